@@ -1,0 +1,56 @@
+# make run   : build and start Lumetra on the sample data root (created with its settings file when none exists)
+# make test  : build with AddressSanitizer + UBSan and run every test
+# make bench : build optimised and run the benchmarks
+PROGRAM ?= lumetra
+JOBS ?= $(shell nproc)
+CONFIG_DIR ?= $(if $(LUMETRA_CONFIG_DIR),$(LUMETRA_CONFIG_DIR),$(HOME)/.config/lumetra)
+SAMPLE_ROOT ?= $(HOME)/.local/share/lumetra/sample-data
+SETTINGS := $(CONFIG_DIR)/LumetraD.ini
+
+BIN_lumetra := Lumetra
+BIN_folvane := Folvane
+BIN_carnelio := Carnelio
+BIN_bundora := Bundora
+
+.PHONY: run test bench deps gallery format clean
+
+deps:
+	@bash tools/install-deps.sh
+
+build/run/build.ninja: | deps
+	cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMETRA_BENCH=OFF
+
+build/test/build.ninja: | deps
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMETRA_SANITIZE=ON
+
+build/bench/build.ninja: | deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+run: build/run/build.ninja
+	cmake --build build/run -j $(JOBS)
+	@if [ ! -f "$(SETTINGS)" ]; then \
+	  echo "no settings file: creating the sample data root $(SAMPLE_ROOT)"; \
+	  rm -rf "$(SAMPLE_ROOT)"; \
+	  build/run/bin/lumetra-sampledata "$(SAMPLE_ROOT)" "$(SETTINGS)"; \
+	fi
+	LUMETRA_CONFIG_DIR="$(CONFIG_DIR)" build/run/bin/$(BIN_$(PROGRAM))
+
+test: build/test/build.ninja
+	cmake --build build/test -j $(JOBS)
+	cd build/test && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+
+gallery: build/test/build.ninja
+	cmake --build build/test -j $(JOBS)
+	cd build/test && QT_QPA_PLATFORM=offscreen ctest -R gallery --output-on-failure
+	@echo "screenshots in build/test/gallery/"
+
+bench: build/bench/build.ninja
+	cmake --build build/bench -j $(JOBS)
+	@for b in build/bench/bin/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+format:
+	find platform controls lumetra folvane carnelio bundora tools bench -name '*.cpp' -o -name '*.h' 2>/dev/null \
+	  | xargs -r clang-format -i
+
+clean:
+	rm -rf build

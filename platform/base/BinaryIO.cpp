@@ -1,0 +1,199 @@
+#include "platform/base/BinaryIO.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+namespace platform {
+
+void ByteReader::Need(std::size_t n) const {
+  if (n > Remaining())
+    throw FormatError("read of " + std::to_string(n) + " bytes at offset " + std::to_string(pos_) +
+                      " runs past the end (" + std::to_string(data_.size()) + " bytes)");
+}
+
+void ByteReader::Seek(std::size_t pos) {
+  if (pos > data_.size())
+    throw FormatError("seek to " + std::to_string(pos) + " past the end (" + std::to_string(data_.size()) + ")");
+  pos_ = pos;
+}
+
+void ByteReader::Skip(std::size_t n) {
+  Need(n);
+  pos_ += n;
+}
+
+std::uint8_t ByteReader::U8() {
+  Need(1);
+  return data_[pos_++];
+}
+
+std::uint16_t ByteReader::U16() {
+  Need(2);
+  std::uint16_t v = std::uint16_t(data_[pos_] | (data_[pos_ + 1] << 8));
+  pos_ += 2;
+  return v;
+}
+
+std::uint32_t ByteReader::U32() {
+  Need(4);
+  std::uint32_t v = std::uint32_t(data_[pos_]) | (std::uint32_t(data_[pos_ + 1]) << 8) |
+                    (std::uint32_t(data_[pos_ + 2]) << 16) | (std::uint32_t(data_[pos_ + 3]) << 24);
+  pos_ += 4;
+  return v;
+}
+
+std::span<const std::uint8_t> ByteReader::Take(std::size_t n) {
+  Need(n);
+  auto s = data_.subspan(pos_, n);
+  pos_ += n;
+  return s;
+}
+
+std::string ByteReader::Text(std::size_t n) {
+  auto s = Take(n);
+  return std::string(reinterpret_cast<const char*>(s.data()), s.size());
+}
+
+std::string ByteReader::FixedText(std::size_t n) {
+  std::string s = Text(n);
+  auto nul = s.find('\0');
+  if (nul != std::string::npos) s.resize(nul);
+  return s;
+}
+
+void ByteWriter::U16(std::uint16_t v) {
+  out_.push_back(std::uint8_t(v & 0xFF));
+  out_.push_back(std::uint8_t(v >> 8));
+}
+
+void ByteWriter::U32(std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out_.push_back(std::uint8_t((v >> (8 * i)) & 0xFF));
+}
+
+void ByteWriter::FixedText(std::string_view s, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) out_.push_back(i < s.size() ? std::uint8_t(s[i]) : 0);
+}
+
+void ByteWriter::PatchU32(std::size_t at, std::uint32_t v) {
+  if (at + 4 > out_.size()) throw FormatError("patch outside the written data");
+  for (int i = 0; i < 4; ++i) out_[at + i] = std::uint8_t((v >> (8 * i)) & 0xFF);
+}
+
+namespace {
+
+std::string ErrnoText(const std::string& what, const std::filesystem::path& path) {
+  return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+FileReader::FileReader(const std::filesystem::path& path) : path_(path) {
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) throw IoError(ErrnoText("cannot open", path));
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) {
+    ::close(fd_);
+    fd_ = -1;
+    throw IoError(ErrnoText("cannot stat", path));
+  }
+  size_ = std::uint64_t(st.st_size);
+}
+
+FileReader::FileReader(FileReader&& o) noexcept : fd_(o.fd_), size_(o.size_), path_(std::move(o.path_)) {
+  o.fd_ = -1;
+}
+
+FileReader& FileReader::operator=(FileReader&& o) noexcept {
+  if (this != &o) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = o.fd_;
+    size_ = o.size_;
+    path_ = std::move(o.path_);
+    o.fd_ = -1;
+  }
+  return *this;
+}
+
+FileReader::~FileReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void FileReader::ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) const {
+  if (fd_ < 0) throw IoError("file not open");
+  if (offset > size_ || into.size() > size_ - offset)
+    throw FormatError("read of " + std::to_string(into.size()) + " bytes at " + std::to_string(offset) +
+                      " runs past the end of " + path_.string());
+  std::size_t done = 0;
+  while (done < into.size()) {
+    ssize_t n = ::pread(fd_, into.data() + done, into.size() - done, off_t(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw FormatError("short read in " + path_.string());
+    done += std::size_t(n);
+  }
+}
+
+Bytes FileReader::ReadAt(std::uint64_t offset, std::size_t n) const {
+  Bytes b(n);
+  ReadAt(offset, std::span<std::uint8_t>(b));
+  return b;
+}
+
+Bytes ReadFileBytes(const std::filesystem::path& path) {
+  FileReader r(path);
+  return r.ReadAt(0, std::size_t(r.Size()));
+}
+
+std::string ReadFileText(const std::filesystem::path& path) {
+  Bytes b = ReadFileBytes(path);
+  return std::string(b.begin(), b.end());
+}
+
+void AtomicWriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode) {
+  std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  std::random_device rd;
+  std::filesystem::path tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    tmp = dir / ("." + path.filename().string() + ".tmp" + std::to_string(rd()));
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) throw IoError(ErrnoText("cannot create a temporary file for", path));
+  std::size_t done = 0;
+  bool ok = true;
+  while (ok && done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += std::size_t(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  std::string err = ok ? "" : ErrnoText("cannot write", tmp);
+  ::close(fd);
+  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    err = ErrnoText("cannot replace", path);
+  }
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    throw IoError(err);
+  }
+}
+
+void AtomicWriteFile(const std::filesystem::path& path, std::string_view data, unsigned mode) {
+  AtomicWriteFile(path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()),
+                  mode);
+}
+
+void AtomicWriteFile(const std::filesystem::path& path, const std::function<void(ByteWriter&)>& fill, unsigned mode) {
+  ByteWriter w;
+  fill(w);
+  AtomicWriteFile(path, std::span<const std::uint8_t>(w.Data()), mode);
+}
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+#pragma once
+// Bounds-checked little-endian reading and writing of the suite's binary files. A read past the end of the
+// data throws FormatError; nothing ever reads outside the buffer.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A file's content does not fit its documented layout (short, truncated, a link outside the file).
+class FormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A file could not be opened, read, written or replaced.
+class IoError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ByteReader {
+ public:
+  ByteReader() = default;
+  explicit ByteReader(std::span<const std::uint8_t> data) : data_(data) {}
+  explicit ByteReader(std::string_view data)
+      : data_(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()) {}
+
+  std::size_t Size() const { return data_.size(); }
+  std::size_t Pos() const { return pos_; }
+  std::size_t Remaining() const { return data_.size() - pos_; }
+  bool AtEnd() const { return pos_ == data_.size(); }
+  void Seek(std::size_t pos);
+  void Skip(std::size_t n);
+
+  std::uint8_t U8();
+  std::uint16_t U16();
+  std::uint32_t U32();
+  std::int16_t I16() { return static_cast<std::int16_t>(U16()); }
+  std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+  std::span<const std::uint8_t> Take(std::size_t n);
+  std::string Text(std::size_t n);  // n raw bytes as a string (no terminator handling)
+  // A fixed-width field of n bytes, cut at its first NUL.
+  std::string FixedText(std::size_t n);
+
+ private:
+  void Need(std::size_t n) const;
+  std::span<const std::uint8_t> data_;
+  std::size_t pos_ = 0;
+};
+
+class ByteWriter {
+ public:
+  void U8(std::uint8_t v) { out_.push_back(v); }
+  void U16(std::uint16_t v);
+  void U32(std::uint32_t v);
+  void I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
+  void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
+  void Append(std::span<const std::uint8_t> bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
+  void Text(std::string_view s) { out_.insert(out_.end(), s.begin(), s.end()); }
+  // s cut or padded with NUL to exactly n bytes.
+  void FixedText(std::string_view s, std::size_t n);
+  void PatchU32(std::size_t at, std::uint32_t v);
+
+  std::size_t Size() const { return out_.size(); }
+  const Bytes& Data() const { return out_; }
+  Bytes Take() { return std::move(out_); }
+
+ private:
+  Bytes out_;
+};
+
+// Reads a whole file; throws IoError when it cannot be opened or read.
+Bytes ReadFileBytes(const std::filesystem::path& path);
+std::string ReadFileText(const std::filesystem::path& path);
+
+// Reads `n` bytes at `offset` of an open file; throws FormatError on a short read. The file is opened once and
+// kept open, so one reader serves many records of the same file.
+class FileReader {
+ public:
+  FileReader() = default;
+  explicit FileReader(const std::filesystem::path& path);  // throws IoError
+  FileReader(FileReader&&) noexcept;
+  FileReader& operator=(FileReader&&) noexcept;
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+  ~FileReader();
+
+  bool IsOpen() const { return fd_ >= 0; }
+  std::uint64_t Size() const { return size_; }
+  const std::filesystem::path& Path() const { return path_; }
+  Bytes ReadAt(std::uint64_t offset, std::size_t n) const;
+  void ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) const;
+
+ private:
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
+  std::filesystem::path path_;
+};
+
+// Writes a whole file crash-safely: the content goes to a temporary file in the same folder, is flushed, and
+// is renamed over `path`. The old file is untouched unless the rename succeeded. Throws IoError.
+// `mode` is the permission of a new file (0600 for patient data).
+void AtomicWriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode = 0644);
+void AtomicWriteFile(const std::filesystem::path& path, std::string_view data, unsigned mode = 0644);
+// The same with content produced by `fill`, which appends to the buffer; when `fill` throws, nothing is written.
+void AtomicWriteFile(const std::filesystem::path& path, const std::function<void(ByteWriter&)>& fill,
+                     unsigned mode = 0644);
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "platform/base/Prompt.h"
+
+#include <iostream>
+
+namespace platform {
+namespace {
+
+class FallbackPrompter : public Prompter {
+ public:
+  PromptAnswer Ask(const PromptRequest& request) override {
+    std::cerr << (request.caption.empty() ? "" : request.caption + ": ") << request.text << '\n';
+    return AnswerOfButton(request.buttons, request.defaultButton);
+  }
+};
+
+FallbackPrompter gFallback;
+Prompter* gPrompter = nullptr;
+
+}  // namespace
+
+void SetPrompter(Prompter* prompter) { gPrompter = prompter; }
+Prompter* CurrentPrompter() { return gPrompter ? gPrompter : &gFallback; }
+
+PromptAnswer Prompt(const PromptRequest& request) { return CurrentPrompter()->Ask(request); }
+
+PromptAnswer Prompt(const std::string& text, PromptButtons buttons, PromptIcon icon, const std::string& caption) {
+  PromptRequest r;
+  r.text = text;
+  r.caption = caption;
+  r.buttons = buttons;
+  r.icon = icon;
+  return Prompt(r);
+}
+
+PromptAnswer AnswerOfButton(PromptButtons buttons, int index) {
+  using A = PromptAnswer;
+  switch (buttons) {
+    case PromptButtons::Ok: return A::Ok;
+    case PromptButtons::OkCancel: return index == 0 ? A::Ok : A::Cancel;
+    case PromptButtons::YesNo: return index == 0 ? A::Yes : A::No;
+    case PromptButtons::YesNoCancel: return index == 0 ? A::Yes : index == 1 ? A::No : A::Cancel;
+    case PromptButtons::RetryCancel: return index == 0 ? A::Retry : A::Cancel;
+    case PromptButtons::AbortRetryIgnore: return index == 0 ? A::Abort : index == 1 ? A::Retry : A::Ignore;
+  }
+  return A::Ok;
+}
+
+ScriptedPrompter::ScriptedPrompter() : previous_(gPrompter) { SetPrompter(this); }
+ScriptedPrompter::~ScriptedPrompter() { SetPrompter(previous_); }
+
+PromptAnswer ScriptedPrompter::Ask(const PromptRequest& request) {
+  requests_.push_back(request);
+  if (answers_.empty()) return AnswerOfButton(request.buttons, request.defaultButton);
+  PromptAnswer a = answers_.front();
+  answers_.pop_front();
+  return a;
+}
+
+std::vector<std::string> ScriptedPrompter::Texts() const {
+  std::vector<std::string> t;
+  for (const auto& r : requests_) t.push_back(r.text);
+  return t;
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+// The prompt service: every message box of the suite goes through Prompt(). The program installs a prompter
+// that shows a real message box; tests install a ScriptedPrompter that records each prompt and returns queued
+// answers. Texts are Windows-1252 like all other installed text.
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class PromptIcon { None, Information, Warning, Error, Question };
+enum class PromptAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct PromptRequest {
+  std::string text;
+  std::string caption;
+  PromptButtons buttons = PromptButtons::Ok;
+  PromptIcon icon = PromptIcon::None;
+  int defaultButton = 0;  // 0 = first button, 1 = second, 2 = third
+};
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  virtual PromptAnswer Ask(const PromptRequest& request) = 0;
+};
+
+// The prompter in use; nullptr restores the fallback, which answers every prompt with its default button
+// and writes the text to stderr (used only before a GUI exists).
+void SetPrompter(Prompter* prompter);
+Prompter* CurrentPrompter();
+
+PromptAnswer Prompt(const PromptRequest& request);
+PromptAnswer Prompt(const std::string& text, PromptButtons buttons = PromptButtons::Ok,
+                    PromptIcon icon = PromptIcon::None, const std::string& caption = {});
+
+// The answer a button set gives when its `index`-th button is pressed.
+PromptAnswer AnswerOfButton(PromptButtons buttons, int index);
+
+// Test double: records every request; answers from the queue, or with the default button when it is empty.
+class ScriptedPrompter : public Prompter {
+ public:
+  ScriptedPrompter();  // installs itself
+  ~ScriptedPrompter() override;  // restores the previous prompter
+  ScriptedPrompter(const ScriptedPrompter&) = delete;
+  ScriptedPrompter& operator=(const ScriptedPrompter&) = delete;
+
+  void Queue(PromptAnswer answer) { answers_.push_back(answer); }
+  PromptAnswer Ask(const PromptRequest& request) override;
+
+  const std::vector<PromptRequest>& Requests() const { return requests_; }
+  std::vector<std::string> Texts() const;
+  void Clear() { requests_.clear(); }
+
+ private:
+  std::deque<PromptAnswer> answers_;
+  std::vector<PromptRequest> requests_;
+  Prompter* previous_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// Installed text is single-byte Windows-1252. Engines keep it as bytes in std::string and compare with
+// ASCII-only case folding; text is converted to UTF-8 only on its way to the screen.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+std::string Cp1252ToUtf8(std::string_view cp1252);
+// Characters that Windows-1252 cannot hold become '?'. Malformed UTF-8 bytes become '?' too.
+std::string Utf8ToCp1252(std::string_view utf8);
+
+constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+constexpr char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+std::string AsciiLowerCopy(std::string_view s);
+std::string AsciiUpperCopy(std::string_view s);
+
+bool EqualsNoCase(std::string_view a, std::string_view b);
+// <0, 0, >0 like strcmp, comparing bytes as unsigned after ASCII lower-casing (the original's _stricmp order).
+int CompareNoCase(std::string_view a, std::string_view b);
+// Position of needle in haystack from `from` on, ignoring ASCII case; npos when absent.
+std::size_t FindNoCase(std::string_view haystack, std::string_view needle, std::size_t from = 0);
+bool StartsWithNoCase(std::string_view s, std::string_view prefix);
+
+std::string_view TrimView(std::string_view s, std::string_view chars = " \t\r\n");
+std::string Trim(std::string_view s, std::string_view chars = " \t\r\n");
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#include "platform/gui/Gallery.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace platform {
+
+std::filesystem::path GalleryDir() {
+  const char* build = std::getenv("LUMETRA_BUILD_DIR");
+  std::filesystem::path dir = std::filesystem::path(build && *build ? build : ".") / "gallery";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+std::filesystem::path SaveGalleryShot(QWidget& widget, const QString& name, int width, int height) {
+  if (width > 0 && height > 0) widget.resize(width, height);
+  else widget.adjustSize();
+  widget.setAttribute(Qt::WA_DontShowOnScreen, true);
+  widget.show();
+  QApplication::processEvents();
+  QPixmap pixmap = widget.grab();
+  std::filesystem::path file = GalleryDir() / (name.toStdString() + ".png");
+  if (!pixmap.save(QString::fromStdString(file.string()), "PNG"))
+    throw std::runtime_error("cannot write " + file.string());
+  widget.hide();
+  return file;
+}
+
+}  // namespace platform

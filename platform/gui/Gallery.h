@@ -1,0 +1,16 @@
+#pragma once
+// Screenshots of views and dialogs for people to look at: each gallery test renders a widget on the sample
+// data and saves it as build/gallery/<name>.png.
+#include <QString>
+#include <filesystem>
+
+class QWidget;
+
+namespace platform {
+
+std::filesystem::path GalleryDir();
+// Lays the widget out at its size (or `width` x `height` when given), renders it and saves the PNG.
+// Returns the written file; throws std::runtime_error when the image cannot be written.
+std::filesystem::path SaveGalleryShot(QWidget& widget, const QString& name, int width = 0, int height = 0);
+
+}  // namespace platform
