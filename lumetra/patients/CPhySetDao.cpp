@@ -1,0 +1,50 @@
+#include "lumetra/patients/CPhySetDao.h"
+
+#include "lumetra/patients/RecordColumns.h"
+
+namespace lumetra {
+namespace {
+
+using platform::db::Statement;
+
+std::vector<std::string*> TextMembersAfterBirthDate(PhysicianRecord& r) {
+  return {&r.qualifct, &r.add1,     &r.city,   &r.zipcode, &r.state, &r.country, &r.add2,  &r.city2, &r.zipcode2,
+          &r.state2,   &r.country2, &r.telRes, &r.telOff,  &r.fax,   &r.mobile,  &r.email, &r.pager};
+}
+
+}  // namespace
+
+std::vector<PhysicianRecord> CPhySetDao::Select() const {
+  Statement st = db_.Prepare("SELECT " + ColumnList("PHYSIDAT") + " FROM \"PHYSIDAT\" ORDER BY rowid");
+  std::vector<PhysicianRecord> rows;
+  while (st.Step()) {
+    PhysicianRecord r;
+    int i = 0;
+    r.iddr = long(st.ColumnInt(i++));
+    for (std::string* text : {&r.title, &r.fname, &r.mname, &r.lname}) *text = st.ColumnText(i++);
+    r.birthDate = st.ColumnDateTime(i++);
+    for (std::string* text : TextMembersAfterBirthDate(r)) *text = st.ColumnText(i++);
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+int CPhySetDao::Count(int stopAt) const {
+  Statement st = db_.Prepare("SELECT count(*) FROM (SELECT 1 FROM \"PHYSIDAT\" LIMIT ?1)");
+  st.BindInt(1, stopAt);
+  return st.Step() ? int(st.ColumnInt(0)) : 0;
+}
+
+void CPhySetDao::AddNew(const PhysicianRecord& record) {
+  PhysicianRecord r = record;
+  Statement st = db_.Prepare("INSERT INTO \"PHYSIDAT\" (" + ColumnList("PHYSIDAT") + ") VALUES (" +
+                             Placeholders("PHYSIDAT") + ")");
+  int i = 1;
+  st.BindInt(i++, r.iddr);
+  for (const std::string* text : {&r.title, &r.fname, &r.mname, &r.lname}) st.BindText(i++, *text);
+  st.BindDateTime(i++, r.birthDate);
+  for (const std::string* text : TextMembersAfterBirthDate(r)) st.BindText(i++, *text);
+  st.Run();
+}
+
+}  // namespace lumetra

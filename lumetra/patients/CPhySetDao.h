@@ -1,0 +1,38 @@
+#pragma once
+// Table PHYSIDAT of the patient database: one row per physician, keyed by IDDR.
+#include <string>
+#include <vector>
+
+#include "platform/db/Database.h"
+#include "platform/db/DateTime.h"
+
+namespace lumetra {
+
+struct PhysicianRecord {
+  long iddr = 0;  // shown as "Dr. Id."
+  std::string title, fname, mname, lname;
+  platform::db::DateTime birthDate;
+  std::string qualifct;                                 // qualification
+  std::string add1, city, zipcode, state, country;      // residence
+  std::string add2, city2, zipcode2, state2, country2;  // clinic
+  std::string telRes, telOff, fax, mobile, email, pager;
+
+  bool operator==(const PhysicianRecord&) const = default;
+};
+
+class CPhySetDao {
+ public:
+  explicit CPhySetDao(platform::db::Database& db) : db_(db) {}
+
+  // Every physician in table order.
+  std::vector<PhysicianRecord> Select() const;
+  // The number of rows, counting no further than `stopAt` (start-up only needs to know 0, 1 or "several").
+  int Count(int stopAt) const;
+  // Adds a row; an id that is taken is a DbError.
+  void AddNew(const PhysicianRecord& record);
+
+ private:
+  platform::db::Database& db_;
+};
+
+}  // namespace lumetra

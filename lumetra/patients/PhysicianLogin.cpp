@@ -1,0 +1,48 @@
+#include "lumetra/patients/PhysicianLogin.h"
+
+#include <charconv>
+
+#include "lumetra/patients/CPhySetDao.h"
+#include "lumetra/patients/PhysicianPassword.h"
+#include "platform/base/Text.h"
+
+namespace lumetra {
+namespace {
+
+bool HasPassword(platform::db::Database& db, const std::string& iddr) {
+  std::optional<long> id = ParsePhysicianId(iddr);
+  return id && PhysicianHasPassword(db, *id);
+}
+
+// The settings' choice, made safe: a physician with a password must give it.
+LoginDecision Use(platform::db::Database& db, const std::string& iddr, const std::string& name, bool askAnyway) {
+  bool ask = askAnyway || HasPassword(db, iddr);
+  return {ask ? LoginAction::AskPassword : LoginAction::UsePhysician, iddr, name};
+}
+
+}  // namespace
+
+std::optional<long> ParsePhysicianId(std::string_view text) {
+  std::string_view digits = platform::TrimView(text, " \t");
+  long value = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+std::string PhysicianListName(std::string_view first, std::string_view middle, std::string_view last) {
+  return std::string(first) + " " + std::string(middle) + " " + std::string(last);
+}
+
+LoginDecision DecidePhysicianLogin(const PhysicianSettings& s, platform::db::Database& db) {
+  if (s.configuredName == kNoPhysicianMarker) return {LoginAction::StartCarnelio, {}, {}};
+  if (s.configuredIddr == s.activeIddr) return Use(db, s.configuredIddr, s.configuredName, false);
+  if (s.activeName != kNoPhysicianMarker) return Use(db, s.activeIddr, s.activeName, false);
+  int physicians = CPhySetDao(db).Count(2);
+  if (physicians >= 2) return {LoginAction::ChoosePhysician, {}, {}};
+  // One physician: PROMPTPWD "1" asks for the configured physician's password. No physician in the table:
+  // the configured one stays.
+  return Use(db, s.configuredIddr, s.configuredName, physicians == 1 && s.promptPwd == "1");
+}
+
+}  // namespace lumetra

@@ -1,0 +1,77 @@
+#include "lumetra/patients/PhysicianPassword.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+#include "lumetra/patients/CPwdDaoSet.h"
+
+namespace lumetra {
+namespace {
+
+constexpr std::string_view kHashPrefix = "$argon2id$";
+
+void InitSodium() {
+  static const bool ready = sodium_init() >= 0;
+  if (!ready) throw std::runtime_error("The password library could not be started.");
+}
+
+bool IsBlank(const std::optional<std::string>& stored) { return !stored || stored->empty(); }
+
+bool VerifyHash(const std::string& hash, std::string_view typed) {
+  InitSodium();
+  return crypto_pwhash_str_verify(hash.c_str(), typed.data(), typed.size()) == 0;
+}
+
+bool EqualsClear(const std::string& stored, std::string_view typed) {
+  return stored.size() == typed.size() && sodium_memcmp(stored.data(), typed.data(), typed.size()) == 0;
+}
+
+}  // namespace
+
+bool IsPasswordHash(std::string_view stored) { return stored.substr(0, kHashPrefix.size()) == kHashPrefix; }
+
+std::string HashPassword(std::string_view password) {
+  InitSodium();
+  char out[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    throw std::runtime_error("Not enough memory to protect the password.");
+  return out;
+}
+
+PasswordCheck CheckPhysicianPassword(platform::db::Database& db, long iddr, std::string_view typed) {
+  CPwdDaoSet set(db);
+  std::optional<PasswordRow> row = set.SelectFirst(iddr);
+  if (!row) return PasswordCheck::NoPasswordRow;
+  if (IsBlank(row->stored)) return typed.empty() ? PasswordCheck::Accepted : PasswordCheck::Wrong;
+  if (IsPasswordHash(*row->stored))
+    return VerifyHash(*row->stored, typed) ? PasswordCheck::Accepted : PasswordCheck::Wrong;
+  if (!EqualsClear(*row->stored, typed)) return PasswordCheck::Wrong;
+  // A clear password from an older version: the login stands, and the clear value goes now. Should the file
+  // be busy, the value is replaced at the next login instead.
+  try {
+    set.ReplaceStored(row->rowId, row->stored, HashPassword(typed));
+  } catch (const platform::db::DbError&) {
+  }
+  return PasswordCheck::Accepted;
+}
+
+bool PhysicianHasPassword(platform::db::Database& db, long iddr) {
+  std::optional<PasswordRow> row = CPwdDaoSet(db).SelectFirst(iddr);
+  return row && !IsBlank(row->stored);
+}
+
+PasswordStore SetPhysicianPassword(platform::db::Database& db, long iddr, std::string_view password) {
+  std::string stored = password.empty() ? std::string() : HashPassword(password);
+  CPwdDaoSet set(db);
+  std::optional<PasswordRow> row = set.SelectFirst(iddr);
+  if (!row) {
+    set.AddNew(iddr, stored);
+    return PasswordStore::Added;
+  }
+  set.SetStored(row->rowId, stored);
+  return PasswordStore::Replaced;
+}
+
+}  // namespace lumetra

@@ -1,0 +1,30 @@
+#include "lumetra/patients/ui/PhysicianLoginRunner.h"
+
+#include "lumetra/patients/ui/CSelectPasswordDlg.h"
+#include "lumetra/patients/ui/CSelectPhysicianDlg.h"
+#include "platform/gui/ModalRunner.h"
+
+namespace lumetra {
+
+LoginOutcome RunPhysicianLogin(const PhysicianSettings& values, platform::db::Database& db,
+                               platform::ProfileFile& settings, QWidget* parent) {
+  LoginDecision decision = DecidePhysicianLogin(values, db);
+  switch (decision.action) {
+    case LoginAction::StartCarnelio: return {LoginResult::StartCarnelio, {}, {}};
+    case LoginAction::UsePhysician: return {LoginResult::Proceed, decision.iddr, decision.name};
+    case LoginAction::AskPassword: {
+      CSelectPasswordDlg dialog(db, decision.iddr, parent);
+      if (platform::RunModal(dialog) != QDialog::Accepted) return {};
+      return {LoginResult::Proceed, decision.iddr, decision.name};
+    }
+    case LoginAction::ChoosePhysician: {
+      // Until the settings are read the active physician is the configured one.
+      CSelectPhysicianDlg dialog(db, settings, values.configuredIddr, parent);
+      if (platform::RunModal(dialog) != QDialog::Accepted) return {};
+      return {LoginResult::Proceed, dialog.SelectedIddr(), dialog.SelectedName()};
+    }
+  }
+  return {};
+}
+
+}  // namespace lumetra

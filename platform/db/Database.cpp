@@ -1,0 +1,133 @@
+#include "platform/db/Database.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace platform::db {
+namespace {
+
+const char* KindText(DbErrorKind kind) {
+  switch (kind) {
+    case DbErrorKind::NotFound: return "The database file cannot be opened.";
+    case DbErrorKind::Busy: return "The database is in use by another program. Please try again.";
+    case DbErrorKind::Corrupt: return "The database file is damaged or is not a database.";
+    case DbErrorKind::ReadOnly: return "The database file cannot be written.";
+    case DbErrorKind::NewerSchema: return "The database was written by a newer version of the program.";
+    case DbErrorKind::BadValue: return "The database holds a value of the wrong kind.";
+    case DbErrorKind::Other: break;
+  }
+  return "The database reported an error.";
+}
+
+// Creates an empty file that only its owner may read and write. An empty file is a valid, empty database.
+void CreateOwnerOnlyFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(path.parent_path().empty() ? "." : path.parent_path(), ec))
+    throw DbError(DbErrorKind::NotFound, std::string(KindText(DbErrorKind::NotFound)) + "\n" + path.string());
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    if (errno == EEXIST) return;  // another program created it meanwhile
+    throw DbError(DbErrorKind::ReadOnly,
+                  std::string(KindText(DbErrorKind::ReadOnly)) + "\n" + path.string() + "\n" + std::strerror(errno));
+  }
+  ::fchmod(fd, 0600);  // the umask may only have removed bits, but be explicit
+  ::close(fd);
+}
+
+}  // namespace
+
+DbErrorKind KindOfSqliteCode(int code) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return DbErrorKind::Busy;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return DbErrorKind::Corrupt;
+    case SQLITE_CANTOPEN: return DbErrorKind::NotFound;
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return DbErrorKind::ReadOnly;
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE: return DbErrorKind::BadValue;
+    default: return DbErrorKind::Other;
+  }
+}
+
+void ThrowSqliteError(sqlite3* db, int code, std::string_view context) {
+  DbErrorKind kind = KindOfSqliteCode(code);
+  std::string message = KindText(kind);
+  if (db) {
+    const char* file = sqlite3_db_filename(db, "main");
+    if (file && *file) message += std::string("\n") + file;
+  }
+  message += "\n(" + std::string(context) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code)) + ")";
+  throw DbError(kind, message, code);
+}
+
+Database::Database(const std::filesystem::path& path, OpenMode mode) : path_(path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    if (mode == OpenMode::ExistingOnly)
+      throw DbError(DbErrorKind::NotFound, std::string(KindText(DbErrorKind::NotFound)) + "\n" + path.string());
+    CreateOwnerOnlyFile(path);
+  }
+  // No SQLITE_OPEN_CREATE: the file exists by now, and SQLite must never make one with the default mode.
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3* failed = db_;
+    db_ = nullptr;
+    try {
+      ThrowSqliteError(failed, rc, "open");
+    } catch (...) {
+      sqlite3_close(failed);
+      throw;
+    }
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  try {
+    // The first statement reads the file header: a file that is not a database fails here, untouched.
+    Exec("PRAGMA journal_mode=WAL");
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+Database::~Database() { Close(); }
+
+Database::Database(Database&& other) noexcept : path_(std::move(other.path_)), db_(other.db_) { other.db_ = nullptr; }
+
+Database& Database::operator=(Database&& other) noexcept {
+  if (this != &other) {
+    Close();
+    path_ = std::move(other.path_);
+    db_ = other.db_;
+    other.db_ = nullptr;
+  }
+  return *this;
+}
+
+void Database::Close() {
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+Statement Database::Prepare(std::string_view sql) { return Statement(db_, sql); }
+
+void Database::Exec(std::string_view sql) {
+  std::string text(sql);
+  char* error = nullptr;
+  int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &error);
+  sqlite3_free(error);
+  if (rc != SQLITE_OK) ThrowSqliteError(db_, rc, text);
+}
+
+std::int64_t Database::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+
+int Database::Changes() const { return sqlite3_changes(db_); }
+
+}  // namespace platform::db

@@ -1,0 +1,212 @@
+#include "platform/db/Schema.h"
+
+#include <set>
+
+#include "platform/db/Transaction.h"
+
+namespace platform::db {
+namespace {
+
+using K = ColumnKind;
+
+std::vector<ColumnDef> TextColumns(std::initializer_list<const char*> names) {
+  std::vector<ColumnDef> out;
+  for (const char* n : names) out.push_back({n, K::Text, ""});
+  return out;
+}
+
+void Append(std::vector<ColumnDef>& to, std::vector<ColumnDef> more) { to.insert(to.end(), more.begin(), more.end()); }
+
+TableDef PatientTable() {
+  TableDef t{
+      "PBNEW", {{"REG_NO", K::Long, "PRIMARY KEY"}, {"IDDR", K::Long, ""}, {"FSTVSDATE", K::DateTime, ""}}, {"IDDR"}};
+  Append(t.columns, TextColumns({"TITLE", "FNAME", "MNAME", "LNAME", "SEX"}));
+  t.columns.push_back({"BIRTH_DATE", K::DateTime, ""});
+  t.columns.push_back({"AGE", K::Single, ""});
+  Append(t.columns,
+         TextColumns({"MARSTATUS", "ADD1", "CITY", "ZIPCODE", "STATE", "COUNTRY", "ADD2", "CITY2", "ZIPCODE2", "STATE2",
+                      "COUNTRY2", "RESPHONE", "OFFPHONE", "FAX", "MOBILE", "EMAIL", "LANG", "FONT"}));
+  return t;
+}
+
+TableDef PhysicianTable() {
+  TableDef t{"PHYSIDAT", {{"IDDR", K::Long, "PRIMARY KEY"}}, {}};
+  Append(t.columns, TextColumns({"TITLE", "FNAME", "MNAME", "LNAME"}));
+  t.columns.push_back({"BIRTH_DATE", K::DateTime, ""});
+  Append(t.columns, TextColumns({"QUALIFCT", "ADD1", "CITY", "ZIPCODE", "STATE", "COUNTRY", "ADD2", "CITY2", "ZIPCODE2",
+                                 "STATE2", "COUNTRY2", "TEL_RES", "TEL_OFF", "FAX", "MOBILE", "EMAIL", "PAGER"}));
+  return t;
+}
+
+TableDef ReportSettingsTable() {
+  TableDef t{"REPGENINFO", {{"IDDR", K::Long, "PRIMARY KEY"}}, {}};
+  Append(t.columns, TextColumns({"PRESC_TITLE", "BILL_TITLE", "RECEIPT_TITLE", "FIT_TITLE", "SICK_TITLE",
+                                 "ABROAD_TITLE", "REPORT_TITLE", "REFER_TITLE", "SIGN_PHY_NAME"}));
+  // Each switch says whether its header or footer line is printed; a new row of settings has every one on.
+  const ColumnDef on{"", K::Bool, "DEFAULT 1"};
+  auto sw = [&](const char* name) { return ColumnDef{name, on.kind, on.constraint}; };
+  auto text = [](const char* name) { return ColumnDef{name, K::Text, ""}; };
+  Append(t.columns, {sw("HEADER"),         text("HEAD_PHY_NAME"),
+                     sw("QUAL"),           text("HEAD_QUAL"),
+                     sw("PROFTYPE"),       text("HEAD_PROF"),
+                     sw("REGNO"),          {"HEAD_REGNO", K::Long, "DEFAULT 0"},
+                     sw("CONTIME"),        text("HEAD_CON_TIME"),
+                     sw("FOOTER"),         sw("OFFADD"),
+                     text("FOOT_OFF_ADD"), sw("RESADD"),
+                     text("FOOT_RES_ADD"), sw("OFFTEL"),
+                     text("FOOT_OFF_TEL"), sw("RESTEL"),
+                     text("FOOT_RES_TEL"), sw("FAX"),
+                     text("FOOT_FAX"),     sw("MOBILE"),
+                     text("FOOT_MOBILE"),  sw("EMAIL"),
+                     text("FOOT_EMAIL"),   sw("WEB"),
+                     text("FOOT_WEB")});
+  return t;
+}
+
+std::vector<TableDef> BuildSuiteTables() {
+  std::vector<TableDef> tables;
+  tables.push_back(PatientTable());
+  tables.push_back(PhysicianTable());
+  // At most one row per physician is used (the first); the table is not keyed, as older files may hold more.
+  tables.push_back({"PHYSIPWD", {{"IDDR", K::Long, ""}, {"PASSWORD", K::Text, ""}}, {"IDDR"}});
+  tables.push_back({"MOREINFO",
+                    {{"REG_NO", K::Long, "PRIMARY KEY"},
+                     {"OCCUPATION", K::Text, ""},
+                     {"RELIGION", K::Text, ""},
+                     {"DIET", K::Text, ""},
+                     {"OPD_DATE", K::DateTime, ""},
+                     {"OPD_NO", K::Text, ""},
+                     {"IPD_DATE", K::DateTime, ""},
+                     {"IPD_NO", K::Text, ""},
+                     {"COMMENTS", K::Memo, ""},
+                     {"SOUND", K::Text, ""},
+                     {"VIDEO", K::Text, ""},
+                     {"IMAGE", K::Text, ""}},
+                    {}});
+  tables.push_back({"CASEANL",
+                    {{"REG_NO", K::Long, ""},
+                     {"IDDR", K::Long, ""},
+                     {"VSTDATE", K::DateTime, ""},
+                     {"DIAG1", K::Text, ""},
+                     {"REMEDY", K::Text, ""}},
+                    {"REG_NO"}});
+  // FLWID is the counter column: the database numbers new visits and never reuses a number.
+  tables.push_back({"FOLLOW",
+                    {{"FLWID", K::Long, "PRIMARY KEY AUTOINCREMENT"},
+                     {"REG_NO", K::Long, ""},
+                     {"VISITDATE", K::DateTime, ""},
+                     {"COMP", K::Memo, ""},
+                     {"PRESCN", K::Text, ""},
+                     {"POTENCY", K::Text, ""},
+                     {"REPETITION", K::Text, ""},
+                     {"EVALN", K::Text, ""}},
+                    {"REG_NO"}});
+  tables.push_back({"REPORTS",
+                    {{"REG_NO", K::Long, ""},
+                     {"RPT_ID", K::Long, "PRIMARY KEY"},
+                     {"RPT_DATE", K::DateTime, ""},
+                     {"RPT_TYPE", K::Text, ""},
+                     {"DESC", K::Text, ""}},
+                    {"REG_NO"}});
+  tables.push_back(ReportSettingsTable());
+  tables.push_back({"BACKREST", {{"IDDR", K::Long, ""}}, {"IDDR"}});
+  return tables;
+}
+
+const char* SqlType(ColumnKind kind) {
+  switch (kind) {
+    case K::Long:
+    case K::Bool: return "INTEGER";
+    case K::Single: return "REAL";
+    case K::DateTime:
+    case K::Text:
+    case K::Memo: return "TEXT";
+  }
+  return "TEXT";
+}
+
+std::string ColumnSql(const ColumnDef& c) {
+  std::string sql = QuoteIdentifier(c.name) + " " + SqlType(c.kind);
+  if (!c.constraint.empty()) sql += " " + c.constraint;
+  return sql;
+}
+
+bool TableExists(Database& db, const std::string& table) {
+  Statement st = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+  st.BindText(1, table);
+  return st.Step();
+}
+
+std::set<std::string> ExistingColumns(Database& db, const std::string& table) {
+  Statement st = db.Prepare("SELECT upper(name) FROM pragma_table_info(?1)");
+  st.BindText(1, table);
+  std::set<std::string> names;
+  while (st.Step()) names.insert(st.ColumnText(0));
+  return names;
+}
+
+void CreateOrCompleteTable(Database& db, const TableDef& t) {
+  if (!TableExists(db, t.name)) {
+    std::string sql = "CREATE TABLE " + QuoteIdentifier(t.name) + " (";
+    for (std::size_t i = 0; i < t.columns.size(); ++i) sql += (i ? ", " : "") + ColumnSql(t.columns[i]);
+    db.Exec(sql + ")");
+  } else {
+    // A table from an older file: add the columns it lacks. ALTER TABLE cannot add a key, so those stay plain.
+    std::set<std::string> existing = ExistingColumns(db, t.name);
+    for (const ColumnDef& c : t.columns) {
+      if (existing.count(c.name)) continue;
+      ColumnDef plain = c;
+      if (plain.constraint.find("PRIMARY KEY") != std::string::npos) plain.constraint.clear();
+      db.Exec("ALTER TABLE " + QuoteIdentifier(t.name) + " ADD COLUMN " + ColumnSql(plain));
+    }
+  }
+  for (const std::string& column : t.indexedColumns)
+    db.Exec("CREATE INDEX IF NOT EXISTS " + QuoteIdentifier("IX_" + t.name + "_" + column) + " ON " +
+            QuoteIdentifier(t.name) + " (" + QuoteIdentifier(column) + ")");
+}
+
+void UpgradeToVersion1(Database& db) {
+  for (const TableDef& t : SuiteTables()) CreateOrCompleteTable(db, t);
+}
+
+}  // namespace
+
+const std::vector<TableDef>& SuiteTables() {
+  static const std::vector<TableDef> tables = BuildSuiteTables();
+  return tables;
+}
+
+const TableDef& SuiteTable(std::string_view name) {
+  for (const TableDef& t : SuiteTables())
+    if (t.name == name) return t;
+  throw DbError(DbErrorKind::Other, "No such table in the schema: " + std::string(name));
+}
+
+std::string QuoteIdentifier(std::string_view name) {
+  std::string out = "\"";
+  for (char c : name) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+int SchemaVersion(Database& db) {
+  Statement st = db.Prepare("PRAGMA user_version");
+  return st.Step() ? int(st.ColumnInt(0)) : 0;
+}
+
+void EnsureSchema(Database& db) {
+  if (SchemaVersion(db) == kSchemaVersion) return;
+  Transaction tx(db);
+  // Read again under the write lock: another program may have upgraded the file meanwhile.
+  int version = SchemaVersion(db);
+  if (version > kSchemaVersion)
+    throw DbError(DbErrorKind::NewerSchema, "The database was written by a newer version of the program (schema " +
+                                                std::to_string(version) + ").\n" + db.Path().string());
+  if (version < 1) UpgradeToVersion1(db);
+  db.Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+  tx.Commit();
+}
+
+}  // namespace platform::db

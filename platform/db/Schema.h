@@ -1,0 +1,55 @@
+#pragma once
+// The schema of the suite's patient database: every table and column that the programs use, created when the
+// file is new and brought up to date when it is older.
+//
+// Column kinds and how SQLite stores them:
+//   Long      INTEGER   32-bit signed whole number (registration numbers, physician ids, report numbers)
+//   Single    REAL      a single-precision number (AGE: years.months, 5.03 = 5 years 3 months)
+//   DateTime  TEXT      "YYYY-MM-DD HH:MM:SS", local time; NULL reads as 30 December 1899 00:00:00
+//                       (DateTime.h). Text in this form sorts in time order.
+//   Text      TEXT      at most 255 characters, Windows-1252 bytes as the programs hold them
+//   Memo      TEXT      long text
+//   Bool      INTEGER   1 = yes, 0 = no
+// Column names are the suite's own, upper case; every name is written quoted, since REPORTS has a column
+// named DESC.
+//
+// Versions are counted in PRAGMA user_version. Version 0 is a file without the suite's tables, or with tables
+// converted from an older database that may lack columns: upgrading creates what is missing and adds missing
+// columns, and keeps every row. A file of a newer version than kSchemaVersion is refused, untouched.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/Database.h"
+
+namespace platform::db {
+
+enum class ColumnKind { Long, Single, DateTime, Text, Memo, Bool };
+
+struct ColumnDef {
+  std::string name;
+  ColumnKind kind;
+  std::string constraint;  // e.g. "PRIMARY KEY", "DEFAULT 1"; empty for most
+};
+
+struct TableDef {
+  std::string name;
+  std::vector<ColumnDef> columns;
+  std::vector<std::string> indexedColumns;  // each gets an index of its own
+};
+
+inline constexpr int kSchemaVersion = 1;
+
+// Every table of the suite, columns in the order the programs exchange them.
+const std::vector<TableDef>& SuiteTables();
+const TableDef& SuiteTable(std::string_view name);
+
+// "NAME" with embedded quotes doubled.
+std::string QuoteIdentifier(std::string_view name);
+
+int SchemaVersion(Database& db);
+// Creates or upgrades the schema to kSchemaVersion in one write transaction. Two programs that start at
+// once are safe: the second finds the work done. Throws DbError (kind NewerSchema for a newer file).
+void EnsureSchema(Database& db);
+
+}  // namespace platform::db

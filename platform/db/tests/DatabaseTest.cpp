@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include "platform/base/BinaryIO.h"
+#include "platform/base/TempDir.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+using namespace platform::db;
+using platform::TempDir;
+
+namespace {
+
+unsigned ModeOf(const std::filesystem::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+  return st.st_mode & 0777;
+}
+
+DbErrorKind KindOfOpening(const std::filesystem::path& p, OpenMode mode) {
+  try {
+    Database db(p, mode);
+  } catch (const DbError& e) {
+    return e.Kind();
+  }
+  ADD_FAILURE() << "opened " << p;
+  return DbErrorKind::Other;
+}
+
+}  // namespace
+
+TEST(Database, NewFileIsOwnerOnlyAndInWalMode) {
+  TempDir dir;
+  std::filesystem::path file = dir / "new.db";
+  ::umask(0);  // the file must not depend on the caller's umask
+  Database db(file, OpenMode::CreateIfMissing);
+  db.Exec("CREATE TABLE t (a INTEGER)");
+  db.Prepare("INSERT INTO t VALUES (1)").Run();
+  ::umask(022);
+  Statement mode = db.Prepare("PRAGMA journal_mode");
+  ASSERT_TRUE(mode.Step());
+  EXPECT_EQ(mode.ColumnText(0), "wal");
+  EXPECT_EQ(ModeOf(file), 0600u);
+  EXPECT_EQ(ModeOf(file.string() + "-wal"), 0600u);
+  EXPECT_EQ(ModeOf(file.string() + "-shm"), 0600u);
+}
+
+TEST(Database, MissingDamagedAndForeignFilesAreReportedAndLeftAlone) {
+  TempDir dir;
+  EXPECT_EQ(KindOfOpening(dir / "none.db", OpenMode::ExistingOnly), DbErrorKind::NotFound);
+  EXPECT_FALSE(std::filesystem::exists(dir / "none.db"));
+  EXPECT_EQ(KindOfOpening(dir / "no-folder" / "x.db", OpenMode::CreateIfMissing), DbErrorKind::NotFound);
+
+  std::string junk(4096, 'x');
+  junk.replace(0, 16, "older file type\0", 16);
+  platform::AtomicWriteFile(dir / "old.db", junk);
+  EXPECT_EQ(KindOfOpening(dir / "old.db", OpenMode::CreateIfMissing), DbErrorKind::Corrupt);
+  EXPECT_EQ(platform::ReadFileText(dir / "old.db"), junk);
+  EXPECT_FALSE(std::filesystem::exists(dir / "old.db-wal"));
+}
+
+TEST(Database, TypedReadsOfEveryKindOfValue) {
+  TempDir dir;
+  Database db(dir / "t.db", OpenMode::CreateIfMissing);
+  db.Exec("CREATE TABLE v (i INTEGER, r REAL, t TEXT, d TEXT)");
+  Statement ins = db.Prepare("INSERT INTO v VALUES (?1, ?2, ?3, ?4)");
+  const std::string quoted = "O'Neil \"Dr.\" '; DROP TABLE v; -- caf\xE9";
+  const DateTime visit{2024, 2, 29, 17, 5, 9};
+  ins.BindInt(1, -2147483648LL).BindReal(2, 35.06).BindText(3, quoted).BindDateTime(4, visit).Run();
+  ins.Reset();
+  ins.BindNull(1).BindNull(2).BindOptionalText(3, std::nullopt).BindNull(4).Run();
+
+  Statement sel = db.Prepare("SELECT i, r, t, d, typeof(d) FROM v ORDER BY rowid");
+  ASSERT_TRUE(sel.Step());
+  EXPECT_EQ(sel.ColumnInt(0), -2147483648LL);
+  EXPECT_DOUBLE_EQ(sel.ColumnReal(1), 35.06);
+  EXPECT_EQ(sel.ColumnText(2), quoted);
+  EXPECT_EQ(sel.ColumnDateTime(3), visit);
+  EXPECT_EQ(sel.ColumnText(4), "text");
+  ASSERT_TRUE(sel.Step());
+  for (int c = 0; c < 4; ++c) EXPECT_TRUE(sel.ColumnIsNull(c));
+  EXPECT_EQ(sel.ColumnInt(0), 0);
+  EXPECT_EQ(sel.ColumnText(2), "");
+  EXPECT_EQ(sel.ColumnOptionalText(2), std::nullopt);
+  EXPECT_TRUE(sel.ColumnDateTime(3).IsZero());
+  EXPECT_FALSE(sel.Step());
+
+  db.Exec("INSERT INTO v (d) VALUES ('yesterday')");
+  Statement bad = db.Prepare("SELECT d FROM v WHERE d = 'yesterday'");
+  ASSERT_TRUE(bad.Step());
+  try {
+    bad.ColumnDateTime(0);
+    ADD_FAILURE();
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.Kind(), DbErrorKind::BadValue);
+  }
+}
+
+TEST(Database, TransactionRollsBackUnlessCommitted) {
+  TempDir dir;
+  Database db(dir / "t.db", OpenMode::CreateIfMissing);
+  db.Exec("CREATE TABLE t (a INTEGER)");
+  {
+    Transaction tx(db);
+    db.Prepare("INSERT INTO t VALUES (1)").Run();
+  }
+  {
+    Transaction tx(db);
+    db.Prepare("INSERT INTO t VALUES (2)").Run();
+    tx.Commit();
+  }
+  Statement sel = db.Prepare("SELECT group_concat(a) FROM t");
+  ASSERT_TRUE(sel.Step());
+  EXPECT_EQ(sel.ColumnText(0), "2");
+}
+
+TEST(Database, TwoConnectionsWritingAtOnceBothSucceed) {
+  TempDir dir;
+  {
+    Database db(dir / "shared.db", OpenMode::CreateIfMissing);
+    db.Exec("CREATE TABLE t (writer INTEGER, n INTEGER)");
+  }
+  constexpr int kRows = 200;
+  std::atomic<int> failures{0};
+  auto writer = [&](int id) {
+    try {
+      Database db(dir / "shared.db", OpenMode::ExistingOnly);
+      Statement ins = db.Prepare("INSERT INTO t VALUES (?1, ?2)");
+      for (int n = 0; n < kRows; ++n) {
+        // Half the rows in transactions, half as single statements: both must wait for the lock, not fail.
+        if (n % 2) {
+          Transaction tx(db);
+          ins.Reset();
+          ins.BindInt(1, id).BindInt(2, n).Run();
+          tx.Commit();
+        } else {
+          ins.Reset();
+          ins.BindInt(1, id).BindInt(2, n).Run();
+        }
+      }
+    } catch (const DbError& e) {
+      ADD_FAILURE() << e.what();
+      ++failures;
+    }
+  };
+  std::thread a(writer, 1), b(writer, 2);
+  a.join();
+  b.join();
+  EXPECT_EQ(failures, 0);
+  Database db(dir / "shared.db", OpenMode::ExistingOnly);
+  Statement count = db.Prepare("SELECT count(*) FROM t WHERE writer = ?1");
+  for (int id : {1, 2}) {
+    count.Reset();
+    count.BindInt(1, id);
+    ASSERT_TRUE(count.Step());
+    EXPECT_EQ(count.ColumnInt(0), kRows);
+  }
+}
