@@ -1,0 +1,183 @@
+#include "controls/ListCtrlEx.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls/TitleTip.h"
+
+namespace controls {
+
+CListCtrlEx::CListCtrlEx(QWidget* parent) : QTreeWidget(parent) {
+  setRootIsDecorated(false);
+  setIndentation(0);
+  setUniformRowHeights(true);
+  setAllColumnsShowFocus(true);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setMouseTracking(true);
+  setIconSize(QSize(16, 16));
+  tip_ = new CTitleTip(viewport());
+  tip_->SetBkBrush(true);
+}
+
+void CListCtrlEx::SetRedrawNested(bool redraw) {
+  switch (nesting_.Set(redraw)) {
+    case RedrawNesting::Change::StopDrawing: setUpdatesEnabled(false); break;
+    case RedrawNesting::Change::ResumeDrawing:
+      setUpdatesEnabled(true);
+      viewport()->update();
+      break;
+    case RedrawNesting::Change::None: break;
+  }
+}
+
+void CListCtrlEx::SetShowSelAlways(bool on) {
+  showSelAlways_ = on;
+  viewport()->update();
+}
+
+void CListCtrlEx::SetNormalRowColor(QColor colour) {
+  normalRow_ = colour;
+  viewport()->update();
+}
+
+void CListCtrlEx::SetStateImageList(std::vector<QPixmap> images) {
+  stateImages_ = std::move(images);
+  viewport()->update();
+}
+
+void CListCtrlEx::SetDropHighlight(int row) {
+  dropRow_ = row;
+  viewport()->update();
+}
+
+int CListCtrlEx::TextOffset(const QFont& font) const { return 2 * QFontMetrics(font).horizontalAdvance(' '); }
+
+void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const QTreeWidgetItem* item = itemFromIndex(index);
+  if (!item) return;
+  painter->save();
+  const int row = index.row();
+  const bool selected = selectionModel()->isSelected(index);
+  const bool highlighted = row == dropRow_ || (selected && (hasFocus() || showSelAlways_));
+
+  const QHeaderView* head = header();
+  const int first = head->logicalIndex(0);
+  const int boundsLeft = head->sectionViewportPosition(first);
+  const int clientRight = viewport()->width();
+  const QRect rowRect(boundsLeft, option.rect.top(), clientRight - boundsLeft, option.rect.height());
+  painter->fillRect(rowRect, highlighted ? palette().color(QPalette::Highlight) : normalRow_);
+  painter->setPen(highlighted ? QColor(Qt::black) : palette().color(QPalette::Text));
+
+  // Images of the first column: the state image at the row's left, then the small icon.
+  int x = boundsLeft;
+  const int stateImage = item->data(0, kStateImageRole).toInt();
+  if (stateImage > 0 && std::size_t(stateImage) <= stateImages_.size()) {
+    const QPixmap& image = stateImages_[std::size_t(stateImage - 1)];
+    painter->drawPixmap(x, rowRect.top(), image);
+    x += image.width();
+  }
+  const QIcon icon = item->icon(0);
+  if (!icon.isNull()) {
+    const QSize size = iconSize();
+    painter->setOpacity(highlighted ? 0.5 : 1.0);
+    icon.paint(painter, QRect(QPoint(x, rowRect.top() + (rowRect.height() - size.height()) / 2), size));
+    painter->setOpacity(1.0);
+    x += size.width();
+  }
+
+  painter->setFont(item->font(0));
+  const int offset = TextOffset(item->font(0));
+  const int flags = Qt::TextSingleLine | Qt::AlignVCenter;
+  const QRect label(x, rowRect.top(), boundsLeft + head->sectionSize(0) - x, rowRect.height());
+  const QRect firstText = label.adjusted(offset / 2 - 1, 0, -offset, 0);
+  const QFontMetrics metrics(item->font(0));
+  painter->drawText(firstText, flags | Qt::AlignLeft,
+                    metrics.elidedText(item->text(0), Qt::ElideRight, firstText.width()));
+
+  for (int column = 1; column < columnCount(); ++column) {
+    if (head->isSectionHidden(column)) continue;
+    const QRect cell(head->sectionViewportPosition(column), rowRect.top(), head->sectionSize(column), rowRect.height());
+    const QRect text = cell.adjusted(offset, 0, -offset, 0);
+    const Qt::Alignment align = Qt::Alignment(headerItem()->textAlignment(column)) & Qt::AlignHorizontal_Mask;
+    painter->setFont(item->font(column));
+    painter->drawText(text, flags | (align ? align : Qt::AlignLeft),
+                      QFontMetrics(item->font(column)).elidedText(item->text(column), Qt::ElideRight, text.width()));
+  }
+
+  if (hasFocus() && currentIndex().row() == row) {
+    QPen dots(Qt::black, 1, Qt::CustomDashLine);
+    dots.setDashPattern({1, 1});
+    painter->setPen(dots);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(
+        QRect(label.left(), rowRect.top(), clientRight - label.left(), rowRect.height()).adjusted(0, 0, -1, -1));
+  }
+  painter->restore();
+}
+
+void CListCtrlEx::mousePressEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::AltModifier)) {
+    // Alt+click edits the clicked row's label; nothing else happens for it.
+    QTreeWidgetItem* item = itemAt(point);
+    if (!item) return;
+    setFocus(Qt::MouseFocusReason);
+    QMetaObject::invokeMethod(
+        this,
+        [this, item] {
+          item->setFlags(item->flags() | Qt::ItemIsEditable);
+          editItem(item, 0);
+        },
+        Qt::QueuedConnection);
+    return;
+  }
+  QTreeWidget::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  ShowTipAt(point);
+  emit listNotify();
+}
+
+void CListCtrlEx::mouseMoveEvent(QMouseEvent* event) {
+  const bool held = event->buttons() != Qt::NoButton || event->modifiers() != Qt::NoModifier;
+  if (!moves_.OnlyCounts(held)) ShowTipAt(event->position().toPoint());
+  QTreeWidget::mouseMoveEvent(event);
+}
+
+void CListCtrlEx::keyPressEvent(QKeyEvent* event) {
+  tip_->Hide();
+  QTreeWidget::keyPressEvent(event);
+  // Enter and Escape belong to the list, not to the dialog around it.
+  event->accept();
+  emit listNotify();
+}
+
+void CListCtrlEx::focusInEvent(QFocusEvent* event) {
+  QTreeWidget::focusInEvent(event);
+  viewport()->update();
+}
+
+void CListCtrlEx::focusOutEvent(QFocusEvent* event) {
+  tip_->Hide();
+  QTreeWidget::focusOutEvent(event);
+  viewport()->update();
+}
+
+// Tips are only for the first column, and not within 10 px of its right edge.
+void CListCtrlEx::ShowTipAt(QPoint point) {
+  if (point.x() + 10 >= columnWidth(0)) return;
+  QTreeWidgetItem* item = itemAt(point);
+  const int column = header()->logicalIndexAt(point.x());
+  if (!item || column < 0) return;
+  QRect cell = visualRect(indexFromItem(item, column));
+  cell.setRight(std::min(cell.right(), viewport()->width() - 1));
+  cell.adjust(-2, -1, 0, 0);
+  const bool selected = item->isSelected();
+  tip_->SetBkColor(palette().color(selected ? QPalette::Highlight : QPalette::ToolTipBase));
+  tip_->SetTextColor(palette().color(selected ? QPalette::HighlightedText : QPalette::ToolTipText));
+  tip_->Show(cell, item->text(column), 5);
+}
+
+}  // namespace controls

@@ -1,0 +1,64 @@
+#pragma once
+// CListCtrlEx: the report list of the programs' tables. It draws its rows itself so that a selected row is
+// highlighted up to the window's right edge, shows the whole text of a cut first-column cell in a title
+// tip, batches redraws with a nesting counter, and tells its owner about every click and key press.
+#include <QPixmap>
+#include <QTreeWidget>
+#include <vector>
+
+#include "controls/ListCtrlLogic.h"
+
+namespace controls {
+
+class CTitleTip;
+
+class CListCtrlEx : public QTreeWidget {
+  Q_OBJECT
+
+ public:
+  // Item data role (column 0) holding a row's 1-based state image number; 0 draws none.
+  static constexpr int kStateImageRole = Qt::UserRole + 0x100;
+
+  explicit CListCtrlEx(QWidget* parent = nullptr);
+
+  void SetRedrawNested(bool redraw);
+  int RedrawDepth() const { return nesting_.Depth(); }
+
+  // The selection is shown also while the list does not have the focus.
+  void SetShowSelAlways(bool on);
+  // Fill of rows that are not highlighted; the library browser's lists use white.
+  void SetNormalRowColor(QColor colour);
+  void SetStateImageList(std::vector<QPixmap> images);
+  // Highlights the row as the target of a drag (-1: none).
+  void SetDropHighlight(int row);
+  CTitleTip& TitleTip() { return *tip_; }
+
+  static QColor DefaultRowColor() { return QColor(204, 221, 238); }
+
+ signals:
+  // Sent after every key press and every plain left click, so that owners follow selection changes made
+  // by keyboard or mouse.
+  void listNotify();
+
+ protected:
+  void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void ShowTipAt(QPoint viewportPoint);
+  int TextOffset(const QFont& font) const;
+
+  CTitleTip* tip_;
+  RedrawNesting nesting_;
+  TitleTipMoveCounter moves_;
+  bool showSelAlways_ = false;
+  QColor normalRow_ = DefaultRowColor();
+  std::vector<QPixmap> stateImages_;
+  int dropRow_ = -1;
+};
+
+}  // namespace controls

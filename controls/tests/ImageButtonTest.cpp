@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+
+#include "controls/ImageButton.h"
+
+using namespace controls;
+
+namespace {
+
+QPixmap Solid(QColor colour, int size = 16) {
+  QPixmap p(size, size);
+  p.fill(colour);
+  return p;
+}
+
+// Bounding box of the pixels of one colour in a rendered widget.
+QRect BoxOf(QWidget& widget, QColor colour) {
+  const QImage image = widget.grab().toImage();
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == colour) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+}  // namespace
+
+TEST(ImageButton, LayoutOfImageAndCaption) {
+  ImageButtonLayoutInput in;
+  in.item = QRect(0, 0, 100, 30);
+  in.hasImage = true;
+  in.image = QSize(16, 16);
+  in.caption = QSize(40, 14);
+  // Free width 100 - 8 - 16 - 4 - 40 = 32: the caption starts half of it right of gap, image and margin.
+  ImageButtonLayout out = LayOutImageButton(in);
+  EXPECT_EQ(out.image, QPoint(4, 7));
+  EXPECT_EQ(out.caption, QPoint(8 + 16 + 4 + 16, 7));  // centred y one pixel up
+  EXPECT_EQ(out.focus, QRect(3, 3, 94, 24));
+
+  in.caption = QSize(90, 14);  // too wide: right after image and gap
+  EXPECT_EQ(LayOutImageButton(in).caption.x(), 28);
+
+  in.hasImage = false;
+  in.caption = QSize(40, 14);
+  EXPECT_EQ(LayOutImageButton(in).caption.x(), 30);
+
+  in.autoLayout = false;
+  in.fixedImage = QPoint(2, 3);
+  in.fixedCaption = QPoint(20, 5);
+  in.pressed = true;
+  out = LayOutImageButton(in);
+  EXPECT_EQ(out.image, QPoint(3, 4));
+  EXPECT_EQ(out.caption, QPoint(21, 6));
+
+  in.item = QRect(0, 0, 40, 12);  // small: the focus inset is a quarter of the shorter side
+  EXPECT_EQ(LayOutImageButton(in).focus, QRect(3, 3, 34, 6));
+}
+
+TEST(ImageButton, IconCentredWithoutCaptionAndAtTheMarginWithOne) {
+  CImageButton button;
+  button.resize(60, 30);
+  ASSERT_TRUE(button.SetIcon(Solid(Qt::red), 16, 16));
+  button.SetImageGap(0);
+  EXPECT_EQ(BoxOf(button, Qt::red), QRect(22, 7, 16, 16));
+  button.setDown(true);
+  EXPECT_EQ(BoxOf(button, Qt::red), QRect(23, 8, 16, 16));
+  button.setDown(false);
+
+  button.setText("&Go");
+  EXPECT_EQ(BoxOf(button, Qt::red), QRect(4, 7, 16, 16));
+  button.setDown(true);
+  EXPECT_EQ(BoxOf(button, Qt::red), QRect(5, 8, 16, 16));
+}
+
+TEST(ImageButton, DisabledDrawsGreyAndCornerMarkIsATriangle) {
+  CImageButton button("Print");
+  button.resize(80, 24);
+  ASSERT_TRUE(button.SetIcon(Solid(Qt::red), 16, 16));
+  button.setEnabled(false);
+  EXPECT_TRUE(BoxOf(button, Qt::red).isNull());
+  EXPECT_FALSE(BoxOf(button, button.palette().color(QPalette::Dark)).isNull());
+
+  button.setEnabled(true);
+  button.SetIcon(QPixmap(), 16, 16);
+  button.SetCornerMark(true, Qt::blue);
+  EXPECT_EQ(BoxOf(button, Qt::blue), QRect(1, 1, 7, 7));
+  const QImage image = button.grab().toImage();
+  EXPECT_EQ(image.pixelColor(7, 1), QColor(Qt::blue));
+  EXPECT_NE(image.pixelColor(7, 2), QColor(Qt::blue));
+}
+
+TEST(ImageButton, MissingIconKeepsTheBitmapAndMappingReplacesTheColour) {
+  CImageButton button;
+  button.resize(40, 30);
+  QImage bitmap(8, 8, QImage::Format_RGB32);
+  bitmap.fill(Qt::magenta);
+  for (int i = 2; i < 6; ++i)
+    for (int j = 2; j < 6; ++j) bitmap.setPixelColor(i, j, Qt::darkGreen);
+  ASSERT_TRUE(button.SetMappedBitmap(bitmap, 16, 16, Qt::magenta, true));
+  EXPECT_TRUE(BoxOf(button, Qt::magenta).isNull());
+  EXPECT_EQ(BoxOf(button, Qt::darkGreen), QRect(12 + 4, 7 + 4, 8, 8));
+
+  EXPECT_FALSE(button.SetIcon(QStringLiteral("/nonexistent/icon.png"), 16, 16));
+  EXPECT_FALSE(button.HasIcon());
+  EXPECT_TRUE(button.HasBitmap());
+  EXPECT_EQ(BoxOf(button, Qt::darkGreen), QRect(16, 11, 8, 8));
+
+  ASSERT_TRUE(button.SetBitmap(bitmap, 16, 16));  // not mapped: the colour stays
+  EXPECT_FALSE(BoxOf(button, Qt::magenta).isNull());
+}
+
+TEST(ImageButton, CenterInClientFillsOnlyTheMissingCoordinates) {
+  CImageButton button;
+  button.resize(100, 40);
+  QPoint p(-1, 5);
+  button.CenterInClient(p, 20, 10);
+  EXPECT_EQ(p, QPoint(40, 5));
+  p = QPoint(3, -1);
+  button.CenterInClient(p, 20, 10);
+  EXPECT_EQ(p, QPoint(3, 15));
+  EXPECT_EQ(button.SetImageGap(0), 8);
+  EXPECT_EQ(button.SetImageGap(2), 0);
+}

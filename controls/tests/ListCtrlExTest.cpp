@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "controls/ListCtrlEx.h"
+#include "controls/TitleTip.h"
+
+using namespace controls;
+
+namespace {
+
+struct ListFixture : ::testing::Test {
+  void SetUp() override {
+    list.resize(320, 140);
+    list.setColumnCount(2);
+    list.setHeaderLabels({"Repertory", "Chapters"});
+    list.setColumnWidth(0, 90);
+    list.setColumnWidth(1, 60);
+    for (const char* name : {"Haverell Complete Repertory of the Mind", "Mervale", "Orlin"})
+      new QTreeWidgetItem(&list, QStringList{name, "12"});
+  }
+  QPoint RowPoint(int row, int x) const {
+    const QRect r = list.visualRect(list.model()->index(row, 0));
+    return QPoint(x, r.center().y());
+  }
+  QColor PixelAt(QPoint viewportPoint) { return list.viewport()->grab().toImage().pixelColor(viewportPoint); }
+  CListCtrlEx list;
+};
+
+}  // namespace
+
+TEST_F(ListFixture, SelectedRowIsFilledToTheRightEdge) {
+  list.setCurrentItem(list.topLevelItem(0));
+  const int right = list.viewport()->width() - 2;
+  // Without the focus and without show-selection-always the selection is not shown.
+  EXPECT_EQ(PixelAt(RowPoint(0, right)), CListCtrlEx::DefaultRowColor());
+  list.SetShowSelAlways(true);
+  EXPECT_EQ(PixelAt(RowPoint(0, right)), list.palette().color(QPalette::Highlight));
+  EXPECT_EQ(PixelAt(RowPoint(1, right)), CListCtrlEx::DefaultRowColor());
+  list.SetNormalRowColor(Qt::white);
+  EXPECT_EQ(PixelAt(RowPoint(2, right)), QColor(Qt::white));
+}
+
+TEST_F(ListFixture, NestedRedrawPairsSwitchDrawingOnce) {
+  list.SetRedrawNested(false);
+  list.SetRedrawNested(false);
+  EXPECT_FALSE(list.updatesEnabled());
+  list.SetRedrawNested(true);
+  EXPECT_FALSE(list.updatesEnabled());
+  list.SetRedrawNested(true);
+  EXPECT_TRUE(list.updatesEnabled());
+  EXPECT_EQ(list.RedrawDepth(), 0);
+}
+
+TEST_F(ListFixture, ClicksAndKeysNotifyAndAltClickEditsTheLabel) {
+  list.show();
+  QSignalSpy notify(&list, &CListCtrlEx::listNotify);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(1, 20));
+  EXPECT_EQ(notify.count(), 1);
+  EXPECT_EQ(list.currentItem(), list.topLevelItem(1));
+  QTest::keyClick(&list, Qt::Key_Down);
+  EXPECT_EQ(notify.count(), 2);
+  EXPECT_EQ(list.currentItem(), list.topLevelItem(2));
+
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::AltModifier, RowPoint(0, 20));
+  EXPECT_EQ(notify.count(), 2);
+  EXPECT_EQ(list.currentItem(), list.topLevelItem(2));  // the default click did not run
+  QApplication::processEvents();
+  auto* editor = list.viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "Haverell Complete Repertory of the Mind");
+}
+
+TEST_F(ListFixture, TitleTipShowsCutFirstColumnTextAfterTenMoves) {
+  list.show();
+  list.activateWindow();
+  list.setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  auto move = [this](QPoint p) {
+    QMouseEvent event(QEvent::MouseMove, p, list.viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &event);
+  };
+  for (int i = 0; i < 11; ++i) move(RowPoint(1, 20));
+  EXPECT_FALSE(list.TitleTip().isVisible());
+  move(RowPoint(1, 20));  // "Mervale" fits
+  EXPECT_FALSE(list.TitleTip().isVisible());
+  move(RowPoint(0, 85));  // within 10 px of the column's right edge
+  EXPECT_FALSE(list.TitleTip().isVisible());
+  move(RowPoint(0, 20));
+  EXPECT_TRUE(list.TitleTip().isVisible());
+  EXPECT_EQ(list.TitleTip().Text(), "Haverell Complete Repertory of the Mind");
+  QTest::keyClick(&list, Qt::Key_Down);
+  EXPECT_FALSE(list.TitleTip().isVisible());
+}

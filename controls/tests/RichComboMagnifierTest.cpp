@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <QTextCursor>
+
+#include "controls/FormatRichEdit.h"
+#include "controls/Magnifier.h"
+#include "controls/MultiColumnCombo.h"
+#include "controls/PropMagn.h"
+#include "platform/gui/ModalRunner.h"
+
+using namespace controls;
+
+namespace {
+
+void Select(QTextEdit& edit, int from, int to) {
+  QTextCursor cursor = edit.textCursor();
+  cursor.setPosition(from);
+  cursor.setPosition(to, QTextCursor::KeepAnchor);
+  edit.setTextCursor(cursor);
+}
+
+QTextCharFormat FormatAt(QTextEdit& edit, int pos) {
+  QTextCursor cursor(edit.document());
+  cursor.setPosition(pos + 1);
+  return cursor.charFormat();
+}
+
+class KeyRecorder : public QWidget {
+ public:
+  std::vector<int> keys;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override { keys.push_back(event->key()); }
+};
+
+// A view with four coloured quarters, for the magnifier to look at.
+class Quarters : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const int w = width() / 2, h = height() / 2;
+    p.fillRect(0, 0, w, h, Qt::red);
+    p.fillRect(w, 0, w, h, Qt::green);
+    p.fillRect(0, h, w, h, Qt::blue);
+    p.fillRect(w, h, w, h, Qt::yellow);
+  }
+};
+
+}  // namespace
+
+TEST(FormatRichEdit, TogglesInvertAgreedEffectsAndSetMixedOnes) {
+  CFormatRichEdit edit;
+  edit.setPlainText("Bryonia alba");
+  Select(edit, 0, 3);
+  edit.ToggleBold();
+  EXPECT_TRUE(FormatAt(edit, 0).fontWeight() >= QFont::Bold);
+  Select(edit, 0, 7);  // partly bold: all of it becomes bold
+  edit.ToggleBold();
+  for (int i = 0; i < 7; ++i) EXPECT_GE(FormatAt(edit, i).fontWeight(), QFont::Bold) << i;
+  edit.ToggleBold();  // all bold: bold goes
+  for (int i = 0; i < 7; ++i) EXPECT_LT(FormatAt(edit, i).fontWeight(), QFont::Bold) << i;
+  EXPECT_LT(FormatAt(edit, 9).fontWeight(), QFont::Bold);
+
+  edit.ToggleItalic();
+  edit.ToggleUnderline();
+  EXPECT_TRUE(FormatAt(edit, 2).fontItalic());
+  EXPECT_TRUE(FormatAt(edit, 2).fontUnderline());
+  EXPECT_FALSE(FormatAt(edit, 9).fontItalic());
+}
+
+TEST(FormatRichEdit, SizeColourAndFace) {
+  CFormatRichEdit edit;
+  edit.setPlainText("Bryonia alba");
+  Select(edit, 8, 12);
+  edit.SetSelPointSize(12);
+  edit.SetSelColor(QColor(128, 0, 0));
+  edit.SetSelFaceName(QString(40, 'F'));
+  const QTextCharFormat f = FormatAt(edit, 9);
+  EXPECT_EQ(f.fontPointSize() * 20, 240);
+  EXPECT_EQ(f.foreground().color(), QColor(128, 0, 0));
+  EXPECT_EQ(f.fontFamilies().toStringList(), QStringList{QString(31, 'F')});
+  EXPECT_FALSE(FormatAt(edit, 2).foreground().style() != Qt::NoBrush);  // the rest keeps the automatic colour
+
+  EXPECT_TRUE(edit.DefaultHasStrikeOut());
+  edit.ToggleStrikeOutMask();
+  EXPECT_FALSE(edit.DefaultHasStrikeOut());
+}
+
+TEST(FormatRichEdit, KeyForwardingGivesEveryKeyToTheParent) {
+  KeyRecorder view;
+  CKeyForwardRichEdit edit(&view);
+  edit.setPlainText("line one\nline two");
+  QTest::keyClick(&edit, Qt::Key_Down);
+  QTest::keyClick(&edit, Qt::Key_PageDown);
+  QTest::keyClick(&edit, Qt::Key_A);
+  EXPECT_EQ(edit.textCursor().position(), 0);
+  EXPECT_EQ(edit.toPlainText(), "line one\nline two");
+  EXPECT_EQ(view.keys, (std::vector<int>{Qt::Key_Down, Qt::Key_PageDown, Qt::Key_A}));
+}
+
+TEST(MultiColumnCombo, EditPartShowsOneColumnAndGivesBackTheOther) {
+  CMultiColumnCombo combo;
+  combo.setEditable(true);
+  combo.resize(120, 24);
+  combo.Init(2, 1, 0);
+  EXPECT_EQ(combo.ColumnWidth(0), 116);
+  EXPECT_EQ(combo.DroppedWidth(), 6 + 2 * 117);
+  combo.SetColumnWidths({300, 0});
+  EXPECT_EQ(combo.DroppedWidth(), 307);
+  combo.AddRow({"Boericke", "boer"});
+  combo.AddRow({"Kent Lectures", "kent"});
+
+  combo.SetEditText("kent");
+  EXPECT_EQ(combo.lineEdit()->text(), "Kent Lectures");
+  EXPECT_EQ(combo.EditText(), "kent");
+  combo.lineEdit()->setText("BOERICKE");  // compared ignoring case
+  EXPECT_EQ(combo.EditText(), "boer");
+  combo.SetEditText("Kent");  // column A is compared exactly
+  EXPECT_EQ(combo.lineEdit()->text(), "");
+  combo.lineEdit()->setText("Allen");
+  EXPECT_FALSE(combo.EditTextMatches());
+  EXPECT_EQ(combo.EditText(), "Allen");
+
+  combo.ResetContent();
+  EXPECT_EQ(combo.count(), 0);
+  EXPECT_FALSE(combo.LookupAtoB("kent").has_value());
+}
+
+TEST(Magnifier, RoundLensEnlargesAndKeepsTheCornersUnenlarged) {
+  Quarters view;
+  view.resize(400, 400);
+  CMagnifierWnd glass(&view, 300);
+  EXPECT_EQ(glass.LensSize(), 300);
+  glass.SetLens(CMagnifierWnd::kRound, 100, 20);
+  glass.show();
+  view.show();
+  QTest::mousePress(&glass, Qt::LeftButton, Qt::NoModifier, QPoint(190, 190));
+  ASSERT_TRUE(glass.Dragging());
+  EXPECT_EQ(glass.LensPos(), QPoint(140, 140));
+  EXPECT_EQ(glass.Lens().geometry(), QRect(140, 140, 100, 100));
+  const QImage lens = glass.Lens().grab().toImage();
+  // Source square of side 50 centred on (190, 190): red and green above, blue and yellow below, each
+  // enlarged twice: the view's border at x = 200 lies at lens x = 50 + 2 * 10 = 70.
+  EXPECT_EQ(lens.pixelColor(60, 30), QColor(Qt::red));
+  EXPECT_EQ(lens.pixelColor(80, 30), QColor(Qt::green));
+  EXPECT_EQ(lens.pixelColor(60, 75), QColor(Qt::blue));
+  // The corner is the view itself at the lens's place: (143, 143) is red, (238, 238) yellow.
+  EXPECT_EQ(lens.pixelColor(3, 3), QColor(Qt::red));
+  EXPECT_EQ(lens.pixelColor(98, 98), QColor(Qt::yellow));
+  QTest::mouseRelease(&glass, Qt::LeftButton, Qt::NoModifier, QPoint(190, 190));
+  EXPECT_FALSE(glass.Dragging());
+  EXPECT_FALSE(glass.Lens().isVisible());
+}
+
+TEST(Magnifier, PropertiesChangeTheLensOnlyWhenConfirmed) {
+  QWidget view;
+  view.resize(200, 200);
+  CMagnifierWnd glass(&view);
+  platform::ScriptedModalRunner runner;
+  runner.Queue([](QDialog& d) {
+    auto& sheet = static_cast<CPropMagn&>(d);
+    EXPECT_EQ(d.windowTitle(), "Magnifying Glass Properties");
+    EXPECT_EQ(sheet.SizePage().Value(), 0);  // 500 is not offered: the first size is chosen
+    EXPECT_EQ(sheet.ZoomPage().Value(), 1);
+    sheet.SizePage().SetValue(3);
+    sheet.ZoomPage().SetValue(3);
+    sheet.ShapePage().SetValue(1);
+    d.accept();
+    return d.result();
+  });
+  QTest::mousePress(&glass, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+  QTest::mousePress(&glass, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));  // cancelled
+  EXPECT_EQ(runner.Runs(), 2);
+  EXPECT_EQ(glass.LensSize(), 180);
+  EXPECT_EQ(glass.ZoomCode(), 30);
+  EXPECT_EQ(glass.LensShape(), CMagnifierWnd::kRound);
+}
