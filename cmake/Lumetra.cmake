@@ -2,7 +2,8 @@
 
 # Warnings on, and errors, for the project's own code.
 function(lumetra_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 reports false -Wrestrict positives inside libstdc++ at -O2 and above; they stay warnings.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-error=restrict)
 endfunction()
 
 # lumetra_library(name SOURCES ... LIBS ...): a subsystem library with its folder on the include path.

@@ -1,0 +1,23 @@
+#pragma once
+// The program's remedy name table seen as what the repertorisation needs of it. Remedy numbers are used as
+// table keys: "drug.dat" is kept in abbreviation order, which makes a remedy's key equal its number.
+#include "lumetra/repertorisation/RemedyCatalog.h"
+#include "lumetra/repertory/RemedyTable.h"
+
+namespace lumetra {
+
+class RemedyTableCatalog : public RemedyCatalog {
+ public:
+  explicit RemedyTableCatalog(const CRemedyTable& table) : table_(table) {}
+
+  std::string_view Abbreviation(int remedyNumber) const override {
+    const RemedyData* remedy = table_.Find(remedyNumber);
+    return remedy ? std::string_view{remedy->abbreviation} : std::string_view{};
+  }
+  std::uint32_t PropertyWord(int remedyNumber) const override { return table_.GetDrugLValue(remedyNumber); }
+
+ private:
+  const CRemedyTable& table_;
+};
+
+}  // namespace lumetra

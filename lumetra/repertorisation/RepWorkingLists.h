@@ -1,0 +1,59 @@
+#pragma once
+// The repertorisation lists the application object keeps for the current case. They live outside the view so
+// that the method and filter dialogs can fill them while a view owns the results; the engine reads them and
+// reshapes the working ones. The recorded case itself (recordedSymptoms and the kind lists) is only read.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "lumetra/repertorisation/RepSymptom.h"
+
+namespace lumetra {
+
+// Weight given to one working symptom by the weightage dialog.
+struct SymptomWeight {
+  int Index = 0;  // working position
+  int Weight = 1;
+};
+
+// Tick given to one working symptom by the select-symptom or elimination dialog.
+inline constexpr int kTickNone = 0;
+inline constexpr int kTickPicked = 1;        // picked; first elimination column
+inline constexpr int kTickOut = 5;           // left out (second elimination dialog value)
+inline constexpr int kTickSecondColumn = 6;  // second elimination column
+
+struct SymptomMark {
+  int Index = 0;   // working position
+  int Ticked = 0;  // 1 or 6 take part in the method; 0 and 5 leave the symptom out
+  int Mark = 0;    // marker drawn beside the symptom: 1, 5 or 0
+};
+
+// Symptom type chosen in the symptom types dialog (0..25, 26 none).
+struct SymptomTypeEntry {
+  int Index = 0;  // working position
+  int Type = kNoSymptomType;
+};
+
+struct RepWorkingLists {
+  // The case, in case order, and the same symptoms by the kind letter they were recorded under.
+  std::vector<SymptomPtr> recordedSymptoms;
+  std::vector<SymptomPtr> mindSymptoms;
+  std::vector<SymptomPtr> generalSymptoms;
+  std::vector<SymptomPtr> restSymptoms;
+  // Own copies dropped on the three clipboards; they outlive the views.
+  std::array<std::vector<SymptomPtr>, 3> clipboards;
+
+  // The symptoms being repertorised, by working position. A pick step leaves null gaps for a moment and then
+  // compacts the list.
+  std::vector<SymptomPtr> workingSymptoms;
+  // Keyed by working position; a key may be absent.
+  std::map<int, SymptomWeight> symptomWeights;
+  std::map<int, SymptomMark> symptomMarks;
+  std::map<int, SymptomTypeEntry> symptomTypes;
+
+  std::uint32_t requiredRemedyBits = 0;  // bits a remedy must all have to pass the drug filter
+  double drugMarkGradeMask = 0;          // bit g-1 set: entries of grade g count in drug-mark mode
+};
+
+}  // namespace lumetra

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "lumetra/repertorisation/RemedyTableCatalog.h"
+#include "lumetra/repertorisation/RepEngine.h"
+#include "lumetra/repertorisation/tests/RepTestData.h"
+#include "platform/base/TempDir.h"
+
+namespace lumetra {
+namespace {
+
+// Two remedies in "datfile": 10-byte abbreviation records, their property words, their full names.
+void WriteTable(const std::filesystem::path& root) {
+  std::filesystem::create_directories(root / "datfile");
+  std::ofstream(root / "datfile" / "drug.dat", std::ios::binary) << "Acon      Calc      ";
+  const unsigned char words[] = {0, 0, 0x08, 0,   // Acon: bit 19 (plant)
+                                 0, 0, 0x10, 0};  // Calc: bit 20 (mineral)
+  std::ofstream(root / "datfile" / "drugl.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(words), sizeof words);
+  std::ofstream(root / "datfile" / "fulldrug.txt", std::ios::binary)
+      << "Acon*Aconitum napellus\r\nCalc*Calcarea carbonica\r\n";
+}
+
+TEST(RemedyTableCatalog, NamesAndFiltersFromTheInstalledTable) {
+  platform::TempDir root;
+  WriteTable(root.Path());
+  CRemedyTable table(root.Path());
+  RemedyTableCatalog catalog(table);
+
+  RepWorkingLists lists;
+  lists.recordedSymptoms = {test::MakeSymptom("s", 2, 'F', {{0, 2}, {1, 3}, {4000, 1}})};
+  lists.requiredRemedyBits = 1u << 19;
+  RepEngine engine(lists, catalog);
+  engine.Start();
+  ASSERT_EQ(engine.ResultCount(), 3);
+  EXPECT_EQ(engine.Sorted()[0]->name, "Calc");
+  EXPECT_EQ(engine.Sorted()[1]->name, "Acon");
+  EXPECT_EQ(engine.Sorted()[2]->name, "");  // not in the table
+
+  engine.Flags().MethodDrugFilter = true;
+  ASSERT_TRUE(engine.ApplyMethods());
+  ASSERT_EQ(engine.ResultCount(), 1);
+  EXPECT_EQ(engine.Results().Items()[0].name, "Acon");
+}
+
+}  // namespace
+}  // namespace lumetra

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "lumetra/repertorisation/RepWorkingSet.h"
+#include "lumetra/repertorisation/tests/RepTestData.h"
+
+namespace lumetra {
+namespace {
+
+using test::MakeSymptom;
+
+std::vector<std::string> WorkingTexts(const RepWorkingSet& ws) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < ws.Size(); ++i) texts.push_back(ws.Symptom(i) ? ws.Symptom(i)->text : "(gap)");
+  return texts;
+}
+
+RepWorkingLists CaseOf(int n, int book = 5) {
+  RepWorkingLists lists;
+  for (int i = 0; i < n; ++i) lists.recordedSymptoms.push_back(MakeSymptom("s" + std::to_string(i), book, 'F', {}));
+  return lists;
+}
+
+TEST(RepWorkingSet, BookFlagsAreSetByDerivationAndClearedOnlyAtStart) {
+  RepWorkingLists lists = CaseOf(2);
+  lists.recordedSymptoms.push_back(MakeSymptom("mervale", kBookMervale, 'M', {}));
+  RepWorkingSet ws(lists);
+  ws.Start();
+  EXPECT_TRUE(ws.HasMervaleSymptoms());
+  EXPECT_FALSE(ws.HasGrisenthalSymptoms());
+
+  // A symptom-choosing method derives a list without book 1: the flag stays.
+  ws.ClearSnapshot();
+  ws.AddToSnapshot(MakeSymptom("grisen", kBookGrisen, 'G', {}));
+  ws.BuildWorkingList();
+  EXPECT_TRUE(ws.HasMervaleSymptoms());
+  EXPECT_TRUE(ws.HasGrisenthalSymptoms());
+
+  RepWorkingLists neither = CaseOf(3);
+  RepWorkingSet other(neither);
+  other.Start();
+  EXPECT_FALSE(other.HasMervaleSymptoms());
+  EXPECT_FALSE(other.HasGrisenthalSymptoms());
+}
+
+TEST(RepWorkingSet, SnapshotRefusesOnlyAnExactlyEqualText) {
+  RepWorkingLists lists = CaseOf(2);
+  RepWorkingSet ws(lists);
+  ws.Start();
+  EXPECT_FALSE(ws.AddToSnapshot(MakeSymptom("s1", 3, 'F', {})));
+  EXPECT_TRUE(ws.AddToSnapshot(MakeSymptom("S1", 3, 'F', {})));  // the comparison keeps case
+  EXPECT_EQ(ws.Snapshot().size(), 3u);
+  // The case itself is untouched.
+  EXPECT_EQ(lists.recordedSymptoms.size(), 2u);
+}
+
+TEST(RepWorkingSet, CompactionKeepsOrderAndCarriesWeightsMarksAndIntensity) {
+  RepWorkingLists lists = CaseOf(20);
+  RepWorkingSet ws(lists);
+  ws.Start();
+  for (int i = 0; i < 20; ++i) {
+    lists.symptomWeights[i] = {i, 100 + i};
+    lists.symptomMarks[i] = {i, kTickPicked, i % 2};
+    ws.SetIntensity(i, 200 + i);
+  }
+  for (int removed : {0, 7, 19}) ws.RemoveWorking(removed);
+  EXPECT_EQ(ws.WorkingCount(), 17);
+  ws.CompactWorkingList();
+
+  ASSERT_EQ(ws.Size(), 17);
+  std::vector<int> expected;
+  for (int i = 0; i < 20; ++i)
+    if (i != 0 && i != 7 && i != 19) expected.push_back(i);
+  for (int q = 0; q < 17; ++q) {
+    const int p = expected[q];
+    EXPECT_EQ(ws.Symptom(q)->text, "s" + std::to_string(p));
+    ASSERT_TRUE(lists.symptomWeights.contains(q));
+    EXPECT_EQ(lists.symptomWeights[q].Index, q);
+    EXPECT_EQ(lists.symptomWeights[q].Weight, 100 + p);
+    EXPECT_EQ(lists.symptomMarks[q].Index, q);
+    EXPECT_EQ(lists.symptomMarks[q].Mark, p % 2);
+    EXPECT_EQ(ws.Intensity(q), 200 + p);
+  }
+  // The weights and marks of the removed symptoms are gone.
+  EXPECT_EQ(lists.symptomWeights.size(), 17u);
+  EXPECT_EQ(lists.symptomMarks.size(), 17u);
+}
+
+TEST(RepWorkingSet, TypeWeightReorderIsStableAndMovesEverythingAlong) {
+  RepWorkingLists lists = CaseOf(5);
+  RepWorkingSet ws(lists);
+  ws.Start();
+  const int typeWeight[] = {3, 10, 3, 1, 10};
+  for (int i = 0; i < 5; ++i) {
+    ws.SetTypeWeight(i, typeWeight[i]);
+    lists.symptomMarks[i] = {i, kTickPicked, i};
+  }
+  lists.symptomWeights[2] = {2, 7};
+  ws.UseTypeWeights();
+
+  EXPECT_EQ(WorkingTexts(ws), (std::vector<std::string>{"s1", "s4", "s0", "s2", "s3"}));
+  const int intensity[] = {10, 10, 3, 3, 1};
+  for (int q = 0; q < 5; ++q) EXPECT_EQ(ws.Intensity(q), intensity[q]) << q;
+  EXPECT_EQ(lists.symptomMarks[3].Mark, 2);   // s2's mark moved with it
+  EXPECT_TRUE(lists.symptomWeights.empty());  // a type analysis replaces the weightage
+
+  // All symptoms of one weight: the order stays.
+  RepWorkingLists same = CaseOf(4);
+  RepWorkingSet flat(same);
+  flat.Start();
+  for (int i = 0; i < 4; ++i) flat.SetTypeWeight(i, 6);
+  flat.ReorderByTypeWeight();
+  EXPECT_EQ(WorkingTexts(flat), (std::vector<std::string>{"s0", "s1", "s2", "s3"}));
+}
+
+TEST(RepWorkingSet, ArraysGrowWhenADerivedListIsLongerThanTheCase) {
+  RepWorkingLists lists = CaseOf(1);
+  RepWorkingSet ws(lists);
+  ws.Start();
+  ws.ClearSnapshot();
+  for (int i = 0; i < 300; ++i) ws.AddToSnapshot(MakeSymptom("c" + std::to_string(i), 2, 'F', {}));
+  ws.BuildWorkingList();
+  EXPECT_EQ(ws.Size(), 300);
+  EXPECT_EQ(ws.Intensity(299), 1);
+  ws.SetIntensity(299, 4);
+  ws.SetTypeWeight(299, 9);
+  EXPECT_EQ(ws.Intensity(299), 4);
+  EXPECT_EQ(ws.TypeWeight(299), 9);
+}
+
+TEST(RepWorkingSet, MarkCopyIsCompactedInKeyOrder) {
+  RepWorkingLists lists = CaseOf(6);
+  lists.symptomMarks[5] = {5, kTickSecondColumn, 5};
+  lists.symptomMarks[1] = {1, kTickPicked, 1};
+  RepWorkingSet ws(lists);
+  const auto marks = ws.CopySymptomMarks();
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[0].Index, 1);
+  EXPECT_EQ(marks[1].Index, 5);
+}
+
+}  // namespace
+}  // namespace lumetra

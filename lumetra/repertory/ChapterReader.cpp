@@ -1,0 +1,156 @@
+#include "lumetra/repertory/ChapterReader.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "lumetra/repertory/BookCodes.h"
+
+namespace lumetra {
+namespace {
+
+constexpr std::size_t kReadAhead = 16384;  // larger than any accepted record
+
+std::optional<platform::FileReader> OpenIfPresent(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  return platform::FileReader(path);
+}
+
+std::uint32_t U32At(const platform::Bytes& bytes, std::size_t at) {
+  return std::uint32_t(bytes[at]) | (std::uint32_t(bytes[at + 1]) << 8) | (std::uint32_t(bytes[at + 2]) << 16) |
+         (std::uint32_t(bytes[at + 3]) << 24);
+}
+
+}  // namespace
+
+ChapterReader::ChapterReader(const ChapterPaths& paths)
+    : paths_(paths),
+      bookCode_(BookCodeFromFolder(paths.newFile.parent_path().filename().string())),
+      new_(paths.newFile),
+      ndx_(OpenIfPresent(paths.ndxFile)),
+      sym_(OpenIfPresent(paths.symFile)),
+      sec_(OpenIfPresent(paths.secFile)) {
+  platform::Bytes head = new_.ReadAt(0, 2);
+  recordCount_ = std::uint16_t(head[0] | (head[1] << 8));
+}
+
+const platform::FileReader& ChapterReader::Need(const std::optional<platform::FileReader>& file,
+                                                const std::filesystem::path& path) const {
+  if (!file) throw platform::IoError("cannot open " + path.string());
+  return *file;
+}
+
+std::size_t ChapterReader::IndexCount() const { return std::size_t(Need(ndx_, paths_.ndxFile).Size() / 4); }
+
+std::uint32_t ChapterReader::RecordOffset(std::size_t k) const {
+  if (!offsets_) {
+    const auto& ndx = Need(ndx_, paths_.ndxFile);
+    offsets_ = ndx.ReadAt(0, std::size_t(ndx.Size() / 4 * 4));
+  }
+  if (k < 1 || k > offsets_->size() / 4)
+    throw platform::FormatError("record " + std::to_string(k) + " is not in " + paths_.ndxFile.string());
+  return U32At(*offsets_, (k - 1) * 4);
+}
+
+RubricRecord ChapterReader::ReadRecord(std::size_t k) const { return ReadRecordAt(RecordOffset(k)); }
+
+std::span<const std::uint8_t> ChapterReader::NewBytes(std::uint32_t offset, std::size_t n) const {
+  std::uint64_t end = std::uint64_t(offset) + n;
+  if (end > new_.Size())
+    throw platform::FormatError("read of " + std::to_string(n) + " bytes at " + std::to_string(offset) +
+                                " runs past the end of " + paths_.newFile.string());
+  if (offset < windowStart_ || end > windowStart_ + window_.size()) {
+    std::size_t size = std::size_t(std::min<std::uint64_t>(std::max(n, kReadAhead), new_.Size() - offset));
+    window_.resize(size);
+    new_.ReadAt(offset, std::span<std::uint8_t>(window_));
+    windowStart_ = offset;
+  }
+  return std::span<const std::uint8_t>(window_).subspan(std::size_t(offset - windowStart_), n);
+}
+
+RubricRecord ChapterReader::ReadRecordAt(std::uint32_t offset) const {
+  auto head = NewBytes(offset, 2);
+  std::size_t length = std::size_t(head[0] | (head[1] << 8));
+  if (length >= kRefusedRecordLength)
+    throw RecordTooLongError("record at offset " + std::to_string(offset) + " of " + paths_.newFile.string() +
+                             " has length " + std::to_string(length));
+  RubricRecord r = DecodeRubricRecord(NewBytes(offset, std::max<std::size_t>(length, 2)), offset);
+  r.bookCode = bookCode_;
+  return r;
+}
+
+std::vector<RubricRecord> ChapterReader::ReadAncestors(const RubricRecord& record) const {
+  std::vector<RubricRecord> chain;
+  std::uint32_t at = record.offset;
+  std::uint32_t parent = record.parent;
+  std::uint16_t level = record.level;
+  while (level > 2) {
+    if (int(chain.size()) == kMaxParentSteps || parent == at)
+      throw platform::FormatError("the parents of the record at offset " + std::to_string(record.offset) + " of " +
+                                  paths_.newFile.string() + " do not lead to a main rubric");
+    RubricRecord p = ReadRecordAt(parent);
+    at = p.offset;
+    parent = p.parent;
+    level = p.level;
+    chain.push_back(std::move(p));
+  }
+  std::reverse(chain.begin(), chain.end());
+  return chain;
+}
+
+void ChapterReader::WalkInOrder(const std::function<bool(const RubricRecord&)>& visit) const {
+  std::uint32_t at = kFirstRecordOffset;
+  for (std::size_t i = 0; i < recordCount_; ++i) {
+    RubricRecord r = ReadRecordAt(at);
+    bool last = r.next == r.offset;
+    if (!visit(r) || last) return;
+    at = r.next;
+  }
+}
+
+std::vector<RubricRecord> ChapterReader::ReadAllInOrder() const {
+  std::vector<RubricRecord> records;
+  records.reserve(recordCount_);
+  WalkInOrder([&](const RubricRecord& r) {
+    records.push_back(r);
+    return true;
+  });
+  return records;
+}
+
+std::vector<MainRubric> ChapterReader::ReadMainRubrics() const {
+  const auto& sec = Need(sec_, paths_.secFile);
+  std::size_t count = std::size_t(sec.Size() / kSecEntrySize);
+  platform::Bytes bytes = sec.ReadAt(0, count * kSecEntrySize);
+  platform::ByteReader in(bytes);
+  std::vector<MainRubric> rubrics(count);
+  for (auto& m : rubrics) {
+    m.key = in.Text(kSymKeySize);
+    m.number = in.U16();
+  }
+  return rubrics;
+}
+
+std::optional<std::uint16_t> ChapterReader::FindMainRubric(std::string_view key) const {
+  std::string wanted(key.substr(0, kSymKeySize));
+  wanted.resize(kSymKeySize, ' ');
+  for (const auto& m : ReadMainRubrics())
+    if (m.key == wanted) return m.number;
+  return std::nullopt;
+}
+
+std::size_t ChapterReader::KeyCount() const { return std::size_t(Need(sym_, paths_.symFile).Size() / kSymKeySize); }
+
+std::string ChapterReader::ReadKey(std::size_t k) const { return ReadKeys(k, 1); }
+
+std::string ChapterReader::ReadKeys(std::size_t first, std::size_t count) const {
+  const auto& sym = Need(sym_, paths_.symFile);
+  std::size_t keys = std::size_t(sym.Size() / kSymKeySize);
+  if (first < 1 || first - 1 > keys || count > keys - (first - 1))
+    throw platform::FormatError("keys " + std::to_string(first) + " to " + std::to_string(first + count - 1) +
+                                " are not in " + paths_.symFile.string());
+  platform::Bytes bytes = sym.ReadAt(std::uint64_t(first - 1) * kSymKeySize, count * kSymKeySize);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace lumetra

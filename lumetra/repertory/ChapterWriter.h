@@ -1,0 +1,68 @@
+#pragma once
+// Writes a whole chapter (the four files described in ChapterReader.h) from rubrics given in file order: a
+// level-2 rubric followed by its sub-rubrics, depth first. Every writer of chapters uses it.
+//
+// Links, for the record with index i (from 0) at offset o:
+//   parent   = o for level 2; else the offset of the most recent record of level - 1 (0 when there is none
+//              yet); a level outside 2..12 keeps the parent value of the record before (0 for the first)
+//   previous = the offset of the record before, 0 for the first
+//   next     = o + length; for the last record o itself
+//   mark = 0, index = i, length = 22 + 3n + text length
+// ".sym" gets MakeSymKey(text) of every record, ".ndx" its offset, ".sec" key and i + 1 of each level-2 record.
+//
+// Usage:
+//   ChapterWriter w;
+//   w.Add(2, "2 Anger", remedies);  w.Add(3, "3 violent", more);
+//   w.WriteFiles(ChapterPaths::Resolve(root, "repdata\\User\\rmysearch"));
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "lumetra/repertory/ChapterPaths.h"
+#include "lumetra/repertory/RubricRecord.h"
+#include "platform/base/BinaryIO.h"
+
+namespace lumetra {
+
+inline constexpr std::size_t kMaxChapterRecords = 65535;  // the u16 count of ".new"
+
+// The bytes of the four files of a chapter.
+struct ChapterImage {
+  platform::Bytes newFile, ndxFile, symFile, secFile;
+};
+
+// Replaces the four files of `paths` with `image`: all four are written to temporary files in their folders
+// first and renamed over the old files only when every one was written, so a failure leaves the old chapter
+// as it was. Throws platform::IoError.
+void WriteChapterFiles(const ChapterPaths& paths, const ChapterImage& image);
+
+class ChapterWriter {
+ public:
+  ChapterWriter();
+
+  // Appends a rubric. `remedies` holds whole RemedyEntry values. Throws RecordTooLongError and
+  // RemedyListTooLongError for records that readers refuse, std::invalid_argument for remedy bytes that are
+  // not whole entries, and std::length_error past 65535 records or 4 GB.
+  void Add(std::uint16_t level, std::string_view text, std::string_view remedies = {});
+  // The same with the level, text and remedies of `record`; its link fields are not used.
+  void Add(const RubricRecord& record) { Add(record.level, record.text, record.remedies); }
+
+  std::size_t Count() const { return count_; }
+
+  // The finished files (the record count and the last record's next offset filled in).
+  ChapterImage Image() const;
+  // Image() written with WriteChapterFiles.
+  void WriteFiles(const ChapterPaths& paths) const;
+
+ private:
+  platform::ByteWriter new_, ndx_, sym_, sec_;
+  std::size_t count_ = 0;
+  std::uint32_t lastOffset_ = 0;  // of the record written last
+  std::uint32_t lastParent_ = 0;
+  std::uint32_t levelOffsets_[13] = {};  // most recent offset of each level 2..12
+};
+
+// Writes `records` (level, text and remedies of each) as the chapter `paths`.
+void WriteChapter(const ChapterPaths& paths, std::span<const RubricRecord> records);
+
+}  // namespace lumetra

@@ -1,0 +1,130 @@
+// The case flows that ask the user something or run a dialog: the previous-visits flow and the questions
+// about an unsaved speed case.
+#include "lumetra/shell/CaseStore.h"
+#include "platform/base/Prompt.h"
+
+namespace lumetra {
+namespace {
+
+using platform::PromptAnswer;
+using platform::PromptButtons;
+using platform::PromptIcon;
+
+constexpr const char* kSaveSpeedCase = "Do you want to save Speed Case?";
+constexpr const char* kRemoveSymptoms =
+    "This action will remove all your recorded Symptoms.\n Do you want to continue?";
+
+void Run(const std::function<void()>& f) {
+  if (f) f();
+}
+
+bool RunNewPatientDialog(RecordedCase& rc, const CaseHooks& hooks) {
+  rc.creatingPatient = true;
+  return hooks.runNewPatientDialog && hooks.runNewPatientDialog();
+}
+
+// After OK in the New Patient dialog the case belongs to the new patient and is saved into its file.
+void SaveAsNewPatient(RecordedCase& rc, int count) {
+  if (count > 0) {
+    rc.todayChanged = true;
+    SaveCase(rc);
+  }
+  rc.speedCase = false;
+}
+
+PromptAnswer AskRemoveSymptoms() {
+  platform::PromptRequest request;
+  request.text = kRemoveSymptoms;
+  request.buttons = PromptButtons::YesNo;
+  request.icon = PromptIcon::Information;
+  request.defaultButton = 1;
+  return platform::Prompt(request);
+}
+
+}  // namespace
+
+int LoadPreviousSymptoms(RecordedCase& rc, const CaseHooks& hooks) {
+  std::error_code ec;
+  const auto size = rc.HasCaseFile() ? std::filesystem::file_size(rc.CasePath(), ec) : 0;
+  if (!rc.HasCaseFile() || ec) {
+    rc.visitLoaded = false;
+    return 1;
+  }
+  if (size <= 8) return 1;
+  rc.visitLoaded = true;
+  if (LoadVisitList(rc) == 1) {
+    Run(hooks.closeRepertorisationViews);
+    if (!rc.loadTodayDirect) {
+      std::optional<int> kind = hooks.runPreviousVisitsDialog ? hooks.runPreviousVisitsDialog() : std::nullopt;
+      if (kind) {
+        rc.loadTodayDirect = true;
+        if (*kind != -1) {
+          if (hooks.openView) hooks.openView(*kind);
+          return 0;
+        }
+      }
+    }
+  }
+  return 1;
+}
+
+int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks) {
+  rc.symptomCount = int(rc.RecordedCount());
+  const int count = rc.symptomCount;
+  if (!rc.speedCase || count == 0) return 0;
+  rc.speedCase = false;
+  switch (platform::Prompt(kSaveSpeedCase, PromptButtons::YesNoCancel, PromptIcon::Question)) {
+    case PromptAnswer::Yes:
+      if (!RunNewPatientDialog(rc, hooks)) {
+        rc.speedCase = true;
+        return 1;
+      }
+      SaveAsNewPatient(rc, count);
+      Run(hooks.closeRepertorisationViews);
+      return 1;
+    case PromptAnswer::No:
+      if (AskRemoveSymptoms() == PromptAnswer::Yes) {
+        Run(hooks.closeRepertorisationViews);
+        ClearCase(rc, hooks.clearers);
+        Run(hooks.clearSymptomLists);
+      } else {
+        rc.promptCancelled = true;
+      }
+      rc.speedCase = true;
+      return 0;
+    default:
+      rc.promptCancelled = true;
+      rc.speedCase = true;
+      return 0;
+  }
+}
+
+void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks) {
+  rc.symptomCount = int(rc.RecordedCount());
+  const int count = rc.symptomCount;
+  if (!rc.speedCase || count == 0) {
+    rc.speedCase = true;
+    return;
+  }
+  rc.speedCase = false;
+  if (platform::Prompt(kSaveSpeedCase, PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes) {
+    if (RunNewPatientDialog(rc, hooks))
+      SaveAsNewPatient(rc, count);
+    else
+      rc.speedCase = true;
+    return;
+  }
+  if (AskRemoveSymptoms() == PromptAnswer::Yes) {
+    rc.speedCase = true;
+    return;
+  }
+  // Keeping the symptoms still offers to save them as a new patient.
+  if (RunNewPatientDialog(rc, hooks)) {
+    SaveAsNewPatient(rc, count);
+  } else {
+    if (count > 0) rc.todayChanged = true;
+    rc.speedCase = true;
+  }
+}
+
+}  // namespace lumetra

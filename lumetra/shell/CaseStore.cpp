@@ -1,0 +1,214 @@
+#include "lumetra/shell/CaseStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "lumetra/shell/RsyFormat.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+
+namespace lumetra {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ByteReader;
+using platform::Bytes;
+using platform::ByteWriter;
+
+constexpr const char* kNoSymptoms = "Symptoms not available";
+
+// Reads the whole case file; false when it is missing or cannot be read.
+bool ReadCaseFile(const fs::path& path, Bytes& out) {
+  try {
+    out = platform::ReadFileBytes(path);
+    return true;
+  } catch (const platform::IoError&) {
+    return false;
+  }
+}
+
+// Creates a missing case file empty. A file that exists but cannot be read is left alone: replacing it
+// would lose its visits.
+void CreateEmptyCaseFile(const fs::path& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kCaseFileMode);
+  if (fd >= 0) ::close(fd);
+}
+
+void ReportSaveFailure(const fs::path& path) {
+  platform::Prompt("The recorded symptoms could not be saved.", platform::PromptButtons::Ok,
+                   platform::PromptIcon::Error, path.string());
+}
+
+// The bytes of the old file that the save keeps: everything but today's block, which is written anew.
+std::size_t KeptLength(const RecordedCase& rc, std::size_t fileSize) {
+  if (rc.todayVisitExists && rc.todayBlockOffset >= kRsyHeaderSize && rc.todayBlockOffset <= fileSize)
+    return rc.todayBlockOffset;
+  return fileSize;
+}
+
+// Stops a visit load that met a damaged record: the records read before stay in the case.
+int StopLoad(RecordedCase& rc, const char* message) {
+  if (message) platform::Prompt(message);
+  rc.symptomCount = int(rc.RecordedCount());
+  return 0;
+}
+
+void Run(const std::function<void()>& f) {
+  if (f) f();
+}
+
+}  // namespace
+
+void WriteCaseFileAtomically(const fs::path& path, const std::function<void(ByteWriter&)>& fill) {
+  platform::AtomicWriteFile(path, fill, kCaseFileMode);
+}
+
+fs::path CaseFilePath(const fs::path& dataRoot, const std::string& regno) {
+  if (!platform::IsPlainFileName(regno)) return {};
+  return platform::ResolveDataPath(dataRoot, "patdata\\" + regno + ".rsy");
+}
+
+bool SaveCase(RecordedCase& rc, const CaseFileWriter& write) {
+  if (!rc.HasCaseFile()) return true;
+  if (rc.RecordedCount() == 0 && rc.deleted.empty()) return true;
+  const fs::path& path = rc.CasePath();
+
+  Bytes old;
+  std::error_code ec;
+  const bool exists = fs::exists(path, ec);
+  if (ec || (exists && !ReadCaseFile(path, old))) {
+    ReportSaveFailure(path);
+    return false;
+  }
+  const std::size_t kept = KeptLength(rc, old.size());
+
+  std::size_t blockStart = 0;
+  auto fill = [&](ByteWriter& out) {
+    // A file too short to hold its header has no visits; it starts again with a proper header.
+    if (kept < kRsyHeaderSize)
+      out.Text(std::string(kRsyHeaderSize, kRsyHeaderByte));
+    else
+      out.Append(std::span<const std::uint8_t>(old.data(), kept));
+    blockStart = out.Size();
+    WriteRsyBlockHeader(out, RsyBlockHeader{0, rc.today});
+    for (const SymptomRef& symptom : rc.recorded)
+      if (symptom) WriteRsySymptomRecord(out, RsySymptomRecord::FromSymptom(*symptom));
+    out.PatchU32(blockStart, std::uint32_t(out.Size() - blockStart - kRsyBlockHeaderSize));
+  };
+  try {
+    write(path, fill);
+  } catch (const std::exception&) {
+    ReportSaveFailure(path);
+    return false;
+  }
+  rc.todayVisitExists = true;
+  rc.todayBlockOffset = std::uint32_t(blockStart);
+  rc.todayChanged = false;
+  return true;
+}
+
+bool IsVisitToday(const RecordedCase& rc, int day, int month, int year) {
+  return rc.today == CaseDate{day, month, year};
+}
+
+int LoadVisitList(RecordedCase& rc) {
+  rc.visitDates.clear();
+  rc.visitOffsets.clear();
+  rc.todayVisitExists = false;
+  rc.visitIndex = 0;
+  if (!rc.HasCaseFile()) return 0;
+
+  Bytes data;
+  if (!ReadCaseFile(rc.CasePath(), data)) {
+    CreateEmptyCaseFile(rc.CasePath());
+    return 0;
+  }
+  ByteReader file{std::span<const std::uint8_t>(data)};
+  for (std::size_t offset = kRsyHeaderSize; offset + kRsyBlockHeaderSize <= data.size();) {
+    file.Seek(offset);
+    const RsyBlockHeader header = ReadRsyBlockHeader(file);
+    const int k = int(rc.visitOffsets.size());
+    rc.visitOffsets.push_back(std::uint32_t(offset));
+    if (IsVisitToday(rc, header.date.day, header.date.month, header.date.year)) {
+      rc.todayVisitExists = true;
+      rc.visitIndex = k;
+      rc.todayBlockOffset = std::uint32_t(offset);
+      if (rc.handOverMark == kHandOverLoadToday) {
+        rc.handOverMark = -1;
+        rc.loadTodayDirect = true;
+      }
+    }
+    rc.visitDates.push_back(header.date.Text());
+    offset += kRsyBlockHeaderSize + header.payload;
+  }
+  if (rc.visitOffsets.empty()) {
+    platform::Prompt(kNoSymptoms);
+    return 0;
+  }
+  if (rc.todayVisitExists && rc.loadTodayDirect) LoadVisit(rc);
+  return 1;
+}
+
+int LoadVisit(RecordedCase& rc) {
+  rc.ClearVisitMaps();
+  Bytes data;
+  if (!rc.HasCaseFile() || !ReadCaseFile(rc.CasePath(), data)) {
+    rc.visitLoaded = false;
+    return 0;
+  }
+  rc.visitLoaded = true;
+  const bool known = rc.visitIndex >= 0 && std::size_t(rc.visitIndex) < rc.visitOffsets.size();
+  const std::size_t blockOffset = known ? rc.visitOffsets[std::size_t(rc.visitIndex)] : 0;
+  if (data.size() < kRsyHeaderSize || !known || blockOffset + kRsyBlockHeaderSize > data.size()) {
+    rc.visitLoaded = false;
+    platform::Prompt(kNoSymptoms);
+    return 0;
+  }
+
+  ByteReader file{std::span<const std::uint8_t>(data)};
+  file.Seek(blockOffset);
+  const std::uint32_t payload = ReadRsyBlockHeader(file).payload;
+  // The records may use the block's payload, and no more than the file holds.
+  const std::size_t available = std::min<std::size_t>(payload, file.Remaining());
+  ByteReader block(file.Take(available));
+
+  int position = 0;
+  while (block.Pos() < payload) {
+    RsySymptomRecord record;
+    switch (ReadRsySymptomRecord(block, record)) {
+      case RsyRecordStatus::Ok: break;
+      case RsyRecordStatus::EndMark: return StopLoad(rc, nullptr);
+      case RsyRecordStatus::NoRemedies: return StopLoad(rc, "Error in Remedy Count");
+      case RsyRecordStatus::BadLength: return StopLoad(rc, "Error in Symptom");
+    }
+    rc.StoreSymptom(position++, record.ToSymptom());
+  }
+  rc.symptomCount = int(rc.RecordedCount());
+  rc.visitLoaded = true;
+  rc.caseDate = rc.today.Text();
+  return 1;
+}
+
+void ClearCase(RecordedCase& rc, const CaseClearers& clearers) {
+  Run(clearers.clearSelectedRows);
+  rc.ClearClassMaps();
+  rc.symptomCount = 0;
+  rc.speedCase = false;
+  rc.repSymptoms.clear();
+  rc.FreeRecordedSymptoms();
+  Run(clearers.clearClipboards);
+  rc.ClearVisitMaps();
+  Run(clearers.clearMethodList0);
+  Run(clearers.clearPreviousSymptoms);
+  Run(clearers.clearMethodList1);
+  Run(clearers.clearMethodList2);
+  Run(clearers.clearMethodList3);
+  rc.ClearSymptomTypes();
+  Run(clearers.freeMethodBuffer);
+  Run(clearers.clearChosenRemedies);
+  if (!rc.keepPatient) rc.patientOpen = false;
+}
+
+}  // namespace lumetra

@@ -1,0 +1,86 @@
+#pragma once
+// The recorded-case store: saving the case as today's visit block of "<regno>.rsy", listing the visits of
+// the file, loading one visit, the prompts about an unsaved speed case, and emptying the case.
+//
+// The functions work on the RecordedCase the application owns. What they need of other parts of the program
+// (the New Patient and previous-visits dialogs, closing the repertorisation views, the working data of the
+// repertorisation) reaches them through CaseHooks; a hook left empty is skipped, and a dialog hook left empty
+// counts as a dialog the user cancelled.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "lumetra/shell/RecordedCase.h"
+#include "platform/base/BinaryIO.h"
+
+namespace lumetra {
+
+// Case files hold patient data: readable by their owner only.
+constexpr unsigned kCaseFileMode = 0600;
+
+// What ClearCase empties besides the case itself: working data that other subsystems keep for the case,
+// in the order the clear runs them.
+struct CaseClearers {
+  std::function<void()> clearSelectedRows;      // the repertorisation's selected rows
+  std::function<void()> clearClipboards;        // the three symptom clipboards
+  std::function<void()> clearMethodList0;       // the repertorisation's working lists 0..3
+  std::function<void()> clearPreviousSymptoms;  // symptoms forwarded from an earlier visit
+  std::function<void()> clearMethodList1;
+  std::function<void()> clearMethodList2;
+  std::function<void()> clearMethodList3;
+  std::function<void()> freeMethodBuffer;     // the repertorisation's method buffer and method map
+  std::function<void()> clearChosenRemedies;  // the extraction's chosen remedies
+};
+
+struct CaseHooks {
+  // Runs the New Patient dialog modally (through the modal runner); true on OK, after which the dialog has
+  // named the new patient's case file with RecordedCase::SetCasePath.
+  std::function<bool()> runNewPatientDialog;
+  // Runs the previous-visits dialog modally: nullopt when cancelled, else the view kind to open (-1 none).
+  std::function<std::optional<int>()> runPreviousVisitsDialog;
+  std::function<void(int kind)> openView;
+  // Closes the open repertorisation and quick repertorisation views (Window/Close to their frames).
+  std::function<void()> closeRepertorisationViews;
+  std::function<void()> clearSymptomLists;  // the pick lists kept for the recorded symptoms
+  CaseClearers clearers;
+};
+
+// Writes a case file whole; the default writes a temporary file and renames it over the old one, so an
+// interrupted save leaves the old file as it was. Throws platform::IoError or platform::FormatError.
+using CaseFileWriter =
+    std::function<void(const std::filesystem::path&, const std::function<void(platform::ByteWriter&)>& fill)>;
+void WriteCaseFileAtomically(const std::filesystem::path& path, const std::function<void(platform::ByteWriter&)>& fill);
+
+// The case file of a registration number: the data root's "patdata" folder, the number, ".rsy". Empty when
+// the number is not a plain file name.
+std::filesystem::path CaseFilePath(const std::filesystem::path& dataRoot, const std::string& regno);
+
+// Saves the case as today's visit block, replacing the block saved earlier today. Does nothing without a
+// case file or without recorded and deleted symptoms. A save that fails is reported and returns false; the
+// file is then as it was.
+bool SaveCase(RecordedCase& rc, const CaseFileWriter& write = WriteCaseFileAtomically);
+
+// Reads the visit dates and block offsets of the case file; 1 when it holds at least one visit, else 0.
+int LoadVisitList(RecordedCase& rc);
+
+bool IsVisitToday(const RecordedCase& rc, int day, int month, int year);
+
+// Loads the visit at rc.visitIndex into the (emptied) case; 1 on success, 0 on failure. A damaged record
+// stops the load with a message; the records read before it stay in the case.
+int LoadVisit(RecordedCase& rc);
+
+// The Previous Recorded Symptoms flow: 0 when it opened a view for the chosen visit, else 1.
+int LoadPreviousSymptoms(RecordedCase& rc, const CaseHooks& hooks);
+
+// Asks whether to save the current speed case; 1 when it was saved as a new patient or the New Patient
+// dialog was cancelled, else 0.
+int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks);
+
+// The same question when the main window closes or the session ends; the window closes whatever the answer.
+void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks);
+
+// Empties the whole in-memory case and the working data of `clearers`.
+void ClearCase(RecordedCase& rc, const CaseClearers& clearers);
+
+}  // namespace lumetra

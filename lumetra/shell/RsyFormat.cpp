@@ -1,0 +1,90 @@
+#include "lumetra/shell/RsyFormat.h"
+
+#include <limits>
+
+#include "lumetra/shell/RecordedCase.h"
+
+namespace lumetra {
+
+RsySymptomRecord RsySymptomRecord::FromSymptom(const RubricRecord& symptom) {
+  RsySymptomRecord r;
+  r.classLetter = static_cast<std::uint8_t>(symptom.classChar);
+  r.bookCode = static_cast<std::uint16_t>(symptom.bookCode);
+  r.remedyCount = static_cast<std::uint16_t>(symptom.RemedyCount());
+  r.remedies = symptom.remedies;
+  r.level = static_cast<std::uint16_t>(symptom.level);
+  r.text = symptom.text;
+  r.symptomType = static_cast<std::uint16_t>(symptom.symptomType);
+  r.miasm = static_cast<std::uint16_t>(symptom.miasm);  // none (-1) is stored as 0xFFFF
+  r.length = static_cast<std::uint16_t>(kRsyRecordFixedSize + r.remedies.size() + r.text.size());
+  return r;
+}
+
+RubricRecord RsySymptomRecord::ToSymptom() const {
+  RubricRecord s;
+  s.length = length;
+  s.level = level;
+  s.remedies = remedies;
+  s.text = text;
+  s.bookCode = bookCode;
+  s.classChar = static_cast<char>(classLetter);
+  s.symptomType = symptomType;
+  s.miasm = miasm > kMaxMiasm ? kNoMiasm : miasm;
+  return s;
+}
+
+RsyBlockHeader ReadRsyBlockHeader(platform::ByteReader& in) {
+  RsyBlockHeader h;
+  h.payload = in.U32();
+  h.date.day = in.U16();
+  h.date.month = in.U16();
+  h.date.year = in.U16();
+  return h;
+}
+
+void WriteRsyBlockHeader(platform::ByteWriter& out, const RsyBlockHeader& header) {
+  out.U32(header.payload);
+  out.U16(static_cast<std::uint16_t>(header.date.day));
+  out.U16(static_cast<std::uint16_t>(header.date.month));
+  out.U16(static_cast<std::uint16_t>(header.date.year));
+}
+
+RsyRecordStatus ReadRsySymptomRecord(platform::ByteReader& block, RsySymptomRecord& out) {
+  if (block.Remaining() < 2) return RsyRecordStatus::BadLength;
+  out.length = block.U16();
+  if (out.length == 0) return RsyRecordStatus::EndMark;
+  // Everything else of the record must lie inside its own length and inside the block.
+  if (out.length < 8 || out.length - 2u > block.Remaining()) return RsyRecordStatus::BadLength;
+  platform::ByteReader rec(block.Take(out.length - 2u));
+  out.classLetter = rec.U16();
+  out.bookCode = rec.U16();
+  out.remedyCount = rec.U16();
+  if (out.remedyCount == 0) return RsyRecordStatus::NoRemedies;
+  const long textLength = long(out.length) - long(kRsyRecordFixedSize) - 3L * out.remedyCount;
+  if (textLength <= 0) return RsyRecordStatus::BadLength;
+  out.remedies = rec.Text(3u * out.remedyCount);
+  out.level = rec.U16();
+  out.text = rec.Text(std::size_t(textLength));
+  out.symptomType = rec.U16();
+  out.miasm = rec.U16();
+  return RsyRecordStatus::Ok;
+}
+
+void WriteRsySymptomRecord(platform::ByteWriter& out, const RsySymptomRecord& record) {
+  const std::size_t length = kRsyRecordFixedSize + record.remedies.size() + record.text.size();
+  if (length > std::numeric_limits<std::uint16_t>::max())
+    throw platform::FormatError("recorded symptom too long for the case file");
+  if (record.remedies.size() != kRemedyEntrySize * record.remedyCount)
+    throw platform::FormatError("recorded symptom with a broken remedy list");
+  out.U16(static_cast<std::uint16_t>(length));
+  out.U16(record.classLetter);
+  out.U16(record.bookCode);
+  out.U16(record.remedyCount);
+  out.Text(record.remedies);
+  out.U16(record.level);
+  out.Text(record.text);
+  out.U16(record.symptomType);
+  out.U16(record.miasm);
+}
+
+}  // namespace lumetra

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "lumetra/shell/RecordedCase.h"
+#include "lumetra/shell/RsyFormat.h"
+#include "lumetra/shell/tests/RsyBytes.h"
+
+using namespace lumetra;
+using namespace rsytest;
+
+namespace {
+
+RsyRecordStatus ReadOne(const std::string& bytes, RsySymptomRecord& out) {
+  platform::ByteReader block(bytes);
+  return ReadRsySymptomRecord(block, out);
+}
+
+}  // namespace
+
+TEST(RsyFormat, ReadsRecordLaidOutByTheTable) {
+  const std::string remedies = Remedy('3', 0) + Remedy('1', 221);
+  // L = 14 + 6 + 9; 'M', book 4, n 2, remedies, level 3, text, type 5, miasm 2
+  const std::string bytes = std::string("\x1D\x00\x4D\x00\x04\x00\x02\x00", 8) + "3!\"1\"!" +
+                            std::string("\x03\x00", 2) + "3 anxiety" + std::string("\x05\x00\x02\x00", 4);
+  RsySymptomRecord r;
+  ASSERT_EQ(ReadOne(bytes, r), RsyRecordStatus::Ok);
+  EXPECT_EQ(r.length, 29);
+  EXPECT_EQ(r.classLetter, 'M');
+  EXPECT_EQ(r.bookCode, 4);
+  EXPECT_EQ(r.remedyCount, 2);
+  EXPECT_EQ(r.remedies, remedies);
+  EXPECT_EQ(r.level, 3);
+  EXPECT_EQ(r.text, "3 anxiety");
+  EXPECT_EQ(r.symptomType, 5);
+  EXPECT_EQ(r.miasm, 2);
+}
+
+TEST(RsyFormat, RefusesDamagedRecords) {
+  const std::string one = Remedy('2', 7);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    RsyRecordStatus status;
+  } cases[] = {
+      {"end mark", U16(0), RsyRecordStatus::EndMark},
+      {"no remedies", Record('F', 1, "", 2, "2 Head", 26, 0xFFFF, -1, 0), RsyRecordStatus::NoRemedies},
+      {"no room for text (L = 14 + 3n)", Record('F', 1, one, 2, "", 26, 0xFFFF, 17), RsyRecordStatus::BadLength},
+      {"L below 15 + 3n", Record('F', 1, one, 2, "2 Head", 26, 0xFFFF, 15), RsyRecordStatus::BadLength},
+      {"L past the block", Record('F', 1, one, 2, "2 Head", 26, 0xFFFF, 40), RsyRecordStatus::BadLength},
+      {"L too small for its fields", U16(4) + U16('F'), RsyRecordStatus::BadLength},
+      {"length field cut", std::string(1, '\x10'), RsyRecordStatus::BadLength},
+  };
+  for (const Case& c : cases) {
+    RsySymptomRecord r;
+    EXPECT_EQ(ReadOne(c.bytes, r), c.status) << c.what;
+  }
+}
+
+TEST(RsyFormat, WriterProducesTheTableBytes) {
+  RubricRecord s;
+  s.classChar = 'G';
+  s.bookCode = 21;
+  s.remedies = Remedy('1', 49504);
+  s.level = 2;
+  s.text = "2 Cold";
+  s.symptomType = kNoSymptomType;
+  s.miasm = kNoMiasm;
+  s.length = 999;  // ignored: the writer computes the length
+  platform::ByteWriter out;
+  WriteRsySymptomRecord(out, RsySymptomRecord::FromSymptom(s));
+  const std::string expected = std::string("\x17\x00G\x00\x15\x00\x01\x00", 8) + "1\xFF\xFE" +
+                               std::string("\x02\x00", 2) + "2 Cold" + std::string("\x1A\x00\xFF\xFF", 4);
+  EXPECT_EQ(std::string(out.Data().begin(), out.Data().end()), expected);
+}
+
+TEST(RsyFormat, MiasmAboveTenLoadsAsNone) {
+  for (unsigned miasm : {0u, 10u, 11u, 0xFFFFu}) {
+    RsySymptomRecord r;
+    ASSERT_EQ(ReadOne(Record('F', 2, Remedy('1', 3), 2, "2 Ear", 1, miasm), r), RsyRecordStatus::Ok);
+    EXPECT_EQ(r.ToSymptom().miasm, miasm <= 10 ? int(miasm) : kNoMiasm) << miasm;
+  }
+}

@@ -1,0 +1,188 @@
+#include "lumetra/shell/ui/MainCommands.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "lumetra/shell/ui/CommandIds.h"
+#include "platform/gui/CommandTable.h"
+
+namespace lumetra {
+
+using namespace cmd;
+
+const std::vector<MenuPopup>& MainMenuLayout() {
+  static const std::vector<MenuPopup> layout = {
+      {"&Patient",
+       {{kNewPatient, "&New Patient", "Ctrl+N", {}},
+        {kSelectPatient, "Select &Patient", "Ctrl+O", {}},
+        {kSelectPhysician, "Select P&hysician", "Ctrl+H", {}},
+        {kSpeedCase, "&Speed Case", "F7", {}},
+        {kSaveSpeedCase, "Sa&ve Speed Case", "Ctrl+S", {}},
+        {0, {}, {}, {}},
+        {kReferToFriend, "Refer To Friend", {}, {}},
+        {0, {}, {}, {}},
+        {kExit, "E&xit", "Ctrl+X", {}}}},
+      {"&Repertory",
+       {{kRubricSelection, "Ru&bric Selection", "Ctrl+R", {}},
+        {kQuickRepertory, "&Quick Repertory", "F4", {}},
+        {kRepertorisation, "&Repertorisation", "F5", {}},
+        {kPreviousRecordedSymptoms, "&Previous Recorded Symptoms", "Ctrl+V", {}},
+        {kSymptomForwarding, "Symptom &Forwarding", {}, {}},
+        {kSymptomList, "&Symptom List", "Ctrl+L", {}},
+        {kGraphs, "Grap&hs", "Ctrl+G", {}}}},
+      {"&Search",
+       {{kSearchRepertory, "&Repertory", "F10", {}},
+        {kIntelligentWordSearch, "&Intelligent Word Search", "F9", {}},
+        {kQuickSearch, "&Quick Search", "Ctrl+Q", {}}}},
+      {"E&xtract",
+       {{kConvertRepToMatMed, "Convert Rep. To &Materia Medica", "F2", {}},
+        {kGroupSymptoms, "&Group Symptoms", "F3", {}},
+        {kFavoriteConvertRepToMM, "Favorite &Convert Rep To MM", {}, {}},
+        {kFavoriteGroupSymptom, "&Favorite Group Symptom", {}, {}}}},
+      {"My Reper&tory",
+       {{kUserRepertory, "&User Repertory", {}, {}},
+        {kMatMedRepertory, "&MatMed Repertory", {}, {}},
+        {kCombineSymptomRepertory, "Com&bine Symptom Repertory", {}, {}}}},
+      {"&MatMed",
+       {{kOpenMateriaMedica, "&Open Materia Medica", "F8", {}},
+        {kSearchMateriaMedica, "&Search Materia Medica", "F6", {}},
+        {kFavoriteRemedies, "My &Favorite Remedies", "Ctrl+F", {}},
+        {kBookList, "&Book List", {}, {}}}},
+      {"&Edit",
+       {{kCopy, "&Copy", {}, {}},
+        {kFind, "&Find", {}, {}},
+        {kFindNext, "&Next", {}, {}},
+        {kFonts, "F&onts . .", {}, {}}}},
+      {"&View",
+       {{kOptions, "&Options", {}, {}},
+        {kFullScreen, "F&ull Screen", "F11", {}},
+        {kToggleStatusBar, "&Status Bar", {}, "Show or hide the status bar\nToggle StatusBar"}}},
+      {"&Utilities",
+       {{kRemedyList, "Remedy &List", {}, {}},
+        {kRemedyEditor, "Remedy &Editor", {}, {}},
+        {kSimilimum, "&Similimum", {}, {}},
+        {kBundora, "&Bundora", {}, {}}}},
+      {"K&estrom Family", {{kFolvane, "&Folvane", {}, {}}, {kCarnelio, "&Carnelio", {}, {}}}},
+      {"&Feedback", {{kSendFeedback, "Send &Feedback", {}, {}}, {kReferToFriend, "Refer To Friend", {}, {}}}},
+      {"&Window",
+       {{kWindowCascade, "Ca&scade", {}, {}},
+        {kWindowTile, "&Tile", {}, {}},
+        {kWindowArrange, "Arrange &Icons", {}, {}},
+        {kClose, "&Close", {}, {}},
+        {kCloseAll, "Close &All", "F12", {}}}},
+      {"&Help",
+       {{kHelpTopics, "&Help Topics", {}, {}},
+        {kQuoteOfTheDay, "&Quote Of The Day", {}, {}},
+        {0, {}, {}, {}},
+        {kAbout, "&About Kestrom Lumetra 8.0...", {}, {}}}},
+  };
+  return layout;
+}
+
+const std::vector<CommandText>& CommandsWithoutMenuItem() {
+  static const std::vector<CommandText> commands = {
+      {kPrint, "Print", "Ctrl+P", {}},
+      {kSaveAsRepertory, "Save as Repertory", "Ctrl+A", {}},
+      {kMagnify, "Magnify", "Ctrl+M", {}},
+      {kRecordRubric, "Record Rubric", "Return", {}},
+      {kHelp, "Help", "F1", {}},
+      {kHelpIndex, "Help index", "Ctrl+F1", {}},
+      {kContextHelp, "Context help", "Shift+F1", {}},
+      {kCuredSymptomRepertory, "Cured Symptom Repertory", {}, {}},
+      {kHtmlDisplay, "HTML Display", {}, {}},
+      {kTextDisplay, "Text Display", {}, {}},
+      {kFullScreenToggle, "Full Screen", {}, {}},
+  };
+  return commands;
+}
+
+const std::vector<CommandText>& MainToolbarButtons() {
+  static const std::vector<CommandText> buttons = {
+      {kNewPatient, "New Patient", {}, {}},
+      {kSelectPatient, "Select Patient", {}, {}},
+      {kSpeedCase, "Speed Case", {}, {}},
+      {kSaveSpeedCase, "Save Speed Case", {}, {}},
+      {0, {}, {}, {}},
+      {kQuickRepertory, "Quick Repertory", {}, {}},
+      {kRubricSelection, "Rubric Selection", {}, {}},
+      {kRepertorisation, "Repertorisation", {}, {}},
+      {0, {}, {}, {}},
+      {kQuickSearch, "Quick Search", {}, {}},
+      {kSearchRepertory, "Search Repertory", {}, {}},
+      {kIntelligentWordSearch, "Intelligent Word Search", {}, {}},
+      {0, {}, {}, {}},
+      {kConvertRepToMatMed, "Convert Rep. To Materia Medica", {}, {}},
+      {kGroupSymptoms, "Group Symptoms", {}, {}},
+      {kOpenMateriaMedica, "Open Materia Medica", {}, {}},
+      {kRemedyList, "Remedy List", {}, {}},
+      {0, {}, {}, {}},
+      {kGraphs, "Graphs", {}, {}},
+      {kHtmlDisplay, "HTML Display", {}, {}},
+      {kTextDisplay, "Text Display", {}, {}},
+      {kPrint, "Print", {}, {}},
+      {0, {}, {}, {}},
+      {kClose, "Close", {}, {}},
+      {kContextHelp, "Context help", {}, {}},
+  };
+  return buttons;
+}
+
+const std::vector<CommandText>& MethodsBarButtons() {
+  static const std::vector<CommandText> buttons = {
+      {0, {}, {}, {}},
+      {0, {}, {}, {}},
+      {61222, "Advance Combine", {}, "Select Advance Combine Repertorisation\nAdvance Combine"},
+      {61223, "Advance Cross", {}, "Select Advance Cross Repertorisation\nAdvance Cross"},
+      {61226, "Drug mark", {}, "Select Drug Mark Repertorisation\nDrug mark"},
+      {61224, "Select Symptom", {}, "Repertorise the selected symptoms\nSelect Symptom"},
+      {61225, "Symptom Type", {}, "Repertorise by symptom type\nSymptom Type"},
+      {61227, "Mervale", {}, "mervale\nMervale"},
+      {61228, "Grisenthal", {}, "grisenthal\nGrisenthal"},
+      {61229, "Erskell", {}, "erskell\nErskell"},
+      {61230, "Weightage", {}, "Select Weightage Repertorisation\nWeightage"},
+      {61231, "Drug Mark Set To One", {}, "Set every drug mark to one\nDrug Mark Set To One"},
+      {61232, "MVGS", {}, "Mervale to Grisen\nMVGS"},
+      {61233, "GSMV", {}, "Grisen To Mervale\nGSMV"},
+      {61234, "Drug Intensity", {}, "Select Drug Intensity Repertorisation\nDrug Intensity"},
+      {61235, "Author Filter", {}, "Filter remedies by author\nAuthor Filter"},
+      {61236, "Mineral", {}, "Show mineral remedies only\nMineral"},
+      {61237, "Animal", {}, "Show animal remedies only\nAnimal"},
+      {61238, "Plant", {}, "Show plant remedies only\nPlant"},
+      {61239, "A To Z", {}, "Sort Remedies Alphabetically\nA To Z"},
+  };
+  return buttons;
+}
+
+namespace {
+
+void AddAll(platform::CommandTable& table, const std::vector<CommandText>& commands) {
+  for (const CommandText& c : commands)
+    if (c.id != 0) table.Add(c.id, c.text, QKeySequence(c.key), c.prompt);
+}
+
+}  // namespace
+
+void AddMainCommands(platform::CommandTable& table) {
+  for (const MenuPopup& popup : MainMenuLayout()) AddAll(table, popup.items);
+  AddAll(table, CommandsWithoutMenuItem());
+  AddAll(table, MainToolbarButtons());
+  AddAll(table, MethodsBarButtons());
+}
+
+void BuildMainMenu(QMenuBar& bar, QWidget& window, platform::CommandTable& table) {
+  AddMainCommands(table);
+  for (const MenuPopup& popup : MainMenuLayout()) {
+    QMenu* menu = bar.addMenu(popup.title);
+    QObject::connect(menu, &QMenu::aboutToShow, &table, &platform::CommandTable::UpdateAll);
+    for (const CommandText& item : popup.items) {
+      if (item.id == 0)
+        menu->addSeparator();
+      else
+        menu->addAction(table.Action(item.id));
+    }
+  }
+  for (const CommandText& c : CommandsWithoutMenuItem()) window.addAction(table.Action(c.id));
+}
+
+}  // namespace lumetra

@@ -1,0 +1,292 @@
+#include "lumetra/shell/ui/MainFrame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSessionManager>
+#include <QStatusBar>
+#include <QStyle>
+
+#include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/MainCommands.h"
+#include "lumetra/shell/ui/NGenericToolBar.h"
+#include "lumetra/shell/ui/ProgramTitle.h"
+#include "lumetra/shell/ui/ToolbarImages.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/MdiChildFrame.h"
+#include "platform/gui/QtText.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr int kToolbarImageCount = 25;
+constexpr int kPaletteImageCount = 20;
+constexpr std::size_t kCaseFileNameLength = 10;
+
+std::vector<int> IdsOf(const std::vector<CommandText>& buttons) {
+  std::vector<int> ids;
+  for (const CommandText& b : buttons) ids.push_back(b.id);
+  return ids;
+}
+
+// A menu shows '&' as a mnemonic mark; a name with an ampersand keeps it as text.
+QString MenuText(const std::string& label) { return platform::ToQString(label).replace("&", "&&"); }
+
+}  // namespace
+
+CMainFrame::CMainFrame(CLumetraApp& app, QWidget* parent) : QMainWindow(parent), m_app(app) {
+  setWindowTitle(kProgramTitle);
+  m_mdiArea = new QMdiArea(this);
+  m_mdiArea->setBackground(palette().brush(QPalette::Dark));
+  setCentralWidget(m_mdiArea);
+  // The caption names the active window after the program: "Kestrom Lumetra 8.0 - MIND.new".
+  connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
+    setWindowTitle(child ? QString("%1 - %2").arg(kProgramTitle, child->windowTitle()) : QString(kProgramTitle));
+  });
+  BuildMainMenu(*menuBar(), *this, m_commands);
+  CreateToolBars();
+  CreateStatusBar();
+  CreateFullScreenBar();
+  ServeCommands();
+  ShowMethodsBar(false);
+  ShowFullScreenBar(false);
+  m_app.SetMainFrame(this);
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+    if (!QueryEndSession()) manager.cancel();
+  });
+}
+
+CMainFrame::~CMainFrame() {
+  // The views go first, while the application can still take them out of its lists.
+  for (QMdiSubWindow* w : m_mdiArea->subWindowList()) delete w;
+  delete m_fullScreenBar;
+  if (m_app.MainFrame() == this) m_app.SetMainFrame(nullptr);
+}
+
+void CMainFrame::CreateToolBars() {
+  const std::filesystem::path datfile = platform::ResolveDataPath(m_app.m_dataPath, "datfile");
+
+  m_mainToolBar = new CNGenericToolBar("Standard", this);
+  m_mainToolBar->setProperty("controlId", kMainToolBarId);
+  m_mainToolBar->setIconSize(QSize(24, 24));
+  m_mainToolBar->SetBorders(CNGenericToolBar::kBorderBottom);
+  m_mainToolBar->SetButtons(
+      IdsOf(MainToolbarButtons()), m_commands,
+      LoadToolbarImages(platform::ResolveDataPath(datfile, "Toolbar.dat"), kToolbarImageCount, QSize(24, 24)));
+  addToolBar(Qt::TopToolBarArea, m_mainToolBar);
+
+  m_methodsBar = new CNGenericToolBar("Methods", this);
+  m_methodsBar->setProperty("controlId", kMethodsBarId);
+  m_methodsBar->setIconSize(QSize(25, 24));
+  m_methodsBar->SetButtons(
+      IdsOf(MethodsBarButtons()), m_commands,
+      LoadToolbarImages(platform::ResolveDataPath(datfile, "palette.dat"), kPaletteImageCount, QSize(25, 24)));
+  addToolBar(Qt::RightToolBarArea, m_methodsBar);
+}
+
+void CMainFrame::CreateStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName("statusBar");
+  bar->setProperty("controlId", kStatusBarId);
+  for (std::size_t i = 0; i < m_panes.size(); ++i) {
+    m_panes[i] = new QLabel(bar);
+    m_panes[i]->setMinimumWidth(i == 0 ? 200 : 120);
+    bar->addPermanentWidget(m_panes[i], i == 0 ? 1 : 0);
+  }
+}
+
+void CMainFrame::CreateFullScreenBar() {
+  // A small floating window at the top of the screen, shown only while the repertorisation fills it.
+  m_fullScreenBar = new CNGenericToolBar("Full Screen", nullptr);
+  m_fullScreenBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  QAction* toggle = m_commands.Action(cmd::kFullScreenToggle);
+  toggle->setIcon(style()->standardIcon(QStyle::SP_TitleBarNormalButton));
+  m_fullScreenBar->setIconSize(QSize(25, 24));
+  m_fullScreenBar->addAction(toggle);
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    m_fullScreenBar->move(FullScreenBarPosition(screen->geometry().size()));
+}
+
+QPoint CMainFrame::FullScreenBarPosition(QSize screen) {
+  if (screen.height() <= 0) return {0, 0};
+  return {screen.width() - screen.width() * 50 / screen.height(), 0};
+}
+
+void CMainFrame::ServeCommands() {
+  using namespace cmd;
+  m_commands.SetHandler(kExit, [this] { close(); });
+  m_commands.SetHandler(kCloseAll, [this] { m_app.CloseAllViews(); });
+  m_commands.SetHandler(kWindowCascade, [this] { m_mdiArea->cascadeSubWindows(); });
+  m_commands.SetHandler(kWindowTile, [this] { m_mdiArea->tileSubWindows(); });
+  m_commands.SetHandler(kClose, [this] {
+    if (auto* frame = qobject_cast<platform::MdiChildFrame*>(m_mdiArea->activeSubWindow()))
+      frame->SendCommand(platform::MdiChildFrame::kCloseCommand);
+  });
+  m_commands.SetUpdateHandler(kClose, [this](QAction& a) { a.setEnabled(m_mdiArea->activeSubWindow()); });
+  m_commands.SetHandler(kToggleStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+  QAction* statusToggle = m_commands.Action(kToggleStatusBar);
+  statusToggle->setCheckable(true);
+  m_commands.SetUpdateHandler(kToggleStatusBar, [this](QAction& a) { a.setChecked(statusBar()->isVisible()); });
+  m_commands.SetHandler(kFirstMethod, kLastMethod, [this](int id) { m_app.OnRepMethodCommand(id); });
+  m_commands.SetHandler(kFullScreenToggle, [this] { ToggleFullScreen(); });
+  m_commands.SetHandler(kFirstPreviousPatient, kLastServedPreviousPatient,
+                        [this](int id) { OpenPreviousPatient(id - kFirstPreviousPatient); });
+}
+
+void CMainFrame::ShowMethodsBar(bool show) { m_methodsBar->setVisible(show); }
+
+void CMainFrame::ShowFullScreenBar(bool show) { m_fullScreenBar->setVisible(show); }
+
+void CMainFrame::SetPaneText(int pane, const QString& text) {
+  if (pane >= 0 && pane < int(m_panes.size())) m_panes[pane]->setText(text);
+}
+
+QString CMainFrame::PaneText(int pane) const {
+  return pane >= 0 && pane < int(m_panes.size()) ? m_panes[pane]->text() : QString();
+}
+
+void CMainFrame::RepaintToolBar() {
+  m_mainToolBar->update();
+  update();
+}
+
+// ---- Full screen
+
+void CMainFrame::ToggleFullScreen() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (m_bFullScreen)
+    LeaveFullScreen();
+  else
+    EnterFullScreen();
+  update();
+  m_mdiArea->update();
+  QApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::EnterFullScreen() {
+  statusBar()->hide();
+  m_mainToolBar->hide();
+  menuBar()->hide();  // the whole screen goes to the repertorisation, menu and caption included
+  m_bFullScreen = true;
+  m_app.m_bFullScreen = true;
+  m_savedGeometry = saveGeometry();
+  m_savedState = windowState();
+  setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
+}
+
+void CMainFrame::LeaveFullScreen() {
+  statusBar()->show();
+  m_mainToolBar->show();
+  menuBar()->show();
+  ShowFullScreenBar(false);
+  setWindowState(m_savedState);
+  restoreGeometry(m_savedGeometry);
+  m_bFullScreen = false;
+  if (auto* frame = qobject_cast<platform::MdiChildFrame*>(m_mdiArea->activeSubWindow()))
+    frame->SendCommand(platform::MdiChildFrame::kCloseCommand);  // the full-screen repertorisation
+  m_app.m_bFullScreen = false;
+  if (m_app.m_bQuickRepMark)
+    m_app.OpenView(kQuickRep);
+  else
+    m_app.OnRepertorisation();
+}
+
+// ---- Previous Patients
+
+void CMainFrame::CreatePreviousPatientsMenu() {
+  if (m_previousMenu) return;
+  QList<QAction*> popups = menuBar()->actions();
+  if (popups.isEmpty() || !popups.front()->menu()) return;
+  QMenu* patient = popups.front()->menu();
+  m_previousMenu = new QMenu("P&revious Patients", patient);
+  QList<QAction*> items = patient->actions();
+  patient->insertMenu(items.isEmpty() ? nullptr : items.front(), m_previousMenu);
+}
+
+void CMainFrame::RemovePreviousPatientsMenu() {
+  if (!m_previousMenu) return;
+  delete m_previousMenu;  // also takes it out of the Patient popup
+  m_previousMenu = nullptr;
+}
+
+void CMainFrame::AddPreviousPatient() {
+  const PatientInfo& p = m_app.m_patient;
+  for (const std::string& regno : m_previousRegnos)
+    if (regno == p.regno) return;
+  std::string label = p.title + " " + p.firstName + " " + p.middleName + " " + p.lastName;
+  int id = m_app.m_nNextPrevPatientId++;
+  QAction* action = m_commands.Add(id, MenuText(label));
+  if (m_previousMenu) m_previousMenu->addAction(action);
+  m_previousLabels.push_back(label);
+  m_previousRegnos.push_back(p.regno);
+}
+
+void CMainFrame::OpenPreviousPatient(int index) {
+  if (index < 0 || index >= int(m_previousRegnos.size())) return;
+  RecordedCase& rc = m_app.m_case;
+  if (rc.speedCase && m_app.PromptSaveSpeedCase() == 0) {
+    if (rc.promptCancelled) {
+      rc.promptCancelled = false;
+      return;
+    }
+    rc.todayChanged = false;
+  }
+  if (rc.todayChanged) {
+    m_app.SaveCase();
+    rc.todayChanged = false;
+  }
+  m_app.ClearCase();
+  m_app.ClearSymptomLists();
+
+  const std::string& regno = m_previousRegnos[index];
+  m_strSelectionMessage = m_previousLabels[index] + " with Reg. No. " + regno + " selected.";
+  platform::Prompt(m_strSelectionMessage);
+
+  PatientInfo& patient = m_app.m_patient;
+  if (m_app.m_findPatient) {
+    if (std::optional<PatientInfo> found = m_app.m_findPatient(patient.physicianId, regno)) {
+      m_strFirstVisit = found->firstVisit;
+      patient.firstVisit = found->firstVisit;
+      patient.regno = found->regno;
+      m_app.m_szCaseRegno = found->regno;
+      patient.title = found->title;
+      patient.firstName = found->firstName;
+      patient.middleName = found->middleName;
+      patient.lastName = found->lastName;
+    }
+  }
+  std::string fileName = patient.regno.substr(0, patient.regno.find(' '));
+  rc.SetCasePath(CaseFilePath(m_app.m_dataPath, fileName.substr(0, kCaseFileNameLength)));
+
+  rc.speedCase = false;
+  m_app.m_nRepCount = 0;
+  rc.loadTodayDirect = true;
+  LoadPreviousSymptoms(rc, m_app.m_caseHooks);
+  rc.patientOpen = true;
+}
+
+// ---- Closing
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  // The case is asked about whatever the answer: the window closes in every case.
+  m_app.m_bReturnOnClose = false;
+  m_app.QueryCloseCase();
+  m_fullScreenBar->hide();
+  event->accept();
+}
+
+bool CMainFrame::QueryEndSession() {
+  m_app.m_bReturnOnClose = false;
+  m_app.QueryCloseCase();
+  return true;
+}
+
+}  // namespace lumetra

@@ -1,0 +1,101 @@
+#pragma once
+// The main window: an MDI area for the views, the main toolbar, the "Methods" palette of repertorisation
+// methods, a one-button bar for leaving full screen, a three-pane status bar and the main menu with its
+// "P&revious Patients" popup. It switches the repertorisation to full screen and back, and asks about the
+// unsaved case when it closes or the desktop session ends.
+#include <QByteArray>
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/gui/CommandTable.h"
+
+class QLabel;
+class QMdiArea;
+class QMenu;
+
+namespace lumetra {
+
+class CLumetraApp;
+class CNGenericToolBar;
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr int kStatusBarId = 2305;
+  static constexpr int kMainToolBarId = 128;
+  static constexpr int kMethodsBarId = 61240;
+
+  explicit CMainFrame(CLumetraApp& app, QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  QMdiArea* MdiArea() const { return m_mdiArea; }
+  platform::CommandTable& Commands() { return m_commands; }
+  CNGenericToolBar& MainToolBar() const { return *m_mainToolBar; }
+  CNGenericToolBar& MethodsBar() const { return *m_methodsBar; }
+  CNGenericToolBar& FullScreenBar() const { return *m_fullScreenBar; }
+
+  // Runs a command as the menu, a key or a toolbar would; false when it is disabled or not served.
+  bool ExecuteCommand(int id) { return m_commands.Execute(id); }
+
+  void ShowMethodsBar(bool show);
+  void ShowFullScreenBar(bool show);
+  // The text panes (0..2) of the status bar, which views write their own texts into.
+  void SetPaneText(int pane, const QString& text);
+  QString PaneText(int pane) const;
+  // Repaints the main toolbar and then the frame.
+  void RepaintToolBar();
+
+  // Enters full screen, or leaves it and re-opens the repertorisation of the kind used last.
+  void ToggleFullScreen();
+  bool IsFullScreenMode() const { return m_bFullScreen; }
+  // Where the full-screen bar floats on a screen of the given size.
+  static QPoint FullScreenBarPosition(QSize screen);
+
+  // ---- Previous Patients: the patients opened in this run, newest last
+  void CreatePreviousPatientsMenu();
+  void RemovePreviousPatientsMenu();
+  // Adds the application's current patient unless an entry has the same registration number.
+  void AddPreviousPatient();
+  QMenu* PreviousPatientsMenu() const { return m_previousMenu; }
+  // Opens entry `index` (commands 400..409 are entries 0..9).
+  void OpenPreviousPatient(int index);
+  const std::vector<std::string>& PreviousRegnos() const { return m_previousRegnos; }
+  const std::vector<std::string>& PreviousLabels() const { return m_previousLabels; }
+
+  // The desktop session is ending: asks about the case; true lets the session end.
+  bool QueryEndSession();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateToolBars();
+  void CreateStatusBar();
+  void CreateFullScreenBar();
+  void ServeCommands();
+  void EnterFullScreen();
+  void LeaveFullScreen();
+
+  CLumetraApp& m_app;
+  platform::CommandTable m_commands;
+  QMdiArea* m_mdiArea = nullptr;
+  CNGenericToolBar* m_mainToolBar = nullptr;
+  CNGenericToolBar* m_methodsBar = nullptr;
+  CNGenericToolBar* m_fullScreenBar = nullptr;
+  std::array<QLabel*, 3> m_panes{};
+
+  std::vector<std::string> m_previousRegnos;
+  std::vector<std::string> m_previousLabels;
+  QMenu* m_previousMenu = nullptr;
+  std::string m_strSelectionMessage;
+  std::string m_strFirstVisit;
+
+  bool m_bFullScreen = false;
+  QByteArray m_savedGeometry;
+  Qt::WindowStates m_savedState;
+};
+
+}  // namespace lumetra

@@ -1,0 +1,36 @@
+#pragma once
+// View kind 5, the status window: a row of blue blocks and a percentage that grow as a long operation
+// reports its steps. It registers itself as kind 5 and shows its frame maximised.
+#include <QRect>
+#include <QWidget>
+
+#include "platform/gui/MdiDocument.h"
+#include "platform/gui/ViewRegistry.h"
+
+namespace lumetra {
+
+class CStatView : public QWidget, public platform::MdiView {
+  Q_OBJECT
+ public:
+  explicit CStatView(QWidget* parent = nullptr) : QWidget(parent) {}
+
+  void OnInitialUpdate() override;
+  // Shows `steps` blocks in all (blocks already drawn stay) and the text "<steps> %".
+  void ShowSteps(int steps);
+
+  int DrawnSteps() const { return m_nDrawn; }
+  QString StatusText() const;
+  // The block of step `index` (0-based): the first is empty at x 5, each next one 4 px wide, 1 px apart.
+  static QRect BlockRect(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int m_nDrawn = 0;
+  int m_nTarget = 0;
+  bool m_bFirstUpdate = false;
+  platform::ViewRegistration m_registration;
+};
+
+}  // namespace lumetra

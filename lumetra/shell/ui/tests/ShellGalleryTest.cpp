@@ -1,0 +1,39 @@
+// Screenshots of the main window with both toolbars and of the progress dialog, on the sample data.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+
+#include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/MainFrame.h"
+#include "lumetra/shell/ui/NGenericToolBar.h"
+#include "lumetra/shell/ui/PleaseWaitDlg.h"
+#include "lumetra/shell/ui/StatView.h"
+#include "platform/base/TempDir.h"
+#include "platform/gui/Gallery.h"
+#include "tools/sampledata/SampleData.h"
+
+using namespace lumetra;
+
+TEST(ShellGallery, MainFrameWithBothToolbars) {
+  platform::TempDir tmp;
+  sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
+  CLumetraApp app;
+  app.m_dataPath = tmp / "root";
+  {
+    CMainFrame frame(app);
+    frame.CreatePreviousPatientsMenu();
+    app.OpenView(kStatView);
+    app.m_viewRegistry.FindAs<CStatView>(kStatView)->ShowSteps(40);
+    frame.ShowMethodsBar(true);
+    frame.SetPaneText(0, "Ready");
+    frame.SetPaneText(1, "Speed Case");
+    EXPECT_FALSE(frame.MainToolBar().actions().front()->icon().isNull());
+    platform::SaveGalleryShot(frame, "lumetra_main_frame", 1024, 720);
+  }
+}
+
+TEST(ShellGallery, ProgressDialog) {
+  CPleaseWaitDlg dlg(4, "Searching Mervale");
+  dlg.Step();
+  platform::SaveGalleryShot(dlg, "lumetra_please_wait");
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A main window over an empty data root, and small views for the view kinds that are built elsewhere.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <memory>
+
+#include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/MainFrame.h"
+#include "lumetra/shell/ui/RepMethodTarget.h"
+#include "platform/base/TempDir.h"
+#include "platform/gui/MdiDocument.h"
+#include "platform/gui/ViewRegistry.h"
+
+namespace lumetra::testing {
+
+// A view that registers under its kind like the real views do and records the Methods commands it gets.
+class KindView : public QWidget, public platform::MdiView, public RepMethodTarget {
+ public:
+  explicit KindView(int kind, bool registers = true) : kind_(kind), registers_(registers) {}
+  void OnInitialUpdate() override {
+    if (registers_) registration_.Register(CLumetraApp::Get()->m_viewRegistry, kind_, this);
+  }
+  void OnRepMethodCommand(int id) override { methods.push_back(id); }
+  int Kind() const { return kind_; }
+  std::vector<int> methods;
+
+ private:
+  int kind_;
+  bool registers_;
+  platform::ViewRegistration registration_;
+};
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = std::make_unique<CLumetraApp>();
+    app->m_dataPath = root.Path();
+    frame = std::make_unique<CMainFrame>(*app);
+    frame->resize(900, 600);
+  }
+  void TearDown() override {
+    frame.reset();
+    app.reset();
+  }
+  // Gives the kind a view (registering or not) so that OpenView can open it.
+  void GiveView(int kind, bool registers = true) {
+    app->SetViewFactory(kind, [kind, registers] { return new KindView(kind, registers); });
+  }
+  int OpenWindows() const { return int(frame->MdiArea()->subWindowList().size()); }
+
+  platform::TempDir root;
+  std::unique_ptr<CLumetraApp> app;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+}  // namespace lumetra::testing

@@ -1,0 +1,152 @@
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QPointer>
+#include <fstream>
+
+#include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/NGenericToolBar.h"
+#include "lumetra/shell/ui/StatView.h"
+#include "lumetra/shell/ui/tests/ShellTestSupport.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/MdiChildFrame.h"
+
+using namespace lumetra;
+using namespace lumetra::testing;
+
+namespace {
+
+KindView* Registered(CLumetraApp& app, int kind) { return app.m_viewRegistry.FindAs<KindView>(kind); }
+
+void Close(QWidget* view) { platform::MdiChildFrame::Of(view)->SendCommand(platform::MdiChildFrame::kCloseCommand); }
+
+}  // namespace
+
+TEST_F(ShellTest, ViewsOpenByKindThroughTheirTemplate) {
+  GiveView(kRepView);
+  GiveView(kRepserView);
+  app->OpenView(kRepserView);
+  app->OpenView(kRepView);
+  EXPECT_EQ(app->m_pCurTemplate, app->m_templates.At(kRepView));
+  ASSERT_NE(Registered(*app, kRepView), nullptr);
+  ASSERT_NE(Registered(*app, kRepserView), nullptr);
+  EXPECT_EQ(OpenWindows(), 2);
+  EXPECT_EQ(app->m_templates.Count(), kViewKindCount);
+
+  // Kinds 0 and 1 open nothing but still hide the Methods palette; kinds without a view yet open nothing.
+  for (int kind : {0, 1, int(kCompareView), 21}) {
+    frame->ShowMethodsBar(true);
+    app->OpenView(kind);
+    EXPECT_EQ(OpenWindows(), 2) << kind;
+    if (kind != 21) {
+      EXPECT_TRUE(frame->MethodsBar().isHidden()) << kind;
+    }
+  }
+  EXPECT_EQ(app->m_pCurTemplate, app->m_templates.At(kCompareView));  // kind 0 kept the template
+}
+
+TEST_F(ShellTest, ClosingTheEarlierOfTwoViewsOfAKindKeepsTheLaterRegistered) {
+  GiveView(kRepView);
+  app->OpenView(kRepView);
+  QPointer<KindView> earlier = Registered(*app, kRepView);
+  app->OpenView(kRepView);
+  QPointer<KindView> later = Registered(*app, kRepView);
+  ASSERT_NE(earlier, later);
+  Close(earlier);
+  EXPECT_TRUE(earlier.isNull());
+  EXPECT_EQ(Registered(*app, kRepView), later.data());
+  app->CloseView(kRepView);
+  EXPECT_TRUE(later.isNull());
+  EXPECT_EQ(app->m_viewRegistry.Find(kRepView), nullptr);
+  EXPECT_EQ(OpenWindows(), 0);
+}
+
+TEST_F(ShellTest, StatusViewRegistersAndShowsItsSteps) {
+  app->OpenView(kStatView);
+  auto* view = app->m_viewRegistry.FindAs<CStatView>(kStatView);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetDocument()->Title(), "Status Window");
+  EXPECT_EQ(view->GetParentFrame()->windowTitle(), "Status Window");
+  EXPECT_TRUE(view->GetParentFrame()->isMaximized());
+  view->ShowSteps(3);
+  EXPECT_EQ(view->StatusText(), "3 %");
+  EXPECT_EQ(CStatView::BlockRect(0).width(), 0);
+  EXPECT_EQ(CStatView::BlockRect(1), QRect(QPoint(6, 10), QPoint(9, 19)));
+  EXPECT_EQ(CStatView::BlockRect(2), QRect(QPoint(11, 10), QPoint(14, 19)));
+  Close(view);
+  EXPECT_EQ(app->m_viewRegistry.Find(kStatView), nullptr);
+}
+
+TEST_F(ShellTest, RepertoryBooksOpenOncePerChapterAndAtMostTwelve) {
+  GiveView(kKestromView, false);
+  std::filesystem::create_directories(root / "repdata" / "Mervale");
+  for (int i = 0; i < 13; ++i) std::ofstream(root / "repdata" / "Mervale" / ("C" + std::to_string(i) + ".new")) << "x";
+  platform::ScriptedPrompter prompter;
+
+  app->m_mapChapterPaths = {"MERVALE\\c0.new", "Mervale\\C0.new", "Mervale\\Nonexistent-chapter-name-long.new"};
+  app->OpenView(kKestromView);
+  EXPECT_EQ(OpenWindows(), 1);  // the same chapter, found under another letter case, opens once
+  ASSERT_EQ(prompter.Texts().size(), 1u);
+  EXPECT_EQ(prompter.Texts()[0], "Mervale\\Nonexistent-chapter-name-long.new File ");  // cut to 47
+  EXPECT_EQ(app->m_arrOpenBookPaths.size(), 1u);
+
+  prompter.Clear();
+  app->m_mapChapterPaths.clear();
+  for (int i = 0; i < 13; ++i) app->m_mapChapterPaths.push_back("Mervale\\C" + std::to_string(i) + ".new");
+  app->OpenView(kKestromView);
+  EXPECT_EQ(OpenWindows(), 12);  // C0 was open already; C1..C11 open, C12 is the thirteenth
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Too many windows are Open !!! Can't Open another Window"});
+}
+
+TEST_F(ShellTest, CloseAllClosesEveryKindOfWindow) {
+  GiveView(kRepView);
+  GiveView(kRemedyList);
+  GiveView(kKestromView, false);
+  GiveView(kCompareView, false);
+  GiveView(kFileDisp, false);
+  app->OpenView(kRepView);
+  app->OpenView(kRemedyList);
+  auto openUnregistered = [&](int kind) -> QWidget* {
+    return app->m_templates.At(kind)->OpenDocumentFile(*frame->MdiArea())->View();
+  };
+  bool unlistWhileClosing = true;
+  QWidget* book = openUnregistered(kKestromView);
+  QObject::connect(book, &QObject::destroyed, [&] { unlistWhileClosing = app->m_bUnlistChapters; });
+  app->m_mapBookViews.push_back(book);
+  app->m_mapCompareWindows.push_back(openUnregistered(kCompareView));
+  app->m_mapTextViews.push_back(openUnregistered(kFileDisp));
+  app->m_mapChapterPaths = {"Mervale\\MIND.new"};
+  EXPECT_EQ(OpenWindows(), 5);
+
+  EXPECT_TRUE(frame->ExecuteCommand(cmd::kCloseAll));
+  QCoreApplication::processEvents();  // comparison windows are closed from the event loop
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_FALSE(unlistWhileClosing);
+  EXPECT_TRUE(app->m_bUnlistChapters);
+  EXPECT_TRUE(app->m_viewRegistry.Empty());
+  EXPECT_TRUE(app->m_mapBookViews.empty() && app->m_mapCompareWindows.empty() && app->m_mapTextViews.empty());
+  EXPECT_EQ(app->m_mapChapterPaths.size(), 1u);  // the chapter lists keep their entries
+
+  app->CloseAllViews();  // nothing open: nothing happens
+  EXPECT_EQ(OpenWindows(), 0);
+}
+
+TEST_F(ShellTest, RubricSelectionViewReplacesTheResultViews) {
+  for (int kind : {kRepView, kQuickRep, kRepserView, kRepListView}) GiveView(kind);
+  for (int kind : {kRepView, kQuickRep, kRepserView}) app->OpenView(kind);
+  app->m_bReturnOnClose = true;
+  app->OpenView(kRepListView);
+  QCoreApplication::processEvents();
+  EXPECT_NE(Registered(*app, kRepListView), nullptr);
+  EXPECT_EQ(OpenWindows(), 1);
+  EXPECT_FALSE(app->m_bReturnOnClose);
+}
+
+TEST_F(ShellTest, MethodsCommandsReachTheOpenRepertorisationOnly) {
+  EXPECT_TRUE(frame->ExecuteCommand(61227));  // no repertorisation open: nothing happens
+  GiveView(kRepView);
+  app->OpenView(kRepView);
+  EXPECT_TRUE(frame->ExecuteCommand(61222));
+  EXPECT_TRUE(frame->ExecuteCommand(61239));
+  EXPECT_FALSE(frame->ExecuteCommand(cmd::kMethodNormal));  // no control of the frame sends it
+  EXPECT_EQ(Registered(*app, kRepView)->methods, (std::vector<int>{61222, 61239}));
+}

@@ -1,0 +1,38 @@
+#include "platform/gui/DocTemplate.h"
+
+#include <QMdiArea>
+
+namespace platform {
+
+DocTemplate::DocTemplate(QString docName, DocumentFactory document, FrameFactory frame, ViewFactory view)
+    : docName_(std::move(docName)), document_(std::move(document)), frame_(std::move(frame)), view_(std::move(view)) {}
+
+MdiChildFrame* DocTemplate::OpenDocumentFile(QMdiArea& area, const std::string& path) {
+  if (!view_) return nullptr;
+  std::unique_ptr<MdiDocument> document = document_();
+  bool opened = path.empty() ? document->OnNewDocument(docName_ + QString::number(++untitledCount_))
+                             : document->OnOpenDocument(path);
+  if (!opened) return nullptr;
+  MdiDocument* doc = document.get();
+  MdiChildFrame* frame = frame_(std::move(document));
+  QWidget* view = view_();
+  frame->setWidget(view);
+  area.addSubWindow(frame);
+  auto* mdiView = dynamic_cast<MdiView*>(view);
+  if (mdiView) {
+    mdiView->document_ = doc;
+    mdiView->frame_ = frame;
+    mdiView->OnInitialUpdate();
+  }
+  // The initial update may already have shown the frame its own way (maximised, for instance).
+  if (!frame->isVisible()) frame->show();
+  area.setActiveSubWindow(frame);
+  return frame;
+}
+
+DocTemplate* DocTemplateList::At(int position) const {
+  if (position < 1 || position > Count()) return nullptr;
+  return templates_[position - 1].get();
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// A document template opens windows of one kind: a new document, its child frame and its view, placed in
+// the frame's MDI area. DocTemplateList keeps the templates in registration order, so that a program can
+// number its window kinds by their position.
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gui/MdiChildFrame.h"
+
+class QMdiArea;
+class QWidget;
+
+namespace platform {
+
+class DocTemplate {
+ public:
+  using DocumentFactory = std::function<std::unique_ptr<MdiDocument>()>;
+  using FrameFactory = std::function<MdiChildFrame*(std::unique_ptr<MdiDocument>)>;
+  using ViewFactory = std::function<QWidget*()>;
+
+  // `docName` names untitled documents ("<docName>1", "<docName>2", ...). An empty view factory makes a
+  // template that holds its place in the list but opens nothing until a view is given.
+  DocTemplate(QString docName, DocumentFactory document, FrameFactory frame, ViewFactory view = {});
+
+  bool HasView() const { return bool(view_); }
+  void SetViewFactory(ViewFactory view) { view_ = std::move(view); }
+
+  // Opens a window in `area`: a new untitled document when `path` is empty, else the document of that file.
+  // Returns the shown frame, or nullptr when the template has no view or the document refused to open.
+  MdiChildFrame* OpenDocumentFile(QMdiArea& area, const std::string& path = {});
+
+ private:
+  QString docName_;
+  DocumentFactory document_;
+  FrameFactory frame_;
+  ViewFactory view_;
+  int untitledCount_ = 0;
+};
+
+class DocTemplateList {
+ public:
+  void Add(std::unique_ptr<DocTemplate> docTemplate) { templates_.push_back(std::move(docTemplate)); }
+  int Count() const { return int(templates_.size()); }
+  // The template registered `position`-th (1-based), or nullptr outside 1..Count().
+  DocTemplate* At(int position) const;
+
+ private:
+  std::vector<std::unique_ptr<DocTemplate>> templates_;
+};
+
+}  // namespace platform

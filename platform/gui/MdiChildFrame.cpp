@@ -1,0 +1,48 @@
+#include "platform/gui/MdiChildFrame.h"
+
+#include <QMetaObject>
+#include <QPointer>
+
+namespace platform {
+
+MdiChildFrame::MdiChildFrame(std::unique_ptr<MdiDocument> document) : document_(std::move(document)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(document_->Title());
+  connect(document_.get(), &MdiDocument::TitleChanged, this, &QWidget::setWindowTitle);
+}
+
+MdiChildFrame::~MdiChildFrame() {
+  // The view goes before the document it shows.
+  delete widget();
+}
+
+void MdiChildFrame::SendCommand(int id) {
+  if (auto* view = dynamic_cast<MdiView*>(widget()); view && view->OnCommand(id)) return;
+  OnCommand(id);
+}
+
+void MdiChildFrame::PostCommand(int id) {
+  QPointer<MdiChildFrame> self(this);
+  QMetaObject::invokeMethod(
+      this,
+      [self, id] {
+        if (self) self->SendCommand(id);
+      },
+      Qt::QueuedConnection);
+}
+
+bool MdiChildFrame::OnCommand(int id) {
+  if (id != kCloseCommand) return false;
+  // close() lets the view refuse; once it is accepted the frame goes at once rather than at the next turn of
+  // the event loop, so that the caller sees the view unregistered when the command returns.
+  if (close()) delete this;
+  return true;
+}
+
+MdiChildFrame* MdiChildFrame::Of(const QWidget* view) {
+  for (QWidget* w = view ? view->parentWidget() : nullptr; w; w = w->parentWidget())
+    if (auto* frame = qobject_cast<MdiChildFrame*>(w)) return frame;
+  return nullptr;
+}
+
+}  // namespace platform

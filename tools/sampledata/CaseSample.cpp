@@ -1,0 +1,136 @@
+// Recorded cases of the sample patients ("Patdata\<regno>.rsy"): several visits on different days, symptoms
+// from several books with symptom types and miasms, and a visit whose symptoms were all deleted.
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "lumetra/repertory/RemedyEntry.h"
+#include "lumetra/shell/CaseStore.h"
+#include "tools/sampledata/SampleData.h"
+
+namespace sampledata {
+namespace {
+
+using lumetra::CaseDate;
+using lumetra::RemedyEntry;
+using lumetra::RubricRecord;
+
+struct SampleSymptom {
+  char classChar;
+  int bookCode;
+  int level;
+  const char* text;
+  std::vector<RemedyEntry> remedies;  // {grade, remedy number}
+  int symptomType = lumetra::kNoSymptomType;
+  int miasm = lumetra::kNoMiasm;
+};
+
+struct SampleVisit {
+  CaseDate date;
+  std::vector<SampleSymptom> recorded;
+  std::vector<SampleSymptom> deleted;
+};
+
+struct SamplePatient {
+  const char* regno;
+  std::vector<SampleVisit> visits;
+};
+
+RubricRecord MakeSymptom(const SampleSymptom& s, int recordingIndex) {
+  RubricRecord r;
+  r.classChar = s.classChar;
+  r.bookCode = s.bookCode;
+  r.level = std::uint16_t(s.level);
+  r.text = s.text;
+  r.remedies = lumetra::EncodeRemedyEntries(s.remedies);
+  r.symptomIndex = recordingIndex;
+  r.symptomType = s.symptomType;
+  r.miasm = s.miasm;
+  return r;
+}
+
+// Saves one visit the way the program does on the day of the visit: a fresh case with that day as today.
+void SaveVisit(const std::filesystem::path& file, const SampleVisit& visit) {
+  lumetra::RecordedCase rc;
+  rc.today = visit.date;
+  rc.speedCase = false;
+  rc.patientOpen = true;
+  rc.SetCasePath(file);
+  int position = 0;
+  for (const SampleSymptom& s : visit.recorded) {
+    rc.StoreSymptom(position, MakeSymptom(s, position));
+    ++position;
+  }
+  for (const SampleSymptom& s : visit.deleted) {
+    rc.deleted.push_back(std::make_shared<RubricRecord>(MakeSymptom(s, int(rc.deleted.size()))));
+    rc.deletedTexts.push_back(s.text);
+    rc.deletedRemedyCounts.push_back(std::to_string(s.remedies.size()));
+  }
+  if (!lumetra::SaveCase(rc)) throw std::runtime_error("cannot write " + file.string());
+}
+
+const std::vector<SamplePatient>& Patients() {
+  static const std::vector<SamplePatient> patients = {
+      {"1",
+       {{{10, 1, 2025},
+         {{'M', 1, 2, "[MERVALE ] [Mind] ANXIETY", {{3, 1}, {2, 5}, {1, 12}}, 2, 0},
+          {'M', 1, 3, "[MERVALE ] [Mind] ANXIETY evening", {{2, 5}, {1, 7}}},
+          {'G', 4, 2, "[HAVERELL ] [Generalities] COLD agg.", {{3, 3}, {2, 1}, {2, 9}, {1, 14}}, 5, -1},
+          {'F', 3, 3, "[GRISEN ] [Head] PAIN forehead", {{2, 2}, {1, 4}}}},
+         {}},
+        {{24, 1, 2025},
+         {{'M', 1, 2, "[MERVALE ] [Mind] ANXIETY", {{3, 1}, {2, 5}, {1, 12}}, 2, 0},
+          {'G', 4, 2, "[HAVERELL ] [Generalities] COLD agg.", {{3, 3}, {2, 1}, {2, 9}, {1, 14}}, 5, -1},
+          {'F', 18, 2, "[Combsym ] [Combined Symptoms] HEADACHE with nausea", {{2, 2}, {2, 6}}, 26, 3},
+          {'F', 5, 3, "[ERSKELL ] [Stomach] THIRST large quantities", {{3, 8}, {1, 10}}}},
+         {{'M', 1, 2, "[MERVALE ] [Mind] IRRITABILITY", {{2, 4}}}}},
+        {{14, 2, 2025},
+         {},
+         {{'F', 3, 3, "[GRISEN ] [Head] PAIN forehead", {{2, 2}, {1, 4}}},
+          {'G', 4, 2, "[HAVERELL ] [Generalities] COLD agg.", {{3, 3}, {2, 1}, {2, 9}, {1, 14}}}}}}},
+      {"2",
+       {{{5, 2, 2025},
+         {{'M', 4, 2, "[HAVERELL ] [Mind] FEAR of darkness", {{3, 11}, {2, 13}, {1, 2}}, 0, 1},
+          {'F', 21, 2, "[UR] [My Repertory] SLEEPLESSNESS after midnight", {{2, 6}, {1, 15}}},
+          {'G', 5, 2, "[ERSKELL ] [Generalities] WEAKNESS morning", {{2, 7}, {1, 3}}}},
+         {}},
+        {{3, 3, 2025},
+         {{'M', 4, 2, "[HAVERELL ] [Mind] FEAR of darkness", {{3, 11}, {2, 13}, {1, 2}}, 0, 1},
+          {'F', 20, 2, "[CU] [Cured Symptoms] COUGH dry at night", {{2, 9}, {2, 16}}}},
+         {}}}},
+      {"3",
+       {{{12, 3, 2025},
+         {{'M', 1, 2, "[MERVALE ] [Mind] WEEPING easily", {{3, 2}, {2, 12}}, 1, 2},
+          {'F', 4, 3, "[HAVERELL ] [Skin] ERUPTIONS itching", {{2, 1}, {2, 14}, {1, 17}}}},
+         {}}}},
+      {"4",
+       {{{8, 11, 2024},
+         {{'G', 3, 2, "[GRISEN ] [Generalities] HEAT agg.", {{3, 4}, {1, 8}}},
+          {'F', 19, 2, "[MATMED ] [Materia Medica] RESTLESSNESS legs", {{2, 10}}}},
+         {}},
+        {{25, 12, 2024}, {{'G', 3, 2, "[GRISEN ] [Generalities] HEAT agg.", {{3, 4}, {1, 8}}, 3, 4}}, {}},
+        {{20, 1, 2025},
+         {{'G', 3, 2, "[GRISEN ] [Generalities] HEAT agg.", {{3, 4}, {1, 8}}, 3, 4},
+          {'M', 1, 2, "[MERVALE ] [Mind] CONCENTRATION difficult", {{2, 3}, {2, 7}, {1, 18}}}},
+         {}}}},
+      {"5",
+       {{{2, 2, 2025},
+         {{'F', 4, 2, "[HAVERELL ] [Back] PAIN lumbar region", {{2, 5}, {1, 19}}},
+          {'F', 1, 3, "[MERVALE ] [Extremities] CRAMPS calves", {{3, 6}, {1, 20}}}},
+         {}},
+        {{9, 2, 2025}, {}, {{'F', 4, 2, "[HAVERELL ] [Back] PAIN lumbar region", {{2, 5}, {1, 19}}}}}}},
+  };
+  return patients;
+}
+
+void WriteCases(SampleContext& ctx) {
+  for (const SamplePatient& patient : Patients()) {
+    const std::filesystem::path file = lumetra::CaseFilePath(ctx.root, patient.regno);
+    for (const SampleVisit& visit : patient.visits) SaveVisit(file, visit);
+  }
+}
+
+SampleRegistration reg(600, "recorded cases", WriteCases);
+
+}  // namespace
+}  // namespace sampledata

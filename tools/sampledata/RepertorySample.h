@@ -1,0 +1,28 @@
+#pragma once
+// The repertory books of the sample root, for the writers of later steps (the word index lists their chapters).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "lumetra/repertory/RubricRecord.h"
+
+namespace sampledata {
+
+struct SampleChapter {
+  std::string fileName;                        // as written in the book folder, with ".new" ("hvmind.new", "MIND.new")
+  std::string description;                     // the chapter's title ("Mind")
+  std::vector<lumetra::RubricRecord> records;  // level, text and remedies, in file order
+};
+
+struct SampleBook {
+  std::string folder;  // under "repdata" ("HAVERELL")
+  std::vector<SampleChapter> chapters;
+};
+
+// The books, their remedy numbers taken from the remedy table already written under `root` ("datfile").
+std::vector<SampleBook> SampleRepertoryBooks(const std::filesystem::path& root);
+
+// Writes every book under root/repdata with the chapter writer.
+void WriteSampleRepertoryBooks(const std::filesystem::path& root);
+
+}  // namespace sampledata
