@@ -1,52 +1,10 @@
 #include "lumetra/repertory/ChapterWriter.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <random>
 #include <stdexcept>
 
 namespace lumetra {
 namespace {
-
-std::string ErrnoText(const std::string& what, const std::filesystem::path& path) {
-  return what + " " + path.string() + ": " + std::strerror(errno);
-}
-
-// Writes `data` to a new temporary file beside `target` and returns its path.
-std::filesystem::path WriteTemporary(const std::filesystem::path& target, const platform::Bytes& data) {
-  std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::random_device rd;
-  std::filesystem::path tmp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    tmp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(rd()));
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) throw platform::IoError(ErrnoText("cannot create a temporary file for", target));
-  std::size_t done = 0;
-  bool ok = true;
-  while (ok && done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      ok = false;
-    else
-      done += std::size_t(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  std::string err = ok ? "" : ErrnoText("cannot write", tmp);
-  ::close(fd);
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    throw platform::IoError(err);
-  }
-  return tmp;
-}
 
 void PatchU16(platform::Bytes& bytes, std::size_t at, std::uint16_t v) {
   bytes[at] = std::uint8_t(v & 0xFF);
@@ -60,26 +18,13 @@ void PatchU32(platform::Bytes& bytes, std::size_t at, std::uint32_t v) {
 }  // namespace
 
 void WriteChapterFiles(const ChapterPaths& paths, const ChapterImage& image) {
-  const std::array<std::pair<const std::filesystem::path*, const platform::Bytes*>, 4> files = {{
-      {&paths.newFile, &image.newFile},
-      {&paths.ndxFile, &image.ndxFile},
-      {&paths.symFile, &image.symFile},
-      {&paths.secFile, &image.secFile},
+  const std::array<platform::FileContent, 4> files = {{
+      {paths.newFile, image.newFile},
+      {paths.ndxFile, image.ndxFile},
+      {paths.symFile, image.symFile},
+      {paths.secFile, image.secFile},
   }};
-  std::vector<std::filesystem::path> temporaries;
-  try {
-    for (const auto& [path, bytes] : files) temporaries.push_back(WriteTemporary(*path, *bytes));
-  } catch (...) {
-    for (const auto& tmp : temporaries) ::unlink(tmp.c_str());
-    throw;
-  }
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (::rename(temporaries[i].c_str(), files[i].first->c_str()) != 0) {
-      std::string err = ErrnoText("cannot replace", *files[i].first);
-      for (std::size_t j = i; j < temporaries.size(); ++j) ::unlink(temporaries[j].c_str());
-      throw platform::IoError(err);
-    }
-  }
+  platform::AtomicWriteFiles(files);
 }
 
 ChapterWriter::ChapterWriter() { new_.U16(0); }  // the record count, filled in by Image()

@@ -153,17 +153,21 @@ std::string ReadFileText(const std::filesystem::path& path) {
   return std::string(b.begin(), b.end());
 }
 
-void AtomicWriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode) {
-  std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+namespace {
+
+// Writes `data` to a new temporary file beside `target`, flushed to disk, and returns its path.
+std::filesystem::path WriteTemporary(const std::filesystem::path& target, std::span<const std::uint8_t> data,
+                                     unsigned mode) {
+  std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   std::random_device rd;
   std::filesystem::path tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    tmp = dir / ("." + path.filename().string() + ".tmp" + std::to_string(rd()));
+    tmp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(rd()));
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) throw IoError(ErrnoText("cannot create a temporary file for", path));
+  if (fd < 0) throw IoError(ErrnoText("cannot create a temporary file for", target));
   std::size_t done = 0;
   bool ok = true;
   while (ok && done < data.size()) {
@@ -175,14 +179,35 @@ void AtomicWriteFile(const std::filesystem::path& path, std::span<const std::uin
   ok = ok && ::fsync(fd) == 0;
   std::string err = ok ? "" : ErrnoText("cannot write", tmp);
   ::close(fd);
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    err = ErrnoText("cannot replace", path);
-  }
   if (!ok) {
     ::unlink(tmp.c_str());
     throw IoError(err);
   }
+  return tmp;
+}
+
+}  // namespace
+
+void AtomicWriteFiles(std::span<const FileContent> files, unsigned mode) {
+  std::vector<std::filesystem::path> temporaries;
+  try {
+    for (const auto& f : files) temporaries.push_back(WriteTemporary(f.path, f.data, mode));
+  } catch (...) {
+    for (const auto& tmp : temporaries) ::unlink(tmp.c_str());
+    throw;
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) {
+      std::string err = ErrnoText("cannot replace", files[i].path);
+      for (std::size_t j = i; j < temporaries.size(); ++j) ::unlink(temporaries[j].c_str());
+      throw IoError(err);
+    }
+  }
+}
+
+void AtomicWriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode) {
+  FileContent one{path, data};
+  AtomicWriteFiles(std::span<const FileContent>(&one, 1), mode);
 }
 
 void AtomicWriteFile(const std::filesystem::path& path, std::string_view data, unsigned mode) {

@@ -109,6 +109,14 @@ class FileReader {
 // is renamed over `path`. The old file is untouched unless the rename succeeded. Throws IoError.
 // `mode` is the permission of a new file (0600 for patient data).
 void AtomicWriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode = 0644);
+// Several files that belong together (a chapter's four files): every content is written to its temporary file
+// first, and only when all are written are they renamed over the old files, so a failed write leaves every old
+// file as it was.
+struct FileContent {
+  std::filesystem::path path;
+  std::span<const std::uint8_t> data;
+};
+void AtomicWriteFiles(std::span<const FileContent> files, unsigned mode = 0644);
 void AtomicWriteFile(const std::filesystem::path& path, std::string_view data, unsigned mode = 0644);
 // The same with content produced by `fill`, which appends to the buffer; when `fill` throws, nothing is written.
 void AtomicWriteFile(const std::filesystem::path& path, const std::function<void(ByteWriter&)>& fill,
