@@ -1,0 +1,446 @@
+#include "lumetra/repertory/RepSrCls.h"
+
+#include <unordered_set>
+
+#include <algorithm>
+
+#include "lumetra/repertory/BookCodes.h"
+#include "lumetra/repertory/RowOps.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+
+namespace lumetra {
+namespace {
+
+constexpr const char* kIndexErrorText = "Error in index files";
+constexpr std::size_t kMaxOpenChapters = 64;
+
+void Say(const std::string& text, const std::string& caption = {}) {
+  platform::Prompt(text, platform::PromptButtons::Ok, platform::PromptIcon::Warning, caption);
+}
+
+RepPosting DecodePosting(const std::uint8_t* p) {
+  auto u16 = [&](int i) { return int(p[2 * i]) | (int(p[2 * i + 1]) << 8); };
+  return RepPosting{u16(0), u16(1), u16(2), u16(3)};
+}
+
+// A level of a display path: the text from its first letter on, its last character replaced by `end`.
+std::string PathPart(std::string_view text, char end) {
+  std::size_t first = 0;
+  while (first < text.size() &&
+         !((text[first] >= 'a' && text[first] <= 'z') || (text[first] >= 'A' && text[first] <= 'Z')))
+    ++first;
+  std::string part(text.substr(first));
+  if (part.empty()) return std::string(1, end);
+  part.back() = end;
+  return part;
+}
+
+}  // namespace
+
+CRepSrCls::CRepSrCls(const std::filesystem::path& dataRoot, int repRecSize) {
+  try {
+    index_ = RepWordIndex::Load(dataRoot, repRecSize);
+    m_Fnamemap = index_->Chapters();
+  } catch (const WordIndexError& e) {
+    Say(e.what());
+  }
+}
+
+CRepSrCls::~CRepSrCls() = default;
+
+void CRepSrCls::ResetResults() { results_.clear(); }
+
+void CRepSrCls::ClearWordLists() {
+  for (auto& row : rows_) {
+    row.runs.clear();
+    row.more = false;
+  }
+}
+
+int CRepSrCls::LookupWord(int row, std::string_view word) {
+  rowTotals_.fill(0);
+  windowLow_ = windowHigh_ = 0;
+  if (!index_ || !ValidRow(row)) return 0;
+  auto record = index_->FindWord(word);
+  if (!record) return 0;
+  WordRow& r = RowAt(row);
+  r.runs.resize(std::size_t(index_->Columns()));
+  for (int c = 0; c < index_->Columns(); ++c) r.runs[std::size_t(c)].push_back(Cursor{index_->RunOffset(*record, c)});
+  return 1;
+}
+
+int CRepSrCls::FindWordPostings(std::string_view word, int allChapters, int row, int& position,
+                                std::string_view postingFile, int column) {
+  if (!ValidRow(row)) return 1;
+  RowAt(row).word = std::string(word.substr(0, kRowWordChars));
+  int before = std::clamp(position, 0, kRowCapacity);
+  int count = ReadPostings(row, allChapters, position, postingFile, column);
+  return count > before ? 0 : 1;
+}
+
+int CRepSrCls::ReadPostings(int row, int allChapters, int& position, std::string_view postingFile, int column) {
+  position = ReadWindow(row, allChapters, position, postingFile, column, false);
+  return position;
+}
+
+void CRepSrCls::NextFileWindow() {
+  windowLow_ = windowHigh_ + 1;
+  windowHigh_ = windowLow_ + (rangeEnd_ - rangeStart_) / 2;
+}
+
+int CRepSrCls::ReadPostingsByFile(int row, int allChapters, std::string_view postingFile, int column) {
+  return ReadWindow(row, allChapters, 0, postingFile, column, true);
+}
+
+void CRepSrCls::FindRepertoryRange(std::string_view postingFile) {
+  std::string_view wanted = postingFile.substr(0, postingFile.find('.'));
+  int start = 0;
+  for (const auto& rep : index_->Repertories()) {
+    std::string_view name(rep.postingFile);
+    if (platform::EqualsNoCase(name.substr(0, name.find('.')), wanted)) {
+      rangeStart_ = start;
+      rangeEnd_ = rep.rangeEnd;
+      windowLow_ = start;
+      windowHigh_ = start + (rep.rangeEnd - start) / 2;
+      return;
+    }
+    start = rep.rangeEnd;
+  }
+}
+
+bool CRepSrCls::Selected(int file) const {
+  auto it = m_Fnamemap.find(file);
+  return it != m_Fnamemap.end() && it->second.Enabled != 0;
+}
+
+// Reads the postings of the row's runs in `column` that fall in the window: the first window from the start of
+// each run (`fromRuns` false), the second from where the first window stopped.
+int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_view postingFile, int column,
+                          bool fromRuns) {
+  if (!index_ || !ValidRow(row)) return 0;
+  if (!fromRuns) FindRepertoryRange(postingFile);
+  const platform::FileReader* file = index_->PostingFile(postingFile);
+  if (!file) {
+    Say(fromRuns ? "Error Opening File strFileName" : "Eror Opening File *.idx");
+    return 0;
+  }
+  WordRow& r = RowAt(row);
+  r.entries.resize(std::size_t(std::clamp(position, 0, kRowCapacity)));
+  std::size_t before = r.entries.size();
+  r.more = false;
+  bool corrupt = false;
+  if (column >= 0 && std::size_t(column) < r.runs.size()) {
+    for (Cursor& cursor : r.runs[std::size_t(column)]) {
+      if (cursor.run == kNoPostings) continue;
+      try {
+        if (fromRuns) {
+          if (cursor.remaining > 0)
+            ReadRun(r, cursor, *file, std::min(cursor.remaining, kRowCapacity), cursor.next, allChapters);
+        } else {
+          platform::Bytes head = file->ReadAt(cursor.run, 2);
+          int count = head[0] | (head[1] << 8);
+          cursor.remaining = 0;
+          if (count > 0) ReadRun(r, cursor, *file, std::min(count, kRowCapacity), cursor.run + 2, allChapters);
+        }
+      } catch (const platform::FormatError&) {
+        cursor.remaining = 0;
+        corrupt = true;
+      }
+    }
+  }
+  if (corrupt) Say(kIndexErrorText);
+  if (!std::is_sorted(r.entries.begin(), r.entries.end(), ComparePostings))
+    std::stable_sort(r.entries.begin(), r.entries.end(), ComparePostings);
+  if (row < kCountedRows) rowTotals_[std::size_t(row)] += int(r.entries.size() - before);
+  return int(r.entries.size());
+}
+
+// Takes `count` postings of a run from `at` in stored order, up to the first one outside the window.
+int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader& file, int count, std::uint32_t at,
+                       int allChapters) {
+  platform::Bytes bytes = file.ReadAt(at, std::size_t(count) * kPostingSize);
+  int added = 0;
+  for (int k = 0; k < count; ++k) {
+    RepPosting p = DecodePosting(bytes.data() + std::size_t(k) * kPostingSize);
+    if (p.file < windowLow_ || p.file > windowHigh_) {
+      cursor.next = at + std::uint32_t(k * kPostingSize);
+      cursor.remaining = count - k;
+      row.more = true;
+      return added;
+    }
+    if (row.entries.size() < std::size_t(kRowCapacity) && (allChapters || Selected(p.file))) {
+      row.entries.push_back(p);
+      ++added;
+    }
+  }
+  cursor.next = at + std::uint32_t(count * kPostingSize);
+  cursor.remaining = 0;
+  return added;
+}
+
+int CRepSrCls::OrRow(int row, int position) {
+  if (!ValidRow(row)) return position;
+  std::vector<RepPosting> source = RowAt(row).entries;
+  WordRow& work = RowAt(kOrRow);
+  work.entries.resize(std::size_t(std::clamp(position, 0, kOrCapacity)));
+  for (const RepPosting& p : source) {
+    if (work.entries.size() >= std::size_t(kOrCapacity)) break;
+    work.entries.push_back(p);
+  }
+  work.word = RowAt(row).word;
+  return int(work.entries.size());
+}
+
+void CRepSrCls::SetRowEntries(int target, int position, const std::vector<RepPosting>& added) {
+  auto& entries = RowAt(target).entries;
+  entries.resize(std::size_t(position));
+  entries.insert(entries.end(), added.begin(), added.end());
+  if (!std::is_sorted(entries.begin(), entries.end(), ComparePostings))
+    std::stable_sort(entries.begin(), entries.end(), ComparePostings);
+}
+
+int CRepSrCls::AndRows(int rowA, int rowB, int position, int target) {
+  if (!ValidRow(rowA) || !ValidRow(rowB) || !ValidRow(target)) return 0;
+  progress_ = 10;
+  position = std::clamp(position, 0, kRowCapacity);
+  std::vector<RepPosting> added =
+      AndPostings(RowAt(rowA).entries, RowAt(rowB).entries, std::size_t(kRowCapacity - position));
+  SetRowEntries(target, position, added);
+  return int(RowAt(target).entries.size());
+}
+
+int CRepSrCls::NotRows(int rowA, int rowB, int position, int target) {
+  if (!ValidRow(rowA) || !ValidRow(rowB) || !ValidRow(target)) return 0;
+  progress_ = 10;
+  position = std::clamp(position, 0, kRowCapacity);
+  const auto& a = RowAt(rowA).entries;
+  std::vector<bool> keep = NotSurvivors(a, RowAt(rowB).entries);
+  std::vector<RepPosting> added;
+  std::size_t step = std::max<std::size_t>(1, a.size() * 15 / 100), nextStep = step;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (i + 1 >= nextStep) {
+      progress_ += 3;
+      nextStep += step;
+    }
+    if (keep[i] && added.size() < std::size_t(kRowCapacity - position)) added.push_back(a[i]);
+  }
+  SetRowEntries(target, position, added);
+  return int(RowAt(target).entries.size());
+}
+
+int CRepSrCls::AddResults(int row) {
+  if (!ValidRow(row)) return ResultCount();
+  // A rubric is added once per call. OR rows are not sorted, so a rubric holding two of the words stands twice
+  // in them, and not always side by side.
+  std::unordered_set<std::uint64_t> added;
+  for (const RepPosting& p : RowAt(row).entries) {
+    if (results_.size() >= std::size_t(kMaxResults)) break;
+    std::uint64_t key = (std::uint64_t(std::uint32_t(p.file)) << 32) | std::uint32_t(p.rubric);
+    if (!added.insert(key).second) continue;
+    results_.push_back(p);
+  }
+  resultWord_ = RowAt(row).word;
+  return ResultCount();
+}
+
+const std::vector<RepPosting>& CRepSrCls::Row(int row) const { return rows_.at(std::size_t(row)).entries; }
+const std::string& CRepSrCls::RowWord(int row) const { return rows_.at(std::size_t(row)).word; }
+bool CRepSrCls::RowMore(int row) const { return rows_.at(std::size_t(row)).more; }
+int CRepSrCls::RowTotal(int row) const { return row >= 0 && row < kCountedRows ? rowTotals_[std::size_t(row)] : 0; }
+
+std::unique_ptr<ChapterReader> CRepSrCls::OpenChapter(const ChapterEntry& entry,
+                                                      std::filesystem::path& failedPath) const {
+  failedPath = index_->RepdataRoot() / entry.Folder / entry.FileName;
+  try {
+    ChapterPaths paths = ChapterPaths::ForChapter(index_->RepdataRoot(), entry.Folder, entry.FileName);
+    failedPath = paths.newFile;
+    return std::make_unique<ChapterReader>(paths);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+bool CRepSrCls::ReadHit(int i, Hit& hit, const HitMessages& messages) {
+  if (!index_ || i < 0 || i >= ResultCount()) return false;
+  const RepPosting& result = results_[std::size_t(i)];
+  auto entry = m_Fnamemap.find(result.file);
+  if (entry == m_Fnamemap.end()) {
+    Say(messages.missingEntry);
+    return false;
+  }
+  hit.chapter = &entry->second;
+  auto cached = chapterReaders_.find(result.file);
+  if (cached == chapterReaders_.end()) {
+    std::filesystem::path path;
+    std::unique_ptr<ChapterReader> opened = OpenChapter(entry->second, path);
+    if (!opened) {
+      Say(messages.cannotOpen, path.string());
+      return false;
+    }
+    if (chapterReaders_.size() >= kMaxOpenChapters) chapterReaders_.clear();
+    cached = chapterReaders_.emplace(result.file, std::move(opened)).first;
+  }
+  hit.reader = cached->second.get();
+  try {
+    hit.record = hit.reader->ReadRecord(std::size_t(result.rubric));
+  } catch (const RecordTooLongError&) {
+    Say(messages.tooLong);
+    return false;
+  } catch (const RemedyListTooLongError&) {
+    Say(messages.remediesTooLong);
+    return false;
+  } catch (const platform::IoError&) {
+    Say(messages.cannotOpen, hit.reader->Paths().ndxFile.string());
+    return false;
+  } catch (const platform::FormatError&) {
+    Say(kIndexErrorText);
+    return false;
+  }
+  hit.record.bookCode = BookCodeFromFolder(entry->second.Folder);
+  return true;
+}
+
+bool CRepSrCls::ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors, const char* tooLong) {
+  try {
+    ancestors = hit.reader->ReadAncestors(hit.record);
+    return true;
+  } catch (const RecordTooLongError&) {
+    Say(tooLong);
+  } catch (const platform::FormatError&) {
+    Say("Error data not found!");
+  }
+  return false;
+}
+
+int CRepSrCls::ReadSymptoms(int i, std::string& text) {
+  Hit hit;
+  if (!ReadHit(i, hit,
+               {"Error in Lookup table m_Fnamemap !", "Error Opening File !",
+                "ReadSymptoms : Exceeds memory limits 10000", "ReadSymptoms : Exceeds memory limits 10000"}))
+    return 0;
+  text = hit.record.text;
+  return 1;
+}
+
+int CRepSrCls::PrevLevel(int i, std::string& path, int& file, std::string& text, std::string& remedies,
+                         int& remedyCount) {
+  if (i >= 0 && i < ResultCount()) file = results_[std::size_t(i)].file;
+  Hit hit;
+  if (!ReadHit(i, hit,
+               {"Error data not found!", "Error Opening File !", "PrevLevel : Exceeds memory limits 10000",
+                "Exceeds memory limits 3000 remedy"}))
+    return 0;
+  remedies = hit.record.remedies;
+  remedyCount = int(hit.record.RemedyCount());
+  text = hit.record.text;
+  if (hit.record.level <= 2) return 1;  // a main rubric leaves the path as it was
+  std::vector<RubricRecord> ancestors;
+  if (!ReadHitAncestors(hit, ancestors, "PrevLevel 1 : Exceeds memory limits 10000")) return 0;
+  path = " ";
+  for (const auto& a : ancestors) path += PathPart(a.text, ';');
+  return 1;
+}
+
+int CRepSrCls::GetRecInfo(RubricRecord& record, std::string& path, int i, int& file) {
+  if (i >= 0 && i < ResultCount()) file = results_[std::size_t(i)].file;
+  Hit hit;
+  const char* tooLong = "GetRecInfo : Exceeds memory limits 10000";
+  if (!ReadHit(i, hit, {"Error Opening File !", "Error Opening File !", tooLong, "Exceeds memory limits 3000 remedy"}))
+    return 0;
+  std::vector<RubricRecord> ancestors;
+  if (hit.record.level > 2 && !ReadHitAncestors(hit, ancestors, tooLong)) return 0;
+  record = hit.record;
+  path = "[" + hit.chapter->Folder + " ]" + " [" + hit.chapter->Description + "]";
+  for (const auto& a : ancestors) path += PathPart(a.text, ':');
+  path += PathPart(hit.record.text, ':');
+  return 1;
+}
+
+int CRepSrCls::DispWords(std::vector<std::string>& words, int mode, int start, int end) {
+  words.clear();
+  if (!index_) return 0;
+  const int n = int(std::min<std::size_t>(index_->WordCount(), 0x7FFFFFFF));
+  int first = 0, last = std::min(kWordListPage, n);
+  if (mode == 1) {
+    first = std::clamp(start, 0, n);
+    last = std::min(std::clamp(end, first, n), first + kWordListPage);
+  } else if (mode != 0) {
+    first = std::max(0, n - kWordListPage);  // fewer than 15 words: the whole list
+    last = n;
+  }
+  for (int r = first; r < last; ++r) {
+    std::string w = index_->WordAt(std::size_t(r));
+    if (w.size() >= kIndexWordSize) {
+      Say("Exceeds array memory in DispWords");
+      w.resize(kIndexWordSize - 1);
+    }
+    w = platform::AsciiLowerCopy(w);
+    if (!w.empty()) w[0] = platform::AsciiUpper(w[0]);
+    words.push_back(std::move(w));
+  }
+  return first;
+}
+
+void CRepSrCls::CountWordHits(int wordCount, const std::vector<std::string>& postingFiles,
+                              const std::vector<int>& columns, std::vector<std::vector<int>>& counts) {
+  wordCount = std::clamp(wordCount, 0, kRows);
+  const std::size_t reps = std::min(postingFiles.size(), columns.size());
+  counts.assign(std::size_t(wordCount), std::vector<int>(reps, 0));
+  if (!index_) return;
+  for (std::size_t i = 0; i < reps; ++i) {
+    const platform::FileReader* file = index_->PostingFile(postingFiles[i]);
+    if (!file) {
+      Say("Eror Opening File *.idx");
+      continue;
+    }
+    for (int j = 0; j < wordCount; ++j) {
+      const auto& runs = RowAt(j).runs;
+      if (columns[i] < 0 || std::size_t(columns[i]) >= runs.size()) continue;
+      for (const Cursor& cursor : runs[std::size_t(columns[i])]) {
+        if (cursor.run == kNoPostings) continue;
+        try {
+          platform::Bytes head = file->ReadAt(cursor.run, 2);
+          counts[std::size_t(j)][i] += head[0] | (head[1] << 8);
+        } catch (const platform::FormatError&) {
+          Say(kIndexErrorText);
+          return;
+        }
+      }
+    }
+  }
+}
+
+int CRepSrCls::GetRepertoryFiles(std::vector<std::string>& names, std::vector<int>& rangeEnds) {
+  names.clear();
+  rangeEnds.clear();
+  if (!index_) return 0;
+  const auto& reps = index_->Repertories();
+  if (reps.size() >= std::size_t(kMaxRepertories)) {
+    Say("Error in Search");
+    return 0;
+  }
+  for (const auto& rep : reps) {
+    std::string_view name(rep.postingFile);
+    names.emplace_back(name.substr(0, std::min<std::size_t>(name.find('.'), 20)));
+    rangeEnds.push_back(rep.rangeEnd);
+  }
+  return int(reps.size());
+}
+
+void CRepSrCls::CountResultsByRepertory(int& groups, int& distinctFiles) {
+  groups = distinctFiles = 0;
+  std::vector<int> ends;
+  if (index_)
+    for (const auto& rep : index_->Repertories()) ends.push_back(rep.rangeEnd);
+  int lastRep = -2, lastFile = -1;
+  for (const RepPosting& p : results_) {
+    int rep = int(std::upper_bound(ends.begin(), ends.end(), p.file) - ends.begin());  // ends.size(): none
+    if (rep != lastRep) ++groups;
+    if (p.file != lastFile) ++distinctFiles;
+    lastRep = rep;
+    lastFile = p.file;
+  }
+}
+
+}  // namespace lumetra

@@ -1,0 +1,152 @@
+#pragma once
+// The repertory word-search engine. Views and dialogs create their own engine; all engines of one data root
+// share the read-only index (RepWordIndex), so creating one costs little. An engine holds the working state
+// of one query: 50 word rows (row 49 is the work row of OR), each with its entries and, per repertory column,
+// the cursors of the word's posting runs; the result list; the file-number window of the repertory being read.
+//
+// Query protocol of the callers: ClearWordLists and ResetResults; LookupWord each query word into its own row;
+// then for each chosen repertory: FindWordPostings (or ReadPostings) of every row for the first window,
+// combine the rows (OrRow, AndRows, NotRows) and AddResults; NextFileWindow, ReadPostingsByFile of every row,
+// combine and AddResults again.
+//
+// Failures are reported through the prompt service with the engine's messages; the operation returns 0 and
+// the engine stays usable. An engine whose index could not be loaded finds no words.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lumetra/repertory/ChapterReader.h"
+#include "lumetra/repertory/RubricRecord.h"
+#include "lumetra/repertory/WordIndex.h"
+#include "lumetra/repertory/WordIndexFormat.h"
+
+namespace lumetra {
+
+class CRepSrCls {
+ public:
+  static constexpr int kRows = 50;
+  static constexpr int kOrRow = 49;
+  static constexpr int kRowCapacity = 16000;  // entries per row, and postings read per run and window
+  static constexpr int kOrCapacity = 15999;   // entries of the OR work row
+  static constexpr int kMaxResults = 400000;
+  static constexpr int kCountedRows = 10;  // a query has at most 10 words
+  static constexpr std::size_t kRowWordChars = 49;
+  static constexpr int kWordListPage = 15;
+
+  // `repRecSize` is [IndexSize] RepRecSize of the settings file.
+  CRepSrCls(const std::filesystem::path& dataRoot, int repRecSize);
+  ~CRepSrCls();
+  CRepSrCls(const CRepSrCls&) = delete;
+  CRepSrCls& operator=(const CRepSrCls&) = delete;
+
+  bool HasIndex() const { return index_ != nullptr; }
+
+  // Query steps.
+  void ResetResults();
+  void ClearWordLists();
+  int LookupWord(int row, std::string_view word);
+  int FindWordPostings(std::string_view word, int allChapters, int row, int& position, std::string_view postingFile,
+                       int column);
+  int ReadPostings(int row, int allChapters, int& position, std::string_view postingFile, int column);
+  void NextFileWindow();
+  int ReadPostingsByFile(int row, int allChapters, std::string_view postingFile, int column);
+  int OrRow(int row, int position);
+  int AndRows(int rowA, int rowB, int position, int target);
+  int NotRows(int rowA, int rowB, int position, int target);
+  int AddResults(int row);
+  int GetProgress() const { return progress_; }
+
+  // Rows and results as they stand.
+  const std::vector<RepPosting>& Row(int row) const;
+  const std::string& RowWord(int row) const;
+  bool RowMore(int row) const;
+  int RowTotal(int row) const;  // postings read into rows 0 to 9 since the last look-up
+  int ResultCount() const { return int(results_.size()); }
+  const RepPosting& Result(int i) const { return results_.at(std::size_t(i)); }
+  const std::string& ResultWord() const { return resultWord_; }
+  int WindowLow() const { return windowLow_; }
+  int WindowHigh() const { return windowHigh_; }
+
+  // Reading results back (i from 0 to ResultCount() - 1). Each returns 1 on success, 0 after a message.
+  int ReadSymptoms(int i, std::string& text);
+  int PrevLevel(int i, std::string& path, int& file, std::string& text, std::string& remedies, int& remedyCount);
+  int GetRecInfo(RubricRecord& record, std::string& path, int i, int& file);
+
+  // Word list, counts and repertories.
+  int DispWords(std::vector<std::string>& words, int mode, int start, int end);
+  void CountWordHits(int wordCount, const std::vector<std::string>& postingFiles, const std::vector<int>& columns,
+                     std::vector<std::vector<int>>& counts);
+  int GetRepertoryFiles(std::vector<std::string>& names, std::vector<int>& rangeEnds);
+  void CountResultsByRepertory(int& groups, int& distinctFiles);
+
+  // Writes the result list as the user repertory `name` in "repdata\User": mode 0 overwrites, 1 writes a new
+  // chapter, 2 appends. `name` is cut at its first "." in place. `onStep` (optional) is called once per result
+  // before it is written, for a progress dialog. Returns true when the chapter was written; every outcome is
+  // reported to the user.
+  bool SaveAsUserRepertory(std::string& name, int mode, const std::function<void()>& onStep = {});
+
+  static std::string MakeSymKey(std::string_view text) { return lumetra::MakeSymKey(text); }
+
+  // The chapter table ("filedesc.txt") with this engine's selected flags.
+  std::map<int, ChapterEntry>& ChapterTable() { return m_Fnamemap; }
+  const std::map<int, ChapterEntry>& ChapterTable() const { return m_Fnamemap; }
+
+ private:
+  struct Cursor {
+    std::uint32_t run = kNoPostings;  // offset of the run's count word
+    std::uint32_t next = 0;           // offset of the next unread posting
+    int remaining = 0;                // postings left after a window cut the run; 0 before the first read
+  };
+  struct WordRow {
+    std::vector<RepPosting> entries;
+    bool more = false;
+    std::string word;
+    std::vector<std::vector<Cursor>> runs;  // per repertory column
+  };
+  struct Hit {  // a result rubric read back with its chapter entry
+    const ChapterEntry* chapter = nullptr;
+    const ChapterReader* reader = nullptr;
+    RubricRecord record;
+  };
+
+  bool ValidRow(int row) const { return row >= 0 && row < kRows; }
+  WordRow& RowAt(int row) { return rows_[std::size_t(row)]; }
+  int ReadWindow(int row, int allChapters, int position, std::string_view postingFile, int column, bool fromRuns);
+  int ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader& file, int count, std::uint32_t at,
+              int allChapters);
+  void FindRepertoryRange(std::string_view postingFile);
+  bool Selected(int file) const;
+  void SetRowEntries(int target, int position, const std::vector<RepPosting>& added);
+
+  std::unique_ptr<ChapterReader> OpenChapter(const ChapterEntry& entry, std::filesystem::path& failedPath) const;
+  // The messages of one way of reading a result back.
+  struct HitMessages {
+    const char* missingEntry;     // the file number is not in the chapter table
+    const char* cannotOpen;       // the chapter cannot be opened (the path is the caption)
+    const char* tooLong;          // a record of 10000 bytes or more
+    const char* remediesTooLong;  // a remedy list of 3001 bytes or more
+  };
+  // Reads result i through the engine's open chapter files; on failure shows the message and returns false.
+  bool ReadHit(int i, Hit& hit, const HitMessages& messages);
+  bool ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors, const char* tooLong);
+
+  std::shared_ptr<const RepWordIndex> index_;
+  std::map<int, ChapterEntry> m_Fnamemap;
+  std::array<WordRow, kRows> rows_;
+  std::vector<RepPosting> results_;
+  std::string resultWord_;
+  std::array<int, kCountedRows> rowTotals_{};
+  int windowLow_ = 0, windowHigh_ = 0;
+  int rangeStart_ = 0, rangeEnd_ = 0;
+  std::atomic<int> progress_{0};
+  std::map<int, std::unique_ptr<ChapterReader>> chapterReaders_;  // by file number, opened on first use
+};
+
+}  // namespace lumetra

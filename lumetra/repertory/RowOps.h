@@ -1,0 +1,32 @@
+#pragma once
+// The AND and NOT rules of the search engine, on rows of postings. Two postings x (of the first row) and y (of
+// the second) match when they are in the same chapter file and
+//   (1) y.spanFirst lies in (x.spanFirst, x.spanLast]   -> y is kept,
+//   (2) x and y have the same rubric number             -> y is kept,
+//   (3) x.spanFirst lies in (y.spanFirst, y.spanLast]   -> x is kept.
+// AND keeps one copy of an entry per match that keeps it; NOT keeps the entries of the first row that match
+// nothing. Both are counted by merging sorted keys of the two rows (rows read from the index come sorted; any
+// other row is sorted first), so the cost grows with the row lengths, never with their product.
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "lumetra/repertory/WordIndexFormat.h"
+
+namespace lumetra {
+
+struct AndCounts {
+  std::vector<std::size_t> first;   // per entry of the first row: the copies AND keeps (rule 3)
+  std::vector<std::size_t> second;  // per entry of the second row: the copies AND keeps (rules 1 and 2)
+};
+
+AndCounts CountAndMatches(std::span<const RepPosting> a, std::span<const RepPosting> b);
+
+// Per entry of `a`: true when no entry of `b` matches it.
+std::vector<bool> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b);
+
+// The AND row: every entry repeated as often as CountAndMatches says, sorted with ComparePostings (stable), cut
+// to `room` entries.
+std::vector<RepPosting> AndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room);
+
+}  // namespace lumetra

@@ -1,0 +1,86 @@
+// CRepSrCls::SaveAsUserRepertory: the engine's result list as a chapter of its own in "repdata\User".
+//
+// Each hit is written after its own copy of its ancestors (no remedies), from its main rubric down to its
+// parent, so that the saved chapter keeps the rubric tree of the book; the hit's text is followed by
+// "-", the book folder, "->", the chapter description and ":". Two hits under one main rubric give that main
+// rubric twice. Levels are taken from the number at the start of each text.
+//
+// The whole chapter is built in memory by the chapter writer and its four files replaced together only when
+// every hit was read, so a failed save leaves the old chapter as it was. Appending (mode 2) re-reads the old
+// records in order and writes them first, unchanged.
+#include <algorithm>
+
+#include "lumetra/repertory/ChapterWriter.h"
+#include "lumetra/repertory/RepSrCls.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+
+namespace lumetra {
+namespace {
+
+constexpr const char* kCannotOpen = "Error opening file !";
+constexpr const char* kSaved =
+    "Search results successfully saved as User Repertory.\nUse My Repertory->User Repertory to access saved "
+    "Repertory.";
+
+void Say(const std::string& text, const std::string& caption = {}) {
+  platform::Prompt(text, platform::PromptButtons::Ok, platform::PromptIcon::Warning, caption);
+}
+
+std::uint16_t LevelFor(const RubricRecord& record) {
+  int level = LevelOfText(record.text);
+  return level >= 2 && level <= 12 ? std::uint16_t(level) : record.level;
+}
+
+}  // namespace
+
+bool CRepSrCls::SaveAsUserRepertory(std::string& name, int mode, const std::function<void()>& onStep) {
+  name = name.substr(0, name.find('.'));
+  progress_ = 0;
+  if (!index_) {
+    Say(kCannotOpen, name);
+    return false;
+  }
+  const std::filesystem::path userDir = platform::ResolveDataPath(index_->RepdataRoot(), "User");
+  if (!platform::IsPlainFileName(name) || mode < 0 || mode > 2) {
+    Say(kCannotOpen, (userDir / name).string());
+    return false;
+  }
+  const ChapterPaths paths = ChapterPaths::ForChapter(index_->RepdataRoot(), "User", name);
+
+  ChapterWriter writer;
+  std::error_code ec;
+  if (mode == 2 && std::filesystem::exists(paths.newFile, ec)) {
+    try {
+      for (const RubricRecord& r : ChapterReader(paths).ReadAllInOrder()) writer.Add(r);
+    } catch (const std::exception&) {
+      Say(kCannotOpen, paths.newFile.string());
+      return false;
+    }
+  }
+
+  const HitMessages messages{kCannotOpen, kCannotOpen, "Error in iSymSize", "Error in iSymSize"};
+  const int count = ResultCount();
+  try {
+    for (int i = 0; i < count; ++i) {
+      if (onStep) onStep();
+      Hit hit;
+      std::vector<RubricRecord> ancestors;
+      if (!ReadHit(i, hit, messages)) return false;
+      if (hit.record.level > 2 && !ReadHitAncestors(hit, ancestors, messages.tooLong)) return false;
+      for (const RubricRecord& a : ancestors) writer.Add(LevelFor(a), a.text);
+      writer.Add(LevelFor(hit.record),
+                 hit.record.text + "-" + hit.chapter->Folder + "->" + hit.chapter->Description + ":",
+                 hit.record.remedies);
+      progress_ = int((std::int64_t(i) + 1) * 100 / count);
+    }
+    writer.WriteFiles(paths);
+  } catch (const std::exception&) {
+    Say(kCannotOpen, paths.newFile.string());
+    return false;
+  }
+  Say(kSaved);
+  return true;
+}
+
+}  // namespace lumetra

@@ -1,0 +1,109 @@
+// Reading hits back: texts, remedies, ancestor paths and the display path, through chapters opened once.
+#include <gtest/gtest.h>
+
+#include "IndexFixture.h"
+#include "lumetra/repertory/RepSrCls.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
+
+using lumetra::CRepSrCls;
+
+namespace {
+
+class ResultsTest : public ::testing::Test {
+ protected:
+  ResultsTest() {
+    fixture::WriteSmallBooks(dir.Path());
+    fixture::WriteSmallIndex(dir.Path());
+  }
+  // Adds the hits of `word` in both books: BOOKA's first, then MERVALE's.
+  void Search(CRepSrCls& engine, const char* word) {
+    engine.ClearWordLists();
+    ASSERT_EQ(engine.LookupWord(0, word), 1);
+    int pos = 0;
+    engine.FindWordPostings(word, 1, 0, pos, "booka.idx", 0);
+    engine.AddResults(0);
+    pos = 0;
+    engine.FindWordPostings(word, 1, 0, pos, "mervale.idx", 1);
+    engine.AddResults(0);
+  }
+  platform::TempDir dir;
+  platform::ScriptedPrompter prompter;
+};
+
+TEST_F(ResultsTest, ReadsTextRemediesAndPaths) {
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  Search(engine, "night");
+  ASSERT_EQ(engine.ResultCount(), 2);
+
+  std::string text;
+  EXPECT_EQ(engine.ReadSymptoms(0, text), 1);
+  EXPECT_EQ(text, "4 night");
+
+  std::string path = "unchanged", remedies;
+  int file = -1, count = -1;
+  EXPECT_EQ(engine.PrevLevel(0, path, file, text, remedies, count), 1);
+  EXPECT_EQ(path, " Ange;violen;");
+  EXPECT_EQ(file, 0);
+  EXPECT_EQ(count, 0);
+
+  lumetra::RubricRecord record;
+  EXPECT_EQ(engine.GetRecInfo(record, path, 1, file), 1);
+  EXPECT_EQ(path, "[MERVALE ] [Mind]Ange:violen:nigh:");
+  EXPECT_EQ(file, 2);
+  EXPECT_EQ(record.bookCode, 1);
+  EXPECT_EQ(record.level, 4);
+  EXPECT_EQ(record.offset, 71u);
+
+  engine.ResetResults();
+  Search(engine, "anger");
+  path = "unchanged";
+  EXPECT_EQ(engine.PrevLevel(0, path, file, text, remedies, count), 1);
+  EXPECT_EQ(path, "unchanged");  // a main rubric has no ancestors
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(remedies, fixture::Bytes({'3', 33, 34, '1', 34, 33}));
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST_F(ResultsTest, KeepsChaptersOpenAcrossHitsAndReportsMissingOnes) {
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  Search(engine, "night");
+  std::string text;
+  ASSERT_EQ(engine.ReadSymptoms(0, text), 1);
+  std::filesystem::rename(dir / "repdata" / "BOOKA" / "mind.new", dir / "repdata" / "BOOKA" / "gone.new");
+  EXPECT_EQ(engine.ReadSymptoms(0, text), 1);  // read through the file opened for the first hit
+  EXPECT_TRUE(prompter.Texts().empty());
+
+  CRepSrCls fresh(dir.Path(), fixture::kSmallRecordSize);
+  Search(fresh, "night");
+  lumetra::RubricRecord record;
+  std::string path;
+  int file = 0;
+  EXPECT_EQ(fresh.GetRecInfo(record, path, 0, file), 0);
+  ASSERT_EQ(prompter.Requests().size(), 1u);
+  EXPECT_EQ(prompter.Requests()[0].text, "Error Opening File !");
+  EXPECT_NE(prompter.Requests()[0].caption.find("mind.new"), std::string::npos);
+
+  EXPECT_EQ(fresh.ReadSymptoms(7, text), 0);  // no such result
+}
+
+TEST_F(ResultsTest, ChapterTablesAreTheEnginesOwn) {
+  CRepSrCls first(dir.Path(), fixture::kSmallRecordSize);
+  CRepSrCls second(dir.Path(), fixture::kSmallRecordSize);
+  first.ChapterTable().at(0).Enabled = 1;
+  EXPECT_EQ(second.ChapterTable().at(0).Enabled, 0);
+  EXPECT_EQ(first.ChapterTable().at(2).Folder, "MERVALE");
+  EXPECT_EQ(first.ChapterTable().at(1).FileName, "ear.new");
+}
+
+TEST_F(ResultsTest, CountsResultGroupsAndFiles) {
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  Search(engine, "anger");  // files 0 and 2
+  Search(engine, "ear");    // file 1
+  int groups = 0, files = 0;
+  engine.CountResultsByRepertory(groups, files);
+  EXPECT_EQ(groups, 3);  // BOOKA, MERVALE, BOOKA again
+  EXPECT_EQ(files, 3);
+}
+
+}  // namespace

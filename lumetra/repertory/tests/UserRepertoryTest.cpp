@@ -1,0 +1,140 @@
+// Saving a result list as a user repertory in the three modes, read back with the chapter reader.
+#include <gtest/gtest.h>
+
+#include "IndexFixture.h"
+#include "lumetra/repertory/ChapterReader.h"
+#include "lumetra/repertory/RepSrCls.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
+
+using lumetra::ChapterPaths;
+using lumetra::ChapterReader;
+using lumetra::CRepSrCls;
+
+namespace {
+
+constexpr const char* kSaved =
+    "Search results successfully saved as User Repertory.\nUse My Repertory->User Repertory to access saved "
+    "Repertory.";
+
+class UserRepertoryTest : public ::testing::Test {
+ protected:
+  UserRepertoryTest() {
+    fixture::WriteSmallBooks(dir.Path());
+    fixture::WriteSmallIndex(dir.Path());
+  }
+  // The hits of `word` in BOOKA.
+  void Search(CRepSrCls& engine, const char* word) {
+    engine.ResetResults();
+    engine.ClearWordLists();
+    ASSERT_EQ(engine.LookupWord(0, word), 1);
+    int pos = 0;
+    engine.FindWordPostings(word, 1, 0, pos, "booka.idx", 0);
+    engine.AddResults(0);
+  }
+  ChapterPaths User(const char* name) {
+    return ChapterPaths::Resolve(dir.Path(), std::string("repdata\\User\\") + name);
+  }
+  std::string Bytes(const std::filesystem::path& p) { return platform::ReadFileText(p); }
+
+  platform::TempDir dir;
+  platform::ScriptedPrompter prompter;
+};
+
+TEST_F(UserRepertoryTest, NewChapterOfOneMainRubric) {
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  Search(engine, "anger");
+  std::string name = "mysearch.new";
+  EXPECT_TRUE(engine.SaveAsUserRepertory(name, 1));
+  EXPECT_EQ(name, "mysearch");
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kSaved});
+  EXPECT_EQ(engine.GetProgress(), 100);
+
+  ChapterReader chapter(User("mysearch"));
+  ASSERT_EQ(chapter.RecordCount(), 1);
+  auto r = chapter.ReadRecord(1);
+  EXPECT_EQ(r.index, 0);
+  EXPECT_EQ(r.parent, 2u);
+  EXPECT_EQ(r.next, 2u);
+  EXPECT_EQ(r.text, "2 Anger-BOOKA->Mind:");
+  EXPECT_EQ(r.remedies, fixture::Bytes({'3', 33, 34, '1', 34, 33}));
+  ASSERT_EQ(chapter.ReadMainRubrics().size(), 1u);
+  EXPECT_EQ(chapter.ReadMainRubrics()[0].number, 1);
+}
+
+TEST_F(UserRepertoryTest, DeepHitIsWrittenAfterItsAncestors) {
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  Search(engine, "night");
+  std::string name = "deep";
+  ASSERT_TRUE(engine.SaveAsUserRepertory(name, 1));
+  auto records = ChapterReader(User("deep")).ReadAllInOrder();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].text, "2 Anger");
+  EXPECT_TRUE(records[0].remedies.empty());
+  EXPECT_EQ(records[1].text, "3 violent");
+  EXPECT_EQ(records[1].parent, records[0].offset);
+  EXPECT_EQ(records[2].text, "4 night-BOOKA->Mind:");
+  EXPECT_EQ(records[2].level, 4);
+  EXPECT_EQ(records[2].parent, records[1].offset);
+  EXPECT_EQ(ChapterReader(User("deep")).ReadMainRubrics().size(), 1u);
+}
+
+TEST_F(UserRepertoryTest, AppendKeepsTheEarlierRecordsAndOverwriteReplacesThem) {
+  fixture::WriteChapter(dir / "repdata" / "User" / "kept", fixture::FiveRecordChapter());
+  const std::string oldNdx = Bytes(User("kept").ndxFile), oldSym = Bytes(User("kept").symFile),
+                    oldSec = Bytes(User("kept").secFile);
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  Search(engine, "ear");
+  std::string name = "kept";
+  ASSERT_TRUE(engine.SaveAsUserRepertory(name, 2));
+
+  ChapterReader chapter(User("kept"));
+  ASSERT_EQ(chapter.RecordCount(), 6);
+  auto records = chapter.ReadAllInOrder();
+  ASSERT_EQ(records.size(), 6u);
+  EXPECT_EQ(records[4].text, "4 morning");
+  EXPECT_EQ(records[4].next, records[5].offset);
+  EXPECT_EQ(records[5].index, 5);
+  EXPECT_EQ(records[5].previous, records[4].offset);
+  EXPECT_EQ(records[5].text, "2 Ear-BOOKA->Ear:");
+  EXPECT_EQ(Bytes(User("kept").ndxFile).substr(0, oldNdx.size()), oldNdx);
+  EXPECT_EQ(Bytes(User("kept").symFile), oldSym + "2Ear-BOOKA->");
+  EXPECT_EQ(Bytes(User("kept").secFile).substr(0, oldSec.size()), oldSec);
+  EXPECT_EQ(Bytes(User("kept").secFile).size(), oldSec.size() + 14);
+
+  name = "kept";
+  ASSERT_TRUE(engine.SaveAsUserRepertory(name, 0));
+  EXPECT_EQ(ChapterReader(User("kept")).RecordCount(), 1);
+}
+
+TEST_F(UserRepertoryTest, RefusesNamesThatAreNotPlainFileNames) {
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  Search(engine, "anger");
+  for (std::string name : {"../escape", "sub/dir", "", ".new", "a\\b"}) {
+    prompter.Clear();
+    EXPECT_FALSE(engine.SaveAsUserRepertory(name, 1)) << name;
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error opening file !"}) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "repdata" / "escape.new"));
+  std::string name = "x";
+  EXPECT_FALSE(engine.SaveAsUserRepertory(name, 3));  // no such mode
+}
+
+TEST_F(UserRepertoryTest, AFailedSaveLeavesTheOldChapterIntact) {
+  fixture::WriteChapter(dir / "repdata" / "User" / "kept", fixture::FiveRecordChapter());
+  const std::string oldNew = Bytes(User("kept").newFile);
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  Search(engine, "anger");
+  std::filesystem::remove(dir / "repdata" / "BOOKA" / "mind.new");  // the hit cannot be read back
+  for (int mode : {0, 2}) {
+    prompter.Clear();
+    std::string name = "kept";
+    EXPECT_FALSE(engine.SaveAsUserRepertory(name, mode));
+    ASSERT_EQ(prompter.Texts(), std::vector<std::string>{"Error opening file !"});
+    EXPECT_NE(prompter.Requests()[0].caption.find("mind.new"), std::string::npos);
+    EXPECT_EQ(Bytes(User("kept").newFile), oldNew);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// Word look-up, posting windows and the word-list and count operations, on hand-made index files.
+#include <gtest/gtest.h>
+
+#include "IndexFixture.h"
+#include "lumetra/repertory/RepSrCls.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
+
+using lumetra::CRepSrCls;
+using lumetra::RepPosting;
+
+namespace {
+
+std::vector<int> Rubrics(const std::vector<RepPosting>& row) {
+  std::vector<int> r;
+  for (const auto& p : row) r.push_back(p.file * 100 + p.rubric);
+  return r;
+}
+
+class SmallIndexTest : public ::testing::Test {
+ protected:
+  SmallIndexTest() {
+    fixture::WriteSmallBooks(dir.Path());
+    fixture::WriteSmallIndex(dir.Path());
+  }
+  platform::TempDir dir;
+  platform::ScriptedPrompter prompter;
+};
+
+TEST_F(SmallIndexTest, LooksUpWordsInTheirLetterRangeIgnoringCase) {
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  ASSERT_TRUE(engine.HasIndex());
+  for (const char* word : {"anger", "ANGER", "Ear", "morning", "violent"})
+    EXPECT_EQ(engine.LookupWord(0, word), 1) << word;
+  for (const char* word : {"angel", "eat", "zebra", "", "9 lives", "-anger", "\xE1nger", " anger"})
+    EXPECT_EQ(engine.LookupWord(0, word), 0) << word;
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST_F(SmallIndexTest, ReadsEachRepertoryInItsOwnWindow) {
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  ASSERT_EQ(engine.LookupWord(0, "anger"), 1);
+  ASSERT_EQ(engine.LookupWord(1, "ear"), 1);
+
+  int pos = 0;
+  EXPECT_EQ(engine.FindWordPostings("anger", 1, 0, pos, "booka.idx", 0), 0);
+  EXPECT_EQ(pos, 1);
+  EXPECT_EQ(engine.WindowLow(), 0);
+  EXPECT_EQ(engine.WindowHigh(), 1);  // BOOKA holds files 0 and 1: window [0, 0 + 2 / 2]
+  EXPECT_EQ(Rubrics(engine.Row(0)), std::vector<int>{1});
+  EXPECT_EQ(engine.RowWord(0), "anger");
+
+  pos = 0;
+  EXPECT_EQ(engine.FindWordPostings("anger", 1, 0, pos, "MERVALE.IDX", 1), 0);
+  EXPECT_EQ(Rubrics(engine.Row(0)), std::vector<int>{201});
+  EXPECT_EQ(engine.RowTotal(0), 2);
+
+  // "ear" has no run in MERVALE's column.
+  pos = 0;
+  EXPECT_EQ(engine.FindWordPostings("ear", 1, 1, pos, "mervale.idx", 1), 1);
+  EXPECT_TRUE(engine.Row(1).empty());
+}
+
+TEST_F(SmallIndexTest, AllChaptersFlagZeroTakesOnlyEnabledChapters) {
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  ASSERT_EQ(engine.LookupWord(0, "anger"), 1);
+  ASSERT_EQ(engine.LookupWord(0, "ear"), 1);  // two words joined in one row
+  int pos = 0;
+  engine.ReadPostings(0, 0, pos, "booka.idx", 0);
+  EXPECT_TRUE(engine.Row(0).empty());
+  engine.ChapterTable().at(1).Enabled = 1;
+  pos = 0;
+  engine.ReadPostings(0, 0, pos, "booka.idx", 0);
+  EXPECT_EQ(Rubrics(engine.Row(0)), std::vector<int>{101});
+  pos = 0;
+  engine.ReadPostings(0, 1, pos, "booka.idx", 0);
+  EXPECT_EQ(Rubrics(engine.Row(0)), (std::vector<int>{1, 101}));
+}
+
+TEST_F(SmallIndexTest, WordListCountsAndRepertories) {
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  std::vector<std::string> words;
+  EXPECT_EQ(engine.DispWords(words, 0, 0, 0), 0);
+  EXPECT_EQ(words, (std::vector<std::string>{"Anger", "Ear", "Morning", "Night", "Sudden", "Violent"}));
+  EXPECT_EQ(engine.DispWords(words, 1, 2, 4), 2);
+  EXPECT_EQ(words, (std::vector<std::string>{"Morning", "Night"}));
+  EXPECT_EQ(engine.DispWords(words, 2, 0, 0), 0);  // fewer than 15 words: the last page is the whole list
+  EXPECT_EQ(words.size(), 6u);
+
+  std::vector<std::string> names;
+  std::vector<int> ends;
+  EXPECT_EQ(engine.GetRepertoryFiles(names, ends), 2);
+  EXPECT_EQ(names, (std::vector<std::string>{"booka", "mervale"}));
+  EXPECT_EQ(ends, (std::vector<int>{2, 3}));
+
+  engine.LookupWord(0, "anger");
+  engine.LookupWord(1, "ear");
+  std::vector<std::vector<int>> counts;
+  engine.CountWordHits(2, {"booka.idx", "mervale.idx"}, {0, 1}, counts);
+  EXPECT_EQ(counts, (std::vector<std::vector<int>>{{1, 1}, {1, 0}}));
+}
+
+TEST(PostingWindows, SplitTheRepertoryAndContinueCutRuns) {
+  platform::TempDir dir;
+  platform::ScriptedPrompter prompter;
+  // Range [0, 4): window 1 is [0, 2], window 2 is [3, 5].
+  fixture::WriteRunIndex(dir.Path(), 4,
+                         {{"alpha", fixture::Run({{0, 1, 1, 1}, {2, 7, 7, 7}, {3, 1, 1, 1}, {3, 9, 9, 9}})},
+                          {"beta", fixture::Run({{3, 4, 4, 4}})},
+                          {"gamma", fixture::Run({{1, 2, 2, 2}})}});
+  CRepSrCls engine(dir.Path(), 29);
+  ASSERT_EQ(engine.LookupWord(0, "alpha"), 1);
+  ASSERT_EQ(engine.LookupWord(1, "beta"), 1);
+  ASSERT_EQ(engine.LookupWord(2, "gamma"), 1);
+  for (int row = 0; row < 3; ++row) {
+    int pos = 0;
+    engine.ReadPostings(row, 1, pos, "win.idx", 0);
+  }
+  EXPECT_EQ(Rubrics(engine.Row(0)), (std::vector<int>{1, 207}));
+  EXPECT_TRUE(engine.RowMore(0));
+  EXPECT_TRUE(engine.Row(1).empty());  // its only posting lies beyond the first window
+  EXPECT_EQ(Rubrics(engine.Row(2)), std::vector<int>{102});
+
+  engine.NextFileWindow();
+  EXPECT_EQ(engine.WindowLow(), 3);
+  EXPECT_EQ(engine.WindowHigh(), 5);
+  EXPECT_EQ(engine.ReadPostingsByFile(0, 1, "win.idx", 0), 2);
+  EXPECT_EQ(Rubrics(engine.Row(0)), (std::vector<int>{301, 309}));
+  EXPECT_EQ(engine.ReadPostingsByFile(1, 1, "win.idx", 0), 1);
+  EXPECT_EQ(engine.ReadPostingsByFile(2, 1, "win.idx", 0), 0);  // its run ended in the first window
+  EXPECT_TRUE(engine.Row(2).empty());
+
+  // A posting file that is not in "fnamemap.txt" leaves the window as the look-up set it: [0, 0].
+  fixture::WriteFile(dir / "repdata" / "other.idx", fixture::Run({{0, 5, 5, 5}, {1, 6, 6, 6}}));
+  engine.LookupWord(0, "alpha");
+  int pos = 0;
+  engine.ReadPostings(0, 1, pos, "other.idx", 0);
+  EXPECT_EQ(engine.WindowHigh(), 0);
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST(PostingWindows, ReadAtMost16000PostingsOfARun) {
+  platform::TempDir dir;
+  platform::ScriptedPrompter prompter;
+  std::string run;
+  fixture::Put16(run, 20000);
+  for (int i = 1; i <= 20000; ++i)
+    for (int v : {0, i, i, i}) fixture::Put16(run, std::uint16_t(v));
+  fixture::WriteRunIndex(dir.Path(), 1, {{"many", run}});
+  CRepSrCls engine(dir.Path(), 29);
+  ASSERT_EQ(engine.LookupWord(0, "many"), 1);
+  int pos = 0;
+  EXPECT_EQ(engine.ReadPostings(0, 1, pos, "win.idx", 0), 16000);
+  EXPECT_EQ(engine.Row(0).front().rubric, 1);
+  EXPECT_EQ(engine.Row(0).back().rubric, 16000);
+  engine.NextFileWindow();
+  EXPECT_EQ(engine.ReadPostingsByFile(0, 1, "win.idx", 0), 0);
+}
+
+}  // namespace
