@@ -2,31 +2,36 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdlib>
+#include <optional>
 
 #include "lumetra/shell/ui/LumetraApp.h"
-#include "lumetra/shell/ui/MainFrame.h"
-#include "platform/base/Profile.h"
+#include "lumetra/shell/ui/ProgramTitle.h"
+#include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtPrompter.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lumetra");
-  platform::QtPrompter prompter(QStringLiteral("Lumetra"));
-  platform::SetPrompter(&prompter);
+
+  // LUMETRA_QUIT_AFTER_START=1 (the smoke test): run the start-up without a user. Messages go to stderr and
+  // take their default answer, every dialog is cancelled, and the program quits once its window is up.
+  const char* quit = std::getenv("LUMETRA_QUIT_AFTER_START");
+  const bool unattended = quit && *quit == '1';
+  platform::QtPrompter prompter(QString::fromLatin1(lumetra::kProgramTitle));
+  std::optional<platform::ScriptedModalRunner> cancelDialogs;
+  if (unattended)
+    cancelDialogs.emplace();
+  else
+    platform::SetPrompter(&prompter);
 
   int rc = 0;
   {
     lumetra::CLumetraApp lumetraApp;
-    lumetraApp.m_dataPath = platform::ProfileFile(platform::SettingsFilePath()).GetString("PathForData", "path");
-    lumetra::CMainFrame frame(lumetraApp);
-    frame.resize(1024, 720);
-    frame.showMaximized();
-    frame.CreatePreviousPatientsMenu();
-
-    // Used by the smoke test: start, show the main window, and quit through the normal exit path.
-    if (const char* quit = std::getenv("LUMETRA_QUIT_AFTER_START"); quit && *quit == '1')
-      QTimer::singleShot(0, &app, &QApplication::quit);
-    rc = app.exec();
+    if (lumetraApp.InitInstance()) {
+      if (unattended) QTimer::singleShot(0, &app, &QApplication::quit);
+      app.exec();
+    }
+    rc = lumetraApp.ExitInstance();
   }
   platform::SetPrompter(nullptr);
   return rc;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "lumetra/repertory/RepSrCls.h"
+#include "lumetra/shell/PatientLookup.h"
 #include "lumetra/shell/ui/ChildFrame.h"
 #include "lumetra/shell/ui/LumetraDoc.h"
 #include "lumetra/shell/ui/LumetraView.h"
@@ -12,6 +14,7 @@
 #include "lumetra/shell/ui/StatView.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
+#include "platform/gui/Launcher.h"
 #include "platform/gui/QtText.h"
 
 namespace lumetra {
@@ -55,10 +58,24 @@ CLumetraApp::CLumetraApp() {
     CloseView(kRepView);
     CloseView(kQuickRep);
   };
+  m_findPatient = [this](const std::string& physicianId, const std::string& regno) -> std::optional<PatientInfo> {
+    std::optional<PatientRecord> found = FindPatientOfPhysician(m_szDataPath, physicianId, regno);
+    if (!found) return std::nullopt;
+    return PatientInfo{found->title,
+                       found->fname,
+                       found->mname,
+                       found->lname,
+                       std::to_string(found->regNo),
+                       std::to_string(found->iddr),
+                       FirstVisitText(found->fstVsDate)};
+  };
+  m_launchProgram = [](const std::string& program) { return platform::LaunchSiblingProgram(program); };
   RegisterTemplates();
 }
 
 CLumetraApp::~CLumetraApp() {
+  // The windows go before the state they refer to.
+  m_ownedFrame.reset();
   if (g_app == this) g_app = nullptr;
 }
 
@@ -98,7 +115,7 @@ void CLumetraApp::OpenRepertoryBooks() {
       return;
     }
     const std::string& entry = m_mapChapterPaths[i];
-    std::string path = platform::ResolveDataPath(m_dataPath, "repdata\\" + entry).string();
+    std::string path = platform::ResolveDataPath(m_szDataPath, "repdata\\" + entry).string();
     if (std::find(m_arrOpenBookPaths.begin(), m_arrOpenBookPaths.end(), path) != m_arrOpenBookPaths.end()) continue;
     if (!std::ifstream(path, std::ios::binary)) {
       std::string message = entry + " File Not Found";

@@ -5,16 +5,23 @@
 // and is reached by the windows through CLumetraApp::Get().
 //
 // The members are grouped as the program uses them; a new group of program-wide state gets its own section.
+#include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "lumetra/repertory/RemedyTable.h"
+#include "lumetra/shell/AppLookups.h"
+#include "lumetra/shell/AppTables.h"
 #include "lumetra/shell/CaseStore.h"
 #include "lumetra/shell/RecordedCase.h"
+#include "lumetra/shell/ui/InstanceGuard.h"
 #include "lumetra/shell/ui/PatientInfo.h"
 #include "lumetra/shell/ui/ViewKinds.h"
 #include "platform/gui/DocTemplate.h"
@@ -26,6 +33,7 @@ class QWidget;
 namespace lumetra {
 
 class CMainFrame;
+class CRepSrCls;
 
 class CLumetraApp {
  public:
@@ -42,19 +50,56 @@ class CLumetraApp {
   // The application object of the running program (nullptr while none exists).
   static CLumetraApp* Get();
 
+  // ---- Start-up and shut-down (LumetraStartup.cpp)
+  // Runs the start-up: false when the program is to end (MFC-style: ExitInstance runs in both cases).
+  bool InitInstance();
+  // Frees the program's state and writes the settings of a normal end; returns the exit code.
+  int ExitInstance();
+  // Reads [PathForData], [IndexSize] and [Physician Info]; false after the message that ends the start-up.
+  bool ReadSettings();
+  void InitState();
+  void AllocPatientInfo();
+  void SetVisitDateToday();
+  static void TrimTrailing(std::string& text);
+
   // ---- Start-up and environment
-  std::filesystem::path m_dataPath;  // the data root
+  CInstanceGuard m_instanceGuard;
+  bool m_bOtherInstance = false;         // another instance was found at start; cleared once the frame exists
+  std::filesystem::path m_szDataPath;    // the data root
+  std::filesystem::path m_szMatMedPath;  // the materia medica folder
+  int m_nRepRecSize = 0;
+  int m_nMatRecSize = 0;
+  // Starts a sibling program of the suite (tests replace it).
+  std::function<bool(const std::string& program)> m_launchProgram;
 
   // ---- Physician and current patient
-  PatientInfo m_patient;
+  std::unique_ptr<PatientInfo> m_pPatient = std::make_unique<PatientInfo>();
   std::string m_strPhysician = "Dr. Torvenhal";
-  PatientLookup m_findPatient;  // left empty until the patient database is linked in
+  PatientLookup m_findPatient;  // reads the patient database of the data root
 
   // ---- The recorded case and the case flows that ask the user
   RecordedCase m_case;
   CaseHooks m_caseHooks;
   std::string m_szCaseRegno;  // registration number of the case
   int m_nRepCount = 0;        // recorded symptoms taken by the last repertorisation
+
+  // ---- Dates; the case state under the names the windows use (the case itself is m_case)
+  std::string m_szToday;  // "dd/mm/yyyy"
+  int m_nDay = 0, m_nMonth = 0, m_nYear = 0;
+  std::string& m_szCaseDate = m_case.caseDate;
+  bool& m_bPatientOpen = m_case.patientOpen;
+  bool& m_bCreatingPatient = m_case.creatingPatient;
+  bool& m_bSpeedCase = m_case.speedCase;
+  bool& m_bPromptCancelled = m_case.promptCancelled;
+  int& m_nHandOverMark = m_case.handOverMark;
+  int& m_nSymptomCount = m_case.symptomCount;
+  bool& m_bTodayVisitExists = m_case.todayVisitExists;
+  int& m_nVisitIndex = m_case.visitIndex;
+  bool& m_bTodayChanged = m_case.todayChanged;
+  bool& m_bVisitLoaded = m_case.visitLoaded;
+  bool& m_bLoadTodayDirect = m_case.loadTodayDirect;
+  std::uint32_t& m_nTodayBlockOffset = m_case.todayBlockOffset;
+  bool& m_bKeepPatient = m_case.keepPatient;
 
   // ---- Views
   platform::DocTemplateList m_templates;
@@ -72,6 +117,59 @@ class CLumetraApp {
   std::vector<QPointer<QWidget>> m_mapTextViews;
   std::vector<QPointer<QWidget>> m_mapHtmlViews;
 
+  // ---- Shared engines and tables (LumetraTables.cpp)
+  std::unique_ptr<CRemedyTable> m_pRemedyTable;
+  std::unique_ptr<CRepSrCls> m_pRepSearch;
+  RepFileDescMap m_mapRepFileDesc;
+  std::vector<RepFileDesc> m_arrCrossRefDesc;
+  ChapterTable m_mapChapterByNo;
+  MatMedTables m_matMedTables;
+  std::vector<FullPropEntry> m_mapFullProp;
+  std::vector<RemedyFullName> m_mapRemedyFullNames;
+  std::vector<AmericanWordPair> m_mapAmericanWords;
+  std::string m_strDrugRelation;                  // the text found by the last GetDrugRelations
+  std::vector<LayoutCell> m_arrBookLineCells;     // 24 rubric-line cells of the book view
+  std::vector<LayoutCell> m_arrBookRemedyCells;   // 18 remedy cells of the book view
+  std::vector<LayoutCell> m_arrCompareNameCells;  // 17 name cells of the comparison views
+  std::vector<LayoutCell> m_arrCompareGridCells;  // 51 grid cells of the comparison views
+  // Where the keynotes of the remedy last found by HasKeynotes lie in "datfile\keynote.dat".
+  std::uint32_t m_nKeynoteOffset = 0;
+  std::uint32_t m_nKeynoteLength = 0;
+
+  int CreateRemedyTable();
+  void LoadRepertoryDescriptions();
+  void LoadMatMedBookNames();
+  void LoadFullProp();
+  void LoadRemedyFullNames();
+  void LoadAmericanWords();
+  void FreeAmericanWords() { m_mapAmericanWords.clear(); }
+  void FreeFullProp() { m_mapFullProp.clear(); }
+  void FreeRemedyFullNames() { m_mapRemedyFullNames.clear(); }
+  void InitCellRects();
+  void InitCompareCellRects();
+  // Selects the default chapters of "DefChap.dat" and opens them in book views; 1 when they were read.
+  int LoadDefaultChapters();
+  // A fresh repertory search engine on the data root; 1 when it was made.
+  int CreateSearchEngine();
+  // Finds the relations of a remedy into m_strDrugRelation; 1 when found.
+  int GetDrugRelations(const std::string& remedy);
+
+  // ---- Look-ups and help
+  static bool IsStopWord(std::string_view word) { return lumetra::IsStopWord(word); }
+  // Whether "datfile\keynote.idx" lists the remedy; sets m_nKeynoteOffset and m_nKeynoteLength. `remedy` is
+  // changed to its normal form ("Acon").
+  bool HasKeynotes(std::string& remedy);
+  bool HasRemedyPicture(const std::string& remedy);
+  // Opens "LumetraHelp.chm" of the data root: command 1 the contents (data 0x20080), 15 the topic `data`.
+  void WinHelp(unsigned long data, int command);
+
+  // ---- Colours and fonts of custom-drawn lists and forms
+  QColor m_clrFace{243, 243, 243};
+  QColor m_clrDark{2, 56, 142};
+  QColor m_clrSilver{192, 192, 192};
+  std::unique_ptr<QFont> m_pCtrlFont;
+  std::unique_ptr<QFont> m_pUnderlineFont;
+
   // ---- Command hand-over flags
   bool m_bReturnOnClose = true;  // closing views re-open the dialog that launched them
   bool m_bQuickRepAllowed = true;
@@ -79,6 +177,7 @@ class CLumetraApp {
   bool m_bRepertoriseRequest = false;
   bool m_bFullScreen = false;      // the repertorisation fills the screen
   int m_nNextPrevPatientId = 400;  // command id of the next Previous Patients entry
+  int m_nPurposeCode = 0;          // why Rubric Selection opens: 1 speed case, 2 convert, 3 group symptoms
 
   // ---- Main frame
   void SetMainFrame(CMainFrame* frame) { m_pMainFrame = frame; }
@@ -114,6 +213,12 @@ class CLumetraApp {
   void ClearSymptomLists();
 
  private:
+  bool ChoosePhysician();
+  void TakeOverPatient();
+  std::unique_ptr<KeynoteIndex> m_keynotes;
+  std::unique_ptr<RemedyPictures> m_remedyPictures;
+  std::unique_ptr<DrugRelations> m_drugRelations;
+  std::unique_ptr<CMainFrame> m_ownedFrame;
   CMainFrame* m_pMainFrame = nullptr;
 };
 

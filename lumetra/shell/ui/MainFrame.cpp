@@ -30,6 +30,9 @@ namespace {
 constexpr int kToolbarImageCount = 25;
 constexpr int kPaletteImageCount = 20;
 constexpr std::size_t kCaseFileNameLength = 10;
+// What the Help Topics command asks of the help file: its contents.
+constexpr unsigned long kHelpContentsData = 0x20080;
+constexpr int kHelpContentsCommand = 1;
 
 std::vector<int> IdsOf(const std::vector<CommandText>& buttons) {
   std::vector<int> ids;
@@ -72,7 +75,7 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::CreateToolBars() {
-  const std::filesystem::path datfile = platform::ResolveDataPath(m_app.m_dataPath, "datfile");
+  const std::filesystem::path datfile = platform::ResolveDataPath(m_app.m_szDataPath, "datfile");
 
   m_mainToolBar = new CNGenericToolBar("Standard", this);
   m_mainToolBar->setProperty("controlId", kMainToolBarId);
@@ -137,6 +140,7 @@ void CMainFrame::ServeCommands() {
   m_commands.SetUpdateHandler(kToggleStatusBar, [this](QAction& a) { a.setChecked(statusBar()->isVisible()); });
   m_commands.SetHandler(kFirstMethod, kLastMethod, [this](int id) { m_app.OnRepMethodCommand(id); });
   m_commands.SetHandler(kFullScreenToggle, [this] { ToggleFullScreen(); });
+  m_commands.SetHandler(kHelpTopics, [this] { m_app.WinHelp(kHelpContentsData, kHelpContentsCommand); });
   m_commands.SetHandler(kFirstPreviousPatient, kLastServedPreviousPatient,
                         [this](int id) { OpenPreviousPatient(id - kFirstPreviousPatient); });
 }
@@ -218,7 +222,7 @@ void CMainFrame::RemovePreviousPatientsMenu() {
 }
 
 void CMainFrame::AddPreviousPatient() {
-  const PatientInfo& p = m_app.m_patient;
+  const PatientInfo& p = *m_app.m_pPatient;
   for (const std::string& regno : m_previousRegnos)
     if (regno == p.regno) return;
   std::string label = p.title + " " + p.firstName + " " + p.middleName + " " + p.lastName;
@@ -250,7 +254,7 @@ void CMainFrame::OpenPreviousPatient(int index) {
   m_strSelectionMessage = m_previousLabels[index] + " with Reg. No. " + regno + " selected.";
   platform::Prompt(m_strSelectionMessage);
 
-  PatientInfo& patient = m_app.m_patient;
+  PatientInfo& patient = *m_app.m_pPatient;
   if (m_app.m_findPatient) {
     if (std::optional<PatientInfo> found = m_app.m_findPatient(patient.physicianId, regno)) {
       m_strFirstVisit = found->firstVisit;
@@ -264,7 +268,7 @@ void CMainFrame::OpenPreviousPatient(int index) {
     }
   }
   std::string fileName = patient.regno.substr(0, patient.regno.find(' '));
-  rc.SetCasePath(CaseFilePath(m_app.m_dataPath, fileName.substr(0, kCaseFileNameLength)));
+  rc.SetCasePath(CaseFilePath(m_app.m_szDataPath, fileName.substr(0, kCaseFileNameLength)));
 
   rc.speedCase = false;
   m_app.m_nRepCount = 0;

@@ -116,7 +116,7 @@ TEST_F(ShellTest, PreviousPatientsPopupListsEachPatientOnceAndSelects) {
   EXPECT_EQ(frame->PreviousPatientsMenu()->title(), "P&revious Patients");
 
   for (int i = 1; i <= 11; ++i) {
-    app->m_patient = {"Mr", "Name" + std::to_string(i), "", "R&D", std::to_string(i), "7", ""};
+    *app->m_pPatient = {"Mr", "Name" + std::to_string(i), "", "R&D", std::to_string(i), "7", ""};
     frame->AddPreviousPatient();
     frame->AddPreviousPatient();  // the same patient again adds nothing
   }
@@ -131,7 +131,7 @@ TEST_F(ShellTest, PreviousPatientsPopupListsEachPatientOnceAndSelects) {
 
   platform::ScriptedPrompter prompter;
   std::vector<std::string> lookedUp;
-  app->m_patient.physicianId = "7";
+  app->m_pPatient->physicianId = "7";
   app->m_findPatient = [&](const std::string& physician, const std::string& regno) -> std::optional<PatientInfo> {
     lookedUp = {physician, regno};
     return PatientInfo{"Mrs", "Ada", "B", "Lee", "2 ", "7", "3/4/2025"};
@@ -139,8 +139,8 @@ TEST_F(ShellTest, PreviousPatientsPopupListsEachPatientOnceAndSelects) {
   entries[1]->trigger();
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Mr Name2  R&D with Reg. No. 2 selected."});
   EXPECT_EQ(lookedUp, (std::vector<std::string>{"7", "2"}));
-  EXPECT_EQ(app->m_patient.firstName, "Ada");
-  EXPECT_EQ(app->m_patient.firstVisit, "3/4/2025");
+  EXPECT_EQ(app->m_pPatient->firstName, "Ada");
+  EXPECT_EQ(app->m_pPatient->firstVisit, "3/4/2025");
   EXPECT_EQ(app->m_case.CasePath().filename(), "2.rsy");  // the number up to its first blank
   EXPECT_TRUE(app->m_case.patientOpen);
   EXPECT_FALSE(app->m_case.speedCase);

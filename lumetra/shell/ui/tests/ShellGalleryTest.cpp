@@ -18,7 +18,7 @@ TEST(ShellGallery, MainFrameWithBothToolbars) {
   platform::TempDir tmp;
   sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
   CLumetraApp app;
-  app.m_dataPath = tmp / "root";
+  app.m_szDataPath = tmp / "root";
   {
     CMainFrame frame(app);
     frame.CreatePreviousPatientsMenu();

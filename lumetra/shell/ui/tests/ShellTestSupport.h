@@ -35,7 +35,7 @@ class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app = std::make_unique<CLumetraApp>();
-    app->m_dataPath = root.Path();
+    app->m_szDataPath = root.Path();
     frame = std::make_unique<CMainFrame>(*app);
     frame->resize(900, 600);
   }

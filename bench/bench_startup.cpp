@@ -1,0 +1,134 @@
+// Start-up table loading on a generated data root of installation size: 6 000 chapter descriptions with
+// cross references, 200 materia medica books with 19 999 topics, 5 000 remedy property records, 1 000 book
+// descriptions, 20 000 American word pairs and a keynote index of 5 000 remedies. Beside the loaders, the
+// plain reading of the same files; beside the keynote look-up from the loaded index, the scan of the index
+// file per look-up. "peak_rss_mb" is the process's peak resident memory after the runs.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <fstream>
+
+#include "lumetra/shell/AppLookups.h"
+#include "lumetra/shell/AppTables.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/TempDir.h"
+
+namespace {
+
+constexpr int kChapters = 6000;
+constexpr int kBooks = 200;
+constexpr int kTopics = 19999;
+constexpr int kRemedies = 5000;
+constexpr int kCatalogue = 1000;
+constexpr int kWordPairs = 20000;
+
+std::string Remedy(int i) { return "Rem" + std::to_string(i); }
+
+struct GeneratedRoot {
+  platform::TempDir dir;
+
+  void Write(const std::string& relative, const std::string& text) {
+    std::filesystem::path p = dir / relative;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  }
+
+  GeneratedRoot() {
+    std::string filedesc, crosdesc, fnamemap, topics, props, catalogue, words, keynotes;
+    for (int c = 0; c < kChapters; ++c) {
+      std::string file = "ch" + std::to_string(c) + ".new";
+      filedesc += file + ":BOOK" + std::to_string(c / 60) + ":Chapter description " + std::to_string(c) + ":" +
+                  std::to_string(c) + "\r\n";
+      if (c % 3 == 0) crosdesc += file + ":Cross reference of chapter " + std::to_string(c) + "\r\n";
+    }
+    for (int b = 0; b < kBooks; ++b)
+      fnamemap += "book" + std::to_string(b) + ".idx:" + std::to_string((b + 1) * kTopics / kBooks - 1) + "\r\n";
+    for (int t = 0; t < kTopics; ++t)
+      topics += "book" + std::to_string(t * kBooks / kTopics) + ":" + Remedy(t % kRemedies) + " officinalis - " +
+                Remedy(t % kRemedies) + ":" + std::to_string(t) + ":" + std::to_string(t * 40) + ":" +
+                std::to_string(t % kRemedies) + "\r\n";
+    for (int r = 0; r < kRemedies; ++r) {
+      props += Remedy(r) + "*Remedium numero " + std::to_string(r) + "*Plant*Polychrest*Ranunculaceae*$*$*$\r\n";
+      keynotes += Remedy(r) + ":" + std::to_string(r * 300) + ":" + std::to_string(300) + "\r\n";
+    }
+    for (int k = 0; k < kCatalogue; ++k)
+      catalogue += "code" + std::to_string(k) + ":Book title " + std::to_string(k) + ":Author:Materia Medica\n";
+    for (int w = 0; w < kWordPairs; ++w) words += "colour" + std::to_string(w) + ":color" + std::to_string(w) + "\n";
+    Write("repdata/filedesc.txt", filedesc);
+    Write("repdata/crosdesc.txt", crosdesc);
+    Write("matmed/fnamemap.txt", fnamemap);
+    Write("matmed/filedesc.txt", topics);
+    Write("matmed/FullProp.txt", props);
+    Write("matmed/fullnameNew.txt", catalogue);
+    Write("Crosref/AmxEng.txt", words);
+    Write("datfile/keynote.idx", keynotes);
+  }
+};
+
+GeneratedRoot& Root() {
+  static GeneratedRoot root;
+  return root;
+}
+
+void ReportPeakMemory(benchmark::State& state) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_LoadStartupTables(benchmark::State& state) {
+  const auto& root = Root().dir.Path();
+  for (auto _ : state) {
+    lumetra::RepFileDescMap descs;
+    std::vector<lumetra::RepFileDesc> cross;
+    lumetra::LoadRepertoryDescriptions(root, descs, cross);
+    std::vector<lumetra::FullPropEntry> props;
+    lumetra::LoadFullProp(root / "matmed", props);
+    lumetra::MatMedTables matmed;
+    lumetra::LoadMatMedBookNames(root / "matmed", matmed);
+    std::vector<lumetra::RemedyFullName> names;
+    lumetra::LoadRemedyFullNames(root, names);
+    std::vector<lumetra::AmericanWordPair> words;
+    lumetra::LoadAmericanWords(root, words);
+    benchmark::DoNotOptimize(descs.size() + props.size() + matmed.topics.size() + names.size() + words.size());
+  }
+  ReportPeakMemory(state);
+}
+BENCHMARK(BM_LoadStartupTables)->Unit(benchmark::kMillisecond);
+
+// Baseline: only reading the same files, without parsing them.
+void BM_ReadStartupFilesOnly(benchmark::State& state) {
+  const auto& root = Root().dir.Path();
+  const char* files[] = {"repdata/filedesc.txt", "repdata/crosdesc.txt",   "matmed/FullProp.txt", "matmed/fnamemap.txt",
+                         "matmed/filedesc.txt",  "matmed/fullnameNew.txt", "Crosref/AmxEng.txt"};
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    for (const char* f : files) bytes += platform::ReadFileBytes(root / f).size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  ReportPeakMemory(state);
+}
+BENCHMARK(BM_ReadStartupFilesOnly)->Unit(benchmark::kMillisecond);
+
+void BM_KeynoteLookupFromIndex(benchmark::State& state) {
+  auto index = lumetra::KeynoteIndex::Load(Root().dir.Path());
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(index->Find(Remedy(i++ % kRemedies)));
+}
+BENCHMARK(BM_KeynoteLookupFromIndex);
+
+// Baseline: reading and scanning the index file for every look-up.
+void BM_KeynoteLookupByScan(benchmark::State& state) {
+  auto path = Root().dir / "datfile" / "keynote.idx";
+  int i = 0;
+  for (auto _ : state) {
+    std::string text = platform::ReadFileText(path);
+    std::string key = "\n" + Remedy(i++ % kRemedies) + ":";
+    benchmark::DoNotOptimize(text.find(key));
+  }
+}
+BENCHMARK(BM_KeynoteLookupByScan);
+
+}  // namespace
+
+BENCHMARK_MAIN();

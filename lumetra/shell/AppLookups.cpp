@@ -1,0 +1,115 @@
+#include "lumetra/shell/AppLookups.h"
+
+#include <array>
+
+#include "lumetra/shell/AppSettings.h"
+#include "lumetra/shell/TextTable.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+
+namespace lumetra {
+namespace {
+
+constexpr std::array<std::string_view, 15> kStopWords = {"a",   "an",  "the", "is",  "are", "on", "and", "in",
+                                                         "his", "her", "he",  "she", "or",  "of", "with"};
+constexpr std::size_t kDrugNameRecord = 10;
+
+std::optional<platform::Bytes> ReadOrReport(const std::filesystem::path& path) {
+  try {
+    return platform::ReadFileBytes(path);
+  } catch (const platform::IoError&) {
+    platform::Prompt("Error opening file", platform::PromptButtons::Ok, platform::PromptIcon::None, path.string());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool IsStopWord(std::string_view word) {
+  for (std::string_view stop : kStopWords)
+    if (platform::EqualsNoCase(word, stop)) return true;
+  return false;
+}
+
+std::string NormalRemedyName(std::string_view name) {
+  std::string out = platform::AsciiLowerCopy(name);
+  if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = char(out[0] - 'a' + 'A');
+  return out;
+}
+
+std::optional<KeynoteIndex> KeynoteIndex::Load(const std::filesystem::path& dataRoot) {
+  auto text = ReadTextFile(platform::ResolveDataPath(dataRoot, "datfile\\keynote.idx"));
+  if (!text) return std::nullopt;
+  KeynoteIndex index;
+  ForEachLine(*text, [&](std::string_view line) {
+    auto f = SplitFields(line, ':', 3);
+    if (!f) return;
+    auto offset = ParseDecimal((*f)[1]);
+    auto length = ParseDecimal((*f)[2]);
+    if (!offset || !length || *offset < 0 || *length < 0) return;
+    // The first line of a name counts, as a search from the start of the file finds it first.
+    index.spans_.emplace(std::string((*f)[0]), KeynoteSpan{std::uint32_t(*offset), std::uint32_t(*length)});
+  });
+  return index;
+}
+
+std::optional<KeynoteSpan> KeynoteIndex::Find(std::string_view normalName) const {
+  auto found = spans_.find(normalName);
+  if (found == spans_.end()) return std::nullopt;
+  return found->second;
+}
+
+RemedyPictures::RemedyPictures(const std::filesystem::path& dataRoot) {
+  std::error_code ec;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(platform::ResolveDataPath(dataRoot, "MetMad\\Remedy"), ec))
+    files_.insert(platform::AsciiLowerCopy(entry.path().filename().string()));
+}
+
+bool RemedyPictures::Has(std::string_view remedy) const {
+  std::string file = platform::AsciiLowerCopy(remedy) + ".jpg";
+  return platform::IsPlainFileName(file) && files_.count(file) != 0;
+}
+
+std::optional<DrugRelations> DrugRelations::Load(const std::filesystem::path& dataRoot) {
+  auto names = ReadOrReport(platform::ResolveDataPath(dataRoot, "datfile\\drgrel.sym"));
+  if (!names) return std::nullopt;
+  auto ends = ReadOrReport(platform::ResolveDataPath(dataRoot, "datfile\\drgrel.ndx"));
+  if (!ends) return std::nullopt;
+  auto textPath = platform::ResolveDataPath(dataRoot, "datfile\\drgrel.dat");
+  DrugRelations rel;
+  try {
+    rel.text_ = platform::FileReader(textPath);
+  } catch (const platform::IoError&) {
+    platform::Prompt("Error opening file", platform::PromptButtons::Ok, platform::PromptIcon::None, textPath.string());
+    return std::nullopt;
+  }
+  platform::ByteReader offsets(*ends);
+  while (offsets.Remaining() >= 4) rel.ends_.push_back(offsets.U32());
+  for (std::size_t r = 0; r * kDrugNameRecord < names->size(); ++r) {
+    std::size_t start = r * kDrugNameRecord;
+    std::size_t size = std::min(kDrugNameRecord, names->size() - start);
+    std::string name(reinterpret_cast<const char*>(names->data() + start), size);
+    name = name.substr(0, name.find(' '));
+    TrimTrailing(name);
+    if (!name.empty()) rel.records_.emplace(platform::AsciiLowerCopy(name), r);
+  }
+  return rel;
+}
+
+std::optional<std::string> DrugRelations::Find(std::string_view abbreviation) const {
+  std::string key(abbreviation);
+  TrimTrailing(key);
+  auto found = records_.find(platform::AsciiLowerCopy(key));
+  if (found == records_.end() || found->second >= ends_.size()) return std::nullopt;
+  std::size_t r = found->second;
+  std::uint64_t start = r == 0 ? 0 : ends_[r - 1];
+  std::uint64_t end = ends_[r];
+  if (end <= start || end > text_.Size()) end = text_.Size();
+  if (start >= end) return std::string();
+  platform::Bytes bytes = text_.ReadAt(start, std::size_t(end - start));
+  return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace lumetra

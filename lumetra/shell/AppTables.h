@@ -1,0 +1,107 @@
+#pragma once
+// The small tables the main program loads once at start-up and many views read: chapter descriptions of the
+// repertory books, the materia medica books and topics, remedy properties, remedy full names, American word
+// forms, the default chapters, and the fixed layout cells of the book and comparison views.
+//
+// Text tables are lines of fields ("a:b:c" or "a*b*c") ending with CR LF. A loader that cannot open its file
+// tells the user with its own message and leaves its table empty; a line that lacks a field or carries a
+// number that is not one is skipped, and the rest of the file is still read.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumetra {
+
+// One line of "repdata\filedesc.txt": a chapter file of a repertory book.
+struct RepFileDesc {
+  std::string fileName;  // lower case, with its extension ("hvmind.new")
+  std::string description;
+  std::string folder;  // the book folder under "repdata"
+  int fileNumber = 0;
+  std::string crossRefDescription;  // from "crosdesc.txt"; empty when the chapter has none
+  // 0 for the first book folder of the file, one more each time a line's folder differs (ignoring case) from
+  // the line before: a folder that comes back later gets a new index.
+  int bookIndex = 0;
+};
+using RepFileDescMap = std::map<std::string, RepFileDesc>;  // by lower-case file name
+
+// Reads "repdata\filedesc.txt" into `descs` and then "repdata\crosdesc.txt", which gives chapters their
+// cross-reference descriptions; each chapter that gets one is also copied to `crossRefs`.
+void LoadRepertoryDescriptions(const std::filesystem::path& dataRoot, RepFileDescMap& descs,
+                               std::vector<RepFileDesc>& crossRefs);
+
+// A chapter that can be opened in a book view, by its chapter file number.
+struct ChapterRecord {
+  std::string fileName;  // lower case
+  std::string description;
+  std::string folder;
+  bool selected = false;
+};
+using ChapterTable = std::map<int, ChapterRecord>;
+
+// Fills `chapters` from "repdata\filedesc.txt" (the word index's "fnamemap.txt" must be there too); false
+// after a message when either is missing.
+bool LoadChapterTable(const std::filesystem::path& dataRoot, ChapterTable& chapters);
+// The chapter file numbers listed in "Datfile\DefChap.dat" ("text:a:b" lines name chapter a + b); nullopt,
+// silently, when the file is missing.
+std::optional<std::vector<int>> ReadDefaultChapterNumbers(const std::filesystem::path& dataRoot);
+// Marks chapter `fileNumber` selected and adds "<folder>\<file>" to `paths` and "<folder>-><description>"
+// to `captions`; false when there is no such chapter or it is selected already.
+bool SelectChapter(ChapterTable& chapters, int fileNumber, std::vector<std::string>& paths,
+                   std::vector<std::string>& captions);
+
+// The materia medica books ("fnamemap.txt" of the materia medica folder) and their topics ("filedesc.txt").
+inline constexpr std::size_t kMaxMatMedBooks = 200;
+inline constexpr int kMatMedTopicLimit = 20000;  // topic numbers run from 0 to 19999
+
+struct MatMedBookName {
+  std::string name;   // the book's file name up to its first full stop
+  int lastTopic = 0;  // the number of the book's last topic
+};
+struct MatMedTopic {
+  std::string book;
+  std::string topic;                // cut before its last '-'
+  std::uint32_t indexPosition = 0;  // byte position in the book's ".ndx" of the topic's start offset
+  bool chosen = false;
+  int number = 0;  // the line's last field
+};
+struct MatMedTables {
+  std::vector<MatMedBookName> books;
+  std::map<int, MatMedTopic> topics;  // by topic number
+};
+void LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMedTables& tables);
+
+// "FullProp.txt" of the materia medica folder: eight '*'-separated texts per remedy, by position.
+struct FullPropEntry {
+  std::array<std::string, 8> fields;
+};
+void LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropEntry>& entries);
+
+// "matmed\fullnameNew.txt": four ':'-separated texts per remedy, by position.
+struct RemedyFullName {
+  std::array<std::string, 4> fields;
+};
+void LoadRemedyFullNames(const std::filesystem::path& dataRoot, std::vector<RemedyFullName>& entries);
+
+// "Crosref\AmxEng.txt": "normal:american" word pairs, by position.
+struct AmericanWordPair {
+  std::string normal;
+  std::string american;
+};
+void LoadAmericanWords(const std::filesystem::path& dataRoot, std::vector<AmericanWordPair>& pairs);
+
+// A fixed rectangle of a view's design grid, with four values the views keep for it (all 0 at first).
+struct LayoutCell {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  std::array<int, 4> state{};
+};
+std::vector<LayoutCell> BookLineCells();     // 24: two columns of twelve rubric lines
+std::vector<LayoutCell> BookRemedyCells();   // 18: three rows of six remedies
+std::vector<LayoutCell> CompareNameCells();  // 17 name cells
+std::vector<LayoutCell> CompareGridCells();  // 51: seventeen rows of three columns
+
+}  // namespace lumetra

@@ -1,0 +1,61 @@
+#include "lumetra/shell/PatientHandOver.h"
+
+#include "lumetra/patients/PhysicianLogin.h"
+#include "platform/base/Prompt.h"
+
+namespace lumetra {
+namespace {
+
+constexpr std::size_t kTitleChars = 14;
+constexpr std::size_t kNameChars = 49;
+constexpr std::size_t kRegnoDigits = 14;
+
+std::string_view NextPart(std::string_view& rest) {
+  std::size_t comma = rest.find(',');
+  std::string_view part = rest.substr(0, comma);
+  rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  return part;
+}
+
+}  // namespace
+
+HandOverName SplitHandOverName(std::string_view name) {
+  HandOverName out;
+  out.title = NextPart(name).substr(0, kTitleChars);
+  out.firstName = NextPart(name).substr(0, kNameChars);
+  out.middleName = NextPart(name).substr(0, kNameChars);
+  out.lastName = NextPart(name).substr(0, kNameChars);
+  return out;
+}
+
+std::optional<std::string> HandOverRegno(std::string_view text) {
+  std::string_view number = text.substr(0, text.find(' '));
+  if (number.empty() || number.size() > kRegnoDigits) return std::nullopt;
+  for (char c : number)
+    if (c < '0' || c > '9') return std::nullopt;
+  return std::string(number);
+}
+
+bool HandOverRequested(platform::ProfileFile& ini) {
+  if (ini.GetString("Current Pat", "Name", "NULL", 100) == kNoPhysicianMarker) {
+    ini.WriteString("Current Pat", "QuickRep", "FALSE");
+    ini.WriteString("Current Pat", "Name", "Mr Current Patient");
+  }
+  return ini.GetString("Current Pat", "QuickRep", "NULL", 20) == "TRUE";
+}
+
+std::optional<PatientHandOver> TakeHandOver(platform::ProfileFile& ini) {
+  std::string regno = ini.GetString("Current Pat", "Regno", "NULL", 20);
+  std::string name = ini.GetString("Current Pat", "Name", "NULL", 250);
+  ini.WriteString("Current Pat", "QuickRep", "FALSE");
+  ini.WriteString("Current Pat", "RepTotality", "FALSE");
+  if (name.empty()) return std::nullopt;
+  std::optional<std::string> number = HandOverRegno(regno);
+  if (!number) {
+    platform::Prompt(kBadHandOverRegno, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    return std::nullopt;
+  }
+  return PatientHandOver{*number, SplitHandOverName(name)};
+}
+
+}  // namespace lumetra

@@ -1,0 +1,19 @@
+#pragma once
+// Reading one patient of the active physician from the patient database, for the Previous Patients entries.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "lumetra/patients/CNewDAOPatientSet.h"
+
+namespace lumetra {
+
+// The patient `regno` of physician `physicianId` (both decimal text); nullopt when either is not a number or
+// there is no such patient. A database that cannot be read is reported to the user and gives nullopt.
+std::optional<PatientRecord> FindPatientOfPhysician(const std::filesystem::path& dataRoot,
+                                                    const std::string& physicianId, const std::string& regno);
+
+// A first-visit date as the patient lists show it: day/month/year without leading zeros.
+std::string FirstVisitText(const platform::db::DateTime& date);
+
+}  // namespace lumetra

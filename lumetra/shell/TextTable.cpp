@@ -1,0 +1,49 @@
+#include "lumetra/shell/TextTable.h"
+
+#include <charconv>
+
+#include "platform/base/BinaryIO.h"
+#include "platform/base/Text.h"
+
+namespace lumetra {
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+  try {
+    return platform::ReadFileText(path);
+  } catch (const platform::IoError&) {
+    return std::nullopt;
+  }
+}
+
+void ForEachLine(std::string_view text, const std::function<void(std::string_view)>& fn) {
+  while (!text.empty()) {
+    std::size_t lf = text.find('\n');
+    std::string_view line = text.substr(0, lf);
+    text = lf == std::string_view::npos ? std::string_view() : text.substr(lf + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) fn(line);
+  }
+}
+
+std::optional<std::vector<std::string_view>> SplitFields(std::string_view line, char delimiter, std::size_t count) {
+  std::vector<std::string_view> fields;
+  fields.reserve(count);
+  while (fields.size() + 1 < count) {
+    std::size_t at = line.find(delimiter);
+    if (at == std::string_view::npos) return std::nullopt;
+    fields.push_back(line.substr(0, at));
+    line.remove_prefix(at + 1);
+  }
+  fields.push_back(line);
+  return fields;
+}
+
+std::optional<int> ParseDecimal(std::string_view text) {
+  std::string_view digits = platform::TrimView(text, " \t");
+  int value = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace lumetra

@@ -1,0 +1,34 @@
+#include "lumetra/shell/ui/InstanceGuard.h"
+
+#include "platform/base/Prompt.h"
+
+namespace lumetra {
+
+bool CInstanceGuard::Init(const std::string& title, const std::filesystem::path& lockFolder, bool& otherInstance) {
+  m_className = title.substr(0, title.find('\n')) + " Class";
+  m_instance = std::make_unique<platform::SingleInstance>(QString::fromStdString(m_className), lockFolder);
+  if (m_instance->TryLock()) return true;
+  if (m_instance->LockUnusable()) {
+    platform::Prompt("Failed to register window class!", platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    return false;
+  }
+  // The other instance is still starting or already ending: this start ends without a word.
+  if (!m_instance->OtherServes()) return false;
+  platform::PromptRequest ask;
+  ask.text = "Kestrom Lumetra 8.0 already running.\n Do you want to start new one?";
+  ask.buttons = platform::PromptButtons::YesNo;
+  ask.icon = platform::PromptIcon::Information;
+  ask.defaultButton = 1;
+  otherInstance = true;
+  if (platform::Prompt(ask) == platform::PromptAnswer::Yes) return true;
+  m_instance->ActivateOther();
+  return false;
+}
+
+void CInstanceGuard::ServeWindow(QWidget* mainWindow) {
+  if (m_instance) m_instance->Serve(mainWindow);
+}
+
+bool CInstanceGuard::IsOnlyInstance() { return m_instance && m_instance->TryLock(); }
+
+}  // namespace lumetra

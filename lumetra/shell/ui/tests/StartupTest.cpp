@@ -1,0 +1,245 @@
+// The program's start-up and end on the sample data root, through the scripted prompter and modal runner.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cstdlib>
+
+#include "lumetra/patients/CPhySetDao.h"
+#include "lumetra/patients/PhysicianPassword.h"
+#include "lumetra/repertory/RepSrCls.h"
+#include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/MainFrame.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
+#include "platform/db/PatientDatabase.h"
+#include "platform/gui/ModalRunner.h"
+#include "tools/sampledata/SampleData.h"
+
+namespace lumetra {
+namespace {
+
+constexpr const char* kSamplePassword = "sample42";
+constexpr const char* kSamplePhysician = "Dr. Anselm K. Darrow";
+
+platform::ModalHandler TypePassword(const char* password) {
+  return [password](QDialog& d) {
+    d.findChild<QLineEdit*>("passwordEdit")->setText(password);
+    d.findChild<QPushButton*>("okButton")->click();
+    return d.result();
+  };
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("LUMETRA_CONFIG_DIR", config.Path().c_str(), 1);
+    sampledata::BuildSampleDataRoot(data.Path() / "root", config / "LumetraD.ini");
+    platform::ClearDataPathCache();
+  }
+  void TearDown() override {
+    apps.clear();
+    ::unsetenv("LUMETRA_CONFIG_DIR");
+  }
+  CLumetraApp& NewApp() {
+    apps.push_back(std::make_unique<CLumetraApp>());
+    apps.back()->m_launchProgram = [this](const std::string& program) {
+      launched.push_back(program);
+      return false;
+    };
+    return *apps.back();
+  }
+  platform::db::Database Db() {
+    return platform::db::OpenPatientDatabase(data.Path() / "root", platform::db::OpenMode::ExistingOnly);
+  }
+  std::string Setting(const char* section, const char* key) { return ini.GetString(section, key); }
+
+  platform::TempDir config;
+  platform::TempDir data;
+  platform::ProfileFile ini{config / "LumetraD.ini"};
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedModalRunner runner;
+  std::vector<std::string> launched;
+  std::vector<std::unique_ptr<CLumetraApp>> apps;
+};
+
+TEST_F(StartupTest, OnePhysicianWithPasswordReachesTheMainFrameWithEveryTableLoaded) {
+  runner.Queue(TypePassword(kSamplePassword));
+  CLumetraApp& app = NewApp();
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{});  // the sample root has every file
+  ASSERT_EQ(runner.ClassNames(), std::vector<QString>{"lumetra::CSelectPasswordDlg"});
+  ASSERT_TRUE(app.MainFrame());
+  EXPECT_TRUE(app.MainFrame()->isVisible());
+  EXPECT_EQ(app.MainFrame()->objectName(), "Kestrom Lumetra 8.0 Class");
+  EXPECT_FALSE(app.m_bOtherInstance);
+  EXPECT_EQ(app.m_strPhysician, kSamplePhysician);
+  EXPECT_EQ(app.m_pPatient->physicianId, "1");
+  EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
+  EXPECT_EQ(Setting("Active Physician", "Name"), kSamplePhysician);
+  EXPECT_TRUE(app.m_bSpeedCase);
+  EXPECT_EQ(app.m_szToday.size(), 10u);
+
+  EXPECT_GT(app.m_pRemedyTable->RecordCount(), 100);
+  EXPECT_FALSE(app.m_mapRepFileDesc.empty());
+  EXPECT_FALSE(app.m_arrCrossRefDesc.empty());
+  EXPECT_EQ(app.m_matMedTables.books.size(), 3u);
+  EXPECT_FALSE(app.m_matMedTables.topics.empty());
+  EXPECT_EQ(app.m_mapFullProp.size(), std::size_t(app.m_pRemedyTable->RecordCount()));
+  EXPECT_EQ(app.m_mapRemedyFullNames.size(), 4u);
+  EXPECT_FALSE(app.m_mapAmericanWords.empty());
+  EXPECT_EQ(app.m_arrBookLineCells.size() + app.m_arrBookRemedyCells.size(), 42u);
+  EXPECT_EQ(app.m_arrCompareNameCells.size() + app.m_arrCompareGridCells.size(), 68u);
+  ASSERT_TRUE(app.m_pRepSearch);
+  EXPECT_TRUE(app.m_pRepSearch->HasIndex());
+
+  std::string name = "ACON";
+  EXPECT_TRUE(app.HasKeynotes(name));
+  EXPECT_EQ(name, "Acon");
+  EXPECT_GT(app.m_nKeynoteLength, 0u);
+  EXPECT_TRUE(app.HasRemedyPicture("Acon"));
+  EXPECT_EQ(app.GetDrugRelations("Acon"), 1);
+  EXPECT_EQ(app.m_strDrugRelation.rfind("Complementary: ", 0), 0u);
+  app.WinHelp(211, 15);
+  EXPECT_EQ(prompter.Texts(),
+            std::vector<std::string>{"Help is not installed: the help file LumetraHelp.chm was not found."});
+
+  EXPECT_EQ(app.ExitInstance(), 0);
+  EXPECT_EQ(Setting("Active Physician", "IDDR"), "0");
+  EXPECT_EQ(Setting("Active Physician", "Name"), "LUMETRA");
+  EXPECT_EQ(Setting("LumetraSearch", "FromFolvane"), "FALSE");
+}
+
+TEST_F(StartupTest, CancelledPasswordEndsTheProgram) {
+  CLumetraApp& app = NewApp();  // no handler: the password dialog is cancelled
+  EXPECT_FALSE(app.InitInstance());
+  EXPECT_EQ(runner.Runs(), 1);
+  EXPECT_FALSE(app.MainFrame());
+  app.ExitInstance();
+  EXPECT_EQ(Setting("Active Physician", "Name"), "LUMETRA");
+}
+
+TEST_F(StartupTest, OnePhysicianWithoutPasswordIsNotAsked) {
+  {
+    platform::db::Database db = Db();
+    SetPhysicianPassword(db, 1, "");
+  }
+  ini.WriteString("Physician Info", "PROMPTPWD", "0");
+  CLumetraApp& app = NewApp();
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(runner.Runs(), 0);
+  EXPECT_TRUE(app.MainFrame());
+  EXPECT_EQ(app.m_strPhysician, kSamplePhysician);
+
+  // The Previous Patients entries read their patient from the patient database.
+  std::optional<PatientInfo> patient = app.m_findPatient("1", "2");
+  ASSERT_TRUE(patient);
+  EXPECT_EQ(patient->lastName, "Castell");
+  EXPECT_EQ(patient->firstVisit, "1/6/2023");
+  EXPECT_FALSE(app.m_findPatient("2", "2"));
+  EXPECT_FALSE(app.m_findPatient("1", "2; DROP TABLE PBNEW"));
+}
+
+TEST_F(StartupTest, SeveralPhysiciansChooseInTheSelectPhysicianDialog) {
+  {
+    platform::db::Database db = Db();
+    PhysicianRecord second;
+    second.iddr = 2;
+    second.title = "Dr.";
+    second.fname = "Mira";
+    second.lname = "Osterberg";
+    CPhySetDao(db).AddNew(second);
+    SetPhysicianPassword(db, 2, "second-7");
+  }
+  runner.Queue([](QDialog& d) {
+    d.findChild<QTableWidget*>("physicianList")->selectRow(1);
+    d.findChild<QPushButton*>("selectButton")->click();
+    return d.result();
+  });
+  runner.Queue(TypePassword("second-7"));
+  CLumetraApp& app = NewApp();
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(runner.Runs(), 2);
+  EXPECT_TRUE(app.MainFrame());
+  EXPECT_EQ(app.m_pPatient->physicianId, "2");
+  EXPECT_EQ(app.m_strPhysician, "Mira  Osterberg");
+  EXPECT_EQ(Setting("Active Physician", "IDDR"), "2");
+}
+
+TEST_F(StartupTest, NoPhysicianYetStartsThePatientRecordsProgram) {
+  ini.WriteString("Physician Info", "Name", "LUMETRA");
+  ini.WriteString("Active Physician", "IDDR", "5");
+  CLumetraApp& app = NewApp();
+  EXPECT_FALSE(app.InitInstance());
+  EXPECT_EQ(launched, std::vector<std::string>{"Carnelio"});
+  EXPECT_FALSE(app.MainFrame());
+  EXPECT_EQ(runner.Runs(), 0);
+  app.ExitInstance();
+  EXPECT_EQ(Setting("Active Physician", "IDDR"), "0");
+}
+
+TEST_F(StartupTest, HandedOverPatientOpensWithItsCase) {
+  ini.WriteString("Current Pat", "Regno", "1");
+  ini.WriteString("Current Pat", "Name", "Mrs.,Lena,,Fairholm");
+  ini.WriteString("Current Pat", "QuickRep", "TRUE");
+  runner.Queue(TypePassword(kSamplePassword));
+  CLumetraApp& app = NewApp();
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_TRUE(app.MainFrame());
+  EXPECT_EQ(app.m_szCaseRegno, "1");
+  EXPECT_EQ(app.m_pPatient->regno, "1");
+  EXPECT_EQ(app.m_pPatient->title, "Mrs.");
+  EXPECT_EQ(app.m_pPatient->middleName, "");
+  EXPECT_EQ(app.m_pPatient->lastName, "Fairholm");
+  EXPECT_FALSE(app.m_bSpeedCase);
+  EXPECT_TRUE(app.m_bPatientOpen);
+  EXPECT_TRUE(app.m_bQuickRepMark);
+  EXPECT_EQ(app.m_case.CasePath().filename(), "1.rsy");
+  EXPECT_TRUE(std::filesystem::exists(app.m_case.CasePath()));
+  EXPECT_EQ(Setting("Current Pat", "QuickRep"), "FALSE");
+  EXPECT_EQ(Setting("Current Pat", "RepTotality"), "FALSE");
+}
+
+TEST_F(StartupTest, SettingsErrorEndsTheProgramWithItsMessage) {
+  ini.WriteString("IndexSize", "RepRecSize", "25");
+  CLumetraApp& app = NewApp();
+  EXPECT_FALSE(app.InitInstance());
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error in index files"});
+  EXPECT_FALSE(app.MainFrame());
+  EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+TEST_F(StartupTest, SecondInstanceLeavesTheFirstInstancesPhysicianActive) {
+  runner.Queue(TypePassword(kSamplePassword));
+  CLumetraApp& first = NewApp();
+  ASSERT_TRUE(first.InitInstance());
+
+  // "No": the second start ends at once and touches nothing.
+  prompter.Queue(platform::PromptAnswer::No);
+  CLumetraApp& second = NewApp();
+  EXPECT_FALSE(second.InitInstance());
+  EXPECT_TRUE(second.m_bOtherInstance);
+  ASSERT_EQ(prompter.Requests().size(), 1u);
+  EXPECT_EQ(prompter.Requests()[0].text, "Kestrom Lumetra 8.0 already running.\n Do you want to start new one?");
+  EXPECT_EQ(prompter.Requests()[0].buttons, platform::PromptButtons::YesNo);
+  EXPECT_EQ(prompter.Requests()[0].defaultButton, 1);
+  second.ExitInstance();
+  EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
+
+  // "Yes": another instance runs; ending it while the first runs keeps the first one's physician.
+  prompter.Queue(platform::PromptAnswer::Yes);
+  runner.Queue(TypePassword(kSamplePassword));
+  CLumetraApp& third = NewApp();
+  ASSERT_TRUE(third.InitInstance());
+  EXPECT_FALSE(third.m_bOtherInstance);
+  EXPECT_TRUE(third.MainFrame());
+  third.ExitInstance();
+  EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
+  first.ExitInstance();
+  EXPECT_EQ(Setting("Active Physician", "IDDR"), "0");
+}
+
+}  // namespace
+}  // namespace lumetra

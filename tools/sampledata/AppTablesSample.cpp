@@ -1,0 +1,164 @@
+// The small tables the main program loads at start-up and its look-up files: cross-reference descriptions and
+// default chapters of the repertory books, the materia medica book and topic lists with the book catalogue,
+// remedy properties, American word forms, keynotes, remedy relations and remedy pictures; and the start-up
+// keys of the settings file that no other writer sets.
+#include <QImage>
+#include <QPainter>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "lumetra/repertory/RemedyTable.h"
+#include "platform/base/BinaryIO.h"
+#include "tools/sampledata/RepertorySample.h"
+#include "tools/sampledata/SampleData.h"
+
+namespace sampledata {
+namespace {
+
+struct MatMedBook {
+  const char* code;
+  const char* title;
+  const char* author;
+};
+const MatMedBook kMatMedBooks[] = {
+    {"halvorsen", "Pocket Manual of Remedies", "E. Halvorsen"},
+    {"quillan", "Lectures on Materia Medica", "T. Quillan"},
+    {"brenmoor", "Keynotes and Characteristics", "M. Brenmoor"},
+};
+constexpr int kTopicsPerBook = 12;
+
+std::vector<lumetra::RemedyData> Remedies(const std::filesystem::path& root) {
+  lumetra::CRemedyTable table(root);
+  std::vector<lumetra::RemedyData> out;
+  for (int key = 0; key < table.RecordCount(); ++key)
+    if (const lumetra::RemedyData* r = table.Find(key)) out.push_back(*r);
+  return out;
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  platform::AtomicWriteFile(path, text);
+}
+
+const char* KingdomOf(const std::string& fullName, std::size_t i) {
+  static const char* const kKingdoms[] = {"Plant", "Mineral", "Animal", "General"};
+  return fullName.empty() ? "General" : kKingdoms[i % 4];
+}
+
+void WriteRepertoryTables(SampleContext& ctx) {
+  std::string crosdesc, defchap;
+  int fileNumber = 0;
+  for (const SampleBook& book : SampleRepertoryBooks(ctx.root)) {
+    int bookStart = fileNumber;
+    for (std::size_t c = 0; c < book.chapters.size(); ++c, ++fileNumber) {
+      const SampleChapter& chapter = book.chapters[c];
+      std::string lower;
+      for (char ch : chapter.fileName) lower += char(std::tolower(static_cast<unsigned char>(ch)));
+      if (c % 2 == 0) crosdesc += lower + ":" + chapter.description + " (see also " + book.folder + ")\r\n";
+      // The first two chapters of the first book open at start-up when the user asks for default chapters.
+      if (bookStart == 0 && c < 2)
+        defchap += chapter.description + ":" + std::to_string(bookStart) + ":" + std::to_string(c) + "\n";
+    }
+  }
+  WriteText(ctx.root / "repdata" / "crosdesc.txt", crosdesc);
+  WriteText(ctx.root / "datfile" / "DefChap.dat", defchap);
+  ctx.settings.WriteString("DefaultChaps", "Open", "FALSE");
+}
+
+void WriteMatMedTables(SampleContext& ctx) {
+  std::vector<lumetra::RemedyData> remedies = Remedies(ctx.root);
+  std::string fnamemap, filedesc, catalogue;
+  int topic = 0;
+  for (std::size_t b = 0; b < std::size(kMatMedBooks); ++b) {
+    const MatMedBook& book = kMatMedBooks[b];
+    for (int t = 0; t < kTopicsPerBook && !remedies.empty(); ++t, ++topic) {
+      const lumetra::RemedyData& r = remedies[(b * 7 + std::size_t(t) * 3) % remedies.size()];
+      filedesc += std::string(book.code) + ":" + r.fullName + " - " + r.abbreviation + ":" + std::to_string(topic) +
+                  ":" + std::to_string(t * 64) + ":" + std::to_string(r.number) + "\r\n";
+    }
+    fnamemap += std::string(book.code) + ".idx:" + std::to_string(topic - 1) + "\r\n";
+    catalogue += std::string(book.code) + ":" + book.title + ":" + book.author + ":Materia Medica\n";
+  }
+  catalogue += "orgwise:Principles of Cure:L. Orgwise:Philosophy\n";
+  std::filesystem::path matmed = ctx.root / "matmed";
+  WriteText(matmed / "fnamemap.txt", fnamemap);
+  WriteText(matmed / "filedesc.txt", filedesc);
+  WriteText(matmed / "fullnameNew.txt", catalogue);
+  // Record size of the materia medica word index: the word and one column per book.
+  ctx.settings.WriteString("IndexSize", "MatRecSize", std::to_string(25 + 4 * std::size(kMatMedBooks)));
+
+  std::string props;
+  for (std::size_t i = 0; i < remedies.size(); ++i) {
+    const lumetra::RemedyData& r = remedies[i];
+    props += r.abbreviation + "*" + r.fullName + "*" + KingdomOf(r.fullName, i) + "*" +
+             (i % 3 == 0 ? "Polychrest" : "$") + "*$*$*$*" + (i % 5 == 0 ? "Nosode" : "$") + "\r\n";
+  }
+  WriteText(matmed / "FullProp.txt", props);
+}
+
+void WriteWordPairs(SampleContext& ctx) {
+  WriteText(ctx.root / "Crosref" / "AmxEng.txt",
+            "colour:color\nodour:odor\nhumour:humor\nfavour:favor\noesophagus:esophagus\noedema:edema\n"
+            "anaemia:anemia\ndiarrhoea:diarrhea\nhaemorrhage:hemorrhage\nfaeces:feces\n");
+}
+
+// A plain picture: a coloured ground with a darker disc (drawn without fonts: no GUI exists here).
+QImage RemedyPicture(int i) {
+  QImage image(96, 72, QImage::Format_RGB32);
+  image.fill(QColor::fromHsv((i * 37) % 360, 90, 230));
+  QPainter p(&image);
+  p.setBrush(QColor::fromHsv((i * 37) % 360, 160, 140));
+  p.drawEllipse(24, 12, 48, 48);
+  return image;
+}
+
+void WriteRemedyLookups(SampleContext& ctx) {
+  std::vector<lumetra::RemedyData> remedies = Remedies(ctx.root);
+  std::filesystem::path datfile = ctx.root / "datfile";
+  std::string keynoteIdx, keynoteDat, sym, dat;
+  platform::ByteWriter ndx;
+  std::filesystem::create_directories(ctx.root / "MetMad" / "Remedy");
+  for (std::size_t i = 0; i < remedies.size() && i < 40; ++i) {
+    const lumetra::RemedyData& r = remedies[i];
+    std::string text = r.fullName + "\r\nSudden onset; worse at night; better in open air.\r\n";
+    keynoteIdx += r.abbreviation + ":" + std::to_string(keynoteDat.size()) + ":" + std::to_string(text.size()) + "\r\n";
+    keynoteDat += text;
+    if (r.abbreviation.size() <= 9) {
+      std::string record = r.abbreviation;
+      record.resize(10, ' ');
+      sym += record;
+      dat += "Complementary: " + remedies[(i + 5) % remedies.size()].abbreviation +
+             ". Inimical: " + remedies[(i + 11) % remedies.size()].abbreviation + ".\r\n";
+      ndx.U32(std::uint32_t(dat.size()));
+    }
+    if (i % 4 == 0) {
+      std::string lower;
+      for (char ch : r.abbreviation) lower += char(std::tolower(static_cast<unsigned char>(ch)));
+      std::filesystem::path file = ctx.root / "MetMad" / "Remedy" / (lower + ".jpg");
+      if (!RemedyPicture(int(i)).save(QString::fromStdString(file.string()), "JPG"))
+        throw platform::IoError("cannot write " + file.string());
+    }
+  }
+  WriteText(datfile / "keynote.idx", keynoteIdx);
+  WriteText(datfile / "keynote.dat", keynoteDat);
+  WriteText(datfile / "drgrel.sym", sym);
+  WriteText(datfile / "drgrel.dat", dat);
+  platform::AtomicWriteFile(datfile / "drgrel.ndx", ndx.Data());
+}
+
+void WriteStartupSettings(SampleContext& ctx) {
+  ctx.settings.WriteString("Current Pat", "Name", "Mr Current Patient");
+  ctx.settings.WriteString("Current Pat", "Regno", "0");
+  ctx.settings.WriteString("Current Pat", "QuickRep", "FALSE");
+  ctx.settings.WriteString("LumetraSearch", "FromFolvane", "FALSE");
+}
+
+SampleRegistration regRepertory(410, "repertory cross references and default chapters", WriteRepertoryTables);
+SampleRegistration regMatMed(700, "materia medica lists and remedy properties", WriteMatMedTables);
+SampleRegistration regWords(710, "American word forms", WriteWordPairs);
+SampleRegistration regLookups(720, "keynotes, remedy relations and pictures", WriteRemedyLookups);
+SampleRegistration regSettings(730, "start-up settings", WriteStartupSettings);
+
+}  // namespace
+}  // namespace sampledata
