@@ -27,7 +27,7 @@ build/bench/build.ninja: | deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release
 
 run: build/run/build.ninja
-	cmake --build build/run -j $(JOBS)
+	cmake --build build/run -j $(JOBS) --target $(BIN_$(PROGRAM)) lumetra-sampledata
 	@if [ ! -f "$(SETTINGS)" ]; then \
 	  echo "no settings file: creating the sample data root $(SAMPLE_ROOT)"; \
 	  rm -rf "$(SAMPLE_ROOT)"; \
