@@ -49,10 +49,10 @@ PasswordCheck CheckPhysicianPassword(platform::db::Database& db, long iddr, std:
     return VerifyHash(*row->stored, typed) ? PasswordCheck::Accepted : PasswordCheck::Wrong;
   if (!EqualsClear(*row->stored, typed)) return PasswordCheck::Wrong;
   // A clear password from an older version: the login stands, and the clear value goes now. Should the file
-  // be busy, the value is replaced at the next login instead.
+  // be busy (or hashing fail for want of memory), the value is replaced at the next login instead.
   try {
     set.ReplaceStored(row->rowId, row->stored, HashPassword(typed));
-  } catch (const platform::db::DbError&) {
+  } catch (const std::exception&) {
   }
   return PasswordCheck::Accepted;
 }

@@ -51,7 +51,12 @@ Statement& Statement::BindOptionalText(int index, const std::optional<std::strin
   return value ? BindText(index, std::string_view(*value)) : BindNull(index);
 }
 
-Statement& Statement::BindDateTime(int index, const DateTime& value) { return BindText(index, value.ToText()); }
+// A value outside the calendar would be written in a form that no read accepts, and would make its whole row
+// unreadable; it is refused here instead.
+Statement& Statement::BindDateTime(int index, const DateTime& value) {
+  if (!value.IsValid()) throw DbError(DbErrorKind::BadValue, "Not a valid date-time value: " + value.ToText());
+  return BindText(index, value.ToText());
+}
 
 bool Statement::Step() {
   int rc = sqlite3_step(stmt_);

@@ -28,6 +28,7 @@ class Statement {
   Statement& BindText(int index, std::string_view value);
   // NULL when the optional is empty.
   Statement& BindOptionalText(int index, const std::optional<std::string>& value);
+  // An invalid value (DateTime::IsValid) is a DbError of kind BadValue.
   Statement& BindDateTime(int index, const DateTime& value);
 
   // Advances to the next row: true when there is one, false when the statement is done.

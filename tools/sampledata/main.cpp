@@ -6,7 +6,7 @@
 #include "tools/sampledata/SampleData.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
+  if (argc < 2 || argc > 3 || argv[1][0] == '-') {
     std::cerr << "usage: lumetra-sampledata ROOT [SETTINGS]\n";
     return 2;
   }

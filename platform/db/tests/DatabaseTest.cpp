@@ -89,6 +89,11 @@ TEST(Database, TypedReadsOfEveryKindOfValue) {
   EXPECT_TRUE(sel.ColumnDateTime(3).IsZero());
   EXPECT_FALSE(sel.Step());
 
+  // A value that could not be read back is never written.
+  ins.Reset();
+  EXPECT_THROW(ins.BindDateTime(4, DateTime{2023, 2, 29, 0, 0, 0}), DbError);
+  EXPECT_THROW(ins.BindDateTime(4, DateTime{0, 0, 0, 0, 0, 0}), DbError);
+
   db.Exec("INSERT INTO v (d) VALUES ('yesterday')");
   Statement bad = db.Prepare("SELECT d FROM v WHERE d = 'yesterday'");
   ASSERT_TRUE(bad.Step());
@@ -116,6 +121,33 @@ TEST(Database, TransactionRollsBackUnlessCommitted) {
   Statement sel = db.Prepare("SELECT group_concat(a) FROM t");
   ASSERT_TRUE(sel.Step());
   EXPECT_EQ(sel.ColumnText(0), "2");
+}
+
+TEST(Database, WriteLockHeldLongerThanTheTimeoutIsReportedAsBusy) {
+  TempDir dir;
+  Database holder(dir / "t.db", OpenMode::CreateIfMissing);
+  holder.Exec("CREATE TABLE t (a INTEGER)");
+  Database other(dir / "t.db", OpenMode::ExistingOnly);
+  sqlite3_busy_timeout(other.Handle(), 50);  // the real timeout would only make the test slow
+  Transaction hold(holder);
+  for (auto write :
+       std::initializer_list<void (*)(Database&)>{[](Database& db) { db.Prepare("INSERT INTO t VALUES (1)").Run(); },
+                                                  [](Database& db) { Transaction tx(db); }}) {
+    try {
+      write(other);
+      ADD_FAILURE() << "wrote past the lock";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.Kind(), DbErrorKind::Busy);
+      EXPECT_EQ(std::string(e.what()).rfind("The database is in use by another program. Please try again.", 0), 0u)
+          << e.what();
+    }
+  }
+  // Readers are not blocked by the writer, and the lock's end lets the other connection write.
+  Statement count = other.Prepare("SELECT count(*) FROM t");
+  EXPECT_TRUE(count.Step());
+  count.Reset();
+  hold.Commit();
+  other.Prepare("INSERT INTO t VALUES (2)").Run();
 }
 
 TEST(Database, TwoConnectionsWritingAtOnceBothSucceed) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/db/Schema.h"
@@ -63,6 +64,41 @@ TEST(Schema, EmptyFileGetsEveryTableAndColumnOfTheSuite) {
   EXPECT_EQ(SchemaVersion(db), kSchemaVersion);
 }
 
+// Column kinds as the suite's table lists give them, one letter per column in exchange order:
+// L Long, S Single, D DateTime, T Text, M Memo, B Bool.
+TEST(Schema, EveryColumnHasItsKindAndStorageType) {
+  const std::map<std::string, std::string> kinds = {
+      {"PBNEW", "LLDTTTTTDS" + std::string(18, 'T')},
+      {"PHYSIDAT", "LTTTTD" + std::string(17, 'T')},
+      {"PHYSIPWD", "LT"},
+      {"MOREINFO", "LTTTDTDTMTTT"},
+      {"CASEANL", "LLDTT"},
+      {"FOLLOW", "LLDMTTTT"},
+      {"REPORTS", "LLDTT"},
+      {"REPGENINFO", "L" + std::string(9, 'T') + "BTBTBTBLBTBB" + "TBTBTBTBTBTBTBT"},
+      {"BACKREST", "L"},
+  };
+  const std::map<char, ColumnKind> kindOf = {{'L', ColumnKind::Long},     {'S', ColumnKind::Single},
+                                             {'D', ColumnKind::DateTime}, {'T', ColumnKind::Text},
+                                             {'M', ColumnKind::Memo},     {'B', ColumnKind::Bool}};
+  const std::map<char, std::string> storedAs = {{'L', "INTEGER"}, {'S', "REAL"}, {'D', "TEXT"},
+                                                {'T', "TEXT"},    {'M', "TEXT"}, {'B', "INTEGER"}};
+  TempDir dir;
+  Database db(dir / "t.db", OpenMode::CreateIfMissing);
+  EnsureSchema(db);
+  for (const TableDef& t : SuiteTables()) {
+    const std::string& expected = kinds.at(t.name);
+    ASSERT_EQ(t.columns.size(), expected.size()) << t.name;
+    Statement st = db.Prepare("SELECT name, type FROM pragma_table_info(?1) ORDER BY cid");
+    st.BindText(1, t.name);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_TRUE(st.Step()) << t.name;
+      EXPECT_EQ(t.columns[i].kind, kindOf.at(expected[i])) << t.name << "." << t.columns[i].name;
+      EXPECT_EQ(st.ColumnText(1), storedAs.at(expected[i])) << t.name << "." << st.ColumnText(0);
+    }
+  }
+}
+
 TEST(Schema, OlderFileIsCompletedAndKeepsItsRows) {
   TempDir dir;
   {
@@ -105,4 +141,42 @@ TEST(Schema, NewerFileIsRefusedUntouched) {
   }
   EXPECT_EQ(SchemaVersion(db), 99);
   EXPECT_TRUE(ColumnsOf(db, "PBNEW").empty());
+}
+
+TEST(Schema, DamagedPagesAreReportedWithoutTouchingTheFile) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "Patdata");
+  {
+    Database db = OpenPatientDatabase(dir.Path(), OpenMode::CreateIfMissing);
+    Statement ins = db.Prepare("INSERT INTO PBNEW (REG_NO, IDDR, FNAME) VALUES (?1, 1, ?2)");
+    for (int n = 1; n <= 300; ++n) {
+      ins.Reset();
+      ins.BindInt(1, n).BindText(2, std::string(200, 'a' + n % 26)).Run();
+    }
+  }
+  const std::filesystem::path file = dir / "Patdata" / "Patdata.db";
+  const std::string good = platform::ReadFileText(file);
+  ASSERT_GT(good.size(), 8192u);
+  // Each damage keeps the 100-byte header, so the file still looks like a database at first sight.
+  struct Damage {
+    const char* what;
+    std::string bytes;
+  } damages[] = {
+      {"schema page overwritten", good.substr(0, 100) + std::string(4096 - 100, '\xA5') + good.substr(4096)},
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"data pages overwritten", good.substr(0, 8192) + std::string(good.size() - 8192, '\x5A')},
+  };
+  for (const Damage& d : damages) {
+    platform::AtomicWriteFile(file, d.bytes, 0600);
+    try {
+      Database db = OpenPatientDatabase(dir.Path(), OpenMode::ExistingOnly);
+      Statement all = db.Prepare("SELECT * FROM PBNEW");
+      while (all.Step()) {
+      }
+      ADD_FAILURE() << d.what << ": no error";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.Kind(), DbErrorKind::Corrupt) << d.what << ": " << e.what();
+    }
+    EXPECT_EQ(platform::ReadFileText(file), d.bytes) << d.what;
+  }
 }
