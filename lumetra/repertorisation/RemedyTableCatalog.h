@@ -14,7 +14,12 @@ class RemedyTableCatalog : public RemedyCatalog {
     const RemedyData* remedy = table_.Find(remedyNumber);
     return remedy ? std::string_view{remedy->abbreviation} : std::string_view{};
   }
-  std::uint32_t PropertyWord(int remedyNumber) const override { return table_.GetDrugLValue(remedyNumber); }
+  // The word of the record whose name Abbreviation gives, so that name and properties always describe the same
+  // remedy even when "drug.dat" is out of order.
+  std::uint32_t PropertyWord(int remedyNumber) const override {
+    const RemedyData* remedy = table_.Find(remedyNumber);
+    return table_.GetDrugLValue(remedy ? remedy->number : remedyNumber);
+  }
 
  private:
   const CRemedyTable& table_;

@@ -25,8 +25,8 @@ ScoringSwitches RepEngine::Switches() const {
 
 void RepEngine::Start() {
   working_.Start();
+  flags_ = RepMethodFlags{};
   flags_.NormalMode = true;
-  flags_.DisplayMode = ResultOrder::Score;
   RescoreWeighted();
   Recalculate();
 }

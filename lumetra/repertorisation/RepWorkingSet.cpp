@@ -1,7 +1,6 @@
 #include "lumetra/repertorisation/RepWorkingSet.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace lumetra {
 
@@ -58,20 +57,22 @@ void RepWorkingSet::CompactWorkingList() {
 }
 
 void RepWorkingSet::ReorderByTypeWeight() {
-  CompactWorkingList();
-  std::vector<int> from(Size());
-  std::iota(from.begin(), from.end(), 0);
+  std::vector<int> from;
+  for (int p = 0; p < Size(); ++p)
+    if (lists_.workingSymptoms[p]) from.push_back(p);
   std::stable_sort(from.begin(), from.end(), [this](int a, int b) { return TypeWeight(a) > TypeWeight(b); });
   Rearrange(from);
 }
 
 void RepWorkingSet::Rearrange(const std::vector<int>& from) {
   const int n = static_cast<int>(from.size());
+  EnsureArrays(Size());
   std::vector<SymptomPtr> symptoms(n);
   std::map<int, SymptomWeight> weights;
   std::map<int, SymptomMark> marks;
-  std::vector<int> intensity(intensity_.size(), 1);
-  std::vector<int> typeWeight(typeWeight_.size(), 1);
+  // Intensities past the new end keep their values, as the type weights all do: the type weights stay in the
+  // order of the list they were filled for, which the next derivation of the working list restores.
+  std::vector<int> intensity = intensity_;
   for (int q = 0; q < n; ++q) {
     const int p = from[q];
     symptoms[q] = lists_.workingSymptoms[p];
@@ -83,14 +84,12 @@ void RepWorkingSet::Rearrange(const std::vector<int>& from) {
       marks[q] = m->second;
       marks[q].Index = q;
     }
-    intensity[q] = Intensity(p);
-    typeWeight[q] = TypeWeight(p);
+    intensity[q] = intensity_[p];
   }
   lists_.workingSymptoms = std::move(symptoms);
   lists_.symptomWeights = std::move(weights);
   lists_.symptomMarks = std::move(marks);
   intensity_ = std::move(intensity);
-  typeWeight_ = std::move(typeWeight);
 }
 
 std::vector<SymptomMark> RepWorkingSet::CopySymptomMarks() const {

@@ -35,10 +35,11 @@ class RepWorkingSet {
   int Size() const { return static_cast<int>(lists_.workingSymptoms.size()); }
   const RepSymptom* Symptom(int position) const;
   void RemoveWorking(int position);
-  // Closes the gaps left by RemoveWorking; weights, marks, intensity and type weight move with their symptom and
-  // the weights and marks of removed symptoms are dropped.
+  // Closes the gaps left by RemoveWorking; weights, marks and intensity move with their symptom and the weights
+  // and marks of removed symptoms are dropped.
   void CompactWorkingList();
-  // Stable reorder by type weight, highest first; everything per symptom moves with it.
+  // Stable reorder by type weight, highest first; weights, marks and intensity move with their symptom. The
+  // type weights stay where they are: they belong to the order of the list they were filled for.
   void ReorderByTypeWeight();
   // The marks in key order, without gaps, for drawing.
   std::vector<SymptomMark> CopySymptomMarks() const;
@@ -57,7 +58,7 @@ class RepWorkingSet {
   bool HasGrisenthalSymptoms() const { return hasGrisenthal_; }
 
  private:
-  // Moves the working symptoms into the order `from` (old positions) with everything that belongs to them.
+  // Moves the working symptoms into the order `from` (old positions) with their weights, marks and intensity.
   void Rearrange(const std::vector<int>& from);
   void EnsureArrays(int n);
 

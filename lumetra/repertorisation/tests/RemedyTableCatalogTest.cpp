@@ -44,5 +44,26 @@ TEST(RemedyTableCatalog, NamesAndFiltersFromTheInstalledTable) {
   EXPECT_EQ(engine.Results().Items()[0].name, "Acon");
 }
 
+TEST(RemedyTableCatalog, NameAndPropertiesComeFromTheSameRecordWhenTheFilesAreOutOfOrder) {
+  // "drug.dat" not in abbreviation order: record 0 is Calc (mineral), record 1 Acon (plant). The table keeps its
+  // names in abbreviation order, so remedy number 0 is shown as Acon; the plant filter must judge it as Acon.
+  platform::TempDir root;
+  std::filesystem::create_directories(root.Path() / "datfile");
+  std::ofstream(root.Path() / "datfile" / "drug.dat", std::ios::binary) << "Calc      Acon      ";
+  const unsigned char words[] = {0, 0, 0x10, 0,   // Calc: bit 20 (mineral)
+                                 0, 0, 0x08, 0};  // Acon: bit 19 (plant)
+  std::ofstream(root.Path() / "datfile" / "drugl.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(words), sizeof words);
+  std::ofstream(root.Path() / "datfile" / "fulldrug.txt", std::ios::binary)
+      << "Calc*Calcarea carbonica\r\nAcon*Aconitum napellus\r\n";
+  CRemedyTable table(root.Path());
+  RemedyTableCatalog catalog(table);
+  EXPECT_EQ(catalog.Abbreviation(0), "Acon");
+  EXPECT_EQ(catalog.PropertyWord(0), 1u << 19);
+  EXPECT_EQ(catalog.Abbreviation(1), "Calc");
+  EXPECT_EQ(catalog.PropertyWord(1), 1u << 20);
+  EXPECT_EQ(catalog.PropertyWord(4000), 0u);
+}
+
 }  // namespace
 }  // namespace lumetra

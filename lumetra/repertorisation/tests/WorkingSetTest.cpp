@@ -85,7 +85,7 @@ TEST(RepWorkingSet, CompactionKeepsOrderAndCarriesWeightsMarksAndIntensity) {
   EXPECT_EQ(lists.symptomMarks.size(), 17u);
 }
 
-TEST(RepWorkingSet, TypeWeightReorderIsStableAndMovesEverythingAlong) {
+TEST(RepWorkingSet, TypeWeightReorderIsStableAndLeavesTheTypeWeightsInPlace) {
   RepWorkingLists lists = CaseOf(5);
   RepWorkingSet ws(lists);
   ws.Start();
@@ -102,6 +102,12 @@ TEST(RepWorkingSet, TypeWeightReorderIsStableAndMovesEverythingAlong) {
   for (int q = 0; q < 5; ++q) EXPECT_EQ(ws.Intensity(q), intensity[q]) << q;
   EXPECT_EQ(lists.symptomMarks[3].Mark, 2);   // s2's mark moved with it
   EXPECT_TRUE(lists.symptomWeights.empty());  // a type analysis replaces the weightage
+
+  // The type weights stay with the order they were filled in, which the next derivation restores: a later
+  // analysis that gives some type no value finds the entry of the same symptom.
+  ws.BuildWorkingList();
+  EXPECT_EQ(WorkingTexts(ws), (std::vector<std::string>{"s0", "s1", "s2", "s3", "s4"}));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(ws.TypeWeight(i), typeWeight[i]) << i;
 
   // All symptoms of one weight: the order stays.
   RepWorkingLists same = CaseOf(4);
