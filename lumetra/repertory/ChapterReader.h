@@ -37,8 +37,8 @@ struct MainRubric {
 
 class ChapterReader {
  public:
-  // Throws platform::IoError when ".new" cannot be opened and platform::FormatError when it is shorter than its
-  // record count.
+  // Throws platform::IoError when ".new" cannot be opened and platform::FormatError when it is too short to hold
+  // its record count (a count larger than the file is found by the calls that read the records).
   explicit ChapterReader(const ChapterPaths& paths);
 
   const ChapterPaths& Paths() const { return paths_; }

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <stdexcept>
+#include <system_error>
+
+#include "lumetra/repertory/ChapterReader.h"
 
 namespace lumetra {
 namespace {
@@ -17,6 +20,15 @@ void PatchU32(platform::Bytes& bytes, std::size_t at, std::uint32_t v) {
 
 }  // namespace
 
+ChapterImage ReadChapterImage(const ChapterPaths& paths) {
+  auto optional = [](const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) ? platform::ReadFileBytes(path) : platform::Bytes{};
+  };
+  return ChapterImage{platform::ReadFileBytes(paths.newFile), platform::ReadFileBytes(paths.ndxFile),
+                      optional(paths.symFile), optional(paths.secFile)};
+}
+
 void WriteChapterFiles(const ChapterPaths& paths, const ChapterImage& image) {
   const std::array<platform::FileContent, 4> files = {{
       {paths.newFile, image.newFile},
@@ -28,6 +40,37 @@ void WriteChapterFiles(const ChapterPaths& paths, const ChapterImage& image) {
 }
 
 ChapterWriter::ChapterWriter() { new_.U16(0); }  // the record count, filled in by Image()
+
+ChapterWriter ChapterWriter::Continuing(const ChapterImage& existing) {
+  ChapterWriter w;
+  const platform::Bytes& records = existing.newFile;
+  if (records.size() < kFirstRecordOffset) throw platform::FormatError("a chapter file without its record count");
+  if (records.size() > UINT32_MAX) throw std::length_error("a chapter file cannot exceed 4 GB");
+  const std::size_t count = std::size_t(records[0] | (records[1] << 8));
+  if (count == 0) return w;
+  if (existing.ndxFile.size() < count * 4 || existing.symFile.size() < count * kSymKeySize)
+    throw platform::FormatError("the offset or key table is shorter than the chapter's record count");
+  platform::ByteReader ndx(existing.ndxFile);
+  ndx.Seek((count - 1) * 4);
+  const std::uint32_t last = ndx.U32();
+  if (last < kFirstRecordOffset || std::uint64_t(last) + kRecordHeaderSize > records.size())
+    throw platform::FormatError("the last record of the chapter lies outside its file");
+
+  w.new_ = platform::ByteWriter();
+  w.new_.Append(records);
+  w.new_.PatchU32(last + 14, std::uint32_t(records.size()));  // the old last record leads on to the new ones
+  w.ndx_.Append(std::span(existing.ndxFile).first(count * 4));
+  w.sym_.Append(std::span(existing.symFile).first(count * kSymKeySize));
+  platform::ByteReader sec(existing.secFile);
+  while (sec.Remaining() >= kSecEntrySize) {
+    auto entry = sec.Take(kSecEntrySize);
+    if (std::size_t(entry[12] | (entry[13] << 8)) <= count) w.sec_.Append(entry);
+  }
+  w.count_ = count;
+  w.lastOffset_ = last;
+  w.lastParent_ = std::uint32_t(records.size());
+  return w;
+}
 
 void ChapterWriter::Add(std::uint16_t level, std::string_view text, std::string_view remedies) {
   if (count_ == kMaxChapterRecords) throw std::length_error("a chapter holds at most 65535 records");

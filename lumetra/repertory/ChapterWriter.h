@@ -31,6 +31,10 @@ struct ChapterImage {
   platform::Bytes newFile, ndxFile, symFile, secFile;
 };
 
+// The four files of `paths` as they are on disk; a missing ".sym" or ".sec" reads as empty. Throws
+// platform::IoError when ".new" or ".ndx" cannot be read.
+ChapterImage ReadChapterImage(const ChapterPaths& paths);
+
 // Replaces the four files of `paths` with `image`: all four are written to temporary files in their folders
 // first and renamed over the old files only when every one was written, so a failure leaves the old chapter
 // as it was. Throws platform::IoError.
@@ -39,6 +43,13 @@ void WriteChapterFiles(const ChapterPaths& paths, const ChapterImage& image);
 class ChapterWriter {
  public:
   ChapterWriter();
+
+  // A writer that continues the chapter `existing`: its records stay byte for byte, except that the record its
+  // count names last now leads (next offset) to the first record added, which takes the next index and has that
+  // record as previous. Offsets of ".ndx" and keys of ".sym" past the count, and ".sec" entries of higher record
+  // numbers, are dropped. A chapter with count 0 starts afresh. Throws platform::FormatError when the files do
+  // not hold the records their count names.
+  static ChapterWriter Continuing(const ChapterImage& existing);
 
   // Appends a rubric. `remedies` holds whole RemedyEntry values. Throws RecordTooLongError and
   // RemedyListTooLongError for records that readers refuse, std::invalid_argument for remedy bytes that are

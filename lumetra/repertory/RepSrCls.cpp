@@ -350,7 +350,19 @@ int CRepSrCls::GetRecInfo(RubricRecord& record, std::string& path, int i, int& f
     return 0;
   std::vector<RubricRecord> ancestors;
   if (hit.record.level > 2 && !ReadHitAncestors(hit, ancestors, tooLong)) return 0;
-  record = hit.record;
+  // Only the fields of the file record and its book: the caller's case fields stay as they are.
+  const RubricRecord& r = hit.record;
+  record.length = r.length;
+  record.mark = r.mark;
+  record.index = r.index;
+  record.parent = r.parent;
+  record.previous = r.previous;
+  record.next = r.next;
+  record.remedies = r.remedies;
+  record.level = r.level;
+  record.text = r.text;
+  record.offset = r.offset;
+  record.bookCode = r.bookCode;
   path = "[" + hit.chapter->Folder + " ]" + " [" + hit.chapter->Description + "]";
   for (const auto& a : ancestors) path += PathPart(a.text, ':');
   path += PathPart(hit.record.text, ':');

@@ -6,8 +6,9 @@
 // rubric twice. Levels are taken from the number at the start of each text.
 //
 // The whole chapter is built in memory by the chapter writer and its four files replaced together only when
-// every hit was read, so a failed save leaves the old chapter as it was. Appending (mode 2) re-reads the old
-// records in order and writes them first, unchanged.
+// every hit was read, so a failed save leaves the old chapter as it was. Appending (mode 2) keeps the old
+// files' bytes and links the old last record to the first new one; the old records are not decoded, so the
+// readers' text and remedy caps never shorten them.
 #include <algorithm>
 
 #include "lumetra/repertory/ChapterWriter.h"
@@ -52,7 +53,7 @@ bool CRepSrCls::SaveAsUserRepertory(std::string& name, int mode, const std::func
   std::error_code ec;
   if (mode == 2 && std::filesystem::exists(paths.newFile, ec)) {
     try {
-      for (const RubricRecord& r : ChapterReader(paths).ReadAllInOrder()) writer.Add(r);
+      writer = ChapterWriter::Continuing(ReadChapterImage(paths));
     } catch (const std::exception&) {
       Say(kCannotOpen, paths.newFile.string());
       return false;

@@ -93,3 +93,39 @@ TEST(ChapterWriter, ReplacesAllFourFilesOrNone) {
   EXPECT_EQ(reader.ReadRecord(2).text, "3 under it");
   EXPECT_EQ(reader.FindMainRubric("2Second"), 1);
 }
+
+TEST(ChapterWriter, ContinuesAChapterUpToItsCount) {
+  auto asImage = [](const fixture::ChapterFiles& f) {
+    auto b = [](const std::string& s) { return platform::Bytes(s.begin(), s.end()); };
+    return lumetra::ChapterImage{b(f.newFile), b(f.ndxFile), b(f.symFile), b(f.secFile)};
+  };
+  // A count of 4 leaves the fifth record, its offset and key behind: the new record becomes record 5.
+  auto files = fixture::FiveRecordChapter();
+  files.newFile[0] = 4;
+  auto w = ChapterWriter::Continuing(asImage(files));
+  w.Add(2, "2 Ear");
+  auto image = w.Image();
+  std::string expectedNdx = files.ndxFile.substr(0, 16);
+  fixture::Put32(expectedNdx, 164);
+  EXPECT_EQ(AsString(image.ndxFile), expectedNdx);
+  EXPECT_EQ(AsString(image.symFile), files.symFile.substr(0, 48) + "2Ear        ");
+  std::string expectedNew = files.newFile;
+  expectedNew[0] = 5;
+  expectedNew.replace(100 + 14, 4, std::string("\xA4\x00\x00\x00", 4));  // record 4 leads to offset 164
+  expectedNew += fixture::Record(27, 4, 164, 100, 164, 0, "", 2, "2 Ear");
+  EXPECT_EQ(AsString(image.newFile), expectedNew);
+  std::string expectedSec = files.secFile + "2Ear        ";
+  fixture::Put16(expectedSec, 5);
+  EXPECT_EQ(AsString(image.secFile), expectedSec);
+
+  // Nothing added: the old chapter comes back as it was.
+  EXPECT_EQ(AsString(ChapterWriter::Continuing(asImage(fixture::OneRecordChapter())).Image().newFile),
+            fixture::OneRecordChapter().newFile);
+
+  auto tooMany = fixture::FiveRecordChapter();
+  tooMany.newFile[0] = 6;
+  EXPECT_THROW(ChapterWriter::Continuing(asImage(tooMany)), platform::FormatError);
+  auto badLast = fixture::FiveRecordChapter();
+  badLast.ndxFile.replace(16, 4, std::string("\xA0\x00\x00\x00", 4));  // record 5 at 160: past the file's end
+  EXPECT_THROW(ChapterWriter::Continuing(asImage(badLast)), platform::FormatError);
+}

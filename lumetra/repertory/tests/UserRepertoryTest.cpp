@@ -108,6 +108,39 @@ TEST_F(UserRepertoryTest, AppendKeepsTheEarlierRecordsAndOverwriteReplacesThem) 
   EXPECT_EQ(ChapterReader(User("kept")).RecordCount(), 1);
 }
 
+TEST_F(UserRepertoryTest, AppendKeepsOldRecordsByteForByte) {
+  // A chapter as the first save writes it (the first record's previous is its own offset), with a text longer
+  // than readers take: appending must not shorten or relink the old records.
+  const std::string longText = "2 " + std::string(3100, 'x') + ":";
+  fixture::ChapterFiles old;
+  fixture::Put16(old.newFile, 2);
+  old.newFile += fixture::Record(3125, 0, 2, 2, 3127, 0, "", 2, longText);
+  old.newFile += fixture::Record(31, 1, 2, 2, 3127, 1, fixture::Bytes({'2', 33, 39}), 3, "3 sub:");
+  fixture::Put32(old.ndxFile, 2);
+  fixture::Put32(old.ndxFile, 3127);
+  old.symFile = std::string("2xxxxxxxxxxx") + "3sub:       ";
+  old.secFile = "2xxxxxxxxxxx";
+  fixture::Put16(old.secFile, 1);
+  fixture::WriteChapter(dir / "repdata" / "User" / "long", old);
+
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  Search(engine, "ear");
+  std::string name = "long";
+  ASSERT_TRUE(engine.SaveAsUserRepertory(name, 2));
+
+  std::string expected = old.newFile;
+  expected[0] = 3;
+  expected.replace(3127 + 14, 4, std::string("\x56\x0C\x00\x00", 4));  // next of the old last record: 3158
+  const std::string now = Bytes(User("long").newFile);
+  EXPECT_EQ(now.substr(0, old.newFile.size()), expected);
+  auto added = ChapterReader(User("long")).ReadRecord(3);
+  EXPECT_EQ(added.offset, 3158u);
+  EXPECT_EQ(added.previous, 3127u);
+  EXPECT_EQ(added.index, 2);
+  EXPECT_EQ(added.text, "2 Ear-BOOKA->Ear:");
+  EXPECT_EQ(Bytes(User("long").secFile).substr(0, old.secFile.size()), old.secFile);
+}
+
 TEST_F(UserRepertoryTest, RefusesNamesThatAreNotPlainFileNames) {
   CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
   Search(engine, "anger");
