@@ -2,27 +2,35 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <optional>
 
 namespace controls {
 
 namespace {
 
-// The effect's value when every character of the selection agrees on it; nothing when it is mixed.
+// The effect's value when every character of the selection agrees on it; nothing when it is mixed. Read
+// from the text fragments inside the selection, so that the text just after it never takes part.
 std::optional<bool> SelectionAgrees(const QTextEdit& edit, bool (*has)(const QTextCharFormat&)) {
-  QTextCursor cursor = edit.textCursor();
+  const QTextCursor cursor = edit.textCursor();
   if (!cursor.hasSelection()) return has(edit.currentCharFormat());
   const int start = cursor.selectionStart();
   const int end = cursor.selectionEnd();
   std::optional<bool> agreed;
-  for (int pos = start + 1; pos <= end; ++pos) {
-    cursor.setPosition(pos);
-    const bool value = has(cursor.charFormat());
-    if (agreed && *agreed != value) return std::nullopt;
-    agreed = value;
+  for (QTextBlock block = edit.document()->findBlock(start); block.isValid() && block.position() < end;
+       block = block.next()) {
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.position() + fragment.length() <= start || fragment.position() >= end) continue;
+      const bool value = has(fragment.charFormat());
+      if (agreed && *agreed != value) return std::nullopt;
+      agreed = value;
+    }
   }
-  return agreed;
+  // Only line ends selected: they carry the format of the text before them.
+  return agreed ? agreed : std::optional<bool>(has(cursor.charFormat()));
 }
 
 }  // namespace

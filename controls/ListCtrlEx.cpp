@@ -18,6 +18,9 @@ CListCtrlEx::CListCtrlEx(QWidget* parent) : QTreeWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setMouseTracking(true);
   setIconSize(QSize(16, 16));
+  // Columns keep the widths their owner gives them; the row highlight, not the last column, reaches the
+  // window's right edge.
+  header()->setStretchLastSection(false);
   tip_ = new CTitleTip(viewport());
   tip_->SetBkBrush(true);
 }

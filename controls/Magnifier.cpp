@@ -132,12 +132,15 @@ void CLensWnd::paintEvent(QPaintEvent*) {
   const QPoint at = magnifier_->LensPos();
   const int side = LensSourceSide(size, magnifier_->ZoomCode());
   const int a = size / 2 - side / 2;
-  const QRect source(at.x() + a, at.y() + a, side, side);
+  // The snapshot holds device pixels; on a scaled screen there are more of them than view units.
+  const qreal dpr = snapshot.devicePixelRatio();
+  auto pixels = [dpr](const QRect& r) { return QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr); };
+  const QRectF source = pixels(QRect(at.x() + a, at.y() + a, side, side));
   const QRect whole(0, 0, size, size);
 
   QPainter painter(this);
   if (magnifier_->LensShape() == CMagnifierWnd::kRectangular) {
-    painter.drawPixmap(whole, snapshot, source);
+    painter.drawPixmap(QRectF(whole), snapshot, source);
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(0, 0, size - 1, size - 1);
@@ -147,7 +150,7 @@ void CLensWnd::paintEvent(QPaintEvent*) {
   QPainterPath circle;
   circle.addEllipse(whole);
   painter.setClipPath(circle);
-  painter.drawPixmap(whole, snapshot, source);
+  painter.drawPixmap(QRectF(whole), snapshot, source);
   painter.setPen(Qt::black);
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(QRect(1, 1, size - 3, size - 3));
@@ -156,7 +159,7 @@ void CLensWnd::paintEvent(QPaintEvent*) {
   QPainterPath square;
   square.addRect(whole);
   painter.setClipPath(square.subtracted(circle));
-  painter.drawPixmap(whole, snapshot, QRect(at, QSize(size, size)));
+  painter.drawPixmap(QRectF(whole), snapshot, pixels(QRect(at, QSize(size, size))));
 }
 
 }  // namespace controls

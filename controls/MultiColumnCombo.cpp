@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace controls {
 
@@ -79,6 +80,7 @@ CMultiColumnCombo::CMultiColumnCombo(QWidget* parent) : QComboBox(parent) {
 
 void CMultiColumnCombo::Init(int columnCount, int keyColumnA, int keyColumnB) {
   const int dropped = droppedWidth_ > 0 ? droppedWidth_ : width();
+  columnCount = std::max(0, columnCount);
   columns_.assign(std::size_t(columnCount), QStringList());
   widths_.assign(std::size_t(columnCount), dropped - 4);
   formats_.assign(std::size_t(columnCount), Qt::AlignLeft);
@@ -119,7 +121,7 @@ void CMultiColumnCombo::AddRow(const QStringList& columns, const QString& comboS
 }
 
 std::optional<QString> CMultiColumnCombo::LookupAtoB(const QString& a) const {
-  if (columns_.empty()) return std::nullopt;
+  if (!HasColumn(keyA_) || !HasColumn(keyB_)) return std::nullopt;
   const QStringList& columnA = columns_[std::size_t(keyA_)];
   const qsizetype row = columnA.indexOf(a);
   if (row < 0) return std::nullopt;
@@ -127,7 +129,7 @@ std::optional<QString> CMultiColumnCombo::LookupAtoB(const QString& a) const {
 }
 
 std::optional<QString> CMultiColumnCombo::LookupBtoA(const QString& b) const {
-  if (columns_.empty()) return std::nullopt;
+  if (!HasColumn(keyA_) || !HasColumn(keyB_)) return std::nullopt;
   const QStringList& columnB = columns_[std::size_t(keyB_)];
   for (qsizetype row = 0; row < columnB.size(); ++row)
     if (columnB[row].compare(b, Qt::CaseInsensitive) == 0) return columns_[std::size_t(keyA_)].value(row);
@@ -148,9 +150,7 @@ bool CMultiColumnCombo::EditTextMatches() const {
 }
 
 // Column A's text, or column B's when column A is hidden.
-int CMultiColumnCombo::ShownColumn() const {
-  return widths_.empty() || widths_[std::size_t(keyA_)] != 0 ? keyA_ : keyB_;
-}
+int CMultiColumnCombo::ShownColumn() const { return ColumnWidth(keyA_) != 0 ? keyA_ : keyB_; }
 
 void CMultiColumnCombo::paintEvent(QPaintEvent* event) {
   if (!ownerDrawn_ || lineEdit() || columns_.empty()) return QComboBox::paintEvent(event);

@@ -29,9 +29,14 @@ class CMultiColumnCombo : public QComboBox {
   void AddRow(const QStringList& columns, const QString& comboString = QString());
 
   int ColumnCount() const { return int(columns_.size()); }
-  int ColumnWidth(int column) const { return widths_[std::size_t(column)]; }
-  Qt::Alignment ColumnFormat(int column) const { return formats_[std::size_t(column)]; }
-  QString Cell(int row, int column) const { return columns_[std::size_t(column)].value(row); }
+  // A column outside the count reads as hidden and empty.
+  int ColumnWidth(int column) const { return HasColumn(column) ? widths_[std::size_t(column)] : 0; }
+  Qt::Alignment ColumnFormat(int column) const {
+    return HasColumn(column) ? formats_[std::size_t(column)] : Qt::AlignLeft;
+  }
+  QString Cell(int row, int column) const {
+    return HasColumn(column) ? columns_[std::size_t(column)].value(row) : QString();
+  }
   int DroppedWidth() const { return droppedWidth_; }
   int ItemHeight() const { return itemHeight_; }
   int KeyColumnA() const { return keyA_; }
@@ -54,6 +59,7 @@ class CMultiColumnCombo : public QComboBox {
 
  private:
   friend class MultiColumnDelegate;
+  bool HasColumn(int column) const { return column >= 0 && std::size_t(column) < columns_.size(); }
   int ShownColumn() const;
 
   std::vector<QStringList> columns_;

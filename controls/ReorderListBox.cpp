@@ -11,6 +11,8 @@ CReorderListBox::CReorderListBox(QWidget* parent) : QListWidget(parent) {
 }
 
 int CReorderListBox::InsertIndexAt(QPoint point) const {
+  // Letting go outside the list is how the user abandons a drag.
+  if (!viewport()->rect().contains(point)) return -1;
   const QModelIndex index = indexAt(point);
   return index.isValid() ? index.row() : count();
 }
@@ -61,7 +63,7 @@ void CReorderListBox::Dragging(QPoint point) {
 
 void CReorderListBox::Dropped(int sourceIndex, QPoint point) {
   int dest = InsertIndexAt(point);
-  if (sourceIndex < 0 || sourceIndex == dest || sourceIndex == dest - 1) return;
+  if (sourceIndex < 0 || dest < 0 || sourceIndex == dest || sourceIndex == dest - 1) return;
   if (sourceIndex < dest) --dest;
   QListWidgetItem* item = takeItem(sourceIndex);
   insertItem(dest, item);

@@ -15,7 +15,7 @@ class CReorderListBox : public QListWidget {
   bool Moved() const { return moved_; }
   void ResetMoved() { moved_ = false; }
   // Where an item dropped at `point` (viewport coordinates) is inserted: before the item under the point,
-  // or after the last item.
+  // after the last item when the point lies below it, and nowhere (-1) outside the list.
   int InsertIndexAt(QPoint point) const;
 
  protected:

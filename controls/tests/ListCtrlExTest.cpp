@@ -36,6 +36,7 @@ struct ListFixture : ::testing::Test {
 TEST_F(ListFixture, SelectedRowIsFilledToTheRightEdge) {
   list.setCurrentItem(list.topLevelItem(0));
   const int right = list.viewport()->width() - 2;
+  ASSERT_LT(list.header()->length(), right);  // the columns end well before the right edge
   // Without the focus and without show-selection-always the selection is not shown.
   EXPECT_EQ(PixelAt(RowPoint(0, right)), CListCtrlEx::DefaultRowColor());
   list.SetShowSelAlways(true);

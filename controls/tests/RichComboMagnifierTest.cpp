@@ -70,6 +70,14 @@ TEST(FormatRichEdit, TogglesInvertAgreedEffectsAndSetMixedOnes) {
   EXPECT_TRUE(FormatAt(edit, 2).fontItalic());
   EXPECT_TRUE(FormatAt(edit, 2).fontUnderline());
   EXPECT_FALSE(FormatAt(edit, 9).fontItalic());
+
+  // A whole line with its line end: the next line's text does not take part in the decision.
+  edit.setPlainText("Bryonia\nalba");
+  Select(edit, 0, 8);
+  edit.ToggleBold();
+  edit.ToggleBold();
+  EXPECT_LT(FormatAt(edit, 0).fontWeight(), QFont::Bold);
+  EXPECT_LT(FormatAt(edit, 8).fontWeight(), QFont::Bold);
 }
 
 TEST(FormatRichEdit, SizeColourAndFace) {
@@ -128,6 +136,13 @@ TEST(MultiColumnCombo, EditPartShowsOneColumnAndGivesBackTheOther) {
   combo.ResetContent();
   EXPECT_EQ(combo.count(), 0);
   EXPECT_FALSE(combo.LookupAtoB("kent").has_value());
+
+  // A key column beyond the column count matches nothing rather than reading past the columns.
+  combo.Init(2, 5, 0);
+  combo.AddRow({"Boericke", "boer"});
+  combo.SetEditText("boer");
+  EXPECT_EQ(combo.lineEdit()->text(), "");
+  EXPECT_EQ(combo.EditText(), "");
 }
 
 TEST(Magnifier, RoundLensEnlargesAndKeepsTheCornersUnenlarged) {
@@ -142,15 +157,20 @@ TEST(Magnifier, RoundLensEnlargesAndKeepsTheCornersUnenlarged) {
   ASSERT_TRUE(glass.Dragging());
   EXPECT_EQ(glass.LensPos(), QPoint(140, 140));
   EXPECT_EQ(glass.Lens().geometry(), QRect(140, 140, 100, 100));
-  const QImage lens = glass.Lens().grab().toImage();
+  const QImage image = glass.Lens().grab().toImage();
+  // The lens's pixel at a point in its own units (a scaled screen has several pixels per unit).
+  auto lens = [&image](int x, int y) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(int(x * ratio), int(y * ratio));
+  };
   // Source square of side 50 centred on (190, 190): red and green above, blue and yellow below, each
   // enlarged twice: the view's border at x = 200 lies at lens x = 50 + 2 * 10 = 70.
-  EXPECT_EQ(lens.pixelColor(60, 30), QColor(Qt::red));
-  EXPECT_EQ(lens.pixelColor(80, 30), QColor(Qt::green));
-  EXPECT_EQ(lens.pixelColor(60, 75), QColor(Qt::blue));
+  EXPECT_EQ(lens(60, 30), QColor(Qt::red));
+  EXPECT_EQ(lens(80, 30), QColor(Qt::green));
+  EXPECT_EQ(lens(60, 75), QColor(Qt::blue));
   // The corner is the view itself at the lens's place: (143, 143) is red, (238, 238) yellow.
-  EXPECT_EQ(lens.pixelColor(3, 3), QColor(Qt::red));
-  EXPECT_EQ(lens.pixelColor(98, 98), QColor(Qt::yellow));
+  EXPECT_EQ(lens(3, 3), QColor(Qt::red));
+  EXPECT_EQ(lens(98, 98), QColor(Qt::yellow));
   QTest::mouseRelease(&glass, Qt::LeftButton, Qt::NoModifier, QPoint(190, 190));
   EXPECT_FALSE(glass.Dragging());
   EXPECT_FALSE(glass.Lens().isVisible());

@@ -95,6 +95,14 @@ TEST(ReorderListBox, DraggingSetsTheMovedFlagEvenWithoutAMove) {
   EXPECT_EQ(list.item(0)->text(), "Fear");
   EXPECT_EQ(list.item(2)->text(), "Anxiety");
   EXPECT_EQ(list.currentRow(), 2);
+
+  // Let go outside the list: the drag is abandoned and nothing moves.
+  const QPoint outside(list.viewport()->width() + 40, centre(0).y());
+  SendMouse(vp, QEvent::MouseButtonPress, centre(0), Qt::LeftButton);
+  SendMouse(vp, QEvent::MouseMove, outside, Qt::LeftButton);
+  SendMouse(vp, QEvent::MouseButtonRelease, outside, Qt::NoButton);
+  EXPECT_EQ(list.item(0)->text(), "Fear");
+  EXPECT_EQ(list.item(2)->text(), "Anxiety");
 }
 
 TEST(WrapToolBar, EighteenOfTwentyButtonsInTheFirstRow) {
@@ -182,4 +190,8 @@ TEST(MyScroll, TheWindowMirrorsThePositionAndMovesOnlyOnTheOwnersAnswer) {
   bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(bar.Pos(), 30);
   EXPECT_EQ(bar.value(), 30);
+
+  bar.setMaximum(35);  // a range set through the bar itself also bounds the steps
+  bar.PageDown();
+  EXPECT_EQ(bar.Pos(), 35);
 }
