@@ -104,9 +104,7 @@ FileReader::FileReader(const std::filesystem::path& path) : path_(path) {
   size_ = std::uint64_t(st.st_size);
 }
 
-FileReader::FileReader(FileReader&& o) noexcept : fd_(o.fd_), size_(o.size_), path_(std::move(o.path_)) {
-  o.fd_ = -1;
-}
+FileReader::FileReader(FileReader&& o) noexcept : fd_(o.fd_), size_(o.size_), path_(std::move(o.path_)) { o.fd_ = -1; }
 
 FileReader& FileReader::operator=(FileReader&& o) noexcept {
   if (this != &o) {
@@ -173,8 +171,10 @@ std::filesystem::path WriteTemporary(const std::filesystem::path& target, std::s
   while (ok && done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += std::size_t(n);
+    if (n <= 0)
+      ok = false;
+    else
+      done += std::size_t(n);
   }
   ok = ok && ::fsync(fd) == 0;
   std::string err = ok ? "" : ErrnoText("cannot write", tmp);

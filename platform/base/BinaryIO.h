@@ -30,8 +30,7 @@ class ByteReader {
  public:
   ByteReader() = default;
   explicit ByteReader(std::span<const std::uint8_t> data) : data_(data) {}
-  explicit ByteReader(std::string_view data)
-      : data_(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()) {}
+  explicit ByteReader(std::string_view data) : data_(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()) {}
 
   std::size_t Size() const { return data_.size(); }
   std::size_t Pos() const { return pos_; }

@@ -51,8 +51,10 @@ std::filesystem::path ResolveDataPath(const std::filesystem::path& root, std::st
     if (part.empty() || part == ".") continue;
     if (matching) {
       std::string found = MatchEntry(result, part);
-      if (found.empty()) matching = false;
-      else part = found;
+      if (found.empty())
+        matching = false;
+      else
+        part = found;
     }
     result /= part;
   }

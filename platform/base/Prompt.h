@@ -41,7 +41,7 @@ PromptAnswer AnswerOfButton(PromptButtons buttons, int index);
 // Test double: records every request; answers from the queue, or with the default button when it is empty.
 class ScriptedPrompter : public Prompter {
  public:
-  ScriptedPrompter();  // installs itself
+  ScriptedPrompter();            // installs itself
   ~ScriptedPrompter() override;  // restores the previous prompter
   ScriptedPrompter(const ScriptedPrompter&) = delete;
   ScriptedPrompter& operator=(const ScriptedPrompter&) = delete;

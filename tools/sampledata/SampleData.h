@@ -12,7 +12,7 @@
 namespace sampledata {
 
 struct SampleContext {
-  std::filesystem::path root;  // the data root folder
+  std::filesystem::path root;      // the data root folder
   platform::ProfileFile settings;  // the "LumetraD.ini" written for this root
 };
 

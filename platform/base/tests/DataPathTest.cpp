@@ -21,7 +21,7 @@ TEST(DataPath, ResolvesWindowsStyleNamesWithoutRegardToCase) {
       {"repdata\\HAVERELL\\hvmind.new", tmp / "repdata" / "HAVERELL" / "hvmind.new"},
       {"REPDATA/haverell\\HVMIND.NEW", tmp / "repdata" / "HAVERELL" / "hvmind.new"},
       {"\\Datfile\\\\DRUG.DAT", tmp / "Datfile" / "drug.dat"},
-      {"datfile\\NewFile.TXT", tmp / "Datfile" / "NewFile.TXT"},  // new file in an existing folder
+      {"datfile\\NewFile.TXT", tmp / "Datfile" / "NewFile.TXT"},     // new file in an existing folder
       {"nofolder\\Sub\\x.dat", tmp / "nofolder" / "Sub" / "x.dat"},  // missing part kept as given
   };
   for (const auto& c : cases) EXPECT_EQ(ResolveDataPath(tmp.Path(), c.in), c.out) << c.in;

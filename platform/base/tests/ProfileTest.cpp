@@ -11,9 +11,8 @@ using namespace platform;
 
 TEST(Profile, ReadsWithDefaultsAndWithoutRegardToCase) {
   TempDir tmp;
-  AtomicWriteFile(tmp / "LumetraD.ini",
-                  std::string_view("; suite settings\r\n[PathForData]\r\npath = C:\\Lumetra \r\n"
-                                   "[Physician Info]\r\nName=Dr. A\r\nIDDR=\r\n"));
+  AtomicWriteFile(tmp / "LumetraD.ini", std::string_view("; suite settings\r\n[PathForData]\r\npath = C:\\Lumetra \r\n"
+                                                         "[Physician Info]\r\nName=Dr. A\r\nIDDR=\r\n"));
   ProfileFile p(tmp / "LumetraD.ini");
   EXPECT_EQ(p.GetString("pathfordata", "PATH"), "C:\\Lumetra");
   EXPECT_EQ(p.GetString("Physician Info", "IDDR"), "");  // present but empty

@@ -15,7 +15,7 @@ TEST(Text, Cp1252SpecialBytes) {
   EXPECT_EQ(Cp1252ToUtf8("\xE9"), "\xC3\xA9");      // e acute
   EXPECT_EQ(Cp1252ToUtf8("\x93q\x94"), "\xE2\x80\x9Cq\xE2\x80\x9D");
   EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");  // not in the code page
-  EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");         // cut sequence
+  EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");        // cut sequence
 }
 
 TEST(Text, AsciiOnlyCaseFolding) {
