@@ -42,6 +42,10 @@ class RemedyListTooLongError : public platform::FormatError {
   using platform::FormatError::FormatError;
 };
 
+// Symptom type and miasm of a recorded symptom for which none has been chosen.
+constexpr int kNoSymptomType = 26;
+constexpr int kNoMiasm = -1;
+
 struct RubricRecord {
   // Fields of the file record.
   std::uint16_t length = 0;  // as read; the writers compute it
@@ -61,8 +65,8 @@ struct RubricRecord {
   // Set only when the object is a recorded symptom of the case.
   int symptomIndex = 0;  // the symptom's recording index
   char classChar = 0;    // 'M', 'G' or 'F'
-  int symptomType = 0;
-  int miasm = 0;
+  int symptomType = kNoSymptomType;
+  int miasm = kNoMiasm;
 
   std::size_t RemedyCount() const { return remedies.size() / kRemedyEntrySize; }
   std::vector<RemedyEntry> Entries() const { return DecodeRemedyEntries(remedies); }

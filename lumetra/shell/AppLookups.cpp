@@ -102,10 +102,12 @@ std::optional<std::string> DrugRelations::Find(std::string_view abbreviation) co
   std::string key(abbreviation);
   TrimTrailing(key);
   auto found = records_.find(platform::AsciiLowerCopy(key));
-  if (found == records_.end() || found->second >= ends_.size()) return std::nullopt;
+  if (found == records_.end()) return std::nullopt;
   std::size_t r = found->second;
+  if (r > ends_.size()) return std::nullopt;  // not even its start is listed
   std::uint64_t start = r == 0 ? 0 : ends_[r - 1];
-  std::uint64_t end = ends_[r];
+  // An index may leave out the end of the last record: its text runs to the end of the file.
+  std::uint64_t end = r < ends_.size() ? ends_[r] : text_.Size();
   if (end <= start || end > text_.Size()) end = text_.Size();
   if (start >= end) return std::string();
   platform::Bytes bytes = text_.ReadAt(start, std::size_t(end - start));

@@ -50,7 +50,8 @@ class RemedyPictures {
 
 // The relations of remedies: "datfile\drgrel.sym" lists the remedies in 10-byte records (the abbreviation
 // padded with blanks), "datfile\drgrel.ndx" holds one u32 per record, the offset in "datfile\drgrel.dat" where
-// that record's text ends; a record's text begins where the one before ends (the first at 0).
+// that record's text ends; a record's text begins where the one before ends (the first at 0). Without an entry
+// for the last record, its text runs to the end of the file.
 class DrugRelations {
  public:
   // Reads the names and offsets and opens the text; nullopt after "Error opening file" (the path as caption)

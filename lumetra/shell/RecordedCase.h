@@ -21,9 +21,6 @@ namespace lumetra {
 // A recorded symptom is a rubric record with its case fields (class, recording index, type, miasm) set.
 using SymptomRef = std::shared_ptr<RubricRecord>;
 
-// Symptom type and miasm values that mean "not chosen".
-constexpr int kNoSymptomType = 26;
-constexpr int kNoMiasm = -1;
 constexpr int kMaxMiasm = 10;
 
 // Class letters: the kind of chapter the rubric came from.

@@ -78,6 +78,17 @@ TEST(DrugRelations, WholeNamesFindTheirOwnText) {
   EXPECT_EQ(rel->Find("kali-sulph"), texts[1]);
   EXPECT_FALSE(rel->Find("Sul"));
   EXPECT_FALSE(rel->Find("Bell"));
+
+  // An index without the last record's end: that text runs to the end of the file.
+  Write(root / "datfile" / "drgrel.ndx", ndx.substr(0, 8));
+  rel = DrugRelations::Load(root.Path());
+  ASSERT_TRUE(rel);
+  EXPECT_EQ(rel->Find("Sulph"), texts[2]);
+  EXPECT_EQ(rel->Find("Kali-sulph"), texts[1]);
+  Write(root / "datfile" / "drgrel.ndx", ndx.substr(0, 4));
+  rel = DrugRelations::Load(root.Path());
+  ASSERT_TRUE(rel);
+  EXPECT_FALSE(rel->Find("Sulph")) << "its start is not listed";
 }
 
 }  // namespace
