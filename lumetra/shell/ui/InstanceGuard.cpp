@@ -12,6 +12,8 @@ bool CInstanceGuard::Init(const std::string& title, const std::filesystem::path&
     platform::Prompt("Failed to register window class!", platform::PromptButtons::Ok, platform::PromptIcon::Error);
     return false;
   }
+  // From here on another instance runs: a start that ends here leaves the settings to it.
+  otherInstance = true;
   // The other instance is still starting or already ending: this start ends without a word.
   if (!m_instance->OtherServes()) return false;
   platform::PromptRequest ask;
@@ -19,7 +21,6 @@ bool CInstanceGuard::Init(const std::string& title, const std::filesystem::path&
   ask.buttons = platform::PromptButtons::YesNo;
   ask.icon = platform::PromptIcon::Information;
   ask.defaultButton = 1;
-  otherInstance = true;
   if (platform::Prompt(ask) == platform::PromptAnswer::Yes) return true;
   m_instance->ActivateOther();
   return false;

@@ -40,6 +40,22 @@ void PostClose(QWidget* window) {
   if (frame) frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
 }
 
+// A chapter entry ("<book folder>\\<chapter file>") names a file under "repdata\\" only when each of its parts
+// is a plain name: an entry read from a data file cannot reach outside the data root.
+bool IsPlainChapterEntry(std::string_view entry) {
+  bool any = false;
+  while (!entry.empty()) {
+    std::size_t cut = entry.find_first_of("\\/");
+    std::string_view part = entry.substr(0, cut);
+    if (!part.empty()) {
+      if (!platform::IsPlainFileName(part)) return false;
+      any = true;
+    }
+    entry = cut == std::string_view::npos ? std::string_view() : entry.substr(cut + 1);
+  }
+  return any;
+}
+
 void CloseEach(std::vector<QPointer<QWidget>>& windows, void (*close)(QWidget*)) {
   std::vector<QPointer<QWidget>> snapshot = std::move(windows);
   windows.clear();
@@ -115,15 +131,19 @@ void CLumetraApp::OpenRepertoryBooks() {
       return;
     }
     const std::string& entry = m_mapChapterPaths[i];
-    std::string path = platform::ResolveDataPath(m_szDataPath, "repdata\\" + entry).string();
-    if (std::find(m_arrOpenBookPaths.begin(), m_arrOpenBookPaths.end(), path) != m_arrOpenBookPaths.end()) continue;
-    if (!std::ifstream(path, std::ios::binary)) {
+    std::string path =
+        IsPlainChapterEntry(entry) ? platform::ResolveDataPath(m_szDataPath, "repdata\\" + entry).string() : "";
+    if (!path.empty() &&
+        std::find(m_arrOpenBookPaths.begin(), m_arrOpenBookPaths.end(), path) != m_arrOpenBookPaths.end())
+      continue;
+    if (path.empty() || !std::ifstream(path, std::ios::binary)) {
       std::string message = entry + " File Not Found";
       platform::Prompt(message.substr(0, kFileNotFoundMessageLength));
       continue;
     }
+    // Listed before the book view opens, which finds its chapter there; a chapter no window shows is not open.
     m_arrOpenBookPaths.push_back(path);
-    if (area && m_pCurTemplate) m_pCurTemplate->OpenDocumentFile(*area, path);
+    if (!area || !m_pCurTemplate || !m_pCurTemplate->OpenDocumentFile(*area, path)) m_arrOpenBookPaths.pop_back();
   }
 }
 
@@ -143,10 +163,11 @@ void CLumetraApp::CloseAllViews() {
   CloseEach(m_mapBookViews, SendClose);
   m_bUnlistChapters = true;
 
-  for (const auto& [kind, view] : m_viewRegistry.Entries()) {
-    QPointer<QWidget> alive(view);  // closing one view may already have closed another
-    if (alive) SendClose(alive.data());
-  }
+  // Closing one view may close another: every view is watched before the first one goes.
+  std::vector<QPointer<QWidget>> registered;
+  for (const auto& [kind, view] : m_viewRegistry.Entries()) registered.emplace_back(view);
+  for (const QPointer<QWidget>& view : registered)
+    if (view) SendClose(view.data());
   m_viewRegistry.Clear();
   m_pFoundView = nullptr;
 

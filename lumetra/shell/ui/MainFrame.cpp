@@ -53,6 +53,8 @@ CMainFrame::CMainFrame(CLumetraApp& app, QWidget* parent) : QMainWindow(parent),
   // The caption names the active window after the program: "Kestrom Lumetra 8.0 - MIND.new".
   connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
     setWindowTitle(child ? QString("%1 - %2").arg(kProgramTitle, child->windowTitle()) : QString(kProgramTitle));
+    // The toolbar buttons show the state of the active window too, not only the menus when they open.
+    m_commands.UpdateAll();
   });
   BuildMainMenu(*menuBar(), *this, m_commands);
   CreateToolBars();
@@ -61,13 +63,20 @@ CMainFrame::CMainFrame(CLumetraApp& app, QWidget* parent) : QMainWindow(parent),
   ServeCommands();
   ShowMethodsBar(false);
   ShowFullScreenBar(false);
+  m_commands.UpdateAll();
   m_app.SetMainFrame(this);
+  // The session manager must grant interaction before a question may be shown while the session ends.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-    if (!QueryEndSession()) manager.cancel();
+    if (!manager.allowsInteraction()) return;
+    const bool end = QueryEndSession();
+    manager.release();
+    if (!end) manager.cancel();
   });
 }
 
 CMainFrame::~CMainFrame() {
+  // Nothing the area reports while it goes may reach this half-destroyed frame.
+  disconnect(m_mdiArea, nullptr, this, nullptr);
   // The views go first, while the application can still take them out of its lists.
   for (QMdiSubWindow* w : m_mdiArea->subWindowList()) delete w;
   delete m_fullScreenBar;

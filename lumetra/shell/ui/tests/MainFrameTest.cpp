@@ -60,10 +60,13 @@ TEST_F(ShellTest, FrameHasBothToolbarsTheStatusBarAndTheMenu) {
 
 TEST_F(ShellTest, WindowCloseClosesTheActiveChild) {
   GiveView(kRepView);
+  QAction& close = *frame->Commands().Action(cmd::kClose);
+  EXPECT_FALSE(close.isEnabled());
   app->OpenView(kRepView);
-  frame->Commands().UpdateAll();
+  EXPECT_TRUE(close.isEnabled());  // the toolbar button follows the windows without a menu being opened
   EXPECT_TRUE(frame->ExecuteCommand(cmd::kClose));
   EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_FALSE(close.isEnabled());
   EXPECT_FALSE(frame->ExecuteCommand(cmd::kClose));  // nothing left to close: disabled
 }
 

@@ -16,6 +16,7 @@
 #include "platform/base/TempDir.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/SingleInstance.h"
 #include "tools/sampledata/SampleData.h"
 
 namespace lumetra {
@@ -239,6 +240,20 @@ TEST_F(StartupTest, SecondInstanceLeavesTheFirstInstancesPhysicianActive) {
   EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
   first.ExitInstance();
   EXPECT_EQ(Setting("Active Physician", "IDDR"), "0");
+}
+
+TEST_F(StartupTest, StartWhileTheFirstInstanceHasNoWindowYetEndsSilentlyAndTouchesNothing) {
+  platform::SingleInstance starting("Kestrom Lumetra 8.0 Class", config.Path());
+  ASSERT_TRUE(starting.TryLock());  // holds the lock but serves no window yet
+  ini.WriteString("Active Physician", "IDDR", "1");
+  ini.WriteString("LumetraSearch", "FromFolvane", "TRUE");
+  CLumetraApp& app = NewApp();
+  EXPECT_FALSE(app.InitInstance());
+  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_TRUE(app.m_bOtherInstance);
+  app.ExitInstance();
+  EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
+  EXPECT_EQ(Setting("LumetraSearch", "FromFolvane"), "TRUE");
 }
 
 }  // namespace

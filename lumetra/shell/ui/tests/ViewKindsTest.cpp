@@ -77,16 +77,27 @@ TEST_F(ShellTest, StatusViewRegistersAndShowsItsSteps) {
 }
 
 TEST_F(ShellTest, RepertoryBooksOpenOncePerChapterAndAtMostTwelve) {
-  GiveView(kKestromView, false);
   std::filesystem::create_directories(root / "repdata" / "Mervale");
   for (int i = 0; i < 13; ++i) std::ofstream(root / "repdata" / "Mervale" / ("C" + std::to_string(i) + ".new")) << "x";
   platform::ScriptedPrompter prompter;
 
-  app->m_mapChapterPaths = {"MERVALE\\c0.new", "Mervale\\C0.new", "Mervale\\Nonexistent-chapter-name-long.new"};
+  // While the book view is not part of the program, no chapter opens and none counts as open.
+  app->m_mapChapterPaths = {"Mervale\\C0.new"};
+  app->OpenView(kKestromView);
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_TRUE(app->m_arrOpenBookPaths.empty());
+
+  GiveView(kKestromView, false);
+
+  // A chapter outside "repdata" is not opened, however the entry reaches it.
+  std::ofstream(root / "outside.new") << "x";
+  app->m_mapChapterPaths = {"MERVALE\\c0.new", "Mervale\\C0.new", "Mervale\\Nonexistent-chapter-name-long.new",
+                            "Mervale\\..\\..\\outside.new"};
   app->OpenView(kKestromView);
   EXPECT_EQ(OpenWindows(), 1);  // the same chapter, found under another letter case, opens once
-  ASSERT_EQ(prompter.Texts().size(), 1u);
+  ASSERT_EQ(prompter.Texts().size(), 2u);
   EXPECT_EQ(prompter.Texts()[0], "Mervale\\Nonexistent-chapter-name-long.new File ");  // cut to 47
+  EXPECT_EQ(prompter.Texts()[1], "Mervale\\..\\..\\outside.new File Not Found");
   EXPECT_EQ(app->m_arrOpenBookPaths.size(), 1u);
 
   prompter.Clear();
@@ -128,6 +139,22 @@ TEST_F(ShellTest, CloseAllClosesEveryKindOfWindow) {
 
   app->CloseAllViews();  // nothing open: nothing happens
   EXPECT_EQ(OpenWindows(), 0);
+}
+
+TEST_F(ShellTest, CloseAllCopesWithAViewThatClosesAnotherAsItGoes) {
+  // The repertorisation takes the quick repertorisation with it when it closes.
+  struct ClosingView : KindView {
+    using KindView::KindView;
+    ~ClosingView() override { CLumetraApp::Get()->CloseView(kQuickRep); }
+  };
+  app->SetViewFactory(kRepView, [] { return new ClosingView(kRepView); });
+  GiveView(kQuickRep);
+  app->OpenView(kRepView);
+  app->OpenView(kQuickRep);
+  ASSERT_EQ(OpenWindows(), 2);
+  app->CloseAllViews();
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_TRUE(app->m_viewRegistry.Empty());
 }
 
 TEST_F(ShellTest, RubricSelectionViewReplacesTheResultViews) {
