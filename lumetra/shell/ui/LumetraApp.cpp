@@ -180,6 +180,8 @@ void CLumetraApp::CloseView(int kind) { SendClose(m_viewRegistry.Find(kind)); }
 
 void CLumetraApp::PostCloseView(int kind) { PostClose(m_viewRegistry.Find(kind)); }
 
+bool CLumetraApp::HasRepMethodTarget() const { return m_viewRegistry.FindAs<RepMethodTarget>(kRepView) != nullptr; }
+
 void CLumetraApp::OnRepMethodCommand(int commandId) {
   if (auto* target = m_viewRegistry.FindAs<RepMethodTarget>(kRepView)) target->OnRepMethodCommand(commandId);
 }

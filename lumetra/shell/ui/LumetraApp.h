@@ -202,6 +202,8 @@ class CLumetraApp {
   void PostCloseView(int kind);
   // Routes a Methods command to the open repertorisation view; nothing happens when none is open.
   void OnRepMethodCommand(int commandId);
+  // Whether an open repertorisation view takes the Methods commands.
+  bool HasRepMethodTarget() const;
   // The Repertorisation command: refuses an empty case, else shows or opens the repertorisation view.
   void OnRepertorisation();
 

@@ -148,6 +148,8 @@ void CMainFrame::ServeCommands() {
   statusToggle->setCheckable(true);
   m_commands.SetUpdateHandler(kToggleStatusBar, [this](QAction& a) { a.setChecked(statusBar()->isVisible()); });
   m_commands.SetHandler(kFirstMethod, kLastMethod, [this](int id) { m_app.OnRepMethodCommand(id); });
+  for (int id = kFirstMethod; id <= kLastMethod; ++id)
+    m_commands.SetUpdateHandler(id, [this](QAction& a) { a.setEnabled(m_app.HasRepMethodTarget()); });
   m_commands.SetHandler(kFullScreenToggle, [this] { ToggleFullScreen(); });
   m_commands.SetHandler(kHelpTopics, [this] { m_app.WinHelp(kHelpContentsData, kHelpContentsCommand); });
   m_commands.SetHandler(kFirstPreviousPatient, kLastServedPreviousPatient,

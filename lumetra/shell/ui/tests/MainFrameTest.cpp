@@ -39,9 +39,10 @@ TEST_F(ShellTest, FrameHasBothToolbarsTheStatusBarAndTheMenu) {
 
   // Commands of windows not built yet are shown disabled; the frame's own work.
   auto& commands = frame->Commands();
-  for (int id : {cmd::kNewPatient, cmd::kRepertorisation, cmd::kOptions, cmd::kPrint})
+  // The Methods commands wait for a repertorisation view.
+  for (int id : {cmd::kNewPatient, cmd::kRepertorisation, cmd::kOptions, cmd::kPrint, 61230})
     EXPECT_FALSE(commands.Action(id)->isEnabled()) << id;
-  for (int id : {cmd::kCloseAll, cmd::kExit, cmd::kToggleStatusBar, 61230})
+  for (int id : {cmd::kCloseAll, cmd::kExit, cmd::kToggleStatusBar})
     EXPECT_TRUE(commands.Action(id)->isEnabled()) << id;
   EXPECT_EQ(commands.Action(cmd::kRepertorisation)->shortcut(), QKeySequence("F5"));
   EXPECT_EQ(frame->menuBar()->actions().size(), 13);

@@ -169,7 +169,7 @@ TEST_F(ShellTest, RubricSelectionViewReplacesTheResultViews) {
 }
 
 TEST_F(ShellTest, MethodsCommandsReachTheOpenRepertorisationOnly) {
-  EXPECT_TRUE(frame->ExecuteCommand(61227));  // no repertorisation open: nothing happens
+  EXPECT_FALSE(frame->ExecuteCommand(61227));  // no repertorisation open: the command is disabled
   GiveView(kRepView);
   app->OpenView(kRepView);
   EXPECT_TRUE(frame->ExecuteCommand(61222));
