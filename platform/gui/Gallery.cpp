@@ -16,8 +16,10 @@ std::filesystem::path GalleryDir() {
 }
 
 std::filesystem::path SaveGalleryShot(QWidget& widget, const QString& name, int width, int height) {
-  if (width > 0 && height > 0) widget.resize(width, height);
-  else widget.adjustSize();
+  if (width > 0 && height > 0)
+    widget.resize(width, height);
+  else
+    widget.adjustSize();
   widget.setAttribute(Qt::WA_DontShowOnScreen, true);
   widget.show();
   QApplication::processEvents();

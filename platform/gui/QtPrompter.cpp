@@ -48,8 +48,7 @@ PromptAnswer AnswerOf(int button) {
 }  // namespace
 
 PromptAnswer QtPrompter::Ask(const PromptRequest& request) {
-  QMessageBox box(IconOf(request.icon),
-                  request.caption.empty() ? defaultCaption_ : ToQString(request.caption),
+  QMessageBox box(IconOf(request.icon), request.caption.empty() ? defaultCaption_ : ToQString(request.caption),
                   ToQString(request.text), QMessageBox::NoButton, QApplication::activeWindow());
   auto buttons = ButtonsOf(request.buttons);
   for (auto b : buttons) box.addButton(b);
