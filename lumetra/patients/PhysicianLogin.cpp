@@ -1,6 +1,5 @@
 #include "lumetra/patients/PhysicianLogin.h"
 
-#include <charconv>
 
 #include "lumetra/patients/CPhySetDao.h"
 #include "lumetra/patients/PhysicianPassword.h"
@@ -22,13 +21,7 @@ LoginDecision Use(platform::db::Database& db, const std::string& iddr, const std
 
 }  // namespace
 
-std::optional<long> ParsePhysicianId(std::string_view text) {
-  std::string_view digits = platform::TrimView(text, " \t");
-  long value = 0;
-  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
-}
+std::optional<long> ParsePhysicianId(std::string_view text) { return platform::ParseInteger<long>(text); }
 
 std::string PhysicianListName(std::string_view first, std::string_view middle, std::string_view last) {
   return std::string(first) + " " + std::string(middle) + " " + std::string(last);

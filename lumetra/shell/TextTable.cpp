@@ -1,6 +1,5 @@
 #include "lumetra/shell/TextTable.h"
 
-#include <charconv>
 
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Text.h"
@@ -38,12 +37,6 @@ std::optional<std::vector<std::string_view>> SplitFields(std::string_view line, 
   return fields;
 }
 
-std::optional<int> ParseDecimal(std::string_view text) {
-  std::string_view digits = platform::TrimView(text, " \t");
-  int value = 0;
-  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
-}
+std::optional<int> ParseDecimal(std::string_view text) { return platform::ParseInteger<int>(text); }
 
 }  // namespace lumetra

@@ -1,7 +1,9 @@
 #pragma once
 // Installed text is single-byte Windows-1252. Engines keep it as bytes in std::string and compare with
 // ASCII-only case folding; text is converted to UTF-8 only on its way to the screen.
+#include <charconv>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,5 +27,16 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix);
 
 std::string_view TrimView(std::string_view s, std::string_view chars = " \t\r\n");
 std::string Trim(std::string_view s, std::string_view chars = " \t\r\n");
+
+// A decimal number that is the whole text apart from surrounding blanks and tabs; nothing otherwise (empty
+// text, other characters, a value out of the type's range).
+template <typename T>
+std::optional<T> ParseInteger(std::string_view text) {
+  std::string_view digits = TrimView(text, " \t");
+  T value{};
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
 
 }  // namespace platform
