@@ -16,6 +16,7 @@
 #include "lumetra/repertory/ChapterWriter.h"
 #include "lumetra/repertory/IndexBuilder.h"
 #include "lumetra/repertory/RepSrCls.h"
+#include "lumetra/repertory/tests/QueryProtocol.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 
@@ -83,37 +84,15 @@ const Repertories& Data() {
   return data;
 }
 
-enum class Op { Word, Or, And, Not };
+using lumetra::testing::Op;
 
-// The callers' protocol over every repertory and both windows; returns the postings read into the rows.
+// The query as a caller runs it; returns the postings read into the rows.
 std::size_t IndexQuery(CRepSrCls& engine, Op op, const std::string& a, const std::string& b) {
   engine.ClearWordLists();
   engine.ResetResults();
   engine.LookupWord(0, a);
   if (op != Op::Word) engine.LookupWord(1, b);
-  std::size_t postings = 0;
-  const int rows = op == Op::Word ? 1 : 2;
-  for (int i = 0; i < kBooks; ++i) {
-    std::string file = "book" + std::string(1, char('a' + i)) + ".idx";
-    for (int window = 0; window < 2; ++window) {
-      for (int row = 0; row < rows; ++row) {
-        int pos = 0;
-        if (window == 0)
-          engine.FindWordPostings(row ? b : a, 1, row, pos, file, i);
-        else
-          engine.ReadPostingsByFile(row, 1, file, i);
-        postings += engine.Row(row).size();
-      }
-      switch (op) {
-        case Op::Word: engine.AddResults(0); break;
-        case Op::Or: engine.OrRow(1, engine.OrRow(0, 0)), engine.AddResults(49); break;
-        case Op::And: engine.AndRows(0, 1, 0, 25), engine.AddResults(25); break;
-        case Op::Not: engine.NotRows(0, 1, 0, 25), engine.AddResults(25); break;
-      }
-      if (window == 0) engine.NextFileWindow();
-    }
-  }
-  return postings;
+  return lumetra::testing::ReadAndCombine(engine, op, a, b);
 }
 
 bool HasWord(std::string_view text, std::string_view word) {

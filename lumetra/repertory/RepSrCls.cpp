@@ -1,7 +1,5 @@
 #include "lumetra/repertory/RepSrCls.h"
 
-#include <unordered_set>
-
 #include <algorithm>
 
 #include "lumetra/repertory/BookCodes.h"
@@ -231,14 +229,27 @@ int CRepSrCls::NotRows(int rowA, int rowB, int position, int target) {
 
 int CRepSrCls::AddResults(int row) {
   if (!ValidRow(row)) return ResultCount();
-  // A rubric is added once per call. OR rows are not sorted, so a rubric holding two of the words stands twice
-  // in them, and not always side by side.
-  std::unordered_set<std::uint64_t> added;
-  for (const RepPosting& p : RowAt(row).entries) {
+  // A rubric is added once per call, at its first place in the row. OR rows are not sorted, so there a rubric
+  // holding two of the words can stand twice, apart; the later copies are found by sorting the positions.
+  const auto& entries = RowAt(row).entries;
+  std::vector<bool> repeat(entries.size(), false);
+  if (!std::is_sorted(entries.begin(), entries.end(), ComparePostings)) {
+    std::vector<std::uint32_t> order(entries.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t x, std::uint32_t y) { return ComparePostings(entries[x], entries[y]); });
+    for (std::size_t k = 1; k < order.size(); ++k) {
+      const RepPosting &p = entries[order[k - 1]], &q = entries[order[k]];
+      repeat[order[k]] = p.file == q.file && p.rubric == q.rubric;
+    }
+  }
+  const RepPosting* last = nullptr;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const RepPosting& p = entries[i];
     if (results_.size() >= std::size_t(kMaxResults)) break;
-    std::uint64_t key = (std::uint64_t(std::uint32_t(p.file)) << 32) | std::uint32_t(p.rubric);
-    if (!added.insert(key).second) continue;
+    if (repeat[i] || (last && last->file == p.file && last->rubric == p.rubric)) continue;
     results_.push_back(p);
+    last = &p;
   }
   resultWord_ = RowAt(row).word;
   return ResultCount();

@@ -9,7 +9,7 @@ lumetra_test(repertory_search_tests
 # The index over the sample books against a scan of their texts; builds the sample root with the writers of
 # the books and of the index only.
 lumetra_test(repertory_search_sample_tests
-  SOURCES tests/SampleSearchTest.cpp ${PROJECT_SOURCE_DIR}/tools/sampledata/SampleData.cpp
+  SOURCES tests/SampleSearchTest.cpp tests/QueryProtocol.h ${PROJECT_SOURCE_DIR}/tools/sampledata/SampleData.cpp
           ${PROJECT_SOURCE_DIR}/tools/sampledata/FoldersSample.cpp
           ${PROJECT_SOURCE_DIR}/tools/sampledata/RemedySample.cpp
           ${PROJECT_SOURCE_DIR}/tools/sampledata/RepertorySample.cpp

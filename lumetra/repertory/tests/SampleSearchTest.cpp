@@ -8,6 +8,7 @@
 
 #include "lumetra/repertory/ChapterReader.h"
 #include "lumetra/repertory/RepSrCls.h"
+#include "lumetra/repertory/tests/QueryProtocol.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
@@ -36,7 +37,7 @@ struct ScannedRubric {
   Words own, path, subtree;  // path: the rubric and its ancestors; subtree: the rubric and its descendants
 };
 
-enum class Op { Word, Or, And, Not };
+using lumetra::testing::Op;
 
 class SampleSearch : public ::testing::Test {
  protected:
@@ -86,7 +87,7 @@ class SampleSearch : public ::testing::Test {
     return hits;
   }
 
-  // The callers' protocol: every repertory in two windows, the rows combined and added to the results.
+  // The callers' protocol, from the look-ups to the hits.
   static std::set<Hit> IndexQuery(lumetra::CRepSrCls& engine, Op op, const std::string& a, const std::string& b) {
     engine.ClearWordLists();
     engine.ResetResults();
@@ -94,28 +95,7 @@ class SampleSearch : public ::testing::Test {
     if (op != Op::Word) {
       EXPECT_EQ(engine.LookupWord(1, b), 1) << b;
     }
-    std::vector<std::string> names;
-    std::vector<int> ends;
-    int repertories = engine.GetRepertoryFiles(names, ends);
-    for (int i = 0; i < repertories; ++i) {
-      std::string file = names[std::size_t(i)] + ".idx";
-      for (int window = 0; window < 2; ++window) {
-        for (int row = 0; row < (op == Op::Word ? 1 : 2); ++row) {
-          int pos = 0;
-          if (window == 0)
-            engine.FindWordPostings(row ? b : a, 1, row, pos, file, i);
-          else
-            engine.ReadPostingsByFile(row, 1, file, i);
-        }
-        switch (op) {
-          case Op::Word: engine.AddResults(0); break;
-          case Op::Or: engine.OrRow(1, engine.OrRow(0, 0)), engine.AddResults(49); break;
-          case Op::And: engine.AndRows(0, 1, 0, 25), engine.AddResults(25); break;
-          case Op::Not: engine.NotRows(0, 1, 0, 25), engine.AddResults(25); break;
-        }
-        if (window == 0) engine.NextFileWindow();
-      }
-    }
+    lumetra::testing::ReadAndCombine(engine, op, a, b);
     std::set<Hit> hits;
     for (int i = 0; i < engine.ResultCount(); ++i) hits.insert({engine.Result(i).file, engine.Result(i).rubric});
     return hits;
