@@ -1,5 +1,6 @@
 #include "platform/base/Prompt.h"
 
+#include <atomic>
 #include <iostream>
 
 namespace platform {
@@ -14,12 +15,15 @@ class FallbackPrompter : public Prompter {
 };
 
 FallbackPrompter gFallback;
-Prompter* gPrompter = nullptr;
+std::atomic<Prompter*> gPrompter = nullptr;
 
 }  // namespace
 
 void SetPrompter(Prompter* prompter) { gPrompter = prompter; }
-Prompter* CurrentPrompter() { return gPrompter ? gPrompter : &gFallback; }
+Prompter* CurrentPrompter() {
+  Prompter* p = gPrompter;
+  return p ? p : &gFallback;
+}
 
 PromptAnswer Prompt(const PromptRequest& request) { return CurrentPrompter()->Ask(request); }
 
@@ -48,7 +52,18 @@ PromptAnswer AnswerOfButton(PromptButtons buttons, int index) {
 ScriptedPrompter::ScriptedPrompter() : previous_(gPrompter) { SetPrompter(this); }
 ScriptedPrompter::~ScriptedPrompter() { SetPrompter(previous_); }
 
+void ScriptedPrompter::Queue(PromptAnswer answer) {
+  std::lock_guard lock(mutex_);
+  answers_.push_back(answer);
+}
+
+void ScriptedPrompter::Clear() {
+  std::lock_guard lock(mutex_);
+  requests_.clear();
+}
+
 PromptAnswer ScriptedPrompter::Ask(const PromptRequest& request) {
+  std::lock_guard lock(mutex_);
   requests_.push_back(request);
   if (answers_.empty()) return AnswerOfButton(request.buttons, request.defaultButton);
   PromptAnswer a = answers_.front();
@@ -57,6 +72,7 @@ PromptAnswer ScriptedPrompter::Ask(const PromptRequest& request) {
 }
 
 std::vector<std::string> ScriptedPrompter::Texts() const {
+  std::lock_guard lock(mutex_);
   std::vector<std::string> t;
   for (const auto& r : requests_) t.push_back(r.text);
   return t;

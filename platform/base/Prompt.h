@@ -2,7 +2,11 @@
 // The prompt service: every message box of the suite goes through Prompt(). The program installs a prompter
 // that shows a real message box; tests install a ScriptedPrompter that records each prompt and returns queued
 // answers. Texts are Windows-1252 like all other installed text.
+//
+// Prompt() may be called from any thread: the installed prompter is read atomically, the scripted prompter
+// guards its queues, and the program's prompter shows the box on the GUI thread while the caller waits.
 #include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -46,14 +50,16 @@ class ScriptedPrompter : public Prompter {
   ScriptedPrompter(const ScriptedPrompter&) = delete;
   ScriptedPrompter& operator=(const ScriptedPrompter&) = delete;
 
-  void Queue(PromptAnswer answer) { answers_.push_back(answer); }
+  void Queue(PromptAnswer answer);
   PromptAnswer Ask(const PromptRequest& request) override;
 
+  // Read these once the prompting threads are done.
   const std::vector<PromptRequest>& Requests() const { return requests_; }
   std::vector<std::string> Texts() const;
-  void Clear() { requests_.clear(); }
+  void Clear();
 
  private:
+  mutable std::mutex mutex_;
   std::deque<PromptAnswer> answers_;
   std::vector<PromptRequest> requests_;
   Prompter* previous_ = nullptr;

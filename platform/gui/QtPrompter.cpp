@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QThread>
 #include <vector>
 
 #include "platform/gui/QtText.h"
@@ -48,6 +50,15 @@ PromptAnswer AnswerOf(int button) {
 }  // namespace
 
 PromptAnswer QtPrompter::Ask(const PromptRequest& request) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() == app->thread()) return Show(request);
+  PromptAnswer answer = PromptAnswer::Ok;
+  QMetaObject::invokeMethod(
+      app, [&] { answer = Show(request); }, Qt::BlockingQueuedConnection);
+  return answer;
+}
+
+PromptAnswer QtPrompter::Show(const PromptRequest& request) const {
   QMessageBox box(IconOf(request.icon), request.caption.empty() ? defaultCaption_ : ToQString(request.caption),
                   ToQString(request.text), QMessageBox::NoButton, QApplication::activeWindow());
   auto buttons = ButtonsOf(request.buttons);

@@ -1,5 +1,7 @@
 #pragma once
 // The program's prompter: a QMessageBox with the request's text, caption, buttons, icon and default button.
+// Called from a worker thread, it shows the box on the GUI thread and blocks the worker until it is answered;
+// the GUI thread must therefore not wait for that worker while the worker may prompt.
 #include <QString>
 
 #include "platform/base/Prompt.h"
@@ -14,6 +16,8 @@ class QtPrompter : public Prompter {
   PromptAnswer Ask(const PromptRequest& request) override;
 
  private:
+  PromptAnswer Show(const PromptRequest& request) const;
+
   QString defaultCaption_;
 };
 

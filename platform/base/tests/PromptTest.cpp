@@ -2,6 +2,9 @@
 
 #include "platform/base/Prompt.h"
 
+#include <atomic>
+#include <thread>
+
 using namespace platform;
 
 TEST(Prompt, ScriptedPrompterRecordsAndAnswers) {
@@ -18,4 +21,19 @@ TEST(Prompt, ScriptedPrompterRecordsAndAnswers) {
   }
   Prompt("after");
   EXPECT_EQ(outer.Texts(), std::vector<std::string>{"after"});  // the inner one restored the outer
+}
+
+TEST(Prompt, ScriptedPrompterTakesPromptsFromSeveralThreads) {
+  ScriptedPrompter p;
+  for (int i = 0; i < 50; ++i) p.Queue(PromptAnswer::No);
+  std::vector<std::thread> threads;
+  std::atomic<int> no = 0;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 25; ++i)
+        if (Prompt("Delete?", PromptButtons::YesNo) == PromptAnswer::No) ++no;
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(p.Requests().size(), 100u);
+  EXPECT_EQ(no, 50);  // each queued answer given once, the rest the default button
 }
