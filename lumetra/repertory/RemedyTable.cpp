@@ -4,17 +4,12 @@
 
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
 namespace lumetra {
 namespace {
 
 constexpr std::size_t kMaxFieldChars = 200;  // longest abbreviation field and name line of "fulldrug.txt"
-
-void ReportFile(const std::string& text, const std::filesystem::path& path) {
-  platform::Prompt(text, platform::PromptButtons::Ok, platform::PromptIcon::None, path.string());
-}
 
 // The text from `pos` up to and including `stop`, at most kMaxFieldChars characters; `pos` moves past it.
 std::string_view TakeField(std::string_view text, std::size_t& pos, char stop) {
@@ -44,7 +39,7 @@ bool CRemedyTable::LoadDrugFiles(const std::filesystem::path& dataRoot) {
   try {
     drug_ = platform::ReadFileText(drugPath);
   } catch (const platform::IoError&) {
-    ReportFile("Error opening file", drugPath);
+    Report("Error opening file", drugPath);
     return false;
   }
   drugL_.assign(std::size_t(DrugCount()), 0);
@@ -55,15 +50,19 @@ bool CRemedyTable::LoadDrugFiles(const std::filesystem::path& dataRoot) {
     for (auto& value : drugL_) {
       if (in.Remaining() < 4) {
         // Remedies past the end of a short file keep the value 0.
-        ReportFile("Error reading File", drugLPath);
+        Report("Error reading File", drugLPath);
         break;
       }
       value = in.U32();
     }
   } catch (const platform::IoError&) {
-    ReportFile("Error opening file", drugLPath);
+    Report("Error opening file", drugLPath);
   }
   return true;
+}
+
+void CRemedyTable::Report(const std::string& text, const std::filesystem::path& path) {
+  messages_.push_back({text, path.string()});
 }
 
 std::string CRemedyTable::DrugRecordText(std::size_t position) const {
@@ -77,7 +76,7 @@ void CRemedyTable::LoadFullNames(const std::filesystem::path& dataRoot) {
   try {
     text = platform::ReadFileText(path);
   } catch (const platform::IoError&) {
-    ReportFile("Error reading File", path);
+    Report("Error reading File", path);
     return;
   }
   std::size_t pos = 0;
@@ -92,7 +91,7 @@ void CRemedyTable::LoadFullNames(const std::filesystem::path& dataRoot) {
     RemedyData data{std::string(field.substr(0, kDrugRecordSize)), int(records_.size()), std::string(line)};
     bool mismatch = !platform::EqualsNoCase(drugAbbreviation, data.abbreviation);
     records_.push_back(std::move(data));
-    if (mismatch) platform::Prompt("Mismatch");
+    if (mismatch) messages_.push_back({"Mismatch", {}});
   }
 }
 

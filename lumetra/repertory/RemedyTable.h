@@ -5,7 +5,7 @@
 //                   record's position (from 0); records are in ascending order of abbreviation, ignoring case
 //   "drugl.dat"     one u32 per remedy, in the same order: the property value (flag bits)
 //   "fulldrug.txt"  one line per remedy, in the same order: abbreviation "*" full name CR LF
-// Failures are reported through the prompt service with the table's own texts, and the table keeps what it
+// Failures are kept as the table's own texts (LoadMessages) for the caller to show, and the table keeps what it
 // could load: a missing "drug.dat" leaves it empty, a missing "fulldrug.txt" leaves it without names.
 //
 // Keys: after loading, the names are sorted by abbreviation and record i is stored under key i; with
@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "lumetra/repertory/EngineMessage.h"
 
 namespace lumetra {
 
@@ -52,7 +54,11 @@ class CRemedyTable {
   // The record under `key`, or nullptr.
   const RemedyData* Find(int key) const;
 
+  // What went wrong while loading, in order; a file's path is the caption.
+  const EngineMessages& LoadMessages() const { return messages_; }
+
  private:
+  void Report(const std::string& text, const std::filesystem::path& path);
   bool LoadDrugFiles(const std::filesystem::path& dataRoot);
   void LoadFullNames(const std::filesystem::path& dataRoot);
   void SortByAbbreviation();
@@ -61,6 +67,7 @@ class CRemedyTable {
   std::string drug_;                  // "drug.dat" whole
   std::vector<std::uint32_t> drugL_;  // "drugl.dat", one value per "drug.dat" record
   std::vector<RemedyData> records_;   // index = key
+  EngineMessages messages_;
 };
 
 // Removes trailing CR, LF, blank, "." and ":" (how abbreviations are compared).

@@ -1,10 +1,10 @@
 #include "lumetra/repertory/RepSrCls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/RowOps.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
 namespace lumetra {
@@ -12,10 +12,6 @@ namespace {
 
 constexpr const char* kIndexErrorText = "Error in index files";
 constexpr std::size_t kMaxOpenChapters = 64;
-
-void Say(const std::string& text, const std::string& caption = {}) {
-  platform::Prompt(text, platform::PromptButtons::Ok, platform::PromptIcon::Warning, caption);
-}
 
 RepPosting DecodePosting(const std::uint8_t* p) {
   auto u16 = [&](int i) { return int(p[2 * i]) | (int(p[2 * i + 1]) << 8); };
@@ -41,11 +37,17 @@ CRepSrCls::CRepSrCls(const std::filesystem::path& dataRoot, int repRecSize) {
     index_ = RepWordIndex::Load(dataRoot, repRecSize);
     m_Fnamemap = index_->Chapters();
   } catch (const WordIndexError& e) {
-    Say(e.what());
+    Report(e.what());
   }
 }
 
 CRepSrCls::~CRepSrCls() = default;
+
+void CRepSrCls::Report(std::string text, std::string caption) {
+  messages_.push_back({std::move(text), std::move(caption)});
+}
+
+EngineMessages CRepSrCls::TakeMessages() { return std::exchange(messages_, {}); }
 
 void CRepSrCls::ResetResults() { results_.clear(); }
 
@@ -120,7 +122,7 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
   if (!fromRuns) FindRepertoryRange(postingFile);
   const platform::FileReader* file = index_->PostingFile(postingFile);
   if (!file) {
-    Say(fromRuns ? "Error Opening File strFileName" : "Eror Opening File *.idx");
+    Report(fromRuns ? "Error Opening File strFileName" : "Eror Opening File *.idx");
     return 0;
   }
   WordRow& r = RowAt(row);
@@ -147,7 +149,7 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
       }
     }
   }
-  if (corrupt) Say(kIndexErrorText);
+  if (corrupt) Report(kIndexErrorText);
   if (!std::is_sorted(r.entries.begin(), r.entries.end(), ComparePostings))
     std::stable_sort(r.entries.begin(), r.entries.end(), ComparePostings);
   if (row < kCountedRows) rowTotals_[std::size_t(row)] += int(r.entries.size() - before);
@@ -277,7 +279,7 @@ bool CRepSrCls::ReadHit(int i, Hit& hit, const HitMessages& messages) {
   const RepPosting& result = results_[std::size_t(i)];
   auto entry = m_Fnamemap.find(result.file);
   if (entry == m_Fnamemap.end()) {
-    Say(messages.missingEntry);
+    Report(messages.missingEntry);
     return false;
   }
   hit.chapter = &entry->second;
@@ -286,7 +288,7 @@ bool CRepSrCls::ReadHit(int i, Hit& hit, const HitMessages& messages) {
     std::filesystem::path path;
     std::unique_ptr<ChapterReader> opened = OpenChapter(entry->second, path);
     if (!opened) {
-      Say(messages.cannotOpen, path.string());
+      Report(messages.cannotOpen, path.string());
       return false;
     }
     if (chapterReaders_.size() >= kMaxOpenChapters) chapterReaders_.clear();
@@ -296,16 +298,16 @@ bool CRepSrCls::ReadHit(int i, Hit& hit, const HitMessages& messages) {
   try {
     hit.record = hit.reader->ReadRecord(std::size_t(result.rubric));
   } catch (const RecordTooLongError&) {
-    Say(messages.tooLong);
+    Report(messages.tooLong);
     return false;
   } catch (const RemedyListTooLongError&) {
-    Say(messages.remediesTooLong);
+    Report(messages.remediesTooLong);
     return false;
   } catch (const platform::IoError&) {
-    Say(messages.cannotOpen, hit.reader->Paths().ndxFile.string());
+    Report(messages.cannotOpen, hit.reader->Paths().ndxFile.string());
     return false;
   } catch (const platform::FormatError&) {
-    Say(kIndexErrorText);
+    Report(kIndexErrorText);
     return false;
   }
   hit.record.bookCode = BookCodeFromFolder(entry->second.Folder);
@@ -317,9 +319,9 @@ bool CRepSrCls::ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ance
     ancestors = hit.reader->ReadAncestors(hit.record);
     return true;
   } catch (const RecordTooLongError&) {
-    Say(tooLong);
+    Report(tooLong);
   } catch (const platform::FormatError&) {
-    Say("Error data not found!");
+    Report("Error data not found!");
   }
   return false;
 }
@@ -395,7 +397,7 @@ int CRepSrCls::DispWords(std::vector<std::string>& words, int mode, int start, i
   for (int r = first; r < last; ++r) {
     std::string w = index_->WordAt(std::size_t(r));
     if (w.size() >= kIndexWordSize) {
-      Say("Exceeds array memory in DispWords");
+      Report("Exceeds array memory in DispWords");
       w.resize(kIndexWordSize - 1);
     }
     w = platform::AsciiLowerCopy(w);
@@ -414,7 +416,7 @@ void CRepSrCls::CountWordHits(int wordCount, const std::vector<std::string>& pos
   for (std::size_t i = 0; i < reps; ++i) {
     const platform::FileReader* file = index_->PostingFile(postingFiles[i]);
     if (!file) {
-      Say("Eror Opening File *.idx");
+      Report("Eror Opening File *.idx");
       continue;
     }
     for (int j = 0; j < wordCount; ++j) {
@@ -426,7 +428,7 @@ void CRepSrCls::CountWordHits(int wordCount, const std::vector<std::string>& pos
           platform::Bytes head = file->ReadAt(cursor.run, 2);
           counts[std::size_t(j)][i] += head[0] | (head[1] << 8);
         } catch (const platform::FormatError&) {
-          Say(kIndexErrorText);
+          Report(kIndexErrorText);
           return;
         }
       }
@@ -440,7 +442,7 @@ int CRepSrCls::GetRepertoryFiles(std::vector<std::string>& names, std::vector<in
   if (!index_) return 0;
   const auto& reps = index_->Repertories();
   if (reps.size() >= std::size_t(kMaxRepertories)) {
-    Say("Error in Search");
+    Report("Error in Search");
     return 0;
   }
   for (const auto& rep : reps) {

@@ -9,8 +9,8 @@
 // combine the rows (OrRow, AndRows, NotRows) and AddResults; NextFileWindow, ReadPostingsByFile of every row,
 // combine and AddResults again.
 //
-// Failures are reported through the prompt service with the engine's messages; the operation returns 0 and
-// the engine stays usable. An engine whose index could not be loaded finds no words.
+// Failures are kept as messages (the user's texts) for the caller to show, in the order they happened; the
+// operation returns 0 and the engine stays usable. An engine whose index could not be loaded finds no words.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "lumetra/repertory/ChapterReader.h"
+#include "lumetra/repertory/EngineMessage.h"
 #include "lumetra/repertory/RubricRecord.h"
 #include "lumetra/repertory/WordIndex.h"
 #include "lumetra/repertory/WordIndexFormat.h"
@@ -47,6 +48,10 @@ class CRepSrCls {
   CRepSrCls& operator=(const CRepSrCls&) = delete;
 
   bool HasIndex() const { return index_ != nullptr; }
+
+  // The messages reported since the last TakeMessages (the load failure of the constructor included).
+  const EngineMessages& Messages() const { return messages_; }
+  EngineMessages TakeMessages();
 
   // Query steps.
   void ResetResults();
@@ -88,13 +93,13 @@ class CRepSrCls {
 
   // Writes the result list as the user repertory `name` in "repdata\User": mode 0 overwrites, 1 writes a new
   // chapter, 2 appends. `name` is cut at its first "." in place. `onStep` (optional) is called once per result
-  // before it is written, for a progress dialog. Returns true when the chapter was written; every outcome is
-  // reported to the user.
+  // before it is written, for a progress dialog. Returns true when the chapter was written; every outcome,
+  // success included, leaves its message for the user.
   bool SaveAsUserRepertory(std::string& name, int mode, const std::function<void()>& onStep = {});
 
   static std::string MakeSymKey(std::string_view text) { return lumetra::MakeSymKey(text); }
 
-  // The chapter table ("filedesc.txt") with this engine's selected flags.
+  // The chapter catalogue by file number, with this engine's selected flags.
   std::map<int, ChapterEntry>& ChapterTable() { return m_Fnamemap; }
   const std::map<int, ChapterEntry>& ChapterTable() const { return m_Fnamemap; }
 
@@ -116,6 +121,7 @@ class CRepSrCls {
     RubricRecord record;
   };
 
+  void Report(std::string text, std::string caption = {});
   bool ValidRow(int row) const { return row >= 0 && row < kRows; }
   WordRow& RowAt(int row) { return rows_[std::size_t(row)]; }
   int ReadWindow(int row, int allChapters, int position, std::string_view postingFile, int column, bool fromRuns);
@@ -133,7 +139,7 @@ class CRepSrCls {
     const char* tooLong;          // a record of 10000 bytes or more
     const char* remediesTooLong;  // a remedy list of 3001 bytes or more
   };
-  // Reads result i through the engine's open chapter files; on failure shows the message and returns false.
+  // Reads result i through the engine's open chapter files; on failure reports the message and returns false.
   bool ReadHit(int i, Hit& hit, const HitMessages& messages);
   bool ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors, const char* tooLong);
 
@@ -146,6 +152,7 @@ class CRepSrCls {
   int windowLow_ = 0, windowHigh_ = 0;
   int rangeStart_ = 0, rangeEnd_ = 0;
   std::atomic<int> progress_{0};
+  EngineMessages messages_;
   std::map<int, std::unique_ptr<ChapterReader>> chapterReaders_;  // by file number, opened on first use
 };
 

@@ -14,7 +14,6 @@
 #include "lumetra/repertory/ChapterWriter.h"
 #include "lumetra/repertory/RepSrCls.h"
 #include "platform/base/DataPath.h"
-#include "platform/base/Prompt.h"
 
 namespace lumetra {
 namespace {
@@ -23,10 +22,6 @@ constexpr const char* kCannotOpen = "Error opening file !";
 constexpr const char* kSaved =
     "Search results successfully saved as User Repertory.\nUse My Repertory->User Repertory to access saved "
     "Repertory.";
-
-void Say(const std::string& text, const std::string& caption = {}) {
-  platform::Prompt(text, platform::PromptButtons::Ok, platform::PromptIcon::Warning, caption);
-}
 
 std::uint16_t LevelFor(const RubricRecord& record) {
   int level = LevelOfText(record.text);
@@ -39,12 +34,12 @@ bool CRepSrCls::SaveAsUserRepertory(std::string& name, int mode, const std::func
   name = name.substr(0, name.find('.'));
   progress_ = 0;
   if (!index_) {
-    Say(kCannotOpen, name);
+    Report(kCannotOpen, name);
     return false;
   }
   const std::filesystem::path userDir = platform::ResolveDataPath(index_->RepdataRoot(), "User");
   if (!platform::IsPlainFileName(name) || mode < 0 || mode > 2) {
-    Say(kCannotOpen, (userDir / name).string());
+    Report(kCannotOpen, (userDir / name).string());
     return false;
   }
   const ChapterPaths paths = ChapterPaths::ForChapter(index_->RepdataRoot(), "User", name);
@@ -55,7 +50,7 @@ bool CRepSrCls::SaveAsUserRepertory(std::string& name, int mode, const std::func
     try {
       writer = ChapterWriter::Continuing(ReadChapterImage(paths));
     } catch (const std::exception&) {
-      Say(kCannotOpen, paths.newFile.string());
+      Report(kCannotOpen, paths.newFile.string());
       return false;
     }
   }
@@ -77,10 +72,10 @@ bool CRepSrCls::SaveAsUserRepertory(std::string& name, int mode, const std::func
     }
     writer.WriteFiles(paths);
   } catch (const std::exception&) {
-    Say(kCannotOpen, paths.newFile.string());
+    Report(kCannotOpen, paths.newFile.string());
     return false;
   }
-  Say(kSaved);
+  Report(kSaved);
   return true;
 }
 

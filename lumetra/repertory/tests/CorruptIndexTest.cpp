@@ -4,10 +4,10 @@
 
 #include "IndexFixture.h"
 #include "lumetra/repertory/RepSrCls.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 
 using lumetra::CRepSrCls;
+using lumetra::MessageTexts;
 
 namespace {
 
@@ -19,7 +19,6 @@ class CorruptIndexTest : public ::testing::Test {
   }
   std::filesystem::path Repdata(const char* name) { return dir / "repdata" / name; }
   platform::TempDir dir;
-  platform::ScriptedPrompter prompter;
 };
 
 TEST_F(CorruptIndexTest, MissingOrUnreadableFilesLeaveAnEngineThatFindsNothing) {
@@ -43,10 +42,9 @@ TEST_F(CorruptIndexTest, MissingOrUnreadableFilesLeaveAnEngineThatFindsNothing) 
       std::filesystem::remove(Repdata(c.file));
     else
       fixture::WriteFile(Repdata(c.file), c.content);
-    prompter.Clear();
     CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
     EXPECT_FALSE(engine.HasIndex()) << c.file;
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{c.message}) << c.file;
+    EXPECT_EQ(MessageTexts(engine.Messages()), std::vector<std::string>{c.message}) << c.file;
     EXPECT_EQ(engine.LookupWord(0, "anger"), 0);
     std::vector<std::string> words;
     EXPECT_EQ(engine.DispWords(words, 0, 0, 0), 0);
@@ -56,10 +54,9 @@ TEST_F(CorruptIndexTest, MissingOrUnreadableFilesLeaveAnEngineThatFindsNothing) 
 
 TEST_F(CorruptIndexTest, RecordSizesTheIndexCannotHaveAreRefused) {
   for (int size : {0, 25, 25 + 4 * 101}) {
-    prompter.Clear();
     CRepSrCls engine(dir.Path(), size);
     EXPECT_FALSE(engine.HasIndex()) << size;
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error in index files"}) << size;
+    EXPECT_EQ(MessageTexts(engine.Messages()), std::vector<std::string>{"Error in index files"}) << size;
   }
 }
 
@@ -74,7 +71,8 @@ TEST_F(CorruptIndexTest, TruncatedWordListAndLetterOffsetsPastItsEnd) {
   CRepSrCls wild(dir.Path(), fixture::kSmallRecordSize);
   EXPECT_EQ(wild.LookupWord(0, "violent"), 0);
   EXPECT_EQ(wild.LookupWord(0, "anger"), 1);
-  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_TRUE(engine.Messages().empty());
+  EXPECT_TRUE(wild.Messages().empty());
 }
 
 TEST_F(CorruptIndexTest, RunsOutsideThePostingFileAreReportedNotRead) {
@@ -88,14 +86,13 @@ TEST_F(CorruptIndexTest, RunsOutsideThePostingFileAreReportedNotRead) {
   fixture::WriteFile(Repdata("booka.idx"), idx);
   CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
   for (const char* word : {"anger", "ear"}) {
-    prompter.Clear();
+    engine.TakeMessages();
     engine.ClearWordLists();
     ASSERT_EQ(engine.LookupWord(0, word), 1);
     int pos = 0;
     EXPECT_EQ(engine.ReadPostings(0, 1, pos, "booka.idx", 0), 0) << word;
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error in index files"}) << word;
+    EXPECT_EQ(MessageTexts(engine.TakeMessages()), std::vector<std::string>{"Error in index files"}) << word;
     std::vector<std::vector<int>> counts;
-    prompter.Clear();
     engine.CountWordHits(1, {"booka.idx"}, {0}, counts);
   }
 }
@@ -111,7 +108,7 @@ TEST_F(CorruptIndexTest, PostingsThatDoNotMatchTheChapterAreReported) {
   engine.AddResults(0);
   std::string text;
   EXPECT_EQ(engine.ReadSymptoms(0, text), 0);
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error in index files"});
+  EXPECT_EQ(MessageTexts(engine.Messages()), std::vector<std::string>{"Error in index files"});
 
   engine.ResetResults();
   fixture::WriteFile(Repdata("fnamemap.txt"), "booka.idx:2\r\nmervale.idx:8\r\n");
@@ -120,9 +117,8 @@ TEST_F(CorruptIndexTest, PostingsThatDoNotMatchTheChapterAreReported) {
   pos = 0;
   wide.ReadPostings(0, 1, pos, "mervale.idx", 1);
   ASSERT_EQ(wide.AddResults(0), 1);
-  prompter.Clear();
   EXPECT_EQ(wide.ReadSymptoms(0, text), 0);
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error in Lookup table m_Fnamemap !"});
+  EXPECT_EQ(MessageTexts(wide.Messages()), std::vector<std::string>{"Error in Lookup table m_Fnamemap !"});
 }
 
 TEST_F(CorruptIndexTest, OverlongWordsAndPostingFileNames) {
@@ -135,10 +131,9 @@ TEST_F(CorruptIndexTest, OverlongWordsAndPostingFileNames) {
   EXPECT_EQ(engine.FindWordPostings(std::string(500, 'q'), 1, 0, pos, "booka.idx", 0), 0);
   EXPECT_EQ(engine.RowWord(0).size(), 49u);
   for (const char* name : {"../repdata/booka.idx", "/etc/passwd", "missing.idx"}) {
-    prompter.Clear();
     pos = 0;
     EXPECT_EQ(engine.FindWordPostings("anger", 1, 0, pos, name, 0), 1) << name;
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Eror Opening File *.idx"}) << name;
+    EXPECT_EQ(MessageTexts(engine.TakeMessages()), std::vector<std::string>{"Eror Opening File *.idx"}) << name;
   }
   pos = 0;
   EXPECT_EQ(engine.FindWordPostings("anger", 1, 0, pos, "booka.idx", 7), 1);  // no such column
@@ -153,7 +148,7 @@ TEST_F(CorruptIndexTest, AWordFillingAll25BytesIsCutInTheWordList) {
   engine.DispWords(words, 0, 0, 0);
   ASSERT_EQ(words.size(), 1u);
   EXPECT_EQ(words[0], "Z" + std::string(23, 'z'));
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Exceeds array memory in DispWords"});
+  EXPECT_EQ(MessageTexts(engine.Messages()), std::vector<std::string>{"Exceeds array memory in DispWords"});
   EXPECT_EQ(engine.LookupWord(0, word), 1);
   EXPECT_EQ(engine.LookupWord(0, word + "zzz"), 1);  // only the first 25 characters count
 }

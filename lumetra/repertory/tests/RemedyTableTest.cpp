@@ -4,7 +4,6 @@
 #include "lumetra/repertory/RemedyTable.h"
 #include "lumetra/repertory/RemedyTableFiles.h"
 #include "platform/base/DataPath.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 
 using lumetra::CRemedyTable;
@@ -29,7 +28,6 @@ class RemedyFiles : public ::testing::Test {
   }
   std::string Path(const char* name) const { return (tmp / "Datfile" / name).string(); }
   platform::TempDir tmp;
-  platform::ScriptedPrompter prompter;
 };
 
 const char kDrug[] = "Acon.     Calc      Calc-ar   Nat-m     ";
@@ -43,7 +41,7 @@ const std::string kDrugL = Le32({1u << 19, 1u << 20, (1u << 20) | 1u, 1u << 20})
 TEST_F(RemedyFiles, LooksUpNumbersNamesAndProperties) {
   Write(kDrug, &kDrugL, kFullDrug);
   CRemedyTable table(tmp.Path());
-  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_TRUE(table.LoadMessages().empty());
   EXPECT_EQ(table.RecordCount(), 4);
   EXPECT_EQ(table.DrugCount(), 4);
 
@@ -94,7 +92,7 @@ TEST_F(RemedyFiles, EmptyFilesGiveAnEmptyTable) {
   CRemedyTable table(tmp.Path());
   EXPECT_EQ(table.RecordCount(), 0);
   EXPECT_EQ(table.GetRemedyNumber(0), 0);
-  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_TRUE(table.LoadMessages().empty());
 }
 
 TEST_F(RemedyFiles, ReportsMissingFiles) {
@@ -102,28 +100,24 @@ TEST_F(RemedyFiles, ReportsMissingFiles) {
   {
     CRemedyTable table(tmp.Path());
     EXPECT_EQ(table.RecordCount(), 0);
-    ASSERT_EQ(prompter.Requests().size(), 1u);
-    EXPECT_EQ(prompter.Requests()[0].text, "Error opening file");
-    EXPECT_EQ(prompter.Requests()[0].caption, (tmp / "Datfile" / "drug.dat").string());
+    EXPECT_EQ(table.LoadMessages(),
+              (lumetra::EngineMessages{{"Error opening file", (tmp / "Datfile" / "drug.dat").string()}}));
   }
-  prompter.Clear();
   std::filesystem::remove_all(tmp / "Datfile");
   platform::ClearDataPathCache();
   Write(kDrug, nullptr, kFullDrug);
   {
     CRemedyTable table(tmp.Path());  // names load; properties are 0
-    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Error opening file"}));
+    EXPECT_EQ(lumetra::MessageTexts(table.LoadMessages()), (std::vector<std::string>{"Error opening file"}));
     EXPECT_EQ(table.RecordCount(), 4);
     EXPECT_EQ(table.GetDrugLValue(0), 0u);
   }
-  prompter.Clear();
   std::filesystem::remove_all(tmp / "Datfile");
   platform::ClearDataPathCache();
   Write(kDrug, &kDrugL, nullptr);
   {
     CRemedyTable table(tmp.Path());  // properties and look-up by abbreviation work; no names
-    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Error reading File"}));
-    EXPECT_EQ(prompter.Requests()[0].caption, Path("fulldrug.txt"));
+    EXPECT_EQ(table.LoadMessages(), (lumetra::EngineMessages{{"Error reading File", Path("fulldrug.txt")}}));
     EXPECT_EQ(table.RecordCount(), 0);
     EXPECT_EQ(table.GetDrugLValue(1), 1u << 20);
     std::string text = "calc";
@@ -141,7 +135,8 @@ TEST_F(RemedyFiles, ReportsEachMismatchingLineAndKeepsIt) {
   CRemedyTable table(tmp.Path());
   // The short "drugl.dat", then one "Mismatch" for each line that differs from "drug.dat" (the line without
   // "*" runs on into the next line's abbreviation field; the extra last line has no "drug.dat" record).
-  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Error reading File", "Mismatch", "Mismatch", "Mismatch"}));
+  EXPECT_EQ(lumetra::MessageTexts(table.LoadMessages()),
+            (std::vector<std::string>{"Error reading File", "Mismatch", "Mismatch", "Mismatch"}));
   EXPECT_EQ(table.GetDrugLValue(2), 0u);
   std::string abbreviation;
   table.GetAbbreviation(1, abbreviation);
@@ -164,7 +159,7 @@ TEST_F(RemedyFiles, NamesThatDifferOnlyInCaseKeepTheirNumbers) {
   EXPECT_EQ(rows[2].abbreviation, "cob-n");
   EXPECT_EQ(rows[3].abbreviation, "Cob-n");
   CRemedyTable table(tmp.Path());
-  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_TRUE(table.LoadMessages().empty());
   for (int key = 0; key < 5; ++key) {
     EXPECT_EQ(table.GetRemedyNumber(key), key);
     EXPECT_EQ(table.Find(key)->fullName, rows[std::size_t(key)].fullName);

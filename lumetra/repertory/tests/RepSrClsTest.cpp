@@ -3,7 +3,6 @@
 
 #include "IndexFixture.h"
 #include "lumetra/repertory/RepSrCls.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 
 using lumetra::CRepSrCls;
@@ -28,7 +27,6 @@ class ResultsTest : public ::testing::Test {
     engine.AddResults(0);
   }
   platform::TempDir dir;
-  platform::ScriptedPrompter prompter;
 };
 
 TEST_F(ResultsTest, ReadsTextRemediesAndPaths) {
@@ -68,7 +66,7 @@ TEST_F(ResultsTest, ReadsTextRemediesAndPaths) {
   EXPECT_EQ(path, "unchanged");  // a main rubric has no ancestors
   EXPECT_EQ(count, 2);
   EXPECT_EQ(remedies, fixture::Bytes({'3', 33, 34, '1', 34, 33}));
-  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_TRUE(engine.Messages().empty());
 }
 
 TEST_F(ResultsTest, KeepsChaptersOpenAcrossHitsAndReportsMissingOnes) {
@@ -78,7 +76,7 @@ TEST_F(ResultsTest, KeepsChaptersOpenAcrossHitsAndReportsMissingOnes) {
   ASSERT_EQ(engine.ReadSymptoms(0, text), 1);
   std::filesystem::rename(dir / "repdata" / "BOOKA" / "mind.new", dir / "repdata" / "BOOKA" / "gone.new");
   EXPECT_EQ(engine.ReadSymptoms(0, text), 1);  // read through the file opened for the first hit
-  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_TRUE(engine.Messages().empty());
 
   CRepSrCls fresh(dir.Path(), fixture::kSmallRecordSize);
   Search(fresh, "night");
@@ -86,9 +84,9 @@ TEST_F(ResultsTest, KeepsChaptersOpenAcrossHitsAndReportsMissingOnes) {
   std::string path;
   int file = 0;
   EXPECT_EQ(fresh.GetRecInfo(record, path, 0, file), 0);
-  ASSERT_EQ(prompter.Requests().size(), 1u);
-  EXPECT_EQ(prompter.Requests()[0].text, "Error Opening File !");
-  EXPECT_NE(prompter.Requests()[0].caption.find("mind.new"), std::string::npos);
+  ASSERT_EQ(fresh.Messages().size(), 1u);
+  EXPECT_EQ(fresh.Messages()[0].text, "Error Opening File !");
+  EXPECT_NE(fresh.Messages()[0].caption.find("mind.new"), std::string::npos);
 
   EXPECT_EQ(fresh.ReadSymptoms(7, text), 0);  // no such result
 }

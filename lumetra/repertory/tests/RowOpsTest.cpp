@@ -8,7 +8,6 @@
 #include "IndexFixture.h"
 #include "lumetra/repertory/RepSrCls.h"
 #include "lumetra/repertory/RowOps.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 
 using lumetra::RepPosting;
@@ -102,7 +101,6 @@ class EngineRowsTest : public ::testing::Test {
     engine.ReadPostings(row, 1, pos, "win.idx", 0);
   }
   platform::TempDir dir;
-  platform::ScriptedPrompter prompter;
 };
 
 TEST_F(EngineRowsTest, OrFillsTheWorkRowTo15999Entries) {

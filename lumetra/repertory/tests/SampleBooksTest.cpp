@@ -6,7 +6,6 @@
 #include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/ChapterReader.h"
 #include "lumetra/repertory/RemedyTable.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/base/Text.h"
 #include "tools/sampledata/RepertorySample.h"
@@ -30,9 +29,8 @@ platform::TempDir* SampleRoot::tmp = nullptr;
 }  // namespace
 
 TEST_F(SampleRoot, RemedyTableLoadsInOrderWithoutComplaint) {
-  platform::ScriptedPrompter prompter;
   lumetra::CRemedyTable table(Root());
-  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_TRUE(table.LoadMessages().empty());
   EXPECT_GE(table.RecordCount(), 140);
   EXPECT_EQ(table.RecordCount(), table.DrugCount());
   bool tenCharacters = false, caseTwins = false;

@@ -5,7 +5,6 @@
 #include "lumetra/repertory/ChapterReader.h"
 #include "lumetra/repertory/RepSrCls.h"
 #include "platform/base/BinaryIO.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 
 using lumetra::ChapterPaths;
@@ -39,7 +38,6 @@ class UserRepertoryTest : public ::testing::Test {
   std::string Bytes(const std::filesystem::path& p) { return platform::ReadFileText(p); }
 
   platform::TempDir dir;
-  platform::ScriptedPrompter prompter;
 };
 
 TEST_F(UserRepertoryTest, NewChapterOfOneMainRubric) {
@@ -48,7 +46,7 @@ TEST_F(UserRepertoryTest, NewChapterOfOneMainRubric) {
   std::string name = "mysearch.new";
   EXPECT_TRUE(engine.SaveAsUserRepertory(name, 1));
   EXPECT_EQ(name, "mysearch");
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kSaved});
+  EXPECT_EQ(lumetra::MessageTexts(engine.Messages()), std::vector<std::string>{kSaved});
   EXPECT_EQ(engine.GetProgress(), 100);
 
   ChapterReader chapter(User("mysearch"));
@@ -145,9 +143,8 @@ TEST_F(UserRepertoryTest, RefusesNamesThatAreNotPlainFileNames) {
   CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
   Search(engine, "anger");
   for (std::string name : {"../escape", "sub/dir", "", ".new", "a\\b"}) {
-    prompter.Clear();
     EXPECT_FALSE(engine.SaveAsUserRepertory(name, 1)) << name;
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error opening file !"}) << name;
+    EXPECT_EQ(lumetra::MessageTexts(engine.TakeMessages()), std::vector<std::string>{"Error opening file !"}) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "repdata" / "escape.new"));
   std::string name = "x";
@@ -161,11 +158,11 @@ TEST_F(UserRepertoryTest, AFailedSaveLeavesTheOldChapterIntact) {
   Search(engine, "anger");
   std::filesystem::remove(dir / "repdata" / "BOOKA" / "mind.new");  // the hit cannot be read back
   for (int mode : {0, 2}) {
-    prompter.Clear();
     std::string name = "kept";
     EXPECT_FALSE(engine.SaveAsUserRepertory(name, mode));
-    ASSERT_EQ(prompter.Texts(), std::vector<std::string>{"Error opening file !"});
-    EXPECT_NE(prompter.Requests()[0].caption.find("mind.new"), std::string::npos);
+    lumetra::EngineMessages messages = engine.TakeMessages();
+    ASSERT_EQ(lumetra::MessageTexts(messages), std::vector<std::string>{"Error opening file !"});
+    EXPECT_NE(messages[0].caption.find("mind.new"), std::string::npos);
     EXPECT_EQ(Bytes(User("kept").newFile), oldNew);
   }
 }

@@ -3,7 +3,6 @@
 
 #include "IndexFixture.h"
 #include "lumetra/repertory/RepSrCls.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 
 using lumetra::CRepSrCls;
@@ -24,7 +23,6 @@ class SmallIndexTest : public ::testing::Test {
     fixture::WriteSmallIndex(dir.Path());
   }
   platform::TempDir dir;
-  platform::ScriptedPrompter prompter;
 };
 
 TEST_F(SmallIndexTest, LooksUpWordsInTheirLetterRangeIgnoringCase) {
@@ -34,7 +32,7 @@ TEST_F(SmallIndexTest, LooksUpWordsInTheirLetterRangeIgnoringCase) {
     EXPECT_EQ(engine.LookupWord(0, word), 1) << word;
   for (const char* word : {"angel", "eat", "zebra", "", "9 lives", "-anger", "\xE1nger", " anger"})
     EXPECT_EQ(engine.LookupWord(0, word), 0) << word;
-  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_TRUE(engine.Messages().empty());
 }
 
 TEST_F(SmallIndexTest, ReadsEachRepertoryInItsOwnWindow) {
@@ -102,7 +100,6 @@ TEST_F(SmallIndexTest, WordListCountsAndRepertories) {
 
 TEST(PostingWindows, SplitTheRepertoryAndContinueCutRuns) {
   platform::TempDir dir;
-  platform::ScriptedPrompter prompter;
   // Range [0, 4): window 1 is [0, 2], window 2 is [3, 5].
   fixture::WriteRunIndex(dir.Path(), 4,
                          {{"alpha", fixture::Run({{0, 1, 1, 1}, {2, 7, 7, 7}, {3, 1, 1, 1}, {3, 9, 9, 9}})},
@@ -136,12 +133,11 @@ TEST(PostingWindows, SplitTheRepertoryAndContinueCutRuns) {
   int pos = 0;
   engine.ReadPostings(0, 1, pos, "other.idx", 0);
   EXPECT_EQ(engine.WindowHigh(), 0);
-  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_TRUE(engine.Messages().empty());
 }
 
 TEST(PostingWindows, ReadAtMost16000PostingsOfARun) {
   platform::TempDir dir;
-  platform::ScriptedPrompter prompter;
   std::string run;
   fixture::Put16(run, 20000);
   for (int i = 1; i <= 20000; ++i)

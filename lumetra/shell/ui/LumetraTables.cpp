@@ -7,9 +7,17 @@
 #include "platform/gui/HelpService.h"
 
 namespace lumetra {
+namespace {
+
+void ShowMessages(const EngineMessages& messages, platform::PromptIcon icon) {
+  for (const EngineMessage& m : messages) platform::Prompt(m.text, platform::PromptButtons::Ok, icon, m.caption);
+}
+
+}  // namespace
 
 int CLumetraApp::CreateRemedyTable() {
   m_pRemedyTable = std::make_unique<CRemedyTable>(m_szDataPath);
+  ShowMessages(m_pRemedyTable->LoadMessages(), platform::PromptIcon::None);
   return 1;
 }
 
@@ -51,6 +59,7 @@ int CLumetraApp::LoadDefaultChapters() {
 
 int CLumetraApp::CreateSearchEngine() {
   m_pRepSearch = std::make_unique<CRepSrCls>(m_szDataPath, m_nRepRecSize);
+  ShowMessages(m_pRepSearch->TakeMessages(), platform::PromptIcon::Warning);
   return 1;
 }
 
