@@ -16,7 +16,7 @@
 #include "lumetra/repertory/ChapterWriter.h"
 #include "lumetra/repertory/IndexBuilder.h"
 #include "lumetra/repertory/RepSrCls.h"
-#include "lumetra/repertory/tests/QueryProtocol.h"
+#include "lumetra/repertory/WordQuery.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 
@@ -84,15 +84,11 @@ const Repertories& Data() {
   return data;
 }
 
-using lumetra::testing::Op;
+using Op = lumetra::QueryOperator;
 
 // The query as a caller runs it; returns the postings read into the rows.
 std::size_t IndexQuery(CRepSrCls& engine, Op op, const std::string& a, const std::string& b) {
-  engine.ClearWordLists();
-  engine.ResetResults();
-  engine.LookupWord(0, a);
-  if (op != Op::Word) engine.LookupWord(1, b);
-  return lumetra::testing::ReadAndCombine(engine, op, a, b);
+  return RunWordQuery(engine, {op, a, b}).postingsRead;
 }
 
 bool HasWord(std::string_view text, std::string_view word) {

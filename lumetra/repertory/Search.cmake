@@ -1,15 +1,16 @@
-# The word index, its builder, the search engine and the user repertory writer.
-target_sources(lumetra_repertory PRIVATE IndexBuilder.cpp WordIndex.cpp RowOps.cpp RepSrCls.cpp UserRepertory.cpp)
+# The word index, its builder, the search engine, one query run through it and the user repertory writer.
+target_sources(lumetra_repertory PRIVATE IndexBuilder.cpp WordIndex.cpp RowOps.cpp RepSrCls.cpp UserRepertory.cpp
+                                         WordQuery.cpp)
 
 lumetra_test(repertory_search_tests
-  SOURCES tests/IndexFixture.h tests/WordIndexTest.cpp tests/RowOpsTest.cpp tests/RepSrClsTest.cpp
-          tests/IndexBuilderTest.cpp tests/UserRepertoryTest.cpp tests/CorruptIndexTest.cpp
-  LIBS lumetra_repertory)
+  SOURCES tests/WordIndexTest.cpp tests/RowOpsTest.cpp tests/RepSrClsTest.cpp tests/IndexBuilderTest.cpp
+          tests/UserRepertoryTest.cpp tests/CorruptIndexTest.cpp tests/WordQueryTest.cpp
+  LIBS lumetra_repertory_testsupport)
 
 # The index over the sample books against a scan of their texts; builds the sample root with the writers of
 # the books and of the index only.
 lumetra_test(repertory_search_sample_tests
-  SOURCES tests/SampleSearchTest.cpp tests/QueryProtocol.h ${PROJECT_SOURCE_DIR}/tools/sampledata/SampleData.cpp
+  SOURCES tests/SampleSearchTest.cpp ${PROJECT_SOURCE_DIR}/tools/sampledata/SampleData.cpp
           ${PROJECT_SOURCE_DIR}/tools/sampledata/FoldersSample.cpp
           ${PROJECT_SOURCE_DIR}/tools/sampledata/RemedySample.cpp
           ${PROJECT_SOURCE_DIR}/tools/sampledata/RepertorySample.cpp

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "lumetra/repertory/ChapterCatalog.h"
 #include "lumetra/repertory/WordIndexFormat.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Text.h"
@@ -30,19 +31,8 @@ int LeadingNumber(std::string_view text) {
   return int(v);
 }
 
-// The lines of a text file without their CR LF; the last line may lack its line end.
-std::vector<std::string_view> Lines(const platform::Bytes& bytes) {
-  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    std::size_t lf = text.find('\n');
-    std::string_view line = text.substr(0, lf);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) lines.push_back(line);
-    if (lf == std::string_view::npos) break;
-    text.remove_prefix(lf + 1);
-  }
-  return lines;
+std::string_view TextOf(const platform::Bytes& bytes) {
+  return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 // Size and time of the four index files, to notice an index replaced on disk.
@@ -106,7 +96,7 @@ RepWordIndex::RepWordIndex(const std::filesystem::path& dataRoot, int recordSize
 }
 
 void RepWordIndex::LoadRepertories(const platform::Bytes& text) {
-  for (std::string_view line : Lines(text)) {
+  for (std::string_view line : TextLines(TextOf(text))) {
     if (repertories_.size() == std::size_t(kMaxRepertories)) break;
     std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) throw WordIndexError(kIndexErrorText);
@@ -115,20 +105,10 @@ void RepWordIndex::LoadRepertories(const platform::Bytes& text) {
 }
 
 void RepWordIndex::LoadChapters(const platform::Bytes& text) {
-  for (std::string_view line : Lines(text)) {
-    std::string_view fields[4];
-    std::size_t n = 0;
-    while (n < 3) {
-      std::size_t colon = line.find(':');
-      if (colon == std::string_view::npos) break;
-      fields[n++] = line.substr(0, colon);
-      line.remove_prefix(colon + 1);
-    }
-    if (n < 3) throw WordIndexError(kIndexErrorText);
-    fields[3] = line;
-    chapters_[LeadingNumber(fields[3])] =
-        ChapterEntry{platform::AsciiLowerCopy(fields[0]), std::string(fields[1]), std::string(fields[2]), 0};
-  }
+  ChapterCatalog catalog = ChapterCatalog::Parse(TextOf(text));
+  if (catalog.LinesWithoutFields() > 0) throw WordIndexError(kIndexErrorText);
+  for (const CatalogChapter& c : catalog.Chapters())
+    chapters_[c.number] = ChapterEntry{c.fileName, c.folder, c.description, 0};
 }
 
 void RepWordIndex::LoadLetters(const platform::Bytes& bytes) {

@@ -17,8 +17,8 @@
 
 namespace lumetra {
 
-// One line of "filedesc.txt": a chapter file of a repertory. `Enabled` is the engine's selected flag: searches
-// made with the all-chapters flag 0 take only postings of enabled chapters.
+// A chapter of the chapter catalogue (ChapterCatalog.h) as the search engine keeps it. `Enabled` is the
+// engine's own selected flag: searches made with the all-chapters flag 0 take only postings of enabled chapters.
 struct ChapterEntry {
   std::string FileName;  // lower case, with its extension ("hvmind.new")
   std::string Folder;    // the book folder ("HAVERELL")

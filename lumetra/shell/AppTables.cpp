@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "lumetra/repertory/ChapterCatalog.h"
 #include "lumetra/shell/TextTable.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -11,19 +12,6 @@ namespace lumetra {
 namespace {
 
 constexpr const char* kOpenError = "Error opening file !";
-
-// One "name:folder:description:number" line of "repdata\filedesc.txt".
-struct ChapterLine {
-  std::string fileName, folder, description;
-  int number = 0;
-};
-std::optional<ChapterLine> ParseChapterLine(std::string_view line) {
-  auto f = SplitFields(line, ':', 4);
-  if (!f) return std::nullopt;
-  auto number = ParseDecimal((*f)[3]);
-  if (!number) return std::nullopt;
-  return ChapterLine{platform::AsciiLowerCopy((*f)[0]), std::string((*f)[1]), std::string((*f)[2]), *number};
-}
 
 std::optional<std::string> ReadOrReport(const std::filesystem::path& path, const std::string& message,
                                         bool pathAsCaption) {
@@ -44,33 +32,23 @@ std::string TrimLineEnd(std::string_view s) {
 
 void LoadRepertoryDescriptions(const std::filesystem::path& dataRoot, RepFileDescMap& descs,
                                std::vector<RepFileDesc>& crossRefs) {
-  auto descPath = platform::ResolveDataPath(dataRoot, "repdata\\filedesc.txt");
-  auto text = ReadOrReport(descPath, kOpenError, true);
+  auto text = ReadOrReport(platform::ResolveDataPath(dataRoot, ChapterCatalog::kFile), kOpenError, true);
   if (!text) return;
-  int bookIndex = 0;
-  std::string previousFolder;
-  bool first = true;
-  ForEachLine(*text, [&](std::string_view line) {
-    auto parsed = ParseChapterLine(line);
-    if (!parsed) return;
-    if (!first && !platform::EqualsNoCase(parsed->folder, previousFolder)) ++bookIndex;
-    first = false;
-    previousFolder = parsed->folder;
-    RepFileDesc d{parsed->fileName, parsed->description, parsed->folder, parsed->number, {}, bookIndex};
-    descs[d.fileName] = std::move(d);
-  });
+  ChapterCatalog catalog = ChapterCatalog::Parse(*text);
+  auto descOf = [](const CatalogChapter& c) {
+    return RepFileDesc{c.fileName, c.description, c.folder, c.number, {}, c.bookIndex};
+  };
+  for (const CatalogChapter& c : catalog.Chapters()) descs[c.fileName] = descOf(c);
 
-  auto crossPath = platform::ResolveDataPath(dataRoot, "repdata\\crosdesc.txt");
-  auto cross = ReadOrReport(crossPath, kOpenError, true);
+  auto cross = ReadOrReport(platform::ResolveDataPath(dataRoot, ChapterCatalog::kCrossRefFile), kOpenError, true);
   if (!cross) return;
-  ForEachLine(*cross, [&](std::string_view line) {
-    auto f = SplitFields(line, ':', 2);
-    if (!f) return;
-    auto found = descs.find(platform::AsciiLowerCopy((*f)[0]));
-    if (found == descs.end()) return;
-    found->second.crossRefDescription = std::string((*f)[1]);
-    crossRefs.push_back(found->second);
-  });
+  catalog.AddCrossReferences(*cross);
+  for (const CrossReference& ref : catalog.CrossReferences()) {
+    RepFileDesc copy = descOf(catalog.Chapters()[ref.chapter]);
+    copy.crossRefDescription = ref.description;
+    descs[copy.fileName].crossRefDescription = ref.description;
+    crossRefs.push_back(std::move(copy));
+  }
 }
 
 bool LoadChapterTable(const std::filesystem::path& dataRoot, ChapterTable& chapters) {
@@ -80,12 +58,10 @@ bool LoadChapterTable(const std::filesystem::path& dataRoot, ChapterTable& chapt
     platform::Prompt(kOpenError, platform::PromptButtons::Ok, platform::PromptIcon::None, mapPath.string());
     return false;
   }
-  auto text = ReadOrReport(platform::ResolveDataPath(dataRoot, "repdata\\filedesc.txt"), kOpenError, true);
+  auto text = ReadOrReport(platform::ResolveDataPath(dataRoot, ChapterCatalog::kFile), kOpenError, true);
   if (!text) return false;
-  ForEachLine(*text, [&](std::string_view line) {
-    if (auto parsed = ParseChapterLine(line))
-      chapters[parsed->number] = ChapterRecord{parsed->fileName, parsed->description, parsed->folder, false};
-  });
+  for (const CatalogChapter& c : ChapterCatalog::Parse(*text).Chapters())
+    chapters[c.number] = ChapterRecord{c.fileName, c.description, c.folder, false};
   return true;
 }
 

@@ -8,9 +8,8 @@
 
 #include "lumetra/repertory/ChapterReader.h"
 #include "lumetra/repertory/RepSrCls.h"
-#include "lumetra/repertory/tests/QueryProtocol.h"
+#include "lumetra/repertory/WordQuery.h"
 #include "platform/base/Profile.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -37,7 +36,7 @@ struct ScannedRubric {
   Words own, path, subtree;  // path: the rubric and its ancestors; subtree: the rubric and its descendants
 };
 
-using lumetra::testing::Op;
+using Op = lumetra::QueryOperator;
 
 class SampleSearch : public ::testing::Test {
  protected:
@@ -89,13 +88,7 @@ class SampleSearch : public ::testing::Test {
 
   // The callers' protocol, from the look-ups to the hits.
   static std::set<Hit> IndexQuery(lumetra::CRepSrCls& engine, Op op, const std::string& a, const std::string& b) {
-    engine.ClearWordLists();
-    engine.ResetResults();
-    EXPECT_EQ(engine.LookupWord(0, a), 1) << a;
-    if (op != Op::Word) {
-      EXPECT_EQ(engine.LookupWord(1, b), 1) << b;
-    }
-    lumetra::testing::ReadAndCombine(engine, op, a, b);
+    EXPECT_TRUE(lumetra::RunWordQuery(engine, {op, a, b}).wordsFound) << a << " " << b;
     std::set<Hit> hits;
     for (int i = 0; i < engine.ResultCount(); ++i) hits.insert({engine.Result(i).file, engine.Result(i).rubric});
     return hits;
@@ -113,7 +106,6 @@ std::vector<ScannedRubric> SampleSearch::rubrics;
 std::map<std::string, int> SampleSearch::frequency;
 
 TEST_F(SampleSearch, IndexAnswersWhatAScanFinds) {
-  platform::ScriptedPrompter prompter;
   lumetra::CRepSrCls engine(*tmp / "root", recordSize);
   ASSERT_TRUE(engine.HasIndex());
   ASSERT_GT(rubrics.size(), 100u);
@@ -144,11 +136,10 @@ TEST_F(SampleSearch, IndexAnswersWhatAScanFinds) {
     }
   EXPECT_GT(nonEmptyAnd, 5);
   EXPECT_GT(trimmedNot, 5);
-  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_TRUE(engine.Messages().empty());
 }
 
 TEST_F(SampleSearch, HitsReadBackWithTheirBookAndChapter) {
-  platform::ScriptedPrompter prompter;
   lumetra::CRepSrCls engine(*tmp / "root", recordSize);
   const std::string word = frequency.rbegin()->first;
   IndexQuery(engine, Op::Word, word, "");
@@ -162,7 +153,7 @@ TEST_F(SampleSearch, HitsReadBackWithTheirBookAndChapter) {
     const auto& chapter = engine.ChapterTable().at(file);
     EXPECT_EQ(path.rfind("[" + chapter.Folder + " ] [" + chapter.Description + "]", 0), 0u) << path;
   }
-  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_TRUE(engine.Messages().empty());
 }
 
 }  // namespace
