@@ -14,7 +14,6 @@ function(lumetra_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   lumetra_warnings(${name})
-  set_property(GLOBAL APPEND PROPERTY LUMETRA_LIBRARIES ${name})
 endfunction()
 
 # lumetra_test(name SOURCES ... LIBS ... [GUI]): a GoogleTest executable registered with CTest.
