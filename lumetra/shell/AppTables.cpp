@@ -60,7 +60,8 @@ bool LoadChapterTable(const std::filesystem::path& dataRoot, ChapterTable& chapt
   }
   auto text = ReadOrReport(platform::ResolveDataPath(dataRoot, ChapterCatalog::kFile), kOpenError, true);
   if (!text) return false;
-  for (const CatalogChapter& c : ChapterCatalog::Parse(*text).Chapters())
+  const ChapterCatalog catalog = ChapterCatalog::Parse(*text);
+  for (const CatalogChapter& c : catalog.Chapters())
     chapters[c.number] = ChapterRecord{c.fileName, c.description, c.folder, false};
   return true;
 }
