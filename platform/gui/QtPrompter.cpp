@@ -52,6 +52,8 @@ PromptAnswer AnswerOf(int button) {
 PromptAnswer QtPrompter::Ask(const PromptRequest& request) {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app || QThread::currentThread() == app->thread()) return Show(request);
+  // Workers take turns, so that their boxes come one after the other rather than one inside another.
+  std::lock_guard turn(workerTurn_);
   PromptAnswer answer = PromptAnswer::Ok;
   QMetaObject::invokeMethod(
       app, [&] { answer = Show(request); }, Qt::BlockingQueuedConnection);

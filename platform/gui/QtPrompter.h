@@ -3,6 +3,7 @@
 // Called from a worker thread, it shows the box on the GUI thread and blocks the worker until it is answered;
 // the GUI thread must therefore not wait for that worker while the worker may prompt.
 #include <QString>
+#include <mutex>
 
 #include "platform/base/Prompt.h"
 
@@ -19,6 +20,7 @@ class QtPrompter : public Prompter {
   PromptAnswer Show(const PromptRequest& request) const;
 
   QString defaultCaption_;
+  std::mutex workerTurn_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <thread>
 
@@ -14,27 +15,32 @@ namespace {
 
 using platform::PromptAnswer;
 
-// Runs the GUI thread's event loop until `done`, answering each message box that appears by pressing the
-// button with `answerText`; returns the boxes' texts and whether each lived on the GUI thread.
+// Runs the GUI thread's event loop until `done`. A timer, which also fires inside a box's own event loop,
+// answers each message box that appears by pressing the button with `answerText`; returns the boxes' texts and
+// whether each lived on the GUI thread.
 struct SeenBox {
   QString text;
   bool onGuiThread = false;
+  int shownAtOnce = 0;
 };
 
 std::vector<SeenBox> AnswerBoxesUntil(const std::atomic<bool>& done, const QString& answerText) {
   std::vector<SeenBox> seen;
-  QElapsedTimer guard;
-  guard.start();
-  while (!done && guard.elapsed() < 20000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      if (!box || !box->isVisible()) continue;
-      seen.push_back({box->text(), box->thread() == QCoreApplication::instance()->thread()});
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    std::vector<QMessageBox*> boxes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) boxes.push_back(box);
+    for (QMessageBox* box : boxes) {
+      seen.push_back({box->text(), box->thread() == QCoreApplication::instance()->thread(), int(boxes.size())});
       for (QAbstractButton* b : box->buttons())
         if (b->text().remove('&') == answerText) b->click();
     }
-  }
+  });
+  answerer.start(10);
+  QElapsedTimer guard;
+  guard.start();
+  while (!done && guard.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return seen;
 }
 
@@ -78,7 +84,8 @@ TEST(QtPrompter, PromptsFromSeveralQThreadsAreShownOneAtATime) {
   }
   platform::SetPrompter(nullptr);
 
-  EXPECT_EQ(seen.size(), answers.size());
+  ASSERT_EQ(seen.size(), answers.size());
+  for (const SeenBox& box : seen) EXPECT_EQ(box.shownAtOnce, 1);
   for (PromptAnswer a : answers) EXPECT_EQ(a, PromptAnswer::Ok);
 }
 
