@@ -7,20 +7,15 @@
 #include <vector>
 
 #include "lumetra/extraction/ExtractionDriver.h"
+#include "lumetra/extraction/tests/RubricFixture.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 
 namespace {
 
-using namespace lumetra;
+using fixture::Rubric;
 
-RubricRecord Rubric(int level, std::string text, std::string remedies) {
-  RubricRecord r;
-  r.level = static_cast<std::uint16_t>(level);
-  r.text = std::move(text);
-  r.remedies = std::move(remedies);
-  return r;
-}
+using namespace lumetra;
 
 // Remedy 5 (33, 39) in grade 2, remedy 7 (33, 41) in grade 1: every mode used below finds a rubric.
 std::vector<RubricRecord> Hits() { return {Rubric(2, "2 Anger", "2!'1!)"), Rubric(3, "3 night", "2!'")}; }

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "lumetra/extraction/RepExtractor.h"
+#include "lumetra/extraction/tests/RubricFixture.h"
 
 namespace {
+
+using fixture::Rubric;
 
 using lumetra::CRepExtractor;
 using lumetra::ExtractMode;
@@ -25,14 +28,6 @@ std::string Bytes(std::initializer_list<int> values) {
   std::string s;
   for (int v : values) s.push_back(static_cast<char>(v));
   return s;
-}
-
-RubricRecord Rubric(int level, std::string text, std::string remedies) {
-  RubricRecord r;
-  r.level = static_cast<std::uint16_t>(level);
-  r.text = std::move(text);
-  r.remedies = std::move(remedies);
-  return r;
 }
 
 //  0  2 Anger      A3 B1
