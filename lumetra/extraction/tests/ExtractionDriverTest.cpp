@@ -17,8 +17,9 @@ using fixture::Rubric;
 
 using namespace lumetra;
 
-// Remedy 5 (33, 39) in grade 2, remedy 7 (33, 41) in grade 1: every mode used below finds a rubric.
-std::vector<RubricRecord> Hits() { return {Rubric(2, "2 Anger", "2!'1!)"), Rubric(3, "3 night", "2!'")}; }
+// Remedy 5 (33, 39) in grade 2, remedy 7 (33, 41) in grade 1: every mode used below finds a rubric; the
+// one-remedy rubric holds the second selected remedy.
+std::vector<RubricRecord> Hits() { return {Rubric(2, "2 Anger", "2!'1!)"), Rubric(3, "3 night", "1!)")}; }
 
 struct Recorder {
   std::vector<std::string> loaded;  // file names given to the loader
@@ -86,17 +87,20 @@ const ExtractChapter kNoHit{"HAVERELL\\nohit.new", "Haverell->Joy"};
 
 TEST_F(ExtractionDriverTest, OpensOneViewPerChapterAndModeInOrder) {
   CExtractionDriver driver(tmp.Path(), recorder.Hooks());
-  ExtractRequest request = Request({kMind, kHead}, {2, 1, 7});
+  ExtractRequest request = Request({kMind, kHead}, {7, 1, 2});
   ASSERT_TRUE(driver.OpenExtractResult(request));
   EXPECT_TRUE(prompter.Texts().empty());
   EXPECT_EQ(recorder.views, (std::vector<std::string>{
-                                "0 Complete Materia Medica for  Haverell->Mind",
+                                "0 Single Remedy Rubrics for  Haverell->Mind",
                                 "1 Compare Materia Medica for  Haverell->Mind",
-                                "2 Single Remedy Rubrics for  Haverell->Mind",
-                                "3 Complete Materia Medica for  Haverell->Head",
+                                "2 Complete Materia Medica for  Haverell->Mind",
+                                "3 Single Remedy Rubrics for  Haverell->Head",
                                 "4 Compare Materia Medica for  Haverell->Head",
-                                "5 Single Remedy Rubrics for  Haverell->Head",
+                                "5 Complete Materia Medica for  Haverell->Head",
                             }));
+  // A Single Remedy Rubrics run leaves the selection of the modes after it alone.
+  EXPECT_EQ(recorder.owned[1]->SlotRemedyNames(), (std::vector<std::string>{"R5", "R7"}));
+  EXPECT_EQ(request.selection.remedies, (std::vector<int>{5, 7}));
   EXPECT_EQ(recorder.loaded, (std::vector<std::string>{"hvmind.new", "hvhead.new"}));
   EXPECT_EQ(recorder.steps, (std::vector<int>{12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(recorder.progressClosed, 1);

@@ -190,6 +190,23 @@ TEST(RepExtractor, KeepsTheRubricsOfEachModeWithTheirAncestors) {
   }
 }
 
+// Ancestors are found at every level of the chapter format (2 to 12), and a sub-rubric that skips a level
+// hangs under the nearest rubric above it of a lower level.
+TEST(RepExtractor, AncestorsComeFromEveryLevel) {
+  std::vector<RubricRecord> chapter;
+  for (int level = 2; level <= 12; ++level) chapter.push_back(Rubric(level, std::to_string(level) + " deep", ""));
+  chapter.push_back(Rubric(12, "12 kept", Bytes({'1', 33, 39})));  // a sibling of "12 deep", under "11 deep"
+  chapter.push_back(Rubric(2, "2 Fear", ""));
+  chapter.push_back(Rubric(4, "4 skipped a level", Bytes({'2', 33, 39})));
+  CRepExtractor x(ExtractMode::Complete, "t", "f", "p", Pick({A}), Abbreviation);
+  ASSERT_FALSE(x.EncodeRemedies());
+  x.Run(chapter);
+  std::vector<std::string> want;
+  for (int i = 0; i < 10; ++i) want.push_back(std::to_string(i) + "^" + std::to_string(i - 1) + " -");
+  for (auto row : {"11^9 1:R5", "12^-1 -", "13^12 2:R5"}) want.push_back(row);
+  EXPECT_EQ(Render(x), want);
+}
+
 TEST(RepExtractor, TitlesAndSlotsFollowTheMode) {
   CRepExtractor compare = RunOn(ExtractMode::Compare, Pick({A, B, C}));
   EXPECT_EQ(compare.Title(), "Compare Materia Medica for  Haverell->Mind");
