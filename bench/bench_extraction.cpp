@@ -74,17 +74,34 @@ ExtractSelection GroupSelection() {
   return s;
 }
 
+// The rows that hold a present remedy: the kept rubrics, without their ancestors.
+int KeptRows(const CRepExtractor& x) {
+  int kept = 0;
+  for (int r = 0; r < x.RowCount(); ++r) {
+    for (int s = 0; s < x.SlotCount(); ++s) {
+      if (x.Cell(r, s).grade == 0) continue;
+      ++kept;
+      break;
+    }
+  }
+  return kept;
+}
+
 void RunEngine(benchmark::State& state, const ExtractSelection& selection) {
-  int rows = 0;
+  const auto& chapter = TheChapter();
+  int rows = 0, kept = 0;
   for (auto _ : state) {
     CRepExtractor x(ExtractMode::Compare, "Bench->Mind", "BENCH\\mind.new", "mind.new", selection,
                     [](int remedy) { return "R" + std::to_string(remedy); });
     if (x.EncodeRemedies()) state.SkipWithError("selection refused");
-    x.Run(TheChapter());
+    x.Run(chapter);
+    state.PauseTiming();
     rows = x.RowCount();
-    benchmark::DoNotOptimize(x.Rows().data());
+    kept = KeptRows(x);
+    state.ResumeTiming();
   }
   state.counters["rows"] = rows;
+  state.counters["kept"] = kept;
   state.SetItemsProcessed(state.iterations() * EntryCount());
 }
 

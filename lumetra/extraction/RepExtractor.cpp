@@ -196,7 +196,8 @@ void CRepExtractor::LoadRemedyNames() {
 
 void CRepExtractor::Run(const std::vector<RubricRecord>& rubrics) {
   rows_.clear();
-  cells_.clear();
+  grades_.clear();
+  rowRemedy_.clear();
   rowOfRubric_.assign(rubrics.size(), -1);
   covered_.assign(static_cast<std::size_t>(std::max(slots_, 0)), 0);
   gradeTotals_.assign(covered_.size(), 0);
@@ -227,21 +228,26 @@ void CRepExtractor::Scan(const std::vector<RubricRecord>& rubrics) {
 }
 
 // Appends the row of rubric `index`: a kept rubric with its grades, or an ancestor (`grades` null) with blank
-// cells. A kept rubric's grades count in the slots' summaries.
+// cells.
 void CRepExtractor::AddRow(const RubricRecord& rubric, int index, int parent, const std::vector<std::uint8_t>* grades,
                            int ownRemedy) {
   rowOfRubric_[index] = RowCount();
   rows_.push_back(ExtractRow{rubric.text, rubric.level, index, parent, static_cast<int>(rubric.RemedyCount())});
-  bool keepCells = mode_ != ExtractMode::Create;
+  if (grades) CountGrades(*grades);
+  if (mode_ == ExtractMode::Create) return;
+  if (grades)
+    grades_.insert(grades_.end(), grades->begin(), grades->end());
+  else
+    grades_.resize(grades_.size() + static_cast<std::size_t>(slots_), 0);
+  if (mode_ == ExtractMode::SingleRemedyRubrics) rowRemedy_.push_back(grades ? ownRemedy : -1);
+}
+
+// A kept rubric's grades count in the slots' summaries.
+void CRepExtractor::CountGrades(const std::vector<std::uint8_t>& grades) {
   for (int s = 0; s < slots_; ++s) {
-    int grade = grades ? (*grades)[s] : 0;
-    if (grade != 0) {
-      ++covered_[s];
-      gradeTotals_[s] += grade;
-    }
-    if (!keepCells) continue;
-    int remedy = mode_ == ExtractMode::SingleRemedyRubrics ? ownRemedy : SlotRemedy(s);
-    cells_.push_back(grade != 0 ? ExtractCell{remedy, static_cast<std::uint8_t>(grade)} : ExtractCell{});
+    if (grades[s] == 0) continue;
+    ++covered_[s];
+    gradeTotals_[s] += grades[s];
   }
 }
 
@@ -260,8 +266,15 @@ int CRepExtractor::RowOfRubric(int rubric) const {
   return rowOfRubric_[rubric];
 }
 
+ExtractCell CRepExtractor::Cell(int row, int slot) const {
+  std::uint8_t grade = grades_[CellNumber(row, slot)];
+  if (grade == 0) return ExtractCell{};
+  int remedy = mode_ == ExtractMode::SingleRemedyRubrics ? rowRemedy_[row] : SlotRemedy(slot);
+  return ExtractCell{remedy, grade};
+}
+
 std::string CRepExtractor::CellText(int row, int slot) const {
-  const ExtractCell& cell = Cell(row, slot);
+  ExtractCell cell = Cell(row, slot);
   if (cell.grade == 0) return std::string(10, ' ');
   return std::to_string(cell.grade) + ":" + (abbreviation_ ? abbreviation_(cell.remedy) : std::string());
 }

@@ -42,7 +42,7 @@ struct ExtractRow {
   int remedyCount = 0;  // the rubric's number of remedies
 };
 
-// One grade cell; its text ("3:Nux-v", or ten blanks) is built when it is drawn (CRepExtractor::CellText).
+// One grade cell as read; its text ("3:Nux-v", or ten blanks) is built when it is drawn (CRepExtractor::CellText).
 struct ExtractCell {
   std::int32_t remedy = -1;  // the remedy present with a wanted grade; -1 in a blank cell
   std::uint8_t grade = 0;    // 0 in a blank cell
@@ -86,10 +86,11 @@ class CRepExtractor {
   // The row of an included rubric, -1 for any other rubric.
   int RowOfRubric(int rubric) const;
 
-  // Rows × slots cells, row after row; none for a Create result.
-  bool HasCells() const { return !cells_.empty(); }
-  std::size_t CellCount() const { return cells_.size(); }
-  const ExtractCell& Cell(int row, int slot) const { return cells_[CellNumber(row, slot)]; }
+  // Rows × slots cells, row after row; none for a Create result. A cell is stored as its grade alone: its
+  // remedy is the slot's, or in Single Remedy Rubrics the row's own.
+  bool HasCells() const { return !grades_.empty(); }
+  std::size_t CellCount() const { return grades_.size(); }
+  ExtractCell Cell(int row, int slot) const;
   // "<grade>:<abbreviation>" for a present remedy, else ten blanks.
   std::string CellText(int row, int slot) const;
 
@@ -110,6 +111,7 @@ class CRepExtractor {
   void Scan(const std::vector<RubricRecord>& rubrics);
   void AddRow(const RubricRecord& rubric, int index, int parent, const std::vector<std::uint8_t>* grades,
               int ownRemedy);
+  void CountGrades(const std::vector<std::uint8_t>& grades);
   void MakeSummaries();
 
   ExtractMode mode_;
@@ -124,7 +126,8 @@ class CRepExtractor {
   std::vector<RemedyCode> codes_;
 
   std::vector<ExtractRow> rows_;
-  std::vector<ExtractCell> cells_;
+  std::vector<std::uint8_t> grades_;     // the cells: one grade per row and slot
+  std::vector<std::int32_t> rowRemedy_;  // Single Remedy Rubrics: the remedy of each row, -1 for an ancestor
   std::vector<int> rowOfRubric_;
   std::vector<int> covered_;
   std::vector<int> gradeTotals_;
