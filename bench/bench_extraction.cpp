@@ -2,15 +2,15 @@
 // matching of 250 remedies with a minimum of 2, by the engine (rows, ancestors, cells and summaries) and, as the
 // baseline, by SQLite selecting the same kept rubrics with GROUP BY ... HAVING over a rubric-remedy table.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/SqlBaseline.h"
 #include "lumetra/extraction/RepExtractor.h"
 
 namespace {
@@ -109,43 +109,20 @@ void RunEngine(benchmark::State& state, const ExtractSelection& selection) {
 class SqlChapter {
  public:
   SqlChapter() {
-    Check(sqlite3_open(":memory:", &db_));
-    Exec("CREATE TABLE rubric_remedy(rubric INTEGER NOT NULL, remedy INTEGER NOT NULL, grade INTEGER NOT NULL)");
-    Exec("CREATE TABLE chosen(remedy INTEGER PRIMARY KEY)");
-    Exec("BEGIN");
-    sqlite3_stmt* insert = Prepare("INSERT INTO rubric_remedy VALUES(?, ?, ?)");
+    std::vector<std::array<int, 3>> rows;
     const auto& chapter = TheChapter();
-    for (int r = 0; r < static_cast<int>(chapter.size()); ++r) {
-      for (const RemedyEntry& e : chapter[r].Entries()) {
-        sqlite3_bind_int(insert, 1, r);
-        sqlite3_bind_int(insert, 2, e.remedy);
-        sqlite3_bind_int(insert, 3, e.grade);
-        if (sqlite3_step(insert) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-        sqlite3_reset(insert);
-      }
-    }
-    sqlite3_finalize(insert);
-    Exec("COMMIT");
-    Exec("CREATE INDEX rubric_remedy_remedy ON rubric_remedy(remedy)");
+    for (int r = 0; r < static_cast<int>(chapter.size()); ++r)
+      for (const RemedyEntry& e : chapter[r].Entries()) rows.push_back({r, e.remedy, e.grade});
+    db_.CreateRubricRemedies(rows);
+    db_.Exec("CREATE TABLE chosen(remedy INTEGER PRIMARY KEY)");
+    db_.Exec("CREATE INDEX rubric_remedy_remedy ON rubric_remedy(remedy)");
   }
-  ~SqlChapter() { sqlite3_close(db_); }
-  SqlChapter(const SqlChapter&) = delete;
-  SqlChapter& operator=(const SqlChapter&) = delete;
 
-  void Choose(const std::vector<int>& remedies) {
-    Exec("DELETE FROM chosen");
-    sqlite3_stmt* insert = Prepare("INSERT OR IGNORE INTO chosen VALUES(?)");
-    for (int r : remedies) {
-      sqlite3_bind_int(insert, 1, r);
-      sqlite3_step(insert);
-      sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-  }
+  void Choose(const std::vector<int>& remedies) { db_.Fill("chosen", remedies); }
 
   // The rubrics holding at least `least` chosen remedies with a wanted grade.
   int Kept(int least, std::uint32_t mask) {
-    sqlite3_stmt* st = Prepare(
+    sqlite3_stmt* st = db_.Prepare(
         "SELECT rr.rubric FROM chosen c CROSS JOIN rubric_remedy rr ON rr.remedy = c.remedy "
         "WHERE (?1 >> (rr.grade - 1)) & 1 GROUP BY rr.rubric HAVING COUNT(*) >= ?2");
     sqlite3_bind_int(st, 1, static_cast<int>(mask));
@@ -157,17 +134,7 @@ class SqlChapter {
   }
 
  private:
-  void Check(int rc) {
-    if (rc != SQLITE_OK) throw std::runtime_error(db_ ? sqlite3_errmsg(db_) : "sqlite");
-  }
-  void Exec(const char* sql) { Check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)); }
-  sqlite3_stmt* Prepare(const char* sql) {
-    sqlite3_stmt* st = nullptr;
-    Check(sqlite3_prepare_v2(db_, sql, -1, &st, nullptr));
-    return st;
-  }
-
-  sqlite3* db_ = nullptr;
+  bench::SqlBaseline db_;
 };
 
 SqlChapter& TheSqlChapter() {
