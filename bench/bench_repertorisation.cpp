@@ -3,16 +3,16 @@
 // rubric-remedy rows with GROUP BY. Each run reports the case's remedy entries so that the cost per entry can be
 // compared across case sizes.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/SqlBaseline.h"
 #include "lumetra/repertorisation/RepEngine.h"
 
 namespace {
@@ -137,48 +137,25 @@ void BM_EnginePipeline(benchmark::State& state) {
 class SqlBook {
  public:
   SqlBook() {
-    Check(sqlite3_open(":memory:", &db_));
-    Exec("CREATE TABLE rubric_remedy(rubric INTEGER NOT NULL, remedy INTEGER NOT NULL, grade INTEGER NOT NULL)");
-    Exec("CREATE TABLE picked(rubric INTEGER PRIMARY KEY)");
-    Exec("BEGIN");
-    sqlite3_stmt* insert = Prepare("INSERT INTO rubric_remedy VALUES(?, ?, ?)");
+    std::vector<std::array<int, 3>> rows;
     const auto& rubrics = TheBook().rubrics;
-    for (int r = 0; r < static_cast<int>(rubrics.size()); ++r) {
-      for (const RemedyEntry& e : rubrics[r]->remedies) {
-        sqlite3_bind_int(insert, 1, r);
-        sqlite3_bind_int(insert, 2, e.remedy);
-        sqlite3_bind_int(insert, 3, e.grade);
-        if (sqlite3_step(insert) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-        sqlite3_reset(insert);
-      }
-    }
-    sqlite3_finalize(insert);
-    Exec("COMMIT");
-    Exec("CREATE INDEX rubric_remedy_rubric ON rubric_remedy(rubric)");
+    for (int r = 0; r < static_cast<int>(rubrics.size()); ++r)
+      for (const RemedyEntry& e : rubrics[r]->remedies) rows.push_back({r, e.remedy, e.grade});
+    db_.CreateRubricRemedies(rows);
+    db_.Exec("CREATE TABLE picked(rubric INTEGER PRIMARY KEY)");
+    db_.Exec("CREATE INDEX rubric_remedy_rubric ON rubric_remedy(rubric)");
   }
-  ~SqlBook() {
-    sqlite3_finalize(tally_);
-    sqlite3_close(db_);
-  }
+  ~SqlBook() { sqlite3_finalize(tally_); }
   SqlBook(const SqlBook&) = delete;
   SqlBook& operator=(const SqlBook&) = delete;
 
-  void Pick(const std::vector<int>& rubrics) {
-    Exec("DELETE FROM picked");
-    sqlite3_stmt* insert = Prepare("INSERT INTO picked VALUES(?)");
-    for (int r : rubrics) {
-      sqlite3_bind_int(insert, 1, r);
-      sqlite3_step(insert);
-      sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-  }
+  void Pick(const std::vector<int>& rubrics) { db_.Fill("picked", rubrics); }
 
   // Score and count per remedy of the picked rubrics, in the engine's display order. The picked rubrics drive
   // the join so that the rubric index is used.
   int Tally() {
     if (!tally_)
-      tally_ = Prepare(
+      tally_ = db_.Prepare(
           "SELECT rr.remedy, SUM(rr.grade) AS score, COUNT(*) AS hits FROM picked p "
           "CROSS JOIN rubric_remedy rr ON rr.rubric = p.rubric GROUP BY rr.remedy ORDER BY 60 * score + hits DESC");
     int rows = 0;
@@ -188,17 +165,7 @@ class SqlBook {
   }
 
  private:
-  void Check(int rc) {
-    if (rc != SQLITE_OK) throw std::runtime_error(db_ ? sqlite3_errmsg(db_) : "sqlite");
-  }
-  void Exec(const char* sql) { Check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)); }
-  sqlite3_stmt* Prepare(const char* sql) {
-    sqlite3_stmt* st = nullptr;
-    Check(sqlite3_prepare_v2(db_, sql, -1, &st, nullptr));
-    return st;
-  }
-
-  sqlite3* db_ = nullptr;
+  bench::SqlBaseline db_;
   sqlite3_stmt* tally_ = nullptr;
 };
 
