@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lumetra/shell/AppTables.h"
+#include "lumetra/materiamedica/BookTables.h"
 
 namespace lumetra {
 

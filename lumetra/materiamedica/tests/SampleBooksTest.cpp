@@ -2,9 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "lumetra/materiamedica/BookFiles.h"
+#include "lumetra/materiamedica/BookTables.h"
 #include "lumetra/materiamedica/TopicText.h"
-#include "lumetra/shell/AppTables.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -15,18 +14,16 @@ TEST(SampleMatMedBooks, EveryTopicReadsBackWithTheFormsTheViewsMeet) {
   platform::TempDir tmp;
   sampledata::BuildSampleDataRoot(tmp / "root", tmp / "LumetraD.ini");
   const std::filesystem::path folder = tmp / "root" / "matmed";
-  platform::ScriptedPrompter prompter;
-  MatMedTables tables;
-  LoadMatMedBookNames(folder, tables);
-  std::vector<RemedyFullName> catalogue;
-  LoadRemedyFullNames(tmp / "root", catalogue);
-  EXPECT_TRUE(prompter.Texts().empty());
+  MatMedTables tables{ReadMatMedBookList(folder), ReadMatMedTopicList(folder)};
+  std::vector<MatMedBookInfo> catalogue = ReadBookCatalogue(tmp / "root");
 
   ASSERT_GE(tables.books.size(), 5u);
   for (const char* code : {"Haverell", "Mervale", "Yarlow", "Ostley"})
     EXPECT_TRUE(std::any_of(tables.books.begin(), tables.books.end(), [&](const auto& b) { return b.name == code; }));
-  EXPECT_EQ(catalogue[0].fields,
-            (std::array<std::string, 4>{"Haverell", "Materia Medica by Haverell T.", "T. Haverell", "Materia Medica"}));
+  ASSERT_FALSE(catalogue.empty());
+  EXPECT_EQ(catalogue[0].code, "Haverell");
+  EXPECT_EQ(catalogue[0].title, "Materia Medica by Haverell T.");
+  EXPECT_EQ(catalogue[0].kind, kMatMedBookKind);
 
   std::map<std::string, int> topicsPerBook;
   bool withoutAnchors = false, generalitiesOnly = false, severalPieces = false, subtitle = false;

@@ -20,7 +20,7 @@ class MatMedOpeningTest : public ::testing::Test {
     beta.topics.push_back({"Beta two", "B", 41, "$Beta two]\r\n"});
     written = WriteMatMedBooks(dir.Path(), {alpha, beta});
     platform::ClearDataPathCache();
-    LoadMatMedBookNames(dir.Path(), tables);
+    tables = {ReadMatMedBookList(dir.Path()), ReadMatMedTopicList(dir.Path())};
     context = {dir.Path(), tables.books, [this] { return displayType; }, [this](int kind) { kinds.push_back(kind); }};
   }
   void Queue(int number) { list[number] = *MakeOpenRequest(tables, number); }
