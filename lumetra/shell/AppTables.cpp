@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "lumetra/materiamedica/BookFiles.h"
 #include "lumetra/repertory/ChapterCatalog.h"
 #include "lumetra/shell/TextTable.h"
 #include "platform/base/DataPath.h"
@@ -20,6 +21,11 @@ std::optional<std::string> ReadOrReport(const std::filesystem::path& path, const
     platform::Prompt(message, platform::PromptButtons::Ok, platform::PromptIcon::None,
                      pathAsCaption ? path.string() : std::string());
   return text;
+}
+
+void ReportMissing(const BookFileError& e, bool pathAsCaption) {
+  platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::None,
+                   pathAsCaption ? e.Path().string() : std::string());
 }
 
 // The text without trailing blanks and line-end characters.
@@ -92,32 +98,16 @@ bool SelectChapter(ChapterTable& chapters, int fileNumber, std::vector<std::stri
 }
 
 void LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMedTables& tables) {
-  auto books = ReadOrReport(platform::ResolveDataPath(matMedPath, "fnamemap.txt"), kOpenError, true);
-  if (books) {
-    ForEachLine(*books, [&](std::string_view line) {
-      if (tables.books.size() >= kMaxMatMedBooks) return;
-      auto f = SplitFields(line, ':', 2);
-      if (!f) return;
-      auto last = ParseDecimal((*f)[1]);
-      if (!last) return;
-      std::string_view file = (*f)[0];
-      tables.books.push_back({std::string(file.substr(0, file.find('.'))), *last});
-    });
+  try {
+    tables.books = ReadMatMedBookList(matMedPath);
+  } catch (const BookFileError& e) {
+    ReportMissing(e, true);
   }
-  auto topics = ReadOrReport(platform::ResolveDataPath(matMedPath, "filedesc.txt"), kOpenError, true);
-  if (!topics) return;
-  ForEachLine(*topics, [&](std::string_view line) {
-    auto f = SplitFields(line, ':', 5);
-    if (!f) return;
-    auto number = ParseDecimal((*f)[2]);
-    auto position = ParseDecimal((*f)[3]);
-    auto last = ParseDecimal((*f)[4]);
-    if (!number || !position || !last || *number < 0 || *number >= kMatMedTopicLimit || *position < 0) return;
-    std::string_view topic = (*f)[1];
-    topic = topic.substr(0, std::min(topic.size(), topic.rfind('-')));
-    tables.topics[*number] =
-        MatMedTopic{std::string((*f)[0]), std::string(topic), std::uint32_t(*position), false, *last};
-  });
+  try {
+    tables.topics = ReadMatMedTopicList(matMedPath);
+  } catch (const BookFileError& e) {
+    ReportMissing(e, true);
+  }
 }
 
 void LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropEntry>& entries) {
@@ -134,17 +124,12 @@ void LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropE
 }
 
 void LoadRemedyFullNames(const std::filesystem::path& dataRoot, std::vector<RemedyFullName>& entries) {
-  auto text = ReadOrReport(platform::ResolveDataPath(dataRoot, "matmed\\fullnameNew.txt"),
-                           "Error Opening matmed\\fullnameNew.txt file !", false);
-  if (!text) return;
-  ForEachLine(*text, [&](std::string_view line) {
-    auto f = SplitFields(line, ':', 4);
-    if (!f) return;
-    RemedyFullName e;
-    for (std::size_t i = 0; i < e.fields.size(); ++i) e.fields[i] = std::string((*f)[i]);
-    e.fields[3] = TrimLineEnd(e.fields[3]);
-    entries.push_back(std::move(e));
-  });
+  try {
+    for (MatMedBookInfo& b : ReadBookCatalogue(dataRoot))
+      entries.push_back({{std::move(b.code), std::move(b.title), std::move(b.author), std::move(b.kind)}});
+  } catch (const BookFileError& e) {
+    ReportMissing(e, false);
+  }
 }
 
 void LoadAmericanWords(const std::filesystem::path& dataRoot, std::vector<AmericanWordPair>& pairs) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "lumetra/materiamedica/BookTables.h"
+
 namespace lumetra {
 
 // One line of "repdata\filedesc.txt": a chapter file of a repertory book.
@@ -54,25 +56,8 @@ std::optional<std::vector<int>> ReadDefaultChapterNumbers(const std::filesystem:
 bool SelectChapter(ChapterTable& chapters, int fileNumber, std::vector<std::string>& paths,
                    std::vector<std::string>& captions);
 
-// The materia medica books ("fnamemap.txt" of the materia medica folder) and their topics ("filedesc.txt").
-inline constexpr std::size_t kMaxMatMedBooks = 200;
-inline constexpr int kMatMedTopicLimit = 20000;  // topic numbers run from 0 to 19999
-
-struct MatMedBookName {
-  std::string name;   // the book's file name up to its first full stop
-  int lastTopic = 0;  // the number of the book's last topic
-};
-struct MatMedTopic {
-  std::string book;
-  std::string topic;                // cut before its last '-'
-  std::uint32_t indexPosition = 0;  // byte position in the book's ".ndx" of the topic's start offset
-  bool chosen = false;
-  int number = 0;  // the line's last field
-};
-struct MatMedTables {
-  std::vector<MatMedBookName> books;
-  std::map<int, MatMedTopic> topics;  // by topic number
-};
+// The materia medica books ("fnamemap.txt" of the materia medica folder) and their topics ("filedesc.txt"),
+// read with the readers of lumetra/materiamedica/BookTables.h.
 void LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMedTables& tables);
 
 // "FullProp.txt" of the materia medica folder: eight '*'-separated texts per remedy, by position.
@@ -81,7 +66,7 @@ struct FullPropEntry {
 };
 void LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropEntry>& entries);
 
-// "matmed\fullnameNew.txt": four ':'-separated texts per remedy, by position.
+// "matmed\fullnameNew.txt", the book catalogue: code, title, author and kind of each book, by position.
 struct RemedyFullName {
   std::array<std::string, 4> fields;
 };

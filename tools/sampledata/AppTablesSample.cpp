@@ -1,7 +1,6 @@
 // The small tables the main program loads at start-up and its look-up files: cross-reference descriptions and
-// default chapters of the repertory books, the materia medica book and topic lists with the book catalogue,
-// remedy properties, American word forms, keynotes, remedy relations and remedy pictures; and the start-up
-// keys of the settings file that no other writer sets.
+// default chapters of the repertory books, remedy properties, American word forms, keynotes, remedy relations and
+// remedy pictures; and the start-up keys of the settings file that no other writer sets.
 #include <QImage>
 #include <QPainter>
 #include <fstream>
@@ -15,18 +14,6 @@
 
 namespace sampledata {
 namespace {
-
-struct MatMedBook {
-  const char* code;
-  const char* title;
-  const char* author;
-};
-const MatMedBook kMatMedBooks[] = {
-    {"halvorsen", "Pocket Manual of Remedies", "E. Halvorsen"},
-    {"quillan", "Lectures on Materia Medica", "T. Quillan"},
-    {"brenmoor", "Keynotes and Characteristics", "M. Brenmoor"},
-};
-constexpr int kTopicsPerBook = 12;
 
 std::vector<lumetra::RemedyData> Remedies(const std::filesystem::path& root) {
   lumetra::CRemedyTable table(root);
@@ -66,28 +53,9 @@ void WriteRepertoryTables(SampleContext& ctx) {
   ctx.settings.WriteString("DefaultChaps", "Open", "FALSE");
 }
 
-void WriteMatMedTables(SampleContext& ctx) {
+void WriteRemedyProperties(SampleContext& ctx) {
   std::vector<lumetra::RemedyData> remedies = Remedies(ctx.root);
-  std::string fnamemap, filedesc, catalogue;
-  int topic = 0;
-  for (std::size_t b = 0; b < std::size(kMatMedBooks); ++b) {
-    const MatMedBook& book = kMatMedBooks[b];
-    for (int t = 0; t < kTopicsPerBook && !remedies.empty(); ++t, ++topic) {
-      const lumetra::RemedyData& r = remedies[(b * 7 + std::size_t(t) * 3) % remedies.size()];
-      filedesc += std::string(book.code) + ":" + r.fullName + " - " + r.abbreviation + ":" + std::to_string(topic) +
-                  ":" + std::to_string(t * 64) + ":" + std::to_string(r.number) + "\r\n";
-    }
-    fnamemap += std::string(book.code) + ".idx:" + std::to_string(topic - 1) + "\r\n";
-    catalogue += std::string(book.code) + ":" + book.title + ":" + book.author + ":Materia Medica\n";
-  }
-  catalogue += "orgwise:Principles of Cure:L. Orgwise:Philosophy\n";
   std::filesystem::path matmed = ctx.root / "matmed";
-  WriteText(matmed / "fnamemap.txt", fnamemap);
-  WriteText(matmed / "filedesc.txt", filedesc);
-  WriteText(matmed / "fullnameNew.txt", catalogue);
-  // Record size of the materia medica word index: the word and one column per book.
-  ctx.settings.WriteString("IndexSize", "MatRecSize", std::to_string(25 + 4 * std::size(kMatMedBooks)));
-
   std::string props;
   for (std::size_t i = 0; i < remedies.size(); ++i) {
     const lumetra::RemedyData& r = remedies[i];
@@ -155,7 +123,7 @@ void WriteStartupSettings(SampleContext& ctx) {
 }
 
 SampleRegistration regRepertory(410, "repertory cross references and default chapters", WriteRepertoryTables);
-SampleRegistration regMatMed(700, "materia medica lists and remedy properties", WriteMatMedTables);
+SampleRegistration regMatMed(700, "remedy properties", WriteRemedyProperties);
 SampleRegistration regWords(710, "American word forms", WriteWordPairs);
 SampleRegistration regLookups(720, "keynotes, remedy relations and pictures", WriteRemedyLookups);
 SampleRegistration regSettings(730, "start-up settings", WriteStartupSettings);

@@ -68,28 +68,15 @@ TEST_F(TablesTest, MissingFilesGiveTheirMessagesAndEmptyTables) {
   EXPECT_EQ(prompter.Requests()[0].caption, (root / "repdata" / "filedesc.txt").string());
 }
 
-TEST_F(TablesTest, MateriaMedicaBooksAndTopics) {
-  Write("matmed/fnamemap.txt", "boericke.mat:120\r\nclarke.v1.mat:300\r\nnonumber.mat:\r\n");
-  Write("matmed/filedesc.txt",
-        "boericke:Aconitum napellus-Acon:5:400:7\r\n"
-        "clarke:Arnica-montana-Arn:19999:8:1\r\n"
-        "clarke:Too far-X:20000:8:1\r\n"
-        "clarke:No number-X:abc:8:1\r\n"
-        "clarke:Short-X:12\r\n");
+TEST_F(TablesTest, MateriaMedicaListsComeFromTheBookReaders) {
+  Write("matmed/fnamemap.txt", "boericke.mat:120\r\n");
   MatMedTables t;
   LoadMatMedBookNames(root / "matmed", t);
-  ASSERT_EQ(t.books.size(), 2u);
+  ASSERT_EQ(t.books.size(), 1u);
   EXPECT_EQ(t.books[0].name, "boericke");
-  EXPECT_EQ(t.books[0].lastTopic, 120);
-  EXPECT_EQ(t.books[1].name, "clarke");  // up to the first full stop
-  ASSERT_EQ(t.topics.size(), 2u);
-  const MatMedTopic& acon = t.topics.at(5);
-  EXPECT_EQ(acon.book, "boericke");
-  EXPECT_EQ(acon.topic, "Aconitum napellus");
-  EXPECT_EQ(acon.indexPosition, 400u);
-  EXPECT_EQ(acon.number, 7);
-  EXPECT_FALSE(acon.chosen);
-  EXPECT_EQ(t.topics.at(19999).topic, "Arnica-montana");  // cut before the last '-' only
+  EXPECT_TRUE(t.topics.empty());
+  ASSERT_EQ(prompter.Texts(), std::vector<std::string>{"Error opening file !"});
+  EXPECT_EQ(prompter.Requests()[0].caption, (root / "matmed" / "filedesc.txt").string());
 }
 
 TEST_F(TablesTest, PropertyFullNameAndWordTablesKeepTheirPositions) {

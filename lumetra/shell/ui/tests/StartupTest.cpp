@@ -86,10 +86,10 @@ TEST_F(StartupTest, OnePhysicianWithPasswordReachesTheMainFrameWithEveryTableLoa
   EXPECT_GT(app.m_pRemedyTable->RecordCount(), 100);
   EXPECT_FALSE(app.m_mapRepFileDesc.empty());
   EXPECT_FALSE(app.m_arrCrossRefDesc.empty());
-  EXPECT_EQ(app.m_matMedTables.books.size(), 3u);
+  EXPECT_EQ(app.m_matMedTables.books.size(), 5u);
   EXPECT_FALSE(app.m_matMedTables.topics.empty());
   EXPECT_EQ(app.m_mapFullProp.size(), std::size_t(app.m_pRemedyTable->RecordCount()));
-  EXPECT_EQ(app.m_mapRemedyFullNames.size(), 4u);
+  EXPECT_EQ(app.m_mapRemedyFullNames.size(), 6u);
   EXPECT_FALSE(app.m_mapAmericanWords.empty());
   EXPECT_EQ(app.m_arrBookLineCells.size() + app.m_arrBookRemedyCells.size(), 42u);
   EXPECT_EQ(app.m_arrCompareNameCells.size() + app.m_arrCompareGridCells.size(), 68u);
