@@ -10,6 +10,9 @@ cmake_minimum_required(VERSION 3.25)
 
 # Lowest first. The shell sits above patients: its start-up logs the physician in and looks patients up.
 set(LUMETRA_LAYERS repertory cases patients shell repertorisation remedies materiamedica extraction wordsearch)
+# Engine code has an order of its own: the materia medica book files need nothing but the platform, and the
+# shell's start-up reads the book tables, so that engine sits below the shell while its views sit above it.
+set(LUMETRA_ENGINE_LAYERS repertory materiamedica cases patients shell repertorisation remedies extraction wordsearch)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -24,6 +27,10 @@ endmacro()
 # The rank of lumetra/<name> in the table, -1 when it is not listed.
 function(layer_rank name out)
   list(FIND LUMETRA_LAYERS "${name}" rank)
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+function(engine_rank name out)
+  list(FIND LUMETRA_ENGINE_LAYERS "${name}" rank)
   set(${out} ${rank} PARENT_SCOPE)
 endfunction()
 
@@ -81,8 +88,24 @@ foreach(file ${sources})
       violation("${file}" "${target}" "engine code includes a ui/ folder")
       continue()
     endif()
+    # A ui/ header follows the views' order; an engine header may come from an engine below in the engines'
+    # order, or (from a ui/ file) from any subsystem below in the views' order.
     layer_rank("${included}" included_rank)
-    if(included_rank EQUAL -1 OR included_rank GREATER own_rank)
+    engine_rank("${included}" included_engine_rank)
+    engine_rank("${subsystem}" own_engine_rank)
+    set(allowed FALSE)
+    if(target MATCHES "/ui/")
+      if(NOT included_rank EQUAL -1 AND NOT included_rank GREATER own_rank)
+        set(allowed TRUE)
+      endif()
+    else()
+      if(NOT included_engine_rank EQUAL -1 AND NOT included_engine_rank GREATER own_engine_rank)
+        set(allowed TRUE)
+      elseif(is_ui AND NOT included_rank EQUAL -1 AND NOT included_rank GREATER own_rank)
+        set(allowed TRUE)
+      endif()
+    endif()
+    if(NOT allowed)
       violation("${file}" "${target}" "lumetra/${subsystem} may include only the subsystems below it")
     endif()
   endforeach()

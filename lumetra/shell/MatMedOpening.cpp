@@ -1,7 +1,7 @@
 #include "lumetra/shell/MatMedOpening.h"
 
 #include "lumetra/materiamedica/BookFiles.h"
-#include "lumetra/shell/ui/ViewKinds.h"
+#include "lumetra/shell/ViewKinds.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 

@@ -23,7 +23,7 @@
 #include "lumetra/shell/RecordedCase.h"
 #include "lumetra/shell/ui/InstanceGuard.h"
 #include "lumetra/shell/ui/PatientInfo.h"
-#include "lumetra/shell/ui/ViewKinds.h"
+#include "lumetra/shell/ViewKinds.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/ViewRegistry.h"
 
