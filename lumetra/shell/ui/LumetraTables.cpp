@@ -1,72 +1,64 @@
-// The application's data tables, look-ups and help entry. The tables are loaded once at start-up; the
-// keynote index, the picture folder and the remedy relations are read on first use and kept.
+// The tables are loaded once at start-up; the keynote index, the picture folder and the remedy relations are
+// read on first use and kept.
+#include "lumetra/shell/ui/LumetraTables.h"
+
 #include "lumetra/repertory/RepSrCls.h"
-#include "lumetra/shell/ui/LumetraApp.h"
-#include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
-#include "platform/gui/HelpService.h"
 
 namespace lumetra {
 
-int CLumetraApp::CreateRemedyTable() {
+LumetraTables::LumetraTables(const std::filesystem::path& dataPath, const std::filesystem::path& matMedPath)
+    : m_szDataPath(dataPath), m_szMatMedPath(matMedPath) {}
+
+LumetraTables::~LumetraTables() = default;
+
+int LumetraTables::CreateRemedyTable() {
   m_pRemedyTable = std::make_unique<CRemedyTable>(m_szDataPath);
   return 1;
 }
 
-void CLumetraApp::LoadRepertoryDescriptions() {
+void LumetraTables::LoadRepertoryDescriptions() {
   lumetra::LoadRepertoryDescriptions(m_szDataPath, m_mapRepFileDesc, m_arrCrossRefDesc);
 }
 
-void CLumetraApp::LoadMatMedBookNames() { lumetra::LoadMatMedBookNames(m_szMatMedPath, m_matMedTables); }
+void LumetraTables::LoadMatMedBookNames() { lumetra::LoadMatMedBookNames(m_szMatMedPath, m_matMedTables); }
 
-void CLumetraApp::LoadFullProp() { lumetra::LoadFullProp(m_szMatMedPath, m_mapFullProp); }
+void LumetraTables::LoadFullProp() { lumetra::LoadFullProp(m_szMatMedPath, m_mapFullProp); }
 
-void CLumetraApp::LoadRemedyFullNames() { lumetra::LoadRemedyFullNames(m_szDataPath, m_mapRemedyFullNames); }
+void LumetraTables::LoadRemedyFullNames() { lumetra::LoadRemedyFullNames(m_szDataPath, m_mapRemedyFullNames); }
 
-void CLumetraApp::LoadAmericanWords() { lumetra::LoadAmericanWords(m_szDataPath, m_mapAmericanWords); }
+void LumetraTables::LoadAmericanWords() { lumetra::LoadAmericanWords(m_szDataPath, m_mapAmericanWords); }
 
-void CLumetraApp::InitCellRects() {
+void LumetraTables::InitCellRects() {
   m_arrBookLineCells = BookLineCells();
   m_arrBookRemedyCells = BookRemedyCells();
 }
 
-void CLumetraApp::InitCompareCellRects() {
+void LumetraTables::InitCompareCellRects() {
   m_arrCompareNameCells = CompareNameCells();
   m_arrCompareGridCells = CompareGridCells();
 }
 
-int CLumetraApp::LoadDefaultChapters() {
-  if (!LoadChapterTable(m_szDataPath, m_mapChapterByNo)) return 0;
-  std::optional<std::vector<int>> numbers = ReadDefaultChapterNumbers(m_szDataPath);
-  if (!numbers) return 0;
-  for (int number : *numbers) SelectChapter(m_mapChapterByNo, number, m_mapChapterPaths, m_mapChapterCaptions);
-  if (m_nPurposeCode != 0) {
-    // The chapters were chosen for the Convert Repertory To Materia Medica dialog, which opens them itself.
-    m_nPurposeCode = 0;
-    return 1;
-  }
-  OpenView(kKestromView);
+int LumetraTables::CreateSearchEngine(int repRecSize) {
+  m_pRepSearch = std::make_unique<CRepSrCls>(m_szDataPath, repRecSize);
   return 1;
 }
 
-int CLumetraApp::CreateSearchEngine() {
-  m_pRepSearch = std::make_unique<CRepSrCls>(m_szDataPath, m_nRepRecSize);
-  return 1;
-}
+void LumetraTables::FreeSearchEngine() { m_pRepSearch.reset(); }
 
-int CLumetraApp::GetDrugRelations(const std::string& remedy) {
+bool LumetraTables::GetDrugRelations(const std::string& remedy) {
   if (!m_drugRelations) {
     std::optional<DrugRelations> loaded = DrugRelations::Load(m_szDataPath);
-    if (!loaded) return 0;
+    if (!loaded) return false;
     m_drugRelations = std::make_unique<DrugRelations>(std::move(*loaded));
   }
   std::optional<std::string> text = m_drugRelations->Find(remedy);
-  if (!text) return 0;
+  if (!text) return false;
   m_strDrugRelation = std::move(*text);
-  return 1;
+  return true;
 }
 
-bool CLumetraApp::HasKeynotes(std::string& remedy) {
+bool LumetraTables::HasKeynotes(std::string& remedy) {
   remedy = NormalRemedyName(remedy);
   if (!m_keynotes) {
     std::optional<KeynoteIndex> loaded = KeynoteIndex::Load(m_szDataPath);
@@ -83,14 +75,9 @@ bool CLumetraApp::HasKeynotes(std::string& remedy) {
   return true;
 }
 
-bool CLumetraApp::HasRemedyPicture(const std::string& remedy) {
+bool LumetraTables::HasRemedyPicture(const std::string& remedy) {
   if (!m_remedyPictures) m_remedyPictures = std::make_unique<RemedyPictures>(m_szDataPath);
   return m_remedyPictures->Has(remedy);
-}
-
-void CLumetraApp::WinHelp(unsigned long data, int command) {
-  platform::HelpService::Show(platform::ResolveDataPath(m_szDataPath, "LumetraHelp.chm"),
-                              command == 1 ? platform::HelpCommand::Contents : platform::HelpCommand::Context, data);
 }
 
 }  // namespace lumetra

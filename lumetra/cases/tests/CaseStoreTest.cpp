@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "lumetra/shell/CaseStore.h"
-#include "lumetra/shell/tests/RsyBytes.h"
+#include "lumetra/cases/CaseStore.h"
+#include "lumetra/cases/tests/RsyBytes.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 
@@ -19,12 +19,12 @@ std::string ReadAll(const fs::path& p) {
 
 void WriteAll(const fs::path& p, const std::string& content) { platform::AtomicWriteFile(p, content, 0600); }
 
-RubricRecord Symptom(char cls, int book, const std::string& remedies, const std::string& text, int level = 2) {
-  RubricRecord s;
-  s.classChar = cls;
-  s.bookCode = book;
-  s.remedies = remedies;
-  s.level = std::uint16_t(level);
+RecordedSymptom Symptom(char cls, int book, const std::string& remedies, const std::string& text, int level = 2) {
+  RecordedSymptom s;
+  s.kind = cls;
+  s.book = book;
+  s.SetRemedyBytes(remedies);
+  s.level = level;
   s.text = text;
   s.symptomType = kNoSymptomType;
   s.miasm = kNoMiasm;
@@ -32,7 +32,7 @@ RubricRecord Symptom(char cls, int book, const std::string& remedies, const std:
 }
 
 // Records a symptom the way the recording commands do: at the next position.
-void RecordSymptom(RecordedCase& rc, RubricRecord s) {
+void RecordSymptom(RecordedCase& rc, RecordedSymptom s) {
   rc.symptomCount = int(rc.RecordedCount());
   rc.StoreSymptom(rc.symptomCount++, std::move(s));
   rc.todayChanged = true;
@@ -77,14 +77,14 @@ TEST_F(CaseStoreTest, ListsAndLoadsHandMadeVisits) {
   ASSERT_EQ(LoadVisit(rc), 1);
   ASSERT_EQ(rc.RecordedCount(), 2u);
   EXPECT_EQ(rc.symptomCount, 2);
-  const RubricRecord& mind = *rc.recorded[0];
+  const RecordedSymptom& mind = *rc.recorded[0];
   EXPECT_EQ(mind.text, "[MERVALE ] [Mind] ANXIETY");
-  EXPECT_EQ(mind.remedies, Remedy('3', 0) + Remedy('1', 221));
+  EXPECT_EQ(mind.RemedyBytes(), Remedy('3', 0) + Remedy('1', 221));
   EXPECT_EQ(mind.RemedyCount(), 2u);
-  EXPECT_EQ(mind.bookCode, 1);
+  EXPECT_EQ(mind.book, 1);
   EXPECT_EQ(mind.symptomType, 26);
   EXPECT_EQ(mind.miasm, kNoMiasm);
-  EXPECT_EQ(rc.recorded[1]->bookCode, 21);
+  EXPECT_EQ(rc.recorded[1]->book, 21);
   EXPECT_EQ(rc.recorded[1]->level, 3);
   EXPECT_EQ(rc.recorded[1]->miasm, kNoMiasm) << "miasm 11 loads as none";
   EXPECT_EQ(rc.symptomTexts, (std::vector<std::string>{mind.text, "[UR] [Head] PAIN, morning"}));
@@ -95,7 +95,7 @@ TEST_F(CaseStoreTest, ListsAndLoadsHandMadeVisits) {
   EXPECT_EQ(rc.symptomTypes[1].type, 4);
   EXPECT_EQ(rc.caseDate, "14/03/2025");
 
-  ClearCase(rc, {});
+  ClearCase(rc);
   rc.visitIndex = 1;
   EXPECT_EQ(LoadVisit(rc), 1) << "a deleted-only visit loads as an empty visit";
   EXPECT_EQ(rc.RecordedCount(), 0u);
@@ -142,7 +142,7 @@ TEST_F(CaseStoreTest, DamagedRecordStopsTheLoadKeepingEarlierRecords) {
       {"L of 0", U16(0) + std::string(20, 'x'), nullptr},
   };
   for (const Case& c : cases) {
-    ClearCase(rc, {});
+    ClearCase(rc);
     prompter.Clear();
     WriteAll(PathOf("1001"), kHeader + Block(2, 2, 2025, good + c.bad));
     ASSERT_EQ(LoadVisitList(rc), 1) << c.what;
@@ -208,29 +208,29 @@ TEST_F(CaseStoreTest, DeletedOnlyVisitIsSavedWithAnEmptyBlock) {
   ASSERT_TRUE(SaveCase(rc));
   EXPECT_FALSE(fs::exists(PathOf("1001"))) << "nothing recorded, nothing deleted: nothing written";
 
-  rc.deleted.push_back(std::make_shared<RubricRecord>(Symptom('F', 2, Remedy('1', 1), "2 Ear")));
+  rc.deleted.push_back(std::make_shared<const RecordedSymptom>(Symptom('F', 2, Remedy('1', 1), "2 Ear")));
   ASSERT_TRUE(SaveCase(rc));
   EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + Block(14, 3, 2025, ""));
 }
 
 TEST_F(CaseStoreTest, BookCodes1To21RoundTrip) {
   for (int book = 1; book <= 21; ++book) {
-    RubricRecord s =
+    RecordedSymptom s =
         Symptom("MGF"[book % 3], book, Remedy('1', unsigned(book * 1000)), "2 Rubric " + std::to_string(book));
     s.symptomType = book;
     s.miasm = book % 11;
     RecordSymptom(rc, s);
   }
   ASSERT_TRUE(SaveCase(rc));
-  ClearCase(rc, {});
+  ClearCase(rc);
   ASSERT_EQ(LoadVisitList(rc), 1);
   ASSERT_EQ(LoadVisit(rc), 1);
   ASSERT_EQ(rc.RecordedCount(), 21u);
   for (int book = 1; book <= 21; ++book) {
-    const RubricRecord& s = *rc.recorded[std::size_t(book - 1)];
-    EXPECT_EQ(s.bookCode, book);
+    const RecordedSymptom& s = *rc.recorded[std::size_t(book - 1)];
+    EXPECT_EQ(s.book, book);
     EXPECT_EQ(s.text, "2 Rubric " + std::to_string(book));
-    EXPECT_EQ(s.remedies, Remedy('1', unsigned(book * 1000)));
+    EXPECT_EQ(s.RemedyBytes(), Remedy('1', unsigned(book * 1000)));
     EXPECT_EQ(s.symptomType, book);
     EXPECT_EQ(s.miasm, book % 11);
   }
@@ -247,7 +247,7 @@ TEST_F(CaseStoreTest, SaveAfterSwitchingPatientsNeverTouchesTheFirstFile) {
       kHeader +
       Block(3, 3, 2025, Record('M', 2, Remedy('2', 2), 2, "2 Sadness with a long rubric text " + std::string(60, 'x')));
   WriteAll(PathOf("1002"), second);
-  ClearCase(rc, {});
+  ClearCase(rc);
   rc.SetCasePath(PathOf("1002"));
   RecordSymptom(rc, Symptom('G', 4, Remedy('3', 3), "2 Thirst"));
   ASSERT_TRUE(SaveCase(rc));
@@ -305,7 +305,7 @@ TEST_F(CaseStoreTest, ChangingTheCasePathForgetsTheVisitState) {
   EXPECT_TRUE(rc.visitOffsets.empty());
 }
 
-TEST_F(CaseStoreTest, ClearCaseEmptiesTheCaseAndRunsTheClearersInOrder) {
+TEST_F(CaseStoreTest, ClearCaseEmptiesTheCaseAndTellsItsSubscribersInOrder) {
   RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
   RecordSymptom(rc, Symptom('F', 9, Remedy('1', 2), "2 Knee"));
   rc.deleted.push_back(rc.recorded[1]);
@@ -315,13 +315,16 @@ TEST_F(CaseStoreTest, ClearCaseEmptiesTheCaseAndRunsTheClearersInOrder) {
   rc.speedCase = true;
 
   std::vector<std::string> order;
-  auto note = [&](const char* name) { return [&order, name] { order.push_back(name); }; };
-  CaseClearers clearers{note("rows"),  note("clipboards"), note("list0"),  note("previous"), note("list1"),
-                        note("list2"), note("list3"),      note("buffer"), note("remedies")};
+  auto note = [&](const char* name) {
+    return [&order, name, this] { order.push_back(name + std::string(rc.recorded.empty() ? "" : " too early")); };
+  };
+  rc.cleared.Subscribe(note("rows"));
+  const Notice::Id gone = rc.cleared.Subscribe(note("gone"));
+  rc.cleared.Subscribe(note("clipboards"));
+  rc.cleared.Unsubscribe(gone);
   rc.keepPatient = true;
-  ClearCase(rc, clearers);
-  EXPECT_EQ(order, (std::vector<std::string>{"rows", "clipboards", "list0", "previous", "list1", "list2", "list3",
-                                             "buffer", "remedies"}));
+  ClearCase(rc);
+  EXPECT_EQ(order, (std::vector<std::string>{"rows", "clipboards"}));
   EXPECT_TRUE(rc.recorded.empty() && rc.repSymptoms.empty() && rc.deleted.empty() && rc.deletedTexts.empty());
   EXPECT_TRUE(rc.mind.empty() && rc.particular.empty() && rc.symptomTexts.empty() && rc.remedyCounts.empty());
   EXPECT_TRUE(rc.sourceCaptions.empty() && rc.symptomTypes.empty());
@@ -330,6 +333,7 @@ TEST_F(CaseStoreTest, ClearCaseEmptiesTheCaseAndRunsTheClearersInOrder) {
   EXPECT_TRUE(rc.patientOpen) << "kept while the keep-patient mark is set";
 
   rc.keepPatient = false;
-  ClearCase(rc, {});
+  ClearCase(rc);
   EXPECT_FALSE(rc.patientOpen);
+  EXPECT_EQ(order.size(), 4u) << "told at every clear";
 }

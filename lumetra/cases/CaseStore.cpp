@@ -1,11 +1,11 @@
-#include "lumetra/shell/CaseStore.h"
+#include "lumetra/cases/CaseStore.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 
-#include "lumetra/shell/RsyFormat.h"
+#include "lumetra/cases/RsyFormat.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 
@@ -55,10 +55,6 @@ int StopLoad(RecordedCase& rc, const char* message) {
   return 0;
 }
 
-void Run(const std::function<void()>& f) {
-  if (f) f();
-}
-
 }  // namespace
 
 void WriteCaseFileAtomically(const fs::path& path, const std::function<void(ByteWriter&)>& fill) {
@@ -93,7 +89,7 @@ bool SaveCase(RecordedCase& rc, const CaseFileWriter& write) {
       out.Append(std::span<const std::uint8_t>(old.data(), kept));
     blockStart = out.Size();
     WriteRsyBlockHeader(out, RsyBlockHeader{0, rc.today});
-    for (const SymptomRef& symptom : rc.recorded)
+    for (const SymptomPtr& symptom : rc.recorded)
       if (symptom) WriteRsySymptomRecord(out, RsySymptomRecord::FromSymptom(*symptom));
     out.PatchU32(blockStart, std::uint32_t(out.Size() - blockStart - kRsyBlockHeaderSize));
   };
@@ -191,24 +187,16 @@ int LoadVisit(RecordedCase& rc) {
   return 1;
 }
 
-void ClearCase(RecordedCase& rc, const CaseClearers& clearers) {
-  Run(clearers.clearSelectedRows);
+void ClearCase(RecordedCase& rc) {
   rc.ClearClassMaps();
   rc.symptomCount = 0;
   rc.speedCase = false;
   rc.repSymptoms.clear();
   rc.FreeRecordedSymptoms();
-  Run(clearers.clearClipboards);
   rc.ClearVisitMaps();
-  Run(clearers.clearMethodList0);
-  Run(clearers.clearPreviousSymptoms);
-  Run(clearers.clearMethodList1);
-  Run(clearers.clearMethodList2);
-  Run(clearers.clearMethodList3);
   rc.ClearSymptomTypes();
-  Run(clearers.freeMethodBuffer);
-  Run(clearers.clearChosenRemedies);
   if (!rc.keepPatient) rc.patientOpen = false;
+  rc.cleared.Notify();
 }
 
 }  // namespace lumetra

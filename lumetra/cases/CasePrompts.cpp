@@ -1,6 +1,6 @@
 // The case flows that ask the user something or run a dialog: the previous-visits flow and the questions
 // about an unsaved speed case.
-#include "lumetra/shell/CaseStore.h"
+#include "lumetra/cases/CaseStore.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
@@ -85,7 +85,7 @@ int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks) {
     case PromptAnswer::No:
       if (AskRemoveSymptoms() == PromptAnswer::Yes) {
         Run(hooks.closeRepertorisationViews);
-        ClearCase(rc, hooks.clearers);
+        ClearCase(rc);
         Run(hooks.clearSymptomLists);
       } else {
         rc.promptCancelled = true;

@@ -2,36 +2,22 @@
 // The recorded-case store: saving the case as today's visit block of "<regno>.rsy", listing the visits of
 // the file, loading one visit, the prompts about an unsaved speed case, and emptying the case.
 //
-// The functions work on the RecordedCase the application owns. What they need of other parts of the program
-// (the New Patient and previous-visits dialogs, closing the repertorisation views, the working data of the
-// repertorisation) reaches them through CaseHooks; a hook left empty is skipped, and a dialog hook left empty
+// The functions work on the RecordedCase of the case session. What they need of other parts of the program
+// (the New Patient and previous-visits dialogs, closing the repertorisation views) reaches them through
+// CaseHooks; a hook left empty is skipped, and a dialog hook left empty
 // counts as a dialog the user cancelled.
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "lumetra/shell/RecordedCase.h"
+#include "lumetra/cases/RecordedCase.h"
 #include "platform/base/BinaryIO.h"
 
 namespace lumetra {
 
 // Case files hold patient data: readable by their owner only.
 constexpr unsigned kCaseFileMode = 0600;
-
-// What ClearCase empties besides the case itself: working data that other subsystems keep for the case,
-// in the order the clear runs them.
-struct CaseClearers {
-  std::function<void()> clearSelectedRows;      // the repertorisation's selected rows
-  std::function<void()> clearClipboards;        // the three symptom clipboards
-  std::function<void()> clearMethodList0;       // the repertorisation's working lists 0..3
-  std::function<void()> clearPreviousSymptoms;  // symptoms forwarded from an earlier visit
-  std::function<void()> clearMethodList1;
-  std::function<void()> clearMethodList2;
-  std::function<void()> clearMethodList3;
-  std::function<void()> freeMethodBuffer;     // the repertorisation's method buffer and method map
-  std::function<void()> clearChosenRemedies;  // the extraction's chosen remedies
-};
 
 struct CaseHooks {
   // Runs the New Patient dialog modally (through the modal runner); true on OK, after which the dialog has
@@ -43,7 +29,6 @@ struct CaseHooks {
   // Closes the open repertorisation and quick repertorisation views (Window/Close to their frames).
   std::function<void()> closeRepertorisationViews;
   std::function<void()> clearSymptomLists;  // the pick lists kept for the recorded symptoms
-  CaseClearers clearers;
 };
 
 // Writes a case file whole; the default writes a temporary file and renames it over the old one, so an
@@ -80,7 +65,7 @@ int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks);
 // The same question when the main window closes or the session ends; the window closes whatever the answer.
 void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks);
 
-// Empties the whole in-memory case and the working data of `clearers`.
-void ClearCase(RecordedCase& rc, const CaseClearers& clearers);
+// Empties the whole in-memory case, then tells the subscribers of rc.cleared.
+void ClearCase(RecordedCase& rc);
 
 }  // namespace lumetra
