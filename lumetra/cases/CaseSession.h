@@ -31,7 +31,8 @@ class CaseSession {
   // The case flows (CaseStore.h) on this session's case.
   bool PromptSaveSpeedCase() { return lumetra::PromptSaveSpeedCase(m_case, m_caseHooks) != 0; }
   void QueryCloseCase() { lumetra::QueryCloseCase(m_case, m_caseHooks); }
-  bool SaveCase() { return lumetra::SaveCase(m_case); }
+  // Saves the case; a failure is shown through the prompt hook.
+  bool SaveCase() { return ShowResult(m_caseHooks, lumetra::SaveCase(m_case)); }
   void ClearCase() { lumetra::ClearCase(m_case); }
   void ClearSymptomLists();
 

@@ -34,6 +34,7 @@ class CasePromptsTest : public ::testing::Test {
       if (dialogOk) rc.SetCasePath(NewPatientFile());  // as the dialog does on OK
       return dialogOk;
     };
+    hooks.prompt = [](const platform::PromptRequest& request) { return platform::Prompt(request); };
     hooks.closeRepertorisationViews = [this] { ++viewsClosed; };
     hooks.clearSymptomLists = [this] { ++symptomListsCleared; };
   }

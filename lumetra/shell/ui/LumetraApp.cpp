@@ -4,6 +4,7 @@
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
+#include "platform/db/DbError.h"
 #include "platform/gui/HelpService.h"
 #include "platform/gui/Launcher.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -12,13 +13,19 @@ namespace lumetra {
 
 CLumetraApp::CLumetraApp() {
   CaseHooks& hooks = m_session.Hooks();
+  hooks.prompt = [](const platform::PromptRequest& request) { return platform::Prompt(request); };
   hooks.openView = [this](int kind) { m_workspace.OpenView(kind); };
   hooks.closeRepertorisationViews = [this] {
     m_workspace.CloseView(kRepView);
     m_workspace.CloseView(kQuickRep);
   };
   m_findPatient = [this](const std::string& physicianId, const std::string& regno) -> std::optional<PatientInfo> {
-    std::optional<PatientRecord> found = FindPatientOfPhysician(m_szDataPath, physicianId, regno);
+    std::optional<PatientRecord> found;
+    try {
+      found = FindPatientOfPhysician(m_szDataPath, physicianId, regno);
+    } catch (const platform::db::DbError& e) {
+      platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    }
     if (!found) return std::nullopt;
     return PatientInfo{found->title,
                        found->fname,

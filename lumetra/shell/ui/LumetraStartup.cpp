@@ -7,6 +7,7 @@
 #include "lumetra/patients/ui/PhysicianLoginRunner.h"
 #include "lumetra/shell/AppSettings.h"
 #include "lumetra/shell/PatientHandOver.h"
+#include "lumetra/shell/ReportedError.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
@@ -140,7 +141,12 @@ bool CLumetraApp::ChoosePhysician() {
 void CLumetraApp::TakeOverPatient() {
   m_workspace.m_bQuickRepMark = true;
   platform::ProfileFile ini = Settings();
-  std::optional<PatientHandOver> handOver = TakeHandOver(ini);
+  std::optional<PatientHandOver> handOver;
+  try {
+    handOver = TakeHandOver(ini);
+  } catch (const ReportedError& e) {
+    platform::Prompt(e.Box());
+  }
   if (!handOver) return;
   RecordedCase& rc = m_session.Case();
   PatientInfo& patient = m_session.Patient();
@@ -159,10 +165,10 @@ void CLumetraApp::TakeOverPatient() {
   std::error_code ec;
   std::uintmax_t size = std::filesystem::file_size(rc.CasePath(), ec);
   if (ec) {
-    LoadVisitList(rc);  // creates the case file
+    ShowResult(m_session.Hooks(), LoadVisitList(rc));  // creates the case file
   } else if (size > 8) {
     rc.loadTodayDirect = true;
-    LoadVisitList(rc);  // loads today's visit when there is one
+    ShowResult(m_session.Hooks(), LoadVisitList(rc));  // loads today's visit when there is one
     rc.loadTodayDirect = false;
   }
   m_workspace.OpenView(kQuickRep);

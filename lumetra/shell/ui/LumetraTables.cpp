@@ -3,6 +3,7 @@
 #include "lumetra/shell/ui/LumetraTables.h"
 
 #include "lumetra/repertory/RepSrCls.h"
+#include "lumetra/shell/ReportedError.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
@@ -48,9 +49,12 @@ void LumetraTables::FreeSearchEngine() { m_pRepSearch.reset(); }
 
 bool LumetraTables::GetDrugRelations(const std::string& remedy) {
   if (!m_drugRelations) {
-    std::optional<DrugRelations> loaded = DrugRelations::Load(m_szDataPath);
-    if (!loaded) return false;
-    m_drugRelations = std::make_unique<DrugRelations>(std::move(*loaded));
+    try {
+      m_drugRelations = std::make_unique<DrugRelations>(DrugRelations::Load(m_szDataPath));
+    } catch (const ReportedError& e) {
+      platform::Prompt(e.Box());
+      return false;
+    }
   }
   std::optional<std::string> text = m_drugRelations->Find(remedy);
   if (!text) return false;
