@@ -213,7 +213,7 @@ SqlBook& TheSqlBook() {
 
 void BM_SqlGroupBy(benchmark::State& state) {
   std::int64_t entries = 0;
-  CaseLists(static_cast<int>(state.range(0)), entries);
+  CaseOf(static_cast<int>(state.range(0)), entries);
   SqlBook& sql = TheSqlBook();
   sql.Pick(CaseRubrics(static_cast<int>(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(sql.Tally());

@@ -1,5 +1,5 @@
 #pragma once
-// The main program's application object: start-up and shut-down, the settings read at start, and the pieces
+// The main program's application object: start-up and shut-down, the settings read at start, and what
 // the windows share, each handed to the windows that need it:
 //   - the case session (CaseSession.h): the recorded case, the current patient and the active physician;
 //   - the workspace (LumetraWorkspace.h): templates, view registry, open windows, command targets;

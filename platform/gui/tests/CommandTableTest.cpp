@@ -79,7 +79,7 @@ TEST(CommandTable, CommandBoundToATargetIsEnabledExactlyWhileItIsRegistered) {
     EXPECT_TRUE(table.Execute(61223));
     TargetRegistration later;
     later.Register(targets, "methods", [&](int id) { second.push_back(id); });
-    table.Action(61222)->trigger();
+    EXPECT_TRUE(table.Execute(61222)) << "the later target takes the name over";
     later.Unregister();
     EXPECT_FALSE(targets.Has("methods")) << "the earlier target does not come back";
     earlier.Register(targets, "methods", [&](int id) { first.push_back(id); });

@@ -185,3 +185,41 @@ TEST_F(ShellTest, MethodsCommandsReachTheOpenRepertorisationOnly) {
   EXPECT_FALSE(frame->ExecuteCommand(cmd::kMethodNormal));  // no control of the frame sends it
   EXPECT_EQ(Registered(*app, kRepView)->methods, (std::vector<int>{61222, 61239}));
 }
+
+TEST_F(ShellTest, TheActiveViewsCommandTableJoinsTheFrameWhileItIsActive) {
+  struct CopyingView : KindView, platform::CommandSource {
+    CopyingView(LumetraWorkspace& ws, int& copies) : KindView(ws, kCompareView), copies(copies) {}
+    std::vector<platform::ViewCommand> Commands() override {
+      return {{cmd::kCopy, [this] { ++copies; }, {}}};
+    }
+    int& copies;
+  };
+  int copies = 0;
+  LumetraWorkspace& ws = app->Workspace();
+  ws.SetViewFactory(kCompareView, [&ws, &copies] { return new CopyingView(ws, copies); });
+  GiveView(kRepView);
+  frame->show();
+  EXPECT_FALSE(frame->ExecuteCommand(cmd::kCopy)) << "no view serves Copy yet";
+
+  ws.OpenView(kCompareView);
+  QWidget* copying = ws.Views().Find(kCompareView);
+  ASSERT_NE(copying, nullptr);
+  frame->MdiArea()->setActiveSubWindow(platform::MdiChildFrame::Of(copying));
+  EXPECT_TRUE(frame->Commands().Action(cmd::kCopy)->isEnabled());
+  EXPECT_TRUE(frame->ExecuteCommand(cmd::kCopy));
+
+  ws.OpenView(kRepView);  // another view becomes active: its table has no Copy
+  frame->MdiArea()->setActiveSubWindow(platform::MdiChildFrame::Of(ws.Views().Find(kRepView)));
+  EXPECT_FALSE(frame->Commands().Action(cmd::kCopy)->isEnabled());
+  EXPECT_FALSE(frame->ExecuteCommand(cmd::kCopy));
+  EXPECT_EQ(copies, 1);
+}
+
+TEST_F(ShellTest, AViewKindIsACommandTargetOnceItHasAView) {
+  platform::CommandTargets& targets = app->Workspace().Targets();
+  EXPECT_TRUE(targets.Has(LumetraWorkspace::ViewTarget(kStatView)));
+  EXPECT_FALSE(targets.Has(LumetraWorkspace::ViewTarget(kGrshowView))) << "graphs are built later";
+  GiveView(kGrshowView);
+  ASSERT_TRUE(targets.Execute(LumetraWorkspace::ViewTarget(kGrshowView), 0));
+  EXPECT_NE(app->Workspace().Views().Find(kGrshowView), nullptr);
+}
