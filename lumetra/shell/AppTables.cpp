@@ -25,12 +25,21 @@ std::optional<ChapterLine> ParseChapterLine(std::string_view line) {
   return ChapterLine{platform::AsciiLowerCopy((*f)[0]), std::string((*f)[1]), std::string((*f)[2]), *number};
 }
 
-std::optional<std::string> ReadOrReport(const std::filesystem::path& path, const std::string& message,
-                                        bool pathAsCaption) {
+// The file's text; when it cannot be read, nullopt and the message noted in `messages`.
+std::optional<std::string> ReadOrNote(const std::filesystem::path& path, const std::string& message, bool pathAsCaption,
+                                      TableMessages& messages) {
   std::optional<std::string> text = ReadTextFile(path);
   if (!text)
-    platform::Prompt(message, platform::PromptButtons::Ok, platform::PromptIcon::None,
-                     pathAsCaption ? path.string() : std::string());
+    messages.push_back({message, pathAsCaption ? path.string() : std::string(), platform::PromptButtons::Ok,
+                        platform::PromptIcon::None, 0});
+  return text;
+}
+
+std::optional<std::string> ReadOrReport(const std::filesystem::path& path, const std::string& message,
+                                        bool pathAsCaption) {
+  TableMessages messages;
+  std::optional<std::string> text = ReadOrNote(path, message, pathAsCaption, messages);
+  for (const platform::PromptRequest& m : messages) platform::Prompt(m);
   return text;
 }
 
@@ -114,8 +123,9 @@ bool SelectChapter(ChapterTable& chapters, int fileNumber, std::vector<std::stri
   return true;
 }
 
-void LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMedTables& tables) {
-  auto books = ReadOrReport(platform::ResolveDataPath(matMedPath, "fnamemap.txt"), kOpenError, true);
+TableMessages LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMedTables& tables) {
+  TableMessages messages;
+  auto books = ReadOrNote(platform::ResolveDataPath(matMedPath, "fnamemap.txt"), kOpenError, true, messages);
   if (books) {
     ForEachLine(*books, [&](std::string_view line) {
       if (tables.books.size() >= kMaxMatMedBooks) return;
@@ -127,8 +137,8 @@ void LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMedTables& 
       tables.books.push_back({std::string(file.substr(0, file.find('.'))), *last});
     });
   }
-  auto topics = ReadOrReport(platform::ResolveDataPath(matMedPath, "filedesc.txt"), kOpenError, true);
-  if (!topics) return;
+  auto topics = ReadOrNote(platform::ResolveDataPath(matMedPath, "filedesc.txt"), kOpenError, true, messages);
+  if (!topics) return messages;
   ForEachLine(*topics, [&](std::string_view line) {
     auto f = SplitFields(line, ':', 5);
     if (!f) return;
@@ -141,12 +151,14 @@ void LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMedTables& 
     tables.topics[*number] =
         MatMedTopic{std::string((*f)[0]), std::string(topic), std::uint32_t(*position), false, *last};
   });
+  return messages;
 }
 
-void LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropEntry>& entries) {
-  auto text =
-      ReadOrReport(platform::ResolveDataPath(matMedPath, "FullProp.txt"), "Error Opening FullProp.txt file !", false);
-  if (!text) return;
+TableMessages LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropEntry>& entries) {
+  TableMessages messages;
+  auto text = ReadOrNote(platform::ResolveDataPath(matMedPath, "FullProp.txt"), "Error Opening FullProp.txt file !",
+                         false, messages);
+  if (!text) return messages;
   ForEachLine(*text, [&](std::string_view line) {
     auto f = SplitFields(line, '*', 8);
     if (!f) return;
@@ -154,12 +166,14 @@ void LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropE
     for (std::size_t i = 0; i < e.fields.size(); ++i) e.fields[i] = std::string((*f)[i]);
     entries.push_back(std::move(e));
   });
+  return messages;
 }
 
-void LoadRemedyFullNames(const std::filesystem::path& dataRoot, std::vector<RemedyFullName>& entries) {
-  auto text = ReadOrReport(platform::ResolveDataPath(dataRoot, "matmed\\fullnameNew.txt"),
-                           "Error Opening matmed\\fullnameNew.txt file !", false);
-  if (!text) return;
+TableMessages LoadRemedyFullNames(const std::filesystem::path& dataRoot, std::vector<RemedyFullName>& entries) {
+  TableMessages messages;
+  auto text = ReadOrNote(platform::ResolveDataPath(dataRoot, "matmed\\fullnameNew.txt"),
+                         "Error Opening matmed\\fullnameNew.txt file !", false, messages);
+  if (!text) return messages;
   ForEachLine(*text, [&](std::string_view line) {
     auto f = SplitFields(line, ':', 4);
     if (!f) return;
@@ -168,16 +182,19 @@ void LoadRemedyFullNames(const std::filesystem::path& dataRoot, std::vector<Reme
     e.fields[3] = TrimLineEnd(e.fields[3]);
     entries.push_back(std::move(e));
   });
+  return messages;
 }
 
-void LoadAmericanWords(const std::filesystem::path& dataRoot, std::vector<AmericanWordPair>& pairs) {
-  auto text = ReadOrReport(platform::ResolveDataPath(dataRoot, "Crosref\\AmxEng.txt"),
-                           "Error Opening Crosref\\AmxEng.txt file !", false);
-  if (!text) return;
+TableMessages LoadAmericanWords(const std::filesystem::path& dataRoot, std::vector<AmericanWordPair>& pairs) {
+  TableMessages messages;
+  auto text = ReadOrNote(platform::ResolveDataPath(dataRoot, "Crosref\\AmxEng.txt"),
+                         "Error Opening Crosref\\AmxEng.txt file !", false, messages);
+  if (!text) return messages;
   ForEachLine(*text, [&](std::string_view line) {
     auto f = SplitFields(line, ':', 2);
     if (f) pairs.push_back({std::string((*f)[0]), TrimLineEnd((*f)[1])});
   });
+  return messages;
 }
 
 std::vector<LayoutCell> BookLineCells() {

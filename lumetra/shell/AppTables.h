@@ -14,7 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Prompt.h"
+
 namespace lumetra {
+
+// The messages a loader leaves for the user, in the order it met them (empty when every file was read). The
+// interface shows them; the loader shows nothing itself.
+using TableMessages = std::vector<platform::PromptRequest>;
 
 // One line of "repdata\filedesc.txt": a chapter file of a repertory book.
 struct RepFileDesc {
@@ -73,26 +79,26 @@ struct MatMedTables {
   std::vector<MatMedBookName> books;
   std::map<int, MatMedTopic> topics;  // by topic number
 };
-void LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMedTables& tables);
+TableMessages LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMedTables& tables);
 
 // "FullProp.txt" of the materia medica folder: eight '*'-separated texts per remedy, by position.
 struct FullPropEntry {
   std::array<std::string, 8> fields;
 };
-void LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropEntry>& entries);
+TableMessages LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropEntry>& entries);
 
 // "matmed\fullnameNew.txt": four ':'-separated texts per remedy, by position.
 struct RemedyFullName {
   std::array<std::string, 4> fields;
 };
-void LoadRemedyFullNames(const std::filesystem::path& dataRoot, std::vector<RemedyFullName>& entries);
+TableMessages LoadRemedyFullNames(const std::filesystem::path& dataRoot, std::vector<RemedyFullName>& entries);
 
 // "Crosref\AmxEng.txt": "normal:american" word pairs, by position.
 struct AmericanWordPair {
   std::string normal;
   std::string american;
 };
-void LoadAmericanWords(const std::filesystem::path& dataRoot, std::vector<AmericanWordPair>& pairs);
+TableMessages LoadAmericanWords(const std::filesystem::path& dataRoot, std::vector<AmericanWordPair>& pairs);
 
 // A fixed rectangle of a view's design grid, with four values the views keep for it (all 0 at first).
 struct LayoutCell {

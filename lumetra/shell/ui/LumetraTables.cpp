@@ -22,13 +22,21 @@ void LumetraTables::LoadRepertoryDescriptions() {
   lumetra::LoadRepertoryDescriptions(m_szDataPath, m_mapRepFileDesc, m_arrCrossRefDesc);
 }
 
-void LumetraTables::LoadMatMedBookNames() { lumetra::LoadMatMedBookNames(m_szMatMedPath, m_matMedTables); }
+namespace {
 
-void LumetraTables::LoadFullProp() { lumetra::LoadFullProp(m_szMatMedPath, m_mapFullProp); }
+void Show(const TableMessages& messages) {
+  for (const platform::PromptRequest& m : messages) platform::Prompt(m);
+}
 
-void LumetraTables::LoadRemedyFullNames() { lumetra::LoadRemedyFullNames(m_szDataPath, m_mapRemedyFullNames); }
+}  // namespace
 
-void LumetraTables::LoadAmericanWords() { lumetra::LoadAmericanWords(m_szDataPath, m_mapAmericanWords); }
+void LumetraTables::LoadMatMedBookNames() { Show(lumetra::LoadMatMedBookNames(m_szMatMedPath, m_matMedTables)); }
+
+void LumetraTables::LoadFullProp() { Show(lumetra::LoadFullProp(m_szMatMedPath, m_mapFullProp)); }
+
+void LumetraTables::LoadRemedyFullNames() { Show(lumetra::LoadRemedyFullNames(m_szDataPath, m_mapRemedyFullNames)); }
+
+void LumetraTables::LoadAmericanWords() { Show(lumetra::LoadAmericanWords(m_szDataPath, m_mapAmericanWords)); }
 
 void LumetraTables::InitCellRects() {
   m_arrBookLineCells = BookLineCells();
