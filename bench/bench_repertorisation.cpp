@@ -51,16 +51,18 @@ struct Book {
     std::uniform_real_distribution<double> logSize(0.0, std::log(double(kLargestRubric)));
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int i = 0; i < kRubrics; ++i) {
-      auto s = std::make_shared<RepSymptom>();
+      auto s = std::make_shared<RecordedSymptom>();
       s->text = "[Book ][Chapter]rubric " + std::to_string(i);
       s->book = i % 2 == 0 ? kBookMervale : kBookGrisen;
       s->kind = "MGF"[i % 3];
       const int size = std::min(kLargestRubric, static_cast<int>(std::exp(logSize(rng))));
       const int maxGrade = s->book == kBookMervale ? 3 : 5;
+      std::vector<RemedyEntry> entries;
       for (int e = 0; e < size; ++e) {
         const int remedy = static_cast<int>(kRemedies * std::pow(unit(rng), 2.0)) % kRemedies;
-        s->remedies.push_back(RemedyEntry{1 + static_cast<int>(unit(rng) * maxGrade) % maxGrade, remedy});
+        entries.push_back(RemedyEntry{1 + static_cast<int>(unit(rng) * maxGrade) % maxGrade, remedy});
       }
+      s->SetRemedies(std::move(entries));
       rubrics.push_back(std::move(s));
     }
   }
@@ -83,14 +85,14 @@ std::vector<int> CaseRubrics(int size) {
   return chosen;
 }
 
-RepWorkingLists CaseLists(int size, std::int64_t& entries) {
-  RepWorkingLists lists;
+RecordedCase CaseOf(int size, std::int64_t& entries) {
+  RecordedCase rc;
   entries = 0;
   for (int r : CaseRubrics(size)) {
-    lists.recordedSymptoms.push_back(TheBook().rubrics[r]);
-    entries += static_cast<std::int64_t>(TheBook().rubrics[r]->remedies.size());
+    rc.recorded.push_back(TheBook().rubrics[r]);
+    entries += static_cast<std::int64_t>(TheBook().rubrics[r]->RemedyCount());
   }
-  return lists;
+  return rc;
 }
 
 void Report(benchmark::State& state, std::int64_t entries) {
@@ -100,8 +102,9 @@ void Report(benchmark::State& state, std::int64_t entries) {
 
 void BM_EngineNormal(benchmark::State& state) {
   std::int64_t entries = 0;
-  RepWorkingLists lists = CaseLists(static_cast<int>(state.range(0)), entries);
-  RepEngine engine(lists, TheBook().catalog);
+  const RecordedCase rc = CaseOf(static_cast<int>(state.range(0)), entries);
+  RepWorkingLists lists;
+  RepEngine engine(rc, lists, TheBook().catalog);
   for (auto _ : state) {
     engine.Start();  // snapshot, working list, scoring, order, grade matrix
     benchmark::DoNotOptimize(engine.Sorted().data());
@@ -112,9 +115,10 @@ void BM_EngineNormal(benchmark::State& state) {
 // Combine over two thirds of the symptoms, weightage, grade scale up and a plant filter, after a Normal reset.
 void BM_EnginePipeline(benchmark::State& state) {
   std::int64_t entries = 0;
-  RepWorkingLists lists = CaseLists(static_cast<int>(state.range(0)), entries);
+  const RecordedCase rc = CaseOf(static_cast<int>(state.range(0)), entries);
+  RepWorkingLists lists;
   lists.requiredRemedyBits = kPlant;
-  RepEngine engine(lists, TheBook().catalog);
+  RepEngine engine(rc, lists, TheBook().catalog);
   engine.Start();
   for (auto _ : state) {
     engine.MethodNormal();
@@ -140,7 +144,7 @@ class SqlBook {
     std::vector<std::array<int, 3>> rows;
     const auto& rubrics = TheBook().rubrics;
     for (int r = 0; r < static_cast<int>(rubrics.size()); ++r)
-      for (const RemedyEntry& e : rubrics[r]->remedies) rows.push_back({r, e.remedy, e.grade});
+      for (const RemedyEntry& e : rubrics[r]->Remedies()) rows.push_back({r, e.remedy, e.grade});
     db_.CreateRubricRemedies(rows);
     db_.Exec("CREATE TABLE picked(rubric INTEGER PRIMARY KEY)");
     db_.Exec("CREATE INDEX rubric_remedy_rubric ON rubric_remedy(rubric)");
@@ -176,7 +180,7 @@ SqlBook& TheSqlBook() {
 
 void BM_SqlGroupBy(benchmark::State& state) {
   std::int64_t entries = 0;
-  CaseLists(static_cast<int>(state.range(0)), entries);
+  CaseOf(static_cast<int>(state.range(0)), entries);
   SqlBook& sql = TheSqlBook();
   sql.Pick(CaseRubrics(static_cast<int>(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(sql.Tally());

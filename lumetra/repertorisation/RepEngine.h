@@ -20,8 +20,8 @@ std::string_view AuthorBookName(int bookCode);
 
 class RepEngine {
  public:
-  RepEngine(RepWorkingLists& lists, const RemedyCatalog& remedies)
-      : lists_(lists), working_(lists), remedies_(remedies) {}
+  RepEngine(const RecordedCase& recorded, RepWorkingLists& lists, const RemedyCatalog& remedies)
+      : lists_(lists), working_(recorded, lists), remedies_(remedies) {}
 
   // View start: the case becomes the working set and is scored in the Normal method.
   void Start();
@@ -57,9 +57,9 @@ class RepEngine {
   bool ApplyAuthorFilter();
   bool ApplyCrossCombine(bool cross);
   bool UseClipboard(int clipboard);  // 0, 1, 2
-  bool UseMindSymptoms() { return UseKindSymptoms(lists_.mindSymptoms); }
-  bool UseGeneralSymptoms() { return UseKindSymptoms(lists_.generalSymptoms); }
-  bool UseRestSymptoms() { return UseKindSymptoms(lists_.restSymptoms); }
+  bool UseMindSymptoms() { return UseKindSymptoms(working_.Case().mind); }
+  bool UseGeneralSymptoms() { return UseKindSymptoms(working_.Case().general); }
+  bool UseRestSymptoms() { return UseKindSymptoms(working_.Case().particular); }
   bool ApplyAdvancedStep(bool cross);
   bool ApplyElimination();
   bool FilterByRemedyBits();  // true when a result was kept
@@ -67,7 +67,7 @@ class RepEngine {
   // Inner operations of the pick-based methods.
   int CountMarkedSymptoms();
   void ScorePickedSymptoms();
-  void HitRemedies(int position, const RepSymptom& symptom, int weight, bool keepResults);
+  void HitRemedies(int position, const RecordedSymptom& symptom, int weight, bool keepResults);
   int FilterByHitCount(int requiredHits, bool cross);
   int SplitByElimination(int requiredHits, bool secondPass);
   int DropEliminated();

@@ -21,8 +21,8 @@ int RepEngine::CountMarkedSymptoms() {
 
 // Counts the symptom's entries per remedy. Unless keepResults, a remedy's result is re-based on the counted
 // symptoms: its first counted entry replaces what scoring gave it, later ones add to it. Grades count raw here.
-void RepEngine::HitRemedies(int position, const RepSymptom& symptom, int weight, bool keepResults) {
-  for (const RemedyEntry& entry : symptom.remedies) {
+void RepEngine::HitRemedies(int position, const RecordedSymptom& symptom, int weight, bool keepResults) {
+  for (const RemedyEntry& entry : symptom.Remedies()) {
     if (entry.remedy < 0) continue;
     const int hits = counters_.Hit(entry.remedy);
     if (keepResults) continue;
@@ -46,7 +46,7 @@ void RepEngine::ScorePickedSymptoms() {
   FreeHitCounters();
   working_.CompactWorkingList();
   for (int i = 0; i < working_.Size(); ++i) {
-    const RepSymptom* s = working_.Symptom(i);
+    const RecordedSymptom* s = working_.Symptom(i);
     if (!s) continue;
     const auto w = lists_.symptomWeights.find(i);
     const int weight = w == lists_.symptomWeights.end() ? 1 : w->second.Weight;
@@ -76,7 +76,7 @@ bool RepEngine::ApplyAdvancedStep(bool cross) {
   if (picked <= 0) return false;
   FreeHitCounters();
   for (int i = 0; i < before; ++i)
-    if (const RepSymptom* s = working_.Symptom(i)) HitRemedies(i, *s, 1, true);
+    if (const RecordedSymptom* s = working_.Symptom(i)) HitRemedies(i, *s, 1, true);
   if (FilterByHitCount(picked, cross) == 0) return false;
   // The kept remedies show what the whole case gives them.
   working_.BuildWorkingList();
@@ -99,7 +99,7 @@ int RepEngine::HitColumn(int tick) {
   int symptoms = 0;
   for (int j = 0; j < working_.Size(); ++j) {
     const auto m = lists_.symptomMarks.find(j);
-    const RepSymptom* s = working_.Symptom(j);
+    const RecordedSymptom* s = working_.Symptom(j);
     if (m == lists_.symptomMarks.end() || m->second.Ticked != tick || !s) continue;
     HitRemedies(j, *s, 1, false);
     ++symptoms;

@@ -45,9 +45,9 @@ std::optional<int> GradeWeight(int grade, int book, const ScoringSwitches& s) {
   return grade;
 }
 
-void ScoreSymptom(RepResultList& results, int position, const RepSymptom& symptom, int symptomWeight,
+void ScoreSymptom(RepResultList& results, int position, const RecordedSymptom& symptom, int symptomWeight,
                   const ScoringSwitches& switches, const RemedyCatalog& remedies) {
-  for (const RemedyEntry& entry : symptom.remedies) {
+  for (const RemedyEntry& entry : symptom.Remedies()) {
     if (entry.remedy < 0) continue;
     const auto t = GradeWeight(entry.grade, symptom.book, switches);
     if (!t) continue;
@@ -68,7 +68,7 @@ void RescoreWeighted(RepResultList& results, const RepWorkingSet& working, const
   for (const auto& [key, entry] : working.Lists().symptomWeights)
     if (key >= 0 && key < n && entry.Index >= 0 && entry.Index <= n) weight[entry.Index] = entry.Weight;
   for (int i = 0; i < n; ++i)
-    if (const RepSymptom* s = working.Symptom(i))
+    if (const RecordedSymptom* s = working.Symptom(i))
       ScoreSymptom(results, i, *s, CombineWeight(weight[i], working.Intensity(i)), switches, remedies);
 }
 
@@ -77,7 +77,7 @@ bool ScoreUnweighted(RepResultList& results, const RepWorkingSet& working, const
   results.Clear();
   if (working.WorkingCount() == 0) return false;
   for (int i = 0; i < working.Size(); ++i)
-    if (const RepSymptom* s = working.Symptom(i)) ScoreSymptom(results, i, *s, 1, switches, remedies);
+    if (const RecordedSymptom* s = working.Symptom(i)) ScoreSymptom(results, i, *s, 1, switches, remedies);
   return true;
 }
 

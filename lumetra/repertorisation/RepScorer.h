@@ -34,7 +34,7 @@ constexpr int CombineWeight(int weight, int intensity) {
 }
 
 // Adds one working symptom into the results.
-void ScoreSymptom(RepResultList& results, int position, const RepSymptom& symptom, int symptomWeight,
+void ScoreSymptom(RepResultList& results, int position, const RecordedSymptom& symptom, int symptomWeight,
                   const ScoringSwitches& switches, const RemedyCatalog& remedies);
 
 // Rebuilds the results from the whole working list, each symptom weighted by its weightage weight combined

@@ -1,15 +1,19 @@
 #pragma once
-// The repertorisation lists the application object keeps for the current case. They live outside the view so
-// that the method and filter dialogs can fill them while a view owns the results; the engine reads them and
-// reshapes the working ones. The recorded case itself (recordedSymptoms and the kind lists) is only read.
+// The repertorisation lists kept for the current case. They live outside the view so that the method and
+// filter dialogs can fill them while a view owns the results; the engine reads them and reshapes the working
+// ones. The recorded case itself (RecordedCase: the symptoms in case order and the kind lists) is only read.
 #include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
 
-#include "lumetra/repertorisation/RepSymptom.h"
+#include "lumetra/cases/RecordedCase.h"
 
 namespace lumetra {
+
+// Book codes the engine treats specially: the three-grade and the five-grade repertory.
+inline constexpr int kBookMervale = 1;
+inline constexpr int kBookGrisen = 3;
 
 // Weight given to one working symptom by the weightage dialog.
 struct SymptomWeight {
@@ -29,18 +33,7 @@ struct SymptomMark {
   int Mark = 0;    // marker drawn beside the symptom: 1, 5 or 0
 };
 
-// Symptom type chosen in the symptom types dialog (0..25, 26 none).
-struct SymptomTypeEntry {
-  int Index = 0;  // working position
-  int Type = kNoSymptomType;
-};
-
 struct RepWorkingLists {
-  // The case, in case order, and the same symptoms by the kind letter they were recorded under.
-  std::vector<SymptomPtr> recordedSymptoms;
-  std::vector<SymptomPtr> mindSymptoms;
-  std::vector<SymptomPtr> generalSymptoms;
-  std::vector<SymptomPtr> restSymptoms;
   // Own copies dropped on the three clipboards; they outlive the views.
   std::array<std::vector<SymptomPtr>, 3> clipboards;
 
@@ -50,7 +43,7 @@ struct RepWorkingLists {
   // Keyed by working position; a key may be absent.
   std::map<int, SymptomWeight> symptomWeights;
   std::map<int, SymptomMark> symptomMarks;
-  std::map<int, SymptomTypeEntry> symptomTypes;
+  std::map<int, SymptomTypeEntry> symptomTypes;  // chosen in the symptom types dialog (0..25, 26 none)
 
   std::uint32_t requiredRemedyBits = 0;  // bits a remedy must all have to pass the drug filter
   double drugMarkGradeMask = 0;          // bit g-1 set: entries of grade g count in drug-mark mode

@@ -14,7 +14,7 @@ void RepWorkingSet::Start() {
 
 void RepWorkingSet::TakeCaseSnapshot() {
   snapshot_.clear();
-  for (const auto& s : lists_.recordedSymptoms)
+  for (const auto& s : case_.recorded)
     if (s) snapshot_.push_back(s);
 }
 
@@ -40,7 +40,7 @@ int RepWorkingSet::WorkingCount() const {
                                         [](const SymptomPtr& s) { return s != nullptr; }));
 }
 
-const RepSymptom* RepWorkingSet::Symptom(int position) const {
+const RecordedSymptom* RepWorkingSet::Symptom(int position) const {
   if (position < 0 || position >= Size()) return nullptr;
   return lists_.workingSymptoms[position].get();
 }

@@ -10,7 +10,9 @@ namespace lumetra {
 
 class RepWorkingSet {
  public:
-  explicit RepWorkingSet(RepWorkingLists& lists) : lists_(lists) {}
+  RepWorkingSet(const RecordedCase& recorded, RepWorkingLists& lists) : case_(recorded), lists_(lists) {}
+
+  const RecordedCase& Case() const { return case_; }
 
   RepWorkingLists& Lists() { return lists_; }
   const RepWorkingLists& Lists() const { return lists_; }
@@ -33,7 +35,7 @@ class RepWorkingSet {
   int WorkingCount() const;
   // Working positions 0 .. Size()-1, some possibly null inside a pick step.
   int Size() const { return static_cast<int>(lists_.workingSymptoms.size()); }
-  const RepSymptom* Symptom(int position) const;
+  const RecordedSymptom* Symptom(int position) const;
   void RemoveWorking(int position);
   // Closes the gaps left by RemoveWorking; weights, marks and intensity move with their symptom and the weights
   // and marks of removed symptoms are dropped.
@@ -62,6 +64,7 @@ class RepWorkingSet {
   void Rearrange(const std::vector<int>& from);
   void EnsureArrays(int n);
 
+  const RecordedCase& case_;
   RepWorkingLists& lists_;
   std::vector<SymptomPtr> snapshot_;
   std::vector<int> intensity_;

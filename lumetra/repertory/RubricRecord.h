@@ -1,6 +1,5 @@
 #pragma once
-// One rubric record of a chapter's ".new" file, and the in-memory object of the same name that also serves as a
-// recorded symptom of the case.
+// One rubric record of a chapter's ".new" file.
 //
 // Record layout (little-endian, no gaps; n = number of remedy entries):
 //   0  u16 length     size of the whole record = 22 + 3n + text length
@@ -42,10 +41,6 @@ class RemedyListTooLongError : public platform::FormatError {
   using platform::FormatError::FormatError;
 };
 
-// Symptom type and miasm of a recorded symptom for which none has been chosen.
-constexpr int kNoSymptomType = 26;
-constexpr int kNoMiasm = -1;
-
 struct RubricRecord {
   // Fields of the file record.
   std::uint16_t length = 0;  // as read; the writers compute it
@@ -61,12 +56,6 @@ struct RubricRecord {
   // Where the record was read from.
   std::uint32_t offset = 0;  // its own offset in the ".new" file
   int bookCode = 0;          // of the book folder (BookCodes.h); 0 for folders without a code
-
-  // Set only when the object is a recorded symptom of the case.
-  int symptomIndex = 0;  // the symptom's recording index
-  char classChar = 0;    // 'M', 'G' or 'F'
-  int symptomType = kNoSymptomType;
-  int miasm = kNoMiasm;
 
   std::size_t RemedyCount() const { return remedies.size() / kRemedyEntrySize; }
   std::vector<RemedyEntry> Entries() const { return DecodeRemedyEntries(remedies); }

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "lumetra/shell/AppSettings.h"
+#include "lumetra/shell/ReportedError.h"
 #include "lumetra/shell/TextTable.h"
 #include "platform/base/DataPath.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
 namespace lumetra {
@@ -15,12 +15,16 @@ constexpr std::array<std::string_view, 15> kStopWords = {"a",   "an",  "the", "i
                                                          "his", "her", "he",  "she", "or",  "of", "with"};
 constexpr std::size_t kDrugNameRecord = 10;
 
-std::optional<platform::Bytes> ReadOrReport(const std::filesystem::path& path) {
+[[noreturn]] void ThrowOpenError(const std::filesystem::path& path) {
+  throw ReportedError(
+      {"Error opening file", path.string(), platform::PromptButtons::Ok, platform::PromptIcon::None, 0});
+}
+
+platform::Bytes ReadOrThrow(const std::filesystem::path& path) {
   try {
     return platform::ReadFileBytes(path);
   } catch (const platform::IoError&) {
-    platform::Prompt("Error opening file", platform::PromptButtons::Ok, platform::PromptIcon::None, path.string());
-    return std::nullopt;
+    ThrowOpenError(path);
   }
 }
 
@@ -72,25 +76,22 @@ bool RemedyPictures::Has(std::string_view remedy) const {
   return platform::IsPlainFileName(file) && files_.count(file) != 0;
 }
 
-std::optional<DrugRelations> DrugRelations::Load(const std::filesystem::path& dataRoot) {
-  auto names = ReadOrReport(platform::ResolveDataPath(dataRoot, "datfile\\drgrel.sym"));
-  if (!names) return std::nullopt;
-  auto ends = ReadOrReport(platform::ResolveDataPath(dataRoot, "datfile\\drgrel.ndx"));
-  if (!ends) return std::nullopt;
+DrugRelations DrugRelations::Load(const std::filesystem::path& dataRoot) {
+  const platform::Bytes names = ReadOrThrow(platform::ResolveDataPath(dataRoot, "datfile\\drgrel.sym"));
+  const platform::Bytes ends = ReadOrThrow(platform::ResolveDataPath(dataRoot, "datfile\\drgrel.ndx"));
   auto textPath = platform::ResolveDataPath(dataRoot, "datfile\\drgrel.dat");
   DrugRelations rel;
   try {
     rel.text_ = platform::FileReader(textPath);
   } catch (const platform::IoError&) {
-    platform::Prompt("Error opening file", platform::PromptButtons::Ok, platform::PromptIcon::None, textPath.string());
-    return std::nullopt;
+    ThrowOpenError(textPath);
   }
-  platform::ByteReader offsets(*ends);
+  platform::ByteReader offsets(ends);
   while (offsets.Remaining() >= 4) rel.ends_.push_back(offsets.U32());
-  for (std::size_t r = 0; r * kDrugNameRecord < names->size(); ++r) {
+  for (std::size_t r = 0; r * kDrugNameRecord < names.size(); ++r) {
     std::size_t start = r * kDrugNameRecord;
-    std::size_t size = std::min(kDrugNameRecord, names->size() - start);
-    std::string name(reinterpret_cast<const char*>(names->data() + start), size);
+    std::size_t size = std::min(kDrugNameRecord, names.size() - start);
+    std::string name(reinterpret_cast<const char*>(names.data() + start), size);
     name = name.substr(0, name.find(' '));
     TrimTrailing(name);
     if (!name.empty()) rel.records_.emplace(platform::AsciiLowerCopy(name), r);

@@ -54,9 +54,9 @@ class RemedyPictures {
 // for the last record, its text runs to the end of the file.
 class DrugRelations {
  public:
-  // Reads the names and offsets and opens the text; nullopt after "Error opening file" (the path as caption)
-  // when a file is missing.
-  static std::optional<DrugRelations> Load(const std::filesystem::path& dataRoot);
+  // Reads the names and offsets and opens the text. A missing file throws ReportedError "Error opening file"
+  // with the file's path as caption.
+  static DrugRelations Load(const std::filesystem::path& dataRoot);
   // The relation text of a remedy abbreviation (trailing blanks, line ends, full stops and colons ignored,
   // letter case too); nullopt when the remedy is not listed.
   std::optional<std::string> Find(std::string_view abbreviation) const;

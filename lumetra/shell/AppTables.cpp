@@ -14,18 +14,27 @@ namespace {
 
 constexpr const char* kOpenError = "Error opening file !";
 
-std::optional<std::string> ReadOrReport(const std::filesystem::path& path, const std::string& message,
-                                        bool pathAsCaption) {
+// The file's text; when it cannot be read, nullopt and the message noted in `messages`.
+std::optional<std::string> ReadOrNote(const std::filesystem::path& path, const std::string& message, bool pathAsCaption,
+                                      TableMessages& messages) {
   std::optional<std::string> text = ReadTextFile(path);
   if (!text)
-    platform::Prompt(message, platform::PromptButtons::Ok, platform::PromptIcon::None,
-                     pathAsCaption ? path.string() : std::string());
+    messages.push_back({message, pathAsCaption ? path.string() : std::string(), platform::PromptButtons::Ok,
+                        platform::PromptIcon::None, 0});
   return text;
 }
 
-void ReportMissing(const BookFileError& e, bool pathAsCaption) {
-  platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::None,
-                   pathAsCaption ? e.Path().string() : std::string());
+std::optional<std::string> ReadOrReport(const std::filesystem::path& path, const std::string& message,
+                                        bool pathAsCaption) {
+  TableMessages messages;
+  std::optional<std::string> text = ReadOrNote(path, message, pathAsCaption, messages);
+  for (const platform::PromptRequest& m : messages) platform::Prompt(m);
+  return text;
+}
+
+void NoteMissing(const BookFileError& e, bool pathAsCaption, TableMessages& messages) {
+  messages.push_back({e.what(), pathAsCaption ? e.Path().string() : std::string(), platform::PromptButtons::Ok,
+                      platform::PromptIcon::None, 0});
 }
 
 // The text without trailing blanks and line-end characters.
@@ -97,23 +106,26 @@ bool SelectChapter(ChapterTable& chapters, int fileNumber, std::vector<std::stri
   return true;
 }
 
-void LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMedTables& tables) {
+TableMessages LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMedTables& tables) {
+  TableMessages messages;
   try {
     tables.books = ReadMatMedBookList(matMedPath);
   } catch (const BookFileError& e) {
-    ReportMissing(e, true);
+    NoteMissing(e, true, messages);
   }
   try {
     tables.topics = ReadMatMedTopicList(matMedPath);
   } catch (const BookFileError& e) {
-    ReportMissing(e, true);
+    NoteMissing(e, true, messages);
   }
+  return messages;
 }
 
-void LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropEntry>& entries) {
-  auto text =
-      ReadOrReport(platform::ResolveDataPath(matMedPath, "FullProp.txt"), "Error Opening FullProp.txt file !", false);
-  if (!text) return;
+TableMessages LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropEntry>& entries) {
+  TableMessages messages;
+  auto text = ReadOrNote(platform::ResolveDataPath(matMedPath, "FullProp.txt"), "Error Opening FullProp.txt file !",
+                         false, messages);
+  if (!text) return messages;
   ForEachLine(*text, [&](std::string_view line) {
     auto f = SplitFields(line, '*', 8);
     if (!f) return;
@@ -121,25 +133,30 @@ void LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropE
     for (std::size_t i = 0; i < e.fields.size(); ++i) e.fields[i] = std::string((*f)[i]);
     entries.push_back(std::move(e));
   });
+  return messages;
 }
 
-void LoadRemedyFullNames(const std::filesystem::path& dataRoot, std::vector<RemedyFullName>& entries) {
+TableMessages LoadRemedyFullNames(const std::filesystem::path& dataRoot, std::vector<RemedyFullName>& entries) {
+  TableMessages messages;
   try {
     for (MatMedBookInfo& b : ReadBookCatalogue(dataRoot))
       entries.push_back({{std::move(b.code), std::move(b.title), std::move(b.author), std::move(b.kind)}});
   } catch (const BookFileError& e) {
-    ReportMissing(e, false);
+    NoteMissing(e, false, messages);
   }
+  return messages;
 }
 
-void LoadAmericanWords(const std::filesystem::path& dataRoot, std::vector<AmericanWordPair>& pairs) {
-  auto text = ReadOrReport(platform::ResolveDataPath(dataRoot, "Crosref\\AmxEng.txt"),
-                           "Error Opening Crosref\\AmxEng.txt file !", false);
-  if (!text) return;
+TableMessages LoadAmericanWords(const std::filesystem::path& dataRoot, std::vector<AmericanWordPair>& pairs) {
+  TableMessages messages;
+  auto text = ReadOrNote(platform::ResolveDataPath(dataRoot, "Crosref\\AmxEng.txt"),
+                         "Error Opening Crosref\\AmxEng.txt file !", false, messages);
+  if (!text) return messages;
   ForEachLine(*text, [&](std::string_view line) {
     auto f = SplitFields(line, ':', 2);
     if (f) pairs.push_back({std::string((*f)[0]), TrimLineEnd((*f)[1])});
   });
+  return messages;
 }
 
 std::vector<LayoutCell> BookLineCells() {

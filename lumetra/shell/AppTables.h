@@ -15,8 +15,13 @@
 #include <vector>
 
 #include "lumetra/materiamedica/BookTables.h"
+#include "platform/base/Prompt.h"
 
 namespace lumetra {
+
+// The messages a loader leaves for the user, in the order it met them (empty when every file was read). The
+// interface shows them; the loader shows nothing itself.
+using TableMessages = std::vector<platform::PromptRequest>;
 
 // One line of "repdata\filedesc.txt": a chapter file of a repertory book.
 struct RepFileDesc {
@@ -58,26 +63,26 @@ bool SelectChapter(ChapterTable& chapters, int fileNumber, std::vector<std::stri
 
 // The materia medica books ("fnamemap.txt" of the materia medica folder) and their topics ("filedesc.txt"),
 // read with the readers of lumetra/materiamedica/BookTables.h.
-void LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMedTables& tables);
+TableMessages LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMedTables& tables);
 
 // "FullProp.txt" of the materia medica folder: eight '*'-separated texts per remedy, by position.
 struct FullPropEntry {
   std::array<std::string, 8> fields;
 };
-void LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropEntry>& entries);
+TableMessages LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropEntry>& entries);
 
 // "matmed\fullnameNew.txt", the book catalogue: code, title, author and kind of each book, by position.
 struct RemedyFullName {
   std::array<std::string, 4> fields;
 };
-void LoadRemedyFullNames(const std::filesystem::path& dataRoot, std::vector<RemedyFullName>& entries);
+TableMessages LoadRemedyFullNames(const std::filesystem::path& dataRoot, std::vector<RemedyFullName>& entries);
 
 // "Crosref\AmxEng.txt": "normal:american" word pairs, by position.
 struct AmericanWordPair {
   std::string normal;
   std::string american;
 };
-void LoadAmericanWords(const std::filesystem::path& dataRoot, std::vector<AmericanWordPair>& pairs);
+TableMessages LoadAmericanWords(const std::filesystem::path& dataRoot, std::vector<AmericanWordPair>& pairs);
 
 // A fixed rectangle of a view's design grid, with four values the views keep for it (all 0 at first).
 struct LayoutCell {

@@ -1,7 +1,7 @@
 #include "lumetra/shell/PatientHandOver.h"
 
 #include "lumetra/patients/PhysicianLogin.h"
-#include "platform/base/Prompt.h"
+#include "lumetra/shell/ReportedError.h"
 
 namespace lumetra {
 namespace {
@@ -51,10 +51,8 @@ std::optional<PatientHandOver> TakeHandOver(platform::ProfileFile& ini) {
   ini.WriteString("Current Pat", "RepTotality", "FALSE");
   if (name.empty()) return std::nullopt;
   std::optional<std::string> number = HandOverRegno(regno);
-  if (!number) {
-    platform::Prompt(kBadHandOverRegno, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
-    return std::nullopt;
-  }
+  if (!number)
+    throw ReportedError({kBadHandOverRegno, {}, platform::PromptButtons::Ok, platform::PromptIcon::Warning, 0});
   return PatientHandOver{*number, SplitHandOverName(name)};
 }
 

@@ -35,7 +35,8 @@ std::optional<std::string> HandOverRegno(std::string_view text);
 bool HandOverRequested(platform::ProfileFile& ini);
 
 // Reads the handed-over patient and resets QuickRep and RepTotality to "FALSE", whatever it finds. nullopt
-// when Name is empty (nothing is taken over) or, after a message, when Regno is not a number.
+// when Name is empty (nothing is taken over); a Regno that is not a number throws ReportedError with
+// kBadHandOverRegno (a warning).
 std::optional<PatientHandOver> TakeHandOver(platform::ProfileFile& ini);
 
 }  // namespace lumetra

@@ -1,7 +1,6 @@
 #include "lumetra/shell/PatientLookup.h"
 
 #include "lumetra/patients/PhysicianLogin.h"
-#include "platform/base/Prompt.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PatientDatabase.h"
 
@@ -12,13 +11,8 @@ std::optional<PatientRecord> FindPatientOfPhysician(const std::filesystem::path&
   std::optional<long> iddr = ParsePhysicianId(physicianId);
   std::optional<long> number = ParsePhysicianId(regno);
   if (!iddr || !number) return std::nullopt;
-  try {
-    platform::db::Database db = platform::db::OpenPatientDatabase(dataRoot, platform::db::OpenMode::ExistingOnly);
-    return CNewDAOPatientSet(db).SelectFirst(PatientFilter::ByPhysicianAndRegNo(*iddr, *number));
-  } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
-    return std::nullopt;
-  }
+  platform::db::Database db = platform::db::OpenPatientDatabase(dataRoot, platform::db::OpenMode::ExistingOnly);
+  return CNewDAOPatientSet(db).SelectFirst(PatientFilter::ByPhysicianAndRegNo(*iddr, *number));
 }
 
 std::string FirstVisitText(const platform::db::DateTime& date) {

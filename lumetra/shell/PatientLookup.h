@@ -9,7 +9,7 @@
 namespace lumetra {
 
 // The patient `regno` of physician `physicianId` (both decimal text); nullopt when either is not a number or
-// there is no such patient. A database that cannot be read is reported to the user and gives nullopt.
+// there is no such patient. A database that cannot be read throws platform::db::DbError.
 std::optional<PatientRecord> FindPatientOfPhysician(const std::filesystem::path& dataRoot,
                                                     const std::string& physicianId, const std::string& regno);
 

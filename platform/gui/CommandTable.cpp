@@ -9,6 +9,10 @@ QAction* CommandTable::Make(int id) {
   action->setData(id);
   action->setEnabled(false);
   connect(action, &QAction::triggered, this, [this, id] {
+    if (const ViewCommand* v = ViewEntry(id)) {
+      if (v->handler) v->handler();
+      return;
+    }
     auto h = handlers_.find(id);
     if (h != handlers_.end()) h->second();
   });
@@ -55,17 +59,81 @@ void CommandTable::SetUpdateHandler(int id, UpdateHandler update) {
   updates_[id] = std::move(update);
 }
 
+void CommandTable::BindTarget(int firstId, int lastId, const CommandTargets& targets, const std::string& name) {
+  SetHandler(firstId, lastId, [&targets, name](int id) { targets.Execute(name, id); });
+  for (int id = firstId; id <= lastId; ++id)
+    SetUpdateHandler(id, [&targets, name](QAction& a) { a.setEnabled(targets.Has(name)); });
+}
+
+const ViewCommand* CommandTable::ViewEntry(int id) const {
+  for (const ViewCommand& c : viewCommands_)
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+void CommandTable::Update(int id, QAction& action) {
+  if (const ViewCommand* v = ViewEntry(id)) {
+    action.setEnabled(bool(v->handler) && (!v->enabled || v->enabled()));
+    return;
+  }
+  if (auto u = updates_.find(id); u != updates_.end())
+    u->second(action);
+  else
+    action.setEnabled(HasHandler(id));
+}
+
 void CommandTable::UpdateAll() {
-  for (auto& [id, update] : updates_) update(*actions_.at(id));
+  for (auto& [id, update] : updates_) Update(id, *actions_.at(id));
+  for (const ViewCommand& c : viewCommands_)
+    if (!updates_.count(c.id)) Update(c.id, *Make(c.id));
+}
+
+void CommandTable::MergeViewCommands(std::vector<ViewCommand> commands) {
+  std::vector<ViewCommand> previous = std::move(viewCommands_);
+  viewCommands_ = std::move(commands);
+  for (const ViewCommand& c : previous) Update(c.id, *Make(c.id));
+  UpdateAll();
 }
 
 bool CommandTable::Execute(int id) {
   QAction* action = Action(id);
-  if (!action || !HasHandler(id)) return false;
-  if (auto u = updates_.find(id); u != updates_.end()) u->second(*action);
+  const ViewCommand* view = ViewEntry(id);
+  if (!action || (!view && !HasHandler(id))) return false;
+  Update(id, *action);
   if (!action->isEnabled()) return false;
-  handlers_.at(id)();
+  if (view)
+    view->handler();
+  else
+    handlers_.at(id)();
   return true;
+}
+
+void CommandTargets::Register(const std::string& name, const void* owner, Run run) {
+  targets_[name] = Entry{owner, std::move(run)};
+}
+
+void CommandTargets::Unregister(const std::string& name, const void* owner) {
+  auto it = targets_.find(name);
+  if (it != targets_.end() && it->second.owner == owner) targets_.erase(it);
+}
+
+bool CommandTargets::Execute(const std::string& name, int commandId) const {
+  auto it = targets_.find(name);
+  if (it == targets_.end()) return false;
+  it->second.run(commandId);
+  return true;
+}
+
+void TargetRegistration::Register(CommandTargets& targets, std::string name, CommandTargets::Run run) {
+  Unregister();
+  targets_ = &targets;
+  name_ = std::move(name);
+  targets.Register(name_, this, std::move(run));
+}
+
+void TargetRegistration::Unregister() {
+  if (targets_) targets_->Unregister(name_, this);
+  targets_ = nullptr;
 }
 
 }  // namespace platform

@@ -2,15 +2,73 @@
 // Menu and toolbar commands keyed by their numeric ids. Each id has exactly one QAction, shared by the menu,
 // the toolbars and the keyboard, so a command is enabled, checked or triggered in one place. A command with no
 // handler is disabled: it is shown where it belongs but does nothing until the code that serves it exists.
+//
+// Two kinds of server come and go while the program runs:
+// - the active view: each view kind declares its commands beside it (CommandSource); the frame merges the
+//   table of the view that becomes active, and the view's entries go before the frame's own;
+// - targets built later (view kinds, dialogs, the open repertorisation): a command bound to a target name is
+//   enabled exactly while a target is registered under that name (CommandTargets).
 #include <QAction>
 #include <QKeySequence>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace platform {
+
+// A command a view serves while it is the active window: its id, what it does and when it is enabled
+// (always, when no rule is given).
+struct ViewCommand {
+  int id = 0;
+  std::function<void()> handler;
+  std::function<bool()> enabled;
+};
+
+// Mix-in for a view that declares its command table.
+class CommandSource {
+ public:
+  virtual ~CommandSource() = default;
+  virtual std::vector<ViewCommand> Commands() = 0;
+};
+
+// Targets by name. A target registers when it exists and unregisters when it goes; a later registration under
+// the same name takes the name over, and the earlier owner's unregistration then leaves it alone.
+class CommandTargets {
+ public:
+  using Run = std::function<void(int commandId)>;
+
+  void Register(const std::string& name, const void* owner, Run run);
+  void Unregister(const std::string& name, const void* owner);
+  bool Has(const std::string& name) const { return targets_.count(name) != 0; }
+  // Runs the target with the command id; false when none is registered.
+  bool Execute(const std::string& name, int commandId) const;
+
+ private:
+  struct Entry {
+    const void* owner;
+    Run run;
+  };
+  std::map<std::string, Entry> targets_;
+};
+
+// Member of a target: Register() puts it under its name; the destructor takes it out again.
+class TargetRegistration {
+ public:
+  TargetRegistration() = default;
+  ~TargetRegistration() { Unregister(); }
+  TargetRegistration(const TargetRegistration&) = delete;
+  TargetRegistration& operator=(const TargetRegistration&) = delete;
+
+  void Register(CommandTargets& targets, std::string name, CommandTargets::Run run);
+  void Unregister();
+
+ private:
+  CommandTargets* targets_ = nullptr;
+  std::string name_;
+};
 
 class CommandTable : public QObject {
   Q_OBJECT
@@ -35,16 +93,26 @@ class CommandTable : public QObject {
   bool HasHandler(int id) const { return handlers_.count(id) != 0; }
   // Decides the action's state (enabled, checked) each time UpdateAll runs.
   void SetUpdateHandler(int id, UpdateHandler update);
-  // Re-evaluates the state of every command that has an update handler (menus call it before they show).
+  // Serves the ids by the target `name`: enabled exactly while it is registered, and run with the command id.
+  void BindTarget(int firstId, int lastId, const CommandTargets& targets, const std::string& name);
+  // Re-evaluates the state of every command that has an update handler or belongs to the merged view table
+  // (menus call it before they show).
   void UpdateAll();
+
+  // The command table of the view that became active (empty when none is): its entries serve their ids until
+  // the next merge; ids it no longer serves go back to the frame's handlers.
+  void MergeViewCommands(std::vector<ViewCommand> commands);
 
   // Runs the command as if it were chosen: only when it has a handler and is enabled. Returns whether it ran.
   bool Execute(int id);
 
  private:
   QAction* Make(int id);
+  const ViewCommand* ViewEntry(int id) const;
+  void Update(int id, QAction& action);
 
   std::map<int, QAction*> actions_;
+  std::vector<ViewCommand> viewCommands_;
   std::map<int, Handler> handlers_;
   std::map<int, UpdateHandler> updates_;
 };

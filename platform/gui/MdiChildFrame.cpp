@@ -31,6 +31,11 @@ void MdiChildFrame::PostCommand(int id) {
       Qt::QueuedConnection);
 }
 
+std::vector<ViewCommand> MdiChildFrame::ViewCommands() const {
+  auto* source = dynamic_cast<CommandSource*>(widget());
+  return source ? source->Commands() : std::vector<ViewCommand>{};
+}
+
 bool MdiChildFrame::OnCommand(int id) {
   if (id != kCloseCommand) return false;
   // close() lets the view refuse; once it is accepted the frame goes at once rather than at the next turn of

@@ -4,7 +4,9 @@
 // which destroys the view and then the document.
 #include <QMdiSubWindow>
 #include <memory>
+#include <vector>
 
+#include "platform/gui/CommandTable.h"
 #include "platform/gui/MdiDocument.h"
 
 namespace platform {
@@ -19,6 +21,8 @@ class MdiChildFrame : public QMdiSubWindow {
 
   MdiDocument& Document() const { return *document_; }
   QWidget* View() const { return widget(); }
+  // The command table the view declares (CommandSource); empty for a view that declares none.
+  std::vector<ViewCommand> ViewCommands() const;
 
   // Runs the command now. For Window/Close the frame, its view and its document are gone when this returns,
   // so it must not be called from inside the frame's own view (use PostCommand there).

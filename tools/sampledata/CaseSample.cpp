@@ -4,16 +4,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "lumetra/cases/CaseStore.h"
 #include "lumetra/repertory/RemedyEntry.h"
-#include "lumetra/shell/CaseStore.h"
 #include "tools/sampledata/SampleData.h"
 
 namespace sampledata {
 namespace {
 
 using lumetra::CaseDate;
+using lumetra::RecordedSymptom;
 using lumetra::RemedyEntry;
-using lumetra::RubricRecord;
 
 struct SampleSymptom {
   char classChar;
@@ -36,13 +36,13 @@ struct SamplePatient {
   std::vector<SampleVisit> visits;
 };
 
-RubricRecord MakeSymptom(const SampleSymptom& s, int recordingIndex) {
-  RubricRecord r;
-  r.classChar = s.classChar;
-  r.bookCode = s.bookCode;
-  r.level = std::uint16_t(s.level);
+RecordedSymptom MakeSymptom(const SampleSymptom& s, int recordingIndex) {
+  RecordedSymptom r;
+  r.kind = s.classChar;
+  r.book = s.bookCode;
+  r.level = s.level;
   r.text = s.text;
-  r.remedies = lumetra::EncodeRemedyEntries(s.remedies);
+  r.SetRemedies(s.remedies);
   r.symptomIndex = recordingIndex;
   r.symptomType = s.symptomType;
   r.miasm = s.miasm;
@@ -62,11 +62,11 @@ void SaveVisit(const std::filesystem::path& file, const SampleVisit& visit) {
     ++position;
   }
   for (const SampleSymptom& s : visit.deleted) {
-    rc.deleted.push_back(std::make_shared<RubricRecord>(MakeSymptom(s, int(rc.deleted.size()))));
+    rc.deleted.push_back(std::make_shared<const RecordedSymptom>(MakeSymptom(s, int(rc.deleted.size()))));
     rc.deletedTexts.push_back(s.text);
     rc.deletedRemedyCounts.push_back(std::to_string(s.remedies.size()));
   }
-  if (!lumetra::SaveCase(rc)) throw std::runtime_error("cannot write " + file.string());
+  if (!lumetra::SaveCase(rc).ok) throw std::runtime_error("cannot write " + file.string());
 }
 
 const std::vector<SamplePatient>& Patients() {

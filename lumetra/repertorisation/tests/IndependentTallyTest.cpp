@@ -22,6 +22,7 @@ constexpr int kRemedyRange = 300;  // numbers 250..299 are missing from the tabl
 
 struct Generated {
   FakeCatalog catalog;
+  RecordedCase rc;
   RepWorkingLists lists;
   std::map<int, std::string> names;
 };
@@ -40,7 +41,7 @@ void Generate(Generated& g, unsigned seed) {
     std::vector<std::pair<int, int>> remedies;
     const int entries = pick(1, 60);
     for (int e = 0; e < entries; ++e) remedies.push_back({pick(0, kRemedyRange - 1), pick(1, 5)});
-    g.lists.recordedSymptoms.push_back(MakeSymptom("sym" + std::to_string(i), books[pick(0, 3)], 'F', remedies));
+    g.rc.recorded.push_back(MakeSymptom("sym" + std::to_string(i), books[pick(0, 3)], 'F', remedies));
   }
 }
 
@@ -93,10 +94,10 @@ class IndependentTally : public ::testing::TestWithParam<unsigned> {};
 TEST_P(IndependentTally, WeightedScoresUnderEitherGradeScale) {
   Generated g;
   Generate(g, GetParam());
-  RepEngine e(g.lists, g.catalog);
+  RepEngine e(g.rc, g.lists, g.catalog);
   e.Start();
   const bool up = GetParam() % 2 == 0, down = GetParam() % 3 == 0;
-  const int n = static_cast<int>(g.lists.recordedSymptoms.size());
+  const int n = static_cast<int>(g.rc.recorded.size());
   std::vector<int> weight(n, 1);
   for (int i = 0; i < n; i += 3) {
     weight[i] = 1 + (i * 7 + static_cast<int>(GetParam())) % 4;
@@ -110,8 +111,8 @@ TEST_P(IndependentTally, WeightedScoresUnderEitherGradeScale) {
 
   Tally t;
   for (int i = 0; i < n; ++i) {
-    const RepSymptom& s = *g.lists.recordedSymptoms[i];
-    for (const RemedyEntry& r : s.remedies)
+    const RecordedSymptom& s = *g.rc.recorded[i];
+    for (const RemedyEntry& r : s.Remedies())
       t.Add(r.remedy, NameOf(g, r.remedy), Weigh(r.grade, s.book, up, down) * weight[i]);
   }
   EXPECT_EQ(Shown(e), t.InDisplayOrder());
@@ -122,15 +123,15 @@ TEST_P(IndependentTally, DrugMarkKeepsOnlyTheChosenGrades) {
   Generate(g, GetParam());
   const unsigned mask = 1 + GetParam() % 31;
   g.lists.drugMarkGradeMask = mask;
-  RepEngine e(g.lists, g.catalog);
+  RepEngine e(g.rc, g.lists, g.catalog);
   e.Start();
   e.Flags().DrugMarkMode = true;
   const bool any = e.ApplyMethods();
   e.Recalculate();
 
   Tally t;
-  for (const auto& s : g.lists.recordedSymptoms)
-    for (const RemedyEntry& r : s->remedies)
+  for (const auto& s : g.rc.recorded)
+    for (const RemedyEntry& r : s->Remedies())
       if (mask & (1u << (r.grade - 1))) t.Add(r.remedy, NameOf(g, r.remedy), r.grade);
   EXPECT_EQ(any, !t.byRemedy.empty());
   EXPECT_EQ(Shown(e), t.InDisplayOrder());
@@ -141,9 +142,9 @@ TEST_P(IndependentTally, CrossAndCombineOverPickedSymptoms) {
     SCOPED_TRACE(cross ? "cross" : "combine");
     Generated g;
     Generate(g, GetParam());
-    RepEngine e(g.lists, g.catalog);
+    RepEngine e(g.rc, g.lists, g.catalog);
     e.Start();
-    const int n = static_cast<int>(g.lists.recordedSymptoms.size());
+    const int n = static_cast<int>(g.rc.recorded.size());
     std::vector<int> picked;
     for (int i = 0; i < n; ++i) {
       const bool on = (i + GetParam()) % 3 != 0;
@@ -157,7 +158,7 @@ TEST_P(IndependentTally, CrossAndCombineOverPickedSymptoms) {
 
     Tally t;
     for (int i : picked)
-      for (const RemedyEntry& r : g.lists.recordedSymptoms[i]->remedies) t.Add(r.remedy, NameOf(g, r.remedy), r.grade);
+      for (const RemedyEntry& r : g.rc.recorded[i]->Remedies()) t.Add(r.remedy, NameOf(g, r.remedy), r.grade);
     if (cross) {
       const int need = static_cast<int>(picked.size());
       std::erase_if(t.byRemedy, [need](const auto& kv) { return kv.second.count != need; });

@@ -21,8 +21,9 @@ constexpr int kAcon = 1, kBell = 2, kCalc = 3, kSulph = 4, kUnknown = 7;
 // table) 3/1.
 struct Case4 {
   FakeCatalog catalog;
+  RecordedCase rc;
   RepWorkingLists lists;
-  RepEngine engine{lists, catalog};
+  RepEngine engine{rc, lists, catalog};
   SymptomPtr s[4] = {
       MakeSymptom("S0", kBookMervale, 'M', {{kAcon, 3}, {kBell, 2}, {kCalc, 1}}),
       MakeSymptom("S1", kBookGrisen, 'G', {{kAcon, 5}, {kBell, 4}, {kSulph, 1}}),
@@ -35,10 +36,10 @@ struct Case4 {
     catalog.Add(kBell, "Bell", kPlant);
     catalog.Add(kCalc, "Calc", kMineral);
     catalog.Add(kSulph, "Sulph", kMineral);
-    lists.recordedSymptoms = {s[0], s[1], s[2], s[3]};
-    lists.mindSymptoms = {s[0], s[3]};
-    lists.generalSymptoms = {s[1]};
-    lists.restSymptoms = {s[2]};
+    rc.recorded = {s[0], s[1], s[2], s[3]};
+    rc.mind = {s[0], s[3]};
+    rc.general = {s[1]};
+    rc.particular = {s[2]};
     engine.Start();
   }
 
@@ -140,9 +141,9 @@ TEST(RepEngine, EachMethodOfThePipeline) {
        true, V{{"Acon", 8, 2}, {"Bell", 6, 2}}, W{"S0", "S1"}},
       {"clipboard 2 with mind: only the clipboard, equal texts once",
        [](Case4& c) {
-         c.lists.clipboards[1] = {std::make_shared<RepSymptom>(*c.s[2]),
+         c.lists.clipboards[1] = {std::make_shared<RecordedSymptom>(*c.s[2]),
                                   MakeSymptom("X", 2, 'F', {{kCalc, 4}, {kUnknown, 1}}),
-                                  std::make_shared<RepSymptom>(*c.s[2])};
+                                  std::make_shared<RecordedSymptom>(*c.s[2])};
          c.engine.WorkingSet().ClearSnapshot();
          c.engine.Flags().MethodClipboard2 = true;
          c.engine.Flags().MethodMind = true;
@@ -273,7 +274,7 @@ TEST(RepEngine, EachMethodOfThePipeline) {
        false, {}, W{}},
       {"mind without mind symptoms fails",
        [](Case4& c) {
-         c.lists.mindSymptoms.clear();
+         c.rc.mind.clear();
          c.engine.WorkingSet().ClearSnapshot();
          c.engine.Flags().MethodMind = true;
        },
@@ -302,8 +303,8 @@ TEST(RepEngine, EachMethodOfThePipeline) {
     }
     EXPECT_EQ(c.Working(), mc.working);
     // The case is never changed by a method.
-    EXPECT_EQ(c.lists.recordedSymptoms.size(), 4u);
-    EXPECT_EQ(c.lists.recordedSymptoms[0], c.s[0]);
+    EXPECT_EQ(c.rc.recorded.size(), 4u);
+    EXPECT_EQ(c.rc.recorded[0], c.s[0]);
   }
 }
 

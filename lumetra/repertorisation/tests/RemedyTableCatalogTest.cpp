@@ -28,10 +28,11 @@ TEST(RemedyTableCatalog, NamesAndFiltersFromTheInstalledTable) {
   CRemedyTable table(root.Path());
   RemedyTableCatalog catalog(table);
 
+  RecordedCase rc;
   RepWorkingLists lists;
-  lists.recordedSymptoms = {test::MakeSymptom("s", 2, 'F', {{0, 2}, {1, 3}, {4000, 1}})};
+  rc.recorded = {test::MakeSymptom("s", 2, 'F', {{0, 2}, {1, 3}, {4000, 1}})};
   lists.requiredRemedyBits = 1u << 19;
-  RepEngine engine(lists, catalog);
+  RepEngine engine(rc, lists, catalog);
   engine.Start();
   ASSERT_EQ(engine.ResultCount(), 3);
   EXPECT_EQ(engine.Sorted()[0]->name, "Calc");

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lumetra/repertorisation/RemedyCatalog.h"
-#include "lumetra/repertorisation/RepSymptom.h"
+#include "lumetra/repertorisation/RepWorkingLists.h"
 
 namespace lumetra::test {
 
@@ -37,11 +37,13 @@ class FakeCatalog : public RemedyCatalog {
 
 // Remedies as (remedy number, grade) pairs.
 inline SymptomPtr MakeSymptom(std::string text, int book, char kind, const std::vector<std::pair<int, int>>& remedies) {
-  auto s = std::make_shared<RepSymptom>();
+  auto s = std::make_shared<RecordedSymptom>();
   s->text = std::move(text);
   s->book = book;
   s->kind = kind;
-  for (const auto& [remedy, grade] : remedies) s->remedies.push_back(RemedyEntry{grade, remedy});
+  std::vector<RemedyEntry> entries;
+  for (const auto& [remedy, grade] : remedies) entries.push_back(RemedyEntry{grade, remedy});
+  s->SetRemedies(std::move(entries));
   return s;
 }
 

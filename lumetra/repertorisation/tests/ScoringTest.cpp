@@ -81,14 +81,14 @@ class ScoreFixture : public ::testing::Test {
   }
   void Score(const ScoringSwitches& switches = {}) { RescoreWeighted(results, ws, switches, catalog); }
   FakeCatalog catalog;
+  RecordedCase rc;
   RepWorkingLists lists;
-  RepWorkingSet ws{lists};
+  RepWorkingSet ws{rc, lists};
   RepResultList results;
 };
 
 TEST_F(ScoreFixture, TwoSymptomsNamingOneRemedy) {
-  lists.recordedSymptoms = {MakeSymptom("a", kBookMervale, 'M', {{10, 3}}),
-                            MakeSymptom("b", kBookMervale, 'G', {{10, 2}})};
+  rc.recorded = {MakeSymptom("a", kBookMervale, 'M', {{10, 3}}), MakeSymptom("b", kBookMervale, 'G', {{10, 2}})};
   ws.Start();
   Score();
   const RepResult* r = results.Find(10);
@@ -108,8 +108,8 @@ TEST_F(ScoreFixture, TwoSymptomsNamingOneRemedy) {
 }
 
 TEST_F(ScoreFixture, WeightsIntensityDuplicatesAndUnknownRemedies) {
-  lists.recordedSymptoms = {MakeSymptom("a", 2, 'M', {{10, 3}, {10, 2}, {999, 1}}), MakeSymptom("b", 2, 'G', {{11, 2}}),
-                            MakeSymptom("c", 2, 'G', {{11, 1}, {10, 1}})};
+  rc.recorded = {MakeSymptom("a", 2, 'M', {{10, 3}, {10, 2}, {999, 1}}), MakeSymptom("b", 2, 'G', {{11, 2}}),
+                 MakeSymptom("c", 2, 'G', {{11, 1}, {10, 1}})};
   ws.Start();
   lists.symptomWeights[0] = {0, 2};
   lists.symptomWeights[1] = {1, 3};
@@ -132,10 +132,10 @@ TEST_F(ScoreFixture, EntriesDecodedFromRecordedBytes) {
   // Grade digit, then b1, b2 with number = |222*b1 + b2 - 7360|: remedy 10, remedy 5000 (not in the table),
   // remedy 32778 (whose key would wrap onto remedy 10's in a 16-bit key of ten times the number), remedy 11.
   const unsigned char bytes[] = {'3', 33, 44, '2', 55, 150, '4', 180, 178, '1', 33, 45};
-  auto s = std::make_shared<RepSymptom>();
+  auto s = std::make_shared<RecordedSymptom>();
   s->text = "decoded";
-  s->remedies = DecodeRemedyEntries(std::string_view(reinterpret_cast<const char*>(bytes), sizeof bytes));
-  lists.recordedSymptoms = {s};
+  s->SetRemedyBytes(std::string(reinterpret_cast<const char*>(bytes), sizeof bytes));
+  rc.recorded = {s};
   ws.Start();
   Score();
   ASSERT_EQ(results.Count(), 4);
@@ -148,8 +148,7 @@ TEST_F(ScoreFixture, EntriesDecodedFromRecordedBytes) {
 }
 
 TEST_F(ScoreFixture, DrugMarkModeLeavesOutRemediesOfOtherGrades) {
-  lists.recordedSymptoms = {MakeSymptom("a", 2, 'M', {{10, 1}, {11, 2}, {12, 4}}),
-                            MakeSymptom("b", 2, 'M', {{10, 5}, {11, 3}})};
+  rc.recorded = {MakeSymptom("a", 2, 'M', {{10, 1}, {11, 2}, {12, 4}}), MakeSymptom("b", 2, 'M', {{10, 5}, {11, 3}})};
   ws.Start();
   ScoringSwitches mark;
   mark.drugMarkMode = true;

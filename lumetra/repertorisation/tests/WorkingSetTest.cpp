@@ -14,16 +14,17 @@ std::vector<std::string> WorkingTexts(const RepWorkingSet& ws) {
   return texts;
 }
 
-RepWorkingLists CaseOf(int n, int book = 5) {
-  RepWorkingLists lists;
-  for (int i = 0; i < n; ++i) lists.recordedSymptoms.push_back(MakeSymptom("s" + std::to_string(i), book, 'F', {}));
-  return lists;
+RecordedCase CaseOf(int n, int book = 5) {
+  RecordedCase rc;
+  for (int i = 0; i < n; ++i) rc.recorded.push_back(MakeSymptom("s" + std::to_string(i), book, 'F', {}));
+  return rc;
 }
 
 TEST(RepWorkingSet, BookFlagsAreSetByDerivationAndClearedOnlyAtStart) {
-  RepWorkingLists lists = CaseOf(2);
-  lists.recordedSymptoms.push_back(MakeSymptom("mervale", kBookMervale, 'M', {}));
-  RepWorkingSet ws(lists);
+  RecordedCase rc = CaseOf(2);
+  RepWorkingLists lists;
+  rc.recorded.push_back(MakeSymptom("mervale", kBookMervale, 'M', {}));
+  RepWorkingSet ws(rc, lists);
   ws.Start();
   EXPECT_TRUE(ws.HasMervaleSymptoms());
   EXPECT_FALSE(ws.HasGrisenthalSymptoms());
@@ -35,27 +36,30 @@ TEST(RepWorkingSet, BookFlagsAreSetByDerivationAndClearedOnlyAtStart) {
   EXPECT_TRUE(ws.HasMervaleSymptoms());
   EXPECT_TRUE(ws.HasGrisenthalSymptoms());
 
-  RepWorkingLists neither = CaseOf(3);
-  RepWorkingSet other(neither);
+  RecordedCase neither = CaseOf(3);
+  RepWorkingLists neitherLists;
+  RepWorkingSet other(neither, neitherLists);
   other.Start();
   EXPECT_FALSE(other.HasMervaleSymptoms());
   EXPECT_FALSE(other.HasGrisenthalSymptoms());
 }
 
 TEST(RepWorkingSet, SnapshotRefusesOnlyAnExactlyEqualText) {
-  RepWorkingLists lists = CaseOf(2);
-  RepWorkingSet ws(lists);
+  RecordedCase rc = CaseOf(2);
+  RepWorkingLists lists;
+  RepWorkingSet ws(rc, lists);
   ws.Start();
   EXPECT_FALSE(ws.AddToSnapshot(MakeSymptom("s1", 3, 'F', {})));
   EXPECT_TRUE(ws.AddToSnapshot(MakeSymptom("S1", 3, 'F', {})));  // the comparison keeps case
   EXPECT_EQ(ws.Snapshot().size(), 3u);
   // The case itself is untouched.
-  EXPECT_EQ(lists.recordedSymptoms.size(), 2u);
+  EXPECT_EQ(rc.recorded.size(), 2u);
 }
 
 TEST(RepWorkingSet, CompactionKeepsOrderAndCarriesWeightsMarksAndIntensity) {
-  RepWorkingLists lists = CaseOf(20);
-  RepWorkingSet ws(lists);
+  RecordedCase rc = CaseOf(20);
+  RepWorkingLists lists;
+  RepWorkingSet ws(rc, lists);
   ws.Start();
   for (int i = 0; i < 20; ++i) {
     lists.symptomWeights[i] = {i, 100 + i};
@@ -86,8 +90,9 @@ TEST(RepWorkingSet, CompactionKeepsOrderAndCarriesWeightsMarksAndIntensity) {
 }
 
 TEST(RepWorkingSet, TypeWeightReorderIsStableAndLeavesTheTypeWeightsInPlace) {
-  RepWorkingLists lists = CaseOf(5);
-  RepWorkingSet ws(lists);
+  RecordedCase rc = CaseOf(5);
+  RepWorkingLists lists;
+  RepWorkingSet ws(rc, lists);
   ws.Start();
   const int typeWeight[] = {3, 10, 3, 1, 10};
   for (int i = 0; i < 5; ++i) {
@@ -110,8 +115,9 @@ TEST(RepWorkingSet, TypeWeightReorderIsStableAndLeavesTheTypeWeightsInPlace) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(ws.TypeWeight(i), typeWeight[i]) << i;
 
   // All symptoms of one weight: the order stays.
-  RepWorkingLists same = CaseOf(4);
-  RepWorkingSet flat(same);
+  RecordedCase same = CaseOf(4);
+  RepWorkingLists sameLists;
+  RepWorkingSet flat(same, sameLists);
   flat.Start();
   for (int i = 0; i < 4; ++i) flat.SetTypeWeight(i, 6);
   flat.ReorderByTypeWeight();
@@ -119,8 +125,9 @@ TEST(RepWorkingSet, TypeWeightReorderIsStableAndLeavesTheTypeWeightsInPlace) {
 }
 
 TEST(RepWorkingSet, ArraysGrowWhenADerivedListIsLongerThanTheCase) {
-  RepWorkingLists lists = CaseOf(1);
-  RepWorkingSet ws(lists);
+  RecordedCase rc = CaseOf(1);
+  RepWorkingLists lists;
+  RepWorkingSet ws(rc, lists);
   ws.Start();
   ws.ClearSnapshot();
   for (int i = 0; i < 300; ++i) ws.AddToSnapshot(MakeSymptom("c" + std::to_string(i), 2, 'F', {}));
@@ -134,10 +141,11 @@ TEST(RepWorkingSet, ArraysGrowWhenADerivedListIsLongerThanTheCase) {
 }
 
 TEST(RepWorkingSet, MarkCopyIsCompactedInKeyOrder) {
-  RepWorkingLists lists = CaseOf(6);
+  RecordedCase rc = CaseOf(6);
+  RepWorkingLists lists;
   lists.symptomMarks[5] = {5, kTickSecondColumn, 5};
   lists.symptomMarks[1] = {1, kTickPicked, 1};
-  RepWorkingSet ws(lists);
+  RepWorkingSet ws(rc, lists);
   const auto marks = ws.CopySymptomMarks();
   ASSERT_EQ(marks.size(), 2u);
   EXPECT_EQ(marks[0].Index, 1);

@@ -46,8 +46,6 @@ TEST_F(ResultsTest, ReadsTextRemediesAndPaths) {
   EXPECT_EQ(count, 0);
 
   lumetra::RubricRecord record;
-  record.symptomIndex = 7;  // a recorded symptom's own fields are not part of the file record
-  record.classChar = 'M';
   EXPECT_EQ(engine.GetRecInfo(record, path, 1, file), 1);
   EXPECT_EQ(path, "[MERVALE ] [Mind]Ange:violen:nigh:");
   EXPECT_EQ(file, 2);
@@ -56,8 +54,6 @@ TEST_F(ResultsTest, ReadsTextRemediesAndPaths) {
   EXPECT_EQ(record.offset, 71u);
   EXPECT_EQ(record.parent, 37u);
   EXPECT_EQ(record.text, "4 night");
-  EXPECT_EQ(record.symptomIndex, 7);
-  EXPECT_EQ(record.classChar, 'M');
 
   engine.ResetResults();
   Search(engine, "anger");

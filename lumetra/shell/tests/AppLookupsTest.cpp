@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "lumetra/shell/AppLookups.h"
+#include "lumetra/shell/ReportedError.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
@@ -57,9 +58,14 @@ TEST(RemedyPictures, FileOfTheLowerCaseNameInAnyCase) {
 TEST(DrugRelations, WholeNamesFindTheirOwnText) {
   platform::TempDir root;
   platform::ScriptedPrompter prompter;
-  EXPECT_FALSE(DrugRelations::Load(root.Path()));
-  ASSERT_EQ(prompter.Texts(), std::vector<std::string>{"Error opening file"});
-  EXPECT_EQ(prompter.Requests()[0].caption, (root / "datfile" / "drgrel.sym").string());
+  try {
+    DrugRelations::Load(root.Path());
+    ADD_FAILURE() << "a missing file is reported";
+  } catch (const ReportedError& e) {
+    EXPECT_EQ(e.Box().text, "Error opening file");
+    EXPECT_EQ(e.Box().caption, (root / "datfile" / "drgrel.sym").string());
+  }
+  EXPECT_TRUE(prompter.Texts().empty()) << "the engine shows nothing itself";
 
   // Records of 10 bytes; "Sulph" first occurs inside "Kali-sulph".
   Write(root / "datfile" / "drgrel.sym", "Acon      Kali-sulphSulph     ");
@@ -71,7 +77,7 @@ TEST(DrugRelations, WholeNamesFindTheirOwnText) {
   }
   Write(root / "datfile" / "drgrel.ndx", ndx);
   Write(root / "datfile" / "drgrel.dat", dat);
-  auto rel = DrugRelations::Load(root.Path());
+  std::optional<DrugRelations> rel = DrugRelations::Load(root.Path());
   ASSERT_TRUE(rel);
   EXPECT_EQ(rel->Find("Acon"), texts[0]);  // the first record starts at 0
   EXPECT_EQ(rel->Find("SULPH. "), texts[2]);

@@ -2,6 +2,7 @@
 
 #include "lumetra/shell/AppSettings.h"
 #include "lumetra/shell/PatientHandOver.h"
+#include "lumetra/shell/ReportedError.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 
@@ -135,8 +136,15 @@ TEST(HandOver, ARegistrationNumberThatIsNoNumberIsRefused) {
   platform::ScriptedPrompter prompter;
   ini.WriteString("Current Pat", "Name", "Mr,Tobin,J,Castell");
   ini.WriteString("Current Pat", "Regno", "../../etc/passwd");
-  EXPECT_FALSE(TakeHandOver(ini));
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kBadHandOverRegno});
+  try {
+    TakeHandOver(ini);
+    ADD_FAILURE() << "the number is refused";
+  } catch (const ReportedError& e) {
+    EXPECT_EQ(e.Box().text, kBadHandOverRegno);
+    EXPECT_EQ(e.Box().icon, platform::PromptIcon::Warning);
+  }
+  EXPECT_TRUE(prompter.Texts().empty()) << "the engine shows nothing itself";
+  EXPECT_EQ(ini.GetString("Current Pat", "QuickRep"), "FALSE") << "reset whatever was found";
 
   ini.WriteString("Current Pat", "Regno", "2");
   auto taken = TakeHandOver(ini);

@@ -54,18 +54,30 @@ TEST_F(TablesTest, MissingFilesGiveTheirMessagesAndEmptyTables) {
   RepFileDescMap descs;
   std::vector<RepFileDesc> cross;
   LoadRepertoryDescriptions(root.Path(), descs, cross);
-  std::vector<FullPropEntry> props;
-  LoadFullProp(root / "matmed", props);
-  std::vector<RemedyFullName> names;
-  LoadRemedyFullNames(root.Path(), names);
-  std::vector<AmericanWordPair> words;
-  LoadAmericanWords(root.Path(), words);
-  EXPECT_TRUE(descs.empty() && props.empty() && names.empty() && words.empty());
-  std::vector<std::string> expected = {"Error opening file !", "Error Opening FullProp.txt file !",
-                                       "Error Opening matmed\\fullnameNew.txt file !",
-                                       "Error Opening Crosref\\AmxEng.txt file !"};
-  EXPECT_EQ(prompter.Texts(), expected);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error opening file !"});
   EXPECT_EQ(prompter.Requests()[0].caption, (root / "repdata" / "filedesc.txt").string());
+
+  // The other loaders return their messages and show nothing themselves.
+  TableMessages messages;
+  auto take = [&](TableMessages more) { messages.insert(messages.end(), more.begin(), more.end()); };
+  MatMedTables matmed;
+  take(LoadMatMedBookNames(root / "matmed", matmed));
+  std::vector<FullPropEntry> props;
+  take(LoadFullProp(root / "matmed", props));
+  std::vector<RemedyFullName> names;
+  take(LoadRemedyFullNames(root.Path(), names));
+  std::vector<AmericanWordPair> words;
+  take(LoadAmericanWords(root.Path(), words));
+  EXPECT_TRUE(descs.empty() && matmed.books.empty() && props.empty() && names.empty() && words.empty());
+  std::vector<std::string> texts;
+  for (const platform::PromptRequest& m : messages) texts.push_back(m.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Error opening file !", "Error opening file !", "Error Opening FullProp.txt file !",
+                       "Error Opening matmed\\fullnameNew.txt file !", "Error Opening Crosref\\AmxEng.txt file !"}));
+  EXPECT_EQ(messages[0].caption, (root / "matmed" / "fnamemap.txt").string()) << "both files of the books";
+  EXPECT_EQ(messages[1].caption, (root / "matmed" / "filedesc.txt").string());
+  EXPECT_EQ(messages[2].caption, "");
+  EXPECT_EQ(prompter.Texts().size(), 1u);
 }
 
 TEST_F(TablesTest, MateriaMedicaListsComeFromTheBookReaders) {

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "lumetra/patients/ui/PhysicianLoginRunner.h"
-#include "lumetra/repertory/RepSrCls.h"
 #include "lumetra/shell/AppSettings.h"
 #include "lumetra/shell/PatientHandOver.h"
+#include "lumetra/shell/ReportedError.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
@@ -36,21 +36,21 @@ void ReportWriteFailure(const std::function<void()>& write) {
 bool CLumetraApp::InitInstance() {
   if (!m_instanceGuard.Init(kProgramTitle, platform::ConfigDir(), m_bOtherInstance)) return false;
   InitState();
-  AllocPatientInfo();
+  m_session.AllocPatientInfo();
   if (!ReadSettings()) return false;
   if (!ChoosePhysician()) return false;
   platform::ProfileFile ini = Settings();
-  ReportWriteFailure([&] { WriteActivePhysician(ini, m_pPatient->physicianId, m_strPhysician); });
+  ReportWriteFailure([&] { WriteActivePhysician(ini, m_session.Patient().physicianId, m_session.m_strPhysician); });
 
   SetVisitDateToday();
-  CreateRemedyTable();
-  LoadRepertoryDescriptions();
-  LoadFullProp();
-  InitCellRects();
-  LoadMatMedBookNames();
-  LoadRemedyFullNames();
-  LoadAmericanWords();
-  InitCompareCellRects();
+  m_tables.CreateRemedyTable();
+  m_tables.LoadRepertoryDescriptions();
+  m_tables.LoadFullProp();
+  m_tables.InitCellRects();
+  m_tables.LoadMatMedBookNames();
+  m_tables.LoadRemedyFullNames();
+  m_tables.LoadAmericanWords();
+  m_tables.InitCompareCellRects();
 
   // The templates were registered when the application object was made.
   m_ownedFrame = std::make_unique<CMainFrame>(*this);
@@ -59,7 +59,7 @@ bool CLumetraApp::InitInstance() {
   m_bOtherInstance = false;
 
   if (ini.GetString("DefaultChaps", "Open", "NULL", 10) == "TRUE") LoadDefaultChapters();
-  CreateSearchEngine();
+  m_tables.CreateSearchEngine(m_nRepRecSize);
   ReportWriteFailure([&] {
     if (HandOverRequested(ini)) TakeOverPatient();
   });
@@ -70,18 +70,19 @@ bool CLumetraApp::InitInstance() {
 }
 
 void CLumetraApp::InitState() {
-  m_nDay = m_nMonth = m_nYear = 0;
-  m_case.patientOpen = false;
-  m_szCaseRegno.clear();
-  m_case.SetCasePath({});
-  m_strPhysician = "Dr. Torvenhal";
-  m_case.speedCase = true;
-  m_case.symptomCount = 0;
-  m_case.todayVisitExists = false;
-  m_case.todayChanged = false;
-  m_case.visitLoaded = false;
-  m_case.loadTodayDirect = false;
-  m_case.todayBlockOffset = 0;
+  RecordedCase& rc = m_session.Case();
+  m_session.m_nDay = m_session.m_nMonth = m_session.m_nYear = 0;
+  rc.patientOpen = false;
+  m_session.m_szCaseRegno.clear();
+  rc.SetCasePath({});
+  m_session.m_strPhysician = "Dr. Torvenhal";
+  rc.speedCase = true;
+  rc.symptomCount = 0;
+  rc.todayVisitExists = false;
+  rc.todayChanged = false;
+  rc.visitLoaded = false;
+  rc.loadTodayDirect = false;
+  rc.todayBlockOffset = 0;
   m_pCtrlFont = std::make_unique<QFont>("Arial");
   m_pCtrlFont->setPixelSize(16);
   m_pCtrlFont->setStyleHint(QFont::SansSerif);
@@ -89,17 +90,7 @@ void CLumetraApp::InitState() {
   m_pUnderlineFont->setUnderline(true);
 }
 
-void CLumetraApp::AllocPatientInfo() { m_pPatient = std::make_unique<PatientInfo>(); }
-
-void CLumetraApp::SetVisitDateToday() {
-  CaseDate today = CaseDate::Today();
-  m_case.today = today;
-  m_szToday = today.Text();
-  m_case.caseDate = m_szToday;
-  m_nDay = today.day;
-  m_nMonth = today.month;
-  m_nYear = today.year;
-}
+void CLumetraApp::SetVisitDateToday() { m_session.SetVisitDateToday(CaseDate::Today()); }
 
 void CLumetraApp::TrimTrailing(std::string& text) { lumetra::TrimTrailing(text); }
 
@@ -114,8 +105,8 @@ bool CLumetraApp::ReadSettings() {
   m_szMatMedPath = s.matMedPath;
   m_nRepRecSize = s.repRecSize;
   m_nMatRecSize = s.matRecSize;
-  m_strPhysician = s.physicianName;
-  m_pPatient->physicianId = s.physicianIddr;
+  m_session.m_strPhysician = s.physicianName;
+  m_session.Patient().physicianId = s.physicianIddr;
   return true;
 }
 
@@ -136,8 +127,8 @@ bool CLumetraApp::ChoosePhysician() {
       if (login.result == LoginResult::StartCarnelio) m_launchProgram("Carnelio");
       return false;
     }
-    m_strPhysician = login.name;
-    m_pPatient->physicianId = login.iddr;
+    m_session.m_strPhysician = login.name;
+    m_session.Patient().physicianId = login.iddr;
     return true;
   } catch (const platform::db::DbError& e) {
     platform::Prompt(std::string("The patient database cannot be read: ") + e.what(), platform::PromptButtons::Ok,
@@ -148,43 +139,50 @@ bool CLumetraApp::ChoosePhysician() {
 
 // The patient that the patient records program handed over, opened in quick repertorisation.
 void CLumetraApp::TakeOverPatient() {
-  m_bQuickRepMark = true;
+  m_workspace.m_bQuickRepMark = true;
   platform::ProfileFile ini = Settings();
-  std::optional<PatientHandOver> handOver = TakeHandOver(ini);
-  if (!handOver) return;
-  m_szCaseRegno = handOver->regno;
-  m_pPatient->regno = handOver->regno;
-  m_case.speedCase = false;
-  m_nPurposeCode = 0;
-  m_case.patientOpen = true;
-  m_case.visitLoaded = true;
-  m_pPatient->title = handOver->name.title;
-  m_pPatient->firstName = handOver->name.firstName;
-  m_pPatient->middleName = handOver->name.middleName;
-  m_pPatient->lastName = handOver->name.lastName;
-
-  m_case.SetCasePath(CaseFilePath(m_szDataPath, handOver->regno));
-  std::error_code ec;
-  std::uintmax_t size = std::filesystem::file_size(m_case.CasePath(), ec);
-  if (ec) {
-    LoadVisitList(m_case);  // creates the case file
-  } else if (size > 8) {
-    m_case.loadTodayDirect = true;
-    LoadVisitList(m_case);  // loads today's visit when there is one
-    m_case.loadTodayDirect = false;
+  std::optional<PatientHandOver> handOver;
+  try {
+    handOver = TakeHandOver(ini);
+  } catch (const ReportedError& e) {
+    platform::Prompt(e.Box());
   }
-  OpenView(kQuickRep);
+  if (!handOver) return;
+  RecordedCase& rc = m_session.Case();
+  PatientInfo& patient = m_session.Patient();
+  m_session.m_szCaseRegno = handOver->regno;
+  patient.regno = handOver->regno;
+  rc.speedCase = false;
+  m_workspace.m_nPurposeCode = 0;
+  rc.patientOpen = true;
+  rc.visitLoaded = true;
+  patient.title = handOver->name.title;
+  patient.firstName = handOver->name.firstName;
+  patient.middleName = handOver->name.middleName;
+  patient.lastName = handOver->name.lastName;
+
+  rc.SetCasePath(CaseFilePath(m_szDataPath, handOver->regno));
+  std::error_code ec;
+  std::uintmax_t size = std::filesystem::file_size(rc.CasePath(), ec);
+  if (ec) {
+    ShowResult(m_session.Hooks(), LoadVisitList(rc));  // creates the case file
+  } else if (size > 8) {
+    rc.loadTodayDirect = true;
+    ShowResult(m_session.Hooks(), LoadVisitList(rc));  // loads today's visit when there is one
+    rc.loadTodayDirect = false;
+  }
+  m_workspace.OpenView(kQuickRep);
 }
 
 int CLumetraApp::ExitInstance() {
   // A start stopped by the guard leaves everything, the settings above all, to the instance that runs.
   if (m_bOtherInstance) return 0;
-  m_pRepSearch.reset();
-  if (!m_case.speedCase) SaveCase();
-  m_case.todayChanged = true;
+  m_tables.FreeSearchEngine();
+  if (!m_session.Case().speedCase) m_session.SaveCase();
+  m_session.Case().todayChanged = true;
   m_ownedFrame.reset();
-  ClearSymptomLists();
-  ClearCase();
+  m_session.ClearSymptomLists();
+  m_session.ClearCase();
   platform::ProfileFile ini = Settings();
   ReportWriteFailure([&] {
     ini.WriteString("LumetraSearch", "FromFolvane", "FALSE");

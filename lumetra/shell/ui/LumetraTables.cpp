@@ -1,10 +1,10 @@
-// The application's data tables, look-ups and help entry. The tables are loaded once at start-up; the
-// keynote index, the picture folder and the remedy relations are read on first use and kept.
+// The tables are loaded once at start-up; the keynote index, the picture folder and the remedy relations are
+// read on first use and kept.
+#include "lumetra/shell/ui/LumetraTables.h"
+
 #include "lumetra/repertory/RepSrCls.h"
-#include "lumetra/shell/ui/LumetraApp.h"
-#include "platform/base/DataPath.h"
+#include "lumetra/shell/ReportedError.h"
 #include "platform/base/Prompt.h"
-#include "platform/gui/HelpService.h"
 
 namespace lumetra {
 namespace {
@@ -15,67 +15,71 @@ void ShowMessages(const EngineMessages& messages, platform::PromptIcon icon) {
 
 }  // namespace
 
-int CLumetraApp::CreateRemedyTable() {
+LumetraTables::LumetraTables(const std::filesystem::path& dataPath, const std::filesystem::path& matMedPath)
+    : m_szDataPath(dataPath), m_szMatMedPath(matMedPath) {}
+
+LumetraTables::~LumetraTables() = default;
+
+int LumetraTables::CreateRemedyTable() {
   m_pRemedyTable = std::make_unique<CRemedyTable>(m_szDataPath);
   ShowMessages(m_pRemedyTable->LoadMessages(), platform::PromptIcon::None);
   return 1;
 }
 
-void CLumetraApp::LoadRepertoryDescriptions() {
+void LumetraTables::LoadRepertoryDescriptions() {
   lumetra::LoadRepertoryDescriptions(m_szDataPath, m_mapRepFileDesc, m_arrCrossRefDesc);
 }
 
-void CLumetraApp::LoadMatMedBookNames() { lumetra::LoadMatMedBookNames(m_szMatMedPath, m_matMedTables); }
+namespace {
 
-void CLumetraApp::LoadFullProp() { lumetra::LoadFullProp(m_szMatMedPath, m_mapFullProp); }
+void Show(const TableMessages& messages) {
+  for (const platform::PromptRequest& m : messages) platform::Prompt(m);
+}
 
-void CLumetraApp::LoadRemedyFullNames() { lumetra::LoadRemedyFullNames(m_szDataPath, m_mapRemedyFullNames); }
+}  // namespace
 
-void CLumetraApp::LoadAmericanWords() { lumetra::LoadAmericanWords(m_szDataPath, m_mapAmericanWords); }
+void LumetraTables::LoadMatMedBookNames() { Show(lumetra::LoadMatMedBookNames(m_szMatMedPath, m_matMedTables)); }
 
-void CLumetraApp::InitCellRects() {
+void LumetraTables::LoadFullProp() { Show(lumetra::LoadFullProp(m_szMatMedPath, m_mapFullProp)); }
+
+void LumetraTables::LoadRemedyFullNames() { Show(lumetra::LoadRemedyFullNames(m_szDataPath, m_mapRemedyFullNames)); }
+
+void LumetraTables::LoadAmericanWords() { Show(lumetra::LoadAmericanWords(m_szDataPath, m_mapAmericanWords)); }
+
+void LumetraTables::InitCellRects() {
   m_arrBookLineCells = BookLineCells();
   m_arrBookRemedyCells = BookRemedyCells();
 }
 
-void CLumetraApp::InitCompareCellRects() {
+void LumetraTables::InitCompareCellRects() {
   m_arrCompareNameCells = CompareNameCells();
   m_arrCompareGridCells = CompareGridCells();
 }
 
-int CLumetraApp::LoadDefaultChapters() {
-  if (!LoadChapterTable(m_szDataPath, m_mapChapterByNo)) return 0;
-  std::optional<std::vector<int>> numbers = ReadDefaultChapterNumbers(m_szDataPath);
-  if (!numbers) return 0;
-  for (int number : *numbers) SelectChapter(m_mapChapterByNo, number, m_mapChapterPaths, m_mapChapterCaptions);
-  if (m_nPurposeCode != 0) {
-    // The chapters were chosen for the Convert Repertory To Materia Medica dialog, which opens them itself.
-    m_nPurposeCode = 0;
-    return 1;
-  }
-  OpenView(kKestromView);
-  return 1;
-}
-
-int CLumetraApp::CreateSearchEngine() {
-  m_pRepSearch = std::make_unique<CRepSrCls>(m_szDataPath, m_nRepRecSize);
+int LumetraTables::CreateSearchEngine(int repRecSize) {
+  m_pRepSearch = std::make_unique<CRepSrCls>(m_szDataPath, repRecSize);
   ShowMessages(m_pRepSearch->TakeMessages(), platform::PromptIcon::Warning);
   return 1;
 }
 
-int CLumetraApp::GetDrugRelations(const std::string& remedy) {
+void LumetraTables::FreeSearchEngine() { m_pRepSearch.reset(); }
+
+bool LumetraTables::GetDrugRelations(const std::string& remedy) {
   if (!m_drugRelations) {
-    std::optional<DrugRelations> loaded = DrugRelations::Load(m_szDataPath);
-    if (!loaded) return 0;
-    m_drugRelations = std::make_unique<DrugRelations>(std::move(*loaded));
+    try {
+      m_drugRelations = std::make_unique<DrugRelations>(DrugRelations::Load(m_szDataPath));
+    } catch (const ReportedError& e) {
+      platform::Prompt(e.Box());
+      return false;
+    }
   }
   std::optional<std::string> text = m_drugRelations->Find(remedy);
-  if (!text) return 0;
+  if (!text) return false;
   m_strDrugRelation = std::move(*text);
-  return 1;
+  return true;
 }
 
-bool CLumetraApp::HasKeynotes(std::string& remedy) {
+bool LumetraTables::HasKeynotes(std::string& remedy) {
   remedy = NormalRemedyName(remedy);
   if (!m_keynotes) {
     std::optional<KeynoteIndex> loaded = KeynoteIndex::Load(m_szDataPath);
@@ -92,14 +96,9 @@ bool CLumetraApp::HasKeynotes(std::string& remedy) {
   return true;
 }
 
-bool CLumetraApp::HasRemedyPicture(const std::string& remedy) {
+bool LumetraTables::HasRemedyPicture(const std::string& remedy) {
   if (!m_remedyPictures) m_remedyPictures = std::make_unique<RemedyPictures>(m_szDataPath);
   return m_remedyPictures->Has(remedy);
-}
-
-void CLumetraApp::WinHelp(unsigned long data, int command) {
-  platform::HelpService::Show(platform::ResolveDataPath(m_szDataPath, "LumetraHelp.chm"),
-                              command == 1 ? platform::HelpCommand::Contents : platform::HelpCommand::Context, data);
 }
 
 }  // namespace lumetra

@@ -17,6 +17,7 @@
 #include "lumetra/shell/ui/MainCommands.h"
 #include "lumetra/shell/ui/NGenericToolBar.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
+#include "lumetra/shell/ui/RepMethodTarget.h"
 #include "lumetra/shell/ui/ToolbarImages.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -53,8 +54,9 @@ CMainFrame::CMainFrame(CLumetraApp& app, QWidget* parent) : QMainWindow(parent),
   // The caption names the active window after the program: "Kestrom Lumetra 8.0 - MIND.new".
   connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
     setWindowTitle(child ? QString("%1 - %2").arg(kProgramTitle, child->windowTitle()) : QString(kProgramTitle));
-    // The toolbar buttons show the state of the active window too, not only the menus when they open.
-    m_commands.UpdateAll();
+    // The active window's own commands join the frame's; the toolbar buttons show their state at once.
+    auto* frame = qobject_cast<platform::MdiChildFrame*>(child);
+    m_commands.MergeViewCommands(frame ? frame->ViewCommands() : std::vector<platform::ViewCommand>{});
   });
   BuildMainMenu(*menuBar(), *this, m_commands);
   CreateToolBars();
@@ -135,7 +137,7 @@ QPoint CMainFrame::FullScreenBarPosition(QSize screen) {
 void CMainFrame::ServeCommands() {
   using namespace cmd;
   m_commands.SetHandler(kExit, [this] { close(); });
-  m_commands.SetHandler(kCloseAll, [this] { m_app.CloseAllViews(); });
+  m_commands.SetHandler(kCloseAll, [this] { m_app.Workspace().CloseAllViews(); });
   m_commands.SetHandler(kWindowCascade, [this] { m_mdiArea->cascadeSubWindows(); });
   m_commands.SetHandler(kWindowTile, [this] { m_mdiArea->tileSubWindows(); });
   m_commands.SetHandler(kClose, [this] {
@@ -147,9 +149,7 @@ void CMainFrame::ServeCommands() {
   QAction* statusToggle = m_commands.Action(kToggleStatusBar);
   statusToggle->setCheckable(true);
   m_commands.SetUpdateHandler(kToggleStatusBar, [this](QAction& a) { a.setChecked(statusBar()->isVisible()); });
-  m_commands.SetHandler(kFirstMethod, kLastMethod, [this](int id) { m_app.OnRepMethodCommand(id); });
-  for (int id = kFirstMethod; id <= kLastMethod; ++id)
-    m_commands.SetUpdateHandler(id, [this](QAction& a) { a.setEnabled(m_app.HasRepMethodTarget()); });
+  m_commands.BindTarget(kFirstMethod, kLastMethod, m_app.Workspace().Targets(), kRepMethodTarget);
   m_commands.SetHandler(kFullScreenToggle, [this] { ToggleFullScreen(); });
   m_commands.SetHandler(kHelpTopics, [this] { m_app.WinHelp(kHelpContentsData, kHelpContentsCommand); });
   m_commands.SetHandler(kFirstPreviousPatient, kLastServedPreviousPatient,
@@ -191,7 +191,6 @@ void CMainFrame::EnterFullScreen() {
   m_mainToolBar->hide();
   menuBar()->hide();  // the whole screen goes to the repertorisation, menu and caption included
   m_bFullScreen = true;
-  m_app.m_bFullScreen = true;
   m_savedGeometry = saveGeometry();
   m_savedState = windowState();
   setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
@@ -207,9 +206,8 @@ void CMainFrame::LeaveFullScreen() {
   m_bFullScreen = false;
   if (auto* frame = qobject_cast<platform::MdiChildFrame*>(m_mdiArea->activeSubWindow()))
     frame->SendCommand(platform::MdiChildFrame::kCloseCommand);  // the full-screen repertorisation
-  m_app.m_bFullScreen = false;
-  if (m_app.m_bQuickRepMark)
-    m_app.OpenView(kQuickRep);
+  if (m_app.Workspace().m_bQuickRepMark)
+    m_app.Workspace().OpenView(kQuickRep);
   else
     m_app.OnRepertorisation();
 }
@@ -233,11 +231,11 @@ void CMainFrame::RemovePreviousPatientsMenu() {
 }
 
 void CMainFrame::AddPreviousPatient() {
-  const PatientInfo& p = *m_app.m_pPatient;
+  const PatientInfo& p = m_app.Session().Patient();
   for (const std::string& regno : m_previousRegnos)
     if (regno == p.regno) return;
   std::string label = p.title + " " + p.firstName + " " + p.middleName + " " + p.lastName;
-  int id = m_app.m_nNextPrevPatientId++;
+  int id = m_nNextPrevPatientId++;
   QAction* action = m_commands.Add(id, MenuText(label));
   if (m_previousMenu) m_previousMenu->addAction(action);
   m_previousLabels.push_back(label);
@@ -246,8 +244,9 @@ void CMainFrame::AddPreviousPatient() {
 
 void CMainFrame::OpenPreviousPatient(int index) {
   if (index < 0 || index >= int(m_previousRegnos.size())) return;
-  RecordedCase& rc = m_app.m_case;
-  if (rc.speedCase && m_app.PromptSaveSpeedCase() == 0) {
+  CaseSession& session = m_app.Session();
+  RecordedCase& rc = session.Case();
+  if (rc.speedCase && !session.PromptSaveSpeedCase()) {
     if (rc.promptCancelled) {
       rc.promptCancelled = false;
       return;
@@ -255,36 +254,34 @@ void CMainFrame::OpenPreviousPatient(int index) {
     rc.todayChanged = false;
   }
   if (rc.todayChanged) {
-    m_app.SaveCase();
+    session.SaveCase();
     rc.todayChanged = false;
   }
-  m_app.ClearCase();
-  m_app.ClearSymptomLists();
+  session.ClearCase();
+  session.ClearSymptomLists();
 
   const std::string& regno = m_previousRegnos[index];
   m_strSelectionMessage = m_previousLabels[index] + " with Reg. No. " + regno + " selected.";
   platform::Prompt(m_strSelectionMessage);
 
-  PatientInfo& patient = *m_app.m_pPatient;
-  if (m_app.m_findPatient) {
-    if (std::optional<PatientInfo> found = m_app.m_findPatient(patient.physicianId, regno)) {
-      m_strFirstVisit = found->firstVisit;
-      patient.firstVisit = found->firstVisit;
-      patient.regno = found->regno;
-      m_app.m_szCaseRegno = found->regno;
-      patient.title = found->title;
-      patient.firstName = found->firstName;
-      patient.middleName = found->middleName;
-      patient.lastName = found->lastName;
-    }
+  PatientInfo& patient = session.Patient();
+  if (std::optional<PatientInfo> found = m_app.FindPatient(patient.physicianId, regno)) {
+    m_strFirstVisit = found->firstVisit;
+    patient.firstVisit = found->firstVisit;
+    patient.regno = found->regno;
+    session.m_szCaseRegno = found->regno;
+    patient.title = found->title;
+    patient.firstName = found->firstName;
+    patient.middleName = found->middleName;
+    patient.lastName = found->lastName;
   }
   std::string fileName = patient.regno.substr(0, patient.regno.find(' '));
   rc.SetCasePath(CaseFilePath(m_app.m_szDataPath, fileName.substr(0, kCaseFileNameLength)));
 
   rc.speedCase = false;
-  m_app.m_nRepCount = 0;
+  session.m_nRepCount = 0;
   rc.loadTodayDirect = true;
-  LoadPreviousSymptoms(rc, m_app.m_caseHooks);
+  LoadPreviousSymptoms(rc, session.Hooks());
   rc.patientOpen = true;
 }
 
@@ -292,15 +289,15 @@ void CMainFrame::OpenPreviousPatient(int index) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // The case is asked about whatever the answer: the window closes in every case.
-  m_app.m_bReturnOnClose = false;
-  m_app.QueryCloseCase();
+  m_app.Workspace().m_bReturnOnClose = false;
+  m_app.Session().QueryCloseCase();
   m_fullScreenBar->hide();
   event->accept();
 }
 
 bool CMainFrame::QueryEndSession() {
-  m_app.m_bReturnOnClose = false;
-  m_app.QueryCloseCase();
+  m_app.Workspace().m_bReturnOnClose = false;
+  m_app.Session().QueryCloseCase();
   return true;
 }
 

@@ -57,9 +57,11 @@ class CMainFrame : public QMainWindow {
   // ---- Previous Patients: the patients opened in this run, newest last
   void CreatePreviousPatientsMenu();
   void RemovePreviousPatientsMenu();
-  // Adds the application's current patient unless an entry has the same registration number.
+  // Adds the case session's current patient unless an entry has the same registration number; each entry
+  // takes the next command id from 400 on.
   void AddPreviousPatient();
   QMenu* PreviousPatientsMenu() const { return m_previousMenu; }
+  int NextPreviousPatientId() const { return m_nNextPrevPatientId; }
   // Opens entry `index` (commands 400..409 are entries 0..9).
   void OpenPreviousPatient(int index);
   const std::vector<std::string>& PreviousRegnos() const { return m_previousRegnos; }
@@ -92,6 +94,7 @@ class CMainFrame : public QMainWindow {
   QMenu* m_previousMenu = nullptr;
   std::string m_strSelectionMessage;
   std::string m_strFirstVisit;
+  int m_nNextPrevPatientId = 400;  // command id of the next Previous Patients entry
 
   bool m_bFullScreen = false;
   QByteArray m_savedGeometry;

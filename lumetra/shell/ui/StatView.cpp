@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ViewKinds.h"
 #include "platform/gui/MdiChildFrame.h"
 
 namespace lumetra {
@@ -19,7 +19,7 @@ QRect CStatView::BlockRect(int index) {
 }
 
 void CStatView::OnInitialUpdate() {
-  if (CLumetraApp* app = CLumetraApp::Get()) m_registration.Register(app->m_viewRegistry, kStatView, this);
+  m_registration.Register(m_workspace.Views(), kStatView, this);
   if (auto* frame = GetParentFrame()) frame->showMaximized();
   m_bFirstUpdate = true;
   m_nTarget = 0;

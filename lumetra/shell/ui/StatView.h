@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "lumetra/shell/ui/Workspace.h"
 #include "platform/gui/MdiDocument.h"
 #include "platform/gui/ViewRegistry.h"
 
@@ -12,7 +13,7 @@ namespace lumetra {
 class CStatView : public QWidget, public platform::MdiView {
   Q_OBJECT
  public:
-  explicit CStatView(QWidget* parent = nullptr) : QWidget(parent) {}
+  explicit CStatView(Workspace& workspace, QWidget* parent = nullptr) : QWidget(parent), m_workspace(workspace) {}
 
   void OnInitialUpdate() override;
   // Shows `steps` blocks in all (blocks already drawn stay) and the text "<steps> %".
@@ -30,6 +31,7 @@ class CStatView : public QWidget, public platform::MdiView {
   int m_nDrawn = 0;
   int m_nTarget = 0;
   bool m_bFirstUpdate = false;
+  Workspace& m_workspace;
   platform::ViewRegistration m_registration;
 };
 

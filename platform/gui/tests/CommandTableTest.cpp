@@ -41,3 +41,53 @@ TEST(CommandTable, RangeHandlersReceiveTheirId) {
   EXPECT_EQ(seen, (std::vector<int>{403, 409}));
   EXPECT_FALSE(table.Contains(410));
 }
+
+TEST(CommandTable, ActiveViewTableGoesBeforeTheFrameAndLeavesWithTheView) {
+  CommandTable table;
+  std::vector<std::string> ran;
+  table.SetHandler(57607, [&] { ran.push_back("frame print"); });
+  table.Add(57634, "&Copy");  // served by no one but the views
+  bool canCopy = false;
+  table.MergeViewCommands({{57607, [&] { ran.push_back("view print"); }, {}},
+                           {57634, [&] { ran.push_back("view copy"); }, [&] { return canCopy; }}});
+  EXPECT_FALSE(table.Action(57634)->isEnabled()) << "the view's rule decides";
+  EXPECT_FALSE(table.Execute(57634));
+  canCopy = true;
+  table.UpdateAll();
+  EXPECT_TRUE(table.Action(57634)->isEnabled());
+  table.Action(57607)->trigger();
+  EXPECT_TRUE(table.Execute(57634));
+
+  table.MergeViewCommands({});  // no active view
+  EXPECT_FALSE(table.Action(57634)->isEnabled());
+  EXPECT_FALSE(table.Execute(57634));
+  EXPECT_TRUE(table.Execute(57607));
+  EXPECT_EQ(ran, (std::vector<std::string>{"view print", "view copy", "frame print"}));
+}
+
+TEST(CommandTable, CommandBoundToATargetIsEnabledExactlyWhileItIsRegistered) {
+  CommandTable table;
+  CommandTargets targets;
+  table.BindTarget(61222, 61223, targets, "methods");
+  std::vector<int> first, second;
+  table.UpdateAll();
+  EXPECT_FALSE(table.Action(61222)->isEnabled());
+  EXPECT_FALSE(table.Execute(61222));
+  {
+    TargetRegistration earlier;
+    earlier.Register(targets, "methods", [&](int id) { first.push_back(id); });
+    EXPECT_TRUE(table.Execute(61223));
+    TargetRegistration later;
+    later.Register(targets, "methods", [&](int id) { second.push_back(id); });
+    EXPECT_TRUE(table.Execute(61222)) << "the later target takes the name over";
+    later.Unregister();
+    EXPECT_FALSE(targets.Has("methods")) << "the earlier target does not come back";
+    earlier.Register(targets, "methods", [&](int id) { first.push_back(id); });
+    table.UpdateAll();
+    EXPECT_TRUE(table.Action(61222)->isEnabled());
+  }
+  table.UpdateAll();
+  EXPECT_FALSE(table.Action(61222)->isEnabled());
+  EXPECT_EQ(first, std::vector<int>{61223});
+  EXPECT_EQ(second, std::vector<int>{61222});
+}

@@ -22,7 +22,7 @@ int Separators(const QToolBar& bar) {
   return n;
 }
 
-void RecordOneSymptom(CLumetraApp& app) { app.m_case.StoreSymptom(0, {}); }
+void RecordOneSymptom(CLumetraApp& app) { app.Session().Case().StoreSymptom(0, {}); }
 
 }  // namespace
 
@@ -63,7 +63,7 @@ TEST_F(ShellTest, WindowCloseClosesTheActiveChild) {
   GiveView(kRepView);
   QAction& close = *frame->Commands().Action(cmd::kClose);
   EXPECT_FALSE(close.isEnabled());
-  app->OpenView(kRepView);
+  app->Workspace().OpenView(kRepView);
   EXPECT_TRUE(close.isEnabled());  // the toolbar button follows the windows without a menu being opened
   EXPECT_TRUE(frame->ExecuteCommand(cmd::kClose));
   EXPECT_EQ(OpenWindows(), 0);
@@ -76,31 +76,31 @@ TEST_F(ShellTest, FullScreenToggleRestoresThePlacementAndReopensTheRepertorisati
   frame->setGeometry(40, 50, 800, 560);
   frame->show();
   const QRect before = frame->geometry();
-  app->OpenView(kQuickRep);
-  app->m_bQuickRepMark = true;
+  app->Workspace().OpenView(kQuickRep);
+  app->Workspace().m_bQuickRepMark = true;
 
   frame->ShowFullScreenBar(true);
   EXPECT_TRUE(frame->ExecuteCommand(cmd::kFullScreenToggle));
   EXPECT_TRUE(frame->IsFullScreenMode());
-  EXPECT_TRUE(app->m_bFullScreen);
+  EXPECT_TRUE(frame->IsFullScreenMode());
   EXPECT_TRUE(frame->isFullScreen());
   EXPECT_FALSE(frame->statusBar()->isVisible());
   EXPECT_FALSE(frame->MainToolBar().isVisible());
 
-  QWidget* fullScreenView = app->m_viewRegistry.Find(kQuickRep);
+  QWidget* fullScreenView = app->Workspace().Views().Find(kQuickRep);
   frame->ToggleFullScreen();
   EXPECT_FALSE(frame->isFullScreen());
-  EXPECT_FALSE(app->m_bFullScreen);
+  EXPECT_FALSE(frame->IsFullScreenMode());
   EXPECT_EQ(frame->geometry(), before);
   EXPECT_TRUE(frame->statusBar()->isVisible());
   EXPECT_TRUE(frame->MainToolBar().isVisible());
   EXPECT_TRUE(frame->FullScreenBar().isHidden());
   EXPECT_EQ(OpenWindows(), 1);  // the full-screen window closed, a new quick repertorisation opened
-  EXPECT_NE(app->m_viewRegistry.Find(kQuickRep), fullScreenView);
+  EXPECT_NE(app->Workspace().Views().Find(kQuickRep), fullScreenView);
 
   // After a full repertorisation with nothing recorded, leaving full screen says so and opens nothing.
   platform::ScriptedPrompter prompter;
-  app->m_bQuickRepMark = false;
+  app->Workspace().m_bQuickRepMark = false;
   frame->ToggleFullScreen();
   frame->ToggleFullScreen();
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"No Symptom recorded, Please record symptoms first"});
@@ -120,7 +120,7 @@ TEST_F(ShellTest, PreviousPatientsPopupListsEachPatientOnceAndSelects) {
   EXPECT_EQ(frame->PreviousPatientsMenu()->title(), "P&revious Patients");
 
   for (int i = 1; i <= 11; ++i) {
-    *app->m_pPatient = {"Mr", "Name" + std::to_string(i), "", "R&D", std::to_string(i), "7", ""};
+    app->Session().Patient() = {"Mr", "Name" + std::to_string(i), "", "R&D", std::to_string(i), "7", ""};
     frame->AddPreviousPatient();
     frame->AddPreviousPatient();  // the same patient again adds nothing
   }
@@ -131,33 +131,33 @@ TEST_F(ShellTest, PreviousPatientsPopupListsEachPatientOnceAndSelects) {
   EXPECT_EQ(entries[10]->data().toInt(), 410);
   EXPECT_TRUE(entries[9]->isEnabled());
   EXPECT_FALSE(entries[10]->isEnabled());  // ids past 409 are served by no handler
-  EXPECT_EQ(app->m_nNextPrevPatientId, 411);
+  EXPECT_EQ(frame->NextPreviousPatientId(), 411);
 
   platform::ScriptedPrompter prompter;
   std::vector<std::string> lookedUp;
-  app->m_pPatient->physicianId = "7";
-  app->m_findPatient = [&](const std::string& physician, const std::string& regno) -> std::optional<PatientInfo> {
+  app->Session().Patient().physicianId = "7";
+  app->SetPatientLookup([&](const std::string& physician, const std::string& regno) -> std::optional<PatientInfo> {
     lookedUp = {physician, regno};
     return PatientInfo{"Mrs", "Ada", "B", "Lee", "2 ", "7", "3/4/2025"};
-  };
+  });
   entries[1]->trigger();
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Mr Name2  R&D with Reg. No. 2 selected."});
   EXPECT_EQ(lookedUp, (std::vector<std::string>{"7", "2"}));
-  EXPECT_EQ(app->m_pPatient->firstName, "Ada");
-  EXPECT_EQ(app->m_pPatient->firstVisit, "3/4/2025");
-  EXPECT_EQ(app->m_case.CasePath().filename(), "2.rsy");  // the number up to its first blank
-  EXPECT_TRUE(app->m_case.patientOpen);
-  EXPECT_FALSE(app->m_case.speedCase);
+  EXPECT_EQ(app->Session().Patient().firstName, "Ada");
+  EXPECT_EQ(app->Session().Patient().firstVisit, "3/4/2025");
+  EXPECT_EQ(app->Session().Case().CasePath().filename(), "2.rsy");  // the number up to its first blank
+  EXPECT_TRUE(app->Session().Case().patientOpen);
+  EXPECT_FALSE(app->Session().Case().speedCase);
 
   // A speed case with symptoms asks first; Cancel leaves everything as it was.
   prompter.Clear();
-  app->m_case.speedCase = true;
+  app->Session().Case().speedCase = true;
   RecordOneSymptom(*app);
   prompter.Queue(PromptAnswer::Cancel);
   frame->ExecuteCommand(400);
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Do you want to save Speed Case?"});
-  EXPECT_EQ(app->m_case.RecordedCount(), 1u);
-  EXPECT_FALSE(app->m_case.promptCancelled);
+  EXPECT_EQ(app->Session().Case().RecordedCount(), 1u);
+  EXPECT_FALSE(app->Session().Case().promptCancelled);
 
   frame->RemovePreviousPatientsMenu();
   EXPECT_EQ(frame->PreviousPatientsMenu(), nullptr);
@@ -187,7 +187,7 @@ TEST_F(ShellTest, ClosingAsksAboutAnUnsavedSpeedCase) {
     SetUp();
     if (c.symptoms) RecordOneSymptom(*app);
     bool dialogRan = false;
-    app->m_caseHooks.runNewPatientDialog = [&] { return dialogRan = true, false; };
+    app->Session().Hooks().runNewPatientDialog = [&] { return dialogRan = true, false; };
     platform::ScriptedPrompter prompter;
     for (A a : c.answers) prompter.Queue(a);
     frame->show();
@@ -195,8 +195,8 @@ TEST_F(ShellTest, ClosingAsksAboutAnUnsavedSpeedCase) {
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(prompter.Texts(), c.asked);
     EXPECT_EQ(dialogRan, c.newPatientDialog);
-    EXPECT_TRUE(app->m_case.speedCase);  // only an accepted New Patient dialog clears it
-    EXPECT_FALSE(app->m_bReturnOnClose);
+    EXPECT_TRUE(app->Session().Case().speedCase);  // only an accepted New Patient dialog clears it
+    EXPECT_FALSE(app->Workspace().m_bReturnOnClose);
   }
 }
 

@@ -22,8 +22,8 @@ TEST(ShellGallery, MainFrameWithBothToolbars) {
   {
     CMainFrame frame(app);
     frame.CreatePreviousPatientsMenu();
-    app.OpenView(kStatView);
-    app.m_viewRegistry.FindAs<CStatView>(kStatView)->ShowSteps(40);
+    app.Workspace().OpenView(kStatView);
+    app.Workspace().Views().FindAs<CStatView>(kStatView)->ShowSteps(40);
     frame.ShowMethodsBar(true);
     frame.SetPaneText(0, "Ready");
     frame.SetPaneText(1, "Speed Case");

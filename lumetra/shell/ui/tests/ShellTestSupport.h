@@ -14,18 +14,23 @@
 
 namespace lumetra::testing {
 
-// A view that registers under its kind like the real views do and records the Methods commands it gets.
+// A view that registers under its kind like the real views do (a repertorisation view also as the target of
+// the Methods commands) and records the Methods commands it gets.
 class KindView : public QWidget, public platform::MdiView, public RepMethodTarget {
  public:
-  explicit KindView(int kind, bool registers = true) : kind_(kind), registers_(registers) {}
+  KindView(Workspace& workspace, int kind, bool registers = true)
+      : workspace_(workspace), kind_(kind), registers_(registers) {}
   void OnInitialUpdate() override {
-    if (registers_) registration_.Register(CLumetraApp::Get()->m_viewRegistry, kind_, this);
+    if (!registers_) return;
+    registration_.Register(workspace_.Views(), kind_, this);
+    if (kind_ == kRepView) RegisterRepMethods(workspace_);
   }
   void OnRepMethodCommand(int id) override { methods.push_back(id); }
   int Kind() const { return kind_; }
   std::vector<int> methods;
 
  private:
+  Workspace& workspace_;
   int kind_;
   bool registers_;
   platform::ViewRegistration registration_;
@@ -45,7 +50,8 @@ class ShellTest : public ::testing::Test {
   }
   // Gives the kind a view (registering or not) so that OpenView can open it.
   void GiveView(int kind, bool registers = true) {
-    app->SetViewFactory(kind, [kind, registers] { return new KindView(kind, registers); });
+    LumetraWorkspace& workspace = app->Workspace();
+    workspace.SetViewFactory(kind, [&workspace, kind, registers] { return new KindView(workspace, kind, registers); });
   }
   int OpenWindows() const { return int(frame->MdiArea()->subWindowList().size()); }
 

@@ -46,10 +46,10 @@ class StartupTest : public ::testing::Test {
   }
   CLumetraApp& NewApp() {
     apps.push_back(std::make_unique<CLumetraApp>());
-    apps.back()->m_launchProgram = [this](const std::string& program) {
+    apps.back()->SetProgramLauncher([this](const std::string& program) {
       launched.push_back(program);
       return false;
-    };
+    });
     return *apps.back();
   }
   platform::db::Database Db() {
@@ -76,33 +76,33 @@ TEST_F(StartupTest, OnePhysicianWithPasswordReachesTheMainFrameWithEveryTableLoa
   EXPECT_TRUE(app.MainFrame()->isVisible());
   EXPECT_EQ(app.MainFrame()->objectName(), "Kestrom Lumetra 8.0 Class");
   EXPECT_FALSE(app.m_bOtherInstance);
-  EXPECT_EQ(app.m_strPhysician, kSamplePhysician);
-  EXPECT_EQ(app.m_pPatient->physicianId, "1");
+  EXPECT_EQ(app.Session().m_strPhysician, kSamplePhysician);
+  EXPECT_EQ(app.Session().Patient().physicianId, "1");
   EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
   EXPECT_EQ(Setting("Active Physician", "Name"), kSamplePhysician);
-  EXPECT_TRUE(app.m_bSpeedCase);
-  EXPECT_EQ(app.m_szToday.size(), 10u);
+  EXPECT_TRUE(app.Session().Case().speedCase);
+  EXPECT_EQ(app.Session().m_szToday.size(), 10u);
 
-  EXPECT_GT(app.m_pRemedyTable->RecordCount(), 100);
-  EXPECT_FALSE(app.m_mapRepFileDesc.empty());
-  EXPECT_FALSE(app.m_arrCrossRefDesc.empty());
-  EXPECT_EQ(app.m_matMedTables.books.size(), 5u);
-  EXPECT_FALSE(app.m_matMedTables.topics.empty());
-  EXPECT_EQ(app.m_mapFullProp.size(), std::size_t(app.m_pRemedyTable->RecordCount()));
-  EXPECT_EQ(app.m_mapRemedyFullNames.size(), 6u);
-  EXPECT_FALSE(app.m_mapAmericanWords.empty());
-  EXPECT_EQ(app.m_arrBookLineCells.size() + app.m_arrBookRemedyCells.size(), 42u);
-  EXPECT_EQ(app.m_arrCompareNameCells.size() + app.m_arrCompareGridCells.size(), 68u);
-  ASSERT_TRUE(app.m_pRepSearch);
-  EXPECT_TRUE(app.m_pRepSearch->HasIndex());
+  EXPECT_GT(app.Tables().m_pRemedyTable->RecordCount(), 100);
+  EXPECT_FALSE(app.Tables().m_mapRepFileDesc.empty());
+  EXPECT_FALSE(app.Tables().m_arrCrossRefDesc.empty());
+  EXPECT_EQ(app.Tables().m_matMedTables.books.size(), 5u);
+  EXPECT_FALSE(app.Tables().m_matMedTables.topics.empty());
+  EXPECT_EQ(app.Tables().m_mapFullProp.size(), std::size_t(app.Tables().m_pRemedyTable->RecordCount()));
+  EXPECT_EQ(app.Tables().m_mapRemedyFullNames.size(), 6u);
+  EXPECT_FALSE(app.Tables().m_mapAmericanWords.empty());
+  EXPECT_EQ(app.Tables().m_arrBookLineCells.size() + app.Tables().m_arrBookRemedyCells.size(), 42u);
+  EXPECT_EQ(app.Tables().m_arrCompareNameCells.size() + app.Tables().m_arrCompareGridCells.size(), 68u);
+  ASSERT_TRUE(app.Tables().m_pRepSearch);
+  EXPECT_TRUE(app.Tables().m_pRepSearch->HasIndex());
 
   std::string name = "ACON";
-  EXPECT_TRUE(app.HasKeynotes(name));
+  EXPECT_TRUE(app.Tables().HasKeynotes(name));
   EXPECT_EQ(name, "Acon");
-  EXPECT_GT(app.m_nKeynoteLength, 0u);
-  EXPECT_TRUE(app.HasRemedyPicture("Acon"));
-  EXPECT_EQ(app.GetDrugRelations("Acon"), 1);
-  EXPECT_EQ(app.m_strDrugRelation.rfind("Complementary: ", 0), 0u);
+  EXPECT_GT(app.Tables().m_nKeynoteLength, 0u);
+  EXPECT_TRUE(app.Tables().HasRemedyPicture("Acon"));
+  EXPECT_TRUE(app.Tables().GetDrugRelations("Acon"));
+  EXPECT_EQ(app.Tables().m_strDrugRelation.rfind("Complementary: ", 0), 0u);
   app.WinHelp(211, 15);
   EXPECT_EQ(prompter.Texts(),
             std::vector<std::string>{"Help is not installed: the help file LumetraHelp.chm was not found."});
@@ -132,15 +132,15 @@ TEST_F(StartupTest, OnePhysicianWithoutPasswordIsNotAsked) {
   ASSERT_TRUE(app.InitInstance());
   EXPECT_EQ(runner.Runs(), 0);
   EXPECT_TRUE(app.MainFrame());
-  EXPECT_EQ(app.m_strPhysician, kSamplePhysician);
+  EXPECT_EQ(app.Session().m_strPhysician, kSamplePhysician);
 
   // The Previous Patients entries read their patient from the patient database.
-  std::optional<PatientInfo> patient = app.m_findPatient("1", "2");
+  std::optional<PatientInfo> patient = app.FindPatient("1", "2");
   ASSERT_TRUE(patient);
   EXPECT_EQ(patient->lastName, "Castell");
   EXPECT_EQ(patient->firstVisit, "1/6/2023");
-  EXPECT_FALSE(app.m_findPatient("2", "2"));
-  EXPECT_FALSE(app.m_findPatient("1", "2; DROP TABLE PBNEW"));
+  EXPECT_FALSE(app.FindPatient("2", "2"));
+  EXPECT_FALSE(app.FindPatient("1", "2; DROP TABLE PBNEW"));
 }
 
 TEST_F(StartupTest, SeveralPhysiciansChooseInTheSelectPhysicianDialog) {
@@ -164,8 +164,8 @@ TEST_F(StartupTest, SeveralPhysiciansChooseInTheSelectPhysicianDialog) {
   ASSERT_TRUE(app.InitInstance());
   EXPECT_EQ(runner.Runs(), 2);
   EXPECT_TRUE(app.MainFrame());
-  EXPECT_EQ(app.m_pPatient->physicianId, "2");
-  EXPECT_EQ(app.m_strPhysician, "Mira  Osterberg");
+  EXPECT_EQ(app.Session().Patient().physicianId, "2");
+  EXPECT_EQ(app.Session().m_strPhysician, "Mira  Osterberg");
   EXPECT_EQ(Setting("Active Physician", "IDDR"), "2");
 }
 
@@ -189,16 +189,16 @@ TEST_F(StartupTest, HandedOverPatientOpensWithItsCase) {
   CLumetraApp& app = NewApp();
   ASSERT_TRUE(app.InitInstance());
   EXPECT_TRUE(app.MainFrame());
-  EXPECT_EQ(app.m_szCaseRegno, "1");
-  EXPECT_EQ(app.m_pPatient->regno, "1");
-  EXPECT_EQ(app.m_pPatient->title, "Mrs.");
-  EXPECT_EQ(app.m_pPatient->middleName, "");
-  EXPECT_EQ(app.m_pPatient->lastName, "Fairholm");
-  EXPECT_FALSE(app.m_bSpeedCase);
-  EXPECT_TRUE(app.m_bPatientOpen);
-  EXPECT_TRUE(app.m_bQuickRepMark);
-  EXPECT_EQ(app.m_case.CasePath().filename(), "1.rsy");
-  EXPECT_TRUE(std::filesystem::exists(app.m_case.CasePath()));
+  EXPECT_EQ(app.Session().m_szCaseRegno, "1");
+  EXPECT_EQ(app.Session().Patient().regno, "1");
+  EXPECT_EQ(app.Session().Patient().title, "Mrs.");
+  EXPECT_EQ(app.Session().Patient().middleName, "");
+  EXPECT_EQ(app.Session().Patient().lastName, "Fairholm");
+  EXPECT_FALSE(app.Session().Case().speedCase);
+  EXPECT_TRUE(app.Session().Case().patientOpen);
+  EXPECT_TRUE(app.Workspace().m_bQuickRepMark);
+  EXPECT_EQ(app.Session().Case().CasePath().filename(), "1.rsy");
+  EXPECT_TRUE(std::filesystem::exists(app.Session().Case().CasePath()));
   EXPECT_EQ(Setting("Current Pat", "QuickRep"), "FALSE");
   EXPECT_EQ(Setting("Current Pat", "RepTotality"), "FALSE");
 }

@@ -1,17 +1,17 @@
-#include "lumetra/shell/RsyFormat.h"
+#include "lumetra/cases/RsyFormat.h"
 
 #include <limits>
 
-#include "lumetra/shell/RecordedCase.h"
+#include "lumetra/cases/RecordedCase.h"
 
 namespace lumetra {
 
-RsySymptomRecord RsySymptomRecord::FromSymptom(const RubricRecord& symptom) {
+RsySymptomRecord RsySymptomRecord::FromSymptom(const RecordedSymptom& symptom) {
   RsySymptomRecord r;
-  r.classLetter = static_cast<std::uint8_t>(symptom.classChar);
-  r.bookCode = static_cast<std::uint16_t>(symptom.bookCode);
-  r.remedyCount = static_cast<std::uint16_t>(symptom.RemedyCount());
-  r.remedies = symptom.remedies;
+  r.classLetter = static_cast<std::uint8_t>(symptom.kind);
+  r.bookCode = static_cast<std::uint16_t>(symptom.book);
+  r.remedies = symptom.RemedyBytes();
+  r.remedyCount = static_cast<std::uint16_t>(r.remedies.size() / kRemedyEntrySize);
   r.level = static_cast<std::uint16_t>(symptom.level);
   r.text = symptom.text;
   r.symptomType = static_cast<std::uint16_t>(symptom.symptomType);
@@ -20,14 +20,13 @@ RsySymptomRecord RsySymptomRecord::FromSymptom(const RubricRecord& symptom) {
   return r;
 }
 
-RubricRecord RsySymptomRecord::ToSymptom() const {
-  RubricRecord s;
-  s.length = length;
+RecordedSymptom RsySymptomRecord::ToSymptom() const {
+  RecordedSymptom s;
   s.level = level;
-  s.remedies = remedies;
+  s.SetRemedyBytes(remedies);
   s.text = text;
-  s.bookCode = bookCode;
-  s.classChar = static_cast<char>(classLetter);
+  s.book = bookCode;
+  s.kind = static_cast<char>(classLetter);
   s.symptomType = symptomType;
   s.miasm = miasm > kMaxMiasm ? kNoMiasm : miasm;
   return s;

@@ -1,13 +1,12 @@
-#include "lumetra/shell/CaseStore.h"
+#include "lumetra/cases/CaseStore.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 
-#include "lumetra/shell/RsyFormat.h"
+#include "lumetra/cases/RsyFormat.h"
 #include "platform/base/DataPath.h"
-#include "platform/base/Prompt.h"
 
 namespace lumetra {
 namespace {
@@ -36,9 +35,18 @@ void CreateEmptyCaseFile(const fs::path& path) {
   if (fd >= 0) ::close(fd);
 }
 
-void ReportSaveFailure(const fs::path& path) {
-  platform::Prompt("The recorded symptoms could not be saved.", platform::PromptButtons::Ok,
-                   platform::PromptIcon::Error, path.string());
+CaseResult SaveFailure(const fs::path& path) {
+  platform::PromptRequest box;
+  box.text = "The recorded symptoms could not be saved.";
+  box.icon = platform::PromptIcon::Error;
+  box.caption = path.string();
+  return {false, box};
+}
+
+CaseResult Failure(const char* text) {
+  platform::PromptRequest box;
+  box.text = text;
+  return {false, box};
 }
 
 // The bytes of the old file that the save keeps: everything but today's block, which is written anew.
@@ -49,14 +57,9 @@ std::size_t KeptLength(const RecordedCase& rc, std::size_t fileSize) {
 }
 
 // Stops a visit load that met a damaged record: the records read before stay in the case.
-int StopLoad(RecordedCase& rc, const char* message) {
-  if (message) platform::Prompt(message);
+CaseResult StopLoad(RecordedCase& rc, const char* message) {
   rc.symptomCount = int(rc.RecordedCount());
-  return 0;
-}
-
-void Run(const std::function<void()>& f) {
-  if (f) f();
+  return message ? Failure(message) : CaseResult{};
 }
 
 }  // namespace
@@ -70,18 +73,15 @@ fs::path CaseFilePath(const fs::path& dataRoot, const std::string& regno) {
   return platform::ResolveDataPath(dataRoot, "patdata\\" + regno + ".rsy");
 }
 
-bool SaveCase(RecordedCase& rc, const CaseFileWriter& write) {
-  if (!rc.HasCaseFile()) return true;
-  if (rc.RecordedCount() == 0 && rc.deleted.empty()) return true;
+CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write) {
+  if (!rc.HasCaseFile()) return {true, {}};
+  if (rc.RecordedCount() == 0 && rc.deleted.empty()) return {true, {}};
   const fs::path& path = rc.CasePath();
 
   Bytes old;
   std::error_code ec;
   const bool exists = fs::exists(path, ec);
-  if (ec || (exists && !ReadCaseFile(path, old))) {
-    ReportSaveFailure(path);
-    return false;
-  }
+  if (ec || (exists && !ReadCaseFile(path, old))) return SaveFailure(path);
   const std::size_t kept = KeptLength(rc, old.size());
 
   std::size_t blockStart = 0;
@@ -93,37 +93,41 @@ bool SaveCase(RecordedCase& rc, const CaseFileWriter& write) {
       out.Append(std::span<const std::uint8_t>(old.data(), kept));
     blockStart = out.Size();
     WriteRsyBlockHeader(out, RsyBlockHeader{0, rc.today});
-    for (const SymptomRef& symptom : rc.recorded)
+    for (const SymptomPtr& symptom : rc.recorded)
       if (symptom) WriteRsySymptomRecord(out, RsySymptomRecord::FromSymptom(*symptom));
     out.PatchU32(blockStart, std::uint32_t(out.Size() - blockStart - kRsyBlockHeaderSize));
   };
   try {
     write(path, fill);
   } catch (const std::exception&) {
-    ReportSaveFailure(path);
-    return false;
+    return SaveFailure(path);
   }
   rc.todayVisitExists = true;
   rc.todayBlockOffset = std::uint32_t(blockStart);
   rc.todayChanged = false;
-  return true;
+  return {true, {}};
+}
+
+bool ShowResult(const CaseHooks& hooks, const CaseResult& result) {
+  if (result.message && hooks.prompt) hooks.prompt(*result.message);
+  return result.ok;
 }
 
 bool IsVisitToday(const RecordedCase& rc, int day, int month, int year) {
   return rc.today == CaseDate{day, month, year};
 }
 
-int LoadVisitList(RecordedCase& rc) {
+CaseResult LoadVisitList(RecordedCase& rc) {
   rc.visitDates.clear();
   rc.visitOffsets.clear();
   rc.todayVisitExists = false;
   rc.visitIndex = 0;
-  if (!rc.HasCaseFile()) return 0;
+  if (!rc.HasCaseFile()) return {};
 
   Bytes data;
   if (!ReadCaseFile(rc.CasePath(), data)) {
     CreateEmptyCaseFile(rc.CasePath());
-    return 0;
+    return {};
   }
   ByteReader file{std::span<const std::uint8_t>(data)};
   for (std::size_t offset = kRsyHeaderSize; offset + kRsyBlockHeaderSize <= data.size();) {
@@ -143,28 +147,24 @@ int LoadVisitList(RecordedCase& rc) {
     rc.visitDates.push_back(header.date.Text());
     offset += kRsyBlockHeaderSize + header.payload;
   }
-  if (rc.visitOffsets.empty()) {
-    platform::Prompt(kNoSymptoms);
-    return 0;
-  }
-  if (rc.todayVisitExists && rc.loadTodayDirect) LoadVisit(rc);
-  return 1;
+  if (rc.visitOffsets.empty()) return Failure(kNoSymptoms);
+  if (rc.todayVisitExists && rc.loadTodayDirect) return {true, LoadVisit(rc).message};
+  return {true, {}};
 }
 
-int LoadVisit(RecordedCase& rc) {
+CaseResult LoadVisit(RecordedCase& rc) {
   rc.ClearVisitMaps();
   Bytes data;
   if (!rc.HasCaseFile() || !ReadCaseFile(rc.CasePath(), data)) {
     rc.visitLoaded = false;
-    return 0;
+    return {};
   }
   rc.visitLoaded = true;
   const bool known = rc.visitIndex >= 0 && std::size_t(rc.visitIndex) < rc.visitOffsets.size();
   const std::size_t blockOffset = known ? rc.visitOffsets[std::size_t(rc.visitIndex)] : 0;
   if (data.size() < kRsyHeaderSize || !known || blockOffset + kRsyBlockHeaderSize > data.size()) {
     rc.visitLoaded = false;
-    platform::Prompt(kNoSymptoms);
-    return 0;
+    return Failure(kNoSymptoms);
   }
 
   ByteReader file{std::span<const std::uint8_t>(data)};
@@ -188,27 +188,19 @@ int LoadVisit(RecordedCase& rc) {
   rc.symptomCount = int(rc.RecordedCount());
   rc.visitLoaded = true;
   rc.caseDate = rc.today.Text();
-  return 1;
+  return {true, {}};
 }
 
-void ClearCase(RecordedCase& rc, const CaseClearers& clearers) {
-  Run(clearers.clearSelectedRows);
+void ClearCase(RecordedCase& rc) {
   rc.ClearClassMaps();
   rc.symptomCount = 0;
   rc.speedCase = false;
   rc.repSymptoms.clear();
   rc.FreeRecordedSymptoms();
-  Run(clearers.clearClipboards);
   rc.ClearVisitMaps();
-  Run(clearers.clearMethodList0);
-  Run(clearers.clearPreviousSymptoms);
-  Run(clearers.clearMethodList1);
-  Run(clearers.clearMethodList2);
-  Run(clearers.clearMethodList3);
   rc.ClearSymptomTypes();
-  Run(clearers.freeMethodBuffer);
-  Run(clearers.clearChosenRemedies);
   if (!rc.keepPatient) rc.patientOpen = false;
+  rc.cleared.Notify();
 }
 
 }  // namespace lumetra

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "lumetra/shell/RecordedCase.h"
-#include "lumetra/shell/RsyFormat.h"
-#include "lumetra/shell/tests/RsyBytes.h"
+#include "lumetra/cases/RecordedCase.h"
+#include "lumetra/cases/RsyFormat.h"
+#include "lumetra/cases/tests/RsyBytes.h"
 
 using namespace lumetra;
 using namespace rsytest;
@@ -56,20 +56,30 @@ TEST(RsyFormat, RefusesDamagedRecords) {
 }
 
 TEST(RsyFormat, WriterProducesTheTableBytes) {
-  RubricRecord s;
-  s.classChar = 'G';
-  s.bookCode = 21;
-  s.remedies = Remedy('1', 49504);
+  RecordedSymptom s;
+  s.kind = 'G';
+  s.book = 21;
+  s.SetRemedyBytes(Remedy('1', 49504));
   s.level = 2;
   s.text = "2 Cold";
   s.symptomType = kNoSymptomType;
   s.miasm = kNoMiasm;
-  s.length = 999;  // ignored: the writer computes the length
   platform::ByteWriter out;
   WriteRsySymptomRecord(out, RsySymptomRecord::FromSymptom(s));
   const std::string expected = std::string("\x17\x00G\x00\x15\x00\x01\x00", 8) + "1\xFF\xFE" +
                                std::string("\x02\x00", 2) + "2 Cold" + std::string("\x1A\x00\xFF\xFF", 4);
   EXPECT_EQ(std::string(out.Data().begin(), out.Data().end()), expected);
+}
+
+TEST(RsyFormat, RemedyBytesSurviveALoadAndSave) {
+  // "!!" and "!#" both decode to remedy 1; the record keeps the bytes it was read with.
+  for (const std::string& remedies : {std::string("2!!"), std::string("2!#"), std::string("\xFF!#")}) {
+    RsySymptomRecord r;
+    ASSERT_EQ(ReadOne(Record('F', 2, remedies, 2, "2 Ear", 1, 0), r), RsyRecordStatus::Ok);
+    const RecordedSymptom s = r.ToSymptom();
+    EXPECT_EQ(s.Remedies().size(), 1u);
+    EXPECT_EQ(RsySymptomRecord::FromSymptom(s).remedies, remedies);
+  }
 }
 
 TEST(RsyFormat, MiasmAboveTenLoadsAsNone) {

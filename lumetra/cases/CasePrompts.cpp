@@ -1,7 +1,6 @@
 // The case flows that ask the user something or run a dialog: the previous-visits flow and the questions
 // about an unsaved speed case.
-#include "lumetra/shell/CaseStore.h"
-#include "platform/base/Prompt.h"
+#include "lumetra/cases/CaseStore.h"
 
 namespace lumetra {
 namespace {
@@ -23,22 +22,26 @@ bool RunNewPatientDialog(RecordedCase& rc, const CaseHooks& hooks) {
   return hooks.runNewPatientDialog && hooks.runNewPatientDialog();
 }
 
+// A question the user answers; without a prompt hook it counts as cancelled.
+PromptAnswer Ask(const CaseHooks& hooks, const platform::PromptRequest& request) {
+  return hooks.prompt ? hooks.prompt(request) : PromptAnswer::Cancel;
+}
+
+PromptAnswer AskSaveSpeedCase(const CaseHooks& hooks, PromptButtons buttons) {
+  return Ask(hooks, {kSaveSpeedCase, {}, buttons, PromptIcon::Question, 0});
+}
+
 // After OK in the New Patient dialog the case belongs to the new patient and is saved into its file.
-void SaveAsNewPatient(RecordedCase& rc, int count) {
+void SaveAsNewPatient(RecordedCase& rc, const CaseHooks& hooks, int count) {
   if (count > 0) {
     rc.todayChanged = true;
-    SaveCase(rc);
+    ShowResult(hooks, SaveCase(rc));
   }
   rc.speedCase = false;
 }
 
-PromptAnswer AskRemoveSymptoms() {
-  platform::PromptRequest request;
-  request.text = kRemoveSymptoms;
-  request.buttons = PromptButtons::YesNo;
-  request.icon = PromptIcon::Information;
-  request.defaultButton = 1;
-  return platform::Prompt(request);
+PromptAnswer AskRemoveSymptoms(const CaseHooks& hooks) {
+  return Ask(hooks, {kRemoveSymptoms, {}, PromptButtons::YesNo, PromptIcon::Information, 1});
 }
 
 }  // namespace
@@ -52,7 +55,7 @@ int LoadPreviousSymptoms(RecordedCase& rc, const CaseHooks& hooks) {
   }
   if (size <= 8) return 1;
   rc.visitLoaded = true;
-  if (LoadVisitList(rc) == 1) {
+  if (ShowResult(hooks, LoadVisitList(rc))) {
     Run(hooks.closeRepertorisationViews);
     if (!rc.loadTodayDirect) {
       std::optional<int> kind = hooks.runPreviousVisitsDialog ? hooks.runPreviousVisitsDialog() : std::nullopt;
@@ -73,19 +76,19 @@ int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks) {
   const int count = rc.symptomCount;
   if (!rc.speedCase || count == 0) return 0;
   rc.speedCase = false;
-  switch (platform::Prompt(kSaveSpeedCase, PromptButtons::YesNoCancel, PromptIcon::Question)) {
+  switch (AskSaveSpeedCase(hooks, PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
       if (!RunNewPatientDialog(rc, hooks)) {
         rc.speedCase = true;
         return 1;
       }
-      SaveAsNewPatient(rc, count);
+      SaveAsNewPatient(rc, hooks, count);
       Run(hooks.closeRepertorisationViews);
       return 1;
     case PromptAnswer::No:
-      if (AskRemoveSymptoms() == PromptAnswer::Yes) {
+      if (AskRemoveSymptoms(hooks) == PromptAnswer::Yes) {
         Run(hooks.closeRepertorisationViews);
-        ClearCase(rc, hooks.clearers);
+        ClearCase(rc);
         Run(hooks.clearSymptomLists);
       } else {
         rc.promptCancelled = true;
@@ -107,20 +110,20 @@ void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks) {
     return;
   }
   rc.speedCase = false;
-  if (platform::Prompt(kSaveSpeedCase, PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes) {
+  if (AskSaveSpeedCase(hooks, PromptButtons::YesNo) == PromptAnswer::Yes) {
     if (RunNewPatientDialog(rc, hooks))
-      SaveAsNewPatient(rc, count);
+      SaveAsNewPatient(rc, hooks, count);
     else
       rc.speedCase = true;
     return;
   }
-  if (AskRemoveSymptoms() == PromptAnswer::Yes) {
+  if (AskRemoveSymptoms(hooks) == PromptAnswer::Yes) {
     rc.speedCase = true;
     return;
   }
   // Keeping the symptoms still offers to save them as a new patient.
   if (RunNewPatientDialog(rc, hooks)) {
-    SaveAsNewPatient(rc, count);
+    SaveAsNewPatient(rc, hooks, count);
   } else {
     if (count > 0) rc.todayChanged = true;
     rc.speedCase = true;

@@ -1,4 +1,4 @@
-#include "lumetra/shell/RecordedCase.h"
+#include "lumetra/cases/RecordedCase.h"
 
 #include <algorithm>
 
@@ -23,10 +23,10 @@ void RecordedCase::SetCasePath(const std::filesystem::path& path) {
   visitOffsets.clear();
 }
 
-SymptomRef RecordedCase::StoreSymptom(int position, RubricRecord symptom) {
-  auto record = std::make_shared<RubricRecord>(std::move(symptom));
+SymptomPtr RecordedCase::StoreSymptom(int position, RecordedSymptom symptom) {
+  auto record = std::make_shared<const RecordedSymptom>(std::move(symptom));
   SetAt(symptomTypes, position, SymptomTypeEntry{position, record->symptomType});
-  switch (record->classChar) {
+  switch (record->kind) {
     case kClassMind: mind.push_back(record); break;
     case kClassGeneral: general.push_back(record); break;
     case kClassParticular: particular.push_back(record); break;
@@ -40,7 +40,7 @@ SymptomRef RecordedCase::StoreSymptom(int position, RubricRecord symptom) {
 }
 
 std::size_t RecordedCase::RecordedCount() const {
-  return std::size_t(std::count_if(recorded.begin(), recorded.end(), [](const SymptomRef& r) { return r != nullptr; }));
+  return std::size_t(std::count_if(recorded.begin(), recorded.end(), [](const SymptomPtr& r) { return r != nullptr; }));
 }
 
 void RecordedCase::FreeRecordedSymptoms() {

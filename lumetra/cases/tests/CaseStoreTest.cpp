@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "lumetra/shell/CaseStore.h"
-#include "lumetra/shell/tests/RsyBytes.h"
+#include "lumetra/cases/CaseStore.h"
+#include "lumetra/cases/tests/RsyBytes.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 
@@ -19,12 +19,15 @@ std::string ReadAll(const fs::path& p) {
 
 void WriteAll(const fs::path& p, const std::string& content) { platform::AtomicWriteFile(p, content, 0600); }
 
-RubricRecord Symptom(char cls, int book, const std::string& remedies, const std::string& text, int level = 2) {
-  RubricRecord s;
-  s.classChar = cls;
-  s.bookCode = book;
-  s.remedies = remedies;
-  s.level = std::uint16_t(level);
+// The text of the message a result carries; empty for none.
+std::string TextOf(const CaseResult& result) { return result.message ? result.message->text : ""; }
+
+RecordedSymptom Symptom(char cls, int book, const std::string& remedies, const std::string& text, int level = 2) {
+  RecordedSymptom s;
+  s.kind = cls;
+  s.book = book;
+  s.SetRemedyBytes(remedies);
+  s.level = level;
   s.text = text;
   s.symptomType = kNoSymptomType;
   s.miasm = kNoMiasm;
@@ -32,7 +35,7 @@ RubricRecord Symptom(char cls, int book, const std::string& remedies, const std:
 }
 
 // Records a symptom the way the recording commands do: at the next position.
-void RecordSymptom(RecordedCase& rc, RubricRecord s) {
+void RecordSymptom(RecordedCase& rc, RecordedSymptom s) {
   rc.symptomCount = int(rc.RecordedCount());
   rc.StoreSymptom(rc.symptomCount++, std::move(s));
   rc.todayChanged = true;
@@ -64,7 +67,7 @@ TEST_F(CaseStoreTest, ListsAndLoadsHandMadeVisits) {
   const std::string today = Block(14, 3, 2025, Record('G', 18, Remedy('1', 9), 2, "2 Cold, agg.", 3, 7));
   WriteAll(PathOf("1001"), kHeader + kEarlierVisit + deletedOnly + today);
 
-  ASSERT_EQ(LoadVisitList(rc), 1);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
   EXPECT_EQ(rc.visitDates, (std::vector<std::string>{"01/03/2025", "05/03/2025", "14/03/2025"}));
   const std::uint32_t second = std::uint32_t(8 + kEarlierVisit.size()), third = second + 10;
   EXPECT_EQ(rc.visitOffsets, (std::vector<std::uint32_t>{8, second, third}));
@@ -74,17 +77,17 @@ TEST_F(CaseStoreTest, ListsAndLoadsHandMadeVisits) {
   EXPECT_TRUE(rc.symptomTexts.empty()) << "the list alone loads nothing";
 
   rc.visitIndex = 0;
-  ASSERT_EQ(LoadVisit(rc), 1);
+  ASSERT_TRUE(LoadVisit(rc).ok);
   ASSERT_EQ(rc.RecordedCount(), 2u);
   EXPECT_EQ(rc.symptomCount, 2);
-  const RubricRecord& mind = *rc.recorded[0];
+  const RecordedSymptom& mind = *rc.recorded[0];
   EXPECT_EQ(mind.text, "[MERVALE ] [Mind] ANXIETY");
-  EXPECT_EQ(mind.remedies, Remedy('3', 0) + Remedy('1', 221));
+  EXPECT_EQ(mind.RemedyBytes(), Remedy('3', 0) + Remedy('1', 221));
   EXPECT_EQ(mind.RemedyCount(), 2u);
-  EXPECT_EQ(mind.bookCode, 1);
+  EXPECT_EQ(mind.book, 1);
   EXPECT_EQ(mind.symptomType, 26);
   EXPECT_EQ(mind.miasm, kNoMiasm);
-  EXPECT_EQ(rc.recorded[1]->bookCode, 21);
+  EXPECT_EQ(rc.recorded[1]->book, 21);
   EXPECT_EQ(rc.recorded[1]->level, 3);
   EXPECT_EQ(rc.recorded[1]->miasm, kNoMiasm) << "miasm 11 loads as none";
   EXPECT_EQ(rc.symptomTexts, (std::vector<std::string>{mind.text, "[UR] [Head] PAIN, morning"}));
@@ -95,9 +98,9 @@ TEST_F(CaseStoreTest, ListsAndLoadsHandMadeVisits) {
   EXPECT_EQ(rc.symptomTypes[1].type, 4);
   EXPECT_EQ(rc.caseDate, "14/03/2025");
 
-  ClearCase(rc, {});
+  ClearCase(rc);
   rc.visitIndex = 1;
-  EXPECT_EQ(LoadVisit(rc), 1) << "a deleted-only visit loads as an empty visit";
+  EXPECT_TRUE(LoadVisit(rc).ok) << "a deleted-only visit loads as an empty visit";
   EXPECT_EQ(rc.RecordedCount(), 0u);
   EXPECT_TRUE(prompter.Texts().empty());
 }
@@ -105,7 +108,7 @@ TEST_F(CaseStoreTest, ListsAndLoadsHandMadeVisits) {
 TEST_F(CaseStoreTest, HandOverMarkLoadsTodayDirectly) {
   WriteAll(PathOf("1001"), kHeader + Block(14, 3, 2025, Record('F', 3, Remedy('2', 1), 2, "2 Cough")));
   rc.handOverMark = kHandOverLoadToday;
-  ASSERT_EQ(LoadVisitList(rc), 1);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
   EXPECT_EQ(rc.handOverMark, -1);
   EXPECT_TRUE(rc.loadTodayDirect);
   ASSERT_EQ(rc.RecordedCount(), 1u);
@@ -113,17 +116,18 @@ TEST_F(CaseStoreTest, HandOverMarkLoadsTodayDirectly) {
 }
 
 TEST_F(CaseStoreTest, FilesWithoutVisits) {
-  EXPECT_EQ(LoadVisitList(rc), 0) << "missing file";
-  EXPECT_TRUE(prompter.Texts().empty());
+  const CaseResult missing = LoadVisitList(rc);
+  EXPECT_FALSE(missing.ok) << "missing file";
+  EXPECT_FALSE(missing.message);
   ASSERT_TRUE(fs::exists(PathOf("1001"))) << "a missing case file is created empty";
   EXPECT_EQ(fs::file_size(PathOf("1001")), 0u);
   EXPECT_EQ(fs::status(PathOf("1001")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 
   for (const std::string& content : {kHeader, kHeader + std::string(5, '\x05')}) {
-    prompter.Clear();
     WriteAll(PathOf("1001"), content);
-    EXPECT_EQ(LoadVisitList(rc), 0) << content.size() << " bytes";
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Symptoms not available"});
+    const CaseResult list = LoadVisitList(rc);
+    EXPECT_FALSE(list.ok) << content.size() << " bytes";
+    EXPECT_EQ(TextOf(list), "Symptoms not available");
     EXPECT_TRUE(rc.visitOffsets.empty());
   }
 }
@@ -142,30 +146,31 @@ TEST_F(CaseStoreTest, DamagedRecordStopsTheLoadKeepingEarlierRecords) {
       {"L of 0", U16(0) + std::string(20, 'x'), nullptr},
   };
   for (const Case& c : cases) {
-    ClearCase(rc, {});
-    prompter.Clear();
+    ClearCase(rc);
     WriteAll(PathOf("1001"), kHeader + Block(2, 2, 2025, good + c.bad));
-    ASSERT_EQ(LoadVisitList(rc), 1) << c.what;
-    EXPECT_EQ(LoadVisit(rc), 0) << c.what;
+    ASSERT_TRUE(LoadVisitList(rc).ok) << c.what;
+    const CaseResult load = LoadVisit(rc);
+    EXPECT_FALSE(load.ok) << c.what;
     ASSERT_EQ(rc.RecordedCount(), 1u) << c.what;
     EXPECT_EQ(rc.recorded[0]->text, "2 Fear") << c.what;
     EXPECT_EQ(rc.symptomCount, 1) << c.what;
-    EXPECT_EQ(prompter.Texts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(TextOf(load), c.message ? c.message : "") << c.what;
   }
 }
 
 TEST_F(CaseStoreTest, PayloadLongerThanTheFileIsDamage) {
   const std::string good = Record('M', 2, Remedy('1', 4), 2, "2 Fear");
   WriteAll(PathOf("1001"), kHeader + U32(std::uint32_t(good.size() + 30)) + U16(2) + U16(2) + U16(2025) + good);
-  ASSERT_EQ(LoadVisitList(rc), 1);
-  EXPECT_EQ(LoadVisit(rc), 0);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
+  const CaseResult load = LoadVisit(rc);
+  EXPECT_FALSE(load.ok);
   EXPECT_EQ(rc.RecordedCount(), 1u);
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error in Symptom"});
+  EXPECT_EQ(TextOf(load), "Error in Symptom");
 }
 
 TEST_F(CaseStoreTest, NewFileStartsWithBlanksAndIsPrivate) {
   RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
-  ASSERT_TRUE(SaveCase(rc));
+  ASSERT_TRUE(SaveCase(rc).ok);
   const std::string expected = kHeader + Block(14, 3, 2025, Record('M', 1, Remedy('3', 2), 2, "2 Grief", 26, 0xFFFF));
   EXPECT_EQ(ReadAll(PathOf("1001")), expected);
   EXPECT_EQ(fs::status(PathOf("1001")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
@@ -180,13 +185,13 @@ TEST_F(CaseStoreTest, SameDaySavesLeaveOneBlockAndTheNextDayAppends) {
   rc.today = {1, 1, 2025};
   const std::string december = Block(25, 12, 2024, Record('F', 5, Remedy('1', 1), 2, "2 Back"));
   WriteAll(PathOf("1001"), kHeader + december);
-  ASSERT_EQ(LoadVisitList(rc), 1);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
   EXPECT_FALSE(rc.todayVisitExists);
 
   RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
-  ASSERT_TRUE(SaveCase(rc));
+  ASSERT_TRUE(SaveCase(rc).ok);
   RecordSymptom(rc, Symptom('G', 3, Remedy('2', 8) + Remedy('1', 300), "2 Heat"));
-  ASSERT_TRUE(SaveCase(rc));
+  ASSERT_TRUE(SaveCase(rc).ok);
 
   const std::string grief = Record('M', 1, Remedy('3', 2), 2, "2 Grief");
   const std::string heat = Record('G', 3, Remedy('2', 8) + Remedy('1', 300), 2, "2 Heat");
@@ -196,41 +201,41 @@ TEST_F(CaseStoreTest, SameDaySavesLeaveOneBlockAndTheNextDayAppends) {
   RecordedCase next;
   next.today = {2, 1, 2025};
   next.SetCasePath(PathOf("1001"));
-  ASSERT_EQ(LoadVisitList(next), 1);
+  ASSERT_TRUE(LoadVisitList(next).ok);
   next.visitIndex = 1;
-  ASSERT_EQ(LoadVisit(next), 1);
-  ASSERT_TRUE(SaveCase(next));
+  ASSERT_TRUE(LoadVisit(next).ok);
+  ASSERT_TRUE(SaveCase(next).ok);
   EXPECT_EQ(ReadAll(PathOf("1001")),
             kHeader + december + Block(1, 1, 2025, grief + heat) + Block(2, 1, 2025, grief + heat));
 }
 
 TEST_F(CaseStoreTest, DeletedOnlyVisitIsSavedWithAnEmptyBlock) {
-  ASSERT_TRUE(SaveCase(rc));
+  ASSERT_TRUE(SaveCase(rc).ok);
   EXPECT_FALSE(fs::exists(PathOf("1001"))) << "nothing recorded, nothing deleted: nothing written";
 
-  rc.deleted.push_back(std::make_shared<RubricRecord>(Symptom('F', 2, Remedy('1', 1), "2 Ear")));
-  ASSERT_TRUE(SaveCase(rc));
+  rc.deleted.push_back(std::make_shared<const RecordedSymptom>(Symptom('F', 2, Remedy('1', 1), "2 Ear")));
+  ASSERT_TRUE(SaveCase(rc).ok);
   EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + Block(14, 3, 2025, ""));
 }
 
 TEST_F(CaseStoreTest, BookCodes1To21RoundTrip) {
   for (int book = 1; book <= 21; ++book) {
-    RubricRecord s =
+    RecordedSymptom s =
         Symptom("MGF"[book % 3], book, Remedy('1', unsigned(book * 1000)), "2 Rubric " + std::to_string(book));
     s.symptomType = book;
     s.miasm = book % 11;
     RecordSymptom(rc, s);
   }
-  ASSERT_TRUE(SaveCase(rc));
-  ClearCase(rc, {});
-  ASSERT_EQ(LoadVisitList(rc), 1);
-  ASSERT_EQ(LoadVisit(rc), 1);
+  ASSERT_TRUE(SaveCase(rc).ok);
+  ClearCase(rc);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
+  ASSERT_TRUE(LoadVisit(rc).ok);
   ASSERT_EQ(rc.RecordedCount(), 21u);
   for (int book = 1; book <= 21; ++book) {
-    const RubricRecord& s = *rc.recorded[std::size_t(book - 1)];
-    EXPECT_EQ(s.bookCode, book);
+    const RecordedSymptom& s = *rc.recorded[std::size_t(book - 1)];
+    EXPECT_EQ(s.book, book);
     EXPECT_EQ(s.text, "2 Rubric " + std::to_string(book));
-    EXPECT_EQ(s.remedies, Remedy('1', unsigned(book * 1000)));
+    EXPECT_EQ(s.RemedyBytes(), Remedy('1', unsigned(book * 1000)));
     EXPECT_EQ(s.symptomType, book);
     EXPECT_EQ(s.miasm, book % 11);
   }
@@ -239,7 +244,7 @@ TEST_F(CaseStoreTest, BookCodes1To21RoundTrip) {
 TEST_F(CaseStoreTest, SaveAfterSwitchingPatientsNeverTouchesTheFirstFile) {
   const std::string first = kHeader + kEarlierVisit + Block(14, 3, 2025, Record('F', 1, Remedy('1', 1), 2, "2 Eye"));
   WriteAll(PathOf("1001"), first);
-  ASSERT_EQ(LoadVisitList(rc), 1);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
   ASSERT_TRUE(rc.todayVisitExists);
 
   // The second patient's file holds one earlier visit that reaches past the first file's today offset.
@@ -247,10 +252,10 @@ TEST_F(CaseStoreTest, SaveAfterSwitchingPatientsNeverTouchesTheFirstFile) {
       kHeader +
       Block(3, 3, 2025, Record('M', 2, Remedy('2', 2), 2, "2 Sadness with a long rubric text " + std::string(60, 'x')));
   WriteAll(PathOf("1002"), second);
-  ClearCase(rc, {});
+  ClearCase(rc);
   rc.SetCasePath(PathOf("1002"));
   RecordSymptom(rc, Symptom('G', 4, Remedy('3', 3), "2 Thirst"));
-  ASSERT_TRUE(SaveCase(rc));
+  ASSERT_TRUE(SaveCase(rc).ok);
 
   EXPECT_EQ(ReadAll(PathOf("1001")), first);
   EXPECT_EQ(ReadAll(PathOf("1002")), second + Block(14, 3, 2025, Record('G', 4, Remedy('3', 3), 2, "2 Thirst")));
@@ -259,7 +264,7 @@ TEST_F(CaseStoreTest, SaveAfterSwitchingPatientsNeverTouchesTheFirstFile) {
 TEST_F(CaseStoreTest, InterruptedSaveLeavesTheOldFileAndReportsIt) {
   const std::string old = kHeader + Block(14, 3, 2025, Record('F', 1, Remedy('1', 1), 2, "2 Eye"));
   WriteAll(PathOf("1001"), old);
-  ASSERT_EQ(LoadVisitList(rc), 1);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
   RecordSymptom(rc, Symptom('G', 4, Remedy('3', 3), "2 Thirst"));
 
   // The content is produced into the temporary file, then the writer dies before the rename.
@@ -272,11 +277,14 @@ TEST_F(CaseStoreTest, InterruptedSaveLeavesTheOldFileAndReportsIt) {
         },
         kCaseFileMode);
   };
-  EXPECT_FALSE(SaveCase(rc, interrupted));
+  const CaseResult saved = SaveCase(rc, interrupted);
+  EXPECT_FALSE(saved.ok);
   EXPECT_EQ(ReadAll(PathOf("1001")), old);
   EXPECT_EQ(std::distance(fs::directory_iterator(tmp / "Patdata"), fs::directory_iterator()), 1) << "no temporary left";
-  ASSERT_EQ(prompter.Requests().size(), 1u);
-  EXPECT_EQ(prompter.Requests()[0].caption, PathOf("1001").string());
+  ASSERT_TRUE(saved.message);
+  EXPECT_EQ(saved.message->text, "The recorded symptoms could not be saved.");
+  EXPECT_EQ(saved.message->caption, PathOf("1001").string());
+  EXPECT_EQ(saved.message->icon, platform::PromptIcon::Error);
   EXPECT_TRUE(rc.todayChanged) << "the changes are still unsaved";
   EXPECT_EQ(rc.todayBlockOffset, 8u);
 }
@@ -284,8 +292,9 @@ TEST_F(CaseStoreTest, InterruptedSaveLeavesTheOldFileAndReportsIt) {
 TEST_F(CaseStoreTest, MissingFolderIsReported) {
   rc.SetCasePath(tmp / "missing-folder" / "1001.rsy");
   RecordSymptom(rc, Symptom('G', 4, Remedy('3', 3), "2 Thirst"));
-  EXPECT_FALSE(SaveCase(rc));
-  EXPECT_EQ(prompter.Requests().size(), 1u);
+  const CaseResult saved = SaveCase(rc);
+  EXPECT_FALSE(saved.ok);
+  EXPECT_TRUE(saved.message);
 }
 
 TEST_F(CaseStoreTest, CaseFilePathTakesPlainRegistrationNumbersOnly) {
@@ -296,7 +305,7 @@ TEST_F(CaseStoreTest, CaseFilePathTakesPlainRegistrationNumbersOnly) {
 
 TEST_F(CaseStoreTest, ChangingTheCasePathForgetsTheVisitState) {
   WriteAll(PathOf("1001"), kHeader + Block(14, 3, 2025, Record('F', 1, Remedy('1', 1), 2, "2 Eye")));
-  ASSERT_EQ(LoadVisitList(rc), 1);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
   rc.SetCasePath(PathOf("1001"));
   EXPECT_TRUE(rc.todayVisitExists) << "the same file keeps its state";
   rc.SetCasePath(PathOf("1002"));
@@ -305,7 +314,7 @@ TEST_F(CaseStoreTest, ChangingTheCasePathForgetsTheVisitState) {
   EXPECT_TRUE(rc.visitOffsets.empty());
 }
 
-TEST_F(CaseStoreTest, ClearCaseEmptiesTheCaseAndRunsTheClearersInOrder) {
+TEST_F(CaseStoreTest, ClearCaseEmptiesTheCaseAndTellsItsSubscribersInOrder) {
   RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
   RecordSymptom(rc, Symptom('F', 9, Remedy('1', 2), "2 Knee"));
   rc.deleted.push_back(rc.recorded[1]);
@@ -315,13 +324,16 @@ TEST_F(CaseStoreTest, ClearCaseEmptiesTheCaseAndRunsTheClearersInOrder) {
   rc.speedCase = true;
 
   std::vector<std::string> order;
-  auto note = [&](const char* name) { return [&order, name] { order.push_back(name); }; };
-  CaseClearers clearers{note("rows"),  note("clipboards"), note("list0"),  note("previous"), note("list1"),
-                        note("list2"), note("list3"),      note("buffer"), note("remedies")};
+  auto note = [&](const char* name) {
+    return [&order, name, this] { order.push_back(name + std::string(rc.recorded.empty() ? "" : " too early")); };
+  };
+  rc.cleared.Subscribe(note("rows"));
+  const Notice::Id gone = rc.cleared.Subscribe(note("gone"));
+  rc.cleared.Subscribe(note("clipboards"));
+  rc.cleared.Unsubscribe(gone);
   rc.keepPatient = true;
-  ClearCase(rc, clearers);
-  EXPECT_EQ(order, (std::vector<std::string>{"rows", "clipboards", "list0", "previous", "list1", "list2", "list3",
-                                             "buffer", "remedies"}));
+  ClearCase(rc);
+  EXPECT_EQ(order, (std::vector<std::string>{"rows", "clipboards"}));
   EXPECT_TRUE(rc.recorded.empty() && rc.repSymptoms.empty() && rc.deleted.empty() && rc.deletedTexts.empty());
   EXPECT_TRUE(rc.mind.empty() && rc.particular.empty() && rc.symptomTexts.empty() && rc.remedyCounts.empty());
   EXPECT_TRUE(rc.sourceCaptions.empty() && rc.symptomTypes.empty());
@@ -330,6 +342,7 @@ TEST_F(CaseStoreTest, ClearCaseEmptiesTheCaseAndRunsTheClearersInOrder) {
   EXPECT_TRUE(rc.patientOpen) << "kept while the keep-patient mark is set";
 
   rc.keepPatient = false;
-  ClearCase(rc, {});
+  ClearCase(rc);
   EXPECT_FALSE(rc.patientOpen);
+  EXPECT_EQ(order.size(), 4u) << "told at every clear";
 }

@@ -2,38 +2,35 @@
 // The recorded-case store: saving the case as today's visit block of "<regno>.rsy", listing the visits of
 // the file, loading one visit, the prompts about an unsaved speed case, and emptying the case.
 //
-// The functions work on the RecordedCase the application owns. What they need of other parts of the program
-// (the New Patient and previous-visits dialogs, closing the repertorisation views, the working data of the
-// repertorisation) reaches them through CaseHooks; a hook left empty is skipped, and a dialog hook left empty
-// counts as a dialog the user cancelled.
+// The functions work on the RecordedCase of the case session. They show nothing themselves: the store
+// functions return what the user is to be told (CaseResult), and the flows that ask the user reach the
+// prompt service, the New Patient and previous-visits dialogs and the repertorisation views through
+// CaseHooks, which the interface fills. A hook left empty is skipped; a dialog or prompt hook left empty
+// counts as cancelled.
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "lumetra/shell/RecordedCase.h"
+#include "lumetra/cases/RecordedCase.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/Prompt.h"
 
 namespace lumetra {
 
 // Case files hold patient data: readable by their owner only.
 constexpr unsigned kCaseFileMode = 0600;
 
-// What ClearCase empties besides the case itself: working data that other subsystems keep for the case,
-// in the order the clear runs them.
-struct CaseClearers {
-  std::function<void()> clearSelectedRows;      // the repertorisation's selected rows
-  std::function<void()> clearClipboards;        // the three symptom clipboards
-  std::function<void()> clearMethodList0;       // the repertorisation's working lists 0..3
-  std::function<void()> clearPreviousSymptoms;  // symptoms forwarded from an earlier visit
-  std::function<void()> clearMethodList1;
-  std::function<void()> clearMethodList2;
-  std::function<void()> clearMethodList3;
-  std::function<void()> freeMethodBuffer;     // the repertorisation's method buffer and method map
-  std::function<void()> clearChosenRemedies;  // the extraction's chosen remedies
+// How a store operation ended, and the message box the user is to be shown about it (exact text, caption and
+// icon), whether it succeeded or not.
+struct CaseResult {
+  bool ok = false;
+  std::optional<platform::PromptRequest> message;
 };
 
 struct CaseHooks {
+  // Shows a message or asks a question; the interface gives it the prompt service.
+  std::function<platform::PromptAnswer(const platform::PromptRequest&)> prompt;
   // Runs the New Patient dialog modally (through the modal runner); true on OK, after which the dialog has
   // named the new patient's case file with RecordedCase::SetCasePath.
   std::function<bool()> runNewPatientDialog;
@@ -43,7 +40,6 @@ struct CaseHooks {
   // Closes the open repertorisation and quick repertorisation views (Window/Close to their frames).
   std::function<void()> closeRepertorisationViews;
   std::function<void()> clearSymptomLists;  // the pick lists kept for the recorded symptoms
-  CaseClearers clearers;
 };
 
 // Writes a case file whole; the default writes a temporary file and renames it over the old one, so an
@@ -56,19 +52,23 @@ void WriteCaseFileAtomically(const std::filesystem::path& path, const std::funct
 // the number is not a plain file name.
 std::filesystem::path CaseFilePath(const std::filesystem::path& dataRoot, const std::string& regno);
 
-// Saves the case as today's visit block, replacing the block saved earlier today. Does nothing without a
-// case file or without recorded and deleted symptoms. A save that fails is reported and returns false; the
-// file is then as it was.
-bool SaveCase(RecordedCase& rc, const CaseFileWriter& write = WriteCaseFileAtomically);
+// Saves the case as today's visit block, replacing the block saved earlier today. Does nothing (and succeeds)
+// without a case file or without recorded and deleted symptoms. A save that fails leaves the file as it was
+// and returns its message.
+CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write = WriteCaseFileAtomically);
 
-// Reads the visit dates and block offsets of the case file; 1 when it holds at least one visit, else 0.
-int LoadVisitList(RecordedCase& rc);
+// Reads the visit dates and block offsets of the case file; ok when it holds at least one visit. With
+// loadTodayDirect set it also loads today's visit, and returns that load's message.
+CaseResult LoadVisitList(RecordedCase& rc);
 
 bool IsVisitToday(const RecordedCase& rc, int day, int month, int year);
 
-// Loads the visit at rc.visitIndex into the (emptied) case; 1 on success, 0 on failure. A damaged record
-// stops the load with a message; the records read before it stay in the case.
-int LoadVisit(RecordedCase& rc);
+// Loads the visit at rc.visitIndex into the (emptied) case. A damaged record stops the load with a message;
+// the records read before it stay in the case.
+CaseResult LoadVisit(RecordedCase& rc);
+
+// Shows the result's message through hooks.prompt; returns result.ok.
+bool ShowResult(const CaseHooks& hooks, const CaseResult& result);
 
 // The Previous Recorded Symptoms flow: 0 when it opened a view for the chosen visit, else 1.
 int LoadPreviousSymptoms(RecordedCase& rc, const CaseHooks& hooks);
@@ -80,7 +80,7 @@ int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks);
 // The same question when the main window closes or the session ends; the window closes whatever the answer.
 void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks);
 
-// Empties the whole in-memory case and the working data of `clearers`.
-void ClearCase(RecordedCase& rc, const CaseClearers& clearers);
+// Empties the whole in-memory case, then tells the subscribers of rc.cleared.
+void ClearCase(RecordedCase& rc);
 
 }  // namespace lumetra

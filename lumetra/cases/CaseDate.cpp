@@ -1,4 +1,4 @@
-#include "lumetra/shell/CaseDate.h"
+#include "lumetra/cases/CaseDate.h"
 
 #include <cstdio>
 #include <ctime>

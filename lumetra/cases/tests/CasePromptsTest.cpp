@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "lumetra/shell/CaseStore.h"
-#include "lumetra/shell/tests/RsyBytes.h"
+#include "lumetra/cases/CaseStore.h"
+#include "lumetra/cases/tests/RsyBytes.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 
@@ -20,10 +20,10 @@ class CasePromptsTest : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(tmp / "Patdata");
     rc.today = {14, 3, 2025};
-    RubricRecord s;
-    s.classChar = 'M';
-    s.bookCode = 1;
-    s.remedies = Remedy('2', 3);
+    RecordedSymptom s;
+    s.kind = 'M';
+    s.book = 1;
+    s.SetRemedyBytes(Remedy('2', 3));
     s.level = 2;
     s.text = "2 Anger";
     rc.StoreSymptom(0, s);
@@ -34,6 +34,7 @@ class CasePromptsTest : public ::testing::Test {
       if (dialogOk) rc.SetCasePath(NewPatientFile());  // as the dialog does on OK
       return dialogOk;
     };
+    hooks.prompt = [](const platform::PromptRequest& request) { return platform::Prompt(request); };
     hooks.closeRepertorisationViews = [this] { ++viewsClosed; };
     hooks.clearSymptomLists = [this] { ++symptomListsCleared; };
   }
@@ -97,7 +98,7 @@ TEST_F(CasePromptsTest, NothingIsAskedWithoutAnUnsavedSpeedCase) {
   rc.speedCase = false;
   EXPECT_EQ(PromptSaveSpeedCase(rc, hooks), 0);
   rc.speedCase = true;
-  ClearCase(rc, {});
+  ClearCase(rc);
   rc.speedCase = true;
   EXPECT_EQ(PromptSaveSpeedCase(rc, hooks), 0);
   EXPECT_TRUE(prompter.Requests().empty());

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "lumetra/repertory/RubricRecord.h"
-#include "lumetra/shell/CaseDate.h"
+#include "lumetra/cases/CaseDate.h"
+#include "lumetra/cases/RecordedSymptom.h"
 #include "platform/base/BinaryIO.h"
 
 namespace lumetra {
@@ -35,9 +35,9 @@ struct RsySymptomRecord {
   std::uint16_t symptomType = 0;
   std::uint16_t miasm = 0;
 
-  static RsySymptomRecord FromSymptom(const RubricRecord& symptom);
-  // The in-memory symptom: rubric position 0, a miasm above 10 taken as none.
-  RubricRecord ToSymptom() const;
+  static RsySymptomRecord FromSymptom(const RecordedSymptom& symptom);
+  // The in-memory symptom; a miasm above 10 is taken as none.
+  RecordedSymptom ToSymptom() const;
 };
 
 // How reading one record ended.

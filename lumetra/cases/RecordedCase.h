@@ -13,26 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/repertory/RubricRecord.h"
-#include "lumetra/shell/CaseDate.h"
+#include "lumetra/cases/CaseDate.h"
+#include "lumetra/cases/Notice.h"
+#include "lumetra/cases/RecordedSymptom.h"
 
 namespace lumetra {
-
-// A recorded symptom is a rubric record with its case fields (class, recording index, type, miasm) set.
-using SymptomRef = std::shared_ptr<RubricRecord>;
-
-constexpr int kMaxMiasm = 10;
-
-// Class letters: the kind of chapter the rubric came from.
-constexpr char kClassMind = 'M';
-constexpr char kClassGeneral = 'G';
-constexpr char kClassParticular = 'F';
-
-// The symptom type chosen for one position.
-struct SymptomTypeEntry {
-  int position = 0;
-  int type = kNoSymptomType;
-};
 
 // Value of RecordedCase::handOverMark while the materia medica results view wants today's visit loaded.
 constexpr int kHandOverLoadToday = 2;
@@ -40,22 +25,22 @@ constexpr int kHandOverLoadToday = 2;
 class RecordedCase {
  public:
   // Recorded symptoms, by position. An empty slot (null) is a position without a symptom.
-  std::vector<SymptomRef> recorded;
+  std::vector<SymptomPtr> recorded;
   // The same records, as the working list of the repertorisation.
-  std::vector<SymptomRef> repSymptoms;
+  std::vector<SymptomPtr> repSymptoms;
   std::vector<std::string> symptomTexts;
   std::vector<std::string> remedyCounts;  // n in decimal
   // Caption of the book view a symptom was recorded from; only symptoms recorded in this run have one.
   std::map<int, std::string> sourceCaptions;
   // Class lists 'M', 'G', 'F' by running number within the class; their sizes are the class counters.
-  std::vector<SymptomRef> mind;
-  std::vector<SymptomRef> general;
-  std::vector<SymptomRef> particular;
+  std::vector<SymptomPtr> mind;
+  std::vector<SymptomPtr> general;
+  std::vector<SymptomPtr> particular;
   std::vector<SymptomTypeEntry> symptomTypes;
   // Symptoms the user deleted from this visit. They are not written to the file, but while there are any a
   // save writes the visit even when no recorded symptom is left.
   std::vector<std::string> deletedTexts;
-  std::vector<SymptomRef> deleted;
+  std::vector<SymptomPtr> deleted;
   std::vector<std::string> deletedRemedyCounts;
 
   // The visits of the case file, in file order: "dd/mm/yyyy" and the offset of the visit's block.
@@ -81,6 +66,10 @@ class RecordedCase {
   bool keepPatient = false;      // ClearCase leaves the patient selected
   int handOverMark = -1;
 
+  // Told each time ClearCase (CaseStore.h) has emptied the case: subsystems that keep working data for the
+  // case (selected rows, clipboards, method lists, chosen remedies) subscribe and empty theirs.
+  Notice cleared;
+
   // The case file. Naming another file forgets today's-visit state and the visit list, which describe the
   // old file: a save must never cut the new file at an offset found in another one.
   const std::filesystem::path& CasePath() const { return casePath_; }
@@ -90,7 +79,7 @@ class RecordedCase {
 
   // Adds a symptom at `position` of the position lists and at the end of its class list, as a visit load
   // and the recording commands do. Returns the shared record.
-  SymptomRef StoreSymptom(int position, RubricRecord symptom);
+  SymptomPtr StoreSymptom(int position, RecordedSymptom symptom);
 
   std::size_t RecordedCount() const;  // positions that hold a symptom
   bool HasDeleted() const { return !deleted.empty(); }

@@ -1,0 +1,29 @@
+// The generated source includes every engine header; building it is the test. This checks that the list is
+// the one it should be: engine folders in, Qt folders out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+const std::vector<std::string_view>& AllEngineHeaders();
+
+namespace {
+
+bool Listed(std::string_view header) {
+  const auto& all = AllEngineHeaders();
+  return std::find(all.begin(), all.end(), header) != all.end();
+}
+
+TEST(EngineHeaders, OneSourceIncludesEveryEngineHeaderAndNoView) {
+  for (std::string_view header :
+       {"lumetra/cases/RecordedCase.h", "lumetra/cases/RecordedSymptom.h", "lumetra/repertorisation/RepWorkingLists.h",
+        "lumetra/repertory/RubricRecord.h", "platform/base/Prompt.h"})
+    EXPECT_TRUE(Listed(header)) << header;
+  for (std::string_view header : AllEngineHeaders()) {
+    EXPECT_EQ(header.find("/ui/"), std::string_view::npos) << header;
+    EXPECT_EQ(header.find("/tests/"), std::string_view::npos) << header;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The main program's workspace: the document templates of the view kinds 1..20, the view registry, the
+// open-window lists and the command targets, over the main frame's MDI area.
+#include <QMdiArea>
+#include <QPointer>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "lumetra/shell/ViewKinds.h"
+#include "lumetra/shell/ui/Workspace.h"
+#include "platform/gui/DocTemplate.h"
+
+namespace lumetra {
+
+class LumetraWorkspace : public Workspace {
+ public:
+  using ViewFactory = platform::DocTemplate::ViewFactory;
+
+  // `dataRoot` is read each time book views open; it belongs to the application and outlives the workspace.
+  explicit LumetraWorkspace(const std::filesystem::path& dataRoot);
+
+  // The area views open in and what runs before each OpenView (the main frame hides its Methods palette).
+  void SetArea(QMdiArea* area, std::function<void()> beforeOpen);
+  QMdiArea* Area() const { return m_area; }
+
+  platform::ViewRegistry& Views() override { return m_viewRegistry; }
+  OpenWindowLists& Windows() override { return m_windows; }
+  platform::CommandTargets& Targets() override { return m_targets; }
+
+  // Registers the document templates of the view kinds 1..20 in kind order. A kind whose view class is not
+  // part of the program yet keeps its place with an empty template until SetViewFactory gives it a view.
+  void RegisterTemplates();
+  // Gives the kind its view; the kind then registers as the command target ViewTarget(kind), which opens it.
+  void SetViewFactory(int kind, ViewFactory factory);
+  static std::string ViewTarget(int kind) { return "view " + std::to_string(kind); }
+
+  void OpenView(int kind) override;
+  // Opens each chapter of the chapter paths (at most 12) in a book view of the current template.
+  void OpenRepertoryBooks();
+  // Opens the repertory and chapter selection view after closing the views it replaces.
+  void OpenRepListView();
+  void CloseView(int kind) override;
+  void PostCloseView(int kind) override;
+  void CloseAllViews() override;
+
+  platform::DocTemplateList m_templates;
+  platform::DocTemplate* m_pCurTemplate = nullptr;  // the template the last OpenView selected
+  QWidget* m_pFoundView = nullptr;
+  // Command hand-over: closing views re-open the dialog that launched them; the repertorisation requests.
+  bool m_bReturnOnClose = true;
+  bool m_bQuickRepAllowed = true;
+  bool m_bQuickRepMark = false;  // the last repertorisation was the quick one
+  bool m_bRepertoriseRequest = false;
+  int m_nPurposeCode = 0;  // why Rubric Selection opens: 1 speed case, 2 convert, 3 group symptoms
+
+ private:
+  const std::filesystem::path& m_dataRoot;
+  QPointer<QMdiArea> m_area;
+  std::function<void()> m_beforeOpen;
+  platform::ViewRegistry m_viewRegistry;
+  OpenWindowLists m_windows;
+  platform::CommandTargets m_targets;
+};
+
+}  // namespace lumetra
