@@ -8,9 +8,7 @@
 namespace platform {
 namespace {
 
-bool OpenWithDesktop(const std::string& url) {
-  return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
-}
+bool OpenWithDesktop(const std::string& url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
 
 DesktopLinkHandler& CurrentHandler() {
   static DesktopLinkHandler handler = OpenWithDesktop;

@@ -140,6 +140,7 @@ std::string RewriteTargetLinks(std::string_view html) {
 
 std::string PageBaseTarget(std::string_view html) {
   for (const HtmlTag& tag : ScanHtmlTags(html)) {
+    if (tag.name == "body") break;
     if (tag.closing || tag.name != "base") continue;
     if (const HtmlAttribute* target = tag.Find("target")) return target->value;
   }

@@ -42,7 +42,7 @@ std::optional<std::pair<std::string, std::string>> DecodeTargetLink(std::string_
 // The page with every <a> that has a target attribute rewritten by EncodeTargetLink.
 std::string RewriteTargetLinks(std::string_view html);
 
-// The target of <base target="..."> in the page, or empty.
+// The target of <base target="..."> before the page's body, or empty.
 std::string PageBaseTarget(std::string_view html);
 
 }  // namespace platform

@@ -74,12 +74,27 @@ class WebBrowserTest : public ::testing::Test {
 
 }  // namespace
 
+TEST(HostedControl, IsCreatedIntoAParentAtARectangleOnce) {
+  QWidget parent;
+  CWebBrowser browser;
+  EXPECT_FALSE(browser.Create(nullptr, QRect(0, 0, 100, 100), 777));
+  EXPECT_TRUE(browser.Create(&parent, QRect(10, 20, 300, 200), 777));
+  EXPECT_EQ(browser.parentWidget(), &parent);
+  EXPECT_EQ(browser.geometry(), QRect(10, 20, 300, 200));
+  EXPECT_EQ(browser.Id(), 777);
+  EXPECT_FALSE(browser.Create(&parent, QRect(0, 0, 10, 10), 778));
+  EXPECT_EQ(browser.Id(), 777);
+  browser.setParent(nullptr);  // the browser goes before its parent
+}
+
 TEST_F(WebBrowserTest, ShowsAFramesetAsNamedFramesAndLoadsATargetedLinkIntoTheOtherFrame) {
   Write(dir / "frame.html",
         "<html><frameset cols='30%,*'><frame name=index src=Index.HTML>"
         "<frameset rows='*,60'><frame name=main src='first.html#bottom'><frame name=loop src=frame.html>"
         "</frameset></frameset></html>");
-  Write(dir / "index.html", "<p>Contents</p><a href=\"second.html\" target=\"main\">Second page</a>");
+  Write(dir / "index.html",
+        "<p>Contents</p><a href=\"second.html\" target=\"main\">Second page</a>"
+        "<p><a href=\"second.html\" target=\"_top\">Whole view</a></p>");
   Write(dir / "first.html", "<p>First page</p>" + LongText(200) + "<p><a name=bottom>Bottom</a></p>");
   Write(dir / "second.html", "<p>Second page text</p>");
 
@@ -99,6 +114,13 @@ TEST_F(WebBrowserTest, ShowsAFramesetAsNamedFramesAndLoadsATargetedLinkIntoTheOt
   EXPECT_EQ(browser.FindFrame("main")->toPlainText(), "Second page text");
   EXPECT_TRUE(Text(browser.FindFrame("index")).startsWith("Contents"));
   EXPECT_EQ(browser.FindFrame("main")->PagePath(), dir / "second.html");
+
+  // Leaving the frameset from one of its own frames.
+  ClickLink(*browser.FindFrame("index"), "Whole view");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(browser.Frames().size(), 1u);
+  EXPECT_EQ(browser.Frames()[0]->toPlainText(), "Second page text");
+  EXPECT_EQ(browser.FindFrame("main"), nullptr);
 }
 
 TEST_F(WebBrowserTest, AnAnchorLinkScrollsWithinThePage) {
@@ -155,6 +177,8 @@ TEST_F(WebBrowserTest, RunsNoScriptHandsWebLinksToTheDesktopAndRefusesOtherSchem
   EXPECT_EQ(desktop.opened.back(), "mailto:someone@example.org");
   EXPECT_EQ(desktop.opened.size(), 2u);
   EXPECT_EQ(browser.Frames().at(0)->toPlainText(), shown) << "a refused address leaves the page";
+  EXPECT_FALSE(OpenDesktopLink("javascript:alert(1)"));
+  EXPECT_EQ(desktop.opened.size(), 2u);
 }
 
 TEST_F(WebBrowserTest, AMissingPageShowsAnEmptyView) {
