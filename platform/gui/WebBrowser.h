@@ -19,8 +19,8 @@
 //   "javascript:" links are refused; <noscript> content is shown;
 // - forms and their controls (<form>, <input>, <select>, <textarea>, <button>): their text only;
 // - <iframe>, <object>, <embed>, <applet>: only the text inside them; image maps (<map>, <area>);
-// - CSS layout: positioning, floats beside text other than floating images, display, borders on elements other
-//   than tables, background pictures of elements other than <body> and table cells;
+// - CSS layout: positioning, display, floats other than of pictures, borders and background pictures other
+//   than those of the page, tables and table cells;
 // - frame decorations: frameborder, border, scrolling, noresize (frames are always resizable, with scroll
 //   bars as needed); a frameset with both rows and cols is split by its rows only;
 // - anything from the network: http pictures, style sheets and frame pages are not fetched (the frame stays
