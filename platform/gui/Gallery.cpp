@@ -22,6 +22,8 @@ std::filesystem::path SaveGalleryShot(QWidget& widget, const QString& name, int 
     widget.adjustSize();
   widget.setAttribute(Qt::WA_DontShowOnScreen, true);
   widget.show();
+  // Twice: what the first round lays out (graphics scenes, for one) may post more work.
+  QApplication::processEvents();
   QApplication::processEvents();
   QPixmap pixmap = widget.grab();
   std::filesystem::path file = GalleryDir() / (name.toStdString() + ".png");
