@@ -1,9 +1,10 @@
 #include "lumetra/patients/PpmdRangeDecoder.h"
 
+#include "lumetra/patients/PpmdRangeShift.h"
+
 namespace lumetra {
 
 namespace {
-constexpr std::uint32_t kTop = 1u << 24, kBottom = 1u << 15;
 constexpr std::size_t kBufferSize = 1 << 16;
 }  // namespace
 
@@ -39,11 +40,7 @@ std::uint32_t PpmdRangeDecoder::GetBinaryCount() {
 }
 
 void PpmdRangeDecoder::Normalize() {
-  for (;;) {
-    if ((low_ ^ (low_ + range_)) >= kTop) {
-      if (range_ >= kBottom) return;
-      range_ = (0u - low_) & (kBottom - 1);
-    }
+  while (PpmdRangeNeedsShift(low_, range_)) {
     code_ = (code_ << 8) | Get();
     low_ <<= 8;
     range_ <<= 8;

@@ -1,9 +1,10 @@
 #include "lumetra/patients/PpmdRangeEncoder.h"
 
+#include "lumetra/patients/PpmdRangeShift.h"
+
 namespace lumetra {
 
 namespace {
-constexpr std::uint32_t kTop = 1u << 24, kBottom = 1u << 15;
 constexpr std::size_t kBufferSize = 1 << 16;
 }  // namespace
 
@@ -19,11 +20,7 @@ void PpmdRangeEncoder::Put(std::uint8_t byte) {
 }
 
 void PpmdRangeEncoder::Normalize() {
-  for (;;) {
-    if ((low_ ^ (low_ + range_)) >= kTop) {
-      if (range_ >= kBottom) return;
-      range_ = (0u - low_) & (kBottom - 1);
-    }
+  while (PpmdRangeNeedsShift(low_, range_)) {
     Put(static_cast<std::uint8_t>(low_ >> 24));
     low_ <<= 8;
     range_ <<= 8;

@@ -31,10 +31,6 @@ std::string Sha256Hex(const std::string& data) {
   return text;
 }
 
-void WriteFile(const fs::path& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary).write(data.data(), static_cast<std::streamsize>(data.size()));
-}
-
 struct Case {
   const char* name;
   const char* generatedSha256;  // for the inputs made from a formula; null for stored ones
@@ -71,7 +67,7 @@ TEST(PpmdFile, EveryReferenceContainerIsWrittenExactlyAndReadBack) {
     }
     ASSERT_FALSE(container.empty());
     const fs::path in = dir / "input", out = dir / "output.ppm";
-    WriteFile(in, input);
+    WriteAll(in, input);
 
     PpmdCompressJob job;
     job.inputPath = in.string();
@@ -96,7 +92,7 @@ TEST(PpmdFile, EveryReferenceContainerIsWrittenExactlyAndReadBack) {
 TEST(PpmdFile, HeaderRecordsThePathAndTheOutputDefaultsBesideTheInput) {
   platform::TempDir dir;
   const fs::path in = dir / "Pack.exe";
-  WriteFile(in, "abracadabra");
+  WriteAll(in, "abracadabra");
   PpmdCompressJob job;
   job.inputPath = in.string();
   std::uint64_t progress = 0;
@@ -112,7 +108,7 @@ TEST(PpmdFile, HeaderRecordsThePathAndTheOutputDefaultsBesideTheInput) {
 
 TEST(PpmdFile, OpenFailuresCarryTheirMessageAndAMissingInputCreatesNoOutput) {
   platform::TempDir dir;
-  WriteFile(dir / "present", "x");
+  WriteAll(dir / "present", "x");
   struct Case {
     fs::path input, output;
     std::string message;

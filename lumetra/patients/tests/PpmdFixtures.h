@@ -24,7 +24,17 @@ inline std::string ReadAll(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+inline void WriteAll(const std::filesystem::path& path, const std::string& data) {
+  std::ofstream(path, std::ios::binary).write(data.data(), static_cast<std::streamsize>(data.size()));
+}
+
 inline std::string Fixture(const std::string& file) { return ReadAll(FixtureDir() / file); }
+
+// `data` with one bit inverted.
+inline std::string Flipped(std::string data, std::size_t at, int bit) {
+  data[at] = static_cast<char>(data[at] ^ (1 << bit));
+  return data;
+}
 
 inline void XorShift(std::uint32_t& x) {
   x ^= x << 13;

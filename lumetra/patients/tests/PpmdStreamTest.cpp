@@ -58,11 +58,7 @@ TEST(PpmdStream, CutOrDamagedStreamsAreRefused) {
   PpmdModel model(kOrder, kMemory);
   const std::string stream = Fixture("mixed300k.ppmdh");
   ASSERT_GT(stream.size(), 1000u);
-  auto flipped = [&stream](std::size_t at, int bit) {
-    std::string s = stream;
-    s[at] = static_cast<char>(s[at] ^ (1 << bit));
-    return s;
-  };
+  auto flipped = [&stream](std::size_t at, int bit) { return Flipped(stream, at, bit); };
   struct Case {
     const char* what;
     std::string data;

@@ -13,10 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteFile(const fs::path& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary).write(data.data(), static_cast<std::streamsize>(data.size()));
-}
-
 std::vector<std::string> FolderContent(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
@@ -34,7 +30,7 @@ TEST(PackageRestorer, RestoresPackExeInTheFolderAskedFor) {
   fs::create_directory(folder);
   const std::string input = Fixture("mixed300k.in"), container = Fixture("mixed300k.ppm");
   for (const std::string& tail : {std::string(), std::string("trailing bytes")}) {
-    WriteFile(dir / "Pack.exe.ppm", container + tail);
+    WriteAll(dir / "Pack.exe.ppm", container + tail);
     EXPECT_EQ(RestorePackage(dir / "Pack.exe.ppm", folder), folder / "Pack.exe");
     EXPECT_TRUE(ReadAll(folder / "Pack.exe") == input);
     EXPECT_EQ(FolderContent(folder), std::vector<std::string>{"Pack.exe"});
@@ -46,13 +42,9 @@ TEST(PackageRestorer, DamagedOrForeignFilesAreRefusedAndLeaveTheFolderAsItWas) {
   platform::TempDir dir;
   const fs::path folder = dir / "restored";
   fs::create_directory(folder);
-  WriteFile(folder / "Pack.exe", "an earlier package");
+  WriteAll(folder / "Pack.exe", "an earlier package");
   const std::string container = Fixture("text50k.ppm");
-  auto flipped = [&container](std::size_t at, int bit) {
-    std::string s = container;
-    s[at] = static_cast<char>(s[at] ^ (1 << bit));
-    return s;
-  };
+  auto flipped = [&container](std::size_t at, int bit) { return Flipped(container, at, bit); };
   struct Case {
     const char* what;
     std::string data;
@@ -71,7 +63,7 @@ TEST(PackageRestorer, DamagedOrForeignFilesAreRefusedAndLeaveTheFolderAsItWas) {
   };
   const fs::path package = dir / "Pack.exe.ppm";
   for (const Case& c : cases) {
-    WriteFile(package, c.data);
+    WriteAll(package, c.data);
     try {
       RestorePackage(package, folder);
       ADD_FAILURE() << c.what << " was restored";
