@@ -113,8 +113,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (pc.seconds <= 0 || pd.seconds <= 0 || dc.seconds <= 0 || dd.seconds <= 0) return;
     const double mb = static_cast<double>(kInputSize) / (1 << 20);
     std::cout << "\nPPMd (order 6, 8 MB) against deflate level 6 on " << mb << " MB:\n"
-              << "  output size    PPMd " << pc.bytesOut << " B, deflate " << dc.bytesOut << " B, ratio PPMd/deflate "
-              << pc.bytesOut / dc.bytesOut << "\n"
+              << "  output size    PPMd " << static_cast<long long>(pc.bytesOut) << " B, deflate "
+              << static_cast<long long>(dc.bytesOut) << " B, ratio PPMd/deflate " << pc.bytesOut / dc.bytesOut << "\n"
               << "  compression    PPMd " << mb / pc.seconds << " MB/s, deflate " << mb / dc.seconds
               << " MB/s, ratio PPMd/deflate " << dc.seconds / pc.seconds << "\n"
               << "  decompression  PPMd " << mb / pd.seconds << " MB/s, deflate " << mb / dd.seconds

@@ -92,16 +92,15 @@ void PpmdModel::Restart() {
     }
 }
 
-void PpmdModel::CopyState(std::uint32_t to, std::uint32_t from) {
-  for (unsigned i = 0; i < kStateSize; ++i) mem_.SetByte(to + i, mem_.Byte(from + i));
-}
+void PpmdModel::CopyState(std::uint32_t to, std::uint32_t from) { mem_.CopyBytes(to, from, kStateSize); }
 
 void PpmdModel::SwapStates(std::uint32_t a, std::uint32_t b) {
-  for (unsigned i = 0; i < kStateSize; ++i) {
-    std::uint8_t t = mem_.Byte(a + i);
-    mem_.SetByte(a + i, mem_.Byte(b + i));
-    mem_.SetByte(b + i, t);
-  }
+  std::uint8_t a0 = Symbol(a), a1 = Freq(a);
+  std::uint32_t a2 = Successor(a);
+  CopyState(a, b);
+  SetSymbol(b, a0);
+  SetFreq(b, a1);
+  SetSuccessor(b, a2);
 }
 
 std::uint32_t PpmdModel::FindState(std::uint32_t ctx, unsigned symbol) const {

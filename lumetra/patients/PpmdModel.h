@@ -5,7 +5,7 @@
 // symbol's frequency from the shorter context. When the memory runs out the model starts again from scratch.
 //
 // The encoder and decoder drive the model through the same steps; they differ only in how they pick a
-// symbol. Every step below follows the reference coder's arithmetic exactly, since the stream depends on it.
+// symbol. Every step and every rounding below is part of the stream format: change one and the streams differ.
 #include <array>
 #include <cstdint>
 

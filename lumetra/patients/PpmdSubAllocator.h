@@ -38,9 +38,8 @@ class PpmdSubAllocator {
     return v;
   }
   void SetU32(std::uint32_t ref, std::uint32_t v) { std::memcpy(&heap_[ref], &v, 4); }
-  void CopyUnits(std::uint32_t to, std::uint32_t from, unsigned units) {
-    std::memmove(&heap_[to], &heap_[from], units * kUnitSize);
-  }
+  void CopyBytes(std::uint32_t to, std::uint32_t from, std::uint32_t n) { std::memmove(&heap_[to], &heap_[from], n); }
+  void CopyUnits(std::uint32_t to, std::uint32_t from, unsigned units) { CopyBytes(to, from, units * kUnitSize); }
 
   static unsigned IndexOf(unsigned units) { return kUnits2Index[units - 1]; }
   static unsigned UnitsOf(unsigned index) { return kIndex2Units[index]; }
@@ -69,7 +68,7 @@ class PpmdSubAllocator {
   void InsertNode(std::uint32_t block, unsigned index);
   std::uint32_t RemoveNode(unsigned index);
   void SplitBlock(std::uint32_t block, unsigned oldIndex, unsigned newIndex);
-  // Inserts a block of any number of units into the free lists, cut into class-sized pieces.
+  // Inserts a block of any number of units into the free lists, cut into blocks of the class sizes.
   void InsertRun(std::uint32_t block, unsigned units);
   std::uint32_t AllocUnitsRare(unsigned index);
   void GlueFreeBlocks();
