@@ -31,6 +31,12 @@ std::string Sha256Hex(const std::string& data) {
   return text;
 }
 
+std::string LittleEndian32(std::size_t v) {
+  std::string bytes;
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(v >> (8 * i)));
+  return bytes;
+}
+
 struct Case {
   const char* name;
   const char* generatedSha256;  // for the inputs made from a formula; null for stored ones
@@ -100,8 +106,7 @@ TEST(PpmdFile, HeaderRecordsThePathAndTheOutputDefaultsBesideTheInput) {
   CompressFilePPMd(job);
 
   std::string written = ReadAll(dir / "Pack.exe.ppm");
-  std::string header =
-      std::string("PPMD_A\x06\x07", 8) + static_cast<char>(in.string().size()) + '\0' + '\0' + '\0' + in.string();
+  std::string header = std::string("PPMD_A\x06\x07", 8) + LittleEndian32(in.string().size()) + in.string();
   EXPECT_EQ(written, header + Fixture("abracadabra.ppmdh"));
   EXPECT_EQ(progress, 11u);
 }
