@@ -6,7 +6,7 @@ PACKAGES=(
   cmake ninja-build g++ make pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-  libsqlite3-dev libsodium-dev
+  libsqlite3-dev libsodium-dev zlib1g-dev
   fonts-liberation2
 )
 
