@@ -1,0 +1,12 @@
+#pragma once
+// Text put into a generated HTML page.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// `text` with the characters that HTML gives a meaning (& < > " ') written as character references, so that
+// it shows as the same text and can never open a tag or leave an attribute value.
+std::string EscapeHtml(std::string_view text);
+
+}  // namespace platform

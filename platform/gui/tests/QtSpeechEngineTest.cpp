@@ -1,0 +1,27 @@
+#include "platform/gui/QtSpeechEngine.h"
+
+#include <gtest/gtest.h>
+
+TEST(QtSpeechEngine, MapsRateAndVolumeOntoQtsScales) {
+  struct Case {
+    int value;
+    double rate, volume;
+  };
+  const Case cases[] = {{-10, -1.0, 0.0}, {0, 0.0, 0.0},    {5, 0.5, 0.05}, {10, 1.0, 0.1},
+                        {100, 1.0, 1.0},  {-11, -1.0, 0.0}, {101, 1.0, 1.0}};
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(platform::QtSpeechRate(c.value), c.rate) << c.value;
+    EXPECT_DOUBLE_EQ(platform::QtSpeechVolume(c.value), c.volume) << c.value;
+  }
+}
+
+// The engine that tools/install-deps.sh installs speaks without a daemon and lists its voices.
+TEST(QtSpeechEngine, OffersTheInstalledVoices) {
+  platform::QtSpeechEngine engine;
+  EXPECT_EQ(engine.Error(), "");
+  const std::vector<std::string> voices = engine.Voices();
+  ASSERT_FALSE(voices.empty());
+  EXPECT_TRUE(engine.SetVoice(int(voices.size()) - 1));
+  EXPECT_FALSE(engine.SetVoice(int(voices.size())));
+  EXPECT_FALSE(engine.SetVoice(-1));
+}
