@@ -14,6 +14,7 @@
 #include <string>
 
 #include "lumetra/cases/CaseSession.h"
+#include "lumetra/shell/MatMedOpening.h"
 #include "lumetra/shell/ui/InstanceGuard.h"
 #include "lumetra/shell/ui/LumetraTables.h"
 #include "lumetra/shell/ui/LumetraWorkspace.h"
@@ -67,6 +68,10 @@ class CLumetraApp {
   std::unique_ptr<QFont> m_pCtrlFont;
   std::unique_ptr<QFont> m_pUnderlineFont;
 
+  // ---- Materia medica topics queued by the dialogs that choose them, and the topic the views open on
+  MatMedOpenList m_mapTopicsToOpen;
+  MatMedCurrentTopic m_currentTopic;
+
   // ---- What the program reaches outside itself (tests replace both)
   void SetPatientLookup(PatientLookup lookup) { m_findPatient = std::move(lookup); }
   std::optional<PatientInfo> FindPatient(const std::string& physicianId, const std::string& regno) const;
@@ -82,6 +87,9 @@ class CLumetraApp {
   bool LoadDefaultChapters();
   // The Repertorisation command: refuses an empty case, else shows or opens the repertorisation view.
   void OnRepertorisation();
+  // Opens each topic of m_mapTopicsToOpen (at most ten) in a text or HTML view as [Display] Type asks, making
+  // it m_currentTopic first; returns the number of topics made current.
+  int OpenMatMedBook();
   // Opens "LumetraHelp.chm" of the data root: command 1 the contents (data 0x20080), 15 the topic `data`.
   void WinHelp(unsigned long data, int command);
 

@@ -192,4 +192,13 @@ int CLumetraApp::ExitInstance() {
   return 0;
 }
 
+int CLumetraApp::OpenMatMedBook() {
+  MatMedOpenContext context;
+  context.matMedFolder = m_szMatMedPath;
+  context.books = m_tables.m_matMedTables.books;
+  context.displayType = [] { return Settings().GetString("Display", "Type", "NULL", 10); };
+  context.openView = [this](int kind) { m_workspace.OpenView(kind); };
+  return lumetra::OpenMatMedBook(m_mapTopicsToOpen, m_currentTopic, context);
+}
+
 }  // namespace lumetra

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include "lumetra/shell/ui/CMailDlg.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainCommands.h"
@@ -34,6 +35,7 @@ constexpr std::size_t kCaseFileNameLength = 10;
 // What the Help Topics command asks of the help file: its contents.
 constexpr unsigned long kHelpContentsData = 0x20080;
 constexpr int kHelpContentsCommand = 1;
+constexpr int kHelpTopicCommand = 15;
 
 std::vector<int> IdsOf(const std::vector<CommandText>& buttons) {
   std::vector<int> ids;
@@ -152,8 +154,17 @@ void CMainFrame::ServeCommands() {
   m_commands.BindTarget(kFirstMethod, kLastMethod, m_app.Workspace().Targets(), kRepMethodTarget);
   m_commands.SetHandler(kFullScreenToggle, [this] { ToggleFullScreen(); });
   m_commands.SetHandler(kHelpTopics, [this] { m_app.WinHelp(kHelpContentsData, kHelpContentsCommand); });
+  m_commands.SetHandler(kSendFeedback, [this] { RunMail(MailMode::Feedback); });
+  m_commands.SetHandler(kReferToFriend, [this] { RunMail(MailMode::ReferFriend); });
   m_commands.SetHandler(kFirstPreviousPatient, kLastServedPreviousPatient,
                         [this](int id) { OpenPreviousPatient(id - kFirstPreviousPatient); });
+}
+
+void CMainFrame::RunMail(MailMode mode) {
+  MailCommandContext context;
+  context.dataRoot = m_app.m_szDataPath;
+  context.showHelp = [this](unsigned long topic) { m_app.WinHelp(topic, kHelpTopicCommand); };
+  RunMailDialog(mode, this, context);
 }
 
 void CMainFrame::ShowMethodsBar(bool show) { m_methodsBar->setVisible(show); }

@@ -20,6 +20,7 @@ namespace lumetra {
 
 class CLumetraApp;
 class CNGenericToolBar;
+enum class MailMode;
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -78,6 +79,8 @@ class CMainFrame : public QMainWindow {
   void CreateStatusBar();
   void CreateFullScreenBar();
   void ServeCommands();
+  // Send Feedback and Refer To Friend.
+  void RunMail(MailMode mode);
   void EnterFullScreen();
   void LeaveFullScreen();
 
