@@ -37,7 +37,10 @@ bool CLumetraApp::InitInstance() {
   if (!m_instanceGuard.Init(kProgramTitle, platform::ConfigDir(), m_bOtherInstance)) return false;
   InitState();
   AllocPatientInfo();
-  if (!ReadSettings()) return false;
+  if (!ReadSettings()) {
+    m_bStartFailed = true;
+    return false;
+  }
   if (!ChoosePhysician()) return false;
   platform::ProfileFile ini = Settings();
   ReportWriteFailure([&] { WriteActivePhysician(ini, m_pPatient->physicianId, m_strPhysician); });
@@ -142,6 +145,7 @@ bool CLumetraApp::ChoosePhysician() {
   } catch (const platform::db::DbError& e) {
     platform::Prompt(std::string("The patient database cannot be read: ") + e.what(), platform::PromptButtons::Ok,
                      platform::PromptIcon::Error);
+    m_bStartFailed = true;
     return false;
   }
 }
@@ -191,7 +195,7 @@ int CLumetraApp::ExitInstance() {
     // While another instance runs, its physician stays active.
     if (m_instanceGuard.IsOnlyInstance()) ResetActivePhysician(ini);
   });
-  return 0;
+  return m_bStartFailed ? 1 : 0;
 }
 
 }  // namespace lumetra
