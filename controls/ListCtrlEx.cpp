@@ -4,12 +4,42 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionHeader>
 
 #include "controls/TitleTip.h"
 
 namespace controls {
 
+namespace {
+
+// The list's header: beyond its last column it draws one blank section up to the window's right edge, so
+// that the header is as wide as the row fill below it.
+class ListHeader : public QHeaderView {
+ public:
+  explicit ListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsMovable(true);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QHeaderView::paintEvent(event);
+    const int end = length() - offset();
+    if (end >= viewport()->width()) return;
+    QPainter painter(viewport());
+    QStyleOptionHeader blank;
+    initStyleOption(&blank);
+    blank.rect = QRect(end, 0, viewport()->width() - end, viewport()->height());
+    blank.section = count();
+    blank.position = QStyleOptionHeader::End;
+    style()->drawControl(QStyle::CE_HeaderSection, &blank, &painter, this);
+  }
+};
+
+}  // namespace
+
 CListCtrlEx::CListCtrlEx(QWidget* parent) : QTreeWidget(parent) {
+  setHeader(new ListHeader(this));
   setRootIsDecorated(false);
   setIndentation(0);
   setUniformRowHeights(true);

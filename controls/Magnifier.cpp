@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "controls/PropMagn.h"
 #include "platform/gui/ModalRunner.h"
@@ -38,6 +39,11 @@ int IndexOfZoomCode(int code) {
     case 30: return 3;
     default: return 1;
   }
+}
+
+QPoint LensWindowPos(QPoint pointer, int lensSize, QSize view) {
+  auto along = [lensSize](int at, int length) { return std::max(0, std::min(at - lensSize / 2, length - lensSize)); };
+  return {along(pointer.x(), view.width()), along(pointer.y(), view.height())};
 }
 
 CMagnifierWnd::CMagnifierWnd(QWidget* parent, int lensSize)
@@ -110,7 +116,8 @@ void CMagnifierWnd::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CMagnifierWnd::MoveLens(QPoint pointer) {
-  lensPos_ = pointer - QPoint(size_ / 2, size_ / 2);
+  sourcePos_ = pointer - QPoint(size_ / 2, size_ / 2);
+  lensPos_ = LensWindowPos(pointer, size_, size());
   lens_->setGeometry(lensPos_.x(), lensPos_.y(), size_, size_);
 }
 
@@ -129,7 +136,7 @@ void CLensWnd::paintEvent(QPaintEvent*) {
   const QPixmap& snapshot = magnifier_->Snapshot();
   if (snapshot.isNull()) return;
   const int size = magnifier_->LensSize();
-  const QPoint at = magnifier_->LensPos();
+  const QPoint at = magnifier_->SourcePos();
   const int side = LensSourceSide(size, magnifier_->ZoomCode());
   const int a = size / 2 - side / 2;
   // The snapshot holds device pixels; on a scaled screen there are more of them than view units.
@@ -139,6 +146,7 @@ void CLensWnd::paintEvent(QPaintEvent*) {
   const QRect whole(0, 0, size, size);
 
   QPainter painter(this);
+  painter.fillRect(whole, palette().color(QPalette::Base));  // beyond the view's edge the lens shows blank
   if (magnifier_->LensShape() == CMagnifierWnd::kRectangular) {
     painter.drawPixmap(QRectF(whole), snapshot, source);
     painter.setPen(Qt::black);
@@ -159,7 +167,7 @@ void CLensWnd::paintEvent(QPaintEvent*) {
   QPainterPath square;
   square.addRect(whole);
   painter.setClipPath(square.subtracted(circle));
-  painter.drawPixmap(QRectF(whole), snapshot, pixels(QRect(at, QSize(size, size))));
+  painter.drawPixmap(QRectF(whole), snapshot, pixels(QRect(magnifier_->LensPos(), QSize(size, size))));
 }
 
 }  // namespace controls

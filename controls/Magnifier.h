@@ -15,6 +15,9 @@ int LensSizeOfIndex(int index);  // 100, 120, 150, 180
 int ZoomCodeOfIndex(int index);  // 18, 20, 25, 30
 int IndexOfLensSize(int size);   // anything unknown: 0
 int IndexOfZoomCode(int code);   // anything unknown: 1
+// Where the lens window goes for the pointer: centred on it, but moved inside the view so that its whole
+// square shows near an edge (a view smaller than the lens keeps the lens at its top or left).
+QPoint LensWindowPos(QPoint pointer, int lensSize, QSize view);
 
 class CLensWnd;
 
@@ -33,7 +36,10 @@ class CMagnifierWnd : public QWidget {
   int LensSize() const { return size_; }
   void SetLens(int shape, int lensSize, int zoomCode);
   bool Dragging() const { return dragging_; }
+  // The lens window's top-left corner, and the corner of the lens square centred on the pointer, whose
+  // middle part the lens enlarges. They differ only near the view's edges.
   QPoint LensPos() const { return lensPos_; }
+  QPoint SourcePos() const { return sourcePos_; }
   const QPixmap& Snapshot() const { return snapshot_; }
   CLensWnd& Lens() { return *lens_; }
 
@@ -54,6 +60,7 @@ class CMagnifierWnd : public QWidget {
   bool dragging_ = false;
   CLensWnd* lens_;
   QPoint lensPos_;
+  QPoint sourcePos_;
   QPixmap snapshot_;
   int shape_ = kRectangular;
   int zoom_ = 20;

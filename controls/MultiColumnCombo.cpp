@@ -12,7 +12,9 @@ namespace controls {
 
 namespace {
 constexpr int kTextFlags = Qt::TextSingleLine | Qt::AlignVCenter;
-}
+// Space kept free on both sides of a cell's text, so that a long text ends before the next column's line.
+constexpr int kCellPadding = 3;
+}  // namespace
 
 // Draws one row of the list: the columns side by side, separated by lines unless the row is highlighted.
 class MultiColumnDelegate : public QStyledItemDelegate {
@@ -59,8 +61,11 @@ class MultiColumnDelegate : public QStyledItemDelegate {
       }
       ++shown;
       if (shown == visible && scrollBar) width -= combo_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-      const QRect cell(x + 1, r.top(), std::max(0, width), r.height());
-      painter->drawText(cell, kTextFlags | combo_->ColumnFormat(column), combo_->Cell(index.row(), column));
+      const QRect text =
+          QRect(x + 1, r.top(), std::max(0, width), r.height()).adjusted(kCellPadding, 0, -kCellPadding, 0);
+      painter->drawText(text, kTextFlags | combo_->ColumnFormat(column),
+                        painter->fontMetrics().elidedText(combo_->Cell(index.row(), column), Qt::ElideRight,
+                                                          std::max(0, text.width())));
       x += combo_->ColumnWidth(column);
     }
     painter->restore();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -167,8 +168,12 @@ TEST(ControlsGallery, ListCtrlAndTitleTip) {
 }
 
 TEST(ControlsGallery, ScrollBars) {
-  QWidget panel;
-  auto* layout = new QHBoxLayout(&panel);
+  // As the custom-drawn views carry them: a page of text with a bar along its right and bottom edges.
+  QFrame view;
+  view.setFrameShape(QFrame::StyledPanel);
+  auto* layout = new QGridLayout(&view);
+  layout->setContentsMargins(1, 1, 1, 1);
+  layout->setSpacing(0);
   auto* vertical = new CMyScroll(Qt::Vertical);
   vertical->SetScrollRange(0, 100);
   vertical->SetPage(10);
@@ -176,11 +181,10 @@ TEST(ControlsGallery, ScrollBars) {
   auto* horizontal = new CMyScroll(Qt::Horizontal);
   horizontal->SetScrollRange(0, 20);
   horizontal->SetPos(20);
-  vertical->setFixedHeight(120);
-  horizontal->setFixedWidth(160);
-  layout->addWidget(vertical);
-  layout->addWidget(horizontal);
-  SaveGalleryShot(panel, "controls_scroll_bars");
+  layout->addWidget(new TextPage, 0, 0);
+  layout->addWidget(vertical, 0, 1);
+  layout->addWidget(horizontal, 1, 0);
+  SaveGalleryShot(view, "controls_scroll_bars", 380, 170);
 }
 
 TEST(ControlsGallery, MagnifyingGlass) {
@@ -191,7 +195,7 @@ TEST(ControlsGallery, MagnifyingGlass) {
     glass.SetLens(shape, 120, 25);
     glass.show();
     page.show();
-    QTest::mousePress(&glass, Qt::LeftButton, Qt::NoModifier, QPoint(150, 60));
+    QTest::mousePress(&glass, Qt::LeftButton, Qt::NoModifier, QPoint(150, 30));  // near the top edge
     SaveGalleryShot(page, shape == CMagnifierWnd::kRound ? "controls_magnifier_round" : "controls_magnifier_square",
                     420, 160);
   }

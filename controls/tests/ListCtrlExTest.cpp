@@ -46,6 +46,18 @@ TEST_F(ListFixture, SelectedRowIsFilledToTheRightEdge) {
   EXPECT_EQ(PixelAt(RowPoint(2, right)), QColor(Qt::white));
 }
 
+TEST_F(ListFixture, HeaderIsDrawnToTheRightEdgeLikeTheRows) {
+  QHeaderView& header = *list.header();
+  list.show();
+  ASSERT_LT(header.length(), header.viewport()->width() - 20);
+  const QImage image = header.viewport()->grab().toImage();
+  const int y = header.height() / 2;
+  // A spot of column 0 without text, and two spots beyond the last column: all drawn as header sections.
+  const QColor section = image.pixelColor(header.sectionViewportPosition(0) + header.sectionSize(0) - 6, y);
+  EXPECT_EQ(image.pixelColor(header.length() + 10, y), section);
+  EXPECT_EQ(image.pixelColor(header.viewport()->width() - 6, y), section);
+}
+
 TEST_F(ListFixture, NestedRedrawPairsSwitchDrawingOnce) {
   list.SetRedrawNested(false);
   list.SetRedrawNested(false);

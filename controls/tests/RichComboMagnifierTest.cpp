@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QTest>
 #include <QTextCursor>
@@ -145,6 +146,27 @@ TEST(MultiColumnCombo, EditPartShowsOneColumnAndGivesBackTheOther) {
   EXPECT_EQ(combo.EditText(), "");
 }
 
+TEST(MultiColumnCombo, ColumnTextStopsShortOfTheNextColumn) {
+  CMultiColumnCombo combo;
+  combo.Init(2, 1, 0);
+  combo.SetOwnerDrawn(true);
+  combo.SetColumnWidths({100, 60});
+  combo.AddRow({"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM", "MMMMMMMMMMMMMMMM"});
+  QListView list;
+  list.setFrameShape(QFrame::NoFrame);
+  list.setModel(combo.model());
+  list.setItemDelegate(combo.itemDelegate());
+  list.resize(combo.DroppedWidth(), 3 * combo.ItemHeight());
+  const QImage image = list.viewport()->grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  const QColor base = list.palette().color(QPalette::Base);
+  // Columns start at x 2: the first spans 3..102 with its separator line at 102, the second starts at 104.
+  // The text keeps clear of the pixels next to the line on both sides.
+  for (int x : {100, 101, 104, 105})
+    for (int y = 1; y < combo.ItemHeight() - 1; ++y)
+      EXPECT_EQ(image.pixelColor(int(x * ratio), int(y * ratio)), base) << "x " << x << " y " << y;
+}
+
 TEST(Magnifier, RoundLensEnlargesAndKeepsTheCornersUnenlarged) {
   Quarters view;
   view.resize(400, 400);
@@ -174,6 +196,47 @@ TEST(Magnifier, RoundLensEnlargesAndKeepsTheCornersUnenlarged) {
   QTest::mouseRelease(&glass, Qt::LeftButton, Qt::NoModifier, QPoint(190, 190));
   EXPECT_FALSE(glass.Dragging());
   EXPECT_FALSE(glass.Lens().isVisible());
+}
+
+TEST(Magnifier, LensStaysWholeInsideTheViewAndEnlargesWhatIsUnderThePointer) {
+  const struct {
+    QPoint pointer;
+    QPoint lens;
+  } cases[] = {{{200, 200}, {150, 150}},
+               {{150, 10}, {100, 0}},
+               {{5, 5}, {0, 0}},
+               {{395, 398}, {300, 300}},
+               {{10, 200}, {0, 150}}};
+  for (const auto& c : cases) EXPECT_EQ(LensWindowPos(c.pointer, 100, QSize(400, 400)), c.lens) << c.pointer.x();
+  EXPECT_EQ(LensWindowPos({30, 30}, 100, QSize(60, 60)), QPoint(0, 0));  // a view smaller than the lens
+
+  // A white view with a black spot near its top edge, under the pointer.
+  QWidget view;
+  view.setAutoFillBackground(true);
+  QPalette white = view.palette();
+  white.setColor(QPalette::Window, Qt::white);
+  view.setPalette(white);
+  auto* spot = new QWidget(&view);
+  spot->setGeometry(146, 6, 8, 8);
+  spot->setAutoFillBackground(true);
+  QPalette black = spot->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  spot->setPalette(black);
+  view.resize(400, 400);
+  CMagnifierWnd glass(&view);
+  glass.SetLens(CMagnifierWnd::kRectangular, 100, 20);
+  glass.show();
+  view.show();
+  QTest::mousePress(&glass, Qt::LeftButton, Qt::NoModifier, QPoint(150, 10));
+  EXPECT_EQ(glass.Lens().geometry(), QRect(100, 0, 100, 100));
+  EXPECT_EQ(glass.SourcePos(), QPoint(100, -40));
+  const QImage image = glass.Lens().grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  auto lens = [&](int x, int y) { return image.pixelColor(int(x * ratio), int(y * ratio)); };
+  EXPECT_EQ(lens(50, 0), QColor(Qt::black));   // the outline along the top shows
+  EXPECT_EQ(lens(50, 50), QColor(Qt::black));  // the spot, enlarged, in the middle of the lens
+  EXPECT_EQ(lens(50, 80), QColor(Qt::white));
+  QTest::mouseRelease(&glass, Qt::LeftButton, Qt::NoModifier, QPoint(150, 10));
 }
 
 TEST(Magnifier, PropertiesChangeTheLensOnlyWhenConfirmed) {

@@ -1,7 +1,8 @@
 # Runs Lumetra unattended (LUMETRA_QUIT_AFTER_START=1) with its own settings folder:
-#   cmake -DLUMETRA=<exe> -DSAMPLEDATA=<exe> -DWORK=<folder> [-DNO_SETTINGS=1] -P SmokeTest.cmake
-# With a sample data root the program must reach its main window and end without a message; with no
-# settings file it must end cleanly after the settings message.
+#   cmake -DLUMETRA=<exe> -DSAMPLEDATA=<exe> -DWORK=<folder> [-DNO_SETTINGS=1 | -DMISSING_ROOT=1] -P SmokeTest.cmake
+# With a sample data root the program must reach its main window and end without a message and with exit
+# status 0. With no settings file, or settings whose data root is gone, it must end after its message with a
+# non-zero exit status.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/config)
 set(ini ${WORK}/config/LumetraD.ini)
@@ -16,6 +17,9 @@ if(NOT NO_SETTINGS)
   file(READ ${ini} text)
   string(REGEX REPLACE "\\[Active Physician\\][^[]*" "[Active Physician]\nIDDR=2\nName=Dr. Smoke Test\n\n" text "${text}")
   file(WRITE ${ini} "${text}")
+  if(MISSING_ROOT)
+    file(REMOVE_RECURSE ${WORK}/root)
+  endif()
 endif()
 
 execute_process(
@@ -23,13 +27,21 @@ execute_process(
           ${LUMETRA}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 message("${out}${err}")
-if(NOT rc EQUAL 0)
+if(NO_SETTINGS OR MISSING_ROOT)
+  if(rc EQUAL 0 OR NOT rc MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "a start that failed ended with status '${rc}'")
+  endif()
+elseif(NOT rc EQUAL 0)
   message(FATAL_ERROR "Lumetra ended with ${rc}")
 endif()
 
 if(NO_SETTINGS)
   if(NOT err MATCHES "Error in index files")
     message(FATAL_ERROR "the settings message was not shown")
+  endif()
+elseif(MISSING_ROOT)
+  if(NOT err MATCHES "The patient database cannot be read")
+    message(FATAL_ERROR "the message about the missing data root was not shown")
   endif()
 else()
   if(err MATCHES "Error|Cannot|Insufficient|not found")

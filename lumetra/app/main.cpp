@@ -6,12 +6,14 @@
 
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
+#include "platform/gui/AppStyle.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtPrompter.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lumetra");
+  platform::ApplyAppStyle(app, platform::SuiteProgram::Lumetra);
 
   // LUMETRA_QUIT_AFTER_START=1 (the smoke test): run the start-up without a user. Messages go to stderr and
   // take their default answer, every dialog is cancelled, and the program quits once its window is up.

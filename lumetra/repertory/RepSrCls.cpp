@@ -350,7 +350,7 @@ int CRepSrCls::PrevLevel(int i, std::string& path, int& file, std::string& text,
   if (hit.record.level <= 2) return 1;  // a main rubric leaves the path as it was
   std::vector<RubricRecord> ancestors;
   if (!ReadHitAncestors(hit, ancestors, "PrevLevel 1 : Exceeds memory limits 10000")) return 0;
-  path = " ";
+  path.assign(1, ' ');
   for (const auto& a : ancestors) path += PathPart(a.text, ';');
   return 1;
 }

@@ -161,7 +161,10 @@ std::filesystem::path WriteTemporary(const std::filesystem::path& target, std::s
   std::filesystem::path tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    tmp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(rd()));
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp" + std::to_string(rd());
+    tmp = dir / name;
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0 && errno != EEXIST) break;
   }

@@ -141,7 +141,7 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key, st
     SectionRange r = FindSection(l, section);
     if (r.header == std::string::npos) {
       if (!l.lines.empty() && !TrimView(l.lines.back()).empty()) l.lines.emplace_back();
-      l.lines.push_back("[" + std::string(section) + "]");
+      l.lines.push_back(std::string("[").append(section).append("]"));
       l.lines.push_back(line);
       return true;
     }

@@ -56,6 +56,7 @@ class CLumetraApp {
   // ---- Start-up and environment
   CInstanceGuard m_instanceGuard;
   bool m_bOtherInstance = false;         // another instance was found at start; cleared once the frame exists
+  bool m_bStartFailed = false;           // the start-up ended on an error: ExitInstance returns non-zero
   std::filesystem::path m_szDataPath;    // the data root
   std::filesystem::path m_szMatMedPath;  // the materia medica folder
   int m_nRepRecSize = 0;

@@ -37,7 +37,10 @@ bool CLumetraApp::InitInstance() {
   if (!m_instanceGuard.Init(kProgramTitle, platform::ConfigDir(), m_bOtherInstance)) return false;
   InitState();
   m_session.AllocPatientInfo();
-  if (!ReadSettings()) return false;
+  if (!ReadSettings()) {
+    m_bStartFailed = true;
+    return false;
+  }
   if (!ChoosePhysician()) return false;
   platform::ProfileFile ini = Settings();
   ReportWriteFailure([&] { WriteActivePhysician(ini, m_session.Patient().physicianId, m_session.m_strPhysician); });
@@ -133,6 +136,7 @@ bool CLumetraApp::ChoosePhysician() {
   } catch (const platform::db::DbError& e) {
     platform::Prompt(std::string("The patient database cannot be read: ") + e.what(), platform::PromptButtons::Ok,
                      platform::PromptIcon::Error);
+    m_bStartFailed = true;
     return false;
   }
 }
@@ -189,7 +193,7 @@ int CLumetraApp::ExitInstance() {
     // While another instance runs, its physician stays active.
     if (m_instanceGuard.IsOnlyInstance()) ResetActivePhysician(ini);
   });
-  return 0;
+  return m_bStartFailed ? 1 : 0;
 }
 
 int CLumetraApp::OpenMatMedBook() {

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 
 #include "lumetra/shell/ui/CMailDlg.h"
@@ -68,6 +69,8 @@ CMainFrame::CMainFrame(CLumetraApp& app, QWidget* parent) : QMainWindow(parent),
   ShowMethodsBar(false);
   ShowFullScreenBar(false);
   m_commands.UpdateAll();
+  // The frame starts on the whole work area, also where no window manager maximises it.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
   m_app.SetMainFrame(this);
   // The session manager must grant interaction before a question may be shown while the session ends.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -117,6 +120,7 @@ void CMainFrame::CreateStatusBar() {
     m_panes[i]->setMinimumWidth(i == 0 ? 200 : 120);
     bar->addPermanentWidget(m_panes[i], i == 0 ? 1 : 0);
   }
+  m_panes[0]->setText(kIdleText);
 }
 
 void CMainFrame::CreateFullScreenBar() {
@@ -294,6 +298,13 @@ void CMainFrame::OpenPreviousPatient(int index) {
   rc.loadTodayDirect = true;
   LoadPreviousSymptoms(rc, session.Hooks());
   rc.patientOpen = true;
+}
+
+bool CMainFrame::event(QEvent* event) {
+  if (event->type() != QEvent::StatusTip) return QMainWindow::event(event);
+  const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+  SetPaneText(0, tip.isEmpty() ? QString(kIdleText) : tip);
+  return true;
 }
 
 // ---- Closing

@@ -28,6 +28,8 @@ class CMainFrame : public QMainWindow {
   static constexpr int kStatusBarId = 2305;
   static constexpr int kMainToolBarId = 128;
   static constexpr int kMethodsBarId = 61240;
+  // What the first status pane says while no command prompt is shown.
+  static constexpr const char* kIdleText = "Ready";
 
   explicit CMainFrame(CLumetraApp& app, QWidget* parent = nullptr);
   ~CMainFrame() override;
@@ -73,6 +75,8 @@ class CMainFrame : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Command prompts go to the first status pane, which says the idle text again when they end.
+  bool event(QEvent* event) override;
 
  private:
   void CreateToolBars();

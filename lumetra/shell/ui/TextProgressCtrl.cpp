@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace lumetra {
 
@@ -32,6 +33,11 @@ std::vector<GradientBand> ProgressBands(QColor start, QColor end, int clientWidt
 QString ProgressText(int position, int upper) {
   if (upper == 0) return QString();
   return QString::asprintf("%.0f%%", double(position) * 100.0 / double(upper));
+}
+
+QColor TextColourOver(QColor background) {
+  const int luma = (299 * background.red() + 587 * background.green() + 114 * background.blue()) / 1000;
+  return luma >= 128 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 CTextProgressCtrl::CTextProgressCtrl(QWidget* parent) : QProgressBar(parent) {
@@ -83,8 +89,17 @@ void CTextProgressCtrl::paintEvent(QPaintEvent*) {
   }
   p.fillRect(QRect(edge, 0, client.width() - edge, client.height()), m_clrBackground);
   if (m_bShowText) {
-    p.setPen(m_clrText);
-    p.drawText(client, Qt::AlignCenter | Qt::TextSingleLine, ProgressText(m_nPos, m_nUpper));
+    // The text colour over the bands; over the rest a colour that stands out from the background.
+    const QString text = ProgressText(m_nPos, m_nUpper);
+    p.setFont(font());
+    const QRect filledPart(0, 0, edge, client.height());
+    for (const auto& [part, colour] :
+         {std::pair{filledPart, m_clrText},
+          std::pair{QRect(edge, 0, client.width() - edge, client.height()), TextColourOver(m_clrBackground)}}) {
+      p.setClipRect(part);
+      p.setPen(colour);
+      p.drawText(client, Qt::AlignCenter | Qt::TextSingleLine, text);
+    }
   }
   p.end();
   screen.drawPixmap(0, 0, buffer);

@@ -21,6 +21,9 @@ int ProgressFilledWidth(int position, int upper, int clientWidth);
 std::vector<GradientBand> ProgressBands(QColor start, QColor end, int clientWidth, int filledWidth);
 // "67%" for position 2 of upper 3.
 QString ProgressText(int position, int upper);
+// The colour the percentage takes where it lies over the part not yet filled: black on a light background,
+// white on a dark one, so that it reads on either part of the bar.
+QColor TextColourOver(QColor background);
 
 class CTextProgressCtrl : public QProgressBar {
   Q_OBJECT

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QImageReader>
+#include <vector>
+
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
 #include "tools/sampledata/SampleData.h"
@@ -13,4 +17,32 @@ TEST(SampleData, BuildsARootAndItsSettings) {
   EXPECT_EQ(settings.GetString("PathForData", "path"), root.string());
   EXPECT_TRUE(std::filesystem::is_directory(platform::ResolveDataPath(root, "REPDATA\\user")));
   EXPECT_THROW(sampledata::BuildSampleDataRoot(root, ini), std::runtime_error);  // not empty any more
+}
+
+// The button pictures are pictograms that tell the buttons apart: every picture a button shows is drawn and
+// differs from the others of its bar.
+TEST(SampleData, ToolbarPicturesAreDistinctPictograms) {
+  platform::TempDir tmp;
+  sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
+  const struct {
+    const char* file;
+    int images, buttons, width;
+  } strips[] = {{"datfile\\Toolbar.dat", 25, 20, 24}, {"datfile\\palette.dat", 20, 18, 25}};
+  for (const auto& strip : strips) {
+    QImageReader reader(QString::fromStdString(platform::ResolveDataPath(tmp / "root", strip.file).string()));
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    ASSERT_EQ(image.size(), QSize(strip.images * strip.width, 24)) << strip.file;
+    std::vector<QImage> pictures;
+    for (int i = 0; i < strip.buttons; ++i) {
+      const QImage picture = image.copy(i * strip.width, 0, strip.width, 24);
+      int drawn = 0;
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < strip.width; ++x) drawn += picture.pixelColor(x, y) != QColor(192, 192, 192);
+      EXPECT_GT(drawn, 60) << strip.file << " image " << i;
+      for (std::size_t j = 0; j < pictures.size(); ++j)
+        EXPECT_NE(picture, pictures[j]) << strip.file << " images " << j << " and " << i;
+      pictures.push_back(picture);
+    }
+  }
 }

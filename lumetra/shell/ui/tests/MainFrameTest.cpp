@@ -1,8 +1,12 @@
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/NGenericToolBar.h"
@@ -57,6 +61,22 @@ TEST_F(ShellTest, FrameHasBothToolbarsTheStatusBarAndTheMenu) {
   EXPECT_FALSE(commands.Action(cmd::kToggleStatusBar)->isChecked());
   frame->ExecuteCommand(cmd::kToggleStatusBar);
   EXPECT_TRUE(frame->statusBar()->isVisible());
+}
+
+TEST_F(ShellTest, FrameStartsOnTheWorkAreaWithTheIdleTextAndPrompts) {
+  EXPECT_EQ(frame->PaneText(0), "Ready");
+  // A command's prompt shows in the first pane while the pointer is on it; then the idle text returns.
+  QStatusTipEvent prompt(frame->Commands().Action(61239)->statusTip());
+  QApplication::sendEvent(frame.get(), &prompt);
+  EXPECT_EQ(frame->PaneText(0), "Sort Remedies Alphabetically");
+  QStatusTipEvent end(QString{});
+  QApplication::sendEvent(frame.get(), &end);
+  EXPECT_EQ(frame->PaneText(0), "Ready");
+
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  CMainFrame fresh(*app);
+  EXPECT_EQ(fresh.geometry(), screen->availableGeometry());
 }
 
 TEST_F(ShellTest, WindowCloseClosesTheActiveChild) {

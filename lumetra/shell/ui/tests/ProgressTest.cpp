@@ -53,6 +53,37 @@ TEST(TextProgressCtrl, PaintsTheBarOnlyInsideItsRange) {
   EXPECT_FALSE(bar.ShowsBar());
 }
 
+TEST(TextProgressCtrl, PercentageReadsOnTheFilledAndTheEmptyPart) {
+  EXPECT_EQ(TextColourOver(QColor(192, 192, 192)), QColor(Qt::black));
+  EXPECT_EQ(TextColourOver(QColor(240, 240, 240)), QColor(Qt::black));
+  EXPECT_EQ(TextColourOver(QColor(0, 0, 128)), QColor(Qt::white));
+
+  CTextProgressCtrl bar;
+  bar.resize(200, 20);
+  bar.m_clrStart = QColor(0, 100, 0);
+  bar.m_clrEnd = QColor(0, 200, 0);
+  bar.m_clrBackground = QColor(192, 192, 192);
+  bar.m_bShowText = true;
+  QFont bold("Liberation Sans");
+  bold.setPixelSize(18);
+  bold.setBold(true);
+  bar.setFont(bold);
+  bar.SetRange(0, 2);
+  bar.SetPos(1);  // "50%" stands in the middle, across the end of the filled part
+  const QImage image = bar.grab().toImage();
+  const int edge = ProgressBands(bar.m_clrStart, bar.m_clrEnd, 200, 100).back().right;
+  auto hasInk = [&image](int from, int to, QColor ink) {
+    for (int x = from; x < to; ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(x, y) == ink) return true;
+    return false;
+  };
+  EXPECT_TRUE(hasInk(0, edge, Qt::white));
+  EXPECT_FALSE(hasInk(0, edge, Qt::black));
+  EXPECT_TRUE(hasInk(edge, 200, Qt::black));
+  EXPECT_FALSE(hasInk(edge, 200, Qt::white));
+}
+
 TEST(PleaseWaitDlg, StepsThroughItsCount) {
   CPleaseWaitDlg dlg(2, "Searching Mervale");
   CTextProgressCtrl& bar = dlg.Progress();

@@ -1,4 +1,5 @@
-// Screenshots of the main window with both toolbars and of the progress dialog, on the sample data.
+// Screenshots of the main window with both toolbars, of the status window and of the progress dialog, on
+// the sample data.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
@@ -20,15 +21,18 @@ TEST(ShellGallery, MainFrameWithBothToolbars) {
   CLumetraApp app;
   app.m_szDataPath = tmp / "root";
   {
+    // As the program starts: no window open yet, the status bar idle.
     CMainFrame frame(app);
     frame.CreatePreviousPatientsMenu();
-    app.Workspace().OpenView(kStatView);
-    app.Workspace().Views().FindAs<CStatView>(kStatView)->ShowSteps(40);
     frame.ShowMethodsBar(true);
-    frame.SetPaneText(0, "Ready");
     frame.SetPaneText(1, "Speed Case");
     EXPECT_FALSE(frame.MainToolBar().actions().front()->icon().isNull());
     platform::SaveGalleryShot(frame, "lumetra_main_frame", 1024, 720);
+
+    // The status window, which fills the frame while a long operation reports its steps.
+    app.Workspace().OpenView(kStatView);
+    app.Workspace().Views().FindAs<CStatView>(kStatView)->ShowSteps(40);
+    platform::SaveGalleryShot(frame, "lumetra_status_window", 1024, 720);
   }
 }
 

@@ -118,7 +118,7 @@ TEST_F(StartupTest, CancelledPasswordEndsTheProgram) {
   EXPECT_FALSE(app.InitInstance());
   EXPECT_EQ(runner.Runs(), 1);
   EXPECT_FALSE(app.MainFrame());
-  app.ExitInstance();
+  EXPECT_EQ(app.ExitInstance(), 0);  // the user's choice, not a failure
   EXPECT_EQ(Setting("Active Physician", "Name"), "LUMETRA");
 }
 
@@ -209,7 +209,16 @@ TEST_F(StartupTest, SettingsErrorEndsTheProgramWithItsMessage) {
   EXPECT_FALSE(app.InitInstance());
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error in index files"});
   EXPECT_FALSE(app.MainFrame());
-  EXPECT_EQ(app.ExitInstance(), 0);
+  EXPECT_NE(app.ExitInstance(), 0);  // the program's exit status tells of the failure
+}
+
+TEST_F(StartupTest, MissingDataRootEndsWithItsMessageAndAFailureStatus) {
+  std::filesystem::remove_all(data.Path() / "root");
+  CLumetraApp& app = NewApp();
+  EXPECT_FALSE(app.InitInstance());
+  ASSERT_EQ(prompter.Texts().size(), 1u);
+  EXPECT_EQ(prompter.Texts()[0].rfind("The patient database cannot be read", 0), 0u) << prompter.Texts()[0];
+  EXPECT_NE(app.ExitInstance(), 0);
 }
 
 TEST_F(StartupTest, SecondInstanceLeavesTheFirstInstancesPhysicianActive) {
