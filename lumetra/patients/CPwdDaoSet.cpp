@@ -4,12 +4,13 @@ namespace lumetra {
 
 using platform::db::Statement;
 
-std::optional<PasswordRow> CPwdDaoSet::SelectFirst(long iddr) const {
+std::vector<PasswordRow> CPwdDaoSet::Select(long iddr) const {
   Statement st =
-      db_.Prepare("SELECT rowid, \"IDDR\", \"PASSWORD\" FROM \"PHYSIPWD\" WHERE \"IDDR\" = ?1 ORDER BY rowid LIMIT 1");
+      db_.Prepare("SELECT rowid, \"IDDR\", \"PASSWORD\" FROM \"PHYSIPWD\" WHERE \"IDDR\" = ?1 ORDER BY rowid");
   st.BindInt(1, iddr);
-  if (!st.Step()) return std::nullopt;
-  return PasswordRow{st.ColumnInt(0), long(st.ColumnInt(1)), st.ColumnOptionalText(2)};
+  std::vector<PasswordRow> rows;
+  while (st.Step()) rows.push_back(PasswordRow{st.ColumnInt(0), long(st.ColumnInt(1)), st.ColumnOptionalText(2)});
+  return rows;
 }
 
 void CPwdDaoSet::AddNew(long iddr, const std::optional<std::string>& stored) {
@@ -18,10 +19,11 @@ void CPwdDaoSet::AddNew(long iddr, const std::optional<std::string>& stored) {
   st.Run();
 }
 
-void CPwdDaoSet::SetStored(std::int64_t rowId, const std::string& stored) {
-  Statement st = db_.Prepare("UPDATE \"PHYSIPWD\" SET \"PASSWORD\" = ?1 WHERE rowid = ?2");
-  st.BindText(1, stored).BindInt(2, rowId);
+int CPwdDaoSet::SetStored(long iddr, const std::string& stored) {
+  Statement st = db_.Prepare("UPDATE \"PHYSIPWD\" SET \"PASSWORD\" = ?1 WHERE \"IDDR\" = ?2");
+  st.BindText(1, stored).BindInt(2, iddr);
   st.Run();
+  return int(db_.Changes());
 }
 
 bool CPwdDaoSet::ReplaceStored(std::int64_t rowId, const std::optional<std::string>& expected,

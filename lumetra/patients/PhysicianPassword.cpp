@@ -2,7 +2,9 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "lumetra/patients/CPwdDaoSet.h"
 
@@ -42,36 +44,38 @@ std::string HashPassword(std::string_view password) {
 
 PasswordCheck CheckPhysicianPassword(platform::db::Database& db, long iddr, std::string_view typed) {
   CPwdDaoSet set(db);
-  std::optional<PasswordRow> row = set.SelectFirst(iddr);
-  if (!row) return PasswordCheck::NoPasswordRow;
-  if (IsBlank(row->stored)) return typed.empty() ? PasswordCheck::Accepted : PasswordCheck::Wrong;
-  if (IsPasswordHash(*row->stored))
-    return VerifyHash(*row->stored, typed) ? PasswordCheck::Accepted : PasswordCheck::Wrong;
-  if (!EqualsClear(*row->stored, typed)) return PasswordCheck::Wrong;
-  // A clear password from an older version: the login stands, and the clear value goes now. Should the file
-  // be busy (or hashing fail for want of memory), the value is replaced at the next login instead.
-  try {
-    set.ReplaceStored(row->rowId, row->stored, HashPassword(typed));
-  } catch (const std::exception&) {
+  const std::vector<PasswordRow> rows = set.Select(iddr);
+  if (rows.empty()) return PasswordCheck::NoPasswordRow;
+  for (const PasswordRow& row : rows) {
+    if (IsBlank(row.stored)) {
+      if (typed.empty()) return PasswordCheck::Accepted;
+    } else if (IsPasswordHash(*row.stored)) {
+      if (VerifyHash(*row.stored, typed)) return PasswordCheck::Accepted;
+    } else if (EqualsClear(*row.stored, typed)) {
+      // A clear password from an older version: the login stands, and the clear value goes now. Should the
+      // file be busy (or hashing fail for want of memory), the value is replaced at the next login instead.
+      try {
+        set.ReplaceStored(row.rowId, row.stored, HashPassword(typed));
+      } catch (const std::exception&) {
+      }
+      return PasswordCheck::Accepted;
+    }
   }
-  return PasswordCheck::Accepted;
+  return PasswordCheck::Wrong;
 }
 
 bool PhysicianHasPassword(platform::db::Database& db, long iddr) {
-  std::optional<PasswordRow> row = CPwdDaoSet(db).SelectFirst(iddr);
-  return row && !IsBlank(row->stored);
+  const std::vector<PasswordRow> rows = CPwdDaoSet(db).Select(iddr);
+  return !rows.empty() &&
+         std::none_of(rows.begin(), rows.end(), [](const PasswordRow& r) { return IsBlank(r.stored); });
 }
 
 PasswordStore SetPhysicianPassword(platform::db::Database& db, long iddr, std::string_view password) {
   std::string stored = password.empty() ? std::string() : HashPassword(password);
   CPwdDaoSet set(db);
-  std::optional<PasswordRow> row = set.SelectFirst(iddr);
-  if (!row) {
-    set.AddNew(iddr, stored);
-    return PasswordStore::Added;
-  }
-  set.SetStored(row->rowId, stored);
-  return PasswordStore::Replaced;
+  if (set.SetStored(iddr, stored) > 0) return PasswordStore::Replaced;
+  set.AddNew(iddr, stored);
+  return PasswordStore::Added;
 }
 
 }  // namespace lumetra

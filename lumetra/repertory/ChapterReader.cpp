@@ -52,7 +52,9 @@ std::uint32_t ChapterReader::RecordOffset(std::size_t k) const {
   return U32At(*offsets_, (k - 1) * 4);
 }
 
-RubricRecord ChapterReader::ReadRecord(std::size_t k) const { return ReadRecordAt(RecordOffset(k)); }
+RubricRecord ChapterReader::ReadRecord(std::size_t k, RecordCopy copy) const {
+  return ReadRecordAt(RecordOffset(k), copy);
+}
 
 std::span<const std::uint8_t> ChapterReader::NewBytes(std::uint32_t offset, std::size_t n) const {
   std::uint64_t end = std::uint64_t(offset) + n;
@@ -68,18 +70,18 @@ std::span<const std::uint8_t> ChapterReader::NewBytes(std::uint32_t offset, std:
   return std::span<const std::uint8_t>(window_).subspan(std::size_t(offset - windowStart_), n);
 }
 
-RubricRecord ChapterReader::ReadRecordAt(std::uint32_t offset) const {
+RubricRecord ChapterReader::ReadRecordAt(std::uint32_t offset, RecordCopy copy) const {
   auto head = NewBytes(offset, 2);
   std::size_t length = std::size_t(head[0] | (head[1] << 8));
   if (length >= kRefusedRecordLength)
     throw RecordTooLongError("record at offset " + std::to_string(offset) + " of " + paths_.newFile.string() +
                              " has length " + std::to_string(length));
-  RubricRecord r = DecodeRubricRecord(NewBytes(offset, std::max<std::size_t>(length, 2)), offset);
+  RubricRecord r = DecodeRubricRecord(NewBytes(offset, std::max<std::size_t>(length, 2)), offset, copy);
   r.bookCode = bookCode_;
   return r;
 }
 
-std::vector<RubricRecord> ChapterReader::ReadAncestors(const RubricRecord& record) const {
+std::vector<RubricRecord> ChapterReader::ReadAncestors(const RubricRecord& record, RecordCopy copy) const {
   std::vector<RubricRecord> chain;
   std::uint32_t at = record.offset;
   std::uint32_t parent = record.parent;
@@ -88,7 +90,7 @@ std::vector<RubricRecord> ChapterReader::ReadAncestors(const RubricRecord& recor
     if (int(chain.size()) == kMaxParentSteps || parent == at)
       throw platform::FormatError("the parents of the record at offset " + std::to_string(record.offset) + " of " +
                                   paths_.newFile.string() + " do not lead to a main rubric");
-    RubricRecord p = ReadRecordAt(parent);
+    RubricRecord p = ReadRecordAt(parent, copy);
     at = p.offset;
     parent = p.parent;
     level = p.level;

@@ -52,13 +52,13 @@ class ChapterReader {
   // The ".new" offset of record k (1-based) from ".ndx"; FormatError when k is not 1..IndexCount().
   std::uint32_t RecordOffset(std::size_t k) const;
   // Record k (1-based) through ".ndx".
-  RubricRecord ReadRecord(std::size_t k) const;
+  RubricRecord ReadRecord(std::size_t k, RecordCopy copy = RecordCopy::Capped) const;
   // The record that starts at `offset` of ".new".
-  RubricRecord ReadRecordAt(std::uint32_t offset) const;
+  RubricRecord ReadRecordAt(std::uint32_t offset, RecordCopy copy = RecordCopy::Capped) const;
 
   // The ancestors of `record`, from its level-2 record down to its parent, found through the parent offsets
   // (at most 10 steps). Empty for a level-2 record. FormatError when the chain does not reach level 2.
-  std::vector<RubricRecord> ReadAncestors(const RubricRecord& record) const;
+  std::vector<RubricRecord> ReadAncestors(const RubricRecord& record, RecordCopy copy = RecordCopy::Capped) const;
 
   // Walks the records in file order: from offset 2 along the next offsets, ending after the record whose next
   // offset is its own, or after RecordCount() records. `visit` returns false to stop early.

@@ -39,10 +39,12 @@ void WriteChapterFiles(const ChapterPaths& paths, const ChapterImage& image) {
   platform::AtomicWriteFiles(files);
 }
 
-ChapterWriter::ChapterWriter() { new_.U16(0); }  // the record count, filled in by Image()
+ChapterWriter::ChapterWriter(FirstPrevious firstPrevious) : firstPrevious_(firstPrevious) {
+  new_.U16(0);  // the record count, filled in by Image()
+}
 
-ChapterWriter ChapterWriter::Continuing(const ChapterImage& existing) {
-  ChapterWriter w;
+ChapterWriter ChapterWriter::Continuing(const ChapterImage& existing, FirstPrevious firstPrevious) {
+  ChapterWriter w(firstPrevious);
   const platform::Bytes& records = existing.newFile;
   if (records.size() < kFirstRecordOffset) throw platform::FormatError("a chapter file without its record count");
   if (records.size() > UINT32_MAX) throw std::length_error("a chapter file cannot exceed 4 GB");
@@ -87,7 +89,10 @@ void ChapterWriter::Add(std::uint16_t level, std::string_view text, std::string_
     r.parent = levelOffsets_[level - 1];
   else
     r.parent = lastParent_;
-  r.previous = count_ == 0 ? 0 : lastOffset_;
+  if (count_ > 0)
+    r.previous = lastOffset_;
+  else
+    r.previous = firstPrevious_ == FirstPrevious::Self ? r.offset : 0;
   r.next = r.offset + std::uint32_t(r.EncodedLength());
   r.index = std::uint16_t(count_);
   EncodeRubricRecord(r, new_);  // throws before anything else is changed

@@ -5,7 +5,8 @@
 // Links, for the record with index i (from 0) at offset o:
 //   parent   = o for level 2; else the offset of the most recent record of level - 1 (0 when there is none
 //              yet); a level outside 2..12 keeps the parent value of the record before (0 for the first)
-//   previous = the offset of the record before, 0 for the first
+//   previous = the offset of the record before; for the first 0, or its own offset (2) for a writer made with
+//              FirstPrevious::Self, as user repertories have it (readers take either as the first record)
 //   next     = o + length; for the last record o itself
 //   mark = 0, index = i, length = 22 + 3n + text length
 // ".sym" gets MakeSymKey(text) of every record, ".ndx" its offset, ".sec" key and i + 1 of each level-2 record.
@@ -40,16 +41,19 @@ ChapterImage ReadChapterImage(const ChapterPaths& paths);
 // as it was. Throws platform::IoError.
 void WriteChapterFiles(const ChapterPaths& paths, const ChapterImage& image);
 
+// What the first record of a chapter has as its previous offset.
+enum class FirstPrevious { Zero, Self };
+
 class ChapterWriter {
  public:
-  ChapterWriter();
+  explicit ChapterWriter(FirstPrevious firstPrevious = FirstPrevious::Zero);
 
   // A writer that continues the chapter `existing`: its records stay byte for byte, except that the record its
   // count names last now leads (next offset) to the first record added, which takes the next index and has that
   // record as previous. Offsets of ".ndx" and keys of ".sym" past the count, and ".sec" entries of higher record
-  // numbers, are dropped. A chapter with count 0 starts afresh. Throws platform::FormatError when the files do
-  // not hold the records their count names.
-  static ChapterWriter Continuing(const ChapterImage& existing);
+  // numbers, are dropped. A chapter with count 0 starts afresh, its first record getting `firstPrevious`.
+  // Throws platform::FormatError when the files do not hold the records their count names.
+  static ChapterWriter Continuing(const ChapterImage& existing, FirstPrevious firstPrevious = FirstPrevious::Zero);
 
   // Appends a rubric. `remedies` holds whole RemedyEntry values. Throws RecordTooLongError and
   // RemedyListTooLongError for records that readers refuse, std::invalid_argument for remedy bytes that are
@@ -67,6 +71,7 @@ class ChapterWriter {
 
  private:
   platform::ByteWriter new_, ndx_, sym_, sec_;
+  FirstPrevious firstPrevious_;
   std::size_t count_ = 0;
   std::uint32_t lastOffset_ = 0;  // of the record written last
   std::uint32_t lastParent_ = 0;

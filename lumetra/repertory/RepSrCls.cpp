@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kIndexErrorText = "Error in index files";
 constexpr std::size_t kMaxOpenChapters = 64;
+constexpr std::size_t kMaxPrevLevelRemedyBytes = 2999;
 
 RepPosting DecodePosting(const std::uint8_t* p) {
   auto u16 = [&](int i) { return int(p[2 * i]) | (int(p[2 * i + 1]) << 8); };
@@ -274,7 +275,7 @@ std::unique_ptr<ChapterReader> CRepSrCls::OpenChapter(const ChapterEntry& entry,
   }
 }
 
-bool CRepSrCls::ReadHit(int i, Hit& hit, const HitMessages& messages) {
+bool CRepSrCls::ReadHit(int i, Hit& hit, const HitMessages& messages, RecordCopy copy) {
   if (!index_ || i < 0 || i >= ResultCount()) return false;
   const RepPosting& result = results_[std::size_t(i)];
   auto entry = m_Fnamemap.find(result.file);
@@ -296,7 +297,7 @@ bool CRepSrCls::ReadHit(int i, Hit& hit, const HitMessages& messages) {
   }
   hit.reader = cached->second.get();
   try {
-    hit.record = hit.reader->ReadRecord(std::size_t(result.rubric));
+    hit.record = hit.reader->ReadRecord(std::size_t(result.rubric), copy);
   } catch (const RecordTooLongError&) {
     Report(messages.tooLong);
     return false;
@@ -314,9 +315,10 @@ bool CRepSrCls::ReadHit(int i, Hit& hit, const HitMessages& messages) {
   return true;
 }
 
-bool CRepSrCls::ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors, const char* tooLong) {
+bool CRepSrCls::ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors, const char* tooLong,
+                                 RecordCopy copy) {
   try {
-    ancestors = hit.reader->ReadAncestors(hit.record);
+    ancestors = hit.reader->ReadAncestors(hit.record, copy);
     return true;
   } catch (const RecordTooLongError&) {
     Report(tooLong);
@@ -342,11 +344,13 @@ int CRepSrCls::PrevLevel(int i, std::string& path, int& file, std::string& text,
   Hit hit;
   if (!ReadHit(i, hit,
                {"Error data not found!", "Error Opening File !", "PrevLevel : Exceeds memory limits 10000",
-                "Exceeds memory limits 3000 remedy"}))
+                "Exceeds memory limits 3000 remedy"},
+               RecordCopy::Whole))
     return 0;
-  remedies = hit.record.remedies;
+  // The count is the record's own, even where the copied bytes stop inside its last entry.
+  remedies = hit.record.remedies.substr(0, kMaxPrevLevelRemedyBytes);
   remedyCount = int(hit.record.RemedyCount());
-  text = hit.record.text;
+  text = hit.record.text.substr(0, kMaxTextChars);
   if (hit.record.level <= 2) return 1;  // a main rubric leaves the path as it was
   std::vector<RubricRecord> ancestors;
   if (!ReadHitAncestors(hit, ancestors, "PrevLevel 1 : Exceeds memory limits 10000")) return 0;
@@ -359,8 +363,7 @@ int CRepSrCls::GetRecInfo(RubricRecord& record, std::string& path, int i, int& f
   if (i >= 0 && i < ResultCount()) file = results_[std::size_t(i)].file;
   Hit hit;
   const char* tooLong = "GetRecInfo : Exceeds memory limits 10000";
-  if (!ReadHit(i, hit, {"Error Opening File !", "Error Opening File !", tooLong, "Exceeds memory limits 3000 remedy"}))
-    return 0;
+  if (!ReadHit(i, hit, {"Error Opening File !", "Error Opening File !", tooLong, tooLong})) return 0;
   std::vector<RubricRecord> ancestors;
   if (hit.record.level > 2 && !ReadHitAncestors(hit, ancestors, tooLong)) return 0;
   // Only the fields of the file record and its book: the caller's case fields stay as they are.

@@ -140,8 +140,9 @@ class CRepSrCls {
     const char* remediesTooLong;  // a remedy list of 3001 bytes or more
   };
   // Reads result i through the engine's open chapter files; on failure reports the message and returns false.
-  bool ReadHit(int i, Hit& hit, const HitMessages& messages);
-  bool ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors, const char* tooLong);
+  bool ReadHit(int i, Hit& hit, const HitMessages& messages, RecordCopy copy = RecordCopy::Capped);
+  bool ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors, const char* tooLong,
+                        RecordCopy copy = RecordCopy::Capped);
 
   std::shared_ptr<const RepWordIndex> index_;
   std::map<int, ChapterEntry> m_Fnamemap;

@@ -26,7 +26,7 @@ void EncodeRubricRecord(const RubricRecord& record, platform::ByteWriter& out) {
   out.Text(record.text);
 }
 
-RubricRecord DecodeRubricRecord(std::span<const std::uint8_t> bytes, std::uint32_t offset) {
+RubricRecord DecodeRubricRecord(std::span<const std::uint8_t> bytes, std::uint32_t offset, RecordCopy copy) {
   platform::ByteReader in(bytes);
   RubricRecord r;
   r.offset = offset;
@@ -49,12 +49,14 @@ RubricRecord DecodeRubricRecord(std::span<const std::uint8_t> bytes, std::uint32
   if (kRecordHeaderSize + remedyBytes > r.length)
     throw platform::FormatError("remedy list of the record at offset " + std::to_string(offset) +
                                 " runs past its length");
-  std::string all = in.Text(remedyBytes);
-  r.remedies = all.substr(0, std::min(n, kMaxRemedyEntries) * kRemedyEntrySize);
+  r.remedies = in.Text(remedyBytes);
   r.level = in.U16();
   std::size_t textLength = r.length - kRecordHeaderSize - remedyBytes;
   r.text = in.Text(textLength);
-  if (r.text.size() > kMaxTextChars) r.text.resize(kMaxTextChars);
+  if (copy == RecordCopy::Capped) {
+    r.remedies.resize(std::min(n, kMaxRemedyEntries) * kRemedyEntrySize);
+    if (r.text.size() > kMaxTextChars) r.text.resize(kMaxTextChars);
+  }
   return r;
 }
 

@@ -68,11 +68,16 @@ struct RubricRecord {
 // of kRefusedRemedyBytes or more, and std::invalid_argument when the remedy bytes are not whole entries.
 void EncodeRubricRecord(const RubricRecord& record, platform::ByteWriter& out);
 
+// How much of a record's text and remedy list a read keeps: what the readers keep (the text cut to
+// kMaxTextChars, the remedy list to kMaxRemedyEntries) or everything stored. Records are refused alike.
+enum class RecordCopy { Capped, Whole };
+
 // Splits the bytes of one whole record (its `length` bytes, starting with the length field) read at
-// `offset`. Applies the readers' limits: a length of 10000 or more is refused (RecordTooLongError), a remedy
-// list of 3001 bytes or more is refused (RemedyListTooLongError), the text is cut to 2999 characters and the
-// remedy list to 999 entries. A record whose fields do not fit its length throws platform::FormatError.
-RubricRecord DecodeRubricRecord(std::span<const std::uint8_t> bytes, std::uint32_t offset);
+// `offset`. A length of 10000 or more is refused (RecordTooLongError), a remedy list of 3001 bytes or more is
+// refused (RemedyListTooLongError); `copy` says whether the text and the remedy list are cut. A record whose
+// fields do not fit its length throws platform::FormatError.
+RubricRecord DecodeRubricRecord(std::span<const std::uint8_t> bytes, std::uint32_t offset,
+                                RecordCopy copy = RecordCopy::Capped);
 
 // The key rule of ".sym" and ".sec": from at most the first 20 characters of the text, skip every blank and
 // take the first 12 other characters; fill up to 12 with blanks. A zero byte ends the text.

@@ -3,7 +3,9 @@
 // Each hit is written after its own copy of its ancestors (no remedies), from its main rubric down to its
 // parent, so that the saved chapter keeps the rubric tree of the book; the hit's text is followed by
 // "-", the book folder, "->", the chapter description and ":". Two hits under one main rubric give that main
-// rubric twice. Levels are taken from the number at the start of each text.
+// rubric twice. Levels are taken from the number at the start of each text. A hit's text over 3000
+// characters is reported ("Error in iSymSize") and cut to 3000; an ancestor's is cut to 3004 without a word.
+// The first record of a new chapter has its own offset as previous.
 //
 // The whole chapter is built in memory by the chapter writer and its four files replaced together only when
 // every hit was read, so a failed save leaves the old chapter as it was. Appending (mode 2) keeps the old
@@ -19,6 +21,9 @@ namespace lumetra {
 namespace {
 
 constexpr const char* kCannotOpen = "Error opening file !";
+constexpr const char* kTextTooLong = "Error in iSymSize";
+constexpr std::size_t kMaxHitChars = 3000;
+constexpr std::size_t kMaxAncestorChars = 3004;
 constexpr const char* kSaved =
     "Search results successfully saved as User Repertory.\nUse My Repertory->User Repertory to access saved "
     "Repertory.";
@@ -44,27 +49,32 @@ bool CRepSrCls::SaveAsUserRepertory(std::string& name, int mode, const std::func
   }
   const ChapterPaths paths = ChapterPaths::ForChapter(index_->RepdataRoot(), "User", name);
 
-  ChapterWriter writer;
+  ChapterWriter writer(FirstPrevious::Self);
   std::error_code ec;
   if (mode == 2 && std::filesystem::exists(paths.newFile, ec)) {
     try {
-      writer = ChapterWriter::Continuing(ReadChapterImage(paths));
+      writer = ChapterWriter::Continuing(ReadChapterImage(paths), FirstPrevious::Self);
     } catch (const std::exception&) {
       Report(kCannotOpen, paths.newFile.string());
       return false;
     }
   }
 
-  const HitMessages messages{kCannotOpen, kCannotOpen, "Error in iSymSize", "Error in iSymSize"};
+  const HitMessages messages{kCannotOpen, kCannotOpen, kTextTooLong, kTextTooLong};
   const int count = ResultCount();
   try {
     for (int i = 0; i < count; ++i) {
       if (onStep) onStep();
       Hit hit;
       std::vector<RubricRecord> ancestors;
-      if (!ReadHit(i, hit, messages)) return false;
-      if (hit.record.level > 2 && !ReadHitAncestors(hit, ancestors, messages.tooLong)) return false;
-      for (const RubricRecord& a : ancestors) writer.Add(LevelFor(a), a.text);
+      if (!ReadHit(i, hit, messages, RecordCopy::Whole)) return false;
+      if (hit.record.level > 2 && !ReadHitAncestors(hit, ancestors, messages.tooLong, RecordCopy::Whole)) return false;
+      if (hit.record.text.size() > kMaxHitChars) {
+        Report(kTextTooLong);
+        hit.record.text.resize(kMaxHitChars);
+      }
+      for (const RubricRecord& a : ancestors)
+        writer.Add(LevelFor(a), std::string_view(a.text).substr(0, kMaxAncestorChars));
       writer.Add(LevelFor(hit.record),
                  hit.record.text + "-" + hit.chapter->Folder + "->" + hit.chapter->Description + ":",
                  hit.record.remedies);

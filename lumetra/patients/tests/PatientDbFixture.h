@@ -34,9 +34,10 @@ class PatientDbTest : public ::testing::Test {
     lumetra::CPwdDaoSet(Db()).AddNew(iddr, stored);
   }
 
+  // The stored value of the physician's first row.
   std::optional<std::string> StoredPassword(long iddr) {
-    auto row = lumetra::CPwdDaoSet(Db()).SelectFirst(iddr);
-    return row ? row->stored : std::nullopt;
+    auto rows = lumetra::CPwdDaoSet(Db()).Select(iddr);
+    return rows.empty() ? std::nullopt : rows.front().stored;
   }
 
  private:

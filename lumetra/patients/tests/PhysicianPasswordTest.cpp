@@ -62,11 +62,40 @@ TEST_F(PatientDbTest, NullAndEmptyBothMeanNoPassword) {
   EXPECT_FALSE(PhysicianHasPassword(Db(), 3));
   EXPECT_EQ(CheckPhysicianPassword(Db(), 3, ""), PasswordCheck::NoPasswordRow);
 
-  // Setting an empty password clears it; only the physician's first row counts.
+  // Setting an empty password clears it.
   SetPhysicianPassword(Db(), 4, "Sepia");
-  AddStoredPassword(4, "");
   EXPECT_TRUE(PhysicianHasPassword(Db(), 4));
   SetPhysicianPassword(Db(), 4, "");
   EXPECT_EQ(StoredPassword(4), "");
+  EXPECT_FALSE(PhysicianHasPassword(Db(), 4));
   EXPECT_EQ(CheckPhysicianPassword(Db(), 4, ""), PasswordCheck::Accepted);
+}
+
+TEST_F(PatientDbTest, AnyRowOfThePhysicianLetsThePhysicianIn) {
+  SetPhysicianPassword(Db(), 4, "Sepia");
+  AddStoredPassword(4, "legacy");
+  AddStoredPassword(4, HashPassword("Nux-200"));
+  AddStoredPassword(6, "Other");  // another physician's row counts only for that physician
+  EXPECT_TRUE(PhysicianHasPassword(Db(), 4));
+  for (const char* typed : {"Sepia", "legacy", "Nux-200"})
+    EXPECT_EQ(CheckPhysicianPassword(Db(), 4, typed), PasswordCheck::Accepted) << typed;
+  for (const char* typed : {"", "Other", "sepia"})
+    EXPECT_EQ(CheckPhysicianPassword(Db(), 4, typed), PasswordCheck::Wrong) << typed;
+  std::vector<PasswordRow> rows = CPwdDaoSet(Db()).Select(4);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_TRUE(rows[1].stored && IsPasswordHash(*rows[1].stored));  // the clear value of the row that matched went
+
+  // A row without a password lets an empty entry in, so there is nothing to ask.
+  AddStoredPassword(4, std::nullopt);
+  EXPECT_FALSE(PhysicianHasPassword(Db(), 4));
+  EXPECT_EQ(CheckPhysicianPassword(Db(), 4, ""), PasswordCheck::Accepted);
+
+  // A new password replaces every row's, so none of the old ones passes any more.
+  EXPECT_EQ(SetPhysicianPassword(Db(), 4, "Lach"), PasswordStore::Replaced);
+  EXPECT_EQ(CPwdDaoSet(Db()).Select(4).size(), 4u);
+  EXPECT_TRUE(PhysicianHasPassword(Db(), 4));
+  for (const char* typed : {"", "Sepia", "legacy", "Nux-200"})
+    EXPECT_EQ(CheckPhysicianPassword(Db(), 4, typed), PasswordCheck::Wrong) << typed;
+  EXPECT_EQ(CheckPhysicianPassword(Db(), 4, "Lach"), PasswordCheck::Accepted);
+  EXPECT_EQ(CheckPhysicianPassword(Db(), 6, "Other"), PasswordCheck::Accepted);
 }

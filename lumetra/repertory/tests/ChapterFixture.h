@@ -78,6 +78,43 @@ inline ChapterFiles OneRecordChapter() {
   return c;
 }
 
+// The five rubrics of FiveRecordChapter at or past the limits of readers (offsets 2, 3229, 6360, 9389, 12422):
+//   2 Anger      text of 3205 characters ("2 Anger" and 3198 'a')
+//   3 violent    text of 3109 characters ("3 violent" and 3100 'v')
+//   4 night      1000 remedies (3000 bytes), each grade 1 remedy 0
+//   3 sudden     1001 remedies (3003 bytes): refused
+//   4 morning    a record of 10011 bytes: refused
+inline ChapterFiles OversizedChapter() {
+  struct Rubric {
+    std::uint32_t parent;
+    std::uint16_t n, level;
+    std::string text;
+  };
+  const Rubric rubrics[] = {{2, 0, 2, "2 Anger" + std::string(3198, 'a')},
+                            {2, 0, 3, "3 violent" + std::string(3100, 'v')},
+                            {3229, 1000, 4, "4 night"},
+                            {2, 1001, 3, "3 sudden"},
+                            {9389, 0, 4, "4 morning" + std::string(9980, 'm')}};
+  ChapterFiles c;
+  Put16(c.newFile, 5);
+  std::uint32_t offset = 2, previous = 0;
+  for (std::uint16_t i = 0; i < 5; ++i) {
+    const Rubric& r = rubrics[i];
+    std::string remedies;
+    for (int k = 0; k < r.n; ++k) remedies += Bytes({'1', 33, 34});
+    auto length = std::uint16_t(22 + remedies.size() + r.text.size());
+    std::uint32_t next = i == 4 ? offset : offset + length;
+    c.newFile += Record(length, i, r.parent, previous, next, r.n, remedies, r.level, r.text);
+    Put32(c.ndxFile, offset);
+    previous = offset;
+    offset = next;
+  }
+  c.symFile = std::string("2Angeraaaaaa") + "3violentvvvv" + "4night      " + "3sudden     " + "4morningmmmm";
+  c.secFile = "2Angeraaaaaa";
+  Put16(c.secFile, 1);
+  return c;
+}
+
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;

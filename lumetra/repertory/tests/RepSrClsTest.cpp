@@ -65,6 +65,56 @@ TEST_F(ResultsTest, ReadsTextRemediesAndPaths) {
   EXPECT_TRUE(engine.Messages().empty());
 }
 
+TEST_F(ResultsTest, OversizedRecordsAreRefusedWithTheReadersOwnMessages) {
+  fixture::WriteChapter(dir / "repdata" / "BOOKA" / "mind", fixture::OversizedChapter());
+  struct Case {
+    const char* word;  // "sudden": 1001 remedies; "morning": a record of 10011 bytes
+    const char* readSymptoms;
+    const char* prevLevel;
+    const char* getRecInfo;
+  } cases[] = {
+      {"sudden", "ReadSymptoms : Exceeds memory limits 10000", "Exceeds memory limits 3000 remedy",
+       "GetRecInfo : Exceeds memory limits 10000"},
+      {"morning", "ReadSymptoms : Exceeds memory limits 10000", "PrevLevel : Exceeds memory limits 10000",
+       "GetRecInfo : Exceeds memory limits 10000"},
+  };
+  for (const Case& c : cases) {
+    CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+    Search(engine, c.word);
+    std::string text, path, remedies;
+    int file = 0, count = 0;
+    lumetra::RubricRecord record;
+    EXPECT_EQ(engine.ReadSymptoms(0, text), 0);
+    EXPECT_EQ(engine.PrevLevel(0, path, file, text, remedies, count), 0);
+    EXPECT_EQ(engine.GetRecInfo(record, path, 0, file), 0);
+    EXPECT_EQ(lumetra::MessageTexts(engine.Messages()),
+              (std::vector<std::string>{c.readSymptoms, c.prevLevel, c.getRecInfo}))
+        << c.word;
+  }
+}
+
+TEST_F(ResultsTest, LongTextsAndRemedyListsAreCopiedUpToTheReadersLimits) {
+  fixture::WriteChapter(dir / "repdata" / "BOOKA" / "mind", fixture::OversizedChapter());
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  Search(engine, "night");  // 1000 remedies under two ancestors of over 3000 characters
+  std::string text, path, remedies;
+  int file = 0, count = 0;
+  ASSERT_EQ(engine.PrevLevel(0, path, file, text, remedies, count), 1);
+  EXPECT_EQ(count, 1000);
+  EXPECT_EQ(remedies.size(), 2999u);
+  EXPECT_EQ(remedies.substr(0, 6), fixture::Bytes({'1', 33, 34, '1', 33, 34}));
+  EXPECT_EQ(text, "4 night");
+  EXPECT_EQ(path, " Anger" + std::string(2991, 'a') + ";violent" + std::string(2989, 'v') + ";");
+
+  engine.ResetResults();
+  Search(engine, "anger");
+  ASSERT_EQ(engine.ReadSymptoms(0, text), 1);
+  EXPECT_EQ(text, "2 Anger" + std::string(2992, 'a'));
+  ASSERT_EQ(engine.PrevLevel(0, path, file, text, remedies, count), 1);
+  EXPECT_EQ(text.size(), 2999u);
+  EXPECT_TRUE(engine.Messages().empty());
+}
+
 TEST_F(ResultsTest, KeepsChaptersOpenAcrossHitsAndReportsMissingOnes) {
   CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
   Search(engine, "night");

@@ -54,6 +54,7 @@ TEST_F(UserRepertoryTest, NewChapterOfOneMainRubric) {
   auto r = chapter.ReadRecord(1);
   EXPECT_EQ(r.index, 0);
   EXPECT_EQ(r.parent, 2u);
+  EXPECT_EQ(r.previous, 2u);  // the first record of a user repertory has itself as previous
   EXPECT_EQ(r.next, 2u);
   EXPECT_EQ(r.text, "2 Anger-BOOKA->Mind:");
   EXPECT_EQ(r.remedies, fixture::Bytes({'3', 33, 34, '1', 34, 33}));
@@ -103,7 +104,9 @@ TEST_F(UserRepertoryTest, AppendKeepsTheEarlierRecordsAndOverwriteReplacesThem) 
 
   name = "kept";
   ASSERT_TRUE(engine.SaveAsUserRepertory(name, 0));
-  EXPECT_EQ(ChapterReader(User("kept")).RecordCount(), 1);
+  ChapterReader overwritten(User("kept"));
+  EXPECT_EQ(overwritten.RecordCount(), 1);
+  EXPECT_EQ(overwritten.ReadRecord(1).previous, 2u);
 }
 
 TEST_F(UserRepertoryTest, AppendKeepsOldRecordsByteForByte) {
@@ -137,6 +140,29 @@ TEST_F(UserRepertoryTest, AppendKeepsOldRecordsByteForByte) {
   EXPECT_EQ(added.index, 2);
   EXPECT_EQ(added.text, "2 Ear-BOOKA->Ear:");
   EXPECT_EQ(Bytes(User("long").secFile).substr(0, old.secFile.size()), old.secFile);
+}
+
+TEST_F(UserRepertoryTest, LongTextsAreCutTo3000AndAncestorsTo3004) {
+  fixture::WriteChapter(dir / "repdata" / "BOOKA" / "mind", fixture::OversizedChapter());
+  CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
+  Search(engine, "anger");  // a text of 3205 characters
+  std::string name = "long";
+  ASSERT_TRUE(engine.SaveAsUserRepertory(name, 1));
+  EXPECT_EQ(lumetra::MessageTexts(engine.TakeMessages()), (std::vector<std::string>{"Error in iSymSize", kSaved}));
+  auto hit = ChapterReader(User("long")).ReadRecord(1, lumetra::RecordCopy::Whole);
+  EXPECT_EQ(hit.text, "2 Anger" + std::string(2993, 'a') + "-BOOKA->Mind:");
+
+  Search(engine, "night");  // under ancestors of 3205 and 3109 characters, with 1000 remedies
+  name = "deep";
+  ASSERT_TRUE(engine.SaveAsUserRepertory(name, 1));
+  EXPECT_EQ(lumetra::MessageTexts(engine.TakeMessages()), std::vector<std::string>{kSaved});
+  ChapterReader deep(User("deep"));
+  ASSERT_EQ(deep.RecordCount(), 3);
+  EXPECT_EQ(deep.ReadRecord(1, lumetra::RecordCopy::Whole).text, "2 Anger" + std::string(2997, 'a'));
+  EXPECT_EQ(deep.ReadRecord(2, lumetra::RecordCopy::Whole).text, "3 violent" + std::string(2995, 'v'));
+  auto night = deep.ReadRecord(3, lumetra::RecordCopy::Whole);
+  EXPECT_EQ(night.text, "4 night-BOOKA->Mind:");
+  EXPECT_EQ(night.RemedyCount(), 1000u);
 }
 
 TEST_F(UserRepertoryTest, RefusesNamesThatAreNotPlainFileNames) {
