@@ -49,6 +49,7 @@ controls::CListCtrlEx* MakeList(QWidget* parent) {
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->SetNormalRowColor(kIvory);
+  list->SetShowSelAlways(true);
   PaintIvory(list);
   return list;
 }

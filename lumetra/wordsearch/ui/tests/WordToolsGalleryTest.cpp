@@ -29,14 +29,14 @@ TEST(WordToolsGallery, WordToolsViewPerTool) {
   QMdiArea area;
   CNewThemes view(host);
   view.OnInitialUpdate();
-  view.resize(800, 560);
+  view.LayoutControls(QSize(800, 600));  // the form as designed, whatever the test screen
   for (const auto& [button, name] : {std::pair{wordtools::kThemes, "themes"},
                                      {wordtools::kCrossRef, "cross_ref"},
                                      {wordtools::kWordMean, "word_mean"},
                                      {wordtools::kSynonyms, "synonyms"},
                                      {wordtools::kSimilarWord, "similar_word"}}) {
     static_cast<QPushButton*>(view.Control(button))->click();
-    platform::SaveGalleryShot(view, QString("lumetra_word_tools_") + name, 800, 560);
+    platform::SaveGalleryShot(view, QString("lumetra_word_tools_") + name, 800, 530);
   }
   EXPECT_TRUE(prompter.Texts().empty());
 }
