@@ -14,12 +14,11 @@
 namespace lumetra::testing {
 
 inline const std::filesystem::path& SampleRoot() {
-  static platform::TempDir* tmp = [] {
-    auto* dir = new platform::TempDir;
-    sampledata::BuildSampleDataRoot(*dir / "root", *dir / "cfg" / "LumetraD.ini");
-    return dir;
+  static platform::TempDir tmp;  // removed when the test program ends
+  static const std::filesystem::path root = [] {
+    sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
+    return tmp / "root";
   }();
-  static const std::filesystem::path root = *tmp / "root";
   return root;
 }
 
