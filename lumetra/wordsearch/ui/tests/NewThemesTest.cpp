@@ -2,11 +2,13 @@
 // their buttons.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <fstream>
 
 #include "lumetra/wordsearch/ui/NewThemes.h"
 #include "lumetra/wordsearch/ui/WordToolsLayout.h"
@@ -156,10 +158,20 @@ TEST_F(NewThemesView, RecordedSymptomsAndTheirButtons) {
   EXPECT_EQ(host_.gotoCleared, 1);
 }
 
-TEST_F(NewThemesView, AMissingSetIsReported) {
+TEST_F(NewThemesView, AMissingSetIsReportedAndAMissingIndexClosesTheView) {
   platform::TempDir empty;
   host_.root = empty.Path();
   CNewThemes& view = Open();
   EXPECT_EQ(view.WordsList().topLevelItemCount(), 0);
   EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"Error opening SRC file"});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(host_.registry.Find(CNewThemes::kViewKind), &view);  // the view stays
+
+  prompter_.Clear();
+  std::filesystem::create_directories(empty / "crosref");
+  std::ofstream(empty / "crosref" / "themes.src") << "Fear        ";
+  Open();
+  EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"Error opening ndx file"});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(host_.registry.Find(CNewThemes::kViewKind), nullptr);
 }
