@@ -1,5 +1,6 @@
 // The repertory books of the sample root: the default repertory HAVERELL and the books MERVALE and GRISEN,
-// each with a Mind chapter, a Generalities chapter and particular chapters. The Mind chapter of HAVERELL is
+// each with a Mind chapter, a Generalities chapter and particular chapters, and a small COMPLETE book with
+// only a Mind chapter. The Mind chapter of HAVERELL is
 // written out below; the other chapters are generated from a small vocabulary with a fixed seed, so every
 // run writes the same bytes. Rubrics reach levels 2 to 6, texts carry parentheses, grades run from 1 to 4,
 // and one rubric of each chapter lists the same remedy twice.
@@ -57,6 +58,18 @@ const char kHaverellMind[] =
 2 WEEPING, tearful mood: | Apis:2 Ign:3 Lyc:2 Nat-m:3 Plat:2 Puls:4 Sep:3
 3 consolation agg.: | Ign:2 Nat-m:3 Plat:1 Sep:2 Sil:1
 3 telling of her symptoms, when: | Kali-c:1 Med:1 Puls:3 Sep:2
+)";
+
+// The small complete repertory: only a Mind chapter, with rubrics the other books do not have.
+const char kCompleteMind[] =
+    R"(2 ANXIETY: | Acon:3 Ars:4 Calc:2 Phos:2
+3 health, about: | Ars:3 Calc:2 Phos:2
+2 FEAR: | Acon:4 Ars:3 Phos:3
+3 death, of: | Acon:4 Ars:3
+2 HOMESICKNESS: | Ign:3 Nat-m:2 Ph-ac:3
+3 silent grief, with: | Ign:2 Ph-ac:2
+2 SENSITIVE to pain: | Acon:2 Cham:4 Hep:3
+2 WEEPING, tearful mood: | Ign:3 Puls:4
 )";
 
 // Main rubrics of the generated chapters, "|"-separated.
@@ -206,6 +219,7 @@ std::vector<SampleBook> SampleRepertoryBooks(const std::filesystem::path& root) 
       {"GRISEN",
        {b.Generated("grmind.new", "Mind", kMindMains), b.Generated("grgen.new", "Generalities", kGeneralMains),
         b.Generated("grfever.new", "Fever", kFeverMains)}},
+      {"COMPLETE", {b.FromText("cmind.new", "Mind", kCompleteMind)}},
   };
 }
 

@@ -54,9 +54,10 @@ TEST_F(SampleRoot, RemedyTableLoadsInOrderWithoutComplaint) {
 
 TEST_F(SampleRoot, EveryBookReadsBackAsWritten) {
   auto books = sampledata::SampleRepertoryBooks(Root());
-  ASSERT_EQ(books.size(), 3u);
+  ASSERT_EQ(books.size(), 4u);
   EXPECT_EQ(books[0].folder, "HAVERELL");
   EXPECT_EQ(books[0].chapters[0].fileName, "hvmind.new");
+  EXPECT_EQ(books[3].folder, "COMPLETE");
   std::set<int> levels, grades;
   bool parentheses = false, repeatedRemedy = false;
   for (const auto& book : books) {

@@ -1,0 +1,42 @@
+#include "lumetra/wordsearch/RubricWords.h"
+
+#include "lumetra/shell/AppLookups.h"
+
+namespace lumetra {
+namespace {
+
+bool Separates(char c) {
+  static constexpr std::string_view kSeparators = "\t\n !\"&()*,.:;<=>?[\\]";
+  return kSeparators.find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitRubricWords(std::string_view text) {
+  if (auto bracket = text.rfind(']'); bracket != std::string_view::npos) text.remove_prefix(bracket + 1);
+  std::vector<std::string> words;
+  std::string word;
+  auto finish = [&] {
+    if (word.size() > 2 && !IsStopWord(word)) words.push_back(word.substr(0, kMaxRubricWordChars));
+    word.clear();
+  };
+  for (char c : text) {
+    if (c == '\0' || c == '\xFF') break;
+    if (Separates(c))
+      finish();
+    else
+      word += c;
+  }
+  finish();
+  return words;
+}
+
+std::string MakeWordKey(std::string_view word) {
+  std::string key(word.substr(0, kWordKeyChars));
+  for (char& c : key)
+    if (c == '\r') c = ' ';
+  key.resize(kWordKeyChars, ' ');
+  return key;
+}
+
+}  // namespace lumetra

@@ -1,0 +1,31 @@
+// The lists of the word tools view on a byte-built set.
+#include <gtest/gtest.h>
+
+#include "lumetra/wordsearch/WordToolLists.h"
+#include "lumetra/wordsearch/tests/DictionaryFixture.h"
+#include "platform/base/TempDir.h"
+
+using namespace lumetra;
+
+TEST(WordToolLists, HeadwordsKeepTheirSlotsAndEntriesAreCleanedAndSorted) {
+  platform::TempDir tmp;
+  lumetra::testing::WriteFixtureSet(tmp.Path(), "themes",
+                                    {{"Abandoned", "Abandoned\r\n gamma*\r\n !alpha\r\n ~beta\r\n  Delta\r\n"},
+                                     {"Blank", "\r\n x\r\n"},
+                                     {"Fear", "Fear, all kinds\r\n dread**\r\n"}});
+  DictionarySet set(tmp.Path(), "themes");
+  std::vector<std::size_t> reported;
+  auto words = ListHeadwords(set, 2, [&](std::size_t i) { reported.push_back(i); });
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_EQ(words[1].text, "Fear, all kinds");
+  EXPECT_EQ(words[1].slot, 2u);  // the empty headword does not shift the slots behind it
+  EXPECT_EQ(reported, (std::vector<std::size_t>{0, 2}));
+
+  EXPECT_EQ(EntryListLines(set, 0), (std::vector<std::string>{"alpha", "beta", "Delta", "gamma"}));
+  EXPECT_EQ(EntryListLines(set, 2), std::vector<std::string>{"dread"});  // the last slot reads to the end
+
+  const std::vector<std::string> lines = {"Anger", "Anxiety", "Fear"};
+  EXPECT_EQ(FindFirstWithPrefix(lines, "anx"), 1);
+  EXPECT_EQ(FindFirstWithPrefix(lines, "AN"), 0);
+  EXPECT_EQ(FindFirstWithPrefix(lines, "grief"), -1);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The word-tool dialogs the program holds, each at most once, and the look-up that opens them: the words of a
+// rubric are looked up in a dictionary set and, by the word-tool mode, the matching dialog is shown. Only the
+// Cross References dialog exists so far; the callers keep the Themes, Synonyms and Similar Words commands
+// disabled while HasDialog says no.
+#include <QPointer>
+#include <string>
+
+#include "lumetra/wordsearch/CrossRefFile.h"
+#include "lumetra/wordsearch/ui/CrossRefDlg.h"
+#include "lumetra/wordsearch/ui/WordToolsHost.h"
+
+namespace lumetra {
+
+class WordToolDialogs {
+ public:
+  explicit WordToolDialogs(WordToolsHost& host) : m_host(host) {}
+  ~WordToolDialogs();
+  WordToolDialogs(const WordToolDialogs&) = delete;
+  WordToolDialogs& operator=(const WordToolDialogs&) = delete;
+
+  static bool HasDialog(int mode) { return mode == kCrossReferenceTool; }
+
+  // Looks the words of `rubricText` up in the set and shows the dialog of `mode`: an existing window again
+  // as it is, else a new one. Tells the user when nothing was found or a file cannot be read. Returns 1 when
+  // at least one word found an entry, else 0.
+  int ShowWordTool(int mode, const std::string& rubricText, const std::string& setName);
+
+  CCrossRefDlg* CrossRefDialog() const { return m_pCrossRefDlg; }
+
+ private:
+  WordToolsHost& m_host;
+  QPointer<CCrossRefDlg> m_pCrossRefDlg;
+};
+
+}  // namespace lumetra
