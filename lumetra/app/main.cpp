@@ -6,6 +6,7 @@
 
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
+#include "lumetra/wordsearch/ui/LumetraWordTools.h"
 #include "platform/gui/AppStyle.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtPrompter.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   int rc = 0;
   {
     lumetra::CLumetraApp lumetraApp;
+    auto wordTools = lumetra::RegisterWordTools(lumetraApp);
     if (lumetraApp.InitInstance()) {
       if (unattended) QTimer::singleShot(0, &app, &QApplication::quit);
       app.exec();

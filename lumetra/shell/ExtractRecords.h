@@ -21,7 +21,7 @@ struct ExtractProgress {
 
 // Replaces `records` by the chapter ".new" file at `path`: from offset 2 along each record's next offset until
 // as many records are kept as the count at offset 0 says, or a record links to itself. Records of mark 3 are
-// passed over. Each kept record's index is its position in `records`; it has no symptom type and no miasm. A
+// passed over. Each kept record's index is its position in `records`; it carries no case fields. A
 // file that cannot be opened is reported as "Error opening file" (the path as caption), a damaged one with
 // what is wrong; both leave `records` empty and return false.
 bool LoadExtractRecords(const std::filesystem::path& path, std::vector<RubricRecord>& records,

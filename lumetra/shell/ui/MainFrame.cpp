@@ -156,6 +156,8 @@ void CMainFrame::ServeCommands() {
   statusToggle->setCheckable(true);
   m_commands.SetUpdateHandler(kToggleStatusBar, [this](QAction& a) { a.setChecked(statusBar()->isVisible()); });
   m_commands.BindTarget(kFirstMethod, kLastMethod, m_app.Workspace().Targets(), kRepMethodTarget);
+  m_commands.BindTarget(kIntelligentWordSearch, kIntelligentWordSearch, m_app.Workspace().Targets(),
+                        LumetraWorkspace::ViewTarget(kNewThemes));
   m_commands.SetHandler(kFullScreenToggle, [this] { ToggleFullScreen(); });
   m_commands.SetHandler(kHelpTopics, [this] { m_app.WinHelp(kHelpContentsData, kHelpContentsCommand); });
   m_commands.SetHandler(kSendFeedback, [this] { RunMail(MailMode::Feedback); });
