@@ -144,8 +144,8 @@ void CMatSrCls::ReadRun(Cursor& cursor, const platform::FileReader& file, int fi
     if (cursor.run == kNoPostings) return;
     platform::Bytes head = file.ReadAt(cursor.run, 2);
     cursor.left = std::uint32_t(head[0] | (head[1] << 8));
-    cursor.next = cursor.run + 2;
-    if (std::uint64_t(cursor.next) + std::uint64_t(cursor.left) * kMatPostingSize > file.Size())
+    cursor.next = std::uint64_t(cursor.run) + 2;
+    if (cursor.next + std::uint64_t(cursor.left) * kMatPostingSize > file.Size())
       throw platform::FormatError("a posting run reaches past the end of " + file.Path().string());
   }
   platform::Bytes chunk;
@@ -157,7 +157,7 @@ void CMatSrCls::ReadRun(Cursor& cursor, const platform::FileReader& file, int fi
       MatPosting p = DecodePosting(chunk.data() + k * kMatPostingSize);
       if (p.topic < windowLow_ || p.topic > windowHigh_) return;
       if (Takes(p.topic, filter)) out.push_back(p);
-      cursor.next += std::uint32_t(kMatPostingSize);
+      cursor.next += kMatPostingSize;
       --cursor.left;
     }
   }

@@ -119,7 +119,7 @@ class CMatSrCls {
  private:
   struct Cursor {
     std::uint32_t run = 0;   // offset of the run's count; 0xFFFFFFFF for a book without the word
-    std::uint32_t next = 0;  // offset of the next unread posting
+    std::uint64_t next = 0;  // offset of the next unread posting
     std::uint32_t left = 0;  // postings not read yet
     bool started = false;    // the run's count has been read
   };
