@@ -100,6 +100,20 @@ TEST_F(SmallLibrary, ExcerptWordsAndSectionOfAHit) {
   EXPECT_TRUE(words.empty());
 }
 
+TEST_F(SmallLibrary, ASectionLineWithoutAnchorGivesNoHeading) {
+  // "weary" pointed at line 1 of topic 3 as its section line, which holds no "#".
+  matfixture::WriteFile(setup.folder / "Beta.idx", matfixture::Run({{3, 1, 0, 1}}) + matfixture::Run({{3, 1, 1, 0}}) +
+                                                       matfixture::Run({{3, 0, 0, 0}}));
+  CMatSrCls engine(setup);
+  ASSERT_EQ(RunMatQuery(engine, {{"weary"}}), 1);
+  std::vector<std::string> words;
+  std::string book, title, section = "old";
+  int unit = 0, cache = -1, index = -1;
+  EXPECT_EQ(engine.ReadMatText(words, book, title, section, 0, unit, cache, index), 2);
+  EXPECT_EQ(section, "");
+  EXPECT_EQ(unit, 1);
+}
+
 TEST_F(SmallLibrary, LocateHitWrapsTheIndexAndCountsHitsOfTheTopic) {
   CMatSrCls engine(setup);
   MatHitPlace place;
