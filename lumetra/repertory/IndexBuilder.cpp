@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "lumetra/repertory/ChapterReader.h"
+#include "lumetra/repertory/PostingRuns.h"
 #include "lumetra/repertory/WordIndexFormat.h"
+#include "lumetra/repertory/WordList.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Text.h"
@@ -14,7 +15,6 @@
 namespace lumetra {
 namespace {
 
-constexpr std::size_t kMaxRunLength = 65535;
 constexpr std::size_t kMaxU16 = 65535;
 
 struct WordPosting {
@@ -32,12 +32,6 @@ void CheckField(std::string_view value, std::string_view what) {
 // Collects the words of every book, each book's postings in file and rubric order.
 class Collector {
  public:
-  std::uint32_t WordId(const std::string& word) {
-    auto [it, added] = ids_.try_emplace(word, std::uint32_t(words_.size()));
-    if (added) words_.push_back(word);
-    return it->second;
-  }
-
   // Adds the postings of one chapter, read through ".ndx".
   void AddChapter(const ChapterReader& chapter, std::uint16_t file, std::vector<WordPosting>& out) {
     std::size_t count = chapter.IndexCount();
@@ -48,11 +42,11 @@ class Collector {
     std::vector<std::uint16_t> last = SubtreeEnds(records);
     for (std::size_t k = 1; k <= count; ++k) {
       for (const std::string& w : IndexWordsOfText(records[k - 1].text))
-        out.push_back({WordId(w), file, std::uint16_t(k), std::uint16_t(k), last[k - 1]});
+        out.push_back({words_.Id(w), file, std::uint16_t(k), std::uint16_t(k), last[k - 1]});
     }
   }
 
-  const std::vector<std::string>& Words() const { return words_; }
+  const WordTable& Words() const { return words_; }
 
  private:
   // For each record (0-based), the number (1-based) of the last record of its subtree.
@@ -70,8 +64,7 @@ class Collector {
     return last;
   }
 
-  std::unordered_map<std::string, std::uint32_t> ids_;
-  std::vector<std::string> words_;
+  WordTable words_;
 };
 
 std::string PostingFileName(const IndexBookSource& book) {
@@ -132,58 +125,34 @@ WordIndexSummary BuildWordIndex(const std::filesystem::path& dataRoot, const std
     fnamemap += PostingFileName(books[b]) + ":" + std::to_string(file) + "\r\n";
   }
 
-  // Words in index order; ids_ of the collector map to positions in it.
-  const auto& words = collector.Words();
-  std::vector<std::uint32_t> order(words.size());
-  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return words[a] < words[b]; });
+  const auto& words = collector.Words().Words();
+  const std::vector<std::uint32_t> order = collector.Words().SortedIds();
 
   // Posting files: the runs of each book in word order; offsets[word][book].
-  const std::size_t columns = std::size_t(recordSize - int(kIndexWordSize)) / 4;
   std::vector<std::uint32_t> offsets(words.size() * books.size(), kNoPostings);
   WordIndexSummary summary{recordSize, int(books.size()), int(file), words.size(), 0};
   for (std::size_t b = 0; b < books.size(); ++b) {
     auto& list = postings[b];
-    std::stable_sort(list.begin(), list.end(),
-                     [](const WordPosting& x, const WordPosting& y) { return x.word < y.word; });
-    std::vector<std::size_t> runStart(words.size() + 1, 0);  // run of word w: [runStart[w], runStart[w + 1])
-    for (const auto& p : list) ++runStart[p.word + 1];
-    for (std::size_t w = 0; w < words.size(); ++w) runStart[w + 1] += runStart[w];
     platform::ByteWriter out;
-    for (std::uint32_t w : order) {
-      std::size_t begin = runStart[w], end = runStart[w + 1];
-      if (begin == end) continue;
-      if (end - begin > kMaxRunLength)
-        throw std::length_error("the word \"" + words[w] + "\" occurs in more than 65535 rubrics of " +
-                                books[b].folder);
-      if (out.Size() > 0xFFFFFFF0u) throw std::length_error("posting file over 4 GB");
-      offsets[w * books.size() + b] = std::uint32_t(out.Size());
-      out.U16(std::uint16_t(end - begin));
-      for (std::size_t i = begin; i < end; ++i) {
-        out.U16(list[i].file);
-        out.U16(list[i].rubric);
-        out.U16(list[i].first);
-        out.U16(list[i].last);
-      }
-      summary.postings += end - begin;
-    }
+    auto put = [](platform::ByteWriter& o, const WordPosting& p) {
+      o.U16(p.file);
+      o.U16(p.rubric);
+      o.U16(p.first);
+      o.U16(p.last);
+    };
+    std::vector<std::uint32_t> runs =
+        WritePostingRuns(list, collector.Words(), order, out, put, "rubrics", books[b].folder);
+    for (std::size_t w = 0; w < words.size(); ++w) offsets[w * books.size() + b] = runs[w];
+    summary.postings += list.size();
     list.clear();
     list.shrink_to_fit();
     platform::AtomicWriteFile(platform::ResolveDataPath(repdata, PostingFileName(books[b])), out.Data());
   }
 
-  platform::ByteWriter sdx, cdx;
-  std::vector<std::uint32_t> letters(kLetterTableSize, kNoPostings);
-  for (std::uint32_t w : order) {
-    std::size_t letter = std::size_t(words[w][0] - 'a');
-    if (letters[letter] == kNoPostings) letters[letter] = std::uint32_t(sdx.Size());
-    sdx.FixedText(words[w], kIndexWordSize);
-    for (std::size_t c = 0; c < columns; ++c) sdx.U32(c < books.size() ? offsets[w * books.size() + c] : kNoPostings);
-    for (std::size_t pad = kIndexWordSize + 4 * columns; pad < std::size_t(recordSize); ++pad) sdx.U8(0);
-  }
-  for (std::uint32_t v : letters) cdx.U32(v);
-  platform::AtomicWriteFile(platform::ResolveDataPath(repdata, kWordListFile), sdx.Data());
-  platform::AtomicWriteFile(platform::ResolveDataPath(repdata, kLetterFile), cdx.Data());
+  WordListWriter wordList(recordSize);
+  for (std::uint32_t w : order)
+    wordList.Add(words[w], std::span<const std::uint32_t>(offsets.data() + w * books.size(), books.size()));
+  wordList.Write(repdata);
   platform::AtomicWriteFile(platform::ResolveDataPath(repdata, kRepertoryListFile), fnamemap);
   platform::AtomicWriteFile(platform::ResolveDataPath(repdata, kChapterListFile), filedesc);
   return summary;

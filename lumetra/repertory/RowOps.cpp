@@ -19,22 +19,6 @@ void SortIfNeeded(Keys& keys) {
   if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
 }
 
-// For each query, the number of keys below it, by merging the sorted keys with the queries in sorted order
-// (rows read from the index come sorted, so the queries usually need no sort).
-Counts CountBelow(const Keys& keys, const Keys& queries) {
-  Counts out(queries.size());
-  std::vector<std::size_t> order(queries.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  if (!std::is_sorted(queries.begin(), queries.end()))
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return queries[x] < queries[y]; });
-  std::size_t k = 0;
-  for (std::size_t i : order) {
-    while (k < keys.size() && keys[k] < queries[i]) ++k;
-    out[i] = k;
-  }
-  return out;
-}
-
 Keys Map(const Keys& keys, std::uint64_t (*f)(std::uint64_t)) {
   Keys out(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) out[i] = f(keys[i]);
@@ -99,6 +83,20 @@ Keys FirstKeys(std::span<const RepPosting> row) {
 }
 
 }  // namespace
+
+std::vector<std::size_t> CountBelow(std::span<const std::uint64_t> keys, std::span<const std::uint64_t> queries) {
+  Counts out(queries.size());
+  std::vector<std::size_t> order(queries.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  if (!std::is_sorted(queries.begin(), queries.end()))
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return queries[x] < queries[y]; });
+  std::size_t k = 0;
+  for (std::size_t i : order) {
+    while (k < keys.size() && keys[k] < queries[i]) ++k;
+    out[i] = k;
+  }
+  return out;
+}
 
 AndCounts CountAndMatches(std::span<const RepPosting> a, std::span<const RepPosting> b) {
   SpanIndex ia(a), ib(b);

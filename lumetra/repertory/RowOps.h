@@ -8,12 +8,17 @@
 // nothing. Both are counted by merging sorted keys of the two rows (rows read from the index come sorted; any
 // other row is sorted first), so the cost grows with the row lengths, never with their product.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "lumetra/repertory/WordIndexFormat.h"
 
 namespace lumetra {
+
+// For each query, the number of keys below it (the keys are sorted ascending), found by merging the keys with
+// the queries in sorted order: rows read from an index come sorted, so the queries usually need no sort.
+std::vector<std::size_t> CountBelow(std::span<const std::uint64_t> keys, std::span<const std::uint64_t> queries);
 
 struct AndCounts {
   std::vector<std::size_t> first;   // per entry of the first row: the copies AND keeps (rule 3)

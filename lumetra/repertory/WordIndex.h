@@ -13,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "lumetra/repertory/WordList.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/OpenFiles.h"
 
 namespace lumetra {
 
@@ -48,40 +50,34 @@ class RepWordIndex {
   RepWordIndex(const std::filesystem::path& dataRoot, int recordSize);
 
   const std::filesystem::path& RepdataRoot() const { return repdata_; }
-  int RecordSize() const { return recordSize_; }
-  int Columns() const { return columns_; }
-  std::size_t WordCount() const { return wordCount_; }
+  int RecordSize() const { return words_.RecordSize(); }
+  int Columns() const { return words_.Columns(); }
+  std::size_t WordCount() const { return words_.WordCount(); }
 
   // The record holding `word` (compared without regard to case; only its first 25 characters count), searched
   // inside the range of its first letter. Empty for a word that does not start with a letter a to z.
-  std::optional<std::size_t> FindWord(std::string_view word) const;
+  std::optional<std::size_t> FindWord(std::string_view word) const { return words_.FindWord(word); }
   // The word of a record (its 25-byte field up to the first zero byte).
-  std::string WordAt(std::size_t record) const;
+  std::string WordAt(std::size_t record) const { return words_.WordAt(record); }
   // The posting-run offset of a record in a repertory column, kNoPostings when absent.
-  std::uint32_t RunOffset(std::size_t record, int column) const;
+  std::uint32_t RunOffset(std::size_t record, int column) const { return words_.RunOffset(record, column); }
 
   const std::vector<RepertoryLine>& Repertories() const { return repertories_; }
   const std::map<int, ChapterEntry>& Chapters() const { return chapters_; }
 
   // The posting file `name` of "repdata", opened on first use and kept open; nullptr when `name` is not a plain
   // file name or the file cannot be opened. Safe to call from several engines.
-  const platform::FileReader* PostingFile(std::string_view name) const;
+  const platform::FileReader* PostingFile(std::string_view name) const { return postingFiles_.Get(name); }
 
  private:
   void LoadRepertories(const platform::Bytes& text);
   void LoadChapters(const platform::Bytes& text);
-  void LoadLetters(const platform::Bytes& bytes);
 
   std::filesystem::path repdata_;
-  int recordSize_ = 0;
-  int columns_ = 0;
-  std::size_t wordCount_ = 0;
-  platform::Bytes words_;  // "comb.sdx", whole records only
-  std::uint32_t letters_[26] = {};
+  WordList words_;
   std::vector<RepertoryLine> repertories_;
   std::map<int, ChapterEntry> chapters_;
-  mutable std::mutex postingMutex_;
-  mutable std::map<std::string, std::unique_ptr<platform::FileReader>> postingFiles_;
+  platform::OpenFiles postingFiles_;
 };
 
 }  // namespace lumetra

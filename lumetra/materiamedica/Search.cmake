@@ -1,0 +1,17 @@
+# The word index of the books, its builder and the search engine.
+target_sources(lumetra_materiamedica PRIVATE MatWords.cpp MatWordIndex.cpp MatRowOps.cpp MatSrCls.cpp
+                                             MatIndexBuilder.cpp)
+target_link_libraries(lumetra_materiamedica PUBLIC lumetra_repertory)
+
+lumetra_test(materiamedica_search_tests
+  SOURCES tests/MatIndexFixture.h tests/MatSrClsTest.cpp tests/MatIndexBuilderTest.cpp
+  LIBS lumetra_materiamedica)
+
+# The index over the sample books against a scan of their unscrambled text.
+lumetra_test(materiamedica_search_sample_tests
+  SOURCES tests/MatSampleSearchTest.cpp ${PROJECT_SOURCE_DIR}/tools/sampledata/SampleData.cpp
+          ${PROJECT_SOURCE_DIR}/tools/sampledata/FoldersSample.cpp
+          ${PROJECT_SOURCE_DIR}/tools/sampledata/RemedySample.cpp
+          ${PROJECT_SOURCE_DIR}/tools/sampledata/MatMedSample.cpp
+          ${PROJECT_SOURCE_DIR}/tools/sampledata/MatIndexSample.cpp
+  LIBS lumetra_materiamedica)
