@@ -31,7 +31,7 @@ void CStatView::OnInitialUpdate() {
 void CStatView::ShowSteps(int steps) {
   m_bFirstUpdate = false;
   m_nTarget = steps;
-  if (steps > m_nDrawn) m_nDrawn = steps;
+  m_nDrawn = steps;  // the last count given is the run shown, smaller or larger
   update();
 }
 

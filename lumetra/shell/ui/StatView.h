@@ -16,7 +16,7 @@ class CStatView : public QWidget, public platform::MdiView {
   explicit CStatView(Workspace& workspace, QWidget* parent = nullptr) : QWidget(parent), m_workspace(workspace) {}
 
   void OnInitialUpdate() override;
-  // Shows `steps` blocks in all (blocks already drawn stay) and the text "<steps> %".
+  // Shows `steps` blocks in all and the text "<steps> %"; the count given is remembered as the last drawn.
   void ShowSteps(int steps);
 
   int DrawnSteps() const { return m_nDrawn; }

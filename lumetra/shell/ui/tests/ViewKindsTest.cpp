@@ -68,7 +68,9 @@ TEST_F(ShellTest, StatusViewRegistersAndShowsItsSteps) {
   EXPECT_EQ(view->GetDocument()->Title(), "Status Window");
   EXPECT_EQ(view->GetParentFrame()->windowTitle(), "Status Window");
   EXPECT_TRUE(view->GetParentFrame()->isMaximized());
-  view->ShowSteps(3);
+  view->ShowSteps(40);
+  view->ShowSteps(3);  // a smaller count shortens the run: it is the last drawn count from now on
+  EXPECT_EQ(view->DrawnSteps(), 3);
   EXPECT_EQ(view->StatusText(), "3 %");
   EXPECT_EQ(CStatView::BlockRect(0).width(), 0);
   EXPECT_EQ(CStatView::BlockRect(1), QRect(QPoint(6, 10), QPoint(9, 19)));
