@@ -234,8 +234,8 @@ TEST(ControlsGallery, EditsAndCombos) {
   combo->Init(2, 1, 0);
   combo->SetOwnerDrawn(true);
   combo->SetColumnWidths({130, 60});
-  combo->AddRow({"Boericke Materia Medica", "boer"});
-  combo->AddRow({"Kent Lectures", "kent"});
+  combo->AddRow({"Yarlow Materia Medica", "yarl"});
+  combo->AddRow({"Ostley Lectures", "ostl"});
   combo->AddRow({"Allen Keynotes", "allen"});
   combo->setCurrentIndex(1);
   layout->addWidget(new QLabel("Multi-column combo"), 2, 0);

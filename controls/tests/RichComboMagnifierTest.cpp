@@ -120,28 +120,28 @@ TEST(MultiColumnCombo, EditPartShowsOneColumnAndGivesBackTheOther) {
   EXPECT_EQ(combo.DroppedWidth(), 6 + 2 * 117);
   combo.SetColumnWidths({300, 0});
   EXPECT_EQ(combo.DroppedWidth(), 307);
-  combo.AddRow({"Boericke", "boer"});
-  combo.AddRow({"Kent Lectures", "kent"});
+  combo.AddRow({"Yarlow", "yarl"});
+  combo.AddRow({"Ostley Lectures", "ostl"});
 
-  combo.SetEditText("kent");
-  EXPECT_EQ(combo.lineEdit()->text(), "Kent Lectures");
-  EXPECT_EQ(combo.EditText(), "kent");
-  combo.lineEdit()->setText("BOERICKE");  // compared ignoring case
-  EXPECT_EQ(combo.EditText(), "boer");
-  combo.SetEditText("Kent");  // column A is compared exactly
+  combo.SetEditText("ostl");
+  EXPECT_EQ(combo.lineEdit()->text(), "Ostley Lectures");
+  EXPECT_EQ(combo.EditText(), "ostl");
+  combo.lineEdit()->setText("YARLOW");  // compared ignoring case
+  EXPECT_EQ(combo.EditText(), "yarl");
+  combo.SetEditText("Ostl");  // column A is compared exactly
   EXPECT_EQ(combo.lineEdit()->text(), "");
-  combo.lineEdit()->setText("Allen");
+  combo.lineEdit()->setText("Quillan");
   EXPECT_FALSE(combo.EditTextMatches());
-  EXPECT_EQ(combo.EditText(), "Allen");
+  EXPECT_EQ(combo.EditText(), "Quillan");
 
   combo.ResetContent();
   EXPECT_EQ(combo.count(), 0);
-  EXPECT_FALSE(combo.LookupAtoB("kent").has_value());
+  EXPECT_FALSE(combo.LookupAtoB("ostl").has_value());
 
   // A key column beyond the column count matches nothing rather than reading past the columns.
   combo.Init(2, 5, 0);
-  combo.AddRow({"Boericke", "boer"});
-  combo.SetEditText("boer");
+  combo.AddRow({"Yarlow", "yarl"});
+  combo.SetEditText("yarl");
   EXPECT_EQ(combo.lineEdit()->text(), "");
   EXPECT_EQ(combo.EditText(), "");
 }

@@ -21,23 +21,23 @@ struct BookTablesTest : ::testing::Test {
 };
 
 TEST_F(BookTablesTest, BooksAndTopics) {
-  Write("matmed/fnamemap.txt", "boericke.mat:120\r\nclarke.v1.mat:300\r\nnonumber.mat:\r\n");
+  Write("matmed/fnamemap.txt", "yarlow.mat:120\r\nquillan.v1.mat:300\r\nnonumber.mat:\r\n");
   Write("matmed/filedesc.txt",
-        "boericke:Aconitum napellus-Acon:5:400:7\r\n"
-        "clarke:Arnica-montana-Arn:19999:8:1\r\n"
-        "clarke:Too far-X:20000:8:1\r\n"
-        "clarke:No number-X:abc:8:1\r\n"
-        "clarke:Below zero-X:12:-8:1\r\n"
-        "clarke:Short-X:12\r\n");
+        "yarlow:Aconitum napellus-Acon:5:400:7\r\n"
+        "quillan:Arnica-montana-Arn:19999:8:1\r\n"
+        "quillan:Too far-X:20000:8:1\r\n"
+        "quillan:No number-X:abc:8:1\r\n"
+        "quillan:Below zero-X:12:-8:1\r\n"
+        "quillan:Short-X:12\r\n");
   std::vector<MatMedBookName> books = ReadMatMedBookList(root / "matmed");
   ASSERT_EQ(books.size(), 2u);
-  EXPECT_EQ(books[0].name, "boericke");
+  EXPECT_EQ(books[0].name, "yarlow");
   EXPECT_EQ(books[0].lastTopic, 120);
-  EXPECT_EQ(books[1].name, "clarke");  // up to the first full stop
+  EXPECT_EQ(books[1].name, "quillan");  // up to the first full stop
   std::map<int, MatMedTopic> topics = ReadMatMedTopicList(root / "matmed");
   ASSERT_EQ(topics.size(), 2u);
   const MatMedTopic& acon = topics.at(5);
-  EXPECT_EQ(acon.book, "boericke");
+  EXPECT_EQ(acon.book, "yarlow");
   EXPECT_EQ(acon.topic, "Aconitum napellus");
   EXPECT_EQ(acon.indexPosition, 400u);
   EXPECT_EQ(acon.number, 7);
