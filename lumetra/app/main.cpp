@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
 #include "platform/gui/ModalRunner.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   int rc = 0;
   {
     lumetra::CLumetraApp lumetraApp;
+    lumetra::RepertorisationViews repertorisation(lumetraApp);
     if (lumetraApp.InitInstance()) {
       if (unattended) QTimer::singleShot(0, &app, &QApplication::quit);
       app.exec();
