@@ -13,10 +13,10 @@ constexpr int kRowPitch = 22;
 constexpr std::size_t kStoredTextLimit = 290;
 
 struct ModeGeometry {
-  int top;       // first row's top
-  int rowLeft;   // left edge of the row boxes
-  int rows;      // row boxes: the two totals rows and the visible symptom rows
-  int nameY;     // baseline anchor of the slanted remedy names
+  int top;      // first row's top
+  int rowLeft;  // left edge of the row boxes
+  int rows;     // row boxes: the two totals rows and the visible symptom rows
+  int nameY;    // baseline anchor of the slanted remedy names
 };
 
 ModeGeometry GeometryOf(TableMode mode) {

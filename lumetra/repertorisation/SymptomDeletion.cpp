@@ -26,8 +26,7 @@ int CasePositionOf(const RecordedCase& recorded, const RecordedSymptom* symptom)
 }
 
 bool DeleteRecordedSymptom(RecordedCase& rc, RepWorkingLists& lists, int position) {
-  if (position < 0 || std::size_t(position) >= rc.recorded.size() || !rc.recorded[std::size_t(position)])
-    return false;
+  if (position < 0 || std::size_t(position) >= rc.recorded.size() || !rc.recorded[std::size_t(position)]) return false;
   const SymptomPtr record = rc.recorded[std::size_t(position)];
   rc.deleted.push_back(record);
   rc.deletedTexts.push_back(record->text);

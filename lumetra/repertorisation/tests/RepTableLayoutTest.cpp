@@ -47,11 +47,11 @@ TEST(RepTableLayout, RightClickHitsTotalityColumnsAndSymptomRows) {
   const Case cases[] = {
       {TableMode::Normal, 2 * 1200, 2 * 165, 24, -1},  // Totality cell of column 24
       {TableMode::Normal, 2 * 360, 2 * 165, 0, -1},
-      {TableMode::Normal, 2 * 100, 2 * 430, -1, 10},    // the last visible symptom row
-      {TableMode::Normal, 2 * 100, 2 * 204, -1, 0},     // its top edge belongs to it
-      {TableMode::Normal, 2 * 100, 2 * 185, -1, -1},    // the Symptom Covered row is no symptom
-      {TableMode::Normal, 2 * 1230, 2 * 165, -1, -1},   // the empty 26th column
-      {TableMode::Normal, 2 * 100, 2 * 450, -1, -1},    // below the table
+      {TableMode::Normal, 2 * 100, 2 * 430, -1, 10},     // the last visible symptom row
+      {TableMode::Normal, 2 * 100, 2 * 204, -1, 0},      // its top edge belongs to it
+      {TableMode::Normal, 2 * 100, 2 * 185, -1, -1},     // the Symptom Covered row is no symptom
+      {TableMode::Normal, 2 * 1230, 2 * 165, -1, -1},    // the empty 26th column
+      {TableMode::Normal, 2 * 100, 2 * 450, -1, -1},     // below the table
       {TableMode::FullScreen, 2 * 30, 2 * 533, -1, 17},  // the last full-screen row
       {TableMode::FullScreen, 2 * 360, 2 * 115, 0, -1},
   };

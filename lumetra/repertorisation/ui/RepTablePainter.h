@@ -14,11 +14,11 @@ class QPainter;
 namespace lumetra {
 
 struct RepTableFonts {
-  QFont remedyNames;       // Arial 13, weight 600, rising at 32 degrees
-  QFont symptoms;          // Times New Roman 16, weight 500
-  QFont symptomsFull;      // Arial 16, weight 600 (full screen)
-  QFont labels;            // Times New Roman 15, weight 600
-  QFont grades;            // Arial 12, weight 600
+  QFont remedyNames;   // Arial 13, weight 600, rising at 32 degrees
+  QFont symptoms;      // Times New Roman 16, weight 500
+  QFont symptomsFull;  // Arial 16, weight 600 (full screen)
+  QFont labels;        // Times New Roman 15, weight 600
+  QFont grades;        // Arial 12, weight 600
   static RepTableFonts Make();
 };
 

@@ -120,14 +120,16 @@ std::vector<SymptomMenuItem> SymptomMenuItems(int bookCode) {
   using namespace repcmd;
   std::vector<SymptomMenuItem> items;
   if (bookCode <= kMaxBookCode)
-    items = {{kAllRepertories, "All &Repertories", false}, {kOpenChapter, "&Open Chapter", false},
-             {kDeleteSymptom, "&Delete Symptom", true},    {kCrossReference, "&Cross Reference", false},
-             {kSynonyms, "&Synonyms", false},              {kThemes, "&Themes", false}};
-  for (SymptomMenuItem item : {SymptomMenuItem{kSymptomList, "Symptom &List", false},
-                               SymptomMenuItem{kFullSymptom, "&Full Symptom", false},
-                               SymptomMenuItem{kClipboard1, "ClipBoard &1", true},
-                               SymptomMenuItem{kClipboard2, "ClipBoard &2", true},
-                               SymptomMenuItem{kClipboard3, "ClipBoard &3", true}})
+    items = {{kAllRepertories, "All &Repertories", false},
+             {kOpenChapter, "&Open Chapter", false},
+             {kDeleteSymptom, "&Delete Symptom", true},
+             {kCrossReference, "&Cross Reference", false},
+             {kSynonyms, "&Synonyms", false},
+             {kThemes, "&Themes", false}};
+  for (SymptomMenuItem item :
+       {SymptomMenuItem{kSymptomList, "Symptom &List", false}, SymptomMenuItem{kFullSymptom, "&Full Symptom", false},
+        SymptomMenuItem{kClipboard1, "ClipBoard &1", true}, SymptomMenuItem{kClipboard2, "ClipBoard &2", true},
+        SymptomMenuItem{kClipboard3, "ClipBoard &3", true}})
     items.push_back(item);
   return items;
 }
@@ -172,8 +174,8 @@ void CRepView::CreateControls() {
   m_controls[kTextLine]->hide();
   label(kSymptomsLabel, "Symptoms");
   label(kRemediesLabel, "Remedies");
-  for (int id : {kSymptomCount, kRemedyCount, kMindCount, kGeneralCount, kRestCount, kClip1Count, kClip2Count,
-                 kClip3Count})
+  for (int id :
+       {kSymptomCount, kRemedyCount, kMindCount, kGeneralCount, kRestCount, kClip1Count, kClip2Count, kClip3Count})
     label(id, "0");
   QFont bold = font();
   bold.setBold(true);

@@ -11,12 +11,13 @@ namespace {
 class RepGallery : public RepViewFixture {
  protected:
   CRepView* TwelveByThirty() {
-    const char* rubrics[] = {"[HAVERELL ] [Mind] ANXIETY night",     "[MERVALE ] [Mind] FEAR alone, of being",
-                             "[GRISEN ] [Mind] IRRITABILITY morning", "[HAVERELL ] [Mind] SADNESS weeping",
-                             "[HAVERELL ] [Generalities] COLD agg.", "[MERVALE ] [Generalities] HEAT sensation",
-                             "[GRISEN ] [Head] PAIN temples",         "[HAVERELL ] [Stomach] NAUSEA morning",
-                             "[MERVALE ] [Cough] DRY night",          "[HAVERELL ] [Chest] OPPRESSION",
-                             "[GRISEN ] [Back] PAIN lumbar region",   "[Combsym ] [Combined Symptoms] HEADACHE with nausea"};
+    const char* rubrics[] = {
+        "[HAVERELL ] [Mind] ANXIETY night",      "[MERVALE ] [Mind] FEAR alone, of being",
+        "[GRISEN ] [Mind] IRRITABILITY morning", "[HAVERELL ] [Mind] SADNESS weeping",
+        "[HAVERELL ] [Generalities] COLD agg.",  "[MERVALE ] [Generalities] HEAT sensation",
+        "[GRISEN ] [Head] PAIN temples",         "[HAVERELL ] [Stomach] NAUSEA morning",
+        "[MERVALE ] [Cough] DRY night",          "[HAVERELL ] [Chest] OPPRESSION",
+        "[GRISEN ] [Back] PAIN lumbar region",   "[Combsym ] [Combined Symptoms] HEADACHE with nausea"};
     const int books[] = {4, 1, 3, 4, 4, 1, 3, 4, 1, 4, 3, 18};
     for (int i = 0; i < 12; ++i) {
       std::vector<RemedyEntry> remedies;
