@@ -153,6 +153,7 @@ CRepView::CRepView(Workspace& workspace, CaseSession& session, const RemedyCatal
 }
 
 CRepView::~CRepView() {
+  disconnect(m_activation);  // the frame activates another window while this one is being taken down
   m_host.ShowMethodsBar(false);
   m_registration.Unregister();
   // An earlier visit shown for reading goes with its view, unless the view only closed to leave full screen.
@@ -263,8 +264,8 @@ void CRepView::OnInitialUpdate() {
   if (auto* doc = GetDocument()) doc->SetTitle("Repertorisation");
   if (auto* frame = GetParentFrame()) {
     if (QMdiArea* area = frame->mdiArea())
-      connect(area, &QMdiArea::subWindowActivated, this,
-              [this, frame](QMdiSubWindow* active) { Activated(active == frame); });
+      m_activation = connect(area, &QMdiArea::subWindowActivated, this,
+                             [this, frame](QMdiSubWindow* active) { Activated(active == frame); });
     frame->showMaximized();
   }
   LayOutControls();

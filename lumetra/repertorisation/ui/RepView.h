@@ -183,6 +183,7 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   std::string m_strVisitDate;
   std::optional<ScreenSize> m_screenOverride;
   platform::ViewRegistration m_registration;
+  QMetaObject::Connection m_activation;
 };
 
 }  // namespace lumetra

@@ -43,7 +43,7 @@ TEST_F(RepGallery, NormalFullScreenAndSymptomMenu) {
   ASSERT_NE(menu, nullptr);
   platform::SaveGalleryShot(*menu, "lumetra_repertorisation_symptom_menu");
 
-  ASSERT_TRUE(frame->ExecuteCommand(cmd::kFullScreen));
+  view->OnFullScreen();  // the menu's shot took the activation: View > Full Screen is tested elsewhere
   view->SetScreenSize({view->width(), view->height()});
   platform::SaveGalleryShot(*frame, "lumetra_repertorisation_full_screen", 1024, 768);
 }
