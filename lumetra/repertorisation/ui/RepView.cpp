@@ -300,9 +300,11 @@ void CRepView::PlaceFullScreenControls() {
   Control(kSplit1)->setGeometry(ToQRect(ToFormRect({266, 76, 268, 390}, screen)));
   Control(kSplit2)->setGeometry(ToQRect(ToFormRect({4, 74, 636, 75}, screen)));
   Control(kSplit3)->setGeometry(ToQRect(ToFormRect({4, 404, 636, 405}, screen)));
-  for (const ButtonText& b : Buttons())
-    if (b.id != kClip1Button && b.id != kClip2Button && b.id != kClip3Button && b.id != kResetClipButton)
-      Control(b.id)->hide();
+  for (const ButtonText& b : Buttons()) Control(b.id)->hide();
+  // The remedy names rise into the band of the picture: the patient line and the title take its place.
+  Control(kPicture)->hide();
+  Control(kPatientLine)->setGeometry(ToQRect(ToFormRect({4, 2, 470, 16}, screen)));
+  Control(kMethodTitle)->setGeometry(ToQRect(ToFormRect({4, 18, 470, 32}, screen)));
   for (int id : {kMindCount, kGeneralCount, kRestCount, kClip1Count, kClip2Count, kClip3Count}) Control(id)->hide();
   // The counts move to the foot of the table (table units).
   const std::pair<int, TableRect> counts[] = {{kSymptomsLabel, {110, 590, 170, 610}},
