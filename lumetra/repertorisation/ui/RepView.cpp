@@ -155,6 +155,7 @@ CRepView::CRepView(Workspace& workspace, CaseSession& session, const RemedyCatal
 CRepView::~CRepView() {
   disconnect(m_activation);  // the frame activates another window while this one is being taken down
   m_host.ShowMethodsBar(false);
+  if (m_bMagnifierShown) m_host.SetMagnifyChecked(false);
   m_registration.Unregister();
   // An earlier visit shown for reading goes with its view, unless the view only closed to leave full screen.
   if (!m_bWentFullScreen && !m_strVisitDate.empty() && m_strVisitDate != m_session.m_szToday) m_session.ClearCase();
