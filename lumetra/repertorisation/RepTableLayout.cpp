@@ -130,15 +130,15 @@ RepHit HitTestRightClick(const RepCells& cells, ScreenSize screen, int x, int y)
 
 namespace {
 
-struct TitlePiece {
+struct TitleSegment {
   bool RepMethodFlags::*flag;
   const char* normal;      // nullptr: not in the normal title
   const char* fullScreen;  // nullptr: not in the full-screen title
 };
 
-const std::vector<TitlePiece>& PieceTable() {
+const std::vector<TitleSegment>& SegmentTable() {
   using F = RepMethodFlags;
-  static const std::vector<TitlePiece> pieces = {
+  static const std::vector<TitleSegment> segments = {
       {&F::MethodDrugFilter, nullptr, "Drug Filter+"},
       {&F::MethodWeightage, "Weightage+", "Weightage+"},
       {&F::MethodCross, "Cross+", "Cross+"},
@@ -165,18 +165,18 @@ const std::vector<TitlePiece>& PieceTable() {
       {&F::GradeScaleUp, "Mervale To Grisenthal    ", "Mervale To Grisenthal    "},
       {&F::MethodAuthorFilter, nullptr, "Author Filter+"},
   };
-  return pieces;
+  return segments;
 }
 
-// The active pieces with trailing blanks and then trailing '+' removed.
-std::string TitlePieces(const RepMethodFlags& flags, bool fullScreen) {
+// The active segments with trailing blanks and then trailing '+' removed.
+std::string ActiveSegments(const RepMethodFlags& flags, bool fullScreen) {
   std::string text;
   if (flags.NormalMode) {
     text = fullScreen ? "Normal   " : "Normal ";
   } else {
-    for (const TitlePiece& piece : PieceTable()) {
-      const bool on = piece.flag ? flags.*(piece.flag) : flags.DisplayMode == ResultOrder::Count;
-      const char* words = fullScreen ? piece.fullScreen : piece.normal;
+    for (const TitleSegment& segment : SegmentTable()) {
+      const bool on = segment.flag ? flags.*(segment.flag) : flags.DisplayMode == ResultOrder::Count;
+      const char* words = fullScreen ? segment.fullScreen : segment.normal;
       if (on && words) text += words;
     }
   }
@@ -188,7 +188,7 @@ std::string TitlePieces(const RepMethodFlags& flags, bool fullScreen) {
 }  // namespace
 
 std::string ComposeTitle(const RepMethodFlags& flags, std::string_view authorText, std::string_view drugFilterText) {
-  std::string title = "Repertorisation: " + TitlePieces(flags, false);
+  std::string title = "Repertorisation: " + ActiveSegments(flags, false);
   if (flags.MethodAuthorFilter) {
     title += " Author Filter:";
     if (!authorText.empty()) title += " " + std::string(authorText);
@@ -199,7 +199,7 @@ std::string ComposeTitle(const RepMethodFlags& flags, std::string_view authorTex
 
 std::string ComposeTitleFullScreen(const RepMethodFlags& flags, std::string_view authorText,
                                    std::string_view drugFilterText) {
-  std::string title = TitlePieces(flags, true) + " Repertorisation";
+  std::string title = ActiveSegments(flags, true) + " Repertorisation";
   if (flags.MethodAuthorFilter && !authorText.empty()) title += "    " + std::string(authorText);
   if (flags.MethodDrugFilter) title += "     " + std::string(drugFilterText);
   return title;
