@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
 #include "lumetra/wordsearch/ui/LumetraWordTools.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   {
     lumetra::CLumetraApp lumetraApp;
     auto wordTools = lumetra::RegisterWordTools(lumetraApp);
+    lumetra::RepertorisationViews repertorisation(lumetraApp);
     if (lumetraApp.InitInstance()) {
       if (unattended) QTimer::singleShot(0, &app, &QApplication::quit);
       app.exec();

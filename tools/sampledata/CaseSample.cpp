@@ -123,11 +123,63 @@ const std::vector<SamplePatient>& Patients() {
   return patients;
 }
 
+// A long case for the repertorisation table: 30 symptoms from four repertories and the combined-symptom book,
+// naming more remedies than the table shows at once.
+SampleVisit LongVisit() {
+  struct Rubric {
+    char classChar;
+    int book;
+    const char* text;
+  };
+  static const Rubric kRubrics[] = {
+      {'M', 4, "[HAVERELL ] [Mind] ANXIETY night"},
+      {'M', 1, "[MERVALE ] [Mind] FEAR alone, of being"},
+      {'M', 3, "[GRISEN ] [Mind] IRRITABILITY morning"},
+      {'M', 5, "[ERSKELL ] [Mind] RESTLESSNESS evening"},
+      {'M', 4, "[HAVERELL ] [Mind] SADNESS weeping"},
+      {'M', 1, "[MERVALE ] [Mind] CONFUSION waking, on"},
+      {'M', 4, "[HAVERELL ] [Mind] DELUSIONS falling"},
+      {'G', 4, "[HAVERELL ] [Generalities] COLD agg."},
+      {'G', 1, "[MERVALE ] [Generalities] HEAT sensation"},
+      {'G', 3, "[GRISEN ] [Generalities] WEAKNESS morning"},
+      {'G', 5, "[ERSKELL ] [Generalities] MOTION amel."},
+      {'G', 4, "[HAVERELL ] [Generalities] WET weather agg."},
+      {'G', 1, "[MERVALE ] [Generalities] FOOD fat agg."},
+      {'F', 4, "[HAVERELL ] [Head] PAIN forehead"},
+      {'F', 3, "[GRISEN ] [Head] PAIN temples, throbbing"},
+      {'F', 1, "[MERVALE ] [Eye] LACHRYMATION cold air"},
+      {'F', 4, "[HAVERELL ] [Ear] NOISES ringing"},
+      {'F', 5, "[ERSKELL ] [Nose] CORYZA fluent"},
+      {'F', 4, "[HAVERELL ] [Face] HEAT flushes"},
+      {'F', 1, "[MERVALE ] [Mouth] DRYNESS night"},
+      {'F', 3, "[GRISEN ] [Throat] PAIN swallowing"},
+      {'F', 4, "[HAVERELL ] [Stomach] NAUSEA morning"},
+      {'F', 5, "[ERSKELL ] [Abdomen] DISTENSION eating"},
+      {'F', 4, "[HAVERELL ] [Rectum] CONSTIPATION"},
+      {'F', 1, "[MERVALE ] [Cough] DRY night"},
+      {'F', 4, "[HAVERELL ] [Chest] OPPRESSION"},
+      {'F', 3, "[GRISEN ] [Back] PAIN lumbar region"},
+      {'F', 4, "[HAVERELL ] [Extremities] CRAMPS calves"},
+      {'F', 1, "[MERVALE ] [Sleep] SLEEPLESSNESS midnight"},
+      {'F', 18, "[Combsym ] [Combined Symptoms] HEADACHE with nausea"},
+  };
+  SampleVisit visit{{6, 10, 2025}, {}, {}};
+  int i = 0;
+  for (const Rubric& r : kRubrics) {
+    SampleSymptom s{r.classChar, r.book, 2, r.text, {}};
+    for (int j = 0; j < 4 + i % 3; ++j) s.remedies.push_back(RemedyEntry{(i + j) % 3 + 1, (i * 7 + j * 11) % 40 + 1});
+    visit.recorded.push_back(std::move(s));
+    ++i;
+  }
+  return visit;
+}
+
 void WriteCases(SampleContext& ctx) {
   for (const SamplePatient& patient : Patients()) {
     const std::filesystem::path file = lumetra::CaseFilePath(ctx.root, patient.regno);
     for (const SampleVisit& visit : patient.visits) SaveVisit(file, visit);
   }
+  SaveVisit(lumetra::CaseFilePath(ctx.root, "6"), LongVisit());
 }
 
 SampleRegistration reg(600, "recorded cases", WriteCases);

@@ -74,6 +74,8 @@ void WritePatientDatabase(SampleContext& ctx) {
                                 DateTime::Date(2024, 3, 18), "Saltby"));
   patients.AddNew(SamplePatient(5, "Dr.", "Pia", "", "Lindqvist", "F", DateTime::Date(1974, 7, 12), 50.04f,
                                 DateTime::Date(2024, 5, 2), "Oxley"));
+  patients.AddNew(SamplePatient(6, "Mr.", "Corin", "", "Ashdale", "M", DateTime::Date(1968, 4, 21), 56.08f,
+                                DateTime::Date(2024, 9, 10), "Saltby"));
   tx.Commit();
 
   lumetra::PhysicianRecord p = SamplePhysician();

@@ -158,6 +158,12 @@ void CMainFrame::ServeCommands() {
   m_commands.BindTarget(kFirstMethod, kLastMethod, m_app.Workspace().Targets(), kRepMethodTarget);
   m_commands.BindTarget(kIntelligentWordSearch, kIntelligentWordSearch, m_app.Workspace().Targets(),
                         LumetraWorkspace::ViewTarget(kNewThemes));
+  // Repertorisation refuses an empty case and reuses an open view, so it runs the application's command
+  // while the view kind has its view.
+  m_commands.SetHandler(kRepertorisation, [this] { m_app.OnRepertorisation(); });
+  m_commands.SetUpdateHandler(kRepertorisation, [this](QAction& a) {
+    a.setEnabled(m_app.Workspace().Targets().Has(LumetraWorkspace::ViewTarget(kRepView)));
+  });
   m_commands.SetHandler(kFullScreenToggle, [this] { ToggleFullScreen(); });
   m_commands.SetHandler(kHelpTopics, [this] { m_app.WinHelp(kHelpContentsData, kHelpContentsCommand); });
   m_commands.SetHandler(kSendFeedback, [this] { RunMail(MailMode::Feedback); });

@@ -1,0 +1,609 @@
+#include "lumetra/repertorisation/ui/RepView.h"
+
+#include <QFrame>
+#include <QImageReader>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+#include "controls/ImageButton.h"
+#include "controls/Magnifier.h"
+#include "controls/MyScroll.h"
+#include "lumetra/repertorisation/SymptomDeletion.h"
+#include "lumetra/repertory/BookCodes.h"
+#include "lumetra/shell/ViewKinds.h"
+#include "lumetra/shell/ui/CommandIds.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/MdiChildFrame.h"
+#include "platform/gui/QtText.h"
+
+namespace lumetra {
+
+namespace {
+
+const QColor kLightYellow(255, 255, 225);
+const QColor kLightLavender(225, 225, 255);
+constexpr int kTextScrollMax = 150;
+constexpr int kSplitGrip = 4;  // pixels either side of the split line that pick it up
+
+// The form's design rectangles (form units of 640 x 480, relative to the reference control 1790).
+struct DesignControl {
+  int id;
+  TableRect rect;
+};
+
+const std::vector<DesignControl>& Design() {
+  using V = CRepView;
+  static const std::vector<DesignControl> design = {
+      {V::kLayoutReference, {0, 0, 1, 1}},
+      {V::kPicture, {4, 2, 636, 34}},
+      {V::kPatientLine, {4, 36, 470, 50}},
+      {V::kMethodTitle, {4, 52, 470, 66}},
+      {V::kTextLine, {4, 68, 470, 80}},
+      {V::kSymptomsLabel, {480, 36, 540, 50}},
+      {V::kSymptomCount, {542, 36, 580, 50}},
+      {V::kRemediesLabel, {480, 52, 540, 66}},
+      {V::kRemedyCount, {542, 52, 580, 66}},
+      {V::kSymptomScroll, {30, 144, 40, 316}},
+      {V::kTextScroll, {57, 318, 264, 328}},
+      {V::kRemedyScroll, {270, 318, 636, 328}},
+      {V::kSplit1, {266, 112, 268, 316}},
+      {V::kSplitFrame, {266, 145, 268, 219}},
+      {V::kSplit2, {4, 110, 636, 111}},
+      {V::kSplit3, {4, 330, 636, 331}},
+      {V::kNormalButton, {4, 336, 64, 356}},
+      {V::kDrugFilterButton, {68, 336, 128, 356}},
+      {V::kCombineButton, {132, 336, 192, 356}},
+      {V::kCrossButton, {196, 336, 256, 356}},
+      {V::kEliminationButton, {260, 336, 320, 356}},
+      {V::kCoveredButton, {324, 336, 404, 356}},
+      {V::kMindButton, {4, 362, 64, 382}},
+      {V::kMindCount, {66, 364, 86, 380}},
+      {V::kGeneralButton, {92, 362, 152, 382}},
+      {V::kGeneralCount, {154, 364, 174, 380}},
+      {V::kRestButton, {180, 362, 240, 382}},
+      {V::kRestCount, {242, 364, 262, 380}},
+      {V::kClip1Button, {280, 362, 340, 382}},
+      {V::kClip1Count, {342, 364, 362, 380}},
+      {V::kClip2Button, {368, 362, 428, 382}},
+      {V::kClip2Count, {430, 364, 450, 380}},
+      {V::kClip3Button, {456, 362, 516, 382}},
+      {V::kClip3Count, {518, 364, 538, 380}},
+      {V::kResetClipButton, {544, 362, 636, 382}},
+  };
+  return design;
+}
+
+struct ButtonText {
+  int id;
+  const char* caption;
+  const char* tip;
+};
+
+const std::vector<ButtonText>& Buttons() {
+  using V = CRepView;
+  static const std::vector<ButtonText> buttons = {
+      {V::kNormalButton, "Normal", "Normal Repertorisation"},
+      {V::kDrugFilterButton, "Drug Filter", "Apply Drug Filters"},
+      {V::kCombineButton, "Combine", "Combine Method"},
+      {V::kCrossButton, "Cross", "Cross Method"},
+      {V::kEliminationButton, "Elimination", "Elimination Method"},
+      {V::kCoveredButton, "Symptom Covered", "Symptom Covered / Not Covered By Remedy"},
+      {V::kMindButton, "Mind", "Mental Symptoms"},
+      {V::kGeneralButton, "General", "General Symptoms"},
+      {V::kRestButton, "Rest", "Symptoms Other than Mind"},
+      {V::kClip1Button, "ClipBoard 1", "ClipBoard 1 Symptoms"},
+      {V::kClip2Button, "ClipBoard 2", "ClipBoard 2 Symptoms"},
+      {V::kClip3Button, "ClipBoard 3", "ClipBoard 3 Symptoms"},
+      {V::kResetClipButton, "Reset", "Reset the Selected Clipboard"},
+  };
+  return buttons;
+}
+
+QRect ToQRect(const TableRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+
+void SetBlueOn(QWidget* label, const QColor& background) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::blue);
+  palette.setColor(QPalette::Window, background);
+  label->setPalette(palette);
+  label->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+std::vector<SymptomMenuItem> SymptomMenuItems(int bookCode) {
+  using namespace repcmd;
+  std::vector<SymptomMenuItem> items;
+  if (bookCode <= kMaxBookCode)
+    items = {{kAllRepertories, "All &Repertories", false},
+             {kOpenChapter, "&Open Chapter", false},
+             {kDeleteSymptom, "&Delete Symptom", true},
+             {kCrossReference, "&Cross Reference", false},
+             {kSynonyms, "&Synonyms", false},
+             {kThemes, "&Themes", false}};
+  for (SymptomMenuItem item :
+       {SymptomMenuItem{kSymptomList, "Symptom &List", false}, SymptomMenuItem{kFullSymptom, "&Full Symptom", false},
+        SymptomMenuItem{kClipboard1, "ClipBoard &1", true}, SymptomMenuItem{kClipboard2, "ClipBoard &2", true},
+        SymptomMenuItem{kClipboard3, "ClipBoard &3", true}})
+    items.push_back(item);
+  return items;
+}
+
+CRepView::CRepView(Workspace& workspace, CaseSession& session, const RemedyCatalog& remedies, RepWorkingLists& lists,
+                   RepFrameHost& host, const std::filesystem::path& dataRoot, QWidget* parent)
+    : QWidget(parent),
+      m_workspace(workspace),
+      m_session(session),
+      m_lists(lists),
+      m_host(host),
+      m_dataRoot(dataRoot),
+      m_engine(session.Case(), lists, remedies),
+      m_fonts(RepTableFonts::Make()) {
+  setMouseTracking(true);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, m_host.Background());
+  setPalette(palette);
+  CreateControls();
+}
+
+CRepView::~CRepView() {
+  disconnect(m_activation);  // the frame activates another window while this one is being taken down
+  m_host.ShowMethodsBar(false);
+  if (m_bMagnifierShown) m_host.SetMagnifyChecked(false);
+  m_registration.Unregister();
+  // An earlier visit shown for reading goes with its view, unless the view only closed to leave full screen.
+  if (!m_bWentFullScreen && !m_strVisitDate.empty() && m_strVisitDate != m_session.m_szToday) m_session.ClearCase();
+}
+
+void CRepView::CreateControls() {
+  auto label = [this](int id, const QString& text = {}) {
+    auto* l = new QLabel(text, this);
+    SetBlueOn(l, m_host.Background());
+    m_controls[id] = l;
+    return l;
+  };
+  label(kLayoutReference)->hide();
+  label(kPicture)->setScaledContents(true);
+  SetBlueOn(label(kPatientLine), kLightYellow);
+  SetBlueOn(label(kMethodTitle), kLightLavender);
+  SetBlueOn(label(kTextLine), kLightYellow);
+  m_controls[kTextLine]->hide();
+  label(kSymptomsLabel, "Symptoms");
+  label(kRemediesLabel, "Remedies");
+  for (int id :
+       {kSymptomCount, kRemedyCount, kMindCount, kGeneralCount, kRestCount, kClip1Count, kClip2Count, kClip3Count})
+    label(id, "0");
+  QFont bold = font();
+  bold.setBold(true);
+  for (int id : {kSymptomsLabel, kRemediesLabel, kSymptomCount, kRemedyCount}) m_controls[id]->setFont(bold);
+  QFont patientFont("Times New Roman");
+  patientFont.setPixelSize(16);
+  patientFont.setBold(true);
+  m_controls[kPatientLine]->setFont(patientFont);
+  patientFont.setPixelSize(15);
+  m_controls[kMethodTitle]->setFont(patientFont);
+
+  for (const ButtonText& b : Buttons()) {
+    auto* button = new controls::CImageButton(QString::fromLatin1(b.caption), this);
+    button->setToolTip(QString::fromLatin1(b.tip));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setEnabled(false);  // the methods are served by the method commands
+    m_controls[b.id] = button;
+  }
+  for (int id : {kSymptomScroll, kRemedyScroll, kTextScroll}) {
+    auto* bar = new controls::CMyScroll(id == kSymptomScroll ? Qt::Vertical : Qt::Horizontal, this);
+    connect(bar, &controls::CMyScroll::scrollRequested, this,
+            [this, id](int action, int thumb) { OnScroll(id, action, thumb); });
+    m_controls[id] = bar;
+  }
+  Scroll(kTextScroll).SetScrollRange(0, kTextScrollMax);
+  for (int id : {kSplit1, kSplitFrame, kSplit2, kSplit3}) {
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Box);
+    m_controls[id] = frame;
+  }
+  m_controls[kSplitFrame]->hide();
+}
+
+QWidget* CRepView::Control(int id) const {
+  auto found = m_controls.find(id);
+  return found == m_controls.end() ? nullptr : found->second;
+}
+
+controls::CMyScroll& CRepView::Scroll(int id) const { return *static_cast<controls::CMyScroll*>(Control(id)); }
+
+QString CRepView::ControlText(int id) const {
+  if (auto* l = qobject_cast<QLabel*>(Control(id))) return l->text();
+  return {};
+}
+
+void CRepView::SetText(int id, const QString& text) {
+  if (auto* l = qobject_cast<QLabel*>(Control(id)); l && l->text() != text) l->setText(text);
+}
+
+int CRepView::ScrollPos(int id) const { return Scroll(id).Pos(); }
+
+ScreenSize CRepView::Screen() const {
+  if (m_screenOverride) return *m_screenOverride;
+  const QScreen* s = screen();
+  return s ? ScreenSize{s->geometry().width(), s->geometry().height()} : ScreenSize{};
+}
+
+void CRepView::SetScreenSize(ScreenSize size) {
+  m_screenOverride = size;
+  LayOutControls();
+  update();
+}
+
+TableMode CRepView::Mode() const {
+  return m_bWentFullScreen && m_host.IsFullScreenMode() ? TableMode::FullScreen : TableMode::Normal;
+}
+
+void CRepView::OnInitialUpdate() {
+  QImageReader picture(platform::ResolveDataPath(m_dataRoot, "datfile\\repertory.dat").string().c_str());
+  picture.setDecideFormatFromContent(true);
+  const QImage image = picture.read();
+  if (!image.isNull()) static_cast<QLabel*>(Control(kPicture))->setPixmap(QPixmap::fromImage(image));
+  m_host.ShowMethodsBar(true);
+  m_pMagnifier = new controls::CMagnifierWnd(this);
+  m_pMagnifier->hide();
+  m_registration.Register(m_workspace.Views(), kRepView, this);
+
+  const RecordedCase& rc = m_session.Case();
+  m_strVisitDate = rc.caseDate;
+  SetText(kPatientLine, platform::ToQString(PatientLine(m_session.Patient(), rc.caseDate)));
+  m_engine.Start();
+  SetScrollRanges();
+  RefreshClipboards();
+  RefreshCounts();
+  if (auto* doc = GetDocument()) doc->SetTitle("Repertorisation");
+  if (auto* frame = GetParentFrame()) {
+    if (QMdiArea* area = frame->mdiArea())
+      m_activation = connect(area, &QMdiArea::subWindowActivated, this,
+                             [this, frame](QMdiSubWindow* active) { Activated(active == frame); });
+    frame->showMaximized();
+  }
+  LayOutControls();
+  Activated(true);
+}
+
+std::vector<platform::ViewCommand> CRepView::Commands() {
+  return {{cmd::kFullScreen, [this] { OnFullScreen(); }, [this] { return Mode() == TableMode::Normal; }},
+          {cmd::kMagnify, [this] { OnMagnify(); }, {}}};
+}
+
+void CRepView::Activated(bool active) {
+  m_host.SetStatus(active ? QString("Repertorisation") : QString(), active);
+  if (Mode() == TableMode::Normal) m_host.ShowMethodsBar(active);
+}
+
+// ---- Layout
+
+void CRepView::LayOutControls() {
+  const ScreenSize screen = Screen();
+  for (const DesignControl& c : Design())
+    if (QWidget* w = Control(c.id)) w->setGeometry(ToQRect(ToFormRect(c.rect, screen)));
+  if (m_pMagnifier) m_pMagnifier->setGeometry(rect());
+  if (Mode() == TableMode::FullScreen) PlaceFullScreenControls();
+}
+
+void CRepView::PlaceFullScreenControls() {
+  const ScreenSize screen = Screen();
+  Control(kSymptomScroll)->setGeometry(ToQRect(ToFormRect({3, 109, 16, 387}, screen)));
+  Control(kTextScroll)->setGeometry(ToQRect(ToFormRect({25, 392, 264, 402}, screen)));
+  Control(kRemedyScroll)->setGeometry(ToQRect(ToFormRect({270, 392, 636, 402}, screen)));
+  Control(kSplit1)->setGeometry(ToQRect(ToFormRect({266, 76, 268, 390}, screen)));
+  Control(kSplit2)->setGeometry(ToQRect(ToFormRect({4, 74, 636, 75}, screen)));
+  Control(kSplit3)->setGeometry(ToQRect(ToFormRect({4, 404, 636, 405}, screen)));
+  for (const ButtonText& b : Buttons()) Control(b.id)->hide();
+  // The remedy names rise into the band of the picture: the patient line and the title take its place.
+  Control(kPicture)->hide();
+  Control(kPatientLine)->setGeometry(ToQRect(ToFormRect({4, 2, 470, 16}, screen)));
+  Control(kMethodTitle)->setGeometry(ToQRect(ToFormRect({4, 18, 470, 32}, screen)));
+  for (int id : {kMindCount, kGeneralCount, kRestCount, kClip1Count, kClip2Count, kClip3Count}) Control(id)->hide();
+  // The counts move to the foot of the table (table units).
+  const std::pair<int, TableRect> counts[] = {{kSymptomsLabel, {110, 590, 170, 610}},
+                                              {kSymptomCount, {195, 590, 230, 610}},
+                                              {kRemediesLabel, {400, 590, 470, 610}},
+                                              {kRemedyCount, {495, 590, 540, 610}}};
+  for (const auto& [id, r] : counts) Control(id)->setGeometry(ToQRect(ToTableRect(r, screen)));
+}
+
+void CRepView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (m_pMagnifier) m_pMagnifier->setGeometry(rect());
+}
+
+void CRepView::SetScrollRanges() {
+  const auto apply = [this](int id, ScrollRange range) {
+    controls::CMyScroll& bar = Scroll(id);
+    bar.SetScrollRange(range.minimum, range.maximum);
+    bar.SetPos(std::clamp(bar.Pos(), range.minimum, std::max(range.minimum, range.maximum)));
+    bar.setVisible(range.shown);
+  };
+  apply(kSymptomScroll, SymptomScrollRange(SymptomCount(), Mode()));
+  apply(kRemedyScroll, RemedyScrollRange(RemedyCount()));
+}
+
+void CRepView::OnScroll(int id, int action, int thumb) {
+  controls::CMyScroll& bar = Scroll(id);
+  const int page = id == kSymptomScroll ? VisibleSymptomRows(Mode()) : id == kRemedyScroll ? 13 : 10;
+  int pos = bar.Pos();
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: ++pos; break;
+    case QAbstractSlider::SliderSingleStepSub: --pos; break;
+    case QAbstractSlider::SliderPageStepAdd: pos += page; break;
+    case QAbstractSlider::SliderPageStepSub: pos -= page; break;
+    case QAbstractSlider::SliderToMinimum: pos = bar.minimum(); break;
+    case QAbstractSlider::SliderToMaximum: pos = bar.maximum(); break;
+    default: pos = thumb; break;
+  }
+  pos = std::clamp(pos, bar.minimum(), bar.maximum());
+  if (pos == bar.Pos()) return;
+  bar.SetPos(pos);
+  update();
+}
+
+void CRepView::ScrollToRemedy(int position) {
+  Scroll(kRemedyScroll).SetPos(position);
+  update();
+}
+
+// ---- Counts, clipboards
+
+void CRepView::RefreshClipboards() {
+  const int countIds[] = {kClip1Count, kClip2Count, kClip3Count};
+  const int buttonIds[] = {kClip1Button, kClip2Button, kClip3Button};
+  for (int k = 0; k < 3; ++k) {
+    const int n = int(m_lists.clipboards[std::size_t(k)].size());
+    SetText(countIds[k], QString::number(n));
+    static_cast<controls::CImageButton*>(Control(buttonIds[k]))->SetCornerMark(n > 0);  // filled or empty
+  }
+}
+
+void CRepView::RefreshCounts() {
+  const RecordedCase& rc = m_session.Case();
+  SetText(kMindCount, QString::number(rc.mind.size()));
+  SetText(kGeneralCount, QString::number(rc.general.size()));
+  SetText(kRestCount, QString::number(rc.particular.size()));
+  SetText(kSymptomCount, QString::number(SymptomCount()));
+  SetText(kRemedyCount, QString::number(RemedyCount()));
+  const RepEngine& e = m_engine;
+  const bool full = Mode() == TableMode::FullScreen;
+  const std::string title = full ? ComposeTitleFullScreen(e.Flags(), e.AuthorText(), m_engine.DrugFilterText())
+                                 : ComposeTitle(e.Flags(), e.AuthorText(), m_engine.DrugFilterText());
+  SetText(kMethodTitle, platform::ToQString(title));
+}
+
+void CRepView::DropOnClipboard(int clipboard) {
+  const RecordedSymptom* symptom = m_engine.WorkingSet().Symptom(m_nSelectedSymptom);
+  if (!symptom || clipboard < 0 || clipboard > 2) return;
+  std::vector<SymptomPtr>& list = m_lists.clipboards[std::size_t(clipboard)];
+  const std::string number = std::to_string(clipboard + 1);
+  if (m_pMagnifier) m_pMagnifier->hide();
+  const bool present =
+      std::any_of(list.begin(), list.end(), [symptom](const SymptomPtr& s) { return s && s->text == symptom->text; });
+  if (present) {
+    platform::Prompt(symptom->text + " this Symptom is already on this clipboard  " + number);
+    return;
+  }
+  list.push_back(std::make_shared<const RecordedSymptom>(*symptom));
+  RefreshClipboards();
+  platform::Prompt(symptom->text + " Symptom Dropped on Clipboard " + number);
+}
+
+// ---- Symptom commands
+
+void CRepView::SelectSymptom(int position) {
+  const RecordedSymptom* symptom = m_engine.WorkingSet().Symptom(position);
+  m_nSelectedSymptom = symptom ? position : -1;
+  update();
+}
+
+void CRepView::OnSymptomCommand(int id) {
+  switch (id) {
+    case repcmd::kClipboard1: DropOnClipboard(0); break;
+    case repcmd::kClipboard2: DropOnClipboard(1); break;
+    case repcmd::kClipboard3: DropOnClipboard(2); break;
+    case repcmd::kDeleteSymptom: OnDeleteSymptom(); break;
+    default: break;
+  }
+}
+
+void CRepView::OnDeleteSymptom() {
+  // The record the selected row shows: after a reorder its working position is not its case position.
+  const RecordedSymptom* symptom = m_engine.WorkingSet().Symptom(m_nSelectedSymptom);
+  if (!symptom) return;
+  if (m_pMagnifier) m_pMagnifier->hide();
+  if (platform::Prompt("Do you want to Delete " + symptom->text + " ?", platform::PromptButtons::YesNo) !=
+      platform::PromptAnswer::Yes)
+    return;
+  const SymptomPtr keep = m_engine.Lists().workingSymptoms[std::size_t(m_nSelectedSymptom)];
+  DeleteRecordedSymptom(m_session.Case(), m_lists, CasePositionOf(m_session.Case(), keep.get()));
+  Restart();
+}
+
+void CRepView::Restart() {
+  m_nSelectedSymptom = -1;
+  m_nSelectedRemedy = -1;
+  m_engine.MethodNormal();
+  SetScrollRanges();
+  RefreshClipboards();
+  RefreshCounts();
+  update();
+}
+
+std::unique_ptr<QMenu> CRepView::BuildSymptomMenu() {
+  const RecordedSymptom* symptom = m_engine.WorkingSet().Symptom(m_nSelectedSymptom);
+  if (!symptom) return nullptr;
+  auto menu = std::make_unique<QMenu>(this);
+  const int repertoryItems = symptom->book <= kMaxBookCode ? 6 : 0;
+  int index = 0;
+  for (const SymptomMenuItem& item : SymptomMenuItems(symptom->book)) {
+    if (index++ == repertoryItems && repertoryItems > 0) menu->addSeparator();
+    QAction* action = menu->addAction(QString::fromLatin1(item.text));
+    action->setEnabled(item.enabled);
+    const int id = item.id;
+    connect(action, &QAction::triggered, this, [this, id] { OnSymptomCommand(id); });
+  }
+  return menu;
+}
+
+void CRepView::ShowSymptomMenu(QPoint at) {
+  std::unique_ptr<QMenu> menu = BuildSymptomMenu();
+  if (!menu) return;
+  QPoint global = mapToGlobal(at);
+  if (global.x() > 444) global.rx() -= menu->sizeHint().width();  // aligned by its right edge
+  menu->exec(global);
+}
+
+// ---- Full screen, magnifier
+
+void CRepView::OnFullScreen() {
+  if (Mode() == TableMode::FullScreen) return;
+  m_bDraggingSymptom = m_bDraggingSplit = false;
+  m_bWentFullScreen = true;
+  m_host.ShowMethodsBar(false);
+  m_host.ShowFullScreenBar(true);
+  m_host.EnterFullScreen();
+  SetScrollRanges();
+  LayOutControls();
+  RefreshCounts();
+  update();
+}
+
+void CRepView::OnMagnify() {
+  if (!m_pMagnifier) return;
+  m_bMagnifierShown = !m_bMagnifierShown;
+  m_pMagnifier->setGeometry(rect());
+  m_pMagnifier->setVisible(m_bMagnifierShown);
+  if (m_bMagnifierShown) m_pMagnifier->raise();
+  m_host.SetMagnifyChecked(m_bMagnifierShown);
+}
+
+// ---- Painting
+
+RepTableState CRepView::TableState() const {
+  RepTableState s;
+  s.mode = Mode();
+  s.screen = Screen();
+  s.gridOrigin = m_nGridOrigin;
+  s.symptoms = SymptomCount();
+  s.remedies = RemedyCount();
+  s.firstSymptom = ScrollPos(kSymptomScroll);
+  s.firstRemedy = ScrollPos(kRemedyScroll);
+  s.textShift = ScrollPos(kTextScroll);
+  s.selectedSymptom = m_nSelectedSymptom;
+  s.selectedRemedy = m_nSelectedRemedy;
+  s.selectedSymptomMethod = m_engine.Flags().MethodSelectedSymptom;
+  s.background = m_host.Background();
+  const RepEngine& e = m_engine;
+  const int shift = s.textShift;
+  s.rowText = [&e, shift](int i) {
+    const RecordedSymptom* symptom = e.WorkingSet().Symptom(i);
+    return symptom ? SymptomRowText(symptom->text, symptom->book, shift) : std::string();
+  };
+  s.mark = [&e](int i) {
+    const auto& marks = e.WorkingSet().Lists().symptomMarks;
+    auto found = marks.find(i);
+    return found == marks.end() ? 0 : found->second.Mark;
+  };
+  s.remedyName = [&e](int r) { return e.Sorted()[std::size_t(r)]->name; };
+  s.score = [&e](int r) { return e.Sorted()[std::size_t(r)]->score; };
+  s.count = [&e](int r) { return e.Sorted()[std::size_t(r)]->count; };
+  s.grade = [&e](int r, int symptom) { return e.Matrix().Cell(r, symptom); };
+  return s;
+}
+
+void CRepView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const RepTableState state = TableState();
+  PaintRepTable(painter, state, BuildCells(state.mode, m_nGridOrigin), m_fonts);
+  RefreshCounts();
+}
+
+// ---- Mouse
+
+bool CRepView::OverSplitHandle(QPoint at) const {
+  const ScreenSize screen = Screen();
+  const RepCells cells = Cells();
+  const int x = ToTableX(m_nGridOrigin - 5, screen);
+  const int top = ToTableY(cells.rows.front().top, screen);
+  const int bottom = ToTableY(cells.rows.back().bottom, screen);
+  return std::abs(at.x() - x) <= kSplitGrip && at.y() >= top && at.y() < bottom;
+}
+
+void CRepView::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const ScreenSize screen = Screen();
+  const RepCells cells = Cells();
+  if (event->button() == Qt::LeftButton && OverSplitHandle(at)) {
+    m_bDraggingSplit = true;
+    Control(kRemedyScroll)->hide();
+    Control(kTextScroll)->hide();
+    Control(kSplitFrame)->show();
+    return;
+  }
+  const bool normal = Mode() == TableMode::Normal;
+  bool hit = false;
+  if (normal) {
+    if (const int row = SymptomRowAt(cells, screen, at.x(), at.y()); row >= 0) {
+      SelectSymptom(ScrollPos(kSymptomScroll) + row);
+      hit = m_nSelectedSymptom >= 0;
+      m_bDraggingSymptom = hit && event->button() == Qt::LeftButton;
+    } else if (const int column = RemedyColumnAt(cells, screen, at.x(), at.y()); column >= 0) {
+      m_nSelectedRemedy = ScrollPos(kRemedyScroll) + column;
+      const auto& sorted = m_engine.Sorted();
+      m_strSelectedRemedy =
+          m_nSelectedRemedy < int(sorted.size()) ? sorted[std::size_t(m_nSelectedRemedy)]->name : std::string();
+      update();
+    }
+  }
+  if (m_bDraggingSymptom) setCursor(Qt::DragCopyCursor);
+  if (event->button() != Qt::RightButton) return;
+  const RepHit right = HitTestRightClick(cells, screen, at.x(), at.y());
+  m_nSelectedRemedy = right.totalityColumn >= 0 ? ScrollPos(kRemedyScroll) + right.totalityColumn : 0;
+  if (normal && right.symptomRow >= 0 && hit) ShowSymptomMenu(at);
+}
+
+void CRepView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (m_bDraggingSplit) {
+    const ScreenSize screen = Screen();
+    const bool full = Mode() == TableMode::FullScreen;
+    Control(kSplitFrame)
+        ->setGeometry(at.x(), ToTableY(full ? 130 : 205, screen), 2, ToTableY(full ? 250 : 105, screen));
+    return;
+  }
+  if (!m_bDraggingSymptom) setCursor(OverSplitHandle(at) ? Qt::SizeHorCursor : Qt::ArrowCursor);
+}
+
+void CRepView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (m_bDraggingSplit) {
+    m_bDraggingSplit = false;
+    m_nGridOrigin = FromTableX(at.x(), Screen()) + 5;
+    Control(kSplitFrame)->hide();
+    SetScrollRanges();
+    Control(kTextScroll)->show();
+    LayOutControls();
+    update();
+    return;
+  }
+  if (!m_bDraggingSymptom) return;
+  m_bDraggingSymptom = false;
+  unsetCursor();
+  const ScreenSize screen = Screen();
+  const QPoint drop = at + QPoint(ToFormX(4, screen), ToFormY(4, screen));
+  const int buttons[] = {kClip1Button, kClip2Button, kClip3Button};
+  for (int k = 0; k < 3; ++k)
+    if (Control(buttons[k])->isVisible() && Control(buttons[k])->geometry().contains(drop)) DropOnClipboard(k);
+}
+
+}  // namespace lumetra

@@ -1,0 +1,189 @@
+#pragma once
+// View kind 3, the repertorisation table: the recorded symptoms of the case as rows, the remedies of the result
+// as columns ranked by the engine, with each remedy's grade per symptom, its totals and the method title. A
+// symptom is selected by a click, dragged onto a clipboard button, or handled through its right-click menu;
+// View > Full Screen gives the whole screen to the table and View > Magnify lays a lens over it.
+#include <QColor>
+#include <QLabel>
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lumetra/cases/CaseSession.h"
+#include "lumetra/repertorisation/RepEngine.h"
+#include "lumetra/repertorisation/RepTableLayout.h"
+#include "lumetra/repertorisation/ui/RepFrameHost.h"
+#include "lumetra/repertorisation/ui/RepTablePainter.h"
+#include "lumetra/shell/ui/Workspace.h"
+#include "platform/gui/CommandTable.h"
+#include "platform/gui/MdiDocument.h"
+#include "platform/gui/ViewRegistry.h"
+
+class QFrame;
+class QMenu;
+
+namespace controls {
+class CImageButton;
+class CMagnifierWnd;
+class CMyScroll;
+}  // namespace controls
+
+namespace lumetra {
+
+// The symptom menu's commands.
+namespace repcmd {
+constexpr int kClipboard1 = 204;
+constexpr int kClipboard2 = 205;
+constexpr int kClipboard3 = 206;
+constexpr int kAllRepertories = 207;
+constexpr int kCrossReference = 208;
+constexpr int kSynonyms = 209;
+constexpr int kThemes = 210;
+constexpr int kOpenChapter = 211;
+constexpr int kSymptomList = 212;
+constexpr int kFullSymptom = 214;
+constexpr int kDeleteSymptom = 410;
+}  // namespace repcmd
+
+struct SymptomMenuItem {
+  int id;
+  const char* text;
+  bool enabled;  // served by this view
+};
+// The symptom menu of a symptom from book `bookCode`: the repertory commands only for a repertory book (1..17).
+std::vector<SymptomMenuItem> SymptomMenuItems(int bookCode);
+
+class CRepView : public QWidget, public platform::MdiView, public platform::CommandSource {
+  Q_OBJECT
+ public:
+  // The control ids of the form; the 35 laid-out controls are these and the buttons.
+  enum ControlId {
+    kPicture = 2035,
+    kPatientLine = 2139,
+    kMethodTitle = 2140,
+    kSymptomsLabel = 1004,
+    kRemediesLabel = 1005,
+    kSymptomCount = 1231,
+    kRemedyCount = 1232,
+    kMindCount = 2130,
+    kGeneralCount = 2131,
+    kRestCount = 2135,
+    kClip1Count = 2132,
+    kClip2Count = 2133,
+    kClip3Count = 2134,
+    kTextLine = 1018,
+    kSymptomScroll = 1228,
+    kRemedyScroll = 1229,
+    kTextScroll = 1230,
+    kNormalButton = 1210,
+    kDrugFilterButton = 1211,
+    kCombineButton = 1212,
+    kCrossButton = 1213,
+    kEliminationButton = 1214,
+    kCoveredButton = 1215,
+    kClip1Button = 1243,
+    kClip2Button = 1244,
+    kClip3Button = 1245,
+    kResetClipButton = 1246,
+    kGeneralButton = 1247,
+    kMindButton = 1248,
+    kRestButton = 1764,
+    kSplit1 = 1777,
+    kSplitFrame = 1778,
+    kSplit2 = 1787,
+    kSplit3 = 1788,
+    kLayoutReference = 1790,
+  };
+  static constexpr int kLayoutControls = 35;
+
+  CRepView(Workspace& workspace, CaseSession& session, const RemedyCatalog& remedies, RepWorkingLists& lists,
+           RepFrameHost& host, const std::filesystem::path& dataRoot, QWidget* parent = nullptr);
+  ~CRepView() override;
+
+  void OnInitialUpdate() override;
+  std::vector<platform::ViewCommand> Commands() override;
+
+  // ---- State shown
+  RepEngine& Engine() { return m_engine; }
+  TableMode Mode() const;
+  int SymptomCount() const { return m_engine.WorkingSet().Size(); }
+  int RemedyCount() const { return int(m_engine.Sorted().size()); }
+  int GridOrigin() const { return m_nGridOrigin; }
+  int SelectedSymptom() const { return m_nSelectedSymptom; }
+  int SelectedRemedy() const { return m_nSelectedRemedy; }
+  QString ControlText(int id) const;
+  QWidget* Control(int id) const;
+  controls::CMyScroll& Scroll(int id) const;
+  bool MagnifierShown() const { return m_bMagnifierShown; }
+  // Fixes the screen size the table scales to (tests and screenshots); by default it is the screen's.
+  void SetScreenSize(ScreenSize size);
+  ScreenSize Screen() const;
+  RepCells Cells() const { return BuildCells(Mode(), m_nGridOrigin); }
+
+  // ---- Commands
+  void SelectSymptom(int position);
+  void DropOnClipboard(int clipboard);
+  void OnSymptomCommand(int id);
+  void OnDeleteSymptom();
+  void OnFullScreen();
+  void OnMagnify();
+  // The drug list's request: the remedy columns start at `position` of the result order.
+  void ScrollToRemedy(int position);
+  // Builds the symptom menu for the selected symptom (shown by a right click on a symptom row).
+  std::unique_ptr<QMenu> BuildSymptomMenu();
+  // The view's own state of the paint, for the painter.
+  RepTableState TableState() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void CreateControls();
+  void LayOutControls();
+  void PlaceFullScreenControls();
+  void SetScrollRanges();
+  void OnScroll(int id, int action, int thumb);
+  void RefreshCounts();
+  void RefreshClipboards();
+  void Restart();
+  void ShowSymptomMenu(QPoint at);
+  void SetText(int id, const QString& text);
+  int ScrollPos(int id) const;
+  bool OverSplitHandle(QPoint at) const;
+  void Activated(bool active);
+
+  Workspace& m_workspace;
+  CaseSession& m_session;
+  RepWorkingLists& m_lists;
+  RepFrameHost& m_host;
+  std::filesystem::path m_dataRoot;
+  RepEngine m_engine;
+  RepTableFonts m_fonts;
+  std::map<int, QWidget*> m_controls;
+  controls::CMagnifierWnd* m_pMagnifier = nullptr;
+  bool m_bMagnifierShown = false;
+
+  int m_nGridOrigin = kInitialGridOrigin;
+  int m_nSelectedSymptom = -1;
+  int m_nSelectedRemedy = -1;
+  std::string m_strSelectedRemedy;
+  bool m_bDraggingSymptom = false;
+  bool m_bDraggingSplit = false;
+  bool m_bWentFullScreen = false;
+  std::string m_strVisitDate;
+  std::optional<ScreenSize> m_screenOverride;
+  platform::ViewRegistration m_registration;
+  QMetaObject::Connection m_activation;
+};
+
+}  // namespace lumetra

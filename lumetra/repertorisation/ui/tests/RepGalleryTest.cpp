@@ -1,0 +1,52 @@
+// Screenshots of the repertorisation table (12 symptoms, 30 remedies) in normal and full-screen mode and of its
+// symptom menu, on the sample data.
+#include <QMenu>
+
+#include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"
+#include "platform/gui/Gallery.h"
+
+namespace lumetra::testing {
+namespace {
+
+class RepGallery : public RepViewFixture {
+ protected:
+  CRepView* TwelveByThirty() {
+    const char* rubrics[] = {
+        "[HAVERELL ] [Mind] ANXIETY night",      "[MERVALE ] [Mind] FEAR alone, of being",
+        "[GRISEN ] [Mind] IRRITABILITY morning", "[HAVERELL ] [Mind] SADNESS weeping",
+        "[HAVERELL ] [Generalities] COLD agg.",  "[MERVALE ] [Generalities] HEAT sensation",
+        "[GRISEN ] [Head] PAIN temples",         "[HAVERELL ] [Stomach] NAUSEA morning",
+        "[MERVALE ] [Cough] DRY night",          "[HAVERELL ] [Chest] OPPRESSION",
+        "[GRISEN ] [Back] PAIN lumbar region",   "[Combsym ] [Combined Symptoms] HEADACHE with nausea"};
+    const int books[] = {4, 1, 3, 4, 4, 1, 3, 4, 1, 4, 3, 18};
+    for (int i = 0; i < 12; ++i) {
+      std::vector<RemedyEntry> remedies;
+      for (int r = 1; r <= 30; ++r)
+        if ((r + i) % 3 != 0) remedies.push_back({(r * (i + 1)) % 3 + 1, r});
+      Record(MakeSymptom(i < 4 ? 'M' : 'F', books[i], rubrics[i], remedies));
+    }
+    frame->resize(1024, 768);
+    CRepView* view = Repertorise();
+    if (view) view->SetScreenSize({view->width(), view->height()});
+    return view;
+  }
+};
+
+TEST_F(RepGallery, NormalFullScreenAndSymptomMenu) {
+  CRepView* view = TwelveByThirty();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->RemedyCount(), 30);
+  view->SelectSymptom(1);
+  platform::SaveGalleryShot(*frame, "lumetra_repertorisation", 1024, 768);
+
+  std::unique_ptr<QMenu> menu = view->BuildSymptomMenu();
+  ASSERT_NE(menu, nullptr);
+  platform::SaveGalleryShot(*menu, "lumetra_repertorisation_symptom_menu");
+
+  view->OnFullScreen();  // the menu's shot took the activation: View > Full Screen is tested elsewhere
+  view->SetScreenSize({view->width(), view->height()});
+  platform::SaveGalleryShot(*frame, "lumetra_repertorisation_full_screen", 1024, 768);
+}
+
+}  // namespace
+}  // namespace lumetra::testing

@@ -1,0 +1,73 @@
+#pragma once
+// The main window over a sample data root with the repertorisation view kind, and cases to repertorise.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "lumetra/repertorisation/ui/RepView.h"
+#include "lumetra/repertorisation/ui/RepertorisationViews.h"
+#include "lumetra/shell/ViewKinds.h"
+#include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/MainFrame.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/TempDir.h"
+#include "tools/sampledata/SampleData.h"
+
+namespace lumetra::testing {
+
+inline RecordedSymptom MakeSymptom(char kind, int book, std::string text, std::vector<RemedyEntry> remedies) {
+  RecordedSymptom s;
+  s.kind = kind;
+  s.book = book;
+  s.level = 2;
+  s.text = std::move(text);
+  s.SetRemedies(std::move(remedies));
+  return s;
+}
+
+class RepViewFixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data = new platform::TempDir;
+    sampledata::BuildSampleDataRoot(data->Path() / "root", data->Path() / "LumetraD.ini");
+  }
+  static void TearDownTestSuite() {
+    delete data;
+    data = nullptr;
+  }
+  void SetUp() override {
+    platform::ClearDataPathCache();
+    app = std::make_unique<CLumetraApp>();
+    app->m_szDataPath = data->Path() / "root";
+    app->SetVisitDateToday();
+    app->Tables().CreateRemedyTable();
+    repertorisation = std::make_unique<RepertorisationViews>(*app);
+    frame = std::make_unique<CMainFrame>(*app);
+    frame->resize(1000, 700);
+    frame->show();
+  }
+  void TearDown() override {
+    repertorisation.reset();
+    frame.reset();
+    app.reset();
+  }
+  void Record(RecordedSymptom symptom) {
+    RecordedCase& rc = app->Session().Case();
+    rc.StoreSymptom(rc.symptomCount++, std::move(symptom));
+  }
+  // F5, and the view it opened.
+  CRepView* Repertorise() {
+    frame->Commands().UpdateAll();
+    if (!frame->ExecuteCommand(cmd::kRepertorisation)) return nullptr;
+    return app->Workspace().Views().FindAs<CRepView>(kRepView);
+  }
+
+  static inline platform::TempDir* data = nullptr;
+  std::unique_ptr<CLumetraApp> app;
+  std::unique_ptr<RepertorisationViews> repertorisation;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+}  // namespace lumetra::testing
