@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "lumetra/cases/CaseSession.h"
 #include "platform/db/Database.h"
@@ -21,6 +22,8 @@ struct PatientDialogContext {
   std::function<void()> addPreviousPatient = {};
   // Opens a help topic; may be empty.
   std::function<void(unsigned long topic)> showHelp = {};
+  // The abbreviation of a remedy number, for the drug lists; may be empty.
+  std::function<std::string(int remedy)> abbreviation = {};
 };
 
 // A push button of the patient dialogs, found by `name`, with a tool tip; it is never the default button.

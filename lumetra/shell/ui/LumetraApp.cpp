@@ -16,6 +16,7 @@ CLumetraApp::CLumetraApp() {
   CaseHooks& hooks = m_session.Hooks();
   hooks.prompt = [](const platform::PromptRequest& request) { return platform::Prompt(request); };
   hooks.runNewPatientDialog = [this] { return RunPatientDetails(*this); };
+  hooks.runPreviousVisitsDialog = [this] { return RunPreviousVisits(*this); };
   hooks.openView = [this](int kind) { m_workspace.OpenView(kind); };
   hooks.closeRepertorisationViews = [this] {
     m_workspace.CloseView(kRepView);

@@ -1,7 +1,10 @@
 #include "lumetra/shell/ui/PatientCommands.h"
 
+#include <QAction>
 #include <optional>
 
+#include "lumetra/patients/ui/CPrevRecordedSymptomsDlg.h"
+#include "lumetra/patients/ui/CSymptomForwardingDlg.h"
 #include "lumetra/patients/ui/PatientDialogs.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
@@ -10,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/gui/CommandTable.h"
+#include "platform/gui/ModalRunner.h"
 
 namespace lumetra {
 namespace {
@@ -33,7 +37,18 @@ PatientDialogContext ContextOf(CLumetraApp& app, platform::db::Database& db) {
           [&app] {
             if (app.MainFrame()) app.MainFrame()->AddPreviousPatient();
           },
-          [&app](unsigned long topic) { app.WinHelp(topic, kHelpContextCommand); }};
+          [&app](unsigned long topic) { app.WinHelp(topic, kHelpContextCommand); },
+          [&app](int remedy) {
+            std::string abbreviation;
+            if (app.Tables().m_pRemedyTable) app.Tables().m_pRemedyTable->GetAbbreviation(remedy, abbreviation);
+            return abbreviation;
+          }};
+}
+
+// The current patient has a case file with at least one visit.
+bool HasEarlierVisits(const RecordedCase& rc) {
+  std::error_code ec;
+  return rc.HasCaseFile() && std::filesystem::file_size(rc.CasePath(), ec) > 8 && !ec;
 }
 
 SelectPatientOutcome RunSelectPatient(CLumetraApp& app) {
@@ -124,10 +139,62 @@ void OnViewPatients(CLumetraApp& app) {
   LoadPatientVisits(session);
 }
 
+std::optional<int> RunPreviousVisits(CLumetraApp& app) {
+  std::optional<platform::db::Database> db = OpenPatients(app);
+  if (!db) return std::nullopt;
+  CPrevRecordedSymptomsDlg dialog(ContextOf(app, *db), app.MainFrame());
+  if (platform::RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+  if (dialog.ResultViewKind() == CPrevRecordedSymptomsDlg::kRepertorisationView)
+    app.Workspace().m_bQuickRepAllowed = false;
+  return dialog.ResultViewKind();
+}
+
+void OnPreviousRecordedSymptoms(CLumetraApp& app) {
+  CaseSession& session = app.Session();
+  RecordedCase& rc = session.Case();
+  rc.loadTodayDirect = false;
+  if (rc.HasDeleted()) session.SaveCase();
+  if (rc.todayChanged && platform::Prompt("Symptoms are recorded for today's date , Do you want to save?",
+                                          platform::PromptButtons::YesNo) == platform::PromptAnswer::Yes) {
+    session.SaveCase();
+    rc.todayChanged = false;
+  }
+  LoadPreviousSymptoms(rc, session.Hooks());
+}
+
+void OnSymptomForwarding(CLumetraApp& app) {
+  std::optional<platform::db::Database> db = OpenPatients(app);
+  if (!db) return;
+  LumetraWorkspace& workspace = app.Workspace();
+  workspace.PostCloseView(kRepView);
+  workspace.PostCloseView(kQuickRep);
+  CSymptomForwardingDlg dialog(ContextOf(app, *db), app.MainFrame());
+  platform::RunModal(dialog);
+  CaseSession& session = app.Session();
+  if (dialog.GetOutcome() == CSymptomForwardingDlg::kOpen) {
+    workspace.OpenView(kRepListView);
+  } else if (dialog.GetOutcome() == CSymptomForwardingDlg::kRepertorise) {
+    workspace.m_bRepertoriseRequest = true;
+    if (session.Case().RecordedCount() > 0) {
+      session.Case().caseDate = session.m_szToday;
+      app.OnRepertorisation();
+    } else {
+      platform::Prompt("Symptoms not recorded,so record the symptoms");
+    }
+    workspace.m_bRepertoriseRequest = false;
+  }
+}
+
 void ServePatientCommands(platform::CommandTable& table, CLumetraApp& app) {
   table.SetHandler(cmd::kNewPatient, [&app] { OnNewPatient(app); });
   table.SetHandler(cmd::kSelectPatient, [&app] { OnSelectPatient(app); });
   if (table.Contains(cmd::kViewPatients)) table.SetHandler(cmd::kViewPatients, [&app] { OnViewPatients(app); });
+  table.SetHandler(cmd::kPreviousRecordedSymptoms, [&app] { OnPreviousRecordedSymptoms(app); });
+  table.SetUpdateHandler(cmd::kPreviousRecordedSymptoms, [&app](QAction& action) {
+    const RecordedCase& rc = app.Session().Case();
+    action.setEnabled(rc.patientOpen && !rc.speedCase && HasEarlierVisits(rc));
+  });
+  table.SetHandler(cmd::kSymptomForwarding, [&app] { OnSymptomForwarding(app); });
 }
 
 }  // namespace lumetra

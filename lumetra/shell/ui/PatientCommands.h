@@ -1,6 +1,9 @@
 #pragma once
 // The commands that choose the current patient: New Patient, Select Patient and View Patients (the details of
-// the current patient), and the New Patient dialog as the case flows run it.
+// the current patient), and the New Patient dialog as the case flows run it; the commands over earlier
+// visits: Previous Recorded Symptoms and Symptom Forwarding, and the previous-visits dialog of the case flows.
+#include <optional>
+
 namespace platform {
 class CommandTable;
 }
@@ -18,5 +21,10 @@ bool RunPatientDetails(CLumetraApp& app);
 void OnNewPatient(CLumetraApp& app);
 void OnSelectPatient(CLumetraApp& app);
 void OnViewPatients(CLumetraApp& app);
+
+// Runs the previous-visits dialog: the view kind to open after it (-1 none), nullopt when it did not run.
+std::optional<int> RunPreviousVisits(CLumetraApp& app);
+void OnPreviousRecordedSymptoms(CLumetraApp& app);
+void OnSymptomForwarding(CLumetraApp& app);
 
 }  // namespace lumetra
