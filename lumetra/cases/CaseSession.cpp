@@ -16,6 +16,21 @@ void CaseSession::SetVisitDateToday(const CaseDate& today) {
   m_nYear = today.year;
 }
 
+bool CaseSession::SettleBeforeAnotherPatient() {
+  if (m_case.speedCase && !PromptSaveSpeedCase()) {
+    if (m_case.promptCancelled) {
+      m_case.promptCancelled = false;
+      return false;
+    }
+    m_case.todayChanged = false;
+  }
+  if (m_case.todayChanged) {
+    SaveCase();
+    m_case.todayChanged = false;
+  }
+  return true;
+}
+
 void CaseSession::ClearSymptomLists() {
   if (m_caseHooks.clearSymptomLists) m_caseHooks.clearSymptomLists();
 }

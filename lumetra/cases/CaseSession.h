@@ -34,6 +34,9 @@ class CaseSession {
   // Saves the case; a failure is shown through the prompt hook.
   bool SaveCase() { return ShowResult(m_caseHooks, lumetra::SaveCase(m_case)); }
   void ClearCase() { lumetra::ClearCase(m_case); }
+  // Before another patient's case is opened: offers to save a speed case, and saves today's changes. False
+  // when the user cancelled, and the case stays as it is.
+  bool SettleBeforeAnotherPatient();
   void ClearSymptomLists();
 
   std::unique_ptr<PatientInfo> m_pPatient = std::make_unique<PatientInfo>();

@@ -129,23 +129,19 @@ CaseResult LoadVisitList(RecordedCase& rc) {
     CreateEmptyCaseFile(rc.CasePath());
     return {};
   }
-  ByteReader file{std::span<const std::uint8_t>(data)};
-  for (std::size_t offset = kRsyHeaderSize; offset + kRsyBlockHeaderSize <= data.size();) {
-    file.Seek(offset);
-    const RsyBlockHeader header = ReadRsyBlockHeader(file);
+  for (const RsyVisit& visit : ListRsyVisits(data)) {
     const int k = int(rc.visitOffsets.size());
-    rc.visitOffsets.push_back(std::uint32_t(offset));
-    if (IsVisitToday(rc, header.date.day, header.date.month, header.date.year)) {
+    rc.visitOffsets.push_back(visit.offset);
+    if (IsVisitToday(rc, visit.date.day, visit.date.month, visit.date.year)) {
       rc.todayVisitExists = true;
       rc.visitIndex = k;
-      rc.todayBlockOffset = std::uint32_t(offset);
+      rc.todayBlockOffset = visit.offset;
       if (rc.handOverMark == kHandOverLoadToday) {
         rc.handOverMark = -1;
         rc.loadTodayDirect = true;
       }
     }
-    rc.visitDates.push_back(header.date.Text());
-    offset += kRsyBlockHeaderSize + header.payload;
+    rc.visitDates.push_back(visit.date.Text());
   }
   if (rc.visitOffsets.empty()) return Failure(kNoSymptoms);
   if (rc.todayVisitExists && rc.loadTodayDirect) return {true, LoadVisit(rc).message};
@@ -167,23 +163,14 @@ CaseResult LoadVisit(RecordedCase& rc) {
     return Failure(kNoSymptoms);
   }
 
-  ByteReader file{std::span<const std::uint8_t>(data)};
-  file.Seek(blockOffset);
-  const std::uint32_t payload = ReadRsyBlockHeader(file).payload;
-  // The records may use the block's payload, and no more than the file holds.
-  const std::size_t available = std::min<std::size_t>(payload, file.Remaining());
-  ByteReader block(file.Take(available));
-
+  RsyVisitSymptoms read = ReadRsyVisitSymptoms(data, blockOffset);
   int position = 0;
-  while (block.Pos() < payload) {
-    RsySymptomRecord record;
-    switch (ReadRsySymptomRecord(block, record)) {
-      case RsyRecordStatus::Ok: break;
-      case RsyRecordStatus::EndMark: return StopLoad(rc, nullptr);
-      case RsyRecordStatus::NoRemedies: return StopLoad(rc, "Error in Remedy Count");
-      case RsyRecordStatus::BadLength: return StopLoad(rc, "Error in Symptom");
-    }
-    rc.StoreSymptom(position++, record.ToSymptom());
+  for (RecordedSymptom& symptom : read.symptoms) rc.StoreSymptom(position++, std::move(symptom));
+  switch (read.status) {
+    case RsyRecordStatus::Ok: break;
+    case RsyRecordStatus::EndMark: return StopLoad(rc, nullptr);
+    case RsyRecordStatus::NoRemedies: return StopLoad(rc, "Error in Remedy Count");
+    case RsyRecordStatus::BadLength: return StopLoad(rc, "Error in Symptom");
   }
   rc.symptomCount = int(rc.RecordedCount());
   rc.visitLoaded = true;
@@ -198,6 +185,7 @@ void ClearCase(RecordedCase& rc) {
   rc.repSymptoms.clear();
   rc.FreeRecordedSymptoms();
   rc.ClearVisitMaps();
+  rc.ClearPreviousSymptoms();
   rc.ClearSymptomTypes();
   if (!rc.keepPatient) rc.patientOpen = false;
   rc.cleared.Notify();

@@ -43,6 +43,11 @@ class RecordedCase {
   std::vector<SymptomPtr> deleted;
   std::vector<std::string> deletedRemedyCounts;
 
+  // Symptoms read from a visit of a case file (this patient's or another's) to be shown, carried forward or
+  // forwarded into the case. The case takes the same records: a record never changes once it is shared, so
+  // emptying this list or the case frees nothing the other still uses.
+  std::vector<SymptomPtr> previousSymptoms;
+
   // The visits of the case file, in file order: "dd/mm/yyyy" and the offset of the visit's block.
   std::vector<std::string> visitDates;
   std::vector<std::uint32_t> visitOffsets;
@@ -89,6 +94,7 @@ class RecordedCase {
   void ClearVisitMaps();        // symptom texts, source captions, deleted texts, both remedy-count lists
   void ClearSymptomTypes();
   void ClearClassMaps();  // the three class lists and their counters
+  void ClearPreviousSymptoms() { previousSymptoms.clear(); }
 
  private:
   std::filesystem::path casePath_;

@@ -1,5 +1,6 @@
 #include "lumetra/cases/RsyFormat.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "lumetra/cases/RecordedCase.h"
@@ -84,6 +85,35 @@ void WriteRsySymptomRecord(platform::ByteWriter& out, const RsySymptomRecord& re
   out.Text(record.text);
   out.U16(record.symptomType);
   out.U16(record.miasm);
+}
+
+std::vector<RsyVisit> ListRsyVisits(std::span<const std::uint8_t> file) {
+  std::vector<RsyVisit> visits;
+  platform::ByteReader in(file);
+  for (std::size_t offset = kRsyHeaderSize; offset + kRsyBlockHeaderSize <= file.size();) {
+    in.Seek(offset);
+    const RsyBlockHeader header = ReadRsyBlockHeader(in);
+    visits.push_back({std::uint32_t(offset), header.date});
+    offset += kRsyBlockHeaderSize + header.payload;
+  }
+  return visits;
+}
+
+RsyVisitSymptoms ReadRsyVisitSymptoms(std::span<const std::uint8_t> file, std::size_t blockOffset) {
+  RsyVisitSymptoms read;
+  if (blockOffset + kRsyBlockHeaderSize > file.size()) return read;
+  platform::ByteReader in(file);
+  in.Seek(blockOffset);
+  const std::uint32_t payload = ReadRsyBlockHeader(in).payload;
+  // The records may use the block's payload, and no more than the file holds.
+  platform::ByteReader block(in.Take(std::min<std::size_t>(payload, in.Remaining())));
+  while (block.Pos() < payload) {
+    RsySymptomRecord record;
+    read.status = ReadRsySymptomRecord(block, record);
+    if (read.status != RsyRecordStatus::Ok) break;
+    read.symptoms.push_back(record.ToSymptom());
+  }
+  return read;
 }
 
 }  // namespace lumetra

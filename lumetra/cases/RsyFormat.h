@@ -5,7 +5,9 @@
 //                 u16 symptom type, u16 miasm (0xFFFF for none)
 // All numbers little-endian; no checksum, no version.
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "lumetra/cases/CaseDate.h"
 #include "lumetra/cases/RecordedSymptom.h"
@@ -58,5 +60,21 @@ RsyRecordStatus ReadRsySymptomRecord(platform::ByteReader& block, RsySymptomReco
 // Writes the record with its length computed from the remedies and the text; throws platform::FormatError
 // when that length does not fit its 16-bit field or the remedy bytes are not whole entries.
 void WriteRsySymptomRecord(platform::ByteWriter& out, const RsySymptomRecord& record);
+
+// One visit of a case file: where its block starts and its date.
+struct RsyVisit {
+  std::uint32_t offset = 0;
+  CaseDate date;
+};
+// The visits of a whole case file, in file order; a file of no more than its header has none.
+std::vector<RsyVisit> ListRsyVisits(std::span<const std::uint8_t> file);
+
+// The symptoms of the visit block at `blockOffset`, read until the block's payload is used up or a record
+// ends the reading; `status` tells how it ended, and the symptoms read before a damaged record are kept.
+struct RsyVisitSymptoms {
+  std::vector<RecordedSymptom> symptoms;
+  RsyRecordStatus status = RsyRecordStatus::Ok;
+};
+RsyVisitSymptoms ReadRsyVisitSymptoms(std::span<const std::uint8_t> file, std::size_t blockOffset);
 
 }  // namespace lumetra

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "lumetra/patients/RecordColumns.h"
+#include "platform/db/Transaction.h"
 
 namespace lumetra {
 namespace {
@@ -106,6 +107,14 @@ void CNewDAOPatientSet::AddNew(const PatientRecord& record) {
       db_.Prepare("INSERT INTO \"PBNEW\" (" + ColumnList("PBNEW") + ") VALUES (" + Placeholders("PBNEW") + ")");
   BindPatient(st, record, 1);
   st.Run();
+}
+
+long CNewDAOPatientSet::AddNewWithNextRegNo(PatientRecord record) {
+  platform::db::Transaction transaction(db_);
+  record.regNo = NextRegNo();
+  AddNew(record);
+  transaction.Commit();
+  return record.regNo;
 }
 
 bool CNewDAOPatientSet::Update(const PatientRecord& record) {

@@ -58,6 +58,9 @@ class CNewDAOPatientSet {
 
   // Adds a row; a registration number that is taken is a DbError.
   void AddNew(const PatientRecord& record);
+  // Adds a row under the next free registration number, read and taken in one write transaction so that
+  // another program adding a patient at the same time cannot get the same number. Returns the number.
+  long AddNewWithNextRegNo(PatientRecord record);
   // Writes every column of the row with the record's physician and registration number; false when there is
   // no such row.
   bool Update(const PatientRecord& record);

@@ -2,6 +2,7 @@
 
 #include "lumetra/shell/PatientLookup.h"
 #include "lumetra/shell/ui/MainFrame.h"
+#include "lumetra/shell/ui/PatientCommands.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/db/DbError.h"
@@ -14,6 +15,8 @@ namespace lumetra {
 CLumetraApp::CLumetraApp() {
   CaseHooks& hooks = m_session.Hooks();
   hooks.prompt = [](const platform::PromptRequest& request) { return platform::Prompt(request); };
+  hooks.runNewPatientDialog = [this] { return RunPatientDetails(*this); };
+  hooks.runPreviousVisitsDialog = [this] { return RunPreviousVisits(*this); };
   hooks.openView = [this](int kind) { m_workspace.OpenView(kind); };
   hooks.closeRepertorisationViews = [this] {
     m_workspace.CloseView(kRepView);

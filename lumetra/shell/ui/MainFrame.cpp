@@ -13,11 +13,13 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 
+#include "lumetra/patients/CurrentPatient.h"
 #include "lumetra/shell/ui/CMailDlg.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainCommands.h"
 #include "lumetra/shell/ui/NGenericToolBar.h"
+#include "lumetra/shell/ui/PatientCommands.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
 #include "lumetra/shell/ui/RepMethodTarget.h"
 #include "lumetra/shell/ui/ToolbarImages.h"
@@ -32,7 +34,6 @@ namespace {
 
 constexpr int kToolbarImageCount = 25;
 constexpr int kPaletteImageCount = 20;
-constexpr std::size_t kCaseFileNameLength = 10;
 // What the Help Topics command asks of the help file: its contents.
 constexpr unsigned long kHelpContentsData = 0x20080;
 constexpr int kHelpContentsCommand = 1;
@@ -170,6 +171,7 @@ void CMainFrame::ServeCommands() {
   m_commands.SetHandler(kReferToFriend, [this] { RunMail(MailMode::ReferFriend); });
   m_commands.SetHandler(kFirstPreviousPatient, kLastServedPreviousPatient,
                         [this](int id) { OpenPreviousPatient(id - kFirstPreviousPatient); });
+  ServePatientCommands(m_commands, m_app);
 }
 
 void CMainFrame::RunMail(MailMode mode) {
@@ -269,17 +271,7 @@ void CMainFrame::OpenPreviousPatient(int index) {
   if (index < 0 || index >= int(m_previousRegnos.size())) return;
   CaseSession& session = m_app.Session();
   RecordedCase& rc = session.Case();
-  if (rc.speedCase && !session.PromptSaveSpeedCase()) {
-    if (rc.promptCancelled) {
-      rc.promptCancelled = false;
-      return;
-    }
-    rc.todayChanged = false;
-  }
-  if (rc.todayChanged) {
-    session.SaveCase();
-    rc.todayChanged = false;
-  }
+  if (!session.SettleBeforeAnotherPatient()) return;
   session.ClearCase();
   session.ClearSymptomLists();
 
@@ -298,8 +290,7 @@ void CMainFrame::OpenPreviousPatient(int index) {
     patient.middleName = found->middleName;
     patient.lastName = found->lastName;
   }
-  std::string fileName = patient.regno.substr(0, patient.regno.find(' '));
-  rc.SetCasePath(CaseFilePath(m_app.m_szDataPath, fileName.substr(0, kCaseFileNameLength)));
+  SetCurrentRsyPath(session, m_app.m_szDataPath);
 
   rc.speedCase = false;
   session.m_nRepCount = 0;

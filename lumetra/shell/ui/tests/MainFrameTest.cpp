@@ -44,9 +44,11 @@ TEST_F(ShellTest, FrameHasBothToolbarsTheStatusBarAndTheMenu) {
   // Commands of windows not built yet are shown disabled; the frame's own work.
   auto& commands = frame->Commands();
   // The Methods commands wait for a repertorisation view.
-  for (int id : {cmd::kNewPatient, cmd::kRepertorisation, cmd::kOptions, cmd::kPrint, 61230})
+  // Previous Recorded Symptoms waits for a patient with earlier visits.
+  for (int id : {cmd::kPreviousRecordedSymptoms, cmd::kRepertorisation, cmd::kOptions, cmd::kPrint, 61230})
     EXPECT_FALSE(commands.Action(id)->isEnabled()) << id;
-  for (int id : {cmd::kCloseAll, cmd::kExit, cmd::kToggleStatusBar})
+  for (int id : {cmd::kCloseAll, cmd::kExit, cmd::kToggleStatusBar, cmd::kNewPatient, cmd::kSelectPatient,
+                 cmd::kSymptomForwarding})
     EXPECT_TRUE(commands.Action(id)->isEnabled()) << id;
   EXPECT_EQ(commands.Action(cmd::kRepertorisation)->shortcut(), QKeySequence("F5"));
   EXPECT_EQ(frame->menuBar()->actions().size(), 13);

@@ -1,0 +1,67 @@
+#pragma once
+// "Select Patient": lists the active physician's patients, sortable by every column and narrowed by typing
+// into the search fields under the column heads, and makes the chosen one the session's current patient.
+// In package mode ("Select Patient for Bundora") the same list chooses patients for a case package and the
+// current patient does not change.
+#include <array>
+#include <string>
+
+#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "lumetra/patients/ui/PatientDialogContext.h"
+
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+
+namespace controls {
+class CListCtrlEx;
+}
+
+namespace lumetra {
+
+class CSelectPatientDlg : public CPatientsDialog {
+  Q_OBJECT
+ public:
+  static constexpr unsigned long kHelpTopic = 141;
+  static constexpr unsigned long kPackHelpTopic = 57;
+  static constexpr int kColumns = 5;
+
+  CSelectPatientDlg(PatientDialogContext context, bool packMode, QWidget* parent = nullptr);
+
+  // After OK: the user pressed "M&odify" and the caller is to open the patient details.
+  bool ModifyRequested() const { return modifyRequested_; }
+  bool PackMode() const { return packMode_; }
+
+  // Sorts by a column (0 "Reg No" .. 4 "Visit Date"): ascending on the first request, then alternating.
+  void SortBy(int column);
+  // Removes every row whose cell of `column` does not begin with `text` (letter case ignored).
+  void Search(int column, const QString& text);
+  void ShowAll();
+  void OnModify();
+  void accept() override;
+  void reject() override;
+
+ protected:
+  unsigned long HelpTopic() const override { return packMode_ ? kPackHelpTopic : kHelpTopic; }
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void Fill(PatientSort sort);
+  void SelectFirst();
+  bool TakeSelectedPatient();
+
+  PatientDialogContext context_;
+  bool packMode_ = false;
+  bool modifyRequested_ = false;
+  bool dateChanged_ = false;
+  long physician_ = 0;
+  PatientInfo saved_;                       // the current patient when the dialog opened, for Cancel
+  std::array<bool, kColumns> ascending_{};  // per column: the last sort was ascending
+
+  controls::CListCtrlEx* list_ = nullptr;
+  std::array<QLineEdit*, 4> searchEdits_{};
+  QDateEdit* searchDate_ = nullptr;
+};
+
+}  // namespace lumetra

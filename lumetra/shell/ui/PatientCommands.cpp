@@ -1,0 +1,200 @@
+#include "lumetra/shell/ui/PatientCommands.h"
+
+#include <QAction>
+#include <optional>
+
+#include "lumetra/patients/ui/CPrevRecordedSymptomsDlg.h"
+#include "lumetra/patients/ui/CSymptomForwardingDlg.h"
+#include "lumetra/patients/ui/PatientDialogs.h"
+#include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/MainFrame.h"
+#include "platform/base/Prompt.h"
+#include "platform/db/DbError.h"
+#include "platform/db/PatientDatabase.h"
+#include "platform/gui/CommandTable.h"
+#include "platform/gui/ModalRunner.h"
+
+namespace lumetra {
+namespace {
+
+constexpr int kHelpContextCommand = 15;
+
+std::optional<platform::db::Database> OpenPatients(CLumetraApp& app) {
+  try {
+    return platform::db::OpenPatientDatabase(app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
+  } catch (const platform::db::DbError& e) {
+    platform::Prompt(std::string("The patient database cannot be read: ") + e.what(), platform::PromptButtons::Ok,
+                     platform::PromptIcon::Error);
+    return std::nullopt;
+  }
+}
+
+PatientDialogContext ContextOf(CLumetraApp& app, platform::db::Database& db) {
+  return {app.Session(),
+          db,
+          app.m_szDataPath,
+          [&app] {
+            if (app.MainFrame()) app.MainFrame()->AddPreviousPatient();
+          },
+          [&app](unsigned long topic) { app.WinHelp(topic, kHelpContextCommand); },
+          [&app](int remedy) {
+            std::string abbreviation;
+            if (app.Tables().m_pRemedyTable) app.Tables().m_pRemedyTable->GetAbbreviation(remedy, abbreviation);
+            return abbreviation;
+          }};
+}
+
+// The current patient has a case file with at least one visit.
+bool HasEarlierVisits(const RecordedCase& rc) {
+  std::error_code ec;
+  return rc.HasCaseFile() && std::filesystem::file_size(rc.CasePath(), ec) > 8 && !ec;
+}
+
+SelectPatientOutcome RunSelectPatient(CLumetraApp& app) {
+  std::optional<platform::db::Database> db = OpenPatients(app);
+  if (!db) return {};
+  return RunSelectPatientDialog(ContextOf(app, *db), false, app.MainFrame());
+}
+
+// A new or changed patient is current: its visits are loaded, today's at once when there is one.
+void LoadPatientVisits(CaseSession& session) {
+  session.Case().loadTodayDirect = true;
+  LoadPreviousSymptoms(session.Case(), session.Hooks());
+}
+
+void ClearForAnotherPatient(CaseSession& session) {
+  session.ClearCase();
+  session.ClearSymptomLists();
+}
+
+}  // namespace
+
+bool RunPatientDetails(CLumetraApp& app) {
+  std::optional<platform::db::Database> db = OpenPatients(app);
+  return db && RunPatientDetailsDialog(ContextOf(app, *db), app.MainFrame());
+}
+
+void OnNewPatient(CLumetraApp& app) {
+  CaseSession& session = app.Session();
+  RecordedCase& rc = session.Case();
+  const bool speedCase = rc.speedCase;
+  if (speedCase) {
+    if (session.PromptSaveSpeedCase()) return;
+    if (rc.promptCancelled) {
+      rc.promptCancelled = false;
+      return;
+    }
+    rc.todayChanged = false;
+  }
+  app.Workspace().CloseAllViews();
+  rc.creatingPatient = true;
+  rc.patientOpen = false;
+  if (!speedCase) ClearForAnotherPatient(session);
+  if (!RunPatientDetails(app)) {
+    rc.speedCase = true;
+    return;
+  }
+  if (speedCase) ClearForAnotherPatient(session);
+  rc.patientOpen = true;
+  rc.speedCase = false;
+  LoadPatientVisits(session);
+}
+
+void OnSelectPatient(CLumetraApp& app) {
+  CaseSession& session = app.Session();
+  RecordedCase& rc = session.Case();
+  if (!session.SettleBeforeAnotherPatient()) return;
+  LumetraWorkspace& workspace = app.Workspace();
+  workspace.m_bReturnOnClose = false;
+  workspace.CloseAllViews();
+  workspace.m_bReturnOnClose = true;
+  ClearForAnotherPatient(session);
+  rc.loadTodayDirect = false;
+
+  const SelectPatientOutcome outcome = RunSelectPatient(app);
+  if (!outcome.accepted) {
+    rc.speedCase = true;
+    return;
+  }
+  if (outcome.modifyRequested) {
+    OnViewPatients(app);
+    rc.patientOpen = true;
+  }
+  rc.speedCase = false;
+  LoadPatientVisits(session);
+}
+
+void OnViewPatients(CLumetraApp& app) {
+  CaseSession& session = app.Session();
+  RecordedCase& rc = session.Case();
+  if (!rc.patientOpen && !rc.creatingPatient) return OnSelectPatient(app);
+  rc.creatingPatient = false;
+  if (!RunPatientDetails(app)) {
+    rc.speedCase = true;
+    return;
+  }
+  ClearForAnotherPatient(session);
+  rc.patientOpen = true;
+  LoadPatientVisits(session);
+}
+
+std::optional<int> RunPreviousVisits(CLumetraApp& app) {
+  std::optional<platform::db::Database> db = OpenPatients(app);
+  if (!db) return std::nullopt;
+  CPrevRecordedSymptomsDlg dialog(ContextOf(app, *db), app.MainFrame());
+  if (platform::RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+  if (dialog.ResultViewKind() == CPrevRecordedSymptomsDlg::kRepertorisationView)
+    app.Workspace().m_bQuickRepAllowed = false;
+  return dialog.ResultViewKind();
+}
+
+void OnPreviousRecordedSymptoms(CLumetraApp& app) {
+  CaseSession& session = app.Session();
+  RecordedCase& rc = session.Case();
+  rc.loadTodayDirect = false;
+  if (rc.HasDeleted()) session.SaveCase();
+  if (rc.todayChanged && platform::Prompt("Symptoms are recorded for today's date , Do you want to save?",
+                                          platform::PromptButtons::YesNo) == platform::PromptAnswer::Yes) {
+    session.SaveCase();
+    rc.todayChanged = false;
+  }
+  LoadPreviousSymptoms(rc, session.Hooks());
+}
+
+void OnSymptomForwarding(CLumetraApp& app) {
+  std::optional<platform::db::Database> db = OpenPatients(app);
+  if (!db) return;
+  LumetraWorkspace& workspace = app.Workspace();
+  workspace.PostCloseView(kRepView);
+  workspace.PostCloseView(kQuickRep);
+  CSymptomForwardingDlg dialog(ContextOf(app, *db), app.MainFrame());
+  platform::RunModal(dialog);
+  CaseSession& session = app.Session();
+  if (dialog.GetOutcome() == CSymptomForwardingDlg::kOpen) {
+    workspace.OpenView(kRepListView);
+  } else if (dialog.GetOutcome() == CSymptomForwardingDlg::kRepertorise) {
+    workspace.m_bRepertoriseRequest = true;
+    if (session.Case().RecordedCount() > 0) {
+      session.Case().caseDate = session.m_szToday;
+      app.OnRepertorisation();
+    } else {
+      platform::Prompt("Symptoms not recorded,so record the symptoms");
+    }
+    workspace.m_bRepertoriseRequest = false;
+  }
+}
+
+void ServePatientCommands(platform::CommandTable& table, CLumetraApp& app) {
+  table.SetHandler(cmd::kNewPatient, [&app] { OnNewPatient(app); });
+  table.SetHandler(cmd::kSelectPatient, [&app] { OnSelectPatient(app); });
+  if (table.Contains(cmd::kViewPatients)) table.SetHandler(cmd::kViewPatients, [&app] { OnViewPatients(app); });
+  table.SetHandler(cmd::kPreviousRecordedSymptoms, [&app] { OnPreviousRecordedSymptoms(app); });
+  table.SetUpdateHandler(cmd::kPreviousRecordedSymptoms, [&app](QAction& action) {
+    const RecordedCase& rc = app.Session().Case();
+    action.setEnabled(rc.patientOpen && !rc.speedCase && HasEarlierVisits(rc));
+  });
+  table.SetHandler(cmd::kSymptomForwarding, [&app] { OnSymptomForwarding(app); });
+}
+
+}  // namespace lumetra

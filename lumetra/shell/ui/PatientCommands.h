@@ -1,0 +1,30 @@
+#pragma once
+// The commands that choose the current patient: New Patient, Select Patient and View Patients (the details of
+// the current patient), and the New Patient dialog as the case flows run it; the commands over earlier
+// visits: Previous Recorded Symptoms and Symptom Forwarding, and the previous-visits dialog of the case flows.
+#include <optional>
+
+namespace platform {
+class CommandTable;
+}
+
+namespace lumetra {
+
+class CLumetraApp;
+
+void ServePatientCommands(platform::CommandTable& table, CLumetraApp& app);
+
+// Runs the patient details dialog on the patient database: New Patient while the case is creating a patient,
+// else Modify Patient. True when the row was written. A database that cannot be opened is reported.
+bool RunPatientDetails(CLumetraApp& app);
+
+void OnNewPatient(CLumetraApp& app);
+void OnSelectPatient(CLumetraApp& app);
+void OnViewPatients(CLumetraApp& app);
+
+// Runs the previous-visits dialog: the view kind to open after it (-1 none), nullopt when it did not run.
+std::optional<int> RunPreviousVisits(CLumetraApp& app);
+void OnPreviousRecordedSymptoms(CLumetraApp& app);
+void OnSymptomForwarding(CLumetraApp& app);
+
+}  // namespace lumetra
