@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "lumetra/repertorisation/RepWorkingLists.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
 #include "platform/gui/ModalRunner.h"
@@ -26,7 +27,10 @@ int main(int argc, char** argv) {
 
   int rc = 0;
   {
+    // The repertorisation's lists for the case; the symptom list takes a deleted symptom off its clipboards.
+    lumetra::RepWorkingLists repLists;
     lumetra::CLumetraApp lumetraApp;
+    lumetraApp.SymptomList().clipboards = &repLists.clipboards;
     if (lumetraApp.InitInstance()) {
       if (unattended) QTimer::singleShot(0, &app, &QApplication::quit);
       app.exec();

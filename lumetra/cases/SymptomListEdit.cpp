@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "lumetra/cases/PatientInfo.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
 #include "platform/base/Text.h"
 
 namespace lumetra {
@@ -176,6 +178,22 @@ std::vector<std::string> SplitSymptomTypeLines(std::string_view bytes) {
     bytes.remove_prefix(end + 1);
   }
   return lines;
+}
+
+SymptomTypeFile ReadSymptomTypeFile(const std::filesystem::path& dataRoot) {
+  SymptomTypeFile file;
+  std::string bytes;
+  try {
+    bytes = platform::ReadFileText(platform::ResolveDataPath(dataRoot, "datfile\\symptype.dat"));
+  } catch (const std::exception&) {
+    file.error = "Error reading symptype.dat file";
+    return file;
+  }
+  if (bytes.empty())
+    file.error = "Error Query.dat file truncated to zero";
+  else
+    file.types = SplitSymptomTypeLines(bytes);
+  return file;
 }
 
 std::string PatientHeadingName(const PatientInfo& patient) {

@@ -4,6 +4,7 @@
 // texts the dialogs show and save. Every change applies to the case at once; the caller decides when the
 // case file is written.
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,12 @@ std::string NumberedSymptomLine(int position, const std::string& text);
 
 // The lines of "symptype.dat" (CR LF or LF ended).
 std::vector<std::string> SplitSymptomTypeLines(std::string_view bytes);
+// Reads "datfile\symptype.dat" of the data root: its lines, or the message to show (missing or empty file).
+struct SymptomTypeFile {
+  std::vector<std::string> types;
+  std::string error;
+};
+SymptomTypeFile ReadSymptomTypeFile(const std::filesystem::path& dataRoot);
 
 // The patient's name as the dialogs show it: title, first, middle and last name joined by two blanks.
 struct PatientInfo;

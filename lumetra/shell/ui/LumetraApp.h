@@ -14,6 +14,7 @@
 #include <string>
 
 #include "lumetra/cases/CaseSession.h"
+#include "lumetra/patients/ui/SymptomListContext.h"
 #include "lumetra/shell/ui/InstanceGuard.h"
 #include "lumetra/shell/ui/LumetraTables.h"
 #include "lumetra/shell/ui/LumetraWorkspace.h"
@@ -40,6 +41,8 @@ class CLumetraApp {
   CaseSession& Session() { return m_session; }
   LumetraWorkspace& Workspace() { return m_workspace; }
   LumetraTables& Tables() { return m_tables; }
+  // What the recorded-symptom dialogs work on; the program hands in the repertorisation's clipboards.
+  SymptomListContext& SymptomList();
 
   // ---- Start-up and shut-down (LumetraStartup.cpp)
   // Runs the start-up: false when the program is to end (ExitInstance runs in both cases).
@@ -96,6 +99,8 @@ class CLumetraApp {
   ProgramLauncher m_launchProgram;
   std::unique_ptr<CMainFrame> m_ownedFrame;
   CMainFrame* m_pMainFrame = nullptr;
+  SymptomListContext m_symptomList{m_session};
+  platform::TargetRegistration m_symptomListTarget;
 };
 
 }  // namespace lumetra

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include "lumetra/patients/ui/SymptomListRunner.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainCommands.h"
@@ -150,6 +151,7 @@ void CMainFrame::ServeCommands() {
   statusToggle->setCheckable(true);
   m_commands.SetUpdateHandler(kToggleStatusBar, [this](QAction& a) { a.setChecked(statusBar()->isVisible()); });
   m_commands.BindTarget(kFirstMethod, kLastMethod, m_app.Workspace().Targets(), kRepMethodTarget);
+  m_commands.BindTarget(kSymptomList, kSymptomList, m_app.Workspace().Targets(), kSymptomListTarget);
   m_commands.SetHandler(kFullScreenToggle, [this] { ToggleFullScreen(); });
   m_commands.SetHandler(kHelpTopics, [this] { m_app.WinHelp(kHelpContentsData, kHelpContentsCommand); });
   m_commands.SetHandler(kFirstPreviousPatient, kLastServedPreviousPatient,
