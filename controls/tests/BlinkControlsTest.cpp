@@ -42,7 +42,9 @@ TEST(BlinkColours, ResolveByControlType) {
   for (const ResolveCase& c : cases) {
     auto got = ResolvePaintColours(c.text, c.background, c.control);
     ASSERT_EQ(got.has_value(), c.expected.has_value()) << int(c.control) << " " << c.text << " " << c.background;
-    if (got) EXPECT_TRUE(*got == *c.expected) << int(c.control) << " " << c.text << " " << c.background;
+    if (got) {
+      EXPECT_TRUE(*got == *c.expected) << int(c.control) << " " << c.text << " " << c.background;
+    }
   }
 }
 

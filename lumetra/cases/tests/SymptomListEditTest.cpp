@@ -152,7 +152,10 @@ TEST(SymptomListText, HeadingAndOneLinePerSymptom) {
       "\r\n"
       "[MERVALE ] [Mind] ANXIETY\r\n"
       "[HAVERELL ] [Head] PAIN\r\n";
-  PatientInfo patient{"Mr", "Ann", "", "Lee"};
+  PatientInfo patient;
+  patient.title = "Mr";
+  patient.firstName = "Ann";
+  patient.lastName = "Lee";
   EXPECT_EQ(SymptomListText(rc, {PatientHeadingName(patient), "14/03/2025", "Dr. Torvenhal"}), expected);
   EXPECT_FALSE(IsSpeedCaseName(PatientHeadingName(patient)));
   EXPECT_TRUE(IsSpeedCaseName(PatientHeadingName(PatientInfo{})));

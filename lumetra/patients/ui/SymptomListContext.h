@@ -26,6 +26,8 @@ inline constexpr int kStatisticsButton = 2190;
 inline constexpr int kGraphButton = 1232;
 
 struct SymptomListContext {
+  explicit SymptomListContext(CaseSession& caseSession) : session(caseSession) {}
+
   CaseSession& session;
   std::filesystem::path dataRoot;
   const CRemedyTable* remedies = nullptr;
