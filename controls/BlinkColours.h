@@ -23,7 +23,9 @@ inline constexpr int kSysColourButtonFace = 15;
 inline constexpr int kSysColourButtonText = 18;
 
 constexpr ColourValue SystemColour(int index) { return kSystemColourFlag | ColourValue(index); }
-constexpr ColourValue RgbColour(int r, int g, int b) { return ColourValue(r) | ColourValue(g) << 8 | ColourValue(b) << 16; }
+constexpr ColourValue RgbColour(int r, int g, int b) {
+  return ColourValue(r) | ColourValue(g) << 8 | ColourValue(b) << 16;
+}
 
 // What kind of control asks for its colours.
 enum class ColourControl { Edit, ListBox, Button, MessageBox, ScrollBar, Other };

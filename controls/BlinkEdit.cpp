@@ -3,8 +3,7 @@
 namespace controls {
 
 // The colour object is a child of the control, deleted with it.
-CBlinkEdit::CBlinkEdit(QWidget* parent)
-    : QLineEdit(parent), colours_(*new BlinkColours(*this, ColourControl::Edit)) {}
+CBlinkEdit::CBlinkEdit(QWidget* parent) : QLineEdit(parent), colours_(*new BlinkColours(*this, ColourControl::Edit)) {}
 
 void CBlinkEdit::showEvent(QShowEvent* event) {
   colours_.StartTimerIfBlinking();

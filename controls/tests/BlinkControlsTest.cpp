@@ -37,7 +37,8 @@ TEST(BlinkColours, ResolveByControlType) {
       {red, kNoColour, ColourControl::MessageBox, PaintColours{red, SystemColour(kSysColourButtonFace)}},
       {red, kNoColour, ColourControl::Other, PaintColours{red, SystemColour(kSysColourButtonFace)}},
       {red, kNoColour, ColourControl::ScrollBar, std::nullopt},
-      {red, SystemColour(kSysColourWindow), ColourControl::ScrollBar, PaintColours{red, SystemColour(kSysColourWindow)}},
+      {red, SystemColour(kSysColourWindow), ColourControl::ScrollBar,
+       PaintColours{red, SystemColour(kSysColourWindow)}},
   };
   for (const ResolveCase& c : cases) {
     auto got = ResolvePaintColours(c.text, c.background, c.control);

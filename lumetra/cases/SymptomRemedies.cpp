@@ -23,8 +23,8 @@ CollectedRemedies CollectRemedies(const RecordedSymptom& symptom, const Abbrevia
       same->grade = grade;
       ++same->occurrences;
     } else {
-      result.lines.push_back(RemedyLine{abbreviation ? abbreviation(entry.remedy) : std::string(), entry.remedy,
-                                        grade, 1});
+      result.lines.push_back(
+          RemedyLine{abbreviation ? abbreviation(entry.remedy) : std::string(), entry.remedy, grade, 1});
     }
   }
   return result;

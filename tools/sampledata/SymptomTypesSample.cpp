@@ -10,11 +10,10 @@ namespace {
 
 void WriteSymptomTypes(SampleContext& ctx) {
   static const char* const kTypes[] = {
-      "Mental",         "Emotional",     "Intellectual", "General",      "Particular",    "Keynote",
-      "Causation",      "Modality <",    "Modality >",   "Concomitant",  "Peculiar",      "Rare",
-      "Strange",        "Desire",        "Aversion",     "Sleep",        "Dreams",        "Thermal",
-      "Periodicity",    "Laterality",    "Sensation",    "Discharge",    "Pathological",  "Family History",
-      "Past History",   "Constitution",  "No Type"};
+      "Mental",     "Emotional",    "Intellectual",   "General",      "Particular",   "Keynote",    "Causation",
+      "Modality <", "Modality >",   "Concomitant",    "Peculiar",     "Rare",         "Strange",    "Desire",
+      "Aversion",   "Sleep",        "Dreams",         "Thermal",      "Periodicity",  "Laterality", "Sensation",
+      "Discharge",  "Pathological", "Family History", "Past History", "Constitution", "No Type"};
   std::string text;
   for (const char* type : kTypes) text += std::string(type) + "\r\n";
   std::filesystem::create_directories(ctx.root / "datfile");

@@ -84,8 +84,8 @@ TEST(UndeleteSymptom, RestoresOneOrAllAtTheEndOfTheCase) {
 }
 
 TEST(SymptomOrder, EvaluationMiasmAndNormalOrders) {
-  RecordedCase rc = CaseOf({Symptom("S1", 'M', 3, 2), Symptom("S2", 'G', 0, kNoMiasm), Symptom("S3", 'F', 26, 0),
-                            Symptom("S4", 'F', 0, 2)});
+  RecordedCase rc = CaseOf(
+      {Symptom("S1", 'M', 3, 2), Symptom("S2", 'G', 0, kNoMiasm), Symptom("S3", 'F', 26, 0), Symptom("S4", 'F', 0, 2)});
   EXPECT_EQ(OrderedPositions(rc, SymptomOrder::Evaluation, 27), (std::vector<int>{1, 3, 0, 2}));
   EXPECT_EQ(OrderedPositions(rc, SymptomOrder::Miasm, 27), (std::vector<int>{2, 0, 3, 1}));
   EXPECT_EQ(OrderedPositions(rc, SymptomOrder::Normal, 27), (std::vector<int>{0, 1, 2, 3}));
@@ -169,7 +169,9 @@ TEST(SymptomTypeLines, SplitOnLineEnds) {
 
 TEST(SymptomRemedies, ARemedyListedTwiceShowsOnceWithTheLaterGrade) {
   const RecordedSymptom s = Symptom("A", 'F', 26, -1, {{1, 10}, {3, 20}, {2, 30}, {4, 10}, {7, 40}});
-  auto names = [](int n) { return std::map<int, std::string>{{10, "bry"}, {20, "Acon"}, {30, "calc"}, {40, "Zinc"}}[n]; };
+  auto names = [](int n) {
+    return std::map<int, std::string>{{10, "bry"}, {20, "Acon"}, {30, "calc"}, {40, "Zinc"}}[n];
+  };
   CollectedRemedies got = CollectRemedies(s, names, true);
   EXPECT_TRUE(got.levelError);
   ASSERT_EQ(got.lines.size(), 4u);

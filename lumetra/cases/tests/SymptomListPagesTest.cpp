@@ -10,8 +10,10 @@ namespace {
 std::vector<std::pair<int, std::string>> Body(const PrintPage& page) {
   std::vector<std::pair<int, std::string>> body;
   for (const PrintItem& item : page)
-    if (item.column == 4 && item.line > 3) body.emplace_back(item.line, item.text);
-    else if (item.column == 8) body.emplace_back(item.line, item.text);
+    if (item.column == 4 && item.line > 3)
+      body.emplace_back(item.line, item.text);
+    else if (item.column == 8)
+      body.emplace_back(item.line, item.text);
   return body;
 }
 
@@ -37,8 +39,8 @@ TEST(SymptomListPages, LongTextsAreCutAndANewPageRepeatsTheHeading) {
   EXPECT_EQ(TextAt(pages[0], 3, 66), "14/03/2025");  // ten characters of today's date
   EXPECT_EQ(TextAt(pages[0], 6, 30), "Recorded Symptoms");
   const std::vector<std::pair<int, std::string>> first = {
-      {9, " 1)"},  {9, "first"}, {10, " 2)"}, {10, std::string(70, 'a')}, {11, std::string(70, 'b')},
-      {12, "cc"}, {14, " 3)"},   {14, "third"}};
+      {9, " 1)"}, {9, "first"}, {10, " 2)"},  {10, std::string(70, 'a')}, {11, std::string(70, 'b')},
+      {12, "cc"}, {14, " 3)"},  {14, "third"}};
   EXPECT_EQ(Body(pages[0]), first);
 
   EXPECT_EQ(TextAt(pages[1], 3, 66), "01/02/2025");  // the visit date, and no title

@@ -110,9 +110,7 @@ bool CRecSymptomOptionsDlg::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-    case QEvent::KeyPress:
-      list_->setFocus();
-      return true;
+    case QEvent::KeyPress: list_->setFocus(); return true;
     default: return QDialog::eventFilter(watched, event);
   }
 }

@@ -105,11 +105,11 @@ CRecordedSymptomsDlg::CRecordedSymptomsDlg(SymptomListContext& context, int init
   print->setToolTip("Print the Recorded Symptoms");
   close->setToolTip("Close Window without saving changes");
   ok->setToolTip("Close Window with saving changes");
-  for (QPushButton* b : {static_cast<QPushButton*>(allRep_), static_cast<QPushButton*>(delete_),
-                         static_cast<QPushButton*>(undelete_), static_cast<QPushButton*>(more),
-                         static_cast<QPushButton*>(statistics_), static_cast<QPushButton*>(graph_),
-                         static_cast<QPushButton*>(print), static_cast<QPushButton*>(saveAs),
-                         static_cast<QPushButton*>(ok), static_cast<QPushButton*>(close)}) {
+  for (QPushButton* b :
+       {static_cast<QPushButton*>(allRep_), static_cast<QPushButton*>(delete_), static_cast<QPushButton*>(undelete_),
+        static_cast<QPushButton*>(more), static_cast<QPushButton*>(statistics_), static_cast<QPushButton*>(graph_),
+        static_cast<QPushButton*>(print), static_cast<QPushButton*>(saveAs), static_cast<QPushButton*>(ok),
+        static_cast<QPushButton*>(close)}) {
     b->setAutoDefault(false);
     buttons->addWidget(b);
   }
@@ -143,9 +143,7 @@ CRecordedSymptomsDlg::CRecordedSymptomsDlg(SymptomListContext& context, int init
   }
 }
 
-bool CRecordedSymptomsDlg::HasTarget(const char* name) const {
-  return context_.targets && context_.targets->Has(name);
-}
+bool CRecordedSymptomsDlg::HasTarget(const char* name) const { return context_.targets && context_.targets->Has(name); }
 
 SymptomPtr CRecordedSymptomsDlg::SelectedSymptom() {
   const auto& recorded = Case().recorded;

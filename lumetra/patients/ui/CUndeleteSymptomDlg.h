@@ -11,7 +11,7 @@ class QPushButton;
 namespace controls {
 class CBlinkEdit;
 class CImageButton;
-}
+}  // namespace controls
 
 namespace lumetra {
 

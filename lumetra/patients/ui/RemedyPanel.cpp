@@ -76,9 +76,7 @@ std::string RemedyPanel::Abbreviation(int number) const {
   return abbreviation;
 }
 
-void RemedyPanel::SelectByGrade() {
-  byGrade_->setChecked(true);
-}
+void RemedyPanel::SelectByGrade() { byGrade_->setChecked(true); }
 
 void RemedyPanel::ShowSymptom(SymptomPtr symptom) {
   symptom_ = std::move(symptom);
@@ -88,8 +86,8 @@ void RemedyPanel::ShowSymptom(SymptomPtr symptom) {
   group_->setTitle("Remedy List (0)");
   if (symptom_) {
     group_->setTitle(QString("Remedy List [%1]").arg(symptom_->RemedyCount()));
-    CollectedRemedies collected =
-        CollectRemedies(*symptom_, [this](int n) { return Abbreviation(n); }, clampErrorGrade_);
+    CollectedRemedies collected = CollectRemedies(
+        *symptom_, [this](int n) { return Abbreviation(n); }, clampErrorGrade_);
     if (collected.levelError) platform::Prompt("Error In Level");
     lines_ = std::move(collected.lines);
   }

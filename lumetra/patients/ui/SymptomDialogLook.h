@@ -8,7 +8,7 @@
 namespace controls {
 class CBlinkEdit;
 class CImageButton;
-}
+}  // namespace controls
 
 namespace lumetra {
 

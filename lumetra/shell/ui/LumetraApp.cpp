@@ -18,7 +18,7 @@ SymptomListContext& CLumetraApp::SymptomList() {
   m_symptomList.fullName = [this](int number) {
     const auto& properties = m_tables.m_mapFullProp;
     return number >= 0 && std::size_t(number) < properties.size() ? properties[std::size_t(number)].fields[1]
-                                                                   : std::string();
+                                                                  : std::string();
   };
   return m_symptomList;
 }
