@@ -133,6 +133,7 @@ CRecordedSymptomsDlg::CRecordedSymptomsDlg(SymptomListContext& context, int init
   FillSymptomList();
   LoadSymptomTypes();
   UpdateButtons();
+  allRep_->setEnabled(HasTarget(kAllRepSearchTarget));
   statistics_->setEnabled(HasTarget(kRecordedStatisticsTarget));
   graph_->setEnabled(HasTarget(kMiasmGraphTarget));
   if (initialPosition_ < symptoms_->count()) {
