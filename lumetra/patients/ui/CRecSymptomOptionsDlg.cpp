@@ -144,7 +144,7 @@ SymptomPtr CRecSymptomOptionsDlg::SymptomOfRow(int row) {
 }
 
 void CRecSymptomOptionsDlg::OnSelectionChanged(int row) {
-  if (list_->Moved() && WriteOrderBack()) list_->ResetMoved();
+  if (list_->Moved() && !list_->InDrag() && WriteOrderBack()) list_->ResetMoved();
   const SymptomPtr symptom = SymptomOfRow(row);
   if (symptom) remedyCounter_->setText(QString("No.of Remedies (%1)  ").arg(symptom->RemedyCount()));
   type_->setCurrentIndex(symptom ? symptom->symptomType : kNoSymptomType);

@@ -190,7 +190,7 @@ TEST_F(RecordedSymptomsDlgTest, SaveAsWritesTheTextFileAtTheChosenPath) {
 
 TEST_F(RecordedSymptomsDlgTest, PrintsATwoPageCaseAndACancelIsSilent) {
   std::vector<RecordedSymptom> symptoms;
-  for (int i = 0; i < 60; ++i) symptoms.push_back(Symptom("[MERVALE ] [Mind] SYMPTOM " + std::to_string(i)));
+  for (int i = 0; i < 100; ++i) symptoms.push_back(Symptom("[MERVALE ] [Mind] SYMPTOM " + std::to_string(i)));
   Record(symptoms);
   CRecordedSymptomsDlg dlg(context, 0);
   const std::filesystem::path pdf = root / "list.pdf";

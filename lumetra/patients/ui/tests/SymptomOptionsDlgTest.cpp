@@ -46,7 +46,9 @@ TEST_F(SymptomOptionsDlgTest, EvaluationOrderSavedBecomesTheCaseOrder) {
 
 TEST_F(SymptomOptionsDlgTest, ADragThenAClickWritesAtOnceAndCancelKeepsIt) {
   CRecSymptomOptionsDlg dlg(context);
+  dlg.resize(900, 600);
   dlg.show();
+  QApplication::processEvents();
   controls::CReorderListBox& list = List(dlg);
   QWidget* vp = list.viewport();
   auto centre = [&list](int row) { return list.visualItemRect(list.item(row)).center(); };
@@ -54,6 +56,7 @@ TEST_F(SymptomOptionsDlgTest, ADragThenAClickWritesAtOnceAndCancelKeepsIt) {
   SendMouse(vp, QEvent::MouseButtonPress, centre(0), Qt::LeftButton);
   SendMouse(vp, QEvent::MouseMove, below, Qt::LeftButton);
   SendMouse(vp, QEvent::MouseButtonRelease, below, Qt::NoButton);
+  ASSERT_EQ(list.item(3)->text(), "1. S1");
   list.setCurrentRow(1);
   EXPECT_EQ(CaseTexts(Case()), (std::vector<std::string>{"S2", "S3", "S4", "S1"}));
   EXPECT_EQ(Case().remedyCounts.size(), 4u);
