@@ -54,7 +54,7 @@ TEST_F(RecordedSymptomsDlgTest, OpensWithTheCaseItsRemediesAndTheHeading) {
   EXPECT_EQ(CRecordedSymptomsDlg(context, -4).SelectedPosition(), 0);
 }
 
-TEST_F(RecordedSymptomsDlgTest, DeleteAskesThenMovesTheSymptomAndEmptiesTheClipboards) {
+TEST_F(RecordedSymptomsDlgTest, DeleteAsksThenMovesTheSymptomAndEmptiesTheClipboards) {
   Record({Symptom("A"), Symptom("B"), Symptom("C", kClassMind), Symptom("D"), Symptom("E")});
   clipboards[1] = {std::make_shared<RecordedSymptom>(Symptom("c")), Case().recorded[2]};
   CRecordedSymptomsDlg dlg(context, 2);
