@@ -14,6 +14,8 @@ class CReorderListBox : public QListWidget {
 
   bool Moved() const { return moved_; }
   void ResetMoved() { moved_ = false; }
+  // True from the start of a drag until its drop has moved the item (selection changes come in between).
+  bool InDrag() const { return dragging_; }
   // Where an item dropped at `point` (viewport coordinates) is inserted: before the item under the point,
   // after the last item when the point lies below it, and nowhere (-1) outside the list.
   int InsertIndexAt(QPoint point) const;

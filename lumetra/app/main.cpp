@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     lumetra::CLumetraApp lumetraApp;
     auto wordTools = lumetra::RegisterWordTools(lumetraApp);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
+    // The symptom list takes a deleted symptom off the repertorisation's clipboards.
+    lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;
     if (lumetraApp.InitInstance()) {
       if (unattended) QTimer::singleShot(0, &app, &QApplication::quit);
       app.exec();

@@ -242,20 +242,18 @@ std::vector<std::string> CPrevRecordedSymptomsDlg::ListedTexts() const {
 
 void CPrevRecordedSymptomsDlg::OnPrint() {
   const RecordedCase& rc = context_.session.Case();
-  PrintSymptomList(
-      this,
-      {headingName_, context_.session.Patient().regno, context_.session.m_strPhysician, rc.today.Text(), rc.caseDate},
-      ListedTexts());
+  PrintSymptomList(ListedTexts(),
+                   {headingName_, context_.session.Patient().regno, context_.session.m_strPhysician, rc.today.Text(),
+                    rc.caseDate},
+                   this);
 }
 
 void CPrevRecordedSymptomsDlg::OnSaveAs() {
-  const std::string path = AskSymptomListFile(this, {});
-  if (path.empty()) return;
+  const std::optional<std::filesystem::path> path = AskSymptomListPath(this);
+  if (!path) return;
   HandVisitToCase();
   const RecordedCase& rc = context_.session.Case();
-  std::vector<std::string> texts;
-  for (const std::string& t : rc.symptomTexts) texts.push_back(t);
-  SaveSymptomListFile(path, SymptomListText(headingName_, rc.caseDate, context_.session.m_strPhysician, texts));
+  WriteSymptomListFile(*path, SymptomListText(rc, {headingName_, rc.caseDate, context_.session.m_strPhysician}));
 }
 
 }  // namespace lumetra

@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
-#include <fstream>
 
+#include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/PrintDialogRunner.h"
@@ -13,63 +13,69 @@
 
 namespace lumetra {
 
-bool PrintSymptomList(QWidget* parent, const SymptomListHeading& heading, const std::vector<std::string>& symptoms) {
+bool PrintSymptomList(const std::vector<std::string>& symptoms, const SymptomPrintHeading& heading, QWidget* parent) {
   QPrinter printer;
-  printer.setDocName("Patient's Recorded Symptom ");
-  if (!platform::RunPrintDialog(printer, parent)) {
+  if (!platform::RunPrintDialog(printer, parent)) return false;
+  return PrintSymptomListOn(printer, symptoms, heading);
+}
+
+bool PrintSymptomListOn(QPrinter& printer, const std::vector<std::string>& symptoms,
+                        const SymptomPrintHeading& heading) {
+  if (!printer.isValid()) {
     platform::Prompt("Error during Printer Setup");
     return false;
   }
+  printer.setDocName("Patient's Recorded Symptom ");
   QPainter painter;
   if (!painter.begin(&printer)) {
     platform::Prompt("Error in StartDoc");
     return false;
   }
+  const QFontMetrics device(QFont("Arial", 10), &printer);
+  const int h = device.height() + device.leading();
+  const int w = device.maxWidth();
   QFont body("Arial");
-  body.setWeight(QFont::Medium);
-  body.setStyleHint(QFont::SansSerif);
-  body.setPointSize(10);
-  const QFontMetrics metrics(body, &printer);
-  const int h = metrics.height() + metrics.leading();
-  const int w = metrics.maxWidth();
-  const int linesPerPage = printer.pageLayout().paintRectPixels(printer.resolution()).height() / h - 3;
-  QFont title(body);
+  body.setPixelSize(h);
+  body.setWeight(QFont::Weight(500));
+  body.setStyleHint(QFont::SansSerif, QFont::PreferQuality);
+  QFont title = body;
   title.setPixelSize(h + 15);
   title.setWeight(QFont::DemiBold);
   title.setItalic(true);
   title.setUnderline(true);
 
-  int page = 0;
-  for (const PrintedText& t : PlanSymptomListPages(heading, symptoms, linesPerPage)) {
-    if (t.page != page) {
-      printer.newPage();
-      page = t.page;
+  const int linesPerPage = painter.device()->height() / h - 3;
+  const std::vector<PrintPage> pages = PlanSymptomPages(symptoms, heading, linesPerPage);
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    if (p > 0 && !printer.newPage()) break;  // a failed page ends the printing with what was printed
+    for (const PrintItem& item : pages[p]) {
+      painter.setFont(item.font == PrintFont::Title ? title : body);
+      painter.drawText(QPoint(item.column * w, item.line * h + painter.fontMetrics().ascent()),
+                       platform::ToQString(item.text));
     }
-    painter.setFont(t.title ? title : body);
-    painter.drawText(t.column * w, t.line * h + metrics.ascent(), platform::ToQString(t.text));
   }
-  return painter.end();
+  painter.end();
+  return true;
 }
 
-std::string AskSymptomListFile(QWidget* parent, const std::string& defaultName) {
-  QFileDialog dialog(parent);
+std::optional<std::filesystem::path> AskSymptomListPath(QWidget* parent) {
+  QFileDialog dialog(parent, "Save As", "SymptomList.txt", "Text Files (*.txt)");
+  dialog.setObjectName("saveAsDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter("Text Files (*.txt)");
   dialog.setDefaultSuffix("txt");
-  if (!defaultName.empty()) dialog.selectFile(platform::ToQString(defaultName));
-  if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().front().toStdString();
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }
 
-bool SaveSymptomListFile(const std::string& path, const std::string& contents) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << contents;
-  out.close();
-  if (!out) {
+bool WriteSymptomListFile(const std::filesystem::path& path, const std::string& contents) {
+  try {
+    platform::AtomicWriteFile(path, contents);
+    return true;
+  } catch (const std::exception&) {
     platform::Prompt("Error creating file, aborting saving");
     return false;
   }
-  return true;
 }
 
 }  // namespace lumetra

@@ -1,22 +1,28 @@
 #pragma once
-// Prints a list of recorded symptoms and saves it as a text file, as the symptom-list dialogs offer it: the
-// page plan and the file's contents come from SymptomListPages.h.
+// Prints a list of recorded symptoms with its patient heading (page plan: lumetra/cases/SymptomListPages.h), and
+// saves its text file. The print and file dialogs run through the modal runner; cancelling prints or saves
+// nothing and says nothing.
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "lumetra/patients/SymptomListPages.h"
+#include "lumetra/cases/SymptomListPages.h"
 
+class QPrinter;
 class QWidget;
 
 namespace lumetra {
 
-// Asks for the printer (through the modal runner) and prints; a cancelled dialog shows "Error during Printer
-// Setup". Returns true when the list was printed.
-bool PrintSymptomList(QWidget* parent, const SymptomListHeading& heading, const std::vector<std::string>& symptoms);
+// Asks for a printer and prints; false when nothing was printed (cancelled, or a failure that was shown).
+bool PrintSymptomList(const std::vector<std::string>& symptoms, const SymptomPrintHeading& heading, QWidget* parent);
+// Prints on a printer already chosen; false after showing a failure.
+bool PrintSymptomListOn(QPrinter& printer, const std::vector<std::string>& symptoms,
+                        const SymptomPrintHeading& heading);
 
-// Asks for a text file (through the modal runner); an empty path when cancelled.
-std::string AskSymptomListFile(QWidget* parent, const std::string& defaultName);
-// Writes the file; "Error creating file, aborting saving" when it cannot be written. True when written.
-bool SaveSymptomListFile(const std::string& path, const std::string& contents);
+// Asks where to save the symptom list as text ("SymptomList.txt" proposed); nothing when cancelled.
+std::optional<std::filesystem::path> AskSymptomListPath(QWidget* parent);
+// Writes the text file whole; shows "Error creating file, aborting saving" and returns false when it cannot.
+bool WriteSymptomListFile(const std::filesystem::path& path, const std::string& contents);
 
 }  // namespace lumetra

@@ -1,5 +1,6 @@
 #include "lumetra/shell/ui/LumetraApp.h"
 
+#include "lumetra/patients/ui/SymptomListRunner.h"
 #include "lumetra/shell/PatientLookup.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/PatientCommands.h"
@@ -12,7 +13,23 @@
 
 namespace lumetra {
 
+SymptomListContext& CLumetraApp::SymptomList() {
+  m_symptomList.dataRoot = m_szDataPath;
+  m_symptomList.remedies = m_tables.m_pRemedyTable.get();
+  m_symptomList.fullName = [this](int number) {
+    const auto& properties = m_tables.m_mapFullProp;
+    return number >= 0 && std::size_t(number) < properties.size() ? properties[std::size_t(number)].fields[1]
+                                                                  : std::string();
+  };
+  return m_symptomList;
+}
+
 CLumetraApp::CLumetraApp() {
+  m_symptomList.targets = &m_workspace.Targets();
+  // The Symptom List command and the views' Symptom List buttons: nothing to show, nothing happens.
+  m_symptomListTarget.Register(m_workspace.Targets(), kSymptomListTarget, [this](int) {
+    if (HasSymptomsToList(m_session.Case())) RunRecordedSymptomsList(SymptomList(), 0, MdiArea());
+  });
   CaseHooks& hooks = m_session.Hooks();
   hooks.prompt = [](const platform::PromptRequest& request) { return platform::Prompt(request); };
   hooks.runNewPatientDialog = [this] { return RunPatientDetails(*this); };

@@ -15,6 +15,7 @@
 
 #include "lumetra/cases/CaseSession.h"
 #include "lumetra/shell/MatMedOpening.h"
+#include "lumetra/patients/ui/SymptomListContext.h"
 #include "lumetra/shell/ui/InstanceGuard.h"
 #include "lumetra/shell/ui/LumetraTables.h"
 #include "lumetra/shell/ui/LumetraWorkspace.h"
@@ -41,6 +42,8 @@ class CLumetraApp {
   CaseSession& Session() { return m_session; }
   LumetraWorkspace& Workspace() { return m_workspace; }
   LumetraTables& Tables() { return m_tables; }
+  // What the recorded-symptom dialogs work on; the program hands in the repertorisation's clipboards.
+  SymptomListContext& SymptomList();
 
   // ---- Start-up and shut-down (LumetraStartup.cpp)
   // Runs the start-up: false when the program is to end (ExitInstance runs in both cases).
@@ -105,6 +108,8 @@ class CLumetraApp {
   ProgramLauncher m_launchProgram;
   std::unique_ptr<CMainFrame> m_ownedFrame;
   CMainFrame* m_pMainFrame = nullptr;
+  SymptomListContext m_symptomList{m_session};
+  platform::TargetRegistration m_symptomListTarget;
 };
 
 }  // namespace lumetra

@@ -15,6 +15,7 @@
 
 #include "lumetra/patients/CurrentPatient.h"
 #include "lumetra/shell/ui/CMailDlg.h"
+#include "lumetra/patients/ui/SymptomListRunner.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainCommands.h"
@@ -165,6 +166,7 @@ void CMainFrame::ServeCommands() {
   m_commands.SetUpdateHandler(kRepertorisation, [this](QAction& a) {
     a.setEnabled(m_app.Workspace().Targets().Has(LumetraWorkspace::ViewTarget(kRepView)));
   });
+  m_commands.BindTarget(kSymptomList, kSymptomList, m_app.Workspace().Targets(), kSymptomListTarget);
   m_commands.SetHandler(kFullScreenToggle, [this] { ToggleFullScreen(); });
   m_commands.SetHandler(kHelpTopics, [this] { m_app.WinHelp(kHelpContentsData, kHelpContentsCommand); });
   m_commands.SetHandler(kSendFeedback, [this] { RunMail(MailMode::Feedback); });

@@ -13,6 +13,7 @@
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
+#include "platform/gui/ModalRunner.h"
 
 using namespace lumetra;
 using namespace lumetra::testing;
@@ -79,6 +80,19 @@ TEST_F(ShellTest, FrameStartsOnTheWorkAreaWithTheIdleTextAndPrompts) {
   ASSERT_NE(screen, nullptr);
   CMainFrame fresh(*app);
   EXPECT_EQ(fresh.geometry(), screen->availableGeometry());
+}
+
+TEST_F(ShellTest, SymptomListCommandOpensTheListOnlyWhenThereAreSymptoms) {
+  platform::ScriptedModalRunner runner;
+  platform::ScriptedPrompter prompter;
+  runner.Queue([](QDialog& d) { return d.result(); });
+  EXPECT_TRUE(frame->ExecuteCommand(cmd::kSymptomList));
+  EXPECT_EQ(runner.Runs(), 0);  // an empty case: nothing to show, nothing said
+  EXPECT_TRUE(prompter.Texts().empty());
+  RecordOneSymptom(*app);
+  EXPECT_TRUE(frame->ExecuteCommand(cmd::kSymptomList));
+  ASSERT_EQ(runner.Runs(), 1);
+  EXPECT_EQ(runner.ClassNames()[0], "lumetra::CRecordedSymptomsDlg");
 }
 
 TEST_F(ShellTest, WindowCloseClosesTheActiveChild) {

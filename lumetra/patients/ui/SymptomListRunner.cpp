@@ -1,0 +1,25 @@
+#include "lumetra/patients/ui/SymptomListRunner.h"
+
+#include "lumetra/patients/ui/CRecordedSymptomsDlg.h"
+#include "platform/gui/CommandTable.h"
+#include "platform/gui/ModalRunner.h"
+
+namespace lumetra {
+
+bool HasSymptomsToList(const RecordedCase& rc) { return rc.RecordedCount() > 0 || rc.HasDeleted(); }
+
+void RunRecordedSymptomsList(SymptomListContext& context, int initialPosition, QWidget* parent) {
+  CRecordedSymptomsDlg::Request request = CRecordedSymptomsDlg::Request::None;
+  {
+    CRecordedSymptomsDlg dialog(context, initialPosition, parent);
+    platform::RunModal(dialog);
+    request = dialog.PendingRequest();
+  }
+  if (!context.targets) return;
+  if (request == CRecordedSymptomsDlg::Request::AllRep)
+    context.targets->Execute(kAllRepSearchTarget, kAllRepButton);
+  else if (request == CRecordedSymptomsDlg::Request::Graph)
+    context.targets->Execute(kMiasmGraphTarget, kGraphButton);
+}
+
+}  // namespace lumetra
