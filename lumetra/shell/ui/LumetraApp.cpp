@@ -1,6 +1,8 @@
 #include "lumetra/shell/ui/LumetraApp.h"
 
 #include "lumetra/shell/PatientLookup.h"
+#include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/DialogTargets.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -64,9 +66,10 @@ bool CLumetraApp::LoadDefaultChapters() {
   OpenWindowLists& windows = m_workspace.Windows();
   for (int number : *numbers)
     SelectChapter(m_tables.m_mapChapterByNo, number, windows.m_mapChapterPaths, windows.m_mapChapterCaptions);
-  if (m_workspace.m_nPurposeCode != 0) {
+  if (m_workspace.m_nViewPurpose != 0) {
     // The chapters were chosen for the Convert Repertory To Materia Medica dialog, which opens them itself.
-    m_workspace.m_nPurposeCode = 0;
+    m_workspace.m_nViewPurpose = 0;
+    m_workspace.Targets().Execute(kRepToMatMedDlgTarget, cmd::kConvertRepToMatMed);
     return true;
   }
   m_workspace.OpenView(kKestromView);
