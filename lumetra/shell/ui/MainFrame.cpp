@@ -107,7 +107,7 @@ void CMainFrame::CreateToolBars() {
       LoadToolbarImages(platform::ResolveDataPath(datfile, "Toolbar.dat"), kToolbarImageCount, QSize(24, 24)));
   addToolBar(Qt::TopToolBarArea, m_mainToolBar);
 
-  // The palette: two separators, then the 18 methods in one row; it still wraps after 18 slots, as it always did.
+  // The palette: two separators, then the 18 methods; a row holds 18 slots, so the last two methods wrap.
   m_methodsBar = new controls::CWrapToolBar("Methods", this);
   m_methodsBar->setObjectName("Methods");
   m_methodsBar->setProperty("controlId", kMethodsBarId);
