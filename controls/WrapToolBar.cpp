@@ -1,9 +1,23 @@
 #include "controls/WrapToolBar.h"
 
+#include <QFrame>
 #include <QGridLayout>
+#include <QPainter>
 #include <QToolButton>
 
 namespace controls {
+
+void PaintBarBorders(QToolBar& bar, int borders) {
+  if (!borders || bar.isFloating()) return;
+  QPainter p(&bar);
+  const QRect r = bar.rect();
+  const QColor shadow = bar.palette().color(QPalette::Dark);
+  const QColor light = bar.palette().color(QPalette::Light);
+  if (borders & kBarBorderRight) p.fillRect(QRect(r.right(), r.top(), 1, r.height()), shadow);
+  if (borders & kBarBorderBottom) p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), shadow);
+  if (borders & kBarBorderTop) p.fillRect(QRect(r.left(), r.top(), r.width(), 1), light);
+  if (borders & kBarBorderLeft) p.fillRect(QRect(r.left(), r.top(), 1, r.height()), light);
+}
 
 bool IsWrappedButton(int index, int wrapCount) { return wrapCount > 0 && (index + 1) % wrapCount == 0; }
 
@@ -19,14 +33,33 @@ QToolButton* CWrapToolBar::AddButton(QAction* action) {
   button->setDefaultAction(action);
   button->setAutoRaise(true);
   button->setIconSize(iconSize());
-  buttons_.push_back(button);
-  Relayout();
+  AddSlot(button);
   return button;
+}
+
+void CWrapToolBar::AddSeparator() {
+  auto* line = new QFrame(panel_);
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+  AddSlot(line);
+}
+
+void CWrapToolBar::AddSlot(QWidget* slot) {
+  slots_.push_back(slot);
+  Relayout();
+}
+
+QAction* CWrapToolBar::SlotAction(int index) const {
+  if (index < 0 || index >= ButtonCount()) return nullptr;
+  auto* button = qobject_cast<QToolButton*>(slots_[std::size_t(index)]);
+  return button ? button->defaultAction() : nullptr;
 }
 
 void CWrapToolBar::SetButtonSize(QSize button, QSize image) {
   setIconSize(image);
-  for (QToolButton* b : buttons_) {
+  for (QWidget* slot : slots_) {
+    auto* b = qobject_cast<QToolButton*>(slot);
+    if (!b) continue;
     b->setIconSize(image);
     b->setFixedSize(button);
   }
@@ -38,6 +71,16 @@ void CWrapToolBar::SetWrapCount(int count) {
   Relayout();
   update();
   updateGeometry();
+}
+
+void CWrapToolBar::SetBorders(int borders) {
+  borders_ = borders;
+  update();
+}
+
+void CWrapToolBar::paintEvent(QPaintEvent* event) {
+  QToolBar::paintEvent(event);
+  PaintBarBorders(*this, borders_);
 }
 
 QPoint CWrapToolBar::Cell(int index) const {
@@ -55,10 +98,10 @@ QPoint CWrapToolBar::Cell(int index) const {
 }
 
 void CWrapToolBar::Relayout() {
-  for (QToolButton* b : buttons_) grid_->removeWidget(b);
+  for (QWidget* slot : slots_) grid_->removeWidget(slot);
   for (int i = 0; i < ButtonCount(); ++i) {
     const QPoint cell = Cell(i);
-    grid_->addWidget(buttons_[std::size_t(i)], cell.y(), cell.x());
+    grid_->addWidget(slots_[std::size_t(i)], cell.y(), cell.x());
   }
   // The bar's own layout caches the panel's size: tell it the rows changed.
   grid_->invalidate();

@@ -1,6 +1,6 @@
 #pragma once
 // CWrapToolBar: a tool bar whose buttons wrap into rows of a set count (the main frame's "Methods"
-// palette: 18 per row). The bar keeps 5 px borders on every side.
+// palette: 18 per row). The bar keeps 5 px borders on every side and may draw border lines on its edges.
 #include <QToolBar>
 #include <vector>
 
@@ -9,7 +9,12 @@ class QToolButton;
 
 namespace controls {
 
-// Whether button `index` (0-based) is the last of its row.
+// Edges of a bar that get a one-pixel line (shadow at the right and bottom, highlight at the left and top).
+enum BarBorder { kBarBorderLeft = 1, kBarBorderTop = 2, kBarBorderRight = 4, kBarBorderBottom = 8 };
+// Draws the lines of `borders` along the edges of `bar`; nothing while the bar floats.
+void PaintBarBorders(QToolBar& bar, int borders);
+
+// Whether slot `index` (0-based) is the last of its row.
 bool IsWrappedButton(int index, int wrapCount);
 
 class CWrapToolBar : public QToolBar {
@@ -18,23 +23,35 @@ class CWrapToolBar : public QToolBar {
  public:
   explicit CWrapToolBar(const QString& title, QWidget* parent = nullptr);
 
-  // Puts a button for `action` in the next place; the action is not to be added to the bar otherwise.
+  // Puts a button for `action` in the next slot; the action is not to be added to the bar otherwise.
   QToolButton* AddButton(QAction* action);
+  // Puts a separator in the next slot; it counts as a slot when the rows wrap.
+  void AddSeparator();
   void SetButtonSize(QSize button, QSize image);
   void SetWrapCount(int count);
   int WrapCount() const { return wrapCount_; }
   bool IsWrapped(int index) const { return IsWrappedButton(index, wrapCount_); }
-  // Row and column where button `index` stands.
+  // Row and column where slot `index` stands.
   QPoint Cell(int index) const;
-  int ButtonCount() const { return int(buttons_.size()); }
+  int ButtonCount() const { return int(slots_.size()); }
+  // The command of slot `index`; nullptr for a separator.
+  QAction* SlotAction(int index) const;
+
+  void SetBorders(int borders);
+  int Borders() const { return borders_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  void AddSlot(QWidget* slot);
   void Relayout();
 
   int wrapCount_ = 2;
+  int borders_ = 0;
   QWidget* panel_;
   QGridLayout* grid_;
-  std::vector<QToolButton*> buttons_;
+  std::vector<QWidget*> slots_;
 };
 
 }  // namespace controls

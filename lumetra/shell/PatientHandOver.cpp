@@ -44,13 +44,13 @@ bool HandOverRequested(platform::ProfileFile& ini) {
   return ini.GetString("Current Pat", "QuickRep", "NULL", 20) == "TRUE";
 }
 
-std::optional<PatientHandOver> TakeHandOver(platform::ProfileFile& ini) {
+PatientHandOver TakeHandOver(platform::ProfileFile& ini) {
   std::string regno = ini.GetString("Current Pat", "Regno", "NULL", 20);
   std::string name = ini.GetString("Current Pat", "Name", "NULL", 250);
   ini.WriteString("Current Pat", "QuickRep", "FALSE");
   ini.WriteString("Current Pat", "RepTotality", "FALSE");
-  if (name.empty()) return std::nullopt;
   std::optional<std::string> number = HandOverRegno(regno);
+  if (name.empty()) return PatientHandOver{number.value_or(std::string()), std::nullopt};
   if (!number)
     throw ReportedError({kBadHandOverRegno, {}, platform::PromptButtons::Ok, platform::PromptIcon::Warning, 0});
   return PatientHandOver{*number, SplitHandOverName(name)};

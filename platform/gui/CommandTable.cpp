@@ -24,11 +24,16 @@ QAction* CommandTable::Add(int id, const QString& text, const QKeySequence& key,
   QAction* action = Make(id);
   if (action->text().isEmpty()) action->setText(text);
   if (action->shortcut().isEmpty() && !key.isEmpty()) action->setShortcut(key);
-  if (action->statusTip().isEmpty() && !prompt.isEmpty()) {
-    // "Status bar prompt\nTool tip", as command prompts have always been written.
-    qsizetype nl = prompt.indexOf('\n');
-    action->setStatusTip(nl < 0 ? prompt : prompt.left(nl));
-    action->setToolTip(nl < 0 ? QString(text).remove('&') : prompt.mid(nl + 1));
+  if (!prompt.isEmpty()) {
+    // "Status bar prompt\nTool tip", as command prompts have always been written. The status part fills in
+    // what an earlier call left empty; a tool tip given by a prompt always holds, so a toolbar button shows
+    // its own tip even when a menu item made the command first.
+    const qsizetype nl = prompt.indexOf('\n');
+    if (action->statusTip().isEmpty()) {
+      action->setStatusTip(nl < 0 ? prompt : prompt.left(nl));
+      if (nl < 0) action->setToolTip(QString(text).remove('&'));
+    }
+    if (nl >= 0) action->setToolTip(prompt.mid(nl + 1));
   }
   return action;
 }

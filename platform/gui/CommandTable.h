@@ -80,7 +80,8 @@ class CommandTable : public QObject {
 
   // The command's action, created on first use with `text` (the menu text, '&' marks the mnemonic) and the
   // optional key and prompt (the status-bar text; its part after a line feed is the tool tip). A second call
-  // for the same id fills in what the first left empty and returns the same action.
+  // for the same id fills in what the first left empty, sets the tool tip when its prompt has one, and returns
+  // the same action.
   QAction* Add(int id, const QString& text, const QKeySequence& key = {}, const QString& prompt = {});
   // The action of `id`, or nullptr for an id never added.
   QAction* Action(int id) const;

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -64,6 +65,11 @@ CSelectPhysicianDlg::CSelectPhysicianDlg(platform::db::Database& db, platform::P
   layout->addWidget(list_);
   layout->addLayout(buttons);
   FillList();
+}
+
+void CSelectPhysicianDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_F1) return QDialog::keyPressEvent(event);
+  if (help_) help_(kHelpTopic, kHelpTopicCommand);
 }
 
 void CSelectPhysicianDlg::FillList() {

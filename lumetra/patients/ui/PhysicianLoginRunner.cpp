@@ -1,13 +1,12 @@
 #include "lumetra/patients/ui/PhysicianLoginRunner.h"
 
 #include "lumetra/patients/ui/CSelectPasswordDlg.h"
-#include "lumetra/patients/ui/CSelectPhysicianDlg.h"
 #include "platform/gui/ModalRunner.h"
 
 namespace lumetra {
 
 LoginOutcome RunPhysicianLogin(const PhysicianSettings& values, platform::db::Database& db,
-                               platform::ProfileFile& settings, QWidget* parent) {
+                               platform::ProfileFile& settings, QWidget* parent, HelpRequest help) {
   LoginDecision decision = DecidePhysicianLogin(values, db);
   switch (decision.action) {
     case LoginAction::StartCarnelio: return {LoginResult::StartCarnelio, {}, {}};
@@ -20,6 +19,7 @@ LoginOutcome RunPhysicianLogin(const PhysicianSettings& values, platform::db::Da
     case LoginAction::ChoosePhysician: {
       // Until the settings are read the active physician is the configured one.
       CSelectPhysicianDlg dialog(db, settings, values.configuredIddr, parent);
+      dialog.SetHelp(std::move(help));
       if (platform::RunModal(dialog) != QDialog::Accepted) return {};
       return {LoginResult::Proceed, dialog.SelectedIddr(), dialog.SelectedName()};
     }

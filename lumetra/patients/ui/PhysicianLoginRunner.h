@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lumetra/patients/PhysicianLogin.h"
+#include "lumetra/patients/ui/CSelectPhysicianDlg.h"
 #include "platform/base/Profile.h"
 #include "platform/db/Database.h"
 
@@ -23,8 +24,8 @@ struct LoginOutcome {
 };
 
 // `settings` is the file the Select Physician dialog writes [Active Physician] to. Throws
-// platform::db::DbError when the physician table cannot be read.
+// platform::db::DbError when the physician table cannot be read. `help` serves F1 in the Select Physician dialog.
 LoginOutcome RunPhysicianLogin(const PhysicianSettings& values, platform::db::Database& db,
-                               platform::ProfileFile& settings, QWidget* parent = nullptr);
+                               platform::ProfileFile& settings, QWidget* parent = nullptr, HelpRequest help = {});
 
 }  // namespace lumetra

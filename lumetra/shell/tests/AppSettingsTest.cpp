@@ -112,7 +112,7 @@ TEST(HandOver, RegistrationNumberMustBeANumber) {
   for (const char* bad : {"", " 12", "1a", "-3", "../x", "123456789012345"}) EXPECT_FALSE(HandOverRegno(bad)) << bad;
 }
 
-TEST(HandOver, MarkerNameIsReplacedAndAnEmptyNameLoadsNothing) {
+TEST(HandOver, MarkerNameIsReplacedAndAnEmptyNameTakesOnlyTheNumber) {
   platform::TempDir dir;
   platform::ProfileFile ini(dir / "LumetraD.ini");
   ini.WriteString("Current Pat", "Name", "LUMETRA");
@@ -125,9 +125,17 @@ TEST(HandOver, MarkerNameIsReplacedAndAnEmptyNameLoadsNothing) {
   ini.WriteString("Current Pat", "Name", "");
   ini.WriteString("Current Pat", "Regno", "3");
   EXPECT_TRUE(HandOverRequested(ini));
-  EXPECT_FALSE(TakeHandOver(ini));
+  PatientHandOver taken = TakeHandOver(ini);
+  EXPECT_EQ(taken.regno, "3");
+  EXPECT_FALSE(taken.name);
   EXPECT_EQ(ini.GetString("Current Pat", "QuickRep"), "FALSE");
   EXPECT_EQ(ini.GetString("Current Pat", "RepTotality"), "FALSE");
+
+  // Without a name a number that is none is no patient's: nothing to refuse, nothing taken.
+  ini.WriteString("Current Pat", "Regno", "../x");
+  taken = TakeHandOver(ini);
+  EXPECT_EQ(taken.regno, "");
+  EXPECT_FALSE(taken.name);
 }
 
 TEST(HandOver, ARegistrationNumberThatIsNoNumberIsRefused) {
@@ -147,10 +155,10 @@ TEST(HandOver, ARegistrationNumberThatIsNoNumberIsRefused) {
   EXPECT_EQ(ini.GetString("Current Pat", "QuickRep"), "FALSE") << "reset whatever was found";
 
   ini.WriteString("Current Pat", "Regno", "2");
-  auto taken = TakeHandOver(ini);
-  ASSERT_TRUE(taken);
-  EXPECT_EQ(taken->regno, "2");
-  EXPECT_EQ(taken->name.lastName, "Castell");
+  PatientHandOver taken = TakeHandOver(ini);
+  EXPECT_EQ(taken.regno, "2");
+  ASSERT_TRUE(taken.name);
+  EXPECT_EQ(taken.name->lastName, "Castell");
 }
 
 }  // namespace

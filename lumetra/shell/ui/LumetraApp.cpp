@@ -2,6 +2,8 @@
 
 #include "lumetra/patients/ui/SymptomListRunner.h"
 #include "lumetra/shell/PatientLookup.h"
+#include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/DialogTargets.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/PatientCommands.h"
 #include "platform/base/DataPath.h"
@@ -84,9 +86,10 @@ bool CLumetraApp::LoadDefaultChapters() {
   OpenWindowLists& windows = m_workspace.Windows();
   for (int number : *numbers)
     SelectChapter(m_tables.m_mapChapterByNo, number, windows.m_mapChapterPaths, windows.m_mapChapterCaptions);
-  if (m_workspace.m_nPurposeCode != 0) {
+  if (m_workspace.m_nViewPurpose != 0) {
     // The chapters were chosen for the Convert Repertory To Materia Medica dialog, which opens them itself.
-    m_workspace.m_nPurposeCode = 0;
+    m_workspace.m_nViewPurpose = 0;
+    m_workspace.Targets().Execute(kRepToMatMedDlgTarget, cmd::kConvertRepToMatMed);
     return true;
   }
   m_workspace.OpenView(kKestromView);

@@ -125,7 +125,8 @@ bool CLumetraApp::ChoosePhysician() {
   }
   try {
     platform::db::Database db = platform::db::OpenPatientDatabase(m_szDataPath, platform::db::OpenMode::ExistingOnly);
-    LoginOutcome login = RunPhysicianLogin(values, db, ini);
+    LoginOutcome login = RunPhysicianLogin(values, db, ini, nullptr,
+                                           [this](unsigned long data, int command) { WinHelp(data, command); });
     if (login.result != LoginResult::Proceed) {
       if (login.result == LoginResult::StartCarnelio) m_launchProgram("Carnelio");
       return false;
@@ -154,16 +155,18 @@ void CLumetraApp::TakeOverPatient() {
   if (!handOver) return;
   RecordedCase& rc = m_session.Case();
   PatientInfo& patient = m_session.Patient();
+  // The number is taken over first, also when no name came with it.
   m_session.m_szCaseRegno = handOver->regno;
   patient.regno = handOver->regno;
+  if (!handOver->name) return;
   rc.speedCase = false;
   m_workspace.m_nPurposeCode = 0;
   rc.patientOpen = true;
   rc.visitLoaded = true;
-  patient.title = handOver->name.title;
-  patient.firstName = handOver->name.firstName;
-  patient.middleName = handOver->name.middleName;
-  patient.lastName = handOver->name.lastName;
+  patient.title = handOver->name->title;
+  patient.firstName = handOver->name->firstName;
+  patient.middleName = handOver->name->middleName;
+  patient.lastName = handOver->name->lastName;
 
   rc.SetCasePath(CaseFilePath(m_szDataPath, handOver->regno));
   std::error_code ec;

@@ -53,6 +53,7 @@ class LumetraWorkspace : public Workspace {
   bool m_bQuickRepMark = false;  // the last repertorisation was the quick one
   bool m_bRepertoriseRequest = false;
   int m_nPurposeCode = 0;  // why Rubric Selection opens: 1 speed case, 2 convert, 3 group symptoms
+  int m_nViewPurpose = 0;  // what its chapters are for: 0 recording, 1 convert, 2 group symptoms
 
  private:
   const std::filesystem::path& m_dataRoot;

@@ -166,7 +166,9 @@ void AddAll(platform::CommandTable& table, const std::vector<CommandText>& comma
 void AddMainCommands(platform::CommandTable& table) {
   for (const MenuPopup& popup : MainMenuLayout()) AddAll(table, popup.items);
   AddAll(table, CommandsWithoutMenuItem());
-  AddAll(table, MainToolbarButtons());
+  // A main toolbar button's text is its tool tip, also for a command a menu item made with other words.
+  for (const CommandText& c : MainToolbarButtons())
+    if (c.id != 0) table.Add(c.id, c.text, QKeySequence(c.key), c.prompt.isEmpty() ? "\n" + c.text : c.prompt);
   AddAll(table, MethodsBarButtons());
 }
 

@@ -12,11 +12,14 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QWhatsThis>
 
+#include "controls/WrapToolBar.h"
 #include "lumetra/patients/CurrentPatient.h"
 #include "lumetra/shell/ui/CMailDlg.h"
 #include "lumetra/patients/ui/SymptomListRunner.h"
 #include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/ContextHelp.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainCommands.h"
 #include "lumetra/shell/ui/NGenericToolBar.h"
@@ -35,6 +38,7 @@ namespace {
 
 constexpr int kToolbarImageCount = 25;
 constexpr int kPaletteImageCount = 20;
+constexpr int kMethodsWrapCount = 18;
 // What the Help Topics command asks of the help file: its contents.
 constexpr unsigned long kHelpContentsData = 0x20080;
 constexpr int kHelpContentsCommand = 1;
@@ -95,7 +99,8 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::CreateToolBars() {
   const std::filesystem::path datfile = platform::ResolveDataPath(m_app.m_szDataPath, "datfile");
 
-  m_mainToolBar = new CNGenericToolBar("Standard", this);
+  m_mainToolBar = new CNGenericToolBar(QString(), this);  // the main toolbar has no title
+  m_mainToolBar->setObjectName("mainToolBar");
   m_mainToolBar->setProperty("controlId", kMainToolBarId);
   m_mainToolBar->setIconSize(QSize(24, 24));
   m_mainToolBar->SetBorders(CNGenericToolBar::kBorderBottom);
@@ -104,12 +109,21 @@ void CMainFrame::CreateToolBars() {
       LoadToolbarImages(platform::ResolveDataPath(datfile, "Toolbar.dat"), kToolbarImageCount, QSize(24, 24)));
   addToolBar(Qt::TopToolBarArea, m_mainToolBar);
 
-  m_methodsBar = new CNGenericToolBar("Methods", this);
+  // The palette: two separators, then the 18 methods; a row holds 18 slots, so the last two methods wrap.
+  m_methodsBar = new controls::CWrapToolBar("Methods", this);
+  m_methodsBar->setObjectName("Methods");
   m_methodsBar->setProperty("controlId", kMethodsBarId);
-  m_methodsBar->setIconSize(QSize(25, 24));
-  m_methodsBar->SetButtons(
-      IdsOf(MethodsBarButtons()), m_commands,
-      LoadToolbarImages(platform::ResolveDataPath(datfile, "palette.dat"), kPaletteImageCount, QSize(25, 24)));
+  m_methodsBar->SetBorders(controls::kBarBorderBottom);
+  const std::vector<QPixmap> palette =
+      LoadToolbarImages(platform::ResolveDataPath(datfile, "palette.dat"), kPaletteImageCount, QSize(25, 24));
+  for (QAction* action : BarSlotActions(IdsOf(MethodsBarButtons()), m_commands, palette)) {
+    if (action)
+      m_methodsBar->AddButton(action);
+    else
+      m_methodsBar->AddSeparator();
+  }
+  m_methodsBar->SetButtonSize(QSize(32, 31), QSize(25, 24));
+  m_methodsBar->SetWrapCount(kMethodsWrapCount);
   addToolBar(Qt::RightToolBarArea, m_methodsBar);
 }
 
@@ -169,11 +183,39 @@ void CMainFrame::ServeCommands() {
   m_commands.BindTarget(kSymptomList, kSymptomList, m_app.Workspace().Targets(), kSymptomListTarget);
   m_commands.SetHandler(kFullScreenToggle, [this] { ToggleFullScreen(); });
   m_commands.SetHandler(kHelpTopics, [this] { m_app.WinHelp(kHelpContentsData, kHelpContentsCommand); });
+  // Help and Help index open the contents; Context help waits for a click on the window to explain.
+  m_commands.SetHandler(kHelp, [this] { ShowHelpTopic(std::nullopt); });
+  m_commands.SetHandler(kHelpIndex, [this] { ShowHelpTopic(std::nullopt); });
+  m_commands.SetHandler(kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
   m_commands.SetHandler(kSendFeedback, [this] { RunMail(MailMode::Feedback); });
   m_commands.SetHandler(kReferToFriend, [this] { RunMail(MailMode::ReferFriend); });
   m_commands.SetHandler(kFirstPreviousPatient, kLastServedPreviousPatient,
                         [this](int id) { OpenPreviousPatient(id - kFirstPreviousPatient); });
   ServePatientCommands(m_commands, m_app);
+}
+
+void CMainFrame::ShowHelpTopic(std::optional<unsigned long> topic) {
+  if (topic)
+    m_app.WinHelp(*topic, kHelpTopicCommand);
+  else
+    m_app.WinHelp(kHelpContentsData, kHelpContentsCommand);
+}
+
+bool CMainFrame::OnContextHelpClick(QHelpEvent& event) {
+  // Every window of the frame answers: one without a topic of its own opens the contents.
+  event.accept();
+  if (event.type() == QEvent::QueryWhatsThis) return true;
+  QWidget* clicked = childAt(event.pos());
+  const std::optional<unsigned long> topic = HelpTopicAt(clicked ? clicked : this);
+  // The help opens once the click has ended the mode: the mode still filters every event while it lasts.
+  QMetaObject::invokeMethod(
+      this,
+      [this, topic] {
+        QWhatsThis::leaveWhatsThisMode();
+        ShowHelpTopic(topic);
+      },
+      Qt::QueuedConnection);
+  return true;
 }
 
 void CMainFrame::RunMail(MailMode mode) {
@@ -302,6 +344,8 @@ void CMainFrame::OpenPreviousPatient(int index) {
 }
 
 bool CMainFrame::event(QEvent* event) {
+  if (event->type() == QEvent::WhatsThis || event->type() == QEvent::QueryWhatsThis)
+    return OnContextHelpClick(*static_cast<QHelpEvent*>(event));
   if (event->type() != QEvent::StatusTip) return QMainWindow::event(event);
   const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
   SetPaneText(0, tip.isEmpty() ? QString(kIdleText) : tip);

@@ -7,14 +7,20 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/gui/CommandTable.h"
 
+class QHelpEvent;
 class QLabel;
 class QMdiArea;
 class QMenu;
+
+namespace controls {
+class CWrapToolBar;
+}
 
 namespace lumetra {
 
@@ -37,7 +43,7 @@ class CMainFrame : public QMainWindow {
   QMdiArea* MdiArea() const { return m_mdiArea; }
   platform::CommandTable& Commands() { return m_commands; }
   CNGenericToolBar& MainToolBar() const { return *m_mainToolBar; }
-  CNGenericToolBar& MethodsBar() const { return *m_methodsBar; }
+  controls::CWrapToolBar& MethodsBar() const { return *m_methodsBar; }
   CNGenericToolBar& FullScreenBar() const { return *m_fullScreenBar; }
 
   // Runs a command as the menu, a key or a toolbar would; false when it is disabled or not served.
@@ -73,6 +79,9 @@ class CMainFrame : public QMainWindow {
   // The desktop session is ending: asks about the case; true lets the session end.
   bool QueryEndSession();
 
+  // Opens the help at `topic`, or its contents for none.
+  void ShowHelpTopic(std::optional<unsigned long> topic);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Command prompts go to the first status pane, which says the idle text again when they end.
@@ -83,6 +92,8 @@ class CMainFrame : public QMainWindow {
   void CreateStatusBar();
   void CreateFullScreenBar();
   void ServeCommands();
+  // A click in context-help mode reached the frame: opens the help of the window clicked.
+  bool OnContextHelpClick(QHelpEvent& event);
   // Send Feedback and Refer To Friend.
   void RunMail(MailMode mode);
   void EnterFullScreen();
@@ -92,7 +103,7 @@ class CMainFrame : public QMainWindow {
   platform::CommandTable m_commands;
   QMdiArea* m_mdiArea = nullptr;
   CNGenericToolBar* m_mainToolBar = nullptr;
-  CNGenericToolBar* m_methodsBar = nullptr;
+  controls::CWrapToolBar* m_methodsBar = nullptr;
   CNGenericToolBar* m_fullScreenBar = nullptr;
   std::array<QLabel*, 3> m_panes{};
 

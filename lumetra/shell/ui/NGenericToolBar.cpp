@@ -1,7 +1,6 @@
 #include "lumetra/shell/ui/NGenericToolBar.h"
 
 #include <QAction>
-#include <QPainter>
 #include <algorithm>
 
 #include "platform/gui/CommandTable.h"
@@ -36,12 +35,13 @@ const std::vector<CNGenericToolBar*>& CNGenericToolBar::Bars() { return g_bars; 
 bool CNGenericToolBar::ShowText() { return g_showText; }
 bool CNGenericToolBar::ShowImages() { return g_showImages; }
 
-void CNGenericToolBar::SetButtons(const std::vector<int>& ids, platform::CommandTable& commands,
-                                  const std::vector<QPixmap>& images) {
+std::vector<QAction*> BarSlotActions(const std::vector<int>& ids, platform::CommandTable& commands,
+                                     const std::vector<QPixmap>& images) {
+  std::vector<QAction*> result;
   std::size_t image = 0;
   for (int id : ids) {
     if (id == 0) {
-      addSeparator();
+      result.push_back(nullptr);
       continue;
     }
     QAction* action = commands.Action(id);
@@ -51,7 +51,18 @@ void CNGenericToolBar::SetButtons(const std::vector<int>& ids, platform::Command
       action->setIconVisibleInMenu(false);
     }
     ++image;
-    addAction(action);
+    result.push_back(action);
+  }
+  return result;
+}
+
+void CNGenericToolBar::SetButtons(const std::vector<int>& ids, platform::CommandTable& commands,
+                                  const std::vector<QPixmap>& images) {
+  for (QAction* action : BarSlotActions(ids, commands, images)) {
+    if (action)
+      addAction(action);
+    else
+      addSeparator();
   }
 }
 
@@ -88,15 +99,7 @@ void CNGenericToolBar::ApplyDisplayMode() {
 
 void CNGenericToolBar::paintEvent(QPaintEvent* event) {
   QToolBar::paintEvent(event);
-  if (!borders_ || isFloating()) return;
-  QPainter p(this);
-  const QRect r = rect();
-  const QColor shadow = palette().color(QPalette::Dark);
-  const QColor light = palette().color(QPalette::Light);
-  if (borders_ & kBorderRight) p.fillRect(QRect(r.right(), r.top(), 1, r.height()), shadow);
-  if (borders_ & kBorderBottom) p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), shadow);
-  if (borders_ & kBorderTop) p.fillRect(QRect(r.left(), r.top(), r.width(), 1), light);
-  if (borders_ & kBorderLeft) p.fillRect(QRect(r.left(), r.top(), 1, r.height()), light);
+  controls::PaintBarBorders(*this, borders_);
 }
 
 }  // namespace lumetra

@@ -6,16 +6,28 @@
 #include <QToolBar>
 #include <vector>
 
+#include "controls/WrapToolBar.h"
+
 namespace platform {
 class CommandTable;
 }
 
 namespace lumetra {
 
+// The actions of a bar's slots in order, nullptr for a separator (id 0): each command takes the next image.
+// A command the table does not know yet is added under its number.
+std::vector<QAction*> BarSlotActions(const std::vector<int>& ids, platform::CommandTable& commands,
+                                     const std::vector<QPixmap>& images);
+
 class CNGenericToolBar : public QToolBar {
   Q_OBJECT
  public:
-  enum Border { kBorderLeft = 1, kBorderTop = 2, kBorderRight = 4, kBorderBottom = 8 };
+  enum Border {
+    kBorderLeft = controls::kBarBorderLeft,
+    kBorderTop = controls::kBarBorderTop,
+    kBorderRight = controls::kBarBorderRight,
+    kBorderBottom = controls::kBarBorderBottom
+  };
   // Display-mode commands of the mode menu, and the command that makes a bar apply the current mode.
   static constexpr int kModeButtons = 52700;
   static constexpr int kModeButtonsAndText = 52701;

@@ -16,6 +16,17 @@ TEST(CommandTable, CommandsWithoutHandlerAreShownButDisabled) {
   EXPECT_EQ(table.Action(1), nullptr);
 }
 
+TEST(CommandTable, ALaterPromptsToolTipHoldsWhileTheFirstStatusTextStays) {
+  CommandTable table;
+  QAction* search = table.Add(32789, "&Repertory", {}, "Search the repertory\nRepertory");
+  table.Add(32789, "Search Repertory", {}, "\nSearch Repertory");  // the toolbar's own tip
+  EXPECT_EQ(search->toolTip(), "Search Repertory");
+  EXPECT_EQ(search->statusTip(), "Search the repertory");
+  EXPECT_EQ(search->text(), "&Repertory");
+  table.Add(32789, "Other", {}, "A prompt without a tip");  // no tip given: the tip stays
+  EXPECT_EQ(search->toolTip(), "Search Repertory");
+}
+
 TEST(CommandTable, HandlersRunFromTheActionAndFromExecuteWhileEnabled) {
   CommandTable table;
   int runs = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -149,14 +151,20 @@ TEST_F(LoginDialogsTest, StartUpLoginRunsTheDialogTheDecisionNames) {
   values.activeIddr = "0";
   values.activeName = "LUMETRA";
   runner_.Queue([](QDialog& d) {
-    d.findChild<QTableWidget*>("physicianList")->selectRow(0);
+    auto* list = d.findChild<QTableWidget*>("physicianList");
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(list, &f1);  // the list leaves F1 to the dialog
+    list->selectRow(0);
     Click(d, "selectButton");
     return d.result();
   });
   runner_.Queue(TypePassword("Puls"));
-  LoginOutcome chosen = RunPhysicianLogin(values, Db(), settings_);
+  std::vector<std::pair<unsigned long, int>> help;
+  LoginOutcome chosen = RunPhysicianLogin(
+      values, Db(), settings_, nullptr, [&help](unsigned long data, int command) { help.emplace_back(data, command); });
   EXPECT_EQ(chosen.result, LoginResult::Proceed);
   EXPECT_EQ(chosen.name, "Hana  Ito");
+  EXPECT_EQ(help, (std::vector<std::pair<unsigned long, int>>{{211, 15}}));
   EXPECT_EQ(runner_.Runs(), 4);
 
   values.configuredName = "LUMETRA";

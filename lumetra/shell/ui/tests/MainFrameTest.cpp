@@ -4,14 +4,21 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QWhatsThis>
+#include <fstream>
 
+#include "controls/WrapToolBar.h"
 #include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/ContextHelp.h"
+#include "lumetra/shell/ui/DialogTargets.h"
 #include "lumetra/shell/ui/NGenericToolBar.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Prompt.h"
+#include "platform/gui/HelpService.h"
 #include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
 
@@ -34,13 +41,28 @@ void RecordOneSymptom(CLumetraApp& app) { app.Session().Case().StoreSymptom(0, {
 TEST_F(ShellTest, FrameHasBothToolbarsTheStatusBarAndTheMenu) {
   EXPECT_EQ(frame->MainToolBar().actions().size(), 25);
   EXPECT_EQ(Separators(frame->MainToolBar()), 5);
-  EXPECT_EQ(frame->MethodsBar().actions().size(), 20);
-  EXPECT_EQ(Separators(frame->MethodsBar()), 2);
-  EXPECT_EQ(frame->MethodsBar().windowTitle(), "Methods");
-  EXPECT_TRUE(frame->MethodsBar().isHidden());
+  EXPECT_TRUE(frame->MainToolBar().windowTitle().isEmpty());
+  EXPECT_EQ(frame->Commands().Action(cmd::kSearchRepertory)->text(), "&Repertory");  // the menu made it
+  EXPECT_EQ(frame->MainToolBar().actions()[10]->toolTip(), "Search Repertory");
+  EXPECT_EQ(frame->MainToolBar().actions()[24]->toolTip(), "Context help");
+
+  // The Methods palette wraps its 20 slots (two separators, then the 18 methods) after the eighteenth.
+  const controls::CWrapToolBar& methods = frame->MethodsBar();
+  ASSERT_EQ(methods.ButtonCount(), 20);
+  EXPECT_EQ(methods.SlotAction(0), nullptr);
+  EXPECT_EQ(methods.SlotAction(1), nullptr);
+  EXPECT_EQ(methods.SlotAction(2), frame->Commands().Action(61222));
+  EXPECT_EQ(methods.SlotAction(19), frame->Commands().Action(61239));
+  EXPECT_EQ(methods.WrapCount(), 18);
+  EXPECT_EQ(methods.Cell(17), QPoint(17, 0));
+  EXPECT_EQ(methods.Cell(18), QPoint(0, 1));
+  EXPECT_EQ(methods.Borders(), controls::kBarBorderBottom);
+  EXPECT_EQ(methods.windowTitle(), "Methods");
+  EXPECT_EQ(methods.property("controlId").toInt(), CMainFrame::kMethodsBarId);
+  EXPECT_TRUE(methods.isHidden());
   EXPECT_TRUE(frame->FullScreenBar().isHidden());
   EXPECT_EQ(frame->MainToolBar().Borders(), CNGenericToolBar::kBorderBottom);
-  EXPECT_EQ(frame->MethodsBar().actions()[5]->toolTip(), "Select Symptom");
+  EXPECT_EQ(methods.SlotAction(5)->toolTip(), "Select Symptom");
 
   // Commands of windows not built yet are shown disabled; the frame's own work.
   auto& commands = frame->Commands();
@@ -64,6 +86,79 @@ TEST_F(ShellTest, FrameHasBothToolbarsTheStatusBarAndTheMenu) {
   EXPECT_FALSE(commands.Action(cmd::kToggleStatusBar)->isChecked());
   frame->ExecuteCommand(cmd::kToggleStatusBar);
   EXPECT_TRUE(frame->statusBar()->isVisible());
+}
+
+TEST_F(ShellTest, HelpCommandsOpenTheContentsOrTheTopicOfTheWindowClicked) {
+  std::ofstream(root / "LumetraHelp.chm") << "help";
+  std::vector<std::pair<platform::HelpCommand, unsigned long>> shown;
+  platform::HelpService::SetViewer([&shown](const std::filesystem::path&, platform::HelpCommand c, unsigned long t) {
+    shown.emplace_back(c, t);
+    return true;
+  });
+  using platform::HelpCommand;
+  auto& commands = frame->Commands();
+  EXPECT_EQ(commands.Action(cmd::kHelp)->shortcut(), QKeySequence("F1"));
+  EXPECT_EQ(commands.Action(cmd::kContextHelp)->shortcut(), QKeySequence("Shift+F1"));
+  EXPECT_EQ(commands.Action(cmd::kHelpIndex)->shortcut(), QKeySequence("Ctrl+F1"));
+  EXPECT_TRUE(frame->ExecuteCommand(cmd::kHelp));
+  EXPECT_TRUE(frame->ExecuteCommand(cmd::kHelpIndex));
+  EXPECT_EQ(shown, (decltype(shown){{HelpCommand::Contents, 0x20080}, {HelpCommand::Contents, 0x20080}}));
+
+  // Context help: the click opens the topic of the window clicked, found on it or around it; a window
+  // without one opens the contents. The click ends the mode.
+  frame->show();
+  auto* topicPane = new QWidget(frame->MdiArea()->viewport());
+  topicPane->setProperty(kHelpTopicProperty, 0x20087);
+  auto* inner = new QWidget(topicPane);
+  topicPane->setGeometry(0, 0, 80, 80);
+  inner->setGeometry(10, 10, 20, 20);
+  topicPane->show();
+  auto clickInContextHelp = [&](QWidget* target) {
+    shown.clear();
+    EXPECT_TRUE(frame->ExecuteCommand(cmd::kContextHelp));
+    EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
+    const QPoint at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::processEvents();
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+  };
+  clickInContextHelp(inner);
+  EXPECT_EQ(shown, (decltype(shown){{HelpCommand::Context, 0x20087}}));
+  clickInContextHelp(frame->statusBar());
+  EXPECT_EQ(shown, (decltype(shown){{HelpCommand::Contents, 0x20080}}));
+  platform::HelpService::SetViewer(nullptr);
+}
+
+TEST_F(ShellTest, DefaultChaptersChosenForTheConvertDialogGoToItsTarget) {
+  std::filesystem::create_directories(root / "repdata" / "Haverell");
+  std::filesystem::create_directories(root / "Datfile");
+  std::ofstream(root / "repdata" / "fnamemap.txt") << "haverell.idx:3\r\n";
+  std::ofstream(root / "repdata" / "filedesc.txt") << "hvmind.new:Haverell:Mind:0\r\n";
+  std::ofstream(root / "repdata" / "Haverell" / "hvmind.new") << "x";
+  std::ofstream(root / "Datfile" / "DefChap.dat") << "Mind:0:0\n";
+  GiveView(kKestromView, false);
+  LumetraWorkspace& workspace = app->Workspace();
+  std::vector<int> dialogRuns;
+  platform::TargetRegistration dialog;
+
+  // The purpose code alone (a speed case) still opens the chapters in book views.
+  workspace.m_nPurposeCode = 1;
+  EXPECT_TRUE(app->LoadDefaultChapters());
+  EXPECT_EQ(OpenWindows(), 1);
+  EXPECT_EQ(workspace.m_nPurposeCode, 1);
+
+  // Chosen for the convert dialog: no book view; the dialog shows once it is part of the program.
+  for (bool dialogExists : {false, true}) {
+    if (dialogExists)
+      dialog.Register(workspace.Targets(), kRepToMatMedDlgTarget, [&dialogRuns](int id) { dialogRuns.push_back(id); });
+    workspace.m_nViewPurpose = 1;
+    EXPECT_TRUE(app->LoadDefaultChapters());
+    EXPECT_EQ(workspace.m_nViewPurpose, 0);
+    EXPECT_EQ(OpenWindows(), 1);
+  }
+  EXPECT_EQ(dialogRuns, std::vector<int>{cmd::kConvertRepToMatMed});
 }
 
 TEST_F(ShellTest, FrameStartsOnTheWorkAreaWithTheIdleTextAndPrompts) {

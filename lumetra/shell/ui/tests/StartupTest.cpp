@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTableWidget>
 #include <cstdlib>
@@ -56,6 +57,12 @@ class StartupTest : public ::testing::Test {
     return platform::db::OpenPatientDatabase(data.Path() / "root", platform::db::OpenMode::ExistingOnly);
   }
   std::string Setting(const char* section, const char* key) { return ini.GetString(section, key); }
+  // What the patient records program writes before it starts the program for quick repertorisation.
+  void HandOver(const char* regno, const char* name) {
+    ini.WriteString("Current Pat", "Regno", regno);
+    ini.WriteString("Current Pat", "Name", name);
+    ini.WriteString("Current Pat", "QuickRep", "TRUE");
+  }
 
   platform::TempDir config;
   platform::TempDir data;
@@ -182,9 +189,7 @@ TEST_F(StartupTest, NoPhysicianYetStartsThePatientRecordsProgram) {
 }
 
 TEST_F(StartupTest, HandedOverPatientOpensWithItsCase) {
-  ini.WriteString("Current Pat", "Regno", "1");
-  ini.WriteString("Current Pat", "Name", "Mrs.,Lena,,Fairholm");
-  ini.WriteString("Current Pat", "QuickRep", "TRUE");
+  HandOver("1", "Mrs.,Lena,,Fairholm");
   runner.Queue(TypePassword(kSamplePassword));
   CLumetraApp& app = NewApp();
   ASSERT_TRUE(app.InitInstance());
@@ -199,6 +204,21 @@ TEST_F(StartupTest, HandedOverPatientOpensWithItsCase) {
   EXPECT_TRUE(app.Workspace().m_bQuickRepMark);
   EXPECT_EQ(app.Session().Case().CasePath().filename(), "1.rsy");
   EXPECT_TRUE(std::filesystem::exists(app.Session().Case().CasePath()));
+  EXPECT_EQ(Setting("Current Pat", "QuickRep"), "FALSE");
+  EXPECT_EQ(Setting("Current Pat", "RepTotality"), "FALSE");
+}
+
+TEST_F(StartupTest, HandOverWithoutANameTakesOnlyTheRegistrationNumber) {
+  HandOver("2", "");
+  runner.Queue(TypePassword(kSamplePassword));
+  CLumetraApp& app = NewApp();
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(app.Session().m_szCaseRegno, "2");
+  EXPECT_EQ(app.Session().Patient().regno, "2");
+  EXPECT_TRUE(app.Session().Case().speedCase);  // nothing else is taken over
+  EXPECT_FALSE(app.Session().Case().patientOpen);
+  EXPECT_TRUE(app.Session().Case().CasePath().empty());
+  EXPECT_TRUE(app.MainFrame()->MdiArea()->subWindowList().isEmpty());
   EXPECT_EQ(Setting("Current Pat", "QuickRep"), "FALSE");
   EXPECT_EQ(Setting("Current Pat", "RepTotality"), "FALSE");
 }
