@@ -1,5 +1,6 @@
 #include "lumetra/shell/ui/LumetraApp.h"
 
+#include "lumetra/repertory/ui/KestromView.h"
 #include "lumetra/shell/PatientLookup.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/base/DataPath.h"
@@ -12,6 +13,7 @@
 namespace lumetra {
 
 CLumetraApp::CLumetraApp() {
+  m_workspace.SetViewFactory(kKestromView, [this] { return new CKestromView(m_bookHost); });
   CaseHooks& hooks = m_session.Hooks();
   hooks.prompt = [](const platform::PromptRequest& request) { return platform::Prompt(request); };
   hooks.openView = [this](int kind) { m_workspace.OpenView(kind); };

@@ -15,6 +15,7 @@
 
 #include "lumetra/cases/CaseSession.h"
 #include "lumetra/shell/ui/InstanceGuard.h"
+#include "lumetra/shell/ui/LumetraBookHost.h"
 #include "lumetra/shell/ui/LumetraTables.h"
 #include "lumetra/shell/ui/LumetraWorkspace.h"
 
@@ -40,6 +41,7 @@ class CLumetraApp {
   CaseSession& Session() { return m_session; }
   LumetraWorkspace& Workspace() { return m_workspace; }
   LumetraTables& Tables() { return m_tables; }
+  BookViewHost& BookHost() { return m_bookHost; }
 
   // ---- Start-up and shut-down (LumetraStartup.cpp)
   // Runs the start-up: false when the program is to end (ExitInstance runs in both cases).
@@ -92,6 +94,7 @@ class CLumetraApp {
   CaseSession m_session;
   LumetraWorkspace m_workspace{m_szDataPath};
   LumetraTables m_tables{m_szDataPath, m_szMatMedPath};
+  LumetraBookHost m_bookHost{m_workspace, m_tables, m_session};
   PatientLookup m_findPatient;
   ProgramLauncher m_launchProgram;
   std::unique_ptr<CMainFrame> m_ownedFrame;
