@@ -76,8 +76,12 @@ QSize ScreenSize(QSize given) {
 }  // namespace
 
 CKestromView::CKestromView(BookViewHost& host, QSize screen, QWidget* parent)
+    : CKestromView(host, nullptr, screen, parent) {}
+
+CKestromView::CKestromView(BookViewHost& host, std::unique_ptr<BookCommands> commands, QSize screen, QWidget* parent)
     : QWidget(parent),
       m_host(host),
+      m_commands(std::move(commands)),
       m_boldFont(MakeFont("MS Sans Serif", 15, 600)),
       m_mediumFont(MakeFont("MS Sans Serif", 15, 500)),
       m_italicFont(MakeFont("Times New Roman", 15, 400, true)),
@@ -179,6 +183,12 @@ void CKestromView::CreateControls() {
 
   AddButton(kRecordButtonId, "Record", {290, 320, 355, 340}, m_heavyFont, "Record Symptom");
   for (const ButtonSpec& b : kButtons) AddButton(b.id, b.caption, b.rect, m_buttonFont, b.tip);
+  if (m_commands) {
+    Button(kRecordButtonId)->setEnabled(true);
+    Button(kRepertoriseButtonId)->setEnabled(true);
+    connect(Button(kRecordButtonId), &QPushButton::clicked, this, &CKestromView::RecordRubric);
+    connect(Button(kRepertoriseButtonId), &QPushButton::clicked, this, &CKestromView::Repertorise);
+  }
   auto* select = new controls::CImageButton(this);
   select->setGeometry(CellRect({560, 86, 580, 106}));
   select->setToolTip("Select Materia Medica");
@@ -273,6 +283,26 @@ void CKestromView::SelectLine(int line) {
   Moved();
 }
 
+void CKestromView::RecordRubric() {
+  const RubricRecord* rubric = m_page.SelectedRubric();
+  if (!m_commands) return;
+  if (rubric) {
+    m_commands->RecordRubric({m_page.CompSymp(), rubric->remedies, rubric->level, m_identity.bookCode,
+                              m_identity.fileNumber, m_chapterPath});
+  }
+  update();
+  setFocus();
+}
+
+void CKestromView::Repertorise() {
+  if (m_commands) m_commands->Repertorise();
+}
+
+void CKestromView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (CellRect(kRubricArea).contains(event->position().toPoint())) RecordRubric();
+  QWidget::mouseDoubleClickEvent(event);
+}
+
 void CKestromView::FocusRemedy(int cell) {
   if (!m_page.ClickRemedy(cell)) return;
   Moved();
@@ -336,6 +366,8 @@ void CKestromView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: m_page.Right(); break;
     case Qt::Key_Up: m_page.UpKey(); break;
     case Qt::Key_Down: m_page.DownKey(); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return RecordRubric();
     default: {
       const std::string typed = platform::FromQString(event->text());
       if (typed.size() != 1 || static_cast<unsigned char>(typed[0]) < ' ') return QWidget::keyPressEvent(event);

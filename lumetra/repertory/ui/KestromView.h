@@ -8,9 +8,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "lumetra/repertory/BookPage.h"
+#include "lumetra/repertory/ui/BookCommands.h"
 #include "lumetra/repertory/ui/BookViewHost.h"
 #include "platform/gui/MdiDocument.h"
 #include "platform/gui/ViewRegistry.h"
@@ -64,6 +66,9 @@ class CKestromView : public QWidget, public platform::MdiView {
 
   // `screen` is the screen's size the design grid is scaled to (the primary screen's when left empty).
   explicit CKestromView(BookViewHost& host, QSize screen = {}, QWidget* parent = nullptr);
+  // With the case commands (Record, Repertorise), which the view owns.
+  CKestromView(BookViewHost& host, std::unique_ptr<BookCommands> commands, QSize screen = {},
+               QWidget* parent = nullptr);
   ~CKestromView() override;
 
   void OnInitialUpdate() override;
@@ -100,12 +105,16 @@ class CKestromView : public QWidget, public platform::MdiView {
   void LineDown();
   // Makes line 0..23 of the page the current line, as a click on it does.
   void SelectLine(int line);
+  // Record Rubric (the Record button, Enter, a double click on the rubric list) and Repertorise.
+  void RecordRubric();
+  void Repertorise();
   // Shows the remedy in `cell` (its focus rectangle and its full name).
   void FocusRemedy(int cell);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -133,6 +142,7 @@ class CKestromView : public QWidget, public platform::MdiView {
   void WriteLevelSetting();
 
   BookViewHost& m_host;
+  std::unique_ptr<BookCommands> m_commands;
   DesignScale m_scale;
   BookPage m_page;
   ChapterIdentity m_identity;

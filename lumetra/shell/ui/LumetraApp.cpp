@@ -2,6 +2,7 @@
 
 #include "lumetra/repertory/ui/KestromView.h"
 #include "lumetra/shell/PatientLookup.h"
+#include "lumetra/shell/ui/LumetraBookCommands.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -13,7 +14,10 @@
 namespace lumetra {
 
 CLumetraApp::CLumetraApp() {
-  m_workspace.SetViewFactory(kKestromView, [this] { return new CKestromView(m_bookHost); });
+  m_workspace.SetViewFactory(kKestromView, [this] {
+    return new CKestromView(
+        m_bookHost, std::make_unique<LumetraBookCommands>(m_workspace, m_session, [this] { OnRepertorisation(); }));
+  });
   CaseHooks& hooks = m_session.Hooks();
   hooks.prompt = [](const platform::PromptRequest& request) { return platform::Prompt(request); };
   hooks.openView = [this](int kind) { m_workspace.OpenView(kind); };

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "BookViewSample.h"
+#include "lumetra/cases/RecordRubric.h"
 #include "lumetra/repertory/RemedyTable.h"
 #include "platform/base/Prompt.h"
 
@@ -88,6 +90,54 @@ TEST(BookViewInProgram, UnlistingWithTheFlagClearDropsTheLastChapters) {
   EXPECT_EQ(w.m_mapChapterCaptions, std::vector<std::string>{"A"});
   UnlistBookView(w, "/r/unknown.new");
   EXPECT_EQ(w.m_arrOpenBookPaths.size(), 1u);
+}
+
+// A stand-in for a view kind built elsewhere: it registers under its kind.
+class StandInView : public QWidget, public platform::MdiView {
+ public:
+  StandInView(Workspace& workspace, int kind) : m_workspace(workspace), m_kind(kind) {}
+  void OnInitialUpdate() override { m_registration.Register(m_workspace.Views(), m_kind, this); }
+
+ private:
+  Workspace& m_workspace;
+  int m_kind;
+  platform::ViewRegistration m_registration;
+};
+
+TEST(BookViewInProgram, RecordAndRepertorise) {
+  BookViewSample s;
+  platform::ScriptedPrompter prompter;
+  LumetraWorkspace& ws = s.app.Workspace();
+  for (int kind : {kRepView, kQuickRep}) ws.SetViewFactory(kind, [&ws, kind] { return new StandInView(ws, kind); });
+  ASSERT_TRUE(s.app.LoadDefaultChapters());
+  auto* mind = dynamic_cast<CKestromView*>(ws.Windows().m_mapBookViews.at(0).data());
+  ASSERT_NE(mind, nullptr);
+
+  mind->Repertorise();
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"No Symptom recorded, Please record symptoms first"});
+  prompter.Clear();
+
+  ws.OpenView(kRepView);
+  ws.OpenView(kQuickRep);
+  ASSERT_NE(ws.Views().Find(kRepView), nullptr);
+  mind->setFocus();
+  mind->SelectLine(1);
+  QTest::keyClick(mind, Qt::Key_Return);
+  QTest::qWait(50);
+  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_EQ(ws.Views().Find(kRepView), nullptr);
+  EXPECT_EQ(ws.Views().Find(kQuickRep), nullptr);
+  RecordedCase& rc = s.app.Session().Case();
+  ASSERT_EQ(rc.RecordedCount(), 1u);
+  EXPECT_EQ(rc.recorded[0]->text, mind->Page().CompSymp());
+  EXPECT_EQ(rc.recorded[0]->kind, ClassOfFileNumber(mind->Chapter().fileNumber));
+  EXPECT_EQ(rc.recorded[0]->book, 4);
+  EXPECT_FALSE(rc.HasCaseFile());  // a speed case has no file
+
+  // The same rubric again, by the Record button: refused.
+  mind->Button(kRecordButtonId)->click();
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"This Symptom is already recorded"});
+  EXPECT_EQ(rc.RecordedCount(), 1u);
 }
 
 TEST(BookViewInProgram, CaseName) {
