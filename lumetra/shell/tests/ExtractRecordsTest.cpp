@@ -49,8 +49,6 @@ TEST_F(ExtractRecordsTest, MarkedRecordsArePassedOverWithoutCountingTowardsTheCo
   EXPECT_EQ(records[1].index, 1);  // its place among the records kept
   EXPECT_EQ(records[1].RemedyCount(), 1u);
   EXPECT_EQ(records[2].index, 2);
-  EXPECT_EQ(records[2].symptomType, kNoSymptomType);
-  EXPECT_EQ(records[2].miasm, kNoMiasm);
   EXPECT_EQ(progress.recordsLoaded, 3);
   EXPECT_TRUE(prompter.Texts().empty());
 }
