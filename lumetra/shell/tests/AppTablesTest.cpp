@@ -83,12 +83,14 @@ TEST_F(TablesTest, MissingFilesGiveTheirMessagesAndEmptyTables) {
 TEST_F(TablesTest, MateriaMedicaListsComeFromTheBookReaders) {
   Write("matmed/fnamemap.txt", "boericke.mat:120\r\n");
   MatMedTables t;
-  LoadMatMedBookNames(root / "matmed", t);
+  TableMessages messages = LoadMatMedBookNames(root / "matmed", t);
   ASSERT_EQ(t.books.size(), 1u);
   EXPECT_EQ(t.books[0].name, "boericke");
   EXPECT_TRUE(t.topics.empty());
-  ASSERT_EQ(prompter.Texts(), std::vector<std::string>{"Error opening file !"});
-  EXPECT_EQ(prompter.Requests()[0].caption, (root / "matmed" / "filedesc.txt").string());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Error opening file !");
+  EXPECT_EQ(messages[0].caption, (root / "matmed" / "filedesc.txt").string());
+  EXPECT_TRUE(prompter.Texts().empty());  // the caller shows them
 }
 
 TEST_F(TablesTest, PropertyFullNameAndWordTablesKeepTheirPositions) {
