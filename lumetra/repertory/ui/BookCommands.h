@@ -22,6 +22,8 @@ class BookCommands {
   virtual bool RecordRubric(const BookRubric& rubric) = 0;
   // Repertorise: refuses an empty case, else dates the visit today and runs the repertorisation.
   virtual void Repertorise() = 0;
+  // Opens the program's help: command 1 with the contents' data, 15 with a topic.
+  virtual void Help(unsigned long data, int command) = 0;
 };
 
 }  // namespace lumetra

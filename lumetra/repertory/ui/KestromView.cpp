@@ -1,9 +1,11 @@
 #include "lumetra/repertory/ui/KestromView.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "controls/Magnifier.h"
 #include "controls/MyScroll.h"
 #include "controls/TabCycleEdit.h"
+#include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/RemedyTable.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
@@ -67,6 +70,8 @@ const LayoutCell kRubricArea{5, 110, 496, 307};
 const LayoutCell kRemedyCountBox{405, 2, 425, 22};
 const LayoutCell kSymptomBox{10, 21, 495, 51};
 
+bool IsSampleText(const std::string& text) { return text == "Sample1 :" || text == "Sample2:"; }
+
 QSize ScreenSize(QSize given) {
   if (given.isValid()) return given;
   if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
@@ -74,6 +79,38 @@ QSize ScreenSize(QSize given) {
 }
 
 }  // namespace
+
+std::vector<BookMenuEntry> RubricMenuEntries(bool levelsHidden, const std::string& documentTitle,
+                                             const std::string& compSymp) {
+  std::vector<BookMenuEntry> entries{{kCrossRefButtonId, "&Cross References"},
+                                     {kThemesButtonId, "&Themes"},
+                                     {kSimilarWordsButtonId, "S&imilar Words"},
+                                     {kSynonymsButtonId, "&Synonyms"},
+                                     {kWordMeaningButtonId, "&WordMeanings"}};
+  entries.push_back(levelsHidden ? BookMenuEntry{kShowLevelsId, "Show &Levels"}
+                                 : BookMenuEntry{kHideLevelsId, "Hide &Levels"});
+  if (documentTitle == kCombinedSymptomCaption && !IsSampleText(compSymp))
+    entries.push_back({kShowReferenceId, "Show Reference"});
+  return entries;
+}
+
+std::vector<BookMenuEntry> RemedyMenuEntries(bool listed, int bookCode, bool hasRelations) {
+  std::vector<BookMenuEntry> entries{{kFullSymptomButtonId, "&Full Symptom"}, {kKeynotesButtonId, "&Keynotes"}};
+  if (listed) entries.push_back({kConfirmationButtonId, "Matmed &Confirmation"});
+  entries.push_back({kMatmedButtonId, "&Materia Medica"});
+  if (bookCode <= kMaxBookCode) entries.push_back({kRemedyExtractButtonId, "Remedy &Extract"});
+  entries.push_back({kDrugPropertiesButtonId, "Drug &Properties"});
+  if (hasRelations) entries.push_back({kDrugRelationButtonId, "Drug &Relation"});
+  return entries;
+}
+
+int BookHelpContext(const std::string& bookViewCaption) {
+  if (bookViewCaption == kCuredSymptomCaption) return 47;
+  if (bookViewCaption == kMatMedRepertoryCaption) return 48;
+  if (bookViewCaption == kCombinedSymptomCaption) return 49;
+  if (bookViewCaption == kUserRepertoryCaption) return 50;
+  return 10;
+}
 
 CKestromView::CKestromView(BookViewHost& host, QSize screen, QWidget* parent)
     : CKestromView(host, nullptr, screen, parent) {}
@@ -296,6 +333,56 @@ void CKestromView::RecordRubric() {
 
 void CKestromView::Repertorise() {
   if (m_commands) m_commands->Repertorise();
+}
+
+bool CKestromView::RunMenuCommand(int id) {
+  switch (id) {
+    case kShowLevelsId: SetLevelsHidden(false); return true;
+    case kHideLevelsId: SetLevelsHidden(true); return true;
+    default: return false;  // the word tools, remedy commands and references come with their windows
+  }
+}
+
+// The popup menus: a right click on a rubric line selects it and offers the rubric menu, one on a remedy the
+// remedy menu. Entries whose command this view does not serve yet are shown disabled.
+void CKestromView::contextMenuEvent(QContextMenuEvent* event) {
+  if (m_bPopupOpen) return;
+  const QPoint at = event->pos();
+  std::vector<BookMenuEntry> entries;
+  const std::vector<LayoutCell>& lines = m_host.LineCells();
+  for (int i = 0; i < int(lines.size()) && entries.empty(); ++i) {
+    if (!CellRect(lines[i]).contains(at) || i >= int(m_page.Page().size())) continue;
+    SelectLine(i);
+    entries = RubricMenuEntries(m_bLevelsHidden, GetDocument() ? platform::FromQString(GetDocument()->Title()) : "",
+                                m_page.CompSymp());
+  }
+  const std::vector<LayoutCell>& cells = m_host.RemedyCells();
+  for (int j = 0; j < int(cells.size()) && entries.empty(); ++j) {
+    if (!CellRect(cells[j]).contains(at) || !m_page.ClickRemedy(j)) continue;
+    entries = RemedyMenuEntries(m_identity.listed, m_identity.bookCode,
+                                m_host.HasDrugRelations(m_page.SelectedRemedy()->abbreviation));
+    Moved();
+  }
+  if (entries.empty()) return;
+  QMenu menu(this);
+  for (const BookMenuEntry& e : entries) {
+    QAction* action = menu.addAction(e.text);
+    action->setData(e.id);
+    action->setEnabled(e.id == kShowLevelsId || e.id == kHideLevelsId);
+  }
+  m_bPopupOpen = true;
+  QAction* chosen = menu.exec(event->globalPos());
+  m_bPopupOpen = false;
+  if (chosen) RunMenuCommand(chosen->data().toInt());
+}
+
+// F1 asks for the topic of the kind of book shown.
+bool CKestromView::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && m_commands) {
+    m_commands->Help(static_cast<unsigned long>(BookHelpContext(m_host.BookViewCaption())), 15);
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void CKestromView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lumetra/repertory/BookPage.h"
 #include "lumetra/repertory/ui/BookCommands.h"
@@ -58,6 +59,28 @@ enum BookControl : int {
 };
 
 inline constexpr int kTypeAheadMs = 1000;
+inline constexpr unsigned long kBookViewHelpData = 0x20087;
+
+// Ids of the popup menus' own entries.
+enum BookMenuCommand : int {
+  kShowLevelsId = 9936,
+  kHideLevelsId = 9935,
+  kShowReferenceId = 9932,
+};
+
+struct BookMenuEntry {
+  int id;
+  const char* text;
+  bool operator==(const BookMenuEntry& o) const { return id == o.id && std::string(text) == o.text; }
+};
+// The rubric menu: the word tools, Show or Hide Levels, and Show Reference for a combined symptom.
+std::vector<BookMenuEntry> RubricMenuEntries(bool levelsHidden, const std::string& documentTitle,
+                                             const std::string& compSymp);
+// The remedy menu: Confirmation only for a listed chapter, Remedy Extract only for the installed books,
+// Drug Relation only when the remedy has relations.
+std::vector<BookMenuEntry> RemedyMenuEntries(bool listed, int bookCode, bool hasRelations);
+// The help topic of F1 by the kind of book the view shows.
+int BookHelpContext(const std::string& bookViewCaption);
 
 class CKestromView : public QWidget, public platform::MdiView {
   Q_OBJECT
@@ -108,6 +131,8 @@ class CKestromView : public QWidget, public platform::MdiView {
   // Record Rubric (the Record button, Enter, a double click on the rubric list) and Repertorise.
   void RecordRubric();
   void Repertorise();
+  // A command of the popup menus; false for one the view does not serve.
+  bool RunMenuCommand(int id);
   // Shows the remedy in `cell` (its focus rectangle and its full name).
   void FocusRemedy(int cell);
 
@@ -115,6 +140,8 @@ class CKestromView : public QWidget, public platform::MdiView {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -151,7 +178,8 @@ class CKestromView : public QWidget, public platform::MdiView {
   std::string m_caseName = "Speed Case";
   bool m_bLevelsHidden = false;
   bool m_bOpened = false;
-  bool m_bFocusShown = false;  // the line focus rectangle (taken away when the view loses the focus)
+  bool m_bFocusShown = false;
+  bool m_bPopupOpen = false;  // the line focus rectangle (taken away when the view loses the focus)
 
   QFont m_boldFont, m_mediumFont, m_italicFont, m_heavyFont, m_buttonFont, m_ctrlFont;
   std::map<int, QPointer<QWidget>> m_controls;

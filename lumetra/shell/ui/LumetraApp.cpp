@@ -15,8 +15,9 @@ namespace lumetra {
 
 CLumetraApp::CLumetraApp() {
   m_workspace.SetViewFactory(kKestromView, [this] {
-    return new CKestromView(
-        m_bookHost, std::make_unique<LumetraBookCommands>(m_workspace, m_session, [this] { OnRepertorisation(); }));
+    return new CKestromView(m_bookHost, std::make_unique<LumetraBookCommands>(
+                                            m_workspace, m_session, [this] { OnRepertorisation(); },
+                                            [this](unsigned long data, int command) { WinHelp(data, command); }));
   });
   CaseHooks& hooks = m_session.Hooks();
   hooks.prompt = [](const platform::PromptRequest& request) { return platform::Prompt(request); };

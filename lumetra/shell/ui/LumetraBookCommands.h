@@ -11,17 +11,24 @@ namespace lumetra {
 
 class LumetraBookCommands : public BookCommands {
  public:
-  // `repertorise` is the program's Repertorisation command.
-  LumetraBookCommands(LumetraWorkspace& workspace, CaseSession& session, std::function<void()> repertorise)
-      : m_workspace(workspace), m_session(session), m_repertorise(std::move(repertorise)) {}
+  using HelpRunner = std::function<void(unsigned long data, int command)>;
+
+  // `repertorise` is the program's Repertorisation command, `help` its help.
+  LumetraBookCommands(LumetraWorkspace& workspace, CaseSession& session, std::function<void()> repertorise,
+                      HelpRunner help)
+      : m_workspace(workspace), m_session(session), m_repertorise(std::move(repertorise)), m_help(std::move(help)) {}
 
   bool RecordRubric(const BookRubric& rubric) override;
   void Repertorise() override;
+  void Help(unsigned long data, int command) override {
+    if (m_help) m_help(data, command);
+  }
 
  private:
   LumetraWorkspace& m_workspace;
   CaseSession& m_session;
   std::function<void()> m_repertorise;
+  HelpRunner m_help;
 };
 
 }  // namespace lumetra

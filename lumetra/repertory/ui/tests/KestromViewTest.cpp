@@ -183,5 +183,67 @@ TEST(KestromView, MissingChapterFilesAreReported) {
   EXPECT_TRUE(view->Page().Page().empty());
 }
 
+TEST(KestromView, PopupMenuEntries) {
+  auto ids = [](const std::vector<BookMenuEntry>& entries) {
+    std::vector<int> out;
+    for (const BookMenuEntry& e : entries) out.push_back(e.id);
+    return out;
+  };
+  const std::vector<int> words{kCrossRefButtonId, kThemesButtonId, kSimilarWordsButtonId, kSynonymsButtonId,
+                               kWordMeaningButtonId};
+  auto with = [&](std::vector<int> tail) {
+    std::vector<int> all = words;
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+  };
+  EXPECT_EQ(ids(RubricMenuEntries(false, "Haverell->Mind", "x")), with({kHideLevelsId}));
+  EXPECT_EQ(ids(RubricMenuEntries(true, "Haverell->Mind", "x")), with({kShowLevelsId}));
+  EXPECT_EQ(ids(RubricMenuEntries(false, "Combined Symptom Repertory", "[CO] a")),
+            with({kHideLevelsId, kShowReferenceId}));
+  EXPECT_EQ(ids(RubricMenuEntries(false, "Combined Symptom Repertory", "Sample1 :")), with({kHideLevelsId}));
+  EXPECT_EQ(RubricMenuEntries(false, "", "").back().text, std::string("Hide &Levels"));
+
+  // A user repertory: no Confirmation, no Remedy Extract; Drug Relation only with relations.
+  EXPECT_EQ(ids(RemedyMenuEntries(false, 21, false)),
+            (std::vector<int>{kFullSymptomButtonId, kKeynotesButtonId, kMatmedButtonId, kDrugPropertiesButtonId}));
+  EXPECT_EQ(ids(RemedyMenuEntries(true, 4, true)),
+            (std::vector<int>{kFullSymptomButtonId, kKeynotesButtonId, kConfirmationButtonId, kMatmedButtonId,
+                              kRemedyExtractButtonId, kDrugPropertiesButtonId, kDrugRelationButtonId}));
+}
+
+class RecordingCommands : public BookCommands {
+ public:
+  explicit RecordingCommands(std::vector<std::pair<unsigned long, int>>& help) : m_help(help) {}
+  bool RecordRubric(const BookRubric& rubric) override {
+    recorded.push_back(rubric.compSymp);
+    return true;
+  }
+  void Repertorise() override {}
+  void Help(unsigned long data, int command) override { m_help.emplace_back(data, command); }
+  std::vector<std::string> recorded;
+
+ private:
+  std::vector<std::pair<unsigned long, int>>& m_help;
+};
+
+TEST(KestromView, F1AsksForTheTopicOfTheBook) {
+  struct Case {
+    std::string caption;
+    unsigned long topic;
+  };
+  for (const Case& c : std::vector<Case>{{"Cured Symptom Repertory", 47},
+                                         {"Matmed Repertory", 48},
+                                         {"Combined Symptom Repertory", 49},
+                                         {"User Repertory", 50},
+                                         {"", 10}}) {
+    BookViewFixture f(5);
+    f.host.caption = c.caption;
+    std::vector<std::pair<unsigned long, int>> help;
+    CKestromView view(f.host, std::make_unique<RecordingCommands>(help), QSize(640, 480));
+    QTest::keyClick(&view, Qt::Key_F1);
+    EXPECT_EQ(help, (std::vector<std::pair<unsigned long, int>>{{c.topic, 15}})) << c.caption;
+  }
+}
+
 }  // namespace
 }  // namespace lumetra
