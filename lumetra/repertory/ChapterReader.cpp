@@ -52,6 +52,13 @@ std::uint32_t ChapterReader::RecordOffset(std::size_t k) const {
   return U32At(*offsets_, (k - 1) * 4);
 }
 
+std::uint32_t ChapterReader::ReadRecordOffset(std::size_t k) const {
+  const auto& ndx = Need(ndx_, paths_.ndxFile);
+  if (k < 1 || k > ndx.Size() / 4)
+    throw platform::FormatError("record " + std::to_string(k) + " is not in " + paths_.ndxFile.string());
+  return U32At(ndx.ReadAt((k - 1) * 4, 4), 0);
+}
+
 RubricRecord ChapterReader::ReadRecord(std::size_t k, RecordCopy copy) const {
   return ReadRecordAt(RecordOffset(k), copy);
 }

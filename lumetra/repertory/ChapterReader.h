@@ -51,6 +51,8 @@ class ChapterReader {
 
   // The ".new" offset of record k (1-based) from ".ndx"; FormatError when k is not 1..IndexCount().
   std::uint32_t RecordOffset(std::size_t k) const;
+  // The same offset read alone from ".ndx", for callers that look up a few records of a large chapter.
+  std::uint32_t ReadRecordOffset(std::size_t k) const;
   // Record k (1-based) through ".ndx".
   RubricRecord ReadRecord(std::size_t k, RecordCopy copy = RecordCopy::Capped) const;
   // The record that starts at `offset` of ".new".

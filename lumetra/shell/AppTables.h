@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "lumetra/materiamedica/BookTables.h"
+#include "lumetra/repertory/LayoutCell.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
@@ -84,13 +85,6 @@ struct AmericanWordPair {
 };
 TableMessages LoadAmericanWords(const std::filesystem::path& dataRoot, std::vector<AmericanWordPair>& pairs);
 
-// A fixed rectangle of a view's design grid, with four values the views keep for it (all 0 at first).
-struct LayoutCell {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  std::array<int, 4> state{};
-};
-std::vector<LayoutCell> BookLineCells();     // 24: two columns of twelve rubric lines
-std::vector<LayoutCell> BookRemedyCells();   // 18: three rows of six remedies
 std::vector<LayoutCell> CompareNameCells();  // 17 name cells
 std::vector<LayoutCell> CompareGridCells();  // 51: seventeen rows of three columns
 

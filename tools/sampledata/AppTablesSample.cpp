@@ -50,7 +50,7 @@ void WriteRepertoryTables(SampleContext& ctx) {
   }
   WriteText(ctx.root / "repdata" / "crosdesc.txt", crosdesc);
   WriteText(ctx.root / "datfile" / "DefChap.dat", defchap);
-  ctx.settings.WriteString("DefaultChaps", "Open", "FALSE");
+  ctx.settings.WriteString("DefaultChaps", "Open", "TRUE");
 }
 
 void WriteRemedyProperties(SampleContext& ctx) {

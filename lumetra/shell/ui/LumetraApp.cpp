@@ -4,6 +4,8 @@
 #include "lumetra/shell/PatientLookup.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/DialogTargets.h"
+#include "lumetra/repertory/ui/KestromView.h"
+#include "lumetra/shell/ui/LumetraBookCommands.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/PatientCommands.h"
 #include "platform/base/DataPath.h"
@@ -27,6 +29,11 @@ SymptomListContext& CLumetraApp::SymptomList() {
 }
 
 CLumetraApp::CLumetraApp() {
+  m_workspace.SetViewFactory(kKestromView, [this] {
+    return new CKestromView(m_bookHost, std::make_unique<LumetraBookCommands>(
+                                            m_workspace, m_session, [this] { OnRepertorisation(); },
+                                            [this](unsigned long data, int command) { WinHelp(data, command); }));
+  });
   m_symptomList.targets = &m_workspace.Targets();
   // The Symptom List command and the views' Symptom List buttons: nothing to show, nothing happens.
   m_symptomListTarget.Register(m_workspace.Targets(), kSymptomListTarget, [this](int) {

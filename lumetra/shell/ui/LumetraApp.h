@@ -17,6 +17,7 @@
 #include "lumetra/shell/MatMedOpening.h"
 #include "lumetra/patients/ui/SymptomListContext.h"
 #include "lumetra/shell/ui/InstanceGuard.h"
+#include "lumetra/shell/ui/LumetraBookHost.h"
 #include "lumetra/shell/ui/LumetraTables.h"
 #include "lumetra/shell/ui/LumetraWorkspace.h"
 
@@ -44,6 +45,7 @@ class CLumetraApp {
   LumetraTables& Tables() { return m_tables; }
   // What the recorded-symptom dialogs work on; the program hands in the repertorisation's clipboards.
   SymptomListContext& SymptomList();
+  BookViewHost& BookHost() { return m_bookHost; }
 
   // ---- Start-up and shut-down (LumetraStartup.cpp)
   // Runs the start-up: false when the program is to end (ExitInstance runs in both cases).
@@ -104,6 +106,7 @@ class CLumetraApp {
   CaseSession m_session;
   LumetraWorkspace m_workspace{m_szDataPath};
   LumetraTables m_tables{m_szDataPath, m_szMatMedPath};
+  LumetraBookHost m_bookHost{m_workspace, m_tables, m_session};
   PatientLookup m_findPatient;
   ProgramLauncher m_launchProgram;
   std::unique_ptr<CMainFrame> m_ownedFrame;

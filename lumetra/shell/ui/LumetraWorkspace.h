@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "lumetra/repertory/ui/BookViewHost.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/Workspace.h"
 #include "platform/gui/DocTemplate.h"
@@ -54,6 +55,10 @@ class LumetraWorkspace : public Workspace {
   bool m_bRepertoriseRequest = false;
   int m_nPurposeCode = 0;  // why Rubric Selection opens: 1 speed case, 2 convert, 3 group symptoms
   int m_nViewPurpose = 0;  // what its chapters are for: 0 recording, 1 convert, 2 group symptoms
+  // The rubric a book view is asked to show, and the kind of book the next book views open ("User Repertory",
+  // "Cured Symptom Repertory", "Combined Symptom Repertory", "Matmed Repertory"; empty for installed books).
+  GoToRequest m_goToRequest;
+  std::string m_strBookViewCaption;
 
  private:
   const std::filesystem::path& m_dataRoot;

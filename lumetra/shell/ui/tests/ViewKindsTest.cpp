@@ -84,7 +84,8 @@ TEST_F(ShellTest, RepertoryBooksOpenOncePerChapterAndAtMostTwelve) {
   for (int i = 0; i < 13; ++i) std::ofstream(root / "repdata" / "Mervale" / ("C" + std::to_string(i) + ".new")) << "x";
   platform::ScriptedPrompter prompter;
 
-  // While the book view is not part of the program, no chapter opens and none counts as open.
+  // Without a book view, no chapter opens and none counts as open.
+  app->Workspace().SetViewFactory(kKestromView, {});
   app->Workspace().Windows().m_mapChapterPaths = {"Mervale\\C0.new"};
   app->Workspace().OpenView(kKestromView);
   EXPECT_EQ(OpenWindows(), 0);

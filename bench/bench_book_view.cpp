@@ -1,0 +1,82 @@
+// The book view's work on chapters of growing size, beside reading the whole chapter: opening (main-rubric
+// keys and the first page), paging to the end and selecting a rubric read a page and an ancestor chain, so
+// their cost stays flat while a whole read grows with the chapter. Only the main-rubric keys (14 bytes per main
+// rubric, read at opening for the level search) grow with it. A chapter holds at most 65 535 rubrics (its
+// record count and indexes are 16-bit), so the largest chapter measured is that size.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <random>
+
+#include "lumetra/repertory/BookPage.h"
+#include "lumetra/repertory/ChapterWriter.h"
+#include "platform/base/TempDir.h"
+
+namespace {
+
+struct GeneratedChapter {
+  platform::TempDir dir;
+  lumetra::ChapterPaths paths;
+
+  explicit GeneratedChapter(int rubrics) {
+    std::mt19937 random(7);
+    lumetra::ChapterWriter writer;
+    for (int i = 0; i < rubrics; ++i) {
+      // A main rubric every 40 rubrics, as in the installed books, with sub-rubrics of levels 3 to 6 under it.
+      const int level = i % 40 == 0 ? 2 : 3 + int(random() % 4);
+      std::string remedies;
+      for (int e = int(random() % 31); e > 0; --e)
+        lumetra::AppendRemedyEntry(remedies, {1 + int(random() % 4), int(random() % 3000)});
+      writer.Add(std::uint16_t(level), std::to_string(level) + " rubric number " + std::to_string(i) + ":", remedies);
+    }
+    paths = lumetra::ChapterPaths::FromBase(dir / "chapter");
+    writer.WriteFiles(paths);
+  }
+};
+
+GeneratedChapter& Chapter(int rubrics) {
+  static std::map<int, std::unique_ptr<GeneratedChapter>> chapters;
+  auto& c = chapters[rubrics];
+  if (!c) c = std::make_unique<GeneratedChapter>(rubrics);
+  return *c;
+}
+
+double WholeReadSeconds(const lumetra::ChapterPaths& paths) {
+  const auto start = std::chrono::steady_clock::now();
+  lumetra::ChapterReader reader(paths);
+  benchmark::DoNotOptimize(reader.ReadAllInOrder());
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Open, page to the end, select a line: what a user does to reach the chapter's last page.
+void BM_BookViewOpenPageToEndSelect(benchmark::State& state) {
+  const GeneratedChapter& chapter = Chapter(int(state.range(0)));
+  const double wholeRead = WholeReadSeconds(chapter.paths);
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    lumetra::BookPage page;
+    page.Open(chapter.paths, "chapter", nullptr, "[Bench ] [Chapter]");
+    page.End();
+    page.ClickLine(10);
+    benchmark::DoNotOptimize(page.CompSymp());
+  }
+  const double perIteration =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(state.iterations());
+  state.counters["whole_read_over_view"] = wholeRead / perIteration;
+}
+BENCHMARK(BM_BookViewOpenPageToEndSelect)->Arg(2000)->Arg(20000)->Arg(65535)->Unit(benchmark::kMicrosecond);
+
+// The baseline: reading every record of the chapter in file order.
+void BM_ReadWholeChapter(benchmark::State& state) {
+  const GeneratedChapter& chapter = Chapter(int(state.range(0)));
+  for (auto _ : state) {
+    lumetra::ChapterReader reader(chapter.paths);
+    benchmark::DoNotOptimize(reader.ReadAllInOrder());
+  }
+}
+BENCHMARK(BM_ReadWholeChapter)->Arg(2000)->Arg(20000)->Arg(65535)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

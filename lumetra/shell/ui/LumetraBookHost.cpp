@@ -1,0 +1,68 @@
+#include "lumetra/shell/ui/LumetraBookHost.h"
+
+#include <algorithm>
+
+#include "platform/base/Text.h"
+
+namespace lumetra {
+
+namespace {
+
+std::optional<std::size_t> OpenBookPosition(const OpenWindowLists& windows, const std::string& newPath) {
+  const auto& open = windows.m_arrOpenBookPaths;
+  auto it =
+      std::find_if(open.begin(), open.end(), [&](const std::string& p) { return platform::EqualsNoCase(p, newPath); });
+  if (it == open.end()) return std::nullopt;
+  return std::size_t(it - open.begin());
+}
+
+template <class T>
+void EraseAt(std::vector<T>& list, std::size_t i) {
+  if (i < list.size()) list.erase(list.begin() + std::ptrdiff_t(i));
+}
+
+template <class T>
+void PopLast(std::vector<T>& list) {
+  if (!list.empty()) list.pop_back();
+}
+
+}  // namespace
+
+void UnlistBookView(OpenWindowLists& windows, const std::string& newPath) {
+  const std::optional<std::size_t> i = OpenBookPosition(windows, newPath);
+  if (!i) return;
+  EraseAt(windows.m_arrOpenBookPaths, *i);
+  EraseAt(windows.m_mapBookViews, *i);
+  if (windows.m_bUnlistChapters) {
+    EraseAt(windows.m_mapChapterPaths, *i);
+    EraseAt(windows.m_mapChapterCaptions, *i);
+  } else {
+    PopLast(windows.m_mapChapterPaths);
+    PopLast(windows.m_mapChapterCaptions);
+  }
+}
+
+std::string CaseNameOf(CaseSession& session) {
+  if (!session.Case().patientOpen) return "Speed Case";
+  const PatientInfo& p = session.Patient();
+  std::string name = p.title + "  " + p.firstName + "  ";
+  if (!p.middleName.empty()) name += p.middleName + "  ";
+  return name + p.lastName;
+}
+
+std::optional<ChapterDescription> LumetraBookHost::DescribeChapter(const std::string& fileName) {
+  auto it = m_tables.m_mapRepFileDesc.find(fileName);
+  if (it == m_tables.m_mapRepFileDesc.end()) return std::nullopt;
+  const RepFileDesc& d = it->second;
+  return ChapterDescription{d.folder, d.description, d.fileNumber, d.crossRefDescription};
+}
+
+void LumetraBookHost::BookViewOpened(const std::string& newPath, QWidget* view) {
+  OpenWindowLists& windows = m_workspace.Windows();
+  const std::optional<std::size_t> i = OpenBookPosition(windows, newPath);
+  if (!i) return;
+  if (windows.m_mapBookViews.size() <= *i) windows.m_mapBookViews.resize(*i + 1);
+  windows.m_mapBookViews[*i] = view;
+}
+
+}  // namespace lumetra
