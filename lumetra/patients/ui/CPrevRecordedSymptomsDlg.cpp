@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "lumetra/cases/PreviousVisits.h"
+#include "lumetra/cases/SymptomListEdit.h"
 #include "lumetra/patients/ui/SymptomListPrinter.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
