@@ -218,7 +218,9 @@ TEST_F(StartupTest, HandOverWithoutANameTakesOnlyTheRegistrationNumber) {
   EXPECT_TRUE(app.Session().Case().speedCase);  // nothing else is taken over
   EXPECT_FALSE(app.Session().Case().patientOpen);
   EXPECT_TRUE(app.Session().Case().CasePath().empty());
-  EXPECT_TRUE(app.MainFrame()->MdiArea()->subWindowList().isEmpty());
+  // No quick repertorisation opens; only the default chapters' book views do.
+  EXPECT_EQ(app.Workspace().Views().Find(kQuickRep), nullptr);
+  EXPECT_EQ(app.Workspace().Views().Find(kRepView), nullptr);
   EXPECT_EQ(Setting("Current Pat", "QuickRep"), "FALSE");
   EXPECT_EQ(Setting("Current Pat", "RepTotality"), "FALSE");
 }
