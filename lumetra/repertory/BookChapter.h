@@ -3,6 +3,7 @@
 // its entry in the chapter descriptions ("filedesc.txt") and the kind of book the application is opening.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lumetra {
 
@@ -16,6 +17,14 @@ inline constexpr char kUserRepertoryCaption[] = "User Repertory";
 inline constexpr char kCuredSymptomCaption[] = "Cured Symptom Repertory";
 inline constexpr char kCombinedSymptomCaption[] = "Combined Symptom Repertory";
 inline constexpr char kMatMedRepertoryCaption[] = "Matmed Repertory";
+
+// The two sample rubrics every book the user makes starts with; they are never recorded.
+inline constexpr char kSampleRubric1[] = "Sample1 :";
+inline constexpr char kSampleRubric2[] = "Sample2:";
+inline bool IsSampleRubricText(std::string_view text) { return text == kSampleRubric1 || text == kSampleRubric2; }
+inline bool HoldsSampleRubricText(std::string_view text) {
+  return text.find(kSampleRubric1) != std::string_view::npos || text.find(kSampleRubric2) != std::string_view::npos;
+}
 
 // A chapter's entry in the chapter descriptions.
 struct ChapterDescription {

@@ -1,5 +1,7 @@
 #include "lumetra/repertory/ui/KestromView.h"
 
+#include "lumetra/repertory/BookChapter.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -70,8 +72,6 @@ const LayoutCell kRubricArea{5, 110, 496, 307};
 const LayoutCell kRemedyCountBox{405, 2, 425, 22};
 const LayoutCell kSymptomBox{10, 21, 495, 51};
 
-bool IsSampleText(const std::string& text) { return text == "Sample1 :" || text == "Sample2:"; }
-
 QSize ScreenSize(QSize given) {
   if (given.isValid()) return given;
   if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
@@ -89,7 +89,7 @@ std::vector<BookMenuEntry> RubricMenuEntries(bool levelsHidden, const std::strin
                                      {kWordMeaningButtonId, "&WordMeanings"}};
   entries.push_back(levelsHidden ? BookMenuEntry{kShowLevelsId, "Show &Levels"}
                                  : BookMenuEntry{kHideLevelsId, "Hide &Levels"});
-  if (documentTitle == kCombinedSymptomCaption && !IsSampleText(compSymp))
+  if (documentTitle == kCombinedSymptomCaption && !IsSampleRubricText(compSymp))
     entries.push_back({kShowReferenceId, "Show Reference"});
   return entries;
 }

@@ -10,19 +10,17 @@ namespace {
 
 constexpr char kSampleSymptom[] = "Selected symptom is Sample Symptom";
 
-bool IsSampleText(const std::string& text) { return text == "Sample1 :" || text == "Sample2:"; }
-
 // The books the user makes come with two sample rubrics that are not to be recorded.
 bool HoldsSampleRubric(const std::string& bookViewCaption, const std::string& text) {
   const bool userMade = bookViewCaption == kCuredSymptomCaption || bookViewCaption == kMatMedRepertoryCaption ||
                         bookViewCaption == kCombinedSymptomCaption;
-  return userMade && (text.find("Sample1 :") != std::string::npos || text.find("Sample2:") != std::string::npos);
+  return userMade && HoldsSampleRubricText(text);
 }
 
 }  // namespace
 
 bool LumetraBookCommands::RecordRubric(const BookRubric& rubric) {
-  if (IsSampleText(rubric.compSymp)) {
+  if (IsSampleRubricText(rubric.compSymp)) {
     platform::Prompt(kSampleSymptom);
     return false;
   }
