@@ -1,6 +1,5 @@
 #include "lumetra/patients/PhysicianLogin.h"
 
-
 #include "lumetra/patients/CPhySetDao.h"
 #include "lumetra/patients/PhysicianPassword.h"
 #include "platform/base/Text.h"

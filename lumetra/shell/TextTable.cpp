@@ -1,6 +1,5 @@
 #include "lumetra/shell/TextTable.h"
 
-
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Text.h"
 

@@ -114,6 +114,10 @@ bool CommandTable::Execute(int id) {
 }
 
 void CommandTargets::Register(const std::string& name, const void* owner, Run run) {
+  RegisterWithArgument(name, owner, [run = std::move(run)](int id, const std::any&) { run(id); });
+}
+
+void CommandTargets::RegisterWithArgument(const std::string& name, const void* owner, RunWith run) {
   targets_[name] = Entry{owner, std::move(run)};
 }
 
@@ -122,10 +126,11 @@ void CommandTargets::Unregister(const std::string& name, const void* owner) {
   if (it != targets_.end() && it->second.owner == owner) targets_.erase(it);
 }
 
-bool CommandTargets::Execute(const std::string& name, int commandId) const {
+bool CommandTargets::Execute(const std::string& name, int commandId, const std::any& argument) const {
   auto it = targets_.find(name);
   if (it == targets_.end()) return false;
-  it->second.run(commandId);
+  RunWith run = it->second.run;  // the target may unregister itself while it runs
+  run(commandId, argument);
   return true;
 }
 
@@ -134,6 +139,13 @@ void TargetRegistration::Register(CommandTargets& targets, std::string name, Com
   targets_ = &targets;
   name_ = std::move(name);
   targets.Register(name_, this, std::move(run));
+}
+
+void TargetRegistration::RegisterWithArgument(CommandTargets& targets, std::string name, CommandTargets::RunWith run) {
+  Unregister();
+  targets_ = &targets;
+  name_ = std::move(name);
+  targets.RegisterWithArgument(name_, this, std::move(run));
 }
 
 void TargetRegistration::Unregister() {

@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QString>
+#include <any>
 #include <functional>
 #include <map>
 #include <string>
@@ -39,17 +40,21 @@ class CommandSource {
 class CommandTargets {
  public:
   using Run = std::function<void(int commandId)>;
+  // A target that takes what the caller hands over (a rubric, a remedy): the type is fixed by the target's name.
+  using RunWith = std::function<void(int commandId, const std::any& argument)>;
 
   void Register(const std::string& name, const void* owner, Run run);
+  void RegisterWithArgument(const std::string& name, const void* owner, RunWith run);
   void Unregister(const std::string& name, const void* owner);
   bool Has(const std::string& name) const { return targets_.count(name) != 0; }
-  // Runs the target with the command id; false when none is registered.
-  bool Execute(const std::string& name, int commandId) const;
+  // Runs the target with the command id and the argument (empty for a plain command); false when none is
+  // registered.
+  bool Execute(const std::string& name, int commandId, const std::any& argument = {}) const;
 
  private:
   struct Entry {
     const void* owner;
-    Run run;
+    RunWith run;
   };
   std::map<std::string, Entry> targets_;
 };
@@ -63,6 +68,7 @@ class TargetRegistration {
   TargetRegistration& operator=(const TargetRegistration&) = delete;
 
   void Register(CommandTargets& targets, std::string name, CommandTargets::Run run);
+  void RegisterWithArgument(CommandTargets& targets, std::string name, CommandTargets::RunWith run);
   void Unregister();
 
  private:

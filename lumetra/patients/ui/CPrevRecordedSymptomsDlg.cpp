@@ -243,10 +243,10 @@ std::vector<std::string> CPrevRecordedSymptomsDlg::ListedTexts() const {
 
 void CPrevRecordedSymptomsDlg::OnPrint() {
   const RecordedCase& rc = context_.session.Case();
-  PrintSymptomList(ListedTexts(),
-                   {headingName_, context_.session.Patient().regno, context_.session.m_strPhysician, rc.today.Text(),
-                    rc.caseDate},
-                   this);
+  PrintSymptomList(
+      ListedTexts(),
+      {headingName_, context_.session.Patient().regno, context_.session.m_strPhysician, rc.today.Text(), rc.caseDate},
+      this);
 }
 
 void CPrevRecordedSymptomsDlg::OnSaveAs() {

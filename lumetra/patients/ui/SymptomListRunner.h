@@ -3,12 +3,11 @@
 // views with a Symptom List button) calls RunRecordedSymptomsList, or runs the command target
 // kSymptomListTarget that the program registers for it.
 #include "lumetra/patients/ui/SymptomListContext.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 
 class QWidget;
 
 namespace lumetra {
-
-inline constexpr const char* kSymptomListTarget = "recorded symptoms list";
 
 // Whether the list has anything to show: recorded or deleted symptoms.
 bool HasSymptomsToList(const RecordedCase& rc);

@@ -1,10 +1,10 @@
 #include "lumetra/shell/ui/LumetraApp.h"
 
 #include "lumetra/patients/ui/SymptomListRunner.h"
+#include "lumetra/repertory/ui/KestromView.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/PatientLookup.h"
 #include "lumetra/shell/ui/CommandIds.h"
-#include "lumetra/shell/ui/DialogTargets.h"
-#include "lumetra/repertory/ui/KestromView.h"
 #include "lumetra/shell/ui/LumetraBookCommands.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/PatientCommands.h"

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "lumetra/cases/CaseSession.h"
-#include "lumetra/shell/MatMedOpening.h"
 #include "lumetra/patients/ui/SymptomListContext.h"
+#include "lumetra/shell/MatMedOpening.h"
 #include "lumetra/shell/ui/InstanceGuard.h"
 #include "lumetra/shell/ui/LumetraBookHost.h"
 #include "lumetra/shell/ui/LumetraTables.h"

@@ -16,8 +16,8 @@
 
 #include "controls/WrapToolBar.h"
 #include "lumetra/patients/CurrentPatient.h"
-#include "lumetra/shell/ui/CMailDlg.h"
 #include "lumetra/patients/ui/SymptomListRunner.h"
+#include "lumetra/shell/ui/CMailDlg.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/ContextHelp.h"
 #include "lumetra/shell/ui/LumetraApp.h"

@@ -102,3 +102,17 @@ TEST(CommandTable, CommandBoundToATargetIsEnabledExactlyWhileItIsRegistered) {
   EXPECT_EQ(first, std::vector<int>{61223});
   EXPECT_EQ(second, std::vector<int>{61222});
 }
+
+TEST(CommandTable, TargetReceivesTheArgumentAndMayUnregisterWhileRunning) {
+  CommandTargets targets;
+  TargetRegistration registration;
+  std::string received;
+  registration.RegisterWithArgument(targets, "keynotes", [&](int id, const std::any& argument) {
+    received = std::to_string(id) + " " + std::any_cast<std::string>(argument);
+    registration.Unregister();
+  });
+  EXPECT_TRUE(targets.Execute("keynotes", 2099, std::string("Acon")));
+  EXPECT_EQ(received, "2099 Acon");
+  EXPECT_FALSE(targets.Has("keynotes"));
+  EXPECT_FALSE(targets.Execute("keynotes", 2099, std::string("Acon")));
+}

@@ -12,9 +12,9 @@
 #include <fstream>
 
 #include "controls/WrapToolBar.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/ContextHelp.h"
-#include "lumetra/shell/ui/DialogTargets.h"
 #include "lumetra/shell/ui/NGenericToolBar.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Prompt.h"
