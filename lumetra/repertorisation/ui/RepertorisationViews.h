@@ -1,10 +1,12 @@
 #pragma once
 // The repertorisation's part of the main program: it gives the workspace the repertorisation view (kind 3),
-// keeps the repertorisation lists of the current case (the clipboards and the method lists, emptied with the
-// case) and lets the view reach the main window. Made once, beside the application object.
+// the potency and repetition advisor (kinds 7 and 8), keeps the repertorisation lists of the current case (the
+// clipboards and the method lists, emptied with the case) and lets the view reach the main window. Made once, beside
+// the application object.
 #include <memory>
 
 #include "lumetra/repertorisation/RepWorkingLists.h"
+#include "lumetra/repertorisation/ui/SimilimumViews.h"
 
 namespace lumetra {
 
@@ -18,6 +20,7 @@ class RepertorisationViews {
   RepertorisationViews& operator=(const RepertorisationViews&) = delete;
 
   RepWorkingLists& Lists() { return m_lists; }
+  SimilimumViews& Similimum() { return m_similimum; }
 
  private:
   class Catalog;
@@ -28,6 +31,7 @@ class RepertorisationViews {
   std::unique_ptr<Catalog> m_catalog;
   std::unique_ptr<FrameHost> m_host;
   int m_clearedSubscription = 0;
+  SimilimumViews m_similimum{m_app};
 };
 
 }  // namespace lumetra

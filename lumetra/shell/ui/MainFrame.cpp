@@ -174,6 +174,8 @@ void CMainFrame::ServeCommands() {
   m_commands.BindTarget(kFirstMethod, kLastMethod, m_app.Workspace().Targets(), kRepMethodTarget);
   m_commands.BindTarget(kIntelligentWordSearch, kIntelligentWordSearch, m_app.Workspace().Targets(),
                         LumetraWorkspace::ViewTarget(kNewThemes));
+  m_commands.BindTarget(kSimilimum, kSimilimum, m_app.Workspace().Targets(),
+                        LumetraWorkspace::ViewTarget(kSimilimView));
   // Repertorisation refuses an empty case and reuses an open view, so it runs the application's command
   // while the view kind has its view.
   m_commands.SetHandler(kRepertorisation, [this] { m_app.OnRepertorisation(); });

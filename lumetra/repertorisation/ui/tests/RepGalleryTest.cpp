@@ -1,7 +1,10 @@
 // Screenshots of the repertorisation table (12 symptoms, 30 remedies) in normal and full-screen mode and of its
-// symptom menu, on the sample data.
+// symptom menu, and of the potency and repetition advisor, on the sample data.
 #include <QMenu>
 
+#include "lumetra/repertorisation/ui/SimSecView.h"
+#include "lumetra/repertorisation/ui/SimilimResultDlg.h"
+#include "lumetra/repertorisation/ui/SimilimView.h"
 #include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"
 #include "platform/gui/Gallery.h"
 
@@ -46,6 +49,34 @@ TEST_F(RepGallery, NormalFullScreenAndSymptomMenu) {
   view->OnFullScreen();  // the menu's shot took the activation: View > Full Screen is tested elsewhere
   view->SetScreenSize({view->width(), view->height()});
   platform::SaveGalleryShot(*frame, "lumetra_repertorisation_full_screen", 1024, 768);
+}
+
+}  // namespace
+}  // namespace lumetra::testing
+
+namespace lumetra::testing {
+namespace {
+
+TEST_F(RepGallery, SimilimumViewsAndResult) {
+  frame->resize(1024, 768);
+  frame->Commands().UpdateAll();
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSimilimum));
+  auto* first = app->Workspace().Views().FindAs<CSimilimView>(kSimilimView);
+  ASSERT_NE(first, nullptr);
+  for (int id : {1004, 2010, 1013, 1020, 1024, 1029, 1145, 1018, 1059, 1045, 1134, 1136}) first->Button(id)->click();
+  platform::SaveGalleryShot(*frame, "lumetra_similimum_1", 1024, 768);
+
+  first->Button(CSimilimView::kNextButton)->click();
+  auto* second = app->Workspace().Views().FindAs<CSimSecView>(kSimSecView);
+  ASSERT_NE(second, nullptr);
+  for (int id : {1041, 1078, 1082, 1076, 1097, 1101, 1092, 1095, 1104, 1080, 1088, 1123}) second->Button(id)->click();
+  platform::SaveGalleryShot(*frame, "lumetra_similimum_2", 1024, 768);
+
+  second->ReadAnswers();
+  SimilimumAnswers& answers = repertorisation->Similimum().Answers();
+  ASSERT_EQ(EvaluateSimilimum(answers), std::nullopt);
+  CSimilimResultDlg dialog(answers);
+  platform::SaveGalleryShot(dialog, "lumetra_similimum_result");
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// The questions of the two advisor forms, laid out on an 800 x 600 design and scaled once to the screen.
+// A question is a row of radio buttons (one answer) or of check boxes (any number ticked); each button carries
+// the answer number its setter receives and is named by its control id, so code and tests find it by id.
+#include <QAbstractButton>
+#include <QColor>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <vector>
+
+class QButtonGroup;
+class QPushButton;
+
+namespace lumetra {
+
+struct SimilimumOption {
+  int id;
+  const char* caption;
+  int value;
+};
+
+struct SimilimumQuestion {
+  const char* heading;  // the box's title; nullptr for a row without a box
+  QRect design;
+  int columns;
+  bool oneAnswer;  // radio buttons; else check boxes
+  std::vector<SimilimumOption> options;
+};
+
+// A grey heading over a part of the form.
+struct SimilimumHeading {
+  int id;
+  const char* text;
+  QRect design;
+};
+
+struct SimilimumFormSpec {
+  std::vector<SimilimumHeading> headings;
+  std::vector<SimilimumQuestion> questions;
+};
+
+// The design rectangle on a screen: x by width / 800 and y by height / 600, multiplying first.
+QRect ScaleSimilimumRect(const QRect& design, QSize screen);
+
+class SimilimumForm : public QWidget {
+  Q_OBJECT
+ public:
+  SimilimumForm(const SimilimumFormSpec& spec, QColor background, QWidget* parent);
+
+  // Places every heading, question and button added by AddButton for `screen`.
+  void LayOut(QSize screen);
+  QPushButton* AddButton(int id, const char* caption, const QRect& design);
+
+  // The answer number of the checked button of a one-answer question, 0 when none is checked.
+  int Answer(int question) const;
+  // The values of the ticked boxes of a question, in table order.
+  std::vector<int> Ticked(int question) const;
+  QAbstractButton* Button(int id) const;
+
+ private:
+  struct Placed {
+    QWidget* widget;
+    QRect design;
+  };
+  std::vector<Placed> m_placed;
+  std::vector<QButtonGroup*> m_groups;
+};
+
+}  // namespace lumetra
