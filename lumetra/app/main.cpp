@@ -7,6 +7,7 @@
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
+#include "lumetra/shell/ui/QuoteOfDayDlg.h"
 #include "lumetra/wordsearch/ui/LumetraWordTools.h"
 #include "platform/gui/AppStyle.h"
 #include "platform/gui/ModalRunner.h"
@@ -36,7 +37,10 @@ int main(int argc, char** argv) {
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;
     if (lumetraApp.InitInstance()) {
-      if (unattended) QTimer::singleShot(0, &app, &QApplication::quit);
+      if (unattended)
+        QTimer::singleShot(0, &app, &QApplication::quit);
+      else
+        QTimer::singleShot(0, &app, [&lumetraApp] { lumetra::ShowStartupQuote(lumetraApp); });
       app.exec();
     }
     rc = lumetraApp.ExitInstance();

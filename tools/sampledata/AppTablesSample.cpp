@@ -45,7 +45,8 @@ void WriteRepertoryTables(SampleContext& ctx) {
       if (c % 2 == 0) crosdesc += lower + ":" + chapter.description + " (see also " + book.folder + ")\r\n";
       // The first two chapters of the first book open at start-up when the user asks for default chapters.
       if (bookStart == 0 && c < 2)
-        defchap += chapter.description + ":" + std::to_string(bookStart) + ":" + std::to_string(c) + "\n";
+        defchap +=
+            "Haverell->" + chapter.description + ":" + std::to_string(bookStart) + ":" + std::to_string(c) + "\n";
     }
   }
   WriteText(ctx.root / "repdata" / "crosdesc.txt", crosdesc);

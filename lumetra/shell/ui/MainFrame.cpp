@@ -23,6 +23,7 @@
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainCommands.h"
 #include "lumetra/shell/ui/NGenericToolBar.h"
+#include "lumetra/shell/ui/OptionsAboutCommands.h"
 #include "lumetra/shell/ui/PatientCommands.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
 #include "lumetra/shell/ui/RepMethodTarget.h"
@@ -194,6 +195,7 @@ void CMainFrame::ServeCommands() {
   m_commands.SetHandler(kFirstPreviousPatient, kLastServedPreviousPatient,
                         [this](int id) { OpenPreviousPatient(id - kFirstPreviousPatient); });
   ServePatientCommands(m_commands, m_app);
+  ServeOptionsAboutCommands(m_commands, m_app);
 }
 
 void CMainFrame::ShowHelpTopic(std::optional<unsigned long> topic) {

@@ -68,10 +68,10 @@ TEST_F(ShellTest, FrameHasBothToolbarsTheStatusBarAndTheMenu) {
   auto& commands = frame->Commands();
   // The Methods commands wait for a repertorisation view.
   // Previous Recorded Symptoms waits for a patient with earlier visits.
-  for (int id : {cmd::kPreviousRecordedSymptoms, cmd::kRepertorisation, cmd::kOptions, cmd::kPrint, 61230})
+  for (int id : {cmd::kPreviousRecordedSymptoms, cmd::kRepertorisation, cmd::kBookList, cmd::kPrint, 61230})
     EXPECT_FALSE(commands.Action(id)->isEnabled()) << id;
   for (int id : {cmd::kCloseAll, cmd::kExit, cmd::kToggleStatusBar, cmd::kNewPatient, cmd::kSelectPatient,
-                 cmd::kSymptomForwarding})
+                 cmd::kSymptomForwarding, cmd::kOptions, cmd::kAbout, cmd::kQuoteOfTheDay})
     EXPECT_TRUE(commands.Action(id)->isEnabled()) << id;
   EXPECT_EQ(commands.Action(cmd::kRepertorisation)->shortcut(), QKeySequence("F5"));
   EXPECT_EQ(frame->menuBar()->actions().size(), 13);
