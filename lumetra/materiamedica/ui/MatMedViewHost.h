@@ -1,0 +1,39 @@
+#pragma once
+// What the materia medica views and dialogs need of the program that shows them: the windows they live among,
+// the current topic, the view count and origin, the folders and the book catalogue. The main program
+// implements it over its application object (LumetraMatMedViews.h); tests implement it over a sample root.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lumetra/materiamedica/BookTables.h"
+#include "lumetra/materiamedica/MatMedViewState.h"
+#include "lumetra/shell/MatMedOpening.h"
+#include "lumetra/shell/ui/Workspace.h"
+
+namespace lumetra {
+
+class MatMedViewHost {
+ public:
+  virtual ~MatMedViewHost() = default;
+
+  virtual Workspace& ViewWorkspace() = 0;
+  virtual const MatMedCurrentTopic& CurrentTopic() const = 0;
+  virtual MatMedViewState& ViewState() = 0;
+  virtual std::filesystem::path MatMedFolder() const = 0;
+  virtual std::filesystem::path DataRoot() const = 0;
+  virtual std::vector<MatMedBookInfo> BookCatalogue() const = 0;
+  // The remedy's full name when the topic title is a known abbreviation with properties; else the title.
+  virtual std::string DrugName(std::string_view topicTitle) const = 0;
+  virtual void ShowHelp(unsigned long data, int command) = 0;
+};
+
+// The shared target that shows an origin dialog again; nullptr for None.
+const char* OriginDialogTarget(OriginDialog dialog);
+
+// Called by a topic view as it goes: lowers the view count and, for the last view, shows its origin dialog
+// again through the dialog's target (nothing while that dialog is not part of the program).
+void TopicViewClosed(MatMedViewHost& host);
+
+}  // namespace lumetra
