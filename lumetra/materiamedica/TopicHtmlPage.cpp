@@ -10,7 +10,8 @@
 namespace lumetra {
 namespace {
 
-constexpr std::string_view kParagraph = "<br><br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp";
+// The last entity carries its ";" so that every HTML renderer shows a blank, not the text "&nbsp".
+constexpr std::string_view kParagraph = "<br><br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
 constexpr std::string_view kIndent = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
 
 constexpr std::string_view kPageHead =
@@ -91,6 +92,34 @@ std::string TopicTemplateName(int page) {
 }
 
 std::string TopicFrameName(int page) { return page == 0 ? "frame.html" : "frame" + std::to_string(page) + ".html"; }
+
+TopicPageFiles PlanTopicPageFiles(int page, bool searchResult) {
+  TopicPageFiles files{TopicTemplateName(page), TopicFrameName(page), page == 0};
+  if (searchResult) {
+    files.frameName = TopicFrameName(0);
+    files.writeFrame = true;
+  }
+  return files;
+}
+
+std::vector<std::string> TopicTemplateNames() {
+  std::vector<std::string> names;
+  for (int page = 0; page <= kMaxTopicPages; ++page) names.push_back(TopicTemplateName(page));
+  return names;
+}
+
+int BrowserHelpContext(int mode, std::string_view title) {
+  if (mode == 0) return 42;
+  if (mode == 1) return 41;
+  const std::pair<std::string_view, int> byTitle[] = {{"Symptom Statistics of Group Symptoms", 36},
+                                                      {"Remedy Statistics of Group Symptoms", 37},
+                                                      {"Remedy Statistics of", 38},
+                                                      {"Symptom Statistics of", 39},
+                                                      {"MatMed Search Results of ", 40}};
+  for (const auto& [part, context] : byTitle)
+    if (title.find(part) != std::string_view::npos) return context;
+  return 58;
+}
 
 std::string PercentEncode(std::string_view text) {
   std::string out;

@@ -14,6 +14,21 @@ std::string TopicTemplateName(int page);
 std::string TopicFrameName(int page);
 inline constexpr int kMaxTopicPages = 10;
 
+// The files a topic view writes and shows. Page 0 and the search-result mode show "frame.html", written by the
+// view over the page it wrote (an installed frame page of that name does not exist, and "frame<n>.html" would
+// not scroll to the search word); the other views show the installed "frame<n>.html" over "Template<n>.html".
+struct TopicPageFiles {
+  std::string templateName;
+  std::string frameName;
+  bool writeFrame = false;
+};
+TopicPageFiles PlanTopicPageFiles(int page, bool searchResult);
+// Every page the topic views write: "Template.html" and "Template1.html" to "Template10.html".
+std::vector<std::string> TopicTemplateNames();
+
+// The help topic of an HTML topic view: by mode, and for a ready page (mode 2) by its title.
+int BrowserHelpContext(int mode, std::string_view title);
+
 // A body as the page shows it: right-trimmed, with a paragraph marker after every line feed that another line
 // feed follows two to five characters later, escaped, and the forms of each search word (as stored, lower
 // case, upper case, first letter capitalised) marked wherever they occur in the text, also inside longer words.

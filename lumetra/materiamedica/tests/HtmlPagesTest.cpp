@@ -14,7 +14,7 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 constexpr const char* kBodyRow = "<TR><TD STYLE=szstyle><font size=-1 face=szface>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
-constexpr const char* kParagraph = "<br><br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp";
+constexpr const char* kParagraph = "<br><br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
 
 TEST(TopicHtmlPage, ATopicWithoutAnchorsHasTitleRowsSubtitleAndOneBody) {
   std::string page = BuildTopicPage("Lectures", "$ARNICA]\r\n+Leopard's bane\r\nBruised feeling.\r\n", {});

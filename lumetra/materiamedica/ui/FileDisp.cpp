@@ -67,7 +67,9 @@ CFileDisp::CFileDisp(MatMedViewHost& host, QWidget* parent)
   ++m_host.ViewState().m_nMatMedViews;
 }
 
-CFileDisp::~CFileDisp() { TopicViewClosed(m_host); }
+CFileDisp::~CFileDisp() {
+  if (TopicViewClosing(m_host)) ShowOriginDialog(m_host);
+}
 
 void CFileDisp::OnInitialUpdate() {
   if (auto* frame = GetParentFrame()) frame->showMaximized();

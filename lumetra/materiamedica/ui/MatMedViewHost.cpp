@@ -15,10 +15,15 @@ const char* OriginDialogTarget(OriginDialog dialog) {
   return nullptr;
 }
 
-void TopicViewClosed(MatMedViewHost& host) {
+bool TopicViewClosing(MatMedViewHost& host) {
   MatMedViewState& state = host.ViewState();
   if (state.m_nMatMedViews > 0) --state.m_nMatMedViews;
-  if (const char* target = OriginDialogTarget(DialogToReshow(state))) host.ViewWorkspace().Targets().Execute(target, 0);
+  return state.m_nMatMedViews == 0 && state.m_bRestoreSearchDlg;
+}
+
+void ShowOriginDialog(MatMedViewHost& host) {
+  if (const char* target = OriginDialogTarget(DialogToReshow(host.ViewState())))
+    host.ViewWorkspace().Targets().Execute(target, 0);
 }
 
 }  // namespace lumetra

@@ -97,7 +97,13 @@ class MatMedUiTest : public ::testing::Test {
   std::unique_ptr<LumetraMatMedHost> host;
 };
 
-// "Line 000 ..." to "Line <count-1> ...", CR LF each; `extra` (line number -> words) appended to lines.
+inline int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// "Line 000 ... to "Line <count-1> ...", CR LF each; `extra` (line number -> words) appended to lines.
 inline std::string NumberedLines(int count, const std::vector<std::pair<int, std::string>>& extra = {}) {
   std::string text;
   for (int i = 0; i < count; ++i) {
