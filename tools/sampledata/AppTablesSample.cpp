@@ -33,6 +33,25 @@ const char* KingdomOf(const std::string& fullName, std::size_t i) {
   return fullName.empty() ? "General" : kKingdoms[i % 4];
 }
 
+// A keynote record: "$" and the title, an introduction, and "#" headings each followed by its text; every
+// third remedy has a heading without text (the page leaves such a short text out).
+std::string KeynoteRecord(const lumetra::RemedyData& r, std::size_t i) {
+  std::string text = "$" + r.fullName + "\r\n" + r.fullName + " suits sudden, violent complaints of robust people.\r\n";
+  text += "#Mind:\r\nGreat fear and restlessness; worse at night.\r\n";
+  if (i % 3 == 0) text += "#Sleep:\r\n\r\n";
+  text += "#Generals:\r\nSudden onset; better in open air.\r\n#Modalities:\r\nWorse from cold dry wind.\r\n";
+  return text;
+}
+
+// A relation text: lines of a two-character tag and a value: the remedy, its complements, the remedies that
+// follow well, the inimical and the antidoting ones. Every fourth remedy has only the first three lines.
+std::string RelationText(const std::vector<lumetra::RemedyData>& remedies, std::size_t i) {
+  auto name = [&](std::size_t k) { return remedies[(i + k) % remedies.size()].abbreviation; };
+  std::string text = "RN " + name(0) + ".\r\nCM " + name(5) + "," + name(7) + "\r\nFW " + name(3) + "\r\n";
+  if (i % 4 != 3) text += "IN " + name(11) + "\r\nAN " + name(13) + "," + name(17) + "\r\n";
+  return text;
+}
+
 void WriteRepertoryTables(SampleContext& ctx) {
   std::string crosdesc, defchap;
   int fileNumber = 0;
@@ -90,15 +109,14 @@ void WriteRemedyLookups(SampleContext& ctx) {
   std::filesystem::create_directories(ctx.root / "MetMad" / "Remedy");
   for (std::size_t i = 0; i < remedies.size() && i < 40; ++i) {
     const lumetra::RemedyData& r = remedies[i];
-    std::string text = r.fullName + "\r\nSudden onset; worse at night; better in open air.\r\n";
+    std::string text = KeynoteRecord(r, i);
     keynoteIdx += r.abbreviation + ":" + std::to_string(keynoteDat.size()) + ":" + std::to_string(text.size()) + "\r\n";
     keynoteDat += text;
     if (r.abbreviation.size() <= 9) {
       std::string record = r.abbreviation;
       record.resize(10, ' ');
       sym += record;
-      dat += "Complementary: " + remedies[(i + 5) % remedies.size()].abbreviation +
-             ". Inimical: " + remedies[(i + 11) % remedies.size()].abbreviation + ".\r\n";
+      dat += RelationText(remedies, i);
       ndx.U32(std::uint32_t(dat.size()));
     }
     if (i % 4 == 0) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "lumetra/cases/CaseSession.h"
+#include "lumetra/materiamedica/MatMedViewState.h"
 #include "lumetra/patients/ui/SymptomListContext.h"
 #include "lumetra/shell/MatMedOpening.h"
 #include "lumetra/shell/ui/InstanceGuard.h"
@@ -77,6 +78,7 @@ class CLumetraApp {
   // ---- Materia medica topics queued by the dialogs that choose them, and the topic the views open on
   MatMedOpenList m_mapTopicsToOpen;
   MatMedCurrentTopic m_currentTopic;
+  MatMedViewState m_matMedViews;  // the open topic views and the dialog they came from
 
   // ---- What the program reaches outside itself (tests replace both)
   void SetPatientLookup(PatientLookup lookup) { m_findPatient = std::move(lookup); }

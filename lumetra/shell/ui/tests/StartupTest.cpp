@@ -109,7 +109,7 @@ TEST_F(StartupTest, OnePhysicianWithPasswordReachesTheMainFrameWithEveryTableLoa
   EXPECT_GT(app.Tables().m_nKeynoteLength, 0u);
   EXPECT_TRUE(app.Tables().HasRemedyPicture("Acon"));
   EXPECT_TRUE(app.Tables().GetDrugRelations("Acon"));
-  EXPECT_EQ(app.Tables().m_strDrugRelation.rfind("Complementary: ", 0), 0u);
+  EXPECT_EQ(app.Tables().m_strDrugRelation.rfind("RN Acon.\r\n", 0), 0u);
   app.WinHelp(211, 15);
   EXPECT_EQ(prompter.Texts(),
             std::vector<std::string>{"Help is not installed: the help file LumetraHelp.chm was not found."});

@@ -1,0 +1,82 @@
+#include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
+
+#include "lumetra/materiamedica/ui/FileDisp.h"
+#include "lumetra/materiamedica/ui/KeyNotesDlg.h"
+#include "lumetra/materiamedica/ui/MyBrowserView.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
+#include "lumetra/shell/ViewKinds.h"
+#include "lumetra/shell/ui/LumetraApp.h"
+
+namespace lumetra {
+
+Workspace& LumetraMatMedHost::ViewWorkspace() { return m_app.Workspace(); }
+const MatMedCurrentTopic& LumetraMatMedHost::CurrentTopic() const { return m_app.m_currentTopic; }
+MatMedViewState& LumetraMatMedHost::ViewState() { return m_app.m_matMedViews; }
+std::filesystem::path LumetraMatMedHost::MatMedFolder() const { return m_app.m_szMatMedPath; }
+std::filesystem::path LumetraMatMedHost::DataRoot() const { return m_app.m_szDataPath; }
+
+std::vector<MatMedBookInfo> LumetraMatMedHost::BookCatalogue() const {
+  std::vector<MatMedBookInfo> books;
+  for (const lumetra::RemedyFullName& entry : m_app.Tables().m_mapRemedyFullNames)
+    books.push_back({entry.fields[0], entry.fields[1], entry.fields[2], entry.fields[3]});
+  return books;
+}
+
+std::string LumetraMatMedHost::DrugName(std::string_view topicTitle) const {
+  std::optional<int> number = RemedyNumber(std::string(topicTitle));
+  std::optional<DrugPropertyFields> property = number ? DrugProperties(*number) : std::nullopt;
+  return property ? (*property)[1] : std::string(topicTitle);
+}
+
+std::optional<std::pair<std::uint32_t, std::uint32_t>> LumetraMatMedHost::FindKeynotes(std::string& remedy) {
+  LumetraTables& tables = m_app.Tables();
+  if (!tables.HasKeynotes(remedy)) return std::nullopt;
+  return std::make_pair(tables.m_nKeynoteOffset, tables.m_nKeynoteLength);
+}
+
+std::optional<std::string> LumetraMatMedHost::FindDrugRelations(const std::string& remedy) {
+  LumetraTables& tables = m_app.Tables();
+  if (!tables.GetDrugRelations(remedy)) return std::nullopt;
+  return tables.m_strDrugRelation;
+}
+
+std::optional<int> LumetraMatMedHost::RemedyNumber(const std::string& abbreviation) const {
+  const CRemedyTable* table = m_app.Tables().m_pRemedyTable.get();
+  std::string name = abbreviation;
+  int number = 0;
+  if (!table || !table->FindByAbbreviation(number, name)) return std::nullopt;
+  return number;
+}
+
+std::string LumetraMatMedHost::RemedyFullName(const std::string& abbreviation) const {
+  std::string name = abbreviation;
+  CLumetraApp::TrimTrailing(name);
+  std::optional<int> number = RemedyNumber(name);
+  const RemedyData* remedy = number ? m_app.Tables().m_pRemedyTable->Find(*number) : nullptr;
+  return remedy ? remedy->fullName : std::string();
+}
+
+std::optional<DrugPropertyFields> LumetraMatMedHost::DrugProperties(int remedyNumber) const {
+  const std::vector<FullPropEntry>& table = m_app.Tables().m_mapFullProp;
+  if (remedyNumber < 0 || std::size_t(remedyNumber) >= table.size()) return std::nullopt;
+  return table[std::size_t(remedyNumber)].fields;
+}
+
+bool LumetraMatMedHost::HasRemedyPicture(const std::string& remedy) { return m_app.Tables().HasRemedyPicture(remedy); }
+
+void LumetraMatMedHost::ShowHelp(unsigned long data, int command) { m_app.WinHelp(data, command); }
+
+std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app) {
+  auto host = std::make_unique<LumetraMatMedHost>(app);
+  LumetraMatMedHost* h = host.get();
+  app.Workspace().SetViewFactory(kFileDisp, [h] { return new CFileDisp(*h); });
+  app.Workspace().SetViewFactory(kMyBrowserView, [h] { return new CMyBrowserView(*h); });
+  h->m_keyNotesTarget.RegisterWithArgument(app.Workspace().Targets(), kKeyNotesTarget,
+                                           [h](int commandId, const std::any& argument) {
+                                             if (auto* selection = std::any_cast<BookSelection>(&argument))
+                                               RunKeyNotesCommand(*h, commandId, selection->remedy);
+                                           });
+  return host;
+}
+
+}  // namespace lumetra

@@ -1,0 +1,40 @@
+#pragma once
+// The main program's side of the materia medica views: the host they work through, over the application
+// object, and what it gives the program: view kinds 10 (text) and 12 (HTML) and the keynotes dialog's target.
+#include <memory>
+
+#include "lumetra/materiamedica/ui/MatMedViewHost.h"
+
+namespace lumetra {
+
+class CLumetraApp;
+
+class LumetraMatMedHost : public MatMedViewHost {
+ public:
+  explicit LumetraMatMedHost(CLumetraApp& app) : m_app(app) {}
+
+  Workspace& ViewWorkspace() override;
+  const MatMedCurrentTopic& CurrentTopic() const override;
+  MatMedViewState& ViewState() override;
+  std::filesystem::path MatMedFolder() const override;
+  std::filesystem::path DataRoot() const override;
+  std::vector<MatMedBookInfo> BookCatalogue() const override;
+  std::string DrugName(std::string_view topicTitle) const override;
+  void ShowHelp(unsigned long data, int command) override;
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> FindKeynotes(std::string& remedy) override;
+  std::optional<std::string> FindDrugRelations(const std::string& remedy) override;
+  std::optional<int> RemedyNumber(const std::string& abbreviation) const override;
+  std::string RemedyFullName(const std::string& abbreviation) const override;
+  std::optional<DrugPropertyFields> DrugProperties(int remedyNumber) const override;
+  bool HasRemedyPicture(const std::string& remedy) override;
+
+ private:
+  CLumetraApp& m_app;
+  platform::TargetRegistration m_keyNotesTarget;
+  friend std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app);
+};
+
+// Gives the program's topic view kinds their views; the returned host must outlive the program's windows.
+std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app);
+
+}  // namespace lumetra

@@ -1,0 +1,57 @@
+#pragma once
+// What the materia medica views and dialogs need of the program that shows them: the windows they live among,
+// the current topic, the view count and origin, the folders and the book catalogue. The main program
+// implements it over its application object (LumetraMatMedViews.h); tests implement it over a sample root.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lumetra/materiamedica/BookTables.h"
+#include "lumetra/materiamedica/KeynotePages.h"
+#include "lumetra/materiamedica/MatMedViewState.h"
+#include "lumetra/shell/MatMedOpening.h"
+#include "lumetra/shell/ui/Workspace.h"
+
+namespace lumetra {
+
+class MatMedViewHost {
+ public:
+  virtual ~MatMedViewHost() = default;
+
+  virtual Workspace& ViewWorkspace() = 0;
+  virtual const MatMedCurrentTopic& CurrentTopic() const = 0;
+  virtual MatMedViewState& ViewState() = 0;
+  virtual std::filesystem::path MatMedFolder() const = 0;
+  virtual std::filesystem::path DataRoot() const = 0;
+  virtual std::vector<MatMedBookInfo> BookCatalogue() const = 0;
+  // The remedy's full name when the topic title is a known abbreviation with properties; else the title.
+  virtual std::string DrugName(std::string_view topicTitle) const = 0;
+  virtual void ShowHelp(unsigned long data, int command) = 0;
+
+  // ---- The remedy look-ups of the keynotes dialog
+  // Where the remedy's keynote record lies in "datfile\keynote.dat": offset and length. `remedy` becomes its
+  // normal form ("Acon"). nullopt when the remedy has no keynotes.
+  virtual std::optional<std::pair<std::uint32_t, std::uint32_t>> FindKeynotes(std::string& remedy) = 0;
+  // The remedy's relation text; nullopt when it has none.
+  virtual std::optional<std::string> FindDrugRelations(const std::string& remedy) = 0;
+  // The remedy number of an abbreviation; nullopt when the remedy table does not know it.
+  virtual std::optional<int> RemedyNumber(const std::string& abbreviation) const = 0;
+  // The remedy table's full name of an abbreviation; empty when unknown.
+  virtual std::string RemedyFullName(const std::string& abbreviation) const = 0;
+  virtual std::optional<DrugPropertyFields> DrugProperties(int remedyNumber) const = 0;
+  virtual bool HasRemedyPicture(const std::string& remedy) = 0;
+};
+
+// The shared target that shows an origin dialog again; nullptr for None.
+const char* OriginDialogTarget(OriginDialog dialog);
+
+// Called by a topic view as it goes: lowers the view count; true when it was the last view and the dialog
+// the views came from is to be shown again.
+bool TopicViewClosing(MatMedViewHost& host);
+// Shows the dialog the topic views came from again through the dialog's target (nothing while that dialog is
+// not part of the program).
+void ShowOriginDialog(MatMedViewHost& host);
+
+}  // namespace lumetra
