@@ -82,3 +82,92 @@ TEST_F(PatientCommandsTest, NewPatientFromAnEmptySpeedCaseCreatesTheNextPatient)
   EXPECT_FALSE(app->Session().Case().speedCase);
   EXPECT_EQ(frame->PreviousRegnos(), (std::vector<std::string>{"5"}));
 }
+
+TEST_F(PatientCommandsTest, CancelledDialogsAndPromptsLeaveTheCaseAsTheyShould) {
+  using platform::PromptAnswer;
+  const std::string saveSpeedCase = "Do you want to save Speed Case?";
+  const struct {
+    const char* what;
+    int command;
+    bool patientBefore;  // else a speed case with one symptom
+    std::vector<PromptAnswer> answers;
+    int dialogs;  // run and cancelled
+    bool speedCaseAfter, patientOpenAfter;
+    std::size_t recordedAfter;
+  } cases[] = {
+      {"New Patient over a patient", cmd::kNewPatient, true, {}, 1, true, false, 0},
+      {"New Patient over a speed case",
+       cmd::kNewPatient,
+       false,
+       {PromptAnswer::No, PromptAnswer::Yes},
+       1,
+       true,
+       false,
+       0},
+      {"View Patients", cmd::kViewPatients, true, {}, 1, true, true, 1},
+      {"Cancel at the question of New Patient", cmd::kNewPatient, false, {PromptAnswer::Cancel}, 0, true, false, 1},
+      {"Cancel at the question of Select Patient",
+       cmd::kSelectPatient,
+       false,
+       {PromptAnswer::Cancel},
+       0,
+       true,
+       false,
+       1},
+      {"Cancel at the question of Speed Case", cmd::kSpeedCase, false, {PromptAnswer::Cancel}, 0, true, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordedCase& rc = app->Session().Case();
+    app->Session().ClearCase();
+    rc.patientOpen = c.patientBefore;
+    rc.speedCase = !c.patientBefore;
+    rc.StoreSymptom(0, {});
+    prompter.Clear();
+    for (PromptAnswer a : c.answers) prompter.Queue(a);
+    const int runsBefore = runner.Runs();
+    for (int i = 0; i < c.dialogs; ++i) runner.Queue([](QDialog& d) { return d.reject(), d.result(); });
+    ASSERT_TRUE(frame->ExecuteCommand(c.command));
+    EXPECT_EQ(runner.Runs() - runsBefore, c.dialogs);
+    EXPECT_EQ(rc.speedCase, c.speedCaseAfter);
+    EXPECT_EQ(rc.patientOpen, c.patientOpenAfter);
+    EXPECT_EQ(rc.RecordedCount(), c.recordedAfter);
+    EXPECT_FALSE(rc.promptCancelled);
+    EXPECT_EQ(prompter.Texts().empty() ? "" : prompter.Texts().front(), c.answers.empty() ? "" : saveSpeedCase);
+  }
+}
+
+TEST_F(PatientCommandsTest, SaveSpeedCaseMakesTheSpeedCaseANewPatientsFirstVisit) {
+  RecordedCase& rc = app->Session().Case();
+  EXPECT_FALSE(frame->ExecuteCommand(cmd::kSaveSpeedCase));  // nothing recorded
+  rc.StoreSymptom(0, {});
+  prompter.Queue(platform::PromptAnswer::Yes);
+  runner.Queue([](QDialog& d) {
+    auto& dlg = static_cast<CPatientDetailsDlg&>(d);
+    dlg.findChild<QLineEdit*>("firstNameEdit")->setText("Ada");
+    dlg.findChild<QLineEdit*>("lastNameEdit")->setText("Quill");
+    dlg.OnSave();
+    return dlg.result();
+  });
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSaveSpeedCase));
+  EXPECT_FALSE(rc.speedCase);
+  EXPECT_TRUE(rc.patientOpen);
+  EXPECT_FALSE(rc.todayChanged);
+  EXPECT_EQ(app->Session().Patient().regno, "5");
+  EXPECT_GT(std::filesystem::file_size(root.Path() / "Patdata" / "5.rsy"), 8u);
+}
+
+TEST_F(PatientCommandsTest, BundoraChoosesPatientsForAPackageWithoutChangingTheCurrentOne) {
+  app->Session().Patient().firstName = "Speed Case";
+  std::string title;
+  runner.Queue([&title](QDialog& d) {
+    title = d.windowTitle().toStdString();
+    d.findChild<QTreeWidget*>("patientList")->topLevelItem(0)->setSelected(true);
+    d.accept();
+    return d.result();
+  });
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kBundora));
+  EXPECT_EQ(title, "Select Patient for Bundora");
+  EXPECT_EQ(app->Session().Patient().firstName, "Speed Case");
+  EXPECT_TRUE(app->Session().Case().speedCase);
+}
