@@ -191,6 +191,8 @@ TEST(UserMadeBooks, CuredAndCombineOpenWithTheirCaptions) {
     EXPECT_EQ(view->Chapter().fileName, book.fileName);
     EXPECT_EQ(view->Chapter().bookCode, book.bookCode);
     EXPECT_EQ(view->Chapter().title, book.title);
+    ASSERT_NE(view->Page().SelectedRubric(), nullptr);
+    EXPECT_EQ(view->Page().SelectedRubric()->text, "2 Sample1 :");  // the sample root's book starts with it
     EXPECT_EQ(s.app.Workspace().m_strBookViewCaption, book.title);
     EXPECT_EQ(w.m_mapChapterPaths, defaults);  // listed only while the view opened
   }
