@@ -50,8 +50,8 @@ class LumetraWorkspace : public Workspace {
   QWidget* m_pFoundView = nullptr;
   // Command hand-over: closing views re-open the dialog that launched them; the repertorisation requests.
   bool m_bReturnOnClose = true;
-  bool m_bQuickRepAllowed = true;
-  bool m_bQuickRepMark = false;  // the last repertorisation was the quick one
+  bool m_bQuickRepAllowed = true;  // cleared by a hand-over to the repertorisation, set when one closes
+  bool m_bQuickRepMark = false;    // the last repertorisation was the quick one
   bool m_bRepertoriseRequest = false;
   int m_nPurposeCode = 0;       // why Rubric Selection opens: 1 speed case, 2 convert, 3 group symptoms
   int m_nViewPurpose = 0;       // what its chapters are for: 0 recording, 1 convert, 2 group symptoms

@@ -69,8 +69,10 @@ TEST_F(AppCommandsTest, RepertorisationRefusesAnEmptyCaseAndReplacesTheQuickOne)
   ASSERT_TRUE(Run(cmd::kQuickRepertory));
   EXPECT_FALSE(IsOpen(kRepView));
   EXPECT_TRUE(IsOpen(kQuickRep));
-  app->Workspace().m_bQuickRepAllowed = false;
+  app->Workspace().m_bQuickRepAllowed = false;  // symptoms handed to a repertorisation
   EXPECT_FALSE(Run(cmd::kQuickRepertory));
+  app->Workspace().CloseView(kQuickRep);  // allowed again once a repertorisation window goes
+  EXPECT_TRUE(Run(cmd::kQuickRepertory));
 }
 
 TEST_F(AppCommandsTest, SpeedCaseStartsAnEmptyCaseAndOpensRubricSelectionWhenItExists) {
