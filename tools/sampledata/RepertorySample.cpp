@@ -72,6 +72,23 @@ const char kCompleteMind[] =
 2 WEEPING, tearful mood: | Ign:3 Puls:4
 )";
 
+// The books the user makes start with two sample rubrics; the cured-symptom and combined-symptom books of the
+// sample root hold a few real rubrics after them.
+const char kCuredSymptoms[] =
+    R"(2 Sample1 : |
+2 Sample2: |
+2 ANXIETY about health, cured: | Ars:3 Calc:2 Phos:2
+2 GRIEF, silent, cured: | Ign:3 Nat-m:2
+2 HEADACHE, morning, cured: | Bry:2 Nux-v:3
+)";
+const char kCombinedSymptoms[] =
+    R"(2 Sample1 : |
+2 Sample2: |
+2 HEADACHE with nausea: | Ip:2 Nux-v:3 Sang:2
+2 ANXIETY with restlessness: | Acon:3 Ars:4 Rhus-t:2
+2 FEAR with palpitation: | Acon:3 Phos:2
+)";
+
 // Main rubrics of the generated chapters, "|"-separated.
 const char kMindMains[] =
     "ABSENT-MINDED|ANGER|ANXIETY|AVERSION to company|CAPRICIOUSNESS|CONCENTRATION difficult|CONFUSION of mind|"
@@ -136,11 +153,11 @@ class BookBuilder {
     while (!text.empty()) {
       std::string_view line = text.substr(0, text.find('\n'));
       text.remove_prefix(std::min(text.size(), line.size() + 1));
-      auto bar = line.find(" | ");
+      auto bar = line.find(" |");  // a rubric without remedies ends at the bar
       lumetra::RubricRecord r;
       r.text = line.substr(0, bar);
       r.level = std::uint16_t(lumetra::LevelOfText(r.text));
-      std::string_view entries = line.substr(bar + 3);
+      std::string_view entries = line.substr(std::min(line.size(), bar + 3));
       while (!entries.empty()) {
         std::string_view entry = entries.substr(0, entries.find(' '));
         entries.remove_prefix(std::min(entries.size(), entry.size() + 1));
@@ -199,7 +216,10 @@ class BookBuilder {
   std::map<std::string, int> numbers_;
 };
 
-void WriteBooks(SampleContext& ctx) { WriteSampleRepertoryBooks(ctx.root); }
+void WriteBooks(SampleContext& ctx) {
+  WriteSampleRepertoryBooks(ctx.root);
+  WriteSampleUserMadeBooks(ctx.root);
+}
 
 SampleRegistration reg(300, "repertory books", WriteBooks);
 
@@ -223,8 +243,17 @@ std::vector<SampleBook> SampleRepertoryBooks(const std::filesystem::path& root) 
   };
 }
 
-void WriteSampleRepertoryBooks(const std::filesystem::path& root) {
-  for (const auto& book : SampleRepertoryBooks(root)) {
+std::vector<SampleBook> SampleUserMadeBooks(const std::filesystem::path& root) {
+  lumetra::CRemedyTable table(root);
+  BookBuilder b(table);
+  return {{"Curesym", {b.FromText("curesym.new", "Cured Symptoms", kCuredSymptoms)}},
+          {"Combsym", {b.FromText("Combsym.new", "Combine Symptoms", kCombinedSymptoms)}}};
+}
+
+namespace {
+
+void WriteSampleBooks(const std::filesystem::path& root, const std::vector<SampleBook>& books) {
+  for (const auto& book : books) {
     auto folder = root / "repdata" / book.folder;
     std::filesystem::create_directories(folder);
     for (const auto& chapter : book.chapters) {
@@ -235,5 +264,13 @@ void WriteSampleRepertoryBooks(const std::filesystem::path& root) {
     }
   }
 }
+
+}  // namespace
+
+void WriteSampleRepertoryBooks(const std::filesystem::path& root) {
+  WriteSampleBooks(root, SampleRepertoryBooks(root));
+}
+
+void WriteSampleUserMadeBooks(const std::filesystem::path& root) { WriteSampleBooks(root, SampleUserMadeBooks(root)); }
 
 }  // namespace sampledata

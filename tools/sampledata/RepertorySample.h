@@ -25,4 +25,9 @@ std::vector<SampleBook> SampleRepertoryBooks(const std::filesystem::path& root);
 // Writes every book under root/repdata with the chapter writer.
 void WriteSampleRepertoryBooks(const std::filesystem::path& root);
 
+// The books the user makes, as the sample root has them: "Curesym\curesym.new" and "Combsym\Combsym.new",
+// each starting with the two sample rubrics.
+std::vector<SampleBook> SampleUserMadeBooks(const std::filesystem::path& root);
+void WriteSampleUserMadeBooks(const std::filesystem::path& root);
+
 }  // namespace sampledata

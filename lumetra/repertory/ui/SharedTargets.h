@@ -46,4 +46,27 @@ inline constexpr const char* kRepertorySearchTarget = "repertory search dialog";
 // Extraction of one remedy over one chapter. Argument: BookSelection.
 inline constexpr const char* kRemedyExtractTarget = "remedy extract";
 
+// Commands of the main menu that open a dialog or a run of another subsystem. No argument; the command id
+// tells which of two commands sharing a target ran.
+inline constexpr const char* kConvertRepToMatMedTarget = "convert repertory to materia medica";  // 32786
+inline constexpr const char* kGroupSymptomsTarget = "group symptoms";                            // 32856
+inline constexpr const char* kFavoriteExtractTarget = "favorite extract dialog";                 // 32917, 32918
+inline constexpr const char* kUserRepertoryTarget = "user repertory";                            // 32788
+inline constexpr const char* kMatMedRepertoryTarget = "matmed repertory";                        // 32898
+inline constexpr const char* kOpenMatMedTarget = "open materia medica dialog";                   // 32791
+inline constexpr const char* kSearchMatMedTarget = "search materia medica dialog";               // 32907
+inline constexpr const char* kFavoriteRemediesTarget = "favorite remedies dialog";               // 32851
+inline constexpr const char* kBookListTarget = "book list";                                      // 32920
+
+// A book the user made (user repertory, cured or combined symptoms, materia medica repertory), opened in a
+// book view.
+struct UserMadeBook {
+  std::string path;        // relative to "repdata\" ("Curesym\curesym.new")
+  std::string title;       // the chapter caption ("Curesym->Cured Symptoms")
+  std::string caption;     // the kind of book ("Cured Symptom Repertory", BookChapter.h)
+  bool freshView = false;  // open a new view even when the book is open (it may have been rewritten)
+};
+// Opens a user-made book. Argument: UserMadeBook.
+inline constexpr const char* kOpenUserMadeBookTarget = "open user-made book";
+
 }  // namespace lumetra

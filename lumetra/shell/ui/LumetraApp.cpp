@@ -1,5 +1,8 @@
 #include "lumetra/shell/ui/LumetraApp.h"
 
+#include <QApplication>
+#include <QDialog>
+
 #include "lumetra/patients/ui/SymptomListRunner.h"
 #include "lumetra/repertory/ui/KestromView.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
@@ -39,6 +42,10 @@ CLumetraApp::CLumetraApp() {
   m_symptomListTarget.Register(m_workspace.Targets(), kSymptomListTarget, [this](int) {
     if (HasSymptomsToList(m_session.Case())) RunRecordedSymptomsList(SymptomList(), 0, MdiArea());
   });
+  m_userMadeBookTarget.RegisterWithArgument(m_workspace.Targets(), kOpenUserMadeBookTarget,
+                                            [this](int, const std::any& book) {
+                                              if (auto* b = std::any_cast<UserMadeBook>(&book)) OpenUserMadeBook(*b);
+                                            });
   CaseHooks& hooks = m_session.Hooks();
   hooks.prompt = [](const platform::PromptRequest& request) { return platform::Prompt(request); };
   hooks.runNewPatientDialog = [this] { return RunPatientDetails(*this); };
@@ -112,12 +119,47 @@ void CLumetraApp::OnRepertorisation() {
   m_workspace.PostCloseView(kQuickRep);
   m_workspace.m_bRepertoriseRequest = true;
   m_workspace.m_bQuickRepMark = false;
-  if (QWidget* view = m_workspace.Views().Find(kRepView)) {
+  ShowOrOpenView(kRepView);
+}
+
+void CLumetraApp::OnConvertRepToMatMed() {
+  m_workspace.Targets().Execute(kConvertRepToMatMedTarget, cmd::kConvertRepToMatMed);
+}
+
+void CLumetraApp::OnFavoriteRemedies() {
+  m_workspace.Targets().Execute(kFavoriteRemediesTarget, cmd::kFavoriteRemedies);
+}
+
+void CLumetraApp::ShowOrOpenView(int kind) {
+  if (QWidget* view = m_workspace.Views().Find(kind)) {
     if (auto* frame = platform::MdiChildFrame::Of(view)) frame->showMaximized();
     view->update();
     return;
   }
-  m_workspace.OpenView(kRepView);
+  m_workspace.OpenView(kind);
+}
+
+void CLumetraApp::OpenUserMadeBook(const UserMadeBook& book) {
+  OpenWindowLists& windows = m_workspace.Windows();
+  if (book.freshView) ForgetOpenBook(windows, platform::ResolveDataPath(m_szDataPath, "repdata\\" + book.path));
+  // The book is listed only while its view opens.
+  const std::size_t position = windows.m_mapChapterPaths.size();
+  windows.m_mapChapterPaths.push_back(book.path);
+  windows.m_mapChapterCaptions.push_back(book.title);
+  windows.m_bUnlistChapters = true;
+  m_workspace.m_strBookViewCaption = book.caption;
+  m_workspace.OpenView(kKestromView);
+  if (position < windows.m_mapChapterPaths.size() && windows.m_mapChapterPaths[position] == book.path) {
+    windows.m_mapChapterPaths.erase(windows.m_mapChapterPaths.begin() + std::ptrdiff_t(position));
+    windows.m_mapChapterCaptions.erase(windows.m_mapChapterCaptions.begin() + std::ptrdiff_t(position));
+  }
+}
+
+void CLumetraApp::HideOpenDialogs() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (dialog && dialog->isVisible() && !dialog->isModal()) dialog->hide();
+  }
 }
 
 void CLumetraApp::WinHelp(unsigned long data, int command) {

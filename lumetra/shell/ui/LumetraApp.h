@@ -16,6 +16,7 @@
 #include "lumetra/cases/CaseSession.h"
 #include "lumetra/materiamedica/MatMedViewState.h"
 #include "lumetra/patients/ui/SymptomListContext.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/MatMedOpening.h"
 #include "lumetra/shell/ui/InstanceGuard.h"
 #include "lumetra/shell/ui/LumetraBookHost.h"
@@ -80,10 +81,16 @@ class CLumetraApp {
   MatMedCurrentTopic m_currentTopic;
   MatMedViewState m_matMedViews;  // the open topic views and the dialog they came from
 
+  // The display type chosen in this run (32904 HTML, 32905 Text, 0 none yet): the check mark of the two
+  // commands. The setting itself is [Display] Type of the settings file.
+  int m_nDisplayChoice = 0;
+
   // ---- What the program reaches outside itself (tests replace both)
   void SetPatientLookup(PatientLookup lookup) { m_findPatient = std::move(lookup); }
   std::optional<PatientInfo> FindPatient(const std::string& physicianId, const std::string& regno) const;
   void SetProgramLauncher(ProgramLauncher launch) { m_launchProgram = std::move(launch); }
+  // Starts "Folvane" or "Carnelio" from beside the running program; a failure is reported.
+  bool LaunchProgram(const std::string& program) { return m_launchProgram && m_launchProgram(program); }
 
   // ---- Main frame
   void SetMainFrame(CMainFrame* frame);
@@ -95,6 +102,16 @@ class CLumetraApp {
   bool LoadDefaultChapters();
   // The Repertorisation command: refuses an empty case, else shows or opens the repertorisation view.
   void OnRepertorisation();
+  // Convert Rep. To Materia Medica and My Favorite Remedies, as the menu runs them (nothing until their
+  // dialogs are part of the program).
+  void OnConvertRepToMatMed();
+  void OnFavoriteRemedies();
+  // Shows the open view of the kind maximised, else opens one.
+  void ShowOrOpenView(int kind);
+  // Opens a book the user made in a book view of the caption's kind.
+  void OpenUserMadeBook(const UserMadeBook& book);
+  // Hides the application's modeless dialogs (before another patient is chosen).
+  void HideOpenDialogs();
   // Opens each topic of m_mapTopicsToOpen (at most ten) in a text or HTML view as [Display] Type asks, making
   // it m_currentTopic first; returns the number of topics made current.
   int OpenMatMedBook();
@@ -115,6 +132,7 @@ class CLumetraApp {
   CMainFrame* m_pMainFrame = nullptr;
   SymptomListContext m_symptomList{m_session};
   platform::TargetRegistration m_symptomListTarget;
+  platform::TargetRegistration m_userMadeBookTarget;
 };
 
 }  // namespace lumetra

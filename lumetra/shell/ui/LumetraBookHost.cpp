@@ -42,6 +42,13 @@ void UnlistBookView(OpenWindowLists& windows, const std::string& newPath) {
   }
 }
 
+void ForgetOpenBook(OpenWindowLists& windows, const std::filesystem::path& path) {
+  const std::optional<std::size_t> i = OpenBookPosition(windows, path.string());
+  if (!i) return;
+  EraseAt(windows.m_arrOpenBookPaths, *i);
+  EraseAt(windows.m_mapBookViews, *i);
+}
+
 std::string CaseNameOf(CaseSession& session) {
   if (!session.Case().patientOpen) return "Speed Case";
   const PatientInfo& p = session.Patient();

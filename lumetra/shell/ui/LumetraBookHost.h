@@ -12,6 +12,9 @@ namespace lumetra {
 // book-view list; the lists of chapters to open lose its entry while `m_bUnlistChapters` is set, else their
 // last entry.
 void UnlistBookView(OpenWindowLists& windows, const std::string& newPath);
+// Takes a chapter out of the open-book lists without closing its view, so that the next OpenView of the
+// chapter opens another view on it (its file may have been rewritten); the chapter lists stay as they are.
+void ForgetOpenBook(OpenWindowLists& windows, const std::filesystem::path& path);
 
 // The name a book view shows for the case: "Speed Case" while no patient is open, else the patient's title,
 // first, middle (when there is one) and last name, two blanks apart.

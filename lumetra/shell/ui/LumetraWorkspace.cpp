@@ -92,7 +92,12 @@ void LumetraWorkspace::OpenView(int kind) {
   if (kind <= kLumetraView) return;
   if (kind == kKestromView) return OpenRepertoryBooks();
   if (kind == kRepListView) return OpenRepListView();
-  if (m_area && m_pCurTemplate) m_pCurTemplate->OpenDocumentFile(*m_area);
+  if (!m_area || !m_pCurTemplate) return;
+  platform::MdiChildFrame* frame = m_pCurTemplate->OpenDocumentFile(*m_area);
+  // Quick repertorisation is allowed again once a repertorisation window has gone. (The area drops its own
+  // connections to a window that goes, so this one has no receiver; the windows go before the workspace.)
+  if (frame && (kind == kRepView || kind == kQuickRep))
+    QObject::connect(frame, &QObject::destroyed, [this] { m_bQuickRepAllowed = true; });
 }
 
 void LumetraWorkspace::OpenRepertoryBooks() {

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <algorithm>
 
 #include "lumetra/shell/ui/CommandIds.h"
 #include "platform/gui/CommandTable.h"
@@ -11,8 +12,10 @@ namespace lumetra {
 
 using namespace cmd;
 
-const std::vector<MenuPopup>& MainMenuLayout() {
-  static const std::vector<MenuPopup> layout = {
+namespace {
+
+std::vector<MenuPopup> NoWindowMenu() {
+  return {
       {"&Patient",
        {{kNewPatient, "&New Patient", "Ctrl+N", {}},
         {kSelectPatient, "Select &Patient", "Ctrl+O", {}},
@@ -77,11 +80,33 @@ const std::vector<MenuPopup>& MainMenuLayout() {
         {0, {}, {}, {}},
         {kAbout, "&About Kestrom Lumetra 8.0...", {}, {}}}},
   };
-  return layout;
+}
+
+MenuPopup& PopupOf(std::vector<MenuPopup>& menu, const QString& title) {
+  return *std::find_if(menu.begin(), menu.end(), [&](const MenuPopup& p) { return p.title == title; });
+}
+
+std::vector<MenuPopup> WindowMenu() {
+  std::vector<MenuPopup> menu = NoWindowMenu();
+  std::erase_if(menu, [](const MenuPopup& p) { return p.title == "My Reper&tory"; });
+  PopupOf(menu, "&Repertory").items.push_back({kDrugList, "&Drug List", {}, {}});
+  PopupOf(menu, "&Utilities").items.push_back({kSendFeedback, "Send &Feedback", {}, {}});
+  for (CommandText& item : PopupOf(menu, "E&xtract").items)
+    if (item.id == kFavoriteGroupSymptom) item.text = "Favorite &Group Symptom";
+  return menu;
+}
+
+}  // namespace
+
+const std::vector<MenuPopup>& MainMenuLayout(MainMenu menu) {
+  static const std::vector<MenuPopup> noWindow = NoWindowMenu();
+  static const std::vector<MenuPopup> window = WindowMenu();
+  return menu == MainMenu::Window ? window : noWindow;
 }
 
 const std::vector<CommandText>& CommandsWithoutMenuItem() {
   static const std::vector<CommandText> commands = {
+      {kViewPatients, "View Patients", {}, {}},
       {kPrint, "Print", "Ctrl+P", {}},
       {kSaveAsRepertory, "Save as Repertory", "Ctrl+A", {}},
       {kMagnify, "Magnify", "Ctrl+M", {}},
@@ -163,28 +188,53 @@ void AddAll(platform::CommandTable& table, const std::vector<CommandText>& comma
 
 }  // namespace
 
-void AddMainCommands(platform::CommandTable& table) {
-  for (const MenuPopup& popup : MainMenuLayout()) AddAll(table, popup.items);
+void AddMainCommands(platform::CommandTable& table, QWidget& window) {
+  for (MainMenu menu : {MainMenu::NoWindow, MainMenu::Window})
+    for (const MenuPopup& popup : MainMenuLayout(menu)) AddAll(table, popup.items);
   AddAll(table, CommandsWithoutMenuItem());
   // A main toolbar button's text is its tool tip, also for a command a menu item made with other words.
   for (const CommandText& c : MainToolbarButtons())
     if (c.id != 0) table.Add(c.id, c.text, QKeySequence(c.key), c.prompt.isEmpty() ? "\n" + c.text : c.prompt);
   AddAll(table, MethodsBarButtons());
+  for (const CommandText& c : CommandsWithoutMenuItem()) window.addAction(table.Action(c.id));
 }
 
-void BuildMainMenu(QMenuBar& bar, QWidget& window, platform::CommandTable& table) {
-  AddMainCommands(table);
-  for (const MenuPopup& popup : MainMenuLayout()) {
-    QMenu* menu = bar.addMenu(popup.title);
-    QObject::connect(menu, &QMenu::aboutToShow, &table, &platform::CommandTable::UpdateAll);
+std::vector<QMenu*> BuildMainMenu(MainMenu menu, QWidget& window, platform::CommandTable& table) {
+  std::vector<QMenu*> popups;
+  for (const MenuPopup& popup : MainMenuLayout(menu)) {
+    auto* m = new QMenu(popup.title, &window);
+    QObject::connect(m, &QMenu::aboutToShow, &table, &platform::CommandTable::UpdateAll);
     for (const CommandText& item : popup.items) {
       if (item.id == 0)
-        menu->addSeparator();
+        m->addSeparator();
       else
-        menu->addAction(table.Action(item.id));
+        m->addAction(table.Action(item.id));
     }
+    popups.push_back(m);
   }
-  for (const CommandText& c : CommandsWithoutMenuItem()) window.addAction(table.Action(c.id));
+  return popups;
+}
+
+void ShowMainMenu(QMenuBar& bar, const std::vector<QMenu*>& popups, MainMenu menu, platform::CommandTable& table) {
+  bar.clear();  // the popups belong to the window and stay
+  for (QMenu* popup : popups) bar.addMenu(popup);
+  // An action serves both menus: it takes the text of the menu shown.
+  for (const MenuPopup& popup : MainMenuLayout(menu))
+    for (const CommandText& item : popup.items)
+      if (item.id != 0) table.Action(item.id)->setText(item.text);
+}
+
+std::optional<bool> AppCommandEnabled(int id, const AppCommandState& s) {
+  switch (id) {
+    case kRepertorisation: return (s.patientOpen || s.speedCase) && s.recordedCount >= 1;
+    case kSaveSpeedCase: return s.speedCase && s.recordedCount >= 1;
+    case kPreviousRecordedSymptoms: return s.patientOpen && !s.speedCase && s.earlierVisits;
+    case kSymptomList: return s.recordedCount > 0 || s.deletedCount > 0;
+    case kQuickRepertory: return s.quickRepAllowed;
+    case kHtmlDisplay:
+    case kTextDisplay: return true;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace lumetra

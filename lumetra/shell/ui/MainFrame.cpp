@@ -17,6 +17,7 @@
 #include "controls/WrapToolBar.h"
 #include "lumetra/patients/CurrentPatient.h"
 #include "lumetra/patients/ui/SymptomListRunner.h"
+#include "lumetra/shell/ui/AppCommands.h"
 #include "lumetra/shell/ui/CMailDlg.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/ContextHelp.h"
@@ -26,7 +27,6 @@
 #include "lumetra/shell/ui/OptionsAboutCommands.h"
 #include "lumetra/shell/ui/PatientCommands.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
-#include "lumetra/shell/ui/RepMethodTarget.h"
 #include "lumetra/shell/ui/ToolbarImages.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -67,8 +67,12 @@ CMainFrame::CMainFrame(CLumetraApp& app, QWidget* parent) : QMainWindow(parent),
     // The active window's own commands join the frame's; the toolbar buttons show their state at once.
     auto* frame = qobject_cast<platform::MdiChildFrame*>(child);
     m_commands.MergeViewCommands(frame ? frame->ViewCommands() : std::vector<platform::ViewCommand>{});
+    UpdateMainMenu();
   });
-  BuildMainMenu(*menuBar(), *this, m_commands);
+  AddMainCommands(m_commands, *this);
+  m_noWindowMenu = BuildMainMenu(MainMenu::NoWindow, *this, m_commands);
+  m_windowMenu = BuildMainMenu(MainMenu::Window, *this, m_commands);
+  ShowMainMenu(*menuBar(), m_noWindowMenu, MainMenu::NoWindow, m_commands);
   CreateToolBars();
   CreateStatusBar();
   CreateFullScreenBar();
@@ -172,18 +176,6 @@ void CMainFrame::ServeCommands() {
   QAction* statusToggle = m_commands.Action(kToggleStatusBar);
   statusToggle->setCheckable(true);
   m_commands.SetUpdateHandler(kToggleStatusBar, [this](QAction& a) { a.setChecked(statusBar()->isVisible()); });
-  m_commands.BindTarget(kFirstMethod, kLastMethod, m_app.Workspace().Targets(), kRepMethodTarget);
-  m_commands.BindTarget(kIntelligentWordSearch, kIntelligentWordSearch, m_app.Workspace().Targets(),
-                        LumetraWorkspace::ViewTarget(kNewThemes));
-  m_commands.BindTarget(kSimilimum, kSimilimum, m_app.Workspace().Targets(),
-                        LumetraWorkspace::ViewTarget(kSimilimView));
-  // Repertorisation refuses an empty case and reuses an open view, so it runs the application's command
-  // while the view kind has its view.
-  m_commands.SetHandler(kRepertorisation, [this] { m_app.OnRepertorisation(); });
-  m_commands.SetUpdateHandler(kRepertorisation, [this](QAction& a) {
-    a.setEnabled(m_app.Workspace().Targets().Has(LumetraWorkspace::ViewTarget(kRepView)));
-  });
-  m_commands.BindTarget(kSymptomList, kSymptomList, m_app.Workspace().Targets(), kSymptomListTarget);
   m_commands.SetHandler(kFullScreenToggle, [this] { ToggleFullScreen(); });
   m_commands.SetHandler(kHelpTopics, [this] { m_app.WinHelp(kHelpContentsData, kHelpContentsCommand); });
   // Help and Help index open the contents; Context help waits for a click on the window to explain.
@@ -195,6 +187,7 @@ void CMainFrame::ServeCommands() {
   m_commands.SetHandler(kFirstPreviousPatient, kLastServedPreviousPatient,
                         [this](int id) { OpenPreviousPatient(id - kFirstPreviousPatient); });
   ServePatientCommands(m_commands, m_app);
+  ServeAppCommands(m_commands, m_app);
   ServeOptionsAboutCommands(m_commands, m_app);
 }
 
@@ -227,6 +220,14 @@ void CMainFrame::RunMail(MailMode mode) {
   context.dataRoot = m_app.m_szDataPath;
   context.showHelp = [this](unsigned long topic) { m_app.WinHelp(topic, kHelpTopicCommand); };
   RunMailDialog(mode, this, context);
+}
+
+void CMainFrame::UpdateMainMenu() {
+  // A window that is closing has left the area's list by the time no window is active any more.
+  const MainMenu menu = m_mdiArea->subWindowList().isEmpty() ? MainMenu::NoWindow : MainMenu::Window;
+  if (menu == m_currentMenu) return;
+  m_currentMenu = menu;
+  ShowMainMenu(*menuBar(), menu == MainMenu::Window ? m_windowMenu : m_noWindowMenu, menu, m_commands);
 }
 
 void CMainFrame::ShowMethodsBar(bool show) { m_methodsBar->setVisible(show); }
@@ -289,17 +290,18 @@ void CMainFrame::LeaveFullScreen() {
 
 void CMainFrame::CreatePreviousPatientsMenu() {
   if (m_previousMenu) return;
-  QList<QAction*> popups = menuBar()->actions();
-  if (popups.isEmpty() || !popups.front()->menu()) return;
-  QMenu* patient = popups.front()->menu();
-  m_previousMenu = new QMenu("P&revious Patients", patient);
-  QList<QAction*> items = patient->actions();
-  patient->insertMenu(items.isEmpty() ? nullptr : items.front(), m_previousMenu);
+  // One popup at the top of "&Patient" of both main menus.
+  m_previousMenu = new QMenu("P&revious Patients", this);
+  for (const std::vector<QMenu*>* menu : {&m_noWindowMenu, &m_windowMenu}) {
+    QMenu* patient = menu->front();
+    QList<QAction*> items = patient->actions();
+    patient->insertMenu(items.isEmpty() ? nullptr : items.front(), m_previousMenu);
+  }
 }
 
 void CMainFrame::RemovePreviousPatientsMenu() {
   if (!m_previousMenu) return;
-  delete m_previousMenu;  // also takes it out of the Patient popup
+  delete m_previousMenu;  // also takes it out of the Patient popups
   m_previousMenu = nullptr;
 }
 

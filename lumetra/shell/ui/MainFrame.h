@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lumetra/shell/ui/MainCommands.h"
 #include "platform/gui/CommandTable.h"
 
 class QHelpEvent;
@@ -56,6 +57,8 @@ class CMainFrame : public QMainWindow {
   QString PaneText(int pane) const;
   // Repaints the main toolbar and then the frame.
   void RepaintToolBar();
+  // The main menu shown: 128 while no window is open in the frame, 129 while one is.
+  MainMenu CurrentMenu() const { return m_currentMenu; }
 
   // Enters full screen, or leaves it and re-opens the repertorisation of the kind used last.
   void ToggleFullScreen();
@@ -92,6 +95,8 @@ class CMainFrame : public QMainWindow {
   void CreateStatusBar();
   void CreateFullScreenBar();
   void ServeCommands();
+  // Shows the main menu that fits the windows open now.
+  void UpdateMainMenu();
   // A click in context-help mode reached the frame: opens the help of the window clicked.
   bool OnContextHelpClick(QHelpEvent& event);
   // Send Feedback and Refer To Friend.
@@ -106,6 +111,9 @@ class CMainFrame : public QMainWindow {
   controls::CWrapToolBar* m_methodsBar = nullptr;
   CNGenericToolBar* m_fullScreenBar = nullptr;
   std::array<QLabel*, 3> m_panes{};
+  std::vector<QMenu*> m_noWindowMenu;  // the popups of menu 128
+  std::vector<QMenu*> m_windowMenu;    // the popups of menu 129
+  MainMenu m_currentMenu = MainMenu::NoWindow;
 
   std::vector<std::string> m_previousRegnos;
   std::vector<std::string> m_previousLabels;

@@ -4,11 +4,14 @@
 #include <optional>
 
 #include "lumetra/patients/ui/CPrevRecordedSymptomsDlg.h"
+#include "lumetra/patients/ui/CSelectPhysicianDlg.h"
 #include "lumetra/patients/ui/CSymptomForwardingDlg.h"
 #include "lumetra/patients/ui/PatientDialogs.h"
+#include "lumetra/shell/ui/AppCommands.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
+#include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PatientDatabase.h"
@@ -45,16 +48,11 @@ PatientDialogContext ContextOf(CLumetraApp& app, platform::db::Database& db) {
           }};
 }
 
-// The current patient has a case file with at least one visit.
-bool HasEarlierVisits(const RecordedCase& rc) {
-  std::error_code ec;
-  return rc.HasCaseFile() && std::filesystem::file_size(rc.CasePath(), ec) > 8 && !ec;
-}
-
-SelectPatientOutcome RunSelectPatient(CLumetraApp& app) {
+// Select Patient, or in package mode the patients to pack for the portable case viewer.
+SelectPatientOutcome RunSelectPatient(CLumetraApp& app, bool packMode = false) {
   std::optional<platform::db::Database> db = OpenPatients(app);
   if (!db) return {};
-  return RunSelectPatientDialog(ContextOf(app, *db), false, app.MainFrame());
+  return RunSelectPatientDialog(ContextOf(app, *db), packMode, app.MainFrame());
 }
 
 // A new or changed patient is current: its visits are loaded, today's at once when there is one.
@@ -108,6 +106,7 @@ void OnSelectPatient(CLumetraApp& app) {
   LumetraWorkspace& workspace = app.Workspace();
   workspace.m_bReturnOnClose = false;
   workspace.CloseAllViews();
+  app.HideOpenDialogs();
   workspace.m_bReturnOnClose = true;
   ClearForAnotherPatient(session);
   rc.loadTodayDirect = false;
@@ -166,12 +165,14 @@ void OnSymptomForwarding(CLumetraApp& app) {
   std::optional<platform::db::Database> db = OpenPatients(app);
   if (!db) return;
   LumetraWorkspace& workspace = app.Workspace();
+  workspace.m_strFinderText.clear();
   workspace.PostCloseView(kRepView);
   workspace.PostCloseView(kQuickRep);
   CSymptomForwardingDlg dialog(ContextOf(app, *db), app.MainFrame());
   platform::RunModal(dialog);
   CaseSession& session = app.Session();
   if (dialog.GetOutcome() == CSymptomForwardingDlg::kOpen) {
+    workspace.m_nViewPurpose = 0;
     workspace.OpenView(kRepListView);
   } else if (dialog.GetOutcome() == CSymptomForwardingDlg::kRepertorise) {
     workspace.m_bRepertoriseRequest = true;
@@ -185,16 +186,36 @@ void OnSymptomForwarding(CLumetraApp& app) {
   }
 }
 
+void OnSelectPhysician(CLumetraApp& app) {
+  std::optional<platform::db::Database> db = OpenPatients(app);
+  if (!db) return;
+  platform::ProfileFile settings(platform::SettingsFilePath());
+  PatientInfo& patient = app.Session().Patient();
+  CSelectPhysicianDlg dialog(*db, settings, patient.physicianId, app.MainFrame());
+  dialog.SetHelp([&app](unsigned long data, int command) { app.WinHelp(data, command); });
+  if (platform::RunModal(dialog) != QDialog::Accepted) return;
+  if (dialog.PhysicianChanged() && app.MainFrame()) {
+    // The Previous Patients popup starts empty for the other physician.
+    app.MainFrame()->RemovePreviousPatientsMenu();
+    app.MainFrame()->CreatePreviousPatientsMenu();
+  }
+  patient.physicianId = dialog.SelectedIddr();
+  app.Session().m_strPhysician = dialog.SelectedName();
+}
+
+void OnBundora(CLumetraApp& app) { RunSelectPatient(app, true); }
+
 void ServePatientCommands(platform::CommandTable& table, CLumetraApp& app) {
   table.SetHandler(cmd::kNewPatient, [&app] { OnNewPatient(app); });
   table.SetHandler(cmd::kSelectPatient, [&app] { OnSelectPatient(app); });
-  if (table.Contains(cmd::kViewPatients)) table.SetHandler(cmd::kViewPatients, [&app] { OnViewPatients(app); });
+  table.SetHandler(cmd::kViewPatients, [&app] { OnViewPatients(app); });
+  table.SetHandler(cmd::kSelectPhysician, [&app] { OnSelectPhysician(app); });
   table.SetHandler(cmd::kPreviousRecordedSymptoms, [&app] { OnPreviousRecordedSymptoms(app); });
   table.SetUpdateHandler(cmd::kPreviousRecordedSymptoms, [&app](QAction& action) {
-    const RecordedCase& rc = app.Session().Case();
-    action.setEnabled(rc.patientOpen && !rc.speedCase && HasEarlierVisits(rc));
+    action.setEnabled(*AppCommandEnabled(cmd::kPreviousRecordedSymptoms, CurrentCommandState(app)));
   });
   table.SetHandler(cmd::kSymptomForwarding, [&app] { OnSymptomForwarding(app); });
+  table.SetHandler(cmd::kBundora, [&app] { OnBundora(app); });
 }
 
 }  // namespace lumetra

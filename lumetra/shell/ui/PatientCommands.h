@@ -1,7 +1,8 @@
 #pragma once
 // The commands that choose the current patient: New Patient, Select Patient and View Patients (the details of
 // the current patient), and the New Patient dialog as the case flows run it; the commands over earlier
-// visits: Previous Recorded Symptoms and Symptom Forwarding, and the previous-visits dialog of the case flows.
+// visits: Previous Recorded Symptoms and Symptom Forwarding, and the previous-visits dialog of the case flows;
+// Select Physician and the choice of patients for a case package.
 #include <optional>
 
 namespace platform {
@@ -21,6 +22,10 @@ bool RunPatientDetails(CLumetraApp& app);
 void OnNewPatient(CLumetraApp& app);
 void OnSelectPatient(CLumetraApp& app);
 void OnViewPatients(CLumetraApp& app);
+// Select Physician: another physician gets a new, empty Previous Patients popup.
+void OnSelectPhysician(CLumetraApp& app);
+// Select Patient in package mode: chooses patients for a portable case package.
+void OnBundora(CLumetraApp& app);
 
 // Runs the previous-visits dialog: the view kind to open after it (-1 none), nullopt when it did not run.
 std::optional<int> RunPreviousVisits(CLumetraApp& app);

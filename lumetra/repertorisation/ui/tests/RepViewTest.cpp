@@ -28,7 +28,8 @@ class RepViewTest : public RepViewFixture {
 };
 
 TEST_F(RepViewTest, RepertoriseShowsTheRankedGradesOfTheCase) {
-  EXPECT_EQ(Repertorise(), nullptr);
+  EXPECT_EQ(Repertorise(), nullptr);  // F5 is disabled while nothing is recorded
+  app->OnRepertorisation();           // as the other windows call it
   EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"No Symptom recorded, Please record symptoms first"}));
 
   RecordFive();

@@ -181,8 +181,9 @@ TEST_F(ShellTest, SymptomListCommandOpensTheListOnlyWhenThereAreSymptoms) {
   platform::ScriptedModalRunner runner;
   platform::ScriptedPrompter prompter;
   runner.Queue([](QDialog& d) { return d.result(); });
-  EXPECT_TRUE(frame->ExecuteCommand(cmd::kSymptomList));
-  EXPECT_EQ(runner.Runs(), 0);  // an empty case: nothing to show, nothing said
+  EXPECT_FALSE(frame->ExecuteCommand(cmd::kSymptomList));  // an empty case: disabled
+  app->Workspace().Targets().Execute(kSymptomListTarget, cmd::kSymptomList);
+  EXPECT_EQ(runner.Runs(), 0);  // the views' buttons on an empty case: nothing to show, nothing said
   EXPECT_TRUE(prompter.Texts().empty());
   RecordOneSymptom(*app);
   EXPECT_TRUE(frame->ExecuteCommand(cmd::kSymptomList));

@@ -1,13 +1,21 @@
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <fstream>
 
 #include "lumetra/cases/tests/RsyBytes.h"
 #include "lumetra/patients/CNewDAOPatientSet.h"
+#include "lumetra/patients/CPhySetDao.h"
+#include "lumetra/patients/PhysicianPassword.h"
 #include "lumetra/patients/ui/CPatientDetailsDlg.h"
 #include "lumetra/patients/ui/CPrevRecordedSymptomsDlg.h"
+#include "lumetra/patients/ui/CSymptomForwardingDlg.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
+#include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/gui/ModalRunner.h"
@@ -81,4 +89,194 @@ TEST_F(PatientCommandsTest, NewPatientFromAnEmptySpeedCaseCreatesTheNextPatient)
   EXPECT_TRUE(app->Session().Case().patientOpen);
   EXPECT_FALSE(app->Session().Case().speedCase);
   EXPECT_EQ(frame->PreviousRegnos(), (std::vector<std::string>{"5"}));
+}
+
+TEST_F(PatientCommandsTest, CancelledDialogsAndPromptsLeaveTheCaseAsTheyShould) {
+  using platform::PromptAnswer;
+  const std::string saveSpeedCase = "Do you want to save Speed Case?";
+  const struct {
+    const char* what;
+    int command;
+    bool patientBefore;  // else a speed case with one symptom
+    std::vector<PromptAnswer> answers;
+    int dialogs;  // run and cancelled
+    bool speedCaseAfter, patientOpenAfter;
+    std::size_t recordedAfter;
+  } cases[] = {
+      {"New Patient over a patient", cmd::kNewPatient, true, {}, 1, true, false, 0},
+      {"New Patient over a speed case",
+       cmd::kNewPatient,
+       false,
+       {PromptAnswer::No, PromptAnswer::Yes},
+       1,
+       true,
+       false,
+       0},
+      {"View Patients", cmd::kViewPatients, true, {}, 1, true, true, 1},
+      {"Cancel at the question of New Patient", cmd::kNewPatient, false, {PromptAnswer::Cancel}, 0, true, false, 1},
+      {"Cancel at the question of Select Patient",
+       cmd::kSelectPatient,
+       false,
+       {PromptAnswer::Cancel},
+       0,
+       true,
+       false,
+       1},
+      {"Cancel at the question of Speed Case", cmd::kSpeedCase, false, {PromptAnswer::Cancel}, 0, true, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordedCase& rc = app->Session().Case();
+    app->Session().ClearCase();
+    rc.patientOpen = c.patientBefore;
+    rc.speedCase = !c.patientBefore;
+    rc.StoreSymptom(0, {});
+    prompter.Clear();
+    for (PromptAnswer a : c.answers) prompter.Queue(a);
+    const int runsBefore = runner.Runs();
+    for (int i = 0; i < c.dialogs; ++i) runner.Queue([](QDialog& d) { return d.reject(), d.result(); });
+    ASSERT_TRUE(frame->ExecuteCommand(c.command));
+    EXPECT_EQ(runner.Runs() - runsBefore, c.dialogs);
+    EXPECT_EQ(rc.speedCase, c.speedCaseAfter);
+    EXPECT_EQ(rc.patientOpen, c.patientOpenAfter);
+    EXPECT_EQ(rc.RecordedCount(), c.recordedAfter);
+    EXPECT_FALSE(rc.promptCancelled);
+    EXPECT_EQ(prompter.Texts().empty() ? "" : prompter.Texts().front(), c.answers.empty() ? "" : saveSpeedCase);
+  }
+}
+
+TEST_F(PatientCommandsTest, SaveSpeedCaseMakesTheSpeedCaseANewPatientsFirstVisit) {
+  RecordedCase& rc = app->Session().Case();
+  EXPECT_FALSE(frame->ExecuteCommand(cmd::kSaveSpeedCase));  // nothing recorded
+  rc.StoreSymptom(0, {});
+  prompter.Queue(platform::PromptAnswer::Yes);
+  runner.Queue([](QDialog& d) {
+    auto& dlg = static_cast<CPatientDetailsDlg&>(d);
+    dlg.findChild<QLineEdit*>("firstNameEdit")->setText("Ada");
+    dlg.findChild<QLineEdit*>("lastNameEdit")->setText("Quill");
+    dlg.OnSave();
+    return dlg.result();
+  });
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSaveSpeedCase));
+  EXPECT_FALSE(rc.speedCase);
+  EXPECT_TRUE(rc.patientOpen);
+  EXPECT_FALSE(rc.todayChanged);
+  EXPECT_EQ(app->Session().Patient().regno, "5");
+  EXPECT_GT(std::filesystem::file_size(root.Path() / "Patdata" / "5.rsy"), 8u);
+}
+
+TEST_F(PatientCommandsTest, BundoraChoosesPatientsForAPackageWithoutChangingTheCurrentOne) {
+  app->Session().Patient().firstName = "Speed Case";
+  std::string title;
+  runner.Queue([&title](QDialog& d) {
+    title = d.windowTitle().toStdString();
+    d.findChild<QTreeWidget*>("patientList")->topLevelItem(0)->setSelected(true);
+    d.accept();
+    return d.result();
+  });
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kBundora));
+  EXPECT_EQ(title, "Select Patient for Bundora");
+  EXPECT_EQ(app->Session().Patient().firstName, "Speed Case");
+  EXPECT_TRUE(app->Session().Case().speedCase);
+}
+
+TEST_F(PatientCommandsTest, AnotherPhysicianGetsAnEmptyPreviousPatientsPopup) {
+  ::setenv("LUMETRA_CONFIG_DIR", root.Path().c_str(), 1);
+  {
+    platform::db::Database db = platform::db::OpenPatientDatabase(root.Path(), platform::db::OpenMode::ExistingOnly);
+    for (long iddr : {1L, 2L}) {
+      PhysicianRecord r;
+      r.iddr = iddr;
+      r.fname = iddr == 1 ? "Hana" : "Lev";
+      r.lname = iddr == 1 ? "Ito" : "Adler";
+      CPhySetDao(db).AddNew(r);
+      SetPhysicianPassword(db, iddr, "pw" + std::to_string(iddr));
+    }
+  }
+  frame->CreatePreviousPatientsMenu();
+  app->Session().Patient().regno = "4";
+  frame->AddPreviousPatient();
+  QMenu* popup = frame->PreviousPatientsMenu();
+
+  auto choose = [this](int row) {
+    runner.Queue([row](QDialog& d) {
+      d.findChild<QTableWidget*>("physicianList")->selectRow(row);
+      d.findChild<QPushButton*>("selectButton")->click();
+      return d.result();
+    });
+    runner.Queue([row](QDialog& d) {
+      d.findChild<QLineEdit*>("passwordEdit")->setText("pw" + QString::number(row + 1));
+      d.findChild<QPushButton*>("okButton")->click();
+      return d.result();
+    });
+    ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPhysician));
+  };
+  choose(0);  // the active physician again: the popup stays
+  EXPECT_EQ(frame->PreviousPatientsMenu(), popup);
+  EXPECT_EQ(popup->actions().size(), 1);
+  choose(1);
+  EXPECT_EQ(app->Session().Patient().physicianId, "2");
+  EXPECT_EQ(app->Session().m_strPhysician.find("Lev"), 0u);
+  ASSERT_NE(frame->PreviousPatientsMenu(), nullptr);
+  EXPECT_TRUE(frame->PreviousPatientsMenu()->actions().isEmpty());
+  EXPECT_EQ(platform::ProfileFile(platform::SettingsFilePath()).GetString("Active Physician", "IDDR"), "2");
+  EXPECT_TRUE(prompter.Texts().empty());
+  ::unsetenv("LUMETRA_CONFIG_DIR");
+}
+
+TEST_F(PatientCommandsTest, SelectPatientHidesTheModelessDialogs) {
+  QDialog modeless(frame.get());
+  modeless.show();
+  bool hiddenWhileChoosing = false;
+  runner.Queue([&](QDialog& d) {
+    hiddenWhileChoosing = !modeless.isVisible();
+    d.reject();
+    return d.result();
+  });
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
+  EXPECT_TRUE(hiddenWhileChoosing);
+}
+
+TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises) {
+  GiveView(kRepListView);
+  GiveView(kRepView);
+  const struct {
+    const char* what;
+    void (CSymptomForwardingDlg::*press)();
+    int symptoms;
+    int openedKind;  // 0 none
+    std::vector<std::string> said;
+  } cases[] = {
+      {"Open", &CSymptomForwardingDlg::OnOpen, 0, kRepListView, {}},
+      {"Repertorise", &CSymptomForwardingDlg::OnRepertorise, 1, kRepView, {}},
+      {"Repertorise nothing",
+       &CSymptomForwardingDlg::OnRepertorise,
+       0,
+       0,
+       {"Symptoms not recorded,so record the symptoms"}},
+      {"Cancel", &CSymptomForwardingDlg::reject, 1, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    app->Workspace().CloseAllViews();
+    app->Session().ClearCase();
+    RecordedCase& rc = app->Session().Case();
+    rc.patientOpen = true;
+    rc.speedCase = false;
+    for (int i = 0; i < c.symptoms; ++i) rc.StoreSymptom(i, {});
+    app->Workspace().m_nViewPurpose = 2;
+    app->Workspace().m_strFinderText = "anx";
+    prompter.Clear();
+    runner.Queue([&c](QDialog& d) {
+      (static_cast<CSymptomForwardingDlg&>(d).*c.press)();
+      return d.result();
+    });
+    ASSERT_TRUE(frame->ExecuteCommand(cmd::kSymptomForwarding));
+    EXPECT_EQ(OpenWindows(), c.openedKind ? 1 : 0);
+    EXPECT_EQ(app->Workspace().Views().Find(c.openedKind) != nullptr, c.openedKind != 0);
+    EXPECT_EQ(prompter.Texts(), c.said);
+    EXPECT_TRUE(app->Workspace().m_strFinderText.empty());
+    EXPECT_FALSE(app->Workspace().m_bRepertoriseRequest);
+    EXPECT_EQ(app->Workspace().m_nViewPurpose, c.press == &CSymptomForwardingDlg::OnOpen ? 0 : 2);
+  }
 }

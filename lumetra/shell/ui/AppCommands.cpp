@@ -1,0 +1,177 @@
+#include "lumetra/shell/ui/AppCommands.h"
+
+#include <QAction>
+#include <filesystem>
+#include <functional>
+
+#include "lumetra/repertory/BookChapter.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
+#include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/RepMethodTarget.h"
+#include "platform/base/Profile.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/CommandTable.h"
+
+namespace lumetra {
+
+using namespace cmd;
+
+namespace {
+
+// The current patient has a case file with at least one visit.
+bool HasEarlierVisits(const RecordedCase& rc) {
+  std::error_code ec;
+  return rc.HasCaseFile() && std::filesystem::file_size(rc.CasePath(), ec) > 8 && !ec;
+}
+
+// Serves `id` by `run`, enabled by the application's rule for it and, when `target` is named, only while the
+// target it ends in is registered.
+void Serve(platform::CommandTable& table, CLumetraApp& app, int id, std::function<void()> run,
+           const std::string& target = {}) {
+  table.SetHandler(id, std::move(run));
+  table.SetUpdateHandler(id, [&app, id, target](QAction& a) {
+    const bool ruled = AppCommandEnabled(id, CurrentCommandState(app)).value_or(true);
+    a.setEnabled(ruled && (target.empty() || app.Workspace().Targets().Has(target)));
+  });
+}
+
+void OnDisplayType(CLumetraApp& app, int id) {
+  try {
+    platform::ProfileFile(platform::SettingsFilePath())
+        .WriteString("Display", "Type", id == kHtmlDisplay ? "HTML" : "Text");
+  } catch (const platform::IoError& e) {
+    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+  }
+  app.m_nDisplayChoice = id;
+}
+
+void ServeDisplayType(platform::CommandTable& table, CLumetraApp& app, int id) {
+  table.SetHandler(id, [&app, id] { OnDisplayType(app, id); });
+  table.Action(id)->setCheckable(true);
+  table.SetUpdateHandler(id, [&app, id](QAction& a) { a.setChecked(app.m_nDisplayChoice == id); });
+}
+
+void OnSimilimum(CLumetraApp& app) { app.ShowOrOpenView(kSimilimView); }
+
+// Commands that wait for their dialog or view: enabled exactly while it is registered.
+void BindWaitingCommands(platform::CommandTable& table, CLumetraApp& app) {
+  const platform::CommandTargets& targets = app.Workspace().Targets();
+  const struct {
+    int first, last;
+    std::string target;
+  } bound[] = {
+      {kQuickSearch, kQuickSearch, LumetraWorkspace::ViewTarget(kNewFindSym)},
+      {kIntelligentWordSearch, kIntelligentWordSearch, LumetraWorkspace::ViewTarget(kNewThemes)},
+      {cmd::kRemedyList, cmd::kRemedyList, LumetraWorkspace::ViewTarget(ViewKind::kRemedyList)},
+      {cmd::kRemedyEditor, cmd::kRemedyEditor, LumetraWorkspace::ViewTarget(ViewKind::kRemedyEditor)},
+      {kConvertRepToMatMed, kConvertRepToMatMed, kConvertRepToMatMedTarget},
+      {kGroupSymptoms, kGroupSymptoms, kGroupSymptomsTarget},
+      {kFavoriteGroupSymptom, kFavoriteConvertRepToMM, kFavoriteExtractTarget},
+      {kUserRepertory, kUserRepertory, kUserRepertoryTarget},
+      {kMatMedRepertory, kMatMedRepertory, kMatMedRepertoryTarget},
+      {kOpenMateriaMedica, kOpenMateriaMedica, kOpenMatMedTarget},
+      {kSearchMateriaMedica, kSearchMateriaMedica, kSearchMatMedTarget},
+      {kFavoriteRemedies, kFavoriteRemedies, kFavoriteRemediesTarget},
+      {kBookList, kBookList, kBookListTarget},
+      {kFirstMethod, kLastMethod, kRepMethodTarget},
+  };
+  for (const auto& b : bound) table.BindTarget(b.first, b.last, targets, b.target);
+}
+
+}  // namespace
+
+AppCommandState CurrentCommandState(CLumetraApp& app) {
+  const RecordedCase& rc = app.Session().Case();
+  AppCommandState state;
+  state.patientOpen = rc.patientOpen;
+  state.speedCase = rc.speedCase;
+  state.recordedCount = int(rc.RecordedCount());
+  state.deletedCount = int(rc.deleted.size());
+  state.earlierVisits = HasEarlierVisits(rc);
+  state.quickRepAllowed = app.Workspace().m_bQuickRepAllowed;
+  return state;
+}
+
+void OnSpeedCase(CLumetraApp& app) {
+  CaseSession& session = app.Session();
+  RecordedCase& rc = session.Case();
+  if (rc.speedCase && !session.PromptSaveSpeedCase() && rc.promptCancelled) {
+    rc.promptCancelled = false;
+    return;
+  }
+  session.ClearCase();
+  session.ClearSymptomLists();
+  PatientInfo& patient = session.Patient();
+  patient.title.clear();
+  patient.middleName.clear();
+  patient.lastName.clear();
+  patient.regno.clear();
+  patient.firstName = "Speed Case";
+  rc.speedCase = true;
+  app.Workspace().m_nPurposeCode = 1;
+  OnRubricSelection(app);
+}
+
+void OnSaveSpeedCase(CLumetraApp& app) {
+  CaseSession& session = app.Session();
+  RecordedCase& rc = session.Case();
+  if (rc.speedCase && !session.PromptSaveSpeedCase()) rc.todayChanged = false;
+  if (rc.todayChanged) {
+    session.SaveCase();
+    rc.todayChanged = false;
+  }
+}
+
+void OnRubricSelection(CLumetraApp& app) {
+  LumetraWorkspace& workspace = app.Workspace();
+  workspace.CloseView(kRepListView);
+  workspace.m_strFinderText.clear();
+  workspace.m_nViewPurpose = 0;
+  workspace.OpenView(kRepListView);
+}
+
+void OnQuickRepertory(CLumetraApp& app) {
+  LumetraWorkspace& workspace = app.Workspace();
+  workspace.PostCloseView(kRepView);
+  workspace.m_bQuickRepMark = true;
+  app.ShowOrOpenView(kQuickRep);
+}
+
+void OnSearchRepertory(CLumetraApp& app) {
+  LumetraWorkspace& workspace = app.Workspace();
+  // The results view closes without re-opening the dialog, which shows next in any case.
+  workspace.m_bReturnOnClose = false;
+  workspace.CloseView(kRepserView);
+  workspace.m_bReturnOnClose = true;
+  workspace.Targets().Execute(kRepertorySearchTarget, kSearchRepertory);
+}
+
+void ServeAppCommands(platform::CommandTable& table, CLumetraApp& app) {
+  Serve(table, app, kSpeedCase, [&app] { OnSpeedCase(app); });
+  Serve(table, app, kSaveSpeedCase, [&app] { OnSaveSpeedCase(app); });
+  Serve(table, app, kRepertorisation, [&app] { app.OnRepertorisation(); });
+  Serve(table, app, kQuickRepertory, [&app] { OnQuickRepertory(app); });
+  Serve(
+      table, app, kSymptomList, [&app] { app.Workspace().Targets().Execute(kSymptomListTarget, kSymptomList); },
+      kSymptomListTarget);
+  Serve(
+      table, app, kRubricSelection, [&app] { OnRubricSelection(app); }, LumetraWorkspace::ViewTarget(kRepListView));
+  Serve(
+      table, app, kSearchRepertory, [&app] { OnSearchRepertory(app); }, kRepertorySearchTarget);
+  Serve(
+      table, app, kSimilimum, [&app] { OnSimilimum(app); }, LumetraWorkspace::ViewTarget(kSimilimView));
+  Serve(table, app, kCuredSymptomRepertory, [&app] {
+    app.OpenUserMadeBook({"Curesym\\curesym.new", "Curesym->Cured Symptoms", kCuredSymptomCaption, false});
+  });
+  Serve(table, app, kCombineSymptomRepertory, [&app] {
+    app.OpenUserMadeBook({"Combsym\\Combsym.new", "Combsym->Combine Symptoms", kCombinedSymptomCaption, true});
+  });
+  ServeDisplayType(table, app, kHtmlDisplay);
+  ServeDisplayType(table, app, kTextDisplay);
+  Serve(table, app, kFolvane, [&app] { app.LaunchProgram("Folvane"); });
+  Serve(table, app, kCarnelio, [&app] { app.LaunchProgram("Carnelio"); });
+  BindWaitingCommands(table, app);
+}
+
+}  // namespace lumetra

@@ -1,0 +1,200 @@
+// The application's menu commands run through the main frame: the two repertorisations, Speed Case and Rubric
+// Selection, the display type, the sibling programs, the books the user makes and the commands that wait for
+// their targets.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <cstdlib>
+#include <fstream>
+
+#include "BookViewSample.h"
+#include "lumetra/repertory/BookChapter.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
+#include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/tests/ShellTestSupport.h"
+#include "platform/base/Profile.h"
+#include "platform/base/Prompt.h"
+
+using namespace lumetra;
+using namespace lumetra::testing;
+
+namespace {
+
+void RecordSymptoms(CLumetraApp& app, int count) {
+  for (int i = 0; i < count; ++i) app.Session().Case().StoreSymptom(i, {});
+}
+
+class AppCommandsTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    GiveView(kRepView);
+    GiveView(kQuickRep);
+  }
+  bool Run(int id) {
+    const bool ran = frame->ExecuteCommand(id);
+    QApplication::processEvents();  // the posted closes
+    return ran;
+  }
+  bool IsOpen(int kind) { return app->Workspace().Views().Find(kind) != nullptr; }
+
+  platform::ScriptedPrompter prompter;
+};
+
+}  // namespace
+
+TEST_F(AppCommandsTest, RepertorisationRefusesAnEmptyCaseAndReplacesTheQuickOne) {
+  EXPECT_FALSE(Run(cmd::kRepertorisation));  // disabled while nothing is recorded
+  app->OnRepertorisation();                  // as the other windows call it
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"No Symptom recorded, Please record symptoms first"});
+  EXPECT_EQ(OpenWindows(), 0);
+
+  RecordSymptoms(*app, 2);
+  ASSERT_TRUE(Run(cmd::kQuickRepertory));
+  EXPECT_TRUE(IsOpen(kQuickRep));
+  EXPECT_TRUE(app->Workspace().m_bQuickRepMark);
+
+  ASSERT_TRUE(Run(cmd::kRepertorisation));
+  EXPECT_FALSE(IsOpen(kQuickRep));
+  EXPECT_TRUE(IsOpen(kRepView));
+  EXPECT_FALSE(app->Workspace().m_bQuickRepMark);
+  EXPECT_TRUE(app->Workspace().m_bRepertoriseRequest);
+  EXPECT_EQ(app->Session().m_nRepCount, 2);
+  QWidget* full = app->Workspace().Views().Find(kRepView);
+  ASSERT_TRUE(Run(cmd::kRepertorisation));  // shown again, not opened twice
+  EXPECT_EQ(app->Workspace().Views().Find(kRepView), full);
+  EXPECT_EQ(OpenWindows(), 1);
+
+  // F4 closes the full repertorisation and opens the quick one, while quick repertorisation is allowed.
+  ASSERT_TRUE(Run(cmd::kQuickRepertory));
+  EXPECT_FALSE(IsOpen(kRepView));
+  EXPECT_TRUE(IsOpen(kQuickRep));
+  app->Workspace().m_bQuickRepAllowed = false;  // symptoms handed to a repertorisation
+  EXPECT_FALSE(Run(cmd::kQuickRepertory));
+  app->Workspace().CloseView(kQuickRep);  // allowed again once a repertorisation window goes
+  EXPECT_TRUE(Run(cmd::kQuickRepertory));
+}
+
+TEST_F(AppCommandsTest, SpeedCaseStartsAnEmptyCaseAndOpensRubricSelectionWhenItExists) {
+  RecordedCase& rc = app->Session().Case();
+  PatientInfo& patient = app->Session().Patient();
+  patient = {"Mrs.", "Lena", "A", "Fairholm", "4", "1", "1/2/2003"};
+  rc.patientOpen = true;
+  rc.speedCase = false;
+  RecordSymptoms(*app, 1);
+  EXPECT_FALSE(frame->Commands().Action(cmd::kRubricSelection)->isEnabled());
+
+  ASSERT_TRUE(Run(cmd::kSpeedCase));
+  EXPECT_EQ(patient.firstName, "Speed Case");
+  EXPECT_TRUE(patient.title.empty() && patient.middleName.empty() && patient.lastName.empty());
+  EXPECT_TRUE(patient.regno.empty());
+  EXPECT_EQ(patient.physicianId, "1");
+  EXPECT_TRUE(rc.speedCase);
+  EXPECT_FALSE(rc.patientOpen);
+  EXPECT_EQ(rc.RecordedCount(), 0u);
+  EXPECT_EQ(app->Workspace().m_nPurposeCode, 1);
+  EXPECT_EQ(OpenWindows(), 0);  // no chapter selection view yet
+
+  GiveView(kRepListView);
+  app->Workspace().m_strFinderText = "anx";
+  app->Workspace().m_nViewPurpose = 2;
+  ASSERT_TRUE(Run(cmd::kSpeedCase));  // an empty speed case asks nothing
+  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_TRUE(IsOpen(kRepListView));
+  EXPECT_TRUE(app->Workspace().m_strFinderText.empty());
+  EXPECT_EQ(app->Workspace().m_nViewPurpose, 0);
+  ASSERT_TRUE(Run(cmd::kRubricSelection));  // the open one makes way for a new one
+  EXPECT_EQ(OpenWindows(), 1);
+}
+
+TEST_F(AppCommandsTest, DisplayTypeIsWrittenAtOnceAndCheckedForThisRun) {
+  ::setenv("LUMETRA_CONFIG_DIR", root.Path().c_str(), 1);
+  QAction& html = *frame->Commands().Action(cmd::kHtmlDisplay);
+  QAction& text = *frame->Commands().Action(cmd::kTextDisplay);
+  frame->Commands().UpdateAll();
+  EXPECT_FALSE(html.isChecked());
+  EXPECT_FALSE(text.isChecked());
+  for (int id : {cmd::kHtmlDisplay, cmd::kTextDisplay}) {
+    ASSERT_TRUE(Run(id));
+    frame->Commands().UpdateAll();
+    EXPECT_EQ(html.isChecked(), id == cmd::kHtmlDisplay);
+    EXPECT_EQ(text.isChecked(), id == cmd::kTextDisplay);
+    EXPECT_EQ(platform::ProfileFile(platform::SettingsFilePath()).GetString("Display", "Type", "NULL", 10),
+              id == cmd::kHtmlDisplay ? "HTML" : "Text");
+  }
+  ::unsetenv("LUMETRA_CONFIG_DIR");
+}
+
+TEST_F(AppCommandsTest, SiblingProgramsStartFromBesideTheProgramAndAFailureIsReported) {
+  for (int id : {cmd::kFolvane, cmd::kCarnelio}) {
+    prompter.Clear();
+    ASSERT_TRUE(Run(id));
+    ASSERT_EQ(prompter.Texts().size(), 1u) << id;
+    EXPECT_EQ(prompter.Texts()[0].rfind(id == cmd::kFolvane ? "Cannot start Folvane" : "Cannot start Carnelio", 0), 0u)
+        << prompter.Texts()[0];
+  }
+  std::vector<std::string> started;
+  app->SetProgramLauncher([&started](const std::string& program) { return started.push_back(program), true; });
+  Run(cmd::kFolvane);
+  Run(cmd::kCarnelio);
+  EXPECT_EQ(started, (std::vector<std::string>{"Folvane", "Carnelio"}));
+}
+
+TEST_F(AppCommandsTest, WaitingCommandsAreEnabledWhileTheirTargetIsRegistered) {
+  const struct {
+    int id;
+    std::string target;
+  } waiting[] = {
+      {cmd::kUserRepertory, kUserRepertoryTarget},
+      {cmd::kFavoriteGroupSymptom, kFavoriteExtractTarget},
+      {cmd::kFavoriteConvertRepToMM, kFavoriteExtractTarget},
+      {cmd::kSearchRepertory, kRepertorySearchTarget},
+      {cmd::kQuickSearch, LumetraWorkspace::ViewTarget(kNewFindSym)},
+      {cmd::kSimilimum, LumetraWorkspace::ViewTarget(kSimilimView)},
+  };
+  for (const auto& w : waiting) {
+    SCOPED_TRACE(w.id);
+    EXPECT_FALSE(Run(w.id));
+    std::vector<int> ran;
+    platform::TargetRegistration target;
+    target.Register(app->Workspace().Targets(), w.target, [&ran](int id) { ran.push_back(id); });
+    EXPECT_TRUE(Run(w.id));
+    // Similimum opens its view kind; the others run their target.
+    EXPECT_EQ(ran, w.id == cmd::kSimilimum ? std::vector<int>{} : std::vector<int>{w.id});
+  }
+}
+
+TEST(UserMadeBooks, CuredAndCombineOpenWithTheirCaptions) {
+  booktest::BookViewSample s;
+  platform::ScriptedPrompter prompter;
+  ASSERT_TRUE(s.app.LoadDefaultChapters());
+  OpenWindowLists& w = s.app.Workspace().Windows();
+  const std::vector<std::string> defaults = w.m_mapChapterPaths;
+  const struct {
+    int id;
+    const char* fileName;
+    int bookCode;
+    const char* title;
+    int viewsAfterTwice;  // Combine opens afresh: its book may have been rewritten
+  } books[] = {
+      {cmd::kCuredSymptomRepertory, "curesym.new", kCuredSymptomCode, kCuredSymptomCaption, 1},
+      {cmd::kCombineSymptomRepertory, "combsym.new", 18, kCombinedSymptomCaption, 2},
+  };
+  for (const auto& book : books) {
+    SCOPED_TRACE(book.fileName);
+    const int before = int(s.frame->MdiArea()->subWindowList().size());
+    ASSERT_TRUE(s.frame->ExecuteCommand(book.id));
+    ASSERT_TRUE(s.frame->ExecuteCommand(book.id));
+    EXPECT_EQ(int(s.frame->MdiArea()->subWindowList().size()), before + book.viewsAfterTwice);
+    auto* view = dynamic_cast<CKestromView*>(s.app.Workspace().Views().Find(kKestromView));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Chapter().fileName, book.fileName);
+    EXPECT_EQ(view->Chapter().bookCode, book.bookCode);
+    EXPECT_EQ(view->Chapter().title, book.title);
+    ASSERT_NE(view->Page().SelectedRubric(), nullptr);
+    EXPECT_EQ(view->Page().SelectedRubric()->text, "2 Sample1 :");  // the sample root's book starts with it
+    EXPECT_EQ(s.app.Workspace().m_strBookViewCaption, book.title);
+    EXPECT_EQ(w.m_mapChapterPaths, defaults);  // listed only while the view opened
+  }
+  EXPECT_TRUE(prompter.Texts().empty());
+}
