@@ -24,6 +24,8 @@ struct BookSelection {
 inline constexpr const char* kSymptomListTarget = "recorded symptoms list";
 // Convert Repertory To Materia Medica, over the chapters chosen for it. No argument.
 inline constexpr const char* kRepToMatMedDlgTarget = "convert repertory to materia medica dialog";
+// The Group Symptom dialog, over the chapters chosen for it. No argument.
+inline constexpr const char* kGroupSymptomDlgTarget = "group symptom dialog";
 // The full remedy list of one rubric. Argument: BookSelection.
 inline constexpr const char* kFullRemedyListTarget = "full remedy list";
 // Keynotes (command 2099), Drug Properties (9923) or Drug Relation (9921) of a remedy. Argument: BookSelection.
