@@ -106,7 +106,8 @@ int FinderChapter::FindFrom(int cursor, std::string_view key, int level, bool ke
   return -1;
 }
 
-int FinderChapter::MatchPath(const std::vector<std::string>& path, bool keepParentheses, std::vector<int>* found) const {
+int FinderChapter::MatchPath(const std::vector<std::string>& path, bool keepParentheses,
+                             std::vector<int>* found) const {
   int cursor = 0;
   for (std::size_t i = 0; i < path.size(); ++i) {
     const int at = FindFrom(cursor, FinderListKey(path[i]), int(i) + 2, keepParentheses);

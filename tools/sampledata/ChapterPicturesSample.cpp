@@ -15,7 +15,8 @@ namespace {
 constexpr int kIcon = 35;
 
 void Save(const QImage& image, const std::filesystem::path& file) {
-  if (!image.save(QString::fromStdString(file.string()), "BMP")) throw std::runtime_error("cannot write " + file.string());
+  if (!image.save(QString::fromStdString(file.string()), "BMP"))
+    throw std::runtime_error("cannot write " + file.string());
 }
 
 QImage ChapterStrip(std::size_t chapters) {

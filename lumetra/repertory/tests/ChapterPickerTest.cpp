@@ -15,9 +15,11 @@ class ChapterPickerTables : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(tmp / "repdata");
     std::ofstream(tmp / "repdata" / "fnamemap.txt", std::ios::binary) << "haverell.idx:3\r\ngrisen.idx:5\r\n";
-    std::string filedesc = "hvmind.new:HAVERELL:Mind:0\r\nhvhead.new:HAVERELL:Head:1\r\nhvgen.new:HAVERELL:Generalities:2\r\n"
-                           "grmind.new:GRISEN:Mind:3\r\ngrgen.new:GRISEN:Generalities:4\r\n";
-    for (int n = 150; n < 165; ++n) filedesc += "x" + std::to_string(n) + ".new:OTHER:Generalities:" + std::to_string(n) + "\r\n";
+    std::string filedesc =
+        "hvmind.new:HAVERELL:Mind:0\r\nhvhead.new:HAVERELL:Head:1\r\nhvgen.new:HAVERELL:Generalities:2\r\n"
+        "grmind.new:GRISEN:Mind:3\r\ngrgen.new:GRISEN:Generalities:4\r\n";
+    for (int n = 150; n < 165; ++n)
+      filedesc += "x" + std::to_string(n) + ".new:OTHER:Generalities:" + std::to_string(n) + "\r\n";
     std::ofstream(tmp / "repdata" / "filedesc.txt", std::ios::binary) << filedesc;
     ASSERT_EQ(picker.Load(tmp.Path()), "");
   }

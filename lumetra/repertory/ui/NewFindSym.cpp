@@ -1,23 +1,22 @@
 #include "lumetra/repertory/ui/NewFindSym.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include "controls/ImageButton.h"
 #include "controls/Magnifier.h"
 #include "controls/TabCycleEdit.h"
 #include "lumetra/repertory/ChapterReader.h"
 #include "lumetra/repertory/RepSrCls.h"
+#include "lumetra/repertory/ui/FormLayout.h"
 #include "lumetra/repertory/ui/KestromView.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "platform/base/DataPath.h"
@@ -30,31 +29,25 @@ namespace lumetra {
 
 namespace {
 
-constexpr int kMagnifyCommand = 32836;  // View/Magnify
 constexpr char kBook[] = "Haverell";
 constexpr char kDefaultChapter[] = "Mind";
 constexpr char kDefaultShortPath[] = "Haverell\\hvmind.new";
 
-// Where each control sits on the 800 x 600 design, relative to the form's top-left corner.
-struct DesignPlace {
-  int id;
-  LayoutCell cell;
-};
-const DesignPlace kPlaces[] = {
-    {kFinderRepertoryId, {20, 16, 200, 40}},          {kFinderChaptersId, {20, 48, 200, 520}},
-    {kFinderPathId, {215, 16, 780, 64}},              {kFinderSearchId, {215, 72, 780, 96}},
-    {kFinderRubricsId, {215, 104, 780, 520}},         {kFinderNextLevelId, {215, 532, 305, 562}},
-    {kFinderPreviousLevelId, {310, 532, 345, 562}},   {kFinderRecordId, {350, 532, 440, 562}},
-    {kFinderOpenRepId, {445, 532, 545, 562}},         {kFinderRemedyListId, {550, 532, 585, 562}},
-    {kFinderSymptomListId, {590, 532, 625, 562}},     {kFinderRepertorisationId, {630, 532, 665, 562}},
+const std::vector<FormPlace> kPlaces = {
+    {kFinderRepertoryId, {20, 16, 200, 40}},
+    {kFinderChaptersId, {20, 48, 200, 520}},
+    {kFinderPathId, {215, 16, 780, 64}},
+    {kFinderSearchId, {215, 72, 780, 96}},
+    {kFinderRubricsId, {215, 104, 780, 520}},
+    {kFinderNextLevelId, {215, 532, 305, 562}},
+    {kFinderPreviousLevelId, {310, 532, 345, 562}},
+    {kFinderRecordId, {350, 532, 440, 562}},
+    {kFinderOpenRepId, {445, 532, 545, 562}},
+    {kFinderRemedyListId, {550, 532, 585, 562}},
+    {kFinderSymptomListId, {590, 532, 625, 562}},
+    {kFinderRepertorisationId, {630, 532, 665, 562}},
     {kFinderCountId, {675, 538, 780, 558}},
 };
-
-QSize ScreenSize(QSize given) {
-  if (given.isValid()) return given;
-  if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
-  return {800, 600};
-}
 
 QFont ArialFont(int weight, bool italic = false) {
   QFont font("Arial");
@@ -99,7 +92,7 @@ CKestromView* FindOpenBookView(const std::vector<QPointer<QWidget>>& views, cons
 }  // namespace
 
 CNewFindSym::CNewFindSym(ChapterViewsHost& host, QSize screen, QWidget* parent)
-    : QWidget(parent), m_host(host), m_screen(ScreenSize(screen)), m_pSrCls(host.CreateSearchEngine()) {
+    : QWidget(parent), m_host(host), m_screen(FormScreenSize(screen)), m_pSrCls(host.CreateSearchEngine()) {
   CreateControls();
 }
 
@@ -127,12 +120,13 @@ void CNewFindSym::CreateControls() {
   m_pathEdit->setReadOnly(true);
   m_count = new QLabel(this);
   m_controls = {{kFinderRepertoryId, m_repertories}, {kFinderChaptersId, m_chapters}, {kFinderRubricsId, m_rubrics},
-                {kFinderSearchId, m_search},         {kFinderPathId, m_pathEdit},    {kFinderCountId, m_count}};
+                {kFinderSearchId, m_search},         {kFinderPathId, m_pathEdit},     {kFinderCountId, m_count}};
   connect(AddButton(kFinderNextLevelId, "&Next Lev", "View Next Level Symptoms", QStyle::SP_ArrowDown),
           &QPushButton::clicked, this, &CNewFindSym::NextLevel);
   connect(AddButton(kFinderPreviousLevelId, {}, "View Previous Level Symptoms", QStyle::SP_ArrowUp),
           &QPushButton::clicked, this, &CNewFindSym::PreviousLevel);
-  QPushButton* record = AddButton(kFinderRecordId, "&Record", "Click to Record the Symptom", QStyle::SP_DialogSaveButton);
+  QPushButton* record =
+      AddButton(kFinderRecordId, "&Record", "Click to Record the Symptom", QStyle::SP_DialogSaveButton);
   connect(record, &QPushButton::clicked, this, &CNewFindSym::Record);
   connect(AddButton(kFinderOpenRepId, "&Open Rep", "Open Selected Symptom in the Repertory", QStyle::SP_DirOpenIcon),
           &QPushButton::clicked, this, &CNewFindSym::OpenRep);
@@ -195,10 +189,7 @@ void CNewFindSym::OnInitialUpdate() {
 }
 
 void CNewFindSym::LayOut() {
-  for (const DesignPlace& place : kPlaces) {
-    const LayoutCell c = ScaleFromFormDesign(place.cell, m_screen.width(), m_screen.height());
-    if (QWidget* w = Control(place.id)) w->setGeometry(c.left, c.top, c.right - c.left, c.bottom - c.top);
-  }
+  PlaceControls(kPlaces, m_screen, [this](int id) { return Control(id); });
 }
 
 void CNewFindSym::ChooseBookAndChapter() {
@@ -484,8 +475,8 @@ void CNewFindSym::Record() {
   }
   m_host.CloseRepertorisationViews();
   const RubricRecord& target = m_chapter.Entries()[std::size_t(symptom.target)];
-  const std::vector<std::string> refusals = m_host.Record(
-      {symptom.text, target.remedies, target.level, kBookCode, m_nChapterPosition, m_chapterFilePath});
+  const std::vector<std::string> refusals =
+      m_host.Record({symptom.text, target.remedies, target.level, kBookCode, m_nChapterPosition, m_chapterFilePath});
   for (const std::string& text : refusals) platform::Prompt(text);
   if (!refusals.empty()) {
     if (target.remedies.empty()) m_search->setText(platform::ToQString(m_selectedText));
@@ -561,8 +552,8 @@ void CNewFindSym::UpdateCounts() {
   const int count = m_host.RecordedCount();
   m_count->setText(QString::number(count));
   Button(kFinderRepertorisationId)->setEnabled(count > 0);
-  Button(kFinderSymptomListId)->setEnabled((count > 0 || m_host.DeletedCount() > 0) &&
-                                           m_host.Targets().Has(kSymptomListTarget));
+  Button(kFinderSymptomListId)
+      ->setEnabled((count > 0 || m_host.DeletedCount() > 0) && m_host.Targets().Has(kSymptomListTarget));
   Button(kFinderRemedyListId)->setEnabled(m_host.Targets().Has(kFullRemedyListTarget));
 }
 
@@ -577,9 +568,7 @@ void CNewFindSym::Activated() {
 
 bool CNewFindSym::OnCommand(int id) {
   if (id != kMagnifyCommand || !m_magnifier) return false;
-  m_magnifier->setGeometry(rect());
-  m_magnifier->setVisible(m_magnifier->isHidden());
-  if (!m_magnifier->isHidden()) m_magnifier->raise();
+  ToggleMagnifier(*m_magnifier, *this);
   return true;
 }
 

@@ -1,19 +1,18 @@
 #include "lumetra/repertory/ui/RepListView.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 #include <QStyle>
 
 #include "controls/ImageButton.h"
 #include "controls/Magnifier.h"
 #include "controls/TabCycleEdit.h"
 #include "lumetra/repertory/QuickFinder.h"
+#include "lumetra/repertory/ui/FormLayout.h"
 #include "lumetra/repertory/ui/KestromView.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "platform/base/DataPath.h"
@@ -26,27 +25,15 @@ namespace lumetra {
 
 namespace {
 
-constexpr int kMagnifyCommand = 32836;  // View/Magnify
 constexpr char kRepertoryPane[] = "Repertory : Haverell (26)";
 
-struct DesignPlace {
-  int id;
-  LayoutCell cell;
-};
-// Where each control sits on the 800 x 600 design, relative to the form's top-left corner.
-const DesignPlace kPlaces[] = {
-    {kPickerRepertoryId, {20, 8, 400, 30}},      {kPickerSelectGroupId, {10, 34, 540, 590}},
-    {kPickerSearchId, {20, 56, 530, 80}},        {kPickerIconsId, {20, 88, 530, 580}},
+const std::vector<FormPlace> kPlaces = {
+    {kPickerRepertoryId, {20, 8, 400, 30}},        {kPickerSelectGroupId, {10, 34, 540, 590}},
+    {kPickerSearchId, {20, 56, 530, 80}},          {kPickerIconsId, {20, 88, 530, 580}},
     {kPickerSelectedGroupId, {550, 34, 790, 400}}, {kPickerSelectedId, {560, 56, 780, 390}},
-    {kPickerOpenId, {560, 410, 665, 440}},       {kPickerDeleteId, {675, 410, 780, 440}},
+    {kPickerOpenId, {560, 410, 665, 440}},         {kPickerDeleteId, {675, 410, 780, 440}},
     {kPickerPictureId, {550, 450, 790, 590}},
 };
-
-QSize ScreenSize(QSize given) {
-  if (given.isValid()) return given;
-  if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
-  return {800, 600};
-}
 
 void SetColours(QWidget* widget, const QColor& text, const QColor& background) {
   QPalette palette = widget->palette();
@@ -92,7 +79,7 @@ PickerPurpose PurposeOf(int purpose) {
 }
 
 RepListView::RepListView(ChapterViewsHost& host, QSize screen, QWidget* parent)
-    : QWidget(parent), m_host(host), m_screen(ScreenSize(screen)) {
+    : QWidget(parent), m_host(host), m_screen(FormScreenSize(screen)) {
   m_host.SetUnlistChapters(true);
   CreateControls();
   const std::string error = m_picker.Load(m_host.DataRoot());
@@ -128,10 +115,14 @@ void RepListView::CreateControls() {
   remove->SetIcon(style()->standardIcon(QStyle::SP_TrashIcon).pixmap(16, 16), 16, 16);
   remove->SetImageGap(0);
   remove->setToolTip("Click to Delete Chapter");
-  m_controls = {{kPickerIconsId, m_icons},          {kPickerSearchId, m_search},
-                {kPickerSelectedId, m_selected},    {kPickerOpenId, open},
-                {kPickerDeleteId, remove},          {kPickerRepertoryId, repertory},
-                {kPickerSelectedGroupId, selectedGroup}, {kPickerSelectGroupId, selectGroup},
+  m_controls = {{kPickerIconsId, m_icons},
+                {kPickerSearchId, m_search},
+                {kPickerSelectedId, m_selected},
+                {kPickerOpenId, open},
+                {kPickerDeleteId, remove},
+                {kPickerRepertoryId, repertory},
+                {kPickerSelectedGroupId, selectedGroup},
+                {kPickerSelectGroupId, selectGroup},
                 {kPickerPictureId, m_picture}};
   for (auto& [id, widget] : m_controls) controls::SetControlId(widget, id);
   selectGroup->lower();
@@ -201,10 +192,7 @@ void RepListView::ShowPicture() {
 }
 
 void RepListView::LayOut() {
-  for (const DesignPlace& place : kPlaces) {
-    const LayoutCell c = ScaleFromFormDesign(place.cell, m_screen.width(), m_screen.height());
-    if (QWidget* w = Control(place.id)) w->setGeometry(c.left, c.top, c.right - c.left, c.bottom - c.top);
-  }
+  PlaceControls(kPlaces, m_screen, [this](int id) { return Control(id); });
 }
 
 void RepListView::FillSelectedList() {
@@ -221,9 +209,8 @@ void RepListView::FillSelectedList() {
 void RepListView::ShowChapters() {
   std::tie(m_nFirst, m_nEnd) = m_picker.Range(0);
   const std::vector<std::string> names = m_picker.IconNames(m_repertory);
-  const std::vector<QPixmap> icons =
-      CutIconStrip(ReadDataImage(platform::ResolveDataPath(m_host.DataRoot(), "datfile\\" + m_repertory + "1.dat")),
-                   kIconSize);
+  const std::vector<QPixmap> icons = CutIconStrip(
+      ReadDataImage(platform::ResolveDataPath(m_host.DataRoot(), "datfile\\" + m_repertory + "1.dat")), kIconSize);
   const int spacing = m_screen.width() <= 800 ? 80 : 90;
   m_icons->setGridSize(QSize(spacing, spacing));
   m_bTyping = true;
@@ -356,9 +343,7 @@ void RepListView::Delete() {
 
 bool RepListView::OnCommand(int id) {
   if (id != kMagnifyCommand || !m_magnifier) return false;
-  m_magnifier->setGeometry(rect());
-  m_magnifier->setVisible(m_magnifier->isHidden());
-  if (!m_magnifier->isHidden()) m_magnifier->raise();
+  ToggleMagnifier(*m_magnifier, *this);
   return true;
 }
 

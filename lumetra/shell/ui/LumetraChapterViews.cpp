@@ -51,9 +51,7 @@ std::vector<QPointer<QWidget>>& LumetraChapterViewsHost::BookViews() {
   return m_app.Workspace().Windows().m_mapBookViews;
 }
 
-void LumetraChapterViewsHost::SetUnlistChapters(bool unlist) {
-  m_app.Workspace().Windows().m_bUnlistChapters = unlist;
-}
+void LumetraChapterViewsHost::SetUnlistChapters(bool unlist) { m_app.Workspace().Windows().m_bUnlistChapters = unlist; }
 
 std::optional<int> LumetraChapterViewsHost::FileNumberOf(const std::string& fileName) {
   const RepFileDescMap& descriptions = m_app.Tables().m_mapRepFileDesc;

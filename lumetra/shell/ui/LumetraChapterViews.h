@@ -47,7 +47,7 @@ class LumetraChapterViewsHost : public ChapterViewsHost {
 
  private:
   CLumetraApp& m_app;
-  std::string m_strLastQuickSearch;      // "Haverell->Mind"; empty until the finder first opens
+  std::string m_strLastQuickSearch;     // "Haverell->Mind"; empty until the finder first opens
   std::string m_strCurrentChapterPath;  // the finder's chapter, "Haverell\hvmind.new"
 };
 
