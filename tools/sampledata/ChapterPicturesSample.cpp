@@ -29,13 +29,16 @@ QImage ChapterStrip(std::size_t chapters) {
     p.setBrush(QColor::fromHsv(int(i * 47 % 360), 160, 220));
     p.setPen(QPen(QColor(30, 30, 90), 2));
     p.drawRoundedRect(box, 6, 6);
-    p.setPen(QColor(20, 20, 20));
-    p.drawText(box, Qt::AlignCenter, QString::number(i + 1));
+    // One bar per chapter number, so that the icons differ beyond their colour (no fonts without a GUI).
+    p.setPen(QPen(QColor(20, 20, 20), 2));
+    for (std::size_t bar = 0; bar <= i; ++bar)
+      p.drawLine(box.left() + 5 + int(bar) * 4, box.top() + 8, box.left() + 5 + int(bar) * 4, box.bottom() - 8);
   }
   return strip;
 }
 
-QImage PurposePicture(const QString& caption, QColor colour) {
+// A disc and `stripes` bars in the purpose's colour (no text: the generator runs without fonts).
+QImage PurposePicture(int stripes, QColor colour) {
   QImage picture(240, 140, QImage::Format_RGB32);
   picture.fill(QColor(250, 250, 245));
   QPainter p(&picture);
@@ -43,12 +46,8 @@ QImage PurposePicture(const QString& caption, QColor colour) {
   p.setBrush(colour);
   p.setPen(Qt::NoPen);
   p.drawEllipse(QPoint(50, 70), 36, 36);
-  p.setPen(colour.darker(160));
-  QFont font = p.font();
-  font.setPixelSize(20);
-  font.setBold(true);
-  p.setFont(font);
-  p.drawText(QRect(96, 20, 140, 100), Qt::AlignVCenter | Qt::TextWordWrap, caption);
+  p.setBrush(colour.darker(140));
+  for (int i = 0; i < stripes; ++i) p.drawRect(100, 30 + i * 22, 120, 12);
   return picture;
 }
 
@@ -57,10 +56,10 @@ void WriteChapterPictures(SampleContext& ctx) {
   std::filesystem::create_directories(datfile);
   for (const SampleBook& book : SampleRepertoryBooks(ctx.root))
     if (book.folder == "HAVERELL") Save(ChapterStrip(book.chapters.size()), datfile / "Haverell1.dat");
-  Save(PurposePicture("Rubric Selection", QColor(60, 120, 200)), datfile / "selecrubric.dat");
-  Save(PurposePicture("Speed Case", QColor(200, 90, 40)), datfile / "spdcase1.dat");
-  Save(PurposePicture("Convert", QColor(70, 160, 90)), datfile / "convert.dat");
-  Save(PurposePicture("Group Symptoms", QColor(150, 70, 170)), datfile / "group.dat");
+  Save(PurposePicture(1, QColor(60, 120, 200)), datfile / "selecrubric.dat");
+  Save(PurposePicture(2, QColor(200, 90, 40)), datfile / "spdcase1.dat");
+  Save(PurposePicture(3, QColor(70, 160, 90)), datfile / "convert.dat");
+  Save(PurposePicture(4, QColor(150, 70, 170)), datfile / "group.dat");
 }
 
 SampleRegistration reg(745, "chapter picker pictures", WriteChapterPictures);

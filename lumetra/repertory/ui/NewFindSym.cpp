@@ -65,7 +65,7 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-std::string TrimmedLeft(const QString& text) { return platform::FromQString(text.trimmed()); }
+bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
 // The chapter files of the default repertory: "<book>\<file>" below "Repdata".
 ChapterPaths PathsOfShortPath(const std::filesystem::path& dataRoot, const std::string& shortPath) {
@@ -234,11 +234,9 @@ void CNewFindSym::ChooseBookAndChapter() {
   m_bTyping = true;
   m_chapters->setCurrentRow(row);
   m_bTyping = false;
-  if (!remembered.empty() && !found.isEmpty() && m_pSrCls) {
+  if (!remembered.empty() && !found.isEmpty()) {
     m_nChapterPosition = m_nFirst + row;
-    const auto& table = m_pSrCls->ChapterTable();
-    if (auto it = table.find(m_nChapterPosition); it != table.end())
-      m_shortPath = it->second.Folder + "\\" + it->second.FileName;
+    if (const ChapterEntry* entry = ChapterAt(m_nChapterPosition)) m_shortPath = entry->Folder + "\\" + entry->FileName;
   } else if (!remembered.empty()) {
     m_shortPath = kDefaultShortPath;  // a remembered chapter the repertory no longer has
   }
@@ -255,26 +253,30 @@ void CNewFindSym::FillChapterList() {
   m_bTyping = true;
   m_chapters->setUpdatesEnabled(false);
   m_chapters->clear();
-  if (m_pSrCls) {
-    const auto& table = m_pSrCls->ChapterTable();
-    for (int position = m_nFirst; position < m_nEnd; ++position) {
-      auto it = table.find(position);
-      if (it == table.end()) continue;
-      const bool time = PickedChapterText(it->second.Folder, it->second.Description) == "Grisen->Time";
-      m_chapters->addItem(platform::ToQString(time ? "Time" : it->second.Description));
-    }
+  for (int position = m_nFirst; position < m_nEnd; ++position) {
+    const ChapterEntry* entry = ChapterAt(position);
+    if (!entry) continue;
+    const bool time = PickedChapterText(entry->Folder, entry->Description) == "Grisen->Time";
+    m_chapters->addItem(platform::ToQString(time ? "Time" : entry->Description));
   }
   m_chapters->setUpdatesEnabled(true);
   m_bTyping = false;
 }
 
+const ChapterEntry* CNewFindSym::ChapterAt(int position) const {
+  if (!m_pSrCls) return nullptr;
+  const auto& table = m_pSrCls->ChapterTable();
+  auto it = table.find(position);
+  return it == table.end() ? nullptr : &it->second;
+}
+
 void CNewFindSym::ChooseChapter(int row) {
   const int position = m_nFirst + row;
-  const auto* table = m_pSrCls ? &m_pSrCls->ChapterTable() : nullptr;
-  if (auto it = table ? table->find(position) : decltype(table->end()){}; table && it != table->end()) {
+  const ChapterEntry* entry = ChapterAt(position);
+  if (entry) {
     m_nChapterPosition = position;
     m_rubrics->clear();
-    m_shortPath = std::string(kBook) + "\\" + it->second.FileName;
+    m_shortPath = std::string(kBook) + "\\" + entry->FileName;
     m_host.SetCurrentChapterPath(m_shortPath);
     LoadChapter();
     const std::string text = platform::FromQString(m_chapters->item(row)->text());
@@ -376,7 +378,7 @@ void CNewFindSym::ClearSearchEdit() {
 
 void CNewFindSym::NextLevel() {
   if (m_rubrics->count() == 0) return;
-  if (TrimmedLeft(m_search->text()).empty()) {
+  if (IsBlank(m_search->text())) {
     platform::Prompt("Select the Symptom");
     return;
   }
@@ -585,7 +587,7 @@ bool CNewFindSym::eventFilter(QObject* watched, QEvent* event) {
       NextLevel();
       return true;
     }
-    if (key->key() == Qt::Key_Backspace && TrimmedLeft(m_search->text()).empty() && m_nLevel > 2) {
+    if (key->key() == Qt::Key_Backspace && IsBlank(m_search->text()) && m_nLevel > 2) {
       PreviousLevel();
       return true;
     }

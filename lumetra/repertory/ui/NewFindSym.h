@@ -31,6 +31,7 @@ class CMagnifierWnd;
 namespace lumetra {
 
 class CRepSrCls;
+struct ChapterEntry;
 
 // Ids of the finder's controls.
 enum FinderControl : int {
@@ -105,6 +106,7 @@ class CNewFindSym : public QWidget, public platform::MdiView, public platform::C
   void LayOut();
   void ChooseBookAndChapter();
   void FillChapterList();
+  const ChapterEntry* ChapterAt(int position) const;  // of the engine's chapter table
   void LoadChapter();
   void ShowList(const std::vector<int>& entries, int level);
   void ApplyLevelStyle(int level);

@@ -1,11 +1,13 @@
 #include "lumetra/shell/ui/LumetraChapterViews.h"
 
+#include <any>
 #include <utility>
 
 #include "lumetra/cases/RecordRubric.h"
 #include "lumetra/repertory/RepSrCls.h"
 #include "lumetra/repertory/ui/NewFindSym.h"
 #include "lumetra/repertory/ui/RepListView.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
@@ -96,6 +98,13 @@ std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app) 
   LumetraChapterViewsHost* h = host.get();
   app.Workspace().SetViewFactory(kRepListView, [h] { return new RepListView(*h); });
   app.Workspace().SetViewFactory(kNewFindSym, [h] { return new CNewFindSym(*h); });
+  h->m_quickSearchTarget.RegisterWithArgument(app.Workspace().Targets(), kQuickSearchTarget,
+                                              [h, &app](int, const std::any& argument) {
+                                                if (const auto* selection = std::any_cast<BookSelection>(&argument);
+                                                    selection && !selection->documentTitle.empty())
+                                                  h->LastQuickSearch() = selection->documentTitle;
+                                                app.Workspace().OpenView(kNewFindSym);
+                                              });
   return host;
 }
 

@@ -46,12 +46,16 @@ class LumetraChapterViewsHost : public ChapterViewsHost {
   std::vector<std::string> m_mapExtractChapterCaptions;
 
  private:
+  friend std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app);
+
   CLumetraApp& m_app;
+  platform::TargetRegistration m_quickSearchTarget;
   std::string m_strLastQuickSearch;     // "Haverell->Mind"; empty until the finder first opens
   std::string m_strCurrentChapterPath;  // the finder's chapter, "Haverell\hvmind.new"
 };
 
-// Gives view kinds 13 and 17 their views; the returned host must outlive the program's windows.
+// Gives view kinds 13 and 17 their views and registers the quick search target; the returned host must outlive
+// the program's windows.
 std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app);
 
 }  // namespace lumetra
