@@ -174,6 +174,10 @@ void RepListView::OnInitialUpdate() {
     Control(id)->setFont(font);
   FillSelectedList();
   ShowChapters();
+  // The convert and group dialogs come with their own subsystem: until it is there, Open has nowhere to go.
+  if (const int purpose = m_host.ViewPurpose(); purpose == 1 || purpose == 2)
+    Button(kPickerOpenId)
+        ->setEnabled(m_host.Targets().Has(purpose == 1 ? kRepToMatMedDlgTarget : kGroupSymptomDlgTarget));
   m_host.SetPaneText(0, "Select Chapters");
   m_host.SetPaneText(1, "Repertory : Haverell(26)");
   m_host.SetPaneText(2, "Chapter : Mind");

@@ -190,7 +190,16 @@ TEST(ChapterPicker, ShowsThePictureOfEachPurpose) {
     EXPECT_EQ(s.app.Workspace().m_nPurposeCode, 0);
     s.app.Workspace().CloseView(kRepListView);
   }
+  // Chapters for the convert dialog: Open waits for the dialog's target.
+  s.app.Workspace().m_nViewPurpose = 1;
+  RepListView* convert = s.OpenPicker(2);
+  EXPECT_EQ(convert->PictureFile(), "convert.dat");
+  EXPECT_FALSE(convert->Button(kPickerOpenId)->isEnabled());
+  s.app.Workspace().CloseView(kRepListView);
+  s.app.Workspace().m_nViewPurpose = 0;
+
   RepListView* picker = s.OpenPicker();
+  EXPECT_TRUE(picker->Button(kPickerOpenId)->isEnabled());
   EXPECT_EQ(Items(picker->Icons()),
             (std::vector<std::string>{"Mind", "Vertigo", "Head", "Stomach", "Sleep", "Generalities"}));
   EXPECT_EQ(s.Pane(0), "Select Chapters");
