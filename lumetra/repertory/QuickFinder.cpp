@@ -57,8 +57,8 @@ std::string FinderBookChapterPart(std::string_view label) {
   std::string part;
   bool first = true;
   for (std::size_t start = 0, dash; (dash = source.find('-', start)) != std::string::npos; start = dash + 1) {
-    const std::string_view piece = TrimRight(std::string_view(source).substr(start, dash - start));
-    part += "[" + std::string(piece) + (first ? " ]" : "]") + " ";
+    const std::string_view name = TrimRight(std::string_view(source).substr(start, dash - start));
+    part += "[" + std::string(name) + (first ? " ]" : "]") + " ";
     first = false;
   }
   return std::string(TrimRight(part));
