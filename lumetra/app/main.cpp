@@ -7,6 +7,7 @@
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/LumetraChapterViews.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
 #include "lumetra/shell/ui/QuoteOfDayDlg.h"
 #include "lumetra/wordsearch/ui/LumetraWordTools.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     lumetra::CLumetraApp lumetraApp;
     auto wordTools = lumetra::RegisterWordTools(lumetraApp);
     auto matMedViews = lumetra::RegisterMatMedViews(lumetraApp);
+    auto chapterViews = lumetra::RegisterChapterViews(lumetraApp);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;

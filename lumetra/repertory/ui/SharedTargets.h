@@ -24,11 +24,14 @@ struct BookSelection {
 inline constexpr const char* kSymptomListTarget = "recorded symptoms list";
 // Convert Repertory To Materia Medica, over the chapters chosen for it. No argument.
 inline constexpr const char* kRepToMatMedDlgTarget = "convert repertory to materia medica dialog";
-// The open materia medica dialog, the favourites and the Group Symptom dialog, shown again when the last topic
-// view they opened closes. No argument.
+// The open materia medica dialog, the favourites and the Group Symptom dialog (over the chapters chosen for
+// it), also shown again when the last topic view they opened closes. No argument.
 inline constexpr const char* kOpenMatMedDlgTarget = "open materia medica dialog";
 inline constexpr const char* kFavoritesDlgTarget = "favourites dialog";
 inline constexpr const char* kGroupSymptomDlgTarget = "group symptom dialog";
+// The quick symptom finder, opened on the book and chapter of BookSelection::documentTitle ("Haverell->Head"),
+// or on the last quick search when that is empty. Argument: BookSelection, or none.
+inline constexpr const char* kQuickSearchTarget = "quick search";
 // The full remedy list of one rubric. Argument: BookSelection.
 inline constexpr const char* kFullRemedyListTarget = "full remedy list";
 // Keynotes (command 2099), Drug Properties (9923) or Drug Relation (9921) of a remedy. Argument: BookSelection.

@@ -1,0 +1,111 @@
+#include "lumetra/shell/ui/LumetraChapterViews.h"
+
+#include <any>
+#include <utility>
+
+#include "lumetra/cases/RecordRubric.h"
+#include "lumetra/repertory/RepSrCls.h"
+#include "lumetra/repertory/ui/NewFindSym.h"
+#include "lumetra/repertory/ui/RepListView.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
+#include "lumetra/shell/ViewKinds.h"
+#include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/MainFrame.h"
+#include "platform/gui/QtText.h"
+
+namespace lumetra {
+
+namespace {
+constexpr int kHelpTopicCommand = 15;
+}
+
+platform::ViewRegistry& LumetraChapterViewsHost::Views() { return m_app.Workspace().Views(); }
+
+platform::CommandTargets& LumetraChapterViewsHost::Targets() { return m_app.Workspace().Targets(); }
+
+std::filesystem::path LumetraChapterViewsHost::DataRoot() const { return m_app.m_szDataPath; }
+
+std::unique_ptr<CRepSrCls> LumetraChapterViewsHost::CreateSearchEngine() {
+  return std::make_unique<CRepSrCls>(m_app.m_szDataPath, m_app.m_nRepRecSize);
+}
+
+void LumetraChapterViewsHost::SetPaneText(int pane, const std::string& text) {
+  if (CMainFrame* frame = m_app.MainFrame()) frame->SetPaneText(pane, platform::ToQString(text));
+}
+
+void LumetraChapterViewsHost::Help(int topic) { m_app.WinHelp(static_cast<unsigned long>(topic), kHelpTopicCommand); }
+
+void LumetraChapterViewsHost::OpenView(int kind) { m_app.Workspace().OpenView(kind); }
+
+int LumetraChapterViewsHost::TakePurposeCode() { return std::exchange(m_app.Workspace().m_nPurposeCode, 0); }
+
+int LumetraChapterViewsHost::ViewPurpose() const { return m_app.Workspace().m_nViewPurpose; }
+
+void LumetraChapterViewsHost::SetViewPurpose(int purpose) { m_app.Workspace().m_nViewPurpose = purpose; }
+
+PickedLists LumetraChapterViewsHost::Picked(int viewPurpose) {
+  OpenWindowLists& windows = m_app.Workspace().Windows();
+  if (viewPurpose == 0) return {&windows.m_mapChapterPaths, &windows.m_mapChapterCaptions};
+  return {&m_mapExtractChapterPaths, &m_mapExtractChapterCaptions};
+}
+
+std::vector<QPointer<QWidget>>& LumetraChapterViewsHost::BookViews() {
+  return m_app.Workspace().Windows().m_mapBookViews;
+}
+
+void LumetraChapterViewsHost::SetUnlistChapters(bool unlist) { m_app.Workspace().Windows().m_bUnlistChapters = unlist; }
+
+std::optional<int> LumetraChapterViewsHost::FileNumberOf(const std::string& fileName) {
+  const RepFileDescMap& descriptions = m_app.Tables().m_mapRepFileDesc;
+  auto it = descriptions.find(fileName);
+  if (it == descriptions.end()) return std::nullopt;
+  return it->second.fileNumber;
+}
+
+GoToRequest& LumetraChapterViewsHost::GoTo() { return m_app.Workspace().m_goToRequest; }
+
+int LumetraChapterViewsHost::RecordedCount() const { return int(m_app.Session().Case().RecordedCount()); }
+
+int LumetraChapterViewsHost::DeletedCount() const { return int(m_app.Session().Case().deleted.size()); }
+
+std::vector<std::string> LumetraChapterViewsHost::Record(const FinderRecord& rubric) {
+  RubricToRecord record;
+  record.text = rubric.text;
+  record.remedyBytes = rubric.remedyBytes;
+  record.level = rubric.level;
+  record.book = rubric.bookCode;
+  record.kind = ClassOfFileNumber(rubric.chapterPosition);
+  record.sourceCaption = rubric.chapterPath;
+  // The finder words two of its refusals its own way.
+  RecordMessages messages;
+  messages.alreadyRecorded = "Symptom already recorded";
+  messages.noRemedy = "This symptom does not have any remedies listed";
+  RecordedCase& recordedCase = m_app.Session().Case();
+  std::vector<std::string> refusals = RecordRubric(recordedCase, record, messages);
+  if (refusals.empty() && !recordedCase.speedCase) m_app.Session().SaveCase();
+  return refusals;
+}
+
+void LumetraChapterViewsHost::CloseRepertorisationViews() {
+  m_app.Workspace().PostCloseView(kRepView);
+  m_app.Workspace().PostCloseView(kQuickRep);
+}
+
+void LumetraChapterViewsHost::Repertorise() { m_app.OnRepertorisation(); }
+
+std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app) {
+  auto host = std::make_unique<LumetraChapterViewsHost>(app);
+  LumetraChapterViewsHost* h = host.get();
+  app.Workspace().SetViewFactory(kRepListView, [h] { return new RepListView(*h); });
+  app.Workspace().SetViewFactory(kNewFindSym, [h] { return new CNewFindSym(*h); });
+  h->m_quickSearchTarget.RegisterWithArgument(app.Workspace().Targets(), kQuickSearchTarget,
+                                              [h, &app](int, const std::any& argument) {
+                                                if (const auto* selection = std::any_cast<BookSelection>(&argument);
+                                                    selection && !selection->documentTitle.empty())
+                                                  h->LastQuickSearch() = selection->documentTitle;
+                                                app.Workspace().OpenView(kNewFindSym);
+                                              });
+  return host;
+}
+
+}  // namespace lumetra

@@ -1,0 +1,61 @@
+#pragma once
+// The main program's side of the chapter picker (view kind 13) and the quick symptom finder (view kind 17):
+// the host both views work through, over the application's workspace, tables and case session.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lumetra/repertory/ui/ChapterViewsHost.h"
+
+namespace lumetra {
+
+class CLumetraApp;
+
+class LumetraChapterViewsHost : public ChapterViewsHost {
+ public:
+  explicit LumetraChapterViewsHost(CLumetraApp& app) : m_app(app) {}
+
+  platform::ViewRegistry& Views() override;
+  platform::CommandTargets& Targets() override;
+  std::filesystem::path DataRoot() const override;
+  std::unique_ptr<CRepSrCls> CreateSearchEngine() override;
+  void SetPaneText(int pane, const std::string& text) override;
+  void Help(int topic) override;
+  void OpenView(int kind) override;
+
+  int TakePurposeCode() override;
+  int ViewPurpose() const override;
+  void SetViewPurpose(int purpose) override;
+  PickedLists Picked(int viewPurpose) override;
+  std::vector<QPointer<QWidget>>& BookViews() override;
+  void SetUnlistChapters(bool unlist) override;
+  std::optional<int> FileNumberOf(const std::string& fileName) override;
+  GoToRequest& GoTo() override;
+
+  std::string& LastQuickSearch() override { return m_strLastQuickSearch; }
+  void SetCurrentChapterPath(const std::string& shortPath) override { m_strCurrentChapterPath = shortPath; }
+  const std::string& CurrentChapterPath() const { return m_strCurrentChapterPath; }
+  int RecordedCount() const override;
+  int DeletedCount() const override;
+  std::vector<std::string> Record(const FinderRecord& rubric) override;
+  void CloseRepertorisationViews() override;
+  void Repertorise() override;
+
+  // The chapters picked for the Convert Repertory To Materia Medica and Group Symptom dialogs, which read them.
+  std::vector<std::string> m_mapExtractChapterPaths;
+  std::vector<std::string> m_mapExtractChapterCaptions;
+
+ private:
+  friend std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app);
+
+  CLumetraApp& m_app;
+  platform::TargetRegistration m_quickSearchTarget;
+  std::string m_strLastQuickSearch;     // "Haverell->Mind"; empty until the finder first opens
+  std::string m_strCurrentChapterPath;  // the finder's chapter, "Haverell\hvmind.new"
+};
+
+// Gives view kinds 13 and 17 their views and registers the quick search target; the returned host must outlive
+// the program's windows.
+std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app);
+
+}  // namespace lumetra

@@ -1,0 +1,46 @@
+#pragma once
+// The application on the sample data root with the chapter picker and the quick symptom finder registered and
+// the word index's record size read, as the program's start-up leaves them.
+#include <QApplication>
+#include <string>
+
+#include "BookViewSample.h"
+#include "lumetra/repertory/ui/NewFindSym.h"
+#include "lumetra/repertory/ui/RepListView.h"
+#include "lumetra/shell/ui/LumetraChapterViews.h"
+#include "platform/base/Profile.h"
+
+namespace lumetra::booktest {
+
+class ChapterViewsSample : public BookViewSample {
+ public:
+  ChapterViewsSample() {
+    platform::ProfileFile settings(tmp / "LumetraD.ini");
+    app.m_nRepRecSize = std::stoi(settings.GetString("IndexSize", "RepRecSize", "0"));
+    host = RegisterChapterViews(app);
+  }
+  // The windows go before the host they work through.
+  ~ChapterViewsSample() {
+    app.Workspace().CloseAllViews();
+    frame.reset();
+  }
+
+  template <typename View>
+  View* Open(int kind) {
+    app.Workspace().OpenView(kind);
+    return dynamic_cast<View*>(app.Workspace().Views().Find(kind));
+  }
+  CNewFindSym* OpenFinder() { return Open<CNewFindSym>(kNewFindSym); }
+  RepListView* OpenPicker(int purposeCode = 0) {
+    app.Workspace().m_nPurposeCode = purposeCode;
+    return Open<RepListView>(kRepListView);
+  }
+  std::string Pane(int pane) const { return frame->PaneText(pane).toStdString(); }
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+
+  std::unique_ptr<LumetraChapterViewsHost> host;
+};
+
+}  // namespace lumetra::booktest

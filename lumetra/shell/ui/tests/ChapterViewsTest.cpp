@@ -1,0 +1,281 @@
+// The chapter picker and the quick symptom finder in the main program on the sample data: the finder walks
+// the Mind chapter of Haverell, records and opens rubrics; the picker collects chapters and opens or removes
+// them.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "ChapterViewsSample.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
+#include "platform/base/Prompt.h"
+
+namespace lumetra {
+namespace {
+
+using booktest::ChapterViewsSample;
+
+std::vector<std::string> Items(QListWidget* list) {
+  std::vector<std::string> items;
+  for (int row = 0; row < list->count(); ++row) items.push_back(list->item(row)->text().toStdString());
+  return items;
+}
+
+std::string Current(QListWidget* list) {
+  return list->currentItem() ? list->currentItem()->text().toStdString() : std::string();
+}
+
+// Types `text` into the finder's edit and steps into the rubric it found.
+void Descend(CNewFindSym* finder, const char* text) {
+  finder->SearchEdit()->clear();
+  QTest::keyClicks(finder->SearchEdit(), text);
+  QTest::keyClick(finder->SearchEdit(), Qt::Key_Return);
+}
+
+TEST(QuickFinder, StartsOnMindAndWalksTheLevels) {
+  ChapterViewsSample s;
+  platform::ScriptedPrompter prompter;
+  CNewFindSym* finder = s.OpenFinder();
+  ASSERT_NE(finder, nullptr);
+  EXPECT_EQ(s.Pane(0), "Quick Search Of Haverell-Mind");
+  EXPECT_EQ(s.Pane(1), "Haverell-Mind");
+  EXPECT_EQ(finder->ShortPath(), "Haverell\\hvmind.new");
+  EXPECT_EQ(s.host->LastQuickSearch(), "Haverell->Mind");
+  EXPECT_EQ(finder->Level(), 2);
+  EXPECT_EQ(finder->Rubrics()->count(), 10);
+  EXPECT_EQ(finder->Rubrics()->item(3)->text().toStdString(), "CONFUSION of mind (9)");
+  EXPECT_EQ(s.Pane(2), "Level 2 Symptoms : 10");
+  EXPECT_FALSE(finder->Button(kFinderPreviousLevelId)->isEnabled());
+
+  // Typed text that no rubric begins with puts back the last rubric found, caret at its end.
+  QTest::keyClicks(finder->SearchEdit(), "ANGx");
+  EXPECT_EQ(finder->SearchEdit()->text().toStdString(), "ANGER (16)");
+  EXPECT_EQ(finder->SearchEdit()->cursorPosition(), 10);
+  EXPECT_EQ(Current(finder->Rubrics()), "ANGER (16)");
+
+  QTest::keyClick(finder->SearchEdit(), Qt::Key_Return);
+  EXPECT_EQ(finder->Level(), 3);
+  EXPECT_EQ(Items(finder->Rubrics()),
+            (std::vector<std::string>{"violent (7)", "contradiction, from (7)", "morning (3)"}));
+  EXPECT_TRUE(finder->Button(kFinderPreviousLevelId)->isEnabled());
+  Descend(finder, "viol");
+  EXPECT_EQ(finder->Level(), 4);
+  EXPECT_EQ(Items(finder->Rubrics()), (std::vector<std::string>{"night (2)", "trifles, at (4)"}));
+  EXPECT_EQ(finder->PathEdit()->toPlainText().toStdString(), "Haverell-Mind:ANGER (16):violent (7):");
+  EXPECT_EQ(s.Pane(2), "Level 4 Symptoms : 2");
+
+  finder->PreviousLevel();
+  EXPECT_EQ(finder->Level(), 3);
+  finder->PreviousLevel();
+  EXPECT_EQ(finder->Level(), 2);
+  EXPECT_EQ(finder->Rubrics()->count(), 10);
+  EXPECT_TRUE(finder->Path().empty());
+  EXPECT_FALSE(finder->Button(kFinderPreviousLevelId)->isEnabled());
+  // Backspace in the empty edit at level 2 does nothing; Enter with it empty asks for a rubric.
+  QTest::keyClick(finder->SearchEdit(), Qt::Key_Backspace);
+  EXPECT_EQ(finder->Level(), 2);
+  QTest::keyClick(finder->SearchEdit(), Qt::Key_Return);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Select the Symptom"});
+}
+
+TEST(QuickFinder, NextLevelOfARubricWithoutSubRubricsStaysOnIt) {
+  ChapterViewsSample s;
+  platform::ScriptedPrompter prompter;
+  CNewFindSym* finder = s.OpenFinder();
+  Descend(finder, "GRIEF");
+  Descend(finder, "sil");
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Subrubric for this Symptom not Available"});
+  EXPECT_EQ(finder->Level(), 3);
+  EXPECT_EQ(Current(finder->Rubrics()), "silent (3)");
+  EXPECT_EQ(finder->SelectedText(), "silent (3)");
+  EXPECT_TRUE(finder->Button(kFinderPreviousLevelId)->isEnabled());
+}
+
+TEST(QuickFinder, RecordsOnceWithTheClassOfTheChapter) {
+  ChapterViewsSample s;
+  platform::ScriptedPrompter prompter;
+  RecordedCase& rc = s.app.Session().Case();
+  CNewFindSym* finder = s.OpenFinder();
+  Descend(finder, "ANGER");
+  QTest::keyClicks(finder->SearchEdit(), "viol");
+  finder->Button(kFinderRecordId)->click();
+  finder->Button(kFinderRecordId)->click();
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Symptom already recorded"});
+  ASSERT_EQ(rc.RecordedCount(), 1u);
+  EXPECT_EQ(rc.recorded[0]->text, "[Haverell ] [Mind]ANGER:violent:");
+  EXPECT_EQ(rc.recorded[0]->kind, kClassMind);
+  EXPECT_EQ(rc.recorded[0]->book, 4);
+  EXPECT_EQ(rc.recorded[0]->level, 3);
+  EXPECT_EQ(rc.recorded[0]->Remedies().size(), 7u);
+  EXPECT_EQ(finder->CountLabel()->text().toStdString(), "1");
+  EXPECT_TRUE(finder->Button(kFinderRepertorisationId)->isEnabled());
+  EXPECT_FALSE(rc.HasCaseFile());
+
+  // Another chapter of the list files under the particular class; a patient's case is written at once.
+  const std::filesystem::path caseFile = s.tmp / "root" / "7.rsy";
+  rc.speedCase = false;
+  rc.SetCasePath(caseFile);
+  finder->ChapterList()->setCurrentRow(1);
+  EXPECT_EQ(s.host->LastQuickSearch(), "Haverell->Vertigo");
+  EXPECT_EQ(s.Pane(0), "Quick Search Of Haverell-Vertigo");
+  finder->Rubrics()->setCurrentRow(0);
+  finder->Record();
+  ASSERT_EQ(rc.RecordedCount(), 2u);
+  EXPECT_EQ(rc.recorded[1]->kind, kClassParticular);
+  EXPECT_TRUE(std::filesystem::exists(caseFile));
+  EXPECT_EQ(prompter.Texts().size(), 1u);
+}
+
+TEST(QuickFinder, OpenRepShowsTheRubricInTheChaptersBookView) {
+  ChapterViewsSample s;
+  platform::ScriptedPrompter prompter;
+  OpenWindowLists& w = s.app.Workspace().Windows();
+  CNewFindSym* finder = s.OpenFinder();
+  Descend(finder, "FEAR");
+  QTest::keyClicks(finder->SearchEdit(), "death");
+  finder->OpenRep();
+  ASSERT_EQ(w.m_mapChapterPaths, std::vector<std::string>{"Haverell\\hvmind.new"});
+  ASSERT_EQ(w.m_mapBookViews.size(), 1u);
+  auto* book = dynamic_cast<CKestromView*>(w.m_mapBookViews[0].data());
+  ASSERT_NE(book, nullptr);
+  book->grab();  // the request is served at the view's next paint
+  ASSERT_NE(book->Page().SelectedRubric(), nullptr);
+  EXPECT_EQ(book->Page().SelectedRubric()->text, "3 death, of:");
+
+  // With the chapter open, its view comes back and moves; no other opens.
+  finder->PreviousLevel();
+  Descend(finder, "GRIEF");
+  finder->OpenRep();
+  book->grab();
+  EXPECT_EQ(w.m_mapBookViews.size(), 1u);
+  EXPECT_TRUE(book->GetParentFrame()->isMaximized());
+  EXPECT_EQ(book->Page().SelectedRubric()->text, "2 GRIEF:");
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST(QuickFinder, ActivationTakesTheChapterOfTheLastQuickSearch) {
+  ChapterViewsSample s;
+  CNewFindSym* finder = s.OpenFinder();
+  Descend(finder, "ANGER");
+  s.host->LastQuickSearch() = "Haverell->Head";
+  finder->Activated();
+  EXPECT_EQ(finder->ShortPath(), "HAVERELL\\hvhead.new");
+  EXPECT_EQ(finder->Label(), "Haverell-Head:");
+  EXPECT_EQ(finder->Level(), 2);
+  EXPECT_EQ(s.Pane(0), "Quick Search Of Haverell-Head");
+  EXPECT_EQ(s.host->CurrentChapterPath(), "HAVERELL\\hvhead.new");
+  s.app.Workspace().CloseView(kNewFindSym);
+
+  // The quick search target opens the finder on the chapter it is given.
+  BookSelection selection;
+  selection.documentTitle = "Haverell->Sleep";
+  ASSERT_TRUE(s.app.Workspace().Targets().Execute(kQuickSearchTarget, 32850, selection));
+  finder = dynamic_cast<CNewFindSym*>(s.app.Workspace().Views().Find(kNewFindSym));
+  ASSERT_NE(finder, nullptr);
+  EXPECT_EQ(finder->Label(), "Haverell-Sleep:");
+  EXPECT_GT(finder->Rubrics()->count(), 0);
+}
+
+TEST(ChapterPicker, ShowsThePictureOfEachPurpose) {
+  ChapterViewsSample s;
+  for (auto [code, picture] : {std::pair{0, "selecrubric.dat"}, {1, "spdcase1.dat"}, {0, "selecrubric.dat"}}) {
+    RepListView* picker = s.OpenPicker(code);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->PictureFile(), picture);
+    EXPECT_FALSE(picker->Picture()->pixmap().isNull());
+    EXPECT_EQ(s.app.Workspace().m_nPurposeCode, 0);
+    s.app.Workspace().CloseView(kRepListView);
+  }
+  // Chapters for the convert dialog: Open waits for the dialog's target.
+  s.app.Workspace().m_nViewPurpose = 1;
+  RepListView* convert = s.OpenPicker(2);
+  EXPECT_EQ(convert->PictureFile(), "convert.dat");
+  EXPECT_FALSE(convert->Button(kPickerOpenId)->isEnabled());
+  s.app.Workspace().CloseView(kRepListView);
+  s.app.Workspace().m_nViewPurpose = 0;
+
+  RepListView* picker = s.OpenPicker();
+  EXPECT_TRUE(picker->Button(kPickerOpenId)->isEnabled());
+  EXPECT_EQ(Items(picker->Icons()),
+            (std::vector<std::string>{"Mind", "Vertigo", "Head", "Stomach", "Sleep", "Generalities"}));
+  EXPECT_EQ(s.Pane(0), "Select Chapters");
+}
+
+TEST(ChapterPicker, PicksEachChapterOnceAndAtMostEleven) {
+  ChapterViewsSample s;
+  platform::ScriptedPrompter prompter;
+  OpenWindowLists& w = s.app.Workspace().Windows();
+  w.m_mapChapterPaths = {"MERVALE\\MIND.new", "MERVALE\\HEAD.new", "GRISEN\\grgen.new"};
+  w.m_mapChapterCaptions = {"MERVALE->Mind", "MERVALE->Head", "GRISEN->Generalities"};
+  RepListView* picker = s.OpenPicker();
+  EXPECT_EQ(Items(picker->SelectedList()),
+            (std::vector<std::string>{"MERVALE->Mind", "MERVALE->Head", "Grisen->Time"}));
+
+  picker->ClickItem(0);
+  picker->ClickItem(0);
+  EXPECT_EQ(picker->SelectedList()->count(), 4);
+  picker->SelectedList()->setCurrentRow(3);
+  picker->Delete();
+  EXPECT_EQ(w.m_mapChapterPaths.size(), 3u);
+  picker->ClickItem(0);
+  EXPECT_EQ(w.m_mapChapterPaths.back(), "Haverell\\hvmind.new");
+  EXPECT_EQ(w.m_mapChapterCaptions.back(), "HAVERELL->Mind");
+
+  w.m_mapChapterPaths.insert(w.m_mapChapterPaths.begin(), {"GRISEN\\grmind.new", "GRISEN\\grfever.new"});
+  for (int row = 1; row < 6; ++row) picker->ClickItem(row);
+  ASSERT_EQ(picker->SelectedList()->count(), 9);
+  s.app.Workspace().CloseView(kRepListView);
+  picker = s.OpenPicker();
+  ASSERT_EQ(picker->SelectedList()->count(), 11);
+  picker->ClickItem(0);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Too many windows open!!!"});
+  EXPECT_EQ(picker->SelectedList()->count(), 11);
+}
+
+TEST(ChapterPicker, TypedNameEnterAddsAndEnterAgainOpens) {
+  ChapterViewsSample s;
+  platform::ScriptedPrompter prompter;
+  RepListView* picker = s.OpenPicker();
+  picker->Open();
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Please select a chapter , then open"});
+  ChapterViewsSample::Settle();
+  ASSERT_EQ(s.app.Workspace().Views().Find(kRepListView), picker);
+
+  QTest::keyClicks(picker->SearchEdit(), "Min");
+  EXPECT_EQ(picker->SelectedItem(), 0);
+  EXPECT_EQ(s.Pane(2), "Chapter : Mind");
+  QTest::keyClick(picker->SearchEdit(), Qt::Key_Return);
+  EXPECT_EQ(Items(picker->SelectedList()), std::vector<std::string>{"HAVERELL->Mind"});
+  EXPECT_TRUE(picker->SearchEdit()->text().isEmpty());
+  QTest::keyClick(picker->SearchEdit(), Qt::Key_Return);
+  ChapterViewsSample::Settle();
+  EXPECT_EQ(s.app.Workspace().Views().Find(kRepListView), nullptr);
+  ASSERT_EQ(s.app.Workspace().Windows().m_mapBookViews.size(), 1u);
+  EXPECT_EQ(prompter.Texts().size(), 1u);
+}
+
+TEST(ChapterPicker, DeleteClosesTheChaptersBookView) {
+  ChapterViewsSample s;
+  OpenWindowLists& w = s.app.Workspace().Windows();
+  ASSERT_TRUE(s.app.LoadDefaultChapters());
+  ASSERT_EQ(w.m_mapBookViews.size(), 2u);
+  const std::string second = w.m_mapChapterPaths[1];
+  RepListView* picker = s.OpenPicker();
+  ASSERT_EQ(picker->SelectedList()->count(), 2);
+  picker->SelectedList()->setCurrentRow(0);
+  picker->Delete();
+  ChapterViewsSample::Settle();
+  EXPECT_EQ(w.m_mapBookViews.size(), 1u);
+  EXPECT_EQ(w.m_mapChapterPaths, std::vector<std::string>{second});
+  EXPECT_EQ(picker->SelectedList()->count(), 1);
+  // The chapter can be picked again.
+  picker->ClickItem(0);
+  EXPECT_EQ(picker->SelectedList()->count(), 2);
+}
+
+}  // namespace
+}  // namespace lumetra
