@@ -48,6 +48,31 @@ PatDetList ParsePatDet(std::string_view text) {
   }
 }
 
+FollowUpFields FollowUpFieldsOf(const FollowUpVisit& visit) {
+  return {PackageDateText(visit.visitDate), visit.comp, visit.prescn, visit.potency, visit.repetition, visit.evaln};
+}
+
+namespace {
+// "dd/mm/yyyy" as yyyymmdd, or -1.
+long DayNumber(std::string_view text) {
+  int day = 0, month = 0, year = 0;
+  char tail = 0;
+  if (std::sscanf(std::string(text).c_str(), "%d/%d/%d%c", &day, &month, &year, &tail) != 3) return -1;
+  return long(year) * 10000 + month * 100 + day;
+}
+long DayNumber(const platform::db::DateTime& d) { return long(d.year) * 10000 + d.month * 100 + d.day; }
+}  // namespace
+
+std::vector<FollowUpFields> FollowUpsBetween(const std::vector<FollowUpFields>& rows,
+                                             const platform::db::DateTime& from, const platform::db::DateTime& to) {
+  std::vector<FollowUpFields> chosen;
+  for (const FollowUpFields& row : rows) {
+    const long day = row.empty() ? -1 : DayNumber(row[0]);
+    if (day >= 0 && day >= DayNumber(from) && day <= DayNumber(to)) chosen.push_back(row);
+  }
+  return chosen;
+}
+
 std::string FollowUpFileText(const std::vector<FollowUpFields>& followUps) {
   std::string text;
   for (const FollowUpFields& fields : followUps) {

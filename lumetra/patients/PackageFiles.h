@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lumetra/patients/CNewDAOPatientSet.h"
+#include "lumetra/patients/CaseFollowUps.h"
 #include "platform/db/DateTime.h"
 
 namespace lumetra {
@@ -38,6 +39,13 @@ PatDetList ParsePatDet(std::string_view text);
 // One follow-up as shown and written: visit date (dd/mm/yyyy), complaints, prescription, potency, repetition,
 // evaluation code.
 using FollowUpFields = std::vector<std::string>;
+
+// A visit as the follow-up list shows it.
+FollowUpFields FollowUpFieldsOf(const FollowUpVisit& visit);
+// The rows whose visit date (column 0, day/month/year) lies between `from` and `to`, both included, compared as
+// whole days; rows without a date are left out.
+std::vector<FollowUpFields> FollowUpsBetween(const std::vector<FollowUpFields>& rows,
+                                             const platform::db::DateTime& from, const platform::db::DateTime& to);
 
 // The records of the chosen follow-ups. The two separator bytes inside a field become "?".
 std::string FollowUpFileText(const std::vector<FollowUpFields>& followUps);

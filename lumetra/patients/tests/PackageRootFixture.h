@@ -20,20 +20,29 @@ inline std::filesystem::path BuiltProgram(const char* name) {
   return std::filesystem::path(std::getenv("LUMETRA_BUILD_DIR")) / "bin" / name;
 }
 
+// The tables under `root`, the case files of patient 1 (".cas", ".rsy") and 2 (".rsy" only), and in
+// `programs` a stand-in viewer "Bundora" beside copies of the built "Pack" and "UnPack".
+inline void WritePackageSources(const std::filesystem::path& root, const std::filesystem::path& programs) {
+  for (const std::string& table : PackageTables()) {
+    std::string relative = table;
+    if (auto cut = relative.find('\\'); cut != std::string::npos) relative[cut] = '/';
+    WriteText(root / relative, "table " + table);
+  }
+  WriteText(root / "Patdata" / "1.cas", "case of 1");
+  WriteText(root / "Patdata" / "1.rsy", "symptoms of 1");
+  WriteText(root / "Patdata" / "2.rsy", "symptoms of 2");
+  WriteText(programs / "Bundora", "the viewer");
+  for (const char* program : {"Pack", "UnPack"})
+    std::filesystem::copy_file(BuiltProgram(program), programs / program,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 struct PackageRoot {
   PackageRoot() {
-    for (const std::string& table : PackageTables()) {
-      std::string relative = table;
-      if (auto cut = relative.find('\\'); cut != std::string::npos) relative[cut] = '/';
-      WriteText(root / relative, "table " + table);
-    }
-    WriteText(root / "Patdata" / "1.cas", "case of 1");
-    WriteText(root / "Patdata" / "1.rsy", "symptoms of 1");
-    WriteText(root / "Patdata" / "2.rsy", "symptoms of 2");
-    WriteText(programs / "Bundora", "the viewer");
+    WritePackageSources(root, programs);
     std::filesystem::create_directories(destination);
   }
-  PackagePrograms Programs() const { return {programs / "Bundora", BuiltProgram("Pack"), BuiltProgram("UnPack")}; }
+  PackagePrograms Programs() const { return PackagePrograms::Beside(programs); }
 
   platform::TempDir tmp;
   std::filesystem::path root = tmp / "root";
