@@ -109,7 +109,6 @@ TEST_F(PackDialogsTest, TwoPatientsRestoredAndExtractedGiveExactlyThePackageFile
   EXPECT_EQ(Names(destination_), (std::set<std::string>{"Pack.exe.ppm", "UnPack.exe"}));
   fs::create_directories(other_ / "restored");
   const fs::path restored = RestorePackage(destination_ / "Pack.exe.ppm", other_ / "restored");
-  fs::permissions(restored, fs::perms::owner_exec, fs::perm_options::add);
   const fs::path out = other_ / "viewer folder";
   ASSERT_EQ(std::system(("'" + restored.string() + "' '" + out.string() + "' > /dev/null").c_str()), 0);
   EXPECT_EQ(Names(out),
