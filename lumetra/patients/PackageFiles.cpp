@@ -49,7 +49,14 @@ PatDetList ParsePatDet(std::string_view text) {
 }
 
 FollowUpFields FollowUpFieldsOf(const FollowUpVisit& visit) {
-  return {PackageDateText(visit.visitDate), visit.comp, visit.prescn, visit.potency, visit.repetition, visit.evaln};
+  // A visit without a date (the zero date-time) shows an empty date.
+  const bool dated = !(visit.visitDate == platform::db::DateTime{});
+  return {dated ? PackageDateText(visit.visitDate) : std::string(),
+          visit.comp,
+          visit.prescn,
+          visit.potency,
+          visit.repetition,
+          visit.evaln};
 }
 
 namespace {

@@ -40,7 +40,7 @@ PatDetList ParsePatDet(std::string_view text);
 // evaluation code.
 using FollowUpFields = std::vector<std::string>;
 
-// A visit as the follow-up list shows it.
+// A visit as the follow-up list shows it; a visit without a date has an empty date.
 FollowUpFields FollowUpFieldsOf(const FollowUpVisit& visit);
 // The rows whose visit date (column 0, day/month/year) lies between `from` and `to`, both included, compared as
 // whole days; rows without a date are left out.

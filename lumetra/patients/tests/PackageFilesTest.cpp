@@ -51,6 +51,18 @@ TEST(PackageFiles, FollowUpRecordsAndTheirSeparators) {
   EXPECT_EQ(read[1][5], "Same ?");
   EXPECT_EQ(read[2], followUps[2]);
   EXPECT_TRUE(FollowUpFileText({}).empty());
+
+  // Visits as the list shows them; the range leaves out a visit without a date and takes both ends.
+  FollowUpVisit undated;
+  undated.comp = "no date";
+  FollowUpVisit dated = undated;
+  dated.visitDate = platform::db::DateTime::Date(2024, 3, 1);
+  const std::vector<FollowUpFields> rows = {FollowUpFieldsOf(undated), FollowUpFieldsOf(dated)};
+  EXPECT_EQ(rows[0][0], "");
+  EXPECT_EQ(rows[1][0], "01/03/2024");
+  const auto day = platform::db::DateTime::Date(2024, 3, 1);
+  EXPECT_EQ(FollowUpsBetween(rows, day, day), std::vector<FollowUpFields>{rows[1]});
+  EXPECT_TRUE(FollowUpsBetween(rows, platform::db::DateTime::Date(2024, 3, 2), day).empty());
 }
 
 TEST(FolderChoice, PathsAreCheckedAndEndWithOneSeparator) {
