@@ -8,6 +8,7 @@
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"
+#include "lumetra/shell/ui/LumetraRepertoryDialogs.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
 #include "lumetra/shell/ui/QuoteOfDayDlg.h"
 #include "lumetra/wordsearch/ui/LumetraWordTools.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     auto wordTools = lumetra::RegisterWordTools(lumetraApp);
     auto matMedViews = lumetra::RegisterMatMedViews(lumetraApp);
     auto chapterViews = lumetra::RegisterChapterViews(lumetraApp);
+    auto repertoryDialogs = lumetra::RegisterRepertoryDialogs(lumetraApp);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;

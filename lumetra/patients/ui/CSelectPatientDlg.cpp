@@ -1,6 +1,9 @@
 #include "lumetra/patients/ui/CSelectPatientDlg.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,7 +17,11 @@
 
 #include "controls/ImageButton.h"
 #include "controls/ListCtrlEx.h"
+#include "lumetra/patients/CasePackage.h"
 #include "lumetra/patients/CurrentPatient.h"
+#include "lumetra/patients/PackageFiles.h"
+#include "lumetra/patients/ui/CSelectFolderDialog.h"
+#include "lumetra/patients/ui/CSelectFollowupDlg.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -151,9 +158,8 @@ void CSelectPatientDlg::BuildControls() {
   buttons->addWidget(showAll);
   buttons->addStretch();
   if (packMode_) {
-    // Packing patients into a case package comes with the package writer; until then the button stays off.
     QPushButton* pack = MakeDialogButton("&Pack", "packButton", "Pack the Patient details");
-    pack->setEnabled(false);
+    connect(pack, &QPushButton::clicked, this, &CSelectPatientDlg::OnMakeBundora);
     QPushButton* close = MakeDialogButton("&Close", "closeButton", "Close Window");
     connect(close, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     buttons->addWidget(pack);
@@ -231,6 +237,87 @@ void CSelectPatientDlg::ShowAll() {
   searchDate_->setDate(QDate::currentDate());
   dateChanged_ = false;
   searchEdits_[0]->setFocus();
+}
+
+CSelectPatientDlg::~CSelectPatientDlg() = default;
+
+std::string CSelectPatientDlg::SelectedRegno() const {
+  const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+  return selected.isEmpty() ? std::string() : platform::FromQString(selected.front()->text(0));
+}
+
+CasePackage& CSelectPatientDlg::Package() {
+  if (!package_) {
+    const std::filesystem::path programs =
+        context_.programFolder.empty() ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())
+                                       : context_.programFolder;
+    package_ = std::make_unique<CasePackage>(context_.dataRoot, PackagePrograms::Beside(programs));
+  }
+  return *package_;
+}
+
+void CSelectPatientDlg::OnMakeBundora() {
+  using platform::PromptAnswer;
+  using platform::PromptButtons;
+  using platform::PromptIcon;
+  CasePackage& package = Package();
+  if (platform::Prompt("Do you want to make Bundora for selected patient?", PromptButtons::YesNo,
+                       PromptIcon::Question) != PromptAnswer::Yes) {
+    package.Discard();
+    return;
+  }
+  const std::string regno = SelectedRegno();
+  if (regno.empty()) {
+    platform::Prompt("Please Select a Patient");
+    return;
+  }
+  const bool again = std::any_of(packed_.begin(), packed_.end(),
+                                 [&](const std::string& p) { return platform::EqualsNoCase(p, regno); });
+  if (again && platform::Prompt("Seleted Patients Data Already Packed.Do you want to Pack Data Again?",
+                                PromptButtons::YesNo) != PromptAnswer::Yes)
+    return;
+  if (!destinationChosen_) {
+    if (std::optional<std::string> folder = RunSelectFolder(this)) {
+      destination_ = *folder;
+      destinationChosen_ = true;
+    }
+  }
+  if (destination_.empty()) {
+    platform::Prompt("Select the Path to Pack the Data");
+    return;
+  }
+  try {
+    package.AddPatientFiles(regno);
+    if (platform::Prompt("Do you want to include the 'Followup' of the patient?", PromptButtons::YesNo) ==
+            PromptAnswer::Yes &&
+        !RunSelectFollowups(context_.db, regno, package, context_.showHelp, this))
+      return;
+    const std::optional<long> number = platform::ParseInteger<long>(regno);
+    if (std::optional<PatientRecord> row =
+            number ? CNewDAOPatientSet(context_.db).SelectFirst(PatientFilter::ByRegNo(*number)) : std::nullopt)
+      package.AppendPatientLine(context_.session.m_strPhysician, PatDetLine(*row));
+    packed_.push_back(regno);
+    BuildBundoraArchive();
+  } catch (const PackageError& e) {
+    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    return;
+  } catch (const platform::db::DbError& e) {
+    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    return;
+  }
+  if (platform::Prompt("Patient Data Packed in " + destination_ + " Folder. \nDo You want pack More Patient Data?",
+                       PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
+    destinationChosen_ = false;
+    package.Discard();
+  }
+}
+
+void CSelectPatientDlg::BuildBundoraArchive() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct RestoreCursor {
+    ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
+  } restore;
+  Package().Build(destination_);
 }
 
 bool CSelectPatientDlg::TakeSelectedPatient() {

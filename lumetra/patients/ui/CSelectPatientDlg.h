@@ -4,7 +4,9 @@
 // In package mode ("Select Patient for Bundora") the same list chooses patients for a case package and the
 // current patient does not change.
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "lumetra/patients/CNewDAOPatientSet.h"
 #include "lumetra/patients/ui/PatientDialogContext.h"
@@ -19,6 +21,8 @@ class CListCtrlEx;
 
 namespace lumetra {
 
+class CasePackage;
+
 class CSelectPatientDlg : public CPatientsDialog {
   Q_OBJECT
  public:
@@ -27,6 +31,7 @@ class CSelectPatientDlg : public CPatientsDialog {
   static constexpr int kColumns = 5;
 
   CSelectPatientDlg(PatientDialogContext context, bool packMode, QWidget* parent = nullptr);
+  ~CSelectPatientDlg() override;
 
   // After OK: the user pressed "M&odify" and the caller is to open the patient details.
   bool ModifyRequested() const { return modifyRequested_; }
@@ -38,6 +43,11 @@ class CSelectPatientDlg : public CPatientsDialog {
   void Search(int column, const QString& text);
   void ShowAll();
   void OnModify();
+  // "&Pack": adds the selected patient to the package being gathered and rebuilds it in the chosen folder.
+  void OnMakeBundora();
+  // The registration numbers packed since the dialog opened, and the package's folder.
+  const std::vector<std::string>& Packed() const { return packed_; }
+  const std::string& Destination() const { return destination_; }
   void accept() override;
   void reject() override;
 
@@ -50,6 +60,9 @@ class CSelectPatientDlg : public CPatientsDialog {
   void Fill(PatientSort sort);
   void SelectFirst();
   bool TakeSelectedPatient();
+  std::string SelectedRegno() const;
+  CasePackage& Package();
+  void BuildBundoraArchive();
 
   PatientDialogContext context_;
   bool packMode_ = false;
@@ -62,6 +75,12 @@ class CSelectPatientDlg : public CPatientsDialog {
   controls::CListCtrlEx* list_ = nullptr;
   std::array<QLineEdit*, 4> searchEdits_{};
   QDateEdit* searchDate_ = nullptr;
+
+  // Package mode.
+  std::unique_ptr<CasePackage> package_;
+  std::vector<std::string> packed_;
+  std::string destination_;  // ends with a separator
+  bool destinationChosen_ = false;
 };
 
 }  // namespace lumetra

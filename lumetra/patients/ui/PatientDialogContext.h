@@ -24,6 +24,8 @@ struct PatientDialogContext {
   std::function<void(unsigned long topic)> showHelp = {};
   // The abbreviation of a remedy number, for the drug lists; may be empty.
   std::function<std::string(int remedy)> abbreviation = {};
+  // Where the programs a case package carries are built; empty: beside the running program.
+  std::filesystem::path programFolder = {};
 };
 
 // A push button of the patient dialogs, found by `name`, with a tool tip; it is never the default button.

@@ -37,7 +37,7 @@ bool LumetraBookCommands::RecordRubric(const BookRubric& rubric) {
   record.sourceCaption = rubric.chapterPath;
   if (HoldsSampleRubric(m_workspace.m_strBookViewCaption, rubric.compSymp)) record.ownRefusal = kSampleSymptom;
   RecordedCase& rc = m_session.Case();
-  const std::vector<std::string> refusals = lumetra::RecordRubric(rc, record);
+  const std::vector<std::string> refusals = lumetra::RecordRubric(rc, record, m_messages);
   if (!refusals.empty()) {
     for (const std::string& text : refusals) platform::Prompt(text);
     return false;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "lumetra/cases/CaseSession.h"
+#include "lumetra/cases/RecordRubric.h"
 #include "lumetra/repertory/ui/BookCommands.h"
 #include "lumetra/shell/ui/LumetraWorkspace.h"
 
@@ -13,10 +14,14 @@ class LumetraBookCommands : public BookCommands {
  public:
   using HelpRunner = std::function<void(unsigned long data, int command)>;
 
-  // `repertorise` is the program's Repertorisation command, `help` its help.
+  // `repertorise` is the program's Repertorisation command, `help` its help; `messages` word the refusals.
   LumetraBookCommands(LumetraWorkspace& workspace, CaseSession& session, std::function<void()> repertorise,
-                      HelpRunner help)
-      : m_workspace(workspace), m_session(session), m_repertorise(std::move(repertorise)), m_help(std::move(help)) {}
+                      HelpRunner help, RecordMessages messages = {})
+      : m_workspace(workspace),
+        m_session(session),
+        m_repertorise(std::move(repertorise)),
+        m_help(std::move(help)),
+        m_messages(std::move(messages)) {}
 
   bool RecordRubric(const BookRubric& rubric) override;
   void Repertorise() override;
@@ -29,6 +34,7 @@ class LumetraBookCommands : public BookCommands {
   CaseSession& m_session;
   std::function<void()> m_repertorise;
   HelpRunner m_help;
+  RecordMessages m_messages;
 };
 
 }  // namespace lumetra

@@ -142,7 +142,7 @@ TEST_F(SelectPatientDlgTest, PackageModeClosesOnEnterWithoutChangingThePatient) 
   CSelectPatientDlg dlg(Context(), true);
   EXPECT_EQ(dlg.windowTitle(), "Select Patient for Bundora");
   EXPECT_EQ(dlg.findChild<QPushButton*>("selectButton"), nullptr);
-  EXPECT_FALSE(Child<QPushButton>(dlg, "packButton")->isEnabled());
+  EXPECT_TRUE(Child<QPushButton>(dlg, "packButton")->isEnabled());
   Select(dlg, 1);
   Key(Child<QTreeWidget>(dlg, "patientList"), Qt::Key_Return);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);

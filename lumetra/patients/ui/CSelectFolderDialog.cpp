@@ -1,0 +1,62 @@
+#include "lumetra/patients/ui/CSelectFolderDialog.h"
+
+#include <filesystem>
+
+#include "lumetra/patients/FolderChoice.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/QtText.h"
+
+namespace lumetra {
+
+CSelectFolderDialog::CSelectFolderDialog(const QString& initialFolder, QWidget* parent) : QFileDialog(parent) {
+  setObjectName("CSelectFolderDialog");
+  setWindowTitle("Select Path to copy Bundora files");
+  setOption(QFileDialog::DontUseNativeDialog, true);
+  setOption(QFileDialog::ShowDirsOnly, true);
+  setFileMode(QFileDialog::Directory);
+  setAcceptMode(QFileDialog::AcceptOpen);
+  setLabelText(QFileDialog::Accept, "Select");
+  setLabelText(QFileDialog::FileName, "Current Folder");
+  if (!initialFolder.isEmpty()) setDirectory(initialFolder);
+  // A folder has no file type to choose.
+  for (const char* name : {"fileTypeCombo", "fileTypeLabel"})
+    if (QWidget* child = findChild<QWidget*>(name)) child->hide();
+}
+
+bool CSelectFolderDialog::TryFolder(const QString& typed) {
+  const FolderCheck check =
+      CheckPackageFolder(platform::FromQString(typed), platform::FromQString(directory().absolutePath()));
+  if (!check.valid) {
+    platform::Prompt("Invalid Folder", platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    return false;
+  }
+  std::error_code ec;
+  if (!std::filesystem::exists(check.path, ec)) {
+    const auto answer = platform::Prompt(check.path + "\n\nThis path does not exist. Do you want to create it?",
+                                         platform::PromptButtons::YesNo, platform::PromptIcon::Question);
+    if (answer == platform::PromptAnswer::Yes) {
+      std::filesystem::create_directories(check.path, ec);
+      if (!std::filesystem::is_directory(check.path, ec)) {
+        platform::Prompt("Could not create folder:\n" + check.path);
+        return false;
+      }
+    }
+  }
+  chosen_ = check.folder();
+  QDialog::accept();
+  return true;
+}
+
+void CSelectFolderDialog::accept() {
+  const QStringList files = selectedFiles();
+  TryFolder(files.isEmpty() ? QString() : files.front());
+}
+
+std::optional<std::string> RunSelectFolder(QWidget* parent) {
+  CSelectFolderDialog dialog({}, parent);
+  if (platform::RunModal(dialog) != QDialog::Accepted || dialog.ChosenFolder().empty()) return std::nullopt;
+  return dialog.ChosenFolder();
+}
+
+}  // namespace lumetra
