@@ -20,7 +20,7 @@ struct BookSelection {
   std::string remedy;    // the selected remedy's abbreviation, empty for rubric commands
 };
 
-// The Recorded Symptoms List dialog. No argument.
+// The Recorded Symptoms List dialog. No argument, or the int position of the symptom to select first.
 inline constexpr const char* kSymptomListTarget = "recorded symptoms list";
 // Convert Repertory To Materia Medica, over the chapters chosen for it. No argument.
 inline constexpr const char* kRepToMatMedDlgTarget = "convert repertory to materia medica dialog";
@@ -40,5 +40,16 @@ inline constexpr const char* kAllRepertoriesSearchTarget = "search all repertori
 inline constexpr const char* kRepertorySearchTarget = "repertory search dialog";
 // Extraction of one remedy over one chapter. Argument: BookSelection.
 inline constexpr const char* kRemedyExtractTarget = "remedy extract";
+// Searches the rubrics of one chapter, the one of BookSelection::fileNumber (the word-search results view's
+// internal search). Argument: BookSelection.
+inline constexpr const char* kChapterSearchTarget = "search within a chapter";
+// The word tools over the words of a rubric (BookSelection::rubricText), each a target of its own that is
+// registered once its dialog exists: Cross References (commands 9903, 208), Themes (9934, 210), Synonyms
+// (9939, 209), Similar Words (9940) and Word Meaning (9902). Argument: BookSelection.
+inline constexpr const char* kCrossReferencesTarget = "cross references";
+inline constexpr const char* kThemesTarget = "themes";
+inline constexpr const char* kSynonymsTarget = "synonyms";
+inline constexpr const char* kSimilarWordsTarget = "similar words";
+inline constexpr const char* kWordMeaningTarget = "word meaning";
 
 }  // namespace lumetra

@@ -1,34 +1,34 @@
 #pragma once
 // The case commands of the main program's book views: Record Rubric files the rubric in the current case
-// and saves it at once unless it is a speed case; Repertorise hands over to the repertorisation.
-#include <functional>
+// and saves it at once unless it is a speed case; Repertorise hands over to the repertorisation; Materia
+// Medica opens the remedy's topic of a materia medica book.
+#include <string>
 
-#include "lumetra/cases/CaseSession.h"
+#include "lumetra/materiamedica/BookTables.h"
 #include "lumetra/repertory/ui/BookCommands.h"
-#include "lumetra/shell/ui/LumetraWorkspace.h"
+#include "lumetra/shell/MatMedOpening.h"
 
 namespace lumetra {
 
+class CLumetraApp;
+
+// Queues the first topic of the topic table whose book is `book` and whose title is the remedy
+// `abbreviation` (both without regard to case) in the open list, under its topic number, and marks it
+// chosen. False when the table has no such topic.
+bool QueueRemedyTopic(MatMedTables& tables, MatMedOpenList& list, const std::string& book,
+                      const std::string& abbreviation);
+
 class LumetraBookCommands : public BookCommands {
  public:
-  using HelpRunner = std::function<void(unsigned long data, int command)>;
-
-  // `repertorise` is the program's Repertorisation command, `help` its help.
-  LumetraBookCommands(LumetraWorkspace& workspace, CaseSession& session, std::function<void()> repertorise,
-                      HelpRunner help)
-      : m_workspace(workspace), m_session(session), m_repertorise(std::move(repertorise)), m_help(std::move(help)) {}
+  explicit LumetraBookCommands(CLumetraApp& app) : m_app(app) {}
 
   bool RecordRubric(const BookRubric& rubric) override;
   void Repertorise() override;
-  void Help(unsigned long data, int command) override {
-    if (m_help) m_help(data, command);
-  }
+  bool OpenMateriaMedica(const std::string& book, const std::string& abbreviation) override;
+  void Help(unsigned long data, int command) override;
 
  private:
-  LumetraWorkspace& m_workspace;
-  CaseSession& m_session;
-  std::function<void()> m_repertorise;
-  HelpRunner m_help;
+  CLumetraApp& m_app;
 };
 
 }  // namespace lumetra

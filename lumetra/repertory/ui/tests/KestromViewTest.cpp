@@ -37,7 +37,7 @@ TEST(KestromView, OpensTheChapterAndRegisters) {
   EXPECT_EQ(record->geometry().left(), 464);
   EXPECT_EQ(record->geometry().top(), 512);
   EXPECT_FALSE(record->isEnabled());
-  EXPECT_EQ(view->Button(kMatmedButtonId)->toolTip(), "Open Materia Medica from Haverell");
+  EXPECT_EQ(view->Button(kMatmedButtonId)->toolTip(), "Open Materia Medica From Haverell");
   EXPECT_EQ(view->Edit(kLevel3SearchId)->toolTip(), "Search 3rd Level Symptoms");
   EXPECT_EQ(view->Edit(kRemedySearchId)->geometry().left(), 824);
 }
@@ -219,8 +219,12 @@ class RecordingCommands : public BookCommands {
     return true;
   }
   void Repertorise() override {}
+  bool OpenMateriaMedica(const std::string& book, const std::string& abbreviation) override {
+    matMed.push_back(book + ":" + abbreviation);
+    return book != "Ostley";
+  }
   void Help(unsigned long data, int command) override { m_help.emplace_back(data, command); }
-  std::vector<std::string> recorded;
+  std::vector<std::string> recorded, matMed;
 
  private:
   std::vector<std::pair<unsigned long, int>>& m_help;
