@@ -125,6 +125,7 @@ class CKestromView : public QWidget, public platform::MdiView, public platform::
   const ChapterIdentity& Chapter() const { return m_identity; }
   const std::string& ChapterPath() const { return m_chapterPath; }
   const DesignScale& Scale() const { return m_scale; }
+  const QFont& LabelFont() const { return m_ctrlFont; }  // the captions drawn on the view
   QRect ScaleRect(int left, int top, int right, int bottom) const;
   QRect CellRect(const LayoutCell& cell) const;
 

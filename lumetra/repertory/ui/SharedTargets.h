@@ -5,6 +5,7 @@
 // so the command is enabled exactly while the target exists, or run it with CommandTargets::Execute. Targets
 // marked "argument: T" are run with a T in the std::any; the command id tells the target which command ran.
 #include <string>
+#include <utility>
 
 namespace lumetra {
 
@@ -19,6 +20,13 @@ struct BookSelection {
   int rubricIndex = -1;  // 0-based record of the rubric in its chapter, -1 when unknown
   std::string remedy;    // the selected remedy's abbreviation, empty for rubric commands
 };
+// A selection of a recorded symptom's text alone (a window that shows no chapter).
+inline BookSelection SymptomSelection(std::string text, int bookCode) {
+  BookSelection s;
+  s.rubricText = std::move(text);
+  s.bookCode = bookCode;
+  return s;
+}
 
 // The Recorded Symptoms List dialog. No argument, or the int position of the symptom to select first.
 inline constexpr const char* kSymptomListTarget = "recorded symptoms list";

@@ -33,7 +33,7 @@ class FakeBookHost : public BookViewHost {
   int RecordedCount() override { return recorded; }
   int DeletedCount() override { return deleted; }
   bool HasDrugRelations(const std::string&) override { return true; }
-  bool HasKeynotes(const std::string& abbreviation) override { return abbreviation.rfind("Rem0", 0) == 0; }
+  bool HasKeynotes(const std::string&) override { return keynotes; }
   platform::CommandTargets& Targets() override { return targets; }
   std::string ViewKindTarget(int kind) override { return "view " + std::to_string(kind); }
   void SetLastQuickSearch(const std::string& bookChapter) override { lastQuickSearch = bookChapter; }
@@ -46,6 +46,7 @@ class FakeBookHost : public BookViewHost {
   std::vector<LayoutCell> remedyCells = BookRemedyCells();
   std::vector<std::string> opened, closed;
   int recorded = 3, deleted = 0;
+  bool keynotes = true;
   platform::CommandTargets targets;
   std::string lastQuickSearch;
   int repViewsClosed = 0;
