@@ -249,6 +249,7 @@ TEST_F(RecordedSymptomsDlgTest, F1AsksForEachDialogsTopic) {
   Click(dlg, "deleteButton");
   runner.Queue(pressF1);
   Click(dlg, "undeleteButton");
-  EXPECT_EQ(runner.ClassNames(), (std::vector<QString>{"lumetra::CRecSymptomOptionsDlg", "lumetra::CUndeleteSymptomDlg"}));
+  EXPECT_EQ(runner.ClassNames(),
+            (std::vector<QString>{"lumetra::CRecSymptomOptionsDlg", "lumetra::CUndeleteSymptomDlg"}));
   EXPECT_EQ(topics, (std::vector<unsigned long>{120, 461, 118}));
 }

@@ -8,8 +8,8 @@
 
 #include "BookViewSample.h"
 #include "lumetra/cases/RecordRubric.h"
-#include "lumetra/shell/ui/LumetraBookCommands.h"
 #include "lumetra/repertory/RemedyTable.h"
+#include "lumetra/shell/ui/LumetraBookCommands.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
