@@ -140,6 +140,8 @@ CKestromView::CKestromView(BookViewHost& host, std::unique_ptr<BookCommands> com
   setAutoFillBackground(true);
   setPalette(QPalette(Qt::white));
   setFocusPolicy(Qt::StrongFocus);
+  // The topic a click in context-help mode opens (the main frame reads the property "helpTopic").
+  setProperty("helpTopic", QVariant::fromValue(qulonglong(kBookViewHelpData)));
   m_typeAhead.setSingleShot(true);
   m_typeAhead.setInterval(kTypeAheadMs);
   connect(&m_typeAhead, &QTimer::timeout, this, &CKestromView::OnTypeAheadTimer);

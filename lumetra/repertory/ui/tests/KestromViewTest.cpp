@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "BookViewFixture.h"
+#include "controls/Magnifier.h"
 #include "controls/MyScroll.h"
 #include "platform/base/Prompt.h"
 
@@ -351,9 +352,14 @@ TEST(KestromView, EachCommandIsEnabledByItsTargetAndHandsTheSelectionOver) {
   EXPECT_EQ(recorder.calls[0].target, "view 17");
   EXPECT_TRUE(prompter.Texts().empty());
 
-  // Help opens the book view's topic.
+  // Help opens the book view's topic, which is also its context-help topic; Magnify shows and hides the lens.
   EXPECT_TRUE(view->RunCommand(kHelpCommandId));
   EXPECT_EQ(help, (std::vector<std::pair<unsigned long, int>>{{kBookViewHelpData, 1}}));
+  EXPECT_EQ(view->property("helpTopic").toULongLong(), kBookViewHelpData);
+  EXPECT_TRUE(view->RunCommand(kMagnifyCommandId));
+  EXPECT_TRUE(view->Magnifier()->isVisible());
+  view->RunCommand(kMagnifyCommandId);
+  EXPECT_FALSE(view->Magnifier()->isVisible());
 }
 
 TEST(KestromView, CommandsCheckTheSelectionBeforeTheyHandItOver) {
