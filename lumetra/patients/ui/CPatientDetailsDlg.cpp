@@ -100,7 +100,7 @@ void CPatientDetailsDlg::Quietly(F&& change) {
 }
 
 CPatientDetailsDlg::CPatientDetailsDlg(PatientDialogContext context, QWidget* parent)
-    : CPatientsDialog(context.showHelp, parent), context_(std::move(context)) {
+    : platform::HelpDialog(kHelpTopic, context.showHelp, parent), context_(std::move(context)) {
   setWindowTitle("New Patient");
   BuildControls();
   const RecordedCase& rc = context_.session.Case();

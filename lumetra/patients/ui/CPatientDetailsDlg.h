@@ -25,7 +25,7 @@ class CMaskEdit;
 
 namespace lumetra {
 
-class CPatientDetailsDlg : public CPatientsDialog {
+class CPatientDetailsDlg : public platform::HelpDialog {
   Q_OBJECT
  public:
   static constexpr unsigned long kHelpTopic = 59;
@@ -44,8 +44,6 @@ class CPatientDetailsDlg : public CPatientsDialog {
   void OnBirthDateChanged();
 
  protected:
-  unsigned long HelpTopic() const override { return kHelpTopic; }
-
  private:
   void BuildControls();
   QLineEdit* AddEdit(const char* name, int limit);

@@ -51,7 +51,7 @@ CaseDate DateOfText(const std::string& text) {
 }  // namespace
 
 CPrevRecordedSymptomsDlg::CPrevRecordedSymptomsDlg(PatientDialogContext context, QWidget* parent)
-    : CPatientsDialog(context.showHelp, parent), context_(std::move(context)) {
+    : platform::HelpDialog(kHelpTopic, context.showHelp, parent), context_(std::move(context)) {
   setWindowTitle("Previous Recorded Symptoms");
   BuildControls();
   const PatientInfo& p = context_.session.Patient();

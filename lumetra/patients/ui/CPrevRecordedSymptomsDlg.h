@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace lumetra {
 
-class CPrevRecordedSymptomsDlg : public CPatientsDialog {
+class CPrevRecordedSymptomsDlg : public platform::HelpDialog {
   Q_OBJECT
  public:
   static constexpr unsigned long kHelpTopic = 158;
@@ -38,8 +38,6 @@ class CPrevRecordedSymptomsDlg : public CPatientsDialog {
   void reject() override { OnClose(); }
 
  protected:
-  unsigned long HelpTopic() const override { return kHelpTopic; }
-
  private:
   void BuildControls();
   void LoadChosenVisit();

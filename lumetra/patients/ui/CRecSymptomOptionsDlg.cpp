@@ -31,7 +31,7 @@ QLineEdit* ReadOnlyCounter(QWidget* parent, const char* name) {
 }  // namespace
 
 CRecSymptomOptionsDlg::CRecSymptomOptionsDlg(SymptomListContext& context, QWidget* parent)
-    : QDialog(parent), context_(context) {
+    : platform::HelpDialog(kHelpTopic, context.showHelp, parent), context_(context) {
   setObjectName("CRecSymptomOptionsDlg");
   setWindowTitle("More Options for Recorded Symptoms");
   auto* layout = new QGridLayout(this);
@@ -111,7 +111,7 @@ bool CRecSymptomOptionsDlg::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::KeyPress: list_->setFocus(); return true;
-    default: return QDialog::eventFilter(watched, event);
+    default: return platform::HelpDialog::eventFilter(watched, event);
   }
 }
 

@@ -2,10 +2,10 @@
 // "More Options for Recorded Symptoms": the recorded symptoms in case order, by symptom type or by miasm,
 // reordered by dragging. The order shown is written into the case by "&Save", and at once when a line is
 // chosen after a drag; "&Cancel" keeps what was written already.
-#include <QDialog>
 
 #include "lumetra/cases/SymptomListEdit.h"
 #include "lumetra/patients/ui/SymptomListContext.h"
+#include "platform/gui/HelpDialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -19,9 +19,11 @@ namespace lumetra {
 
 class RemedyPanel;
 
-class CRecSymptomOptionsDlg : public QDialog {
+class CRecSymptomOptionsDlg : public platform::HelpDialog {
   Q_OBJECT
  public:
+  static constexpr unsigned long kHelpTopic = 461;
+
   explicit CRecSymptomOptionsDlg(SymptomListContext& context, QWidget* parent = nullptr);
 
   // Makes the order of the list the case order; false while the list is in the middle of a move.

@@ -45,7 +45,9 @@ const QStringList& MiasmNames() {
 }
 
 CRecordedSymptomsDlg::CRecordedSymptomsDlg(SymptomListContext& context, int initialPosition, QWidget* parent)
-    : QDialog(parent), context_(context), initialPosition_(std::max(0, initialPosition)) {
+    : platform::HelpDialog(kHelpTopic, context.showHelp, parent),
+      context_(context),
+      initialPosition_(std::max(0, initialPosition)) {
   setObjectName("CRecordedSymptomsDlg");
   setWindowTitle("Recorded Symptoms List");
   auto* layout = new QGridLayout(this);
@@ -237,7 +239,7 @@ void CRecordedSymptomsDlg::UpdateButtons() {
 }
 
 void CRecordedSymptomsDlg::OnUndelete() {
-  CUndeleteSymptomDlg dialog(Case(), this);
+  CUndeleteSymptomDlg dialog(Case(), context_.showHelp, this);
   if (platform::RunModal(dialog) != QDialog::Accepted) return;
   RefillAtTop();
   UpdateButtons();

@@ -3,9 +3,9 @@
 // change applies to the case at once; the closing step (however the dialog closes) saves the case when
 // symptoms were deleted and rebuilds the class and type lists. All Rep and Graph end the dialog with a
 // request that the runner hands to its target (SymptomListRunner.h).
-#include <QDialog>
 
 #include "lumetra/patients/ui/SymptomListContext.h"
+#include "platform/gui/HelpDialog.h"
 
 class QComboBox;
 class QLabel;
@@ -20,9 +20,11 @@ namespace lumetra {
 
 class RemedyPanel;
 
-class CRecordedSymptomsDlg : public QDialog {
+class CRecordedSymptomsDlg : public platform::HelpDialog {
   Q_OBJECT
  public:
+  static constexpr unsigned long kHelpTopic = 120;
+
   enum class Request { None, AllRep, Graph };
 
   // A negative initial position counts as 0.

@@ -29,7 +29,7 @@ platform::db::DateTime DateOf(const QDate& d) { return platform::db::DateTime::D
 
 CSelectFollowupDlg::CSelectFollowupDlg(platform::db::Database& db, std::string regno, CasePackage& package,
                                        std::function<void(unsigned long)> showHelp, QWidget* parent)
-    : CPatientsDialog(std::move(showHelp), parent), regno_(std::move(regno)), package_(package) {
+    : platform::HelpDialog(kHelpTopic, std::move(showHelp), parent), regno_(std::move(regno)), package_(package) {
   setObjectName("CSelectFollowupDlg");
   setWindowTitle("Bundora - Select Followup");
   list_ = new QTreeWidget(this);

@@ -6,6 +6,7 @@
 
 #include "lumetra/patients/PackageFiles.h"
 #include "lumetra/patients/ui/PatientDialogContext.h"
+#include "platform/gui/HelpDialog.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -15,7 +16,7 @@ namespace lumetra {
 
 class CasePackage;
 
-class CSelectFollowupDlg : public CPatientsDialog {
+class CSelectFollowupDlg : public platform::HelpDialog {
   Q_OBJECT
  public:
   static constexpr unsigned long kHelpTopic = 476;
@@ -36,9 +37,6 @@ class CSelectFollowupDlg : public CPatientsDialog {
   void accept() override;
   // The chosen follow-ups could not be written.
   bool WriteFailed() const { return writeFailed_; }
-
- protected:
-  unsigned long HelpTopic() const override { return kHelpTopic; }
 
  private:
   std::vector<FollowUpFields> Chosen(bool& refused) const;

@@ -79,7 +79,7 @@ controls::CImageButton* MakeImageButton(const char* text, const char* name, QSty
 }  // namespace
 
 CSelectPatientDlg::CSelectPatientDlg(PatientDialogContext context, bool packMode, QWidget* parent)
-    : CPatientsDialog(context.showHelp, parent), context_(std::move(context)), packMode_(packMode) {
+    : platform::HelpDialog(kHelpTopic, context.showHelp, parent), context_(std::move(context)), packMode_(packMode) {
   saved_ = context_.session.Patient();
   physician_ = platform::ParseInteger<long>(saved_.physicianId).value_or(0);
   setWindowTitle(packMode_ ? "Select Patient for Bundora" : "Select Patient");

@@ -23,7 +23,7 @@ namespace lumetra {
 
 class CasePackage;
 
-class CSelectPatientDlg : public CPatientsDialog {
+class CSelectPatientDlg : public platform::HelpDialog {
   Q_OBJECT
  public:
   static constexpr unsigned long kHelpTopic = 141;
@@ -51,8 +51,10 @@ class CSelectPatientDlg : public CPatientsDialog {
   void accept() override;
   void reject() override;
 
- protected:
+ public:
   unsigned long HelpTopic() const override { return packMode_ ? kPackHelpTopic : kHelpTopic; }
+
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

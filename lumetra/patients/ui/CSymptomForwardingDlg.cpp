@@ -27,7 +27,7 @@ using platform::ToQString;
 }  // namespace
 
 CSymptomForwardingDlg::CSymptomForwardingDlg(PatientDialogContext context, QWidget* parent)
-    : CPatientsDialog(context.showHelp, parent), context_(std::move(context)) {
+    : platform::HelpDialog(kHelpTopic, context.showHelp, parent), context_(std::move(context)) {
   setWindowTitle("Symptom Forwarding");
   BuildControls();
   FillPatients();

@@ -17,7 +17,7 @@ class QTreeWidget;
 
 namespace lumetra {
 
-class CSymptomForwardingDlg : public CPatientsDialog {
+class CSymptomForwardingDlg : public platform::HelpDialog {
   Q_OBJECT
  public:
   static constexpr unsigned long kHelpTopic = 233;
@@ -35,8 +35,6 @@ class CSymptomForwardingDlg : public CPatientsDialog {
   void reject() override;
 
  protected:
-  unsigned long HelpTopic() const override { return kHelpTopic; }
-
  private:
   void BuildControls();
   void FillPatients();

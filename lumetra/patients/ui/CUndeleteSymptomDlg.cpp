@@ -12,7 +12,8 @@
 
 namespace lumetra {
 
-CUndeleteSymptomDlg::CUndeleteSymptomDlg(RecordedCase& rc, QWidget* parent) : QDialog(parent), case_(rc) {
+CUndeleteSymptomDlg::CUndeleteSymptomDlg(RecordedCase& rc, ShowHelp showHelp, QWidget* parent)
+    : platform::HelpDialog(kHelpTopic, std::move(showHelp), parent), case_(rc) {
   setObjectName("CUndeleteSymptomDlg");
   setWindowTitle("Undelete Recorded Symptom");
   auto* layout = new QGridLayout(this);

@@ -1,7 +1,7 @@
 #pragma once
 // "Undelete Recorded Symptom": the symptoms deleted from the case in this run; puts one or all of them back
 // as the last symptoms of the case. A symptom put back stays in the case however the dialog closes.
-#include <QDialog>
+#include "platform/gui/HelpDialog.h"
 
 #include "lumetra/cases/RecordedCase.h"
 
@@ -15,10 +15,12 @@ class CImageButton;
 
 namespace lumetra {
 
-class CUndeleteSymptomDlg : public QDialog {
+class CUndeleteSymptomDlg : public platform::HelpDialog {
   Q_OBJECT
  public:
-  explicit CUndeleteSymptomDlg(RecordedCase& rc, QWidget* parent = nullptr);
+  static constexpr unsigned long kHelpTopic = 118;
+
+  explicit CUndeleteSymptomDlg(RecordedCase& rc, ShowHelp showHelp = {}, QWidget* parent = nullptr);
 
  private:
   void OnUndelete();

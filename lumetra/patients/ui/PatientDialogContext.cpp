@@ -1,6 +1,5 @@
 #include "lumetra/patients/ui/PatientDialogContext.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace lumetra {
@@ -11,15 +10,6 @@ QPushButton* MakeDialogButton(const char* text, const char* name, const char* ti
   button->setToolTip(tip);
   button->setAutoDefault(false);
   return button;
-}
-
-void CPatientsDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    if (showHelp_) showHelp_(HelpTopic());
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace lumetra

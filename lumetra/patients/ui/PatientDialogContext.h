@@ -2,13 +2,13 @@
 // What the patient dialogs need of the program: the case session whose patient they choose or create, the
 // patient database, the data root (for the case file's path), the main frame's Previous Patients list and
 // the help file.
-#include <QDialog>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "lumetra/cases/CaseSession.h"
 #include "platform/db/Database.h"
+#include "platform/gui/HelpDialog.h"
 
 class QPushButton;
 
@@ -30,20 +30,5 @@ struct PatientDialogContext {
 
 // A push button of the patient dialogs, found by `name`, with a tool tip; it is never the default button.
 QPushButton* MakeDialogButton(const char* text, const char* name, const char* tip);
-
-// Base of the patient dialogs: F1 opens the dialog's help topic.
-class CPatientsDialog : public QDialog {
-  Q_OBJECT
- public:
-  CPatientsDialog(std::function<void(unsigned long)> showHelp, QWidget* parent)
-      : QDialog(parent), showHelp_(std::move(showHelp)) {}
-
- protected:
-  virtual unsigned long HelpTopic() const = 0;
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  std::function<void(unsigned long)> showHelp_;
-};
 
 }  // namespace lumetra

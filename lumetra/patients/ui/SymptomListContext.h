@@ -35,6 +35,8 @@ struct SymptomListContext {
   std::function<std::string(int number)> fullName;
   SymptomClipboards* clipboards = nullptr;
   platform::CommandTargets* targets = nullptr;
+  // Opens a help topic; may be empty.
+  std::function<void(unsigned long topic)> showHelp;
   // The text the last All Rep asked to search in all repertories (a whole symptom line), for the
   // word-search target to take.
   std::string allRepQuery;

@@ -14,6 +14,7 @@
 #include "controls/MyScroll.h"
 #include "lumetra/repertorisation/SymptomDeletion.h"
 #include "lumetra/repertory/BookCodes.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "platform/base/DataPath.h"
@@ -275,7 +276,14 @@ void CRepView::OnInitialUpdate() {
 
 std::vector<platform::ViewCommand> CRepView::Commands() {
   return {{cmd::kFullScreen, [this] { OnFullScreen(); }, [this] { return Mode() == TableMode::Normal; }},
-          {cmd::kMagnify, [this] { OnMagnify(); }, {}}};
+          {cmd::kMagnify, [this] { OnMagnify(); }, {}},
+          {repcmd::kCrossReference,
+           [this] {
+             if (const RecordedSymptom* s = m_engine.WorkingSet().Symptom(m_nSelectedSymptom))
+               m_workspace.Targets().Execute(kCrossReferencesTarget, repcmd::kCrossReference,
+                                             SymptomSelection(s->text, s->book));
+           },
+           [this] { return m_workspace.Targets().Has(kCrossReferencesTarget); }}};
 }
 
 void CRepView::Activated(bool active) {

@@ -1,6 +1,7 @@
 #pragma once
-// The commands of the book view that act on the case: recording the selected rubric and repertorising. The
-// main program gives each book view an implementation; a view without one shows these buttons disabled.
+// The commands of the book view that the program serves itself: recording the selected rubric, repertorising,
+// opening a remedy's materia medica and help. The main program gives each book view an implementation; a
+// view without one shows these buttons disabled.
 #include <string>
 
 namespace lumetra {
@@ -22,6 +23,9 @@ class BookCommands {
   virtual bool RecordRubric(const BookRubric& rubric) = 0;
   // Repertorise: refuses an empty case, else dates the visit today and runs the repertorisation.
   virtual void Repertorise() = 0;
+  // Opens the topic of the remedy `abbreviation` in the materia medica book `book`; false when the book has
+  // no such topic.
+  virtual bool OpenMateriaMedica(const std::string& book, const std::string& abbreviation) = 0;
   // Opens the program's help: command 1 with the contents' data, 15 with a topic.
   virtual void Help(unsigned long data, int command) = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // What a book view needs of the program it lives in: the view registry, the go-to request other windows
 // leave for it, the remedy table, the chapter descriptions and layout cells, the lists of open chapters,
-// and the little it shows of the current case. The main program implements it over its workspace, tables
-// and case session.
+// the little it shows of the current case, and the command targets its commands hand over to. The main
+// program implements it over its workspace, tables and case session.
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "lumetra/repertory/BookChapter.h"
 #include "lumetra/repertory/LayoutCell.h"
+#include "platform/gui/CommandTable.h"
 #include "platform/gui/ViewRegistry.h"
 
 namespace lumetra {
@@ -47,8 +48,21 @@ class BookViewHost {
   // "Speed Case", or the open patient's name.
   virtual std::string CaseName() = 0;
   virtual int RecordedCount() = 0;
+  virtual int DeletedCount() = 0;
   // Whether the remedy relations list the remedy.
   virtual bool HasDrugRelations(const std::string& abbreviation) = 0;
+  // Whether the keynotes index lists the remedy.
+  virtual bool HasKeynotes(const std::string& abbreviation) = 0;
+
+  // The targets the view's commands run (SharedTargets.h and the view kinds): a command is enabled while
+  // its target is registered.
+  virtual platform::CommandTargets& Targets() = 0;
+  // The name of the target that opens view kind `kind`.
+  virtual std::string ViewKindTarget(int kind) = 0;
+  // The quick symptom finder starts on this "book->chapter" text (empty: its default chapter).
+  virtual void SetLastQuickSearch(const std::string& bookChapter) = 0;
+  // Closes the repertorisation views (kinds 3 and 15), whose case changed, once the event loop runs.
+  virtual void PostCloseRepertorisationViews() = 0;
 };
 
 }  // namespace lumetra

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 
 #include "controls/ImageButton.h"
@@ -55,7 +56,7 @@ const ButtonSpec kButtons[] = {
     {kFullSymptomButtonId, {515, 20, 580, 40}, "Full Symptom", "Symptom with all Remedies"},
     {kKeynotesButtonId, {515, 42, 580, 62}, "Keynotes", "Keynote of the Remedy"},
     {kConfirmationButtonId, {515, 64, 580, 84}, "Confirmation", "Get the exact Reference from Matmed"},
-    {kMatmedButtonId, {515, 86, 560, 106}, "Matmed", "Open Materia Medica from Haverell"},
+    {kMatmedButtonId, {515, 86, 560, 106}, "Matmed", "Open Materia Medica From Haverell"},
     {kRemedyExtractButtonId, {515, 108, 580, 128}, "Remedy Extract", "Convert Repertory To Materia Medica"},
     {kDrugPropertiesButtonId, {515, 130, 580, 150}, "Drug Properties", "Basic Properties of the Remedy"},
     {kDrugRelationButtonId, {515, 152, 580, 172}, "Drug Relation", "Gives Remedy Relationship"},
@@ -104,6 +105,14 @@ std::vector<BookMenuEntry> RemedyMenuEntries(bool listed, int bookCode, bool has
   return entries;
 }
 
+std::vector<BookMenuEntry> MatMedBookMenuEntries() {
+  return {{kHaverellBookId, "&Haverell"}, {217, "&Mervale"}, {218, "&Yarlow"}, {kOstleyBookId, "&Ostley"}};
+}
+
+int BookFontPixels(int designPixels, const DesignScale& scale) {
+  return std::max(6, std::min(designPixels * scale.width / 1024, designPixels * scale.height / 768));
+}
+
 int BookHelpContext(const std::string& bookViewCaption) {
   if (bookViewCaption == kCuredSymptomCaption) return 47;
   if (bookViewCaption == kMatMedRepertoryCaption) return 48;
@@ -116,20 +125,23 @@ CKestromView::CKestromView(BookViewHost& host, QSize screen, QWidget* parent)
     : CKestromView(host, nullptr, screen, parent) {}
 
 CKestromView::CKestromView(BookViewHost& host, std::unique_ptr<BookCommands> commands, QSize screen, QWidget* parent)
-    : QWidget(parent),
-      m_host(host),
-      m_commands(std::move(commands)),
-      m_boldFont(MakeFont("MS Sans Serif", 15, 600)),
-      m_mediumFont(MakeFont("MS Sans Serif", 15, 500)),
-      m_italicFont(MakeFont("Times New Roman", 15, 400, true)),
-      m_heavyFont(MakeFont("MS Sans Serif", 16, 700)),
-      m_buttonFont(MakeFont("Times New Roman", 15, 500)),
-      m_ctrlFont(MakeFont("Arial", 16, 400)) {
+    : QWidget(parent), m_host(host), m_commands(std::move(commands)) {
   const QSize size = ScreenSize(screen);
   m_scale = {size.width(), size.height()};
+  const auto font = [this](const char* face, int pixels, int weight, bool italic = false) {
+    return MakeFont(face, BookFontPixels(pixels, m_scale), weight, italic);
+  };
+  m_boldFont = font("MS Sans Serif", 15, 600);
+  m_mediumFont = font("MS Sans Serif", 15, 500);
+  m_italicFont = font("Times New Roman", 15, 400, true);
+  m_heavyFont = font("MS Sans Serif", 16, 700);
+  m_buttonFont = font("Times New Roman", 15, 500);
+  m_ctrlFont = font("Arial", 16, 400);
   setAutoFillBackground(true);
   setPalette(QPalette(Qt::white));
   setFocusPolicy(Qt::StrongFocus);
+  // The topic a click in context-help mode opens (the main frame reads the property "helpTopic").
+  setProperty("helpTopic", QVariant::fromValue(qulonglong(kBookViewHelpData)));
   m_typeAhead.setSingleShot(true);
   m_typeAhead.setInterval(kTypeAheadMs);
   connect(&m_typeAhead, &QTimer::timeout, this, &CKestromView::OnTypeAheadTimer);
@@ -220,18 +232,16 @@ void CKestromView::CreateControls() {
 
   AddButton(kRecordButtonId, "Record", {290, 320, 355, 340}, m_heavyFont, "Record Symptom");
   for (const ButtonSpec& b : kButtons) AddButton(b.id, b.caption, b.rect, m_buttonFont, b.tip);
-  if (m_commands) {
-    Button(kRecordButtonId)->setEnabled(true);
-    Button(kRepertoriseButtonId)->setEnabled(true);
-    connect(Button(kRecordButtonId), &QPushButton::clicked, this, &CKestromView::RecordRubric);
-    connect(Button(kRepertoriseButtonId), &QPushButton::clicked, this, &CKestromView::Repertorise);
-  }
   auto* select = new controls::CImageButton(this);
   select->setGeometry(CellRect({560, 86, 580, 106}));
   select->setToolTip("Select Materia Medica");
   select->setEnabled(false);
   controls::SetControlId(select, kSelectMatmedButtonId);
   m_controls[kSelectMatmedButtonId] = select;
+  for (auto& [id, control] : m_controls)
+    if (auto* button = qobject_cast<QAbstractButton*>(control.data()))
+      connect(button, &QAbstractButton::clicked, this, [this, id = id] { RunCommand(id); });
+  UpdateCommandStates();
 }
 
 // ---- Opening
@@ -253,7 +263,7 @@ void CKestromView::OpenChapter() {
   const std::string fileName = ChapterFileName(m_chapterPath);
   m_identity = IdentifyChapter(fileName, m_host.DescribeChapter(fileName), m_host.BookViewCaption());
   if (!m_identity.title.empty() && GetDocument()) GetDocument()->SetTitle(platform::ToQString(m_identity.title));
-  if (!m_identity.listed) Button(kSearchButtonId)->setEnabled(false);
+  UpdateCommandStates();
 
   m_page.Open(ChapterPaths::FromBase(m_chapterPath), m_chapterPath, m_host.RemedyTable(), m_identity.caption);
   m_vScroll->SetPage(m_page.VisibleCount());
@@ -335,16 +345,219 @@ void CKestromView::Repertorise() {
   if (m_commands) m_commands->Repertorise();
 }
 
-bool CKestromView::RunMenuCommand(int id) {
-  switch (id) {
-    case kShowLevelsId: SetLevelsHidden(false); return true;
-    case kHideLevelsId: SetLevelsHidden(true); return true;
-    default: return false;  // the word tools, remedy commands and references come with their windows
+bool CKestromView::RunMenuCommand(int id) { return RunCommand(id); }
+
+// ---- Commands
+
+std::vector<platform::ViewCommand> CKestromView::Commands() {
+  const auto program = [this] { return m_commands != nullptr; };
+  const auto target = [this](std::string name) { return [this, name] { return TargetRegistered(name); }; };
+  const auto handOver = [this](const char* name, int id, bool withRemedy) {
+    return [this, name, id, withRemedy] { RunTarget(name, id, withRemedy); };
+  };
+  std::vector<platform::ViewCommand> commands{
+      {kRecordButtonId, [this] { RecordRubric(); }, program},
+      {kRecordRubricCommandId, [this] { RecordRubric(); }, program},
+      {kRepertoriseButtonId, [this] { Repertorise(); }, program},
+      {kSymptomListButtonId, [this] { OnSymptomList(); }, target(kSymptomListTarget)},
+      {kCombineButtonId, [this] { OnCombine(); }, target(kCombineSymptomsTarget)},
+      {kSearchButtonId, handOver(kChapterSearchTarget, kSearchButtonId, false),
+       [this] { return m_identity.listed && TargetRegistered(kChapterSearchTarget); }},
+      {kAllRepertoriesButtonId, handOver(kAllRepertoriesSearchTarget, kAllRepertoriesButtonId, false),
+       target(kAllRepertoriesSearchTarget)},
+      {kQuickSearchCommandId, [this] { OnQuickSearch(); }, target(m_host.ViewKindTarget(kNewFindSymKind))},
+      {kFullSymptomButtonId, [this] { OnFullSymptom(); }, target(kFullRemedyListTarget)},
+      {kKeynotesButtonId, [this] { OnKeynotes(kKeynotesButtonId); }, target(kKeyNotesTarget)},
+      {kDrugPropertiesButtonId, [this] { OnKeynotes(kDrugPropertiesButtonId); }, target(kKeyNotesTarget)},
+      {kDrugRelationButtonId, [this] { OnKeynotes(kDrugRelationButtonId); },
+       [this] { return m_bRemedyHasRelations && TargetRegistered(kKeyNotesTarget); }},
+      // Matmed Confirmation waits for the materia medica search.
+      {kConfirmationButtonId, [] {}, [] { return false; }},
+      {kMatmedButtonId, [this] { OnMateriaMedica(); }, program},
+      {kSelectMatmedButtonId, [this] { ShowMatMedBookMenu(); }, program},
+      {kRemedyExtractButtonId, handOver(kRemedyExtractTarget, kRemedyExtractButtonId, true),
+       [this] { return m_identity.bookCode <= kMaxBookCode && TargetRegistered(kRemedyExtractTarget); }},
+      {kShowReferenceId, handOver(kCombineReferenceTarget, kShowReferenceId, false), target(kCombineReferenceTarget)},
+      {kShowLevelsId, [this] { SetLevelsHidden(false); }, {}},
+      {kHideLevelsId, [this] { SetLevelsHidden(true); }, {}},
+      {kMagnifyCommandId, [this] { OnMagnify(); }, {}},
+      {kHelpCommandId, [this] { m_commands->Help(kBookViewHelpData, 1); }, program},
+  };
+  const std::pair<int, const char*> wordTools[] = {{kCrossRefButtonId, kCrossReferencesTarget},
+                                                   {kThemesButtonId, kThemesTarget},
+                                                   {kSimilarWordsButtonId, kSimilarWordsTarget},
+                                                   {kSynonymsButtonId, kSynonymsTarget},
+                                                   {kWordMeaningButtonId, kWordMeaningTarget}};
+  for (const auto& [id, name] : wordTools) commands.push_back({id, handOver(name, id, false), target(name)});
+  for (int id = kHaverellBookId; id <= kOstleyBookId; ++id)
+    commands.push_back({id, [this, id] { ChooseMatMedBook(id); }, program});
+  return commands;
+}
+
+bool CKestromView::RunCommand(int id) {
+  for (const platform::ViewCommand& c : Commands()) {
+    if (c.id != id) continue;
+    if (c.enabled && !c.enabled()) return false;
+    c.handler();
+    return true;
   }
+  return false;
+}
+
+bool CKestromView::CommandEnabled(int id) {
+  for (const platform::ViewCommand& c : Commands())
+    if (c.id == id) return !c.enabled || c.enabled();
+  return false;
+}
+
+void CKestromView::UpdateCommandStates() {
+  for (const platform::ViewCommand& c : Commands())
+    if (QWidget* control = Control(c.id); control && qobject_cast<QAbstractButton*>(control))
+      control->setEnabled(!c.enabled || c.enabled());
+}
+
+bool CKestromView::TargetRegistered(const std::string& name) const { return m_host.Targets().Has(name); }
+
+BookSelection CKestromView::Selection(bool withRemedy) const {
+  BookSelection s;
+  s.rubricText = m_page.CompSymp();
+  if (const RubricRecord* rubric = m_page.SelectedRubric()) {
+    s.remedyBytes = rubric->remedies;
+    s.rubricIndex = rubric->index;
+  }
+  s.chapterPath = m_chapterPath;
+  s.documentTitle = GetDocument() ? platform::FromQString(GetDocument()->Title()) : m_identity.title;
+  s.bookCode = m_identity.bookCode;
+  s.fileNumber = m_identity.fileNumber;
+  if (const BookRemedy* remedy = m_page.SelectedRemedy(); withRemedy && remedy) s.remedy = remedy->abbreviation;
+  return s;
+}
+
+// The remedy commands need a remedy entry under the selected remedy cell.
+bool CKestromView::RequireRemedy() const {
+  if (m_page.SelectedRemedy()) return true;
+  platform::Prompt("Please select a Remedy");
+  return false;
+}
+
+// Hands the selection over to `target`: the rubric commands need a selected rubric, the remedy commands a
+// selected remedy.
+void CKestromView::RunTarget(const char* target, int id, bool withRemedy) {
+  if (withRemedy ? !RequireRemedy() : (!m_page.SelectedRubric() && id != kSearchButtonId)) return;
+  m_host.Targets().Execute(target, id, Selection(withRemedy));
+}
+
+void CKestromView::OnSymptomList() {
+  if (m_host.RecordedCount() == 0 && m_host.DeletedCount() == 0) {
+    platform::Prompt("Symptoms are not Recorded");
+    return;
+  }
+  const int before = m_host.RecordedCount();
+  m_host.Targets().Execute(kSymptomListTarget, kSymptomListButtonId);
+  if (m_host.RecordedCount() != before) m_host.PostCloseRepertorisationViews();
+  update();
+}
+
+// A rubric without remedies is never combined. (Whether it is in the combine selection already is the
+// target's check: it owns the selection, and a rubric without remedies is never in it.)
+void CKestromView::OnCombine() {
+  const RubricRecord* rubric = m_page.SelectedRubric();
+  if (!rubric) return;
+  if (rubric->remedies.empty()) {
+    platform::Prompt("This symptom does not have any remedy");
+    return;
+  }
+  m_host.Targets().Execute(kCombineSymptomsTarget, kCombineButtonId, Selection(false));
+  update();
+}
+
+// The finder starts on this view's chapter; a book the user made is not one it can show.
+void CKestromView::OnQuickSearch() {
+  m_host.SetLastQuickSearch(m_identity.bookCode > kMaxBookCode ? std::string() : Selection(false).documentTitle);
+  m_host.Targets().Execute(m_host.ViewKindTarget(kNewFindSymKind), kQuickSearchCommandId);
+}
+
+void CKestromView::OnFullSymptom() {
+  const RubricRecord* rubric = m_page.SelectedRubric();
+  if (!rubric) return;
+  if (rubric->remedies.empty()) {
+    platform::Prompt("No Remedy for selected symptom");
+    return;
+  }
+  m_host.Targets().Execute(kFullRemedyListTarget, kFullSymptomButtonId, Selection(false));
+}
+
+// Keynotes, Drug Properties and Drug Relation of the selected remedy: one dialog, by the command id.
+void CKestromView::OnKeynotes(int id) {
+  if (!RequireRemedy()) return;
+  const std::string& abbreviation = m_page.SelectedRemedy()->abbreviation;
+  if (id == kKeynotesButtonId && !m_host.HasKeynotes(abbreviation)) {
+    platform::Prompt("Keynotes for Selected Drug not Available");
+    return;
+  }
+  if (id == kDrugRelationButtonId && !m_host.HasDrugRelations(abbreviation)) {
+    platform::Prompt("Drug Relation for Selected Drug not Available");
+    return;
+  }
+  m_host.Targets().Execute(kKeyNotesTarget, id, Selection(true));
+}
+
+void CKestromView::OnMateriaMedica() {
+  if (!m_commands || !RequireRemedy()) return;
+  if (!m_commands->OpenMateriaMedica(m_strMatMedBook, m_page.SelectedRemedy()->abbreviation))
+    platform::Prompt("Materia Medica not available in " + m_strMatMedBook);
+}
+
+void CKestromView::ShowMatMedBookMenu() {
+  QWidget* button = Control(kSelectMatmedButtonId);
+  std::unique_ptr<QMenu> menu = BuildMenu(MatMedBookMenuEntries());
+  m_bPopupOpen = true;
+  QAction* chosen = menu->exec(button->mapToGlobal(QPoint(0, button->height())));
+  m_bPopupOpen = false;
+  if (chosen) RunCommand(chosen->data().toInt());
+}
+
+void CKestromView::ChooseMatMedBook(int itemId) {
+  for (const BookMenuEntry& e : MatMedBookMenuEntries())
+    if (e.id == itemId) m_strMatMedBook = std::string(e.text).substr(1);
+  try {
+    platform::ProfileFile(platform::ConfigDir() / kProgramProfileName).WriteString("Matmed", "Fname", m_strMatMedBook);
+  } catch (const std::exception&) {
+    platform::Prompt("Error in writing to INI file");
+  }
+  OnMateriaMedica();
+  Button(kMatmedButtonId)->setToolTip(platform::ToQString(kMatmedTipPrefix + m_strMatMedBook));
+}
+
+void CKestromView::OnMagnify() {
+  if (!m_magnifier) return;
+  m_magnifier->setGeometry(rect());
+  m_magnifier->setVisible(!m_magnifier->isVisible());
+  if (m_magnifier->isVisible()) m_magnifier->raise();
+}
+
+std::vector<BookMenuEntry> CKestromView::RubricMenu() const {
+  return RubricMenuEntries(m_bLevelsHidden, Selection(false).documentTitle, m_page.CompSymp());
+}
+
+std::vector<BookMenuEntry> CKestromView::RemedyMenu() const {
+  const BookRemedy* remedy = m_page.SelectedRemedy();
+  return RemedyMenuEntries(m_identity.listed, m_identity.bookCode,
+                           remedy && m_host.HasDrugRelations(remedy->abbreviation));
+}
+
+std::unique_ptr<QMenu> CKestromView::BuildMenu(const std::vector<BookMenuEntry>& entries) {
+  auto menu = std::make_unique<QMenu>(this);
+  for (const BookMenuEntry& e : entries) {
+    QAction* action = menu->addAction(e.text);
+    action->setData(e.id);
+    action->setEnabled(CommandEnabled(e.id));
+  }
+  return menu;
 }
 
 // The popup menus: a right click on a rubric line selects it and offers the rubric menu, one on a remedy the
-// remedy menu. Entries whose command this view does not serve yet are shown disabled.
+// remedy menu. Entries whose command has no target yet are shown disabled.
 void CKestromView::contextMenuEvent(QContextMenuEvent* event) {
   if (m_bPopupOpen) return;
   const QPoint at = event->pos();
@@ -353,27 +566,20 @@ void CKestromView::contextMenuEvent(QContextMenuEvent* event) {
   for (int i = 0; i < int(lines.size()) && entries.empty(); ++i) {
     if (!CellRect(lines[i]).contains(at) || i >= int(m_page.Page().size())) continue;
     SelectLine(i);
-    entries = RubricMenuEntries(m_bLevelsHidden, GetDocument() ? platform::FromQString(GetDocument()->Title()) : "",
-                                m_page.CompSymp());
+    entries = RubricMenu();
   }
   const std::vector<LayoutCell>& cells = m_host.RemedyCells();
   for (int j = 0; j < int(cells.size()) && entries.empty(); ++j) {
     if (!CellRect(cells[j]).contains(at) || !m_page.ClickRemedy(j)) continue;
-    entries = RemedyMenuEntries(m_identity.listed, m_identity.bookCode,
-                                m_host.HasDrugRelations(m_page.SelectedRemedy()->abbreviation));
+    entries = RemedyMenu();
     Moved();
   }
   if (entries.empty()) return;
-  QMenu menu(this);
-  for (const BookMenuEntry& e : entries) {
-    QAction* action = menu.addAction(e.text);
-    action->setData(e.id);
-    action->setEnabled(e.id == kShowLevelsId || e.id == kHideLevelsId);
-  }
+  std::unique_ptr<QMenu> menu = BuildMenu(entries);
   m_bPopupOpen = true;
-  QAction* chosen = menu.exec(event->globalPos());
+  QAction* chosen = menu->exec(event->globalPos());
   m_bPopupOpen = false;
-  if (chosen) RunMenuCommand(chosen->data().toInt());
+  if (chosen) RunCommand(chosen->data().toInt());
 }
 
 // F1 asks for the topic of the kind of book shown.
@@ -434,8 +640,8 @@ void CKestromView::mousePressEvent(QMouseEvent* event) {
   for (int j = 0; j < int(cells.size()); ++j) {
     if (!CellRect(cells[j]).contains(at)) continue;
     if (m_page.ClickRemedy(j)) {
-      if (QPushButton* relation = Button(kDrugRelationButtonId))
-        relation->setEnabled(m_host.HasDrugRelations(m_page.SelectedRemedy()->abbreviation));
+      m_bRemedyHasRelations = m_host.HasDrugRelations(m_page.SelectedRemedy()->abbreviation);
+      UpdateCommandStates();
       Moved();
     }
     break;
@@ -534,8 +740,14 @@ const QFont& CKestromView::FontOf(BookFont font, const QFont& unchanged) const {
   }
 }
 
+void CKestromView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  UpdateCommandStates();
+}
+
 void CKestromView::paintEvent(QPaintEvent*) {
   ServeGoTo();
+  UpdateCommandStates();
   m_caseName = m_host.CaseName();
   QPainter p(this);
   p.fillRect(rect(), Qt::white);

@@ -2,7 +2,9 @@
 // View kind 2, the book view: one chapter of a repertory book on screen. A page of up to 24 rubrics in two
 // columns, the remedies of the selected rubric with their grades, its full path, the level-search fields,
 // the remedy search and a column of command buttons. What it shows and how it moves is BookPage; this class
-// lays it out on the 640 x 480 design grid, draws it and turns keys, clicks and scroll bars into moves.
+// lays it out on the 640 x 480 design grid, draws it and turns keys, clicks and scroll bars into moves. Its
+// commands check what they need of the selection and hand it over to the program (BookCommands) or to the
+// command target that serves them (SharedTargets.h); a command whose target is not registered is disabled.
 #include <QFont>
 #include <QPointer>
 #include <QTimer>
@@ -15,10 +17,13 @@
 #include "lumetra/repertory/BookPage.h"
 #include "lumetra/repertory/ui/BookCommands.h"
 #include "lumetra/repertory/ui/BookViewHost.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
+#include "platform/gui/CommandTable.h"
 #include "platform/gui/MdiDocument.h"
 #include "platform/gui/ViewRegistry.h"
 
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace controls {
@@ -58,6 +63,14 @@ enum BookControl : int {
   kCombineButtonId = 9911,
 };
 
+// Main-menu commands the view serves while it is the active window.
+enum BookViewCommand : int {
+  kRecordRubricCommandId = 32785,
+  kQuickSearchCommandId = 32850,
+  kMagnifyCommandId = 32836,
+  kHelpCommandId = 57670,
+};
+
 inline constexpr int kTypeAheadMs = 1000;
 inline constexpr unsigned long kBookViewHelpData = 0x20087;
 
@@ -66,6 +79,8 @@ enum BookMenuCommand : int {
   kShowLevelsId = 9936,
   kHideLevelsId = 9935,
   kShowReferenceId = 9932,
+  kHaverellBookId = 216,  // the Select Materia Medica menu: 216..219
+  kOstleyBookId = 219,
 };
 
 struct BookMenuEntry {
@@ -79,10 +94,20 @@ std::vector<BookMenuEntry> RubricMenuEntries(bool levelsHidden, const std::strin
 // The remedy menu: Confirmation only for a listed chapter, Remedy Extract only for the installed books,
 // Drug Relation only when the remedy has relations.
 std::vector<BookMenuEntry> RemedyMenuEntries(bool listed, int bookCode, bool hasRelations);
+// The Select Materia Medica menu: the four materia medica books.
+std::vector<BookMenuEntry> MatMedBookMenuEntries();
 // The help topic of F1 by the kind of book the view shows.
 int BookHelpContext(const std::string& bookViewCaption);
+// The pixel size of a font designed for a 1024 x 768 screen, on the screen the view is scaled to: it shrinks
+// and grows with the cells, so that a caption keeps to its cell (at least 6 pixels).
+int BookFontPixels(int designPixels, const DesignScale& scale);
 
-class CKestromView : public QWidget, public platform::MdiView {
+inline constexpr int kNewFindSymKind = 17;  // the view kind of the quick symptom finder
+inline constexpr const char* kProgramProfileName = "Lumetra.INI";
+inline constexpr const char* kDefaultMatMedBook = "Haverell";
+inline constexpr const char* kMatmedTipPrefix = "Open Materia Medica From ";
+
+class CKestromView : public QWidget, public platform::MdiView, public platform::CommandSource {
   Q_OBJECT
  public:
   static constexpr int kViewKind = 2;
@@ -100,6 +125,7 @@ class CKestromView : public QWidget, public platform::MdiView {
   const ChapterIdentity& Chapter() const { return m_identity; }
   const std::string& ChapterPath() const { return m_chapterPath; }
   const DesignScale& Scale() const { return m_scale; }
+  const QFont& LabelFont() const { return m_ctrlFont; }  // the captions drawn on the view
   QRect ScaleRect(int left, int top, int right, int bottom) const;
   QRect CellRect(const LayoutCell& cell) const;
 
@@ -133,11 +159,34 @@ class CKestromView : public QWidget, public platform::MdiView {
   void Repertorise();
   // A command of the popup menus; false for one the view does not serve.
   bool RunMenuCommand(int id);
+
+  // The view's commands (buttons, popup menus and the main-menu commands it serves while active), each
+  // with its enabling rule.
+  std::vector<platform::ViewCommand> Commands() override;
+  // Runs command `id` when the view serves it and it is enabled; returns whether it ran.
+  bool RunCommand(int id);
+  bool CommandEnabled(int id);
+  // Enables each command button by its rule (targets come and go while the view is open).
+  void UpdateCommandStates();
+  // What the commands hand over: the selected rubric, with the selected remedy when `withRemedy`.
+  BookSelection Selection(bool withRemedy) const;
+
+  // The popup menus of the current selection, and one built from entries (disabled where the view's
+  // command is); the Select Materia Medica menu.
+  std::vector<BookMenuEntry> RubricMenu() const;
+  std::vector<BookMenuEntry> RemedyMenu() const;
+  std::unique_ptr<QMenu> BuildMenu(const std::vector<BookMenuEntry>& entries);
+  void ShowMatMedBookMenu();
+  // Book menu item 216..219: the materia medica book becomes that book, written as [Matmed] Fname of the
+  // program's profile, and the selected remedy's materia medica opens in it.
+  void ChooseMatMedBook(int itemId);
+  const std::string& MatMedBook() const { return m_strMatMedBook; }
   // Shows the remedy in `cell` (its focus rectangle and its full name).
   void FocusRemedy(int cell);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -151,6 +200,16 @@ class CKestromView : public QWidget, public platform::MdiView {
   QPushButton* AddButton(int id, const QString& caption, const LayoutCell& rect, const QFont& font, const QString& tip);
   QLineEdit* AddEdit(QLineEdit* edit, int id, const LayoutCell& rect, const QString& tip);
   void OpenChapter();
+  bool RequireRemedy() const;
+  void RunTarget(const char* target, int id, bool withRemedy);
+  void OnSymptomList();
+  void OnCombine();
+  void OnQuickSearch();
+  void OnFullSymptom();
+  void OnKeynotes(int id);
+  void OnMateriaMedica();
+  void OnMagnify();
+  bool TargetRegistered(const std::string& name) const;
   // After every move: show what the page reported, mirror the scroll bars and repaint.
   void Moved();
   void ServeGoTo();
@@ -179,7 +238,9 @@ class CKestromView : public QWidget, public platform::MdiView {
   bool m_bLevelsHidden = false;
   bool m_bOpened = false;
   bool m_bFocusShown = false;
-  bool m_bPopupOpen = false;  // the line focus rectangle (taken away when the view loses the focus)
+  bool m_bPopupOpen = false;          // the line focus rectangle (taken away when the view loses the focus)
+  bool m_bRemedyHasRelations = true;  // the last remedy clicked has remedy relations
+  std::string m_strMatMedBook = kDefaultMatMedBook;
 
   QFont m_boldFont, m_mediumFont, m_italicFont, m_heavyFont, m_buttonFont, m_ctrlFont;
   std::map<int, QPointer<QWidget>> m_controls;

@@ -5,6 +5,7 @@
 // so the command is enabled exactly while the target exists, or run it with CommandTargets::Execute. Targets
 // marked "argument: T" are run with a T in the std::any; the command id tells the target which command ran.
 #include <string>
+#include <utility>
 
 namespace lumetra {
 
@@ -19,8 +20,15 @@ struct BookSelection {
   int rubricIndex = -1;  // 0-based record of the rubric in its chapter, -1 when unknown
   std::string remedy;    // the selected remedy's abbreviation, empty for rubric commands
 };
+// A selection of a recorded symptom's text alone (a window that shows no chapter).
+inline BookSelection SymptomSelection(std::string text, int bookCode) {
+  BookSelection s;
+  s.rubricText = std::move(text);
+  s.bookCode = bookCode;
+  return s;
+}
 
-// The Recorded Symptoms List dialog. No argument.
+// The Recorded Symptoms List dialog. No argument, or the int position of the symptom to select first.
 inline constexpr const char* kSymptomListTarget = "recorded symptoms list";
 // Convert Repertory To Materia Medica, over the chapters chosen for it. No argument.
 inline constexpr const char* kRepToMatMedDlgTarget = "convert repertory to materia medica dialog";
@@ -48,6 +56,17 @@ inline constexpr const char* kAllRepertoriesSearchTarget = "search all repertori
 inline constexpr const char* kRepertorySearchTarget = "repertory search dialog";
 // Extraction of one remedy over one chapter. Argument: BookSelection.
 inline constexpr const char* kRemedyExtractTarget = "remedy extract";
+// Searches the rubrics of one chapter, the one of BookSelection::fileNumber (the word-search results view's
+// internal search). Argument: BookSelection.
+inline constexpr const char* kChapterSearchTarget = "search within a chapter";
+// The word tools over the words of a rubric (BookSelection::rubricText), each a target of its own that is
+// registered once its dialog exists: Cross References (commands 9903, 208), Themes (9934, 210), Synonyms
+// (9939, 209), Similar Words (9940) and Word Meaning (9902). Argument: BookSelection.
+inline constexpr const char* kCrossReferencesTarget = "cross references";
+inline constexpr const char* kThemesTarget = "themes";
+inline constexpr const char* kSynonymsTarget = "synonyms";
+inline constexpr const char* kSimilarWordsTarget = "similar words";
+inline constexpr const char* kWordMeaningTarget = "word meaning";
 
 // Commands of the main menu that open a dialog or a run of another subsystem. No argument; the command id
 // tells which of two commands sharing a target ran.

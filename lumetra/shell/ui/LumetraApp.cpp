@@ -22,6 +22,7 @@ namespace lumetra {
 
 SymptomListContext& CLumetraApp::SymptomList() {
   m_symptomList.dataRoot = m_szDataPath;
+  m_symptomList.showHelp = [this](unsigned long topic) { WinHelp(topic, 15); };
   m_symptomList.remedies = m_tables.m_pRemedyTable.get();
   m_symptomList.fullName = [this](int number) {
     const auto& properties = m_tables.m_mapFullProp;
@@ -32,16 +33,17 @@ SymptomListContext& CLumetraApp::SymptomList() {
 }
 
 CLumetraApp::CLumetraApp() {
-  m_workspace.SetViewFactory(kKestromView, [this] {
-    return new CKestromView(m_bookHost, std::make_unique<LumetraBookCommands>(
-                                            m_workspace, m_session, [this] { OnRepertorisation(); },
-                                            [this](unsigned long data, int command) { WinHelp(data, command); }));
-  });
+  m_workspace.SetViewFactory(
+      kKestromView, [this] { return new CKestromView(m_bookHost, std::make_unique<LumetraBookCommands>(*this)); });
   m_symptomList.targets = &m_workspace.Targets();
-  // The Symptom List command and the views' Symptom List buttons: nothing to show, nothing happens.
-  m_symptomListTarget.Register(m_workspace.Targets(), kSymptomListTarget, [this](int) {
-    if (HasSymptomsToList(m_session.Case())) RunRecordedSymptomsList(SymptomList(), 0, MdiArea());
-  });
+  // The Symptom List command and the views' Symptom List buttons: nothing to show, nothing happens. A view
+  // may hand over the position of the symptom to select first.
+  m_symptomListTarget.RegisterWithArgument(m_workspace.Targets(), kSymptomListTarget,
+                                           [this](int, const std::any& position) {
+                                             const int* at = std::any_cast<int>(&position);
+                                             if (HasSymptomsToList(m_session.Case()))
+                                               RunRecordedSymptomsList(SymptomList(), at ? *at : 0, MdiArea());
+                                           });
   m_userMadeBookTarget.RegisterWithArgument(m_workspace.Targets(), kOpenUserMadeBookTarget,
                                             [this](int, const std::any& book) {
                                               if (auto* b = std::any_cast<UserMadeBook>(&book)) OpenUserMadeBook(*b);

@@ -47,7 +47,7 @@ class CLumetraApp {
   LumetraTables& Tables() { return m_tables; }
   // What the recorded-symptom dialogs work on; the program hands in the repertorisation's clipboards.
   SymptomListContext& SymptomList();
-  BookViewHost& BookHost() { return m_bookHost; }
+  LumetraBookHost& BookHost() { return m_bookHost; }
 
   // ---- Start-up and shut-down (LumetraStartup.cpp)
   // Runs the start-up: false when the program is to end (ExitInstance runs in both cases).

@@ -2,7 +2,9 @@
 
 #include "lumetra/cases/RecordRubric.h"
 #include "lumetra/repertory/BookChapter.h"
+#include "lumetra/shell/ui/LumetraApp.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
 
 namespace lumetra {
 
@@ -25,8 +27,9 @@ bool LumetraBookCommands::RecordRubric(const BookRubric& rubric) {
     return false;
   }
   // The repertorisation views show the case as it was; they are closed and opened again later.
-  m_workspace.PostCloseView(kRepView);
-  m_workspace.PostCloseView(kQuickRep);
+  LumetraWorkspace& workspace = m_app.Workspace();
+  workspace.PostCloseView(kRepView);
+  workspace.PostCloseView(kQuickRep);
 
   RubricToRecord record;
   record.text = rubric.compSymp;
@@ -35,24 +38,47 @@ bool LumetraBookCommands::RecordRubric(const BookRubric& rubric) {
   record.book = rubric.bookCode;
   record.kind = ClassOfFileNumber(rubric.fileNumber);
   record.sourceCaption = rubric.chapterPath;
-  if (HoldsSampleRubric(m_workspace.m_strBookViewCaption, rubric.compSymp)) record.ownRefusal = kSampleSymptom;
-  RecordedCase& rc = m_session.Case();
+  if (HoldsSampleRubric(workspace.m_strBookViewCaption, rubric.compSymp)) record.ownRefusal = kSampleSymptom;
+  CaseSession& session = m_app.Session();
+  RecordedCase& rc = session.Case();
   const std::vector<std::string> refusals = lumetra::RecordRubric(rc, record, m_messages);
   if (!refusals.empty()) {
     for (const std::string& text : refusals) platform::Prompt(text);
     return false;
   }
-  if (!rc.speedCase) m_session.SaveCase();
+  if (!rc.speedCase) session.SaveCase();
   return true;
 }
 
 void LumetraBookCommands::Repertorise() {
-  if (m_session.Case().RecordedCount() == 0) {
+  CaseSession& session = m_app.Session();
+  if (session.Case().RecordedCount() == 0) {
     platform::Prompt("No Symptom recorded, Please record symptoms first");
     return;
   }
-  m_session.Case().caseDate = m_session.m_szToday;
-  if (m_repertorise) m_repertorise();
+  session.Case().caseDate = session.m_szToday;
+  m_app.OnRepertorisation();
 }
+
+bool QueueRemedyTopic(MatMedTables& tables, MatMedOpenList& list, const std::string& book,
+                      const std::string& abbreviation) {
+  for (auto& [number, topic] : tables.topics) {
+    if (!platform::EqualsNoCase(topic.book, book) || !platform::EqualsNoCase(topic.topic, abbreviation)) continue;
+    std::optional<MatMedOpenRequest> request = MakeOpenRequest(tables, number);
+    if (!request) return false;
+    topic.chosen = true;
+    list[number] = *request;
+    return true;
+  }
+  return false;
+}
+
+bool LumetraBookCommands::OpenMateriaMedica(const std::string& book, const std::string& abbreviation) {
+  if (!QueueRemedyTopic(m_app.Tables().m_matMedTables, m_app.m_mapTopicsToOpen, book, abbreviation)) return false;
+  m_app.OpenMatMedBook();
+  return true;
+}
+
+void LumetraBookCommands::Help(unsigned long data, int command) { m_app.WinHelp(data, command); }
 
 }  // namespace lumetra

@@ -1,40 +1,39 @@
 #pragma once
 // The case commands of the main program's book views: Record Rubric files the rubric in the current case
-// and saves it at once unless it is a speed case; Repertorise hands over to the repertorisation.
-#include <functional>
+// and saves it at once unless it is a speed case; Repertorise hands over to the repertorisation; Materia
+// Medica opens the remedy's topic of a materia medica book.
+#include <string>
 
-#include "lumetra/cases/CaseSession.h"
 #include "lumetra/cases/RecordRubric.h"
+#include "lumetra/materiamedica/BookTables.h"
 #include "lumetra/repertory/ui/BookCommands.h"
-#include "lumetra/shell/ui/LumetraWorkspace.h"
+#include "lumetra/shell/MatMedOpening.h"
 
 namespace lumetra {
 
+class CLumetraApp;
+
+// Queues the first topic of the topic table whose book is `book` and whose title is the remedy
+// `abbreviation` (both without regard to case) in the open list, under its topic number, and marks it
+// chosen. False when the table has no such topic.
+bool QueueRemedyTopic(MatMedTables& tables, MatMedOpenList& list, const std::string& book,
+                      const std::string& abbreviation);
+
 class LumetraBookCommands : public BookCommands {
  public:
-  using HelpRunner = std::function<void(unsigned long data, int command)>;
-
-  // `repertorise` is the program's Repertorisation command, `help` its help; `messages` word the refusals.
-  LumetraBookCommands(LumetraWorkspace& workspace, CaseSession& session, std::function<void()> repertorise,
-                      HelpRunner help, RecordMessages messages = {})
-      : m_workspace(workspace),
-        m_session(session),
-        m_repertorise(std::move(repertorise)),
-        m_help(std::move(help)),
-        m_messages(std::move(messages)) {}
+  // `messages` word the refusals of Record Rubric.
+  explicit LumetraBookCommands(CLumetraApp& app, RecordMessages messages = {})
+      : m_app(app), m_messages(std::move(messages)) {}
 
   bool RecordRubric(const BookRubric& rubric) override;
   void Repertorise() override;
-  void Help(unsigned long data, int command) override {
-    if (m_help) m_help(data, command);
-  }
+  bool OpenMateriaMedica(const std::string& book, const std::string& abbreviation) override;
+  void Help(unsigned long data, int command) override;
 
  private:
-  LumetraWorkspace& m_workspace;
-  CaseSession& m_session;
-  std::function<void()> m_repertorise;
-  HelpRunner m_help;
-  RecordMessages m_messages;
+  // `messages` word the refusals of Record Rubric.
+  explicit LumetraBookCommands(CLumetraApp& app, RecordMessages messages = {})
+      : m_app(app), m_messages(std::move(messages)) {}
 };
 
 }  // namespace lumetra

@@ -64,6 +64,16 @@ std::optional<ChapterDescription> LumetraBookHost::DescribeChapter(const std::st
   return ChapterDescription{d.folder, d.description, d.fileNumber, d.crossRefDescription};
 }
 
+bool LumetraBookHost::HasKeynotes(const std::string& abbreviation) {
+  std::string remedy = abbreviation;
+  return m_tables.HasKeynotes(remedy);
+}
+
+void LumetraBookHost::PostCloseRepertorisationViews() {
+  m_workspace.PostCloseView(kRepView);
+  m_workspace.PostCloseView(kQuickRep);
+}
+
 void LumetraBookHost::BookViewOpened(const std::string& newPath, QWidget* view) {
   OpenWindowLists& windows = m_workspace.Windows();
   const std::optional<std::size_t> i = OpenBookPosition(windows, newPath);

@@ -1,6 +1,6 @@
 #pragma once
-// What the main program gives its book views: the workspace's registry, go-to request and chapter lists,
-// the shared tables and the current case.
+// What the main program gives its book views: the workspace's registry, go-to request, chapter lists and
+// command targets, the shared tables and the current case; it keeps the last quick search for the finder.
 #include "lumetra/cases/CaseSession.h"
 #include "lumetra/repertory/ui/BookViewHost.h"
 #include "lumetra/shell/ui/LumetraTables.h"
@@ -36,12 +36,22 @@ class LumetraBookHost : public BookViewHost {
   void BookViewClosed(const std::string& newPath, QWidget*) override { UnlistBookView(m_workspace.Windows(), newPath); }
   std::string CaseName() override { return CaseNameOf(m_session); }
   int RecordedCount() override { return int(m_session.Case().RecordedCount()); }
+  int DeletedCount() override { return int(m_session.Case().deleted.size()); }
   bool HasDrugRelations(const std::string& abbreviation) override { return m_tables.GetDrugRelations(abbreviation); }
+  bool HasKeynotes(const std::string& abbreviation) override;
+  platform::CommandTargets& Targets() override { return m_workspace.Targets(); }
+  std::string ViewKindTarget(int kind) override { return LumetraWorkspace::ViewTarget(kind); }
+  void SetLastQuickSearch(const std::string& bookChapter) override { m_lastQuickSearch = bookChapter; }
+  void PostCloseRepertorisationViews() override;
+
+  // The "book->chapter" text the quick symptom finder starts on.
+  const std::string& LastQuickSearch() const { return m_lastQuickSearch; }
 
  private:
   LumetraWorkspace& m_workspace;
   LumetraTables& m_tables;
   CaseSession& m_session;
+  std::string m_lastQuickSearch;
 };
 
 }  // namespace lumetra

@@ -21,9 +21,7 @@ RecordMessages SubRubricMessages() {
 
 LumetraSubRubricsHost::LumetraSubRubricsHost(CLumetraApp& app)
     : m_app(app),
-      m_record(
-          app.Workspace(), app.Session(), [&app] { app.OnRepertorisation(); },
-          [&app](unsigned long data, int command) { app.WinHelp(data, command); }, SubRubricMessages()) {}
+      m_record(app, SubRubricMessages()) {}
 
 std::filesystem::path LumetraSubRubricsHost::DataRoot() { return m_app.m_szDataPath; }
 

@@ -3,6 +3,10 @@
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/wordsearch/ui/NewThemes.h"
+#include "lumetra/wordsearch/ui/WordToolsLayout.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Text.h"
+#include "platform/gui/MdiChildFrame.h"
 
 namespace lumetra {
 
@@ -10,14 +14,43 @@ namespace {
 constexpr int kHelpTopicCommand = 15;
 }
 
+const std::vector<WordToolTarget>& WordToolTargets() {
+  static const std::vector<WordToolTarget> targets{{kCrossReferencesTarget, kCrossReferenceTool, "xrmind"},
+                                                   {kThemesTarget, kThemesTool, "themes"},
+                                                   {kSimilarWordsTarget, kSimilarWordsTool, "symwords"},
+                                                   {kSynonymsTarget, kSynonymsTool, "synonyms"}};
+  return targets;
+}
+
+std::string BookFolderChapter(const std::string& chapterPath) {
+  const std::size_t file = chapterPath.find_last_of("/\\");
+  if (file == std::string::npos || file == 0) return {};
+  const std::size_t folder = chapterPath.find_last_of("/\\", file - 1);
+  const std::size_t start = folder == std::string::npos ? 0 : folder + 1;
+  return chapterPath.substr(start, file - start) + "\\" + chapterPath.substr(file + 1) + ".new";
+}
+
+LumetraWordToolsHost::LumetraWordToolsHost(CLumetraApp& app) : m_app(app) {
+  for (const WordToolTarget& tool : WordToolTargets()) {
+    if (!WordToolDialogs::HasDialog(tool.mode)) continue;
+    auto& registration = m_targets.emplace_back(std::make_unique<platform::TargetRegistration>());
+    registration->RegisterWithArgument(m_app.Workspace().Targets(), tool.name,
+                                       [this, &tool](int, const std::any& argument) { RunTool(tool, argument); });
+  }
+}
+
+void LumetraWordToolsHost::RunTool(const WordToolTarget& tool, const std::any& argument) {
+  const auto* selection = std::any_cast<BookSelection>(&argument);
+  if (!selection) return;
+  if (!selection->chapterPath.empty()) m_strChapterPath = BookFolderChapter(selection->chapterPath);
+  m_dialogs.ShowWordTool(tool.mode, selection->rubricText, tool.setName);
+}
+
 std::filesystem::path LumetraWordToolsHost::DataRoot() const { return m_app.m_szDataPath; }
 
 std::unique_ptr<CRepSrCls> LumetraWordToolsHost::CreateSearchEngine() {
   return std::make_unique<CRepSrCls>(m_app.m_szDataPath, m_app.m_nRepRecSize);
 }
-
-// No book view is current yet: the cross references are looked for in the default chapter.
-std::string LumetraWordToolsHost::CurrentChapterPath() const { return {}; }
 
 std::vector<RecordedSymptomLine> LumetraWordToolsHost::RecordedSymptoms() const {
   std::vector<RecordedSymptomLine> lines;
@@ -30,14 +63,53 @@ bool LumetraWordToolsHost::HasDeletedSymptoms() const { return !m_app.Session().
 
 platform::ViewRegistry* LumetraWordToolsHost::ViewRegistry() { return &m_app.Workspace().Views(); }
 
+bool LumetraWordToolsHost::CanShowRubric() const {
+  return m_app.Workspace().Targets().Has(LumetraWorkspace::ViewTarget(kKestromView));
+}
+
+// The go-to request is served by the chapter's book view when it next paints: an open one is brought
+// forward, else the chapter opens in a new one.
+void LumetraWordToolsHost::ShowRubric(const std::string& chapterPath, int rubric) {
+  LumetraWorkspace& workspace = m_app.Workspace();
+  GoToRequest& request = workspace.m_goToRequest;
+  request.m_bGoToRequest2 = true;
+  request.m_nGoToRubric = rubric;
+  OpenWindowLists& windows = workspace.Windows();
+  const std::string path = platform::ResolveDataPath(m_app.m_szDataPath, "repdata\\" + chapterPath).string();
+  for (std::size_t i = 0; i < windows.m_arrOpenBookPaths.size() && i < windows.m_mapBookViews.size(); ++i) {
+    QWidget* view = windows.m_mapBookViews[i].data();
+    if (!view || !platform::EqualsNoCase(windows.m_arrOpenBookPaths[i], path)) continue;
+    if (auto* frame = platform::MdiChildFrame::Of(view)) {
+      frame->showMaximized();
+      if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
+    }
+    view->update();
+    return;
+  }
+  windows.m_mapChapterPaths.push_back(chapterPath);
+  windows.m_mapChapterCaptions.push_back(chapterPath);
+  workspace.OpenView(kKestromView);
+}
+
 void LumetraWordToolsHost::Repertorise() {
   m_app.SetVisitDateToday();
   m_app.OnRepertorisation();
 }
 
+bool LumetraWordToolsHost::CanShowSymptomList() const { return m_app.Workspace().Targets().Has(kSymptomListTarget); }
+
+void LumetraWordToolsHost::ShowSymptomList(int selected) {
+  m_app.Workspace().Targets().Execute(kSymptomListTarget, wordtools::kSymptomList, selected);
+}
+
 void LumetraWordToolsHost::CloseRepertorisationViews() {
   m_app.Workspace().CloseView(kRepView);
   m_app.Workspace().CloseView(kQuickRep);
+}
+
+void LumetraWordToolsHost::ClearGotoRubric() {
+  GoToRequest& request = m_app.Workspace().m_goToRequest;
+  request.m_bGoToRequest = request.m_bGoToRequest2 = false;
 }
 
 void LumetraWordToolsHost::ShowHelp(int topic) { m_app.WinHelp(static_cast<unsigned long>(topic), kHelpTopicCommand); }

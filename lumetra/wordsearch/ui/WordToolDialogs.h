@@ -1,8 +1,8 @@
 #pragma once
 // The word-tool dialogs the program holds, each at most once, and the look-up that opens them: the words of a
 // rubric are looked up in a dictionary set and, by the word-tool mode, the matching dialog is shown. Only the
-// Cross References dialog exists so far; the callers keep the Themes, Synonyms and Similar Words commands
-// disabled while HasDialog says no.
+// Cross References dialog exists so far; the program registers a tool's command target (LumetraWordTools.h)
+// only while HasDialog says yes, so the other tools' commands stay disabled.
 #include <QPointer>
 #include <string>
 

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "lumetra/patients/ui/CRecordedSymptomsDlg.h"
 #include "lumetra/patients/ui/CUndeleteSymptomDlg.h"
@@ -229,4 +230,26 @@ TEST_F(RecordedSymptomsDlgTest, HandOversWaitForTheirTargets) {
   RunRecordedSymptomsList(context, 0);
   EXPECT_EQ(ran, (std::vector<int>{kAllRepButton}));
   EXPECT_EQ(context.allRepQuery, "1. [MV] [Mind] ANXIETY");
+}
+
+// F1 in the list and in the two dialogs it opens asks for each one's help topic.
+TEST_F(RecordedSymptomsDlgTest, F1AsksForEachDialogsTopic) {
+  std::vector<unsigned long> topics;
+  context.showHelp = [&](unsigned long topic) { topics.push_back(topic); };
+  Record({Symptom("A"), Symptom("B")});
+  CRecordedSymptomsDlg dlg(context, 0);
+  QTest::keyClick(&dlg, Qt::Key_F1);
+  const auto pressF1 = [](QDialog& d) {
+    QTest::keyClick(&d, Qt::Key_F1);
+    return int(QDialog::Rejected);
+  };
+  runner.Queue(pressF1);
+  Click(dlg, "moreOptionsButton");
+  prompter.Queue(PromptAnswer::Yes);
+  Click(dlg, "deleteButton");
+  runner.Queue(pressF1);
+  Click(dlg, "undeleteButton");
+  EXPECT_EQ(runner.ClassNames(),
+            (std::vector<QString>{"lumetra::CRecSymptomOptionsDlg", "lumetra::CUndeleteSymptomDlg"}));
+  EXPECT_EQ(topics, (std::vector<unsigned long>{120, 461, 118}));
 }

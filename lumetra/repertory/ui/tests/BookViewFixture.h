@@ -30,8 +30,14 @@ class FakeBookHost : public BookViewHost {
   void BookViewOpened(const std::string& newPath, QWidget*) override { opened.push_back(newPath); }
   void BookViewClosed(const std::string& newPath, QWidget*) override { closed.push_back(newPath); }
   std::string CaseName() override { return "Speed Case"; }
-  int RecordedCount() override { return 3; }
+  int RecordedCount() override { return recorded; }
+  int DeletedCount() override { return deleted; }
   bool HasDrugRelations(const std::string&) override { return true; }
+  bool HasKeynotes(const std::string&) override { return keynotes; }
+  platform::CommandTargets& Targets() override { return targets; }
+  std::string ViewKindTarget(int kind) override { return "view " + std::to_string(kind); }
+  void SetLastQuickSearch(const std::string& bookChapter) override { lastQuickSearch = bookChapter; }
+  void PostCloseRepertorisationViews() override { ++repViewsClosed; }
 
   platform::ViewRegistry views;
   GoToRequest goTo;
@@ -39,6 +45,11 @@ class FakeBookHost : public BookViewHost {
   std::vector<LayoutCell> lineCells = BookLineCells();
   std::vector<LayoutCell> remedyCells = BookRemedyCells();
   std::vector<std::string> opened, closed;
+  int recorded = 3, deleted = 0;
+  bool keynotes = true;
+  platform::CommandTargets targets;
+  std::string lastQuickSearch;
+  int repViewsClosed = 0;
 };
 
 inline std::string Remedies(int count, int grade = 1) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
 #include "BookViewFixture.h"
+#include "controls/Magnifier.h"
 #include "controls/MyScroll.h"
 #include "platform/base/Prompt.h"
 
@@ -37,7 +39,7 @@ TEST(KestromView, OpensTheChapterAndRegisters) {
   EXPECT_EQ(record->geometry().left(), 464);
   EXPECT_EQ(record->geometry().top(), 512);
   EXPECT_FALSE(record->isEnabled());
-  EXPECT_EQ(view->Button(kMatmedButtonId)->toolTip(), "Open Materia Medica from Haverell");
+  EXPECT_EQ(view->Button(kMatmedButtonId)->toolTip(), "Open Materia Medica From Haverell");
   EXPECT_EQ(view->Edit(kLevel3SearchId)->toolTip(), "Search 3rd Level Symptoms");
   EXPECT_EQ(view->Edit(kRemedySearchId)->geometry().left(), 824);
 }
@@ -219,8 +221,12 @@ class RecordingCommands : public BookCommands {
     return true;
   }
   void Repertorise() override {}
+  bool OpenMateriaMedica(const std::string& book, const std::string& abbreviation) override {
+    matMed.push_back(book + ":" + abbreviation);
+    return book != "Ostley";
+  }
   void Help(unsigned long data, int command) override { m_help.emplace_back(data, command); }
-  std::vector<std::string> recorded;
+  std::vector<std::string> recorded, matMed;
 
  private:
   std::vector<std::pair<unsigned long, int>>& m_help;
@@ -243,6 +249,232 @@ TEST(KestromView, F1AsksForTheTopicOfTheBook) {
     QTest::keyClick(&view, Qt::Key_F1);
     EXPECT_EQ(help, (std::vector<std::pair<unsigned long, int>>{{c.topic, 15}})) << c.caption;
   }
+}
+
+}  // namespace
+}  // namespace lumetra
+
+namespace lumetra {
+namespace {
+
+// What the targets were run with.
+struct TargetCall {
+  std::string target;
+  int id;
+  BookSelection selection;
+};
+
+class TargetRecorder {
+ public:
+  void Register(platform::CommandTargets& targets, const std::string& name) {
+    auto& r = m_registrations.emplace_back(std::make_unique<platform::TargetRegistration>());
+    r->RegisterWithArgument(targets, name, [this, name](int id, const std::any& argument) {
+      const auto* s = std::any_cast<BookSelection>(&argument);
+      calls.push_back({name, id, s ? *s : BookSelection{}});
+    });
+  }
+  std::vector<TargetCall> calls;
+
+ private:
+  std::vector<std::unique_ptr<platform::TargetRegistration>> m_registrations;
+};
+
+TEST(KestromView, EachCommandIsEnabledByItsTargetAndHandsTheSelectionOver) {
+  BookViewFixture f(30);
+  platform::ScriptedPrompter prompter;
+  std::vector<std::pair<unsigned long, int>> help;
+  CKestromView* view = nullptr;
+  {
+    platform::DocTemplate t(
+        "Lumetra", [] { return std::make_unique<platform::MdiDocument>(); },
+        [](std::unique_ptr<platform::MdiDocument> doc) { return new platform::MdiChildFrame(std::move(doc)); },
+        [&] { return new CKestromView(f.host, std::make_unique<RecordingCommands>(help), QSize(1024, 768)); });
+    view = dynamic_cast<CKestromView*>(t.OpenDocumentFile(f.area, (f.data / "chap.new").string())->View());
+  }
+  ASSERT_NE(view, nullptr);
+  view->SelectLine(3);
+  view->FocusRemedy(1);
+
+  struct Case {
+    int id;
+    std::string target;
+    bool remedy;  // hands the selected remedy over
+  };
+  const std::vector<Case> cases{{kSymptomListButtonId, kSymptomListTarget, false},
+                                {kCombineButtonId, kCombineSymptomsTarget, false},
+                                {kSearchButtonId, kChapterSearchTarget, false},
+                                {kAllRepertoriesButtonId, kAllRepertoriesSearchTarget, false},
+                                {kFullSymptomButtonId, kFullRemedyListTarget, false},
+                                {kKeynotesButtonId, kKeyNotesTarget, true},
+                                {kDrugPropertiesButtonId, kKeyNotesTarget, true},
+                                {kDrugRelationButtonId, kKeyNotesTarget, true},
+                                {kRemedyExtractButtonId, kRemedyExtractTarget, true},
+                                {kCrossRefButtonId, kCrossReferencesTarget, false},
+                                {kThemesButtonId, kThemesTarget, false},
+                                {kSimilarWordsButtonId, kSimilarWordsTarget, false},
+                                {kSynonymsButtonId, kSynonymsTarget, false},
+                                {kWordMeaningButtonId, kWordMeaningTarget, false}};
+  view->UpdateCommandStates();
+  for (const Case& c : cases) EXPECT_FALSE(view->Button(c.id)->isEnabled()) << c.id;
+  EXPECT_FALSE(view->RunCommand(kQuickSearchCommandId));
+  EXPECT_FALSE(view->RunCommand(kShowReferenceId));
+
+  TargetRecorder recorder;
+  for (const Case& c : cases) recorder.Register(f.host.targets, c.target);
+  recorder.Register(f.host.targets, "view 17");
+  view->UpdateCommandStates();
+  for (const Case& c : cases) {
+    ASSERT_TRUE(view->Button(c.id)->isEnabled()) << c.id;
+    recorder.calls.clear();
+    view->Button(c.id)->click();
+    ASSERT_EQ(recorder.calls.size(), 1u) << c.id;
+    const TargetCall& call = recorder.calls[0];
+    EXPECT_EQ(call.target, c.target);
+    EXPECT_EQ(call.id, c.id);
+    if (c.target == kSymptomListTarget) continue;  // nothing handed over
+    EXPECT_EQ(call.selection.rubricText, view->Page().CompSymp()) << c.id;
+    EXPECT_EQ(call.selection.documentTitle, "Haverell->Mind");
+    EXPECT_EQ(call.selection.bookCode, 4);
+    EXPECT_EQ(call.selection.fileNumber, 7);
+    EXPECT_EQ(call.selection.rubricIndex, 3);
+    EXPECT_EQ(call.selection.remedyBytes, view->Page().SelectedRubric()->remedies);
+  }
+  // Confirmation waits for the materia medica search; the popup entries follow the same rules.
+  EXPECT_FALSE(view->Button(kConfirmationButtonId)->isEnabled());
+  std::unique_ptr<QMenu> menu = view->BuildMenu(view->RemedyMenu());
+  for (QAction* a : menu->actions()) EXPECT_EQ(a->isEnabled(), a->data().toInt() != kConfirmationButtonId);
+
+  // Quick Search remembers this chapter for the finder and opens it.
+  recorder.calls.clear();
+  EXPECT_TRUE(view->RunCommand(kQuickSearchCommandId));
+  EXPECT_EQ(f.host.lastQuickSearch, "Haverell->Mind");
+  ASSERT_EQ(recorder.calls.size(), 1u);
+  EXPECT_EQ(recorder.calls[0].target, "view 17");
+  EXPECT_TRUE(prompter.Texts().empty());
+
+  // Help opens the book view's topic, which is also its context-help topic; Magnify shows and hides the lens.
+  EXPECT_TRUE(view->RunCommand(kHelpCommandId));
+  EXPECT_EQ(help, (std::vector<std::pair<unsigned long, int>>{{kBookViewHelpData, 1}}));
+  EXPECT_EQ(view->property("helpTopic").toULongLong(), kBookViewHelpData);
+  EXPECT_TRUE(view->RunCommand(kMagnifyCommandId));
+  EXPECT_TRUE(view->Magnifier()->isVisible());
+  view->RunCommand(kMagnifyCommandId);
+  EXPECT_FALSE(view->Magnifier()->isVisible());
+}
+
+TEST(KestromView, CommandsCheckTheSelectionBeforeTheyHandItOver) {
+  BookViewFixture f(5);
+  {
+    ChapterWriter w;
+    w.Add(2, "2 EMPTY", "");
+    w.Add(2, "2 FULL", booktest::Remedies(3));
+    w.WriteFiles(ChapterPaths::FromBase(f.data / "chap"));
+  }
+  platform::ScriptedPrompter prompter;
+  CKestromView* view = f.Open();
+  ASSERT_NE(view, nullptr);
+  TargetRecorder recorder;
+  for (const char* name : {kFullRemedyListTarget, kCombineSymptomsTarget, kKeyNotesTarget, kSymptomListTarget})
+    recorder.Register(f.host.targets, name);
+
+  // Line 0 has no remedies, so no remedy under the remedy cell either.
+  struct Case {
+    int line;
+    int id;
+    std::string message;  // empty: handed over
+  };
+  f.host.keynotes = false;
+  for (const Case& c : std::vector<Case>{{0, kFullSymptomButtonId, "No Remedy for selected symptom"},
+                                         {0, kCombineButtonId, "This symptom does not have any remedy"},
+                                         {0, kDrugPropertiesButtonId, "Please select a Remedy"},
+                                         {1, kFullSymptomButtonId, ""},
+                                         {1, kKeynotesButtonId, "Keynotes for Selected Drug not Available"},
+                                         {1, kDrugPropertiesButtonId, ""}}) {
+    view->SelectLine(c.line);
+    prompter.Clear();
+    recorder.calls.clear();
+    EXPECT_TRUE(view->RunCommand(c.id));
+    EXPECT_EQ(prompter.Texts(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message})
+        << c.id << " line " << c.line;
+    EXPECT_EQ(recorder.calls.size(), c.message.empty() ? 1u : 0u) << c.id;
+  }
+
+  // Symptom List: nothing recorded or deleted; then the list changes the count, which closes the
+  // repertorisation views, and once it does not.
+  prompter.Clear();
+  f.host.recorded = 0;
+  view->RunCommand(kSymptomListButtonId);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Symptoms are not Recorded"});
+  f.host.deleted = 1;
+  platform::TargetRegistration deleting;
+  deleting.Register(f.host.targets, kSymptomListTarget, [&](int) { f.host.recorded = 1; });
+  view->RunCommand(kSymptomListButtonId);
+  EXPECT_EQ(f.host.repViewsClosed, 1);
+  view->RunCommand(kSymptomListButtonId);
+  EXPECT_EQ(f.host.repViewsClosed, 1);
+}
+
+TEST(KestromView, ChoosingAMateriaMedicaBookWritesItAndOpensTheRemedy) {
+  BookViewFixture f(5);
+  platform::ScriptedPrompter prompter;
+  std::vector<std::pair<unsigned long, int>> help;
+  auto commands = std::make_unique<RecordingCommands>(help);
+  RecordingCommands& recording = *commands;
+  CKestromView* view = nullptr;
+  {
+    platform::DocTemplate t(
+        "Lumetra", [] { return std::make_unique<platform::MdiDocument>(); },
+        [](std::unique_ptr<platform::MdiDocument> doc) { return new platform::MdiChildFrame(std::move(doc)); },
+        [&] { return new CKestromView(f.host, std::move(commands), QSize(1024, 768)); });
+    view = dynamic_cast<CKestromView*>(t.OpenDocumentFile(f.area, (f.data / "chap.new").string())->View());
+  }
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->Control(kSelectMatmedButtonId)->isEnabled());
+  EXPECT_EQ(view->MatMedBook(), "Haverell");
+  view->FocusRemedy(0);
+  const std::string remedy = view->Page().SelectedRemedy()->abbreviation;
+
+  EXPECT_TRUE(view->RunCommand(218));
+  EXPECT_EQ(view->MatMedBook(), "Yarlow");
+  EXPECT_EQ(platform::ProfileFile(f.config / "Lumetra.INI").GetString("Matmed", "Fname", "NULL", 100), "Yarlow");
+  EXPECT_EQ(view->Button(kMatmedButtonId)->toolTip(), "Open Materia Medica From Yarlow");
+  EXPECT_EQ(recording.matMed, std::vector<std::string>{"Yarlow:" + remedy});
+  EXPECT_TRUE(prompter.Texts().empty());
+
+  // A book without the remedy says so, naming the book.
+  view->RunCommand(kOstleyBookId);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Materia Medica not available in Ostley"});
+}
+
+}  // namespace
+}  // namespace lumetra
+
+namespace lumetra {
+namespace {
+
+TEST(KestromView, FontsFollowTheDesignScale) {
+  struct Case {
+    int pixels, width, height, expected;
+  };
+  for (const Case& c : std::vector<Case>{{15, 1024, 768, 15},
+                                         {16, 640, 480, 10},
+                                         {15, 800, 600, 11},
+                                         {15, 1280, 1024, 18},  // the width limits
+                                         {15, 1920, 1080, 21},  // the height limits
+                                         {15, 160, 120, 6}})    // never below 6
+    EXPECT_EQ(BookFontPixels(c.pixels, {c.width, c.height}), c.expected) << c.width << "x" << c.height;
+
+  // On the smallest design scale the captions keep to their cells.
+  BookViewFixture f(5);
+  CKestromView view(f.host, QSize(640, 480));
+  for (QPushButton* b : view.findChildren<QPushButton*>())
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width()) << b->text().toStdString();
+  const QFontMetrics label(view.LabelFont());
+  // Label, its left and the left of what follows it, in design units.
+  for (const auto& [text, left, next] : std::vector<std::tuple<QString, int, int>>{
+           {"2nd Level Search", 5, 100}, {"4th Level Search", 195, 290}, {" Total No. of Drugs: ", 310, 405}})
+    EXPECT_LE(label.horizontalAdvance(text), view.Scale().ScaleX(next) - view.Scale().ScaleX(left))
+        << text.toStdString();
 }
 
 }  // namespace

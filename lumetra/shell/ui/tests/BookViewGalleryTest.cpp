@@ -1,13 +1,31 @@
 // Screenshots of the book view on the sample data: a chapter page with a selected rubric, with the levels shown
-// and hidden, and a rubric with more than 18 remedies.
+// and hidden, a rubric with more than 18 remedies, and the rubric, remedy and materia medica book menus.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 
 #include "BookViewSample.h"
 #include "platform/gui/Gallery.h"
 
 using namespace lumetra;
+
+namespace {
+
+// The view's frame with `menu` drawn where it pops up for a click at `at` (view coordinates).
+void SaveWithMenu(CKestromView& view, QMenu& menu, QPoint at, const QString& name) {
+  QWidget& frame = *view.GetParentFrame();
+  QPixmap shot = frame.grab();
+  menu.adjustSize();
+  QPainter(&shot).drawPixmap(view.mapTo(&frame, at), menu.grab());
+  QLabel label;
+  label.setPixmap(shot);
+  platform::SaveGalleryShot(label, name, shot.width(), shot.height());
+}
+
+}  // namespace
 
 TEST(BookViewGallery, ChapterPages) {
   booktest::BookViewSample s;
@@ -32,4 +50,21 @@ TEST(BookViewGallery, ChapterPages) {
   const std::string last = vertigo->Page().Remedies().back().abbreviation;
   vertigo->Edit(kRemedySearchId)->setText(QString::fromLatin1(last.substr(0, 4).c_str()));
   platform::SaveGalleryShot(*vertigo->GetParentFrame(), "lumetra_book_view_many_remedies", 1024, 720);
+}
+
+TEST(BookViewGallery, PopupMenus) {
+  booktest::BookViewSample s;
+  ASSERT_TRUE(s.app.LoadDefaultChapters());
+  auto* mind = dynamic_cast<CKestromView*>(s.app.Workspace().Windows().m_mapBookViews.at(0).data());
+  ASSERT_NE(mind, nullptr);
+  platform::MdiChildFrame::Of(mind)->showMaximized();
+  mind->SelectLine(4);
+  const QRect line = mind->CellRect(s.app.Tables().m_arrBookLineCells[4]);
+  SaveWithMenu(*mind, *mind->BuildMenu(mind->RubricMenu()), line.center(), "lumetra_book_view_rubric_menu");
+  mind->FocusRemedy(2);
+  const QRect remedy = mind->CellRect(s.app.Tables().m_arrBookRemedyCells[2]);
+  SaveWithMenu(*mind, *mind->BuildMenu(mind->RemedyMenu()), remedy.center(), "lumetra_book_view_remedy_menu");
+  QWidget* select = mind->Control(kSelectMatmedButtonId);
+  SaveWithMenu(*mind, *mind->BuildMenu(MatMedBookMenuEntries()), select->geometry().bottomLeft(),
+               "lumetra_book_view_matmed_book_menu");
 }

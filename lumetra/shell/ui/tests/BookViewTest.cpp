@@ -9,6 +9,7 @@
 #include "BookViewSample.h"
 #include "lumetra/cases/RecordRubric.h"
 #include "lumetra/repertory/RemedyTable.h"
+#include "lumetra/shell/ui/LumetraBookCommands.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
@@ -150,6 +151,48 @@ TEST(BookViewInProgram, CaseName) {
   EXPECT_EQ(CaseNameOf(session), "Mrs  Ada  Byron");
   session.Patient().middleName = "K";
   EXPECT_EQ(CaseNameOf(session), "Mrs  Ada  K  Byron");
+}
+
+// Materia Medica queues the first topic of the book that is the remedy, without regard to case, up to the
+// next topic of the same book.
+TEST(BookViewInProgram, RemedyTopicOfAMateriaMedicaBook) {
+  MatMedTables tables;
+  tables.topics[3] = {"Haverell", "Acon", 40};
+  tables.topics[4] = {"Haverell", "Ars", 90};
+  tables.topics[9] = {"Mervale", "Acon", 12};
+  MatMedOpenList list;
+  EXPECT_TRUE(QueueRemedyTopic(tables, list, "haverell", "ACON"));
+  ASSERT_EQ(list.count(3), 1u);
+  EXPECT_EQ(list[3].startEntry, 40u);
+  EXPECT_EQ(list[3].endEntry, std::optional<std::uint32_t>(90));
+  EXPECT_TRUE(tables.topics[3].chosen);
+  EXPECT_TRUE(QueueRemedyTopic(tables, list, "Mervale", "Acon"));
+  EXPECT_EQ(list[9].endEntry, std::nullopt);  // the book's last topic runs to its end
+  EXPECT_FALSE(QueueRemedyTopic(tables, list, "Yarlow", "Acon"));
+  EXPECT_FALSE(QueueRemedyTopic(tables, list, "Haverell", "Bell"));
+  EXPECT_EQ(list.size(), 2u);
+}
+
+// The program registers the symptom list, so the view's Symptom List runs it; Quick Search waits for the
+// finder's view; Materia Medica of a remedy the books lack names the book.
+TEST(BookViewInProgram, CommandsOfTheProgram) {
+  BookViewSample s;
+  platform::ScriptedPrompter prompter;
+  ASSERT_TRUE(s.app.LoadDefaultChapters());
+  auto* mind = dynamic_cast<CKestromView*>(s.app.Workspace().Windows().m_mapBookViews.at(0).data());
+  ASSERT_NE(mind, nullptr);
+  mind->UpdateCommandStates();
+  EXPECT_TRUE(mind->Button(kSymptomListButtonId)->isEnabled());
+  EXPECT_TRUE(mind->Button(kMatmedButtonId)->isEnabled());
+  EXPECT_FALSE(mind->CommandEnabled(kQuickSearchCommandId));
+  mind->Button(kSymptomListButtonId)->click();
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Symptoms are not Recorded"});
+  prompter.Clear();
+  mind->Button(kMatmedButtonId)->click();
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Materia Medica not available in Haverell"});
+
+  s.app.Workspace().SetViewFactory(kNewFindSym, [] { return new QWidget; });
+  EXPECT_TRUE(mind->CommandEnabled(kQuickSearchCommandId));
 }
 
 }  // namespace
