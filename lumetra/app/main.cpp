@@ -7,6 +7,7 @@
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
+#include "lumetra/wordsearch/ui/LumetraRepSearch.h"
 #include "lumetra/wordsearch/ui/LumetraWordTools.h"
 #include "platform/gui/AppStyle.h"
 #include "platform/gui/ModalRunner.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   {
     lumetra::CLumetraApp lumetraApp;
     auto wordTools = lumetra::RegisterWordTools(lumetraApp);
+    auto repertorySearch = lumetra::RegisterRepertorySearch(lumetraApp);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;

@@ -12,10 +12,10 @@ constexpr int kLastPageNumberLine = 57;
 std::string PageNumber(int page) { return "Page No : " + std::to_string(page + 1); }
 }  // namespace
 
-std::vector<PrintItem> HitPrintPlan(const std::string& repertory, const std::string& chapter,
-                                    const std::string& symptom, const std::vector<HitRemedy>& remedies) {
-  std::vector<PrintItem> plan = {
-      {0, 16, 1, kPrintTitle, PrintStyle::Title},
+std::vector<HitPrintItem> HitPrintPlan(const std::string& repertory, const std::string& chapter,
+                                       const std::string& symptom, const std::vector<HitRemedy>& remedies) {
+  std::vector<HitPrintItem> plan = {
+      {0, 16, 1, kPrintTitle, HitPrintStyle::Title},
       {0, 18, 3, "Search Results "},
       {0, 4, 4, "Repertory  "},
       {0, 11, 4, repertory},
@@ -34,7 +34,7 @@ std::vector<PrintItem> HitPrintPlan(const std::string& repertory, const std::str
     const int column = int(i % kRemediesPerRow);
     const HitRemedy& r = remedies[i];
     plan.push_back(
-        {page, 13 + 9 * column, line, std::to_string(r.grade) + " " + r.abbreviation, PrintStyle::Remedy, r.grade});
+        {page, 13 + 9 * column, line, std::to_string(r.grade) + " " + r.abbreviation, HitPrintStyle::Remedy, r.grade});
     const bool rowEnds = column == kRemediesPerRow - 1;
     if (!rowEnds) continue;
     ++line;

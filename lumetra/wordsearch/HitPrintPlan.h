@@ -12,20 +12,20 @@ namespace lumetra {
 inline constexpr const char* kPrintTitle = "Kestrom Lumetra 8.0";
 inline constexpr std::size_t kSymptomPieceChars = 70;
 
-enum class PrintStyle { Title, Body, Remedy };
+enum class HitPrintStyle { Title, Body, Remedy };
 
-struct PrintItem {
+struct HitPrintItem {
   int page = 0;  // from 0
   int x = 0;
   int line = 0;
   std::string text;
-  PrintStyle style = PrintStyle::Body;
+  HitPrintStyle style = HitPrintStyle::Body;
   int grade = 0;  // of a remedy
 };
 
-std::vector<PrintItem> HitPrintPlan(const std::string& repertory, const std::string& chapter,
-                                    const std::string& symptom, const std::vector<HitRemedy>& remedies);
+std::vector<HitPrintItem> HitPrintPlan(const std::string& repertory, const std::string& chapter,
+                                       const std::string& symptom, const std::vector<HitRemedy>& remedies);
 
-inline int PageCount(const std::vector<PrintItem>& plan) { return plan.empty() ? 0 : plan.back().page + 1; }
+inline int PrintedPages(const std::vector<HitPrintItem>& plan) { return plan.empty() ? 0 : plan.back().page + 1; }
 
 }  // namespace lumetra

@@ -67,7 +67,7 @@ TEST(HitPaging, HitLineShowsBookChapterLevelsAndCount) {
   EXPECT_EQ(hit.RepertoryLine(), "Haverell : Mind");
 }
 
-std::vector<std::string> Texts(const std::vector<PrintItem>& plan, int x) {
+std::vector<std::string> Texts(const std::vector<HitPrintItem>& plan, int x) {
   std::vector<std::string> out;
   for (const auto& item : plan)
     if (item.x == x) out.push_back(item.text);
@@ -76,7 +76,7 @@ std::vector<std::string> Texts(const std::vector<PrintItem>& plan, int x) {
 
 TEST(HitPaging, PrintPlanCutsTheSymptomAndRowsTheRemedies) {
   std::vector<HitRemedy> three = {{"Acon", 1, 3, 1}, {"Bell", 2, 2, 1}, {"Calc", 3, 1, 1}};
-  std::vector<PrintItem> plan = HitPrintPlan("Haverell", "Mind", std::string(150, 's'), three);
+  std::vector<HitPrintItem> plan = HitPrintPlan("Haverell", "Mind", std::string(150, 's'), three);
   std::vector<std::string> at11 = Texts(plan, 11);  // repertory, chapter, then the symptom's pieces
   ASSERT_EQ(at11.size(), 5u);
   EXPECT_EQ(at11[2].size(), 70u);
@@ -86,22 +86,22 @@ TEST(HitPaging, PrintPlanCutsTheSymptomAndRowsTheRemedies) {
   ASSERT_NE(drugs, plan.end());
   EXPECT_EQ(drugs->text, "Drugs [ 3 ] :");
   EXPECT_EQ(drugs->line, 9);
-  std::vector<PrintItem> remedies;
+  std::vector<HitPrintItem> remedies;
   for (const auto& i : plan)
-    if (i.style == PrintStyle::Remedy) remedies.push_back(i);
+    if (i.style == HitPrintStyle::Remedy) remedies.push_back(i);
   ASSERT_EQ(remedies.size(), 3u);
   EXPECT_EQ(remedies[0].text, "3 Acon");
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(remedies[std::size_t(k)].line, 12);
     EXPECT_EQ(remedies[std::size_t(k)].x, 13 + 9 * k);
   }
-  EXPECT_EQ(PageCount(plan), 1);
+  EXPECT_EQ(PrintedPages(plan), 1);
   EXPECT_EQ(plan.back().text, "Page No : 1");
 
   // Rows of six from line 10: lines 10..55 hold 46 rows; the 47th row starts page 2 at line 3.
   std::vector<HitRemedy> many(6 * 47, HitRemedy{"Nux", 1, 1, 1});
   plan = HitPrintPlan("Haverell", "Mind", "short", many);
-  EXPECT_EQ(PageCount(plan), 2);
+  EXPECT_EQ(PrintedPages(plan), 2);
   EXPECT_EQ(plan.back().text, "Page No : 2");
   EXPECT_EQ(plan[plan.size() - 2].line, 3);
 }

@@ -1,0 +1,44 @@
+#include "lumetra/wordsearch/QueryEditing.h"
+
+#include "platform/base/Text.h"
+
+namespace lumetra {
+
+std::string InsertOperator(std::string_view query, std::string_view operatorText) {
+  const std::string_view trimmed = platform::TrimView(query, " ");
+  if (trimmed.empty()) return {};
+  const std::size_t blank = trimmed.rfind(' ');
+  const std::string_view last = blank == std::string_view::npos ? trimmed : trimmed.substr(blank + 1);
+  if (!OperatorOfToken(last).empty() && blank != std::string_view::npos)
+    return std::string(trimmed.substr(0, blank)) + std::string(operatorText);
+  return std::string(trimmed) + std::string(operatorText);
+}
+
+QueryOptions ClickOption(QueryOptions o, QueryOption option, bool checked) {
+  switch (option) {
+    case QueryOption::Exact:
+      o.exact = checked;
+      if (checked) o.normal = o.vital = o.essential = o.rest = false;
+      break;
+    case QueryOption::Normal:
+      o.normal = checked;
+      if (checked) o.vital = o.essential = o.rest = false;
+      break;
+    case QueryOption::Vital:
+      o.vital = checked;
+      o.normal = false;
+      break;
+    case QueryOption::Essential:
+      o.essential = checked;
+      o.normal = false;
+      break;
+    case QueryOption::Rest:
+      o.rest = checked;
+      o.normal = false;
+      break;
+  }
+  if (!o.vital && !o.essential && !o.rest && !(o.exact && option == QueryOption::Exact && checked)) o.normal = true;
+  return o;
+}
+
+}  // namespace lumetra
