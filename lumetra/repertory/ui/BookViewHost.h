@@ -10,6 +10,7 @@
 
 #include "lumetra/repertory/BookChapter.h"
 #include "lumetra/repertory/LayoutCell.h"
+#include "platform/gui/CommandTable.h"
 #include "platform/gui/ViewRegistry.h"
 
 namespace lumetra {
@@ -49,6 +50,8 @@ class BookViewHost {
   virtual int RecordedCount() = 0;
   // Whether the remedy relations list the remedy.
   virtual bool HasDrugRelations(const std::string& abbreviation) = 0;
+  // The targets of the windows a book view hands its rubric to; nullptr when there are none.
+  virtual platform::CommandTargets* Targets() { return nullptr; }
 };
 
 }  // namespace lumetra

@@ -20,6 +20,7 @@
 #include "controls/TabCycleEdit.h"
 #include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/RemedyTable.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -226,6 +227,10 @@ void CKestromView::CreateControls() {
     connect(Button(kRecordButtonId), &QPushButton::clicked, this, &CKestromView::RecordRubric);
     connect(Button(kRepertoriseButtonId), &QPushButton::clicked, this, &CKestromView::Repertorise);
   }
+  connect(Button(kSearchButtonId), &QPushButton::clicked, this,
+          [this] { RunRubricTarget(kInternalSearchTarget, kSearchButtonId); });
+  connect(Button(kAllRepertoriesButtonId), &QPushButton::clicked, this,
+          [this] { RunRubricTarget(kAllRepertoriesSearchTarget, kAllRepertoriesButtonId); });
   auto* select = new controls::CImageButton(this);
   select->setGeometry(CellRect({560, 86, 580, 106}));
   select->setToolTip("Select Materia Medica");
@@ -253,7 +258,9 @@ void CKestromView::OpenChapter() {
   const std::string fileName = ChapterFileName(m_chapterPath);
   m_identity = IdentifyChapter(fileName, m_host.DescribeChapter(fileName), m_host.BookViewCaption());
   if (!m_identity.title.empty() && GetDocument()) GetDocument()->SetTitle(platform::ToQString(m_identity.title));
-  if (!m_identity.listed) Button(kSearchButtonId)->setEnabled(false);
+  const platform::CommandTargets* targets = m_host.Targets();
+  Button(kSearchButtonId)->setEnabled(m_identity.listed && targets && targets->Has(kInternalSearchTarget));
+  Button(kAllRepertoriesButtonId)->setEnabled(targets && targets->Has(kAllRepertoriesSearchTarget));
 
   m_page.Open(ChapterPaths::FromBase(m_chapterPath), m_chapterPath, m_host.RemedyTable(), m_identity.caption);
   m_vScroll->SetPage(m_page.VisibleCount());
@@ -329,6 +336,20 @@ void CKestromView::RecordRubric() {
   }
   update();
   setFocus();
+}
+
+void CKestromView::RunRubricTarget(const char* target, int commandId) {
+  platform::CommandTargets* targets = m_host.Targets();
+  const RubricRecord* rubric = m_page.SelectedRubric();
+  if (!targets) return;
+  BookSelection selection;
+  selection.rubricText = m_page.CompSymp();
+  selection.remedyBytes = rubric ? rubric->remedies : std::string();
+  selection.chapterPath = m_chapterPath;
+  selection.documentTitle = m_identity.title;
+  selection.bookCode = m_identity.bookCode;
+  selection.fileNumber = m_identity.fileNumber;
+  targets->Execute(target, commandId, selection);
 }
 
 void CKestromView::Repertorise() {

@@ -131,6 +131,8 @@ class CKestromView : public QWidget, public platform::MdiView {
   // Record Rubric (the Record button, Enter, a double click on the rubric list) and Repertorise.
   void RecordRubric();
   void Repertorise();
+  // Hands the selected rubric to a search of another window (the searches of the word-search results view).
+  void RunRubricTarget(const char* target, int commandId);
   // A command of the popup menus; false for one the view does not serve.
   bool RunMenuCommand(int id);
   // Shows the remedy in `cell` (its focus rectangle and its full name).

@@ -34,6 +34,7 @@ class LumetraBookHost : public BookViewHost {
   std::string CaseName() override { return CaseNameOf(m_session); }
   int RecordedCount() override { return int(m_session.Case().RecordedCount()); }
   bool HasDrugRelations(const std::string& abbreviation) override { return m_tables.GetDrugRelations(abbreviation); }
+  platform::CommandTargets* Targets() override { return &m_workspace.Targets(); }
 
  private:
   LumetraWorkspace& m_workspace;

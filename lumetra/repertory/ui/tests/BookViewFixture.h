@@ -32,8 +32,10 @@ class FakeBookHost : public BookViewHost {
   std::string CaseName() override { return "Speed Case"; }
   int RecordedCount() override { return 3; }
   bool HasDrugRelations(const std::string&) override { return true; }
+  platform::CommandTargets* Targets() override { return &targets; }
 
   platform::ViewRegistry views;
+  platform::CommandTargets targets;
   GoToRequest goTo;
   std::string caption;
   std::vector<LayoutCell> lineCells = BookLineCells();

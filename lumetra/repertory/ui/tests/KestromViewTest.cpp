@@ -8,6 +8,7 @@
 
 #include "BookViewFixture.h"
 #include "controls/MyScroll.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
@@ -243,6 +244,27 @@ TEST(KestromView, F1AsksForTheTopicOfTheBook) {
     QTest::keyClick(&view, Qt::Key_F1);
     EXPECT_EQ(help, (std::vector<std::pair<unsigned long, int>>{{c.topic, 15}})) << c.caption;
   }
+}
+
+TEST(KestromView, SearchButtonsHandTheRubricToTheirTargets) {
+  BookViewFixture f(10);
+  std::vector<std::pair<int, BookSelection>> runs;
+  platform::TargetRegistration all, internal;
+  auto keep = [&](int id, const std::any& argument) { runs.emplace_back(id, std::any_cast<BookSelection>(argument)); };
+  all.RegisterWithArgument(f.host.targets, kAllRepertoriesSearchTarget, keep);
+  CKestromView* view = f.Open();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->Button(kSearchButtonId)->isEnabled());  // no target yet
+  ASSERT_TRUE(view->Button(kAllRepertoriesButtonId)->isEnabled());
+  view->Button(kAllRepertoriesButtonId)->click();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].first, kAllRepertoriesButtonId);
+  EXPECT_EQ(runs[0].second.rubricText, "[Haverell ] [Mind]RUBRIC 0");
+  EXPECT_EQ(runs[0].second.fileNumber, 7);
+  internal.RegisterWithArgument(f.host.targets, kInternalSearchTarget, keep);
+  view->RunRubricTarget(kInternalSearchTarget, kSearchButtonId);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[1].first, kSearchButtonId);
 }
 
 }  // namespace
