@@ -41,4 +41,32 @@ QueryOptions ClickOption(QueryOptions o, QueryOption option, bool checked) {
   return o;
 }
 
+QueryOptions ClickSearchOption(QueryOptions o, QueryOption option, bool checked) {
+  const bool anyKind = o.vital || o.essential || o.rest;
+  switch (option) {
+    case QueryOption::Normal:
+      o.normal = checked || !anyKind;
+      if (checked) o.vital = o.essential = o.rest = o.exact = false;
+      break;
+    case QueryOption::Exact:
+      if (!o.normal) {
+        o.exact = true;
+      } else if (checked) {
+        o.exact = true;
+        o.normal = o.vital = o.essential = o.rest = false;
+      } else {
+        o.exact = false;
+        o.normal = !anyKind;
+      }
+      break;
+    default:
+      if (option == QueryOption::Vital) o.vital = checked;
+      if (option == QueryOption::Essential) o.essential = checked;
+      if (option == QueryOption::Rest) o.rest = checked;
+      o.normal = o.exact = false;
+      if (!checked && !o.vital && !o.essential && !o.rest) o.normal = true;
+  }
+  return o;
+}
+
 }  // namespace lumetra

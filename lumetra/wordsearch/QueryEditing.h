@@ -17,4 +17,8 @@ enum class QueryOption { Exact, Normal, Vital, Essential, Rest };
 // boxes; a related-word box clears Normal; and Normal comes back whenever no related-word box is left.
 QueryOptions ClickOption(QueryOptions options, QueryOption option, bool checked);
 
+// The same boxes in the Repertory Search dialog, where Exact and the related-word boxes exclude each other:
+// Normal or a related-word box clears Exact; Exact stays checked while Normal is clear.
+QueryOptions ClickSearchOption(QueryOptions options, QueryOption option, bool checked);
+
 }  // namespace lumetra

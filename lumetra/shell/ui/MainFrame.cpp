@@ -17,6 +17,7 @@
 #include "controls/WrapToolBar.h"
 #include "lumetra/patients/CurrentPatient.h"
 #include "lumetra/patients/ui/SymptomListRunner.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ui/CMailDlg.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/ContextHelp.h"
@@ -181,6 +182,7 @@ void CMainFrame::ServeCommands() {
     a.setEnabled(m_app.Workspace().Targets().Has(LumetraWorkspace::ViewTarget(kRepView)));
   });
   m_commands.BindTarget(kSymptomList, kSymptomList, m_app.Workspace().Targets(), kSymptomListTarget);
+  m_commands.BindTarget(kSearchRepertory, kSearchRepertory, m_app.Workspace().Targets(), kRepertorySearchTarget);
   m_commands.SetHandler(kFullScreenToggle, [this] { ToggleFullScreen(); });
   m_commands.SetHandler(kHelpTopics, [this] { m_app.WinHelp(kHelpContentsData, kHelpContentsCommand); });
   // Help and Help index open the contents; Context help waits for a click on the window to explain.

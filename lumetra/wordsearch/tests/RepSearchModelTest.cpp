@@ -95,3 +95,32 @@ TEST(RepSearchModel, MatmedQueryJoinsByLineAndDropsNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RepSearchModel, ModeBoxesKeepOneWideningChecked) {
+  using O = lumetra::QueryOption;
+  const lumetra::QueryOptions normal{}, vital{.normal = false, .vital = true};
+  struct Case {
+    lumetra::QueryOptions before;
+    O clicked;
+    bool checked;
+    lumetra::QueryOptions after;
+  } cases[] = {
+      {normal, O::Normal, false, normal},
+      {normal, O::Vital, true, vital},
+      {{.exact = true, .normal = false}, O::Vital, true, vital},
+      {vital, O::Vital, false, normal},
+      {normal, O::Exact, true, {.exact = true, .normal = false}},
+      {vital, O::Exact, true, {.exact = true, .normal = false, .vital = true}},
+      {{.exact = true, .normal = false}, O::Normal, true, normal},
+  };
+  for (const Case& c : cases) {
+    const lumetra::QueryOptions o = lumetra::ClickSearchOption(c.before, c.clicked, c.checked);
+    EXPECT_EQ(std::tie(o.exact, o.normal, o.vital, o.essential, o.rest),
+              std::tie(c.after.exact, c.after.normal, c.after.vital, c.after.essential, c.after.rest))
+        << int(c.clicked) << " " << c.checked;
+  }
+}
+
+}  // namespace

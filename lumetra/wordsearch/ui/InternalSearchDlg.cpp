@@ -1,6 +1,5 @@
 #include "lumetra/wordsearch/ui/InternalSearchDlg.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -58,21 +57,8 @@ CInternalSearchDlg::CInternalSearchDlg(CRepSrCls& engine, const WordWidener& wid
     connect(b, &QPushButton::clicked, this, [this, t = texts[i]] { OnOperator(t); });
   }
 
-  auto* options = new QGroupBox("Advanced Search Options", this);
-  auto* optLayout = new QHBoxLayout(options);
-  const std::tuple<QueryOption, int, const char*> boxes[] = {{QueryOption::Exact, kExactBox, "Exact"},
-                                                             {QueryOption::Normal, kNormalBox, "Normal"},
-                                                             {QueryOption::Vital, kVitalBox, "Vital"},
-                                                             {QueryOption::Essential, kEssentialBox, "Essent&ial"},
-                                                             {QueryOption::Rest, kRestBox, "Rest"}};
-  for (const auto& [option, id, caption] : boxes) {
-    auto* box = new QCheckBox(caption, options);
-    optLayout->addWidget(box);
-    m_boxes[option] = box;
-    m_controls[id] = box;
-    connect(box, &QCheckBox::clicked, this, [this, o = option](bool on) { OnOption(o, on); });
-  }
-  Box(QueryOption::Normal)->setChecked(true);
+  QGroupBox* options = m_modes.Build(this, {kExactBox, kNormalBox, kVitalBox, kEssentialBox, kRestBox}, "Essent&ial",
+                                     m_controls, [this](QueryOption o, bool on) { OnOption(o, on); });
 
   auto* reset = new QPushButton("&Reset", this);
   auto* go = new QPushButton("&Go", this);
@@ -107,21 +93,10 @@ QWidget* CInternalSearchDlg::Control(int id) const {
   return it == m_controls.end() ? nullptr : it->second;
 }
 
-QCheckBox* CInternalSearchDlg::Box(QueryOption option) const { return m_boxes.at(option); }
-
-QueryOptions CInternalSearchDlg::Options() const {
-  return {Box(QueryOption::Exact)->isChecked(), Box(QueryOption::Normal)->isChecked(),
-          Box(QueryOption::Vital)->isChecked(), Box(QueryOption::Essential)->isChecked(),
-          Box(QueryOption::Rest)->isChecked()};
-}
+QueryOptions CInternalSearchDlg::Options() const { return m_modes.Options(); }
 
 void CInternalSearchDlg::OnOption(QueryOption option, bool checked) {
-  const QueryOptions o = ClickOption(Options(), option, checked);
-  Box(QueryOption::Exact)->setChecked(o.exact);
-  Box(QueryOption::Normal)->setChecked(o.normal);
-  Box(QueryOption::Vital)->setChecked(o.vital);
-  Box(QueryOption::Essential)->setChecked(o.essential);
-  Box(QueryOption::Rest)->setChecked(o.rest);
+  m_modes.Set(ClickOption(Options(), option, checked));
 }
 
 void CInternalSearchDlg::OnOperator(const char* operatorText) {

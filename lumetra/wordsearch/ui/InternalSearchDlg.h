@@ -10,8 +10,8 @@
 #include "lumetra/wordsearch/QueryEditing.h"
 #include "lumetra/wordsearch/RepQuery.h"
 #include "lumetra/wordsearch/WordWidener.h"
+#include "lumetra/wordsearch/ui/ModeBoxes.h"
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -58,7 +58,6 @@ class CInternalSearchDlg : public QDialog {
 
  private:
   void OnOption(QueryOption option, bool checked);
-  QCheckBox* Box(QueryOption option) const;
 
   CRepSrCls& m_engine;
   const WordWidener& m_widener;
@@ -66,7 +65,7 @@ class CInternalSearchDlg : public QDialog {
   std::function<void(int)> m_help;
   QLineEdit* m_query;
   QLabel* m_chapter;
-  std::map<QueryOption, QCheckBox*> m_boxes;
+  ModeBoxes m_modes;
   std::map<int, QWidget*> m_controls;
   ParsedQuery m_parsed;
 };

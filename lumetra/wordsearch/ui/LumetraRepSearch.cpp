@@ -8,6 +8,7 @@
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/wordsearch/ui/RepserView.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -21,8 +22,23 @@ constexpr std::size_t kMaxOpenBooks = 12;
 
 void LumetraRepSearchHost::StartSearch(RepSearchRequest request) {
   m_app.Workspace().CloseView(kRepserView);
+  m_bFromDialog = m_dialog && m_dialog->isHidden() && request.kind == RepSearchRequest::Kind::Query;
   m_request = std::move(request);
   m_app.Workspace().OpenView(kRepserView);
+}
+
+void LumetraRepSearchHost::ShowSearchDialog() {
+  m_app.Workspace().CloseView(kRepserView);
+  if (!m_dialog) m_dialog = std::make_unique<CRepSearchDlg>(CreateSearchEngine(), *this);
+  m_dialog->show();
+  m_dialog->raise();
+  m_dialog->activateWindow();
+}
+
+std::filesystem::path LumetraRepSearchHost::SettingsFile() const { return platform::SettingsFilePath(); }
+
+void LumetraRepSearchHost::SearchViewClosed() {
+  if (std::exchange(m_bFromDialog, false) && m_dialog) m_dialog->show();
 }
 
 std::filesystem::path LumetraRepSearchHost::DataRoot() const { return m_app.m_szDataPath; }
@@ -112,6 +128,7 @@ std::unique_ptr<RepertorySearchRegistration> RegisterRepertorySearch(CLumetraApp
                                                     searchFrom(RepSearchRequest::Kind::AllRepertories));
   registration->internalSearch.RegisterWithArgument(targets, kInternalSearchTarget,
                                                     searchFrom(RepSearchRequest::Kind::Internal));
+  registration->searchDialog.Register(targets, kRepertorySearchTarget, [host](int) { host->ShowSearchDialog(); });
   return registration;
 }
 

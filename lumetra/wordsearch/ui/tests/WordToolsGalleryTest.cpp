@@ -5,9 +5,11 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTest>
 
 #include "lumetra/wordsearch/ui/InternalSearchDlg.h"
 #include "lumetra/wordsearch/ui/NewThemes.h"
+#include "lumetra/wordsearch/ui/RepSearchDlg.h"
 #include "lumetra/wordsearch/ui/RepserView.h"
 #include "lumetra/wordsearch/ui/WordToolDialogs.h"
 #include "lumetra/wordsearch/ui/WordToolsLayout.h"
@@ -60,4 +62,30 @@ TEST(WordToolsGallery, RepertorySearchResultsAndInternalSearch) {
   CInternalSearchDlg dialog(engine, widener, engine.ChapterTable().begin()->first);
   dialog.QueryEdit().setText("anxiety And night");
   platform::SaveGalleryShot(dialog, "lumetra_internal_search");
+}
+
+namespace {
+
+class GalleryLauncher : public RepSearchLauncher {
+ public:
+  std::filesystem::path DataRoot() const override { return lumetra::testing::SampleRoot(); }
+  std::filesystem::path SettingsFile() const override { return lumetra::testing::SampleRoot() / "none.ini"; }
+  void StartSearch(RepSearchRequest) override {}
+};
+
+}  // namespace
+
+TEST(WordToolsGallery, RepertorySearchDialogComposedAndPartial) {
+  platform::ScriptedPrompter prompter;
+  GalleryLauncher launcher;
+  CRepSearchDlg dialog(std::make_unique<CRepSrCls>(lumetra::testing::SampleRoot(), lumetra::testing::SampleRecSize()),
+                       launcher);
+  dialog.show();
+  QTest::keyClicks(&dialog.SearchWordEdit(), "anx");
+  static_cast<QAbstractButton*>(dialog.Control(CRepSearchDlg::kAnd))->click();
+  QTest::keyClicks(&dialog.SearchWordEdit(), "fea");
+  platform::SaveGalleryShot(dialog, "lumetra_repertory_search_composed");
+  dialog.show();  // the shot hid it; showing again keeps the query
+  static_cast<QAbstractButton*>(dialog.Control(CRepSearchDlg::kPartial))->click();
+  platform::SaveGalleryShot(dialog, "lumetra_repertory_search_partial");
 }
