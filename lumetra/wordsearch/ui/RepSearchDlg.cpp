@@ -28,7 +28,6 @@ namespace lumetra {
 namespace {
 
 constexpr const char* kDefaultRepertory = "Haverell";
-constexpr std::size_t kMaxSettingWordChars = 199;
 constexpr int kLongFlag = 1000, kShortFlag = 500;
 
 QString Ansi(std::string_view s) { return QString::fromStdString(platform::Cp1252ToUtf8(s)); }
@@ -393,7 +392,7 @@ void CRepSearchDlg::OnOK() {
   ShowWordList(true);
   QueryOptions options = Options();
   const bool fromSettings = Setting("FromFolvane", 9) == "TRUE";
-  if (fromSettings) query = Setting("Word", kMaxSettingWordChars);
+  if (fromSettings) query = Setting("Word", kMaxQueryChars);  // bounded like a typed query
   if (fromSettings || m_bWildcard) options = {.exact = true, .normal = false};
   const std::string check = CheckQuerySlots(SplitQuerySlots(query));
   if (!check.empty()) {

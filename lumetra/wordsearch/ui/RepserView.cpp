@@ -93,7 +93,11 @@ CRepserView::CRepserView(RepSearchHost& host, QWidget* parent) : QWidget(parent)
   BuildControls();
 }
 
-CRepserView::~CRepserView() { m_host.SetStatusText(0, "For Help, press F1"); }
+CRepserView::~CRepserView() {
+  m_host.SetStatusText(0, "For Help, press F1");
+  m_host.SetStatusText(1, "");
+  m_host.SetStatusText(2, "");
+}
 
 QPushButton* CRepserView::AddButton(int id, const QString& caption, const QString& tip) {
   auto* b = new controls::CImageButton(caption, this);

@@ -14,6 +14,7 @@
 #include "lumetra/wordsearch/ui/RepSearchDlg.h"
 #include "lumetra/wordsearch/ui/RepserView.h"
 #include "lumetra/wordsearch/ui/tests/FakeRepSearchHost.h"
+#include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
@@ -132,6 +133,23 @@ TEST(RepSearchDlg, PartialPicksBecomeTheWordsAlternatives) {
   ASSERT_EQ(q.strWord.size(), 1u);
   EXPECT_EQ(q.strWord[0], platform::AsciiLowerCopy(word) + "*");
   EXPECT_EQ(int(q.strParWords[0].size()), std::min(dialog.PartialList().count(), 10));
+}
+
+TEST(RepSearchDlg, QueryFromTheSettingsRunsOnceUnwidened) {
+  platform::ScriptedPrompter prompter;
+  FakeLauncher launcher;
+  {
+    platform::ProfileFile ini(launcher.SettingsFile());
+    ini.WriteString("LumetraSearch", "FromFolvane", "TRUE");
+    ini.WriteString("LumetraSearch", "Word", "Fear Or Grief");
+  }
+  CRepSearchDlg dialog(Engine(), launcher);
+  dialog.show();
+  dialog.QueryEdit().setText("Anxiety");
+  dialog.OnOK();
+  ASSERT_EQ(launcher.requests.size(), 1u);
+  EXPECT_EQ(launcher.requests[0].query.strWord, (std::vector<std::string>{"fear", "grief"}));
+  EXPECT_EQ(platform::ProfileFile(launcher.SettingsFile()).GetString("LumetraSearch", "FromFolvane"), "FALSE");
 }
 
 }  // namespace
