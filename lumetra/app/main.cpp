@@ -11,6 +11,7 @@
 #include "lumetra/shell/ui/LumetraRepertoryDialogs.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
 #include "lumetra/shell/ui/QuoteOfDayDlg.h"
+#include "lumetra/wordsearch/ui/LumetraRepSearch.h"
 #include "lumetra/wordsearch/ui/LumetraWordTools.h"
 #include "platform/gui/AppStyle.h"
 #include "platform/gui/ModalRunner.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     auto matMedViews = lumetra::RegisterMatMedViews(lumetraApp);
     auto chapterViews = lumetra::RegisterChapterViews(lumetraApp);
     auto repertoryDialogs = lumetra::RegisterRepertoryDialogs(lumetraApp);
+    auto repertorySearch = lumetra::RegisterRepertorySearch(lumetraApp);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;

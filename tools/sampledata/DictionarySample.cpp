@@ -1,8 +1,8 @@
 // The dictionaries of the sample root in "Crosref": the sets themes, synonyms, symwords, xrmind and
 // wordmean (whose entries are also written plain as "wordmean.dat"), the widening lists "rep-syno.txt" and
 // "rep-simi.txt", and a header file "<book>.hdr" per repertory book. Every set holds the slots Pain, Painful
-// and Pains, which one search for "Pain" finds together, and lines marked "!", "~", "*" and "**". Item lines
-// begin with a blank, the lead character the word tools view passes over.
+// and Pains, which one search for "Pain" finds together, lines marked "!", "~", "*" and "**", and a line naming
+// its word after ">". Item lines begin with a blank, the lead character the word tools view passes over.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -62,9 +62,10 @@ void WriteSets(const std::filesystem::path& folder) {
                                        "Pains|Pains|Aches|Pangs", "Sadness|Sadness|Sorrow|Melancholy|Gloom"}));
   lumetra::WriteDictionarySet(
       folder, "symwords",
-      Entries({"Anxiety|Anxiety|!fear|~worry|restlessness|apprehension*", "Fear|Fear|!dread|~fright|terror|panic**",
-               "Grief|Grief|!sorrow|~mourning|sadness|bereavement*", "Pain|Pain|!ache|~soreness|hurt*|twinge**",
-               "Painful|Painful|!aching|~sore|tender", "Pains|Pains|!aches|pangs*"}));
+      Entries({"Anxiety|Anxiety|!fear|~worry|restlessness|apprehension*|worry>unease",
+               "Fear|Fear|!dread|~fright|terror|panic**", "Grief|Grief|!sorrow|~mourning|sadness|bereavement*",
+               "Pain|Pain|!ache|~soreness|hurt*|twinge**", "Painful|Painful|!aching|~sore|tender",
+               "Pains|Pains|!aches|pangs*"}));
   const auto meanings =
       Entries({"Anger|Anger|A strong feeling of displeasure and hostility.|Often rises quickly and passes.",
                "Anxiety|Anxiety|A feeling of worry, nervousness or unease|about something with an uncertain outcome.",

@@ -21,6 +21,7 @@
 #include "controls/TabCycleEdit.h"
 #include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/RemedyTable.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -341,6 +342,20 @@ void CKestromView::RecordRubric() {
   setFocus();
 }
 
+void CKestromView::RunRubricTarget(const char* target, int commandId) {
+  platform::CommandTargets* targets = m_host.Targets();
+  const RubricRecord* rubric = m_page.SelectedRubric();
+  if (!targets) return;
+  BookSelection selection;
+  selection.rubricText = m_page.CompSymp();
+  selection.remedyBytes = rubric ? rubric->remedies : std::string();
+  selection.chapterPath = m_chapterPath;
+  selection.documentTitle = m_identity.title;
+  selection.bookCode = m_identity.bookCode;
+  selection.fileNumber = m_identity.fileNumber;
+  targets->Execute(target, commandId, selection);
+}
+
 void CKestromView::Repertorise() {
   if (m_commands) m_commands->Repertorise();
 }
@@ -361,8 +376,8 @@ std::vector<platform::ViewCommand> CKestromView::Commands() {
       {kRepertoriseButtonId, [this] { Repertorise(); }, program},
       {kSymptomListButtonId, [this] { OnSymptomList(); }, target(kSymptomListTarget)},
       {kCombineButtonId, [this] { OnCombine(); }, target(kCombineSymptomsTarget)},
-      {kSearchButtonId, handOver(kChapterSearchTarget, kSearchButtonId, false),
-       [this] { return m_identity.listed && TargetRegistered(kChapterSearchTarget); }},
+      {kSearchButtonId, handOver(kInternalSearchTarget, kSearchButtonId, false),
+       [this] { return m_identity.listed && TargetRegistered(kInternalSearchTarget); }},
       {kAllRepertoriesButtonId, handOver(kAllRepertoriesSearchTarget, kAllRepertoriesButtonId, false),
        target(kAllRepertoriesSearchTarget)},
       {kQuickSearchCommandId, [this] { OnQuickSearch(); }, target(m_host.ViewKindTarget(kNewFindSymKind))},

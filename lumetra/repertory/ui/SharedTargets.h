@@ -4,6 +4,7 @@
 // targets) when it becomes part of the program; callers bind a command to the name (CommandTable::BindTarget),
 // so the command is enabled exactly while the target exists, or run it with CommandTargets::Execute. Targets
 // marked "argument: T" are run with a T in the std::any; the command id tells the target which command ran.
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -52,13 +53,19 @@ inline constexpr const char* kCombineReferenceTarget = "combined symptom referen
 inline constexpr const char* kSubRubricsTarget = "sub-rubrics dialog";
 // Searches a rubric's words in every repertory (the repertory search results view). Argument: BookSelection.
 inline constexpr const char* kAllRepertoriesSearchTarget = "search all repertories";
+// Searches a query typed in the Internal Search dialog within the rubric's chapter (fileNumber). Argument:
+// BookSelection.
+inline constexpr const char* kInternalSearchTarget = "search within a chapter";
 // The Repertory Search dialog. No argument.
 inline constexpr const char* kRepertorySearchTarget = "repertory search dialog";
+// Asks the user for the name and the write mode of a user repertory (0 overwrite, 1 new chapter, 2 append), then
+// calls `save` with them; nothing when the user cancels. Argument: UserRepertoryNaming.
+struct UserRepertoryNaming {
+  std::function<void(std::string name, int mode)> save;
+};
+inline constexpr const char* kUserRepertoryNameTarget = "user repertory name dialog";
 // Extraction of one remedy over one chapter. Argument: BookSelection.
 inline constexpr const char* kRemedyExtractTarget = "remedy extract";
-// Searches the rubrics of one chapter, the one of BookSelection::fileNumber (the word-search results view's
-// internal search). Argument: BookSelection.
-inline constexpr const char* kChapterSearchTarget = "search within a chapter";
 // The word tools over the words of a rubric (BookSelection::rubricText), each a target of its own that is
 // registered once its dialog exists: Cross References (commands 9903, 208), Themes (9934, 210), Synonyms
 // (9939, 209), Similar Words (9940) and Word Meaning (9902). Argument: BookSelection.

@@ -40,6 +40,7 @@ class FakeBookHost : public BookViewHost {
   void PostCloseRepertorisationViews() override { ++repViewsClosed; }
 
   platform::ViewRegistry views;
+  platform::CommandTargets targets;
   GoToRequest goTo;
   std::string caption;
   std::vector<LayoutCell> lineCells = BookLineCells();
@@ -47,7 +48,6 @@ class FakeBookHost : public BookViewHost {
   std::vector<std::string> opened, closed;
   int recorded = 3, deleted = 0;
   bool keynotes = true;
-  platform::CommandTargets targets;
   std::string lastQuickSearch;
   int repViewsClosed = 0;
 };

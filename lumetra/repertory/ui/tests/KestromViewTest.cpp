@@ -10,6 +10,7 @@
 #include "BookViewFixture.h"
 #include "controls/Magnifier.h"
 #include "controls/MyScroll.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
@@ -251,6 +252,27 @@ TEST(KestromView, F1AsksForTheTopicOfTheBook) {
   }
 }
 
+TEST(KestromView, SearchButtonsHandTheRubricToTheirTargets) {
+  BookViewFixture f(10);
+  std::vector<std::pair<int, BookSelection>> runs;
+  platform::TargetRegistration all, internal;
+  auto keep = [&](int id, const std::any& argument) { runs.emplace_back(id, std::any_cast<BookSelection>(argument)); };
+  all.RegisterWithArgument(f.host.targets, kAllRepertoriesSearchTarget, keep);
+  CKestromView* view = f.Open();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->Button(kSearchButtonId)->isEnabled());  // no target yet
+  ASSERT_TRUE(view->Button(kAllRepertoriesButtonId)->isEnabled());
+  view->Button(kAllRepertoriesButtonId)->click();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].first, kAllRepertoriesButtonId);
+  EXPECT_EQ(runs[0].second.rubricText, "[Haverell ] [Mind]RUBRIC 0");
+  EXPECT_EQ(runs[0].second.fileNumber, 7);
+  internal.RegisterWithArgument(f.host.targets, kInternalSearchTarget, keep);
+  view->RunRubricTarget(kInternalSearchTarget, kSearchButtonId);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[1].first, kSearchButtonId);
+}
+
 }  // namespace
 }  // namespace lumetra
 
@@ -302,7 +324,7 @@ TEST(KestromView, EachCommandIsEnabledByItsTargetAndHandsTheSelectionOver) {
   };
   const std::vector<Case> cases{{kSymptomListButtonId, kSymptomListTarget, false},
                                 {kCombineButtonId, kCombineSymptomsTarget, false},
-                                {kSearchButtonId, kChapterSearchTarget, false},
+                                {kSearchButtonId, kInternalSearchTarget, false},
                                 {kAllRepertoriesButtonId, kAllRepertoriesSearchTarget, false},
                                 {kFullSymptomButtonId, kFullRemedyListTarget, false},
                                 {kKeynotesButtonId, kKeyNotesTarget, true},

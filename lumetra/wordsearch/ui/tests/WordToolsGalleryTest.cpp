@@ -1,13 +1,19 @@
 // Screenshots of the Cross References dialog and of the word tools view with each tool, on the sample data.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTest>
 
+#include "lumetra/wordsearch/ui/InternalSearchDlg.h"
 #include "lumetra/wordsearch/ui/NewThemes.h"
+#include "lumetra/wordsearch/ui/RepSearchDlg.h"
+#include "lumetra/wordsearch/ui/RepserView.h"
 #include "lumetra/wordsearch/ui/WordToolDialogs.h"
 #include "lumetra/wordsearch/ui/WordToolsLayout.h"
+#include "lumetra/wordsearch/ui/tests/FakeRepSearchHost.h"
 #include "lumetra/wordsearch/ui/tests/FakeWordToolsHost.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/Gallery.h"
@@ -39,4 +45,47 @@ TEST(WordToolsGallery, WordToolsViewPerTool) {
     platform::SaveGalleryShot(view, QString("lumetra_word_tools_") + name, 800, 530);
   }
   EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST(WordToolsGallery, RepertorySearchResultsAndInternalSearch) {
+  platform::ScriptedPrompter prompter;
+  lumetra::testing::FakeRepSearchHost host;
+  host.request.kind = RepSearchRequest::Kind::AllRepertories;
+  host.request.rubricText = "[HAVERELL ] [Mind] ANXIETY";
+  CRepserView view(host);
+  view.OnInitialUpdate();
+  view.LayoutControls(QSize(800, 600));
+  platform::SaveGalleryShot(view, "lumetra_repertory_search_results", 800, 600);
+
+  CRepSrCls engine(lumetra::testing::SampleRoot(), lumetra::testing::SampleRecSize());
+  WordWidener widener([](std::string_view) { return false; }, {}, lumetra::testing::SampleRoot());
+  CInternalSearchDlg dialog(engine, widener, engine.ChapterTable().begin()->first);
+  dialog.QueryEdit().setText("anxiety And night");
+  platform::SaveGalleryShot(dialog, "lumetra_internal_search");
+}
+
+namespace {
+
+class GalleryLauncher : public RepSearchLauncher {
+ public:
+  std::filesystem::path DataRoot() const override { return lumetra::testing::SampleRoot(); }
+  std::filesystem::path SettingsFile() const override { return lumetra::testing::SampleRoot() / "none.ini"; }
+  void StartSearch(RepSearchRequest) override {}
+};
+
+}  // namespace
+
+TEST(WordToolsGallery, RepertorySearchDialogComposedAndPartial) {
+  platform::ScriptedPrompter prompter;
+  GalleryLauncher launcher;
+  CRepSearchDlg dialog(std::make_unique<CRepSrCls>(lumetra::testing::SampleRoot(), lumetra::testing::SampleRecSize()),
+                       launcher);
+  dialog.show();
+  QTest::keyClicks(&dialog.SearchWordEdit(), "anx");
+  static_cast<QAbstractButton*>(dialog.Control(CRepSearchDlg::kAnd))->click();
+  QTest::keyClicks(&dialog.SearchWordEdit(), "fea");
+  platform::SaveGalleryShot(dialog, "lumetra_repertory_search_composed");
+  dialog.show();  // the shot hid it; showing again keeps the query
+  static_cast<QAbstractButton*>(dialog.Control(CRepSearchDlg::kPartial))->click();
+  platform::SaveGalleryShot(dialog, "lumetra_repertory_search_partial");
 }

@@ -1,0 +1,257 @@
+// The repertory search results view on the sample data: the three searches, paging by keys, recording,
+// saving the hits as a user repertory, opening and printing a hit; and the Internal Search dialog.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <set>
+
+#include "lumetra/repertory/ChapterReader.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
+#include "lumetra/wordsearch/RepQueryRun.h"
+#include "lumetra/wordsearch/ui/InternalSearchDlg.h"
+#include "lumetra/wordsearch/ui/RepserView.h"
+#include "lumetra/wordsearch/ui/tests/FakeRepSearchHost.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/testmain/PrintTestSupport.h"
+
+namespace {
+
+using namespace lumetra;
+using lumetra::testing::FakeRepSearchHost;
+using Hits = std::set<std::pair<int, int>>;
+
+Hits EngineHits(const CRepSrCls& engine) {
+  Hits hits;
+  for (int i = 0; i < engine.ResultCount(); ++i) hits.insert({engine.Result(i).file, engine.Result(i).rubric});
+  return hits;
+}
+
+// The index words with the most and the fewest hits of the sample books.
+struct SampleWords {
+  std::string frequent, rare;
+  int frequentHits = 0;
+};
+const SampleWords& Words() {
+  static const SampleWords words = [] {
+    SampleWords w;
+    CRepSrCls engine(lumetra::testing::SampleRoot(), lumetra::testing::SampleRecSize());
+    std::vector<std::string> page;
+    int rareHits = 1 << 30;
+    for (int start = 0; engine.DispWords(page, 1, start, start + 15), !page.empty(); start += 15)
+      for (const std::string& word : page) {
+        const std::string lower = platform::AsciiLowerCopy(word);
+        RunRepQuery(engine, {{{lower}, ""}}, {}, true);
+        const int n = engine.ResultCount();
+        if (n > w.frequentHits) w.frequent = lower, w.frequentHits = n;
+        if (n > 0 && n < rareHits) w.rare = lower, rareHits = n;
+      }
+    return w;
+  }();
+  return words;
+}
+
+RepSearchRequest QueryRequest(const std::string& typed, QueryOptions options = {.exact = true}) {
+  CRepSrCls engine(lumetra::testing::SampleRoot(), lumetra::testing::SampleRecSize());
+  WordWidener widener([&](std::string_view w) { return engine.LookupWord(0, w) == 1; }, {},
+                      lumetra::testing::SampleRoot());
+  RepSearchRequest r;
+  r.kind = RepSearchRequest::Kind::Query;
+  ParseOutcome out = ParseRepQuery(typed, options, widener);
+  EXPECT_TRUE(out.ok) << out.message;
+  r.query = out.query;
+  return r;
+}
+
+TEST(RepserView, ListsTheQueryHitsAndPagesByKeys) {
+  platform::ScriptedPrompter prompter;
+  FakeRepSearchHost host;
+  const SampleWords& w = Words();
+  ASSERT_GT(w.frequentHits, 15) << "the sample books need a word with more than a page of hits";
+  host.request = QueryRequest(w.frequent);
+  CRepserView view(host);
+  view.OnInitialUpdate();
+  ASSERT_NE(view.Engine(), nullptr);
+  EXPECT_EQ(view.Engine()->ResultCount(), w.frequentHits);
+  EXPECT_TRUE(view.ResultsShown());
+  EXPECT_EQ(host.registry.Find(CRepserView::kViewKind), &view);
+  EXPECT_EQ(view.HitList().count(), 15);
+  EXPECT_EQ(static_cast<QLabel*>(view.Control(CRepserView::kRefNumber))->text(), "       1");
+  EXPECT_EQ(static_cast<QLineEdit*>(view.Control(CRepserView::kFoundEdit))->text(),
+            QString("Symptoms Found (%1)").arg(w.frequentHits));
+  ASSERT_TRUE(view.SelectedHit());
+  EXPECT_EQ(view.HitList().item(0)->text().toStdString(), HitLine(*view.SelectedHit(), true));
+
+  QTest::keyClick(&view.HitList(), Qt::Key_Down);
+  EXPECT_EQ(view.Pager().Selection(), 1);
+  EXPECT_EQ(static_cast<QLabel*>(view.Control(CRepserView::kRefNumber))->text(), "2");
+  QTest::keyClick(&view.HitList(), Qt::Key_End);
+  EXPECT_EQ(view.Pager().PageEnd(), w.frequentHits);
+  EXPECT_EQ(view.Pager().SelectedHit(), w.frequentHits - 15);
+  QTest::keyClick(&view.HitList(), Qt::Key_Home);
+  EXPECT_EQ(view.Pager().SelectedHit(), 0);
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST(RepserView, EachRunAgreesWithTheEngine) {
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedModalRunner modal;
+  const SampleWords& w = Words();
+  CRepSrCls reference(lumetra::testing::SampleRoot(), lumetra::testing::SampleRecSize());
+  RunRepQuery(reference, {{{w.frequent}, ""}}, {}, true);
+  const Hits all = EngineHits(reference);
+
+  // All repertories of a rubric whose one word is the frequent word.
+  FakeRepSearchHost host;
+  host.request.kind = RepSearchRequest::Kind::AllRepertories;
+  host.request.rubricText = "[HAVERELL ] [Mind] " + w.frequent;
+  CRepserView allRepertories(host);
+  allRepertories.OnInitialUpdate();
+  EXPECT_EQ(EngineHits(*allRepertories.Engine()), all);
+
+  // Within the chapter of the first hit, through the Internal Search dialog.
+  auto typeExact = [&](QDialog& d) {
+    auto& dialog = static_cast<CInternalSearchDlg&>(d);
+    dialog.QueryEdit().setText(QString::fromStdString(w.frequent));
+    static_cast<QAbstractButton*>(dialog.Control(CInternalSearchDlg::kExactBox))->click();
+    dialog.OnOK();
+    return dialog.result();
+  };
+  const int file = reference.Result(0).file;
+  Hits inChapter;
+  for (const auto& h : all)
+    if (h.first == file) inChapter.insert(h);
+  host.request.kind = RepSearchRequest::Kind::Internal;
+  host.request.fileNumber = file;
+  modal.Queue(typeExact);
+  CRepserView internal(host);
+  internal.OnInitialUpdate();
+  EXPECT_EQ(EngineHits(*internal.Engine()), inChapter);
+
+  // Nothing found in a chapter without the word: the question; No closes the view, Yes searches every
+  // repertory.
+  int emptyFile = -1;
+  for (const auto& [n, chapter] : reference.ChapterTable())
+    if (std::none_of(all.begin(), all.end(), [n = n](auto& h) { return h.first == n; }) &&
+        PostingFileOfChapter(reference, n))
+      emptyFile = n;
+  ASSERT_GE(emptyFile, 0);
+  for (auto [answer, closes] : {std::pair{platform::PromptAnswer::No, true}, {platform::PromptAnswer::Yes, false}}) {
+    host.request.kind = RepSearchRequest::Kind::Internal;
+    host.request.fileNumber = emptyFile;
+    modal.Queue(typeExact);
+    prompter.Queue(answer);
+    CRepserView none(host);
+    none.OnInitialUpdate();
+    EXPECT_EQ(none.CloseRequested(), closes);
+    EXPECT_EQ(prompter.Texts().back(),
+              "No result found in Selected Book. \r\nWould you like to search in Other Repertories?");
+    if (!closes) {
+      EXPECT_EQ(EngineHits(*none.Engine()), all);
+    }
+  }
+  // Without a request the view stays empty.
+  CRepserView empty(host);
+  empty.OnInitialUpdate();
+  EXPECT_EQ(empty.Engine(), nullptr);
+  EXPECT_EQ(empty.HitList().count(), 0);
+}
+
+TEST(RepserView, RecordsAHitOnce) {
+  platform::ScriptedPrompter prompter;
+  FakeRepSearchHost host;
+  host.request = QueryRequest(Words().rare);
+  CRepserView view(host);
+  view.OnInitialUpdate();
+  ASSERT_TRUE(view.SelectedHit());
+  ASSERT_GT(view.SelectedHit()->remedyCount, 0);
+  view.RecordSelectedHit();
+  ASSERT_EQ(host.session.Case().RecordedCount(), 1u);
+  EXPECT_TRUE(prompter.Texts().empty());
+  const SymptomPtr recorded = host.session.Case().recorded.front();
+  const std::string rubric(platform::TrimView(FromFirstBlank(view.SelectedHit()->own), " "));
+  EXPECT_NE(recorded->text.find(rubric), std::string::npos) << recorded->text;
+  EXPECT_EQ(static_cast<QLabel*>(view.Control(CRepserView::kRecordedCount))->text(), "1");
+  QTest::keyClick(&view.HitList(), Qt::Key_Return);
+  EXPECT_EQ(host.session.Case().RecordedCount(), 1u);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Symptom Already recorded"});
+}
+
+TEST(RepserView, SavesPrintsAndOpensTheSelectedHit) {
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedModalRunner modal;
+  FakeRepSearchHost host;
+  host.request = QueryRequest(Words().rare);
+  CRepserView view(host);
+  view.OnInitialUpdate();
+  const int hits = view.Engine()->ResultCount();
+  ASSERT_GT(hits, 0);
+
+  // Save As Rep. waits for the naming dialog's target.
+  auto* save = static_cast<QPushButton*>(view.Control(CRepserView::kSaveAsRepButton));
+  EXPECT_FALSE(save->isEnabled());
+  platform::TargetRegistration naming;
+  naming.RegisterWithArgument(host.targets, kUserRepertoryNameTarget, [](int, const std::any& argument) {
+    std::any_cast<UserRepertoryNaming>(argument).save("wordhits", 1);
+  });
+  view.ShowSelectedHit();
+  ASSERT_TRUE(save->isEnabled());
+  prompter.Queue(platform::PromptAnswer::Ok);
+  save->click();
+  ChapterReader saved(ChapterPaths::Resolve(lumetra::testing::SampleRoot(), "repdata\\User\\wordhits"));
+  EXPECT_GE(int(saved.IndexCount()), hits);
+  const std::string rubric(platform::TrimView(FromFirstBlank(view.SelectedHit()->own), " "));
+  bool found = false;
+  for (std::size_t k = 1; k <= saved.IndexCount(); ++k)
+    found = found || saved.ReadRecord(k).text.find(rubric) != std::string::npos;
+  EXPECT_TRUE(found);
+
+  platform::TempDir tmp;
+  modal.Queue(platform::PrintToPdf(tmp / "hit.pdf"));
+  view.OnPrint();
+  EXPECT_EQ(platform::PdfPageCount(tmp / "hit.pdf"), 1);
+  modal.Queue([](QDialog&) { return int(QDialog::Rejected); });
+  view.OnPrint();
+  EXPECT_EQ(prompter.Texts().back(), "Error during Printer Setup");
+
+  static_cast<QPushButton*>(view.Control(CRepserView::kOpenRepButton))->click();
+  ASSERT_EQ(host.opened.size(), 1u);
+  EXPECT_EQ(host.opened[0].rubric, view.Engine()->Result(0).rubric);
+}
+
+TEST(InternalSearchDlg, RefusesAndEditsTheQuery) {
+  platform::ScriptedPrompter prompter;
+  CRepSrCls engine(lumetra::testing::SampleRoot(), lumetra::testing::SampleRecSize());
+  WordWidener widener([](std::string_view) { return false; }, {}, lumetra::testing::SampleRoot());
+  const int file = engine.ChapterTable().begin()->first;
+  CInternalSearchDlg dialog(engine, widener, file);
+  auto click = [&](int id) { static_cast<QAbstractButton*>(dialog.Control(id))->click(); };
+  click(CInternalSearchDlg::kAndButton);
+  EXPECT_EQ(dialog.QueryEdit().text(), "");
+  dialog.QueryEdit().setText("heat or");
+  click(CInternalSearchDlg::kAndButton);
+  EXPECT_EQ(dialog.QueryEdit().text(), "heat And ");
+  for (const char* refused : {"fever chill", "fever and"}) {
+    dialog.QueryEdit().setText(refused);
+    dialog.OnOK();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(prompter.Texts().back(), "Please Select Search operators");
+  }
+  CInternalSearchDlg unknown(engine, widener, 99999);
+  unknown.QueryEdit().setText("fever");
+  unknown.OnOK();
+  EXPECT_EQ(prompter.Texts().back(), "Error In file Number");
+  EXPECT_EQ(unknown.result(), QDialog::Rejected);
+  click(CInternalSearchDlg::kVitalBox);
+  EXPECT_FALSE(dialog.Options().normal);
+  click(CInternalSearchDlg::kVitalBox);
+  EXPECT_TRUE(dialog.Options().normal);
+}
+
+}  // namespace
