@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include "controls/ImageButton.h"
 #include "controls/Magnifier.h"
 #include "controls/MyScroll.h"
+#include "lumetra/repertorisation/ChapterRubricSearch.h"
 #include "lumetra/repertorisation/SymptomDeletion.h"
 #include "lumetra/repertory/BookCodes.h"
 #include "lumetra/shell/ViewKinds.h"
@@ -29,6 +31,8 @@ const QColor kLightYellow(255, 255, 225);
 const QColor kLightLavender(225, 225, 255);
 constexpr int kTextScrollMax = 150;
 constexpr int kSplitGrip = 4;  // pixels either side of the split line that pick it up
+constexpr unsigned long kViewHelpContext = 135;
+constexpr int kHelpByContext = 15;
 
 // The form's design rectangles (form units of 640 x 480, relative to the reference control 1790).
 struct DesignControl {
@@ -121,7 +125,7 @@ std::vector<SymptomMenuItem> SymptomMenuItems(int bookCode) {
   std::vector<SymptomMenuItem> items;
   if (bookCode <= kMaxBookCode)
     items = {{kAllRepertories, "All &Repertories", false},
-             {kOpenChapter, "&Open Chapter", false},
+             {kOpenChapter, "&Open Chapter", true},
              {kDeleteSymptom, "&Delete Symptom", true},
              {kCrossReference, "&Cross Reference", false},
              {kSynonyms, "&Synonyms", false},
@@ -143,7 +147,8 @@ CRepView::CRepView(Workspace& workspace, CaseSession& session, const RemedyCatal
       m_host(host),
       m_dataRoot(dataRoot),
       m_engine(session.Case(), lists, remedies),
-      m_fonts(RepTableFonts::Make()) {
+      m_fonts(RepTableFonts::Make()),
+      m_pSearch(host.MakeSearchEngine()) {
   setMouseTracking(true);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -315,6 +320,14 @@ void CRepView::PlaceFullScreenControls() {
   for (const auto& [id, r] : counts) Control(id)->setGeometry(ToQRect(ToTableRect(r, screen)));
 }
 
+bool CRepView::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    m_host.Help(kViewHelpContext, kHelpByContext);
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 void CRepView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (m_pMagnifier) m_pMagnifier->setGeometry(rect());
@@ -412,6 +425,7 @@ void CRepView::OnSymptomCommand(int id) {
     case repcmd::kClipboard2: DropOnClipboard(1); break;
     case repcmd::kClipboard3: DropOnClipboard(2); break;
     case repcmd::kDeleteSymptom: OnDeleteSymptom(); break;
+    case repcmd::kOpenChapter: OnOpenChapter(); break;
     default: break;
   }
 }
@@ -427,6 +441,29 @@ void CRepView::OnDeleteSymptom() {
   const SymptomPtr keep = m_engine.Lists().workingSymptoms[std::size_t(m_nSelectedSymptom)];
   DeleteRecordedSymptom(m_session.Case(), m_lists, CasePositionOf(m_session.Case(), keep.get()));
   Restart();
+}
+
+void CRepView::OnOpenChapter() {
+  const RecordedSymptom* symptom = m_engine.WorkingSet().Symptom(m_nSelectedSymptom);
+  if (!symptom) return;
+  if (m_pMagnifier) m_pMagnifier->hide();
+  const std::string rubric = ParseSymptomSource(symptom->text).rubric;
+  if (rubric.find_first_not_of(' ') == std::string::npos) {
+    platform::Prompt("Please Select the Symptom");
+    return;
+  }
+  std::optional<ChapterRubric> found;
+  if (m_pSearch) {
+    found = FindSymptomRubric(*m_pSearch, symptom->text, BookFolderOfCode(kDefaultRepertoryCode));
+    for (const EngineMessage& m : m_pSearch->TakeMessages())
+      platform::Prompt(m.text, platform::PromptButtons::Ok, platform::PromptIcon::None, m.caption);
+  }
+  if (!found) {
+    m_host.ShowChapterAt(0, 0);  // no book view may jump to an earlier request
+    platform::Prompt("Symptom not found in Selected Book");
+    return;
+  }
+  m_host.ShowChapterAt(found->fileNumber, found->rubric);
 }
 
 void CRepView::Restart() {

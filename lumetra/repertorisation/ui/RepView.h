@@ -131,6 +131,8 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   void DropOnClipboard(int clipboard);
   void OnSymptomCommand(int id);
   void OnDeleteSymptom();
+  // Shows the selected symptom's rubric in a book view of its chapter.
+  void OnOpenChapter();
   void OnFullScreen();
   void OnMagnify();
   // The drug list's request: the remedy columns start at `position` of the result order.
@@ -146,6 +148,7 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void CreateControls();
@@ -169,6 +172,7 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   std::filesystem::path m_dataRoot;
   RepEngine m_engine;
   RepTableFonts m_fonts;
+  std::unique_ptr<CRepSrCls> m_pSearch;  // Open Chapter's look-ups
   std::map<int, QWidget*> m_controls;
   controls::CMagnifierWnd* m_pMagnifier = nullptr;
   bool m_bMagnifierShown = false;

@@ -4,6 +4,7 @@
 // "P&revious Patients" popup. It switches the repertorisation to full screen and back, and asks about the
 // unsaved case when it closes or the desktop session ends.
 #include <QByteArray>
+#include <QIcon>
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -53,6 +54,9 @@ class CMainFrame : public QMainWindow {
   void ShowFullScreenBar(bool show);
   // The text panes (0..2) of the status bar, which views write their own texts into.
   void SetPaneText(int pane, const QString& text);
+  // A 16 x 16 icon before the first pane; a null icon removes it.
+  void SetPaneIcon(const QIcon& icon);
+  bool HasPaneIcon() const;
   QString PaneText(int pane) const;
   // Repaints the main toolbar and then the frame.
   void RepaintToolBar();
@@ -106,6 +110,7 @@ class CMainFrame : public QMainWindow {
   controls::CWrapToolBar* m_methodsBar = nullptr;
   CNGenericToolBar* m_fullScreenBar = nullptr;
   std::array<QLabel*, 3> m_panes{};
+  QLabel* m_paneIcon = nullptr;
 
   std::vector<std::string> m_previousRegnos;
   std::vector<std::string> m_previousLabels;
