@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "lumetra/repertory/RepSrCls.h"
 
@@ -30,6 +31,8 @@ class RepFrameHost {
   // Shows rubric `rubric` (from 1) of chapter file `fileNumber` in a book view: the chapter's open view is
   // brought forward, else one is opened. `rubric` 0 withdraws an earlier request.
   virtual void ShowChapterAt(int fileNumber, int rubric) = 0;
+  // Whether the remedy relations list the remedy (abbreviation).
+  virtual bool HasDrugRelations(const std::string& remedy) = 0;
 };
 
 }  // namespace lumetra

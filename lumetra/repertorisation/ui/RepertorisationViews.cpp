@@ -76,6 +76,7 @@ class RepertorisationViews::FrameHost : public RepFrameHost {
     return std::make_unique<CRepSrCls>(m_app.m_szDataPath, m_app.m_nRepRecSize);
   }
   void ShowChapterAt(int fileNumber, int rubric) override;
+  bool HasDrugRelations(const std::string& remedy) override { return m_app.Tables().GetDrugRelations(remedy); }
 
  private:
   CLumetraApp& m_app;

@@ -157,8 +157,8 @@ TEST_F(RepViewTest, SymptomMenuOffersTheRepertoryCommandsOnlyForRepertoryBooks) 
   ASSERT_NE(menu, nullptr);
   QStringList texts;
   for (QAction* a : menu->actions()) texts << a->text() + (a->isEnabled() ? "" : " (off)");
-  EXPECT_EQ(texts, (QStringList{"Symptom &List (off)", "&Full Symptom (off)", "ClipBoard &1", "ClipBoard &2",
-                                "ClipBoard &3"}));
+  EXPECT_EQ(texts,
+            (QStringList{"Symptom &List", "&Full Symptom (off)", "ClipBoard &1", "ClipBoard &2", "ClipBoard &3"}));
 }
 
 TEST_F(RepViewTest, OpenChapterShowsTheRubricInABookViewOfItsChapter) {
