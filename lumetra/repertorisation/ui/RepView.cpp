@@ -815,10 +815,33 @@ bool CRepView::OverSplitHandle(QPoint at) const {
   return std::abs(at.x() - x) <= kSplitGrip && at.y() >= top && at.y() < bottom;
 }
 
+int CRepView::SortLabelAt(QPoint at) const {
+  const ScreenSize screen = Screen();
+  const QFontMetrics metrics(m_fonts.labels);
+  const std::vector<RowLabel> labels = RowLabels(Mode(), m_nGridOrigin);
+  for (int i = 0; i < int(labels.size()); ++i) {
+    const RowLabel& l = labels[std::size_t(i)];
+    const QRect box(ToTableX(l.at.x, screen), ToTableY(l.at.y, screen),
+                    metrics.horizontalAdvance(QString::fromLatin1(l.text)), metrics.height());
+    if (box.contains(at)) return i;
+  }
+  return -1;
+}
+
+void CRepView::OnSortLabel(int label) {
+  if (label == 0) return AfterMethod(m_methods.AToZ());
+  m_engine.Flags().DisplayMode = label == 1 ? ResultOrder::Score : ResultOrder::Count;
+  m_engine.Recalculate();
+  update();
+}
+
 void CRepView::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const ScreenSize screen = Screen();
   const RepCells cells = Cells();
+  if (event->button() == Qt::LeftButton && Mode() == TableMode::Normal) {
+    if (const int label = SortLabelAt(at); label >= 0) return OnSortLabel(label);
+  }
   if (event->button() == Qt::LeftButton && OverSplitHandle(at)) {
     m_bDraggingSplit = true;
     Control(kRemedyScroll)->hide();

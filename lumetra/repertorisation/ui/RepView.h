@@ -215,6 +215,9 @@ class CRepView : public QWidget,
   void SetText(int id, const QString& text);
   int ScrollPos(int id) const;
   bool OverSplitHandle(QPoint at) const;
+  // The sort label under a point: 0 "Remedy Name", 1 "Totality", 2 "Symptom Covered"; -1 none.
+  int SortLabelAt(QPoint at) const;
+  void OnSortLabel(int label);
   void Activated(bool active);
 
   Workspace& m_workspace;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <fstream>
 #include <functional>
 
@@ -286,6 +287,19 @@ TEST_F(RepMethodsTest, MethodsBarEntriesFollowWhatIsServed) {
   EXPECT_EQ(view->ControlText(CRepView::kClip1Count), "0");
   EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"ClipBoard#1 does not have any Symptoms",
                                                         "[HAVERELL ] [Head] PAIN Symptom Dropped on Clipboard 1"}));
+}
+
+TEST_F(RepMethodsTest, SortLabelsOrderTheRemedies) {
+  CRepView* view = Open();
+  ASSERT_NE(view, nullptr);
+  view->SetScreenSize({840, 680});
+  const ResultOrder orders[] = {ResultOrder::Name, ResultOrder::Score, ResultOrder::Count};
+  for (int i : {2, 0, 1}) {
+    const RowLabel label = RowLabels(TableMode::Normal, view->GridOrigin())[std::size_t(i)];
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(label.at.x + 4, label.at.y + 6));
+    EXPECT_EQ(view->Engine().Flags().DisplayMode, orders[i]) << label.text;
+  }
+  EXPECT_TRUE(view->Engine().Flags().MethodAToZ);
 }
 
 TEST_F(RepMethodsTest, RemedyPopupAndItsTextList) {
