@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "lumetra/remedies/ui/RepFilterDialogs.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     lumetra::CLumetraApp lumetraApp;
     auto wordTools = lumetra::RegisterWordTools(lumetraApp);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
+    lumetra::RepFilterDialogs filters(lumetraApp.Workspace().Targets(), lumetraApp.m_szDataPath,
+                                      [&lumetraApp](unsigned long context) { lumetraApp.WinHelp(context, 15); });
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;
     if (lumetraApp.InitInstance()) {

@@ -267,6 +267,32 @@ std::string RepMethodCommands::ClearClipboard() {
   return Normal();
 }
 
+std::string RepMethodCommands::DrugMark(std::optional<double> gradeMask) {
+  RepMethodFlags& f = engine_.Flags();
+  f.DrugMarkSetToOne = false;
+  if (!gradeMask) return Normal();
+  engine_.Lists().drugMarkGradeMask = *gradeMask;
+  f.DrugMarkMode = true;
+  f.DisplayMode = ResultOrder::Score;
+  f.NormalMode = f.MethodWeightage = f.MethodMervalian = f.MethodErskell = f.MethodGrisenthal = false;
+  engine_.Lists().symptomWeights.clear();
+  RepWorkingSet& working = engine_.WorkingSet();
+  for (int i = 0; i < working.Size(); ++i) working.SetTypeWeight(i, 1);
+  return RunPipeline("Selected combination of drug mark is not available");
+}
+
+std::string RepMethodCommands::AuthorFilter(std::optional<std::vector<int>> bookCodes) {
+  if (!bookCodes) return {};
+  engine_.ClearMethodFlags();
+  engine_.Flags().DisplayMode = ResultOrder::Score;
+  engine_.Recalculate();
+  engine_.AuthorBooks().clear();
+  if (bookCodes->empty()) return "Please Select the Autor";  // the table keeps its result
+  engine_.AuthorBooks() = std::move(*bookCodes);
+  engine_.Flags().MethodAuthorFilter = true;
+  return RunPipeline("No Symptoms Recorded from Selected Author");
+}
+
 std::optional<std::string> RepMethodCommands::Run(int commandId) {
   using namespace repmethod;
   switch (commandId) {

@@ -86,6 +86,10 @@ class RepMethodCommands {
   std::string KindSymptoms(int kind);
   std::string Clipboard(int clipboard);  // 0, 1, 2
   std::string ClearClipboard();
+  // Drug mark with the grade mask its dialog chose; nullopt after Cancel.
+  std::string DrugMark(std::optional<double> gradeMask);
+  // Author filter with the book codes its dialog chose; nullopt after Cancel.
+  std::string AuthorFilter(std::optional<std::vector<int>> bookCodes);
   // Runs the command of a Methods-bar id; nullopt when this class does not serve it.
   std::optional<std::string> Run(int commandId);
 

@@ -328,8 +328,11 @@ std::vector<platform::ViewCommand> CRepView::Commands() {
       {cmd::kSymptomList, [this] { OnSymptomList(); }, [&targets] { return targets.Has(kSymptomListTarget); }},
       {cmd::kGraphs, [this] { OnGraphs(); },
        [&targets] { return targets.Has(LumetraWorkspace::ViewTarget(kGrshowView)); }}};
-  for (int id :
-       {repmethod::kDrugMark, repmethod::kAuthorFilter, repmethod::kMineral, repmethod::kAnimal, repmethod::kPlant}) {
+  commands.push_back({repmethod::kDrugMark, [this] { OnRepMethodCommand(repmethod::kDrugMark); },
+                      [&targets] { return targets.Has(kDrugMarkFilterTarget); }});
+  commands.push_back({repmethod::kAuthorFilter, [this] { OnRepMethodCommand(repmethod::kAuthorFilter); },
+                      [&targets] { return targets.Has(kAuthorFilterTarget); }});
+  for (int id : {repmethod::kMineral, repmethod::kAnimal, repmethod::kPlant}) {
     const std::string target = RepMethodStepTarget(id);
     commands.push_back({id, [&targets, target, id] { targets.Execute(target, id); },
                         [&targets, target] { return targets.Has(target); }});
@@ -340,10 +343,18 @@ std::vector<platform::ViewCommand> CRepView::Commands() {
 // ---- Methods
 
 void CRepView::OnRepMethodCommand(int commandId) {
-  if (std::optional<std::string> message = m_methods.Run(commandId))
-    AfterMethod(*message);
-  else
-    m_workspace.Targets().Execute(RepMethodStepTarget(commandId), commandId);
+  platform::CommandTargets& targets = m_workspace.Targets();
+  if (std::optional<std::string> message = m_methods.Run(commandId)) return AfterMethod(*message);
+  FilterDialogRun run;
+  if (commandId == repmethod::kDrugMark) {
+    if (!targets.Execute(kDrugMarkFilterTarget, commandId, &run)) return;
+    return AfterMethod(m_methods.DrugMark(run.accepted ? std::optional<double>(run.drugMarkMask) : std::nullopt));
+  }
+  if (commandId == repmethod::kAuthorFilter) {
+    if (!targets.Execute(kAuthorFilterTarget, commandId, &run)) return;
+    return AfterMethod(m_methods.AuthorFilter(run.accepted ? std::optional(run.authorCodes) : std::nullopt));
+  }
+  targets.Execute(RepMethodStepTarget(commandId), commandId);
 }
 
 void CRepView::OnFormButton(int id) {

@@ -5,6 +5,7 @@
 // so the command is enabled exactly while the target exists, or run it with CommandTargets::Execute. Targets
 // marked "argument: T" are run with a T in the std::any; the command id tells the target which command ran.
 #include <string>
+#include <vector>
 
 namespace lumetra {
 
@@ -18,6 +19,14 @@ struct BookSelection {
   int fileNumber = 0;
   int rubricIndex = -1;  // 0-based record of the rubric in its chapter, -1 when unknown
   std::string remedy;    // the selected remedy's abbreviation, empty for rubric commands
+};
+
+// What a filter dialog run through its target hands back to the window that asked: `accepted` after OK, and
+// the choice the dialog made.
+struct FilterDialogRun {
+  bool accepted = false;
+  double drugMarkMask = 0;       // the drug mark filter's grade mask
+  std::vector<int> authorCodes;  // the author filter's book codes, in code order
 };
 
 // The Recorded Symptoms List dialog. No argument.
@@ -40,5 +49,10 @@ inline constexpr const char* kAllRepertoriesSearchTarget = "search all repertori
 inline constexpr const char* kRepertorySearchTarget = "repertory search dialog";
 // Extraction of one remedy over one chapter. Argument: BookSelection.
 inline constexpr const char* kRemedyExtractTarget = "remedy extract";
+
+// The Drug Mark Filter dialog of the repertorisation. Argument: FilterDialogRun*.
+inline constexpr const char* kDrugMarkFilterTarget = "drug mark filter dialog";
+// The Author Filter dialog of the repertorisation. Argument: FilterDialogRun*.
+inline constexpr const char* kAuthorFilterTarget = "author filter dialog";
 
 }  // namespace lumetra
