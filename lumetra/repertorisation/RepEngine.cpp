@@ -128,6 +128,7 @@ void RepEngine::RescoreKeepingSurvivors() {
 
 void RepEngine::ResetMethods() {
   drugFilterText_.clear();
+  lists_.drugFilterSelections.clear();
   lists_.symptomWeights.clear();
   lists_.symptomMarks.clear();
   flags_.NormalMode = false;

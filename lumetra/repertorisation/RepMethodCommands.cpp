@@ -267,6 +267,17 @@ std::string RepMethodCommands::ClearClipboard() {
   return Normal();
 }
 
+std::string RepMethodCommands::DrugFilter(std::optional<DrugFilterChoice> choice) {
+  RepMethodFlags& f = engine_.Flags();
+  f.MethodClipboard1 = f.MethodClipboard2 = f.MethodClipboard3 = f.NormalMode = false;
+  f.DisplayMode = ResultOrder::Score;
+  f.MethodDrugFilter = true;
+  if (!choice || engine_.Lists().requiredRemedyBits == 0) return Normal();
+  f.KingdomCode = choice->kingdom;
+  engine_.DrugFilterText() = choice->description;  // no kingdom description: that comes from a kingdom filter
+  return RunPipeline(kDrugFilterNotFound);
+}
+
 std::string RepMethodCommands::DrugMark(std::optional<double> gradeMask) {
   RepMethodFlags& f = engine_.Flags();
   f.DrugMarkSetToOne = false;

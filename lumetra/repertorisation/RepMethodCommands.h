@@ -65,6 +65,8 @@ class RepMethodDialogs {
   virtual bool Elimination() = 0;
 };
 
+inline constexpr const char* kDrugFilterNotFound = "Remedy For the Combination not found !!!";
+
 class RepMethodCommands {
  public:
   RepMethodCommands(RepEngine& engine, RepMethodDialogs& dialogs) : engine_(engine), dialogs_(dialogs) {}
@@ -86,6 +88,13 @@ class RepMethodCommands {
   std::string KindSymptoms(int kind);
   std::string Clipboard(int clipboard);  // 0, 1, 2
   std::string ClearClipboard();
+  // Drug Filter after its dialog, which has left the required property bits in the working lists: the kingdom
+  // and the description it chose; nullopt after Cancel.
+  struct DrugFilterChoice {
+    int kingdom = 0;
+    std::string description;
+  };
+  std::string DrugFilter(std::optional<DrugFilterChoice> choice);
   // Drug mark with the grade mask its dialog chose; nullopt after Cancel.
   std::string DrugMark(std::optional<double> gradeMask);
   // Author filter with the book codes its dialog chose; nullopt after Cancel.

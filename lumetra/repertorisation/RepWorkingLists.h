@@ -50,8 +50,9 @@ struct RepWorkingLists {
   std::array<std::vector<int>, 5> pickLists;
   std::vector<int> eliminationPicks;
 
-  std::uint32_t requiredRemedyBits = 0;  // bits a remedy must all have to pass the drug filter
-  double drugMarkGradeMask = 0;          // bit g-1 set: entries of grade g count in drug-mark mode
+  std::vector<int> drugFilterSelections;  // the property numbers chosen in the drug filter, in number order
+  std::uint32_t requiredRemedyBits = 0;   // bits a remedy must all have to pass the drug filter
+  double drugMarkGradeMask = 0;           // bit g-1 set: entries of grade g count in drug-mark mode
 };
 
 }  // namespace lumetra

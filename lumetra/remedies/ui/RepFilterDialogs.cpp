@@ -4,6 +4,7 @@
 
 #include "lumetra/remedies/ui/AuthorFilterDlg.h"
 #include "lumetra/remedies/ui/DrugMarkFilterDlg.h"
+#include "lumetra/remedies/ui/RepDrugFilterDlg.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "platform/gui/ModalRunner.h"
 
@@ -34,6 +35,18 @@ RepFilterDialogs::RepFilterDialogs(platform::CommandTargets& targets, const std:
     CAuthorFilterDlg dialog(Look());
     run->accepted = platform::RunModal(dialog) == QDialog::Accepted;
     if (run->accepted) run->authorCodes = dialog.AuthorCodes();
+  });
+  m_drugFilter.RegisterWithArgument(targets, kRepDrugFilterTarget, [this](int, const std::any& argument) {
+    FilterDialogRun* run = RunOf(argument);
+    if (!run) return;
+    CRepDrugFilterDlg dialog(Look(), run->propertySelections);
+    run->accepted = platform::RunModal(dialog) == QDialog::Accepted;
+    if (!run->accepted) return;
+    PropertyChoice choice = dialog.Choice();
+    run->propertySelections = std::move(choice.selections);
+    run->requiredBits = choice.mask;
+    run->propertyDescription = std::move(choice.description);
+    run->kingdomChoice = choice.kingdom;
   });
 }
 

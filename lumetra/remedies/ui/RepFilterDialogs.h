@@ -20,6 +20,7 @@ class RepFilterDialogs {
   std::function<void(unsigned long)> m_help;
   platform::TargetRegistration m_drugMark;
   platform::TargetRegistration m_author;
+  platform::TargetRegistration m_drugFilter;
 };
 
 }  // namespace lumetra

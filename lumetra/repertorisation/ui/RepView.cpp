@@ -235,7 +235,7 @@ void CRepView::CreateControls() {
     auto* button = new controls::CImageButton(QString::fromLatin1(b.caption), this);
     button->setToolTip(QString::fromLatin1(b.tip));
     button->setFocusPolicy(Qt::NoFocus);
-    // Drug Filter and Symptom Covered open dialogs other parts of the program supply.
+    // Drug Filter and Symptom Covered open dialogs other parts of the program supply (when they do).
     button->setEnabled(b.id != kDrugFilterButton && b.id != kCoveredButton);
     const int id = b.id;
     connect(button, &QAbstractButton::clicked, this, [this, id] { OnFormButton(id); });
@@ -300,6 +300,7 @@ void CRepView::OnInitialUpdate() {
   m_pMagnifier->hide();
   m_registration.Register(m_workspace.Views(), kRepView, this);
   RegisterRepMethods(m_workspace);
+  Control(kDrugFilterButton)->setEnabled(m_workspace.Targets().Has(kRepDrugFilterTarget));
 
   const RecordedCase& rc = m_session.Case();
   m_strVisitDate = rc.caseDate;
@@ -361,6 +362,7 @@ void CRepView::OnFormButton(int id) {
   std::string message;
   switch (id) {
     case kNormalButton: message = m_methods.Normal(); break;
+    case kDrugFilterButton: message = RunDrugFilter(); break;
     case kCombineButton: message = m_methods.CombineOrCross(false); break;
     case kCrossButton: message = m_methods.CombineOrCross(true); break;
     case kEliminationButton: message = m_methods.Elimination(); break;
@@ -376,11 +378,23 @@ void CRepView::OnFormButton(int id) {
   AfterMethod(message);
 }
 
+std::string CRepView::RunDrugFilter() {
+  FilterDialogRun run;
+  run.propertySelections = m_lists.drugFilterSelections;
+  if (!m_workspace.Targets().Execute(kRepDrugFilterTarget, kDrugFilterButton, &run)) return {};
+  if (!run.accepted) return m_methods.DrugFilter(std::nullopt);
+  m_lists.drugFilterSelections = run.propertySelections;
+  m_lists.requiredRemedyBits = run.requiredBits;
+  return m_methods.DrugFilter(RepMethodCommands::DrugFilterChoice{run.kingdomChoice, run.propertyDescription});
+}
+
 void CRepView::AfterMethod(const std::string& message) {
   if (!message.empty()) {
     if (m_pMagnifier) m_pMagnifier->hide();
-    platform::Prompt(message);
+    platform::Prompt(message, platform::PromptButtons::Ok,
+                     message == kDrugFilterNotFound ? platform::PromptIcon::Information : platform::PromptIcon::None);
   }
+  Control(kDrugFilterButton)->setEnabled(m_workspace.Targets().Has(kRepDrugFilterTarget));
   m_nSelectedSymptom = -1;
   m_nSelectedRemedy = -1;
   for (int id : {kSymptomScroll, kRemedyScroll}) Scroll(id).SetPos(0);

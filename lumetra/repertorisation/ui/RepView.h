@@ -204,6 +204,7 @@ class CRepView : public QWidget,
   void ShowRemedyMenu(QPoint at);
   // After a method: the message (if any), then the table, scroll bars and counts from the new result.
   void AfterMethod(const std::string& message);
+  std::string RunDrugFilter();
   bool SelectSymptoms(PickMethod method) override;
   bool SymptomTypes(int kind) override;
   bool Weightage() override;

@@ -4,6 +4,7 @@
 
 #include "lumetra/remedies/ui/AuthorFilterDlg.h"
 #include "lumetra/remedies/ui/DrugMarkFilterDlg.h"
+#include "lumetra/remedies/ui/RepDrugFilterDlg.h"
 #include "lumetra/remedies/ui/RepFilterDialogs.h"
 #include "lumetra/repertorisation/RemedyTableCatalog.h"
 #include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"
@@ -133,6 +134,60 @@ TEST_F(RepFilterDialogsTest, DrugMarkAndAuthorFilterRunTheEngineOrFallBack) {
   EXPECT_EQ(Shown(view->Engine()), filtered);
   EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Selected combination of drug mark is not available",
                                                         "Please Select the Autor"}));
+}
+
+TEST_F(RepFilterDialogsTest, DrugFilterKeepsRemediesWithTheChosenPropertiesOrFallsBack) {
+  CRepView* view = Open();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->Control(CRepView::kDrugFilterButton)->isEnabled());
+  // A property a remedy of the case has.
+  RemedyTableCatalog catalog(*app->Tables().m_pRemedyTable);
+  int property = 0;
+  for (int remedy = 1; remedy <= 5 && property == 0; ++remedy)
+    for (int bit = 0; bit < 31 && property == 0; ++bit)
+      if (catalog.PropertyWord(remedy) & (1u << bit)) property = bit + 1;
+  ASSERT_GT(property, 0);
+
+  runner.Queue([property](QDialog& d) {
+    dynamic_cast<CRepDrugFilterDlg&>(d).PropertyBox(property)->click();
+    d.accept();
+    return d.result();
+  });
+  view->OnFormButton(CRepView::kDrugFilterButton);
+  EXPECT_TRUE(view->Engine().Flags().MethodDrugFilter);
+  EXPECT_EQ(Shown(view->Engine()), Direct([property](RepEngine& e, RepWorkingLists& l) {
+              l.requiredRemedyBits = PropertyBit(property);
+              e.Flags().MethodDrugFilter = true;
+            }));
+  EXPECT_EQ(repertorisation->Lists().drugFilterSelections, std::vector<int>{property});
+  std::array<bool, kRemedyPropertyCount> ticked{};
+  ticked[std::size_t(property - 1)] = true;
+  EXPECT_EQ(view->Engine().DrugFilterText(), CollectProperties(ticked).description);
+
+  // The next dialog opens with the choice; every property at once leaves no remedy.
+  runner.Queue([property](QDialog& d) {
+    auto& dialog = dynamic_cast<CRepDrugFilterDlg&>(d);
+    EXPECT_TRUE(dialog.PropertyBox(property)->isChecked());
+    for (int k = 1; k <= kRemedyPropertyCount; ++k) dialog.PropertyBox(k)->setChecked(true);
+    d.accept();
+    return d.result();
+  });
+  view->OnFormButton(CRepView::kDrugFilterButton);
+  EXPECT_TRUE(view->Engine().Flags().NormalMode);
+  ASSERT_EQ(prompter.Requests().size(), 1u);
+  EXPECT_EQ(prompter.Requests()[0].text, "Remedy For the Combination not found !!!");
+  EXPECT_EQ(prompter.Requests()[0].icon, platform::PromptIcon::Information);
+
+  // Cancel: the Normal method, the mask as it was.
+  const std::uint32_t bits = repertorisation->Lists().requiredRemedyBits;
+  runner.Queue([](QDialog& d) {
+    platform::SaveGalleryShot(d, "lumetra_rep_drug_filter");
+    d.reject();
+    return d.result();
+  });
+  view->OnFormButton(CRepView::kDrugFilterButton);
+  EXPECT_TRUE(view->Engine().Flags().NormalMode);
+  EXPECT_EQ(repertorisation->Lists().requiredRemedyBits, bits);
 }
 
 }  // namespace
