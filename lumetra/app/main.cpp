@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
+#include "lumetra/remedies/ui/RepFilterDialogs.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     auto repertoryDialogs = lumetra::RegisterRepertoryDialogs(lumetraApp);
     auto repertorySearch = lumetra::RegisterRepertorySearch(lumetraApp);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
+    lumetra::RepFilterDialogs filters(lumetraApp.Workspace().Targets(), lumetraApp.m_szDataPath,
+                                      [&lumetraApp](unsigned long context) { lumetraApp.WinHelp(context, 15); });
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;
     if (lumetraApp.InitInstance()) {

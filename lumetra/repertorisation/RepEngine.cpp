@@ -58,13 +58,16 @@ bool RepEngine::ApplyMethods() {
   if (f.MethodAuthorFilter && !ApplyAuthorFilter()) return false;
 
   const bool advanced = f.MethodAdvanceCombine || f.MethodAdvanceCross;
+  bool narrowed = false;  // a step left only some of the remedies: later rescoring must not bring others back
   if ((f.MethodSelectedSymptom || f.MethodCombine) && !advanced) {
     RescoreWeighted();
     if (!ApplyCrossCombine(false)) return false;
+    narrowed = true;
   }
   if (f.MethodCross && !advanced) {
     RescoreWeighted();
     if (!ApplyCrossCombine(true)) return false;
+    narrowed = true;
   }
 
   // Only the first clipboard asked for applies, and it ends the run.
@@ -93,23 +96,39 @@ bool RepEngine::ApplyMethods() {
   if (f.MethodAdvanceCombine && !picked) {
     RescoreWeighted();
     if (!ApplyAdvancedStep(false)) return false;
+    narrowed = true;
   }
   if (f.MethodAdvanceCross && !picked) {
     RescoreWeighted();
     if (!ApplyAdvancedStep(true)) return false;
+    narrowed = true;
   }
   if (f.MethodElimination) {
     RescoreWeighted();
     if (!ApplyElimination()) return false;
+    narrowed = true;
   }
   if (f.MethodWeightage || f.MethodMervalian || f.MethodErskell || f.MethodGrisenthal || f.DrugMarkMode || f.MethodAToZ)
-    RescoreWeighted();
+    narrowed ? RescoreKeepingSurvivors() : RescoreWeighted();
   if (f.MethodDrugFilter) FilterByRemedyBits();
   return ResultCount() != 0;
 }
 
+void RepEngine::RescoreKeepingSurvivors() {
+  std::vector<char> survived;
+  for (const RepResult& r : results_.Items()) {
+    if (r.remedyNumber >= static_cast<int>(survived.size())) survived.resize(std::size_t(r.remedyNumber) + 1, 0);
+    survived[std::size_t(r.remedyNumber)] = 1;
+  }
+  RescoreWeighted();
+  results_.Retain([&survived](const RepResult& r) {
+    return r.remedyNumber < static_cast<int>(survived.size()) && survived[std::size_t(r.remedyNumber)];
+  });
+}
+
 void RepEngine::ResetMethods() {
   drugFilterText_.clear();
+  lists_.drugFilterSelections.clear();
   lists_.symptomWeights.clear();
   lists_.symptomMarks.clear();
   flags_.NormalMode = false;

@@ -69,7 +69,7 @@ class RepEngine {
   void ScorePickedSymptoms();
   void HitRemedies(int position, const RecordedSymptom& symptom, int weight, bool keepResults);
   int FilterByHitCount(int requiredHits, bool cross);
-  int SplitByElimination(int requiredHits, bool secondPass);
+  int SplitByElimination(int requiredHits, bool secondPass, const RemedyHitCounters& column);
   int DropEliminated();
   void FreeHitCounters() { counters_.Clear(); }
   const RemedyHitCounters& HitCounters() const { return counters_; }
@@ -82,8 +82,11 @@ class RepEngine {
 
  private:
   bool UseKindSymptoms(const std::vector<SymptomPtr>& kind);
-  // Counts the remedies of the working symptoms with that elimination tick; returns how many symptoms it took.
-  int HitColumn(int tick);
+  // Counts the remedies of the working symptoms with that elimination tick, also into `column`; returns how many
+  // symptoms it took.
+  int HitColumn(int tick, RemedyHitCounters& column);
+  // Rescoring that keeps only the remedies the earlier steps of the run left.
+  void RescoreKeepingSurvivors();
   bool IsEliminated(int remedyNumber) const;
   void SetEliminated(int remedyNumber, bool eliminated);
 

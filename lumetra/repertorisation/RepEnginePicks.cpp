@@ -88,37 +88,38 @@ bool RepEngine::ApplyElimination() {
   const int picked = CountMarkedSymptoms();
   working_.CompactWorkingList();
   if (picked <= 0) return false;
+  // The scores add up over both columns; each column's hits are counted apart.
   FreeHitCounters();
-  // Hits accumulate over both columns.
-  if (const int first = HitColumn(kTickPicked); first >= 1) SplitByElimination(first, false);
-  if (const int second = HitColumn(kTickSecondColumn); second >= 1) SplitByElimination(second, true);
+  RemedyHitCounters column;
+  if (const int first = HitColumn(kTickPicked, column); first >= 1) SplitByElimination(first, false, column);
+  column.Clear();
+  if (const int second = HitColumn(kTickSecondColumn, column); second >= 1) SplitByElimination(second, true, column);
   return DropEliminated() != 0;
 }
 
-int RepEngine::HitColumn(int tick) {
+int RepEngine::HitColumn(int tick, RemedyHitCounters& column) {
   int symptoms = 0;
   for (int j = 0; j < working_.Size(); ++j) {
     const auto m = lists_.symptomMarks.find(j);
     const RecordedSymptom* s = working_.Symptom(j);
     if (m == lists_.symptomMarks.end() || m->second.Ticked != tick || !s) continue;
     HitRemedies(j, *s, 1, false);
+    for (const RemedyEntry& entry : s->Remedies())
+      if (entry.remedy >= 0) column.Hit(entry.remedy);
     ++symptoms;
   }
   return symptoms;
 }
 
-int RepEngine::SplitByElimination(int requiredHits, bool secondPass) {
+// First column: a remedy none of its symptoms names goes. Second column: a remedy goes unless every one of its
+// symptoms names it; a remedy the first column dropped stays dropped.
+int RepEngine::SplitByElimination(int requiredHits, bool secondPass, const RemedyHitCounters& column) {
   int kept = 0;
   for (const RepResult& r : results_.Items()) {
-    const int hits = counters_.Hits(r.remedyNumber);
-    if (hits == 0) {
-      SetEliminated(r.remedyNumber, true);
-    } else if (secondPass) {
-      SetEliminated(r.remedyNumber, hits != requiredHits);
-      if (hits == requiredHits) ++kept;
-    } else {
-      ++kept;
-    }
+    const int hits = column.Hits(r.remedyNumber);
+    const bool goes = secondPass ? hits != requiredHits : hits == 0;
+    if (goes) SetEliminated(r.remedyNumber, true);
+    if (!goes && !IsEliminated(r.remedyNumber)) ++kept;
   }
   return kept;
 }

@@ -45,8 +45,14 @@ struct RepWorkingLists {
   std::map<int, SymptomMark> symptomMarks;
   std::map<int, SymptomTypeEntry> symptomTypes;  // chosen in the symptom types dialog (0..25, 26 none)
 
-  std::uint32_t requiredRemedyBits = 0;  // bits a remedy must all have to pass the drug filter
-  double drugMarkGradeMask = 0;          // bit g-1 set: entries of grade g count in drug-mark mode
+  // The ticks of the last confirmed pick of each select-symptom method (by PickMethod - 1) and the states of the
+  // last confirmed elimination, by working position; they preset the method's next dialog.
+  std::array<std::vector<int>, 5> pickLists;
+  std::vector<int> eliminationPicks;
+
+  std::vector<int> drugFilterSelections;  // the property numbers chosen in the drug filter, in number order
+  std::uint32_t requiredRemedyBits = 0;   // bits a remedy must all have to pass the drug filter
+  double drugMarkGradeMask = 0;           // bit g-1 set: entries of grade g count in drug-mark mode
 };
 
 }  // namespace lumetra

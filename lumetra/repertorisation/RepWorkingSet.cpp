@@ -56,6 +56,11 @@ void RepWorkingSet::CompactWorkingList() {
   if (static_cast<int>(from.size()) != Size()) Rearrange(from);
 }
 
+void RepWorkingSet::ReplaceSymptom(const SymptomPtr& old, const SymptomPtr& replacement) {
+  std::replace(snapshot_.begin(), snapshot_.end(), old, replacement);
+  std::replace(lists_.workingSymptoms.begin(), lists_.workingSymptoms.end(), old, replacement);
+}
+
 void RepWorkingSet::ReorderByTypeWeight() {
   std::vector<int> from;
   for (int p = 0; p < Size(); ++p)

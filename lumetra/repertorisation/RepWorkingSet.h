@@ -27,6 +27,8 @@ class RepWorkingSet {
   bool AddToSnapshot(const SymptomPtr& symptom);
   void ReplaceSnapshot(std::vector<SymptomPtr> symptoms) { snapshot_ = std::move(symptoms); }
   const std::vector<SymptomPtr>& Snapshot() const { return snapshot_; }
+  // A recorded symptom was replaced by a changed copy: the snapshot and the working list take the copy.
+  void ReplaceSymptom(const SymptomPtr& old, const SymptomPtr& replacement);
 
   // Working list = snapshot; sets the book flags for the symptoms seen (never clears them). The intensity and
   // type weight arrays grow with the list, new entries 1.

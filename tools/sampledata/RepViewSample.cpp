@@ -1,4 +1,5 @@
-// The title picture of the repertorisation view: "datfile\repertory.dat", a Windows bitmap banner.
+// The title pictures of the repertorisation view ("datfile\repertory.dat") and of its method dialogs, Windows
+// bitmap banners.
 #include <QColor>
 #include <QImage>
 #include <stdexcept>
@@ -8,17 +9,26 @@
 namespace sampledata {
 namespace {
 
-void WriteRepertorisationPicture(SampleContext& ctx) {
-  QImage banner(640, 48, QImage::Format_RGB32);
+void WriteBanner(SampleContext& ctx, const char* name, int width, int height, QColor stripeColour) {
+  QImage banner(width, height, QImage::Format_RGB32);
   for (int y = 0; y < banner.height(); ++y)
     for (int x = 0; x < banner.width(); ++x) {
       const int fade = 255 * x / banner.width();
-      const bool stripe = (x / 24 + y / 12) % 2 == 0 && y > 8 && y < 40 && x % 24 < 18;
-      banner.setPixelColor(x, y, stripe ? QColor(192, 32, 23) : QColor(fade / 3, 70 + fade / 4, 160 + fade / 3));
+      const bool stripe = (x / 24 + y / 12) % 2 == 0 && y > 8 && y < height - 8 && x % 24 < 18;
+      banner.setPixelColor(x, y, stripe ? stripeColour : QColor(fade / 3, 70 + fade / 4, 160 + fade / 3));
     }
-  const std::filesystem::path file = ctx.root / "datfile" / "repertory.dat";
+  const std::filesystem::path file = ctx.root / "datfile" / name;
   if (!banner.save(QString::fromStdString(file.string()), "BMP"))
     throw std::runtime_error("cannot write " + file.string());
+}
+
+void WriteRepertorisationPicture(SampleContext& ctx) {
+  WriteBanner(ctx, "repertory.dat", 640, 48, QColor(192, 32, 23));
+  const char* const methods[] = {"selsymp.dat",    "cross.dat",     "combine.dat",   "advcross.dat",
+                                 "advcombine.dat", "elimin.dat",    "symptype1.dat", "weightage.dat",
+                                 "drugmark.dat",   "authfiltr.dat", "drugfilt.dat"};
+  int hue = 0;
+  for (const char* name : methods) WriteBanner(ctx, name, 480, 40, QColor::fromHsv((hue += 40) % 360, 200, 200));
 }
 
 SampleRegistration reg(740, "repertorisation picture", WriteRepertorisationPicture);

@@ -127,12 +127,19 @@ TEST(RepEngine, EachMethodOfThePipeline) {
          c.engine.Flags().MethodElimination = true;
        },
        true, V{{"Bell", 3, 2}, {"Calc", 3, 2}, {"", 3, 1}, {"Acon", 3, 1}}, W{"S0", "S2"}},
-      {"elimination, S0 first column and S3 second: named by both is dropped",
+      {"elimination, S0 first column and S3 second: only a remedy named by both stays",
        [](Case4& c) {
          c.Tick({1, 0, 0, 6});
          c.engine.Flags().MethodElimination = true;
        },
-       true, V{{"Bell", 2, 1}, {"Sulph", 2, 1}, {"Calc", 1, 1}}, W{"S0", "S3"}},
+       true, V{{"Acon", 4, 2}}, W{"S0", "S3"}},
+      {"elimination then a to z keeps the eliminated remedies out",
+       [](Case4& c) {
+         c.Tick({1, 0, 0, 6});
+         c.engine.Flags().MethodElimination = c.engine.Flags().MethodAToZ = true;
+         c.engine.Flags().DisplayMode = ResultOrder::Name;
+       },
+       true, V{{"Acon", 4, 2}}, W{"S0", "S3"}},
       {"elimination, second column only: named by all",
        [](Case4& c) {
          c.Tick({6, 6, 0, 0});
@@ -246,12 +253,19 @@ TEST(RepEngine, EachMethodOfThePipeline) {
          c.engine.Flags().GradeScaleUp = c.engine.Flags().MethodCombine = c.engine.Flags().MethodWeightage = true;
        },
        true, V{{"Acon", 5, 1}, {"Bell", 3, 1}, {"Calc", 2, 1}}, W{"S0"}},
-      {"cross with weightage: every remedy of the picked symptoms again",
+      {"cross with weightage keeps the remedies of the cross",
        [](Case4& c) {
          c.Tick({1, 1, 0, 0});
+         c.lists.symptomWeights[1] = {1, 2};
          c.engine.Flags().MethodCross = c.engine.Flags().MethodWeightage = true;
        },
-       true, V{{"Acon", 8, 2}, {"Bell", 6, 2}, {"Calc", 1, 1}, {"Sulph", 1, 1}}, W{"S0", "S1"}},
+       true, V{{"Acon", 3 + 5 * 2, 2}, {"Bell", 2 + 4 * 2, 2}}, W{"S0", "S1"}},
+      {"advance cross then a type analysis keeps the remedies of the cross",
+       [](Case4& c) {
+         c.Tick({1, 1, 0, 0});
+         c.engine.Flags().MethodAdvanceCross = c.engine.Flags().MethodMervalian = true;
+       },
+       true, V{{"Acon", 9, 3}, {"Bell", 7, 3}}, kAll},
       {"combine with nothing picked empties the list and fails",
        [](Case4& c) {
          c.Tick({0, 0, 0, 0});
@@ -314,14 +328,16 @@ TEST(RepEngine, PickedResultsAreRebasedOnThePickedPositions) {
   c.engine.Flags().MethodElimination = true;
   ASSERT_TRUE(c.engine.ApplyMethods());
   c.engine.Recalculate();
-  // Sulph came in from S3, now at working position 1; no trace of the full-case scoring is left.
-  const RepResult* sulph = c.engine.Results().Find(kSulph);
-  ASSERT_EQ(sulph->hits.size(), 1u);
-  EXPECT_EQ(sulph->hits[0].position, 1);
-  EXPECT_EQ(sulph->hits[0].weight, 2);
-  const RepResult* bell = c.engine.Results().Find(kBell);
-  ASSERT_EQ(bell->hits.size(), 1u);
-  EXPECT_EQ(bell->hits[0].position, 0);
+  // Acon's grades come from S0 and S3, now at working positions 0 and 1; no trace of the full-case scoring
+  // (its grade 5 in S1) is left.
+  ASSERT_EQ(c.engine.ResultCount(), 1);
+  const RepResult* acon = c.engine.Results().Find(kAcon);
+  ASSERT_NE(acon, nullptr);
+  ASSERT_EQ(acon->hits.size(), 2u);
+  EXPECT_EQ(acon->hits[0].position, 0);
+  EXPECT_EQ(acon->hits[0].weight, 3);
+  EXPECT_EQ(acon->hits[1].position, 1);
+  EXPECT_EQ(acon->hits[1].weight, 1);
   EXPECT_EQ(c.engine.Matrix().SymptomCount(), 2);
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // What the repertorisation view needs of the main window: its two palettes, the switch to full screen (whose
-// state the main window alone keeps), the status bar and the Magnify check mark. The main program gives the
-// view an adapter over its frame; tests give a recording one.
+// state the main window alone keeps), the status bar, the Magnify check mark, help, and the book views that
+// Open Chapter shows. The main program gives the view an adapter over its frame and workspace.
 #include <QColor>
 #include <QString>
+#include <memory>
+#include <string>
+
+#include "lumetra/repertory/RepSrCls.h"
 
 namespace lumetra {
 
@@ -20,6 +24,15 @@ class RepFrameHost {
   virtual void SetMagnifyChecked(bool checked) = 0;
   // The program's background colour of forms and lists.
   virtual QColor Background() const = 0;
+  // The program's help on a context number (command 15) or its contents (command 1).
+  virtual void Help(unsigned long context, int command) = 0;
+  // A word-search engine of the data root, for Open Chapter; nullptr when the program has none.
+  virtual std::unique_ptr<CRepSrCls> MakeSearchEngine() = 0;
+  // Shows rubric `rubric` (from 1) of chapter file `fileNumber` in a book view: the chapter's open view is
+  // brought forward, else one is opened. `rubric` 0 withdraws an earlier request.
+  virtual void ShowChapterAt(int fileNumber, int rubric) = 0;
+  // Whether the remedy relations list the remedy (abbreviation).
+  virtual bool HasDrugRelations(const std::string& remedy) = 0;
 };
 
 }  // namespace lumetra

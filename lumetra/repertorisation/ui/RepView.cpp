@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
@@ -12,14 +13,22 @@
 #include "controls/ImageButton.h"
 #include "controls/Magnifier.h"
 #include "controls/MyScroll.h"
+#include "lumetra/cases/SymptomListEdit.h"
+#include "lumetra/repertorisation/ChapterRubricSearch.h"
 #include "lumetra/repertorisation/SymptomDeletion.h"
+#include "lumetra/repertorisation/ui/EliminationDlg.h"
+#include "lumetra/repertorisation/ui/SelectSymptomDlg.h"
+#include "lumetra/repertorisation/ui/SymptomTypeDlg.h"
+#include "lumetra/repertorisation/ui/WeightageDlg.h"
 #include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/LumetraWorkspace.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
+#include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 
 namespace lumetra {
@@ -30,6 +39,12 @@ const QColor kLightYellow(255, 255, 225);
 const QColor kLightLavender(225, 225, 255);
 constexpr int kTextScrollMax = 150;
 constexpr int kSplitGrip = 4;  // pixels either side of the split line that pick it up
+constexpr unsigned long kViewHelpContext = 135;
+constexpr unsigned long kMethodsHelpContext = 131313;
+constexpr unsigned long kWeightageHelpContext = 259;
+constexpr unsigned long kEliminationHelpContext = 155;
+constexpr unsigned long kSymptomTypesHelpContext = 31;  // + the kind
+constexpr int kHelpByContext = 15;
 
 // The form's design rectangles (form units of 640 x 480, relative to the reference control 1790).
 struct DesignControl {
@@ -105,6 +120,12 @@ const std::vector<ButtonText>& Buttons() {
   return buttons;
 }
 
+// A context menu at the click point; right of screen x 444 it is aligned by its right edge.
+void ExecAt(QMenu& menu, QPoint global) {
+  if (global.x() > 444) global.rx() -= menu.sizeHint().width();
+  menu.exec(global);
+}
+
 QRect ToQRect(const TableRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
 void SetBlueOn(QWidget* label, const QColor& background) {
@@ -122,17 +143,36 @@ std::vector<SymptomMenuItem> SymptomMenuItems(int bookCode) {
   std::vector<SymptomMenuItem> items;
   if (bookCode <= kMaxBookCode)
     items = {{kAllRepertories, "All &Repertories", false},
-             {kOpenChapter, "&Open Chapter", false},
+             {kOpenChapter, "&Open Chapter", true},
              {kDeleteSymptom, "&Delete Symptom", true},
              {kCrossReference, "&Cross Reference", false},
              {kSynonyms, "&Synonyms", false},
              {kThemes, "&Themes", false}};
   for (SymptomMenuItem item :
-       {SymptomMenuItem{kSymptomList, "Symptom &List", false}, SymptomMenuItem{kFullSymptom, "&Full Symptom", false},
+       {SymptomMenuItem{kSymptomList, "Symptom &List", true}, SymptomMenuItem{kFullSymptom, "&Full Symptom", false},
         SymptomMenuItem{kClipboard1, "ClipBoard &1", true}, SymptomMenuItem{kClipboard2, "ClipBoard &2", true},
         SymptomMenuItem{kClipboard3, "ClipBoard &3", true}})
     items.push_back(item);
   return items;
+}
+
+std::vector<RemedyMenuItem> RemedyMenuItems(bool hasRelation) {
+  using namespace remedycmd;
+  std::vector<RemedyMenuItem> items = {{kSymptomCovered, "&Symptom Covered/Not Covered", false},
+                                       {kKeynotes, "&Keynotes", false},
+                                       {kMatMedFirst, "&Haverell", true},
+                                       {kMatMedFirst + 1, "&Mervale", true},
+                                       {kMatMedFirst + 2, "&Yarlow", true},
+                                       {kMatMedFirst + 3, "&Ostley", true},
+                                       {kConvertToMatMed, "&Conv. Rep To MM", false},
+                                       {kDrugProperties, "Drug &Properties", false}};
+  if (hasRelation) items.push_back({kDrugRelation, "Drug &Relation", false});
+  items.push_back({kDrugList, "Drug &List", false});
+  return items;
+}
+
+std::string RepMethodStepTarget(int commandId) {
+  return std::string(kRepMethodTarget) + " " + std::to_string(commandId);
 }
 
 CRepView::CRepView(Workspace& workspace, CaseSession& session, const RemedyCatalog& remedies, RepWorkingLists& lists,
@@ -144,7 +184,8 @@ CRepView::CRepView(Workspace& workspace, CaseSession& session, const RemedyCatal
       m_host(host),
       m_dataRoot(dataRoot),
       m_engine(session.Case(), lists, remedies),
-      m_fonts(RepTableFonts::Make()) {
+      m_fonts(RepTableFonts::Make()),
+      m_pSearch(host.MakeSearchEngine()) {
   setMouseTracking(true);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -194,7 +235,10 @@ void CRepView::CreateControls() {
     auto* button = new controls::CImageButton(QString::fromLatin1(b.caption), this);
     button->setToolTip(QString::fromLatin1(b.tip));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setEnabled(false);  // the methods are served by the method commands
+    // Drug Filter and Symptom Covered open dialogs other parts of the program supply (when they do).
+    button->setEnabled(b.id != kDrugFilterButton && b.id != kCoveredButton);
+    const int id = b.id;
+    connect(button, &QAbstractButton::clicked, this, [this, id] { OnFormButton(id); });
     m_controls[b.id] = button;
   }
   for (int id : {kSymptomScroll, kRemedyScroll, kTextScroll}) {
@@ -255,6 +299,8 @@ void CRepView::OnInitialUpdate() {
   m_pMagnifier = new controls::CMagnifierWnd(this);
   m_pMagnifier->hide();
   m_registration.Register(m_workspace.Views(), kRepView, this);
+  RegisterRepMethods(m_workspace);
+  Control(kDrugFilterButton)->setEnabled(m_workspace.Targets().Has(kRepDrugFilterTarget));
 
   const RecordedCase& rc = m_session.Case();
   m_strVisitDate = rc.caseDate;
@@ -275,15 +321,232 @@ void CRepView::OnInitialUpdate() {
 }
 
 std::vector<platform::ViewCommand> CRepView::Commands() {
-  return {{cmd::kFullScreen, [this] { OnFullScreen(); }, [this] { return Mode() == TableMode::Normal; }},
-          {cmd::kMagnify, [this] { OnMagnify(); }, {}},
-          {repcmd::kCrossReference,
-           [this] {
-             if (const RecordedSymptom* s = m_engine.WorkingSet().Symptom(m_nSelectedSymptom))
-               m_workspace.Targets().Execute(kCrossReferencesTarget, repcmd::kCrossReference,
-                                             SymptomSelection(s->text, s->book));
-           },
-           [this] { return m_workspace.Targets().Has(kCrossReferencesTarget); }}};
+  platform::CommandTargets& targets = m_workspace.Targets();
+  std::vector<platform::ViewCommand> commands = {
+      {cmd::kFullScreen, [this] { OnFullScreen(); }, [this] { return Mode() == TableMode::Normal; }},
+      {cmd::kMagnify, [this] { OnMagnify(); }, {}},
+      {cmd::kHelp, [this] { m_host.Help(kMethodsHelpContext, kHelpByContext); }, {}},
+      {cmd::kSymptomList, [this] { OnSymptomList(); }, [&targets] { return targets.Has(kSymptomListTarget); }},
+      {cmd::kGraphs, [this] { OnGraphs(); },
+       [&targets] { return targets.Has(LumetraWorkspace::ViewTarget(kGrshowView)); }},
+      {repcmd::kCrossReference,
+       [this] {
+         if (const RecordedSymptom* s = m_engine.WorkingSet().Symptom(m_nSelectedSymptom))
+           m_workspace.Targets().Execute(kCrossReferencesTarget, repcmd::kCrossReference,
+                                         SymptomSelection(s->text, s->book));
+       },
+       [&targets] { return targets.Has(kCrossReferencesTarget); }}};
+  commands.push_back({repmethod::kDrugMark, [this] { OnRepMethodCommand(repmethod::kDrugMark); },
+                      [&targets] { return targets.Has(kDrugMarkFilterTarget); }});
+  commands.push_back({repmethod::kAuthorFilter, [this] { OnRepMethodCommand(repmethod::kAuthorFilter); },
+                      [&targets] { return targets.Has(kAuthorFilterTarget); }});
+  for (int id : {repmethod::kMineral, repmethod::kAnimal, repmethod::kPlant}) {
+    const std::string target = RepMethodStepTarget(id);
+    commands.push_back({id, [&targets, target, id] { targets.Execute(target, id); },
+                        [&targets, target] { return targets.Has(target); }});
+  }
+  return commands;
+}
+
+// ---- Methods
+
+void CRepView::OnRepMethodCommand(int commandId) {
+  platform::CommandTargets& targets = m_workspace.Targets();
+  if (std::optional<std::string> message = m_methods.Run(commandId)) return AfterMethod(*message);
+  FilterDialogRun run;
+  if (commandId == repmethod::kDrugMark) {
+    if (!targets.Execute(kDrugMarkFilterTarget, commandId, &run)) return;
+    return AfterMethod(m_methods.DrugMark(run.accepted ? std::optional<double>(run.drugMarkMask) : std::nullopt));
+  }
+  if (commandId == repmethod::kAuthorFilter) {
+    if (!targets.Execute(kAuthorFilterTarget, commandId, &run)) return;
+    return AfterMethod(m_methods.AuthorFilter(run.accepted ? std::optional(run.authorCodes) : std::nullopt));
+  }
+  targets.Execute(RepMethodStepTarget(commandId), commandId);
+}
+
+void CRepView::OnFormButton(int id) {
+  std::string message;
+  switch (id) {
+    case kNormalButton: message = m_methods.Normal(); break;
+    case kDrugFilterButton: message = RunDrugFilter(); break;
+    case kCombineButton: message = m_methods.CombineOrCross(false); break;
+    case kCrossButton: message = m_methods.CombineOrCross(true); break;
+    case kEliminationButton: message = m_methods.Elimination(); break;
+    case kMindButton: message = m_methods.KindSymptoms(0); break;
+    case kGeneralButton: message = m_methods.KindSymptoms(1); break;
+    case kRestButton: message = m_methods.KindSymptoms(2); break;
+    case kClip1Button: message = m_methods.Clipboard(0); break;
+    case kClip2Button: message = m_methods.Clipboard(1); break;
+    case kClip3Button: message = m_methods.Clipboard(2); break;
+    case kResetClipButton: message = m_methods.ClearClipboard(); break;
+    default: return;
+  }
+  AfterMethod(message);
+}
+
+std::string CRepView::RunDrugFilter() {
+  FilterDialogRun run;
+  run.propertySelections = m_lists.drugFilterSelections;
+  if (!m_workspace.Targets().Execute(kRepDrugFilterTarget, kDrugFilterButton, &run)) return {};
+  if (!run.accepted) return m_methods.DrugFilter(std::nullopt);
+  m_lists.drugFilterSelections = run.propertySelections;
+  m_lists.requiredRemedyBits = run.requiredBits;
+  return m_methods.DrugFilter(RepMethodCommands::DrugFilterChoice{run.kingdomChoice, run.propertyDescription});
+}
+
+void CRepView::AfterMethod(const std::string& message) {
+  if (!message.empty()) {
+    if (m_pMagnifier) m_pMagnifier->hide();
+    platform::Prompt(message, platform::PromptButtons::Ok,
+                     message == kDrugFilterNotFound ? platform::PromptIcon::Information : platform::PromptIcon::None);
+  }
+  Control(kDrugFilterButton)->setEnabled(m_workspace.Targets().Has(kRepDrugFilterTarget));
+  m_nSelectedSymptom = -1;
+  m_nSelectedRemedy = -1;
+  for (int id : {kSymptomScroll, kRemedyScroll}) Scroll(id).SetPos(0);
+  SetScrollRanges();
+  RefreshClipboards();
+  RefreshCounts();
+  update();
+}
+
+std::vector<std::string> CRepView::WorkingTexts() const {
+  std::vector<std::string> texts;
+  const RepWorkingSet& working = m_engine.WorkingSet();
+  for (int i = 0; i < working.Size(); ++i) {
+    const RecordedSymptom* s = working.Symptom(i);
+    texts.push_back(s ? s->text : std::string());
+  }
+  return texts;
+}
+
+SymptomRowLook CRepView::DialogLook(const char* picture, QString title, QString header, QString method,
+                                    unsigned long helpContext) const {
+  SymptomRowLook look;
+  look.picture = platform::ResolveDataPath(m_dataRoot, std::string("datfile\\") + picture);
+  look.title = std::move(title);
+  look.header = std::move(header);
+  look.method = std::move(method);
+  look.background = m_host.Background();
+  RepFrameHost& host = m_host;
+  look.help = [&host, helpContext] { host.Help(helpContext, kHelpByContext); };
+  return look;
+}
+
+bool CRepView::SelectSymptoms(PickMethod method) {
+  const PickMethodInfo& info = PickMethodOf(method);
+  CSelectSymptomDlg dialog(method, m_lists, WorkingTexts(),
+                           DialogLook(info.picture, info.caption, "Select Atleast Two Symptoms For:", info.caption,
+                                      static_cast<unsigned long>(info.helpContext)),
+                           this);
+  return platform::RunModal(dialog) == QDialog::Accepted;
+}
+
+bool CRepView::SymptomTypes(int kind) {
+  const SymptomTypeFile file = ReadSymptomTypeFile(m_dataRoot);
+  if (!file.error.empty()) platform::Prompt(file.error);
+  QStringList names;
+  for (const std::string& type : file.types) names << platform::ToQString(type);
+  std::vector<int> types;
+  const RepWorkingSet& working = m_engine.WorkingSet();
+  for (int i = 0; i < working.Size(); ++i)
+    types.push_back(working.Symptom(i) ? working.Symptom(i)->symptomType : kNoSymptomType);
+  CSymptomTypeDlg dialog(
+      kind, m_lists, WorkingTexts(), std::move(types), names,
+      DialogLook("symptype1.dat", CSymptomTypeDlg::Title(kind), "Select Symptom From", "Symptom Types",
+                 kSymptomTypesHelpContext + static_cast<unsigned long>(kind)),
+      [this](int symptom, int type) { StoreSymptomType(symptom, type); }, this);
+  return platform::RunModal(dialog) == QDialog::Accepted;
+}
+
+bool CRepView::Weightage() {
+  CWeightageDlg dialog(m_lists, WorkingTexts(),
+                       DialogLook("weightage.dat", "Weightage Repertorisation", "Select Weightage For",
+                                  "Weightage Repertorisation", kWeightageHelpContext),
+                       this);
+  return platform::RunModal(dialog) == QDialog::Accepted;
+}
+
+bool CRepView::Elimination() {
+  CEliminationDlg dialog(m_lists, WorkingTexts(),
+                         DialogLook("elimin.dat", "Elimination Method", "Select or Unselect Symptoms for",
+                                    " Elimination Repertorisation", kEliminationHelpContext),
+                         this);
+  return platform::RunModal(dialog) == QDialog::Accepted;
+}
+
+// The type goes onto the recorded symptom the row shows, wherever the working order has put it.
+void CRepView::StoreSymptomType(int workingPosition, int type) {
+  auto& working = m_lists.workingSymptoms;
+  if (workingPosition < 0 || workingPosition >= int(working.size()) || !working[std::size_t(workingPosition)]) return;
+  const SymptomPtr old = working[std::size_t(workingPosition)];
+  RecordedCase& rc = m_session.Case();
+  auto changed = std::make_shared<RecordedSymptom>(*old);
+  changed->symptomType = type;
+  const SymptomPtr replacement = changed;
+  for (std::vector<SymptomPtr>* list : {&rc.recorded, &rc.repSymptoms, &rc.mind, &rc.general, &rc.particular})
+    std::replace(list->begin(), list->end(), old, replacement);
+  m_engine.WorkingSet().ReplaceSymptom(old, replacement);
+  rc.todayChanged = true;
+  if (!rc.speedCase) m_session.SaveCase();
+}
+
+void CRepView::OnSymptomList() {
+  m_workspace.Targets().Execute(kSymptomListTarget, cmd::kSymptomList);
+  AfterMethod(m_methods.Normal());
+}
+
+void CRepView::OnGraphs() {
+  if (RemedyCount() < 2) {
+    if (m_pMagnifier) m_pMagnifier->hide();
+    platform::Prompt("Graph is not available for single Remedy");
+    return;
+  }
+  m_workspace.OpenView(kGrshowView);
+}
+
+// ---- Remedy popup
+
+std::unique_ptr<QMenu> CRepView::BuildRemedyMenu() {
+  const auto& sorted = m_engine.Sorted();
+  if (m_nSelectedRemedy < 0 || m_nSelectedRemedy >= int(sorted.size())) return nullptr;
+  const std::string name = sorted[std::size_t(m_nSelectedRemedy)]->name;
+  const bool keynotes = m_workspace.Targets().Has(kKeyNotesTarget);
+  auto menu = std::make_unique<QMenu>(this);
+  QMenu* matMed = nullptr;
+  for (const RemedyMenuItem& item : RemedyMenuItems(m_host.HasDrugRelations(name))) {
+    QMenu* into = menu.get();
+    if (item.submenu) {
+      if (!matMed) matMed = menu->addMenu("&Open Materia Medica");
+      into = matMed;
+    }
+    QAction* action = into->addAction(QString::fromLatin1(item.text));
+    const int id = item.id;
+    action->setData(id);
+    const bool toKeynotes =
+        id == remedycmd::kKeynotes || id == remedycmd::kDrugProperties || id == remedycmd::kDrugRelation;
+    action->setEnabled(toKeynotes && keynotes);  // the other entries open windows not yet part of the program
+    connect(action, &QAction::triggered, this, [this, id] { OnRemedyCommand(id); });
+  }
+  return menu;
+}
+
+void CRepView::OnRemedyCommand(int id) {
+  const auto& sorted = m_engine.Sorted();
+  if (m_nSelectedRemedy < 0 || m_nSelectedRemedy >= int(sorted.size())) return;
+  BookSelection remedy;
+  remedy.remedy = sorted[std::size_t(m_nSelectedRemedy)]->name.substr(0, 10);
+  if (id == remedycmd::kDrugRelation && !m_host.HasDrugRelations(remedy.remedy)) {
+    if (m_pMagnifier) m_pMagnifier->hide();
+    platform::Prompt("Drug Relation for Selected Drug not Available");
+    return;
+  }
+  m_workspace.Targets().Execute(kKeyNotesTarget, id, remedy);
+}
+
+void CRepView::ShowRemedyMenu(QPoint at) {
+  if (std::unique_ptr<QMenu> menu = BuildRemedyMenu()) ExecAt(*menu, mapToGlobal(at));
 }
 
 void CRepView::Activated(bool active) {
@@ -321,6 +584,14 @@ void CRepView::PlaceFullScreenControls() {
                                               {kRemediesLabel, {400, 590, 470, 610}},
                                               {kRemedyCount, {495, 590, 540, 610}}};
   for (const auto& [id, r] : counts) Control(id)->setGeometry(ToQRect(ToTableRect(r, screen)));
+}
+
+bool CRepView::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    m_host.Help(kViewHelpContext, kHelpByContext);
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void CRepView::resizeEvent(QResizeEvent* event) {
@@ -414,12 +685,21 @@ void CRepView::SelectSymptom(int position) {
   update();
 }
 
+void CRepView::SelectRemedy(int position) {
+  const auto& sorted = m_engine.Sorted();
+  m_nSelectedRemedy = position >= 0 && position < int(sorted.size()) ? position : -1;
+  m_strSelectedRemedy = m_nSelectedRemedy >= 0 ? sorted[std::size_t(position)]->name : std::string();
+  update();
+}
+
 void CRepView::OnSymptomCommand(int id) {
   switch (id) {
     case repcmd::kClipboard1: DropOnClipboard(0); break;
     case repcmd::kClipboard2: DropOnClipboard(1); break;
     case repcmd::kClipboard3: DropOnClipboard(2); break;
     case repcmd::kDeleteSymptom: OnDeleteSymptom(); break;
+    case repcmd::kOpenChapter: OnOpenChapter(); break;
+    case repcmd::kSymptomList: OnSymptomList(); break;
     default: break;
   }
 }
@@ -435,6 +715,29 @@ void CRepView::OnDeleteSymptom() {
   const SymptomPtr keep = m_engine.Lists().workingSymptoms[std::size_t(m_nSelectedSymptom)];
   DeleteRecordedSymptom(m_session.Case(), m_lists, CasePositionOf(m_session.Case(), keep.get()));
   Restart();
+}
+
+void CRepView::OnOpenChapter() {
+  const RecordedSymptom* symptom = m_engine.WorkingSet().Symptom(m_nSelectedSymptom);
+  if (!symptom) return;
+  if (m_pMagnifier) m_pMagnifier->hide();
+  const std::string rubric = ParseSymptomSource(symptom->text).rubric;
+  if (rubric.find_first_not_of(' ') == std::string::npos) {
+    platform::Prompt("Please Select the Symptom");
+    return;
+  }
+  std::optional<ChapterRubric> found;
+  if (m_pSearch) {
+    found = FindSymptomRubric(*m_pSearch, symptom->text, BookFolderOfCode(kDefaultRepertoryCode));
+    for (const EngineMessage& m : m_pSearch->TakeMessages())
+      platform::Prompt(m.text, platform::PromptButtons::Ok, platform::PromptIcon::None, m.caption);
+  }
+  if (!found) {
+    m_host.ShowChapterAt(0, 0);  // no book view may jump to an earlier request
+    platform::Prompt("Symptom not found in Selected Book");
+    return;
+  }
+  m_host.ShowChapterAt(found->fileNumber, found->rubric);
 }
 
 void CRepView::Restart() {
@@ -456,7 +759,8 @@ std::unique_ptr<QMenu> CRepView::BuildSymptomMenu() {
   for (const SymptomMenuItem& item : SymptomMenuItems(symptom->book)) {
     if (index++ == repertoryItems && repertoryItems > 0) menu->addSeparator();
     QAction* action = menu->addAction(QString::fromLatin1(item.text));
-    action->setEnabled(item.enabled);
+    action->setEnabled(item.enabled &&
+                       (item.id != repcmd::kSymptomList || m_workspace.Targets().Has(kSymptomListTarget)));
     const int id = item.id;
     connect(action, &QAction::triggered, this, [this, id] { OnSymptomCommand(id); });
   }
@@ -464,11 +768,7 @@ std::unique_ptr<QMenu> CRepView::BuildSymptomMenu() {
 }
 
 void CRepView::ShowSymptomMenu(QPoint at) {
-  std::unique_ptr<QMenu> menu = BuildSymptomMenu();
-  if (!menu) return;
-  QPoint global = mapToGlobal(at);
-  if (global.x() > 444) global.rx() -= menu->sizeHint().width();  // aligned by its right edge
-  menu->exec(global);
+  if (std::unique_ptr<QMenu> menu = BuildSymptomMenu()) ExecAt(*menu, mapToGlobal(at));
 }
 
 // ---- Full screen, magnifier
@@ -547,10 +847,33 @@ bool CRepView::OverSplitHandle(QPoint at) const {
   return std::abs(at.x() - x) <= kSplitGrip && at.y() >= top && at.y() < bottom;
 }
 
+int CRepView::SortLabelAt(QPoint at) const {
+  const ScreenSize screen = Screen();
+  const QFontMetrics metrics(m_fonts.labels);
+  const std::vector<RowLabel> labels = RowLabels(Mode(), m_nGridOrigin);
+  for (int i = 0; i < int(labels.size()); ++i) {
+    const RowLabel& l = labels[std::size_t(i)];
+    const QRect box(ToTableX(l.at.x, screen), ToTableY(l.at.y, screen),
+                    metrics.horizontalAdvance(QString::fromLatin1(l.text)), metrics.height());
+    if (box.contains(at)) return i;
+  }
+  return -1;
+}
+
+void CRepView::OnSortLabel(int label) {
+  if (label == 0) return AfterMethod(m_methods.AToZ());
+  m_engine.Flags().DisplayMode = label == 1 ? ResultOrder::Score : ResultOrder::Count;
+  m_engine.Recalculate();
+  update();
+}
+
 void CRepView::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const ScreenSize screen = Screen();
   const RepCells cells = Cells();
+  if (event->button() == Qt::LeftButton && Mode() == TableMode::Normal) {
+    if (const int label = SortLabelAt(at); label >= 0) return OnSortLabel(label);
+  }
   if (event->button() == Qt::LeftButton && OverSplitHandle(at)) {
     m_bDraggingSplit = true;
     Control(kRemedyScroll)->hide();
@@ -566,18 +889,17 @@ void CRepView::mousePressEvent(QMouseEvent* event) {
       hit = m_nSelectedSymptom >= 0;
       m_bDraggingSymptom = hit && event->button() == Qt::LeftButton;
     } else if (const int column = RemedyColumnAt(cells, screen, at.x(), at.y()); column >= 0) {
-      m_nSelectedRemedy = ScrollPos(kRemedyScroll) + column;
-      const auto& sorted = m_engine.Sorted();
-      m_strSelectedRemedy =
-          m_nSelectedRemedy < int(sorted.size()) ? sorted[std::size_t(m_nSelectedRemedy)]->name : std::string();
-      update();
+      SelectRemedy(ScrollPos(kRemedyScroll) + column);
     }
   }
   if (m_bDraggingSymptom) setCursor(Qt::DragCopyCursor);
   if (event->button() != Qt::RightButton) return;
   const RepHit right = HitTestRightClick(cells, screen, at.x(), at.y());
   m_nSelectedRemedy = right.totalityColumn >= 0 ? ScrollPos(kRemedyScroll) + right.totalityColumn : 0;
-  if (normal && right.symptomRow >= 0 && hit) ShowSymptomMenu(at);
+  if (normal && right.symptomRow >= 0 && hit)
+    ShowSymptomMenu(at);
+  else if (right.totalityColumn >= 0)
+    ShowRemedyMenu(at);
 }
 
 void CRepView::mouseMoveEvent(QMouseEvent* event) {

@@ -17,9 +17,12 @@
 
 #include "lumetra/cases/CaseSession.h"
 #include "lumetra/repertorisation/RepEngine.h"
+#include "lumetra/repertorisation/RepMethodCommands.h"
 #include "lumetra/repertorisation/RepTableLayout.h"
 #include "lumetra/repertorisation/ui/RepFrameHost.h"
 #include "lumetra/repertorisation/ui/RepTablePainter.h"
+#include "lumetra/repertorisation/ui/SymptomRowDialog.h"
+#include "lumetra/shell/ui/RepMethodTarget.h"
 #include "lumetra/shell/ui/Workspace.h"
 #include "platform/gui/CommandTable.h"
 #include "platform/gui/MdiDocument.h"
@@ -59,7 +62,34 @@ struct SymptomMenuItem {
 // The symptom menu of a symptom from book `bookCode`: the repertory commands only for a repertory book (1..17).
 std::vector<SymptomMenuItem> SymptomMenuItems(int bookCode);
 
-class CRepView : public QWidget, public platform::MdiView, public platform::CommandSource {
+// The remedy popup's commands.
+namespace remedycmd {
+constexpr int kSymptomCovered = 9926;
+constexpr int kKeynotes = 2099;
+constexpr int kMatMedFirst = 216;  // Haverell, Mervale, Yarlow, Ostley: 216..219
+constexpr int kConvertToMatMed = 9925;
+constexpr int kDrugProperties = 9923;
+constexpr int kDrugRelation = 9921;
+constexpr int kDrugList = 32792;
+}  // namespace remedycmd
+
+// The remedy popup; Drug Relation only for a remedy with a relation text. `served(id)` tells which entries run.
+struct RemedyMenuItem {
+  int id;
+  const char* text;
+  bool submenu;  // an entry of the "&Open Materia Medica" submenu
+};
+std::vector<RemedyMenuItem> RemedyMenuItems(bool hasRelation);
+
+// The target a Methods command whose step another part of the program supplies is sent to (Drug mark, Author
+// Filter, the kingdom filters): the command is enabled while that part has registered it.
+std::string RepMethodStepTarget(int commandId);
+
+class CRepView : public QWidget,
+                 public platform::MdiView,
+                 public platform::CommandSource,
+                 public RepMethodTarget,
+                 private RepMethodDialogs {
   Q_OBJECT
  public:
   // The control ids of the form; the 35 laid-out controls are these and the buttons.
@@ -108,6 +138,10 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
 
   void OnInitialUpdate() override;
   std::vector<platform::ViewCommand> Commands() override;
+  // The Methods bar's commands.
+  void OnRepMethodCommand(int commandId) override;
+  // A button of the form (kNormalButton, ...).
+  void OnFormButton(int id);
 
   // ---- State shown
   RepEngine& Engine() { return m_engine; }
@@ -128,15 +162,24 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
 
   // ---- Commands
   void SelectSymptom(int position);
+  // The remedy column at `position` of the result order, as a click on it selects it.
+  void SelectRemedy(int position);
   void DropOnClipboard(int clipboard);
   void OnSymptomCommand(int id);
   void OnDeleteSymptom();
+  // Shows the selected symptom's rubric in a book view of its chapter.
+  void OnOpenChapter();
   void OnFullScreen();
   void OnMagnify();
   // The drug list's request: the remedy columns start at `position` of the result order.
   void ScrollToRemedy(int position);
   // Builds the symptom menu for the selected symptom (shown by a right click on a symptom row).
   std::unique_ptr<QMenu> BuildSymptomMenu();
+  // Builds the remedy popup for the selected remedy (a right click on a Totality cell).
+  std::unique_ptr<QMenu> BuildRemedyMenu();
+  void OnRemedyCommand(int id);
+  void OnSymptomList();
+  void OnGraphs();
   // The view's own state of the paint, for the painter.
   RepTableState TableState() const;
 
@@ -146,6 +189,7 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void CreateControls();
@@ -157,9 +201,24 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   void RefreshClipboards();
   void Restart();
   void ShowSymptomMenu(QPoint at);
+  void ShowRemedyMenu(QPoint at);
+  // After a method: the message (if any), then the table, scroll bars and counts from the new result.
+  void AfterMethod(const std::string& message);
+  std::string RunDrugFilter();
+  bool SelectSymptoms(PickMethod method) override;
+  bool SymptomTypes(int kind) override;
+  bool Weightage() override;
+  bool Elimination() override;
+  std::vector<std::string> WorkingTexts() const;
+  SymptomRowLook DialogLook(const char* picture, QString title, QString header, QString method,
+                            unsigned long helpContext) const;
+  void StoreSymptomType(int workingPosition, int type);
   void SetText(int id, const QString& text);
   int ScrollPos(int id) const;
   bool OverSplitHandle(QPoint at) const;
+  // The sort label under a point: 0 "Remedy Name", 1 "Totality", 2 "Symptom Covered"; -1 none.
+  int SortLabelAt(QPoint at) const;
+  void OnSortLabel(int label);
   void Activated(bool active);
 
   Workspace& m_workspace;
@@ -169,6 +228,8 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   std::filesystem::path m_dataRoot;
   RepEngine m_engine;
   RepTableFonts m_fonts;
+  std::unique_ptr<CRepSrCls> m_pSearch;  // Open Chapter's look-ups
+  RepMethodCommands m_methods{m_engine, *this};
   std::map<int, QWidget*> m_controls;
   controls::CMagnifierWnd* m_pMagnifier = nullptr;
   bool m_bMagnifierShown = false;

@@ -4,9 +4,11 @@
 // targets) when it becomes part of the program; callers bind a command to the name (CommandTable::BindTarget),
 // so the command is enabled exactly while the target exists, or run it with CommandTargets::Execute. Targets
 // marked "argument: T" are run with a T in the std::any; the command id tells the target which command ran.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace lumetra {
 
@@ -28,6 +30,20 @@ inline BookSelection SymptomSelection(std::string text, int bookCode) {
   s.bookCode = bookCode;
   return s;
 }
+
+// What a filter dialog run through its target hands back to the window that asked: `accepted` after OK, and
+// the choice the dialog made.
+struct FilterDialogRun {
+  bool accepted = false;
+  double drugMarkMask = 0;       // the drug mark filter's grade mask
+  std::vector<int> authorCodes;  // the author filter's book codes, in code order
+  // The property filter: in, the chosen property numbers to preset; out, the new ones (in number order), their
+  // mask, the description of the choice and its kingdom (1 plant, 2 mineral, 3 animal, 0 none).
+  std::vector<int> propertySelections;
+  std::uint32_t requiredBits = 0;
+  std::string propertyDescription;
+  int kingdomChoice = 0;
+};
 
 // The Recorded Symptoms List dialog. No argument, or the int position of the symptom to select first.
 inline constexpr const char* kSymptomListTarget = "recorded symptoms list";
@@ -97,5 +113,12 @@ struct UserMadeBook {
 };
 // Opens a user-made book. Argument: UserMadeBook.
 inline constexpr const char* kOpenUserMadeBookTarget = "open user-made book";
+
+// The Drug Mark Filter dialog of the repertorisation. Argument: FilterDialogRun*.
+inline constexpr const char* kDrugMarkFilterTarget = "drug mark filter dialog";
+// The Author Filter dialog of the repertorisation. Argument: FilterDialogRun*.
+inline constexpr const char* kAuthorFilterTarget = "author filter dialog";
+// The Drug Filter (remedy property) dialog of the repertorisation. Argument: FilterDialogRun*.
+inline constexpr const char* kRepDrugFilterTarget = "repertorisation drug filter dialog";
 
 }  // namespace lumetra

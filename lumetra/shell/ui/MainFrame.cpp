@@ -136,6 +136,9 @@ void CMainFrame::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName("statusBar");
   bar->setProperty("controlId", kStatusBarId);
+  m_paneIcon = new QLabel(bar);
+  m_paneIcon->hide();
+  bar->addPermanentWidget(m_paneIcon);
   for (std::size_t i = 0; i < m_panes.size(); ++i) {
     m_panes[i] = new QLabel(bar);
     m_panes[i]->setMinimumWidth(i == 0 ? 200 : 120);
@@ -237,6 +240,14 @@ void CMainFrame::ShowFullScreenBar(bool show) { m_fullScreenBar->setVisible(show
 void CMainFrame::SetPaneText(int pane, const QString& text) {
   if (pane >= 0 && pane < int(m_panes.size())) m_panes[pane]->setText(text);
 }
+
+void CMainFrame::SetPaneIcon(const QIcon& icon) {
+  m_paneIcon->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(16, 16));
+  m_paneIcon->setVisible(!icon.isNull());
+  statusBar()->update();
+}
+
+bool CMainFrame::HasPaneIcon() const { return !m_paneIcon->isHidden(); }
 
 QString CMainFrame::PaneText(int pane) const {
   return pane >= 0 && pane < int(m_panes.size()) ? m_panes[pane]->text() : QString();

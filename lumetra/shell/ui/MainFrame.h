@@ -4,6 +4,7 @@
 // "P&revious Patients" popup. It switches the repertorisation to full screen and back, and asks about the
 // unsaved case when it closes or the desktop session ends.
 #include <QByteArray>
+#include <QIcon>
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -54,6 +55,9 @@ class CMainFrame : public QMainWindow {
   void ShowFullScreenBar(bool show);
   // The text panes (0..2) of the status bar, which views write their own texts into.
   void SetPaneText(int pane, const QString& text);
+  // A 16 x 16 icon before the first pane; a null icon removes it.
+  void SetPaneIcon(const QIcon& icon);
+  bool HasPaneIcon() const;
   QString PaneText(int pane) const;
   // Repaints the main toolbar and then the frame.
   void RepaintToolBar();
@@ -114,6 +118,7 @@ class CMainFrame : public QMainWindow {
   std::vector<QMenu*> m_noWindowMenu;  // the popups of menu 128
   std::vector<QMenu*> m_windowMenu;    // the popups of menu 129
   MainMenu m_currentMenu = MainMenu::NoWindow;
+  QLabel* m_paneIcon = nullptr;
 
   std::vector<std::string> m_previousRegnos;
   std::vector<std::string> m_previousLabels;

@@ -5,6 +5,9 @@
 #include "lumetra/repertorisation/ui/SimSecView.h"
 #include "lumetra/repertorisation/ui/SimilimResultDlg.h"
 #include "lumetra/repertorisation/ui/SimilimView.h"
+#include "lumetra/repertorisation/ui/SelectSymptomDlg.h"
+#include "platform/gui/ModalRunner.h"
+
 #include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"
 #include "platform/gui/Gallery.h"
 
@@ -49,6 +52,39 @@ TEST_F(RepGallery, NormalFullScreenAndSymptomMenu) {
   view->OnFullScreen();  // the menu's shot took the activation: View > Full Screen is tested elsewhere
   view->SetScreenSize({view->width(), view->height()});
   platform::SaveGalleryShot(*frame, "lumetra_repertorisation_full_screen", 1024, 768);
+}
+
+TEST_F(RepGallery, MethodDialogsAndRemedyPopup) {
+  CRepView* view = TwelveByThirty();
+  ASSERT_NE(view, nullptr);
+  platform::ScriptedModalRunner runner;
+  std::vector<QString> shots;
+  const auto shoot = [&shots](const char* name) {
+    return [&shots, name](QDialog& d) {
+      if (auto* select = dynamic_cast<CSelectSymptomDlg*>(&d)) {
+        select->Box(0)->click();
+        select->Box(2)->click();
+      }
+      platform::SaveGalleryShot(d, name);
+      shots.push_back(d.objectName());
+      d.reject();
+      return d.result();
+    };
+  };
+  runner.Queue(shoot("lumetra_repertorisation_select_symptom"));
+  view->OnFormButton(CRepView::kCrossButton);
+  runner.Queue(shoot("lumetra_repertorisation_symptom_types"));
+  view->OnRepMethodCommand(repmethod::kSymptomType);
+  runner.Queue(shoot("lumetra_repertorisation_weightage"));
+  view->OnRepMethodCommand(repmethod::kWeightage);
+  runner.Queue(shoot("lumetra_repertorisation_elimination"));
+  view->OnFormButton(CRepView::kEliminationButton);
+  EXPECT_EQ(shots, (std::vector<QString>{"CSelectSymptomDlg", "CSymptomTypeDlg", "CWeightageDlg", "CEliminationDlg"}));
+
+  view->SelectRemedy(0);
+  std::unique_ptr<QMenu> menu = view->BuildRemedyMenu();
+  ASSERT_NE(menu, nullptr);
+  platform::SaveGalleryShot(*menu, "lumetra_repertorisation_remedy_menu");
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QTest>
+#include <fstream>
 
 #include "controls/MyScroll.h"
 #include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"
 #include "lumetra/shell/ui/NGenericToolBar.h"
 #include "platform/base/Prompt.h"
+#include "platform/gui/HelpService.h"
 
 namespace lumetra::testing {
 namespace {
@@ -156,8 +158,58 @@ TEST_F(RepViewTest, SymptomMenuOffersTheRepertoryCommandsOnlyForRepertoryBooks) 
   ASSERT_NE(menu, nullptr);
   QStringList texts;
   for (QAction* a : menu->actions()) texts << a->text() + (a->isEnabled() ? "" : " (off)");
-  EXPECT_EQ(texts, (QStringList{"Symptom &List (off)", "&Full Symptom (off)", "ClipBoard &1", "ClipBoard &2",
-                                "ClipBoard &3"}));
+  EXPECT_EQ(texts,
+            (QStringList{"Symptom &List", "&Full Symptom (off)", "ClipBoard &1", "ClipBoard &2", "ClipBoard &3"}));
+}
+
+TEST_F(RepViewTest, OpenChapterShowsTheRubricInABookViewOfItsChapter) {
+  RecordFive();
+  Record(MakeSymptom('M', 4, "[HAVERELL ] [Mind] FEAR of darkness", {{1, 1}}));
+  Record(MakeSymptom('M', 4, "[HAVERELL ] [Mind]", {{1, 2}}));
+  CRepView* view = Repertorise();
+  ASSERT_NE(view, nullptr);
+  const GoToRequest& request = app->Workspace().m_goToRequest;
+  const std::vector<std::string>& open = app->Workspace().Windows().m_arrOpenBookPaths;
+
+  view->SelectSymptom(0);                    // "2 ANXIETY:" is the 13th rubric of the chapter
+  for (int round = 0; round < 2; ++round) {  // the second time the open book view comes forward
+    view->OnSymptomCommand(repcmd::kOpenChapter);
+    EXPECT_TRUE(request.m_bGoToRequest);
+    EXPECT_EQ(request.m_nGoToRubric, 13);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(open[0]).endsWith("hvmind.new", Qt::CaseInsensitive));
+  }
+  EXPECT_TRUE(prompter.Texts().empty());
+
+  view->SelectSymptom(5);  // "darkness" is in no rubric of the chapter: the request is withdrawn
+  view->OnSymptomCommand(repcmd::kOpenChapter);
+  view->SelectSymptom(6);
+  view->OnSymptomCommand(repcmd::kOpenChapter);
+  EXPECT_EQ(prompter.Texts(),
+            (std::vector<std::string>{"Symptom not found in Selected Book", "Please Select the Symptom"}));
+  EXPECT_FALSE(request.Pending());
+  EXPECT_EQ(open.size(), 1u);
+}
+
+TEST_F(RepViewTest, F1AsksForTheViewsTopicAndTheStatusBarShowsTheView) {
+  std::vector<unsigned long> topics;
+  platform::HelpService::SetViewer([&topics](const std::filesystem::path&, platform::HelpCommand, unsigned long t) {
+    topics.push_back(t);
+    return true;
+  });
+  const std::filesystem::path help = app->m_szDataPath / "LumetraHelp.chm";
+  std::ofstream(help).put('x');
+  RecordFive();
+  CRepView* view = Repertorise();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(frame->PaneText(0), "Repertorisation");
+  EXPECT_TRUE(frame->HasPaneIcon());
+  QTest::keyClick(view, Qt::Key_F1);
+  EXPECT_EQ(topics, std::vector<unsigned long>{135});
+  platform::HelpService::SetViewer(nullptr);
+  std::filesystem::remove(help);
+  app->Workspace().CloseView(kRepView);
+  EXPECT_FALSE(frame->HasPaneIcon());
 }
 
 TEST_F(RepViewTest, FullScreenAndBackKeepTheCaseAndMagnifyTogglesTheLens) {

@@ -12,6 +12,7 @@
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/Profile.h"
 #include "platform/base/TempDir.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -41,6 +42,8 @@ class RepViewFixture : public ::testing::Test {
     platform::ClearDataPathCache();
     app = std::make_unique<CLumetraApp>();
     app->m_szDataPath = data->Path() / "root";
+    app->m_nRepRecSize =
+        std::stoi(platform::ProfileFile(data->Path() / "LumetraD.ini").GetString("IndexSize", "RepRecSize", "0"));
     app->SetVisitDateToday();
     app->Tables().CreateRemedyTable();
     repertorisation = std::make_unique<RepertorisationViews>(*app);

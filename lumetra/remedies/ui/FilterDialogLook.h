@@ -1,0 +1,25 @@
+#pragma once
+// What the remedy filter dialogs share: the title picture from "datfile\" (a missing file leaves it empty),
+// the program's background colour and F1 help on the dialog's own context.
+#include <QColor>
+#include <QDialog>
+#include <QLabel>
+#include <filesystem>
+#include <functional>
+
+namespace lumetra {
+
+struct FilterDialogLook {
+  std::filesystem::path dataRoot;
+  QColor background = QColor(243, 243, 243);
+  std::function<void(unsigned long context)> help;
+};
+
+// The dialog's title picture, read from "datfile\<file>" of the data root.
+QLabel* MakeTitlePicture(QDialog& dialog, const FilterDialogLook& look, const char* file);
+// The OK and Cancel buttons, accepting and rejecting the dialog.
+QWidget* MakeOkCancel(QDialog& dialog, const QString& okText);
+// Colours the dialog and installs F1.
+void ApplyFilterLook(QDialog& dialog, const FilterDialogLook& look, unsigned long helpContext);
+
+}  // namespace lumetra

@@ -1,0 +1,24 @@
+#pragma once
+// The remedy properties a repertorisation's remedies must all have. It opens with the properties chosen last
+// and on OK leaves the new choice: the property numbers, their mask, a description and the kingdom.
+#include <QCheckBox>
+#include <array>
+
+#include "lumetra/remedies/RemedyProperties.h"
+#include "lumetra/remedies/ui/FilterDialogLook.h"
+
+namespace lumetra {
+
+class CRepDrugFilterDlg : public QDialog {
+  Q_OBJECT
+ public:
+  CRepDrugFilterDlg(const FilterDialogLook& look, const std::vector<int>& selections, QWidget* parent = nullptr);
+
+  QCheckBox* PropertyBox(int number) const { return m_boxes[std::size_t(number - 1)]; }  // 1..31
+  PropertyChoice Choice() const;
+
+ private:
+  std::array<QCheckBox*, kRemedyPropertyCount> m_boxes{};
+};
+
+}  // namespace lumetra

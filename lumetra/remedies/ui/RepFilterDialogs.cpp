@@ -1,0 +1,55 @@
+#include "lumetra/remedies/ui/RepFilterDialogs.h"
+
+#include <any>
+
+#include "lumetra/remedies/ui/AuthorFilterDlg.h"
+#include "lumetra/remedies/ui/DrugMarkFilterDlg.h"
+#include "lumetra/remedies/ui/RepDrugFilterDlg.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
+#include "platform/gui/ModalRunner.h"
+
+namespace lumetra {
+
+namespace {
+
+FilterDialogRun* RunOf(const std::any& argument) {
+  auto* const* run = std::any_cast<FilterDialogRun*>(&argument);
+  return run ? *run : nullptr;
+}
+
+}  // namespace
+
+RepFilterDialogs::RepFilterDialogs(platform::CommandTargets& targets, const std::filesystem::path& dataRoot,
+                                   std::function<void(unsigned long)> help)
+    : m_dataRoot(dataRoot), m_help(std::move(help)) {
+  m_drugMark.RegisterWithArgument(targets, kDrugMarkFilterTarget, [this](int, const std::any& argument) {
+    FilterDialogRun* run = RunOf(argument);
+    if (!run) return;
+    CDrugMarkFilterDlg dialog(Look());
+    run->accepted = platform::RunModal(dialog) == QDialog::Accepted;
+    if (run->accepted) run->drugMarkMask = dialog.GradeMask();
+  });
+  m_author.RegisterWithArgument(targets, kAuthorFilterTarget, [this](int, const std::any& argument) {
+    FilterDialogRun* run = RunOf(argument);
+    if (!run) return;
+    CAuthorFilterDlg dialog(Look());
+    run->accepted = platform::RunModal(dialog) == QDialog::Accepted;
+    if (run->accepted) run->authorCodes = dialog.AuthorCodes();
+  });
+  m_drugFilter.RegisterWithArgument(targets, kRepDrugFilterTarget, [this](int, const std::any& argument) {
+    FilterDialogRun* run = RunOf(argument);
+    if (!run) return;
+    CRepDrugFilterDlg dialog(Look(), run->propertySelections);
+    run->accepted = platform::RunModal(dialog) == QDialog::Accepted;
+    if (!run->accepted) return;
+    PropertyChoice choice = dialog.Choice();
+    run->propertySelections = std::move(choice.selections);
+    run->requiredBits = choice.mask;
+    run->propertyDescription = std::move(choice.description);
+    run->kingdomChoice = choice.kingdom;
+  });
+}
+
+FilterDialogLook RepFilterDialogs::Look() const { return FilterDialogLook{m_dataRoot, QColor(243, 243, 243), m_help}; }
+
+}  // namespace lumetra

@@ -1,0 +1,137 @@
+#include "lumetra/repertorisation/ui/SymptomRowDialog.h"
+
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "controls/MyScroll.h"
+#include "platform/gui/QtText.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr int kWidth = 500;
+constexpr int kRowsTop = 90;
+constexpr int kRowHeight = 30;
+constexpr int kRowLeft = 20;
+constexpr int kTextRight = 450;
+constexpr int kPictureHeight = 50;
+
+QFont TimesFont(int pixels) {
+  QFont font("Times New Roman");
+  font.setPixelSize(pixels);
+  font.setWeight(QFont::Medium);
+  return font;
+}
+
+}  // namespace
+
+CSymptomRowDlg::CSymptomRowDlg(std::vector<std::string> texts, const SymptomRowLook& look, QWidget* parent)
+    : QDialog(parent), m_texts(std::move(texts)), m_help(look.help) {
+  setWindowTitle(look.title);
+  setFixedSize(kWidth, kRowsTop + kRows * kRowHeight + 50);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, look.background);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  m_picture = new QLabel(this);
+  m_picture->setGeometry(10, 5, kWidth - 20, kPictureHeight);
+  QImageReader reader(QString::fromStdString(look.picture.string()));
+  reader.setDecideFormatFromContent(true);
+  if (const QImage image = reader.read(); !image.isNull()) m_picture->setPixmap(QPixmap::fromImage(image));
+
+  auto* header = new QLabel(this);
+  header->setFont(TimesFont(17));
+  header->setTextFormat(Qt::RichText);
+  header->setText(look.header.toHtmlEscaped() + " <span style=\"color:#ff0000\">" + look.method.toHtmlEscaped() +
+                  "</span>");
+  header->setGeometry(kRowLeft, 60, kWidth - 2 * kRowLeft, 22);
+
+  for (int j = 0; j < kRows; ++j) {
+    auto* text = new QLabel(this);
+    text->setFont(TimesFont(16));
+    text->setStyleSheet("border: 1px dotted black");
+    m_rowTexts[std::size_t(j)] = text;
+    m_rowControlsEnd[std::size_t(j)] = kRowLeft;
+  }
+  m_scroll = new controls::CMyScroll(Qt::Vertical, this);
+  m_scroll->setGeometry(kTextRight + 10, kRowsTop, 16, kRows * kRowHeight);
+  m_scroll->SetPage(kPage);
+  connect(m_scroll, &controls::CMyScroll::scrollRequested, this, &CSymptomRowDlg::OnScroll);
+  connect(m_scroll, &QAbstractSlider::sliderReleased, this, [this] {
+    m_bTracking = false;
+    RefreshRows();
+  });
+
+  m_ok = new QPushButton("&OK", this);
+  m_ok->setGeometry(kWidth / 2 - 110, kRowsTop + kRows * kRowHeight + 12, 100, 26);
+  m_ok->setDefault(true);
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setGeometry(kWidth / 2 + 10, kRowsTop + kRows * kRowHeight + 12, 100, 26);
+  connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool CSymptomRowDlg::PictureShown() const { return !m_picture->pixmap().isNull(); }
+
+int CSymptomRowDlg::First() const { return m_scroll->Pos(); }
+
+void CSymptomRowDlg::AddRowControl(int row, QWidget* control, int width) {
+  int& x = m_rowControlsEnd[std::size_t(row)];
+  control->setParent(this);
+  control->setGeometry(x, kRowsTop + row * kRowHeight, width, kRowHeight - 6);
+  x += width + 6;
+}
+
+void CSymptomRowDlg::Start() {
+  for (int j = 0; j < kRows; ++j) {
+    const int left = m_rowControlsEnd[std::size_t(j)];
+    m_rowTexts[std::size_t(j)]->setGeometry(left, kRowsTop + j * kRowHeight, kTextRight - left, kRowHeight - 6);
+  }
+  const int n = SymptomCount();
+  m_scroll->SetScrollRange(0, n > kRows ? n - kRows : n);
+  m_scroll->SetPos(0);
+  m_scroll->setVisible(n > kRows);
+  for (int j = n; j < kRows; ++j) {
+    HideRow(j);
+    m_rowTexts[std::size_t(j)]->hide();
+  }
+  RefreshRows();
+}
+
+void CSymptomRowDlg::RefreshRows() {
+  const int first = First();
+  for (int j = 0; j < kRows && first + j < SymptomCount(); ++j) {
+    m_rowTexts[std::size_t(j)]->setText(platform::ToQString(m_texts[std::size_t(first + j)]));
+    ShowRow(j, first + j);
+  }
+}
+
+void CSymptomRowDlg::OnScroll(int action, int thumb) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: m_scroll->LineUp(); break;
+    case QAbstractSlider::SliderSingleStepAdd: m_scroll->LineDown(); break;
+    case QAbstractSlider::SliderPageStepSub: m_scroll->PageUp(); break;
+    case QAbstractSlider::SliderPageStepAdd: m_scroll->PageDown(); break;
+    case QAbstractSlider::SliderMove:
+      // The rows follow when the thumb is let go.
+      m_scroll->SetPos(thumb);
+      m_bTracking = true;
+      return;
+    default: break;
+  }
+  m_bTracking = false;
+  RefreshRows();
+}
+
+void CSymptomRowDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    if (m_help) m_help();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace lumetra
