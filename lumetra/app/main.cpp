@@ -6,6 +6,7 @@
 
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/MyRepertoryTargets.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
 #include "lumetra/wordsearch/ui/LumetraWordTools.h"
 #include "platform/gui/AppStyle.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   {
     lumetra::CLumetraApp lumetraApp;
     auto wordTools = lumetra::RegisterWordTools(lumetraApp);
+    auto myRepertory = lumetra::RegisterMyRepertoryTargets(lumetraApp);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;
