@@ -18,12 +18,13 @@ namespace lumetra {
 
 namespace {
 
-// A double click on the list, on a picture or between pictures, runs OK once the click has selected.
+// A double click on the list, on a picture or between pictures, runs OK once the list has handled the click.
 class DoubleClickToAccept : public QObject {
  public:
   explicit DoubleClickToAccept(QDialog& dialog) : QObject(&dialog), dialog_(dialog) {}
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonDblClick) dialog_.accept();
+    if (event->type() == QEvent::MouseButtonDblClick)
+      QMetaObject::invokeMethod(&dialog_, &QDialog::accept, Qt::QueuedConnection);
     return false;
   }
 
