@@ -10,6 +10,7 @@
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"
 #include "lumetra/shell/ui/LumetraRepertoryDialogs.h"
+#include "lumetra/shell/ui/MyRepertoryTargets.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
 #include "lumetra/shell/ui/QuoteOfDayDlg.h"
 #include "lumetra/wordsearch/ui/LumetraRepSearch.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     auto chapterViews = lumetra::RegisterChapterViews(lumetraApp);
     auto repertoryDialogs = lumetra::RegisterRepertoryDialogs(lumetraApp);
     auto repertorySearch = lumetra::RegisterRepertorySearch(lumetraApp);
+    auto myRepertory = lumetra::RegisterMyRepertoryTargets(lumetraApp);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
     lumetra::RepFilterDialogs filters(lumetraApp.Workspace().Targets(), lumetraApp.m_szDataPath,
                                       [&lumetraApp](unsigned long context) { lumetraApp.WinHelp(context, 15); });

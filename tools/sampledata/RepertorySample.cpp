@@ -271,6 +271,12 @@ void WriteSampleRepertoryBooks(const std::filesystem::path& root) {
   WriteSampleBooks(root, SampleRepertoryBooks(root));
 }
 
+SampleChapter SampleChapterFromText(const std::filesystem::path& root, std::string fileName, std::string description,
+                                    std::string_view text) {
+  lumetra::CRemedyTable table(root);
+  return BookBuilder(table).FromText(std::move(fileName), std::move(description), text);
+}
+
 void WriteSampleUserMadeBooks(const std::filesystem::path& root) { WriteSampleBooks(root, SampleUserMadeBooks(root)); }
 
 }  // namespace sampledata

@@ -2,6 +2,7 @@
 // The repertory books of the sample root, for the writers of later steps (the word index lists their chapters).
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lumetra/repertory/RubricRecord.h"
@@ -21,6 +22,10 @@ struct SampleBook {
 
 // The books, their remedy numbers taken from the remedy table already written under `root` ("datfile").
 std::vector<SampleBook> SampleRepertoryBooks(const std::filesystem::path& root);
+
+// A chapter from lines "level text | Abbr:grade ...", the remedies looked up in the remedy table under `root`.
+SampleChapter SampleChapterFromText(const std::filesystem::path& root, std::string fileName, std::string description,
+                                    std::string_view text);
 
 // Writes every book under root/repdata with the chapter writer.
 void WriteSampleRepertoryBooks(const std::filesystem::path& root);

@@ -14,17 +14,6 @@
 
 namespace lumetra {
 
-QColor GradeColour(int grade) {
-  switch (grade) {
-    case 2: return QColor(0, 0, 255);
-    case 3: return QColor(255, 0, 0);
-    case 4: return QColor(50, 50, 40);
-    case 5: return QColor(125, 0, 225);
-    case 6: return QColor(0, 50, 40);
-    default: return QColor(0, 0, 0);
-  }
-}
-
 RemedyPanel::RemedyPanel(const SymptomListContext& context, const RemedyPanelTexts& texts, QWidget* parent)
     : QWidget(parent), context_(context), clampErrorGrade_(texts.clampErrorGrade) {
   auto* layout = new QGridLayout(this);

@@ -7,6 +7,7 @@
 
 #include "lumetra/cases/SymptomRemedies.h"
 #include "lumetra/patients/ui/SymptomListContext.h"
+#include "lumetra/repertory/ui/RepertoryDialogLook.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -21,9 +22,6 @@ struct RemedyPanelTexts {
   QString searchLabel;  // "Search Remedy:" or "Search:"
   bool clampErrorGrade = true;
 };
-
-// The colour of a remedy's full name by its grade.
-QColor GradeColour(int grade);
 
 class RemedyPanel : public QWidget {
   Q_OBJECT
