@@ -342,20 +342,6 @@ void CKestromView::RecordRubric() {
   setFocus();
 }
 
-void CKestromView::RunRubricTarget(const char* target, int commandId) {
-  platform::CommandTargets* targets = m_host.Targets();
-  const RubricRecord* rubric = m_page.SelectedRubric();
-  if (!targets) return;
-  BookSelection selection;
-  selection.rubricText = m_page.CompSymp();
-  selection.remedyBytes = rubric ? rubric->remedies : std::string();
-  selection.chapterPath = m_chapterPath;
-  selection.documentTitle = m_identity.title;
-  selection.bookCode = m_identity.bookCode;
-  selection.fileNumber = m_identity.fileNumber;
-  targets->Execute(target, commandId, selection);
-}
-
 void CKestromView::Repertorise() {
   if (m_commands) m_commands->Repertorise();
 }

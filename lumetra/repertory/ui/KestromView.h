@@ -158,7 +158,6 @@ class CKestromView : public QWidget, public platform::MdiView, public platform::
   void RecordRubric();
   void Repertorise();
   // Hands the selected rubric to a search of another window (the searches of the word-search results view).
-  void RunRubricTarget(const char* target, int commandId);
   // A command of the popup menus; false for one the view does not serve.
   bool RunMenuCommand(int id);
 

@@ -31,9 +31,8 @@ class LumetraBookCommands : public BookCommands {
   void Help(unsigned long data, int command) override;
 
  private:
-  // `messages` word the refusals of Record Rubric.
-  explicit LumetraBookCommands(CLumetraApp& app, RecordMessages messages = {})
-      : m_app(app), m_messages(std::move(messages)) {}
+  CLumetraApp& m_app;
+  RecordMessages m_messages;
 };
 
 }  // namespace lumetra

@@ -19,9 +19,7 @@ RecordMessages SubRubricMessages() {
 
 }  // namespace
 
-LumetraSubRubricsHost::LumetraSubRubricsHost(CLumetraApp& app)
-    : m_app(app),
-      m_record(app, SubRubricMessages()) {}
+LumetraSubRubricsHost::LumetraSubRubricsHost(CLumetraApp& app) : m_app(app), m_record(app, SubRubricMessages()) {}
 
 std::filesystem::path LumetraSubRubricsHost::DataRoot() { return m_app.m_szDataPath; }
 

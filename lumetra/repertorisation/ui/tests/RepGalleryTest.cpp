@@ -2,10 +2,10 @@
 // symptom menu, and of the potency and repetition advisor, on the sample data.
 #include <QMenu>
 
+#include "lumetra/repertorisation/ui/SelectSymptomDlg.h"
 #include "lumetra/repertorisation/ui/SimSecView.h"
 #include "lumetra/repertorisation/ui/SimilimResultDlg.h"
 #include "lumetra/repertorisation/ui/SimilimView.h"
-#include "lumetra/repertorisation/ui/SelectSymptomDlg.h"
 #include "platform/gui/ModalRunner.h"
 
 #include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"

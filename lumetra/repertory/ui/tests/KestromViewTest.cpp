@@ -268,7 +268,7 @@ TEST(KestromView, SearchButtonsHandTheRubricToTheirTargets) {
   EXPECT_EQ(runs[0].second.rubricText, "[Haverell ] [Mind]RUBRIC 0");
   EXPECT_EQ(runs[0].second.fileNumber, 7);
   internal.RegisterWithArgument(f.host.targets, kInternalSearchTarget, keep);
-  view->RunRubricTarget(kInternalSearchTarget, kSearchButtonId);
+  EXPECT_TRUE(view->RunMenuCommand(kSearchButtonId));
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[1].first, kSearchButtonId);
 }
