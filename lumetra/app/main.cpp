@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "lumetra/extraction/ui/LumetraCompareViews.h"
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/shell/ui/LumetraApp.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     lumetra::CLumetraApp lumetraApp;
     auto wordTools = lumetra::RegisterWordTools(lumetraApp);
     auto matMedViews = lumetra::RegisterMatMedViews(lumetraApp);
+    auto compareViews = lumetra::RegisterCompareViews(lumetraApp);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;

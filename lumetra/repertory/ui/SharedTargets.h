@@ -45,5 +45,11 @@ inline constexpr const char* kAllRepertoriesSearchTarget = "search all repertori
 inline constexpr const char* kRepertorySearchTarget = "repertory search dialog";
 // Extraction of one remedy over one chapter. Argument: BookSelection.
 inline constexpr const char* kRemedyExtractTarget = "remedy extract";
+// Looks the words of a rubric up and shows the word tool of the command: Cross References (9903), Themes
+// (9934), Synonyms (9939) or Similar Words (9940). Argument: BookSelection (the rubric text).
+inline constexpr const char* kWordToolTarget = "word tool";
+// A saved-extract list, run modally: command 1 "Favorite Convert Rep To MM", 2 "Favorite Group Symptom".
+// No argument.
+inline constexpr const char* kSavedExtractsTarget = "saved extracts list";
 
 }  // namespace lumetra
