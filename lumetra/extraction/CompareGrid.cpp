@@ -78,8 +78,10 @@ int CompareLineAt(const DesignScale& scale, int x, int y, int visibleRows) {
 }
 
 std::string CompareRowText(const ExtractRow& row) {
-  const std::size_t cut = row.level == 10 ? 10 : std::size_t(std::max(row.level - 1, 0));
-  return row.text.size() > cut ? row.text.substr(cut) : std::string();
+  std::size_t at = 0;
+  while (at < row.text.size() && row.text[at] >= '0' && row.text[at] <= '9') ++at;
+  while (at < row.text.size() && row.text[at] == ' ') ++at;
+  return " " + row.text.substr(at);
 }
 
 std::string ComparePathText(const CRepExtractor& result, int row) {

@@ -51,7 +51,7 @@ struct CompareGrid {
 // The grid line (1 to visible rowCount) whose text line holds the point of the scaled view; 0 for none.
 int CompareLineAt(const DesignScale& scale, int x, int y, int visibleRows);
 
-// A row's text without its first level - 1 characters (10 at level 10): the indentation of its level.
+// A row's text as a level of a path: a blank, then the text without the level number and indentation in front.
 std::string CompareRowText(const ExtractRow& row);
 // The full path of a row: the texts of its ancestors that are rowCount of the result, top level first, then its own.
 std::string ComparePathText(const CRepExtractor& result, int row);

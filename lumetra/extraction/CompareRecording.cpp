@@ -82,8 +82,7 @@ std::string WantedRubricText(std::string_view path) {
 std::string CandidateRubricText(std::string_view higherLevels, std::string_view ownText) {
   std::string own(ownText);
   own.erase(std::remove_if(own.begin(), own.end(), [](char c) { return c >= '2' && c <= '6'; }), own.end());
-  std::string candidate = Replace(std::string(higherLevels), ";", ":") + platform::Trim(own, " ");
-  return std::string(candidate.substr(0, candidate.find_last_not_of(' ') + 1));
+  return platform::Trim(Replace(std::string(higherLevels), ";", ":") + platform::Trim(own, " "), " ");
 }
 
 int RepertoryOfFile(const std::vector<int>& rangeEnds, int fileNumber) {

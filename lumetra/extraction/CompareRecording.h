@@ -22,7 +22,7 @@ std::vector<std::string> SplitPathWords(std::string_view path);
 // The path as the search results' texts are compared with it: ": " and ";" become ":".
 std::string WantedRubricText(std::string_view path);
 // A hit's text for that comparison: its higher levels (";" becomes ":") and its own text without the grade
-// digits 2 to 6 and without surrounding blanks; trailing blanks of the whole removed.
+// digits 2 to 6 and without surrounding blanks; the blanks around the whole removed.
 std::string CandidateRubricText(std::string_view higherLevels, std::string_view ownText);
 
 // The repertory (index into the engine's repertory list) whose file numbers hold `fileNumber`; -1 for none.

@@ -80,17 +80,18 @@ TEST(CompareGrid, LineUnderThePoint) {
   EXPECT_EQ(CompareLineAt(scale, 361 * 2, 67 * 2, 15), 0);           // a grade cell
 }
 
+// The level number and the indentation in front of each text are dropped, whatever their width.
 TEST(CompareGrid, PathTextWalksTheAncestorsThatAreRows) {
   const std::vector<RubricRecord> chapter = {
-      Rubric(2, "xFear", ""),
-      Rubric(3, "xxdark, in", ""),
-      Rubric(4, "xxxnight", Entry(2, 5)),
-      Rubric(2, "xGrief", Entry(1, 5)),
+      Rubric(2, "2 FEAR:", ""),
+      Rubric(3, "3  dark, in:", ""),
+      Rubric(4, "4   night:", Entry(2, 5)),
+      Rubric(2, "2 GRIEF:", Entry(1, 5)),
   };
   const CRepExtractor result = Extract(ExtractMode::Complete, chapter, {5});
   ASSERT_EQ(result.RowCount(), 4);
-  EXPECT_EQ(ComparePathText(result, 2), "Feardark, innight");
-  EXPECT_EQ(ComparePathText(result, 3), "Grief");
+  EXPECT_EQ(ComparePathText(result, 2), " FEAR: dark, in: night:");
+  EXPECT_EQ(ComparePathText(result, 3), " GRIEF:");
   EXPECT_EQ(ComparePathText(result, 9), "");
 }
 

@@ -28,14 +28,14 @@ int Count(const std::string& text, const std::string& piece) {
 
 TEST(CompareStatistics, SymptomPage) {
   const std::vector<RubricRecord> chapter = {
-      Rubric(2, "xAnger <rage>", ""),                        // an ancestor without a present remedy
-      Rubric(3, "xxnight:waking:sudden", Entries(10, 250)),  // one of 250 remedies present
-      Rubric(2, "xFear", Entry(3, 10) + Entry(2, 300)),
+      Rubric(2, "2 ANGER <rage>:", ""),               // an ancestor without a present remedy
+      Rubric(3, "3 night:waking", Entries(10, 250)),  // one of 250 remedies present
+      Rubric(2, "2 FEAR", Entry(3, 10) + Entry(2, 300)),
   };
   const CRepExtractor result = Extract(ExtractMode::Complete, chapter, {10, 300});
   ASSERT_EQ(result.RowCount(), 3);
-  EXPECT_EQ(StatSymptomName(result, 1), "3 Anger <rage>night: waking: sudden");
-  EXPECT_EQ(StatSymptomName(result, 2), "Fear");
+  EXPECT_EQ(StatSymptomName(result, 1), "3  ANGER <rage>:  night: waking");
+  EXPECT_EQ(StatSymptomName(result, 2), " FEAR");
 
   const std::string page = SymptomStatPage(result);
   EXPECT_EQ(page.rfind("<html><head><title>Symptom Name</title></head><body><table border=1 cellpadding=1 "
@@ -43,7 +43,7 @@ TEST(CompareStatistics, SymptomPage) {
                        0),
             0u);
   EXPECT_EQ(Count(page, "<tr><td width= 43% height= 16"), 2);  // the ancestor is left out
-  EXPECT_NE(page.find("3 Anger &lt;rage&gt;night: waking: sudden"), std::string::npos);
+  EXPECT_NE(page.find("3  ANGER &lt;rage&gt;:  night: waking<"), std::string::npos);
   EXPECT_NE(page.find("align= center ><font color= #800040>1</font> </td>"), std::string::npos);  // 0 % as 1
   EXPECT_NE(page.find(">1 / 250</font>"), std::string::npos);
   EXPECT_NE(page.find(">2 / 2</font>"), std::string::npos);
