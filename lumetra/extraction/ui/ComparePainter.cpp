@@ -100,7 +100,9 @@ void PaintCompareGrid(QPainter& painter, const DesignScale& scale, const CRepExt
     for (int c = 0; c < shown; ++c) {
       const QRect rect = DesignRect(scale, GradeCells()[std::size_t(3 * line + c)]);
       painter.fillRect(rect, Qt::white);
-      look = CompareGradeLook(result.Cell(row, grid.firstSlot + c).grade, look);
+      const int grade = result.Cell(row, grid.firstSlot + c).grade;
+      look = CompareGradeLook(grade, look);
+      if (grade == 0) continue;  // a blank cell is only cleared
       painter.setFont(look.font);
       painter.setPen(look.colour);
       painter.drawText(rect, Qt::AlignCenter, platform::ToQString(result.CellText(row, grid.firstSlot + c)));

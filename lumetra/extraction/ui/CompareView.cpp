@@ -94,7 +94,7 @@ CCompareView::~CCompareView() {
 
 QPushButton* CCompareView::AddButton(int id, const char* caption, int left, int top, const char* tip) {
   auto* button = new QPushButton(caption, this);
-  button->setFont(DesignFont("Arial", 16, 700));
+  button->setFont(DesignFont("Arial", 12, 700));  // a character cell 16 high
   button->setToolTip(tip);
   button->setFocusPolicy(Qt::NoFocus);
   button->setProperty("designRect", QRect(left, top, 60, 18));
