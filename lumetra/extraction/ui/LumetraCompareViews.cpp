@@ -18,8 +18,13 @@ constexpr std::uint32_t kAllGrades = 127;
 
 }  // namespace
 
-LumetraCompareHost::LumetraCompareHost(CLumetraApp& app) : m_app(app), m_driver(app.m_szDataPath, Hooks()) {}
+LumetraCompareHost::LumetraCompareHost(CLumetraApp& app) : m_app(app) {}
 LumetraCompareHost::~LumetraCompareHost() = default;
+
+CExtractionDriver& LumetraCompareHost::Driver() {
+  if (!m_driver) m_driver = std::make_unique<CExtractionDriver>(m_app.m_szDataPath, Hooks());
+  return *m_driver;
+}
 
 Workspace& LumetraCompareHost::ViewWorkspace() { return m_app.Workspace(); }
 CaseSession& LumetraCompareHost::Session() { return m_app.Session(); }
@@ -125,7 +130,7 @@ void LumetraCompareHost::RunRemedyExtract(const BookSelection& selection) {
   request.directRun = true;
   m_runs.m_SelRemedyNames = {name};
   m_runs.origin.m_bGroupSymptoms = false;
-  m_driver.OpenExtractResult(request);
+  Driver().OpenExtractResult(request);
 }
 
 std::unique_ptr<LumetraCompareHost> RegisterCompareViews(CLumetraApp& app) {

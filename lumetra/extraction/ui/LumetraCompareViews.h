@@ -31,8 +31,8 @@ class LumetraCompareHost : public CompareViewHost {
   void Reshow(CompareReshow dialog) override;
   void ShowHelp(unsigned long data, int command) override;
 
-  // The program's extraction run: one comparison view per result.
-  CExtractionDriver& Driver() { return m_driver; }
+  // The program's extraction run: one comparison view per result. Made on first use, once the data root is known.
+  CExtractionDriver& Driver();
   // Book view's Remedy Extract: Complete and Specific PQRS of one remedy over the selection's chapter.
   void RunRemedyExtract(const BookSelection& selection);
 
@@ -42,7 +42,7 @@ class LumetraCompareHost : public CompareViewHost {
 
   CLumetraApp& m_app;
   CompareRuns m_runs;
-  CExtractionDriver m_driver;
+  std::unique_ptr<CExtractionDriver> m_driver;
   std::unique_ptr<CPleaseWaitDlg> m_progress;
   platform::TargetRegistration m_remedyExtractTarget;
   friend std::unique_ptr<LumetraCompareHost> RegisterCompareViews(CLumetraApp& app);
