@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "lumetra/extraction/ui/LumetraCompareViews.h"
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
 #include "lumetra/remedies/ui/RepFilterDialogs.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     auto repertoryDialogs = lumetra::RegisterRepertoryDialogs(lumetraApp);
     auto repertorySearch = lumetra::RegisterRepertorySearch(lumetraApp);
     auto myRepertory = lumetra::RegisterMyRepertoryTargets(lumetraApp);
+    auto compareViews = lumetra::RegisterCompareViews(lumetraApp);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
     lumetra::RepFilterDialogs filters(lumetraApp.Workspace().Targets(), lumetraApp.m_szDataPath,
                                       [&lumetraApp](unsigned long context) { lumetraApp.WinHelp(context, 15); });

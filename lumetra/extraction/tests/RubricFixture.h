@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "lumetra/extraction/RepExtractor.h"
 #include "lumetra/repertory/RubricRecord.h"
 
 namespace fixture {
@@ -14,6 +16,24 @@ inline lumetra::RubricRecord Rubric(int level, std::string text, std::string rem
   r.text = std::move(text);
   r.remedies = std::move(remedies);
   return r;
+}
+
+// One remedy entry: the grade digit and the remedy's two code bytes.
+inline std::string Entry(int grade, int remedy) {
+  const lumetra::RemedyCode code = lumetra::EncodeRemedyCode(remedy);
+  return {char('0' + grade), char(code[0]), char(code[1])};
+}
+
+// A result of `mode` for `remedies` over `chapter`; remedy n is abbreviated "Rn".
+inline lumetra::CRepExtractor Extract(lumetra::ExtractMode mode, const std::vector<lumetra::RubricRecord>& chapter,
+                                      std::vector<int> remedies) {
+  lumetra::ExtractSelection selection;
+  selection.remedies = std::move(remedies);
+  lumetra::CRepExtractor x(mode, "Haverell->Mind", "HAVERELL\\hvmind.new", "/none", selection,
+                           [](int remedy) { return "R" + std::to_string(remedy); });
+  x.EncodeRemedies();
+  x.Run(chapter);
+  return x;
 }
 
 }  // namespace fixture

@@ -1,0 +1,35 @@
+#pragma once
+// Drawing of the comparison grid on the 640 x 480 design: the rubric lines in the font and colour of their
+// level, the remedy header, the grade cells in the font and colour of their grade, the summary line and the
+// selection frame.
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QRect>
+
+#include "lumetra/extraction/CompareGrid.h"
+#include "lumetra/extraction/RepExtractor.h"
+#include "lumetra/repertory/LayoutCell.h"
+
+namespace lumetra {
+
+struct TextLook {
+  QFont font;
+  QColor colour;
+};
+
+// The look of a rubric line of this level.
+TextLook CompareLevelLook(int level);
+// The look of a grade cell; `previous` for a blank cell and grades from 5 on.
+TextLook CompareGradeLook(int grade, const TextLook& previous);
+
+QRect DesignRect(const DesignScale& scale, const LayoutCell& cell);
+QRect DesignRect(const DesignScale& scale, int left, int top, int right, int bottom);
+QFont DesignFont(const char* face, int pixels, int weight, bool italic = false, bool underline = false);
+
+// Draws the grid box, the rubric lines, the header, the cells and the summary line of `grid` over `result`,
+// and frames the selected line.
+void PaintCompareGrid(QPainter& painter, const DesignScale& scale, const CRepExtractor& result,
+                      const CompareGrid& grid);
+
+}  // namespace lumetra
