@@ -30,7 +30,7 @@ std::string BookFolderChapter(const std::string& chapterPath);
 
 class LumetraWordToolsHost : public WordToolsHost {
  public:
-  // Registers the targets of the word tools whose dialogs exist.
+  // Registers the targets of the word tools whose dialogs exist and of the word meanings.
   explicit LumetraWordToolsHost(CLumetraApp& app);
 
   std::filesystem::path DataRoot() const override;
