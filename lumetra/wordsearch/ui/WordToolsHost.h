@@ -1,7 +1,7 @@
 #pragma once
-// What the Cross References dialog and the word tools view need of the program: the data root, a search
-// engine, the current chapter, the recorded symptoms, and the actions they lead to. An action that the
-// program cannot take yet reports itself unavailable, and its button stays disabled.
+// What the word-tool dialogs and the word tools view need of the program: the data root, a search engine (and
+// the one that Find Symptom reuses), the current chapter, the recorded symptoms, and the actions they lead to. An
+// action that the program cannot take yet reports itself unavailable, and its button stays disabled.
 #include <filesystem>
 #include <memory>
 #include <string>
