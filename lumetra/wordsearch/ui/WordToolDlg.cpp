@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 
+#include "controls/ImageButton.h"
 #include "lumetra/wordsearch/CrossRefFile.h"
 #include "lumetra/wordsearch/WordToolLists.h"
 #include "lumetra/wordsearch/ui/SymptomFinderRun.h"
@@ -33,6 +35,7 @@ const WordToolStyle CSimilarWordsDlg::kStyle{kSimilarWordsTool,
                                              "Symptom not found in Selected Book",
                                              true,
                                              false,
+                                             false,
                                              232};
 const WordToolStyle CSynonymsDlg::kStyle{kSynonymsTool,
                                          "Synonyms",
@@ -45,6 +48,7 @@ const WordToolStyle CSynonymsDlg::kStyle{kSynonymsTool,
                                          "Symptom not found in Selected Book",
                                          false,
                                          false,
+                                         false,
                                          210};
 const WordToolStyle CThemesDlg::kStyle{kThemesTool,
                                        "Themes",
@@ -55,6 +59,7 @@ const WordToolStyle CThemesDlg::kStyle{kThemesTool,
                                        "Symptoms :",
                                        "Theme Symptom not found in Selected Book",
                                        "Themes Symptom not found",
+                                       true,
                                        true,
                                        true,
                                        269};
@@ -84,8 +89,9 @@ void CWordToolDlg::BuildControls() {
   for (QWidget* w : {words, static_cast<QWidget*>(m_listResults)}) w->setFont(listFont);
   m_btnFind = new QPushButton("&Find Symptom", this);
   m_btnFind->setAutoDefault(false);
-  auto* close = new QPushButton("&Close", this);
+  auto* close = new controls::CImageButton("&Close", this);
   close->setAutoDefault(false);
+  if (m_style.closeWithIcon) close->SetIcon(style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(16, 16), 16, 16);
 
   grid->addWidget(new QLabel(m_style.wordsLabel, this), 0, 0);
   grid->addWidget(words, 1, 0);

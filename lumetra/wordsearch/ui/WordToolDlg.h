@@ -30,6 +30,7 @@ struct WordToolStyle {
   const char* notFoundMessage;  // Find Symptom found nothing, also on its retry
   bool okFindsSymptom;          // Enter runs Find Symptom before the dialog hides
   bool escapeDestroys;          // Escape closes the window for good, else it hides it
+  bool closeWithIcon;           // the Close button shows an icon beside its caption
   int helpContext;
 };
 
