@@ -6,18 +6,6 @@
 #include "platform/base/Text.h"
 
 namespace lumetra {
-namespace {
-
-// A word as the ".src" headwords are written: first letter upper case, the rest lower case, at most twelve
-// characters.
-std::string SlotWord(std::string_view word) {
-  std::string out = platform::AsciiLowerCopy(word.substr(0, kWordKeyChars));
-  if (!out.empty()) out[0] = platform::AsciiUpper(out[0]);
-  return out;
-}
-
-}  // namespace
-
 std::string NotAvailableText(int mode) {
   switch (mode) {
     case kCrossReferenceTool: return "Cross reference for this Symptom not available.";

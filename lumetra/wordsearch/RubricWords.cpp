@@ -1,6 +1,7 @@
 #include "lumetra/wordsearch/RubricWords.h"
 
 #include "lumetra/shell/AppLookups.h"
+#include "platform/base/Text.h"
 
 namespace lumetra {
 namespace {
@@ -37,6 +38,12 @@ std::string MakeWordKey(std::string_view word) {
     if (c == '\r') c = ' ';
   key.resize(kWordKeyChars, ' ');
   return key;
+}
+
+std::string SlotWord(std::string_view word) {
+  std::string out = platform::AsciiLowerCopy(word.substr(0, kWordKeyChars));
+  if (!out.empty()) out[0] = platform::AsciiUpper(out[0]);
+  return out;
 }
 
 }  // namespace lumetra

@@ -18,4 +18,8 @@ std::vector<std::string> SplitRubricWords(std::string_view text);
 // The twelve-character key of a word: its first twelve characters, a CR among them a blank, blank filled.
 std::string MakeWordKey(std::string_view word);
 
+// A word as the ".src" headwords are written: first letter upper case, the rest lower case, at most twelve
+// characters.
+std::string SlotWord(std::string_view word);
+
 }  // namespace lumetra

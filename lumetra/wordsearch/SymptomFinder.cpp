@@ -211,7 +211,7 @@ ChapterChoice FindChapter(const std::filesystem::path& dataRoot, const SymptomWo
 }
 
 FindSymptomResult FindSymptom(const std::filesystem::path& dataRoot, CRepSrCls& engine, std::string_view line,
-                              std::string_view currentChapter) {
+                              std::string_view currentChapter, std::string_view notFound) {
   FindSymptomResult result;
   std::string text(line);
   for (bool retry = false;; retry = true) {
@@ -234,7 +234,7 @@ FindSymptomResult FindSymptom(const std::filesystem::path& dataRoot, CRepSrCls& 
       return result;
     }
     if (retry) {
-      result.messages.push_back("Cross Reference Symptom not found");
+      result.messages.emplace_back(notFound);
       return result;
     }
     // Once more in the complete repertory, in its Mind chapter unless the line names its own chapter.

@@ -59,9 +59,12 @@ struct FindSymptomResult {
   std::vector<std::string> messages;
 };
 
-// The whole Find Symptom for one cross-reference line, with its retry. `engine` is a search engine of the
-// data root; its results and chapter flags are changed.
+inline constexpr const char* kCrossRefNotFound = "Cross Reference Symptom not found";
+
+// The whole Find Symptom for one cross-reference or word-tool line, with its retry; `notFound` is the message
+// when the retry finds nothing either. `engine` is a search engine of the data root; its results and chapter
+// flags are changed.
 FindSymptomResult FindSymptom(const std::filesystem::path& dataRoot, CRepSrCls& engine, std::string_view line,
-                              std::string_view currentChapter);
+                              std::string_view currentChapter, std::string_view notFound = kCrossRefNotFound);
 
 }  // namespace lumetra

@@ -33,4 +33,29 @@ int FindFirstWithPrefix(const std::vector<std::string>& lines, std::string_view 
   return -1;
 }
 
+std::string CleanResultLine(int mode, std::string_view line) {
+  std::string out(line);
+  if (mode == kSimilarWordsTool) {
+    auto dropLeading = [&](std::string_view chars) {
+      out.erase(0, std::min(out.size(), out.find_first_not_of(chars)));
+    };
+    dropLeading(" \t\r\n");
+    for (const char* sign : {"!", "~", "*"}) dropLeading(sign);
+  } else if (mode == kSynonymsTool) {
+    std::erase(out, '*');
+  }
+  return out;
+}
+
+std::vector<std::size_t> WordsBoxRecords(int mode, const WordMap& entries) {
+  std::vector<std::size_t> listed;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const bool beginsListed = std::any_of(listed.begin(), listed.end(), [&](std::size_t k) {
+      return platform::StartsWithNoCase(entries[k].headword, entries[i].headword);
+    });
+    if (mode != kSynonymsTool || !beginsListed) listed.push_back(i);
+  }
+  return listed;
+}
+
 }  // namespace lumetra

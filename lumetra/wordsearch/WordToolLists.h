@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "lumetra/wordsearch/CrossRefFile.h"
 #include "lumetra/wordsearch/DictionarySet.h"
+#include "lumetra/wordsearch/WordEntry.h"
 
 namespace lumetra {
 
@@ -26,5 +28,13 @@ std::vector<std::string> EntryListLines(const DictionarySet& set, std::size_t sl
 
 // The index of the first line that begins with `prefix`, ignoring case; -1 when none does.
 int FindFirstWithPrefix(const std::vector<std::string>& lines, std::string_view prefix);
+
+// A result line of a word-tool dialog as it lists it (modes of CrossRefFile.h): Similar Words drop leading
+// white space, then leading "!", "~" and "*" in that order; Synonyms drop every "*"; Themes keep the line.
+std::string CleanResultLine(int mode, std::string_view line);
+
+// The records that a word-tool dialog's words box lists, by their position in `entries`: every record, but in
+// Synonyms none whose headword begins an entry already listed (ignoring case).
+std::vector<std::size_t> WordsBoxRecords(int mode, const WordMap& entries);
 
 }  // namespace lumetra

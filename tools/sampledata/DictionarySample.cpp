@@ -2,7 +2,8 @@
 // wordmean (whose entries are also written plain as "wordmean.dat"), the widening lists "rep-syno.txt" and
 // "rep-simi.txt", and a header file "<book>.hdr" per repertory book. Every set holds the slots Pain, Painful
 // and Pains, which one search for "Pain" finds together, lines marked "!", "~", "*" and "**", and a line naming
-// its word after ">". Item lines begin with a blank, the lead character the word tools view passes over.
+// its word after ">". Item lines begin with a blank, the lead character the word tools view passes over. The word
+// meanings hold a headword of twelve letters, a word with two senses and one with an empty meaning.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -71,8 +72,11 @@ void WriteSets(const std::filesystem::path& folder) {
                "Anxiety|Anxiety|A feeling of worry, nervousness or unease|about something with an uncertain outcome.",
                "Fear|Fear|An unpleasant emotion caused by the belief that|someone or something is dangerous.",
                "Grief|Grief|Deep sorrow, especially after a loss.",
+               "Grief|Grief (archaic)|Harm or trouble that befalls someone.",
+               "Irritability|Irritability|The quality of being easily annoyed.",
                "Pain|Pain|Physical suffering or discomfort caused by illness or injury.",
-               "Painful|Painful|Causing or suffering pain.", "Pains|Pains|Great care or trouble taken over a task."});
+               "Painful|Painful|Causing or suffering pain.", "Pains|Pains|Great care or trouble taken over a task.",
+               "Weeping|Weeping|"});
   lumetra::WriteDictionarySet(folder, "wordmean", meanings, true);
 }
 

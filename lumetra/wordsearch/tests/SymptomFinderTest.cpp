@@ -152,3 +152,23 @@ TEST_F(FindSymptomOnSample, TwoMarkersSearchTheNamedBook) {
   EXPECT_EQ(r.chapterPath, "MERVALE\\MIND.new");
   EXPECT_EQ(RubricText("MERVALE", "MIND", r.rubric), "2 JEALOUSY:");
 }
+
+TEST_F(FindSymptomOnSample, OneEngineServesEverySearchOfAWordTool) {
+  CRepSrCls engine(Root(), recSize_);
+  const std::string chapter = "HAVERELL\\hvmind.new";
+  auto r = FindSymptom(Root(), engine, "Grief", chapter, "Themes Symptom not found");
+  ASSERT_TRUE(r.found);  // a line without markers: the chapter at hand
+  EXPECT_EQ(r.chapterPath, chapter);
+  EXPECT_EQ(RubricText("HAVERELL", "hvmind", r.rubric), "2 GRIEF:");
+
+  r = FindSymptom(Root(), engine, " <NOWHERE> <MIND> Grief", chapter, "Themes Symptom not found");
+  EXPECT_FALSE(r.found);  // a book the book table does not know is never opened
+  EXPECT_EQ(r.messages, (std::vector<std::string>{"Unable to open file : nowhere.hdr", "Chapter not found"}));
+
+  r = FindSymptom(Root(), engine, "Quarrelsome with neighbours", chapter, "Themes Symptom not found");
+  EXPECT_EQ(r.messages, std::vector<std::string>{"Themes Symptom not found"});
+
+  r = FindSymptom(Root(), engine, " <MIND> Homesickness", chapter, "Themes Symptom not found");
+  ASSERT_TRUE(r.found);  // by the retry, on the same engine
+  EXPECT_EQ(r.chapterPath, "COMPLETE\\cmind.new");
+}

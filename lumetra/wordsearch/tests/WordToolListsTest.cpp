@@ -29,3 +29,24 @@ TEST(WordToolLists, HeadwordsKeepTheirSlotsAndEntriesAreCleanedAndSorted) {
   EXPECT_EQ(FindFirstWithPrefix(lines, "AN"), 0);
   EXPECT_EQ(FindFirstWithPrefix(lines, "grief"), -1);
 }
+
+TEST(WordToolLists, EachDialogCleansItsResultLines) {
+  const struct {
+    int mode;
+    const char* stored;
+    const char* listed;
+  } cases[] = {
+      {kSimilarWordsTool, "  !~*ache", "ache"},
+      {kSimilarWordsTool, " ~!ache", "!ache"},  // "!" goes before "~", so one behind a tilde stays
+      {kSimilarWordsTool, " *hurt*", "hurt*"},
+      {kSynonymsTool, " *Sore*ness**", " Soreness"},
+      {kThemesTool, " <MIND> ~Pain*", " <MIND> ~Pain*"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CleanResultLine(c.mode, c.stored), c.listed) << c.mode << c.stored;
+}
+
+TEST(WordToolLists, SynonymsListAWordOnlyOnce) {
+  const WordMap entries = {{0, 1, "Painful"}, {1, 2, "Pain"}, {2, 3, "Anger"}, {3, 4, "PAINFUL, very"}};
+  EXPECT_EQ(WordsBoxRecords(kSynonymsTool, entries), (std::vector<std::size_t>{0, 2, 3}));
+  EXPECT_EQ(WordsBoxRecords(kThemesTool, entries), (std::vector<std::size_t>{0, 1, 2, 3}));
+}

@@ -1,6 +1,5 @@
 #include "lumetra/wordsearch/ui/CrossRefDlg.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -12,6 +11,8 @@
 #include "lumetra/wordsearch/CrossRefFile.h"
 #include "lumetra/wordsearch/SymptomFinder.h"
 #include "lumetra/wordsearch/WordMeaningFile.h"
+#include "lumetra/wordsearch/ui/SymptomFinderRun.h"
+#include "lumetra/wordsearch/ui/WordMeaningDlg.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/QtText.h"
@@ -150,30 +151,12 @@ void CCrossRefDlg::ShowSelectedMeaning() {
 
 void CCrossRefDlg::FindSymptom() {
   QListWidgetItem* item = m_listCrossRefs->currentItem();
-  if (!item || !m_host.CanShowRubric()) return;
-  const std::string line = platform::FromQString(item->text());
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::unique_ptr<CRepSrCls> engine = m_host.CreateSearchEngine();
-  FindSymptomResult result;
-  if (engine)
-    result = lumetra::FindSymptom(m_host.DataRoot(), *engine, line, m_strChapterPath);
-  else
-    result.messages.push_back("Insufficient Memory for pSrCls");
-  QApplication::restoreOverrideCursor();
-  for (const auto& message : result.messages) platform::Prompt(message);
-  if (!result.found) return;
-  // The go-to request is made only now that a rubric was chosen.
-  m_host.ShowRubric(result.chapterPath, result.rubric);
-  hide();
+  if (item && RunFindSymptom(m_host, platform::FromQString(item->text()), m_strChapterPath, kCrossRefNotFound)) hide();
 }
 
 void CCrossRefDlg::OnWordMeaning() {
   accept();
-  try {
-    m_meanings = LookupWordMeanings(m_host.DataRoot(), m_strRubric);
-  } catch (const LookupError& e) {
-    ShowLookupError(e);
-  }
+  ShowWordMeanings(m_host, m_strRubric);
 }
 
 void CCrossRefDlg::accept() {

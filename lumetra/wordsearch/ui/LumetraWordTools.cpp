@@ -3,6 +3,7 @@
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/wordsearch/ui/NewThemes.h"
+#include "lumetra/wordsearch/ui/WordMeaningDlg.h"
 #include "lumetra/wordsearch/ui/WordToolsLayout.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Text.h"
@@ -37,6 +38,10 @@ LumetraWordToolsHost::LumetraWordToolsHost(CLumetraApp& app) : m_app(app) {
     registration->RegisterWithArgument(m_app.Workspace().Targets(), tool.name,
                                        [this, &tool](int, const std::any& argument) { RunTool(tool, argument); });
   }
+  auto& meaning = m_targets.emplace_back(std::make_unique<platform::TargetRegistration>());
+  meaning->RegisterWithArgument(m_app.Workspace().Targets(), kWordMeaningTarget, [this](int, const std::any& argument) {
+    if (const auto* selection = std::any_cast<BookSelection>(&argument)) ShowWordMeanings(*this, selection->rubricText);
+  });
 }
 
 void LumetraWordToolsHost::RunTool(const WordToolTarget& tool, const std::any& argument) {

@@ -1,6 +1,6 @@
 #pragma once
-// The main program's side of the word tools: the host that the word tools view and the Cross References
-// dialog work through, the word-tool dialogs it holds once for the program, the targets through which the
+// The main program's side of the word tools: the host that the word tools view and the word-tool
+// dialogs work through, the word-tool dialogs it holds once for the program, the targets through which the
 // book and repertorisation views open them, and the view kind it gives the program.
 #include <memory>
 #include <string>
@@ -30,7 +30,7 @@ std::string BookFolderChapter(const std::string& chapterPath);
 
 class LumetraWordToolsHost : public WordToolsHost {
  public:
-  // Registers the targets of the word tools whose dialogs exist.
+  // Registers the targets of the word tools whose dialogs exist and of the word meanings.
   explicit LumetraWordToolsHost(CLumetraApp& app);
 
   std::filesystem::path DataRoot() const override;

@@ -4,7 +4,20 @@
 
 namespace lumetra {
 
-WordToolDialogs::~WordToolDialogs() { delete m_pCrossRefDlg.data(); }
+WordToolDialogs::~WordToolDialogs() {
+  delete m_pCrossRefDlg.data();
+  for (QPointer<CWordToolDlg>* dialog : {&m_pSimilarWordsDlg, &m_pSynonymsDlg, &m_pThemesDlg}) delete dialog->data();
+}
+
+QPointer<CWordToolDlg>& WordToolDialogs::Slot(int mode) {
+  if (mode == kSimilarWordsTool) return m_pSimilarWordsDlg;
+  if (mode == kSynonymsTool) return m_pSynonymsDlg;
+  return m_pThemesDlg;
+}
+
+CWordToolDlg* WordToolDialogs::WordToolDialog(int mode) const {
+  return const_cast<WordToolDialogs*>(this)->Slot(mode).data();
+}
 
 int WordToolDialogs::ShowWordTool(int mode, const std::string& rubricText, const std::string& setName) {
   CCrossRefFile lookup(rubricText);
@@ -23,6 +36,21 @@ int WordToolDialogs::ShowWordTool(int mode, const std::string& rubricText, const
     if (!m_pCrossRefDlg) m_pCrossRefDlg = new CCrossRefDlg(m_host, rubricText, setName, lookup.TakeEntries());
     m_pCrossRefDlg->show();
     m_pCrossRefDlg->raise();
+  } else if (HasDialog(mode)) {
+    QPointer<CWordToolDlg>& dialog = Slot(mode);
+    if (!dialog) {
+      if (mode == kSimilarWordsTool)
+        dialog = new CSimilarWordsDlg(m_host);
+      else if (mode == kSynonymsTool)
+        dialog = new CSynonymsDlg(m_host);
+      else
+        dialog = new CThemesDlg(m_host);
+    }
+    // A dialog shown again is set up for the new rubric, never left with the words of the last one.
+    if (dialog->Load(rubricText, setName, lookup.TakeEntries()) || mode == kThemesTool) {
+      dialog->show();
+      dialog->raise();
+    }
   }
   return 1;
 }

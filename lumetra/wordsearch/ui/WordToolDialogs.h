@@ -1,13 +1,12 @@
 #pragma once
 // The word-tool dialogs the program holds, each at most once, and the look-up that opens them: the words of a
-// rubric are looked up in a dictionary set and, by the word-tool mode, the matching dialog is shown. Only the
-// Cross References dialog exists so far; the program registers a tool's command target (LumetraWordTools.h)
-// only while HasDialog says yes, so the other tools' commands stay disabled.
+// rubric are looked up in a dictionary set and, by the word-tool mode, the matching dialog is shown.
 #include <QPointer>
 #include <string>
 
 #include "lumetra/wordsearch/CrossRefFile.h"
 #include "lumetra/wordsearch/ui/CrossRefDlg.h"
+#include "lumetra/wordsearch/ui/WordToolDlg.h"
 #include "lumetra/wordsearch/ui/WordToolsHost.h"
 
 namespace lumetra {
@@ -19,18 +18,27 @@ class WordToolDialogs {
   WordToolDialogs(const WordToolDialogs&) = delete;
   WordToolDialogs& operator=(const WordToolDialogs&) = delete;
 
-  static bool HasDialog(int mode) { return mode == kCrossReferenceTool; }
+  static bool HasDialog(int mode) {
+    return mode == kCrossReferenceTool || mode == kThemesTool || mode == kSynonymsTool || mode == kSimilarWordsTool;
+  }
 
-  // Looks the words of `rubricText` up in the set and shows the dialog of `mode`: an existing window again
-  // as it is, else a new one. Tells the user when nothing was found or a file cannot be read. Returns 1 when
-  // at least one word found an entry, else 0.
+  // Looks the words of `rubricText` up in the set and shows the dialog of `mode`: the Cross References dialog
+  // again as it is when it exists; a word-tool dialog set up for this rubric, made when it does not exist.
+  // Tells the user when nothing was found or a file cannot be read. Returns 1 when at least one word found an
+  // entry, else 0.
   int ShowWordTool(int mode, const std::string& rubricText, const std::string& setName);
 
   CCrossRefDlg* CrossRefDialog() const { return m_pCrossRefDlg; }
+  CWordToolDlg* WordToolDialog(int mode) const;
 
  private:
+  QPointer<CWordToolDlg>& Slot(int mode);
+
   WordToolsHost& m_host;
   QPointer<CCrossRefDlg> m_pCrossRefDlg;
+  QPointer<CWordToolDlg> m_pSimilarWordsDlg;
+  QPointer<CWordToolDlg> m_pSynonymsDlg;
+  QPointer<CWordToolDlg> m_pThemesDlg;
 };
 
 }  // namespace lumetra

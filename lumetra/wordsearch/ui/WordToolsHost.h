@@ -1,7 +1,7 @@
 #pragma once
-// What the Cross References dialog and the word tools view need of the program: the data root, a search
-// engine, the current chapter, the recorded symptoms, and the actions they lead to. An action that the
-// program cannot take yet reports itself unavailable, and its button stays disabled.
+// What the word-tool dialogs and the word tools view need of the program: the data root, a search engine (and
+// the one that Find Symptom reuses), the current chapter, the recorded symptoms, and the actions they lead to. An
+// action that the program cannot take yet reports itself unavailable, and its button stays disabled.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +27,11 @@ class WordToolsHost {
   virtual std::filesystem::path DataRoot() const = 0;
   // A repertory search engine on the data root's word index.
   virtual std::unique_ptr<CRepSrCls> CreateSearchEngine() = 0;
+  // The one engine that every word tool's Find Symptom searches with, made at its first use.
+  CRepSrCls* FinderEngine() {
+    if (!m_finderEngine) m_finderEngine = CreateSearchEngine();
+    return m_finderEngine.get();
+  }
   // The chapter the cross references are looked for in, "<book folder>\<chapter file>" ("HAVERELL\hvmind.new").
   virtual std::string CurrentChapterPath() const = 0;
   virtual std::vector<RecordedSymptomLine> RecordedSymptoms() const = 0;
@@ -49,6 +54,9 @@ class WordToolsHost {
   // Forgets a go-to request for a book view that nothing has taken yet.
   virtual void ClearGotoRubric() {}
   virtual void ShowHelp(int /*topic*/) {}
+
+ private:
+  std::unique_ptr<CRepSrCls> m_finderEngine;
 };
 
 }  // namespace lumetra

@@ -1,6 +1,7 @@
-// The word tools in the program on the sample data: the book view's word-tool buttons are enabled for the
-// tools whose dialogs exist and open them on the selected rubric; Find Symptom's go-to reaches an open book
-// view or opens one; the word tools view's Symptom List opens the list on its selected symptom.
+// The word tools in the program on the sample data: the book view's word-tool buttons are enabled and open
+// their dialogs on the selected rubric; Find Symptom's go-to reaches an open book view or opens one, and a
+// word tool's Find Symptom lands the book view on the rubric; the word tools view's Symptom List opens the list
+// on its selected symptom.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include "lumetra/patients/ui/CRecordedSymptomsDlg.h"
 #include "lumetra/shell/ui/tests/BookViewSample.h"
 #include "lumetra/wordsearch/ui/LumetraWordTools.h"
+#include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/ModalRunner.h"
@@ -47,9 +49,8 @@ class WordToolsInProgram : public ::testing::Test {
 TEST_F(WordToolsInProgram, CrossReferencesOpenOnTheRubricAndFindSymptomGoesToIt) {
   platform::ScriptedPrompter prompter;
   mind->UpdateCommandStates();
-  EXPECT_TRUE(mind->Button(kCrossRefButtonId)->isEnabled());
-  for (int id : {kThemesButtonId, kSimilarWordsButtonId, kSynonymsButtonId, kWordMeaningButtonId})
-    EXPECT_FALSE(mind->Button(id)->isEnabled()) << id;
+  for (int id : {kCrossRefButtonId, kThemesButtonId, kSimilarWordsButtonId, kSynonymsButtonId, kWordMeaningButtonId})
+    EXPECT_TRUE(mind->Button(id)->isEnabled()) << id;
 
   mind->SelectLine(12);  // ANXIETY
   ASSERT_NE(mind->Page().CompSymp().find("ANXIETY"), std::string::npos);
@@ -75,6 +76,29 @@ TEST_F(WordToolsInProgram, CrossReferencesOpenOnTheRubricAndFindSymptomGoesToIt)
   // A chapter no book view shows opens in a new one.
   tools->ShowRubric("MERVALE\\mind.new", 2);
   EXPECT_EQ(windows.m_arrOpenBookPaths.size(), open + 1);
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST_F(WordToolsInProgram, APickedSimilarWordTakesTheBookViewToItsRubric) {
+  platform::ScriptedPrompter prompter;
+  // The word index's record size, which the program reads from its settings at start-up.
+  s.app.m_nRepRecSize =
+      std::stoi(platform::ProfileFile(s.tmp / "LumetraD.ini").GetString("IndexSize", "RepRecSize", "0"));
+  mind->UpdateCommandStates();
+  mind->SelectLine(12);  // ANXIETY
+  mind->Button(kSimilarWordsButtonId)->click();
+  CWordToolDlg* dlg = tools->Dialogs().WordToolDialog(kSimilarWordsTool);
+  ASSERT_NE(dlg, nullptr);
+  ASSERT_TRUE(dlg->isVisible());
+  auto fear = dlg->ResultList().findItems("fear", Qt::MatchExactly);
+  ASSERT_EQ(fear.size(), 1);
+  dlg->ResultList().setCurrentItem(fear.front());
+  dlg->FindButton().click();
+  EXPECT_FALSE(dlg->isVisible());
+  for (int wait = 0; wait < 100 && s.app.Workspace().m_goToRequest.Pending(); ++wait) QTest::qWait(20);
+  EXPECT_FALSE(s.app.Workspace().m_goToRequest.Pending());
+  ASSERT_NE(mind->Page().SelectedRubric(), nullptr);
+  EXPECT_NE(mind->Page().CompSymp().find("FEAR"), std::string::npos);
   EXPECT_TRUE(prompter.Texts().empty());
 }
 

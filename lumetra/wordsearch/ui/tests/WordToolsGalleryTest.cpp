@@ -1,4 +1,5 @@
-// Screenshots of the Cross References dialog and of the word tools view with each tool, on the sample data.
+// Screenshots of the Cross References, Similar Words, Synonyms, Themes and Word Meaning dialogs and of the word
+// tools view with each tool, on the sample data.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -6,17 +7,20 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
+#include <tuple>
 
 #include "lumetra/wordsearch/ui/InternalSearchDlg.h"
 #include "lumetra/wordsearch/ui/NewThemes.h"
 #include "lumetra/wordsearch/ui/RepSearchDlg.h"
 #include "lumetra/wordsearch/ui/RepserView.h"
+#include "lumetra/wordsearch/ui/WordMeaningDlg.h"
 #include "lumetra/wordsearch/ui/WordToolDialogs.h"
 #include "lumetra/wordsearch/ui/WordToolsLayout.h"
 #include "lumetra/wordsearch/ui/tests/FakeRepSearchHost.h"
 #include "lumetra/wordsearch/ui/tests/FakeWordToolsHost.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/Gallery.h"
+#include "platform/gui/ModalRunner.h"
 
 using namespace lumetra;
 
@@ -88,4 +92,23 @@ TEST(WordToolsGallery, RepertorySearchDialogComposedAndPartial) {
   dialog.show();  // the shot hid it; showing again keeps the query
   static_cast<QAbstractButton*>(dialog.Control(CRepSearchDlg::kPartial))->click();
   platform::SaveGalleryShot(dialog, "lumetra_repertory_search_partial");
+}
+
+TEST(WordToolsGallery, WordToolDialogsAndWordMeaning) {
+  platform::ScriptedPrompter prompter;
+  lumetra::testing::FakeWordToolsHost host;
+  WordToolDialogs dialogs(host);
+  for (const auto& [mode, set, name] : {std::tuple{kSimilarWordsTool, "symwords", "similar_words"},
+                                        {kSynonymsTool, "synonyms", "synonyms"},
+                                        {kThemesTool, "themes", "themes"}}) {
+    ASSERT_EQ(dialogs.ShowWordTool(mode, "[HAVERELL ] [Mind] FEAR, pain", set), 1) << name;
+    platform::SaveGalleryShot(*dialogs.WordToolDialog(mode), QString("lumetra_word_tool_") + name);
+  }
+  platform::ScriptedModalRunner runner;
+  runner.Queue([](QDialog& d) {
+    platform::SaveGalleryShot(d, "lumetra_word_meaning");
+    return int(QDialog::Accepted);
+  });
+  EXPECT_EQ(ShowWordMeanings(host, "[Mind] GRIEF, anxiety"), 3);
+  EXPECT_TRUE(prompter.Texts().empty());
 }

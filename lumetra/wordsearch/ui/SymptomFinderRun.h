@@ -1,0 +1,16 @@
+#pragma once
+// Find Symptom as the word-tool dialogs run it: the search under the wait cursor on the host's finder engine,
+// its messages told, and the go-to request for the rubric found.
+#include <string>
+#include <string_view>
+
+#include "lumetra/wordsearch/ui/WordToolsHost.h"
+
+namespace lumetra {
+
+// Searches `line` from `chapter` ("<book folder>\<chapter file>") and, when a rubric is found, has the host
+// show it. Returns whether a rubric was found; `notFound` is the message when the search finds nothing.
+bool RunFindSymptom(WordToolsHost& host, const std::string& line, const std::string& chapter,
+                    std::string_view notFound);
+
+}  // namespace lumetra
