@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "lumetra/remedies/ui/RemedyDialogs.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     lumetra::CLumetraApp lumetraApp;
     auto wordTools = lumetra::RegisterWordTools(lumetraApp);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
+    lumetra::RemedyDialogs remedyDialogs(lumetraApp, repertorisation);
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;
     if (lumetraApp.InitInstance()) {

@@ -4,14 +4,20 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "lumetra/cases/SymptomListEdit.h"
+#include "lumetra/repertorisation/FullNameOfRemedy.h"
 #include "lumetra/repertorisation/RemedyTableCatalog.h"
 #include "lumetra/repertorisation/ui/RepView.h"
+#include "lumetra/repertorisation/ui/SymCoveredDlg.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/MdiChildFrame.h"
+#include "platform/gui/ModalRunner.h"
 
 namespace lumetra {
 
@@ -122,6 +128,42 @@ RepertorisationViews::RepertorisationViews(CLumetraApp& app)
     return new CRepView(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
   });
   m_clearedSubscription = app.Session().Case().cleared.Subscribe([this] { m_lists = RepWorkingLists{}; });
+  m_symptomCoveredTarget.RegisterWithArgument(
+      workspace.Targets(), kSymptomCoveredTarget, [this](int, const std::any& argument) {
+        const auto* selection = std::any_cast<BookSelection>(&argument);
+        RunSymptomCovered(selection ? selection->remedy : std::string(), m_app.MainFrame());
+      });
+}
+
+const std::vector<const RepResult*>* RepertorisationViews::SourceResults() {
+  return lumetra::SourceResults(m_app.Workspace(), m_flags);
+}
+
+void RepertorisationViews::RunSymptomCovered(const std::string& remedy, QWidget* parent) {
+  const std::vector<const RepResult*>* results = SourceResults();
+  if (!results) {
+    platform::Prompt("Error in Symptom Covered");
+    return;
+  }
+  SymCoveredInput input;
+  for (const RepResult* r : *results) input.remedies.push_back(r->name);
+  input.symptoms = m_lists.workingSymptoms;
+  LumetraTables& tables = m_app.Tables();
+  input.remedyNumber = [&tables](const std::string& abbreviation) {
+    int number = 0;
+    std::string written = abbreviation;
+    return tables.m_pRemedyTable && tables.m_pRemedyTable->FindByAbbreviation(number, written) ? number : 0;
+  };
+  input.fullName = [&tables](const std::string& abbreviation) {
+    return FullNameOfRemedy(tables.m_pRemedyTable.get(), tables.m_mapFullProp, abbreviation);
+  };
+  CaseSession& session = m_app.Session();
+  input.patientName = SymCoveredPatientName(PatientHeadingName(session.Patient()));
+  input.registration = session.Patient().regno;
+  input.today = session.m_szToday;
+  input.help = [this] { m_app.WinHelp(101, 15); };
+  CSymCoveredDlg dialog(remedy.substr(0, 10), std::move(input), parent);
+  platform::RunModal(dialog);
 }
 
 RepertorisationViews::~RepertorisationViews() {

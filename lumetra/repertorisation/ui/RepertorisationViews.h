@@ -3,8 +3,13 @@
 // keeps the repertorisation lists of the current case (the clipboards and the method lists, emptied with the
 // case) and lets the view reach the main window. Made once, beside the application object.
 #include <memory>
+#include <string>
+
+class QWidget;
 
 #include "lumetra/repertorisation/RepWorkingLists.h"
+#include "lumetra/repertorisation/ui/ResultSource.h"
+#include "platform/gui/CommandTable.h"
 
 namespace lumetra {
 
@@ -18,6 +23,11 @@ class RepertorisationViews {
   RepertorisationViews& operator=(const RepertorisationViews&) = delete;
 
   RepWorkingLists& Lists() { return m_lists; }
+  AnalysisFlags& Flags() { return m_flags; }
+  // The result the analysis windows read; nullptr when its view is not open.
+  const std::vector<const RepResult*>* SourceResults();
+  // The Symptom Covered dialog for `remedy` over the source view's result.
+  void RunSymptomCovered(const std::string& remedy, QWidget* parent);
 
  private:
   class Catalog;
@@ -28,6 +38,8 @@ class RepertorisationViews {
   std::unique_ptr<Catalog> m_catalog;
   std::unique_ptr<FrameHost> m_host;
   int m_clearedSubscription = 0;
+  AnalysisFlags m_flags;
+  platform::TargetRegistration m_symptomCoveredTarget;
 };
 
 }  // namespace lumetra

@@ -41,4 +41,10 @@ inline constexpr const char* kRepertorySearchTarget = "repertory search dialog";
 // Extraction of one remedy over one chapter. Argument: BookSelection.
 inline constexpr const char* kRemedyExtractTarget = "remedy extract";
 
+// The Symptom Covered and Not Covered dialog over the result of the open repertorisation view, first showing
+// the remedy `BookSelection::remedy`. Argument: BookSelection.
+inline constexpr const char* kSymptomCoveredTarget = "symptom covered dialog";
+// The Drug List of the open repertorisation view's result. No argument.
+inline constexpr const char* kDrugListTarget = "drug list dialog";
+
 }  // namespace lumetra
