@@ -2,12 +2,16 @@
 
 #include <QAction>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 #include "lumetra/cases/SymptomListEdit.h"
+#include "lumetra/patients/ui/SymptomListContext.h"
 #include "lumetra/repertorisation/FullNameOfRemedy.h"
 #include "lumetra/repertorisation/RemedyTableCatalog.h"
+#include "lumetra/repertorisation/ui/GrshowView.h"
 #include "lumetra/repertorisation/ui/RepView.h"
+#include "lumetra/repertorisation/ui/StatisticsDlg.h"
 #include "lumetra/repertorisation/ui/SymCoveredDlg.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ui/CommandIds.h"
@@ -128,11 +132,48 @@ RepertorisationViews::RepertorisationViews(CLumetraApp& app)
     return new CRepView(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
   });
   m_clearedSubscription = app.Session().Case().cleared.Subscribe([this] { m_lists = RepWorkingLists{}; });
-  m_symptomCoveredTarget.RegisterWithArgument(
-      workspace.Targets(), kSymptomCoveredTarget, [this](int, const std::any& argument) {
-        const auto* selection = std::any_cast<BookSelection>(&argument);
-        RunSymptomCovered(selection ? selection->remedy : std::string(), m_app.MainFrame());
-      });
+  workspace.SetViewFactory(kGrshowView, [this] { return MakeGraphView(); });
+  RegisterTargets();
+}
+
+void RepertorisationViews::RegisterTargets() {
+  platform::CommandTargets& targets = m_app.Workspace().Targets();
+  m_symptomCoveredTarget.RegisterWithArgument(targets, kSymptomCoveredTarget, [this](int, const std::any& argument) {
+    const auto* selection = std::any_cast<BookSelection>(&argument);
+    RunSymptomCovered(selection ? selection->remedy : std::string(), m_app.MainFrame());
+  });
+  m_statisticsTarget.Register(targets, kRecordedStatisticsTarget, [this](int) {
+    CStatisticsDlg dialog(m_app.Session().Case().recorded, m_app.m_szDataPath, m_app.MainFrame());
+    dialog.SetHelp([this] { m_app.WinHelp(CStatisticsDlg::kHelpContext, 15); });
+    platform::RunModal(dialog);
+  });
+  m_miasmGraphTarget.Register(targets, kMiasmGraphTarget, [this](int) {
+    m_flags.graphOfResult = false;
+    m_app.Workspace().OpenView(kGrshowView);
+    m_flags.graphOfResult = true;
+  });
+}
+
+QWidget* RepertorisationViews::MakeGraphView() {
+  GraphInput input;
+  input.graphOfResult = m_flags.graphOfResult;
+  input.results = SourceResults();
+  input.recorded = m_app.Session().Case().recorded;
+  input.miasmClosed = [this] { AfterMiasmGraph(); };
+  input.help = [this](unsigned long context, int command) { m_app.WinHelp(context, command); };
+  return new CGrshowView(m_app.Workspace(), std::move(input));
+}
+
+// Closing the miasm graph closes the repertorisation views (they close after it) and returns to the list.
+void RepertorisationViews::AfterMiasmGraph() {
+  LumetraWorkspace& workspace = m_app.Workspace();
+  if (m_app.Session().Case().RecordedCount() > 0) {
+    workspace.PostCloseView(kRepView);
+    workspace.PostCloseView(kQuickRep);
+  }
+  if (workspace.m_bReturnOnClose && m_app.MainFrame())
+    QTimer::singleShot(0, m_app.MainFrame(),
+                       [&workspace] { workspace.Targets().Execute(kSymptomListTarget, cmd::kSymptomList); });
 }
 
 const std::vector<const RepResult*>* RepertorisationViews::SourceResults() {
@@ -168,7 +209,9 @@ void RepertorisationViews::RunSymptomCovered(const std::string& remedy, QWidget*
 
 RepertorisationViews::~RepertorisationViews() {
   m_app.Workspace().CloseView(kRepView);  // the view refers to the lists and the host
+  m_app.Workspace().CloseView(kGrshowView);
   m_app.Workspace().SetViewFactory(kRepView, {});
+  m_app.Workspace().SetViewFactory(kGrshowView, {});
   m_app.Session().Case().cleared.Unsubscribe(m_clearedSubscription);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The repertorisation's part of the main program: it gives the workspace the repertorisation view (kind 3),
+// The repertorisation's part of the main program: it gives the workspace the repertorisation view (kind 3) and
+// the graphs (kind 11), runs the symptom covered and statistics dialogs and the miasm graph for other windows,
 // keeps the repertorisation lists of the current case (the clipboards and the method lists, emptied with the
 // case) and lets the view reach the main window. Made once, beside the application object.
 #include <memory>
@@ -33,6 +34,10 @@ class RepertorisationViews {
   class Catalog;
   class FrameHost;
 
+  void RegisterTargets();
+  QWidget* MakeGraphView();
+  void AfterMiasmGraph();
+
   CLumetraApp& m_app;
   RepWorkingLists m_lists;
   std::unique_ptr<Catalog> m_catalog;
@@ -40,6 +45,8 @@ class RepertorisationViews {
   int m_clearedSubscription = 0;
   AnalysisFlags m_flags;
   platform::TargetRegistration m_symptomCoveredTarget;
+  platform::TargetRegistration m_statisticsTarget;
+  platform::TargetRegistration m_miasmGraphTarget;
 };
 
 }  // namespace lumetra
