@@ -66,12 +66,7 @@ void RemedyDialogs::RunDrugList(QWidget* parent) {
   const std::vector<const RepResult*>* results = m_repertorisation.SourceResults();
   DrugListInput input;
   if (results) input.names = DrugListNamesOf(*results);
-  LumetraTables& tables = m_app.Tables();
-  input.remedyNumber = [&tables](const std::string& name) {
-    int number = 0;
-    std::string written = name;
-    return tables.m_pRemedyTable && tables.m_pRemedyTable->FindByAbbreviation(number, written) ? number : 0;
-  };
+  input.remedyNumber = [this](const std::string& name) { return m_repertorisation.RemedyNumber(name); };
   input.symptomCovered = [this](const std::string& remedy, QWidget* over) {
     m_repertorisation.RunSymptomCovered(remedy, over);
   };

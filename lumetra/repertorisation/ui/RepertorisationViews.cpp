@@ -180,6 +180,13 @@ const std::vector<const RepResult*>* RepertorisationViews::SourceResults() {
   return lumetra::SourceResults(m_app.Workspace(), m_flags);
 }
 
+int RepertorisationViews::RemedyNumber(const std::string& abbreviation) const {
+  const std::unique_ptr<CRemedyTable>& table = m_app.Tables().m_pRemedyTable;
+  int number = 0;
+  std::string written = abbreviation;
+  return table && table->FindByAbbreviation(number, written) ? number : 0;
+}
+
 void RepertorisationViews::RunSymptomCovered(const std::string& remedy, QWidget* parent) {
   const std::vector<const RepResult*>* results = SourceResults();
   if (!results) {
@@ -190,11 +197,7 @@ void RepertorisationViews::RunSymptomCovered(const std::string& remedy, QWidget*
   for (const RepResult* r : *results) input.remedies.push_back(r->name);
   input.symptoms = m_lists.workingSymptoms;
   LumetraTables& tables = m_app.Tables();
-  input.remedyNumber = [&tables](const std::string& abbreviation) {
-    int number = 0;
-    std::string written = abbreviation;
-    return tables.m_pRemedyTable && tables.m_pRemedyTable->FindByAbbreviation(number, written) ? number : 0;
-  };
+  input.remedyNumber = [this](const std::string& abbreviation) { return RemedyNumber(abbreviation); };
   input.fullName = [&tables](const std::string& abbreviation) {
     return FullNameOfRemedy(tables.m_pRemedyTable.get(), tables.m_mapFullProp, abbreviation);
   };

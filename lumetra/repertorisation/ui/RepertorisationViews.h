@@ -27,6 +27,8 @@ class RepertorisationViews {
   AnalysisFlags& Flags() { return m_flags; }
   // The result the analysis windows read; nullptr when its view is not open.
   const std::vector<const RepResult*>* SourceResults();
+  // The remedy number of an abbreviation in the remedy table; 0 when the table does not hold it.
+  int RemedyNumber(const std::string& abbreviation) const;
   // The Symptom Covered dialog for `remedy` over the source view's result.
   void RunSymptomCovered(const std::string& remedy, QWidget* parent);
 
