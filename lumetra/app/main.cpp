@@ -7,6 +7,7 @@
 #include "lumetra/extraction/ui/LumetraCompareViews.h"
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
 #include "lumetra/remedies/ui/RepFilterDialogs.h"
+#include "lumetra/remedies/ui/RemedyDialogs.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     lumetra::RepertorisationViews repertorisation(lumetraApp);
     lumetra::RepFilterDialogs filters(lumetraApp.Workspace().Targets(), lumetraApp.m_szDataPath,
                                       [&lumetraApp](unsigned long context) { lumetraApp.WinHelp(context, 15); });
+    lumetra::RemedyDialogs remedyDialogs(lumetraApp, repertorisation);
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;
     if (lumetraApp.InitInstance()) {

@@ -235,8 +235,9 @@ void CRepView::CreateControls() {
     auto* button = new controls::CImageButton(QString::fromLatin1(b.caption), this);
     button->setToolTip(QString::fromLatin1(b.tip));
     button->setFocusPolicy(Qt::NoFocus);
-    // Drug Filter and Symptom Covered open dialogs other parts of the program supply (when they do).
-    button->setEnabled(b.id != kDrugFilterButton && b.id != kCoveredButton);
+    // Drug Filter and Symptom Covered open dialogs other parts of the program supply.
+    button->setEnabled(b.id != kDrugFilterButton &&
+                       (b.id != kCoveredButton || m_workspace.Targets().Has(kSymptomCoveredTarget)));
     const int id = b.id;
     connect(button, &QAbstractButton::clicked, this, [this, id] { OnFormButton(id); });
     m_controls[b.id] = button;
@@ -335,7 +336,9 @@ std::vector<platform::ViewCommand> CRepView::Commands() {
            m_workspace.Targets().Execute(kCrossReferencesTarget, repcmd::kCrossReference,
                                          SymptomSelection(s->text, s->book));
        },
-       [&targets] { return targets.Has(kCrossReferencesTarget); }}};
+       [&targets] { return targets.Has(kCrossReferencesTarget); }},
+      {cmd::kDrugList, [this] { OnRemedyCommand(remedycmd::kDrugList); },
+       [&targets] { return targets.Has(kDrugListTarget); }}};
   commands.push_back({repmethod::kDrugMark, [this] { OnRepMethodCommand(repmethod::kDrugMark); },
                       [&targets] { return targets.Has(kDrugMarkFilterTarget); }});
   commands.push_back({repmethod::kAuthorFilter, [this] { OnRepMethodCommand(repmethod::kAuthorFilter); },
@@ -380,6 +383,7 @@ void CRepView::OnFormButton(int id) {
     case kClip2Button: message = m_methods.Clipboard(1); break;
     case kClip3Button: message = m_methods.Clipboard(2); break;
     case kResetClipButton: message = m_methods.ClearClipboard(); break;
+    case kCoveredButton: OnRemedyCommand(remedycmd::kSymptomCovered); return;
     default: return;
   }
   AfterMethod(message);
@@ -526,7 +530,11 @@ std::unique_ptr<QMenu> CRepView::BuildRemedyMenu() {
     action->setData(id);
     const bool toKeynotes =
         id == remedycmd::kKeynotes || id == remedycmd::kDrugProperties || id == remedycmd::kDrugRelation;
-    action->setEnabled(toKeynotes && keynotes);  // the other entries open windows not yet part of the program
+    const char* target = id == remedycmd::kSymptomCovered ? kSymptomCoveredTarget
+                         : id == remedycmd::kDrugList     ? kDrugListTarget
+                                                          : nullptr;
+    // The other entries open windows not yet part of the program.
+    action->setEnabled(target ? m_workspace.Targets().Has(target) : toKeynotes && keynotes);
     connect(action, &QAction::triggered, this, [this, id] { OnRemedyCommand(id); });
   }
   return menu;
@@ -534,7 +542,16 @@ std::unique_ptr<QMenu> CRepView::BuildRemedyMenu() {
 
 void CRepView::OnRemedyCommand(int id) {
   const auto& sorted = m_engine.Sorted();
-  if (m_nSelectedRemedy < 0 || m_nSelectedRemedy >= int(sorted.size())) return;
+  if (id == remedycmd::kDrugList) {
+    m_workspace.Targets().Execute(kDrugListTarget, id);
+    return;
+  }
+  if (m_nSelectedRemedy < 0 || m_nSelectedRemedy >= int(sorted.size())) {
+    if (id != remedycmd::kSymptomCovered) return;
+    if (m_pMagnifier) m_pMagnifier->hide();
+    platform::Prompt("Remedy not selected");
+    return;
+  }
   BookSelection remedy;
   remedy.remedy = sorted[std::size_t(m_nSelectedRemedy)]->name.substr(0, 10);
   if (id == remedycmd::kDrugRelation && !m_host.HasDrugRelations(remedy.remedy)) {
@@ -542,7 +559,22 @@ void CRepView::OnRemedyCommand(int id) {
     platform::Prompt("Drug Relation for Selected Drug not Available");
     return;
   }
-  m_workspace.Targets().Execute(kKeyNotesTarget, id, remedy);
+  m_workspace.Targets().Execute(id == remedycmd::kSymptomCovered ? kSymptomCoveredTarget : kKeyNotesTarget, id, remedy);
+}
+
+void CRepView::OnFullSymptom() {
+  const RecordedSymptom* symptom = m_engine.WorkingSet().Symptom(m_nSelectedSymptom);
+  if (!symptom) return;
+  if (symptom->RemedyBytes().empty()) {
+    if (m_pMagnifier) m_pMagnifier->hide();
+    platform::Prompt("No Remedy for selected symptom");
+    return;
+  }
+  BookSelection selection;
+  selection.rubricText = symptom->text;
+  selection.remedyBytes = symptom->RemedyBytes();
+  selection.bookCode = symptom->book;
+  m_workspace.Targets().Execute(kFullRemedyListTarget, repcmd::kFullSymptom, selection);
 }
 
 void CRepView::ShowRemedyMenu(QPoint at) {
@@ -700,6 +732,7 @@ void CRepView::OnSymptomCommand(int id) {
     case repcmd::kDeleteSymptom: OnDeleteSymptom(); break;
     case repcmd::kOpenChapter: OnOpenChapter(); break;
     case repcmd::kSymptomList: OnSymptomList(); break;
+    case repcmd::kFullSymptom: OnFullSymptom(); break;
     default: break;
   }
 }
@@ -759,8 +792,10 @@ std::unique_ptr<QMenu> CRepView::BuildSymptomMenu() {
   for (const SymptomMenuItem& item : SymptomMenuItems(symptom->book)) {
     if (index++ == repertoryItems && repertoryItems > 0) menu->addSeparator();
     QAction* action = menu->addAction(QString::fromLatin1(item.text));
-    action->setEnabled(item.enabled &&
-                       (item.id != repcmd::kSymptomList || m_workspace.Targets().Has(kSymptomListTarget)));
+    const char* target = item.id == repcmd::kSymptomList   ? kSymptomListTarget
+                         : item.id == repcmd::kFullSymptom ? kFullRemedyListTarget
+                                                           : nullptr;
+    action->setEnabled(target ? m_workspace.Targets().Has(target) : item.enabled);
     const int id = item.id;
     connect(action, &QAction::triggered, this, [this, id] { OnSymptomCommand(id); });
   }
@@ -934,6 +969,8 @@ void CRepView::mouseReleaseEvent(QMouseEvent* event) {
   const int buttons[] = {kClip1Button, kClip2Button, kClip3Button};
   for (int k = 0; k < 3; ++k)
     if (Control(buttons[k])->isVisible() && Control(buttons[k])->geometry().contains(drop)) DropOnClipboard(k);
+  if (Control(kCoveredButton)->isVisible() && Control(kCoveredButton)->geometry().contains(drop))
+    OnFormButton(kCoveredButton);
 }
 
 }  // namespace lumetra

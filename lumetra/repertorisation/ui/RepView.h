@@ -179,6 +179,8 @@ class CRepView : public QWidget,
   std::unique_ptr<QMenu> BuildRemedyMenu();
   void OnRemedyCommand(int id);
   void OnSymptomList();
+  // The selected symptom's remedies in the full remedy list.
+  void OnFullSymptom();
   void OnGraphs();
   // The view's own state of the paint, for the painter.
   RepTableState TableState() const;

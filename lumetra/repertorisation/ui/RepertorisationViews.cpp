@@ -2,16 +2,26 @@
 
 #include <QAction>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
+#include "lumetra/cases/SymptomListEdit.h"
+#include "lumetra/patients/ui/SymptomListContext.h"
+#include "lumetra/repertorisation/FullNameOfRemedy.h"
 #include "lumetra/repertorisation/RemedyTableCatalog.h"
+#include "lumetra/repertorisation/ui/GrshowView.h"
 #include "lumetra/repertorisation/ui/RepView.h"
+#include "lumetra/repertorisation/ui/StatisticsDlg.h"
+#include "lumetra/repertorisation/ui/SymCoveredDlg.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/MdiChildFrame.h"
+#include "platform/gui/ModalRunner.h"
 
 namespace lumetra {
 
@@ -122,11 +132,89 @@ RepertorisationViews::RepertorisationViews(CLumetraApp& app)
     return new CRepView(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
   });
   m_clearedSubscription = app.Session().Case().cleared.Subscribe([this] { m_lists = RepWorkingLists{}; });
+  workspace.SetViewFactory(kGrshowView, [this] { return MakeGraphView(); });
+  RegisterTargets();
+}
+
+void RepertorisationViews::RegisterTargets() {
+  platform::CommandTargets& targets = m_app.Workspace().Targets();
+  m_symptomCoveredTarget.RegisterWithArgument(targets, kSymptomCoveredTarget, [this](int, const std::any& argument) {
+    const auto* selection = std::any_cast<BookSelection>(&argument);
+    RunSymptomCovered(selection ? selection->remedy : std::string(), m_app.MainFrame());
+  });
+  m_statisticsTarget.Register(targets, kRecordedStatisticsTarget, [this](int) {
+    CStatisticsDlg dialog(m_app.Session().Case().recorded, m_app.m_szDataPath, m_app.MainFrame());
+    dialog.SetHelp([this] { m_app.WinHelp(CStatisticsDlg::kHelpContext, 15); });
+    platform::RunModal(dialog);
+  });
+  m_miasmGraphTarget.Register(targets, kMiasmGraphTarget, [this](int) {
+    m_flags.graphOfResult = false;
+    m_app.Workspace().OpenView(kGrshowView);
+    m_flags.graphOfResult = true;
+  });
+}
+
+QWidget* RepertorisationViews::MakeGraphView() {
+  GraphInput input;
+  input.graphOfResult = m_flags.graphOfResult;
+  input.results = SourceResults();
+  input.recorded = m_app.Session().Case().recorded;
+  input.miasmClosed = [this] { AfterMiasmGraph(); };
+  input.help = [this](unsigned long context, int command) { m_app.WinHelp(context, command); };
+  return new CGrshowView(m_app.Workspace(), std::move(input));
+}
+
+// Closing the miasm graph closes the repertorisation views (they close after it) and returns to the list.
+void RepertorisationViews::AfterMiasmGraph() {
+  LumetraWorkspace& workspace = m_app.Workspace();
+  if (m_app.Session().Case().RecordedCount() > 0) {
+    workspace.PostCloseView(kRepView);
+    workspace.PostCloseView(kQuickRep);
+  }
+  if (workspace.m_bReturnOnClose && m_app.MainFrame())
+    QTimer::singleShot(0, m_app.MainFrame(),
+                       [&workspace] { workspace.Targets().Execute(kSymptomListTarget, cmd::kSymptomList); });
+}
+
+const std::vector<const RepResult*>* RepertorisationViews::SourceResults() {
+  return lumetra::SourceResults(m_app.Workspace(), m_flags);
+}
+
+int RepertorisationViews::RemedyNumber(const std::string& abbreviation) const {
+  const std::unique_ptr<CRemedyTable>& table = m_app.Tables().m_pRemedyTable;
+  int number = 0;
+  std::string written = abbreviation;
+  return table && table->FindByAbbreviation(number, written) ? number : 0;
+}
+
+void RepertorisationViews::RunSymptomCovered(const std::string& remedy, QWidget* parent) {
+  const std::vector<const RepResult*>* results = SourceResults();
+  if (!results) {
+    platform::Prompt("Error in Symptom Covered");
+    return;
+  }
+  SymCoveredInput input;
+  for (const RepResult* r : *results) input.remedies.push_back(r->name);
+  input.symptoms = m_lists.workingSymptoms;
+  LumetraTables& tables = m_app.Tables();
+  input.remedyNumber = [this](const std::string& abbreviation) { return RemedyNumber(abbreviation); };
+  input.fullName = [&tables](const std::string& abbreviation) {
+    return FullNameOfRemedy(tables.m_pRemedyTable.get(), tables.m_mapFullProp, abbreviation);
+  };
+  CaseSession& session = m_app.Session();
+  input.patientName = SymCoveredPatientName(PatientHeadingName(session.Patient()));
+  input.registration = session.Patient().regno;
+  input.today = session.m_szToday;
+  input.help = [this] { m_app.WinHelp(101, 15); };
+  CSymCoveredDlg dialog(remedy.substr(0, 10), std::move(input), parent);
+  platform::RunModal(dialog);
 }
 
 RepertorisationViews::~RepertorisationViews() {
   m_app.Workspace().CloseView(kRepView);  // the view refers to the lists and the host
+  m_app.Workspace().CloseView(kGrshowView);
   m_app.Workspace().SetViewFactory(kRepView, {});
+  m_app.Workspace().SetViewFactory(kGrshowView, {});
   m_app.Session().Case().cleared.Unsubscribe(m_clearedSubscription);
 }
 

@@ -121,4 +121,10 @@ inline constexpr const char* kAuthorFilterTarget = "author filter dialog";
 // The Drug Filter (remedy property) dialog of the repertorisation. Argument: FilterDialogRun*.
 inline constexpr const char* kRepDrugFilterTarget = "repertorisation drug filter dialog";
 
+// The Symptom Covered and Not Covered dialog over the result of the open repertorisation view, first showing
+// the remedy `BookSelection::remedy`. Argument: BookSelection.
+inline constexpr const char* kSymptomCoveredTarget = "symptom covered dialog";
+// The Drug List of the open repertorisation view's result. No argument.
+inline constexpr const char* kDrugListTarget = "drug list dialog";
+
 }  // namespace lumetra

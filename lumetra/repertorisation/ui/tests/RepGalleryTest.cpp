@@ -2,10 +2,12 @@
 // symptom menu, and of the potency and repetition advisor, on the sample data.
 #include <QMenu>
 
+#include "lumetra/patients/ui/SymptomListContext.h"
 #include "lumetra/repertorisation/ui/SelectSymptomDlg.h"
 #include "lumetra/repertorisation/ui/SimSecView.h"
 #include "lumetra/repertorisation/ui/SimilimResultDlg.h"
 #include "lumetra/repertorisation/ui/SimilimView.h"
+#include "lumetra/repertorisation/ui/StatisticsDlg.h"
 #include "platform/gui/ModalRunner.h"
 
 #include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"
@@ -85,6 +87,38 @@ TEST_F(RepGallery, MethodDialogsAndRemedyPopup) {
   std::unique_ptr<QMenu> menu = view->BuildRemedyMenu();
   ASSERT_NE(menu, nullptr);
   platform::SaveGalleryShot(*menu, "lumetra_repertorisation_remedy_menu");
+}
+
+TEST_F(RepGallery, GraphsAndStatistics) {
+  CRepView* view = TwelveByThirty();
+  ASSERT_NE(view, nullptr);
+  view->OnGraphs();
+  ASSERT_NE(app->Workspace().Views().Find(kGrshowView), nullptr);
+  platform::SaveGalleryShot(*frame, "lumetra_graph_result", 1024, 768);
+  app->Workspace().CloseView(kGrshowView);
+
+  RecordedCase& rc = app->Session().Case();
+  const int miasms[] = {0, 1, 1, 2, 5, 5, 5, 7, -1, 3, 0, 6};
+  for (std::size_t i = 0; i < rc.recorded.size() && i < std::size(miasms); ++i) {
+    auto s = std::make_shared<RecordedSymptom>(*rc.recorded[i]);
+    s->miasm = miasms[i];
+    s->symptomType = int(i % 4);
+    rc.recorded[i] = s;
+  }
+  app->Workspace().m_bReturnOnClose = false;
+  ASSERT_TRUE(app->Workspace().Targets().Execute(kMiasmGraphTarget, kGraphButton));
+  platform::SaveGalleryShot(*frame, "lumetra_graph_miasm", 1024, 768);
+
+  platform::ScriptedModalRunner runner;
+  runner.Queue([](QDialog& d) {
+    platform::SaveGalleryShot(d, "lumetra_statistics_recorded", 560, 420);
+    return int(QDialog::Accepted);
+  });
+  app->Workspace().Targets().Execute(kRecordedStatisticsTarget, kStatisticsButton);
+  EXPECT_EQ(runner.Runs(), 1);
+  CStatisticsDlg matrix({"anxiety", "night", "fear"}, {{12, 3, 7}, {4, 0, 9}, {1, 1, 0}},
+                        {"Haverell.rep", "Mervale.rep", "Grisen"});
+  platform::SaveGalleryShot(matrix, "lumetra_statistics_hits", 480, 320);
 }
 
 }  // namespace
