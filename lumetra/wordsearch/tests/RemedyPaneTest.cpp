@@ -28,7 +28,11 @@ TEST(RemedyPane, OrdersByMarkThenCountThenNameAndByName) {
   };
   const Case cases[] = {
       // A mark outweighs any count difference below 60.
-      {{Remedy("Bell.", 2, 5), Remedy("Acon.", 3, 1)}, {"Acon.", "Bell.", }},
+      {{Remedy("Bell.", 2, 5), Remedy("Acon.", 3, 1)},
+       {
+           "Acon.",
+           "Bell.",
+       }},
       // One mark less is worth exactly 60 entries: a tie, ordered by name; 61 entries win.
       {{Remedy("Zinc.", 3, 1), Remedy("Ars.", 2, 61)}, {"Ars.", "Zinc."}},
       {{Remedy("Ars.", 3, 1), Remedy("Zinc.", 2, 62)}, {"Zinc.", "Ars."}},
@@ -69,10 +73,10 @@ TEST(RemedyPane, ColoursByMark) {
 
 TEST(RemedyPane, BookCodeOfEveryFolder) {
   const std::pair<const char*, const char*> table[] = {
-      {"MERVALE", "MV"}, {"YARLOW", "YL"},   {"GRISEN", "GT"},   {"HAVERELL", "HV"},  {"ERSKELL", "ES"},
-      {"NOLVEY", "NV"},  {"THERAP", "TH"},   {"FEVER", "FR"},    {"SPECIAL", "SP"},   {"RARE", "RA"},
-      {"COMPLETE", "C"}, {"FENWRIGHT", "FW"}, {"ZORELL", "ZR"},  {"IVESHAM", "IV"},   {"JASSELS", "JS"},
-      {"OSTLEY", "OS"},  {"RIMBOLD", "RM"},  {"Haverell", "HV"}, {"USERREP", " "},    {"", " "}};
+      {"MERVALE", "MV"}, {"YARLOW", "YL"},    {"GRISEN", "GT"},   {"HAVERELL", "HV"}, {"ERSKELL", "ES"},
+      {"NOLVEY", "NV"},  {"THERAP", "TH"},    {"FEVER", "FR"},    {"SPECIAL", "SP"},  {"RARE", "RA"},
+      {"COMPLETE", "C"}, {"FENWRIGHT", "FW"}, {"ZORELL", "ZR"},   {"IVESHAM", "IV"},  {"JASSELS", "JS"},
+      {"OSTLEY", "OS"},  {"RIMBOLD", "RM"},   {"Haverell", "HV"}, {"USERREP", " "},   {"", " "}};
   for (const auto& [folder, code] : table) EXPECT_EQ(BookShortCode(BookCodeFromFolder(folder)), code) << folder;
 }
 

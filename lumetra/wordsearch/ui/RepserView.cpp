@@ -675,8 +675,9 @@ void CRepserView::UpdateToolButtons() {
   for (int id : {kKeynoteButton, kDrugPropertyButton}) Control(id)->setEnabled(hit && HasTarget(kKeyNotesTarget));
   const int row = m_remedyList->currentRow();
   Control(kDrugRelationButton)
-      ->setEnabled(hit && HasTarget(kKeyNotesTarget) &&
-                   (!remedy || (row < int(m_order.size()) && m_host.HasDrugRelations(m_order[std::size_t(row)].abbreviation))));
+      ->setEnabled(
+          hit && HasTarget(kKeyNotesTarget) &&
+          (!remedy || (row < int(m_order.size()) && m_host.HasDrugRelations(m_order[std::size_t(row)].abbreviation))));
   Control(kSubRubricsButton)->setEnabled(hit && HasTarget(kSubRubricsTarget));
   Control(kCombineButton)->setEnabled(hit && m_host.Combines() && HasTarget(kCombineSymptomsTarget));
   Control(kSaveAsRepButton)->setEnabled(m_bResultsShown && HasTarget(kUserRepertoryNameTarget));

@@ -260,12 +260,12 @@ TEST(RepserView, RemedyPaneAndItsTools) {
     tools.push_back({id, std::any_cast<BookSelection>(argument).remedy});
   });
   host.related = {"Staph"};
-  view.RemedyList().setCurrentRow(1);
+  view.ShowSelectedHit();  // back in the order by mark, Staph first
   auto click = [&](int id) { static_cast<QPushButton*>(view.Control(id))->click(); };
   click(CRepserView::kDrugPropertyButton);
   click(CRepserView::kDrugRelationButton);
   EXPECT_EQ(tools, (std::vector<std::pair<int, std::string>>{{9923, "Staph"}, {9921, "Staph"}}));
-  view.RemedyList().setCurrentRow(0);
+  view.RemedyList().setCurrentRow(1);
   EXPECT_FALSE(view.Control(CRepserView::kDrugRelationButton)->isEnabled());
   view.OnRemedyTool(9921);
   EXPECT_EQ(prompter.Texts().back(), "Drug Relation for Selected Drug not Available");
