@@ -15,6 +15,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -472,9 +474,13 @@ void CRepserView::ShowRemedyAt(int row) {
   m_nCurrentMark = remedy.grade;
   std::string name = m_host.RemedyFullName(remedy.abbreviation);
   if (name.empty()) name = remedy.abbreviation;
-  m_toolText->clear();
-  m_toolText->setTextColor(QColor::fromRgb(RemedyMarkColour(m_nCurrentMark)));
   m_toolText->setPlainText(Ansi(name));
+  QTextCursor cursor(m_toolText->document());
+  cursor.select(QTextCursor::Document);
+  QTextCharFormat colour;
+  colour.setForeground(QColor::fromRgb(RemedyMarkColour(m_nCurrentMark)));
+  cursor.mergeCharFormat(colour);
+  m_toolText->moveCursor(QTextCursor::Start);
 }
 
 void CRepserView::OnChangeRemedySearch(const QString& typed) {

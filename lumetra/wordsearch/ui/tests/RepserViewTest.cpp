@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <set>
 
@@ -252,6 +253,9 @@ TEST(RepserView, RemedyPaneAndItsTools) {
   static_cast<QLineEdit*>(view.Control(CRepserView::kRemedySearch))->setText("st");
   EXPECT_EQ(view.RemedyList().currentRow(), 1);
   EXPECT_EQ(static_cast<QTextEdit*>(view.Control(CRepserView::kToolText))->toPlainText(), "Staph");
+  QTextCursor name(static_cast<QTextEdit*>(view.Control(CRepserView::kToolText))->document());
+  name.movePosition(QTextCursor::End);
+  EXPECT_EQ(name.charFormat().foreground().color(), QColor(0, 0, 255));  // mark 2
 
   // The remedy tools, each through the keynotes target.
   std::vector<std::pair<int, std::string>> tools;
