@@ -290,6 +290,12 @@ TEST(RepserView, RemedyPaneAndItsTools) {
   EXPECT_EQ(prompter.Texts().back(), "This symptom already recorded for Combine Symptom");
   view.OnSymptomList();
   EXPECT_EQ(prompter.Texts().back(), "Symptoms are not Recorded");
+
+  // View/Magnify shows the magnifier over the view and hides it again.
+  for (bool shown : {true, false}) {
+    view.OnCommand(32836);
+    EXPECT_EQ(view.Magnifying(), shown);
+  }
 }
 
 TEST(RepserView, AnAllRepertorySearchWithoutHitsSaysSo) {
