@@ -1,12 +1,14 @@
 // Word search over a large generated repertory set (5 books of 10 chapters, 250 000 rubrics) through the word
 // index, and beside each query a plain scan of the chapter texts for the same words. AND and NOT are run on
 // word pairs of growing posting lengths (counter "postings": the entries of both rows in all windows), so the
-// cost per posting can be compared across sizes. Reading back 1 000 hits with their ancestors is compared with
+// cost per posting can be compared across sizes. The all-repertory search of the results view is timed against
+// the scan as a ratio. Reading back 1 000 hits with their ancestors is compared with
 // opening the chapter for each hit.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
@@ -17,6 +19,7 @@
 #include "lumetra/repertory/IndexBuilder.h"
 #include "lumetra/repertory/RepSrCls.h"
 #include "lumetra/repertory/WordQuery.h"
+#include "lumetra/wordsearch/RepQueryRun.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 
@@ -214,6 +217,29 @@ void BM_ScanReadHits(benchmark::State& state) {
   Report(state, std::size_t(n));
 }
 
+// The search results view's search of a two-word query in every repertory (each book's posting file in both
+// halves), with the scan of the chapter texts for the same query timed beside it. Counter "scan_ratio": the
+// scan's time over one search's time.
+void BM_AllRepertoriesAnd(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  CRepSrCls engine(Data().dir.Path(), Data().recordSize);
+  const int tier = int(state.range(0));
+  const std::vector<WordRowSpec> rows = {{{Word("a", tier)}, "AND"}, {{Word("b", tier)}, ""}};
+  const Clock::time_point scanStart = Clock::now();
+  const std::size_t scanHits = ScanQuery(Op::And, Word("a", tier), Word("b", tier));
+  const std::chrono::duration<double> scanTime = Clock::now() - scanStart;
+  std::chrono::duration<double> searchTime{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    RunRepQuery(engine, rows, {}, true);
+    searchTime += Clock::now() - start;
+  }
+  Report(state, std::size_t(engine.ResultCount()));
+  state.counters["scan_hits"] = double(scanHits);
+  state.counters["scan_ratio"] = scanTime.count() * double(state.iterations()) / searchTime.count();
+}
+
+BENCHMARK(BM_AllRepertoriesAnd)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IndexWord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanWord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Index<Op::Or>)->Name("BM_IndexOr")->Arg(2)->Unit(benchmark::kMicrosecond);

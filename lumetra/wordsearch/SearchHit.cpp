@@ -7,6 +7,7 @@
 #include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/RemedyEntry.h"
 #include "lumetra/repertory/RemedyTable.h"
+#include "lumetra/wordsearch/RemedyOrder.h"
 #include "platform/base/Text.h"
 
 namespace lumetra {
@@ -59,9 +60,7 @@ std::vector<HitRemedy> HitRemedies(std::string_view remedyBytes, const CRemedyTa
   }
   std::vector<HitRemedy> out;
   for (auto& [number, item] : byNumber) out.push_back(std::move(item));
-  std::stable_sort(out.begin(), out.end(), [](const HitRemedy& a, const HitRemedy& b) {
-    return a.grade != b.grade ? a.grade > b.grade : a.abbreviation < b.abbreviation;
-  });
+  SortHitRemedies(out, RemedyPaneOrder::ByMark);
   return out;
 }
 

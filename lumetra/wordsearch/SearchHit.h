@@ -48,8 +48,8 @@ struct HitRemedy {
   int occurrences = 0;
 };
 
-// The rubric's distinct remedies (a repeated remedy takes the later grade), highest grade first, then by
-// abbreviation.
+// The rubric's distinct remedies (a repeated remedy takes the later grade and counts each entry) in the
+// remedy pane's order by mark.
 std::vector<HitRemedy> HitRemedies(std::string_view remedyBytes, const CRemedyTable* table);
 
 }  // namespace lumetra

@@ -112,4 +112,24 @@ TEST_F(RepQueryRun, OrGroupsAndNotOfAnAbsentWord) {
   EXPECT_TRUE(Run(engine, {{{a}, "XOR"}, {{b}, ""}}).empty());
 }
 
+TEST_F(RepQueryRun, EveryRepertoryIsTheUnionOfOneSearchPerRepertory) {
+  CRepSrCls engine(*tmp / "root", recordSize);
+  const std::vector<PostingFileRef> files = AllPostingFiles(engine);
+  ASSERT_GT(files.size(), 2u);
+  int checked = 0;
+  for (const auto& [a, aHits] : own)
+    for (const auto& [b, bHits] : own) {
+      if (a >= b || folders[a].size() < 2 || checked > 5) continue;
+      const std::vector<WordRowSpec> rows = {{{a}, "AND"}, {{b}, ""}};
+      const std::set<Hit> all = Run(engine, rows);
+      if (all.empty()) continue;
+      std::set<Hit> united;
+      for (const PostingFileRef& file : files)
+        for (const Hit& h : Run(engine, rows, {file})) united.insert(h);
+      EXPECT_EQ(all, united) << a << " and " << b;
+      ++checked;
+    }
+  EXPECT_GT(checked, 0);
+}
+
 }  // namespace

@@ -57,6 +57,15 @@ platform::CommandTargets* LumetraRepSearchHost::Targets() { return &m_app.Worksp
 
 CaseSession* LumetraRepSearchHost::Session() { return &m_app.Session(); }
 
+bool LumetraRepSearchHost::HasDrugRelations(const std::string& abbreviation) {
+  return m_app.Tables().GetDrugRelations(abbreviation);
+}
+
+bool LumetraRepSearchHost::HasKeynotes(const std::string& abbreviation) {
+  std::string remedy = abbreviation;
+  return m_app.Tables().HasKeynotes(remedy);
+}
+
 void LumetraRepSearchHost::CloseRepertorisationViews() {
   m_app.Workspace().PostCloseView(kRepView);
   m_app.Workspace().PostCloseView(kQuickRep);

@@ -10,6 +10,7 @@
 #include "lumetra/cases/CaseSession.h"
 #include "lumetra/repertory/RepSrCls.h"
 #include "lumetra/shell/AppTables.h"
+#include "lumetra/wordsearch/CombineQueue.h"
 #include "lumetra/wordsearch/RepQuery.h"
 #include "lumetra/wordsearch/SearchHit.h"
 
@@ -45,6 +46,14 @@ class RepSearchHost {
   virtual platform::ViewRegistry* ViewRegistry() { return nullptr; }
   virtual platform::CommandTargets* Targets() { return nullptr; }
   virtual CaseSession* Session() { return nullptr; }
+  // What the remedy tools know of a remedy (by abbreviation): its relations, its keynotes, its full name
+  // (empty when the table has none).
+  virtual bool HasDrugRelations(const std::string& /*abbreviation*/) { return false; }
+  virtual bool HasKeynotes(const std::string& /*abbreviation*/) { return false; }
+  virtual std::string RemedyFullName(const std::string& /*abbreviation*/) { return {}; }
+  // The rubrics queued for the next combined symptom, kept for the program's run; null when combining is not
+  // offered.
+  virtual CombineQueue* Combines() { return nullptr; }
 
   // Closes the repertorisation views (the case they show changes) and repertorises the case.
   virtual void CloseRepertorisationViews() {}

@@ -12,12 +12,16 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
 #include "controls/ImageButton.h"
+#include "controls/Magnifier.h"
 #include "lumetra/cases/RecordRubric.h"
 #include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
@@ -25,6 +29,7 @@
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/PleaseWaitDlg.h"
 #include "lumetra/wordsearch/HitPrintPlan.h"
+#include "lumetra/wordsearch/RemedyOrder.h"
 #include "lumetra/wordsearch/RepQueryRun.h"
 #include "lumetra/wordsearch/RubricWords.h"
 #include "lumetra/wordsearch/WidenList.h"
@@ -47,6 +52,14 @@ constexpr const char* kNoResultInBooks =
 constexpr const char* kNoResultInBook =
     "No result found in Selected Book. \r\nWould you like to search in Other Repertories?";
 constexpr const char* kNothingRecorded = "No Symptom recorded, Please record symptoms first";
+constexpr const char* kNothingInAnyRepertory = "No symptom found in any repertory.";
+constexpr const char* kSelectDrug = "Please select a Drug.";
+constexpr const char* kNoDrugRelation = "Drug Relation for Selected Drug not Available";
+constexpr const char* kSymptomsNotRecorded = "Symptoms are not Recorded";
+constexpr const char* kSaveAsRepQuestion = "Do you want to save search results as User Repertory?";
+constexpr int kDrugPropertyCommand = 9923;
+constexpr int kDrugRelationCommand = 9921;
+constexpr int kKeynoteCommand = 2099;
 constexpr std::size_t kMaxRubricWords = 10;
 
 QString Ansi(std::string_view s) { return QString::fromStdString(platform::Cp1252ToUtf8(s)); }
@@ -175,25 +188,24 @@ void CRepserView::BuildControls() {
             m_host.Repertorise();
           });
   connect(AddButton(kSymptomListButton, "Symptom &List", "View/Edit Recorded Symptom List"), &QPushButton::clicked,
-          this, [this] { RunTarget(kSymptomListTarget, kSymptomListButton); });
+          this, &CRepserView::OnSymptomList);
   connect(AddButton(kOpenRepButton, "Ope&n Rep.", "Open the Repertory"), &QPushButton::clicked, this,
           &CRepserView::OpenHitChapter);
   const std::tuple<int, const char*, const char*, int> remedyTools[] = {
-      {kKeynoteButton, "&Keynote", "Keynote of the Remedy", 2099},
-      {kDrugPropertyButton, "Drug Propert&y", "Basic Properties of the Remedy", 9923},
-      {kDrugRelationButton, "Dru&g Relation", "Gives Remedy Relationship", 9921}};
+      {kKeynoteButton, "&Keynote", "Keynote of the Remedy", kKeynoteCommand},
+      {kDrugPropertyButton, "Drug Propert&y", "Basic Properties of the Remedy", kDrugPropertyCommand},
+      {kDrugRelationButton, "Dru&g Relation", "Gives Remedy Relationship", kDrugRelationCommand}};
   for (const auto& [id, caption, tip, command] : remedyTools)
-    connect(AddButton(id, caption, tip), &QPushButton::clicked, this,
-            [this, c = command] { RunTarget(kKeyNotesTarget, c); });
+    connect(AddButton(id, caption, tip), &QPushButton::clicked, this, [this, c = command] { OnRemedyTool(c); });
   AddButton(kCrossRefButton, "CrossRe&f.", "View and Record from Cross Reference");
   AddButton(kThemesButton, "Themes", "Thematic Word Search");
   AddButton(kSynonymButton, "Synonym", "Similar Words Search");
   connect(AddButton(kSubRubricsButton, "Su&bRubrics", "View Subrubric of the Symptom"), &QPushButton::clicked, this,
-          [this] { RunTarget(kSubRubricsTarget, kSubRubricsButton); });
+          &CRepserView::OnSubRubrics);
   connect(AddButton(kSaveAsRepButton, "Save &As Rep.", "Saves search results as User Repertory"), &QPushButton::clicked,
-          this, &CRepserView::OnSaveAsRepertory);
+          this, &CRepserView::OnSaveAsRep);
   connect(AddButton(kCombineButton, "Combine", "Combine Multiple Symptoms into One"), &QPushButton::clicked, this,
-          [this] { RunTarget(kCombineSymptomsTarget, kCombineButton); });
+          &CRepserView::OnCombine);
   static_cast<QPushButton*>(Control(kRecordButton))->setStyleSheet("color: red");
 
   connect(m_hitList, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -222,7 +234,12 @@ void CRepserView::BuildControls() {
     FillPage();
   });
   connect(m_byMark, &QRadioButton::toggled, this, [this] { FillRemedyList(); });
-  connect(m_remedyList, &QListWidget::currentRowChanged, this, [this] { UpdateToolButtons(); });
+  connect(m_remedyList, &QListWidget::currentRowChanged, this, [this](int row) {
+    ShowRemedyAt(row);
+    UpdateToolButtons();
+  });
+  connect(static_cast<QLineEdit*>(Control(kRemedySearch)), &QLineEdit::textChanged, this,
+          &CRepserView::OnChangeRemedySearch);
 }
 
 QWidget* CRepserView::Control(int id) const {
@@ -364,7 +381,14 @@ void CRepserView::SearchOutcome(ParsedQuery query, Run run) {
     query.allChapters = true;
     query.postingFiles.clear();
     m_engine = m_host.CreateSearchEngine();
-    return RunSearch(std::move(query), Run::Ordinary);
+    return RunSearch(std::move(query), Run::AllRepertories);
+  }
+  if (run == Run::AllRepertories) {
+    // Searched everywhere: the view stays and says so rather than vanishing.
+    m_found->setText("Symptoms Found (0)");
+    m_symptom->setPlainText(kNothingInAnyRepertory);
+    setFocus();
+    return;
   }
   CloseSearchView();
 }
@@ -432,14 +456,108 @@ void CRepserView::ShowSelectedHit() {
 }
 
 void CRepserView::FillRemedyList() {
-  std::vector<HitRemedy> order = m_remedies;
-  if (m_byName->isChecked())
-    std::stable_sort(order.begin(), order.end(),
-                     [](const HitRemedy& a, const HitRemedy& b) { return a.abbreviation < b.abbreviation; });
-  m_remedyList->clear();
-  for (const HitRemedy& r : order) m_remedyList->addItem(Ansi(std::to_string(r.grade) + ": " + r.abbreviation));
-  if (!order.empty()) m_remedyList->setCurrentRow(0);
-  m_remedyCount->setText(QString("Remedies (%1)").arg(order.size()));
+  m_order = m_remedies;
+  SortHitRemedies(m_order, m_byName->isChecked() ? RemedyPaneOrder::ByName : RemedyPaneOrder::ByMark);
+  {
+    QSignalBlocker block(m_remedyList);
+    m_remedyList->clear();
+    for (const HitRemedy& r : m_order) m_remedyList->addItem(Ansi(std::to_string(r.grade) + ": " + r.abbreviation));
+  }
+  m_remedyList->setCurrentRow(m_order.empty() ? -1 : 0);
+  if (m_order.empty()) m_toolText->clear();
+  m_remedyCount->setText(QString("Remedies (%1)").arg(m_order.size()));
+}
+
+void CRepserView::ShowRemedyAt(int row) {
+  if (row < 0 || row >= int(m_order.size())) return;
+  const HitRemedy& remedy = m_order[std::size_t(row)];
+  m_nCurrentMark = remedy.grade;
+  std::string name = m_host.RemedyFullName(remedy.abbreviation);
+  if (name.empty()) name = remedy.abbreviation;
+  m_toolText->setPlainText(Ansi(name));
+  QTextCursor cursor(m_toolText->document());
+  cursor.select(QTextCursor::Document);
+  QTextCharFormat colour;
+  colour.setForeground(QColor::fromRgb(RemedyMarkColour(m_nCurrentMark)));
+  cursor.mergeCharFormat(colour);
+  m_toolText->moveCursor(QTextCursor::Start);
+}
+
+void CRepserView::OnChangeRemedySearch(const QString& typed) {
+  const int row = FindRemedyByPrefix(m_order, platform::Utf8ToCp1252(typed.toStdString()));
+  if (row >= 0) m_remedyList->setCurrentRow(row);
+}
+
+void CRepserView::OnRemedyTool(int command) {
+  const int row = m_remedyList->currentRow();
+  if (row < 0 || row >= int(m_order.size())) {
+    platform::Prompt(kSelectDrug);
+    return;
+  }
+  const std::string& abbreviation = m_order[std::size_t(row)].abbreviation;
+  if (command == kDrugRelationCommand && !m_host.HasDrugRelations(abbreviation)) {
+    platform::Prompt(kNoDrugRelation);
+    return;
+  }
+  if (command == kKeynoteCommand && !m_host.HasKeynotes(abbreviation)) return;
+  RunTarget(kKeyNotesTarget, command);
+}
+
+std::size_t CRepserView::RecordedCount() const {
+  CaseSession* session = m_host.Session();
+  return session ? session->Case().RecordedCount() : 0;
+}
+
+void CRepserView::OnSymptomList() {
+  if (RecordedCount() == 0) {
+    platform::Prompt(kSymptomsNotRecorded);
+    return;
+  }
+  const std::size_t before = RecordedCount();
+  if (HasTarget(kSymptomListTarget)) m_host.Targets()->Execute(kSymptomListTarget, kSymptomListButton, {});
+  if (RecordedCount() != before) {
+    ShowRecordedCount();
+    m_host.CloseRepertorisationViews();
+  }
+}
+
+void CRepserView::OnSubRubrics() {
+  RunTarget(kSubRubricsTarget, kSubRubricsButton);
+  ShowRecordedCount();
+}
+
+void CRepserView::OnCombine() {
+  CombineQueue* queue = m_host.Combines();
+  if (!queue || !m_hit) return;
+  queue->baseCount = RecordedCount();
+  const BookSelection selection = Selection();
+  if (const std::string refusal = queue->Add(selection.rubricText, selection.remedyBytes); !refusal.empty()) {
+    platform::Prompt(refusal);
+    return;
+  }
+  RunTarget(kCombineSymptomsTarget, kCombineButton);
+  update();
+}
+
+void CRepserView::OnSaveAsRep() {
+  if (platform::Prompt(kSaveAsRepQuestion, platform::PromptButtons::YesNo, platform::PromptIcon::Question) ==
+      platform::PromptAnswer::Yes)
+    OnSaveAsRepertory();
+}
+
+void CRepserView::OnMagnify() {
+  if (!m_magnifier) {
+    m_magnifier = new controls::CMagnifierWnd(this);
+    m_magnifier->setGeometry(rect());
+  }
+  m_bMagnify = !m_bMagnify;
+  m_magnifier->setVisible(m_bMagnify);
+  if (m_bMagnify) m_magnifier->raise();
+}
+
+void CRepserView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (m_magnifier) m_magnifier->setGeometry(rect());
 }
 
 void CRepserView::SyncScroll() {
@@ -496,9 +614,7 @@ void CRepserView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CRepserView::ShowRecordedCount() {
-  CaseSession* session = m_host.Session();
-  const std::size_t count = session ? session->Case().RecordedCount() : 0;
-  static_cast<QLabel*>(Control(kRecordedCount))->setText(QString::number(count));
+  static_cast<QLabel*>(Control(kRecordedCount))->setText(QString::number(RecordedCount()));
 }
 
 void CRepserView::RecordSelectedHit() {
@@ -562,10 +678,14 @@ void CRepserView::UpdateToolButtons() {
   Control(kRecordButton)->setEnabled(hit && m_host.Session());
   Control(kOpenRepButton)->setEnabled(hit);
   Control(kSymptomListButton)->setEnabled(HasTarget(kSymptomListTarget));
-  for (int id : {kKeynoteButton, kDrugPropertyButton, kDrugRelationButton})
-    Control(id)->setEnabled(remedy && HasTarget(kKeyNotesTarget));
+  for (int id : {kKeynoteButton, kDrugPropertyButton}) Control(id)->setEnabled(hit && HasTarget(kKeyNotesTarget));
+  const int row = m_remedyList->currentRow();
+  Control(kDrugRelationButton)
+      ->setEnabled(
+          hit && HasTarget(kKeyNotesTarget) &&
+          (!remedy || (row < int(m_order.size()) && m_host.HasDrugRelations(m_order[std::size_t(row)].abbreviation))));
   Control(kSubRubricsButton)->setEnabled(hit && HasTarget(kSubRubricsTarget));
-  Control(kCombineButton)->setEnabled(hit && HasTarget(kCombineSymptomsTarget));
+  Control(kCombineButton)->setEnabled(hit && m_host.Combines() && HasTarget(kCombineSymptomsTarget));
   Control(kSaveAsRepButton)->setEnabled(m_bResultsShown && HasTarget(kUserRepertoryNameTarget));
   for (int id : {kCrossRefButton, kThemesButton, kSynonymButton}) Control(id)->setEnabled(false);
 }
@@ -619,6 +739,8 @@ bool CRepserView::OnCommand(int id) {
     case cmd::kSaveAsRepertory: OnSaveAsRepertory(); return true;
     case kOpenChapterCommand: OpenHitChapter(); return true;
     case cmd::kHelp: m_host.ShowHelp(kHelpContext); return true;
+    case cmd::kMagnify: OnMagnify(); return true;
+    case cmd::kSymptomList: OnSymptomList(); return true;
     default: return false;
   }
 }
@@ -630,6 +752,8 @@ std::vector<platform::ViewCommand> CRepserView::Commands() {
        [this] { return m_bResultsShown && HasTarget(kUserRepertoryNameTarget); }},
       {kOpenChapterCommand, [this] { OpenHitChapter(); }, [this] { return m_hit.has_value(); }},
       {cmd::kHelp, [this] { m_host.ShowHelp(kHelpContext); }, {}},
+      {cmd::kMagnify, [this] { OnMagnify(); }, {}},
+      {cmd::kSymptomList, [this] { OnSymptomList(); }, {}},
   };
 }
 

@@ -25,6 +25,10 @@ class QRadioButton;
 class QScrollBar;
 class QTextEdit;
 
+namespace controls {
+class CMagnifierWnd;
+}
+
 namespace lumetra {
 
 struct BookSelection;
@@ -96,6 +100,20 @@ class CRepserView : public QWidget, public platform::MdiView, public platform::C
   void OnPrint();
   void LayoutControls(QSize screen);
 
+  // The remedy pane: the remedy at `row` of the current order shown by its full name in its mark's colour;
+  // the first remedy whose abbreviation begins with the typed text selected.
+  void ShowRemedyAt(int row);
+  void OnChangeRemedySearch(const QString& typed);
+  // Drug Property (9923), Drug Relation (9921), Keynote (2099) of the selected remedy.
+  void OnRemedyTool(int command);
+  void OnSymptomList();
+  void OnSubRubrics();
+  void OnCombine();
+  void OnSaveAsRep();
+  void OnMagnify();
+  bool Magnifying() const { return m_bMagnify; }
+  const std::vector<HitRemedy>& RemedyOrder() const { return m_order; }
+
   QWidget* Control(int id) const;
   QListWidget& HitList() const { return *m_hitList; }
   QListWidget& RemedyList() const { return *m_remedyList; }
@@ -108,6 +126,7 @@ class CRepserView : public QWidget, public platform::MdiView, public platform::C
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   enum class Run { Ordinary, AllRepertories, Internal };
@@ -122,6 +141,7 @@ class CRepserView : public QWidget, public platform::MdiView, public platform::C
   void FillPage();
   void FillRemedyList();
   void ShowRecordedCount();
+  std::size_t RecordedCount() const;
   void UpdateToolButtons();
   void SyncScroll();
   void ShowEngineMessages();
@@ -136,6 +156,10 @@ class CRepserView : public QWidget, public platform::MdiView, public platform::C
   HitPager m_pager;
   std::optional<SearchHit> m_hit;
   std::vector<HitRemedy> m_remedies;
+  std::vector<HitRemedy> m_order;  // m_remedies in the list's order
+  int m_nCurrentMark = 0;
+  bool m_bMagnify = false;
+  controls::CMagnifierWnd* m_magnifier = nullptr;
   std::string m_strTitle;
   bool m_bResultsShown = false;
   bool m_bCloseRequested = false;

@@ -2,6 +2,7 @@
 // A repertory search host over the sample data root, with a case session and command targets of its own,
 // which records the status texts, the chapters opened and the help asked for.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ class FakeRepSearchHost : public RepSearchHost {
   std::vector<int> help;
   int closed = 0;
   CRemedyTable remedies{SampleRoot()};
+  CombineQueue combines;
+  std::set<std::string> related;  // the remedies with drug relations
 
   std::filesystem::path DataRoot() const override { return SampleRoot(); }
   std::unique_ptr<CRepSrCls> CreateSearchEngine() override {
@@ -34,6 +37,8 @@ class FakeRepSearchHost : public RepSearchHost {
   platform::ViewRegistry* ViewRegistry() override { return &registry; }
   platform::CommandTargets* Targets() override { return &targets; }
   CaseSession* Session() override { return &session; }
+  bool HasDrugRelations(const std::string& abbreviation) override { return related.count(abbreviation) > 0; }
+  CombineQueue* Combines() override { return &combines; }
   void OpenChapter(const SearchHit& hit) override { opened.push_back(hit); }
   void SetStatusText(int pane, const std::string& text) override { status[pane] = text; }
   void ShowHelp(int context) override { help.push_back(context); }

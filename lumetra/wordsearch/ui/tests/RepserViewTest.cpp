@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <set>
 
 #include "lumetra/repertory/ChapterReader.h"
@@ -202,6 +204,10 @@ TEST(RepserView, SavesPrintsAndOpensTheSelectedHit) {
   });
   view.ShowSelectedHit();
   ASSERT_TRUE(save->isEnabled());
+  prompter.Queue(platform::PromptAnswer::No);
+  save->click();
+  EXPECT_EQ(prompter.Texts().back(), "Do you want to save search results as User Repertory?");
+  prompter.Queue(platform::PromptAnswer::Yes);
   prompter.Queue(platform::PromptAnswer::Ok);
   save->click();
   ChapterReader saved(ChapterPaths::Resolve(lumetra::testing::SampleRoot(), "repdata\\User\\wordhits"));
@@ -223,6 +229,86 @@ TEST(RepserView, SavesPrintsAndOpensTheSelectedHit) {
   static_cast<QPushButton*>(view.Control(CRepserView::kOpenRepButton))->click();
   ASSERT_EQ(host.opened.size(), 1u);
   EXPECT_EQ(host.opened[0].rubric, view.Engine()->Result(0).rubric);
+}
+
+// The rubric "with indignation" of the sample's Mind chapter: Coloc:2 Staph:4 Staph:2.
+TEST(RepserView, RemedyPaneAndItsTools) {
+  platform::ScriptedPrompter prompter;
+  FakeRepSearchHost host;
+  host.request.kind = RepSearchRequest::Kind::AllRepertories;
+  host.request.rubricText = "[HAVERELL ] [Mind] indignation";
+  CRepserView view(host);
+  view.OnInitialUpdate();
+  ASSERT_EQ(view.Engine()->ResultCount(), 1);
+  auto lines = [&] {
+    std::vector<std::string> out;
+    for (int i = 0; i < view.RemedyList().count(); ++i) out.push_back(view.RemedyList().item(i)->text().toStdString());
+    return out;
+  };
+  // Staph. twice, the later grade kept: by mark it leads on its two entries; by name Coloc. comes first.
+  EXPECT_EQ(lines(), (std::vector<std::string>{"2: Staph", "2: Coloc"}));
+  static_cast<QAbstractButton*>(view.Control(CRepserView::kRemedyRadio))->click();
+  EXPECT_EQ(lines(), (std::vector<std::string>{"2: Coloc", "2: Staph"}));
+  EXPECT_EQ(static_cast<QLineEdit*>(view.Control(CRepserView::kRemediesEdit))->text(), "Remedies (2)");
+  static_cast<QLineEdit*>(view.Control(CRepserView::kRemedySearch))->setText("st");
+  EXPECT_EQ(view.RemedyList().currentRow(), 1);
+  EXPECT_EQ(static_cast<QTextEdit*>(view.Control(CRepserView::kToolText))->toPlainText(), "Staph");
+  QTextCursor name(static_cast<QTextEdit*>(view.Control(CRepserView::kToolText))->document());
+  name.movePosition(QTextCursor::End);
+  EXPECT_EQ(name.charFormat().foreground().color(), QColor(0, 0, 255));  // mark 2
+
+  // The remedy tools, each through the keynotes target.
+  std::vector<std::pair<int, std::string>> tools;
+  platform::TargetRegistration keynotes;
+  keynotes.RegisterWithArgument(host.targets, kKeyNotesTarget, [&](int id, const std::any& argument) {
+    tools.push_back({id, std::any_cast<BookSelection>(argument).remedy});
+  });
+  host.related = {"Staph"};
+  view.ShowSelectedHit();  // back in the order by mark, Staph first
+  auto click = [&](int id) { static_cast<QPushButton*>(view.Control(id))->click(); };
+  click(CRepserView::kDrugPropertyButton);
+  click(CRepserView::kDrugRelationButton);
+  EXPECT_EQ(tools, (std::vector<std::pair<int, std::string>>{{9923, "Staph"}, {9921, "Staph"}}));
+  view.RemedyList().setCurrentRow(1);
+  EXPECT_FALSE(view.Control(CRepserView::kDrugRelationButton)->isEnabled());
+  view.OnRemedyTool(9921);
+  EXPECT_EQ(prompter.Texts().back(), "Drug Relation for Selected Drug not Available");
+  view.RemedyList().setCurrentRow(-1);
+  click(CRepserView::kDrugPropertyButton);
+  EXPECT_EQ(prompter.Texts().back(), "Please select a Drug.");
+  EXPECT_EQ(tools.size(), 2u);
+
+  // Combine queues the rubric once; Symptom List wants recorded symptoms.
+  int combined = 0;
+  platform::TargetRegistration combine;
+  combine.RegisterWithArgument(host.targets, kCombineSymptomsTarget, [&](int, const std::any&) { ++combined; });
+  view.ShowSelectedHit();
+  click(CRepserView::kCombineButton);
+  click(CRepserView::kCombineButton);
+  EXPECT_EQ(combined, 1);
+  EXPECT_EQ(host.combines.Texts().size(), 1u);
+  EXPECT_EQ(prompter.Texts().back(), "This symptom already recorded for Combine Symptom");
+  view.OnSymptomList();
+  EXPECT_EQ(prompter.Texts().back(), "Symptoms are not Recorded");
+
+  // View/Magnify shows the magnifier over the view and hides it again.
+  for (bool shown : {true, false}) {
+    view.OnCommand(32836);
+    EXPECT_EQ(view.Magnifying(), shown);
+  }
+}
+
+TEST(RepserView, AnAllRepertorySearchWithoutHitsSaysSo) {
+  platform::ScriptedPrompter prompter;
+  FakeRepSearchHost host;
+  host.request.kind = RepSearchRequest::Kind::AllRepertories;
+  host.request.rubricText = "[HAVERELL ] [Mind] zzqxw";
+  CRepserView view(host);
+  view.OnInitialUpdate();
+  EXPECT_FALSE(view.CloseRequested());
+  EXPECT_EQ(static_cast<QLineEdit*>(view.Control(CRepserView::kFoundEdit))->text(), "Symptoms Found (0)");
+  EXPECT_EQ(static_cast<QTextEdit*>(view.Control(CRepserView::kSymptomEdit))->toPlainText(),
+            "No symptom found in any repertory.");
 }
 
 TEST(InternalSearchDlg, RefusesAndEditsTheQuery) {

@@ -60,6 +60,9 @@ TEST(WordToolsGallery, RepertorySearchResultsAndInternalSearch) {
   view.OnInitialUpdate();
   view.LayoutControls(QSize(800, 600));
   platform::SaveGalleryShot(view, "lumetra_repertory_search_results", 800, 600);
+  // The remedy pane in its other order, by name.
+  static_cast<QAbstractButton*>(view.Control(CRepserView::kRemedyRadio))->click();
+  platform::SaveGalleryShot(view, "lumetra_repertory_search_results_by_name", 800, 600);
 
   CRepSrCls engine(lumetra::testing::SampleRoot(), lumetra::testing::SampleRecSize());
   WordWidener widener([](std::string_view) { return false; }, {}, lumetra::testing::SampleRoot());
