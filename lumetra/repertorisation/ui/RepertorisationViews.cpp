@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "lumetra/repertorisation/RemedyTableCatalog.h"
+#include "lumetra/repertorisation/ui/QuickRep.h"
 #include "lumetra/repertorisation/ui/RepView.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
@@ -121,12 +122,17 @@ RepertorisationViews::RepertorisationViews(CLumetraApp& app)
   workspace.SetViewFactory(kRepView, [this, &workspace] {
     return new CRepView(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
   });
+  workspace.SetViewFactory(kQuickRep, [this, &workspace] {
+    return new CQuickRep(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
+  });
   m_clearedSubscription = app.Session().Case().cleared.Subscribe([this] { m_lists = RepWorkingLists{}; });
 }
 
 RepertorisationViews::~RepertorisationViews() {
-  m_app.Workspace().CloseView(kRepView);  // the view refers to the lists and the host
-  m_app.Workspace().SetViewFactory(kRepView, {});
+  for (int kind : {kRepView, kQuickRep}) {
+    m_app.Workspace().CloseView(kind);  // the views refer to the lists and the host
+    m_app.Workspace().SetViewFactory(kind, {});
+  }
   m_app.Session().Case().cleared.Unsubscribe(m_clearedSubscription);
 }
 

@@ -175,6 +175,8 @@ void CMainFrame::ServeCommands() {
   statusToggle->setCheckable(true);
   m_commands.SetUpdateHandler(kToggleStatusBar, [this](QAction& a) { a.setChecked(statusBar()->isVisible()); });
   m_commands.BindTarget(kFirstMethod, kLastMethod, m_app.Workspace().Targets(), kRepMethodTarget);
+  m_commands.BindTarget(kQuickRepertory, kQuickRepertory, m_app.Workspace().Targets(),
+                        LumetraWorkspace::ViewTarget(kQuickRep));
   m_commands.BindTarget(kIntelligentWordSearch, kIntelligentWordSearch, m_app.Workspace().Targets(),
                         LumetraWorkspace::ViewTarget(kNewThemes));
   // Repertorisation refuses an empty case and reuses an open view, so it runs the application's command
