@@ -69,6 +69,25 @@ std::vector<std::string> BuildRemedyTextList(const std::vector<const RepResult*>
 
 // ---- Commands
 
+RepMethodStyle RepMethodStyle::Quick() {
+  RepMethodStyle style;
+  style.keepDisplayOrder = true;
+  style.setToOneKeepsFlags = true;
+  style.aToZEmpty = "Selected method does not have any valid remedies";
+  style.restEmpty = "Selcted method does not have any Symptoms and Remedies";
+  return style;
+}
+
+void RepMethodCommands::ResetDisplayOrder() {
+  if (!style_.keepDisplayOrder) engine_.Flags().DisplayMode = ResultOrder::Score;
+}
+
+void RepMethodCommands::ClearMethodFlags() {
+  const ResultOrder order = engine_.Flags().DisplayMode;
+  engine_.ClearMethodFlags();
+  if (style_.keepDisplayOrder) engine_.Flags().DisplayMode = order;
+}
+
 std::string RepMethodCommands::RunPipeline(const char* message) {
   if (engine_.ApplyMethods()) {
     engine_.Recalculate();
@@ -91,7 +110,7 @@ std::string RepMethodCommands::Normal() {
 std::string RepMethodCommands::CombineOrCross(bool cross) {
   RepMethodFlags& f = engine_.Flags();
   f.MethodSelectedSymptom = f.NormalMode = false;
-  f.DisplayMode = ResultOrder::Score;
+  ResetDisplayOrder();
   f.MethodCombine = !cross;
   f.MethodCross = cross;
   engine_.WorkingSet().BuildWorkingList();
@@ -138,7 +157,7 @@ std::string RepMethodCommands::Elimination() {
   }
   f.MethodElimination = true;
   f.NormalMode = f.MethodAdvanceCross = f.MethodAdvanceCombine = f.MethodSelectedSymptom = false;
-  f.DisplayMode = ResultOrder::Score;
+  ResetDisplayOrder();
   engine_.WorkingSet().BuildWorkingList();
   if (!dialogs_.Elimination()) return Normal();
   return RunPipeline("Drug not found");
@@ -179,7 +198,7 @@ std::string RepMethodCommands::TypeAnalysis(int code) {
 std::string RepMethodCommands::Weightage() {
   RepMethodFlags& f = engine_.Flags();
   f.NormalMode = false;
-  f.DisplayMode = ResultOrder::Score;
+  ResetDisplayOrder();
   if (!dialogs_.Weightage()) return {};
   f.MethodWeightage = true;
   return RunPipeline("Resulted combination does not have any drug");
@@ -189,7 +208,7 @@ std::string RepMethodCommands::DrugMarkSetToOne() {
   RepMethodFlags& f = engine_.Flags();
   f.DrugMarkSetToOne = !f.DrugMarkSetToOne;
   f.DrugMarkMode = false;
-  engine_.ClearMethodFlags();
+  if (!style_.setToOneKeepsFlags) engine_.ClearMethodFlags();
   engine_.ResetMethods();
   if (!f.DrugMarkSetToOne) f.NormalMode = true;
   engine_.Recalculate();
@@ -225,7 +244,7 @@ std::string RepMethodCommands::AToZ() {
   f.DisplayMode = ResultOrder::Name;
   f.NormalMode = false;
   f.MethodAToZ = true;
-  return RunPipeline("Selcted method does not have any valid remedies");
+  return RunPipeline(style_.aToZEmpty);
 }
 
 std::string RepMethodCommands::KindSymptoms(int kind) {
@@ -235,13 +254,13 @@ std::string RepMethodCommands::KindSymptoms(int kind) {
                          "Rest symptoms are not recorded"};
   if (kind < 0 || kind > 2) return {};
   if (lists[kind]->empty()) return empty[kind];
-  engine_.ClearMethodFlags();
+  ClearMethodFlags();
   RepMethodFlags& f = engine_.Flags();
   f.MethodMind = kind == 0;
   f.MethodGeneral = kind == 1;
   f.MethodRest = kind == 2;
   engine_.WorkingSet().ClearSnapshot();
-  return RunPipeline("Selcted method does not have any valid Symptoms and Remedies");
+  return RunPipeline(kind == 2 ? style_.restEmpty : "Selcted method does not have any valid Symptoms and Remedies");
 }
 
 std::string RepMethodCommands::Clipboard(int clipboard) {

@@ -67,9 +67,20 @@ class RepMethodDialogs {
 
 inline constexpr const char* kDrugFilterNotFound = "Remedy For the Combination not found !!!";
 
+// Where one view's commands differ from the repertorisation view's.
+struct RepMethodStyle {
+  bool keepDisplayOrder = false;    // the methods leave an alphabetical display in place
+  bool setToOneKeepsFlags = false;  // Drug Mark Set To One leaves the other methods' flags
+  const char* aToZEmpty = "Selcted method does not have any valid remedies";
+  const char* restEmpty = "Selcted method does not have any valid Symptoms and Remedies";
+  // The quick repertorisation view's commands.
+  static RepMethodStyle Quick();
+};
+
 class RepMethodCommands {
  public:
-  RepMethodCommands(RepEngine& engine, RepMethodDialogs& dialogs) : engine_(engine), dialogs_(dialogs) {}
+  RepMethodCommands(RepEngine& engine, RepMethodDialogs& dialogs, RepMethodStyle style = {})
+      : engine_(engine), dialogs_(dialogs), style_(style) {}
 
   // Each returns the message to show; empty when there is none.
   std::string Normal();
@@ -106,9 +117,12 @@ class RepMethodCommands {
   // The common tail: the pipeline, then the sorted result or the fall-back to Normal with `message`.
   std::string RunPipeline(const char* message);
   void ClearPickFlags();
+  void ResetDisplayOrder();
+  void ClearMethodFlags();
 
   RepEngine& engine_;
   RepMethodDialogs& dialogs_;
+  RepMethodStyle style_;
 };
 
 // The drug list's lines of the result in display order: abbreviation ":" score ":" count ":".

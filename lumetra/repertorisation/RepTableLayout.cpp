@@ -12,23 +12,23 @@ constexpr int kColumnPitch = 35;
 constexpr int kRowPitch = 22;
 constexpr std::size_t kStoredTextLimit = 290;
 
-struct ModeGeometry {
-  int top;      // first row's top
-  int rowLeft;  // left edge of the row boxes
-  int rows;     // row boxes: the two totals rows and the visible symptom rows
-  int nameY;    // baseline anchor of the slanted remedy names
-};
-
-ModeGeometry GeometryOf(TableMode mode) {
-  if (mode == TableMode::Normal) return {160, 75, 13, 140};
-  return {110, 25, 20, 95};
-}
-
 TableRect Box(int left, int top, int right) { return {left, top, right, top + kCellHeight}; }
 
 }  // namespace
 
-int VisibleSymptomRows(TableMode mode) { return GeometryOf(mode).rows - 2; }
+GridGeometry RepGridGeometry(TableMode mode) {
+  if (mode == TableMode::Normal)
+    return {160,          75,
+            13,           kVisibleRemedyColumns,
+            kGridColumns, kVisibleRemedyColumns,
+            140,          {{"Remedy Name", {-128, 135}}, {"Totality", {-100, 162}}, {"Symptom Covered", {-151, 184}}}};
+  return {110,          25,
+          20,           kVisibleRemedyColumns,
+          kGridColumns, kVisibleRemedyColumns,
+          95,           {{"Remedy Name", {-128, 94}}, {"Totality", {-90, 115}}, {"Symptom Covered", {-151, 137}}}};
+}
+
+int VisibleSymptomRows(TableMode mode) { return RepGridGeometry(mode).rows - 2; }
 
 int ToTableX(int x, ScreenSize screen) { return x * screen.width / 840; }
 int ToTableY(int y, ScreenSize screen) { return y * screen.height / 680; }
@@ -43,32 +43,36 @@ TableRect ToFormRect(const TableRect& r, ScreenSize screen) {
 }
 
 const TableRect* RepCells::Grid(int row, int column) const {
-  const std::size_t index = std::size_t(row) * kGridColumns + std::size_t(column);
-  return row >= 0 && column >= 0 && column < kGridColumns && index < grid.size() ? &grid[index] : nullptr;
+  const std::size_t index = std::size_t(row) * std::size_t(columns) + std::size_t(column);
+  return row >= 0 && column >= 0 && column < columns && index < grid.size() ? &grid[index] : nullptr;
 }
 
-RepCells BuildCells(TableMode mode, int gridOrigin) {
-  const ModeGeometry g = GeometryOf(mode);
+TablePoint RepCells::RemedyNameAnchor(int column) const { return {gridOrigin + kColumnPitch * column, nameY}; }
+
+RepCells BuildCells(const GridGeometry& g, int gridOrigin) {
   RepCells cells;
+  cells.columns = g.gridColumns;
+  cells.visibleColumns = g.visibleColumns;
+  cells.nameY = g.nameY;
+  cells.gridOrigin = gridOrigin;
+  for (const RowLabel& label : g.labels) cells.labels.push_back({label.text, {gridOrigin + label.at.x, label.at.y}});
   for (int i = 0; i < g.rows; ++i) cells.rows.push_back(Box(g.rowLeft, g.top + kRowPitch * i, gridOrigin - 5));
-  for (int j = 0; j < kVisibleRemedyColumns; ++j) cells.markers.push_back(Box(56, g.top + kRowPitch * j, 70));
+  for (int j = 0; j < g.markers; ++j) cells.markers.push_back(Box(56, g.top + kRowPitch * j, 70));
   for (int r = 0; r < g.rows; ++r)
-    for (int c = 0; c < kGridColumns; ++c) {
+    for (int c = 0; c < g.gridColumns; ++c) {
       const int left = gridOrigin + kColumnPitch * c;
       cells.grid.push_back(Box(left, g.top + kRowPitch * r, left + kCellWidth));
     }
   return cells;
 }
 
+RepCells BuildCells(TableMode mode, int gridOrigin) { return BuildCells(RepGridGeometry(mode), gridOrigin); }
+
 TablePoint RemedyNameAnchor(TableMode mode, int gridOrigin, int column) {
-  return {gridOrigin + kColumnPitch * column, GeometryOf(mode).nameY};
+  return {gridOrigin + kColumnPitch * column, RepGridGeometry(mode).nameY};
 }
 
-std::vector<RowLabel> RowLabels(TableMode mode, int x0) {
-  if (mode == TableMode::Normal)
-    return {{"Remedy Name", {x0 - 128, 135}}, {"Totality", {x0 - 100, 162}}, {"Symptom Covered", {x0 - 151, 184}}};
-  return {{"Remedy Name", {x0 - 128, 94}}, {"Totality", {x0 - 90, 115}}, {"Symptom Covered", {x0 - 151, 137}}};
-}
+std::vector<RowLabel> RowLabels(TableMode mode, int x0) { return BuildCells(mode, x0).labels; }
 
 std::string_view BookShortCode(int bookCode) {
   static constexpr std::array<std::string_view, 22> kCodes = {" ",  "MV", "YL", "GT", "HV", "ES", "NV", "TH",
@@ -111,8 +115,8 @@ int SymptomRowAt(const RepCells& cells, ScreenSize screen, int x, int y) {
 
 int RemedyColumnAt(const RepCells& cells, ScreenSize screen, int x, int y) {
   // A column is its cells from the Totality row down to the last visible row.
-  const int rows = int(cells.grid.size()) / kGridColumns;
-  for (int c = 0; c < kVisibleRemedyColumns; ++c) {
+  const int rows = cells.columns > 0 ? int(cells.grid.size()) / cells.columns : 0;
+  for (int c = 0; c < cells.visibleColumns; ++c) {
     const TableRect* top = cells.Grid(0, c);
     const TableRect* bottom = cells.Grid(rows - 1, c);
     if (top && bottom && ToTableRect({top->left, top->top, top->right, bottom->bottom}, screen).Contains(x, y))
@@ -123,7 +127,7 @@ int RemedyColumnAt(const RepCells& cells, ScreenSize screen, int x, int y) {
 
 RepHit HitTestRightClick(const RepCells& cells, ScreenSize screen, int x, int y) {
   RepHit hit;
-  hit.totalityColumn = FirstHit(cells.grid, 0, kVisibleRemedyColumns, screen, x, y);
+  hit.totalityColumn = FirstHit(cells.grid, 0, cells.visibleColumns, screen, x, y);
   hit.symptomRow = SymptomRowAt(cells, screen, x, y);
   return hit;
 }
@@ -217,7 +221,10 @@ ScrollRange RemedyScrollRange(int remedies) {
 }
 
 ScrollRange SymptomScrollRange(int symptoms, TableMode mode) {
-  const int visible = VisibleSymptomRows(mode);
+  return SymptomScrollRange(symptoms, VisibleSymptomRows(mode));
+}
+
+ScrollRange SymptomScrollRange(int symptoms, int visible) {
   if (symptoms > visible) return {0, symptoms - visible, true};
   return {0, symptoms, false};
 }

@@ -38,26 +38,50 @@ int ToFormX(int x, ScreenSize screen);
 int ToFormY(int y, ScreenSize screen);
 TableRect ToFormRect(const TableRect& r, ScreenSize screen);
 
-// The three cell tables of a mode, in table units. Row box 0 is "Totality", 1 "Symptom Covered", 2.. the
-// visible symptom rows; marker cell j stands left of row j; grid cell 26 * row + column. Every visible cell is
-// present, so the last visible row shows all its grades.
-struct RepCells {
-  std::vector<TableRect> rows;
-  std::vector<TableRect> markers;
-  std::vector<TableRect> grid;
-  const TableRect* Grid(int row, int column) const;
-};
-RepCells BuildCells(TableMode mode, int gridOrigin);
-
-// Where the slanted name of visible remedy column i starts, and the row labels.
 struct TablePoint {
   int x = 0, y = 0;
 };
-TablePoint RemedyNameAnchor(TableMode mode, int gridOrigin, int column);
 struct RowLabel {
   const char* text;
   TablePoint at;
 };
+
+// The shape of a result grid in table units: where its rows start, how many row boxes (the two totals rows and
+// the visible symptom rows) and remedy columns it has, where the slanted names stand and its row labels (x
+// relative to the grid origin).
+struct GridGeometry {
+  int top = 0;
+  int rowLeft = 0;
+  int rows = 0;
+  int visibleColumns = 0;
+  int gridColumns = 0;  // may exceed the visible columns by an empty frame
+  int markers = 0;
+  int nameY = 0;
+  std::vector<RowLabel> labels;
+};
+// The repertorisation view's grid of a mode.
+GridGeometry RepGridGeometry(TableMode mode);
+
+// The three cell tables of a grid, in table units. Row box 0 is "Totality", 1 "Symptom Covered", 2.. the
+// visible symptom rows; marker cell j stands left of row j; grid cell columns * row + column. Every visible cell
+// is present, so the last visible row shows all its grades.
+struct RepCells {
+  std::vector<TableRect> rows;
+  std::vector<TableRect> markers;
+  std::vector<TableRect> grid;
+  int columns = kGridColumns;
+  int visibleColumns = kVisibleRemedyColumns;
+  int nameY = 0;
+  int gridOrigin = kInitialGridOrigin;
+  std::vector<RowLabel> labels;  // at absolute table points
+  const TableRect* Grid(int row, int column) const;
+  // Where the slanted name of visible remedy column i starts.
+  TablePoint RemedyNameAnchor(int column) const;
+};
+RepCells BuildCells(const GridGeometry& geometry, int gridOrigin);
+RepCells BuildCells(TableMode mode, int gridOrigin);
+
+TablePoint RemedyNameAnchor(TableMode mode, int gridOrigin, int column);
 std::vector<RowLabel> RowLabels(TableMode mode, int gridOrigin);
 
 // The two-letter code shown for a book code (" " for 0, empty for an unknown code).
@@ -98,5 +122,6 @@ struct ScrollRange {
 };
 ScrollRange RemedyScrollRange(int remedies);
 ScrollRange SymptomScrollRange(int symptoms, TableMode mode);
+ScrollRange SymptomScrollRange(int symptoms, int visibleRows);
 
 }  // namespace lumetra

@@ -1,7 +1,9 @@
-// The title pictures of the repertorisation view ("datfile\repertory.dat") and of its method dialogs, Windows
-// bitmap banners.
+// The title pictures of the repertorisation views ("datfile\repertory.dat", "datfile\quick.dat") and of their
+// method dialogs, Windows bitmap banners; and a list of symptom texts handed to quick repertorisation
+// ("Patdata\temp.dat": one line ending in CR LF, the last without a line end).
 #include <QColor>
 #include <QImage>
+#include <fstream>
 #include <stdexcept>
 
 #include "tools/sampledata/SampleData.h"
@@ -24,6 +26,7 @@ void WriteBanner(SampleContext& ctx, const char* name, int width, int height, QC
 
 void WriteRepertorisationPicture(SampleContext& ctx) {
   WriteBanner(ctx, "repertory.dat", 640, 48, QColor(192, 32, 23));
+  WriteBanner(ctx, "quick.dat", 800, 40, QColor(23, 120, 192));
   const char* const methods[] = {"selsymp.dat",    "cross.dat",     "combine.dat",   "advcross.dat",
                                  "advcombine.dat", "elimin.dat",    "symptype1.dat", "weightage.dat",
                                  "drugmark.dat",   "authfiltr.dat", "drugfilt.dat"};
@@ -31,7 +34,15 @@ void WriteRepertorisationPicture(SampleContext& ctx) {
   for (const char* name : methods) WriteBanner(ctx, name, 480, 40, QColor::fromHsv((hue += 40) % 360, 200, 200));
 }
 
+void WriteQuickHandOver(SampleContext& ctx) {
+  const std::filesystem::path file = ctx.root / "Patdata" / "temp.dat";
+  std::ofstream out(file, std::ios::binary);
+  out << "fear of dark\r\nheadache morning\nthirst for cold water";
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
 SampleRegistration reg(740, "repertorisation picture", WriteRepertorisationPicture);
+SampleRegistration regHandOver(745, "symptom texts for quick repertorisation", WriteQuickHandOver);
 
 }  // namespace
 }  // namespace sampledata

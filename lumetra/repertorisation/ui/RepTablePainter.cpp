@@ -41,7 +41,9 @@ int VisibleRows(const RepTableState& s, const RepCells& cells) {
   return std::min(int(cells.rows.size()) - 2, s.symptoms - s.firstSymptom);
 }
 
-int VisibleColumns(const RepTableState& s) { return std::min(kVisibleRemedyColumns, s.remedies - s.firstRemedy); }
+int VisibleColumns(const RepTableState& s, const RepCells& cells) {
+  return std::min(cells.visibleColumns, s.remedies - s.firstRemedy);
+}
 
 void DrawCellFrames(QPainter& p, const RepTableState& s, const RepCells& cells) {
   p.setBrush(Qt::NoBrush);
@@ -68,11 +70,11 @@ void DrawSymptomRows(QPainter& p, const RepTableState& s, const RepCells& cells,
   }
 }
 
-void DrawRemedyNames(QPainter& p, const RepTableState& s, const RepTableFonts& fonts) {
+void DrawRemedyNames(QPainter& p, const RepTableState& s, const RepCells& cells, const RepTableFonts& fonts) {
   p.setFont(fonts.remedyNames);
-  for (int i = 0; i < VisibleColumns(s); ++i) {
+  for (int i = 0; i < VisibleColumns(s, cells); ++i) {
     const int remedy = s.firstRemedy + i;
-    const TablePoint at = RemedyNameAnchor(s.mode, s.gridOrigin, i);
+    const TablePoint at = cells.RemedyNameAnchor(i);
     const bool selected = s.mode == TableMode::Normal && remedy == s.selectedRemedy;
     p.setPen(selected ? kSelectedRemedy : kRemedyName);
     p.save();
@@ -83,11 +85,11 @@ void DrawRemedyNames(QPainter& p, const RepTableState& s, const RepTableFonts& f
   }
 }
 
-void DrawRowLabels(QPainter& p, const RepTableState& s, const RepTableFonts& fonts) {
+void DrawRowLabels(QPainter& p, const RepTableState& s, const RepCells& cells, const RepTableFonts& fonts) {
   p.setFont(fonts.labels);
   p.setPen(Qt::black);
   const QFontMetrics metrics(fonts.labels);
-  for (const RowLabel& label : RowLabels(s.mode, s.gridOrigin))
+  for (const RowLabel& label : cells.labels)
     p.drawText(QPoint(ToTableX(label.at.x, s.screen), ToTableY(label.at.y, s.screen) + metrics.ascent()),
                QString::fromLatin1(label.text));
 }
@@ -96,7 +98,7 @@ void DrawGrades(QPainter& p, const RepTableState& s, const RepCells& cells, cons
   p.setFont(fonts.grades);
   p.setPen(kGrade);
   const int rows = VisibleRows(s, cells);
-  for (int c = 0; c < VisibleColumns(s); ++c)
+  for (int c = 0; c < VisibleColumns(s, cells); ++c)
     for (int k = 0; k < rows; ++k) {
       const int grade = s.grade(s.firstRemedy + c, s.firstSymptom + k);
       const TableRect* cell = cells.Grid(k + 2, c);
@@ -106,7 +108,7 @@ void DrawGrades(QPainter& p, const RepTableState& s, const RepCells& cells, cons
 
 void DrawTotals(QPainter& p, const RepTableState& s, const RepCells& cells, const RepTableFonts& fonts) {
   p.setFont(fonts.grades);
-  for (int c = 0; c < VisibleColumns(s); ++c) {
+  for (int c = 0; c < VisibleColumns(s, cells); ++c) {
     const int remedy = s.firstRemedy + c;
     p.setPen(kTotality);
     DrawNumber(p, *cells.Grid(0, c), s.screen, s.score(remedy));
@@ -133,8 +135,8 @@ void PaintRepTable(QPainter& painter, const RepTableState& state, const RepCells
   painter.setBackgroundMode(Qt::TransparentMode);
   DrawCellFrames(painter, state, cells);
   DrawSymptomRows(painter, state, cells, fonts);
-  DrawRemedyNames(painter, state, fonts);
-  DrawRowLabels(painter, state, fonts);
+  DrawRemedyNames(painter, state, cells, fonts);
+  DrawRowLabels(painter, state, cells, fonts);
   DrawGrades(painter, state, cells, fonts);
   DrawTotals(painter, state, cells, fonts);
 }

@@ -16,10 +16,7 @@
 #include "lumetra/cases/SymptomListEdit.h"
 #include "lumetra/repertorisation/ChapterRubricSearch.h"
 #include "lumetra/repertorisation/SymptomDeletion.h"
-#include "lumetra/repertorisation/ui/EliminationDlg.h"
-#include "lumetra/repertorisation/ui/SelectSymptomDlg.h"
-#include "lumetra/repertorisation/ui/SymptomTypeDlg.h"
-#include "lumetra/repertorisation/ui/WeightageDlg.h"
+#include "lumetra/repertorisation/ui/RepEngineTableState.h"
 #include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
@@ -41,9 +38,6 @@ constexpr int kTextScrollMax = 150;
 constexpr int kSplitGrip = 4;  // pixels either side of the split line that pick it up
 constexpr unsigned long kViewHelpContext = 135;
 constexpr unsigned long kMethodsHelpContext = 131313;
-constexpr unsigned long kWeightageHelpContext = 259;
-constexpr unsigned long kEliminationHelpContext = 155;
-constexpr unsigned long kSymptomTypesHelpContext = 31;  // + the kind
 constexpr int kHelpByContext = 15;
 
 // The form's design rectangles (form units of 640 x 480, relative to the reference control 1790).
@@ -415,87 +409,6 @@ void CRepView::AfterMethod(const std::string& message) {
   update();
 }
 
-std::vector<std::string> CRepView::WorkingTexts() const {
-  std::vector<std::string> texts;
-  const RepWorkingSet& working = m_engine.WorkingSet();
-  for (int i = 0; i < working.Size(); ++i) {
-    const RecordedSymptom* s = working.Symptom(i);
-    texts.push_back(s ? s->text : std::string());
-  }
-  return texts;
-}
-
-SymptomRowLook CRepView::DialogLook(const char* picture, QString title, QString header, QString method,
-                                    unsigned long helpContext) const {
-  SymptomRowLook look;
-  look.picture = platform::ResolveDataPath(m_dataRoot, std::string("datfile\\") + picture);
-  look.title = std::move(title);
-  look.header = std::move(header);
-  look.method = std::move(method);
-  look.background = m_host.Background();
-  RepFrameHost& host = m_host;
-  look.help = [&host, helpContext] { host.Help(helpContext, kHelpByContext); };
-  return look;
-}
-
-bool CRepView::SelectSymptoms(PickMethod method) {
-  const PickMethodInfo& info = PickMethodOf(method);
-  CSelectSymptomDlg dialog(method, m_lists, WorkingTexts(),
-                           DialogLook(info.picture, info.caption, "Select Atleast Two Symptoms For:", info.caption,
-                                      static_cast<unsigned long>(info.helpContext)),
-                           this);
-  return platform::RunModal(dialog) == QDialog::Accepted;
-}
-
-bool CRepView::SymptomTypes(int kind) {
-  const SymptomTypeFile file = ReadSymptomTypeFile(m_dataRoot);
-  if (!file.error.empty()) platform::Prompt(file.error);
-  QStringList names;
-  for (const std::string& type : file.types) names << platform::ToQString(type);
-  std::vector<int> types;
-  const RepWorkingSet& working = m_engine.WorkingSet();
-  for (int i = 0; i < working.Size(); ++i)
-    types.push_back(working.Symptom(i) ? working.Symptom(i)->symptomType : kNoSymptomType);
-  CSymptomTypeDlg dialog(
-      kind, m_lists, WorkingTexts(), std::move(types), names,
-      DialogLook("symptype1.dat", CSymptomTypeDlg::Title(kind), "Select Symptom From", "Symptom Types",
-                 kSymptomTypesHelpContext + static_cast<unsigned long>(kind)),
-      [this](int symptom, int type) { StoreSymptomType(symptom, type); }, this);
-  return platform::RunModal(dialog) == QDialog::Accepted;
-}
-
-bool CRepView::Weightage() {
-  CWeightageDlg dialog(m_lists, WorkingTexts(),
-                       DialogLook("weightage.dat", "Weightage Repertorisation", "Select Weightage For",
-                                  "Weightage Repertorisation", kWeightageHelpContext),
-                       this);
-  return platform::RunModal(dialog) == QDialog::Accepted;
-}
-
-bool CRepView::Elimination() {
-  CEliminationDlg dialog(m_lists, WorkingTexts(),
-                         DialogLook("elimin.dat", "Elimination Method", "Select or Unselect Symptoms for",
-                                    " Elimination Repertorisation", kEliminationHelpContext),
-                         this);
-  return platform::RunModal(dialog) == QDialog::Accepted;
-}
-
-// The type goes onto the recorded symptom the row shows, wherever the working order has put it.
-void CRepView::StoreSymptomType(int workingPosition, int type) {
-  auto& working = m_lists.workingSymptoms;
-  if (workingPosition < 0 || workingPosition >= int(working.size()) || !working[std::size_t(workingPosition)]) return;
-  const SymptomPtr old = working[std::size_t(workingPosition)];
-  RecordedCase& rc = m_session.Case();
-  auto changed = std::make_shared<RecordedSymptom>(*old);
-  changed->symptomType = type;
-  const SymptomPtr replacement = changed;
-  for (std::vector<SymptomPtr>* list : {&rc.recorded, &rc.repSymptoms, &rc.mind, &rc.general, &rc.particular})
-    std::replace(list->begin(), list->end(), old, replacement);
-  m_engine.WorkingSet().ReplaceSymptom(old, replacement);
-  rc.todayChanged = true;
-  if (!rc.speedCase) m_session.SaveCase();
-}
-
 void CRepView::OnSymptomList() {
   m_workspace.Targets().Execute(kSymptomListTarget, cmd::kSymptomList);
   AfterMethod(m_methods.Normal());
@@ -837,30 +750,13 @@ RepTableState CRepView::TableState() const {
   s.mode = Mode();
   s.screen = Screen();
   s.gridOrigin = m_nGridOrigin;
-  s.symptoms = SymptomCount();
-  s.remedies = RemedyCount();
   s.firstSymptom = ScrollPos(kSymptomScroll);
   s.firstRemedy = ScrollPos(kRemedyScroll);
   s.textShift = ScrollPos(kTextScroll);
   s.selectedSymptom = m_nSelectedSymptom;
   s.selectedRemedy = m_nSelectedRemedy;
-  s.selectedSymptomMethod = m_engine.Flags().MethodSelectedSymptom;
   s.background = m_host.Background();
-  const RepEngine& e = m_engine;
-  const int shift = s.textShift;
-  s.rowText = [&e, shift](int i) {
-    const RecordedSymptom* symptom = e.WorkingSet().Symptom(i);
-    return symptom ? SymptomRowText(symptom->text, symptom->book, shift) : std::string();
-  };
-  s.mark = [&e](int i) {
-    const auto& marks = e.WorkingSet().Lists().symptomMarks;
-    auto found = marks.find(i);
-    return found == marks.end() ? 0 : found->second.Mark;
-  };
-  s.remedyName = [&e](int r) { return e.Sorted()[std::size_t(r)]->name; };
-  s.score = [&e](int r) { return e.Sorted()[std::size_t(r)]->score; };
-  s.count = [&e](int r) { return e.Sorted()[std::size_t(r)]->count; };
-  s.grade = [&e](int r, int symptom) { return e.Matrix().Cell(r, symptom); };
+  FillEngineTableState(s, m_engine);
   return s;
 }
 

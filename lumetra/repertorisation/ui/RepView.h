@@ -20,6 +20,7 @@
 #include "lumetra/repertorisation/RepMethodCommands.h"
 #include "lumetra/repertorisation/RepTableLayout.h"
 #include "lumetra/repertorisation/ui/RepFrameHost.h"
+#include "lumetra/repertorisation/ui/RepMethodDialogRunner.h"
 #include "lumetra/repertorisation/ui/RepTablePainter.h"
 #include "lumetra/repertorisation/ui/SymptomRowDialog.h"
 #include "lumetra/shell/ui/RepMethodTarget.h"
@@ -85,11 +86,7 @@ std::vector<RemedyMenuItem> RemedyMenuItems(bool hasRelation);
 // Filter, the kingdom filters): the command is enabled while that part has registered it.
 std::string RepMethodStepTarget(int commandId);
 
-class CRepView : public QWidget,
-                 public platform::MdiView,
-                 public platform::CommandSource,
-                 public RepMethodTarget,
-                 private RepMethodDialogs {
+class CRepView : public QWidget, public platform::MdiView, public platform::CommandSource, public RepMethodTarget {
   Q_OBJECT
  public:
   // The control ids of the form; the 35 laid-out controls are these and the buttons.
@@ -207,14 +204,6 @@ class CRepView : public QWidget,
   // After a method: the message (if any), then the table, scroll bars and counts from the new result.
   void AfterMethod(const std::string& message);
   std::string RunDrugFilter();
-  bool SelectSymptoms(PickMethod method) override;
-  bool SymptomTypes(int kind) override;
-  bool Weightage() override;
-  bool Elimination() override;
-  std::vector<std::string> WorkingTexts() const;
-  SymptomRowLook DialogLook(const char* picture, QString title, QString header, QString method,
-                            unsigned long helpContext) const;
-  void StoreSymptomType(int workingPosition, int type);
   void SetText(int id, const QString& text);
   int ScrollPos(int id) const;
   bool OverSplitHandle(QPoint at) const;
@@ -231,7 +220,8 @@ class CRepView : public QWidget,
   RepEngine m_engine;
   RepTableFonts m_fonts;
   std::unique_ptr<CRepSrCls> m_pSearch;  // Open Chapter's look-ups
-  RepMethodCommands m_methods{m_engine, *this};
+  RepMethodDialogRunner m_dialogs{m_engine, m_session, m_host, m_dataRoot, this};
+  RepMethodCommands m_methods{m_engine, m_dialogs};
   std::map<int, QWidget*> m_controls;
   controls::CMagnifierWnd* m_pMagnifier = nullptr;
   bool m_bMagnifierShown = false;

@@ -10,6 +10,7 @@
 #include "lumetra/repertorisation/FullNameOfRemedy.h"
 #include "lumetra/repertorisation/RemedyTableCatalog.h"
 #include "lumetra/repertorisation/ui/GrshowView.h"
+#include "lumetra/repertorisation/ui/QuickRep.h"
 #include "lumetra/repertorisation/ui/RepView.h"
 #include "lumetra/repertorisation/ui/StatisticsDlg.h"
 #include "lumetra/repertorisation/ui/SymCoveredDlg.h"
@@ -131,6 +132,9 @@ RepertorisationViews::RepertorisationViews(CLumetraApp& app)
   workspace.SetViewFactory(kRepView, [this, &workspace] {
     return new CRepView(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
   });
+  workspace.SetViewFactory(kQuickRep, [this, &workspace] {
+    return new CQuickRep(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
+  });
   m_clearedSubscription = app.Session().Case().cleared.Subscribe([this] { m_lists = RepWorkingLists{}; });
   workspace.SetViewFactory(kGrshowView, [this] { return MakeGraphView(); });
   RegisterTargets();
@@ -211,10 +215,10 @@ void RepertorisationViews::RunSymptomCovered(const std::string& remedy, QWidget*
 }
 
 RepertorisationViews::~RepertorisationViews() {
-  m_app.Workspace().CloseView(kRepView);  // the view refers to the lists and the host
-  m_app.Workspace().CloseView(kGrshowView);
-  m_app.Workspace().SetViewFactory(kRepView, {});
-  m_app.Workspace().SetViewFactory(kGrshowView, {});
+  for (int kind : {kRepView, kQuickRep, kGrshowView}) {
+    m_app.Workspace().CloseView(kind);  // the views refer to the lists and the host
+    m_app.Workspace().SetViewFactory(kind, {});
+  }
   m_app.Session().Case().cleared.Unsubscribe(m_clearedSubscription);
 }
 

@@ -37,27 +37,6 @@ std::vector<Row> Shown(const RepEngine& e) {
   return rows;
 }
 
-ModalHandler Tick(std::vector<int> rows) {
-  return [rows](QDialog& d) {
-    auto& dialog = dynamic_cast<CSelectSymptomDlg&>(d);
-    for (int r : rows) dialog.Box(r)->click();
-    dialog.OkButton()->click();
-    return d.result();
-  };
-}
-
-ModalHandler Choose(std::vector<std::pair<int, int>> choices) {  // row, item
-  return [choices](QDialog& d) {
-    auto& dialog = dynamic_cast<CChoiceRowDlg&>(d);
-    for (auto [row, item] : choices) {
-      dialog.List(row)->setCurrentIndex(item);
-      emit dialog.List(row)->activated(item);
-    }
-    dialog.OkButton()->click();
-    return d.result();
-  };
-}
-
 ModalHandler Eliminate(std::vector<int> first, std::vector<int> second) {
   return [first, second](QDialog& d) {
     auto& dialog = dynamic_cast<CEliminationDlg&>(d);

@@ -2,11 +2,16 @@
 // The main window over a sample data root with the repertorisation view kind, and cases to repertorise.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QPushButton>
+
 #include <cstdlib>
 #include <memory>
 
+#include "lumetra/repertorisation/ui/ChoiceRowDlg.h"
 #include "lumetra/repertorisation/ui/RepView.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
+#include "lumetra/repertorisation/ui/SelectSymptomDlg.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
@@ -14,6 +19,7 @@
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
 #include "platform/base/TempDir.h"
+#include "platform/gui/ModalRunner.h"
 #include "tools/sampledata/SampleData.h"
 
 namespace lumetra::testing {
@@ -26,6 +32,28 @@ inline RecordedSymptom MakeSymptom(char kind, int book, std::string text, std::v
   s.text = std::move(text);
   s.SetRemedies(std::move(remedies));
   return s;
+}
+
+// Dialog scripts: tick symptom rows of the select symptom dialog, or choose items of a row dialog, then OK.
+inline platform::ModalHandler Tick(std::vector<int> rows) {
+  return [rows](QDialog& d) {
+    auto& dialog = dynamic_cast<CSelectSymptomDlg&>(d);
+    for (int r : rows) dialog.Box(r)->click();
+    dialog.OkButton()->click();
+    return d.result();
+  };
+}
+
+inline platform::ModalHandler Choose(std::vector<std::pair<int, int>> choices) {  // row, item
+  return [choices](QDialog& d) {
+    auto& dialog = dynamic_cast<CChoiceRowDlg&>(d);
+    for (auto [row, item] : choices) {
+      dialog.List(row)->setCurrentIndex(item);
+      emit dialog.List(row)->activated(item);
+    }
+    dialog.OkButton()->click();
+    return d.result();
+  };
 }
 
 class RepViewFixture : public ::testing::Test {

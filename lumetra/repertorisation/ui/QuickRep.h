@@ -1,0 +1,149 @@
+#pragma once
+// View kind 15, quick repertorisation: the query box, word and repertory boxes and the alternates list above and
+// below the repertorisation table of the whole case, with the method buttons and the two method menus. The view
+// runs its own engine over the case and repertorises the case again after every recorded symptom, which ends
+// the method shown. View > Full Screen gives the table the whole screen with 18 symptom rows.
+#include <QLabel>
+#include <QWidget>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "lumetra/cases/CaseSession.h"
+#include "lumetra/repertorisation/QuickRepLayout.h"
+#include "lumetra/repertorisation/RepEngine.h"
+#include "lumetra/repertorisation/RepMethodCommands.h"
+#include "lumetra/repertorisation/ui/RepFrameHost.h"
+#include "lumetra/repertorisation/ui/RepMethodDialogRunner.h"
+#include "lumetra/repertorisation/ui/RepTablePainter.h"
+#include "lumetra/shell/ui/Workspace.h"
+#include "platform/gui/CommandTable.h"
+#include "platform/gui/MdiDocument.h"
+#include "platform/gui/ViewRegistry.h"
+
+class QMenu;
+
+namespace controls {
+class CMyScroll;
+}  // namespace controls
+
+namespace lumetra {
+
+// The target the Drug Filter entry runs; another part of the program registers it with its dialog.
+inline constexpr const char* kQuickDrugFilterTarget = "quick repertorisation drug filter";
+// The target a quick menu entry that opens a filter dialog runs; empty for the entries the view serves.
+std::string QuickFilterTarget(int quickId);
+
+class CQuickRep : public QWidget, public platform::MdiView, public platform::CommandSource {
+  Q_OBJECT
+ public:
+  enum ControlId {
+    kQueryEdit = 1111,
+    kRecordButton = 1915,
+    kAlternates = 1732,
+    kNormalButton = 2014,
+    kAToZButton = 2015,
+    kMindButton = 2016,
+    kGeneralButton = 1247,
+    kRestButton = 1764,
+    kReplaceRadio = 2301,
+    kNormalMenuButton = 2013,
+    kAdvancedMenuButton = 1914,
+    kRecordRadio = 2300,
+    kSymptomScroll = 1228,
+    kTextScroll = 1230,
+    kRemedyScroll = 1229,
+    kSymptomsLabel = 1004,
+    kSymptomCount = 1231,
+    kRemediesLabel = 1005,
+    kRemedyCount = 1232,
+    kCaseTitle = 2029,
+    kMethodTitle = 2028,
+    kRecordedLabel = 2020,
+    kAlternatesLabel = 2019,
+    kSearchWordsLabel = 2018,
+    kPicture = 2035,
+    kWordBox = 2101,
+    kQueryLabel = 2022,
+    kClearButton = 2100,
+    kRepChaptersButton = 1777,
+    kRepertoryBox = 2102,
+    kClipboardsLabel = 2115,
+    kClip1Button = 2024,
+    kClip2Button = 2025,
+    kClip3Button = 2026,
+    kClip1Count = 2116,
+    kClip2Count = 2117,
+    kClip3Count = 2118,
+    kMindCount = 2119,
+    kGeneralCount = 2000,
+    kRestCount = 2121,
+    kResetClipButton = 2027,
+    kRepertoryLabel = 2120,
+    kAddWordButton = 2103,
+    kIncludeChapter = 2292,
+  };
+  // The controls in their 800 x 600 design.
+  static const std::vector<DesignControl>& Design();
+
+  CQuickRep(Workspace& workspace, CaseSession& session, const RemedyCatalog& remedies, RepWorkingLists& lists,
+            RepFrameHost& host, const std::filesystem::path& dataRoot, QWidget* parent = nullptr);
+  ~CQuickRep() override;
+
+  void OnInitialUpdate() override;
+  std::vector<platform::ViewCommand> Commands() override;
+
+  // The form's buttons and the entries of the two method menus.
+  void OnButton(int id);
+  void OnMethodCommand(int quickId);
+  std::unique_ptr<QMenu> BuildMethodMenu(int buttonId);
+  // Repertorises the whole case again in the Normal method, as after every recorded symptom.
+  void RepertoriseCase();
+  void OnFullScreen();
+
+  // ---- State shown
+  RepEngine& Engine() { return m_engine; }
+  TableMode Mode() const { return m_bFullScreen ? TableMode::FullScreen : TableMode::Normal; }
+  int SymptomCount() const { return m_engine.WorkingSet().Size(); }
+  int RemedyCount() const { return int(m_engine.Sorted().size()); }
+  QWidget* Control(int id) const;
+  QString ControlText(int id) const;
+  controls::CMyScroll& Scroll(int id) const;
+  void SetScreenSize(ScreenSize size);
+  ScreenSize Screen() const;
+  RepTableState TableState() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void CreateControls();
+  QLabel* AddLabel(int id, const QString& text);
+  void AddButton(int id, const QString& caption, const char* tip, bool served);
+  void LayOutControls();
+  void PlaceFullScreenControls();
+  void SetScrollRanges();
+  void OnScroll(int id, int action, int thumb);
+  void RefreshCounts();
+  void AfterMethod(const std::string& message);
+  void SetText(int id, const QString& text);
+
+  Workspace& m_workspace;
+  CaseSession& m_session;
+  RepWorkingLists& m_lists;
+  RepFrameHost& m_host;
+  std::filesystem::path m_dataRoot;
+  RepEngine m_engine;
+  RepMethodDialogRunner m_dialogs;
+  RepMethodCommands m_methods;
+  RepTableFonts m_fonts;
+  std::map<int, QWidget*> m_controls;
+  bool m_bFullScreen = false;
+  std::optional<ScreenSize> m_screenOverride;
+  platform::ViewRegistration m_registration;
+};
+
+}  // namespace lumetra

@@ -1,0 +1,58 @@
+// Screenshots of the quick repertorisation view: empty, with a case of 12 symptoms, and in full screen.
+#include <QCoreApplication>
+
+#include "lumetra/repertorisation/ui/QuickRep.h"
+#include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"
+#include "platform/gui/Gallery.h"
+
+namespace lumetra::testing {
+namespace {
+
+class QuickRepGallery : public RepViewFixture {
+ protected:
+  CQuickRep* Open() {
+    frame->resize(1024, 768);
+    frame->Commands().UpdateAll();
+    if (!frame->ExecuteCommand(cmd::kQuickRepertory)) return nullptr;
+    QCoreApplication::sendPostedEvents();
+    auto* view = app->Workspace().Views().FindAs<CQuickRep>(kQuickRep);
+    if (view) view->SetScreenSize({view->width(), view->height()});
+    return view;
+  }
+};
+
+TEST_F(QuickRepGallery, EmptyWithACaseAndFullScreen) {
+  ASSERT_NE(Open(), nullptr);
+  platform::SaveGalleryShot(*frame, "lumetra_quick_repertorisation_empty", 1024, 768);
+  app->Workspace().CloseView(kQuickRep);
+
+  const char* rubrics[] = {"[HAVERELL ] [Mind] ANXIETY night",
+                           "[MERVALE ] [Mind] FEAR alone, of being",
+                           "[GRISEN ] [Mind] IRRITABILITY morning",
+                           "[HAVERELL ] [Generalities] COLD agg.",
+                           "[MERVALE ] [Generalities] HEAT",
+                           "[GRISEN ] [Head] PAIN temples",
+                           "[HAVERELL ] [Stomach] NAUSEA morning",
+                           "[MERVALE ] [Cough] DRY night",
+                           "[HAVERELL ] [Chest] OPPRESSION",
+                           "[GRISEN ] [Back] PAIN lumbar region",
+                           "HEADACHE with nausea",
+                           "[HAVERELL ] [Sleep] SLEEPLESSNESS"};
+  const int books[] = {4, 1, 3, 4, 1, 3, 4, 1, 4, 3, 18, 4};
+  for (int i = 0; i < 12; ++i) {
+    std::vector<RemedyEntry> remedies;
+    for (int r = 1; r <= 30; ++r)
+      if ((r + i) % 3 != 0) remedies.push_back({(r * (i + 1)) % 3 + 1, r});
+    Record(MakeSymptom(i < 3 ? 'M' : i < 5 ? 'G' : 'F', books[i], rubrics[i], remedies));
+  }
+  CQuickRep* view = Open();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->RemedyCount(), 30);
+  platform::SaveGalleryShot(*frame, "lumetra_quick_repertorisation", 1024, 768);
+  view->OnFullScreen();
+  view->SetScreenSize({view->width(), view->height()});
+  platform::SaveGalleryShot(*frame, "lumetra_quick_repertorisation_full_screen", 1024, 768);
+}
+
+}  // namespace
+}  // namespace lumetra::testing
