@@ -8,6 +8,8 @@ PACKAGES=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libsqlite3-dev libsodium-dev zlib1g-dev
   fonts-liberation2
+  # pdftotext reads printed pages back in the printing tests.
+  poppler-utils
   xdg-utils
   # Qt's speech headers include QtQmlIntegration, which comes with qt6-declarative-dev.
   qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev

@@ -1,10 +1,13 @@
 # The word index of the books, its builder and the search engine.
 target_sources(lumetra_materiamedica PRIVATE MatWords.cpp MatWordIndex.cpp MatRowOps.cpp MatSrCls.cpp
-                                             MatIndexBuilder.cpp)
+                                             MatIndexBuilder.cpp
+                                             MmQueryBuilder.cpp MmBookChoice.cpp
+                                             MoreSearchOptions.cpp)
 target_link_libraries(lumetra_materiamedica PUBLIC lumetra_repertory)
 
 lumetra_test(materiamedica_search_tests
-  SOURCES tests/MatIndexFixture.h tests/MatSrClsTest.cpp tests/MatIndexBuilderTest.cpp
+  SOURCES tests/MatIndexFixture.h tests/MatSrClsTest.cpp tests/MatIndexBuilderTest.cpp tests/MmQueryBuilderTest.cpp tests/MmBookChoiceTest.cpp
+          tests/MoreSearchOptionsTest.cpp
   LIBS lumetra_materiamedica)
 
 # The index over the sample books against a scan of their unscrambled text.

@@ -173,14 +173,19 @@ const std::vector<TitleSegment>& SegmentTable() {
 }
 
 // The active segments with trailing blanks and then trailing '+' removed.
-std::string ActiveSegments(const RepMethodFlags& flags, bool fullScreen) {
+// The printed title takes the full-screen pieces, but spells type analysis 2 out as on the normal title.
+enum class TitleForm { Normal, FullScreen, Printed };
+
+std::string ActiveSegments(const RepMethodFlags& flags, TitleForm form) {
   std::string text;
   if (flags.NormalMode) {
-    text = fullScreen ? "Normal   " : "Normal ";
+    text = form == TitleForm::Normal ? "Normal " : "Normal   ";
   } else {
     for (const TitleSegment& segment : SegmentTable()) {
       const bool on = segment.flag ? flags.*(segment.flag) : flags.DisplayMode == ResultOrder::Count;
-      const char* words = fullScreen ? segment.fullScreen : segment.normal;
+      const bool normalWords = form == TitleForm::Normal ||
+                               (form == TitleForm::Printed && segment.flag == &RepMethodFlags::MethodGrisenthal);
+      const char* words = normalWords ? segment.normal : segment.fullScreen;
       if (on && words) text += words;
     }
   }
@@ -192,7 +197,7 @@ std::string ActiveSegments(const RepMethodFlags& flags, bool fullScreen) {
 }  // namespace
 
 std::string ComposeTitle(const RepMethodFlags& flags, std::string_view authorText, std::string_view drugFilterText) {
-  std::string title = "Repertorisation: " + ActiveSegments(flags, false);
+  std::string title = "Repertorisation: " + ActiveSegments(flags, TitleForm::Normal);
   if (flags.MethodAuthorFilter) {
     title += " Author Filter:";
     if (!authorText.empty()) title += " " + std::string(authorText);
@@ -203,11 +208,13 @@ std::string ComposeTitle(const RepMethodFlags& flags, std::string_view authorTex
 
 std::string ComposeTitleFullScreen(const RepMethodFlags& flags, std::string_view authorText,
                                    std::string_view drugFilterText) {
-  std::string title = ActiveSegments(flags, true) + " Repertorisation";
+  std::string title = ActiveSegments(flags, TitleForm::FullScreen) + " Repertorisation";
   if (flags.MethodAuthorFilter && !authorText.empty()) title += "    " + std::string(authorText);
   if (flags.MethodDrugFilter) title += "     " + std::string(drugFilterText);
   return title;
 }
+
+std::string ComposePrintTitle(const RepMethodFlags& flags) { return ActiveSegments(flags, TitleForm::Printed); }
 
 std::string PatientLine(const PatientInfo& patient, std::string_view visitDate) {
   std::string name = patient.title + "  " + patient.firstName + "  " + patient.middleName + "  " + patient.lastName;

@@ -109,6 +109,9 @@ int RemedyColumnAt(const RepCells& cells, ScreenSize screen, int x, int y);
 std::string ComposeTitle(const RepMethodFlags& flags, std::string_view authorText, std::string_view drugFilterText);
 std::string ComposeTitleFullScreen(const RepMethodFlags& flags, std::string_view authorText,
                                    std::string_view drugFilterText);
+// The printed title: the full-screen pieces with type analysis 2 spelled "Grisenthal", trimmed of trailing
+// blanks and plus signs; "Repertorisation" and the filter texts are printed apart from it.
+std::string ComposePrintTitle(const RepMethodFlags& flags);
 
 // The patient line above the table; a patient without any name part shows as "Speed Case".
 std::string PatientLine(const PatientInfo& patient, std::string_view visitDate);

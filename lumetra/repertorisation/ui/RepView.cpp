@@ -17,6 +17,8 @@
 #include "lumetra/repertorisation/ChapterRubricSearch.h"
 #include "lumetra/repertorisation/SymptomDeletion.h"
 #include "lumetra/repertorisation/ui/RepEngineTableState.h"
+#include "lumetra/repertorisation/ui/RepPrintDlg.h"
+#include "lumetra/repertorisation/ui/RepTablePrinter.h"
 #include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
@@ -321,6 +323,13 @@ std::vector<platform::ViewCommand> CRepView::Commands() {
       {cmd::kFullScreen, [this] { OnFullScreen(); }, [this] { return Mode() == TableMode::Normal; }},
       {cmd::kMagnify, [this] { OnMagnify(); }, {}},
       {cmd::kHelp, [this] { m_host.Help(kMethodsHelpContext, kHelpByContext); }, {}},
+      {cmd::kPrint,
+       [this] {
+         RunRepPrint(this, RepViewPrintContent(TableState(), m_engine, m_session.Patient(), m_strVisitDate),
+                     ScrollPos(kRemedyScroll), [this] { m_host.Help(CRepPrintDlg::kHelpContext, kHelpByContext); });
+         update();
+       },
+       {}},
       {cmd::kSymptomList, [this] { OnSymptomList(); }, [&targets] { return targets.Has(kSymptomListTarget); }},
       {cmd::kGraphs, [this] { OnGraphs(); },
        [&targets] { return targets.Has(LumetraWorkspace::ViewTarget(kGrshowView)); }},

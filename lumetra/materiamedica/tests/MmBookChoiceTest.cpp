@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "lumetra/materiamedica/MmBookChoice.h"
+
+namespace lumetra {
+namespace {
+
+class MmBookChoiceTest : public ::testing::Test {
+ protected:
+  // Five topics, all marked by an earlier use: three of Haverell, two of Mervale.
+  static std::map<int, MatMedTopic> Topics() {
+    const char* titles[] = {"Aconitum", "Belladonna", "Calcarea", "Apis", "Bryonia"};
+    std::map<int, MatMedTopic> topics;
+    for (int i = 0; i < 5; ++i) topics[i] = MatMedTopic{i < 3 ? "Haverell" : "Mervale", titles[i], 0, true, i};
+    return topics;
+  }
+  std::vector<int> Marked() const {
+    std::vector<int> marked;
+    for (const auto& [n, t] : topics)
+      if (t.chosen) marked.push_back(n);
+    return marked;
+  }
+
+  std::map<int, MatMedTopic> topics = Topics();
+  MmBookChoice choice{{{"Haverell", 3}, {"Mervale", 5}}, topics};
+};
+
+TEST_F(MmBookChoiceTest, TopicsChosenOnceAndRemovedWithTheirMarks) {
+  EXPECT_TRUE(Marked().empty());  // the dialog starts with no marks
+  EXPECT_EQ(choice.TopicsOf(1), (std::vector<int>{3, 4}));
+  EXPECT_EQ(choice.Choose(-1, 0), "Please Select Journal ");
+  EXPECT_EQ(choice.Choose(0, -1), "Please Select Topic");
+  EXPECT_EQ(choice.Choose(0, 1), "");
+  EXPECT_EQ(choice.Choose(0, 1), "Topic Already Selected!");  // recorded once only
+  EXPECT_EQ(choice.Choose(1, 0), "");
+  EXPECT_EQ(choice.Chosen(), (std::vector<std::string>{"Haverell->Belladonna", "Mervale->Apis"}));
+  EXPECT_EQ(Marked(), (std::vector<int>{1, 3}));
+
+  // All Topics of the first book, twice, adds one entry; removing it keeps the topic chosen one by one.
+  choice.SelectAll(0);
+  choice.SelectAll(0);
+  EXPECT_EQ(choice.Chosen().size(), 3u);
+  EXPECT_EQ(Marked(), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(choice.Choose(1, 1), "All remedies Selected");
+  EXPECT_EQ(choice.Remove(2), "");
+  EXPECT_FALSE(choice.SelectAllChecked());
+  EXPECT_EQ(Marked(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(choice.Remove(0), "");
+  EXPECT_EQ(Marked(), (std::vector<int>{3}));
+  EXPECT_EQ(choice.Remove(5), "Please Select a Topic");
+
+  MmBookListResult result;
+  EXPECT_EQ(choice.Accept(result), "");
+  EXPECT_FALSE(result.allTopics);
+  EXPECT_EQ(result.names, (std::vector<std::string>{"Haverell", "Mervale"}));
+  EXPECT_EQ(result.numbers, (std::vector<int>{0, 1}));
+}
+
+TEST_F(MmBookChoiceTest, OkNeedsAnEntryAndCancelTakesEveryTopic) {
+  MmBookListResult result;
+  EXPECT_EQ(choice.Accept(result), "Please Select a Topic");
+  result = choice.AllTopics();
+  EXPECT_TRUE(result.allTopics);
+  EXPECT_EQ(result.names.size(), 2u);
+  EXPECT_EQ(Marked(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(MmBookList, IncrementalSearch) {
+  const std::vector<std::string> lines = {"Belladonna", "Aconitum", "Apis mellifica", "Apisinum"};
+  EXPECT_EQ(FindLineStarting(lines, ""), 1);  // an empty edit looks for "A"
+  EXPECT_EQ(FindLineStarting(lines, "apis"), 2);
+  EXPECT_EQ(FindLineStarting(lines, "apisinumXYZ"), 3);  // only seven characters count
+  EXPECT_EQ(FindLineStarting(lines, "zinc"), -1);
+}
+
+}  // namespace
+}  // namespace lumetra
