@@ -6,8 +6,8 @@
 
 #include "lumetra/extraction/ui/LumetraCompareViews.h"
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
-#include "lumetra/remedies/ui/RepFilterDialogs.h"
 #include "lumetra/remedies/ui/RemedyDialogs.h"
+#include "lumetra/remedies/ui/RepFilterDialogs.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"

@@ -10,8 +10,8 @@
 class QWidget;
 
 #include "lumetra/repertorisation/RepWorkingLists.h"
-#include "lumetra/repertorisation/ui/SimilimumViews.h"
 #include "lumetra/repertorisation/ui/ResultSource.h"
+#include "lumetra/repertorisation/ui/SimilimumViews.h"
 #include "platform/gui/CommandTable.h"
 
 namespace lumetra {
