@@ -1,6 +1,7 @@
 // The favourites file shared with the library browser and the table the favourites dialog shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -55,7 +56,8 @@ TEST(Favorites, DeletesMatchingLinesWhateverTheirLineEndTrailingBlanksOrCase) {
     EXPECT_EQ(DeleteFavorite(file, c.entry), c.removed) << c.entry.topic;
     const auto all = ParseFavorites(platform::ReadFileText(file));
     EXPECT_EQ(all.size(), 5 - c.removed) << c.entry.topic;
-    EXPECT_EQ(all[2].kind, "Book");  // the browser's line is kept
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const FavoriteEntry& e) { return e.kind == "Book"; }), 1)
+        << c.entry.topic;  // the browser's line is kept
   }
 }
 

@@ -77,6 +77,7 @@ int LumetraMatMedHost::OpenTopics(const std::vector<int>& topicNumbers) {
   return m_app.OpenMatMedBook();
 }
 
+LumetraMatMedHost::LumetraMatMedHost(CLumetraApp& app) : m_app(app) {}
 LumetraMatMedHost::~LumetraMatMedHost() = default;
 
 std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app) {

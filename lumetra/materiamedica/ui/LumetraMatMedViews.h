@@ -13,7 +13,7 @@ class CFavoritesDlg;
 
 class LumetraMatMedHost : public MatMedViewHost {
  public:
-  explicit LumetraMatMedHost(CLumetraApp& app) : m_app(app) {}
+  explicit LumetraMatMedHost(CLumetraApp& app);
   ~LumetraMatMedHost() override;
 
   Workspace& ViewWorkspace() override;

@@ -13,16 +13,20 @@ using namespace lumetra::mmtest;
 
 namespace {
 
-// Each test works on the sample root's favourites and puts them back.
+platform::ProfileFile Settings() { return platform::ProfileFile(platform::SettingsFilePath()); }
+
+// Each test works on the sample root's favourites and display type and puts them back.
 class FavoritesDlgTest : public MatMedUiTest {
  protected:
   void SetUp() override {
     MatMedUiTest::SetUp();
     file = FavoritesPath(app->m_szDataPath);
     saved = platform::ReadFileText(file);
+    displayType = Settings().GetString("Display", "Type", "NULL");
   }
   void TearDown() override {
     platform::AtomicWriteFile(file, saved);
+    Settings().WriteString("Display", "Type", displayType);
     MatMedUiTest::TearDown();
   }
   static std::vector<std::string> Column(CFavoritesDlg& d, int column) {
@@ -38,6 +42,7 @@ class FavoritesDlgTest : public MatMedUiTest {
 
   std::filesystem::path file;
   std::string saved;
+  std::string displayType;
   platform::ScriptedPrompter prompter;
   platform::ScriptedModalRunner modal;
 };
@@ -95,7 +100,7 @@ TEST_F(FavoritesDlgTest, TextChoiceOpensATextViewAndTheViewShowsTheDialogAgain) 
   CFavoritesDlg dialog(*host);
   dialog.show();
   dialog.TextRadio().click();
-  EXPECT_EQ(platform::ProfileFile(platform::SettingsFilePath()).GetString("Display", "Type", "NULL"), "Text");
+  EXPECT_EQ(Settings().GetString("Display", "Type", "NULL"), "Text");
   CFavoritesDlg again(*host);
   EXPECT_TRUE(again.TextRadio().isChecked());
 
