@@ -147,6 +147,15 @@ void WriteMatMedBooks(SampleContext& ctx) {
   std::filesystem::path matmed = ctx.root / "matmed";
   lumetra::WriteMatMedBooks(matmed, books);
   platform::AtomicWriteFile(matmed / "fullnameNew.txt", catalogue);
+  // The favourites shared with the library browser: several books, a kind in lower case, another kind. A topic
+  // is named as the topic list has it: the title up to the " - " before its suffix, with the blank.
+  std::string favorites;
+  favorites += books[0].topics[0].title + " :" + kBooks[0].title + ":" + kBooks[0].author + ":Materia Medica\n";
+  favorites += books[1].topics[1].title + " :" + kBooks[1].title + ":" + kBooks[1].author + ":materia medica\n";
+  favorites += "Organon:Principles of Cure:L. Orgwise:Philosophy\n";
+  favorites += books[2].topics[0].title + " :" + kBooks[2].title + ":" + kBooks[2].author + ":Materia Medica\n";
+  std::filesystem::create_directories(ctx.root / "datfile");
+  platform::AtomicWriteFile(ctx.root / "datfile" / "Favorite.dat", favorites);
   // Record size of the materia medica word index: the word and one column per book.
   ctx.settings.WriteString("IndexSize", "MatRecSize", std::to_string(25 + 4 * std::size(kBooks)));
 }

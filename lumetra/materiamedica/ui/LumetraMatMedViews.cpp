@@ -1,10 +1,12 @@
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
 
+#include "lumetra/materiamedica/ui/FavoritesDlg.h"
 #include "lumetra/materiamedica/ui/FileDisp.h"
 #include "lumetra/materiamedica/ui/KeyNotesDlg.h"
 #include "lumetra/materiamedica/ui/MyBrowserView.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
+#include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 
 namespace lumetra {
@@ -66,6 +68,18 @@ bool LumetraMatMedHost::HasRemedyPicture(const std::string& remedy) { return m_a
 
 void LumetraMatMedHost::ShowHelp(unsigned long data, int command) { m_app.WinHelp(data, command); }
 
+const MatMedTables& LumetraMatMedHost::TopicTables() const { return m_app.Tables().m_matMedTables; }
+
+int LumetraMatMedHost::OpenTopics(const std::vector<int>& topicNumbers) {
+  for (int number : topicNumbers)
+    if (auto request = MakeOpenRequest(m_app.Tables().m_matMedTables, number))
+      m_app.m_mapTopicsToOpen[number] = std::move(*request);
+  return m_app.OpenMatMedBook();
+}
+
+LumetraMatMedHost::LumetraMatMedHost(CLumetraApp& app) : m_app(app) {}
+LumetraMatMedHost::~LumetraMatMedHost() = default;
+
 std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app) {
   auto host = std::make_unique<LumetraMatMedHost>(app);
   LumetraMatMedHost* h = host.get();
@@ -76,6 +90,14 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app) {
                                              if (auto* selection = std::any_cast<BookSelection>(&argument))
                                                RunKeyNotesCommand(*h, commandId, selection->remedy);
                                            });
+  h->m_favoritesTarget.Register(app.Workspace().Targets(), kFavoritesDlgTarget, [h](int commandId) {
+    // The menu command always starts a fresh dialog, which reads the file again; a closing topic view shows
+    // the one it came from.
+    if (commandId == cmd::kFavoriteRemedies || !h->m_pFavoritesDlg)
+      h->m_pFavoritesDlg = std::make_unique<CFavoritesDlg>(*h);
+    h->m_pFavoritesDlg->show();
+    h->m_pFavoritesDlg->raise();
+  });
   return host;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The main program's side of the materia medica views: the host they work through, over the application
-// object, and what it gives the program: view kinds 10 (text) and 12 (HTML) and the keynotes dialog's target.
+// object, and what it gives the program: view kinds 10 (text) and 12 (HTML), the keynotes dialog's target and the
+// favourites dialog.
 #include <memory>
 
 #include "lumetra/materiamedica/ui/MatMedViewHost.h"
@@ -8,10 +9,12 @@
 namespace lumetra {
 
 class CLumetraApp;
+class CFavoritesDlg;
 
 class LumetraMatMedHost : public MatMedViewHost {
  public:
-  explicit LumetraMatMedHost(CLumetraApp& app) : m_app(app) {}
+  explicit LumetraMatMedHost(CLumetraApp& app);
+  ~LumetraMatMedHost() override;
 
   Workspace& ViewWorkspace() override;
   const MatMedCurrentTopic& CurrentTopic() const override;
@@ -21,6 +24,8 @@ class LumetraMatMedHost : public MatMedViewHost {
   std::vector<MatMedBookInfo> BookCatalogue() const override;
   std::string DrugName(std::string_view topicTitle) const override;
   void ShowHelp(unsigned long data, int command) override;
+  const MatMedTables& TopicTables() const override;
+  int OpenTopics(const std::vector<int>& topicNumbers) override;
   std::optional<std::pair<std::uint32_t, std::uint32_t>> FindKeynotes(std::string& remedy) override;
   std::optional<std::string> FindDrugRelations(const std::string& remedy) override;
   std::optional<int> RemedyNumber(const std::string& abbreviation) const override;
@@ -31,6 +36,8 @@ class LumetraMatMedHost : public MatMedViewHost {
  private:
   CLumetraApp& m_app;
   platform::TargetRegistration m_keyNotesTarget;
+  platform::TargetRegistration m_favoritesTarget;
+  std::unique_ptr<CFavoritesDlg> m_pFavoritesDlg;
   friend std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app);
 };
 

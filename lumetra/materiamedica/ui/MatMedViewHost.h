@@ -29,6 +29,10 @@ class MatMedViewHost {
   // The remedy's full name when the topic title is a known abbreviation with properties; else the title.
   virtual std::string DrugName(std::string_view topicTitle) const = 0;
   virtual void ShowHelp(unsigned long data, int command) = 0;
+  // The book and topic tables the dialogs choose topics from.
+  virtual const MatMedTables& TopicTables() const = 0;
+  // Queues the topics in the open list and opens them as [Display] Type asks; returns how many were opened.
+  virtual int OpenTopics(const std::vector<int>& topicNumbers) = 0;
 
   // ---- The remedy look-ups of the keynotes dialog
   // Where the remedy's keynote record lies in "datfile\keynote.dat": offset and length. `remedy` becomes its

@@ -1,4 +1,5 @@
-// Screenshots of the topic text view and the section dialog on the sample books.
+// Screenshots of the topic text view, the section dialog and the favourites on the sample books.
+#include "lumetra/materiamedica/ui/FavoritesDlg.h"
 #include "lumetra/materiamedica/ui/FileDisp.h"
 #include "lumetra/materiamedica/ui/FindWordDlg.h"
 #include "lumetra/materiamedica/ui/SectionDlg.h"
@@ -14,6 +15,12 @@ using namespace lumetra::mmtest;
 namespace {
 
 using MatMedGallery = MatMedUiTest;
+
+TEST_F(MatMedGallery, Favorites) {
+  CFavoritesDlg dialog(*host);
+  dialog.show();
+  platform::SaveGalleryShot(dialog, "matmed-favorites");
+}
 
 TEST_F(MatMedGallery, TextView) {
   platform::ScriptedModalRunner modal;

@@ -1,0 +1,151 @@
+// The favourites file shared with the library browser and the table the favourites dialog shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "lumetra/materiamedica/FavoriteTable.h"
+#include "lumetra/materiamedica/Favorites.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/TempDir.h"
+
+namespace lumetra {
+namespace {
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Several books, a kind in lower case, another kind, a CR line end, trailing blanks and no final line feed.
+const std::string kFile =
+    "Arnica:Lectures:Kent:Materia Medica\n"
+    "Sulphur:Keynotes:Allen:materia medica\r\n"
+    "Poem:Verses::Book\n"
+    "Bryonia:Lectures:Kent:Materia Medica   \n"
+    "Apis:Guiding Symptoms:Hering:Materia Medica";
+
+TEST(Favorites, LoadsEveryMatMedLineInAnyCaseAndSkipsOtherKinds) {
+  platform::TempDir dir;
+  const auto file = FavoritesPath(dir.Path());
+  EXPECT_TRUE(LoadMatMedFavorites(file).empty());  // missing file: no favourites, no error
+  WriteBytes(file, kFile);
+  const auto loaded = LoadMatMedFavorites(file);
+  ASSERT_EQ(loaded.size(), 4u);
+  EXPECT_EQ(loaded[1].topic, "Sulphur");
+  EXPECT_EQ(loaded[1].kind, "materia medica");
+  EXPECT_EQ(loaded[2].kind, "Materia Medica");
+  EXPECT_EQ(loaded[3].book, "Guiding Symptoms");
+}
+
+TEST(Favorites, DeletesMatchingLinesWhateverTheirLineEndTrailingBlanksOrCase) {
+  struct Case {
+    FavoriteEntry entry;
+    std::size_t removed;
+  } cases[] = {
+      {{"Apis", "Guiding Symptoms", "Hering", "Materia Medica"}, 1},  // last line without a line feed
+      {{"Bryonia", "Lectures", "Kent", "Materia Medica"}, 1},         // kind with trailing blanks
+      {{"SULPHUR", "keynotes", "ALLEN", "Materia Medica"}, 1},        // CR line end, other case
+      {{"Nux", "Lectures", "Kent", "Materia Medica"}, 0},
+  };
+  for (const Case& c : cases) {
+    platform::TempDir dir;
+    const auto file = FavoritesPath(dir.Path());
+    WriteBytes(file, kFile);
+    EXPECT_EQ(DeleteFavorite(file, c.entry), c.removed) << c.entry.topic;
+    const auto all = ParseFavorites(platform::ReadFileText(file));
+    EXPECT_EQ(all.size(), 5 - c.removed) << c.entry.topic;
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const FavoriteEntry& e) { return e.kind == "Book"; }), 1)
+        << c.entry.topic;  // the browser's line is kept
+  }
+}
+
+TEST(Favorites, LinesDifferingOnlyInCaseAreRemovedTogether) {
+  platform::TempDir dir;
+  const auto file = FavoritesPath(dir.Path());
+  WriteBytes(file, "Arnica:Lectures:Kent:Materia Medica\nARNICA:LECTURES:KENT:MATERIA MEDICA\nPoem:V::Book\n");
+  EXPECT_EQ(DeleteFavorite(file, {"arnica", "lectures", "kent", "Materia Medica"}), 2u);
+  EXPECT_EQ(platform::ReadFileText(file), "Poem:V::Book\n");
+}
+
+TEST(Favorites, AddStoresApostrophesAsGraveAccentsAndRefusesDuplicatesInAnyCase) {
+  platform::TempDir dir;
+  const auto file = FavoritesPath(dir.Path());
+  EXPECT_EQ(AddMatMedFavorite(file, "Hahnemann's Arnica", "Kent's Lectures", "Kent"), AddFavoriteResult::added);
+  EXPECT_EQ(AddMatMedFavorite(file, "HAHNEMANN'S ARNICA", "kent`s lectures", "kent"), AddFavoriteResult::duplicate);
+  EXPECT_EQ(AddMatMedFavorite(file, "Bryonia", "Kent's Lectures", ""), AddFavoriteResult::added);
+  EXPECT_EQ(platform::ReadFileText(file),
+            "Hahnemann`s Arnica:Kent`s Lectures:Kent:Materia Medica\nBryonia:Kent`s Lectures::Materia Medica\n");
+}
+
+TEST(Favorites, AFaultBeforeTheRenameLeavesTheFileIntact) {
+  platform::TempDir dir;
+  const auto file = FavoritesPath(dir.Path());
+  WriteBytes(file, kFile);
+  EXPECT_THROW(RewriteFavoriteLines(file,
+                                    [](std::vector<std::string>& lines) -> bool {
+                                      lines.clear();
+                                      throw std::runtime_error("injected");
+                                    }),
+               std::runtime_error);
+  EXPECT_EQ(platform::ReadFileText(file), kFile);
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(file.parent_path())) ++files;
+  EXPECT_EQ(files, 2u);  // the file and its lock file, no temporary left
+}
+
+TEST(Favorites, AFileThatCannotBeWrittenIsReported) {
+  platform::TempDir dir;
+  WriteBytes(dir / "Datfile", "");  // a file where the folder should be
+  const auto file = FavoritesPath(dir.Path());
+  EXPECT_THROW(
+      {
+        try {
+          DeleteFavorite(file, {"a", "b", "c", "Materia Medica"});
+        } catch (const FavoritesError& e) {
+          EXPECT_STREQ(e.what(), "Could not Delete Topic");
+          throw;
+        }
+      },
+      FavoritesError);
+}
+
+std::vector<std::string> Column(const FavoriteTable& t, FavoriteColumn c) {
+  std::vector<std::string> out;
+  for (const auto& e : t.Rows()) out.push_back(FavoriteField(e, c));
+  return out;
+}
+
+TEST(FavoriteTable, SortsFlipDirectionAndAlwaysShowEveryFavorite) {
+  FavoriteTable t({{"Sulphur", "keynotes", "Allen", "Materia Medica"},
+                   {"Arnica", "Lectures", "Kent", "Materia Medica"},
+                   {"Apis", "Guiding", "hering", "Materia Medica"}});
+  using V = std::vector<std::string>;
+  EXPECT_EQ(t.Sort(FavoriteColumn::book), "");
+  EXPECT_EQ(Column(t, FavoriteColumn::book), (V{"Guiding", "keynotes", "Lectures"}));
+  t.Sort(FavoriteColumn::book);
+  EXPECT_EQ(Column(t, FavoriteColumn::book), (V{"Lectures", "keynotes", "Guiding"}));
+
+  t.Sort(FavoriteColumn::author);  // ascending, next one descending
+  t.Filter(FavoriteColumn::author, "KENT");
+  EXPECT_EQ(Column(t, FavoriteColumn::topic), (V{"Arnica"}));
+  t.Sort(FavoriteColumn::author);  // the author filter made it ascending again, and it lists all
+  EXPECT_EQ(Column(t, FavoriteColumn::author), (V{"Allen", "hering", "Kent"}));
+
+  t.Filter(FavoriteColumn::book, "none");
+  EXPECT_EQ(t.Sort(FavoriteColumn::book), "No Topics Found");
+  EXPECT_EQ(t.Sort(FavoriteColumn::topic), "NO Topics Found");
+  t.ShowAll();
+  EXPECT_EQ(t.Rows().size(), 3u);
+}
+
+TEST(FavoriteTable, ColumnValuesAreDistinctIgnoringCase) {
+  FavoriteTable t({{"Arnica", "Lectures", "Kent", "Materia Medica"},
+                   {"Bryonia", "LECTURES", "Kent", "Materia Medica"},
+                   {"Apis", "Guiding", "", "Materia Medica"}});
+  EXPECT_EQ(t.ColumnValues(FavoriteColumn::book), (std::vector<std::string>{"Lectures", "Guiding"}));
+}
+
+}  // namespace
+}  // namespace lumetra
