@@ -48,6 +48,20 @@ RepFilterDialogs::RepFilterDialogs(platform::CommandTargets& targets, const std:
     run->propertyDescription = std::move(choice.description);
     run->kingdomChoice = choice.kingdom;
   });
+  m_plant.RegisterWithArgument(targets, RepKingdomFilterTarget(1), [this](int, const std::any& argument) {
+    if (FilterDialogRun* run = RunOf(argument)) RunKingdomFilter(KingdomFilterVariant::RepPlant, *run);
+  });
+  m_animal.RegisterWithArgument(targets, RepKingdomFilterTarget(3), [this](int, const std::any& argument) {
+    if (FilterDialogRun* run = RunOf(argument)) RunKingdomFilter(KingdomFilterVariant::RepAnimal, *run);
+  });
+}
+
+void RepFilterDialogs::RunKingdomFilter(KingdomFilterVariant variant, FilterDialogRun& run) {
+  CKingdomFilterDlg dialog(variant, Look(), run.resultRemedies);
+  run.accepted = dialog.Loaded() && platform::RunModal(dialog) == QDialog::Accepted;
+  if (!run.accepted) return;
+  run.dropRemedies = dialog.DropList();
+  run.kingdomDescription = KingdomDescription(dialog.Kind(), dialog.ClassText(), dialog.TypeText());
 }
 
 FilterDialogLook RepFilterDialogs::Look() const { return FilterDialogLook{m_dataRoot, QColor(243, 243, 243), m_help}; }

@@ -205,6 +205,8 @@ class CRepView : public QWidget,
   // After a method: the message (if any), then the table, scroll bars and counts from the new result.
   void AfterMethod(const std::string& message);
   std::string RunDrugFilter();
+  // Opens the kingdom's filter dialog over the result and applies what it chose.
+  std::string RunKingdomSubFilter(int kingdom);
   bool SelectSymptoms(PickMethod method) override;
   bool SymptomTypes(int kind) override;
   bool Weightage() override;
