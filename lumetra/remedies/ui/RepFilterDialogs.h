@@ -26,6 +26,7 @@ class RepFilterDialogs {
   platform::TargetRegistration m_drugFilter;
   platform::TargetRegistration m_plant;
   platform::TargetRegistration m_animal;
+  platform::TargetRegistration m_mineral;
 };
 
 }  // namespace lumetra

@@ -1,11 +1,15 @@
 // The drug mark and author filters of a repertorisation: the dialogs' choices, and the Methods commands that
 // run them on a sample case through the modal runner.
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include "lumetra/remedies/ui/AuthorFilterDlg.h"
 #include "lumetra/remedies/ui/DrugFilterDlg.h"
 #include "lumetra/remedies/ui/DrugMarkFilterDlg.h"
 #include "lumetra/remedies/ui/KingdomFilterDlg.h"
+#include "lumetra/remedies/ui/MineralFilterDlg.h"
 #include "lumetra/remedies/ui/RepDrugFilterDlg.h"
 #include "lumetra/remedies/ui/RepFilterDialogs.h"
 #include "lumetra/repertorisation/RemedyTableCatalog.h"
@@ -320,6 +324,7 @@ TEST_F(RepFilterDialogsTest, PlantCommandKeepsTheChosenFamily) {
   frame->Commands().UpdateAll();
   EXPECT_TRUE(frame->Commands().Action(repmethod::kPlant)->isEnabled());
   EXPECT_TRUE(frame->Commands().Action(repmethod::kAnimal)->isEnabled());
+  EXPECT_TRUE(frame->Commands().Action(repmethod::kMineral)->isEnabled());
 
   runner.Queue([](QDialog& d) {
     auto& dialog = dynamic_cast<CKingdomFilterDlg&>(d);
@@ -354,6 +359,38 @@ TEST_F(RepFilterDialogsTest, PlantCommandKeepsTheChosenFamily) {
   EXPECT_TRUE(view->Engine().Flags().NormalMode);
   EXPECT_EQ(view->Engine().Flags().KingdomCode, 0);
   EXPECT_TRUE(prompter.Texts().empty());
+}
+
+// The sample mineral remedies all hold element 1 (Hydrogen, cell 0) and either Oxygen (8, cell 33) or Sulphur
+// (16, cell 51).
+TEST_F(RepFilterDialogsTest, MineralFilterHoverRanksAndTwoElements) {
+  RemedyTableCatalog catalog(*app->Tables().m_pRemedyTable);
+  std::vector<int> minerals;
+  for (int n = 0; n < app->Tables().m_pRemedyTable->RecordCount(); ++n)
+    if (catalog.PropertyWord(n) & PropertyBit(21)) minerals.push_back(n);
+  ASSERT_GT(minerals.size(), 4u);
+  CMineralFilterDlg dialog(MineralFilterVariant::Rep, {app->m_szDataPath, {}, {}}, minerals);
+  EXPECT_TRUE(prompter.Texts().empty());
+  dialog.resize(dialog.sizeHint());
+  auto move = [&dialog](QPoint at) {
+    QMouseEvent event(QEvent::MouseMove, at, dialog.Grid()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(dialog.Grid(), &event);
+  };
+  move({16 + 5, 30 + 5});
+  EXPECT_EQ(dialog.HoverLine()->text(), "Hydrogen 1");
+  move({2, 2});
+  EXPECT_EQ(dialog.HoverLine()->text(), "");
+
+  // Oxygen and Sulphur chosen by left clicks: every mineral remedy holds one of them.
+  for (int cell : {33, 51}) {
+    const ElementCell c = BuildElementGrid(platform::ReadFileText(app->m_szDataPath / "period.txt"), "").cells.at(cell);
+    QTest::mouseClick(dialog.Grid(), Qt::LeftButton, {}, QPoint(c.left + 3, c.top + 3));
+  }
+  platform::SaveGalleryShot(dialog, "lumetra_mineral_filter");
+  dialog.accept();
+  EXPECT_TRUE(dialog.Result().drop.empty());
+  EXPECT_EQ(dialog.Result().keep.size(), minerals.size());
+  EXPECT_EQ(MineralDescription(dialog.Result()), "Mineral-> Elements: Oxygen Sulphur ");
 }
 
 }  // namespace
