@@ -1,5 +1,6 @@
 #include "lumetra/repertorisation/RepEngine.h"
 
+#include <algorithm>
 #include <array>
 
 namespace lumetra {
@@ -128,6 +129,7 @@ void RepEngine::RescoreKeepingSurvivors() {
 
 void RepEngine::ResetMethods() {
   drugFilterText_.clear();
+  drugFilterDescription_.clear();
   lists_.drugFilterSelections.clear();
   lists_.symptomWeights.clear();
   lists_.symptomMarks.clear();
@@ -194,6 +196,12 @@ bool RepEngine::FilterByRemedyBits() {
   if (flags_.KingdomCode != 0)
     for (int i = 0; i < results_.Count(); ++i) results_.At(i).kingdomMark = flags_.KingdomCode;
   return !results_.Empty();
+}
+
+void RepEngine::DropResults(const std::vector<int>& remedyNumbers) {
+  results_.Retain([&remedyNumbers](const RepResult& r) {
+    return std::find(remedyNumbers.begin(), remedyNumbers.end(), r.remedyNumber) == remedyNumbers.end();
+  });
 }
 
 }  // namespace lumetra

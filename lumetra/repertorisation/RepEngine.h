@@ -63,6 +63,8 @@ class RepEngine {
   bool ApplyAdvancedStep(bool cross);
   bool ApplyElimination();
   bool FilterByRemedyBits();  // true when a result was kept
+  // Removes the results of these remedies (what a kingdom sub-filter dropped).
+  void DropResults(const std::vector<int>& remedyNumbers);
 
   // Inner operations of the pick-based methods.
   int CountMarkedSymptoms();
@@ -76,6 +78,8 @@ class RepEngine {
 
   // The drug filter description shown under the method title.
   std::string& DrugFilterText() { return drugFilterText_; }
+  // The property filter's own description: a kingdom sub-filter shows its kingdom description before it.
+  std::string& DrugFilterDescription() { return drugFilterDescription_; }
   // The books chosen for the author filter, in the order chosen, and the names it shows.
   std::vector<int>& AuthorBooks() { return authorBooks_; }
   const std::string& AuthorText() const { return authorText_; }
@@ -101,6 +105,7 @@ class RepEngine {
   RemedyHitCounters counters_;
   std::vector<char> eliminated_;  // by remedy number
   std::string drugFilterText_;
+  std::string drugFilterDescription_;
   std::string authorText_;
   std::vector<int> authorBooks_;
 };

@@ -293,8 +293,39 @@ std::string RepMethodCommands::DrugFilter(std::optional<DrugFilterChoice> choice
   f.MethodDrugFilter = true;
   if (!choice || engine_.Lists().requiredRemedyBits == 0) return Normal();
   f.KingdomCode = choice->kingdom;
+  engine_.DrugFilterDescription() = choice->description;
   engine_.DrugFilterText() = choice->description;  // no kingdom description: that comes from a kingdom filter
   return RunPipeline(kDrugFilterNotFound);
+}
+
+bool RepMethodCommands::KingdomFilter(int kingdom) {
+  RepMethodFlags& f = engine_.Flags();
+  if (f.KingdomCode != 0 && f.KingdomCode != kingdom) return false;
+  f.DisplayMode = ResultOrder::Score;
+  f.MethodDrugFilter = f.KingdomFilterPending = true;
+  f.NormalMode = false;
+  f.KingdomCode = kingdom;
+  engine_.DrugFilterText().clear();
+  // Plant, mineral and animal are the property bits 19, 20 and 21.
+  engine_.Lists().requiredRemedyBits = std::uint32_t{1} << (18 + kingdom);
+  engine_.FilterByRemedyBits();
+  engine_.Recalculate();
+  return true;
+}
+
+std::string RepMethodCommands::KingdomSubFilter(std::optional<KingdomSubFilterChoice> choice) {
+  if (!choice) {
+    engine_.Flags().KingdomCode = 0;
+    return Normal();
+  }
+  engine_.DropResults(choice->dropRemedies);
+  if (engine_.ResultCount() == 0) {
+    engine_.MethodNormal();
+    return kNoDrugLeft;
+  }
+  engine_.DrugFilterText() = choice->description + engine_.DrugFilterDescription();
+  engine_.Recalculate();
+  return {};
 }
 
 std::string RepMethodCommands::DrugMark(std::optional<double> gradeMask) {

@@ -34,6 +34,14 @@ constexpr int kPlant = 61238;
 constexpr int kAToZ = 61239;
 }  // namespace repmethod
 
+// The kingdom of a kingdom command (1 plant, 2 mineral, 3 animal); 0 for other commands.
+constexpr int KingdomOfCommand(int commandId) {
+  return commandId == repmethod::kPlant     ? 1
+         : commandId == repmethod::kMineral ? 2
+         : commandId == repmethod::kAnimal  ? 3
+                                            : 0;
+}
+
 // The five methods of the select symptom dialog.
 enum class PickMethod { SelectedSymptom = 1, AdvanceCross = 2, AdvanceCombine = 3, Combine = 4, Cross = 5 };
 struct PickMethodInfo {
@@ -66,6 +74,7 @@ class RepMethodDialogs {
 };
 
 inline constexpr const char* kDrugFilterNotFound = "Remedy For the Combination not found !!!";
+inline constexpr const char* kNoDrugLeft = "Selected combination does not have any drug";
 
 // Where one view's commands differ from the repertorisation view's.
 struct RepMethodStyle {
@@ -106,6 +115,16 @@ class RepMethodCommands {
     std::string description;
   };
   std::string DrugFilter(std::optional<DrugFilterChoice> choice);
+  // A kingdom command (1 plant, 2 mineral, 3 animal): keeps the remedies of that kingdom before its sub-filter
+  // dialog opens; false, and nothing done, while another kingdom is set.
+  bool KingdomFilter(int kingdom);
+  // The kingdom sub-filter after its dialog: the remedies it dropped and its kingdom description; nullopt after
+  // Cancel, which returns to Normal.
+  struct KingdomSubFilterChoice {
+    std::vector<int> dropRemedies;
+    std::string description;
+  };
+  std::string KingdomSubFilter(std::optional<KingdomSubFilterChoice> choice);
   // Drug mark with the grade mask its dialog chose; nullopt after Cancel.
   std::string DrugMark(std::optional<double> gradeMask);
   // Author filter with the book codes its dialog chose; nullopt after Cancel.

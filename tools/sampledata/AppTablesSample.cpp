@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lumetra/remedies/RemedyProperties.h"
 #include "lumetra/repertory/RemedyTable.h"
 #include "platform/base/BinaryIO.h"
 #include "tools/sampledata/RepertorySample.h"
@@ -26,11 +27,6 @@ std::vector<lumetra::RemedyData> Remedies(const std::filesystem::path& root) {
 void WriteText(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::create_directories(path.parent_path());
   platform::AtomicWriteFile(path, text);
-}
-
-const char* KingdomOf(const std::string& fullName, std::size_t i) {
-  static const char* const kKingdoms[] = {"Plant", "Mineral", "Animal", "General"};
-  return fullName.empty() ? "General" : kKingdoms[i % 4];
 }
 
 // A keynote record: "$" and the title, an introduction, and "#" headings each followed by its text; every
@@ -73,16 +69,25 @@ void WriteRepertoryTables(SampleContext& ctx) {
   ctx.settings.WriteString("DefaultChaps", "Open", "TRUE");
 }
 
+// The kingdom and property words of each remedy, from its property bits in "drugl.dat".
 void WriteRemedyProperties(SampleContext& ctx) {
-  std::vector<lumetra::RemedyData> remedies = Remedies(ctx.root);
-  std::filesystem::path matmed = ctx.root / "matmed";
+  lumetra::CRemedyTable table(ctx.root);
   std::string props;
-  for (std::size_t i = 0; i < remedies.size(); ++i) {
-    const lumetra::RemedyData& r = remedies[i];
-    props += r.abbreviation + "*" + r.fullName + "*" + KingdomOf(r.fullName, i) + "*" +
-             (i % 3 == 0 ? "Polychrest" : "$") + "*$*$*$*" + (i % 5 == 0 ? "Nosode" : "$") + "\r\n";
+  for (int key = 0; key < table.RecordCount(); ++key) {
+    const lumetra::RemedyData* r = table.Find(key);
+    if (!r) continue;
+    const std::uint32_t bits = table.GetDrugLValue(key);
+    std::string kingdom = "General", words;
+    for (const lumetra::RemedyProperty& p : lumetra::RemedyProperties()) {
+      if (!(bits & lumetra::PropertyBit(p.number))) continue;
+      if (p.kingdom)
+        kingdom = p.word;
+      else
+        words += std::string(words.empty() ? "" : ",") + p.word;
+    }
+    props += r->abbreviation + "*" + r->fullName + "*" + kingdom + "*" + (words.empty() ? "$" : words) + "*$*$*$*$\r\n";
   }
-  WriteText(matmed / "FullProp.txt", props);
+  WriteText(ctx.root / "matmed" / "FullProp.txt", props);
 }
 
 void WriteWordPairs(SampleContext& ctx) {

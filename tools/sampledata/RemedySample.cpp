@@ -9,7 +9,7 @@ namespace {
 constexpr std::uint32_t kPlant = 1u << 19;
 constexpr std::uint32_t kMineral = 1u << 20;
 constexpr std::uint32_t kAnimal = 1u << 21;
-constexpr std::uint32_t kPolychrest = 1u << 0;
+constexpr std::uint32_t kPolychrest = 1u << 10;  // Only Polychrest
 
 struct Kingdom {
   std::uint32_t bits;

@@ -6,6 +6,7 @@
 
 #include "lumetra/remedies/RemedyProperties.h"
 #include "lumetra/remedies/ui/FilterDialogLook.h"
+#include "lumetra/remedies/ui/PropertyBoxes.h"
 
 namespace lumetra {
 
@@ -18,7 +19,7 @@ class CRepDrugFilterDlg : public QDialog {
   PropertyChoice Choice() const;
 
  private:
-  std::array<QCheckBox*, kRemedyPropertyCount> m_boxes{};
+  PropertyBoxArray m_boxes{};
 };
 
 }  // namespace lumetra

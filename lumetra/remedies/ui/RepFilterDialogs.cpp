@@ -4,6 +4,7 @@
 
 #include "lumetra/remedies/ui/AuthorFilterDlg.h"
 #include "lumetra/remedies/ui/DrugMarkFilterDlg.h"
+#include "lumetra/remedies/ui/MineralFilterDlg.h"
 #include "lumetra/remedies/ui/RepDrugFilterDlg.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "platform/gui/ModalRunner.h"
@@ -48,6 +49,30 @@ RepFilterDialogs::RepFilterDialogs(platform::CommandTargets& targets, const std:
     run->propertyDescription = std::move(choice.description);
     run->kingdomChoice = choice.kingdom;
   });
+  m_plant.RegisterWithArgument(targets, RepKingdomFilterTarget(1), [this](int, const std::any& argument) {
+    if (FilterDialogRun* run = RunOf(argument)) RunKingdomFilter(KingdomFilterVariant::RepPlant, *run);
+  });
+  m_animal.RegisterWithArgument(targets, RepKingdomFilterTarget(3), [this](int, const std::any& argument) {
+    if (FilterDialogRun* run = RunOf(argument)) RunKingdomFilter(KingdomFilterVariant::RepAnimal, *run);
+  });
+  m_mineral.RegisterWithArgument(targets, RepKingdomFilterTarget(2), [this](int, const std::any& argument) {
+    FilterDialogRun* run = RunOf(argument);
+    if (!run) return;
+    CMineralFilterDlg dialog(MineralFilterVariant::Rep, Look(), run->resultRemedies);
+    run->accepted = platform::RunModal(dialog) == QDialog::Accepted;
+    if (!run->accepted) return;
+    // Nothing chosen keeps every remedy.
+    if (!dialog.Result().noSelection) run->dropRemedies = dialog.Result().drop;
+    run->kingdomDescription = MineralDescription(dialog.Result());
+  });
+}
+
+void RepFilterDialogs::RunKingdomFilter(KingdomFilterVariant variant, FilterDialogRun& run) {
+  CKingdomFilterDlg dialog(variant, Look(), run.resultRemedies);
+  run.accepted = dialog.Loaded() && platform::RunModal(dialog) == QDialog::Accepted;
+  if (!run.accepted) return;
+  run.dropRemedies = dialog.DropList();
+  run.kingdomDescription = KingdomDescription(dialog.Kind(), dialog.ClassText(), dialog.TypeText());
 }
 
 FilterDialogLook RepFilterDialogs::Look() const { return FilterDialogLook{m_dataRoot, QColor(243, 243, 243), m_help}; }

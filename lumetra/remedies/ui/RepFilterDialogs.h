@@ -3,6 +3,8 @@
 // (lumetra/repertory/ui/SharedTargets.h): each runs its dialog and hands the choice back in the caller's
 // FilterDialogRun. Made once by the program, beside the repertorisation views.
 #include "lumetra/remedies/ui/FilterDialogLook.h"
+#include "lumetra/remedies/ui/KingdomFilterDlg.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "platform/gui/CommandTable.h"
 
 namespace lumetra {
@@ -15,12 +17,16 @@ class RepFilterDialogs {
 
  private:
   FilterDialogLook Look() const;
+  void RunKingdomFilter(KingdomFilterVariant variant, FilterDialogRun& run);
 
   const std::filesystem::path& m_dataRoot;
   std::function<void(unsigned long)> m_help;
   platform::TargetRegistration m_drugMark;
   platform::TargetRegistration m_author;
   platform::TargetRegistration m_drugFilter;
+  platform::TargetRegistration m_plant;
+  platform::TargetRegistration m_animal;
+  platform::TargetRegistration m_mineral;
 };
 
 }  // namespace lumetra

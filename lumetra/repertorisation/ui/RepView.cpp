@@ -346,11 +346,9 @@ std::vector<platform::ViewCommand> CRepView::Commands() {
                       [&targets] { return targets.Has(kDrugMarkFilterTarget); }});
   commands.push_back({repmethod::kAuthorFilter, [this] { OnRepMethodCommand(repmethod::kAuthorFilter); },
                       [&targets] { return targets.Has(kAuthorFilterTarget); }});
-  for (int id : {repmethod::kMineral, repmethod::kAnimal, repmethod::kPlant}) {
-    const std::string target = RepMethodStepTarget(id);
-    commands.push_back({id, [&targets, target, id] { targets.Execute(target, id); },
-                        [&targets, target] { return targets.Has(target); }});
-  }
+  for (int id : {repmethod::kMineral, repmethod::kAnimal, repmethod::kPlant})
+    commands.push_back({id, [this, id] { OnRepMethodCommand(id); },
+                        [&targets, id] { return targets.Has(RepKingdomFilterTarget(KingdomOfCommand(id))); }});
   return commands;
 }
 
@@ -367,6 +365,10 @@ void CRepView::OnRepMethodCommand(int commandId) {
   if (commandId == repmethod::kAuthorFilter) {
     if (!targets.Execute(kAuthorFilterTarget, commandId, &run)) return;
     return AfterMethod(m_methods.AuthorFilter(run.accepted ? std::optional(run.authorCodes) : std::nullopt));
+  }
+  if (const int kingdom = KingdomOfCommand(commandId)) {
+    if (m_methods.KingdomFilter(kingdom)) AfterMethod(RunKingdomSubFilter(kingdom));
+    return;
   }
   targets.Execute(RepMethodStepTarget(commandId), commandId);
 }
@@ -399,7 +401,21 @@ std::string CRepView::RunDrugFilter() {
   if (!run.accepted) return m_methods.DrugFilter(std::nullopt);
   m_lists.drugFilterSelections = run.propertySelections;
   m_lists.requiredRemedyBits = run.requiredBits;
-  return m_methods.DrugFilter(RepMethodCommands::DrugFilterChoice{run.kingdomChoice, run.propertyDescription});
+  std::string message =
+      m_methods.DrugFilter(RepMethodCommands::DrugFilterChoice{run.kingdomChoice, run.propertyDescription});
+  if (message.empty() && m_engine.Flags().MethodDrugFilter && run.kingdomChoice != 0 &&
+      m_workspace.Targets().Has(RepKingdomFilterTarget(run.kingdomChoice)))
+    return RunKingdomSubFilter(run.kingdomChoice);
+  return message;
+}
+
+std::string CRepView::RunKingdomSubFilter(int kingdom) {
+  FilterDialogRun run;
+  for (const RepResult& r : m_engine.Results().Items()) run.resultRemedies.push_back(r.remedyNumber);
+  if (!m_workspace.Targets().Execute(RepKingdomFilterTarget(kingdom), 0, &run)) return {};
+  if (!run.accepted) return m_methods.KingdomSubFilter(std::nullopt);
+  return m_methods.KingdomSubFilter(
+      RepMethodCommands::KingdomSubFilterChoice{run.dropRemedies, run.kingdomDescription});
 }
 
 void CRepView::AfterMethod(const std::string& message) {

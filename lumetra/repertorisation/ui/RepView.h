@@ -204,6 +204,8 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   // After a method: the message (if any), then the table, scroll bars and counts from the new result.
   void AfterMethod(const std::string& message);
   std::string RunDrugFilter();
+  // Opens the kingdom's filter dialog over the result and applies what it chose.
+  std::string RunKingdomSubFilter(int kingdom);
   void SetText(int id, const QString& text);
   int ScrollPos(int id) const;
   bool OverSplitHandle(QPoint at) const;

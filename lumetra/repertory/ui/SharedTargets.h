@@ -43,6 +43,10 @@ struct FilterDialogRun {
   std::uint32_t requiredBits = 0;
   std::string propertyDescription;
   int kingdomChoice = 0;
+  // A kingdom sub-filter: in, the remedy numbers of the result; out, those to drop and the kingdom description.
+  std::vector<int> resultRemedies;
+  std::vector<int> dropRemedies;
+  std::string kingdomDescription;
 };
 
 // The Recorded Symptoms List dialog. No argument, or the int position of the symptom to select first.
@@ -120,6 +124,11 @@ inline constexpr const char* kDrugMarkFilterTarget = "drug mark filter dialog";
 inline constexpr const char* kAuthorFilterTarget = "author filter dialog";
 // The Drug Filter (remedy property) dialog of the repertorisation. Argument: FilterDialogRun*.
 inline constexpr const char* kRepDrugFilterTarget = "repertorisation drug filter dialog";
+// The kingdom sub-filter dialogs of the repertorisation (kingdom 1 plant, 2 mineral, 3 animal).
+// Argument: FilterDialogRun*.
+inline std::string RepKingdomFilterTarget(int kingdom) {
+  return "repertorisation kingdom filter dialog " + std::to_string(kingdom);
+}
 
 // The Symptom Covered and Not Covered dialog over the result of the open repertorisation view, first showing
 // the remedy `BookSelection::remedy`. Argument: BookSelection.

@@ -4,6 +4,9 @@
 #include <QImageReader>
 #include <vector>
 
+#include "lumetra/remedies/RemedyProperties.h"
+#include "lumetra/repertory/RemedyTable.h"
+#include "lumetra/shell/AppTables.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
 #include "tools/sampledata/SampleData.h"
@@ -45,4 +48,25 @@ TEST(SampleData, ToolbarPicturesAreDistinctPictograms) {
       pictures.push_back(picture);
     }
   }
+}
+
+// The property words of "FullProp.txt" name exactly the property bits "drugl.dat" gives each remedy.
+TEST(SampleData, PropertyWordsMatchTheRemedyBits) {
+  platform::TempDir tmp;
+  sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
+  lumetra::CRemedyTable table(tmp / "root");
+  std::vector<lumetra::FullPropEntry> props;
+  lumetra::LoadFullProp(platform::ResolveDataPath(tmp / "root", "matmed"), props);
+  ASSERT_EQ(props.size(), std::size_t(table.RecordCount()));
+  int withProperty = 0;
+  for (int key = 0; key < table.RecordCount(); ++key) {
+    const auto& fields = props[std::size_t(key)].fields;
+    for (const lumetra::RemedyProperty& p : lumetra::RemedyProperties()) {
+      const bool bit = table.GetDrugLValue(key) & lumetra::PropertyBit(p.number);
+      const bool word = p.kingdom ? fields[2] == p.word : fields[3].find(p.word) != std::string::npos;
+      EXPECT_EQ(bit, word) << key << " " << p.word;
+      withProperty += bit && !p.kingdom;
+    }
+  }
+  EXPECT_GT(withProperty, 0);
 }

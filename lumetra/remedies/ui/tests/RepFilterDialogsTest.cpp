@@ -1,13 +1,20 @@
 // The drug mark and author filters of a repertorisation: the dialogs' choices, and the Methods commands that
 // run them on a sample case through the modal runner.
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include "lumetra/remedies/ui/AuthorFilterDlg.h"
+#include "lumetra/remedies/ui/DrugFilterDlg.h"
 #include "lumetra/remedies/ui/DrugMarkFilterDlg.h"
+#include "lumetra/remedies/ui/KingdomFilterDlg.h"
+#include "lumetra/remedies/ui/MineralFilterDlg.h"
 #include "lumetra/remedies/ui/RepDrugFilterDlg.h"
 #include "lumetra/remedies/ui/RepFilterDialogs.h"
 #include "lumetra/repertorisation/RemedyTableCatalog.h"
 #include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
@@ -146,10 +153,15 @@ TEST_F(RepFilterDialogsTest, DrugFilterKeepsRemediesWithTheChosenPropertiesOrFal
   for (int remedy = 1; remedy <= 5 && property == 0; ++remedy)
     for (int bit = 0; bit < 31 && property == 0; ++bit)
       if (catalog.PropertyWord(remedy) & (1u << bit)) property = bit + 1;
-  ASSERT_GT(property, 0);
+  ASSERT_EQ(property, 20);  // the remedies of the case are plants
 
   runner.Queue([property](QDialog& d) {
     dynamic_cast<CRepDrugFilterDlg&>(d).PropertyBox(property)->click();
+    d.accept();
+    return d.result();
+  });
+  // The Plant choice opens the plant sub-filter; nothing chosen there keeps every remedy.
+  runner.Queue([](QDialog& d) {
     d.accept();
     return d.result();
   });
@@ -162,7 +174,7 @@ TEST_F(RepFilterDialogsTest, DrugFilterKeepsRemediesWithTheChosenPropertiesOrFal
   EXPECT_EQ(repertorisation->Lists().drugFilterSelections, std::vector<int>{property});
   std::array<bool, kRemedyPropertyCount> ticked{};
   ticked[std::size_t(property - 1)] = true;
-  EXPECT_EQ(view->Engine().DrugFilterText(), CollectProperties(ticked).description);
+  EXPECT_EQ(view->Engine().DrugFilterText(), "Plant->" + CollectProperties(ticked).description);
 
   // The next dialog opens with the choice; every property at once leaves no remedy.
   runner.Queue([property](QDialog& d) {
@@ -188,6 +200,197 @@ TEST_F(RepFilterDialogsTest, DrugFilterKeepsRemediesWithTheChosenPropertiesOrFal
   view->OnFormButton(CRepView::kDrugFilterButton);
   EXPECT_TRUE(view->Engine().Flags().NormalMode);
   EXPECT_EQ(repertorisation->Lists().requiredRemedyBits, bits);
+}
+
+TEST_F(RepFilterDialogsTest, SelectionListDrugFilterTexts) {
+  struct Case {
+    std::vector<int> tick;
+    std::string names, kingdoms;
+  };
+  const Case cases[] = {
+      {{20}, "", "Plant,"},
+      {{10, 4}, "Syphilitic,NoPolychrest,", ""},
+      {{22, 1, 20}, "Psoric,", "Plant,Animal,"},
+  };
+  for (const Case& c : cases) {
+    PropertyFilterState state;
+    CDrugFilterDlg dialog({}, state);
+    for (int k : c.tick) dialog.PropertyBox(k)->click();
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.PropertyNames(), c.names);
+    EXPECT_EQ(dialog.KingdomText(), c.kingdoms);
+    EXPECT_EQ(state.selections.size(), c.tick.size());
+    EXPECT_FALSE(dialog.IsNarrowed());
+  }
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST_F(RepFilterDialogsTest, SelectionListDrugFilterKeepsTheChoiceUntilOkAndTellsWhenNarrowed) {
+  PropertyFilterState state{{1, 6, 20}, 1u | 32u | (1u << 19)};
+  {
+    // Opens with the choice; nothing ticked at OK: the message, the dialog open and the state as it was.
+    CDrugFilterDlg dialog({}, state);
+    EXPECT_TRUE(dialog.PropertyBox(6)->isChecked());
+    for (int k : state.selections) dialog.PropertyBox(k)->setChecked(false);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Select Drug Property for filter."});
+    EXPECT_EQ(state.selections, (std::vector<int>{1, 6, 20}));
+    // One of three unticked: narrowed, the new mask written.
+    dialog.PropertyBox(1)->setChecked(true);
+    dialog.PropertyBox(6)->setChecked(true);
+    dialog.accept();
+    EXPECT_TRUE(dialog.IsNarrowed());
+    EXPECT_EQ(state.selections, (std::vector<int>{1, 6}));
+    EXPECT_EQ(state.requiredBits, 33u);
+  }
+  {
+    // Reset empties the choice at once, even when cancelled; two ticked after Reset are not narrowed.
+    CDrugFilterDlg dialog({}, state);
+    dialog.ResetButton()->click();
+    EXPECT_TRUE(state.selections.empty());
+    EXPECT_FALSE(dialog.PropertyBox(1)->isChecked());
+    dialog.PropertyBox(5)->click();
+    dialog.accept();
+    EXPECT_FALSE(dialog.IsNarrowed());
+    EXPECT_EQ(state.requiredBits, 16u);
+    platform::SaveGalleryShot(dialog, "lumetra_drug_filter");
+  }
+}
+
+// The sample plant families are Ranunculaceae, Solanaceae, Asteraceae; remedy n has family n % 3 + 1, Roots when
+// n is even and Leaves when n is a multiple of 3.
+TEST_F(RepFilterDialogsTest, PlantFilterSearchAndChoice) {
+  const FilterDialogLook look{app->m_szDataPath, {}, {}};
+  const std::vector<int> result = {0, 1, 2, 3, 4};
+  CKingdomFilterDlg dialog(KingdomFilterVariant::RepPlant, look, result);
+  ASSERT_TRUE(dialog.Loaded());
+  ASSERT_EQ(dialog.FamilyList()->count(), 3);
+  const struct {
+    const char* typed;
+    int row;
+  } searches[] = {{"sol", 1}, {"zz", 1}, {"  ", 2}, {"RAN", 0}};
+  for (const auto& s : searches) {
+    dialog.SearchBox()->setText(s.typed);
+    EXPECT_EQ(dialog.FamilyList()->currentRow(), s.row) << s.typed;
+  }
+  // A click on an entry puts its text in the search box.
+  emit dialog.FamilyList()->itemClicked(dialog.FamilyList()->item(1));
+  EXPECT_EQ(dialog.SearchBox()->text(), "Solanaceae");
+
+  struct Case {
+    int row;  // -1: no family
+    std::vector<int> types;
+    std::vector<int> drop;
+    std::string classText, typeText;
+  };
+  const Case cases[] = {
+      {-1, {}, {}, "", ""},
+      {-1, {1, 4}, {1, 2, 3, 4}, "", "Roots, Leaves, "},
+      {1, {}, {0, 2, 3}, "Solanaceae", ""},
+  };
+  for (const Case& c : cases) {
+    CKingdomFilterDlg d(KingdomFilterVariant::RepPlant, look, result);
+    if (c.row >= 0) d.FamilyList()->setCurrentRow(c.row);
+    for (int t : c.types) d.TypeBox(t)->setChecked(true);
+    d.accept();
+    EXPECT_EQ(d.DropList(), c.drop);
+    EXPECT_EQ(d.ClassText(), c.classText);
+    EXPECT_EQ(d.TypeText(), c.typeText);
+  }
+  platform::SaveGalleryShot(dialog, "lumetra_plant_filter");
+  CKingdomFilterDlg animals(KingdomFilterVariant::RepAnimal, look, {});
+  EXPECT_TRUE(animals.Loaded());
+  EXPECT_EQ(animals.TypeBox(10)->text(), "Sna&kes");
+  platform::SaveGalleryShot(animals, "lumetra_animal_filter");
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST_F(RepFilterDialogsTest, PlantFilterWithoutItsNameListIsCancelled) {
+  platform::TempDir root;
+  std::filesystem::create_directories(root / "datfile");
+  platform::AtomicWriteFile(root / "datfile" / "plcode.dat", std::string_view("\0\0\1\0", 4));
+  CKingdomFilterDlg dialog(KingdomFilterVariant::RepPlant, {root.Path(), {}, {}}, {0});
+  EXPECT_FALSE(dialog.Loaded());
+  ASSERT_EQ(prompter.Requests().size(), 1u);
+  EXPECT_EQ(prompter.Requests()[0].text, "Error reading File");
+  EXPECT_EQ(prompter.Requests()[0].caption, (root / "datfile" / "plants.dat").string());
+}
+
+TEST_F(RepFilterDialogsTest, PlantCommandKeepsTheChosenFamily) {
+  CRepView* view = Open();
+  ASSERT_NE(view, nullptr);
+  frame->Commands().UpdateAll();
+  EXPECT_TRUE(frame->Commands().Action(repmethod::kPlant)->isEnabled());
+  EXPECT_TRUE(frame->Commands().Action(repmethod::kAnimal)->isEnabled());
+  EXPECT_TRUE(frame->Commands().Action(repmethod::kMineral)->isEnabled());
+
+  runner.Queue([](QDialog& d) {
+    auto& dialog = dynamic_cast<CKingdomFilterDlg&>(d);
+    EXPECT_EQ(d.objectName(), "CRepPlantFilterDlg");
+    dialog.FamilyList()->setCurrentRow(1);
+    d.accept();
+    return d.result();
+  });
+  view->OnRepMethodCommand(repmethod::kPlant);
+  EXPECT_EQ(view->Engine().DrugFilterText(), "Plant-> Class: Solanaceae");
+  const auto expected = Direct([](RepEngine& e, RepWorkingLists& l) {
+    l.requiredRemedyBits = PropertyBit(20);
+    e.Flags().MethodDrugFilter = true;
+  });
+  std::vector<std::pair<std::string, int>> kept;
+  const auto codes = LoadCodes(app->m_szDataPath, KingdomKind::Plant, {1, 2, 3, 4, 5});
+  RemedyTableCatalog catalog(*app->Tables().m_pRemedyTable);
+  for (const auto& row : expected)
+    for (const auto& [remedy, code] : codes)
+      if (catalog.Abbreviation(remedy) == row.first && code >> 16 == 2) kept.push_back(row);
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(Shown(view->Engine()), kept);
+
+  // Another kingdom is blocked while the plant filter is on show; Cancel of the sub-filter returns to Normal.
+  view->OnRepMethodCommand(repmethod::kAnimal);
+  EXPECT_EQ(runner.Runs(), 1);
+  runner.Queue([](QDialog& d) {
+    d.reject();
+    return d.result();
+  });
+  view->OnRepMethodCommand(repmethod::kPlant);
+  EXPECT_TRUE(view->Engine().Flags().NormalMode);
+  EXPECT_EQ(view->Engine().Flags().KingdomCode, 0);
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
+// The sample mineral remedies all hold element 1 (Hydrogen, cell 0) and either Oxygen (8, cell 33) or Sulphur
+// (16, cell 51).
+TEST_F(RepFilterDialogsTest, MineralFilterHoverRanksAndTwoElements) {
+  RemedyTableCatalog catalog(*app->Tables().m_pRemedyTable);
+  std::vector<int> minerals;
+  for (int n = 0; n < app->Tables().m_pRemedyTable->RecordCount(); ++n)
+    if (catalog.PropertyWord(n) & PropertyBit(21)) minerals.push_back(n);
+  ASSERT_GT(minerals.size(), 4u);
+  CMineralFilterDlg dialog(MineralFilterVariant::Rep, {app->m_szDataPath, {}, {}}, minerals);
+  EXPECT_TRUE(prompter.Texts().empty());
+  dialog.resize(dialog.sizeHint());
+  auto move = [&dialog](QPoint at) {
+    QMouseEvent event(QEvent::MouseMove, at, dialog.Grid()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(dialog.Grid(), &event);
+  };
+  move({16 + 5, 30 + 5});
+  EXPECT_EQ(dialog.HoverLine()->text(), "Hydrogen 1");
+  move({2, 2});
+  EXPECT_EQ(dialog.HoverLine()->text(), "");
+
+  // Oxygen and Sulphur chosen by left clicks: every mineral remedy holds one of them.
+  for (int cell : {33, 51}) {
+    const ElementCell c = BuildElementGrid(platform::ReadFileText(app->m_szDataPath / "period.txt"), "").cells.at(cell);
+    QTest::mouseClick(dialog.Grid(), Qt::LeftButton, {}, QPoint(c.left + 3, c.top + 3));
+  }
+  platform::SaveGalleryShot(dialog, "lumetra_mineral_filter");
+  dialog.accept();
+  EXPECT_TRUE(dialog.Result().drop.empty());
+  EXPECT_EQ(dialog.Result().keep.size(), minerals.size());
+  EXPECT_EQ(MineralDescription(dialog.Result()), "Mineral-> Elements: Oxygen Sulphur ");
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// The plant and animal filters over a repertorisation's result: one family (group) from the name list, found by
+// typing its beginning, and any of the twelve types. OK hands back the result's remedies whose codes do not match
+// and the class and type texts. The four variants differ in caption, picture and help only; the quick ones are
+// opened by the quick repertorisation.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <array>
+
+#include "lumetra/remedies/KingdomCodes.h"
+#include "lumetra/remedies/ui/FilterDialogLook.h"
+
+namespace lumetra {
+
+enum class KingdomFilterVariant { RepPlant, QuickPlant, RepAnimal, QuickAnimal };
+
+class CKingdomFilterDlg : public QDialog {
+  Q_OBJECT
+ public:
+  // Reads the name list and the codes of `resultRemedies`; a file that cannot be read is reported at once.
+  CKingdomFilterDlg(KingdomFilterVariant variant, const FilterDialogLook& look, const std::vector<int>& resultRemedies,
+                    QWidget* parent = nullptr);
+
+  // False when a file could not be read: the dialog is not to be shown and counts as cancelled.
+  bool Loaded() const { return m_loaded; }
+  KingdomKind Kind() const { return m_kind; }
+
+  QListWidget* FamilyList() const { return m_families; }
+  QLineEdit* SearchBox() const { return m_search; }
+  QCheckBox* TypeBox(int type) const { return m_types[std::size_t(type - 1)]; }  // 1..12
+
+  // After OK.
+  const std::vector<int>& DropList() const { return m_drop; }
+  const std::string& ClassText() const { return m_classText; }
+  const std::string& TypeText() const { return m_typeText; }
+
+  void accept() override;
+
+ private:
+  void Search(const QString& text);
+
+  KingdomKind m_kind;
+  bool m_loaded = false;
+  std::vector<std::string> m_names;
+  std::map<int, std::uint32_t> m_codes;
+  QListWidget* m_families = nullptr;
+  QLineEdit* m_search = nullptr;
+  std::array<QCheckBox*, 12> m_types{};
+  std::vector<int> m_drop;
+  std::string m_classText;
+  std::string m_typeText;
+};
+
+}  // namespace lumetra
