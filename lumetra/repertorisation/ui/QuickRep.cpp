@@ -237,21 +237,13 @@ void CQuickRep::CreateControls() {
   Scroll(kTextScroll).SetPage(3);
 }
 
-QWidget* CQuickRep::Control(int id) const {
-  auto found = m_controls.find(id);
-  return found == m_controls.end() ? nullptr : found->second;
-}
+QWidget* CQuickRep::Control(int id) const { return m_controls.Find(id); }
 
-controls::CMyScroll& CQuickRep::Scroll(int id) const { return *static_cast<controls::CMyScroll*>(Control(id)); }
+controls::CMyScroll& CQuickRep::Scroll(int id) const { return m_controls.Scroll(id); }
 
-QString CQuickRep::ControlText(int id) const {
-  if (auto* l = qobject_cast<QLabel*>(Control(id))) return l->text();
-  return {};
-}
+QString CQuickRep::ControlText(int id) const { return m_controls.Text(id); }
 
-void CQuickRep::SetText(int id, const QString& text) {
-  if (auto* l = qobject_cast<QLabel*>(Control(id)); l && l->text() != text) l->setText(text);
-}
+void CQuickRep::SetText(int id, const QString& text) { m_controls.SetText(id, text); }
 
 ScreenSize CQuickRep::Screen() const {
   if (m_screenOverride) return *m_screenOverride;

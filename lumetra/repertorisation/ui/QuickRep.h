@@ -15,6 +15,7 @@
 #include "lumetra/repertorisation/QuickRepLayout.h"
 #include "lumetra/repertorisation/RepEngine.h"
 #include "lumetra/repertorisation/RepMethodCommands.h"
+#include "lumetra/repertorisation/ui/ControlMap.h"
 #include "lumetra/repertorisation/ui/RepFrameHost.h"
 #include "lumetra/repertorisation/ui/RepMethodDialogRunner.h"
 #include "lumetra/repertorisation/ui/RepTablePainter.h"
@@ -140,7 +141,7 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   RepMethodDialogRunner m_dialogs;
   RepMethodCommands m_methods;
   RepTableFonts m_fonts;
-  std::map<int, QWidget*> m_controls;
+  ControlMap m_controls;
   bool m_bFullScreen = false;
   std::optional<ScreenSize> m_screenOverride;
   platform::ViewRegistration m_registration;

@@ -253,21 +253,13 @@ void CRepView::CreateControls() {
   m_controls[kSplitFrame]->hide();
 }
 
-QWidget* CRepView::Control(int id) const {
-  auto found = m_controls.find(id);
-  return found == m_controls.end() ? nullptr : found->second;
-}
+QWidget* CRepView::Control(int id) const { return m_controls.Find(id); }
 
-controls::CMyScroll& CRepView::Scroll(int id) const { return *static_cast<controls::CMyScroll*>(Control(id)); }
+controls::CMyScroll& CRepView::Scroll(int id) const { return m_controls.Scroll(id); }
 
-QString CRepView::ControlText(int id) const {
-  if (auto* l = qobject_cast<QLabel*>(Control(id))) return l->text();
-  return {};
-}
+QString CRepView::ControlText(int id) const { return m_controls.Text(id); }
 
-void CRepView::SetText(int id, const QString& text) {
-  if (auto* l = qobject_cast<QLabel*>(Control(id)); l && l->text() != text) l->setText(text);
-}
+void CRepView::SetText(int id, const QString& text) { m_controls.SetText(id, text); }
 
 int CRepView::ScrollPos(int id) const { return Scroll(id).Pos(); }
 

@@ -19,6 +19,7 @@
 #include "lumetra/repertorisation/RepEngine.h"
 #include "lumetra/repertorisation/RepMethodCommands.h"
 #include "lumetra/repertorisation/RepTableLayout.h"
+#include "lumetra/repertorisation/ui/ControlMap.h"
 #include "lumetra/repertorisation/ui/RepFrameHost.h"
 #include "lumetra/repertorisation/ui/RepMethodDialogRunner.h"
 #include "lumetra/repertorisation/ui/RepTablePainter.h"
@@ -224,7 +225,7 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   std::unique_ptr<CRepSrCls> m_pSearch;  // Open Chapter's look-ups
   RepMethodDialogRunner m_dialogs{m_engine, m_session, m_host, m_dataRoot, this};
   RepMethodCommands m_methods{m_engine, m_dialogs};
-  std::map<int, QWidget*> m_controls;
+  ControlMap m_controls;
   controls::CMagnifierWnd* m_pMagnifier = nullptr;
   bool m_bMagnifierShown = false;
 
