@@ -39,6 +39,8 @@ class ChapterViewsHost {
   virtual std::filesystem::path DataRoot() const = 0;
   virtual std::unique_ptr<CRepSrCls> CreateSearchEngine() = 0;
   virtual void SetPaneText(int pane, const std::string& text) = 0;
+  // Shows the chapter picker's picture in the first status pane, or takes it away.
+  virtual void SetPaneIcon(bool shown) { (void)shown; }
   virtual void Help(int topic) = 0;
   virtual void OpenView(int kind) = 0;
 

@@ -88,6 +88,7 @@ RepListView::RepListView(ChapterViewsHost& host, QSize screen, QWidget* parent)
 
 RepListView::~RepListView() {
   for (int pane = 0; pane < 3; ++pane) m_host.SetPaneText(pane, {});
+  m_host.SetPaneIcon(false);
 }
 
 void RepListView::CreateControls() {
@@ -179,6 +180,7 @@ void RepListView::OnInitialUpdate() {
     Button(kPickerOpenId)
         ->setEnabled(m_host.Targets().Has(purpose == 1 ? kRepToMatMedDlgTarget : kGroupSymptomDlgTarget));
   m_host.SetPaneText(0, "Select Chapters");
+  m_host.SetPaneIcon(true);
   m_host.SetPaneText(1, "Repertory : Haverell(26)");
   m_host.SetPaneText(2, "Chapter : Mind");
   if (auto* frame = GetParentFrame()) frame->showMaximized();

@@ -1,5 +1,7 @@
 #include "lumetra/shell/ui/LumetraChapterViews.h"
 
+#include <QAction>
+#include <QStyle>
 #include <any>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "lumetra/repertory/ui/RepListView.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
+#include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/gui/QtText.h"
@@ -31,6 +34,19 @@ std::unique_ptr<CRepSrCls> LumetraChapterViewsHost::CreateSearchEngine() {
 
 void LumetraChapterViewsHost::SetPaneText(int pane, const std::string& text) {
   if (CMainFrame* frame = m_app.MainFrame()) frame->SetPaneText(pane, platform::ToQString(text));
+}
+
+// The picture of the Rubric Selection command that opens the picker, or a plain folder.
+void LumetraChapterViewsHost::SetPaneIcon(bool shown) {
+  CMainFrame* frame = m_app.MainFrame();
+  if (!frame) return;
+  QIcon icon;
+  if (shown) {
+    QAction* selection = frame->Commands().Action(cmd::kRubricSelection);
+    icon =
+        selection && !selection->icon().isNull() ? selection->icon() : frame->style()->standardIcon(QStyle::SP_DirIcon);
+  }
+  frame->SetPaneIcon(icon);
 }
 
 void LumetraChapterViewsHost::Help(int topic) { m_app.WinHelp(static_cast<unsigned long>(topic), kHelpTopicCommand); }

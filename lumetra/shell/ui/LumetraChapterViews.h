@@ -20,6 +20,7 @@ class LumetraChapterViewsHost : public ChapterViewsHost {
   std::filesystem::path DataRoot() const override;
   std::unique_ptr<CRepSrCls> CreateSearchEngine() override;
   void SetPaneText(int pane, const std::string& text) override;
+  void SetPaneIcon(bool shown) override;
   void Help(int topic) override;
   void OpenView(int kind) override;
 

@@ -203,6 +203,10 @@ TEST(ChapterPicker, ShowsThePictureOfEachPurpose) {
   EXPECT_EQ(Items(picker->Icons()),
             (std::vector<std::string>{"Mind", "Vertigo", "Head", "Stomach", "Sleep", "Generalities"}));
   EXPECT_EQ(s.Pane(0), "Select Chapters");
+  EXPECT_TRUE(s.frame->HasPaneIcon());
+  s.app.Workspace().CloseView(kRepListView);
+  EXPECT_EQ(s.Pane(0), "");
+  EXPECT_FALSE(s.frame->HasPaneIcon()) << "the picture goes with the view";
 }
 
 TEST(ChapterPicker, PicksEachChapterOnceAndAtMostEleven) {
