@@ -102,9 +102,7 @@ inline constexpr const char* kGroupSymptomsTarget = "group symptoms";           
 inline constexpr const char* kFavoriteExtractTarget = "favorite extract dialog";                 // 32917, 32918
 inline constexpr const char* kUserRepertoryTarget = "user repertory";                            // 32788
 inline constexpr const char* kMatMedRepertoryTarget = "matmed repertory";                        // 32898
-inline constexpr const char* kOpenMatMedTarget = kOpenMatMedDlgTarget;                           // 32791
 inline constexpr const char* kSearchMatMedTarget = "search materia medica dialog";               // 32907
-inline constexpr const char* kFavoriteRemediesTarget = kFavoritesDlgTarget;                      // 32851
 inline constexpr const char* kBookListTarget = "book list";                                      // 32920
 
 // A book the user made (user repertory, cured or combined symptoms, materia medica repertory), opened in a

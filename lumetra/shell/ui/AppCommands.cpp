@@ -70,9 +70,9 @@ void BindWaitingCommands(platform::CommandTable& table, CLumetraApp& app) {
       {kFavoriteGroupSymptom, kFavoriteConvertRepToMM, kFavoriteExtractTarget},
       {kUserRepertory, kUserRepertory, kUserRepertoryTarget},
       {kMatMedRepertory, kMatMedRepertory, kMatMedRepertoryTarget},
-      {kOpenMateriaMedica, kOpenMateriaMedica, kOpenMatMedTarget},
+      {kOpenMateriaMedica, kOpenMateriaMedica, kOpenMatMedDlgTarget},
       {kSearchMateriaMedica, kSearchMateriaMedica, kSearchMatMedTarget},
-      {kFavoriteRemedies, kFavoriteRemedies, kFavoriteRemediesTarget},
+      {kFavoriteRemedies, kFavoriteRemedies, kFavoritesDlgTarget},
       {kBookList, kBookList, kBookListTarget},
       {kFirstMethod, kLastMethod, kRepMethodTarget},
   };

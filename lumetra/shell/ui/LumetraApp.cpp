@@ -128,9 +128,7 @@ void CLumetraApp::OnConvertRepToMatMed() {
   m_workspace.Targets().Execute(kConvertRepToMatMedTarget, cmd::kConvertRepToMatMed);
 }
 
-void CLumetraApp::OnFavoriteRemedies() {
-  m_workspace.Targets().Execute(kFavoriteRemediesTarget, cmd::kFavoriteRemedies);
-}
+void CLumetraApp::OnFavoriteRemedies() { m_workspace.Targets().Execute(kFavoritesDlgTarget, cmd::kFavoriteRemedies); }
 
 void CLumetraApp::ShowOrOpenView(int kind) {
   if (QWidget* view = m_workspace.Views().Find(kind)) {

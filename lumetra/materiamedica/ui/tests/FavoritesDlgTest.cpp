@@ -126,7 +126,7 @@ TEST_F(FavoritesDlgTest, AFavoriteWhoseTopicIsGoneOpensNothing) {
 }
 
 TEST_F(FavoritesDlgTest, TheMenuCommandShowsTheDialog) {
-  EXPECT_TRUE(app->Workspace().Targets().Execute(kFavoriteRemediesTarget, cmd::kFavoriteRemedies));
+  EXPECT_TRUE(app->Workspace().Targets().Execute(kFavoritesDlgTarget, cmd::kFavoriteRemedies));
   bool visible = false;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<CFavoritesDlg*>(w) && w->isVisible()) visible = true;
