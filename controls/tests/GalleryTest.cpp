@@ -236,7 +236,7 @@ TEST(ControlsGallery, EditsAndCombos) {
   combo->SetColumnWidths({130, 60});
   combo->AddRow({"Yarlow Materia Medica", "yarl"});
   combo->AddRow({"Ostley Lectures", "ostl"});
-  combo->AddRow({"Allen Keynotes", "allen"});
+  combo->AddRow({"Yarlow Keynotes", "yarlow"});
   combo->setCurrentIndex(1);
   layout->addWidget(new QLabel("Multi-column combo"), 2, 0);
   layout->addWidget(combo, 2, 1);

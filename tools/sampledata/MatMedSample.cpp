@@ -26,8 +26,8 @@ struct SampleBookInfo {
 const SampleBookInfo kBooks[] = {
     {"Haverell", "Materia Medica by Haverell T.", "T. Haverell"},
     {"Mervale", "Lectures on Materia Medica", "R. Mervale"},
-    {"Yarlow", "Keynotes and Characteristics", "E. Yarlow"},
-    {"Ostley", "Pocket Manual of Remedies", "M. Ostley"},
+    {"Yarlow", "Keynotes of Leading Remedies", "E. Yarlow"},
+    {"Ostley", "Short Remedy Notes", "M. Ostley"},
     {"Quillan", "Clinical Materia Medica", "T. Quillan"},
 };
 
@@ -152,10 +152,13 @@ void WriteMatMedBooks(SampleContext& ctx) {
   std::string favorites;
   favorites += books[0].topics[0].title + " :" + kBooks[0].title + ":" + kBooks[0].author + ":Materia Medica\n";
   favorites += books[1].topics[1].title + " :" + kBooks[1].title + ":" + kBooks[1].author + ":materia medica\n";
-  favorites += "Organon:Principles of Cure:L. Orgwise:Philosophy\n";
+  favorites += "Aphorisms:Principles of Cure:L. Orgwise:Philosophy\n";
   favorites += books[2].topics[0].title + " :" + kBooks[2].title + ":" + kBooks[2].author + ":Materia Medica\n";
   std::filesystem::create_directories(ctx.root / "datfile");
   platform::AtomicWriteFile(ctx.root / "datfile" / "Favorite.dat", favorites);
+  // The drug-mark ranges of saved search results, as "Set Default" gives them.
+  platform::AtomicWriteFile(ctx.root / "datfile" / "DrgMark.txt",
+                            "dm1:0:0.5\ndm2:0.6:15\ndm3:16:30\ndm4:31:70\ndm5:71:100\n");
   // Record size of the materia medica word index: the word and one column per book.
   ctx.settings.WriteString("IndexSize", "MatRecSize", std::to_string(25 + 4 * std::size(kBooks)));
 }

@@ -37,6 +37,7 @@ const MatMedChapter kMatMedChapters[] = {
     {"STOMACH", QColor(200, 60, 60), "2 Sample1 : |\n2 Sample2: |\n2 NAUSEA, constant: | Ip:3 Nux-v:2"},
     {"SLEEP", QColor(60, 120, 200), "2 Sample1 : |\n2 Sample2: |\n2 SLEEPLESSNESS from thoughts: | Coff:3 Nux-v:2"},
     {"FEVER", QColor(60, 160, 80), "2 Sample1 : |\n2 Sample2: |\n2 HEAT, burning: | Bell:3 Acon:2"},
+    {"Mind", QColor(150, 90, 170), "2 Sample1 : |\n2 FEAR of death: | Acon:3 Ars:2"},
 };
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {

@@ -20,11 +20,11 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
 
 // Several books, a kind in lower case, another kind, a CR line end, trailing blanks and no final line feed.
 const std::string kFile =
-    "Arnica:Lectures:Kent:Materia Medica\n"
-    "Sulphur:Keynotes:Allen:materia medica\r\n"
+    "Arnica:Lectures:Mervale:Materia Medica\n"
+    "Sulphur:Keynotes:Yarlow:materia medica\r\n"
     "Poem:Verses::Book\n"
-    "Bryonia:Lectures:Kent:Materia Medica   \n"
-    "Apis:Guiding Symptoms:Hering:Materia Medica";
+    "Bryonia:Lectures:Mervale:Materia Medica   \n"
+    "Apis:Clinical Notes:Ostley:Materia Medica";
 
 TEST(Favorites, LoadsEveryMatMedLineInAnyCaseAndSkipsOtherKinds) {
   platform::TempDir dir;
@@ -36,7 +36,7 @@ TEST(Favorites, LoadsEveryMatMedLineInAnyCaseAndSkipsOtherKinds) {
   EXPECT_EQ(loaded[1].topic, "Sulphur");
   EXPECT_EQ(loaded[1].kind, "materia medica");
   EXPECT_EQ(loaded[2].kind, "Materia Medica");
-  EXPECT_EQ(loaded[3].book, "Guiding Symptoms");
+  EXPECT_EQ(loaded[3].book, "Clinical Notes");
 }
 
 TEST(Favorites, DeletesMatchingLinesWhateverTheirLineEndTrailingBlanksOrCase) {
@@ -44,10 +44,10 @@ TEST(Favorites, DeletesMatchingLinesWhateverTheirLineEndTrailingBlanksOrCase) {
     FavoriteEntry entry;
     std::size_t removed;
   } cases[] = {
-      {{"Apis", "Guiding Symptoms", "Hering", "Materia Medica"}, 1},  // last line without a line feed
-      {{"Bryonia", "Lectures", "Kent", "Materia Medica"}, 1},         // kind with trailing blanks
-      {{"SULPHUR", "keynotes", "ALLEN", "Materia Medica"}, 1},        // CR line end, other case
-      {{"Nux", "Lectures", "Kent", "Materia Medica"}, 0},
+      {{"Apis", "Clinical Notes", "Ostley", "Materia Medica"}, 1},  // last line without a line feed
+      {{"Bryonia", "Lectures", "Mervale", "Materia Medica"}, 1},    // kind with trailing blanks
+      {{"SULPHUR", "keynotes", "YARLOW", "Materia Medica"}, 1},     // CR line end, other case
+      {{"Nux", "Lectures", "Mervale", "Materia Medica"}, 0},
   };
   for (const Case& c : cases) {
     platform::TempDir dir;
@@ -64,19 +64,21 @@ TEST(Favorites, DeletesMatchingLinesWhateverTheirLineEndTrailingBlanksOrCase) {
 TEST(Favorites, LinesDifferingOnlyInCaseAreRemovedTogether) {
   platform::TempDir dir;
   const auto file = FavoritesPath(dir.Path());
-  WriteBytes(file, "Arnica:Lectures:Kent:Materia Medica\nARNICA:LECTURES:KENT:MATERIA MEDICA\nPoem:V::Book\n");
-  EXPECT_EQ(DeleteFavorite(file, {"arnica", "lectures", "kent", "Materia Medica"}), 2u);
+  WriteBytes(file, "Arnica:Lectures:Mervale:Materia Medica\nARNICA:LECTURES:MERVALE:MATERIA MEDICA\nPoem:V::Book\n");
+  EXPECT_EQ(DeleteFavorite(file, {"arnica", "lectures", "mervale", "Materia Medica"}), 2u);
   EXPECT_EQ(platform::ReadFileText(file), "Poem:V::Book\n");
 }
 
 TEST(Favorites, AddStoresApostrophesAsGraveAccentsAndRefusesDuplicatesInAnyCase) {
   platform::TempDir dir;
   const auto file = FavoritesPath(dir.Path());
-  EXPECT_EQ(AddMatMedFavorite(file, "Hahnemann's Arnica", "Kent's Lectures", "Kent"), AddFavoriteResult::added);
-  EXPECT_EQ(AddMatMedFavorite(file, "HAHNEMANN'S ARNICA", "kent`s lectures", "kent"), AddFavoriteResult::duplicate);
-  EXPECT_EQ(AddMatMedFavorite(file, "Bryonia", "Kent's Lectures", ""), AddFavoriteResult::added);
-  EXPECT_EQ(platform::ReadFileText(file),
-            "Hahnemann`s Arnica:Kent`s Lectures:Kent:Materia Medica\nBryonia:Kent`s Lectures::Materia Medica\n");
+  EXPECT_EQ(AddMatMedFavorite(file, "Haverell's Arnica", "Mervale's Lectures", "Mervale"), AddFavoriteResult::added);
+  EXPECT_EQ(AddMatMedFavorite(file, "HAVERELL'S ARNICA", "mervale`s lectures", "mervale"),
+            AddFavoriteResult::duplicate);
+  EXPECT_EQ(AddMatMedFavorite(file, "Bryonia", "Mervale's Lectures", ""), AddFavoriteResult::added);
+  EXPECT_EQ(
+      platform::ReadFileText(file),
+      "Haverell`s Arnica:Mervale`s Lectures:Mervale:Materia Medica\nBryonia:Mervale`s Lectures::Materia Medica\n");
 }
 
 TEST(Favorites, AFaultBeforeTheRenameLeavesTheFileIntact) {
@@ -118,20 +120,20 @@ std::vector<std::string> Column(const FavoriteTable& t, FavoriteColumn c) {
 }
 
 TEST(FavoriteTable, SortsFlipDirectionAndAlwaysShowEveryFavorite) {
-  FavoriteTable t({{"Sulphur", "keynotes", "Allen", "Materia Medica"},
-                   {"Arnica", "Lectures", "Kent", "Materia Medica"},
-                   {"Apis", "Guiding", "hering", "Materia Medica"}});
+  FavoriteTable t({{"Sulphur", "keynotes", "Yarlow", "Materia Medica"},
+                   {"Arnica", "Lectures", "Mervale", "Materia Medica"},
+                   {"Apis", "Clinical", "ostley", "Materia Medica"}});
   using V = std::vector<std::string>;
   EXPECT_EQ(t.Sort(FavoriteColumn::book), "");
-  EXPECT_EQ(Column(t, FavoriteColumn::book), (V{"Guiding", "keynotes", "Lectures"}));
+  EXPECT_EQ(Column(t, FavoriteColumn::book), (V{"Clinical", "keynotes", "Lectures"}));
   t.Sort(FavoriteColumn::book);
-  EXPECT_EQ(Column(t, FavoriteColumn::book), (V{"Lectures", "keynotes", "Guiding"}));
+  EXPECT_EQ(Column(t, FavoriteColumn::book), (V{"Lectures", "keynotes", "Clinical"}));
 
   t.Sort(FavoriteColumn::author);  // ascending, next one descending
-  t.Filter(FavoriteColumn::author, "KENT");
+  t.Filter(FavoriteColumn::author, "MERVALE");
   EXPECT_EQ(Column(t, FavoriteColumn::topic), (V{"Arnica"}));
   t.Sort(FavoriteColumn::author);  // the author filter made it ascending again, and it lists all
-  EXPECT_EQ(Column(t, FavoriteColumn::author), (V{"Allen", "hering", "Kent"}));
+  EXPECT_EQ(Column(t, FavoriteColumn::author), (V{"Mervale", "ostley", "Yarlow"}));
 
   t.Filter(FavoriteColumn::book, "none");
   EXPECT_EQ(t.Sort(FavoriteColumn::book), "No Topics Found");
@@ -141,10 +143,10 @@ TEST(FavoriteTable, SortsFlipDirectionAndAlwaysShowEveryFavorite) {
 }
 
 TEST(FavoriteTable, ColumnValuesAreDistinctIgnoringCase) {
-  FavoriteTable t({{"Arnica", "Lectures", "Kent", "Materia Medica"},
-                   {"Bryonia", "LECTURES", "Kent", "Materia Medica"},
-                   {"Apis", "Guiding", "", "Materia Medica"}});
-  EXPECT_EQ(t.ColumnValues(FavoriteColumn::book), (std::vector<std::string>{"Lectures", "Guiding"}));
+  FavoriteTable t({{"Arnica", "Lectures", "Mervale", "Materia Medica"},
+                   {"Bryonia", "LECTURES", "Mervale", "Materia Medica"},
+                   {"Apis", "Clinical", "", "Materia Medica"}});
+  EXPECT_EQ(t.ColumnValues(FavoriteColumn::book), (std::vector<std::string>{"Lectures", "Clinical"}));
 }
 
 }  // namespace

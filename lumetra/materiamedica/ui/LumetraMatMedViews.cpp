@@ -1,4 +1,5 @@
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
+#include "lumetra/materiamedica/ui/MatMedOptionsPage.h"
 
 #include "lumetra/materiamedica/ui/FavoritesDlg.h"
 #include "lumetra/materiamedica/ui/FileDisp.h"
@@ -77,6 +78,8 @@ int LumetraMatMedHost::OpenTopics(const std::vector<int>& topicNumbers) {
   return m_app.OpenMatMedBook();
 }
 
+const CRemedyTable* LumetraMatMedHost::RemedyTable() const { return m_app.Tables().m_pRemedyTable.get(); }
+
 LumetraMatMedHost::LumetraMatMedHost(CLumetraApp& app) : m_app(app) {}
 LumetraMatMedHost::~LumetraMatMedHost() = default;
 
@@ -90,6 +93,7 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app) {
                                              if (auto* selection = std::any_cast<BookSelection>(&argument))
                                                RunKeyNotesCommand(*h, commandId, selection->remedy);
                                            });
+  app.m_optionsPages.push_back(MatMedOptionsPageMaker());
   h->m_favoritesTarget.Register(app.Workspace().Targets(), kFavoritesDlgTarget, [h](int commandId) {
     // The menu command always starts a fresh dialog, which reads the file again; a closing topic view shows
     // the one it came from.

@@ -32,6 +32,7 @@ class LumetraMatMedHost : public MatMedViewHost {
   std::string RemedyFullName(const std::string& abbreviation) const override;
   std::optional<DrugPropertyFields> DrugProperties(int remedyNumber) const override;
   bool HasRemedyPicture(const std::string& remedy) override;
+  const CRemedyTable* RemedyTable() const override;
 
  private:
   CLumetraApp& m_app;

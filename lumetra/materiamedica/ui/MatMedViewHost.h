@@ -16,6 +16,8 @@
 
 namespace lumetra {
 
+class CRemedyTable;
+
 class MatMedViewHost {
  public:
   virtual ~MatMedViewHost() = default;
@@ -46,6 +48,8 @@ class MatMedViewHost {
   virtual std::string RemedyFullName(const std::string& abbreviation) const = 0;
   virtual std::optional<DrugPropertyFields> DrugProperties(int remedyNumber) const = 0;
   virtual bool HasRemedyPicture(const std::string& remedy) = 0;
+  // The remedy table; nullptr before it is loaded.
+  virtual const CRemedyTable* RemedyTable() const = 0;
 };
 
 // The shared target that shows an origin dialog again; nullptr for None.

@@ -38,12 +38,20 @@ CAllOptions::CAllOptions(OptionsContext context, QWidget* parent)
   m_tabs->addTab(new CDefaultChaptersPage(m_context, m_tabs), "Select Default Chapters");
   m_tabs->addTab(new CModifySymptomTypePage(m_context, m_tabs), "Modify Symptom Type");
   m_tabs->addTab(new CAddSearchWordsPage(m_context, m_tabs), "Add Search Words");
+  for (const OptionsPageMaker& page : m_context.morePages)
+    m_tabs->insertTab(page.tabIndex, page.make(m_context, m_tabs), QString::fromStdString(page.caption));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_tabs);
   layout->addWidget(buttons);
+}
+
+void CAllOptions::accept() {
+  for (int i = 0; i < m_tabs->count(); ++i)
+    if (auto* page = qobject_cast<COptionsPage*>(m_tabs->widget(i))) page->OnSheetOk();
+  QDialog::accept();
 }
 
 }  // namespace lumetra

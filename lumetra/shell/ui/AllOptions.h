@@ -1,6 +1,7 @@
 #pragma once
 // View > Options: the sheet "Options" with its pages. Each page writes its own file as the user acts; the
-// sheet itself saves nothing. The materia medica page joins the sheet with the materia medica views.
+// sheet's OK only tells each page (the materia medica page stores its default book then). The materia medica page
+// joins the sheet with the materia medica views, through OptionsContext::morePages.
 #include <QDialog>
 #include <QWidget>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "lumetra/shell/AppTables.h"
+#include "lumetra/shell/ui/OptionsPageMaker.h"
 
 class QTabWidget;
 
@@ -18,9 +20,11 @@ namespace lumetra {
 struct OptionsContext {
   std::filesystem::path dataRoot;
   std::filesystem::path settingsFile;              // "LumetraD.ini"
+  std::filesystem::path programProfile;            // "Lumetra.INI"
   std::vector<AmericanWordPair>* words = nullptr;  // the program's word pairs
   std::function<void()> reloadWords;               // reads them again from "Crosref\AmxEng.txt"
   std::function<void(unsigned long topic)> showHelp;
+  std::vector<OptionsPageMaker> morePages;
 };
 
 // A page of the sheet: F1 opens the page's help topic (its dialog id).
@@ -28,6 +32,8 @@ class COptionsPage : public QWidget {
   Q_OBJECT
  public:
   COptionsPage(unsigned long helpTopic, const OptionsContext& context, QWidget* parent);
+  // The sheet's OK.
+  virtual void OnSheetOk() {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -46,6 +52,8 @@ class CAllOptions : public QDialog {
   Q_OBJECT
  public:
   explicit CAllOptions(OptionsContext context, QWidget* parent = nullptr);
+
+  void accept() override;
 
   QTabWidget& Pages() { return *m_tabs; }
   template <class Page>

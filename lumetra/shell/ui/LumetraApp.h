@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "lumetra/cases/CaseSession.h"
 #include "lumetra/materiamedica/MatMedViewState.h"
@@ -22,6 +23,7 @@
 #include "lumetra/shell/ui/LumetraBookHost.h"
 #include "lumetra/shell/ui/LumetraTables.h"
 #include "lumetra/shell/ui/LumetraWorkspace.h"
+#include "lumetra/shell/ui/OptionsPageMaker.h"
 
 class QMdiArea;
 
@@ -84,6 +86,9 @@ class CLumetraApp {
   // The display type chosen in this run (32904 HTML, 32905 Text, 0 none yet): the check mark of the two
   // commands. The setting itself is [Display] Type of the settings file.
   int m_nDisplayChoice = 0;
+
+  // Pages other parts of the program add to View > Options.
+  std::vector<OptionsPageMaker> m_optionsPages;
 
   // ---- What the program reaches outside itself (tests replace both)
   void SetPatientLookup(PatientLookup lookup) { m_findPatient = std::move(lookup); }

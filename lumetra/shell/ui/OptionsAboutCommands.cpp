@@ -1,5 +1,6 @@
 #include "lumetra/shell/ui/OptionsAboutCommands.h"
 
+#include "lumetra/repertory/ui/KestromView.h"
 #include "lumetra/shell/ui/AboutDlg.h"
 #include "lumetra/shell/ui/AllOptions.h"
 #include "lumetra/shell/ui/CommandIds.h"
@@ -20,6 +21,8 @@ void OnOptions(CLumetraApp& app) {
   OptionsContext context;
   context.dataRoot = app.m_szDataPath;
   context.settingsFile = platform::SettingsFilePath();
+  context.programProfile = platform::ConfigDir() / kProgramProfileName;
+  context.morePages = app.m_optionsPages;
   context.words = &app.Tables().m_mapAmericanWords;
   context.reloadWords = [&app] {
     app.Tables().FreeAmericanWords();

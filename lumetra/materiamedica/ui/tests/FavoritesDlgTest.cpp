@@ -53,7 +53,7 @@ TEST_F(FavoritesDlgTest, ListsMatMedFavoritesFiltersAndSorts) {
   CFavoritesDlg dialog(*host);
   EXPECT_EQ(dialog.windowTitle(), "Materia Medica Favorite");
   EXPECT_EQ(Column(dialog, 0),
-            (V{"Materia Medica by Haverell T.", "Lectures on Materia Medica", "Keynotes and Characteristics"}));
+            (V{"Materia Medica by Haverell T.", "Lectures on Materia Medica", "Keynotes of Leading Remedies"}));
   EXPECT_EQ(dialog.FilterCombo(FavoriteColumn::author).count(), 3);
   EXPECT_EQ(dialog.FilterCombo(FavoriteColumn::book).currentIndex(), -1);
 
@@ -61,13 +61,13 @@ TEST_F(FavoritesDlgTest, ListsMatMedFavoritesFiltersAndSorts) {
   EXPECT_EQ(Column(dialog, 2), (V{"R. Mervale"}));
   dialog.OnSort(FavoriteColumn::book);  // a sort lists every favourite again
   EXPECT_EQ(Column(dialog, 0),
-            (V{"Keynotes and Characteristics", "Lectures on Materia Medica", "Materia Medica by Haverell T."}));
+            (V{"Keynotes of Leading Remedies", "Lectures on Materia Medica", "Materia Medica by Haverell T."}));
   dialog.OnSort(FavoriteColumn::book);
   EXPECT_EQ(Column(dialog, 0).front(), "Materia Medica by Haverell T.");
 }
 
 TEST_F(FavoritesDlgTest, EmptyTableRefusesOpenDeleteAndSort) {
-  platform::AtomicWriteFile(file, "Organon:Principles of Cure:L. Orgwise:Philosophy\n");
+  platform::AtomicWriteFile(file, "Aphorisms:Principles of Cure:L. Orgwise:Philosophy\n");
   CFavoritesDlg dialog(*host);
   EXPECT_EQ(dialog.List().topLevelItemCount(), 0);
   dialog.OnOpen();

@@ -18,7 +18,7 @@ class SelectPatientDlgTest : public PatientDialogTest {
     AddPatient(7, 1, "Miss", "Oona", "B", "smart", DateTime::Date(2023, 11, 30));
     AddPatient(5, 1, "Mr.", "Ravi", "", "Osmond", DateTime::Date(2020, 7, 9));
     AddPatient(2, 2, "Mr.", "Other", "", "Smith");  // another physician's patient
-    session_.Patient() = PatientInfo{"Ms.", "Cara", "", "Vell", "9", "1", ""};
+    session_.Patient() = PatientInfo{"Ms.", "Dana", "", "Vell", "9", "1", ""};
     session_.m_szCaseRegno = "9";
   }
 
@@ -94,7 +94,7 @@ TEST_F(SelectPatientDlgTest, SelectMakesThePatientCurrentAndCancelRestoresTheOne
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     const PatientInfo& p = session_.Patient();
     EXPECT_EQ(p.regno, "9");
-    EXPECT_EQ(p.firstName, "Cara");
+    EXPECT_EQ(p.firstName, "Dana");
     EXPECT_EQ(p.title, "Ms.");
   }
   CSelectPatientDlg dlg(Context(), false);

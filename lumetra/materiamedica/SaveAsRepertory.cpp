@@ -1,0 +1,122 @@
+#include "lumetra/materiamedica/SaveAsRepertory.h"
+
+#include <algorithm>
+
+#include "lumetra/repertory/ChapterReader.h"
+#include "lumetra/repertory/ChapterWriter.h"
+#include "lumetra/repertory/RemedyEntry.h"
+#include "lumetra/repertory/RemedyTable.h"
+#include "lumetra/repertory/UserChapters.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Text.h"
+
+namespace lumetra {
+
+namespace {
+
+constexpr std::size_t kMaxTitleChars = 99;
+constexpr const char* kSameName = "Symptom with Same name exists\nChange the Symptom Name";
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return platform::AsciiLowerCopy(std::string(a)) == platform::AsciiLowerCopy(std::string(b));
+}
+
+// The query language's operators, in the order the wording replaces them.
+std::string OperatorsToColons(std::string text) {
+  for (const char* op : {" Or ", " And ", " Ln ", " Wd2 ", " Wd4 ", " Wd6 ", " Adj ", " Pr ", " Rem ", " St "}) {
+    const std::string_view from(op);
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 2))
+      text.replace(at, from.size(), ": ");
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<HitRemedyCount> CountHitRemedies(const std::vector<std::string>& hitTitles) {
+  std::vector<HitRemedyCount> remedies;
+  for (const std::string& full : hitTitles) {
+    const std::string title = full.substr(0, kMaxTitleChars);
+    if (title.empty()) continue;
+    auto it = std::find_if(remedies.begin(), remedies.end(),
+                           [&](const HitRemedyCount& r) { return SameIgnoringCase(r.abbreviation, title); });
+    if (it != remedies.end())
+      ++it->hits;
+    else
+      remedies.push_back({title, 1});
+  }
+  return remedies;
+}
+
+std::vector<DrugLevelRow> BuildDrugLevelRows(const std::vector<HitRemedyCount>& remedies, unsigned totalHits,
+                                             const DrugMarks& marks, const FullNameOf& fullNameOf) {
+  std::vector<DrugLevelRow> rows;
+  for (const HitRemedyCount& r : remedies) {
+    std::string fullName = fullNameOf(r.abbreviation);
+    if (fullName == kNoFullName) continue;
+    const double coverage = totalHits ? r.hits * 100.0 / totalHits : 0;
+    rows.push_back(
+        {r.abbreviation, std::move(fullName), DrugMarkLevel(coverage, marks), r.hits, CoverageText(coverage)});
+  }
+  return rows;
+}
+
+std::string WordingOfQuery(std::string query) { return OperatorsToColons(std::move(query)); }
+
+std::string FullSymptomName(std::string_view chapter, std::string_view wording) {
+  return "[MM] [" + std::string(chapter.empty() ? std::string_view("Mind") : chapter) + "] " + std::string(wording);
+}
+
+std::string SavedSymptomName(std::string query) {
+  while (!query.empty() && query.back() == ':') query.pop_back();
+  if (query.find(']', 1) == std::string::npos) query = FullSymptomName("Mind", OperatorsToColons(query));
+  return query;
+}
+
+std::string ChapterOfSymptomName(std::string_view name) {
+  std::size_t open = name.rfind('[');
+  if (open == std::string_view::npos) return {};
+  std::string_view rest = name.substr(open + 1);
+  return std::string(rest.substr(0, rest.rfind(']')));
+}
+
+std::optional<std::vector<std::string>> ReadMatMedChapterNames(const std::filesystem::path& dataRoot) {
+  try {
+    return ParseChapterNames(platform::ReadFileText(platform::ResolveDataPath(dataRoot, "repdata\\CompFile.txt")));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+SaveRubricResult SaveRubric(const SaveRubricRequest& request, const CRemedyTable& remedies) {
+  if (!platform::IsPlainFileName(request.chapter)) return {false, "Error opening new in Getfromfile file "};
+  ChapterPaths paths;
+  ChapterImage image;
+  const std::string text = "2 " + request.name + ":";
+  try {
+    paths = ChapterPaths::ForChapter(platform::ResolveDataPath(request.dataRoot, "Repdata"), "MatSym", request.chapter);
+    for (const RubricRecord& rubric : ChapterReader(paths).ReadAllInOrder())
+      if (SameIgnoringCase(rubric.text, text)) return {false, kSameName};
+    image = ReadChapterImage(paths);
+  } catch (const std::exception&) {
+    return {false, "Error opening new in Getfromfile file "};
+  }
+  try {
+    std::string entries;
+    for (const DrugLevelRow& row : request.rows) {
+      int number = 0;
+      std::string abbreviation = row.abbreviation;
+      if (!abbreviation.empty() && remedies.FindByAbbreviation(number, abbreviation))
+        AppendRemedyEntry(entries, {row.level, number});
+    }
+    ChapterWriter writer = ChapterWriter::Continuing(image);
+    writer.Add(2, text, entries);
+    WriteChapterFiles(paths, writer.Image());
+  } catch (const std::exception&) {
+    return {false, "Error opening file : temp.new"};
+  }
+  return {true, {}};
+}
+
+}  // namespace lumetra

@@ -1,0 +1,80 @@
+#include "lumetra/materiamedica/ui/SaveRepSheet.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "lumetra/materiamedica/SaveAsRepertory.h"
+#include "lumetra/materiamedica/ui/MatMedViewHost.h"
+#include "lumetra/materiamedica/ui/SaveRep.h"
+#include "lumetra/materiamedica/ui/SelSymptom.h"
+#include "platform/base/Profile.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/ModalRunner.h"
+
+namespace lumetra {
+
+CSaveRepSheet::CSaveRepSheet(MatMedViewHost& host, SearchResultsToSave results, QWidget* parent)
+    : QDialog(parent), m_host(host), m_results(std::move(results)), m_pages(new QTabWidget(this)) {
+  setWindowTitle("Save as Repertory");
+  m_saveRep = new CSaveRep(host, m_results.hitTitles, m_pages);
+  m_selSymptom = new CSelSymptom(host, m_pages);
+  m_pages->addTab(m_saveRep, CSaveRep::kCaption);
+  m_pages->addTab(m_selSymptom, CSelSymptom::kCaption);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  m_ok = buttons->button(QDialogButtonBox::Ok);
+  m_ok->setObjectName("1");
+  connect(m_ok, &QPushButton::clicked, this, &CSaveRepSheet::OnOK);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // Showing the Add Symptoms page by its tab turns OK into Save just as the first OK does.
+  connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index == 1) ShowAddSymptoms();
+  });
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_pages);
+  layout->addWidget(buttons);
+}
+
+void CSaveRepSheet::ShowAddSymptoms() {
+  if (!m_selSymptom->IsInitialised()) {
+    m_ok->setText("Save");
+    m_selSymptom->Init(m_results.query);
+  }
+  m_pages->setCurrentIndex(1);
+}
+
+void CSaveRepSheet::OnOK() {
+  if (!m_selSymptom->IsInitialised()) return ShowAddSymptoms();
+  if (SaveResults()) accept();
+}
+
+bool CSaveRepSheet::SaveResults() {
+  const CRemedyTable* remedies = m_host.RemedyTable();
+  if (!remedies) return false;
+  std::string chapter = m_selSymptom->Chapter();
+  SaveRubricRequest request{m_host.DataRoot(), chapter.empty() ? "Mind" : chapter,
+                            SavedSymptomName(m_selSymptom->FullName()), m_saveRep->Rows()};
+  SaveRubricResult result = SaveRubric(request, *remedies);
+  if (!result.saved) {
+    platform::Prompt(result.message);
+    ShowAddSymptoms();
+    return false;
+  }
+  platform::Prompt("Search results successfully saved as Matmed Repertory");
+  try {
+    platform::ProfileFile settings(platform::SettingsFilePath());
+    settings.WriteString("EditRep", "EditOn", "0");
+    settings.WriteString("EditRep", "EditFile", "");
+  } catch (const std::exception&) {
+    platform::Prompt("Error Writing to ini file");
+  }
+  return true;
+}
+
+void RunSaveAsRepertory(MatMedViewHost& host, SearchResultsToSave results, QWidget* parent) {
+  CSaveRepSheet sheet(host, std::move(results), parent);
+  platform::RunModal(sheet);
+}
+
+}  // namespace lumetra
