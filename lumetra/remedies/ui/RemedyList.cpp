@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -126,6 +127,12 @@ QPushButton* CRemedyList::AddButton(int id, const char* caption, const char* too
 }
 
 void CRemedyList::BuildControls() {
+  BuildList();
+  BuildButtons();
+  BuildPanes();
+}
+
+void CRemedyList::BuildList() {
   m_list = new QTreeWidget(this);
   m_list->setColumnCount(2);
   m_list->setHeaderLabels({"Remedy Name", "Remedy Fullname"});
@@ -146,7 +153,10 @@ void CRemedyList::BuildControls() {
   m_find = new QLineEdit(this);
   m_controls[kFindEdit] = m_find;
   connect(m_find, &QLineEdit::textChanged, this, &CRemedyList::OnFindChange);
+  UseRedText(findLabel);
+}
 
+void CRemedyList::BuildButtons() {
   const std::vector<int>& letters = LetterButtonIds();
   for (std::size_t i = 0; i < letters.size(); ++i) {
     const QString letter(QChar('A' + int(i)));
@@ -176,15 +186,19 @@ void CRemedyList::BuildControls() {
           &QPushButton::clicked, this, &CRemedyList::OnKeynotes);
   connect(AddButton(kDrugRelationButton, "Drug &Relation", "Drug Relations of Selected Drug"), &QPushButton::clicked,
           this, &CRemedyList::OnDrugRelation);
-  // The materia medica topic of the remedy waits for its target.
-  AddButton(kMatMedButton, "Ma&t Med", "Open Materia Medica From Haverell");
-  imageButton(kBookMenuButton, "", QStyle::SP_ArrowDown, "Select Materia Medica");
+  // The materia medica topic of the remedy: enabled once its target is part of the program.
+  connect(AddButton(kMatMedButton, "Ma&t Med", "Open Materia Medica From Haverell"), &QPushButton::clicked, this,
+          &CRemedyList::OnMatMed);
+  connect(imageButton(kBookMenuButton, "", QStyle::SP_ArrowDown, "Select Materia Medica"), &QPushButton::clicked, this,
+          &CRemedyList::OnBookMenu);
   connect(AddButton(kPictureButton, "P&icture", nullptr), &QPushButton::clicked, this, &CRemedyList::OnPicture);
   connect(imageButton(kCloseButton, "&Close", QStyle::SP_DialogCloseButton, "Close Remedy List"), &QPushButton::clicked,
           this, [this] {
             if (auto* frame = GetParentFrame()) frame->close();
           });
+}
 
+void CRemedyList::BuildPanes() {
   m_text = new QTextEdit(this);
   m_text->setReadOnly(true);
   m_text->setTextInteractionFlags(Qt::NoTextInteraction);  // scrolled, never selected
@@ -197,7 +211,7 @@ void CRemedyList::BuildControls() {
   m_controls[kKingdomPicture] = m_picture;
   m_status = new QLabel(this);
   m_controls[kStatus] = m_status;
-  for (QLabel* label : {findLabel, m_status}) UseRedText(label);
+  UseRedText(m_status);
 }
 
 void CRemedyList::SetFonts(int screenHeight) {
@@ -423,6 +437,31 @@ void CRemedyList::OnPicture() {
     return;
   }
   RunRemedyTarget(kRemedyPictureTarget, kPictureButton);
+}
+
+void CRemedyList::OnMatMed() {
+  if (m_selectedRemedy.empty()) {
+    platform::Prompt("Please Select the Drug");
+    return;
+  }
+  BookSelection selection;
+  selection.remedy = m_selectedRemedy;
+  selection.documentTitle = m_currentBook;
+  m_host.ViewWorkspace().Targets().Execute(kRemedyMatMedTarget, kMatMedButton, selection);
+}
+
+void CRemedyList::ChooseBook(const std::string& book) {
+  m_currentBook = book;
+  Control(kMatMedButton)->setToolTip(QString::fromStdString("Open Materia Medica From " + book));
+  OnMatMed();
+}
+
+void CRemedyList::OnBookMenu() {
+  QMenu menu(this);
+  for (const char* entry : {"&Haverell", "&Mervale", "&Yarlow", "&Ostley"})
+    connect(menu.addAction(entry), &QAction::triggered, this, [this, entry] { ChooseBook(entry + 1); });
+  QWidget* button = Control(kBookMenuButton);
+  menu.exec(button->mapToGlobal(button->rect().bottomLeft()));
 }
 
 void CRemedyList::UpdateButtons() {

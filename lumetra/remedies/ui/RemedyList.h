@@ -109,6 +109,9 @@ class CRemedyList : public QWidget, public platform::MdiView, public platform::C
   void OnKeynotes();
   void OnDrugRelation();
   void OnPicture();
+  // The remedy's topic in the current book; the popup chooses the book ("Haverell" at first) and opens it.
+  void OnMatMed();
+  void OnBookMenu();
   void OnMagnify();
 
   // ---- State shown
@@ -130,6 +133,9 @@ class CRemedyList : public QWidget, public platform::MdiView, public platform::C
 
  private:
   void BuildControls();
+  void BuildList();  // the list, the find edit and its label
+  void BuildButtons();
+  void BuildPanes();  // the property text, the kingdom picture and the status
   QPushButton* AddButton(int id, const char* caption, const char* toolTip);
   void SetFonts(int screenHeight);
   void FillList();
@@ -143,6 +149,7 @@ class CRemedyList : public QWidget, public platform::MdiView, public platform::C
   bool HasTarget(const char* name) const;
   void RunRemedyTarget(const char* name, int commandId);
   void RunKingdomFilter(ListKingdom kingdom);
+  void ChooseBook(const std::string& book);
 
   RemedyListHost& m_host;
   RemedyListModel m_model;
@@ -150,6 +157,7 @@ class CRemedyList : public QWidget, public platform::MdiView, public platform::C
   int m_lastItem = -1;
   int m_hotItem = -1;
   std::string m_selectedRemedy;
+  std::string m_currentBook = "Haverell";
   bool m_bHasRelations = false;
   bool m_bHasPicture = false;
   bool m_bMagnify = false;

@@ -157,29 +157,34 @@ TEST_F(RemedyListTest, RemedyActionsAskForARemedyAndRunTheirTargets) {
   platform::ScriptedPrompter prompter;
   std::vector<std::pair<int, std::string>> runs;
   auto record = [&runs](int id, const std::any& argument) {
-    runs.emplace_back(id, std::any_cast<BookSelection>(argument).remedy);
+    const auto& selection = std::any_cast<BookSelection>(argument);
+    runs.emplace_back(id, selection.remedy + selection.documentTitle);
   };
-  platform::TargetRegistration keynotes, picture;
+  platform::TargetRegistration keynotes, picture, matMed;
   keynotes.RegisterWithArgument(app->Workspace().Targets(), kKeyNotesTarget, record);
   picture.RegisterWithArgument(app->Workspace().Targets(), kRemedyPictureTarget, record);
+  matMed.RegisterWithArgument(app->Workspace().Targets(), kRemedyMatMedTarget, record);
 
   view->GoToLetter("zzz");  // no remedy under the cursor
   view->OnKeynotes();
   view->OnDrugRelation();
   view->OnPicture();
-  EXPECT_EQ(prompter.Texts(),
-            (std::vector<std::string>{"Please Select the Drug", "Please Select the Drug", "select the Remedy"}));
+  view->OnMatMed();
+  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Please Select the Drug", "Please Select the Drug",
+                                                        "select the Remedy", "Please Select the Drug"}));
   EXPECT_TRUE(runs.empty());
 
-  // The first remedy has keynotes, relations and a picture in the sample root.
+  // The first remedy has keynotes, relations and a picture in the sample root; Mat Med names the book.
   const std::string first = Table()[0].fields[0];
   view->GoToLetter(QString::fromStdString(first));
   view->OnKeynotes();
   view->OnDrugRelation();
   view->OnPicture();
+  view->OnMatMed();
   EXPECT_EQ(runs, (std::vector<std::pair<int, std::string>>{{CRemedyList::kKeynotesCommand, first},
                                                             {CRemedyList::kRelationsCommand, first},
-                                                            {CRemedyList::kPictureButton, first}}));
+                                                            {CRemedyList::kPictureButton, first},
+                                                            {CRemedyList::kMatMedButton, first + "Haverell"}}));
 }
 
 TEST(SelectionListKingdomDialogs, HandBackTheFamilyAndTypeTexts) {
