@@ -1,11 +1,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <any>
+#include <set>
 
+#include "lumetra/remedies/ui/DrugFilterDlg.h"
 #include "lumetra/remedies/ui/KingdomFilterDlg.h"
 #include "lumetra/remedies/ui/tests/RemedyListSupport.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
@@ -149,6 +150,41 @@ TEST_F(RemedyListTest, FiltersRunTheirDialogsAndNarrowTheList) {
   view->OnGeneral();
   EXPECT_EQ(view->StatusText(), QString("Total Remedies  General :  %1").arg(view->List().topLevelItemCount()));
   EXPECT_EQ(runner.Runs(), 3);
+}
+
+// Kingdoms chosen in the property filter; unticking one searches every remedy again.
+TEST_F(RemedyListTest, PropertyFilterNarrowedSearchesEveryRemedyAgain) {
+  CRemedyList* view = Open();
+  ASSERT_NE(view, nullptr);
+  platform::ScriptedModalRunner runner;
+  auto tick = [](std::vector<std::pair<int, bool>> boxes) {
+    return [boxes](QDialog& d) {
+      auto& dialog = dynamic_cast<CDrugFilterDlg&>(d);
+      for (auto [number, on] : boxes) dialog.PropertyBox(number)->setChecked(on);
+      dialog.accept();
+      return d.result();
+    };
+  };
+  auto kingdoms = [view] {
+    std::set<std::string> seen;
+    for (int i = 0; i < view->List().topLevelItemCount(); ++i)
+      seen.insert(view->Model().Record(i).fields[kPropKingdom]);
+    return seen;
+  };
+  runner.Queue(tick({{20, true}, {21, true}}));  // Plant and Mineral
+  view->OnDrugFilter();
+  EXPECT_EQ(kingdoms(), (std::set<std::string>{"Mineral", "Plant"}));
+  EXPECT_TRUE(view->StatusText().endsWith("PlantMineral  "));
+  runner.Queue([](QDialog& d) {
+    d.accept();
+    return d.result();
+  });
+  view->OnPlant();
+  EXPECT_EQ(kingdoms(), std::set<std::string>{"Plant"});
+  runner.Queue(tick({{20, false}}));  // Mineral alone: fewer properties than the dialog opened with
+  view->OnDrugFilter();
+  EXPECT_EQ(kingdoms(), std::set<std::string>{"Mineral"});
+  EXPECT_EQ(view->StatusText(), QString("Total remedies %1  Mineral  ").arg(view->List().topLevelItemCount()));
 }
 
 TEST_F(RemedyListTest, RemedyActionsAskForARemedyAndRunTheirTargets) {
