@@ -1,11 +1,14 @@
 // Lumetra, the repertory workbench.
 #include <QApplication>
 #include <QTimer>
+#include <any>
 #include <cstdlib>
 #include <optional>
 
 #include "lumetra/extraction/ui/LumetraCompareViews.h"
+#include "lumetra/materiamedica/ui/KeyNotesDlg.h"
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
+#include "lumetra/remedies/ui/LumetraRemedyList.h"
 #include "lumetra/remedies/ui/RemedyDialogs.h"
 #include "lumetra/remedies/ui/RepFilterDialogs.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
@@ -51,6 +54,14 @@ int main(int argc, char** argv) {
     lumetra::RepFilterDialogs filters(lumetraApp.Workspace().Targets(), lumetraApp.m_szDataPath,
                                       [&lumetraApp](unsigned long context) { lumetraApp.WinHelp(context, 15); });
     lumetra::RemedyDialogs remedyDialogs(lumetraApp, repertorisation);
+    auto remedyList = lumetra::RegisterRemedyList(lumetraApp);
+    // The remedy list's Picture shows the picture page of the keynotes dialog.
+    platform::TargetRegistration remedyPicture;
+    remedyPicture.RegisterWithArgument(
+        lumetraApp.Workspace().Targets(), lumetra::kRemedyPictureTarget, [&matMedViews](int, const std::any& argument) {
+          if (auto* selection = std::any_cast<lumetra::BookSelection>(&argument))
+            lumetra::RunKeyNotesDialog(*matMedViews, lumetra::CKeyNotesDlg::kPicture, selection->remedy);
+        });
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;
     if (lumetraApp.InitInstance()) {

@@ -4,9 +4,12 @@
 #include <QImage>
 #include <QPainter>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "lumetra/remedies/KingdomCodes.h"
+#include "lumetra/remedies/MineralTables.h"
 #include "lumetra/remedies/RemedyProperties.h"
 #include "lumetra/repertory/RemedyTable.h"
 #include "platform/base/BinaryIO.h"
@@ -69,9 +72,61 @@ void WriteRepertoryTables(SampleContext& ctx) {
   ctx.settings.WriteString("DefaultChaps", "Open", "TRUE");
 }
 
-// The kingdom and property words of each remedy, from its property bits in "drugl.dat".
+// The class and specific type of a plant or animal from the kingdom's code file: the family name and the type
+// names, each followed by ","; "$" for none.
+struct KingdomClassification {
+  std::vector<std::string> families;
+  std::map<int, std::uint32_t> codes;
+  lumetra::KingdomKind kind;
+
+  KingdomClassification(const std::filesystem::path& root, lumetra::KingdomKind k, const std::vector<int>& numbers)
+      : families(lumetra::LoadNameList(root, k)), codes(lumetra::LoadCodes(root, k, numbers)), kind(k) {}
+
+  std::pair<std::string, std::string> Fields(int number) const {
+    const auto it = codes.find(number);
+    const std::uint32_t code = it == codes.end() ? 0 : it->second;
+    const std::size_t family = code >> 16;
+    std::string types;
+    for (std::size_t t = 0; t < 12; ++t)
+      if (code & (1u << t)) types += lumetra::StripMnemonic(lumetra::TablesOf(kind).typeCaptions[t]) + ",";
+    return {family >= 1 && family <= families.size() ? families[family - 1] : "$", types.empty() ? "$" : types};
+  }
+};
+
+// The elements ("Name(Symbol)" one after another) and group of a mineral from "minrcode.dat"; "$" for none.
+struct MineralClassification {
+  std::map<int, std::string> elements;  // by element number
+  std::vector<std::string> groups;
+  std::map<int, lumetra::MineralCode> codes;
+
+  MineralClassification(const std::filesystem::path& root, const std::vector<int>& numbers) {
+    for (const auto& [index, cell] : lumetra::LoadElementGrid(root).grid.cells)
+      if (cell.elementNumber) elements[cell.elementNumber] = cell.name + "(" + cell.symbol + ")";
+    groups = lumetra::ParseGroupList(platform::ReadFileText(root / "othergrp.txt"));
+    codes = lumetra::MineralCodesOf(platform::ReadFileText(root / "datfile" / "minrcode.dat"), numbers);
+  }
+
+  std::pair<std::string, std::string> Fields(int number) const {
+    const auto it = codes.find(number);
+    if (it == codes.end()) return {"$", "$"};
+    std::string names;
+    for (std::uint8_t e : it->second.elements)
+      if (elements.count(e)) names += elements.at(e);
+    const int group = it->second.group;
+    return {names.empty() ? "$" : names,
+            group >= 1 && std::size_t(group) <= groups.size() ? groups[std::size_t(group - 1)] : "$"};
+  }
+};
+
+// The kingdom and property words of each remedy, from its property bits in "drugl.dat", and the classification
+// fields of the plants, animals and minerals from the kingdom code files.
 void WriteRemedyProperties(SampleContext& ctx) {
   lumetra::CRemedyTable table(ctx.root);
+  std::vector<int> numbers;
+  for (int key = 0; key < table.RecordCount(); ++key) numbers.push_back(key);
+  const KingdomClassification plants(ctx.root, lumetra::KingdomKind::Plant, numbers);
+  const KingdomClassification animals(ctx.root, lumetra::KingdomKind::Animal, numbers);
+  const MineralClassification minerals(ctx.root, numbers);
   std::string props;
   for (int key = 0; key < table.RecordCount(); ++key) {
     const lumetra::RemedyData* r = table.Find(key);
@@ -85,7 +140,12 @@ void WriteRemedyProperties(SampleContext& ctx) {
       else
         words += std::string(words.empty() ? "" : ",") + p.word;
     }
-    props += r->abbreviation + "*" + r->fullName + "*" + kingdom + "*" + (words.empty() ? "$" : words) + "*$*$*$*$\r\n";
+    std::pair<std::string, std::string> types{"$", "$"}, mineral{"$", "$"};
+    if (kingdom == "Plant") types = plants.Fields(key);
+    if (kingdom == "Animal") types = animals.Fields(key);
+    if (kingdom == "Mineral") mineral = minerals.Fields(key);
+    props += r->abbreviation + "*" + r->fullName + "*" + kingdom + "*" + (words.empty() ? "$" : words) + "*" +
+             types.first + "*" + types.second + "*" + mineral.first + "*" + mineral.second + "\r\n";
   }
   WriteText(ctx.root / "matmed" / "FullProp.txt", props);
 }
@@ -139,6 +199,16 @@ void WriteRemedyLookups(SampleContext& ctx) {
   platform::AtomicWriteFile(datfile / "drgrel.ndx", ndx.Data());
 }
 
+// The kingdom pictures of the remedy list, Windows bitmaps in "datfile\".
+void WriteKingdomPictures(SampleContext& ctx) {
+  const char* const files[] = {"plantRemlist.dat", "animalRemlist.dat", "mineralRemlist.dat", "generalRemList.dat"};
+  for (int k = 0; k < 4; ++k) {
+    const std::filesystem::path file = ctx.root / "datfile" / files[k];
+    if (!RemedyPicture(k * 3 + 1).scaled(240, 120).save(QString::fromStdString(file.string()), "BMP"))
+      throw platform::IoError("cannot write " + file.string());
+  }
+}
+
 void WriteStartupSettings(SampleContext& ctx) {
   ctx.settings.WriteString("Current Pat", "Name", "Mr Current Patient");
   ctx.settings.WriteString("Current Pat", "Regno", "0");
@@ -150,6 +220,7 @@ SampleRegistration regRepertory(410, "repertory cross references and default cha
 SampleRegistration regMatMed(700, "remedy properties", WriteRemedyProperties);
 SampleRegistration regWords(710, "American word forms", WriteWordPairs);
 SampleRegistration regLookups(720, "keynotes, remedy relations and pictures", WriteRemedyLookups);
+SampleRegistration regKingdomPictures(725, "kingdom pictures of the remedy list", WriteKingdomPictures);
 SampleRegistration regSettings(730, "start-up settings", WriteStartupSettings);
 
 }  // namespace

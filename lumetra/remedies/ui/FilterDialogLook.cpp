@@ -8,12 +8,16 @@
 
 namespace lumetra {
 
-QLabel* MakeTitlePicture(QDialog& dialog, const FilterDialogLook& look, const char* file) {
-  auto* picture = new QLabel(&dialog);
-  const std::filesystem::path path = platform::ResolveDataPath(look.dataRoot, std::string("datfile\\") + file);
+QPixmap ReadDataPicture(const std::filesystem::path& dataRoot, const char* file) {
+  const std::filesystem::path path = platform::ResolveDataPath(dataRoot, std::string("datfile\\") + file);
   QImageReader reader(QString::fromStdString(path.string()));
   reader.setDecideFormatFromContent(true);
-  if (const QImage image = reader.read(); !image.isNull()) picture->setPixmap(QPixmap::fromImage(image));
+  return QPixmap::fromImage(reader.read());
+}
+
+QLabel* MakeTitlePicture(QDialog& dialog, const FilterDialogLook& look, const char* file) {
+  auto* picture = new QLabel(&dialog);
+  if (const QPixmap image = ReadDataPicture(look.dataRoot, file); !image.isNull()) picture->setPixmap(image);
   return picture;
 }
 

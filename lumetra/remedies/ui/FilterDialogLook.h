@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QLabel>
+#include <QPixmap>
 #include <filesystem>
 #include <functional>
 
@@ -15,6 +16,8 @@ struct FilterDialogLook {
   std::function<void(unsigned long context)> help;
 };
 
+// A picture of "datfile\<file>" of the data root, its format taken from the content; null when missing.
+QPixmap ReadDataPicture(const std::filesystem::path& dataRoot, const char* file);
 // The dialog's title picture, read from "datfile\<file>" of the data root.
 QLabel* MakeTitlePicture(QDialog& dialog, const FilterDialogLook& look, const char* file);
 // The OK and Cancel buttons, accepting and rejecting the dialog.

@@ -21,14 +21,25 @@ struct VariantInfo {
   const char* picture;
   unsigned long helpContext;
   KingdomKind kind;
+  const char* classCaption;
+  bool readsCodes;            // the repertorisation's dialogs match the result's codes themselves
+  const char* typeSeparator;  // after each chosen type name
 };
 
 const VariantInfo& InfoOf(KingdomFilterVariant variant) {
   static const VariantInfo infos[] = {
-      {"CRepPlantFilterDlg", "Plant Filters", "Search", "plntfiltr.dat", 248, KingdomKind::Plant},
-      {"CQuickPlantFilterDlg", "Plant Filters", "Search", "plntfiltr.dat", 332, KingdomKind::Plant},
-      {"CRepAnimalFilterDlg", "Animal Drug Filter", "Sea&rch", "animalfiltr1.dat", 249, KingdomKind::Animal},
-      {"CQuickAnimalFilterDlg", "Animal Filters", "Sea&rch", "animalfiltr1.dat", 333, KingdomKind::Animal},
+      {"CRepPlantFilterDlg", "Plant Filters", "Search", "plntfiltr.dat", 248, KingdomKind::Plant, "Classes / Families",
+       true, ", "},
+      {"CQuickPlantFilterDlg", "Plant Filters", "Search", "plntfiltr.dat", 332, KingdomKind::Plant,
+       "Classes / Families", true, ", "},
+      {"CRepAnimalFilterDlg", "Animal Drug Filter", "Sea&rch", "animalfiltr1.dat", 249, KingdomKind::Animal,
+       "Classes / Families", true, ", "},
+      {"CQuickAnimalFilterDlg", "Animal Filters", "Sea&rch", "animalfiltr1.dat", 333, KingdomKind::Animal,
+       "Classes / Families", true, ", "},
+      {"CPlantDrugFilterDlg", "Plant Drug Filter", "Search", "plntfiltr.dat", 221, KingdomKind::Plant,
+       "Classes / Families ", false, ","},
+      {"CAnimalDrugFilterDlg", "Animal Drug Filter", "Sea&rch", "animalfiltr1.dat", 219, KingdomKind::Animal,
+       "Classes / &Families", false, ","},
   };
   return infos[static_cast<int>(variant)];
 }
@@ -49,7 +60,7 @@ bool ReadReported(Read read) {
 
 CKingdomFilterDlg::CKingdomFilterDlg(KingdomFilterVariant variant, const FilterDialogLook& look,
                                      const std::vector<int>& resultRemedies, QWidget* parent)
-    : QDialog(parent), m_kind(InfoOf(variant).kind) {
+    : QDialog(parent), m_kind(InfoOf(variant).kind), m_typeSeparator(InfoOf(variant).typeSeparator) {
   const VariantInfo& info = InfoOf(variant);
   setObjectName(info.className);
   setWindowTitle(info.caption);
@@ -58,7 +69,7 @@ CKingdomFilterDlg::CKingdomFilterDlg(KingdomFilterVariant variant, const FilterD
   layout->addWidget(MakeTitlePicture(*this, look, info.picture));
 
   auto* row = new QHBoxLayout;
-  auto* classes = new QGroupBox("Classes / Families", this);
+  auto* classes = new QGroupBox(info.classCaption, this);
   auto* classLayout = new QVBoxLayout(classes);
   auto* searchRow = new QHBoxLayout;
   auto* searchLabel = new QLabel(info.searchLabel, classes);
@@ -84,7 +95,8 @@ CKingdomFilterDlg::CKingdomFilterDlg(KingdomFilterVariant variant, const FilterD
 
   // Both files are tried, so that each failure is reported.
   const bool names = ReadReported([&] { m_names = LoadNameList(look.dataRoot, m_kind); });
-  const bool codes = ReadReported([&] { m_codes = LoadCodes(look.dataRoot, m_kind, resultRemedies); });
+  const bool codes =
+      !info.readsCodes || ReadReported([&] { m_codes = LoadCodes(look.dataRoot, m_kind, resultRemedies); });
   m_loaded = names && codes;
   for (const std::string& name : m_names) m_families->addItem(platform::ToQString(name));
 
@@ -115,7 +127,7 @@ void CKingdomFilterDlg::accept() {
   for (std::size_t t = 0; t < m_types.size(); ++t) {
     if (!m_types[t]->isChecked()) continue;
     selection.types.push_back(int(t) + 1);
-    m_typeText += StripMnemonic(TablesOf(m_kind).typeCaptions[t]) + ", ";
+    m_typeText += StripMnemonic(TablesOf(m_kind).typeCaptions[t]) + m_typeSeparator;
   }
   m_drop = DroppedRemedies(m_codes, selection);
   QDialog::accept();

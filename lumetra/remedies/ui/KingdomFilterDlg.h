@@ -1,8 +1,9 @@
 #pragma once
-// The plant and animal filters over a repertorisation's result: one family (group) from the name list, found by
-// typing its beginning, and any of the twelve types. OK hands back the result's remedies whose codes do not match
-// and the class and type texts. The four variants differ in caption, picture and help only; the quick ones are
-// opened by the quick repertorisation.
+// The plant and animal filters: one family (group) from the name list, found by typing its beginning, and any of
+// the twelve types. Over a repertorisation's result OK hands back the result's remedies whose codes do not match
+// and the class and type texts; the variants differ in caption, picture and help only, and the quick ones are
+// opened by the quick repertorisation. The remedy selection lists' variants (ListPlant, ListAnimal) read no
+// codes and hand back only the texts, each type name followed by ",", which the lists match themselves.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,7 +14,7 @@
 
 namespace lumetra {
 
-enum class KingdomFilterVariant { RepPlant, QuickPlant, RepAnimal, QuickAnimal };
+enum class KingdomFilterVariant { RepPlant, QuickPlant, RepAnimal, QuickAnimal, ListPlant, ListAnimal };
 
 class CKingdomFilterDlg : public QDialog {
   Q_OBJECT
@@ -41,6 +42,7 @@ class CKingdomFilterDlg : public QDialog {
   void Search(const QString& text);
 
   KingdomKind m_kind;
+  const char* m_typeSeparator;
   bool m_loaded = false;
   std::vector<std::string> m_names;
   std::map<int, std::uint32_t> m_codes;
