@@ -13,6 +13,7 @@
 #include "lumetra/remedies/ui/RepFilterDialogs.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/LumetraBookCommands.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"
 #include "lumetra/shell/ui/LumetraRepertoryDialogs.h"
 #include "lumetra/shell/ui/MyRepertoryTargets.h"
@@ -20,6 +21,7 @@
 #include "lumetra/shell/ui/QuoteOfDayDlg.h"
 #include "lumetra/wordsearch/ui/LumetraRepSearch.h"
 #include "lumetra/wordsearch/ui/LumetraWordTools.h"
+#include "platform/base/Prompt.h"
 #include "platform/gui/AppStyle.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtPrompter.h"
@@ -61,6 +63,16 @@ int main(int argc, char** argv) {
         lumetraApp.Workspace().Targets(), lumetra::kRemedyPictureTarget, [&matMedViews](int, const std::any& argument) {
           if (auto* selection = std::any_cast<lumetra::BookSelection>(&argument))
             lumetra::RunKeyNotesDialog(*matMedViews, lumetra::CKeyNotesDlg::kPicture, selection->remedy);
+        });
+    // The remedy list's Mat Med opens the remedy's topic in the chosen book.
+    platform::TargetRegistration remedyMatMed;
+    remedyMatMed.RegisterWithArgument(
+        lumetraApp.Workspace().Targets(), lumetra::kRemedyMatMedTarget, [&lumetraApp](int, const std::any& argument) {
+          auto* selection = std::any_cast<lumetra::BookSelection>(&argument);
+          if (!selection) return;
+          lumetra::LumetraBookCommands commands(lumetraApp);
+          if (!commands.OpenMateriaMedica(selection->documentTitle, selection->remedy))
+            platform::Prompt("Materia Medica not available in " + selection->documentTitle);
         });
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;

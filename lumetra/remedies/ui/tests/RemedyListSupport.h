@@ -14,12 +14,15 @@
 #include "platform/base/TempDir.h"
 #include "tools/sampledata/SampleData.h"
 
+#include <cstdlib>
+
 namespace lumetra::testing {
 
 class RemedyListFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data = new platform::TempDir;
+    ::setenv("LUMETRA_CONFIG_DIR", data->Path().c_str(), 1);  // the view stores its book in the program profile
     sampledata::BuildSampleDataRoot(data->Path() / "root", data->Path() / "LumetraD.ini");
   }
   static void TearDownTestSuite() {
