@@ -23,7 +23,8 @@ std::optional<std::string> FindFullDrugName(const std::filesystem::path& folder,
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::size_t star = line.find('*');
-    if (star != std::string_view::npos && line.substr(0, star) == abbreviation) return std::string(line.substr(star + 1));
+    if (star != std::string_view::npos && line.substr(0, star) == abbreviation)
+      return std::string(line.substr(star + 1));
   }
   return std::string();
 }

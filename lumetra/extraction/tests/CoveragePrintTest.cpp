@@ -62,11 +62,8 @@ TEST(FullDrugList, ExactAbbreviationFromTheGivenFolder) {
     const char* abbreviation;
     const char* name;
   };
-  for (const Case& c : std::vector<Case>{{"Acon", "Aconitum napellus"},
-                                         {"acon", "Lower case"},
-                                         {"Nux-v", "Nux vomica"},
-                                         {"ACON", ""},
-                                         {"Nux", ""}})
+  for (const Case& c : std::vector<Case>{
+           {"Acon", "Aconitum napellus"}, {"acon", "Lower case"}, {"Nux-v", "Nux vomica"}, {"ACON", ""}, {"Nux", ""}})
     EXPECT_EQ(FindFullDrugName(dir.Path(), c.abbreviation, error), std::string(c.name)) << c.abbreviation;
   EXPECT_TRUE(error.empty());
   EXPECT_EQ(FindFullDrugName(dir.Path() / "none", "Acon", error), std::nullopt);

@@ -40,7 +40,8 @@ TEST(SymptomCoverage, ModesKeepTheCoveredSymptoms) {
     std::vector<std::string> shownSummaries;  // as the view shows them
   };
   const std::vector<Case> cases = {
-      {ExtractMode::Compare, {A, B}, 0b1101, {"both"}, {"1 / 1", "1 / 3"}, true, {"1/1", "1/3"}},  // grade 2 does not count
+      {ExtractMode::Compare, {A, B}, 0b1101, {"both"}, {"1 / 1", "1 / 3"}, true, {"1/1", "1/3"}},  // grade 2 does not
+                                                                                                   // count
       {ExtractMode::Differentiate, {A}, 63, {}, {}, true, {}},
       {ExtractMode::SpecificPqrs, {A}, 63, {"only A", "A alone"}, {"2 / 6"}, true, {"2/6"}},
       {ExtractMode::Create, {A}, 63, {"both", "B at grade 2", "only A", "A alone"}, {"4"}, false, {"4"}},

@@ -65,8 +65,8 @@ TextLook CompareGradeLook(int grade, const TextLook& previous) {
   }
 }
 
-void PaintCompareGrid(QPainter& painter, const DesignScale& scale, const CRepExtractor& result,
-                      const CompareGrid& grid, const CompareGridLook& gridLook) {
+void PaintCompareGrid(QPainter& painter, const DesignScale& scale, const CRepExtractor& result, const CompareGrid& grid,
+                      const CompareGridLook& gridLook) {
   painter.setPen(Qt::black);
   painter.drawRect(DesignRect(scale, 8, 63, 602, 305));
 

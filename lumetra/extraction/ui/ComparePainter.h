@@ -40,7 +40,7 @@ struct CompareGridLook {
 
 // Draws the grid box, the rubric lines, the header, the cells and the summary line of `grid` over `result`,
 // and frames the selected line.
-void PaintCompareGrid(QPainter& painter, const DesignScale& scale, const CRepExtractor& result,
-                      const CompareGrid& grid, const CompareGridLook& look = {});
+void PaintCompareGrid(QPainter& painter, const DesignScale& scale, const CRepExtractor& result, const CompareGrid& grid,
+                      const CompareGridLook& look = {});
 
 }  // namespace lumetra

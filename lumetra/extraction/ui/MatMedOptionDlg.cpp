@@ -133,7 +133,8 @@ void CMatMedOptionDlg::UpdateOk() {
 
 void CMatMedOptionDlg::ShowFullName(const std::string& abbreviation) {
   if (!m_fullNameOf) return;
-  if (const std::optional<std::string> name = m_fullNameOf(abbreviation)) m_fullName->setText(platform::ToQString(*name));
+  if (const std::optional<std::string> name = m_fullNameOf(abbreviation))
+    m_fullName->setText(platform::ToQString(*name));
 }
 
 void CMatMedOptionDlg::OnAddDrug() {

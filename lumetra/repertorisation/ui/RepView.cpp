@@ -169,8 +169,9 @@ std::vector<RemedyMenuItem> RemedyMenuItems(bool hasRelation) {
 
 void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const RepResult*>& sorted, int position) {
   if (position < 0 || position >= int(sorted.size())) return;
-  targets.Execute(kMatMedOptionTarget, remedycmd::kConvertToMatMed,
-                  RankedRemedySelection{BuildRemedyTextList(sorted), sorted[std::size_t(position)]->name.substr(0, 10)});
+  targets.Execute(
+      kMatMedOptionTarget, remedycmd::kConvertToMatMed,
+      RankedRemedySelection{BuildRemedyTextList(sorted), sorted[std::size_t(position)]->name.substr(0, 10)});
 }
 
 std::string RepMethodStepTarget(int commandId) {
@@ -466,10 +467,10 @@ std::unique_ptr<QMenu> CRepView::BuildRemedyMenu() {
     action->setData(id);
     const bool toKeynotes =
         id == remedycmd::kKeynotes || id == remedycmd::kDrugProperties || id == remedycmd::kDrugRelation;
-    const char* target = id == remedycmd::kSymptomCovered ? kSymptomCoveredTarget
-                         : id == remedycmd::kDrugList     ? kDrugListTarget
+    const char* target = id == remedycmd::kSymptomCovered    ? kSymptomCoveredTarget
+                         : id == remedycmd::kDrugList        ? kDrugListTarget
                          : id == remedycmd::kConvertToMatMed ? kMatMedOptionTarget
-                                                          : nullptr;
+                                                             : nullptr;
     // The other entries open windows not yet part of the program.
     action->setEnabled(target ? m_workspace.Targets().Has(target) : toKeynotes && keynotes);
     connect(action, &QAction::triggered, this, [this, id] { OnRemedyCommand(id); });

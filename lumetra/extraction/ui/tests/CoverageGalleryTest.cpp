@@ -20,12 +20,11 @@ void Shoot(QWidget& view, const char* name) {
 TEST_F(CoverageUiTest, Gallery) {
   std::vector<std::string> chosen = {"Nux-v", "Staph"};
   LumetraTables& tables = app->Tables();
-  CMatMedOptionDlg dialog(
-      {"Nux-v:12:4:", "Staph:9:3:", "Ign:7:3:", "Sep:4:2:", "Ars:3:1:"}, chosen,
-      [&tables](const std::string& name) {
-        return FullNameOfRemedy(tables.m_pRemedyTable.get(), tables.m_mapFullProp, name);
-      },
-      {}, {});
+  CMatMedOptionDlg dialog({"Nux-v:12:4:", "Staph:9:3:", "Ign:7:3:", "Sep:4:2:", "Ars:3:1:"}, chosen,
+                          [&tables](const std::string& name) {
+                            return FullNameOfRemedy(tables.m_pRemedyTable.get(), tables.m_mapFullProp, name);
+                          },
+                          {}, {});
   dialog.ChosenList()->setCurrentRow(1);
   platform::SaveGalleryShot(dialog, "matmed-option-dialog");
 

@@ -1,11 +1,11 @@
 // The symptoms covered view over recorded symptoms of the sample remedies, its printout, the case viewer's
 // build, and the way in from a repertorisation through "&Conv. Rep To MM".
 #include <QKeyEvent>
-#include <fstream>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <fstream>
 
 #include "controls/MyScroll.h"
 #include "lumetra/extraction/ui/MatMedOptionDlg.h"
@@ -18,7 +18,7 @@
 namespace lumetra::covtest {
 namespace {
 
-const std::vector<std::string> kTwelve = {"Nux-v", "Staph", "Ign", "Ars", "Sep", "Acon",
+const std::vector<std::string> kTwelve = {"Nux-v", "Staph", "Ign",  "Ars", "Sep",  "Acon",
                                           "Bry",   "Bell",  "Calc", "Lyc", "Puls", "Sulph"};
 
 std::vector<std::string> RowTexts(const CRepCmpVw& view) {
@@ -29,7 +29,8 @@ std::vector<std::string> RowTexts(const CRepCmpVw& view) {
 
 TEST_F(CoverageUiTest, FourRemediesScrollSideways_SixteenSymptomsScrollDown) {
   for (const std::string& name : kTwelve) ASSERT_GE(Number(name), 0) << name;
-  for (int i = 0; i < 16; ++i) Record("Symptom " + std::to_string(i), {{"Nux-v", 1}, {"Staph", 2}, {"Ign", 3}, {"Ars", 1}});
+  for (int i = 0; i < 16; ++i)
+    Record("Symptom " + std::to_string(i), {{"Nux-v", 1}, {"Staph", 2}, {"Ign", 3}, {"Ars", 1}});
   Record("Not covered", {{"Sep", 1}});
   CRepCmpVw* view = Open(ExtractMode::Compare, {"Nux-v", "Staph", "Ign", "Ars"});
   ASSERT_NE(view, nullptr);
@@ -67,8 +68,9 @@ TEST_F(CoverageUiTest, NothingCoveredSaysSoClosesAndBringsTheDialogBack) {
 }
 
 TEST_F(CoverageUiTest, TwelveRemediesPrintWithTheirGrades) {
-  const std::string longText = "Mind - anxiety - night - waking, on - with fear of death and restlessness, "
-                               "must get up and walk about";
+  const std::string longText =
+      "Mind - anxiety - night - waking, on - with fear of death and restlessness, "
+      "must get up and walk about";
   for (int i = 0; i < 40; ++i) {
     std::vector<std::pair<std::string, int>> remedies;
     for (std::size_t r = 0; r < kTwelve.size(); ++r)
@@ -189,8 +191,8 @@ TEST_F(CoverageUiTest, FromARepertorisationThroughConvRepToMM) {
   std::vector<std::string> texts;
   for (const ExtractRow& row : expected.result->Rows()) texts.push_back(row.text);
   EXPECT_EQ(RowTexts(*view), texts);
-  EXPECT_EQ(RowTexts(*view), (std::vector<std::string>{"[HAVERELL ] [Mind] ANXIETY night",
-                                                       "[HAVERELL ] [Mind] ANGER trifles"}));
+  EXPECT_EQ(RowTexts(*view),
+            (std::vector<std::string>{"[HAVERELL ] [Mind] ANXIETY night", "[HAVERELL ] [Mind] ANGER trifles"}));
   EXPECT_EQ(view->Summaries(), (std::vector<std::string>{"2/5", "2/4"}));
 
   // Closing the view brings the dialog back with the chosen remedies; its Cancel empties them. Choosing the
