@@ -10,6 +10,7 @@
 #include "controls/MyScroll.h"
 #include "lumetra/extraction/ui/MatMedOptionDlg.h"
 #include "lumetra/extraction/ui/tests/CoverageUiFixture.h"
+#include "lumetra/repertorisation/ui/QuickRep.h"
 #include "lumetra/repertorisation/ui/RepView.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -214,6 +215,29 @@ TEST_F(CoverageUiTest, FromARepertorisationThroughConvRepToMM) {
   rep->OnRemedyCommand(remedycmd::kConvertToMatMed);
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Nux-v  this drug already selectd"});
   EXPECT_EQ(modal.Runs(), 4);
+}
+
+TEST_F(CoverageUiTest, QuickRepertorisationHandsItsRemedyOn) {
+  Record("[HAVERELL ] [Mind] ANXIETY night", {{"Nux-v", 3}, {"Staph", 1}});
+  frame->Commands().UpdateAll();
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kQuickRepertory));
+  QCoreApplication::sendPostedEvents();
+  CQuickRep* quick = app->Workspace().Views().FindAs<CQuickRep>(kQuickRep);
+  ASSERT_NE(quick, nullptr);
+  ASSERT_EQ(quick->RemedyCount(), 2);
+  quick->OnConvRepToMM(-1);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Please Select the Drug"});
+
+  modal.Queue([&](QDialog& d) {
+    auto& dialog = dynamic_cast<CMatMedOptionDlg&>(d);
+    EXPECT_EQ(dialog.FullList()->count(), 2);
+    EXPECT_EQ(dialog.FullList()->item(0)->text(), "Nux-v");
+    EXPECT_EQ(dialog.ChosenList()->count(), 1);
+    return int(QDialog::Rejected);
+  });
+  quick->OnConvRepToMM(0);
+  EXPECT_EQ(modal.Runs(), 1);
+  EXPECT_EQ(host->OptionState().m_SelectedDrugs, std::vector<std::string>{"Nux-v"});
 }
 
 }  // namespace
