@@ -7,6 +7,7 @@
 
 #include "lumetra/extraction/ui/LumetraCompareViews.h"
 #include "lumetra/materiamedica/ui/KeyNotesDlg.h"
+#include "lumetra/extraction/ui/LumetraCoverageViews.h"
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
 #include "lumetra/remedies/ui/LumetraRemedyList.h"
 #include "lumetra/remedies/ui/RemedyDialogs.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     auto repertorySearch = lumetra::RegisterRepertorySearch(lumetraApp);
     auto myRepertory = lumetra::RegisterMyRepertoryTargets(lumetraApp);
     auto compareViews = lumetra::RegisterCompareViews(lumetraApp);
+    auto coverageViews = lumetra::RegisterCoverageViews(lumetraApp);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
     lumetra::RepFilterDialogs filters(lumetraApp.Workspace().Targets(), lumetraApp.m_szDataPath,
                                       [&lumetraApp](unsigned long context) { lumetraApp.WinHelp(context, 15); });

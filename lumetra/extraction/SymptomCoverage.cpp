@@ -29,6 +29,36 @@ CoveredSymptoms CoverRecordedSymptoms(ExtractMode mode, const ExtractSelection& 
   return covered;
 }
 
+std::string CoverageTitle(ExtractMode mode) {
+  const char* prefix = "Complete Materia Medica for  ";
+  switch (mode) {
+    case ExtractMode::Differentiate: prefix = "Differentiate Materia Medica for  "; break;
+    case ExtractMode::Compare: prefix = "Compare Materia Medica for  "; break;
+    case ExtractMode::SpecificPqrs: prefix = "Single Remedy Rubrics for  "; break;
+    case ExtractMode::Create: prefix = "Create Materia Medica for  "; break;
+    case ExtractMode::OneRemedyRubrics: prefix = "One Remedy Rubrics for  "; break;
+    default: break;
+  }
+  return prefix + std::string(kRecordedSymptomsTitle);
+}
+
+std::vector<std::string> CoverageSummaries(const CRepExtractor& result) {
+  const std::vector<int>& counts = result.CoveredCounts();
+  const std::vector<int>& totals = result.GradeTotals();
+  std::vector<std::string> summaries;
+  if (result.Mode() == ExtractMode::Create) {
+    if (!counts.empty()) summaries.push_back(std::to_string(counts[0]));
+    return summaries;
+  }
+  for (std::size_t slot = 0; slot < counts.size() && slot < totals.size(); ++slot)
+    summaries.push_back(std::to_string(counts[slot]) + "/" + std::to_string(totals[slot]));
+  return summaries;
+}
+
+const char* CoverageCountHeading(ExtractMode mode) {
+  return mode == ExtractMode::Create ? "Symptom Count:" : "Symptom Count/Total Weightage:";
+}
+
 std::uint32_t OptionMarkMask(const std::vector<bool>& oneToFive, bool all) {
   if (all) return 63;
   std::uint32_t mask = 0;

@@ -24,6 +24,14 @@ struct CoveredSymptoms {
 CoveredSymptoms CoverRecordedSymptoms(ExtractMode mode, const ExtractSelection& selection,
                                       const std::vector<SymptomPtr>& symptoms, RemedyAbbreviation abbreviation);
 
+// The view's title: the mode's prefix ("Compare Materia Medica for  ") and "Recorded Symptoms".
+std::string CoverageTitle(ExtractMode mode);
+// The view's summaries: Create one, the covered count ("%d"); the other modes one per remedy, its covered count
+// and grade total ("%d/%d").
+std::vector<std::string> CoverageSummaries(const CRepExtractor& result);
+// The heading of the summary line and of the printout's remedy list.
+const char* CoverageCountHeading(ExtractMode mode);
+
 // The option dialog's grade boxes One to Five and All: "All" counts grades 1 to 6 (63), else the checked ones.
 std::uint32_t OptionMarkMask(const std::vector<bool>& oneToFive, bool all);
 // Compare and Differentiate need two chosen remedies, the other modes one.

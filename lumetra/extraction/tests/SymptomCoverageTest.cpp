@@ -37,12 +37,14 @@ TEST(SymptomCoverage, ModesKeepTheCoveredSymptoms) {
     std::vector<std::string> rows;
     std::vector<std::string> summaries;
     bool cells;
+    std::vector<std::string> shownSummaries;  // as the view shows them
   };
   const std::vector<Case> cases = {
-      {ExtractMode::Compare, {A, B}, 0b1101, {"both"}, {"1 / 1", "1 / 3"}, true},  // grade 2 does not count
-      {ExtractMode::Differentiate, {A}, 63, {}, {}, true},
-      {ExtractMode::SpecificPqrs, {A}, 63, {"only A", "A alone"}, {"2 / 6"}, true},
-      {ExtractMode::Create, {A}, 63, {"both", "B at grade 2", "only A", "A alone"}, {"4"}, false},
+      {ExtractMode::Compare, {A, B}, 0b1101, {"both"}, {"1 / 1", "1 / 3"}, true, {"1/1", "1/3"}},  // grade 2 does not
+                                                                                                   // count
+      {ExtractMode::Differentiate, {A}, 63, {}, {}, true, {}},
+      {ExtractMode::SpecificPqrs, {A}, 63, {"only A", "A alone"}, {"2 / 6"}, true, {"2/6"}},
+      {ExtractMode::Create, {A}, 63, {"both", "B at grade 2", "only A", "A alone"}, {"4"}, false, {"4"}},
   };
   for (const Case& c : cases) {
     ExtractSelection selection;
@@ -56,11 +58,19 @@ TEST(SymptomCoverage, ModesKeepTheCoveredSymptoms) {
     EXPECT_EQ(rows, c.rows);
     if (!c.rows.empty()) {
       EXPECT_EQ(covered.result->Summaries(), c.summaries);
+      EXPECT_EQ(CoverageSummaries(*covered.result), c.shownSummaries);
     }
     EXPECT_EQ(covered.result->HasCells(), c.cells && !c.rows.empty());
     EXPECT_EQ(covered.result->Title(), std::string(ModeTitlePrefix(c.mode)) + kRecordedSymptomsTitle);
     EXPECT_EQ(covered.levels.size(), rows.size());
   }
+}
+
+TEST(SymptomCoverage, ViewTitlesAndHeadings) {
+  EXPECT_EQ(CoverageTitle(ExtractMode::SpecificPqrs), "Single Remedy Rubrics for  Recorded Symptoms");
+  EXPECT_EQ(CoverageTitle(ExtractMode::Differentiate), "Differentiate Materia Medica for  Recorded Symptoms");
+  EXPECT_STREQ(CoverageCountHeading(ExtractMode::Create), "Symptom Count:");
+  EXPECT_STREQ(CoverageCountHeading(ExtractMode::OneRemedyRubrics), "Symptom Count/Total Weightage:");
 }
 
 TEST(SymptomCoverage, OptionChoices) {

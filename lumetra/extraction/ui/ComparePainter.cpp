@@ -65,8 +65,8 @@ TextLook CompareGradeLook(int grade, const TextLook& previous) {
   }
 }
 
-void PaintCompareGrid(QPainter& painter, const DesignScale& scale, const CRepExtractor& result,
-                      const CompareGrid& grid) {
+void PaintCompareGrid(QPainter& painter, const DesignScale& scale, const CRepExtractor& result, const CompareGrid& grid,
+                      const CompareGridLook& gridLook) {
   painter.setPen(Qt::black);
   painter.drawRect(DesignRect(scale, 8, 63, 602, 305));
 
@@ -76,14 +76,14 @@ void PaintCompareGrid(QPainter& painter, const DesignScale& scale, const CRepExt
     if (row >= int(rows.size())) break;
     const QRect rect = DesignRect(scale, NameCells()[std::size_t(line)]);
     painter.fillRect(rect, Qt::white);
-    const TextLook look = CompareLevelLook(rows[std::size_t(row)].level);
+    const TextLook look = gridLook.rowLook ? gridLook.rowLook(row) : CompareLevelLook(rows[std::size_t(row)].level);
     painter.setFont(look.font);
     painter.setPen(look.colour);
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, platform::ToQString(rows[std::size_t(row)].text));
   }
 
   const std::vector<std::string>& names = result.SlotRemedyNames();
-  const std::vector<std::string>& summaries = result.Summaries();
+  const std::vector<std::string>& summaries = gridLook.summaries ? *gridLook.summaries : result.Summaries();
   const int shown = grid.ShownSlots();
   painter.setFont(DesignFont("Arial", 16, 700));
   painter.setPen(Qt::black);
@@ -91,7 +91,9 @@ void PaintCompareGrid(QPainter& painter, const DesignScale& scale, const CRepExt
     const std::size_t slot = std::size_t(grid.firstSlot + c);
     const QRect rect = DesignRect(scale, GradeCells()[std::size_t(c)]);
     painter.fillRect(rect, Qt::white);
-    if (slot < names.size()) painter.drawText(rect, Qt::AlignCenter, platform::ToQString(names[slot]));
+    if (slot >= names.size()) continue;
+    const QString name = platform::ToQString(names[slot]);
+    painter.drawText(rect, Qt::AlignCenter, gridLook.capitalNames ? name.toUpper() : name);
   }
   TextLook look{painter.font(), Qt::black};
   for (int line = 1; line <= grid.visibleRows && result.HasCells(); ++line) {
@@ -123,8 +125,9 @@ void PaintCompareGrid(QPainter& painter, const DesignScale& scale, const CRepExt
   painter.fillRect(summaryLine, Qt::white);
   painter.setPen(QColor(255, 0, 0));
   const bool countOnly = result.Mode() == ExtractMode::Create || result.Mode() == ExtractMode::SingleRemedyRubrics;
+  const char* heading = countOnly ? "Symptom Count:" : "Symptom Count / Total Weightage:";
   painter.drawText(summaryLine, Qt::AlignRight | Qt::AlignVCenter,
-                   countOnly ? "Symptom Count:" : "Symptom Count / Total Weightage:");
+                   gridLook.countHeading ? gridLook.countHeading : heading);
 
   if (grid.rowCount > 0) {
     painter.setPen(Qt::black);

@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QPainter>
 #include <QRect>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "lumetra/extraction/CompareGrid.h"
 #include "lumetra/extraction/RepExtractor.h"
@@ -27,9 +30,17 @@ QRect DesignRect(const DesignScale& scale, const LayoutCell& cell);
 QRect DesignRect(const DesignScale& scale, int left, int top, int right, int bottom);
 QFont DesignFont(const char* face, int pixels, int weight, bool italic = false, bool underline = false);
 
+// What a grid over other rows than a chapter's rubrics draws its own way (the symptoms covered view).
+struct CompareGridLook {
+  std::function<TextLook(int row)> rowLook;             // empty: the look of the row's level
+  const std::vector<std::string>* summaries = nullptr;  // nullptr: the result's
+  const char* countHeading = nullptr;                   // nullptr: by the result's mode
+  bool capitalNames = false;                            // the remedy header in capitals
+};
+
 // Draws the grid box, the rubric lines, the header, the cells and the summary line of `grid` over `result`,
 // and frames the selected line.
-void PaintCompareGrid(QPainter& painter, const DesignScale& scale, const CRepExtractor& result,
-                      const CompareGrid& grid);
+void PaintCompareGrid(QPainter& painter, const DesignScale& scale, const CRepExtractor& result, const CompareGrid& grid,
+                      const CompareGridLook& look = {});
 
 }  // namespace lumetra

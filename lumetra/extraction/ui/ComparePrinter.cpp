@@ -20,11 +20,10 @@ class ComparePrintout {
  public:
   ComparePrintout(QPrinter& printer, QPainter& painter, const CRepExtractor& result)
       : m_printer(printer), m_painter(painter), m_result(result), m_base(painter.font()) {
-    const QFontMetrics metrics(m_base, &printer);
-    m_h = std::max(metrics.height() + metrics.leading(), 1);
-    m_c = std::max(metrics.maxWidth(), 1);
-    const int printable = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-    m_plan = PlanComparePrint(result, printable / m_h - 3);
+    m_metrics = MeasurePrinter(printer, m_base);
+    m_h = m_metrics.h;
+    m_c = m_metrics.c;
+    m_plan = PlanComparePrint(result, m_metrics.linesPerPage);
   }
 
   void Print(const std::string& physician, const std::string& today) {
@@ -39,9 +38,7 @@ class ComparePrintout {
   }
 
  private:
-  void Text(int x, int line, const std::string& text) {
-    m_painter.drawText(QPoint(x, line * m_h + m_painter.fontMetrics().ascent()), platform::ToQString(text));
-  }
+  void Text(int x, int line, const std::string& text) { PrintAt(m_painter, m_metrics, x, line, text); }
   void Rule(int line) { m_painter.drawLine(4 * m_c, line * m_h, 80 * m_c, line * m_h); }
   QFont Arial(int extra, int weight, bool italic = false, bool underline = false) const {
     return DesignFont("Arial", m_h + extra, weight, italic, underline);
@@ -61,18 +58,10 @@ class ComparePrintout {
   }
 
   void PrintHead(const std::string& physician, const std::string& today) {
-    m_painter.setFont(Arial(0, 500));
-    Text(4 * m_c, 1, "Phy. Name:");
-    Text(17 * m_c, 1, physician);
-    Text(60 * m_c, 1, "Date:");
-    Text(66 * m_c, 1, today.substr(0, 10));
-    m_painter.setFont(Arial(15, 600, true, true));
-    Text(15 * m_c, 4, m_result.Title());
-    m_painter.setFont(Arial(8, 600));
-    Text(4 * m_c, 6, "Selected Drug");
     const bool countOnly =
         m_result.Mode() == ExtractMode::Create || m_result.Mode() == ExtractMode::SingleRemedyRubrics;
-    Text(20 * m_c, 6, countOnly ? "Symptom Count:" : "Symptom Count / Total Weightage:");
+    PrintResultHead(m_painter, m_metrics, physician, today, m_result.Title(), 4,
+                    countOnly ? "Symptom Count:" : "Symptom Count / Total Weightage:");
   }
 
   void PrintRemedies() {
@@ -128,11 +117,41 @@ class ComparePrintout {
   QPainter& m_painter;
   const CRepExtractor& m_result;
   QFont m_base;
+  PrintMetrics m_metrics;
   int m_h = 1, m_c = 1, m_page = 0;
   ComparePrintPlan m_plan;
 };
 
 }  // namespace
+
+PrintMetrics MeasurePrinter(QPrinter& printer, const QFont& font) {
+  const QFontMetrics metrics(font, &printer);
+  PrintMetrics m;
+  m.h = std::max(metrics.height() + metrics.leading(), 1);
+  m.c = std::max(metrics.maxWidth(), 1);
+  const int printable = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+  m.linesPerPage = printable / m.h - 3;
+  return m;
+}
+
+void PrintAt(QPainter& painter, const PrintMetrics& m, int x, int line, const std::string& text) {
+  painter.drawText(QPoint(x, line * m.h + painter.fontMetrics().ascent()), platform::ToQString(text));
+}
+
+void PrintResultHead(QPainter& painter, const PrintMetrics& m, const std::string& physician, const std::string& today,
+                     const std::string& title, int titleLine, const char* countHeading) {
+  const int c = m.c;
+  painter.setFont(DesignFont("Arial", m.h, 500));
+  PrintAt(painter, m, 4 * c, 1, "Phy. Name:");
+  PrintAt(painter, m, 17 * c, 1, physician);
+  PrintAt(painter, m, 60 * c, 1, "Date:");
+  PrintAt(painter, m, 66 * c, 1, today.substr(0, 10));
+  painter.setFont(DesignFont("Arial", m.h + 15, 600, true, true));
+  PrintAt(painter, m, 15 * c, titleLine, title);
+  painter.setFont(DesignFont("Arial", m.h + 8, 600));
+  PrintAt(painter, m, 4 * c, 6, "Selected Drug");
+  PrintAt(painter, m, 20 * c, 6, countHeading);
+}
 
 bool PrintCompareResult(QPrinter& printer, const CRepExtractor& result, const std::string& physician,
                         const std::string& today) {

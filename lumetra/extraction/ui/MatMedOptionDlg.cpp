@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "lumetra/extraction/FullDrugList.h"
 #include "lumetra/extraction/SymptomCoverage.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -131,7 +132,9 @@ void CMatMedOptionDlg::UpdateOk() {
 }
 
 void CMatMedOptionDlg::ShowFullName(const std::string& abbreviation) {
-  if (m_fullNameOf) m_fullName->setText(platform::ToQString(m_fullNameOf(abbreviation)));
+  if (!m_fullNameOf) return;
+  if (const std::optional<std::string> name = m_fullNameOf(abbreviation))
+    m_fullName->setText(platform::ToQString(*name));
 }
 
 void CMatMedOptionDlg::OnAddDrug() {
@@ -191,6 +194,15 @@ void CMatMedOptionDlg::OnOptionOK() {
 void CMatMedOptionDlg::reject() {
   m_chosenDrugs.clear();
   QDialog::reject();
+}
+
+CMatMedOptionDlg::FullName FullDrugFileNames(std::filesystem::path folder) {
+  return [folder = std::move(folder)](const std::string& abbreviation) {
+    std::string error;
+    std::optional<std::string> name = FindFullDrugName(folder, abbreviation, error);
+    if (!name) platform::Prompt(error);
+    return name;
+  };
 }
 
 }  // namespace lumetra

@@ -2,9 +2,11 @@
 // The materia medica option dialog: from a repertorisation the user chooses remedies (kept in the program's
 // chosen list, which outlives the dialog and is emptied by Cancel), the grades that count and one extraction
 // mode; OK hands the choice on to open the symptoms covered view. The case viewer builds the same dialog
-// without help (an empty help function).
+// without help (an empty help function) and with its own full names (FullDrugFileNames).
 #include <QDialog>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +44,8 @@ class CMatMedOptionDlg : public CShellDialog {
     kOk = 1915,
   };
 
-  using FullName = std::function<std::string(const std::string& abbreviation)>;
+  // The full name of an abbreviation; nullopt leaves the shown name as it is.
+  using FullName = std::function<std::optional<std::string>(const std::string& abbreviation)>;
   using Accept = std::function<void(const MatMedOption&)>;
 
   // `ranked` are the remedies of the last repertorisation in rank order; `chosen` the program's chosen list.
@@ -79,5 +82,9 @@ class CMatMedOptionDlg : public CShellDialog {
   QButtonGroup* m_modes;
   std::vector<QCheckBox*> m_marks;
 };
+
+// The case viewer's full names: read from "Fulldrug.txt" of `folder` at each look-up; a list that cannot be read
+// is reported and leaves the shown name.
+CMatMedOptionDlg::FullName FullDrugFileNames(std::filesystem::path folder);
 
 }  // namespace lumetra

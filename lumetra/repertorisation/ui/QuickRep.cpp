@@ -15,6 +15,7 @@
 #include "controls/ImageButton.h"
 #include "controls/MyScroll.h"
 #include "lumetra/repertorisation/ui/RepEngineTableState.h"
+#include "lumetra/repertorisation/ui/RepView.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/RepMethodTarget.h"
@@ -277,6 +278,18 @@ void CQuickRep::OnInitialUpdate() {
 
 std::vector<platform::ViewCommand> CQuickRep::Commands() {
   return {{cmd::kFullScreen, [this] { OnFullScreen(); }, [this] { return !m_bFullScreen; }}};
+}
+
+void CQuickRep::OnConvRepToMM(int remedy) {
+  if (RemedyCount() <= 0) {
+    platform::Prompt("Symptoms are not recorded");
+    return;
+  }
+  if (remedy < 0) {
+    platform::Prompt("Please Select the Drug");
+    return;
+  }
+  ConvertToMatMed(m_workspace.Targets(), m_engine.Sorted(), remedy);
 }
 
 // ---- Layout

@@ -103,6 +103,8 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   // Repertorises the whole case again in the Normal method, as after every recorded symptom.
   void RepertoriseCase();
   void OnFullScreen();
+  // "&Conv. Rep To MM" (9925) for the remedy at result position `remedy`, as the remedy popup runs it.
+  void OnConvRepToMM(int remedy);
 
   // ---- State shown
   RepEngine& Engine() { return m_engine; }

@@ -167,6 +167,13 @@ std::vector<RemedyMenuItem> RemedyMenuItems(bool hasRelation) {
   return items;
 }
 
+void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const RepResult*>& sorted, int position) {
+  if (position < 0 || position >= int(sorted.size())) return;
+  targets.Execute(
+      kMatMedOptionTarget, remedycmd::kConvertToMatMed,
+      RankedRemedySelection{BuildRemedyTextList(sorted), sorted[std::size_t(position)]->name.substr(0, 10)});
+}
+
 std::string RepMethodStepTarget(int commandId) {
   return std::string(kRepMethodTarget) + " " + std::to_string(commandId);
 }
@@ -460,9 +467,10 @@ std::unique_ptr<QMenu> CRepView::BuildRemedyMenu() {
     action->setData(id);
     const bool toKeynotes =
         id == remedycmd::kKeynotes || id == remedycmd::kDrugProperties || id == remedycmd::kDrugRelation;
-    const char* target = id == remedycmd::kSymptomCovered ? kSymptomCoveredTarget
-                         : id == remedycmd::kDrugList     ? kDrugListTarget
-                                                          : nullptr;
+    const char* target = id == remedycmd::kSymptomCovered    ? kSymptomCoveredTarget
+                         : id == remedycmd::kDrugList        ? kDrugListTarget
+                         : id == remedycmd::kConvertToMatMed ? kMatMedOptionTarget
+                                                             : nullptr;
     // The other entries open windows not yet part of the program.
     action->setEnabled(target ? m_workspace.Targets().Has(target) : toKeynotes && keynotes);
     connect(action, &QAction::triggered, this, [this, id] { OnRemedyCommand(id); });
@@ -482,6 +490,7 @@ void CRepView::OnRemedyCommand(int id) {
     platform::Prompt("Remedy not selected");
     return;
   }
+  if (id == remedycmd::kConvertToMatMed) return ConvertToMatMed(m_workspace.Targets(), sorted, m_nSelectedRemedy);
   BookSelection remedy;
   remedy.remedy = sorted[std::size_t(m_nSelectedRemedy)]->name.substr(0, 10);
   if (id == remedycmd::kDrugRelation && !m_host.HasDrugRelations(remedy.remedy)) {

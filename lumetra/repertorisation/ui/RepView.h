@@ -82,6 +82,9 @@ struct RemedyMenuItem {
   bool submenu;  // an entry of the "&Open Materia Medica" submenu
 };
 std::vector<RemedyMenuItem> RemedyMenuItems(bool hasRelation);
+// "&Conv. Rep To MM" (9925) of both repertorisation views: the result's remedies in rank order and the remedy at
+// `position` go to the materia medica option dialog (kMatMedOptionTarget); nothing for a position outside.
+void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const RepResult*>& sorted, int position);
 
 // The target a Methods command whose step another part of the program supplies is sent to (Drug mark, Author
 // Filter, the kingdom filters): the command is enabled while that part has registered it.

@@ -134,4 +134,13 @@ inline constexpr const char* kSymptomCoveredTarget = "symptom covered dialog";
 // The Drug List of the open repertorisation view's result. No argument.
 inline constexpr const char* kDrugListTarget = "drug list dialog";
 
+// "&Conv. Rep To MM" (9925) of the repertorisation views: the selected remedy joins the chosen remedies (refused
+// when already there) and the materia medica option dialog runs over the result's remedies. Argument:
+// RankedRemedySelection.
+struct RankedRemedySelection {
+  std::vector<std::string> ranked;  // the result's remedies in rank order, "abbreviation:score:count:"
+  std::string remedy;               // the selected remedy's abbreviation
+};
+inline constexpr const char* kMatMedOptionTarget = "materia medica option dialog";
+
 }  // namespace lumetra
