@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "lumetra/extraction/ui/LumetraCompareViews.h"
-#include "lumetra/materiamedica/ui/KeyNotesDlg.h"
 #include "lumetra/extraction/ui/LumetraCoverageViews.h"
+#include "lumetra/materiamedica/ui/KeyNotesDlg.h"
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
 #include "lumetra/remedies/ui/LumetraRemedyList.h"
 #include "lumetra/remedies/ui/RemedyDialogs.h"
