@@ -6,6 +6,7 @@
 
 #include "lumetra/extraction/ui/LumetraCompareViews.h"
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
+#include "lumetra/remedies/ui/LumetraRemedyEditor.h"
 #include "lumetra/remedies/ui/RemedyDialogs.h"
 #include "lumetra/remedies/ui/RepFilterDialogs.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     lumetra::RepFilterDialogs filters(lumetraApp.Workspace().Targets(), lumetraApp.m_szDataPath,
                                       [&lumetraApp](unsigned long context) { lumetraApp.WinHelp(context, 15); });
     lumetra::RemedyDialogs remedyDialogs(lumetraApp, repertorisation);
+    auto remedyEditor = lumetra::RegisterRemedyEditor(lumetraApp);
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;
     if (lumetraApp.InitInstance()) {
