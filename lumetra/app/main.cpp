@@ -10,6 +10,7 @@
 #include "lumetra/materiamedica/ui/KeyNotesDlg.h"
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
 #include "lumetra/remedies/ui/LumetraRemedyList.h"
+#include "lumetra/remedies/ui/LumetraRemedyEditor.h"
 #include "lumetra/remedies/ui/RemedyDialogs.h"
 #include "lumetra/remedies/ui/RepFilterDialogs.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
           if (!commands.OpenMateriaMedica(selection->documentTitle, selection->remedy))
             platform::Prompt("Materia Medica not available in " + selection->documentTitle);
         });
+    auto remedyEditor = lumetra::RegisterRemedyEditor(lumetraApp);
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;
     if (lumetraApp.InitInstance()) {

@@ -191,6 +191,33 @@ std::filesystem::path WriteTemporary(const std::filesystem::path& target, std::s
 
 }  // namespace
 
+namespace {
+
+// A second name for each old file that a rename will replace, so that the old files can be put back when a
+// later rename fails. Files that do not exist yet get an empty entry.
+std::vector<std::filesystem::path> LinkOldFiles(std::span<const FileContent> files) {
+  std::vector<std::filesystem::path> links;
+  std::random_device rd;
+  for (const auto& f : files) {
+    std::error_code ec;
+    std::filesystem::path link;
+    if (std::filesystem::is_regular_file(f.path, ec)) {
+      link = f.path;
+      link += ".old" + std::to_string(rd());
+      if (::link(f.path.c_str(), link.c_str()) != 0) {
+        std::string err = ErrnoText("cannot keep the old content of", f.path);
+        for (const auto& l : links)
+          if (!l.empty()) ::unlink(l.c_str());
+        throw IoError(err);
+      }
+    }
+    links.push_back(link);
+  }
+  return links;
+}
+
+}  // namespace
+
 void AtomicWriteFiles(std::span<const FileContent> files, unsigned mode) {
   std::vector<std::filesystem::path> temporaries;
   try {
@@ -199,13 +226,33 @@ void AtomicWriteFiles(std::span<const FileContent> files, unsigned mode) {
     for (const auto& tmp : temporaries) ::unlink(tmp.c_str());
     throw;
   }
+  std::vector<std::filesystem::path> oldLinks;
+  if (files.size() > 1) {
+    try {
+      oldLinks = LinkOldFiles(files);
+    } catch (...) {
+      for (const auto& tmp : temporaries) ::unlink(tmp.c_str());
+      throw;
+    }
+  }
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) {
       std::string err = ErrnoText("cannot replace", files[i].path);
       for (std::size_t j = i; j < temporaries.size(); ++j) ::unlink(temporaries[j].c_str());
+      // The files already replaced get their old content back; a file that was new goes again.
+      for (std::size_t j = 0; j < i; ++j) {
+        if (oldLinks[j].empty())
+          ::unlink(files[j].path.c_str());
+        else
+          ::rename(oldLinks[j].c_str(), files[j].path.c_str());
+      }
+      for (std::size_t j = i; j < oldLinks.size(); ++j)
+        if (!oldLinks[j].empty()) ::unlink(oldLinks[j].c_str());
       throw IoError(err);
     }
   }
+  for (const auto& l : oldLinks)
+    if (!l.empty()) ::unlink(l.c_str());
 }
 
 void AtomicWriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode) {

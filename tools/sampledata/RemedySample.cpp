@@ -1,5 +1,8 @@
 // The remedy name table of the sample root: about 150 remedies of every kingdom (plants, minerals, animals,
-// nosodes and imponderables), with the property bits of their kingdom.
+// nosodes and imponderables), with the property bits of their kingdom and a few more properties.
+#include <initializer_list>
+
+#include "lumetra/remedies/RemedyProperties.h"
 #include "lumetra/repertory/RemedyTableFiles.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -70,6 +73,17 @@ const Kingdom kKingdoms[] = {
      "Pyrog*Pyrogenium\nSol*Sol\nSyph*Syphilinum\nTub*Tuberculinum bovinum\nX-ray*X-ray"},
 };
 
+// Properties beyond kingdom and polychrest, by property number: the nosodes with their miasms, the
+// imponderables, and one plant.
+struct ExtraProperties {
+  const char* abbreviation;
+  std::initializer_list<int> properties;
+};
+const ExtraProperties kExtras[] = {
+    {"Bac", {8, 3}}, {"Carc", {8}},  {"Med", {8, 2}}, {"Psor", {8, 1, 15}}, {"Pyrog", {8, 14}},    {"Syph", {8, 4}},
+    {"Tub", {8, 3}}, {"Elec", {31}}, {"Sol", {31}},   {"X-ray", {31}},      {"Bell", {6, 12, 14}},
+};
+
 // The remedies every book lists most; they get the polychrest property.
 const char* const kPolychrests[] = {"Ars",   "Bell", "Bry",  "Calc", "Lach", "Lyc",  "Nat-m",
                                     "Nux-v", "Phos", "Puls", "Sep",  "Sil",  "Sulph"};
@@ -85,6 +99,9 @@ std::vector<lumetra::RemedyFileRow> SampleRemedies() {
       lumetra::RemedyFileRow row{std::string(line.substr(0, star)), std::string(line.substr(star + 1)), kingdom.bits};
       for (const char* p : kPolychrests)
         if (row.abbreviation == p) row.property |= kPolychrest;
+      for (const ExtraProperties& extra : kExtras)
+        if (row.abbreviation == extra.abbreviation)
+          for (int k : extra.properties) row.property |= lumetra::PropertyBit(k);
       rows.push_back(std::move(row));
     }
   }

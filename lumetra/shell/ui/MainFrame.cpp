@@ -31,6 +31,7 @@
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
+#include "platform/gui/MenuFunctions.h"
 #include "platform/gui/QtText.h"
 
 namespace lumetra {
@@ -300,20 +301,24 @@ void CMainFrame::LeaveFullScreen() {
 // ---- Previous Patients
 
 void CMainFrame::CreatePreviousPatientsMenu() {
-  if (m_previousMenu) return;
-  // One popup at the top of "&Patient" of both main menus.
-  m_previousMenu = new QMenu("P&revious Patients", this);
-  for (const std::vector<QMenu*>* menu : {&m_noWindowMenu, &m_windowMenu}) {
-    QMenu* patient = menu->front();
-    QList<QAction*> items = patient->actions();
-    patient->insertMenu(items.isEmpty() ? nullptr : items.front(), m_previousMenu);
-  }
+  if (m_previousMenus[0]) return;
+  // One popup at the top of "&Patient" of each main menu, both holding the same entries.
+  for (std::size_t m = 0; m < m_previousMenus.size(); ++m)
+    m_previousMenus[m] = platform::InsertSubMenu(*MainMenuPopups(m).front(), 0, "P&revious Patients", m_commands);
 }
 
 void CMainFrame::RemovePreviousPatientsMenu() {
-  if (!m_previousMenu) return;
-  delete m_previousMenu;  // also takes it out of the Patient popups
-  m_previousMenu = nullptr;
+  if (!m_previousMenus[0]) return;
+  for (std::size_t m = 0; m < m_previousMenus.size(); ++m) {
+    platform::RemoveSubMenu(*MainMenuPopups(m).front(), 0);
+    m_previousMenus[m] = nullptr;
+  }
+}
+
+QMenu* CMainFrame::PreviousPatientsMenu() const { return m_previousMenus[m_currentMenu == MainMenu::Window ? 1 : 0]; }
+
+const std::vector<QMenu*>& CMainFrame::MainMenuPopups(std::size_t index) const {
+  return index == 0 ? m_noWindowMenu : m_windowMenu;
 }
 
 void CMainFrame::AddPreviousPatient() {
@@ -322,8 +327,9 @@ void CMainFrame::AddPreviousPatient() {
     if (regno == p.regno) return;
   std::string label = p.title + " " + p.firstName + " " + p.middleName + " " + p.lastName;
   int id = m_nNextPrevPatientId++;
-  QAction* action = m_commands.Add(id, MenuText(label));
-  if (m_previousMenu) m_previousMenu->addAction(action);
+  m_commands.Add(id, MenuText(label));  // the command exists even while no popup shows it
+  for (QMenu* popup : m_previousMenus)
+    if (popup) platform::AppendMenuString(*popup, m_commands, id, MenuText(label));
   m_previousLabels.push_back(label);
   m_previousRegnos.push_back(p.regno);
 }

@@ -76,7 +76,8 @@ class CMainFrame : public QMainWindow {
   // Adds the case session's current patient unless an entry has the same registration number; each entry
   // takes the next command id from 400 on.
   void AddPreviousPatient();
-  QMenu* PreviousPatientsMenu() const { return m_previousMenu; }
+  // The popup in the main menu shown now; nullptr while there is none.
+  QMenu* PreviousPatientsMenu() const;
   int NextPreviousPatientId() const { return m_nNextPrevPatientId; }
   // Opens entry `index` (commands 400..409 are entries 0..9).
   void OpenPreviousPatient(int index);
@@ -107,6 +108,7 @@ class CMainFrame : public QMainWindow {
   void RunMail(MailMode mode);
   void EnterFullScreen();
   void LeaveFullScreen();
+  const std::vector<QMenu*>& MainMenuPopups(std::size_t index) const;  // 0: menu 128, 1: menu 129
 
   CLumetraApp& m_app;
   platform::CommandTable m_commands;
@@ -122,7 +124,7 @@ class CMainFrame : public QMainWindow {
 
   std::vector<std::string> m_previousRegnos;
   std::vector<std::string> m_previousLabels;
-  QMenu* m_previousMenu = nullptr;
+  std::array<QMenu*, 2> m_previousMenus{};  // in menus 128 and 129
   std::string m_strSelectionMessage;
   std::string m_strFirstVisit;
   int m_nNextPrevPatientId = 400;  // command id of the next Previous Patients entry

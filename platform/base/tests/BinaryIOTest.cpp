@@ -59,3 +59,24 @@ TEST(BinaryIO, AtomicWriteLeavesTheOldFileWhenFillingFails) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path()), {}), 1);  // no temporary left
   EXPECT_THROW(AtomicWriteFile(tmp / "no-such-dir" / "x", std::string_view("x")), IoError);
 }
+
+TEST(BinaryIO, AtomicWriteOfSeveralFilesPutsTheReplacedOnesBackWhenALaterOneFails) {
+  TempDir tmp;
+  AtomicWriteFile(tmp / "a.txt", std::string_view("old a"));
+  std::filesystem::create_directories(tmp / "b" / "inside");  // no file can replace a folder
+  const std::string newA = "new a", newB = "new b";
+  auto bytes = [](const std::string& s) {
+    return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+  };
+  const FileContent files[] = {{tmp / "a.txt", bytes(newA)}, {tmp / "c.txt", bytes(newA)}, {tmp / "b", bytes(newB)}};
+  EXPECT_THROW(AtomicWriteFiles(files), IoError);
+  EXPECT_EQ(ReadFileText(tmp / "a.txt"), "old a");
+  EXPECT_FALSE(std::filesystem::exists(tmp / "c.txt"));                              // a new file goes again
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path()), {}), 2);  // nothing else left
+
+  const FileContent both[] = {{tmp / "a.txt", bytes(newA)}, {tmp / "c.txt", bytes(newB)}};
+  AtomicWriteFiles(both);
+  EXPECT_EQ(ReadFileText(tmp / "a.txt"), "new a");
+  EXPECT_EQ(ReadFileText(tmp / "c.txt"), "new b");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path()), {}), 3);
+}
