@@ -53,7 +53,7 @@ void QuickRepCommands::OnSymptomCommand(int id) {
     case repcmd::kOpenChapter:
       if (!RequireSymptom("Please select a symptom.")) return;
       if (!m_pSearch) m_pSearch = m_view.m_host.MakeSearchEngine();
-      OpenSymptomChapter(Context(), m_pSearch.get(), m_nSelectedSymptom);
+      OpenSymptomChapter(Context(), m_pSearch.get(), m_nSelectedSymptom, "Symptom not found in selected Book");
       break;
     case repcmd::kDeleteSymptom:
       if (DeleteSelectedSymptom(Context(), m_nSelectedSymptom)) AfterSymptomChange();

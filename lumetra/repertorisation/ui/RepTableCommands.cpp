@@ -119,7 +119,7 @@ bool DeleteSelectedSymptom(const RepTableContext& c, int selected) {
   return DeleteRecordedSymptom(rc, c.lists, CasePositionOf(rc, keep.get()));
 }
 
-void OpenSymptomChapter(const RepTableContext& c, CRepSrCls* search, int selected) {
+void OpenSymptomChapter(const RepTableContext& c, CRepSrCls* search, int selected, const char* notFound) {
   const RecordedSymptom* symptom = c.engine.WorkingSet().Symptom(selected);
   if (!symptom) return;
   const std::string rubric = ParseSymptomSource(symptom->text).rubric;
@@ -137,7 +137,7 @@ void OpenSymptomChapter(const RepTableContext& c, CRepSrCls* search, int selecte
   }
   if (!found) {
     c.host.ShowChapterAt(0, 0);  // no book view may jump to an earlier request
-    c.Say("Symptom not found in Selected Book");
+    c.Say(notFound);
     return;
   }
   c.host.ShowChapterAt(found->fileNumber, found->rubric);

@@ -101,8 +101,10 @@ const char* SymptomMenuTarget(int id);
 bool DropSymptomOnClipboard(const RepTableContext& c, int selected, int clipboard);
 // Asks, then deletes the recorded symptom working symptom `selected` came from; true when it was deleted.
 bool DeleteSelectedSymptom(const RepTableContext& c, int selected);
-// Shows the rubric of working symptom `selected` in a book view of its chapter, looked up with `search`.
-void OpenSymptomChapter(const RepTableContext& c, CRepSrCls* search, int selected);
+// Shows the rubric of working symptom `selected` in a book view of its chapter, looked up with `search`;
+// `notFound` is said when no rubric holds the symptom's words.
+void OpenSymptomChapter(const RepTableContext& c, CRepSrCls* search, int selected,
+                        const char* notFound = "Symptom not found in Selected Book");
 // The full remedy list of working symptom `selected`.
 void ShowFullSymptom(const RepTableContext& c, int selected);
 

@@ -1,8 +1,10 @@
 // The quick view's commands on a sample case: clicks on the table and its two context menus, the remedy and
 // symptom commands, Save Speed Case, Record or Replace from the alternates, and the printout.
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -235,7 +237,7 @@ TEST_F(QuickRepCommandsTest, AlternatesReplaceTheSymptomRecordedLastUntilItIsDel
   EXPECT_EQ(view->SymptomCount(), 4);
 }
 
-TEST_F(QuickRepCommandsTest, AllRepertoriesSearchesTheQueryOfTheRecordCommand) {
+TEST_F(QuickRepCommandsTest, AllRepertoriesSearchesTheQueryOfTheRecordCommandAndNeedsASymptom) {
   RecordSample();
   std::vector<std::string> queries;
   platform::TargetRegistration search;
@@ -246,6 +248,7 @@ TEST_F(QuickRepCommandsTest, AllRepertoriesSearchesTheQueryOfTheRecordCommand) {
   ASSERT_NE(view, nullptr);
   QuickRepCommands& actions = view->Actions();
   actions.OnSymptomCommand(repcmd::kAllRepertories);
+  actions.OnSymptomCommand(repcmd::kOpenChapter);
   actions.m_strLastQuery = "pain burning";
   RubricToRecord pain;
   pain.text = "[HAVERELL ] [Head] PAIN burning";
@@ -257,7 +260,8 @@ TEST_F(QuickRepCommandsTest, AllRepertoriesSearchesTheQueryOfTheRecordCommand) {
     actions.OnSymptomCommand(repcmd::kAllRepertories);
   }
   EXPECT_EQ(prompter.Texts(),
-            std::vector<std::string>{"Please select a symptom, you want to see from other repertories."});
+            (std::vector<std::string>{"Please select a symptom, you want to see from other repertories.",
+                                      "Please select a symptom."}));
   EXPECT_EQ(queries, (std::vector<std::string>{"[Complete ] [Mind] pain:burning", "[HAVERELL ] [Mind] ANXIETY"}));
 }
 
@@ -326,6 +330,37 @@ TEST_F(QuickRepCommandsTest, PrintsTheQuickTableWithItsTitleAndEveryMark) {
   for (const char* expected : {"Quick Repertorisation Table", "Weightage + Cross", "Symptoms 1 to 20"})
     EXPECT_NE(first.find(expected), std::string::npos) << expected;
   EXPECT_EQ(text.count(QRegularExpression("(^|\\s)X(\\s|$)")), 20);  // every row of the page has its mark
+}
+
+// Long remedy names on a page drawn at 100 dots per inch: the quick look cuts them at the top of their band
+// (y 90), the repertorisation view's lets them rise.
+TEST_F(QuickRepCommandsTest, LongRemedyNamesAreCutAtTheTopOfTheirBand) {
+  RecordSample();
+  CQuickRep* view = Open();
+  ASSERT_NE(view, nullptr);
+  RepPrintContent content = QuickPrintContent(view->TableState(), view->Engine(), {}, "14/12/2026");
+  content.table.remedyName = [](int) { return std::string("Averyveryverylongremedyname"); };
+  const RepPrintPlan plan = PlanRepPrint(RepPrintRange{1, 6}, content.table.symptoms, content.table.remedies);
+  // The rows of the page above the table where a remedy name (dark red) drew.
+  auto nameRows = [&](const RepPrintLook& look) {
+    QImage page(1169, 827, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    DrawRepPrintPage(painter, 100, 100, content, plan, plan.pages.front(), look);
+    painter.end();
+    int top = 1000, bottom = -1;
+    for (int y = 0; y < 160; ++y)
+      for (int x = look.gridOrigin; x < look.gridOrigin + 35 * 6; ++x)
+        if (const QColor c = page.pixelColor(x, y); c.red() > 120 && c.green() < 90 && c.blue() < 90) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    return std::pair(top, bottom);
+  };
+  const auto [quickTop, quickBottom] = nameRows(QuickPrintLook());
+  EXPECT_GE(quickTop, 90);
+  EXPECT_LE(quickBottom, 150);
+  EXPECT_LT(nameRows(RepPrintLook{}).first, 90);
 }
 
 }  // namespace
