@@ -88,6 +88,45 @@ std::string ComposeQuickTitle(const RepMethodFlags& flags, std::string_view auth
   return title;
 }
 
+std::string ComposeQuickPrintTitle(const RepMethodFlags& flags) {
+  using F = RepMethodFlags;
+  static constexpr TitlePiece kPrintPieces[] = {
+      {&F::MethodDrugFilter, "Drug Filter  +  "},
+      {&F::MethodWeightage, "Weightage  +  "},
+      {&F::MethodCross, "Cross  +  "},
+      {&F::MethodCombine, "Combine  +  "},
+      {&F::MethodClipboard1, "ClipBoard #1  +  "},
+      {&F::MethodClipboard2, "ClipBoard #2  +  "},
+      {&F::MethodClipboard3, "ClipBoard #3  +  "},
+      {&F::MethodElimination, "Elimination  +  "},
+      {&F::MethodAdvanceCross, "Advance Cross  +  "},
+      {&F::MethodAdvanceCombine, "Advance Combine  +  "},
+      {&F::MethodMervalian, "Mervalian  +  "},
+      {&F::MethodErskell, "Erskell  +  "},
+      {&F::MethodGrisenthal, "Grisenthal  +  "},
+      {&F::MethodSelectedSymptom, "Selected Symptom  +  "},
+      {&F::MethodMind, "Mind Symptoms  +  "},
+      {&F::MethodRest, "Rest Symptoms  +  "},
+      {&F::MethodGeneral, "General Symptoms  +  "},
+      {&F::MethodAToZ, "Sorted List of Remedies  +  "},
+      {&F::MethodDrugIntensity, "Drug Intensity  +  "},
+      {&F::DrugMarkMode, "Drug Mark Rep.  +  "},
+      {&F::DrugMarkSetToOne, "Drug Mark Set To 1    "},
+      {&F::GradeScaleDown, "Grisenthal To Mervale    "},
+      {&F::GradeScaleUp, "Mervale To Grisenthal    "},
+      {&F::MethodAuthorFilter, "Author Filter  +  "},
+  };
+  std::string title;
+  if (flags.NormalMode) {
+    title = "Normal   ";
+  } else {
+    for (const TitlePiece& piece : kPrintPieces)
+      if (flags.*(piece.flag)) title += piece.text;
+  }
+  if (title.size() > 3) title.resize(title.size() - 3);
+  return title;
+}
+
 const std::vector<QuickMenuEntry>& QuickAdvancedMethods() {
   using namespace quickcmd;
   static const std::vector<QuickMenuEntry> entries = {{kMineral, "&Mineral"},     {kAnimal, "&Animal"},

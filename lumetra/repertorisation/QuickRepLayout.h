@@ -30,6 +30,10 @@ TableRect ScaleToClient(const TableRect& design, int clientWidth, int clientHeig
 std::string ComposeQuickTitle(const RepMethodFlags& flags, std::string_view authorText,
                               std::string_view drugFilterText);
 
+// The printed method title: the active methods' pieces joined by "  +  ", its last three characters cut
+// ("Weightage  +  Cross  "), or "Normal" alone.
+std::string ComposeQuickPrintTitle(const RepMethodFlags& flags);
+
 // The entries of the two method menus.
 namespace quickcmd {
 constexpr int kDrugMark = 100;

@@ -25,13 +25,9 @@ int CasePositionOf(const RecordedCase& recorded, const RecordedSymptom* symptom)
   return -1;
 }
 
-bool DeleteRecordedSymptom(RecordedCase& rc, RepWorkingLists& lists, int position) {
+bool RemoveRecordedSymptom(RecordedCase& rc, int position) {
   if (position < 0 || std::size_t(position) >= rc.recorded.size() || !rc.recorded[std::size_t(position)]) return false;
   const SymptomPtr record = rc.recorded[std::size_t(position)];
-  rc.deleted.push_back(record);
-  rc.deletedTexts.push_back(record->text);
-  rc.deletedRemedyCounts.push_back(std::to_string(record->RemedyCount()));
-
   EraseAt(rc.recorded, position);
   EraseAt(rc.repSymptoms, position);
   EraseAt(rc.symptomTexts, position);
@@ -48,7 +44,16 @@ bool DeleteRecordedSymptom(RecordedCase& rc, RepWorkingLists& lists, int positio
   EraseRecord(rc.particular, record.get());
   if (rc.symptomCount > 0) --rc.symptomCount;
   rc.todayChanged = true;
+  return true;
+}
 
+bool DeleteRecordedSymptom(RecordedCase& rc, RepWorkingLists& lists, int position) {
+  if (position < 0 || std::size_t(position) >= rc.recorded.size() || !rc.recorded[std::size_t(position)]) return false;
+  const SymptomPtr record = rc.recorded[std::size_t(position)];
+  rc.deleted.push_back(record);
+  rc.deletedTexts.push_back(record->text);
+  rc.deletedRemedyCounts.push_back(std::to_string(record->RemedyCount()));
+  RemoveRecordedSymptom(rc, position);
   for (std::vector<SymptomPtr>& clipboard : lists.clipboards) {
     auto same = std::find_if(clipboard.begin(), clipboard.end(),
                              [&record](const SymptomPtr& s) { return s && s->text == record->text; });

@@ -5,6 +5,9 @@
 
 namespace lumetra {
 
+// Takes the symptom at case position `position` out of the case's lists, later positions moving down by one;
+// false when the position holds none.
+bool RemoveRecordedSymptom(RecordedCase& recorded, int position);
 // Deletes the symptom at case position `position`; false when the position holds none.
 bool DeleteRecordedSymptom(RecordedCase& recorded, RepWorkingLists& lists, int position);
 // The case position of a record, -1 when the case does not hold it.

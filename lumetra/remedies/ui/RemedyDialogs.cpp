@@ -6,6 +6,7 @@
 #include "lumetra/remedies/ui/DrugListDlg.h"
 #include "lumetra/remedies/ui/FullRemedyListDlg.h"
 #include "lumetra/repertorisation/FullNameOfRemedy.h"
+#include "lumetra/repertorisation/ui/QuickRep.h"
 #include "lumetra/repertorisation/ui/RepView.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
@@ -62,7 +63,6 @@ void RemedyDialogs::RunFullRemedyList(const BookSelection& selection, QWidget* p
 }
 
 void RemedyDialogs::RunDrugList(QWidget* parent) {
-  m_repertorisation.Flags().resultFromQuickRep = false;
   const std::vector<const RepResult*>* results = m_repertorisation.SourceResults();
   DrugListInput input;
   if (results) input.names = DrugListNamesOf(*results);
@@ -75,6 +75,7 @@ void RemedyDialogs::RunDrugList(QWidget* parent) {
   Workspace& workspace = m_app.Workspace();
   QObject::connect(&dialog, &CDrugListDlg::scrollToRemedy, &dialog, [&workspace](int position) {
     if (CRepView* view = workspace.Views().FindAs<CRepView>(kRepView)) view->ScrollToRemedy(position);
+    if (CQuickRep* quick = workspace.Views().FindAs<CQuickRep>(kQuickRep)) quick->ScrollToRemedy(position);
   });
   platform::RunModal(dialog);
 }

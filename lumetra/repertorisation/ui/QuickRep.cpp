@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -14,6 +15,7 @@
 
 #include "controls/ImageButton.h"
 #include "controls/MyScroll.h"
+#include "lumetra/repertorisation/ui/QuickRepCommands.h"
 #include "lumetra/repertorisation/ui/RepEngineTableState.h"
 #include "lumetra/repertorisation/ui/RepView.h"
 #include "lumetra/shell/ViewKinds.h"
@@ -117,7 +119,8 @@ const std::vector<DesignControl>& CQuickRep::Design() {
 }
 
 CQuickRep::CQuickRep(Workspace& workspace, CaseSession& session, const RemedyCatalog& remedies, RepWorkingLists& lists,
-                     RepFrameHost& host, const std::filesystem::path& dataRoot, QWidget* parent)
+                     RepFrameHost& host, const std::filesystem::path& dataRoot, QuickRecordHistory& history,
+                     QWidget* parent)
     : QWidget(parent),
       m_workspace(workspace),
       m_session(session),
@@ -127,7 +130,8 @@ CQuickRep::CQuickRep(Workspace& workspace, CaseSession& session, const RemedyCat
       m_engine(session.Case(), lists, remedies),
       m_dialogs(m_engine, session, host, dataRoot, this),
       m_methods(m_engine, m_dialogs, RepMethodStyle::Quick()),
-      m_fonts(QuickFonts()) {
+      m_fonts(QuickFonts()),
+      m_commands(std::make_unique<QuickRepCommands>(*this, history)) {
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, m_host.Background());
@@ -136,6 +140,7 @@ CQuickRep::CQuickRep(Workspace& workspace, CaseSession& session, const RemedyCat
 }
 
 CQuickRep::~CQuickRep() {
+  m_commands.reset();
   m_registration.Unregister();
   m_lists.symptomWeights.clear();
   m_lists.workingSymptoms.clear();
@@ -268,16 +273,19 @@ void CQuickRep::OnInitialUpdate() {
   if (!image.isNull()) static_cast<QLabel*>(Control(kPicture))->setPixmap(QPixmap::fromImage(image));
   m_registration.Register(m_workspace.Views(), kQuickRep, this);
   RepertoriseCase();
-  SetText(kCaseTitle, platform::ToQString(PatientLine(m_session.Patient(), m_session.Case().caseDate)));
+  ShowCaseTitle();
   if (auto* doc = GetDocument()) doc->SetTitle("Quick Repertorisation");
   if (auto* frame = GetParentFrame()) frame->showMaximized();
   LayOutControls();
   m_host.SetStatus("Quick Repertorisation", true);
+  m_commands->OnInitialUpdate();
   Control(kQueryEdit)->setFocus();
 }
 
 std::vector<platform::ViewCommand> CQuickRep::Commands() {
-  return {{cmd::kFullScreen, [this] { OnFullScreen(); }, [this] { return !m_bFullScreen; }}};
+  std::vector<platform::ViewCommand> commands = m_commands->Commands();
+  commands.push_back({cmd::kFullScreen, [this] { OnFullScreen(); }, [this] { return !m_bFullScreen; }});
+  return commands;
 }
 
 void CQuickRep::OnConvRepToMM(int remedy) {
@@ -323,6 +331,7 @@ void CQuickRep::PlaceFullScreenControls() {
 void CQuickRep::OnFullScreen() {
   if (m_bFullScreen) return;
   m_bFullScreen = true;
+  m_host.ShowFullScreenBar(true);
   m_host.EnterFullScreen();
   PlaceFullScreenControls();
   RefreshCounts();
@@ -458,6 +467,21 @@ RepTableState CQuickRep::TableState() const {
   s.background = m_host.Background();
   FillEngineTableState(s, m_engine);
   return s;
+}
+
+void CQuickRep::ScrollToRemedy(int position) {
+  Scroll(kRemedyScroll).SetPos(position);
+  update();
+}
+
+void CQuickRep::ShowCaseTitle() {
+  SetText(kCaseTitle, platform::ToQString(QuickCaseTitle(m_session.Patient(), m_session.Case().caseDate)));
+}
+
+void CQuickRep::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) m_commands->OnLButtonDown(at);
+  if (event->button() == Qt::RightButton) m_commands->OnRButtonDown(at);
 }
 
 void CQuickRep::paintEvent(QPaintEvent*) {

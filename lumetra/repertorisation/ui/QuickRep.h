@@ -12,6 +12,7 @@
 #include <string>
 
 #include "lumetra/cases/CaseSession.h"
+#include "lumetra/repertorisation/QuickRepCase.h"
 #include "lumetra/repertorisation/QuickRepLayout.h"
 #include "lumetra/repertorisation/RepEngine.h"
 #include "lumetra/repertorisation/RepMethodCommands.h"
@@ -37,8 +38,12 @@ inline constexpr const char* kQuickDrugFilterTarget = "quick repertorisation dru
 // The target a quick menu entry that opens a filter dialog runs; empty for the entries the view serves.
 std::string QuickFilterTarget(int quickId);
 
+class QuickRepCommands;
+
 class CQuickRep : public QWidget, public platform::MdiView, public platform::CommandSource {
   Q_OBJECT
+  friend class QuickRepCommands;
+
  public:
   enum ControlId {
     kQueryEdit = 1111,
@@ -90,7 +95,8 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   static const std::vector<DesignControl>& Design();
 
   CQuickRep(Workspace& workspace, CaseSession& session, const RemedyCatalog& remedies, RepWorkingLists& lists,
-            RepFrameHost& host, const std::filesystem::path& dataRoot, QWidget* parent = nullptr);
+            RepFrameHost& host, const std::filesystem::path& dataRoot, QuickRecordHistory& history,
+            QWidget* parent = nullptr);
   ~CQuickRep() override;
 
   void OnInitialUpdate() override;
@@ -105,6 +111,12 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   void OnFullScreen();
   // "&Conv. Rep To MM" (9925) for the remedy at result position `remedy`, as the remedy popup runs it.
   void OnConvRepToMM(int remedy);
+  // The commands on the case, the remedy columns and the symptom rows.
+  QuickRepCommands& Actions() { return *m_commands; }
+  // The drug list's request: the remedy columns start at `position` of the result order.
+  void ScrollToRemedy(int position);
+  // The patient and visit line above the table.
+  void ShowCaseTitle();
 
   // ---- State shown
   RepEngine& Engine() { return m_engine; }
@@ -121,6 +133,7 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void CreateControls();
@@ -147,6 +160,7 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   bool m_bFullScreen = false;
   std::optional<ScreenSize> m_screenOverride;
   platform::ViewRegistration m_registration;
+  std::unique_ptr<QuickRepCommands> m_commands;
 };
 
 }  // namespace lumetra

@@ -33,6 +33,9 @@ class RepFrameHost {
   virtual void ShowChapterAt(int fileNumber, int rubric) = 0;
   // Whether the remedy relations list the remedy (abbreviation).
   virtual bool HasDrugRelations(const std::string& remedy) = 0;
+  // Which view's result the analysis windows (symptom covered, drug list, graphs) read next, and that the graph
+  // is of the result.
+  virtual void SetAnalysisSource(bool quickRep) { (void)quickRep; }
 };
 
 }  // namespace lumetra

@@ -37,7 +37,7 @@ class PageDrawer {
     const int p0 = look_.gridOrigin;
     p_.setBackgroundMode(Qt::TransparentMode);
     UseFont("Arial", 20, 700, Qt::black, true, true);
-    Text(p0 - 15, 3, "Repertorisation Table");
+    Text(p0 - 15, 3, look_.pageTitle);
     Frame();
     SymptomRows(page);
     Grades(page);
@@ -138,13 +138,18 @@ class PageDrawer {
     font.setPixelSize(std::max(1, ToPrintX(18)));
     p_.setFont(font);
     p_.setPen(kRemedyName);
+    p_.save();
+    if (look_.remedyNameBandTop > 0)
+      p_.setClipRect(
+          Box(look_.gridOrigin, look_.remedyNameBandTop, look_.gridOrigin + 35 * kPrintColumns, look_.remedyNameY + 5));
     for (int c = 0; c < page.remedyColumns && Exists(page.firstRemedy + c); ++c) {
       p_.save();
-      p_.translate(ToPrintX(look_.gridOrigin + 35 * c), ToPrintY(look_.remedyNameY));
+      p_.translate(ToPrintX(look_.gridOrigin + 35 * c + look_.remedyNameShift), ToPrintY(look_.remedyNameY));
       p_.rotate(-90);  // reads upwards, its top towards the left
       p_.drawText(QPoint(0, p_.fontMetrics().ascent()), platform::ToQString(c_.table.remedyName(page.firstRemedy + c)));
       p_.restore();
     }
+    p_.restore();
   }
 
   void Header() {

@@ -41,6 +41,9 @@ struct RepPrintLook {
   QColor countColour{0, 0, 0};
   bool opaqueTotals = false;  // white behind the totals
   int remedyNameY = 140;      // the baseline end the vertical names rise from
+  int remedyNameShift = 0;    // units right of the column's left edge
+  int remedyNameBandTop = 0;  // a name rising above this y is cut there; 0 leaves it whole
+  const char* pageTitle = "Repertorisation Table";
 };
 
 // The content of a repertorisation view: its table state and its engine's method title and filter texts.

@@ -14,12 +14,9 @@
 #include "controls/Magnifier.h"
 #include "controls/MyScroll.h"
 #include "lumetra/cases/SymptomListEdit.h"
-#include "lumetra/repertorisation/ChapterRubricSearch.h"
-#include "lumetra/repertorisation/SymptomDeletion.h"
 #include "lumetra/repertorisation/ui/RepEngineTableState.h"
 #include "lumetra/repertorisation/ui/RepPrintDlg.h"
 #include "lumetra/repertorisation/ui/RepTablePrinter.h"
-#include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/CommandIds.h"
@@ -116,12 +113,6 @@ const std::vector<ButtonText>& Buttons() {
   return buttons;
 }
 
-// A context menu at the click point; right of screen x 444 it is aligned by its right edge.
-void ExecAt(QMenu& menu, QPoint global) {
-  if (global.x() > 444) global.rx() -= menu.sizeHint().width();
-  menu.exec(global);
-}
-
 QRect ToQRect(const TableRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
 void SetBlueOn(QWidget* label, const QColor& background) {
@@ -133,39 +124,6 @@ void SetBlueOn(QWidget* label, const QColor& background) {
 }
 
 }  // namespace
-
-std::vector<SymptomMenuItem> SymptomMenuItems(int bookCode) {
-  using namespace repcmd;
-  std::vector<SymptomMenuItem> items;
-  if (bookCode <= kMaxBookCode)
-    items = {{kAllRepertories, "All &Repertories", false},
-             {kOpenChapter, "&Open Chapter", true},
-             {kDeleteSymptom, "&Delete Symptom", true},
-             {kCrossReference, "&Cross Reference", false},
-             {kSynonyms, "&Synonyms", false},
-             {kThemes, "&Themes", false}};
-  for (SymptomMenuItem item :
-       {SymptomMenuItem{kSymptomList, "Symptom &List", true}, SymptomMenuItem{kFullSymptom, "&Full Symptom", false},
-        SymptomMenuItem{kClipboard1, "ClipBoard &1", true}, SymptomMenuItem{kClipboard2, "ClipBoard &2", true},
-        SymptomMenuItem{kClipboard3, "ClipBoard &3", true}})
-    items.push_back(item);
-  return items;
-}
-
-std::vector<RemedyMenuItem> RemedyMenuItems(bool hasRelation) {
-  using namespace remedycmd;
-  std::vector<RemedyMenuItem> items = {{kSymptomCovered, "&Symptom Covered/Not Covered", false},
-                                       {kKeynotes, "&Keynotes", false},
-                                       {kMatMedFirst, "&Haverell", true},
-                                       {kMatMedFirst + 1, "&Mervale", true},
-                                       {kMatMedFirst + 2, "&Yarlow", true},
-                                       {kMatMedFirst + 3, "&Ostley", true},
-                                       {kConvertToMatMed, "&Conv. Rep To MM", false},
-                                       {kDrugProperties, "Drug &Properties", false}};
-  if (hasRelation) items.push_back({kDrugRelation, "Drug &Relation", false});
-  items.push_back({kDrugList, "Drug &List", false});
-  return items;
-}
 
 void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const RepResult*>& sorted, int position) {
   if (position < 0 || position >= int(sorted.size())) return;
@@ -439,6 +397,7 @@ void CRepView::OnSymptomList() {
 }
 
 void CRepView::OnGraphs() {
+  m_host.SetAnalysisSource(false);
   if (RemedyCount() < 2) {
     if (m_pMagnifier) m_pMagnifier->hide();
     platform::Prompt("Graph is not available for single Remedy");
@@ -454,17 +413,9 @@ std::unique_ptr<QMenu> CRepView::BuildRemedyMenu() {
   if (m_nSelectedRemedy < 0 || m_nSelectedRemedy >= int(sorted.size())) return nullptr;
   const std::string name = sorted[std::size_t(m_nSelectedRemedy)]->name;
   const bool keynotes = m_workspace.Targets().Has(kKeyNotesTarget);
-  auto menu = std::make_unique<QMenu>(this);
-  QMenu* matMed = nullptr;
+  std::vector<MenuEntry> entries;
   for (const RemedyMenuItem& item : RemedyMenuItems(m_host.HasDrugRelations(name))) {
-    QMenu* into = menu.get();
-    if (item.submenu) {
-      if (!matMed) matMed = menu->addMenu("&Open Materia Medica");
-      into = matMed;
-    }
-    QAction* action = into->addAction(QString::fromLatin1(item.text));
     const int id = item.id;
-    action->setData(id);
     const bool toKeynotes =
         id == remedycmd::kKeynotes || id == remedycmd::kDrugProperties || id == remedycmd::kDrugRelation;
     const char* target = id == remedycmd::kSymptomCovered    ? kSymptomCoveredTarget
@@ -472,52 +423,35 @@ std::unique_ptr<QMenu> CRepView::BuildRemedyMenu() {
                          : id == remedycmd::kConvertToMatMed ? kMatMedOptionTarget
                                                              : nullptr;
     // The other entries open windows not yet part of the program.
-    action->setEnabled(target ? m_workspace.Targets().Has(target) : toKeynotes && keynotes);
-    connect(action, &QAction::triggered, this, [this, id] { OnRemedyCommand(id); });
+    entries.push_back({id, item.text, target ? m_workspace.Targets().Has(target) : toKeynotes && keynotes,
+                       item.submenu ? "&Open Materia Medica" : nullptr});
   }
-  return menu;
+  return BuildContextMenu(entries, this, [this](int id) { OnRemedyCommand(id); });
 }
 
 void CRepView::OnRemedyCommand(int id) {
   const auto& sorted = m_engine.Sorted();
+  m_host.SetAnalysisSource(false);
   if (id == remedycmd::kDrugList) {
     m_workspace.Targets().Execute(kDrugListTarget, id);
     return;
   }
   if (m_nSelectedRemedy < 0 || m_nSelectedRemedy >= int(sorted.size())) {
-    if (id != remedycmd::kSymptomCovered) return;
-    if (m_pMagnifier) m_pMagnifier->hide();
-    platform::Prompt("Remedy not selected");
+    if (id == remedycmd::kSymptomCovered) Context().Say("Remedy not selected");
     return;
   }
   if (id == remedycmd::kConvertToMatMed) return ConvertToMatMed(m_workspace.Targets(), sorted, m_nSelectedRemedy);
-  BookSelection remedy;
-  remedy.remedy = sorted[std::size_t(m_nSelectedRemedy)]->name.substr(0, 10);
-  if (id == remedycmd::kDrugRelation && !m_host.HasDrugRelations(remedy.remedy)) {
-    if (m_pMagnifier) m_pMagnifier->hide();
-    platform::Prompt("Drug Relation for Selected Drug not Available");
-    return;
-  }
-  m_workspace.Targets().Execute(id == remedycmd::kSymptomCovered ? kSymptomCoveredTarget : kKeyNotesTarget, id, remedy);
+  const RemedyWindow window = id == remedycmd::kSymptomCovered   ? RemedyWindow::SymptomCovered
+                              : id == remedycmd::kDrugRelation   ? RemedyWindow::Relation
+                              : id == remedycmd::kDrugProperties ? RemedyWindow::Properties
+                                                                 : RemedyWindow::Keynotes;
+  OpenRemedyWindow(Context(), window, sorted[std::size_t(m_nSelectedRemedy)]->name);
 }
 
-void CRepView::OnFullSymptom() {
-  const RecordedSymptom* symptom = m_engine.WorkingSet().Symptom(m_nSelectedSymptom);
-  if (!symptom) return;
-  if (symptom->RemedyBytes().empty()) {
-    if (m_pMagnifier) m_pMagnifier->hide();
-    platform::Prompt("No Remedy for selected symptom");
-    return;
-  }
-  BookSelection selection;
-  selection.rubricText = symptom->text;
-  selection.remedyBytes = symptom->RemedyBytes();
-  selection.bookCode = symptom->book;
-  m_workspace.Targets().Execute(kFullRemedyListTarget, repcmd::kFullSymptom, selection);
-}
+void CRepView::OnFullSymptom() { ShowFullSymptom(Context(), m_nSelectedSymptom); }
 
 void CRepView::ShowRemedyMenu(QPoint at) {
-  if (std::unique_ptr<QMenu> menu = BuildRemedyMenu()) ExecAt(*menu, mapToGlobal(at));
+  if (std::unique_ptr<QMenu> menu = BuildRemedyMenu()) ExecMenuAt(*menu, mapToGlobal(at));
 }
 
 void CRepView::Activated(bool active) {
@@ -632,20 +566,13 @@ void CRepView::RefreshCounts() {
 }
 
 void CRepView::DropOnClipboard(int clipboard) {
-  const RecordedSymptom* symptom = m_engine.WorkingSet().Symptom(m_nSelectedSymptom);
-  if (!symptom || clipboard < 0 || clipboard > 2) return;
-  std::vector<SymptomPtr>& list = m_lists.clipboards[std::size_t(clipboard)];
-  const std::string number = std::to_string(clipboard + 1);
-  if (m_pMagnifier) m_pMagnifier->hide();
-  const bool present =
-      std::any_of(list.begin(), list.end(), [symptom](const SymptomPtr& s) { return s && s->text == symptom->text; });
-  if (present) {
-    platform::Prompt(symptom->text + " this Symptom is already on this clipboard  " + number);
-    return;
-  }
-  list.push_back(std::make_shared<const RecordedSymptom>(*symptom));
-  RefreshClipboards();
-  platform::Prompt(symptom->text + " Symptom Dropped on Clipboard " + number);
+  if (DropSymptomOnClipboard(Context(), m_nSelectedSymptom, clipboard)) RefreshClipboards();
+}
+
+RepTableContext CRepView::Context() {
+  return {m_workspace, m_session, m_lists, m_engine, m_host, [this] {
+            if (m_pMagnifier) m_pMagnifier->hide();
+          }};
 }
 
 // ---- Symptom commands
@@ -677,40 +604,10 @@ void CRepView::OnSymptomCommand(int id) {
 }
 
 void CRepView::OnDeleteSymptom() {
-  // The record the selected row shows: after a reorder its working position is not its case position.
-  const RecordedSymptom* symptom = m_engine.WorkingSet().Symptom(m_nSelectedSymptom);
-  if (!symptom) return;
-  if (m_pMagnifier) m_pMagnifier->hide();
-  if (platform::Prompt("Do you want to Delete " + symptom->text + " ?", platform::PromptButtons::YesNo) !=
-      platform::PromptAnswer::Yes)
-    return;
-  const SymptomPtr keep = m_engine.Lists().workingSymptoms[std::size_t(m_nSelectedSymptom)];
-  DeleteRecordedSymptom(m_session.Case(), m_lists, CasePositionOf(m_session.Case(), keep.get()));
-  Restart();
+  if (DeleteSelectedSymptom(Context(), m_nSelectedSymptom)) Restart();
 }
 
-void CRepView::OnOpenChapter() {
-  const RecordedSymptom* symptom = m_engine.WorkingSet().Symptom(m_nSelectedSymptom);
-  if (!symptom) return;
-  if (m_pMagnifier) m_pMagnifier->hide();
-  const std::string rubric = ParseSymptomSource(symptom->text).rubric;
-  if (rubric.find_first_not_of(' ') == std::string::npos) {
-    platform::Prompt("Please Select the Symptom");
-    return;
-  }
-  std::optional<ChapterRubric> found;
-  if (m_pSearch) {
-    found = FindSymptomRubric(*m_pSearch, symptom->text, BookFolderOfCode(kDefaultRepertoryCode));
-    for (const EngineMessage& m : m_pSearch->TakeMessages())
-      platform::Prompt(m.text, platform::PromptButtons::Ok, platform::PromptIcon::None, m.caption);
-  }
-  if (!found) {
-    m_host.ShowChapterAt(0, 0);  // no book view may jump to an earlier request
-    platform::Prompt("Symptom not found in Selected Book");
-    return;
-  }
-  m_host.ShowChapterAt(found->fileNumber, found->rubric);
-}
+void CRepView::OnOpenChapter() { OpenSymptomChapter(Context(), m_pSearch.get(), m_nSelectedSymptom); }
 
 void CRepView::Restart() {
   m_nSelectedSymptom = -1;
@@ -725,24 +622,18 @@ void CRepView::Restart() {
 std::unique_ptr<QMenu> CRepView::BuildSymptomMenu() {
   const RecordedSymptom* symptom = m_engine.WorkingSet().Symptom(m_nSelectedSymptom);
   if (!symptom) return nullptr;
-  auto menu = std::make_unique<QMenu>(this);
-  const int repertoryItems = symptom->book <= kMaxBookCode ? 6 : 0;
-  int index = 0;
+  std::vector<MenuEntry> entries;
   for (const SymptomMenuItem& item : SymptomMenuItems(symptom->book)) {
-    if (index++ == repertoryItems && repertoryItems > 0) menu->addSeparator();
-    QAction* action = menu->addAction(QString::fromLatin1(item.text));
-    const char* target = item.id == repcmd::kSymptomList   ? kSymptomListTarget
-                         : item.id == repcmd::kFullSymptom ? kFullRemedyListTarget
-                                                           : nullptr;
-    action->setEnabled(target ? m_workspace.Targets().Has(target) : item.enabled);
-    const int id = item.id;
-    connect(action, &QAction::triggered, this, [this, id] { OnSymptomCommand(id); });
+    if (item.id == repcmd::kSymptomList && !entries.empty()) entries.push_back({0, nullptr, false});
+    const bool served = item.id == repcmd::kSymptomList || item.id == repcmd::kFullSymptom;
+    const char* target = served ? SymptomMenuTarget(item.id) : nullptr;
+    entries.push_back({item.id, item.text, target ? m_workspace.Targets().Has(target) : item.enabled});
   }
-  return menu;
+  return BuildContextMenu(entries, this, [this](int id) { OnSymptomCommand(id); });
 }
 
 void CRepView::ShowSymptomMenu(QPoint at) {
-  if (std::unique_ptr<QMenu> menu = BuildSymptomMenu()) ExecAt(*menu, mapToGlobal(at));
+  if (std::unique_ptr<QMenu> menu = BuildSymptomMenu()) ExecMenuAt(*menu, mapToGlobal(at));
 }
 
 // ---- Full screen, magnifier

@@ -22,6 +22,7 @@
 #include "lumetra/repertorisation/ui/ControlMap.h"
 #include "lumetra/repertorisation/ui/RepFrameHost.h"
 #include "lumetra/repertorisation/ui/RepMethodDialogRunner.h"
+#include "lumetra/repertorisation/ui/RepTableCommands.h"
 #include "lumetra/repertorisation/ui/RepTablePainter.h"
 #include "lumetra/repertorisation/ui/SymptomRowDialog.h"
 #include "lumetra/shell/ui/RepMethodTarget.h"
@@ -41,47 +42,6 @@ class CMyScroll;
 
 namespace lumetra {
 
-// The symptom menu's commands.
-namespace repcmd {
-constexpr int kClipboard1 = 204;
-constexpr int kClipboard2 = 205;
-constexpr int kClipboard3 = 206;
-constexpr int kAllRepertories = 207;
-constexpr int kCrossReference = 208;
-constexpr int kSynonyms = 209;
-constexpr int kThemes = 210;
-constexpr int kOpenChapter = 211;
-constexpr int kSymptomList = 212;
-constexpr int kFullSymptom = 214;
-constexpr int kDeleteSymptom = 410;
-}  // namespace repcmd
-
-struct SymptomMenuItem {
-  int id;
-  const char* text;
-  bool enabled;  // served by this view
-};
-// The symptom menu of a symptom from book `bookCode`: the repertory commands only for a repertory book (1..17).
-std::vector<SymptomMenuItem> SymptomMenuItems(int bookCode);
-
-// The remedy popup's commands.
-namespace remedycmd {
-constexpr int kSymptomCovered = 9926;
-constexpr int kKeynotes = 2099;
-constexpr int kMatMedFirst = 216;  // Haverell, Mervale, Yarlow, Ostley: 216..219
-constexpr int kConvertToMatMed = 9925;
-constexpr int kDrugProperties = 9923;
-constexpr int kDrugRelation = 9921;
-constexpr int kDrugList = 32792;
-}  // namespace remedycmd
-
-// The remedy popup; Drug Relation only for a remedy with a relation text. `served(id)` tells which entries run.
-struct RemedyMenuItem {
-  int id;
-  const char* text;
-  bool submenu;  // an entry of the "&Open Materia Medica" submenu
-};
-std::vector<RemedyMenuItem> RemedyMenuItems(bool hasRelation);
 // "&Conv. Rep To MM" (9925) of both repertorisation views: the result's remedies in rank order and the remedy at
 // `position` go to the materia medica option dialog (kMatMedOptionTarget); nothing for a position outside.
 void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const RepResult*>& sorted, int position);
@@ -217,6 +177,7 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   int SortLabelAt(QPoint at) const;
   void OnSortLabel(int label);
   void Activated(bool active);
+  RepTableContext Context();
 
   Workspace& m_workspace;
   CaseSession& m_session;

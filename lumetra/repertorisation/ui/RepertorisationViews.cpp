@@ -55,7 +55,7 @@ QIcon ViewIcon(CMainFrame& frame) {
 
 class RepertorisationViews::FrameHost : public RepFrameHost {
  public:
-  explicit FrameHost(CLumetraApp& app) : m_app(app) {}
+  FrameHost(CLumetraApp& app, AnalysisFlags& flags) : m_app(app), m_flags(flags) {}
   void ShowMethodsBar(bool show) override {
     if (CMainFrame* f = m_app.MainFrame()) f->ShowMethodsBar(show);
   }
@@ -88,9 +88,14 @@ class RepertorisationViews::FrameHost : public RepFrameHost {
   }
   void ShowChapterAt(int fileNumber, int rubric) override;
   bool HasDrugRelations(const std::string& remedy) override { return m_app.Tables().GetDrugRelations(remedy); }
+  void SetAnalysisSource(bool quickRep) override {
+    m_flags.resultFromQuickRep = quickRep;
+    m_flags.graphOfResult = true;
+  }
 
  private:
   CLumetraApp& m_app;
+  AnalysisFlags& m_flags;
 };
 
 void RepertorisationViews::FrameHost::ShowChapterAt(int fileNumber, int rubric) {
@@ -127,13 +132,15 @@ void RepertorisationViews::FrameHost::ShowChapterAt(int fileNumber, int rubric) 
 }
 
 RepertorisationViews::RepertorisationViews(CLumetraApp& app)
-    : m_app(app), m_catalog(std::make_unique<Catalog>(app.Tables())), m_host(std::make_unique<FrameHost>(app)) {
+    : m_app(app),
+      m_catalog(std::make_unique<Catalog>(app.Tables())),
+      m_host(std::make_unique<FrameHost>(app, m_flags)) {
   LumetraWorkspace& workspace = app.Workspace();
   workspace.SetViewFactory(kRepView, [this, &workspace] {
     return new CRepView(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
   });
   workspace.SetViewFactory(kQuickRep, [this, &workspace] {
-    return new CQuickRep(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
+    return new CQuickRep(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath, m_quickHistory);
   });
   m_clearedSubscription = app.Session().Case().cleared.Subscribe([this] { m_lists = RepWorkingLists{}; });
   workspace.SetViewFactory(kGrshowView, [this] { return MakeGraphView(); });

@@ -9,6 +9,7 @@
 
 class QWidget;
 
+#include "lumetra/repertorisation/QuickRepCase.h"
 #include "lumetra/repertorisation/RepWorkingLists.h"
 #include "lumetra/repertorisation/ui/ResultSource.h"
 #include "lumetra/repertorisation/ui/SimilimumViews.h"
@@ -45,6 +46,7 @@ class RepertorisationViews {
 
   CLumetraApp& m_app;
   RepWorkingLists m_lists;
+  QuickRecordHistory m_quickHistory;  // kept for the run of the program
   std::unique_ptr<Catalog> m_catalog;
   std::unique_ptr<FrameHost> m_host;
   int m_clearedSubscription = 0;

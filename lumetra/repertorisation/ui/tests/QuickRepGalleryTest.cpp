@@ -1,7 +1,9 @@
 // Screenshots of the quick repertorisation view: empty, with a case of 12 symptoms, and in full screen.
 #include <QCoreApplication>
+#include <QMenu>
 
 #include "lumetra/repertorisation/ui/QuickRep.h"
+#include "lumetra/repertorisation/ui/QuickRepCommands.h"
 #include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"
 #include "platform/gui/Gallery.h"
 
@@ -49,6 +51,19 @@ TEST_F(QuickRepGallery, EmptyWithACaseAndFullScreen) {
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->RemedyCount(), 30);
   platform::SaveGalleryShot(*frame, "lumetra_quick_repertorisation", 1024, 768);
+  // The two context menus, as a right click on the first Totality cell and on the first symptom row opens them.
+  std::vector<std::unique_ptr<QMenu>> menus;
+  view->Actions().showMenu = [&menus](QMenu& menu, QPoint) {
+    platform::SaveGalleryShot(menu, menus.empty() ? "lumetra_quick_repertorisation_remedy_menu"
+                                                  : "lumetra_quick_repertorisation_symptom_menu");
+    menus.emplace_back();
+  };
+  view->SetScreenSize({840, 680});
+  const RepCells cells = BuildQuickCells(view->Mode());
+  for (const TableRect* r : {cells.Grid(0, 0), &cells.rows[2]})
+    view->Actions().OnRButtonDown(QPoint((r->left + r->right) / 2, (r->top + r->bottom) / 2));
+  EXPECT_EQ(menus.size(), 2u);
+  view->SetScreenSize({view->width(), view->height()});
   view->OnFullScreen();
   view->SetScreenSize({view->width(), view->height()});
   platform::SaveGalleryShot(*frame, "lumetra_quick_repertorisation_full_screen", 1024, 768);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "lumetra/repertorisation/ui/QuickRepPrint.h"
 #include "lumetra/repertorisation/ui/RepPrintDlg.h"
 #include "lumetra/repertorisation/ui/RepTablePrinter.h"
 #include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"
@@ -43,6 +44,15 @@ TEST_F(RepViewFixture, PrintDialogAndFirstPrintedPage) {
   QLabel shot;
   shot.setPixmap(QPixmap::fromImage(page));
   platform::SaveGalleryShot(shot, "lumetra_repertorisation_printed_page", page.width(), page.height());
+
+  // The same page as the quick view prints it.
+  RepPrintContent quick = QuickPrintContent(view->TableState(), view->Engine(), app->Session().Patient(), "14/12/2026");
+  page.fill(Qt::white);
+  painter.begin(&page);
+  DrawRepPrintPage(painter, 100, 100, quick, plan, plan.pages.front(), QuickPrintLook());
+  painter.end();
+  shot.setPixmap(QPixmap::fromImage(page));
+  platform::SaveGalleryShot(shot, "lumetra_quick_repertorisation_printed_page", page.width(), page.height());
 }
 
 }  // namespace
