@@ -36,6 +36,7 @@ CHtmalcmpView::CHtmalcmpView(MatMedViewHost& host, QWidget* parent)
       m_pBrowser(new platform::CWebBrowser(this)) {
   m_lstTopics->setSelectionMode(QAbstractItemView::MultiSelection);
   m_lstTopics->setSortingEnabled(true);
+  m_lstTopics->setMaximumHeight(130);  // the comparison gets the room
   auto* topics = new QGroupBox("Select Topics ( * Max. 4 Topics)", this);
   (new QVBoxLayout(topics))->addWidget(m_lstTopics);
   auto* sections = new QGroupBox("Select The Section To Compare", this);

@@ -10,6 +10,7 @@
 #include "lumetra/materiamedica/Favorites.h"
 #include "lumetra/materiamedica/ui/HtmalcmpView.h"
 #include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
+#include "lumetra/materiamedica/ui/SectionDlg.h"
 #include "lumetra/materiamedica/ui/tests/MatMedUiFixture.h"
 #include "lumetra/remedies/RemedyProperties.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
@@ -195,6 +196,14 @@ TEST_F(OpenMatMedDlgTest, SectionsMenuAndCompareOverBodyPartSections) {
   EXPECT_EQ(d.SectionsMenuAnchors(), (std::vector<std::string>{"#Mind", "#Relation"}));
   EXPECT_EQ(d.TopicSections(), (std::vector<std::string>{"Mind", "Relation"}));
   EXPECT_TRUE(prompter.Texts().empty());
+  std::string shown;
+  modal.Queue([&](QDialog& dialog) {
+    shown = static_cast<CSectionDlg&>(dialog).SectionName().toStdString();
+    return int(QDialog::Rejected);
+  });
+  d.OnSection("#Relation");
+  EXPECT_EQ(shown, "Relation");
+  EXPECT_EQ(app->m_currentTopic.m_strTopicName, "Puls ");
 
   d.OnClearAll();
   AddRemedy(d, "Acon");
