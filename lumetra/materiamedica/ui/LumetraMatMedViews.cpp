@@ -3,12 +3,16 @@
 
 #include "lumetra/materiamedica/ui/FavoritesDlg.h"
 #include "lumetra/materiamedica/ui/FileDisp.h"
+#include "lumetra/materiamedica/ui/HtmalcmpView.h"
 #include "lumetra/materiamedica/ui/KeyNotesDlg.h"
 #include "lumetra/materiamedica/ui/MyBrowserView.h"
+#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/MainFrame.h"
+#include "platform/gui/QtText.h"
 
 namespace lumetra {
 
@@ -79,6 +83,35 @@ int LumetraMatMedHost::OpenTopics(const std::vector<int>& topicNumbers) {
 }
 
 const CRemedyTable* LumetraMatMedHost::RemedyTable() const { return m_app.Tables().m_pRemedyTable.get(); }
+bool LumetraMatMedHost::LocateTopic(int topicNumber, const std::string& sectionAnchor) {
+  MatMedTables& tables = m_app.Tables().m_matMedTables;
+  std::optional<MatMedOpenRequest> request = MakeOpenRequest(tables, topicNumber);
+  if (!request) return false;
+  tables.topics.at(topicNumber).chosen = true;
+  m_app.m_mapTopicsToOpen[topicNumber] = std::move(*request);
+  m_app.m_currentTopic.m_bTopicNoView = true;
+  m_app.m_currentTopic.m_strSectionAnchor = sectionAnchor;
+  return m_app.OpenMatMedBook() == 1;
+}
+
+void LumetraMatMedHost::SetStatusText(const std::string& text) {
+  if (CMainFrame* frame = m_app.MainFrame()) frame->SetPaneText(0, platform::ToQString(text));
+}
+
+void LumetraMatMedHost::ShowOpenMatMedDlg(const std::string& remedy) {
+  constexpr std::size_t kMaxRemedyChars = 19;
+  if (!m_pOpenMatMedDlg) {
+    // Close destroys the dialog once its handler has returned.
+    auto dialog = std::make_unique<COpenMatMedDlg>(*this, remedy.substr(0, kMaxRemedyChars), [this] {
+      if (m_pOpenMatMedDlg) m_pOpenMatMedDlg.release()->deleteLater();
+    });
+    if (!dialog->OnInitDialog()) return;
+    m_pOpenMatMedDlg = std::move(dialog);
+  }
+  m_pOpenMatMedDlg->show();
+  m_pOpenMatMedDlg->raise();
+  m_pOpenMatMedDlg->activateWindow();
+}
 
 LumetraMatMedHost::LumetraMatMedHost(CLumetraApp& app) : m_app(app) {}
 LumetraMatMedHost::~LumetraMatMedHost() = default;
@@ -88,6 +121,12 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app) {
   LumetraMatMedHost* h = host.get();
   app.Workspace().SetViewFactory(kFileDisp, [h] { return new CFileDisp(*h); });
   app.Workspace().SetViewFactory(kMyBrowserView, [h] { return new CMyBrowserView(*h); });
+  app.Workspace().SetViewFactory(kHtmalcmpView, [h] { return new CHtmalcmpView(*h); });
+  h->m_openMatMedTarget.RegisterWithArgument(app.Workspace().Targets(), kOpenMatMedDlgTarget,
+                                             [h](int, const std::any& argument) {
+                                               const auto* remedy = std::any_cast<std::string>(&argument);
+                                               h->ShowOpenMatMedDlg(remedy ? *remedy : std::string());
+                                             });
   h->m_keyNotesTarget.RegisterWithArgument(app.Workspace().Targets(), kKeyNotesTarget,
                                            [h](int commandId, const std::any& argument) {
                                              if (auto* selection = std::any_cast<BookSelection>(&argument))

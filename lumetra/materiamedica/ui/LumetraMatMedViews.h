@@ -1,7 +1,8 @@
 #pragma once
 // The main program's side of the materia medica views: the host they work through, over the application
 // object, and what it gives the program: view kinds 10 (text) and 12 (HTML), the keynotes dialog's target and the
-// favourites dialog.
+// favourites dialog, the open materia medica dialog (a modeless one held once) and the section comparison
+// view (kind 20).
 #include <memory>
 
 #include "lumetra/materiamedica/ui/MatMedViewHost.h"
@@ -10,6 +11,7 @@ namespace lumetra {
 
 class CLumetraApp;
 class CFavoritesDlg;
+class COpenMatMedDlg;
 
 class LumetraMatMedHost : public MatMedViewHost {
  public:
@@ -26,6 +28,8 @@ class LumetraMatMedHost : public MatMedViewHost {
   void ShowHelp(unsigned long data, int command) override;
   const MatMedTables& TopicTables() const override;
   int OpenTopics(const std::vector<int>& topicNumbers) override;
+  bool LocateTopic(int topicNumber, const std::string& sectionAnchor) override;
+  void SetStatusText(const std::string& text) override;
   std::optional<std::pair<std::uint32_t, std::uint32_t>> FindKeynotes(std::string& remedy) override;
   std::optional<std::string> FindDrugRelations(const std::string& remedy) override;
   std::optional<int> RemedyNumber(const std::string& abbreviation) const override;
@@ -34,11 +38,17 @@ class LumetraMatMedHost : public MatMedViewHost {
   bool HasRemedyPicture(const std::string& remedy) override;
   const CRemedyTable* RemedyTable() const override;
 
+  // CLumetraApp::ShowOpenMatMedDlg: shows the dialog, made first (preselecting `remedy`) when there is none.
+  void ShowOpenMatMedDlg(const std::string& remedy);
+  COpenMatMedDlg* OpenMatMedDlg() const { return m_pOpenMatMedDlg.get(); }
+
  private:
   CLumetraApp& m_app;
   platform::TargetRegistration m_keyNotesTarget;
   platform::TargetRegistration m_favoritesTarget;
+  platform::TargetRegistration m_openMatMedTarget;
   std::unique_ptr<CFavoritesDlg> m_pFavoritesDlg;
+  std::unique_ptr<COpenMatMedDlg> m_pOpenMatMedDlg;
   friend std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app);
 };
 

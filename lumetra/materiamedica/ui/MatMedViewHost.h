@@ -35,6 +35,11 @@ class MatMedViewHost {
   virtual const MatMedTables& TopicTables() const = 0;
   // Queues the topics in the open list and opens them as [Display] Type asks; returns how many were opened.
   virtual int OpenTopics(const std::vector<int>& topicNumbers) = 0;
+  // Makes topic `number` current without opening a view, marks it chosen and keeps `sectionAnchor` ("#Mind") for
+  // the section dialog; false when its book files cannot be read (reported).
+  virtual bool LocateTopic(int topicNumber, const std::string& sectionAnchor = {}) = 0;
+  // The first pane of the main frame's status bar.
+  virtual void SetStatusText(const std::string& text) = 0;
 
   // ---- The remedy look-ups of the keynotes dialog
   // Where the remedy's keynote record lies in "datfile\keynote.dat": offset and length. `remedy` becomes its
