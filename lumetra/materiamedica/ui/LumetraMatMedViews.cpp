@@ -124,8 +124,13 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app) {
   app.Workspace().SetViewFactory(kHtmalcmpView, [h] { return new CHtmalcmpView(*h); });
   h->m_openMatMedTarget.RegisterWithArgument(app.Workspace().Targets(), kOpenMatMedDlgTarget,
                                              [h](int, const std::any& argument) {
-                                               const auto* remedy = std::any_cast<std::string>(&argument);
-                                               h->ShowOpenMatMedDlg(remedy ? *remedy : std::string());
+                                               // The remedy to start on comes as text or as a book selection.
+                                               std::string remedy;
+                                               if (const auto* text = std::any_cast<std::string>(&argument))
+                                                 remedy = *text;
+                                               else if (const auto* selection = std::any_cast<BookSelection>(&argument))
+                                                 remedy = selection->remedy;
+                                               h->ShowOpenMatMedDlg(remedy);
                                              });
   h->m_keyNotesTarget.RegisterWithArgument(app.Workspace().Targets(), kKeyNotesTarget,
                                            [h](int commandId, const std::any& argument) {
