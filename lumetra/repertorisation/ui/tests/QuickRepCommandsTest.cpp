@@ -143,7 +143,8 @@ TEST_F(QuickRepCommandsTest, RemedyCommandsCheckTheResultAndTheSelection) {
   platform::TargetRegistration convert;
   convert.RegisterWithArgument(app->Workspace().Targets(), kMatMedOptionTarget,
                                [&handed](int, const std::any& argument) {
-                                 if (auto* s = std::any_cast<RankedRemedySelection>(&argument)) handed.push_back(s->remedy);
+                                 if (auto* s = std::any_cast<RankedRemedySelection>(&argument))
+                                   handed.push_back(s->remedy);
                                });
   actions.OnLButtonDown(Cell(*view, 0, 0));
   const std::string remedy = actions.SelectedRemedyName();
