@@ -74,6 +74,12 @@ class RepertorisationViews::FrameHost : public RepFrameHost {
     f->SetPaneText(1, {});
     f->SetPaneText(2, {});
   }
+  void SetPaneText(int pane, const QString& text) override {
+    if (CMainFrame* f = m_app.MainFrame()) {
+      f->SetPaneText(pane, text);
+      f->repaint();
+    }
+  }
   void SetMagnifyChecked(bool checked) override {
     CMainFrame* f = m_app.MainFrame();
     if (QAction* magnify = f ? f->Commands().Action(cmd::kMagnify) : nullptr) {
