@@ -3,7 +3,8 @@
 // word pairs of growing posting lengths (counter "postings": the entries of both rows in all windows), so the
 // cost per posting can be compared across sizes. The all-repertory search of the results view is timed against
 // the scan as a ratio. Reading back 1 000 hits with their ancestors is compared with
-// opening the chapter for each hit.
+// opening the chapter for each hit. The quick repertorisation Record of a two-word query and the completion of
+// typed words are timed beside their scans as ratios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "lumetra/repertorisation/QuickSearch.h"
 #include "lumetra/repertory/ChapterReader.h"
 #include "lumetra/repertory/ChapterWriter.h"
 #include "lumetra/repertory/IndexBuilder.h"
@@ -104,16 +106,17 @@ bool HasWord(std::string_view text, std::string_view word) {
   return false;
 }
 
-// The baseline: reads every chapter file and checks each rubric's text, keeping the path of open ancestors so
-// that AND and NOT follow the same rules as the index (AND: both words on the rubric's path, one in the rubric;
-// NOT: the first word in the rubric, the second nowhere on its path or below it).
-std::size_t ScanQuery(Op op, const std::string& a, const std::string& b) {
+// The baseline: reads the chapter files (the first `files` of them, all by default) and checks each rubric's text,
+// keeping the path of open ancestors so that AND and NOT follow the same rules as the index (AND: both words on the
+// rubric's path, one in the rubric; NOT: the first word in the rubric, the second nowhere on its path or below it).
+std::size_t ScanQuery(Op op, const std::string& a, const std::string& b, std::size_t files = kBooks * kChapters) {
   struct Open {
     int level;
     bool pathA, pathB, candidate, belowB;
   };
   std::size_t hits = 0;
-  for (const auto& path : Data().newFiles) {
+  for (std::size_t f = 0; f < std::min(files, Data().newFiles.size()); ++f) {
+    const auto& path = Data().newFiles[f];
     platform::Bytes bytes = platform::ReadFileBytes(path);
     platform::ByteReader in(bytes);
     int count = in.U16();
@@ -217,28 +220,85 @@ void BM_ScanReadHits(benchmark::State& state) {
   Report(state, std::size_t(n));
 }
 
-// The search results view's search of a two-word query in every repertory (each book's posting file in both
-// halves), with the scan of the chapter texts for the same query timed beside it. Counter "scan_ratio": the
-// scan's time over one search's time.
-void BM_AllRepertoriesAnd(benchmark::State& state) {
+// Runs `scan` once and `run` once per iteration; counter "scan_ratio": the scan's time over one run's time.
+template <class Scan, class Run>
+void TimeBesideScan(benchmark::State& state, Scan&& scan, Run&& run) {
   using Clock = std::chrono::steady_clock;
+  const Clock::time_point scanStart = Clock::now();
+  scan();
+  const std::chrono::duration<double> scanTime = Clock::now() - scanStart;
+  std::chrono::duration<double> runTime{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    run();
+    runTime += Clock::now() - start;
+  }
+  state.counters["scan_ratio"] = scanTime.count() * double(state.iterations()) / runTime.count();
+}
+
+// The search results view's search of a two-word query in every repertory (each book's posting file in both
+// halves), with the scan of the chapter texts for the same query timed beside it.
+void BM_AllRepertoriesAnd(benchmark::State& state) {
   CRepSrCls engine(Data().dir.Path(), Data().recordSize);
   const int tier = int(state.range(0));
   const std::vector<WordRowSpec> rows = {{{Word("a", tier)}, "AND"}, {{Word("b", tier)}, ""}};
-  const Clock::time_point scanStart = Clock::now();
-  const std::size_t scanHits = ScanQuery(Op::And, Word("a", tier), Word("b", tier));
-  const std::chrono::duration<double> scanTime = Clock::now() - scanStart;
-  std::chrono::duration<double> searchTime{};
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    RunRepQuery(engine, rows, {}, true);
-    searchTime += Clock::now() - start;
-  }
+  std::size_t scanHits = 0;
+  TimeBesideScan(
+      state, [&] { scanHits = ScanQuery(Op::And, Word("a", tier), Word("b", tier)); },
+      [&] { RunRepQuery(engine, rows, {}, true); });
   Report(state, std::size_t(engine.ResultCount()));
   state.counters["scan_hits"] = double(scanHits);
-  state.counters["scan_ratio"] = scanTime.count() * double(state.iterations()) / searchTime.count();
 }
 
+// Record of a two-word quick query: the AND search over the first repertory, the ranking of every hit by its
+// remedy count, the recording of the best one and the alternates, with the scan of the first book's chapter
+// texts for the same query timed beside it. Its cost follows the hits of the tier.
+void BM_QuickRecord(benchmark::State& state) {
+  CRepSrCls engine(Data().dir.Path(), Data().recordSize);
+  const int tier = int(state.range(0));
+  const std::string query = Word("a", tier) + " " + Word("b", tier);
+  const auto indexed = [&engine](const std::string& w) { return IndexHasWord(engine, w); };
+  const std::vector<QuickQueryWord> words = FindQueryWords(query, indexed);
+  const std::vector<PostingSource> first = {AllPostingSources(engine).front()};
+  std::size_t scanHits = 0;
+  TimeBesideScan(
+      state, [&] { scanHits = ScanQuery(Op::And, Word("a", tier), Word("b", tier), kChapters); },
+      [&] {
+        RecordedCase rc;
+        QuickHistory history;
+        SearchQuickWords(engine, words, first, true);
+        const QuickRanking ranking = RankQuickResults(engine);
+        if (RecordQuickRubric(engine, ranking.chosen, rc, history, query, {}).recorded)
+          benchmark::DoNotOptimize(ListAlternateRubrics(engine, ranking));
+      });
+  Report(state, std::size_t(engine.ResultCount()));
+  state.counters["scan_hits"] = double(scanHits);
+}
+
+// Completing typed beginnings of words ("f" words fill most of the list) by halving the letter's range of the
+// word list, with the record-by-record scan of that range of "comb.sdx" timed beside it.
+void BM_QuickCompletion(benchmark::State& state) {
+  CRepSrCls engine(Data().dir.Path(), Data().recordSize);
+  const platform::Bytes sdx = platform::ReadFileBytes(Data().dir / "repdata" / "comb.sdx");
+  const platform::Bytes cdx = platform::ReadFileBytes(Data().dir / "repdata" / "comb.cdx");
+  const std::vector<std::string> prefixes = {"fa", "fmm", "fzz", "fzzz", "asix", "bq"};
+  std::size_t found = 0, scanFound = 0;
+  TimeBesideScan(
+      state,
+      [&] {
+        for (const std::string& p : prefixes)
+          scanFound += FirstWordWithPrefixByScan(sdx, cdx, Data().recordSize, p) ? 1 : 0;
+      },
+      [&] {
+        found = 0;
+        for (const std::string& p : prefixes) found += FirstWordWithPrefix(engine.Index()->Words(), p) ? 1 : 0;
+      });
+  state.counters["found"] = double(found);
+  state.counters["scan_found"] = double(scanFound);
+}
+
+BENCHMARK(BM_QuickRecord)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuickCompletion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllRepertoriesAnd)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IndexWord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanWord)->Unit(benchmark::kMillisecond);

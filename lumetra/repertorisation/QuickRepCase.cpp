@@ -95,7 +95,7 @@ bool AlternateClickRecords(const RecordedCase& rc, bool replaceMode, std::string
                      [&](const std::string& t) { return platform::EqualsNoCase(t, lastRecordedText); });
 }
 
-std::string AllRepertoriesQuery(std::string_view symptomText, const QuickRecordHistory& history) {
+std::string AllRepertoriesQuery(std::string_view symptomText, const QuickHistory& history) {
   const std::size_t n = std::min(history.queries.size(), history.rubrics.size());
   for (std::size_t i = 0; i < n; ++i) {
     if (symptomText.find(history.rubrics[i]) == std::string_view::npos) continue;

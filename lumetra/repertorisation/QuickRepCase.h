@@ -41,17 +41,8 @@ bool AlternateClickRecords(const RecordedCase& recordedCase, bool replaceMode, s
 
 // The cleaned query words and the rubric text of each symptom recorded through quick repertorisation, in the
 // order recorded; kept for the run of the program.
-struct QuickRecordHistory {
-  std::vector<std::string> queries;
-  std::vector<std::string> rubrics;
-  void Remember(std::string query, std::string rubric) {
-    queries.push_back(std::move(query));
-    rubrics.push_back(std::move(rubric));
-  }
-};
-
 // The All Repertories query of a symptom: for the first remembered rubric the symptom's text contains,
 // "[Complete ] [Mind] " followed by that record's query words with every blank made ':'; else the text itself.
-std::string AllRepertoriesQuery(std::string_view symptomText, const QuickRecordHistory& history);
+std::string AllRepertoriesQuery(std::string_view symptomText, const QuickHistory& history);
 
 }  // namespace lumetra

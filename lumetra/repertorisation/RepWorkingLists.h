@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "lumetra/cases/RecordedCase.h"
@@ -33,6 +34,16 @@ struct SymptomMark {
   int Mark = 0;    // marker drawn beside the symptom: 1, 5 or 0
 };
 
+// What quick repertorisation keeps besides the case: one entry per symptom it recorded, at the same index.
+struct QuickHistory {
+  std::vector<std::string> queries;  // the cleaned query words
+  std::vector<std::string> rubrics;  // the recorded rubric text
+  void Remember(std::string query, std::string rubric) {
+    queries.push_back(std::move(query));
+    rubrics.push_back(std::move(rubric));
+  }
+};
+
 struct RepWorkingLists {
   // Own copies dropped on the three clipboards; they outlive the views.
   std::array<std::vector<SymptomPtr>, 3> clipboards;
@@ -53,6 +64,8 @@ struct RepWorkingLists {
   std::vector<int> drugFilterSelections;  // the property numbers chosen in the drug filter, in number order
   std::uint32_t requiredRemedyBits = 0;   // bits a remedy must all have to pass the drug filter
   double drugMarkGradeMask = 0;           // bit g-1 set: entries of grade g count in drug-mark mode
+
+  QuickHistory quickHistory;
 };
 
 }  // namespace lumetra

@@ -48,6 +48,8 @@ class CRepSrCls {
   CRepSrCls& operator=(const CRepSrCls&) = delete;
 
   bool HasIndex() const { return index_ != nullptr; }
+  // The shared index; nullptr when it could not be loaded.
+  const RepWordIndex* Index() const { return index_.get(); }
 
   // The messages reported since the last TakeMessages (the load failure of the constructor included).
   const EngineMessages& Messages() const { return messages_; }

@@ -61,6 +61,8 @@ class RepWordIndex {
   std::string WordAt(std::size_t record) const { return words_.WordAt(record); }
   // The posting-run offset of a record in a repertory column, kNoPostings when absent.
   std::uint32_t RunOffset(std::size_t record, int column) const { return words_.RunOffset(record, column); }
+  // The word list itself, for completing a typed beginning of a word.
+  const WordList& Words() const { return words_; }
 
   const std::vector<RepertoryLine>& Repertories() const { return repertories_; }
   const std::map<int, ChapterEntry>& Chapters() const { return chapters_; }

@@ -47,13 +47,14 @@ bool HandOverRequested(platform::ProfileFile& ini) {
 PatientHandOver TakeHandOver(platform::ProfileFile& ini) {
   std::string regno = ini.GetString("Current Pat", "Regno", "NULL", 20);
   std::string name = ini.GetString("Current Pat", "Name", "NULL", 250);
+  const bool repTotality = ini.GetString("Current Pat", "RepTotality", "NULL", 20) == "TRUE";
   ini.WriteString("Current Pat", "QuickRep", "FALSE");
   ini.WriteString("Current Pat", "RepTotality", "FALSE");
   std::optional<std::string> number = HandOverRegno(regno);
-  if (name.empty()) return PatientHandOver{number.value_or(std::string()), std::nullopt};
+  if (name.empty()) return PatientHandOver{number.value_or(std::string()), std::nullopt, repTotality};
   if (!number)
     throw ReportedError({kBadHandOverRegno, {}, platform::PromptButtons::Ok, platform::PromptIcon::Warning, 0});
-  return PatientHandOver{*number, SplitHandOverName(name)};
+  return PatientHandOver{*number, SplitHandOverName(name), repTotality};
 }
 
 }  // namespace lumetra

@@ -20,6 +20,7 @@ struct HandOverName {
 struct PatientHandOver {
   std::string regno;                 // the registration number up to its first blank; empty when it is none
   std::optional<HandOverName> name;  // nullopt when Name is empty: only the number is taken over
+  bool repTotality = false;          // RepTotality was "TRUE": the quick view runs the handed-over symptom texts
 };
 
 // Splits "title,first,middle,last" at its commas, in that order; a missing part is empty. The title keeps at
@@ -34,7 +35,8 @@ std::optional<std::string> HandOverRegno(std::string_view text);
 // "Mr Current Patient" and QuickRep set to "FALSE". Returns whether a hand-over is asked for (QuickRep "TRUE").
 bool HandOverRequested(platform::ProfileFile& ini);
 
-// Reads the handed-over patient and resets QuickRep and RepTotality to "FALSE", whatever it finds. With an
+// Reads the handed-over patient (RepTotality included) and resets QuickRep and RepTotality to "FALSE", whatever it
+// finds. With an
 // empty Name only the registration number is taken (empty when it is not a number); with a Name, a Regno
 // that is not a number throws ReportedError with kBadHandOverRegno (a warning).
 PatientHandOver TakeHandOver(platform::ProfileFile& ini);

@@ -112,7 +112,7 @@ TEST_F(QuickReplace, ADoubleClickRecordsInRecordModeOrWhenTheLastRubricWasDelete
 }
 
 TEST(QuickRepCase, AllRepertoriesSearchesTheQueryOfAQuickRecordedSymptom) {
-  QuickRecordHistory history;
+  QuickHistory history;
   history.Remember("fear dark", "[Haverell ] [Mind] FEAR dark, of");
   history.Remember("cold", "[Haverell ] [Generalities] COLD");
   EXPECT_EQ(AllRepertoriesQuery("[Haverell ] [Mind] FEAR dark, of", history), "[Complete ] [Mind] fear:dark");

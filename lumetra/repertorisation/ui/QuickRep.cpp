@@ -1,8 +1,10 @@
 #include "lumetra/repertorisation/ui/QuickRep.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -15,15 +17,21 @@
 
 #include "controls/ImageButton.h"
 #include "controls/MyScroll.h"
+#include "lumetra/repertorisation/RepTotality.h"
 #include "lumetra/repertorisation/ui/QuickRepCommands.h"
 #include "lumetra/repertorisation/ui/RepEngineTableState.h"
+#include "lumetra/repertorisation/ui/RepTotalityDlg.h"
 #include "lumetra/repertorisation/ui/RepView.h"
+#include "lumetra/repertory/ui/CListOfRepertoriesDlg.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/PleaseWaitDlg.h"
 #include "lumetra/shell/ui/RepMethodTarget.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
+#include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 
 namespace lumetra {
@@ -32,6 +40,19 @@ namespace {
 
 const QColor kLightYellow(255, 255, 225);
 constexpr int kTextScrollMax = 150;
+constexpr std::size_t kMaxQueryChars = 499;
+constexpr unsigned long kRepTotalityHelp = 489;
+constexpr int kHelpContext = 15;
+constexpr int kShownSymptoms = 7;
+
+// The wait cursor while a Record command runs.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 QRect ToQRect(const TableRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
@@ -119,8 +140,7 @@ const std::vector<DesignControl>& CQuickRep::Design() {
 }
 
 CQuickRep::CQuickRep(Workspace& workspace, CaseSession& session, const RemedyCatalog& remedies, RepWorkingLists& lists,
-                     RepFrameHost& host, const std::filesystem::path& dataRoot, QuickRecordHistory& history,
-                     QWidget* parent)
+                     RepFrameHost& host, const std::filesystem::path& dataRoot, QWidget* parent)
     : QWidget(parent),
       m_workspace(workspace),
       m_session(session),
@@ -131,12 +151,16 @@ CQuickRep::CQuickRep(Workspace& workspace, CaseSession& session, const RemedyCat
       m_dialogs(m_engine, session, host, dataRoot, this),
       m_methods(m_engine, m_dialogs, RepMethodStyle::Quick()),
       m_fonts(QuickFonts()),
-      m_commands(std::make_unique<QuickRepCommands>(*this, history)) {
+      m_commands(std::make_unique<QuickRepCommands>(*this, lists.quickHistory)) {
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, m_host.Background());
   setPalette(palette);
   CreateControls();
+  m_commands->alternateRubric = [this](int row) -> std::optional<RubricToRecord> {
+    if (!m_search || row < 0 || row >= int(m_alternates.size())) return std::nullopt;
+    return QuickRubricOf(*m_search, m_alternates[std::size_t(row)].result);
+  };
 }
 
 CQuickRep::~CQuickRep() {
@@ -159,7 +183,7 @@ void CQuickRep::AddButton(int id, const QString& caption, const char* tip, bool 
   auto* button = new controls::CImageButton(caption, this);
   if (tip) button->setToolTip(QString::fromLatin1(tip));
   button->setFocusPolicy(Qt::NoFocus);
-  button->setEnabled(served);  // Record, Clear and the word aids come with typed queries
+  button->setEnabled(served);  // Record, Clear and the word aids wait for the word index
   connect(button, &QAbstractButton::clicked, this, [this, id] { OnButton(id); });
   m_controls[id] = button;
 }
@@ -185,13 +209,22 @@ void CQuickRep::CreateControls() {
   m_controls[kRecordedLabel]->hide();
 
   auto* query = new QLineEdit(this);
+  query->setMaxLength(int(kMaxQueryChars));
+  query->installEventFilter(this);
+  connect(query, &QLineEdit::textEdited, this, &CQuickRep::OnQueryEdited);
+  connect(query, &QLineEdit::returnPressed, this, &CQuickRep::OnRecord);
   m_controls[kQueryEdit] = query;
   auto* words = new QComboBox(this);
   words->setEditable(true);
+  words->setInsertPolicy(QComboBox::NoInsert);
   words->setToolTip("Select And Press Enter to Select the Word");
+  words->lineEdit()->installEventFilter(this);
+  connect(words->lineEdit(), &QLineEdit::textEdited, this, &CQuickRep::OnWordBoxEditChange);
+  connect(words, &QComboBox::activated, this, [this](int index) { m_wordBoxSelection = index; });
   m_controls[kWordBox] = words;
   auto* repertories = new QComboBox(this);
   repertories->addItem("All Reps");
+  connect(repertories, &QComboBox::activated, this, &CQuickRep::OnRepertorySelChange);
   m_controls[kRepertoryBox] = repertories;
   auto* include = new QCheckBox("&Include Chapter", this);
   include->setChecked(true);
@@ -279,7 +312,9 @@ void CQuickRep::OnInitialUpdate() {
   LayOutControls();
   m_host.SetStatus("Quick Repertorisation", true);
   m_commands->OnInitialUpdate();
+  StartSearchEngine();
   Control(kQueryEdit)->setFocus();
+  if (m_host.TakeRepTotalityRequest()) RunRepTotality();
 }
 
 std::vector<platform::ViewCommand> CQuickRep::Commands() {
@@ -351,6 +386,10 @@ void CQuickRep::RepertoriseCase() {
 void CQuickRep::OnButton(int id) {
   std::string message;
   switch (id) {
+    case kRecordButton: OnRecord(); return;
+    case kClearButton: OnClearQuery(); return;
+    case kAddWordButton: OnAddWord(); return;
+    case kRepChaptersButton: OnRepChapters(); return;
     case kNormalButton: message = m_methods.Normal(); break;
     case kAToZButton: message = m_methods.AToZ(); break;
     case kMindButton: message = m_methods.KindSymptoms(0); break;
@@ -413,6 +452,284 @@ void CQuickRep::AfterMethod(const std::string& message) {
   SetScrollRanges();
   RefreshCounts();
   update();
+}
+
+// ---- Typed queries
+
+void CQuickRep::StartSearchEngine() {
+  m_search = m_host.MakeSearchEngine();
+  if (!m_search || !m_search->HasIndex()) {
+    ShowEngineMessages();
+    return;
+  }
+  m_postingSources = AllPostingSources(*m_search);
+  m_search->GetRepertoryFiles(m_repertoryNames, m_repertoryEnds);
+  auto* box = static_cast<QComboBox*>(Control(kRepertoryBox));
+  for (const std::string& name : m_repertoryNames) box->addItem(platform::ToQString(name));
+  std::vector<std::string> words;
+  m_search->DispWords(words, 0, 0, 0);
+  auto* wordBox = static_cast<QComboBox*>(Control(kWordBox));
+  for (const std::string& word : words) wordBox->addItem(platform::ToQString(word));
+  wordBox->setCurrentIndex(-1);
+  m_chapterRangeEnd = int(m_search->ChapterTable().size());
+  ShowEngineMessages();
+  for (int id : {kRecordButton, kClearButton, kAddWordButton, kRepChaptersButton}) Control(id)->setEnabled(true);
+}
+
+void CQuickRep::ShowEngineMessages() {
+  if (!m_search) return;
+  for (const EngineMessage& m : m_search->TakeMessages())
+    platform::Prompt(m.text, platform::PromptButtons::Ok, platform::PromptIcon::None, m.caption);
+}
+
+bool CQuickRep::IncludeChapter() const { return static_cast<QCheckBox*>(Control(kIncludeChapter))->isChecked(); }
+
+void CQuickRep::SetIncludeChapter(bool checked) {
+  static_cast<QCheckBox*>(Control(kIncludeChapter))->setChecked(checked);
+}
+
+QString CQuickRep::QueryEditText() const { return static_cast<QLineEdit*>(Control(kQueryEdit))->text(); }
+
+void CQuickRep::OnRecord() {
+  if (!m_search || !m_search->HasIndex()) return;
+  WaitCursor wait;
+  m_host.SetPaneText(1, "Recording Symptom Please Wait...");
+  m_host.SetPaneText(2, {});
+  m_resultCount = 0;
+  if (!m_queryFromProgram) m_queryText = platform::FromQString(QueryEditText());
+  const QuickQueryPlan plan = PlanQuickQuery(std::string_view(m_queryText).substr(0, kMaxQueryChars), IncludeChapter(),
+                                             m_search->ChapterTable(), m_chapterRangeFirst, m_chapterRangeEnd,
+                                             [this](const std::string& word) { return IndexHasWord(*m_search, word); });
+  if (plan.chapterWordsUsed) {
+    if (!m_chapterMode) m_repertoryRangeFirst = 0, m_repertoryRangeEnd = 1;
+    m_chapterMode = plan.chapterMode;
+    if (!plan.chapterMode) m_repertoryRangeFirst = 0, m_repertoryRangeEnd = 1;
+  }
+  if (plan.untickIncludeChapter) SetIncludeChapter(false);
+  m_cleanQuery = plan.cleanQuery;
+  if (!plan.error.empty())
+    platform::Prompt(plan.error);
+  else
+    RunQuickSearch(plan);
+  Control(kQueryEdit)->setFocus();
+  m_host.SetPaneText(1, {});
+  m_host.SetPaneText(2, {});
+  const int recorded = int(m_session.Case().RecordedCount());
+  if (m_resultCount && recorded > kShownSymptoms) {
+    Scroll(kSymptomScroll).SetPos(recorded);
+    update();
+  }
+}
+
+void CQuickRep::RunQuickSearch(const QuickQueryPlan& plan) {
+  if (m_chapterMode)
+    SearchChosenChapters(plan);
+  else
+    SearchQueryWords(plan);
+  SetIncludeChapter(true);
+  m_chapterRangeFirst = 0;
+  m_chapterRangeEnd = m_search ? int(m_search->ChapterTable().size()) : 0;
+}
+
+void CQuickRep::SearchQueryWords(const QuickQueryPlan& plan) {
+  ResetRubricList();
+  m_resultCount =
+      m_postingSources.empty() ? 0 : SearchQuickWords(*m_search, plan.words, {m_postingSources.front()}, true);
+  ShowEngineMessages();
+  if (m_resultCount == 0) {
+    if (!m_queryFromProgram) platform::Prompt("No rubric holds all the words of the query");
+    return;
+  }
+  RecordFoundRubric();
+  ResetRubricList();
+}
+
+void CQuickRep::SearchChosenChapters(const QuickQueryPlan& plan) {
+  const int first = std::clamp(m_repertoryRangeFirst, 0, int(m_postingSources.size()));
+  const int end = std::clamp(m_repertoryRangeEnd, first, int(m_postingSources.size()));
+  const std::vector<PostingSource> sources(m_postingSources.begin() + first, m_postingSources.begin() + end);
+  m_resultCount = SearchQuickWords(*m_search, plan.words, sources, false);
+  ShowEngineMessages();
+  if (m_resultCount > 0) {
+    RecordFoundRubric();
+    ResetRubricList();
+    return;
+  }
+  if (IncludeChapter()) {
+    // Chapter words narrowed the search too far: the whole query is tried again without them.
+    SetIncludeChapter(false);
+    m_chapterMode = false;
+    OnRecord();
+    return;
+  }
+  if (!m_queryFromProgram) {
+    const bool elsewhere = SearchQuickWords(*m_search, plan.words, AllPostingSources(*m_search), true) > 0;
+    m_search->ResetResults();
+    platform::Prompt(elsewhere ? kOtherRepertoryText : kNowhereText, platform::PromptButtons::Ok,
+                     platform::PromptIcon::Information);
+  }
+  ResetRubricList();
+}
+
+void CQuickRep::RecordFoundRubric() {
+  m_startupRowFound = true;
+  static_cast<QLineEdit*>(Control(kQueryEdit))->clear();
+  m_ranking = RankQuickResults(*m_search);
+  ShowEngineMessages();
+  m_alternates.clear();
+  static_cast<QTreeWidget*>(Control(kAlternates))->clear();
+  if (RecordResultRubric(m_ranking.chosen)) ListAlternates();
+  RepertoriseCase();
+}
+
+bool CQuickRep::RecordResultRubric(int result) {
+  if (!m_search) return false;
+  const QuickRecordOutcome outcome = RecordQuickRubric(*m_search, result, m_session.Case(), m_lists.quickHistory,
+                                                       m_cleanQuery, [this] { m_session.SaveCase(); });
+  m_recordedText = outcome.text;
+  if (outcome.recorded) {  // a double-click on an alternate replaces this symptom
+    m_commands->m_strLastRecordedText = outcome.text;
+    m_commands->m_strLastQuery = m_cleanQuery;
+  }
+  ShowEngineMessages();
+  for (const std::string& refusal : outcome.refusals) platform::Prompt(refusal);
+  if (outcome.recorded) RefreshCounts();
+  return outcome.recorded;
+}
+
+void CQuickRep::ListAlternates() {
+  m_alternates = ListAlternateRubrics(*m_search, m_ranking);
+  ShowEngineMessages();
+  auto* list = static_cast<QTreeWidget*>(Control(kAlternates));
+  list->clear();
+  for (const AlternateRubric& a : m_alternates)
+    new QTreeWidgetItem(list, {platform::ToQString(a.text), QString::number(a.remedies)});
+}
+
+void CQuickRep::ResetRubricList() {
+  static_cast<QComboBox*>(Control(kRepertoryBox))->setCurrentIndex(0);
+  m_chapterMode = false;
+  if (m_search)
+    for (auto& [file, chapter] : m_search->ChapterTable()) chapter.Enabled = 0;
+}
+
+void CQuickRep::OnQueryEdited(const QString& text) {
+  if (!m_search || !m_search->Index()) return;
+  const WordList& words = m_search->Index()->Words();
+  const std::optional<std::string> completed = CompleteQueryText(
+      platform::FromQString(text), [&words](std::string_view prefix) { return FirstWordWithPrefix(words, prefix); });
+  if (!completed) return;
+  auto* edit = static_cast<QLineEdit*>(Control(kQueryEdit));
+  edit->setText(platform::ToQString(*completed));
+  edit->end(false);
+}
+
+void CQuickRep::OnWordBoxEditChange(const QString& text) {
+  if (!m_completionAllowed || text.isEmpty()) return;
+  auto* box = static_cast<QComboBox*>(Control(kWordBox));
+  const int found = box->findText(text, Qt::MatchStartsWith);
+  if (found < 0) return;  // the typed text stays, with the former selection
+  m_wordBoxSelection = found;
+  box->setCurrentIndex(found);
+  const QString entry = box->itemText(found);
+  box->lineEdit()->setText(entry);
+  box->lineEdit()->setSelection(int(text.size()), int(entry.size() - text.size()));
+}
+
+void CQuickRep::AddSelectedWord() {
+  auto* box = static_cast<QComboBox*>(Control(kWordBox));
+  if (m_wordBoxSelection >= 0 && m_wordBoxSelection < box->count()) {
+    const std::string word = platform::FromQString(box->itemText(m_wordBoxSelection));
+    auto* edit = static_cast<QLineEdit*>(Control(kQueryEdit));
+    edit->setText(platform::ToQString(AddWordToQuery(platform::FromQString(edit->text()), word)));
+  }
+  box->setCurrentIndex(-1);
+  box->lineEdit()->clear();
+  m_wordBoxSelection = -1;
+}
+
+void CQuickRep::OnAddWord() {
+  AddSelectedWord();
+  Control(kQueryEdit)->setFocus();
+}
+
+void CQuickRep::OnClearQuery() { static_cast<QLineEdit*>(Control(kQueryEdit))->clear(); }
+
+void CQuickRep::OnRepertorySelChange(int selection) {
+  m_repertoryRangeFirst = 0;
+  m_repertoryRangeEnd = 1;
+  if (selection <= 0 || !m_search) {
+    m_chapterMode = false;
+    return;
+  }
+  m_chapterMode = true;
+  m_postingSources = AllPostingSources(*m_search);
+  m_repertoryRangeFirst = selection - 1;
+  m_repertoryRangeEnd = selection;
+  const QString name = static_cast<QComboBox*>(Control(kRepertoryBox))->itemText(selection);
+  if (const auto range = FindRepertory(m_repertoryNames, m_repertoryEnds, platform::FromQString(name))) {
+    m_chapterRangeFirst = range->first;
+    m_chapterRangeEnd = range->end;
+  }
+  auto& chapters = m_search->ChapterTable();
+  for (auto it = chapters.lower_bound(m_chapterRangeFirst); it != chapters.end() && it->first < m_chapterRangeEnd; ++it)
+    it->second.Enabled = 1;
+}
+
+void CQuickRep::OnRepChapters() {
+  if (!m_search) return;
+  const RepertoryChoiceResult choice =
+      RunListOfRepertories(*m_search, this, [this](unsigned long topic) { m_host.Help(topic, kHelpContext); });
+  m_repertoryRangeFirst = 0;
+  if (!choice.accepted) {
+    m_chapterMode = false;
+    m_repertoryRangeEnd = 1;
+    return;
+  }
+  SetIncludeChapter(false);
+  m_chapterMode = true;
+  m_postingSources.clear();
+  for (std::size_t i = 0; i < choice.repertoryNames.size() && i < choice.numbers.size(); ++i)
+    m_postingSources.push_back({choice.repertoryNames[i].substr(0, 20) + ".idx", choice.numbers[i]});
+  m_repertoryRangeEnd = int(m_postingSources.size());
+}
+
+void CQuickRep::RunRepTotality() {
+  m_queryFromProgram = true;
+  RepTotalityFile file = ReadRepTotalityFile(m_dataRoot);
+  if (!file.error.empty()) platform::Prompt(file.error);
+  CRepTotalityDlg dialog(
+      std::move(file.items), [this] { m_host.Help(kRepTotalityHelp, kHelpContext); }, this);
+  if (platform::RunModal(dialog) != QDialog::Accepted) {
+    m_queryFromProgram = false;
+    return;
+  }
+  std::vector<RepTotalityItem> items = dialog.Items();
+  CPleaseWaitDlg progress(int(items.size()) + 1, "Recording Symptoms ... Please Wait", this);
+  progress.show();
+  for (RepTotalityItem& item : items) {
+    if (!item.ticked) continue;
+    m_queryText = item.text;
+    progress.Step();
+    m_startupRowFound = false;
+    OnRecord();
+    item.found = m_startupRowFound ? 1 : 0;
+  }
+  const std::string error = AppendRepTotalityResults(m_dataRoot, m_session.Patient().regno, items, m_session.m_szToday);
+  if (!error.empty()) platform::Prompt(error);
+  m_queryFromProgram = false;
+}
+
+bool CQuickRep::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  m_completionAllowed = key != Qt::Key_Backspace && key != Qt::Key_Delete;
+  auto* box = static_cast<QComboBox*>(Control(kWordBox));
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched == box->lineEdit()) {
+    OnAddWord();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // ---- Counts, scrolling

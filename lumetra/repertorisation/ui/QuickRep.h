@@ -14,6 +14,7 @@
 #include "lumetra/cases/CaseSession.h"
 #include "lumetra/repertorisation/QuickRepCase.h"
 #include "lumetra/repertorisation/QuickRepLayout.h"
+#include "lumetra/repertorisation/QuickSearch.h"
 #include "lumetra/repertorisation/RepEngine.h"
 #include "lumetra/repertorisation/RepMethodCommands.h"
 #include "lumetra/repertorisation/ui/ControlMap.h"
@@ -95,8 +96,7 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   static const std::vector<DesignControl>& Design();
 
   CQuickRep(Workspace& workspace, CaseSession& session, const RemedyCatalog& remedies, RepWorkingLists& lists,
-            RepFrameHost& host, const std::filesystem::path& dataRoot, QuickRecordHistory& history,
-            QWidget* parent = nullptr);
+            RepFrameHost& host, const std::filesystem::path& dataRoot, QWidget* parent = nullptr);
   ~CQuickRep() override;
 
   void OnInitialUpdate() override;
@@ -118,6 +118,26 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   // The patient and visit line above the table.
   void ShowCaseTitle();
 
+  // ---- Typed queries
+  // Record (also Enter in the query edit): searches the typed words, records the best rubric, lists the
+  // alternates and repertorises the case again.
+  void OnRecord();
+  // Records result `result` of the view's last search into the case, showing any refusal; true when recorded.
+  // The rubric list's Record and Replace call it for a chosen alternate.
+  bool RecordResultRubric(int result);
+  // The results of the last search and the alternates listed.
+  CRepSrCls* SearchEngine() const { return m_search.get(); }
+  const std::vector<AlternateRubric>& Alternates() const { return m_alternates; }
+  void OnQueryEdited(const QString& text);
+  void OnWordBoxEditChange(const QString& text);
+  void OnAddWord();
+  void OnClearQuery();
+  void OnRepChapters();
+  void OnRepertorySelChange(int selection);
+  // The start-up run of the symptom texts of "Patdata\temp.dat": each ticked text is recorded as a query and
+  // the outcome appended to the patient's result file.
+  void RunRepTotality();
+
   // ---- State shown
   RepEngine& Engine() { return m_engine; }
   TableMode Mode() const { return m_bFullScreen ? TableMode::FullScreen : TableMode::Normal; }
@@ -131,6 +151,7 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   RepTableState TableState() const;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -146,6 +167,18 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   void RefreshCounts();
   void AfterMethod(const std::string& message);
   void SetText(int id, const QString& text);
+  void StartSearchEngine();
+  void RunQuickSearch(const QuickQueryPlan& plan);
+  void SearchQueryWords(const QuickQueryPlan& plan);
+  void SearchChosenChapters(const QuickQueryPlan& plan);
+  void RecordFoundRubric();
+  void ListAlternates();
+  void ResetRubricList();
+  void AddSelectedWord();
+  void ShowEngineMessages();
+  bool IncludeChapter() const;
+  void SetIncludeChapter(bool checked);
+  QString QueryEditText() const;
 
   Workspace& m_workspace;
   CaseSession& m_session;
@@ -161,6 +194,25 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   std::optional<ScreenSize> m_screenOverride;
   platform::ViewRegistration m_registration;
   std::unique_ptr<QuickRepCommands> m_commands;
+
+  // Typed queries.
+  std::unique_ptr<CRepSrCls> m_search;
+  std::vector<PostingSource> m_postingSources;  // the repertories a search reads, index order
+  std::vector<std::string> m_repertoryNames;    // the whole repertory table, with each one's range end
+  std::vector<int> m_repertoryEnds;
+  int m_repertoryRangeFirst = 0, m_repertoryRangeEnd = 1;  // the posting sources a chapter-mode search reads
+  int m_chapterRangeFirst = 0, m_chapterRangeEnd = 0;      // the chapters chapter words are matched against
+  bool m_chapterMode = false;
+  bool m_queryFromProgram = false;
+  bool m_startupRowFound = false;
+  std::string m_queryText;
+  std::string m_cleanQuery;
+  std::string m_recordedText;
+  int m_resultCount = 0;
+  QuickRanking m_ranking;
+  std::vector<AlternateRubric> m_alternates;
+  bool m_completionAllowed = true;
+  int m_wordBoxSelection = -1;
 };
 
 }  // namespace lumetra

@@ -28,7 +28,7 @@ constexpr int kMenuSymptomRows = 8;  // the symptom rows of the normal layout op
 
 }  // namespace
 
-QuickRepCommands::QuickRepCommands(CQuickRep& view, QuickRecordHistory& history) : m_view(view), m_history(history) {
+QuickRepCommands::QuickRepCommands(CQuickRep& view, QuickHistory& history) : m_view(view), m_history(history) {
   recordRubric = [this](const RubricToRecord& rubric) { return RecordPlain(rubric); };
 }
 

@@ -39,7 +39,7 @@ inline constexpr RemedyMenuIds kQuickRemedyIds{
 
 class QuickRepCommands {
  public:
-  QuickRepCommands(CQuickRep& view, QuickRecordHistory& history);
+  QuickRepCommands(CQuickRep& view, QuickHistory& history);
   ~QuickRepCommands();
   QuickRepCommands(const QuickRepCommands&) = delete;
   QuickRepCommands& operator=(const QuickRepCommands&) = delete;
@@ -99,7 +99,7 @@ class QuickRepCommands {
   std::vector<std::string> RecordPlain(const RubricToRecord& rubric);
 
   CQuickRep& m_view;
-  QuickRecordHistory& m_history;
+  QuickHistory& m_history;
   controls::CMagnifierWnd* m_pMagnifier = nullptr;
   bool m_bMagnifierShown = false;
   bool m_bRightButtonDown = false;

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "lumetra/cases/SymptomListEdit.h"
 #include "lumetra/patients/ui/SymptomListContext.h"
@@ -74,6 +75,13 @@ class RepertorisationViews::FrameHost : public RepFrameHost {
     f->SetPaneText(1, {});
     f->SetPaneText(2, {});
   }
+  bool TakeRepTotalityRequest() override { return std::exchange(m_app.Workspace().m_bRepTotalityRequest, false); }
+  void SetPaneText(int pane, const QString& text) override {
+    if (CMainFrame* f = m_app.MainFrame()) {
+      f->SetPaneText(pane, text);
+      f->repaint();
+    }
+  }
   void SetMagnifyChecked(bool checked) override {
     CMainFrame* f = m_app.MainFrame();
     if (QAction* magnify = f ? f->Commands().Action(cmd::kMagnify) : nullptr) {
@@ -140,7 +148,7 @@ RepertorisationViews::RepertorisationViews(CLumetraApp& app)
     return new CRepView(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
   });
   workspace.SetViewFactory(kQuickRep, [this, &workspace] {
-    return new CQuickRep(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath, m_quickHistory);
+    return new CQuickRep(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
   });
   m_clearedSubscription = app.Session().Case().cleared.Subscribe([this] { m_lists = RepWorkingLists{}; });
   workspace.SetViewFactory(kGrshowView, [this] { return MakeGraphView(); });

@@ -46,7 +46,6 @@ class RepertorisationViews {
 
   CLumetraApp& m_app;
   RepWorkingLists m_lists;
-  QuickRecordHistory m_quickHistory;  // kept for the run of the program
   std::unique_ptr<Catalog> m_catalog;
   std::unique_ptr<FrameHost> m_host;
   int m_clearedSubscription = 0;

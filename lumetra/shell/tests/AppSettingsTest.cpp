@@ -124,10 +124,12 @@ TEST(HandOver, MarkerNameIsReplacedAndAnEmptyNameTakesOnlyTheNumber) {
   ini.WriteString("Current Pat", "QuickRep", "TRUE");
   ini.WriteString("Current Pat", "Name", "");
   ini.WriteString("Current Pat", "Regno", "3");
+  ini.WriteString("Current Pat", "RepTotality", "TRUE");
   EXPECT_TRUE(HandOverRequested(ini));
   PatientHandOver taken = TakeHandOver(ini);
   EXPECT_EQ(taken.regno, "3");
   EXPECT_FALSE(taken.name);
+  EXPECT_TRUE(taken.repTotality);  // read before it is reset
   EXPECT_EQ(ini.GetString("Current Pat", "QuickRep"), "FALSE");
   EXPECT_EQ(ini.GetString("Current Pat", "RepTotality"), "FALSE");
 

@@ -159,6 +159,7 @@ void CLumetraApp::TakeOverPatient() {
   m_session.m_szCaseRegno = handOver->regno;
   patient.regno = handOver->regno;
   if (!handOver->name) return;
+  m_workspace.m_bRepTotalityRequest = handOver->repTotality;
   rc.speedCase = false;
   m_workspace.m_nPurposeCode = 0;
   rc.patientOpen = true;

@@ -1,10 +1,13 @@
-// Screenshots of the quick repertorisation view: empty, with a case of 12 symptoms, and in full screen.
+// Screenshots of the quick repertorisation view: empty, with a case of 12 symptoms, in full screen, and after
+// typed queries were recorded.
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenu>
 
 #include "lumetra/repertorisation/ui/QuickRep.h"
 #include "lumetra/repertorisation/ui/QuickRepCommands.h"
 #include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"
+#include "platform/base/Prompt.h"
 #include "platform/gui/Gallery.h"
 
 namespace lumetra::testing {
@@ -67,6 +70,19 @@ TEST_F(QuickRepGallery, EmptyWithACaseAndFullScreen) {
   view->OnFullScreen();
   view->SetScreenSize({view->width(), view->height()});
   platform::SaveGalleryShot(*frame, "lumetra_quick_repertorisation_full_screen", 1024, 768);
+}
+
+TEST_F(QuickRepGallery, AfterARecordWithAlternates) {
+  platform::ScriptedPrompter prompter;
+  CQuickRep* view = Open();
+  ASSERT_NE(view, nullptr);
+  auto* query = static_cast<QLineEdit*>(view->Control(CQuickRep::kQueryEdit));
+  for (const char* typed : {"anger violent", "morning"}) {
+    query->setText(typed);
+    view->OnRecord();
+  }
+  ASSERT_FALSE(view->Alternates().empty());
+  platform::SaveGalleryShot(*frame, "lumetra_quick_repertorisation_recorded", 1024, 768);
 }
 
 }  // namespace

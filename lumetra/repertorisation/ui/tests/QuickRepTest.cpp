@@ -1,13 +1,20 @@
 // The quick repertorisation view on a sample case: F4 opens it beside the repertorisation view's kind, its
 // table is the engine's result, its methods keep the alphabetical display, and a recorded symptom ends the
 // method shown.
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+#include <fstream>
 
 #include "lumetra/repertorisation/RemedyTableCatalog.h"
 #include "lumetra/repertorisation/ui/QuickRep.h"
+#include "lumetra/repertorisation/ui/RepTotalityDlg.h"
 #include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
 
 namespace lumetra::testing {
 namespace {
@@ -51,6 +58,16 @@ class QuickRepTest : public RepViewFixture {
     return columns;
   }
 
+  QLineEdit* Query(CQuickRep& view) { return static_cast<QLineEdit*>(view.Control(CQuickRep::kQueryEdit)); }
+  // Types the query and presses Enter in it.
+  void TypeAndRecord(CQuickRep& view, const char* query) {
+    Query(view)->setText(query);
+    QTest::keyClick(Query(view), Qt::Key_Return);
+  }
+  int Alternates(CQuickRep& view) {
+    return static_cast<QTreeWidget*>(view.Control(CQuickRep::kAlternates))->topLevelItemCount();
+  }
+
   platform::ScriptedPrompter prompter;
   platform::ScriptedModalRunner runner;
 };
@@ -69,8 +86,8 @@ TEST_F(QuickRepTest, F4OpensTheViewWithTheCaseCountsAndTheEnginesTable) {
   const RepTableState s = view->TableState();
   EXPECT_EQ(s.rowText(3), "[HV] HEADACHE morning");
   EXPECT_EQ(s.grade(0, 0), view->Engine().Matrix().Cell(0, 0));
-  // Typing and recording are not there yet: their controls are present and disabled.
-  EXPECT_FALSE(view->Control(CQuickRep::kRecordButton)->isEnabled());
+  // Typing and recording come with the word index of the sample root.
+  EXPECT_TRUE(view->Control(CQuickRep::kRecordButton)->isEnabled());
 }
 
 TEST_F(QuickRepTest, EachRepertorisationViewClosesTheOther) {
@@ -131,6 +148,146 @@ TEST_F(QuickRepTest, FilterEntriesWaitForTheirDialogs) {
   plant.Register(app->Workspace().Targets(), QuickFilterTarget(quickcmd::kPlant), [&ran](int id) { ran = id; });
   view->OnMethodCommand(quickcmd::kPlant);
   EXPECT_EQ(ran, repmethod::kPlant);
+}
+
+TEST_F(QuickRepTest, EnterRecordsTheBestRubricListsAlternatesAndRepertorisesAgain) {
+  CQuickRep* view = QuickRepertory();
+  ASSERT_NE(view, nullptr);
+  TypeAndRecord(*view, "anger, violent");
+  EXPECT_TRUE(prompter.Texts().empty()) << prompter.Texts().front();
+  const RecordedCase& rc = app->Session().Case();
+  ASSERT_EQ(rc.RecordedCount(), 1u);
+  EXPECT_EQ(rc.recorded[0]->kind, 'M');
+  EXPECT_NE(rc.recorded[0]->text.find("violent"), std::string::npos) << rc.recorded[0]->text;
+  EXPECT_EQ(view->ControlText(CQuickRep::kMindCount), "1");
+  EXPECT_EQ(view->ControlText(CQuickRep::kSymptomCount), "1");
+  EXPECT_TRUE(Query(*view)->text().isEmpty());
+  EXPECT_TRUE(static_cast<QCheckBox*>(view->Control(CQuickRep::kIncludeChapter))->isChecked());
+
+  TypeAndRecord(*view, "morning");
+  ASSERT_EQ(rc.RecordedCount(), 2u);
+  EXPECT_GT(Alternates(*view), 0);
+  EXPECT_EQ(Alternates(*view), int(view->Alternates().size()));
+
+  // The same query again: refused, nothing listed, the case repertorised as it was.
+  TypeAndRecord(*view, "morning");
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kAlreadyRecordedText});
+  EXPECT_EQ(rc.RecordedCount(), 2u);
+  EXPECT_EQ(Alternates(*view), 0);
+
+  prompter.Clear();
+  TypeAndRecord(*view, "of the a");
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kNoQueryWordsText});
+  EXPECT_EQ(Query(*view)->text(), "of the a");
+}
+
+TEST_F(QuickRepTest, TypedWordsAreCompletedAndBoxWordsAdded) {
+  CQuickRep* view = QuickRepertory();
+  ASSERT_NE(view, nullptr);
+  QTest::keyClicks(Query(*view), "ang ");
+  EXPECT_EQ(Query(*view)->text(), "anger ");
+  QTest::keyClicks(Query(*view), "zzq ");
+  EXPECT_EQ(Query(*view)->text(), "anger  ");
+  QTest::keyClicks(Query(*view), "3rd ");
+  EXPECT_EQ(Query(*view)->text(), "anger  3rd ");
+
+  auto* box = static_cast<QComboBox*>(view->Control(CQuickRep::kWordBox));
+  ASSERT_GT(box->count(), 1);
+  const QString second = box->itemText(1);
+  Query(*view)->clear();
+  QTest::keyClicks(box->lineEdit(), second.left(second.size() - 1));
+  EXPECT_EQ(box->lineEdit()->text(), box->itemText(box->findText(second.left(second.size() - 1), Qt::MatchStartsWith)));
+  QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);  // deletes the selected tail; not completed again
+  EXPECT_EQ(box->lineEdit()->text().size(), second.size() - 1);
+  box->setCurrentIndex(1);
+  emit box->activated(1);
+  view->OnAddWord();
+  EXPECT_EQ(Query(*view)->text(), second);
+  emit box->activated(1);
+  view->OnAddWord();  // already there
+  EXPECT_EQ(Query(*view)->text(), second);
+}
+
+TEST_F(QuickRepTest, RepertoryBoxAfterADefaultSearchEnablesOnlyThatRepertory) {
+  CQuickRep* view = QuickRepertory();
+  ASSERT_NE(view, nullptr);
+  TypeAndRecord(*view, "anger");
+  ASSERT_EQ(app->Session().Case().RecordedCount(), 1u);
+  CRepSrCls& engine = *view->SearchEngine();
+  std::vector<std::string> names;
+  std::vector<int> ends;
+  ASSERT_GE(engine.GetRepertoryFiles(names, ends), 2);
+  auto* box = static_cast<QComboBox*>(view->Control(CQuickRep::kRepertoryBox));
+  ASSERT_EQ(box->count(), int(names.size()) + 1);
+  view->OnRepertorySelChange(2);
+  for (const auto& [file, chapter] : engine.ChapterTable())
+    EXPECT_EQ(chapter.Enabled, file >= ends[0] && file < ends[1] ? 1 : 0) << file;
+  // The next Record searches that repertory's chosen chapters and returns the box to all repertories.
+  TypeAndRecord(*view, "anger");
+  EXPECT_EQ(app->Session().Case().RecordedCount(), 2u);
+  const std::string text = platform::AsciiLowerCopy(app->Session().Case().recorded[1]->text);
+  EXPECT_EQ(text.find("[" + names[1] + " ]"), 0u) << text;
+  EXPECT_EQ(box->currentIndex(), 0);
+}
+
+class QuickRepTotalityTest : public QuickRepTest {
+ protected:
+  void SetUp() override {
+    QuickRepTest::SetUp();
+    ::setenv("LUMETRA_CONFIG_DIR", config.Path().c_str(), 1);
+    app->Workspace().m_bRepTotalityRequest = true;  // as the patient hand-over leaves it
+  }
+  void TearDown() override {
+    ::unsetenv("LUMETRA_CONFIG_DIR");
+    QuickRepTest::TearDown();
+  }
+  std::filesystem::path ResultFile(const std::string& regno) {
+    return app->m_szDataPath / "Patdata" / (regno + ".dat");
+  }
+  static std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  platform::TempDir config;
+};
+
+TEST_F(QuickRepTotalityTest, StartUpRecordsTheTickedTextsAndAppendsTheirOutcome) {
+  app->Session().Patient().regno = "9001";
+  std::filesystem::remove(ResultFile("9001"));
+  runner.Queue([](QDialog& d) {
+    auto& dialog = dynamic_cast<CRepTotalityDlg&>(d);
+    dialog.List()->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    dialog.accept();
+    return d.result();
+  });
+  CQuickRep* view = QuickRepertory();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(runner.Runs(), 1);
+  const std::string today = app->Session().m_szToday;
+  EXPECT_EQ(Read(ResultFile("9001")),
+            "fear of dark:" + today + ":1\nheadache morning:" + today + ":0\nthirst for cold water:" + today + ":0\n");
+  EXPECT_EQ(app->Session().Case().RecordedCount(), 1u);
+  EXPECT_TRUE(prompter.Texts().empty());  // a text without a rubric is passed over silently
+  // Afterwards Record reads the query edit again.
+  TypeAndRecord(*view, "anger");
+  EXPECT_EQ(app->Session().Case().RecordedCount(), 2u);
+}
+
+TEST_F(QuickRepTotalityTest, CancelRecordsNothingAndARegnoWithASeparatorWritesNothing) {
+  app->Session().Patient().regno = "../9002";
+  runner.Queue([](QDialog& d) {
+    d.reject();
+    return d.result();
+  });
+  ASSERT_NE(QuickRepertory(), nullptr);
+  EXPECT_EQ(app->Session().Case().RecordedCount(), 0u);
+  app->Workspace().CloseView(kQuickRep);
+  runner.Queue([](QDialog& d) {
+    static_cast<CRepTotalityDlg&>(d).accept();
+    return d.result();
+  });
+  ASSERT_NE(QuickRepertory(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(app->m_szDataPath / "9002.dat"));
 }
 
 }  // namespace
