@@ -1,9 +1,11 @@
 #pragma once
 // The main program's side of the materia medica views: the host they work through, over the application
 // object, and what it gives the program: view kinds 10 (text) and 12 (HTML), the keynotes dialog's target and the
-// favourites dialog.
+// favourites dialog, and view kind 18 (the materia medica search results) with the target that opens it.
 #include <memory>
+#include <optional>
 
+#include "lumetra/materiamedica/MmSearchRequest.h"
 #include "lumetra/materiamedica/ui/MatMedViewHost.h"
 
 namespace lumetra {
@@ -26,6 +28,8 @@ class LumetraMatMedHost : public MatMedViewHost {
   void ShowHelp(unsigned long data, int command) override;
   const MatMedTables& TopicTables() const override;
   int OpenTopics(const std::vector<int>& topicNumbers) override;
+  int MatRecordSize() const override;
+  void MakeHitCurrent(const MatHitPlace& place, const std::vector<std::string>& highlightWords) override;
   std::optional<std::pair<std::uint32_t, std::uint32_t>> FindKeynotes(std::string& remedy) override;
   std::optional<std::string> FindDrugRelations(const std::string& remedy) override;
   std::optional<int> RemedyNumber(const std::string& abbreviation) const override;
@@ -37,6 +41,8 @@ class LumetraMatMedHost : public MatMedViewHost {
   CLumetraApp& m_app;
   platform::TargetRegistration m_keyNotesTarget;
   platform::TargetRegistration m_favoritesTarget;
+  platform::TargetRegistration m_searchResultsTarget;
+  std::optional<MmSearchRequest> m_pendingSearch;  // the search the next results view runs
   std::unique_ptr<CFavoritesDlg> m_pFavoritesDlg;
   friend std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app);
 };

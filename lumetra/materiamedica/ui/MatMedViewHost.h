@@ -16,6 +16,8 @@
 
 namespace lumetra {
 
+struct MatHitPlace;
+
 class MatMedViewHost {
  public:
   virtual ~MatMedViewHost() = default;
@@ -33,6 +35,10 @@ class MatMedViewHost {
   virtual const MatMedTables& TopicTables() const = 0;
   // Queues the topics in the open list and opens them as [Display] Type asks; returns how many were opened.
   virtual int OpenTopics(const std::vector<int>& topicNumbers) = 0;
+  // The record size of the materia medica word index ([IndexSize] MatRecSize).
+  virtual int MatRecordSize() const = 0;
+  // Makes the topic of a search hit current, at the hit's line, with the search words to mark.
+  virtual void MakeHitCurrent(const MatHitPlace& place, const std::vector<std::string>& highlightWords) = 0;
 
   // ---- The remedy look-ups of the keynotes dialog
   // Where the remedy's keynote record lies in "datfile\keynote.dat": offset and length. `remedy` becomes its
