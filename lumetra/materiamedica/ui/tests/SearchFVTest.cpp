@@ -221,6 +221,27 @@ TEST_F(SearchFVTest, PrintWritesTheVisibleRows) {
   ASSERT_FALSE(app->Workspace().Windows().m_mapHtmlViews.empty());
 }
 
+TEST_F(SearchFVTest, SaveAsRepertoryWaitsForItsTarget) {
+  CSearchFV* view = Open(Request({"thirst"}, {""}, true));
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->SaveButton().isEnabled());
+  Close(view);
+
+  std::vector<std::string> saved;
+  platform::TargetRegistration save;
+  save.RegisterWithArgument(app->Workspace().Targets(), kSaveMmSearchAsRepTarget,
+                            [&saved](int, const std::any& argument) {
+                              const auto* results = std::any_cast<MmSearchResults>(&argument);
+                              ASSERT_NE(results, nullptr);
+                              saved.push_back(results->query + " " + std::to_string(results->engine->HitCount()));
+                            });
+  view = Open(Request({"thirst"}, {""}, true));
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->SaveButton().isEnabled());
+  view->SaveButton().click();
+  EXPECT_EQ(saved, std::vector<std::string>{"thirst " + std::to_string(view->HitCount())});
+}
+
 TEST_F(SearchFVTest, ClosingShowsTheStartingDialogExceptAfterSelectedWords) {
   int shown = 0;
   MmSearchRequest request = Request({"thirst"}, {""}, true);
