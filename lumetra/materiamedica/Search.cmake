@@ -2,17 +2,18 @@
 target_sources(lumetra_materiamedica PRIVATE MatWords.cpp MatWordIndex.cpp MatRowOps.cpp MatSrCls.cpp
                                              MatIndexBuilder.cpp
                                              MmQueryBuilder.cpp MmBookChoice.cpp
-                                             MoreSearchOptions.cpp)
+                                             MoreSearchOptions.cpp MmSearchRequest.cpp MmSearchTerms.cpp
+                                             MmResultList.cpp MmSelectWords.cpp)
 target_link_libraries(lumetra_materiamedica PUBLIC lumetra_repertory)
 
 lumetra_test(materiamedica_search_tests
   SOURCES tests/MatIndexFixture.h tests/MatSrClsTest.cpp tests/MatIndexBuilderTest.cpp tests/MmQueryBuilderTest.cpp tests/MmBookChoiceTest.cpp
-          tests/MoreSearchOptionsTest.cpp
+          tests/MoreSearchOptionsTest.cpp tests/MmResultListTest.cpp tests/MmSelectWordsTest.cpp
   LIBS lumetra_materiamedica)
 
 # The index over the sample books against a scan of their unscrambled text.
 lumetra_test(materiamedica_search_sample_tests
-  SOURCES tests/MatSampleSearchTest.cpp ${PROJECT_SOURCE_DIR}/tools/sampledata/SampleData.cpp
+  SOURCES tests/MatSampleSearchTest.cpp tests/MmSearchTermsTest.cpp ${PROJECT_SOURCE_DIR}/tools/sampledata/SampleData.cpp
           ${PROJECT_SOURCE_DIR}/tools/sampledata/FoldersSample.cpp
           ${PROJECT_SOURCE_DIR}/tools/sampledata/RemedySample.cpp
           ${PROJECT_SOURCE_DIR}/tools/sampledata/MatMedSample.cpp

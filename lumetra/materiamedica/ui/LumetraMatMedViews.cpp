@@ -7,6 +7,8 @@
 #include "lumetra/materiamedica/ui/KeyNotesDlg.h"
 #include "lumetra/materiamedica/ui/MyBrowserView.h"
 #include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
+#include "lumetra/materiamedica/ui/SaveRepSheet.h"
+#include "lumetra/materiamedica/ui/SearchFV.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/CommandIds.h"
@@ -113,6 +115,23 @@ void LumetraMatMedHost::ShowOpenMatMedDlg(const std::string& remedy) {
   m_pOpenMatMedDlg->activateWindow();
 }
 
+int LumetraMatMedHost::MatRecordSize() const { return m_app.m_nMatRecSize; }
+
+void LumetraMatMedHost::MakeHitCurrent(const MatHitPlace& place, const std::vector<std::string>& highlightWords) {
+  MatMedCurrentTopic& topic = m_app.m_currentTopic;
+  topic.m_nTopicNumber = place.topicNumber;
+  topic.m_nTopicStart = place.topicStart;
+  topic.m_nTopicEnd = place.topicEnd;
+  topic.m_strTopicFile = place.matFile;
+  topic.m_strTopicBook = place.bookFile.substr(0, kTopicCaptionChars);
+  topic.m_strTopicName = place.title.substr(0, kTopicCaptionChars);
+  topic.m_nSearchHitOffset = place.lineOffset;
+  topic.m_nTopicHitCount = place.hitCount;
+  topic.m_HighlightWords = highlightWords;
+  topic.m_nHtmlTopicIndex = 0;
+  ++topic.m_nTopicsOpened;
+}
+
 LumetraMatMedHost::LumetraMatMedHost(CLumetraApp& app) : m_app(app) {}
 LumetraMatMedHost::~LumetraMatMedHost() = default;
 
@@ -132,6 +151,30 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app) {
                                                  remedy = selection->remedy;
                                                h->ShowOpenMatMedDlg(remedy);
                                              });
+  app.Workspace().SetViewFactory(kSearchFV, [h] {
+    MmSearchRequest request = h->m_pendingSearch.value_or(MmSearchRequest{});
+    h->m_pendingSearch.reset();
+    return new CSearchFV(*h, std::move(request));
+  });
+  h->m_searchResultsTarget.RegisterWithArgument(app.Workspace().Targets(), kMmSearchResultsTarget,
+                                                [h](int, const std::any& argument) {
+                                                  if (auto* request = std::any_cast<MmSearchRequest>(&argument)) {
+                                                    h->m_pendingSearch = *request;
+                                                    h->ViewWorkspace().OpenView(kSearchFV);
+                                                  }
+                                                });
+  h->m_saveAsRepertoryTarget.RegisterWithArgument(app.Workspace().Targets(), kSaveMmSearchAsRepTarget,
+                                                  [h](int, const std::any& argument) {
+                                                    const auto* results = std::any_cast<MmSearchResults>(&argument);
+                                                    if (!results || !results->engine) return;
+                                                    SearchResultsToSave save{{}, results->query};
+                                                    for (int i = 0; i < results->engine->HitCount(); ++i) {
+                                                      std::string title;
+                                                      results->engine->GetHitTitle(title, i);
+                                                      save.hitTitles.push_back(std::move(title));
+                                                    }
+                                                    RunSaveAsRepertory(*h, std::move(save), h->m_app.MainFrame());
+                                                  });
   h->m_keyNotesTarget.RegisterWithArgument(app.Workspace().Targets(), kKeyNotesTarget,
                                            [h](int commandId, const std::any& argument) {
                                              if (auto* selection = std::any_cast<BookSelection>(&argument))

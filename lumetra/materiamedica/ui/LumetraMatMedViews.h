@@ -1,10 +1,12 @@
 #pragma once
 // The main program's side of the materia medica views: the host they work through, over the application
 // object, and what it gives the program: view kinds 10 (text) and 12 (HTML), the keynotes dialog's target and the
-// favourites dialog, the open materia medica dialog (a modeless one held once) and the section comparison
-// view (kind 20).
+// favourites dialog, the open materia medica dialog (a modeless one held once), the section comparison view
+// (kind 20), and view kind 18 (the materia medica search results) with the target that opens it.
 #include <memory>
+#include <optional>
 
+#include "lumetra/materiamedica/MmSearchRequest.h"
 #include "lumetra/materiamedica/ui/MatMedViewHost.h"
 
 namespace lumetra {
@@ -30,6 +32,8 @@ class LumetraMatMedHost : public MatMedViewHost {
   int OpenTopics(const std::vector<int>& topicNumbers) override;
   bool LocateTopic(int topicNumber, const std::string& sectionAnchor) override;
   void SetStatusText(const std::string& text) override;
+  int MatRecordSize() const override;
+  void MakeHitCurrent(const MatHitPlace& place, const std::vector<std::string>& highlightWords) override;
   std::optional<std::pair<std::uint32_t, std::uint32_t>> FindKeynotes(std::string& remedy) override;
   std::optional<std::string> FindDrugRelations(const std::string& remedy) override;
   std::optional<int> RemedyNumber(const std::string& abbreviation) const override;
@@ -47,6 +51,9 @@ class LumetraMatMedHost : public MatMedViewHost {
   platform::TargetRegistration m_keyNotesTarget;
   platform::TargetRegistration m_favoritesTarget;
   platform::TargetRegistration m_openMatMedTarget;
+  platform::TargetRegistration m_searchResultsTarget;
+  platform::TargetRegistration m_saveAsRepertoryTarget;
+  std::optional<MmSearchRequest> m_pendingSearch;  // the search the next results view runs
   std::unique_ptr<CFavoritesDlg> m_pFavoritesDlg;
   std::unique_ptr<COpenMatMedDlg> m_pOpenMatMedDlg;
   friend std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app);

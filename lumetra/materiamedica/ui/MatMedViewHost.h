@@ -17,6 +17,7 @@
 namespace lumetra {
 
 class CRemedyTable;
+struct MatHitPlace;
 
 class MatMedViewHost {
  public:
@@ -40,6 +41,10 @@ class MatMedViewHost {
   virtual bool LocateTopic(int topicNumber, const std::string& sectionAnchor = {}) = 0;
   // The first pane of the main frame's status bar.
   virtual void SetStatusText(const std::string& text) = 0;
+  // The record size of the materia medica word index ([IndexSize] MatRecSize).
+  virtual int MatRecordSize() const = 0;
+  // Makes the topic of a search hit current, at the hit's line, with the search words to mark.
+  virtual void MakeHitCurrent(const MatHitPlace& place, const std::vector<std::string>& highlightWords) = 0;
 
   // ---- The remedy look-ups of the keynotes dialog
   // Where the remedy's keynote record lies in "datfile\keynote.dat": offset and length. `remedy` becomes its

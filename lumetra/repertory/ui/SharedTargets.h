@@ -105,6 +105,13 @@ inline constexpr const char* kMatMedRepertoryTarget = "matmed repertory";       
 inline constexpr const char* kSearchMatMedTarget = "search materia medica dialog";               // 32907
 inline constexpr const char* kBookListTarget = "book list";                                      // 32920
 
+// The materia medica search results view (kind 18) on a search. Argument: MmSearchRequest
+// (lumetra/materiamedica/MmSearchRequest.h).
+inline constexpr const char* kMmSearchResultsTarget = "materia medica search results";
+// Saves the hits of a materia medica search as a chapter of the materia medica repertory. Argument:
+// MmSearchResults (lumetra/materiamedica/MmSearchRequest.h).
+inline constexpr const char* kSaveMmSearchAsRepTarget = "save materia medica search as repertory";
+
 // A book the user made (user repertory, cured or combined symptoms, materia medica repertory), opened in a
 // book view.
 struct UserMadeBook {

@@ -2,6 +2,7 @@
 
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/wordsearch/RelatedWords.h"
 #include "lumetra/wordsearch/ui/NewThemes.h"
 #include "lumetra/wordsearch/ui/WordMeaningDlg.h"
 #include "lumetra/wordsearch/ui/WordToolsLayout.h"
@@ -105,6 +106,29 @@ bool LumetraWordToolsHost::CanShowSymptomList() const { return m_app.Workspace()
 
 void LumetraWordToolsHost::ShowSymptomList(int selected) {
   m_app.Workspace().Targets().Execute(kSymptomListTarget, wordtools::kSymptomList, selected);
+}
+
+bool LumetraWordToolsHost::CanSearchMateriaMedica() const {
+  return m_app.Workspace().Targets().Has(kMmSearchResultsTarget);
+}
+
+void LumetraWordToolsHost::SearchMateriaMedica(const std::string& symptomText) {
+  MmSearchRequest request;
+  request.run = MmSearchRun::SelectedWords;
+  request.symptomWords = symptomText;
+  request.relatedWords = [root = DataRoot()](const std::string& word) { return VitalRelatedWords(root, word); };
+  m_app.Workspace().Targets().Execute(kMmSearchResultsTarget, 0, request);
+}
+
+MmRelatedWords VitalRelatedWords(const std::filesystem::path& dataRoot, const std::string& word) {
+  MmRelatedWords related;
+  try {
+    for (RelatedWord& r : RelatedWordsOf(dataRoot, word, kVitalWords).words)
+      if (r.stars < 2) related.words.push_back(std::move(r.word));
+  } catch (const LookupError& e) {
+    related.error = EngineMessage{e.text, e.caption};
+  }
+  return related;
 }
 
 void LumetraWordToolsHost::CloseRepertorisationViews() {

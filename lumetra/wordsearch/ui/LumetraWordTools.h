@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lumetra/materiamedica/MmSearchRequest.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/wordsearch/ui/WordToolDialogs.h"
 #include "lumetra/wordsearch/ui/WordToolsHost.h"
@@ -45,6 +46,8 @@ class LumetraWordToolsHost : public WordToolsHost {
   void Repertorise() override;
   bool CanShowSymptomList() const override;
   void ShowSymptomList(int selected) override;
+  bool CanSearchMateriaMedica() const override;
+  void SearchMateriaMedica(const std::string& symptomText) override;
   void CloseRepertorisationViews() override;
   void ClearGotoRubric() override;
   void ShowHelp(int topic) override;
@@ -59,6 +62,10 @@ class LumetraWordToolsHost : public WordToolsHost {
   WordToolDialogs m_dialogs{*this};
   std::vector<std::unique_ptr<platform::TargetRegistration>> m_targets;
 };
+
+// The Vital related words of the "symwords" set that widen a word of the Select Words run (no word that is in
+// neither word index).
+MmRelatedWords VitalRelatedWords(const std::filesystem::path& dataRoot, const std::string& word);
 
 // Gives view kind 16 (the word tools) its view; the returned host must outlive the program's windows.
 std::unique_ptr<LumetraWordToolsHost> RegisterWordTools(CLumetraApp& app);

@@ -100,14 +100,14 @@ void CNewThemes::BuildControls() {
                                          {kSynonyms, "&Synonyms", "Click to View Synonyms"},
                                          {kSimilarWord, "Si&milar Word", "Click to View Similar Words"}})
     connect(AddButton(id, caption, tip), &QPushButton::clicked, this, [this, id = id] { SwitchTool(id); });
-  // Recording an entry line, opening the repertory and the materia medica search are not served here yet.
+  // Recording an entry line and opening the repertory are not served here yet.
   QPushButton* record = AddButton(kRecord, "&Record", "Click to Record the Symptom");
   QPalette red = record->palette();
   red.setColor(QPalette::ButtonText, QColor(255, 0, 0));
   record->setPalette(red);
   record->setEnabled(false);
   AddButton(kOpenRep, "&Open Rep.", "Click to Open the Repertory")->setEnabled(false);
-  AddButton(kMMSearch, "MM Search", {})->setEnabled(false);
+  connect(AddButton(kMMSearch, "MM Search", {}), &QPushButton::clicked, this, [this] { OnMMSearch(); });
   connect(AddButton(kRepTable, "R&ep. Table", "Click to Open Repertorisation Table"), &QPushButton::clicked, this,
           [this] { OnRepTable(); });
   connect(AddButton(kSymptomList, "Symptom &List", "Click to Delete the Recorded Symptoms"), &QPushButton::clicked,
@@ -265,6 +265,15 @@ void CNewThemes::FillRecordedSymptoms() {
   m_editCount->setText(QString("Recorded Symptoms : %1").arg(m_nRecorded));
   Control(kRepTable)->setEnabled(m_nRecorded > 0 && m_host.CanRepertorise());
   Control(kSymptomList)->setEnabled((m_nRecorded > 0 || m_host.HasDeletedSymptoms()) && m_host.CanShowSymptomList());
+  Control(kMMSearch)->setEnabled(m_host.CanSearchMateriaMedica());
+}
+
+void CNewThemes::OnMMSearch() {
+  if (m_nSelectedLine < 0 || std::size_t(m_nSelectedLine) >= m_entryLines.size()) {
+    platform::Prompt(kSelectEntryLine);
+    return;
+  }
+  m_host.SearchMateriaMedica(m_entryLines[std::size_t(m_nSelectedLine)]);
 }
 
 void CNewThemes::OnActivateView() { FillRecordedSymptoms(); }

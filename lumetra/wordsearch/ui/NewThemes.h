@@ -30,6 +30,7 @@ class CNewThemes : public QWidget, public platform::MdiView {
   Q_OBJECT
  public:
   static constexpr int kViewKind = 16;
+  static constexpr const char* kSelectEntryLine = "Please select a line of the entry to search.";
 
   explicit CNewThemes(WordToolsHost& host, QWidget* parent = nullptr);
   ~CNewThemes() override;
@@ -48,6 +49,8 @@ class CNewThemes : public QWidget, public platform::MdiView {
   void LayoutControls(QSize screen);
   void OnRepTable();
   void OnSymptomList();
+  // The materia medica search of words chosen from the selected entry line.
+  void OnMMSearch();
   void OnSearchWord(const QString& text);
   void OnSearchEntry(const QString& text);
 

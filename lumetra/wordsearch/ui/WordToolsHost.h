@@ -49,6 +49,9 @@ class WordToolsHost {
   // Runs the recorded symptoms list dialog on the symptom at `selected` (0-based, -1 for none).
   virtual bool CanShowSymptomList() const { return false; }
   virtual void ShowSymptomList(int /*selected*/) {}
+  // Searches the materia medica for words the user chooses from a symptom text (the Select Words run).
+  virtual bool CanSearchMateriaMedica() const { return false; }
+  virtual void SearchMateriaMedica(const std::string& /*symptomText*/) {}
   // Closes the open repertorisation and quick repertorisation views (their symptoms changed).
   virtual void CloseRepertorisationViews() {}
   // Forgets a go-to request for a book view that nothing has taken yet.

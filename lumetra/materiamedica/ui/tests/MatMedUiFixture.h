@@ -4,9 +4,13 @@
 // the spot into "Test.mat" of the materia medica folder.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "lumetra/materiamedica/TopicCipher.h"
@@ -96,6 +100,18 @@ class MatMedUiTest : public ::testing::Test {
   std::unique_ptr<CMainFrame> frame;
   std::unique_ptr<LumetraMatMedHost> host;
 };
+
+// Runs the event loop until `done` holds (true) or 20 seconds pass (false).
+inline bool Until(const std::function<bool()>& done) {
+  QDeadlineTimer deadline(20000);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 inline int Count(const std::string& text, const std::string& part) {
   int n = 0;

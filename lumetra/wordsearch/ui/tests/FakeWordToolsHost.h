@@ -47,6 +47,8 @@ class FakeWordToolsHost : public WordToolsHost {
   int closedRepViews = 0;
   int gotoCleared = 0;
   std::vector<int> helpTopics;
+  bool canSearchMatMed = false;
+  std::vector<std::string> matMedSearches;
 
   std::filesystem::path DataRoot() const override { return root; }
   std::unique_ptr<CRepSrCls> CreateSearchEngine() override {
@@ -67,6 +69,8 @@ class FakeWordToolsHost : public WordToolsHost {
     symptomListRuns.push_back(selected);
     if (onSymptomList) onSymptomList();
   }
+  bool CanSearchMateriaMedica() const override { return canSearchMatMed; }
+  void SearchMateriaMedica(const std::string& symptomText) override { matMedSearches.push_back(symptomText); }
   void CloseRepertorisationViews() override { ++closedRepViews; }
   void ClearGotoRubric() override { ++gotoCleared; }
   void ShowHelp(int topic) override { helpTopics.push_back(topic); }

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <fstream>
 
+#include "lumetra/wordsearch/ui/LumetraWordTools.h"
 #include "lumetra/wordsearch/ui/NewThemes.h"
 #include "lumetra/wordsearch/ui/WordToolsLayout.h"
 #include "lumetra/wordsearch/ui/tests/FakeWordToolsHost.h"
@@ -156,6 +157,26 @@ TEST_F(NewThemesView, RecordedSymptomsAndTheirButtons) {
   frame_->SendCommand(platform::MdiChildFrame::kCloseCommand);
   frame_ = nullptr;
   EXPECT_EQ(host_.gotoCleared, 1);
+}
+
+TEST_F(NewThemesView, MMSearchTakesTheSelectedEntryLine) {
+  host_.canSearchMatMed = true;
+  CNewThemes& view = Open();
+  ASSERT_TRUE(Button(view, kMMSearch).isEnabled());
+  Button(view, kMMSearch).click();
+  EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{CNewThemes::kSelectEntryLine});
+  view.EntryList().setCurrentItem(view.EntryList().topLevelItem(1));
+  Button(view, kMMSearch).click();
+  EXPECT_EQ(host_.matMedSearches, std::vector<std::string>{"Sadness, alone when"});
+}
+
+TEST(MMSearchWidening, TakesTheVitalWordsOfTheRelatedWordSet) {
+  EXPECT_EQ(VitalRelatedWords(lumetra::testing::SampleRoot(), "fear").words, std::vector<std::string>{"dread"});
+  EXPECT_EQ(VitalRelatedWords(lumetra::testing::SampleRoot(), "Pain").words, std::vector<std::string>{"ache"});
+  EXPECT_TRUE(VitalRelatedWords(lumetra::testing::SampleRoot(), "quietness").words.empty());
+  const MmRelatedWords missing = VitalRelatedWords("/nonexistent-root", "fear");
+  ASSERT_TRUE(missing.error);
+  EXPECT_FALSE(missing.error->text.empty());
 }
 
 TEST_F(NewThemesView, AMissingSetIsReportedAndAMissingIndexClosesTheView) {

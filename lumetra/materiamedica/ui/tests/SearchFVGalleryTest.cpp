@@ -1,0 +1,49 @@
+// Screenshots of the materia medica search results in Quick and Adv mode, and of the Select Words dialog.
+
+#include <QListWidget>
+
+#include "lumetra/materiamedica/ui/SearchFV.h"
+#include "lumetra/materiamedica/ui/SelectWordsDlg.h"
+#include "lumetra/materiamedica/ui/tests/MatMedUiFixture.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
+#include "platform/gui/Gallery.h"
+
+using namespace lumetra;
+using namespace lumetra::mmtest;
+
+namespace {
+
+class SearchFVGallery : public MatMedUiTest {
+ protected:
+  CSearchFV* Open(bool quick) {
+    app->m_nMatRecSize =
+        std::stoi(platform::ProfileFile(platform::SettingsFilePath()).GetString("IndexSize", "MatRecSize", "0"));
+    MmSearchRequest request;
+    request.query = "worse Ln night";
+    request.words = {"worse", "night"};
+    request.operators = {"Ln", ""};
+    request.quick = quick;
+    app->Workspace().Targets().Execute(kMmSearchResultsTarget, 0, request);
+    return app->Workspace().Views().FindAs<CSearchFV>(kSearchFV);
+  }
+  platform::ScriptedPrompter prompter;
+};
+
+TEST_F(SearchFVGallery, QuickAndAdvResults) {
+  CSearchFV* quick = Open(true);
+  ASSERT_NE(quick, nullptr);
+  platform::SaveGalleryShot(*frame, "lumetra_materiamedica_search_results_quick");
+  Close(quick);
+  CSearchFV* adv = Open(false);
+  ASSERT_NE(adv, nullptr);
+  ASSERT_TRUE(Until([adv] { return !adv->WorkerRunning(); }));
+  platform::SaveGalleryShot(*frame, "lumetra_materiamedica_search_results_adv");
+}
+
+TEST(SelectWordsGallery, SymptomWords) {
+  CSelectWordsDlg dialog("Fear of death (at night) alone, worse in a crowd", {"Acon", "Ars"}, "Acon", {});
+  dialog.WordList().item(0)->setSelected(true);
+  platform::SaveGalleryShot(dialog, "lumetra_materiamedica_select_words", 480, 320);
+}
+
+}  // namespace
