@@ -7,6 +7,8 @@
 
 #include "controls/ListCtrlEx.h"
 #include "controls/MyScroll.h"
+#include "lumetra/materiamedica/ui/SaveRep.h"
+#include "lumetra/materiamedica/ui/SaveRepSheet.h"
 #include "lumetra/materiamedica/ui/SearchFV.h"
 #include "lumetra/materiamedica/ui/SelectWordsDlg.h"
 #include "lumetra/materiamedica/ui/tests/MatMedUiFixture.h"
@@ -221,25 +223,18 @@ TEST_F(SearchFVTest, PrintWritesTheVisibleRows) {
   ASSERT_FALSE(app->Workspace().Windows().m_mapHtmlViews.empty());
 }
 
-TEST_F(SearchFVTest, SaveAsRepertoryWaitsForItsTarget) {
+TEST_F(SearchFVTest, SaveAsRepertoryRunsTheSavingSheetOverTheHits) {
   CSearchFV* view = Open(Request({"thirst"}, {""}, true));
   ASSERT_NE(view, nullptr);
-  EXPECT_FALSE(view->SaveButton().isEnabled());
-  Close(view);
-
-  std::vector<std::string> saved;
-  platform::TargetRegistration save;
-  save.RegisterWithArgument(app->Workspace().Targets(), kSaveMmSearchAsRepTarget,
-                            [&saved](int, const std::any& argument) {
-                              const auto* results = std::any_cast<MmSearchResults>(&argument);
-                              ASSERT_NE(results, nullptr);
-                              saved.push_back(results->query + " " + std::to_string(results->engine->HitCount()));
-                            });
-  view = Open(Request({"thirst"}, {""}, true));
-  ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->SaveButton().isEnabled());
+  std::string total;
+  modal.Queue([&total](QDialog& d) {
+    auto& sheet = dynamic_cast<CSaveRepSheet&>(d);
+    total = sheet.DrugLevels().findChild<QLabel*>("2249")->text().toStdString();
+    return int(QDialog::Rejected);
+  });
   view->SaveButton().click();
-  EXPECT_EQ(saved, std::vector<std::string>{"thirst " + std::to_string(view->HitCount())});
+  EXPECT_EQ(total, "Total Results : " + std::to_string(view->HitCount()));
 }
 
 TEST_F(SearchFVTest, ClosingShowsTheStartingDialogExceptAfterSelectedWords) {
