@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "lumetra/extraction/ui/LumetraCompareViews.h"
+#include "lumetra/extraction/ui/LumetraExtractDialogs.h"
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
 #include "lumetra/remedies/ui/RemedyDialogs.h"
 #include "lumetra/remedies/ui/RepFilterDialogs.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     auto repertorySearch = lumetra::RegisterRepertorySearch(lumetraApp);
     auto myRepertory = lumetra::RegisterMyRepertoryTargets(lumetraApp);
     auto compareViews = lumetra::RegisterCompareViews(lumetraApp);
+    auto extractDialogs = lumetra::RegisterExtractDialogs(lumetraApp, *chapterViews, *compareViews, *matMedViews);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
     lumetra::RepFilterDialogs filters(lumetraApp.Workspace().Targets(), lumetraApp.m_szDataPath,
                                       [&lumetraApp](unsigned long context) { lumetraApp.WinHelp(context, 15); });
