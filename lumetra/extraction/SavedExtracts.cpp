@@ -1,7 +1,6 @@
 #include "lumetra/extraction/SavedExtracts.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 
 #include "platform/base/DataPath.h"
@@ -20,13 +19,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
   parts.push_back(text);
   return parts;
-}
-
-int Decimal(std::string_view text) {
-  text = platform::TrimView(text);
-  int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
 }
 
 }  // namespace
@@ -59,8 +51,8 @@ std::optional<SavedExtract> ParseSavedExtract(std::string_view line) {
   e.name = fields[0];
   e.chapterFile = fields[1];
   e.chapterTitle = fields[2];
-  e.mode = Decimal(fields[3]);
-  e.groupMinimum = Decimal(fields[4]);
+  e.mode = platform::ParseInteger<int>(fields[3]).value_or(0);
+  e.groupMinimum = platform::ParseInteger<int>(fields[4]).value_or(0);
   e.remedies = platform::Trim(remedies);
   return e;
 }

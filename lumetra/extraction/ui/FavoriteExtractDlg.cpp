@@ -71,7 +71,7 @@ CFavoriteExtractDlg::CFavoriteExtractDlg(const std::string& title, ExtractDialog
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_list);
   layout->addLayout(buttons);
-  resize(560, 360);
+  setMinimumSize(560, 300);
   Fill();
 }
 

@@ -62,6 +62,22 @@ TEST_F(ExtractDialogsTest, SearchLettersAndFullName) {
   EXPECT_EQ(dialog->RemedyList()->currentItem()->text().toStdString(), "Acon");
 }
 
+TEST_F(ExtractDialogsTest, RemedyInformationOfTheListLastClicked) {
+  CRepToMatMedDlg* dialog = OpenDialog(false);
+  ASSERT_NE(dialog, nullptr);
+  dialog->RemedyList()->clearSelection();
+  dialog->OnDrugProperty();
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Please select a Remedy."});
+  Select(*dialog, {"Nux-v"});
+  dialog->OnDrugProperty();
+  EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"lumetra::CKeyNotesDlg"});
+  // Materia medica: the sample tables were not loaded here, so the book has no topic for the remedy.
+  prompter.Clear();
+  dialog->OnMatmed();
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Materia Medica not available in Haverell"});
+  EXPECT_TRUE(dialog->isVisible());
+}
+
 TEST_F(ExtractDialogsTest, SelectingRemediesAndItsMessages) {
   CRepToMatMedDlg* dialog = OpenDialog(false);
   ASSERT_NE(dialog, nullptr);
