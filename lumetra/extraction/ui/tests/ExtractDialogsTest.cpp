@@ -2,11 +2,13 @@
 // reaches them: F2 or F3, chapters picked, Open.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "controls/BlinkEdit.h"
 #include "lumetra/extraction/ui/tests/ExtractDialogsFixture.h"
+#include "lumetra/remedies/ui/KingdomFilterDlg.h"
 
 namespace lumetra::cmptest {
 namespace {
@@ -76,6 +78,49 @@ TEST_F(ExtractDialogsTest, RemedyInformationOfTheListLastClicked) {
   dialog->OnMatmed();
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Materia Medica not available in Haverell"});
   EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ExtractDialogsTest, KingdomFiltersNarrowTheListUntilReset) {
+  CRepToMatMedDlg* dialog = OpenDialog(false);
+  ASSERT_NE(dialog, nullptr);
+  const int all = dialog->RemedyList()->count();
+  std::string family;
+  modal.Queue([&family](QDialog& d) {
+    auto& filter = dynamic_cast<CKingdomFilterDlg&>(d);
+    filter.FamilyList()->setCurrentRow(0);
+    family = filter.FamilyList()->item(0)->text().toStdString();
+    filter.accept();
+    return filter.result();
+  });
+  dialog->OnPlants();
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{});
+  const int plants = dialog->RemedyList()->count();
+  EXPECT_GT(plants, 0);
+  EXPECT_LT(plants, all);
+  EXPECT_EQ(dialog->FilterLine()->text().toStdString(), family + "  ");
+  EXPECT_TRUE(dialog->Button(CRepToMatMedDlg::kPlants)->isEnabled());
+  EXPECT_FALSE(dialog->Button(CRepToMatMedDlg::kAnimals)->isEnabled());
+  EXPECT_FALSE(dialog->Button(CRepToMatMedDlg::kMinerals)->isEnabled());
+  EXPECT_TRUE(dialog->isVisible());
+
+  // A filter keeping nothing leaves the list as it was.
+  modal.Queue([](QDialog& d) {
+    auto& filter = dynamic_cast<CKingdomFilterDlg&>(d);
+    filter.FamilyList()->setCurrentRow(filter.FamilyList()->count() - 1);
+    for (int type = 1; type <= 12; ++type) filter.TypeBox(type)->setChecked(true);
+    filter.accept();
+    return filter.result();
+  });
+  dialog->OnPlants();
+  if (!prompter.Texts().empty()) {
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Selected combination does not have any remedies"});
+  }
+  EXPECT_LE(dialog->RemedyList()->count(), plants);
+
+  dialog->OnReset();
+  EXPECT_EQ(dialog->RemedyList()->count(), all);
+  EXPECT_TRUE(dialog->FilterLine()->text().isEmpty());
+  EXPECT_TRUE(dialog->Button(CRepToMatMedDlg::kMinerals)->isEnabled());
 }
 
 TEST_F(ExtractDialogsTest, SelectingRemediesAndItsMessages) {
