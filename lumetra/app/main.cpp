@@ -7,6 +7,7 @@
 
 #include "lumetra/extraction/ui/LumetraCompareViews.h"
 #include "lumetra/extraction/ui/LumetraCoverageViews.h"
+#include "lumetra/extraction/ui/LumetraExtractDialogs.h"
 #include "lumetra/materiamedica/ui/KeyNotesDlg.h"
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
 #include "lumetra/remedies/ui/LumetraRemedyEditor.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     auto myRepertory = lumetra::RegisterMyRepertoryTargets(lumetraApp);
     auto compareViews = lumetra::RegisterCompareViews(lumetraApp);
     auto coverageViews = lumetra::RegisterCoverageViews(lumetraApp);
+    auto extractDialogs = lumetra::RegisterExtractDialogs(lumetraApp, *chapterViews, *compareViews, *matMedViews);
     lumetra::RepertorisationViews repertorisation(lumetraApp);
     lumetra::RepFilterDialogs filters(lumetraApp.Workspace().Targets(), lumetraApp.m_szDataPath,
                                       [&lumetraApp](unsigned long context) { lumetraApp.WinHelp(context, 15); });

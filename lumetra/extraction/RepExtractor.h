@@ -78,6 +78,7 @@ class CRepExtractor {
   const std::filesystem::path& ChapterPath() const { return chapterPath_; }
   ExtractMode Mode() const { return mode_; }
   bool IsGrouped() const { return selection_.group; }
+  const ExtractSelection& Selection() const { return selection_; }
   int SlotCount() const { return slots_; }
   const std::vector<RemedyCode>& RemedyCodes() const { return codes_; }
 

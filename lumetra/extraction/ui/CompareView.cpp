@@ -20,6 +20,7 @@
 #include "lumetra/extraction/CompareStatistics.h"
 #include "lumetra/extraction/ui/ComparePainter.h"
 #include "lumetra/extraction/ui/ComparePrinter.h"
+#include "lumetra/extraction/ui/SaveExtractDlg.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/CommandIds.h"
@@ -137,9 +138,13 @@ void CCompareView::CreateControls() {
       m_host.ViewWorkspace().Targets().Execute(kCrossReferencesTarget, kCompareCrossRefId,
                                                BookSelection{m_strPath, {}, {}, {}, 0, 0, -1, {}});
   });
-  // Searching all repertories, saving the extract and the other word tools come with their own windows.
-  for (int id :
-       {kCompareAllRepertoriesId, kCompareSaveId, kCompareThemesId, kCompareSimilarWordsId, kCompareSynonymsId})
+  connect(Button(kCompareSaveId), &QPushButton::clicked, this, [this] {
+    if (m_result)
+      SaveExtractResult(
+          *m_result, m_host.DataRoot(), [this](unsigned long topic) { m_host.ShowHelp(topic, 15); }, this);
+  });
+  // Searching all repertories and the other word tools come with their own windows.
+  for (int id : {kCompareAllRepertoriesId, kCompareThemesId, kCompareSimilarWordsId, kCompareSynonymsId})
     Button(id)->setEnabled(false);
 
   m_remedyBox = new controls::CFormatRichEdit(this);

@@ -79,7 +79,8 @@ inline constexpr const char* kInternalSearchTarget = "search within a chapter";
 // The Repertory Search dialog. No argument.
 inline constexpr const char* kRepertorySearchTarget = "repertory search dialog";
 // Asks the user for the name and the write mode of a user repertory (0 overwrite, 1 new chapter, 2 append), then
-// calls `save` with them; nothing when the user cancels. Argument: UserRepertoryNaming.
+// calls `save` with the repertory's file name ("rmyrep" for MyRep) and the mode; nothing when the user cancels.
+// Argument: UserRepertoryNaming.
 struct UserRepertoryNaming {
   std::function<void(std::string name, int mode)> save;
 };

@@ -50,7 +50,7 @@ TEST_F(CompareUiTest, ShowsTheResultWithItsPathAndRemedies) {
   EXPECT_EQ(view.CoverText(), "Remedies Covered / Total Remedies:  (2 / 4)");
   EXPECT_TRUE(SelectPath(view, " ANGER: violent:"));
   EXPECT_EQ(view.CoverText(), "Selected Symptom is Root Symptom.");
-  EXPECT_FALSE(view.Button(kCompareSaveId)->isEnabled());
+  EXPECT_TRUE(view.Button(kCompareSaveId)->isEnabled());
   EXPECT_FALSE(view.Button(kCompareAllRepertoriesId)->isEnabled());
 }
 
