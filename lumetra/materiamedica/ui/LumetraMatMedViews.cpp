@@ -11,6 +11,10 @@
 
 namespace lumetra {
 
+namespace {
+constexpr const char* kSearchEngineError = "Insufficient Memory for pMatSrCls";
+}  // namespace
+
 Workspace& LumetraMatMedHost::ViewWorkspace() { return m_app.Workspace(); }
 const MatMedCurrentTopic& LumetraMatMedHost::CurrentTopic() const { return m_app.m_currentTopic; }
 MatMedViewState& LumetraMatMedHost::ViewState() { return m_app.m_matMedViews; }
@@ -78,11 +82,42 @@ int LumetraMatMedHost::OpenTopics(const std::vector<int>& topicNumbers) {
 }
 
 LumetraMatMedHost::LumetraMatMedHost(CLumetraApp& app) : m_app(app) {}
-LumetraMatMedHost::~LumetraMatMedHost() = default;
+LumetraMatMedHost::~LumetraMatMedHost() {
+  m_pSearchMatMedDlg.reset();  // before the engine it works on
+}
 
-std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app) {
+void LumetraMatMedHost::OnSearchMatMed() {
+  if (m_pSearchMatMedDlg) m_pSearchMatMedDlg->hide();
+  m_pSearchMatMedDlg.reset();
+  m_pMatSrCls.reset();
+  const MatMedTables& tables = m_app.Tables().m_matMedTables;
+  try {
+    m_pMatSrCls = std::make_shared<CMatSrCls>(MatSearchSetup{m_app.m_szMatMedPath, m_app.m_nMatRecSize, tables, {}});
+  } catch (const MatSearchError& error) {
+    platform::Prompt(platform::PromptRequest{error.what(), error.Caption()});
+  } catch (const std::bad_alloc&) {
+  }
+  if (!m_pMatSrCls) {
+    platform::Prompt(kSearchEngineError);
+    return;
+  }
+  MmSearchServices services;
+  services.wordForms = m_wordServices.wordForms;
+  services.relatedLines = m_wordServices.relatedLines;
+  services.help = [this](unsigned long context) { m_app.WinHelp(context, 15); };
+  services.startSearch = [this](const MmSearchChoice&) {
+    m_app.m_matMedViews.m_bTopicFromTool = false;
+    m_app.Workspace().OpenView(kSearchFV);
+  };
+  m_pSearchMatMedDlg = std::make_unique<CSearchMatMedDlg>(m_pMatSrCls, tables, std::move(services));
+  m_pSearchMatMedDlg->show();
+}
+
+std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordServices wordServices) {
   auto host = std::make_unique<LumetraMatMedHost>(app);
   LumetraMatMedHost* h = host.get();
+  h->SetWordServices(std::move(wordServices));
+  h->m_searchMatMedTarget.Register(app.Workspace().Targets(), kSearchMatMedTarget, [h](int) { h->OnSearchMatMed(); });
   app.Workspace().SetViewFactory(kFileDisp, [h] { return new CFileDisp(*h); });
   app.Workspace().SetViewFactory(kMyBrowserView, [h] { return new CMyBrowserView(*h); });
   h->m_keyNotesTarget.RegisterWithArgument(app.Workspace().Targets(), kKeyNotesTarget,

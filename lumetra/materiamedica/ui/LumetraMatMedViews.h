@@ -5,11 +5,24 @@
 #include <memory>
 
 #include "lumetra/materiamedica/ui/MatMedViewHost.h"
+#include "lumetra/materiamedica/ui/SearchMatMedDlg.h"
 
 namespace lumetra {
 
 class CLumetraApp;
 class CFavoritesDlg;
+
+// What the program hands the materia medica search of the word searches above this library: the word forms of
+// the one widener and the lines of a word's related-word entry.
+struct MmWordServices {
+  MmWordFormsOf wordForms;
+  RelatedLineSource relatedLines;
+};
+
+class LumetraMatMedHost;
+// Gives the program's topic view kinds their views and the Search Materia Medica command its dialog; the
+// returned host must outlive the program's windows.
+std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordServices wordServices = {});
 
 class LumetraMatMedHost : public MatMedViewHost {
  public:
@@ -33,15 +46,23 @@ class LumetraMatMedHost : public MatMedViewHost {
   std::optional<DrugPropertyFields> DrugProperties(int remedyNumber) const override;
   bool HasRemedyPicture(const std::string& remedy) override;
 
+  // The Search Materia Medica command (F6): a new engine and a new dialog, shown. An engine that cannot be
+  // built is reported and no dialog opens.
+  void OnSearchMatMed();
+  // The dialog whose prepared query the results view runs; null until F6 made one.
+  CSearchMatMedDlg* SearchMatMedDlg() const { return m_pSearchMatMedDlg.get(); }
+  void SetWordServices(MmWordServices services) { m_wordServices = std::move(services); }
+
  private:
   CLumetraApp& m_app;
   platform::TargetRegistration m_keyNotesTarget;
   platform::TargetRegistration m_favoritesTarget;
   std::unique_ptr<CFavoritesDlg> m_pFavoritesDlg;
-  friend std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app);
+  platform::TargetRegistration m_searchMatMedTarget;
+  MmWordServices m_wordServices;
+  std::shared_ptr<CMatSrCls> m_pMatSrCls;
+  std::unique_ptr<CSearchMatMedDlg> m_pSearchMatMedDlg;
+  friend std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordServices wordServices);
 };
-
-// Gives the program's topic view kinds their views; the returned host must outlive the program's windows.
-std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app);
 
 }  // namespace lumetra
