@@ -1,5 +1,8 @@
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
 
+#include <algorithm>
+#include <map>
+
 #include "lumetra/materiamedica/ui/FavoritesDlg.h"
 #include "lumetra/materiamedica/ui/FileDisp.h"
 #include "lumetra/materiamedica/ui/KeyNotesDlg.h"
@@ -12,7 +15,40 @@
 namespace lumetra {
 
 namespace {
+
 constexpr const char* kSearchEngineError = "Insufficient Memory for pMatSrCls";
+
+// The kingdom filter dialog of a popup command of the search dialog (Plant, Animal, Mineral).
+std::optional<std::string> KingdomFilterTarget(int command) {
+  switch (command) {
+    case CSearchMatMedDlg::kPlantFilter: return RepKingdomFilterTarget(1);
+    case CSearchMatMedDlg::kMineralFilter: return RepKingdomFilterTarget(2);
+    case CSearchMatMedDlg::kAnimalFilter: return RepKingdomFilterTarget(3);
+    default: return std::nullopt;
+  }
+}
+
+// The candidates whose remedies pass a kingdom filter dialog, in their order; nothing when it was cancelled.
+std::optional<std::vector<std::string>> RunKingdomFilter(const platform::CommandTargets& targets,
+                                                         const std::string& target, const MatMedTables& tables,
+                                                         const std::vector<std::string>& candidates) {
+  std::map<std::string, int> remedyOf;
+  for (const auto& [number, topic] : tables.topics) remedyOf.emplace(topic.topic, topic.number);
+  FilterDialogRun run;
+  for (const std::string& name : candidates)
+    if (auto found = remedyOf.find(name); found != remedyOf.end()) run.resultRemedies.push_back(found->second);
+  targets.Execute(target, 0, &run);
+  if (!run.accepted) return std::nullopt;
+  std::vector<std::string> passing;
+  for (const std::string& name : candidates) {
+    auto found = remedyOf.find(name);
+    if (found != remedyOf.end() &&
+        std::find(run.dropRemedies.begin(), run.dropRemedies.end(), found->second) == run.dropRemedies.end())
+      passing.push_back(name);
+  }
+  return passing;
+}
+
 }  // namespace
 
 Workspace& LumetraMatMedHost::ViewWorkspace() { return m_app.Workspace(); }
@@ -105,6 +141,15 @@ void LumetraMatMedHost::OnSearchMatMed() {
   services.wordForms = m_wordServices.wordForms;
   services.relatedLines = m_wordServices.relatedLines;
   services.help = [this](unsigned long context) { m_app.WinHelp(context, 15); };
+  const platform::CommandTargets& targets = m_app.Workspace().Targets();
+  services.canFilter = [&targets](int command) {
+    const std::optional<std::string> target = KingdomFilterTarget(command);
+    return target && targets.Has(*target);
+  };
+  services.filter = [&targets, &tables](int command, const std::vector<std::string>& candidates) {
+    const std::optional<std::string> target = KingdomFilterTarget(command);
+    return target ? RunKingdomFilter(targets, *target, tables, candidates) : std::nullopt;
+  };
   services.startSearch = [this](const MmSearchChoice&) {
     m_app.m_matMedViews.m_bTopicFromTool = false;
     m_app.Workspace().OpenView(kSearchFV);

@@ -561,7 +561,10 @@ void CSearchMatMedDlg::OnFindRemedy(const QString& text) {
 void CSearchMatMedDlg::UpdateFilterMenu() {
   const std::vector<bool> enabled = MmFilterMenuEnabled(m_filterKind);
   const QList<QAction*> actions = m_filterMenu->actions();
-  for (int i = 0; i < actions.size(); ++i) actions[i]->setEnabled(m_services.filter && enabled[std::size_t(i)]);
+  const int commands[] = {kPlantFilter, kAnimalFilter, kMineralFilter, kMoreFilters};
+  for (int i = 0; i < actions.size(); ++i)
+    actions[i]->setEnabled(m_services.filter && m_services.canFilter && m_services.canFilter(commands[i]) &&
+                           enabled[std::size_t(i)]);
 }
 
 void CSearchMatMedDlg::OnFilter(int command) {

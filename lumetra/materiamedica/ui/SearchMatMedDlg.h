@@ -51,9 +51,11 @@ struct MmSearchServices {
   std::function<void(const MmSearchChoice&)> startSearch;
   std::function<void(unsigned long context)> help;
   // Runs the remedy filter of a popup command (Plant 106, Animal 105, Mineral 104, More Filters 110) over the
-  // candidates and returns those that pass; nothing when the dialog was cancelled. Empty: no filters.
+  // candidates and returns those that pass; nothing when the dialog was cancelled. `canFilter` tells which
+  // commands have their filter dialog in the program; the others stay greyed.
   std::function<std::optional<std::vector<std::string>>(int command, const std::vector<std::string>& candidates)>
       filter;
+  std::function<bool(int command)> canFilter;
 };
 
 class CSearchMatMedDlg : public QDialog {

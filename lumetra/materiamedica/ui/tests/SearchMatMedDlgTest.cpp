@@ -53,6 +53,7 @@ class SearchMatMedDlgTest : public mmtest::MatMedUiTest {
                        std::vector<std::string>(candidates.begin(), candidates.begin() + 2))
                  : std::optional<std::vector<std::string>>(std::vector<std::string>{});
     };
+    services.canFilter = [](int command) { return command != CSearchMatMedDlg::kMoreFilters; };
     auto dialog = std::make_unique<CSearchMatMedDlg>(engine, app->Tables().m_matMedTables, std::move(services));
     dialog->show();
     return dialog;
@@ -76,6 +77,24 @@ TEST_F(SearchMatMedDlgTest, SearchMenuCommandOpensTheDialogOrReportsTheEngine) {
   EXPECT_EQ(dialog->WordList()->count(), CMatSrCls::kWordListPage);
   EXPECT_EQ(dialog->RemedyCaption(), QString("Remedy List [%1]").arg(dialog->RemedyList()->count()));
   EXPECT_GT(dialog->RemedyList()->count(), 0);
+
+  // The kingdom filters run through the program's filter dialogs; a plant filter that drops the first remedy.
+  const QList<QAction*> filters = dialog->FilterMenu()->actions();
+  EXPECT_FALSE(filters[0]->isEnabled());  // no plant filter dialog in the program yet
+  platform::TargetRegistration plant;
+  plant.RegisterWithArgument(app->Workspace().Targets(), RepKingdomFilterTarget(1), [](int, const std::any& arg) {
+    FilterDialogRun* run = std::any_cast<FilterDialogRun*>(arg);
+    run->accepted = true;
+    run->dropRemedies = {run->resultRemedies.at(0)};
+  });
+  app->Workspace().Targets().Execute(kSearchMatMedTarget, cmd::kSearchMateriaMedica);
+  dialog = host->SearchMatMedDlg();
+  const int all = dialog->RemedyList()->count();
+  EXPECT_TRUE(dialog->FilterMenu()->actions()[0]->isEnabled());
+  EXPECT_FALSE(dialog->FilterMenu()->actions()[3]->isEnabled());
+  dialog->OnFilter(CSearchMatMedDlg::kPlantFilter);
+  EXPECT_LT(dialog->RemedyList()->count(), all);
+  EXPECT_FALSE(dialog->FilterMenu()->actions()[1]->isEnabled());
 
   app->m_nMatRecSize = 0;  // the index cannot be read with it
   app->Workspace().Targets().Execute(kSearchMatMedTarget, cmd::kSearchMateriaMedica);
@@ -242,6 +261,7 @@ TEST_F(SearchMatMedDlgTest, RemedyFiltersAndTheSelectedList) {
   EXPECT_TRUE(filters[0]->isEnabled());
   EXPECT_FALSE(filters[1]->isEnabled());
   EXPECT_FALSE(filters[2]->isEnabled());
+  EXPECT_FALSE(filters[3]->isEnabled());  // no dialog for it in the program
   dialog->OnResetFilters();
   EXPECT_EQ(dialog->RemedyList()->count(), all);
   EXPECT_TRUE(filters[1]->isEnabled());
