@@ -51,6 +51,8 @@ class LumetraMatMedHost : public MatMedViewHost {
   void OnSearchMatMed();
   // The dialog whose prepared query the results view runs; null until F6 made one.
   CSearchMatMedDlg* SearchMatMedDlg() const { return m_pSearchMatMedDlg.get(); }
+  // The Book List command: the installed book list page shown in an HTML view.
+  void OnBookList();
   void SetWordServices(MmWordServices services) { m_wordServices = std::move(services); }
 
  private:
@@ -59,6 +61,7 @@ class LumetraMatMedHost : public MatMedViewHost {
   platform::TargetRegistration m_favoritesTarget;
   std::unique_ptr<CFavoritesDlg> m_pFavoritesDlg;
   platform::TargetRegistration m_searchMatMedTarget;
+  platform::TargetRegistration m_bookListTarget;
   MmWordServices m_wordServices;
   std::shared_ptr<CMatSrCls> m_pMatSrCls;
   std::unique_ptr<CSearchMatMedDlg> m_pSearchMatMedDlg;

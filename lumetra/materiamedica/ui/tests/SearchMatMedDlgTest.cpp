@@ -13,6 +13,7 @@
 #include "MatMedUiFixture.h"
 #include "lumetra/materiamedica/ui/BookListDlg.h"
 #include "lumetra/materiamedica/ui/MoreSearchOptionsDlg.h"
+#include "lumetra/materiamedica/ui/MyBrowserView.h"
 #include "lumetra/materiamedica/ui/SearchMatMedDlg.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ui/CommandIds.h"
@@ -101,6 +102,23 @@ TEST_F(SearchMatMedDlgTest, SearchMenuCommandOpensTheDialogOrReportsTheEngine) {
   EXPECT_EQ(host->SearchMatMedDlg(), nullptr);
   ASSERT_FALSE(prompter.Texts().empty());
   EXPECT_EQ(prompter.Texts().back(), "Insufficient Memory for pMatSrCls");
+}
+
+TEST_F(SearchMatMedDlgTest, BookListCommandShowsTheInstalledPage) {
+  const std::filesystem::path compare = app->m_szDataPath / "MetMad" / "Compare";
+  ASSERT_TRUE(app->Workspace().Targets().Execute(kBookListTarget, cmd::kBookList));
+  EXPECT_EQ(platform::ReadFileText(compare / "SymStat.html"), platform::ReadFileText(compare / "BookList.htm"));
+  ASSERT_EQ(app->Workspace().Windows().m_mapHtmlViews.size(), 1u);
+  auto* view = qobject_cast<CMyBrowserView*>(app->Workspace().Windows().m_mapHtmlViews.back().data());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Mode(), 2);
+
+  const std::string page = platform::ReadFileText(compare / "BookList.htm");
+  std::filesystem::remove(compare / "BookList.htm");
+  app->Workspace().Targets().Execute(kBookListTarget, cmd::kBookList);
+  platform::AtomicWriteFile(compare / "BookList.htm", page);
+  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Cannot Open File"}));
+  EXPECT_EQ(app->Workspace().Windows().m_mapHtmlViews.size(), 1u);
 }
 
 TEST_F(SearchMatMedDlgTest, QueryFromIndexWordsAndOperators) {
