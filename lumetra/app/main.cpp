@@ -15,6 +15,7 @@
 #include "lumetra/remedies/ui/RemedyDialogs.h"
 #include "lumetra/remedies/ui/RepFilterDialogs.h"
 #include "lumetra/repertorisation/ui/RepertorisationViews.h"
+#include "lumetra/shell/ReportedError.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/LumetraBookCommands.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"
@@ -22,12 +23,42 @@
 #include "lumetra/shell/ui/MyRepertoryTargets.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
 #include "lumetra/shell/ui/QuoteOfDayDlg.h"
+#include "lumetra/wordsearch/CrossRefFile.h"
+#include "lumetra/wordsearch/RelatedWords.h"
+#include "lumetra/wordsearch/WordWidener.h"
 #include "lumetra/wordsearch/ui/LumetraRepSearch.h"
 #include "lumetra/wordsearch/ui/LumetraWordTools.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/AppStyle.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtPrompter.h"
+
+namespace {
+
+// The materia medica search widens words through the one widener of the word searches and reads related words
+// from the "symwords" set; both live above the materia medica library, so they are handed in from here.
+lumetra::MmWordServices MatMedWordServices(lumetra::CLumetraApp& app) {
+  lumetra::MmWordServices services;
+  services.wordForms = [&app](const std::string& word, const std::function<bool(std::string_view)>& inIndex) {
+    return lumetra::WordWidener(inIndex, app.Tables().m_mapAmericanWords, app.m_szDataPath).WordForms(word);
+  };
+  services.relatedLines = [&app](const std::string& word) -> std::optional<std::vector<std::string>> {
+    try {
+      const lumetra::RelatedWordsResult found =
+          lumetra::RelatedWordsOf(app.m_szDataPath, word, lumetra::kAllRelatedWords);
+      if (!found.entry) return std::nullopt;
+      const lumetra::DictionarySet set(app.m_szDataPath, lumetra::kRelatedWordSet);
+      return set.ItemLines(found.entry->begin, found.entry->end).lines;
+    } catch (const lumetra::LookupError&) {
+    } catch (const lumetra::DictionaryFileError&) {
+    }
+    const auto path = lumetra::DictionarySet::FilePath(app.m_szDataPath, lumetra::kRelatedWordSet, ".xrf");
+    throw lumetra::ReportedError(platform::PromptRequest{"Error opening File", path.string()});
+  };
+  return services;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -49,7 +80,7 @@ int main(int argc, char** argv) {
   {
     lumetra::CLumetraApp lumetraApp;
     auto wordTools = lumetra::RegisterWordTools(lumetraApp);
-    auto matMedViews = lumetra::RegisterMatMedViews(lumetraApp);
+    auto matMedViews = lumetra::RegisterMatMedViews(lumetraApp, MatMedWordServices(lumetraApp));
     auto chapterViews = lumetra::RegisterChapterViews(lumetraApp);
     auto repertoryDialogs = lumetra::RegisterRepertoryDialogs(lumetraApp);
     auto repertorySearch = lumetra::RegisterRepertorySearch(lumetraApp);

@@ -101,6 +101,8 @@ class CMatSrCls {
   // Books and the word list.
   int SearchMat(std::vector<std::string>& names, std::vector<int>& lastTopics);
   int RecordCount() const { return int(index_->Words().WordCount()); }
+  // The word list of the index (the query dialog checks word forms against it).
+  const WordList& Words() const { return index_->Words(); }
   int DispWords(std::vector<std::string>& words, int mode, int from, int to);
   // The first record whose word begins with `text` (the prefix finder of the query dialog), -1 when none.
   int FindPrefix(std::string_view text) const;

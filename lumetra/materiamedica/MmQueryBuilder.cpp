@@ -10,6 +10,7 @@ namespace lumetra {
 namespace {
 
 constexpr std::size_t kExpansionLength = 49;
+constexpr int kMmWordPage = 45;
 const char* const kOperators[] = {"or", "ln", "wd2", "wd4", "wd6", "adj", "pr", "st", "rem"};
 
 std::vector<std::string> SplitBlanks(std::string_view text) {
@@ -199,6 +200,42 @@ MmPrepareResult PrepareMmSearch(std::string_view line, const MmWordClasses& clas
     for (std::string& m : more) Append(expansions, std::move(m));
   }
   return {std::move(q), {}};
+}
+
+// ---- The dialog's choices
+
+MmWordClasses ClickWordClass(MmWordClasses c, MmClassBox box) {
+  switch (box) {
+    case MmClassBox::Normal: return MmWordClasses{};
+    case MmClassBox::Exact: return MmWordClasses{false, true};
+    case MmClassBox::Vital: c.vital = !c.vital; break;
+    case MmClassBox::Essential: c.essential = !c.essential; break;
+    case MmClassBox::Rest: c.rest = !c.rest; break;
+  }
+  c.exact = false;
+  c.normal = !c.vital && !c.essential && !c.rest;
+  return c;
+}
+
+int LastPage(int records) { return std::max(0, records - kMmWordPage); }
+
+int MovePage(int first, int delta, int records) {
+  const int moved = first + delta;
+  return moved < 0 || moved > LastPage(records) ? first : moved;
+}
+
+std::string MoreOptionsSearchText(std::string_view line) {
+  std::string text;
+  for (std::string token : SplitBlanks(platform::AsciiLowerCopy(line))) {
+    if (!text.empty()) text += ' ';
+    if (IsMmOperator(token)) {
+      text += token;
+      continue;
+    }
+    token.erase(std::remove(token.begin(), token.end(), '*'), token.end());
+    text += token + "*";
+  }
+  return text;
 }
 
 // ---- Partial forms and the remedy choice

@@ -60,7 +60,15 @@ struct MmWordClasses {
   bool normal = true;  // word forms
   bool exact = false;
   bool vital = false, essential = false, rest = false;  // related words
+
+  bool operator==(const MmWordClasses&) const = default;
 };
+
+// The check boxes of the classes, and what a click on one of them makes of the choice: a class unchecks Normal
+// and Exact (Normal comes back when no class is left); Normal unchecks the rest and cannot be unchecked alone;
+// Exact unchecks Normal and the classes.
+enum class MmClassBox { Normal, Exact, Vital, Essential, Rest };
+MmWordClasses ClickWordClass(MmWordClasses classes, MmClassBox box);
 
 // Where the widening reads: the word-form candidates of a word in their order, and the lines of the word's
 // entry of the related-word set (nothing when the set does not hold the word).
@@ -96,6 +104,14 @@ std::string MmPartialPattern(std::string_view word);
 std::vector<std::string> MmPartialForms(const WordList& index, std::string_view pattern);
 // The message for a partial-list selection of `selected` forms: kMmTenForms above ten.
 std::string CheckPartialPick(int selected);
+
+// The first record of the word list page after a move (`delta` records; the page holds 45 words): a move
+// before record 0 or past the last page keeps `first`.
+int MovePage(int first, int delta, int records);
+int LastPage(int records);
+
+// The query text of the More Search Options path: every word of `line` ends with "*", operators lower case.
+std::string MoreOptionsSearchText(std::string_view line);
 
 // The remedy filter popup: Plant, Animal, Mineral and More Filters enabled for the kingdom filter applied
 // (0 none, 1 plant, 2 animal, 3 mineral).

@@ -57,6 +57,12 @@ constexpr const char* kCompareTop =
     "function blow(row, on, column, page) { window.status = on ? 'Page ' + page + ' row ' + row : ''; }</script>"
     "</HEAD><BODY bgColor='#336699'><font color=white size=2>Compare sections</font></BODY></HTML>";
 
+// The page of the Book List command, installed with the data.
+constexpr const char* kBookListPage =
+    "<HTML><HEAD><TITLE>Book List</TITLE></HEAD><BODY><H3>Materia Medica books</H3><UL>"
+    "<LI>Haverell: Materia Medica by Haverell T.</LI><LI>Mervale: Lectures on Materia Medica</LI>"
+    "<LI>Yarlow: Keynotes and Characteristics</LI><LI>Ostley: Pocket Manual of Remedies</LI></UL></BODY></HTML>";
+
 void WriteMatMedPages(SampleContext& ctx) {
   const std::filesystem::path metmad = ctx.root / "MetMad";
   WriteText(metmad / "temp.js", kScript);
@@ -64,6 +70,7 @@ void WriteMatMedPages(SampleContext& ctx) {
   for (int n = 1; n <= 10; ++n) WriteText(metmad / ("frame" + std::to_string(n) + ".html"), FramePage(n));
   WriteText(metmad / "Compare" / "frame.html", kCompareFrame);
   WriteText(metmad / "Compare" / "top.htm", kCompareTop);
+  WriteText(metmad / "Compare" / "BookList.htm", kBookListPage);
   // Kingdom pictures: named ".dat", recognised by their content.
   WritePicture(metmad / "plrem.dat", 110, "PNG");
   WritePicture(metmad / "anlrem.dat", 25, "PNG");

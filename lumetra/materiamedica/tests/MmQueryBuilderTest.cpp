@@ -120,6 +120,32 @@ TEST(MmQueryPartial, FormsOfAWordAndTheirLimit) {
   EXPECT_EQ(CheckPartialPick(11), kMmTenForms);
 }
 
+TEST(MmQueryDialog, WordClassClicksPagingAndMoreOptionsText) {
+  const MmWordClasses normal, exact{false, true};
+  const MmWordClasses vital{false, false, true}, vitalRest{false, false, true, false, true};
+  struct Case {
+    MmWordClasses before;
+    MmClassBox click;
+    MmWordClasses after;
+  };
+  const Case cases[] = {
+      {normal, MmClassBox::Vital, vital},      {vital, MmClassBox::Rest, vitalRest},
+      {vital, MmClassBox::Vital, normal},      {normal, MmClassBox::Normal, normal},  // cannot be unchecked alone
+      {vitalRest, MmClassBox::Normal, normal}, {vital, MmClassBox::Exact, exact},
+      {exact, MmClassBox::Exact, exact},       {exact, MmClassBox::Vital, vital},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClickWordClass(c.before, c.click), c.after) << int(c.click);
+
+  EXPECT_EQ(MovePage(0, -15, 100), 0);
+  EXPECT_EQ(MovePage(0, 45, 100), 45);
+  EXPECT_EQ(MovePage(45, 15, 100), 45);  // past the last page
+  EXPECT_EQ(LastPage(100), 55);
+  EXPECT_EQ(LastPage(20), 0);
+
+  EXPECT_EQ(MoreOptionsSearchText("fever"), "fever*");
+  EXPECT_EQ(MoreOptionsSearchText("Fever Ln Chill  OR heat*"), "fever* ln chill* or heat*");
+}
+
 TEST(MmQueryRemedies, FilterMenuAndAddedDrugs) {
   EXPECT_EQ(MmFilterMenuEnabled(0), (std::vector<bool>{true, true, true, true}));
   EXPECT_EQ(MmFilterMenuEnabled(1), (std::vector<bool>{true, false, false, true}));

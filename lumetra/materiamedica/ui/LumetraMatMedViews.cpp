@@ -1,6 +1,9 @@
 #include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
 #include "lumetra/materiamedica/ui/MatMedOptionsPage.h"
 
+#include <algorithm>
+#include <map>
+
 #include "lumetra/materiamedica/ui/FavoritesDlg.h"
 #include "lumetra/materiamedica/ui/FileDisp.h"
 #include "lumetra/materiamedica/ui/HtmalcmpView.h"
@@ -14,9 +17,48 @@
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
 #include "platform/gui/QtText.h"
 
 namespace lumetra {
+
+namespace {
+
+constexpr const char* kSearchEngineError = "Insufficient Memory for pMatSrCls";
+
+// The kingdom filter dialog of a popup command of the search dialog (Plant, Animal, Mineral).
+std::optional<std::string> KingdomFilterTarget(int command) {
+  switch (command) {
+    case CSearchMatMedDlg::kPlantFilter: return RepKingdomFilterTarget(1);
+    case CSearchMatMedDlg::kMineralFilter: return RepKingdomFilterTarget(2);
+    case CSearchMatMedDlg::kAnimalFilter: return RepKingdomFilterTarget(3);
+    default: return std::nullopt;
+  }
+}
+
+// The candidates whose remedies pass a kingdom filter dialog, in their order; nothing when it was cancelled.
+std::optional<std::vector<std::string>> RunKingdomFilter(const platform::CommandTargets& targets,
+                                                         const std::string& target, const MatMedTables& tables,
+                                                         const std::vector<std::string>& candidates) {
+  std::map<std::string, int> remedyOf;
+  for (const auto& [number, topic] : tables.topics) remedyOf.emplace(topic.topic, topic.number);
+  FilterDialogRun run;
+  for (const std::string& name : candidates)
+    if (auto found = remedyOf.find(name); found != remedyOf.end()) run.resultRemedies.push_back(found->second);
+  targets.Execute(target, 0, &run);
+  if (!run.accepted) return std::nullopt;
+  std::vector<std::string> passing;
+  for (const std::string& name : candidates) {
+    auto found = remedyOf.find(name);
+    if (found != remedyOf.end() &&
+        std::find(run.dropRemedies.begin(), run.dropRemedies.end(), found->second) == run.dropRemedies.end())
+      passing.push_back(name);
+  }
+  return passing;
+}
+
+}  // namespace
 
 Workspace& LumetraMatMedHost::ViewWorkspace() { return m_app.Workspace(); }
 const MatMedCurrentTopic& LumetraMatMedHost::CurrentTopic() const { return m_app.m_currentTopic; }
@@ -133,11 +175,80 @@ void LumetraMatMedHost::MakeHitCurrent(const MatHitPlace& place, const std::vect
 }
 
 LumetraMatMedHost::LumetraMatMedHost(CLumetraApp& app) : m_app(app) {}
-LumetraMatMedHost::~LumetraMatMedHost() = default;
+LumetraMatMedHost::~LumetraMatMedHost() {
+  m_pSearchMatMedDlg.reset();  // before the engine it works on
+}
 
-std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app) {
+void LumetraMatMedHost::OnSearchMatMed() {
+  if (m_pSearchMatMedDlg) m_pSearchMatMedDlg->hide();
+  m_pSearchMatMedDlg.reset();
+  m_pMatSrCls.reset();
+  const MatMedTables& tables = m_app.Tables().m_matMedTables;
+  try {
+    m_pMatSrCls = std::make_shared<CMatSrCls>(MatSearchSetup{m_app.m_szMatMedPath, m_app.m_nMatRecSize, tables, {}});
+  } catch (const MatSearchError& error) {
+    platform::Prompt(platform::PromptRequest{error.what(), error.Caption()});
+  } catch (const std::bad_alloc&) {
+  }
+  if (!m_pMatSrCls) {
+    platform::Prompt(kSearchEngineError);
+    return;
+  }
+  MmSearchServices services;
+  services.wordForms = m_wordServices.wordForms;
+  services.relatedLines = m_wordServices.relatedLines;
+  services.help = [this](unsigned long context) { m_app.WinHelp(context, 15); };
+  const platform::CommandTargets& targets = m_app.Workspace().Targets();
+  services.canFilter = [&targets](int command) {
+    const std::optional<std::string> target = KingdomFilterTarget(command);
+    return target && targets.Has(*target);
+  };
+  services.filter = [&targets, &tables](int command, const std::vector<std::string>& candidates) {
+    const std::optional<std::string> target = KingdomFilterTarget(command);
+    return target ? RunKingdomFilter(targets, *target, tables, candidates) : std::nullopt;
+  };
+  services.startSearch = [this](const MmSearchChoice& choice) {
+    m_app.m_matMedViews.m_bTopicFromTool = false;
+    MmSearchRequest request = MakeMmSearchRequest(choice.query, MmBookListResult{choice.filterMode == 1, {}, {}},
+                                                  choice.quick, choice.remedyNames);
+    request.bookFiles = choice.bookFiles;
+    request.bookNumbers = choice.bookNumbers;
+    // Closing the results shows the dialog again, which starts it afresh.
+    request.showStartingDialog = [this] {
+      if (m_pSearchMatMedDlg) m_pSearchMatMedDlg->show();
+    };
+    m_app.Workspace().Targets().Execute(kMmSearchResultsTarget, 0, std::move(request));
+  };
+  m_pSearchMatMedDlg = std::make_unique<CSearchMatMedDlg>(m_pMatSrCls, tables, std::move(services));
+  m_pSearchMatMedDlg->show();
+}
+
+void LumetraMatMedHost::OnBookList() {
+  platform::Bytes page;
+  try {
+    page = platform::ReadFileBytes(platform::ResolveDataPath(DataRoot(), "MetMad\\Compare\\BookList.htm"));
+  } catch (const platform::IoError&) {
+    platform::Prompt("Cannot Open File");
+    return;
+  }
+  try {
+    platform::AtomicWriteFile(platform::ResolveDataPath(DataRoot(), "MetMad\\Compare\\SymStat.html"), page);
+  } catch (const platform::IoError&) {
+    platform::Prompt("Unable to open file. Please try again.", platform::PromptButtons::Ok,
+                     platform::PromptIcon::Error);
+    return;
+  }
+  ViewState().m_strPreviewTitle = "Book List";
+  ViewState().m_nHtmlPageMode = 2;
+  ViewWorkspace().OpenView(kMyBrowserView);
+}
+
+std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordServices wordServices) {
   auto host = std::make_unique<LumetraMatMedHost>(app);
   LumetraMatMedHost* h = host.get();
+  h->SetWordServices(std::move(wordServices));
+  h->m_bookListTarget.Register(app.Workspace().Targets(), kBookListTarget, [h](int) { h->OnBookList(); });
+  h->m_searchMatMedTarget.Register(app.Workspace().Targets(), kSearchMatMedTarget, [h](int) { h->OnSearchMatMed(); });
   app.Workspace().SetViewFactory(kFileDisp, [h] { return new CFileDisp(*h); });
   app.Workspace().SetViewFactory(kMyBrowserView, [h] { return new CMyBrowserView(*h); });
   app.Workspace().SetViewFactory(kHtmalcmpView, [h] { return new CHtmalcmpView(*h); });

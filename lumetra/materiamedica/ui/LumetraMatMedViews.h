@@ -8,12 +8,25 @@
 
 #include "lumetra/materiamedica/MmSearchRequest.h"
 #include "lumetra/materiamedica/ui/MatMedViewHost.h"
+#include "lumetra/materiamedica/ui/SearchMatMedDlg.h"
 
 namespace lumetra {
 
 class CLumetraApp;
 class CFavoritesDlg;
 class COpenMatMedDlg;
+
+// What the program hands the materia medica search of the word searches above this library: the word forms of
+// the one widener and the lines of a word's related-word entry.
+struct MmWordServices {
+  MmWordFormsOf wordForms;
+  RelatedLineSource relatedLines;
+};
+
+class LumetraMatMedHost;
+// Gives the program's topic view kinds their views and the Search Materia Medica command its dialog; the
+// returned host must outlive the program's windows.
+std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordServices wordServices = {});
 
 class LumetraMatMedHost : public MatMedViewHost {
  public:
@@ -46,6 +59,15 @@ class LumetraMatMedHost : public MatMedViewHost {
   void ShowOpenMatMedDlg(const std::string& remedy);
   COpenMatMedDlg* OpenMatMedDlg() const { return m_pOpenMatMedDlg.get(); }
 
+  // The Search Materia Medica command (F6): a new engine and a new dialog, shown. An engine that cannot be
+  // built is reported and no dialog opens.
+  void OnSearchMatMed();
+  // The dialog whose prepared query the results view runs; null until F6 made one.
+  CSearchMatMedDlg* SearchMatMedDlg() const { return m_pSearchMatMedDlg.get(); }
+  // The Book List command: the installed book list page shown in an HTML view.
+  void OnBookList();
+  void SetWordServices(MmWordServices services) { m_wordServices = std::move(services); }
+
  private:
   CLumetraApp& m_app;
   platform::TargetRegistration m_keyNotesTarget;
@@ -56,10 +78,12 @@ class LumetraMatMedHost : public MatMedViewHost {
   std::optional<MmSearchRequest> m_pendingSearch;  // the search the next results view runs
   std::unique_ptr<CFavoritesDlg> m_pFavoritesDlg;
   std::unique_ptr<COpenMatMedDlg> m_pOpenMatMedDlg;
-  friend std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app);
+  platform::TargetRegistration m_searchMatMedTarget;
+  platform::TargetRegistration m_bookListTarget;
+  MmWordServices m_wordServices;
+  std::shared_ptr<CMatSrCls> m_pMatSrCls;
+  std::unique_ptr<CSearchMatMedDlg> m_pSearchMatMedDlg;
+  friend std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordServices wordServices);
 };
-
-// Gives the program's topic view kinds their views; the returned host must outlive the program's windows.
-std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app);
 
 }  // namespace lumetra

@@ -73,6 +73,12 @@ CMoreSearchOptionsDlg::CMoreSearchOptionsDlg(std::string_view queryText, Related
   });
   connect(m_related, &QListWidget::itemDoubleClicked, this, &CMoreSearchOptionsDlg::OnAdd);
   connect(m_finder, &QLineEdit::textChanged, this, &CMoreSearchOptionsDlg::OnFind);
+  m_selectedFinder = new QLineEdit(this);
+  m_selectedFinderIn = new QComboBox(this);
+  m_selectedFinderIn->addItems({"Vital Word", "Essential Word", "Rest Word"});
+  connect(m_selectedFinderIn, &QComboBox::currentIndexChanged, m_selectedFinder, &QLineEdit::clear);
+  connect(m_selectedFinder, &QLineEdit::textChanged, this,
+          [this](const QString& text) { FindIn(m_selected[std::size_t(m_selectedFinderIn->currentIndex())], text); });
 
   auto* add = new QPushButton("A&dd", this);
   auto* addAll = new QPushButton("&Add All", this);
@@ -102,6 +108,12 @@ CMoreSearchOptionsDlg::CMoreSearchOptionsDlg(std::string_view queryText, Related
   find->addWidget(new QLabel("Search:", this));
   find->addWidget(m_finder);
   grid->addLayout(find, 4, 0);
+  auto* findSelected = new QHBoxLayout;
+  findSelected->addWidget(new QLabel("Search:", this));
+  findSelected->addWidget(m_selectedFinder);
+  findSelected->addWidget(new QLabel("IN", this));
+  findSelected->addWidget(m_selectedFinderIn);
+  grid->addLayout(findSelected, 4, 2, 1, 3);
   auto* moves = new QVBoxLayout;
   for (QPushButton* b : {add, addAll, remove, removeAll}) moves->addWidget(b);
   moves->addStretch();
@@ -175,12 +187,14 @@ void CMoreSearchOptionsDlg::OnRemoveAll() {
   if (m_active >= 0) RefreshSelected(m_active);
 }
 
-void CMoreSearchOptionsDlg::OnFind(const QString& text) {
+void CMoreSearchOptionsDlg::OnFind(const QString& text) { FindIn(m_related, text); }
+
+void CMoreSearchOptionsDlg::FindIn(QListWidget* list, const QString& text) {
   if (text.isEmpty()) return;
-  for (int i = 0; i < m_related->count(); ++i)
-    if (platform::StartsWithNoCase(platform::Trim(m_related->item(i)->text().toStdString()), text.toStdString())) {
-      m_related->setCurrentRow(i);
-      m_related->scrollToItem(m_related->item(i));
+  for (int i = 0; i < list->count(); ++i)
+    if (platform::StartsWithNoCase(platform::Trim(list->item(i)->text().toStdString()), text.toStdString())) {
+      list->setCurrentRow(i);
+      list->scrollToItem(list->item(i));
       return;
     }
 }

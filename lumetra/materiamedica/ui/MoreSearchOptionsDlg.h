@@ -32,6 +32,9 @@ class CMoreSearchOptionsDlg : public QDialog {
   QListWidget* RelatedList() const { return m_related; }
   QListWidget* SelectedList(int cls) const { return m_selected[std::size_t(cls)]; }
   QLineEdit* Finder() const { return m_finder; }
+  // The finder in the selected list that SelectedFinderIn() names.
+  QLineEdit* SelectedFinder() const { return m_selectedFinder; }
+  QComboBox* SelectedFinderIn() const { return m_selectedFinderIn; }
   QString SelectedTitle(int cls) const;
 
   void OnAdd();
@@ -50,6 +53,7 @@ class CMoreSearchOptionsDlg : public QDialog {
   void ShowClass();
   void RefreshSelected(int cls);
   void OnFind(const QString& text);
+  static void FindIn(QListWidget* list, const QString& text);
   void Show(const std::string& message);
 
   MoreSearchOptions m_options;
@@ -63,6 +67,8 @@ class CMoreSearchOptionsDlg : public QDialog {
   QLabel* m_relatedTitle = nullptr;
   std::array<QLabel*, 3> m_selectedTitles{};
   QLineEdit* m_finder = nullptr;
+  QLineEdit* m_selectedFinder = nullptr;
+  QComboBox* m_selectedFinderIn = nullptr;
 };
 
 }  // namespace lumetra

@@ -40,6 +40,12 @@ TEST(MoreSearchOptionsDlg, WordsOfTwoClassesOverTwoQueryWords) {
   dialog.OnAddAll();
   EXPECT_EQ(dialog.SelectedList(kMoreRest)->count(), 1);
   EXPECT_EQ(dialog.SelectedTitle(kMoreEssential), "Essential Word(1)");
+  // The finder of the selected lists searches the one named beside it; choosing another list clears it.
+  dialog.SelectedFinderIn()->setCurrentIndex(kMoreRest);
+  dialog.SelectedFinder()->setText("co");
+  EXPECT_EQ(dialog.SelectedList(kMoreRest)->currentRow(), 0);
+  dialog.SelectedFinderIn()->setCurrentIndex(kMoreVital);
+  EXPECT_TRUE(dialog.SelectedFinder()->text().isEmpty());
   dialog.accept();
   EXPECT_EQ(dialog.Alternatives(), (std::vector<Words>{{"fever", "heat"}, {"chill", "heat", "cold"}}));
 
