@@ -60,6 +60,24 @@ std::optional<std::vector<std::string>> RunKingdomFilter(const platform::Command
 
 }  // namespace
 
+// The candidates whose remedies pass the drug-property filter dialog, in their order; nothing when it was
+// cancelled or nothing was chosen.
+std::optional<std::vector<std::string>> LumetraMatMedHost::RunPropertyFilter(
+    const platform::CommandTargets& targets, const MatMedTables& tables, const std::vector<std::string>& candidates) {
+  std::optional<PropertyFilter> filter = AskPropertyFilter(targets, m_searchPropertySelections);
+  if (!filter || filter->Empty()) return std::nullopt;
+  std::map<std::string, int> remedyOf;
+  for (const auto& [number, topic] : tables.topics) remedyOf.emplace(topic.topic, topic.number);
+  std::vector<std::string> passing;
+  for (const std::string& name : candidates) {
+    auto found = remedyOf.find(name);
+    if (found == remedyOf.end()) continue;
+    if (std::optional<DrugPropertyFields> record = DrugProperties(found->second); record && filter->Passes(*record))
+      passing.push_back(name);
+  }
+  return passing;
+}
+
 Workspace& LumetraMatMedHost::ViewWorkspace() { return m_app.Workspace(); }
 const MatMedCurrentTopic& LumetraMatMedHost::CurrentTopic() const { return m_app.m_currentTopic; }
 MatMedViewState& LumetraMatMedHost::ViewState() { return m_app.m_matMedViews; }
@@ -200,10 +218,12 @@ void LumetraMatMedHost::OnSearchMatMed() {
   services.help = [this](unsigned long context) { m_app.WinHelp(context, 15); };
   const platform::CommandTargets& targets = m_app.Workspace().Targets();
   services.canFilter = [&targets](int command) {
+    if (command == CSearchMatMedDlg::kMoreFilters) return targets.Has(kRepDrugFilterTarget);
     const std::optional<std::string> target = KingdomFilterTarget(command);
     return target && targets.Has(*target);
   };
-  services.filter = [&targets, &tables](int command, const std::vector<std::string>& candidates) {
+  services.filter = [this, &targets, &tables](int command, const std::vector<std::string>& candidates) {
+    if (command == CSearchMatMedDlg::kMoreFilters) return RunPropertyFilter(targets, tables, candidates);
     const std::optional<std::string> target = KingdomFilterTarget(command);
     return target ? RunKingdomFilter(targets, *target, tables, candidates) : std::nullopt;
   };

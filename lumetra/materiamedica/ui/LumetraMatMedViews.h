@@ -83,6 +83,10 @@ class LumetraMatMedHost : public MatMedViewHost {
   MmWordServices m_wordServices;
   std::shared_ptr<CMatSrCls> m_pMatSrCls;
   std::unique_ptr<CSearchMatMedDlg> m_pSearchMatMedDlg;
+  std::vector<int> m_searchPropertySelections;  // the properties the search dialog's More Filters ticked last
+  std::optional<std::vector<std::string>> RunPropertyFilter(const platform::CommandTargets& targets,
+                                                            const MatMedTables& tables,
+                                                            const std::vector<std::string>& candidates);
   friend std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordServices wordServices);
 };
 

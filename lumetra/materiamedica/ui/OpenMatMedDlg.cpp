@@ -527,24 +527,29 @@ void COpenMatMedDlg::ApplyFilter(const std::vector<RemedyTopicLine>& kept, const
   OnSelchangeRemedies();
 }
 
+std::optional<PropertyFilter> AskPropertyFilter(const platform::CommandTargets& targets, std::vector<int>& selections) {
+  FilterDialogRun run;
+  run.propertySelections = selections;
+  targets.Execute(kRepDrugFilterTarget, 0, &run);
+  if (!run.accepted) return std::nullopt;
+  selections = run.propertySelections;
+  std::array<bool, kRemedyPropertyCount> ticked{};
+  for (int number : run.propertySelections)
+    if (number >= 1 && number <= kRemedyPropertyCount) ticked[std::size_t(number - 1)] = true;
+  const PropertyChoice choice = CollectProperties(ticked);
+  return MakePropertyFilter(choice.propertyNames, choice.kingdomText);
+}
+
 void COpenMatMedDlg::OnDrugFilter() {
   hide();
-  FilterDialogRun run;
-  run.propertySelections = m_propertySelections;
-  m_host.ViewWorkspace().Targets().Execute(kRepDrugFilterTarget, 0, &run);
-  if (run.accepted) {
-    m_propertySelections = run.propertySelections;
-    std::array<bool, kRemedyPropertyCount> ticked{};
-    for (int number : run.propertySelections)
-      if (number >= 1 && number <= kRemedyPropertyCount) ticked[std::size_t(number - 1)] = true;
-    const PropertyChoice choice = CollectProperties(ticked);
-    const PropertyFilter filter = MakePropertyFilter(choice.propertyNames, choice.kingdomText);
-    if (filter.Empty())
+  if (std::optional<PropertyFilter> filter =
+          AskPropertyFilter(m_host.ViewWorkspace().Targets(), m_propertySelections)) {
+    if (filter->Empty())
       platform::Prompt(kNoFilteredRemedies);
     else
       ApplyFilter(FilterRemedies(
                       m_remedySet, [this](int n) { return m_host.DrugProperties(n); },
-                      [&filter](const DrugPropertyFields& r) { return filter.Passes(r); }),
+                      [&filter](const DrugPropertyFields& r) { return filter->Passes(r); }),
                   "Remedies");
   }
   show();

@@ -7,6 +7,7 @@
 // held once by the program: Escape and the commands that open views only hide it, Close destroys it.
 #include <QDialog>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class QListWidget;
 class QPushButton;
 
 namespace lumetra {
+
+// Runs the program's drug-property filter dialog with the properties ticked before (`selections`, updated on
+// OK) and returns the filter it gives; nothing when it was cancelled.
+std::optional<PropertyFilter> AskPropertyFilter(const platform::CommandTargets& targets, std::vector<int>& selections);
 
 class COpenMatMedDlg : public platform::HelpDialog {
   Q_OBJECT

@@ -121,6 +121,24 @@ TEST_F(SearchMatMedDlgTest, SearchOpensTheResultsAndClosingThemShowsTheDialogAga
   EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(SearchMatMedDlgTest, MoreFiltersKeepsTheRemediesOfTheChosenProperties) {
+  platform::TargetRegistration properties;
+  properties.RegisterWithArgument(app->Workspace().Targets(), kRepDrugFilterTarget, [](int, const std::any& arg) {
+    FilterDialogRun* run = std::any_cast<FilterDialogRun*>(arg);
+    run->accepted = true;
+    run->propertySelections = {20};  // Plant
+  });
+  app->Workspace().Targets().Execute(kSearchMatMedTarget, cmd::kSearchMateriaMedica);
+  CSearchMatMedDlg* dialog = host->SearchMatMedDlg();
+  ASSERT_NE(dialog, nullptr);
+  const int all = dialog->RemedyList()->count();
+  ASSERT_TRUE(dialog->FilterMenu()->actions()[3]->isEnabled());
+  dialog->OnFilter(CSearchMatMedDlg::kMoreFilters);
+  const int plants = dialog->RemedyList()->count();
+  EXPECT_GT(plants, 0);
+  EXPECT_LT(plants, all);
+}
+
 TEST_F(SearchMatMedDlgTest, BookListCommandShowsTheInstalledPage) {
   const std::filesystem::path compare = app->m_szDataPath / "MetMad" / "Compare";
   ASSERT_TRUE(app->Workspace().Targets().Execute(kBookListTarget, cmd::kBookList));
