@@ -18,6 +18,7 @@
 #include "controls/MyScroll.h"
 #include "lumetra/extraction/CompareRecording.h"
 #include "lumetra/extraction/CompareStatistics.h"
+#include "lumetra/extraction/ui/CompareGridScroll.h"
 #include "lumetra/extraction/ui/ComparePainter.h"
 #include "lumetra/extraction/ui/ComparePrinter.h"
 #include "lumetra/extraction/ui/SaveExtractDlg.h"
@@ -339,27 +340,11 @@ void CCompareView::Moved(bool rowsMoved) {
 }
 
 void CCompareView::OnVerticalScroll(int action, int thumb) {
-  bool moved = false;
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: moved = m_grid.LineUp(); break;
-    case QAbstractSlider::SliderSingleStepAdd: moved = m_grid.LineDown(); break;
-    case QAbstractSlider::SliderPageStepSub: moved = m_grid.PageUp(); break;
-    case QAbstractSlider::SliderPageStepAdd: moved = m_grid.PageDown(); break;
-    case QAbstractSlider::SliderMove: m_grid.ScrollTo(thumb); return;  // drawn when the drag ends
-    default: moved = true; break;
-  }
-  Moved(moved);
+  if (std::optional<bool> moved = ScrollGridRows(m_grid, action, thumb)) Moved(*moved);
 }
 
 void CCompareView::OnHorizontalScroll(int action, int thumb) {
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: m_grid.SlotsBy(-1); break;
-    case QAbstractSlider::SliderSingleStepAdd: m_grid.SlotsBy(1); break;
-    case QAbstractSlider::SliderPageStepSub: m_grid.SlotsBy(-CompareGrid::kPageSlots); break;
-    case QAbstractSlider::SliderPageStepAdd: m_grid.SlotsBy(CompareGrid::kPageSlots); break;
-    case QAbstractSlider::SliderMove: m_grid.SlotsTo(thumb); break;
-    default: break;
-  }
+  ScrollGridSlots(m_grid, action, thumb);
   m_hScroll->SetPos(m_grid.firstSlot);
   update();
 }

@@ -9,6 +9,7 @@
 
 #include "controls/Magnifier.h"
 #include "controls/MyScroll.h"
+#include "lumetra/extraction/ui/CompareGridScroll.h"
 #include "lumetra/extraction/ui/CoveragePrinter.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -160,27 +161,11 @@ void CRepCmpVw::Moved(bool rowsMoved) {
 }
 
 void CRepCmpVw::OnVerticalScroll(int action, int thumb) {
-  bool moved = false;
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: moved = m_grid.LineUp(); break;
-    case QAbstractSlider::SliderSingleStepAdd: moved = m_grid.LineDown(); break;
-    case QAbstractSlider::SliderPageStepSub: moved = m_grid.PageUp(); break;
-    case QAbstractSlider::SliderPageStepAdd: moved = m_grid.PageDown(); break;
-    case QAbstractSlider::SliderMove: m_grid.ScrollTo(thumb); return;  // drawn when the drag ends
-    default: moved = true; break;
-  }
-  Moved(moved);
+  if (std::optional<bool> moved = ScrollGridRows(m_grid, action, thumb)) Moved(*moved);
 }
 
 void CRepCmpVw::OnHorizontalScroll(int action, int thumb) {
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: m_grid.SlotsBy(-1); break;
-    case QAbstractSlider::SliderSingleStepAdd: m_grid.SlotsBy(1); break;
-    case QAbstractSlider::SliderPageStepSub: m_grid.SlotsBy(-CompareGrid::kPageSlots); break;
-    case QAbstractSlider::SliderPageStepAdd: m_grid.SlotsBy(CompareGrid::kPageSlots); break;
-    case QAbstractSlider::SliderMove: m_grid.SlotsTo(thumb); break;
-    default: break;
-  }
+  ScrollGridSlots(m_grid, action, thumb);
   m_hScroll->SetPos(m_grid.firstSlot);
   update();
 }
