@@ -688,6 +688,11 @@ void CQuickRep::OnRepChapters() {
   }
   SetIncludeChapter(false);
   m_chapterMode = true;
+  // The chapter-mode search reads only the chapters the dialog chose.
+  std::map<int, ChapterEntry>& chapters = m_search->ChapterTable();
+  for (auto& [file, chapter] : chapters) chapter.Enabled = 0;
+  for (int position : choice.chosenChapters)
+    if (auto it = chapters.find(position); it != chapters.end()) it->second.Enabled = 1;
   m_postingSources.clear();
   for (std::size_t i = 0; i < choice.repertoryNames.size() && i < choice.numbers.size(); ++i)
     m_postingSources.push_back({choice.repertoryNames[i].substr(0, 20) + ".idx", choice.numbers[i]});

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
@@ -11,8 +12,10 @@
 
 #include "lumetra/repertorisation/RemedyTableCatalog.h"
 #include "lumetra/repertorisation/ui/QuickRep.h"
+#include "lumetra/repertorisation/ui/QuickRepCommands.h"
 #include "lumetra/repertorisation/ui/RepTotalityDlg.h"
 #include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"
+#include "lumetra/repertory/ui/CListOfRepertoriesDlg.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
@@ -228,6 +231,38 @@ TEST_F(QuickRepTest, RepertoryBoxAfterADefaultSearchEnablesOnlyThatRepertory) {
   const std::string text = platform::AsciiLowerCopy(app->Session().Case().recorded[1]->text);
   EXPECT_EQ(text.find("[" + names[1] + " ]"), 0u) << text;
   EXPECT_EQ(box->currentIndex(), 0);
+}
+
+TEST_F(QuickRepTest, DoubleClickOnAnAlternateReplacesTheRubricJustRecorded) {
+  CQuickRep* view = QuickRepertory();
+  ASSERT_NE(view, nullptr);
+  TypeAndRecord(*view, "anger");
+  ASSERT_EQ(app->Session().Case().RecordedCount(), 1u);
+  auto* alternates = static_cast<QTreeWidget*>(view->Control(CQuickRep::kAlternates));
+  ASSERT_GT(alternates->topLevelItemCount(), 0);
+  const std::string alternate = alternates->topLevelItem(0)->text(0).toStdString();
+  view->Actions().OnAlternateDoubleClick(0);  // Replace is the choice the view starts with
+  ASSERT_EQ(app->Session().Case().RecordedCount(), 1u);
+  EXPECT_EQ(app->Session().Case().recorded[0]->text, alternate);
+}
+
+TEST_F(QuickRepTest, RepChaptersSearchesOnlyTheChaptersTheDialogChose) {
+  CQuickRep* view = QuickRepertory();
+  ASSERT_NE(view, nullptr);
+  CRepSrCls& engine = *view->SearchEngine();
+  int chosen = -1;
+  runner.Queue([&chosen, &engine](QDialog& d) {
+    auto& dialog = dynamic_cast<CListOfRepertoriesDlg&>(d);
+    auto* chapters = dialog.findChild<QListWidget*>("chapterList");
+    chapters->setCurrentRow(0);
+    dialog.OnAdd();
+    chosen = dialog.Choice().ChosenPositions().at(0);
+    dialog.accept();
+    return dialog.result();
+  });
+  view->OnRepChapters();
+  ASSERT_GE(chosen, 0);
+  for (const auto& [file, chapter] : engine.ChapterTable()) EXPECT_EQ(chapter.Enabled, file == chosen ? 1 : 0) << file;
 }
 
 class QuickRepTotalityTest : public QuickRepTest {
