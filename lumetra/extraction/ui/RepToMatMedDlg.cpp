@@ -20,7 +20,6 @@
 #include "lumetra/remedies/ui/KingdomFilterDlg.h"
 #include "lumetra/remedies/ui/MineralFilterDlg.h"
 #include "lumetra/repertory/ui/KestromView.h"
-#include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/ModalRunner.h"
@@ -830,11 +829,7 @@ void CRepToMatMedDlg::ShowBookMenu() {
 
 void CRepToMatMedDlg::ChooseBook(const std::string& book) {
   m_strBook = book;
-  try {
-    platform::ProfileFile(platform::ConfigDir() / kProgramProfileName).WriteString("Matmed", "Fname", book);
-  } catch (const std::exception&) {
-    platform::Prompt("Error in writing to INI file");
-  }
+  StoreDefaultMatMedBook(book);
   m_strMatmedTip = kMatmedTipPrefix + book;
   OnMatmed();
   Button(kMatmed)->setToolTip(platform::ToQString(m_strMatmedTip));

@@ -37,12 +37,18 @@ std::optional<std::string> KingdomFilterTarget(int command) {
   }
 }
 
+// The remedy number of each topic title (the first topic of a title wins).
+std::map<std::string, int> RemedyNumbersOfTopics(const MatMedTables& tables) {
+  std::map<std::string, int> remedyOf;
+  for (const auto& [number, topic] : tables.topics) remedyOf.emplace(topic.topic, topic.number);
+  return remedyOf;
+}
+
 // The candidates whose remedies pass a kingdom filter dialog, in their order; nothing when it was cancelled.
 std::optional<std::vector<std::string>> RunKingdomFilter(const platform::CommandTargets& targets,
                                                          const std::string& target, const MatMedTables& tables,
                                                          const std::vector<std::string>& candidates) {
-  std::map<std::string, int> remedyOf;
-  for (const auto& [number, topic] : tables.topics) remedyOf.emplace(topic.topic, topic.number);
+  const std::map<std::string, int> remedyOf = RemedyNumbersOfTopics(tables);
   FilterDialogRun run;
   for (const std::string& name : candidates)
     if (auto found = remedyOf.find(name); found != remedyOf.end()) run.resultRemedies.push_back(found->second);
@@ -66,8 +72,7 @@ std::optional<std::vector<std::string>> LumetraMatMedHost::RunPropertyFilter(
     const platform::CommandTargets& targets, const MatMedTables& tables, const std::vector<std::string>& candidates) {
   std::optional<PropertyFilter> filter = AskPropertyFilter(targets, m_searchPropertySelections);
   if (!filter || filter->Empty()) return std::nullopt;
-  std::map<std::string, int> remedyOf;
-  for (const auto& [number, topic] : tables.topics) remedyOf.emplace(topic.topic, topic.number);
+  const std::map<std::string, int> remedyOf = RemedyNumbersOfTopics(tables);
   std::vector<std::string> passing;
   for (const std::string& name : candidates) {
     auto found = remedyOf.find(name);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "lumetra/repertory/ui/KestromView.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/QtText.h"
@@ -135,13 +136,7 @@ void CMatMedOptionsPage::OnReset() {
   SaveDrugMarks();
 }
 
-void CMatMedOptionsPage::SaveBook() {
-  try {
-    platform::ProfileFile(m_context.programProfile).WriteString("Matmed", "Fname", m_book);
-  } catch (const std::exception&) {
-    platform::Prompt("Error in writing to INI file");
-  }
-}
+void CMatMedOptionsPage::SaveBook() { StoreDefaultMatMedBook(m_book, m_context.programProfile); }
 
 void CMatMedOptionsPage::OnRangeChanged(int index, const QString& text) {
   if (auto next = NextRangeStart(index, platform::FromQString(text)))

@@ -24,7 +24,6 @@
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/CommandIds.h"
-#include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
@@ -113,16 +112,7 @@ CRemedyList::CRemedyList(RemedyListHost& host, QWidget* parent)
   BuildControls();
 }
 
-CRemedyList::~CRemedyList() { StoreDefaultBook("Haverell"); }
-
-// [Matmed] Fname of the program's profile, which the other materia medica commands open by default.
-void CRemedyList::StoreDefaultBook(const std::string& book) {
-  try {
-    platform::ProfileFile(platform::ConfigDir() / kProgramProfileName).WriteString("Matmed", "Fname", book);
-  } catch (const std::exception&) {
-    platform::Prompt("Error in writing to INI file");
-  }
-}
+CRemedyList::~CRemedyList() { StoreDefaultMatMedBook(kDefaultMatMedBook); }
 
 QWidget* CRemedyList::Control(int id) const {
   auto it = m_controls.find(id);
@@ -463,7 +453,7 @@ void CRemedyList::OnMatMed() {
 
 void CRemedyList::ChooseBook(const std::string& book) {
   m_currentBook = book;
-  StoreDefaultBook(book);
+  StoreDefaultMatMedBook(book);
   Control(kMatMedButton)->setToolTip(QString::fromStdString("Open Materia Medica From " + book));
   OnMatMed();
 }

@@ -150,7 +150,6 @@ class CRemedyList : public QWidget, public platform::MdiView, public platform::C
   void RunRemedyTarget(const char* name, int commandId);
   void RunKingdomFilter(ListKingdom kingdom);
   void ChooseBook(const std::string& book);
-  static void StoreDefaultBook(const std::string& book);
 
   RemedyListHost& m_host;
   RemedyListModel m_model;

@@ -518,14 +518,20 @@ void CKestromView::ShowMatMedBookMenu() {
   if (chosen) RunCommand(chosen->data().toInt());
 }
 
-void CKestromView::ChooseMatMedBook(int itemId) {
-  for (const BookMenuEntry& e : MatMedBookMenuEntries())
-    if (e.id == itemId) m_strMatMedBook = std::string(e.text).substr(1);
+std::filesystem::path ProgramProfilePath() { return platform::ConfigDir() / kProgramProfileName; }
+
+void StoreDefaultMatMedBook(const std::string& book, const std::filesystem::path& profile) {
   try {
-    platform::ProfileFile(platform::ConfigDir() / kProgramProfileName).WriteString("Matmed", "Fname", m_strMatMedBook);
+    platform::ProfileFile(profile).WriteString("Matmed", "Fname", book);
   } catch (const std::exception&) {
     platform::Prompt("Error in writing to INI file");
   }
+}
+
+void CKestromView::ChooseMatMedBook(int itemId) {
+  for (const BookMenuEntry& e : MatMedBookMenuEntries())
+    if (e.id == itemId) m_strMatMedBook = std::string(e.text).substr(1);
+  StoreDefaultMatMedBook(m_strMatMedBook);
   OnMateriaMedica();
   Button(kMatmedButtonId)->setToolTip(platform::ToQString(kMatmedTipPrefix + m_strMatMedBook));
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -106,6 +107,12 @@ inline constexpr int kNewFindSymKind = 17;  // the view kind of the quick sympto
 inline constexpr const char* kProgramProfileName = "Lumetra.INI";
 inline constexpr const char* kDefaultMatMedBook = "Haverell";
 inline constexpr const char* kMatmedTipPrefix = "Open Materia Medica From ";
+
+// "Lumetra.INI" of the suite's settings folder.
+std::filesystem::path ProgramProfilePath();
+// Stores `book` as the default materia medica book ([Matmed] Fname of the program profile) that the materia
+// medica commands open; a failed write is reported.
+void StoreDefaultMatMedBook(const std::string& book, const std::filesystem::path& profile = ProgramProfilePath());
 
 class CKestromView : public QWidget, public platform::MdiView, public platform::CommandSource {
   Q_OBJECT

@@ -21,7 +21,7 @@ void OnOptions(CLumetraApp& app) {
   OptionsContext context;
   context.dataRoot = app.m_szDataPath;
   context.settingsFile = platform::SettingsFilePath();
-  context.programProfile = platform::ConfigDir() / kProgramProfileName;
+  context.programProfile = ProgramProfilePath();
   context.morePages = app.m_optionsPages;
   context.words = &app.Tables().m_mapAmericanWords;
   context.reloadWords = [&app] {

@@ -16,6 +16,7 @@
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
+#include "lumetra/shell/ui/tests/SharedSampleRoot.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
@@ -23,28 +24,17 @@
 #include "platform/base/Text.h"
 #include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
-#include "tools/sampledata/SampleData.h"
 
 namespace lumetra::cmptest {
 
-inline platform::TempDir& SampleDir() {
-  static platform::TempDir dir;
-  return dir;
-}
+using sampletest::SampleDir;
 
 class CompareUiTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("LUMETRA_CONFIG_DIR", SampleDir().Path().c_str(), 1);
-    if (!std::filesystem::exists(SampleDir() / "root"))
-      sampledata::BuildSampleDataRoot(SampleDir() / "root", SampleDir() / "LumetraD.ini");
-  }
+  static void SetUpTestSuite() { sampletest::UseSharedSampleRoot(); }
 
   void SetUp() override {
-    platform::ClearDataPathCache();
-    app = std::make_unique<CLumetraApp>();
-    app->m_szDataPath = SampleDir() / "root";
-    app->m_szMatMedPath = SampleDir() / "root" / "matmed";
+    app = sampletest::MakeSampleApp();
     app->m_nRepRecSize =
         std::stoi(platform::ProfileFile(SampleDir() / "LumetraD.ini").GetString("IndexSize", "RepRecSize"));
     app->Tables().CreateRemedyTable();

@@ -15,33 +15,23 @@
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
+#include "lumetra/shell/ui/tests/SharedSampleRoot.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/ModalRunner.h"
-#include "tools/sampledata/SampleData.h"
 
 namespace lumetra::covtest {
 
-inline platform::TempDir& SampleDir() {
-  static platform::TempDir dir;
-  return dir;
-}
+using sampletest::SampleDir;
 
 class CoverageUiTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("LUMETRA_CONFIG_DIR", SampleDir().Path().c_str(), 1);
-    if (!std::filesystem::exists(SampleDir() / "root"))
-      sampledata::BuildSampleDataRoot(SampleDir() / "root", SampleDir() / "LumetraD.ini");
-  }
+  static void SetUpTestSuite() { sampletest::UseSharedSampleRoot(); }
 
   void SetUp() override {
-    platform::ClearDataPathCache();
-    app = std::make_unique<CLumetraApp>();
-    app->m_szDataPath = SampleDir() / "root";
-    app->m_szMatMedPath = SampleDir() / "root" / "matmed";
+    app = sampletest::MakeSampleApp();
     app->m_nRepRecSize =
         std::stoi(platform::ProfileFile(SampleDir() / "LumetraD.ini").GetString("IndexSize", "RepRecSize", "0"));
     app->SetVisitDateToday();

@@ -18,36 +18,26 @@
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
+#include "lumetra/shell/ui/tests/SharedSampleRoot.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
-#include "tools/sampledata/SampleData.h"
 
 namespace lumetra::mmtest {
 
-inline platform::TempDir& SampleDir() {
-  static platform::TempDir dir;
-  return dir;
-}
+using sampletest::SampleDir;
 
 class MatMedUiTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("LUMETRA_CONFIG_DIR", SampleDir().Path().c_str(), 1);
-    if (!std::filesystem::exists(SampleDir() / "root"))
-      sampledata::BuildSampleDataRoot(SampleDir() / "root", SampleDir() / "LumetraD.ini");
-  }
+  static void SetUpTestSuite() { sampletest::UseSharedSampleRoot(); }
 
   void SetUp() override {
-    platform::ClearDataPathCache();
     platform::ProfileFile settings(platform::SettingsFilePath());
     for (const char* key : {"FONT", "COLOR", "FONTSIZE", "FONTTYPE"}) settings.DeleteKey("CFONTCOLOR", key);
-    app = std::make_unique<CLumetraApp>();
-    app->m_szDataPath = SampleDir() / "root";
-    app->m_szMatMedPath = SampleDir() / "root" / "matmed";
+    app = sampletest::MakeSampleApp();
     app->Tables().CreateRemedyTable();
     app->Tables().LoadMatMedBookNames();
     app->Tables().LoadRemedyFullNames();
