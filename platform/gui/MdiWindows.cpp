@@ -33,6 +33,19 @@ void Place(const QList<QMdiSubWindow*>& windows, const std::vector<QRect>& rects
   }
 }
 
+// The least size of a window that shows its whole view: a view laid out by hand needs the box of its controls.
+QSize NeededSize(const QMdiSubWindow& window) {
+  QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
+  const QWidget* view = window.widget();
+  if (view && !view->layout()) {
+    const QMargins frame = window.contentsMargins();
+    const QRect controls = view->childrenRect();
+    needed = needed.expandedTo(QSize(controls.right() + 1 + frame.left() + frame.right(),
+                                     controls.bottom() + 1 + frame.top() + frame.bottom()));
+  }
+  return needed;
+}
+
 }  // namespace
 
 std::vector<QRect> CascadeRects(const QRect& area, int count, int step) {
@@ -52,18 +65,18 @@ std::vector<QRect> CascadeRects(const QRect& area, int count, int step) {
 std::vector<QRect> TileRects(const QRect& area, int count, QSize minimum) {
   std::vector<QRect> rects;
   if (count <= 0 || area.isEmpty()) return rects;
-  const int maxColumns = std::max(1, area.width() / std::max(minimum.width(), 1));
-  const int maxRows = std::max(1, area.height() / std::max(minimum.height(), 1));
+  const int maxColumns = area.width() / std::max(minimum.width(), 1);
+  const int maxRows = area.height() / std::max(minimum.height(), 1);
+  if (maxColumns * maxRows < count) return rects;
   // As square a grid as the count asks for, within what the minimum allows.
   int columns = std::min(int(std::ceil(std::sqrt(double(count)))), maxColumns);
-  int rows = std::min((count + columns - 1) / columns, maxRows);
-  const int cells = columns * rows;
+  if ((count + columns - 1) / columns > maxRows) columns = (count + maxRows - 1) / maxRows;
+  const int rows = (count + columns - 1) / columns;
   for (int i = 0; i < count; ++i) {
-    const int cell = i % cells;
-    const int row = cell / columns;
+    const int row = i / columns;
     // The last row may hold fewer windows: they share its width.
-    const int inRow = row == rows - 1 ? std::min(count, cells) - row * columns : columns;
-    const int column = cell % columns;
+    const int inRow = row == rows - 1 ? count - row * columns : columns;
+    const int column = i % columns;
     const int left = area.left() + area.width() * column / inRow;
     const int right = area.left() + area.width() * (column + 1) / inRow;
     const int top = area.top() + area.height() * row / rows;
@@ -87,8 +100,10 @@ void TileWindows(QMdiArea& area) {
   const QList<QMdiSubWindow*> windows = ArrangedWindows(area);
   if (windows.isEmpty()) return;
   QSize minimum;
-  for (QMdiSubWindow* w : windows) minimum = minimum.expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize());
-  Place(windows, TileRects(area.viewport()->rect(), int(windows.size()), minimum));
+  for (QMdiSubWindow* w : windows) minimum = minimum.expandedTo(NeededSize(*w));
+  const std::vector<QRect> rects = TileRects(area.viewport()->rect(), int(windows.size()), minimum);
+  if (rects.empty()) return CascadeWindows(area);
+  Place(windows, rects);
 }
 
 QString WindowListText(int index, const QString& title) {

@@ -16,12 +16,14 @@ namespace platform {
 // again at the top-left.
 std::vector<QRect> CascadeRects(const QRect& area, int count, int step);
 
-// Tile: `count` windows side by side in rows that fill `area`, each cell at least `minimum` large (or the
-// whole area where that is smaller). Fewer cells are made rather than cells smaller than the minimum; the
-// windows left over go into the cells again from the first, on top of the others, rather than being squeezed.
+// Tile: `count` windows side by side in rows that fill `area`, each cell at least `minimum` large. Empty when
+// the area has no room for that many such cells.
 std::vector<QRect> TileRects(const QRect& area, int count, QSize minimum);
 
 void CascadeWindows(QMdiArea& area);
+// Tiles the windows where every one gets the room its view needs (a view placed by hand needs the box of its
+// controls); where the area is too small for that, the windows are cascaded instead of having their controls
+// cut off.
 void TileWindows(QMdiArea& area);
 
 // The text of entry `index` (0-based) of the window list: "&1 MIND.new".

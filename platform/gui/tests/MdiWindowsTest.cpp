@@ -27,7 +27,7 @@ TEST(MdiWindows, CascadeKeepsEveryWindowLargeAndEveryTitleBarInSight) {
   EXPECT_TRUE(CascadeRects(area, 0, 30).empty());
 }
 
-TEST(MdiWindows, TileFillsTheAreaWithoutCellsBelowTheMinimum) {
+TEST(MdiWindows, TileFillsTheAreaWithCellsNoSmallerThanTheMinimum) {
   const QRect area(0, 0, 1200, 900);
   struct Case {
     int count;
@@ -41,10 +41,38 @@ TEST(MdiWindows, TileFillsTheAreaWithoutCellsBelowTheMinimum) {
       {3, {400, 300}, {QRect(0, 0, 600, 450), QRect(600, 0, 600, 450), QRect(0, 450, 1200, 450)}},
       // Views that need 700 px across: one column, rows as high as they may be.
       {2, {700, 300}, {QRect(0, 0, 1200, 450), QRect(0, 450, 1200, 450)}},
-      // Views that need 500 x 500: two cells; the third window goes on top of the first again.
-      {3, {500, 500}, {QRect(0, 0, 600, 900), QRect(600, 0, 600, 900), QRect(0, 0, 600, 900)}},
+      // Views that need 200 x 500: one row of four rather than two rows too low.
+      {4,
+       {200, 500},
+       {QRect(0, 0, 300, 900), QRect(300, 0, 300, 900), QRect(600, 0, 300, 900), QRect(900, 0, 300, 900)}},
+      // Views that need 500 x 500: no room for three such cells.
+      {3, {500, 500}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(TileRects(area, c.count, c.minimum), c.cells) << c.count;
+}
+
+TEST(MdiWindows, TileCascadesViewsWhoseControlsWouldNotFit) {
+  // A view placed by hand needs the box of its controls: two fit side by side in 1200 px, three do not.
+  QMdiArea area;
+  area.resize(1200, 700);
+  area.show();
+  std::vector<QMdiSubWindow*> windows;
+  for (int i = 0; i < 3; ++i) {
+    auto* view = new QWidget;
+    (new QWidget(view))->setGeometry(500, 560, 80, 30);  // a button at the bottom right of the form
+    windows.push_back(area.addSubWindow(view));
+    windows.back()->show();
+  }
+  const QSize viewport = area.viewport()->size();
+  TileWindows(area);
+  for (QMdiSubWindow* w : windows) {
+    const QRect button = w->widget()->childrenRect();
+    EXPECT_TRUE(w->widget()->rect().contains(button)) << w->geometry().width() << "x" << w->geometry().height();
+  }
+  EXPECT_EQ(windows[1]->pos() - windows[0]->pos(), windows[2]->pos() - windows[1]->pos());  // cascaded
+  delete windows[2];
+  TileWindows(area);
+  EXPECT_EQ(windows[0]->geometry().united(windows[1]->geometry()), QRect(QPoint(0, 0), viewport));
 }
 
 TEST(MdiWindows, WindowListNamesTheOpenWindowsAndChecksTheActiveOne) {
