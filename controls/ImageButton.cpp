@@ -77,6 +77,15 @@ ImageButtonLayout LayOutImageButton(const ImageButtonLayoutInput& in) {
   return out;
 }
 
+QSize ImageButtonContentSize(const ImageButtonLayoutInput& in) {
+  if (!in.autoLayout) return {};
+  const int height = std::max(in.hasImage ? in.image.height() : 0, in.caption.height()) + 2 * in.margin;
+  if (!in.hasImage) return {in.caption.width() + 2 * in.margin, height};
+  if (in.caption.width() == 0) return {in.image.width() + 2 * in.margin, height};
+  // The caption is centred in what is left right of the image: room for a margin on both of its sides.
+  return {in.gap + in.image.width() + 3 * in.margin + in.caption.width(), height};
+}
+
 CImageButton::CImageButton(QWidget* parent) : QPushButton(parent) {}
 
 CImageButton::CImageButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
@@ -95,6 +104,7 @@ bool CImageButton::SetIcon(const QPixmap& icon, int width, int height) {
   icon_ = icon.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   imageSize_ = QSize(width, height);
   normal_ = QImage();
+  updateGeometry();
   update();
   return true;
 }
@@ -111,6 +121,7 @@ bool CImageButton::SetMappedBitmap(const QImage& bitmap, int width, int height, 
   disabled_ = disabled.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   imageSize_ = QSize(width, height);
   icon_ = QPixmap();
+  updateGeometry();
   update();
   return true;
 }
@@ -119,6 +130,7 @@ int CImageButton::SetImageGap(int gap) {
   const int previous = gap_;
   gap_ = gap;
   autoLayout_ = true;
+  updateGeometry();
   update();
   return previous;
 }
@@ -127,6 +139,7 @@ void CImageButton::SetFixedPositions(QPoint image, QPoint caption) {
   fixedImage_ = image;
   fixedCaption_ = caption;
   autoLayout_ = false;
+  updateGeometry();
   update();
 }
 
@@ -146,24 +159,36 @@ void CImageButton::CenterInClient(QPoint& point, int width, int height) const {
   if (point.y() == -1) point.setY((rect().height() - height) >> 1);
 }
 
-void CImageButton::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const bool pressed = isDown();
-  const bool disabled = !isEnabled();
-  const bool hasImage = !icon_.isNull() || !normal_.isNull();
-
+ImageButtonLayoutInput CImageButton::LayoutInput(const QRect& item) const {
   ImageButtonLayoutInput in;
-  in.item = rect();
+  in.item = item;
   in.defaultFrame = defaultFrame_;
-  in.pressed = pressed;
+  in.pressed = isDown();
   in.autoLayout = autoLayout_;
-  in.hasImage = hasImage;
+  in.hasImage = !icon_.isNull() || !normal_.isNull();
   in.image = imageSize_;
   in.caption = text().isEmpty() ? QSize() : fontMetrics().size(Qt::TextShowMnemonic, text());
   in.margin = margin_;
   in.gap = gap_;
   in.fixedImage = fixedImage_;
   in.fixedCaption = fixedCaption_;
+  return in;
+}
+
+QSize CImageButton::sizeHint() const {
+  return QPushButton::sizeHint().expandedTo(ImageButtonContentSize(LayoutInput(rect())));
+}
+
+QSize CImageButton::minimumSizeHint() const {
+  return QPushButton::minimumSizeHint().expandedTo(ImageButtonContentSize(LayoutInput(rect())));
+}
+
+void CImageButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const bool pressed = isDown();
+  const bool disabled = !isEnabled();
+  const ImageButtonLayoutInput in = LayoutInput(rect());
+  const bool hasImage = in.hasImage;
   const ImageButtonLayout layout = LayOutImageButton(in);
 
   if (defaultFrame_) {

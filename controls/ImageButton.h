@@ -32,6 +32,8 @@ struct ImageButtonLayout {
 };
 
 ImageButtonLayout LayOutImageButton(const ImageButtonLayoutInput& in);
+// The least size that shows the image and the whole caption as LayOutImageButton places them.
+QSize ImageButtonContentSize(const ImageButtonLayoutInput& in);
 
 class CImageButton : public QPushButton {
   Q_OBJECT
@@ -65,6 +67,10 @@ class CImageButton : public QPushButton {
   bool HasIcon() const { return !icon_.isNull(); }
   bool HasBitmap() const { return !normal_.isNull(); }
 
+  // Wide enough for the image beside the whole caption.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -73,6 +79,7 @@ class CImageButton : public QPushButton {
   void DrawCornerMark(QPainter& painter, const QRect& work, int offset) const;
   void DrawImage(QPainter& painter, QPoint at, bool disabled) const;
   void DrawCaption(QPainter& painter, const QRect& box, const QRect& clip, bool disabled) const;
+  ImageButtonLayoutInput LayoutInput(const QRect& item) const;
 
   bool autoLayout_ = true;
   QPoint fixedImage_;

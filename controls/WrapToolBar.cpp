@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QPainter>
 #include <QToolButton>
+#include <algorithm>
 
 namespace controls {
 
@@ -21,9 +22,14 @@ void PaintBarBorders(QToolBar& bar, int borders) {
 
 bool IsWrappedButton(int index, int wrapCount) { return wrapCount > 0 && (index + 1) % wrapCount == 0; }
 
+int SlotsPerRow(int width, int slotWidth, int border, int slotCount) {
+  if (slotWidth <= 0) return std::max(slotCount, 1);
+  return std::clamp((width - 2 * border) / slotWidth, 1, std::max(slotCount, 1));
+}
+
 CWrapToolBar::CWrapToolBar(const QString& title, QWidget* parent)
     : QToolBar(title, parent), panel_(new QWidget(this)), grid_(new QGridLayout(panel_)) {
-  grid_->setContentsMargins(5, 5, 5, 5);
+  grid_->setContentsMargins(kBorder, kBorder, kBorder, kBorder);
   grid_->setSpacing(0);
   addWidget(panel_);
 }
@@ -57,6 +63,7 @@ QAction* CWrapToolBar::SlotAction(int index) const {
 
 void CWrapToolBar::SetButtonSize(QSize button, QSize image) {
   setIconSize(image);
+  buttonSize_ = button;
   for (QWidget* slot : slots_) {
     auto* b = qobject_cast<QToolButton*>(slot);
     if (!b) continue;
@@ -71,6 +78,12 @@ void CWrapToolBar::SetWrapCount(int count) {
   Relayout();
   update();
   updateGeometry();
+}
+
+void CWrapToolBar::WrapToWidth(int width) {
+  const int slotWidth = buttonSize_.isValid() ? buttonSize_.width() : iconSize().width();
+  const int count = SlotsPerRow(width, slotWidth, kBorder, ButtonCount());
+  if (count != wrapCount_) SetWrapCount(count);
 }
 
 void CWrapToolBar::SetBorders(int borders) {

@@ -1,6 +1,7 @@
 #pragma once
-// CWrapToolBar: a tool bar whose buttons wrap into rows of a set count (the main frame's "Methods"
-// palette: 18 per row). The bar keeps 5 px borders on every side and may draw border lines on its edges.
+// CWrapToolBar: a tool bar whose buttons wrap into rows of a set count, or into as many as fit a width (the
+// main frame's "Methods" palette wraps to the frame's width). The bar keeps 5 px borders on every side and may
+// draw border lines on its edges.
 #include <QToolBar>
 #include <vector>
 
@@ -16,6 +17,9 @@ void PaintBarBorders(QToolBar& bar, int borders);
 
 // Whether slot `index` (0-based) is the last of its row.
 bool IsWrappedButton(int index, int wrapCount);
+// How many of `slotCount` slots of `slotWidth` fit in a row `width` wide between borders of `border` px: all of
+// them when they fit, never fewer than one.
+int SlotsPerRow(int width, int slotWidth, int border, int slotCount);
 
 class CWrapToolBar : public QToolBar {
   Q_OBJECT
@@ -29,6 +33,8 @@ class CWrapToolBar : public QToolBar {
   void AddSeparator();
   void SetButtonSize(QSize button, QSize image);
   void SetWrapCount(int count);
+  // Sets the wrap count so that each row fits in `width` (the buttons' width per slot).
+  void WrapToWidth(int width);
   int WrapCount() const { return wrapCount_; }
   bool IsWrapped(int index) const { return IsWrappedButton(index, wrapCount_); }
   // Row and column where slot `index` stands.
@@ -47,7 +53,10 @@ class CWrapToolBar : public QToolBar {
   void AddSlot(QWidget* slot);
   void Relayout();
 
+  static constexpr int kBorder = 5;
+
   int wrapCount_ = 2;
+  QSize buttonSize_;
   int borders_ = 0;
   QWidget* panel_;
   QGridLayout* grid_;

@@ -58,6 +58,32 @@ TEST(ImageButton, LayoutOfImageAndCaption) {
   EXPECT_EQ(LayOutImageButton(in).focus, QRect(3, 3, 34, 6));
 }
 
+TEST(ImageButton, SizeHintShowsTheWholeCaptionBesideTheImage) {
+  // At the least size a layout gives it, every caption ends inside the button.
+  struct Case {
+    const char* caption;
+    int gap;
+    bool icon;
+  };
+  for (const Case& c : {Case{"Mor&e Options", 0, true}, Case{"S&tatistics", 8, true}, Case{"&OK", 8, true},
+                        Case{"Remedy Properties", 8, false}}) {
+    CImageButton button(c.caption);
+    if (c.icon) button.SetIcon(Solid(Qt::red), 16, 16);
+    button.SetImageGap(c.gap);
+    EXPECT_GE(button.sizeHint().width(), button.minimumSizeHint().width()) << c.caption;
+    button.resize(button.minimumSizeHint());
+    ImageButtonLayoutInput in;
+    in.item = button.rect();
+    in.hasImage = c.icon;
+    in.image = QSize(16, 16);
+    in.caption = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    in.gap = c.gap;
+    const ImageButtonLayout out = LayOutImageButton(in);
+    EXPECT_LE(out.caption.x() + in.caption.width(), out.work.right() + 1 - in.margin) << c.caption;
+    EXPECT_GE(out.caption.x(), c.icon ? out.image.x() + 16 : 0) << c.caption;
+  }
+}
+
 TEST(ImageButton, IconCentredWithoutCaptionAndAtTheMarginWithOne) {
   CImageButton button;
   button.resize(60, 30);

@@ -114,6 +114,17 @@ TEST(WrapToolBar, EighteenOfTwentyButtonsInTheFirstRow) {
   EXPECT_EQ(bar.Cell(17), QPoint(17, 0));
   EXPECT_EQ(bar.Cell(18), QPoint(0, 1));
   EXPECT_EQ(bar.Cell(19), QPoint(1, 1));
+
+  // Wrapped to a width: as many 32-pixel slots as fit between the 5-pixel borders, all where they fit.
+  bar.SetButtonSize(QSize(32, 31), QSize(25, 24));
+  for (auto [width, perRow] : {std::pair{1024, 20}, {650, 20}, {649, 19}, {400, 12}, {20, 1}}) {
+    bar.WrapToWidth(width);
+    EXPECT_EQ(bar.WrapCount(), perRow) << width;
+    EXPECT_EQ(bar.Cell(perRow - 1), QPoint(perRow - 1, 0)) << width;
+    if (perRow < 20) {
+      EXPECT_EQ(bar.Cell(perRow), QPoint(0, 1)) << width;
+    }
+  }
 }
 
 TEST(CustomListBox, SelectedItemIsInvertedAndTheOwnerDrawsTheText) {

@@ -42,6 +42,11 @@ MmResultLayout MmResultLayoutFor(int screenWidth) {
   return layout;
 }
 
+int MmPageRows(int viewHeight, int rowHeight, int pageSize) {
+  if (rowHeight <= 0) return pageSize;
+  return std::max(pageSize, viewHeight / rowHeight);
+}
+
 std::string MmExcerpt(const std::vector<std::string>& words, int found, int limit) {
   std::string excerpt = "... ";
   std::size_t taken = 0;
@@ -64,6 +69,12 @@ SearchResultEntry MmRowReader::Read(int hit) {
 
 MmResultPager::MmResultPager(int hitCount, int pageSize)
     : count_(std::max(0, hitCount)), size_(std::max(1, pageSize)), end_(std::min(count_, size_)) {}
+
+void MmResultPager::SetPageSize(int pageSize) {
+  size_ = std::max(1, pageSize);
+  start_ = std::max(0, std::min(start_, count_ - size_));
+  end_ = std::min(count_, start_ + size_);
+}
 
 void MmResultPager::PageUp() {
   if (start_ <= 0) return;

@@ -27,6 +27,9 @@ struct MmResultLayout {
   int scrollX = 0, scrollWidth = 0;
 };
 MmResultLayout MmResultLayoutFor(int screenWidth);
+// The rows of one Quick mode page in a list whose rows are `rowHeight` high: as many as fill its `viewHeight`,
+// never fewer than the layout's `pageSize`.
+int MmPageRows(int viewHeight, int rowHeight, int pageSize);
 
 // "... ", the words from three before the found word on, each followed by a blank while the words taken are
 // shorter than `limit` characters together, then "... ".
@@ -59,6 +62,8 @@ class MmResultPager {
   int PageSize() const { return size_; }
   // The own scroll bar is shown only when the hits do not fit one page.
   bool ScrollBarShown() const { return size_ < count_; }
+  // A page of another size from the same first hit; a last page that would come out short starts earlier.
+  void SetPageSize(int pageSize);
 
   void PageUp();
   void PageDown();

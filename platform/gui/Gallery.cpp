@@ -18,8 +18,8 @@ std::filesystem::path GalleryDir() {
 std::filesystem::path SaveGalleryShot(QWidget& widget, const QString& name, int width, int height) {
   if (width > 0 && height > 0)
     widget.resize(width, height);
-  else
-    widget.adjustSize();
+  else if (!widget.testAttribute(Qt::WA_Resized))
+    widget.adjustSize();  // a widget that chose its own size is shown at that size, as the user sees it
   widget.setAttribute(Qt::WA_DontShowOnScreen, true);
   widget.show();
   // Twice: what the first round lays out (graphics scenes, for one) may post more work.

@@ -9,7 +9,8 @@ class QWidget;
 namespace platform {
 
 std::filesystem::path GalleryDir();
-// Lays the widget out at its size (or `width` x `height` when given), renders it and saves the PNG.
+// Lays the widget out at `width` x `height` when given, else at the size it gave itself or, when it gave none,
+// at its size hint; renders it and saves the PNG.
 // Returns the written file; throws std::runtime_error when the image cannot be written.
 std::filesystem::path SaveGalleryShot(QWidget& widget, const QString& name, int width = 0, int height = 0);
 

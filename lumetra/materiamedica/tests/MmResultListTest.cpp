@@ -71,6 +71,25 @@ TEST(MmResultPager, LineMovesShiftThePageAtItsEdges) {
   EXPECT_EQ(p.Down(21), Move::Selection);
 }
 
+TEST(MmResultPager, APageAsLongAsTheListKeepsItsFirstHit) {
+  // The rows that fill the list, never fewer than the layout's page.
+  EXPECT_EQ(MmPageRows(1000, 20, 23), 50);
+  EXPECT_EQ(MmPageRows(300, 20, 23), 23);
+  EXPECT_EQ(MmPageRows(300, 0, 23), 23);
+
+  MmResultPager p(100, 23);
+  p.PageDown();
+  p.SetPageSize(50);
+  EXPECT_EQ(std::pair(p.Start(), p.End()), std::pair(23, 73));
+  p.ToEnd();
+  p.SetPageSize(60);  // would end short: starts earlier and stays full
+  EXPECT_EQ(std::pair(p.Start(), p.End()), std::pair(40, 100));
+  MmResultPager few(10, 23);
+  few.SetPageSize(40);
+  EXPECT_EQ(std::pair(few.Start(), few.End()), std::pair(0, 10));
+  EXPECT_FALSE(few.ScrollBarShown());
+}
+
 TEST(MmResultList, ExcerptStartsThreeWordsBeforeTheFoundWord) {
   const std::vector<std::string> words = {"one", "two", "three", "four", "five", "six", "seven"};
   EXPECT_EQ(MmExcerpt(words, 5, 85), "... three four five six seven ... ");

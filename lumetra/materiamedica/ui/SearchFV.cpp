@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <utility>
 
 #include "controls/ImageButton.h"
@@ -351,11 +352,32 @@ void CSearchFV::keyPressEvent(QKeyEvent* event) {
 void CSearchFV::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   m_magnifier->setGeometry(rect());
+  FitListToView();
+}
+
+void CSearchFV::FitListToView() {
+  // The list takes the view's size from its layout only when shown: fit what it holds to that.
+  if (!m_list->isVisible() || !layout()) return;
+  layout()->activate();
+  const int viewWidth = m_list->viewport()->width();
+  int others = 0;
+  for (int c = 1; c < 4; ++c) others += m_list->columnWidth(c);
+  // The found text takes the width the other columns leave, where the screen's layout gave it less.
+  m_list->setColumnWidth(0, std::max(m_layout.widths[0], viewWidth - others));
+  if (!m_request.quick || !m_pager) return;
+  const int rowHeight = m_list->topLevelItemCount() > 0 ? m_list->sizeHintForRow(0) : 0;
+  const int rows = MmPageRows(m_list->viewport()->height(), rowHeight, m_layout.pageSize);
+  if (rows == m_pager->PageSize()) return;
+  const int selected = m_pager->Start() + std::max(0, m_list->indexOfTopLevelItem(m_list->currentItem()));
+  m_pager->SetPageSize(rows);
+  FillPage();
+  SelectRow(std::clamp(selected - m_pager->Start(), 0, std::max(0, m_list->topLevelItemCount() - 1)));
 }
 
 void CSearchFV::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   UpdateSaveButton();
+  FitListToView();
 }
 
 void CSearchFV::UpdateSaveButton() {

@@ -86,6 +86,8 @@ class CSearchFV : public QWidget, public platform::MdiView, public platform::Com
  private:
   void BuildControls();
   void ApplyLayout();
+  // Widens the found-text column to the list's width and makes a Quick mode page as long as the list is high.
+  void FitListToView();
   bool RunSearch();
   bool ChooseSelectedWords();
   void TakeHighlightWords();

@@ -1,10 +1,12 @@
 #include "lumetra/patients/ui/CSelectPatientDlg.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,7 +36,7 @@ using platform::ToQString;
 
 constexpr const char* kHeads[CSelectPatientDlg::kColumns] = {"Reg No", "First Name", "Middle Name", "Last Name",
                                                              "Visit Date"};
-constexpr int kWidths[CSelectPatientDlg::kColumns] = {51, 126, 126, 126, 78};
+constexpr std::array<int, CSelectPatientDlg::kColumns> kWidths = {51, 126, 126, 126, 78};
 constexpr PatientSortColumn kSortColumns[CSelectPatientDlg::kColumns] = {
     PatientSortColumn::RegNo, PatientSortColumn::FName, PatientSortColumn::MName, PatientSortColumn::LName,
     PatientSortColumn::FstVsDate};
@@ -51,6 +53,18 @@ constexpr int kRowLeft = 57;
 
 // The visit date as the list shows it.
 QString VisitText(const platform::db::DateTime& d) { return QDate(d.year, d.month, d.day).toString("dd-MM-yyyy"); }
+
+// The design widths, with the Visit Date column widened to show a whole date and its heading in the list's
+// font (the sort buttons and search fields above the columns take the same widths).
+std::array<int, CSelectPatientDlg::kColumns> ColumnWidths(const QTreeWidget& list) {
+  std::array<int, CSelectPatientDlg::kColumns> widths = kWidths;
+  const QFontMetrics metrics(list.font());
+  const int cellMargins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1) + 4;
+  const int headMargins = 2 * list.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &list) + 4;
+  widths[4] = std::max({widths[4], metrics.horizontalAdvance("00-00-0000") + cellMargins,
+                        metrics.horizontalAdvance(kHeads[4]) + headMargins});
+  return widths;
+}
 
 bool IsListKey(int key) {
   switch (key) {
@@ -109,11 +123,12 @@ void CSelectPatientDlg::BuildControls() {
   for (const char* h : kHeads) heads << h;
   list_->setHeaderLabels(heads);
   list_->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-  for (int c = 0; c < kColumns; ++c) list_->setColumnWidth(c, kWidths[c]);
   list_->header()->setSectionsClickable(true);
   QFont listFont("Times New Roman");
   listFont.setPixelSize(15);
   list_->setFont(listFont);
+  const std::array<int, kColumns> widths = ColumnWidths(*list_);
+  for (int c = 0; c < kColumns; ++c) list_->setColumnWidth(c, widths[std::size_t(c)]);
   list_->installEventFilter(this);
   connect(list_->header(), &QHeaderView::sectionClicked, this, &CSelectPatientDlg::SortBy);
   connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
@@ -128,7 +143,7 @@ void CSelectPatientDlg::BuildControls() {
   grid->addWidget(searchLabel, 1, 0);
   for (int c = 0; c < kColumns; ++c) {
     QPushButton* sort = MakeDialogButton(kSortButtons[c][0], kSortButtons[c][1], kSortButtons[c][2]);
-    sort->setFixedWidth(kWidths[c]);
+    sort->setFixedWidth(widths[std::size_t(c)]);
     connect(sort, &QPushButton::clicked, this, [this, c] { SortBy(c); });
     grid->addWidget(sort, 0, c + 1);
   }
@@ -136,7 +151,7 @@ void CSelectPatientDlg::BuildControls() {
     auto* edit = new QLineEdit;
     edit->setObjectName(kSearchEdits[c]);
     edit->setMaxLength(kSearchLimits[c]);
-    edit->setFixedWidth(kWidths[c]);
+    edit->setFixedWidth(widths[std::size_t(c)]);
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textChanged, this, [this, c](const QString& text) { Search(c, text); });
     searchEdits_[c] = edit;
@@ -146,7 +161,7 @@ void CSelectPatientDlg::BuildControls() {
   searchDate_->setObjectName("searchVisitDate");
   searchDate_->setDisplayFormat("dd-MM-yyyy");
   searchDate_->setCalendarPopup(true);
-  searchDate_->setFixedWidth(kWidths[4] + 20);
+  searchDate_->setFixedWidth(std::max(widths[4] + 20, searchDate_->sizeHint().width()));
   searchDate_->installEventFilter(this);
   connect(searchDate_, &QDateEdit::dateChanged, this, [this] { dateChanged_ = true; });
   grid->addWidget(searchDate_, 1, 5);
@@ -184,7 +199,9 @@ void CSelectPatientDlg::BuildControls() {
   layout->addLayout(grid);
   layout->addWidget(list_, 1);
   layout->addLayout(buttons);
-  resize(kRowLeft + 51 + 126 * 3 + 78 + 80, 420);
+  int rowWidth = kRowLeft;
+  for (int w : widths) rowWidth += w;
+  resize(rowWidth + 80, 420);
 }
 
 void CSelectPatientDlg::Fill(PatientSort sort) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -238,7 +239,6 @@ void CRemedyList::OnInitialUpdate() {
   m_registration.Register(m_host.ViewWorkspace().Views(), kRemedyList, this);
   const QScreen* screen = QApplication::primaryScreen();
   const QSize size = screen ? screen->size() : QSize(800, 600);
-  SetFonts(size.height());
   m_model.Fill();
   FillList();
   if (m_list->topLevelItemCount() > 0) {
@@ -246,7 +246,8 @@ void CRemedyList::OnInitialUpdate() {
     m_list->topLevelItem(0)->setSelected(true);
   }
   if (auto* frame = GetParentFrame()) frame->showMaximized();
-  ScaleLayout(size);
+  LayOutTo(isVisible() ? this->size() : size);
+  m_bLaidOut = true;
   UpdateButtons();
   if (auto* document = GetDocument()) document->SetTitle("Remedy List");
 }
@@ -488,9 +489,15 @@ void CRemedyList::OnMagnify() {
   if (m_bMagnify) m_magnifier->raise();
 }
 
+void CRemedyList::LayOutTo(QSize area) {
+  SetFonts(area.height());
+  ScaleLayout(area);
+}
+
 void CRemedyList::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (m_magnifier) m_magnifier->setGeometry(rect());
+  if (m_bLaidOut && !event->size().isEmpty()) LayOutTo(event->size());
 }
 
 bool CRemedyList::eventFilter(QObject* watched, QEvent* event) {

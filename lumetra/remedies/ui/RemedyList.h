@@ -126,6 +126,9 @@ class CRemedyList : public QWidget, public platform::MdiView, public platform::C
   bool Magnifying() const { return m_bMagnify; }
   // Lays the form out for a screen of that size (designed for 800 x 600).
   void ScaleLayout(QSize screen);
+  // Lays the form out and sizes its fonts for the view's own area, so that the bottom row stays in sight
+  // inside a frame with menus, toolbars and a status bar.
+  void LayOutTo(QSize area);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -162,6 +165,7 @@ class CRemedyList : public QWidget, public platform::MdiView, public platform::C
   bool m_bHasPicture = false;
   bool m_bMagnify = false;
   controls::CMagnifierWnd* m_magnifier = nullptr;
+  bool m_bLaidOut = false;  // the first layout is done: a resize lays the form out again
   QTreeWidget* m_list = nullptr;
   QLineEdit* m_find = nullptr;
   QTextEdit* m_text = nullptr;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 #include "lumetra/repertorisation/RepEngine.h"
 #include "lumetra/repertorisation/RepTableLayout.h"
@@ -75,6 +76,13 @@ class PageDrawer {
   // Text whose top-left corner is at (x, y).
   void Text(int x, int y, const std::string& text) {
     p_.drawText(QPoint(ToPrintX(x), ToPrintY(y) + p_.fontMetrics().ascent()), platform::ToQString(text));
+  }
+  // A row label from (x, y), moved left where the printer's face is wider than the room before the grid, so that
+  // it never runs over the first box of its row.
+  void LabelBeforeGrid(int x, int y, const std::string& text) {
+    const int room = ToPrintX(look_.gridOrigin - 5);
+    const int left = std::min(ToPrintX(x), room - p_.fontMetrics().horizontalAdvance(platform::ToQString(text)));
+    p_.drawText(QPoint(left, ToPrintY(y) + p_.fontMetrics().ascent()), platform::ToQString(text));
   }
   // A number centred in one line, the cell's top moved down by 2 units.
   void Number(const QRect& cell, int value) {
@@ -182,8 +190,8 @@ class PageDrawer {
     UseFont("Arial", 18, 600, Qt::black);
     p_.setBackgroundMode(Qt::OpaqueMode);
     p_.setBackground(c_.table.background);
-    Text(look_.gridOrigin - 70, 164, "Totality");
-    Text(look_.gridOrigin - 160, 184, "Symptoms Covered");
+    LabelBeforeGrid(look_.gridOrigin - 70, 164, "Totality");
+    LabelBeforeGrid(look_.gridOrigin - 160, 184, "Symptoms Covered");
     p_.setBackgroundMode(Qt::TransparentMode);
   }
 

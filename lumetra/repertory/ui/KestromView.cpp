@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <cstdio>
 
@@ -219,12 +220,15 @@ void CKestromView::CreateControls() {
   } levels[] = {{kLevel2SearchId, {5, 323, 95, 340}, "Search 2nd Level Symptoms"},
                 {kLevel3SearchId, {100, 323, 190, 340}, "Search 3rd Level Symptoms"},
                 {kLevel4SearchId, {195, 323, 285, 340}, "Search 4th Level Symptoms"}};
+  // The search fields type in the face and size of the labels over them.
   for (const auto& l : levels) {
     QLineEdit* edit = AddEdit(new controls::CTabCycleEdit(this, this), l.id, l.rect, l.tip);
+    edit->setFont(m_ctrlFont);
     connect(edit, &QLineEdit::textChanged, this, [this, id = l.id] { OnLevelFieldChanged(id); });
   }
   QLineEdit* remedy =
       AddEdit(new QLineEdit(this), kRemedySearchId, {515, 2, 580, 18}, "Go to a Remedy for Selected Symptom");
+  remedy->setFont(m_ctrlFont);
   connect(remedy, &QLineEdit::textChanged, this, &CKestromView::OnRemedySearchChanged);
   QLineEdit* fullName = AddEdit(new QLineEdit(this), kRemedyFullNameId, {250, 346, 570, 363}, {});
   fullName->setFrame(false);
@@ -235,6 +239,10 @@ void CKestromView::CreateControls() {
   for (const ButtonSpec& b : kButtons) AddButton(b.id, b.caption, b.rect, m_buttonFont, b.tip);
   auto* select = new controls::CImageButton(this);
   select->setGeometry(CellRect({560, 86, 580, 106}));
+  // A drop-down mark: the button opens the menu of the materia medica books.
+  const int mark = std::min(22, select->height() - 4);
+  select->SetIcon(style()->standardIcon(QStyle::SP_ArrowDown).pixmap(mark, mark), mark, mark);
+  select->SetImageGap(0);
   select->setToolTip("Select Materia Medica");
   select->setEnabled(false);
   controls::SetControlId(select, kSelectMatmedButtonId);

@@ -1,5 +1,6 @@
 #include "lumetra/repertory/ui/RepListView.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyle>
+#include <algorithm>
 
 #include "controls/ImageButton.h"
 #include "controls/Magnifier.h"
@@ -76,6 +78,11 @@ PickerPurpose PurposeOf(int purpose) {
     case 3: return {"group.dat", 35};
     default: return {nullptr, 14};
   }
+}
+
+QSize PickerGridSize(int spacing, int iconSize, int widestWord, int lineHeight) {
+  constexpr int kPadding = 12;  // the item's margins and focus frame
+  return {std::max(spacing, widestWord + kPadding), std::max(spacing, iconSize + 2 * lineHeight + kPadding)};
 }
 
 RepListView::RepListView(ChapterViewsHost& host, QSize screen, QWidget* parent)
@@ -218,7 +225,14 @@ void RepListView::ShowChapters() {
   const std::vector<QPixmap> icons = CutIconStrip(
       ReadDataImage(platform::ResolveDataPath(m_host.DataRoot(), "datfile\\" + m_repertory + "1.dat")), kIconSize);
   const int spacing = m_screen.width() <= 800 ? 80 : 90;
-  m_icons->setGridSize(QSize(spacing, spacing));
+  const QFontMetrics metrics(m_icons->font());
+  int widestWord = 0;
+  for (const std::string& name : names)
+    for (const QString& word : platform::ToQString(name).split(' ', Qt::SkipEmptyParts))
+      widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+  // Names of several words wrap under their icon rather than being cut short.
+  m_icons->setWordWrap(true);
+  m_icons->setGridSize(PickerGridSize(spacing, kIconSize, widestWord, metrics.height()));
   m_bTyping = true;
   m_icons->clear();
   for (std::size_t i = 0; i < icons.size(); ++i)

@@ -47,6 +47,10 @@ struct PickerPurpose {
 // Purposes 0 Rubric Selection, 1 Speed Case, 2 Convert, 3 Group Symptoms; nullptr picture for another value.
 PickerPurpose PurposeOf(int purpose);
 
+// The cell of a chapter icon: at least `spacing` square, wide enough for the widest word of a chapter name
+// and high enough for the icon over two lines of its name, so that no name is cut short.
+QSize PickerGridSize(int spacing, int iconSize, int widestWord, int lineHeight);
+
 class RepListView : public QWidget, public platform::MdiView, public platform::CommandSource {
   Q_OBJECT
  public:

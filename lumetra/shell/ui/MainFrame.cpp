@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStatusBar>
@@ -31,6 +32,7 @@
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
+#include "platform/gui/MdiWindows.h"
 #include "platform/gui/MenuFunctions.h"
 #include "platform/gui/QtText.h"
 
@@ -38,9 +40,9 @@ namespace lumetra {
 
 namespace {
 
+constexpr const char* kWindowMenuTitle = "&Window";
 constexpr int kToolbarImageCount = 25;
 constexpr int kPaletteImageCount = 20;
-constexpr int kMethodsWrapCount = 18;
 // What the Help Topics command asks of the help file: its contents.
 constexpr unsigned long kHelpContentsData = 0x20080;
 constexpr int kHelpContentsCommand = 1;
@@ -74,6 +76,7 @@ CMainFrame::CMainFrame(CLumetraApp& app, QWidget* parent) : QMainWindow(parent),
   m_noWindowMenu = BuildMainMenu(MainMenu::NoWindow, *this, m_commands);
   m_windowMenu = BuildMainMenu(MainMenu::Window, *this, m_commands);
   ShowMainMenu(*menuBar(), m_noWindowMenu, MainMenu::NoWindow, m_commands);
+  AddWindowLists();
   CreateToolBars();
   CreateStatusBar();
   CreateFullScreenBar();
@@ -102,6 +105,18 @@ CMainFrame::~CMainFrame() {
   if (m_app.MainFrame() == this) m_app.SetMainFrame(nullptr);
 }
 
+void CMainFrame::AddWindowLists() {
+  // The Window popup of each main menu ends with the list of open windows, made afresh each time it opens.
+  for (const std::vector<QMenu*>* popups : {&m_noWindowMenu, &m_windowMenu}) {
+    for (QMenu* popup : *popups) {
+      if (popup->title() != kWindowMenuTitle) continue;
+      const int fixedEntries = int(popup->actions().size());
+      connect(popup, &QMenu::aboutToShow, this,
+              [this, popup, fixedEntries] { platform::FillWindowList(*popup, fixedEntries, *m_mdiArea); });
+    }
+  }
+}
+
 void CMainFrame::CreateToolBars() {
   const std::filesystem::path datfile = platform::ResolveDataPath(m_app.m_szDataPath, "datfile");
 
@@ -115,7 +130,8 @@ void CMainFrame::CreateToolBars() {
       LoadToolbarImages(platform::ResolveDataPath(datfile, "Toolbar.dat"), kToolbarImageCount, QSize(24, 24)));
   addToolBar(Qt::TopToolBarArea, m_mainToolBar);
 
-  // The palette: two separators, then the 18 methods; a row holds 18 slots, so the last two methods wrap.
+  // The palette: two separators, then the 18 methods. It lies along the top on a line of its own, below the
+  // main toolbar, and wraps to the frame's width: a column beside the views would narrow the ranked table.
   m_methodsBar = new controls::CWrapToolBar("Methods", this);
   m_methodsBar->setObjectName("Methods");
   m_methodsBar->setProperty("controlId", kMethodsBarId);
@@ -129,8 +145,10 @@ void CMainFrame::CreateToolBars() {
       m_methodsBar->AddSeparator();
   }
   m_methodsBar->SetButtonSize(QSize(32, 31), QSize(25, 24));
-  m_methodsBar->SetWrapCount(kMethodsWrapCount);
-  addToolBar(Qt::RightToolBarArea, m_methodsBar);
+  m_methodsBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+  m_methodsBar->WrapToWidth(width());
+  addToolBarBreak(Qt::TopToolBarArea);
+  addToolBar(Qt::TopToolBarArea, m_methodsBar);
 }
 
 void CMainFrame::CreateStatusBar() {
@@ -169,8 +187,8 @@ void CMainFrame::ServeCommands() {
   using namespace cmd;
   m_commands.SetHandler(kExit, [this] { close(); });
   m_commands.SetHandler(kCloseAll, [this] { m_app.Workspace().CloseAllViews(); });
-  m_commands.SetHandler(kWindowCascade, [this] { m_mdiArea->cascadeSubWindows(); });
-  m_commands.SetHandler(kWindowTile, [this] { m_mdiArea->tileSubWindows(); });
+  m_commands.SetHandler(kWindowCascade, [this] { platform::CascadeWindows(*m_mdiArea); });
+  m_commands.SetHandler(kWindowTile, [this] { platform::TileWindows(*m_mdiArea); });
   m_commands.SetHandler(kClose, [this] {
     if (auto* frame = qobject_cast<platform::MdiChildFrame*>(m_mdiArea->activeSubWindow()))
       frame->SendCommand(platform::MdiChildFrame::kCloseCommand);
@@ -257,6 +275,11 @@ QString CMainFrame::PaneText(int pane) const {
 void CMainFrame::RepaintToolBar() {
   m_mainToolBar->update();
   update();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+  m_methodsBar->WrapToWidth(event->size().width());
+  QMainWindow::resizeEvent(event);
 }
 
 // ---- Full screen

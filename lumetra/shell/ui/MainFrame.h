@@ -94,8 +94,11 @@ class CMainFrame : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   // Command prompts go to the first status pane, which says the idle text again when they end.
   bool event(QEvent* event) override;
+  // The Methods palette wraps to the new width.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void AddWindowLists();
   void CreateToolBars();
   void CreateStatusBar();
   void CreateFullScreenBar();

@@ -51,6 +51,10 @@ controls::CListCtrlEx* MakeList(QWidget* parent) {
   list->SetNormalRowColor(kIvory);
   list->SetShowSelAlways(true);
   PaintIvory(list);
+  // The one column is as wide as the list: a line is shortened only where the list itself is too narrow, and
+  // no sideways scroll bar shows beside the list's own.
+  list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return list;
 }
 
@@ -159,9 +163,6 @@ void CNewThemes::OnInitialUpdate() {
   }
   const QSize screen = ScreenSize();
   LayoutControls(screen);
-  const ColumnWidths widths = ColumnWidthsFor(screen.width());
-  m_listWords->setColumnWidth(0, widths.words);
-  m_listEntry->setColumnWidth(0, widths.entry);
   ApplyColumns(WordToolOf(m_nTool));
   if (LoadSetFiles()) FillWords();
   if (m_listWords->topLevelItemCount() > 0) SelectRow(*m_listWords, 0);

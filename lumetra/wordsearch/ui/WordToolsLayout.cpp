@@ -58,10 +58,6 @@ const DesignedControl* DesignedControls(int& count) {
   return kControls;
 }
 
-ColumnWidths ColumnWidthsFor(int screenWidth) {
-  return screenWidth < 1024 ? ColumnWidths{188, 400} : ColumnWidths{241, 440};
-}
-
 QString FillingText(std::string_view setName) {
   const bool crossRef = setName.substr(0, 2) == "xr";
   return "Filling " + (crossRef ? QString("Cross Reference") : platform::ToQString(setName)) + " Data Wait";

@@ -46,13 +46,6 @@ struct DesignedControl {
 };
 const DesignedControl* DesignedControls(int& count);
 
-// Widths of the Words column and the entry column: narrower below 1,024 pixels of screen width.
-struct ColumnWidths {
-  int words;
-  int entry;
-};
-ColumnWidths ColumnWidthsFor(int screenWidth);
-
 // The progress text while a set is listed.
 QString FillingText(std::string_view setName);
 // A recorded symptom in the list: "<n>. <text> (<remedy count>)", n from 1.

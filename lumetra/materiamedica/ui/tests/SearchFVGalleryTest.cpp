@@ -33,6 +33,11 @@ TEST_F(SearchFVGallery, QuickAndAdvResults) {
   CSearchFV* quick = Open(true);
   ASSERT_NE(quick, nullptr);
   platform::SaveGalleryShot(*frame, "lumetra_materiamedica_search_results_quick");
+  // A page of the Quick mode is as long as the list is high; the found text takes the list's width.
+  for (QSize size : {QSize(1600, 1000), QSize(1024, 768)})
+    platform::SaveGalleryShot(
+        *frame, QString("lumetra_materiamedica_search_results_quick_%1x%2").arg(size.width()).arg(size.height()),
+        size.width(), size.height());
   Close(quick);
   CSearchFV* adv = Open(false);
   ASSERT_NE(adv, nullptr);

@@ -70,6 +70,11 @@ TEST_F(SearchFVTest, QuickModePagesThroughTheHits) {
   ASSERT_GT(hits, 2 * page);
   EXPECT_EQ(view->TitleText().text(), QString("worse (%1)").arg(hits));
   EXPECT_EQ(view->List().topLevelItemCount(), page);
+  // The page is as long as the list is high, and the found text takes the width the other columns leave.
+  const QTreeWidget& list = view->List();
+  EXPECT_GE(page, list.viewport()->height() / list.visualItemRect(list.topLevelItem(0)).height());
+  EXPECT_GE(list.columnWidth(0) + list.columnWidth(1) + list.columnWidth(2) + list.columnWidth(3),
+            list.viewport()->width());
   EXPECT_FALSE(view->ScrollBar().isHidden());
   EXPECT_TRUE(view->RemedyButton().isHidden());
   EXPECT_EQ(view->RefText().text(), "1");
@@ -212,11 +217,13 @@ TEST_F(SearchFVTest, PrintWritesTheVisibleRows) {
   ASSERT_NE(view, nullptr);
   view->OnPageKey(Qt::Key_PageDown);
   const int start = view->Pager()->Start();
+  // The page as printed: the preview that opens may resize the view, and its page with it.
+  const int shown = view->List().topLevelItemCount();
   view->OnPrint();
   const std::string page = platform::ReadFileText(SampleDir() / "root" / "MetMad" / "Compare" / "SymStat.html");
   const int rows = Count(page, "<tr><td width= 54% height= 16");
   ASSERT_GT(rows, 0);
-  EXPECT_LE(rows, view->List().topLevelItemCount());
+  EXPECT_LE(rows, shown);
   EXPECT_NE(page.find("From " + std::to_string(start + 1) + " To " + std::to_string(start + rows) + " of worse"),
             std::string::npos);
   EXPECT_EQ(app->m_matMedViews.m_strPreviewTitle, "MatMed Search Results of worse");

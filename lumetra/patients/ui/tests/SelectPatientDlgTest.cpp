@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "lumetra/patients/ui/CSelectPatientDlg.h"
@@ -66,6 +70,19 @@ TEST_F(SelectPatientDlgTest, ListsTheActivePhysiciansPatientsAndSortsEachColumnU
   EXPECT_EQ(Column(dlg, 0), (std::vector<std::string>{"1", "3", "5", "7"}));
   Click(dlg, "sortRegNoButton");  // after Show All the first click sorts down
   EXPECT_EQ(Column(dlg, 0), (std::vector<std::string>{"7", "5", "3", "1"}));
+}
+
+TEST_F(SelectPatientDlgTest, VisitDatesShowWholeAndTheRowsAboveKeepToTheColumns) {
+  CSelectPatientDlg dlg(Context(), false);
+  dlg.show();
+  auto* list = Child<QTreeWidget>(dlg, "patientList");
+  // A cell shows its text between margins of the focus frame and one pixel on each side.
+  const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  for (int row = 0; row < list->topLevelItemCount(); ++row)
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(4)) + margins, list->columnWidth(4));
+  EXPECT_GE(list->columnWidth(4), list->header()->sectionSizeHint(4));
+  EXPECT_EQ(Child<QPushButton>(dlg, "sortVisitDateButton")->width(), list->columnWidth(4));
+  EXPECT_EQ(Child<QLineEdit>(dlg, "searchFirstNameEdit")->width(), list->columnWidth(1));
 }
 
 TEST_F(SelectPatientDlgTest, SearchRemovesRowsThatDoNotBeginWithTheTextInAnyCase) {

@@ -19,6 +19,10 @@ TEST_F(RemedyListGallery, ViewFilteredViewAndKingdomDialogs) {
   ASSERT_GE(plant, 0);
   view->List().setCurrentItem(view->List().topLevelItem(plant));
   platform::SaveGalleryShot(*view, "lumetra_remedy_list");
+  // In the main window the form fits the view's own area, its bottom row of buttons included.
+  for (QSize size : {QSize(1600, 1000), QSize(1024, 768)})
+    platform::SaveGalleryShot(*frame, QString("lumetra_remedy_list_%1x%2").arg(size.width()).arg(size.height()),
+                              size.width(), size.height());
 
   platform::ScriptedModalRunner runner;
   std::vector<QString> shots;

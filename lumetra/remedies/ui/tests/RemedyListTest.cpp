@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -43,6 +44,21 @@ TEST_F(RemedyListTest, OpensWithEveryRemedyInFileOrder) {
     EXPECT_TRUE(view->Control(id)->isEnabled()) << id;
   // The materia medica topic waits for its target.
   EXPECT_FALSE(view->Control(CRemedyList::kMatMedButton)->isEnabled());
+}
+
+TEST_F(RemedyListTest, EveryControlStaysInsideTheViewAtEveryFrameSize) {
+  CRemedyList* view = Open();
+  ASSERT_NE(view, nullptr);
+  for (QSize size : {QSize(1600, 1000), QSize(1024, 768), QSize(800, 500)}) {
+    frame->resize(size);
+    QCoreApplication::processEvents();
+    for (QWidget* child : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isHidden() || child->inherits("controls::CMagnifierWnd")) continue;
+      EXPECT_TRUE(view->rect().contains(child->geometry()))
+          << size.width() << "x" << size.height() << " " << child->metaObject()->className() << " "
+          << child->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(RemedyListTest, PropertyTextShowsTheRecordByKingdom) {

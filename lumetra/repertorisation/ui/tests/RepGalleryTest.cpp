@@ -1,5 +1,6 @@
 // Screenshots of the repertorisation table (12 symptoms, 30 remedies) in normal and full-screen mode and of its
 // symptom menu, and of the potency and repetition advisor, on the sample data.
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "lumetra/patients/ui/SymptomListContext.h"
@@ -46,6 +47,14 @@ TEST_F(RepGallery, NormalFullScreenAndSymptomMenu) {
   ASSERT_EQ(view->RemedyCount(), 30);
   view->SelectSymptom(1);
   platform::SaveGalleryShot(*frame, "lumetra_repertorisation", 1024, 768);
+  // On a large screen the Methods palette takes one row along the top and the table the rest.
+  frame->resize(1600, 1000);
+  QCoreApplication::processEvents();
+  view->SetScreenSize({view->width(), view->height()});
+  platform::SaveGalleryShot(*frame, "lumetra_repertorisation_1600x1000", 1600, 1000);
+  frame->resize(1024, 768);
+  QCoreApplication::processEvents();
+  view->SetScreenSize({view->width(), view->height()});
 
   std::unique_ptr<QMenu> menu = view->BuildSymptomMenu();
   ASSERT_NE(menu, nullptr);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "BookViewFixture.h"
+#include "controls/ImageButton.h"
 #include "controls/Magnifier.h"
 #include "controls/MyScroll.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
@@ -497,6 +498,10 @@ TEST(KestromView, FontsFollowTheDesignScale) {
            {"2nd Level Search", 5, 100}, {"4th Level Search", 195, 290}, {" Total No. of Drugs: ", 310, 405}})
     EXPECT_LE(label.horizontalAdvance(text), view.Scale().ScaleX(next) - view.Scale().ScaleX(left))
         << text.toStdString();
+  // The search fields type in the labels' face and size; the book menu button beside Matmed shows its mark.
+  for (int id : {kLevel2SearchId, kLevel3SearchId, kLevel4SearchId, kRemedySearchId})
+    EXPECT_EQ(view.Edit(id)->font(), view.LabelFont()) << id;
+  EXPECT_TRUE(static_cast<controls::CImageButton*>(view.Control(kSelectMatmedButtonId))->HasIcon());
 }
 
 }  // namespace

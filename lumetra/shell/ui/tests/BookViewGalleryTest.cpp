@@ -1,13 +1,17 @@
 // Screenshots of the book view on the sample data: a chapter page with a selected rubric, with the levels shown
-// and hidden, a rubric with more than 18 remedies, and the rubric, remedy and materia medica book menus.
+// and hidden, a rubric with more than 18 remedies, the rubric, remedy and materia medica book menus, and the
+// book views cascaded and tiled by the Window menu.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPainter>
 
 #include "BookViewSample.h"
+#include "lumetra/shell/ui/CommandIds.h"
 #include "platform/gui/Gallery.h"
 
 using namespace lumetra;
@@ -67,4 +71,19 @@ TEST(BookViewGallery, PopupMenus) {
   QWidget* select = mind->Control(kSelectMatmedButtonId);
   SaveWithMenu(*mind, *mind->BuildMenu(MatMedBookMenuEntries()), select->geometry().bottomLeft(),
                "lumetra_book_view_matmed_book_menu");
+}
+
+TEST(BookViewGallery, CascadedAndTiledWindows) {
+  booktest::BookViewSample s;
+  ASSERT_TRUE(s.app.LoadDefaultChapters());
+  ASSERT_GE(s.frame->MdiArea()->subWindowList().size(), 2);
+  for (QSize size : {QSize(1600, 1000), QSize(1024, 768)}) {
+    const QString suffix = QString("_%1x%2").arg(size.width()).arg(size.height());
+    s.frame->resize(size);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(s.frame->ExecuteCommand(cmd::kWindowCascade));
+    platform::SaveGalleryShot(*s.frame, "lumetra_windows_cascaded" + suffix, size.width(), size.height());
+    ASSERT_TRUE(s.frame->ExecuteCommand(cmd::kWindowTile));
+    platform::SaveGalleryShot(*s.frame, "lumetra_windows_tiled" + suffix, size.width(), size.height());
+  }
 }

@@ -202,6 +202,13 @@ TEST(ChapterPicker, ShowsThePictureOfEachPurpose) {
   EXPECT_TRUE(picker->Button(kPickerOpenId)->isEnabled());
   EXPECT_EQ(Items(picker->Icons()),
             (std::vector<std::string>{"Mind", "Vertigo", "Head", "Stomach", "Sleep", "Generalities"}));
+  // Every name shows whole under its icon, in the large font of the view.
+  QListWidget& icons = *picker->Icons();
+  const QFontMetrics metrics(icons.font());
+  for (int row = 0; row < icons.count(); ++row)
+    EXPECT_GE(icons.gridSize().width() - 8, metrics.horizontalAdvance(icons.item(row)->text()))
+        << icons.item(row)->text().toStdString();
+  EXPECT_TRUE(icons.wordWrap());
   EXPECT_EQ(s.Pane(0), "Select Chapters");
   EXPECT_TRUE(s.frame->HasPaneIcon());
   s.app.Workspace().CloseView(kRepListView);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -46,16 +47,13 @@ TEST_F(ShellTest, FrameHasBothToolbarsTheStatusBarAndTheMenu) {
   EXPECT_EQ(frame->MainToolBar().actions()[10]->toolTip(), "Search Repertory");
   EXPECT_EQ(frame->MainToolBar().actions()[24]->toolTip(), "Context help");
 
-  // The Methods palette wraps its 20 slots (two separators, then the 18 methods) after the eighteenth.
+  // The Methods palette: two separators, then the 18 methods.
   const controls::CWrapToolBar& methods = frame->MethodsBar();
   ASSERT_EQ(methods.ButtonCount(), 20);
   EXPECT_EQ(methods.SlotAction(0), nullptr);
   EXPECT_EQ(methods.SlotAction(1), nullptr);
   EXPECT_EQ(methods.SlotAction(2), frame->Commands().Action(61222));
   EXPECT_EQ(methods.SlotAction(19), frame->Commands().Action(61239));
-  EXPECT_EQ(methods.WrapCount(), 18);
-  EXPECT_EQ(methods.Cell(17), QPoint(17, 0));
-  EXPECT_EQ(methods.Cell(18), QPoint(0, 1));
   EXPECT_EQ(methods.Borders(), controls::kBarBorderBottom);
   EXPECT_EQ(methods.windowTitle(), "Methods");
   EXPECT_EQ(methods.property("controlId").toInt(), CMainFrame::kMethodsBarId);
@@ -201,6 +199,72 @@ TEST_F(ShellTest, WindowCloseClosesTheActiveChild) {
   EXPECT_EQ(OpenWindows(), 0);
   EXPECT_FALSE(close.isEnabled());
   EXPECT_FALSE(frame->ExecuteCommand(cmd::kClose));  // nothing left to close: disabled
+}
+
+TEST_F(ShellTest, MethodsPaletteLiesAlongTheTopAndWrapsToTheFrameWidth) {
+  GiveView(kRepView);
+  frame->show();
+  app->Workspace().OpenView(kRepView);
+  controls::CWrapToolBar& methods = frame->MethodsBar();
+  frame->ShowMethodsBar(true);
+  EXPECT_EQ(frame->toolBarArea(&methods), Qt::TopToolBarArea);
+  EXPECT_FALSE(methods.isAreaAllowed(Qt::RightToolBarArea));
+  EXPECT_FALSE(methods.isAreaAllowed(Qt::LeftToolBarArea));
+  // Wide frames keep all 20 slots in one row (narrower ones wrap: see the bar's own test).
+  for (int width : {1600, 1024, 800}) {
+    frame->resize(width, 700);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame->width(), width);
+    const int perRow = std::min(20, (width - 10) / 32);
+    EXPECT_EQ(methods.WrapCount(), perRow) << width;
+    EXPECT_EQ(methods.Cell(perRow - 1).y(), 0) << width;
+    EXPECT_LE(methods.geometry().right(), frame->rect().right()) << width;
+    // The views get the frame's whole width, below the palette.
+    const QRect views = frame->MdiArea()->geometry();
+    EXPECT_EQ(views.width(), frame->width()) << width;
+    EXPECT_GE(views.top(), methods.geometry().bottom()) << width;
+  }
+}
+
+TEST_F(ShellTest, WindowMenuArrangesTheViewsAndListsThem) {
+  GiveView(kRepView);
+  GiveView(kRepserView);
+  frame->resize(1200, 900);
+  frame->show();
+  app->Workspace().OpenView(kRepserView);
+  app->Workspace().OpenView(kRepView);
+  QMdiArea& area = *frame->MdiArea();
+  const QList<QMdiSubWindow*> windows = area.subWindowList(QMdiArea::CreationOrder);
+  ASSERT_EQ(windows.size(), 2);
+  windows[0]->setWindowTitle("Search Results");
+  windows[1]->setWindowTitle("Repertorisation");
+  windows[1]->showMaximized();
+
+  // Cascade: both windows large, the later one on top, offset by a title bar.
+  const QSize viewport = area.viewport()->size();
+  EXPECT_TRUE(frame->ExecuteCommand(cmd::kWindowCascade));
+  for (QMdiSubWindow* w : windows) {
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_GE(w->height(), viewport.height() * 2 / 3);
+    EXPECT_GE(w->width(), viewport.width() * 2 / 3);
+  }
+  EXPECT_GT(windows[1]->y(), windows[0]->y());
+  EXPECT_EQ(area.activeSubWindow(), windows[1]);
+
+  // Tile: side by side, filling the area between them.
+  EXPECT_TRUE(frame->ExecuteCommand(cmd::kWindowTile));
+  EXPECT_EQ(windows[0]->geometry().united(windows[1]->geometry()), QRect(QPoint(0, 0), viewport));
+  EXPECT_FALSE(windows[0]->geometry().intersects(windows[1]->geometry()));
+
+  // The Window menu ends with the open windows, the active one checked.
+  QMenu* window = nullptr;
+  for (QAction* a : frame->menuBar()->actions())
+    if (a->text() == "&Window") window = a->menu();
+  ASSERT_NE(window, nullptr);
+  emit window->aboutToShow();
+  QStringList entries;
+  for (QAction* a : window->actions()) entries << (a->isChecked() ? "* " : "") + a->text();
+  EXPECT_EQ(entries.mid(entries.size() - 2), (QStringList{"&1 Search Results", "* &2 Repertorisation"}));
 }
 
 TEST_F(ShellTest, FullScreenToggleRestoresThePlacementAndReopensTheRepertorisation) {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <fstream>
 
@@ -80,6 +81,19 @@ TEST_F(NewThemesView, OpensOnThemesWithTheFirstWordShown) {
   view.WordsList().setCurrentItem(view.WordsList().topLevelItem(5));
   EXPECT_EQ(Lines(view.EntryList()), (std::vector<std::string>{"Pain, changing place", "Pain, wandering, shifting"}));
   EXPECT_TRUE(prompter_.Texts().empty());
+}
+
+TEST_F(NewThemesView, ListColumnsTakeTheListsWholeWidth) {
+  CNewThemes& view = Open();
+  area_.resize(1024, 700);
+  area_.show();
+  frame_->showMaximized();
+  QCoreApplication::processEvents();
+  // The one column fills the list, so no line is shortened before the list's edge; no sideways scroll bar.
+  for (QTreeWidget* list : {&view.WordsList(), &view.EntryList()}) {
+    EXPECT_EQ(list->columnWidth(0), list->viewport()->width());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  }
 }
 
 TEST_F(NewThemesView, SwitchingToolsReloadsTheSetOnce) {

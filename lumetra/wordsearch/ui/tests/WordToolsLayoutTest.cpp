@@ -13,8 +13,6 @@ TEST(WordToolsLayout, ScalesTheDesignToTheScreen) {
   int count = 0;
   DesignedControls(count);
   EXPECT_EQ(count, 22);
-  EXPECT_EQ(ColumnWidthsFor(1023).words, 188);
-  EXPECT_EQ(ColumnWidthsFor(1024).entry, 440);
 }
 
 TEST(WordToolsLayout, ToolsAndTexts) {

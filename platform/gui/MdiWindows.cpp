@@ -1,0 +1,139 @@
+#include "platform/gui/MdiWindows.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kWindowListProperty = "mdiWindowList";
+constexpr int kListedWindows = 9;  // "&1" .. "&9"
+
+// The windows that take part in an arrangement: every one not minimised, in the order they were opened.
+QList<QMdiSubWindow*> ArrangedWindows(QMdiArea& area) {
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* w : area.subWindowList(QMdiArea::CreationOrder))
+    if (!w->isMinimized() && !w->isHidden()) windows.push_back(w);
+  return windows;
+}
+
+// Gives the windows their places; a maximised window is restored first, or it would keep filling the area.
+void Place(const QList<QMdiSubWindow*>& windows, const std::vector<QRect>& rects) {
+  for (qsizetype i = 0; i < windows.size() && std::size_t(i) < rects.size(); ++i) {
+    QMdiSubWindow* w = windows[i];
+    if (w->isMaximized()) w->showNormal();
+    w->setGeometry(rects[std::size_t(i)]);
+  }
+}
+
+// The least size of a window that shows its whole view: a view laid out by hand needs the box of its controls.
+QSize NeededSize(const QMdiSubWindow& window) {
+  QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
+  const QWidget* view = window.widget();
+  if (view && !view->layout()) {
+    const QMargins frame = window.contentsMargins();
+    const QRect controls = view->childrenRect();
+    needed = needed.expandedTo(QSize(controls.right() + 1 + frame.left() + frame.right(),
+                                     controls.bottom() + 1 + frame.top() + frame.bottom()));
+  }
+  return needed;
+}
+
+}  // namespace
+
+std::vector<QRect> CascadeRects(const QRect& area, int count, int step) {
+  std::vector<QRect> rects;
+  if (count <= 0) return rects;
+  step = std::max(step, 1);
+  const int maxOffsets = std::min(area.width(), area.height()) / 3 / step;
+  const int offsets = std::min(count - 1, maxOffsets);
+  const QSize size(area.width() - offsets * step, area.height() - offsets * step);
+  for (int i = 0; i < count; ++i) {
+    const int offset = (i % (maxOffsets + 1)) * step;
+    rects.emplace_back(area.topLeft() + QPoint(offset, offset), size);
+  }
+  return rects;
+}
+
+std::vector<QRect> TileRects(const QRect& area, int count, QSize minimum) {
+  std::vector<QRect> rects;
+  if (count <= 0 || area.isEmpty()) return rects;
+  const int maxColumns = area.width() / std::max(minimum.width(), 1);
+  const int maxRows = area.height() / std::max(minimum.height(), 1);
+  if (maxColumns * maxRows < count) return rects;
+  // As square a grid as the count asks for, within what the minimum allows.
+  int columns = std::min(int(std::ceil(std::sqrt(double(count)))), maxColumns);
+  if ((count + columns - 1) / columns > maxRows) columns = (count + maxRows - 1) / maxRows;
+  const int rows = (count + columns - 1) / columns;
+  for (int i = 0; i < count; ++i) {
+    const int row = i / columns;
+    // The last row may hold fewer windows: they share its width.
+    const int inRow = row == rows - 1 ? count - row * columns : columns;
+    const int column = i % columns;
+    const int left = area.left() + area.width() * column / inRow;
+    const int right = area.left() + area.width() * (column + 1) / inRow;
+    const int top = area.top() + area.height() * row / rows;
+    const int bottom = area.top() + area.height() * (row + 1) / rows;
+    rects.emplace_back(QPoint(left, top), QPoint(right - 1, bottom - 1));
+  }
+  return rects;
+}
+
+void CascadeWindows(QMdiArea& area) {
+  const QList<QMdiSubWindow*> windows = ArrangedWindows(area);
+  if (windows.isEmpty()) return;
+  // Each next window moves by the height of a title bar, so that every title stays readable.
+  const int step = windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) +
+                   windows.front()->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.front());
+  Place(windows, CascadeRects(area.viewport()->rect(), int(windows.size()), step));
+  area.setActiveSubWindow(windows.back());
+}
+
+void TileWindows(QMdiArea& area) {
+  const QList<QMdiSubWindow*> windows = ArrangedWindows(area);
+  if (windows.isEmpty()) return;
+  QSize minimum;
+  for (QMdiSubWindow* w : windows) minimum = minimum.expandedTo(NeededSize(*w));
+  const std::vector<QRect> rects = TileRects(area.viewport()->rect(), int(windows.size()), minimum);
+  if (rects.empty()) return CascadeWindows(area);
+  Place(windows, rects);
+}
+
+QString WindowListText(int index, const QString& title) {
+  return QString("&%1 %2").arg(index + 1).arg(QString(title).replace("&", "&&"));
+}
+
+void FillWindowList(QMenu& menu, int fixedEntries, QMdiArea& area) {
+  const QList<QAction*> entries = menu.actions();
+  for (qsizetype i = fixedEntries; i < entries.size(); ++i) {
+    if (!entries[i]->property(kWindowListProperty).toBool()) continue;
+    menu.removeAction(entries[i]);
+    delete entries[i];
+  }
+  const QList<QMdiSubWindow*> windows = area.subWindowList(QMdiArea::CreationOrder);
+  if (windows.isEmpty()) return;
+  QAction* separator = menu.addSeparator();
+  separator->setProperty(kWindowListProperty, true);
+  for (qsizetype i = 0; i < windows.size() && i < kListedWindows; ++i) {
+    QPointer<QMdiSubWindow> window = windows[i];
+    QAction* entry = menu.addAction(WindowListText(int(i), window->windowTitle()));
+    entry->setProperty(kWindowListProperty, true);
+    entry->setCheckable(true);
+    entry->setChecked(window == area.activeSubWindow());
+    QObject::connect(entry, &QAction::triggered, &area, [&area, window] {
+      if (window) {
+        if (window->isMinimized()) window->showNormal();
+        area.setActiveSubWindow(window);
+      }
+    });
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// The Window menu's work on the MDI child windows: Cascade and Tile, which keep every window large enough to
+// be worked in, and the list of open windows at the foot of the menu.
+#include <QRect>
+#include <QString>
+#include <vector>
+
+class QMdiArea;
+class QMenu;
+
+namespace platform {
+
+// Cascade: where each of `count` windows goes in `area`. The first sits at the top-left and each next one
+// `step` further right and down, so that every title bar shows; all are as large as the area less the
+// offsets, but never smaller than two thirds of it: where the offsets would pass that, the cascade begins
+// again at the top-left.
+std::vector<QRect> CascadeRects(const QRect& area, int count, int step);
+
+// Tile: `count` windows side by side in rows that fill `area`, each cell at least `minimum` large. Empty when
+// the area has no room for that many such cells.
+std::vector<QRect> TileRects(const QRect& area, int count, QSize minimum);
+
+void CascadeWindows(QMdiArea& area);
+// Tiles the windows where every one gets the room its view needs (a view placed by hand needs the box of its
+// controls); where the area is too small for that, the windows are cascaded instead of having their controls
+// cut off.
+void TileWindows(QMdiArea& area);
+
+// The text of entry `index` (0-based) of the window list: "&1 MIND.new".
+QString WindowListText(int index, const QString& title);
+// Puts the list of the area's windows, in the order they were opened, after the first `fixedEntries`
+// entries of `menu` (a separator, then one checkable entry per window, the active one checked), replacing
+// the list put there before. Choosing an entry activates its window.
+void FillWindowList(QMenu& menu, int fixedEntries, QMdiArea& area);
+
+}  // namespace platform
