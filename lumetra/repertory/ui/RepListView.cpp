@@ -287,30 +287,33 @@ void RepListView::ShowChapterPane(int row) {
 }
 
 void RepListView::Open() {
-  m_host.GoTo().m_bGoToFromStart = true;
+  // The picker's window is closed by a posted command, which runs while any message about a chapter is up:
+  // from there on only the host is used.
+  ChapterViewsHost& host = m_host;
+  host.GoTo().m_bGoToFromStart = true;
   if (m_selected->count() == 0) {
     platform::Prompt("Please select a chapter , then open", platform::PromptButtons::Ok,
                      platform::PromptIcon::Information);
   } else {
     if (auto* frame = GetParentFrame()) frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
-    switch (m_host.ViewPurpose()) {
+    switch (host.ViewPurpose()) {
       case 0:
-        m_host.GoTo().m_nGoToRubric = 0;
-        m_host.OpenView(CKestromView::kViewKind);
+        host.GoTo().m_nGoToRubric = 0;
+        host.OpenView(CKestromView::kViewKind);
         break;
       case 1:
-        m_host.SetViewPurpose(0);
-        m_host.Targets().Execute(kRepToMatMedDlgTarget, kPickerOpenId);
+        host.SetViewPurpose(0);
+        host.Targets().Execute(kRepToMatMedDlgTarget, kPickerOpenId);
         break;
       case 2:
-        m_host.SetViewPurpose(0);
-        m_host.Targets().Execute(kGroupSymptomDlgTarget, kPickerOpenId);
+        host.SetViewPurpose(0);
+        host.Targets().Execute(kGroupSymptomDlgTarget, kPickerOpenId);
         break;
       default: break;
     }
   }
-  m_host.SetPaneText(1, {});
-  m_host.SetPaneText(2, {});
+  host.SetPaneText(1, {});
+  host.SetPaneText(2, {});
 }
 
 void RepListView::UnmarkPath(const std::string& path) {

@@ -12,6 +12,7 @@
 
 #include "ChapterViewsSample.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
+#include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
@@ -260,6 +261,28 @@ TEST(ChapterPicker, TypedNameEnterAddsAndEnterAgainOpens) {
   EXPECT_EQ(s.app.Workspace().Views().Find(kRepListView), nullptr);
   ASSERT_EQ(s.app.Workspace().Windows().m_mapBookViews.size(), 1u);
   EXPECT_EQ(prompter.Texts().size(), 1u);
+}
+
+// Answers like a message box: the user's answer comes after the events posted before it have run.
+class ModalPrompter : public platform::ScriptedPrompter {
+ public:
+  platform::PromptAnswer Ask(const platform::PromptRequest& request) override {
+    ChapterViewsSample::Settle();
+    return ScriptedPrompter::Ask(request);
+  }
+};
+
+TEST(ChapterPicker, OpeningAMissingChapterFileSaysSoAndOpensNothing) {
+  ChapterViewsSample s;
+  ModalPrompter prompter;
+  std::filesystem::remove(platform::ResolveDataPath(s.app.m_szDataPath, "repdata\\Haverell\\hvmind.new"));
+  RepListView* picker = s.OpenPicker();
+  picker->ClickItem(0);
+  picker->Open();  // the picker goes while the message is up
+  ChapterViewsSample::Settle();
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Haverell\\hvmind.new File Not Found"});
+  EXPECT_TRUE(s.app.Workspace().Windows().m_mapBookViews.empty());
+  EXPECT_TRUE(s.app.Workspace().Windows().m_arrOpenBookPaths.empty());
 }
 
 TEST(ChapterPicker, DeleteClosesTheChaptersBookView) {
