@@ -1,5 +1,7 @@
 #include "lumetra/repertory/ui/RepListView.h"
 
+#include <QPointer>
+
 #include <QGroupBox>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -287,15 +289,17 @@ void RepListView::ShowChapterPane(int row) {
 }
 
 void RepListView::Open() {
-  // The picker's window is closed by a posted command, which runs while any message about a chapter is up:
-  // from there on only the host is used.
+  // Opening shows messages (a chapter file missing), whose event loops may close this window: from here on
+  // only the host is used.
   ChapterViewsHost& host = m_host;
   host.GoTo().m_bGoToFromStart = true;
   if (m_selected->count() == 0) {
     platform::Prompt("Please select a chapter , then open", platform::PromptButtons::Ok,
                      platform::PromptIcon::Information);
   } else {
-    if (auto* frame = GetParentFrame()) frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
+    // The picker closes once the chapters are open: closed before, it would go while a message is up, under
+    // the click or key handler that opened them.
+    const QPointer<platform::MdiChildFrame> frame = GetParentFrame();
     switch (host.ViewPurpose()) {
       case 0:
         host.GoTo().m_nGoToRubric = 0;
@@ -311,6 +315,7 @@ void RepListView::Open() {
         break;
       default: break;
     }
+    if (frame) frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
   }
   host.SetPaneText(1, {});
   host.SetPaneText(2, {});

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "ChapterViewsSample.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
@@ -272,17 +273,38 @@ class ModalPrompter : public platform::ScriptedPrompter {
   }
 };
 
+// Each way of opening the picked chapter, while the picker goes away under the message about its missing file.
 TEST(ChapterPicker, OpeningAMissingChapterFileSaysSoAndOpensNothing) {
-  ChapterViewsSample s;
-  ModalPrompter prompter;
-  std::filesystem::remove(platform::ResolveDataPath(s.app.m_szDataPath, "repdata\\Haverell\\hvmind.new"));
-  RepListView* picker = s.OpenPicker();
-  picker->ClickItem(0);
-  picker->Open();  // the picker goes while the message is up
-  ChapterViewsSample::Settle();
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Haverell\\hvmind.new File Not Found"});
-  EXPECT_TRUE(s.app.Workspace().Windows().m_mapBookViews.empty());
-  EXPECT_TRUE(s.app.Workspace().Windows().m_arrOpenBookPaths.empty());
+  const std::pair<const char*, std::function<void(RepListView&)>> ways[] = {
+      {"Open", [](RepListView& picker) { picker.Button(kPickerOpenId)->click(); }},
+      {"double click",
+       [](RepListView& picker) {
+         QListWidget* icons = picker.Icons();
+         const QPoint at = icons->visualItemRect(icons->item(0)).center();
+         QTest::mouseClick(icons->viewport(), Qt::LeftButton, {}, at);  // a double click's first click
+         QTest::mouseDClick(icons->viewport(), Qt::LeftButton, {}, at);
+       }},
+      {"Enter",
+       [](RepListView& picker) {
+         QTest::keyClicks(picker.SearchEdit(), "Min");
+         QTest::keyClick(picker.SearchEdit(), Qt::Key_Return);
+         QTest::keyClick(picker.SearchEdit(), Qt::Key_Return);
+       }},
+  };
+  for (const auto& [way, open] : ways) {
+    SCOPED_TRACE(way);
+    ChapterViewsSample s;
+    ModalPrompter prompter;
+    std::filesystem::remove(platform::ResolveDataPath(s.app.m_szDataPath, "repdata\\Haverell\\hvmind.new"));
+    RepListView* picker = s.OpenPicker();
+    if (std::string(way) == "Open") picker->ClickItem(0);
+    open(*picker);
+    ChapterViewsSample::Settle();
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Haverell\\hvmind.new File Not Found"});
+    EXPECT_TRUE(s.app.Workspace().Windows().m_mapBookViews.empty());
+    EXPECT_TRUE(s.app.Workspace().Windows().m_arrOpenBookPaths.empty());
+    EXPECT_EQ(s.app.Workspace().Views().Find(kRepListView), nullptr);
+  }
 }
 
 TEST(ChapterPicker, DeleteClosesTheChaptersBookView) {
