@@ -1,13 +1,12 @@
 #include "lumetra/repertory/ui/RepListView.h"
 
-#include <QPointer>
-
 #include <QGroupBox>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QStyle>
 
 #include "controls/ImageButton.h"
