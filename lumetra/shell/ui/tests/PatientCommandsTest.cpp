@@ -44,6 +44,21 @@ class PatientCommandsTest : public ShellTest {
     app->Session().SetVisitDateToday(CaseDate{14, 12, 2026});
     app->Session().Patient().physicianId = "1";
   }
+  // Select Patient's dialog takes the first patient; Previous Recorded Symptoms makes the chosen visit the case.
+  void QueueChooseFirstPatient() {
+    runner.Queue([](QDialog& d) {
+      d.findChild<QTreeWidget*>("patientList")->topLevelItem(0)->setSelected(true);
+      d.accept();
+      return d.result();
+    });
+  }
+  void QueueRecordChosenVisit() {
+    runner.Queue([](QDialog& d) {
+      static_cast<CPrevRecordedSymptomsDlg&>(d).OnSymRec();
+      return d.result();
+    });
+  }
+
   platform::ScriptedPrompter prompter;
   platform::ScriptedModalRunner runner;
 };
@@ -53,21 +68,14 @@ class PatientCommandsTest : public ShellTest {
 TEST_F(PatientCommandsTest, SelectPatientThenPreviousRecordedSymptomsTakesAnEarlierVisitIntoTheCase) {
   RecordedCase& rc = app->Session().Case();
   rc.speedCase = false;
-  runner.Queue([](QDialog& d) {
-    d.findChild<QTreeWidget*>("patientList")->topLevelItem(0)->setSelected(true);
-    d.accept();
-    return d.result();
-  });
+  QueueChooseFirstPatient();
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
   EXPECT_EQ(app->Session().Patient().regno, "4");
   EXPECT_TRUE(rc.patientOpen);
   EXPECT_EQ(frame->PreviousRegnos(), (std::vector<std::string>{"4"}));
   EXPECT_EQ(rc.visitDates, (std::vector<std::string>{"01/02/2003"}));
 
-  runner.Queue([](QDialog& d) {
-    static_cast<CPrevRecordedSymptomsDlg&>(d).OnSymRec();
-    return d.result();
-  });
+  QueueRecordChosenVisit();
   frame->Commands().UpdateAll();
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kPreviousRecordedSymptoms));
   EXPECT_EQ(runner.Runs(), 2);
@@ -85,15 +93,8 @@ TEST_F(PatientCommandsTest, TruncatedCaseFileIsToldKeptAndWrittenWholeAtTheNextS
   std::ofstream(file, std::ios::binary | std::ios::trunc) << truncated;
   RecordedCase& rc = app->Session().Case();
   rc.speedCase = false;
-  runner.Queue([](QDialog& d) {
-    d.findChild<QTreeWidget*>("patientList")->topLevelItem(0)->setSelected(true);
-    d.accept();
-    return d.result();
-  });
-  runner.Queue([](QDialog& d) {
-    static_cast<CPrevRecordedSymptomsDlg&>(d).OnSymRec();
-    return d.result();
-  });
+  QueueChooseFirstPatient();
+  QueueRecordChosenVisit();
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
   ASSERT_FALSE(prompter.Texts().empty());
   EXPECT_NE(prompter.Texts()[0].find("The case file is damaged."), std::string::npos) << prompter.Texts()[0];
