@@ -40,13 +40,13 @@ CaseResult SaveFailure(const fs::path& path) {
   box.text = "The recorded symptoms could not be saved.";
   box.icon = platform::PromptIcon::Error;
   box.caption = path.string();
-  return {false, box};
+  return {false, box, {}};
 }
 
 CaseResult Failure(const char* text) {
   platform::PromptRequest box;
   box.text = text;
-  return {false, box};
+  return {false, box, {}};
 }
 
 // The bytes of the old file that the save keeps: everything but today's block, which is written anew.
@@ -56,10 +56,54 @@ std::size_t KeptLength(const RecordedCase& rc, std::size_t fileSize) {
   return fileSize;
 }
 
+// Keeps a damaged case file beside itself as it was; the copy's path, or empty when it could not be written.
+fs::path KeepDamagedCopy(const fs::path& path, const Bytes& data) {
+  const fs::path copy = DamagedCopyPath(path, data);
+  std::error_code ec;
+  if (copy.empty() || fs::exists(copy, ec)) return copy;
+  try {
+    platform::AtomicWriteFile(path.parent_path() / copy.filename(), data, kCaseFileMode);
+  } catch (const platform::IoError&) {
+    return {};
+  }
+  return copy;
+}
+
+platform::PromptRequest DamageNotice(const fs::path& copy) {
+  platform::PromptRequest box;
+  box.icon = platform::PromptIcon::Warning;
+  box.text = copy.empty() ? "The case file is damaged, and a copy of it as it was could not be kept."
+                          : "The case file is damaged. The visits and symptoms that read whole are loaded, and the "
+                            "next save writes the file anew from them. The file as it was is kept as \"" +
+                                copy.filename().string() + "\".";
+  return box;
+}
+
 // Stops a visit load that met a damaged record: the records read before stay in the case.
 CaseResult StopLoad(RecordedCase& rc, const char* message) {
   rc.symptomCount = int(rc.RecordedCount());
   return message ? Failure(message) : CaseResult{};
+}
+
+// Lists the visits of the case file's bytes into the case.
+CaseResult ListVisits(RecordedCase& rc, const Bytes& data) {
+  for (const RsyVisit& visit : ListRsyVisits(data)) {
+    const int k = int(rc.visitOffsets.size());
+    rc.visitOffsets.push_back(visit.offset);
+    if (IsVisitToday(rc, visit.date.day, visit.date.month, visit.date.year)) {
+      rc.todayVisitExists = true;
+      rc.visitIndex = k;
+      rc.todayBlockOffset = visit.offset;
+      if (rc.handOverMark == kHandOverLoadToday) {
+        rc.handOverMark = -1;
+        rc.loadTodayDirect = true;
+      }
+    }
+    rc.visitDates.push_back(visit.date.Text());
+  }
+  if (rc.visitOffsets.empty()) return Failure(kNoSymptoms);
+  if (rc.todayVisitExists && rc.loadTodayDirect) return {true, LoadVisit(rc).message, {}};
+  return {true, {}, {}};
 }
 
 }  // namespace
@@ -74,23 +118,26 @@ fs::path CaseFilePath(const fs::path& dataRoot, const std::string& regno) {
 }
 
 CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write) {
-  if (!rc.HasCaseFile()) return {true, {}};
-  if (rc.RecordedCount() == 0 && rc.deleted.empty()) return {true, {}};
+  if (!rc.HasCaseFile()) return {true, {}, {}};
+  if (rc.RecordedCount() == 0 && rc.deleted.empty()) return {true, {}, {}};
   const fs::path& path = rc.CasePath();
 
   Bytes old;
   std::error_code ec;
   const bool exists = fs::exists(path, ec);
   if (ec || (exists && !ReadCaseFile(path, old))) return SaveFailure(path);
-  const std::size_t kept = KeptLength(rc, old.size());
+  if (!IsRsyFileWhole(old) && KeepDamagedCopy(path, old).empty()) return SaveFailure(path);
+  // Today's block is written anew after what is kept; a damaged part is never kept.
+  const std::span<const std::uint8_t> keptPart(old.data(), KeptLength(rc, old.size()));
+  const Bytes kept = IsRsyFileWhole(keptPart) ? Bytes(keptPart.begin(), keptPart.end()) : WholeRsyFile(keptPart);
 
   std::size_t blockStart = 0;
   auto fill = [&](ByteWriter& out) {
     // A file too short to hold its header has no visits; it starts again with a proper header.
-    if (kept < kRsyHeaderSize)
+    if (kept.size() < kRsyHeaderSize)
       out.Text(std::string(kRsyHeaderSize, kRsyHeaderByte));
     else
-      out.Append(std::span<const std::uint8_t>(old.data(), kept));
+      out.Append(kept);
     blockStart = out.Size();
     WriteRsyBlockHeader(out, RsyBlockHeader{0, rc.today});
     for (const SymptomPtr& symptom : rc.recorded)
@@ -105,11 +152,26 @@ CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write) {
   rc.todayVisitExists = true;
   rc.todayBlockOffset = std::uint32_t(blockStart);
   rc.todayChanged = false;
-  return {true, {}};
+  return {true, {}, {}};
+}
+
+fs::path DamagedCopyPath(const fs::path& caseFile, std::span<const std::uint8_t> bytes) {
+  constexpr int kMaxCopies = 100;
+  for (int n = 1; n <= kMaxCopies; ++n) {
+    fs::path copy = caseFile;
+    copy += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
+    std::error_code ec;
+    if (!fs::exists(copy, ec)) return ec ? fs::path() : copy;
+    Bytes held;
+    if (ReadCaseFile(copy, held) && std::equal(held.begin(), held.end(), bytes.begin(), bytes.end())) return copy;
+  }
+  return {};
 }
 
 bool ShowResult(const CaseHooks& hooks, const CaseResult& result) {
-  if (result.message && hooks.prompt) hooks.prompt(*result.message);
+  if (!hooks.prompt) return result.ok;
+  if (result.damage) hooks.prompt(*result.damage);
+  if (result.message) hooks.prompt(*result.message);
   return result.ok;
 }
 
@@ -129,23 +191,11 @@ CaseResult LoadVisitList(RecordedCase& rc) {
     CreateEmptyCaseFile(rc.CasePath());
     return {};
   }
-  for (const RsyVisit& visit : ListRsyVisits(data)) {
-    const int k = int(rc.visitOffsets.size());
-    rc.visitOffsets.push_back(visit.offset);
-    if (IsVisitToday(rc, visit.date.day, visit.date.month, visit.date.year)) {
-      rc.todayVisitExists = true;
-      rc.visitIndex = k;
-      rc.todayBlockOffset = visit.offset;
-      if (rc.handOverMark == kHandOverLoadToday) {
-        rc.handOverMark = -1;
-        rc.loadTodayDirect = true;
-      }
-    }
-    rc.visitDates.push_back(visit.date.Text());
-  }
-  if (rc.visitOffsets.empty()) return Failure(kNoSymptoms);
-  if (rc.todayVisitExists && rc.loadTodayDirect) return {true, LoadVisit(rc).message};
-  return {true, {}};
+  std::optional<platform::PromptRequest> damage;
+  if (!IsRsyFileWhole(data)) damage = DamageNotice(KeepDamagedCopy(rc.CasePath(), data));
+  CaseResult listed = ListVisits(rc, data);
+  listed.damage = std::move(damage);
+  return listed;
 }
 
 CaseResult LoadVisit(RecordedCase& rc) {
@@ -175,7 +225,7 @@ CaseResult LoadVisit(RecordedCase& rc) {
   rc.symptomCount = int(rc.RecordedCount());
   rc.visitLoaded = true;
   rc.caseDate = rc.today.Text();
-  return {true, {}};
+  return {true, {}, {}};
 }
 
 void ClearCase(RecordedCase& rc) {

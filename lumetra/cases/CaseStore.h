@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "lumetra/cases/RecordedCase.h"
@@ -26,6 +27,8 @@ constexpr unsigned kCaseFileMode = 0600;
 struct CaseResult {
   bool ok = false;
   std::optional<platform::PromptRequest> message;
+  // The case file was found damaged: told before the message.
+  std::optional<platform::PromptRequest> damage;
 };
 
 struct CaseHooks {
@@ -54,11 +57,13 @@ std::filesystem::path CaseFilePath(const std::filesystem::path& dataRoot, const 
 
 // Saves the case as today's visit block, replacing the block saved earlier today. Does nothing (and succeeds)
 // without a case file or without recorded and deleted symptoms. A save that fails leaves the file as it was
-// and returns its message.
+// and returns its message. A damaged case file is kept beside as it was (DamagedCopyPath) and written anew
+// from what of it reads whole, never after its damaged part.
 CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write = WriteCaseFileAtomically);
 
 // Reads the visit dates and block offsets of the case file; ok when it holds at least one visit. With
-// loadTodayDirect set it also loads today's visit, and returns that load's message.
+// loadTodayDirect set it also loads today's visit, and returns that load's message. A damaged case file is
+// kept beside as it was, and the result's damage notice tells the user so.
 CaseResult LoadVisitList(RecordedCase& rc);
 
 bool IsVisitToday(const RecordedCase& rc, int day, int month, int year);
@@ -67,7 +72,11 @@ bool IsVisitToday(const RecordedCase& rc, int day, int month, int year);
 // the records read before it stay in the case.
 CaseResult LoadVisit(RecordedCase& rc);
 
-// Shows the result's message through hooks.prompt; returns result.ok.
+// Where the copy of a damaged case file is kept: "<name>.damaged", or with "-2", "-3", ... after it when that
+// name holds another copy. A copy with the same bytes is used again.
+std::filesystem::path DamagedCopyPath(const std::filesystem::path& caseFile, std::span<const std::uint8_t> bytes);
+
+// Shows the result's damage notice and message through hooks.prompt; returns result.ok.
 bool ShowResult(const CaseHooks& hooks, const CaseResult& result);
 
 // The Previous Recorded Symptoms flow: 0 when it opened a view for the chosen visit, else 1.

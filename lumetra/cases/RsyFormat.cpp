@@ -93,7 +93,7 @@ std::vector<RsyVisit> ListRsyVisits(std::span<const std::uint8_t> file) {
   for (std::size_t offset = kRsyHeaderSize; offset + kRsyBlockHeaderSize <= file.size();) {
     in.Seek(offset);
     const RsyBlockHeader header = ReadRsyBlockHeader(in);
-    visits.push_back({std::uint32_t(offset), header.date});
+    visits.push_back({std::uint32_t(offset), header.date, header.payload});
     offset += kRsyBlockHeaderSize + header.payload;
   }
   return visits;
@@ -112,8 +112,34 @@ RsyVisitSymptoms ReadRsyVisitSymptoms(std::span<const std::uint8_t> file, std::s
     read.status = ReadRsySymptomRecord(block, record);
     if (read.status != RsyRecordStatus::Ok) break;
     read.symptoms.push_back(record.ToSymptom());
+    read.wholeLength = block.Pos();
   }
   return read;
+}
+
+bool IsRsyFileWhole(std::span<const std::uint8_t> file) {
+  if (file.size() < kRsyHeaderSize) return true;
+  std::size_t end = kRsyHeaderSize;
+  for (const RsyVisit& visit : ListRsyVisits(file)) {
+    end = std::size_t(visit.offset) + kRsyBlockHeaderSize + visit.payload;
+    if (end > file.size() || ReadRsyVisitSymptoms(file, visit.offset).Damaged()) return false;
+  }
+  return end == file.size();
+}
+
+platform::Bytes WholeRsyFile(std::span<const std::uint8_t> file) {
+  platform::ByteWriter out;
+  out.Text(std::string(kRsyHeaderSize, kRsyHeaderByte));
+  for (const RsyVisit& visit : ListRsyVisits(file)) {
+    const RsyVisitSymptoms read = ReadRsyVisitSymptoms(file, visit.offset);
+    const std::size_t start = std::size_t(visit.offset) + kRsyBlockHeaderSize;
+    const std::size_t kept =
+        read.Damaged() ? read.wholeLength : std::min<std::size_t>(visit.payload, file.size() - start);
+    if (read.Damaged() && kept == 0) continue;
+    WriteRsyBlockHeader(out, RsyBlockHeader{std::uint32_t(kept), visit.date});
+    out.Append(file.subspan(start, kept));
+  }
+  return out.Take();
 }
 
 }  // namespace lumetra

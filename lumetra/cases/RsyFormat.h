@@ -61,10 +61,11 @@ RsyRecordStatus ReadRsySymptomRecord(platform::ByteReader& block, RsySymptomReco
 // when that length does not fit its 16-bit field or the remedy bytes are not whole entries.
 void WriteRsySymptomRecord(platform::ByteWriter& out, const RsySymptomRecord& record);
 
-// One visit of a case file: where its block starts and its date.
+// One visit of a case file: where its block starts, its date and the payload length its header gives.
 struct RsyVisit {
   std::uint32_t offset = 0;
   CaseDate date;
+  std::uint32_t payload = 0;
 };
 // The visits of a whole case file, in file order; a file of no more than its header has none.
 std::vector<RsyVisit> ListRsyVisits(std::span<const std::uint8_t> file);
@@ -74,7 +75,19 @@ std::vector<RsyVisit> ListRsyVisits(std::span<const std::uint8_t> file);
 struct RsyVisitSymptoms {
   std::vector<RecordedSymptom> symptoms;
   RsyRecordStatus status = RsyRecordStatus::Ok;
+  std::size_t wholeLength = 0;  // the payload bytes of the symptoms read
+
+  bool Damaged() const { return status == RsyRecordStatus::NoRemedies || status == RsyRecordStatus::BadLength; }
 };
 RsyVisitSymptoms ReadRsyVisitSymptoms(std::span<const std::uint8_t> file, std::size_t blockOffset);
+
+// Whether every byte after the header belongs to a visit block inside the file whose records read whole. A
+// file shorter than its header holds nothing to read and counts as whole.
+bool IsRsyFileWhole(std::span<const std::uint8_t> file);
+
+// The case file made anew from what of it reads whole: the header, then each visit block with the records
+// read before any damage and its payload length set to them. A damaged visit of which nothing reads, and bytes
+// too few for a block header, are left out.
+platform::Bytes WholeRsyFile(std::span<const std::uint8_t> file);
 
 }  // namespace lumetra

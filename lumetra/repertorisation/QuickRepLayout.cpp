@@ -37,6 +37,15 @@ TableRect ScaleToClient(const TableRect& d, int clientWidth, int clientHeight) {
           d.bottom * clientHeight / 600};
 }
 
+ScreenSize QuickGridScreen(int clientWidth, int clientHeight, const TableRect& symptomScroll,
+                           const TableRect& remedyScroll) {
+  const RepCells cells = BuildQuickCells(TableMode::Normal);
+  const int right = cells.Grid(0, kQuickRemedyColumns - 1)->right;
+  const int bottom = cells.rows.back().bottom;
+  return {840 * remedyScroll.right * clientWidth / (800 * right),
+          680 * symptomScroll.bottom * clientHeight / (600 * bottom)};
+}
+
 namespace {
 
 struct TitlePiece {

@@ -26,6 +26,12 @@ struct DesignControl {
 };
 TableRect ScaleToClient(const TableRect& design, int clientWidth, int clientHeight);
 
+// The screen size the normal layout's grid is drawn for in a client of that size: the one that puts the grid's
+// last remedy column at the right end of `remedyScroll` and its last symptom row at the foot of `symptomScroll`
+// (design rectangles), so that the grid keeps its place among the controls at every client size.
+ScreenSize QuickGridScreen(int clientWidth, int clientHeight, const TableRect& symptomScroll,
+                           const TableRect& remedyScroll);
+
 // " Repertorisation: Normal", or the active methods joined by "+", with the author and drug filter texts.
 std::string ComposeQuickTitle(const RepMethodFlags& flags, std::string_view authorText,
                               std::string_view drugFilterText);

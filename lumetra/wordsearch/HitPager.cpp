@@ -23,7 +23,11 @@ bool HitPager::Show(int end) {
 
 bool HitPager::PageHome() { return m_count > kPageLines && Show(kPageLines); }
 
-bool HitPager::PageLast() { return m_count > kPageLines && Show(m_count); }
+bool HitPager::PageLast() {
+  const bool rebuilt = m_count > kPageLines && Show(m_count);
+  m_selection = std::max(std::min(m_count, kPageLines) - 1, 0);  // the last hit, as End selects in any list
+  return rebuilt;
+}
 
 bool HitPager::PageUp() {
   if (m_count <= kPageLines) return false;

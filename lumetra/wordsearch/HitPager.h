@@ -21,7 +21,7 @@ class HitPager {
   void Select(int line);
 
   bool PageHome();
-  bool PageLast();  // the operation "PageEnd"
+  bool PageLast();  // the operation "PageEnd": the last page, its last line selected
   bool PageUp();
   bool PageDown();
   bool LineUp();

@@ -346,3 +346,40 @@ TEST_F(CaseStoreTest, ClearCaseEmptiesTheCaseAndTellsItsSubscribersInOrder) {
   EXPECT_FALSE(rc.patientOpen);
   EXPECT_EQ(order.size(), 4u) << "told at every clear";
 }
+
+TEST_F(CaseStoreTest, TruncatedFileIsKeptAsItWasAndSavedWholeWithTheNewSymptoms) {
+  const std::string fear = Record('M', 2, Remedy('1', 4), 2, "2 Fear");
+  const std::string head = Record('F', 1, Remedy('2', 6), 2, "2 Head");
+  const std::string truncated =
+      kHeader + kEarlierVisit + Block(5, 3, 2025, fear + head + fear).substr(0, 10 + 2 * fear.size() + 5);
+  WriteAll(PathOf("1001"), truncated);
+
+  const CaseResult list = LoadVisitList(rc);
+  ASSERT_TRUE(list.ok);
+  ASSERT_TRUE(list.damage);
+  EXPECT_NE(list.damage->text.find("\"1001.rsy.damaged\""), std::string::npos) << list.damage->text;
+  EXPECT_EQ(ReadAll(PathOf("1001").string() + ".damaged"), truncated);
+  EXPECT_EQ(rc.visitDates, (std::vector<std::string>{"01/03/2025", "05/03/2025"}));
+  rc.visitIndex = 1;
+  EXPECT_FALSE(LoadVisit(rc).ok);
+  ASSERT_EQ(rc.RecordedCount(), 2u);
+
+  RecordSymptom(rc, Symptom('G', 3, Remedy('2', 8), "2 Heat"));
+  ASSERT_TRUE(SaveCase(rc).ok);
+  const std::string readWhole = kHeader + kEarlierVisit + Block(5, 3, 2025, fear + head);
+  EXPECT_EQ(ReadAll(PathOf("1001")),
+            readWhole + Block(14, 3, 2025, fear + head + Record('G', 3, Remedy('2', 8), 2, "2 Heat")));
+
+  // Whole again: read without a notice; the copy stays the only one.
+  const CaseResult again = LoadVisitList(rc);
+  EXPECT_FALSE(again.damage);
+  EXPECT_EQ(rc.visitDates.size(), 3u);
+  EXPECT_FALSE(fs::exists(PathOf("1001").string() + ".damaged-2"));
+
+  // Another damaged file beside an older copy gets a copy of its own; the same bytes twice get one.
+  WriteAll(PathOf("1001"), truncated + "x");
+  EXPECT_TRUE(LoadVisitList(rc).damage);
+  EXPECT_TRUE(LoadVisitList(rc).damage);
+  EXPECT_EQ(ReadAll(PathOf("1001").string() + ".damaged-2"), truncated + "x");
+  EXPECT_FALSE(fs::exists(PathOf("1001").string() + ".damaged-3"));
+}

@@ -89,3 +89,37 @@ TEST(RsyFormat, MiasmAboveTenLoadsAsNone) {
     EXPECT_EQ(r.ToSymptom().miasm, miasm <= 10 ? int(miasm) : kNoMiasm) << miasm;
   }
 }
+
+// A file cut short or damaged inside: what of it reads whole is found and rebuilt into a whole file.
+TEST(RsyFormat, WholeFileKeepsWhatReadsWhole) {
+  const std::string a = Record('M', 1, Remedy('3', 0), 2, "[MERVALE ] [Mind] ANXIETY");
+  const std::string b = Record('F', 2, Remedy('2', 5) + Remedy('1', 9), 3, "[MERVALE ] [Head] PAIN");
+  const std::string c = Record('G', 3, Remedy('1', 7), 2, "[MERVALE ] [Generalities] COLD agg.");
+  const std::string first = Block(1, 3, 2025, a + b);
+  const std::string second = Block(5, 3, 2025, a + b + c);
+  const std::string file = kHeader + first + second;
+  const std::string noRemedies = Record('F', 1, "", 2, "2 Head", 26, 0xFFFF, -1, 0);
+  struct Case {
+    const char* what;
+    std::string damaged;
+    std::string whole;  // empty: the file reads whole and is kept as it is
+  } cases[] = {
+      {"whole", file, ""},
+      {"empty", "", ""},
+      {"cut in a record", file.substr(0, file.size() - 5), kHeader + first + Block(5, 3, 2025, a + b)},
+      {"cut after a record", file.substr(0, file.size() - c.size()), kHeader + first + Block(5, 3, 2025, a + b)},
+      {"cut after a block header", kHeader + first + second.substr(0, 10), kHeader + first},
+      {"cut in a block header", kHeader + first + second.substr(0, 6), kHeader + first},
+      {"damaged record in an earlier visit", kHeader + Block(1, 3, 2025, a + noRemedies + b) + second,
+       kHeader + Block(1, 3, 2025, a) + second},
+  };
+  for (const Case& k : cases) {
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(k.damaged.data()),
+                                              k.damaged.size());
+    EXPECT_EQ(IsRsyFileWhole(bytes), k.whole.empty()) << k.what;
+    if (k.whole.empty()) continue;
+    const platform::Bytes rebuilt = WholeRsyFile(bytes);
+    EXPECT_EQ(std::string(rebuilt.begin(), rebuilt.end()), k.whole) << k.what;
+    EXPECT_TRUE(IsRsyFileWhole(rebuilt)) << k.what;
+  }
+}

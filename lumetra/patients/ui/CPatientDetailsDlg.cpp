@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,11 +63,30 @@ QDate ToQDate(const platform::db::DateTime& d) { return QDate(d.year, d.month, d
 platform::db::DateTime FromQDate(const QDate& d) { return platform::db::DateTime::Date(d.year(), d.month(), d.day()); }
 CaseDate ToCaseDate(const QDate& d) { return CaseDate{d.day(), d.month(), d.year()}; }
 
+// A date typed with its separators ("05-03-1980"): the edit moves on by itself once a section is full, so the
+// separator typed after it is dropped rather than skipping the next section.
+class TypedSeparators : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->text() != "-") return false;
+    auto* line = watched->findChild<QLineEdit*>();
+    if (!line) return false;
+    const int at = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    return at > 0 && line->text().at(at - 1) == '-';
+  }
+};
+
 QDateEdit* MakeDatePicker(const char* name) {
   auto* picker = new QDateEdit;
   picker->setObjectName(name);
   picker->setDisplayFormat("dd-MM-yyyy");
   picker->setCalendarPopup(true);
+  picker->installEventFilter(new TypedSeparators(picker));
+  // A date is checked once typed whole: a year half typed is no date in the future to put back to today.
+  picker->setKeyboardTracking(false);
   return picker;
 }
 

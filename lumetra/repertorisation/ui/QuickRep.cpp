@@ -284,8 +284,15 @@ QString CQuickRep::ControlText(int id) const { return m_controls.Text(id); }
 
 void CQuickRep::SetText(int id, const QString& text) { m_controls.SetText(id, text); }
 
+TableRect CQuickRep::DesignRect(int id) {
+  for (const DesignControl& c : Design())
+    if (c.id == id) return c.rect;
+  return {};
+}
+
 ScreenSize CQuickRep::Screen() const {
   if (m_screenOverride) return *m_screenOverride;
+  if (!m_bFullScreen) return QuickGridScreen(width(), height(), DesignRect(kSymptomScroll), DesignRect(kRemedyScroll));
   const QScreen* s = screen();
   return s ? ScreenSize{s->geometry().width(), s->geometry().height()} : ScreenSize{};
 }
@@ -514,9 +521,10 @@ void CQuickRep::OnRecord() {
   Control(kQueryEdit)->setFocus();
   m_host.SetPaneText(1, {});
   m_host.SetPaneText(2, {});
+  // The last rows in view: the bar's position stays within its range.
   const int recorded = int(m_session.Case().RecordedCount());
   if (m_resultCount && recorded > kShownSymptoms) {
-    Scroll(kSymptomScroll).SetPos(recorded);
+    Scroll(kSymptomScroll).SetPos(std::min(recorded, QuickSymptomScrollRange(SymptomCount(), Mode()).maximum));
     update();
   }
 }

@@ -94,6 +94,7 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   };
   // The controls in their 800 x 600 design.
   static const std::vector<DesignControl>& Design();
+  static TableRect DesignRect(int id);
 
   CQuickRep(Workspace& workspace, CaseSession& session, const RemedyCatalog& remedies, RepWorkingLists& lists,
             RepFrameHost& host, const std::filesystem::path& dataRoot, QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QStyle>
 #include <algorithm>
 
@@ -301,30 +302,36 @@ void RepListView::ShowChapterPane(int row) {
 }
 
 void RepListView::Open() {
-  m_host.GoTo().m_bGoToFromStart = true;
+  // Opening shows messages (a chapter file missing), whose event loops may close this window: from here on
+  // only the host is used.
+  ChapterViewsHost& host = m_host;
+  host.GoTo().m_bGoToFromStart = true;
   if (m_selected->count() == 0) {
     platform::Prompt("Please select a chapter , then open", platform::PromptButtons::Ok,
                      platform::PromptIcon::Information);
   } else {
-    if (auto* frame = GetParentFrame()) frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
-    switch (m_host.ViewPurpose()) {
+    // The picker closes once the chapters are open: closed before, it would go while a message is up, under
+    // the click or key handler that opened them.
+    const QPointer<platform::MdiChildFrame> frame = GetParentFrame();
+    switch (host.ViewPurpose()) {
       case 0:
-        m_host.GoTo().m_nGoToRubric = 0;
-        m_host.OpenView(CKestromView::kViewKind);
+        host.GoTo().m_nGoToRubric = 0;
+        host.OpenView(CKestromView::kViewKind);
         break;
       case 1:
-        m_host.SetViewPurpose(0);
-        m_host.Targets().Execute(kRepToMatMedDlgTarget, kPickerOpenId);
+        host.SetViewPurpose(0);
+        host.Targets().Execute(kRepToMatMedDlgTarget, kPickerOpenId);
         break;
       case 2:
-        m_host.SetViewPurpose(0);
-        m_host.Targets().Execute(kGroupSymptomDlgTarget, kPickerOpenId);
+        host.SetViewPurpose(0);
+        host.Targets().Execute(kGroupSymptomDlgTarget, kPickerOpenId);
         break;
       default: break;
     }
+    if (frame) frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
   }
-  m_host.SetPaneText(1, {});
-  m_host.SetPaneText(2, {});
+  host.SetPaneText(1, {});
+  host.SetPaneText(2, {});
 }
 
 void RepListView::UnmarkPath(const std::string& path) {

@@ -32,15 +32,25 @@ TEST(HitPaging, OperationsMoveTheWindowAsTabled) {
     bool rebuilt;
     int start, end, selection;
   } cases[] = {
-      {15, {}, Down, false, 0, 15, 0},         {15, {}, End, false, 0, 15, 0},
-      {15, {}, Home, false, 0, 15, 0},         {15, {Line14}, LnDown, false, 0, 15, 14},
-      {16, {}, Down, true, 1, 16, 0},          {16, {}, End, true, 1, 16, 0},
-      {16, {End}, Home, true, 0, 15, 0},       {40, {Down}, Up, true, 0, 15, 0},
-      {40, {Down, Up}, Up, false, 0, 15, 0},   {40, {Down, Down}, Up, true, 10, 25, 0},
-      {40, {Line14}, LnDown, true, 1, 16, 14}, {40, {End, Line14}, LnDown, false, 25, 40, 14},
-      {40, {Down}, LnUp, true, 14, 29, 0},     {40, {}, LnUp, false, 0, 15, 0},
-      {40, {}, Thumb38, true, 25, 40, 0},      {40, {}, LnDown, false, 0, 15, 1},
-      {3, {}, LnDown, false, 0, 3, 1},         {3, {LnDown, LnDown}, LnDown, false, 0, 3, 2},
+      {15, {}, Down, false, 0, 15, 0},
+      {15, {}, End, false, 0, 15, 14},
+      {15, {}, Home, false, 0, 15, 0},
+      {15, {Line14}, LnDown, false, 0, 15, 14},
+      {16, {}, Down, true, 1, 16, 0},
+      {16, {}, End, true, 1, 16, 14},
+      {16, {End}, Home, true, 0, 15, 0},
+      {40, {Down}, Up, true, 0, 15, 0},
+      {40, {Down, Up}, Up, false, 0, 15, 0},
+      {40, {Down, Down}, Up, true, 10, 25, 0},
+      {40, {Line14}, LnDown, true, 1, 16, 14},
+      {40, {End, Line14}, LnDown, false, 25, 40, 14},
+      {40, {Down}, LnUp, true, 14, 29, 0},
+      {40, {}, LnUp, false, 0, 15, 0},
+      {40, {}, Thumb38, true, 25, 40, 0},
+      {40, {}, LnDown, false, 0, 15, 1},
+      {3, {}, LnDown, false, 0, 3, 1},
+      {3, {LnDown, LnDown}, LnDown, false, 0, 3, 2},
+      {3, {}, End, false, 0, 3, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.hits << " hits, op " << c.op << " after " << c.before.size());

@@ -30,6 +30,10 @@ void LumetraRepSearchHost::StartSearch(RepSearchRequest request) {
 void LumetraRepSearchHost::ShowSearchDialog() {
   m_app.Workspace().CloseView(kRepserView);
   if (!m_dialog) m_dialog = std::make_unique<CRepSearchDlg>(CreateSearchEngine(), *this);
+  BringDialogToFront();
+}
+
+void LumetraRepSearchHost::BringDialogToFront() {
   m_dialog->show();
   m_dialog->raise();
   m_dialog->activateWindow();
@@ -38,7 +42,7 @@ void LumetraRepSearchHost::ShowSearchDialog() {
 std::filesystem::path LumetraRepSearchHost::SettingsFile() const { return platform::SettingsFilePath(); }
 
 void LumetraRepSearchHost::SearchViewClosed() {
-  if (std::exchange(m_bFromDialog, false) && m_dialog) m_dialog->show();
+  if (std::exchange(m_bFromDialog, false) && m_dialog) BringDialogToFront();
 }
 
 std::filesystem::path LumetraRepSearchHost::DataRoot() const { return m_app.m_szDataPath; }
@@ -81,6 +85,7 @@ void LumetraRepSearchHost::OpenChapter(const SearchHit& hit) {
   OpenWindowLists& windows = workspace.Windows();
   GoToRequest& goTo = workspace.m_goToRequest;
   goTo.m_bGoToRequest = true;
+  goTo.m_bGoToFromStart = false;  // left set by a chapter opened from Rubric Selection
   goTo.m_nGoToRubric = hit.rubric;
   const std::string chapterPath = hit.ChapterPath();
   const std::string full = platform::ResolveDataPath(m_app.m_szDataPath, "repdata\\" + chapterPath).string();

@@ -40,6 +40,8 @@ class LumetraRepSearchHost : public RepSearchHost, public RepSearchLauncher {
   void ShowHelp(int context) override;
 
  private:
+  void BringDialogToFront();
+
   CLumetraApp& m_app;
   RepSearchRequest m_request;
   CombineQueue m_combines;

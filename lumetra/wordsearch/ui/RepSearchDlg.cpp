@@ -33,6 +33,12 @@ constexpr int kLongFlag = 1000, kShortFlag = 500;
 QString Ansi(std::string_view s) { return QString::fromStdString(platform::Cp1252ToUtf8(s)); }
 std::string Bytes(const QString& s) { return platform::Utf8ToCp1252(s.toStdString()); }
 
+// Where the word being composed starts in a query: after its last operator, or at its last word.
+int WordStartOf(const QString& query) {
+  const QuerySlots parts = SplitQuerySlots(Bytes(query));
+  return parts.operators.size() >= parts.words.size() ? int(query.size()) : int(query.lastIndexOf(' ') + 1);
+}
+
 }  // namespace
 
 CRepSearchDlg::CRepSearchDlg(std::unique_ptr<CRepSrCls> engine, RepSearchLauncher& launcher, QWidget* parent)
@@ -141,11 +147,7 @@ void CRepSearchDlg::BuildControls() {
   connect(m_wordList, &QListView::doubleClicked, this, [this](const QModelIndex& i) { TakeWord(i.row()); });
   connect(m_partialList, &QListWidget::itemSelectionChanged, this, &CRepSearchDlg::OnPartialSelection);
   connect(m_repertories, &QComboBox::currentIndexChanged, this, &CRepSearchDlg::OnSelChangeRepertory);
-  connect(m_query, &QLineEdit::textEdited, this, [this](const QString& text) {
-    // Typing in the query box: the next word starts after its last operator.
-    const QuerySlots parts = SplitQuerySlots(Bytes(text));
-    m_nWordStart = parts.operators.size() >= parts.words.size() ? int(text.size()) : int(text.lastIndexOf(' ') + 1);
-  });
+  connect(m_query, &QLineEdit::textEdited, this, [this](const QString& text) { m_nWordStart = WordStartOf(text); });
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel("Search Word :", this), 0, 0);
@@ -426,7 +428,8 @@ void CRepSearchDlg::showEvent(QShowEvent* event) {
   m_bSearchAll = true;
   m_chapterFiles.clear();
   ResetModes();
-  m_nWordStart = int(m_query->text().size());
+  // A kept query goes on at its last word: a typed word replaces that word, an operator button adds after it.
+  m_nWordStart = WordStartOf(m_query->text());
   m_searchWord->setFocus();
   for (int id : {kAnd, kOr, kNot}) {
     auto* b = static_cast<QRadioButton*>(Control(id));

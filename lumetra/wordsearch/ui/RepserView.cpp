@@ -390,6 +390,8 @@ void CRepserView::SearchOutcome(ParsedQuery query, Run run) {
     setFocus();
     return;
   }
+  // A query over every repertory that found nothing: said before the search dialog comes back.
+  if (!limited) platform::Prompt(kNothingInAnyRepertory);
   CloseSearchView();
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QTest>
 
 #include "lumetra/cases/CaseStore.h"
 #include "lumetra/cases/RsyFormat.h"
@@ -244,6 +245,21 @@ TEST_F(PatientDetailsDlgTest, AgeAndBirthDateFollowEachOtherAndFutureDatesGoBack
   visit->setDate(QDate(2026, 12, 15));
   EXPECT_EQ(visit->date(), QDate(2026, 12, 14));
   EXPECT_TRUE(dlg.IsModified());
+}
+
+TEST_F(PatientDetailsDlgTest, BirthDateCanBeTypedWithOrWithoutSeparators) {
+  StartNewPatient();
+  for (const char* typed : {"05-03-1980", "05031980"}) {
+    CPatientDetailsDlg dlg(Context());
+    dlg.show();
+    auto* birth = Child<QDateEdit>(dlg, "birthDatePicker");
+    birth->setFocus();
+    birth->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(birth, typed);
+    QTest::keyClick(birth, Qt::Key_Enter);
+    EXPECT_EQ(birth->date(), QDate(1980, 3, 5)) << typed;
+    EXPECT_EQ(Child(dlg, "ageEdit")->text(), "46/09") << typed;
+  }
 }
 
 TEST_F(PatientDetailsDlgTest, SpeedCaseSavedAsNewPatientWritesItsCaseFileUnderTheNewNumber) {

@@ -20,9 +20,7 @@ class QuickRepGallery : public RepViewFixture {
     frame->Commands().UpdateAll();
     if (!frame->ExecuteCommand(cmd::kQuickRepertory)) return nullptr;
     QCoreApplication::sendPostedEvents();
-    auto* view = app->Workspace().Views().FindAs<CQuickRep>(kQuickRep);
-    if (view) view->SetScreenSize({view->width(), view->height()});
-    return view;
+    return app->Workspace().Views().FindAs<CQuickRep>(kQuickRep);
   }
 };
 
@@ -66,7 +64,6 @@ TEST_F(QuickRepGallery, EmptyWithACaseAndFullScreen) {
   for (const TableRect* r : {cells.Grid(0, 0), &cells.rows[2]})
     view->Actions().OnRButtonDown(QPoint((r->left + r->right) / 2, (r->top + r->bottom) / 2));
   EXPECT_EQ(menus.size(), 2u);
-  view->SetScreenSize({view->width(), view->height()});
   view->OnFullScreen();
   view->SetScreenSize({view->width(), view->height()});
   platform::SaveGalleryShot(*frame, "lumetra_quick_repertorisation_full_screen", 1024, 768);
@@ -83,6 +80,20 @@ TEST_F(QuickRepGallery, AfterARecordWithAlternates) {
   }
   ASSERT_FALSE(view->Alternates().empty());
   platform::SaveGalleryShot(*frame, "lumetra_quick_repertorisation_recorded", 1024, 768);
+}
+
+// More recorded symptoms than rows: a recorded query shows the last rows, at a small and a large window.
+TEST_F(QuickRepGallery, ARecordAfterALongCaseShowsItsLastRows) {
+  platform::ScriptedPrompter prompter;
+  for (int i = 0; i < 10; ++i)
+    Record(MakeSymptom('F', 4, "[HAVERELL ] [Head] PAIN " + std::to_string(i), {{1 + i % 3, 1 + i}, {2, 20}}));
+  CQuickRep* view = Open();
+  ASSERT_NE(view, nullptr);
+  auto* query = static_cast<QLineEdit*>(view->Control(CQuickRep::kQueryEdit));
+  query->setText("anger violent");
+  view->OnRecord();
+  platform::SaveGalleryShot(*frame, "lumetra_quick_repertorisation_long_case_1024", 1024, 768);
+  platform::SaveGalleryShot(*frame, "lumetra_quick_repertorisation_long_case_1600", 1600, 1000);
 }
 
 }  // namespace

@@ -184,6 +184,34 @@ TEST_F(QuickRepTest, EnterRecordsTheBestRubricListsAlternatesAndRepertorisesAgai
   EXPECT_EQ(Query(*view)->text(), "of the a");
 }
 
+TEST_F(QuickRepTest, GridKeepsToItsPlaceAndARecordShowsTheLastRows) {
+  for (int i = 0; i < 10; ++i)
+    Record(MakeSymptom('F', 4, "[HAVERELL ] [Head] PAIN " + std::to_string(i), {{1 + i % 3, 1 + i}, {2, 20}}));
+  CQuickRep* view = QuickRepertory();
+  ASSERT_NE(view, nullptr);
+  for (auto [width, height] : {std::pair{1600, 1000}, {1024, 768}}) {
+    SCOPED_TRACE(::testing::Message() << width << "x" << height);
+    frame->resize(width, height);
+    QCoreApplication::processEvents();
+    const RepTableState s = view->TableState();
+    const RepCells cells = BuildQuickCells(s.mode);
+    const TableRect firstRow = ToTableRect(cells.rows.front(), s.screen);
+    const TableRect lastRow = ToTableRect(cells.rows.back(), s.screen);
+    const TableRect lastCell = ToTableRect(*cells.Grid(0, kQuickRemedyColumns - 1), s.screen);
+    const QRect symptomBar = view->Control(CQuickRep::kSymptomScroll)->geometry();
+    EXPECT_GE(firstRow.top, view->Control(CQuickRep::kWordBox)->geometry().bottom());
+    EXPECT_LE(lastRow.bottom, view->Control(CQuickRep::kAlternatesLabel)->geometry().top());
+    EXPECT_LE(lastRow.bottom, symptomBar.bottom() + 2) << "rows end beside their scroll bar";
+    EXPECT_LE(lastCell.right, view->width());
+  }
+
+  // A recorded query scrolls to the last rows, not past them.
+  TypeAndRecord(*view, "anger, violent");
+  ASSERT_EQ(view->SymptomCount(), 11);
+  const RepTableState s = view->TableState();
+  EXPECT_EQ(s.firstSymptom + QuickVisibleSymptomRows(s.mode), view->SymptomCount());
+}
+
 TEST_F(QuickRepTest, TypedWordsAreCompletedAndBoxWordsAdded) {
   CQuickRep* view = QuickRepertory();
   ASSERT_NE(view, nullptr);

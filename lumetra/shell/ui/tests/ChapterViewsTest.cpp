@@ -9,9 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "ChapterViewsSample.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
+#include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
@@ -267,6 +269,49 @@ TEST(ChapterPicker, TypedNameEnterAddsAndEnterAgainOpens) {
   EXPECT_EQ(s.app.Workspace().Views().Find(kRepListView), nullptr);
   ASSERT_EQ(s.app.Workspace().Windows().m_mapBookViews.size(), 1u);
   EXPECT_EQ(prompter.Texts().size(), 1u);
+}
+
+// Answers like a message box: the user's answer comes after the events posted before it have run.
+class ModalPrompter : public platform::ScriptedPrompter {
+ public:
+  platform::PromptAnswer Ask(const platform::PromptRequest& request) override {
+    ChapterViewsSample::Settle();
+    return ScriptedPrompter::Ask(request);
+  }
+};
+
+// Each way of opening the picked chapter, while the picker goes away under the message about its missing file.
+TEST(ChapterPicker, OpeningAMissingChapterFileSaysSoAndOpensNothing) {
+  const std::pair<const char*, std::function<void(RepListView&)>> ways[] = {
+      {"Open", [](RepListView& picker) { picker.Button(kPickerOpenId)->click(); }},
+      {"double click",
+       [](RepListView& picker) {
+         QListWidget* icons = picker.Icons();
+         const QPoint at = icons->visualItemRect(icons->item(0)).center();
+         QTest::mouseClick(icons->viewport(), Qt::LeftButton, {}, at);  // a double click's first click
+         QTest::mouseDClick(icons->viewport(), Qt::LeftButton, {}, at);
+       }},
+      {"Enter",
+       [](RepListView& picker) {
+         QTest::keyClicks(picker.SearchEdit(), "Min");
+         QTest::keyClick(picker.SearchEdit(), Qt::Key_Return);
+         QTest::keyClick(picker.SearchEdit(), Qt::Key_Return);
+       }},
+  };
+  for (const auto& [way, open] : ways) {
+    SCOPED_TRACE(way);
+    ChapterViewsSample s;
+    ModalPrompter prompter;
+    std::filesystem::remove(platform::ResolveDataPath(s.app.m_szDataPath, "repdata\\Haverell\\hvmind.new"));
+    RepListView* picker = s.OpenPicker();
+    if (std::string(way) == "Open") picker->ClickItem(0);
+    open(*picker);
+    ChapterViewsSample::Settle();
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Haverell\\hvmind.new File Not Found"});
+    EXPECT_TRUE(s.app.Workspace().Windows().m_mapBookViews.empty());
+    EXPECT_TRUE(s.app.Workspace().Windows().m_arrOpenBookPaths.empty());
+    EXPECT_EQ(s.app.Workspace().Views().Find(kRepListView), nullptr);
+  }
 }
 
 TEST(ChapterPicker, DeleteClosesTheChaptersBookView) {

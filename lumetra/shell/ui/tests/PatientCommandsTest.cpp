@@ -44,6 +44,21 @@ class PatientCommandsTest : public ShellTest {
     app->Session().SetVisitDateToday(CaseDate{14, 12, 2026});
     app->Session().Patient().physicianId = "1";
   }
+  // Select Patient's dialog takes the first patient; Previous Recorded Symptoms makes the chosen visit the case.
+  void QueueChooseFirstPatient() {
+    runner.Queue([](QDialog& d) {
+      d.findChild<QTreeWidget*>("patientList")->topLevelItem(0)->setSelected(true);
+      d.accept();
+      return d.result();
+    });
+  }
+  void QueueRecordChosenVisit() {
+    runner.Queue([](QDialog& d) {
+      static_cast<CPrevRecordedSymptomsDlg&>(d).OnSymRec();
+      return d.result();
+    });
+  }
+
   platform::ScriptedPrompter prompter;
   platform::ScriptedModalRunner runner;
 };
@@ -53,26 +68,46 @@ class PatientCommandsTest : public ShellTest {
 TEST_F(PatientCommandsTest, SelectPatientThenPreviousRecordedSymptomsTakesAnEarlierVisitIntoTheCase) {
   RecordedCase& rc = app->Session().Case();
   rc.speedCase = false;
-  runner.Queue([](QDialog& d) {
-    d.findChild<QTreeWidget*>("patientList")->topLevelItem(0)->setSelected(true);
-    d.accept();
-    return d.result();
-  });
+  QueueChooseFirstPatient();
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
   EXPECT_EQ(app->Session().Patient().regno, "4");
   EXPECT_TRUE(rc.patientOpen);
   EXPECT_EQ(frame->PreviousRegnos(), (std::vector<std::string>{"4"}));
   EXPECT_EQ(rc.visitDates, (std::vector<std::string>{"01/02/2003"}));
 
-  runner.Queue([](QDialog& d) {
-    static_cast<CPrevRecordedSymptomsDlg&>(d).OnSymRec();
-    return d.result();
-  });
+  QueueRecordChosenVisit();
   frame->Commands().UpdateAll();
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kPreviousRecordedSymptoms));
   EXPECT_EQ(runner.Runs(), 2);
   ASSERT_EQ(rc.RecordedCount(), 1u);
   EXPECT_EQ(rc.recorded[0]->text, "[Mervale ][Mind]ANXIETY");
+}
+
+TEST_F(PatientCommandsTest, TruncatedCaseFileIsToldKeptAndWrittenWholeAtTheNextSave) {
+  using namespace rsytest;
+  const std::filesystem::path file = root.Path() / "Patdata" / "4.rsy";
+  const std::string anxiety = Record('M', 2, Remedy('3', 5), 2, "[Mervale ][Mind]ANXIETY");
+  const std::string vertigo = Record('F', 2, Remedy('2', 7), 2, "[Mervale ][Vertigo]VERTIGO");
+  const std::string truncated =
+      kHeader + Block(1, 2, 2003, anxiety + vertigo + anxiety).substr(0, 10 + anxiety.size() + vertigo.size() + 9);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << truncated;
+  RecordedCase& rc = app->Session().Case();
+  rc.speedCase = false;
+  QueueChooseFirstPatient();
+  QueueRecordChosenVisit();
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
+  ASSERT_FALSE(prompter.Texts().empty());
+  EXPECT_NE(prompter.Texts()[0].find("The case file is damaged."), std::string::npos) << prompter.Texts()[0];
+  EXPECT_EQ(platform::ReadFileText(file.string() + ".damaged"), truncated);
+  frame->Commands().UpdateAll();
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kPreviousRecordedSymptoms));
+  ASSERT_EQ(rc.RecordedCount(), 2u) << "the symptoms that read whole";
+
+  rc.StoreSymptom(2, *rc.recorded[0]);
+  rc.todayChanged = true;
+  ASSERT_TRUE(app->Session().SaveCase());
+  EXPECT_EQ(platform::ReadFileText(file),
+            kHeader + Block(1, 2, 2003, anxiety + vertigo) + Block(14, 12, 2026, anxiety + vertigo + anxiety));
 }
 
 TEST_F(PatientCommandsTest, NewPatientFromAnEmptySpeedCaseCreatesTheNextPatient) {

@@ -95,7 +95,8 @@ TEST(RepserView, ListsTheQueryHitsAndPagesByKeys) {
   EXPECT_EQ(static_cast<QLabel*>(view.Control(CRepserView::kRefNumber))->text(), "2");
   QTest::keyClick(&view.HitList(), Qt::Key_End);
   EXPECT_EQ(view.Pager().PageEnd(), w.frequentHits);
-  EXPECT_EQ(view.Pager().SelectedHit(), w.frequentHits - 15);
+  EXPECT_EQ(view.Pager().SelectedHit(), w.frequentHits - 1);
+  EXPECT_EQ(view.HitList().currentRow(), 14);
   QTest::keyClick(&view.HitList(), Qt::Key_Home);
   EXPECT_EQ(view.Pager().SelectedHit(), 0);
   EXPECT_TRUE(prompter.Texts().empty());
