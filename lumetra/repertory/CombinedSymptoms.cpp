@@ -129,8 +129,10 @@ std::vector<std::string> StoreCombinedSymptom(const CombineStore& store, const s
                                               const std::string& remedyBytes, const CombineSelection& sources) {
   const ChapterPaths chapter = CombinedChapterPaths(store.repdataRoot);
   std::vector<RubricRecord> records;
+  ChapterImage before;
   try {
     records = ReadWholeChapter(chapter);
+    before = ReadChapterImage(chapter);
   } catch (const std::exception&) {
     throw CombineStoreError(kCannotOpenChapter);
   }
@@ -145,7 +147,16 @@ std::vector<std::string> StoreCombinedSymptom(const CombineStore& store, const s
   } catch (const std::exception& e) {
     throw CombineStoreError(e.what());
   }
-  AppendReferenceLines(ReferenceFilePath(store.repdataRoot), ReferenceLines(recordText, sources));
+  try {
+    AppendReferenceLines(ReferenceFilePath(store.repdataRoot), ReferenceLines(recordText, sources));
+  } catch (const CombineStoreError&) {
+    // A symptom without its references cannot be shown as combined: the chapter goes back as it was.
+    try {
+      store.replace(chapter, before);
+    } catch (const std::exception&) {
+    }
+    throw;
+  }
 
   std::vector<std::string> warnings;
   try {
