@@ -49,6 +49,13 @@ void AppendReferenceLines(const std::filesystem::path& path, const std::string& 
 
 }  // namespace
 
+std::string CombineSelection::Choose(const std::string& text, const std::string& bytes) {
+  if (std::find(texts.begin(), texts.end(), text) != texts.end()) return kAlreadyQueuedForCombine;
+  if (bytes.empty()) return kNoRemedyToCombine;
+  Add(text, bytes);
+  return {};
+}
+
 bool CombineSelection::Remove(const std::string& text) {
   const auto at = std::find(texts.begin(), texts.end(), text);
   if (at == texts.end()) return false;

@@ -161,6 +161,15 @@ TEST_F(CombineRoot, StoreRefusesWhatDoesNotFit) {
   EXPECT_THROW(CombinedRecordExists(CombinedChapterPaths(Repdata()), "2 x"), platform::IoError);
 }
 
+TEST(CombineSelection, RefusesAChosenTextAndARubricWithoutRemedies) {
+  CombineSelection selection;
+  EXPECT_EQ(selection.Choose("Mind - anxiety", "1ab"), "");
+  EXPECT_EQ(selection.Choose("Mind - anxiety", "2cd"), kAlreadyQueuedForCombine);
+  EXPECT_EQ(selection.Choose("Mind - fear", ""), kNoRemedyToCombine);
+  EXPECT_EQ(selection.texts, (std::vector<std::string>{"Mind - anxiety"}));
+  EXPECT_EQ(selection.remedyBytes, (std::vector<std::string>{"1ab"}));
+}
+
 TEST(CombineReferences, TakesOnlyTheNamedSymptomAndKeepsDollarBytes) {
   const std::string dollar = "2$!1!\"";  // grade 2 with a "$" code byte, then grade 1 remedy 0
   const std::string content =
