@@ -25,10 +25,10 @@ struct SampleBookInfo {
 };
 const SampleBookInfo kBooks[] = {
     {"Haverell", "Materia Medica by Haverell T.", "T. Haverell"},
-    {"Mervale", "Lectures on Materia Medica", "R. Mervale"},
-    {"Yarlow", "Keynotes of Leading Remedies", "E. Yarlow"},
+    {"Mervale", "Lessons in Remedy Study", "R. Mervale"},
+    {"Yarlow", "Key Signs of Common Remedies", "E. Yarlow"},
     {"Ostley", "Short Remedy Notes", "M. Ostley"},
-    {"Quillan", "Clinical Materia Medica", "T. Quillan"},
+    {"Quillan", "Remedies Seen at the Bedside", "T. Quillan"},
 };
 
 // Plants, minerals, animals, nosodes and imponderables of the sample remedy table.
