@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lumetra/remedies/RemedyProperties.h"
+#include "lumetra/remedies/RemedyPropertyDerivation.h"
 #include "lumetra/repertory/RemedyTable.h"
 #include "lumetra/shell/AppTables.h"
 #include "platform/base/DataPath.h"
@@ -50,7 +51,8 @@ TEST(SampleData, ToolbarPicturesAreDistinctPictograms) {
   }
 }
 
-// The property words of "FullProp.txt" name exactly the property bits "drugl.dat" gives each remedy.
+// The property words of "FullProp.txt", read as the remedy editor reads them, name exactly the property bits
+// "drugl.dat" gives each remedy (a bowel nosode says "Bowel Nosodes").
 TEST(SampleData, PropertyWordsMatchTheRemedyBits) {
   platform::TempDir tmp;
   sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
@@ -58,15 +60,14 @@ TEST(SampleData, PropertyWordsMatchTheRemedyBits) {
   std::vector<lumetra::FullPropEntry> props;
   lumetra::LoadFullProp(platform::ResolveDataPath(tmp / "root", "matmed"), props);
   ASSERT_EQ(props.size(), std::size_t(table.RecordCount()));
-  int withProperty = 0;
+  int withProperty = 0, bowelNosodes = 0;
   for (int key = 0; key < table.RecordCount(); ++key) {
     const auto& fields = props[std::size_t(key)].fields;
-    for (const lumetra::RemedyProperty& p : lumetra::RemedyProperties()) {
-      const bool bit = table.GetDrugLValue(key) & lumetra::PropertyBit(p.number);
-      const bool word = p.kingdom ? fields[2] == p.word : fields[3].find(p.word) != std::string::npos;
-      EXPECT_EQ(bit, word) << key << " " << p.word;
-      withProperty += bit && !p.kingdom;
-    }
+    const std::uint32_t bits = table.GetDrugLValue(key) & 0x7FFFFFFFu;
+    EXPECT_EQ(lumetra::PropertyBits(lumetra::DerivePropertyTicks(fields[2], fields[3])), bits) << fields[0];
+    withProperty += (bits & ~(lumetra::PropertyBit(20) | lumetra::PropertyBit(21) | lumetra::PropertyBit(22))) != 0;
+    bowelNosodes += (bits & lumetra::PropertyBit(30)) != 0;
   }
   EXPECT_GT(withProperty, 0);
+  EXPECT_GT(bowelNosodes, 0);
 }
