@@ -137,7 +137,8 @@ void WriteMatMedBooks(SampleContext& ctx) {
       const char* abbreviation = kTopicRemedies[(b * 5 + i) % std::size(kTopicRemedies)];
       const lumetra::RemedyData* r = FindRemedy(remedies, abbreviation);
       if (!r) throw std::runtime_error(std::string("the sample remedies lack ") + abbreviation);
-      book.topics.push_back({r->fullName, r->abbreviation, r->number, TopicText(*r, b, book.topics.size())});
+      // The suffix after " - " is the book's code: an abbreviation may hold "-", which would cut the title.
+      book.topics.push_back({r->fullName, book.code, r->number, TopicText(*r, b, book.topics.size())});
     }
     books.push_back(std::move(book));
     catalogue += std::string(kBooks[b].code) + ":" + kBooks[b].title + ":" + kBooks[b].author + ":Materia Medica\n";

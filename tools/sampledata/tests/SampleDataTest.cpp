@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <vector>
 
+#include "lumetra/materiamedica/BookTables.h"
 #include "lumetra/remedies/RemedyProperties.h"
 #include "lumetra/remedies/RemedyPropertyDerivation.h"
 #include "lumetra/repertory/RemedyTable.h"
@@ -49,6 +50,24 @@ TEST(SampleData, ToolbarPicturesAreDistinctPictograms) {
       pictures.push_back(picture);
     }
   }
+}
+
+// Every topic of the sample books reads back with its remedy's full name as its title (the topic list's title
+// ends before its last "-", so the text after " - " holds none).
+TEST(SampleData, MateriaMedicaTopicsReadBackWithTheirRemedysName) {
+  platform::TempDir tmp;
+  sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
+  lumetra::CRemedyTable table(tmp / "root");
+  const auto topics = lumetra::ReadMatMedTopicList(platform::ResolveDataPath(tmp / "root", "matmed"));
+  ASSERT_FALSE(topics.empty());
+  int hyphenated = 0;
+  for (const auto& [number, topic] : topics) {
+    const lumetra::RemedyData* remedy = table.Find(topic.number);
+    ASSERT_NE(remedy, nullptr) << topic.topic;
+    EXPECT_EQ(topic.topic, remedy->fullName + " ");
+    hyphenated += remedy->abbreviation.find('-') != std::string::npos;
+  }
+  EXPECT_GT(hyphenated, 0);
 }
 
 // The property words of "FullProp.txt", read as the remedy editor reads them, name exactly the property bits
