@@ -141,8 +141,8 @@ void WriteRemedyProperties(SampleContext& ctx) {
     if (kingdom == "Plant") types = plants.Fields(key);
     if (kingdom == "Animal") types = animals.Fields(key);
     if (kingdom == "Mineral") mineral = minerals.Fields(key);
-    props += r->abbreviation + "*" + r->fullName + "*" + kingdom + "*" + words + "*" +
-             types.first + "*" + types.second + "*" + mineral.first + "*" + mineral.second + "\r\n";
+    props += r->abbreviation + "*" + r->fullName + "*" + kingdom + "*" + words + "*" + types.first + "*" +
+             types.second + "*" + mineral.first + "*" + mineral.second + "\r\n";
   }
   WriteText(ctx.root / "matmed" / "FullProp.txt", props);
 }

@@ -75,8 +75,8 @@ void WriteSets(const std::filesystem::path& folder) {
                "Grief|Grief (archaic)|Hardship or mischief that comes upon a person.",
                "Irritability|Irritability|A readiness to be put out by small things.",
                "Pain|Pain|A hurting sensation in the body, from injury or disease.",
-               "Painful|Painful|Bringing about pain, or feeling it.", "Pains|Pains|Trouble and effort spent in doing something with care.",
-               "Weeping|Weeping|"});
+               "Painful|Painful|Bringing about pain, or feeling it.",
+               "Pains|Pains|Trouble and effort spent in doing something with care.", "Weeping|Weeping|"});
   lumetra::WriteDictionarySet(folder, "wordmean", meanings, true);
 }
 

@@ -24,10 +24,8 @@ struct SampleBookInfo {
   const char* author;
 };
 const SampleBookInfo kBooks[] = {
-    {"Haverell", "Materia Medica by Haverell T.", "T. Haverell"},
-    {"Mervale", "Lessons in Remedy Study", "R. Mervale"},
-    {"Yarlow", "Key Signs of Common Remedies", "E. Yarlow"},
-    {"Ostley", "Short Remedy Notes", "M. Ostley"},
+    {"Haverell", "Materia Medica by Haverell T.", "T. Haverell"}, {"Mervale", "Lessons in Remedy Study", "R. Mervale"},
+    {"Yarlow", "Key Signs of Common Remedies", "E. Yarlow"},      {"Ostley", "Short Remedy Notes", "M. Ostley"},
     {"Quillan", "Remedies Seen at the Bedside", "T. Quillan"},
 };
 

@@ -80,7 +80,7 @@ struct ExtraProperties {
   std::initializer_list<int> properties;
 };
 const ExtraProperties kExtras[] = {
-    {"Bac", {8, 3}}, {"Carc", {8}},  {"Med", {8, 2}}, {"Psor", {8, 1, 15}}, {"Pyrog", {8, 14, 30}},    {"Syph", {8, 4}},
+    {"Bac", {8, 3}}, {"Carc", {8}},  {"Med", {8, 2}}, {"Psor", {8, 1, 15}}, {"Pyrog", {8, 14, 30}}, {"Syph", {8, 4}},
     {"Tub", {8, 3}}, {"Elec", {31}}, {"Sol", {31}},   {"X-ray", {31}},      {"Bell", {6, 12, 14}},
 };
 

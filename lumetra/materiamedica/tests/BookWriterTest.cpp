@@ -43,9 +43,12 @@ TEST(BookWriter, WritesBooksTheReadersReadBack) {
 TEST(BookWriter, RefusesWhatTheFilesCannotHold) {
   platform::TempDir dir;
   const std::vector<BookSource> bad[] = {
-      {{"../up", {{"T", "t", 1, "x"}}}}, {{"tenletters", {{"T", "t", 1, "x"}}}},
-      {{"ok", {{"A:B", "t", 1, "x"}}}},  {{"ok", {{"T", "t\r", 1, "x"}}}},
-      {{"ok", {{"T", "t", 1, ""}}}},     {{"ok", {{"T", "t", 1, std::string("a\0b", 3)}}}},
+      {{"../up", {{"T", "t", 1, "x"}}}},
+      {{"tenletters", {{"T", "t", 1, "x"}}}},
+      {{"ok", {{"A:B", "t", 1, "x"}}}},
+      {{"ok", {{"T", "t\r", 1, "x"}}}},
+      {{"ok", {{"T", "t", 1, ""}}}},
+      {{"ok", {{"T", "t", 1, std::string("a\0b", 3)}}}},
       {{"ok", {{"Nux vomica", "Nux-v", 1, "x"}}}},  // read back as the title "Nux vomica - Nux"
   };
   for (const auto& books : bad) EXPECT_THROW(WriteMatMedBooks(dir.Path(), books), std::invalid_argument);

@@ -319,13 +319,12 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordS
                                                     h->ViewWorkspace().OpenView(kSearchFV);
                                                   }
                                                 });
-  h->m_saveAsRepertoryTarget.RegisterWithArgument(app.Workspace().Targets(), kSaveMmSearchAsRepTarget,
-                                                  [h](int, const std::any& argument) {
-                                                    const auto* results = std::any_cast<MmSearchResults>(&argument);
-                                                    if (!results || !results->engine) return;
-                                                    RunSaveAsRepertory(*h, HitsToSave(*results, h->RemedyTable()),
-                                                                       h->m_app.MainFrame());
-                                                  });
+  h->m_saveAsRepertoryTarget.RegisterWithArgument(
+      app.Workspace().Targets(), kSaveMmSearchAsRepTarget, [h](int, const std::any& argument) {
+        const auto* results = std::any_cast<MmSearchResults>(&argument);
+        if (!results || !results->engine) return;
+        RunSaveAsRepertory(*h, HitsToSave(*results, h->RemedyTable()), h->m_app.MainFrame());
+      });
   h->m_keyNotesTarget.RegisterWithArgument(app.Workspace().Targets(), kKeyNotesTarget,
                                            [h](int commandId, const std::any& argument) {
                                              if (auto* selection = std::any_cast<BookSelection>(&argument))

@@ -11,8 +11,8 @@
 #include "lumetra/materiamedica/ui/SelSymptom.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
-#include "platform/gui/QtText.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/QtText.h"
 
 namespace lumetra {
 

@@ -33,9 +33,9 @@ bool CSelectFolderDialog::TryFolder(const QString& typed) {
   }
   std::error_code ec;
   if (!std::filesystem::exists(check.path, ec)) {
-    const auto answer = platform::Prompt(platform::PathForDisplay(check.path) +
-                                             "\n\nThis path does not exist. Do you want to create it?",
-                                         platform::PromptButtons::YesNo, platform::PromptIcon::Question);
+    const auto answer = platform::Prompt(
+        platform::PathForDisplay(check.path) + "\n\nThis path does not exist. Do you want to create it?",
+        platform::PromptButtons::YesNo, platform::PromptIcon::Question);
     if (answer == platform::PromptAnswer::Yes) {
       std::filesystem::create_directories(check.path, ec);
       if (!std::filesystem::is_directory(check.path, ec)) {

@@ -94,8 +94,8 @@ TEST_F(CombineRoot, AFailedReplaceOrReferenceAppendLeavesChapterAndReferencesAlo
     const char* failing;
     const char* message;
   };
-  for (const Case& c : {Case{"replace", "Error opening file : temp.new"},
-                        Case{"reference", "Error reading Reference.txt file"}}) {
+  for (const Case& c :
+       {Case{"replace", "Error opening file : temp.new"}, Case{"reference", "Error reading Reference.txt file"}}) {
     SCOPED_TRACE(c.failing);
     WriteCombsym(fixture::OneRecordChapter());
     std::filesystem::remove_all(reference);

@@ -54,7 +54,7 @@ TEST(RelatedWords, ClassesAndStarsOfALine) {
       {" hurt*", {"hurt", kRestWords, 1}, "hurt"},
       {"\ttwinge**", {"twinge", kRestWords, 2}, "twinge"},
       {" !~alpha*", {"alpha", kVitalWords | kEssentialWords, 1}, "alpha"},  // a word of both classes
-      {"gamma ~ray", {"gamma ray", kEssentialWords, 0}, "gamma ~ray"},  // a mark inside stays in the list
+      {"gamma ~ray", {"gamma ray", kEssentialWords, 0}, "gamma ~ray"},      // a mark inside stays in the list
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseRelatedLine(c.line), c.word) << c.line;
@@ -64,9 +64,9 @@ TEST(RelatedWords, ClassesAndStarsOfALine) {
 
 TEST(RelatedWords, ByClassMask) {
   platform::TempDir tmp;
-  WriteFixtureSet(tmp.Path(), "symwords",
-                  {{"Pain", "Pain\r\n !ache\r\n ~soreness\r\n hurt*\r\n twinge**\r\n !~throb\r\n"},
-                   {"Sad", "Sad\r\n sorrow\r\n"}});
+  WriteFixtureSet(
+      tmp.Path(), "symwords",
+      {{"Pain", "Pain\r\n !ache\r\n ~soreness\r\n hurt*\r\n twinge**\r\n !~throb\r\n"}, {"Sad", "Sad\r\n sorrow\r\n"}});
   auto words = [&](unsigned mask) {
     std::vector<std::string> out;
     for (const auto& w : RelatedWordsOf(tmp.Path(), "pain", mask).words) out.push_back(w.word);

@@ -85,8 +85,7 @@ TEST_F(FavoritesDlgTest, DeleteAsksAndKeepsTheOtherKinds) {
   prompter.Queue(platform::PromptAnswer::No);
   dialog.OnDelete();
   EXPECT_EQ(dialog.List().topLevelItemCount(), 3);
-  EXPECT_EQ(prompter.Texts().back(),
-            "Do you want to delete ' " + topic + " '  FROM  ' Lessons in Remedy Study '  ?");
+  EXPECT_EQ(prompter.Texts().back(), "Do you want to delete ' " + topic + " '  FROM  ' Lessons in Remedy Study '  ?");
 
   prompter.Queue(platform::PromptAnswer::Yes);
   dialog.OnDelete();
