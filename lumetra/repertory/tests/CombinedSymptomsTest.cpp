@@ -122,7 +122,9 @@ TEST_F(CombineRoot, AFailedReplaceOrReferenceAppendLeavesChapterAndReferencesAlo
     EXPECT_EQ(platform::ReadFileText(Chapter(".ndx")), old.ndxFile);
     EXPECT_EQ(platform::ReadFileText(Chapter(".sym")), old.symFile);
     EXPECT_EQ(platform::ReadFileText(Chapter(".sec")), old.secFile);
-    if (std::filesystem::is_regular_file(reference)) EXPECT_EQ(platform::ReadFileText(reference), "old line\r\n");
+    if (std::filesystem::is_regular_file(reference)) {
+      EXPECT_EQ(platform::ReadFileText(reference), "old line\r\n");
+    }
   }
 }
 

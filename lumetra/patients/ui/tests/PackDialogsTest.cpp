@@ -229,7 +229,9 @@ TEST_F(PackDialogsTest, FolderChoiceChecksCreatesAndEndsWithOneSeparator) {
     if (!c.taken) {
       EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"Invalid Folder"});
     }
-    if (c.answers.empty()) EXPECT_LE(prompter_.Texts().size(), c.taken ? 0u : 1u) << c.typed;
+    if (c.answers.empty()) {
+      EXPECT_LE(prompter_.Texts().size(), c.taken ? 0u : 1u) << c.typed;
+    }
   }
   const std::set<std::string> names = Names(other_);
   EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.starts_with('M'); }), 1);
