@@ -233,7 +233,7 @@ TEST_F(PackDialogsTest, FolderChoiceChecksCreatesAndEndsWithOneSeparator) {
       EXPECT_LE(prompter_.Texts().size(), c.taken ? 0u : 1u) << c.typed;
     }
   }
-  const std::set<std::string> names = Names(other_);
+  const std::set<std::string> names = Names(other_.Path());
   EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.starts_with('M'); }), 1);
   EXPECT_TRUE(fs::is_directory(nested));
   EXPECT_FALSE(fs::exists(other_ / "later"));
