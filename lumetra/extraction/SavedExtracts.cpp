@@ -113,8 +113,16 @@ bool IsExtractNameTaken(const std::vector<SavedExtract>& extracts, std::string_v
 bool IsStorableName(std::string_view name) { return name.find_first_of(":$*\r\n") == std::string_view::npos; }
 
 std::string AppendSavedExtract(const std::filesystem::path& dataRoot, const SavedExtract& extract) {
-  std::ofstream out(platform::ResolveDataPath(dataRoot, kSaveExtractFile), std::ios::binary | std::ios::app);
+  // The file belongs to the installed data: it is never created here.
+  const std::filesystem::path path = platform::ResolveDataPath(dataRoot, kSaveExtractFile);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::string(kExtractAppendError);
+  // A last line without its line feed is ended first, so the new line stays a line of its own.
+  char last = '\n';
+  if (std::ifstream in(path, std::ios::binary); in && in.seekg(-1, std::ios::end)) in.get(last);
+  std::ofstream out(path, std::ios::binary | std::ios::app);
   if (!out) return std::string(kExtractAppendError);
+  if (last != '\n') out << '\n';
   out << SavedExtractLine(extract);
   out.flush();
   return out ? std::string() : std::string(kExtractAppendError);

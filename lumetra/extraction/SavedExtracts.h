@@ -68,7 +68,8 @@ SavedExtractsRead ReadSavedExtracts(const std::filesystem::path& dataRoot, std::
 bool IsExtractNameTaken(const std::vector<SavedExtract>& extracts, std::string_view name, bool group);
 // Names that would break a line of either file: ":", "$", "*", CR or LF.
 bool IsStorableName(std::string_view name);
-// Appends the extract's line, creating the file when it is missing; the message of a failure, else empty.
+// Appends the extract's line to the existing file (a last line without its line feed is ended first); the
+// message of a failure (also a missing file), else empty.
 std::string AppendSavedExtract(const std::filesystem::path& dataRoot, const SavedExtract& extract);
 
 // User repertories. The result name is "r" and the name in lower case; its file name has ".new" in place of

@@ -23,6 +23,9 @@ void CheckBook(const BookSource& book) {
   for (const BookTopicSource& topic : book.topics) {
     CheckField(topic.title, "the topic title");
     CheckField(topic.suffix, "the topic suffix");
+    // Readers cut the title before the field's last "-": one in the suffix would cut the title short.
+    if (topic.suffix.find('-') != std::string::npos)
+      throw std::invalid_argument("the topic suffix \"" + topic.suffix + "\" may not hold \"-\"");
     if (topic.text.empty() || topic.text.find('\0') != std::string::npos)
       throw std::invalid_argument("the topic \"" + topic.title + "\" has no text or a zero byte in it");
   }

@@ -12,7 +12,8 @@ namespace lumetra {
 
 struct BookTopicSource {
   std::string title;   // the remedy's name as the book writes it; no ":", CR or LF
-  std::string suffix;  // written after " - " in the topic list; no ":", CR or LF
+  std::string suffix;  // written after " - " in the topic list; no ":", "-", CR or LF (the title is read up to
+                       // the last "-" of the line's field)
   int remedyNumber = 0;
   std::string text;  // the unscrambled topic text: not empty, no zero byte
 };

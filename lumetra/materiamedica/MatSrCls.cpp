@@ -428,4 +428,10 @@ void CMatSrCls::GetHitTitle(std::string& text, int i) const {
   if (const MatMedTopic* topic = TopicOf(hits_[std::size_t(i)].topic)) text = Cut(topic->topic, kMaxTitleChars);
 }
 
+std::optional<int> CMatSrCls::GetHitRemedy(int i) const {
+  if (i < 0 || i >= HitCount()) return std::nullopt;
+  const MatMedTopic* topic = TopicOf(hits_[std::size_t(i)].topic);
+  return topic ? std::optional<int>(topic->number) : std::nullopt;
+}
+
 }  // namespace lumetra

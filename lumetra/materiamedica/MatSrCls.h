@@ -114,6 +114,8 @@ class CMatSrCls {
                   int i, int& unitByte, int& topicCache, int& wordIndex);
   int LocateHit(int i, MatHitPlace& place);
   void GetHitTitle(std::string& text, int i) const;
+  // The remedy number of hit i's topic; nullopt when the topic list does not hold the topic.
+  std::optional<int> GetHitRemedy(int i) const;
 
   // The words of a line, at most 60; `index` becomes the number of the last one equal to `sought`.
   static int SplitWords(std::string_view text, std::vector<std::string>& words, std::string_view sought, int& index);

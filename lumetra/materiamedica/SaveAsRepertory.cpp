@@ -102,14 +102,16 @@ SaveRubricResult SaveRubric(const SaveRubricRequest& request, const CRemedyTable
   } catch (const std::exception&) {
     return {false, "Error opening new in Getfromfile file "};
   }
+  std::string entries;
+  for (std::size_t i = 0; i < request.rows.size(); ++i) {
+    int number = 0;
+    std::string abbreviation = request.rows[i].abbreviation;
+    if (abbreviation.empty() || !remedies.FindByAbbreviation(number, abbreviation))
+      return {false, "Drug '" + request.rows[i].abbreviation + "' is not in the remedy table\nDelete it from the List",
+              int(i)};
+    AppendRemedyEntry(entries, {request.rows[i].level, number});
+  }
   try {
-    std::string entries;
-    for (const DrugLevelRow& row : request.rows) {
-      int number = 0;
-      std::string abbreviation = row.abbreviation;
-      if (!abbreviation.empty() && remedies.FindByAbbreviation(number, abbreviation))
-        AppendRemedyEntry(entries, {row.level, number});
-    }
     ChapterWriter writer = ChapterWriter::Continuing(image);
     writer.Add(2, text, entries);
     WriteChapterFiles(paths, writer.Image());

@@ -60,10 +60,12 @@ struct SaveRubricRequest {
 struct SaveRubricResult {
   bool saved = false;
   std::string message;  // the text to show when not saved
+  int badRow = -1;      // the row that names no remedy, when that refused the save
 };
-// Appends "2 " + name + ":" with the rows' remedies (found by whole abbreviation in `remedies`; unknown ones
-// give no entry) to the chapter; the four files are replaced together. Refuses a rubric of the same text
-// (ignoring case) with "Symptom with Same name exists\nChange the Symptom Name".
+// Appends "2 " + name + ":" with the rows' remedies (found by whole abbreviation in `remedies`) to the chapter;
+// the four files are replaced together. Refuses a row whose abbreviation the remedy table does not hold (nothing
+// is written) and a rubric of the same text (ignoring case) with "Symptom with Same name exists\nChange the
+// Symptom Name".
 SaveRubricResult SaveRubric(const SaveRubricRequest& request, const CRemedyTable& remedies);
 
 }  // namespace lumetra

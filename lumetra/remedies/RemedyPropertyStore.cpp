@@ -21,12 +21,11 @@ struct RecordFields {
 
 std::optional<RecordFields> FindRecord(std::string_view text, int index) {
   std::optional<RecordFields> found;
-  int running = 0;
-  ForEachLine(text, [&](std::string_view line) {
-    if (found) return;
-    auto fields = SplitFields(line, '*', kFullPropFields);
-    if (!fields) return;
-    if (running++ == index) found = RecordFields{(*fields)[kKingdomField], (*fields)[kBasicField]};
+  int number = 0;
+  ForEachNumberedLine(text, [&](std::string_view line) {
+    if (number++ != index) return;
+    if (auto fields = SplitFields(line, '*', kFullPropFields))
+      found = RecordFields{(*fields)[kKingdomField], (*fields)[kBasicField]};
   });
   return found;
 }

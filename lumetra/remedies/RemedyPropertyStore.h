@@ -33,8 +33,8 @@ class PropertySaveError : public std::runtime_error {
 };
 
 // The file text with the kingdom and basic properties fields of the record with running number `index`
-// replaced (records counted as the property table loader counts them); every other byte is kept. nullopt when
-// there is no such record.
+// replaced (the record on line `index`, counted from 0 as the property table loader counts them); every other
+// byte is kept. nullopt when that line is missing or not a record.
 std::optional<std::string> ReplacePropertyFields(std::string_view text, int index, std::string_view kingdom,
                                                  std::string_view basicProperties);
 // The attribute words with the 31 property bits of remedy `number` set to `bits` (the top bit is kept); a file

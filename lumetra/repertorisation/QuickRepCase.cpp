@@ -23,7 +23,7 @@ SpeedCaseResult SaveForNewPatient(CaseSession& session) {
   const CaseHooks& hooks = session.Hooks();
   if (!hooks.runNewPatientDialog || !hooks.runNewPatientDialog()) return SpeedCaseResult::NotSaved;
   rc.todayChanged = true;
-  session.SaveCase();
+  if (!session.SaveCase()) return SpeedCaseResult::NotSaved;  // said so; still a speed case, nothing lost
   rc.speedCase = false;
   return SpeedCaseResult::Saved;
 }

@@ -18,7 +18,8 @@ std::string QuickCaseTitle(const PatientInfo& patient, std::string_view visitDat
 
 // Save Speed Case of the quick view: "Do you want to save Speed Case?" (Yes, No); No asks whether to remove all
 // recorded symptoms, and keeping them saves after all. Saving runs the New Patient dialog; its OK saves the case
-// into the new patient's file and ends the speed case. Questions and messages go through the session's hooks.
+// into the new patient's file and ends the speed case (a save that fails is NotSaved: the case stays a speed
+// case with its changes). Questions and messages go through the session's hooks.
 enum class SpeedCaseResult { NothingRecorded, Saved, NotSaved, Cleared };
 SpeedCaseResult SaveQuickSpeedCase(CaseSession& session, int workingSymptoms);
 

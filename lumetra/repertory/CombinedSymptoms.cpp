@@ -49,6 +49,13 @@ void AppendReferenceLines(const std::filesystem::path& path, const std::string& 
 
 }  // namespace
 
+std::string CombineSelection::Choose(const std::string& text, const std::string& bytes) {
+  if (std::find(texts.begin(), texts.end(), text) != texts.end()) return kAlreadyQueuedForCombine;
+  if (bytes.empty()) return kNoRemedyToCombine;
+  Add(text, bytes);
+  return {};
+}
+
 bool CombineSelection::Remove(const std::string& text) {
   const auto at = std::find(texts.begin(), texts.end(), text);
   if (at == texts.end()) return false;
@@ -129,8 +136,10 @@ std::vector<std::string> StoreCombinedSymptom(const CombineStore& store, const s
                                               const std::string& remedyBytes, const CombineSelection& sources) {
   const ChapterPaths chapter = CombinedChapterPaths(store.repdataRoot);
   std::vector<RubricRecord> records;
+  ChapterImage before;
   try {
     records = ReadWholeChapter(chapter);
+    before = ReadChapterImage(chapter);
   } catch (const std::exception&) {
     throw CombineStoreError(kCannotOpenChapter);
   }
@@ -145,7 +154,16 @@ std::vector<std::string> StoreCombinedSymptom(const CombineStore& store, const s
   } catch (const std::exception& e) {
     throw CombineStoreError(e.what());
   }
-  AppendReferenceLines(ReferenceFilePath(store.repdataRoot), ReferenceLines(recordText, sources));
+  try {
+    AppendReferenceLines(ReferenceFilePath(store.repdataRoot), ReferenceLines(recordText, sources));
+  } catch (const CombineStoreError&) {
+    // A symptom without its references cannot be shown as combined: the chapter goes back as it was.
+    try {
+      store.replace(chapter, before);
+    } catch (const std::exception&) {
+    }
+    throw;
+  }
 
   std::vector<std::string> warnings;
   try {

@@ -21,6 +21,9 @@ namespace lumetra {
 
 class CRemedyTable;
 
+inline constexpr const char* kAlreadyQueuedForCombine = "This symptom already recorded for Combine Symptom";
+inline constexpr const char* kNoRemedyToCombine = "This symptom does not have any remedy";
+
 // The rubrics chosen for combining, in the order they were added.
 struct CombineSelection {
   std::vector<std::string> texts;
@@ -30,6 +33,9 @@ struct CombineSelection {
     texts.push_back(std::move(text));
     remedyBytes.push_back(std::move(bytes));
   }
+  // Adds a rubric the user chose, or returns why not (its text is chosen already, it has no remedies); nothing
+  // is added on a refusal.
+  std::string Choose(const std::string& text, const std::string& bytes);
   // Removes the first rubric with this text; false when there is none.
   bool Remove(const std::string& text);
   void Clear() {

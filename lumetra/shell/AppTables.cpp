@@ -126,11 +126,11 @@ TableMessages LoadFullProp(const std::filesystem::path& matMedPath, std::vector<
   auto text = ReadOrNote(platform::ResolveDataPath(matMedPath, "FullProp.txt"), "Error Opening FullProp.txt file !",
                          false, messages);
   if (!text) return messages;
-  ForEachLine(*text, [&](std::string_view line) {
-    auto f = SplitFields(line, '*', 8);
-    if (!f) return;
+  // The line number is the remedy number: a blank or damaged line keeps its place as an empty record.
+  ForEachNumberedLine(*text, [&](std::string_view line) {
     FullPropEntry e;
-    for (std::size_t i = 0; i < e.fields.size(); ++i) e.fields[i] = std::string((*f)[i]);
+    if (auto f = SplitFields(line, '*', 8))
+      for (std::size_t i = 0; i < e.fields.size(); ++i) e.fields[i] = std::string((*f)[i]);
     entries.push_back(std::move(e));
   });
   return messages;

@@ -66,7 +66,8 @@ bool SelectChapter(ChapterTable& chapters, int fileNumber, std::vector<std::stri
 // read with the readers of lumetra/materiamedica/BookTables.h.
 TableMessages LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMedTables& tables);
 
-// "FullProp.txt" of the materia medica folder: eight '*'-separated texts per remedy, by position.
+// "FullProp.txt" of the materia medica folder: eight '*'-separated texts per remedy, one entry per line (the line
+// number is the remedy number; a line without eight fields gives an entry of empty texts).
 struct FullPropEntry {
   std::array<std::string, 8> fields;
 };

@@ -14,12 +14,18 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
 }
 
 void ForEachLine(std::string_view text, const std::function<void(std::string_view)>& fn) {
+  ForEachNumberedLine(text, [&](std::string_view line) {
+    if (!line.empty()) fn(line);
+  });
+}
+
+void ForEachNumberedLine(std::string_view text, const std::function<void(std::string_view)>& fn) {
   while (!text.empty()) {
     std::size_t lf = text.find('\n');
     std::string_view line = text.substr(0, lf);
     text = lf == std::string_view::npos ? std::string_view() : text.substr(lf + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) fn(line);
+    fn(line);
   }
 }
 

@@ -15,6 +15,9 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 // Calls `fn` with each line of `text` without its line end; a last line without a line feed counts too, an
 // empty line does not.
 void ForEachLine(std::string_view text, const std::function<void(std::string_view)>& fn);
+// The same for a table addressed by line number: blank lines count too, so the n-th call (from 0) is line n; a
+// final line feed ends the last line and starts no other.
+void ForEachNumberedLine(std::string_view text, const std::function<void(std::string_view)>& fn);
 
 // The first `count` fields of `line`: each of the first count - 1 runs up to the next `delimiter`, the last
 // one is the rest of the line. nullopt when the line has fewer delimiters.

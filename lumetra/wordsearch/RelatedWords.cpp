@@ -9,10 +9,8 @@ namespace lumetra {
 
 RelatedWord ParseRelatedLine(std::string_view line) {
   RelatedWord out;
-  if (line.find('!') != std::string_view::npos)
-    out.cls = kVitalWords;
-  else if (line.find('~') != std::string_view::npos)
-    out.cls = kEssentialWords;
+  const bool vital = line.find('!') != std::string_view::npos, essential = line.find('~') != std::string_view::npos;
+  if (vital || essential) out.classes = (vital ? kVitalWords : 0u) | (essential ? kEssentialWords : 0u);
   out.stars = line.find("**") != std::string_view::npos ? 2 : line.find('*') != std::string_view::npos ? 1 : 0;
   std::string word;
   for (char c : line)
@@ -34,7 +32,7 @@ std::vector<RelatedWord> ReadRelatedWords(const DictionarySet& set, const CWordE
   std::vector<RelatedWord> out;
   for (const auto& line : set.ItemLines(entry.begin, entry.end).lines) {
     RelatedWord word = ParseRelatedLine(line);
-    if ((word.cls & mask) != 0 && !word.word.empty()) out.push_back(std::move(word));
+    if ((word.classes & mask) != 0 && !word.word.empty()) out.push_back(std::move(word));
   }
   return out;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Related words of the "symwords" set, read for the searches that widen a word. Each item line of an entry
-// names one related word: a line with "!" a Vital word, one with "~" an Essential word, any other a word of
-// the Rest. One star "*" marks a word that is not in the repertory word index but occurs in the materia
-// medica, two stars a word that occurs in neither.
+// names one related word: a line with "!" a Vital word, one with "~" an Essential word (a line with both is a
+// word of both classes), any other a word of the Rest. One star "*" marks a word that is not in the repertory word
+// index but occurs in the materia medica, two stars a word that occurs in neither.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,9 +24,9 @@ enum RelatedClass : unsigned {
 };
 
 struct RelatedWord {
-  std::string word;  // without marks and surrounding blanks
-  RelatedClass cls = kRestWords;
-  int stars = 0;  // 0, 1 or 2
+  std::string word;               // without marks and surrounding blanks
+  unsigned classes = kRestWords;  // RelatedClass bits
+  int stars = 0;                  // 0, 1 or 2
 
   bool operator==(const RelatedWord&) const = default;
 };

@@ -79,7 +79,7 @@ std::vector<std::string> WordWidener::RelatedForms(std::string_view typed, unsig
   const std::string w = platform::AsciiLowerCopy(typed.substr(0, std::min(typed.size(), kMaxFormChars)));
   std::vector<std::string> forms{w};
   for (const RelatedWord& related : RelatedWordsOf(m_dataRoot, w, mask).words) {
-    const int starsAllowed = related.cls == kRestWords ? 1 : 0;
+    const int starsAllowed = related.classes == kRestWords ? 1 : 0;
     if (related.stars > starsAllowed || forms.size() >= kMaxForms) continue;
     std::string word = RelatedSearchWord(related.word);
     if (word.empty()) continue;

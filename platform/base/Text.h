@@ -19,7 +19,8 @@ std::string AsciiLowerCopy(std::string_view s);
 std::string AsciiUpperCopy(std::string_view s);
 
 bool EqualsNoCase(std::string_view a, std::string_view b);
-// <0, 0, >0 like strcmp, comparing bytes as unsigned after ASCII lower-casing (the original's _stricmp order).
+// <0, 0, >0 like strcmp, comparing bytes as unsigned after ASCII lower-casing: "B" equals "b", the characters
+// between "Z" and "a" ("[", "_", ...) sort before every letter, and bytes above 127 after them, unchanged.
 int CompareNoCase(std::string_view a, std::string_view b);
 // Position of needle in haystack from `from` on, ignoring ASCII case; npos when absent.
 std::size_t FindNoCase(std::string_view haystack, std::string_view needle, std::size_t from = 0);

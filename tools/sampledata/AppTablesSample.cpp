@@ -11,6 +11,7 @@
 #include "lumetra/remedies/KingdomCodes.h"
 #include "lumetra/remedies/MineralTables.h"
 #include "lumetra/remedies/RemedyProperties.h"
+#include "lumetra/remedies/RemedyPropertyDerivation.h"
 #include "lumetra/repertory/RemedyTable.h"
 #include "platform/base/BinaryIO.h"
 #include "tools/sampledata/RepertorySample.h"
@@ -131,21 +132,17 @@ void WriteRemedyProperties(SampleContext& ctx) {
   for (int key = 0; key < table.RecordCount(); ++key) {
     const lumetra::RemedyData* r = table.Find(key);
     if (!r) continue;
-    const std::uint32_t bits = table.GetDrugLValue(key);
-    std::string kingdom = "General", words;
-    for (const lumetra::RemedyProperty& p : lumetra::RemedyProperties()) {
-      if (!(bits & lumetra::PropertyBit(p.number))) continue;
-      if (p.kingdom)
-        kingdom = p.word;
-      else
-        words += std::string(words.empty() ? "" : ",") + p.word;
-    }
+    // The record words are the ones the remedy editor writes ("Bowel Nosodes", not the filter's "Bowel Nosode").
+    lumetra::PropertyTicks ticks{};
+    for (int k = 1; k <= lumetra::kRemedyPropertyCount; ++k)
+      ticks[std::size_t(k - 1)] = (table.GetDrugLValue(key) & lumetra::PropertyBit(k)) != 0;
+    const std::string kingdom = lumetra::ComposeKingdom(ticks), words = lumetra::ComposeBasicProperties(ticks);
     std::pair<std::string, std::string> types{"$", "$"}, mineral{"$", "$"};
     if (kingdom == "Plant") types = plants.Fields(key);
     if (kingdom == "Animal") types = animals.Fields(key);
     if (kingdom == "Mineral") mineral = minerals.Fields(key);
-    props += r->abbreviation + "*" + r->fullName + "*" + kingdom + "*" + (words.empty() ? "$" : words) + "*" +
-             types.first + "*" + types.second + "*" + mineral.first + "*" + mineral.second + "\r\n";
+    props += r->abbreviation + "*" + r->fullName + "*" + kingdom + "*" + words + "*" + types.first + "*" +
+             types.second + "*" + mineral.first + "*" + mineral.second + "\r\n";
   }
   WriteText(ctx.root / "matmed" / "FullProp.txt", props);
 }

@@ -68,15 +68,15 @@ void WriteSets(const std::filesystem::path& folder) {
                "Pain|Pain|!ache|~soreness|hurt*|twinge**", "Painful|Painful|!aching|~sore|tender",
                "Pains|Pains|!aches|pangs*"}));
   const auto meanings =
-      Entries({"Anger|Anger|A strong feeling of displeasure and hostility.|Often rises quickly and passes.",
-               "Anxiety|Anxiety|A feeling of worry, nervousness or unease|about something with an uncertain outcome.",
-               "Fear|Fear|An unpleasant emotion caused by the belief that|someone or something is dangerous.",
-               "Grief|Grief|Deep sorrow, especially after a loss.",
-               "Grief|Grief (archaic)|Harm or trouble that befalls someone.",
-               "Irritability|Irritability|The quality of being easily annoyed.",
-               "Pain|Pain|Physical suffering or discomfort caused by illness or injury.",
-               "Painful|Painful|Causing or suffering pain.", "Pains|Pains|Great care or trouble taken over a task.",
-               "Weeping|Weeping|"});
+      Entries({"Anger|Anger|A hot, sharp upset at being wronged or thwarted.|It may flare up fast and fade as fast.",
+               "Anxiety|Anxiety|An uneasy, tense state of mind over what may happen|when the outcome is not yet known.",
+               "Fear|Fear|The alarm felt when harm seems close at hand,|whether the danger is real or imagined.",
+               "Grief|Grief|Heavy sadness felt after losing someone or something dear.",
+               "Grief|Grief (archaic)|Hardship or mischief that comes upon a person.",
+               "Irritability|Irritability|A readiness to be put out by small things.",
+               "Pain|Pain|A hurting sensation in the body, from injury or disease.",
+               "Painful|Painful|Bringing about pain, or feeling it.",
+               "Pains|Pains|Trouble and effort spent in doing something with care.", "Weeping|Weeping|"});
   lumetra::WriteDictionarySet(folder, "wordmean", meanings, true);
 }
 

@@ -60,8 +60,8 @@ constexpr const char* kCompareTop =
 // The page of the Book List command, installed with the data.
 constexpr const char* kBookListPage =
     "<HTML><HEAD><TITLE>Book List</TITLE></HEAD><BODY><H3>Materia Medica books</H3><UL>"
-    "<LI>Haverell: Materia Medica by Haverell T.</LI><LI>Mervale: Lectures on Materia Medica</LI>"
-    "<LI>Yarlow: Keynotes and Characteristics</LI><LI>Ostley: Pocket Manual of Remedies</LI></UL></BODY></HTML>";
+    "<LI>Haverell: Materia Medica by Haverell T.</LI><LI>Mervale: Lessons in Remedy Study</LI>"
+    "<LI>Yarlow: Key Signs of Common Remedies</LI><LI>Ostley: Short Remedy Notes</LI></UL></BODY></HTML>";
 
 void WriteMatMedPages(SampleContext& ctx) {
   const std::filesystem::path metmad = ctx.root / "MetMad";

@@ -24,11 +24,9 @@ struct SampleBookInfo {
   const char* author;
 };
 const SampleBookInfo kBooks[] = {
-    {"Haverell", "Materia Medica by Haverell T.", "T. Haverell"},
-    {"Mervale", "Lectures on Materia Medica", "R. Mervale"},
-    {"Yarlow", "Keynotes of Leading Remedies", "E. Yarlow"},
-    {"Ostley", "Short Remedy Notes", "M. Ostley"},
-    {"Quillan", "Clinical Materia Medica", "T. Quillan"},
+    {"Haverell", "Materia Medica by Haverell T.", "T. Haverell"}, {"Mervale", "Lessons in Remedy Study", "R. Mervale"},
+    {"Yarlow", "Key Signs of Common Remedies", "E. Yarlow"},      {"Ostley", "Short Remedy Notes", "M. Ostley"},
+    {"Quillan", "Remedies Seen at the Bedside", "T. Quillan"},
 };
 
 // Plants, minerals, animals, nosodes and imponderables of the sample remedy table.
@@ -137,7 +135,8 @@ void WriteMatMedBooks(SampleContext& ctx) {
       const char* abbreviation = kTopicRemedies[(b * 5 + i) % std::size(kTopicRemedies)];
       const lumetra::RemedyData* r = FindRemedy(remedies, abbreviation);
       if (!r) throw std::runtime_error(std::string("the sample remedies lack ") + abbreviation);
-      book.topics.push_back({r->fullName, r->abbreviation, r->number, TopicText(*r, b, book.topics.size())});
+      // The suffix after " - " is the book's code: an abbreviation may hold "-", which would cut the title.
+      book.topics.push_back({r->fullName, book.code, r->number, TopicText(*r, b, book.topics.size())});
     }
     books.push_back(std::move(book));
     catalogue += std::string(kBooks[b].code) + ":" + kBooks[b].title + ":" + kBooks[b].author + ":Materia Medica\n";

@@ -73,14 +73,14 @@ const Kingdom kKingdoms[] = {
      "Pyrog*Pyrogenium\nSol*Sol\nSyph*Syphilinum\nTub*Tuberculinum bovinum\nX-ray*X-ray"},
 };
 
-// Properties beyond kingdom and polychrest, by property number: the nosodes with their miasms, the
-// imponderables, and one plant.
+// Properties beyond kingdom and polychrest, by property number: the nosodes with their miasms (one also a bowel
+// nosode), the imponderables, and one plant.
 struct ExtraProperties {
   const char* abbreviation;
   std::initializer_list<int> properties;
 };
 const ExtraProperties kExtras[] = {
-    {"Bac", {8, 3}}, {"Carc", {8}},  {"Med", {8, 2}}, {"Psor", {8, 1, 15}}, {"Pyrog", {8, 14}},    {"Syph", {8, 4}},
+    {"Bac", {8, 3}}, {"Carc", {8}},  {"Med", {8, 2}}, {"Psor", {8, 1, 15}}, {"Pyrog", {8, 14, 30}}, {"Syph", {8, 4}},
     {"Tub", {8, 3}}, {"Elec", {31}}, {"Sol", {31}},   {"X-ray", {31}},      {"Bell", {6, 12, 14}},
 };
 

@@ -58,15 +58,25 @@ TEST(SavedExtracts, ReadsBothKindsAndChecksNamesPerKind) {
   EXPECT_EQ(ReadSavedExtracts(root / "none", true).error, kExtractReadError);
 }
 
-TEST(SavedExtracts, AppendsAndCreatesTheFileWhenMissing) {
+TEST(SavedExtracts, AppendsWholeLinesToTheExistingFileOnly) {
   platform::TempDir root;
-  std::filesystem::create_directories(root / "Repdata");
-  SavedExtract e{"A", "Haverell\\hvmind.new", "Haverell->Mind", 2, 0, "Sulph"};
-  EXPECT_EQ(AppendSavedExtract(root.Path(), e), "");
-  e.name = "B";
-  EXPECT_EQ(AppendSavedExtract(root.Path(), e), "");
-  EXPECT_EQ(Read(root / "Repdata" / "SaveExtract.txt"),
-            "A:Haverell\\hvmind.new:Haverell->Mind:2:0:Sulph\nB:Haverell\\hvmind.new:Haverell->Mind:2:0:Sulph\n");
+  const std::filesystem::path file = root / "Repdata" / "SaveExtract.txt";
+  SavedExtract e{"B", "Haverell\\hvmind.new", "Haverell->Mind", 2, 0, "Sulph"};
+  const std::string line = "B:Haverell\\hvmind.new:Haverell->Mind:2:0:Sulph\n";
+  struct Case {
+    const char* before;
+    std::string after;
+  };
+  for (const Case& c : {Case{"", line}, Case{"A:x:T:1:0:Ab\n", "A:x:T:1:0:Ab\n" + line},
+                        Case{"A:x:T:1:0:Ab", "A:x:T:1:0:Ab\n" + line}}) {  // a last line without its line feed
+    Write(file, c.before);
+    EXPECT_EQ(AppendSavedExtract(root.Path(), e), "");
+    EXPECT_EQ(Read(file), c.after) << c.before;
+    EXPECT_EQ(ReadSavedExtracts(root.Path(), false).extracts.back().name, "B");
+  }
+  std::filesystem::remove(file);
+  EXPECT_EQ(AppendSavedExtract(root.Path(), e), kExtractAppendError);
+  EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(AppendSavedExtract(root / "no-folder", e), kExtractAppendError);
   for (const char* name : {"a:b", "a$b", "a*b", "a\nb", "a\rb"}) EXPECT_FALSE(IsStorableName(name)) << name;
   EXPECT_TRUE(IsStorableName("My extract 1"));

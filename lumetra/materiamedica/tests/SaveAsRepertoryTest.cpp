@@ -81,7 +81,7 @@ class SaveRubricTest : public ::testing::Test {
     return r;
   }
   SaveRubricRequest Request(std::string name) {
-    return {root, "Mind", std::move(name), {{"Acon", "", 2, 3, ""}, {"sulph", "", 5, 15, ""}, {"None", "", 1, 1, ""}}};
+    return {root, "Mind", std::move(name), {{"Acon", "", 2, 3, ""}, {"sulph", "", 5, 15, ""}}};
   }
 
   platform::TempDir dir;
@@ -92,6 +92,15 @@ class SaveRubricTest : public ::testing::Test {
 TEST_F(SaveRubricTest, TheRubricFollowsTheLastOneAndTheOldOnesStay) {
   CRemedyTable remedies(root);
   const auto before = ChapterReader(paths).ReadAllInOrder();
+  // A row that names no remedy of the table (a topic title) refuses the save: its remedy would be lost.
+  SaveRubricRequest unknown = Request("[MM] [Mind] fear: death");
+  unknown.rows.insert(unknown.rows.begin() + 1, {"Aconitum napellus ", "", 1, 1, ""});
+  const auto refused = SaveRubric(unknown, remedies);
+  EXPECT_FALSE(refused.saved);
+  EXPECT_EQ(refused.badRow, 1);
+  EXPECT_EQ(refused.message, "Drug 'Aconitum napellus ' is not in the remedy table\nDelete it from the List");
+  EXPECT_EQ(ChapterReader(paths).ReadAllInOrder().size(), before.size());
+
   ASSERT_TRUE(SaveRubric(Request("[MM] [Mind] fear: death"), remedies).saved);
 
   const auto after = ChapterReader(paths).ReadAllInOrder();

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include "lumetra/materiamedica/MatSrCls.h"
+#include "lumetra/materiamedica/MmSearchRequest.h"
 #include "lumetra/materiamedica/ui/FavoritesDlg.h"
 #include "lumetra/materiamedica/ui/FileDisp.h"
 #include "lumetra/materiamedica/ui/HtmalcmpView.h"
@@ -12,6 +14,7 @@
 #include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
 #include "lumetra/materiamedica/ui/SaveRepSheet.h"
 #include "lumetra/materiamedica/ui/SearchFV.h"
+#include "lumetra/repertory/RemedyTable.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/CommandIds.h"
@@ -42,6 +45,23 @@ std::map<std::string, int> RemedyNumbersOfTopics(const MatMedTables& tables) {
   std::map<std::string, int> remedyOf;
   for (const auto& [number, topic] : tables.topics) remedyOf.emplace(topic.topic, topic.number);
   return remedyOf;
+}
+
+// What Save as Repertory lists: each hit by the abbreviation of its topic's remedy number; a hit whose remedy the
+// remedy table does not hold keeps its topic title, which the save then refuses.
+SearchResultsToSave HitsToSave(const MmSearchResults& results, const CRemedyTable* remedies) {
+  SearchResultsToSave save{{}, results.query};
+  for (int i = 0; i < results.engine->HitCount(); ++i) {
+    const std::optional<int> number = results.engine->GetHitRemedy(i);
+    const RemedyData* remedy = remedies && number ? remedies->Find(*number) : nullptr;
+    std::string name;
+    if (remedy)
+      name = remedy->abbreviation;
+    else
+      results.engine->GetHitTitle(name, i);
+    save.hitRemedies.push_back(std::move(name));
+  }
+  return save;
 }
 
 // The candidates whose remedies pass a kingdom filter dialog, in their order; nothing when it was cancelled.
@@ -299,18 +319,12 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordS
                                                     h->ViewWorkspace().OpenView(kSearchFV);
                                                   }
                                                 });
-  h->m_saveAsRepertoryTarget.RegisterWithArgument(app.Workspace().Targets(), kSaveMmSearchAsRepTarget,
-                                                  [h](int, const std::any& argument) {
-                                                    const auto* results = std::any_cast<MmSearchResults>(&argument);
-                                                    if (!results || !results->engine) return;
-                                                    SearchResultsToSave save{{}, results->query};
-                                                    for (int i = 0; i < results->engine->HitCount(); ++i) {
-                                                      std::string title;
-                                                      results->engine->GetHitTitle(title, i);
-                                                      save.hitTitles.push_back(std::move(title));
-                                                    }
-                                                    RunSaveAsRepertory(*h, std::move(save), h->m_app.MainFrame());
-                                                  });
+  h->m_saveAsRepertoryTarget.RegisterWithArgument(
+      app.Workspace().Targets(), kSaveMmSearchAsRepTarget, [h](int, const std::any& argument) {
+        const auto* results = std::any_cast<MmSearchResults>(&argument);
+        if (!results || !results->engine) return;
+        RunSaveAsRepertory(*h, HitsToSave(*results, h->RemedyTable()), h->m_app.MainFrame());
+      });
   h->m_keyNotesTarget.RegisterWithArgument(app.Workspace().Targets(), kKeyNotesTarget,
                                            [h](int commandId, const std::any& argument) {
                                              if (auto* selection = std::any_cast<BookSelection>(&argument))

@@ -55,11 +55,11 @@ void AddSorted(QComboBox& combo, const QString& text) {
 
 }  // namespace
 
-CSaveRep::CSaveRep(MatMedViewHost& host, const std::vector<std::string>& hitTitles, QWidget* parent)
+CSaveRep::CSaveRep(MatMedViewHost& host, const std::vector<std::string>& hitRemedies, QWidget* parent)
     : QWidget(parent),
       m_host(host),
-      m_hits(CountHitRemedies(hitTitles)),
-      m_totalHits(unsigned(hitTitles.size())),
+      m_hits(CountHitRemedies(hitRemedies)),
+      m_totalHits(unsigned(hitRemedies.size())),
       m_list(new QTreeWidget(this)),
       m_total(new QLabel(this)),
       m_selectDrug(DrugCombo(this, "1162", true)),

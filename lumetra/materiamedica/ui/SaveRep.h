@@ -20,7 +20,7 @@ class CSaveRep : public QWidget {
  public:
   static constexpr const char* kCaption = "Select Drug Level";
 
-  CSaveRep(MatMedViewHost& host, const std::vector<std::string>& hitTitles, QWidget* parent);
+  CSaveRep(MatMedViewHost& host, const std::vector<std::string>& hitRemedies, QWidget* parent);
 
   const std::vector<DrugLevelRow>& Rows() const { return m_rows; }
   QTreeWidget& List() { return *m_list; }

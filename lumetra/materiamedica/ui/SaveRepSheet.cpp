@@ -12,13 +12,14 @@
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/QtText.h"
 
 namespace lumetra {
 
 CSaveRepSheet::CSaveRepSheet(MatMedViewHost& host, SearchResultsToSave results, QWidget* parent)
     : QDialog(parent), m_host(host), m_results(std::move(results)), m_pages(new QTabWidget(this)) {
   setWindowTitle("Save as Repertory");
-  m_saveRep = new CSaveRep(host, m_results.hitTitles, m_pages);
+  m_saveRep = new CSaveRep(host, m_results.hitRemedies, m_pages);
   m_selSymptom = new CSelSymptom(host, m_pages);
   m_pages->addTab(m_saveRep, CSaveRep::kCaption);
   m_pages->addTab(m_selSymptom, CSelSymptom::kCaption);
@@ -51,14 +52,22 @@ void CSaveRepSheet::OnOK() {
 
 bool CSaveRepSheet::SaveResults() {
   const CRemedyTable* remedies = m_host.RemedyTable();
-  if (!remedies) return false;
+  if (!remedies) {
+    platform::Prompt("Error opening file DRUG.DAT");
+    return false;
+  }
   std::string chapter = m_selSymptom->Chapter();
   SaveRubricRequest request{m_host.DataRoot(), chapter.empty() ? "Mind" : chapter,
                             SavedSymptomName(m_selSymptom->FullName()), m_saveRep->Rows()};
   SaveRubricResult result = SaveRubric(request, *remedies);
   if (!result.saved) {
     platform::Prompt(result.message);
-    ShowAddSymptoms();
+    if (result.badRow >= 0) {  // back to the row to delete or mend
+      m_saveRep->OnSelectDrug(platform::ToQString(request.rows[std::size_t(result.badRow)].abbreviation));
+      m_pages->setCurrentIndex(0);
+    } else {
+      ShowAddSymptoms();
+    }
     return false;
   }
   platform::Prompt("Search results successfully saved as Matmed Repertory");

@@ -14,9 +14,10 @@ class CSaveRep;
 class CSelSymptom;
 class MatMedViewHost;
 
-// What the results view hands over: every hit's topic title, in hit order, and the search's query text.
+// What the results view hands over: every hit's remedy abbreviation (the topic title of a hit whose remedy the
+// remedy table does not hold), in hit order, and the search's query text.
 struct SearchResultsToSave {
-  std::vector<std::string> hitTitles;
+  std::vector<std::string> hitRemedies;
   std::string query;
 };
 

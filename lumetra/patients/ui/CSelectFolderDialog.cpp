@@ -26,19 +26,20 @@ CSelectFolderDialog::CSelectFolderDialog(const QString& initialFolder, QWidget* 
 
 bool CSelectFolderDialog::TryFolder(const QString& typed) {
   const FolderCheck check =
-      CheckPackageFolder(platform::FromQString(typed), platform::FromQString(directory().absolutePath()));
+      CheckPackageFolder(platform::PathFromQString(typed), platform::PathFromQString(directory().absolutePath()));
   if (!check.valid) {
     platform::Prompt("Invalid Folder", platform::PromptButtons::Ok, platform::PromptIcon::Error);
     return false;
   }
   std::error_code ec;
   if (!std::filesystem::exists(check.path, ec)) {
-    const auto answer = platform::Prompt(check.path + "\n\nThis path does not exist. Do you want to create it?",
-                                         platform::PromptButtons::YesNo, platform::PromptIcon::Question);
+    const auto answer = platform::Prompt(
+        platform::PathForDisplay(check.path) + "\n\nThis path does not exist. Do you want to create it?",
+        platform::PromptButtons::YesNo, platform::PromptIcon::Question);
     if (answer == platform::PromptAnswer::Yes) {
       std::filesystem::create_directories(check.path, ec);
       if (!std::filesystem::is_directory(check.path, ec)) {
-        platform::Prompt("Could not create folder:\n" + check.path);
+        platform::Prompt("Could not create folder:\n" + platform::PathForDisplay(check.path));
         return false;
       }
     }

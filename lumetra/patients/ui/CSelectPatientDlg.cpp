@@ -322,7 +322,8 @@ void CSelectPatientDlg::OnMakeBundora() {
     platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
     return;
   }
-  if (platform::Prompt("Patient Data Packed in " + destination_ + " Folder. \nDo You want pack More Patient Data?",
+  if (platform::Prompt("Patient Data Packed in " + platform::PathForDisplay(destination_) +
+                           " Folder. \nDo You want pack More Patient Data?",
                        PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
     destinationChosen_ = false;
     package.Discard();

@@ -170,7 +170,10 @@ void CSymptomForwardingDlg::OnRepertorise() {
 
 void CSymptomForwardingDlg::OnOpen() {
   outcome_ = kOpen;
-  context_.session.Case().ClearPreviousSymptoms();
+  RecordedCase& rc = context_.session.Case();
+  rc.ClearPreviousSymptoms();
+  // The forwarded symptoms are today's recording: kept when another patient is chosen or the program closes.
+  if (rc.RecordedCount() > 0) rc.todayChanged = true;
   accept();
 }
 

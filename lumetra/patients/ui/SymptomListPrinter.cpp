@@ -65,7 +65,7 @@ std::optional<std::filesystem::path> AskSymptomListPath(QWidget* parent) {
   dialog.setDefaultSuffix("txt");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+  return std::filesystem::path(platform::PathFromQString(dialog.selectedFiles().front()));
 }
 
 bool WriteSymptomListFile(const std::filesystem::path& path, const std::string& contents) {

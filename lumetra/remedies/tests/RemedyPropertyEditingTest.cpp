@@ -56,19 +56,19 @@ TEST(RemedyPropertyDerivation, EachBoxComposedAloneGivesBackOnlyItself) {
   EXPECT_EQ(PropertyBits(Ticks({1, 20, 31})), 0x40080001u);
 }
 
-TEST(RemedyPropertyStore, ReplacesOnlyTheFieldsOfTheRecord) {
-  // A line without eight fields and an empty line are not records.
+TEST(RemedyPropertyStore, ReplacesOnlyTheFieldsOfTheRecordOnItsLine) {
+  // Records are addressed by line number; a line without eight fields and an empty line hold no record.
   const std::string text =
       "Acon*Aconitum napellus*Plant*Hot*$*$*$*$\r\n"
       "broken line\r\n"
       "\r\n"
       "Ars*Arsenicum album*Mineral*Chilly*a*b*c*d\r\n"
       "Sep*Sepia*Animal*$*$*$*$*x*y";
-  EXPECT_EQ(ReplacePropertyFields(text, 1, "General", "Left,Right"),
+  EXPECT_EQ(ReplacePropertyFields(text, 3, "General", "Left,Right"),
             "Acon*Aconitum napellus*Plant*Hot*$*$*$*$\r\nbroken line\r\n\r\n"
             "Ars*Arsenicum album*General*Left,Right*a*b*c*d\r\nSep*Sepia*Animal*$*$*$*$*x*y");
-  EXPECT_EQ(ReplacePropertyFields(text, 2, "Animal", "$"), text);  // the last field keeps its '*'s
-  EXPECT_FALSE(ReplacePropertyFields(text, 3, "Plant", "$"));
+  EXPECT_EQ(ReplacePropertyFields(text, 4, "Animal", "$"), text);  // the last field keeps its '*'s
+  for (int line : {1, 2, 5}) EXPECT_FALSE(ReplacePropertyFields(text, line, "Plant", "$")) << line;
 }
 
 TEST(RemedyPropertyStore, SetsTheBitsOfOneWord) {

@@ -271,7 +271,7 @@ void CFullRemedyListDlg::OnSave() {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::ReadOnly, false);
   if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  if (SaveTo(std::filesystem::path(dialog.selectedFiles().front().toStdString())))
+  if (SaveTo(std::filesystem::path(platform::PathFromQString(dialog.selectedFiles().front()))))
     platform::Prompt("File is Succesfully Created");
 }
 

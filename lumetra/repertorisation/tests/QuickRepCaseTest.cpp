@@ -4,6 +4,7 @@
 
 #include "lumetra/repertorisation/QuickRepCase.h"
 #include "lumetra/repertorisation/QuickRepLayout.h"
+#include "platform/base/TempDir.h"
 
 namespace lumetra {
 namespace {
@@ -176,6 +177,27 @@ TEST(QuickRepCase, SaveSpeedCaseAnswerSequences) {
       EXPECT_EQ(requests[1].defaultButton, 1);
     }
   }
+}
+
+TEST(QuickRepCase, ASaveSpeedCaseWhoseCaseSaveFailsKeepsTheSpeedCase) {
+  platform::TempDir tmp;
+  CaseSession session;
+  session.Case().StoreSymptom(0, Symptom(kClassMind, "a"));
+  session.Case().symptomCount = 1;
+  std::vector<std::string> asked;
+  session.Hooks().prompt = [&](const platform::PromptRequest& r) {
+    asked.push_back(r.text);
+    return asked.size() == 1 ? platform::PromptAnswer::Yes : platform::PromptAnswer::Ok;
+  };
+  session.Hooks().runNewPatientDialog = [&] {
+    session.Case().SetCasePath(tmp / "no-folder" / "7.rsy");  // the new patient's file cannot be written
+    return true;
+  };
+  EXPECT_EQ(SaveQuickSpeedCase(session, 1), SpeedCaseResult::NotSaved);
+  EXPECT_EQ(asked.size(), 2u);  // the question, then the failure
+  EXPECT_TRUE(session.Case().speedCase);
+  EXPECT_TRUE(session.Case().todayChanged);
+  EXPECT_EQ(session.Case().RecordedCount(), 1u);
 }
 
 }  // namespace

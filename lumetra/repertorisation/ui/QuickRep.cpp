@@ -580,13 +580,14 @@ void CQuickRep::SearchChosenChapters(const QuickQueryPlan& plan) {
 }
 
 void CQuickRep::RecordFoundRubric() {
-  m_startupRowFound = true;
   static_cast<QLineEdit*>(Control(kQueryEdit))->clear();
   m_ranking = RankQuickResults(*m_search);
   ShowEngineMessages();
   m_alternates.clear();
   static_cast<QTreeWidget*>(Control(kAlternates))->clear();
-  if (RecordResultRubric(m_ranking.chosen)) ListAlternates();
+  // A RepTotality line counts as found only when its rubric went into the case (not refused as recorded already).
+  m_startupRowFound = RecordResultRubric(m_ranking.chosen);
+  if (m_startupRowFound) ListAlternates();
   RepertoriseCase();
 }
 

@@ -87,24 +87,45 @@ TEST_F(CombineRoot, StoreInsertsAtTheHeadAndAppendsTheReferences) {
   EXPECT_FALSE(CombinedRecordExists(CombinedChapterPaths(Repdata()), "2 [CO] Fear: "));
 }
 
-TEST_F(CombineRoot, AFailedReplaceLeavesChapterAndReferencesAlone) {
-  WriteCombsym(fixture::OneRecordChapter());
-  fixture::WriteFile(Repdata() / "Combsym" / "Reference.txt", "old line\r\n");
-  CombineStore store = Store();
-  store.replace = [](const ChapterPaths&, const ChapterImage&) {
-    throw platform::IoError("Error opening file : temp.new");
+// The chapter and its references are stored as one step: a failure of either leaves both as they were.
+TEST_F(CombineRoot, AFailedReplaceOrReferenceAppendLeavesChapterAndReferencesAlone) {
+  const std::filesystem::path reference = Repdata() / "Combsym" / "Reference.txt";
+  struct Case {
+    const char* failing;
+    const char* message;
   };
-  CombineSelection sources;
-  sources.Add("Ear", Entries({{1, 0}}));
+  for (const Case& c :
+       {Case{"replace", "Error opening file : temp.new"}, Case{"reference", "Error reading Reference.txt file"}}) {
+    SCOPED_TRACE(c.failing);
+    WriteCombsym(fixture::OneRecordChapter());
+    std::filesystem::remove_all(reference);
+    CombineStore store = Store();
+    if (std::string(c.failing) == "replace") {
+      fixture::WriteFile(reference, "old line\r\n");
+      store.replace = [](const ChapterPaths&, const ChapterImage&) {
+        throw platform::IoError("Error opening file : temp.new");
+      };
+    } else {
+      std::filesystem::create_directories(reference);  // cannot be appended to
+    }
+    CombineSelection sources;
+    sources.Add("Ear", Entries({{1, 0}}));
 
-  try {
-    StoreCombinedSymptom(store, "2 [CO] x: ", Entries({{1, 0}}), sources);
-    FAIL() << "stored";
-  } catch (const CombineStoreError& e) {
-    EXPECT_STREQ(e.what(), "Error opening file : temp.new");
+    try {
+      StoreCombinedSymptom(store, "2 [CO] x: ", Entries({{1, 0}}), sources);
+      ADD_FAILURE() << "stored";
+    } catch (const CombineStoreError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    const fixture::ChapterFiles old = fixture::OneRecordChapter();
+    EXPECT_EQ(platform::ReadFileText(Chapter(".new")), old.newFile);
+    EXPECT_EQ(platform::ReadFileText(Chapter(".ndx")), old.ndxFile);
+    EXPECT_EQ(platform::ReadFileText(Chapter(".sym")), old.symFile);
+    EXPECT_EQ(platform::ReadFileText(Chapter(".sec")), old.secFile);
+    if (std::filesystem::is_regular_file(reference)) {
+      EXPECT_EQ(platform::ReadFileText(reference), "old line\r\n");
+    }
   }
-  EXPECT_EQ(platform::ReadFileText(Chapter(".new")), fixture::OneRecordChapter().newFile);
-  EXPECT_EQ(platform::ReadFileText(Repdata() / "Combsym" / "Reference.txt"), "old line\r\n");
 }
 
 TEST_F(CombineRoot, StoreRefusesWhatDoesNotFit) {
@@ -140,6 +161,15 @@ TEST_F(CombineRoot, StoreRefusesWhatDoesNotFit) {
   platform::ClearDataPathCache();
   EXPECT_THROW(StoreCombinedSymptom(Store(), "2 [CO] x: ", Entries({{1, 0}}), {}), CombineStoreError);
   EXPECT_THROW(CombinedRecordExists(CombinedChapterPaths(Repdata()), "2 x"), platform::IoError);
+}
+
+TEST(CombineSelection, RefusesAChosenTextAndARubricWithoutRemedies) {
+  CombineSelection selection;
+  EXPECT_EQ(selection.Choose("Mind - anxiety", "1ab"), "");
+  EXPECT_EQ(selection.Choose("Mind - anxiety", "2cd"), kAlreadyQueuedForCombine);
+  EXPECT_EQ(selection.Choose("Mind - fear", ""), kNoRemedyToCombine);
+  EXPECT_EQ(selection.texts, (std::vector<std::string>{"Mind - anxiety"}));
+  EXPECT_EQ(selection.remedyBytes, (std::vector<std::string>{"1ab"}));
 }
 
 TEST(CombineReferences, TakesOnlyTheNamedSymptomAndKeepsDollarBytes) {

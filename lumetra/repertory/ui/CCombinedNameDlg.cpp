@@ -48,6 +48,12 @@ void CCombinedNameDlg::accept() {
     edit_->setFocus();
     return;
   }
+  // "$" separates the fields of the symptom's lines in "Reference.txt".
+  if (typed.find('$') != std::string::npos) {
+    platform::Prompt("A Combined Symptom name may not contain \"$\".");
+    edit_->setFocus();
+    return;
+  }
   const std::string name = lumetra::CombinedName(typed);
   try {
     if (exists_ && exists_(CombinedRecordText(name))) {

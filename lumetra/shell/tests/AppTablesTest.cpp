@@ -94,15 +94,19 @@ TEST_F(TablesTest, MateriaMedicaListsComeFromTheBookReaders) {
 }
 
 TEST_F(TablesTest, PropertyFullNameAndWordTablesKeepTheirPositions) {
-  Write("matmed/FullProp.txt", "Acon*a*b*c*d*e*f*last field\r\nshort*line\r\nArn*1*2*3*4*5*6*7\r\n");
+  Write("matmed/FullProp.txt", "Acon*a*b*c*d*e*f*last field\r\n\r\nshort*line\r\nArn*1*2*3*4*5*6*7\r\n");
   Write("matmed/fullnameNew.txt", "Acon:Aconitum:napellus:Monkshood  \r\nbad\r\nArn:Arnica:montana:Leopard's bane\r\n");
   Write("Crosref/AmxEng.txt", "colour:color \r\nodour:odor\r\n");
   std::vector<FullPropEntry> props;
   LoadFullProp(root / "matmed", props);
-  ASSERT_EQ(props.size(), 2u);
+  // The line number is the remedy number: a blank or damaged line keeps its place as an empty record.
+  ASSERT_EQ(props.size(), 4u);
   EXPECT_EQ(props[0].fields[0], "Acon");
   EXPECT_EQ(props[0].fields[7], "last field");
-  EXPECT_EQ(props[1].fields[7], "7");
+  EXPECT_EQ(props[1].fields, FullPropEntry{}.fields);
+  EXPECT_EQ(props[2].fields, FullPropEntry{}.fields);
+  EXPECT_EQ(props[3].fields[0], "Arn");
+  EXPECT_EQ(props[3].fields[7], "7");
   std::vector<RemedyFullName> names;
   LoadRemedyFullNames(root.Path(), names);
   ASSERT_EQ(names.size(), 2u);

@@ -35,7 +35,7 @@ std::filesystem::path AskSaveFile(QWidget* parent) {
   dialog.setDefaultSuffix("txt");
   dialog.setNameFilters({"Text Files (*.txt)", "All Files (*)"});
   if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().front().toStdString();
+  return platform::PathFromQString(dialog.selectedFiles().front());
 }
 
 }  // namespace

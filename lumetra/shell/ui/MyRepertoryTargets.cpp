@@ -88,7 +88,10 @@ MyRepertoryTargets::MyRepertoryTargets(CLumetraApp& app) : m_app(app), m_host(ap
 }
 
 void MyRepertoryTargets::OnCombine(const BookSelection& rubric) {
-  m_selection.Add(rubric.rubricText, rubric.remedyBytes);
+  if (const std::string refusal = m_selection.Choose(rubric.rubricText, rubric.remedyBytes); !refusal.empty()) {
+    platform::Prompt(refusal);
+    return;
+  }
   CCombineSymptomsDlg dialog(m_host, m_selection, m_app.MdiArea());
   platform::RunModal(dialog);
 }

@@ -31,8 +31,9 @@ class MyRepertoryTargets {
  public:
   explicit MyRepertoryTargets(CLumetraApp& app);
 
-  // The rubrics chosen for combining; they stay from one Combine command to the next until the combined
-  // symptom is recorded or saved, or the dialog is cancelled.
+  // The rubrics chosen for combining, by the book views and the word-search results view alike; they stay from
+  // one Combine command to the next until the combined symptom is recorded or saved, or the dialog is cancelled.
+  // A rubric chosen already, or one without remedies, is refused with its message.
   CombineSelection& Selection() { return m_selection; }
 
   void OnCombine(const BookSelection& rubric);

@@ -5,7 +5,6 @@
 #include "lumetra/repertorisation/RepTableLayout.h"
 #include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/RemedyEntry.h"
-#include "lumetra/wordsearch/CombineQueue.h"
 #include "lumetra/wordsearch/RemedyOrder.h"
 #include "lumetra/wordsearch/RubricWords.h"
 
@@ -83,15 +82,6 @@ TEST(RemedyPane, BookCodeOfEveryFolder) {
 TEST(RemedyPane, SplitsTheRubricTextAfterItsLastBracket) {
   EXPECT_EQ(SplitRubricWords("[Mind] Anxiety, of the night"), (std::vector<std::string>{"Anxiety", "night"}));
   EXPECT_TRUE(SplitRubricWords("[HAVERELL ] [Mind] ,;. ").empty());
-}
-
-TEST(CombineQueue, RefusesAQueuedTextAndARubricWithoutRemedies) {
-  CombineQueue queue;
-  EXPECT_EQ(queue.Add("Mind - anxiety", "1ab"), "");
-  EXPECT_EQ(queue.Add("Mind - anxiety", "2cd"), kAlreadyQueuedForCombine);
-  EXPECT_EQ(queue.Add("Mind - fear", ""), kNoRemedyToCombine);
-  EXPECT_EQ(queue.Texts(), (std::vector<std::string>{"Mind - anxiety"}));
-  EXPECT_EQ(queue.Remedies(), (std::vector<std::string>{"1ab"}));
 }
 
 }  // namespace

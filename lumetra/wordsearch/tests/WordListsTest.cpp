@@ -53,8 +53,8 @@ TEST(RelatedWords, ClassesAndStarsOfALine) {
       {"~soreness", {"soreness", kEssentialWords, 0}, "soreness"},
       {" hurt*", {"hurt", kRestWords, 1}, "hurt"},
       {"\ttwinge**", {"twinge", kRestWords, 2}, "twinge"},
-      {" !~alpha*", {"alpha", kVitalWords, 1}, "alpha"},
-      {"gamma ~ray", {"gamma ray", kEssentialWords, 0}, "gamma ~ray"},  // a mark inside stays in the list
+      {" !~alpha*", {"alpha", kVitalWords | kEssentialWords, 1}, "alpha"},  // a word of both classes
+      {"gamma ~ray", {"gamma ray", kEssentialWords, 0}, "gamma ~ray"},      // a mark inside stays in the list
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseRelatedLine(c.line), c.word) << c.line;
@@ -64,16 +64,18 @@ TEST(RelatedWords, ClassesAndStarsOfALine) {
 
 TEST(RelatedWords, ByClassMask) {
   platform::TempDir tmp;
-  WriteFixtureSet(tmp.Path(), "symwords",
-                  {{"Pain", "Pain\r\n !ache\r\n ~soreness\r\n hurt*\r\n twinge**\r\n"}, {"Sad", "Sad\r\n sorrow\r\n"}});
+  WriteFixtureSet(
+      tmp.Path(), "symwords",
+      {{"Pain", "Pain\r\n !ache\r\n ~soreness\r\n hurt*\r\n twinge**\r\n !~throb\r\n"}, {"Sad", "Sad\r\n sorrow\r\n"}});
   auto words = [&](unsigned mask) {
     std::vector<std::string> out;
     for (const auto& w : RelatedWordsOf(tmp.Path(), "pain", mask).words) out.push_back(w.word);
     return out;
   };
-  EXPECT_EQ(words(kAllRelatedWords), (std::vector<std::string>{"ache", "soreness", "hurt", "twinge"}));
-  EXPECT_EQ(words(kVitalWords), std::vector<std::string>{"ache"});
-  EXPECT_EQ(words(kVitalWords | kEssentialWords), (std::vector<std::string>{"ache", "soreness"}));
+  EXPECT_EQ(words(kAllRelatedWords), (std::vector<std::string>{"ache", "soreness", "hurt", "twinge", "throb"}));
+  EXPECT_EQ(words(kVitalWords), (std::vector<std::string>{"ache", "throb"}));
+  EXPECT_EQ(words(kEssentialWords), (std::vector<std::string>{"soreness", "throb"}));
+  EXPECT_EQ(words(kVitalWords | kEssentialWords), (std::vector<std::string>{"ache", "soreness", "throb"}));
   EXPECT_EQ(words(kRestWords), (std::vector<std::string>{"hurt", "twinge"}));
   auto none = RelatedWordsOf(tmp.Path(), "joyful", kAllRelatedWords);
   EXPECT_FALSE(none.entry);

@@ -32,7 +32,6 @@ class LumetraRepSearchHost : public RepSearchHost, public RepSearchLauncher {
   CaseSession* Session() override;
   bool HasDrugRelations(const std::string& abbreviation) override;
   bool HasKeynotes(const std::string& abbreviation) override;
-  CombineQueue* Combines() override { return &m_combines; }
   void CloseRepertorisationViews() override;
   void Repertorise() override;
   void OpenChapter(const SearchHit& hit) override;
@@ -44,7 +43,6 @@ class LumetraRepSearchHost : public RepSearchHost, public RepSearchLauncher {
 
   CLumetraApp& m_app;
   RepSearchRequest m_request;
-  CombineQueue m_combines;
   std::unique_ptr<CRepSearchDlg> m_dialog;
   bool m_bFromDialog = false;  // the pending search came from the dialog, which returns when nothing is found
 };

@@ -10,7 +10,6 @@
 #include "lumetra/cases/CaseSession.h"
 #include "lumetra/repertory/RepSrCls.h"
 #include "lumetra/shell/AppTables.h"
-#include "lumetra/wordsearch/CombineQueue.h"
 #include "lumetra/wordsearch/RepQuery.h"
 #include "lumetra/wordsearch/SearchHit.h"
 
@@ -51,10 +50,6 @@ class RepSearchHost {
   virtual bool HasDrugRelations(const std::string& /*abbreviation*/) { return false; }
   virtual bool HasKeynotes(const std::string& /*abbreviation*/) { return false; }
   virtual std::string RemedyFullName(const std::string& /*abbreviation*/) { return {}; }
-  // The rubrics queued for the next combined symptom, kept for the program's run; null when combining is not
-  // offered.
-  virtual CombineQueue* Combines() { return nullptr; }
-
   // Closes the repertorisation views (the case they show changes) and repertorises the case.
   virtual void CloseRepertorisationViews() {}
   virtual void Repertorise() {}

@@ -528,15 +528,9 @@ void CRepserView::OnSubRubrics() {
   ShowRecordedCount();
 }
 
+// The program's one combine selection takes the rubric, or refuses it with its message.
 void CRepserView::OnCombine() {
-  CombineQueue* queue = m_host.Combines();
-  if (!queue || !m_hit) return;
-  queue->baseCount = RecordedCount();
-  const BookSelection selection = Selection();
-  if (const std::string refusal = queue->Add(selection.rubricText, selection.remedyBytes); !refusal.empty()) {
-    platform::Prompt(refusal);
-    return;
-  }
+  if (!m_hit) return;
   RunTarget(kCombineSymptomsTarget, kCombineButton);
   update();
 }
@@ -687,7 +681,7 @@ void CRepserView::UpdateToolButtons() {
           hit && HasTarget(kKeyNotesTarget) &&
           (!remedy || (row < int(m_order.size()) && m_host.HasDrugRelations(m_order[std::size_t(row)].abbreviation))));
   Control(kSubRubricsButton)->setEnabled(hit && HasTarget(kSubRubricsTarget));
-  Control(kCombineButton)->setEnabled(hit && m_host.Combines() && HasTarget(kCombineSymptomsTarget));
+  Control(kCombineButton)->setEnabled(hit && HasTarget(kCombineSymptomsTarget));
   Control(kSaveAsRepButton)->setEnabled(m_bResultsShown && HasTarget(kUserRepertoryNameTarget));
   for (int id : {kCrossRefButton, kThemesButton, kSynonymButton}) Control(id)->setEnabled(false);
 }

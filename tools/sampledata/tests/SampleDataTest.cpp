@@ -4,7 +4,9 @@
 #include <QImageReader>
 #include <vector>
 
+#include "lumetra/materiamedica/BookTables.h"
 #include "lumetra/remedies/RemedyProperties.h"
+#include "lumetra/remedies/RemedyPropertyDerivation.h"
 #include "lumetra/repertory/RemedyTable.h"
 #include "lumetra/shell/AppTables.h"
 #include "platform/base/DataPath.h"
@@ -50,7 +52,26 @@ TEST(SampleData, ToolbarPicturesAreDistinctPictograms) {
   }
 }
 
-// The property words of "FullProp.txt" name exactly the property bits "drugl.dat" gives each remedy.
+// Every topic of the sample books reads back with its remedy's full name as its title (the topic list's title
+// ends before its last "-", so the text after " - " holds none).
+TEST(SampleData, MateriaMedicaTopicsReadBackWithTheirRemedysName) {
+  platform::TempDir tmp;
+  sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
+  lumetra::CRemedyTable table(tmp / "root");
+  const auto topics = lumetra::ReadMatMedTopicList(platform::ResolveDataPath(tmp / "root", "matmed"));
+  ASSERT_FALSE(topics.empty());
+  int hyphenated = 0;
+  for (const auto& [number, topic] : topics) {
+    const lumetra::RemedyData* remedy = table.Find(topic.number);
+    ASSERT_NE(remedy, nullptr) << topic.topic;
+    EXPECT_EQ(topic.topic, remedy->fullName + " ");
+    hyphenated += remedy->abbreviation.find('-') != std::string::npos;
+  }
+  EXPECT_GT(hyphenated, 0);
+}
+
+// The property words of "FullProp.txt", read as the remedy editor reads them, name exactly the property bits
+// "drugl.dat" gives each remedy (a bowel nosode says "Bowel Nosodes").
 TEST(SampleData, PropertyWordsMatchTheRemedyBits) {
   platform::TempDir tmp;
   sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
@@ -58,15 +79,14 @@ TEST(SampleData, PropertyWordsMatchTheRemedyBits) {
   std::vector<lumetra::FullPropEntry> props;
   lumetra::LoadFullProp(platform::ResolveDataPath(tmp / "root", "matmed"), props);
   ASSERT_EQ(props.size(), std::size_t(table.RecordCount()));
-  int withProperty = 0;
+  int withProperty = 0, bowelNosodes = 0;
   for (int key = 0; key < table.RecordCount(); ++key) {
     const auto& fields = props[std::size_t(key)].fields;
-    for (const lumetra::RemedyProperty& p : lumetra::RemedyProperties()) {
-      const bool bit = table.GetDrugLValue(key) & lumetra::PropertyBit(p.number);
-      const bool word = p.kingdom ? fields[2] == p.word : fields[3].find(p.word) != std::string::npos;
-      EXPECT_EQ(bit, word) << key << " " << p.word;
-      withProperty += bit && !p.kingdom;
-    }
+    const std::uint32_t bits = table.GetDrugLValue(key) & 0x7FFFFFFFu;
+    EXPECT_EQ(lumetra::PropertyBits(lumetra::DerivePropertyTicks(fields[2], fields[3])), bits) << fields[0];
+    withProperty += (bits & ~(lumetra::PropertyBit(20) | lumetra::PropertyBit(21) | lumetra::PropertyBit(22))) != 0;
+    bowelNosodes += (bits & lumetra::PropertyBit(30)) != 0;
   }
   EXPECT_GT(withProperty, 0);
+  EXPECT_GT(bowelNosodes, 0);
 }

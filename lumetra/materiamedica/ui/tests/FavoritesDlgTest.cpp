@@ -53,15 +53,15 @@ TEST_F(FavoritesDlgTest, ListsMatMedFavoritesFiltersAndSorts) {
   CFavoritesDlg dialog(*host);
   EXPECT_EQ(dialog.windowTitle(), "Materia Medica Favorite");
   EXPECT_EQ(Column(dialog, 0),
-            (V{"Materia Medica by Haverell T.", "Lectures on Materia Medica", "Keynotes of Leading Remedies"}));
+            (V{"Materia Medica by Haverell T.", "Lessons in Remedy Study", "Key Signs of Common Remedies"}));
   EXPECT_EQ(dialog.FilterCombo(FavoriteColumn::author).count(), 3);
   EXPECT_EQ(dialog.FilterCombo(FavoriteColumn::book).currentIndex(), -1);
 
-  dialog.OnFilter(FavoriteColumn::book, "LECTURES ON MATERIA MEDICA");
+  dialog.OnFilter(FavoriteColumn::book, "LESSONS IN REMEDY STUDY");
   EXPECT_EQ(Column(dialog, 2), (V{"R. Mervale"}));
   dialog.OnSort(FavoriteColumn::book);  // a sort lists every favourite again
   EXPECT_EQ(Column(dialog, 0),
-            (V{"Keynotes of Leading Remedies", "Lectures on Materia Medica", "Materia Medica by Haverell T."}));
+            (V{"Key Signs of Common Remedies", "Lessons in Remedy Study", "Materia Medica by Haverell T."}));
   dialog.OnSort(FavoriteColumn::book);
   EXPECT_EQ(Column(dialog, 0).front(), "Materia Medica by Haverell T.");
 }
@@ -85,8 +85,7 @@ TEST_F(FavoritesDlgTest, DeleteAsksAndKeepsTheOtherKinds) {
   prompter.Queue(platform::PromptAnswer::No);
   dialog.OnDelete();
   EXPECT_EQ(dialog.List().topLevelItemCount(), 3);
-  EXPECT_EQ(prompter.Texts().back(),
-            "Do you want to delete ' " + topic + " '  FROM  ' Lectures on Materia Medica '  ?");
+  EXPECT_EQ(prompter.Texts().back(), "Do you want to delete ' " + topic + " '  FROM  ' Lessons in Remedy Study '  ?");
 
   prompter.Queue(platform::PromptAnswer::Yes);
   dialog.OnDelete();

@@ -34,7 +34,7 @@ class SaveRepSheetTest : public mmtest::MatMedUiTest {
   static SearchResultsToSave Results() {
     SearchResultsToSave results{{}, "fear Ln death"};
     for (auto [name, count] : {std::pair{"Acon", 3}, {"Bell", 4}, {"Sulph", 13}})
-      for (int i = 0; i < count; ++i) results.hitTitles.push_back(name);
+      for (int i = 0; i < count; ++i) results.hitRemedies.push_back(name);
     return results;
   }
   static std::vector<std::string> Column(QTreeWidget& list, int column) {
@@ -109,6 +109,29 @@ TEST_F(SaveRepSheetTest, FirstOkOpensAddSymptomsThenSaveAppendsTheRubricOnce) {
   EXPECT_EQ(prompter.Texts(), V{"Symptom with Same name exists\nChange the Symptom Name"});
   EXPECT_EQ(again.Pages().currentIndex(), 1);
   EXPECT_EQ(ChapterReader(paths).ReadAllInOrder().size(), before + 1);
+}
+
+// A row that names no remedy of the remedy table (a topic title) would lose its remedy: the save is refused and
+// the row shown; without a remedy table nothing can be saved either. Nothing is written in either case.
+TEST_F(SaveRepSheetTest, ASaveWithARowNamingNoRemedyIsRefused) {
+  SearchResultsToSave results = Results();
+  results.hitRemedies.push_back("Aconitum napellus ");
+  const std::size_t before = ChapterReader(paths).ReadAllInOrder().size();
+  CSaveRepSheet sheet(*host, results);
+  sheet.OnOK();
+  sheet.OnOK();
+  EXPECT_EQ(prompter.Texts(), V{"Drug 'Aconitum napellus ' is not in the remedy table\nDelete it from the List"});
+  EXPECT_EQ(sheet.Pages().currentIndex(), 0);
+  EXPECT_EQ(sheet.DrugLevels().List().currentItem()->text(0), "Aconitum napellus ");
+  EXPECT_NE(sheet.result(), QDialog::Accepted);
+
+  prompter.Clear();
+  app->Tables().m_pRemedyTable.reset();
+  CSaveRepSheet without(*host, Results());
+  without.OnOK();
+  without.OnOK();
+  EXPECT_EQ(prompter.Texts(), V{"Error opening file DRUG.DAT"});
+  EXPECT_EQ(ChapterReader(paths).ReadAllInOrder().size(), before);
 }
 
 TEST_F(SaveRepSheetTest, AnotherChapterChangesOnlyTheBracketAndGallery) {

@@ -12,6 +12,7 @@
 #include "lumetra/materiamedica/ui/SearchFV.h"
 #include "lumetra/materiamedica/ui/SelectWordsDlg.h"
 #include "lumetra/materiamedica/ui/tests/MatMedUiFixture.h"
+#include "lumetra/repertory/RemedyTable.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "platform/base/Text.h"
 #include "platform/gui/QtText.h"
@@ -235,13 +236,26 @@ TEST_F(SearchFVTest, SaveAsRepertoryRunsTheSavingSheetOverTheHits) {
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->SaveButton().isEnabled());
   std::string total;
-  modal.Queue([&total](QDialog& d) {
+  std::vector<DrugLevelRow> rows;
+  modal.Queue([&](QDialog& d) {
     auto& sheet = dynamic_cast<CSaveRepSheet&>(d);
     total = sheet.DrugLevels().findChild<QLabel*>("2249")->text().toStdString();
+    rows = sheet.DrugLevels().Rows();
     return int(QDialog::Rejected);
   });
   view->SaveButton().click();
   EXPECT_EQ(total, "Total Results : " + std::to_string(view->HitCount()));
+  // Each row is a remedy of the remedy table, named by its abbreviation, and every hit is counted on one.
+  ASSERT_FALSE(rows.empty());
+  unsigned hits = 0;
+  for (const DrugLevelRow& row : rows) {
+    int number = 0;
+    std::string abbreviation = row.abbreviation;
+    EXPECT_TRUE(app->Tables().m_pRemedyTable->FindByAbbreviation(number, abbreviation)) << row.abbreviation;
+    EXPECT_EQ(abbreviation, row.abbreviation);
+    hits += row.hits;
+  }
+  EXPECT_EQ(hits, unsigned(view->HitCount()));
 }
 
 TEST_F(SearchFVTest, ClosingShowsTheStartingDialogExceptAfterSelectedWords) {

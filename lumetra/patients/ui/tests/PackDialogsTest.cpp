@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <set>
 
 #include "lumetra/patients/CasePackage.h"
@@ -205,6 +206,8 @@ TEST_F(PackDialogsTest, FollowUpChoiceWritesTheChosenRecords) {
 
 TEST_F(PackDialogsTest, FolderChoiceChecksCreatesAndEndsWithOneSeparator) {
   const std::string nested = (other_ / "a" / "b" / "c").string();
+  const std::string accented = (other_ / "M\xC3\xBCller").string();  // "Müller" as the file system spells it
+  fs::create_directory(accented);
   struct Case {
     std::string typed;
     std::vector<PromptAnswer> answers;
@@ -215,6 +218,7 @@ TEST_F(PackDialogsTest, FolderChoiceChecksCreatesAndEndsWithOneSeparator) {
       {nested + "/", {}, true, nested + "/"},             // exists now; the same with a separator
       {"//server/share", {}, false, ""},                  // "Invalid Folder"
       {(other_ / "later").string(), {PromptAnswer::No}, true, (other_ / "later").string() + "/"},
+      {accented, {}, true, accented + "/"},  // found as it is: no question, no second folder
   };
   for (const Case& c : cases) {
     prompter_.Clear();
@@ -225,7 +229,12 @@ TEST_F(PackDialogsTest, FolderChoiceChecksCreatesAndEndsWithOneSeparator) {
     if (!c.taken) {
       EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"Invalid Folder"});
     }
+    if (c.answers.empty()) {
+      EXPECT_LE(prompter_.Texts().size(), c.taken ? 0u : 1u) << c.typed;
+    }
   }
+  const std::set<std::string> names = Names(other_.Path());
+  EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.starts_with('M'); }), 1);
   EXPECT_TRUE(fs::is_directory(nested));
   EXPECT_FALSE(fs::exists(other_ / "later"));
   CSelectFolderDialog shown;

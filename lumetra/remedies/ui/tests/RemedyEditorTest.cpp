@@ -1,6 +1,7 @@
 // The remedy property editor: its list and search, the boxes of a record, Cancel, and Save to both stores.
 #include <sys/stat.h>
 #include <unistd.h>
+#include <fstream>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -129,6 +130,43 @@ TEST_F(RemedyEditorTest, SaveWritesBothStoresAndTheTablesFollow) {
   std::filesystem::last_write_time(drugL, earlier);
   editor->OnSave();
   EXPECT_EQ(std::filesystem::last_write_time(drugL), earlier);
+}
+
+// A blank or damaged line of "FullProp.txt" keeps its line number, so every later row is still its remedy's number
+// and Save writes that remedy's line and attribute word.
+TEST_F(RemedyEditorTest, ADamagedRecordLineKeepsLaterRemediesOnTheirOwnNumbers) {
+  const std::filesystem::path fullProp = root / "matmed" / "FullProp.txt";
+  std::string text = platform::ReadFileText(fullProp);
+  const std::size_t second = text.find('\n') + 1;
+  text.replace(second, text.find('\n', second) - second, "damaged line\r");
+  std::ofstream(fullProp, std::ios::binary | std::ios::trunc) << text;
+  const platform::Bytes words = platform::ReadFileBytes(root / "datfile" / "drugl.dat");
+  app->Tables().m_mapFullProp.clear();
+  app->Tables().LoadFullProp();
+  CRemedyEditor* editor = Open();
+  ASSERT_NE(editor, nullptr);
+  const CRemedyTable* table = app->Tables().m_pRemedyTable.get();
+  ASSERT_EQ(editor->RemedyList()->count(), table->RecordCount());
+
+  int number = 0;
+  std::string abbreviation = "Psor";
+  ASSERT_TRUE(table->FindByAbbreviation(number, abbreviation));
+  ASSERT_EQ(Row(*editor, "Psor"), number);
+  editor->RemedyList()->setCurrentRow(number);
+  EXPECT_EQ(editor->FullNameLine()->text().toStdString(), "Remedy Full Name : " + table->Find(number)->fullName);
+  editor->Box(5)->click();  // tick Chilly
+  editor->OnSave();
+  EXPECT_TRUE(prompter.Texts().empty());
+
+  std::vector<FullPropEntry> records;
+  LoadFullProp(root / "matmed", records);
+  ASSERT_EQ(records.size(), std::size_t(table->RecordCount()));
+  EXPECT_EQ(records[1].fields, FullPropEntry{}.fields);
+  EXPECT_EQ(records[std::size_t(number)].fields[0], "Psor");
+  EXPECT_EQ(DerivePropertyTicks(records[std::size_t(number)].fields[2], records[std::size_t(number)].fields[3]),
+            Ticks({1, 5, 8, 15}));
+  platform::Bytes expected = WithPropertyBits(words, number, PropertyBits(Ticks({1, 5, 8, 15})));
+  EXPECT_EQ(platform::ReadFileBytes(root / "datfile" / "drugl.dat"), expected);
 }
 
 TEST_F(RemedyEditorTest, AFailedSaveIsReportedAndChangesNeitherFile) {

@@ -336,6 +336,25 @@ TEST_F(QuickRepTotalityTest, StartUpRecordsTheTickedTextsAndAppendsTheirOutcome)
   EXPECT_EQ(app->Session().Case().RecordedCount(), 2u);
 }
 
+// A line whose rubric is refused (recorded already) is written as not found.
+TEST_F(QuickRepTotalityTest, ALineRefusedAsRecordedAlreadyIsWrittenNotFound) {
+  const std::filesystem::path list = app->m_szDataPath / "Patdata" / "temp.dat";
+  const std::string kept = Read(list);
+  std::ofstream(list, std::ios::binary | std::ios::trunc) << "fear of dark\nfear of dark\n";
+  app->Session().Patient().regno = "9003";
+  std::filesystem::remove(ResultFile("9003"));
+  runner.Queue([](QDialog& d) {
+    static_cast<CRepTotalityDlg&>(d).accept();
+    return d.result();
+  });
+  CQuickRep* view = QuickRepertory();
+  std::ofstream(list, std::ios::binary | std::ios::trunc) << kept;
+  ASSERT_NE(view, nullptr);
+  const std::string today = app->Session().m_szToday;
+  EXPECT_EQ(Read(ResultFile("9003")), "fear of dark:" + today + ":1\nfear of dark:" + today + ":0\n");
+  EXPECT_EQ(app->Session().Case().RecordedCount(), 1u);
+}
+
 TEST_F(QuickRepTotalityTest, CancelRecordsNothingAndARegnoWithASeparatorWritesNothing) {
   app->Session().Patient().regno = "../9002";
   runner.Queue([](QDialog& d) {

@@ -131,11 +131,14 @@ TEST_F(CombineDialogTest, OneRubricIsNotCombined) {
   EXPECT_EQ(runner.Runs(), 0);
 }
 
-TEST_F(CombineDialogTest, NameDialogRefusesEmptyAndExistingNames) {
+TEST_F(CombineDialogTest, NameDialogRefusesEmptyExistingAndDollarNames) {
   CCombinedNameDlg dialog([this](const std::string& text) {
     return CombinedRecordExists(CombinedChapterPaths(host.Store().repdataRoot), text);
   });
   dialog.accept();
+  dialog.NameEdit()->setText("Ear $ nose");  // "$" would split its own reference lines
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
   dialog.NameEdit()->setText("EAR");  // the book holds "2 [CO] Ear: "
   dialog.accept();
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
@@ -147,6 +150,7 @@ TEST_F(CombineDialogTest, NameDialogRefusesEmptyAndExistingNames) {
   EXPECT_EQ(dialog.CombinedName(), "[CO] Nose");
   EXPECT_EQ(dialog.Kind(), CombinedKind::Mind);
   EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Please give a name to Combined Symptom",
+                                                        "A Combined Symptom name may not contain \"$\".",
                                                         "Symptom with same name exists in Combined Symptom "
                                                         "Repertory.\nPlease change the Symptom Name."}));
   EXPECT_TRUE(std::filesystem::exists(platform::SaveGalleryShot(dialog, "repertory-combined-name")));

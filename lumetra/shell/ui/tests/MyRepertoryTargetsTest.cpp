@@ -96,6 +96,37 @@ TEST_F(MyRepertoryTest, MatMedRepertoryOpensTheChosenChapter) {
   EXPECT_TRUE(prompter.Texts().empty());
 }
 
+// Book views and the word-search results view hand their Combine to one selection: a rubric chosen already is
+// refused with its message and not doubled; after Cancel the selection is empty and the rubric is taken again.
+TEST_F(MyRepertoryTest, CombineRefusesARubricChosenAlreadyUntilTheSelectionEnds) {
+  const std::string bytes = EncodeRemedyEntries(std::vector<RemedyEntry>{{2, 0}});
+  const BookSelection fear = Rubric("[HAVERELL ] [Mind] FEAR", bytes);
+  runner.Queue([](QDialog& d) {  // Add More
+    d.accept();
+    return d.result();
+  });
+  s.app.Workspace().Targets().Execute(kCombineSymptomsTarget, 9911, fear);
+  s.app.Workspace().Targets().Execute(kCombineSymptomsTarget, 1533, fear);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"This symptom already recorded for Combine Symptom"});
+  EXPECT_EQ(targets->Selection().texts, std::vector<std::string>{fear.rubricText});
+  EXPECT_EQ(runner.Runs(), 1);
+
+  runner.Queue([](QDialog& d) {
+    d.reject();
+    return d.result();
+  });
+  s.app.Workspace().Targets().Execute(kCombineSymptomsTarget, 1533, Rubric("[HAVERELL ] [Mind] ANXIETY", bytes));
+  EXPECT_EQ(targets->Selection().Count(), 0u);
+  prompter.Clear();
+  runner.Queue([](QDialog& d) {
+    d.accept();
+    return d.result();
+  });
+  s.app.Workspace().Targets().Execute(kCombineSymptomsTarget, 1533, fear);
+  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_EQ(targets->Selection().Count(), 1u);
+}
+
 TEST_F(MyRepertoryTest, CombinedSymptomIsRecordedStoredAndReferenced) {
   const CRemedyTable& table = *s.app.Tables().m_pRemedyTable;
   int acon = 0, phos = 0;

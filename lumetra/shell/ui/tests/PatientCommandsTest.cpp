@@ -281,15 +281,18 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
     int symptoms;
     int openedKind;  // 0 none
     std::vector<std::string> said;
+    bool changed;  // the case is left marked changed, to be saved before another patient or on closing
   } cases[] = {
-      {"Open", &CSymptomForwardingDlg::OnOpen, 0, kRepListView, {}},
-      {"Repertorise", &CSymptomForwardingDlg::OnRepertorise, 1, kRepView, {}},
+      {"Open", &CSymptomForwardingDlg::OnOpen, 0, kRepListView, {}, false},
+      {"Open forwarded", &CSymptomForwardingDlg::OnOpen, 2, kRepListView, {}, true},
+      {"Repertorise", &CSymptomForwardingDlg::OnRepertorise, 1, kRepView, {}, false},
       {"Repertorise nothing",
        &CSymptomForwardingDlg::OnRepertorise,
        0,
        0,
-       {"Symptoms not recorded,so record the symptoms"}},
-      {"Cancel", &CSymptomForwardingDlg::reject, 1, 0, {}},
+       {"Symptoms not recorded,so record the symptoms"},
+       false},
+      {"Cancel", &CSymptomForwardingDlg::reject, 1, 0, {}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -298,6 +301,7 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
     RecordedCase& rc = app->Session().Case();
     rc.patientOpen = true;
     rc.speedCase = false;
+    rc.todayChanged = false;
     for (int i = 0; i < c.symptoms; ++i) rc.StoreSymptom(i, {});
     app->Workspace().m_nViewPurpose = 2;
     app->Workspace().m_strFinderText = "anx";
@@ -313,5 +317,6 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
     EXPECT_TRUE(app->Workspace().m_strFinderText.empty());
     EXPECT_FALSE(app->Workspace().m_bRepertoriseRequest);
     EXPECT_EQ(app->Workspace().m_nViewPurpose, c.press == &CSymptomForwardingDlg::OnOpen ? 0 : 2);
+    EXPECT_EQ(app->Session().Case().todayChanged, c.changed);
   }
 }

@@ -49,7 +49,7 @@ TEST(CrossRefDlg, ShowsTheEntriesTheirCrossReferencesAndTheWholeMeaning) {
   ASSERT_EQ(dlg->MeaningCombo().count(), 1);
   EXPECT_EQ(dlg->MeaningCombo().itemText(0), "Anxiety");
   EXPECT_EQ(dlg->MeaningBox().toPlainText(),
-            "A feeling of worry, nervousness or unease\n about something with an uncertain outcome.");
+            "An uneasy, tense state of mind over what may happen\n when the outcome is not yet known.");
   EXPECT_TRUE(prompter.Texts().empty());
 
   // A second look-up only shows the dialog again, with its lists.

@@ -25,7 +25,6 @@ class FakeRepSearchHost : public RepSearchHost {
   std::vector<int> help;
   int closed = 0;
   CRemedyTable remedies{SampleRoot()};
-  CombineQueue combines;
   std::set<std::string> related;  // the remedies with drug relations
 
   std::filesystem::path DataRoot() const override { return SampleRoot(); }
@@ -38,7 +37,6 @@ class FakeRepSearchHost : public RepSearchHost {
   platform::CommandTargets* Targets() override { return &targets; }
   CaseSession* Session() override { return &session; }
   bool HasDrugRelations(const std::string& abbreviation) override { return related.count(abbreviation) > 0; }
-  CombineQueue* Combines() override { return &combines; }
   void OpenChapter(const SearchHit& hit) override { opened.push_back(hit); }
   void SetStatusText(int pane, const std::string& text) override { status[pane] = text; }
   void ShowHelp(int context) override { help.push_back(context); }

@@ -110,8 +110,8 @@ TEST_F(NewThemesView, SwitchingToolsReloadsTheSetOnce) {
   Button(view, kWordMean).click();
   EXPECT_EQ(view.Tool(), 1);
   EXPECT_FALSE(view.Control(kComplete)->isEnabled());
-  EXPECT_EQ(Lines(view.EntryList()), (std::vector<std::string>{"A strong feeling of displeasure and hostility.",
-                                                               "Often rises quickly and passes."}));
+  EXPECT_EQ(Lines(view.EntryList()), (std::vector<std::string>{"A hot, sharp upset at being wronged or thwarted.",
+                                                               "It may flare up fast and fade as fast."}));
 
   Button(view, kCrossRef).click();
   EXPECT_TRUE(view.Control(kComplete)->isEnabled());

@@ -279,16 +279,19 @@ TEST(RepserView, RemedyPaneAndItsTools) {
   EXPECT_EQ(prompter.Texts().back(), "Please select a Drug.");
   EXPECT_EQ(tools.size(), 2u);
 
-  // Combine queues the rubric once; Symptom List wants recorded symptoms.
-  int combined = 0;
+  // Combine hands the selected rubric to the program's one combine selection, which refuses a repeat itself;
+  // Symptom List wants recorded symptoms.
+  std::vector<std::string> combined;
   platform::TargetRegistration combine;
-  combine.RegisterWithArgument(host.targets, kCombineSymptomsTarget, [&](int, const std::any&) { ++combined; });
+  combine.RegisterWithArgument(host.targets, kCombineSymptomsTarget, [&](int, const std::any& argument) {
+    combined.push_back(std::any_cast<BookSelection>(argument).rubricText);
+  });
   view.ShowSelectedHit();
   click(CRepserView::kCombineButton);
   click(CRepserView::kCombineButton);
-  EXPECT_EQ(combined, 1);
-  EXPECT_EQ(host.combines.Texts().size(), 1u);
-  EXPECT_EQ(prompter.Texts().back(), "This symptom already recorded for Combine Symptom");
+  ASSERT_EQ(combined.size(), 2u);
+  EXPECT_FALSE(combined[0].empty());
+  EXPECT_EQ(combined[1], combined[0]);
   view.OnSymptomList();
   EXPECT_EQ(prompter.Texts().back(), "Symptoms are not Recorded");
 

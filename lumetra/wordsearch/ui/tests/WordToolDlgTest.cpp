@@ -44,9 +44,9 @@ TEST(WordToolDlg, SimilarWordsListTheRubricWordsTheirLinesAndMeanings) {
 
   QComboBox& headwords = dlg->Meanings().HeadwordBox();
   ASSERT_EQ(headwords.count(), 2);
-  EXPECT_EQ(Text(dlg->Meanings().MeaningBox()), "An unpleasant emotion caused by the belief that");
+  EXPECT_EQ(Text(dlg->Meanings().MeaningBox()), "The alarm felt when harm seems close at hand,");
   headwords.setCurrentIndex(1);
-  EXPECT_EQ(Text(dlg->Meanings().MeaningBox()), "Physical suffering or discomfort caused by illness or injury.");
+  EXPECT_EQ(Text(dlg->Meanings().MeaningBox()), "A hurting sensation in the body, from injury or disease.");
   EXPECT_EQ(dlg->Meanings().MeaningBox().palette().color(QPalette::Base), QColor(243, 243, 243));
 
   // Shown again for another rubric, the same dialog lists that rubric's words.
@@ -115,9 +115,9 @@ TEST(WordMeaningDlg, ShowsTheFoundHeadwordsAndTheirMeanings) {
   EXPECT_EQ(ShowWordMeanings(host, "[Mind] GRIEF, weeping"), 3);
   runner.Queue(record);
   EXPECT_EQ(ShowWordMeanings(host, "irritability"), 1);
-  EXPECT_EQ(shown, (std::vector<std::string>{"Grief: Deep sorrow, especially after a loss.",
-                                             "Grief (archaic): Harm or trouble that befalls someone.",
-                                             "Weeping: ", "Irritability: The quality of being easily annoyed."}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Grief: Heavy sadness felt after losing someone or something dear.",
+                                             "Grief (archaic): Hardship or mischief that comes upon a person.",
+                                             "Weeping: ", "Irritability: A readiness to be put out by small things."}));
   EXPECT_EQ(ShowWordMeanings(host, "joyful"), 0);  // nothing found: no dialog
   EXPECT_EQ(runner.Runs(), 2);
   EXPECT_TRUE(prompter.Texts().empty());
