@@ -32,12 +32,14 @@ PromptAnswer AskSaveSpeedCase(const CaseHooks& hooks, PromptButtons buttons) {
 }
 
 // After OK in the New Patient dialog the case belongs to the new patient and is saved into its file.
-void SaveAsNewPatient(RecordedCase& rc, const CaseHooks& hooks, int count) {
+// False when the case could not be saved: it then stays a speed case with all its symptoms.
+bool SaveAsNewPatient(RecordedCase& rc, const CaseHooks& hooks, int count) {
   if (count > 0) {
     rc.todayChanged = true;
-    ShowResult(hooks, SaveCase(rc));
+    if (!ShowResult(hooks, SaveCase(rc))) return false;
   }
   rc.speedCase = false;
+  return true;
 }
 
 PromptAnswer AskRemoveSymptoms(const CaseHooks& hooks) {
@@ -82,7 +84,12 @@ int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks) {
         rc.speedCase = true;
         return 1;
       }
-      SaveAsNewPatient(rc, hooks, count);
+      if (!SaveAsNewPatient(rc, hooks, count)) {
+        // Whatever the caller was about to do would drop the unsaved symptoms: it is called off.
+        rc.speedCase = true;
+        rc.promptCancelled = true;
+        return 0;
+      }
       Run(hooks.closeRepertorisationViews);
       return 1;
     case PromptAnswer::No:

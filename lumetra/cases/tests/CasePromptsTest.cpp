@@ -94,6 +94,23 @@ TEST_F(CasePromptsTest, SaveSpeedCasePrompt) {
   }
 }
 
+TEST_F(CasePromptsTest, ASpeedCaseThatCannotBeSavedStaysASpeedCaseAndCallsOffWhatCameNext) {
+  hooks.runNewPatientDialog = [this] {
+    rc.SetCasePath(tmp / "no-such-folder" / "1003.rsy");
+    return true;
+  };
+  rc.speedCase = true;
+  prompter.Queue(PromptAnswer::Yes);
+
+  EXPECT_EQ(PromptSaveSpeedCase(rc, hooks), 0);
+  EXPECT_TRUE(rc.speedCase);
+  EXPECT_TRUE(rc.promptCancelled);
+  EXPECT_EQ(rc.RecordedCount(), 1u);
+  EXPECT_EQ(viewsClosed, 0);
+  ASSERT_EQ(prompter.Requests().size(), 2u) << "the question, then why the case was not saved";
+  EXPECT_EQ(prompter.Requests()[0].text, kSave);
+}
+
 TEST_F(CasePromptsTest, NothingIsAskedWithoutAnUnsavedSpeedCase) {
   rc.speedCase = false;
   EXPECT_EQ(PromptSaveSpeedCase(rc, hooks), 0);
