@@ -6,6 +6,7 @@
 #include "lumetra/repertory/ChapterCatalog.h"
 #include "lumetra/shell/TextTable.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/FileSet.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
@@ -123,8 +124,9 @@ TableMessages LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMe
 
 TableMessages LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropEntry>& entries) {
   TableMessages messages;
-  auto text = ReadOrNote(platform::ResolveDataPath(matMedPath, "FullProp.txt"), "Error Opening FullProp.txt file !",
-                         false, messages);
+  const std::filesystem::path path = platform::ResolveDataPath(matMedPath, "FullProp.txt");
+  platform::CompleteFileSetOf(path);
+  auto text = ReadOrNote(path, "Error Opening FullProp.txt file !", false, messages);
   if (!text) return messages;
   ForEachLine(*text, [&](std::string_view line) {
     auto f = SplitFields(line, '*', 8);

@@ -68,8 +68,8 @@ void RollForward(const std::vector<fs::path>& set) {
       throw IoError("cannot complete the replacement of " + file.string() + ": " + std::strerror(errno));
   }
   SyncFolders(set);
+  // A journal that outlives a power loss here only repeats the renames done.
   for (const auto& file : set) Remove(FileSetJournalOf(file));
-  SyncFolders(set);
 }
 
 // The set's journal found beside any of `files`, or empty.
@@ -95,10 +95,23 @@ bool NeedsRecovery(const std::vector<fs::path>& whole) {
   });
 }
 
+// The named files (an empty path names none) as absolute paths.
 std::vector<fs::path> Absolute(std::span<const fs::path> files) {
   std::vector<fs::path> out;
-  for (const auto& file : files) out.push_back(fs::absolute(file).lexically_normal());
+  for (const auto& file : files)
+    if (!file.empty()) out.push_back(fs::absolute(file).lexically_normal());
   return out;
+}
+
+// The files whose journal names the set: the first of the set in each folder.
+std::vector<fs::path> JournalHolders(const std::vector<fs::path>& set) {
+  std::vector<fs::path> holders, folders;
+  for (const auto& file : set)
+    if (std::find(folders.begin(), folders.end(), FolderOf(file)) == folders.end()) {
+      folders.push_back(FolderOf(file));
+      holders.push_back(file);
+    }
+  return holders;
 }
 
 // Makes the set's temporaries and journals; after this the new set is committed.
@@ -111,7 +124,7 @@ void Prepare(std::span<const FileContent> files, const std::vector<fs::path>& se
   try {
     for (std::size_t i = 0; i < set.size(); ++i) WriteFileSynced(FileSetTemporaryOf(set[i]), files[i].data, mode);
     const std::string journal = JournalText(set);
-    for (const auto& file : set) {
+    for (const auto& file : JournalHolders(set)) {
       WriteFileSynced(JournalTemporaryOf(file), AsBytes(journal), mode);
       if (::rename(JournalTemporaryOf(file).c_str(), FileSetJournalOf(file).c_str()) != 0)
         throw IoError("cannot write the journal of " + file.string() + ": " + std::strerror(errno));
@@ -135,6 +148,8 @@ fs::path FileSetTemporaryOf(const fs::path& file) { return Beside(file, "." + fi
 
 void ReplaceFileSet(std::span<const FileContent> files, unsigned mode) {
   if (files.empty()) return;
+  if (std::any_of(files.begin(), files.end(), [](const FileContent& f) { return f.path.empty(); }))
+    throw IoError("cannot replace a file without a name");
   std::vector<fs::path> paths;
   for (const auto& f : files) paths.push_back(f.path);
   const std::vector<fs::path> set = Absolute(paths);
@@ -147,8 +162,8 @@ void ReplaceFileSet(std::span<const FileContent> files, unsigned mode) {
 namespace {
 
 fs::path RecoveredFolder(std::span<const fs::path> files) {
-  if (files.empty()) return {};
   const std::vector<fs::path> whole = Absolute(files);
+  if (whole.empty()) return {};
   if (NeedsRecovery(whole)) {
     FolderLock lock(FolderOf(whole.front()), FolderLock::Mode::Exclusive);
     try {
@@ -164,6 +179,7 @@ fs::path RecoveredFolder(std::span<const fs::path> files) {
 FileSetReading::FileSetReading(std::span<const fs::path> set) : lock_(RecoveredFolder(set), FolderLock::Mode::Shared) {}
 
 void CompleteFileSetOf(const fs::path& file) {
+  if (file.empty()) return;
   const fs::path member = fs::absolute(file).lexically_normal();
   if (!Exists(FileSetJournalOf(member))) return;
   const std::vector<fs::path> set = ReadJournal(member);

@@ -4,8 +4,8 @@
 //
 // A write, under an exclusive lock on the folder of the set's first file:
 //   1. every new content goes to ".<name>.tmp" beside its file and is flushed to disk;
-//   2. a journal "<name>.journal" is written beside every file of the set, naming the whole set (the absolute
-//      path of every file, first file first, each followed by a NUL);
+//   2. a journal "<name>.journal" is written beside the set's first file in each of its folders, naming the
+//      whole set (the absolute path of every file, first file first, each followed by a NUL);
 //   3. the temporaries are renamed over the files and the folders flushed;
 //   4. the journals are removed.
 // A journal exists only once every new content is on disk, so whoever finds one completes the set by renaming
@@ -39,8 +39,8 @@ class FileSetReading {
   FolderLock lock_;
 };
 
-// For a reader that knows only one file of a set: completes the set when that file's journal is left. Stray
-// temporaries are left to the readers and writers that know the whole set.
+// For a reader that knows only one file of a set, the set's first in its folder: completes the set when that
+// file's journal is left. Stray temporaries are left to the readers and writers that know the whole set.
 void CompleteFileSetOf(const std::filesystem::path& file);
 
 // The journal and temporary file names of a set member, for tests and tools that look for leftovers.

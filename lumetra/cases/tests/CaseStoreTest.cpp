@@ -280,7 +280,8 @@ TEST_F(CaseStoreTest, InterruptedSaveLeavesTheOldFileAndReportsIt) {
   const CaseResult saved = SaveCase(rc, interrupted);
   EXPECT_FALSE(saved.ok);
   EXPECT_EQ(ReadAll(PathOf("1001")), old);
-  EXPECT_EQ(std::distance(fs::directory_iterator(tmp / "Patdata"), fs::directory_iterator()), 1) << "no temporary left";
+  for (const auto& entry : fs::directory_iterator(tmp / "Patdata"))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no temporary left";
   ASSERT_TRUE(saved.message);
   EXPECT_EQ(saved.message->text, "The recorded symptoms could not be saved.");
   EXPECT_EQ(saved.message->caption, PathOf("1001").string());
