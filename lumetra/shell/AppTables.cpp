@@ -5,6 +5,7 @@
 #include "lumetra/materiamedica/BookFiles.h"
 #include "lumetra/repertory/ChapterCatalog.h"
 #include "lumetra/shell/TextTable.h"
+#include "platform/base/AppendedLines.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/FileSet.h"
 #include "platform/base/Prompt.h"
@@ -86,7 +87,7 @@ std::optional<std::vector<int>> ReadDefaultChapterNumbers(const std::filesystem:
   auto text = ReadTextFile(platform::ResolveDataPath(dataRoot, "Datfile\\DefChap.dat"));
   if (!text) return std::nullopt;
   std::vector<int> numbers;
-  ForEachLine(*text, [&](std::string_view line) {
+  ForEachLine(platform::WholeLines(*text), [&](std::string_view line) {
     auto f = SplitFields(line, ':', 3);
     if (!f) return;
     auto a = ParseDecimal((*f)[1]);
