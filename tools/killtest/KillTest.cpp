@@ -12,6 +12,7 @@
 // Then two processes save visits of one case at the same time, and every visit of both must be in the file.
 //
 // Usage: lumetra-killtest [kills] [seed]
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -237,34 +238,71 @@ void Check(const Root& root, Expected& expected, int round) {
   CheckNoLeftovers(root);
 }
 
-std::vector<Report> ReadReports(int fd) {
-  std::vector<Report> reports;
-  Report r{};
-  while (::read(fd, &r, sizeof r) == ssize_t(sizeof r)) reports.push_back(r);
-  return reports;
-}
-
-// Runs the saver from `generation` for `micros`, kills it, and returns what it reported.
-std::vector<Report> RunAndKill(const Root& root, std::uint32_t generation, int micros) {
-  int pipeFds[2];
-  if (::pipe(pipeFds) != 0) std::exit(2);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeFds[0]);
-    Saver(root, pipeFds[1], generation);
+// The savers are forked by a small process started before the sample root is built: a process that has
+// touched little memory forks in a fraction of the time.
+class Launcher {
+ public:
+  explicit Launcher(const Root& root) {
+    int reports[2], requests[2], answers[2];
+    if (::pipe(reports) != 0 || ::pipe(requests) != 0 || ::pipe(answers) != 0) std::exit(2);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(reports[0]);
+      ::close(requests[1]);
+      ::close(answers[0]);
+      Serve(root, reports[1], requests[0], answers[1]);
+    }
+    ::close(reports[1]);
+    ::close(requests[0]);
+    ::close(answers[1]);
+    reports_ = reports[0];
+    requests_ = requests[1];
+    answers_ = answers[0];
+    ::fcntl(reports_, F_SETFL, O_NONBLOCK);
   }
-  ::close(pipeFds[1]);
-  std::this_thread::sleep_for(std::chrono::microseconds(micros));
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFSIGNALED(status)) Fail("the saver stopped by itself with status " + std::to_string(status));
-  std::vector<Report> reports = ReadReports(pipeFds[0]);
-  ::close(pipeFds[0]);
-  return reports;
-}
+  ~Launcher() {
+    ::close(requests_);  // the launcher ends
+    ::waitpid(pid_, nullptr, 0);
+    ::close(answers_);
+    ::close(reports_);
+  }
 
-void KillRounds(const Root& root, int kills, std::mt19937& random) {
+  // Runs a saver from `generation` for `micros`, kills it, and returns what it reported.
+  std::vector<Report> RunAndKill(std::uint32_t generation, int micros) {
+    pid_t saver = 0;
+    int status = 0;
+    if (::write(requests_, &generation, sizeof generation) != ssize_t(sizeof generation) ||
+        ::read(answers_, &saver, sizeof saver) != ssize_t(sizeof saver))
+      std::exit(2);
+    std::this_thread::sleep_for(std::chrono::microseconds(micros));
+    ::kill(saver, SIGKILL);
+    if (::read(answers_, &status, sizeof status) != ssize_t(sizeof status)) std::exit(2);
+    if (!WIFSIGNALED(status)) Fail("the saver stopped by itself with status " + std::to_string(status));
+    std::vector<Report> reports;  // all in the pipe now that the saver is gone
+    Report r{};
+    while (::read(reports_, &r, sizeof r) == ssize_t(sizeof r)) reports.push_back(r);
+    return reports;
+  }
+
+ private:
+  [[noreturn]] static void Serve(const Root& root, int reports, int requests, int answers) {
+    std::uint32_t generation = 0;
+    while (::read(requests, &generation, sizeof generation) == ssize_t(sizeof generation)) {
+      const pid_t saver = ::fork();
+      if (saver == 0) Saver(root, reports, generation);
+      int status = 0;
+      if (::write(answers, &saver, sizeof saver) != ssize_t(sizeof saver)) ::_exit(2);
+      ::waitpid(saver, &status, 0);
+      if (::write(answers, &status, sizeof status) != ssize_t(sizeof status)) ::_exit(2);
+    }
+    ::_exit(0);
+  }
+
+  pid_t pid_ = -1;
+  int reports_ = -1, requests_ = -1, answers_ = -1;
+};
+
+void KillRounds(const Root& root, Launcher& launcher, int kills, std::mt19937& random) {
   Expected expected;
   for (int k = 0; k < 2; ++k) SaveChapter(root, k, 0);
   SaveTable(root, 1);  // a generation unlike the sample's own properties
@@ -272,7 +310,7 @@ void KillRounds(const Root& root, int kills, std::mt19937& random) {
   std::uint32_t next = 2;
   std::uniform_int_distribution<int> delay(0, 6000);
   for (int round = 1; round <= kills && failures < 10; ++round) {
-    const std::vector<Report> reports = RunAndKill(root, next, delay(random));
+    const std::vector<Report> reports = launcher.RunAndKill(next, delay(random));
     // The generation in flight for each kind: the one after its last report, or the first when none came.
     std::map<char, std::uint32_t> last;
     for (const Report& r : reports) {
@@ -341,11 +379,13 @@ int main(int argc, char** argv) {
   if (::access("/dev/shm", W_OK) == 0) ::setenv("TMPDIR", "/dev/shm", 1);
   platform::TempDir tmp;
   const Root root{tmp / "root", tmp / "root" / "matmed"};
-  sampledata::BuildSampleDataRoot(root.data, tmp / "LumetraD.ini");
-  fs::create_directories(root.data / "repdata" / "User");
-
-  std::mt19937 random(seed);
-  KillRounds(root, kills, random);
+  {
+    Launcher launcher(root);
+    sampledata::BuildSampleDataRoot(root.data, tmp / "LumetraD.ini");
+    fs::create_directories(root.data / "repdata" / "User");
+    std::mt19937 random(seed);
+    KillRounds(root, launcher, kills, random);
+  }
   ConcurrentSavers(root);
   if (failures > 0) {
     std::fprintf(stderr, "%d failures (seed %u)\n", failures, seed);
