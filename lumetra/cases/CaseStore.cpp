@@ -7,6 +7,7 @@
 
 #include "lumetra/cases/RsyFormat.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/FileLock.h"
 
 namespace lumetra {
 namespace {
@@ -49,11 +50,16 @@ CaseResult Failure(const char* text) {
   return {false, box, {}};
 }
 
-// The bytes of the old file that the save keeps: everything but today's block, which is written anew.
-std::size_t KeptLength(const RecordedCase& rc, std::size_t fileSize) {
-  if (rc.todayVisitExists && rc.todayBlockOffset >= kRsyHeaderSize && rc.todayBlockOffset <= fileSize)
+// The bytes of the old file that the save keeps: everything but today's block, which is written anew. Today's
+// block is replaced only while it is still the file's last visit: when another program saved a visit after it,
+// the new block goes after that one, so nothing of the other program's is cut.
+std::size_t KeptLength(const RecordedCase& rc, const Bytes& old) {
+  if (!rc.todayVisitExists || rc.todayBlockOffset < kRsyHeaderSize || rc.todayBlockOffset > old.size())
+    return old.size();
+  const std::vector<RsyVisit> visits = ListRsyVisits(old);
+  if (!visits.empty() && visits.back().offset == rc.todayBlockOffset && visits.back().date == rc.today)
     return rc.todayBlockOffset;
-  return fileSize;
+  return old.size();
 }
 
 // Keeps a damaged case file beside itself as it was; the copy's path, or empty when it could not be written.
@@ -122,13 +128,18 @@ CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write) {
   if (rc.RecordedCount() == 0 && rc.deleted.empty()) return {true, {}, {}};
   const fs::path& path = rc.CasePath();
 
+  // Other programs of the suite save this case too: the file is read and replaced under its lock, so a save
+  // made meanwhile is read back and kept.
+  platform::FileLock lock(path);
+  if (!lock.Held()) return SaveFailure(path);
+  platform::RemoveStrayTemporaries(path);
   Bytes old;
   std::error_code ec;
   const bool exists = fs::exists(path, ec);
   if (ec || (exists && !ReadCaseFile(path, old))) return SaveFailure(path);
   if (!IsRsyFileWhole(old) && KeepDamagedCopy(path, old).empty()) return SaveFailure(path);
   // Today's block is written anew after what is kept; a damaged part is never kept.
-  const std::span<const std::uint8_t> keptPart(old.data(), KeptLength(rc, old.size()));
+  const std::span<const std::uint8_t> keptPart(old.data(), KeptLength(rc, old));
   const Bytes kept = IsRsyFileWhole(keptPart) ? Bytes(keptPart.begin(), keptPart.end()) : WholeRsyFile(keptPart);
 
   std::size_t blockStart = 0;
@@ -186,6 +197,10 @@ CaseResult LoadVisitList(RecordedCase& rc) {
   rc.visitIndex = 0;
   if (!rc.HasCaseFile()) return {};
 
+  {
+    platform::FileLock lock(rc.CasePath());  // a save in progress finishes first
+    if (lock.Held()) platform::RemoveStrayTemporaries(rc.CasePath());
+  }
   Bytes data;
   if (!ReadCaseFile(rc.CasePath(), data)) {
     CreateEmptyCaseFile(rc.CasePath());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/base/AppendedLines.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Text.h"
 
@@ -76,16 +77,16 @@ std::vector<std::string> ReadLinesInSlices(std::istream& in, std::size_t sliceBy
     const std::size_t got = std::size_t(in.gcount());
     if (got == 0) break;
     const std::string_view text(slice.data(), got);
-    std::size_t cut = got - 1;
     // A full slice ends after its last line feed; the next slice starts there. One without a line feed (a line
-    // longer than a slice) is taken whole.
-    if (got == slice.size())
-      if (const std::size_t feed = text.rfind('\n'); feed != std::string_view::npos) cut = feed;
-    for (std::string_view line : Split(text.substr(0, cut + 1), '\n')) {
+    // longer than a slice) is taken whole. The last slice ends after its last line feed: a line after it is
+    // the remains of an interrupted append.
+    std::string_view whole = platform::WholeLines(text);
+    if (got == slice.size() && whole.empty()) whole = text;
+    for (std::string_view line : Split(whole, '\n')) {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (!line.empty()) lines.emplace_back(line);
     }
-    position += std::streamoff(cut + 1);
+    position += std::streamoff(whole.size());
     if (got < slice.size()) break;
   }
   return lines;
@@ -114,18 +115,9 @@ bool IsStorableName(std::string_view name) { return name.find_first_of(":$*\r\n"
 
 std::string AppendSavedExtract(const std::filesystem::path& dataRoot, const SavedExtract& extract) {
   // The file belongs to the installed data: it is never created here.
-  const std::filesystem::path path = platform::ResolveDataPath(dataRoot, kSaveExtractFile);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::string(kExtractAppendError);
-  // A last line without its line feed is ended first, so the new line stays a line of its own.
-  char last = '\n';
-  if (std::ifstream in(path, std::ios::binary); in && in.seekg(-1, std::ios::end)) in.get(last);
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (!out) return std::string(kExtractAppendError);
-  if (last != '\n') out << '\n';
-  out << SavedExtractLine(extract);
-  out.flush();
-  return out ? std::string() : std::string(kExtractAppendError);
+  const bool ok = platform::AppendLines(platform::ResolveDataPath(dataRoot, kSaveExtractFile),
+                                        SavedExtractLine(extract), 0644, /*create=*/false);
+  return ok ? std::string() : std::string(kExtractAppendError);
 }
 
 std::optional<std::string> UserRepertoryResultName(std::string_view name) {
@@ -152,11 +144,7 @@ bool AppendUserRepertory(const std::filesystem::path& dataRoot, const std::strin
   const std::filesystem::path path = platform::ResolveDataPath(dataRoot, kUserRepertoryList);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (!out) return false;
-  out << name << '*' << resultName << ".new\r\n";
-  out.flush();
-  return bool(out);
+  return platform::AppendLines(path, name + '*' + resultName + ".new\r\n", 0644, false);
 }
 
 }  // namespace lumetra

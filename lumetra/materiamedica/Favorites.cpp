@@ -1,14 +1,11 @@
 #include "lumetra/materiamedica/Favorites.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <system_error>
 
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/FileLock.h"
 #include "platform/base/Text.h"
 
 namespace lumetra {
@@ -19,28 +16,6 @@ std::string_view RightTrim(std::string_view s) {
   const std::size_t end = s.find_last_not_of(" \t\r\n");
   return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
 }
-
-// Holds an exclusive lock on `file`'s companion lock file for its lifetime.
-class FavoritesLock {
- public:
-  explicit FavoritesLock(const std::filesystem::path& file) {
-    std::filesystem::path lockPath = file;
-    lockPath += ".lock";
-    fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) return;
-    while (::flock(fd_, LOCK_EX) != 0) {
-    }
-  }
-  ~FavoritesLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FavoritesLock(const FavoritesLock&) = delete;
-  FavoritesLock& operator=(const FavoritesLock&) = delete;
-  bool Held() const { return fd_ >= 0; }
-
- private:
-  int fd_ = -1;
-};
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -105,7 +80,7 @@ void RewriteFavoriteLines(const std::filesystem::path& file,
                           const std::function<bool(std::vector<std::string>& lines)>& change) {
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  FavoritesLock lock(file);
+  platform::FileLock lock(file);
   if (!lock.Held()) throw platform::IoError("cannot lock " + file.string());
   std::string text;
   if (std::filesystem::exists(file, ec)) text = platform::ReadFileText(file);

@@ -4,6 +4,7 @@
 
 #include "lumetra/shell/TextTable.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/FileSet.h"
 
 namespace lumetra {
 
@@ -49,11 +50,6 @@ platform::Bytes ReadOrFail(const std::filesystem::path& path, const std::string&
 
 }  // namespace
 
-RemedyPropertyFiles PropertyFilesOf(const std::filesystem::path& dataRoot, const std::filesystem::path& matMedPath) {
-  return {platform::ResolveDataPath(matMedPath, "FullProp.txt"),
-          platform::ResolveDataPath(dataRoot, "datfile\\drugl.dat")};
-}
-
 std::optional<std::string> ReplacePropertyFields(std::string_view text, int index, std::string_view kingdom,
                                                  std::string_view basicProperties) {
   std::optional<RecordFields> record = FindRecord(text, index);
@@ -78,6 +74,7 @@ platform::Bytes WithPropertyBits(platform::Bytes words, int number, std::uint32_
 }
 
 SavedProperties SaveRemedyProperties(const RemedyPropertyFiles& files, int index, const PropertyTicks& edited) {
+  std::optional<platform::FileSetReading> reading(std::in_place, files.Set());
   const platform::Bytes propBytes = ReadOrFail(files.fullProp, "Error Opening FullProp.txt file !");
   const std::string_view text(reinterpret_cast<const char*>(propBytes.data()), propBytes.size());
   std::optional<RecordFields> record = FindRecord(text, index);
@@ -92,7 +89,9 @@ SavedProperties SaveRemedyProperties(const RemedyPropertyFiles& files, int index
   const std::string newText = *ReplacePropertyFields(text, index, kingdom, basic);
   const platform::Bytes words =
       WithPropertyBits(ReadOrFail(files.drugL, "Error opening file "), index, PropertyBits(stored));
+  reading.reset();  // the write takes the set's lock itself
 
+  // In the order of RemedyPropertyFiles::Set().
   const std::array<platform::FileContent, 2> contents = {
       platform::FileContent{files.fullProp, std::span<const std::uint8_t>(
                                                 reinterpret_cast<const std::uint8_t*>(newText.data()), newText.size())},

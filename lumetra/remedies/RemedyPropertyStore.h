@@ -11,15 +11,10 @@
 #include <string_view>
 
 #include "lumetra/remedies/RemedyPropertyDerivation.h"
+#include "lumetra/repertory/RemedyTable.h"
 #include "platform/base/BinaryIO.h"
 
 namespace lumetra {
-
-struct RemedyPropertyFiles {
-  std::filesystem::path fullProp;
-  std::filesystem::path drugL;
-};
-RemedyPropertyFiles PropertyFilesOf(const std::filesystem::path& dataRoot, const std::filesystem::path& matMedPath);
 
 // A save that could not be done; the message is for the user, the path names the file.
 class PropertySaveError : public std::runtime_error {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/base/AppendedLines.h"
 #include "platform/base/DataPath.h"
 
 namespace lumetra {
@@ -49,10 +50,8 @@ std::string AppendRepTotalityResults(const std::filesystem::path& dataRoot, std:
                                      const std::vector<RepTotalityItem>& items, std::string_view date) {
   if (!platform::IsPlainFileName(regno)) return {};
   const std::filesystem::path path = platform::ResolveDataPath(dataRoot, "Patdata\\" + std::string(regno) + ".dat");
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  out << RepTotalityResultLines(items, date);
-  out.close();
-  if (!out) return "Error writing file " + path.string();
+  if (!platform::AppendLines(path, RepTotalityResultLines(items, date), 0600))
+    return "Error writing file " + path.string();
   return {};
 }
 

@@ -2,6 +2,7 @@
 // The four files of a chapter: rubric records (".new"), record offsets (".ndx"), record keys (".sym") and main
 // rubrics (".sec"), sharing one base name in the book's folder. Extensions and names match files on disk
 // without regard to case; a file that does not exist keeps the name as given, so the same paths serve a writer.
+#include <array>
 #include <filesystem>
 #include <string_view>
 
@@ -12,6 +13,9 @@ struct ChapterPaths {
   std::filesystem::path ndxFile;
   std::filesystem::path symFile;
   std::filesystem::path secFile;
+
+  // The four, ".new" first: the order in which they are written and read as one set (platform/base/FileSet.h).
+  std::array<std::filesystem::path, 4> Files() const { return {newFile, ndxFile, symFile, secFile}; }
 
   // `base` is the chapter's native path without extension, e.g. <root>/repdata/HAVERELL/hvmind.
   static ChapterPaths FromBase(const std::filesystem::path& base);

@@ -24,6 +24,9 @@ std::uint32_t U32At(const platform::Bytes& bytes, std::size_t at) {
 }  // namespace
 
 ChapterReader::ChapterReader(const ChapterPaths& paths)
+    : ChapterReader(paths, platform::FileSetReading(paths.Files())) {}
+
+ChapterReader::ChapterReader(const ChapterPaths& paths, const platform::FileSetReading&)
     : paths_(paths),
       bookCode_(BookCodeFromFolder(paths.newFile.parent_path().filename().string())),
       new_(paths.newFile),

@@ -5,11 +5,12 @@
 //   ".sym"  one 12-byte key (MakeSymKey) per record, record k at (k - 1) * 12;
 //   ".sec"  one 14-byte entry per level-2 record in file order: its 12-byte key, then u16 its record number.
 //
-// The files are opened once, when the reader is made; ".new" must exist, the other three are needed only by
-// the calls that use them (a call on a missing one throws platform::IoError). Every read is bounds-checked:
-// a record or link that runs past the end of its file throws platform::FormatError, and the record limits
-// of RubricRecord.h apply (RecordTooLongError, RemedyListTooLongError). Nothing reads outside a file.
-// Records come back with their book code, taken from the name of the chapter's folder.
+// The files are opened once, when the reader is made, after an interrupted write of the chapter is completed or
+// rolled back (platform/base/FileSet.h), so they all come from one generation; ".new" must exist, the other three are
+// needed only by the calls that use them (a call on a missing one throws platform::IoError). Every read is
+// bounds-checked: a record or link that runs past the end of its file throws platform::FormatError, and the record
+// limits of RubricRecord.h apply (RecordTooLongError, RemedyListTooLongError). Nothing reads outside a file. Records
+// come back with their book code, taken from the name of the chapter's folder.
 //
 // A reader keeps a small read-ahead buffer, so one reader is used by one thread at a time.
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include "lumetra/repertory/ChapterPaths.h"
 #include "lumetra/repertory/RubricRecord.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/FileSet.h"
 
 namespace lumetra {
 
@@ -79,6 +81,8 @@ class ChapterReader {
   std::string ReadKeys(std::size_t first, std::size_t count) const;
 
  private:
+  // Opens the files while `reading` keeps writers of the chapter out.
+  ChapterReader(const ChapterPaths& paths, const platform::FileSetReading& reading);
   const platform::FileReader& Need(const std::optional<platform::FileReader>& file,
                                    const std::filesystem::path& path) const;
   std::span<const std::uint8_t> NewBytes(std::uint32_t offset, std::size_t n) const;

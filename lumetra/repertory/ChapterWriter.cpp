@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "lumetra/repertory/ChapterReader.h"
+#include "platform/base/FileSet.h"
 
 namespace lumetra {
 namespace {
@@ -21,6 +22,7 @@ void PatchU32(platform::Bytes& bytes, std::size_t at, std::uint32_t v) {
 }  // namespace
 
 ChapterImage ReadChapterImage(const ChapterPaths& paths) {
+  platform::FileSetReading reading(paths.Files());
   auto optional = [](const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec) ? platform::ReadFileBytes(path) : platform::Bytes{};
@@ -30,6 +32,7 @@ ChapterImage ReadChapterImage(const ChapterPaths& paths) {
 }
 
 void WriteChapterFiles(const ChapterPaths& paths, const ChapterImage& image) {
+  // In the order of ChapterPaths::Files().
   const std::array<platform::FileContent, 4> files = {{
       {paths.newFile, image.newFile},
       {paths.ndxFile, image.ndxFile},

@@ -36,9 +36,8 @@ struct ChapterImage {
 // platform::IoError when ".new" or ".ndx" cannot be read.
 ChapterImage ReadChapterImage(const ChapterPaths& paths);
 
-// Replaces the four files of `paths` with `image`: all four are written to temporary files in their folders
-// first and renamed over the old files only when every one was written, so a failure leaves the old chapter
-// as it was. Throws platform::IoError.
+// Replaces the four files of `paths` with `image` as one set (platform/base/FileSet.h): a failure or a kill
+// leaves the whole old chapter or the whole new one. Throws platform::IoError.
 void WriteChapterFiles(const ChapterPaths& paths, const ChapterImage& image);
 
 // What the first record of a chapter has as its previous offset.

@@ -1,11 +1,11 @@
 #include "lumetra/repertory/CombinedSymptoms.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 
 #include "lumetra/repertory/RemedyEntry.h"
 #include "lumetra/repertory/RemedyTable.h"
+#include "platform/base/AppendedLines.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
@@ -40,11 +40,7 @@ std::vector<RubricRecord> ReadWholeChapter(const ChapterPaths& chapter) {
 }
 
 void AppendReferenceLines(const std::filesystem::path& path, const std::string& lines) {
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (!out) throw CombineStoreError(kCannotOpenReference);
-  out << lines;
-  out.flush();
-  if (!out) throw CombineStoreError(kCannotOpenReference);
+  if (!platform::AppendLines(path, lines)) throw CombineStoreError(kCannotOpenReference);
 }
 
 }  // namespace
@@ -185,6 +181,7 @@ std::string ReferenceLines(const std::string& recordText, const CombineSelection
 
 CombineSelection ParseReferences(std::string_view content, std::string_view name) {
   CombineSelection found;
+  content = platform::WholeLines(content);
   while (!content.empty()) {
     const std::size_t end = content.find('\n');
     std::string_view line = content.substr(0, end);

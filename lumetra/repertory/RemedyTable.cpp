@@ -4,6 +4,7 @@
 
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/FileSet.h"
 #include "platform/base/Text.h"
 
 namespace lumetra {
@@ -28,6 +29,15 @@ std::string TrimAbbreviation(std::string_view text) {
   return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
 }
 
+RemedyPropertyFiles PropertyFilesOf(const std::filesystem::path& dataRoot, const std::filesystem::path& matMedPath) {
+  return {platform::ResolveDataPath(matMedPath, "FullProp.txt"),
+          platform::ResolveDataPath(dataRoot, "datfile\\drugl.dat")};
+}
+
+void CompleteRemedyPropertyFiles(const std::filesystem::path& dataRoot, const std::filesystem::path& matMedPath) {
+  platform::FileSetReading completed(PropertyFilesOf(dataRoot, matMedPath).Set());
+}
+
 CRemedyTable::CRemedyTable(const std::filesystem::path& dataRoot) {
   if (!LoadDrugFiles(dataRoot)) return;
   LoadFullNames(dataRoot);
@@ -44,6 +54,7 @@ bool CRemedyTable::LoadDrugFiles(const std::filesystem::path& dataRoot) {
   }
   drugL_.assign(std::size_t(DrugCount()), 0);
   auto drugLPath = platform::ResolveDataPath(dataRoot, "datfile\\drugl.dat");
+  platform::CompleteFileSetOf(drugLPath);
   try {
     platform::Bytes bytes = platform::ReadFileBytes(drugLPath);
     platform::ByteReader in(bytes);

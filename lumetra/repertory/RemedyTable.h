@@ -11,6 +11,7 @@
 // Keys: after loading, the names are sorted by abbreviation and record i is stored under key i; with
 // "drug.dat" in its required order the key of a remedy equals its number. Number 0 is a valid remedy, so
 // callers that must tell "remedy 0" from "no record" compare the key with RecordCount().
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,18 @@
 namespace lumetra {
 
 inline constexpr std::size_t kDrugRecordSize = 10;
+
+// The remedy properties are stored twice, in "FullProp.txt" of the materia medica folder and in
+// "datfile\drugl.dat", and the two files are saved as one set (platform/base/FileSet.h).
+struct RemedyPropertyFiles {
+  std::filesystem::path fullProp;
+  std::filesystem::path drugL;
+  // The set in the order every writer and whole-set reader names it.
+  std::array<std::filesystem::path, 2> Set() const { return {fullProp, drugL}; }
+};
+RemedyPropertyFiles PropertyFilesOf(const std::filesystem::path& dataRoot, const std::filesystem::path& matMedPath);
+// At start-up: completes a save of the set that a killed program left half done, or removes its remains.
+void CompleteRemedyPropertyFiles(const std::filesystem::path& dataRoot, const std::filesystem::path& matMedPath);
 
 struct RemedyData {
   std::string abbreviation;  // at most 10 characters, from "fulldrug.txt"

@@ -1,5 +1,6 @@
 #include "lumetra/repertory/UserChapters.h"
 
+#include "platform/base/AppendedLines.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Text.h"
 
@@ -37,7 +38,7 @@ std::vector<std::string> ParseRepertoryNames(std::string_view content) {
 
 std::vector<UserChapter> ParseUserChapters(std::string_view content) {
   std::vector<UserChapter> chapters;
-  ForEachLine(content, [&](std::string_view line) {
+  ForEachLine(platform::WholeLines(content), [&](std::string_view line) {
     const std::size_t star = line.find('*');
     if (star == std::string_view::npos) return;
     UserChapter chapter{Capped(line.substr(0, star), kMaxNameChars), Capped(line.substr(star + 1), kMaxNameChars)};

@@ -5,7 +5,9 @@
 #include "lumetra/materiamedica/BookFiles.h"
 #include "lumetra/repertory/ChapterCatalog.h"
 #include "lumetra/shell/TextTable.h"
+#include "platform/base/AppendedLines.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/FileSet.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
@@ -85,7 +87,7 @@ std::optional<std::vector<int>> ReadDefaultChapterNumbers(const std::filesystem:
   auto text = ReadTextFile(platform::ResolveDataPath(dataRoot, "Datfile\\DefChap.dat"));
   if (!text) return std::nullopt;
   std::vector<int> numbers;
-  ForEachLine(*text, [&](std::string_view line) {
+  ForEachLine(platform::WholeLines(*text), [&](std::string_view line) {
     auto f = SplitFields(line, ':', 3);
     if (!f) return;
     auto a = ParseDecimal((*f)[1]);
@@ -123,8 +125,9 @@ TableMessages LoadMatMedBookNames(const std::filesystem::path& matMedPath, MatMe
 
 TableMessages LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropEntry>& entries) {
   TableMessages messages;
-  auto text = ReadOrNote(platform::ResolveDataPath(matMedPath, "FullProp.txt"), "Error Opening FullProp.txt file !",
-                         false, messages);
+  const std::filesystem::path path = platform::ResolveDataPath(matMedPath, "FullProp.txt");
+  platform::CompleteFileSetOf(path);
+  auto text = ReadOrNote(path, "Error Opening FullProp.txt file !", false, messages);
   if (!text) return messages;
   // The line number is the remedy number: a blank or damaged line keeps its place as an empty record.
   ForEachNumberedLine(*text, [&](std::string_view line) {

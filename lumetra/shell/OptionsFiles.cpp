@@ -1,8 +1,7 @@
 #include "lumetra/shell/OptionsFiles.h"
 
-#include <fstream>
-
 #include "lumetra/shell/TextTable.h"
+#include "platform/base/AppendedLines.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Text.h"
@@ -36,14 +35,13 @@ bool ContainsNoCase(const std::vector<std::string>& list, std::string_view text)
 std::vector<std::string> ReadDefaultChapterNames(const std::filesystem::path& dataRoot) {
   std::vector<std::string> names;
   if (auto text = ReadTextFile(platform::ResolveDataPath(dataRoot, kDefaultChapters)))
-    ForEachLine(*text, [&](std::string_view line) { names.emplace_back(NameOfLine(line)); });
+    ForEachLine(platform::WholeLines(*text), [&](std::string_view line) { names.emplace_back(NameOfLine(line)); });
   return names;
 }
 
 bool AppendDefaultChapter(const std::filesystem::path& dataRoot, std::string_view name, int position, int base) {
-  std::ofstream out(platform::ResolveDataPath(dataRoot, kDefaultChapters), std::ios::binary | std::ios::app);
-  out << name << ':' << position << ':' << base << '\n';
-  return bool(out.flush());
+  return platform::AppendLines(platform::ResolveDataPath(dataRoot, kDefaultChapters),
+                               std::string(name) + ':' + std::to_string(position) + ':' + std::to_string(base) + '\n');
 }
 
 bool RemoveDefaultChapter(const std::filesystem::path& dataRoot, std::string_view name) {

@@ -1,5 +1,7 @@
 #include "platform/base/BinaryIO.h"
 
+#include "platform/base/FileSet.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,6 +155,29 @@ std::string ReadFileText(const std::filesystem::path& path) {
 
 namespace {
 
+// Writes all of `data` to `fd` and flushes it to disk; false with errno set on failure.
+bool WriteAllSynced(int fd, std::span<const std::uint8_t> data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += std::size_t(n);
+  }
+  return ::fsync(fd) == 0;
+}
+
+// Writes `data` to `fd`, opened as `path`, flushed and closed; on failure the file goes and IoError is thrown.
+void FinishFile(int fd, const std::filesystem::path& path, std::span<const std::uint8_t> data) {
+  const bool ok = WriteAllSynced(fd, data);
+  std::string err = ok ? "" : ErrnoText("cannot write", path);
+  ::close(fd);
+  if (!ok) {
+    ::unlink(path.c_str());
+    throw IoError(err);
+  }
+}
+
 // Writes `data` to a new temporary file beside `target`, flushed to disk, and returns its path.
 std::filesystem::path WriteTemporary(const std::filesystem::path& target, std::span<const std::uint8_t> data,
                                      unsigned mode) {
@@ -169,95 +194,51 @@ std::filesystem::path WriteTemporary(const std::filesystem::path& target, std::s
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) throw IoError(ErrnoText("cannot create a temporary file for", target));
-  std::size_t done = 0;
-  bool ok = true;
-  while (ok && done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      ok = false;
-    else
-      done += std::size_t(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  std::string err = ok ? "" : ErrnoText("cannot write", tmp);
-  ::close(fd);
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    throw IoError(err);
-  }
+  FinishFile(fd, tmp, data);
   return tmp;
 }
 
 }  // namespace
 
-namespace {
-
-// A second name for each old file that a rename will replace, so that the old files can be put back when a
-// later rename fails. Files that do not exist yet get an empty entry.
-std::vector<std::filesystem::path> LinkOldFiles(std::span<const FileContent> files) {
-  std::vector<std::filesystem::path> links;
-  std::random_device rd;
-  for (const auto& f : files) {
-    std::error_code ec;
-    std::filesystem::path link;
-    if (std::filesystem::is_regular_file(f.path, ec)) {
-      link = f.path;
-      link += ".old" + std::to_string(rd());
-      if (::link(f.path.c_str(), link.c_str()) != 0) {
-        std::string err = ErrnoText("cannot keep the old content of", f.path);
-        for (const auto& l : links)
-          if (!l.empty()) ::unlink(l.c_str());
-        throw IoError(err);
-      }
-    }
-    links.push_back(link);
-  }
-  return links;
+void WriteFileSynced(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (fd < 0) throw IoError(ErrnoText("cannot create", path));
+  FinishFile(fd, path, data);
 }
 
-}  // namespace
+void SyncFolderOf(const std::filesystem::path& file) {
+  std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void RemoveStrayTemporaries(const std::filesystem::path& file) {
+  const std::string prefix = "." + file.filename().string() + ".tmp";
+  std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  std::error_code ec;
+  std::vector<std::filesystem::path> strays;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().starts_with(prefix)) strays.push_back(it->path());
+  for (const auto& stray : strays) ::unlink(stray.c_str());
+}
 
 void AtomicWriteFiles(std::span<const FileContent> files, unsigned mode) {
-  std::vector<std::filesystem::path> temporaries;
-  try {
-    for (const auto& f : files) temporaries.push_back(WriteTemporary(f.path, f.data, mode));
-  } catch (...) {
-    for (const auto& tmp : temporaries) ::unlink(tmp.c_str());
-    throw;
-  }
-  std::vector<std::filesystem::path> oldLinks;
-  if (files.size() > 1) {
-    try {
-      oldLinks = LinkOldFiles(files);
-    } catch (...) {
-      for (const auto& tmp : temporaries) ::unlink(tmp.c_str());
-      throw;
-    }
-  }
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) {
-      std::string err = ErrnoText("cannot replace", files[i].path);
-      for (std::size_t j = i; j < temporaries.size(); ++j) ::unlink(temporaries[j].c_str());
-      // The files already replaced get their old content back; a file that was new goes again.
-      for (std::size_t j = 0; j < i; ++j) {
-        if (oldLinks[j].empty())
-          ::unlink(files[j].path.c_str());
-        else
-          ::rename(oldLinks[j].c_str(), files[j].path.c_str());
-      }
-      for (std::size_t j = i; j < oldLinks.size(); ++j)
-        if (!oldLinks[j].empty()) ::unlink(oldLinks[j].c_str());
-      throw IoError(err);
-    }
-  }
-  for (const auto& l : oldLinks)
-    if (!l.empty()) ::unlink(l.c_str());
+  if (files.size() == 1)
+    AtomicWriteFile(files[0].path, files[0].data, mode);
+  else
+    ReplaceFileSet(files, mode);
 }
 
 void AtomicWriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode) {
-  FileContent one{path, data};
-  AtomicWriteFiles(std::span<const FileContent>(&one, 1), mode);
+  const std::filesystem::path tmp = WriteTemporary(path, data, mode);
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::string err = ErrnoText("cannot replace", path);
+    ::unlink(tmp.c_str());
+    throw IoError(err);
+  }
+  SyncFolderOf(path);
 }
 
 void AtomicWriteFile(const std::filesystem::path& path, std::string_view data, unsigned mode) {

@@ -108,9 +108,9 @@ class FileReader {
 // is renamed over `path`. The old file is untouched unless the rename succeeded. Throws IoError.
 // `mode` is the permission of a new file (0600 for patient data).
 void AtomicWriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode = 0644);
-// Several files that belong together (a chapter's four files): every content is written to its temporary file
-// first, and only when all are written are they renamed over the old files, so a failed write leaves every old
-// file as it was.
+// Several files that belong together (a chapter's four files) replaced as one: one file is written with
+// AtomicWriteFile, more with ReplaceFileSet (FileSet.h), so that a failure or a kill leaves the whole old set or
+// the whole new one.
 struct FileContent {
   std::filesystem::path path;
   std::span<const std::uint8_t> data;
@@ -120,5 +120,13 @@ void AtomicWriteFile(const std::filesystem::path& path, std::string_view data, u
 // The same with content produced by `fill`, which appends to the buffer; when `fill` throws, nothing is written.
 void AtomicWriteFile(const std::filesystem::path& path, const std::function<void(ByteWriter&)>& fill,
                      unsigned mode = 0644);
+
+// Writes `path` whole (created or truncated) and flushes it to disk; a failed write removes it. Throws IoError.
+void WriteFileSynced(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode = 0644);
+// Flushes the folder of `file`, so that renames and removals in it survive a power loss.
+void SyncFolderOf(const std::filesystem::path& file);
+// Removes the temporary files that an interrupted AtomicWriteFile of `file` left beside it (".<name>.tmp...").
+// Only for a caller that holds the file's lock: a temporary of a write in progress would go too.
+void RemoveStrayTemporaries(const std::filesystem::path& file);
 
 }  // namespace platform

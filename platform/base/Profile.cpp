@@ -1,14 +1,11 @@
 #include "platform/base/Profile.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <optional>
 
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/FileLock.h"
 #include "platform/base/Text.h"
 
 namespace platform {
@@ -103,20 +100,10 @@ template <typename Change>
 void Rewrite(const std::filesystem::path& path, Change change) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  std::filesystem::path lockPath = path;
-  lockPath += ".lock";
-  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) throw IoError("cannot lock " + path.string());
-  while (::flock(fd, LOCK_EX) != 0) {
-  }
-  try {
-    Lines l = Split(ReadIfPresent(path));
-    if (change(l)) AtomicWriteFile(path, Join(l), 0600);
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  ::close(fd);
+  FileLock lock(path);
+  if (!lock.Held()) throw IoError("cannot lock " + path.string());
+  Lines l = Split(ReadIfPresent(path));
+  if (change(l)) AtomicWriteFile(path, Join(l), 0600);
 }
 
 }  // namespace

@@ -209,6 +209,36 @@ TEST_F(CaseStoreTest, SameDaySavesLeaveOneBlockAndTheNextDayAppends) {
             kHeader + december + Block(1, 1, 2025, grief + heat) + Block(2, 1, 2025, grief + heat));
 }
 
+// Two programs with the case open save in turn: each save re-reads the file, and today's block is replaced
+// only while it is the last, so neither program's save cuts away the other's visit.
+TEST_F(CaseStoreTest, SavesOfTwoProgramsKeepEachOthersVisits) {
+  const std::string december = Block(25, 12, 2024, Record('F', 5, Remedy('1', 1), 2, "2 Back"));
+  WriteAll(PathOf("1001"), kHeader + december);
+  RecordedCase other;
+  other.today = rc.today;
+  other.SetCasePath(PathOf("1001"));
+  ASSERT_TRUE(LoadVisitList(rc).ok);
+  ASSERT_TRUE(LoadVisitList(other).ok);
+
+  RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
+  ASSERT_TRUE(SaveCase(rc).ok);
+  RecordSymptom(other, Symptom('G', 3, Remedy('2', 8), "2 Heat"));
+  ASSERT_TRUE(SaveCase(other).ok);
+  const std::string grief = Record('M', 1, Remedy('3', 2), 2, "2 Grief");
+  const std::string heat = Record('G', 3, Remedy('2', 8), 2, "2 Heat");
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, grief) + Block(14, 3, 2025, heat));
+
+  RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Thirst"));
+  ASSERT_TRUE(SaveCase(rc).ok);
+  const std::string thirst = Record('M', 1, Remedy('3', 2), 2, "2 Thirst");
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, grief) + Block(14, 3, 2025, heat) +
+                                         Block(14, 3, 2025, grief + thirst));
+  // From now on its own block is the last again and is replaced.
+  ASSERT_TRUE(SaveCase(rc).ok);
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, grief) + Block(14, 3, 2025, heat) +
+                                         Block(14, 3, 2025, grief + thirst));
+}
+
 TEST_F(CaseStoreTest, DeletedOnlyVisitIsSavedWithAnEmptyBlock) {
   ASSERT_TRUE(SaveCase(rc).ok);
   EXPECT_FALSE(fs::exists(PathOf("1001"))) << "nothing recorded, nothing deleted: nothing written";
@@ -280,7 +310,8 @@ TEST_F(CaseStoreTest, InterruptedSaveLeavesTheOldFileAndReportsIt) {
   const CaseResult saved = SaveCase(rc, interrupted);
   EXPECT_FALSE(saved.ok);
   EXPECT_EQ(ReadAll(PathOf("1001")), old);
-  EXPECT_EQ(std::distance(fs::directory_iterator(tmp / "Patdata"), fs::directory_iterator()), 1) << "no temporary left";
+  for (const auto& entry : fs::directory_iterator(tmp / "Patdata"))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no temporary left";
   ASSERT_TRUE(saved.message);
   EXPECT_EQ(saved.message->text, "The recorded symptoms could not be saved.");
   EXPECT_EQ(saved.message->caption, PathOf("1001").string());

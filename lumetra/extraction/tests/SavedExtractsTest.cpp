@@ -88,10 +88,9 @@ TEST(SavedExtracts, ReadsInSlicesKeepingLinesWhole) {
   for (int i = 0; i < 7; ++i) bytes += "N" + std::to_string(i) + ":Haverell\\hvmind.new:T:1:0:Ab\n";
   std::istringstream small(bytes + "Last:Haverell\\hvmind.new:T:1:0:Ab");
   const std::vector<std::string> lines = ReadLinesInSlices(small, 64);
-  ASSERT_EQ(lines.size(), 8u);
+  ASSERT_EQ(lines.size(), 7u) << "a last line without its line feed is the rest of an interrupted append";
   for (int i = 0; i < 7; ++i)
     EXPECT_EQ(lines[std::size_t(i)], "N" + std::to_string(i) + ":Haverell\\hvmind.new:T:1:0:Ab");
-  EXPECT_EQ(lines[7], "Last:Haverell\\hvmind.new:T:1:0:Ab");
 
   // A file over 64,000 bytes is read to its end.
   platform::TempDir root;

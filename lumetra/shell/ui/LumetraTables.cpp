@@ -21,6 +21,7 @@ LumetraTables::LumetraTables(const std::filesystem::path& dataPath, const std::f
 LumetraTables::~LumetraTables() = default;
 
 int LumetraTables::CreateRemedyTable() {
+  CompleteRemedyPropertyFiles(m_szDataPath, m_szMatMedPath);
   m_pRemedyTable = std::make_unique<CRemedyTable>(m_szDataPath);
   ShowMessages(m_pRemedyTable->LoadMessages(), platform::PromptIcon::None);
   return 1;

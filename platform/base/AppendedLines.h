@@ -1,0 +1,19 @@
+#pragma once
+// Text files that grow by appended lines (saved extracts, lists, references). A program killed while
+// appending leaves at most a last line without its line feed; readers take only the lines that end with one,
+// and the next append starts a new line, so every line written whole reads back whole.
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+// Appends `lines` (one or more lines; a missing last line feed is added) to `path` in one write, flushed to
+// disk, under an advisory lock on the file so appends of two programs do not mix. When the file does not end
+// with a line feed, a line end (the one `lines` uses) goes first. A missing file is created with `mode`
+// unless `create` is false. False when the file cannot be opened or written.
+bool AppendLines(const std::filesystem::path& path, std::string_view lines, unsigned mode = 0644, bool create = true);
+
+// The whole lines of `text`: everything up to and including its last line feed.
+std::string_view WholeLines(std::string_view text);
+
+}  // namespace platform

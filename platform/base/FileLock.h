@@ -1,0 +1,38 @@
+#pragma once
+// Advisory locks (flock) that programs of the suite take around a read-modify-write of a shared file, held for
+// the object's lifetime.
+#include <filesystem>
+
+namespace platform {
+
+// An exclusive lock on the companion lock file "<file>.lock" beside `file`, created when missing. The settings,
+// the favourites and the case files are changed under it.
+class FileLock {
+ public:
+  explicit FileLock(const std::filesystem::path& file);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  // False when the lock file could not be opened or created.
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+// A lock on a folder itself, so nothing is created beside the files. A folder that cannot be opened goes
+// unlocked (no program can write in it either).
+class FolderLock {
+ public:
+  enum class Mode { Shared, Exclusive };
+  FolderLock(const std::filesystem::path& folder, Mode mode);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,194 @@
+#include "platform/base/FileSet.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+fs::path Beside(const fs::path& file, const std::string& name) { return FolderOf(file) / name; }
+
+fs::path JournalTemporaryOf(const fs::path& file) {
+  return Beside(file, "." + file.filename().string() + ".journal.tmp");
+}
+
+bool Exists(const fs::path& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+std::span<const std::uint8_t> AsBytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+// A journal names every file of its set, each followed by a NUL.
+std::string JournalText(const std::vector<fs::path>& set) {
+  std::string text;
+  for (const auto& file : set) text.append(file.string()).push_back('\0');
+  return text;
+}
+
+// The set named by `file`'s journal; empty when there is none or it does not name `file`.
+std::vector<fs::path> ReadJournal(const fs::path& file) {
+  std::string text;
+  try {
+    text = ReadFileText(FileSetJournalOf(file));
+  } catch (const IoError&) {
+    return {};
+  }
+  std::vector<fs::path> set;
+  for (std::size_t at = 0, nul; (nul = text.find('\0', at)) != std::string::npos; at = nul + 1)
+    set.emplace_back(text.substr(at, nul - at));
+  if (std::find(set.begin(), set.end(), file) == set.end()) return {};
+  return set;
+}
+
+void SyncFolders(const std::vector<fs::path>& files) {
+  std::vector<fs::path> done;
+  for (const auto& file : files) {
+    const fs::path folder = FolderOf(file);
+    if (std::find(done.begin(), done.end(), folder) != done.end()) continue;
+    done.push_back(folder);
+    SyncFolderOf(file);
+  }
+}
+
+void Remove(const fs::path& path) { ::unlink(path.c_str()); }
+
+// Renames the temporaries of `set` that are left over their files. Throws IoError when one cannot be.
+void RollForward(const std::vector<fs::path>& set) {
+  for (const auto& file : set) {
+    const fs::path tmp = FileSetTemporaryOf(file);
+    if (Exists(tmp) && ::rename(tmp.c_str(), file.c_str()) != 0)
+      throw IoError("cannot complete the replacement of " + file.string() + ": " + std::strerror(errno));
+  }
+  SyncFolders(set);
+  // A journal that outlives a power loss here only repeats the renames done.
+  for (const auto& file : set) Remove(FileSetJournalOf(file));
+}
+
+// The set's journal found beside any of `files`, or empty.
+std::vector<fs::path> FindJournal(const std::vector<fs::path>& files) {
+  for (const auto& file : files)
+    if (auto set = ReadJournal(file); !set.empty()) return set;
+  return {};
+}
+
+// Under the set's exclusive lock: completes a write whose journal is left, then removes every temporary of
+// `whole` (the whole set, so a journal of it would have been found).
+void RecoverLocked(const std::vector<fs::path>& whole) {
+  if (auto set = FindJournal(whole); !set.empty()) RollForward(set);
+  for (const auto& file : whole) {
+    Remove(FileSetTemporaryOf(file));
+    Remove(JournalTemporaryOf(file));
+  }
+}
+
+bool NeedsRecovery(const std::vector<fs::path>& whole) {
+  return std::any_of(whole.begin(), whole.end(), [](const fs::path& file) {
+    return Exists(FileSetJournalOf(file)) || Exists(FileSetTemporaryOf(file)) || Exists(JournalTemporaryOf(file));
+  });
+}
+
+// The named files (an empty path names none) as absolute paths.
+std::vector<fs::path> Absolute(std::span<const fs::path> files) {
+  std::vector<fs::path> out;
+  for (const auto& file : files)
+    if (!file.empty()) out.push_back(fs::absolute(file).lexically_normal());
+  return out;
+}
+
+// The files whose journal names the set: the first of the set in each folder.
+std::vector<fs::path> JournalHolders(const std::vector<fs::path>& set) {
+  std::vector<fs::path> holders, folders;
+  for (const auto& file : set)
+    if (std::find(folders.begin(), folders.end(), FolderOf(file)) == folders.end()) {
+      folders.push_back(FolderOf(file));
+      holders.push_back(file);
+    }
+  return holders;
+}
+
+// Makes the set's temporaries and journals; after this the new set is committed.
+void Prepare(std::span<const FileContent> files, const std::vector<fs::path>& set, unsigned mode) {
+  for (const auto& file : set) {
+    std::error_code ec;
+    if (fs::exists(file, ec) && !fs::is_regular_file(file, ec))
+      throw IoError("cannot replace " + file.string() + ": it is not a file");
+  }
+  try {
+    for (std::size_t i = 0; i < set.size(); ++i) WriteFileSynced(FileSetTemporaryOf(set[i]), files[i].data, mode);
+    const std::string journal = JournalText(set);
+    for (const auto& file : JournalHolders(set)) {
+      WriteFileSynced(JournalTemporaryOf(file), AsBytes(journal), mode);
+      if (::rename(JournalTemporaryOf(file).c_str(), FileSetJournalOf(file).c_str()) != 0)
+        throw IoError("cannot write the journal of " + file.string() + ": " + std::strerror(errno));
+    }
+  } catch (...) {
+    for (const auto& file : set) {
+      Remove(FileSetJournalOf(file));
+      Remove(JournalTemporaryOf(file));
+      Remove(FileSetTemporaryOf(file));
+    }
+    throw;
+  }
+  SyncFolders(set);
+}
+
+}  // namespace
+
+fs::path FileSetJournalOf(const fs::path& file) { return Beside(file, file.filename().string() + ".journal"); }
+
+fs::path FileSetTemporaryOf(const fs::path& file) { return Beside(file, "." + file.filename().string() + ".tmp"); }
+
+void ReplaceFileSet(std::span<const FileContent> files, unsigned mode) {
+  if (files.empty()) return;
+  if (std::any_of(files.begin(), files.end(), [](const FileContent& f) { return f.path.empty(); }))
+    throw IoError("cannot replace a file without a name");
+  std::vector<fs::path> paths;
+  for (const auto& f : files) paths.push_back(f.path);
+  const std::vector<fs::path> set = Absolute(paths);
+  FolderLock lock(FolderOf(set.front()), FolderLock::Mode::Exclusive);
+  RecoverLocked(set);
+  Prepare(files, set, mode);
+  RollForward(set);
+}
+
+namespace {
+
+fs::path RecoveredFolder(std::span<const fs::path> files) {
+  const std::vector<fs::path> whole = Absolute(files);
+  if (whole.empty()) return {};
+  if (NeedsRecovery(whole)) {
+    FolderLock lock(FolderOf(whole.front()), FolderLock::Mode::Exclusive);
+    try {
+      RecoverLocked(whole);
+    } catch (const IoError&) {  // the files are read as they are; the next writer tries again
+    }
+  }
+  return FolderOf(whole.front());
+}
+
+}  // namespace
+
+FileSetReading::FileSetReading(std::span<const fs::path> set) : lock_(RecoveredFolder(set), FolderLock::Mode::Shared) {}
+
+void CompleteFileSetOf(const fs::path& file) {
+  if (file.empty()) return;
+  const fs::path member = fs::absolute(file).lexically_normal();
+  if (!Exists(FileSetJournalOf(member))) return;
+  const std::vector<fs::path> set = ReadJournal(member);
+  if (set.empty()) return;
+  FolderLock lock(FolderOf(set.front()), FolderLock::Mode::Exclusive);
+  try {
+    if (auto current = ReadJournal(member); !current.empty()) RollForward(current);
+  } catch (const IoError&) {  // the file is read as it is; the next writer tries again
+  }
+}
+
+}  // namespace platform

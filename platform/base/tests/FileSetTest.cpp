@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/base/AppendedLines.h"
+#include "platform/base/FileSet.h"
+#include "platform/base/TempDir.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::span<const std::uint8_t> AsBytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+void Write(const fs::path& path, const std::string& text) { WriteFileSynced(path, AsBytes(text)); }
+
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+TEST(FileSet, ReplacesEveryFileAndLeavesNothingBeside) {
+  TempDir tmp;
+  fs::create_directories(tmp / "other");
+  const std::vector<fs::path> set = {tmp / "c.new", tmp / "c.ndx", tmp / "other" / "c.txt"};
+  Write(set[0], "old new");
+  const std::string a = "records", b = "index", c = "text";
+  const FileContent files[] = {{set[0], AsBytes(a)}, {set[1], AsBytes(b)}, {set[2], AsBytes(c)}};
+  AtomicWriteFiles(files);
+  EXPECT_EQ(ReadFileText(set[0]), a);
+  EXPECT_EQ(ReadFileText(set[1]), b);
+  EXPECT_EQ(ReadFileText(set[2]), c);
+  EXPECT_EQ(Names(tmp.Path()), (std::vector<std::string>{"c.ndx", "c.new", "other"}));
+  EXPECT_EQ(Names(tmp / "other"), std::vector<std::string>{"c.txt"});
+}
+
+// What a write killed at each of its steps leaves on disk, and what a reader of the whole set makes of it:
+// until the first journal is in place the old set stays; from then on the new one.
+TEST(FileSet, AReaderCompletesOrRollsBackAnInterruptedWrite) {
+  struct Case {
+    const char* name;
+    int journals;  // files of the set that have their journal
+    int renamed;   // files already replaced by their temporary
+    bool expectNew;
+  };
+  const Case cases[] = {
+      {"killed while writing the temporaries", 0, 0, false},
+      {"killed while writing the journals", 1, 0, true},
+      {"killed between the renames", 2, 1, true},
+      {"killed while removing the journals", 1, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir tmp;
+    fs::create_directories(tmp / "mm");
+    const std::vector<fs::path> set = {fs::absolute(tmp / "mm" / "FullProp.txt"), fs::absolute(tmp / "drugl.dat")};
+    std::string journal;
+    for (const auto& file : set) journal.append(file.string()).push_back('\0');
+    for (std::size_t i = 0; i < set.size(); ++i) {
+      Write(set[i], "old " + std::to_string(i));
+      Write(i < std::size_t(c.renamed) ? set[i] : FileSetTemporaryOf(set[i]), "new " + std::to_string(i));
+      if (i < std::size_t(c.journals)) Write(FileSetJournalOf(set[i]), journal);
+    }
+
+    // A reader that knows one file only completes a journal beside it and leaves temporaries alone.
+    CompleteFileSetOf(set[1]);
+    if (c.journals < 2) {
+      EXPECT_EQ(ReadFileText(set[1]), c.renamed > 1 ? "new 1" : "old 1");
+    }
+
+    { FileSetReading reading(set); }
+    for (std::size_t i = 0; i < set.size(); ++i)
+      EXPECT_EQ(ReadFileText(set[i]), (c.expectNew ? "new " : "old ") + std::to_string(i));
+    EXPECT_EQ(Names(tmp / "mm"), std::vector<std::string>{"FullProp.txt"});
+    EXPECT_EQ(Names(tmp.Path()), (std::vector<std::string>{"drugl.dat", "mm"}));
+  }
+}
+
+TEST(FileSet, AWriteFinishesAnInterruptedOneFirst) {
+  TempDir tmp;
+  const std::vector<fs::path> set = {fs::absolute(tmp / "a"), fs::absolute(tmp / "b")};
+  Write(set[0], "old a");
+  Write(set[1], "old b");
+  Write(FileSetTemporaryOf(set[1]), "half");  // no journal: a write that never committed
+  const std::string a = "new a", b = "new b";
+  const FileContent files[] = {{set[0], AsBytes(a)}, {set[1], AsBytes(b)}};
+  ReplaceFileSet(files);
+  EXPECT_EQ(ReadFileText(set[0]), a);
+  EXPECT_EQ(ReadFileText(set[1]), b);
+  EXPECT_EQ(Names(tmp.Path()), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(AppendedLines, ATornLastLineIsIgnoredAndTheNextAppendIsWhole) {
+  struct Case {
+    const char* before;
+    const char* appended;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"", "one\r\n", "one\r\n"},
+      {"one\n", "two", "one\ntwo\n"},
+      {"one\r\ntw", "three\r\n", "one\r\ntw\r\nthree\r\n"},
+      {"one\ntw", "three\nfour\n", "one\ntw\nthree\nfour\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    TempDir tmp;
+    const fs::path path = tmp / "list.txt";
+    if (*c.before) Write(path, c.before);
+    const std::string before = *c.before ? ReadFileText(path) : std::string();
+    const std::string_view whole = WholeLines(before);
+    EXPECT_EQ(whole, before.substr(0, before.rfind('\n') + 1));  // the torn "tw" is not read
+    ASSERT_TRUE(AppendLines(path, c.appended));
+    EXPECT_EQ(ReadFileText(path), c.after);
+  }
+  TempDir tmp;
+  EXPECT_FALSE(AppendLines(tmp / "missing.txt", "x\n", 0644, false));
+  EXPECT_FALSE(fs::exists(tmp / "missing.txt"));
+}
