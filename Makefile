@@ -1,8 +1,10 @@
 # make run   : build and start Lumetra on the sample data root (created with its settings file when none exists)
 # make test  : build with AddressSanitizer + UBSan and run every test
 # make bench : build optimised and run the benchmarks
+# make fuzz  : build the fuzz targets with clang and run each for FUZZ_SECONDS (crashes kept in fuzz/crashes/)
 PROGRAM ?= lumetra
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 CONFIG_DIR ?= $(if $(LUMETRA_CONFIG_DIR),$(LUMETRA_CONFIG_DIR),$(HOME)/.config/lumetra)
 SAMPLE_ROOT ?= $(HOME)/.local/share/lumetra/sample-data
 SETTINGS := $(CONFIG_DIR)/LumetraD.ini
@@ -12,7 +14,7 @@ BIN_folvane := Folvane
 BIN_carnelio := Carnelio
 BIN_bundora := Bundora
 
-.PHONY: run test bench deps gallery format clean
+.PHONY: run test bench fuzz deps gallery format clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -22,6 +24,10 @@ build/run/build.ninja: | deps
 
 build/test/build.ninja: | deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMETRA_SANITIZE=ON
+
+build/fuzz/build.ninja: | deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DLUMETRA_FUZZ=ON -DLUMETRA_BENCH=OFF
 
 build/bench/build.ninja: | deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -38,6 +44,12 @@ run: build/run/build.ninja
 test: build/test/build.ninja
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+
+# The corpus starts from the sample root's files and keeps what the runs find, in build/fuzz/corpus.
+fuzz: build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS) --target lumetra_fuzz_all
+	@[ -d build/fuzz/corpus ] || build/fuzz/bin/lumetra-fuzz-seeds build/fuzz/corpus
+	fuzz/run-fuzz.sh build/fuzz/bin build/fuzz/corpus $(FUZZ_SECONDS)
 
 gallery: build/test/build.ninja
 	cmake --build build/test -j $(JOBS)

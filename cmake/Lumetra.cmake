@@ -3,6 +3,10 @@
 # Warnings on, and errors, for the project's own code.
 function(lumetra_warnings target)
   # GCC 12 reports false -Wrestrict positives inside libstdc++ at -O2 and above; they stay warnings.
+  if(LUMETRA_FUZZ)
+    # The fuzz build is clang's: warnings are GCC's business.
+    return()
+  endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-error=restrict)
 endfunction()
 

@@ -13,6 +13,8 @@ PACKAGES=(
   xdg-utils
   # Qt's speech headers include QtQmlIntegration, which comes with qt6-declarative-dev.
   qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
+  # The fuzz targets are built with clang and libFuzzer (make fuzz).
+  clang libclang-rt-14-dev
 )
 
 missing=()

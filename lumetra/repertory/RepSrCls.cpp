@@ -1,6 +1,7 @@
 #include "lumetra/repertory/RepSrCls.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "lumetra/repertory/BookCodes.h"
@@ -85,9 +86,19 @@ int CRepSrCls::ReadPostings(int row, int allChapters, int& position, std::string
   return position;
 }
 
+namespace {
+
+// low + span / 2, held within int: the range ends come from "fnamemap.txt" and may be any number.
+int HalfWindowEnd(int low, long long span) {
+  const long long end = low + span / 2;
+  return int(std::clamp<long long>(end, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 void CRepSrCls::NextFileWindow() {
-  windowLow_ = windowHigh_ + 1;
-  windowHigh_ = windowLow_ + (rangeEnd_ - rangeStart_) / 2;
+  windowLow_ = windowHigh_ == std::numeric_limits<int>::max() ? windowHigh_ : windowHigh_ + 1;
+  windowHigh_ = HalfWindowEnd(windowLow_, (long long)rangeEnd_ - rangeStart_);
 }
 
 int CRepSrCls::ReadPostingsByFile(int row, int allChapters, std::string_view postingFile, int column) {
@@ -103,7 +114,7 @@ void CRepSrCls::FindRepertoryRange(std::string_view postingFile) {
       rangeStart_ = start;
       rangeEnd_ = rep.rangeEnd;
       windowLow_ = start;
-      windowHigh_ = start + (rep.rangeEnd - start) / 2;
+      windowHigh_ = HalfWindowEnd(start, (long long)rep.rangeEnd - start);
       return;
     }
     start = rep.rangeEnd;

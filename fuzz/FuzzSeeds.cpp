@@ -1,0 +1,167 @@
+#include "fuzz/FuzzSeeds.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzTarget.h"
+#include "lumetra/patients/PackageFiles.h"
+#include "lumetra/patients/PpmdFile.h"
+#include "lumetra/patients/SfxArchive.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Profile.h"
+#include "platform/base/Text.h"
+
+namespace fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMostSeedsPerKind = 6;
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Read(const fs::path& root, std::string_view relative) {
+  return ReadWhole(platform::ResolveDataPath(root, relative));
+}
+
+std::string Join(const std::vector<std::string>& parts) {
+  std::string joined;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) joined += kPartSeparator;
+    joined += parts[i];
+  }
+  return joined;
+}
+
+class Corpus {
+ public:
+  explicit Corpus(fs::path folder) : folder_(std::move(folder)) {}
+  void Put(std::string_view target, const std::string& bytes) {
+    const fs::path dir = folder_ / std::string(target);
+    fs::create_directories(dir);
+    const std::size_t n = std::size_t(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+    std::ofstream(dir / ("seed-" + std::to_string(n)), std::ios::binary) << bytes;
+  }
+
+ private:
+  fs::path folder_;
+};
+
+// Files under `folder` (searched recursively) whose extension is `extension` in any letter case, sorted.
+std::vector<fs::path> FilesWithExtension(const fs::path& folder, std::string_view extension) {
+  std::vector<fs::path> found;
+  if (!fs::is_directory(folder)) return found;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file() && platform::EqualsNoCase(entry.path().extension().string(), extension))
+      found.push_back(entry.path());
+  std::sort(found.begin(), found.end());
+  if (found.size() > kMostSeedsPerKind) found.resize(kMostSeedsPerKind);
+  return found;
+}
+
+// The file beside `path` with the same stem and `extension` in any letter case.
+std::string Sibling(const fs::path& path, std::string_view extension) {
+  for (const auto& entry : fs::directory_iterator(path.parent_path()))
+    if (platform::EqualsNoCase(entry.path().stem().string(), path.stem().string()) &&
+        platform::EqualsNoCase(entry.path().extension().string(), extension))
+      return ReadWhole(entry.path());
+  return {};
+}
+
+void ChapterSeeds(Corpus& corpus, const fs::path& root) {
+  for (const fs::path& chapter : FilesWithExtension(platform::ResolveDataPath(root, "repdata"), ".new"))
+    corpus.Put("chapter", Join({ReadWhole(chapter), Sibling(chapter, ".ndx"), Sibling(chapter, ".sym"),
+                                Sibling(chapter, ".sec")}));
+}
+
+void IndexSeeds(Corpus& corpus, const fs::path& root, const platform::ProfileFile& settings) {
+  const auto repPosting = FilesWithExtension(platform::ResolveDataPath(root, "repdata"), ".idx");
+  corpus.Put("word_index", Join({settings.GetString("IndexSize", "RepRecSize"), Read(root, "repdata\\comb.sdx"),
+                                 Read(root, "repdata\\comb.cdx"), Read(root, "repdata\\fnamemap.txt"),
+                                 Read(root, "repdata\\filedesc.txt"),
+                                 repPosting.empty() ? std::string() : ReadWhole(repPosting.front())}));
+  const auto matPosting = FilesWithExtension(platform::ResolveDataPath(root, "matmed"), ".idx");
+  corpus.Put("matmed_index", Join({settings.GetString("IndexSize", "MatRecSize"), Read(root, "matmed\\comb.sdx"),
+                                   Read(root, "matmed\\comb.cdx"), Read(root, "matmed\\fnamemap.txt"),
+                                   Read(root, "matmed\\filedesc.txt"),
+                                   matPosting.empty() ? std::string() : ReadWhole(matPosting.front())}));
+}
+
+void MatMedSeeds(Corpus& corpus, const fs::path& root) {
+  for (const fs::path& book : FilesWithExtension(platform::ResolveDataPath(root, "matmed"), ".mat"))
+    corpus.Put("matmed_book", Join({Read(root, "matmed\\fnamemap.txt"), Read(root, "matmed\\filedesc.txt"),
+                                    ReadWhole(book), Sibling(book, ".ndx"), Read(root, "matmed\\fullnameNew.txt")}));
+  corpus.Put("full_prop", Read(root, "matmed\\FullProp.txt"));
+}
+
+void DictionarySeeds(Corpus& corpus, const fs::path& root) {
+  const std::string meanings = Read(root, "crosref\\wordmean.dat");
+  const std::string synonyms = Read(root, "repdata\\rep-syno.txt");
+  for (const char* set : {"xrmind", "themes", "synonyms", "symwords", "wordmean"}) {
+    const std::string base = std::string("crosref\\") + set;
+    corpus.Put("dictionary", Join({Read(root, base + ".src"), Read(root, base + ".ndx"), Read(root, base + ".xrf"),
+                                   meanings, synonyms}));
+  }
+}
+
+// The package files are not part of a data root: a small package is made with the program's own writers.
+void PackageSeeds(Corpus& corpus, const fs::path& root, const fs::path& scratch) {
+  fs::create_directories(scratch);
+  const fs::path stub = scratch / "stub";
+  std::ofstream(stub, std::ios::binary) << "MZ stub";
+  lumetra::CSfxArchive archive;
+  for (const fs::path& c : FilesWithExtension(platform::ResolveDataPath(root, "Patdata"), ".rsy")) archive.AddFile(c);
+  archive.AddFile(platform::ResolveDataPath(root, "datfile\\drug.dat"));
+  archive.CreateFromStub(stub, scratch / "Pack.exe");
+  corpus.Put("sfx_archive", ReadWhole(scratch / "Pack.exe"));
+
+  lumetra::PpmdCompressJob job;
+  job.inputPath = (scratch / "Pack.exe").string();
+  lumetra::CompressFilePPMd(job);
+  corpus.Put("ppm_package", ReadWhole(scratch / "Pack.exe.ppm"));
+
+  const std::string patDet =
+      lumetra::AppendPatDet(lumetra::AppendPatDet("", "Dr. Sample", "1*Ashdale*Corin*35/06*M*05/03/2004"), "Dr. Sample",
+                            "2*Bell*Ana*05/03*F*");
+  const std::string followUps =
+      lumetra::FollowUpFileText({{"05/03/2004", "headache", "Bell", "30", "TDS", "1"}, {"", "", "", "", "", ""}});
+  corpus.Put("package_lists", Join({patDet, followUps}));
+}
+
+void TextSeeds(Corpus& corpus, const fs::path& root, const fs::path& settings) {
+  for (const fs::path& c : FilesWithExtension(platform::ResolveDataPath(root, "Patdata"), ".rsy"))
+    corpus.Put("case_file", ReadWhole(c));
+  corpus.Put("remedy_table", Join({Read(root, "datfile\\drug.dat"), Read(root, "datfile\\drugl.dat"),
+                                   Read(root, "datfile\\fulldrug.txt")}));
+  corpus.Put("profile", ReadWhole(settings));
+  corpus.Put("saved_extracts", Join({Read(root, "repdata\\SaveExtract.txt"), Read(root, "repdata\\User\\User.txt")}));
+  corpus.Put("references", Read(root, "repdata\\Combsym\\Reference.txt"));
+  corpus.Put("quotes", Read(root, "Tips.tip"));
+  for (const char* extension : {".html", ".htm"})
+    for (const fs::path& page : FilesWithExtension(platform::ResolveDataPath(root, "MetMad"), extension))
+      corpus.Put("html_page", ReadWhole(page));
+}
+
+}  // namespace
+
+void WriteSeeds(const fs::path& root, const fs::path& settingsFile, const fs::path& corpus) {
+  Corpus out(corpus);
+  const platform::ProfileFile settings(settingsFile);
+  ChapterSeeds(out, root);
+  IndexSeeds(out, root, settings);
+  MatMedSeeds(out, root);
+  DictionarySeeds(out, root);
+  PackageSeeds(out, root, corpus / ".package");
+  TextSeeds(out, root, settingsFile);
+  fs::remove_all(corpus / ".package");
+}
+
+}  // namespace fuzz

@@ -1,0 +1,60 @@
+#include <unistd.h>
+
+#include <fstream>
+#include <system_error>
+
+#include "fuzz/FuzzTarget.h"
+
+namespace fuzz {
+
+std::vector<Target>& Targets() {
+  static std::vector<Target> targets;
+  return targets;
+}
+
+std::string AsText(Input input) { return std::string(reinterpret_cast<const char*>(input.data()), input.size()); }
+
+std::vector<std::string> SplitParts(Input input, std::size_t count) {
+  const std::string text = AsText(input);
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  while (parts.size() + 1 < count) {
+    const std::size_t at = text.find(kPartSeparator, from);
+    if (at == std::string::npos) break;
+    parts.push_back(text.substr(from, at - from));
+    from = at + kPartSeparator.size();
+  }
+  parts.push_back(text.substr(from));
+  parts.resize(count);
+  return parts;
+}
+
+namespace {
+
+// Removed when the process ends normally; a crash leaves it for the one who looks into the crash.
+struct ScratchRoot {
+  std::filesystem::path path;
+  ScratchRoot() { path = std::filesystem::temp_directory_path() / ("lumetra-fuzz-" + std::to_string(::getpid())); }
+  ~ScratchRoot() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+}  // namespace
+
+std::filesystem::path FreshScratchFolder() {
+  static ScratchRoot root;
+  std::error_code ec;
+  std::filesystem::remove_all(root.path, ec);
+  std::filesystem::create_directories(root.path);
+  return root.path;
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+}  // namespace fuzz
