@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 
 namespace lumetra {
 
@@ -34,6 +35,7 @@ QRect ScaleSimilimumRect(const QRect& design, QSize screen) {
 }
 
 SimilimumForm::SimilimumForm(const SimilimumFormSpec& spec, QColor background, QWidget* parent) : QWidget(parent) {
+  setMinimumSize(kDesignWidth, kDesignHeight);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, background);
@@ -77,9 +79,13 @@ QPushButton* SimilimumForm::AddButton(int id, const char* caption, const QRect& 
   return b;
 }
 
-void SimilimumForm::LayOut(QSize screen) {
-  for (const Placed& p : m_placed) p.widget->setGeometry(ScaleSimilimumRect(p.design, screen));
-  setMinimumSize(screen.width(), screen.height() * 560 / kDesignHeight);
+void SimilimumForm::LayOut(QSize size) {
+  for (const Placed& p : m_placed) p.widget->setGeometry(ScaleSimilimumRect(p.design, size));
+}
+
+void SimilimumForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayOut(size());
 }
 
 int SimilimumForm::Answer(int question) const {
