@@ -2,11 +2,14 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <cstdlib>
 #include <vector>
 
+#include "lumetra/patients/CasePackage.h"
 #include "lumetra/remedies/RemedyProperties.h"
 #include "lumetra/repertory/RemedyTable.h"
 #include "lumetra/shell/AppTables.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
 #include "tools/sampledata/SampleData.h"
@@ -69,4 +72,39 @@ TEST(SampleData, PropertyWordsMatchTheRemedyBits) {
     }
   }
   EXPECT_GT(withProperty, 0);
+}
+
+// A patient of the sample root packed with the programs as the build puts them beside Lumetra: UnPack, run in
+// the package folder, restores Pack.exe there, and Pack.exe extracts the patient's files and every table.
+TEST(SampleData, APatientPacksUnpacksAndExtracts) {
+  namespace fs = std::filesystem;
+  platform::TempDir tmp;
+  const fs::path root = tmp / "root";
+  sampledata::BuildSampleDataRoot(root, tmp / "cfg" / "LumetraD.ini");
+  const fs::path bin = fs::path(std::getenv("LUMETRA_BUILD_DIR")) / "bin";
+  const fs::path package = tmp / "package";
+  fs::create_directories(package);
+
+  lumetra::CasePackage writer(root, lumetra::PackagePrograms::Beside(bin));
+  ASSERT_NO_THROW(writer.AddPatientFiles("1"));
+  writer.AppendPatientLine("Dr. Anselm K. Darrow", "1:Mr. Sample Patient:40/00:01/01/2020");
+  ASSERT_NO_THROW(writer.Build(package));
+  writer.Discard();
+
+  const auto run = [](const fs::path& program, const std::string& args) {
+    return std::system(("cd '" + program.parent_path().string() + "' && '" + program.string() + "' " + args +
+                        " > /dev/null")
+                           .c_str());
+  };
+  ASSERT_EQ(run(package / "UnPack.exe", ""), 0);
+  ASSERT_TRUE(fs::is_regular_file(package / "Pack.exe"));
+  const fs::path out = tmp / "extracted";
+  ASSERT_EQ(run(package / "Pack.exe", "'" + out.string() + "'"), 0);
+  EXPECT_EQ(platform::ReadFileText(out / "1.rsy"), platform::ReadFileText(platform::ResolveDataPath(root, "Patdata\\1.rsy")));
+  EXPECT_EQ(platform::ReadFileText(out / "PatDet.txt"), "Dr. Anselm K. Darrow\r\n1:Mr. Sample Patient:40/00:01/01/2020");
+  for (const std::string& table : lumetra::PackageTables()) {
+    const std::string name = table.substr(table.find_last_of('\\') + 1);
+    EXPECT_EQ(platform::ReadFileText(out / name), platform::ReadFileText(platform::ResolveDataPath(root, table)))
+        << name;
+  }
 }
