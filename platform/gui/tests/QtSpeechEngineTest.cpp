@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
 TEST(QtSpeechEngine, MapsRateAndVolumeOntoQtsScales) {
   struct Case {
     int value;
@@ -13,6 +16,18 @@ TEST(QtSpeechEngine, MapsRateAndVolumeOntoQtsScales) {
     EXPECT_DOUBLE_EQ(platform::QtSpeechRate(c.value), c.rate) << c.value;
     EXPECT_DOUBLE_EQ(platform::QtSpeechVolume(c.value), c.volume) << c.value;
   }
+}
+
+// With no engine plug-in to be found the engine says so plainly (run first: plug-ins are looked up once found).
+TEST(QtSpeechEngine, SaysSoWhenNoEngineIsInstalled) {
+  const QStringList paths = QCoreApplication::libraryPaths();
+  const QTemporaryDir empty;
+  QCoreApplication::setLibraryPaths({empty.path()});
+  {
+    platform::QtSpeechEngine engine;
+    EXPECT_EQ(engine.Error(), "No text-to-speech engine is installed, so the text cannot be read aloud.");
+  }
+  QCoreApplication::setLibraryPaths(paths);
 }
 
 // The engine that tools/install-deps.sh installs speaks without a daemon and lists its voices.
