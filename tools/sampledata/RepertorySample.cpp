@@ -225,6 +225,17 @@ SampleRegistration reg(300, "repertory books", WriteBooks);
 
 }  // namespace
 
+namespace {
+
+// A chapter with the file number an installed book gives it: the classes of recorded rubrics (Mind, General,
+// Particular) follow the file numbers, 0 being Mind and 15, 24 and 25 Generalities.
+SampleChapter Numbered(SampleChapter chapter, int fileNumber) {
+  chapter.fileNumber = fileNumber;
+  return chapter;
+}
+
+}  // namespace
+
 std::vector<SampleBook> SampleRepertoryBooks(const std::filesystem::path& root) {
   lumetra::CRemedyTable table(root);
   BookBuilder b(table);
@@ -232,12 +243,14 @@ std::vector<SampleBook> SampleRepertoryBooks(const std::filesystem::path& root) 
       {"HAVERELL",
        {b.FromText("hvmind.new", "Mind", kHaverellMind), b.Generated("hvvert.new", "Vertigo", kVertigoMains),
         b.Generated("hvhead.new", "Head", kHeadMains), b.Generated("hvstom.new", "Stomach", kStomachMains),
-        b.Generated("hvsleep.new", "Sleep", kSleepMains), b.Generated("hvgen.new", "Generalities", kGeneralMains)}},
+        b.Generated("hvsleep.new", "Sleep", kSleepMains),
+        Numbered(b.Generated("hvgen.new", "Generalities", kGeneralMains), 15)}},
       {"MERVALE",
        {b.Generated("MIND.new", "Mind", kMindMains), b.Generated("HEAD.new", "Head", kHeadMains),
-        b.Generated("GENERAL.new", "Generalities", kGeneralMains)}},
+        Numbered(b.Generated("GENERAL.new", "Generalities", kGeneralMains), 24)}},
       {"GRISEN",
-       {b.Generated("grmind.new", "Mind", kMindMains), b.Generated("grgen.new", "Generalities", kGeneralMains),
+       {Numbered(b.Generated("grmind.new", "Mind", kMindMains), 26),
+        Numbered(b.Generated("grgen.new", "Generalities", kGeneralMains), 25),
         b.Generated("grfever.new", "Fever", kFeverMains)}},
       {"COMPLETE", {b.FromText("cmind.new", "Mind", kCompleteMind)}},
   };
