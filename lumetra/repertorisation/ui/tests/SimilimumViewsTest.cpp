@@ -61,8 +61,10 @@ class SimilimumViewsTest : public RepViewFixture {
     return scroll->viewport()->rect().contains(shown);
   }
   static void ExpectAllReachable(CSimilimumFormView& view, QSize frameSize) {
-    for (QAbstractButton* b : view.findChildren<QAbstractButton*>())
-      if (!b->isHidden()) EXPECT_TRUE(Reachable(*b)) << b->text().toStdString() << " at " << frameSize.width();
+    for (QAbstractButton* b : view.findChildren<QAbstractButton*>()) {
+      if (b->isHidden()) continue;
+      EXPECT_TRUE(Reachable(*b)) << b->text().toStdString() << " at " << frameSize.width();
+    }
   }
 
   platform::ScriptedPrompter prompter;
