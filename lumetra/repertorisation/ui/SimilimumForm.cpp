@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,6 +83,27 @@ QPushButton* SimilimumForm::AddButton(int id, const char* caption, const QRect& 
 
 void SimilimumForm::LayOut(QSize size) {
   for (const Placed& p : m_placed) p.widget->setGeometry(ScaleSimilimumRect(p.design, size));
+}
+
+QPushButton* SimilimumForm::MnemonicButton(const QKeyEvent& key) const {
+  if (key.modifiers() != Qt::AltModifier) return nullptr;
+  const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
+  for (QPushButton* b : findChildren<QPushButton*>())
+    if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == pressed) return b;
+  return nullptr;
+}
+
+// The shortcut override comes first: taking it keeps the main menu from the key, which then arrives here as a
+// key press (propagated from the focus widget).
+bool SimilimumForm::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    if (QPushButton* button = MnemonicButton(*static_cast<QKeyEvent*>(event))) {
+      event->accept();
+      if (event->type() == QEvent::KeyPress) button->click();
+      return true;
+    }
+  }
+  return QWidget::event(event);
 }
 
 void SimilimumForm::resizeEvent(QResizeEvent* event) {

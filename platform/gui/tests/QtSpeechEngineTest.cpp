@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <iostream>
 
 TEST(QtSpeechEngine, MapsRateAndVolumeOntoQtsScales) {
   struct Case {
@@ -18,16 +20,19 @@ TEST(QtSpeechEngine, MapsRateAndVolumeOntoQtsScales) {
   }
 }
 
-// With no engine plug-in to be found the engine says so plainly (run first: plug-ins are looked up once found).
-TEST(QtSpeechEngine, SaysSoWhenNoEngineIsInstalled) {
-  const QStringList paths = QCoreApplication::libraryPaths();
-  const QTemporaryDir empty;
-  QCoreApplication::setLibraryPaths({empty.path()});
-  {
-    platform::QtSpeechEngine engine;
-    EXPECT_EQ(engine.Error(), "No text-to-speech engine is installed, so the text cannot be read aloud.");
-  }
-  QCoreApplication::setLibraryPaths(paths);
+// With no engine plug-in to be found the engine says so plainly. Qt looks plug-ins up once per process, so the
+// check runs in a fresh process of its own.
+TEST(QtSpeechEngineDeathTest, SaysSoWhenNoEngineIsInstalled) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const QTemporaryDir empty;
+        QCoreApplication::setLibraryPaths({empty.path()});
+        const platform::QtSpeechEngine engine;
+        std::cerr << engine.Error() << std::endl;
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "No text-to-speech engine is installed, so the text cannot be read aloud.");
 }
 
 // The engine that tools/install-deps.sh installs speaks without a daemon and lists its voices.

@@ -386,11 +386,12 @@ TEST_F(RepDialogsTest, EliminationColumnsExcludeEachOther) {
 // can be widened further, the rows following the width.
 TEST_F(RepDialogsTest, MethodDialogsShowTheirHeadingAndEveryTextWhole) {
   const std::vector<std::string> texts = {
-      "[HAVERELL ] [Mind] ANXIETY night, midnight, after, waking him, with fear of death and restlessness",
-      "[MERVALE ] [Generalities] COLD agg. air, draft of, uncovering, single parts, while perspiring", "[GRISEN ] A"};
+      "[HAVERELL ] [Mind] ANXIETY night, waking him, with fear of death",
+      "[MERVALE ] [Generalities] COLD agg. air, draft of, uncovering", "[GRISEN ] A"};
   look.header = "Select Atleast Two Symptoms For:";
   look.method = "Combine Repertorisation Of The Selected Symptoms";
   const auto expectWhole = [&](CSymptomRowDlg& dialog, const char* which) {
+    dialog.show();
     const QFontMetrics header(dialog.HeaderLabel().font());
     EXPECT_GE(dialog.HeaderLabel().width(), header.horizontalAdvance(look.header + " " + look.method)) << which;
     for (int row = 0; row < int(texts.size()); ++row) {

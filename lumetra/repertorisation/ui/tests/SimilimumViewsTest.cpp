@@ -1,7 +1,9 @@
 // The potency and repetition advisor in the main window: the Similimum command, the forms' group logic,
 // &Next and &Result, the result dialog and its printout.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -183,9 +185,15 @@ TEST_F(SimilimumViewsTest, AdviceByMouseAndByKeyboardAt1024x768) {
   modal.Queue(readResult);
   ASSERT_TRUE(Reachable(*second->Button(CSimSecView::kResultButton)));
   QTest::mouseClick(second->Button(CSimSecView::kResultButton), Qt::LeftButton);
+  // Alt+R from a control of the form presses Result, not the main menu's "&Repertory".
+  second->Button(1124)->setFocus();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
   modal.Queue(readResult);
-  QTest::keyClick(second, Qt::Key_R, Qt::AltModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
   EXPECT_EQ(shown, 2);
+  // Alt+P goes back to the first form, not to the "&Patient" menu.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(frame->MdiArea()->activeSubWindow()->widget(), first);
   EXPECT_TRUE(prompter.Texts().empty());
 }
 
