@@ -85,21 +85,6 @@ void CheckBooks(const std::vector<IndexBookSource>& books, int recordSize) {
   }
 }
 
-// The file numbers of a book's chapters, the book starting at `first`.
-std::vector<std::size_t> ChapterFileNumbers(const IndexBookSource& book, std::size_t first) {
-  std::vector<std::size_t> numbers;
-  std::size_t next = first;
-  for (const auto& chapter : book.chapters) {
-    const std::size_t number = chapter.fileNumber < 0 ? next : std::size_t(chapter.fileNumber);
-    if (number < first || std::find(numbers.begin(), numbers.end(), number) != numbers.end())
-      throw std::invalid_argument("file number " + std::to_string(number) + " of " + book.folder + " is taken");
-    if (number > kMaxU16) throw std::length_error("more than 65536 chapter files");
-    numbers.push_back(number);
-    next = std::max(next, number + 1);
-  }
-  return numbers;
-}
-
 }  // namespace
 
 std::vector<std::string> IndexWordsOfText(std::string_view text) {
@@ -127,23 +112,15 @@ WordIndexSummary BuildWordIndex(const std::filesystem::path& dataRoot, const std
   Collector collector;
   std::vector<std::vector<WordPosting>> postings(books.size());
   std::string fnamemap, filedesc;
-  std::size_t file = 0, chapters = 0;
+  std::size_t file = 0;
   for (std::size_t b = 0; b < books.size(); ++b) {
-    const std::vector<std::size_t> numbers = ChapterFileNumbers(books[b], file);
-    chapters += numbers.size();
-    std::vector<std::size_t> byNumber(numbers.size());
-    for (std::size_t c = 0; c < byNumber.size(); ++c) byNumber[c] = c;
-    std::sort(byNumber.begin(), byNumber.end(), [&](std::size_t x, std::size_t y) { return numbers[x] < numbers[y]; });
-    for (std::size_t c : byNumber) {
-      const IndexChapterSource& chapter = books[b].chapters[c];
+    for (const auto& chapter : books[b].chapters) {
+      if (file > kMaxU16) throw std::length_error("more than 65536 chapter files");
       ChapterReader reader(ChapterPaths::ForChapter(repdata, books[b].folder, chapter.fileName));
-      collector.AddChapter(reader, std::uint16_t(numbers[c]), postings[b]);
-    }
-    for (std::size_t c = 0; c < numbers.size(); ++c) {
-      const IndexChapterSource& chapter = books[b].chapters[c];
+      collector.AddChapter(reader, std::uint16_t(file), postings[b]);
       filedesc += platform::AsciiLowerCopy(chapter.fileName) + ":" + books[b].folder + ":" + chapter.description + ":" +
-                  std::to_string(numbers[c]) + "\r\n";
-      file = std::max(file, numbers[c] + 1);
+                  std::to_string(file) + "\r\n";
+      ++file;
     }
     fnamemap += PostingFileName(books[b]) + ":" + std::to_string(file) + "\r\n";
   }
@@ -153,7 +130,7 @@ WordIndexSummary BuildWordIndex(const std::filesystem::path& dataRoot, const std
 
   // Posting files: the runs of each book in word order; offsets[word][book].
   std::vector<std::uint32_t> offsets(words.size() * books.size(), kNoPostings);
-  WordIndexSummary summary{recordSize, int(books.size()), int(chapters), words.size(), 0};
+  WordIndexSummary summary{recordSize, int(books.size()), int(file), words.size(), 0};
   for (std::size_t b = 0; b < books.size(); ++b) {
     auto& list = postings[b];
     platform::ByteWriter out;

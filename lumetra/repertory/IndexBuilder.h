@@ -9,9 +9,7 @@
 //     also separates them, because look-ups fold case for ASCII only.
 //   - One posting per rubric and word, however often the word occurs in the rubric.
 //   - Chapter file numbers: counted from 0 over the books in the given order and each book's chapters in the
-//     given order, unless a chapter asks for its number (as an installed book numbers its Generalities 15, 24
-//     or 25); a chapter without one takes one past the highest so far. A book's numbers are its range in
-//     "fnamemap.txt"; its postings are written in file-number order.
+//     given order; a book's numbers are its range in "fnamemap.txt".
 //   - Rubric number: the record's number in the chapter's ".ndx" (from 1).
 //   - Span: [the rubric's own number, the number of the last record of its subtree], the subtree being the
 //     records that follow it (in ".ndx" order) with a level above its own. A rubric without sub-rubrics covers
@@ -31,7 +29,6 @@ namespace lumetra {
 struct IndexChapterSource {
   std::string fileName;     // in the book folder, with its extension ("hvmind.new")
   std::string description;  // the chapter's title ("Mind"); no ":" or line end
-  int fileNumber = -1;      // -1: the next number; else at least the book's first and not taken before
 };
 
 struct IndexBookSource {

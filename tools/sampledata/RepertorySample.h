@@ -13,7 +13,6 @@ struct SampleChapter {
   std::string fileName;                        // as written in the book folder, with ".new" ("hvmind.new", "MIND.new")
   std::string description;                     // the chapter's title ("Mind")
   std::vector<lumetra::RubricRecord> records;  // level, text and remedies, in file order
-  int fileNumber = -1;                         // in the word index; -1: the next one
 };
 
 struct SampleBook {

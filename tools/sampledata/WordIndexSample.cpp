@@ -11,7 +11,7 @@ void WriteWordIndex(SampleContext& ctx) {
   std::vector<lumetra::IndexBookSource> books;
   for (const auto& book : SampleRepertoryBooks(ctx.root)) {
     lumetra::IndexBookSource source{book.folder, "", {}};
-    for (const auto& chapter : book.chapters) source.chapters.push_back({chapter.fileName, chapter.description, chapter.fileNumber});
+    for (const auto& chapter : book.chapters) source.chapters.push_back({chapter.fileName, chapter.description});
     books.push_back(std::move(source));
   }
   auto summary = lumetra::BuildWordIndex(ctx.root, books);

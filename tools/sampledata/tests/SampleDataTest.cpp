@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "lumetra/cases/RecordRubric.h"
 #include "lumetra/patients/CasePackage.h"
 #include "lumetra/remedies/RemedyProperties.h"
+#include "lumetra/repertory/ChapterCatalog.h"
 #include "lumetra/repertory/RemedyTable.h"
 #include "lumetra/shell/AppTables.h"
 #include "platform/base/BinaryIO.h"
@@ -107,4 +109,28 @@ TEST(SampleData, APatientPacksUnpacksAndExtracts) {
     EXPECT_EQ(platform::ReadFileText(out / name), platform::ReadFileText(platform::ResolveDataPath(root, table)))
         << name;
   }
+}
+
+// The chapters are numbered as in an installed book, so that a recorded rubric takes the class of its chapter:
+// the first book's Mind is a mind chapter, the Generalities of the first two books and the Modalities general
+// ones, the rest particular (Grisen's "Generalities" is its Time chapter).
+TEST(SampleData, ChapterFileNumbersGiveTheClassesOfRecordedRubrics) {
+  platform::TempDir tmp;
+  sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
+  const lumetra::ChapterCatalog catalog = lumetra::ChapterCatalog::Parse(
+      platform::ReadFileText(platform::ResolveDataPath(tmp / "root", lumetra::ChapterCatalog::kFile)));
+  int general = 0;
+  for (const lumetra::CatalogChapter& c : catalog.Chapters()) {
+    const char kind = lumetra::ClassOfFileNumber(c.number);
+    const std::string where = c.folder + " " + c.description + " " + std::to_string(c.number);
+    if ((c.description == "Generalities" && c.folder != "GRISEN") || c.description == "Modalities") {
+      EXPECT_EQ(kind, lumetra::kClassGeneral) << where;
+    } else if (c.description != "Mind") {
+      EXPECT_EQ(kind, lumetra::kClassParticular) << where;
+    } else if (c.folder == "HAVERELL") {
+      EXPECT_EQ(kind, lumetra::kClassMind) << where;
+    }
+    general += kind == lumetra::kClassGeneral;
+  }
+  EXPECT_EQ(general, 3);
 }

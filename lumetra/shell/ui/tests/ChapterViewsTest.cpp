@@ -201,7 +201,8 @@ TEST(ChapterPicker, ShowsThePictureOfEachPurpose) {
   RepListView* picker = s.OpenPicker();
   EXPECT_TRUE(picker->Button(kPickerOpenId)->isEnabled());
   EXPECT_EQ(Items(picker->Icons()),
-            (std::vector<std::string>{"Mind", "Vertigo", "Head", "Stomach", "Sleep", "Generalities"}));
+            (std::vector<std::string>{"Mind", "Vertigo", "Head", "Stomach", "Sleep", "Eye", "Ear", "Nose", "Face",
+                                      "Mouth", "Throat", "Abdomen", "Rectum", "Bladder", "Skin", "Generalities"}));
   EXPECT_EQ(s.Pane(0), "Select Chapters");
   EXPECT_TRUE(s.frame->HasPaneIcon());
   s.app.Workspace().CloseView(kRepListView);
