@@ -237,7 +237,8 @@ struct FillerChapter {
   const char* rubric;
 };
 
-void AddFillers(const BookBuilder& b, std::vector<SampleChapter>& chapters, std::initializer_list<FillerChapter> fillers) {
+void AddFillers(const BookBuilder& b, std::vector<SampleChapter>& chapters,
+                std::initializer_list<FillerChapter> fillers) {
   for (const FillerChapter& f : fillers)
     chapters.push_back(b.FromText(f.file, f.title, std::string("2 ") + f.rubric + ": | Acon:2 Bell:1 Puls:3\n"));
 }
@@ -247,23 +248,32 @@ void AddFillers(const BookBuilder& b, std::vector<SampleChapter>& chapters, std:
 std::vector<SampleBook> SampleRepertoryBooks(const std::filesystem::path& root) {
   lumetra::CRemedyTable table(root);
   BookBuilder b(table);
-  SampleBook haverell{"HAVERELL",
-                      {b.FromText("hvmind.new", "Mind", kHaverellMind),
-                       b.Generated("hvvert.new", "Vertigo", kVertigoMains), b.Generated("hvhead.new", "Head", kHeadMains),
-                       b.Generated("hvstom.new", "Stomach", kStomachMains),
-                       b.Generated("hvsleep.new", "Sleep", kSleepMains)}};
+  SampleBook haverell{
+      "HAVERELL",
+      {b.FromText("hvmind.new", "Mind", kHaverellMind), b.Generated("hvvert.new", "Vertigo", kVertigoMains),
+       b.Generated("hvhead.new", "Head", kHeadMains), b.Generated("hvstom.new", "Stomach", kStomachMains),
+       b.Generated("hvsleep.new", "Sleep", kSleepMains)}};
   AddFillers(b, haverell.chapters,
-             {{"hveye.new", "Eye", "LACHRYMATION"}, {"hvear.new", "Ear", "OTORRHOEA"}, {"hvnose.new", "Nose", "CORYZA"},
-              {"hvface.new", "Face", "PALLOR"}, {"hvmouth.new", "Mouth", "SALIVATION"},
-              {"hvthroat.new", "Throat", "HAWKING"}, {"hvabdo.new", "Abdomen", "FLATULENCE"},
-              {"hvrect.new", "Rectum", "TENESMUS"}, {"hvblad.new", "Bladder", "DYSURIA"},
+             {{"hveye.new", "Eye", "LACHRYMATION"},
+              {"hvear.new", "Ear", "OTORRHOEA"},
+              {"hvnose.new", "Nose", "CORYZA"},
+              {"hvface.new", "Face", "PALLOR"},
+              {"hvmouth.new", "Mouth", "SALIVATION"},
+              {"hvthroat.new", "Throat", "HAWKING"},
+              {"hvabdo.new", "Abdomen", "FLATULENCE"},
+              {"hvrect.new", "Rectum", "TENESMUS"},
+              {"hvblad.new", "Bladder", "DYSURIA"},
               {"hvskin.new", "Skin", "ERUPTIONS"}});
   haverell.chapters.push_back(b.Generated("hvgen.new", "Generalities", kGeneralMains));
   SampleBook mervale{"MERVALE",
                      {b.Generated("MIND.new", "Mind", kMindMains), b.Generated("HEAD.new", "Head", kHeadMains)}};
   AddFillers(b, mervale.chapters,
-             {{"EYE.new", "Eye", "PHOTOPHOBIA"}, {"EAR.new", "Ear", "TINNITUS"}, {"NOSE.new", "Nose", "EPISTAXIS"},
-              {"MOUTH.new", "Mouth", "APHTHAE"}, {"THROAT.new", "Throat", "QUINSY"}, {"SKIN.new", "Skin", "URTICARIA"}});
+             {{"EYE.new", "Eye", "PHOTOPHOBIA"},
+              {"EAR.new", "Ear", "TINNITUS"},
+              {"NOSE.new", "Nose", "EPISTAXIS"},
+              {"MOUTH.new", "Mouth", "APHTHAE"},
+              {"THROAT.new", "Throat", "QUINSY"},
+              {"SKIN.new", "Skin", "URTICARIA"}});
   mervale.chapters.push_back(b.Generated("GENERAL.new", "Generalities", kGeneralMains));
   AddFillers(b, mervale.chapters, {{"MODAL.new", "Modalities", "RHYTHM"}});
   return {

@@ -19,8 +19,8 @@
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
-#include "platform/gui/QtText.h"
 #include "platform/gui/ModelessDialog.h"
+#include "platform/gui/QtText.h"
 
 namespace lumetra {
 

@@ -227,9 +227,7 @@ void CRepView::SetText(int id, const QString& text) { m_controls.SetText(id, tex
 
 int CRepView::ScrollPos(int id) const { return Scroll(id).Pos(); }
 
-ScreenSize CRepView::Screen() const {
-  return m_screenOverride ? *m_screenOverride : ScreenForView(width(), height());
-}
+ScreenSize CRepView::Screen() const { return m_screenOverride ? *m_screenOverride : ScreenForView(width(), height()); }
 
 void CRepView::SetScreenSize(ScreenSize size) {
   m_screenOverride = size;

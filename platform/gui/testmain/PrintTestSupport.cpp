@@ -1,8 +1,8 @@
 #include "platform/gui/testmain/PrintTestSupport.h"
 
 #include <QPrintDialog>
-#include <QProcess>
 #include <QPrinter>
+#include <QProcess>
 #include <fstream>
 #include <iterator>
 #include <string>

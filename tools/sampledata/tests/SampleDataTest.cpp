@@ -94,16 +94,17 @@ TEST(SampleData, APatientPacksUnpacksAndExtracts) {
   writer.Discard();
 
   const auto run = [](const fs::path& program, const std::string& args) {
-    return std::system(("cd '" + program.parent_path().string() + "' && '" + program.string() + "' " + args +
-                        " > /dev/null")
-                           .c_str());
+    return std::system(
+        ("cd '" + program.parent_path().string() + "' && '" + program.string() + "' " + args + " > /dev/null").c_str());
   };
   ASSERT_EQ(run(package / "UnPack.exe", ""), 0);
   ASSERT_TRUE(fs::is_regular_file(package / "Pack.exe"));
   const fs::path out = tmp / "extracted";
   ASSERT_EQ(run(package / "Pack.exe", "'" + out.string() + "'"), 0);
-  EXPECT_EQ(platform::ReadFileText(out / "1.rsy"), platform::ReadFileText(platform::ResolveDataPath(root, "Patdata\\1.rsy")));
-  EXPECT_EQ(platform::ReadFileText(out / "PatDet.txt"), "Dr. Anselm K. Darrow\r\n1:Mr. Sample Patient:40/00:01/01/2020");
+  EXPECT_EQ(platform::ReadFileText(out / "1.rsy"),
+            platform::ReadFileText(platform::ResolveDataPath(root, "Patdata\\1.rsy")));
+  EXPECT_EQ(platform::ReadFileText(out / "PatDet.txt"),
+            "Dr. Anselm K. Darrow\r\n1:Mr. Sample Patient:40/00:01/01/2020");
   for (const std::string& table : lumetra::PackageTables()) {
     const std::string name = table.substr(table.find_last_of('\\') + 1);
     EXPECT_EQ(platform::ReadFileText(out / name), platform::ReadFileText(platform::ResolveDataPath(root, table)))

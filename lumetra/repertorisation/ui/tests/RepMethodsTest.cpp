@@ -385,9 +385,9 @@ TEST_F(RepDialogsTest, EliminationColumnsExcludeEachOther) {
 // Long symptom texts and a long heading are shown whole: the dialogs open wide enough (their height stays) and
 // can be widened further, the rows following the width.
 TEST_F(RepDialogsTest, MethodDialogsShowTheirHeadingAndEveryTextWhole) {
-  const std::vector<std::string> texts = {
-      "[HAVERELL ] [Mind] ANXIETY night, waking him, with fear of death",
-      "[MERVALE ] [Generalities] COLD agg. air, draft of, uncovering", "[GRISEN ] A"};
+  const std::vector<std::string> texts = {"[HAVERELL ] [Mind] ANXIETY night, waking him, with fear of death",
+                                          "[MERVALE ] [Generalities] COLD agg. air, draft of, uncovering",
+                                          "[GRISEN ] A"};
   look.header = "Select Atleast Two Symptoms For:";
   look.method = "Combine Repertorisation Of The Selected Symptoms";
   const auto expectWhole = [&](CSymptomRowDlg& dialog, const char* which) {

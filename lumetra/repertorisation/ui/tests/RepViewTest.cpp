@@ -96,10 +96,10 @@ TEST_F(RepViewTest, BothButtonRowsStayInsideTheViewAtEverySize) {
   RecordFive();
   CRepView* view = Repertorise();
   ASSERT_NE(view, nullptr);
-  const int buttons[] = {CRepView::kNormalButton, CRepView::kDrugFilterButton, CRepView::kCombineButton,
-                         CRepView::kCrossButton,  CRepView::kEliminationButton, CRepView::kCoveredButton,
-                         CRepView::kMindButton,   CRepView::kGeneralButton,    CRepView::kRestButton,
-                         CRepView::kClip1Button,  CRepView::kClip2Button,      CRepView::kClip3Button,
+  const int buttons[] = {CRepView::kNormalButton,   CRepView::kDrugFilterButton,  CRepView::kCombineButton,
+                         CRepView::kCrossButton,    CRepView::kEliminationButton, CRepView::kCoveredButton,
+                         CRepView::kMindButton,     CRepView::kGeneralButton,     CRepView::kRestButton,
+                         CRepView::kClip1Button,    CRepView::kClip2Button,       CRepView::kClip3Button,
                          CRepView::kResetClipButton};
   auto* child = qobject_cast<QMdiSubWindow*>(view->parentWidget());
   ASSERT_NE(child, nullptr);
