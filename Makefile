@@ -13,6 +13,8 @@ BIN_lumetra := Lumetra
 BIN_folvane := Folvane
 BIN_carnelio := Carnelio
 BIN_bundora := Bundora
+# The programs a case package carries, built beside the one that is run (Bundora joins them once it exists).
+PACKAGE_PROGRAMS := Pack UnPack $(if $(wildcard bundora/CMakeLists.txt),Bundora)
 
 .PHONY: run test bench fuzz deps gallery format clean
 
@@ -33,7 +35,7 @@ build/bench/build.ninja: | deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release
 
 run: build/run/build.ninja
-	cmake --build build/run -j $(JOBS) --target $(BIN_$(PROGRAM)) lumetra-sampledata
+	cmake --build build/run -j $(JOBS) --target $(BIN_$(PROGRAM)) $(PACKAGE_PROGRAMS) lumetra-sampledata
 	@if [ ! -f "$(SETTINGS)" ]; then \
 	  echo "no settings file: creating the sample data root $(SAMPLE_ROOT)"; \
 	  rm -rf "$(SAMPLE_ROOT)"; \

@@ -72,10 +72,10 @@ void CasePackage::AddPatientFiles(std::string_view regno) {
     NeedFile(file);
     copies.emplace_back(file, table.substr(table.find_last_of('\\') + 1));
   }
-  for (const fs::path& program : {programs_.viewer, programs_.stub, programs_.restorer}) NeedFile(program);
-  copies.emplace_back(programs_.viewer, kPackViewerName);
-
+  for (const fs::path& program : {programs_.stub, programs_.restorer}) NeedFile(program);
   std::error_code ec;
+  if (fs::is_regular_file(programs_.viewer, ec)) copies.emplace_back(programs_.viewer, kPackViewerName);
+
   fs::create_directories(temp_, ec);
   if (ec) throw PackageError("Could not create the folder " + temp_.string());
   for (const auto& [from, name] : copies) CopyReplacing(from, temp_ / name);

@@ -4,8 +4,9 @@
 // viewer; Build joins them behind the extractor stub into "Pack.exe", compresses that into "Pack.exe.ppm" and
 // puts it with the restorer "UnPack.exe" into the chosen folder.
 //
-// Every step is checked: a missing source or a failed copy, write or compression throws PackageError naming
-// the file, and the destination keeps the package it held before (files reach it by rename).
+// Every step is checked: a missing table or program or a failed copy, write or compression throws PackageError
+// naming the file, and the destination keeps the package it held before (files reach it by rename). The viewer
+// alone may be missing (a build without it): the package then goes without it.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -42,7 +43,8 @@ class CasePackage {
   const std::filesystem::path& TempFolder() const { return temp_; }
 
   // Creates the temporary folder (one that exists stays) and copies the patient's ".cas" and ".rsy" when they
-  // exist, then the tables and the viewer. Every table and program is checked before anything is copied.
+  // exist, then the tables and the viewer when it is there. Every table and the stub and restorer are checked
+  // before anything is copied.
   void AddPatientFiles(std::string_view regno);
   // Appends the patient's line to "PatDet.txt"; a new list begins with the physician's name.
   void AppendPatientLine(std::string_view physician, std::string_view line);

@@ -1,5 +1,6 @@
 #include "lumetra/repertorisation/RepTableLayout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace lumetra {
@@ -40,6 +41,10 @@ int ToFormX(int x, ScreenSize screen) { return x * screen.width / 640; }
 int ToFormY(int y, ScreenSize screen) { return y * screen.height / 480; }
 TableRect ToFormRect(const TableRect& r, ScreenSize screen) {
   return {ToFormX(r.left, screen), ToFormY(r.top, screen), ToFormX(r.right, screen), ToFormY(r.bottom, screen)};
+}
+ScreenSize ScreenForView(int width, int height) {
+  constexpr int kViewFormHeight = 410;
+  return {std::max(width, 1), std::max(height, 1) * 480 / kViewFormHeight};
 }
 
 const TableRect* RepCells::Grid(int row, int column) const {

@@ -37,6 +37,10 @@ int FromTableX(int pixelX, ScreenSize screen);
 int ToFormX(int x, ScreenSize screen);
 int ToFormY(int y, ScreenSize screen);
 TableRect ToFormRect(const TableRect& r, ScreenSize screen);
+// The screen a view of this size is laid out for: the view is the whole width of the design and 410 of its 480
+// form units high (the part of the screen a maximised view has), so the lowest controls of either mode stay
+// inside the view at any size, in the proportions they have on a full screen.
+ScreenSize ScreenForView(int width, int height);
 
 struct TablePoint {
   int x = 0, y = 0;

@@ -2,6 +2,7 @@
 // The mail program of the desktop, reached through "xdg-email": each message opens in the user's mail
 // program with its recipient, subject, text and attachment, ready to send. The program is started directly
 // (no shell), so no text of the message can change what runs. Tests start a recording program instead.
+// A desktop with no mail program for mail links ("xdg-mime" names none) has no mail program to log on to.
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -14,9 +15,11 @@ namespace platform {
 class DesktopMailer : public Mailer {
  public:
   // `program` is a name looked up on PATH or a path. A hand-over that has not ended after `handOverWait`
-  // counts as done: the mail program is open with the message and is left running.
+  // counts as done: the mail program is open with the message and is left running. `handlerQuery` is asked
+  // which program opens mail links; empty, or not installed, nothing is asked.
   explicit DesktopMailer(std::filesystem::path program = "xdg-email",
-                         std::chrono::milliseconds handOverWait = std::chrono::seconds(20));
+                         std::chrono::milliseconds handOverWait = std::chrono::seconds(20),
+                         std::filesystem::path handlerQuery = "xdg-mime");
 
   MailLogon Logon() override;
   void Logoff() override {}
@@ -28,10 +31,13 @@ class DesktopMailer : public Mailer {
  private:
   // The program to start; empty when it cannot be found or run.
   std::filesystem::path FindProgram() const;
+  // False only when the handler query runs and names no program for mail links.
+  bool HasMailHandler() const;
   bool HandOver(const std::filesystem::path& program, const std::vector<std::string>& arguments) const;
 
   std::filesystem::path program_;
   std::chrono::milliseconds handOverWait_;
+  std::filesystem::path handlerQuery_;
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/gui/HtmlFrame.h"
 
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <map>
@@ -33,6 +35,24 @@ QVariant ReadResource(const std::filesystem::path& page, const QUrl& url) {
 }
 
 }  // namespace
+
+std::unique_ptr<QMenu> HtmlFrame::BuildContextMenu(const QPoint& at) {
+  // The text control finds a link under the click in document coordinates.
+  const QPoint inDocument(at.x() + horizontalScrollBar()->value(), at.y() + verticalScrollBar()->value());
+  std::unique_ptr<QMenu> menu(createStandardContextMenu(inDocument));
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+    if (w->contextMenuPolicy() != Qt::ActionsContextMenu || w->actions().isEmpty()) continue;
+    menu->addSeparator();
+    menu->addActions(w->actions());
+    break;
+  }
+  return menu;
+}
+
+void HtmlFrame::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu = BuildContextMenu(event->pos());
+  menu->exec(event->globalPos());
+}
 
 HtmlFrame::HtmlFrame(QWidget* parent) : QTextBrowser(parent) {
   setOpenLinks(false);

@@ -2,10 +2,15 @@
 // One frame of the HTML view: a page shown by QTextBrowser. It reads nothing from the network and runs no
 // script; pictures and style sheets come from local files next to the page, pictures recognised by their
 // content whatever their file name says. Links are not followed here: each activation is reported with its
-// target frame, and the view decides where it goes.
+// target frame, and the view decides where it goes. Its popup menu is the text control's own (copy, select
+// all) followed by the commands the view offers on the browser (actions of the nearest enclosing widget whose
+// context menu shows its actions).
 #include <QTextBrowser>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+class QMenu;
 
 namespace platform {
 
@@ -25,6 +30,8 @@ class HtmlFrame : public QTextBrowser {
   const std::filesystem::path& PagePath() const { return page_; }
   // Changes whenever the frame shows another page or none.
   int Serial() const { return serial_; }
+  // The popup menu for a right click at `at` (coordinates of the visible page).
+  std::unique_ptr<QMenu> BuildContextMenu(const QPoint& at);
 
  signals:
   // A link was activated: its address and the frame it names (its own target, else the page's <base target>;
@@ -34,6 +41,7 @@ class HtmlFrame : public QTextBrowser {
  protected:
   // Everything a page needs is supplied by the document's resource provider; nothing is looked up elsewhere.
   QVariant loadResource(int, const QUrl&) override { return {}; }
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void OnAnchorClicked(const QUrl& url);

@@ -14,6 +14,8 @@ QtSpeechEngine::QtSpeechEngine() : speech_(std::make_unique<QTextToSpeech>()) {}
 QtSpeechEngine::~QtSpeechEngine() = default;
 
 std::string QtSpeechEngine::Error() const {
+  if (QTextToSpeech::availableEngines().isEmpty())
+    return "No text-to-speech engine is installed, so the text cannot be read aloud.";
   if (speech_->state() != QTextToSpeech::Error) return {};
   const QString reason = speech_->errorString();
   return "The text-to-speech engine cannot speak" + (reason.isEmpty() ? "." : ": " + FromQString(reason));

@@ -225,17 +225,60 @@ SampleRegistration reg(300, "repertory books", WriteBooks);
 
 }  // namespace
 
+namespace {
+
+// The short chapters that stand between a book's first chapters and its Generalities, so that the Generalities
+// take the file numbers an installed book gives them (15 in the first book, 24 and the Modalities 25 in the
+// second): the classes of recorded rubrics follow the file numbers (0 Mind; 15, 24 and 25 general). Each holds
+// one rubric.
+struct FillerChapter {
+  const char* file;
+  const char* title;
+  const char* rubric;
+};
+
+void AddFillers(const BookBuilder& b, std::vector<SampleChapter>& chapters,
+                std::initializer_list<FillerChapter> fillers) {
+  for (const FillerChapter& f : fillers)
+    chapters.push_back(b.FromText(f.file, f.title, std::string("2 ") + f.rubric + ": | Acon:2 Bell:1 Puls:3\n"));
+}
+
+}  // namespace
+
 std::vector<SampleBook> SampleRepertoryBooks(const std::filesystem::path& root) {
   lumetra::CRemedyTable table(root);
   BookBuilder b(table);
+  SampleBook haverell{
+      "HAVERELL",
+      {b.FromText("hvmind.new", "Mind", kHaverellMind), b.Generated("hvvert.new", "Vertigo", kVertigoMains),
+       b.Generated("hvhead.new", "Head", kHeadMains), b.Generated("hvstom.new", "Stomach", kStomachMains),
+       b.Generated("hvsleep.new", "Sleep", kSleepMains)}};
+  AddFillers(b, haverell.chapters,
+             {{"hveye.new", "Eye", "LACHRYMATION"},
+              {"hvear.new", "Ear", "OTORRHOEA"},
+              {"hvnose.new", "Nose", "CORYZA"},
+              {"hvface.new", "Face", "PALLOR"},
+              {"hvmouth.new", "Mouth", "SALIVATION"},
+              {"hvthroat.new", "Throat", "HAWKING"},
+              {"hvabdo.new", "Abdomen", "FLATULENCE"},
+              {"hvrect.new", "Rectum", "TENESMUS"},
+              {"hvblad.new", "Bladder", "DYSURIA"},
+              {"hvskin.new", "Skin", "ERUPTIONS"}});
+  haverell.chapters.push_back(b.Generated("hvgen.new", "Generalities", kGeneralMains));
+  SampleBook mervale{"MERVALE",
+                     {b.Generated("MIND.new", "Mind", kMindMains), b.Generated("HEAD.new", "Head", kHeadMains)}};
+  AddFillers(b, mervale.chapters,
+             {{"EYE.new", "Eye", "PHOTOPHOBIA"},
+              {"EAR.new", "Ear", "TINNITUS"},
+              {"NOSE.new", "Nose", "EPISTAXIS"},
+              {"MOUTH.new", "Mouth", "APHTHAE"},
+              {"THROAT.new", "Throat", "QUINSY"},
+              {"SKIN.new", "Skin", "URTICARIA"}});
+  mervale.chapters.push_back(b.Generated("GENERAL.new", "Generalities", kGeneralMains));
+  AddFillers(b, mervale.chapters, {{"MODAL.new", "Modalities", "RHYTHM"}});
   return {
-      {"HAVERELL",
-       {b.FromText("hvmind.new", "Mind", kHaverellMind), b.Generated("hvvert.new", "Vertigo", kVertigoMains),
-        b.Generated("hvhead.new", "Head", kHeadMains), b.Generated("hvstom.new", "Stomach", kStomachMains),
-        b.Generated("hvsleep.new", "Sleep", kSleepMains), b.Generated("hvgen.new", "Generalities", kGeneralMains)}},
-      {"MERVALE",
-       {b.Generated("MIND.new", "Mind", kMindMains), b.Generated("HEAD.new", "Head", kHeadMains),
-        b.Generated("GENERAL.new", "Generalities", kGeneralMains)}},
+      std::move(haverell),
+      std::move(mervale),
       {"GRISEN",
        {b.Generated("grmind.new", "Mind", kMindMains), b.Generated("grgen.new", "Generalities", kGeneralMains),
         b.Generated("grfever.new", "Fever", kFeverMains)}},

@@ -15,6 +15,7 @@ namespace lumetra {
 namespace {
 
 constexpr int kColumnStep = 8;
+constexpr int kPrintColumns = 81;  // the rules end at column 80
 
 class ComparePrintout {
  public:
@@ -128,9 +129,9 @@ PrintMetrics MeasurePrinter(QPrinter& printer, const QFont& font) {
   const QFontMetrics metrics(font, &printer);
   PrintMetrics m;
   m.h = std::max(metrics.height() + metrics.leading(), 1);
-  m.c = std::max(metrics.maxWidth(), 1);
-  const int printable = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-  m.linesPerPage = printable / m.h - 3;
+  const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
+  m.c = std::max(std::min(metrics.maxWidth(), printable.width() / kPrintColumns), 1);
+  m.linesPerPage = printable.height() / m.h - 3;
   return m;
 }
 

@@ -13,7 +13,9 @@ class QPrinter;
 namespace lumetra {
 
 // What both result printouts measure of the printer's default font: line height (height and external
-// leading), the widest character and the lines per page (printable height / line height - 3).
+// leading), the character width c and the lines per page (printable height / line height - 3). c is the
+// font's widest character, but never more than the printable width / 81, so that the rules from 4c to 80c and
+// the columns within them stay on the paper whatever the font's widest glyph is.
 struct PrintMetrics {
   int h = 1;
   int c = 1;

@@ -14,6 +14,7 @@
 #include "lumetra/shell/ui/LumetraChapterViews.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/ModelessDialog.h"
 
 namespace lumetra {
 namespace {
@@ -126,9 +127,8 @@ void LumetraExtractDialogs::ShowDialog(bool group) {
     else
       slot = std::make_unique<CRepToMatMedDlg>(*this);
   }
-  slot->show();
   slot->RefreshChapterList();
-  slot->raise();
+  platform::ShowModeless(*slot);
 }
 
 void LumetraExtractDialogs::RunFavorites(int commandId) {

@@ -13,6 +13,7 @@
 #include "lumetra/materiamedica/ui/FindWordDlg.h"
 #include "lumetra/materiamedica/ui/TextFontDlg.h"
 #include "lumetra/shell/ViewKinds.h"
+#include "lumetra/shell/ui/CSpeakDlg.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -61,6 +62,9 @@ CFileDisp::CFileDisp(MatMedViewHost& host, QWidget* parent)
   layout->setSpacing(0);
   layout->addWidget(m_pText);
   layout->addWidget(m_pScroll);
+  m_pText->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_pText, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { BuildContextMenu(at)->exec(m_pText->viewport()->mapToGlobal(at)); });
   connect(m_pScroll, &controls::CMyScroll::scrollRequested, this, &CFileDisp::OnScroll);
   connect(m_pScroll, &QAbstractSlider::sliderReleased, this,
           [this] { OnScroll(QAbstractSlider::SliderMove, m_nThumb); });
@@ -106,6 +110,24 @@ std::vector<platform::ViewCommand> CFileDisp::Commands() {
           {cmd::kMagnify, [this] { OnViewMagnify(); }, {}},
           {cmd::kPrint, [this] { OnFilePrint(); }, {}},
           {cmd::kHelp, [this] { m_host.ShowHelp(kHelpData, kHelpContents); }, {}}};
+}
+
+std::unique_ptr<QMenu> CFileDisp::BuildContextMenu(const QPoint& at) {
+  std::unique_ptr<QMenu> menu(m_pText->createStandardContextMenu(at));
+  menu->addSeparator();
+  connect(menu->addAction("Speak"), &QAction::triggered, this, &CFileDisp::OnSpeak);
+  return menu;
+}
+
+void CFileDisp::OnSpeak() {
+  std::string topic;
+  try {
+    if (m_pager) topic = PageDisplayText(m_pager->ReadLines(0, LineCount()));
+  } catch (const BookFileError&) {
+    platform::Prompt("File is missing !");
+    return;
+  }
+  RunSpeakDialog(std::move(topic), this, [this](unsigned long help) { m_host.ShowHelp(help, kHelpTopic); });
 }
 
 void CFileDisp::ReadTextBlock() {

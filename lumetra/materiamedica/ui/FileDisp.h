@@ -2,8 +2,9 @@
 // View kind 10: one materia medica topic as plain text, a page at a time. The view keeps the topic's line
 // table (TopicPager) and re-reads the page it shows from the book file on every move; keys, also those typed
 // into the text control, and the scroll bar move the page. It offers Find and Find Next, fonts and colour
-// (kept in "LumetraD.ini"), copy, print of the page and the magnifier, and marks the first search word on
-// the page when the topic came from a search.
+// (kept in "LumetraD.ini"), copy, print of the page, speech of the topic and the magnifier, and marks the first search
+// word on the page when the topic came from a search.
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -40,6 +41,10 @@ class CFileDisp : public QWidget, public platform::MdiView, public platform::Com
   void OnEditFonts();
   void OnViewMagnify();
   void OnFilePrint();
+  // Reads the whole topic aloud in the speech dialog.
+  void OnSpeak();
+  // The text control's popup menu (copy, select all) with Speak after it.
+  std::unique_ptr<QMenu> BuildContextMenu(const QPoint& at);
   void MovePage(PageKey key);
 
   int TopLine() const { return m_nTopLine; }

@@ -22,6 +22,7 @@
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/gui/ModelessDialog.h"
 #include "platform/gui/QtText.h"
 
 namespace lumetra {
@@ -195,9 +196,7 @@ void LumetraMatMedHost::ShowOpenMatMedDlg(const std::string& remedy) {
     if (!dialog->OnInitDialog()) return;
     m_pOpenMatMedDlg = std::move(dialog);
   }
-  m_pOpenMatMedDlg->show();
-  m_pOpenMatMedDlg->raise();
-  m_pOpenMatMedDlg->activateWindow();
+  platform::ShowModeless(*m_pOpenMatMedDlg);
 }
 
 int LumetraMatMedHost::MatRecordSize() const { return m_app.m_nMatRecSize; }
@@ -260,12 +259,12 @@ void LumetraMatMedHost::OnSearchMatMed() {
     request.bookNumbers = choice.bookNumbers;
     // Closing the results shows the dialog again, which starts it afresh.
     request.showStartingDialog = [this] {
-      if (m_pSearchMatMedDlg) m_pSearchMatMedDlg->show();
+      if (m_pSearchMatMedDlg) platform::ShowModeless(*m_pSearchMatMedDlg);
     };
     m_app.Workspace().Targets().Execute(kMmSearchResultsTarget, 0, std::move(request));
   };
   m_pSearchMatMedDlg = std::make_unique<CSearchMatMedDlg>(m_pMatSrCls, tables, std::move(services));
-  m_pSearchMatMedDlg->show();
+  platform::ShowModeless(*m_pSearchMatMedDlg);
 }
 
 void LumetraMatMedHost::OnBookList() {
@@ -336,8 +335,7 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordS
     // the one it came from.
     if (commandId == cmd::kFavoriteRemedies || !h->m_pFavoritesDlg)
       h->m_pFavoritesDlg = std::make_unique<CFavoritesDlg>(*h);
-    h->m_pFavoritesDlg->show();
-    h->m_pFavoritesDlg->raise();
+    platform::ShowModeless(*h->m_pFavoritesDlg);
   });
   return host;
 }

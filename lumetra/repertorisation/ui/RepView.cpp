@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 
 #include "controls/ImageButton.h"
@@ -228,11 +227,7 @@ void CRepView::SetText(int id, const QString& text) { m_controls.SetText(id, tex
 
 int CRepView::ScrollPos(int id) const { return Scroll(id).Pos(); }
 
-ScreenSize CRepView::Screen() const {
-  if (m_screenOverride) return *m_screenOverride;
-  const QScreen* s = screen();
-  return s ? ScreenSize{s->geometry().width(), s->geometry().height()} : ScreenSize{};
-}
+ScreenSize CRepView::Screen() const { return m_screenOverride ? *m_screenOverride : ScreenForView(width(), height()); }
 
 void CRepView::SetScreenSize(ScreenSize size) {
   m_screenOverride = size;
@@ -501,7 +496,7 @@ bool CRepView::event(QEvent* event) {
 
 void CRepView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (m_pMagnifier) m_pMagnifier->setGeometry(rect());
+  LayOutControls();
 }
 
 void CRepView::SetScrollRanges() {

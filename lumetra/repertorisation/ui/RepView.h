@@ -116,7 +116,7 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   QWidget* Control(int id) const;
   controls::CMyScroll& Scroll(int id) const;
   bool MagnifierShown() const { return m_bMagnifierShown; }
-  // Fixes the screen size the table scales to (tests and screenshots); by default it is the screen's.
+  // Fixes the screen size the table scales to (tests of table units); by default the view's own size sets it.
   void SetScreenSize(ScreenSize size);
   ScreenSize Screen() const;
   RepCells Cells() const { return BuildCells(Mode(), m_nGridOrigin); }

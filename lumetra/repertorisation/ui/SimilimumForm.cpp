@@ -4,9 +4,12 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 
 namespace lumetra {
 
@@ -34,6 +37,7 @@ QRect ScaleSimilimumRect(const QRect& design, QSize screen) {
 }
 
 SimilimumForm::SimilimumForm(const SimilimumFormSpec& spec, QColor background, QWidget* parent) : QWidget(parent) {
+  setMinimumSize(kDesignWidth, kDesignHeight);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, background);
@@ -77,9 +81,34 @@ QPushButton* SimilimumForm::AddButton(int id, const char* caption, const QRect& 
   return b;
 }
 
-void SimilimumForm::LayOut(QSize screen) {
-  for (const Placed& p : m_placed) p.widget->setGeometry(ScaleSimilimumRect(p.design, screen));
-  setMinimumSize(screen.width(), screen.height() * 560 / kDesignHeight);
+void SimilimumForm::LayOut(QSize size) {
+  for (const Placed& p : m_placed) p.widget->setGeometry(ScaleSimilimumRect(p.design, size));
+}
+
+QPushButton* SimilimumForm::MnemonicButton(const QKeyEvent& key) const {
+  if (key.modifiers() != Qt::AltModifier) return nullptr;
+  const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
+  for (QPushButton* b : findChildren<QPushButton*>())
+    if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == pressed) return b;
+  return nullptr;
+}
+
+// The shortcut override comes first: taking it keeps the main menu from the key, which then arrives here as a
+// key press (propagated from the focus widget).
+bool SimilimumForm::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    if (QPushButton* button = MnemonicButton(*static_cast<QKeyEvent*>(event))) {
+      event->accept();
+      if (event->type() == QEvent::KeyPress) button->click();
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+void SimilimumForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayOut(size());
 }
 
 int SimilimumForm::Answer(int question) const {

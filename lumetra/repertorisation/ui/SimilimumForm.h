@@ -1,5 +1,8 @@
 #pragma once
-// The questions of the two advisor forms, laid out on an 800 x 600 design and scaled once to the screen.
+// The questions of the two advisor forms, laid out on an 800 x 600 design and scaled to the form's own size,
+// which is never smaller than the design: in a smaller window the view scrolls, so every control stays reachable.
+// While the focus is in the form, Alt and a button's underlined letter presses that button, ahead of the main
+// menu's titles with the same letter (as the keys of a dialog go to the dialog first).
 // A question is a row of radio buttons (one answer) or of check boxes (any number ticked); each button carries
 // the answer number its setter receives and is named by its control id, so code and tests find it by id.
 #include <QAbstractButton>
@@ -10,6 +13,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QKeyEvent;
 class QPushButton;
 
 namespace lumetra {
@@ -48,8 +52,8 @@ class SimilimumForm : public QWidget {
  public:
   SimilimumForm(const SimilimumFormSpec& spec, QColor background, QWidget* parent);
 
-  // Places every heading, question and button added by AddButton for `screen`.
-  void LayOut(QSize screen);
+  // Places every heading, question and button added by AddButton for a form of `size`.
+  void LayOut(QSize size);
   QPushButton* AddButton(int id, const char* caption, const QRect& design);
 
   // The answer number of the checked button of a one-answer question, 0 when none is checked.
@@ -58,7 +62,14 @@ class SimilimumForm : public QWidget {
   std::vector<int> Ticked(int question) const;
   QAbstractButton* Button(int id) const;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
+
  private:
+  // The shown, enabled push button whose underlined letter is the key pressed with Alt; nullptr when none.
+  QPushButton* MnemonicButton(const QKeyEvent& key) const;
+
   struct Placed {
     QWidget* widget;
     QRect design;

@@ -1,8 +1,6 @@
 #include "lumetra/repertorisation/ui/SimilimumFormView.h"
 
-#include <QGuiApplication>
 #include <QMdiArea>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -11,13 +9,6 @@
 #include "platform/gui/MdiChildFrame.h"
 
 namespace lumetra {
-
-namespace {
-QSize ScreenSize() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->size() : QSize(800, 600);
-}
-}  // namespace
 
 void ShowOrOpenView(Workspace& workspace, int kind) {
   QWidget* view = workspace.Views().Find(kind);
@@ -41,6 +32,7 @@ CSimilimumFormView::CSimilimumFormView(int kind, const char* title, unsigned lon
   setProperty(kHelpTopicProperty, static_cast<qulonglong>(helpTopic));
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(m_form);
+  scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -49,8 +41,6 @@ CSimilimumFormView::CSimilimumFormView(int kind, const char* title, unsigned lon
 
 void CSimilimumFormView::OnInitialUpdate() {
   m_registration.Register(m_workspace.Views(), m_kind, this);
-  m_form->LayOut(ScreenSize());
-  m_form->resize(m_form->minimumSize());
   OnFirstUpdate();
   if (GetDocument()) GetDocument()->SetTitle(QString::fromLatin1(m_title));
   if (auto* frame = GetParentFrame()) frame->showMaximized();

@@ -1,6 +1,6 @@
 #pragma once
-// What the two advisor views share: the form in a scroll area, laid out for the screen when the view first
-// updates, registration under the view kind, the title, F1 to the view's help topic and the shared answers.
+// What the two advisor views share: the form in a scroll area, laid out for the view's own size, registration
+// under the view kind, the title, F1 to the view's help topic and the shared answers.
 #include <QWidget>
 #include <functional>
 

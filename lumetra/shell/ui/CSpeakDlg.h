@@ -34,6 +34,7 @@ class CSpeakDlg : public CShellDialog {
   ~CSpeakDlg() override;
 
   void done(int result) override;
+  const std::string& Text() const { return m_strText; }
 
  private:
   void BuildControls();

@@ -12,6 +12,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/MdiChildFrame.h"
+#include "platform/gui/ModelessDialog.h"
 
 namespace lumetra {
 
@@ -30,19 +31,13 @@ void LumetraRepSearchHost::StartSearch(RepSearchRequest request) {
 void LumetraRepSearchHost::ShowSearchDialog() {
   m_app.Workspace().CloseView(kRepserView);
   if (!m_dialog) m_dialog = std::make_unique<CRepSearchDlg>(CreateSearchEngine(), *this);
-  BringDialogToFront();
-}
-
-void LumetraRepSearchHost::BringDialogToFront() {
-  m_dialog->show();
-  m_dialog->raise();
-  m_dialog->activateWindow();
+  platform::ShowModeless(*m_dialog);
 }
 
 std::filesystem::path LumetraRepSearchHost::SettingsFile() const { return platform::SettingsFilePath(); }
 
 void LumetraRepSearchHost::SearchViewClosed() {
-  if (std::exchange(m_bFromDialog, false) && m_dialog) BringDialogToFront();
+  if (std::exchange(m_bFromDialog, false) && m_dialog) platform::ShowModeless(*m_dialog);
 }
 
 std::filesystem::path LumetraRepSearchHost::DataRoot() const { return m_app.m_szDataPath; }

@@ -39,7 +39,6 @@ class LumetraRepSearchHost : public RepSearchHost, public RepSearchLauncher {
   void ShowHelp(int context) override;
 
  private:
-  void BringDialogToFront();
 
   CLumetraApp& m_app;
   RepSearchRequest m_request;

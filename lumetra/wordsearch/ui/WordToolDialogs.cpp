@@ -1,6 +1,7 @@
 #include "lumetra/wordsearch/ui/WordToolDialogs.h"
 
 #include "platform/base/Prompt.h"
+#include "platform/gui/ModelessDialog.h"
 
 namespace lumetra {
 
@@ -34,8 +35,7 @@ int WordToolDialogs::ShowWordTool(int mode, const std::string& rubricText, const
   }
   if (mode == kCrossReferenceTool) {
     if (!m_pCrossRefDlg) m_pCrossRefDlg = new CCrossRefDlg(m_host, rubricText, setName, lookup.TakeEntries());
-    m_pCrossRefDlg->show();
-    m_pCrossRefDlg->raise();
+    platform::ShowModeless(*m_pCrossRefDlg);
   } else if (HasDialog(mode)) {
     QPointer<CWordToolDlg>& dialog = Slot(mode);
     if (!dialog) {
@@ -48,8 +48,7 @@ int WordToolDialogs::ShowWordTool(int mode, const std::string& rubricText, const
     }
     // A dialog shown again is set up for the new rubric, never left with the words of the last one.
     if (dialog->Load(rubricText, setName, lookup.TakeEntries()) || mode == kThemesTool) {
-      dialog->show();
-      dialog->raise();
+      platform::ShowModeless(*dialog);
     }
   }
   return 1;

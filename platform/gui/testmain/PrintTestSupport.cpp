@@ -2,6 +2,7 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -25,6 +26,13 @@ int PdfPageCount(const std::filesystem::path& pdf) {
   int count = 0;
   for (std::size_t at = bytes.find(page); at != std::string::npos; at = bytes.find(page, at + 1)) ++count;
   return count;
+}
+
+std::string PdfToText(const std::filesystem::path& pdf, const QStringList& options) {
+  QProcess process;
+  process.start("pdftotext", QStringList(options) << QString::fromStdString(pdf.string()) << "-");
+  if (!process.waitForFinished(30000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput()).toStdString();
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
-// Printing in tests: the print dialog answered by pointing its printer at a PDF file, and the pages counted.
+// Printing in tests: the print dialog answered by pointing its printer at a PDF file, the pages counted and
+// the text read back with the poppler tools.
+#include <QStringList>
 #include <filesystem>
+#include <string>
 
 #include "platform/gui/ModalRunner.h"
 
@@ -11,5 +14,8 @@ ModalHandler PrintToPdf(const std::filesystem::path& pdf);
 
 // Number of pages of a PDF file written by Qt; -1 when it cannot be read.
 int PdfPageCount(const std::filesystem::path& pdf);
+
+// What "pdftotext" writes for the PDF with `options` before the file name; empty when it cannot be run.
+std::string PdfToText(const std::filesystem::path& pdf, const QStringList& options = {});
 
 }  // namespace platform

@@ -30,6 +30,15 @@ TEST(Mailer, SplitsTheRecipientList) {
 
 class DesktopMailerTest : public ::testing::Test {
  protected:
+  // A stand-in for the desktop's query of the program that opens mail links: it prints `answer`.
+  std::filesystem::path HandlerQuery(const std::string& answer) {
+    const std::filesystem::path script = folder / "handler-query";
+    std::ofstream(script) << "#!/bin/sh\n[ \"$*\" = 'query default x-scheme-handler/mailto' ] || exit 1\nprintf '"
+                          << answer << "'\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return script;
+  }
+
   platform::TempDir folder;
   platform::testing::RecordingMailProgram program{folder.Path()};
 };
@@ -43,7 +52,7 @@ TEST_F(DesktopMailerTest, HandsOneMessageToEachRecipientWithoutAShell) {
   mail.message = "Hello \"friend\" & 'you'";
   mail.attachment = folder / "page.html";
 
-  DesktopMailer mailer(program.Program());
+  DesktopMailer mailer(program.Program(), std::chrono::seconds(20), HandlerQuery("mail.desktop"));
   EXPECT_EQ(mailer.Logon(), MailLogon::Ok);
   EXPECT_TRUE(mailer.SendMail(mail));
 
@@ -62,6 +71,19 @@ TEST_F(DesktopMailerTest, HandsOneMessageToEachRecipientWithoutAShell) {
   EXPECT_THAT(program.Calls(), ElementsAre(call("a@x.org"), call("b@y.org")));
   EXPECT_FALSE(std::filesystem::exists("pwned"));
   EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
+}
+
+// A desktop that names no program for mail links has no mail program: the dialog then says the mail failed.
+TEST_F(DesktopMailerTest, NoMailProgramWhenTheDesktopNamesNoneForMailLinks) {
+  const struct {
+    const char* answer;
+    MailLogon logon;
+  } cases[] = {{"thunderbird.desktop", MailLogon::Ok}, {"", MailLogon::NoMailProgram}, {" ", MailLogon::NoMailProgram}};
+  for (const auto& c : cases)
+    EXPECT_EQ(DesktopMailer(program.Program(), std::chrono::seconds(20), HandlerQuery(c.answer)).Logon(), c.logon)
+        << '"' << c.answer << '"';
+  EXPECT_EQ(DesktopMailer(program.Program(), std::chrono::seconds(20), folder / "no-query").Logon(), MailLogon::Ok)
+      << "a desktop that cannot be asked is not taken to have none";
 }
 
 TEST(DesktopMailer, LeavesOutEmptyTextsAndKeepsAnAddressFromBeingAnOption) {

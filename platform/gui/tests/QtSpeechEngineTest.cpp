@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <iostream>
+
 TEST(QtSpeechEngine, MapsRateAndVolumeOntoQtsScales) {
   struct Case {
     int value;
@@ -13,6 +18,21 @@ TEST(QtSpeechEngine, MapsRateAndVolumeOntoQtsScales) {
     EXPECT_DOUBLE_EQ(platform::QtSpeechRate(c.value), c.rate) << c.value;
     EXPECT_DOUBLE_EQ(platform::QtSpeechVolume(c.value), c.volume) << c.value;
   }
+}
+
+// With no engine plug-in to be found the engine says so plainly. Qt looks plug-ins up once per process, so the
+// check runs in a fresh process of its own.
+TEST(QtSpeechEngineDeathTest, SaysSoWhenNoEngineIsInstalled) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const QTemporaryDir empty;
+        QCoreApplication::setLibraryPaths({empty.path()});
+        const platform::QtSpeechEngine engine;
+        std::cerr << engine.Error() << std::endl;
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "No text-to-speech engine is installed, so the text cannot be read aloud.");
 }
 
 // The engine that tools/install-deps.sh installs speaks without a daemon and lists its voices.

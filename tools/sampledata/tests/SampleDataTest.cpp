@@ -2,13 +2,18 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <cstdlib>
 #include <vector>
 
+#include "lumetra/cases/RecordRubric.h"
 #include "lumetra/materiamedica/BookTables.h"
+#include "lumetra/patients/CasePackage.h"
 #include "lumetra/remedies/RemedyProperties.h"
 #include "lumetra/remedies/RemedyPropertyDerivation.h"
+#include "lumetra/repertory/ChapterCatalog.h"
 #include "lumetra/repertory/RemedyTable.h"
 #include "lumetra/shell/AppTables.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
 #include "tools/sampledata/SampleData.h"
@@ -89,4 +94,64 @@ TEST(SampleData, PropertyWordsMatchTheRemedyBits) {
   }
   EXPECT_GT(withProperty, 0);
   EXPECT_GT(bowelNosodes, 0);
+}
+
+// A patient of the sample root packed with the programs as the build puts them beside Lumetra: UnPack, run in
+// the package folder, restores Pack.exe there, and Pack.exe extracts the patient's files and every table.
+TEST(SampleData, APatientPacksUnpacksAndExtracts) {
+  namespace fs = std::filesystem;
+  platform::TempDir tmp;
+  const fs::path root = tmp / "root";
+  sampledata::BuildSampleDataRoot(root, tmp / "cfg" / "LumetraD.ini");
+  const fs::path bin = fs::path(std::getenv("LUMETRA_BUILD_DIR")) / "bin";
+  const fs::path package = tmp / "package";
+  fs::create_directories(package);
+
+  lumetra::CasePackage writer(root, lumetra::PackagePrograms::Beside(bin));
+  ASSERT_NO_THROW(writer.AddPatientFiles("1"));
+  writer.AppendPatientLine("Dr. Anselm K. Darrow", "1:Mr. Sample Patient:40/00:01/01/2020");
+  ASSERT_NO_THROW(writer.Build(package));
+  writer.Discard();
+
+  const auto run = [](const fs::path& program, const std::string& args) {
+    return std::system(
+        ("cd '" + program.parent_path().string() + "' && '" + program.string() + "' " + args + " > /dev/null").c_str());
+  };
+  ASSERT_EQ(run(package / "UnPack.exe", ""), 0);
+  ASSERT_TRUE(fs::is_regular_file(package / "Pack.exe"));
+  const fs::path out = tmp / "extracted";
+  ASSERT_EQ(run(package / "Pack.exe", "'" + out.string() + "'"), 0);
+  EXPECT_EQ(platform::ReadFileText(out / "1.rsy"),
+            platform::ReadFileText(platform::ResolveDataPath(root, "Patdata\\1.rsy")));
+  EXPECT_EQ(platform::ReadFileText(out / "PatDet.txt"),
+            "Dr. Anselm K. Darrow\r\n1:Mr. Sample Patient:40/00:01/01/2020");
+  for (const std::string& table : lumetra::PackageTables()) {
+    const std::string name = table.substr(table.find_last_of('\\') + 1);
+    EXPECT_EQ(platform::ReadFileText(out / name), platform::ReadFileText(platform::ResolveDataPath(root, table)))
+        << name;
+  }
+}
+
+// The chapters are numbered as in an installed book, so that a recorded rubric takes the class of its chapter:
+// the first book's Mind is a mind chapter, the Generalities of the first two books and the Modalities general
+// ones, the rest particular (Grisen's "Generalities" is its Time chapter).
+TEST(SampleData, ChapterFileNumbersGiveTheClassesOfRecordedRubrics) {
+  platform::TempDir tmp;
+  sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
+  const lumetra::ChapterCatalog catalog = lumetra::ChapterCatalog::Parse(
+      platform::ReadFileText(platform::ResolveDataPath(tmp / "root", lumetra::ChapterCatalog::kFile)));
+  int general = 0;
+  for (const lumetra::CatalogChapter& c : catalog.Chapters()) {
+    const char kind = lumetra::ClassOfFileNumber(c.number);
+    const std::string where = c.folder + " " + c.description + " " + std::to_string(c.number);
+    if ((c.description == "Generalities" && c.folder != "GRISEN") || c.description == "Modalities") {
+      EXPECT_EQ(kind, lumetra::kClassGeneral) << where;
+    } else if (c.description != "Mind") {
+      EXPECT_EQ(kind, lumetra::kClassParticular) << where;
+    } else if (c.folder == "HAVERELL") {
+      EXPECT_EQ(kind, lumetra::kClassMind) << where;
+    }
+    general += kind == lumetra::kClassGeneral;
+  }
+  EXPECT_EQ(general, 3);
 }

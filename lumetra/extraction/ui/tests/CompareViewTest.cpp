@@ -1,6 +1,9 @@
 // The comparison view on the sample root: results of the program's driver, recording, statistics, printing
 // and the dialog a closing view shows again.
+#include <QApplication>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -9,6 +12,7 @@
 #include "controls/MyScroll.h"
 #include "lumetra/cases/RecordRubric.h"
 #include "lumetra/extraction/CompareRecording.h"
+#include "lumetra/extraction/ui/ComparePrinter.h"
 #include "lumetra/extraction/ui/tests/CompareUiFixture.h"
 #include "lumetra/materiamedica/ui/MyBrowserView.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
@@ -123,6 +127,43 @@ TEST_F(CompareUiTest, StatisticsAreOffForOneRemedyResults) {
   EXPECT_FALSE(views[0]->Button(kCompareSymptomStatId)->isEnabled());
   EXPECT_FALSE(views[0]->Button(kCompareRemedyStatId)->isEnabled());
   EXPECT_TRUE(views[0]->RemedyBox()->isHidden());
+}
+
+// The printout stays on the paper: every word ends inside the page, and each row's present remedies print with
+// their grades ("2:Nux-v") after the symptom text.
+TEST_F(CompareUiTest, PrintoutKeepsToThePaperAndPrintsTheGradesOfEachRow) {
+  std::vector<CCompareView*> views = Extract(kMind, {2}, {"Nux-v", "Staph", "Ign"});
+  ASSERT_EQ(views.size(), 1u);
+  const CRepExtractor& result = *views[0]->Result();
+  const std::filesystem::path pdf = SampleDir() / "compare-grades.pdf";
+  modal.Queue(platform::PrintToPdf(pdf));
+  views[0]->OnFilePrint();
+  ASSERT_TRUE(prompter.Texts().empty());
+
+  const std::string text = platform::PdfToText(pdf, {"-layout"});
+  ASSERT_FALSE(text.empty()) << "pdftotext gave nothing";
+  int grades = 0;
+  for (int row = 0; row < result.RowCount(); ++row)
+    for (int slot = 0; slot < result.SlotCount(); ++slot)
+      if (result.Cell(row, slot).grade > 0) {
+        ++grades;
+        EXPECT_NE(text.find(platform::Trim(result.CellText(row, slot), " ")), std::string::npos) << row << "/" << slot;
+      }
+  EXPECT_GT(grades, 0);
+
+  // Word boxes: each word's right edge lies inside its page, short of the paper's edge by the margin.
+  const QString boxes = QString::fromStdString(platform::PdfToText(pdf, {"-bbox"}));
+  const QRegularExpression pageWidth("<page width=\"([0-9.]+)\""), wordRight("xMax=\"([0-9.]+)\"");
+  const QRegularExpressionMatch page = pageWidth.match(boxes);
+  ASSERT_TRUE(page.hasMatch());
+  double right = 0;
+  for (auto it = wordRight.globalMatch(boxes); it.hasNext();) right = std::max(right, it.next().captured(1).toDouble());
+  EXPECT_GT(right, 0);
+  EXPECT_LT(right, page.captured(1).toDouble() - 10);
+
+  QPrinter printer(QPrinter::HighResolution);
+  const PrintMetrics m = MeasurePrinter(printer, QApplication::font());
+  EXPECT_LE(80 * m.c, printer.pageLayout().paintRectPixels(printer.resolution()).width()) << "the rules' right end";
 }
 
 TEST_F(CompareUiTest, PrintsToPdfAndReportsACancelledDialog) {

@@ -1,10 +1,13 @@
 // The Convert Repertory To Materia Medica and Group Symptom dialogs on the sample root, reached as the program
 // reaches them: F2 or F3, chapters picked, Open.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 
 #include "controls/BlinkEdit.h"
 #include "lumetra/extraction/ui/tests/ExtractDialogsFixture.h"
@@ -39,6 +42,25 @@ TEST_F(ExtractDialogsTest, PickerOpensTheDialogWithItsChapters) {
   CRepToMatMedDlg* fresh = OpenDialog(false);
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(Items(*fresh->ChapterList()), std::vector<std::string>{"HAVERELL->Mind"});
+}
+
+// The chapter view closes itself after Open: the dialog it leads to stays in front with the focus, so keys typed
+// next go to the dialog and not to the main window.
+TEST_F(ExtractDialogsTest, TheDialogComesToTheFrontWithTheFocus) {
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  for (bool group : {false, true}) {
+    CRepToMatMedDlg* dialog = OpenDialog(group);
+    ASSERT_NE(dialog, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), dialog) << group;
+    EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget())) << group;
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), frame->windowHandle()) << "kept above the main window";
+    dialog->Button(CRepToMatMedDlg::kClose)->click();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  }
 }
 
 TEST_F(ExtractDialogsTest, SearchLettersAndFullName) {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "lumetra/materiamedica/TextFont.h"
@@ -9,6 +10,7 @@
 #include "lumetra/materiamedica/ui/TextFontDlg.h"
 #include "lumetra/materiamedica/ui/tests/MatMedUiFixture.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
+#include "lumetra/shell/ui/CSpeakDlg.h"
 #include "platform/gui/testmain/PrintTestSupport.h"
 
 using namespace lumetra;
@@ -52,6 +54,25 @@ TEST_F(FileDispTest, StartsAtTheSearchHitLineAndMarksTheFirstSearchWordFound) {
   EXPECT_EQ(Selected(*hit), "Line 121");  // the words are tried in order
   EXPECT_EQ(hit->ScrollBar().value(), 120);
   EXPECT_EQ(app->m_matMedViews.m_nMatMedViews, 2);
+}
+
+// The text's popup menu offers Speak, which reads the whole topic, not only the page shown.
+TEST_F(FileDispTest, SpeakOnThePopupMenuReadsTheWholeTopic) {
+  MakeTopicCurrent(NumberedLines(200));
+  CFileDisp* view = Open();
+  const std::unique_ptr<QMenu> menu = view->BuildContextMenu({5, 5});
+  QAction* speak = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text() == "Speak") speak = a;
+  ASSERT_NE(speak, nullptr);
+  std::string read;
+  modal.Queue([&](QDialog& d) {
+    read = dynamic_cast<CSpeakDlg&>(d).Text();
+    return int(QDialog::Rejected);
+  });
+  speak->trigger();
+  EXPECT_EQ(read.rfind("Line 000 of the topic", 0), 0u);
+  EXPECT_NE(read.find("Line 199"), std::string::npos);
 }
 
 TEST_F(FileDispTest, PagesByKeysAndATopicShorterThanThePageStaysAtItsTop) {

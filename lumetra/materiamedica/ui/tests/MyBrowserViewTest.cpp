@@ -1,7 +1,10 @@
+#include <QMenu>
+
 #include "lumetra/materiamedica/TopicHtmlPage.h"
 #include "lumetra/materiamedica/ui/MyBrowserView.h"
 #include "lumetra/materiamedica/ui/tests/MatMedUiFixture.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
+#include "lumetra/shell/ui/CSpeakDlg.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "platform/gui/HtmlFrame.h"
 #include "platform/gui/testmain/PrintTestSupport.h"
@@ -73,6 +76,30 @@ TEST_F(MyBrowserViewTest, ASearchResultPageMarksTheWordsAndScrollsToTheFirst) {
   EXPECT_EQ(Count(page, "<a name=fear>"), 3);
   EXPECT_EQ(view->SpeechText().find('#'), std::string::npos);
   EXPECT_FALSE(Enabled(*view, cmd::kPrint));
+}
+
+// Right-clicking the topic page offers Speak (after the page's own Copy and Select All), which reads the topic.
+TEST_F(MyBrowserViewTest, SpeakIsOnThePagesPopupMenu) {
+  MakeTopicCurrent("$ACONITE]\r\n#Mind\r\nFear of death.\r\n");
+  app->m_currentTopic.m_nHtmlTopicIndex = 0;
+  auto* view = OpenTopicView<CMyBrowserView>(kMyBrowserView);
+  ASSERT_NE(view, nullptr);
+  const std::vector<platform::HtmlFrame*> frames = view->Browser().Frames();
+  ASSERT_FALSE(frames.empty());
+  for (platform::HtmlFrame* frame : frames) {
+    const std::unique_ptr<QMenu> menu = frame->BuildContextMenu({5, 5});
+    QAction* speak = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text() == "Speak") speak = a;
+    ASSERT_NE(speak, nullptr);
+    bool spoken = false;
+    modal.Queue([&](QDialog& d) {
+      spoken = dynamic_cast<CSpeakDlg*>(&d) != nullptr;
+      return int(QDialog::Rejected);
+    });
+    speak->trigger();
+    EXPECT_TRUE(spoken);
+  }
 }
 
 TEST_F(MyBrowserViewTest, AReadyPagePrintsAndLeavesTheOriginDialogAlone) {

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -292,11 +291,8 @@ TEST_F(QuickRepCommandsTest, SaveSpeedCaseNoThenYesClearsTheCaseAndClosesTheView
 
 // The text of a page of a PDF as the poppler tools read it.
 std::string PdfPageText(const std::filesystem::path& pdf, int page) {
-  QProcess process;
   const QString p = QString::number(page);
-  process.start("pdftotext", {"-f", p, "-l", p, QString::fromStdString(pdf.string()), "-"});
-  if (!process.waitForFinished(30000)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput()).toStdString();
+  return platform::PdfToText(pdf, {"-f", p, "-l", p});
 }
 
 TEST_F(QuickRepCommandsTest, PrintsTheQuickTableWithItsTitleAndEveryMark) {

@@ -35,9 +35,7 @@ class RepGallery : public RepViewFixture {
       Record(MakeSymptom(i < 4 ? 'M' : 'F', books[i], rubrics[i], remedies));
     }
     frame->resize(1024, 768);
-    CRepView* view = Repertorise();
-    if (view) view->SetScreenSize({view->width(), view->height()});
-    return view;
+    return Repertorise();
   }
 };
 
@@ -46,6 +44,7 @@ TEST_F(RepGallery, NormalFullScreenAndSymptomMenu) {
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->RemedyCount(), 30);
   view->SelectSymptom(1);
+  platform::SaveGalleryShot(*frame, "lumetra_repertorisation_1600", 1600, 1000);
   platform::SaveGalleryShot(*frame, "lumetra_repertorisation", 1024, 768);
   // On a large screen the Methods palette takes one row along the top and the table the rest.
   frame->resize(1600, 1000);
@@ -61,7 +60,6 @@ TEST_F(RepGallery, NormalFullScreenAndSymptomMenu) {
   platform::SaveGalleryShot(*menu, "lumetra_repertorisation_symptom_menu");
 
   view->OnFullScreen();  // the menu's shot took the activation: View > Full Screen is tested elsewhere
-  view->SetScreenSize({view->width(), view->height()});
   platform::SaveGalleryShot(*frame, "lumetra_repertorisation_full_screen", 1024, 768);
 }
 
@@ -143,12 +141,14 @@ TEST_F(RepGallery, SimilimumViewsAndResult) {
   auto* first = app->Workspace().Views().FindAs<CSimilimView>(kSimilimView);
   ASSERT_NE(first, nullptr);
   for (int id : {1004, 2010, 1013, 1020, 1024, 1029, 1145, 1018, 1059, 1045, 1134, 1136}) first->Button(id)->click();
+  platform::SaveGalleryShot(*frame, "lumetra_similimum_1_1600", 1600, 1000);
   platform::SaveGalleryShot(*frame, "lumetra_similimum_1", 1024, 768);
 
   first->Button(CSimilimView::kNextButton)->click();
   auto* second = app->Workspace().Views().FindAs<CSimSecView>(kSimSecView);
   ASSERT_NE(second, nullptr);
   for (int id : {1041, 1078, 1082, 1076, 1097, 1101, 1092, 1095, 1104, 1080, 1088, 1123}) second->Button(id)->click();
+  platform::SaveGalleryShot(*frame, "lumetra_similimum_2_1600", 1600, 1000);
   platform::SaveGalleryShot(*frame, "lumetra_similimum_2", 1024, 768);
 
   second->ReadAnswers();

@@ -382,6 +382,40 @@ TEST_F(RepDialogsTest, EliminationColumnsExcludeEachOther) {
   EXPECT_TRUE(again.ScrollBar().isHidden());
 }
 
+// Long symptom texts and a long heading are shown whole: the dialogs open wide enough (their height stays) and
+// can be widened further, the rows following the width.
+TEST_F(RepDialogsTest, MethodDialogsShowTheirHeadingAndEveryTextWhole) {
+  const std::vector<std::string> texts = {"[HAVERELL ] [Mind] ANXIETY night, waking him, with fear of death",
+                                          "[MERVALE ] [Generalities] COLD agg. air, draft of, uncovering",
+                                          "[GRISEN ] A"};
+  look.header = "Select Atleast Two Symptoms For:";
+  look.method = "Combine Repertorisation Of The Selected Symptoms";
+  const auto expectWhole = [&](CSymptomRowDlg& dialog, const char* which) {
+    dialog.show();
+    const QFontMetrics header(dialog.HeaderLabel().font());
+    EXPECT_GE(dialog.HeaderLabel().width(), header.horizontalAdvance(look.header + " " + look.method)) << which;
+    for (int row = 0; row < int(texts.size()); ++row) {
+      const QLabel& label = dialog.RowLabel(row);
+      EXPECT_GE(label.width(), QFontMetrics(label.font()).horizontalAdvance(label.text())) << which << " " << row;
+      EXPECT_EQ(label.toolTip(), label.text()) << which << " " << row;
+    }
+    const int before = dialog.RowLabel(0).width();
+    const int height = dialog.height();
+    dialog.resize(dialog.width() + 200, height);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.RowLabel(0).width(), before + 200) << which;
+    EXPECT_EQ(dialog.height(), height) << which;
+  };
+  CSelectSymptomDlg select(PickMethod::Combine, lists, texts, look);
+  expectWhole(select, "select");
+  CEliminationDlg elimination(lists, texts, look);
+  expectWhole(elimination, "elimination");
+  CWeightageDlg weightage(lists, texts, look);
+  expectWhole(weightage, "weightage");
+  CSymptomTypeDlg types(1, lists, texts, {0, 1, 2}, {"Mental", "Physical", "Modality"}, look, [](int, int) {});
+  expectWhole(types, "symptom types");
+}
+
 TEST_F(RepDialogsTest, WeightsStartAtOneAndReopenWithTheLastChoice) {
   {
     CWeightageDlg first(lists, Texts(3), look);

@@ -1,6 +1,5 @@
 // Patient > Print in the repertorisation view: the range dialog, and the printout read back from a PDF.
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -15,10 +14,7 @@ namespace {
 
 // The text of a PDF as the poppler tools read it, each run of blanks made one.
 std::string PdfText(const std::filesystem::path& pdf) {
-  QProcess process;
-  process.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
-  if (!process.waitForFinished(30000)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput()).replace(QRegularExpression(" +"), " ").toStdString();
+  return QString::fromStdString(platform::PdfToText(pdf)).replace(QRegularExpression(" +"), " ").toStdString();
 }
 
 // A handler for the range dialog: types FROM and TO, then presses `button` (Print, Cancel or Print Screen).

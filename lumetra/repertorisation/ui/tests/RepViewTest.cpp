@@ -1,6 +1,7 @@
 // The repertorisation view in the main window on the sample data root, driven as a user would.
 #include <QAction>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
 #include <fstream>
@@ -87,6 +88,41 @@ TEST_F(RepViewTest, ScrollBarsFollowTheSymptomAndRemedyCounts) {
   const RepTableState state = view->TableState();
   EXPECT_EQ(state.firstSymptom, 1);
   EXPECT_EQ(state.firstRemedy, 1);
+}
+
+// Both button rows stay inside the view, at full screen, in a small main window and in a tiled child window;
+// at full screen the controls keep the proportions of the screen.
+TEST_F(RepViewTest, BothButtonRowsStayInsideTheViewAtEverySize) {
+  RecordFive();
+  CRepView* view = Repertorise();
+  ASSERT_NE(view, nullptr);
+  const int buttons[] = {CRepView::kNormalButton,   CRepView::kDrugFilterButton,  CRepView::kCombineButton,
+                         CRepView::kCrossButton,    CRepView::kEliminationButton, CRepView::kCoveredButton,
+                         CRepView::kMindButton,     CRepView::kGeneralButton,     CRepView::kRestButton,
+                         CRepView::kClip1Button,    CRepView::kClip2Button,       CRepView::kClip3Button,
+                         CRepView::kResetClipButton};
+  auto* child = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+  ASSERT_NE(child, nullptr);
+  const auto expectInside = [&](const char* where) {
+    QCoreApplication::processEvents();
+    for (int id : buttons) {
+      QWidget* b = view->Control(id);
+      EXPECT_TRUE(b->isVisible()) << where << " " << id;
+      EXPECT_TRUE(view->rect().contains(b->geometry())) << where << " " << id;
+      EXPECT_GE(b->height(), 12) << where << " " << id;
+    }
+  };
+  for (QSize size : {QSize(1600, 1000), QSize(1024, 768), QSize(800, 600)}) {
+    frame->resize(size);
+    expectInside(std::to_string(size.width()).c_str());
+  }
+  frame->resize(1600, 1000);
+  QCoreApplication::processEvents();
+  EXPECT_GT(view->Control(CRepView::kResetClipButton)->geometry().bottom(), view->height() * 85 / 100)
+      << "a full view is used to its foot, not laid out for a smaller one";
+  child->showNormal();
+  child->resize(620, 430);
+  expectInside("tiled");
 }
 
 TEST_F(RepViewTest, SymptomsGoOnTheClipboardsOnceByMenuOrByDragging) {

@@ -1,7 +1,12 @@
 // The potency and repetition advisor in the main window: the Similimum command, the forms' group logic,
 // &Next and &Result, the result dialog and its printout.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 
 #include "lumetra/repertorisation/ui/SimSecView.h"
 #include "lumetra/repertorisation/ui/SimilimResultDlg.h"
@@ -45,6 +50,23 @@ class SimilimumViewsTest : public RepViewFixture {
   }
   static void Click(CSimilimumFormView& view, std::initializer_list<int> ids) {
     for (int id : ids) view.Button(id)->click();
+  }
+
+  // Scrolls the button into view, as focus or the scroll bars do; true when all of it is then shown.
+  static bool Reachable(QAbstractButton& button) {
+    QWidget* w = button.parentWidget();
+    while (w && !qobject_cast<QScrollArea*>(w)) w = w->parentWidget();
+    auto* scroll = qobject_cast<QScrollArea*>(w);
+    if (!scroll) return false;
+    scroll->ensureWidgetVisible(&button, 0, 0);
+    const QRect shown(button.mapTo(scroll->viewport(), QPoint(0, 0)), button.size());
+    return scroll->viewport()->rect().contains(shown);
+  }
+  static void ExpectAllReachable(CSimilimumFormView& view, QSize frameSize) {
+    for (QAbstractButton* b : view.findChildren<QAbstractButton*>()) {
+      if (b->isHidden()) continue;
+      EXPECT_TRUE(Reachable(*b)) << b->text().toStdString() << " at " << frameSize.width();
+    }
   }
 
   platform::ScriptedPrompter prompter;
@@ -120,6 +142,59 @@ TEST_F(SimilimumViewsTest, ResultEvaluatesTheAnswersOfBothForms) {
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->repetition, "Frequent Till Response");
   EXPECT_EQ(repertorisation->Similimum().Answers().total.tillResponse, 6);
+}
+
+TEST_F(SimilimumViewsTest, EveryControlReachableAtAnyWindowSize) {
+  for (QSize size : {QSize(1600, 1000), QSize(1024, 768), QSize(640, 480)}) {
+    frame->resize(size);
+    CSimilimView* first = OpenFirst();
+    ASSERT_NE(first, nullptr);
+    QCoreApplication::processEvents();
+    ExpectAllReachable(*first, size);
+    CSimSecView* second = Next(*first);
+    ASSERT_NE(second, nullptr);
+    QCoreApplication::processEvents();
+    ExpectAllReachable(*second, size);
+  }
+}
+
+TEST_F(SimilimumViewsTest, AdviceByMouseAndByKeyboardAt1024x768) {
+  frame->resize(1024, 768);
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  CSimilimView* first = OpenFirst();
+  ASSERT_NE(first, nullptr);
+  QCoreApplication::processEvents();
+  for (int id : {1004, 1013, 1021}) {
+    ASSERT_TRUE(Reachable(*first->Button(id)));
+    QTest::mouseClick(first->Button(id), Qt::LeftButton);
+  }
+  ASSERT_TRUE(Reachable(*first->Button(CSimilimView::kNextButton)));
+  QTest::mouseClick(first->Button(CSimilimView::kNextButton), Qt::LeftButton);
+  auto* second = app->Workspace().Views().FindAs<CSimSecView>(kSimSecView);
+  ASSERT_NE(second, nullptr);
+  QCoreApplication::processEvents();
+
+  int shown = 0;
+  const auto readResult = [&](QDialog& d) {
+    EXPECT_EQ(dynamic_cast<CSimilimResultDlg&>(d).Static(CSimilimResultDlg::kPotency)->text(),
+              "  Medium (30-200) Potency");
+    ++shown;
+    return int(QDialog::Accepted);
+  };
+  modal.Queue(readResult);
+  ASSERT_TRUE(Reachable(*second->Button(CSimSecView::kResultButton)));
+  QTest::mouseClick(second->Button(CSimSecView::kResultButton), Qt::LeftButton);
+  // Alt+R from a control of the form presses Result, not the main menu's "&Repertory".
+  second->Button(1124)->setFocus();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  modal.Queue(readResult);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(shown, 2);
+  // Alt+P goes back to the first form, not to the "&Patient" menu.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(frame->MdiArea()->activeSubWindow()->widget(), first);
+  EXPECT_TRUE(prompter.Texts().empty());
 }
 
 TEST_F(SimilimumViewsTest, PrintsTwoPages) {

@@ -41,13 +41,13 @@ TEST(ListOfRepertoriesDlg, OkHandsBackExactlyTheChosenChaptersAndCancelEveryChap
   platform::ScriptedModalRunner runner;
   auto engine = sampleindex::Engine();
   const std::vector<int> haverell = HaverellPositions(*engine);
-  ASSERT_EQ(haverell.size(), 6u);
+  ASSERT_EQ(haverell.size(), 16u);
 
   // Run 1: the same chapter twice, OK with nothing chosen first; then Head and Remove of Mind.
   runner.Queue([&](QDialog& d) {
     auto& dlg = dynamic_cast<CListOfRepertoriesDlg&>(d);
     EXPECT_EQ(List(dlg, "repertoryList").count(), 1);
-    EXPECT_EQ(List(dlg, "chapterList").count(), 6);
+    EXPECT_EQ(List(dlg, "chapterList").count(), 16);
     EXPECT_EQ(List(dlg, "chapterList").item(0)->text(), "Mind");
     dlg.accept();
     EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Please Select a Chapter or Click On All Chapters"});

@@ -203,7 +203,8 @@ TEST(ChapterPicker, ShowsThePictureOfEachPurpose) {
   RepListView* picker = s.OpenPicker();
   EXPECT_TRUE(picker->Button(kPickerOpenId)->isEnabled());
   EXPECT_EQ(Items(picker->Icons()),
-            (std::vector<std::string>{"Mind", "Vertigo", "Head", "Stomach", "Sleep", "Generalities"}));
+            (std::vector<std::string>{"Mind", "Vertigo", "Head", "Stomach", "Sleep", "Eye", "Ear", "Nose", "Face",
+                                      "Mouth", "Throat", "Abdomen", "Rectum", "Bladder", "Skin", "Generalities"}));
   // Every name shows whole under its icon, in the large font of the view.
   QListWidget& icons = *picker->Icons();
   const QFontMetrics metrics(icons.font());

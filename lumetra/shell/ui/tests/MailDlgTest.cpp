@@ -137,7 +137,7 @@ TEST_F(MailDlgTest, FeedbackModeWritesToTheMakerWithoutAttachment) {
 
 TEST_F(MailDlgTest, ReferModeHandsEachFriendTheFeaturesPageWithoutPictures) {
   platform::testing::RecordingMailProgram program(root.Path());
-  platform::DesktopMailer desktop(program.Program());
+  platform::DesktopMailer desktop(program.Program(), std::chrono::seconds(20), {});  // no desktop to ask
   CMailDlg dlg(MailMode::ReferFriend, Context(desktop));
   EXPECT_EQ(dlg.windowTitle(), "Refer Kestrom to Your Friend");
   EXPECT_EQ(Child<QLineEdit>(dlg, "toEdit")->text(), "");
