@@ -1,20 +1,19 @@
-#include "lumetra/shell/ui/PleaseWaitDlg.h"
+#include "controls/PleaseWaitDlg.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "lumetra/shell/ui/ProgramTitle.h"
-#include "lumetra/shell/ui/TextProgressCtrl.h"
+#include "controls/TextProgressCtrl.h"
 
-namespace lumetra {
+namespace controls {
 
-CPleaseWaitDlg::CPleaseWaitDlg(int count, QString text, QWidget* parent)
+CPleaseWaitDlg::CPleaseWaitDlg(int count, QString text, const QString& caption, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_progress(new CTextProgressCtrl(this)),
       m_status(new QLabel("Searching   Please Wait...", this)),
       m_nUpper(count + 1),
       m_strText(std::move(text)) {
-  setWindowTitle(kProgramTitle);
+  setWindowTitle(caption);
   setModal(false);
   // 186 x 36 dialog units of the 8-point dialog font.
   setFixedSize(279, 59);
@@ -44,4 +43,4 @@ void CPleaseWaitDlg::Step(int position) {
 
 QString CPleaseWaitDlg::StatusText() const { return m_status->text(); }
 
-}  // namespace lumetra
+}  // namespace controls

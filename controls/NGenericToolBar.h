@@ -12,7 +12,7 @@ namespace platform {
 class CommandTable;
 }
 
-namespace lumetra {
+namespace controls {
 
 // The actions of a bar's slots in order, nullptr for a separator (id 0): each command takes the next image.
 // A command the table does not know yet is added under its number.
@@ -62,4 +62,4 @@ class CNGenericToolBar : public QToolBar {
   bool imagesAllowed_ = true;
 };
 
-}  // namespace lumetra
+}  // namespace controls

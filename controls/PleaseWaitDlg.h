@@ -1,20 +1,20 @@
 #pragma once
 // The small modeless "please wait" window of long operations: a caption, a one-line text and a gradient
-// progress bar. The caller creates it with the number of steps, shows it, calls Step() as the work goes on
-// and deletes it when done.
+// progress bar under the program's caption. The caller creates it with the number of steps, shows it, calls Step() as
+// the work goes on and deletes it when done.
 #include <QDialog>
 #include <QString>
 
 class QLabel;
 
-namespace lumetra {
+namespace controls {
 
 class CTextProgressCtrl;
 
 class CPleaseWaitDlg : public QDialog {
   Q_OBJECT
  public:
-  CPleaseWaitDlg(int count, QString text, QWidget* parent = nullptr);
+  CPleaseWaitDlg(int count, QString text, const QString& caption, QWidget* parent = nullptr);
 
   // Advances the bar by one step; a position above 0 first moves it there. Shows the dialog's text.
   void Step(int position = 0);
@@ -29,4 +29,4 @@ class CPleaseWaitDlg : public QDialog {
   QString m_strText;
 };
 
-}  // namespace lumetra
+}  // namespace controls

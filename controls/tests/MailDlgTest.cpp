@@ -1,4 +1,4 @@
-#include "lumetra/shell/ui/CMailDlg.h"
+#include "controls/CMailDlg.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,17 +10,17 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "lumetra/shell/ui/MailPages.h"
-#include "lumetra/shell/ui/tests/MailSpeechTestSupport.h"
+#include "controls/MailPages.h"
+#include "controls/tests/MailSpeechTestSupport.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/DesktopMailer.h"
 #include "platform/gui/tests/RecordingMailProgram.h"
 
-using namespace lumetra;
-using lumetra::testing::Child;
-using lumetra::testing::Click;
-using lumetra::testing::RecordingMailer;
+using namespace controls;
+using controls::testing::Child;
+using controls::testing::Click;
+using controls::testing::RecordingMailer;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "lumetra/shell/ui/ShellDialog.h"
+#include "controls/ShellDialog.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/Mailer.h"
 
@@ -15,7 +15,7 @@ class QLineEdit;
 class QRadioButton;
 class QTextEdit;
 
-namespace lumetra {
+namespace controls {
 
 enum class MailMode { Feedback = 1, ReferFriend = 2 };
 
@@ -82,4 +82,4 @@ struct MailCommandContext {
 };
 int RunMailDialog(MailMode mode, QWidget* parent, const MailCommandContext& context);
 
-}  // namespace lumetra
+}  // namespace controls

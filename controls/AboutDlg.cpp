@@ -1,16 +1,17 @@
-#include "lumetra/shell/ui/AboutDlg.h"
+#include "controls/AboutDlg.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/LinkStatic.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/QtText.h"
 
-namespace lumetra {
+namespace controls {
 
 namespace {
 
@@ -30,21 +31,17 @@ QFont CreditFont(CreditStyle style) {
   return f;
 }
 
-}  // namespace
-
-QImage CreditPicture(const std::string& name) {
-  if (name != "IDB_BITMAP4") return {};
-  QImage image(240, 60, QImage::Format_RGB32);
-  image.fill(QColor(40, 70, 140));
-  QPainter p(&image);
-  p.setPen(QColor(250, 250, 255));
-  QFont f("Arial");
-  f.setPixelSize(30);
-  f.setBold(true);
-  p.setFont(f);
-  p.drawText(image.rect(), Qt::AlignCenter, "Lumetra");
-  return image;
+// The rows a picture line scrolls in: the height of the tallest picture the program has for the roll, at least
+// one row, so that a picture line the program has no picture for is reached and reported.
+int PictureRows(const AboutContent& content) {
+  int rows = 1;
+  for (const std::string& line : content.credits)
+    if (StyleOfCredit(line) == CreditStyle::Picture && content.picture)
+      rows = std::max(rows, content.picture(CreditText(line)).height());
+  return rows;
 }
+
+}  // namespace
 
 // The framed area of the roll (static 117): shows the canvas the ticks draw on.
 class CAboutDlg::RollArea : public QWidget {
@@ -61,16 +58,17 @@ class CAboutDlg::RollArea : public QWidget {
   const QImage& m_canvas;
 };
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_canvas(kRollWidth, kRollHeight, QImage::Format_RGB32) {
-  setWindowTitle("About Kestrom Lumetra 8.0");
+CAboutDlg::CAboutDlg(AboutContent content, QWidget* parent)
+    : QDialog(parent), m_content(std::move(content)), m_canvas(kRollWidth, kRollHeight, QImage::Format_RGB32) {
+  setWindowTitle(platform::ToQString(m_content.title));
   m_canvas.fill(kRollBackground);
   m_area = new RollArea(m_canvas, this);
   auto* web = new controls::CLinkStatic({}, this);
   web->setObjectName("2243");
-  web->SetURL(kProjectWebPage);
-  auto* mail = new controls::CLinkStatic("support@lumetra.example.org", this);
+  web->SetURL(platform::ToQString(m_content.webPage));
+  auto* mail = new controls::CLinkStatic(platform::ToQString(m_content.mailText), this);
   mail->setObjectName("2244");
-  mail->SetURL(kProjectMail);
+  mail->SetURL(platform::ToQString(m_content.mail));
   auto* links = new QGridLayout;
   links->addWidget(new QLabel("URL :"), 0, 0);
   links->addWidget(web, 0, 1);
@@ -83,7 +81,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_canvas(kRollWidth, kR
   layout->addLayout(links);
   layout->addWidget(ok);
 
-  m_roll = std::make_unique<CreditsRoll>(AboutCredits(), CreditPicture("IDB_BITMAP4").height());
+  m_roll = std::make_unique<CreditsRoll>(m_content.credits, PictureRows(m_content));
   connect(&m_timer, &QTimer::timeout, this, &CAboutDlg::Tick);
   m_timer.start(kTickMs);
 }
@@ -115,7 +113,7 @@ void CAboutDlg::DrawCurrent() {
   if (m_roll->PictureScrolling()) {
     if (m_roll->NewLine()) {
       const std::string name = CreditText(line);
-      m_picture = CreditPicture(name);
+      m_picture = m_content.picture ? m_content.picture(name) : QImage();
       if (m_picture.isNull()) {
         m_timer.stop();
         m_pictureFailed = true;
@@ -138,4 +136,4 @@ void CAboutDlg::DrawCurrent() {
   m_roll->ClearNewLine();
 }
 
-}  // namespace lumetra
+}  // namespace controls

@@ -1,4 +1,4 @@
-#include "lumetra/shell/ui/TextProgressCtrl.h"
+#include "controls/TextProgressCtrl.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace lumetra {
+namespace controls {
 
 int ProgressFilledWidth(int position, int upper, int clientWidth) {
   if (upper == 0) return 0;
@@ -105,4 +105,4 @@ void CTextProgressCtrl::paintEvent(QPaintEvent*) {
   screen.drawPixmap(0, 0, buffer);
 }
 
-}  // namespace lumetra
+}  // namespace controls

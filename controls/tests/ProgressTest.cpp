@@ -2,10 +2,10 @@
 
 #include <QImage>
 
-#include "lumetra/shell/ui/PleaseWaitDlg.h"
-#include "lumetra/shell/ui/TextProgressCtrl.h"
+#include "controls/PleaseWaitDlg.h"
+#include "controls/TextProgressCtrl.h"
 
-using namespace lumetra;
+using namespace controls;
 
 TEST(TextProgressCtrl, GradientBandsStopAtTheFilledWidth) {
   EXPECT_TRUE(ProgressBands(QColor(10, 20, 30), QColor(10, 20, 30), 100, 50).empty());
@@ -85,9 +85,9 @@ TEST(TextProgressCtrl, PercentageReadsOnTheFilledAndTheEmptyPart) {
 }
 
 TEST(PleaseWaitDlg, StepsThroughItsCount) {
-  CPleaseWaitDlg dlg(2, "Searching Mervale");
+  CPleaseWaitDlg dlg(2, "Searching Mervale", "Lumetra");
   CTextProgressCtrl& bar = dlg.Progress();
-  EXPECT_EQ(dlg.windowTitle(), "Kestrom Lumetra 8.0");
+  EXPECT_EQ(dlg.windowTitle(), "Lumetra");
   EXPECT_EQ(bar.Upper(), 3);
   EXPECT_EQ(bar.Pos(), 1);  // the first step shows at once
   EXPECT_TRUE(bar.m_bShowText);

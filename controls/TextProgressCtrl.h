@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-namespace lumetra {
+namespace controls {
 
 // The painting worked out without a screen.
 struct GradientBand {
@@ -61,4 +61,4 @@ class CTextProgressCtrl : public QProgressBar {
   int m_nPos = 0;
 };
 
-}  // namespace lumetra
+}  // namespace controls

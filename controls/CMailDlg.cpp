@@ -1,4 +1,4 @@
-#include "lumetra/shell/ui/CMailDlg.h"
+#include "controls/CMailDlg.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -11,14 +11,14 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "lumetra/shell/ui/MailPages.h"
+#include "controls/MailPages.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Text.h"
 #include "platform/gui/DesktopMailer.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 
-namespace lumetra {
+namespace controls {
 namespace {
 
 QLineEdit* AddField(QGridLayout* grid, int row, const char* label, const char* name) {
@@ -212,4 +212,4 @@ int RunMailDialog(MailMode mode, QWidget* parent, const MailCommandContext& cont
   return platform::RunModal(dialog);
 }
 
-}  // namespace lumetra
+}  // namespace controls

@@ -1,11 +1,11 @@
-#include "lumetra/shell/ui/MailPages.h"
+#include "controls/MailPages.h"
 
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Html.h"
 #include "platform/base/Text.h"
 
-namespace lumetra {
+namespace controls {
 namespace {
 
 // Whether an element name ends at `pos` ("<img>" and "<img src=..." but not "<imgx").
@@ -82,4 +82,4 @@ void BuildFeaturesPage(const std::filesystem::path& dataRoot) {
   platform::AtomicWriteFile(FeaturesPagePath(dataRoot), StripImgElements(features));
 }
 
-}  // namespace lumetra
+}  // namespace controls

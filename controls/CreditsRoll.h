@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lumetra {
+namespace controls {
 
 enum class CreditStyle { Picture, Heading, Title, Subtitle, Link, Small, Normal };
 
@@ -15,9 +15,6 @@ CreditStyle StyleOfCredit(std::string_view line);
 int CreditHeight(CreditStyle style);
 // The line without its style character.
 std::string CreditText(std::string_view line);
-
-// The 56 lines of the roll.
-const std::vector<std::string>& AboutCredits();
 
 class CreditsRoll {
  public:
@@ -49,4 +46,4 @@ class CreditsRoll {
   bool m_picture = false;
 };
 
-}  // namespace lumetra
+}  // namespace controls

@@ -9,7 +9,7 @@
 #include "platform/gui/Mailer.h"
 #include "platform/gui/SpeechEngine.h"
 
-namespace lumetra::testing {
+namespace controls::testing {
 
 // Keeps every request as the dialog hands it over.
 class RecordingMailer : public platform::Mailer {
@@ -60,4 +60,4 @@ T* Child(QWidget& dialog, const char* name) {
 
 inline void Click(QWidget& dialog, const char* button) { Child<QPushButton>(dialog, button)->click(); }
 
-}  // namespace lumetra::testing
+}  // namespace controls::testing

@@ -1,9 +1,9 @@
-#include "lumetra/shell/ui/ShellDialog.h"
+#include "controls/ShellDialog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace lumetra {
+namespace controls {
 
 QPushButton* CShellDialog::AddButton(QHBoxLayout* row, const char* text, const char* name) {
   auto* button = new QPushButton(text);
@@ -12,4 +12,4 @@ QPushButton* CShellDialog::AddButton(QHBoxLayout* row, const char* text, const c
   return button;
 }
 
-}  // namespace lumetra
+}  // namespace controls

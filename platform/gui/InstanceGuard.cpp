@@ -1,8 +1,8 @@
-#include "lumetra/shell/ui/InstanceGuard.h"
+#include "platform/gui/InstanceGuard.h"
 
 #include "platform/base/Prompt.h"
 
-namespace lumetra {
+namespace platform {
 
 bool CInstanceGuard::Init(const std::string& title, const std::filesystem::path& lockFolder, bool& otherInstance) {
   m_className = title.substr(0, title.find('\n')) + " Class";
@@ -32,4 +32,4 @@ void CInstanceGuard::ServeWindow(QWidget* mainWindow) {
 
 bool CInstanceGuard::IsOnlyInstance() { return m_instance && m_instance->TryLock(); }
 
-}  // namespace lumetra
+}  // namespace platform

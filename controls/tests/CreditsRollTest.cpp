@@ -1,9 +1,9 @@
 // The credits roll of the About box, ticked by hand.
 #include <gtest/gtest.h>
 
-#include "lumetra/shell/CreditsRoll.h"
+#include "controls/CreditsRoll.h"
 
-namespace lumetra {
+namespace controls {
 namespace {
 
 // Ticks until the roll takes its next line; the number of ticks it took.
@@ -31,18 +31,13 @@ TEST(CreditsRoll, StylesDecideTheTimeToTheNextLine) {
   EXPECT_EQ(TicksToNextLine(roll), 12);
   EXPECT_EQ(roll.LineIndex(), 0) << "the roll starts again";
 }
-
 TEST(CreditsRoll, AfterTheLastLineThePictureScrollsIn) {
-  const std::vector<std::string>& lines = AboutCredits();
-  ASSERT_EQ(lines.size(), 56u);
-  EXPECT_EQ(StyleOfCredit(lines[0]), CreditStyle::Picture);
-  EXPECT_EQ(CreditText(lines[0]), "IDB_BITMAP4");
-  EXPECT_EQ(CreditText(lines[53]), std::string(68, '-'));
-  CreditsRoll roll(lines, 30);
-  while (roll.LineIndex() != 55) roll.Tick();
+  CreditsRoll roll({"Logo\b", "Name.", "small z"}, 30);
+  while (roll.LineIndex() != 2) roll.Tick();
   roll.ClearNewLine();
   TicksToNextLine(roll);
   EXPECT_EQ(roll.LineIndex(), 0);
+  EXPECT_EQ(CreditText(roll.Current()), "Logo");
   EXPECT_TRUE(roll.PictureScrolling());
   for (int row = 1; row <= 30; ++row) {
     EXPECT_EQ(roll.RowsIn(), row);
@@ -55,4 +50,4 @@ TEST(CreditsRoll, AfterTheLastLineThePictureScrollsIn) {
 }
 
 }  // namespace
-}  // namespace lumetra
+}  // namespace controls

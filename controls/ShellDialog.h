@@ -5,7 +5,7 @@
 class QHBoxLayout;
 class QPushButton;
 
-namespace lumetra {
+namespace controls {
 
 class CShellDialog : public platform::HelpDialog {
   Q_OBJECT
@@ -17,4 +17,4 @@ class CShellDialog : public platform::HelpDialog {
   static QPushButton* AddButton(QHBoxLayout* row, const char* text, const char* name);
 };
 
-}  // namespace lumetra
+}  // namespace controls

@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace lumetra {
+namespace platform {
 
 class CInstanceGuard {
  public:
@@ -33,4 +33,4 @@ class CInstanceGuard {
   std::unique_ptr<platform::SingleInstance> m_instance;
 };
 
-}  // namespace lumetra
+}  // namespace platform

@@ -1,11 +1,11 @@
-#include "lumetra/shell/ui/NGenericToolBar.h"
+#include "controls/NGenericToolBar.h"
 
 #include <QAction>
 #include <algorithm>
 
 #include "platform/gui/CommandTable.h"
 
-namespace lumetra {
+namespace controls {
 
 namespace {
 
@@ -102,4 +102,4 @@ void CNGenericToolBar::paintEvent(QPaintEvent* event) {
   controls::PaintBarBorders(*this, borders_);
 }
 
-}  // namespace lumetra
+}  // namespace controls

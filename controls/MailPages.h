@@ -7,7 +7,7 @@
 
 #include "platform/gui/Mailer.h"
 
-namespace lumetra {
+namespace controls {
 
 // The feedback subject switched to a type ("Suggestions" or "Errors"): a subject with a "-" after its first
 // character keeps the part before its last "-"; trailing blanks go; " - <type>" is appended.
@@ -32,4 +32,4 @@ std::filesystem::path MailPreviewPath(const std::filesystem::path& dataRoot);   
 // "Cannot Open File" when features.htm cannot be read, or the write's own message.
 void BuildFeaturesPage(const std::filesystem::path& dataRoot);
 
-}  // namespace lumetra
+}  // namespace controls
