@@ -1,7 +1,5 @@
 #include "folvane/shell/ui/MainFrame.h"
 
-#include <QMdiArea>
-
 #include "folvane/shell/ProgramName.h"
 #include "folvane/shell/ui/FolvaneWorkspace.h"
 
@@ -9,9 +7,7 @@ namespace folvane {
 
 CMainFrame::CMainFrame(FolvaneWorkspace& workspace, QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(kProgramName);
-  auto* area = new QMdiArea(this);
-  setCentralWidget(area);
-  workspace.SetArea(area);
+  workspace.MakeArea(*this);
 }
 
 }  // namespace folvane

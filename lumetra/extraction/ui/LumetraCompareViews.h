@@ -8,6 +8,10 @@
 #include "lumetra/extraction/ui/CompareViewHost.h"
 #include "platform/gui/CommandTable.h"
 
+namespace controls {
+class CPleaseWaitDlg;
+}
+
 namespace lumetra {
 
 class CLumetraApp;

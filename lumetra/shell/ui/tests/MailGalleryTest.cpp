@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
-#include "controls/MailPages.h"
 #include "controls/CMailDlg.h"
+#include "controls/MailPages.h"
 #include "controls/tests/MailSpeechTestSupport.h"
 #include "lumetra/shell/ui/CSpeakDlg.h"
 #include "platform/base/BinaryIO.h"
@@ -31,7 +31,7 @@ TEST(MailGallery, MailDialogsAndSpeakDialog) {
   controls::CMailDlg refer(controls::MailMode::ReferFriend, context);
   Child<QLineEdit>(refer, "toEdit")->setText("ann@example.org;bob@example.org");
   EXPECT_TRUE(std::filesystem::exists(platform::SaveGalleryShot(refer, "lumetra_mail_refer")));
-  const std::string attached = platform::ReadFileText(FeaturesPagePath(root));
+  const std::string attached = platform::ReadFileText(controls::FeaturesPagePath(root));
   EXPECT_NE(attached.find("<b>Lumetra</b>"), std::string::npos);
   EXPECT_EQ(attached.find("<img"), std::string::npos);
 
