@@ -5,7 +5,8 @@
 namespace platform {
 
 bool CInstanceGuard::Init(const std::string& title, const std::filesystem::path& lockFolder, bool& otherInstance) {
-  m_className = title.substr(0, title.find('\n')) + " Class";
+  const std::string programTitle = title.substr(0, title.find('\n'));
+  m_className = programTitle + " Class";
   m_instance = std::make_unique<platform::SingleInstance>(QString::fromStdString(m_className), lockFolder);
   if (m_instance->TryLock()) return true;
   if (m_instance->LockUnusable()) {
@@ -17,7 +18,7 @@ bool CInstanceGuard::Init(const std::string& title, const std::filesystem::path&
   // The other instance is still starting or already ending: this start ends without a word.
   if (!m_instance->OtherServes()) return false;
   platform::PromptRequest ask;
-  ask.text = "Kestrom Lumetra 8.0 already running.\n Do you want to start new one?";
+  ask.text = programTitle + " already running.\n Do you want to start new one?";
   ask.buttons = platform::PromptButtons::YesNo;
   ask.icon = platform::PromptIcon::Information;
   ask.defaultButton = 1;

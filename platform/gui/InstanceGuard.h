@@ -1,5 +1,5 @@
 #pragma once
-// Keeps the main program to one instance per user (and settings folder). The first instance holds the lock
+// Keeps a program to one instance per user (and settings folder). The first instance holds the lock
 // and, once its main window exists, answers a later start by bringing that window forward; a later start asks
 // the user whether to run another instance anyway.
 #include <filesystem>
@@ -16,9 +16,9 @@ class CInstanceGuard {
  public:
   CInstanceGuard() = default;
 
-  // `title` is the main window's title; its first line followed by " Class" names the guard. Returns true
-  // when the start-up goes on. `otherInstance` is set when another instance was found (whether the user
-  // then starts this one or not).
+  // `title` is the main window's title; its first line followed by " Class" names the guard, and the question
+  // to a later start names the program by that line. Returns true when the start-up goes on. `otherInstance`
+  // is set when another instance was found (whether the user then starts this one or not).
   bool Init(const std::string& title, const std::filesystem::path& lockFolder, bool& otherInstance);
   std::string GetClassName() const { return m_className; }
 
