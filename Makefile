@@ -1,4 +1,5 @@
-# make run   : build and start Lumetra on the sample data root (created with its settings file when none exists)
+# make run   : build the four programs and start Lumetra on the sample data root (created with its settings file
+#              when none exists); PROGRAM=folvane, carnelio or bundora starts another of them
 # make test  : build with AddressSanitizer + UBSan and run every test
 # make bench : build optimised and run the benchmarks
 # make fuzz  : build the fuzz targets with clang and run each for FUZZ_SECONDS (crashes kept in fuzz/crashes/)
@@ -14,7 +15,7 @@ BIN_folvane := Folvane
 BIN_carnelio := Carnelio
 BIN_bundora := Bundora
 # The programs a case package carries, built beside the one that is run (Bundora joins them once it exists).
-PACKAGE_PROGRAMS := Pack UnPack $(if $(wildcard bundora/CMakeLists.txt),Bundora)
+PACKAGE_PROGRAMS := Pack UnPack
 
 .PHONY: run test bench fuzz deps gallery format clean
 
@@ -35,7 +36,9 @@ build/bench/build.ninja: | deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release
 
 run: build/run/build.ninja
-	cmake --build build/run -j $(JOBS) --target $(BIN_$(PROGRAM)) $(PACKAGE_PROGRAMS) lumetra-sampledata
+	@if [ -z "$(BIN_$(PROGRAM))" ]; then echo "PROGRAM must be lumetra, folvane, carnelio or bundora"; exit 2; fi
+	cmake --build build/run -j $(JOBS) --target $(BIN_lumetra) $(BIN_folvane) $(BIN_carnelio) $(BIN_bundora) \
+	  $(PACKAGE_PROGRAMS) lumetra-sampledata
 	@if [ ! -f "$(SETTINGS)" ]; then \
 	  echo "no settings file: creating the sample data root $(SAMPLE_ROOT)"; \
 	  rm -rf "$(SAMPLE_ROOT)"; \

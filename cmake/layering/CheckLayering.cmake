@@ -1,10 +1,15 @@
 # Checks every #include line of the suite's libraries against the layering table:
-#   - platform/ and controls/ include nothing of lumetra/; platform/base and platform/db include no Qt header;
-#   - the engine code of a subsystem (lumetra/<subsystem>/ outside ui/ and tests/) includes no Qt header and
-#     nothing from any ui/ folder;
-#   - a subsystem includes only itself and the subsystems below it in LUMETRA_LAYERS; its ui/ may also include
-#     the ui/ of those below it.
-# Tests (tests/ folders) and the program's main (lumetra/app) may include anything.
+#   - platform/ and controls/ include nothing of the programs; platform/base and platform/db include no Qt header;
+#   - the engine code of a program's folder (<program>/<folder>/ outside ui/, tests/ and app/) includes no Qt
+#     header and nothing from any ui/ folder;
+#   - a subsystem of lumetra/ includes only itself and the subsystems below it in LUMETRA_LAYERS; its ui/ may
+#     also include the ui/ of those below it;
+#   - lumetra/ includes none of the other programs;
+#   - folvane/, carnelio/ and bundora/ include platform/, controls/, themselves and the subsystems of lumetra/,
+#     never the Lumetra application (lumetra/shell/ui/, lumetra/app/), and never another program's
+#     application folder (<program>/shell/ui/, <program>/app/) or anything else of another program.
+# Tests (tests/ folders) may include anything; a program's main (<program>/app) keeps only the rules between
+# programs.
 # Usage: cmake -DSOURCE_DIR=<tree> -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -13,6 +18,10 @@ set(LUMETRA_LAYERS repertory cases patients shell repertorisation remedies mater
 # Engine code has an order of its own: the materia medica book files need nothing but the platform, and the
 # shell's start-up reads the book tables, so that engine sits below the shell while its views sit above it.
 set(LUMETRA_ENGINE_LAYERS repertory materiamedica cases patients shell repertorisation remedies extraction wordsearch)
+# The suite's programs, each in a folder of its own.
+set(PROGRAM_PATTERN "^(lumetra|folvane|carnelio|bundora)/")
+# What a program shows of itself to no other program: its application object, frame and main.
+set(APPLICATION_PATTERN "^[^/]+/(shell/ui|app)/")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -34,25 +43,53 @@ function(engine_rank name out)
   set(${out} ${rank} PARENT_SCOPE)
 endfunction()
 
+# An include line of folvane/, carnelio/ or bundora/ (the variables of the file's loop are in scope).
+macro(sibling_program_include file target)
+  if(included_program STREQUAL "lumetra" AND "${target}" MATCHES "${APPLICATION_PATTERN}")
+    violation("${file}" "${target}" "${program}/ never includes the Lumetra application")
+  elseif(NOT included_program STREQUAL program AND "${target}" MATCHES "${APPLICATION_PATTERN}")
+    violation("${file}" "${target}" "no program includes another program's application folder")
+  elseif(NOT included_program STREQUAL "lumetra" AND NOT included_program STREQUAL program)
+    violation("${file}" "${target}" "${program}/ includes only platform/, controls/, lumetra/ and itself")
+  elseif(NOT is_ui AND NOT is_app AND "${target}" MATCHES "/ui/")
+    violation("${file}" "${target}" "engine code includes a ui/ folder")
+  endif()
+endmacro()
+
 file(GLOB_RECURSE sources LIST_DIRECTORIES false
      "${SOURCE_DIR}/platform/*.h" "${SOURCE_DIR}/platform/*.cpp" "${SOURCE_DIR}/controls/*.h"
-     "${SOURCE_DIR}/controls/*.cpp" "${SOURCE_DIR}/lumetra/*.h" "${SOURCE_DIR}/lumetra/*.cpp")
+     "${SOURCE_DIR}/controls/*.cpp" "${SOURCE_DIR}/lumetra/*.h" "${SOURCE_DIR}/lumetra/*.cpp"
+     "${SOURCE_DIR}/folvane/*.h" "${SOURCE_DIR}/folvane/*.cpp" "${SOURCE_DIR}/carnelio/*.h"
+     "${SOURCE_DIR}/carnelio/*.cpp" "${SOURCE_DIR}/bundora/*.h" "${SOURCE_DIR}/bundora/*.cpp")
 
 foreach(file ${sources})
   file(RELATIVE_PATH rel "${SOURCE_DIR}" "${file}")
-  if(rel MATCHES "(^|/)tests/" OR rel MATCHES "^lumetra/app/")
+  if(rel MATCHES "(^|/)tests/")
     continue()
   endif()
-  # What the file is: platform, controls, or a subsystem's engine or ui.
+  # What the file is: platform, controls, a program's main, or a subsystem's engine or ui.
   set(own_rank -1)
+  set(program "")
+  set(is_app FALSE)
   set(is_ui FALSE)
   set(no_qt FALSE)
   set(no_lumetra FALSE)
+  if(rel MATCHES "${PROGRAM_PATTERN}")
+    set(program "${CMAKE_MATCH_1}")
+  endif()
   if(rel MATCHES "^platform/(base|db)/")
     set(no_qt TRUE)
     set(no_lumetra TRUE)
   elseif(rel MATCHES "^(platform|controls)/")
     set(no_lumetra TRUE)
+  elseif(rel MATCHES "^[^/]+/app/")
+    set(is_app TRUE)
+  elseif(NOT program STREQUAL "lumetra" AND NOT program STREQUAL "")
+    if(rel MATCHES "/ui/")
+      set(is_ui TRUE)
+    else()
+      set(no_qt TRUE)
+    endif()
   elseif(rel MATCHES "^lumetra/([^/]+)/")
     set(subsystem "${CMAKE_MATCH_1}")
     layer_rank("${subsystem}" own_rank)
@@ -76,14 +113,27 @@ foreach(file ${sources})
       endif()
       continue()
     endif()
-    if(NOT target MATCHES "^lumetra/([^/]+)/")
+    if(NOT target MATCHES "${PROGRAM_PATTERN}")
       continue()
     endif()
-    set(included "${CMAKE_MATCH_1}")
+    set(included_program "${CMAKE_MATCH_1}")
     if(no_lumetra)
-      violation("${file}" "${target}" "platform/ and controls/ include nothing of lumetra/")
+      violation("${file}" "${target}" "platform/ and controls/ include nothing of the programs")
       continue()
     endif()
+    if(program STREQUAL "lumetra" AND NOT included_program STREQUAL "lumetra")
+      violation("${file}" "${target}" "lumetra/ includes none of the other programs")
+      continue()
+    endif()
+    if(NOT program STREQUAL "lumetra")
+      sibling_program_include("${file}" "${target}")
+      continue()
+    endif()
+    if(is_app)
+      continue()
+    endif()
+    string(REGEX MATCH "^lumetra/([^/]+)/" unused "${target}")
+    set(included "${CMAKE_MATCH_1}")
     if(NOT is_ui AND target MATCHES "/ui/")
       violation("${file}" "${target}" "engine code includes a ui/ folder")
       continue()

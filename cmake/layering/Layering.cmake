@@ -1,10 +1,11 @@
 # The tree's include lines against the layering table, and the check itself on a small tree that breaks
-# each rule once (nine lines).
+# each rule once (fourteen lines).
 add_test(NAME layering
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/CheckLayering.cmake)
 add_test(NAME layering_check_finds_breaks
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_LIST_DIR}/fixture
                  -P ${CMAKE_CURRENT_LIST_DIR}/CheckLayering.cmake)
 set_tests_properties(layering_check_finds_breaks PROPERTIES
-  PASS_REGULAR_EXPRESSION "9 include lines break the layering"
-  FAIL_REGULAR_EXPRESSION "layering: (lumetra/shell/Fine.cpp|lumetra/shell/ui/|lumetra/shell/tests/|platform/gui/)")
+  PASS_REGULAR_EXPRESSION "14 include lines break the layering"
+  FAIL_REGULAR_EXPRESSION
+    "layering: (lumetra/shell/Fine.cpp|lumetra/shell/ui/|lumetra/shell/tests/|platform/gui/|folvane/app/|folvane/shell/Books.h|folvane/shell/ui/FolvaneFrame.h: [^l]|folvane/shell/ui/FolvaneFrame.h: lumetra/repertory|bundora/shell/ui/BundoraFrame.h: [^c])")

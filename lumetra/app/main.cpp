@@ -1,8 +1,6 @@
 // Lumetra, the repertory workbench.
 #include <QApplication>
-#include <QTimer>
 #include <any>
-#include <cstdlib>
 #include <optional>
 
 #include "lumetra/extraction/ui/LumetraCompareViews.h"
@@ -30,8 +28,7 @@
 #include "lumetra/wordsearch/ui/LumetraWordTools.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/AppStyle.h"
-#include "platform/gui/ModalRunner.h"
-#include "platform/gui/QtPrompter.h"
+#include "platform/gui/ProgramRun.h"
 
 namespace {
 
@@ -65,18 +62,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Lumetra");
   platform::ApplyAppStyle(app, platform::SuiteProgram::Lumetra);
 
-  // LUMETRA_QUIT_AFTER_START=1 (the smoke test): run the start-up without a user. Messages go to stderr and
-  // take their default answer, every dialog is cancelled, and the program quits once its window is up.
-  const char* quit = std::getenv("LUMETRA_QUIT_AFTER_START");
-  const bool unattended = quit && *quit == '1';
-  platform::QtPrompter prompter(QString::fromLatin1(lumetra::kProgramTitle));
-  std::optional<platform::ScriptedModalRunner> cancelDialogs;
-  if (unattended)
-    cancelDialogs.emplace();
-  else
-    platform::SetPrompter(&prompter);
-
-  int rc = 0;
+  // An unattended start (the start-up tests) quits once the window is up, without the quote of the day.
+  platform::ProgramRun run(QString::fromLatin1(lumetra::kProgramTitle));
   {
     lumetra::CLumetraApp lumetraApp;
     auto wordTools = lumetra::RegisterWordTools(lumetraApp);
@@ -113,15 +100,7 @@ int main(int argc, char** argv) {
     auto remedyEditor = lumetra::RegisterRemedyEditor(lumetraApp);
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     lumetraApp.SymptomList().clipboards = &repertorisation.Lists().clipboards;
-    if (lumetraApp.InitInstance()) {
-      if (unattended)
-        QTimer::singleShot(0, &app, &QApplication::quit);
-      else
-        QTimer::singleShot(0, &app, [&lumetraApp] { lumetra::ShowStartupQuote(lumetraApp); });
-      app.exec();
-    }
-    rc = lumetraApp.ExitInstance();
+    if (lumetraApp.InitInstance()) run.Exec(app, [&lumetraApp] { lumetra::ShowStartupQuote(lumetraApp); });
+    return lumetraApp.ExitInstance();
   }
-  platform::SetPrompter(nullptr);
-  return rc;
 }

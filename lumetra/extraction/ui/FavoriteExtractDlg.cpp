@@ -46,7 +46,7 @@ FavoriteRun MakeFavoriteRun(const SavedExtract& extract, const ExtractDialogHost
 }
 
 CFavoriteExtractDlg::CFavoriteExtractDlg(const std::string& title, ExtractDialogHost& host, QWidget* parent)
-    : CShellDialog(
+    : controls::CShellDialog(
           title == kFavoriteGroupTitle ? kGroupHelp : kConvertHelp,
           [&host](unsigned long topic) { host.ShowHelp(topic); }, parent),
       m_host(host),

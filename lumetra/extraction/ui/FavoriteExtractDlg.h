@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/ShellDialog.h"
 #include "lumetra/extraction/SavedExtracts.h"
 #include "lumetra/extraction/ui/ExtractDialogHost.h"
-#include "lumetra/shell/ui/ShellDialog.h"
 
 class QTreeWidget;
 
@@ -23,7 +23,7 @@ struct FavoriteRun {
 };
 FavoriteRun MakeFavoriteRun(const SavedExtract& extract, const ExtractDialogHost& host);
 
-class CFavoriteExtractDlg : public CShellDialog {
+class CFavoriteExtractDlg : public controls::CShellDialog {
   Q_OBJECT
 
  public:

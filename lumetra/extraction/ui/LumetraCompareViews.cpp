@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "controls/PleaseWaitDlg.h"
 #include "lumetra/extraction/ui/CompareView.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ExtractRecords.h"
@@ -9,7 +10,7 @@
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
-#include "lumetra/shell/ui/PleaseWaitDlg.h"
+#include "lumetra/shell/ui/ProgramTitle.h"
 #include "platform/base/Text.h"
 
 namespace lumetra {
@@ -75,7 +76,7 @@ ExtractionHooks LumetraCompareHost::Hooks() {
     return loaded;
   };
   hooks.beginProgress = [this](int steps) {
-    m_progress = std::make_unique<CPleaseWaitDlg>(steps, "Extracting...", m_app.MainFrame());
+    m_progress = std::make_unique<controls::CPleaseWaitDlg>(steps, "Extracting...", kProgramTitle, m_app.MainFrame());
     m_progress->show();
   };
   hooks.progress = [this](int step, const std::string&) {

@@ -8,10 +8,13 @@
 #include "lumetra/extraction/ui/CompareViewHost.h"
 #include "platform/gui/CommandTable.h"
 
+namespace controls {
+class CPleaseWaitDlg;
+}
+
 namespace lumetra {
 
 class CLumetraApp;
-class CPleaseWaitDlg;
 struct BookSelection;
 
 class LumetraCompareHost : public CompareViewHost {
@@ -43,7 +46,7 @@ class LumetraCompareHost : public CompareViewHost {
   CLumetraApp& m_app;
   CompareRuns m_runs;
   std::unique_ptr<CExtractionDriver> m_driver;
-  std::unique_ptr<CPleaseWaitDlg> m_progress;
+  std::unique_ptr<controls::CPleaseWaitDlg> m_progress;
   platform::TargetRegistration m_remedyExtractTarget;
   friend std::unique_ptr<LumetraCompareHost> RegisterCompareViews(CLumetraApp& app);
 };

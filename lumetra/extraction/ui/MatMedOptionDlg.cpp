@@ -41,7 +41,7 @@ std::string Text(const QListWidgetItem* item) { return item ? platform::FromQStr
 
 CMatMedOptionDlg::CMatMedOptionDlg(std::vector<std::string> ranked, std::vector<std::string>& chosen, FullName fullName,
                                    Accept accept, ShowHelp showHelp, QWidget* parent)
-    : CShellDialog(kHelpTopic, std::move(showHelp), parent),
+    : controls::CShellDialog(kHelpTopic, std::move(showHelp), parent),
       m_chosenDrugs(chosen),
       m_fullNameOf(std::move(fullName)),
       m_accept(std::move(accept)),

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/ShellDialog.h"
 #include "lumetra/extraction/ExtractMode.h"
-#include "lumetra/shell/ui/ShellDialog.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -28,7 +28,7 @@ struct MatMedOption {
   std::uint32_t gradeMask = 0;
 };
 
-class CMatMedOptionDlg : public CShellDialog {
+class CMatMedOptionDlg : public controls::CShellDialog {
   Q_OBJECT
 
  public:

@@ -71,7 +71,7 @@ std::vector<std::string> TypeNames(const std::string& text) {
 CRepToMatMedDlg::CRepToMatMedDlg(ExtractDialogHost& host, QWidget* parent) : CRepToMatMedDlg(host, false, parent) {}
 
 CRepToMatMedDlg::CRepToMatMedDlg(ExtractDialogHost& host, bool group, QWidget* parent)
-    : CShellDialog(
+    : controls::CShellDialog(
           group ? kGroupHelp : kConvertHelp, [&host](unsigned long topic) { host.ShowHelp(topic); }, parent),
       m_host(host),
       m_bGroup(group) {
@@ -332,7 +332,7 @@ void CRepToMatMedDlg::Initialise() {
 }
 
 void CRepToMatMedDlg::showEvent(QShowEvent* event) {
-  CShellDialog::showEvent(event);
+  controls::CShellDialog::showEvent(event);
   RefreshChapterList();
 }
 

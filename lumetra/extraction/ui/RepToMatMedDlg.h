@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/ShellDialog.h"
 #include "lumetra/extraction/ExtractChoice.h"
 #include "lumetra/extraction/ui/ExtractDialogHost.h"
-#include "lumetra/shell/ui/ShellDialog.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -25,7 +25,7 @@ class CImageButton;
 
 namespace lumetra {
 
-class CRepToMatMedDlg : public CShellDialog {
+class CRepToMatMedDlg : public controls::CShellDialog {
   Q_OBJECT
 
  public:

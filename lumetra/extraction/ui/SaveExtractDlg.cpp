@@ -26,7 +26,7 @@ constexpr const char* kNotAFileName = "This name cannot be used as a file name. 
 }  // namespace
 
 CSaveExtractDlg::CSaveExtractDlg(std::string kind, std::filesystem::path dataRoot, ShowHelp showHelp, QWidget* parent)
-    : CShellDialog(kRepertoryHelp, std::move(showHelp), parent),
+    : controls::CShellDialog(kRepertoryHelp, std::move(showHelp), parent),
       m_kind(std::move(kind)),
       m_dataRoot(std::move(dataRoot)),
       m_bExtract(m_kind == kGroupSymptomKind || m_kind == kConvertKind) {
@@ -127,7 +127,7 @@ bool CSaveExtractDlg::AcceptRepertoryName(const std::string& name) {
 }
 
 void SaveExtractResult(const CRepExtractor& result, const std::filesystem::path& dataRoot,
-                       CShellDialog::ShowHelp showHelp, QWidget* parent) {
+                       controls::CShellDialog::ShowHelp showHelp, QWidget* parent) {
   const bool group = result.Title().find(kGroupSymptomKind) != std::string::npos;
   CSaveExtractDlg dialog(std::string(group ? kGroupSymptomKind : kConvertKind), dataRoot, std::move(showHelp), parent);
   if (platform::RunModal(dialog) != QDialog::Accepted) return;
@@ -149,7 +149,7 @@ void SaveExtractResult(const CRepExtractor& result, const std::filesystem::path&
                    "' to access saved results.");
 }
 
-void NameUserRepertory(const std::filesystem::path& dataRoot, CShellDialog::ShowHelp showHelp,
+void NameUserRepertory(const std::filesystem::path& dataRoot, controls::CShellDialog::ShowHelp showHelp,
                        const std::function<void(std::string resultName, int mode)>& save, QWidget* parent) {
   CSaveExtractDlg dialog(dataRoot.string(), dataRoot, std::move(showHelp), parent);
   if (platform::RunModal(dialog) != QDialog::Accepted) return;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "lumetra/shell/ui/ShellDialog.h"
+#include "controls/ShellDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +17,7 @@ namespace lumetra {
 
 class CRepExtractor;
 
-class CSaveExtractDlg : public CShellDialog {
+class CSaveExtractDlg : public controls::CShellDialog {
   Q_OBJECT
 
  public:
@@ -59,11 +59,11 @@ class CSaveExtractDlg : public CShellDialog {
 // The Save button of a comparison view: names the result as an extract of its kind and appends it to
 // "SaveExtract.txt".
 void SaveExtractResult(const CRepExtractor& result, const std::filesystem::path& dataRoot,
-                       CShellDialog::ShowHelp showHelp, QWidget* parent);
+                       controls::CShellDialog::ShowHelp showHelp, QWidget* parent);
 
 // Names a user repertory, has `save` write it under the result name and write mode, and lists a new one in
 // "User.txt" once its file exists.
-void NameUserRepertory(const std::filesystem::path& dataRoot, CShellDialog::ShowHelp showHelp,
+void NameUserRepertory(const std::filesystem::path& dataRoot, controls::CShellDialog::ShowHelp showHelp,
                        const std::function<void(std::string resultName, int mode)>& save, QWidget* parent);
 
 }  // namespace lumetra

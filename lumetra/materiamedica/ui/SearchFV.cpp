@@ -17,13 +17,14 @@
 #include "controls/ListCtrlEx.h"
 #include "controls/Magnifier.h"
 #include "controls/MyScroll.h"
+#include "controls/PleaseWaitDlg.h"
 #include "lumetra/materiamedica/MmSearchTerms.h"
 #include "lumetra/materiamedica/MmSelectWords.h"
 #include "lumetra/materiamedica/ui/SelectWordsDlg.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/CommandIds.h"
-#include "lumetra/shell/ui/PleaseWaitDlg.h"
+#include "lumetra/shell/ui/ProgramTitle.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
@@ -212,7 +213,8 @@ bool CSearchFV::RunSearch() {
   }
   const MmTerms terms = BuildMmTerms(m_request.words, m_request.operators, m_request.expansions);
   {
-    CPleaseWaitDlg wait(int(books.size()) + 1, platform::ToQString("Searching for " + m_request.query), this);
+    controls::CPleaseWaitDlg wait(int(books.size()) + 1, platform::ToQString("Searching for " + m_request.query),
+                                  kProgramTitle, this);
     wait.show();
     RunMmSearch(*m_engine, terms, books, m_request.filterMode, [&wait](int) { wait.Step(); });
   }

@@ -17,6 +17,7 @@
 
 #include "controls/ImageButton.h"
 #include "controls/MyScroll.h"
+#include "controls/PleaseWaitDlg.h"
 #include "lumetra/repertorisation/RepTotality.h"
 #include "lumetra/repertorisation/ui/QuickRepCommands.h"
 #include "lumetra/repertorisation/ui/RepEngineTableState.h"
@@ -25,7 +26,7 @@
 #include "lumetra/repertory/ui/CListOfRepertoriesDlg.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/CommandIds.h"
-#include "lumetra/shell/ui/PleaseWaitDlg.h"
+#include "lumetra/shell/ui/ProgramTitle.h"
 #include "lumetra/shell/ui/RepMethodTarget.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
@@ -719,7 +720,7 @@ void CQuickRep::RunRepTotality() {
     return;
   }
   std::vector<RepTotalityItem> items = dialog.Items();
-  CPleaseWaitDlg progress(int(items.size()) + 1, "Recording Symptoms ... Please Wait", this);
+  controls::CPleaseWaitDlg progress(int(items.size()) + 1, "Recording Symptoms ... Please Wait", kProgramTitle, this);
   progress.show();
   for (RepTotalityItem& item : items) {
     if (!item.ticked) continue;

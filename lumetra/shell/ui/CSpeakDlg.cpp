@@ -28,7 +28,9 @@ QSlider* MakeSlider(const char* name) {
 int SpeechRateOfSlider(int position) { return position / 5 - 10; }
 
 CSpeakDlg::CSpeakDlg(std::string text, SpeakDlgContext context, QWidget* parent)
-    : CShellDialog(kHelpTopic, context.showHelp, parent), m_strText(std::move(text)), m_context(std::move(context)) {
+    : controls::CShellDialog(kHelpTopic, context.showHelp, parent),
+      m_strText(std::move(text)),
+      m_context(std::move(context)) {
   setWindowTitle("Let Kestrom Speak ONLY 4 u");
   BuildControls();
   for (const std::string& voice : m_context.engine.Voices()) m_voices->addItem(platform::ToQString(voice));

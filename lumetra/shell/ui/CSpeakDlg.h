@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "lumetra/shell/ui/ShellDialog.h"
+#include "controls/ShellDialog.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/SpeechEngine.h"
 
@@ -25,7 +25,7 @@ struct SpeakDlgContext {
   std::function<void(unsigned long topic)> showHelp = {};
 };
 
-class CSpeakDlg : public CShellDialog {
+class CSpeakDlg : public controls::CShellDialog {
   Q_OBJECT
  public:
   static constexpr unsigned long kHelpTopic = 490;

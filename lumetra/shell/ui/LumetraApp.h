@@ -19,11 +19,11 @@
 #include "lumetra/patients/ui/SymptomListContext.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/MatMedOpening.h"
-#include "lumetra/shell/ui/InstanceGuard.h"
 #include "lumetra/shell/ui/LumetraBookHost.h"
 #include "lumetra/shell/ui/LumetraTables.h"
 #include "lumetra/shell/ui/LumetraWorkspace.h"
 #include "lumetra/shell/ui/OptionsPageMaker.h"
+#include "platform/gui/InstanceGuard.h"
 
 class QMdiArea;
 
@@ -63,7 +63,7 @@ class CLumetraApp {
   static void TrimTrailing(std::string& text);
 
   // ---- Start-up and environment
-  CInstanceGuard m_instanceGuard;
+  platform::CInstanceGuard m_instanceGuard;
   bool m_bOtherInstance = false;         // another instance was found at start; cleared once the frame exists
   bool m_bStartFailed = false;           // the start-up ended on an error: ExitInstance returns non-zero
   std::filesystem::path m_szDataPath;    // the data root

@@ -15,16 +15,16 @@
 #include <QStyle>
 #include <QWhatsThis>
 
+#include "controls/NGenericToolBar.h"
 #include "controls/WrapToolBar.h"
+#include "controls/CMailDlg.h"
 #include "lumetra/patients/CurrentPatient.h"
 #include "lumetra/patients/ui/SymptomListRunner.h"
 #include "lumetra/shell/ui/AppCommands.h"
-#include "lumetra/shell/ui/CMailDlg.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/ContextHelp.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainCommands.h"
-#include "lumetra/shell/ui/NGenericToolBar.h"
 #include "lumetra/shell/ui/OptionsAboutCommands.h"
 #include "lumetra/shell/ui/PatientCommands.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
@@ -120,11 +120,11 @@ void CMainFrame::AddWindowLists() {
 void CMainFrame::CreateToolBars() {
   const std::filesystem::path datfile = platform::ResolveDataPath(m_app.m_szDataPath, "datfile");
 
-  m_mainToolBar = new CNGenericToolBar(QString(), this);  // the main toolbar has no title
+  m_mainToolBar = new controls::CNGenericToolBar(QString(), this);  // the main toolbar has no title
   m_mainToolBar->setObjectName("mainToolBar");
   m_mainToolBar->setProperty("controlId", kMainToolBarId);
   m_mainToolBar->setIconSize(QSize(24, 24));
-  m_mainToolBar->SetBorders(CNGenericToolBar::kBorderBottom);
+  m_mainToolBar->SetBorders(controls::CNGenericToolBar::kBorderBottom);
   m_mainToolBar->SetButtons(
       IdsOf(MainToolbarButtons()), m_commands,
       LoadToolbarImages(platform::ResolveDataPath(datfile, "Toolbar.dat"), kToolbarImageCount, QSize(24, 24)));
@@ -138,7 +138,7 @@ void CMainFrame::CreateToolBars() {
   m_methodsBar->SetBorders(controls::kBarBorderBottom);
   const std::vector<QPixmap> palette =
       LoadToolbarImages(platform::ResolveDataPath(datfile, "palette.dat"), kPaletteImageCount, QSize(25, 24));
-  for (QAction* action : BarSlotActions(IdsOf(MethodsBarButtons()), m_commands, palette)) {
+  for (QAction* action : controls::BarSlotActions(IdsOf(MethodsBarButtons()), m_commands, palette)) {
     if (action)
       m_methodsBar->AddButton(action);
     else
@@ -168,7 +168,7 @@ void CMainFrame::CreateStatusBar() {
 
 void CMainFrame::CreateFullScreenBar() {
   // A small floating window at the top of the screen, shown only while the repertorisation fills it.
-  m_fullScreenBar = new CNGenericToolBar("Full Screen", nullptr);
+  m_fullScreenBar = new controls::CNGenericToolBar("Full Screen", nullptr);
   m_fullScreenBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   QAction* toggle = m_commands.Action(cmd::kFullScreenToggle);
   toggle->setIcon(style()->standardIcon(QStyle::SP_TitleBarNormalButton));
@@ -204,8 +204,8 @@ void CMainFrame::ServeCommands() {
   m_commands.SetHandler(kHelp, [this] { ShowHelpTopic(std::nullopt); });
   m_commands.SetHandler(kHelpIndex, [this] { ShowHelpTopic(std::nullopt); });
   m_commands.SetHandler(kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
-  m_commands.SetHandler(kSendFeedback, [this] { RunMail(MailMode::Feedback); });
-  m_commands.SetHandler(kReferToFriend, [this] { RunMail(MailMode::ReferFriend); });
+  m_commands.SetHandler(kSendFeedback, [this] { RunMail(controls::MailMode::Feedback); });
+  m_commands.SetHandler(kReferToFriend, [this] { RunMail(controls::MailMode::ReferFriend); });
   m_commands.SetHandler(kFirstPreviousPatient, kLastServedPreviousPatient,
                         [this](int id) { OpenPreviousPatient(id - kFirstPreviousPatient); });
   ServePatientCommands(m_commands, m_app);
@@ -237,8 +237,8 @@ bool CMainFrame::OnContextHelpClick(QHelpEvent& event) {
   return true;
 }
 
-void CMainFrame::RunMail(MailMode mode) {
-  MailCommandContext context;
+void CMainFrame::RunMail(controls::MailMode mode) {
+  controls::MailCommandContext context;
   context.dataRoot = m_app.m_szDataPath;
   context.showHelp = [this](unsigned long topic) { m_app.WinHelp(topic, kHelpTopicCommand); };
   RunMailDialog(mode, this, context);

@@ -21,14 +21,14 @@ class QMdiArea;
 class QMenu;
 
 namespace controls {
+class CNGenericToolBar;
 class CWrapToolBar;
-}
+enum class MailMode;
+}  // namespace controls
 
 namespace lumetra {
 
 class CLumetraApp;
-class CNGenericToolBar;
-enum class MailMode;
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -44,9 +44,9 @@ class CMainFrame : public QMainWindow {
 
   QMdiArea* MdiArea() const { return m_mdiArea; }
   platform::CommandTable& Commands() { return m_commands; }
-  CNGenericToolBar& MainToolBar() const { return *m_mainToolBar; }
+  controls::CNGenericToolBar& MainToolBar() const { return *m_mainToolBar; }
   controls::CWrapToolBar& MethodsBar() const { return *m_methodsBar; }
-  CNGenericToolBar& FullScreenBar() const { return *m_fullScreenBar; }
+  controls::CNGenericToolBar& FullScreenBar() const { return *m_fullScreenBar; }
 
   // Runs a command as the menu, a key or a toolbar would; false when it is disabled or not served.
   bool ExecuteCommand(int id) { return m_commands.Execute(id); }
@@ -108,7 +108,7 @@ class CMainFrame : public QMainWindow {
   // A click in context-help mode reached the frame: opens the help of the window clicked.
   bool OnContextHelpClick(QHelpEvent& event);
   // Send Feedback and Refer To Friend.
-  void RunMail(MailMode mode);
+  void RunMail(controls::MailMode mode);
   void EnterFullScreen();
   void LeaveFullScreen();
   const std::vector<QMenu*>& MainMenuPopups(std::size_t index) const;  // 0: menu 128, 1: menu 129
@@ -116,9 +116,9 @@ class CMainFrame : public QMainWindow {
   CLumetraApp& m_app;
   platform::CommandTable m_commands;
   QMdiArea* m_mdiArea = nullptr;
-  CNGenericToolBar* m_mainToolBar = nullptr;
+  controls::CNGenericToolBar* m_mainToolBar = nullptr;
   controls::CWrapToolBar* m_methodsBar = nullptr;
-  CNGenericToolBar* m_fullScreenBar = nullptr;
+  controls::CNGenericToolBar* m_fullScreenBar = nullptr;
   std::array<QLabel*, 3> m_panes{};
   std::vector<QMenu*> m_noWindowMenu;  // the popups of menu 128
   std::vector<QMenu*> m_windowMenu;    // the popups of menu 129

@@ -1,9 +1,9 @@
 #include "lumetra/shell/ui/OptionsAboutCommands.h"
 
 #include "lumetra/repertory/ui/KestromView.h"
-#include "lumetra/shell/ui/AboutDlg.h"
 #include "lumetra/shell/ui/AllOptions.h"
 #include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/LumetraAbout.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/QuoteOfDayDlg.h"
@@ -34,7 +34,7 @@ void OnOptions(CLumetraApp& app) {
 }
 
 void OnAbout(CLumetraApp& app) {
-  CAboutDlg about(app.MainFrame());
+  controls::CAboutDlg about(LumetraAboutContent(), app.MainFrame());
   platform::RunModal(about);
 }
 

@@ -14,7 +14,8 @@
 #include "controls/ImageButton.h"
 #include "controls/ListCtrlEx.h"
 #include "controls/Magnifier.h"
-#include "lumetra/shell/ui/PleaseWaitDlg.h"
+#include "controls/PleaseWaitDlg.h"
+#include "lumetra/shell/ui/ProgramTitle.h"
 #include "lumetra/wordsearch/ui/WordToolsLayout.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -212,7 +213,8 @@ void CNewThemes::FillWords() {
   m_words.clear();
   m_listWords->clear();
   if (!m_set) return;
-  auto progress = std::make_unique<CPleaseWaitDlg>(int(m_set->SlotCount()), FillingText(m_strSetName), this);
+  auto progress = std::make_unique<controls::CPleaseWaitDlg>(int(m_set->SlotCount()), FillingText(m_strSetName),
+                                                             kProgramTitle, this);
   progress->show();
   m_words = ListHeadwords(*m_set, m_nProgressStep, [&](std::size_t slot) {
     ++m_nProgressReports;

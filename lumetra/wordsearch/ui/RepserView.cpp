@@ -22,12 +22,13 @@
 
 #include "controls/ImageButton.h"
 #include "controls/Magnifier.h"
+#include "controls/PleaseWaitDlg.h"
 #include "lumetra/cases/RecordRubric.h"
 #include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/repertory/ui/UserRepertorySaveRunner.h"
 #include "lumetra/shell/ui/CommandIds.h"
-#include "lumetra/shell/ui/PleaseWaitDlg.h"
+#include "lumetra/shell/ui/ProgramTitle.h"
 #include "lumetra/wordsearch/HitPrintPlan.h"
 #include "lumetra/wordsearch/RemedyOrder.h"
 #include "lumetra/wordsearch/RepQueryRun.h"
@@ -69,7 +70,7 @@ class WaitProgress : public SaveProgress {
  public:
   explicit WaitProgress(QWidget* parent) : m_parent(parent) {}
   void Begin(int steps, const std::string& text) override {
-    m_dialog = std::make_unique<CPleaseWaitDlg>(steps, Ansi(text), m_parent);
+    m_dialog = std::make_unique<controls::CPleaseWaitDlg>(steps, Ansi(text), kProgramTitle, m_parent);
     m_dialog->show();
   }
   void Step() override {
@@ -79,7 +80,7 @@ class WaitProgress : public SaveProgress {
 
  private:
   QWidget* m_parent;
-  std::unique_ptr<CPleaseWaitDlg> m_dialog;
+  std::unique_ptr<controls::CPleaseWaitDlg> m_dialog;
 };
 
 // The words of a rubric that the all-repertories search looks for, joined by AND, searched as they stand.
@@ -343,7 +344,7 @@ void CRepserView::RunSearch(ParsedQuery query, Run run) {
   m_queryEdit->setText(Ansi(m_strTitle));
   std::vector<PostingFileRef> files = query.postingFiles.empty() ? AllPostingFiles(*m_engine) : query.postingFiles;
   {
-    CPleaseWaitDlg wait(int(files.size()) + 1, Ansi("Searching for " + m_strTitle), this);
+    controls::CPleaseWaitDlg wait(int(files.size()) + 1, Ansi("Searching for " + m_strTitle), kProgramTitle, this);
     wait.show();
     std::string lastBook;
     m_host.SetStatusText(1, "0 %      Completed...");

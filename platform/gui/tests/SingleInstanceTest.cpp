@@ -4,7 +4,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
+#include "platform/gui/InstanceGuard.h"
 #include "platform/gui/SingleInstance.h"
 
 using platform::SingleInstance;
@@ -45,4 +47,23 @@ TEST(SingleInstance, LockIsFreeAgainWhenTheFirstInstanceEnds) {
   SingleInstance elsewhere("Lumetra Test Class", other.Path());
   EXPECT_TRUE(elsewhere.TryLock());
   EXPECT_NE(elsewhere.ServerName(), next.ServerName());
+}
+
+TEST(InstanceGuard, ALaterStartIsAskedByTheProgramsNameAndNoLeavesTheFirstOne) {
+  platform::TempDir folder;
+  platform::ScriptedPrompter prompter;
+  bool otherInstance = false;
+  platform::CInstanceGuard first;
+  ASSERT_TRUE(first.Init("Folvane\nmore of the title", folder.Path(), otherInstance));
+  EXPECT_EQ(first.GetClassName(), "Folvane Class");
+  EXPECT_FALSE(otherInstance);
+  QWidget window;
+  first.ServeWindow(&window);
+
+  prompter.Queue(platform::PromptAnswer::No);
+  platform::CInstanceGuard second;
+  EXPECT_FALSE(second.Init("Folvane", folder.Path(), otherInstance));
+  EXPECT_TRUE(otherInstance);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Folvane already running.\n Do you want to start new one?"});
+  EXPECT_TRUE(first.IsOnlyInstance());
 }

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "controls/MyScroll.h"
+#include "controls/NGenericToolBar.h"
 #include "lumetra/repertorisation/ui/tests/RepViewTestSupport.h"
-#include "lumetra/shell/ui/NGenericToolBar.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/HelpService.h"
 

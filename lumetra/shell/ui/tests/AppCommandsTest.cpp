@@ -125,14 +125,12 @@ TEST_F(AppCommandsTest, DisplayTypeIsWrittenAtOnceAndCheckedForThisRun) {
   ::unsetenv("LUMETRA_CONFIG_DIR");
 }
 
-TEST_F(AppCommandsTest, SiblingProgramsStartFromBesideTheProgramAndAFailureIsReported) {
-  for (int id : {cmd::kFolvane, cmd::kCarnelio}) {
-    prompter.Clear();
-    ASSERT_TRUE(Run(id));
-    ASSERT_EQ(prompter.Texts().size(), 1u) << id;
-    EXPECT_EQ(prompter.Texts()[0].rfind(id == cmd::kFolvane ? "Cannot start Folvane" : "Cannot start Carnelio", 0), 0u)
-        << prompter.Texts()[0];
-  }
+TEST_F(AppCommandsTest, SiblingProgramsStartFromBesideTheProgram) {
+  // The programs are built beside this one; started unattended, they quit once their window is up.
+  ::setenv("LUMETRA_QUIT_AFTER_START", "1", 1);
+  for (int id : {cmd::kFolvane, cmd::kCarnelio}) ASSERT_TRUE(Run(id));
+  ::unsetenv("LUMETRA_QUIT_AFTER_START");
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{}) << "both programs started";
   std::vector<std::string> started;
   app->SetProgramLauncher([&started](const std::string& program) { return started.push_back(program), true; });
   Run(cmd::kFolvane);

@@ -12,11 +12,11 @@
 #include <QWhatsThis>
 #include <fstream>
 
+#include "controls/NGenericToolBar.h"
 #include "controls/WrapToolBar.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/ContextHelp.h"
-#include "lumetra/shell/ui/NGenericToolBar.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/HelpService.h"
@@ -59,7 +59,7 @@ TEST_F(ShellTest, FrameHasBothToolbarsTheStatusBarAndTheMenu) {
   EXPECT_EQ(methods.property("controlId").toInt(), CMainFrame::kMethodsBarId);
   EXPECT_TRUE(methods.isHidden());
   EXPECT_TRUE(frame->FullScreenBar().isHidden());
-  EXPECT_EQ(frame->MainToolBar().Borders(), CNGenericToolBar::kBorderBottom);
+  EXPECT_EQ(frame->MainToolBar().Borders(), controls::CNGenericToolBar::kBorderBottom);
   EXPECT_EQ(methods.SlotAction(5)->toolTip(), "Select Symptom");
 
   // Commands of windows not built yet are shown disabled; the frame's own work.

@@ -3,8 +3,8 @@
 
 #include <QTabWidget>
 
-#include "lumetra/shell/ui/AboutDlg.h"
 #include "lumetra/shell/ui/AllOptions.h"
+#include "lumetra/shell/ui/LumetraAbout.h"
 #include "lumetra/shell/ui/QuoteOfDayDlg.h"
 #include "lumetra/shell/ui/tests/BookViewSample.h"
 #include "platform/base/Profile.h"
@@ -28,7 +28,7 @@ TEST(OptionsAboutGallery, OptionsPagesAboutAndQuote) {
     platform::SaveGalleryShot(sheet, names[page], 560, 420);
   }
 
-  CAboutDlg about;
+  controls::CAboutDlg about(LumetraAboutContent());
   for (int tick = 0; tick < 700; ++tick) about.Tick();
   platform::SaveGalleryShot(about, "lumetra_about_mid_roll");
 

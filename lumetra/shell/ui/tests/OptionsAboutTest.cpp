@@ -10,8 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "controls/AboutDlg.h"
 #include "controls/LinkStatic.h"
-#include "lumetra/shell/ui/AboutDlg.h"
 #include "lumetra/shell/ui/AddSearchWordsPage.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/DefaultChaptersPage.h"
@@ -182,7 +182,7 @@ TEST_F(OptionsAboutTest, QuotesContinueAndTheStartUpChoiceHidesOnlyTheStartUpQuo
 
 TEST_F(OptionsAboutTest, AboutRollsUntilOkAndThePictureFollowsTheLastLine) {
   modal.Queue([](QDialog& d) {
-    auto& about = dynamic_cast<CAboutDlg&>(d);
+    auto& about = dynamic_cast<controls::CAboutDlg&>(d);
     EXPECT_TRUE(about.Rolling());
     EXPECT_EQ(about.Link(2243)->Target(), "https://lumetra.example.org");
     EXPECT_EQ(about.Link(2244)->Target(), "mailto:support@lumetra.example.org");

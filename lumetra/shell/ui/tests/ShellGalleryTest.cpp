@@ -4,10 +4,11 @@
 
 #include <QMdiArea>
 
+#include "controls/NGenericToolBar.h"
+#include "controls/PleaseWaitDlg.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
-#include "lumetra/shell/ui/NGenericToolBar.h"
-#include "lumetra/shell/ui/PleaseWaitDlg.h"
+#include "lumetra/shell/ui/ProgramTitle.h"
 #include "lumetra/shell/ui/StatView.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/Gallery.h"
@@ -37,7 +38,7 @@ TEST(ShellGallery, MainFrameWithBothToolbars) {
 }
 
 TEST(ShellGallery, ProgressDialog) {
-  CPleaseWaitDlg dlg(4, "Searching Mervale");
+  controls::CPleaseWaitDlg dlg(4, "Searching Mervale", kProgramTitle);
   dlg.Step();
   platform::SaveGalleryShot(dlg, "lumetra_please_wait");
 }

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "lumetra/shell/ui/tests/MailSpeechTestSupport.h"
+#include "controls/tests/MailSpeechTestSupport.h"
 
 using namespace lumetra;
-using lumetra::testing::Child;
-using lumetra::testing::Click;
-using lumetra::testing::FakeSpeechEngine;
+using controls::testing::Child;
+using controls::testing::Click;
+using controls::testing::FakeSpeechEngine;
 using ::testing::ElementsAre;
 
 namespace {

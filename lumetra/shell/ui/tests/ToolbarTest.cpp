@@ -5,7 +5,6 @@
 #include <fstream>
 #include <memory>
 
-#include "lumetra/shell/ui/NGenericToolBar.h"
 #include "lumetra/shell/ui/ToolbarImages.h"
 #include "platform/base/TempDir.h"
 
@@ -52,23 +51,4 @@ TEST(ToolbarImages, StripIsReadByContentAndCutIntoImages) {
   std::vector<QPixmap> missing = LoadToolbarImages(tmp / "none.dat", 20, QSize(25, 24));
   EXPECT_EQ(missing.size(), 20u);
   EXPECT_TRUE(missing[0].isNull());
-}
-
-TEST(NGenericToolBar, ModeCommandReachesEveryLiveBar) {
-  auto first = std::make_unique<CNGenericToolBar>("one");
-  auto second = std::make_unique<CNGenericToolBar>("two");
-  first.reset();
-  ASSERT_EQ(CNGenericToolBar::Bars().size(), 1u);
-  EXPECT_EQ(CNGenericToolBar::Bars()[0], second.get());
-  ASSERT_EQ(second->ModeMenu().actions().size(), 3);
-  EXPECT_EQ(second->ModeMenu().actions()[1]->text(), "Buttons &and Text");
-
-  auto third = std::make_unique<CNGenericToolBar>("three");
-  third->OnModeCommand(CNGenericToolBar::kModeButtonsAndText);
-  EXPECT_EQ(second->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-  EXPECT_TRUE(CNGenericToolBar::ShowText() && CNGenericToolBar::ShowImages());
-  second->ModeMenu().actions()[2]->trigger();
-  EXPECT_EQ(third->toolButtonStyle(), Qt::ToolButtonTextOnly);
-  third->OnModeCommand(CNGenericToolBar::kModeButtons);
-  EXPECT_EQ(second->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }

@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <fstream>
 
+#include "controls/NGenericToolBar.h"
 #include "lumetra/shell/ui/CommandIds.h"
-#include "lumetra/shell/ui/NGenericToolBar.h"
 #include "lumetra/shell/ui/StatView.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Prompt.h"

@@ -1,0 +1,14 @@
+// Bundora, the portable case viewer.
+#include <QApplication>
+
+#include "bundora/shell/ProgramName.h"
+#include "bundora/shell/ui/BundoraApp.h"
+#include "platform/gui/AppStyle.h"
+#include "platform/gui/ProgramRun.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Bundora");
+  platform::ApplyAppStyle(app, platform::SuiteProgram::Bundora);
+  return platform::RunProgram<bundora::CBundoraApp>(app, bundora::kProgramName);
+}

@@ -1,0 +1,14 @@
+// Carnelio, the patient records program.
+#include <QApplication>
+
+#include "carnelio/shell/ProgramName.h"
+#include "carnelio/shell/ui/CarnelioApp.h"
+#include "platform/gui/AppStyle.h"
+#include "platform/gui/ProgramRun.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Carnelio");
+  platform::ApplyAppStyle(app, platform::SuiteProgram::Carnelio);
+  return platform::RunProgram<carnelio::CCarnelioApp>(app, carnelio::kProgramName);
+}
