@@ -32,6 +32,7 @@
 #include "lumetra/remedies/RemedyPropertyStore.h"
 #include "lumetra/repertory/ChapterReader.h"
 #include "lumetra/repertory/ChapterWriter.h"
+#include "lumetra/repertory/RemedyEntry.h"
 #include "lumetra/repertory/RemedyTable.h"
 #include "lumetra/shell/AppTables.h"
 #include "platform/base/Prompt.h"
@@ -115,6 +116,9 @@ bool SaveVisit(const Root& root, const char* regno, std::uint32_t generation) {
   s.book = 1;
   s.level = 2;
   s.text = "2 Visit " + std::to_string(generation);
+  // A recorded rubric always lists its remedies; a record without any reads as damaged.
+  const RemedyEntry remedy{2, 3};
+  s.SetRemedyBytes(EncodeRemedyEntries(std::span(&remedy, 1)));
   s.symptomType = kNoSymptomType;
   s.miasm = kNoMiasm;
   rc.StoreSymptom(0, std::move(s));
