@@ -36,7 +36,7 @@ int WordToolDialogs::ShowWordTool(int mode, const std::string& rubricText, const
     if (!m_pCrossRefDlg) m_pCrossRefDlg = new CCrossRefDlg(m_host, rubricText, setName, lookup.TakeEntries());
     m_pCrossRefDlg->show();
     m_pCrossRefDlg->raise();
-  } else if (HasDialog(mode)) {
+  } else if (mode != kSearchWidening) {
     QPointer<CWordToolDlg>& dialog = Slot(mode);
     if (!dialog) {
       if (mode == kSimilarWordsTool)

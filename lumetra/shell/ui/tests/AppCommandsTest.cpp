@@ -143,7 +143,7 @@ TEST_F(AppCommandsTest, SiblingProgramsStartFromBesideTheProgramAndAFailureIsRep
 TEST_F(AppCommandsTest, WaitingCommandsAreEnabledWhileTheirTargetIsRegistered) {
   const struct {
     int id;
-    std::string target;
+    platform::TargetKey<void> target;
   } waiting[] = {
       {cmd::kUserRepertory, kUserRepertoryTarget},
       {cmd::kFavoriteGroupSymptom, kFavoriteExtractTarget},

@@ -182,7 +182,7 @@ TEST_F(ShellTest, SymptomListCommandOpensTheListOnlyWhenThereAreSymptoms) {
   platform::ScriptedPrompter prompter;
   runner.Queue([](QDialog& d) { return d.result(); });
   EXPECT_FALSE(frame->ExecuteCommand(cmd::kSymptomList));  // an empty case: disabled
-  app->Workspace().Targets().Execute(kSymptomListTarget, cmd::kSymptomList);
+  app->Workspace().Targets().Execute(kSymptomListTarget, cmd::kSymptomList, 0);
   EXPECT_EQ(runner.Runs(), 0);  // the views' buttons on an empty case: nothing to show, nothing said
   EXPECT_TRUE(prompter.Texts().empty());
   RecordOneSymptom(*app);
