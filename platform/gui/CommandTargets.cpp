@@ -8,6 +8,7 @@ void CommandTargets::Register(TargetKey<void> key, const void* owner, Run run) {
 
 void CommandTargets::Put(const std::string& name, std::type_index type, const void* owner, Erased run) {
   targets_.insert_or_assign(name, Entry{type, owner, std::move(run)});
+  registered_.insert(name);
 }
 
 void CommandTargets::Remove(const std::string& name, const void* owner) {
@@ -32,12 +33,6 @@ bool CommandTargets::Run_(const std::string& name, std::type_index type, int com
   Erased run = entry->run;  // the target may unregister itself while it runs
   run(commandId, argument);
   return true;
-}
-
-std::set<std::string> CommandTargets::Registered() const {
-  std::set<std::string> names;
-  for (const auto& [name, entry] : targets_) names.insert(name);
-  return names;
 }
 
 void TargetRegistration::Unregister() {

@@ -65,8 +65,8 @@ class CommandTargets {
   void Expect(TargetKey<Arg> key) const {
     asked_.insert(Name(key));
   }
-  // Every key registered now, and every key bound, looked up or run since the targets were made.
-  std::set<std::string> Registered() const;
+  // Every key registered, and every key bound, looked up or run, since the targets were made.
+  const std::set<std::string>& EverRegistered() const { return registered_; }
   const std::set<std::string>& Asked() const { return asked_; }
 
  private:
@@ -88,6 +88,7 @@ class CommandTargets {
   bool Run_(const std::string& name, std::type_index type, int commandId, const void* argument) const;
 
   std::map<std::string, Entry> targets_;
+  std::set<std::string> registered_;
   mutable std::set<std::string> asked_;
 };
 

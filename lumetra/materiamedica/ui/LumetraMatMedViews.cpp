@@ -27,6 +27,18 @@ namespace {
 
 constexpr const char* kSearchEngineError = "Insufficient Memory for pMatSrCls";
 
+// A rubric as the book views hand it over ("[Haverell ] [Mind]ANXIETY - night") without its book and chapter.
+std::string RubricWithoutSource(const std::string& text) {
+  std::size_t at = 0;
+  for (int part = 0; part < 2 && at < text.size() && text[at] == '['; ++part) {
+    const std::size_t close = text.find(']', at);
+    if (close == std::string::npos) break;
+    at = text.find_first_not_of(' ', close + 1);
+    if (at == std::string::npos) return {};
+  }
+  return text.substr(at);
+}
+
 // The kingdom filter dialog of a popup command of the search dialog (Plant, Animal, Mineral).
 std::optional<platform::TargetKey<FilterDialogRun*>> KingdomFilterTarget(int command) {
   switch (command) {
@@ -292,6 +304,16 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordS
                                       h->m_pendingSearch = request;
                                       h->ViewWorkspace().OpenView(kSearchFV);
                                     });
+  // Matmed Confirmation: the words of the rubric (without its book and chapter) for the selected remedy.
+  h->m_confirmationTarget.Register(app.Workspace().Targets(), kMatMedConfirmationTarget,
+                                   [h](int, const BookSelection& rubric) {
+                                     MmSearchRequest request;
+                                     request.run = MmSearchRun::SelectedWords;
+                                     request.symptomWords = RubricWithoutSource(rubric.rubricText);
+                                     request.selectedRemedy = rubric.remedy;
+                                     h->m_pendingSearch = std::move(request);
+                                     h->ViewWorkspace().OpenView(kSearchFV);
+                                   });
   h->m_saveAsRepertoryTarget.Register(app.Workspace().Targets(), kSaveMmSearchAsRepTarget,
                                       [h](int, const MmSearchResults& results) {
                                         if (!results.engine) return;

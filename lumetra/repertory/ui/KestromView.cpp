@@ -372,8 +372,8 @@ std::vector<platform::ViewCommand> CKestromView::Commands() {
       {kDrugPropertiesButtonId, [this] { OnKeynotes(kDrugPropertiesButtonId); }, target(kKeyNotesTarget)},
       {kDrugRelationButtonId, [this] { OnKeynotes(kDrugRelationButtonId); },
        [this] { return m_bRemedyHasRelations && m_host.Targets().Has(kKeyNotesTarget); }},
-      // Matmed Confirmation waits for the materia medica search.
-      {kConfirmationButtonId, [] {}, [] { return false; }},
+      {kConfirmationButtonId, handOver(kMatMedConfirmationTarget, kConfirmationButtonId, true),
+       target(kMatMedConfirmationTarget)},
       {kMatmedButtonId, [this] { OnMateriaMedica(); }, program},
       {kSelectMatmedButtonId, [this] { ShowMatMedBookMenu(); }, program},
       {kRemedyExtractButtonId, handOver(kRemedyExtractTarget, kRemedyExtractButtonId, true),

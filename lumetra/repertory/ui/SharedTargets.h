@@ -117,6 +117,9 @@ inline constexpr platform::TargetKey<void> kBookListTarget{"book list"};        
 // The materia medica search results view (kind 18) on a search. Argument: MmSearchRequest
 // (lumetra/materiamedica/MmSearchRequest.h).
 inline constexpr platform::TargetKey<MmSearchRequest> kMmSearchResultsTarget{"materia medica search results"};
+// Matmed Confirmation of a book view: the rubric's words looked up in the materia medica, for the remedy
+// BookSelection::remedy. Argument: BookSelection.
+inline constexpr platform::TargetKey<BookSelection> kMatMedConfirmationTarget{"materia medica confirmation"};
 // Saves the hits of a materia medica search as a chapter of the materia medica repertory. Argument:
 // MmSearchResults (lumetra/materiamedica/MmSearchRequest.h).
 inline constexpr platform::TargetKey<MmSearchResults> kSaveMmSearchAsRepTarget{

@@ -152,5 +152,5 @@ TEST(CommandTable, KeysOfOneFamilyAndKeysOfAnotherArgumentAreDifferentTargets) {
   EXPECT_EQ(ran, (std::vector<std::string>{"plant 7", "named x"}));
   // What the program asked for stays listed, so a check of the assembled program can find keys nothing serves.
   EXPECT_EQ(targets.Asked(), (std::set<std::string>{"kingdom", "kingdom 1", "kingdom 2"}));
-  EXPECT_EQ(targets.Registered(), (std::set<std::string>{"kingdom", "kingdom 1"}));
+  EXPECT_EQ(targets.EverRegistered(), (std::set<std::string>{"kingdom", "kingdom 1"}));
 }

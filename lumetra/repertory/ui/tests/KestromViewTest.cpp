@@ -335,6 +335,7 @@ TEST(KestromView, EachCommandIsEnabledByItsTargetAndHandsTheSelectionOver) {
                                 {kDrugPropertiesButtonId, kKeyNotesTarget, true},
                                 {kDrugRelationButtonId, kKeyNotesTarget, true},
                                 {kRemedyExtractButtonId, kRemedyExtractTarget, true},
+                                {kConfirmationButtonId, kMatMedConfirmationTarget, true},
                                 {kCrossRefButtonId, kCrossReferencesTarget, false},
                                 {kThemesButtonId, kThemesTarget, false},
                                 {kSimilarWordsButtonId, kSimilarWordsTarget, false},
@@ -371,10 +372,9 @@ TEST(KestromView, EachCommandIsEnabledByItsTargetAndHandsTheSelectionOver) {
   view->Button(kSymptomListButtonId)->click();
   ASSERT_EQ(recorder.calls.size(), 1u);
   EXPECT_EQ(recorder.calls[0].target, kSymptomListTarget.name);
-  // Confirmation waits for the materia medica search; the popup entries follow the same rules.
-  EXPECT_FALSE(view->Button(kConfirmationButtonId)->isEnabled());
+  // The popup entries follow the same rules.
   std::unique_ptr<QMenu> menu = view->BuildMenu(view->RemedyMenu());
-  for (QAction* a : menu->actions()) EXPECT_EQ(a->isEnabled(), a->data().toInt() != kConfirmationButtonId);
+  for (QAction* a : menu->actions()) EXPECT_TRUE(a->isEnabled()) << a->data().toInt();
 
   // Quick Search remembers this chapter for the finder and opens it.
   recorder.calls.clear();

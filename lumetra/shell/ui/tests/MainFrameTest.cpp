@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -86,6 +87,25 @@ TEST_F(ShellTest, FrameHasBothToolbarsTheStatusBarAndTheMenu) {
   EXPECT_FALSE(commands.Action(cmd::kToggleStatusBar)->isChecked());
   frame->ExecuteCommand(cmd::kToggleStatusBar);
   EXPECT_TRUE(frame->statusBar()->isVisible());
+}
+
+TEST_F(ShellTest, ArrangeIconsLinesTheMinimisedWindowsUpAlongTheBottom) {
+  frame->show();
+  for (int kind : {kRepView, kQuickRep, kStatView}) {
+    GiveView(kind);
+    app->Workspace().OpenView(kind);
+  }
+  const QList<QMdiSubWindow*> windows = frame->MdiArea()->subWindowList();
+  ASSERT_EQ(windows.size(), 3);
+  windows[0]->showMinimized();
+  windows[2]->showMinimized();
+  windows[2]->move(40, 10);
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kWindowArrange));
+  const int bottom = frame->MdiArea()->viewport()->height();
+  EXPECT_EQ(windows[0]->geometry().bottom() + 1, bottom);
+  EXPECT_EQ(windows[0]->x(), 0);
+  EXPECT_EQ(windows[2]->geometry().bottom() + 1, bottom);
+  EXPECT_EQ(windows[2]->x(), windows[0]->width());
 }
 
 TEST_F(ShellTest, HelpCommandsOpenTheContentsOrTheTopicOfTheWindowClicked) {
