@@ -272,11 +272,6 @@ QString CMainFrame::PaneText(int pane) const {
   return pane >= 0 && pane < int(m_panes.size()) ? m_panes[pane]->text() : QString();
 }
 
-void CMainFrame::RepaintToolBar() {
-  m_mainToolBar->update();
-  update();
-}
-
 // ---- Full screen
 
 void CMainFrame::ToggleFullScreen() {
