@@ -243,6 +243,42 @@ TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
   EXPECT_EQ(reach.NeverEnabled(), std::vector<std::string>{});
 }
 
+// The repertorisation view's symptom popup hands the symptom to the word search and the word tools, and its
+// remedy popup's books open the remedy's topic, through the program's own targets.
+TEST_F(ReachabilityTest, RepertorisationPopupsReachTheirWindows) {
+  RecordRubrics();
+  App().OnRepertorisation();
+  Settle();
+  auto* view = dynamic_cast<CRepView*>(App().Workspace().Views().Find(kRepView));
+  ASSERT_NE(view, nullptr);
+  view->SelectSymptom(0);
+  std::unique_ptr<QMenu> menu = view->BuildSymptomMenu();
+  ASSERT_NE(menu, nullptr);
+  std::map<QString, bool> enabled;
+  for (QAction* a : menu->actions()) enabled[a->text()] = a->isEnabled();
+  for (const char* entry : {"All &Repertories", "&Cross Reference", "&Synonyms", "&Themes"})
+    EXPECT_TRUE(enabled[entry]) << entry;
+  view->OnSymptomCommand(207);  // All Repertories
+  Settle();
+  EXPECT_NE(App().Workspace().Views().Find(kRepserView), nullptr);
+
+  App().OnRepertorisation();
+  Settle();
+  view = dynamic_cast<CRepView*>(App().Workspace().Views().Find(kRepView));
+  ASSERT_NE(view, nullptr);
+  view->SelectRemedy(0);
+  prompter.Clear();
+  const auto before =
+      App().Workspace().Windows().m_mapHtmlViews.size() + App().Workspace().Windows().m_mapTextViews.size();
+  view->OnRemedyCommand(216);  // Open Materia Medica, Haverell
+  Settle();
+  const auto after =
+      App().Workspace().Windows().m_mapHtmlViews.size() + App().Workspace().Windows().m_mapTextViews.size();
+  // Either the topic opened or the book has none for this remedy.
+  EXPECT_TRUE(after > before ||
+              prompter.Texts() == std::vector<std::string>{"Materia Medica not available in Haverell"});
+}
+
 // The remedy popup of the repertorisation view and the Repertory Search dialog of the assembled program, whose
 // entries and buttons reach their windows.
 TEST_F(ReachabilityTest, GalleryOfTheRemedyPopupAndTheRepertorySearchDialog) {
