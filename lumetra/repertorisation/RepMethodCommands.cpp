@@ -30,12 +30,6 @@ const std::array<PickMethodInfo, 5> kPickMethods = {{
 
 const PickMethodInfo& PickMethodOf(PickMethod method) { return kPickMethods[std::size_t(method) - 1]; }
 
-std::optional<PickMethod> PickMethodFromCaption(std::string_view caption) {
-  for (const PickMethodInfo& m : kPickMethods)
-    if (platform::EqualsNoCase(caption, m.caption)) return m.method;
-  return std::nullopt;
-}
-
 int MarkOfTick(int markRule, bool ticked) {
   if (!ticked) return 0;
   return markRule == 0 ? 5 : markRule == 1 ? 1 : 0;

@@ -52,8 +52,6 @@ struct PickMethodInfo {
   int markRule;  // 0: a tick is marked 5; 1: a tick is marked 1; otherwise no mark
 };
 const PickMethodInfo& PickMethodOf(PickMethod method);
-// The method whose caption this is (compared without regard to case).
-std::optional<PickMethod> PickMethodFromCaption(std::string_view caption);
 // The mark a symptom gets in the mark list for its tick under a mark rule.
 int MarkOfTick(int markRule, bool ticked);
 

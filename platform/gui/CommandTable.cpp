@@ -64,10 +64,11 @@ void CommandTable::SetUpdateHandler(int id, UpdateHandler update) {
   updates_[id] = std::move(update);
 }
 
-void CommandTable::BindTarget(int firstId, int lastId, const CommandTargets& targets, const std::string& name) {
-  SetHandler(firstId, lastId, [&targets, name](int id) { targets.Execute(name, id); });
+void CommandTable::BindTarget(int firstId, int lastId, const CommandTargets& targets, TargetKey<void> key) {
+  targets.Expect(key);
+  SetHandler(firstId, lastId, [&targets, key](int id) { targets.Execute(key, id); });
   for (int id = firstId; id <= lastId; ++id)
-    SetUpdateHandler(id, [&targets, name](QAction& a) { a.setEnabled(targets.Has(name)); });
+    SetUpdateHandler(id, [&targets, key](QAction& a) { a.setEnabled(targets.Has(key)); });
 }
 
 const ViewCommand* CommandTable::ViewEntry(int id) const {
@@ -111,46 +112,6 @@ bool CommandTable::Execute(int id) {
   else
     handlers_.at(id)();
   return true;
-}
-
-void CommandTargets::Register(const std::string& name, const void* owner, Run run) {
-  RegisterWithArgument(name, owner, [run = std::move(run)](int id, const std::any&) { run(id); });
-}
-
-void CommandTargets::RegisterWithArgument(const std::string& name, const void* owner, RunWith run) {
-  targets_[name] = Entry{owner, std::move(run)};
-}
-
-void CommandTargets::Unregister(const std::string& name, const void* owner) {
-  auto it = targets_.find(name);
-  if (it != targets_.end() && it->second.owner == owner) targets_.erase(it);
-}
-
-bool CommandTargets::Execute(const std::string& name, int commandId, const std::any& argument) const {
-  auto it = targets_.find(name);
-  if (it == targets_.end()) return false;
-  RunWith run = it->second.run;  // the target may unregister itself while it runs
-  run(commandId, argument);
-  return true;
-}
-
-void TargetRegistration::Register(CommandTargets& targets, std::string name, CommandTargets::Run run) {
-  Unregister();
-  targets_ = &targets;
-  name_ = std::move(name);
-  targets.Register(name_, this, std::move(run));
-}
-
-void TargetRegistration::RegisterWithArgument(CommandTargets& targets, std::string name, CommandTargets::RunWith run) {
-  Unregister();
-  targets_ = &targets;
-  name_ = std::move(name);
-  targets.RegisterWithArgument(name_, this, std::move(run));
-}
-
-void TargetRegistration::Unregister() {
-  if (targets_) targets_->Unregister(name_, this);
-  targets_ = nullptr;
 }
 
 }  // namespace platform

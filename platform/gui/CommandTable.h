@@ -6,17 +6,17 @@
 // Two kinds of server come and go while the program runs:
 // - the active view: each view kind declares its commands beside it (CommandSource); the frame merges the
 //   table of the view that becomes active, and the view's entries go before the frame's own;
-// - targets built later (view kinds, dialogs, the open repertorisation): a command bound to a target name is
-//   enabled exactly while a target is registered under that name (CommandTargets).
+// - targets built later (view kinds, dialogs, the open repertorisation): a command bound to a target key is
+//   enabled exactly while a target is registered under that key (CommandTargets).
 #include <QAction>
 #include <QKeySequence>
 #include <QObject>
 #include <QString>
-#include <any>
+
 #include <functional>
 #include <map>
-#include <string>
 #include <vector>
+#include "platform/gui/CommandTargets.h"
 
 namespace platform {
 
@@ -33,47 +33,6 @@ class CommandSource {
  public:
   virtual ~CommandSource() = default;
   virtual std::vector<ViewCommand> Commands() = 0;
-};
-
-// Targets by name. A target registers when it exists and unregisters when it goes; a later registration under
-// the same name takes the name over, and the earlier owner's unregistration then leaves it alone.
-class CommandTargets {
- public:
-  using Run = std::function<void(int commandId)>;
-  // A target that takes what the caller hands over (a rubric, a remedy): the type is fixed by the target's name.
-  using RunWith = std::function<void(int commandId, const std::any& argument)>;
-
-  void Register(const std::string& name, const void* owner, Run run);
-  void RegisterWithArgument(const std::string& name, const void* owner, RunWith run);
-  void Unregister(const std::string& name, const void* owner);
-  bool Has(const std::string& name) const { return targets_.count(name) != 0; }
-  // Runs the target with the command id and the argument (empty for a plain command); false when none is
-  // registered.
-  bool Execute(const std::string& name, int commandId, const std::any& argument = {}) const;
-
- private:
-  struct Entry {
-    const void* owner;
-    RunWith run;
-  };
-  std::map<std::string, Entry> targets_;
-};
-
-// Member of a target: Register() puts it under its name; the destructor takes it out again.
-class TargetRegistration {
- public:
-  TargetRegistration() = default;
-  ~TargetRegistration() { Unregister(); }
-  TargetRegistration(const TargetRegistration&) = delete;
-  TargetRegistration& operator=(const TargetRegistration&) = delete;
-
-  void Register(CommandTargets& targets, std::string name, CommandTargets::Run run);
-  void RegisterWithArgument(CommandTargets& targets, std::string name, CommandTargets::RunWith run);
-  void Unregister();
-
- private:
-  CommandTargets* targets_ = nullptr;
-  std::string name_;
 };
 
 class CommandTable : public QObject {
@@ -100,8 +59,8 @@ class CommandTable : public QObject {
   bool HasHandler(int id) const { return handlers_.count(id) != 0; }
   // Decides the action's state (enabled, checked) each time UpdateAll runs.
   void SetUpdateHandler(int id, UpdateHandler update);
-  // Serves the ids by the target `name`: enabled exactly while it is registered, and run with the command id.
-  void BindTarget(int firstId, int lastId, const CommandTargets& targets, const std::string& name);
+  // Serves the ids by the target `key`: enabled exactly while it is registered, and run with the command id.
+  void BindTarget(int firstId, int lastId, const CommandTargets& targets, TargetKey<void> key);
   // Re-evaluates the state of every command that has an update handler or belongs to the merged view table
   // (menus call it before they show).
   void UpdateAll();

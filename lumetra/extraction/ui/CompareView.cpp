@@ -51,6 +51,17 @@ QSize ScreenSize(QSize given) {
   return {640, 480};
 }
 
+// The buttons (and popup entries) that hand the selected rubric's text to the word search and the word tools.
+const std::vector<std::pair<int, platform::TargetKey<BookSelection>>>& HandOvers() {
+  static const std::vector<std::pair<int, platform::TargetKey<BookSelection>>> handOvers = {
+      {kCompareAllRepertoriesId, kAllRepertoriesSearchTarget},
+      {kCompareCrossRefId, kCrossReferencesTarget},
+      {kCompareThemesId, kThemesTarget},
+      {kCompareSimilarWordsId, kSimilarWordsTarget},
+      {kCompareSynonymsId, kSynonymsTarget}};
+  return handOvers;
+}
+
 }  // namespace
 
 int CompareHelpTopic(const CRepExtractor& result) {
@@ -134,19 +145,15 @@ void CCompareView::CreateControls() {
   connect(Button(kCompareRemedyStatId), &QPushButton::clicked, this, &CCompareView::OnRemedyStat);
   connect(Button(kCompareSymptomStatId), &QPushButton::clicked, this, &CCompareView::OnSymptomStat);
   connect(Button(kCompareRemediesId), &QPushButton::clicked, this, &CCompareView::OnRemedies);
-  connect(Button(kCompareCrossRefId), &QPushButton::clicked, this, [this] {
-    if (HasSelection())
-      m_host.ViewWorkspace().Targets().Execute(kCrossReferencesTarget, kCompareCrossRefId,
-                                               BookSelection{m_strPath, {}, {}, {}, 0, 0, -1, {}});
-  });
+  for (const auto& [id, target] : HandOvers())
+    connect(Button(id), &QPushButton::clicked, this, [this, id, target] {
+      if (HasSelection()) m_host.ViewWorkspace().Targets().Execute(target, id, SymptomSelection(m_strPath, 0));
+    });
   connect(Button(kCompareSaveId), &QPushButton::clicked, this, [this] {
     if (m_result)
       SaveExtractResult(
           *m_result, m_host.DataRoot(), [this](unsigned long topic) { m_host.ShowHelp(topic, 15); }, this);
   });
-  // Searching all repertories and the other word tools come with their own windows.
-  for (int id : {kCompareAllRepertoriesId, kCompareThemesId, kCompareSimilarWordsId, kCompareSynonymsId})
-    Button(id)->setEnabled(false);
 
   m_remedyBox = new controls::CFormatRichEdit(this);
   m_remedyBox->setReadOnly(true);
@@ -190,7 +197,7 @@ void CCompareView::OnInitialUpdate() {
   if (auto* frame = GetParentFrame()) frame->showMaximized();
   m_registration.Register(m_host.ViewWorkspace().Views(), kCompareView, this);
   m_host.ViewWorkspace().Windows().m_mapCompareWindows.emplace_back(this);
-  Button(kCompareCrossRefId)->setEnabled(m_host.ViewWorkspace().Targets().Has(kCrossReferencesTarget));
+  for (const auto& [id, target] : HandOvers()) Button(id)->setEnabled(m_host.ViewWorkspace().Targets().Has(target));
   RefreshRecordedCount();
   SelectionChanged();
   setFocus();
@@ -451,7 +458,7 @@ void CCompareView::OnSymptomList() {
     return;
   }
   const std::size_t before = rc.RecordedCount();
-  m_host.ViewWorkspace().Targets().Execute(kSymptomListTarget, cmd::kSymptomList);
+  m_host.ViewWorkspace().Targets().Execute(kSymptomListTarget, cmd::kSymptomList, 0);
   if (rc.RecordedCount() == before) return;
   m_host.ViewWorkspace().PostCloseView(kRepView);
   m_host.ViewWorkspace().PostCloseView(kQuickRep);

@@ -53,7 +53,7 @@ std::string LumetraCompareHost::RemedyFullName(const std::string& abbreviation) 
 void LumetraCompareHost::Repertorise() { m_app.OnRepertorisation(); }
 
 void LumetraCompareHost::Reshow(CompareReshow dialog) {
-  const char* target = nullptr;
+  platform::TargetKey<void> target;
   switch (dialog) {
     case CompareReshow::ConvertDialog: target = kRepToMatMedDlgTarget; break;
     case CompareReshow::GroupSymptomDialog: target = kGroupSymptomDlgTarget; break;
@@ -139,11 +139,8 @@ std::unique_ptr<LumetraCompareHost> RegisterCompareViews(CLumetraApp& app) {
   auto host = std::make_unique<LumetraCompareHost>(app);
   LumetraCompareHost* h = host.get();
   app.Workspace().SetViewFactory(kCompareView, [h] { return new CCompareView(*h); });
-  h->m_remedyExtractTarget.RegisterWithArgument(app.Workspace().Targets(), kRemedyExtractTarget,
-                                                [h](int, const std::any& argument) {
-                                                  if (auto* selection = std::any_cast<BookSelection>(&argument))
-                                                    h->RunRemedyExtract(*selection);
-                                                });
+  h->m_remedyExtractTarget.Register(app.Workspace().Targets(), kRemedyExtractTarget,
+                                    [h](int, const BookSelection& selection) { h->RunRemedyExtract(selection); });
   return host;
 }
 

@@ -70,9 +70,8 @@ std::unique_ptr<LumetraCoverageHost> RegisterCoverageViews(CLumetraApp& app) {
   auto host = std::make_unique<LumetraCoverageHost>(app);
   LumetraCoverageHost* h = host.get();
   app.Workspace().SetViewFactory(kRepCmpVw, [h] { return new CRepCmpVw(*h); });
-  h->m_target.RegisterWithArgument(app.Workspace().Targets(), kMatMedOptionTarget, [h](int, const std::any& argument) {
-    if (auto* selection = std::any_cast<RankedRemedySelection>(&argument)) h->ConvertToMatMed(*selection);
-  });
+  h->m_target.Register(app.Workspace().Targets(), kMatMedOptionTarget,
+                       [h](int, const RankedRemedySelection& selection) { h->ConvertToMatMed(selection); });
   return host;
 }
 

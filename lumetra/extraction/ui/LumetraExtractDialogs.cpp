@@ -1,7 +1,5 @@
 #include "lumetra/extraction/ui/LumetraExtractDialogs.h"
 
-#include <any>
-
 #include "lumetra/extraction/ui/FavoriteExtractDlg.h"
 #include "lumetra/extraction/ui/LumetraCompareViews.h"
 #include "lumetra/extraction/ui/SaveExtractDlg.h"
@@ -148,10 +146,9 @@ std::unique_ptr<LumetraExtractDialogs> RegisterExtractDialogs(CLumetraApp& app, 
   d->m_convertDlgTarget.Register(targets, kRepToMatMedDlgTarget, [d](int) { d->ShowDialog(false); });
   d->m_groupDlgTarget.Register(targets, kGroupSymptomDlgTarget, [d](int) { d->ShowDialog(true); });
   d->m_favoriteTarget.Register(targets, kFavoriteExtractTarget, [d](int id) { d->RunFavorites(id); });
-  d->m_namingTarget.RegisterWithArgument(targets, kUserRepertoryNameTarget, [d, &app](int, const std::any& argument) {
-    if (const auto* naming = std::any_cast<UserRepertoryNaming>(&argument))
-      NameUserRepertory(
-          app.m_szDataPath, [d](unsigned long topic) { d->ShowHelp(topic); }, naming->save, app.MainFrame());
+  d->m_namingTarget.Register(targets, kUserRepertoryNameTarget, [d, &app](int, const UserRepertoryNaming& naming) {
+    NameUserRepertory(
+        app.m_szDataPath, [d](unsigned long topic) { d->ShowHelp(topic); }, naming.save, app.MainFrame());
   });
   return dialogs;
 }

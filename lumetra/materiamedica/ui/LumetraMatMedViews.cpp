@@ -31,8 +31,20 @@ namespace {
 
 constexpr const char* kSearchEngineError = "Insufficient Memory for pMatSrCls";
 
+// A rubric as the book views hand it over ("[Haverell ] [Mind]ANXIETY - night") without its book and chapter.
+std::string RubricWithoutSource(const std::string& text) {
+  std::size_t at = 0;
+  for (int part = 0; part < 2 && at < text.size() && text[at] == '['; ++part) {
+    const std::size_t close = text.find(']', at);
+    if (close == std::string::npos) break;
+    at = text.find_first_not_of(' ', close + 1);
+    if (at == std::string::npos) return {};
+  }
+  return text.substr(at);
+}
+
 // The kingdom filter dialog of a popup command of the search dialog (Plant, Animal, Mineral).
-std::optional<std::string> KingdomFilterTarget(int command) {
+std::optional<platform::TargetKey<FilterDialogRun*>> KingdomFilterTarget(int command) {
   switch (command) {
     case CSearchMatMedDlg::kPlantFilter: return RepKingdomFilterTarget(1);
     case CSearchMatMedDlg::kMineralFilter: return RepKingdomFilterTarget(2);
@@ -67,7 +79,8 @@ SearchResultsToSave HitsToSave(const MmSearchResults& results, const CRemedyTabl
 
 // The candidates whose remedies pass a kingdom filter dialog, in their order; nothing when it was cancelled.
 std::optional<std::vector<std::string>> RunKingdomFilter(const platform::CommandTargets& targets,
-                                                         const std::string& target, const MatMedTables& tables,
+                                                         platform::TargetKey<FilterDialogRun*> target,
+                                                         const MatMedTables& tables,
                                                          const std::vector<std::string>& candidates) {
   const std::map<std::string, int> remedyOf = RemedyNumbersOfTopics(tables);
   FilterDialogRun run;
@@ -243,12 +256,12 @@ void LumetraMatMedHost::OnSearchMatMed() {
   const platform::CommandTargets& targets = m_app.Workspace().Targets();
   services.canFilter = [&targets](int command) {
     if (command == CSearchMatMedDlg::kMoreFilters) return targets.Has(kRepDrugFilterTarget);
-    const std::optional<std::string> target = KingdomFilterTarget(command);
+    const auto target = KingdomFilterTarget(command);
     return target && targets.Has(*target);
   };
   services.filter = [this, &targets, &tables](int command, const std::vector<std::string>& candidates) {
     if (command == CSearchMatMedDlg::kMoreFilters) return RunPropertyFilter(targets, tables, candidates);
-    const std::optional<std::string> target = KingdomFilterTarget(command);
+    const auto target = KingdomFilterTarget(command);
     return target ? RunKingdomFilter(targets, *target, tables, candidates) : std::nullopt;
   };
   services.startSearch = [this](const MmSearchChoice& choice) {
@@ -296,39 +309,39 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordS
   app.Workspace().SetViewFactory(kFileDisp, [h] { return new CFileDisp(*h); });
   app.Workspace().SetViewFactory(kMyBrowserView, [h] { return new CMyBrowserView(*h); });
   app.Workspace().SetViewFactory(kHtmalcmpView, [h] { return new CHtmalcmpView(*h); });
-  h->m_openMatMedTarget.RegisterWithArgument(app.Workspace().Targets(), kOpenMatMedDlgTarget,
-                                             [h](int, const std::any& argument) {
-                                               // The remedy to start on comes as text or as a book selection.
-                                               std::string remedy;
-                                               if (const auto* text = std::any_cast<std::string>(&argument))
-                                                 remedy = *text;
-                                               else if (const auto* selection = std::any_cast<BookSelection>(&argument))
-                                                 remedy = selection->remedy;
-                                               h->ShowOpenMatMedDlg(remedy);
-                                             });
+  h->m_openMatMedTarget.Register(app.Workspace().Targets(), kOpenMatMedDlgTarget,
+                                 [h](int) { h->ShowOpenMatMedDlg({}); });
+  h->m_openMatMedOnRemedyTarget.Register(app.Workspace().Targets(), kOpenMatMedOnRemedyTarget,
+                                         [h](int, const std::string& remedy) { h->ShowOpenMatMedDlg(remedy); });
   app.Workspace().SetViewFactory(kSearchFV, [h] {
     MmSearchRequest request = h->m_pendingSearch.value_or(MmSearchRequest{});
     h->m_pendingSearch.reset();
     return new CSearchFV(*h, std::move(request));
   });
-  h->m_searchResultsTarget.RegisterWithArgument(app.Workspace().Targets(), kMmSearchResultsTarget,
-                                                [h](int, const std::any& argument) {
-                                                  if (auto* request = std::any_cast<MmSearchRequest>(&argument)) {
-                                                    h->m_pendingSearch = *request;
-                                                    h->ViewWorkspace().OpenView(kSearchFV);
-                                                  }
-                                                });
-  h->m_saveAsRepertoryTarget.RegisterWithArgument(
-      app.Workspace().Targets(), kSaveMmSearchAsRepTarget, [h](int, const std::any& argument) {
-        const auto* results = std::any_cast<MmSearchResults>(&argument);
-        if (!results || !results->engine) return;
-        RunSaveAsRepertory(*h, HitsToSave(*results, h->RemedyTable()), h->m_app.MainFrame());
-      });
-  h->m_keyNotesTarget.RegisterWithArgument(app.Workspace().Targets(), kKeyNotesTarget,
-                                           [h](int commandId, const std::any& argument) {
-                                             if (auto* selection = std::any_cast<BookSelection>(&argument))
-                                               RunKeyNotesCommand(*h, commandId, selection->remedy);
-                                           });
+  h->m_searchResultsTarget.Register(app.Workspace().Targets(), kMmSearchResultsTarget,
+                                    [h](int, const MmSearchRequest& request) {
+                                      h->m_pendingSearch = request;
+                                      h->ViewWorkspace().OpenView(kSearchFV);
+                                    });
+  // Matmed Confirmation: the words of the rubric (without its book and chapter) for the selected remedy.
+  h->m_confirmationTarget.Register(app.Workspace().Targets(), kMatMedConfirmationTarget,
+                                   [h](int, const BookSelection& rubric) {
+                                     MmSearchRequest request;
+                                     request.run = MmSearchRun::SelectedWords;
+                                     request.symptomWords = RubricWithoutSource(rubric.rubricText);
+                                     request.selectedRemedy = rubric.remedy;
+                                     h->m_pendingSearch = std::move(request);
+                                     h->ViewWorkspace().OpenView(kSearchFV);
+                                   });
+  h->m_saveAsRepertoryTarget.Register(app.Workspace().Targets(), kSaveMmSearchAsRepTarget,
+                                      [h](int, const MmSearchResults& results) {
+                                        if (!results.engine) return;
+                                        RunSaveAsRepertory(*h, HitsToSave(results, h->RemedyTable()),
+                                                           h->m_app.MainFrame());
+                                      });
+  h->m_keyNotesTarget.Register(
+      app.Workspace().Targets(), kKeyNotesTarget,
+      [h](int commandId, const BookSelection& selection) { RunKeyNotesCommand(*h, commandId, selection.remedy); });
   app.m_optionsPages.push_back(MatMedOptionsPageMaker());
   h->m_favoritesTarget.Register(app.Workspace().Targets(), kFavoritesDlgTarget, [h](int commandId) {
     // The menu command always starts a fresh dialog, which reads the file again; a closing topic view shows

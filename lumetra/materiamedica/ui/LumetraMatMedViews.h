@@ -73,6 +73,8 @@ class LumetraMatMedHost : public MatMedViewHost {
   platform::TargetRegistration m_keyNotesTarget;
   platform::TargetRegistration m_favoritesTarget;
   platform::TargetRegistration m_openMatMedTarget;
+  platform::TargetRegistration m_openMatMedOnRemedyTarget;
+  platform::TargetRegistration m_confirmationTarget;
   platform::TargetRegistration m_searchResultsTarget;
   platform::TargetRegistration m_saveAsRepertoryTarget;
   std::optional<MmSearchRequest> m_pendingSearch;  // the search the next results view runs

@@ -4,7 +4,7 @@
 
 namespace lumetra {
 
-const char* OriginDialogTarget(OriginDialog dialog) {
+platform::TargetKey<void> OriginDialogTarget(OriginDialog dialog) {
   switch (dialog) {
     case OriginDialog::OpenMatMed: return kOpenMatMedDlgTarget;
     case OriginDialog::Favorites: return kFavoritesDlgTarget;
@@ -12,7 +12,7 @@ const char* OriginDialogTarget(OriginDialog dialog) {
     case OriginDialog::GroupSymptom: return kGroupSymptomDlgTarget;
     case OriginDialog::None: break;
   }
-  return nullptr;
+  return {};
 }
 
 bool TopicViewClosing(MatMedViewHost& host) {
@@ -22,7 +22,7 @@ bool TopicViewClosing(MatMedViewHost& host) {
 }
 
 void ShowOriginDialog(MatMedViewHost& host) {
-  if (const char* target = OriginDialogTarget(DialogToReshow(host.ViewState())))
+  if (const platform::TargetKey<void> target = OriginDialogTarget(DialogToReshow(host.ViewState())); target.IsSet())
     host.ViewWorkspace().Targets().Execute(target, 0);
 }
 

@@ -62,8 +62,8 @@ class MatMedViewHost {
   virtual const CRemedyTable* RemedyTable() const = 0;
 };
 
-// The shared target that shows an origin dialog again; nullptr for None.
-const char* OriginDialogTarget(OriginDialog dialog);
+// The shared target that shows an origin dialog again; an unset key for None.
+platform::TargetKey<void> OriginDialogTarget(OriginDialog dialog);
 
 // Called by a topic view as it goes: lowers the view count; true when it was the last view and the dialog
 // the views came from is to be shown again.

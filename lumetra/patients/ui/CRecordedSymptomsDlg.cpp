@@ -135,7 +135,7 @@ CRecordedSymptomsDlg::CRecordedSymptomsDlg(SymptomListContext& context, int init
   FillSymptomList();
   LoadSymptomTypes();
   UpdateButtons();
-  allRep_->setEnabled(HasTarget(kAllRepSearchTarget));
+  allRep_->setEnabled(HasTarget(kAllRepertoriesSearchTarget));
   statistics_->setEnabled(HasTarget(kRecordedStatisticsTarget));
   graph_->setEnabled(HasTarget(kMiasmGraphTarget));
   if (initialPosition_ < symptoms_->count()) {
@@ -146,7 +146,10 @@ CRecordedSymptomsDlg::CRecordedSymptomsDlg(SymptomListContext& context, int init
   }
 }
 
-bool CRecordedSymptomsDlg::HasTarget(const char* name) const { return context_.targets && context_.targets->Has(name); }
+template <class Arg>
+bool CRecordedSymptomsDlg::HasTarget(platform::TargetKey<Arg> key) const {
+  return context_.targets && context_.targets->Has(key);
+}
 
 SymptomPtr CRecordedSymptomsDlg::SelectedSymptom() {
   const auto& recorded = Case().recorded;
@@ -189,7 +192,7 @@ void CRecordedSymptomsDlg::ShowSelectedSymptom() {
   const SymptomPtr symptom = SelectedSymptom();
   filling_ = true;
   if (symptom) {
-    allRep_->setEnabled(symptom->book < kFirstNonRepertoryBook && HasTarget(kAllRepSearchTarget));
+    allRep_->setEnabled(symptom->book < kFirstNonRepertoryBook && HasTarget(kAllRepertoriesSearchTarget));
     remedyCounter_->setText(QString("No.of Remedies (%1)  ").arg(symptom->RemedyCount()));
   }
   type_->setCurrentIndex(symptom ? symptom->symptomType : kNoSymptomType);

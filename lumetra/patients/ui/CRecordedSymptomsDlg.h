@@ -54,7 +54,8 @@ class CRecordedSymptomsDlg : public platform::HelpDialog {
   void OnSaveAs();
   void RefillAtTop();
   void UpdateButtons();
-  bool HasTarget(const char* name) const;
+  template <class Arg>
+  bool HasTarget(platform::TargetKey<Arg> key) const;
 
   SymptomListContext& context_;
   int initialPosition_;

@@ -7,20 +7,16 @@
 
 #include "lumetra/cases/CaseSession.h"
 #include "lumetra/cases/SymptomListEdit.h"
-
-namespace platform {
-class CommandTargets;
-}
+#include "lumetra/repertory/ui/SharedTargets.h"
 
 namespace lumetra {
 
 class CRemedyTable;
 
 // Targets the Recorded Symptoms List hands over to; a button is enabled while its target is registered.
-// Each is run with the button's id.
-inline constexpr const char* kAllRepSearchTarget = "all repertory search";       // word-search results view
-inline constexpr const char* kRecordedStatisticsTarget = "recorded statistics";  // statistics dialog
-inline constexpr const char* kMiasmGraphTarget = "recorded miasm graph";         // graph view
+// Each is run with the button's id; All Rep runs kAllRepertoriesSearchTarget on the chosen symptom.
+inline constexpr platform::TargetKey<void> kRecordedStatisticsTarget{"recorded statistics"};  // statistics dialog
+inline constexpr platform::TargetKey<void> kMiasmGraphTarget{"recorded miasm graph"};         // graph view
 inline constexpr int kAllRepButton = 1228;
 inline constexpr int kStatisticsButton = 2190;
 inline constexpr int kGraphButton = 1232;

@@ -17,7 +17,7 @@ void RunRecordedSymptomsList(SymptomListContext& context, int initialPosition, Q
   }
   if (!context.targets) return;
   if (request == CRecordedSymptomsDlg::Request::AllRep)
-    context.targets->Execute(kAllRepSearchTarget, kAllRepButton);
+    context.targets->Execute(kAllRepertoriesSearchTarget, kAllRepButton, SymptomSelection(context.allRepQuery, 0));
   else if (request == CRecordedSymptomsDlg::Request::Graph)
     context.targets->Execute(kMiasmGraphTarget, kGraphButton);
 }

@@ -21,9 +21,8 @@ namespace lumetra {
 RemedyDialogs::RemedyDialogs(CLumetraApp& app, RepertorisationViews& repertorisation)
     : m_app(app), m_repertorisation(repertorisation) {
   platform::CommandTargets& targets = app.Workspace().Targets();
-  m_fullRemedyListTarget.RegisterWithArgument(targets, kFullRemedyListTarget, [this](int, const std::any& argument) {
-    if (const auto* selection = std::any_cast<BookSelection>(&argument))
-      RunFullRemedyList(*selection, m_app.MainFrame());
+  m_fullRemedyListTarget.Register(targets, kFullRemedyListTarget, [this](int, const BookSelection& selection) {
+    RunFullRemedyList(selection, m_app.MainFrame());
   });
   m_drugListTarget.Register(targets, kDrugListTarget, [this](int) { RunDrugList(m_app.MainFrame()); });
 }

@@ -399,12 +399,14 @@ void CRemedyList::OnReset() {
 
 // ---- Remedy actions
 
-bool CRemedyList::HasTarget(const char* name) const { return m_host.ViewWorkspace().Targets().Has(name); }
+bool CRemedyList::HasTarget(platform::TargetKey<BookSelection> key) const {
+  return m_host.ViewWorkspace().Targets().Has(key);
+}
 
-void CRemedyList::RunRemedyTarget(const char* name, int commandId) {
+void CRemedyList::RunRemedyTarget(platform::TargetKey<BookSelection> key, int commandId) {
   BookSelection selection;
   selection.remedy = m_selectedRemedy;
-  m_host.ViewWorkspace().Targets().Execute(name, commandId, selection);
+  m_host.ViewWorkspace().Targets().Execute(key, commandId, selection);
 }
 
 void CRemedyList::OnKeynotes() {
@@ -418,7 +420,8 @@ void CRemedyList::OnKeynotes() {
   }
   const auto answer = platform::Prompt("Keynotes of the Selected Drug are not available. Open the Materia Medica?",
                                        platform::PromptButtons::YesNo, platform::PromptIcon::Question);
-  if (answer == platform::PromptAnswer::Yes) RunRemedyTarget(kOpenMatMedDlgTarget, kKeynotesCommand);
+  if (answer == platform::PromptAnswer::Yes)
+    m_host.ViewWorkspace().Targets().Execute(kOpenMatMedOnRemedyTarget, kKeynotesCommand, m_selectedRemedy);
 }
 
 void CRemedyList::OnDrugRelation() {

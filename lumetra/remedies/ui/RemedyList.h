@@ -11,6 +11,7 @@
 
 #include "lumetra/remedies/RemedyListFilters.h"
 #include "lumetra/remedies/ui/FilterDialogLook.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ui/Workspace.h"
 #include "platform/gui/CommandTable.h"
 #include "platform/gui/MdiDocument.h"
@@ -31,9 +32,7 @@ namespace lumetra {
 struct PropertyFilterState;
 
 // The remedy picture of a remedy (BookSelection::remedy), registered by whoever shows remedy pictures.
-inline constexpr const char* kRemedyPictureTarget = "remedy picture";
-// The remedy's topic in a materia medica book (BookSelection::remedy, the book in BookSelection::documentTitle).
-inline constexpr const char* kRemedyMatMedTarget = "remedy materia medica topic";
+inline constexpr platform::TargetKey<BookSelection> kRemedyPictureTarget{"remedy picture"};
 
 // What the remedy list needs of the program.
 class RemedyListHost {
@@ -149,8 +148,8 @@ class CRemedyList : public QWidget, public platform::MdiView, public platform::C
   void FormatPropertyText(const std::string& abbreviation, const std::string& fullName);
   void SetHotItem(int item);
   void UpdateButtons();
-  bool HasTarget(const char* name) const;
-  void RunRemedyTarget(const char* name, int commandId);
+  bool HasTarget(platform::TargetKey<BookSelection> key) const;
+  void RunRemedyTarget(platform::TargetKey<BookSelection> key, int commandId);
   void RunKingdomFilter(ListKingdom kingdom);
   void ChooseBook(const std::string& book);
 

@@ -1,7 +1,5 @@
 #include "lumetra/remedies/ui/RepFilterDialogs.h"
 
-#include <any>
-
 #include "lumetra/remedies/ui/AuthorFilterDlg.h"
 #include "lumetra/remedies/ui/DrugMarkFilterDlg.h"
 #include "lumetra/remedies/ui/MineralFilterDlg.h"
@@ -11,34 +9,22 @@
 
 namespace lumetra {
 
-namespace {
-
-FilterDialogRun* RunOf(const std::any& argument) {
-  auto* const* run = std::any_cast<FilterDialogRun*>(&argument);
-  return run ? *run : nullptr;
-}
-
-}  // namespace
-
 RepFilterDialogs::RepFilterDialogs(platform::CommandTargets& targets, const std::filesystem::path& dataRoot,
                                    std::function<void(unsigned long)> help)
     : m_dataRoot(dataRoot), m_help(std::move(help)) {
-  m_drugMark.RegisterWithArgument(targets, kDrugMarkFilterTarget, [this](int, const std::any& argument) {
-    FilterDialogRun* run = RunOf(argument);
+  m_drugMark.Register(targets, kDrugMarkFilterTarget, [this](int, FilterDialogRun* const& run) {
     if (!run) return;
     CDrugMarkFilterDlg dialog(Look());
     run->accepted = platform::RunModal(dialog) == QDialog::Accepted;
     if (run->accepted) run->drugMarkMask = dialog.GradeMask();
   });
-  m_author.RegisterWithArgument(targets, kAuthorFilterTarget, [this](int, const std::any& argument) {
-    FilterDialogRun* run = RunOf(argument);
+  m_author.Register(targets, kAuthorFilterTarget, [this](int, FilterDialogRun* const& run) {
     if (!run) return;
     CAuthorFilterDlg dialog(Look());
     run->accepted = platform::RunModal(dialog) == QDialog::Accepted;
     if (run->accepted) run->authorCodes = dialog.AuthorCodes();
   });
-  m_drugFilter.RegisterWithArgument(targets, kRepDrugFilterTarget, [this](int, const std::any& argument) {
-    FilterDialogRun* run = RunOf(argument);
+  m_drugFilter.Register(targets, kRepDrugFilterTarget, [this](int, FilterDialogRun* const& run) {
     if (!run) return;
     CRepDrugFilterDlg dialog(Look(), run->propertySelections);
     run->accepted = platform::RunModal(dialog) == QDialog::Accepted;
@@ -49,14 +35,13 @@ RepFilterDialogs::RepFilterDialogs(platform::CommandTargets& targets, const std:
     run->propertyDescription = std::move(choice.description);
     run->kingdomChoice = choice.kingdom;
   });
-  m_plant.RegisterWithArgument(targets, RepKingdomFilterTarget(1), [this](int, const std::any& argument) {
-    if (FilterDialogRun* run = RunOf(argument)) RunKingdomFilter(KingdomFilterVariant::RepPlant, *run);
+  m_plant.Register(targets, RepKingdomFilterTarget(1), [this](int, FilterDialogRun* const& run) {
+    if (run) RunKingdomFilter(KingdomFilterVariant::RepPlant, *run);
   });
-  m_animal.RegisterWithArgument(targets, RepKingdomFilterTarget(3), [this](int, const std::any& argument) {
-    if (FilterDialogRun* run = RunOf(argument)) RunKingdomFilter(KingdomFilterVariant::RepAnimal, *run);
+  m_animal.Register(targets, RepKingdomFilterTarget(3), [this](int, FilterDialogRun* const& run) {
+    if (run) RunKingdomFilter(KingdomFilterVariant::RepAnimal, *run);
   });
-  m_mineral.RegisterWithArgument(targets, RepKingdomFilterTarget(2), [this](int, const std::any& argument) {
-    FilterDialogRun* run = RunOf(argument);
+  m_mineral.Register(targets, RepKingdomFilterTarget(2), [this](int, FilterDialogRun* const& run) {
     if (!run) return;
     CMineralFilterDlg dialog(MineralFilterVariant::Rep, Look(), run->resultRemedies);
     run->accepted = platform::RunModal(dialog) == QDialog::Accepted;

@@ -83,12 +83,6 @@ RepTableFonts QuickFonts() {
 
 }  // namespace
 
-std::string QuickFilterTarget(int quickId) {
-  if (quickId == quickcmd::kDrugFilter) return kQuickDrugFilterTarget;
-  const int step = QuickFilterStepCommand(quickId);
-  return step ? std::string(kRepMethodTarget) + " " + std::to_string(step) : std::string();
-}
-
 const std::vector<DesignControl>& CQuickRep::Design() {
   using V = CQuickRep;
   static const std::vector<DesignControl> design = {
@@ -430,15 +424,22 @@ void CQuickRep::OnMethodCommand(int quickId) {
     case kTypeAnalysis1: message = m_methods.TypeAnalysis(1); break;
     case kTypeAnalysis2: message = m_methods.TypeAnalysis(2); break;
     case kTypeAnalysis3: message = m_methods.TypeAnalysis(3); break;
+    case kDrugFilter: message = m_filters.RunDrugFilter(kDrugFilter); break;
     default: {
-      const std::string target = QuickFilterTarget(quickId);
-      if (target.empty() || !m_workspace.Targets().Has(target)) return;
-      const int step = QuickFilterStepCommand(quickId);
-      m_workspace.Targets().Execute(target, step ? step : quickId);
+      // The filters whose dialogs another part of the program shows.
+      std::optional<std::string> ran = m_filters.Run(QuickFilterStepCommand(quickId));
+      if (!ran) return;
+      message = *ran;
       break;
     }
   }
   AfterMethod(message);
+}
+
+bool CQuickRep::QuickEntryAvailable(int quickId) const {
+  if (quickId == quickcmd::kDrugFilter) return m_filters.DrugFilterAvailable();
+  const int step = QuickFilterStepCommand(quickId);
+  return !step || m_filters.Available(step);
 }
 
 std::unique_ptr<QMenu> CQuickRep::BuildMethodMenu(int buttonId) {
@@ -446,8 +447,7 @@ std::unique_ptr<QMenu> CQuickRep::BuildMethodMenu(int buttonId) {
   const auto& entries = buttonId == kAdvancedMenuButton ? QuickAdvancedMethods() : QuickNormalMethods();
   for (const QuickMenuEntry& entry : entries) {
     QAction* action = menu->addAction(QString::fromLatin1(entry.text));
-    const std::string target = QuickFilterTarget(entry.id);
-    action->setEnabled(target.empty() || m_workspace.Targets().Has(target));
+    action->setEnabled(QuickEntryAvailable(entry.id));
     const int id = entry.id;
     connect(action, &QAction::triggered, this, [this, id] { OnMethodCommand(id); });
   }

@@ -18,6 +18,7 @@
 #include "lumetra/repertorisation/RepEngine.h"
 #include "lumetra/repertorisation/RepMethodCommands.h"
 #include "lumetra/repertorisation/ui/ControlMap.h"
+#include "lumetra/repertorisation/ui/RepFilterRuns.h"
 #include "lumetra/repertorisation/ui/RepFrameHost.h"
 #include "lumetra/repertorisation/ui/RepMethodDialogRunner.h"
 #include "lumetra/repertorisation/ui/RepTablePainter.h"
@@ -33,11 +34,6 @@ class CMyScroll;
 }  // namespace controls
 
 namespace lumetra {
-
-// The target the Drug Filter entry runs; another part of the program registers it with its dialog.
-inline constexpr const char* kQuickDrugFilterTarget = "quick repertorisation drug filter";
-// The target a quick menu entry that opens a filter dialog runs; empty for the entries the view serves.
-std::string QuickFilterTarget(int quickId);
 
 class QuickRepCommands;
 
@@ -107,6 +103,8 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   void OnButton(int id);
   void OnMethodCommand(int quickId);
   std::unique_ptr<QMenu> BuildMethodMenu(int buttonId);
+  // A method menu entry is available unless it opens a filter dialog that is not part of the program.
+  bool QuickEntryAvailable(int quickId) const;
   // Repertorises the whole case again in the Normal method, as after every recorded symptom.
   void RepertoriseCase();
   void OnFullScreen();
@@ -189,6 +187,7 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   RepEngine m_engine;
   RepMethodDialogRunner m_dialogs;
   RepMethodCommands m_methods;
+  RepFilterRuns m_filters{m_workspace.Targets(), m_engine, m_methods, m_lists};
   RepTableFonts m_fonts;
   ControlMap m_controls;
   bool m_bFullScreen = false;

@@ -130,22 +130,11 @@ std::unique_ptr<QMenu> QuickRepCommands::BuildRemedyMenu() {
   const auto& sorted = m_view.m_engine.Sorted();
   if (m_nSelectedRemedy < 0 || m_nSelectedRemedy >= int(sorted.size())) return nullptr;
   platform::CommandTargets& targets = m_view.m_workspace.Targets();
-  const bool keynotes = targets.Has(kKeyNotesTarget);
   std::vector<MenuEntry> entries;
   const std::string& name = sorted[std::size_t(m_nSelectedRemedy)]->name;
-  for (const RemedyMenuItem& item : RemedyMenuItems(m_view.m_host.HasDrugRelations(name), kQuickRemedyIds)) {
-    bool enabled = false;  // the materia medica books open once their part of the program does
-    switch (item.id) {
-      case quickremedy::kSymptomCovered: enabled = targets.Has(kSymptomCoveredTarget); break;
-      case quickremedy::kKeynotes:
-      case quickremedy::kDrugProperties:
-      case quickremedy::kDrugRelation: enabled = keynotes; break;
-      case remedycmd::kConvertToMatMed: enabled = targets.Has(kMatMedOptionTarget); break;
-      case remedycmd::kDrugList: enabled = targets.Has(kDrugListTarget); break;
-      default: break;
-    }
-    entries.push_back({item.id, item.text, enabled, item.submenu ? "&Open Materia Medica" : nullptr});
-  }
+  for (const RemedyMenuItem& item : RemedyMenuItems(m_view.m_host.HasDrugRelations(name), kQuickRemedyIds))
+    entries.push_back({item.id, item.text, RemedyMenuEntryEnabled(targets, kQuickRemedyIds, item),
+                       item.submenu ? "&Open Materia Medica" : nullptr});
   return BuildContextMenu(entries, &m_view, [this](int id) { OnRemedyCommand(id); });
 }
 
@@ -186,7 +175,10 @@ void QuickRepCommands::OnRemedyCommand(int id) {
     case quickremedy::kDrugProperties: OpenRemedyWindow(Context(), RemedyWindow::Properties, remedy); break;
     case quickremedy::kDrugRelation: OpenRemedyWindow(Context(), RemedyWindow::Relation, remedy); break;
     case remedycmd::kConvertToMatMed: OnConvertToMatMed(); break;
-    default: break;
+    default:
+      if (id >= kQuickRemedyIds.matMedFirst && id < kQuickRemedyIds.matMedFirst + 4)
+        OpenRemedyInBook(Context(), id, id - kQuickRemedyIds.matMedFirst, remedy);
+      break;
   }
 }
 

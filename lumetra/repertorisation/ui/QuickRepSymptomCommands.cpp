@@ -23,8 +23,7 @@ std::unique_ptr<QMenu> QuickRepCommands::BuildSymptomMenu() {
   std::vector<MenuEntry> entries;
   for (const SymptomMenuItem& item : SymptomMenuItems(symptom->book)) {
     if (item.id == repcmd::kSymptomList && !entries.empty()) entries.push_back({0, nullptr, false});
-    const char* target = SymptomMenuTarget(item.id);
-    entries.push_back({item.id, item.text, target ? targets.Has(target) : true});
+    entries.push_back({item.id, item.text, SymptomMenuEntryEnabled(targets, item)});
   }
   return BuildContextMenu(entries, &m_view, [this](int id) { OnSymptomCommand(id); });
 }

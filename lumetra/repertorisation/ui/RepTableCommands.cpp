@@ -7,6 +7,7 @@
 #include "lumetra/repertorisation/ChapterRubricSearch.h"
 #include "lumetra/repertorisation/SymptomDeletion.h"
 #include "lumetra/repertory/BookCodes.h"
+#include "lumetra/repertory/ui/KestromView.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "platform/base/Prompt.h"
 
@@ -28,6 +29,16 @@ std::vector<SymptomMenuItem> SymptomMenuItems(int bookCode) {
         SymptomMenuItem{kClipboard3, "ClipBoard &3", true}})
     items.push_back(item);
   return items;
+}
+
+bool RemedyMenuEntryEnabled(const platform::CommandTargets& targets, const RemedyMenuIds& ids,
+                            const RemedyMenuItem& item) {
+  const int id = item.id;
+  if (item.submenu) return targets.Has(kRemedyMatMedTarget);
+  if (id == ids.symptomCovered) return targets.Has(kSymptomCoveredTarget);
+  if (id == ids.convertToMatMed) return targets.Has(kMatMedOptionTarget);
+  if (id == ids.drugList) return targets.Has(kDrugListTarget);
+  return targets.Has(kKeyNotesTarget);  // Keynotes, Drug Properties, Drug Relation
 }
 
 std::vector<RemedyMenuItem> RemedyMenuItems(bool hasRelation, const RemedyMenuIds& ids) {
@@ -78,16 +89,21 @@ std::unique_ptr<QMenu> BuildContextMenu(const std::vector<MenuEntry>& entries, Q
   return menu;
 }
 
-const char* SymptomMenuTarget(int id) {
+platform::TargetKey<BookSelection> SymptomMenuTarget(int id) {
   switch (id) {
-    case repcmd::kSymptomList: return kSymptomListTarget;
     case repcmd::kFullSymptom: return kFullRemedyListTarget;
     case repcmd::kAllRepertories: return kAllRepertoriesSearchTarget;
     case repcmd::kCrossReference: return kCrossReferencesTarget;
     case repcmd::kSynonyms: return kSynonymsTarget;
     case repcmd::kThemes: return kThemesTarget;
-    default: return nullptr;
+    default: return {};
   }
+}
+
+bool SymptomMenuEntryEnabled(const platform::CommandTargets& targets, const SymptomMenuItem& item) {
+  if (item.id == repcmd::kSymptomList) return targets.Has(kSymptomListTarget);
+  const platform::TargetKey<BookSelection> target = SymptomMenuTarget(item.id);
+  return target.IsSet() ? targets.Has(target) : item.enabled;
 }
 
 bool DropSymptomOnClipboard(const RepTableContext& c, int selected, int clipboard) {
@@ -172,6 +188,16 @@ void OpenRemedyWindow(const RepTableContext& c, RemedyWindow window, const std::
                  : window == RemedyWindow::Properties ? remedycmd::kDrugProperties
                                                       : remedycmd::kDrugRelation;
   c.workspace.Targets().Execute(kKeyNotesTarget, id, selection);
+}
+
+void OpenRemedyInBook(const RepTableContext& c, int commandId, int book, const std::string& remedy) {
+  const std::vector<BookMenuEntry> books = MatMedBookMenuEntries();
+  if (book < 0 || book >= int(books.size())) return;
+  BookSelection selection;
+  selection.remedy = remedy.substr(0, 10);
+  selection.documentTitle = std::string(books[std::size_t(book)].text).substr(1);  // without the '&'
+  StoreDefaultMatMedBook(selection.documentTitle);
+  c.workspace.Targets().Execute(kRemedyMatMedTarget, commandId, selection);
 }
 
 }  // namespace lumetra

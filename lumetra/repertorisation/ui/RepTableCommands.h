@@ -11,6 +11,7 @@
 #include "lumetra/cases/CaseSession.h"
 #include "lumetra/repertorisation/RepEngine.h"
 #include "lumetra/repertorisation/ui/RepFrameHost.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ui/Workspace.h"
 
 class QMenu;
@@ -67,6 +68,9 @@ struct RemedyMenuItem {
   bool submenu;  // an entry of the "&Open Materia Medica" submenu
 };
 std::vector<RemedyMenuItem> RemedyMenuItems(bool hasRelation, const RemedyMenuIds& ids = kRepViewRemedyIds);
+// A remedy popup entry is enabled while the window it opens is part of the program.
+bool RemedyMenuEntryEnabled(const platform::CommandTargets& targets, const RemedyMenuIds& ids,
+                            const RemedyMenuItem& item);
 
 // What the commands work on.
 struct RepTableContext {
@@ -93,8 +97,11 @@ struct MenuEntry {
 std::unique_ptr<QMenu> BuildContextMenu(const std::vector<MenuEntry>& entries, QWidget* parent,
                                         const std::function<void(int)>& run);
 
-// The target a symptom menu entry opens in another part of the program; nullptr for the entries a view serves.
-const char* SymptomMenuTarget(int id);
+// The target a symptom menu entry hands the symptom to in another part of the program; an unset key for the
+// entries a view serves itself (Symptom List has a target of its own, kSymptomListTarget).
+platform::TargetKey<BookSelection> SymptomMenuTarget(int id);
+// A symptom menu entry is enabled while its target is registered; an entry without one by its own rule.
+bool SymptomMenuEntryEnabled(const platform::CommandTargets& targets, const SymptomMenuItem& item);
 
 // Copies working symptom `selected` onto clipboard `clipboard` (0..2) unless a symptom of the same text is there;
 // says which happened. False when nothing was added.
@@ -111,5 +118,8 @@ void ShowFullSymptom(const RepTableContext& c, int selected);
 // The remedy windows of another part of the program for one remedy.
 enum class RemedyWindow { SymptomCovered, Keynotes, Properties, Relation };
 void OpenRemedyWindow(const RepTableContext& c, RemedyWindow window, const std::string& remedy);
+// An entry of "&Open Materia Medica" (`book` 0 Haverell .. 3 Ostley): the book becomes the default materia
+// medica book and the remedy's topic in it opens.
+void OpenRemedyInBook(const RepTableContext& c, int commandId, int book, const std::string& remedy);
 
 }  // namespace lumetra

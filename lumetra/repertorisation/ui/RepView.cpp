@@ -131,10 +131,6 @@ void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const 
       RankedRemedySelection{BuildRemedyTextList(sorted), sorted[std::size_t(position)]->name.substr(0, 10)});
 }
 
-std::string RepMethodStepTarget(int commandId) {
-  return std::string(kRepMethodTarget) + " " + std::to_string(commandId);
-}
-
 CRepView::CRepView(Workspace& workspace, CaseSession& session, const RemedyCatalog& remedies, RepWorkingLists& lists,
                    RepFrameHost& host, const std::filesystem::path& dataRoot, QWidget* parent)
     : QWidget(parent),
@@ -249,7 +245,7 @@ void CRepView::OnInitialUpdate() {
   m_pMagnifier->hide();
   m_registration.Register(m_workspace.Views(), kRepView, this);
   RegisterRepMethods(m_workspace);
-  Control(kDrugFilterButton)->setEnabled(m_workspace.Targets().Has(kRepDrugFilterTarget));
+  Control(kDrugFilterButton)->setEnabled(m_filters.DrugFilterAvailable());
 
   const RecordedCase& rc = m_session.Case();
   m_strVisitDate = rc.caseDate;
@@ -285,51 +281,28 @@ std::vector<platform::ViewCommand> CRepView::Commands() {
       {cmd::kSymptomList, [this] { OnSymptomList(); }, [&targets] { return targets.Has(kSymptomListTarget); }},
       {cmd::kGraphs, [this] { OnGraphs(); },
        [&targets] { return targets.Has(LumetraWorkspace::ViewTarget(kGrshowView)); }},
-      {repcmd::kCrossReference,
-       [this] {
-         if (const RecordedSymptom* s = m_engine.WorkingSet().Symptom(m_nSelectedSymptom))
-           m_workspace.Targets().Execute(kCrossReferencesTarget, repcmd::kCrossReference,
-                                         SymptomSelection(s->text, s->book));
-       },
+      {repcmd::kCrossReference, [this] { HandSymptomOver(repcmd::kCrossReference); },
        [&targets] { return targets.Has(kCrossReferencesTarget); }},
       {cmd::kDrugList, [this] { OnRemedyCommand(remedycmd::kDrugList); },
        [&targets] { return targets.Has(kDrugListTarget); }}};
-  commands.push_back({repmethod::kDrugMark, [this] { OnRepMethodCommand(repmethod::kDrugMark); },
-                      [&targets] { return targets.Has(kDrugMarkFilterTarget); }});
-  commands.push_back({repmethod::kAuthorFilter, [this] { OnRepMethodCommand(repmethod::kAuthorFilter); },
-                      [&targets] { return targets.Has(kAuthorFilterTarget); }});
-  for (int id : {repmethod::kMineral, repmethod::kAnimal, repmethod::kPlant})
-    commands.push_back({id, [this, id] { OnRepMethodCommand(id); },
-                        [&targets, id] { return targets.Has(RepKingdomFilterTarget(KingdomOfCommand(id))); }});
+  for (int id :
+       {repmethod::kDrugMark, repmethod::kAuthorFilter, repmethod::kMineral, repmethod::kAnimal, repmethod::kPlant})
+    commands.push_back({id, [this, id] { OnRepMethodCommand(id); }, [this, id] { return m_filters.Available(id); }});
   return commands;
 }
 
 // ---- Methods
 
 void CRepView::OnRepMethodCommand(int commandId) {
-  platform::CommandTargets& targets = m_workspace.Targets();
   if (std::optional<std::string> message = m_methods.Run(commandId)) return AfterMethod(*message);
-  FilterDialogRun run;
-  if (commandId == repmethod::kDrugMark) {
-    if (!targets.Execute(kDrugMarkFilterTarget, commandId, &run)) return;
-    return AfterMethod(m_methods.DrugMark(run.accepted ? std::optional<double>(run.drugMarkMask) : std::nullopt));
-  }
-  if (commandId == repmethod::kAuthorFilter) {
-    if (!targets.Execute(kAuthorFilterTarget, commandId, &run)) return;
-    return AfterMethod(m_methods.AuthorFilter(run.accepted ? std::optional(run.authorCodes) : std::nullopt));
-  }
-  if (const int kingdom = KingdomOfCommand(commandId)) {
-    if (m_methods.KingdomFilter(kingdom)) AfterMethod(RunKingdomSubFilter(kingdom));
-    return;
-  }
-  targets.Execute(RepMethodStepTarget(commandId), commandId);
+  if (std::optional<std::string> message = m_filters.Run(commandId)) AfterMethod(*message);
 }
 
 void CRepView::OnFormButton(int id) {
   std::string message;
   switch (id) {
     case kNormalButton: message = m_methods.Normal(); break;
-    case kDrugFilterButton: message = RunDrugFilter(); break;
+    case kDrugFilterButton: message = m_filters.RunDrugFilter(kDrugFilterButton); break;
     case kCombineButton: message = m_methods.CombineOrCross(false); break;
     case kCrossButton: message = m_methods.CombineOrCross(true); break;
     case kEliminationButton: message = m_methods.Elimination(); break;
@@ -346,37 +319,13 @@ void CRepView::OnFormButton(int id) {
   AfterMethod(message);
 }
 
-std::string CRepView::RunDrugFilter() {
-  FilterDialogRun run;
-  run.propertySelections = m_lists.drugFilterSelections;
-  if (!m_workspace.Targets().Execute(kRepDrugFilterTarget, kDrugFilterButton, &run)) return {};
-  if (!run.accepted) return m_methods.DrugFilter(std::nullopt);
-  m_lists.drugFilterSelections = run.propertySelections;
-  m_lists.requiredRemedyBits = run.requiredBits;
-  std::string message =
-      m_methods.DrugFilter(RepMethodCommands::DrugFilterChoice{run.kingdomChoice, run.propertyDescription});
-  if (message.empty() && m_engine.Flags().MethodDrugFilter && run.kingdomChoice != 0 &&
-      m_workspace.Targets().Has(RepKingdomFilterTarget(run.kingdomChoice)))
-    return RunKingdomSubFilter(run.kingdomChoice);
-  return message;
-}
-
-std::string CRepView::RunKingdomSubFilter(int kingdom) {
-  FilterDialogRun run;
-  for (const RepResult& r : m_engine.Results().Items()) run.resultRemedies.push_back(r.remedyNumber);
-  if (!m_workspace.Targets().Execute(RepKingdomFilterTarget(kingdom), 0, &run)) return {};
-  if (!run.accepted) return m_methods.KingdomSubFilter(std::nullopt);
-  return m_methods.KingdomSubFilter(
-      RepMethodCommands::KingdomSubFilterChoice{run.dropRemedies, run.kingdomDescription});
-}
-
 void CRepView::AfterMethod(const std::string& message) {
   if (!message.empty()) {
     if (m_pMagnifier) m_pMagnifier->hide();
     platform::Prompt(message, platform::PromptButtons::Ok,
                      message == kDrugFilterNotFound ? platform::PromptIcon::Information : platform::PromptIcon::None);
   }
-  Control(kDrugFilterButton)->setEnabled(m_workspace.Targets().Has(kRepDrugFilterTarget));
+  Control(kDrugFilterButton)->setEnabled(m_filters.DrugFilterAvailable());
   m_nSelectedSymptom = -1;
   m_nSelectedRemedy = -1;
   for (int id : {kSymptomScroll, kRemedyScroll}) Scroll(id).SetPos(0);
@@ -387,7 +336,7 @@ void CRepView::AfterMethod(const std::string& message) {
 }
 
 void CRepView::OnSymptomList() {
-  m_workspace.Targets().Execute(kSymptomListTarget, cmd::kSymptomList);
+  m_workspace.Targets().Execute(kSymptomListTarget, cmd::kSymptomList, 0);
   AfterMethod(m_methods.Normal());
 }
 
@@ -407,20 +356,10 @@ std::unique_ptr<QMenu> CRepView::BuildRemedyMenu() {
   const auto& sorted = m_engine.Sorted();
   if (m_nSelectedRemedy < 0 || m_nSelectedRemedy >= int(sorted.size())) return nullptr;
   const std::string name = sorted[std::size_t(m_nSelectedRemedy)]->name;
-  const bool keynotes = m_workspace.Targets().Has(kKeyNotesTarget);
   std::vector<MenuEntry> entries;
-  for (const RemedyMenuItem& item : RemedyMenuItems(m_host.HasDrugRelations(name))) {
-    const int id = item.id;
-    const bool toKeynotes =
-        id == remedycmd::kKeynotes || id == remedycmd::kDrugProperties || id == remedycmd::kDrugRelation;
-    const char* target = id == remedycmd::kSymptomCovered    ? kSymptomCoveredTarget
-                         : id == remedycmd::kDrugList        ? kDrugListTarget
-                         : id == remedycmd::kConvertToMatMed ? kMatMedOptionTarget
-                                                             : nullptr;
-    // The other entries open windows not yet part of the program.
-    entries.push_back({id, item.text, target ? m_workspace.Targets().Has(target) : toKeynotes && keynotes,
+  for (const RemedyMenuItem& item : RemedyMenuItems(m_host.HasDrugRelations(name)))
+    entries.push_back({item.id, item.text, RemedyMenuEntryEnabled(m_workspace.Targets(), kRepViewRemedyIds, item),
                        item.submenu ? "&Open Materia Medica" : nullptr});
-  }
   return BuildContextMenu(entries, this, [this](int id) { OnRemedyCommand(id); });
 }
 
@@ -436,11 +375,14 @@ void CRepView::OnRemedyCommand(int id) {
     return;
   }
   if (id == remedycmd::kConvertToMatMed) return ConvertToMatMed(m_workspace.Targets(), sorted, m_nSelectedRemedy);
+  const std::string& remedy = sorted[std::size_t(m_nSelectedRemedy)]->name;
+  if (id >= remedycmd::kMatMedFirst && id < remedycmd::kMatMedFirst + 4)
+    return OpenRemedyInBook(Context(), id, id - remedycmd::kMatMedFirst, remedy);
   const RemedyWindow window = id == remedycmd::kSymptomCovered   ? RemedyWindow::SymptomCovered
                               : id == remedycmd::kDrugRelation   ? RemedyWindow::Relation
                               : id == remedycmd::kDrugProperties ? RemedyWindow::Properties
                                                                  : RemedyWindow::Keynotes;
-  OpenRemedyWindow(Context(), window, sorted[std::size_t(m_nSelectedRemedy)]->name);
+  OpenRemedyWindow(Context(), window, remedy);
 }
 
 void CRepView::OnFullSymptom() { ShowFullSymptom(Context(), m_nSelectedSymptom); }
@@ -594,8 +536,18 @@ void CRepView::OnSymptomCommand(int id) {
     case repcmd::kOpenChapter: OnOpenChapter(); break;
     case repcmd::kSymptomList: OnSymptomList(); break;
     case repcmd::kFullSymptom: OnFullSymptom(); break;
+    case repcmd::kAllRepertories:
+    case repcmd::kCrossReference:
+    case repcmd::kSynonyms:
+    case repcmd::kThemes: HandSymptomOver(id); break;
     default: break;
   }
+}
+
+// All Repertories and the word tools take the selected symptom's text.
+void CRepView::HandSymptomOver(int id) {
+  if (const RecordedSymptom* s = m_engine.WorkingSet().Symptom(m_nSelectedSymptom))
+    m_workspace.Targets().Execute(SymptomMenuTarget(id), id, SymptomSelection(s->text.substr(0, 1000), s->book));
 }
 
 void CRepView::OnDeleteSymptom() {
@@ -620,9 +572,7 @@ std::unique_ptr<QMenu> CRepView::BuildSymptomMenu() {
   std::vector<MenuEntry> entries;
   for (const SymptomMenuItem& item : SymptomMenuItems(symptom->book)) {
     if (item.id == repcmd::kSymptomList && !entries.empty()) entries.push_back({0, nullptr, false});
-    const bool served = item.id == repcmd::kSymptomList || item.id == repcmd::kFullSymptom;
-    const char* target = served ? SymptomMenuTarget(item.id) : nullptr;
-    entries.push_back({item.id, item.text, target ? m_workspace.Targets().Has(target) : item.enabled});
+    entries.push_back({item.id, item.text, SymptomMenuEntryEnabled(m_workspace.Targets(), item)});
   }
   return BuildContextMenu(entries, this, [this](int id) { OnSymptomCommand(id); });
 }

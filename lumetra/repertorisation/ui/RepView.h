@@ -20,6 +20,7 @@
 #include "lumetra/repertorisation/RepMethodCommands.h"
 #include "lumetra/repertorisation/RepTableLayout.h"
 #include "lumetra/repertorisation/ui/ControlMap.h"
+#include "lumetra/repertorisation/ui/RepFilterRuns.h"
 #include "lumetra/repertorisation/ui/RepFrameHost.h"
 #include "lumetra/repertorisation/ui/RepMethodDialogRunner.h"
 #include "lumetra/repertorisation/ui/RepTableCommands.h"
@@ -45,10 +46,6 @@ namespace lumetra {
 // "&Conv. Rep To MM" (9925) of both repertorisation views: the result's remedies in rank order and the remedy at
 // `position` go to the materia medica option dialog (kMatMedOptionTarget); nothing for a position outside.
 void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const RepResult*>& sorted, int position);
-
-// The target a Methods command whose step another part of the program supplies is sent to (Drug mark, Author
-// Filter, the kingdom filters): the command is enabled while that part has registered it.
-std::string RepMethodStepTarget(int commandId);
 
 class CRepView : public QWidget, public platform::MdiView, public platform::CommandSource, public RepMethodTarget {
   Q_OBJECT
@@ -127,6 +124,7 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   void SelectRemedy(int position);
   void DropOnClipboard(int clipboard);
   void OnSymptomCommand(int id);
+  void HandSymptomOver(int id);
   void OnDeleteSymptom();
   // Shows the selected symptom's rubric in a book view of its chapter.
   void OnOpenChapter();
@@ -167,9 +165,6 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   void ShowRemedyMenu(QPoint at);
   // After a method: the message (if any), then the table, scroll bars and counts from the new result.
   void AfterMethod(const std::string& message);
-  std::string RunDrugFilter();
-  // Opens the kingdom's filter dialog over the result and applies what it chose.
-  std::string RunKingdomSubFilter(int kingdom);
   void SetText(int id, const QString& text);
   int ScrollPos(int id) const;
   bool OverSplitHandle(QPoint at) const;
@@ -189,6 +184,7 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   std::unique_ptr<CRepSrCls> m_pSearch;  // Open Chapter's look-ups
   RepMethodDialogRunner m_dialogs{m_engine, m_session, m_host, m_dataRoot, this};
   RepMethodCommands m_methods{m_engine, m_dialogs};
+  RepFilterRuns m_filters{m_workspace.Targets(), m_engine, m_methods, m_lists};
   ControlMap m_controls;
   controls::CMagnifierWnd* m_pMagnifier = nullptr;
   bool m_bMagnifierShown = false;

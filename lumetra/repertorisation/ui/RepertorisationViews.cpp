@@ -157,9 +157,8 @@ RepertorisationViews::RepertorisationViews(CLumetraApp& app)
 
 void RepertorisationViews::RegisterTargets() {
   platform::CommandTargets& targets = m_app.Workspace().Targets();
-  m_symptomCoveredTarget.RegisterWithArgument(targets, kSymptomCoveredTarget, [this](int, const std::any& argument) {
-    const auto* selection = std::any_cast<BookSelection>(&argument);
-    RunSymptomCovered(selection ? selection->remedy : std::string(), m_app.MainFrame());
+  m_symptomCoveredTarget.Register(targets, kSymptomCoveredTarget, [this](int, const BookSelection& selection) {
+    RunSymptomCovered(selection.remedy, m_app.MainFrame());
   });
   m_statisticsTarget.Register(targets, kRecordedStatisticsTarget, [this](int) {
     CStatisticsDlg dialog(m_app.Session().Case().recorded, m_app.m_szDataPath, m_app.MainFrame());
@@ -192,7 +191,7 @@ void RepertorisationViews::AfterMiasmGraph() {
   }
   if (workspace.m_bReturnOnClose && m_app.MainFrame())
     QTimer::singleShot(0, m_app.MainFrame(),
-                       [&workspace] { workspace.Targets().Execute(kSymptomListTarget, cmd::kSymptomList); });
+                       [&workspace] { workspace.Targets().Execute(kSymptomListTarget, cmd::kSymptomList, 0); });
 }
 
 const std::vector<const RepResult*>* RepertorisationViews::SourceResults() {

@@ -57,8 +57,6 @@ class BookViewHost {
   // The targets the view's commands run (SharedTargets.h and the view kinds): a command is enabled while
   // its target is registered.
   virtual platform::CommandTargets& Targets() = 0;
-  // The name of the target that opens view kind `kind`.
-  virtual std::string ViewKindTarget(int kind) = 0;
   // The quick symptom finder starts on this "book->chapter" text (empty: its default chapter).
   virtual void SetLastQuickSearch(const std::string& bookChapter) = 0;
   // Closes the repertorisation views (kinds 3 and 15), whose case changed, once the event loop runs.

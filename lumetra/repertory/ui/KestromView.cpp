@@ -360,8 +360,8 @@ bool CKestromView::RunMenuCommand(int id) { return RunCommand(id); }
 
 std::vector<platform::ViewCommand> CKestromView::Commands() {
   const auto program = [this] { return m_commands != nullptr; };
-  const auto target = [this](std::string name) { return [this, name] { return TargetRegistered(name); }; };
-  const auto handOver = [this](const char* name, int id, bool withRemedy) {
+  const auto target = [this](auto key) { return [this, key] { return m_host.Targets().Has(key); }; };
+  const auto handOver = [this](platform::TargetKey<BookSelection> name, int id, bool withRemedy) {
     return [this, name, id, withRemedy] { RunTarget(name, id, withRemedy); };
   };
   std::vector<platform::ViewCommand> commands{
@@ -371,32 +371,32 @@ std::vector<platform::ViewCommand> CKestromView::Commands() {
       {kSymptomListButtonId, [this] { OnSymptomList(); }, target(kSymptomListTarget)},
       {kCombineButtonId, [this] { OnCombine(); }, target(kCombineSymptomsTarget)},
       {kSearchButtonId, handOver(kInternalSearchTarget, kSearchButtonId, false),
-       [this] { return m_identity.listed && TargetRegistered(kInternalSearchTarget); }},
+       [this] { return m_identity.listed && m_host.Targets().Has(kInternalSearchTarget); }},
       {kAllRepertoriesButtonId, handOver(kAllRepertoriesSearchTarget, kAllRepertoriesButtonId, false),
        target(kAllRepertoriesSearchTarget)},
-      {kQuickSearchCommandId, [this] { OnQuickSearch(); }, target(m_host.ViewKindTarget(kNewFindSymKind))},
+      {kQuickSearchCommandId, [this] { OnQuickSearch(); }, target(ViewKindTarget(kNewFindSymKind))},
       {kFullSymptomButtonId, [this] { OnFullSymptom(); }, target(kFullRemedyListTarget)},
       {kKeynotesButtonId, [this] { OnKeynotes(kKeynotesButtonId); }, target(kKeyNotesTarget)},
       {kDrugPropertiesButtonId, [this] { OnKeynotes(kDrugPropertiesButtonId); }, target(kKeyNotesTarget)},
       {kDrugRelationButtonId, [this] { OnKeynotes(kDrugRelationButtonId); },
-       [this] { return m_bRemedyHasRelations && TargetRegistered(kKeyNotesTarget); }},
-      // Matmed Confirmation waits for the materia medica search.
-      {kConfirmationButtonId, [] {}, [] { return false; }},
+       [this] { return m_bRemedyHasRelations && m_host.Targets().Has(kKeyNotesTarget); }},
+      {kConfirmationButtonId, handOver(kMatMedConfirmationTarget, kConfirmationButtonId, true),
+       target(kMatMedConfirmationTarget)},
       {kMatmedButtonId, [this] { OnMateriaMedica(); }, program},
       {kSelectMatmedButtonId, [this] { ShowMatMedBookMenu(); }, program},
       {kRemedyExtractButtonId, handOver(kRemedyExtractTarget, kRemedyExtractButtonId, true),
-       [this] { return m_identity.bookCode <= kMaxBookCode && TargetRegistered(kRemedyExtractTarget); }},
+       [this] { return m_identity.bookCode <= kMaxBookCode && m_host.Targets().Has(kRemedyExtractTarget); }},
       {kShowReferenceId, handOver(kCombineReferenceTarget, kShowReferenceId, false), target(kCombineReferenceTarget)},
       {kShowLevelsId, [this] { SetLevelsHidden(false); }, {}},
       {kHideLevelsId, [this] { SetLevelsHidden(true); }, {}},
       {kMagnifyCommandId, [this] { OnMagnify(); }, {}},
       {kHelpCommandId, [this] { m_commands->Help(kBookViewHelpData, 1); }, program},
   };
-  const std::pair<int, const char*> wordTools[] = {{kCrossRefButtonId, kCrossReferencesTarget},
-                                                   {kThemesButtonId, kThemesTarget},
-                                                   {kSimilarWordsButtonId, kSimilarWordsTarget},
-                                                   {kSynonymsButtonId, kSynonymsTarget},
-                                                   {kWordMeaningButtonId, kWordMeaningTarget}};
+  const std::pair<int, platform::TargetKey<BookSelection>> wordTools[] = {{kCrossRefButtonId, kCrossReferencesTarget},
+                                                                          {kThemesButtonId, kThemesTarget},
+                                                                          {kSimilarWordsButtonId, kSimilarWordsTarget},
+                                                                          {kSynonymsButtonId, kSynonymsTarget},
+                                                                          {kWordMeaningButtonId, kWordMeaningTarget}};
   for (const auto& [id, name] : wordTools) commands.push_back({id, handOver(name, id, false), target(name)});
   for (int id = kHaverellBookId; id <= kOstleyBookId; ++id)
     commands.push_back({id, [this, id] { ChooseMatMedBook(id); }, program});
@@ -425,8 +425,6 @@ void CKestromView::UpdateCommandStates() {
       control->setEnabled(!c.enabled || c.enabled());
 }
 
-bool CKestromView::TargetRegistered(const std::string& name) const { return m_host.Targets().Has(name); }
-
 BookSelection CKestromView::Selection(bool withRemedy) const {
   BookSelection s;
   s.rubricText = m_page.CompSymp();
@@ -451,7 +449,7 @@ bool CKestromView::RequireRemedy() const {
 
 // Hands the selection over to `target`: the rubric commands need a selected rubric, the remedy commands a
 // selected remedy.
-void CKestromView::RunTarget(const char* target, int id, bool withRemedy) {
+void CKestromView::RunTarget(platform::TargetKey<BookSelection> target, int id, bool withRemedy) {
   if (withRemedy ? !RequireRemedy() : (!m_page.SelectedRubric() && id != kSearchButtonId)) return;
   m_host.Targets().Execute(target, id, Selection(withRemedy));
 }
@@ -462,7 +460,7 @@ void CKestromView::OnSymptomList() {
     return;
   }
   const int before = m_host.RecordedCount();
-  m_host.Targets().Execute(kSymptomListTarget, kSymptomListButtonId);
+  m_host.Targets().Execute(kSymptomListTarget, kSymptomListButtonId, 0);
   if (m_host.RecordedCount() != before) m_host.PostCloseRepertorisationViews();
   update();
 }
@@ -483,7 +481,7 @@ void CKestromView::OnCombine() {
 // The finder starts on this view's chapter; a book the user made is not one it can show.
 void CKestromView::OnQuickSearch() {
   m_host.SetLastQuickSearch(m_identity.bookCode > kMaxBookCode ? std::string() : Selection(false).documentTitle);
-  m_host.Targets().Execute(m_host.ViewKindTarget(kNewFindSymKind), kQuickSearchCommandId);
+  m_host.Targets().Execute(ViewKindTarget(kNewFindSymKind), kQuickSearchCommandId);
 }
 
 void CKestromView::OnFullSymptom() {

@@ -209,7 +209,7 @@ class CKestromView : public QWidget, public platform::MdiView, public platform::
   QLineEdit* AddEdit(QLineEdit* edit, int id, const LayoutCell& rect, const QString& tip);
   void OpenChapter();
   bool RequireRemedy() const;
-  void RunTarget(const char* target, int id, bool withRemedy);
+  void RunTarget(platform::TargetKey<BookSelection> target, int id, bool withRemedy);
   void OnSymptomList();
   void OnCombine();
   void OnQuickSearch();
@@ -217,7 +217,6 @@ class CKestromView : public QWidget, public platform::MdiView, public platform::
   void OnKeynotes(int id);
   void OnMateriaMedica();
   void OnMagnify();
-  bool TargetRegistered(const std::string& name) const;
   // After every move: show what the page reported, mirror the scroll bars and repaint.
   void Moved();
   void ServeGoTo();

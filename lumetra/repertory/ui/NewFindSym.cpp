@@ -543,7 +543,7 @@ void CNewFindSym::SymptomList() {
     return;
   }
   const int before = m_host.RecordedCount();
-  m_host.Targets().Execute(kSymptomListTarget, kFinderSymptomListId);
+  m_host.Targets().Execute(kSymptomListTarget, kFinderSymptomListId, 0);
   if (m_host.RecordedCount() != before) {
     UpdateCounts();
     m_host.CloseRepertorisationViews();

@@ -1,16 +1,21 @@
 #pragma once
 // The command targets through which a window of one subsystem opens a dialog or view of another that it cannot
 // link to. The code that owns the dialog registers the target (TargetRegistration, under the workspace's
-// targets) when it becomes part of the program; callers bind a command to the name (CommandTable::BindTarget),
-// so the command is enabled exactly while the target exists, or run it with CommandTargets::Execute. Targets
-// marked "argument: T" are run with a T in the std::any; the command id tells the target which command ran.
+// targets) when it becomes part of the program; callers bind a command to the key (CommandTable::BindTarget),
+// so the command is enabled exactly while the target exists, or run it with CommandTargets::Execute. A key's
+// type is what the caller hands over; the command id tells the target which command ran.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/gui/CommandTargets.h"
+
 namespace lumetra {
+
+struct MmSearchRequest;
+struct MmSearchResults;
 
 // What a window hands over about the rubric (and, for remedy commands, the remedy) the user selected.
 struct BookSelection {
@@ -49,69 +54,76 @@ struct FilterDialogRun {
   std::string kingdomDescription;
 };
 
-// The Recorded Symptoms List dialog. No argument, or the int position of the symptom to select first.
-inline constexpr const char* kSymptomListTarget = "recorded symptoms list";
+// The view of a kind (the numbers of ViewKinds.h), opened anew; registered while the kind has a view class.
+inline constexpr platform::TargetKey<void> kViewKindTargets{"view"};
+constexpr platform::TargetKey<void> ViewKindTarget(int kind) { return kViewKindTargets.At(kind); }
+
+// The Recorded Symptoms List dialog, first selecting the symptom at the int position (0: the first).
+inline constexpr platform::TargetKey<int> kSymptomListTarget{"recorded symptoms list"};
 // Convert Repertory To Materia Medica, over the chapters chosen for it. No argument.
-inline constexpr const char* kRepToMatMedDlgTarget = "convert repertory to materia medica dialog";
+inline constexpr platform::TargetKey<void> kRepToMatMedDlgTarget{"convert repertory to materia medica dialog"};
 // The open materia medica dialog, the favourites and the Group Symptom dialog (over the chapters chosen for
 // it), also shown again when the last topic view they opened closes. No argument.
-inline constexpr const char* kOpenMatMedDlgTarget = "open materia medica dialog";
-inline constexpr const char* kFavoritesDlgTarget = "favourites dialog";
-inline constexpr const char* kGroupSymptomDlgTarget = "group symptom dialog";
-// The quick symptom finder, opened on the book and chapter of BookSelection::documentTitle ("Haverell->Head"),
-// or on the last quick search when that is empty. Argument: BookSelection, or none.
-inline constexpr const char* kQuickSearchTarget = "quick search";
+inline constexpr platform::TargetKey<void> kOpenMatMedDlgTarget{"open materia medica dialog"};
+// The open materia medica dialog, starting on the remedy (its abbreviation). Argument: the remedy.
+inline constexpr platform::TargetKey<std::string> kOpenMatMedOnRemedyTarget{"open materia medica dialog on a remedy"};
+inline constexpr platform::TargetKey<void> kFavoritesDlgTarget{"favourites dialog"};
+inline constexpr platform::TargetKey<void> kGroupSymptomDlgTarget{"group symptom dialog"};
 // The full remedy list of one rubric. Argument: BookSelection.
-inline constexpr const char* kFullRemedyListTarget = "full remedy list";
+inline constexpr platform::TargetKey<BookSelection> kFullRemedyListTarget{"full remedy list"};
 // Keynotes (command 2099), Drug Properties (9923) or Drug Relation (9921) of a remedy. Argument: BookSelection.
-inline constexpr const char* kKeyNotesTarget = "keynotes dialog";
+inline constexpr platform::TargetKey<BookSelection> kKeyNotesTarget{"keynotes dialog"};
 // Adds a rubric to the combine selection and shows the Combine Symptoms dialog. Argument: BookSelection.
-inline constexpr const char* kCombineSymptomsTarget = "combine symptoms";
+inline constexpr platform::TargetKey<BookSelection> kCombineSymptomsTarget{"combine symptoms"};
 // The reference of a combined symptom. Argument: BookSelection.
-inline constexpr const char* kCombineReferenceTarget = "combined symptom reference";
+inline constexpr platform::TargetKey<BookSelection> kCombineReferenceTarget{"combined symptom reference"};
 // The sub-rubrics of a rubric. Argument: BookSelection.
-inline constexpr const char* kSubRubricsTarget = "sub-rubrics dialog";
+inline constexpr platform::TargetKey<BookSelection> kSubRubricsTarget{"sub-rubrics dialog"};
 // Searches a rubric's words in every repertory (the repertory search results view). Argument: BookSelection.
-inline constexpr const char* kAllRepertoriesSearchTarget = "search all repertories";
+inline constexpr platform::TargetKey<BookSelection> kAllRepertoriesSearchTarget{"search all repertories"};
 // Searches a query typed in the Internal Search dialog within the rubric's chapter (fileNumber). Argument:
 // BookSelection.
-inline constexpr const char* kInternalSearchTarget = "search within a chapter";
+inline constexpr platform::TargetKey<BookSelection> kInternalSearchTarget{"search within a chapter"};
 // The Repertory Search dialog. No argument.
-inline constexpr const char* kRepertorySearchTarget = "repertory search dialog";
+inline constexpr platform::TargetKey<void> kRepertorySearchTarget{"repertory search dialog"};
 // Asks the user for the name and the write mode of a user repertory (0 overwrite, 1 new chapter, 2 append), then
 // calls `save` with the repertory's file name ("rmyrep" for MyRep) and the mode; nothing when the user cancels.
 // Argument: UserRepertoryNaming.
 struct UserRepertoryNaming {
   std::function<void(std::string name, int mode)> save;
 };
-inline constexpr const char* kUserRepertoryNameTarget = "user repertory name dialog";
+inline constexpr platform::TargetKey<UserRepertoryNaming> kUserRepertoryNameTarget{"user repertory name dialog"};
 // Extraction of one remedy over one chapter. Argument: BookSelection.
-inline constexpr const char* kRemedyExtractTarget = "remedy extract";
+inline constexpr platform::TargetKey<BookSelection> kRemedyExtractTarget{"remedy extract"};
 // The word tools over the words of a rubric (BookSelection::rubricText), each a target of its own that is
 // registered once its dialog exists: Cross References (commands 9903, 208), Themes (9934, 210), Synonyms
 // (9939, 209), Similar Words (9940) and Word Meaning (9902). Argument: BookSelection.
-inline constexpr const char* kCrossReferencesTarget = "cross references";
-inline constexpr const char* kThemesTarget = "themes";
-inline constexpr const char* kSynonymsTarget = "synonyms";
-inline constexpr const char* kSimilarWordsTarget = "similar words";
-inline constexpr const char* kWordMeaningTarget = "word meaning";
+inline constexpr platform::TargetKey<BookSelection> kCrossReferencesTarget{"cross references"};
+inline constexpr platform::TargetKey<BookSelection> kThemesTarget{"themes"};
+inline constexpr platform::TargetKey<BookSelection> kSynonymsTarget{"synonyms"};
+inline constexpr platform::TargetKey<BookSelection> kSimilarWordsTarget{"similar words"};
+inline constexpr platform::TargetKey<BookSelection> kWordMeaningTarget{"word meaning"};
 
 // Commands of the main menu that open a dialog or a run of another subsystem. No argument; the command id
 // tells which of two commands sharing a target ran.
-inline constexpr const char* kConvertRepToMatMedTarget = "convert repertory to materia medica";  // 32786
-inline constexpr const char* kGroupSymptomsTarget = "group symptoms";                            // 32856
-inline constexpr const char* kFavoriteExtractTarget = "favorite extract dialog";                 // 32917, 32918
-inline constexpr const char* kUserRepertoryTarget = "user repertory";                            // 32788
-inline constexpr const char* kMatMedRepertoryTarget = "matmed repertory";                        // 32898
-inline constexpr const char* kSearchMatMedTarget = "search materia medica dialog";               // 32907
-inline constexpr const char* kBookListTarget = "book list";                                      // 32920
+inline constexpr platform::TargetKey<void> kConvertRepToMatMedTarget{"convert repertory to materia medica"};  // 32786
+inline constexpr platform::TargetKey<void> kGroupSymptomsTarget{"group symptoms"};                            // 32856
+inline constexpr platform::TargetKey<void> kFavoriteExtractTarget{"favorite extract dialog"};    // 32917, 32918
+inline constexpr platform::TargetKey<void> kUserRepertoryTarget{"user repertory"};               // 32788
+inline constexpr platform::TargetKey<void> kMatMedRepertoryTarget{"matmed repertory"};           // 32898
+inline constexpr platform::TargetKey<void> kSearchMatMedTarget{"search materia medica dialog"};  // 32907
+inline constexpr platform::TargetKey<void> kBookListTarget{"book list"};                         // 32920
 
 // The materia medica search results view (kind 18) on a search. Argument: MmSearchRequest
 // (lumetra/materiamedica/MmSearchRequest.h).
-inline constexpr const char* kMmSearchResultsTarget = "materia medica search results";
+inline constexpr platform::TargetKey<MmSearchRequest> kMmSearchResultsTarget{"materia medica search results"};
+// Matmed Confirmation of a book view: the rubric's words looked up in the materia medica, for the remedy
+// BookSelection::remedy. Argument: BookSelection.
+inline constexpr platform::TargetKey<BookSelection> kMatMedConfirmationTarget{"materia medica confirmation"};
 // Saves the hits of a materia medica search as a chapter of the materia medica repertory. Argument:
 // MmSearchResults (lumetra/materiamedica/MmSearchRequest.h).
-inline constexpr const char* kSaveMmSearchAsRepTarget = "save materia medica search as repertory";
+inline constexpr platform::TargetKey<MmSearchResults> kSaveMmSearchAsRepTarget{
+    "save materia medica search as repertory"};
 
 // A book the user made (user repertory, cured or combined symptoms, materia medica repertory), opened in a
 // book view.
@@ -121,26 +133,29 @@ struct UserMadeBook {
   std::string caption;     // the kind of book ("Cured Symptom Repertory", BookChapter.h)
   bool freshView = false;  // open a new view even when the book is open (it may have been rewritten)
 };
-// Opens a user-made book. Argument: UserMadeBook.
-inline constexpr const char* kOpenUserMadeBookTarget = "open user-made book";
 
 // The Drug Mark Filter dialog of the repertorisation. Argument: FilterDialogRun*.
-inline constexpr const char* kDrugMarkFilterTarget = "drug mark filter dialog";
+inline constexpr platform::TargetKey<FilterDialogRun*> kDrugMarkFilterTarget{"drug mark filter dialog"};
 // The Author Filter dialog of the repertorisation. Argument: FilterDialogRun*.
-inline constexpr const char* kAuthorFilterTarget = "author filter dialog";
+inline constexpr platform::TargetKey<FilterDialogRun*> kAuthorFilterTarget{"author filter dialog"};
 // The Drug Filter (remedy property) dialog of the repertorisation. Argument: FilterDialogRun*.
-inline constexpr const char* kRepDrugFilterTarget = "repertorisation drug filter dialog";
+inline constexpr platform::TargetKey<FilterDialogRun*> kRepDrugFilterTarget{"repertorisation drug filter dialog"};
 // The kingdom sub-filter dialogs of the repertorisation (kingdom 1 plant, 2 mineral, 3 animal).
 // Argument: FilterDialogRun*.
-inline std::string RepKingdomFilterTarget(int kingdom) {
-  return "repertorisation kingdom filter dialog " + std::to_string(kingdom);
+inline constexpr platform::TargetKey<FilterDialogRun*> kRepKingdomFilterTargets{
+    "repertorisation kingdom filter dialog"};
+constexpr platform::TargetKey<FilterDialogRun*> RepKingdomFilterTarget(int kingdom) {
+  return kRepKingdomFilterTargets.At(kingdom);
 }
+
+// The remedy's topic in a materia medica book (BookSelection::remedy, the book in BookSelection::documentTitle).
+inline constexpr platform::TargetKey<BookSelection> kRemedyMatMedTarget{"remedy materia medica topic"};
 
 // The Symptom Covered and Not Covered dialog over the result of the open repertorisation view, first showing
 // the remedy `BookSelection::remedy`. Argument: BookSelection.
-inline constexpr const char* kSymptomCoveredTarget = "symptom covered dialog";
+inline constexpr platform::TargetKey<BookSelection> kSymptomCoveredTarget{"symptom covered dialog"};
 // The Drug List of the open repertorisation view's result. No argument.
-inline constexpr const char* kDrugListTarget = "drug list dialog";
+inline constexpr platform::TargetKey<void> kDrugListTarget{"drug list dialog"};
 
 // "&Conv. Rep To MM" (9925) of the repertorisation views: the selected remedy joins the chosen remedies (refused
 // when already there) and the materia medica option dialog runs over the result's remedies. Argument:
@@ -149,6 +164,6 @@ struct RankedRemedySelection {
   std::vector<std::string> ranked;  // the result's remedies in rank order, "abbreviation:score:count:"
   std::string remedy;               // the selected remedy's abbreviation
 };
-inline constexpr const char* kMatMedOptionTarget = "materia medica option dialog";
+inline constexpr platform::TargetKey<RankedRemedySelection> kMatMedOptionTarget{"materia medica option dialog"};
 
 }  // namespace lumetra

@@ -27,12 +27,13 @@ bool HasEarlierVisits(const RecordedCase& rc) {
 
 // Serves `id` by `run`, enabled by the application's rule for it and, when `target` is named, only while the
 // target it ends in is registered.
+template <class Arg = void>
 void Serve(platform::CommandTable& table, CLumetraApp& app, int id, std::function<void()> run,
-           const std::string& target = {}) {
+           platform::TargetKey<Arg> target = {}) {
   table.SetHandler(id, std::move(run));
   table.SetUpdateHandler(id, [&app, id, target](QAction& a) {
     const bool ruled = AppCommandEnabled(id, CurrentCommandState(app)).value_or(true);
-    a.setEnabled(ruled && (target.empty() || app.Workspace().Targets().Has(target)));
+    a.setEnabled(ruled && (!target.IsSet() || app.Workspace().Targets().Has(target)));
   });
 }
 
@@ -59,7 +60,7 @@ void BindWaitingCommands(platform::CommandTable& table, CLumetraApp& app) {
   const platform::CommandTargets& targets = app.Workspace().Targets();
   const struct {
     int first, last;
-    std::string target;
+    platform::TargetKey<void> target;
   } bound[] = {
       {kQuickSearch, kQuickSearch, LumetraWorkspace::ViewTarget(kNewFindSym)},
       {kIntelligentWordSearch, kIntelligentWordSearch, LumetraWorkspace::ViewTarget(kNewThemes)},
@@ -153,7 +154,7 @@ void ServeAppCommands(platform::CommandTable& table, CLumetraApp& app) {
   Serve(table, app, kRepertorisation, [&app] { app.OnRepertorisation(); });
   Serve(table, app, kQuickRepertory, [&app] { OnQuickRepertory(app); });
   Serve(
-      table, app, kSymptomList, [&app] { app.Workspace().Targets().Execute(kSymptomListTarget, kSymptomList); },
+      table, app, kSymptomList, [&app] { app.Workspace().Targets().Execute(kSymptomListTarget, kSymptomList, 0); },
       kSymptomListTarget);
   Serve(
       table, app, kRubricSelection, [&app] { OnRubricSelection(app); }, LumetraWorkspace::ViewTarget(kRepListView));

@@ -38,16 +38,9 @@ CLumetraApp::CLumetraApp() {
   m_symptomList.targets = &m_workspace.Targets();
   // The Symptom List command and the views' Symptom List buttons: nothing to show, nothing happens. A view
   // may hand over the position of the symptom to select first.
-  m_symptomListTarget.RegisterWithArgument(m_workspace.Targets(), kSymptomListTarget,
-                                           [this](int, const std::any& position) {
-                                             const int* at = std::any_cast<int>(&position);
-                                             if (HasSymptomsToList(m_session.Case()))
-                                               RunRecordedSymptomsList(SymptomList(), at ? *at : 0, MdiArea());
-                                           });
-  m_userMadeBookTarget.RegisterWithArgument(m_workspace.Targets(), kOpenUserMadeBookTarget,
-                                            [this](int, const std::any& book) {
-                                              if (auto* b = std::any_cast<UserMadeBook>(&book)) OpenUserMadeBook(*b);
-                                            });
+  m_symptomListTarget.Register(m_workspace.Targets(), kSymptomListTarget, [this](int, const int& position) {
+    if (HasSymptomsToList(m_session.Case())) RunRecordedSymptomsList(SymptomList(), position, MdiArea());
+  });
   CaseHooks& hooks = m_session.Hooks();
   hooks.prompt = [](const platform::PromptRequest& request) { return platform::Prompt(request); };
   hooks.runNewPatientDialog = [this] { return RunPatientDetails(*this); };
@@ -127,8 +120,6 @@ void CLumetraApp::OnRepertorisation() {
 void CLumetraApp::OnConvertRepToMatMed() {
   m_workspace.Targets().Execute(kConvertRepToMatMedTarget, cmd::kConvertRepToMatMed);
 }
-
-void CLumetraApp::OnFavoriteRemedies() { m_workspace.Targets().Execute(kFavoritesDlgTarget, cmd::kFavoriteRemedies); }
 
 void CLumetraApp::ShowOrOpenView(int kind) {
   if (QWidget* view = m_workspace.Views().Find(kind)) {

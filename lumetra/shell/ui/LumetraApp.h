@@ -110,7 +110,6 @@ class CLumetraApp {
   // Convert Rep. To Materia Medica and My Favorite Remedies, as the menu runs them (nothing until their
   // dialogs are part of the program).
   void OnConvertRepToMatMed();
-  void OnFavoriteRemedies();
   // Shows the open view of the kind maximised, else opens one.
   void ShowOrOpenView(int kind);
   // Opens a book the user made in a book view of the caption's kind.
@@ -137,7 +136,6 @@ class CLumetraApp {
   CMainFrame* m_pMainFrame = nullptr;
   SymptomListContext m_symptomList{m_session};
   platform::TargetRegistration m_symptomListTarget;
-  platform::TargetRegistration m_userMadeBookTarget;
 };
 
 }  // namespace lumetra

@@ -40,7 +40,6 @@ class LumetraBookHost : public BookViewHost {
   bool HasDrugRelations(const std::string& abbreviation) override { return m_tables.GetDrugRelations(abbreviation); }
   bool HasKeynotes(const std::string& abbreviation) override;
   platform::CommandTargets& Targets() override { return m_workspace.Targets(); }
-  std::string ViewKindTarget(int kind) override { return LumetraWorkspace::ViewTarget(kind); }
   void SetLastQuickSearch(const std::string& bookChapter) override { m_lastQuickSearch = bookChapter; }
   void PostCloseRepertorisationViews() override;
 

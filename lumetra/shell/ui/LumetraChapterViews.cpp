@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QStyle>
-#include <any>
 #include <utility>
 
 #include "lumetra/cases/RecordRubric.h"
@@ -114,13 +113,6 @@ std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app) 
   LumetraChapterViewsHost* h = host.get();
   app.Workspace().SetViewFactory(kRepListView, [h] { return new RepListView(*h); });
   app.Workspace().SetViewFactory(kNewFindSym, [h] { return new CNewFindSym(*h); });
-  h->m_quickSearchTarget.RegisterWithArgument(app.Workspace().Targets(), kQuickSearchTarget,
-                                              [h, &app](int, const std::any& argument) {
-                                                if (const auto* selection = std::any_cast<BookSelection>(&argument);
-                                                    selection && !selection->documentTitle.empty())
-                                                  h->LastQuickSearch() = selection->documentTitle;
-                                                app.Workspace().OpenView(kNewFindSym);
-                                              });
   return host;
 }
 

@@ -50,7 +50,6 @@ class LumetraChapterViewsHost : public ChapterViewsHost {
   friend std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app);
 
   CLumetraApp& m_app;
-  platform::TargetRegistration m_quickSearchTarget;
   std::string m_strLastQuickSearch;     // "Haverell->Mind"; empty until the finder first opens
   std::string m_strCurrentChapterPath;  // the finder's chapter, "Haverell\hvmind.new"
 };

@@ -52,11 +52,10 @@ void LumetraSubRubricsHost::ShowSymptomList() {
 void LumetraSubRubricsHost::Help(unsigned long topic) { m_app.WinHelp(topic, kHelpTopicCommand); }
 
 LumetraRepertoryDialogs::LumetraRepertoryDialogs(CLumetraApp& app) : m_subRubricsHost(app) {
-  m_subRubrics.RegisterWithArgument(app.Workspace().Targets(), kSubRubricsTarget,
-                                    [this, &app](int, const std::any& argument) {
-                                      if (const auto* selection = std::any_cast<BookSelection>(&argument))
-                                        RunSubRubrics(m_subRubricsHost, SubRubricsRequestOf(*selection), app.MdiArea());
-                                    });
+  m_subRubrics.Register(app.Workspace().Targets(), kSubRubricsTarget,
+                        [this, &app](int, const BookSelection& selection) {
+                          RunSubRubrics(m_subRubricsHost, SubRubricsRequestOf(selection), app.MdiArea());
+                        });
 }
 
 std::unique_ptr<LumetraRepertoryDialogs> RegisterRepertoryDialogs(CLumetraApp& app) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lumetra/repertory/ui/BookViewHost.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/Workspace.h"
 #include "platform/gui/DocTemplate.h"
@@ -34,7 +35,7 @@ class LumetraWorkspace : public Workspace {
   void RegisterTemplates();
   // Gives the kind its view; the kind then registers as the command target ViewTarget(kind), which opens it.
   void SetViewFactory(int kind, ViewFactory factory);
-  static std::string ViewTarget(int kind) { return "view " + std::to_string(kind); }
+  static constexpr platform::TargetKey<void> ViewTarget(int kind) { return ViewKindTarget(kind); }
 
   void OpenView(int kind) override;
   // Opens each chapter of the chapter paths (at most 12) in a book view of the current template.

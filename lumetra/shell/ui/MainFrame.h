@@ -59,8 +59,6 @@ class CMainFrame : public QMainWindow {
   void SetPaneIcon(const QIcon& icon);
   bool HasPaneIcon() const;
   QString PaneText(int pane) const;
-  // Repaints the main toolbar and then the frame.
-  void RepaintToolBar();
   // The main menu shown: 128 while no window is open in the frame, 129 while one is.
   MainMenu CurrentMenu() const { return m_currentMenu; }
 

@@ -77,12 +77,9 @@ void LumetraCombineHost::Help(unsigned long topic) { m_app.WinHelp(topic, 15); }
 
 MyRepertoryTargets::MyRepertoryTargets(CLumetraApp& app) : m_app(app), m_host(app) {
   platform::CommandTargets& targets = app.Workspace().Targets();
-  m_combine.RegisterWithArgument(targets, kCombineSymptomsTarget, [this](int, const std::any& arg) {
-    if (auto* rubric = std::any_cast<BookSelection>(&arg)) OnCombine(*rubric);
-  });
-  m_reference.RegisterWithArgument(targets, kCombineReferenceTarget, [this](int, const std::any& arg) {
-    if (auto* rubric = std::any_cast<BookSelection>(&arg)) OnReference(*rubric);
-  });
+  m_combine.Register(targets, kCombineSymptomsTarget, [this](int, const BookSelection& rubric) { OnCombine(rubric); });
+  m_reference.Register(targets, kCombineReferenceTarget,
+                       [this](int, const BookSelection& rubric) { OnReference(rubric); });
   m_userRepertory.Register(targets, kUserRepertoryTarget, [this](int) { OnUserRepertory(); });
   m_matMedRepertory.Register(targets, kMatMedRepertoryTarget, [this](int) { OnMatMedRepertory(); });
 }

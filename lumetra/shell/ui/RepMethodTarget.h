@@ -6,7 +6,7 @@
 
 namespace lumetra {
 
-inline constexpr const char* kRepMethodTarget = "repertorisation methods";
+inline constexpr platform::TargetKey<void> kRepMethodTarget{"repertorisation methods"};
 
 class RepMethodTarget {
  public:

@@ -123,20 +123,17 @@ std::unique_ptr<RepertorySearchRegistration> RegisterRepertorySearch(CLumetraApp
   platform::CommandTargets& targets = app.Workspace().Targets();
   // Both searches start from the rubric a window hands over.
   auto searchFrom = [host](RepSearchRequest::Kind kind) {
-    return [host, kind](int, const std::any& argument) {
-      const auto* s = std::any_cast<BookSelection>(&argument);
-      if (!s) return;
+    return [host, kind](int, const BookSelection& s) {
       RepSearchRequest request;
       request.kind = kind;
-      request.rubricText = s->rubricText;
-      request.fileNumber = s->fileNumber;
+      request.rubricText = s.rubricText;
+      request.fileNumber = s.fileNumber;
       host->StartSearch(std::move(request));
     };
   };
-  registration->allRepertories.RegisterWithArgument(targets, kAllRepertoriesSearchTarget,
-                                                    searchFrom(RepSearchRequest::Kind::AllRepertories));
-  registration->internalSearch.RegisterWithArgument(targets, kInternalSearchTarget,
-                                                    searchFrom(RepSearchRequest::Kind::Internal));
+  registration->allRepertories.Register(targets, kAllRepertoriesSearchTarget,
+                                        searchFrom(RepSearchRequest::Kind::AllRepertories));
+  registration->internalSearch.Register(targets, kInternalSearchTarget, searchFrom(RepSearchRequest::Kind::Internal));
   registration->searchDialog.Register(targets, kRepertorySearchTarget, [host](int) { host->ShowSearchDialog(); });
   return registration;
 }

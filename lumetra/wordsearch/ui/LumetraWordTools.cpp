@@ -34,22 +34,18 @@ std::string BookFolderChapter(const std::string& chapterPath) {
 
 LumetraWordToolsHost::LumetraWordToolsHost(CLumetraApp& app) : m_app(app) {
   for (const WordToolTarget& tool : WordToolTargets()) {
-    if (!WordToolDialogs::HasDialog(tool.mode)) continue;
     auto& registration = m_targets.emplace_back(std::make_unique<platform::TargetRegistration>());
-    registration->RegisterWithArgument(m_app.Workspace().Targets(), tool.name,
-                                       [this, &tool](int, const std::any& argument) { RunTool(tool, argument); });
+    registration->Register(m_app.Workspace().Targets(), tool.key,
+                           [this, &tool](int, const BookSelection& selection) { RunTool(tool, selection); });
   }
   auto& meaning = m_targets.emplace_back(std::make_unique<platform::TargetRegistration>());
-  meaning->RegisterWithArgument(m_app.Workspace().Targets(), kWordMeaningTarget, [this](int, const std::any& argument) {
-    if (const auto* selection = std::any_cast<BookSelection>(&argument)) ShowWordMeanings(*this, selection->rubricText);
-  });
+  meaning->Register(m_app.Workspace().Targets(), kWordMeaningTarget,
+                    [this](int, const BookSelection& selection) { ShowWordMeanings(*this, selection.rubricText); });
 }
 
-void LumetraWordToolsHost::RunTool(const WordToolTarget& tool, const std::any& argument) {
-  const auto* selection = std::any_cast<BookSelection>(&argument);
-  if (!selection) return;
-  if (!selection->chapterPath.empty()) m_strChapterPath = BookFolderChapter(selection->chapterPath);
-  m_dialogs.ShowWordTool(tool.mode, selection->rubricText, tool.setName);
+void LumetraWordToolsHost::RunTool(const WordToolTarget& tool, const BookSelection& selection) {
+  if (!selection.chapterPath.empty()) m_strChapterPath = BookFolderChapter(selection.chapterPath);
+  m_dialogs.ShowWordTool(tool.mode, selection.rubricText, tool.setName);
 }
 
 std::filesystem::path LumetraWordToolsHost::DataRoot() const { return m_app.m_szDataPath; }

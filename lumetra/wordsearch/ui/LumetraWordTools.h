@@ -18,7 +18,7 @@ class CLumetraApp;
 
 // A word-tool target: the tool's mode and the dictionary set it looks the rubric's words up in.
 struct WordToolTarget {
-  const char* name;
+  platform::TargetKey<BookSelection> key;
   int mode;
   const char* setName;
 };
@@ -55,7 +55,7 @@ class LumetraWordToolsHost : public WordToolsHost {
   WordToolDialogs& Dialogs() { return m_dialogs; }
 
  private:
-  void RunTool(const WordToolTarget& tool, const std::any& argument);
+  void RunTool(const WordToolTarget& tool, const BookSelection& selection);
 
   CLumetraApp& m_app;
   std::string m_strChapterPath;  // the chapter of the rubric the last tool was opened for

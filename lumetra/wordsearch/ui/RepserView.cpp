@@ -99,6 +99,15 @@ ParsedQuery RubricQuery(const std::string& rubricText) {
   return q;
 }
 
+// The buttons that open a word tool over the selected hit's rubric.
+const std::vector<std::pair<int, platform::TargetKey<BookSelection>>>& WordToolButtons() {
+  static const std::vector<std::pair<int, platform::TargetKey<BookSelection>>> buttons = {
+      {CRepserView::kCrossRefButton, kCrossReferencesTarget},
+      {CRepserView::kThemesButton, kThemesTarget},
+      {CRepserView::kSynonymButton, kSynonymsTarget}};
+  return buttons;
+}
+
 }  // namespace
 
 CRepserView::CRepserView(RepSearchHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
@@ -201,6 +210,9 @@ void CRepserView::BuildControls() {
   AddButton(kCrossRefButton, "CrossRe&f.", "View and Record from Cross Reference");
   AddButton(kThemesButton, "Themes", "Thematic Word Search");
   AddButton(kSynonymButton, "Synonym", "Similar Words Search");
+  for (const auto& [id, target] : WordToolButtons())
+    connect(qobject_cast<QAbstractButton*>(Control(id)), &QAbstractButton::clicked, this,
+            [this, id = id, target = target] { RunTarget(target, id); });
   connect(AddButton(kSubRubricsButton, "Su&bRubrics", "View Subrubric of the Symptom"), &QPushButton::clicked, this,
           &CRepserView::OnSubRubrics);
   connect(AddButton(kSaveAsRepButton, "Save &As Rep.", "Saves search results as User Repertory"), &QPushButton::clicked,
@@ -517,7 +529,7 @@ void CRepserView::OnSymptomList() {
     return;
   }
   const std::size_t before = RecordedCount();
-  if (HasTarget(kSymptomListTarget)) m_host.Targets()->Execute(kSymptomListTarget, kSymptomListButton, {});
+  if (HasTarget(kSymptomListTarget)) m_host.Targets()->Execute(kSymptomListTarget, kSymptomListButton, 0);
   if (RecordedCount() != before) {
     ShowRecordedCount();
     m_host.CloseRepertorisationViews();
@@ -642,9 +654,10 @@ void CRepserView::RecordSelectedHit() {
   ShowRecordedCount();
 }
 
-bool CRepserView::HasTarget(const char* name) const {
+template <class Arg>
+bool CRepserView::HasTarget(platform::TargetKey<Arg> key) const {
   platform::CommandTargets* targets = m_host.Targets();
-  return targets && targets->Has(name);
+  return targets && targets->Has(key);
 }
 
 BookSelection CRepserView::Selection() const {
@@ -665,7 +678,7 @@ BookSelection CRepserView::Selection() const {
   return s;
 }
 
-void CRepserView::RunTarget(const char* name, int commandId) {
+void CRepserView::RunTarget(platform::TargetKey<BookSelection> name, int commandId) {
   if (HasTarget(name) && m_hit) m_host.Targets()->Execute(name, commandId, Selection());
 }
 
@@ -684,7 +697,7 @@ void CRepserView::UpdateToolButtons() {
   Control(kSubRubricsButton)->setEnabled(hit && HasTarget(kSubRubricsTarget));
   Control(kCombineButton)->setEnabled(hit && HasTarget(kCombineSymptomsTarget));
   Control(kSaveAsRepButton)->setEnabled(m_bResultsShown && HasTarget(kUserRepertoryNameTarget));
-  for (int id : {kCrossRefButton, kThemesButton, kSynonymButton}) Control(id)->setEnabled(false);
+  for (const auto& [id, target] : WordToolButtons()) Control(id)->setEnabled(hit && HasTarget(target));
 }
 
 void CRepserView::OnSaveAsRepertory() {

@@ -146,8 +146,9 @@ class CRepserView : public QWidget, public platform::MdiView, public platform::C
   void SyncScroll();
   void ShowEngineMessages();
   BookSelection Selection() const;
-  bool HasTarget(const char* name) const;
-  void RunTarget(const char* name, int commandId);
+  template <class Arg>
+  bool HasTarget(platform::TargetKey<Arg> key) const;
+  void RunTarget(platform::TargetKey<BookSelection> name, int commandId);
   WordWidener Widener();
 
   RepSearchHost& m_host;

@@ -36,7 +36,7 @@ int WordToolDialogs::ShowWordTool(int mode, const std::string& rubricText, const
   if (mode == kCrossReferenceTool) {
     if (!m_pCrossRefDlg) m_pCrossRefDlg = new CCrossRefDlg(m_host, rubricText, setName, lookup.TakeEntries());
     platform::ShowModeless(*m_pCrossRefDlg);
-  } else if (HasDialog(mode)) {
+  } else if (mode != kSearchWidening) {
     QPointer<CWordToolDlg>& dialog = Slot(mode);
     if (!dialog) {
       if (mode == kSimilarWordsTool)

@@ -18,10 +18,6 @@ class WordToolDialogs {
   WordToolDialogs(const WordToolDialogs&) = delete;
   WordToolDialogs& operator=(const WordToolDialogs&) = delete;
 
-  static bool HasDialog(int mode) {
-    return mode == kCrossReferenceTool || mode == kThemesTool || mode == kSynonymsTool || mode == kSimilarWordsTool;
-  }
-
   // Looks the words of `rubricText` up in the set and shows the dialog of `mode`: the Cross References dialog
   // again as it is when it exists; a word-tool dialog set up for this rubric, made when it does not exist.
   // Tells the user when nothing was found or a file cannot be read. Returns 1 when at least one word found an

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/gui/CommandTable.h"
 
 using namespace platform;
@@ -76,24 +78,27 @@ TEST(CommandTable, ActiveViewTableGoesBeforeTheFrameAndLeavesWithTheView) {
   EXPECT_EQ(ran, (std::vector<std::string>{"view print", "view copy", "frame print"}));
 }
 
+constexpr TargetKey<void> kMethods{"methods"};
+constexpr TargetKey<std::string> kKeynotes{"keynotes"};
+
 TEST(CommandTable, CommandBoundToATargetIsEnabledExactlyWhileItIsRegistered) {
   CommandTable table;
   CommandTargets targets;
-  table.BindTarget(61222, 61223, targets, "methods");
+  table.BindTarget(61222, 61223, targets, kMethods);
   std::vector<int> first, second;
   table.UpdateAll();
   EXPECT_FALSE(table.Action(61222)->isEnabled());
   EXPECT_FALSE(table.Execute(61222));
   {
     TargetRegistration earlier;
-    earlier.Register(targets, "methods", [&](int id) { first.push_back(id); });
+    earlier.Register(targets, kMethods, [&](int id) { first.push_back(id); });
     EXPECT_TRUE(table.Execute(61223));
     TargetRegistration later;
-    later.Register(targets, "methods", [&](int id) { second.push_back(id); });
-    EXPECT_TRUE(table.Execute(61222)) << "the later target takes the name over";
+    later.Register(targets, kMethods, [&](int id) { second.push_back(id); });
+    EXPECT_TRUE(table.Execute(61222)) << "the later target takes the key over";
     later.Unregister();
-    EXPECT_FALSE(targets.Has("methods")) << "the earlier target does not come back";
-    earlier.Register(targets, "methods", [&](int id) { first.push_back(id); });
+    EXPECT_FALSE(targets.Has(kMethods)) << "the earlier target does not come back";
+    earlier.Register(targets, kMethods, [&](int id) { first.push_back(id); });
     table.UpdateAll();
     EXPECT_TRUE(table.Action(61222)->isEnabled());
   }
@@ -107,12 +112,45 @@ TEST(CommandTable, TargetReceivesTheArgumentAndMayUnregisterWhileRunning) {
   CommandTargets targets;
   TargetRegistration registration;
   std::string received;
-  registration.RegisterWithArgument(targets, "keynotes", [&](int id, const std::any& argument) {
-    received = std::to_string(id) + " " + std::any_cast<std::string>(argument);
+  registration.Register(targets, kKeynotes, [&](int id, const std::string& remedy) {
+    received = std::to_string(id) + " " + remedy;
     registration.Unregister();
   });
-  EXPECT_TRUE(targets.Execute("keynotes", 2099, std::string("Acon")));
+  EXPECT_TRUE(targets.Execute(kKeynotes, 2099, "Acon"));
   EXPECT_EQ(received, "2099 Acon");
-  EXPECT_FALSE(targets.Has("keynotes"));
-  EXPECT_FALSE(targets.Execute("keynotes", 2099, std::string("Acon")));
+  EXPECT_FALSE(targets.Has(kKeynotes));
+  EXPECT_FALSE(targets.Execute(kKeynotes, 2099, "Acon"));
+}
+
+// A target is run only with the argument its key names: anything else does not compile.
+template <class Key, class Argument>
+concept RunsWith = requires(const CommandTargets& t, Key key, Argument argument) {
+  t.Execute(key, 1, argument);
+};
+template <class Key>
+concept RunsBare = requires(const CommandTargets& t, Key key) {
+  t.Execute(key, 1);
+};
+static_assert(RunsWith<TargetKey<std::string>, const char*>);
+static_assert(!RunsWith<TargetKey<std::string>, int>);
+static_assert(!RunsWith<TargetKey<void>, std::string>);
+static_assert(!RunsBare<TargetKey<std::string>>);
+static_assert(RunsBare<TargetKey<void>>);
+
+TEST(CommandTable, KeysOfOneFamilyAndKeysOfAnotherArgumentAreDifferentTargets) {
+  CommandTargets targets;
+  constexpr TargetKey<int> kKingdoms{"kingdom"};
+  constexpr TargetKey<std::string> kSameName{"kingdom"};
+  TargetRegistration plant, named;
+  std::vector<std::string> ran;
+  plant.Register(targets, kKingdoms.At(1), [&](int, const int& n) { ran.push_back("plant " + std::to_string(n)); });
+  named.Register(targets, kSameName, [&](int, const std::string& s) { ran.push_back("named " + s); });
+  EXPECT_TRUE(targets.Execute(kKingdoms.At(1), 0, 7));
+  EXPECT_FALSE(targets.Has(kKingdoms.At(2)));
+  EXPECT_FALSE(targets.Execute(kKingdoms, 0, 7)) << "a family name alone, and of another argument type";
+  EXPECT_TRUE(targets.Execute(kSameName, 0, "x"));
+  EXPECT_EQ(ran, (std::vector<std::string>{"plant 7", "named x"}));
+  // What the program asked for stays listed, so a check of the assembled program can find keys nothing serves.
+  EXPECT_EQ(targets.Asked(), (std::set<std::string>{"kingdom", "kingdom 1", "kingdom 2"}));
+  EXPECT_EQ(targets.EverRegistered(), (std::set<std::string>{"kingdom", "kingdom 1"}));
 }

@@ -123,16 +123,15 @@ TEST_F(OpenMatMedDlgTest, FiltersNarrowTheRemediesAndLabelTheirGroup) {
   std::vector<int> drop;
   platform::TargetRegistration drugFilter, plant, mineral;
   const auto fake = [&](const std::vector<int>* selections) {
-    return [&, selections](int, const std::any& argument) {
-      FilterDialogRun* run = std::any_cast<FilterDialogRun*>(argument);
+    return [&, selections](int, FilterDialogRun* const& run) {
       run->accepted = true;
       if (selections) run->propertySelections = *selections;
       run->dropRemedies = drop;
     };
   };
-  drugFilter.RegisterWithArgument(app->Workspace().Targets(), kRepDrugFilterTarget, fake(&chosen));
-  plant.RegisterWithArgument(app->Workspace().Targets(), RepKingdomFilterTarget(1), fake(nullptr));
-  mineral.RegisterWithArgument(app->Workspace().Targets(), RepKingdomFilterTarget(2), fake(nullptr));
+  drugFilter.Register(app->Workspace().Targets(), kRepDrugFilterTarget, fake(&chosen));
+  plant.Register(app->Workspace().Targets(), RepKingdomFilterTarget(1), fake(nullptr));
+  mineral.Register(app->Workspace().Targets(), RepKingdomFilterTarget(2), fake(nullptr));
 
   COpenMatMedDlg& d = Dialog();
   const int all = d.Remedies().count();
@@ -293,9 +292,8 @@ TEST_F(OpenMatMedDlgTest, OpensTheHighlightedEntryAndAddsFavoritesOnce) {
 TEST_F(OpenMatMedDlgTest, ARemedyWithoutMateriaMedicaAsksForAnExtract) {
   std::vector<BookSelection> extracts;
   platform::TargetRegistration extract;
-  extract.RegisterWithArgument(app->Workspace().Targets(), kRemedyExtractTarget, [&](int, const std::any& argument) {
-    extracts.push_back(std::any_cast<BookSelection>(argument));
-  });
+  extract.Register(app->Workspace().Targets(), kRemedyExtractTarget,
+                   [&](int, const BookSelection& argument) { extracts.push_back(argument); });
   prompter.Queue(platform::PromptAnswer::No);
   host->ShowOpenMatMedDlg("Unknownremedy12345678");
   EXPECT_EQ(host->OpenMatMedDlg(), nullptr);

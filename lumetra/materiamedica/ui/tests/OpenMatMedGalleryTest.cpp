@@ -27,9 +27,8 @@ TEST_F(OpenMatMedGallery, DialogAndSectionComparison) {
 
   // The plant filter, answered as if every plant of the book was kept.
   platform::TargetRegistration plant;
-  plant.RegisterWithArgument(app->Workspace().Targets(), RepKingdomFilterTarget(1), [](int, const std::any& argument) {
-    std::any_cast<FilterDialogRun*>(argument)->accepted = true;
-  });
+  plant.Register(app->Workspace().Targets(), RepKingdomFilterTarget(1),
+                 [](int, FilterDialogRun* const& run) { run->accepted = true; });
   d.OnKingdomFilter(KingdomFilter::plant);
   d.Remedies().setCurrentRow(2);
   platform::SaveGalleryShot(d, "matmed-open-dialog-remedies");

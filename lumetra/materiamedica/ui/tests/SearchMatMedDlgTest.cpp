@@ -84,8 +84,7 @@ TEST_F(SearchMatMedDlgTest, SearchMenuCommandOpensTheDialogOrReportsTheEngine) {
   const QList<QAction*> filters = dialog->FilterMenu()->actions();
   EXPECT_FALSE(filters[0]->isEnabled());  // no plant filter dialog in the program yet
   platform::TargetRegistration plant;
-  plant.RegisterWithArgument(app->Workspace().Targets(), RepKingdomFilterTarget(1), [](int, const std::any& arg) {
-    FilterDialogRun* run = std::any_cast<FilterDialogRun*>(arg);
+  plant.Register(app->Workspace().Targets(), RepKingdomFilterTarget(1), [](int, FilterDialogRun* const& run) {
     run->accepted = true;
     run->dropRemedies = {run->resultRemedies.at(0)};
   });
@@ -123,8 +122,7 @@ TEST_F(SearchMatMedDlgTest, SearchOpensTheResultsAndClosingThemShowsTheDialogAga
 
 TEST_F(SearchMatMedDlgTest, MoreFiltersKeepsTheRemediesOfTheChosenProperties) {
   platform::TargetRegistration properties;
-  properties.RegisterWithArgument(app->Workspace().Targets(), kRepDrugFilterTarget, [](int, const std::any& arg) {
-    FilterDialogRun* run = std::any_cast<FilterDialogRun*>(arg);
+  properties.Register(app->Workspace().Targets(), kRepDrugFilterTarget, [](int, FilterDialogRun* const& run) {
     run->accepted = true;
     run->propertySelections = {20};  // Plant
   });

@@ -212,7 +212,11 @@ TEST_F(RecordedSymptomsDlgTest, HandOversWaitForTheirTargets) {
   platform::CommandTargets targets;
   context.targets = &targets;
   std::vector<int> ran;
-  targets.Register(kAllRepSearchTarget, this, [&](int id) { ran.push_back(id); });
+  std::vector<std::string> searched;
+  targets.Register(kAllRepertoriesSearchTarget, this, [&](int id, const BookSelection& symptom) {
+    ran.push_back(id);
+    searched.push_back(symptom.rubricText);
+  });
   targets.Register(kMiasmGraphTarget, this, [&](int id) { ran.push_back(id); });
 
   {
@@ -230,6 +234,7 @@ TEST_F(RecordedSymptomsDlgTest, HandOversWaitForTheirTargets) {
   RunRecordedSymptomsList(context, 0);
   EXPECT_EQ(ran, (std::vector<int>{kAllRepButton}));
   EXPECT_EQ(context.allRepQuery, "1. [MV] [Mind] ANXIETY");
+  EXPECT_EQ(searched, (std::vector<std::string>{"1. [MV] [Mind] ANXIETY"}));
 }
 
 // F1 in the list and in the two dialogs it opens asks for each one's help topic.

@@ -208,14 +208,14 @@ TEST_F(RemedyListTest, RemedyActionsAskForARemedyAndRunTheirTargets) {
   ASSERT_NE(view, nullptr);
   platform::ScriptedPrompter prompter;
   std::vector<std::pair<int, std::string>> runs;
-  auto record = [&runs](int id, const std::any& argument) {
-    const auto& selection = std::any_cast<BookSelection>(argument);
+  auto record = [&runs](int id, const BookSelection& argument) {
+    const auto& selection = argument;
     runs.emplace_back(id, selection.remedy + selection.documentTitle);
   };
   platform::TargetRegistration keynotes, picture, matMed;
-  keynotes.RegisterWithArgument(app->Workspace().Targets(), kKeyNotesTarget, record);
-  picture.RegisterWithArgument(app->Workspace().Targets(), kRemedyPictureTarget, record);
-  matMed.RegisterWithArgument(app->Workspace().Targets(), kRemedyMatMedTarget, record);
+  keynotes.Register(app->Workspace().Targets(), kKeyNotesTarget, record);
+  picture.Register(app->Workspace().Targets(), kRemedyPictureTarget, record);
+  matMed.Register(app->Workspace().Targets(), kRemedyMatMedTarget, record);
 
   view->GoToLetter("zzz");  // no remedy under the cursor
   view->OnKeynotes();

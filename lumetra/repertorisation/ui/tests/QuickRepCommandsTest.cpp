@@ -140,11 +140,8 @@ TEST_F(QuickRepCommandsTest, RemedyCommandsCheckTheResultAndTheSelection) {
   // chosen list and refuses a remedy chosen twice).
   std::vector<std::string> handed;
   platform::TargetRegistration convert;
-  convert.RegisterWithArgument(app->Workspace().Targets(), kMatMedOptionTarget,
-                               [&handed](int, const std::any& argument) {
-                                 if (auto* s = std::any_cast<RankedRemedySelection>(&argument))
-                                   handed.push_back(s->remedy);
-                               });
+  convert.Register(app->Workspace().Targets(), kMatMedOptionTarget,
+                   [&handed](int, const RankedRemedySelection& s) { handed.push_back(s.remedy); });
   actions.OnLButtonDown(Cell(*view, 0, 0));
   const std::string remedy = actions.SelectedRemedyName();
   actions.OnRemedyCommand(remedycmd::kConvertToMatMed);
@@ -243,9 +240,8 @@ TEST_F(QuickRepCommandsTest, AllRepertoriesSearchesTheQueryOfTheRecordCommandAnd
   RecordSample();
   std::vector<std::string> queries;
   platform::TargetRegistration search;
-  search.RegisterWithArgument(
-      app->Workspace().Targets(), kAllRepertoriesSearchTarget,
-      [&queries](int, const std::any& a) { queries.push_back(std::any_cast<BookSelection>(a).rubricText); });
+  search.Register(app->Workspace().Targets(), kAllRepertoriesSearchTarget,
+                  [&queries](int, const BookSelection& a) { queries.push_back(a.rubricText); });
   CQuickRep* view = Open();
   ASSERT_NE(view, nullptr);
   QuickRepCommands& actions = view->Actions();

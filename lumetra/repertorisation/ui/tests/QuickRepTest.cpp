@@ -146,11 +146,22 @@ TEST_F(QuickRepTest, FilterEntriesWaitForTheirDialogs) {
   for (QAction* a : advanced->actions()) enabled[a->text()] = a->isEnabled();
   EXPECT_FALSE(enabled["&Mineral"]);
   EXPECT_TRUE(enabled["&Weightage"]);
-  int ran = 0;
+  // The plant filter runs its dialog over the result and filters by the kingdom.
+  int offered = -1;
   platform::TargetRegistration plant;
-  plant.Register(app->Workspace().Targets(), QuickFilterTarget(quickcmd::kPlant), [&ran](int id) { ran = id; });
+  plant.Register(app->Workspace().Targets(), RepKingdomFilterTarget(1), [&offered](int, FilterDialogRun* const& run) {
+    offered = int(run->resultRemedies.size());
+    run->accepted = true;  // nothing chosen to drop
+  });
+  std::unique_ptr<QMenu> again = view->BuildMethodMenu(CQuickRep::kAdvancedMenuButton);
+  for (QAction* a : again->actions()) {
+    if (a->text() == "&Plant") {
+      EXPECT_TRUE(a->isEnabled());
+    }
+  }
   view->OnMethodCommand(quickcmd::kPlant);
-  EXPECT_EQ(ran, repmethod::kPlant);
+  EXPECT_GE(offered, 0);
+  EXPECT_EQ(view->Engine().Flags().KingdomCode, 1);
 }
 
 TEST_F(QuickRepTest, EnterRecordsTheBestRubricListsAlternatesAndRepertorisesAgain) {

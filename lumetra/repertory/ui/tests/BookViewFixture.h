@@ -35,7 +35,6 @@ class FakeBookHost : public BookViewHost {
   bool HasDrugRelations(const std::string&) override { return true; }
   bool HasKeynotes(const std::string&) override { return keynotes; }
   platform::CommandTargets& Targets() override { return targets; }
-  std::string ViewKindTarget(int kind) override { return "view " + std::to_string(kind); }
   void SetLastQuickSearch(const std::string& bookChapter) override { lastQuickSearch = bookChapter; }
   void PostCloseRepertorisationViews() override { ++repViewsClosed; }
 

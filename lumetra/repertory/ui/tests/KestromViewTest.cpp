@@ -257,8 +257,8 @@ TEST(KestromView, SearchButtonsHandTheRubricToTheirTargets) {
   BookViewFixture f(10);
   std::vector<std::pair<int, BookSelection>> runs;
   platform::TargetRegistration all, internal;
-  auto keep = [&](int id, const std::any& argument) { runs.emplace_back(id, std::any_cast<BookSelection>(argument)); };
-  all.RegisterWithArgument(f.host.targets, kAllRepertoriesSearchTarget, keep);
+  auto keep = [&](int id, const BookSelection& selection) { runs.emplace_back(id, selection); };
+  all.Register(f.host.targets, kAllRepertoriesSearchTarget, keep);
   CKestromView* view = f.Open();
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->Button(kSearchButtonId)->isEnabled());  // no target yet
@@ -268,7 +268,7 @@ TEST(KestromView, SearchButtonsHandTheRubricToTheirTargets) {
   EXPECT_EQ(runs[0].first, kAllRepertoriesButtonId);
   EXPECT_EQ(runs[0].second.rubricText, "[Haverell ] [Mind]RUBRIC 0");
   EXPECT_EQ(runs[0].second.fileNumber, 7);
-  internal.RegisterWithArgument(f.host.targets, kInternalSearchTarget, keep);
+  internal.Register(f.host.targets, kInternalSearchTarget, keep);
   EXPECT_TRUE(view->RunMenuCommand(kSearchButtonId));
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[1].first, kSearchButtonId);
@@ -289,16 +289,21 @@ struct TargetCall {
 
 class TargetRecorder {
  public:
-  void Register(platform::CommandTargets& targets, const std::string& name) {
-    auto& r = m_registrations.emplace_back(std::make_unique<platform::TargetRegistration>());
-    r->RegisterWithArgument(targets, name, [this, name](int id, const std::any& argument) {
-      const auto* s = std::any_cast<BookSelection>(&argument);
-      calls.push_back({name, id, s ? *s : BookSelection{}});
-    });
+  void Register(platform::CommandTargets& targets, platform::TargetKey<BookSelection> key) {
+    Make().Register(targets, key, [this, key](int id, const BookSelection& s) { calls.push_back({key.name, id, s}); });
+  }
+  void Register(platform::CommandTargets& targets, platform::TargetKey<int> key) {
+    Make().Register(targets, key, [this, key](int id, const int&) { calls.push_back({key.name, id, {}}); });
+  }
+  void Register(platform::CommandTargets& targets, platform::TargetKey<void> key) {
+    Make().Register(targets, key, [this, key](int id) { calls.push_back({key.name, id, {}}); });
   }
   std::vector<TargetCall> calls;
 
  private:
+  platform::TargetRegistration& Make() {
+    return *m_registrations.emplace_back(std::make_unique<platform::TargetRegistration>());
+  }
   std::vector<std::unique_ptr<platform::TargetRegistration>> m_registrations;
 };
 
@@ -320,11 +325,10 @@ TEST(KestromView, EachCommandIsEnabledByItsTargetAndHandsTheSelectionOver) {
 
   struct Case {
     int id;
-    std::string target;
+    platform::TargetKey<BookSelection> target;
     bool remedy;  // hands the selected remedy over
   };
-  const std::vector<Case> cases{{kSymptomListButtonId, kSymptomListTarget, false},
-                                {kCombineButtonId, kCombineSymptomsTarget, false},
+  const std::vector<Case> cases{{kCombineButtonId, kCombineSymptomsTarget, false},
                                 {kSearchButtonId, kInternalSearchTarget, false},
                                 {kAllRepertoriesButtonId, kAllRepertoriesSearchTarget, false},
                                 {kFullSymptomButtonId, kFullRemedyListTarget, false},
@@ -332,6 +336,7 @@ TEST(KestromView, EachCommandIsEnabledByItsTargetAndHandsTheSelectionOver) {
                                 {kDrugPropertiesButtonId, kKeyNotesTarget, true},
                                 {kDrugRelationButtonId, kKeyNotesTarget, true},
                                 {kRemedyExtractButtonId, kRemedyExtractTarget, true},
+                                {kConfirmationButtonId, kMatMedConfirmationTarget, true},
                                 {kCrossRefButtonId, kCrossReferencesTarget, false},
                                 {kThemesButtonId, kThemesTarget, false},
                                 {kSimilarWordsButtonId, kSimilarWordsTarget, false},
@@ -339,12 +344,14 @@ TEST(KestromView, EachCommandIsEnabledByItsTargetAndHandsTheSelectionOver) {
                                 {kWordMeaningButtonId, kWordMeaningTarget, false}};
   view->UpdateCommandStates();
   for (const Case& c : cases) EXPECT_FALSE(view->Button(c.id)->isEnabled()) << c.id;
+  EXPECT_FALSE(view->Button(kSymptomListButtonId)->isEnabled());
   EXPECT_FALSE(view->RunCommand(kQuickSearchCommandId));
   EXPECT_FALSE(view->RunCommand(kShowReferenceId));
 
   TargetRecorder recorder;
   for (const Case& c : cases) recorder.Register(f.host.targets, c.target);
-  recorder.Register(f.host.targets, "view 17");
+  recorder.Register(f.host.targets, kSymptomListTarget);
+  recorder.Register(f.host.targets, ViewKindTarget(17));
   view->UpdateCommandStates();
   for (const Case& c : cases) {
     ASSERT_TRUE(view->Button(c.id)->isEnabled()) << c.id;
@@ -352,9 +359,8 @@ TEST(KestromView, EachCommandIsEnabledByItsTargetAndHandsTheSelectionOver) {
     view->Button(c.id)->click();
     ASSERT_EQ(recorder.calls.size(), 1u) << c.id;
     const TargetCall& call = recorder.calls[0];
-    EXPECT_EQ(call.target, c.target);
+    EXPECT_EQ(call.target, c.target.name);
     EXPECT_EQ(call.id, c.id);
-    if (c.target == kSymptomListTarget) continue;  // nothing handed over
     EXPECT_EQ(call.selection.rubricText, view->Page().CompSymp()) << c.id;
     EXPECT_EQ(call.selection.documentTitle, "Haverell->Mind");
     EXPECT_EQ(call.selection.bookCode, 4);
@@ -362,17 +368,21 @@ TEST(KestromView, EachCommandIsEnabledByItsTargetAndHandsTheSelectionOver) {
     EXPECT_EQ(call.selection.rubricIndex, 3);
     EXPECT_EQ(call.selection.remedyBytes, view->Page().SelectedRubric()->remedies);
   }
-  // Confirmation waits for the materia medica search; the popup entries follow the same rules.
-  EXPECT_FALSE(view->Button(kConfirmationButtonId)->isEnabled());
+  ASSERT_TRUE(view->Button(kSymptomListButtonId)->isEnabled());
+  recorder.calls.clear();
+  view->Button(kSymptomListButtonId)->click();
+  ASSERT_EQ(recorder.calls.size(), 1u);
+  EXPECT_EQ(recorder.calls[0].target, kSymptomListTarget.name);
+  // The popup entries follow the same rules.
   std::unique_ptr<QMenu> menu = view->BuildMenu(view->RemedyMenu());
-  for (QAction* a : menu->actions()) EXPECT_EQ(a->isEnabled(), a->data().toInt() != kConfirmationButtonId);
+  for (QAction* a : menu->actions()) EXPECT_TRUE(a->isEnabled()) << a->data().toInt();
 
   // Quick Search remembers this chapter for the finder and opens it.
   recorder.calls.clear();
   EXPECT_TRUE(view->RunCommand(kQuickSearchCommandId));
   EXPECT_EQ(f.host.lastQuickSearch, "Haverell->Mind");
   ASSERT_EQ(recorder.calls.size(), 1u);
-  EXPECT_EQ(recorder.calls[0].target, "view 17");
+  EXPECT_EQ(recorder.calls[0].target, kViewKindTargets.name);
   EXPECT_TRUE(prompter.Texts().empty());
 
   // Help opens the book view's topic, which is also its context-help topic; Magnify shows and hides the lens.
@@ -397,8 +407,9 @@ TEST(KestromView, CommandsCheckTheSelectionBeforeTheyHandItOver) {
   CKestromView* view = f.Open();
   ASSERT_NE(view, nullptr);
   TargetRecorder recorder;
-  for (const char* name : {kFullRemedyListTarget, kCombineSymptomsTarget, kKeyNotesTarget, kSymptomListTarget})
-    recorder.Register(f.host.targets, name);
+  for (platform::TargetKey<BookSelection> key : {kFullRemedyListTarget, kCombineSymptomsTarget, kKeyNotesTarget})
+    recorder.Register(f.host.targets, key);
+  recorder.Register(f.host.targets, kSymptomListTarget);
 
   // Line 0 has no remedies, so no remedy under the remedy cell either.
   struct Case {
@@ -430,7 +441,7 @@ TEST(KestromView, CommandsCheckTheSelectionBeforeTheyHandItOver) {
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Symptoms are not Recorded"});
   f.host.deleted = 1;
   platform::TargetRegistration deleting;
-  deleting.Register(f.host.targets, kSymptomListTarget, [&](int) { f.host.recorded = 1; });
+  deleting.Register(f.host.targets, kSymptomListTarget, [&](int, const int&) { f.host.recorded = 1; });
   view->RunCommand(kSymptomListButtonId);
   EXPECT_EQ(f.host.repViewsClosed, 1);
   view->RunCommand(kSymptomListButtonId);

@@ -141,7 +141,7 @@ TEST_F(AppCommandsTest, SiblingProgramsStartFromBesideTheProgram) {
 TEST_F(AppCommandsTest, WaitingCommandsAreEnabledWhileTheirTargetIsRegistered) {
   const struct {
     int id;
-    std::string target;
+    platform::TargetKey<void> target;
   } waiting[] = {
       {cmd::kUserRepertory, kUserRepertoryTarget},
       {cmd::kFavoriteGroupSymptom, kFavoriteExtractTarget},

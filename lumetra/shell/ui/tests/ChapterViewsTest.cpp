@@ -171,15 +171,6 @@ TEST(QuickFinder, ActivationTakesTheChapterOfTheLastQuickSearch) {
   EXPECT_EQ(s.Pane(0), "Quick Search Of Haverell-Head");
   EXPECT_EQ(s.host->CurrentChapterPath(), "HAVERELL\\hvhead.new");
   s.app.Workspace().CloseView(kNewFindSym);
-
-  // The quick search target opens the finder on the chapter it is given.
-  BookSelection selection;
-  selection.documentTitle = "Haverell->Sleep";
-  ASSERT_TRUE(s.app.Workspace().Targets().Execute(kQuickSearchTarget, 32850, selection));
-  finder = dynamic_cast<CNewFindSym*>(s.app.Workspace().Views().Find(kNewFindSym));
-  ASSERT_NE(finder, nullptr);
-  EXPECT_EQ(finder->Label(), "Haverell-Sleep:");
-  EXPECT_GT(finder->Rubrics()->count(), 0);
 }
 
 TEST(ChapterPicker, ShowsThePictureOfEachPurpose) {

@@ -86,6 +86,25 @@ TEST_F(ShellTest, FrameHasBothToolbarsTheStatusBarAndTheMenu) {
   EXPECT_TRUE(frame->statusBar()->isVisible());
 }
 
+TEST_F(ShellTest, ArrangeIconsLinesTheMinimisedWindowsUpAlongTheBottom) {
+  frame->show();
+  for (int kind : {kRepView, kQuickRep, kStatView}) {
+    GiveView(kind);
+    app->Workspace().OpenView(kind);
+  }
+  const QList<QMdiSubWindow*> windows = frame->MdiArea()->subWindowList();
+  ASSERT_EQ(windows.size(), 3);
+  windows[0]->showMinimized();
+  windows[2]->showMinimized();
+  windows[2]->move(40, 10);
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kWindowArrange));
+  const int bottom = frame->MdiArea()->viewport()->height();
+  EXPECT_EQ(windows[0]->geometry().bottom() + 1, bottom);
+  EXPECT_EQ(windows[0]->x(), 0);
+  EXPECT_EQ(windows[2]->geometry().bottom() + 1, bottom);
+  EXPECT_EQ(windows[2]->x(), windows[0]->width());
+}
+
 TEST_F(ShellTest, HelpCommandsOpenTheContentsOrTheTopicOfTheWindowClicked) {
   std::ofstream(root / "LumetraHelp.chm") << "help";
   std::vector<std::pair<platform::HelpCommand, unsigned long>> shown;
@@ -180,7 +199,7 @@ TEST_F(ShellTest, SymptomListCommandOpensTheListOnlyWhenThereAreSymptoms) {
   platform::ScriptedPrompter prompter;
   runner.Queue([](QDialog& d) { return d.result(); });
   EXPECT_FALSE(frame->ExecuteCommand(cmd::kSymptomList));  // an empty case: disabled
-  app->Workspace().Targets().Execute(kSymptomListTarget, cmd::kSymptomList);
+  app->Workspace().Targets().Execute(kSymptomListTarget, cmd::kSymptomList, 0);
   EXPECT_EQ(runner.Runs(), 0);  // the views' buttons on an empty case: nothing to show, nothing said
   EXPECT_TRUE(prompter.Texts().empty());
   RecordOneSymptom(*app);

@@ -200,9 +200,8 @@ TEST(RepserView, SavesPrintsAndOpensTheSelectedHit) {
   auto* save = static_cast<QPushButton*>(view.Control(CRepserView::kSaveAsRepButton));
   EXPECT_FALSE(save->isEnabled());
   platform::TargetRegistration naming;
-  naming.RegisterWithArgument(host.targets, kUserRepertoryNameTarget, [](int, const std::any& argument) {
-    std::any_cast<UserRepertoryNaming>(argument).save("wordhits", 1);
-  });
+  naming.Register(host.targets, kUserRepertoryNameTarget,
+                  [](int, const UserRepertoryNaming& naming) { naming.save("wordhits", 1); });
   view.ShowSelectedHit();
   ASSERT_TRUE(save->isEnabled());
   prompter.Queue(platform::PromptAnswer::No);
@@ -261,8 +260,8 @@ TEST(RepserView, RemedyPaneAndItsTools) {
   // The remedy tools, each through the keynotes target.
   std::vector<std::pair<int, std::string>> tools;
   platform::TargetRegistration keynotes;
-  keynotes.RegisterWithArgument(host.targets, kKeyNotesTarget, [&](int id, const std::any& argument) {
-    tools.push_back({id, std::any_cast<BookSelection>(argument).remedy});
+  keynotes.Register(host.targets, kKeyNotesTarget, [&](int id, const BookSelection& argument) {
+    tools.push_back({id, argument.remedy});
   });
   host.related = {"Staph"};
   view.ShowSelectedHit();  // back in the order by mark, Staph first
@@ -283,9 +282,8 @@ TEST(RepserView, RemedyPaneAndItsTools) {
   // Symptom List wants recorded symptoms.
   std::vector<std::string> combined;
   platform::TargetRegistration combine;
-  combine.RegisterWithArgument(host.targets, kCombineSymptomsTarget, [&](int, const std::any& argument) {
-    combined.push_back(std::any_cast<BookSelection>(argument).rubricText);
-  });
+  combine.Register(host.targets, kCombineSymptomsTarget,
+                   [&](int, const BookSelection& selection) { combined.push_back(selection.rubricText); });
   view.ShowSelectedHit();
   click(CRepserView::kCombineButton);
   click(CRepserView::kCombineButton);

@@ -1,0 +1,110 @@
+#include "lumetra/app/LumetraProgram.h"
+
+#include <optional>
+
+#include "lumetra/extraction/ui/LumetraCompareViews.h"
+#include "lumetra/extraction/ui/LumetraCoverageViews.h"
+#include "lumetra/extraction/ui/LumetraExtractDialogs.h"
+#include "lumetra/materiamedica/ui/KeyNotesDlg.h"
+#include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
+#include "lumetra/remedies/ui/LumetraRemedyEditor.h"
+#include "lumetra/remedies/ui/LumetraRemedyList.h"
+#include "lumetra/remedies/ui/RemedyDialogs.h"
+#include "lumetra/remedies/ui/RepFilterDialogs.h"
+#include "lumetra/repertorisation/ui/RepertorisationViews.h"
+#include "lumetra/shell/ReportedError.h"
+#include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/LumetraBookCommands.h"
+#include "lumetra/shell/ui/LumetraChapterViews.h"
+#include "lumetra/shell/ui/LumetraRepertoryDialogs.h"
+#include "lumetra/shell/ui/MyRepertoryTargets.h"
+#include "lumetra/wordsearch/CrossRefFile.h"
+#include "lumetra/wordsearch/RelatedWords.h"
+#include "lumetra/wordsearch/WordWidener.h"
+#include "lumetra/wordsearch/ui/LumetraRepSearch.h"
+#include "lumetra/wordsearch/ui/LumetraWordTools.h"
+#include "platform/base/Prompt.h"
+
+namespace lumetra {
+
+namespace {
+
+// The materia medica search widens words through the one widener of the word searches and reads related words
+// from the "symwords" set; both live above the materia medica library, so they are handed in from here.
+MmWordServices MatMedWordServices(CLumetraApp& app) {
+  MmWordServices services;
+  services.wordForms = [&app](const std::string& word, const std::function<bool(std::string_view)>& inIndex) {
+    return WordWidener(inIndex, app.Tables().m_mapAmericanWords, app.m_szDataPath).WordForms(word);
+  };
+  services.relatedLines = [&app](const std::string& word) -> std::optional<std::vector<std::string>> {
+    try {
+      const RelatedWordsResult found = RelatedWordsOf(app.m_szDataPath, word, kAllRelatedWords);
+      if (!found.entry) return std::nullopt;
+      const DictionarySet set(app.m_szDataPath, kRelatedWordSet);
+      return set.ItemLines(found.entry->begin, found.entry->end).lines;
+    } catch (const LookupError&) {
+    } catch (const DictionaryFileError&) {
+    }
+    const auto path = DictionarySet::FilePath(app.m_szDataPath, kRelatedWordSet, ".xrf");
+    throw ReportedError(platform::PromptRequest{"Error opening File", path.string()});
+  };
+  return services;
+}
+
+}  // namespace
+
+// Members are made in this order and go in the reverse order.
+struct LumetraProgram::Parts {
+  explicit Parts(CLumetraApp& app)
+      : wordTools(RegisterWordTools(app)),
+        matMedViews(RegisterMatMedViews(app, MatMedWordServices(app))),
+        chapterViews(RegisterChapterViews(app)),
+        repertoryDialogs(RegisterRepertoryDialogs(app)),
+        repertorySearch(RegisterRepertorySearch(app)),
+        myRepertory(RegisterMyRepertoryTargets(app)),
+        compareViews(RegisterCompareViews(app)),
+        coverageViews(RegisterCoverageViews(app)),
+        extractDialogs(RegisterExtractDialogs(app, *chapterViews, *compareViews, *matMedViews)),
+        repertorisation(app),
+        filters(app.Workspace().Targets(), app.m_szDataPath,
+                [&app](unsigned long context) { app.WinHelp(context, 15); }),
+        remedyDialogs(app, repertorisation),
+        remedyList(RegisterRemedyList(app)),
+        remedyEditor(RegisterRemedyEditor(app)) {
+    // The remedy list's Picture shows the picture page of the keynotes dialog.
+    remedyPicture.Register(app.Workspace().Targets(), kRemedyPictureTarget, [this](int, const BookSelection& s) {
+      RunKeyNotesDialog(*matMedViews, CKeyNotesDlg::kPicture, s.remedy);
+    });
+    // The remedy list's Mat Med and the remedy popups' books open the remedy's topic in the chosen book.
+    remedyMatMed.Register(app.Workspace().Targets(), kRemedyMatMedTarget, [&app](int, const BookSelection& s) {
+      LumetraBookCommands commands(app);
+      if (!commands.OpenMateriaMedica(s.documentTitle, s.remedy))
+        platform::Prompt("Materia Medica not available in " + s.documentTitle);
+    });
+    // The symptom list takes a deleted symptom off the repertorisation's clipboards.
+    app.SymptomList().clipboards = &repertorisation.Lists().clipboards;
+  }
+
+  std::unique_ptr<LumetraWordToolsHost> wordTools;
+  std::unique_ptr<LumetraMatMedHost> matMedViews;
+  std::unique_ptr<LumetraChapterViewsHost> chapterViews;
+  std::unique_ptr<LumetraRepertoryDialogs> repertoryDialogs;
+  std::unique_ptr<RepertorySearchRegistration> repertorySearch;
+  std::unique_ptr<MyRepertoryTargets> myRepertory;
+  std::unique_ptr<LumetraCompareHost> compareViews;
+  std::unique_ptr<LumetraCoverageHost> coverageViews;
+  std::unique_ptr<LumetraExtractDialogs> extractDialogs;
+  RepertorisationViews repertorisation;
+  RepFilterDialogs filters;
+  RemedyDialogs remedyDialogs;
+  std::unique_ptr<LumetraRemedyListHost> remedyList;
+  std::unique_ptr<LumetraRemedyEditorHost> remedyEditor;
+  platform::TargetRegistration remedyPicture;
+  platform::TargetRegistration remedyMatMed;
+};
+
+LumetraProgram::LumetraProgram() : m_app(std::make_unique<CLumetraApp>()), m_parts(std::make_unique<Parts>(*m_app)) {}
+
+LumetraProgram::~LumetraProgram() = default;
+
+}  // namespace lumetra

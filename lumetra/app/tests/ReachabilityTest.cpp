@@ -1,0 +1,308 @@
+// Every command of the assembled program reaches its target: the program is built as main() builds it, on the
+// sample data root, and driven through the states a user makes (start, a patient open, rubrics recorded, a
+// repertorisation shown, search results shown). In each state every view kind is opened; the menus, the
+// toolbars, the views' commands and buttons and the buttons of every dialog they show are looked at.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QToolBar>
+#include <map>
+#include <set>
+
+#include "lumetra/app/LumetraProgram.h"
+#include "lumetra/repertorisation/ui/RepView.h"
+#include "lumetra/repertory/ui/KestromView.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
+#include "lumetra/shell/ViewKinds.h"
+#include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/MainFrame.h"
+#include "lumetra/shell/ui/tests/SharedSampleRoot.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/Gallery.h"
+#include "platform/gui/ModalRunner.h"
+
+namespace lumetra {
+namespace {
+
+constexpr const char* kSamplePassword = "sample42";
+
+// Commands and controls that need a state this test cannot make, each with the reason.
+const std::set<std::string> kNeedsAnotherState = {
+    // Previous Recorded Symptoms: a patient with an earlier visit.
+    "command 32782",
+    // Choices made inside the dialog: a book and a remedy; topics of the remedy list.
+    "dialog lumetra::CMatMedOptionDlg button &OK",
+    "dialog lumetra::COpenMatMedDlg button &Clear All",
+    "dialog lumetra::COpenMatMedDlg button Cl&ear",
+    "dialog lumetra::COpenMatMedDlg button Co&mpare",
+    "dialog lumetra::COpenMatMedDlg button Favor&ite",
+    "dialog lumetra::COpenMatMedDlg button Ope&n",
+    "dialog lumetra::COpenMatMedDlg button Open &All",
+    // The comparison view without an extraction: its book, print and record commands need a result.
+    "view lumetra::CCompareView command 216",
+    "view lumetra::CCompareView command 32779",
+    "view lumetra::CCompareView command 32785",
+    // Printing a topic view needs a topic shown.
+    "view lumetra::CMyBrowserView command 32779",
+    // The severities of the Similimum II form follow the choice of Acute.
+    "view lumetra::CSimSecView button 1077",
+    "view lumetra::CSimSecView button 1078",
+    "view lumetra::CSimSecView button 1079",
+    // Not served yet: the Repertory Search dialog's chapter picker, statistics, materia medica search and More
+    // Options. Take each out of this list when it is.
+    "dialog lumetra::CRepSearchDlg button &Books",
+    "dialog lumetra::CRepSearchDlg button &Matmed",
+    "dialog lumetra::CRepSearchDlg button Opt&ions",
+    "dialog lumetra::CRepSearchDlg button S&tatistics",
+    // The View All buttons of the open materia medica dialog are given no action of their own.
+    "dialog lumetra::COpenMatMedDlg button &Books",
+    "dialog lumetra::COpenMatMedDlg button Reme&dies",
+};
+
+// Whether each command or control was ever enabled, under a name that says where it is.
+class Reach {
+ public:
+  void See(const std::string& name, bool enabled) { ever_[name] = ever_[name] || enabled; }
+  std::vector<std::string> NeverEnabled() const {
+    std::vector<std::string> dead;
+    for (const auto& [name, enabled] : ever_)
+      if (!enabled && !kNeedsAnotherState.count(name)) dead.push_back(name);
+    return dead;
+  }
+
+ private:
+  std::map<std::string, bool> ever_;
+};
+
+std::string Name(const QAbstractButton& b) {
+  return (b.objectName().isEmpty() ? b.text() : b.objectName()).toStdString();
+}
+
+// A push button does something when a slot listens to it. (QObject::isSignalConnected is protected; a member
+// pointer taken through a derived class still names QObject's member.)
+struct SignalPeek : QObject {
+  using QObject::isSignalConnected;
+};
+bool Handled(const QAbstractButton& b) {
+  constexpr bool (QObject::*connected)(const QMetaMethod&) const = &SignalPeek::isSignalConnected;
+  for (const QMetaMethod& signal :
+       {QMetaMethod::fromSignal(&QAbstractButton::clicked), QMetaMethod::fromSignal(&QAbstractButton::pressed),
+        QMetaMethod::fromSignal(&QAbstractButton::released), QMetaMethod::fromSignal(&QAbstractButton::toggled)})
+    if ((b.*connected)(signal)) return true;
+  return false;
+}
+
+std::set<std::string> gUnhandledButtons;
+
+void SeeButtons(Reach& reach, const std::string& where, QWidget& widget) {
+  for (QAbstractButton* b : widget.findChildren<QAbstractButton*>()) {
+    if (!b->isVisibleTo(&widget) || Name(*b).empty()) continue;
+    const std::string name = where + " button " + Name(*b);
+    reach.See(name, b->isEnabled());
+    if (qobject_cast<QPushButton*>(b) && !Handled(*b) && !kNeedsAnotherState.count(name))
+      gUnhandledButtons.insert(name);
+  }
+}
+
+class ReachabilityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sampletest::UseSharedSampleRoot();
+    platform::ClearDataPathCache();
+    runner.Queue([](QDialog& d) {
+      d.findChild<QLineEdit*>("passwordEdit")->setText(kSamplePassword);
+      d.findChild<QPushButton*>("okButton")->click();
+      return d.result();
+    });
+    ASSERT_TRUE(App().InitInstance());
+    // Every later dialog is looked at and cancelled.
+    for (int i = 0; i < 500; ++i)
+      runner.Queue([this](QDialog& d) {
+        SeeButtons(reach, "dialog " + std::string(d.metaObject()->className()), d);
+        return int(QDialog::Rejected);
+      });
+  }
+  void TearDown() override { App().ExitInstance(); }
+
+  CLumetraApp& App() { return program.App(); }
+  CMainFrame& Frame() { return *App().MainFrame(); }
+  platform::CommandTargets& Targets() { return App().Workspace().Targets(); }
+
+  void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
+
+  // The menus and toolbars of the frame, the active view's commands and buttons, and the dialogs left open.
+  void LookAround(const std::string& state) {
+    Settle();
+    platform::CommandTable& table = Frame().Commands();
+    table.UpdateAll();
+    for (int id : table.Ids()) {
+      QAction* a = table.Action(id);
+      if (a->isSeparator() || a->associatedObjects().isEmpty()) continue;  // on no menu and no toolbar
+      reach.See("command " + std::to_string(id), a->isEnabled());
+      // A command is handled by the frame or by the active view's table (which enables it only when it serves it).
+      handled[id] = handled[id] || table.HasHandler(id) || a->isEnabled();
+    }
+    if (QMdiSubWindow* sub = Frame().MdiArea()->activeSubWindow(); sub && sub->widget()) {
+      QWidget* view = sub->widget();
+      const std::string where = std::string("view ") + view->metaObject()->className();
+      if (auto* source = dynamic_cast<platform::CommandSource*>(view))
+        for (const platform::ViewCommand& c : source->Commands())
+          reach.See(where + " command " + std::to_string(c.id), c.handler && (!c.enabled || c.enabled()));
+      SeeButtons(reach, where, *view);
+    }
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) {
+        SeeButtons(reach, "dialog " + std::string(dialog->metaObject()->className()), *dialog);
+        dialog->hide();
+      }
+    (void)state;
+  }
+
+  // Opens every view kind the program has, one after another, looking around in each.
+  void OpenEachViewKind(const std::string& state) {
+    LookAround(state);
+    for (int kind = 1; kind <= kViewKindCount; ++kind) {
+      if (!Targets().Has(ViewKindTarget(kind))) continue;
+      SCOPED_TRACE(kind);
+      Targets().Execute(ViewKindTarget(kind), 0);
+      LookAround(state);
+    }
+  }
+
+  void RecordRubrics() {
+    ASSERT_TRUE(App().LoadDefaultChapters());
+    App().Workspace().OpenRepertoryBooks();
+    Settle();
+    auto* book = dynamic_cast<CKestromView*>(App().Workspace().Views().Find(kKestromView));
+    ASSERT_NE(book, nullptr);
+    for (int line : {1, 2, 3}) {
+      book->SelectLine(line);
+      book->RunCommand(kRecordButtonId);
+    }
+    ASSERT_GT(App().Session().Case().RecordedCount(), 0u);
+  }
+
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedModalRunner runner;
+  LumetraProgram program;
+  Reach reach;
+  std::map<int, bool> handled;
+};
+
+TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
+  OpenEachViewKind("start");
+
+  RecordedCase& rc = App().Session().Case();
+  rc.patientOpen = true;
+  OpenEachViewKind("patient open");
+
+  RecordRubrics();
+  OpenEachViewKind("rubrics recorded");
+
+  App().Workspace().CloseAllViews();
+  App().OnRepertorisation();
+  OpenEachViewKind("repertorisation shown");
+
+  App().Workspace().CloseAllViews();
+  Targets().Execute(kAllRepertoriesSearchTarget, 0, SymptomSelection("anxiety", 0));
+  OpenEachViewKind("search results shown");
+
+  // The dialogs the menus open without a view of their own.
+  for (int id : {cmd::kSearchRepertory, cmd::kOpenMateriaMedica, cmd::kSearchMateriaMedica}) {
+    Frame().ExecuteCommand(id);
+    LookAround("dialog of command " + std::to_string(id));
+  }
+
+  // (a) Every key a command binds or the code ran or looked up is registered by some part of the program.
+  std::vector<std::string> unserved;
+  const std::set<std::string> served = Targets().EverRegistered();
+  for (const std::string& key : Targets().Asked())
+    if (!served.count(key)) unserved.push_back(key);
+  EXPECT_EQ(unserved, std::vector<std::string>{});
+
+  // (b) Every command on a menu or toolbar has a handler.
+  std::vector<int> unhandled;
+  for (const auto& [id, has] : handled)
+    if (!has && !kNeedsAnotherState.count("command " + std::to_string(id))) unhandled.push_back(id);
+  EXPECT_EQ(unhandled, std::vector<int>{});
+  EXPECT_EQ(gUnhandledButtons, std::set<std::string>{});
+
+  // (c) Nothing stays disabled in every state.
+  EXPECT_EQ(reach.NeverEnabled(), std::vector<std::string>{});
+}
+
+// The repertorisation view's symptom popup hands the symptom to the word search and the word tools, and its
+// remedy popup's books open the remedy's topic, through the program's own targets.
+TEST_F(ReachabilityTest, RepertorisationPopupsReachTheirWindows) {
+  RecordRubrics();
+  App().OnRepertorisation();
+  Settle();
+  auto* view = dynamic_cast<CRepView*>(App().Workspace().Views().Find(kRepView));
+  ASSERT_NE(view, nullptr);
+  view->SelectSymptom(0);
+  std::unique_ptr<QMenu> menu = view->BuildSymptomMenu();
+  ASSERT_NE(menu, nullptr);
+  std::map<QString, bool> enabled;
+  for (QAction* a : menu->actions()) enabled[a->text()] = a->isEnabled();
+  for (const char* entry : {"All &Repertories", "&Cross Reference", "&Synonyms", "&Themes"})
+    EXPECT_TRUE(enabled[entry]) << entry;
+  view->OnSymptomCommand(207);  // All Repertories
+  Settle();
+  EXPECT_NE(App().Workspace().Views().Find(kRepserView), nullptr);
+
+  App().OnRepertorisation();
+  Settle();
+  view = dynamic_cast<CRepView*>(App().Workspace().Views().Find(kRepView));
+  ASSERT_NE(view, nullptr);
+  view->SelectRemedy(0);
+  prompter.Clear();
+  const auto before =
+      App().Workspace().Windows().m_mapHtmlViews.size() + App().Workspace().Windows().m_mapTextViews.size();
+  view->OnRemedyCommand(216);  // Open Materia Medica, Haverell
+  Settle();
+  const auto after =
+      App().Workspace().Windows().m_mapHtmlViews.size() + App().Workspace().Windows().m_mapTextViews.size();
+  // Either the topic opened or the book has none for this remedy.
+  EXPECT_TRUE(after > before ||
+              prompter.Texts() == std::vector<std::string>{"Materia Medica not available in Haverell"});
+}
+
+// The remedy popup of the repertorisation view and the Repertory Search dialog of the assembled program, whose
+// entries and buttons reach their windows.
+TEST_F(ReachabilityTest, GalleryOfTheRemedyPopupAndTheRepertorySearchDialog) {
+  RecordRubrics();
+  App().OnRepertorisation();
+  Settle();
+  auto* view = dynamic_cast<CRepView*>(App().Workspace().Views().Find(kRepView));
+  ASSERT_NE(view, nullptr);
+  view->SelectRemedy(0);
+  std::unique_ptr<QMenu> menu = view->BuildRemedyMenu();
+  ASSERT_NE(menu, nullptr);
+  for (QAction* a : menu->actions()) {
+    if (!a->isSeparator()) {
+      EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    }
+  }
+  platform::SaveGalleryShot(*menu, "lumetra_program_remedy_menu");
+
+  ASSERT_TRUE(Frame().ExecuteCommand(cmd::kSearchRepertory));
+  Settle();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && QString(top->metaObject()->className()) == "lumetra::CRepSearchDlg")
+      platform::SaveGalleryShot(*top, "lumetra_program_repertory_search");
+}
+
+}  // namespace
+}  // namespace lumetra
