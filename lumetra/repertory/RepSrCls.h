@@ -157,6 +157,7 @@ class CRepSrCls {
   std::atomic<int> progress_{0};
   EngineMessages messages_;
   std::map<int, std::unique_ptr<ChapterReader>> chapterReaders_;  // by file number, opened on first use
+  std::vector<std::uint8_t> runBytes_;                            // the run being read, reused across windows
 };
 
 }  // namespace lumetra
