@@ -63,8 +63,7 @@ PpmdModel::PpmdModel(unsigned maxOrder, std::uint32_t memorySize) : mem_(memoryS
 
 void PpmdModel::Restart() {
   mem_.Reset();
-  charMask_.fill(0);
-  escCount_ = 0;
+  charMask_.fill(0xFF);
   orderFall_ = static_cast<int>(maxOrder_);
   runLength_ = initRL_ = -static_cast<int>(std::min(maxOrder_, 12u)) - 1;
   prevSuccess_ = 0;
@@ -107,13 +106,6 @@ std::uint32_t PpmdModel::FindState(std::uint32_t ctx, unsigned symbol) const {
   std::uint32_t s = Stats(ctx);
   while (Symbol(s) != symbol) s += kStateSize;
   return s;
-}
-
-void PpmdModel::NewMask() {
-  if (++escCount_ == 0) {
-    charMask_.fill(0);
-    escCount_ = 1;
-  }
 }
 
 std::uint16_t& PpmdModel::BinaryProbability() {
@@ -197,14 +189,22 @@ void PpmdModel::PrepareMasked(Masked& masked) {
     masked.see = &dummySee_;
     masked.escFreq = 1;
   }
-  masked.count = 0;
-  masked.freqSum = 0;
+  // Without branches: which symbols are masked follows the data, and random data makes a branch on it a guess.
+  // Every state is written at the next free place and kept only by counting it.
+  const std::uint8_t* heap = mem_.Data();
+  const std::uint8_t* mask = charMask_.data();
+  std::uint32_t* states = masked.states.data();
   std::uint32_t s = Stats(ctx);
+  unsigned count = 0;
+  std::uint32_t freqSum = 0;
   for (unsigned i = 0; i < numStats; ++i, s += kStateSize) {
-    if (IsMasked(Symbol(s))) continue;
-    masked.states[masked.count++] = s;
-    masked.freqSum += Freq(s);
+    const unsigned open = mask[heap[s]];
+    states[count] = s;
+    count += open & 1u;
+    freqSum += heap[s + 1] & open;
   }
+  masked.count = count;
+  masked.freqSum = freqSum;
 }
 
 void PpmdModel::MaskedHit(const Masked& masked, std::uint32_t state) {

@@ -100,9 +100,10 @@ class PpmdModel {
   // The record of `symbol` in a context that holds it.
   std::uint32_t FindState(std::uint32_t ctx, unsigned symbol) const;
 
-  void NewMask();
-  bool IsMasked(unsigned symbol) const { return charMask_[symbol] == escCount_; }
-  void Mask(unsigned symbol) { charMask_[symbol] = escCount_; }
+  // 0xFF for a symbol still open, 0 for one masked, so that a frequency is kept or dropped by an AND.
+  void NewMask() { charMask_.fill(0xFF); }
+  bool IsMasked(unsigned symbol) const { return charMask_[symbol] == 0; }
+  void Mask(unsigned symbol) { charMask_[symbol] = 0; }
 
   void Rescale();
   std::uint32_t CreateSuccessors(bool skip);
@@ -115,7 +116,6 @@ class PpmdModel {
   int orderFall_ = 0, runLength_ = 0, initRL_ = 0;
   unsigned initEsc_ = 0, prevSuccess_ = 0, hiBitsFlag_ = 0, numMasked_ = 0;
   std::array<std::uint8_t, 256> charMask_{};
-  std::uint8_t escCount_ = 0;
   std::array<std::array<std::uint16_t, 64>, 128> binSumm_{};
   std::array<std::array<See, kSeeColumns>, kSeeRows> see_{};
   See dummySee_;
