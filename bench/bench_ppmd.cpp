@@ -180,16 +180,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
     };
     Result pc = get("BM_PpmdCompress"), pd = get("BM_PpmdDecompress");
     Result dc = get("BM_DeflateCompress"), dd = get("BM_DeflateDecompress");
-    if (pc.seconds <= 0 || pd.seconds <= 0 || dc.seconds <= 0 || dd.seconds <= 0) return;
-    const double mb = static_cast<double>(kInputSize) / (1 << 20);
-    std::cout << "\nPPMd (order 6, 8 MB) against deflate level 6 on " << mb << " MB:\n"
-              << "  output size    PPMd " << static_cast<long long>(pc.bytesOut) << " B, deflate "
-              << static_cast<long long>(dc.bytesOut) << " B, ratio PPMd/deflate " << pc.bytesOut / dc.bytesOut << "\n"
-              << "  compression    PPMd " << mb / pc.seconds << " MB/s, deflate " << mb / dc.seconds
-              << " MB/s, ratio PPMd/deflate " << dc.seconds / pc.seconds << "\n"
-              << "  decompression  PPMd " << mb / pd.seconds << " MB/s, deflate " << mb / dd.seconds
-              << " MB/s, ratio PPMd/deflate " << dd.seconds / pd.seconds << "\n";
     Result rc = get("BM_ReferenceCompress"), rd = get("BM_ReferenceDecompress");
+    if (pc.seconds <= 0 || pd.seconds <= 0) return;
+    const double mb = static_cast<double>(kInputSize) / (1 << 20);
+    if (dc.seconds > 0 && dd.seconds > 0)
+      std::cout << "\nPPMd (order 6, 8 MB) against deflate level 6 on " << mb << " MB:\n"
+                << "  output size    PPMd " << static_cast<long long>(pc.bytesOut) << " B, deflate "
+                << static_cast<long long>(dc.bytesOut) << " B, ratio PPMd/deflate " << pc.bytesOut / dc.bytesOut << "\n"
+                << "  compression    PPMd " << mb / pc.seconds << " MB/s, deflate " << mb / dc.seconds
+                << " MB/s, ratio PPMd/deflate " << dc.seconds / pc.seconds << "\n"
+                << "  decompression  PPMd " << mb / pd.seconds << " MB/s, deflate " << mb / dd.seconds
+                << " MB/s, ratio PPMd/deflate " << dd.seconds / pd.seconds << "\n";
     if (rc.cpuSeconds <= 0 || rd.cpuSeconds <= 0) return;
     std::cout << "PPMd against the reference coder (CPU time):\n"
               << "  output size    " << static_cast<long long>(pc.bytesOut) << " B against "
