@@ -39,25 +39,35 @@ std::size_t SkipBelow(std::span<const std::uint64_t> keys, std::size_t k, std::u
                      keys.begin());
 }
 
+// A position in sorted keys that only moves forward, for queries asked in ascending order.
+class ForwardCount {
+ public:
+  ForwardCount(std::span<const std::uint64_t> keys, std::size_t queries)
+      : keys_(keys), gallop_(keys.size() > 8 * queries) {}
+  // The number of keys below `v`.
+  std::size_t Below(std::uint64_t v) {
+    if (gallop_) return k_ = SkipBelow(keys_, k_, v);
+    while (k_ < keys_.size() && keys_[k_] < v) ++k_;
+    return k_;
+  }
+
+ private:
+  std::span<const std::uint64_t> keys_;
+  bool gallop_;
+  std::size_t k_ = 0;
+};
+
 // CountBelow of f(query) for each query; f keeps the order of keys, so sorted queries stay sorted.
 template <std::uint64_t (*f)(std::uint64_t)>
 Counts CountBelowOf(std::span<const std::uint64_t> keys, const Keys& queries, bool sorted) {
-  Counts out(queries.size());
   if (!sorted) {
     Keys mapped(queries.size());
     for (std::size_t i = 0; i < queries.size(); ++i) mapped[i] = f(queries[i]);
     return CountBelow(keys, mapped);
   }
-  std::size_t k = 0;
-  if (keys.size() > 8 * queries.size()) {
-    for (std::size_t i = 0; i < queries.size(); ++i) out[i] = k = SkipBelow(keys, k, f(queries[i]));
-    return out;
-  }
-  for (std::size_t i = 0; i < queries.size(); ++i) {
-    const std::uint64_t v = f(queries[i]);
-    while (k < keys.size() && keys[k] < v) ++k;
-    out[i] = k;
-  }
+  Counts out(queries.size());
+  ForwardCount below(keys, queries.size());
+  for (std::size_t i = 0; i < queries.size(); ++i) out[i] = below.Below(f(queries[i]));
   return out;
 }
 
@@ -100,6 +110,12 @@ class SpanIndex {
   }
   // Entries of the rubric, for queries Key(file, rubric).
   Counts SameRubric(const Queries& q) const {
+    if (q.sorted) {  // both counts in one pass
+      Counts out(q.keys.size());
+      ForwardCount upTo(rubrics_, out.size()), below(rubrics_, out.size());
+      for (std::size_t i = 0; i < out.size(); ++i) out[i] = upTo.Below(q.keys[i] + 1) - below.Below(q.keys[i]);
+      return out;
+    }
     Counts upTo = CountBelowOf<Next>(rubrics_, q.keys, q.sorted);
     Counts below = CountBelowOf<Same>(rubrics_, q.keys, q.sorted);
     for (std::size_t i = 0; i < upTo.size(); ++i) upTo[i] -= below[i];
@@ -111,6 +127,16 @@ class SpanIndex {
  private:
   template <std::uint64_t (*base)(std::uint64_t)>
   static Counts Span(const Keys& firsts, const Keys& lasts, const Queries& q) {
+    if (q.sorted) {  // the four counts in one pass
+      Counts out(q.keys.size());
+      const std::size_t n = out.size();
+      ForwardCount a(firsts, n), b(firsts, n), c(lasts, n), d(lasts, n);
+      for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t v = q.keys[i], w = base(v);
+        out[i] = (a.Below(v) - b.Below(w)) - (c.Below(v) - d.Below(w));
+      }
+      return out;
+    }
     Counts a = CountBelowOf<Same>(firsts, q.keys, q.sorted), b = CountBelowOf<base>(firsts, q.keys, q.sorted),
            c = CountBelowOf<Same>(lasts, q.keys, q.sorted), d = CountBelowOf<base>(lasts, q.keys, q.sorted);
     for (std::size_t i = 0; i < a.size(); ++i) a[i] = (a[i] - b[i]) - (c[i] - d[i]);
