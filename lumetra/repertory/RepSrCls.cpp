@@ -342,25 +342,41 @@ int CRepSrCls::ReadSymptoms(int i, std::string& text) {
   return 1;
 }
 
+bool CRepSrCls::ReadPrevLevelHit(int i, Hit& hit) {
+  return ReadHit(i, hit,
+                 {"Error data not found!", "Error Opening File !", "PrevLevel : Exceeds memory limits 10000",
+                  "Exceeds memory limits 3000 remedy"},
+                 RecordCopy::Whole);
+}
+
+bool CRepSrCls::ReadPrevLevelAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors) {
+  return ReadHitAncestors(hit, ancestors, "PrevLevel 1 : Exceeds memory limits 10000");
+}
+
 int CRepSrCls::PrevLevel(int i, std::string& path, int& file, std::string& text, std::string& remedies,
                          int& remedyCount) {
   if (i >= 0 && i < ResultCount()) file = results_[std::size_t(i)].file;
   Hit hit;
-  if (!ReadHit(i, hit,
-               {"Error data not found!", "Error Opening File !", "PrevLevel : Exceeds memory limits 10000",
-                "Exceeds memory limits 3000 remedy"},
-               RecordCopy::Whole))
-    return 0;
+  if (!ReadPrevLevelHit(i, hit)) return 0;
   // The count is the record's own, even where the copied bytes stop inside its last entry.
   remedies = hit.record.remedies.substr(0, kMaxPrevLevelRemedyBytes);
   remedyCount = int(hit.record.RemedyCount());
   text = hit.record.text.substr(0, kMaxTextChars);
   if (hit.record.level <= 2) return 1;  // a main rubric leaves the path as it was
   std::vector<RubricRecord> ancestors;
-  if (!ReadHitAncestors(hit, ancestors, "PrevLevel 1 : Exceeds memory limits 10000")) return 0;
+  if (!ReadPrevLevelAncestors(hit, ancestors)) return 0;
   path.assign(1, ' ');
   for (const auto& a : ancestors) path += PathPart(a.text, ';');
   return 1;
+}
+
+int CRepSrCls::RemedyCountOf(int i, int& remedyCount) {
+  Hit hit;
+  if (!ReadPrevLevelHit(i, hit)) return 0;
+  remedyCount = int(hit.record.RemedyCount());
+  if (hit.record.level <= 2) return 1;
+  std::vector<RubricRecord> ancestors;
+  return ReadPrevLevelAncestors(hit, ancestors) ? 1 : 0;
 }
 
 int CRepSrCls::GetRecInfo(RubricRecord& record, std::string& path, int i, int& file) {
