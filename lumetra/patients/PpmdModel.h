@@ -66,6 +66,9 @@ class PpmdModel {
     std::uint32_t Total() const { return freqSum + escFreq; }
   };
   void PrepareMasked(Masked& masked);
+  // The encoder's PrepareMasked: the sums without the list, in the same pass the state of `symbol` (0 when the
+  // context does not hold it open) and the frequency of the open symbols before it.
+  std::uint32_t PrepareMaskedFor(Masked& masked, unsigned symbol, std::uint32_t& below);
   void MaskedHit(const Masked& masked, std::uint32_t state);
   void MaskedEscape(const Masked& masked);
 
@@ -101,6 +104,7 @@ class PpmdModel {
   std::uint32_t FindState(std::uint32_t ctx, unsigned symbol) const;
 
   // 0xFF for a symbol still open, 0 for one masked, so that a frequency is kept or dropped by an AND.
+  void PrepareEscape(Masked& masked);
   void NewMask() { charMask_.fill(0xFF); }
   bool IsMasked(unsigned symbol) const { return charMask_[symbol] == 0; }
   void Mask(unsigned symbol) { charMask_[symbol] = 0; }
