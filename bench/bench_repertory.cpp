@@ -137,7 +137,7 @@ void BM_AbbreviationByNumber(benchmark::State& state) {
 }
 BENCHMARK(BM_AbbreviationByNumber);
 
-// Abbreviation -> number: a scan of "drug.dat".
+// Abbreviation -> number: the index of "drug.dat" built with the table.
 void BM_FindByAbbreviation(benchmark::State& state) {
   auto& book = Book();
   static lumetra::CRemedyTable table(book.dir.Path());

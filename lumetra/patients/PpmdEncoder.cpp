@@ -53,20 +53,17 @@ bool PpmdEncoder::EncodeSymbol(int symbol) {
   for (;;) {
     coder_.Normalize();
     if (!m.EscapeToSuffix()) return false;
-    m.PrepareMasked(masked_);
     std::uint32_t low = 0;
-    for (unsigned i = 0; i < masked_.count; ++i) {
-      std::uint32_t s = masked_.states[i];
-      if (m.Symbol(s) == symbol) {
-        coder_.Encode(low, m.Freq(s), masked_.Total());
-        m.MaskedHit(masked_, s);
-        m.Advance();
-        coder_.Normalize();
-        return true;
-      }
-      low += m.Freq(s);
+    // The end mark (-1) is held by no context: 256 matches no symbol either.
+    const std::uint32_t s = m.PrepareMaskedFor(masked_, symbol < 0 ? 256u : unsigned(symbol), low);
+    if (s != 0) {
+      coder_.Encode(low, m.Freq(s), masked_.Total());
+      m.MaskedHit(masked_, s);
+      m.Advance();
+      coder_.Normalize();
+      return true;
     }
-    coder_.Encode(low, masked_.escFreq, masked_.Total());
+    coder_.Encode(masked_.freqSum, masked_.escFreq, masked_.Total());
     m.MaskedEscape(masked_);
   }
 }

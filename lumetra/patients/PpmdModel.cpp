@@ -63,8 +63,7 @@ PpmdModel::PpmdModel(unsigned maxOrder, std::uint32_t memorySize) : mem_(memoryS
 
 void PpmdModel::Restart() {
   mem_.Reset();
-  charMask_.fill(0);
-  escCount_ = 0;
+  charMask_.fill(0xFF);
   orderFall_ = static_cast<int>(maxOrder_);
   runLength_ = initRL_ = -static_cast<int>(std::min(maxOrder_, 12u)) - 1;
   prevSuccess_ = 0;
@@ -107,13 +106,6 @@ std::uint32_t PpmdModel::FindState(std::uint32_t ctx, unsigned symbol) const {
   std::uint32_t s = Stats(ctx);
   while (Symbol(s) != symbol) s += kStateSize;
   return s;
-}
-
-void PpmdModel::NewMask() {
-  if (++escCount_ == 0) {
-    charMask_.fill(0);
-    escCount_ = 1;
-  }
 }
 
 std::uint16_t& PpmdModel::BinaryProbability() {
@@ -184,7 +176,7 @@ bool PpmdModel::EscapeToSuffix() {
   return true;
 }
 
-void PpmdModel::PrepareMasked(Masked& masked) {
+void PpmdModel::PrepareEscape(Masked& masked) {
   std::uint32_t ctx = minContext_;
   unsigned numStats = NumStats(ctx), unmasked = numStats - numMasked_;
   if (numStats != 256) {
@@ -197,14 +189,48 @@ void PpmdModel::PrepareMasked(Masked& masked) {
     masked.see = &dummySee_;
     masked.escFreq = 1;
   }
-  masked.count = 0;
-  masked.freqSum = 0;
+}
+
+void PpmdModel::PrepareMasked(Masked& masked) {
+  PrepareEscape(masked);
+  const std::uint32_t ctx = minContext_;
+  const unsigned numStats = NumStats(ctx);
+  // Without branches: which symbols are masked follows the data, and random data makes a branch on it a guess.
+  // Every state is written at the next free place and kept only by counting it.
+  const std::uint8_t* heap = mem_.Data();
+  const std::uint8_t* mask = charMask_.data();
+  std::uint32_t* states = masked.states.data();
   std::uint32_t s = Stats(ctx);
+  unsigned count = 0;
+  std::uint32_t freqSum = 0;
   for (unsigned i = 0; i < numStats; ++i, s += kStateSize) {
-    if (IsMasked(Symbol(s))) continue;
-    masked.states[masked.count++] = s;
-    masked.freqSum += Freq(s);
+    const unsigned open = mask[heap[s]];
+    states[count] = s;
+    count += open & 1u;
+    freqSum += heap[s + 1] & open;
   }
+  masked.count = count;
+  masked.freqSum = freqSum;
+}
+
+std::uint32_t PpmdModel::PrepareMaskedFor(Masked& masked, unsigned symbol, std::uint32_t& below) {
+  PrepareEscape(masked);
+  const std::uint8_t* heap = mem_.Data();
+  const std::uint8_t* mask = charMask_.data();
+  std::uint32_t s = Stats(minContext_), found = 0;
+  std::uint32_t freqSum = 0;
+  below = 0;
+  for (unsigned i = NumStats(minContext_); i != 0; --i, s += kStateSize) {
+    const unsigned open = mask[heap[s]];
+    if (heap[s] == symbol && open) {
+      found = s;
+      below = freqSum;
+    }
+    freqSum += heap[s + 1] & open;
+  }
+  masked.count = 0;
+  masked.freqSum = freqSum;
+  return found;
 }
 
 void PpmdModel::MaskedHit(const Masked& masked, std::uint32_t state) {
@@ -218,7 +244,9 @@ void PpmdModel::MaskedHit(const Masked& masked, std::uint32_t state) {
 
 void PpmdModel::MaskedEscape(const Masked& masked) {
   masked.see->summ = static_cast<std::uint16_t>(masked.see->summ + masked.Total());
-  for (unsigned i = 0; i < masked.count; ++i) Mask(Symbol(masked.states[i]));
+  // Every symbol of the context is masked now: those masked before stay so.
+  std::uint32_t s = Stats(minContext_);
+  for (unsigned i = 0; i < NumStats(minContext_); ++i, s += kStateSize) Mask(Symbol(s));
   numMasked_ = NumStats(minContext_);
 }
 

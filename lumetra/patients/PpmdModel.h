@@ -66,6 +66,9 @@ class PpmdModel {
     std::uint32_t Total() const { return freqSum + escFreq; }
   };
   void PrepareMasked(Masked& masked);
+  // The encoder's PrepareMasked: the sums without the list, in the same pass the state of `symbol` (0 when the
+  // context does not hold it open) and the frequency of the open symbols before it.
+  std::uint32_t PrepareMaskedFor(Masked& masked, unsigned symbol, std::uint32_t& below);
   void MaskedHit(const Masked& masked, std::uint32_t state);
   void MaskedEscape(const Masked& masked);
 
@@ -100,9 +103,11 @@ class PpmdModel {
   // The record of `symbol` in a context that holds it.
   std::uint32_t FindState(std::uint32_t ctx, unsigned symbol) const;
 
-  void NewMask();
-  bool IsMasked(unsigned symbol) const { return charMask_[symbol] == escCount_; }
-  void Mask(unsigned symbol) { charMask_[symbol] = escCount_; }
+  // 0xFF for a symbol still open, 0 for one masked, so that a frequency is kept or dropped by an AND.
+  void PrepareEscape(Masked& masked);
+  void NewMask() { charMask_.fill(0xFF); }
+  bool IsMasked(unsigned symbol) const { return charMask_[symbol] == 0; }
+  void Mask(unsigned symbol) { charMask_[symbol] = 0; }
 
   void Rescale();
   std::uint32_t CreateSuccessors(bool skip);
@@ -115,7 +120,6 @@ class PpmdModel {
   int orderFall_ = 0, runLength_ = 0, initRL_ = 0;
   unsigned initEsc_ = 0, prevSuccess_ = 0, hiBitsFlag_ = 0, numMasked_ = 0;
   std::array<std::uint8_t, 256> charMask_{};
-  std::uint8_t escCount_ = 0;
   std::array<std::array<std::uint16_t, 64>, 128> binSumm_{};
   std::array<std::array<See, kSeeColumns>, kSeeRows> see_{};
   See dummySee_;

@@ -25,6 +25,7 @@ class PpmdSubAllocator {
 
   // Offset 0 is never a block or a text position, so it serves as the null reference.
   std::uint8_t Byte(std::uint32_t ref) const { return heap_[ref]; }
+  const std::uint8_t* Data() const { return heap_.data(); }
   void SetByte(std::uint32_t ref, std::uint8_t v) { heap_[ref] = v; }
   std::uint16_t U16(std::uint32_t ref) const {
     std::uint16_t v;

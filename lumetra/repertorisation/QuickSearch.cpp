@@ -185,9 +185,8 @@ QuickRanking RankQuickResults(CRepSrCls& engine) {
   QuickRanking ranking;
   int best = 0;
   for (int j = 0; j < engine.ResultCount(); ++j) {
-    std::string path, text, remedies;
-    int file = 0, count = 0;
-    if (!engine.PrevLevel(j, path, file, text, remedies, count)) count = 0;
+    int count = 0;
+    if (!engine.RemedyCountOf(j, count)) count = 0;
     if (best > 1) ranking.engineOrder = false;
     if (count > best) {
       best = count;

@@ -40,6 +40,7 @@ void CompleteRemedyPropertyFiles(const std::filesystem::path& dataRoot, const st
 
 CRemedyTable::CRemedyTable(const std::filesystem::path& dataRoot) {
   if (!LoadDrugFiles(dataRoot)) return;
+  IndexDrugRecords();
   LoadFullNames(dataRoot);
   SortByAbbreviation();
 }
@@ -131,19 +132,26 @@ int CRemedyTable::GetAbbreviation(int key, std::string& abbreviation) const {
   return r->number;
 }
 
-int CRemedyTable::FindByAbbreviation(int& number, std::string& abbreviation) const {
-  abbreviation = platform::AsciiLowerCopy(abbreviation);
-  if (!abbreviation.empty()) abbreviation[0] = platform::AsciiUpper(abbreviation[0]);
+void CRemedyTable::IndexDrugRecords() {
+  positionByAbbreviation_.reserve(std::size_t(DrugCount()));
   for (std::size_t i = 0; i < std::size_t(DrugCount()); ++i) {
     std::string record = DrugRecordText(i);
     record.resize(std::min(record.find(' '), record.size()));
-    if (TrimAbbreviation(record) != abbreviation) continue;
-    // A "drug.dat" position without a name line is still that remedy's number.
-    const RemedyData* r = Find(int(i));
-    number = r ? r->number : int(i);
-    return 1;
+    // emplace keeps the first position when two records compare equal.
+    positionByAbbreviation_.emplace(TrimAbbreviation(record), i);
   }
-  return 0;
+}
+
+int CRemedyTable::FindByAbbreviation(int& number, std::string& abbreviation) const {
+  abbreviation = platform::AsciiLowerCopy(abbreviation);
+  if (!abbreviation.empty()) abbreviation[0] = platform::AsciiUpper(abbreviation[0]);
+  auto found = positionByAbbreviation_.find(abbreviation);
+  if (found == positionByAbbreviation_.end()) return 0;
+  std::size_t i = found->second;
+  // A "drug.dat" position without a name line is still that remedy's number.
+  const RemedyData* r = Find(int(i));
+  number = r ? r->number : int(i);
+  return 1;
 }
 
 std::uint32_t CRemedyTable::GetDrugLValue(int number) const {

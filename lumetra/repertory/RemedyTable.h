@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "lumetra/repertory/EngineMessage.h"
@@ -75,11 +76,14 @@ class CRemedyTable {
   bool LoadDrugFiles(const std::filesystem::path& dataRoot);
   void LoadFullNames(const std::filesystem::path& dataRoot);
   void SortByAbbreviation();
+  void IndexDrugRecords();
   std::string DrugRecordText(std::size_t position) const;
 
   std::string drug_;                  // "drug.dat" whole
   std::vector<std::uint32_t> drugL_;  // "drugl.dat", one value per "drug.dat" record
   std::vector<RemedyData> records_;   // index = key
+  // The compared text of each "drug.dat" record -> the first position holding it.
+  std::unordered_map<std::string, std::size_t> positionByAbbreviation_;
   EngineMessages messages_;
 };
 

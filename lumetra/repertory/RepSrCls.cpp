@@ -150,7 +150,8 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
           if (cursor.remaining > 0)
             ReadRun(r, cursor, *file, std::min(cursor.remaining, kRowCapacity), cursor.next, allChapters);
         } else {
-          platform::Bytes head = file->ReadAt(cursor.run, 2);
+          std::array<std::uint8_t, 2> head{};
+          file->ReadAt(cursor.run, head);
           int count = head[0] | (head[1] << 8);
           cursor.remaining = 0;
           if (count > 0) ReadRun(r, cursor, *file, std::min(count, kRowCapacity), cursor.run + 2, allChapters);
@@ -171,10 +172,11 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
 // Takes `count` postings of a run from `at` in stored order, up to the first one outside the window.
 int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader& file, int count, std::uint32_t at,
                        int allChapters) {
-  platform::Bytes bytes = file.ReadAt(at, std::size_t(count) * kPostingSize);
+  runBytes_.resize(std::size_t(count) * kPostingSize);
+  file.ReadAt(at, runBytes_);
   int added = 0;
   for (int k = 0; k < count; ++k) {
-    RepPosting p = DecodePosting(bytes.data() + std::size_t(k) * kPostingSize);
+    RepPosting p = DecodePosting(runBytes_.data() + std::size_t(k) * kPostingSize);
     if (p.file < windowLow_ || p.file > windowHigh_) {
       cursor.next = at + std::uint32_t(k * kPostingSize);
       cursor.remaining = count - k;
@@ -193,13 +195,15 @@ int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader&
 
 int CRepSrCls::OrRow(int row, int position) {
   if (!ValidRow(row)) return position;
-  std::vector<RepPosting> source = RowAt(row).entries;
   WordRow& work = RowAt(kOrRow);
+  // Only the work row itself must be copied before it is cut to `position`.
+  std::vector<RepPosting> self;
+  if (row == kOrRow) self = work.entries;
+  const std::vector<RepPosting>& source = row == kOrRow ? self : RowAt(row).entries;
   work.entries.resize(std::size_t(std::clamp(position, 0, kOrCapacity)));
-  for (const RepPosting& p : source) {
-    if (work.entries.size() >= std::size_t(kOrCapacity)) break;
-    work.entries.push_back(p);
-  }
+  std::size_t room = std::size_t(kOrCapacity) - work.entries.size();
+  work.entries.insert(work.entries.end(), source.begin(),
+                      source.begin() + std::ptrdiff_t(std::min(room, source.size())));
   work.word = RowAt(row).word;
   return int(work.entries.size());
 }
@@ -349,25 +353,41 @@ int CRepSrCls::ReadSymptoms(int i, std::string& text) {
   return 1;
 }
 
+bool CRepSrCls::ReadPrevLevelHit(int i, Hit& hit) {
+  return ReadHit(i, hit,
+                 {"Error data not found!", "Error Opening File !", "PrevLevel : Exceeds memory limits 10000",
+                  "Exceeds memory limits 3000 remedy"},
+                 RecordCopy::Whole);
+}
+
+bool CRepSrCls::ReadPrevLevelAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors) {
+  return ReadHitAncestors(hit, ancestors, "PrevLevel 1 : Exceeds memory limits 10000");
+}
+
 int CRepSrCls::PrevLevel(int i, std::string& path, int& file, std::string& text, std::string& remedies,
                          int& remedyCount) {
   if (i >= 0 && i < ResultCount()) file = results_[std::size_t(i)].file;
   Hit hit;
-  if (!ReadHit(i, hit,
-               {"Error data not found!", "Error Opening File !", "PrevLevel : Exceeds memory limits 10000",
-                "Exceeds memory limits 3000 remedy"},
-               RecordCopy::Whole))
-    return 0;
+  if (!ReadPrevLevelHit(i, hit)) return 0;
   // The count is the record's own, even where the copied bytes stop inside its last entry.
   remedies = hit.record.remedies.substr(0, kMaxPrevLevelRemedyBytes);
   remedyCount = int(hit.record.RemedyCount());
   text = hit.record.text.substr(0, kMaxTextChars);
   if (hit.record.level <= 2) return 1;  // a main rubric leaves the path as it was
   std::vector<RubricRecord> ancestors;
-  if (!ReadHitAncestors(hit, ancestors, "PrevLevel 1 : Exceeds memory limits 10000")) return 0;
+  if (!ReadPrevLevelAncestors(hit, ancestors)) return 0;
   path.assign(1, ' ');
   for (const auto& a : ancestors) path += PathPart(a.text, ';');
   return 1;
+}
+
+int CRepSrCls::RemedyCountOf(int i, int& remedyCount) {
+  Hit hit;
+  if (!ReadPrevLevelHit(i, hit)) return 0;
+  remedyCount = int(hit.record.RemedyCount());
+  if (hit.record.level <= 2) return 1;
+  std::vector<RubricRecord> ancestors;
+  return ReadPrevLevelAncestors(hit, ancestors) ? 1 : 0;
 }
 
 int CRepSrCls::GetRecInfo(RubricRecord& record, std::string& path, int i, int& file) {

@@ -85,6 +85,8 @@ class CRepSrCls {
   int ReadSymptoms(int i, std::string& text);
   int PrevLevel(int i, std::string& path, int& file, std::string& text, std::string& remedies, int& remedyCount);
   int GetRecInfo(RubricRecord& record, std::string& path, int i, int& file);
+  // PrevLevel's remedy count and outcome (the same reads, the same messages) without building its texts.
+  int RemedyCountOf(int i, int& remedyCount);
 
   // Word list, counts and repertories.
   int DispWords(std::vector<std::string>& words, int mode, int start, int end);
@@ -145,6 +147,8 @@ class CRepSrCls {
   bool ReadHit(int i, Hit& hit, const HitMessages& messages, RecordCopy copy = RecordCopy::Capped);
   bool ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors, const char* tooLong,
                         RecordCopy copy = RecordCopy::Capped);
+  bool ReadPrevLevelHit(int i, Hit& hit);
+  bool ReadPrevLevelAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors);
 
   std::shared_ptr<const RepWordIndex> index_;
   std::map<int, ChapterEntry> m_Fnamemap;
@@ -157,6 +161,7 @@ class CRepSrCls {
   std::atomic<int> progress_{0};
   EngineMessages messages_;
   std::map<int, std::unique_ptr<ChapterReader>> chapterReaders_;  // by file number, opened on first use
+  std::vector<std::uint8_t> runBytes_;                            // the run being read, reused across windows
 };
 
 }  // namespace lumetra

@@ -86,6 +86,16 @@ TEST_F(RemedyFiles, FindsByAbbreviation) {
   }
 }
 
+TEST_F(RemedyFiles, FindsTheFirstOfRecordsThatCompareEqual) {
+  // "Calc." and "Calc" both compare as "Calc"; the earlier record is the answer.
+  Write("Zinc      Calc.     Calc      ", &kDrugL, "");
+  CRemedyTable table(tmp.Path());
+  std::string text = "calc";
+  int number = -1;
+  EXPECT_EQ(table.FindByAbbreviation(number, text), 1);
+  EXPECT_EQ(number, 1);
+}
+
 TEST_F(RemedyFiles, EmptyFilesGiveAnEmptyTable) {
   std::string none;
   Write("", &none, "");

@@ -93,6 +93,31 @@ TEST_F(ResultsTest, OversizedRecordsAreRefusedWithTheReadersOwnMessages) {
   }
 }
 
+// The count alone must come out as PrevLevel's, failures and their messages included.
+TEST_F(ResultsTest, RemedyCountOfAgreesWithPrevLevel) {
+  struct Case {
+    bool oversized;
+    const char* word;
+  } cases[] = {{false, "night"}, {false, "anger"}, {true, "night"}, {true, "sudden"}, {true, "morning"}};
+  for (const Case& c : cases) {
+    if (c.oversized) fixture::WriteChapter(dir / "repdata" / "BOOKA" / "mind", fixture::OversizedChapter());
+    CRepSrCls full(dir.Path(), fixture::kSmallRecordSize), counted(dir.Path(), fixture::kSmallRecordSize);
+    Search(full, c.word);
+    Search(counted, c.word);
+    ASSERT_GT(full.ResultCount(), 0) << c.word;
+    for (int i = 0; i < full.ResultCount(); ++i) {
+      std::string text, path, remedies;
+      int file = 0, expected = -1, count = -1;
+      const int ok = full.PrevLevel(i, path, file, text, remedies, expected);
+      EXPECT_EQ(counted.RemedyCountOf(i, count), ok) << c.word << " " << i;
+      if (ok) {
+        EXPECT_EQ(count, expected) << c.word << " " << i;
+      }
+    }
+    EXPECT_EQ(counted.Messages(), full.Messages()) << c.word;
+  }
+}
+
 TEST_F(ResultsTest, LongTextsAndRemedyListsAreCopiedUpToTheReadersLimits) {
   fixture::WriteChapter(dir / "repdata" / "BOOKA" / "mind", fixture::OversizedChapter());
   CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);

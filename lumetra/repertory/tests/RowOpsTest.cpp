@@ -57,17 +57,28 @@ std::vector<RepPosting> RandomRow(std::mt19937& rng, int n) {
   return row;
 }
 
+void ExpectNestedLoopResults(const std::vector<RepPosting>& a, const std::vector<RepPosting>& b, int round) {
+  EXPECT_EQ(Sorted(lumetra::AndPostings(a, b, 100000)), Sorted(NestedAnd(a, b))) << round;
+  auto keep = lumetra::NotSurvivors(a, b);
+  std::vector<RepPosting> kept;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (keep[i]) kept.push_back(a[i]);
+  EXPECT_EQ(Sorted(kept), Sorted(NestedNot(a, b))) << round;
+}
+
 TEST(RowOps, AndAndNotGiveExactlyWhatTheNestedLoopGives) {
   std::mt19937 rng(7);
-  for (int round = 0; round < 300; ++round) {
-    auto a = RandomRow(rng, round % 60);
-    auto b = RandomRow(rng, (round * 7) % 50);
-    EXPECT_EQ(Sorted(lumetra::AndPostings(a, b, 100000)), Sorted(NestedAnd(a, b))) << round;
-    auto keep = lumetra::NotSurvivors(a, b);
-    std::vector<RepPosting> kept;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      if (keep[i]) kept.push_back(a[i]);
-    EXPECT_EQ(Sorted(kept), Sorted(NestedNot(a, b))) << round;
+  for (int round = 0; round < 300; ++round)
+    ExpectNestedLoopResults(RandomRow(rng, round % 60), RandomRow(rng, (round * 7) % 50), round);
+}
+
+// Rows in index order, one much longer than the other, so the merge skips far ahead in the longer one.
+TEST(RowOps, SortedRowsOfVeryDifferentLengthsGiveWhatTheNestedLoopGives) {
+  std::mt19937 rng(11);
+  const std::pair<int, int> sizes[] = {{3000, 4}, {4, 3000}, {2500, 40}, {40, 2500}, {400, 400}};
+  for (int round = 0; round < 5; ++round) {
+    auto [n, m] = sizes[round];
+    ExpectNestedLoopResults(Sorted(RandomRow(rng, n)), Sorted(RandomRow(rng, m)), round);
   }
 }
 
