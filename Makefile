@@ -1,6 +1,6 @@
 # make run   : build and start Lumetra on the sample data root (created with its settings file when none exists)
 # make test  : build with AddressSanitizer + UBSan and run every test
-# make bench : build optimised and run the benchmarks
+# make bench : build optimised and run the benchmarks (BENCH_ARGS=--benchmark_min_time=0.01 for a quick pass)
 PROGRAM ?= lumetra
 JOBS ?= $(shell nproc)
 CONFIG_DIR ?= $(if $(LUMETRA_CONFIG_DIR),$(LUMETRA_CONFIG_DIR),$(HOME)/.config/lumetra)
@@ -46,7 +46,7 @@ gallery: build/test/build.ninja
 
 bench: build/bench/build.ninja
 	cmake --build build/bench -j $(JOBS)
-	@for b in build/bench/bin/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in build/bench/bin/bench_*; do echo "== $$b"; "$$b" $(BENCH_ARGS) || exit 1; done
 
 format:
 	find platform controls lumetra folvane carnelio bundora tools bench -name '*.cpp' -o -name '*.h' 2>/dev/null \

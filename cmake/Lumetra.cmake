@@ -1,9 +1,12 @@
 # Project-wide helpers for targets.
 
-# Warnings on, and errors, for the project's own code.
+# Warnings on for the project's own code; errors in the checked build (LUMETRA_WERROR), so that a Release or
+# bench build with a newer compiler's new warnings still builds.
 function(lumetra_warnings target)
-  # GCC 12 reports false -Wrestrict positives inside libstdc++ at -O2 and above; they stay warnings.
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-error=restrict)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(LUMETRA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # lumetra_library(name SOURCES ... LIBS ...): a subsystem library with its folder on the include path.
@@ -30,5 +33,5 @@ function(lumetra_test name)
   lumetra_warnings(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMETRA_FIXTURES=${PROJECT_SOURCE_DIR}/../shared/fixtures;LUMETRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};LUMETRA_BUILD_DIR=${PROJECT_BINARY_DIR}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMETRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};LUMETRA_BUILD_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
