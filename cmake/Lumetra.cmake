@@ -31,7 +31,14 @@ function(lumetra_test name)
   endif()
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   lumetra_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name})
+  lumetra_add_test(${name} $<TARGET_FILE:${name}>)
+endfunction()
+
+# lumetra_add_test(name command args...): a CTest test whose HOME, settings folder and XDG folders lie in a fresh
+# folder of its own under the build tree (test-home/<name>), never the user's.
+function(lumetra_add_test name)
+  add_test(NAME ${name}
+           COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/run-isolated.sh ${PROJECT_BINARY_DIR}/test-home/${name} ${ARGN})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMETRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};LUMETRA_BUILD_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
