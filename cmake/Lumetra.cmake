@@ -11,10 +11,11 @@ endfunction()
 
 # lumetra_quiet_stdlib_false_positives(files...): GCC 12 at -O2/-O3 takes copies inside libstdc++'s std::string
 # (concatenating with a literal, moving a short string) for overflows, out-of-bounds reads or overlaps, a known
-# fault of that compiler; the files where it does so are built without those three warnings.
+# fault of that compiler; the files where it does so are built without those four warnings.
 function(lumetra_quiet_stdlib_false_positives)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict)
+    set_property(SOURCE ${ARGN} APPEND PROPERTY
+                 COMPILE_OPTIONS -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds -Wno-restrict)
   endif()
 endfunction()
 
