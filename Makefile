@@ -1,7 +1,7 @@
 # make run   : build the four programs and start Lumetra on the sample data root (created with its settings file
 #              when none exists); PROGRAM=folvane, carnelio or bundora starts another of them
 # make test  : build with AddressSanitizer + UBSan and run every test
-# make bench : build optimised and run the benchmarks
+# make bench : build optimised and run the benchmarks (BENCH_ARGS=--benchmark_min_time=0.01 for a quick pass)
 # make fuzz  : build the fuzz targets with clang and run each for FUZZ_SECONDS (crashes kept in fuzz/crashes/)
 PROGRAM ?= lumetra
 JOBS ?= $(shell nproc)
@@ -63,7 +63,7 @@ gallery: build/test/build.ninja
 
 bench: build/bench/build.ninja
 	cmake --build build/bench -j $(JOBS)
-	@for b in build/bench/bin/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in build/bench/bin/bench_*; do echo "== $$b"; "$$b" $(BENCH_ARGS) || exit 1; done
 
 format:
 	find platform controls lumetra folvane carnelio bundora tools bench -name '*.cpp' -o -name '*.h' 2>/dev/null \

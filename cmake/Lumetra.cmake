@@ -1,13 +1,81 @@
 # Project-wide helpers for targets.
 
-# Warnings on, and errors, for the project's own code.
+# Warnings on for the project's own code; errors in the checked build (LUMETRA_WERROR), so that a Release or
+# bench build with a newer compiler's new warnings still builds.
 function(lumetra_warnings target)
-  # GCC 12 reports false -Wrestrict positives inside libstdc++ at -O2 and above; they stay warnings.
   if(LUMETRA_FUZZ)
     # The fuzz build is clang's: warnings are GCC's business.
     return()
   endif()
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-error=restrict)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(LUMETRA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# lumetra_quiet_stdlib_false_positives(files...): GCC 12 at -O2/-O3 takes copies inside libstdc++'s std::string
+# (concatenating with a literal, moving a short string) for overflows, out-of-bounds reads or overlaps, a known
+# fault of that compiler; the files where it does so are built without those four warnings.
+function(lumetra_quiet_stdlib_false_positives)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set_property(SOURCE ${ARGN} APPEND PROPERTY
+                 COMPILE_OPTIONS -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds -Wno-restrict)
+  endif()
+endfunction()
+
+# Precompiled headers. Four targets compile the common headers once, for the four sets of flags the suite's
+# targets have (with or without Qt, with or without the test framework); every library and test reuses the one
+# whose flags it shares. A target whose flags differ from its header's (-fPIC, a Qt module's macro) must not
+# reuse it: GCC refuses such a header (-Winvalid-pch, an error where warnings are errors).
+set(LUMETRA_PCH_STD <algorithm> <array> <cstdint> <filesystem> <fstream> <functional> <map> <memory> <optional>
+    <set> <stdexcept> <string> <string_view> <utility> <vector>)
+set(LUMETRA_PCH_QT <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGridLayout> <QGroupBox> <QHBoxLayout>
+    <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QPainter> <QPushButton> <QRadioButton> <QTreeWidget>
+    <QVBoxLayout> <QWidget>)
+set(LUMETRA_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+
+function(lumetra_pch_owner name)
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/Empty.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  lumetra_warnings(${name})
+endfunction()
+
+# Called once the packages are found.
+function(lumetra_precompiled_headers)
+  set(qt Qt6::Widgets Qt6::Network Qt6::Charts Qt6::PrintSupport Qt6::TextToSpeech)
+  lumetra_pch_owner(lumetra_pch_std)
+  target_precompile_headers(lumetra_pch_std PRIVATE ${LUMETRA_PCH_STD})
+  lumetra_pch_owner(lumetra_pch_qt ${qt})
+  target_precompile_headers(lumetra_pch_qt PRIVATE ${LUMETRA_PCH_STD} ${LUMETRA_PCH_QT})
+  lumetra_pch_owner(lumetra_pch_test GTest::gtest GTest::gmock)
+  target_precompile_headers(lumetra_pch_test PRIVATE ${LUMETRA_PCH_STD} ${LUMETRA_PCH_TEST})
+  # Without <QTest>: the test library defines the build folder of each test, which would make the header
+  # differ per folder.
+  lumetra_pch_owner(lumetra_pch_qt_test ${qt} GTest::gtest GTest::gmock)
+  target_precompile_headers(lumetra_pch_qt_test PRIVATE ${LUMETRA_PCH_STD} ${LUMETRA_PCH_QT} ${LUMETRA_PCH_TEST})
+endfunction()
+
+# Gives `target` the precompiled header of its kind: with Qt when it links Qt or the suite's Qt libraries.
+function(lumetra_use_pch target kind)
+  cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
+  # The fuzz build (clang, instrumented) compiles only engine code: nothing to share.
+  if(LUMETRA_FUZZ)
+    return()
+  endif()
+  # The sample data writer brings Qt's image classes alone, whose flags match neither header.
+  if(NOT ARG_QT AND "${ARG_LIBS}" MATCHES "lumetra_samplegen" AND NOT "${ARG_LIBS}" MATCHES "(Qt6::|_ui(;|$))")
+    return()
+  endif()
+  set(owner lumetra_pch)
+  if(ARG_QT OR "${ARG_LIBS}" MATCHES "(Qt6::|platform_gui|lumetra_controls|_ui(;|$))")
+    string(APPEND owner _qt)
+  endif()
+  if(kind STREQUAL "test")
+    string(APPEND owner _test)
+  elseif(owner STREQUAL "lumetra_pch")
+    string(APPEND owner _std)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
 
 # lumetra_library(name SOURCES ... LIBS ...): a subsystem library with its folder on the include path.
@@ -18,6 +86,7 @@ function(lumetra_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   lumetra_warnings(${name})
+  lumetra_use_pch(${name} library LIBS ${ARG_LIBS})
 endfunction()
 
 # lumetra_test(name SOURCES ... LIBS ... [GUI]): a GoogleTest executable registered with CTest.
@@ -32,7 +101,19 @@ function(lumetra_test name)
   endif()
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   lumetra_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_GUI)
+    lumetra_use_pch(${name} test QT)
+  else()
+    lumetra_use_pch(${name} test LIBS ${ARG_LIBS})
+  endif()
+  lumetra_add_test(${name} $<TARGET_FILE:${name}>)
+endfunction()
+
+# lumetra_add_test(name command args...): a CTest test whose HOME, settings folder and XDG folders lie in a fresh
+# folder of its own under the build tree (test-home/<name>), never the user's.
+function(lumetra_add_test name)
+  add_test(NAME ${name}
+           COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/run-isolated.sh ${PROJECT_BINARY_DIR}/test-home/${name} ${ARGN})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMETRA_FIXTURES=${PROJECT_SOURCE_DIR}/../shared/fixtures;LUMETRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};LUMETRA_BUILD_DIR=${PROJECT_BINARY_DIR}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMETRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};LUMETRA_BUILD_DIR=${PROJECT_BINARY_DIR}")
 endfunction()

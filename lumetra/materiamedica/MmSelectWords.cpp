@@ -55,7 +55,8 @@ std::vector<std::string> SymptomTextWords(std::string_view symptomText) {
 MmSelectWordsResult AcceptWordChoice(const MmWordChoice& choice, const std::vector<std::string>& remedyNames,
                                      const std::string& selectedRemedy, const MmRelatedWordSource& related) {
   MmSelectedWords out;
-  out.searchType = choice.sameLine ? "Ln" : "Pr";
+  // Assigned as a whole string: assigning the literal draws a false maybe-uninitialized from GCC 12 at -O3.
+  out.searchType = std::string(choice.sameLine ? "Ln" : "Pr");
   if (choice.forAllDrugs)
     out.remedyNames = remedyNames;
   else if (!selectedRemedy.empty())

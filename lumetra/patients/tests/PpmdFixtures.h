@@ -1,23 +1,21 @@
 #pragma once
-// The reference streams of the compressor in $LUMETRA_FIXTURES/ppmd and the inputs that are defined by a
-// formula instead of being stored. Shared by the coder's tests, the restorer's tests and the benchmark.
+// The reference streams of the compressor in fixtures/ppmd beside this file and the inputs that are defined by
+// a formula instead of being stored. Shared by the coder's tests, the restorer's tests and the benchmark, which
+// get the folder from the build (target lumetra_ppmd_fixtures).
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+
+#ifndef LUMETRA_PPMD_FIXTURES_DIR
+#error "link lumetra_ppmd_fixtures to get the folder of the reference streams"
+#endif
 
 namespace lumetra::ppmdtest {
 
-// $LUMETRA_FIXTURES, else the folder the build names (the benchmark runs outside CTest).
-inline std::filesystem::path FixtureDir() {
-  const char* root = std::getenv("LUMETRA_FIXTURES");
-#ifdef LUMETRA_FIXTURES_DIR
-  if (!root) root = LUMETRA_FIXTURES_DIR;
-#endif
-  return std::filesystem::path(root ? root : "../shared/fixtures") / "ppmd";
-}
+inline std::filesystem::path FixtureDir() { return LUMETRA_PPMD_FIXTURES_DIR; }
 
 inline std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -28,11 +26,17 @@ inline void WriteAll(const std::filesystem::path& path, const std::string& data)
   std::ofstream(path, std::ios::binary).write(data.data(), static_cast<std::streamsize>(data.size()));
 }
 
-inline std::string Fixture(const std::string& file) { return ReadAll(FixtureDir() / file); }
+// The stored file `file`. A missing one throws, which stops the test at once with its name instead of letting
+// it go on with an empty stream (an empty container is a valid case of its own).
+inline std::string Fixture(const std::string& file) {
+  const std::filesystem::path path = FixtureDir() / file;
+  if (!std::filesystem::is_regular_file(path)) throw std::runtime_error("fixture " + file + " not found");
+  return ReadAll(path);
+}
 
 // `data` with one bit inverted.
 inline std::string Flipped(std::string data, std::size_t at, int bit) {
-  data[at] = static_cast<char>(data[at] ^ (1 << bit));
+  data.at(at) = static_cast<char>(data[at] ^ (1 << bit));
   return data;
 }
 

@@ -311,10 +311,6 @@ class QuickRepTotalityTest : public QuickRepTest {
     ::setenv("LUMETRA_CONFIG_DIR", config.Path().c_str(), 1);
     app->Workspace().m_bRepTotalityRequest = true;  // as the patient hand-over leaves it
   }
-  void TearDown() override {
-    ::unsetenv("LUMETRA_CONFIG_DIR");
-    QuickRepTest::TearDown();
-  }
   std::filesystem::path ResultFile(const std::string& regno) {
     return app->m_szDataPath / "Patdata" / (regno + ".dat");
   }

@@ -67,6 +67,7 @@ class RepViewFixture : public ::testing::Test {
     data = nullptr;
   }
   void SetUp() override {
+    ::setenv("LUMETRA_CONFIG_DIR", data->Path().c_str(), 1);  // the sample root's settings file
     platform::ClearDataPathCache();
     app = std::make_unique<CLumetraApp>();
     app->m_szDataPath = data->Path() / "root";
@@ -83,6 +84,7 @@ class RepViewFixture : public ::testing::Test {
     repertorisation.reset();
     frame.reset();
     app.reset();
+    ::unsetenv("LUMETRA_CONFIG_DIR");  // only now: the views store their settings as they close
   }
   void Record(RecordedSymptom symptom) {
     RecordedCase& rc = app->Session().Case();

@@ -12,6 +12,7 @@
 #include "platform/base/Profile.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/DocTemplate.h"
+#include "platform/gui/testmain/ConfigDirScope.h"
 
 namespace lumetra::booktest {
 
@@ -74,7 +75,6 @@ inline void WriteChapter(const std::filesystem::path& base, int count) {
 class BookViewFixture {
  public:
   explicit BookViewFixture(int rubrics = 100, const std::string& levelSetting = "") {
-    ::setenv("LUMETRA_CONFIG_DIR", config.Path().c_str(), 1);
     if (!levelSetting.empty())
       platform::ProfileFile(platform::SettingsFilePath()).WriteString("SymptomLevel", "Level", levelSetting);
     WriteChapter(data / "chap", rubrics);
@@ -83,7 +83,6 @@ class BookViewFixture {
     area.activateWindow();
     (void)QTest::qWaitForWindowActive(&area);
   }
-  ~BookViewFixture() { ::unsetenv("LUMETRA_CONFIG_DIR"); }
 
   // Opens the chapter in a book view designed for a 1024 x 768 screen.
   CKestromView* Open() {
@@ -95,7 +94,10 @@ class BookViewFixture {
     return frame ? dynamic_cast<CKestromView*>(frame->View()) : nullptr;
   }
 
-  platform::TempDir config, data;
+  platform::TempDir config;
+  // Outlives the views, which store their settings as they close.
+  platform::testing::ConfigDirScope configScope{config.Path()};
+  platform::TempDir data;
   FakeBookHost host;
   QMdiArea area;
 };

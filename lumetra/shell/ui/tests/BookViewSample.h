@@ -1,23 +1,22 @@
 #pragma once
-// The application on a fresh sample data root with its main frame and the tables the book views read, ready to
-// open book views; the settings in a temporary folder.
-#include <cstdlib>
+// The application on its own copy of the sample data root with its main frame and the tables the book views
+// read, ready to open book views; the settings in a temporary folder.
 
 #include "lumetra/repertory/ui/KestromView.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
+#include "lumetra/shell/ui/tests/SharedSampleRoot.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/MdiChildFrame.h"
-#include "tools/sampledata/SampleData.h"
+#include "platform/gui/testmain/ConfigDirScope.h"
 
 namespace lumetra::booktest {
 
 class BookViewSample {
  public:
   BookViewSample() {
-    ::setenv("LUMETRA_CONFIG_DIR", tmp.Path().c_str(), 1);
-    sampledata::BuildSampleDataRoot(tmp / "root", tmp / "LumetraD.ini");
+    sampletest::CopySharedSampleRoot(tmp.Path());
     platform::ClearDataPathCache();
     app.m_szDataPath = tmp / "root";
     app.Tables().CreateRemedyTable();
@@ -30,10 +29,10 @@ class BookViewSample {
   ~BookViewSample() {
     app.Workspace().CloseAllViews();
     frame.reset();
-    ::unsetenv("LUMETRA_CONFIG_DIR");
   }
 
   platform::TempDir tmp;
+  platform::testing::ConfigDirScope configScope{tmp.Path()};
   CLumetraApp app;
   std::unique_ptr<CMainFrame> frame;
 };

@@ -7,6 +7,7 @@
 
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/Profile.h"
 #include "platform/base/TempDir.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -17,11 +18,25 @@ inline platform::TempDir& SampleDir() {
   return dir;
 }
 
-// Points the settings at the shared folder and builds the sample root there once.
-inline void UseSharedSampleRoot() {
-  ::setenv("LUMETRA_CONFIG_DIR", SampleDir().Path().c_str(), 1);
+// The shared folder, with the sample root built there the first time.
+inline const std::filesystem::path& BuiltSampleDir() {
   if (!std::filesystem::exists(SampleDir() / "root"))
     sampledata::BuildSampleDataRoot(SampleDir() / "root", SampleDir() / "LumetraD.ini");
+  return SampleDir().Path();
+}
+
+// Points the settings at the shared folder and builds the sample root there once.
+inline void UseSharedSampleRoot() { ::setenv("LUMETRA_CONFIG_DIR", BuiltSampleDir().c_str(), 1); }
+
+// A copy of the shared root and its settings file in `dir` (as `root` and `LumetraD.ini`), for a test that
+// changes files or settings; the copied settings name the copied folders.
+inline void CopySharedSampleRoot(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  fs::copy(BuiltSampleDir() / "root", dir / "root", fs::copy_options::recursive);
+  fs::copy_file(SampleDir() / "LumetraD.ini", dir / "LumetraD.ini", fs::copy_options::overwrite_existing);
+  platform::ProfileFile settings(dir / "LumetraD.ini");
+  settings.WriteString("PathForData", "path", (dir / "root").string());
+  settings.WriteString("PathForData", "pathmatmed", (dir / "root" / "matmed").string());
 }
 
 // A fresh application over the shared root: its data and materia medica folders set, no table loaded yet.
