@@ -2,13 +2,11 @@
 
 #include "carnelio/physicians/ui/CDefaultPhysicianDlg.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
-#include "carnelio/shell/AboutCredits.h"
 #include "carnelio/shell/CarnelioStartup.h"
+#include "carnelio/shell/ui/CarnelioAbout.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
-#include "carnelio/shell/ui/CarnelioPictures.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "carnelio/shell/ui/SplashWindow.h"
-#include "controls/AboutDlg.h"
 #include "lumetra/shell/AppSettings.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -94,13 +92,7 @@ void CCarnelioApp::WinHelp(unsigned long topic) const {
 }
 
 void CCarnelioApp::OnAppAbout() {
-  controls::CAboutDlg about(controls::AboutContent{.title = "About Carnelio",
-                                                   .credits = CarnelioCredits(),
-                                                   .picture = CarnelioPicture,
-                                                   .webPage = kCarnelioWebPage,
-                                                   .mail = kCarnelioMail,
-                                                   .mailText = kCarnelioMailText},
-                            m_mainFrame.get());
+  controls::CAboutDlg about(CarnelioAboutContent(), m_mainFrame.get());
   platform::RunModal(about);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// Carnelio's own pictures, drawn at run time: the logo of the About box roll and the splash window's tile.
+// What Carnelio's About box shows: its credits, its logo (drawn at run time) and its links.
 #include <QImage>
 #include <string>
+
+#include "controls/AboutDlg.h"
 
 namespace carnelio {
 
 // The About roll's picture of that name; a null image for any other name.
 QImage CarnelioPicture(const std::string& name);
-// The pattern the splash window tiles over its area.
-QImage SplashTile();
+controls::AboutContent CarnelioAboutContent();
 
 }  // namespace carnelio

@@ -1,4 +1,4 @@
-#include "carnelio/shell/ui/CarnelioPictures.h"
+#include "carnelio/shell/ui/CarnelioAbout.h"
 
 #include <QPainter>
 
@@ -20,18 +20,13 @@ QImage CarnelioPicture(const std::string& name) {
   return image;
 }
 
-QImage SplashTile() {
-  QImage tile(48, 48, QImage::Format_RGB32);
-  tile.fill(QColor(248, 236, 230));
-  QPainter p(&tile);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(190, 70, 80, 90));
-  p.drawEllipse(QPointF(24, 24), 14, 14);
-  p.setBrush(QColor(120, 30, 40, 60));
-  p.drawEllipse(QPointF(0, 0), 8, 8);
-  p.drawEllipse(QPointF(48, 48), 8, 8);
-  return tile;
+controls::AboutContent CarnelioAboutContent() {
+  return controls::AboutContent{.title = "About Carnelio",
+                                .credits = CarnelioCredits(),
+                                .picture = CarnelioPicture,
+                                .webPage = kCarnelioWebPage,
+                                .mail = kCarnelioMail,
+                                .mailText = kCarnelioMailText};
 }
 
 }  // namespace carnelio
