@@ -231,7 +231,12 @@ void CDefaultPhysicianDlg::MakeDefault(const lumetra::PhysicianRecord& r) {
 void CDefaultPhysicianDlg::OnOK() {
   lumetra::PhysicianRecord record;
   if (!ReadRecord(record) || !StoreRecord(record)) return;
-  MakeDefault(record);
+  try {
+    MakeDefault(record);
+  } catch (const std::exception& e) {  // the settings file cannot be written
+    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    return;
+  }
   std::string id = std::to_string(record.iddr);
   platform::PromptAnswer answer =
       platform::Prompt("Default Physician with ID : '" + id + "' added successfully." +

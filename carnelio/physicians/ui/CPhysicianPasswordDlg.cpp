@@ -101,7 +101,10 @@ void CPhysicianPasswordDlg::OnInitDialog() {
 
   if (m_nMode == kSetPassword) {
     setWindowTitle("Set Physician Password");
-    if (m_bDefaultPhysician) m_promptCheck->setEnabled(lumetra::CPhySetDao(m_db).Count(2) == 1);
+    try {
+      if (m_bDefaultPhysician) m_promptCheck->setEnabled(lumetra::CPhySetDao(m_db).Count(2) == 1);
+    } catch (const std::exception&) {  // the physicians cannot be counted: the box stays as it is, disabled
+    }
     m_instruction->setText(
         "\n      If you do not wish to give a password\n      simply click 'OK' leaving the fields\n      blank.");
     m_cancel->setEnabled(m_context.m_bShowActivePhysician == 1);
