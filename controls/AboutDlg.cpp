@@ -13,6 +13,19 @@
 
 namespace controls {
 
+QImage DrawnLogo(const QString& name, QColor background, QColor ink) {
+  QImage image(240, 60, QImage::Format_RGB32);
+  image.fill(background);
+  QPainter p(&image);
+  p.setPen(ink);
+  QFont f("Arial");
+  f.setPixelSize(30);
+  f.setBold(true);
+  p.setFont(f);
+  p.drawText(image.rect(), Qt::AlignCenter, name);
+  return image;
+}
+
 namespace {
 
 const QColor kRollBackground(244, 247, 255);

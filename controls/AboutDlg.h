@@ -29,6 +29,9 @@ struct AboutContent {
   std::string mailText;  // the mail link's text
 };
 
+// A program's logo for the roll: its name in bold letters of `ink` on a band of `background`.
+QImage DrawnLogo(const QString& name, QColor background, QColor ink);
+
 class CAboutDlg : public QDialog {
   Q_OBJECT
  public:

@@ -12,21 +12,31 @@ std::vector<std::string*> TextMembersAfterBirthDate(PhysicianRecord& r) {
           &r.state2,   &r.country2, &r.telRes, &r.telOff,  &r.fax,   &r.mobile,  &r.email, &r.pager};
 }
 
+PhysicianRecord RowOf(const Statement& st) {
+  PhysicianRecord r;
+  int i = 0;
+  r.iddr = long(st.ColumnInt(i++));
+  for (std::string* text : {&r.title, &r.fname, &r.mname, &r.lname}) *text = st.ColumnText(i++);
+  r.birthDate = st.ColumnDateTime(i++);
+  for (std::string* text : TextMembersAfterBirthDate(r)) *text = st.ColumnText(i++);
+  return r;
+}
+
 }  // namespace
 
 std::vector<PhysicianRecord> CPhySetDao::Select() const {
   Statement st = db_.Prepare("SELECT " + ColumnList("PHYSIDAT") + " FROM \"PHYSIDAT\" ORDER BY rowid");
   std::vector<PhysicianRecord> rows;
-  while (st.Step()) {
-    PhysicianRecord r;
-    int i = 0;
-    r.iddr = long(st.ColumnInt(i++));
-    for (std::string* text : {&r.title, &r.fname, &r.mname, &r.lname}) *text = st.ColumnText(i++);
-    r.birthDate = st.ColumnDateTime(i++);
-    for (std::string* text : TextMembersAfterBirthDate(r)) *text = st.ColumnText(i++);
-    rows.push_back(std::move(r));
-  }
+  while (st.Step()) rows.push_back(RowOf(st));
   return rows;
+}
+
+std::optional<PhysicianRecord> CPhySetDao::SelectById(long iddr) const {
+  Statement st =
+      db_.Prepare("SELECT " + ColumnList("PHYSIDAT") + " FROM \"PHYSIDAT\" WHERE IDDR = ?1 ORDER BY rowid LIMIT 1");
+  st.BindInt(1, iddr);
+  if (!st.Step()) return std::nullopt;
+  return RowOf(st);
 }
 
 int CPhySetDao::Count(int stopAt) const {

@@ -1,5 +1,6 @@
 #pragma once
 // Table PHYSIDAT of the patient database: one row per physician, keyed by IDDR.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class CPhySetDao {
 
   // Every physician in table order.
   std::vector<PhysicianRecord> Select() const;
+  // The physician with this id, if any.
+  std::optional<PhysicianRecord> SelectById(long iddr) const;
   // The number of rows, counting no further than `stopAt` (start-up only needs to know 0, 1 or "several").
   int Count(int stopAt) const;
   // Adds a row; an id that is taken is a DbError.

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lumetra/patients/CFollowRec.h"
 #include "lumetra/patients/CNewDAOPatientSet.h"
-#include "lumetra/patients/CaseFollowUps.h"
 #include "platform/db/DateTime.h"
 
 namespace lumetra {

@@ -83,6 +83,9 @@ void WritePatientDatabase(SampleContext& ctx) {
   ctx.settings.WriteString("Physician Info", "Name", "Dr. " + p.fname + " " + p.mname + " " + p.lname);
   ctx.settings.WriteString("Physician Info", "ADDR", p.add1 + ", " + p.city);
   ctx.settings.WriteString("Physician Info", "PROMPTPWD", "1");
+  // The folder the patient records program offers for its automatic backup.
+  std::filesystem::create_directories(ctx.root / "Backup");
+  ctx.settings.WriteString("AutoBackup", "path", (ctx.root / "Backup").string() + "/");
   ctx.settings.WriteString("Active Physician", "IDDR", "0");
   ctx.settings.WriteString("Active Physician", "Name", "LUMETRA");
 }

@@ -1,21 +1,99 @@
 #include "carnelio/shell/ui/CarnelioApp.h"
 
+#include "carnelio/physicians/ui/CDefaultPhysicianDlg.h"
+#include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
+#include "carnelio/shell/CarnelioStartup.h"
+#include "carnelio/shell/ui/CarnelioAbout.h"
+#include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/MainFrame.h"
+#include "carnelio/shell/ui/SplashWindow.h"
+#include "lumetra/shell/AppSettings.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/db/DbError.h"
+#include "platform/db/PatientDatabase.h"
+#include "platform/gui/HelpService.h"
+#include "platform/gui/ModalRunner.h"
 
 namespace carnelio {
 
-CCarnelioApp::CCarnelioApp() = default;
+CCarnelioApp::CCarnelioApp() : m_settings(platform::SettingsFilePath()) {}
 CCarnelioApp::~CCarnelioApp() = default;
 
 bool CCarnelioApp::InitInstance() {
-  m_mainFrame = std::make_unique<CMainFrame>();
+  m_splash = MakeSplashWindow();
+  m_splash->show();
+  if (!ComputeDatabasePath() || !LoginPhysician()) {
+    m_splash.reset();
+    return false;
+  }
+  m_context.m_strBackupPath = ReadBackupPath(m_settings);
+  m_mainFrame = std::make_unique<CMainFrame>(m_workspace.Targets());
+  BindCarnelioCommands(*this);
   m_mainFrame->showMaximized();
+  m_splash.reset();
+  return true;
+}
+
+// The database must exist under the data root: the program never makes one of its own.
+bool CCarnelioApp::ComputeDatabasePath() {
+  m_context.m_szDataRoot = ReadDataRoot(m_settings);
+  try {
+    if (m_context.m_szDataRoot.empty()) throw platform::db::DbError(platform::db::DbErrorKind::NotFound, "");
+    m_context.m_strDatabasePath = platform::db::PatientDatabasePath(m_context.m_szDataRoot).string();
+    m_db.emplace(platform::db::OpenPatientDatabase(m_context.m_szDataRoot, platform::db::OpenMode::ExistingOnly));
+    return true;
+  } catch (const platform::db::DbError& e) {
+    std::string text = kDatabaseMissing;
+    if (e.Kind() != platform::db::DbErrorKind::NotFound) text = std::string(e.what()) + "\n" + text;
+    platform::Prompt(text, platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    return false;
+  }
+}
+
+bool CCarnelioApp::LoginPhysician() {
+  StartupSettings settings = ReadStartupSettings(m_settings);
+  auto help = [this](unsigned long topic) { WinHelp(topic); };
+  try {
+    bool hasPassword = settings.name != lumetra::kNoPhysicianMarker && settings.iddr != "0" &&
+                       DefaultPhysicianHasPassword(*m_db, settings.iddr);
+    switch (DecideStartup(settings, hasPassword)) {
+      case StartupStep::FirstRun: {
+        m_context.SetPhysicianFormMode(false);
+        CDefaultPhysicianDlg first(m_context, *m_db, m_settings, help);
+        return platform::RunModal(first) == QDialog::Accepted;
+      }
+      case StartupStep::EndSilently: return false;
+      case StartupStep::AskPassword: {
+        CPhysicianPasswordDlg login(m_context, *m_db, m_settings, settings.iddr, CPhysicianPasswordDlg::kLogin, help);
+        if (platform::RunModal(login) != QDialog::Accepted) return false;
+        break;
+      }
+      case StartupStep::UsePhysician: break;
+    }
+  } catch (const std::exception& e) {  // the physician tables cannot be read
+    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    return false;
+  }
+  m_context.m_strActivePhysicianId = settings.iddr;
+  m_context.m_strActivePhysicianName = settings.name;
   return true;
 }
 
 int CCarnelioApp::ExitInstance() {
   m_mainFrame.reset();
+  if (m_db) lumetra::ResetActivePhysician(m_settings);
   return 0;
+}
+
+void CCarnelioApp::WinHelp(unsigned long topic) const {
+  platform::HelpService::Show(platform::ResolveDataPath(m_context.m_szDataRoot, "\\CarnelioHelp.chm"),
+                              platform::HelpCommand::Context, topic);
+}
+
+void CCarnelioApp::OnAppAbout() {
+  controls::CAboutDlg about(CarnelioAboutContent(), m_mainFrame.get());
+  platform::RunModal(about);
 }
 
 }  // namespace carnelio

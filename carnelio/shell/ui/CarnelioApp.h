@@ -1,8 +1,16 @@
 #pragma once
-// The application object of Carnelio: starts the program, owns its main frame and workspace, and ends it.
+// The application object of Carnelio: the start-up (settings, splash window, database check, physician
+// login or first physician, main frame), the reset of the active physician at exit, help and the About box.
+// It owns the working context that the views and dialogs share.
 #include <memory>
+#include <optional>
 
+#include "carnelio/shell/CarnelioContext.h"
 #include "carnelio/shell/ui/CarnelioWorkspace.h"
+#include "platform/base/Profile.h"
+#include "platform/db/Database.h"
+
+class QWidget;
 
 namespace carnelio {
 
@@ -13,16 +21,30 @@ class CCarnelioApp {
   CCarnelioApp();
   ~CCarnelioApp();
 
-  // Opens the main frame; false ends the program.
+  // The start-up; false ends the program.
   bool InitInstance();
-  // Closes the main frame; the program's exit status.
+  // Resets [Active Physician] to "no physician" and closes the main frame; the program's exit status.
   int ExitInstance();
+  // Opens the program's help at a topic (a form's or dialog's number).
+  void WinHelp(unsigned long topic) const;
+  void OnAppAbout();
 
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
   CarnelioWorkspace& Workspace() { return m_workspace; }
+  CarnelioContext& Context() { return m_context; }
+  platform::ProfileFile& Settings() { return m_settings; }
+  // The patient database; open once start-up got past the database check.
+  platform::db::Database* Db() { return m_db ? &*m_db : nullptr; }
 
  private:
+  bool ComputeDatabasePath();
+  bool LoginPhysician();
+
+  platform::ProfileFile m_settings;
+  CarnelioContext m_context;
+  std::optional<platform::db::Database> m_db;
   CarnelioWorkspace m_workspace;
+  std::unique_ptr<QWidget> m_splash;
   std::unique_ptr<CMainFrame> m_mainFrame;
 };
 

@@ -1,14 +1,20 @@
 #include "carnelio/shell/ui/MainFrame.h"
 
+#include <QMenuBar>
 #include <QWidget>
 
 #include "carnelio/shell/ProgramName.h"
+#include "carnelio/shell/ui/CarnelioCommands.h"
 
 namespace carnelio {
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+CMainFrame::CMainFrame(platform::CommandTargets& targets, QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(kProgramName);
   setCentralWidget(new QWidget(this));
+  QMenu* help = menuBar()->addMenu("&Help");
+  QAction* about = help->addAction("&About Carnelio...");
+  about->setObjectName("aboutAction");
+  connect(about, &QAction::triggered, this, [&targets] { targets.Execute(kAppAboutTarget, kAppAbout); });
 }
 
 }  // namespace carnelio

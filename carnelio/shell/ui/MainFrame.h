@@ -2,12 +2,15 @@
 // The main window of Carnelio.
 #include <QMainWindow>
 
+#include "platform/gui/CommandTable.h"
+
 namespace carnelio {
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
  public:
-  explicit CMainFrame(QWidget* parent = nullptr);
+  // `targets` serves the menu's commands.
+  explicit CMainFrame(platform::CommandTargets& targets, QWidget* parent = nullptr);
 };
 
 }  // namespace carnelio

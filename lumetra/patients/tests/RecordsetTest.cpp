@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "lumetra/patients/CFollowRec.h"
 #include "lumetra/patients/CNewDAOPatientSet.h"
-#include "lumetra/patients/CaseFollowUps.h"
 #include "lumetra/patients/tests/PatientDbFixture.h"
 
 using namespace lumetra;
@@ -99,7 +99,7 @@ TEST_F(PatientDbTest, EmptyTablesReadAsNothingFound) {
   EXPECT_TRUE(CNewDAOPatientSet(Db()).Select().empty());
   EXPECT_EQ(CNewDAOPatientSet(Db()).NextRegNo(), 1);
   EXPECT_EQ(CPhySetDao(Db()).Count(2), 0);
-  EXPECT_TRUE(SelectFollowUps(Db(), 1).empty());
+  EXPECT_TRUE(CFollowRec(Db()).Select(1).empty());
 }
 
 TEST_F(PatientDbTest, PhysiciansInTableOrderAndCountStopsAtTheLimit) {
@@ -121,7 +121,7 @@ TEST_F(PatientDbTest, FollowUpsOfOnePatientByVisitDate) {
       "INSERT INTO FOLLOW (REG_NO, VISITDATE, COMP, PRESCN) VALUES"
       " (4, '2024-03-01 00:00:00', 'second', 'Sulph'), (9, '2020-01-01 00:00:00', 'other', ''),"
       " (4, '2024-01-15 00:00:00', 'first', 'Puls'), (4, '2024-03-01 00:00:00', 'same day', 'Nux-v')");
-  std::vector<FollowUpVisit> visits = SelectFollowUps(Db(), 4);
+  std::vector<FollowUpVisit> visits = CFollowRec(Db()).Select(4);
   ASSERT_EQ(visits.size(), 3u);
   EXPECT_EQ(visits[0].comp, "first");
   EXPECT_EQ(visits[1].comp, "second");

@@ -72,7 +72,7 @@ CSelectFollowupDlg::CSelectFollowupDlg(platform::db::Database& db, std::string r
 
   try {
     if (const std::optional<long> number = platform::ParseInteger<long>(regno_))
-      for (const FollowUpVisit& visit : SelectFollowUps(db, *number)) rows_.push_back(FollowUpFieldsOf(visit));
+      for (const FollowUpVisit& visit : CFollowRec(db).Select(*number)) rows_.push_back(FollowUpFieldsOf(visit));
   } catch (const platform::db::DbError& e) {
     platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
   }

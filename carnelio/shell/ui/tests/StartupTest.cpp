@@ -1,9 +1,161 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <fstream>
+#include <sstream>
+
+#include "carnelio/physicians/ui/tests/CarnelioFixture.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
+#include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/ProgramStartupCheck.h"
 
-TEST(CarnelioStartup, ShowsTheMainFrameUnderTheProgramsNameAndEnds) {
+namespace {
+
+constexpr const char* kMissing = "(missing)";
+
+bool SplashShowing() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "CSplashDlg" && w->isVisible()) return true;
+  return false;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+class CarnelioStartup : public CarnelioTest {
+ protected:
+  void WritePhysicianInfo(const char* iddr, const char* name, const char* promptPwd) {
+    for (auto [key, value] : {std::pair{"IDDR", iddr}, {"Name", name}, {"PROMPTPWD", promptPwd}})
+      if (std::string(value) != kMissing) Settings().WriteString("Physician Info", key, value);
+  }
+};
+
+TEST_F(CarnelioStartup, FollowsThePhysicianSettingsAndAsksWhoeverHasAPassword) {
+  AddPhysician(1);
+  SetPassword(1, "sample42");
+  AddPhysician(2, "Pellam", "Oster");
+  SetPassword(2, "");
+  struct Case {
+    const char* iddr;
+    const char* name;
+    const char* promptPwd;
+    const char* dialog;  // the dialog start-up opens, "" for none
+    bool passes;         // the dialog's handler gives the right answer (or the dialog is cancelled)
+    bool starts;
+  } cases[] = {
+      {"0", "LUMETRA", "1", "carnelio::CDefaultPhysicianDlg", false, false},
+      {"0", "Dr. Anselm Darrow", "1", "", false, false},
+      {"2", "Dr. Pellam Oster", "1", "carnelio::CPhysicianPasswordDlg", true, true},
+      {"1", "Dr. Anselm Darrow", "1", "carnelio::CPhysicianPasswordDlg", false, false},
+      {"1", "Dr. Anselm Darrow", "0", "carnelio::CPhysicianPasswordDlg", true, true},  // a password is always asked
+      {"1", "Dr. Anselm Darrow", kMissing, "carnelio::CPhysicianPasswordDlg", true, true},
+      {"2", "Dr. Pellam Oster", "0", "", false, true},
+      {"2", "Dr. Pellam Oster", kMissing, "", false, true},
+      {kMissing, kMissing, kMissing, "", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.iddr) + " " + c.name + " " + c.promptPwd);
+    Settings().DeleteKey("Physician Info", "IDDR");
+    Settings().DeleteKey("Physician Info", "Name");
+    Settings().DeleteKey("Physician Info", "PROMPTPWD");
+    WritePhysicianInfo(c.iddr, c.name, c.promptPwd);
+    platform::ScriptedModalRunner modal;
+    modal.Queue([&c](QDialog& dialog) {
+      EXPECT_TRUE(SplashShowing());
+      if (!c.passes) return int(QDialog::Rejected);
+      EXPECT_EQ(dialog.findChild<QLineEdit*>("idEdit")->text(), c.iddr) << "the IDDR physician is asked";
+      Type(dialog, "passwordEdit", std::string(c.iddr) == "1" ? "sample42" : "");
+      Press(dialog, "okButton");
+      return dialog.result();
+    });
+    prompts_.Clear();
+    carnelio::CCarnelioApp app;
+    EXPECT_EQ(app.InitInstance(), c.starts);
+    EXPECT_EQ(modal.ClassNames(),
+              std::string(c.dialog).empty() ? std::vector<QString>{} : std::vector<QString>{c.dialog});
+    EXPECT_TRUE(prompts_.Texts().empty());
+    EXPECT_FALSE(SplashShowing());
+    if (c.starts) {
+      EXPECT_TRUE(app.MainFrame()->isVisible());
+      EXPECT_EQ(app.Context().m_strActivePhysicianId, std::string(c.iddr) == kMissing ? "" : c.iddr);
+      EXPECT_EQ(app.Context().m_strActivePhysicianName, std::string(c.name) == kMissing ? "" : c.name);
+      EXPECT_EQ(app.Context().m_strBackupPath, "C:\\Patdata\\");
+    }
+    app.ExitInstance();
+  }
+}
+
+TEST_F(CarnelioStartup, EndsAtAMissingOrUnreadableDatabaseWritingNothing) {
+  WritePhysicianInfo("2", "Dr. Pellam Oster", "0");
+  const char* databases[] = {"missing", "damaged"};
+  for (const char* database : databases) {
+    SCOPED_TRACE(database);
+    std::filesystem::path file = platform::db::PatientDatabasePath(Root());
+    std::filesystem::remove(file);
+    std::filesystem::remove(file.string() + "-wal");
+    if (std::string(database) == "damaged") std::ofstream(file) << "not a database, only some text";
+    std::string before = FileText(Settings().Path());
+    prompts_.Clear();
+    carnelio::CCarnelioApp app;
+    EXPECT_FALSE(app.InitInstance());
+    app.ExitInstance();
+    ASSERT_EQ(prompts_.Texts().size(), 1u);
+    EXPECT_TRUE(prompts_.Texts()[0].ends_with("Path To Database Incorrect. Cannot Proceed."));
+    EXPECT_EQ(FileText(Settings().Path()), before);
+  }
+}
+
+TEST_F(CarnelioStartup, TheFirstPhysicianBecomesActiveAndTheExitForgetsWhoWasActive) {
+  WritePhysicianInfo("0", "LUMETRA", kMissing);
+  Settings().WriteString("Active Physician", "IDDR", "5");
+  Settings().WriteString("AutoBackup", "path", "/srv/backup");
+  platform::ScriptedModalRunner modal;
+  modal.Queue([](QDialog& first) {
+    Type(first, "IDDR", "7");
+    Type(first, "FNAME", "Ysolde");
+    Type(first, "LNAME", "Marrin");
+    Press(first, "okButton");
+    return first.result();
+  });
+  prompts_.Queue(platform::PromptAnswer::No);
+  carnelio::CCarnelioApp app;
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(app.Context().m_strActivePhysicianId, "7");
+  EXPECT_EQ(app.Context().m_strActivePhysicianName, "Dr. Ysolde Marrin");
+  EXPECT_EQ(app.Context().m_strBackupPath, "/srv/backup");
+  EXPECT_EQ(app.ExitInstance(), 0);
+  EXPECT_EQ(Setting("Active Physician", "IDDR"), "0");
+  EXPECT_EQ(Setting("Active Physician", "Name"), "LUMETRA");
+}
+
+TEST_F(CarnelioStartup, ShowsTheMainFrameUnderTheProgramsNameAndEnds) {
+  WritePhysicianInfo("2", "Dr. Pellam Oster", "0");
+  AddPhysician(2, "Pellam", "Oster");
   platform::ExpectStartsAndEnds<carnelio::CCarnelioApp>("Carnelio");
+}
+
+TEST_F(CarnelioStartup, HelpAboutRollsCarneliosOwnCredits) {
+  WritePhysicianInfo(kMissing, kMissing, kMissing);
+  carnelio::CCarnelioApp app;
+  ASSERT_TRUE(app.InitInstance());
+  platform::ScriptedModalRunner modal;
+  QString title;
+  modal.Queue([&title](QDialog& about) {
+    title = about.windowTitle();
+    return int(QDialog::Accepted);
+  });
+  QAction* action = app.MainFrame()->findChild<QAction*>("aboutAction");
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->text(), "&About Carnelio...");
+  action->trigger();
+  EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"controls::CAboutDlg"});
+  EXPECT_EQ(title, "About Carnelio");
+  app.ExitInstance();
 }

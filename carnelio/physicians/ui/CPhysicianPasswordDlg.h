@@ -1,0 +1,51 @@
+#pragma once
+// "Set Physician Password" / "Enter Access Password": mode 0 lets a physician in with the right password,
+// mode 1 stores a new password for a physician (and, for the only physician, whether start-up asks for it).
+#include <string>
+
+#include "carnelio/shell/CarnelioContext.h"
+#include "platform/base/Profile.h"
+#include "platform/db/Database.h"
+#include "platform/gui/HelpDialog.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace carnelio {
+
+class CPhysicianPasswordDlg : public platform::HelpDialog {
+  Q_OBJECT
+ public:
+  enum Mode { kLogin = 0, kSetPassword = 1 };
+
+  CPhysicianPasswordDlg(CarnelioContext& context, platform::db::Database& db, platform::ProfileFile& settings,
+                        std::string physicianId, int mode, ShowHelp help, QWidget* parent = nullptr);
+
+  void reject() override;  // Cancel, Escape and the close box
+
+ private:
+  void OnInitDialog();
+  void OnOK();
+  void CheckPassword(const std::string& typed);
+  void StorePassword(const std::string& typed);
+  void Fail(const std::string& text, QLineEdit* focus);
+
+  CarnelioContext& m_context;
+  platform::db::Database& m_db;
+  platform::ProfileFile& m_settings;
+  std::string m_strPhysicianId;
+  int m_nMode;
+  bool m_bDefaultPhysician = false;
+
+  QCheckBox* m_promptCheck = nullptr;
+  QLineEdit* m_idEdit = nullptr;
+  QLineEdit* m_passwordEdit = nullptr;
+  QLineEdit* m_retypeEdit = nullptr;
+  QLabel* m_retypeLabel = nullptr;
+  QLabel* m_instruction = nullptr;
+  QPushButton* m_cancel = nullptr;
+};
+
+}  // namespace carnelio

@@ -1,0 +1,11 @@
+#include "carnelio/shell/CBkpRestRS.h"
+
+namespace carnelio {
+
+void CBkpRestRS::DeleteByPhysician(long iddr) {
+  platform::db::Statement st = m_db.Prepare("DELETE FROM \"BACKREST\" WHERE \"IDDR\" = ?1");
+  st.BindInt(1, iddr);
+  st.Run();
+}
+
+}  // namespace carnelio

@@ -1,0 +1,34 @@
+#include "carnelio/shell/CDiagSet.h"
+
+#include "lumetra/patients/RecordColumns.h"
+
+namespace carnelio {
+
+using platform::db::Statement;
+
+std::vector<DiagnosisRecord> CDiagSet::Select(long regNo, std::optional<long> iddr, DiagnosisSort sort) const {
+  std::string sql = "SELECT " + lumetra::ColumnList("CASEANL") + " FROM \"CASEANL\" WHERE \"REG_NO\" = ?1";
+  if (iddr) sql += " AND \"IDDR\" = ?2";
+  switch (sort) {
+    case DiagnosisSort::TableOrder: sql += " ORDER BY rowid"; break;
+    case DiagnosisSort::VisitDateDesc: sql += " ORDER BY \"VSTDATE\" DESC, rowid"; break;
+    case DiagnosisSort::DiagnosisDesc: sql += " ORDER BY \"DIAG1\" DESC, rowid"; break;
+  }
+  Statement st = m_db.Prepare(sql);
+  st.BindInt(1, regNo);
+  if (iddr) st.BindInt(2, *iddr);
+  std::vector<DiagnosisRecord> rows;
+  while (st.Step())
+    rows.push_back(
+        {long(st.ColumnInt(0)), long(st.ColumnInt(1)), st.ColumnDateTime(2), st.ColumnText(3), st.ColumnText(4)});
+  return rows;
+}
+
+void CDiagSet::AddNew(const DiagnosisRecord& r) {
+  Statement st = m_db.Prepare("INSERT INTO \"CASEANL\" (" + lumetra::ColumnList("CASEANL") + ") VALUES (" +
+                              lumetra::Placeholders("CASEANL") + ")");
+  st.BindInt(1, r.regNo).BindInt(2, r.iddr).BindDateTime(3, r.vstDate).BindText(4, r.diag1).BindText(5, r.remedy);
+  st.Run();
+}
+
+}  // namespace carnelio

@@ -1,0 +1,37 @@
+#pragma once
+// Table CASEANL of the patient database: the diagnosis and remedy of a patient's visits.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/Database.h"
+#include "platform/db/DateTime.h"
+
+namespace carnelio {
+
+struct DiagnosisRecord {
+  long regNo = 0;
+  long iddr = 0;
+  platform::db::DateTime vstDate;  // visit date
+  std::string diag1;               // diagnosis
+  std::string remedy;
+
+  bool operator==(const DiagnosisRecord&) const = default;
+};
+
+enum class DiagnosisSort { TableOrder, VisitDateDesc, DiagnosisDesc };
+
+class CDiagSet {
+ public:
+  explicit CDiagSet(platform::db::Database& db) : m_db(db) {}
+
+  // The patient's rows (of one physician when `iddr` is given).
+  std::vector<DiagnosisRecord> Select(long regNo, std::optional<long> iddr = std::nullopt,
+                                      DiagnosisSort sort = DiagnosisSort::TableOrder) const;
+  void AddNew(const DiagnosisRecord& record);
+
+ private:
+  platform::db::Database& m_db;
+};
+
+}  // namespace carnelio

@@ -1,0 +1,52 @@
+#include "carnelio/shell/CRepInfoRS.h"
+
+#include "lumetra/patients/RecordColumns.h"
+#include "platform/db/Transaction.h"
+
+namespace carnelio {
+namespace {
+
+using platform::db::Statement;
+
+ReportRecord ReportOf(const Statement& st) {
+  return {long(st.ColumnInt(0)), long(st.ColumnInt(1)), st.ColumnDateTime(2), st.ColumnText(3), st.ColumnText(4)};
+}
+
+}  // namespace
+
+std::vector<ReportRecord> CRepInfoRS::Select(long regNo) const {
+  Statement st = m_db.Prepare("SELECT " + lumetra::ColumnList("REPORTS") +
+                              " FROM \"REPORTS\" WHERE \"REG_NO\" = ?1 ORDER BY \"RPT_ID\" DESC");
+  st.BindInt(1, regNo);
+  std::vector<ReportRecord> rows;
+  while (st.Step()) rows.push_back(ReportOf(st));
+  return rows;
+}
+
+std::optional<ReportRecord> CRepInfoRS::SelectById(long rptId) const {
+  Statement st = m_db.Prepare("SELECT " + lumetra::ColumnList("REPORTS") + " FROM \"REPORTS\" WHERE \"RPT_ID\" = ?1");
+  st.BindInt(1, rptId);
+  if (!st.Step()) return std::nullopt;
+  return ReportOf(st);
+}
+
+long CRepInfoRS::AddNewWithNextId(ReportRecord r) {
+  platform::db::Transaction transaction(m_db);
+  Statement next = m_db.Prepare("SELECT coalesce(max(\"RPT_ID\"), 0) + 1 FROM \"REPORTS\"");
+  next.Step();
+  r.rptId = long(next.ColumnInt(0));
+  Statement st = m_db.Prepare("INSERT INTO \"REPORTS\" (" + lumetra::ColumnList("REPORTS") + ") VALUES (" +
+                              lumetra::Placeholders("REPORTS") + ")");
+  st.BindInt(1, r.regNo).BindInt(2, r.rptId).BindDateTime(3, r.rptDate).BindText(4, r.rptType).BindText(5, r.desc);
+  st.Run();
+  transaction.Commit();
+  return r.rptId;
+}
+
+void CRepInfoRS::Delete(long rptId) {
+  Statement st = m_db.Prepare("DELETE FROM \"REPORTS\" WHERE \"RPT_ID\" = ?1");
+  st.BindInt(1, rptId);
+  st.Run();
+}
+
+}  // namespace carnelio

@@ -1,0 +1,39 @@
+#pragma once
+// Table REPORTS of the patient database: the index of a patient's saved reports. A report's file is named
+// by its RPT_ID.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/Database.h"
+#include "platform/db/DateTime.h"
+
+namespace carnelio {
+
+struct ReportRecord {
+  long regNo = 0;
+  long rptId = 0;
+  platform::db::DateTime rptDate;
+  std::string rptType;
+  std::string desc;
+
+  bool operator==(const ReportRecord&) const = default;
+};
+
+class CRepInfoRS {
+ public:
+  explicit CRepInfoRS(platform::db::Database& db) : m_db(db) {}
+
+  // The patient's reports, newest number first.
+  std::vector<ReportRecord> Select(long regNo) const;
+  std::optional<ReportRecord> SelectById(long rptId) const;
+  // Adds the report under the highest RPT_ID plus one (1 in an empty table), taken inside the writing
+  // transaction so that two programs never take the same number; returns that RPT_ID.
+  long AddNewWithNextId(ReportRecord record);
+  void Delete(long rptId);
+
+ private:
+  platform::db::Database& m_db;
+};
+
+}  // namespace carnelio

@@ -1,0 +1,40 @@
+#pragma once
+// Carnelio's working context: what its views and dialogs share and change while the program runs (the data
+// root, the active physician, the current patient, the case-record section, the report type and a few
+// working flags). The application object owns one; views and dialogs get it through their constructors.
+#include <string>
+
+#include "platform/db/DateTime.h"
+
+namespace carnelio {
+
+struct CarnelioContext {
+  std::string m_szDataRoot;       // [PathForData] path as read, without a trailing separator
+  std::string m_strDatabasePath;  // the patient database under the data root
+  std::string m_strBackupPath;    // [AutoBackup] path: the folder the automatic backup writes to
+
+  std::string m_strActivePhysicianId;  // IDDR of the active physician, as decimal text
+  std::string m_strActivePhysicianName;
+  std::string m_szPhysicianAddress;  // the default physician's address, set by the first run
+
+  // The current patient; m_strPatRegNo is empty while there is none.
+  std::string m_strPatRegNo;
+  std::string m_strPatTitle, m_strPatFirstName, m_strPatMiddleName, m_strPatLastName, m_strPatSex;
+  std::string m_strPatAge;  // "yy/mm"
+  platform::db::DateTime m_dtPatFirstVisit;
+
+  int m_bPatientOpen = 0;     // a saved patient is the current patient
+  int m_bPatientUnsaved = 0;  // the patient form holds a new, unsaved patient
+  std::string m_strSection;   // the case-record section the case record view shows
+  std::string m_strReportType;
+
+  // How the physician form shows its physician; always set as a pair, one 1 and the other 0.
+  int m_bNewPhysicianEntry = 1;
+  int m_bShowActivePhysician = 0;
+  void SetPhysicianFormMode(bool showActive) {
+    m_bShowActivePhysician = showActive ? 1 : 0;
+    m_bNewPhysicianEntry = showActive ? 0 : 1;
+  }
+};
+
+}  // namespace carnelio

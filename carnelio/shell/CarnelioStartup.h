@@ -1,0 +1,46 @@
+#pragma once
+// What Carnelio's start-up does after the database check, decided from [Physician Info] of the settings
+// file. The settings name the physician but prove nothing: a physician who has a password is asked for it
+// whatever PROMPTPWD says.
+#include <string>
+
+#include "platform/base/Profile.h"
+#include "platform/db/Database.h"
+
+namespace carnelio {
+
+// The message that ends the start-up when the patient database is not under the data root.
+inline constexpr const char* kDatabaseMissing = "Path To Database Incorrect. Cannot Proceed.";
+// The automatic backup folder when [AutoBackup] path is missing.
+inline constexpr const char* kDefaultBackupPath = "C:\\Patdata\\";
+
+// [Physician Info] as start-up reads it; a missing key reads as empty text.
+struct StartupSettings {
+  std::string iddr;
+  std::string name;
+  std::string promptPwd;
+};
+StartupSettings ReadStartupSettings(const platform::ProfileFile& ini);
+
+enum class StartupStep {
+  FirstRun,      // no physician entered yet: the first physician dialog
+  EndSilently,   // IDDR "0": the program ends without a message
+  AskPassword,   // the default physician works once the password dialog accepts
+  UsePhysician,  // the default physician works, no questions
+};
+
+// `hasPassword`: the default physician has a stored password.
+StartupStep DecideStartup(const StartupSettings& settings, bool hasPassword);
+
+// True when the physician named by `iddr` has a stored password (false for an id that is not a number).
+// Throws platform::db::DbError when the database cannot be read.
+bool DefaultPhysicianHasPassword(platform::db::Database& db, const std::string& iddr);
+
+// The data root as Carnelio keeps it: [PathForData] path as read (empty when missing), without a trailing
+// separator.
+std::string ReadDataRoot(const platform::ProfileFile& ini);
+
+// [AutoBackup] path, or the default folder.
+std::string ReadBackupPath(const platform::ProfileFile& ini);
+
+}  // namespace carnelio

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "carnelio/shell/CDiagSet.h"
+#include "carnelio/shell/CGenInfoRS.h"
+#include "carnelio/shell/CMoreInfoRS.h"
+#include "carnelio/shell/CRepInfoRS.h"
+#include "carnelio/shell/RecordDeletion.h"
+#include "lumetra/patients/CFollowRec.h"
+#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "lumetra/patients/tests/PatientDbFixture.h"
+
+using namespace carnelio;
+using platform::db::DateTime;
+
+namespace {
+
+int Rows(platform::db::Database& db, const std::string& table, const std::string& where = "1") {
+  auto st = db.Prepare("SELECT count(*) FROM " + table + " WHERE " + where);
+  return st.Step() ? int(st.ColumnInt(0)) : -1;
+}
+
+}  // namespace
+
+TEST_F(PatientDbTest, ANewReportTakesTheHighestNumberPlusOne) {
+  struct Case {
+    std::vector<long> existing;
+    long expected;
+  } cases[] = {{{}, 1}, {{5, 2}, 6}, {{1}, 2}};
+  for (const Case& c : cases) {
+    Db().Exec("DELETE FROM REPORTS");
+    for (long id : c.existing) Db().Exec("INSERT INTO REPORTS (REG_NO, RPT_ID) VALUES (9, " + std::to_string(id) + ")");
+    ReportRecord report{3, 0, DateTime::Date(2024, 5, 1), "Bill", "first visit"};
+    long id = CRepInfoRS(Db()).AddNewWithNextId(report);
+    EXPECT_EQ(id, c.expected);
+    report.rptId = id;
+    EXPECT_EQ(CRepInfoRS(Db()).SelectById(id), report);
+  }
+  CRepInfoRS(Db()).Delete(2);
+  EXPECT_TRUE(CRepInfoRS(Db()).Select(3).empty());
+}
+
+TEST_F(PatientDbTest, TwoVisitsOnOneDateAreTwoRowsReadBackByTheirNumber) {
+  lumetra::CFollowRec follow(Db());
+  lumetra::FollowUpVisit visit{0,     4,    DateTime::Date(2024, 3, 1), "headache : worse at night", "Bell", "A",
+                               "30C", "TDS"};
+  long first = follow.AddNew(visit);
+  long second = follow.AddNew(visit);
+  EXPECT_NE(first, second);
+  visit.flwid = second;
+  EXPECT_EQ(follow.SelectById(second), visit);
+  visit.prescn = "Bry";
+  EXPECT_TRUE(follow.Update(visit));
+  std::vector<lumetra::FollowUpVisit> visits = follow.Select(4);
+  ASSERT_EQ(visits.size(), 2u);
+  EXPECT_EQ(visits[0].prescn, "Bell");
+  EXPECT_EQ(visits[1], visit);
+}
+
+TEST_F(PatientDbTest, ReportSettingsStartWithEverySwitchOnAndKeepEveryColumnApart) {
+  Db().Exec("INSERT INTO REPGENINFO (IDDR) VALUES (4)");
+  ReportSettings fresh;
+  fresh.iddr = 4;
+  EXPECT_EQ(CGenInfoRS(Db()).SelectByPhysician(4), fresh);
+
+  ReportSettings s = fresh;
+  s.prescTitle = "Rx";
+  s.signPhyName = "A. Darrow";
+  s.header = false;
+  s.headRegNo = 4471;
+  s.conTime = false;
+  s.headConTime = "9-1";
+  s.footer = false;
+  s.fax = false;
+  s.footFax = "0161";
+  s.web = false;
+  s.footWeb = "example.org";
+  CGenInfoRS(Db()).Save(s);
+  CGenInfoRS(Db()).Save(s);
+  EXPECT_EQ(CGenInfoRS(Db()).SelectByPhysician(4), s);
+  EXPECT_EQ(Rows(Db(), "REPGENINFO"), 1);
+  EXPECT_FALSE(CGenInfoRS(Db()).SelectByPhysician(5));
+}
+
+TEST_F(PatientDbTest, MoreInfoHoldsOneRowPerPatientAndDiagnosesSortAsAsked) {
+  MoreInfoRecord info{7,       "Baker",       "", "Vegetarian", DateTime::Date(2024, 1, 2), "O-12", DateTime{}, "",
+                      "notes", "a.wav:b.wav", "", "x.png"};
+  CMoreInfoRS(Db()).Save(info);
+  info.diet = "Vegan";
+  CMoreInfoRS(Db()).Save(info);
+  EXPECT_EQ(CMoreInfoRS(Db()).SelectByRegNo(7), info);
+  EXPECT_EQ(Rows(Db(), "MOREINFO"), 1);
+
+  CDiagSet diagnoses(Db());
+  diagnoses.AddNew({7, 1, DateTime::Date(2024, 1, 5), "Coryza", "Ars"});
+  diagnoses.AddNew({7, 2, DateTime::Date(2024, 3, 5), "Asthma", "Ant-t"});
+  diagnoses.AddNew({7, 1, DateTime::Date(2024, 2, 5), "Eczema", "Sulph"});
+  auto diag1 = [](const std::vector<DiagnosisRecord>& rows) {
+    std::vector<std::string> texts;
+    for (const auto& r : rows) texts.push_back(r.diag1);
+    return texts;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(diag1(diagnoses.Select(7)), (V{"Coryza", "Asthma", "Eczema"}));
+  EXPECT_EQ(diag1(diagnoses.Select(7, 1, DiagnosisSort::VisitDateDesc)), (V{"Eczema", "Coryza"}));
+  EXPECT_EQ(diag1(diagnoses.Select(7, std::nullopt, DiagnosisSort::DiagnosisDesc)), (V{"Eczema", "Coryza", "Asthma"}));
+}
+
+class RecordDeletionTest : public PatientDbTest {
+ protected:
+  RecordDeletionTest() {
+    AddPhysician(1, "Anselm", "", "Darrow");
+    AddPhysician(2, "Pellam", "", "Oster");
+    for (auto [regNo, iddr] : {std::pair{10L, 1L}, {11L, 1L}, {20L, 2L}}) {
+      lumetra::PatientRecord patient;
+      patient.regNo = regNo;
+      patient.iddr = iddr;
+      lumetra::CNewDAOPatientSet(Db()).AddNew(patient);
+      MoreInfoRecord info;
+      info.regNo = regNo;
+      CMoreInfoRS(Db()).Save(info);
+      lumetra::FollowUpVisit visit;
+      visit.regNo = regNo;
+      lumetra::CFollowRec(Db()).AddNew(visit);
+      DiagnosisRecord diagnosis;
+      diagnosis.regNo = regNo;
+      diagnosis.iddr = iddr;
+      CDiagSet(Db()).AddNew(diagnosis);
+      ReportRecord report;
+      report.regNo = regNo;
+      CRepInfoRS(Db()).AddNewWithNextId(report);
+    }
+    AddStoredPassword(1, "");
+    Db().Exec("INSERT INTO REPGENINFO (IDDR) VALUES (1)");
+    Db().Exec("INSERT INTO BACKREST (IDDR) VALUES (1)");
+  }
+
+  // The rows left of every table, in one text.
+  std::string Left() {
+    std::string text;
+    for (const char* table :
+         {"PBNEW", "MOREINFO", "FOLLOW", "CASEANL", "REPORTS", "PHYSIDAT", "PHYSIPWD", "REPGENINFO", "BACKREST"})
+      text += std::string(table) + "=" + std::to_string(Rows(Db(), table)) + " ";
+    return text;
+  }
+};
+
+TEST_F(RecordDeletionTest, APatientsRowsGoTogether) {
+  std::vector<long> filesDeleted;
+  EXPECT_EQ(DeletePatientRecords(Db(), 10, [&] { filesDeleted.push_back(10); }), "");
+  EXPECT_EQ(filesDeleted, std::vector<long>{10});
+  EXPECT_EQ(Left(), "PBNEW=2 MOREINFO=2 FOLLOW=2 CASEANL=2 REPORTS=2 PHYSIDAT=2 PHYSIPWD=1 REPGENINFO=1 BACKREST=1 ");
+}
+
+TEST_F(RecordDeletionTest, APhysicianGoesWithHisPatients) {
+  std::vector<long> patients;
+  EXPECT_EQ(DeletePhysicianRecords(Db(), 1, [&](const std::vector<long>& regNos) { patients = regNos; }), "");
+  EXPECT_EQ(patients, (std::vector<long>{10, 11}));
+  EXPECT_EQ(Left(), "PBNEW=1 MOREINFO=1 FOLLOW=1 CASEANL=1 REPORTS=1 PHYSIDAT=1 PHYSIPWD=0 REPGENINFO=0 BACKREST=0 ");
+}
+
+TEST_F(RecordDeletionTest, AFailureLeavesEveryRow) {
+  const std::string all = Left();
+  EXPECT_EQ(DeletePatientRecords(Db(), 10, [] { throw std::runtime_error("Unable to delete one of the files."); }),
+            "Unable to delete one of the files.");
+  EXPECT_EQ(Left(), all);
+  Db().Exec("CREATE TRIGGER refuse BEFORE DELETE ON BACKREST BEGIN SELECT RAISE(ABORT, 'locked'); END");
+  std::string message = DeletePhysicianRecords(Db(), 1, {});
+  EXPECT_NE(message.find("locked"), std::string::npos) << message;
+  EXPECT_TRUE(message.ends_with("\nUnable to proceed.")) << message;
+  EXPECT_EQ(Left(), all);
+}
