@@ -1,12 +1,14 @@
 #pragma once
 // Every command binding of Carnelio in one place: the targets the application object serves.
+#include "platform/gui/CommandTargets.h"
+
 namespace carnelio {
 
 class CCarnelioApp;
 
 // Help > "&About Carnelio..."
 inline constexpr int kAppAbout = 57664;
-inline constexpr const char* kAppAboutTarget = "AppAbout";
+inline constexpr platform::TargetKey<void> kAppAboutTarget{"AppAbout"};
 
 void BindCarnelioCommands(CCarnelioApp& app);
 
