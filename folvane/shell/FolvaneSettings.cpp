@@ -1,0 +1,47 @@
+#include "folvane/shell/FolvaneSettings.h"
+
+#include "lumetra/shell/AppSettings.h"
+#include "platform/base/Text.h"
+
+namespace folvane {
+namespace {
+
+constexpr std::size_t kValueBuffer = 100;
+
+std::string Get(const platform::ProfileFile& ini, std::string_view section, std::string_view key) {
+  return ini.GetString(section, key, "NULL", kValueBuffer);
+}
+
+int RecordSize(const platform::ProfileFile& ini, std::string_view key) {
+  return lumetra::LeadingNumber(Get(ini, "IndexSize", key));
+}
+
+}  // namespace
+
+FolvaneSettingsResult ReadFolvaneSettings(const platform::ProfileFile& ini, const std::string& programTitle) {
+  FolvaneSettings s;
+  std::string root = Get(ini, "PathForData", "path");
+  s.dataRootMissing = root == "NULL";
+  s.dataRoot = root + "\\";
+  s.folders[kMatMedKind] = Get(ini, "PathForData", kBookKinds[kMatMedKind].folderKey) + "\\";
+  // Larger record sizes are accepted here as for the other kinds; the word index checks the size it reads.
+  s.recordSizes[kMatMedKind] = RecordSize(ini, kBookKinds[kMatMedKind].recordSizeKey);
+  if (s.recordSizes[kMatMedKind] < kMinMatRecSize) return {std::nullopt, kCannotRunPrefix + programTitle + "."};
+  for (std::size_t kind : kSettingsOrder) {
+    s.folders[kind] = Get(ini, "PathForData", kBookKinds[kind].folderKey) + "\\";
+    s.recordSizes[kind] = RecordSize(ini, kBookKinds[kind].recordSizeKey);
+    if (s.recordSizes[kind] <= kMinMatRecSize) return {std::nullopt, kIndexFilesError};
+  }
+  s.cdDrive = Get(ini, "PathofCdDrive", "Drive");
+  return {std::move(s), {}};
+}
+
+bool SkipsStartupWindow(const platform::ProfileFile& ini) {
+  return lumetra::LeadingNumber(ini.GetString("InitStart", "Startinit", "", 50)) != 0;
+}
+
+int TopicViewKindOf(const std::string& displayType) {
+  return platform::EqualsNoCase(displayType, "HTML") ? kHtmlViewKind : kTextViewKind;
+}
+
+}  // namespace folvane

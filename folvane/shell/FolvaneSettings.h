@@ -1,0 +1,42 @@
+#pragma once
+// What Folvane reads of "LumetraD.ini" at start-up: the data root, the folder and word-index record size of each
+// book kind, the CD drive and whether the start-up window is skipped. Folvane writes no setting at start or end.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "folvane/shell/BookKinds.h"
+#include "platform/base/Profile.h"
+
+namespace folvane {
+
+inline constexpr const char* kIndexFilesError = "Error in index files";
+// Followed by the program title and ".".
+inline constexpr const char* kCannotRunPrefix = "Error in index files. Cannot run ";
+// A missing [PathForData] path: start-up goes on on "NULL\", the file reads then fail with their own messages.
+inline constexpr const char* kMissingDataRoot = "Error reading INI File";
+inline constexpr int kMinMatRecSize = 25;
+inline constexpr int kMaxMatRecSize = 29;
+
+struct FolvaneSettings {
+  std::string dataRoot;                             // [PathForData] path + "\"
+  std::array<std::string, kBookKindCount> folders;  // each + "\", in kBookKinds order
+  std::array<int, kBookKindCount> recordSizes{};    // in kBookKinds order
+  std::string cdDrive;                              // [PathofCdDrive] Drive
+  bool dataRootMissing = false;
+};
+
+struct FolvaneSettingsResult {
+  std::optional<FolvaneSettings> settings;
+  std::string error;  // the message when start-up must end
+};
+
+FolvaneSettingsResult ReadFolvaneSettings(const platform::ProfileFile& ini, const std::string& programTitle);
+
+// [InitStart] Startinit non-zero: the main window opens without the start-up window.
+bool SkipsStartupWindow(const platform::ProfileFile& ini);
+
+// [Display] Type, ignoring case: "HTML" opens the HTML view, anything else (empty and unknown too) the text view.
+int TopicViewKindOf(const std::string& displayType);
+
+}  // namespace folvane
