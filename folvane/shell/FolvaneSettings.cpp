@@ -1,7 +1,6 @@
 #include "folvane/shell/FolvaneSettings.h"
 
 #include "lumetra/shell/AppSettings.h"
-#include "platform/base/Text.h"
 
 namespace folvane {
 namespace {
@@ -38,10 +37,6 @@ FolvaneSettingsResult ReadFolvaneSettings(const platform::ProfileFile& ini, cons
 
 bool SkipsStartupWindow(const platform::ProfileFile& ini) {
   return lumetra::LeadingNumber(ini.GetString("InitStart", "Startinit", "", 50)) != 0;
-}
-
-int TopicViewKindOf(const std::string& displayType) {
-  return platform::EqualsNoCase(displayType, "HTML") ? kHtmlViewKind : kTextViewKind;
 }
 
 }  // namespace folvane

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "folvane/shell/BookKinds.h"
+#include "lumetra/shell/MatMedOpening.h"
 #include "platform/base/Profile.h"
 
 namespace folvane {
@@ -36,7 +37,8 @@ FolvaneSettingsResult ReadFolvaneSettings(const platform::ProfileFile& ini, cons
 // [InitStart] Startinit non-zero: the main window opens without the start-up window.
 bool SkipsStartupWindow(const platform::ProfileFile& ini);
 
-// [Display] Type, ignoring case: "HTML" opens the HTML view, anything else (empty and unknown too) the text view.
-int TopicViewKindOf(const std::string& displayType);
+// Folvane's topic views: [Display] Type "HTML" in any letter case opens the HTML view, anything else (empty and
+// unknown too) the text view.
+inline constexpr lumetra::TopicViewKinds kFolvaneTopicViews{kTextViewKind, kHtmlViewKind, true};
 
 }  // namespace folvane

@@ -1,7 +1,6 @@
 #include "lumetra/shell/MatMedOpening.h"
 
 #include "lumetra/materiamedica/BookFiles.h"
-#include "lumetra/shell/ViewKinds.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
@@ -56,7 +55,10 @@ std::optional<MatMedOpenRequest> MakeOpenRequest(const MatMedTables& tables, int
   return request;
 }
 
-int TopicViewKind(std::string_view displayType) { return displayType == "HTML" ? kMyBrowserView : kFileDisp; }
+int TopicViewKind(std::string_view displayType, const TopicViewKinds& kinds) {
+  const bool html = kinds.typeIgnoresCase ? platform::EqualsNoCase(displayType, "HTML") : displayType == "HTML";
+  return html ? kinds.html : kinds.text;
+}
 
 int OpenMatMedBook(MatMedOpenList& list, MatMedCurrentTopic& current, const MatMedOpenContext& context) {
   current.m_nHtmlTopicIndex = 0;
@@ -69,7 +71,8 @@ int OpenMatMedBook(MatMedOpenList& list, MatMedCurrentTopic& current, const MatM
     if (!MakeCurrent(number, request, current, context)) continue;
     ++opened;
     ++current.m_nHtmlTopicIndex;
-    if (!noView && context.openView) context.openView(TopicViewKind(context.displayType ? context.displayType() : ""));
+    if (!noView && context.openView)
+      context.openView(TopicViewKind(context.displayType ? context.displayType() : "", context.viewKinds));
   }
   list.clear();
   return opened;

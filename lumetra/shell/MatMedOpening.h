@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lumetra/materiamedica/BookTables.h"
+#include "lumetra/shell/ViewKinds.h"
 
 namespace lumetra {
 
@@ -52,8 +53,15 @@ struct MatMedCurrentTopic {
 inline constexpr std::size_t kMaxTopicsPerOpen = 10;
 inline constexpr std::size_t kTopicCaptionChars = 24;
 
-// The view kind that [Display] Type asks for: "HTML" the HTML view (12), any other value the text view (10).
-int TopicViewKind(std::string_view displayType);
+// The text and HTML view kinds of a program, and whether its [Display] Type is compared without regard to case.
+struct TopicViewKinds {
+  int text = kFileDisp;
+  int html = kMyBrowserView;
+  bool typeIgnoresCase = false;
+};
+
+// The view kind that [Display] Type asks for: "HTML" the HTML view, any other value the text view.
+int TopicViewKind(std::string_view displayType, const TopicViewKinds& kinds = {});
 
 // What OpenMatMedBook needs of the program.
 struct MatMedOpenContext {
@@ -61,6 +69,7 @@ struct MatMedOpenContext {
   std::vector<MatMedBookName> books;         // the book table, for the topic's number within its book
   std::function<std::string()> displayType;  // reads [Display] Type of "LumetraD.ini" ("NULL" when missing)
   std::function<void(int kind)> openView;    // opens a view of the kind; nothing while the kind has no view
+  TopicViewKinds viewKinds;
 };
 
 // Makes each request of `list` current in turn, in topic-number order, and opens its view; at most ten per

@@ -65,7 +65,7 @@ TEST(FolvaneSettings, FoldersEndWithABackslashAndAMissingRootIsMarked) {
   EXPECT_EQ(s.cdDrive, "NULL");
 }
 
-TEST(FolvaneSettings, StartinitAndDisplayType) {
+TEST(FolvaneSettings, StartinitSkipsTheStartupWindowWhenNonZero) {
   struct Case {
     const char* line;
     bool skips;
@@ -75,8 +75,6 @@ TEST(FolvaneSettings, StartinitAndDisplayType) {
     std::ofstream(dir / "LumetraD.ini") << "[InitStart]\n" << c.line << "\n";
     EXPECT_EQ(SkipsStartupWindow(platform::ProfileFile(dir / "LumetraD.ini")), c.skips) << c.line;
   }
-  for (const char* html : {"HTML", "html", "Html"}) EXPECT_EQ(TopicViewKindOf(html), kHtmlViewKind) << html;
-  for (const char* text : {"TEXT", "text", "", "NULL", "HTM"}) EXPECT_EQ(TopicViewKindOf(text), kTextViewKind) << text;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QWhatsThis>
 
 #include "controls/NGenericToolBar.h"
@@ -106,9 +107,21 @@ void CMainFrame::CreateBottomToolBar() {
       controls::LoadToolbarImages(DatFile(m_app.m_szDataRoot, "FolvaneToolbal.dat"), int(ids.size()), QSize(28, 26));
   for (QAction* action : controls::BarSlotActions(ids, m_commands, images)) m_bottomToolBar->AddButton(action);
   m_bottomToolBar->SetButtonSize(QSize(36, 35), QSize(28, 26));
-  // The bar always wraps after every second button.
-  m_bottomToolBar->SetWrapCount(2);
+  // Floating, the bar wraps after every second button; docked along the frame it lays its buttons out in as
+  // few rows as the frame's width allows.
+  connect(m_bottomToolBar, &QToolBar::topLevelChanged, this, [this](bool floating) {
+    if (floating)
+      m_bottomToolBar->SetWrapCount(2);
+    else
+      m_bottomToolBar->WrapToWidth(width());
+  });
+  m_bottomToolBar->WrapToWidth(width());
   addToolBar(Qt::BottomToolBarArea, m_bottomToolBar);
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (m_bottomToolBar && !m_bottomToolBar->isFloating()) m_bottomToolBar->WrapToWidth(event->size().width());
 }
 
 void CMainFrame::OnHelpTopics() { m_app.WinHelp(kHelpContentsData, int(platform::HelpCommand::Contents)); }

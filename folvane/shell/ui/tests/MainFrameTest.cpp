@@ -75,7 +75,8 @@ TEST_F(MainFrameTest, MenusAndToolbarsInTheirOrder) {
   controls::CWrapToolBar* bottom = app.MainFrame()->BottomToolBar();
   ASSERT_EQ(bottom->ButtonCount(), 14);
   EXPECT_EQ(bottom->windowTitle(), "Folvane");
-  EXPECT_EQ(bottom->WrapCount(), 2);
+  app.MainFrame()->resize(1200, 800);
+  EXPECT_EQ(bottom->WrapCount(), 14);  // docked along a wide frame: one row
   EXPECT_EQ(bottom->SlotAction(0), app.MainFrame()->Commands().Action(32772));
   EXPECT_EQ(bottom->SlotAction(7), app.MainFrame()->Commands().Action(32771));
   EXPECT_EQ(app.MainFrame()->TopToolBar()->actions().size(), 16);
