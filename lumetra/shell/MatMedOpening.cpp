@@ -64,7 +64,7 @@ int OpenMatMedBook(MatMedOpenList& list, MatMedCurrentTopic& current, const MatM
   current.m_nHtmlTopicIndex = 0;
   int opened = 0;
   for (const auto& [number, request] : list) {
-    if (std::size_t(opened) == kMaxTopicsPerOpen) break;
+    if (std::size_t(opened) == context.maxTopics) break;
     // A request without a view is the first one after the flag was set, whether or not it can be opened.
     bool noView = current.m_bTopicNoView;
     current.m_bTopicNoView = false;

@@ -70,12 +70,13 @@ struct MatMedOpenContext {
   std::function<std::string()> displayType;  // reads [Display] Type of "LumetraD.ini" ("NULL" when missing)
   std::function<void(int kind)> openView;    // opens a view of the kind; nothing while the kind has no view
   TopicViewKinds viewKinds;
+  std::size_t maxTopics = kMaxTopicsPerOpen;  // requests made current per call; the others are dropped
 };
 
-// Makes each request of `list` current in turn, in topic-number order, and opens its view; at most ten per
-// call, the others are dropped. A request whose book files cannot be opened or do not hold the topic is
-// reported ("Error opening file !" with the path as caption, or what is wrong) and skipped. The list is empty
-// afterwards. Returns the number of topics made current.
+// Makes each request of `list` current in turn, in topic-number order, and opens its view; at most
+// context.maxTopics (ten unless set) per call, the others are dropped. A request whose book files cannot be opened or
+// do not hold the topic is reported ("Error opening file !" with the path as caption, or what is wrong) and skipped.
+// The list is empty afterwards. Returns the number of topics made current.
 int OpenMatMedBook(MatMedOpenList& list, MatMedCurrentTopic& current, const MatMedOpenContext& context);
 
 }  // namespace lumetra

@@ -98,6 +98,31 @@ void CFolvaneApp::CloseAllViews() {
         frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
 }
 
+void CFolvaneApp::OpenSelectedTopics() {
+  for (auto& [number, request] : m_selectedTopics) request.book = m_strBookName;
+  OpenTopics(m_selectedTopics);
+  m_selectedTopics.clear();
+}
+
+void CFolvaneApp::OpenTopicsKeepSelection() {
+  lumetra::MatMedOpenList list = m_selectedTopics;
+  OpenTopics(list);
+}
+
+void CFolvaneApp::OpenTopics(lumetra::MatMedOpenList& list) {
+  lumetra::MatMedOpenContext context;
+  context.matMedFolder = FolderPath(m_szBookFolder);
+  context.books = m_bookIndex.tables.books;
+  context.displayType = [] { return Settings().GetString("Display", "Type", "", 50); };
+  context.openView = [this](int kind) {
+    if (kind == kHtmlViewKind) m_nHtmlPageMode = 3;
+    OpenView(kind);
+  };
+  context.viewKinds = kFolvaneTopicViews;
+  context.maxTopics = list.size();  // every chosen topic opens
+  m_nOpenedTopics = lumetra::OpenMatMedBook(list, m_current, context);
+}
+
 void CFolvaneApp::WinHelp(unsigned long data, int command) {
   platform::HelpService::Show(platform::ResolveDataPath(FolderPath(m_szDataRoot), "FolvaneHelp.chm"),
                               platform::HelpCommand(command), data);

@@ -11,6 +11,7 @@
 #include "folvane/shell/BookIndex.h"
 #include "folvane/shell/BookKinds.h"
 #include "folvane/shell/ui/FolvaneWorkspace.h"
+#include "lumetra/shell/MatMedOpening.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/InstanceGuard.h"
 
@@ -37,6 +38,12 @@ class CFolvaneApp {
   void OpenView(int kind);
   // Closes every open view.
   void CloseAllViews();
+  // Makes each topic of m_selectedTopics current in turn and opens its view (text or HTML by [Display] Type).
+  // OpenSelectedTopics reads every topic from the book m_strBookName and empties the selection;
+  // OpenTopicsKeepSelection reads each from its own book and keeps the selection. A topic whose book files
+  // cannot be read is reported and skipped.
+  void OpenSelectedTopics();
+  void OpenTopicsKeepSelection();
   // Opens the help file at the data root ("FolvaneHelp.chm").
   void WinHelp(unsigned long data, int command);
   // Tables loaded at start-up after the settings; each reports its own failure and the start goes on.
@@ -44,7 +51,7 @@ class CFolvaneApp {
 
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
   FolvaneWorkspace& Workspace() { return m_workspace; }
-  const platform::DocTemplateList& Templates() const { return m_templates; }
+  platform::DocTemplateList& Templates() { return m_templates; }
   // The main frame's close: no dialog reopens and no dialog is prepared from here on.
   void OnMainFrameClosing();
 
@@ -58,13 +65,21 @@ class CFolvaneApp {
   std::array<std::string, kBookKindCount> m_szKindFolders;  // m_szMatMedFolder ... m_szDrugPictFolder
   std::array<int, kBookKindCount> m_nKindRecSizes{};        // m_nMatRecSize ... m_nDrugPictRecSize
   std::string m_szCdDrive;
-  std::string m_szBookFolder;  // the current kind's folder, ending with "\"
-  int m_nRecSize = 0;          // the current kind's record size
-  BookIndex m_bookIndex;       // the current kind's books, topics, topic books and letter table
+  std::string m_szBookFolder;                // the current kind's folder, ending with "\"
+  int m_nRecSize = 0;                        // the current kind's record size
+  BookIndex m_bookIndex;                     // the current kind's books, topics, topic books and letter table
+  lumetra::MatMedOpenList m_selectedTopics;  // topics chosen for opening, by topic number
+  std::string m_strBookName;                 // the book OpenSelectedTopics reads from
+  // The topic a new text or HTML view shows; m_current.m_bTopicNoView set: the next topic is made current
+  // without a view (m_bPrepareOnly).
+  lumetra::MatMedCurrentTopic m_current;
+  int m_nOpenedTopics = 0;  // topics made current by the last opener
+  int m_nHtmlPageMode = 0;  // what the next HTML view shows: 3 the current topic
 
  private:
   void RegisterTemplates();
   void ProbeCdDrive();
+  void OpenTopics(lumetra::MatMedOpenList& list);
 
   FolvaneWorkspace m_workspace;
   platform::DocTemplateList m_templates;

@@ -22,7 +22,8 @@ class MatMedOpeningTest : public ::testing::Test {
     platform::ClearDataPathCache();
     tables = {ReadMatMedBookList(dir.Path()), ReadMatMedTopicList(dir.Path())};
     context = {
-        dir.Path(), tables.books, [this] { return displayType; }, [this](int kind) { kinds.push_back(kind); }, {}};
+        dir.Path(), tables.books,     [this] { return displayType; }, [this](int kind) { kinds.push_back(kind); },
+        {},         kMaxTopicsPerOpen};
   }
   void Queue(int number) { list[number] = *MakeOpenRequest(tables, number); }
 
