@@ -5,10 +5,15 @@
 namespace folvane {
 namespace {
 
+// Folders are read whole, whatever their length; only the other values keep the size of their buffer.
 constexpr std::size_t kValueBuffer = 100;
 
 std::string Get(const platform::ProfileFile& ini, std::string_view section, std::string_view key) {
   return ini.GetString(section, key, "NULL", kValueBuffer);
+}
+
+std::string Folder(const platform::ProfileFile& ini, std::string_view key) {
+  return ini.GetString("PathForData", key, "NULL") + "\\";
 }
 
 int RecordSize(const platform::ProfileFile& ini, std::string_view key) {
@@ -19,19 +24,17 @@ int RecordSize(const platform::ProfileFile& ini, std::string_view key) {
 
 FolvaneSettingsResult ReadFolvaneSettings(const platform::ProfileFile& ini, const std::string& programTitle) {
   FolvaneSettings s;
-  std::string root = Get(ini, "PathForData", "path");
-  s.dataRootMissing = root == "NULL";
-  s.dataRoot = root + "\\";
-  s.folders[kMatMedKind] = Get(ini, "PathForData", kBookKinds[kMatMedKind].folderKey) + "\\";
+  s.dataRoot = Folder(ini, "path");
+  s.dataRootMissing = s.dataRoot == "NULL\\";
+  s.folders[kMatMedKind] = Folder(ini, kBookKinds[kMatMedKind].folderKey);
   // Larger record sizes are accepted here as for the other kinds; the word index checks the size it reads.
   s.recordSizes[kMatMedKind] = RecordSize(ini, kBookKinds[kMatMedKind].recordSizeKey);
   if (s.recordSizes[kMatMedKind] < kMinMatRecSize) return {std::nullopt, kCannotRunPrefix + programTitle + "."};
   for (std::size_t kind : kSettingsOrder) {
-    s.folders[kind] = Get(ini, "PathForData", kBookKinds[kind].folderKey) + "\\";
+    s.folders[kind] = Folder(ini, kBookKinds[kind].folderKey);
     s.recordSizes[kind] = RecordSize(ini, kBookKinds[kind].recordSizeKey);
     if (s.recordSizes[kind] <= kMinMatRecSize) return {std::nullopt, kIndexFilesError};
   }
-  s.cdDrive = Get(ini, "PathofCdDrive", "Drive");
   return {std::move(s), {}};
 }
 

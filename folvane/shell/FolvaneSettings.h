@@ -1,6 +1,6 @@
 #pragma once
 // What Folvane reads of "LumetraD.ini" at start-up: the data root, the folder and word-index record size of each
-// book kind, the CD drive and whether the start-up window is skipped. Folvane writes no setting at start or end.
+// book kind, and whether the start-up window is skipped. Folvane writes no setting at start or end.
 #include <array>
 #include <optional>
 #include <string>
@@ -17,13 +17,11 @@ inline constexpr const char* kCannotRunPrefix = "Error in index files. Cannot ru
 // A missing [PathForData] path: start-up goes on on "NULL\", the file reads then fail with their own messages.
 inline constexpr const char* kMissingDataRoot = "Error reading INI File";
 inline constexpr int kMinMatRecSize = 25;
-inline constexpr int kMaxMatRecSize = 29;
 
 struct FolvaneSettings {
   std::string dataRoot;                             // [PathForData] path + "\"
   std::array<std::string, kBookKindCount> folders;  // each + "\", in kBookKinds order
   std::array<int, kBookKindCount> recordSizes{};    // in kBookKinds order
-  std::string cdDrive;                              // [PathofCdDrive] Drive
   bool dataRootMissing = false;
 };
 

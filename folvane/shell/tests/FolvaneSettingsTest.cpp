@@ -62,7 +62,12 @@ TEST(FolvaneSettings, FoldersEndWithABackslashAndAMissingRootIsMarked) {
   EXPECT_EQ(s.folders[kMatMedKind], "/data/matmed\\");
   EXPECT_EQ(s.folders[6], "/data/pict\\");
   EXPECT_EQ(s.recordSizes[kMatMedKind], 29);
-  EXPECT_EQ(s.cdDrive, "NULL");
+  // A folder is read whole, however long.
+  platform::TempDir other;
+  const std::string longFolder = "/" + std::string(150, 'm');
+  EXPECT_EQ(ReadFolvaneSettings(WriteSettings(other, "pathmatmed", "pathmatmed=" + longFolder), "Folvane")
+                .settings->folders[kMatMedKind],
+            longFolder + "\\");
 }
 
 TEST(FolvaneSettings, StartinitSkipsTheStartupWindowWhenNonZero) {

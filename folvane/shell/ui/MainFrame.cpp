@@ -49,6 +49,8 @@ void CMainFrame::AddCommands() {
                                    QKeySequence(QString::fromStdString(item.key))));
   for (const std::vector<int>& bar : {TopToolbarButtons(), BottomToolbarButtons()})
     for (int id : bar) m_commands.Add(id, {}, {}, QString::fromStdString(ToolbarPrompt(id)));
+  // A command without a menu item that has a key.
+  addAction(m_commands.Add(cmd::kContextHelp, {}, QKeySequence("Shift+F1")));
 }
 
 // The commands the frame serves itself; the others are bound to their targets (FolvaneCommands).

@@ -8,8 +8,6 @@
 #include "controls/ToolbarImages.h"
 #include "platform/base/TempDir.h"
 
-using namespace lumetra;
-
 namespace {
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
