@@ -2,12 +2,17 @@
 // cross references, 200 materia medica books with 19 999 topics, 5 000 remedy property records, 1 000 book
 // descriptions, 20 000 American word pairs and a keynote index of 5 000 remedies. Beside the loaders, the
 // plain reading of the same files; beside the keynote look-up from the loaded index, the scan of the index
-// file per look-up. "peak_rss_mb" is the process's peak resident memory after the runs.
+// file per look-up. "peak_rss_mb" is the process's peak resident memory after the runs. The library browser's
+// seven book kinds, each a folder of that size, are loaded (book list, topic list, topic books, letter table)
+// beside the plain reading of their files; "load_over_read" is the ratio of the two.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <fstream>
 
+#include "folvane/shell/BookIndex.h"
+#include "folvane/shell/BookKinds.h"
 #include "lumetra/shell/AppLookups.h"
 #include "lumetra/shell/AppTables.h"
 #include "platform/base/BinaryIO.h"
@@ -62,7 +67,14 @@ struct GeneratedRoot {
     Write("matmed/fullnameNew.txt", catalogue);
     Write("Crosref/AmxEng.txt", words);
     Write("datfile/keynote.idx", keynotes);
+    for (std::size_t k = 0; k < folvane::kBookKindCount; ++k) {
+      Write(KindFolder(k) + "/fnamemap.txt", fnamemap);
+      Write(KindFolder(k) + "/filedesc.txt", topics);
+      Write(KindFolder(k) + "/comb.cdx", std::string(folvane::kLetterCount * 4, '\0'));
+    }
   }
+
+  static std::string KindFolder(std::size_t kind) { return "kind" + std::to_string(kind); }
 };
 
 GeneratedRoot& Root() {
@@ -109,6 +121,41 @@ void BM_ReadStartupFilesOnly(benchmark::State& state) {
   ReportPeakMemory(state);
 }
 BENCHMARK(BM_ReadStartupFilesOnly)->Unit(benchmark::kMillisecond);
+
+double ReadKindFilesSeconds() {
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t bytes = 0;
+  for (std::size_t k = 0; k < folvane::kBookKindCount; ++k)
+    for (const char* f : {"/fnamemap.txt", "/filedesc.txt", "/comb.cdx"})
+      bytes += platform::ReadFileBytes(Root().dir / (GeneratedRoot::KindFolder(k) + f)).size();
+  benchmark::DoNotOptimize(bytes);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_LoadSevenBookKinds(benchmark::State& state) {
+  double read = 0;
+  for (int i = 0; i < 3; ++i) read += ReadKindFilesSeconds() / 3;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    for (std::size_t k = 0; k < folvane::kBookKindCount; ++k) {
+      folvane::BookIndex index;
+      std::vector<std::string> messages;
+      folvane::LoadBookIndex(Root().dir / GeneratedRoot::KindFolder(k), index, messages);
+      benchmark::DoNotOptimize(index.tables.topics.size() + messages.size());
+    }
+  }
+  const double load =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(state.iterations());
+  state.counters["load_over_read"] = load / read;
+  ReportPeakMemory(state);
+}
+BENCHMARK(BM_LoadSevenBookKinds)->Unit(benchmark::kMillisecond);
+
+// Baseline: only reading the seven kinds' index files.
+void BM_ReadSevenKindsFilesOnly(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReadKindFilesSeconds());
+}
+BENCHMARK(BM_ReadSevenKindsFilesOnly)->Unit(benchmark::kMillisecond);
 
 void BM_KeynoteLookupFromIndex(benchmark::State& state) {
   auto index = lumetra::KeynoteIndex::Load(Root().dir.Path());

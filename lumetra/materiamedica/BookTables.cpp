@@ -47,29 +47,43 @@ void ForEachRecord(std::string_view text, char delimiter,
 
 }  // namespace
 
-std::vector<MatMedBookName> ReadMatMedBookList(const std::filesystem::path& matMedFolder) {
+std::vector<MatMedBookName> ParseMatMedBookList(std::string_view text, std::size_t* dropped) {
   std::vector<MatMedBookName> books;
-  std::string text = ReadList(platform::ResolveDataPath(matMedFolder, "fnamemap.txt"), kBookFileOpenError);
   ForEachRecord<2>(text, ':', [&](const std::array<std::string_view, 2>& f) {
     auto last = platform::ParseInteger<int>(f[1]);
-    if (!last || books.size() >= kMaxMatMedBooks) return;
+    if (!last) return;
+    if (books.size() >= kMaxMatMedBooks) {
+      if (dropped) ++*dropped;
+      return;
+    }
     books.push_back({std::string(f[0].substr(0, f[0].find('.'))), *last});
   });
   return books;
 }
 
-std::map<int, MatMedTopic> ReadMatMedTopicList(const std::filesystem::path& matMedFolder) {
+std::vector<MatMedBookName> ReadMatMedBookList(const std::filesystem::path& matMedFolder) {
+  return ParseMatMedBookList(ReadList(platform::ResolveDataPath(matMedFolder, "fnamemap.txt"), kBookFileOpenError));
+}
+
+std::map<int, MatMedTopic> ParseMatMedTopicList(std::string_view text, std::size_t* dropped) {
   std::map<int, MatMedTopic> topics;
-  std::string text = ReadList(platform::ResolveDataPath(matMedFolder, "filedesc.txt"), kBookFileOpenError);
   ForEachRecord<5>(text, ':', [&](const std::array<std::string_view, 5>& f) {
     auto number = platform::ParseInteger<int>(f[2]);
     auto position = platform::ParseInteger<std::uint32_t>(f[3]);
     auto remedy = platform::ParseInteger<int>(f[4]);
-    if (!number || !position || !remedy || *number < 0 || *number >= kMatMedTopicLimit) return;
+    if (!number || !position || !remedy) return;
+    if (*number < 0 || *number >= kMatMedTopicLimit) {
+      if (dropped) ++*dropped;
+      return;
+    }
     std::string_view title = f[1].substr(0, std::min(f[1].size(), f[1].rfind('-')));
     topics[*number] = MatMedTopic{std::string(f[0]), std::string(title), *position, false, *remedy};
   });
   return topics;
+}
+
+std::map<int, MatMedTopic> ReadMatMedTopicList(const std::filesystem::path& matMedFolder) {
+  return ParseMatMedTopicList(ReadList(platform::ResolveDataPath(matMedFolder, "filedesc.txt"), kBookFileOpenError));
 }
 
 std::vector<MatMedBookInfo> ReadBookCatalogue(const std::filesystem::path& dataRoot) {

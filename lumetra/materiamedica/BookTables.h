@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumetra {
@@ -45,6 +46,10 @@ inline constexpr const char* kCatalogueOpenError = "Error Opening matmed\\fullna
 std::vector<MatMedBookName> ReadMatMedBookList(const std::filesystem::path& matMedFolder);
 // "filedesc.txt" of `matMedFolder`; topic numbers outside 0..19999 are skipped.
 std::map<int, MatMedTopic> ReadMatMedTopicList(const std::filesystem::path& matMedFolder);
+// The same lists from the text of their files; `dropped`, when given, counts the lines left out for a limit: the
+// books past the 200th, the topics numbered outside 0..19999.
+std::vector<MatMedBookName> ParseMatMedBookList(std::string_view text, std::size_t* dropped = nullptr);
+std::map<int, MatMedTopic> ParseMatMedTopicList(std::string_view text, std::size_t* dropped = nullptr);
 // "matmed\fullnameNew.txt" of `dataRoot`, in file order. The error carries kCatalogueOpenError.
 std::vector<MatMedBookInfo> ReadBookCatalogue(const std::filesystem::path& dataRoot);
 

@@ -30,11 +30,13 @@ platform::Bytes ReadOrThrow(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool IsStopWord(std::string_view word) {
-  for (std::string_view stop : kStopWords)
+bool IsStopWord(std::string_view word, std::span<const std::string_view> stopWords) {
+  for (std::string_view stop : stopWords)
     if (platform::EqualsNoCase(word, stop)) return true;
   return false;
 }
+
+bool IsStopWord(std::string_view word) { return IsStopWord(word, kStopWords); }
 
 std::string NormalRemedyName(std::string_view name) {
   std::string out = platform::AsciiLowerCopy(name);

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@
 
 namespace lumetra {
 
+// Whether `word` is one of `stopWords`, compared without regard to case.
+bool IsStopWord(std::string_view word, std::span<const std::string_view> stopWords);
 // The fifteen words the word searches skip ("a", "the", "with", ...), compared without regard to case.
 bool IsStopWord(std::string_view word);
 

@@ -1,7 +1,6 @@
 #include "lumetra/shell/MatMedOpening.h"
 
 #include "lumetra/materiamedica/BookFiles.h"
-#include "lumetra/shell/ViewKinds.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
@@ -56,20 +55,24 @@ std::optional<MatMedOpenRequest> MakeOpenRequest(const MatMedTables& tables, int
   return request;
 }
 
-int TopicViewKind(std::string_view displayType) { return displayType == "HTML" ? kMyBrowserView : kFileDisp; }
+int TopicViewKind(std::string_view displayType, const TopicViewKinds& kinds) {
+  const bool html = kinds.typeIgnoresCase ? platform::EqualsNoCase(displayType, "HTML") : displayType == "HTML";
+  return html ? kinds.html : kinds.text;
+}
 
 int OpenMatMedBook(MatMedOpenList& list, MatMedCurrentTopic& current, const MatMedOpenContext& context) {
   current.m_nHtmlTopicIndex = 0;
   int opened = 0;
   for (const auto& [number, request] : list) {
-    if (std::size_t(opened) == kMaxTopicsPerOpen) break;
+    if (std::size_t(opened) == context.maxTopics) break;
     // A request without a view is the first one after the flag was set, whether or not it can be opened.
     bool noView = current.m_bTopicNoView;
     current.m_bTopicNoView = false;
     if (!MakeCurrent(number, request, current, context)) continue;
     ++opened;
     ++current.m_nHtmlTopicIndex;
-    if (!noView && context.openView) context.openView(TopicViewKind(context.displayType ? context.displayType() : ""));
+    if (!noView && context.openView)
+      context.openView(TopicViewKind(context.displayType ? context.displayType() : "", context.viewKinds));
   }
   list.clear();
   return opened;

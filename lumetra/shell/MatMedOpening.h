@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lumetra/materiamedica/BookTables.h"
+#include "lumetra/shell/ViewKinds.h"
 
 namespace lumetra {
 
@@ -52,8 +53,15 @@ struct MatMedCurrentTopic {
 inline constexpr std::size_t kMaxTopicsPerOpen = 10;
 inline constexpr std::size_t kTopicCaptionChars = 24;
 
-// The view kind that [Display] Type asks for: "HTML" the HTML view (12), any other value the text view (10).
-int TopicViewKind(std::string_view displayType);
+// The text and HTML view kinds of a program, and whether its [Display] Type is compared without regard to case.
+struct TopicViewKinds {
+  int text = kFileDisp;
+  int html = kMyBrowserView;
+  bool typeIgnoresCase = false;
+};
+
+// The view kind that [Display] Type asks for: "HTML" the HTML view, any other value the text view.
+int TopicViewKind(std::string_view displayType, const TopicViewKinds& kinds = {});
 
 // What OpenMatMedBook needs of the program.
 struct MatMedOpenContext {
@@ -61,12 +69,14 @@ struct MatMedOpenContext {
   std::vector<MatMedBookName> books;         // the book table, for the topic's number within its book
   std::function<std::string()> displayType;  // reads [Display] Type of "LumetraD.ini" ("NULL" when missing)
   std::function<void(int kind)> openView;    // opens a view of the kind; nothing while the kind has no view
+  TopicViewKinds viewKinds;
+  std::size_t maxTopics = kMaxTopicsPerOpen;  // requests made current per call; the others are dropped
 };
 
-// Makes each request of `list` current in turn, in topic-number order, and opens its view; at most ten per
-// call, the others are dropped. A request whose book files cannot be opened or do not hold the topic is
-// reported ("Error opening file !" with the path as caption, or what is wrong) and skipped. The list is empty
-// afterwards. Returns the number of topics made current.
+// Makes each request of `list` current in turn, in topic-number order, and opens its view; at most
+// context.maxTopics (ten unless set) per call, the others are dropped. A request whose book files cannot be opened or
+// do not hold the topic is reported ("Error opening file !" with the path as caption, or what is wrong) and skipped.
+// The list is empty afterwards. Returns the number of topics made current.
 int OpenMatMedBook(MatMedOpenList& list, MatMedCurrentTopic& current, const MatMedOpenContext& context);
 
 }  // namespace lumetra

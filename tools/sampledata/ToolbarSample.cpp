@@ -2,7 +2,9 @@
 // and "datfile\palette.dat" (20 images of 25 x 24) for the Methods palette, each a strip of images side by
 // side, stored as 24-bit Windows bitmaps. Each picture is a small pictogram of what its button does, drawn
 // with shapes and strokes only (no fonts: this runs without a GUI), on the button face colour, which the
-// program makes transparent. Image n belongs to the bar's n-th button, separators not counted.
+// program makes transparent. Image n belongs to the bar's n-th button, separators not counted. The library
+// browser's bars have theirs too: "datfile\Folvanetoolbar.dat" (16 of 20 x 20) and "datfile\FolvaneToolbal.dat"
+// (14 of 28 x 26).
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -57,6 +59,10 @@ const std::vector<Stroke>& Letter(char c) {
       {{1, 0.15}, {0.8, 0}, {0.2, 0}, {0, 0.25}, {0, 0.75}, {0.2, 1}, {0.8, 1}, {1, 0.8}, {1, 0.55}, {0.55, 0.55}}};
   static const std::vector<Stroke> kM = {{{0, 1}, {0, 0}, {0.5, 0.6}, {1, 0}, {1, 1}}};
   static const std::vector<Stroke> kZ = {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+  static const std::vector<Stroke> kF = {{{1, 0}, {0, 0}, {0, 1}}, {{0, 0.5}, {0.75, 0.5}}};
+  static const std::vector<Stroke> kH = {{{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}, {{0, 0.5}, {1, 0.5}}};
+  static const std::vector<Stroke> kT = {{{0, 0}, {1, 0}}, {{0.5, 0}, {0.5, 1}}};
+  static const std::vector<Stroke> kX = {{{0, 0}, {1, 1}}, {{1, 0}, {0, 1}}};
   static const std::vector<Stroke> kOne = {{{0.2, 0.25}, {0.55, 0}, {0.55, 1}}, {{0.2, 1}, {0.9, 1}}};
   static const std::vector<Stroke> kQuestion = {
       {{0.05, 0.25}, {0.25, 0}, {0.75, 0}, {0.95, 0.2}, {0.95, 0.35}, {0.5, 0.55}, {0.5, 0.72}},
@@ -65,7 +71,11 @@ const std::vector<Stroke>& Letter(char c) {
     case 'A': return kA;
     case 'E': return kE;
     case 'G': return kG;
+    case 'F': return kF;
+    case 'H': return kH;
     case 'M': return kM;
+    case 'T': return kT;
+    case 'X': return kX;
     case 'Z': return kZ;
     case '1': return kOne;
     default: return kQuestion;
@@ -469,6 +479,82 @@ std::vector<Pictogram> PalettePictograms() {
   };
 }
 
+// ---- The library browser's bars: the top bar's 16 commands, and the bottom bar's Search and Open of each of
+// the seven book kinds, told apart by the colour of the book's cover.
+
+const QColor kKindCovers[] = {kRed, kBlue, kGreen, kPurple, kBrown, kYellow, QColor(40, 160, 170)};
+
+std::vector<Pictogram> FolvaneTopPictograms() {
+  const auto letters = [](char a, char b, QColor colour) {
+    return [=](QPainter& p) {
+      DrawLetter(p, a, QRectF(3, 6, 8, 12), colour);
+      DrawLetter(p, b, QRectF(13, 6, 8, 12), colour);
+    };
+  };
+  return {
+      [](QPainter& p) {  // Search Materia Medica
+        DrawBook(p, QRectF(2, 3, 14, 18), kRed);
+        DrawMagnifier(p, {15, 11}, 5);
+      },
+      [](QPainter& p) { DrawOpenBook(p, QRectF(2, 6, 20, 13), kRed); },  // Open Materia Medica
+      [](QPainter& p) {                                                  // Open Favorite
+        DrawBook(p, QRectF(2, 3, 14, 18), kBlue);
+        DrawBadge(p, {17, 17}, kYellow);
+      },
+      [](QPainter& p) {  // Copy
+        DrawPage(p, QRectF(3, 2, 11, 14), 3);
+        DrawPage(p, QRectF(10, 8, 11, 14), 3);
+      },
+      [](QPainter& p) {
+        DrawMagnifier(p, {10, 10}, 6);
+      },                 // Find
+      [](QPainter& p) {  // Find Next
+        DrawMagnifier(p, {9, 9}, 5);
+        DrawArrow(p, {12, 20}, {22, 20}, kBlue);
+      },
+      letters('H', 'T', kBlue),    // HTML View
+      letters('T', 'X', kInk),     // Text View
+      letters('F', 'A', kPurple),  // Fonts
+      [](QPainter& p) {            // larger font
+        DrawLetter(p, 'A', QRectF(2, 4, 12, 16), kInk);
+        DrawArrow(p, {18, 20}, {18, 4}, kGreen);
+      },
+      [](QPainter& p) {  // smaller font
+        DrawLetter(p, 'A', QRectF(3, 10, 8, 10), kInk);
+        DrawArrow(p, {18, 4}, {18, 20}, kRed);
+      },
+      [](QPainter& p) {
+        DrawArrow(p, {21, 12}, {3, 12}, kBlue);
+      },  // previous page
+      [](QPainter& p) {
+        DrawArrow(p, {3, 12}, {21, 12}, kBlue);
+      },                 // next page
+      [](QPainter& p) {  // Close View
+        DrawPage(p, QRectF(3, 2, 14, 19), 4);
+        DrawStrokes(p, QRectF(12, 12, 10, 10), {{{0, 0}, {1, 1}}, {{1, 0}, {0, 1}}}, kRed, 2.2);
+      },
+      [](QPainter& p) {
+        DrawBadge(p, {12, 12}, kBlue);
+      },                 // About
+      [](QPainter& p) {  // context help
+        DrawArrow(p, {3, 3}, {11, 11}, kInk);
+        DrawLetter(p, '?', QRectF(12, 6, 9, 14), kBlue);
+      },
+  };
+}
+
+std::vector<Pictogram> FolvaneKindPictograms() {
+  std::vector<Pictogram> pictograms;
+  for (QColor cover : kKindCovers)
+    pictograms.push_back([cover](QPainter& p) {
+      DrawBook(p, QRectF(2, 3, 14, 18), cover);
+      DrawMagnifier(p, {15, 11}, 5);
+    });
+  for (QColor cover : kKindCovers)
+    pictograms.push_back([cover](QPainter& p) { DrawOpenBook(p, QRectF(2, 6, 20, 13), cover); });
+  return pictograms;
+}
+
 // ---- The strips
 
 QImage PaintStrip(const std::vector<Pictogram>& pictograms, int count, int width, int height) {
@@ -478,7 +564,10 @@ QImage PaintStrip(const std::vector<Pictogram>& pictograms, int count, int width
   p.setRenderHint(QPainter::Antialiasing);
   for (std::size_t i = 0; i < pictograms.size() && int(i) < count; ++i) {
     p.save();
-    p.translate(int(i) * width + (width - 24) / 2.0, (height - 24) / 2.0);
+    // A pictogram is drawn in 24 x 24; a smaller cell gets it scaled down.
+    const qreal scale = std::min({1.0, width / 24.0, height / 24.0});
+    p.translate(int(i) * width + (width - 24 * scale) / 2.0, (height - 24 * scale) / 2.0);
+    p.scale(scale, scale);
     p.setClipRect(QRectF(0, 0, 24, 24));
     pictograms[i](p);
     p.restore();
@@ -529,6 +618,8 @@ void WriteToolbarBitmaps(SampleContext& ctx) {
   std::filesystem::create_directories(datfile);
   WriteStrip(datfile / "Toolbar.dat", PaintStrip(ToolbarPictograms(), 25, 24, 24));
   WriteStrip(datfile / "palette.dat", PaintStrip(PalettePictograms(), 20, 25, 24));
+  WriteStrip(datfile / "Folvanetoolbar.dat", PaintStrip(FolvaneTopPictograms(), 16, 20, 20));
+  WriteStrip(datfile / "FolvaneToolbal.dat", PaintStrip(FolvaneKindPictograms(), 14, 28, 26));
 }
 
 SampleRegistration reg(150, "toolbar bitmaps", WriteToolbarBitmaps);

@@ -1,20 +1,146 @@
 #include "folvane/shell/ui/FolvaneApp.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "folvane/shell/FolvaneSettings.h"
+#include "folvane/shell/ProgramName.h"
+#include "folvane/shell/ui/JourDoc.h"
 #include "folvane/shell/ui/MainFrame.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/HelpService.h"
 
 namespace folvane {
+namespace {
 
-CFolvaneApp::CFolvaneApp() = default;
+constexpr int kViewKindCount = 4;
+
+platform::ProfileFile Settings() { return platform::ProfileFile(platform::SettingsFilePath()); }
+
+// A folder of the settings ends with a backslash; the file system wants it without.
+std::filesystem::path FolderPath(const std::string& folder) {
+  std::string path = folder;
+  while (path.size() > 1 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+CFolvaneApp::CFolvaneApp() { RegisterTemplates(); }
 CFolvaneApp::~CFolvaneApp() = default;
 
+// The four window kinds in their fixed order: 1 topic as text, 2 search results, 3 topic as HTML, 4 topic
+// comparison. Each kind opens nothing until its view is given.
+void CFolvaneApp::RegisterTemplates() {
+  for (int kind = 1; kind <= kViewKindCount; ++kind)
+    m_templates.Add(std::make_unique<platform::DocTemplate>(
+        "Quenvar", [] { return std::make_unique<CJourDoc>(); },
+        [](std::unique_ptr<platform::MdiDocument> doc) { return new platform::MdiChildFrame(std::move(doc)); }));
+}
+
 bool CFolvaneApp::InitInstance() {
-  m_mainFrame = std::make_unique<CMainFrame>(m_workspace);
+  if (!m_instanceGuard.Init(kProgramName, platform::ConfigDir(), m_bOtherInstance)) return false;
+  ProbeCdDrive();
+  if (!ReadIniSettings()) return false;
+  for (const auto& loader : m_startupLoaders) loader();
+  m_nCurrentKind = 0;
+
+  m_mainFrame = std::make_unique<CMainFrame>(*this);
+  m_mainFrame->setObjectName(QString::fromStdString(m_instanceGuard.GetClassName()));
+  if (!m_bOtherInstance) m_instanceGuard.ServeWindow(m_mainFrame.get());
+  m_bOtherInstance = false;
+
+  MakeKindCurrent(kMatMedKind);
+  // With Startinit 0 or missing the start-up window comes first; until it exists the frame opens at once.
   m_mainFrame->showMaximized();
   return true;
 }
 
+// The drive letters of a CD-ROM drive do not exist here: the probe finds no drive and changes nothing.
+void CFolvaneApp::ProbeCdDrive() { m_szCdDrive = Settings().GetString("PathofCdDrive", "Drive", "NULL", 100); }
+
+bool CFolvaneApp::ReadIniSettings() {
+  FolvaneSettingsResult read = ReadFolvaneSettings(Settings(), kProgramName);
+  if (!read.settings) {
+    platform::Prompt(read.error);
+    return false;
+  }
+  const FolvaneSettings& s = *read.settings;
+  if (s.dataRootMissing) platform::Prompt(kMissingDataRoot);
+  m_szDataRoot = s.dataRoot;
+  m_szKindFolders = s.folders;
+  m_nKindRecSizes = s.recordSizes;
+  return true;
+}
+
+void CFolvaneApp::MakeKindCurrent(std::size_t kind, bool searchCaptions) {
+  if (kind >= kBookKindCount) return;
+  const BookKind& k = kBookKinds[kind];
+  m_szBookFolder = m_szKindFolders[kind];
+  m_nRecSize = m_nKindRecSizes[kind];
+  m_strKindName = std::string(searchCaptions ? k.kindName : k.openCaption);
+  m_strKindCaption = std::string(searchCaptions ? k.kindCaption : k.openCaption);
+  std::vector<std::string> messages;
+  LoadBookIndex(FolderPath(m_szBookFolder), m_bookIndex, messages);
+  for (const std::string& message : messages) platform::Prompt(message);
+}
+
+void CFolvaneApp::OpenView(int kind) {
+  platform::DocTemplate* t = m_templates.At(kind);
+  if (t && m_workspace.Area()) t->OpenDocumentFile(*m_workspace.Area());
+}
+
+void CFolvaneApp::CloseAllViews() {
+  if (QMdiArea* area = m_workspace.Area())
+    for (QMdiSubWindow* w : area->subWindowList())
+      if (auto* frame = qobject_cast<platform::MdiChildFrame*>(w))
+        frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
+}
+
+void CFolvaneApp::OpenSelectedTopics() {
+  for (auto& [number, request] : m_selectedTopics) request.book = m_strBookName;
+  OpenTopics(m_selectedTopics);
+  m_selectedTopics.clear();
+}
+
+void CFolvaneApp::OpenTopicsKeepSelection() {
+  lumetra::MatMedOpenList list = m_selectedTopics;
+  OpenTopics(list);
+}
+
+void CFolvaneApp::OpenTopics(lumetra::MatMedOpenList& list) {
+  lumetra::MatMedOpenContext context;
+  context.matMedFolder = FolderPath(m_szBookFolder);
+  context.books = m_bookIndex.tables.books;
+  context.displayType = [] { return Settings().GetString("Display", "Type", "", 50); };
+  context.openView = [this](int kind) {
+    if (kind == kHtmlViewKind) m_nHtmlPageMode = 3;
+    OpenView(kind);
+  };
+  context.viewKinds = kFolvaneTopicViews;
+  context.maxTopics = list.size();  // every chosen topic opens
+  m_nOpenedTopics = lumetra::OpenMatMedBook(list, m_current, context);
+}
+
+void CFolvaneApp::WinHelp(unsigned long data, int command) {
+  platform::HelpService::Show(platform::ResolveDataPath(FolderPath(m_szDataRoot), "FolvaneHelp.chm"),
+                              platform::HelpCommand(command), data);
+}
+
+void CFolvaneApp::OnMainFrameClosing() {
+  m_bReopenPicker = false;
+  m_bClosing = true;
+}
+
 int CFolvaneApp::ExitInstance() {
-  m_mainFrame.reset();
+  if (m_mainFrame) {
+    // The views go first, while the application can still take them out of its lists.
+    if (QMdiArea* area = m_workspace.Area())
+      for (QMdiSubWindow* w : area->subWindowList()) delete w;
+    m_mainFrame.reset();
+  }
+  m_bookIndex = BookIndex{};
   return 0;
 }
 

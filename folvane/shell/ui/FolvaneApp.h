@@ -1,8 +1,19 @@
 #pragma once
-// The application object of Folvane: starts the program, owns its main frame and workspace, and ends it.
+// The application object of Folvane: starts the program (one instance, the settings, the tables, the window
+// kinds, the main frame and the Materia Medica kind made current), holds the current book kind and its index,
+// and ends the program.
+#include <array>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "folvane/shell/BookIndex.h"
+#include "folvane/shell/BookKinds.h"
 #include "folvane/shell/ui/FolvaneWorkspace.h"
+#include "lumetra/shell/MatMedOpening.h"
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/InstanceGuard.h"
 
 namespace folvane {
 
@@ -13,16 +24,66 @@ class CFolvaneApp {
   CFolvaneApp();
   ~CFolvaneApp();
 
-  // Opens the main frame; false ends the program.
+  // The start-up; false ends the program.
   bool InitInstance();
-  // Closes the main frame; the program's exit status.
+  // Closes the views and the main frame; the program's exit status. Writes no setting.
   int ExitInstance();
+
+  // Reads the settings; false (after its message) ends the start-up.
+  bool ReadIniSettings();
+  // Makes book kind `kind` (kBookKinds order) current: its folder, record size and captions, and its index.
+  // Failures are shown; the kind then has what was read before them.
+  void MakeKindCurrent(std::size_t kind, bool searchCaptions = false);
+  // Opens a new view of view kind 1..4; nothing while the kind has no view yet.
+  void OpenView(int kind);
+  // Closes every open view.
+  void CloseAllViews();
+  // Makes each topic of m_selectedTopics current in turn and opens its view (text or HTML by [Display] Type).
+  // OpenSelectedTopics reads every topic from the book m_strBookName and empties the selection;
+  // OpenTopicsKeepSelection reads each from its own book and keeps the selection. A topic whose book files
+  // cannot be read is reported and skipped.
+  void OpenSelectedTopics();
+  void OpenTopicsKeepSelection();
+  // Opens the help file at the data root ("FolvaneHelp.chm").
+  void WinHelp(unsigned long data, int command);
+  // Tables loaded at start-up after the settings; each reports its own failure and the start goes on.
+  void AddStartupLoader(std::function<void()> loader) { m_startupLoaders.push_back(std::move(loader)); }
 
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
   FolvaneWorkspace& Workspace() { return m_workspace; }
+  platform::DocTemplateList& Templates() { return m_templates; }
+  // The main frame's close: no dialog reopens and no dialog is prepared from here on.
+  void OnMainFrameClosing();
+
+  platform::CInstanceGuard m_instanceGuard;
+  bool m_bOtherInstance = false;
+  bool m_bReopenPicker = true;
+  bool m_bClosing = false;
+  std::string m_strKindName, m_strKindCaption;
+  int m_nCurrentKind = 0;                                   // nothing changes it after start-up
+  std::string m_szDataRoot;                                 // [PathForData] path + "\"
+  std::array<std::string, kBookKindCount> m_szKindFolders;  // m_szMatMedFolder ... m_szDrugPictFolder
+  std::array<int, kBookKindCount> m_nKindRecSizes{};        // m_nMatRecSize ... m_nDrugPictRecSize
+  std::string m_szCdDrive;
+  std::string m_szBookFolder;                // the current kind's folder, ending with "\"
+  int m_nRecSize = 0;                        // the current kind's record size
+  BookIndex m_bookIndex;                     // the current kind's books, topics, topic books and letter table
+  lumetra::MatMedOpenList m_selectedTopics;  // topics chosen for opening, by topic number
+  std::string m_strBookName;                 // the book OpenSelectedTopics reads from
+  // The topic a new text or HTML view shows; m_current.m_bTopicNoView set: the next topic is made current
+  // without a view (m_bPrepareOnly).
+  lumetra::MatMedCurrentTopic m_current;
+  int m_nOpenedTopics = 0;  // topics made current by the last opener
+  int m_nHtmlPageMode = 0;  // what the next HTML view shows: 3 the current topic
 
  private:
+  void RegisterTemplates();
+  void ProbeCdDrive();
+  void OpenTopics(lumetra::MatMedOpenList& list);
+
   FolvaneWorkspace m_workspace;
+  platform::DocTemplateList m_templates;
+  std::vector<std::function<void()>> m_startupLoaders;
   std::unique_ptr<CMainFrame> m_mainFrame;
 };
 

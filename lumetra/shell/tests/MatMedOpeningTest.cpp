@@ -21,7 +21,9 @@ class MatMedOpeningTest : public ::testing::Test {
     written = WriteMatMedBooks(dir.Path(), {alpha, beta});
     platform::ClearDataPathCache();
     tables = {ReadMatMedBookList(dir.Path()), ReadMatMedTopicList(dir.Path())};
-    context = {dir.Path(), tables.books, [this] { return displayType; }, [this](int kind) { kinds.push_back(kind); }};
+    context = {
+        dir.Path(), tables.books,     [this] { return displayType; }, [this](int kind) { kinds.push_back(kind); },
+        {},         kMaxTopicsPerOpen};
   }
   void Queue(int number) { list[number] = *MakeOpenRequest(tables, number); }
 
@@ -58,6 +60,10 @@ TEST_F(MatMedOpeningTest, TenOfElevenTopicsOpenAndTheLastOpenedIsCurrent) {
 TEST_F(MatMedOpeningTest, TheDisplayTypeChoosesTheView) {
   const std::pair<const char*, int> cases[] = {{"HTML", 12}, {"Text", 10}, {"NULL", 10}, {"html", 10}, {"", 10}};
   for (const auto& [type, kind] : cases) EXPECT_EQ(TopicViewKind(type), kind) << type;
+  // A program with other view kinds that reads the type without regard to case.
+  const TopicViewKinds folvane{1, 3, true};
+  const std::pair<const char*, int> other[] = {{"HTML", 3}, {"html", 3}, {"Text", 1}, {"", 1}, {"HTM", 1}};
+  for (const auto& [type, kind] : other) EXPECT_EQ(TopicViewKind(type, folvane), kind) << type;
   displayType = "HTML";
   Queue(3);
   OpenMatMedBook(list, current, context);

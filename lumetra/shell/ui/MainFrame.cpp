@@ -16,9 +16,10 @@
 #include <QStyle>
 #include <QWhatsThis>
 
-#include "controls/NGenericToolBar.h"
-#include "controls/WrapToolBar.h"
 #include "controls/CMailDlg.h"
+#include "controls/NGenericToolBar.h"
+#include "controls/ToolbarImages.h"
+#include "controls/WrapToolBar.h"
 #include "lumetra/patients/CurrentPatient.h"
 #include "lumetra/patients/ui/SymptomListRunner.h"
 #include "lumetra/shell/ui/AppCommands.h"
@@ -29,7 +30,6 @@
 #include "lumetra/shell/ui/OptionsAboutCommands.h"
 #include "lumetra/shell/ui/PatientCommands.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
-#include "lumetra/shell/ui/ToolbarImages.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -142,9 +142,9 @@ void CMainFrame::CreateToolBars() {
   m_mainToolBar->setProperty("controlId", kMainToolBarId);
   m_mainToolBar->setIconSize(QSize(24, 24));
   m_mainToolBar->SetBorders(controls::CNGenericToolBar::kBorderBottom);
-  m_mainToolBar->SetButtons(
-      IdsOf(MainToolbarButtons()), m_commands,
-      LoadToolbarImages(platform::ResolveDataPath(datfile, "Toolbar.dat"), kToolbarImageCount, QSize(24, 24)));
+  m_mainToolBar->SetButtons(IdsOf(MainToolbarButtons()), m_commands,
+                            controls::LoadToolbarImages(platform::ResolveDataPath(datfile, "Toolbar.dat"),
+                                                        kToolbarImageCount, QSize(24, 24)));
   addToolBar(Qt::TopToolBarArea, m_mainToolBar);
 
   // The palette: two separators, then the 18 methods. It lies along the top on a line of its own, below the
@@ -154,7 +154,7 @@ void CMainFrame::CreateToolBars() {
   m_methodsBar->setProperty("controlId", kMethodsBarId);
   m_methodsBar->SetBorders(controls::kBarBorderBottom);
   const std::vector<QPixmap> palette =
-      LoadToolbarImages(platform::ResolveDataPath(datfile, "palette.dat"), kPaletteImageCount, QSize(25, 24));
+      controls::LoadToolbarImages(platform::ResolveDataPath(datfile, "palette.dat"), kPaletteImageCount, QSize(25, 24));
   for (QAction* action : controls::BarSlotActions(IdsOf(MethodsBarButtons()), m_commands, palette)) {
     if (action)
       m_methodsBar->AddButton(action);

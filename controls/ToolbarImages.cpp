@@ -1,10 +1,10 @@
-#include "lumetra/shell/ui/ToolbarImages.h"
+#include "controls/ToolbarImages.h"
 
 #include <QBitmap>
 #include <QImage>
 #include <QImageReader>
 
-namespace lumetra {
+namespace controls {
 
 std::vector<QPixmap> LoadToolbarImages(const std::filesystem::path& file, int count, QSize size) {
   std::vector<QPixmap> images(std::max(count, 0));
@@ -27,4 +27,4 @@ std::vector<QPixmap> LoadToolbarImages(const std::filesystem::path& file, int co
   return images;
 }
 
-}  // namespace lumetra
+}  // namespace controls

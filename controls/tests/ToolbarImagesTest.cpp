@@ -5,10 +5,8 @@
 #include <fstream>
 #include <memory>
 
-#include "lumetra/shell/ui/ToolbarImages.h"
+#include "controls/ToolbarImages.h"
 #include "platform/base/TempDir.h"
-
-using namespace lumetra;
 
 namespace {
 
@@ -30,7 +28,7 @@ const std::vector<unsigned char> kStripBmp = {
 TEST(ToolbarImages, StripIsReadByContentAndCutIntoImages) {
   platform::TempDir tmp;
   WriteBytes(tmp / "Toolbar.dat", kStripBmp);
-  std::vector<QPixmap> images = LoadToolbarImages(tmp / "Toolbar.dat", 3, QSize(2, 1));
+  std::vector<QPixmap> images = controls::LoadToolbarImages(tmp / "Toolbar.dat", 3, QSize(2, 1));
   ASSERT_EQ(images.size(), 3u);
   QImage first = images[0].toImage(), second = images[1].toImage();
   EXPECT_EQ(first.pixelColor(0, 0), QColor(255, 0, 0));
@@ -46,9 +44,10 @@ TEST(ToolbarImages, StripIsReadByContentAndCutIntoImages) {
   buffer.open(QIODevice::WriteOnly);
   png.save(&buffer, "PNG");
   WriteBytes(tmp / "palette.dat", std::vector<unsigned char>(buffer.data().begin(), buffer.data().end()));
-  EXPECT_EQ(LoadToolbarImages(tmp / "palette.dat", 2, QSize(2, 1))[1].toImage().pixelColor(0, 0), QColor(0, 0, 255));
+  EXPECT_EQ(controls::LoadToolbarImages(tmp / "palette.dat", 2, QSize(2, 1))[1].toImage().pixelColor(0, 0),
+            QColor(0, 0, 255));
 
-  std::vector<QPixmap> missing = LoadToolbarImages(tmp / "none.dat", 20, QSize(25, 24));
+  std::vector<QPixmap> missing = controls::LoadToolbarImages(tmp / "none.dat", 20, QSize(25, 24));
   EXPECT_EQ(missing.size(), 20u);
   EXPECT_TRUE(missing[0].isNull());
 }

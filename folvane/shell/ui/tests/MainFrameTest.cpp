@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <set>
+
+#include "controls/NGenericToolBar.h"
+#include "controls/WrapToolBar.h"
+#include "folvane/shell/FolvaneMenus.h"
+#include "folvane/shell/ui/FolvaneApp.h"
+#include "folvane/shell/ui/FolvaneCommands.h"
+#include "folvane/shell/ui/MainFrame.h"
+#include "folvane/shell/ui/tests/FolvaneRoot.h"
+#include "platform/base/Prompt.h"
+
+namespace folvane {
+namespace {
+
+class MainFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(app.InitInstance()); }
+  void TearDown() override { app.ExitInstance(); }
+
+  std::set<int> BoundIds() const {
+    std::set<int> ids;
+    for (const CommandBinding& b : FolvaneCommandBindings()) ids.insert(b.ids.begin(), b.ids.end());
+    return ids;
+  }
+
+  FolvaneRoot root;
+  platform::ScriptedPrompter prompter;
+  CFolvaneApp app;
+};
+
+// Every item of the three menus and every toolbar button is served by the frame or bound to a target, and a
+// bound command is enabled exactly while its target is registered.
+TEST_F(MainFrameTest, EveryCommandIsServedOrBoundAndWaitsForItsTarget) {
+  platform::CommandTable& table = app.MainFrame()->Commands();
+  const std::set<int> bound = BoundIds();
+  std::set<int> ids;
+  for (int menu : {kMenuNoView, kMenuResults, kMenuTopic})
+    for (const MenuPopup& popup : FolvaneMenu(menu))
+      for (const MenuItem& item : popup.items)
+        if (item.id) ids.insert(item.id);
+  for (const std::vector<int>& bar : {TopToolbarButtons(), BottomToolbarButtons()}) ids.insert(bar.begin(), bar.end());
+  ids.erase(cmd::kWindowArrange);  // minimised windows line up by themselves
+  for (int id : ids) EXPECT_TRUE(table.HasHandler(id) || bound.count(id)) << id;
+
+  table.UpdateAll();
+  for (int id : bound) EXPECT_FALSE(table.Action(id)->isEnabled()) << id;
+  EXPECT_TRUE(table.Action(cmd::kFileExit)->isEnabled());
+
+  int ran = 0;
+  platform::TargetRegistration open;
+  open.Register(app.Workspace().Targets(), target::kOpenBook, [&](int id) { ran = id; });
+  table.UpdateAll();
+  EXPECT_TRUE(table.Execute(32856));  // Open Regional Therapeutics
+  EXPECT_EQ(ran, 32856);
+  EXPECT_FALSE(table.Action(32862)->isEnabled());  // its Search command still waits
+}
+
+TEST_F(MainFrameTest, MenusAndToolbarsInTheirOrder) {
+  QMenuBar* bar = app.MainFrame()->menuBar();
+  QStringList titles;
+  for (QAction* a : bar->actions()) titles << a->text();
+  EXPECT_EQ(titles,
+            QStringList({"&File", "&Search", "&Open", "&View", "Favo&rites", "Feed&Back", "Ke&strom Family", "&Help"}));
+  app.MainFrame()->ShowMenu(kMenuTopic);
+  titles.clear();
+  for (QAction* a : bar->actions()) titles << a->text();
+  EXPECT_EQ(titles, QStringList({"&File", "&Search", "&Open", "&Edit", "&View", "Feed&Back", "Ke&strom Family",
+                                 "&Window", "&Help"}));
+  EXPECT_EQ(app.MainFrame()->Commands().Action(cmd::kViewOptions)->text(), "&Options..");
+  EXPECT_EQ(app.MainFrame()->Commands().Action(cmd::kAppAbout)->text(), "&About Folvane...");
+
+  controls::CWrapToolBar* bottom = app.MainFrame()->BottomToolBar();
+  ASSERT_EQ(bottom->ButtonCount(), 14);
+  EXPECT_EQ(bottom->windowTitle(), "Folvane");
+  app.MainFrame()->resize(1200, 800);
+  EXPECT_EQ(bottom->WrapCount(), 14);  // docked along a wide frame: one row
+  EXPECT_EQ(bottom->SlotAction(0), app.MainFrame()->Commands().Action(32772));
+  EXPECT_EQ(bottom->SlotAction(7), app.MainFrame()->Commands().Action(32771));
+  EXPECT_EQ(app.MainFrame()->TopToolBar()->actions().size(), 16);
+  EXPECT_EQ(app.MainFrame()->Commands().Action(cmd::kLargerFont)->toolTip(), "Increment Font");
+}
+
+}  // namespace
+}  // namespace folvane

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "folvane/shell/BookKinds.h"
+#include "folvane/shell/ui/FolvaneApp.h"
+#include "folvane/shell/ui/tests/FolvaneRoot.h"
+#include "lumetra/materiamedica/BookWriter.h"
+#include "platform/base/Profile.h"
+#include "platform/base/Prompt.h"
+
+namespace folvane {
+namespace {
+
+// Two books: "Alpha" with topics 1 and 2, "Beta" with topic 3. Views of kinds 1 and 3 are labels naming their kind.
+class TopicOpeningTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lumetra::WriteMatMedBooks(
+        root.Dir() / "matmed",
+        {{"Alpha", {{"Aconite", "a", 1, "$ACONITE]\r\nFear.\r\n"}, {"Bryonia", "a", 2, "$BRYONIA]\r\nDry.\r\n"}}},
+         {"Beta", {{"Calcarea", "b", 3, "$CALC]\r\nChilly.\r\n"}}}});
+    ASSERT_TRUE(app.InitInstance());
+    for (int kind : {kTextViewKind, kHtmlViewKind})
+      app.Templates().At(kind)->SetViewFactory([kind] { return new QLabel(QString::number(kind)); });
+  }
+  void TearDown() override { app.ExitInstance(); }
+
+  void Select(std::initializer_list<int> numbers) {
+    for (int n : numbers) app.m_selectedTopics[n] = *lumetra::MakeOpenRequest(app.m_bookIndex.tables, n);
+  }
+  // The kinds of the open views, in the order they opened.
+  std::vector<int> ViewKinds() {
+    std::vector<int> kinds;
+    for (QMdiSubWindow* w : app.Workspace().Area()->subWindowList(QMdiArea::CreationOrder))
+      kinds.push_back(qobject_cast<QLabel*>(w->widget())->text().toInt());
+    return kinds;
+  }
+
+  FolvaneRoot root;
+  platform::ScriptedPrompter prompter;
+  CFolvaneApp app;
+};
+
+TEST_F(TopicOpeningTest, TheDisplayTypeInAnyLetterCaseChoosesTheView) {
+  const std::pair<const char*, int> cases[] = {
+      {"HTML", kHtmlViewKind}, {"html", kHtmlViewKind}, {"TEXT", kTextViewKind}, {"", kTextViewKind}};
+  std::vector<int> expected;
+  for (const auto& [type, kind] : cases) {
+    platform::ProfileFile(platform::SettingsFilePath()).WriteString("Display", "Type", type);
+    Select({1});
+    app.OpenTopicsKeepSelection();
+    expected.push_back(kind);
+  }
+  EXPECT_EQ(ViewKinds(), expected);
+  EXPECT_EQ(app.m_nHtmlPageMode, 3);
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST_F(TopicOpeningTest, EachTopicFromItsOwnBookAndTheSelectionKept) {
+  Select({1, 3});
+  app.OpenTopicsKeepSelection();
+  EXPECT_EQ(app.m_nOpenedTopics, 2);
+  EXPECT_EQ(app.m_selectedTopics.size(), 2u);
+  EXPECT_EQ(ViewKinds().size(), 2u);
+  // The last topic of its book runs to the end of the ".mat".
+  EXPECT_EQ(app.m_current.m_strTopicFile, "Beta.mat");
+  EXPECT_EQ(app.m_current.m_nTopicEnd, std::filesystem::file_size(root.Dir() / "matmed" / "Beta.mat"));
+}
+
+TEST_F(TopicOpeningTest, SelectedTopicsReadTheNamedBookAndAreDropped) {
+  Select({1, 2});
+  app.m_strBookName = "Alpha";
+  app.m_current.m_bTopicNoView = true;  // the first is only made current
+  app.OpenSelectedTopics();
+  EXPECT_EQ(app.m_nOpenedTopics, 2);
+  EXPECT_TRUE(app.m_selectedTopics.empty());
+  EXPECT_EQ(ViewKinds().size(), 1u);
+  EXPECT_EQ(app.m_current.m_strTopicName, "Bryonia ");
+
+  Select({1, 3});
+  app.m_strBookName = "Gone";  // no such book: each topic is reported and skipped
+  app.OpenSelectedTopics();
+  EXPECT_EQ(app.m_nOpenedTopics, 0);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>(2, "Error opening file !"));
+}
+
+}  // namespace
+}  // namespace folvane

@@ -1,0 +1,62 @@
+// The six book kinds beside Materia Medica that the library browser opens (Philosophy, Therapeutics, Pharmacy,
+// Clinical, Regional Therapeutics, Remedy Picture): each a folder of two short books with its book list, topic
+// list and word index, named in [PathForData] with its record size in [IndexSize]. Letters no word begins with
+// stand in each letter table as 0xFFFFFFFF.
+#include <string>
+#include <vector>
+
+#include "folvane/shell/BookKinds.h"
+#include "lumetra/materiamedica/BookWriter.h"
+#include "lumetra/materiamedica/MatIndexBuilder.h"
+#include "tools/sampledata/SampleData.h"
+
+namespace sampledata {
+namespace {
+
+struct KindSample {
+  const char* folder;
+  const char* books[2];
+  const char* topics[3];  // the subjects every book of the kind writes about
+};
+
+// In the order of folvane::kBookKinds after Materia Medica.
+const KindSample kKinds[] = {
+    {"philos", {"Orgwise", "Tenbrook"}, {"Aphorisms", "Vital Force", "Dose and Repetition"}},
+    {"therap", {"Callow", "Dunmere"}, {"Fevers", "Coughs", "Injuries"}},
+    {"pharmacy", {"Prepwell", "Tincture"}, {"Potentising", "Mother Tinctures", "Trituration"}},
+    {"clinical", {"Wardley", "Casebrk"}, {"Acute Cases", "Chronic Cases", "Follow Up"}},
+    {"regtherap", {"Headwise", "Limbsly"}, {"Head", "Stomach", "Extremities"}},
+    {"drugpict", {"Portrait", "Likeness"}, {"Aconite", "Pulsatilla", "Sulphur"}},
+};
+
+std::string TopicText(const std::string& book, const std::string& topic, int n) {
+  return "$" + topic + "]\r\n#Introduction\r\n" + topic + " as " + book + " sees it, note " + std::to_string(n) +
+         ". Every case is taken whole; the remedy follows the totality.\r\n#General\r\nQuiet study of " + topic +
+         " rewards the practitioner with sure prescriptions.\r\n";
+}
+
+void WriteBookKinds(SampleContext& ctx) {
+  for (std::size_t k = 0; k < std::size(kKinds); ++k) {
+    const KindSample& sample = kKinds[k];
+    const folvane::BookKind& kind = folvane::kBookKinds[k + 1];
+    std::vector<lumetra::BookSource> books;
+    int n = 0;
+    for (const char* code : sample.books) {
+      lumetra::BookSource book{code, {}};
+      for (const char* topic : sample.topics)
+        book.topics.push_back({topic, code, 1 + n % 40, TopicText(code, topic, ++n)});
+      books.push_back(std::move(book));
+    }
+    const std::filesystem::path folder = ctx.root / sample.folder;
+    std::filesystem::create_directories(folder);
+    lumetra::WriteMatMedBooks(folder, books);
+    lumetra::MatIndexSummary summary = lumetra::MatIndexBuilder::Build(folder);
+    ctx.settings.WriteString("PathForData", kind.folderKey, folder.string());
+    ctx.settings.WriteString("IndexSize", kind.recordSizeKey, std::to_string(summary.recordSize));
+  }
+}
+
+SampleRegistration reg(696, "the other book kinds", WriteBookKinds);
+
+}  // namespace
+}  // namespace sampledata
