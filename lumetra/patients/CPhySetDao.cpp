@@ -22,6 +22,16 @@ PhysicianRecord RowOf(const Statement& st) {
   return r;
 }
 
+// Binds every column of the row in table order, from parameter `first` on.
+void BindPhysician(Statement& st, const PhysicianRecord& record, int first) {
+  PhysicianRecord r = record;
+  int i = first;
+  st.BindInt(i++, r.iddr);
+  for (const std::string* text : {&r.title, &r.fname, &r.mname, &r.lname}) st.BindText(i++, *text);
+  st.BindDateTime(i++, r.birthDate);
+  for (const std::string* text : TextMembersAfterBirthDate(r)) st.BindText(i++, *text);
+}
+
 }  // namespace
 
 std::vector<PhysicianRecord> CPhySetDao::Select() const {
@@ -46,15 +56,18 @@ int CPhySetDao::Count(int stopAt) const {
 }
 
 void CPhySetDao::AddNew(const PhysicianRecord& record) {
-  PhysicianRecord r = record;
   Statement st = db_.Prepare("INSERT INTO \"PHYSIDAT\" (" + ColumnList("PHYSIDAT") + ") VALUES (" +
                              Placeholders("PHYSIDAT") + ")");
-  int i = 1;
-  st.BindInt(i++, r.iddr);
-  for (const std::string* text : {&r.title, &r.fname, &r.mname, &r.lname}) st.BindText(i++, *text);
-  st.BindDateTime(i++, r.birthDate);
-  for (const std::string* text : TextMembersAfterBirthDate(r)) st.BindText(i++, *text);
+  BindPhysician(st, record, 1);
   st.Run();
+}
+
+bool CPhySetDao::Update(long iddr, const PhysicianRecord& record) {
+  Statement st = db_.Prepare("UPDATE \"PHYSIDAT\" SET " + Assignments("PHYSIDAT", 2) + " WHERE \"IDDR\" = ?1");
+  st.BindInt(1, iddr);
+  BindPhysician(st, record, 2);
+  st.Run();
+  return db_.Changes() > 0;
 }
 
 }  // namespace lumetra

@@ -33,6 +33,9 @@ class CPhySetDao {
   int Count(int stopAt) const;
   // Adds a row; an id that is taken is a DbError.
   void AddNew(const PhysicianRecord& record);
+  // Replaces the row of physician `iddr` with `record` (which may carry a new id; a taken one is a DbError).
+  // False when there is no such row.
+  bool Update(long iddr, const PhysicianRecord& record);
 
  private:
   platform::db::Database& db_;

@@ -114,6 +114,16 @@ TEST_F(PatientDbTest, PhysiciansInTableOrderAndCountStopsAtTheLimit) {
   EXPECT_EQ(rows[0].iddr, 2);
   EXPECT_EQ(rows[1].fname, "Rhea");
   EXPECT_THROW(AddPhysician(2, "Again", "", "Two"), DbError);
+
+  PhysicianRecord changed = rows[1];
+  changed.city = "Tromso";
+  changed.iddr = 5;
+  EXPECT_TRUE(CPhySetDao(Db()).Update(4, changed));
+  EXPECT_FALSE(CPhySetDao(Db()).SelectById(4));
+  EXPECT_EQ(CPhySetDao(Db()).SelectById(5), changed);
+  EXPECT_FALSE(CPhySetDao(Db()).Update(4, changed)) << "no physician 4 any more";
+  changed.iddr = 2;
+  EXPECT_THROW(CPhySetDao(Db()).Update(5, changed), DbError) << "id 2 is taken";
 }
 
 TEST_F(PatientDbTest, FollowUpsOfOnePatientByVisitDate) {
