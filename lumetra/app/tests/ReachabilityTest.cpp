@@ -14,12 +14,16 @@
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolBar>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "lumetra/app/LumetraProgram.h"
+#include "lumetra/materiamedica/ui/SearchFV.h"
 #include "lumetra/repertorisation/ui/RepView.h"
+#include "lumetra/repertorisation/ui/StatisticsDlg.h"
 #include "lumetra/repertory/ui/KestromView.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
@@ -27,6 +31,7 @@
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/tests/SharedSampleRoot.h"
+#include "lumetra/wordsearch/ui/RepSearchDlg.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
@@ -58,12 +63,6 @@ const std::set<std::string> kNeedsAnotherState = {
     "view lumetra::CSimSecView button 1077",
     "view lumetra::CSimSecView button 1078",
     "view lumetra::CSimSecView button 1079",
-    // Not served yet: the Repertory Search dialog's chapter picker, statistics, materia medica search and More
-    // Options. Take each out of this list when it is.
-    "dialog lumetra::CRepSearchDlg button &Books",
-    "dialog lumetra::CRepSearchDlg button &Matmed",
-    "dialog lumetra::CRepSearchDlg button Opt&ions",
-    "dialog lumetra::CRepSearchDlg button S&tatistics",
     // The View All buttons of the open materia medica dialog are given no action of their own.
     "dialog lumetra::COpenMatMedDlg button &Books",
     "dialog lumetra::COpenMatMedDlg button Reme&dies",
@@ -129,6 +128,7 @@ class ReachabilityTest : public ::testing::Test {
     for (int i = 0; i < 500; ++i)
       runner.Queue([this](QDialog& d) {
         SeeButtons(reach, "dialog " + std::string(d.metaObject()->className()), d);
+        if (inspect) inspect(d);
         return int(QDialog::Rejected);
       });
   }
@@ -199,6 +199,7 @@ class ReachabilityTest : public ::testing::Test {
   LumetraProgram program;
   Reach reach;
   std::map<int, bool> handled;
+  std::function<void(QDialog&)> inspect;  // looks at each later dialog before it is cancelled
 };
 
 TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
@@ -302,6 +303,41 @@ TEST_F(ReachabilityTest, GalleryOfTheRemedyPopupAndTheRepertorySearchDialog) {
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top->isVisible() && QString(top->metaObject()->className()) == "lumetra::CRepSearchDlg")
       platform::SaveGalleryShot(*top, "lumetra_program_repertory_search");
+}
+
+// The Repertory Search dialog's Statistics, Books, Options and Matmed open their windows in the program.
+TEST_F(ReachabilityTest, RepertorySearchDialogButtonsOpenTheirWindows) {
+  ASSERT_TRUE(Frame().ExecuteCommand(cmd::kSearchRepertory));
+  Settle();
+  CRepSearchDlg* dialog = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<CRepSearchDlg*>(top); d && d->isVisible()) dialog = d;
+  ASSERT_NE(dialog, nullptr);
+  const auto click = [&](int id) { static_cast<QAbstractButton*>(dialog->Control(id))->click(); };
+  dialog->QueryEdit().setText("Anxiety And Fear");
+
+  const int before = runner.Runs();
+  inspect = [](QDialog& d) {
+    if (auto* stats = dynamic_cast<CStatisticsDlg*>(&d)) {
+      EXPECT_EQ(stats->Mode(), 0);
+      EXPECT_GT(stats->List().rowCount(), 0);
+    }
+  };
+  for (int id : {CRepSearchDlg::kStatistics, CRepSearchDlg::kBooks, CRepSearchDlg::kOptions}) click(id);
+  inspect = nullptr;
+  const std::vector<QString> opened(runner.ClassNames().begin() + before, runner.ClassNames().end());
+  EXPECT_EQ(opened, (std::vector<QString>{"lumetra::CStatisticsDlg", "lumetra::CListOfRepertoriesDlg",
+                                          "lumetra::CMoreSearchOptionsDlg"}));
+
+  // Matmed turns the query into a materia medica search and opens its results view.
+  click(CRepSearchDlg::kMatmed);
+  Settle();
+  EXPECT_FALSE(dialog->isVisible());
+  auto* results = dynamic_cast<CSearchFV*>(App().Workspace().Views().Find(kSearchFV));
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(results->Request().run, MmSearchRun::RepertoryQuery);
+  EXPECT_EQ(results->Request().query, "Anxiety* Ln Fear*");
+  EXPECT_EQ(results->Request().operators, std::vector<std::string>{"Ln"});
 }
 
 }  // namespace
