@@ -21,9 +21,12 @@
 #include <set>
 
 #include "lumetra/app/LumetraProgram.h"
+#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
 #include "lumetra/materiamedica/ui/SearchFV.h"
+#include "lumetra/remedies/ui/FullRemedyListDlg.h"
 #include "lumetra/repertorisation/ui/RepView.h"
 #include "lumetra/repertorisation/ui/StatisticsDlg.h"
+#include "lumetra/repertory/RemedyEntry.h"
 #include "lumetra/repertory/ui/KestromView.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
@@ -338,6 +341,54 @@ TEST_F(ReachabilityTest, RepertorySearchDialogButtonsOpenTheirWindows) {
   EXPECT_EQ(results->Request().run, MmSearchRun::RepertoryQuery);
   EXPECT_EQ(results->Request().query, "Anxiety* Ln Fear*");
   EXPECT_EQ(results->Request().operators, std::vector<std::string>{"Ln"});
+}
+
+// Full Remedy List's Picture shows the remedy's picture page, and Keynotes of a remedy without keynotes offers
+// the materia medica instead: the list closes once the dialog opens on the remedy.
+TEST_F(ReachabilityTest, FullRemedyListShowsPicturesAndOffersTheMateriaMedica) {
+  std::vector<RemedyEntry> entries;
+  for (int number = 1; number <= 60; ++number) entries.push_back({1, number});
+  BookSelection rubric = SymptomSelection("anxiety", 0);
+  rubric.remedyBytes = EncodeRemedyEntries(entries);
+  LumetraTables& tables = App().Tables();
+  bool sawPicture = false, askedForMatMed = false;
+  int before = 0;
+  inspect = [&](QDialog& d) {
+    auto* list = dynamic_cast<CFullRemedyListDlg*>(&d);
+    if (!list) return;
+    for (int row = 0; row < int(list->Items().size()); ++row) {
+      list->SelectItem(row);
+      std::string remedy = list->CurrentRemedy();
+      const bool picture = tables.HasRemedyPicture(remedy);
+      EXPECT_EQ(list->ButtonEnabled(1775), picture) << remedy;
+      if (picture && !sawPicture) {
+        sawPicture = true;
+        before = runner.Runs();
+        list->OnRemedyButton(1775);
+        ASSERT_EQ(runner.Runs(), before + 1);
+        EXPECT_EQ(runner.ClassNames().back(), "lumetra::CKeyNotesDlg");
+      }
+      if (!tables.HasKeynotes(remedy) && !askedForMatMed) {
+        askedForMatMed = true;
+        prompter.Clear();
+        prompter.Queue(platform::PromptAnswer::Yes);  // open the materia medica
+        prompter.Queue(platform::PromptAnswer::No);   // no topic: do not extract from the mind chapter
+        list->OnRemedyButton(2099);
+        ASSERT_FALSE(prompter.Texts().empty());
+        EXPECT_EQ(prompter.Texts().front(), kNoKeynotesQuestion);
+        const COpenMatMedDlg* open = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (auto* o = qobject_cast<COpenMatMedDlg*>(top); o && o->isVisible()) open = o;
+        // The list gives way exactly when the dialog opened on the remedy.
+        EXPECT_EQ(list->result() == QDialog::Accepted, open != nullptr) << remedy;
+        return;
+      }
+    }
+  };
+  Targets().Execute(kFullRemedyListTarget, 0, rubric);
+  inspect = nullptr;
+  EXPECT_TRUE(sawPicture);
+  EXPECT_TRUE(askedForMatMed);
 }
 
 }  // namespace
