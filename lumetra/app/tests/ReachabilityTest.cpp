@@ -15,7 +15,9 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <functional>
 #include <map>
 #include <set>
@@ -34,7 +36,10 @@
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/tests/SharedSampleRoot.h"
+#include "lumetra/wordsearch/SymptomFinder.h"
+#include "lumetra/wordsearch/ui/NewThemes.h"
 #include "lumetra/wordsearch/ui/RepSearchDlg.h"
+#include "lumetra/wordsearch/ui/WordToolsLayout.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
@@ -389,6 +394,37 @@ TEST_F(ReachabilityTest, FullRemedyListShowsPicturesAndOffersTheMateriaMedica) {
   inspect = nullptr;
   EXPECT_TRUE(sawPicture);
   EXPECT_TRUE(askedForMatMed);
+}
+
+// The word tools view's Open Rep. finds the selected entry line as a rubric and takes a book view to it.
+TEST_F(ReachabilityTest, WordToolsOpenRepShowsTheEntryLineInTheBook) {
+  RecordRubrics();
+  Targets().Execute(ViewKindTarget(kNewThemes), 0);
+  Settle();
+  auto* tools = dynamic_cast<CNewThemes*>(App().Workspace().Views().Find(kNewThemes));
+  ASSERT_NE(tools, nullptr);
+  auto* openRep = static_cast<QAbstractButton*>(tools->Control(wordtools::kOpenRep));
+  ASSERT_TRUE(openRep->isEnabled());
+  // The first entry line of the first words that the books hold as a rubric.
+  bool shown = false;
+  for (int word = 0; word < tools->WordsList().topLevelItemCount() && word < 20 && !shown; ++word) {
+    tools->WordsList().setCurrentItem(tools->WordsList().topLevelItem(word));
+    for (int line = 0; line < tools->EntryList().topLevelItemCount() && !shown; ++line) {
+      tools->EntryList().setCurrentItem(tools->EntryList().topLevelItem(line));
+      prompter.Clear();
+      openRep->click();
+      shown = prompter.Texts().empty();
+      if (!shown) {
+        EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kCrossRefNotFound});
+      }
+    }
+  }
+  ASSERT_TRUE(shown);
+  for (int wait = 0; wait < 100 && App().Workspace().m_goToRequest.Pending(); ++wait) QTest::qWait(20);
+  EXPECT_FALSE(App().Workspace().m_goToRequest.Pending());
+  auto* book = dynamic_cast<CKestromView*>(App().Workspace().Views().Find(kKestromView));
+  ASSERT_NE(book, nullptr);
+  EXPECT_NE(book->Page().SelectedRubric(), nullptr);
 }
 
 }  // namespace
