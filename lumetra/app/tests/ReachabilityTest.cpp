@@ -25,6 +25,7 @@
 #include "lumetra/app/LumetraProgram.h"
 #include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
 #include "lumetra/materiamedica/ui/SearchFV.h"
+#include "lumetra/materiamedica/ui/SearchMatMedDlg.h"
 #include "lumetra/remedies/ui/FullRemedyListDlg.h"
 #include "lumetra/repertorisation/ui/RepView.h"
 #include "lumetra/repertorisation/ui/StatisticsDlg.h"
@@ -119,6 +120,14 @@ void SeeButtons(Reach& reach, const std::string& where, QWidget& widget) {
     if (qobject_cast<QPushButton*>(b) && !Handled(*b) && !kNeedsAnotherState.count(name))
       gUnhandledButtons.insert(name);
   }
+}
+
+// The shown top-level dialog of class D, or nullptr.
+template <class D>
+D* ShownDialog() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<D*>(top); d && d->isVisible()) return d;
+  return nullptr;
 }
 
 class ReachabilityTest : public ::testing::Test {
@@ -308,18 +317,16 @@ TEST_F(ReachabilityTest, GalleryOfTheRemedyPopupAndTheRepertorySearchDialog) {
 
   ASSERT_TRUE(Frame().ExecuteCommand(cmd::kSearchRepertory));
   Settle();
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible() && QString(top->metaObject()->className()) == "lumetra::CRepSearchDlg")
-      platform::SaveGalleryShot(*top, "lumetra_program_repertory_search");
+  CRepSearchDlg* search = ShownDialog<CRepSearchDlg>();
+  ASSERT_NE(search, nullptr);
+  platform::SaveGalleryShot(*search, "lumetra_program_repertory_search");
 }
 
 // The Repertory Search dialog's Statistics, Books, Options and Matmed open their windows in the program.
 TEST_F(ReachabilityTest, RepertorySearchDialogButtonsOpenTheirWindows) {
   ASSERT_TRUE(Frame().ExecuteCommand(cmd::kSearchRepertory));
   Settle();
-  CRepSearchDlg* dialog = nullptr;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<CRepSearchDlg*>(top); d && d->isVisible()) dialog = d;
+  CRepSearchDlg* dialog = ShownDialog<CRepSearchDlg>();
   ASSERT_NE(dialog, nullptr);
   const auto click = [&](int id) { static_cast<QAbstractButton*>(dialog->Control(id))->click(); };
   dialog->QueryEdit().setText("Anxiety And Fear");
@@ -381,9 +388,7 @@ TEST_F(ReachabilityTest, FullRemedyListShowsPicturesAndOffersTheMateriaMedica) {
         list->OnRemedyButton(2099);
         ASSERT_FALSE(prompter.Texts().empty());
         EXPECT_EQ(prompter.Texts().front(), kNoKeynotesQuestion);
-        const COpenMatMedDlg* open = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-          if (auto* o = qobject_cast<COpenMatMedDlg*>(top); o && o->isVisible()) open = o;
+        const COpenMatMedDlg* open = ShownDialog<COpenMatMedDlg>();
         // The list gives way exactly when the dialog opened on the remedy.
         EXPECT_EQ(list->result() == QDialog::Accepted, open != nullptr) << remedy;
         return;
@@ -425,6 +430,17 @@ TEST_F(ReachabilityTest, WordToolsOpenRepShowsTheEntryLineInTheBook) {
   auto* book = dynamic_cast<CKestromView*>(App().Workspace().Views().Find(kKestromView));
   ASSERT_NE(book, nullptr);
   EXPECT_NE(book->Page().SelectedRubric(), nullptr);
+}
+
+// The Search Materia Medica dialog's kingdom filters reach the program's filter dialogs: at the start Plant,
+// Animal, Mineral and More Filters are all offered.
+TEST_F(ReachabilityTest, SearchMateriaMedicaOffersEveryKingdomFilter) {
+  ASSERT_TRUE(Frame().ExecuteCommand(cmd::kSearchMateriaMedica));
+  Settle();
+  CSearchMatMedDlg* dialog = ShownDialog<CSearchMatMedDlg>();
+  ASSERT_NE(dialog, nullptr);
+  for (QAction* filter : dialog->FilterMenu()->actions())
+    EXPECT_TRUE(filter->isEnabled()) << filter->text().toStdString();
 }
 
 }  // namespace

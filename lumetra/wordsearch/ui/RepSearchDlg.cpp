@@ -390,8 +390,7 @@ std::string CRepSearchDlg::Setting(const char* key, std::size_t limit) const {
 }
 
 void CRepSearchDlg::OnOK() {
-  std::string query = CollapseBlanks(QueryText());
-  while (!query.empty() && query.back() == ' ') query.pop_back();
+  std::string query = TypedQuery();
   if (query.find('*', 1) != std::string::npos) m_bWildcard = true;
   if (query.empty()) {
     platform::Prompt(kEmptySearchText);
@@ -407,11 +406,7 @@ void CRepSearchDlg::Search(std::string query, QueryOptions options,
   const bool fromSettings = Setting("FromFolvane", 9) == "TRUE";
   if (fromSettings) query = Setting("Word", kMaxQueryChars);  // bounded like a typed query
   if (fromSettings || m_bWildcard) options = {.exact = true, .normal = false};
-  const std::string check = CheckQuerySlots(SplitQuerySlots(query));
-  if (!check.empty()) {
-    ShowStatus(check == kSameWordText ? kSameWordText : kWordMissingText, kLongFlag);
-    return;
-  }
+  if (!Searchable(SplitQuerySlots(query))) return;
   RepSearchRequest request;
   request.kind = RepSearchRequest::Kind::Query;
   try {
@@ -429,6 +424,18 @@ void CRepSearchDlg::Search(std::string query, QueryOptions options,
   if (fromSettings)
     platform::ProfileFile(m_launcher.SettingsFile()).WriteString("LumetraSearch", "FromFolvane", "FALSE");
   m_launcher.StartSearch(std::move(request));
+}
+
+std::string CRepSearchDlg::TypedQuery() const {
+  std::string query = CollapseBlanks(QueryText());
+  while (!query.empty() && query.back() == ' ') query.pop_back();
+  return query;
+}
+
+bool CRepSearchDlg::Searchable(const QuerySlots& parts) {
+  const std::string check = CheckQuerySlots(parts);
+  if (!check.empty()) ShowStatus(check == kSameWordText ? kSameWordText : kWordMissingText, kLongFlag);
+  return check.empty();
 }
 
 void CRepSearchDlg::HideAfterSearch() {
@@ -455,8 +462,7 @@ void CRepSearchDlg::OnMoreOptions() {
 }
 
 void CRepSearchDlg::OnMatmed() {
-  std::string query = CollapseBlanks(QueryText());
-  while (!query.empty() && query.back() == ' ') query.pop_back();
+  std::string query = TypedQuery();
   if (query.empty()) {
     platform::Prompt("Select the Query to Search");
     m_searchWord->setFocus();
@@ -481,11 +487,7 @@ void CRepSearchDlg::OnMatmed() {
     if (i < parts.operators.size()) request.operators.push_back(parts.operators[i]);
     request.expansions.push_back(std::move(expansions));
   }
-  const std::string check = CheckQuerySlots({request.words, request.operators});
-  if (!check.empty()) {
-    ShowStatus(check == kSameWordText ? kSameWordText : kWordMissingText, kLongFlag);
-    return;
-  }
+  if (!Searchable({request.words, request.operators})) return;
   HideAfterSearch();
   m_launcher.SearchMateriaMedica(std::move(request));
 }

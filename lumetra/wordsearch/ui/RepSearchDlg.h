@@ -117,9 +117,13 @@ class CRepSearchDlg : public QDialog {
   void ShowStatus(const char* text, int milliseconds);
   void ShowWordList(bool show);
   void ResetComposition();
-  void ResetModes();
+  void ResetModes();  // Normal checked, every mode box enabled, no picks
   void Search(std::string query, QueryOptions options, const std::vector<std::vector<std::string>>& picked);
-  void HideAfterSearch();  // Normal checked, every mode box enabled, no picks
+  void HideAfterSearch();
+  // The query box's text with runs of blanks collapsed and trailing blanks removed.
+  std::string TypedQuery() const;
+  // Whether the words and operators may be searched; shows "Same Word..." or "Word missing..." when not.
+  bool Searchable(const QuerySlots& parts);
   std::string QueryText() const;
   std::string Setting(const char* key, std::size_t limit) const;
 
