@@ -36,18 +36,7 @@ MmWordServices MatMedWordServices(CLumetraApp& app) {
   services.wordForms = [&app](const std::string& word, const std::function<bool(std::string_view)>& inIndex) {
     return WordWidener(inIndex, app.Tables().m_mapAmericanWords, app.m_szDataPath).WordForms(word);
   };
-  services.relatedLines = [&app](const std::string& word) -> std::optional<std::vector<std::string>> {
-    try {
-      const RelatedWordsResult found = RelatedWordsOf(app.m_szDataPath, word, kAllRelatedWords);
-      if (!found.entry) return std::nullopt;
-      const DictionarySet set(app.m_szDataPath, kRelatedWordSet);
-      return set.ItemLines(found.entry->begin, found.entry->end).lines;
-    } catch (const LookupError&) {
-    } catch (const DictionaryFileError&) {
-    }
-    const auto path = DictionarySet::FilePath(app.m_szDataPath, kRelatedWordSet, ".xrf");
-    throw ReportedError(platform::PromptRequest{"Error opening File", path.string()});
-  };
+  services.relatedLines = [&app](const std::string& word) { return RelatedEntryLines(app.m_szDataPath, word); };
   return services;
 }
 

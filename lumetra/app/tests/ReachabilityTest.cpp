@@ -14,12 +14,22 @@
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "lumetra/app/LumetraProgram.h"
+#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
+#include "lumetra/materiamedica/ui/SearchFV.h"
+#include "lumetra/materiamedica/ui/SearchMatMedDlg.h"
+#include "lumetra/remedies/ui/FullRemedyListDlg.h"
 #include "lumetra/repertorisation/ui/RepView.h"
+#include "lumetra/repertorisation/ui/StatisticsDlg.h"
+#include "lumetra/repertory/RemedyEntry.h"
 #include "lumetra/repertory/ui/KestromView.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
@@ -27,6 +37,10 @@
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/tests/SharedSampleRoot.h"
+#include "lumetra/wordsearch/SymptomFinder.h"
+#include "lumetra/wordsearch/ui/NewThemes.h"
+#include "lumetra/wordsearch/ui/RepSearchDlg.h"
+#include "lumetra/wordsearch/ui/WordToolsLayout.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
@@ -58,12 +72,6 @@ const std::set<std::string> kNeedsAnotherState = {
     "view lumetra::CSimSecView button 1077",
     "view lumetra::CSimSecView button 1078",
     "view lumetra::CSimSecView button 1079",
-    // Not served yet: the Repertory Search dialog's chapter picker, statistics, materia medica search and More
-    // Options. Take each out of this list when it is.
-    "dialog lumetra::CRepSearchDlg button &Books",
-    "dialog lumetra::CRepSearchDlg button &Matmed",
-    "dialog lumetra::CRepSearchDlg button Opt&ions",
-    "dialog lumetra::CRepSearchDlg button S&tatistics",
     // The View All buttons of the open materia medica dialog are given no action of their own.
     "dialog lumetra::COpenMatMedDlg button &Books",
     "dialog lumetra::COpenMatMedDlg button Reme&dies",
@@ -114,6 +122,14 @@ void SeeButtons(Reach& reach, const std::string& where, QWidget& widget) {
   }
 }
 
+// The shown top-level dialog of class D, or nullptr.
+template <class D>
+D* ShownDialog() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<D*>(top); d && d->isVisible()) return d;
+  return nullptr;
+}
+
 class ReachabilityTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -129,6 +145,7 @@ class ReachabilityTest : public ::testing::Test {
     for (int i = 0; i < 500; ++i)
       runner.Queue([this](QDialog& d) {
         SeeButtons(reach, "dialog " + std::string(d.metaObject()->className()), d);
+        if (inspect) inspect(d);
         return int(QDialog::Rejected);
       });
   }
@@ -199,6 +216,7 @@ class ReachabilityTest : public ::testing::Test {
   LumetraProgram program;
   Reach reach;
   std::map<int, bool> handled;
+  std::function<void(QDialog&)> inspect;  // looks at each later dialog before it is cancelled
 };
 
 TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
@@ -299,9 +317,130 @@ TEST_F(ReachabilityTest, GalleryOfTheRemedyPopupAndTheRepertorySearchDialog) {
 
   ASSERT_TRUE(Frame().ExecuteCommand(cmd::kSearchRepertory));
   Settle();
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible() && QString(top->metaObject()->className()) == "lumetra::CRepSearchDlg")
-      platform::SaveGalleryShot(*top, "lumetra_program_repertory_search");
+  CRepSearchDlg* search = ShownDialog<CRepSearchDlg>();
+  ASSERT_NE(search, nullptr);
+  platform::SaveGalleryShot(*search, "lumetra_program_repertory_search");
+}
+
+// The Repertory Search dialog's Statistics, Books, Options and Matmed open their windows in the program.
+TEST_F(ReachabilityTest, RepertorySearchDialogButtonsOpenTheirWindows) {
+  ASSERT_TRUE(Frame().ExecuteCommand(cmd::kSearchRepertory));
+  Settle();
+  CRepSearchDlg* dialog = ShownDialog<CRepSearchDlg>();
+  ASSERT_NE(dialog, nullptr);
+  const auto click = [&](int id) { static_cast<QAbstractButton*>(dialog->Control(id))->click(); };
+  dialog->QueryEdit().setText("Anxiety And Fear");
+
+  const int before = runner.Runs();
+  inspect = [](QDialog& d) {
+    if (auto* stats = dynamic_cast<CStatisticsDlg*>(&d)) {
+      EXPECT_EQ(stats->Mode(), 0);
+      EXPECT_GT(stats->List().rowCount(), 0);
+    }
+  };
+  for (int id : {CRepSearchDlg::kStatistics, CRepSearchDlg::kBooks, CRepSearchDlg::kOptions}) click(id);
+  inspect = nullptr;
+  const std::vector<QString> opened(runner.ClassNames().begin() + before, runner.ClassNames().end());
+  EXPECT_EQ(opened, (std::vector<QString>{"lumetra::CStatisticsDlg", "lumetra::CListOfRepertoriesDlg",
+                                          "lumetra::CMoreSearchOptionsDlg"}));
+
+  // Matmed turns the query into a materia medica search and opens its results view.
+  click(CRepSearchDlg::kMatmed);
+  Settle();
+  EXPECT_FALSE(dialog->isVisible());
+  auto* results = dynamic_cast<CSearchFV*>(App().Workspace().Views().Find(kSearchFV));
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(results->Request().run, MmSearchRun::RepertoryQuery);
+  EXPECT_EQ(results->Request().query, "Anxiety* Ln Fear*");
+  EXPECT_EQ(results->Request().operators, std::vector<std::string>{"Ln"});
+}
+
+// Full Remedy List's Picture shows the remedy's picture page, and Keynotes of a remedy without keynotes offers
+// the materia medica instead: the list closes once the dialog opens on the remedy.
+TEST_F(ReachabilityTest, FullRemedyListShowsPicturesAndOffersTheMateriaMedica) {
+  std::vector<RemedyEntry> entries;
+  for (int number = 1; number <= 60; ++number) entries.push_back({1, number});
+  BookSelection rubric = SymptomSelection("anxiety", 0);
+  rubric.remedyBytes = EncodeRemedyEntries(entries);
+  LumetraTables& tables = App().Tables();
+  bool sawPicture = false, askedForMatMed = false;
+  int before = 0;
+  inspect = [&](QDialog& d) {
+    auto* list = dynamic_cast<CFullRemedyListDlg*>(&d);
+    if (!list) return;
+    for (int row = 0; row < int(list->Items().size()); ++row) {
+      list->SelectItem(row);
+      std::string remedy = list->CurrentRemedy();
+      const bool picture = tables.HasRemedyPicture(remedy);
+      EXPECT_EQ(list->ButtonEnabled(1775), picture) << remedy;
+      if (picture && !sawPicture) {
+        sawPicture = true;
+        before = runner.Runs();
+        list->OnRemedyButton(1775);
+        ASSERT_EQ(runner.Runs(), before + 1);
+        EXPECT_EQ(runner.ClassNames().back(), "lumetra::CKeyNotesDlg");
+      }
+      if (!tables.HasKeynotes(remedy) && !askedForMatMed) {
+        askedForMatMed = true;
+        prompter.Clear();
+        prompter.Queue(platform::PromptAnswer::Yes);  // open the materia medica
+        prompter.Queue(platform::PromptAnswer::No);   // no topic: do not extract from the mind chapter
+        list->OnRemedyButton(2099);
+        ASSERT_FALSE(prompter.Texts().empty());
+        EXPECT_EQ(prompter.Texts().front(), kNoKeynotesQuestion);
+        const COpenMatMedDlg* open = ShownDialog<COpenMatMedDlg>();
+        // The list gives way exactly when the dialog opened on the remedy.
+        EXPECT_EQ(list->result() == QDialog::Accepted, open != nullptr) << remedy;
+        return;
+      }
+    }
+  };
+  Targets().Execute(kFullRemedyListTarget, 0, rubric);
+  inspect = nullptr;
+  EXPECT_TRUE(sawPicture);
+  EXPECT_TRUE(askedForMatMed);
+}
+
+// The word tools view's Open Rep. finds the selected entry line as a rubric and takes a book view to it.
+TEST_F(ReachabilityTest, WordToolsOpenRepShowsTheEntryLineInTheBook) {
+  RecordRubrics();
+  Targets().Execute(ViewKindTarget(kNewThemes), 0);
+  Settle();
+  auto* tools = dynamic_cast<CNewThemes*>(App().Workspace().Views().Find(kNewThemes));
+  ASSERT_NE(tools, nullptr);
+  auto* openRep = static_cast<QAbstractButton*>(tools->Control(wordtools::kOpenRep));
+  ASSERT_TRUE(openRep->isEnabled());
+  // The first entry line of the first words that the books hold as a rubric.
+  bool shown = false;
+  for (int word = 0; word < tools->WordsList().topLevelItemCount() && word < 20 && !shown; ++word) {
+    tools->WordsList().setCurrentItem(tools->WordsList().topLevelItem(word));
+    for (int line = 0; line < tools->EntryList().topLevelItemCount() && !shown; ++line) {
+      tools->EntryList().setCurrentItem(tools->EntryList().topLevelItem(line));
+      prompter.Clear();
+      openRep->click();
+      shown = prompter.Texts().empty();
+      if (!shown) {
+        EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kCrossRefNotFound});
+      }
+    }
+  }
+  ASSERT_TRUE(shown);
+  for (int wait = 0; wait < 100 && App().Workspace().m_goToRequest.Pending(); ++wait) QTest::qWait(20);
+  EXPECT_FALSE(App().Workspace().m_goToRequest.Pending());
+  auto* book = dynamic_cast<CKestromView*>(App().Workspace().Views().Find(kKestromView));
+  ASSERT_NE(book, nullptr);
+  EXPECT_NE(book->Page().SelectedRubric(), nullptr);
+}
+
+// The Search Materia Medica dialog's kingdom filters reach the program's filter dialogs: at the start Plant,
+// Animal, Mineral and More Filters are all offered.
+TEST_F(ReachabilityTest, SearchMateriaMedicaOffersEveryKingdomFilter) {
+  ASSERT_TRUE(Frame().ExecuteCommand(cmd::kSearchMateriaMedica));
+  Settle();
+  CSearchMatMedDlg* dialog = ShownDialog<CSearchMatMedDlg>();
+  ASSERT_NE(dialog, nullptr);
+  for (QAction* filter : dialog->FilterMenu()->actions())
+    EXPECT_TRUE(filter->isEnabled()) << filter->text().toStdString();
 }
 
 }  // namespace

@@ -312,7 +312,14 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordS
   h->m_openMatMedTarget.Register(app.Workspace().Targets(), kOpenMatMedDlgTarget,
                                  [h](int) { h->ShowOpenMatMedDlg({}); });
   h->m_openMatMedOnRemedyTarget.Register(app.Workspace().Targets(), kOpenMatMedOnRemedyTarget,
-                                         [h](int, const std::string& remedy) { h->ShowOpenMatMedDlg(remedy); });
+                                         [h](int, const std::string& remedy) {
+                                           // One open on another remedy gives way to one on this remedy.
+                                           if (h->m_pOpenMatMedDlg) {
+                                             h->m_pOpenMatMedDlg->hide();
+                                             h->m_pOpenMatMedDlg.release()->deleteLater();
+                                           }
+                                           h->ShowOpenMatMedDlg(remedy);
+                                         });
   app.Workspace().SetViewFactory(kSearchFV, [h] {
     MmSearchRequest request = h->m_pendingSearch.value_or(MmSearchRequest{});
     h->m_pendingSearch.reset();
@@ -333,12 +340,11 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordS
                                      h->m_pendingSearch = std::move(request);
                                      h->ViewWorkspace().OpenView(kSearchFV);
                                    });
-  h->m_saveAsRepertoryTarget.Register(app.Workspace().Targets(), kSaveMmSearchAsRepTarget,
-                                      [h](int, const MmSearchResults& results) {
-                                        if (!results.engine) return;
-                                        RunSaveAsRepertory(*h, HitsToSave(results, h->RemedyTable()),
-                                                           h->m_app.MainFrame());
-                                      });
+  h->m_saveAsRepertoryTarget.Register(
+      app.Workspace().Targets(), kSaveMmSearchAsRepTarget, [h](int, const MmSearchResults& results) {
+        if (!results.engine) return;
+        RunSaveAsRepertory(*h, HitsToSave(results, h->RemedyTable()), h->m_app.MainFrame());
+      });
   h->m_keyNotesTarget.Register(
       app.Workspace().Targets(), kKeyNotesTarget,
       [h](int commandId, const BookSelection& selection) { RunKeyNotesCommand(*h, commandId, selection.remedy); });

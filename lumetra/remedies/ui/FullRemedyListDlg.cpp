@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -28,6 +29,9 @@ namespace lumetra {
 
 namespace {
 
+constexpr int kKeynotesCommand = 2099;
+constexpr int kPictureCommand = 1775;  // the picture has no command of its own: the button's id
+
 // The remedy buttons and the commands they run.
 struct RemedyButton {
   int id;
@@ -36,10 +40,10 @@ struct RemedyButton {
   const char* tip;
 };
 constexpr RemedyButton kRemedyButtons[] = {
-    {1776, 2099, "&Keynotes", "Keynotes of Selected Drug"},
+    {1776, kKeynotesCommand, "&Keynotes", "Keynotes of Selected Drug"},
     {1966, 9923, "Drug Propert&y", "Drug Property of Selected Drug"},
     {1774, 9921, "Dru&g Relation", "Drug Relations of Selected Drug"},
-    {1775, 0, "Pic&ture", ""},
+    {1775, kPictureCommand, "Pic&ture", ""},
 };
 
 QFont ArialFont(int weight) {
@@ -182,7 +186,7 @@ void CFullRemedyListDlg::ShowRemedy(std::size_t position) {
   m_buttons[1776]->setEnabled(keynotes);
   m_buttons[1966]->setEnabled(keynotes);
   m_buttons[1774]->setEnabled(keynotes && m_input.hasRelations && m_input.hasRelations(m_strRemedy));
-  m_buttons[1775]->setEnabled(false);  // the remedy picture comes with the keynotes dialog
+  m_buttons[1775]->setEnabled(m_input.picture && m_input.hasPicture && m_input.hasPicture(m_strRemedy));
   m_remedyLine->clear();
   m_remedyLine->setTextColor(FullRemedyMarkColour(m_nMark));
   m_remedyLine->insertPlainText(platform::ToQString(m_input.fullName ? m_input.fullName(m_strRemedy) : m_strRemedy));
@@ -216,7 +220,25 @@ void CFullRemedyListDlg::OnRemedyButton(int commandId) {
     platform::Prompt("Drug Relation for Selected Drug not Available");
     return;
   }
-  if (m_input.keynotes && commandId != 0) m_input.keynotes(commandId, m_strRemedy);
+  if (commandId == kPictureCommand) {
+    if (m_input.picture) m_input.picture(m_strRemedy);
+  } else if (commandId == kKeynotesCommand) {
+    OnKeynotes();
+  } else if (m_input.keynotes) {
+    m_input.keynotes(commandId, m_strRemedy);
+  }
+}
+
+void CFullRemedyListDlg::OnKeynotes() {
+  if (!m_input.hasKeynotes || m_input.hasKeynotes(m_strRemedy)) {
+    if (m_input.keynotes) m_input.keynotes(kKeynotesCommand, m_strRemedy);
+    return;
+  }
+  const auto answer =
+      platform::Prompt(kNoKeynotesQuestion, platform::PromptButtons::YesNo, platform::PromptIcon::Question);
+  // The list closes once the materia medica dialog stands in its place.
+  if (answer == platform::PromptAnswer::Yes && m_input.openMateriaMedica && m_input.openMateriaMedica(m_strRemedy))
+    accept();
 }
 
 std::string CFullRemedyListDlg::ListText() const {

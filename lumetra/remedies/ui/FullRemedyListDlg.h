@@ -29,6 +29,13 @@ struct FullRemedyListInput {
   // keynotes dialog is not part of the program (the buttons stay disabled).
   std::function<void(int commandId, const std::string& remedy)> keynotes;
   std::function<bool(const std::string& remedy)> hasRelations;
+  // Whether the remedy has keynotes; without them Keynotes offers the materia medica instead.
+  std::function<bool(const std::string& remedy)> hasKeynotes;
+  // Opens the materia medica dialog on the remedy; false when it did not open (the remedy has none).
+  std::function<bool(const std::string& remedy)> openMateriaMedica;
+  // Shows the remedy's picture, when hasPicture says it has one.
+  std::function<void(const std::string& remedy)> picture;
+  std::function<bool(const std::string& remedy)> hasPicture;
   std::function<void(const std::filesystem::path& file)> openTextFile;  // the desktop's handler for text
   std::function<void()> help;
 };
@@ -74,6 +81,7 @@ class CFullRemedyListDlg : public QDialog {
 
  private:
   void Rebuild(FullRemedyOrder order);
+  void OnKeynotes();
   void ShowRemedy(std::size_t position);
 
   FullRemedyListInput m_input;

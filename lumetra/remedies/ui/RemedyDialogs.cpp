@@ -2,9 +2,11 @@
 
 #include <QDesktopServices>
 #include <QUrl>
+#include <utility>
 
 #include "lumetra/remedies/ui/DrugListDlg.h"
 #include "lumetra/remedies/ui/FullRemedyListDlg.h"
+#include "lumetra/remedies/ui/RemedyList.h"
 #include "lumetra/repertorisation/FullNameOfRemedy.h"
 #include "lumetra/repertorisation/ui/QuickRep.h"
 #include "lumetra/repertorisation/ui/RepView.h"
@@ -53,6 +55,24 @@ void RemedyDialogs::RunFullRemedyList(const BookSelection& selection, QWidget* p
       targets.Execute(kKeyNotesTarget, command, chosen);
     };
   input.hasRelations = [&tables](const std::string& remedy) { return tables.GetDrugRelations(remedy); };
+  input.hasKeynotes = [&tables](const std::string& remedy) {
+    std::string name = remedy;
+    return tables.HasKeynotes(name);
+  };
+  if (targets.Has(kOpenMatMedOnRemedyTarget))
+    input.openMateriaMedica = [this, &targets](const std::string& remedy) {
+      bool& refused = m_app.m_matMedViews.m_bOpenMatMedRefused;
+      refused = false;
+      targets.Execute(kOpenMatMedOnRemedyTarget, 0, remedy);
+      return !std::exchange(refused, false);
+    };
+  input.hasPicture = [&tables](const std::string& remedy) { return tables.HasRemedyPicture(remedy); };
+  if (targets.Has(kRemedyPictureTarget))
+    input.picture = [&targets](const std::string& remedy) {
+      BookSelection chosen;
+      chosen.remedy = remedy;
+      targets.Execute(kRemedyPictureTarget, 0, chosen);
+    };
   input.openTextFile = [](const std::filesystem::path& file) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
   };

@@ -418,8 +418,8 @@ void CRemedyList::OnKeynotes() {
     RunRemedyTarget(kKeyNotesTarget, kKeynotesCommand);
     return;
   }
-  const auto answer = platform::Prompt("Keynotes of the Selected Drug are not available. Open the Materia Medica?",
-                                       platform::PromptButtons::YesNo, platform::PromptIcon::Question);
+  const auto answer =
+      platform::Prompt(kNoKeynotesQuestion, platform::PromptButtons::YesNo, platform::PromptIcon::Question);
   if (answer == platform::PromptAnswer::Yes)
     m_host.ViewWorkspace().Targets().Execute(kOpenMatMedOnRemedyTarget, kKeynotesCommand, m_selectedRemedy);
 }

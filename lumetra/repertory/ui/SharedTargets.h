@@ -66,6 +66,9 @@ inline constexpr platform::TargetKey<void> kRepToMatMedDlgTarget{"convert repert
 // it), also shown again when the last topic view they opened closes. No argument.
 inline constexpr platform::TargetKey<void> kOpenMatMedDlgTarget{"open materia medica dialog"};
 // The open materia medica dialog, starting on the remedy (its abbreviation). Argument: the remedy.
+// What a remedy without keynotes asks before the dialog opens on it instead.
+inline constexpr const char* kNoKeynotesQuestion =
+    "Keynotes of the Selected Drug are not available. Open the Materia Medica?";
 inline constexpr platform::TargetKey<std::string> kOpenMatMedOnRemedyTarget{"open materia medica dialog on a remedy"};
 inline constexpr platform::TargetKey<void> kFavoritesDlgTarget{"favourites dialog"};
 inline constexpr platform::TargetKey<void> kGroupSymptomDlgTarget{"group symptom dialog"};

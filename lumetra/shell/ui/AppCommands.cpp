@@ -127,7 +127,6 @@ void OnSaveSpeedCase(CLumetraApp& app) {
 void OnRubricSelection(CLumetraApp& app) {
   LumetraWorkspace& workspace = app.Workspace();
   workspace.CloseView(kRepListView);
-  workspace.m_strFinderText.clear();
   workspace.m_nViewPurpose = 0;
   workspace.OpenView(kRepListView);
 }

@@ -112,7 +112,6 @@ void CLumetraApp::OnRepertorisation() {
     return;
   }
   m_workspace.PostCloseView(kQuickRep);
-  m_workspace.m_bRepertoriseRequest = true;
   m_workspace.m_bQuickRepMark = false;
   ShowOrOpenView(kRepView);
 }

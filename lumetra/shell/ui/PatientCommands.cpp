@@ -165,7 +165,6 @@ void OnSymptomForwarding(CLumetraApp& app) {
   std::optional<platform::db::Database> db = OpenPatients(app);
   if (!db) return;
   LumetraWorkspace& workspace = app.Workspace();
-  workspace.m_strFinderText.clear();
   workspace.PostCloseView(kRepView);
   workspace.PostCloseView(kQuickRep);
   CSymptomForwardingDlg dialog(ContextOf(app, *db), app.MainFrame());
@@ -175,14 +174,12 @@ void OnSymptomForwarding(CLumetraApp& app) {
     workspace.m_nViewPurpose = 0;
     workspace.OpenView(kRepListView);
   } else if (dialog.GetOutcome() == CSymptomForwardingDlg::kRepertorise) {
-    workspace.m_bRepertoriseRequest = true;
     if (session.Case().RecordedCount() > 0) {
       session.Case().caseDate = session.m_szToday;
       app.OnRepertorisation();
     } else {
       platform::Prompt("Symptoms not recorded,so record the symptoms");
     }
-    workspace.m_bRepertoriseRequest = false;
   }
 }
 

@@ -115,6 +115,10 @@ void LumetraRepSearchHost::ShowHelp(int context) {
   m_app.WinHelp(static_cast<unsigned long>(context), kHelpContextCommand);
 }
 
+void LumetraRepSearchHost::SearchMateriaMedica(MmSearchRequest request) {
+  m_app.Workspace().Targets().Execute(kMmSearchResultsTarget, 0, request);
+}
+
 std::unique_ptr<RepertorySearchRegistration> RegisterRepertorySearch(CLumetraApp& app) {
   auto registration = std::make_unique<RepertorySearchRegistration>();
   registration->host = std::make_unique<LumetraRepSearchHost>(app);

@@ -17,6 +17,7 @@ class LumetraRepSearchHost : public RepSearchHost, public RepSearchLauncher {
 
   // Leaves a search for the next results view and opens one (an open one closes first).
   void StartSearch(RepSearchRequest request) override;
+  void SearchMateriaMedica(MmSearchRequest request) override;
   // Shows the Repertory Search dialog, made on first use and kept for the program's run.
   void ShowSearchDialog();
   std::filesystem::path SettingsFile() const override;
@@ -39,7 +40,6 @@ class LumetraRepSearchHost : public RepSearchHost, public RepSearchLauncher {
   void ShowHelp(int context) override;
 
  private:
-
   CLumetraApp& m_app;
   RepSearchRequest m_request;
   std::unique_ptr<CRepSearchDlg> m_dialog;

@@ -1,7 +1,9 @@
 #include "lumetra/wordsearch/ui/LumetraWordTools.h"
 
+#include "lumetra/shell/ReportedError.h"
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/wordsearch/CrossRefFile.h"
 #include "lumetra/wordsearch/RelatedWords.h"
 #include "lumetra/wordsearch/ui/NewThemes.h"
 #include "lumetra/wordsearch/ui/WordMeaningDlg.h"
@@ -114,6 +116,20 @@ void LumetraWordToolsHost::SearchMateriaMedica(const std::string& symptomText) {
   request.symptomWords = symptomText;
   request.relatedWords = [root = DataRoot()](const std::string& word) { return VitalRelatedWords(root, word); };
   m_app.Workspace().Targets().Execute(kMmSearchResultsTarget, 0, request);
+}
+
+std::optional<std::vector<std::string>> RelatedEntryLines(const std::filesystem::path& dataRoot,
+                                                          const std::string& word) {
+  try {
+    const RelatedWordsResult found = RelatedWordsOf(dataRoot, word, kAllRelatedWords);
+    if (!found.entry) return std::nullopt;
+    const DictionarySet set(dataRoot, kRelatedWordSet);
+    return set.ItemLines(found.entry->begin, found.entry->end).lines;
+  } catch (const LookupError&) {
+  } catch (const DictionaryFileError&) {
+  }
+  const auto path = DictionarySet::FilePath(dataRoot, kRelatedWordSet, ".xrf");
+  throw ReportedError(platform::PromptRequest{"Error opening File", path.string()});
 }
 
 MmRelatedWords VitalRelatedWords(const std::filesystem::path& dataRoot, const std::string& word) {

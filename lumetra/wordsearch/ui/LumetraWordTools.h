@@ -3,6 +3,7 @@
 // dialogs work through, the word-tool dialogs it holds once for the program, the targets through which the
 // book and repertorisation views open them, and the view kind it gives the program.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,11 @@ class LumetraWordToolsHost : public WordToolsHost {
 // The Vital related words of the "symwords" set that widen a word of the Select Words run (no word that is in
 // neither word index).
 MmRelatedWords VitalRelatedWords(const std::filesystem::path& dataRoot, const std::string& word);
+
+// Every line of a word's "symwords" entry, or nothing when the word has none; throws ReportedError
+// ("Error opening File") when the set cannot be read.
+std::optional<std::vector<std::string>> RelatedEntryLines(const std::filesystem::path& dataRoot,
+                                                          const std::string& word);
 
 // Gives view kind 16 (the word tools) its view; the returned host must outlive the program's windows.
 std::unique_ptr<LumetraWordToolsHost> RegisterWordTools(CLumetraApp& app);

@@ -16,6 +16,8 @@
 #include "controls/Magnifier.h"
 #include "controls/PleaseWaitDlg.h"
 #include "lumetra/shell/ui/ProgramTitle.h"
+#include "lumetra/wordsearch/SymptomFinder.h"
+#include "lumetra/wordsearch/ui/SymptomFinderRun.h"
 #include "lumetra/wordsearch/ui/WordToolsLayout.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -105,13 +107,14 @@ void CNewThemes::BuildControls() {
                                          {kSynonyms, "&Synonyms", "Click to View Synonyms"},
                                          {kSimilarWord, "Si&milar Word", "Click to View Similar Words"}})
     connect(AddButton(id, caption, tip), &QPushButton::clicked, this, [this, id = id] { SwitchTool(id); });
-  // Recording an entry line and opening the repertory are not served here yet.
+  // Recording an entry line is not served here yet.
   QPushButton* record = AddButton(kRecord, "&Record", "Click to Record the Symptom");
   QPalette red = record->palette();
   red.setColor(QPalette::ButtonText, QColor(255, 0, 0));
   record->setPalette(red);
   record->setEnabled(false);
-  AddButton(kOpenRep, "&Open Rep.", "Click to Open the Repertory")->setEnabled(false);
+  connect(AddButton(kOpenRep, "&Open Rep.", "Click to Open the Repertory"), &QPushButton::clicked, this,
+          [this] { OnOpenRep(); });
   connect(AddButton(kMMSearch, "MM Search", {}), &QPushButton::clicked, this, [this] { OnMMSearch(); });
   connect(AddButton(kRepTable, "R&ep. Table", "Click to Open Repertorisation Table"), &QPushButton::clicked, this,
           [this] { OnRepTable(); });
@@ -165,6 +168,7 @@ void CNewThemes::OnInitialUpdate() {
   const QSize screen = ScreenSize();
   LayoutControls(screen);
   ApplyColumns(WordToolOf(m_nTool));
+  Control(kOpenRep)->setEnabled(m_host.CanShowRubric());  // Themes, the first tool, records
   if (LoadSetFiles()) FillWords();
   if (m_listWords->topLevelItemCount() > 0) SelectRow(*m_listWords, 0);
   FillRecordedSymptoms();
@@ -241,6 +245,7 @@ void CNewThemes::SwitchTool(int button) {
   const bool recordable = spec->tool != WordToolOf(1).tool;  // Word Mean records nothing
   Control(kComplete)->setEnabled(recordable);
   Control(kAll)->setEnabled(recordable);
+  Control(kOpenRep)->setEnabled(recordable && m_host.CanShowRubric());
   m_strToolName = spec->toolName;
   if (m_nTool == spec->tool) return;
   m_nTool = spec->tool;
@@ -277,6 +282,14 @@ void CNewThemes::OnMMSearch() {
     return;
   }
   m_host.SearchMateriaMedica(m_entryLines[std::size_t(m_nSelectedLine)]);
+}
+
+void CNewThemes::OnOpenRep() {
+  if (m_nSelectedLine < 0 || std::size_t(m_nSelectedLine) >= m_entryLines.size()) {
+    platform::Prompt(kSelectEntryLine);
+    return;
+  }
+  RunFindSymptom(m_host, m_entryLines[std::size_t(m_nSelectedLine)], m_host.CurrentChapterPath(), kCrossRefNotFound);
 }
 
 void CNewThemes::OnActivateView() { FillRecordedSymptoms(); }

@@ -51,6 +51,8 @@ class CNewThemes : public QWidget, public platform::MdiView {
   void OnSymptomList();
   // The materia medica search of words chosen from the selected entry line.
   void OnMMSearch();
+  // Finds the selected entry line as a rubric and shows it in the book view.
+  void OnOpenRep();
   void OnSearchWord(const QString& text);
   void OnSearchEntry(const QString& text);
 

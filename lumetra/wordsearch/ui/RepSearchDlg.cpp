@@ -16,12 +16,17 @@
 #include <QVBoxLayout>
 
 #include "controls/ImageButton.h"
+#include "lumetra/materiamedica/ui/MoreSearchOptionsDlg.h"
+#include "lumetra/repertorisation/ui/StatisticsDlg.h"
+#include "lumetra/repertory/ui/CListOfRepertoriesDlg.h"
 #include "lumetra/wordsearch/CrossRefFile.h"
 #include "lumetra/wordsearch/RepQueryRun.h"
 #include "lumetra/wordsearch/WordWidener.h"
+#include "lumetra/wordsearch/ui/LumetraWordTools.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
+#include "platform/gui/ModalRunner.h"
 
 namespace lumetra {
 
@@ -134,12 +139,14 @@ void CRepSearchDlg::BuildControls() {
           &CRepSearchDlg::OnResetQuery);
   connect(AddButton(kPartial, "&Partial", "Partial Word Search"), &QAbstractButton::clicked, this,
           &CRepSearchDlg::OnPartial);
-  // The picker of chapters, the statistics, the materia medica search and More Options come with the
-  // dialogs and views they open; until then their buttons stay disabled.
-  AddButton(kBooks, "&Books", "Select to Search in Specific Repertory/Chapter")->setEnabled(false);
-  AddButton(kStatistics, "S&tatistics", "Show Statistics for the Query")->setEnabled(false);
-  AddButton(kMatmed, "&Matmed", "Search Query in Materia Medicae")->setEnabled(false);
-  AddButton(kOptions, "Opt&ions", "Select Specific Words of Advanced Search Options")->setEnabled(false);
+  connect(AddButton(kBooks, "&Books", "Select to Search in Specific Repertory/Chapter"), &QAbstractButton::clicked,
+          this, &CRepSearchDlg::OnBooks);
+  connect(AddButton(kStatistics, "S&tatistics", "Show Statistics for the Query"), &QAbstractButton::clicked, this,
+          &CRepSearchDlg::OnStatistics);
+  connect(AddButton(kMatmed, "&Matmed", "Search Query in Materia Medicae"), &QAbstractButton::clicked, this,
+          &CRepSearchDlg::OnMatmed);
+  connect(AddButton(kOptions, "Opt&ions", "Select Specific Words of Advanced Search Options"),
+          &QAbstractButton::clicked, this, &CRepSearchDlg::OnMoreOptions);
   AddButton(kSibling, "Quenvar", "Search Query in Quenvar")->hide();
 
   connect(m_searchWord, &QLineEdit::textEdited, this, &CRepSearchDlg::OnSearchWordChanged);
@@ -383,43 +390,150 @@ std::string CRepSearchDlg::Setting(const char* key, std::size_t limit) const {
 }
 
 void CRepSearchDlg::OnOK() {
-  std::string query = CollapseBlanks(QueryText());
-  while (!query.empty() && query.back() == ' ') query.pop_back();
+  std::string query = TypedQuery();
   if (query.find('*', 1) != std::string::npos) m_bWildcard = true;
   if (query.empty()) {
     platform::Prompt(kEmptySearchText);
     m_searchWord->setFocus();
     return;
   }
+  Search(std::move(query), Options(), m_picked);
+}
+
+void CRepSearchDlg::Search(std::string query, QueryOptions options,
+                           const std::vector<std::vector<std::string>>& picked) {
   ShowWordList(true);
-  QueryOptions options = Options();
   const bool fromSettings = Setting("FromFolvane", 9) == "TRUE";
   if (fromSettings) query = Setting("Word", kMaxQueryChars);  // bounded like a typed query
   if (fromSettings || m_bWildcard) options = {.exact = true, .normal = false};
-  const std::string check = CheckQuerySlots(SplitQuerySlots(query));
-  if (!check.empty()) {
-    ShowStatus(check == kSameWordText ? kSameWordText : kWordMissingText, kLongFlag);
-    return;
-  }
+  if (!Searchable(SplitQuerySlots(query))) return;
   RepSearchRequest request;
   request.kind = RepSearchRequest::Kind::Query;
   try {
     CRepSrCls* engine = m_engine.get();
     const WordWidener widener([engine](std::string_view w) { return engine->LookupWord(0, w) == 1; },
                               m_launcher.SpellingPairs(), m_launcher.DataRoot());
-    request.query = ComposedQuery(query, options, widener, m_picked);
+    request.query = ComposedQuery(query, options, widener, picked);
   } catch (const LookupError& e) {
     platform::Prompt(e.text, platform::PromptButtons::Ok, platform::PromptIcon::None, e.caption);
     return;
   }
   request.query.allChapters = m_bSearchAll;
   if (!m_bSearchAll) request.selectedFiles = m_chapterFiles;
-  hide();
+  HideAfterSearch();
   if (fromSettings)
     platform::ProfileFile(m_launcher.SettingsFile()).WriteString("LumetraSearch", "FromFolvane", "FALSE");
+  m_launcher.StartSearch(std::move(request));
+}
+
+std::string CRepSearchDlg::TypedQuery() const {
+  std::string query = CollapseBlanks(QueryText());
+  while (!query.empty() && query.back() == ' ') query.pop_back();
+  return query;
+}
+
+bool CRepSearchDlg::Searchable(const QuerySlots& parts) {
+  const std::string check = CheckQuerySlots(parts);
+  if (!check.empty()) ShowStatus(check == kSameWordText ? kSameWordText : kWordMissingText, kLongFlag);
+  return check.empty();
+}
+
+void CRepSearchDlg::HideAfterSearch() {
+  hide();
   // The query stays in the box for the next showing, without the marks of the words picked in a list.
   m_query->setText(m_query->text().remove('*'));
-  m_launcher.StartSearch(std::move(request));
+}
+
+void CRepSearchDlg::OnMoreOptions() {
+  std::string text = platform::AsciiLowerCopy(QueryText());
+  text.erase(std::remove(text.begin(), text.end(), '*'), text.end());
+  if (platform::Trim(text).empty()) {
+    platform::Prompt("Please select Word(s) from Word List for More Options");
+    m_searchWord->setFocus();
+    return;
+  }
+  CMoreSearchOptionsDlg dialog(
+      text, [root = m_launcher.DataRoot()](const std::string& word) { return RelatedEntryLines(root, word); },
+      [this] { m_launcher.ShowHelp(int(CMoreSearchOptionsDlg::kHelpContext)); }, this);
+  if (platform::RunModal(dialog) != QDialog::Accepted) return;
+  // Every word is searched through the words picked for it.
+  m_bWildcard = true;
+  Search(MarkQueryWords(CollapseBlanks(platform::Trim(text))), Options(), dialog.Alternatives());
+}
+
+void CRepSearchDlg::OnMatmed() {
+  std::string query = TypedQuery();
+  if (query.empty()) {
+    platform::Prompt("Select the Query to Search");
+    m_searchWord->setFocus();
+    return;
+  }
+  MmSearchRequest request;
+  request.run = MmSearchRun::RepertoryQuery;
+  request.query = MatmedQuery(query);
+  const QuerySlots parts = SplitQuerySlots(request.query);
+  for (std::size_t i = 0; i < parts.words.size() && i < kMaxQueryTokens; ++i) {
+    std::string word = parts.words[i];
+    word.erase(std::remove(word.begin(), word.end(), '*'), word.end());
+    MmRelatedWords related = VitalRelatedWords(m_launcher.DataRoot(), word);
+    if (related.error) {
+      platform::Prompt(related.error->text, platform::PromptButtons::Ok, platform::PromptIcon::None,
+                       related.error->caption);
+      return;
+    }
+    std::vector<std::string> expansions{word};
+    expansions.insert(expansions.end(), related.words.begin(), related.words.end());
+    request.words.push_back(parts.words[i]);
+    if (i < parts.operators.size()) request.operators.push_back(parts.operators[i]);
+    request.expansions.push_back(std::move(expansions));
+  }
+  if (!Searchable({request.words, request.operators})) return;
+  HideAfterSearch();
+  m_launcher.SearchMateriaMedica(std::move(request));
+}
+
+void CRepSearchDlg::OnStatistics() {
+  const QuerySlots parts = SplitQuerySlots(CollapseBlanks(QueryText()));
+  const std::size_t count = std::min(parts.words.size(), kMaxQueryTokens);
+  int found = 0;
+  m_engine->ClearWordLists();
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string& word = parts.words[i];
+    if (word.find('*') == std::string::npos) {
+      found = m_engine->LookupWord(int(i), word);
+    } else if (i < m_picked.size()) {
+      for (const std::string& alternative : m_picked[i]) found = m_engine->LookupWord(int(i), alternative);
+    }
+  }
+  if (found != 1) {
+    m_engine->ClearWordLists();
+    m_engine->TakeMessages();
+    ShowStatus(kWordMissingText, kLongFlag);
+    m_searchWord->setFocus();
+    return;
+  }
+  std::vector<std::string> files;
+  std::vector<int> columns;
+  for (const PostingFileRef& f : AllPostingFiles(*m_engine)) {
+    files.push_back(f.name);
+    columns.push_back(f.column);
+  }
+  std::vector<std::vector<int>> hits;
+  m_engine->CountWordHits(int(count), files, columns, hits);
+  m_engine->ClearWordLists();
+  for (const EngineMessage& m : m_engine->TakeMessages())
+    platform::Prompt(m.text, platform::PromptButtons::Ok, platform::PromptIcon::None, m.caption);
+  CStatisticsDlg dialog({parts.words.begin(), parts.words.begin() + std::ptrdiff_t(count)}, hits, files, this);
+  dialog.SetHelp([this] { m_launcher.ShowHelp(int(CStatisticsDlg::kHelpContext)); });
+  platform::RunModal(dialog);
+}
+
+void CRepSearchDlg::OnBooks() {
+  const RepertoryChoiceResult choice =
+      RunListOfRepertories(*m_engine, this, [this](unsigned long topic) { m_launcher.ShowHelp(int(topic)); });
+  if (!choice.accepted) return;
+  m_bSearchAll = choice.allChapters != 0;
+  m_chapterFiles = choice.chosenChapters;
 }
 
 void CRepSearchDlg::showEvent(QShowEvent* event) {

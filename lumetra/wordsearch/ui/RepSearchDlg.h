@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lumetra/materiamedica/MmSearchRequest.h"
 #include "lumetra/repertory/RepSrCls.h"
 #include "lumetra/wordsearch/QueryEditing.h"
 #include "lumetra/wordsearch/RepSearchModel.h"
@@ -35,6 +36,8 @@ class RepSearchLauncher {
   virtual std::filesystem::path SettingsFile() const = 0;
   // Opens the results view on the request.
   virtual void StartSearch(RepSearchRequest request) = 0;
+  // Opens the materia medica search results on the request.
+  virtual void SearchMateriaMedica(MmSearchRequest /*request*/) {}
   virtual void ShowHelp(int /*context*/) {}
 };
 
@@ -93,6 +96,14 @@ class CRepSearchDlg : public QDialog {
   void OnSelChangeRepertory(int index);
   // Search: checks and widens the query and hands it to the results view.
   void OnOK();
+  // Options: the related words of each query word picked in the More Search Options dialog, then the search.
+  void OnMoreOptions();
+  // Matmed: the query as a materia medica search, each word widened by its vital related words.
+  void OnMatmed();
+  // Statistics: the hits of each query word in each repertory.
+  void OnStatistics();
+  // Books: limits the search to chapters picked in the List Of Repertories.
+  void OnBooks();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -107,6 +118,12 @@ class CRepSearchDlg : public QDialog {
   void ShowWordList(bool show);
   void ResetComposition();
   void ResetModes();  // Normal checked, every mode box enabled, no picks
+  void Search(std::string query, QueryOptions options, const std::vector<std::vector<std::string>>& picked);
+  void HideAfterSearch();
+  // The query box's text with runs of blanks collapsed and trailing blanks removed.
+  std::string TypedQuery() const;
+  // Whether the words and operators may be searched; shows "Same Word..." or "Word missing..." when not.
+  bool Searchable(const QuerySlots& parts);
   std::string QueryText() const;
   std::string Setting(const char* key, std::size_t limit) const;
 

@@ -82,7 +82,7 @@ TEST_F(SearchMatMedDlgTest, SearchMenuCommandOpensTheDialogOrReportsTheEngine) {
 
   // The kingdom filters run through the program's filter dialogs; a plant filter that drops the first remedy.
   const QList<QAction*> filters = dialog->FilterMenu()->actions();
-  EXPECT_FALSE(filters[0]->isEnabled());  // no plant filter dialog in the program yet
+  EXPECT_FALSE(filters[0]->isEnabled());  // this fixture registers no plant filter dialog until below
   platform::TargetRegistration plant;
   plant.Register(app->Workspace().Targets(), RepKingdomFilterTarget(1), [](int, FilterDialogRun* const& run) {
     run->accepted = true;

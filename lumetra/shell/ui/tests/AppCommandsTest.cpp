@@ -58,7 +58,6 @@ TEST_F(AppCommandsTest, RepertorisationRefusesAnEmptyCaseAndReplacesTheQuickOne)
   EXPECT_FALSE(IsOpen(kQuickRep));
   EXPECT_TRUE(IsOpen(kRepView));
   EXPECT_FALSE(app->Workspace().m_bQuickRepMark);
-  EXPECT_TRUE(app->Workspace().m_bRepertoriseRequest);
   EXPECT_EQ(app->Session().m_nRepCount, 2);
   QWidget* full = app->Workspace().Views().Find(kRepView);
   ASSERT_TRUE(Run(cmd::kRepertorisation));  // shown again, not opened twice
@@ -96,12 +95,10 @@ TEST_F(AppCommandsTest, SpeedCaseStartsAnEmptyCaseAndOpensRubricSelectionWhenItE
   EXPECT_EQ(OpenWindows(), 0);  // no chapter selection view yet
 
   GiveView(kRepListView);
-  app->Workspace().m_strFinderText = "anx";
   app->Workspace().m_nViewPurpose = 2;
   ASSERT_TRUE(Run(cmd::kSpeedCase));  // an empty speed case asks nothing
   EXPECT_TRUE(prompter.Texts().empty());
   EXPECT_TRUE(IsOpen(kRepListView));
-  EXPECT_TRUE(app->Workspace().m_strFinderText.empty());
   EXPECT_EQ(app->Workspace().m_nViewPurpose, 0);
   ASSERT_TRUE(Run(cmd::kRubricSelection));  // the open one makes way for a new one
   EXPECT_EQ(OpenWindows(), 1);

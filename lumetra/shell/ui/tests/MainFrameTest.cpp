@@ -62,7 +62,7 @@ TEST_F(ShellTest, FrameHasBothToolbarsTheStatusBarAndTheMenu) {
   EXPECT_EQ(frame->MainToolBar().Borders(), controls::CNGenericToolBar::kBorderBottom);
   EXPECT_EQ(methods.SlotAction(5)->toolTip(), "Select Symptom");
 
-  // Commands of windows not built yet are shown disabled; the frame's own work.
+  // Commands whose windows the frame alone does not register are shown disabled; the frame's own work.
   auto& commands = frame->Commands();
   // The Methods commands wait for a repertorisation view.
   // Previous Recorded Symptoms waits for a patient with earlier visits.

@@ -304,7 +304,6 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
     rc.todayChanged = false;
     for (int i = 0; i < c.symptoms; ++i) rc.StoreSymptom(i, {});
     app->Workspace().m_nViewPurpose = 2;
-    app->Workspace().m_strFinderText = "anx";
     prompter.Clear();
     runner.Queue([&c](QDialog& d) {
       (static_cast<CSymptomForwardingDlg&>(d).*c.press)();
@@ -314,8 +313,6 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
     EXPECT_EQ(OpenWindows(), c.openedKind ? 1 : 0);
     EXPECT_EQ(app->Workspace().Views().Find(c.openedKind) != nullptr, c.openedKind != 0);
     EXPECT_EQ(prompter.Texts(), c.said);
-    EXPECT_TRUE(app->Workspace().m_strFinderText.empty());
-    EXPECT_FALSE(app->Workspace().m_bRepertoriseRequest);
     EXPECT_EQ(app->Workspace().m_nViewPurpose, c.press == &CSymptomForwardingDlg::OnOpen ? 0 : 2);
     EXPECT_EQ(app->Session().Case().todayChanged, c.changed);
   }

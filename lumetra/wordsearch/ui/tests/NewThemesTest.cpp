@@ -71,7 +71,8 @@ TEST_F(NewThemesView, OpensOnThemesWithTheFirstWordShown) {
   EXPECT_EQ(view.CountText().text(), "Recorded Symptoms : 0");
   EXPECT_FALSE(Button(view, kRepTable).isEnabled());
   EXPECT_FALSE(Button(view, kSymptomList).isEnabled());
-  for (int id : {kRecord, kOpenRep, kMMSearch}) EXPECT_FALSE(Button(view, id).isEnabled()) << id;
+  for (int id : {kRecord, kMMSearch}) EXPECT_FALSE(Button(view, id).isEnabled()) << id;
+  EXPECT_TRUE(Button(view, kOpenRep).isEnabled());  // the host shows rubrics
   EXPECT_GT(view.ProgressReports(), 0);
 
   // Marks are removed and the lines sorted; the last word's entry runs to the end of the file.
