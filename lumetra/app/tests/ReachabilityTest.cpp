@@ -432,6 +432,44 @@ TEST_F(ReachabilityTest, WordToolsOpenRepShowsTheEntryLineInTheBook) {
   EXPECT_NE(book->Page().SelectedRubric(), nullptr);
 }
 
+// The word tools view's Record finds the selected entry line as a rubric, in the complete repertory or first in
+// the chapter at hand, and records that rubric as its book view would; the same rubric again is refused.
+TEST_F(ReachabilityTest, WordToolsRecordFilesTheRubricOfTheEntryLine) {
+  // The chapter at hand is the one the word tools last served: here the Themes of a Haverell Mind rubric.
+  BookSelection rubric = SymptomSelection("Fear", 0);
+  rubric.chapterPath = (App().m_szDataPath / "repdata" / "Haverell" / "hvmind").string();
+  Targets().Execute(kThemesTarget, 0, rubric);
+  Targets().Execute(ViewKindTarget(kNewThemes), 0);
+  Settle();
+  auto* tools = dynamic_cast<CNewThemes*>(App().Workspace().Views().Find(kNewThemes));
+  ASSERT_NE(tools, nullptr);
+  const auto button = [tools](int id) { return static_cast<QAbstractButton*>(tools->Control(id)); };
+  ASSERT_TRUE(button(wordtools::kRecord)->isEnabled());
+  tools->SearchWordEdit().setText("Fear");
+  tools->SearchEntryEdit().setText("Fear, death");
+  ASSERT_EQ(tools->EntryList().currentItem()->text(0), "Fear, death, of");
+
+  const RecordedCase& rc = App().Session().Case();
+  const std::size_t before = rc.RecordedCount();
+  struct Case {
+    int from;
+    const char* recorded;
+    std::vector<std::string> refusals;
+  } cases[] = {{wordtools::kComplete, "[COMPLETE ] [Mind]FEAR:death, of:", {}},
+               {wordtools::kComplete, "[COMPLETE ] [Mind]FEAR:death, of:", {"This Symptom is already recorded"}},
+               {wordtools::kAll, "[HAVERELL ] [Mind]FEAR:death, of:", {}}};
+  for (const Case& c : cases) {
+    button(c.from)->click();
+    prompter.Clear();
+    button(wordtools::kRecord)->click();
+    EXPECT_EQ(prompter.Texts(), c.refusals) << c.recorded;
+    ASSERT_GT(rc.RecordedCount(), before);
+    EXPECT_EQ(rc.recorded.back()->text, c.recorded);
+  }
+  EXPECT_EQ(rc.RecordedCount(), before + 2);
+  EXPECT_EQ(tools->CountText().text(), QString("Recorded Symptoms : %1").arg(before + 2));
+}
+
 // The Search Materia Medica dialog's kingdom filters reach the program's filter dialogs: at the start Plant,
 // Animal, Mineral and More Filters are all offered.
 TEST_F(ReachabilityTest, SearchMateriaMedicaOffersEveryKingdomFilter) {
