@@ -458,17 +458,24 @@ TEST_F(ReachabilityTest, WordToolsRecordFilesTheRubricOfTheEntryLine) {
 
   const RecordedCase& rc = App().Session().Case();
   const std::size_t before = rc.RecordedCount();
+  // Record, Enter and a double click on the line all record it.
+  const std::function<void()> record = [&] { button(wordtools::kRecord)->click(); };
+  const std::function<void()> enter = [&] { QTest::keyClick(&tools->EntryList(), Qt::Key_Return); };
+  const std::function<void()> doubleClick = [&] {
+    emit tools->EntryList().itemDoubleClicked(tools->EntryList().currentItem(), 0);
+  };
   struct Case {
     int from;
+    const std::function<void()>& how;
     const char* recorded;
     std::vector<std::string> refusals;
-  } cases[] = {{wordtools::kComplete, "[COMPLETE ] [Mind]FEAR:death, of:", {}},
-               {wordtools::kComplete, "[COMPLETE ] [Mind]FEAR:death, of:", {"This Symptom is already recorded"}},
-               {wordtools::kAll, "[HAVERELL ] [Mind]FEAR:death, of:", {}}};
+  } cases[] = {{wordtools::kComplete, record, "[COMPLETE ] [Mind]FEAR:death, of:", {}},
+               {wordtools::kComplete, enter, "[COMPLETE ] [Mind]FEAR:death, of:", {"This Symptom is already recorded"}},
+               {wordtools::kAll, doubleClick, "[HAVERELL ] [Mind]FEAR:death, of:", {}}};
   for (const Case& c : cases) {
     button(c.from)->click();
     prompter.Clear();
-    button(wordtools::kRecord)->click();
+    c.how();
     EXPECT_EQ(prompter.Texts(), c.refusals) << c.recorded;
     ASSERT_GT(rc.RecordedCount(), before);
     EXPECT_EQ(rc.recorded.back()->text, c.recorded);

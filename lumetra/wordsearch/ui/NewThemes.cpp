@@ -61,6 +61,8 @@ controls::CListCtrlEx* MakeList(QWidget* parent) {
   return list;
 }
 
+bool IsEnter(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
+
 // Selects row `row` of a list (-1: none), makes it current and scrolls it into view.
 void SelectRow(QTreeWidget& list, int row) {
   if (row < 0) {
@@ -150,6 +152,9 @@ void CNewThemes::BuildControls() {
   connect(m_listEntry, &QTreeWidget::currentItemChanged, this,
           [this] { m_nSelectedLine = m_listEntry->indexOfTopLevelItem(m_listEntry->currentItem()); });
   connect(m_listEntry, &QTreeWidget::itemDoubleClicked, this, [this] { OnRecord(); });
+  // The lists keep Enter to themselves; here it records.
+  m_listWords->installEventFilter(this);
+  m_listEntry->installEventFilter(this);
   connect(m_editSearchWord, &QLineEdit::textChanged, this, &CNewThemes::OnSearchWord);
   connect(m_editSearchEntry, &QLineEdit::textChanged, this, &CNewThemes::OnSearchEntry);
 }
@@ -386,12 +391,20 @@ void CNewThemes::resizeEvent(QResizeEvent* event) {
   m_magnifier->setGeometry(rect());
 }
 
+bool CNewThemes::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(event))) {
+    OnRecord();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void CNewThemes::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
     m_host.ShowHelp(WordToolOf(m_nTool).helpTopic);
     return;
   }
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+  if (IsEnter(*event)) {
     OnRecord();
     return;
   }

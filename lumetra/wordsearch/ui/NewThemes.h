@@ -76,6 +76,7 @@ class CNewThemes : public QWidget, public platform::MdiView {
   int ProgressReports() const { return m_nProgressReports; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
