@@ -97,6 +97,9 @@ class NavigationController {
   // Reopens a patient of the active physician by registration number (the previous patients' popup).
   void OpenPatient(const std::string& regNo);
 
+  // Notes the item the tree was put on without routing it (the start with a patient handed over).
+  void MarkSelected(int item) { m_itemLeft = m_lastRouted = item; }
+
   int ItemLeft() const { return m_itemLeft; }
   int LastRoutedItem() const { return m_lastRouted; }
 
