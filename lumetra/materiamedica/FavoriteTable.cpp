@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "lumetra/materiamedica/RemedyChoice.h"
 #include "platform/base/Text.h"
 
 namespace lumetra {
@@ -50,11 +51,9 @@ std::vector<std::string> FavoriteTable::ColumnValues(FavoriteColumn column) cons
 }
 
 std::optional<int> FindFavoriteTopic(const std::vector<MatMedBookInfo>& catalogue, const MatMedTables& tables,
-                                     std::string_view book, std::string_view topic) {
-  const auto entry = std::find_if(catalogue.begin(), catalogue.end(), [&](const MatMedBookInfo& b) {
-    return platform::EqualsNoCase(b.kind, kMatMedBookKind) && platform::EqualsNoCase(b.title, book);
-  });
-  if (entry == catalogue.end()) return std::nullopt;
+                                     std::string_view book, std::string_view topic, std::string_view kind) {
+  const MatMedBookInfo* entry = MatMedBookByTitle(catalogue, book, kind);
+  if (!entry) return std::nullopt;
   for (const auto& [number, t] : tables.topics)
     if (t.book == entry->code && t.topic == topic) return number;
   return std::nullopt;

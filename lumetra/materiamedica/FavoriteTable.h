@@ -41,10 +41,11 @@ class FavoriteTable {
 
 const std::string& FavoriteField(const FavoriteEntry& entry, FavoriteColumn column);
 
-// The topic number of a favourite: the book code of the first "Materia Medica" catalogue entry whose title
-// equals the favourite's book ignoring case, then the first topic of that book with exactly its title.
-// nullopt when the book or topic is no longer there.
+// The topic number of a favourite: the book code of the first catalogue entry of the kind ("Materia Medica"
+// unless given) whose title equals the favourite's book ignoring case, then the first topic of that book with
+// exactly its title. nullopt when the book or topic is no longer there.
 std::optional<int> FindFavoriteTopic(const std::vector<MatMedBookInfo>& catalogue, const MatMedTables& tables,
-                                     std::string_view book, std::string_view topic);
+                                     std::string_view book, std::string_view topic,
+                                     std::string_view kind = kMatMedBookKind);
 
 }  // namespace lumetra

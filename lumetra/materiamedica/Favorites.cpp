@@ -92,9 +92,9 @@ void RewriteFavoriteLines(const std::filesystem::path& file,
 }
 
 AddFavoriteResult AddMatMedFavorite(const std::filesystem::path& file, std::string_view topic, std::string_view book,
-                                    std::string_view author) {
+                                    std::string_view author, std::string_view kind) {
   const FavoriteEntry entry{FavoriteStoredText(topic), FavoriteStoredText(book), std::string(author),
-                            std::string(kMatMedFavoriteKind)};
+                            std::string(kind)};
   AddFavoriteResult result = AddFavoriteResult::added;
   try {
     RewriteFavoriteLines(file, [&](std::vector<std::string>& lines) {

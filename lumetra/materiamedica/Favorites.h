@@ -47,10 +47,10 @@ std::vector<FavoriteEntry> LoadMatMedFavorites(const std::filesystem::path& file
 bool SameFavorite(const FavoriteEntry& a, const FavoriteEntry& b);
 
 enum class AddFavoriteResult { added, duplicate };
-// Appends a "Materia Medica" favourite for `topic` in `book` (titles stored as FavoriteStoredText). Throws
-// FavoritesError("Could not add Favorite") when the file cannot be written.
+// Appends a favourite of the kind ("Materia Medica" unless given) for `topic` in `book` (titles stored as
+// FavoriteStoredText). Throws FavoritesError("Could not add Favorite") when the file cannot be written.
 AddFavoriteResult AddMatMedFavorite(const std::filesystem::path& file, std::string_view topic, std::string_view book,
-                                    std::string_view author);
+                                    std::string_view author, std::string_view kind = kMatMedFavoriteKind);
 
 // Removes every line that is the same favourite as `entry`; returns how many were removed. Throws
 // FavoritesError("Could not Delete Topic") when the file cannot be read or written; it is then unchanged.

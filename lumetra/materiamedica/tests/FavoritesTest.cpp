@@ -81,6 +81,19 @@ TEST(Favorites, AddStoresApostrophesAsGraveAccentsAndRefusesDuplicatesInAnyCase)
       "Haverell`s Arnica:Mervale`s Lectures:Mervale:Materia Medica\nBryonia:Mervale`s Lectures::Materia Medica\n");
 }
 
+// The library browser adds favourites of its other kinds; a line of another kind is not a duplicate.
+TEST(Favorites, AddTakesTheKindOfTheBook) {
+  platform::TempDir dir;
+  const std::filesystem::path file = dir / "Favorite.dat";
+  EXPECT_EQ(AddMatMedFavorite(file, "Aphorisms", "Orgwise's Cure", "L. Orgwise", "Philosophy"),
+            AddFavoriteResult::added);
+  EXPECT_EQ(AddMatMedFavorite(file, "Aphorisms", "Orgwise's Cure", "L. Orgwise"), AddFavoriteResult::added);
+  EXPECT_EQ(AddMatMedFavorite(file, "APHORISMS", "orgwise`s cure", "L. Orgwise", "PHILOSOPHY"),
+            AddFavoriteResult::duplicate);
+  EXPECT_EQ(platform::ReadFileText(file),
+            "Aphorisms:Orgwise`s Cure:L. Orgwise:Philosophy\nAphorisms:Orgwise`s Cure:L. Orgwise:Materia Medica\n");
+}
+
 TEST(Favorites, AFaultBeforeTheRenameLeavesTheFileIntact) {
   platform::TempDir dir;
   const auto file = FavoritesPath(dir.Path());

@@ -59,7 +59,7 @@ CHtmalcmpView::~CHtmalcmpView() {
 }
 
 void CHtmalcmpView::OnInitialUpdate() {
-  m_registration.Register(m_host.ViewWorkspace().Views(), kHtmalcmpView, this);
+  m_registration.Register(m_host.ViewWorkspace().Views(), m_host.ProgramStyle().compareView, this);
   m_host.SetStatusText({});
   const MatMedViewState& state = m_host.ViewState();
   for (const std::string& entry : state.m_arrCompareTopics) m_lstTopics->addItem(platform::ToQString(entry));

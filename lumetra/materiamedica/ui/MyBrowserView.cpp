@@ -57,7 +57,7 @@ void CMyBrowserView::OnInitialUpdate() {
     ShowTopicPage();
   state.m_nHtmlPageMode = 0;
   GetDocument()->SetTitle(m_strTitle);
-  m_registration.Register(m_host.ViewWorkspace().Views(), kMyBrowserView, this);
+  m_registration.Register(m_host.ViewWorkspace().Views(), m_host.ProgramStyle().htmlView, this);
   setFocus();
 }
 
