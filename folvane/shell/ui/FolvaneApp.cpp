@@ -129,6 +129,9 @@ void CFolvaneApp::OnOpenBook(std::size_t kind) {
 }
 
 void CFolvaneApp::OpenView(int kind) {
+  // The HTML view's modes: 1 a search hit's topic, 2 a ready page, 3 a topic from a dialog (the shared view's 0).
+  if (kind == kHtmlViewKind && m_matMedHost)
+    m_matMedHost->ViewState().m_nHtmlPageMode = m_nHtmlPageMode == 3 ? 0 : m_nHtmlPageMode;
   platform::DocTemplate* t = m_templates.At(kind);
   if (t && m_workspace.Area()) t->OpenDocumentFile(*m_workspace.Area());
 }
@@ -158,9 +161,6 @@ void CFolvaneApp::OpenTopics(lumetra::MatMedOpenList& list) {
   context.displayType = [] { return Settings().GetString("Display", "Type", "", 50); };
   context.openView = [this](int kind) {
     if (kind == kHtmlViewKind) m_nHtmlPageMode = 3;
-    // Until the HTML view is part of the program, its topics open as text.
-    const platform::DocTemplate* html = m_templates.At(kHtmlViewKind);
-    if (kind == kHtmlViewKind && !(html && html->HasView())) kind = kTextViewKind;
     OpenView(kind);
   };
   context.viewKinds = kFolvaneTopicViews;

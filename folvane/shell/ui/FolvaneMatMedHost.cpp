@@ -7,6 +7,8 @@
 #include "folvane/shell/ui/MainFrame.h"
 #include "lumetra/materiamedica/MatSrCls.h"
 #include "lumetra/materiamedica/ui/FileDisp.h"
+#include "lumetra/materiamedica/ui/HtmalcmpView.h"
+#include "lumetra/materiamedica/ui/MyBrowserView.h"
 #include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
 #include "lumetra/repertory/RemedyTable.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
@@ -32,6 +34,8 @@ std::filesystem::path FolderPath(const std::string& folder) {
 FolvaneMatMedHost::FolvaneMatMedHost(CFolvaneApp& app)
     : m_app(app), m_workspace(app.Workspace(), [&app](int kind) { app.OpenView(kind); }) {
   app.Templates().At(kTextViewKind)->SetViewFactory([this] { return new lumetra::CFileDisp(*this); });
+  app.Templates().At(kHtmlViewKind)->SetViewFactory([this] { return new lumetra::CMyBrowserView(*this); });
+  app.Templates().At(kCompareViewKind)->SetViewFactory([this] { return new lumetra::CHtmalcmpView(*this); });
   // The last closing topic view brings the open dialog back.
   m_openDialogTarget.Register(m_workspace.Targets(), lumetra::kOpenMatMedDlgTarget, [this](int) {
     if (m_pOpenDlg && m_viewState.m_bRestoreSearchDlg) m_pOpenDlg->show();
@@ -100,6 +104,7 @@ void FolvaneMatMedHost::MakeHitCurrent(const lumetra::MatHitPlace& place,
   current.m_nSearchHitOffset = place.lineOffset;
   current.m_nTopicHitCount = place.hitCount;
   current.m_HighlightWords = highlightWords;
+  current.m_nHtmlTopicIndex = 0;  // a search hit's page is "Template.html"
 }
 
 std::optional<std::pair<std::uint32_t, std::uint32_t>> FolvaneMatMedHost::FindKeynotes(std::string& remedy) {

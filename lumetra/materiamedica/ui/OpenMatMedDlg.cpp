@@ -508,7 +508,7 @@ void COpenMatMedDlg::OnCompare() {
   state.m_arrCompareTopics.clear();
   state.m_arrTopicSections.clear();
   if (m_selected.Size() < 2) {
-    platform::Prompt("Select two or more Remedies to Compare.");
+    platform::Prompt(IsLibrary() ? "Add Min of 2 Topics to Compare" : "Select two or more Remedies to Compare.");
     return;
   }
   m_arrTopicSections.clear();

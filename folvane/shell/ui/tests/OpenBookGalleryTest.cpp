@@ -13,6 +13,7 @@
 #include "lumetra/materiamedica/ui/FindWordDlg.h"
 #include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
 #include "lumetra/materiamedica/ui/SectionDlg.h"
+#include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -61,6 +62,42 @@ TEST(FolvaneOpenBookGallery, OpenDialogTextViewAndSectionDialog) {
   lumetra::CSectionDlg section(host);
   ASSERT_TRUE(section.LoadSection());
   platform::SaveGalleryShot(section, "folvane_section_dialog", 560, 420);
+  app.ExitInstance();
+}
+
+// A search hit's topic page with its words marked, a page of a batch opened from the dialog, and the comparison of
+// two topics.
+TEST(FolvaneOpenBookGallery, TopicPagesAndComparison) {
+  FolvaneSampleRoot root;
+  platform::ProfileFile(root.SettingsFile()).WriteString("Display", "Type", "HTML");
+  platform::ScriptedPrompter prompter;
+  CFolvaneApp app;
+  ASSERT_TRUE(app.InitInstance());
+  FolvaneMatMedHost& host = *app.MatMedHost();
+  lumetra::COpenMatMedDlg* dialog = host.OpenDialog();
+  for (int row : {1, 3}) {
+    dialog->Remedies().setCurrentRow(row);
+    dialog->OnAddToList();
+  }
+  dialog->OnOpenAll();
+  QApplication::processEvents();
+  platform::SaveGalleryShot(*app.MainFrame(), "folvane_topic_page_batch", 1024, 700);
+  for (QMdiSubWindow* w : app.Workspace().Area()->subWindowList())
+    static_cast<platform::MdiChildFrame*>(w)->SendCommand(platform::MdiChildFrame::kCloseCommand);
+
+  ASSERT_TRUE(host.LocateTopic(app.m_bookIndex.tables.topics.begin()->first, ""));
+  app.m_current.m_HighlightWords = {"fear", "worse"};
+  app.m_current.m_nHtmlTopicIndex = 0;
+  app.m_nHtmlPageMode = 1;
+  app.OpenView(kHtmlViewKind);
+  QApplication::processEvents();
+  platform::SaveGalleryShot(*app.MainFrame(), "folvane_topic_page_marked", 1024, 700);
+  for (QMdiSubWindow* w : app.Workspace().Area()->subWindowList())
+    static_cast<platform::MdiChildFrame*>(w)->SendCommand(platform::MdiChildFrame::kCloseCommand);
+
+  dialog->OnCompare();
+  QApplication::processEvents();
+  platform::SaveGalleryShot(*app.MainFrame(), "folvane_comparison", 1024, 700);
   app.ExitInstance();
 }
 
