@@ -12,12 +12,16 @@ const std::string& FavoriteField(const FavoriteEntry& entry, FavoriteColumn colu
   switch (column) {
     case FavoriteColumn::book: return entry.book;
     case FavoriteColumn::topic: return entry.topic;
+    case FavoriteColumn::type: return entry.kind;
     case FavoriteColumn::author: break;
   }
   return entry.author;
 }
 
-FavoriteTable::FavoriteTable(std::vector<FavoriteEntry> entries) : entries_(std::move(entries)), rows_(entries_) {}
+FavoriteTable::FavoriteTable(std::vector<FavoriteEntry> entries, FavoriteTableStyle style)
+    : style_(style), entries_(std::move(entries)), rows_(entries_) {
+  if (style_ == FavoriteTableStyle::library) ascending_[int(FavoriteColumn::type)] = false;
+}
 
 void FavoriteTable::ShowAll() { rows_ = entries_; }
 
@@ -25,11 +29,14 @@ void FavoriteTable::Filter(FavoriteColumn column, std::string_view value) {
   rows_.clear();
   for (const FavoriteEntry& e : entries_)
     if (platform::EqualsNoCase(FavoriteField(e, column), value)) rows_.push_back(e);
-  if (column != FavoriteColumn::book) ascending_[int(FavoriteColumn::author)] = true;
+  if (column != FavoriteColumn::book && style_ == FavoriteTableStyle::matMed)
+    ascending_[int(FavoriteColumn::author)] = true;
 }
 
 std::string FavoriteTable::Sort(FavoriteColumn column) {
-  if (rows_.empty()) return column == FavoriteColumn::book ? "No Topics Found" : "NO Topics Found";
+  if (rows_.empty())
+    return column == FavoriteColumn::book || style_ == FavoriteTableStyle::library ? "No Topics Found"
+                                                                                   : "NO Topics Found";
   bool& ascending = ascending_[int(column)];
   rows_ = entries_;
   std::stable_sort(rows_.begin(), rows_.end(), [&](const FavoriteEntry& a, const FavoriteEntry& b) {

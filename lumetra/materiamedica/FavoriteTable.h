@@ -13,11 +13,17 @@
 
 namespace lumetra {
 
-enum class FavoriteColumn { book = 0, topic = 1, author = 2 };
+enum class FavoriteColumn { book = 0, topic = 1, author = 2, type = 3 };
+
+// The main program's table of materia medica favourites, or the library browser's of every kind: there the type
+// column sorts descending first, a filter leaves the sort directions alone and an empty table always says
+// "No Topics Found".
+enum class FavoriteTableStyle { matMed, library };
 
 class FavoriteTable {
  public:
-  explicit FavoriteTable(std::vector<FavoriteEntry> entries = {});
+  explicit FavoriteTable(std::vector<FavoriteEntry> entries = {},
+                         FavoriteTableStyle style = FavoriteTableStyle::matMed);
 
   const std::vector<FavoriteEntry>& Rows() const { return rows_; }
   const std::vector<FavoriteEntry>& All() const { return entries_; }
@@ -34,9 +40,10 @@ class FavoriteTable {
   std::vector<std::string> ColumnValues(FavoriteColumn column) const;
 
  private:
+  FavoriteTableStyle style_;
   std::vector<FavoriteEntry> entries_;
   std::vector<FavoriteEntry> rows_;
-  std::array<bool, 3> ascending_{true, true, true};
+  std::array<bool, 4> ascending_{true, true, true, true};
 };
 
 const std::string& FavoriteField(const FavoriteEntry& entry, FavoriteColumn column);

@@ -42,6 +42,8 @@ std::vector<FavoriteEntry> ParseFavorites(std::string_view fileText);
 
 // The favourites of kind "Materia Medica" (in any letter case). A missing or unreadable file gives none.
 std::vector<FavoriteEntry> LoadMatMedFavorites(const std::filesystem::path& file);
+// Every favourite of the file, of every kind, in file order. A missing or unreadable file gives none.
+std::vector<FavoriteEntry> LoadAllFavorites(const std::filesystem::path& file);
 
 // Whether two favourites are the same: every field equal ignoring case, the kinds right-trimmed.
 bool SameFavorite(const FavoriteEntry& a, const FavoriteEntry& b);

@@ -122,6 +122,15 @@ void CFolvaneApp::MakeKindCurrent(std::size_t kind, bool searchCaptions) {
   for (const std::string& message : messages) platform::Prompt(message);
 }
 
+bool CFolvaneApp::MakeKindCurrentByName(const std::string& name) {
+  for (std::size_t kind = 0; kind < kBookKindCount; ++kind)
+    if (kBookKinds[kind].openCaption == name) {
+      MakeKindCurrent(kind);
+      return true;
+    }
+  return false;
+}
+
 void CFolvaneApp::OnOpenBook(std::size_t kind) {
   CloseAllViews();
   MakeKindCurrent(kind);

@@ -46,6 +46,8 @@ class CFolvaneApp {
   // cannot be read is reported and skipped.
   void OpenSelectedTopics();
   void OpenTopicsKeepSelection();
+  // Makes the kind named exactly `name` ("Regional Therap") current; false, changing nothing, for another name.
+  bool MakeKindCurrentByName(const std::string& name);
   // Open <kind>: closes the views, makes the kind current and shows a new open dialog for it.
   void OnOpenBook(std::size_t kind);
   // The shared book views' host (the open dialog, the topic views); null before the main frame exists.

@@ -4,8 +4,10 @@
 
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/ui/FolvaneApp.h"
+#include "folvane/shell/ui/FolvaneCommands.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "lumetra/materiamedica/MatSrCls.h"
+#include "lumetra/materiamedica/ui/FavoritesDlg.h"
 #include "lumetra/materiamedica/ui/FileDisp.h"
 #include "lumetra/materiamedica/ui/HtmalcmpView.h"
 #include "lumetra/materiamedica/ui/MyBrowserView.h"
@@ -40,6 +42,21 @@ FolvaneMatMedHost::FolvaneMatMedHost(CFolvaneApp& app)
   m_openDialogTarget.Register(m_workspace.Targets(), lumetra::kOpenMatMedDlgTarget, [this](int) {
     if (m_pOpenDlg && m_viewState.m_bRestoreSearchDlg) m_pOpenDlg->show();
   });
+  m_favoritesTarget.Register(m_workspace.Targets(), target::kOpenFavorite, [this](int) { MakeFavoritesDialog(); });
+  // The last closing view of a favourite runs Open Favorite again.
+  m_reshowFavoritesTarget.Register(m_workspace.Targets(), lumetra::kFavoritesDlgTarget, [this](int) {
+    if (m_viewState.m_bRestoreSearchDlg) MakeFavoritesDialog();
+  });
+}
+
+void FolvaneMatMedHost::MakeFavoritesDialog() {
+  if (m_pOpenDlg) m_pOpenDlg->hide();
+  lumetra::FavoritesDlgOptions options;
+  options.library = true;
+  options.makeKindCurrent = [this](const std::string& kind) { m_app.MakeKindCurrentByName(kind); };
+  m_pFavoritesDlg.reset();
+  m_pFavoritesDlg = std::make_unique<lumetra::CFavoritesDlg>(*this, nullptr, std::move(options));
+  m_pFavoritesDlg->show();
 }
 
 FolvaneMatMedHost::~FolvaneMatMedHost() = default;

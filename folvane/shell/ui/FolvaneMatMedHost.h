@@ -9,8 +9,9 @@
 #include "platform/gui/CommandTargets.h"
 
 namespace lumetra {
+class CFavoritesDlg;
 class COpenMatMedDlg;
-}
+}  // namespace lumetra
 
 namespace folvane {
 
@@ -47,6 +48,9 @@ class FolvaneMatMedHost : public lumetra::MatMedViewHost {
   // A new open dialog for the current kind, replacing the one before; shown unless `hidden`.
   void MakeOpenDialog(bool hidden);
   lumetra::COpenMatMedDlg* OpenDialog() const { return m_pOpenDlg.get(); }
+  // Open Favorite: the open dialog hides and a new favourites dialog (the file read afresh) shows.
+  void MakeFavoritesDialog();
+  lumetra::CFavoritesDlg* FavoritesDialog() const { return m_pFavoritesDlg.get(); }
   // The main frame's close: no dialog comes back from here on.
   void StopReopening() { m_viewState.m_bRestoreSearchDlg = false; }
 
@@ -58,7 +62,10 @@ class FolvaneMatMedHost : public lumetra::MatMedViewHost {
   lumetra::ProgramViewWorkspace m_workspace;
   lumetra::MatMedViewState m_viewState;
   std::unique_ptr<lumetra::COpenMatMedDlg> m_pOpenDlg;
+  std::unique_ptr<lumetra::CFavoritesDlg> m_pFavoritesDlg;
   platform::TargetRegistration m_openDialogTarget;
+  platform::TargetRegistration m_favoritesTarget;
+  platform::TargetRegistration m_reshowFavoritesTarget;
 };
 
 }  // namespace folvane

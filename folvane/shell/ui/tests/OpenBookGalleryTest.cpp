@@ -9,6 +9,7 @@
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "folvane/shell/ui/tests/FolvaneSampleRoot.h"
+#include "lumetra/materiamedica/ui/FavoritesDlg.h"
 #include "lumetra/materiamedica/ui/FileDisp.h"
 #include "lumetra/materiamedica/ui/FindWordDlg.h"
 #include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
@@ -98,6 +99,11 @@ TEST(FolvaneOpenBookGallery, TopicPagesAndComparison) {
   dialog->OnCompare();
   QApplication::processEvents();
   platform::SaveGalleryShot(*app.MainFrame(), "folvane_comparison", 1024, 700);
+
+  host.MakeFavoritesDialog();
+  lumetra::CFavoritesDlg* favorites = host.FavoritesDialog();
+  favorites->OnFilter(lumetra::FavoriteColumn::type, "Materia Medica");
+  platform::SaveGalleryShot(*favorites, "folvane_favorites_filtered", 640, 440);
   app.ExitInstance();
 }
 
