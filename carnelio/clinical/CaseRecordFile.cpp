@@ -140,11 +140,15 @@ std::vector<std::string> SplitCaseEntries(std::string_view bytes) {
 
 CaseRecord ParseCaseRecord(std::string_view bytes) {
   CaseRecord record = SplitCaseEntries(bytes);
+  CompleteCaseRecord(record);
+  return record;
+}
+
+void CompleteCaseRecord(CaseRecord& record) {
   // A 76-entry file (the older layout) and a damaged one are completed alike from the default record.
   const CaseRecord defaults = DefaultCaseRecord();
   if (record.size() > kCaseRecordEntries) record.resize(kCaseRecordEntries);
   for (std::size_t i = record.size(); i < kCaseRecordEntries; ++i) record.push_back(defaults[i]);
-  return record;
 }
 
 std::string FormatCaseRecord(const CaseRecord& record) {

@@ -38,6 +38,8 @@ std::vector<std::string> SplitCaseEntries(std::string_view bytes);
 // The 94 entries of a file's bytes: a 76-entry file is widened, any other count completed with empty text
 // entries and "FALSE" flags, entries beyond 94 dropped.
 CaseRecord ParseCaseRecord(std::string_view bytes);
+// Completes a record of another length as ParseCaseRecord does.
+void CompleteCaseRecord(CaseRecord& record);
 // The file's bytes for a record; a separator or zero byte typed into an entry is left out.
 std::string FormatCaseRecord(const CaseRecord& record);
 
