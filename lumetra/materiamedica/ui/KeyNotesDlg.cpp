@@ -11,8 +11,8 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
-#include "platform/gui/ModalRunner.h"
 #include "platform/gui/GeneratedPage.h"
+#include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 
 namespace lumetra {

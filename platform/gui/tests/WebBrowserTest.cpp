@@ -9,8 +9,8 @@
 #include <QTextDocument>
 #include <fstream>
 
-#include "platform/base/TempDir.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
 #include "platform/gui/DesktopLink.h"
 #include "platform/gui/GeneratedPage.h"
 #include "platform/gui/HtmlFrame.h"
@@ -238,7 +238,8 @@ TEST(GeneratedPage, ShowsTheWrittenPageOrNone) {
   EXPECT_TRUE(ShowGeneratedPage(shown.browser, page, "<html><body>First patient</body></html>"));
   EXPECT_TRUE(Text(shown.browser.Frames().front()).contains("First patient"));
 
-  EXPECT_FALSE(ShowGeneratedPage(shown.browser, tmp / "missing" / "template.html", "<html>Second</html>", "Not written."));
+  EXPECT_FALSE(
+      ShowGeneratedPage(shown.browser, tmp / "missing" / "template.html", "<html>Second</html>", "Not written."));
   ASSERT_EQ(prompts.Texts(), std::vector<std::string>{"Not written."});
   EXPECT_EQ(prompts.Requests()[0].icon, PromptIcon::Error);
   EXPECT_FALSE(Text(shown.browser.Frames().front()).contains("First patient"));
