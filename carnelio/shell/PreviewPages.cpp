@@ -33,6 +33,14 @@ std::string AddressHtml(const std::string& street, const std::string& city, cons
          HtmlText(state);
 }
 
+// The residence and office addresses and the two telephone numbers, as the patient and physician pages show them.
+void AddressRows(PreviewPage& page, const std::string& residenceHtml, const std::string& officeHtml,
+                 const std::string& telRes, const std::string& telOff) {
+  page.LabelRow("Address (Res)", residenceHtml);
+  page.LabelRow("(Off)", officeHtml);
+  page.LabelRow("Telephone (Res)", HtmlText(telRes) + "&nbsp;&nbsp;(Off) " + HtmlText(telOff));
+}
+
 // Replaces every `from` in `text` by `to`.
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -76,9 +84,8 @@ std::string WritePatientInfoHtml(const std::string& physicianName, const lumetra
   page.LabelRow("Reg. No.", std::to_string(p.regNo));
   page.LabelRow("Visit Date", FormatDate(p.fstVsDate, kDate));
   page.LabelRow("Marital Status", HtmlText(p.marStatus));
-  page.LabelRow("Address (Res)", AddressHtml(p.add1, p.city, p.zipcode, p.country, p.state));
-  page.LabelRow("(Off)", AddressHtml(p.add2, p.city2, p.zipcode2, p.country2, p.state2));
-  page.LabelRow("Telephone (Res)", HtmlText(p.resPhone) + "&nbsp;&nbsp;(Off) " + HtmlText(p.offPhone));
+  AddressRows(page, AddressHtml(p.add1, p.city, p.zipcode, p.country, p.state),
+              AddressHtml(p.add2, p.city2, p.zipcode2, p.country2, p.state2), p.resPhone, p.offPhone);
   page.LabelRow("Mobile", HtmlText(p.mobile));
   page.LabelRow("Email", HtmlText(p.email));
   page.LabelRow("Fax", HtmlText(p.fax));
@@ -228,9 +235,8 @@ std::string WritePhysicianInfoHtml(const std::string& physicianName, const std::
   page.LabelRow("PHYSICIAN", Bold(HtmlText(physicianName)));
   page.LabelRow("Phy. ID.", HtmlText(physicianId));
   page.LabelRow("Birth Date", FormatDate(d.birthDate, kDate) + "&nbsp;&nbsp;Qual. : " + HtmlText(d.qualifct));
-  page.LabelRow("Address (Res)", AddressHtml(d.add1, d.city, d.zipcode, d.country, d.state));
-  page.LabelRow("(Off)", AddressHtml(d.add2, d.city2, d.zipcode2, d.country2, d.state2));
-  page.LabelRow("Telephone (Res)", HtmlText(d.telRes) + "&nbsp;&nbsp;(Off) " + HtmlText(d.telOff));
+  AddressRows(page, AddressHtml(d.add1, d.city, d.zipcode, d.country, d.state),
+              AddressHtml(d.add2, d.city2, d.zipcode2, d.country2, d.state2), d.telRes, d.telOff);
   page.LabelRow("Pager", HtmlText(d.pager));
   page.LabelRow("Mobile", HtmlText(d.mobile));
   page.LabelRow("Email", HtmlText(d.email));

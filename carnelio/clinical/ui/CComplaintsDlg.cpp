@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "carnelio/clinical/CaseRecordSections.h"
-#include "carnelio/clinical/ui/TitleStatic.h"
+#include "carnelio/physicians/ui/TitleStatic.h"
 #include "platform/gui/QtText.h"
 
 namespace carnelio {

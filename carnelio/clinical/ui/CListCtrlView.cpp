@@ -13,7 +13,7 @@
 #include <map>
 #include <set>
 
-#include "carnelio/clinical/ui/TitleStatic.h"
+#include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/DayMonthYear.h"
 #include "controls/ImageButton.h"
 #include "platform/base/BinaryIO.h"

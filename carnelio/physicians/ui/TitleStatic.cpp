@@ -1,4 +1,4 @@
-#include "carnelio/clinical/ui/TitleStatic.h"
+#include "carnelio/physicians/ui/TitleStatic.h"
 
 namespace carnelio {
 
