@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "carnelio/clinical/CaseRecordFile.h"
-#include "carnelio/shell/DayMonthYear.h"
 #include "carnelio/shell/PreviewPage.h"
 #include "carnelio/shell/PreviewPages.h"
+#include "platform/db/DateFormat.h"
 
 namespace carnelio {
 
@@ -207,7 +207,7 @@ std::string WriteFullCaseRecordHtml(const PreviewHeader* header, const std::vect
         "<B>" + HtmlText(PatientDisplayName(header->title, header->firstName, header->middleName, header->lastName)) +
             "</B>");
     row("Reg. No.", HtmlText(header->regNo));
-    row("Visit Date", FormatDate(header->firstVisit, "%d %b %Y"));
+    row("Visit Date", platform::db::FormatDate(header->firstVisit, "%d %b %Y"));
     html += "<TR><TD COLSPAN=3>&nbsp;</TD></TR>\n";
   }
   for (const PageSection& section : PageSections())

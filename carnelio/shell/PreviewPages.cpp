@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "carnelio/shell/DayMonthYear.h"
 #include "carnelio/shell/PreviewPage.h"
 #include "platform/base/Text.h"
+#include "platform/db/DateFormat.h"
 
 namespace carnelio {
 
@@ -82,7 +82,7 @@ std::string WritePatientInfoHtml(const std::string& physicianName, const lumetra
   page.LabelRow("PATIENT", Bold(HtmlText(PatientDisplayName(p.title, p.fname, p.mname, p.lname))) +
                                "&nbsp;&nbsp;Age : " + age + "&nbsp;&nbsp;Sex : " + HtmlText(p.sex));
   page.LabelRow("Reg. No.", std::to_string(p.regNo));
-  page.LabelRow("Visit Date", FormatDate(p.fstVsDate, kDate));
+  page.LabelRow("Visit Date", platform::db::FormatDate(p.fstVsDate, kDate));
   page.LabelRow("Marital Status", HtmlText(p.marStatus));
   AddressRows(page, AddressHtml(p.add1, p.city, p.zipcode, p.country, p.state),
               AddressHtml(p.add2, p.city2, p.zipcode2, p.country2, p.state2), p.resPhone, p.offPhone);
@@ -95,15 +95,15 @@ std::string WritePatientInfoHtml(const std::string& physicianName, const lumetra
 std::string WriteMoreInfoHtml(const PreviewHeader& header, const MoreInfoValues& v) {
   PreviewPage page("Patient More Information", kNarrow, 6);
   PhysicianAndPatientRows(page, header);
-  page.LabelRow("Visit Date", FormatDate(header.firstVisit, "%d-%m-%Y"));
+  page.LabelRow("Visit Date", platform::db::FormatDate(header.firstVisit, "%d-%m-%Y"));
   page.LabelRow("Occupation", HtmlText(v.occupation));
   page.LabelRow("Religion", HtmlText(v.religion));
   page.LabelRow("Diet", HtmlText(v.diet));
   auto pairRow = [&](const char* dateLabel, const platform::db::DateTime& date, const char* noLabel,
                      const std::string& no) {
     page.Append(std::string("<tr><td><font size=\"2\">") + dateLabel +
-                "</font></td><td><font size=\"2\">:</font></td><td><font size=\"2\">" + FormatDate(date, kDate) +
-                "</font></td><td><font size=\"2\">" + noLabel +
+                "</font></td><td><font size=\"2\">:</font></td><td><font size=\"2\">" +
+                platform::db::FormatDate(date, kDate) + "</font></td><td><font size=\"2\">" + noLabel +
                 "</font></td><td><font size=\"2\">:</font></td><td><font size=\"2\">" + HtmlText(no) +
                 "</font></td></tr>\n");
   };
@@ -123,7 +123,7 @@ std::string WritePatientListHtml(const std::string& physicianName, const std::ve
       "<td><font size=\"2\"><b>Name of Patient</b></font></td></tr>\n";
   for (const lumetra::PatientRecord& p : rows)
     table += "<tr><td align=\"right\"><font size=\"2\">" + std::to_string(p.regNo) +
-             "</font></td><td align=\"center\"><font size=\"2\">" + FormatDate(p.fstVsDate, kDate) +
+             "</font></td><td align=\"center\"><font size=\"2\">" + platform::db::FormatDate(p.fstVsDate, kDate) +
              "</font></td><td><font size=\"2\">" + HtmlText(PatientDisplayName(p.title, p.fname, p.mname, p.lname)) +
              "</font></td></tr>\n";
   page.Append(table + "</table></td></tr>\n");
@@ -133,7 +133,7 @@ std::string WritePatientListHtml(const std::string& physicianName, const std::ve
 std::string WriteDiagnosisHtml(const PreviewHeader& header, const DiagnosisValues& v) {
   PreviewPage page("Diagnosis", kNarrow, 3);
   PhysicianAndPatientRows(page, header);
-  page.LabelRow("Visit Date", FormatDate(v.visitDate, kDate));
+  page.LabelRow("Visit Date", platform::db::FormatDate(v.visitDate, kDate));
   std::string diagnoses;
   for (const std::string& d : v.diagnoses) {
     if (d.empty()) continue;
@@ -147,7 +147,7 @@ std::string WriteDiagnosisHtml(const PreviewHeader& header, const DiagnosisValue
 std::string WriteFirstPrescriptionHtml(const PreviewHeader& header, const PrescriptionValues& v) {
   PreviewPage page(v.firstPrescription ? "First Prescription" : "Followup", kNarrow, 4);
   PhysicianAndPatientRows(page, header);
-  page.LabelRow("Visit Date", FormatDate(v.visitDate, kDate));
+  page.LabelRow("Visit Date", platform::db::FormatDate(v.visitDate, kDate));
   page.LabelRow(v.firstPrescription ? "Chief Complaints" : "Complaints", HtmlText(v.complaints));
   page.Append(
       "<tr><td colspan=\"2\" width=\"89\"><font size=\"2\"><u><b>Rx</b></u></font></td>"
@@ -175,8 +175,8 @@ std::string WriteDiagnosisHistoryHtml(const PreviewHeader& header, std::vector<D
       "<tr><td width=\"25%\"><font size=\"2\"><b>Visit Date</b></font></td>"
       "<td width=\"75%\"><font size=\"2\"><b>Diagnosis</b></font></td></tr>\n";
   for (const DiagnosisRecord& r : rows)
-    table += "<tr><td><font size=\"2\">" + FormatDate(r.vstDate, kDate) + "</font></td><td><font size=\"2\">" +
-             HtmlText(DiagnosisListText(r.diag1)) + "</font></td></tr>\n";
+    table += "<tr><td><font size=\"2\">" + platform::db::FormatDate(r.vstDate, kDate) +
+             "</font></td><td><font size=\"2\">" + HtmlText(DiagnosisListText(r.diag1)) + "</font></td></tr>\n";
   page.Append(table + "</table></td></tr>\n");
   return page.Finish();
 }
@@ -216,7 +216,7 @@ std::string WriteFollowupHtml(const PreviewHeader& header, const std::vector<lum
   row("Reg. No.", HtmlText(header.regNo));
   for (const lumetra::FollowUpVisit& v : visits) {
     html += "<tr><td colspan=\"3\" bgcolor=\"#C0C0C0\"><b><i><font size=\"4\" name=\"subheading\" face=\"Arial\">" +
-            FormatDate(v.visitDate, "%d %b, %Y") + "</font></i></b></td></tr>\n";
+            platform::db::FormatDate(v.visitDate, "%d %b, %Y") + "</font></i></b></td></tr>\n";
     html += "<tr><td colspan=\"3\"><table border=\"1\" width=\"100%\">\n";
     html += "<tr><td><b>Complaints :</b></td>" + FollowCell(FollowValue(v.comp, true), " colspan=\"3\"");
     html +=
@@ -234,7 +234,8 @@ std::string WritePhysicianInfoHtml(const std::string& physicianName, const std::
   PreviewPage page("Physician Information", kWide, 4);
   page.LabelRow("PHYSICIAN", Bold(HtmlText(physicianName)));
   page.LabelRow("Phy. ID.", HtmlText(physicianId));
-  page.LabelRow("Birth Date", FormatDate(d.birthDate, kDate) + "&nbsp;&nbsp;Qual. : " + HtmlText(d.qualifct));
+  page.LabelRow("Birth Date",
+                platform::db::FormatDate(d.birthDate, kDate) + "&nbsp;&nbsp;Qual. : " + HtmlText(d.qualifct));
   AddressRows(page, AddressHtml(d.add1, d.city, d.zipcode, d.country, d.state),
               AddressHtml(d.add2, d.city2, d.zipcode2, d.country2, d.state2), d.telRes, d.telOff);
   page.LabelRow("Pager", HtmlText(d.pager));

@@ -14,10 +14,10 @@
 #include <set>
 
 #include "carnelio/physicians/ui/TitleStatic.h"
-#include "carnelio/shell/DayMonthYear.h"
 #include "controls/ImageButton.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
+#include "platform/db/DateFormat.h"
 #include "platform/gui/QtText.h"
 
 namespace carnelio {
@@ -301,7 +301,7 @@ void CListCtrlView::OnActivated() {
   m_patientName->setText(platform::ToQString(name + m_context.m_strPatLastName));
   const platform::db::DateTime visit =
       m_context.m_bPatientUnsaved == 1 ? platform::db::DateTime::Today() : m_context.m_dtPatFirstVisit;
-  m_visitDate->setText(platform::ToQString(FormatDate(visit, "%d-%m-%Y")));
+  m_visitDate->setText(platform::ToQString(platform::db::FormatDate(visit, "%d-%m-%Y")));
 }
 
 void CListCtrlView::keyPressEvent(QKeyEvent* event) {

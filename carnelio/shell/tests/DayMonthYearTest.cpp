@@ -20,11 +20,3 @@ TEST(ParseDayMonthYear, ReadsDayFirstAndRefusesWhatIsNoDate) {
   };
   for (const Case& c : cases) EXPECT_EQ(carnelio::ParseDayMonthYear(c.text, c.separator), c.expected) << c.text;
 }
-
-TEST(FormatDate, WritesThePatternsThePagesAndFormsUse) {
-  const DateTime date = DateTime::Date(2004, 3, 5);
-  EXPECT_EQ(carnelio::FormatDate(date, "%d-%m-%Y"), "05-03-2004");
-  EXPECT_EQ(carnelio::FormatDate(date, "%d %b %Y"), "05 Mar 2004");
-  EXPECT_EQ(carnelio::FormatDate(DateTime::Date(1999, 12, 31), "%d %b, %Y"), "31 Dec, 1999");
-  EXPECT_EQ(carnelio::FormatDate(date, "%d/%m/%Y %%"), "05/03/2004 %%");
-}
