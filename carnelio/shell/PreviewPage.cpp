@@ -14,23 +14,7 @@ std::string ColSpan(int columns) {
 
 }  // namespace
 
-std::string HtmlText(std::string_view value) {
-  const std::string escaped = platform::EscapeHtml(value);
-  std::string html;
-  html.reserve(escaped.size());
-  for (std::size_t i = 0; i < escaped.size(); ++i) {
-    const char c = escaped[i];
-    if (c == '\r') {
-      html += "<BR>";
-      if (i + 1 < escaped.size() && escaped[i + 1] == '\n') ++i;
-    } else if (c == '\n') {
-      html += "<BR>";
-    } else {
-      html += c;
-    }
-  }
-  return html;
-}
+std::string HtmlText(std::string_view value) { return platform::EscapeHtmlLines(value); }
 
 std::string PatientDisplayName(std::string_view title, std::string_view first, std::string_view middle,
                                std::string_view last) {
