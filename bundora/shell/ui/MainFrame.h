@@ -1,15 +1,25 @@
 #pragma once
-// The main window of Bundora.
+// The main window of Bundora: the MDI area of its views and the File menu.
 #include <QMainWindow>
+#include <functional>
 
 namespace bundora {
 
 class BundoraWorkspace;
 
+// What the File menu runs, and whether a patient is chosen (the patient's commands need one).
+struct FileCommands {
+  std::function<void()> selectPatient, followup;
+  std::function<bool()> patientChosen;
+};
+
 class CMainFrame : public QMainWindow {
   Q_OBJECT
  public:
-  explicit CMainFrame(BundoraWorkspace& workspace, QWidget* parent = nullptr);
+  CMainFrame(BundoraWorkspace& workspace, FileCommands commands, QWidget* parent = nullptr);
+
+ private:
+  FileCommands m_commands;
 };
 
 }  // namespace bundora
