@@ -40,14 +40,14 @@ std::string WritePackedFollowupHtml(const std::vector<lumetra::FollowUpFields>& 
   std::string html =
       "<html><head><title>Patient Followup</title></head><body>\n<table border=\"0\" width=\"100%\">\n"
       "<tr><td align=\"center\"><b><u><i><font size=\"5\">Patient Followup</font></i></u></b></td></tr>\n"
-      "<tr><td width=\"100%\">&nbsp</td></tr>\n";
+      "<tr><td width=\"100%\">&nbsp;</td></tr>\n";
   for (const lumetra::FollowUpFields& f : followUps) {
     auto field = [&](std::size_t i) { return i < f.size() ? f[i] : std::string(); };
     const std::string date = FollowupDateText(platform::Trim(field(0)));
     html +=
         "<tr><td width=\"100%\" bgcolor=\"#C8C8C8\" align=\"left\"><b><i>"
         "<font size=\"4\" name=\"subheading\" face=\"Arial\">" +
-        (date.empty() ? std::string("&nbsp") : date) + "</font></i></b></td></tr>\n";
+        (date.empty() ? std::string("&nbsp;") : date) + "</font></i></b></td></tr>\n";
     html += "<tr><td><table border=\"1\" width=\"100%\" bordercolor=\"#C0C0C0\" cellspacing=\"0\">\n";
     html += "<tr><td width=\"15%\"><b>Complaints :</b></td>" + ValueCell(field(1), "85%", " colspan=\"3\"");
     html +=
@@ -55,7 +55,7 @@ std::string WritePackedFollowupHtml(const std::vector<lumetra::FollowUpFields>& 
         "<td width=\"30%\"><b>Repetition</b></td><td width=\"40%\"><b>Evaluation</b></td></tr>\n<tr>";
     html += ValueCell(field(2), "15%") + ValueCell(field(3), "15%") + ValueCell(field(4), "30%") +
             ValueCell(field(5), "40%");
-    html += "</tr>\n</table></td></tr>\n<tr><td width=\"100%\">&nbsp</td></tr>\n";
+    html += "</tr>\n</table></td></tr>\n<tr><td width=\"100%\">&nbsp;</td></tr>\n";
   }
   return html + "</table></body></html>\n";
 }

@@ -21,7 +21,7 @@ TEST(FollowupPage, FieldsShowEscapedWithTheirItemsOneALine) {
       "Cough<BR>fever</font>",
       "color=\"#800000\">--</font></td><td width=\"30%\"",
       "&lt;2&gt;",
-      "face=\"Arial\">&nbsp</font>",  // a date that names no day
+      "face=\"Arial\">&nbsp;</font>",  // a date that names no day
   };
   for (const char* fragment : fragments) EXPECT_NE(html.find(fragment), std::string::npos) << fragment << "\n" << html;
   EXPECT_EQ(html.find("<2>"), std::string::npos);

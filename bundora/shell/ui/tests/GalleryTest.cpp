@@ -1,0 +1,31 @@
+// Screenshots of Bundora's dialogs and pages on the sample package, for people to look at.
+#include <gtest/gtest.h>
+
+#include <QTreeWidget>
+
+#include "bundora/shell/ui/CCrFollow.h"
+#include "bundora/shell/ui/CPackedPatientDlg.h"
+#include "platform/base/TempDir.h"
+#include "platform/gui/Gallery.h"
+#include "tools/sampledata/SampleData.h"
+
+TEST(BundoraGallery, PackedPatientsAndFollowups) {
+  platform::TempDir tmp;
+  sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
+  bundora::BundoraPackage package;
+  package.folder = tmp / "root" / "Package";
+
+  bundora::CPackedPatientDlg patients(package);
+  ASSERT_TRUE(patients.LoadPatients());
+  ASSERT_EQ(patients.List()->topLevelItemCount(), 2);
+  patients.List()->setCurrentItem(patients.List()->topLevelItem(0));
+  platform::SaveGalleryShot(patients, "bundora_select_patient");
+  patients.OnOK();
+  EXPECT_EQ(package.patient.regNo, "1");
+  EXPECT_GE(package.visits.size(), 2u);
+
+  package.pageMode = 0;
+  bundora::CCrFollow followups(package);
+  EXPECT_TRUE(followups.OnInitialUpdate());
+  platform::SaveGalleryShot(followups, "bundora_followup_page", 800, 560);
+}
