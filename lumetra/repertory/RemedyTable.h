@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/FileLocator.h"
+
 #include "lumetra/repertory/EngineMessage.h"
 
 namespace lumetra {
@@ -46,6 +48,8 @@ class CRemedyTable {
  public:
   // Loads "datfile\drug.dat", "datfile\drugl.dat" and "datfile\fulldrug.txt" of `dataRoot`.
   explicit CRemedyTable(const std::filesystem::path& dataRoot);
+  // Loads the same files where `files` finds them (the case viewer: bare, in its package folder).
+  explicit CRemedyTable(const platform::FileLocator& files);
 
   // The number of the record under `key`; 0 when there is none.
   int GetRemedyNumber(int key) const;
@@ -73,8 +77,8 @@ class CRemedyTable {
 
  private:
   void Report(const std::string& text, const std::filesystem::path& path);
-  bool LoadDrugFiles(const std::filesystem::path& dataRoot);
-  void LoadFullNames(const std::filesystem::path& dataRoot);
+  bool LoadDrugFiles(const platform::FileLocator& files);
+  void LoadFullNames(const platform::FileLocator& files);
   void SortByAbbreviation();
   void IndexDrugRecords();
   std::string DrugRecordText(std::size_t position) const;
