@@ -5,7 +5,9 @@
 
 #include "bundora/shell/ui/CCrFollow.h"
 #include "bundora/shell/ui/CPackedPatientDlg.h"
+#include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "bundora/shell/ui/MainFrame.h"
+#include "lumetra/repertory/RemedyTable.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 
@@ -18,8 +20,11 @@ bool CBundoraApp::InitInstance() {
   std::error_code ec;
   m_package.folder = PackageFolder(platform::PathFromQString(QCoreApplication::applicationDirPath()),
                                    std::filesystem::current_path(ec));
+  // Without its tables the package still shows its patients, the remedies without names.
+  m_remedies = std::make_unique<lumetra::CRemedyTable>(platform::FileLocator::BareNamesIn(m_package.folder));
   FileCommands commands;
   commands.selectPatient = [this] { OnSelectPatient(); };
+  commands.recordedSymptoms = [this] { OnRecordedSymptoms(); };
   commands.followup = [this] { OnFollowup(); };
   commands.patientChosen = [this] { return m_package.HasPatient(); };
   m_mainFrame = std::make_unique<CMainFrame>(m_workspace, std::move(commands));
@@ -44,7 +49,19 @@ void CBundoraApp::OnSelectPatient() {
   CloseAllViews();
   CPackedPatientDlg dialog(m_package, m_mainFrame.get());
   if (!dialog.LoadPatients()) return;
-  platform::RunModal(dialog);
+  if (platform::RunModal(dialog) == QDialog::Accepted && dialog.NextStep() == CPackedPatientDlg::Next::ChooseVisit)
+    RunVisitsDialog();
+  m_mainFrame->UpdateCommands();
+}
+
+void CBundoraApp::OnRecordedSymptoms() {
+  CloseAllViews();
+  RunVisitsDialog();
+}
+
+void CBundoraApp::RunVisitsDialog() {
+  CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kVisits, m_package, m_remedies.get(), m_mainFrame.get());
+  if (dialog.Prepare()) platform::RunModal(dialog);
 }
 
 void CBundoraApp::OnFollowup() {

@@ -6,6 +6,10 @@
 #include "bundora/shell/BundoraPackage.h"
 #include "bundora/shell/ui/BundoraWorkspace.h"
 
+namespace lumetra {
+class CRemedyTable;
+}
+
 namespace bundora {
 
 class CMainFrame;
@@ -22,6 +26,8 @@ class CBundoraApp {
 
   // File > Select Patient: closes the views and runs the packed patient dialog.
   void OnSelectPatient();
+  // File > Recorded Symptoms: closes the views and shows the chosen patient's visits.
+  void OnRecordedSymptoms();
   // File > Followup: closes the views and opens the case page on the follow-ups.
   void OnFollowup();
   void CloseAllViews();
@@ -29,11 +35,14 @@ class CBundoraApp {
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
   BundoraWorkspace& Workspace() { return m_workspace; }
   BundoraPackage& Package() { return m_package; }
+  const lumetra::CRemedyTable* Remedies() const { return m_remedies.get(); }
 
  private:
   void OpenCasePage(int pageMode);
+  void RunVisitsDialog();
 
   BundoraPackage m_package;
+  std::unique_ptr<lumetra::CRemedyTable> m_remedies;
   BundoraWorkspace m_workspace;
   std::unique_ptr<CMainFrame> m_mainFrame;
 };

@@ -23,17 +23,21 @@ CMainFrame::CMainFrame(BundoraWorkspace& workspace, FileCommands commands, QWidg
     return action;
   };
   add("Select &Patient", "selectPatient", Qt::Key_F2, m_commands.selectPatient);
-  add("Recorded &Symptoms", "recordedSymptoms", Qt::Key_F6, nullptr);
+  m_patientCommands.push_back(add("Recorded &Symptoms", "recordedSymptoms", Qt::Key_F6, m_commands.recordedSymptoms));
   add("&Repertorisation", "repertorisation", Qt::Key_F5, nullptr);
   add("Full Case Record", "fullCaseRecord", Qt::CTRL | Qt::Key_U, nullptr);
-  QAction* followup = add("Followup", "followup", Qt::CTRL | Qt::Key_F, m_commands.followup);
+  m_patientCommands.push_back(add("Followup", "followup", Qt::CTRL | Qt::Key_F, m_commands.followup));
   file->addSeparator();
   QAction* exit = file->addAction("E&xit");
   exit->setObjectName("exit");
   connect(exit, &QAction::triggered, this, &QWidget::close);
-  // The patient's pages need a chosen patient.
-  connect(file, &QMenu::aboutToShow, this,
-          [this, followup] { followup->setEnabled(m_commands.patientChosen && m_commands.patientChosen()); });
+  connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+  UpdateCommands();
+}
+
+void CMainFrame::UpdateCommands() {
+  const bool chosen = m_commands.patientChosen && m_commands.patientChosen();
+  for (QAction* action : m_patientCommands) action->setEnabled(chosen);
 }
 
 }  // namespace bundora

@@ -2,6 +2,7 @@
 // The main window of Bundora: the MDI area of its views and the File menu.
 #include <QMainWindow>
 #include <functional>
+#include <vector>
 
 namespace bundora {
 
@@ -9,7 +10,7 @@ class BundoraWorkspace;
 
 // What the File menu runs, and whether a patient is chosen (the patient's commands need one).
 struct FileCommands {
-  std::function<void()> selectPatient, followup;
+  std::function<void()> selectPatient, recordedSymptoms, followup;
   std::function<bool()> patientChosen;
 };
 
@@ -18,8 +19,12 @@ class CMainFrame : public QMainWindow {
  public:
   CMainFrame(BundoraWorkspace& workspace, FileCommands commands, QWidget* parent = nullptr);
 
+  // The patient's commands (Recorded Symptoms, Followup) are enabled while a patient is chosen.
+  void UpdateCommands();
+
  private:
   FileCommands m_commands;
+  std::vector<QAction*> m_patientCommands;
 };
 
 }  // namespace bundora

@@ -1,10 +1,13 @@
 // Screenshots of Bundora's dialogs and pages on the sample package, for people to look at.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QTreeWidget>
 
 #include "bundora/shell/ui/CCrFollow.h"
 #include "bundora/shell/ui/CPackedPatientDlg.h"
+#include "bundora/shell/ui/CPackedSymptomsDlg.h"
+#include "lumetra/repertory/RemedyTable.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/Gallery.h"
 #include "tools/sampledata/SampleData.h"
@@ -23,6 +26,13 @@ TEST(BundoraGallery, PackedPatientsAndFollowups) {
   patients.OnOK();
   EXPECT_EQ(package.patient.regNo, "1");
   EXPECT_GE(package.visits.size(), 2u);
+
+  lumetra::CRemedyTable remedies(platform::FileLocator::BareNamesIn(package.folder));
+  bundora::CPackedSymptomsDlg symptoms(bundora::CPackedSymptomsDlg::kVisits, package, &remedies);
+  ASSERT_TRUE(symptoms.Prepare());
+  ASSERT_GT(symptoms.Remedies()->count(), 0);
+  EXPECT_NE(symptoms.Remedies()->item(0)->text().front(), ' ');  // the remedy named from the package's table
+  platform::SaveGalleryShot(symptoms, "bundora_recorded_symptoms");
 
   package.pageMode = 0;
   bundora::CCrFollow followups(package);

@@ -1,14 +1,21 @@
 // The packed patient dialog and the follow-up page on a package folder made byte by byte.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "bundora/shell/ui/CCrFollow.h"
 #include "bundora/shell/ui/CPackedPatientDlg.h"
+#include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/HtmlFrame.h"
+#include "platform/gui/ModalRunner.h"
 #include "platform/gui/WebBrowser.h"
 
 namespace bundora {
@@ -16,12 +23,12 @@ namespace {
 
 void U16(std::string& out, unsigned v) { out += char(v & 0xFF), out += char(v >> 8); }
 
-// A case file of visits on the given days, each with one mind symptom.
+// A case file of visits on the given days, each with one mind symptom that names its day.
 std::string CaseFile(std::initializer_list<int> days) {
   std::string file = "        ";
   for (int day : days) {
     std::string record;
-    const std::string text = "[MERVALE ] [Mind] FEAR";
+    const std::string text = "[MERVALE ] [Mind] FEAR day " + std::to_string(day);
     U16(record, unsigned(14 + 3 + text.size()));
     U16(record, 'M'), U16(record, 1), U16(record, 1);
     record += "3\x21\x12";
@@ -125,6 +132,54 @@ TEST_F(PackageDialogs, TheFollowupPageShowsThePackedFollowups) {
   CCrFollow none(package);
   EXPECT_FALSE(none.OnInitialUpdate());
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Followup data does not exist for this Patient."});
+}
+
+TEST_F(PackageDialogs, RecordedSymptomsSwitchVisitsAndSaveThemAsText) {
+  Choose(0);
+  CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kVisits, package, nullptr);
+  ASSERT_TRUE(dialog.Prepare());
+  ASSERT_EQ(dialog.VisitDates()->count(), 2);
+  EXPECT_EQ(dialog.Symptoms()->item(0)->text(), "[MERVALE ] [Mind] FEAR day 10");
+  EXPECT_EQ(dialog.Remedies()->item(0)->text(), " (3)");  // no remedy table: the grade alone
+  EXPECT_EQ(dialog.findChild<QLabel*>("drugCount")->text(), "Drug List (1)");
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("delete")->isHidden());
+
+  dialog.OnSelchangeVisitDate(1);
+  EXPECT_EQ(dialog.Symptoms()->item(0)->text(), "[MERVALE ] [Mind] FEAR day 24");
+  EXPECT_EQ(package.visitDate, "24/03/2025");
+
+  platform::ScriptedModalRunner modal;
+  const std::filesystem::path saved = folder / "Visit.TXT";
+  modal.Queue([&](QDialog& d) {
+    static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(saved.string()));
+    return int(QDialog::Accepted);
+  });
+  dialog.OnSaveAs();
+  const std::string text = platform::ReadFileText(saved);  // the name as chosen, letter case kept
+  EXPECT_NE(text.find("Patient Name :Mrs. Lena Fairholm  Date: 24/03/2025\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n\r\n[MERVALE ] [Mind] FEAR day 24\r\n"), std::string::npos) << text;
+}
+
+TEST_F(PackageDialogs, DeletingTheOnlySymptomAndBringingItBack) {
+  Choose(1);
+  CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kSymptomList, package, nullptr);
+  ASSERT_TRUE(dialog.Prepare());
+  auto* remove = dialog.findChild<QPushButton*>("delete");
+  ASSERT_TRUE(remove->isEnabled());
+  dialog.OnDelete();
+  EXPECT_EQ(dialog.Symptoms()->count(), 0);
+  EXPECT_FALSE(remove->isEnabled());
+  EXPECT_EQ(package.session.Case().mind.size(), 0u);
+
+  platform::ScriptedModalRunner modal;
+  modal.Queue([](QDialog& d) {
+    d.findChild<QPushButton*>("undeleteAllButton")->click();
+    return int(QDialog::Accepted);
+  });
+  dialog.OnUnDelete();
+  EXPECT_EQ(dialog.Symptoms()->count(), 1);
+  EXPECT_TRUE(remove->isEnabled());
+  EXPECT_EQ(package.session.Case().mind.size(), 1u);
 }
 
 }  // namespace
