@@ -38,12 +38,13 @@ void CompleteRemedyPropertyFiles(const std::filesystem::path& dataRoot, const st
   platform::FileSetReading completed(PropertyFilesOf(dataRoot, matMedPath).Set());
 }
 
-CRemedyTable::CRemedyTable(const std::filesystem::path& dataRoot)
-    : CRemedyTable(platform::FileLocator::UnderDataRoot(dataRoot)) {}
+CRemedyTable::CRemedyTable(const std::filesystem::path& dataRoot, bool readFullNames)
+    : CRemedyTable(platform::FileLocator::UnderDataRoot(dataRoot), readFullNames) {}
 
-CRemedyTable::CRemedyTable(const platform::FileLocator& files) {
+CRemedyTable::CRemedyTable(const platform::FileLocator& files, bool readFullNames) {
   if (!LoadDrugFiles(files)) return;
   IndexDrugRecords();
+  if (!readFullNames) return;
   LoadFullNames(files);
   SortByAbbreviation();
 }
