@@ -11,11 +11,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <algorithm>
 
 #include "controls/MyScroll.h"
 #include "lumetra/materiamedica/ui/BookListDlg.h"
+#include "lumetra/materiamedica/ui/MmQueryControls.h"
 #include "lumetra/materiamedica/ui/MoreSearchOptionsDlg.h"
 #include "lumetra/shell/ReportedError.h"
 #include "platform/base/Prompt.h"
@@ -31,12 +31,7 @@ constexpr int kHelpCommandContext = 15;
 constexpr int kHelpCommandContents = 1;
 constexpr int kTypedChars = 23;
 
-struct OperatorButton {
-  const char* caption;
-  const char* token;
-  const char* tip;
-};
-const OperatorButton kOperatorButtons[] = {
+const lumetra::MmOperatorButton kOperatorButtons[] = {
     {"Or", "Or", "Click to Search Multiple Words"},
     {"Line", "Ln", "Click to Search Words in a Line"},
     {"2 Words", "Wd2", "Click to Search Within a range of Two Words"},
@@ -60,13 +55,6 @@ QPushButton* Button(const char* caption, const char* tip, QWidget* parent) {
   return button;
 }
 
-std::vector<std::string> SelectedTexts(const QListWidget& list) {
-  std::vector<std::string> texts;
-  for (int i = 0; i < list.count(); ++i)
-    if (list.item(i)->isSelected()) texts.push_back(platform::FromQString(list.item(i)->text()));
-  return texts;
-}
-
 std::string WithoutStars(std::string text) {
   std::erase(text, '*');
   return text;
@@ -87,7 +75,6 @@ CSearchJournalsDlg::CSearchJournalsDlg(std::shared_ptr<lumetra::CMatSrCls> engin
   for (std::size_t i = 0; i < m_books.names.size(); ++i) m_books.numbers.push_back(int(i));
   m_scroll->SetScrollRange(0, m_engine->RecordCount());
   ShowPage(0);
-  ShowClasses();
 }
 
 CSearchJournalsDlg::~CSearchJournalsDlg() = default;
@@ -118,16 +105,8 @@ void CSearchJournalsDlg::BuildControls() {
   relatedFont.setPixelSize(16);
   m_related->setFont(relatedFont);
   m_related->hide();
-  m_status = new QLineEdit(this);
-  m_status->setReadOnly(true);
-  m_status->hide();
-  m_statusTimer = new QTimer(this);
-  m_statusTimer->setSingleShot(true);
-  connect(m_statusTimer, &QTimer::timeout, this, [this] {
-    m_status->clear();
-    m_status->hide();
-    m_searchFor->setFocus();
-  });
+  m_status = new lumetra::MmMessageLine(this);
+  connect(m_status, &lumetra::MmMessageLine::expired, this, [this] { m_searchFor->setFocus(); });
 
   connect(m_searchFor, &QLineEdit::textEdited, this, &CSearchJournalsDlg::OnSearchForChanged);
   connect(m_query, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -139,29 +118,12 @@ void CSearchJournalsDlg::BuildControls() {
   connect(m_scroll, &controls::CMyScroll::scrollRequested, this, &CSearchJournalsDlg::OnScroll);
   connect(m_related, &QListWidget::itemSelectionChanged, this, &CSearchJournalsDlg::OnRelatedSelection);
 
-  auto* operators = new QGroupBox("Operators", this);
-  auto* operatorGrid = new QGridLayout(operators);
-  int at = 0;
-  for (const OperatorButton& op : kOperatorButtons) {
-    QPushButton* button = Button(op.caption, op.tip, operators);
-    connect(button, &QPushButton::clicked, this, [this, token = std::string(op.token)] { OnOperator(token); });
-    operatorGrid->addWidget(button, at / 3, at % 3);
-    ++at;
-  }
-
-  auto* classes = new QGroupBox("Options", this);
-  auto* classRow = new QHBoxLayout(classes);
-  const std::pair<const char*, lumetra::MmClassBox> boxes[] = {{"Normal", lumetra::MmClassBox::Normal},
-                                                               {"Exact", lumetra::MmClassBox::Exact},
-                                                               {"Vital", lumetra::MmClassBox::Vital},
-                                                               {"Essential", lumetra::MmClassBox::Essential},
-                                                               {"Rest", lumetra::MmClassBox::Rest}};
-  for (const auto& [caption, box] : boxes) {
-    auto* check = new QCheckBox(caption, classes);
-    connect(check, &QCheckBox::clicked, this, [this, which = box] { OnClassClicked(which); });
-    classRow->addWidget(check);
-    m_classBoxes.push_back(check);
-  }
+  QGroupBox* operators = lumetra::MakeOperatorButtons(
+      kOperatorButtons, [this](const std::string& token) { OnOperator(token); }, this);
+  m_classBoxes = new lumetra::MmClassBoxes(this);
+  connect(m_classBoxes, &lumetra::MmClassBoxes::clicked, this, [this](lumetra::MmClassBox box) {
+    if (box != lumetra::MmClassBox::Normal && box != lumetra::MmClassBox::Exact) ShowWordList();
+  });
 
   m_search = Button("&Search", "Search the Query", this);
   m_search->setDefault(true);
@@ -215,7 +177,7 @@ void CSearchJournalsDlg::BuildControls() {
   grid->addWidget(m_scroll, 4, 0);
   grid->addWidget(m_status, 5, 0);
   grid->addWidget(operators, 0, 1, 2, 1);
-  grid->addWidget(classes, 2, 1);
+  grid->addWidget(m_classBoxes, 2, 1);
   grid->addWidget(listing, 3, 1);
   auto* side = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{m_searchOptions, books, partial, reset}) side->addWidget(w);
@@ -235,13 +197,9 @@ void CSearchJournalsDlg::BuildControls() {
 
 // ---- Status field
 
-QString CSearchJournalsDlg::StatusText() const { return m_status->isHidden() ? QString() : m_status->text(); }
+QString CSearchJournalsDlg::StatusText() const { return m_status->Shown(); }
 
-void CSearchJournalsDlg::ShowStatus(const QString& text, int milliseconds) {
-  m_status->setText(text);
-  m_status->show();
-  m_statusTimer->start(milliseconds);
-}
+void CSearchJournalsDlg::ShowStatus(const QString& text, int milliseconds) { m_status->ShowFor(text, milliseconds); }
 
 // ---- The word list
 
@@ -369,24 +327,11 @@ void CSearchJournalsDlg::OnOperator(const std::string& token) {
 
 // ---- Word classes
 
-QCheckBox* CSearchJournalsDlg::ClassBox(lumetra::MmClassBox box) const { return m_classBoxes[std::size_t(box)]; }
-
-void CSearchJournalsDlg::ShowClasses() {
-  const bool states[] = {m_classes.normal, m_classes.exact, m_classes.vital, m_classes.essential, m_classes.rest};
-  for (std::size_t i = 0; i < m_classBoxes.size(); ++i) m_classBoxes[i]->setChecked(states[i]);
-}
+QCheckBox* CSearchJournalsDlg::ClassBox(lumetra::MmClassBox box) const { return m_classBoxes->Box(box); }
 
 void CSearchJournalsDlg::SetClassesEnabled(bool enabled) {
-  using lumetra::MmClassBox;
-  for (MmClassBox box : {MmClassBox::Normal, MmClassBox::Vital, MmClassBox::Essential, MmClassBox::Rest})
-    ClassBox(box)->setEnabled(enabled);
+  m_classBoxes->SetClassesEnabled(enabled);
   m_searchOptions->setEnabled(enabled);
-}
-
-void CSearchJournalsDlg::OnClassClicked(lumetra::MmClassBox box) {
-  if (box != lumetra::MmClassBox::Normal && box != lumetra::MmClassBox::Exact) ShowWordList();
-  m_classes = lumetra::ClickWordClass(m_classes, box);
-  ShowClasses();
 }
 
 // ---- Partial words
@@ -419,24 +364,13 @@ void CSearchJournalsDlg::OnPartial() {
     m_related->setFocus();
     OnRelatedSelection();
   }
-  m_classes = lumetra::MmWordClasses{false, true};
-  ShowClasses();
+  m_classBoxes->SetClasses(lumetra::MmWordClasses{false, true});
   SetClassesEnabled(false);
 }
 
 void CSearchJournalsDlg::OnRelatedSelection() {
-  std::vector<std::string> chosen = SelectedTexts(*m_related);
-  const std::string message = lumetra::CheckPartialPick(int(chosen.size()));
-  if (!message.empty()) {
-    if (QListWidgetItem* caret = m_related->currentItem()) {
-      const QSignalBlocker quiet(m_related);
-      caret->setSelected(false);
-    }
-    chosen = SelectedTexts(*m_related);
-    platform::Prompt(message);
-  }
   if (m_picks.empty()) m_picks.emplace_back();
-  m_picks.back() = std::move(chosen);
+  m_picks.back() = lumetra::TakePartialPicks(*m_related);
 }
 
 // ---- Books and More Options
@@ -475,22 +409,9 @@ void CSearchJournalsDlg::OnSearchOptions() {
 
 // ---- Search
 
-lumetra::MmWordSources CSearchJournalsDlg::Sources() const {
-  lumetra::MmWordSources sources;
-  if (m_services.wordForms)
-    sources.wordForms = [engine = m_engine, forms = m_services.wordForms](const std::string& word) {
-      std::vector<std::string> found =
-          forms(word, [&engine](std::string_view w) { return engine->Words().FindWord(w).has_value(); });
-      if (!found.empty()) found.erase(found.begin());  // the word itself comes first
-      return found;
-    };
-  sources.relatedLines = m_services.relatedLines;
-  return sources;
-}
-
 void CSearchJournalsDlg::accept() {
   ShowWordList();
-  Search({platform::FromQString(m_query->text()), {}, m_classes, m_picks});
+  Search({platform::FromQString(m_query->text()), {}, m_classBoxes->Classes(), m_picks});
 }
 
 bool CSearchJournalsDlg::Search(JournalQuery query) {
@@ -498,7 +419,8 @@ bool CSearchJournalsDlg::Search(JournalQuery query) {
   m_lastQuery = ReadQueryLine(query.typedLine.empty() ? query.line : query.typedLine);
   lumetra::MmPrepareResult prepared;
   try {
-    prepared = PrepareJournalSearch(query, m_engine->Words(), Sources());
+    prepared = PrepareJournalSearch(
+        query, m_engine->Words(), lumetra::EngineWordSources(m_engine, m_services.wordForms, m_services.relatedLines));
   } catch (const lumetra::ReportedError& error) {
     platform::Prompt(error.Box());
     return false;
@@ -526,8 +448,7 @@ bool CSearchJournalsDlg::Search(JournalQuery query) {
 // ---- Resetting and showing again
 
 void CSearchJournalsDlg::OnReset() {
-  m_classes = lumetra::MmWordClasses{};
-  ShowClasses();
+  m_classBoxes->SetClasses(lumetra::MmWordClasses{});
   SetClassesEnabled(true);
   ShowPage(0);
   ShowWordList();
@@ -549,8 +470,7 @@ void CSearchJournalsDlg::ResetForNewQuery() {
   m_picks.clear();
   m_grade->setCurrentIndex(-1);
   m_starred = false;
-  m_classes = lumetra::MmWordClasses{};
-  ShowClasses();
+  m_classBoxes->SetClasses(lumetra::MmWordClasses{});
   SetClassesEnabled(true);
   m_search->setEnabled(!m_services.canSearch || m_services.canSearch());
   m_searchFor->setFocus();

@@ -14,6 +14,7 @@
 #include "folvane/search/JournalSearch.h"
 #include "lumetra/materiamedica/MatSrCls.h"
 #include "lumetra/materiamedica/MoreSearchOptions.h"
+#include "lumetra/materiamedica/ui/MmQueryControls.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +22,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace controls {
 class CMyScroll;
@@ -31,9 +31,8 @@ namespace folvane {
 
 // What the dialog needs of the program.
 struct JournalSearchServices {
-  // The forms of a word that the index holds (`inIndex`), the word first.
-  std::function<std::vector<std::string>(const std::string& word, const std::function<bool(std::string_view)>& inIndex)>
-      wordForms;
+  // The forms of a word that the index holds, the word first.
+  lumetra::MmWordFormsOf wordForms;
   // The item lines of a word's "symwords" entry: for the search (throws lumetra::ReportedError when the set
   // cannot be read) and for More Options (which shows its own messages).
   lumetra::RelatedLineSource relatedLines;
@@ -79,7 +78,6 @@ class CSearchJournalsDlg : public QDialog {
   void OnSearchForChanged(const QString& text);
   void OnChooseWord(int row);
   void OnOperator(const std::string& token);
-  void OnClassClicked(lumetra::MmClassBox box);
   void OnPartial();
   void OnRelatedSelection();
   void OnBooks();
@@ -98,19 +96,16 @@ class CSearchJournalsDlg : public QDialog {
   void BuildControls();
   void ShowStatus(const QString& text, int milliseconds);
   void ShowWordList();
-  void ShowClasses();
   void SetClassesEnabled(bool enabled);
   void ResetForNewQuery();
   void OnScroll(int action, int thumb);
   void OnHelpKey();
   bool Search(JournalQuery query);
-  lumetra::MmWordSources Sources() const;
 
   std::shared_ptr<lumetra::CMatSrCls> m_engine;
   lumetra::MatMedTables& m_tables;
   JournalSearchServices m_services;
   lumetra::MmQueryLine m_line;
-  lumetra::MmWordClasses m_classes;
   std::vector<std::vector<std::string>> m_picks;  // per partial word: the related-word list's picks
   lumetra::MmBookListResult m_books;
   lumetra::MmSearchRequest m_request;
@@ -124,9 +119,8 @@ class CSearchJournalsDlg : public QDialog {
   QListWidget* m_words = nullptr;
   controls::CMyScroll* m_scroll = nullptr;
   QListWidget* m_related = nullptr;
-  QLineEdit* m_status = nullptr;
-  QTimer* m_statusTimer = nullptr;
-  std::vector<QCheckBox*> m_classBoxes;  // in MmClassBox order
+  lumetra::MmMessageLine* m_status = nullptr;
+  lumetra::MmClassBoxes* m_classBoxes = nullptr;
   QPushButton* m_search = nullptr;
   QPushButton* m_searchOptions = nullptr;
   QRadioButton* m_quick = nullptr;
