@@ -38,9 +38,10 @@ void CompleteRemedyPropertyFiles(const std::filesystem::path& dataRoot, const st
   platform::FileSetReading completed(PropertyFilesOf(dataRoot, matMedPath).Set());
 }
 
-CRemedyTable::CRemedyTable(const std::filesystem::path& dataRoot) {
+CRemedyTable::CRemedyTable(const std::filesystem::path& dataRoot, bool readFullNames) {
   if (!LoadDrugFiles(dataRoot)) return;
   IndexDrugRecords();
+  if (!readFullNames) return;
   LoadFullNames(dataRoot);
   SortByAbbreviation();
 }

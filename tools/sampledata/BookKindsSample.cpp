@@ -1,13 +1,15 @@
 // The six book kinds beside Materia Medica that the library browser opens (Philosophy, Therapeutics, Pharmacy,
 // Clinical, Regional Therapeutics, Remedy Picture): each a folder of two short books with its book list, topic
 // list and word index (over two pages of the search dialog's word list), named in [PathForData] with its
-// record size in [IndexSize]. Letters no word begins with stand in each letter table as 0xFFFFFFFF.
+// record size in [IndexSize]. Letters no word begins with stand in each letter table as 0xFFFFFFFF. The book
+// catalogue lists every kind: each kind's first book among its first seven lines, the other books after them.
 #include <string>
 #include <vector>
 
 #include "folvane/shell/BookKinds.h"
 #include "lumetra/materiamedica/BookWriter.h"
 #include "lumetra/materiamedica/MatIndexBuilder.h"
+#include "platform/base/BinaryIO.h"
 #include "tools/sampledata/SampleData.h"
 
 namespace sampledata {
@@ -16,17 +18,43 @@ namespace {
 struct KindSample {
   const char* folder;
   const char* books[2];
+  const char* titles[2];
+  const char* authors[2];
   const char* topics[3];  // the subjects every book of the kind writes about
 };
 
 // In the order of folvane::kBookKinds after Materia Medica.
 const KindSample kKinds[] = {
-    {"philos", {"Orgwise", "Tenbrook"}, {"Aphorisms", "Vital Force", "Dose and Repetition"}},
-    {"therap", {"Callow", "Dunmere"}, {"Fevers", "Coughs", "Injuries"}},
-    {"pharmacy", {"Prepwell", "Tincture"}, {"Potentising", "Mother Tinctures", "Trituration"}},
-    {"clinical", {"Wardley", "Casebrk"}, {"Acute Cases", "Chronic Cases", "Follow Up"}},
-    {"regtherap", {"Headwise", "Limbsly"}, {"Head", "Stomach", "Extremities"}},
-    {"drugpict", {"Portrait", "Likeness"}, {"Aconite", "Pulsatilla", "Sulphur"}},
+    {"philos",
+     {"Orgwise", "Tenbrook"},
+     {"Principles of Cure", "The Vital Principle"},
+     {"L. Orgwise", "S. Tenbrook"},
+     {"Aphorisms", "Vital Force", "Dose and Repetition"}},
+    {"therap",
+     {"Callow", "Dunmere"},
+     {"Everyday Therapeutics", "Therapeutic Pointers"},
+     {"B. Callow", "F. Dunmere"},
+     {"Fevers", "Coughs", "Injuries"}},
+    {"pharmacy",
+     {"Prepwell", "Tincture"},
+     {"Preparing Remedies", "Tinctures and Potencies"},
+     {"A. Prepwell", "J. Tincture"},
+     {"Potentising", "Mother Tinctures", "Trituration"}},
+    {"clinical",
+     {"Wardley", "Casebrk"},
+     {"Cases from the Ward", "A Casebook"},
+     {"H. Wardley", "C. Casebrook"},
+     {"Acute Cases", "Chronic Cases", "Follow Up"}},
+    {"regtherap",
+     {"Headwise", "Limbsly"},
+     {"Head to Foot", "The Limbs"},
+     {"O. Headwise", "P. Limbsly"},
+     {"Head", "Stomach", "Extremities"}},
+    {"drugpict",
+     {"Portrait", "Likeness"},
+     {"Remedy Portraits", "Likenesses of Remedies"},
+     {"V. Portrait", "W. Likeness"},
+     {"Aconite", "Pulsatilla", "Sulphur"}},
 };
 
 // Enough words that each kind's word list runs over two pages of 45.
@@ -64,7 +92,27 @@ void WriteBookKinds(SampleContext& ctx) {
   }
 }
 
-SampleRegistration reg(696, "the other book kinds", WriteBookKinds);
+// The materia medica books' catalogue lines are there already; the first stays first.
+void WriteCatalogue(SampleContext& ctx) {
+  const std::filesystem::path file = ctx.root / "matmed" / "fullnameNew.txt";
+  const std::string matMed = platform::ReadFileText(file);
+  const std::size_t firstEnd = matMed.find('\n') + 1;
+  std::string firstBooks, secondBooks;
+  for (std::size_t k = 0; k < std::size(kKinds); ++k) {
+    const std::string kind(folvane::kBookKinds[k + 1].openCaption);
+    for (int b = 0; b < 2; ++b)
+      (b == 0 ? firstBooks : secondBooks) +=
+          std::string(kKinds[k].books[b]) + ":" + kKinds[k].titles[b] + ":" + kKinds[k].authors[b] + ":" + kind + "\n";
+  }
+  platform::AtomicWriteFile(file, matMed.substr(0, firstEnd) + firstBooks + matMed.substr(firstEnd) + secondBooks);
+}
+
+void WriteBookKindsAndCatalogue(SampleContext& ctx) {
+  WriteBookKinds(ctx);
+  WriteCatalogue(ctx);
+}
+
+SampleRegistration reg(696, "the other book kinds", WriteBookKindsAndCatalogue);
 
 }  // namespace
 }  // namespace sampledata

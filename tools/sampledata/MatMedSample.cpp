@@ -141,7 +141,6 @@ void WriteMatMedBooks(SampleContext& ctx) {
     books.push_back(std::move(book));
     catalogue += std::string(kBooks[b].code) + ":" + kBooks[b].title + ":" + kBooks[b].author + ":Materia Medica\n";
   }
-  catalogue += "Orgwise:Principles of Cure:L. Orgwise:Philosophy\n";
 
   std::filesystem::path matmed = ctx.root / "matmed";
   lumetra::WriteMatMedBooks(matmed, books);

@@ -43,6 +43,10 @@ bool CFolvaneApp::InitInstance() {
   if (!m_instanceGuard.Init(kProgramName, platform::ConfigDir(), m_bOtherInstance)) return false;
   ProbeCdDrive();
   if (!ReadIniSettings()) return false;
+  LoadDrugRelationIndex();
+  LoadBookFullNames();
+  LoadCrossRefWords();
+  m_tables.LoadKeynotes(FolderPath(m_szDataRoot));
   for (const auto& loader : m_startupLoaders) loader();
   m_nCurrentKind = 0;
 
@@ -73,6 +77,27 @@ bool CFolvaneApp::ReadIniSettings() {
   m_nKindRecSizes = s.recordSizes;
   return true;
 }
+
+namespace {
+
+void Show(const lumetra::TableMessages& messages) {
+  for (const platform::PromptRequest& m : messages) platform::Prompt(m);
+}
+
+}  // namespace
+
+void CFolvaneApp::LoadDrugRelationIndex() { Show(m_tables.LoadDrugRelationIndex(FolderPath(m_szDataRoot))); }
+void CFolvaneApp::LoadBookFullNames() { Show(m_tables.LoadBookFullNames(FolderPath(m_szDataRoot))); }
+void CFolvaneApp::LoadCrossRefWords() { Show(m_tables.LoadCrossRefWords(FolderPath(m_szDataRoot))); }
+
+bool CFolvaneApp::LoadKeynoteIndex(std::string& remedy) {
+  lumetra::TableMessages messages;
+  bool found = m_tables.LoadKeynoteIndex(remedy, messages);
+  Show(messages);
+  return found;
+}
+
+bool CFolvaneApp::LoadDrugRelations(const std::string& remedy) { return m_tables.LoadDrugRelations(remedy); }
 
 void CFolvaneApp::MakeKindCurrent(std::size_t kind, bool searchCaptions) {
   if (kind >= kBookKindCount) return;
@@ -141,6 +166,7 @@ int CFolvaneApp::ExitInstance() {
     m_mainFrame.reset();
   }
   m_bookIndex = BookIndex{};
+  m_tables = FolvaneTables{};
   return 0;
 }
 

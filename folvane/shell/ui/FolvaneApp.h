@@ -10,6 +10,7 @@
 
 #include "folvane/shell/BookIndex.h"
 #include "folvane/shell/BookKinds.h"
+#include "folvane/shell/FolvaneTables.h"
 #include "folvane/shell/ui/FolvaneWorkspace.h"
 #include "lumetra/shell/MatMedOpening.h"
 #include "platform/gui/DocTemplate.h"
@@ -46,7 +47,17 @@ class CFolvaneApp {
   void OpenTopicsKeepSelection();
   // Opens the help file at the data root ("FolvaneHelp.chm").
   void WinHelp(unsigned long data, int command);
-  // Tables loaded at start-up after the settings; each reports its own failure and the start goes on.
+  // The start-up tables (each shows its own failure and leaves its table empty): the remedy table and the
+  // remedy relations, the book catalogue, the word pairs; the keynote index, whose absence the first look-up
+  // reports.
+  void LoadDrugRelationIndex();
+  void LoadBookFullNames();
+  void LoadCrossRefWords();
+  // The remedy's keynote position into m_tables (`remedy` becomes its normal form) and its relation text; false
+  // when the remedy has none.
+  bool LoadKeynoteIndex(std::string& remedy);
+  bool LoadDrugRelations(const std::string& remedy);
+  // Further tables loaded at start-up after those; each reports its own failure and the start goes on.
   void AddStartupLoader(std::function<void()> loader) { m_startupLoaders.push_back(std::move(loader)); }
 
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
@@ -67,6 +78,7 @@ class CFolvaneApp {
   std::string m_szCdDrive;
   std::string m_szBookFolder;                // the current kind's folder, ending with "\"
   int m_nRecSize = 0;                        // the current kind's record size
+  FolvaneTables m_tables;                    // catalogue, word pairs, remedy table (m_pRemedyData), keynotes, relations
   BookIndex m_bookIndex;                     // the current kind's books, topics, topic books and letter table
   lumetra::MatMedOpenList m_selectedTopics;  // topics chosen for opening, by topic number
   std::string m_strBookName;                 // the book OpenSelectedTopics reads from
