@@ -163,8 +163,7 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
     }
   }
   if (corrupt) Report(kIndexErrorText);
-  if (!std::is_sorted(r.entries.begin(), r.entries.end(), ComparePostings))
-    std::stable_sort(r.entries.begin(), r.entries.end(), ComparePostings);
+  SortRow(r.entries);
   if (row < kCountedRows) rowTotals_[std::size_t(row)] += int(r.entries.size() - before);
   return int(r.entries.size());
 }
@@ -174,23 +173,23 @@ int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader&
                        int allChapters) {
   runBytes_.resize(std::size_t(count) * kPostingSize);
   file.ReadAt(at, runBytes_);
-  int added = 0;
-  for (int k = 0; k < count; ++k) {
-    RepPosting p = DecodePosting(runBytes_.data() + std::size_t(k) * kPostingSize);
+  const std::uint8_t* bytes = runBytes_.data();
+  std::vector<RepPosting>& entries = row.entries;
+  entries.reserve(std::min<std::size_t>(kRowCapacity, entries.size() + std::size_t(count)));
+  const std::size_t before = entries.size();
+  for (int k = 0; k < count; ++k, bytes += kPostingSize) {
+    const RepPosting p = DecodePosting(bytes);
     if (p.file < windowLow_ || p.file > windowHigh_) {
       cursor.next = at + std::uint32_t(k * kPostingSize);
       cursor.remaining = count - k;
       row.more = true;
-      return added;
+      return int(entries.size() - before);
     }
-    if (row.entries.size() < std::size_t(kRowCapacity) && (allChapters || Selected(p.file))) {
-      row.entries.push_back(p);
-      ++added;
-    }
+    if (entries.size() < std::size_t(kRowCapacity) && (allChapters || Selected(p.file))) entries.push_back(p);
   }
   cursor.next = at + std::uint32_t(count * kPostingSize);
   cursor.remaining = 0;
-  return added;
+  return int(entries.size() - before);
 }
 
 int CRepSrCls::OrRow(int row, int position) {
@@ -212,6 +211,11 @@ void CRepSrCls::SetRowEntries(int target, int position, const std::vector<RepPos
   auto& entries = RowAt(target).entries;
   entries.resize(std::size_t(position));
   entries.insert(entries.end(), added.begin(), added.end());
+  SortRow(entries);
+}
+
+// A row put together from a kept part and an added one, in ComparePostings order.
+void CRepSrCls::SortRow(std::vector<RepPosting>& entries) {
   if (!std::is_sorted(entries.begin(), entries.end(), ComparePostings))
     std::stable_sort(entries.begin(), entries.end(), ComparePostings);
 }
@@ -220,9 +224,15 @@ int CRepSrCls::AndRows(int rowA, int rowB, int position, int target) {
   if (!ValidRow(rowA) || !ValidRow(rowB) || !ValidRow(target)) return 0;
   progress_ = 10;
   position = std::clamp(position, 0, kRowCapacity);
-  std::vector<RepPosting> added =
-      AndPostings(RowAt(rowA).entries, RowAt(rowB).entries, std::size_t(kRowCapacity - position));
-  SetRowEntries(target, position, added);
+  const std::size_t room = std::size_t(kRowCapacity - position);
+  if (target == rowA || target == rowB) {
+    SetRowEntries(target, position, AndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room));
+  } else {
+    auto& entries = RowAt(target).entries;
+    entries.resize(std::size_t(position));
+    AppendAndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room, entries);
+    SortRow(entries);
+  }
   return int(RowAt(target).entries.size());
 }
 
@@ -250,8 +260,11 @@ int CRepSrCls::AddResults(int row) {
   // A rubric is added once per call, at its first place in the row. OR rows are not sorted, so there a rubric
   // holding two of the words can stand twice, apart; the later copies are found by sorting the positions.
   const auto& entries = RowAt(row).entries;
-  std::vector<bool> repeat(entries.size(), false);
-  if (!std::is_sorted(entries.begin(), entries.end(), ComparePostings)) {
+  resultWord_ = RowAt(row).word;
+  const bool sorted = std::is_sorted(entries.begin(), entries.end(), ComparePostings);
+  std::vector<bool> repeat;
+  if (!sorted) {
+    repeat.assign(entries.size(), false);
     std::vector<std::uint32_t> order(entries.size());
     for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
@@ -262,14 +275,12 @@ int CRepSrCls::AddResults(int row) {
     }
   }
   const RepPosting* last = nullptr;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
+  for (std::size_t i = 0; i < entries.size() && results_.size() < std::size_t(kMaxResults); ++i) {
     const RepPosting& p = entries[i];
-    if (results_.size() >= std::size_t(kMaxResults)) break;
-    if (repeat[i] || (last && last->file == p.file && last->rubric == p.rubric)) continue;
+    if ((!sorted && repeat[i]) || (last && last->file == p.file && last->rubric == p.rubric)) continue;
     results_.push_back(p);
     last = &p;
   }
-  resultWord_ = RowAt(row).word;
   return ResultCount();
 }
 

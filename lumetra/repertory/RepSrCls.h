@@ -134,6 +134,7 @@ class CRepSrCls {
   void FindRepertoryRange(std::string_view postingFile);
   bool Selected(int file) const;
   void SetRowEntries(int target, int position, const std::vector<RepPosting>& added);
+  static void SortRow(std::vector<RepPosting>& entries);
 
   std::unique_ptr<ChapterReader> OpenChapter(const ChapterEntry& entry, std::filesystem::path& failedPath) const;
   // The messages of one way of reading a result back.
