@@ -241,8 +241,9 @@ int CRepSrCls::NotRows(int rowA, int rowB, int position, int target) {
   progress_ = 10;
   position = std::clamp(position, 0, kRowCapacity);
   const auto& a = RowAt(rowA).entries;
-  std::vector<bool> keep = NotSurvivors(a, RowAt(rowB).entries);
+  const std::vector<std::uint8_t> keep = NotSurvivors(a, RowAt(rowB).entries);
   std::vector<RepPosting> added;
+  added.reserve(std::min(a.size(), std::size_t(kRowCapacity - position)));
   std::size_t step = std::max<std::size_t>(1, a.size() * 15 / 100), nextStep = step;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (i + 1 >= nextStep) {

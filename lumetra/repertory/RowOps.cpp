@@ -207,13 +207,13 @@ AndCounts CountAndMatches(std::span<const RepPosting> a, std::span<const RepPost
 
 namespace {
 
-std::vector<bool> NotSurvivorsByKeys(std::span<const RepPosting> a, std::span<const RepPosting> b) {
+std::vector<std::uint8_t> NotSurvivorsByKeys(std::span<const RepPosting> a, std::span<const RepPosting> b) {
   SpanIndex ib(b, SpanIndex::kFirsts | SpanIndex::kRubrics | SpanIndex::kSpans);
   Queries first = FirstKeys(a);
   Queries last = RowKeys(a, [](const RepPosting& x) { return Key(x.file, x.spanLast); });
   Queries rubric = RowKeys(a, [](const RepPosting& x) { return Key(x.file, x.rubric); });
   Counts below = ib.FirstsIn(first, last), same = ib.SameRubric(rubric), above = ib.Enclosing(first);
-  std::vector<bool> keep(a.size());
+  std::vector<std::uint8_t> keep(a.size());
   for (std::size_t i = 0; i < a.size(); ++i) keep[i] = below[i] == 0 && same[i] == 0 && above[i] == 0;
   return keep;
 }
@@ -372,7 +372,7 @@ void AppendAndByTable(const FileBlock& f, RubricRange range, std::size_t room, s
 }
 
 // An x of one file survives NOT when no y holds its rubric, has its rubric or lies in its span.
-void NotSurvivorsByTable(const FileBlock& f, RubricRange range, std::vector<bool>::iterator keep) {
+void NotSurvivorsByTable(const FileBlock& f, RubricRange range, std::uint8_t* keep) {
   const RubricTable table(f, range);
   for (const RepPosting& x : f.a) {
     const int through = std::max(x.rubric, x.spanLast);
@@ -448,10 +448,10 @@ bool AppendAndBySweep(const FileBlock& f, std::size_t room, std::vector<RepPosti
   return false;
 }
 
-bool NotSurvivorsBySweep(const FileBlock& f, std::vector<bool>::iterator keep) {
+bool NotSurvivorsBySweep(const FileBlock& f, std::uint8_t* keep) {
   return Sweep(f, [&](const Step& s) {
            for (std::size_t k = s.aBegin; k < s.aEnd; ++k)
-             keep[std::ptrdiff_t(k)] =
+             keep[k] =
                  s.heldByB == 0 && s.bEnd == s.bBegin && (s.bEnd == f.b.size() || f.b[s.bEnd].rubric > f.a[k].spanLast);
            return true;
          }) != Swept::NotNested;
@@ -459,19 +459,19 @@ bool NotSurvivorsBySweep(const FileBlock& f, std::vector<bool>::iterator keep) {
 
 }  // namespace
 
-std::vector<bool> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b) {
+std::vector<std::uint8_t> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b) {
   if (!InIndexShape(a) || !InIndexShape(b)) return NotSurvivorsByKeys(a, b);
-  std::vector<bool> keep(a.size(), true);
-  auto at = keep.begin();
+  std::vector<std::uint8_t> keep(a.size(), 1);
+  std::uint8_t* at = keep.data();
   ForEachFileOfA(a, b, [&](const FileBlock& f) {
     if (f.b.empty()) {
     } else if (const auto range = TableRange(f)) {
       NotSurvivorsByTable(f, *range, at);
     } else if (!NotSurvivorsBySweep(f, at)) {
-      const std::vector<bool> kept = NotSurvivorsByKeys(f.a, f.b);
+      const std::vector<std::uint8_t> kept = NotSurvivorsByKeys(f.a, f.b);
       std::copy(kept.begin(), kept.end(), at);
     }
-    at += std::ptrdiff_t(f.a.size());
+    at += f.a.size();
   });
   return keep;
 }

@@ -28,8 +28,8 @@ struct AndCounts {
 
 AndCounts CountAndMatches(std::span<const RepPosting> a, std::span<const RepPosting> b);
 
-// Per entry of `a`: true when no entry of `b` matches it.
-std::vector<bool> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b);
+// Per entry of `a`: 1 when no entry of `b` matches it, else 0.
+std::vector<std::uint8_t> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b);
 
 // The AND row: every entry repeated as often as CountAndMatches says, sorted with ComparePostings (stable), cut
 // to `room` entries.
