@@ -302,50 +302,62 @@ std::unique_ptr<ChapterReader> CRepSrCls::OpenChapter(const ChapterEntry& entry,
   }
 }
 
-bool CRepSrCls::ReadHit(int i, Hit& hit, const HitMessages& messages, RecordCopy copy) {
-  if (!index_ || i < 0 || i >= ResultCount()) return false;
+const ChapterReader* CRepSrCls::HitReader(int i, const HitMessages& messages, const ChapterEntry*& chapter) {
+  if (!index_ || i < 0 || i >= ResultCount()) return nullptr;
   const RepPosting& result = results_[std::size_t(i)];
   auto entry = m_Fnamemap.find(result.file);
   if (entry == m_Fnamemap.end()) {
     Report(messages.missingEntry);
-    return false;
+    return nullptr;
   }
-  hit.chapter = &entry->second;
+  chapter = &entry->second;
   auto cached = chapterReaders_.find(result.file);
   if (cached == chapterReaders_.end()) {
     std::filesystem::path path;
     std::unique_ptr<ChapterReader> opened = OpenChapter(entry->second, path);
     if (!opened) {
       Report(messages.cannotOpen, path.string());
-      return false;
+      return nullptr;
     }
     if (chapterReaders_.size() >= kMaxOpenChapters) chapterReaders_.clear();
     cached = chapterReaders_.emplace(result.file, std::move(opened)).first;
   }
-  hit.reader = cached->second.get();
+  return cached->second.get();
+}
+
+template <class Read>
+bool CRepSrCls::ReadHitWith(int i, const HitMessages& messages, const ChapterReader*& reader,
+                            const ChapterEntry*& chapter, Read read) {
+  reader = HitReader(i, messages, chapter);
+  if (!reader) return false;
   try {
-    hit.record = hit.reader->ReadRecord(std::size_t(result.rubric), copy);
+    read(*reader, std::size_t(results_[std::size_t(i)].rubric));
+    return true;
   } catch (const RecordTooLongError&) {
     Report(messages.tooLong);
-    return false;
   } catch (const RemedyListTooLongError&) {
     Report(messages.remediesTooLong);
-    return false;
   } catch (const platform::IoError&) {
-    Report(messages.cannotOpen, hit.reader->Paths().ndxFile.string());
-    return false;
+    Report(messages.cannotOpen, reader->Paths().ndxFile.string());
   } catch (const platform::FormatError&) {
     Report(kIndexErrorText);
-    return false;
   }
-  hit.record.bookCode = BookCodeFromFolder(entry->second.Folder);
+  return false;
+}
+
+bool CRepSrCls::ReadHit(int i, Hit& hit, const HitMessages& messages, RecordCopy copy) {
+  if (!ReadHitWith(i, messages, hit.reader, hit.chapter, [&](const ChapterReader& reader, std::size_t rubric) {
+        hit.record = reader.ReadRecord(rubric, copy);
+      }))
+    return false;
+  hit.record.bookCode = BookCodeFromFolder(hit.chapter->Folder);
   return true;
 }
 
-bool CRepSrCls::ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors, const char* tooLong,
-                                 RecordCopy copy) {
+template <class Read>
+bool CRepSrCls::CatchAncestorErrors(const char* tooLong, Read read) {
   try {
-    ancestors = hit.reader->ReadAncestors(hit.record, copy);
+    read();
     return true;
   } catch (const RecordTooLongError&) {
     Report(tooLong);
@@ -353,6 +365,11 @@ bool CRepSrCls::ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ance
     Report("Error data not found!");
   }
   return false;
+}
+
+bool CRepSrCls::ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors, const char* tooLong,
+                                 RecordCopy copy) {
+  return CatchAncestorErrors(tooLong, [&] { ancestors = hit.reader->ReadAncestors(hit.record, copy); });
 }
 
 int CRepSrCls::ReadSymptoms(int i, std::string& text) {
@@ -365,15 +382,10 @@ int CRepSrCls::ReadSymptoms(int i, std::string& text) {
   return 1;
 }
 
-bool CRepSrCls::ReadPrevLevelHit(int i, Hit& hit) {
-  return ReadHit(i, hit,
-                 {"Error data not found!", "Error Opening File !", "PrevLevel : Exceeds memory limits 10000",
-                  "Exceeds memory limits 3000 remedy"},
-                 RecordCopy::Whole);
-}
+bool CRepSrCls::ReadPrevLevelHit(int i, Hit& hit) { return ReadHit(i, hit, kPrevLevelMessages, RecordCopy::Whole); }
 
 bool CRepSrCls::ReadPrevLevelAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors) {
-  return ReadHitAncestors(hit, ancestors, "PrevLevel 1 : Exceeds memory limits 10000");
+  return ReadHitAncestors(hit, ancestors, kPrevLevelAncestorTooLong);
 }
 
 int CRepSrCls::PrevLevel(int i, std::string& path, int& file, std::string& text, std::string& remedies,
@@ -394,12 +406,15 @@ int CRepSrCls::PrevLevel(int i, std::string& path, int& file, std::string& text,
 }
 
 int CRepSrCls::RemedyCountOf(int i, int& remedyCount) {
-  Hit hit;
-  if (!ReadPrevLevelHit(i, hit)) return 0;
-  remedyCount = int(hit.record.RemedyCount());
-  if (hit.record.level <= 2) return 1;
-  std::vector<RubricRecord> ancestors;
-  return ReadPrevLevelAncestors(hit, ancestors) ? 1 : 0;
+  const ChapterReader* reader = nullptr;
+  const ChapterEntry* chapter = nullptr;
+  RubricLinks links;
+  if (!ReadHitWith(i, kPrevLevelMessages, reader, chapter,
+                   [&](const ChapterReader& r, std::size_t rubric) { links = r.ReadLinks(rubric); }))
+    return 0;
+  remedyCount = int(links.remedyCount);
+  if (links.level <= 2) return 1;
+  return CatchAncestorErrors(kPrevLevelAncestorTooLong, [&] { reader->CheckAncestors(links); }) ? 1 : 0;
 }
 
 int CRepSrCls::GetRecInfo(RubricRecord& record, std::string& path, int i, int& file) {
