@@ -290,6 +290,7 @@ void BM_QuickCompletion(benchmark::State& state) {
   TimeBesideScan(
       state,
       [&] {
+        scanFound = 0;
         for (const std::string& p : prefixes)
           scanFound += FirstWordWithPrefixByScan(sdx, cdx, Data().recordSize, p) ? 1 : 0;
       },
