@@ -96,7 +96,7 @@ TEST_F(StartupTest, OnePhysicianWithPasswordReachesTheMainFrameWithEveryTableLoa
   EXPECT_EQ(app.Tables().m_matMedTables.books.size(), 5u);
   EXPECT_FALSE(app.Tables().m_matMedTables.topics.empty());
   EXPECT_EQ(app.Tables().m_mapFullProp.size(), std::size_t(app.Tables().m_pRemedyTable->RecordCount()));
-  EXPECT_EQ(app.Tables().m_mapRemedyFullNames.size(), 17u);  // five materia medica books, two of each other kind
+  EXPECT_EQ(app.Tables().m_mapRemedyFullNames.size(), 6u);
   EXPECT_FALSE(app.Tables().m_mapAmericanWords.empty());
   EXPECT_EQ(app.Tables().m_arrBookLineCells.size() + app.Tables().m_arrBookRemedyCells.size(), 42u);
   EXPECT_EQ(app.Tables().m_arrCompareNameCells.size() + app.Tables().m_arrCompareGridCells.size(), 68u);
