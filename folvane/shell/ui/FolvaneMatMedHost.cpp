@@ -172,6 +172,11 @@ lumetra::MatMedProgramStyle FolvaneMatMedHost::ProgramStyle() const {
   style.fontsCommand = cmd::kFonts;
   style.magnifyCommand = cmd::kMagnify;
   style.printCommand = cmd::kPrint;
+  style.largerFontCommand = cmd::kLargerFont;
+  style.smallerFontCommand = cmd::kSmallerFont;
+  style.previousPageCommand = cmd::kPreviousPage;
+  style.nextPageCommand = cmd::kNextPage;
+  style.closeViewCommand = cmd::kCloseView;
   style.pagerLimits.pieceSize = kPieceSize;
   style.regionSearched = kRegionSearched;
   style.minFontSize = kMinFontSize;

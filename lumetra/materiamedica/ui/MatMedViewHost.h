@@ -31,6 +31,8 @@ struct MatMedProgramStyle {
   int fontsCommand = cmd::kFonts;
   int magnifyCommand = cmd::kMagnify;
   int printCommand = cmd::kPrint;
+  // The text view's toolbar commands; 0: the program has none.
+  int largerFontCommand = 0, smallerFontCommand = 0, previousPageCommand = 0, nextPageCommand = 0, closeViewCommand = 0;
   TopicPagerLimits pagerLimits;
   const char* wordNotFound = kWordNotFound;
   const char* regionSearched = kRegionSearched;
