@@ -70,6 +70,7 @@ bool CommandAvailable(const platform::CommandTargets& targets, int commandId) {
 void ExpectCarnelioTargets(const platform::CommandTargets& targets) {
   for (const CommandBinding& binding : CarnelioCommandBindings()) targets.Expect(binding.target);
   for (int v = 1; v <= view::kCount; ++v) targets.Expect(ViewTarget(v));
+  for (platform::TargetKey<void> key : {target::kPatientPreview, target::kDeletePatient}) targets.Expect(key);
   for (int item = 1; item <= nav::kItemCount; ++item)
     if (DialogTarget dialog = ItemDialog(item); dialog.IsSet()) targets.Expect(dialog);
 }

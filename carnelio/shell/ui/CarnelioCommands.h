@@ -39,6 +39,11 @@ inline constexpr platform::TargetKey<void> kPhysicianResume{"PhysicianResume"};
 inline constexpr platform::TargetKey<void> kBackupRestore{"BackupRestore"};
 inline constexpr platform::TargetKey<void> kAutoBackup{"AutoBackup"};
 inline constexpr platform::TargetKey<void> kAppAbout{"AppAbout"};
+
+// The patient form's buttons that reach later windows: the preview of the patient's details and the deletion
+// of the current patient (after which the form is empty for a new patient).
+inline constexpr platform::TargetKey<void> kPatientPreview{"PatientPreview"};
+inline constexpr platform::TargetKey<void> kDeletePatient{"DeletePatient"};
 }  // namespace target
 
 // The target of a right-pane view (1 to 5); an unset key for another number.
