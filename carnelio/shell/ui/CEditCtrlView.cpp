@@ -114,11 +114,7 @@ void CEditCtrlView::EnablePatientButtons(bool patientShown) {
   m_select->setEnabled(targets.Has(target::kSelectPatientDialog));
 }
 
-NavDialogResult CEditCtrlView::RunDialog(int item) {
-  NavDialogResult result;
-  m_app.Workspace().Targets().Execute(ItemDialog(item), item, &result);
-  return result;
-}
+NavDialogResult CEditCtrlView::RunDialog(int item) { return RunItemDialog(m_app.Workspace().Targets(), item); }
 
 // ---- The modified flag
 

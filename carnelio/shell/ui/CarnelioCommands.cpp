@@ -31,6 +31,12 @@ DialogTarget ItemDialog(int item) {
   }
 }
 
+NavDialogResult RunItemDialog(const platform::CommandTargets& targets, int item) {
+  NavDialogResult result;
+  if (DialogTarget dialog = ItemDialog(item); dialog.IsSet()) targets.Execute(dialog, item, &result);
+  return result;
+}
+
 bool ItemAvailable(const platform::CommandTargets& targets, int item) {
   if (item < 1 || item > nav::kItemCount) return false;
   if (DialogTarget dialog = ItemDialog(item); dialog.IsSet()) return targets.Has(dialog);

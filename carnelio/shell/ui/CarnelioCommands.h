@@ -51,6 +51,9 @@ platform::TargetKey<void> ViewTarget(int view);
 // The dialog a tree item runs; an unset key for an item without one.
 DialogTarget ItemDialog(int item);
 
+// Runs the dialog of a tree item, if it is there; how it ended (not accepted when it is not there).
+NavDialogResult RunItemDialog(const platform::CommandTargets& targets, int item);
+
 // Whether a tree item can be chosen: its view or dialog is there (items that only open branches always can).
 bool ItemAvailable(const platform::CommandTargets& targets, int item);
 
