@@ -2,7 +2,11 @@
 
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CChoosePatientDlg.h"
+#include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/MainFrame.h"
+#include "platform/gui/ModalRunner.h"
 
 namespace carnelio {
 
@@ -76,13 +80,30 @@ bool CommandAvailable(const platform::CommandTargets& targets, int commandId) {
 void ExpectCarnelioTargets(const platform::CommandTargets& targets) {
   for (const CommandBinding& binding : CarnelioCommandBindings()) targets.Expect(binding.target);
   for (int v = 1; v <= view::kCount; ++v) targets.Expect(ViewTarget(v));
-  for (platform::TargetKey<void> key : {target::kPatientPreview, target::kDeletePatient}) targets.Expect(key);
+  for (platform::TargetKey<void> key : {target::kPatientPreview, target::kDeletePatient, target::kPatientListPreview})
+    targets.Expect(key);
   for (int item = 1; item <= nav::kItemCount; ++item)
     if (DialogTarget dialog = ItemDialog(item); dialog.IsSet()) targets.Expect(dialog);
 }
 
 void BindCarnelioCommands(CCarnelioApp& app) {
-  app.Workspace().Targets().Register(target::kAppAbout, &app, [&app](int) { app.OnAppAbout(); });
+  platform::CommandTargets& targets = app.Workspace().Targets();
+  targets.Register(target::kAppAbout, &app, [&app](int) { app.OnAppAbout(); });
+  // Select Patient: the chosen patient is current when it reports OK.
+  targets.Register(target::kSelectPatientDialog, &app, [&app](int, NavDialogResult* const& result) {
+    CChoosePatientDlg dialog(app);
+    result->accepted = platform::RunModal(dialog) == QDialog::Accepted;
+    result->action = dialog.ResultCode();
+  });
+  // The patient form's Delete: the current patient goes, and the form is empty for a new one.
+  targets.Register(target::kDeletePatient, &app, [&app](int) {
+    CarnelioContext& c = app.Context();
+    if (!CChoosePatientDlg::AskAndDelete(app, c.m_strPatRegNo)) return;
+    c.m_strPatRegNo.clear();
+    c.m_bPatientOpen = 0;
+    c.m_bPatientUnsaved = 1;
+    if (CMainFrame* frame = app.MainFrame()) frame->RightPane().SwitchView(view::kPatientDetails);
+  });
 }
 
 }  // namespace carnelio

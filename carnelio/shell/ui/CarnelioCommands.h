@@ -44,6 +44,8 @@ inline constexpr platform::TargetKey<void> kAppAbout{"AppAbout"};
 // of the current patient (after which the form is empty for a new patient).
 inline constexpr platform::TargetKey<void> kPatientPreview{"PatientPreview"};
 inline constexpr platform::TargetKey<void> kDeletePatient{"DeletePatient"};
+// The preview of the patient list, over the range in the context's m_strListFrom and m_strListTo.
+inline constexpr platform::TargetKey<void> kPatientListPreview{"PatientListPreview"};
 }  // namespace target
 
 // The target of a right-pane view (1 to 5); an unset key for another number.

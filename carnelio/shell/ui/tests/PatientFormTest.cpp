@@ -174,9 +174,10 @@ TEST_F(PatientForm, TheTreeAndTheMenuShowAndSaveTheCurrentPatient) {
   EXPECT_EQ(RegNoShown(*app), "15");
   EXPECT_EQ(Edit(*app, "firstName")->text(), "");
   EXPECT_TRUE(app->Context().m_strPatRegNo.empty());
-  // The buttons that reach later windows wait for them.
-  for (const char* button : {"moreInfoButton", "deleteButton", "diagnosisButton", "previewButton", "selectButton"})
+  // The buttons that reach later windows wait for them; Delete waits for a patient shown.
+  for (const char* button : {"moreInfoButton", "deleteButton", "diagnosisButton", "previewButton"})
     EXPECT_FALSE(form.findChild<QPushButton*>(button)->isEnabled()) << button;
+  EXPECT_TRUE(form.findChild<QPushButton*>("selectButton")->isEnabled());
   app->ExitInstance();
 }
 
