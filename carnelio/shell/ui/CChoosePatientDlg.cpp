@@ -71,7 +71,13 @@ CChoosePatientDlg::CChoosePatientDlg(CCarnelioApp& app, QWidget* parent)
   auto* preview =
       Button("&Print Preview", "previewButton", QStyle::SP_FileDialogContentsView, "Print List of Patients", s);
   auto* cancel = Button("&Cancel", "cancelButton", QStyle::SP_DialogCancelButton, "Exit this window", s);
-  open->setDefault(true);
+  open->SetDefault(true);
+  // Show All: its icon above its caption, which is measured without its "&".
+  showAll->setFixedSize(90, 46);
+  const QSize caption = showAll->fontMetrics().size(0, QString("Show All"));
+  const controls::IconAboveCaption place = controls::PlaceIconAboveCaption(showAll->size(), caption, 16, 5);
+  showAll->SetIconPos(place.icon.x(), place.icon.y());
+  showAll->SetTextPos(place.caption.x(), place.caption.y());
   connect(showAll, &QPushButton::clicked, m_panel, &lumetra::PatientListPanel::ShowAll);
   connect(follow, &QPushButton::clicked, this, &CChoosePatientDlg::OnFollowup);
   connect(diagnosis, &QPushButton::clicked, this, &CChoosePatientDlg::OnDiagnosis);

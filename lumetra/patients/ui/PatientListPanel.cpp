@@ -198,13 +198,12 @@ void PatientListPanel::SortBy(int column) {
 
 void PatientListPanel::SortShown(int column, bool ascending) {
   const QString selected = SelectedText(0);
-  std::vector<QTreeWidgetItem*> items;
-  while (m_list->topLevelItemCount() > 0) items.push_back(m_list->takeTopLevelItem(0));
+  QList<QTreeWidgetItem*> items = m_list->invisibleRootItem()->takeChildren();
   std::stable_sort(items.begin(), items.end(), [column, ascending](QTreeWidgetItem* a, QTreeWidgetItem* b) {
     const int order = Compare(column, a->text(column), b->text(column));
     return ascending ? order < 0 : order > 0;
   });
-  for (QTreeWidgetItem* item : items) m_list->addTopLevelItem(item);
+  m_list->addTopLevelItems(items);
   for (int row = 0; row < m_list->topLevelItemCount(); ++row)
     if (m_list->topLevelItem(row)->text(0) == selected) SelectRow(row);
 }
@@ -212,10 +211,16 @@ void PatientListPanel::SortShown(int column, bool ascending) {
 void PatientListPanel::Search(int column, const QString& text) {
   if (text.isEmpty()) return;
   const std::string wanted = platform::FromQString(text);
-  for (int row = m_list->topLevelItemCount() - 1; row >= 0; --row) {
-    const std::string cell = platform::FromQString(m_list->topLevelItem(row)->text(column));
-    if (!platform::StartsWithNoCase(cell, wanted)) delete m_list->takeTopLevelItem(row);
+  // The rows are taken out and the kept ones put back in one step each: a list removes one row at a time slowly.
+  const QList<QTreeWidgetItem*> rows = m_list->invisibleRootItem()->takeChildren();
+  QList<QTreeWidgetItem*> kept;
+  for (QTreeWidgetItem* row : rows) {
+    if (platform::StartsWithNoCase(platform::FromQString(row->text(column)), wanted))
+      kept.append(row);
+    else
+      delete row;
   }
+  m_list->addTopLevelItems(kept);
   SelectRow(0);
 }
 
