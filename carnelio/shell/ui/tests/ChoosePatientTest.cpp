@@ -15,7 +15,6 @@
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "controls/ListCtrlEx.h"
 #include "lumetra/patients/ui/PatientListPanel.h"
-#include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
 
 using namespace carnelio;
@@ -174,14 +173,5 @@ TEST_F(ChoosePatient, TheListPrintOffersNumbersAsTextAndHandsOverItsRange) {
   print.OnGetPreview();
   EXPECT_EQ(previews, (std::vector<std::pair<std::string, std::string>>{{"5", "3"}, {"1", "12"}, {"5", "3"}}));
   app->Workspace().Targets().Unregister(target::kPatientListPreview, this);
-  app->ExitInstance();
-}
-
-TEST_F(ChoosePatient, Gallery) {
-  auto app = Start();
-  CChoosePatientDlg dialog(*app);
-  platform::SaveGalleryShot(dialog, "carnelio_select_patient");
-  CPatientListPrintDlg print(*app);
-  platform::SaveGalleryShot(print, "carnelio_patient_list_print");
   app->ExitInstance();
 }

@@ -16,7 +16,6 @@
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "lumetra/patients/ui/PatientFields.h"
-#include "platform/gui/Gallery.h"
 
 using namespace carnelio;
 using platform::PromptAnswer;
@@ -178,16 +177,5 @@ TEST_F(PatientForm, TheTreeAndTheMenuShowAndSaveTheCurrentPatient) {
   for (const char* button : {"moreInfoButton", "deleteButton", "diagnosisButton", "previewButton"})
     EXPECT_FALSE(form.findChild<QPushButton*>(button)->isEnabled()) << button;
   EXPECT_TRUE(form.findChild<QPushButton*>("selectButton")->isEnabled());
-  app->ExitInstance();
-}
-
-TEST_F(PatientForm, Gallery) {
-  auto app = Start();
-  app->MainFrame()->resize(1024, 700);
-  platform::SaveGalleryShot(*app->MainFrame(), "carnelio_patient_form_empty");
-  app->Context().m_strPatRegNo = "12";
-  app->MainFrame()->RecordPreviousPatient();
-  app->MainFrame()->PreviousPatientsPopup()->actions()[0]->trigger();
-  platform::SaveGalleryShot(*app->MainFrame(), "carnelio_patient_form_patient");
   app->ExitInstance();
 }
