@@ -10,6 +10,7 @@
 #include "carnelio/shell/RecordDeletion.h"
 #include "carnelio/shell/ui/CPatientListPrintDlg.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/CarnelioTitle.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "controls/ImageButton.h"
 #include "lumetra/patients/ui/PatientListPanel.h"
@@ -46,13 +47,7 @@ CChoosePatientDlg::CChoosePatientDlg(CCarnelioApp& app, QWidget* parent)
       m_app(app) {
   setWindowTitle("Select Patient");
   const CarnelioContext& c = app.Context();
-  auto* title = new QLabel("Select Patient");
-  title->setObjectName("titleStatic");
-  QFont titleFont("Arial");
-  titleFont.setPixelSize(20);
-  titleFont.setBold(true);
-  title->setFont(titleFont);
-  title->setStyleSheet("background: rgb(240,240,240);");
+  QLabel* title = MakeTitleStatic("Select Patient");
   auto* physician = new QLabel(platform::ToQString(c.m_strActivePhysicianName));
   physician->setObjectName("physicianStatic");
   auto* id = new QLabel(platform::ToQString(c.m_strActivePhysicianId));

@@ -10,6 +10,7 @@
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
+#include "carnelio/shell/ui/CarnelioTitle.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "controls/ImageButton.h"
 #include "lumetra/patients/PatientDetailsRules.h"
@@ -38,15 +39,7 @@ std::optional<long> Number(const std::string& text) { return platform::ParseInte
 CEditCtrlView::CEditCtrlView(CCarnelioApp& app, QWidget* parent) : QWidget(parent), m_app(app) {
   setObjectName("CEditCtrlView");
   setProperty("helpTopic", qulonglong(kHelpTopic));
-  auto* title = new QLabel("Patient Information");
-  title->setObjectName("titleStatic");
-  title->setProperty("controlId", 1567);
-  QFont titleFont("Arial");
-  titleFont.setPixelSize(20);
-  titleFont.setBold(true);
-  title->setFont(titleFont);
-  title->setAutoFillBackground(true);
-  title->setStyleSheet("background: rgb(240,240,240);");
+  QLabel* title = MakeTitleStatic("Patient Information");
   lumetra::PatientFields::Hooks hooks{Today, [this] { return !m_app.Context().m_strActivePhysicianId.empty(); }};
   m_fields = new lumetra::PatientFields(std::move(hooks), lumetra::PatientFields::Captions::Form);
   m_fields->Title()->setProperty("controlId", 1439);

@@ -10,6 +10,7 @@
 
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
+#include "carnelio/shell/ui/CarnelioTitle.h"
 #include "lumetra/patients/CNewDAOPatientSet.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -24,11 +25,7 @@ CPatientListPrintDlg::CPatientListPrintDlg(CCarnelioApp& app, QWidget* parent)
       m_app(app) {
   setWindowTitle("Patient List Print");
   const CarnelioContext& c = app.Context();
-  auto* title = new QLabel("Patient List Printing");
-  QFont titleFont("Arial");
-  titleFont.setPixelSize(20);
-  titleFont.setBold(true);
-  title->setFont(titleFont);
+  QLabel* title = MakeTitleStatic("Patient List Printing");
   m_printAll = new QCheckBox("Print &All");
   m_printAll->setObjectName("printAllCheck");
   m_from = new QComboBox;
