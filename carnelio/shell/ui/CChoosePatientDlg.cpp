@@ -10,7 +10,7 @@
 #include "carnelio/shell/RecordDeletion.h"
 #include "carnelio/shell/ui/CPatientListPrintDlg.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
-#include "carnelio/shell/ui/CarnelioTitle.h"
+#include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "controls/ImageButton.h"
 #include "lumetra/patients/ui/PatientListPanel.h"

@@ -10,7 +10,7 @@
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
-#include "carnelio/shell/ui/CarnelioTitle.h"
+#include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "controls/ImageButton.h"
 #include "lumetra/patients/PatientDetailsRules.h"

@@ -10,7 +10,7 @@
 
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
-#include "carnelio/shell/ui/CarnelioTitle.h"
+#include "carnelio/physicians/ui/TitleStatic.h"
 #include "lumetra/patients/CNewDAOPatientSet.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"

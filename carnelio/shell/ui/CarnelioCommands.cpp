@@ -3,9 +3,11 @@
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
+#include "carnelio/shell/ui/CPreviewDlg.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
+#include "platform/base/Text.h"
 #include "platform/gui/ModalRunner.h"
 
 namespace carnelio {
@@ -94,6 +96,19 @@ void BindCarnelioCommands(CCarnelioApp& app) {
     CChoosePatientDlg dialog(app);
     result->accepted = platform::RunModal(dialog) == QDialog::Accepted;
     result->action = dialog.ResultCode();
+  });
+  // The previews of the patient form (mode 1) and of the patient list over its range (mode 3).
+  auto help = [&app](unsigned long topic) { app.WinHelp(topic); };
+  targets.Register(target::kPatientPreview, &app, [&app, help](int) {
+    CPreviewDlg preview(1, app.Context(), *app.Db(), help);
+    preview.Run();
+  });
+  targets.Register(target::kPatientListPreview, &app, [&app, help](int) {
+    const CarnelioContext& c = app.Context();
+    CPreviewDlg preview(3, app.Context(), *app.Db(), help);
+    preview.SetPatientListRange(platform::ParseInteger<long>(c.m_strListFrom).value_or(0),
+                                platform::ParseInteger<long>(c.m_strListTo).value_or(0));
+    preview.Run();
   });
   // The patient form's Delete: the current patient goes, and the form is empty for a new one.
   targets.Register(target::kDeletePatient, &app, [&app](int) {
