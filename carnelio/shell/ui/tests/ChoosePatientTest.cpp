@@ -11,6 +11,7 @@
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
 #include "carnelio/shell/ui/CPatientListPrintDlg.h"
+#include "carnelio/shell/ui/CPreviewDlg.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "controls/ListCtrlEx.h"
@@ -173,5 +174,25 @@ TEST_F(ChoosePatient, TheListPrintOffersNumbersAsTextAndHandsOverItsRange) {
   print.OnGetPreview();
   EXPECT_EQ(previews, (std::vector<std::pair<std::string, std::string>>{{"5", "3"}, {"1", "12"}, {"5", "3"}}));
   app->Workspace().Targets().Unregister(target::kPatientListPreview, this);
+  app->ExitInstance();
+}
+
+TEST_F(ChoosePatient, TheListPreviewShowsTheRangeChosen) {
+  std::filesystem::create_directories(Root() / "metmad");  // where the preview writes its page
+  auto app = Start();
+  CPatientListPrintDlg print(*app);
+  print.findChild<QComboBox*>("fromCombo")->setCurrentText("5");
+  print.findChild<QComboBox*>("toCombo")->setCurrentText("7");
+  platform::ScriptedModalRunner modal;
+  std::string page;
+  modal.Queue([&page](QDialog& preview) {
+    page = static_cast<CPreviewDlg&>(preview).PageText();
+    return int(QDialog::Rejected);
+  });
+  print.OnGetPreview();
+  EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"carnelio::CPreviewDlg"});
+  EXPECT_NE(page.find("Lindqvist"), std::string::npos);
+  EXPECT_NE(page.find("Smith"), std::string::npos);
+  EXPECT_EQ(page.find("smart"), std::string::npos) << "10 is outside 5 to 7";
   app->ExitInstance();
 }
