@@ -2,7 +2,13 @@
 
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CChoosePatientDlg.h"
+#include "carnelio/shell/ui/CPreviewDlg.h"
+#include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/MainFrame.h"
+#include "platform/base/Text.h"
+#include "platform/gui/ModalRunner.h"
 
 namespace carnelio {
 
@@ -29,6 +35,12 @@ DialogTarget ItemDialog(int item) {
     case nav::kSelectPhysician: return target::kSelectPhysicianDialog;
     default: return {};
   }
+}
+
+NavDialogResult RunItemDialog(const platform::CommandTargets& targets, int item) {
+  NavDialogResult result;
+  if (DialogTarget dialog = ItemDialog(item); dialog.IsSet()) targets.Execute(dialog, item, &result);
+  return result;
 }
 
 bool ItemAvailable(const platform::CommandTargets& targets, int item) {
@@ -70,12 +82,43 @@ bool CommandAvailable(const platform::CommandTargets& targets, int commandId) {
 void ExpectCarnelioTargets(const platform::CommandTargets& targets) {
   for (const CommandBinding& binding : CarnelioCommandBindings()) targets.Expect(binding.target);
   for (int v = 1; v <= view::kCount; ++v) targets.Expect(ViewTarget(v));
+  for (platform::TargetKey<void> key : {target::kPatientPreview, target::kDeletePatient, target::kPatientListPreview})
+    targets.Expect(key);
   for (int item = 1; item <= nav::kItemCount; ++item)
     if (DialogTarget dialog = ItemDialog(item); dialog.IsSet()) targets.Expect(dialog);
 }
 
 void BindCarnelioCommands(CCarnelioApp& app) {
-  app.Workspace().Targets().Register(target::kAppAbout, &app, [&app](int) { app.OnAppAbout(); });
+  platform::CommandTargets& targets = app.Workspace().Targets();
+  targets.Register(target::kAppAbout, &app, [&app](int) { app.OnAppAbout(); });
+  // Select Patient: the chosen patient is current when it reports OK.
+  targets.Register(target::kSelectPatientDialog, &app, [&app](int, NavDialogResult* const& result) {
+    CChoosePatientDlg dialog(app);
+    result->accepted = platform::RunModal(dialog) == QDialog::Accepted;
+    result->action = dialog.ResultCode();
+  });
+  // The previews of the patient form (mode 1) and of the patient list over its range (mode 3).
+  auto help = [&app](unsigned long topic) { app.WinHelp(topic); };
+  targets.Register(target::kPatientPreview, &app, [&app, help](int) {
+    CPreviewDlg preview(1, app.Context(), *app.Db(), help);
+    preview.Run();
+  });
+  targets.Register(target::kPatientListPreview, &app, [&app, help](int) {
+    const CarnelioContext& c = app.Context();
+    CPreviewDlg preview(3, app.Context(), *app.Db(), help);
+    preview.SetPatientListRange(platform::ParseInteger<long>(c.m_strListFrom).value_or(0),
+                                platform::ParseInteger<long>(c.m_strListTo).value_or(0));
+    preview.Run();
+  });
+  // The patient form's Delete: the current patient goes, and the form is empty for a new one.
+  targets.Register(target::kDeletePatient, &app, [&app](int) {
+    CarnelioContext& c = app.Context();
+    if (!CChoosePatientDlg::AskAndDelete(app, c.m_strPatRegNo)) return;
+    c.m_strPatRegNo.clear();
+    c.m_bPatientOpen = 0;
+    c.m_bPatientUnsaved = 1;
+    if (CMainFrame* frame = app.MainFrame()) frame->RightPane().SwitchView(view::kPatientDetails);
+  });
 }
 
 }  // namespace carnelio

@@ -1,5 +1,6 @@
 #include "carnelio/shell/ui/CarnelioViews.h"
 
+#include "carnelio/shell/ui/CEditCtrlView.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 
@@ -8,7 +9,8 @@ namespace carnelio {
 void CreateRightPaneViews(CCarnelioApp& app, CRightPaneFrame& pane) {
   CarnelioContext& context = app.Context();
   context.m_bCreatingViews = 1;
-  (void)pane;  // each view is installed here as it is built: pane.InstallView(n, view, form)
+  auto* patient = new CEditCtrlView(app);
+  pane.InstallView(view::kPatientDetails, patient, patient);
   context.m_bPatientOpen = 0;
   context.m_bPatientUnsaved = 1;
   context.m_bCreatingViews = 0;

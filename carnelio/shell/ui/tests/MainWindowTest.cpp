@@ -8,7 +8,6 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
-#include "carnelio/physicians/ui/tests/CarnelioFixture.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/MainFrameLayout.h"
 #include "carnelio/shell/NavigationTree.h"
@@ -17,6 +16,7 @@
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/MainFrame.h"
+#include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "lumetra/patients/CNewDAOPatientSet.h"
 #include "platform/gui/ModalRunner.h"
 
@@ -34,54 +34,6 @@ class FakePatientForm : public QWidget, public CNavigationForm {
 };
 
 }  // namespace
-
-class CarnelioMainWindow : public CarnelioTest {
- protected:
-  CarnelioMainWindow() {
-    AddPhysician(1, "Anselm", "Darrow");
-    AddPhysician(2, "Pellam", "Oster");
-    SetPassword(2, "oster7");
-    AddPhysician(3, "Ysolde", "Marrin");
-    AddPatient(12, 1, "Mr.", "Tobin", "J", "Castell");
-    AddPatient(13, 2, "Miss", "Oona", "", "Kettering");
-    AddPatient(14, 3, "Master", "Ravi", "", "Menon");
-    Settings().WriteString("Physician Info", "IDDR", "1");
-    Settings().WriteString("Physician Info", "Name", "Dr. Anselm Darrow");
-    Settings().WriteString("Physician Info", "PROMPTPWD", "0");
-  }
-  void AddPatient(long regNo, long iddr, const char* title, const char* first, const char* middle, const char* last) {
-    lumetra::PatientRecord r;
-    r.regNo = regNo;
-    r.iddr = iddr;
-    r.title = title;
-    r.fname = first;
-    r.mname = middle;
-    r.lname = last;
-    r.age = 43.03f;
-    lumetra::CNewDAOPatientSet(Db()).AddNew(r);
-  }
-  // Starts the program; the launches are recorded instead of run.
-  std::unique_ptr<CCarnelioApp> Start() {
-    auto app = std::make_unique<CCarnelioApp>();
-    app->SetProgramLauncher([this](const std::string& program) {
-      launched_.push_back(program);
-      return true;
-    });
-    EXPECT_TRUE(app->InitInstance());
-    return app;
-  }
-  static QTreeWidgetItem* Item(CCarnelioApp& app, int n) { return app.MainFrame()->LeftPane().Item(n); }
-  static int Selected(CCarnelioApp& app) {
-    QTreeWidgetItem* current = app.MainFrame()->LeftPane().Tree()->currentItem();
-    return current ? current->data(0, Qt::UserRole).toInt() : 0;
-  }
-  static QAction* Command(CCarnelioApp& app, int id) {
-    app.MainFrame()->Commands().UpdateAll();
-    return app.MainFrame()->Commands().Action(id);
-  }
-
-  std::vector<std::string> launched_;
-};
 
 TEST_F(CarnelioMainWindow, ShowsTheTreeWithWhatIsBuiltEnabledAndSplitsAfterTheScreen) {
   auto app = Start();
