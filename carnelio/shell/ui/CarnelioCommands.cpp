@@ -2,7 +2,9 @@
 
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CPreviewDlg.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/MainFrame.h"
 
 namespace carnelio {
 
@@ -75,7 +77,14 @@ void ExpectCarnelioTargets(const platform::CommandTargets& targets) {
 }
 
 void BindCarnelioCommands(CCarnelioApp& app) {
-  app.Workspace().Targets().Register(target::kAppAbout, &app, [&app](int) { app.OnAppAbout(); });
+  platform::CommandTargets& targets = app.Workspace().Targets();
+  targets.Register(target::kAppAbout, &app, [&app](int) { app.OnAppAbout(); });
+  targets.Register(target::kFullCaseRecordPreview, &app, [&app](int, NavDialogResult* const&) {
+    if (!app.Db()) return;
+    CPreviewDlg preview(
+        8, app.Context(), *app.Db(), [&app](unsigned long topic) { app.WinHelp(topic); }, app.MainFrame());
+    preview.Run();
+  });
 }
 
 }  // namespace carnelio

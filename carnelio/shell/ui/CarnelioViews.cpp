@@ -1,14 +1,24 @@
 #include "carnelio/shell/ui/CarnelioViews.h"
 
+#include "carnelio/clinical/ui/CListCtrlView.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/MainFrame.h"
+#include "platform/gui/QtText.h"
 
 namespace carnelio {
 
 void CreateRightPaneViews(CCarnelioApp& app, CRightPaneFrame& pane) {
   CarnelioContext& context = app.Context();
   context.m_bCreatingViews = 1;
-  (void)pane;  // each view is installed here as it is built: pane.InstallView(n, view, form)
+  // Each view is installed here as it is built: pane.InstallView(n, view, form).
+  auto* caseRecord = new CListCtrlView(
+      context,
+      [&app](const std::string& text) {
+        if (app.MainFrame()) app.MainFrame()->SetMessageText(platform::ToQString(text));
+      },
+      [&app](unsigned long topic) { app.WinHelp(topic); });
+  pane.InstallView(view::kCaseRecord, caseRecord, caseRecord);
   context.m_bPatientOpen = 0;
   context.m_bPatientUnsaved = 1;
   context.m_bCreatingViews = 0;
