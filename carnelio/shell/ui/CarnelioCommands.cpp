@@ -119,6 +119,12 @@ void BindCarnelioCommands(CCarnelioApp& app) {
     c.m_bPatientUnsaved = 1;
     if (CMainFrame* frame = app.MainFrame()) frame->RightPane().SwitchView(view::kPatientDetails);
   });
+  targets.Register(target::kFullCaseRecordPreview, &app, [&app](int, NavDialogResult* const&) {
+    if (!app.Db()) return;
+    CPreviewDlg preview(
+        8, app.Context(), *app.Db(), [&app](unsigned long topic) { app.WinHelp(topic); }, app.MainFrame());
+    preview.Run();
+  });
 }
 
 }  // namespace carnelio

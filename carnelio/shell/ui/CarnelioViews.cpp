@@ -1,8 +1,11 @@
 #include "carnelio/shell/ui/CarnelioViews.h"
 
+#include "carnelio/clinical/ui/CListCtrlView.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/MainFrame.h"
+#include "platform/gui/QtText.h"
 
 namespace carnelio {
 
@@ -11,6 +14,13 @@ void CreateRightPaneViews(CCarnelioApp& app, CRightPaneFrame& pane) {
   context.m_bCreatingViews = 1;
   auto* patient = new CEditCtrlView(app);
   pane.InstallView(view::kPatientDetails, patient, patient);
+  auto* caseRecord = new CListCtrlView(
+      context,
+      [&app](const std::string& text) {
+        if (app.MainFrame()) app.MainFrame()->SetMessageText(platform::ToQString(text));
+      },
+      [&app](unsigned long topic) { app.WinHelp(topic); });
+  pane.InstallView(view::kCaseRecord, caseRecord, caseRecord);
   context.m_bPatientOpen = 0;
   context.m_bPatientUnsaved = 1;
   context.m_bCreatingViews = 0;
