@@ -50,6 +50,10 @@ class CFormatRichEdit : public QTextEdit {
   bool SelHasBullets() const;
   static constexpr int kBulletHanging = 360;
 
+  // Space in pixels between the control's left and right borders and its text.
+  void SetScreenMargins(int left, int right) { setViewportMargins(left, 0, right, 0); }
+  QMargins ScreenMargins() const { return viewportMargins(); }
+
  private:
   void ToggleEffect(bool (*has)(const QTextCharFormat&), void (*set)(QTextCharFormat&, bool));
   void Apply(const QTextCharFormat& format);

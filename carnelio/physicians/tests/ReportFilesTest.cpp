@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "carnelio/physicians/ReportFiles.h"
+#include "carnelio/physicians/ReportLayout.h"
 #include "carnelio/physicians/ReportTypes.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
@@ -74,4 +75,13 @@ TEST_F(ReportFilesTest, ReportTypesAndUnreadableFiles) {
   EXPECT_EQ(FindReportType("presc"), nullptr);                          // codes match exactly
   EXPECT_THROW(ReadReportFile(Root() / "reports"), platform::IoError);  // a folder
   EXPECT_THROW(ReadReportFile(ReportFile(Root(), 99)), platform::IoError);
+}
+
+TEST(ReportLayout, PageRoundedToWholeInchesAndMargins) {
+  EXPECT_EQ(ReportPageRect(8.27, 11.69), (TwipsRect{0, 0, 8 * 1440, 11 * 1440}));
+  EXPECT_EQ(ReportTextRect(ReportPageRect(8.5, 14), {1.0f, 0.5f, 0.75f, 1.25f}),
+            (TwipsRect{1440, 1080, 8 * 1440 - 720, 14 * 1440 - 1800}));
+  EXPECT_EQ(ScreenMarginPixels(0.5f), 39);
+  EXPECT_EQ(ScreenMarginPixels(1.0f), 78);
+  EXPECT_EQ(ScreenMarginPixels(0.777f), 60);  // the fraction dropped
 }
