@@ -1,6 +1,7 @@
 #include "carnelio/shell/ui/CarnelioApp.h"
 
 #include "carnelio/physicians/ui/CDefaultPhysicianDlg.h"
+#include "carnelio/physicians/ui/COpenReportDlg.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
 #include "carnelio/shell/CarnelioStartup.h"
 #include "carnelio/shell/ui/CarnelioAbout.h"
@@ -89,6 +90,12 @@ int CCarnelioApp::ExitInstance() {
 void CCarnelioApp::WinHelp(unsigned long topic) const {
   platform::HelpService::Show(platform::ResolveDataPath(m_context.m_szDataRoot, "\\CarnelioHelp.chm"),
                               platform::HelpCommand::Context, topic);
+}
+
+void CCarnelioApp::OnOpenReport() {
+  COpenReportDlg dialog(
+      m_context, *m_db, [this](unsigned long topic) { WinHelp(topic); }, m_mainFrame.get());
+  platform::RunModal(dialog);
 }
 
 void CCarnelioApp::OnAppAbout() {

@@ -28,6 +28,8 @@ class CCarnelioApp {
   // Opens the program's help at a topic (a form's or dialog's number).
   void WinHelp(unsigned long topic) const;
   void OnAppAbout();
+  // "Open Report": the active physician's patients and their saved reports.
+  void OnOpenReport();
 
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
   CarnelioWorkspace& Workspace() { return m_workspace; }

@@ -6,6 +6,9 @@ namespace carnelio {
 
 void BindCarnelioCommands(CCarnelioApp& app) {
   app.Workspace().Targets().Register(kAppAboutTarget, &app, [&app](int) { app.OnAppAbout(); });
+
+  // Reports
+  app.Workspace().Targets().Register(kOpenReportTarget, &app, [&app](int) { app.OnOpenReport(); });
 }
 
 }  // namespace carnelio

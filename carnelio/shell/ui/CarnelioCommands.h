@@ -10,6 +10,9 @@ class CCarnelioApp;
 inline constexpr int kAppAbout = 57664;
 inline constexpr platform::TargetKey<void> kAppAboutTarget{"AppAbout"};
 
+// Reports: Tools > "&Open Report..." (32843)
+inline constexpr platform::TargetKey<void> kOpenReportTarget{"OpenReport"};
+
 void BindCarnelioCommands(CCarnelioApp& app);
 
 }  // namespace carnelio

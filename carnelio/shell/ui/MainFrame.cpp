@@ -11,6 +11,10 @@ namespace carnelio {
 CMainFrame::CMainFrame(platform::CommandTargets& targets, QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(kProgramName);
   setCentralWidget(new QWidget(this));
+  QMenu* tools = menuBar()->addMenu("&Tools");
+  QAction* openReport = tools->addAction("&Open Report...");
+  openReport->setObjectName("openReportAction");
+  connect(openReport, &QAction::triggered, this, [&targets] { targets.Execute(kOpenReportTarget, 32843); });
   QMenu* help = menuBar()->addMenu("&Help");
   QAction* about = help->addAction("&About Carnelio...");
   about->setObjectName("aboutAction");

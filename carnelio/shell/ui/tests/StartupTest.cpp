@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTreeWidget>
 #include <fstream>
 #include <sstream>
 
@@ -157,5 +158,24 @@ TEST_F(CarnelioStartup, HelpAboutRollsCarneliosOwnCredits) {
   action->trigger();
   EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"controls::CAboutDlg"});
   EXPECT_EQ(title, "About Carnelio");
+  app.ExitInstance();
+}
+
+TEST_F(CarnelioStartup, OpenReportListsTheActivePhysiciansPatients) {
+  WritePhysicianInfo("2", "Dr. Pellam Oster", "0");
+  AddPhysician(2, "Pellam", "Oster");
+  carnelio::CCarnelioApp app;
+  ASSERT_TRUE(app.InitInstance());
+  platform::ScriptedModalRunner modal;
+  int patients = -1;
+  modal.Queue([&patients](QDialog& dialog) {
+    patients = dialog.findChild<QTreeWidget*>("patientList")->topLevelItemCount();
+    return int(QDialog::Rejected);
+  });
+  QAction* action = app.MainFrame()->findChild<QAction*>("openReportAction");
+  ASSERT_NE(action, nullptr);
+  action->trigger();
+  EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"carnelio::COpenReportDlg"});
+  EXPECT_EQ(patients, 0);
   app.ExitInstance();
 }
