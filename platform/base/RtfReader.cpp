@@ -18,6 +18,11 @@ struct GroupState {
   int halfPoints = 24;
   int colour = 0;
   int unicodeSkip = 1;  // characters standing in after "\uN"
+
+  bool SameCharacters(const GroupState& o) const {
+    return bold == o.bold && italic == o.italic && underline == o.underline && strike == o.strike && font == o.font &&
+           halfPoints == o.halfPoints && colour == o.colour;
+  }
 };
 
 // Destinations whose content is not part of the document's text.
@@ -185,6 +190,7 @@ class Reader {
       s.colour = value;
     } else if (w == "deff") {
       defaultFont_ = value;
+      formatState_.reset();
     } else if (w == "uc") {
       s.unicodeSkip = Clamp(value, 0, 8);
     } else if (w == "u") {
@@ -273,6 +279,7 @@ class Reader {
         for (char c : bytes) {
           if (c != ';') continue;
           if (colours_.size() < 4096) colours_.push_back(colourSet_ ? std::optional(colour_) : std::nullopt);
+          formatState_.reset();
           colour_ = {};
           colourSet_ = false;
         }
@@ -312,9 +319,13 @@ class Reader {
 
   void Append(std::string_view utf8) {
     pendingSkip_ = 0;
-    RtfCharFormat format = CurrentFormat();
-    if (paragraph_.runs.empty() || paragraph_.runs.back().format != format) {
-      paragraph_.runs.push_back({std::string(), std::move(format)});
+    // Most text continues the run before it in the same state; the format is worked out only when it changes.
+    if (!formatState_ || !formatState_->SameCharacters(State())) {
+      formatState_ = State();
+      format_ = CurrentFormat();
+    }
+    if (paragraph_.runs.empty() || paragraph_.runs.back().format != format_) {
+      paragraph_.runs.push_back({std::string(), format_});
     }
     paragraph_.runs.back().text += utf8;
   }
@@ -340,6 +351,7 @@ class Reader {
   void EndFontEntry() {
     const std::string name = Trim(fontName_);
     if (fontNumber_ && !name.empty() && fonts_.size() < 4096) fonts_[*fontNumber_] = Cp1252ToUtf8(name);
+    formatState_.reset();
     fontName_.clear();
     fontNumber_.reset();
   }
@@ -348,8 +360,10 @@ class Reader {
     if (document_.paragraphs.size() >= kRtfMaxParagraphs) {
       throw RtfError("The rich text has more than " + std::to_string(kRtfMaxParagraphs) + " paragraphs.");
     }
-    document_.paragraphs.push_back(paragraph_);
+    std::vector<int> tabs = paragraph_.tabs;
+    document_.paragraphs.push_back(std::move(paragraph_));
     paragraph_.runs.clear();
+    paragraph_.tabs = std::move(tabs);
   }
 
   RtfTokenizer tokens_;
@@ -365,6 +379,8 @@ class Reader {
   bool colourSet_ = false;
   int pendingSkip_ = 0;
   char32_t highSurrogate_ = 0;
+  std::optional<GroupState> formatState_;  // the state format_ was worked out for
+  RtfCharFormat format_;
 };
 
 }  // namespace
