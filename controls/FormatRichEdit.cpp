@@ -37,6 +37,14 @@ std::optional<bool> SelectionAgrees(const QTextEdit& edit, bool (*has)(const QTe
   return agreed ? agreed : std::optional<bool>(has(cursor.charFormat()));
 }
 
+// Moves a paragraph's left margin by `pixels`, its tab stops staying where they are on the page.
+void ShiftLeftMargin(QTextBlockFormat& format, qreal pixels) {
+  QList<QTextOption::Tab> tabs = format.tabPositions();
+  for (QTextOption::Tab& tab : tabs) tab.position -= pixels;
+  format.setTabPositions(tabs);
+  format.setLeftMargin(format.leftMargin() + pixels);
+}
+
 }  // namespace
 
 CFormatRichEdit::CFormatRichEdit(QWidget* parent) : QTextEdit(parent) {}
@@ -158,11 +166,14 @@ Qt::Alignment CFormatRichEdit::SelAlignment() const {
 }
 
 void CFormatRichEdit::SetSelTabStops(const std::vector<int>& twips) {
-  QList<QTextOption::Tab> tabs;
-  for (int t : twips) tabs.append(QTextOption::Tab(qreal(t) / platform::kTwipsPerPixel, QTextOption::LeftTab));
-  QTextBlockFormat format;
-  format.setTabPositions(tabs);
-  textCursor().mergeBlockFormat(format);
+  const QTextCursor cursor = textCursor();
+  const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+  for (QTextBlock block = document()->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    format.setTabPositions(platform::TabsFromMargin(twips, format.leftMargin()));
+    QTextCursor(block).setBlockFormat(format);
+    if (block == last) break;
+  }
 }
 
 bool CFormatRichEdit::SelHasBullets() const { return textCursor().currentList() != nullptr; }
@@ -179,13 +190,13 @@ void CFormatRichEdit::SetSelBullets(bool on, int hangingTwips) {
           block.blockFormat().property(platform::kHangingProperty).toInt() / qreal(platform::kTwipsPerPixel);
       block.textList()->remove(block);
       QTextBlockFormat format = block.blockFormat();
-      format.setLeftMargin(std::max<qreal>(0, format.leftMargin() - hanging));
+      ShiftLeftMargin(format, -std::min(hanging, format.leftMargin()));
       format.clearProperty(platform::kHangingProperty);
       format.setIndent(0);
       at.setBlockFormat(format);
     } else if (on && !block.textList()) {
       QTextBlockFormat format = block.blockFormat();
-      format.setLeftMargin(format.leftMargin() + qreal(hangingTwips) / platform::kTwipsPerPixel);
+      ShiftLeftMargin(format, qreal(hangingTwips) / platform::kTwipsPerPixel);
       format.setTextIndent(0);
       format.setProperty(platform::kHangingProperty, hangingTwips);
       at.setBlockFormat(format);

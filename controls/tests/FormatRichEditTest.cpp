@@ -74,12 +74,13 @@ TEST(FormatRichEditText, InsertFormattedParagraphsTabsAndBullets) {
   EXPECT_TRUE(rtf.paragraphs[1].bullet);
   EXPECT_EQ(rtf.paragraphs[1].firstIndent, -360);
   EXPECT_EQ(rtf.paragraphs[1].leftIndent, 360);
+  EXPECT_EQ(rtf.paragraphs[1].tabs, (std::vector<int>{1440, 2160}));  // stops stay where they were on the page
 
   edit.SetSelBullets(false);
   EXPECT_FALSE(edit.SelHasBullets());
   EXPECT_EQ(edit.document()->firstBlock().textList(), nullptr);
   EXPECT_EQ(edit.document()->lastBlock().blockFormat().leftMargin(), 0);
-  EXPECT_EQ(edit.document()->lastBlock().blockFormat().tabPositions().size(), 2);  // other formats stay
+  EXPECT_EQ(platform::ToRtfDocument(*edit.document()).paragraphs[1].tabs, (std::vector<int>{1440, 2160}));
 
   edit.SetSelAlignment(Qt::AlignRight);
   EXPECT_EQ(edit.SelAlignment(), Qt::AlignRight);

@@ -66,11 +66,17 @@ RtfParagraph FromBlock(const QTextBlock& block) {
   p.leftIndent = Twips(f.leftMargin());
   p.bullet = block.textList() != nullptr;
   p.firstIndent = p.bullet ? -f.property(kHangingProperty).toInt() : Twips(f.textIndent());
-  for (const QTextOption::Tab& tab : f.tabPositions()) p.tabs.push_back(Twips(tab.position));
+  for (const QTextOption::Tab& tab : f.tabPositions()) p.tabs.push_back(Twips(tab.position + f.leftMargin()));
   return p;
 }
 
 }  // namespace
+
+QList<QTextOption::Tab> TabsFromMargin(const std::vector<int>& twips, qreal leftMargin) {
+  QList<QTextOption::Tab> tabs;
+  for (int tab : twips) tabs.append(QTextOption::Tab(Pixels(tab) - leftMargin, QTextOption::LeftTab));
+  return tabs;
+}
 
 QTextCharFormat ToCharFormat(const RtfCharFormat& r) {
   QTextCharFormat f;
@@ -93,9 +99,7 @@ QTextBlockFormat ToBlockFormat(const RtfParagraph& p) {
   } else {
     f.setTextIndent(Pixels(p.firstIndent));
   }
-  QList<QTextOption::Tab> tabs;
-  for (int tab : p.tabs) tabs.append(QTextOption::Tab(Pixels(tab), QTextOption::LeftTab));
-  f.setTabPositions(tabs);
+  f.setTabPositions(TabsFromMargin(p.tabs, f.leftMargin()));
   return f;
 }
 
