@@ -8,31 +8,6 @@
 namespace platform {
 namespace {
 
-// The next character of UTF-8 text; a malformed byte stands for itself as U+FFFD.
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  }
-  const std::size_t extra = (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 0;
-  if (extra == 0 || i + extra >= s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t c = lead & (0x3F >> extra);
-  for (std::size_t k = 1; k <= extra; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (byte(i + k) & 0x3F);
-  }
-  i += extra + 1;
-  return c;
-}
-
 void AppendHex(std::string& out, unsigned char byte) {
   static constexpr char kDigits[] = "0123456789abcdef";
   out += "\\'";
@@ -42,8 +17,7 @@ void AppendHex(std::string& out, unsigned char byte) {
 
 void AppendText(std::string& out, std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t start = i;
-    const char32_t c = NextCodePoint(utf8, i);
+    const char32_t c = NextUtf8(utf8, i).value_or(0xFFFD);
     if (c == '\\' || c == '{' || c == '}') {
       out += '\\';
       out += char(c);
@@ -54,9 +28,9 @@ void AppendText(std::string& out, std::string_view utf8) {
     } else if (c >= 0x20 && c < 0x7F) {
       out += char(c);
     } else if (c >= 0x80) {
-      const std::string byte = Utf8ToCp1252(utf8.substr(start, i - start));
-      if (byte.size() == 1 && byte[0] != '?') {
-        AppendHex(out, static_cast<unsigned char>(byte[0]));
+      const int byte = CodePointToCp1252(c);
+      if (byte >= 0) {
+        AppendHex(out, static_cast<unsigned char>(byte));
       } else if (c < 0x10000) {
         out += "\\u" + std::to_string(int(std::int16_t(c))) + "?";
       } else {
