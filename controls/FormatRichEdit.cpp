@@ -118,7 +118,14 @@ bool CFormatRichEdit::FindText(const QString& text, bool matchCase) {
 
 void CFormatRichEdit::ReplaceSel(const QString& text) {
   QTextCursor cursor = textCursor();
-  cursor.insertText(text);
+  if (cursor.hasSelection()) {
+    // The text takes the format of the first character it replaces, not of the one before it.
+    QTextCursor first(document());
+    first.setPosition(cursor.selectionStart() + 1);
+    cursor.insertText(text, first.charFormat());
+  } else {
+    cursor.insertText(text);
+  }
   setTextCursor(cursor);
 }
 

@@ -34,6 +34,7 @@ class CFormatRichEdit : public QTextEdit {
   // Text operations of the report fillers. FindText searches the whole document from its start and selects
   // the first match; false when there is none.
   bool FindText(const QString& text, bool matchCase);
+  // Replaces the selection by text in the format of the selection's first character.
   void ReplaceSel(const QString& text);
   // The paragraph that holds the caret, and its removal together with the break that ends it.
   QString CaretLine() const;

@@ -85,3 +85,18 @@ TEST(FormatRichEditText, InsertFormattedParagraphsTabsAndBullets) {
   edit.SetSelAlignment(Qt::AlignRight);
   EXPECT_EQ(edit.SelAlignment(), Qt::AlignRight);
 }
+
+TEST(FormatRichEditText, ReplacedTextTakesTheFormatOfTheFirstReplacedCharacter) {
+  CFormatRichEdit edit;
+  QTextCursor cursor(edit.document());
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  cursor.insertText("Patient: ", bold);
+  cursor.insertText("[NAME]", QTextCharFormat());
+  ASSERT_TRUE(edit.FindText("[NAME]", true));
+  edit.ReplaceSel("Ann");
+  EXPECT_EQ(edit.toPlainText(), "Patient: Ann");
+  QTextCursor probe(edit.document());
+  probe.setPosition(10);
+  EXPECT_NE(probe.charFormat().fontWeight(), QFont::Bold);
+}
