@@ -2,6 +2,7 @@
 
 #include "carnelio/physicians/ui/CDefaultPhysicianDlg.h"
 #include "carnelio/physicians/ui/COpenReportDlg.h"
+#include "carnelio/physicians/ui/CReportSheet.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
 #include "carnelio/shell/CarnelioStartup.h"
 #include "carnelio/shell/ui/CarnelioAbout.h"
@@ -96,6 +97,24 @@ void CCarnelioApp::OnOpenReport() {
   COpenReportDlg dialog(
       m_context, *m_db, [this](unsigned long topic) { WinHelp(topic); }, m_mainFrame.get());
   platform::RunModal(dialog);
+}
+
+void CCarnelioApp::OnNewReport() {
+  if (m_context.m_strPatRegNo.empty()) {
+    platform::Prompt(
+        "\tPlease Select a Patient.\n\n\t\tOR\n\nEnter New Patient Data & Save it before using this option.",
+        platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    return;
+  }
+  CReportSheet sheet("Reports", m_context, *m_db, [this](unsigned long topic) { WinHelp(topic); }, false,
+                     m_mainFrame.get());
+  platform::RunModal(sheet);
+}
+
+void CCarnelioApp::OnPrescriptionPrint() {
+  CReportSheet sheet("Reports", m_context, *m_db, [this](unsigned long topic) { WinHelp(topic); }, true,
+                     m_mainFrame.get());
+  platform::RunModal(sheet);
 }
 
 void CCarnelioApp::OnAppAbout() {

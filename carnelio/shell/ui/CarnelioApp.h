@@ -30,6 +30,9 @@ class CCarnelioApp {
   void OnAppAbout();
   // "Open Report": the active physician's patients and their saved reports.
   void OnOpenReport();
+  // "Reports": the report sheet for the current patient, all pages or (Prescription Print) the first two.
+  void OnNewReport();
+  void OnPrescriptionPrint();
 
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
   CarnelioWorkspace& Workspace() { return m_workspace; }

@@ -9,6 +9,8 @@ void BindCarnelioCommands(CCarnelioApp& app) {
 
   // Reports
   app.Workspace().Targets().Register(kOpenReportTarget, &app, [&app](int) { app.OnOpenReport(); });
+  app.Workspace().Targets().Register(kNewReportTarget, &app, [&app](int) { app.OnNewReport(); });
+  app.Workspace().Targets().Register(kPrescriptionPrintTarget, &app, [&app](int) { app.OnPrescriptionPrint(); });
 }
 
 }  // namespace carnelio

@@ -12,6 +12,13 @@ CMainFrame::CMainFrame(platform::CommandTargets& targets, QWidget* parent) : QMa
   setWindowTitle(kProgramName);
   setCentralWidget(new QWidget(this));
   QMenu* tools = menuBar()->addMenu("&Tools");
+  QAction* newReport = tools->addAction("&New Report...");
+  newReport->setObjectName("newReportAction");
+  connect(newReport, &QAction::triggered, this, [&targets] { targets.Execute(kNewReportTarget, 32818); });
+  QAction* prescriptionPrint = tools->addAction("&Prescription Print...");
+  prescriptionPrint->setObjectName("prescriptionPrintAction");
+  connect(prescriptionPrint, &QAction::triggered, this,
+          [&targets] { targets.Execute(kPrescriptionPrintTarget, 32814); });
   QAction* openReport = tools->addAction("&Open Report...");
   openReport->setObjectName("openReportAction");
   connect(openReport, &QAction::triggered, this, [&targets] { targets.Execute(kOpenReportTarget, 32843); });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <fstream>
 #include <sstream>
@@ -177,5 +178,32 @@ TEST_F(CarnelioStartup, OpenReportListsTheActivePhysiciansPatients) {
   action->trigger();
   EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"carnelio::COpenReportDlg"});
   EXPECT_EQ(patients, 0);
+  app.ExitInstance();
+}
+
+TEST_F(CarnelioStartup, NewReportNeedsAPatientAndPrescriptionPrintShowsTwoPages) {
+  WritePhysicianInfo("2", "Dr. Pellam Oster", "0");
+  AddPhysician(2, "Pellam", "Oster");
+  carnelio::CCarnelioApp app;
+  ASSERT_TRUE(app.InitInstance());
+  platform::ScriptedModalRunner modal;
+  prompts_.Clear();
+  app.MainFrame()->findChild<QAction*>("newReportAction")->trigger();
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"\tPlease Select a Patient.\n\n\t\tOR\n\nEnter New Patient "
+                                                       "Data & Save it before using this option."});
+  EXPECT_EQ(modal.Runs(), 0);
+
+  std::vector<int> pages;
+  const auto countPages = [&pages](QDialog& sheet) {
+    pages.push_back(sheet.findChild<QTabWidget*>("pages")->count());
+    return int(QDialog::Rejected);
+  };
+  modal.Queue(countPages);
+  modal.Queue(countPages);
+  app.Context().m_strPatRegNo = "4";
+  app.MainFrame()->findChild<QAction*>("newReportAction")->trigger();
+  app.MainFrame()->findChild<QAction*>("prescriptionPrintAction")->trigger();
+  EXPECT_EQ(modal.ClassNames(), (std::vector<QString>{"carnelio::CReportSheet", "carnelio::CReportSheet"}));
+  EXPECT_EQ(pages, (std::vector<int>{9, 2}));
   app.ExitInstance();
 }
