@@ -1,8 +1,11 @@
-// The report templates under "reports" (rich text with the tags the report sheet fills) and two saved reports of
-// the first sample patient ("Patdata\Reports\<RPT_ID>.rep" with their REPORTS rows).
+// The report templates under "reports" (rich text with every tag and block the report sheet fills: header and
+// footer with their inner blocks, tags standing two and three times, the ten prescription lines), two saved
+// reports of the first sample patient ("Patdata\Reports\<RPT_ID>.rep" with their REPORTS rows) and the sample
+// physician's report settings.
 #include <filesystem>
 
 #include "carnelio/physicians/ReportFiles.h"
+#include "carnelio/shell/CGenInfoRS.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/RtfDocument.h"
 #include "platform/db/PatientDatabase.h"
@@ -94,6 +97,65 @@ RtfDocument Prescription() {
   return Framed(body);
 }
 
+RtfParagraph Para(const std::string& text, int halfPoints = 22) { return Line({{text, Plain(halfPoints)}}); }
+RtfParagraph Justified(const std::string& text) {
+  RtfParagraph p = Para(text);
+  p.align = RtfAlign::Justify;
+  return p;
+}
+RtfParagraph Tabbed(const std::string& label, const std::string& value) {
+  RtfParagraph p = Line({{label, Bold()}, {"\t" + value, Plain()}});
+  p.tabs = {2880};
+  return p;
+}
+
+RtfDocument Bill() {
+  return Framed({Para("<BILLNO>Bill No. [BILLNO]</BILLNO>"), Tabbed("Date:", "[DATE]"),
+                 Tabbed("Patient:", "[TITLE] [PATNAME], [AGE] years, [SEX]"), Para(""),
+                 Tabbed("Consultation:", "[CURRENCY] [CONCHARGES]"), Tabbed("Medicines:", "[CURRENCY] [MEDCHARGES]"),
+                 Tabbed("Treatment:", "[STARTDATE] to [ENDDATE]"), Para(""),
+                 Justified("Charges for the treatment of [TITLE] [PATNAME] for [DIAGINFO].")});
+}
+
+RtfDocument Receipt() {
+  return Framed({Para("<RECEIPTNO>Receipt No. [RECEIPTNO]</RECEIPTNO>"), Tabbed("Date:", "[DATE]"),
+                 Justified("Received from [TITLE] [PATNAME] ([AGE] years, [SEX]) the sum of [CURRENCY] [AMT]."),
+                 Justified("[TITLE] [PATNAME] was treated for [DIAGINFO] from [STARTDATE] to [ENDDATE]."),
+                 Tabbed("Consultation:", "[CURRENCY] [CONCHARGES]"),
+                 Tabbed("Treatment:", "[CURRENCY] [TREATCHARGES]")});
+}
+
+RtfDocument Certificate(const std::string& state) {
+  return Framed({Tabbed("Date:", "[DATE]"),
+                 Justified("This is to certify that [TITLE] [PATNAME] has been under my treatment for [DIAGINFO] "
+                           "since [STARTDATE] for [PERIODOFTREAT] [PERIODTYPE]."),
+                 Justified("[TITLE] [PATNAME] is " + state + " from [STARTDATE]."),
+                 Para("<COMMENTS>Remarks: [COMMENTS]</COMMENTS>")});
+}
+
+RtfDocument Abroad() {
+  return Framed({Tabbed("Date:", "[DATE]"),
+                 Justified("The medicines below are prescribed for the personal use of the patient named here."),
+                 Para("<MEDICINES>Medicines: [MEDICINES]</MEDICINES>"),
+                 Para("<CARRIER>Carried by [CARTITLE] [CARNAME] on the patient's behalf.</CARRIER>"),
+                 Tabbed("Patient:", "[TITLE] [PATNAME]")});
+}
+
+RtfDocument ReportToPhysician() {
+  return Framed({Tabbed("Date:", "[DATE]"), Para("Dear [OTHERPHYNAME],"),
+                 Justified("[TITLE] [PATNAME] is under my care for [DIAGINFO]."),
+                 Tabbed("Problem:", "[PROBLEMDETAILS]"),
+                 Justified("Kindly report back by [REPORTBACKDATE]. Thank you, [OTHERPHYNAME], for seeing [TITLE] "
+                           "[PATNAME]."),
+                 Tabbed("Suggested:", "[SUGGINVEST]")});
+}
+
+RtfDocument ReferToPhysician() {
+  return Framed({Tabbed("Date:", "[DATE]"), Para("Dear [OTHERPHYNAME],"),
+                 Justified("I refer [TITLE] [PATNAME], aged [AGE], treated for [DIAGINFO], to your care."),
+                 Tabbed("History:", "[MEDICALHIST]"), Tabbed("Investigations:", "[INVESTREPORT]")});
+}
+
 // A prescription as the editor saves it once filled in.
 RtfDocument FilledPrescription() {
   RtfDocument doc;
@@ -131,13 +193,45 @@ RtfDocument FitnessCertificate() {
 
 void WriteReports(SampleContext& ctx) {
   std::filesystem::create_directories(ctx.root / "reports");
-  platform::AtomicWriteFile(ctx.root / "reports" / "presc.tpl", platform::WriteRtf(Prescription()));
+  const std::pair<const char*, RtfDocument> templates[] = {
+      {"presc.tpl", Prescription()},
+      {"bill.tpl", Bill()},
+      {"receipt.tpl", Receipt()},
+      {"fitness.tpl", Certificate("fit to resume work")},
+      {"sickness.tpl", Certificate("advised rest")},
+      {"abroad.tpl", Abroad()},
+      {"reptophy.tpl", ReportToPhysician()},
+      {"reftophy.tpl", ReferToPhysician()},
+  };
+  for (const auto& [name, doc] : templates)
+    platform::AtomicWriteFile(ctx.root / "reports" / name, platform::WriteRtf(doc));
 
   platform::db::Database db = platform::db::OpenPatientDatabase(ctx.root, platform::db::OpenMode::ExistingOnly);
   carnelio::ReportRecord prescription{1, 0, platform::db::DateTime::Date(2023, 2, 14), "PRESCRIPTION", "first visit"};
   carnelio::SaveNewReport(db, ctx.root, prescription, platform::WriteRtf(FilledPrescription()));
   carnelio::ReportRecord fitness{1, 0, platform::db::DateTime::Date(2023, 3, 1), "FITNESS", "back to work"};
   carnelio::SaveNewReport(db, ctx.root, fitness, platform::WriteRtf(FitnessCertificate()));
+
+  // The sample physician's report settings.
+  carnelio::ReportSettings settings;
+  settings.iddr = 1;
+  settings.prescTitle = "Prescription";
+  settings.billTitle = "Patient Billing";
+  settings.receiptTitle = "Receipt";
+  settings.fitTitle = "Fitness Certificate";
+  settings.sickTitle = "Sickness Certificate";
+  settings.abroadTitle = "Abroad Certificate";
+  settings.reportTitle = "Patient Report";
+  settings.referTitle = "Reference";
+  settings.signPhyName = settings.headPhyName = "Dr. Anselm K. Darrow";
+  settings.headQual = "BHMS, MD (Hom.)";
+  settings.headProf = "Consulting Homeopath";
+  settings.headRegNo = "WM-20417";
+  settings.headConTime = "10:00 AM to 6:00 PM";
+  settings.footOffAdd = "Darrow Clinic, 3 Mill Lane, Harwick";
+  settings.footOffTel = "0455 210 330";
+  settings.footEmail = "clinic@darrow.example";
+  carnelio::CGenInfoRS(db).Save(settings);
 }
 
 SampleRegistration regReports(760, "report templates and saved reports", WriteReports);

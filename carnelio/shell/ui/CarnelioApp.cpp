@@ -2,8 +2,8 @@
 
 #include "carnelio/physicians/ui/CDefaultPhysicianDlg.h"
 #include "carnelio/physicians/ui/COpenReportDlg.h"
-#include "carnelio/physicians/ui/CReportSheet.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
+#include "carnelio/physicians/ui/CReportSheet.h"
 #include "carnelio/shell/CarnelioStartup.h"
 #include "carnelio/shell/ui/CarnelioAbout.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
@@ -106,14 +106,14 @@ void CCarnelioApp::OnNewReport() {
         platform::PromptButtons::Ok, platform::PromptIcon::Warning);
     return;
   }
-  CReportSheet sheet("Reports", m_context, *m_db, [this](unsigned long topic) { WinHelp(topic); }, false,
-                     m_mainFrame.get());
+  CReportSheet sheet(
+      "Reports", m_context, *m_db, [this](unsigned long topic) { WinHelp(topic); }, false, m_mainFrame.get());
   platform::RunModal(sheet);
 }
 
 void CCarnelioApp::OnPrescriptionPrint() {
-  CReportSheet sheet("Reports", m_context, *m_db, [this](unsigned long topic) { WinHelp(topic); }, true,
-                     m_mainFrame.get());
+  CReportSheet sheet(
+      "Reports", m_context, *m_db, [this](unsigned long topic) { WinHelp(topic); }, true, m_mainFrame.get());
   platform::RunModal(sheet);
 }
 
