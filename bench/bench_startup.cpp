@@ -4,7 +4,9 @@
 // plain reading of the same files; beside the keynote look-up from the loaded index, the scan of the index
 // file per look-up. "peak_rss_mb" is the process's peak resident memory after the runs. The library browser's
 // seven book kinds, each a folder of that size, are loaded (book list, topic list, topic books, letter table)
-// beside the plain reading of their files; "load_over_read" is the ratio of the two.
+// beside the plain reading of their files; "load_over_read" is the ratio of the two. The library browser's own
+// start-up tables (remedy table with 5 000 property records, remedy relations, book catalogue, word pairs,
+// keynote index) are loaded as its start-up loads them.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -13,6 +15,7 @@
 
 #include "folvane/shell/BookIndex.h"
 #include "folvane/shell/BookKinds.h"
+#include "folvane/shell/FolvaneTables.h"
 #include "lumetra/shell/AppLookups.h"
 #include "lumetra/shell/AppTables.h"
 #include "platform/base/BinaryIO.h"
@@ -39,7 +42,8 @@ struct GeneratedRoot {
   }
 
   GeneratedRoot() {
-    std::string filedesc, crosdesc, fnamemap, topics, props, catalogue, words, keynotes;
+    std::string filedesc, crosdesc, fnamemap, topics, props, catalogue, words, keynotes, drugs, relations;
+    platform::ByteWriter drugL, relationEnds;
     for (int c = 0; c < kChapters; ++c) {
       std::string file = "ch" + std::to_string(c) + ".new";
       filedesc += file + ":BOOK" + std::to_string(c / 60) + ":Chapter description " + std::to_string(c) + ":" +
@@ -55,6 +59,12 @@ struct GeneratedRoot {
     for (int r = 0; r < kRemedies; ++r) {
       props += Remedy(r) + "*Remedium numero " + std::to_string(r) + "*Plant*Polychrest*Ranunculaceae*$*$*$\r\n";
       keynotes += Remedy(r) + ":" + std::to_string(r * 300) + ":" + std::to_string(300) + "\r\n";
+      std::string record = Remedy(r);
+      record.resize(10, ' ');
+      drugs += record;
+      drugL.U32(std::uint32_t(r));
+      relations += "Related to " + Remedy((r + 1) % kRemedies) + "\r\n";
+      relationEnds.U32(std::uint32_t(relations.size()));
     }
     for (int k = 0; k < kCatalogue; ++k)
       catalogue += "code" + std::to_string(k) + ":Book title " + std::to_string(k) + ":Author:Materia Medica\n";
@@ -67,6 +77,11 @@ struct GeneratedRoot {
     Write("matmed/fullnameNew.txt", catalogue);
     Write("Crosref/AmxEng.txt", words);
     Write("datfile/keynote.idx", keynotes);
+    Write("datfile/drug.dat", drugs);
+    Write("datfile/drugl.dat", std::string(drugL.Data().begin(), drugL.Data().end()));
+    Write("datfile/drgrel.sym", drugs);
+    Write("datfile/drgrel.ndx", std::string(relationEnds.Data().begin(), relationEnds.Data().end()));
+    Write("datfile/drgrel.dat", relations);
     for (std::size_t k = 0; k < folvane::kBookKindCount; ++k) {
       Write(KindFolder(k) + "/fnamemap.txt", fnamemap);
       Write(KindFolder(k) + "/filedesc.txt", topics);
@@ -150,6 +165,19 @@ void BM_LoadSevenBookKinds(benchmark::State& state) {
   ReportPeakMemory(state);
 }
 BENCHMARK(BM_LoadSevenBookKinds)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFolvaneTables(benchmark::State& state) {
+  const auto& root = Root().dir.Path();
+  for (auto _ : state) {
+    folvane::FolvaneTables tables;
+    std::size_t messages = tables.LoadDrugRelationIndex(root).size() + tables.LoadBookFullNames(root).size() +
+                           tables.LoadCrossRefWords(root).size();
+    tables.LoadKeynotes(root);
+    benchmark::DoNotOptimize(messages + tables.m_bookFullNames.size() + tables.m_crossRefWords.size());
+  }
+  ReportPeakMemory(state);
+}
+BENCHMARK(BM_LoadFolvaneTables)->Unit(benchmark::kMillisecond);
 
 // Baseline: only reading the seven kinds' index files.
 void BM_ReadSevenKindsFilesOnly(benchmark::State& state) {

@@ -15,8 +15,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/base/FileLocator.h"
 
 #include "lumetra/repertory/EngineMessage.h"
 
@@ -36,6 +39,9 @@ RemedyPropertyFiles PropertyFilesOf(const std::filesystem::path& dataRoot, const
 // At start-up: completes a save of the set that a killed program left half done, or removes its remains.
 void CompleteRemedyPropertyFiles(const std::filesystem::path& dataRoot, const std::filesystem::path& matMedPath);
 
+// Removes trailing CR, LF, blank, "." and ":" (how abbreviations are compared).
+std::string TrimAbbreviation(std::string_view text);
+
 struct RemedyData {
   std::string abbreviation;  // at most 10 characters, from "fulldrug.txt"
   int number = 0;            // the remedy number (its line in "fulldrug.txt")
@@ -44,8 +50,12 @@ struct RemedyData {
 
 class CRemedyTable {
  public:
-  // Loads "datfile\drug.dat", "datfile\drugl.dat" and "datfile\fulldrug.txt" of `dataRoot`.
-  explicit CRemedyTable(const std::filesystem::path& dataRoot);
+  // Loads "datfile\drug.dat", "datfile\drugl.dat" and, with `readFullNames`, "datfile\fulldrug.txt" of
+  // `dataRoot`. Without the names the table has no records, and FindByAbbreviation gives the "drug.dat"
+  // position as the number.
+  explicit CRemedyTable(const std::filesystem::path& dataRoot, bool readFullNames = true);
+  // Loads the same files where `files` finds them (the case viewer: bare, in its package folder).
+  explicit CRemedyTable(const platform::FileLocator& files, bool readFullNames = true);
 
   // The number of the record under `key`; 0 when there is none.
   int GetRemedyNumber(int key) const;
@@ -63,6 +73,11 @@ class CRemedyTable {
 
   // The number of records (lines read from "fulldrug.txt"); keys run from 0 to RecordCount() - 1.
   int RecordCount() const { return int(records_.size()); }
+  // The abbreviation of "drug.dat" record `number` as it is compared (trailing blanks, CR, LF, "." and ":"
+  // removed); empty outside the file.
+  std::string DrugAbbreviation(int number) const {
+    return number < 0 ? std::string() : TrimAbbreviation(DrugRecordText(std::size_t(number)));
+  }
   // The number of remedies in "drug.dat".
   int DrugCount() const { return int(drug_.size() / kDrugRecordSize); }
   // The record under `key`, or nullptr.
@@ -73,8 +88,8 @@ class CRemedyTable {
 
  private:
   void Report(const std::string& text, const std::filesystem::path& path);
-  bool LoadDrugFiles(const std::filesystem::path& dataRoot);
-  void LoadFullNames(const std::filesystem::path& dataRoot);
+  bool LoadDrugFiles(const platform::FileLocator& files);
+  void LoadFullNames(const platform::FileLocator& files);
   void SortByAbbreviation();
   void IndexDrugRecords();
   std::string DrugRecordText(std::size_t position) const;
@@ -86,8 +101,5 @@ class CRemedyTable {
   std::unordered_map<std::string, std::size_t> positionByAbbreviation_;
   EngineMessages messages_;
 };
-
-// Removes trailing CR, LF, blank, "." and ":" (how abbreviations are compared).
-std::string TrimAbbreviation(std::string_view text);
 
 }  // namespace lumetra

@@ -15,6 +15,7 @@
 
 #include "carnelio/physicians/ReportFiles.h"
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
+#include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/CRepInfoRS.h"
 #include "controls/ImageButton.h"
 #include "controls/ListCtrlEx.h"
@@ -63,13 +64,7 @@ COpenReportDlg::COpenReportDlg(CarnelioContext& context, platform::db::Database&
     : HelpDialog(kHelpTopic, help, parent), m_context(context), m_db(db), m_help(std::move(help)) {
   setWindowTitle("Open Report");
   auto* layout = new QVBoxLayout(this);
-  auto* title = new QLabel("Open Report");
-  title->setObjectName("title");
-  QFont titleFont = title->font();
-  titleFont.setPointSize(14);
-  titleFont.setBold(true);
-  title->setFont(titleFont);
-  title->setStyleSheet("background: #F0F0F0; color: palette(highlight);");
+  QLabel* title = MakeTitleStatic("Open Report");
   layout->addWidget(title);
 
   auto* patientGroup = new QGroupBox("Select Patient");

@@ -5,8 +5,11 @@
 
 #include "folvane/shell/FolvaneSettings.h"
 #include "folvane/shell/ProgramName.h"
+#include "folvane/shell/ui/FolvaneCommands.h"
+#include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/JourDoc.h"
 #include "folvane/shell/ui/MainFrame.h"
+#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/HelpService.h"
@@ -43,6 +46,10 @@ bool CFolvaneApp::InitInstance() {
   if (!m_instanceGuard.Init(kProgramName, platform::ConfigDir(), m_bOtherInstance)) return false;
   ProbeCdDrive();
   if (!ReadIniSettings()) return false;
+  LoadDrugRelationIndex();
+  LoadBookFullNames();
+  LoadCrossRefWords();
+  m_tables.LoadKeynotes(FolderPath(m_szDataRoot));
   for (const auto& loader : m_startupLoaders) loader();
   m_nCurrentKind = 0;
 
@@ -51,7 +58,14 @@ bool CFolvaneApp::InitInstance() {
   if (!m_bOtherInstance) m_instanceGuard.ServeWindow(m_mainFrame.get());
   m_bOtherInstance = false;
 
+  m_matMedHost = std::make_unique<FolvaneMatMedHost>(*this);
+  m_openBookTarget.Register(m_workspace.Targets(), target::kOpenBook, [this](int id) {
+    for (std::size_t kind = 0; kind < kBookKindCount; ++kind)
+      if (kBookKinds[kind].openId == id) OnOpenBook(kind);
+  });
+  // The Materia Medica kind is prepared with its open dialog, hidden.
   MakeKindCurrent(kMatMedKind);
+  if (!m_bClosing) m_matMedHost->MakeOpenDialog(true);
   // With Startinit 0 or missing the start-up window comes first; until it exists the frame opens at once.
   m_mainFrame->showMaximized();
   return true;
@@ -74,9 +88,31 @@ bool CFolvaneApp::ReadIniSettings() {
   return true;
 }
 
+namespace {
+
+void Show(const lumetra::TableMessages& messages) {
+  for (const platform::PromptRequest& m : messages) platform::Prompt(m);
+}
+
+}  // namespace
+
+void CFolvaneApp::LoadDrugRelationIndex() { Show(m_tables.LoadDrugRelationIndex(FolderPath(m_szDataRoot))); }
+void CFolvaneApp::LoadBookFullNames() { Show(m_tables.LoadBookFullNames(FolderPath(m_szDataRoot))); }
+void CFolvaneApp::LoadCrossRefWords() { Show(m_tables.LoadCrossRefWords(FolderPath(m_szDataRoot))); }
+
+bool CFolvaneApp::LoadKeynoteIndex(std::string& remedy) {
+  lumetra::TableMessages messages;
+  bool found = m_tables.LoadKeynoteIndex(remedy, messages);
+  Show(messages);
+  return found;
+}
+
+bool CFolvaneApp::LoadDrugRelations(const std::string& remedy) { return m_tables.LoadDrugRelations(remedy); }
+
 void CFolvaneApp::MakeKindCurrent(std::size_t kind, bool searchCaptions) {
   if (kind >= kBookKindCount) return;
   const BookKind& k = kBookKinds[kind];
+  m_nBookKind = kind;
   m_szBookFolder = m_szKindFolders[kind];
   m_nRecSize = m_nKindRecSizes[kind];
   m_strKindName = std::string(searchCaptions ? k.kindName : k.openCaption);
@@ -86,7 +122,25 @@ void CFolvaneApp::MakeKindCurrent(std::size_t kind, bool searchCaptions) {
   for (const std::string& message : messages) platform::Prompt(message);
 }
 
+bool CFolvaneApp::MakeKindCurrentByName(const std::string& name) {
+  for (std::size_t kind = 0; kind < kBookKindCount; ++kind)
+    if (kBookKinds[kind].openCaption == name) {
+      MakeKindCurrent(kind);
+      return true;
+    }
+  return false;
+}
+
+void CFolvaneApp::OnOpenBook(std::size_t kind) {
+  CloseAllViews();
+  MakeKindCurrent(kind);
+  if (m_matMedHost) m_matMedHost->MakeOpenDialog(false);
+}
+
 void CFolvaneApp::OpenView(int kind) {
+  // The HTML view's modes: 1 a search hit's topic, 2 a ready page, 3 a topic from a dialog (the shared view's 0).
+  if (kind == kHtmlViewKind && m_matMedHost)
+    m_matMedHost->ViewState().m_nHtmlPageMode = m_nHtmlPageMode == 3 ? 0 : m_nHtmlPageMode;
   platform::DocTemplate* t = m_templates.At(kind);
   if (t && m_workspace.Area()) t->OpenDocumentFile(*m_workspace.Area());
 }
@@ -130,6 +184,7 @@ void CFolvaneApp::WinHelp(unsigned long data, int command) {
 
 void CFolvaneApp::OnMainFrameClosing() {
   m_bReopenPicker = false;
+  if (m_matMedHost) m_matMedHost->StopReopening();
   m_bClosing = true;
 }
 
@@ -138,9 +193,12 @@ int CFolvaneApp::ExitInstance() {
     // The views go first, while the application can still take them out of its lists.
     if (QMdiArea* area = m_workspace.Area())
       for (QMdiSubWindow* w : area->subWindowList()) delete w;
+    m_openBookTarget.Unregister();
+    m_matMedHost.reset();
     m_mainFrame.reset();
   }
   m_bookIndex = BookIndex{};
+  m_tables = FolvaneTables{};
   return 0;
 }
 

@@ -10,6 +10,7 @@
 
 #include "folvane/shell/BookIndex.h"
 #include "folvane/shell/BookKinds.h"
+#include "folvane/shell/FolvaneTables.h"
 #include "folvane/shell/ui/FolvaneWorkspace.h"
 #include "lumetra/shell/MatMedOpening.h"
 #include "platform/gui/DocTemplate.h"
@@ -18,6 +19,7 @@
 namespace folvane {
 
 class CMainFrame;
+class FolvaneMatMedHost;
 
 class CFolvaneApp {
  public:
@@ -44,9 +46,25 @@ class CFolvaneApp {
   // cannot be read is reported and skipped.
   void OpenSelectedTopics();
   void OpenTopicsKeepSelection();
+  // Makes the kind named exactly `name` ("Regional Therap") current; false, changing nothing, for another name.
+  bool MakeKindCurrentByName(const std::string& name);
+  // Open <kind>: closes the views, makes the kind current and shows a new open dialog for it.
+  void OnOpenBook(std::size_t kind);
+  // The shared book views' host (the open dialog, the topic views); null before the main frame exists.
+  FolvaneMatMedHost* MatMedHost() const { return m_matMedHost.get(); }
   // Opens the help file at the data root ("FolvaneHelp.chm").
   void WinHelp(unsigned long data, int command);
-  // Tables loaded at start-up after the settings; each reports its own failure and the start goes on.
+  // The start-up tables (each shows its own failure and leaves its table empty): the remedy table and the
+  // remedy relations, the book catalogue, the word pairs; the keynote index, whose absence the first look-up
+  // reports.
+  void LoadDrugRelationIndex();
+  void LoadBookFullNames();
+  void LoadCrossRefWords();
+  // The remedy's keynote position into m_tables (`remedy` becomes its normal form) and its relation text; false
+  // when the remedy has none.
+  bool LoadKeynoteIndex(std::string& remedy);
+  bool LoadDrugRelations(const std::string& remedy);
+  // Further tables loaded at start-up after those; each reports its own failure and the start goes on.
   void AddStartupLoader(std::function<void()> loader) { m_startupLoaders.push_back(std::move(loader)); }
 
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
@@ -61,12 +79,14 @@ class CFolvaneApp {
   bool m_bClosing = false;
   std::string m_strKindName, m_strKindCaption;
   int m_nCurrentKind = 0;                                   // nothing changes it after start-up
+  std::size_t m_nBookKind = kMatMedKind;                    // the current book kind (kBookKinds order)
   std::string m_szDataRoot;                                 // [PathForData] path + "\"
   std::array<std::string, kBookKindCount> m_szKindFolders;  // m_szMatMedFolder ... m_szDrugPictFolder
   std::array<int, kBookKindCount> m_nKindRecSizes{};        // m_nMatRecSize ... m_nDrugPictRecSize
   std::string m_szCdDrive;
   std::string m_szBookFolder;                // the current kind's folder, ending with "\"
   int m_nRecSize = 0;                        // the current kind's record size
+  FolvaneTables m_tables;                    // catalogue, word pairs, remedy table (m_pRemedyData), keynotes, relations
   BookIndex m_bookIndex;                     // the current kind's books, topics, topic books and letter table
   lumetra::MatMedOpenList m_selectedTopics;  // topics chosen for opening, by topic number
   std::string m_strBookName;                 // the book OpenSelectedTopics reads from
@@ -85,6 +105,8 @@ class CFolvaneApp {
   platform::DocTemplateList m_templates;
   std::vector<std::function<void()>> m_startupLoaders;
   std::unique_ptr<CMainFrame> m_mainFrame;
+  std::unique_ptr<FolvaneMatMedHost> m_matMedHost;
+  platform::TargetRegistration m_openBookTarget;
 };
 
 }  // namespace folvane

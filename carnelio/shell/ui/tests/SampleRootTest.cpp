@@ -15,6 +15,7 @@
 #include "carnelio/physicians/ui/COpenReportDlg.h"
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
 #include "carnelio/physicians/ui/CReportSheet.h"
+#include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "controls/FormatRichEdit.h"
@@ -63,7 +64,8 @@ TEST_F(CarnelioSampleRoot, OpenReportOpensTheSampleReportsAndTheEditorShowsTheTe
     if (!open.Editors().empty()) opened = open.Editors()[0]->RichEdit().toPlainText();
     return int(QDialog::Rejected);
   });
-  app.MainFrame()->findChild<QAction*>("openReportAction")->trigger();
+  app.MainFrame()->Commands().UpdateAll();
+  app.MainFrame()->Commands().Action(cmd::kOpenReport)->trigger();
   EXPECT_EQ(reports, 2);
   EXPECT_TRUE(opened.contains("Pulsatilla")) << opened.toStdString();
 
@@ -109,7 +111,8 @@ TEST_F(CarnelioSampleRoot, NewReportFillsThePrescriptionTemplate) {
     }
     return int(QDialog::Rejected);
   });
-  app.MainFrame()->findChild<QAction*>("newReportAction")->trigger();
+  app.MainFrame()->Commands().UpdateAll();
+  app.MainFrame()->Commands().Action(cmd::kNewReport)->trigger();
   EXPECT_GT(medicines, 10);
   EXPECT_TRUE(filled.startsWith("Dr. Anselm K. Darrow\nBHMS, MD (Hom.)\nConsulting Homeopath\nReg. No. WM-20417"))
       << filled.toStdString();

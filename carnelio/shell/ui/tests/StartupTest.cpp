@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "platform/gui/ModalRunner.h"
@@ -162,48 +163,34 @@ TEST_F(CarnelioStartup, HelpAboutRollsCarneliosOwnCredits) {
   app.ExitInstance();
 }
 
-TEST_F(CarnelioStartup, OpenReportListsTheActivePhysiciansPatients) {
+// Reports through the menu's real commands, with a current patient (the menu asks for one).
+TEST_F(CarnelioStartup, ReportCommandsOpenTheirDialogs) {
   WritePhysicianInfo("2", "Dr. Pellam Oster", "0");
   AddPhysician(2, "Pellam", "Oster");
   carnelio::CCarnelioApp app;
   ASSERT_TRUE(app.InitInstance());
-  platform::ScriptedModalRunner modal;
-  int patients = -1;
-  modal.Queue([&patients](QDialog& dialog) {
-    patients = dialog.findChild<QTreeWidget*>("patientList")->topLevelItemCount();
-    return int(QDialog::Rejected);
-  });
-  QAction* action = app.MainFrame()->findChild<QAction*>("openReportAction");
-  ASSERT_NE(action, nullptr);
-  action->trigger();
-  EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"carnelio::COpenReportDlg"});
-  EXPECT_EQ(patients, 0);
-  app.ExitInstance();
-}
-
-TEST_F(CarnelioStartup, NewReportNeedsAPatientAndPrescriptionPrintShowsTwoPages) {
-  WritePhysicianInfo("2", "Dr. Pellam Oster", "0");
-  AddPhysician(2, "Pellam", "Oster");
-  carnelio::CCarnelioApp app;
-  ASSERT_TRUE(app.InitInstance());
-  platform::ScriptedModalRunner modal;
-  prompts_.Clear();
-  app.MainFrame()->findChild<QAction*>("newReportAction")->trigger();
-  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"\tPlease Select a Patient.\n\n\t\tOR\n\nEnter New Patient "
-                                                       "Data & Save it before using this option."});
-  EXPECT_EQ(modal.Runs(), 0);
-
-  std::vector<int> pages;
-  const auto countPages = [&pages](QDialog& sheet) {
-    pages.push_back(sheet.findChild<QTabWidget*>("pages")->count());
-    return int(QDialog::Rejected);
-  };
-  modal.Queue(countPages);
-  modal.Queue(countPages);
   app.Context().m_strPatRegNo = "4";
-  app.MainFrame()->findChild<QAction*>("newReportAction")->trigger();
-  app.MainFrame()->findChild<QAction*>("prescriptionPrintAction")->trigger();
-  EXPECT_EQ(modal.ClassNames(), (std::vector<QString>{"carnelio::CReportSheet", "carnelio::CReportSheet"}));
-  EXPECT_EQ(pages, (std::vector<int>{9, 2}));
+  app.MainFrame()->Commands().UpdateAll();
+  platform::ScriptedModalRunner modal;
+  std::vector<int> counts;
+  const auto count = [&counts](const char* list) {
+    return [&counts, list](QDialog& dialog) {
+      if (auto* pages = dialog.findChild<QTabWidget*>("pages")) counts.push_back(pages->count());
+      if (auto* rows = dialog.findChild<QTreeWidget*>(list)) counts.push_back(rows->topLevelItemCount());
+      return int(QDialog::Rejected);
+    };
+  };
+  modal.Queue(count("patientList"));
+  modal.Queue(count(""));
+  modal.Queue(count(""));
+  for (int id : {carnelio::cmd::kOpenReport, carnelio::cmd::kNewReport, carnelio::cmd::kPrescriptionPrint}) {
+    QAction* action = app.MainFrame()->Commands().Action(id);
+    ASSERT_NE(action, nullptr) << id;
+    EXPECT_TRUE(action->isEnabled()) << id;
+    action->trigger();
+  }
+  EXPECT_EQ(modal.ClassNames(),
+            (std::vector<QString>{"carnelio::COpenReportDlg", "carnelio::CReportSheet", "carnelio::CReportSheet"}));
+  EXPECT_EQ(counts, (std::vector<int>{0, 9, 2}));  // no patients of this physician; nine pages; two pages
   app.ExitInstance();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A settings folder and a data root for Folvane's window tests: a Materia Medica kind of one book, the six
-// other kinds without files, and the settings that name them.
+// other kinds without files, the start-up tables of one remedy, and the settings that name them.
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -19,6 +19,18 @@ class FolvaneRoot {
     std::ofstream(dir_ / "matmed" / "comb.cdx", std::ios::binary) << letters;
     std::ofstream(dir_ / "matmed" / "fnamemap.txt", std::ios::binary) << "Alpha.idx:0\r\n";
     std::ofstream(dir_ / "matmed" / "filedesc.txt", std::ios::binary) << "Alpha:Aconite - x:0:0:1\r\n";
+    std::ofstream(dir_ / "matmed" / "fullnameNew.txt", std::ios::binary)
+        << "Alpha:Alpha Materia Medica:A. Author:Materia Medica\r\n";
+    std::ofstream(dir_ / "matmed" / "FullProp.txt", std::ios::binary) << "Acon*Aconitum*Plant*$*$*$*$*$\r\n";
+    std::filesystem::create_directories(dir_ / "datfile");
+    std::filesystem::create_directories(dir_ / "Crosref");
+    std::ofstream(dir_ / "datfile" / "drug.dat", std::ios::binary) << "Acon      ";
+    std::ofstream(dir_ / "datfile" / "drugl.dat", std::ios::binary) << std::string(4, '\0');
+    std::ofstream(dir_ / "datfile" / "drgrel.sym", std::ios::binary) << "Acon      ";
+    std::ofstream(dir_ / "datfile" / "drgrel.ndx", std::ios::binary) << std::string("\x03\0\0\0", 4);
+    std::ofstream(dir_ / "datfile" / "drgrel.dat", std::ios::binary) << "Arn";
+    std::ofstream(dir_ / "datfile" / "keynote.idx", std::ios::binary) << "Acon:0:3\r\n";
+    std::ofstream(dir_ / "Crosref" / "AmxEng.txt", std::ios::binary) << "colour:color\r\n";
     std::ofstream ini(dir_ / "LumetraD.ini", std::ios::binary);
     ini << "[PathForData]\r\npath=" << dir_.Path().string() << "\r\npathmatmed=" << (dir_ / "matmed").string()
         << "\r\n[IndexSize]\r\n";

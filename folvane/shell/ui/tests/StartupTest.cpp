@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "folvane/shell/RemedyTable.h"
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "folvane/shell/ui/tests/FolvaneRoot.h"
@@ -68,6 +69,44 @@ TEST(FolvaneStartup, ABadRecordSizeEndsTheStartAndAMissingIndexOnlyEmptiesTheKin
   EXPECT_TRUE(app.m_bookIndex.tables.topics.empty());
   EXPECT_EQ(app.m_bookIndex.BookCount(), 1);
   app.ExitInstance();
+}
+
+TEST(FolvaneStartup, LoadsItsTablesAndGoesOnWithoutOneThatIsMissing) {
+  {
+    FolvaneRoot root;
+    platform::ScriptedPrompter prompter;
+    CFolvaneApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(prompter.Texts().empty());
+    EXPECT_EQ(app.m_tables.m_bookFullNames.size(), 1u);
+    EXPECT_EQ(app.m_tables.m_crossRefWords.size(), 1u);
+    ASSERT_NE(app.m_tables.m_pRemedyData, nullptr);
+    EXPECT_EQ((*app.m_tables.m_pRemedyData->Find(0))[kFullName], "Aconitum");
+    std::string remedy = "ACON";
+    EXPECT_TRUE(app.LoadKeynoteIndex(remedy));
+    EXPECT_TRUE(app.LoadDrugRelations(remedy));
+    EXPECT_EQ(app.m_tables.m_strDrugRelationText, "Arn");
+    app.ExitInstance();
+  }
+  struct Case {
+    const char* removed;
+    std::string message;
+  } cases[] = {
+      {"matmed/FullProp.txt", "Error reading File"},
+      {"matmed/fullnameNew.txt", "Error Opening matmed\\fullnameNew.txt file !"},
+      {"Crosref/AmxEng.txt", "Error Opening CrosrefAmxEng.txt file !"},
+      {"datfile/drgrel.sym", "Error opening file"},
+  };
+  for (const Case& c : cases) {
+    FolvaneRoot root;
+    std::filesystem::remove(root.Dir() / c.removed);
+    platform::ScriptedPrompter prompter;
+    CFolvaneApp app;
+    ASSERT_TRUE(app.InitInstance()) << c.removed;
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{c.message}) << c.removed;
+    EXPECT_TRUE(app.MainFrame()->isVisible()) << c.removed;
+    app.ExitInstance();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <cstdlib>
 
 #include "lumetra/patients/CPhySetDao.h"
@@ -96,7 +97,10 @@ TEST_F(StartupTest, OnePhysicianWithPasswordReachesTheMainFrameWithEveryTableLoa
   EXPECT_EQ(app.Tables().m_matMedTables.books.size(), 5u);
   EXPECT_FALSE(app.Tables().m_matMedTables.topics.empty());
   EXPECT_EQ(app.Tables().m_mapFullProp.size(), std::size_t(app.Tables().m_pRemedyTable->RecordCount()));
-  EXPECT_EQ(app.Tables().m_mapRemedyFullNames.size(), 6u);
+  // The catalogue lists the books of every kind; the five materia medica books among them.
+  EXPECT_EQ(std::count_if(app.Tables().m_mapRemedyFullNames.begin(), app.Tables().m_mapRemedyFullNames.end(),
+                          [](const lumetra::RemedyFullName& entry) { return entry.fields[3] == "Materia Medica"; }),
+            5);
   EXPECT_FALSE(app.Tables().m_mapAmericanWords.empty());
   EXPECT_EQ(app.Tables().m_arrBookLineCells.size() + app.Tables().m_arrBookRemedyCells.size(), 42u);
   EXPECT_EQ(app.Tables().m_arrCompareNameCells.size() + app.Tables().m_arrCompareGridCells.size(), 68u);
