@@ -94,7 +94,7 @@ void FillHeaderFooter(ReportText& text, const ReportSettings& s) {
   ReplaceTag(text, "[SIGNPHYNAME]", s.signPhyName);
 }
 
-void FillPrescription(ReportText& text, const std::string& title, const PrescriptionValues& v) {
+void FillPrescription(ReportText& text, const std::string& title, const PrescriptionReportValues& v) {
   FillTitle(text, title);
   ReplaceTag(text, "[DATE]", v.date);
   FillPatient(text, v.patient);

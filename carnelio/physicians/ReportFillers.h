@@ -20,7 +20,7 @@ struct PrescriptionLine {
   std::string medicine, potency, repetition, days;
 };
 
-struct PrescriptionValues {
+struct PrescriptionReportValues {
   std::string date;
   PatientFields patient;
   std::array<PrescriptionLine, 10> lines;
@@ -75,7 +75,7 @@ struct ReferToPhysicianValues {
 
 void FillHeaderFooter(ReportText& text, const ReportSettings& settings);
 // `title` is the report type's title on the settings page.
-void FillPrescription(ReportText& text, const std::string& title, const PrescriptionValues& v);
+void FillPrescription(ReportText& text, const std::string& title, const PrescriptionReportValues& v);
 void FillBill(ReportText& text, const std::string& title, const BillValues& v);
 void FillReceipt(ReportText& text, const std::string& title, const ReceiptValues& v);
 void FillCertificate(ReportText& text, const std::string& title, const CertificateValues& v);

@@ -157,8 +157,8 @@ void CPrescPage::OnLineCheck(int i) {
   }
 }
 
-PrescriptionValues CPrescPage::Values() const {
-  PrescriptionValues v;
+PrescriptionReportValues CPrescPage::Values() const {
+  PrescriptionReportValues v;
   v.date = DateOf(m_date);
   v.patient = Patient();
   for (std::size_t i = 0; i < m_lines.size(); ++i) {

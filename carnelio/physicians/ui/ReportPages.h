@@ -67,7 +67,7 @@ class CPrescPage : public CReportPage {
   CPrescPage(const CarnelioContext& context, std::shared_ptr<QAbstractItemModel> medicines, QWidget* parent = nullptr);
 
   void Fill(ReportText& text, const std::string& title) const override;
-  PrescriptionValues Values() const;
+  PrescriptionReportValues Values() const;
   // A line's check box clicked: its fields follow it; first use gives them their lists.
   void OnLineCheck(int line);
   static const QStringList& Potencies();

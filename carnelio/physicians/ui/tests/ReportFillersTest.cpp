@@ -118,7 +118,7 @@ TEST(ReportFillers, PrescriptionLinesAndDispenseDate) {
       {"<REPTITLE>[REPTITLE]</REPTITLE>", "[DATE] [TITLE] [PATNAME]", "<LINE1>[REM1] [POT1] [REPET1] [DAYS1]</LINE1>",
        "<LINE2>[REM2] [POT2] [REPET2] [DAYS2]</LINE2>", "<LINE3>[REM3] [POT3] [REPET3] [DAYS3]</LINE3>",
        "<DISPDATE>Dispensed [DISPDATE]</DISPDATE>", "[TITLE]"});
-  PrescriptionValues v;
+  PrescriptionReportValues v;
   v.date = "05/03/2004";
   v.patient = {"Mrs.", "Lena Fairholm"};
   v.lines[0] = {true, "Pulsatilla", "30", "TDS", "5"};
