@@ -69,7 +69,7 @@ TEST_F(PatientDbTest, ReportSettingsStartWithEverySwitchOnAndKeepEveryColumnApar
   s.prescTitle = "Rx";
   s.signPhyName = "A. Darrow";
   s.header = false;
-  s.headRegNo = 4471;
+  s.headRegNo = "MH-1234";
   s.conTime = false;
   s.headConTime = "9-1";
   s.footer = false;

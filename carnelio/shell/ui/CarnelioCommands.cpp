@@ -125,6 +125,14 @@ void BindCarnelioCommands(CCarnelioApp& app) {
         8, app.Context(), *app.Db(), [&app](unsigned long topic) { app.WinHelp(topic); }, app.MainFrame());
     preview.Run();
   });
+
+  // Reports
+  targets.Register(target::kNewReport, &app, [&app](int) { app.OnNewReport(); });
+  targets.Register(target::kOpenReport, &app, [&app](int) { app.OnOpenReport(); });
+  targets.Register(target::kPrescriptionPrint, &app, [&app](int, NavDialogResult* const& result) {
+    const bool accepted = app.OnPrescriptionPrint();
+    if (result) result->accepted = accepted;
+  });
 }
 
 }  // namespace carnelio
