@@ -163,6 +163,13 @@ TEST_F(RemedyToolsTest, FiltersNarrowTheListAndResetRestoresIt) {
   const QString allCaption = Dialog().RemediesGroup().title();
   ASSERT_EQ(allCaption, QString("Remedy List [%1]").arg(all.size()));
 
+  // Nothing ticked: refused at once.
+  modal.Queue(Accepting([](QDialog&) {}));
+  Click(kDrugFilterButton);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{lumetra::kNoFilteredRemedies});
+  EXPECT_EQ(Listed(), all);
+  prompter.Clear();
+
   const std::vector<std::string> plants =
       ListedPassing([](const lumetra::DrugPropertyFields& r) { return r[2] == "Plant"; });
   ASSERT_FALSE(plants.empty());
