@@ -24,6 +24,7 @@ namespace {
 constexpr std::size_t kPieceSize = 70000;
 constexpr const char* kRegionSearched = "Specified Region Searched !";
 constexpr int kMinFontSize = 8, kMaxFontSize = 40;
+constexpr int kHelpContextCommand = 15;
 
 std::filesystem::path FolderPath(const std::string& folder) {
   std::string path = folder;
@@ -34,7 +35,11 @@ std::filesystem::path FolderPath(const std::string& folder) {
 }  // namespace
 
 FolvaneMatMedHost::FolvaneMatMedHost(CFolvaneApp& app)
-    : m_app(app), m_workspace(app.Workspace(), [&app](int kind) { app.OpenView(kind); }) {
+    : m_app(app),
+      m_workspace(app.Workspace(), [&app](int kind) { app.OpenView(kind); }),
+      m_filterDialogs(
+          m_workspace.Targets(), [this] { return DataRoot(); },
+          [this](unsigned long context) { ShowHelp(context, kHelpContextCommand); }) {
   app.Templates().At(kTextViewKind)->SetViewFactory([this] { return new lumetra::CFileDisp(*this); });
   app.Templates().At(kHtmlViewKind)->SetViewFactory([this] { return new lumetra::CMyBrowserView(*this); });
   app.Templates().At(kCompareViewKind)->SetViewFactory([this] { return new lumetra::CHtmalcmpView(*this); });

@@ -4,6 +4,7 @@
 // of the current kind (one at a time, held here), shown again when the last topic view closes.
 #include <memory>
 
+#include "folvane/shell/ui/FolvaneFilterDialogs.h"
 #include "lumetra/materiamedica/ui/MatMedViewHost.h"
 #include "lumetra/materiamedica/ui/ProgramViewWorkspace.h"
 #include "platform/gui/CommandTargets.h"
@@ -51,6 +52,7 @@ class FolvaneMatMedHost : public lumetra::MatMedViewHost {
   // Open Favorite: the open dialog hides and a new favourites dialog (the file read afresh) shows.
   void MakeFavoritesDialog();
   lumetra::CFavoritesDlg* FavoritesDialog() const { return m_pFavoritesDlg.get(); }
+  const FolvaneFilterDialogs& FilterDialogs() const { return m_filterDialogs; }
   // The main frame's close: no dialog comes back from here on.
   void StopReopening() { m_viewState.m_bRestoreSearchDlg = false; }
 
@@ -60,6 +62,7 @@ class FolvaneMatMedHost : public lumetra::MatMedViewHost {
 
   CFolvaneApp& m_app;
   lumetra::ProgramViewWorkspace m_workspace;
+  FolvaneFilterDialogs m_filterDialogs;  // the open dialog's remedy filters
   lumetra::MatMedViewState m_viewState;
   std::unique_ptr<lumetra::COpenMatMedDlg> m_pOpenDlg;
   std::unique_ptr<lumetra::CFavoritesDlg> m_pFavoritesDlg;
