@@ -37,7 +37,6 @@ namespace lumetra {
 namespace {
 
 constexpr int kHelpTopicCommand = 15;
-constexpr std::size_t kMaxHighlightWords = 150;
 constexpr std::size_t kRowBatch = 64;  // rows the worker hands over at a time
 const QColor kIvory(255, 255, 240);
 
@@ -184,15 +183,6 @@ bool CSearchFV::ChooseSelectedWords() {
   return true;
 }
 
-void CSearchFV::TakeHighlightWords() {
-  m_HighlightWords.clear();
-  for (const std::string& word : m_request.words)
-    if (word.find('*') == std::string::npos) m_HighlightWords.push_back(word);
-  for (const auto& expansions : m_request.expansions)
-    for (const std::string& word : expansions)
-      if (m_HighlightWords.size() < kMaxHighlightWords) m_HighlightWords.push_back(word);
-}
-
 bool CSearchFV::RunSearch() {
   if (m_request.run == MmSearchRun::SelectedWords && !ChooseSelectedWords()) return false;
   try {
@@ -202,21 +192,13 @@ bool CSearchFV::RunSearch() {
     platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::None, e.Caption());
     return false;
   }
-  TakeHighlightWords();
-  m_engine->ResetResults();
-  std::vector<MmBookRef> books;
-  if (m_request.bookFiles.empty()) {
-    books = AllMmBooks(*m_engine);
-  } else {
-    for (std::size_t b = 0; b < m_request.bookFiles.size(); ++b)
-      books.push_back({m_request.bookFiles[b], b < m_request.bookNumbers.size() ? m_request.bookNumbers[b] : int(b)});
-  }
-  const MmTerms terms = BuildMmTerms(m_request.words, m_request.operators, m_request.expansions);
+  m_HighlightWords = MmHighlightWords(m_request);
   {
-    controls::CPleaseWaitDlg wait(int(books.size()) + 1, platform::ToQString("Searching for " + m_request.query),
+    const std::size_t books = MmRequestBooks(*m_engine, m_request).size();
+    controls::CPleaseWaitDlg wait(int(books) + 1, platform::ToQString("Searching for " + m_request.query),
                                   kProgramTitle, this);
     wait.show();
-    RunMmSearch(*m_engine, terms, books, m_request.filterMode, [&wait](int) { wait.Step(); });
+    RunMmRequest(*m_engine, m_request, [&wait](int) { wait.Step(); });
   }
   ReportEngineMessages();
   if (HitCount() == 0) {

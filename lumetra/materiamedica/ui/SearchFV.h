@@ -90,7 +90,6 @@ class CSearchFV : public QWidget, public platform::MdiView, public platform::Com
   void FitListToView();
   bool RunSearch();
   bool ChooseSelectedWords();
-  void TakeHighlightWords();
   void ReportEngineMessages();
   void FillPage();
   void AddRow(const SearchResultEntry& row);
