@@ -3,6 +3,7 @@
 #include "folvane/search/CrossRefWords.h"
 #include "folvane/search/ui/SearchJournalsDlg.h"
 #include "folvane/shell/BookKinds.h"
+#include "folvane/shell/FolvaneSettings.h"
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/FolvaneCommands.h"
 #include "lumetra/shell/ReportedError.h"
@@ -12,12 +13,6 @@
 
 namespace folvane {
 namespace {
-
-// A folder of the settings ends with a backslash; the file system wants it without.
-std::filesystem::path FolderPath(std::string folder) {
-  while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-  return folder;
-}
 
 // The item lines of a word's entry for the search's widening: an empty line ends them quietly.
 lumetra::RelatedLineSource SearchLines(std::filesystem::path root) {
@@ -68,14 +63,14 @@ void JournalSearchCommands::OnSearchBook(int commandId) {
 
   m_pSrCls.reset();
   try {
-    m_pSrCls = std::make_shared<lumetra::CMatSrCls>(
-        lumetra::MatSearchSetup{FolderPath(m_app.m_szBookFolder), m_app.m_nRecSize, m_app.m_bookIndex.tables, {}});
+    m_pSrCls = std::make_shared<lumetra::CMatSrCls>(lumetra::MatSearchSetup{
+        SettingsFolderPath(m_app.m_szBookFolder), m_app.m_nRecSize, m_app.m_bookIndex.tables, {}});
   } catch (const lumetra::MatSearchError& e) {
     platform::Prompt(platform::PromptRequest{e.what(), e.Caption()});
     return;
   }
 
-  const std::filesystem::path root = FolderPath(m_app.m_szDataRoot);
+  const std::filesystem::path root = SettingsFolderPath(m_app.m_szDataRoot);
   JournalSearchServices services;
   services.wordForms = [root, spellings = m_spellings](const std::string& word,
                                                        const std::function<bool(std::string_view)>& inIndex) {
