@@ -26,6 +26,11 @@ struct CarnelioContext {
   int m_bPatientOpen = 0;     // a saved patient is the current patient
   int m_bPatientUnsaved = 0;  // the patient form holds a new, unsaved patient
   std::string m_strSection;   // the case-record section the case record view shows
+  // 1 while the right pane creates its views: they skip loading their data.
+  int m_bCreatingViews = 0;
+  // 1 from a patient handed over through [Appointments] at start until the follow-up view has loaded him;
+  // meanwhile "Patient Info" does not move on to "Patient Details".
+  int m_bAppointmentPending = 0;
   std::string m_strReportType;
 
   // How the physician form shows its physician; always set as a pair, one 1 and the other 0.

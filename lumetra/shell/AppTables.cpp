@@ -47,6 +47,13 @@ std::string TrimLineEnd(std::string_view s) {
 
 }  // namespace
 
+std::optional<ChapterDescription> DescribeChapter(const RepFileDescMap& descs, const std::string& fileName) {
+  auto it = descs.find(fileName);
+  if (it == descs.end()) return std::nullopt;
+  const RepFileDesc& d = it->second;
+  return ChapterDescription{d.folder, d.description, d.fileNumber, d.crossRefDescription};
+}
+
 void LoadRepertoryDescriptions(const std::filesystem::path& dataRoot, RepFileDescMap& descs,
                                std::vector<RepFileDesc>& crossRefs) {
   auto text = ReadOrReport(platform::ResolveDataPath(dataRoot, ChapterCatalog::kFile), kOpenError, true);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "lumetra/materiamedica/BookTables.h"
+#include "lumetra/repertory/BookChapter.h"
 #include "lumetra/repertory/LayoutCell.h"
 #include "platform/base/Prompt.h"
 
@@ -36,6 +37,8 @@ struct RepFileDesc {
   int bookIndex = 0;
 };
 using RepFileDescMap = std::map<std::string, RepFileDesc>;  // by lower-case file name
+// The chapter description of a chapter file ("hvmind.new"), as a book view identifies its chapter by.
+std::optional<ChapterDescription> DescribeChapter(const RepFileDescMap& descs, const std::string& fileName);
 
 // Reads "repdata\filedesc.txt" into `descs` and then "repdata\crosdesc.txt", which gives chapters their
 // cross-reference descriptions; each chapter that gets one is also copied to `crossRefs`.

@@ -28,6 +28,16 @@ HandOverName SplitHandOverName(std::string_view name) {
   return out;
 }
 
+std::string HandOverNameText(const HandOverName& name) {
+  return name.title + ',' + name.firstName + ',' + name.middleName + ',' + name.lastName;
+}
+
+void GiveHandOver(platform::ProfileFile& ini, const std::string& regno, const HandOverName& name) {
+  ini.WriteString("Current Pat", "Regno", regno);
+  ini.WriteString("Current Pat", "Name", HandOverNameText(name));
+  ini.WriteString("Current Pat", "QuickRep", "TRUE");
+}
+
 std::optional<std::string> HandOverRegno(std::string_view text) {
   std::string_view number = text.substr(0, text.find(' '));
   if (number.empty() || number.size() > kRegnoDigits) return std::nullopt;

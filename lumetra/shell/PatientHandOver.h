@@ -27,6 +27,13 @@ struct PatientHandOver {
 // most 14 characters, the names at most 49 each.
 HandOverName SplitHandOverName(std::string_view name);
 
+// The Name written for a patient: "title,first,middle,last", an empty part left empty ("Dr.,A,,B").
+std::string HandOverNameText(const HandOverName& name);
+
+// The patient records program's side: writes [Current Pat] Regno, Name and QuickRep "TRUE", which the main
+// program takes over at its start.
+void GiveHandOver(platform::ProfileFile& ini, const std::string& regno, const HandOverName& name);
+
 // The registration number of a hand-over: the text up to its first blank, which must be a decimal number of
 // at most 14 digits (the case file is named by it). nullopt for anything else.
 std::optional<std::string> HandOverRegno(std::string_view text);

@@ -24,6 +24,7 @@ inline constexpr const char* kSameWordText = "Same Word...";
 inline constexpr const char* kWordMissingText = "Word missing...";
 inline constexpr const char* kNoMatchText = "Oh No Match...";
 inline constexpr const char* kEmptySearchText = "Please select the word(s) to search";
+inline constexpr const char* kNotSuccessful = "Not successful";  // the word counts of Statistics failed
 
 struct QuerySlots {
   std::vector<std::string> words;      // as typed

@@ -211,10 +211,14 @@ ChapterChoice FindChapter(const std::filesystem::path& dataRoot, const SymptomWo
 }
 
 FindSymptomResult FindSymptom(const std::filesystem::path& dataRoot, CRepSrCls& engine, std::string_view line,
-                              std::string_view currentChapter, std::string_view notFound) {
+                              std::string_view currentChapter, std::string_view notFound, FindFirstIn firstIn) {
   FindSymptomResult result;
-  std::string text(line);
-  for (bool retry = false;; retry = true) {
+  // The complete repertory, in its Mind chapter unless the line names its own chapter.
+  const std::string inComplete =
+      (line.find('>') != std::string_view::npos ? "<COMPLETE> " : "<COMPLETE> <MIND> ") + std::string(line);
+  const bool completeOnly = firstIn == FindFirstIn::CompleteRepertory;
+  std::string text = completeOnly ? inComplete : std::string(line);
+  for (bool retry = completeOnly;; retry = true) {
     const SymptomWords symptom = SplitSymptomWords(text);
     ChapterChoice chapter = FindChapter(dataRoot, symptom, currentChapter);
     result.messages.insert(result.messages.end(), chapter.messages.begin(), chapter.messages.end());
@@ -237,8 +241,7 @@ FindSymptomResult FindSymptom(const std::filesystem::path& dataRoot, CRepSrCls& 
       result.messages.emplace_back(notFound);
       return result;
     }
-    // Once more in the complete repertory, in its Mind chapter unless the line names its own chapter.
-    text = (text.find('>') != std::string::npos ? "<COMPLETE> " : "<COMPLETE> <MIND> ") + std::string(line);
+    text = inComplete;
   }
 }
 

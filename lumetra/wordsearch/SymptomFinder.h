@@ -61,10 +61,15 @@ struct FindSymptomResult {
 
 inline constexpr const char* kCrossRefNotFound = "Cross Reference Symptom not found";
 
+// Where Find Symptom looks first: in the current chapter (or the one the line names), then once more in the
+// complete repertory; or in the complete repertory alone.
+enum class FindFirstIn { CurrentChapter, CompleteRepertory };
+
 // The whole Find Symptom for one cross-reference or word-tool line, with its retry; `notFound` is the message
-// when the retry finds nothing either. `engine` is a search engine of the data root; its results and chapter
-// flags are changed.
+// when the complete repertory finds nothing either. `engine` is a search engine of the data root; its results
+// and chapter flags are changed.
 FindSymptomResult FindSymptom(const std::filesystem::path& dataRoot, CRepSrCls& engine, std::string_view line,
-                              std::string_view currentChapter, std::string_view notFound = kCrossRefNotFound);
+                              std::string_view currentChapter, std::string_view notFound = kCrossRefNotFound,
+                              FindFirstIn firstIn = FindFirstIn::CurrentChapter);
 
 }  // namespace lumetra

@@ -105,6 +105,12 @@ void WriteCatalogue(SampleContext& ctx) {
           std::string(kKinds[k].books[b]) + ":" + kKinds[k].titles[b] + ":" + kKinds[k].authors[b] + ":" + kind + "\n";
   }
   platform::AtomicWriteFile(file, matMed.substr(0, firstEnd) + firstBooks + matMed.substr(firstEnd) + secondBooks);
+  // Favourites of further kinds: an author stored with a grave accent, a line ending in CR LF.
+  const std::filesystem::path favorites = ctx.root / "datfile" / "Favorite.dat";
+  platform::AtomicWriteFile(favorites, platform::ReadFileText(favorites) +
+                                           "Potentising :Preparing Remedies:A. Prepwell`s pupil:Pharmacy\n"
+                                           "Fevers :Everyday Therapeutics:B. Callow:Therapeutics\r\n"
+                                           "Head :Head to Foot:O. Headwise:Regional Therap\n");
 }
 
 void WriteBookKindsAndCatalogue(SampleContext& ctx) {

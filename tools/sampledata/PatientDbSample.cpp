@@ -88,6 +88,8 @@ void WritePatientDatabase(SampleContext& ctx) {
   ctx.settings.WriteString("AutoBackup", "path", (ctx.root / "Backup").string() + "/");
   ctx.settings.WriteString("Active Physician", "IDDR", "0");
   ctx.settings.WriteString("Active Physician", "Name", "LUMETRA");
+  // No patient handed over to the patient records program.
+  ctx.settings.WriteString("Appointments", "RegNo", "New");
 }
 
 SampleRegistration reg(500, "patient database", WritePatientDatabase);

@@ -2,7 +2,11 @@
 
 #include "carnelio/physicians/ui/CDefaultPhysicianDlg.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
+#include "carnelio/shell/AppointmentHandOver.h"
 #include "carnelio/shell/CarnelioStartup.h"
+#include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CLeftPaneView.h"
+#include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioAbout.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/MainFrame.h"
@@ -13,11 +17,14 @@
 #include "platform/db/DbError.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/gui/HelpService.h"
+#include "platform/gui/Launcher.h"
 #include "platform/gui/ModalRunner.h"
 
 namespace carnelio {
 
-CCarnelioApp::CCarnelioApp() : m_settings(platform::SettingsFilePath()) {}
+CCarnelioApp::CCarnelioApp()
+    : m_settings(platform::SettingsFilePath()),
+      m_launchProgram([](const std::string& program) { return platform::LaunchSiblingProgram(program); }) {}
 CCarnelioApp::~CCarnelioApp() = default;
 
 bool CCarnelioApp::InitInstance() {
@@ -28,8 +35,13 @@ bool CCarnelioApp::InitInstance() {
     return false;
   }
   m_context.m_strBackupPath = ReadBackupPath(m_settings);
-  m_mainFrame = std::make_unique<CMainFrame>(m_workspace.Targets());
+  m_mainFrame = std::make_unique<CMainFrame>(*this);
   BindCarnelioCommands(*this);
+  m_mainFrame->Commands().UpdateAll();
+  const bool appointment = TakeAppointment();
+  if (appointment) m_mainFrame->RightPane().SwitchView(view::kFollowUp);
+  m_mainFrame->LeftPane().Start(appointment ? nav::kFollowup : nav::kPatientDetails, !appointment);
+  m_mainFrame->InsertPreviousPatientsPopup();
   m_mainFrame->showMaximized();
   m_splash.reset();
   return true;
@@ -78,6 +90,25 @@ bool CCarnelioApp::LoginPhysician() {
   m_context.m_strActivePhysicianId = settings.iddr;
   m_context.m_strActivePhysicianName = settings.name;
   return true;
+}
+
+bool CCarnelioApp::TakeAppointment() {
+  try {
+    Appointment appointment = carnelio::TakeAppointment(m_settings, *m_db, m_context);
+    if (appointment.outcome == Appointment::Outcome::NeedsPassword) {
+      // The patient of another physician who has a password: that physician must enter it.
+      CPhysicianPasswordDlg login(m_context, *m_db, m_settings, appointment.physicianId, CPhysicianPasswordDlg::kLogin,
+                                  [this](unsigned long topic) { WinHelp(topic); });
+      if (platform::RunModal(login) != QDialog::Accepted) return false;
+    } else if (appointment.outcome != Appointment::Outcome::Open) {
+      return false;
+    }
+    OpenAppointment(appointment, m_context, m_settings);
+    return true;
+  } catch (const std::exception& e) {  // the patient table cannot be read: an ordinary start
+    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    return false;
+  }
 }
 
 int CCarnelioApp::ExitInstance() {

@@ -2,8 +2,10 @@
 // The application object of Carnelio: the start-up (settings, splash window, database check, physician
 // login or first physician, main frame), the reset of the active physician at exit, help and the About box.
 // It owns the working context that the views and dialogs share.
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "carnelio/shell/CarnelioContext.h"
 #include "carnelio/shell/ui/CarnelioWorkspace.h"
@@ -30,6 +32,11 @@ class CCarnelioApp {
   void OnAppAbout();
 
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+
+  // Starts a sibling program of the suite ("Lumetra", "Folvane"); tests set a launcher of their own.
+  using ProgramLauncher = std::function<bool(const std::string& program)>;
+  void SetProgramLauncher(ProgramLauncher launch) { m_launchProgram = std::move(launch); }
+  bool LaunchProgram(const std::string& program) { return m_launchProgram && m_launchProgram(program); }
   CarnelioWorkspace& Workspace() { return m_workspace; }
   CarnelioContext& Context() { return m_context; }
   platform::ProfileFile& Settings() { return m_settings; }
@@ -39,6 +46,8 @@ class CCarnelioApp {
  private:
   bool ComputeDatabasePath();
   bool LoginPhysician();
+  // The patient handed over through [Appointments]; true when he was opened.
+  bool TakeAppointment();
 
   platform::ProfileFile m_settings;
   CarnelioContext m_context;
@@ -46,6 +55,7 @@ class CCarnelioApp {
   CarnelioWorkspace m_workspace;
   std::unique_ptr<QWidget> m_splash;
   std::unique_ptr<CMainFrame> m_mainFrame;
+  ProgramLauncher m_launchProgram;
 };
 
 }  // namespace carnelio

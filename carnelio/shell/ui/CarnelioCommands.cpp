@@ -1,11 +1,81 @@
 #include "carnelio/shell/ui/CarnelioCommands.h"
 
+#include "carnelio/shell/CarnelioMenus.h"
+#include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 
 namespace carnelio {
 
+platform::TargetKey<void> ViewTarget(int view) {
+  switch (view) {
+    case view::kPatientDetails: return target::kPatientDetailsView;
+    case view::kPhysician: return target::kPhysicianView;
+    case view::kCaseRecord: return target::kCaseRecordView;
+    case view::kFollowUp: return target::kFollowUpView;
+    case view::kDiagnosisHistory: return target::kDiagnosisHistoryView;
+    default: return {};
+  }
+}
+
+DialogTarget ItemDialog(int item) {
+  switch (item) {
+    case nav::kMoreInfo: return target::kMoreInfoDialog;
+    case nav::kSelectPatient: return target::kSelectPatientDialog;
+    case nav::kFullCaseRecord: return target::kFullCaseRecordPreview;
+    case nav::kDiagnosis: return target::kDiagnosisDialog;
+    case nav::kFirstPrescription: return target::kFirstPrescriptionDialog;
+    case nav::kPatientInstruction: return target::kPatientInstructionDialog;
+    case nav::kPrescriptionPrint: return target::kPrescriptionPrint;
+    case nav::kSelectPhysician: return target::kSelectPhysicianDialog;
+    default: return {};
+  }
+}
+
+bool ItemAvailable(const platform::CommandTargets& targets, int item) {
+  if (item < 1 || item > nav::kItemCount) return false;
+  if (DialogTarget dialog = ItemDialog(item); dialog.IsSet()) return targets.Has(dialog);
+  // "Case Record" opens the sections of the case record view.
+  const int view = item == nav::kCaseRecord ? view::kCaseRecord : NavItem(item).view;
+  return view == 0 || targets.Has(ViewTarget(view));
+}
+
+const std::vector<CommandBinding>& CarnelioCommandBindings() {
+  static const std::vector<CommandBinding> bindings{
+      {target::kNewReport, {cmd::kNewReport}},
+      {target::kOpenReport, {cmd::kOpenReport}},
+      {target::kPhysicianResume, {cmd::kPhysicianResume}},
+      {target::kBackupRestore, {cmd::kBackupRestore}},
+      {target::kAutoBackup, {cmd::kAutoBackup}},
+      {target::kAppAbout, {cmd::kAppAbout}},
+      // Commands of a view that is not a tree item's own choice.
+      {target::kPatientDetailsView, {cmd::kNewPatient, cmd::kSavePatient}},
+      {target::kPhysicianView, {cmd::kNewPhysician, cmd::kSavePhysician}},
+  };
+  return bindings;
+}
+
+platform::TargetKey<void> CommandTarget(int commandId) {
+  for (const CommandBinding& binding : CarnelioCommandBindings())
+    for (int id : binding.ids)
+      if (id == commandId) return binding.target;
+  return {};
+}
+
+bool CommandAvailable(const platform::CommandTargets& targets, int commandId) {
+  if (platform::TargetKey<void> key = CommandTarget(commandId); key.IsSet()) return targets.Has(key);
+  const int item = ItemOfCommand(commandId);
+  return item == nav::kNone || ItemAvailable(targets, item);
+}
+
+void ExpectCarnelioTargets(const platform::CommandTargets& targets) {
+  for (const CommandBinding& binding : CarnelioCommandBindings()) targets.Expect(binding.target);
+  for (int v = 1; v <= view::kCount; ++v) targets.Expect(ViewTarget(v));
+  for (int item = 1; item <= nav::kItemCount; ++item)
+    if (DialogTarget dialog = ItemDialog(item); dialog.IsSet()) targets.Expect(dialog);
+}
+
 void BindCarnelioCommands(CCarnelioApp& app) {
-  app.Workspace().Targets().Register(kAppAboutTarget, &app, [&app](int) { app.OnAppAbout(); });
+  app.Workspace().Targets().Register(target::kAppAbout, &app, [&app](int) { app.OnAppAbout(); });
 }
 
 }  // namespace carnelio

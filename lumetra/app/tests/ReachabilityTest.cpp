@@ -160,7 +160,7 @@ class ReachabilityTest : public ::testing::Test {
   }
 
   // The menus and toolbars of the frame, the active view's commands and buttons, and the dialogs left open.
-  void LookAround(const std::string& state) {
+  void LookAround() {
     Settle();
     platform::CommandTable& table = Frame().Commands();
     table.UpdateAll();
@@ -171,8 +171,10 @@ class ReachabilityTest : public ::testing::Test {
       // A command is handled by the frame or by the active view's table (which enables it only when it serves it).
       handled[id] = handled[id] || table.HasHandler(id) || a->isEnabled();
     }
-    if (QMdiSubWindow* sub = Frame().MdiArea()->activeSubWindow(); sub && sub->widget()) {
-      QWidget* view = sub->widget();
+    // The current window, also when a progress window that came and went took the activation with it.
+    lookedAt = nullptr;
+    if (QMdiSubWindow* sub = Frame().MdiArea()->currentSubWindow(); sub && sub->widget()) {
+      QWidget* view = lookedAt = sub->widget();
       const std::string where = std::string("view ") + view->metaObject()->className();
       if (auto* source = dynamic_cast<platform::CommandSource*>(view))
         for (const platform::ViewCommand& c : source->Commands())
@@ -184,17 +186,21 @@ class ReachabilityTest : public ::testing::Test {
         SeeButtons(reach, "dialog " + std::string(dialog->metaObject()->className()), *dialog);
         dialog->hide();
       }
-    (void)state;
   }
 
   // Opens every view kind the program has, one after another, looking around in each.
   void OpenEachViewKind(const std::string& state) {
-    LookAround(state);
+    LookAround();
     for (int kind = 1; kind <= kViewKindCount; ++kind) {
       if (!Targets().Has(ViewKindTarget(kind))) continue;
       SCOPED_TRACE(kind);
+      QWidget* before = App().Workspace().Views().Find(kind);
       Targets().Execute(ViewKindTarget(kind), 0);
-      LookAround(state);
+      LookAround();
+      // A view the kind opened anew is the one whose commands and buttons were looked at.
+      if (QWidget* opened = App().Workspace().Views().Find(kind); opened && opened != before) {
+        EXPECT_EQ(lookedAt, opened) << opened->metaObject()->className() << " in state " << state;
+      }
     }
   }
 
@@ -217,6 +223,7 @@ class ReachabilityTest : public ::testing::Test {
   Reach reach;
   std::map<int, bool> handled;
   std::function<void(QDialog&)> inspect;  // looks at each later dialog before it is cancelled
+  QWidget* lookedAt = nullptr;            // the view LookAround looked at last
 };
 
 TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
@@ -240,7 +247,7 @@ TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
   // The dialogs the menus open without a view of their own.
   for (int id : {cmd::kSearchRepertory, cmd::kOpenMateriaMedica, cmd::kSearchMateriaMedica}) {
     Frame().ExecuteCommand(id);
-    LookAround("dialog of command " + std::to_string(id));
+    LookAround();
   }
 
   // (a) Every key a command binds or the code ran or looked up is registered by some part of the program.
@@ -430,6 +437,51 @@ TEST_F(ReachabilityTest, WordToolsOpenRepShowsTheEntryLineInTheBook) {
   auto* book = dynamic_cast<CKestromView*>(App().Workspace().Views().Find(kKestromView));
   ASSERT_NE(book, nullptr);
   EXPECT_NE(book->Page().SelectedRubric(), nullptr);
+}
+
+// The word tools view's Record finds the selected entry line as a rubric, in the complete repertory or first in
+// the chapter at hand, and records that rubric as its book view would; the same rubric again is refused.
+TEST_F(ReachabilityTest, WordToolsRecordFilesTheRubricOfTheEntryLine) {
+  // The chapter at hand is the one the word tools last served: here the Themes of a Haverell Mind rubric.
+  BookSelection rubric = SymptomSelection("Fear", 0);
+  rubric.chapterPath = (App().m_szDataPath / "repdata" / "Haverell" / "hvmind").string();
+  Targets().Execute(kThemesTarget, 0, rubric);
+  Targets().Execute(ViewKindTarget(kNewThemes), 0);
+  Settle();
+  auto* tools = dynamic_cast<CNewThemes*>(App().Workspace().Views().Find(kNewThemes));
+  ASSERT_NE(tools, nullptr);
+  const auto button = [tools](int id) { return static_cast<QAbstractButton*>(tools->Control(id)); };
+  ASSERT_TRUE(button(wordtools::kRecord)->isEnabled());
+  tools->SearchWordEdit().setText("Fear");
+  tools->SearchEntryEdit().setText("Fear, death");
+  ASSERT_EQ(tools->EntryList().currentItem()->text(0), "Fear, death, of");
+
+  const RecordedCase& rc = App().Session().Case();
+  const std::size_t before = rc.RecordedCount();
+  // Record, Enter and a double click on the line all record it.
+  const std::function<void()> record = [&] { button(wordtools::kRecord)->click(); };
+  const std::function<void()> enter = [&] { QTest::keyClick(&tools->EntryList(), Qt::Key_Return); };
+  const std::function<void()> doubleClick = [&] {
+    emit tools->EntryList().itemDoubleClicked(tools->EntryList().currentItem(), 0);
+  };
+  struct Case {
+    int from;
+    const std::function<void()>& how;
+    const char* recorded;
+    std::vector<std::string> refusals;
+  } cases[] = {{wordtools::kComplete, record, "[COMPLETE ] [Mind]FEAR:death, of:", {}},
+               {wordtools::kComplete, enter, "[COMPLETE ] [Mind]FEAR:death, of:", {"This Symptom is already recorded"}},
+               {wordtools::kAll, doubleClick, "[HAVERELL ] [Mind]FEAR:death, of:", {}}};
+  for (const Case& c : cases) {
+    button(c.from)->click();
+    prompter.Clear();
+    c.how();
+    EXPECT_EQ(prompter.Texts(), c.refusals) << c.recorded;
+    ASSERT_GT(rc.RecordedCount(), before);
+    EXPECT_EQ(rc.recorded.back()->text, c.recorded);
+  }
+  EXPECT_EQ(rc.RecordedCount(), before + 2);
+  EXPECT_EQ(tools->CountText().text(), QString("Recorded Symptoms : %1").arg(before + 2));
 }
 
 // The Search Materia Medica dialog's kingdom filters reach the program's filter dialogs: at the start Plant,

@@ -18,9 +18,7 @@ namespace lumetra {
 namespace {
 
 constexpr int kHelpCommand = 15;
-// The chapter picker's purpose codes (its picture) and view purposes of the two dialogs.
-constexpr int kConvertPicture = 2;
-constexpr int kGroupPicture = 3;
+// The chapter picker's view purposes of the two dialogs.
 constexpr int kConvertPurpose = 1;
 constexpr int kGroupPurpose = 2;
 
@@ -62,9 +60,9 @@ void LumetraExtractDialogs::OnConvertRepToMatMed(bool group) {
   CompareOrigin& origin = m_compare.Runs().origin;
   origin.m_nExtractOrigin = -1;
   origin.m_bRestoreSearchDlg = true;
-  workspace.m_nPurposeCode = group ? kGroupPicture : kConvertPicture;
   workspace.m_nViewPurpose = group ? kGroupPurpose : kConvertPurpose;
-  workspace.OpenView(kRepListView);
+  const int picture = group ? ChapterPickerOpening::kGroupSymptoms : ChapterPickerOpening::kConvert;
+  workspace.Targets().Execute(kChapterPickerTarget, 0, ChapterPickerOpening{picture});
 }
 
 void LumetraExtractDialogs::PickChapters(bool group) {

@@ -316,7 +316,6 @@ void CQuickRep::OnInitialUpdate() {
   m_commands->OnInitialUpdate();
   StartSearchEngine();
   Control(kQueryEdit)->setFocus();
-  if (m_host.TakeRepTotalityRequest()) RunRepTotality();
 }
 
 std::vector<platform::ViewCommand> CQuickRep::Commands() {

@@ -22,8 +22,6 @@ class RepFrameHost {
   // Pane 0 gets `text` (with the view's icon when `icon`), panes 1 and 2 are emptied.
   virtual void SetStatus(const QString& text, bool icon) = 0;
   // Pane `pane` of the status bar gets `text` (painted at once), the others stay.
-  // Whether the patient hand-over asked for the start-up RepTotality run; asking clears the request.
-  virtual bool TakeRepTotalityRequest() { return false; }
   virtual void SetPaneText(int pane, const QString& text) {
     (void)pane;
     (void)text;

@@ -75,7 +75,6 @@ class RepertorisationViews::FrameHost : public RepFrameHost {
     f->SetPaneText(1, {});
     f->SetPaneText(2, {});
   }
-  bool TakeRepTotalityRequest() override { return std::exchange(m_app.Workspace().m_bRepTotalityRequest, false); }
   void SetPaneText(int pane, const QString& text) override {
     if (CMainFrame* f = m_app.MainFrame()) {
       f->SetPaneText(pane, text);
@@ -164,6 +163,12 @@ void RepertorisationViews::RegisterTargets() {
     CStatisticsDlg dialog(m_app.Session().Case().recorded, m_app.m_szDataPath, m_app.MainFrame());
     dialog.SetHelp([this] { m_app.WinHelp(CStatisticsDlg::kHelpContext, 15); });
     platform::RunModal(dialog);
+  });
+  m_quickRepTarget.Register(targets, kQuickRepTarget, [this](int, const QuickRepOpening& opening) {
+    LumetraWorkspace& workspace = m_app.Workspace();
+    workspace.OpenView(kQuickRep);
+    auto* view = workspace.Views().FindAs<CQuickRep>(kQuickRep);
+    if (view && opening.repTotality) view->RunRepTotality();
   });
   m_miasmGraphTarget.Register(targets, kMiasmGraphTarget, [this](int) {
     m_flags.graphOfResult = false;

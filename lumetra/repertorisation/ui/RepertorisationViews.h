@@ -54,6 +54,7 @@ class RepertorisationViews {
   platform::TargetRegistration m_symptomCoveredTarget;
   platform::TargetRegistration m_statisticsTarget;
   platform::TargetRegistration m_miasmGraphTarget;
+  platform::TargetRegistration m_quickRepTarget;
 };
 
 }  // namespace lumetra

@@ -45,8 +45,6 @@ class ChapterViewsHost {
   virtual void OpenView(int kind) = 0;
 
   // ---- Chapter picker
-  // Why the picker opened (0 Rubric Selection, 1 Speed Case, 2 Convert, 3 Group Symptoms); reset once read.
-  virtual int TakePurposeCode() = 0;
   // What the picked chapters are for: 0 book views, 1 the convert dialog, 2 the group dialog.
   virtual int ViewPurpose() const = 0;
   virtual void SetViewPurpose(int purpose) = 0;

@@ -86,8 +86,8 @@ QSize PickerGridSize(int spacing, int iconSize, int widestWord, int lineHeight) 
   return {std::max(spacing, widestWord + kPadding), std::max(spacing, iconSize + 2 * lineHeight + kPadding)};
 }
 
-RepListView::RepListView(ChapterViewsHost& host, QSize screen, QWidget* parent)
-    : QWidget(parent), m_host(host), m_screen(FormScreenSize(screen)) {
+RepListView::RepListView(ChapterViewsHost& host, int purposeCode, QSize screen, QWidget* parent)
+    : QWidget(parent), m_host(host), m_screen(FormScreenSize(screen)), m_nPurpose(purposeCode) {
   m_host.SetUnlistChapters(true);
   CreateControls();
   const std::string error = m_picker.Load(m_host.DataRoot());
@@ -174,7 +174,6 @@ void RepListView::OnInitialUpdate() {
   m_magnifier = new controls::CMagnifierWnd(this);
   m_magnifier->setGeometry(rect());
   m_magnifier->hide();
-  m_nPurpose = m_host.TakePurposeCode();
   ShowPicture();
   QFont font("MS Sans Serif");
   font.setPixelSize(std::max(1, 15 * m_screen.height() / 600));

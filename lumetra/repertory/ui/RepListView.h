@@ -57,7 +57,8 @@ class RepListView : public QWidget, public platform::MdiView, public platform::C
   static constexpr int kViewKind = 13;
   static constexpr int kIconSize = 35;
 
-  explicit RepListView(ChapterViewsHost& host, QSize screen = {}, QWidget* parent = nullptr);
+  // `purposeCode` is why the picker opens (ChapterPickerOpening, SharedTargets.h).
+  explicit RepListView(ChapterViewsHost& host, int purposeCode = 0, QSize screen = {}, QWidget* parent = nullptr);
   ~RepListView() override;
 
   void OnInitialUpdate() override;
@@ -106,7 +107,7 @@ class RepListView : public QWidget, public platform::MdiView, public platform::C
   std::string m_repertory = kDefaultRepertory;
   int m_nFirst = 0, m_nEnd = 0;
   int m_nSelItem = 0;
-  int m_nPurpose = -1;
+  int m_nPurpose = 0;
   int m_nChosen = 0;
   std::vector<std::string> m_shown;  // the texts of the selected-chapters list
   std::string m_pictureFile;

@@ -58,6 +58,21 @@ struct FilterDialogRun {
 inline constexpr platform::TargetKey<void> kViewKindTargets{"view"};
 constexpr platform::TargetKey<void> ViewKindTarget(int kind) { return kViewKindTargets.At(kind); }
 
+// The chapter picker (view kind 13) opened anew for a purpose, which chooses its picture and help: 0 Rubric
+// Selection, 1 Speed Case, 2 Convert Repertory To Materia Medica, 3 Group Symptoms. Opened by its view-kind
+// target, it is for Rubric Selection. Argument: ChapterPickerOpening.
+struct ChapterPickerOpening {
+  static constexpr int kRubricSelection = 0, kSpeedCase = 1, kConvert = 2, kGroupSymptoms = 3;
+  int purposeCode = kRubricSelection;
+};
+inline constexpr platform::TargetKey<ChapterPickerOpening> kChapterPickerTarget{"chapter picker"};
+// The quick repertorisation view (kind 15) opened anew; with `repTotality` it then runs the symptom texts the
+// patient records program handed over (the RepTotality dialog). Argument: QuickRepOpening.
+struct QuickRepOpening {
+  bool repTotality = false;
+};
+inline constexpr platform::TargetKey<QuickRepOpening> kQuickRepTarget{"quick repertorisation"};
+
 // The Recorded Symptoms List dialog, first selecting the symptom at the int position (0: the first).
 inline constexpr platform::TargetKey<int> kSymptomListTarget{"recorded symptoms list"};
 // Convert Repertory To Materia Medica, over the chapters chosen for it. No argument.

@@ -110,8 +110,7 @@ void OnSpeedCase(CLumetraApp& app) {
   patient.regno.clear();
   patient.firstName = "Speed Case";
   rc.speedCase = true;
-  app.Workspace().m_nPurposeCode = 1;
-  OnRubricSelection(app);
+  OnRubricSelection(app, ChapterPickerOpening::kSpeedCase);
 }
 
 void OnSaveSpeedCase(CLumetraApp& app) {
@@ -124,11 +123,11 @@ void OnSaveSpeedCase(CLumetraApp& app) {
   }
 }
 
-void OnRubricSelection(CLumetraApp& app) {
+void OnRubricSelection(CLumetraApp& app, int purposeCode) {
   LumetraWorkspace& workspace = app.Workspace();
   workspace.CloseView(kRepListView);
   workspace.m_nViewPurpose = 0;
-  workspace.OpenView(kRepListView);
+  workspace.Targets().Execute(kChapterPickerTarget, kRubricSelection, ChapterPickerOpening{purposeCode});
 }
 
 void OnQuickRepertory(CLumetraApp& app) {
@@ -156,7 +155,7 @@ void ServeAppCommands(platform::CommandTable& table, CLumetraApp& app) {
       table, app, kSymptomList, [&app] { app.Workspace().Targets().Execute(kSymptomListTarget, kSymptomList, 0); },
       kSymptomListTarget);
   Serve(
-      table, app, kRubricSelection, [&app] { OnRubricSelection(app); }, LumetraWorkspace::ViewTarget(kRepListView));
+      table, app, kRubricSelection, [&app] { OnRubricSelection(app); }, kChapterPickerTarget);
   Serve(
       table, app, kSearchRepertory, [&app] { OnSearchRepertory(app); }, kRepertorySearchTarget);
   Serve(

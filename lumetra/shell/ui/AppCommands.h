@@ -22,7 +22,8 @@ AppCommandState CurrentCommandState(CLumetraApp& app);
 
 void OnSpeedCase(CLumetraApp& app);
 void OnSaveSpeedCase(CLumetraApp& app);
-void OnRubricSelection(CLumetraApp& app);
+// Opens the chapter picker anew for the purpose (ChapterPickerOpening).
+void OnRubricSelection(CLumetraApp& app, int purposeCode = 0);
 void OnQuickRepertory(CLumetraApp& app);
 void OnSearchRepertory(CLumetraApp& app);
 

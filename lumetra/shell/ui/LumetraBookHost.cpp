@@ -58,10 +58,7 @@ std::string CaseNameOf(CaseSession& session) {
 }
 
 std::optional<ChapterDescription> LumetraBookHost::DescribeChapter(const std::string& fileName) {
-  auto it = m_tables.m_mapRepFileDesc.find(fileName);
-  if (it == m_tables.m_mapRepFileDesc.end()) return std::nullopt;
-  const RepFileDesc& d = it->second;
-  return ChapterDescription{d.folder, d.description, d.fileNumber, d.crossRefDescription};
+  return lumetra::DescribeChapter(m_tables.m_mapRepFileDesc, fileName);
 }
 
 bool LumetraBookHost::HasKeynotes(const std::string& abbreviation) {

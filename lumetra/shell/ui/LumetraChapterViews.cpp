@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QStyle>
-#include <utility>
 
 #include "lumetra/cases/RecordRubric.h"
 #include "lumetra/repertory/RepSrCls.h"
@@ -51,8 +50,6 @@ void LumetraChapterViewsHost::SetPaneIcon(bool shown) {
 void LumetraChapterViewsHost::Help(int topic) { m_app.WinHelp(static_cast<unsigned long>(topic), kHelpTopicCommand); }
 
 void LumetraChapterViewsHost::OpenView(int kind) { m_app.Workspace().OpenView(kind); }
-
-int LumetraChapterViewsHost::TakePurposeCode() { return std::exchange(m_app.Workspace().m_nPurposeCode, 0); }
 
 int LumetraChapterViewsHost::ViewPurpose() const { return m_app.Workspace().m_nViewPurpose; }
 
@@ -108,10 +105,18 @@ void LumetraChapterViewsHost::CloseRepertorisationViews() {
 
 void LumetraChapterViewsHost::Repertorise() { m_app.OnRepertorisation(); }
 
+void LumetraChapterViewsHost::OpenPicker(const ChapterPickerOpening& opening) {
+  m_nOpeningPurpose = opening.purposeCode;
+  m_app.Workspace().OpenView(kRepListView);
+  m_nOpeningPurpose = 0;
+}
+
 std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app) {
   auto host = std::make_unique<LumetraChapterViewsHost>(app);
   LumetraChapterViewsHost* h = host.get();
-  app.Workspace().SetViewFactory(kRepListView, [h] { return new RepListView(*h); });
+  app.Workspace().SetViewFactory(kRepListView, [h] { return new RepListView(*h, h->m_nOpeningPurpose); });
+  h->m_pickerTarget.Register(app.Workspace().Targets(), kChapterPickerTarget,
+                             [h](int, const ChapterPickerOpening& opening) { h->OpenPicker(opening); });
   app.Workspace().SetViewFactory(kNewFindSym, [h] { return new CNewFindSym(*h); });
   return host;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lumetra/repertory/ui/ChapterViewsHost.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 
 namespace lumetra {
 
@@ -24,7 +25,6 @@ class LumetraChapterViewsHost : public ChapterViewsHost {
   void Help(int topic) override;
   void OpenView(int kind) override;
 
-  int TakePurposeCode() override;
   int ViewPurpose() const override;
   void SetViewPurpose(int purpose) override;
   PickedLists Picked(int viewPurpose) override;
@@ -49,13 +49,18 @@ class LumetraChapterViewsHost : public ChapterViewsHost {
  private:
   friend std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app);
 
+  // Opens the picker anew for the opening's purpose.
+  void OpenPicker(const ChapterPickerOpening& opening);
+
   CLumetraApp& m_app;
+  int m_nOpeningPurpose = 0;  // the purpose of the picker being made; only while OpenPicker runs
+  platform::TargetRegistration m_pickerTarget;
   std::string m_strLastQuickSearch;     // "Haverell->Mind"; empty until the finder first opens
   std::string m_strCurrentChapterPath;  // the finder's chapter, "Haverell\hvmind.new"
 };
 
-// Gives view kinds 13 and 17 their views and registers the quick search target; the returned host must outlive
-// the program's windows.
+// Gives view kinds 13 and 17 their views and registers the chapter picker's target; the returned host must
+// outlive the program's windows.
 std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app);
 
 }  // namespace lumetra

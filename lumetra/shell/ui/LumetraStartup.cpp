@@ -159,9 +159,7 @@ void CLumetraApp::TakeOverPatient() {
   m_session.m_szCaseRegno = handOver->regno;
   patient.regno = handOver->regno;
   if (!handOver->name) return;
-  m_workspace.m_bRepTotalityRequest = handOver->repTotality;
   rc.speedCase = false;
-  m_workspace.m_nPurposeCode = 0;
   rc.patientOpen = true;
   rc.visitLoaded = true;
   patient.title = handOver->name->title;
@@ -179,7 +177,7 @@ void CLumetraApp::TakeOverPatient() {
     ShowResult(m_session.Hooks(), LoadVisitList(rc));  // loads today's visit when there is one
     rc.loadTodayDirect = false;
   }
-  m_workspace.OpenView(kQuickRep);
+  m_workspace.Targets().Execute(kQuickRepTarget, 0, QuickRepOpening{handOver->repTotality});
 }
 
 int CLumetraApp::ExitInstance() {

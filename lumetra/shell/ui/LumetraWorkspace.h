@@ -51,11 +51,9 @@ class LumetraWorkspace : public Workspace {
   QWidget* m_pFoundView = nullptr;
   // Command hand-over: closing views re-open the dialog that launched them; the repertorisation requests.
   bool m_bReturnOnClose = true;
-  bool m_bQuickRepAllowed = true;      // cleared by a hand-over to the repertorisation, set when one closes
-  bool m_bQuickRepMark = false;        // the last repertorisation was the quick one
-  bool m_bRepTotalityRequest = false;  // the hand-over asks the quick view to run its symptom texts once
-  int m_nPurposeCode = 0;              // why Rubric Selection opens: 1 speed case, 2 convert, 3 group symptoms
-  int m_nViewPurpose = 0;              // what its chapters are for: 0 recording, 1 convert, 2 group symptoms
+  bool m_bQuickRepAllowed = true;  // cleared by a hand-over to the repertorisation, set when one closes
+  bool m_bQuickRepMark = false;    // the last repertorisation was the quick one
+  int m_nViewPurpose = 0;          // what the chapter picker's chapters are for: 0 recording, 1 convert, 2 group
   // The rubric a book view is asked to show, and the kind of book the next book views open ("User Repertory",
   // "Cured Symptom Repertory", "Combined Symptom Repertory", "Matmed Repertory"; empty for installed books).
   GoToRequest m_goToRequest;

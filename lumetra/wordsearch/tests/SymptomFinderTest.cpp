@@ -1,8 +1,11 @@
-// Find Symptom: splitting a cross-reference line, choosing the chapter and the rubric, and the whole search
-// with its retry on the sample data root.
+// Find Symptom: splitting a cross-reference line, choosing the chapter and the rubric, the whole search with its
+// retry on the sample data root, and the found rubric read back for recording.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "lumetra/repertory/ChapterReader.h"
+#include "lumetra/wordsearch/FoundRubric.h"
 #include "lumetra/wordsearch/SymptomFinder.h"
 #include "lumetra/wordsearch/tests/DictionaryFixture.h"
 #include "platform/base/Profile.h"
@@ -171,4 +174,38 @@ TEST_F(FindSymptomOnSample, OneEngineServesEverySearchOfAWordTool) {
   r = FindSymptom(Root(), engine, " <MIND> Homesickness", chapter, "Themes Symptom not found");
   ASSERT_TRUE(r.found);  // by the retry, on the same engine
   EXPECT_EQ(r.chapterPath, "COMPLETE\\cmind.new");
+}
+
+// Recording a word-tool line: the line found first in the chapter at hand or in the complete repertory alone,
+// and the rubric read back with the text a book view records for it.
+TEST_F(FindSymptomOnSample, FoundRubricReadBackAsTheBookViewRecordsIt) {
+  RepFileDescMap descriptions;
+  std::vector<RepFileDesc> crossRefs;
+  LoadRepertoryDescriptions(Root(), descriptions, crossRefs);
+  CRepSrCls engine(Root(), recSize_);
+  struct Case {
+    FindFirstIn firstIn;
+    const char* chapter;
+    const char* text;
+    int remedies;
+    char kind;  // by the chapter's file number, as every recording window classes it
+  } cases[] = {
+      {FindFirstIn::CurrentChapter, "HAVERELL\\hvmind.new", "[HAVERELL ] [Mind]ANXIETY:health, about:", 5, kClassMind},
+      {FindFirstIn::CompleteRepertory, "COMPLETE\\cmind.new", "[COMPLETE ] [Mind]ANXIETY:health, about:", 3,
+       kClassParticular}};
+  for (const Case& c : cases) {
+    const FindSymptomResult r = FindSymptom(Root(), engine, " <MIND> Anxiety, about health", "HAVERELL\\hvmind.new",
+                                            kCrossRefNotFound, c.firstIn);
+    ASSERT_TRUE(r.found) << c.chapter;
+    EXPECT_EQ(r.chapterPath, c.chapter);
+    const RubricToRecord rubric = ReadFoundRubric(Root(), r.chapterPath, r.rubric, descriptions);
+    EXPECT_EQ(rubric.text, c.text);
+    EXPECT_EQ(int(rubric.remedyBytes.size() / kRemedyEntrySize), c.remedies) << c.chapter;
+    EXPECT_EQ(rubric.level, 3);
+    EXPECT_EQ(rubric.kind, c.kind);
+    EXPECT_NE(rubric.book, 0);
+  }
+  // A chapter path that leaves the books' folder is refused before anything is opened.
+  EXPECT_THROW(ReadFoundRubric(Root(), "..\\hvmind.new", 1, descriptions), std::invalid_argument);
+  EXPECT_THROW(ReadFoundRubric(Root(), "HAVERELL\\hvmind.new", 100000, descriptions), platform::FormatError);
 }

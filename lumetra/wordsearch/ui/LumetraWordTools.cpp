@@ -4,6 +4,7 @@
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/wordsearch/CrossRefFile.h"
+#include "lumetra/wordsearch/FoundRubric.h"
 #include "lumetra/wordsearch/RelatedWords.h"
 #include "lumetra/wordsearch/ui/NewThemes.h"
 #include "lumetra/wordsearch/ui/WordMeaningDlg.h"
@@ -93,6 +94,19 @@ void LumetraWordToolsHost::ShowRubric(const std::string& chapterPath, int rubric
   windows.m_mapChapterPaths.push_back(chapterPath);
   windows.m_mapChapterCaptions.push_back(chapterPath);
   workspace.OpenView(kKestromView);
+}
+
+std::vector<std::string> LumetraWordToolsHost::RecordFoundRubric(const std::string& chapterPath, int rubric) {
+  RubricToRecord found;
+  try {
+    found = ReadFoundRubric(m_app.m_szDataPath, chapterPath, rubric, m_app.Tables().m_mapRepFileDesc);
+  } catch (const std::exception&) {
+    return {"Error opening File"};
+  }
+  CaseSession& session = m_app.Session();
+  std::vector<std::string> refusals = RecordRubric(session.Case(), found);
+  if (refusals.empty() && !session.Case().speedCase) session.SaveCase();
+  return refusals;
 }
 
 void LumetraWordToolsHost::Repertorise() {

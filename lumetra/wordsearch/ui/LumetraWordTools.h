@@ -43,6 +43,8 @@ class LumetraWordToolsHost : public WordToolsHost {
   platform::ViewRegistry* ViewRegistry() override;
   bool CanShowRubric() const override;
   void ShowRubric(const std::string& chapterPath, int rubric) override;
+  bool CanRecord() const override { return true; }
+  std::vector<std::string> RecordFoundRubric(const std::string& chapterPath, int rubric) override;
   bool CanRepertorise() const override { return true; }
   void Repertorise() override;
   bool CanShowSymptomList() const override;

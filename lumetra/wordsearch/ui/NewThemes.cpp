@@ -61,6 +61,8 @@ controls::CListCtrlEx* MakeList(QWidget* parent) {
   return list;
 }
 
+bool IsEnter(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
+
 // Selects row `row` of a list (-1: none), makes it current and scrolls it into view.
 void SelectRow(QTreeWidget& list, int row) {
   if (row < 0) {
@@ -107,12 +109,11 @@ void CNewThemes::BuildControls() {
                                          {kSynonyms, "&Synonyms", "Click to View Synonyms"},
                                          {kSimilarWord, "Si&milar Word", "Click to View Similar Words"}})
     connect(AddButton(id, caption, tip), &QPushButton::clicked, this, [this, id = id] { SwitchTool(id); });
-  // Recording an entry line is not served here yet.
   QPushButton* record = AddButton(kRecord, "&Record", "Click to Record the Symptom");
   QPalette red = record->palette();
   red.setColor(QPalette::ButtonText, QColor(255, 0, 0));
   record->setPalette(red);
-  record->setEnabled(false);
+  connect(record, &QPushButton::clicked, this, [this] { OnRecord(); });
   connect(AddButton(kOpenRep, "&Open Rep.", "Click to Open the Repertory"), &QPushButton::clicked, this,
           [this] { OnOpenRep(); });
   connect(AddButton(kMMSearch, "MM Search", {}), &QPushButton::clicked, this, [this] { OnMMSearch(); });
@@ -150,6 +151,10 @@ void CNewThemes::BuildControls() {
   connect(m_listWords, &QTreeWidget::currentItemChanged, this, [this] { ShowEntry(); });
   connect(m_listEntry, &QTreeWidget::currentItemChanged, this,
           [this] { m_nSelectedLine = m_listEntry->indexOfTopLevelItem(m_listEntry->currentItem()); });
+  connect(m_listEntry, &QTreeWidget::itemDoubleClicked, this, [this] { OnRecord(); });
+  // The lists keep Enter to themselves; here it records.
+  m_listWords->installEventFilter(this);
+  m_listEntry->installEventFilter(this);
   connect(m_editSearchWord, &QLineEdit::textChanged, this, &CNewThemes::OnSearchWord);
   connect(m_editSearchEntry, &QLineEdit::textChanged, this, &CNewThemes::OnSearchEntry);
 }
@@ -168,7 +173,9 @@ void CNewThemes::OnInitialUpdate() {
   const QSize screen = ScreenSize();
   LayoutControls(screen);
   ApplyColumns(WordToolOf(m_nTool));
-  Control(kOpenRep)->setEnabled(m_host.CanShowRubric());  // Themes, the first tool, records
+  // Themes, the first tool, records.
+  Control(kOpenRep)->setEnabled(m_host.CanShowRubric());
+  Control(kRecord)->setEnabled(m_host.CanRecord());
   if (LoadSetFiles()) FillWords();
   if (m_listWords->topLevelItemCount() > 0) SelectRow(*m_listWords, 0);
   FillRecordedSymptoms();
@@ -242,10 +249,11 @@ void CNewThemes::ShowEntry() {
 void CNewThemes::SwitchTool(int button) {
   const WordToolSpec* spec = WordToolOfButton(button);
   if (!spec) return;
-  const bool recordable = spec->tool != WordToolOf(1).tool;  // Word Mean records nothing
+  const bool recordable = spec->tool != kWordMeanTool;
   Control(kComplete)->setEnabled(recordable);
   Control(kAll)->setEnabled(recordable);
   Control(kOpenRep)->setEnabled(recordable && m_host.CanShowRubric());
+  Control(kRecord)->setEnabled(recordable && m_host.CanRecord());
   m_strToolName = spec->toolName;
   if (m_nTool == spec->tool) return;
   m_nTool = spec->tool;
@@ -290,6 +298,23 @@ void CNewThemes::OnOpenRep() {
     return;
   }
   RunFindSymptom(m_host, m_entryLines[std::size_t(m_nSelectedLine)], m_host.CurrentChapterPath(), kCrossRefNotFound);
+}
+
+// The entry line is found as a rubric (in the complete repertory, or first in the chapter at hand) and that
+// rubric, read back from its chapter, is recorded.
+void CNewThemes::OnRecord() {
+  if (m_nTool == kWordMeanTool || !m_host.CanRecord()) return;
+  if (m_nSelectedLine < 0 || std::size_t(m_nSelectedLine) >= m_entryLines.size()) return;
+  const bool complete = static_cast<QRadioButton*>(Control(kComplete))->isChecked();
+  const FindSymptomResult found =
+      SearchSymptom(m_host, m_entryLines[std::size_t(m_nSelectedLine)], m_host.CurrentChapterPath(), kCrossRefNotFound,
+                    complete ? FindFirstIn::CompleteRepertory : FindFirstIn::CurrentChapter);
+  if (!found.found) return;
+  const std::vector<std::string> refusals = m_host.RecordFoundRubric(found.chapterPath, found.rubric);
+  for (const std::string& text : refusals) platform::Prompt(text);
+  if (!refusals.empty()) return;
+  FillRecordedSymptoms();
+  m_host.CloseRepertorisationViews();  // they show the case as it was
 }
 
 void CNewThemes::OnActivateView() { FillRecordedSymptoms(); }
@@ -366,9 +391,21 @@ void CNewThemes::resizeEvent(QResizeEvent* event) {
   m_magnifier->setGeometry(rect());
 }
 
+bool CNewThemes::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(event))) {
+    OnRecord();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void CNewThemes::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
     m_host.ShowHelp(WordToolOf(m_nTool).helpTopic);
+    return;
+  }
+  if (IsEnter(*event)) {
+    OnRecord();
     return;
   }
   QWidget::keyPressEvent(event);

@@ -31,6 +31,7 @@ class CNewThemes : public QWidget, public platform::MdiView {
  public:
   static constexpr int kViewKind = 16;
   static constexpr const char* kSelectEntryLine = "Please select a line of the entry to search.";
+  static constexpr int kWordMeanTool = 1;
 
   explicit CNewThemes(WordToolsHost& host, QWidget* parent = nullptr);
   ~CNewThemes() override;
@@ -53,6 +54,9 @@ class CNewThemes : public QWidget, public platform::MdiView {
   void OnMMSearch();
   // Finds the selected entry line as a rubric and shows it in the book view.
   void OnOpenRep();
+  // Records the selected entry line (Record, Enter, a double click on the line); nothing without one, or with
+  // Word Mean.
+  void OnRecord();
   void OnSearchWord(const QString& text);
   void OnSearchEntry(const QString& text);
 
@@ -72,6 +76,7 @@ class CNewThemes : public QWidget, public platform::MdiView {
   int ProgressReports() const { return m_nProgressReports; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

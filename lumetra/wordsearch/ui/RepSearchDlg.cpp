@@ -518,11 +518,20 @@ void CRepSearchDlg::OnStatistics() {
     files.push_back(f.name);
     columns.push_back(f.column);
   }
+  EngineMessages messages = m_engine->TakeMessages();
   std::vector<std::vector<int>> hits;
   m_engine->CountWordHits(int(count), files, columns, hits);
+  // A posting file that could not be read leaves its counts out: such a table is not shown.
+  const EngineMessages countFailures = m_engine->TakeMessages();
+  messages.insert(messages.end(), countFailures.begin(), countFailures.end());
   m_engine->ClearWordLists();
-  for (const EngineMessage& m : m_engine->TakeMessages())
+  for (const EngineMessage& m : messages)
     platform::Prompt(m.text, platform::PromptButtons::Ok, platform::PromptIcon::None, m.caption);
+  if (!countFailures.empty()) {
+    platform::Prompt(kNotSuccessful);
+    m_searchWord->setFocus();
+    return;
+  }
   CStatisticsDlg dialog({parts.words.begin(), parts.words.begin() + std::ptrdiff_t(count)}, hits, files, this);
   dialog.SetHelp([this] { m_launcher.ShowHelp(int(CStatisticsDlg::kHelpContext)); });
   platform::RunModal(dialog);

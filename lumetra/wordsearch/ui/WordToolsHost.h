@@ -43,6 +43,10 @@ class WordToolsHost {
   // forward, else a new one opens on it.
   virtual bool CanShowRubric() const { return false; }
   virtual void ShowRubric(const std::string& /*chapterPath*/, int /*rubric*/) {}
+  // Records rubric `rubric` (from 1) of the chapter ("<book folder>\<chapter file>") in the case, read back from
+  // the chapter, and saves the case unless it is a speed case. The refusals, in order; none when it was recorded.
+  virtual bool CanRecord() const { return false; }
+  virtual std::vector<std::string> RecordFoundRubric(const std::string& /*chapterPath*/, int /*rubric*/) { return {}; }
   // Repertorises the case: the visit date becomes today and the repertorisation table opens.
   virtual bool CanRepertorise() const { return false; }
   virtual void Repertorise() {}

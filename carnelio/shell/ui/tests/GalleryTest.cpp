@@ -5,6 +5,8 @@
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
 #include "carnelio/shell/ui/CarnelioAbout.h"
+#include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/MainFrame.h"
 #include "carnelio/shell/ui/SplashWindow.h"
 #include "platform/gui/Gallery.h"
 
@@ -28,4 +30,16 @@ TEST_F(CarnelioGallery, StartUpWindowsAndPhysicianDialogs) {
   }
   carnelio::CDefaultPhysicianDlg first(context_, Db(), Settings(), {});
   SaveGalleryShot(first, "carnelio_first_physician");
+}
+
+TEST_F(CarnelioGallery, MainWindow) {
+  AddPhysician(2, "Pellam", "Oster");
+  Settings().WriteString("Physician Info", "IDDR", "2");
+  Settings().WriteString("Physician Info", "Name", "Dr. Pellam Oster");
+  Settings().WriteString("Physician Info", "PROMPTPWD", "0");
+  carnelio::CCarnelioApp app;
+  ASSERT_TRUE(app.InitInstance());
+  app.MainFrame()->resize(1024, 700);
+  SaveGalleryShot(*app.MainFrame(), "carnelio_main_window");
+  app.ExitInstance();
 }

@@ -309,7 +309,12 @@ class QuickRepTotalityTest : public QuickRepTest {
   void SetUp() override {
     QuickRepTest::SetUp();
     ::setenv("LUMETRA_CONFIG_DIR", config.Path().c_str(), 1);
-    app->Workspace().m_bRepTotalityRequest = true;  // as the patient hand-over leaves it
+  }
+  // The quick view as the patient hand-over opens it, with its RepTotality run.
+  CQuickRep* QuickRepertory() {
+    app->Workspace().Targets().Execute(kQuickRepTarget, 0, QuickRepOpening{true});
+    QCoreApplication::sendPostedEvents();
+    return app->Workspace().Views().FindAs<CQuickRep>(kQuickRep);
   }
   std::filesystem::path ResultFile(const std::string& regno) {
     return app->m_szDataPath / "Patdata" / (regno + ".dat");

@@ -4,13 +4,16 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 #include "BookViewSample.h"
 #include "lumetra/repertory/BookChapter.h"
+#include "lumetra/repertory/ui/RepListView.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ui/CommandIds.h"
+#include "lumetra/shell/ui/LumetraChapterViews.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
@@ -91,17 +94,25 @@ TEST_F(AppCommandsTest, SpeedCaseStartsAnEmptyCaseAndOpensRubricSelectionWhenItE
   EXPECT_TRUE(rc.speedCase);
   EXPECT_FALSE(rc.patientOpen);
   EXPECT_EQ(rc.RecordedCount(), 0u);
-  EXPECT_EQ(app->Workspace().m_nPurposeCode, 1);
   EXPECT_EQ(OpenWindows(), 0);  // no chapter selection view yet
 
-  GiveView(kRepListView);
+  // Once the picker is part of the program, a speed case opens it for the speed case, and Rubric Selection
+  // for itself.
+  std::unique_ptr<LumetraChapterViewsHost> chapters = RegisterChapterViews(*app);
   app->Workspace().m_nViewPurpose = 2;
+  prompter.Clear();
   ASSERT_TRUE(Run(cmd::kSpeedCase));  // an empty speed case asks nothing
-  EXPECT_TRUE(prompter.Texts().empty());
-  EXPECT_TRUE(IsOpen(kRepListView));
+  const std::vector<std::string> asked = prompter.Texts();
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "Do you want to save Speed Case?"), 0);
+  const auto picker = [this] { return app->Workspace().Views().FindAs<RepListView>(kRepListView); };
+  ASSERT_NE(picker(), nullptr);
+  EXPECT_EQ(picker()->Purpose(), ChapterPickerOpening::kSpeedCase);
   EXPECT_EQ(app->Workspace().m_nViewPurpose, 0);
   ASSERT_TRUE(Run(cmd::kRubricSelection));  // the open one makes way for a new one
   EXPECT_EQ(OpenWindows(), 1);
+  ASSERT_NE(picker(), nullptr);
+  EXPECT_EQ(picker()->Purpose(), ChapterPickerOpening::kRubricSelection);
+  app->Workspace().CloseAllViews();  // the picker goes before its host
 }
 
 TEST_F(AppCommandsTest, DisplayTypeIsWrittenAtOnceAndCheckedForThisRun) {

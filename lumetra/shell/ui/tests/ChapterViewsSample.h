@@ -31,9 +31,14 @@ class ChapterViewsSample : public BookViewSample {
     return dynamic_cast<View*>(app.Workspace().Views().Find(kind));
   }
   CNewFindSym* OpenFinder() { return Open<CNewFindSym>(kNewFindSym); }
+  // The picker opened for a purpose through its target, or (-1) through its view kind's target.
   RepListView* OpenPicker(int purposeCode = 0) {
-    app.Workspace().m_nPurposeCode = purposeCode;
-    return Open<RepListView>(kRepListView);
+    platform::CommandTargets& targets = app.Workspace().Targets();
+    if (purposeCode < 0)
+      targets.Execute(ViewKindTarget(kRepListView), 0);
+    else
+      targets.Execute(kChapterPickerTarget, 0, ChapterPickerOpening{purposeCode});
+    return dynamic_cast<RepListView*>(app.Workspace().Views().Find(kRepListView));
   }
   std::string Pane(int pane) const { return frame->PaneText(pane).toStdString(); }
   static void Settle() {

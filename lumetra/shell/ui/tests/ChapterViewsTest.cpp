@@ -175,12 +175,12 @@ TEST(QuickFinder, ActivationTakesTheChapterOfTheLastQuickSearch) {
 
 TEST(ChapterPicker, ShowsThePictureOfEachPurpose) {
   ChapterViewsSample s;
-  for (auto [code, picture] : {std::pair{0, "selecrubric.dat"}, {1, "spdcase1.dat"}, {0, "selecrubric.dat"}}) {
+  // A purpose lasts for its own opening: the view kind's target, which names none, opens Rubric Selection.
+  for (auto [code, picture] : {std::pair{0, "selecrubric.dat"}, {1, "spdcase1.dat"}, {-1, "selecrubric.dat"}}) {
     RepListView* picker = s.OpenPicker(code);
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->PictureFile(), picture);
     EXPECT_FALSE(picker->Picture()->pixmap().isNull());
-    EXPECT_EQ(s.app.Workspace().m_nPurposeCode, 0);
     s.app.Workspace().CloseView(kRepListView);
   }
   // Chapters for the convert dialog: Open waits for the dialog's target.

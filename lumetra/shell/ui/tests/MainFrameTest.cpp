@@ -160,11 +160,9 @@ TEST_F(ShellTest, DefaultChaptersChosenForTheConvertDialogGoToItsTarget) {
   std::vector<int> dialogRuns;
   platform::TargetRegistration dialog;
 
-  // The purpose code alone (a speed case) still opens the chapters in book views.
-  workspace.m_nPurposeCode = 1;
+  // Chosen for reading, the chapters open in book views.
   EXPECT_TRUE(app->LoadDefaultChapters());
   EXPECT_EQ(OpenWindows(), 1);
-  EXPECT_EQ(workspace.m_nPurposeCode, 1);
 
   // Chosen for the convert dialog: no book view; the dialog shows once it is part of the program.
   for (bool dialogExists : {false, true}) {

@@ -16,7 +16,9 @@
 #include "lumetra/wordsearch/ui/tests/FakeRepSearchHost.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
 #include "platform/base/Text.h"
+#include "platform/gui/ModalRunner.h"
 
 namespace {
 
@@ -150,6 +152,33 @@ TEST(RepSearchDlg, QueryFromTheSettingsRunsOnceUnwidened) {
   ASSERT_EQ(launcher.requests.size(), 1u);
   EXPECT_EQ(launcher.requests[0].query.strWord, (std::vector<std::string>{"fear", "grief"}));
   EXPECT_EQ(platform::ProfileFile(launcher.SettingsFile()).GetString("LumetraSearch", "FromFolvane"), "FALSE");
+}
+
+// Statistics shows the hits of each word in each repertory; when a repertory's postings cannot be read the
+// count is not shown but reported "Not successful", after the engine's own message.
+TEST(RepSearchDlg, StatisticsOfACountThatFailedIsNotSuccessful) {
+  platform::TempDir damaged;
+  std::filesystem::copy(lumetra::testing::SampleRoot(), damaged / "root", std::filesystem::copy_options::recursive);
+  for (const auto& file : std::filesystem::directory_iterator(damaged / "root" / "repdata"))
+    if (platform::EqualsNoCase(file.path().filename().string(), "mervale.idx")) std::filesystem::remove(file.path());
+  for (bool postingsMissing : {false, true}) {
+    SCOPED_TRACE(postingsMissing);
+    platform::ScriptedPrompter prompter;
+    platform::ScriptedModalRunner runner;
+    FakeLauncher launcher;
+    const std::filesystem::path root = postingsMissing ? damaged / "root" : lumetra::testing::SampleRoot();
+    CRepSearchDlg dialog(std::make_unique<CRepSrCls>(root, lumetra::testing::SampleRecSize()), launcher);
+    dialog.show();
+    dialog.QueryEdit().setText("Anxiety And Fear");
+    Click(dialog, CRepSearchDlg::kStatistics);
+    if (postingsMissing) {
+      EXPECT_EQ(runner.Runs(), 0);
+      EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Eror Opening File *.idx", "Not successful"}));
+    } else {
+      EXPECT_EQ(runner.ClassNames(), std::vector<QString>{"lumetra::CStatisticsDlg"});
+      EXPECT_TRUE(prompter.Texts().empty());
+    }
+  }
 }
 
 }  // namespace

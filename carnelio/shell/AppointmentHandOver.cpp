@@ -1,0 +1,44 @@
+#include "carnelio/shell/AppointmentHandOver.h"
+
+#include "carnelio/shell/CurrentPatient.h"
+#include "lumetra/patients/CPhySetDao.h"
+#include "lumetra/patients/PhysicianPassword.h"
+#include "lumetra/shell/PatientHandOver.h"
+
+namespace carnelio {
+
+Appointment TakeAppointment(platform::ProfileFile& settings, platform::db::Database& db,
+                            const CarnelioContext& context) {
+  const std::string value = settings.GetString("Appointments", "RegNo", "", 9);
+  settings.WriteString("Appointments", "RegNo", kNoAppointment);
+  Appointment appointment;
+  // The whole value must be a number: "12x" is no registration number.
+  std::optional<std::string> regNo = lumetra::HandOverRegno(value);
+  if (!regNo || *regNo != value) return appointment;
+  std::optional<lumetra::PatientRecord> row =
+      lumetra::CNewDAOPatientSet(db).SelectFirst(lumetra::PatientFilter::ByRegNo(std::stol(*regNo)));
+  if (!row) {
+    appointment.outcome = Appointment::Outcome::UnknownPatient;
+    return appointment;
+  }
+  appointment.patient = *row;
+  appointment.physicianId = std::to_string(row->iddr);
+  if (std::optional<lumetra::PhysicianRecord> physician = lumetra::CPhySetDao(db).SelectById(row->iddr))
+    appointment.physicianName = physician->title + " " + physician->fname + " " + physician->lname;
+  const bool otherPhysician = appointment.physicianId != context.m_strActivePhysicianId;
+  appointment.outcome = otherPhysician && lumetra::PhysicianHasPassword(db, row->iddr)
+                            ? Appointment::Outcome::NeedsPassword
+                            : Appointment::Outcome::Open;
+  return appointment;
+}
+
+void OpenAppointment(const Appointment& appointment, CarnelioContext& context, platform::ProfileFile& settings) {
+  TakeCurrentPatient(context, appointment.patient);
+  context.m_strActivePhysicianId = appointment.physicianId;
+  if (!appointment.physicianName.empty()) context.m_strActivePhysicianName = appointment.physicianName;
+  settings.WriteString("Active Physician", "IDDR", context.m_strActivePhysicianId);
+  settings.WriteString("Active Physician", "Name", context.m_strActivePhysicianName);
+  context.m_bAppointmentPending = 1;
+}
+
+}  // namespace carnelio

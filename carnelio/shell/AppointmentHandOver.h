@@ -1,0 +1,36 @@
+#pragma once
+// The patient another program hands over through [Appointments] RegNo: read once at start, the key rewritten
+// to "New" at once, and the patient opened on the follow-up view with his physician made the active one.
+#include <string>
+
+#include "carnelio/shell/CarnelioContext.h"
+#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "platform/base/Profile.h"
+#include "platform/db/Database.h"
+
+namespace carnelio {
+
+inline constexpr const char* kNoAppointment = "New";
+
+struct Appointment {
+  enum class Outcome {
+    None,            // "New", empty or not a number: an ordinary start
+    UnknownPatient,  // a number that names no patient: an ordinary start, no current patient
+    Open,            // the patient of the active physician, or of one without a password
+    NeedsPassword,   // the patient of another physician who has a password: he must enter it first
+  };
+  Outcome outcome = Outcome::None;
+  lumetra::PatientRecord patient;
+  std::string physicianId;    // the patient's physician, as decimal text
+  std::string physicianName;  // "TITLE FNAME LNAME", empty when the physician has no row
+};
+
+// Reads [Appointments] RegNo (at most 9 characters), writes "New" back and looks the patient up.
+Appointment TakeAppointment(platform::ProfileFile& settings, platform::db::Database& db,
+                            const CarnelioContext& context);
+
+// The appointment's patient becomes current and pending for the follow-up view; his physician becomes the
+// active one, in the context and in [Active Physician].
+void OpenAppointment(const Appointment& appointment, CarnelioContext& context, platform::ProfileFile& settings);
+
+}  // namespace carnelio

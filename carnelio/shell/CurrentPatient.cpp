@@ -1,0 +1,20 @@
+#include "carnelio/shell/CurrentPatient.h"
+
+#include "lumetra/patients/PatientDetailsRules.h"
+
+namespace carnelio {
+
+void TakeCurrentPatient(CarnelioContext& context, const lumetra::PatientRecord& row) {
+  context.m_strPatRegNo = std::to_string(row.regNo);
+  context.m_strPatTitle = row.title;
+  context.m_strPatFirstName = row.fname;
+  context.m_strPatMiddleName = row.mname;
+  context.m_strPatLastName = row.lname;
+  context.m_strPatSex = row.sex;
+  context.m_strPatAge = lumetra::AgeDisplay(row.age);
+  context.m_dtPatFirstVisit = row.fstVsDate;
+  context.m_bPatientOpen = 1;
+  context.m_bPatientUnsaved = 0;
+}
+
+}  // namespace carnelio

@@ -1,0 +1,291 @@
+#include "carnelio/shell/NavigationController.h"
+
+#include "carnelio/shell/CarnelioMenus.h"
+#include "carnelio/shell/CurrentPatient.h"
+#include "carnelio/shell/NavigationTree.h"
+#include "platform/base/Prompt.h"
+
+namespace carnelio {
+namespace {
+
+using platform::Prompt;
+using platform::PromptAnswer;
+using platform::PromptButtons;
+using platform::PromptIcon;
+
+bool AnsweredYes(const char* question) {
+  return Prompt(question, PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes;
+}
+
+// The commands that need a current patient.
+bool NeedsPatient(int id) {
+  if (id >= cmd::kFirstSection && id <= cmd::kLastSection) return true;
+  switch (id) {
+    case cmd::kDiagnosis:
+    case cmd::kDiagnosisHistory:
+    case cmd::kFollowup:
+    case cmd::kFirstPrescription:
+    case cmd::kFullCaseRecord:
+    case cmd::kMoreInfo:
+    case cmd::kPrescriptionPrint:
+    case cmd::kOpenReport:
+    case cmd::kNewReport:
+    case cmd::kQuickRep: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+// ---- Leaving an item
+
+void NavigationController::OnSelChanging(int item) {
+  m_itemLeft = item;
+  if (item == nav::kPatientDetails || item == nav::kFollowup || item == nav::kPhysicianDetails) {
+    const int formView = NavItem(item).view;
+    const char* question = item == nav::kPatientDetails ? kPatientModified
+                           : item == nav::kFollowup     ? kFollowUpModified
+                                                        : kPhysicianModified;
+    if (!AskToSave(formView, question)) m_routeAllowed = false;
+  } else if (IsSectionItem(item)) {
+    m_context.m_strSection = NavItem(item).section;
+    if (CCaseRecordForm* record = m_host.CaseRecord()) record->StoreSection(m_context.m_strSection);
+  }
+}
+
+bool NavigationController::AskToSave(int view, const char* question) {
+  CNavigationForm* form = m_host.Form(view);
+  if (!form || !form->IsModified()) return true;
+  if (AnsweredYes(question)) return form->SaveChanges();
+  // A physician form whose changes are dropped shows the active physician again.
+  if (view == view::kPhysician) m_context.SetPhysicianFormMode(true);
+  form->DropChanges();
+  return true;
+}
+
+void NavigationController::AskToSaveCaseRecord() {
+  CCaseRecordForm* record = m_host.CaseRecord();
+  if (!record || !record->IsModified()) return;
+  if (AnsweredYes(kCaseRecordModified))
+    record->SaveChanges();
+  else
+    record->DropChanges();
+}
+
+// ---- Routing a new selection
+
+void NavigationController::OnSelChanged(int item) {
+  if (!m_routeAllowed) {  // a save failed while leaving a form: back to it
+    m_routeAllowed = true;
+    m_host.SelectItem(m_itemLeft);
+    return;
+  }
+  if (IsSectionItem(m_itemLeft) && !IsSectionItem(item)) AskToSaveCaseRecord();
+  Route(item);
+  m_lastRouted = m_host.SelectedItem();
+}
+
+bool NavigationController::RefuseWithoutPatient(int item) {
+  if (!NavItem(item).needsPatient || HasPatient()) return false;
+  Prompt(kNoPatientMessage, PromptButtons::Ok, PromptIcon::Warning);
+  m_host.SelectItem(m_itemLeft);
+  return true;
+}
+
+void NavigationController::Route(int item) {
+  if (item < 1 || item > nav::kItemCount || RefuseWithoutPatient(item)) return;
+  const int left = m_itemLeft, lastRouted = m_lastRouted;
+  if (IsSectionItem(item)) return RouteSection(item);
+  switch (item) {
+    case nav::kPatientInfo:
+      for (int branch : {nav::kPatientInfo, nav::kMgmtSummary, nav::kPhysicianInfo}) m_host.SetExpanded(branch, true);
+      if (!m_context.m_bAppointmentPending) m_host.SelectItem(nav::kPatientDetails);
+      break;
+    case nav::kPatientDetails:
+    case nav::kPhysicianDetails:
+      m_host.SetExpanded(nav::kCaseRecord, false);
+      ShowItemView(item);
+      break;
+    case nav::kMoreInfo:
+    case nav::kFullCaseRecord:
+      m_host.RunDialog(item);
+      m_host.SelectItem(lastRouted);
+      break;
+    case nav::kSelectPatient: RouteSelectPatient(); break;
+    case nav::kCaseRecord: m_host.SetExpanded(item, !m_host.IsExpanded(item)); break;
+    case nav::kDiagnosis:
+    case nav::kPrescriptionPrint:
+      m_host.RunDialog(item);
+      // Coming from the patient selection, going back would open the selection again: the patient just
+      // chosen is shown instead.
+      m_host.SelectItem(left == nav::kSelectPatient ? nav::kPatientDetails : left);
+      break;
+    case nav::kFirstPrescription: RouteFirstPrescription(); break;
+    case nav::kMgmtSummary: m_host.SetExpanded(nav::kCaseRecord, false); break;
+    case nav::kDiagnosisHistory:
+      m_host.SetExpanded(nav::kCaseRecord, false);
+      if (left == nav::kDiagnosis) m_host.Wait(1000);
+      ShowItemView(item);
+      break;
+    case nav::kFollowup: RouteFollowup(); break;
+    case nav::kPatientInstruction:
+      m_host.SelectItem(m_host.RunDialog(item).accepted ? nav::kPatientDetails : lastRouted);
+      break;
+    case nav::kQuickRep:
+      m_host.QuickRep();
+      m_host.SelectItem(left);
+      break;
+    case nav::kPhysicianInfo:
+      m_host.SetExpanded(nav::kCaseRecord, false);
+      for (int branch : {nav::kPatientInfo, nav::kMgmtSummary, nav::kPhysicianInfo}) m_host.SetExpanded(branch, true);
+      m_host.SelectItem(nav::kPhysicianDetails);
+      break;
+    case nav::kSelectPhysician:
+      m_host.SelectItem(m_host.RunDialog(item).accepted ? nav::kPhysicianDetails : lastRouted);
+      break;
+    default: break;
+  }
+}
+
+void NavigationController::ShowItemView(int item) {
+  const NavItemInfo& info = NavItem(item);
+  m_host.ShowView(info.view);
+  if (info.focusControl != 0) m_host.FocusControl(info.view, info.focusControl);
+}
+
+void NavigationController::RouteSection(int item) {
+  const NavItemInfo& info = NavItem(item);
+  m_context.m_strSection = info.section;
+  if (CCaseRecordForm* record = m_host.CaseRecord()) record->ShowSection(m_context.m_strSection);
+  if (!IsSectionItem(m_itemLeft)) m_host.ShowView(view::kCaseRecord);
+  m_host.FocusControl(view::kCaseRecord, info.focusControl);
+}
+
+void NavigationController::RouteSelectPatient() {
+  const int left = m_itemLeft, lastRouted = m_lastRouted;
+  if (m_context.m_strActivePhysicianId.empty()) {
+    Prompt(kNoPhysicianMessage, PromptButtons::Ok, PromptIcon::Information);
+    m_host.SelectItem(left);
+    return;
+  }
+  NavDialogResult result = m_host.RunDialog(nav::kSelectPatient);
+  int next = lastRouted;
+  if (result.accepted && result.action == "OPEN") next = nav::kPatientDetails;
+  if (result.accepted && result.action == "FOLLOW") next = nav::kFollowup;
+  if (result.accepted && result.action == "DIAG") next = nav::kDiagnosis;
+  m_host.SelectItem(next);
+}
+
+void NavigationController::RouteFirstPrescription() {
+  const int left = m_itemLeft;
+  if (m_host.RunDialog(nav::kFirstPrescription).accepted) {
+    m_host.Wait(500);
+    m_host.SelectItem(left);
+  } else if (left == nav::kFollowup && !m_host.PatientHasFollowUp()) {
+    m_host.SelectItem(nav::kPatientDetails);
+  } else {
+    m_host.SelectItem(left);
+  }
+}
+
+void NavigationController::RouteFollowup() {
+  const int left = m_itemLeft;
+  if (m_host.PatientHasFollowUp()) {
+    m_host.SetExpanded(nav::kCaseRecord, false);
+    ShowItemView(nav::kFollowup);
+  } else if (Prompt(kNoFollowUp, PromptButtons::YesNo, PromptIcon::Warning) == PromptAnswer::Yes) {
+    m_host.SelectItem(nav::kFirstPrescription);
+  } else {
+    m_host.SelectItem(left == nav::kFollowup || left == nav::kSelectPatient ? nav::kPatientDetails : left);
+  }
+}
+
+void NavigationController::Reselect(int item, int through) {
+  if (m_host.SelectedItem() == item) m_host.SelectItem(through);
+  m_host.SelectItem(item);
+}
+
+// ---- Menu commands
+
+bool NavigationController::OnCommand(int id) {
+  if (id >= cmd::kFirstSection && id <= cmd::kLastSection) {
+    OnSectionCommand(id);
+    return true;
+  }
+  switch (id) {
+    case cmd::kNewPatient:
+      if (!AskToSavePatient()) return true;
+      m_context.m_bPatientUnsaved = 1;
+      m_context.m_bPatientOpen = 0;
+      m_host.SetExpanded(nav::kCaseRecord, false);
+      Reselect(nav::kPatientDetails, nav::kPhysicianDetails);
+      return true;
+    case cmd::kNewPhysician:
+      if (!AskToSave(view::kPhysician, kPhysicianModified)) return true;
+      m_context.SetPhysicianFormMode(false);
+      m_host.SetExpanded(nav::kCaseRecord, false);
+      Reselect(nav::kPhysicianDetails, nav::kPatientDetails);
+      return true;
+    case cmd::kSavePatient:
+    case cmd::kSavePhysician:
+      if (CNavigationForm* form = m_host.Form(id == cmd::kSavePatient ? view::kPatientDetails : view::kPhysician);
+          form && form->IsModified())
+        form->SaveChanges();
+      return true;
+    case cmd::kSelectPatient:
+      if (m_context.m_strActivePhysicianId.empty())
+        Prompt(kNoPhysicianMessage, PromptButtons::Ok, PromptIcon::Information);
+      else
+        m_host.SelectItem(nav::kSelectPatient);
+      return true;
+    case cmd::kQuickRep:
+      if (HasPatient())
+        m_host.SelectItem(nav::kQuickRep);
+      else
+        Prompt(kNoPatientMessage, PromptButtons::Ok, PromptIcon::Warning);
+      return true;
+    default: break;
+  }
+  const int item = ItemOfCommand(id);
+  if (item == nav::kNone) return false;
+  m_host.SelectItem(item);
+  return true;
+}
+
+void NavigationController::OnSectionCommand(int id) {
+  if (HasPatient()) {
+    m_host.SelectItem(nav::kFirstSection + (id - cmd::kFirstSection));
+    return;
+  }
+  const bool appearance = id == cmd::kFirstSection + 1;
+  Prompt(kNoPatientMessage, PromptButtons::Ok, appearance ? PromptIcon::Question : PromptIcon::Warning);
+}
+
+bool NavigationController::CheckPatientForReport() {
+  if (HasPatient()) return true;
+  Prompt(kNewReportNoPatient, PromptButtons::Ok, PromptIcon::Warning);
+  return false;
+}
+
+bool NavigationController::CommandEnabled(int id) {
+  if (NeedsPatient(id)) return HasPatient();
+  if (id == cmd::kSavePatient || id == cmd::kSavePhysician) {
+    CNavigationForm* form = m_host.Form(id == cmd::kSavePatient ? view::kPatientDetails : view::kPhysician);
+    return form && form->IsModified();
+  }
+  if (id == cmd::kPhysicianResume) return !m_context.m_strActivePhysicianId.empty();
+  return true;
+}
+
+// ---- Reopening a patient
+
+void NavigationController::OpenPatient(const std::string& regNo) {
+  if (m_host.SelectedItem() == nav::kPatientDetails && !AskToSavePatient()) return;
+  std::optional<lumetra::PatientRecord> row = m_host.FindPatient(regNo);
+  if (!row) return;
+  TakeCurrentPatient(m_context, *row);
+  m_host.SetExpanded(nav::kCaseRecord, false);
+  Reselect(nav::kPatientDetails, nav::kPhysicianDetails);
+}
+
+}  // namespace carnelio

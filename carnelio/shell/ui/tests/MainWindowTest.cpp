@@ -1,0 +1,277 @@
+// Carnelio's main window through its real start-up and registrations: the tree, the split, the commands that
+// wait for their targets, the patient handed over at start, Quick Rep, the launches and the previous patients.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeWidget>
+
+#include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "carnelio/shell/CarnelioMenus.h"
+#include "carnelio/shell/MainFrameLayout.h"
+#include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CLeftPaneView.h"
+#include "carnelio/shell/ui/CRightPaneFrame.h"
+#include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/CarnelioCommands.h"
+#include "carnelio/shell/ui/MainFrame.h"
+#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "platform/gui/ModalRunner.h"
+
+using namespace carnelio;
+
+namespace {
+
+// A patient form that can be told to be modified and whether its save works.
+class FakePatientForm : public QWidget, public CNavigationForm {
+ public:
+  bool modified = false, saveWorks = true;
+  bool IsModified() const override { return modified; }
+  bool SaveChanges() override { return saveWorks && !(modified = false); }
+  void DropChanges() override { modified = false; }
+};
+
+}  // namespace
+
+class CarnelioMainWindow : public CarnelioTest {
+ protected:
+  CarnelioMainWindow() {
+    AddPhysician(1, "Anselm", "Darrow");
+    AddPhysician(2, "Pellam", "Oster");
+    SetPassword(2, "oster7");
+    AddPhysician(3, "Ysolde", "Marrin");
+    AddPatient(12, 1, "Mr.", "Tobin", "J", "Castell");
+    AddPatient(13, 2, "Miss", "Oona", "", "Kettering");
+    AddPatient(14, 3, "Master", "Ravi", "", "Menon");
+    Settings().WriteString("Physician Info", "IDDR", "1");
+    Settings().WriteString("Physician Info", "Name", "Dr. Anselm Darrow");
+    Settings().WriteString("Physician Info", "PROMPTPWD", "0");
+  }
+  void AddPatient(long regNo, long iddr, const char* title, const char* first, const char* middle, const char* last) {
+    lumetra::PatientRecord r;
+    r.regNo = regNo;
+    r.iddr = iddr;
+    r.title = title;
+    r.fname = first;
+    r.mname = middle;
+    r.lname = last;
+    r.age = 43.03f;
+    lumetra::CNewDAOPatientSet(Db()).AddNew(r);
+  }
+  // Starts the program; the launches are recorded instead of run.
+  std::unique_ptr<CCarnelioApp> Start() {
+    auto app = std::make_unique<CCarnelioApp>();
+    app->SetProgramLauncher([this](const std::string& program) {
+      launched_.push_back(program);
+      return true;
+    });
+    EXPECT_TRUE(app->InitInstance());
+    return app;
+  }
+  static QTreeWidgetItem* Item(CCarnelioApp& app, int n) { return app.MainFrame()->LeftPane().Item(n); }
+  static int Selected(CCarnelioApp& app) {
+    QTreeWidgetItem* current = app.MainFrame()->LeftPane().Tree()->currentItem();
+    return current ? current->data(0, Qt::UserRole).toInt() : 0;
+  }
+  static QAction* Command(CCarnelioApp& app, int id) {
+    app.MainFrame()->Commands().UpdateAll();
+    return app.MainFrame()->Commands().Action(id);
+  }
+
+  std::vector<std::string> launched_;
+};
+
+TEST_F(CarnelioMainWindow, ShowsTheTreeWithWhatIsBuiltEnabledAndSplitsAfterTheScreen) {
+  auto app = Start();
+  CMainFrame& frame = *app->MainFrame();
+  QTreeWidget& tree = *frame.LeftPane().Tree();
+  EXPECT_EQ(tree.topLevelItemCount(), 3);
+  for (int n = 1; n <= nav::kItemCount; ++n) {
+    SCOPED_TRACE(NavItem(n).text);
+    QTreeWidgetItem* item = Item(*app, n);
+    EXPECT_EQ(item->text(0), NavItem(n).text);
+    EXPECT_EQ(item->font(0).bold(), n == 1 || n == 5 || n == 23 || n == 28 || n == 29);
+    // Only the items that open branches, Quick Rep and what is built so far can be chosen.
+    EXPECT_EQ(bool(item->flags() & Qt::ItemIsEnabled), ItemAvailable(app->Workspace().Targets(), n));
+  }
+  EXPECT_TRUE(Item(*app, nav::kQuickRep)->flags() & Qt::ItemIsEnabled);
+  EXPECT_TRUE(Item(*app, nav::kPatientInfo)->isExpanded());
+  EXPECT_TRUE(Item(*app, nav::kMgmtSummary)->isExpanded());
+  EXPECT_EQ(Selected(*app), nav::kPatientDetails);
+  EXPECT_EQ(frame.RightPane().ShownView(), view::kPatientDetails);
+  EXPECT_EQ(frame.MessageText(), "Ready");
+
+  // The tree's width follows the frame's.
+  const int screen = frame.screen()->geometry().width();
+  for (QSize size : {QSize(800, 600), QSize(1000, 700)}) {
+    frame.resize(size);
+    EXPECT_EQ(frame.Splitter().sizes().front(), LeftPaneWidth(frame.Splitter().width(), screen)) << size.width();
+  }
+
+  // The first popup opens with the previous patients; the menu texts carry their keys.
+  QMenu* first = frame.menuBar()->actions().front()->menu();
+  EXPECT_EQ(first->title(), "&Patient Info");
+  EXPECT_EQ(first->actions().front()->text(), kPreviousPatientsPopup);
+  EXPECT_EQ(Command(*app, cmd::kFirstSection)->shortcut(), QKeySequence("Ctrl+Shift+A"));
+  EXPECT_EQ(Command(*app, cmd::kLastSection)->shortcut(), QKeySequence("Ctrl+Shift+N"));
+  EXPECT_EQ(Command(*app, cmd::kQuickRep)->statusTip(), "Open \"Quick Rep\" for Reperterisation");
+  app->ExitInstance();
+}
+
+TEST_F(CarnelioMainWindow, CommandsWaitForTheirTargetsAndForAPatient) {
+  auto app = Start();
+  platform::CommandTargets& targets = app->Workspace().Targets();
+  // Nothing serves More Info. yet: disabled, with or without a patient.
+  EXPECT_FALSE(Command(*app, cmd::kMoreInfo)->isEnabled());
+  int runs = 0;
+  targets.Register(target::kMoreInfoDialog, this, [&runs](int item, NavDialogResult* const& result) {
+    EXPECT_EQ(item, nav::kMoreInfo);
+    result->accepted = true;
+    ++runs;
+  });
+  EXPECT_FALSE(Command(*app, cmd::kMoreInfo)->isEnabled()) << "no current patient";
+  app->Context().m_strPatRegNo = "12";
+  ASSERT_TRUE(Command(*app, cmd::kMoreInfo)->isEnabled());
+  Command(*app, cmd::kMoreInfo)->trigger();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(Selected(*app), nav::kPatientDetails) << "back to the last item routed";
+  app->MainFrame()->LeftPane().UpdateItemStates();
+  EXPECT_TRUE(Item(*app, nav::kMoreInfo)->flags() & Qt::ItemIsEnabled);
+  targets.Unregister(target::kMoreInfoDialog, this);
+  EXPECT_FALSE(Command(*app, cmd::kMoreInfo)->isEnabled());
+  // The assembled program binds every key it asks for, and the About box is served.
+  for (const char* key : {"MoreInfoDialog", "SelectPatientDialog", "PatientDetailsView", "NewReport", "AppAbout"})
+    EXPECT_TRUE(targets.Asked().count(key)) << key;
+  EXPECT_TRUE(Command(*app, cmd::kAppAbout)->isEnabled());
+  app->ExitInstance();
+}
+
+TEST_F(CarnelioMainWindow, AFailedSaveOfTheFormLeftSelectsItAgain) {
+  auto app = Start();
+  auto* form = new FakePatientForm;
+  app->MainFrame()->RightPane().InstallView(view::kPatientDetails, form, form);
+  form->modified = true;
+  form->saveWorks = false;
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kPhysicianInfo));
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kPatientModified});
+  EXPECT_EQ(Selected(*app), nav::kPatientDetails);
+  EXPECT_EQ(app->MainFrame()->RightPane().ShownView(), view::kPatientDetails);
+  EXPECT_TRUE(Command(*app, cmd::kSavePatient)->isEnabled());
+  form->modified = false;
+  EXPECT_FALSE(Command(*app, cmd::kSavePatient)->isEnabled());
+  app->ExitInstance();
+}
+
+TEST_F(CarnelioMainWindow, APatientHandedOverAtStartOpensOnTheFollowUp) {
+  struct Case {
+    const char* value;      // [Appointments] RegNo, nullptr: no key
+    const char* password;   // typed when asked, nullptr: not asked
+    const char* patient;    // the current patient afterwards
+    const char* physician;  // [Active Physician] IDDR afterwards
+  } cases[] = {
+      {"New", nullptr, "", "0"},   {nullptr, nullptr, "", "0"}, {"", nullptr, "", "0"},
+      {"12x", nullptr, "", "0"},   {"99", nullptr, "", "0"},  // nobody's number
+      {"12", nullptr, "12", "1"},                             // the active physician's own patient
+      {"14", nullptr, "14", "3"},                             // a physician without a password
+      {"13", "oster7", "13", "2"},                            // another physician's, with his password
+      {"13", "wrong", "", "0"},                               // ... and without it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "(no key)");
+    Settings().WriteString("Active Physician", "IDDR", "0");
+    if (c.value)
+      Settings().WriteString("Appointments", "RegNo", c.value);
+    else
+      Settings().DeleteKey("Appointments", "RegNo");
+    platform::ScriptedModalRunner modal;
+    if (c.password)
+      modal.Queue([&c](QDialog& login) {
+        EXPECT_EQ(login.findChild<QLineEdit*>("idEdit")->text(), "2");
+        Type(login, "passwordEdit", c.password);
+        Press(login, "okButton");
+        return login.result();
+      });
+    prompts_.Clear();
+    auto app = Start();
+    EXPECT_EQ(modal.Runs(), c.password ? 1 : 0);
+    EXPECT_EQ(Setting("Appointments", "RegNo"), "New");
+    EXPECT_EQ(app->Context().m_strPatRegNo, c.patient);
+    const bool opened = std::string(c.patient) != "";
+    EXPECT_EQ(Setting("Active Physician", "IDDR"), c.physician);
+    EXPECT_EQ(app->Context().m_strActivePhysicianId, opened ? c.physician : "1");
+    EXPECT_EQ(app->Context().m_bAppointmentPending, opened ? 1 : 0);
+    EXPECT_EQ(app->MainFrame()->RightPane().ShownView(), opened ? view::kFollowUp : view::kPatientDetails);
+    EXPECT_EQ(Selected(*app), opened ? nav::kFollowup : nav::kPatientDetails);
+    if (std::string(c.patient) == "13") {
+      EXPECT_EQ(app->Context().m_strActivePhysicianName, " Pellam Oster");
+      EXPECT_EQ(app->Context().m_strPatAge, "43/03");
+    }
+    app->ExitInstance();
+  }
+}
+
+TEST_F(CarnelioMainWindow, QuickRepHandsThePatientToTheMainProgramAndComesBack) {
+  auto app = Start();
+  // Without a patient the command says so and hands nothing over.
+  Command(*app, cmd::kQuickRep)->setEnabled(true);
+  Command(*app, cmd::kQuickRep)->trigger();
+  EXPECT_TRUE(launched_.empty());
+  CarnelioContext& c = app->Context();
+  c.m_strPatRegNo = "12";
+  c.m_strPatTitle = "Mr.";
+  c.m_strPatFirstName = "Tobin";
+  c.m_strPatMiddleName = "";
+  c.m_strPatLastName = "Castell";
+  prompts_.Clear();
+  Command(*app, cmd::kQuickRep)->trigger();
+  EXPECT_TRUE(prompts_.Texts().empty());
+  EXPECT_EQ(launched_, std::vector<std::string>{"Lumetra"});
+  EXPECT_EQ(Setting("Current Pat", "Regno"), "12");
+  EXPECT_EQ(Setting("Current Pat", "Name"), "Mr.,Tobin,,Castell");
+  EXPECT_EQ(Setting("Current Pat", "QuickRep"), "TRUE");
+  EXPECT_EQ(Selected(*app), nav::kPatientDetails);
+  // The launches of the family's programs.
+  Command(*app, cmd::kLaunchFolvane)->trigger();
+  Command(*app, cmd::kLaunchLumetra)->trigger();
+  EXPECT_EQ(launched_, (std::vector<std::string>{"Lumetra", "Folvane", "Lumetra"}));
+  app->ExitInstance();
+}
+
+TEST_F(CarnelioMainWindow, PreviousPatientsReopenAndStartAgainForANewPhysician) {
+  auto app = Start();
+  CMainFrame& frame = *app->MainFrame();
+  CarnelioContext& c = app->Context();
+  auto open = [&](const char* regNo, const char* title, const char* first, const char* last) {
+    c.m_strPatRegNo = regNo;
+    c.m_strPatTitle = title;
+    c.m_strPatFirstName = first;
+    c.m_strPatMiddleName = "";
+    c.m_strPatLastName = last;
+    frame.RecordPreviousPatient();
+  };
+  open("12", "Mr.", "Tobin", "Castell");
+  open("14", "Master", "Ravi", "Menon");
+  open("12", "Mr.", "Toby", "Castell");
+  QMenu* popup = frame.PreviousPatientsPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->actions().size(), 2);
+  EXPECT_EQ(popup->actions()[0]->text(), "12 : Mr. Toby Castell");
+  EXPECT_EQ(popup->actions()[1]->text(), "14 : Master Ravi Menon");
+  // Entry 0 reopens the active physician's patient 12 from the database; 14 is not his.
+  c.m_strPatRegNo.clear();
+  popup->actions()[0]->trigger();
+  EXPECT_EQ(c.m_strPatRegNo, "12");
+  EXPECT_EQ(c.m_strPatFirstName, "Tobin");
+  EXPECT_EQ(c.m_strPatMiddleName, "J");
+  EXPECT_EQ(Selected(*app), nav::kPatientDetails);
+  popup->actions()[1]->trigger();
+  EXPECT_EQ(c.m_strPatRegNo, "12");
+  frame.ResetPreviousPatients();
+  ASSERT_NE(frame.PreviousPatientsPopup(), nullptr);
+  EXPECT_TRUE(frame.PreviousPatientsPopup()->actions().isEmpty());
+  EXPECT_EQ(frame.menuBar()->actions().front()->menu()->actions().front()->menu(), frame.PreviousPatientsPopup());
+  app->ExitInstance();
+}
