@@ -15,13 +15,6 @@ namespace {
 
 constexpr std::array<const char*, 8> kEditNames{"1246", "1065", "1066", "1247", "1248", "1249", "1250", "1251"};
 
-void ShowFileError(const std::filesystem::path& file) {
-  platform::PromptRequest box;
-  box.text = "Error opening file !";
-  box.caption = file.string();
-  platform::Prompt(box);
-}
-
 }  // namespace
 
 CDrugMarkOptionsDlg::CDrugMarkOptionsDlg(std::filesystem::path dataRoot, QWidget* parent)
@@ -47,10 +40,7 @@ CDrugMarkOptionsDlg::CDrugMarkOptionsDlg(std::filesystem::path dataRoot, QWidget
 
 void CDrugMarkOptionsDlg::LoadDrugMarks() {
   m_loading = true;  // a stored range is taken as it stands
-  if (std::optional<lumetra::DrugMarks> marks = lumetra::ReadDrugMarks(m_file))
-    m_ranges->Fill(lumetra::EditsOf(*marks));
-  else
-    ShowFileError(m_file);
+  m_ranges->Load(m_file);
   m_loading = false;
 }
 
@@ -64,7 +54,7 @@ void CDrugMarkOptionsDlg::OnLastRangeTooHigh() {
 }
 
 void CDrugMarkOptionsDlg::accept() {
-  if (!lumetra::WriteDrugMarks(m_file, lumetra::MarksOf(m_ranges->Edits()))) ShowFileError(m_file);
+  m_ranges->Save(m_file);
   QDialog::accept();
 }
 

@@ -1,11 +1,16 @@
 #include "folvane/search/ui/JournalSearchCommands.h"
 
 #include "folvane/search/CrossRefWords.h"
+#include "folvane/search/JournalRun.h"
 #include "folvane/search/ui/SearchJournalsDlg.h"
+#include "folvane/search/ui/SearchWaitDlg.h"
 #include "folvane/shell/BookKinds.h"
 #include "folvane/shell/FolvaneSettings.h"
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/FolvaneCommands.h"
+#include "folvane/shell/ui/FolvaneMatMedHost.h"
+#include "folvane/shell/ui/MainFrame.h"
+#include "lumetra/materiamedica/ui/SearchFV.h"
 #include "lumetra/shell/ReportedError.h"
 #include "lumetra/wordsearch/CrossRefFile.h"
 #include "lumetra/wordsearch/WordWidener.h"
@@ -47,6 +52,30 @@ lumetra::RelatedLineSource MoreOptionsLines(std::filesystem::path root) {
 JournalSearchCommands::JournalSearchCommands(CFolvaneApp& app, Spellings spellings)
     : m_app(app), m_spellings(std::move(spellings)) {
   m_target.Register(app.Workspace().Targets(), target::kSearchBook, [this](int id) { OnSearchBook(id); });
+  // Each search opens a new results view, which runs the request over the current kind.
+  app.Templates().At(kSearchViewKind)->SetViewFactory([this]() -> QWidget* {
+    FolvaneMatMedHost* host = m_app.MatMedHost();
+    if (!host) return nullptr;
+    host->m_searchResultsStyle = [this](lumetra::MatMedProgramStyle& style) {
+      style.noSearchHits = kNoResults;
+      style.makeWaitDialog = [this](int books, const std::string& query) -> std::unique_ptr<controls::CPleaseWaitDlg> {
+        return std::make_unique<CSearchWaitDlg>(books, query, m_app.MainFrame());
+      };
+    };
+    lumetra::MmSearchRequest request = m_pendingSearch.value_or(lumetra::MmSearchRequest{});
+    m_pendingSearch.reset();
+    return new lumetra::CSearchFV(*host, std::move(request));
+  });
+  m_resultsTarget.Register(app.Workspace().Targets(), kSearchResultsTarget,
+                           [this](int, const lumetra::MmSearchRequest& request) {
+                             m_pendingSearch = request;
+                             m_pendingSearch->remedyTools = m_bMatMedSearch;
+                             // The dialog comes back when the results view goes.
+                             m_pendingSearch->showStartingDialog = [this] {
+                               if (m_pSearchDlg) m_pSearchDlg->show();
+                             };
+                             m_app.OpenView(kSearchViewKind);
+                           });
 }
 
 JournalSearchCommands::~JournalSearchCommands() = default;

@@ -12,8 +12,18 @@
 namespace lumetra {
 
 namespace {
+
 constexpr int kMaxRangeChars = 9;
 constexpr int kLastEdit = 7;
+
+bool FileError(const std::filesystem::path& file) {
+  platform::PromptRequest box;
+  box.text = "Error opening file !";
+  box.caption = file.string();
+  platform::Prompt(box);
+  return false;
+}
+
 }  // namespace
 
 CDrugMarkRanges::CDrugMarkRanges(const std::array<const char*, 8>& editNames, QWidget* parent)
@@ -46,6 +56,17 @@ DrugMarkEdits CDrugMarkRanges::Edits() const {
 
 void CDrugMarkRanges::Fill(const DrugMarkEdits& edits) {
   for (std::size_t i = 0; i < 8; ++i) m_edits[i]->setText(platform::ToQString(edits[i]));
+}
+
+bool CDrugMarkRanges::Load(const std::filesystem::path& file) {
+  const std::optional<DrugMarks> marks = ReadDrugMarks(file);
+  if (!marks) return FileError(file);
+  Fill(EditsOf(*marks));
+  return true;
+}
+
+bool CDrugMarkRanges::Save(const std::filesystem::path& file) {
+  return WriteDrugMarks(file, MarksOf(Edits())) || FileError(file);
 }
 
 void CDrugMarkRanges::OnRangeChanged(int index, const QString& text) {

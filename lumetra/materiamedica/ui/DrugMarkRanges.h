@@ -4,6 +4,7 @@
 // fills the start of the next one down the chain; leaving an edit checks it against the one before.
 #include <QGroupBox>
 #include <array>
+#include <filesystem>
 
 #include "lumetra/materiamedica/DrugMarks.h"
 
@@ -23,6 +24,11 @@ class CDrugMarkRanges : public QGroupBox {
   void Fill(const DrugMarkEdits& edits);
   // Shows "Enter Valid Range" and gives the edit the focus back with its text selected; false when invalid.
   bool CheckRange(int index);
+  // The ranges of the file into the edits; "Error opening file !" (the path as caption) and false when it cannot
+  // be read.
+  bool Load(const std::filesystem::path& file);
+  // The edits into the file; the same message and false when it cannot be written.
+  bool Save(const std::filesystem::path& file);
 
  signals:
   // The last bound was changed to 100 or more.

@@ -23,13 +23,6 @@ namespace {
 constexpr int kHelpTopic = 187;
 constexpr std::array<const char*, 8> kEditNames{"2252", "2253", "1113", "1114", "1115", "1116", "1117", "1118"};
 
-void ShowFileError(const std::filesystem::path& file) {
-  platform::PromptRequest box;
-  box.text = "Error opening file !";
-  box.caption = file.string();
-  platform::Prompt(box);
-}
-
 }  // namespace
 
 const std::array<CMatMedOptionsPage::BookChoice, 4>& CMatMedOptionsPage::Books() {
@@ -91,21 +84,12 @@ void CMatMedOptionsPage::ChooseBook(int buttonId) {
   if (QAbstractButton* button = m_books->button(buttonId)) button->setChecked(true);
 }
 
-void CMatMedOptionsPage::LoadDrugMarks() {
-  const auto file = DrugMarksPath(m_context.dataRoot);
-  if (auto marks = ReadDrugMarks(file))
-    m_ranges->Fill(EditsOf(*marks));
-  else
-    ShowFileError(file);
-}
+void CMatMedOptionsPage::LoadDrugMarks() { m_ranges->Load(DrugMarksPath(m_context.dataRoot)); }
 
 bool CMatMedOptionsPage::SaveDrugMarks() {
   for (int i = 0; i < 8; ++i)
     if (!m_ranges->CheckRange(i)) return false;
-  const auto file = DrugMarksPath(m_context.dataRoot);
-  if (WriteDrugMarks(file, MarksOf(Edits()))) return true;
-  ShowFileError(file);
-  return false;
+  return m_ranges->Save(DrugMarksPath(m_context.dataRoot));
 }
 
 void CMatMedOptionsPage::SetDefaults() { m_ranges->Fill(EditsOf(DefaultDrugMarks())); }

@@ -141,8 +141,8 @@ void CSearchFV::ApplyLayout() {
 void CSearchFV::OnInitialUpdate() {
   m_strQueryCopy = m_request.query;
   ApplyLayout();
-  m_registration.Register(m_host.ViewWorkspace().Views(), kSearchFV, this);
-  if (auto* doc = GetDocument()) doc->SetTitle(kTitle);
+  m_registration.Register(m_host.ViewWorkspace().Views(), m_host.ProgramStyle().resultsView, this);
+  if (auto* doc = GetDocument()) doc->SetTitle(platform::ToQString(m_host.ProgramStyle().resultsTitle));
 
   if (!RunSearch()) {
     // Nothing to show: the view closes itself once the opening is done.
@@ -158,8 +158,9 @@ void CSearchFV::OnInitialUpdate() {
     FillPage();
     SelectRow(0);
   } else {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_searchLabel, m_remedyEdit, m_remedyButton, m_showAllButton})
-      w->show();
+    if (m_request.remedyTools)
+      for (QWidget* w : std::initializer_list<QWidget*>{m_searchLabel, m_remedyEdit, m_remedyButton, m_showAllButton})
+        w->show();
     StartWorker();
   }
   if (auto* frame = GetParentFrame()) frame->showMaximized();
@@ -167,7 +168,7 @@ void CSearchFV::OnInitialUpdate() {
 
 std::vector<platform::ViewCommand> CSearchFV::Commands() {
   return {{cmd::kMagnify, [this] { OnViewMagnify(); }, {}},
-          {cmd::kPrint, [this] { OnPrint(); }, [this] { return m_bResultsReady; }},
+          {m_host.ProgramStyle().resultsPrintCommand, [this] { OnPrint(); }, [this] { return m_bResultsReady; }},
           {cmd::kHelp, [this] { m_host.ShowHelp(kHelpTopic, kHelpTopicCommand); }, {}}};
 }
 
@@ -194,15 +195,19 @@ bool CSearchFV::RunSearch() {
   }
   m_HighlightWords = MmHighlightWords(m_request);
   {
-    const std::size_t books = MmRequestBooks(*m_engine, m_request).size();
-    controls::CPleaseWaitDlg wait(int(books) + 1, platform::ToQString("Searching for " + m_request.query),
-                                  kProgramTitle, this);
-    wait.show();
-    RunMmRequest(*m_engine, m_request, [&wait](int) { wait.Step(); });
+    const MatMedProgramStyle style = m_host.ProgramStyle();
+    const int books = int(MmRequestBooks(*m_engine, m_request).size());
+    std::unique_ptr<controls::CPleaseWaitDlg> wait =
+        style.makeWaitDialog
+            ? style.makeWaitDialog(books, m_request.query)
+            : std::make_unique<controls::CPleaseWaitDlg>(
+                  books + 1, platform::ToQString("Searching for " + m_request.query), kProgramTitle, this);
+    wait->show();
+    RunMmRequest(*m_engine, m_request, [&wait](int) { wait->Step(); });
   }
   ReportEngineMessages();
   if (HitCount() == 0) {
-    platform::Prompt(kNoHits);
+    platform::Prompt(m_host.ProgramStyle().noSearchHits);
     return false;
   }
   m_bResultsReady = true;
@@ -365,7 +370,8 @@ void CSearchFV::showEvent(QShowEvent* event) {
 }
 
 void CSearchFV::UpdateSaveButton() {
-  m_saveButton->setEnabled(m_bResultsReady && m_host.ViewWorkspace().Targets().Has(kSaveMmSearchAsRepTarget));
+  m_saveButton->setEnabled(m_bResultsReady && m_request.remedyTools &&
+                           m_host.ViewWorkspace().Targets().Has(kSaveMmSearchAsRepTarget));
 }
 
 // ---- The Adv mode worker
@@ -460,8 +466,9 @@ void CSearchFV::OpenSelectedResult() {
   m_engine->LocateHit(hit, place);
   ReportEngineMessages();
   if (place.matFile.empty()) return;
-  const int kind = TopicViewKind(DisplayType());
-  if (kind == kMyBrowserView) state.m_nHtmlPageMode = 1;
+  const MatMedProgramStyle style = m_host.ProgramStyle();
+  const int kind = TopicViewKind(DisplayType(), {style.textView, style.htmlView, style.libraryBrowser});
+  if (kind == style.htmlView) state.m_nHtmlPageMode = 1;
   m_host.MakeHitCurrent(place, m_HighlightWords);
   m_host.ViewWorkspace().OpenView(kind);
 }
@@ -491,7 +498,7 @@ void CSearchFV::OnPrint() {
   MatMedViewState& state = m_host.ViewState();
   state.m_strPreviewTitle = "MatMed Search Results of " + m_request.query;
   state.m_nHtmlPageMode = 2;
-  m_host.ViewWorkspace().OpenView(kMyBrowserView);
+  m_host.ViewWorkspace().OpenView(m_host.ProgramStyle().htmlView);
 }
 
 void CSearchFV::OnSaveAsRepertory() {

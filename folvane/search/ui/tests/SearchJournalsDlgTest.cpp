@@ -1,21 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <cstdlib>
 
+#include "controls/ListCtrlEx.h"
 #include "controls/MyScroll.h"
 #include "folvane/app/FolvaneProgram.h"
 #include "folvane/search/ui/JournalSearchCommands.h"
 #include "folvane/search/ui/SearchJournalsDlg.h"
+#include "folvane/shell/BookKinds.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "lumetra/materiamedica/ui/BookListDlg.h"
 #include "lumetra/materiamedica/ui/MoreSearchOptionsDlg.h"
+#include "lumetra/materiamedica/ui/SearchFV.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/Gallery.h"
@@ -78,7 +85,7 @@ TEST_F(SearchJournalsTest, EachSearchCommandShowsAFreshDialogOverItsKind) {
   EXPECT_TRUE(philosophy.isVisible());
   EXPECT_EQ(program.App().m_strKindCaption, "Philosophy");
   EXPECT_EQ(philosophy.WordList()->count(), std::min(45, Records()));
-  EXPECT_FALSE(philosophy.SearchButton()->isEnabled());
+  EXPECT_TRUE(philosophy.SearchButton()->isEnabled());  // the results view is there
   EXPECT_EQ(philosophy.Books().names, (std::vector<std::string>{"Orgwise", "Tenbrook"}));
 
   CSearchJournalsDlg& matMed = Open(kSearchMatMed);
@@ -289,6 +296,68 @@ TEST_F(SearchJournalsTest, BooksChooseTopicsOrEveryBook) {
   dialog.accept();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].filterMode, 1);
+}
+
+// Search opens a results view of the kind over the request: its rows, a row opened as text or as a page; a query
+// without results says so, and the view goes while the dialog comes back.
+TEST_F(SearchJournalsTest, SearchOpensTheResultsView) {
+  CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
+  Type(dialog, "remed");
+  dialog.accept();
+  QApplication::processEvents();
+  auto* view = program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
+  ASSERT_NE(view, nullptr);
+  EXPECT_GT(view->HitCount(), 0);
+  EXPECT_TRUE(view->ResultsReady());
+  EXPECT_EQ(view->GetDocument()->Title(), "Philosophy - Search Results");
+  EXPECT_FALSE(view->Request().remedyTools);
+  EXPECT_FALSE(view->SaveButton().isEnabled());
+  EXPECT_EQ(view->HighlightWords().front(), "remedy");
+  view->OnPageKey(Qt::Key_End);
+  view->OnPageKey(Qt::Key_Home);
+  EXPECT_EQ(view->List().currentItem(), view->List().topLevelItem(0));
+  platform::SaveGalleryShot(*view, "folvane_search_results_quick", 900, 500);
+
+  platform::ProfileFile settings(dir / "LumetraD.ini");
+  QMdiArea& area = *program.App().Workspace().Area();
+  for (const char* type : {"TEXT", "HTML"}) {
+    settings.WriteString("Display", "Type", type);
+    const auto before = area.subWindowList().size();
+    view->OpenSelectedResult();
+    QApplication::processEvents();
+    EXPECT_EQ(area.subWindowList().size(), before + 1) << type;
+  }
+  EXPECT_NE(program.App().Workspace().Views().Find(kHtmlViewKind), nullptr);
+  program.App().CloseAllViews();
+  QApplication::processEvents();
+  EXPECT_EQ(program.App().Workspace().Views().Find(kSearchViewKind), nullptr);
+
+  dialog.show();
+  Type(dialog, "remed");
+  dialog.OnOperator("Adj");
+  Type(dialog, "zeal");
+  dialog.accept();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.Texts().back(), "Results for this combination Not Found");
+  EXPECT_EQ(program.App().Workspace().Views().Find(kSearchViewKind), nullptr);
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+// An Adv search closed while its rows are still being listed ends its worker with the view.
+TEST_F(SearchJournalsTest, AdvResultsCloseWhileListing) {
+  CSearchJournalsDlg& dialog = Open(kSearchMatMed);
+  dialog.AdvButton()->setChecked(true);
+  Type(dialog, "fear");
+  dialog.accept();
+  auto* view = program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->Request().remedyTools);
+  EXPECT_FALSE(view->Request().quick);
+  platform::SaveGalleryShot(*view, "folvane_search_results_adv", 900, 500);
+  program.App().CloseAllViews();
+  QApplication::processEvents();
+  EXPECT_EQ(program.App().Workspace().Views().Find(kSearchViewKind), nullptr);
 }
 
 // The dialog with a composed query, and the book list, for the gallery.
