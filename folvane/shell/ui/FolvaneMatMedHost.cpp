@@ -183,6 +183,7 @@ lumetra::MatMedProgramStyle FolvaneMatMedHost::ProgramStyle() const {
   style.resultsView = kSearchViewKind;
   style.resultsTitle = m_app.m_strKindCaption + " - Search Results";
   style.resultsPrintCommand = cmd::kPrintPreview;
+  style.resultsSaveCommand = cmd::kSave;
   if (m_searchResultsStyle) m_searchResultsStyle(style);
   return style;
 }

@@ -52,6 +52,7 @@ struct MatMedProgramStyle {
   std::string resultsTitle = "Materia Medica Search Results";
   const char* noSearchHits = "No text found for the search word(s).";
   int resultsPrintCommand = cmd::kPrint;
+  int resultsSaveCommand = 0;  // saves the Adv rows as text; 0: none
   std::function<std::unique_ptr<controls::CPleaseWaitDlg>(int books, const std::string& query)> makeWaitDialog;
 };
 

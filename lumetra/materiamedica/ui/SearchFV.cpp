@@ -1,6 +1,7 @@
 #include "lumetra/materiamedica/ui/SearchFV.h"
 
 #include <QAbstractSlider>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -167,9 +168,13 @@ void CSearchFV::OnInitialUpdate() {
 }
 
 std::vector<platform::ViewCommand> CSearchFV::Commands() {
-  return {{cmd::kMagnify, [this] { OnViewMagnify(); }, {}},
-          {m_host.ProgramStyle().resultsPrintCommand, [this] { OnPrint(); }, [this] { return m_bResultsReady; }},
-          {cmd::kHelp, [this] { m_host.ShowHelp(kHelpTopic, kHelpTopicCommand); }, {}}};
+  const MatMedProgramStyle style = m_host.ProgramStyle();
+  std::vector<platform::ViewCommand> commands{
+      {cmd::kMagnify, [this] { OnViewMagnify(); }, {}},
+      {style.resultsPrintCommand, [this] { OnPrint(); }, [this] { return m_bResultsReady; }},
+      {cmd::kHelp, [this] { m_host.ShowHelp(kHelpTopic, kHelpTopicCommand); }, {}}};
+  if (style.resultsSaveCommand != 0) commands.push_back({style.resultsSaveCommand, [this] { OnSave(); }, {}});
+  return commands;
 }
 
 // ---- The search run
@@ -499,6 +504,27 @@ void CSearchFV::OnPrint() {
   state.m_strPreviewTitle = "MatMed Search Results of " + m_request.query;
   state.m_nHtmlPageMode = 2;
   m_host.ViewWorkspace().OpenView(m_host.ProgramStyle().htmlView);
+}
+
+void CSearchFV::OnSave() {
+  if (m_request.quick || !m_request.remedyTools) {
+    platform::Prompt("To view this feature,Select Advanced Search option of Materia Medica");
+    return;
+  }
+  QFileDialog dialog(this, "Save As");
+  dialog.setObjectName("saveAsDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("txt");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  try {
+    platform::AtomicWriteFile(std::filesystem::path(platform::PathFromQString(dialog.selectedFiles().front())),
+                              MmResultsText(m_SearchResults));
+  } catch (const std::exception&) {
+    platform::Prompt("Error Creating File");
+    return;
+  }
+  platform::Prompt("File is Succesfully Created");
 }
 
 void CSearchFV::OnSaveAsRepertory() {

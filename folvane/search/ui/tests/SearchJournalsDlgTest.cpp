@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
+#include <algorithm>
 #include <cstdlib>
 
 #include "controls/ListCtrlEx.h"
@@ -21,6 +24,7 @@
 #include "lumetra/materiamedica/ui/BookListDlg.h"
 #include "lumetra/materiamedica/ui/MoreSearchOptionsDlg.h"
 #include "lumetra/materiamedica/ui/SearchFV.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
@@ -355,6 +359,48 @@ TEST_F(SearchJournalsTest, AdvResultsCloseWhileListing) {
   EXPECT_TRUE(view->Request().remedyTools);
   EXPECT_FALSE(view->Request().quick);
   platform::SaveGalleryShot(*view, "folvane_search_results_adv", 900, 500);
+  program.App().CloseAllViews();
+  QApplication::processEvents();
+  EXPECT_EQ(program.App().Workspace().Views().Find(kSearchViewKind), nullptr);
+}
+
+// Save writes the rows an Adv search of Materia Medica listed, one line each; a Quick search says it needs Adv.
+TEST_F(SearchJournalsTest, SaveWritesTheAdvRowsAsText) {
+  CSearchJournalsDlg& dialog = Open(kSearchMatMed);
+  dialog.AdvButton()->setChecked(true);
+  Type(dialog, "fear");
+  dialog.accept();
+  auto* view = program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
+  ASSERT_NE(view, nullptr);
+  for (int i = 0; i < 500 && view->WorkerRunning(); ++i) {
+    QApplication::processEvents();
+    QThread::msleep(10);
+  }
+  QApplication::processEvents();
+  ASSERT_EQ(int(view->ResultCache().size()), view->HitCount());
+  const std::filesystem::path file = dir / "rows.txt";
+  modal.Queue([&file](QDialog& d) {
+    static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
+    return int(QDialog::Accepted);
+  });
+  view->OnSave();
+  EXPECT_EQ(prompter.Texts().back(), "File is Succesfully Created");
+  const std::string text = platform::ReadFileText(file);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), view->HitCount());
+  const lumetra::SearchResultEntry& first = view->ResultCache().front();
+  EXPECT_EQ(text.substr(0, text.find('\n')), first.excerpt + "::               " + first.remedy +
+                                                 "::               " + first.topic + "::               " + first.book);
+  program.App().CloseAllViews();
+  QApplication::processEvents();
+
+  dialog.show();
+  dialog.QuickButton()->setChecked(true);
+  Type(dialog, "fear");
+  dialog.accept();
+  view = program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
+  ASSERT_NE(view, nullptr);
+  view->OnSave();
+  EXPECT_EQ(prompter.Texts().back(), "To view this feature,Select Advanced Search option of Materia Medica");
   program.App().CloseAllViews();
   QApplication::processEvents();
   EXPECT_EQ(program.App().Workspace().Views().Find(kSearchViewKind), nullptr);
