@@ -74,6 +74,14 @@ class SearchJournalsTest : public ::testing::Test {
 
   int Records() { return program.Search().Engine()->RecordCount(); }
 
+  // Searches the typed word, Quick or Adv; the results view it opens.
+  lumetra::CSearchFV* SearchFor(CSearchJournalsDlg& dialog, const QString& word, bool quick) {
+    (quick ? dialog.QuickButton() : dialog.AdvButton())->setChecked(true);
+    Type(dialog, word);
+    dialog.accept();
+    return program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
+  }
+
   platform::TempDir dir;
   platform::ScriptedPrompter prompter;
   platform::ScriptedModalRunner modal;
@@ -351,10 +359,7 @@ TEST_F(SearchJournalsTest, SearchOpensTheResultsView) {
 // An Adv search closed while its rows are still being listed ends its worker with the view.
 TEST_F(SearchJournalsTest, AdvResultsCloseWhileListing) {
   CSearchJournalsDlg& dialog = Open(kSearchMatMed);
-  dialog.AdvButton()->setChecked(true);
-  Type(dialog, "fear");
-  dialog.accept();
-  auto* view = program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
+  lumetra::CSearchFV* view = SearchFor(dialog, "fear", false);
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->Request().remedyTools);
   EXPECT_FALSE(view->Request().quick);
@@ -367,10 +372,7 @@ TEST_F(SearchJournalsTest, AdvResultsCloseWhileListing) {
 // Save writes the rows an Adv search of Materia Medica listed, one line each; a Quick search says it needs Adv.
 TEST_F(SearchJournalsTest, SaveWritesTheAdvRowsAsText) {
   CSearchJournalsDlg& dialog = Open(kSearchMatMed);
-  dialog.AdvButton()->setChecked(true);
-  Type(dialog, "fear");
-  dialog.accept();
-  auto* view = program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
+  lumetra::CSearchFV* view = SearchFor(dialog, "fear", false);
   ASSERT_NE(view, nullptr);
   for (int i = 0; i < 500 && view->WorkerRunning(); ++i) {
     QApplication::processEvents();
@@ -394,10 +396,7 @@ TEST_F(SearchJournalsTest, SaveWritesTheAdvRowsAsText) {
   QApplication::processEvents();
 
   dialog.show();
-  dialog.QuickButton()->setChecked(true);
-  Type(dialog, "fear");
-  dialog.accept();
-  view = program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
+  view = SearchFor(dialog, "fear", true);
   ASSERT_NE(view, nullptr);
   view->OnSave();
   EXPECT_EQ(prompter.Texts().back(), "To view this feature,Select Advanced Search option of Materia Medica");
