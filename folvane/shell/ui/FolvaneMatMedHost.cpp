@@ -81,7 +81,8 @@ std::filesystem::path FolvaneMatMedHost::DataRoot() const { return FolderPath(m_
 std::vector<lumetra::MatMedBookInfo> FolvaneMatMedHost::BookCatalogue() const { return m_app.m_tables.m_bookFullNames; }
 void FolvaneMatMedHost::ShowHelp(unsigned long data, int command) { m_app.WinHelp(data, command); }
 const lumetra::MatMedTables& FolvaneMatMedHost::TopicTables() const { return m_app.m_bookIndex.tables; }
-int FolvaneMatMedHost::MatRecordSize() const { return m_app.m_nKindRecSizes[kMatMedKind]; }
+// The word index the views search is the current kind's, as the folder is.
+int FolvaneMatMedHost::MatRecordSize() const { return m_app.m_nRecSize; }
 
 std::string FolvaneMatMedHost::DrugName(std::string_view topicTitle) const {
   const std::string name = RemedyFullName(std::string(topicTitle));
@@ -189,6 +190,11 @@ lumetra::MatMedProgramStyle FolvaneMatMedHost::ProgramStyle() const {
   style.kindName = m_app.m_strKindName;
   style.kindCaption = m_app.m_strKindCaption;
   style.libraryBrowser = true;
+  style.resultsView = kSearchViewKind;
+  style.resultsTitle = m_app.m_strKindCaption + " - Search Results";
+  style.resultsPrintCommand = cmd::kPrintPreview;
+  style.resultsSaveCommand = cmd::kSave;
+  if (m_searchResultsStyle) m_searchResultsStyle(style);
   return style;
 }
 

@@ -2,6 +2,7 @@
 // Folvane's side of the shared book views and dialogs: the host they work through, over the application object
 // and the current book kind, and what it gives the program: view kind 1 (the topic as text) and the open dialog
 // of the current kind (one at a time, held here), shown again when the last topic view closes.
+#include <functional>
 #include <memory>
 
 #include "folvane/shell/ui/FolvaneFilterDialogs.h"
@@ -53,6 +54,8 @@ class FolvaneMatMedHost : public lumetra::MatMedViewHost {
   void MakeFavoritesDialog();
   lumetra::CFavoritesDlg* FavoritesDialog() const { return m_pFavoritesDlg.get(); }
   const FolvaneFilterDialogs& FilterDialogs() const { return m_filterDialogs; }
+  // What the search gives the results view's style (its messages and progress window).
+  std::function<void(lumetra::MatMedProgramStyle&)> m_searchResultsStyle;
   // The main frame's close: no dialog comes back from here on.
   void StopReopening() { m_viewState.m_bRestoreSearchDlg = false; }
 
