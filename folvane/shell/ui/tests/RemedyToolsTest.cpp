@@ -181,19 +181,15 @@ TEST_F(RemedyToolsTest, FiltersNarrowTheListAndResetRestoresIt) {
   EXPECT_EQ(Dialog().RemediesGroup().title(), QString("Remedies [%1]").arg(plants.size()));
   EXPECT_TRUE(Dialog().isVisible());
 
-  // Every remedy of the sample has a type: Roots narrows the plants further, by their specific type.
+  // Roots narrows the plants further, by their specific type.
   const std::vector<std::string> roots =
       ListedPassing([](const lumetra::DrugPropertyFields& r) { return r[5].find("Roots") != std::string::npos; });
   modal.Queue(Accepting([](QDialog& d) { static_cast<lumetra::CKingdomFilterDlg&>(d).TypeBox(1)->setChecked(true); }));
   Dialog().OnKingdomFilter(KingdomFilter::plant);
-  if (roots.empty()) {
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{lumetra::kNoFilteredRemedies});
-    EXPECT_EQ(Listed(), plants);
-  } else {
-    EXPECT_EQ(Listed(), roots);
-    EXPECT_EQ(Dialog().RemediesGroup().title(), QString("Remedy List [%1]").arg(roots.size()));
-  }
-  prompter.Clear();
+  ASSERT_FALSE(roots.empty());
+  EXPECT_EQ(Listed(), roots);
+  EXPECT_EQ(Dialog().RemediesGroup().title(), QString("Remedy List [%1]").arg(roots.size()));
+  EXPECT_TRUE(prompter.Texts().empty());
 
   // Mineral remedies among plants: none, so the list stays.
   const std::vector<std::string> before = Listed();
