@@ -45,7 +45,7 @@ const MatMedBookInfo* FirstBookOfKind(const std::vector<MatMedBookInfo>& catalog
 std::optional<BookTopicRange> FindBookTopicRange(const std::vector<MatMedBookName>& books, std::string_view code) {
   for (std::size_t i = 0; i < books.size(); ++i)
     if (platform::EqualsNoCase(books[i].name, code))
-      return BookTopicRange{i ? books[i - 1].lastTopic : 0, books[i].lastTopic};
+      return BookTopicRange{(i ? books[i - 1].lastTopic : 0) + 1, books[i].lastTopic + 1};
   return std::nullopt;
 }
 

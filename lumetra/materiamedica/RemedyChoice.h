@@ -28,7 +28,8 @@ const MatMedBookInfo* MatMedBookByTitle(const std::vector<MatMedBookInfo>& catal
 // The first book of the kind anywhere in the catalogue (ignoring case); nullptr when there is none.
 const MatMedBookInfo* FirstBookOfKind(const std::vector<MatMedBookInfo>& catalogue, std::string_view kind);
 
-// A book's topic numbers: [first, end).
+// A book's topic numbers: [first, end). A book's last topic number is the number of its own last topic, so the
+// book holds the topics after the previous book's last one up to and including its own.
 struct BookTopicRange {
   int first = 0;
   int end = 0;

@@ -12,8 +12,9 @@ MatMedTables Tables() {
   t.topics[1] = {"Hav", "Acon", 0, false, 10};
   t.topics[2] = {"Hav", "ACON", 0, false, 11};  // the same text again
   t.topics[3] = {"Hav", "Bell", 0, false, 12};
-  t.topics[4] = {"Mer", "Bry", 0, false, 13};  // listed under Hav's last number, but of another book
-  t.topics[5] = {"Mer", "Acon", 0, false, 10};
+  t.topics[4] = {"Hav", "Calc", 0, false, 14};  // the book's last topic is its own
+  t.topics[5] = {"Mer", "Bry", 0, false, 13};
+  t.topics[7] = {"Mer", "Acon", 0, false, 10};
   return t;
 }
 
@@ -21,17 +22,18 @@ TEST(RemedyChoice, BookRangesAndTheirRemedies) {
   const MatMedTables t = Tables();
   const auto first = FindBookTopicRange(t.books, "hav");
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->first, 0);
-  EXPECT_EQ(first->end, 4);
+  EXPECT_EQ(first->first, 1);
+  EXPECT_EQ(first->end, 5);
   const auto second = FindBookTopicRange(t.books, "Mer");
   ASSERT_TRUE(second);
-  EXPECT_EQ(second->first, 4);
+  EXPECT_EQ(second->first, 5);
+  EXPECT_EQ(second->end, 8);
   EXPECT_FALSE(FindBookTopicRange(t.books, "Qui"));
 
   std::vector<std::string> titles;
   for (const RemedyTopicLine& l : BookRemedies(t, "Hav", *first))
     titles.push_back(l.title + "/" + std::to_string(l.remedy));
-  EXPECT_EQ(titles, (std::vector<std::string>{"Acon/10", "Bell/12"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"Acon/10", "Bell/12", "Calc/14"}));
   EXPECT_EQ(BookRemedies(t, "Mer", *second).size(), 2u);
   EXPECT_EQ(RemediesCaption("Remedy List", 3), "Remedy List [3]");
 }

@@ -49,8 +49,6 @@ class OpenMatMedDlgTest : public MatMedUiTest {
     BookSource book{"Haverell", {}};
     int remedy = 1;
     for (const auto& [title, text] : topics) book.topics.push_back({title, "t", remedy++, text});
-    // The book's last topic number closes its range: that topic itself is not listed.
-    book.topics.push_back({"Zzz", "t", remedy, "$ZZZ]\n"});
     WriteMatMedBooks(bookDir.Path(), {book});
     app->m_szMatMedPath = bookDir.Path();
     app->Tables().LoadMatMedBookNames();
