@@ -325,6 +325,10 @@ TEST_F(SearchJournalsTest, SearchOpensTheResultsView) {
   EXPECT_FALSE(view->Request().remedyTools);
   EXPECT_FALSE(view->SaveButton().isEnabled());
   EXPECT_EQ(view->HighlightWords().front(), "remedy");
+  ASSERT_EQ(view->List().columnCount(), 3);  // a Philosophy topic is no remedy: its title under "Topic"
+  EXPECT_EQ(view->List().headerItem()->text(1), "Topic");
+  const std::string topic = view->List().topLevelItem(0)->text(1).trimmed().toStdString();
+  EXPECT_TRUE(topic == "Aphorisms" || topic == "Vital Force" || topic == "Dose and Repetition") << topic;
   view->OnPageKey(Qt::Key_End);
   view->OnPageKey(Qt::Key_Home);
   EXPECT_EQ(view->List().currentItem(), view->List().topLevelItem(0));
