@@ -360,6 +360,19 @@ TEST_F(SearchJournalsTest, SearchOpensTheResultsView) {
   EXPECT_TRUE(dialog.isVisible());
 }
 
+// A damaged posting file is reported; the other book's hits are still listed.
+TEST_F(SearchJournalsTest, ADamagedPostingFileIsReported) {
+  const std::filesystem::path postings = platform::ResolveDataPath(dir / "root", "philos\\Orgwise.idx");
+  const std::string bytes = platform::ReadFileText(postings);
+  platform::AtomicWriteFile(postings, std::string_view(bytes).substr(0, bytes.size() / 3));
+  CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
+  lumetra::CSearchFV* view = SearchFor(dialog, "remed", true);
+  QApplication::processEvents();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error in index files"});
+  EXPECT_GT(view->HitCount(), 0);  // the other book's
+}
+
 // An Adv search closed while its rows are still being listed ends its worker with the view.
 TEST_F(SearchJournalsTest, AdvResultsCloseWhileListing) {
   CSearchJournalsDlg& dialog = Open(kSearchMatMed);
