@@ -18,6 +18,11 @@ class CMatSrCls;
 
 enum class MmSearchRun { Dialog, RepertoryQuery, SelectedWords };
 
+// The columns of the results list: the excerpt, then the topic title as "Remedy" and the section as "Topic" (the
+// materia medica), the section as "Remedy" and the topic title as "Topic" (therapeutics), or the topic title as
+// "Topic" alone (the other kinds of books); the book last.
+enum class MmResultColumns { MateriaMedica, Therapeutics, Topics };
+
 // The related words of a word that widen it in the selected words run, or the failure of the set's files.
 struct MmRelatedWords {
   std::vector<std::string> words;
@@ -37,6 +42,7 @@ struct MmSearchRequest {
   int filterMode = 1;                                // 0: only the topics marked in the book list
   std::vector<std::string> remedyNames;              // topics the hits are restricted to; empty: any
   std::string grade;                                 // the grade word the hits' lines must hold; empty: any
+  MmResultColumns columns = MmResultColumns::MateriaMedica;
   bool remedyTools = true;  // the hits are remedies' topics: the remedy filter and Save as Repertory apply
 
   // The selected words run.

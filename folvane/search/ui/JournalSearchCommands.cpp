@@ -70,6 +70,9 @@ JournalSearchCommands::JournalSearchCommands(CFolvaneApp& app, Spellings spellin
                            [this](int, const lumetra::MmSearchRequest& request) {
                              m_pendingSearch = request;
                              m_pendingSearch->remedyTools = m_bMatMedSearch;
+                             m_pendingSearch->columns = m_bMatMedSearch   ? lumetra::MmResultColumns::MateriaMedica
+                                                        : m_bTherapSearch ? lumetra::MmResultColumns::Therapeutics
+                                                                          : lumetra::MmResultColumns::Topics;
                              // The dialog comes back when the results view goes.
                              m_pendingSearch->showStartingDialog = [this] {
                                if (m_pSearchDlg) m_pSearchDlg->show();

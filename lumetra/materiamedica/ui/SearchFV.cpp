@@ -132,7 +132,7 @@ void CSearchFV::BuildControls() {
 void CSearchFV::ApplyLayout() {
   QScreen* screen = QGuiApplication::primaryScreen();
   m_layout = MmResultLayoutFor(screen ? screen->size().width() : 0);
-  for (int c = 0; c < 4; ++c) m_list->setColumnWidth(c, m_layout.widths[c]);
+  for (int c = 0; c < std::min(4, m_list->columnCount()); ++c) m_list->setColumnWidth(c, m_layout.widths[c]);
   if (m_layout.placed) {
     m_list->setMinimumHeight(m_layout.listHeight);
     m_scroll->setFixedWidth(m_layout.scrollWidth);
@@ -141,6 +141,10 @@ void CSearchFV::ApplyLayout() {
 
 void CSearchFV::OnInitialUpdate() {
   m_strQueryCopy = m_request.query;
+  if (m_request.columns == MmResultColumns::Topics) {
+    m_list->setColumnCount(3);
+    m_list->setHeaderLabels({"Instances of Search Word(s)", "Topic", "Book"});
+  }
   ApplyLayout();
   m_registration.Register(m_host.ViewWorkspace().Views(), m_host.ProgramStyle().resultsView, this);
   if (auto* doc = GetDocument()) doc->SetTitle(platform::ToQString(m_host.ProgramStyle().resultsTitle));
@@ -229,10 +233,10 @@ void CSearchFV::ReportEngineMessages() {
 
 void CSearchFV::AddRow(const SearchResultEntry& row) {
   auto* item = new QTreeWidgetItem(m_list);
-  item->setText(0, platform::ToQString(row.excerpt));
-  item->setText(1, platform::ToQString(row.remedy));
-  item->setText(2, platform::ToQString(row.topic));
-  item->setText(3, platform::ToQString(row.book));
+  std::vector<const std::string*> cells{&row.excerpt, &row.remedy, &row.topic, &row.book};
+  if (m_request.columns == MmResultColumns::Therapeutics) std::swap(cells[1], cells[2]);
+  if (m_request.columns == MmResultColumns::Topics) cells.erase(cells.begin() + 2);
+  for (std::size_t c = 0; c < cells.size(); ++c) item->setText(int(c), platform::ToQString(*cells[c]));
 }
 
 void CSearchFV::FillPage() {
@@ -489,8 +493,10 @@ void CSearchFV::OnPrint() {
   std::vector<SearchResultEntry> rows;
   for (int r = top; r <= last; ++r) {
     QTreeWidgetItem* item = m_list->topLevelItem(r);
-    rows.push_back({platform::FromQString(item->text(0)), platform::FromQString(item->text(1)),
-                    platform::FromQString(item->text(2)), platform::FromQString(item->text(3)), 0});
+    SearchResultEntry row{platform::FromQString(item->text(0)), platform::FromQString(item->text(1)),
+                          platform::FromQString(item->text(2)), platform::FromQString(item->text(3)), 0};
+    if (m_request.columns == MmResultColumns::Topics) std::swap(row.topic, row.book);  // the book is column 2
+    rows.push_back(std::move(row));
   }
   const int start = m_pager ? m_pager->Start() : 0;
   try {

@@ -325,6 +325,10 @@ TEST_F(SearchJournalsTest, SearchOpensTheResultsView) {
   EXPECT_FALSE(view->Request().remedyTools);
   EXPECT_FALSE(view->SaveButton().isEnabled());
   EXPECT_EQ(view->HighlightWords().front(), "remedy");
+  ASSERT_EQ(view->List().columnCount(), 3);  // a Philosophy topic is no remedy: its title under "Topic"
+  EXPECT_EQ(view->List().headerItem()->text(1), "Topic");
+  const std::string topic = view->List().topLevelItem(0)->text(1).trimmed().toStdString();
+  EXPECT_TRUE(topic == "Aphorisms" || topic == "Vital Force" || topic == "Dose and Repetition") << topic;
   view->OnPageKey(Qt::Key_End);
   view->OnPageKey(Qt::Key_Home);
   EXPECT_EQ(view->List().currentItem(), view->List().topLevelItem(0));
@@ -354,6 +358,19 @@ TEST_F(SearchJournalsTest, SearchOpensTheResultsView) {
   EXPECT_EQ(prompter.Texts().back(), "Results for this combination Not Found");
   EXPECT_EQ(program.App().Workspace().Views().Find(kSearchViewKind), nullptr);
   EXPECT_TRUE(dialog.isVisible());
+}
+
+// A damaged posting file is reported; the other book's hits are still listed.
+TEST_F(SearchJournalsTest, ADamagedPostingFileIsReported) {
+  const std::filesystem::path postings = platform::ResolveDataPath(dir / "root", "philos\\Orgwise.idx");
+  const std::string bytes = platform::ReadFileText(postings);
+  platform::AtomicWriteFile(postings, std::string_view(bytes).substr(0, bytes.size() / 3));
+  CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
+  lumetra::CSearchFV* view = SearchFor(dialog, "remed", true);
+  QApplication::processEvents();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error in index files"});
+  EXPECT_GT(view->HitCount(), 0);  // the other book's
 }
 
 // An Adv search closed while its rows are still being listed ends its worker with the view.
