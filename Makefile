@@ -44,7 +44,12 @@ run: build/run/build.ninja
 	  rm -rf "$(SAMPLE_ROOT)"; \
 	  build/run/bin/lumetra-sampledata "$(SAMPLE_ROOT)" "$(SETTINGS)"; \
 	fi
-	LUMETRA_CONFIG_DIR="$(CONFIG_DIR)" build/run/bin/$(BIN_$(PROGRAM))
+	@# Bundora runs in the folder of an unpacked package: the sample root's when there is one.
+	@if [ "$(PROGRAM)" = bundora ] && [ -d "$(SAMPLE_ROOT)/Package" ]; then \
+	  cd "$(SAMPLE_ROOT)/Package" && LUMETRA_CONFIG_DIR="$(CONFIG_DIR)" "$(CURDIR)/build/run/bin/Bundora"; \
+	else \
+	  LUMETRA_CONFIG_DIR="$(CONFIG_DIR)" build/run/bin/$(BIN_$(PROGRAM)); \
+	fi
 
 test: build/test/build.ninja
 	cmake --build build/test -j $(JOBS)

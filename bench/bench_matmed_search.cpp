@@ -1,20 +1,23 @@
-// Materia medica search over a generated library of realistic size (22 books, 15,000 topics, about 100 MB of
+// Materia medica search over a generated library of realistic size (30 books, 15,000 topics, about 100 MB of
 // text) through the word index, each query beside a plain scan of the book text that finds the same hits. The
 // counter "scan_ratio" is the scan's time over the index's time per query; "hits" must equal "scan_hits". The
 // Ln queries run on word pairs of growing frequency (counter "postings": the entries of both rows in all
 // windows), so the cost per posting can be compared across sizes. Reading the excerpts of 1,000 hits is
-// compared with opening the book files for each hit.
+// compared with opening the book files for each hit. Folvane's run of a dialog's request (every book, half of
+// the topics chosen, a grade word joined by Ln) is measured the same way.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "folvane/search/JournalRun.h"
 #include "lumetra/materiamedica/BookFiles.h"
 #include "lumetra/materiamedica/BookTables.h"
 #include "lumetra/materiamedica/BookWriter.h"
@@ -32,8 +35,8 @@ using namespace lumetra;
 using lumetra::testing::MatOp;
 using lumetra::testing::MatQuery;
 
-constexpr int kBooks = 22;
-constexpr int kTopicsPerBook = 682;  // 15,004 topics
+constexpr int kBooks = 30;
+constexpr int kTopicsPerBook = 500;  // 15,000 topics
 constexpr int kSections = 8;
 constexpr int kLinesPerSection = 10;
 constexpr int kWordsPerLine = 12;
@@ -98,8 +101,9 @@ const Library& Data() {
 }
 
 // The plain way: every book's text unscrambled and cut into topics, lines and words, and the query's rule
-// applied to the words of each topic. Returns the number of distinct (topic, line) hits.
-std::size_t ScanQuery(const MatQuery& q) {
+// applied to the words of each topic the filter takes (every topic without one). Returns the number of distinct
+// (topic, line) hits.
+std::size_t ScanQuery(const MatQuery& q, const std::function<bool(int topic)>& takes = {}) {
   const auto& tables = Data().setup.tables;
   const std::set<std::string> left(q.left.begin(), q.left.end()), right(q.right.begin(), q.right.end());
   struct Word {
@@ -118,6 +122,7 @@ std::size_t ScanQuery(const MatQuery& q) {
     for (const auto& [number, topic] : tables.topics)
       if (topic.book == book.name) topics.emplace_back(number, topic.indexPosition / 4);
     for (std::size_t t = 0; t < topics.size(); ++t) {
+      if (takes && !takes(topics[t].first)) continue;
       std::size_t first = topics[t].second, end = t + 1 < topics.size() ? topics[t + 1].second : lineStarts.size();
       std::vector<Word> a, b;
       int unitLine = 0;
@@ -240,6 +245,33 @@ void BM_ExcerptsOpeningFiles(benchmark::State& state) {
   state.counters["hits"] = n;
 }
 
+// Folvane's run: "alphatwo" with the grade word "commonis" on its line, over every book, in the odd topics only.
+void BM_FolvaneRun(benchmark::State& state) {
+  MatSearchSetup setup = Data().setup;
+  for (auto& [number, topic] : setup.tables.topics) topic.chosen = number % 2 == 1;
+  folvane::CSrCls engine(setup);
+  MmSearchRequest request;
+  request.words = {"alphatwo"};
+  request.expansions = {{}};
+  request.grade = "commonis";
+  request.filterMode = 0;
+  for (const MatMedBookName& book : setup.tables.books) {
+    request.bookNumbers.push_back(int(request.bookFiles.size()));
+    request.bookFiles.push_back(book.name + ".idx");
+  }
+  const auto scanStart = std::chrono::steady_clock::now();
+  const std::size_t scanHits = ScanQuery({{"alphatwo"}, MatOp::Ln, {"commonis"}}, [](int t) { return t % 2 == 1; });
+  const double scanSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - scanStart).count();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) benchmark::DoNotOptimize(folvane::RunJournalSearch(engine, request));
+  const double perQuery =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(state.iterations());
+  state.counters["books"] = double(request.bookFiles.size());
+  state.counters["hits"] = engine.HitCount();
+  state.counters["scan_hits"] = double(scanHits);
+  state.counters["scan_ratio"] = scanSeconds / perQuery;
+}
+
 BENCHMARK(BM_RareWord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CommonWord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Or)->Unit(benchmark::kMillisecond);
@@ -248,6 +280,7 @@ BENCHMARK(BM_Ln)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rem)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Excerpts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExcerptsOpeningFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FolvaneRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

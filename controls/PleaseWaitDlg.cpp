@@ -41,6 +41,8 @@ void CPleaseWaitDlg::Step(int position) {
   m_progress->StepIt();
 }
 
+void CPleaseWaitDlg::SetWaitingText(const QString& text) { m_status->setText(text); }
+
 QString CPleaseWaitDlg::StatusText() const { return m_status->text(); }
 
 }  // namespace controls

@@ -19,6 +19,9 @@ class CPleaseWaitDlg : public QDialog {
   // Advances the bar by one step; a position above 0 first moves it there. Shows the dialog's text.
   void Step(int position = 0);
 
+  // The line shown until the first step ("Searching   Please Wait..." unless set).
+  void SetWaitingText(const QString& text);
+
   CTextProgressCtrl& Progress() const { return *m_progress; }
   QString StatusText() const;
 

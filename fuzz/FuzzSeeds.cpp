@@ -139,6 +139,8 @@ void PackageSeeds(Corpus& corpus, const fs::path& root, const fs::path& scratch)
 void TextSeeds(Corpus& corpus, const fs::path& root, const fs::path& settings) {
   for (const fs::path& c : FilesWithExtension(platform::ResolveDataPath(root, "Patdata"), ".rsy"))
     corpus.Put("case_file", ReadWhole(c));
+  for (const fs::path& c : FilesWithExtension(platform::ResolveDataPath(root, "Patdata"), ".cas"))
+    corpus.Put("case_record", ReadWhole(c));
   corpus.Put("remedy_table", Join({Read(root, "datfile\\drug.dat"), Read(root, "datfile\\drugl.dat"),
                                    Read(root, "datfile\\fulldrug.txt")}));
   corpus.Put("profile", ReadWhole(settings));

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 #include <QTextCursor>
@@ -16,6 +17,7 @@
 #include "controls/CustomListBox.h"
 #include "controls/FileExistsDlg.h"
 #include "controls/FormatRichEdit.h"
+#include "controls/HoverButton.h"
 #include "controls/ImageButton.h"
 #include "controls/ListCtrlEx.h"
 #include "controls/Magnifier.h"
@@ -298,4 +300,29 @@ TEST(ControlsGallery, ListBoxesToolBarAndQuestion) {
 
   CFileExistsDlg question;
   SaveGalleryShot(question, "controls_file_exists");
+}
+
+// The hover button flat, hovered (raised), pressed (sunken) and disabled, with the icon left of, above and right
+// of the caption.
+TEST(ControlsGallery, HoverButtonStates) {
+  QWidget panel;
+  auto* layout = new QHBoxLayout(&panel);
+  const char* captions[] = {"&Flat", "&Hovered", "&Pressed", "&Disabled"};
+  CHoverButton* buttons[4];
+  for (int i = 0; i < 4; ++i) {
+    buttons[i] = new CHoverButton(captions[i]);
+    buttons[i]->SetIcon(QIcon(Glyph(Qt::darkBlue, QChar('A' + i), 16)));
+    buttons[i]->SetAlign(i % 3);
+    buttons[i]->setFixedSize(110, 48);
+    layout->addWidget(buttons[i]);
+  }
+  buttons[3]->setEnabled(false);
+  panel.show();
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(buttons[1], &enter);
+  QApplication::sendEvent(buttons[2], &enter);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(buttons[2], &press);
+  SaveGalleryShot(panel, "controls_hover_button_states");
 }

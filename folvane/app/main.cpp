@@ -1,8 +1,8 @@
 // Folvane, the library browser.
 #include <QApplication>
 
+#include "folvane/app/FolvaneProgram.h"
 #include "folvane/shell/ProgramName.h"
-#include "folvane/shell/ui/FolvaneApp.h"
 #include "platform/gui/AppStyle.h"
 #include "platform/gui/ProgramRun.h"
 
@@ -10,5 +10,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Folvane");
   platform::ApplyAppStyle(app, platform::SuiteProgram::Folvane);
-  return platform::RunProgram<folvane::CFolvaneApp>(app, folvane::kProgramName);
+  platform::ProgramRun run(folvane::kProgramName);
+  folvane::FolvaneProgram program;
+  folvane::CFolvaneApp& folvaneApp = program.App();
+  if (folvaneApp.InitInstance()) run.Exec(app);
+  return folvaneApp.ExitInstance();
 }

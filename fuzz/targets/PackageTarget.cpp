@@ -1,6 +1,8 @@
 // The case package's files: "Pack.exe.ppm" restored the way UnPack restores it (the container and the PPMd
 // stream), "Pack.exe" extracted the way its extractor does (the archive's trailer), and the lists packed with
 // it, "PatDet.txt" and "<regno>.flw".
+#include "bundora/shell/FollowupPage.h"
+#include "bundora/shell/PackedPatients.h"
 #include "fuzz/FuzzTarget.h"
 #include "lumetra/patients/PackageFiles.h"
 #include "tools/sfx/SfxExtractor.h"
@@ -20,6 +22,6 @@ LUMETRA_FUZZ_TARGET(sfx_archive) {
 
 LUMETRA_FUZZ_TARGET(package_lists) {
   const auto parts = fuzz::SplitParts(input, 2);
-  lumetra::ParsePatDet(parts[0]);
-  lumetra::ParseFollowUpFile(parts[1]);
+  bundora::ReadPackedPatients(parts[0]);
+  bundora::WritePackedFollowupHtml(lumetra::ParseFollowUpFile(parts[1]));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "lumetra/materiamedica/RemedyChoice.h"
 #include "platform/base/Text.h"
 
 namespace lumetra {
@@ -11,12 +12,16 @@ const std::string& FavoriteField(const FavoriteEntry& entry, FavoriteColumn colu
   switch (column) {
     case FavoriteColumn::book: return entry.book;
     case FavoriteColumn::topic: return entry.topic;
+    case FavoriteColumn::type: return entry.kind;
     case FavoriteColumn::author: break;
   }
   return entry.author;
 }
 
-FavoriteTable::FavoriteTable(std::vector<FavoriteEntry> entries) : entries_(std::move(entries)), rows_(entries_) {}
+FavoriteTable::FavoriteTable(std::vector<FavoriteEntry> entries, FavoriteTableStyle style)
+    : style_(style), entries_(std::move(entries)), rows_(entries_) {
+  if (style_ == FavoriteTableStyle::library) ascending_[int(FavoriteColumn::type)] = false;
+}
 
 void FavoriteTable::ShowAll() { rows_ = entries_; }
 
@@ -24,11 +29,14 @@ void FavoriteTable::Filter(FavoriteColumn column, std::string_view value) {
   rows_.clear();
   for (const FavoriteEntry& e : entries_)
     if (platform::EqualsNoCase(FavoriteField(e, column), value)) rows_.push_back(e);
-  if (column != FavoriteColumn::book) ascending_[int(FavoriteColumn::author)] = true;
+  if (column != FavoriteColumn::book && style_ == FavoriteTableStyle::matMed)
+    ascending_[int(FavoriteColumn::author)] = true;
 }
 
 std::string FavoriteTable::Sort(FavoriteColumn column) {
-  if (rows_.empty()) return column == FavoriteColumn::book ? "No Topics Found" : "NO Topics Found";
+  if (rows_.empty())
+    return column == FavoriteColumn::book || style_ == FavoriteTableStyle::library ? "No Topics Found"
+                                                                                   : "NO Topics Found";
   bool& ascending = ascending_[int(column)];
   rows_ = entries_;
   std::stable_sort(rows_.begin(), rows_.end(), [&](const FavoriteEntry& a, const FavoriteEntry& b) {
@@ -50,11 +58,9 @@ std::vector<std::string> FavoriteTable::ColumnValues(FavoriteColumn column) cons
 }
 
 std::optional<int> FindFavoriteTopic(const std::vector<MatMedBookInfo>& catalogue, const MatMedTables& tables,
-                                     std::string_view book, std::string_view topic) {
-  const auto entry = std::find_if(catalogue.begin(), catalogue.end(), [&](const MatMedBookInfo& b) {
-    return platform::EqualsNoCase(b.kind, kMatMedBookKind) && platform::EqualsNoCase(b.title, book);
-  });
-  if (entry == catalogue.end()) return std::nullopt;
+                                     std::string_view book, std::string_view topic, std::string_view kind) {
+  const MatMedBookInfo* entry = MatMedBookByTitle(catalogue, book, kind);
+  if (!entry) return std::nullopt;
   for (const auto& [number, t] : tables.topics)
     if (t.book == entry->code && t.topic == topic) return number;
   return std::nullopt;

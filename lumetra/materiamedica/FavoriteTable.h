@@ -13,11 +13,17 @@
 
 namespace lumetra {
 
-enum class FavoriteColumn { book = 0, topic = 1, author = 2 };
+enum class FavoriteColumn { book = 0, topic = 1, author = 2, type = 3 };
+
+// The main program's table of materia medica favourites, or the library browser's of every kind: there the type
+// column sorts descending first, a filter leaves the sort directions alone and an empty table always says
+// "No Topics Found".
+enum class FavoriteTableStyle { matMed, library };
 
 class FavoriteTable {
  public:
-  explicit FavoriteTable(std::vector<FavoriteEntry> entries = {});
+  explicit FavoriteTable(std::vector<FavoriteEntry> entries = {},
+                         FavoriteTableStyle style = FavoriteTableStyle::matMed);
 
   const std::vector<FavoriteEntry>& Rows() const { return rows_; }
   const std::vector<FavoriteEntry>& All() const { return entries_; }
@@ -34,17 +40,19 @@ class FavoriteTable {
   std::vector<std::string> ColumnValues(FavoriteColumn column) const;
 
  private:
+  FavoriteTableStyle style_;
   std::vector<FavoriteEntry> entries_;
   std::vector<FavoriteEntry> rows_;
-  std::array<bool, 3> ascending_{true, true, true};
+  std::array<bool, 4> ascending_{true, true, true, true};
 };
 
 const std::string& FavoriteField(const FavoriteEntry& entry, FavoriteColumn column);
 
-// The topic number of a favourite: the book code of the first "Materia Medica" catalogue entry whose title
-// equals the favourite's book ignoring case, then the first topic of that book with exactly its title.
-// nullopt when the book or topic is no longer there.
+// The topic number of a favourite: the book code of the first catalogue entry of the kind ("Materia Medica"
+// unless given) whose title equals the favourite's book ignoring case, then the first topic of that book with
+// exactly its title. nullopt when the book or topic is no longer there.
 std::optional<int> FindFavoriteTopic(const std::vector<MatMedBookInfo>& catalogue, const MatMedTables& tables,
-                                     std::string_view book, std::string_view topic);
+                                     std::string_view book, std::string_view topic,
+                                     std::string_view kind = kMatMedBookKind);
 
 }  // namespace lumetra

@@ -59,14 +59,16 @@ std::vector<FavoriteEntry> ParseFavorites(std::string_view fileText) {
   return entries;
 }
 
-std::vector<FavoriteEntry> LoadMatMedFavorites(const std::filesystem::path& file) {
-  std::string text;
+std::vector<FavoriteEntry> LoadAllFavorites(const std::filesystem::path& file) {
   try {
-    text = platform::ReadFileText(file);
+    return ParseFavorites(platform::ReadFileText(file));
   } catch (const platform::IoError&) {
     return {};
   }
-  std::vector<FavoriteEntry> entries = ParseFavorites(text);
+}
+
+std::vector<FavoriteEntry> LoadMatMedFavorites(const std::filesystem::path& file) {
+  std::vector<FavoriteEntry> entries = LoadAllFavorites(file);
   std::erase_if(entries, [](const FavoriteEntry& e) { return !platform::EqualsNoCase(e.kind, kMatMedFavoriteKind); });
   return entries;
 }
@@ -92,9 +94,9 @@ void RewriteFavoriteLines(const std::filesystem::path& file,
 }
 
 AddFavoriteResult AddMatMedFavorite(const std::filesystem::path& file, std::string_view topic, std::string_view book,
-                                    std::string_view author) {
+                                    std::string_view author, std::string_view kind) {
   const FavoriteEntry entry{FavoriteStoredText(topic), FavoriteStoredText(book), std::string(author),
-                            std::string(kMatMedFavoriteKind)};
+                            std::string(kind)};
   AddFavoriteResult result = AddFavoriteResult::added;
   try {
     RewriteFavoriteLines(file, [&](std::vector<std::string>& lines) {

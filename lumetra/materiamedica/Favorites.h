@@ -42,15 +42,17 @@ std::vector<FavoriteEntry> ParseFavorites(std::string_view fileText);
 
 // The favourites of kind "Materia Medica" (in any letter case). A missing or unreadable file gives none.
 std::vector<FavoriteEntry> LoadMatMedFavorites(const std::filesystem::path& file);
+// Every favourite of the file, of every kind, in file order. A missing or unreadable file gives none.
+std::vector<FavoriteEntry> LoadAllFavorites(const std::filesystem::path& file);
 
 // Whether two favourites are the same: every field equal ignoring case, the kinds right-trimmed.
 bool SameFavorite(const FavoriteEntry& a, const FavoriteEntry& b);
 
 enum class AddFavoriteResult { added, duplicate };
-// Appends a "Materia Medica" favourite for `topic` in `book` (titles stored as FavoriteStoredText). Throws
-// FavoritesError("Could not add Favorite") when the file cannot be written.
+// Appends a favourite of the kind ("Materia Medica" unless given) for `topic` in `book` (titles stored as
+// FavoriteStoredText). Throws FavoritesError("Could not add Favorite") when the file cannot be written.
 AddFavoriteResult AddMatMedFavorite(const std::filesystem::path& file, std::string_view topic, std::string_view book,
-                                    std::string_view author);
+                                    std::string_view author, std::string_view kind = kMatMedFavoriteKind);
 
 // Removes every line that is the same favourite as `entry`; returns how many were removed. Throws
 // FavoritesError("Could not Delete Topic") when the file cannot be read or written; it is then unchanged.

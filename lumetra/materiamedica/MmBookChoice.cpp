@@ -10,9 +10,23 @@ namespace {
 constexpr const char* kSelectTopic = "Please Select a Topic";
 }
 
-MmBookChoice::MmBookChoice(std::vector<MatMedBookName> books, std::map<int, MatMedTopic>& topics)
-    : books_(std::move(books)), topics_(topics) {
-  for (auto& [number, topic] : topics_) topic.chosen = false;
+MmBookChoice::MmBookChoice(std::vector<MatMedBookName> books, std::map<int, MatMedTopic>& topics,
+                           MmBookChoiceTexts texts)
+    : books_(std::move(books)), topics_(topics), texts_(std::move(texts)) {
+  for (auto& [number, topic] : topics_) {
+    marksBefore_[number] = topic.chosen;
+    topic.chosen = false;
+  }
+}
+
+void MmBookChoice::RestoreMarks() {
+  for (auto& [number, topic] : topics_)
+    if (auto it = marksBefore_.find(number); it != marksBefore_.end()) topic.chosen = it->second;
+}
+
+bool MmBookChoice::HasAllTopics(int book) const {
+  if (book < 0 || book >= int(books_.size())) return false;
+  return std::find(chosenNumbers_.begin(), chosenNumbers_.end(), kAllTopicsBase + book) != chosenNumbers_.end();
 }
 
 std::pair<int, int> MmBookChoice::Range(int book) const {
@@ -34,9 +48,9 @@ bool MmBookChoice::IsChosen(const std::string& entry) const {
 
 std::string MmBookChoice::Choose(int book, int topic) {
   if (selectAll_) return "All remedies Selected";
-  if (book < 0 || book >= int(books_.size())) return "Please Select Journal ";
+  if (book < 0 || book >= int(books_.size())) return texts_.noBook;
   const std::vector<int> topics = TopicsOf(book);
-  if (topic < 0 || topic >= int(topics.size())) return "Please Select Topic";
+  if (topic < 0 || topic >= int(topics.size())) return texts_.noTopic;
   const int number = topics[std::size_t(topic)];
   const std::string entry = books_[std::size_t(book)].name + "->" + topics_.at(number).topic;
   if (IsChosen(entry)) return "Topic Already Selected!";

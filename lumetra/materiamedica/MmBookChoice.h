@@ -18,12 +18,18 @@ struct MmBookListResult {
   std::vector<int> numbers;
 };
 
+// The refusals of a choice without a book or a topic, as each program words them.
+struct MmBookChoiceTexts {
+  std::string noBook = "Please Select Journal ";
+  std::string noTopic = "Please Select Topic";
+};
+
 class MmBookChoice {
  public:
   static constexpr int kAllTopicsBase = 65000;  // chosen numbers from here stand for a book's "All Topics"
 
   // Lists every book of `books`; clears every mark of `topics`, which it marks from then on.
-  MmBookChoice(std::vector<MatMedBookName> books, std::map<int, MatMedTopic>& topics);
+  MmBookChoice(std::vector<MatMedBookName> books, std::map<int, MatMedTopic>& topics, MmBookChoiceTexts texts = {});
 
   const std::vector<MatMedBookName>& Books() const { return books_; }
   // The topic numbers of book `book` that the table holds, in order.
@@ -36,6 +42,11 @@ class MmBookChoice {
   // "Select All" checked for book `book`: its "All Topics" entry, once.
   void SelectAll(int book);
   void UncheckSelectAll() { selectAll_ = false; }
+  // Whether book `book` is chosen whole; ShowBook makes "Select All" say so for the book highlighted.
+  bool HasAllTopics(int book) const;
+  void ShowBook(int book) { selectAll_ = HasAllTopics(book); }
+  // Puts back the marks the topics had before the choice began (the choice given up).
+  void RestoreMarks();
   // "<<": chosen entry `entry` (-1: none selected) out again.
   std::string Remove(int entry);
   // OK: only the marked topics; "Please Select a Topic" with nothing chosen.
@@ -51,6 +62,8 @@ class MmBookChoice {
 
   std::vector<MatMedBookName> books_;
   std::map<int, MatMedTopic>& topics_;
+  MmBookChoiceTexts texts_;
+  std::map<int, bool> marksBefore_;
   std::vector<std::string> chosen_;
   std::vector<int> chosenNumbers_;  // per chosen entry: the topic, or kAllTopicsBase + the book
   bool selectAll_ = false;

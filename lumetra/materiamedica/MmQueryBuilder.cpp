@@ -52,10 +52,10 @@ std::vector<std::string> WordForms(const std::string& word, const WordList& inde
   return kept;
 }
 
-// The query words and the operators after them; at most ten words.
-void ParseSearchText(MmPreparedQuery& q) {
+// The query words and the operators after them; at most `maxWords` words.
+void ParseSearchText(MmPreparedQuery& q, int maxWords) {
   const std::vector<std::string> tokens = SplitBlanks(q.searchText);
-  for (std::size_t i = 0; i < tokens.size() && int(q.words.size()) < kMmMaxWords; ++i)
+  for (std::size_t i = 0; i < tokens.size() && int(q.words.size()) < maxWords; ++i)
     (i % 2 == 0 ? q.words : q.operators).push_back(tokens[i]);
   if (q.operators.size() > q.words.size()) q.operators.resize(q.words.size());
 }
@@ -156,8 +156,8 @@ std::vector<std::string> RelatedExpansions(const std::vector<std::string>& lines
 }
 
 MmPrepareResult PrepareMmSearch(std::string_view line, const MmWordClasses& classes, const WordList& index,
-                                const MmWordSources& sources,
-                                const std::vector<std::vector<std::string>>& partialForms) {
+                                const MmWordSources& sources, const std::vector<std::vector<std::string>>& partialForms,
+                                const MmPrepareOptions& options) {
   MmPreparedQuery q;
   std::string reduced;
   for (const std::string& token : SplitBlanks(line)) reduced += (reduced.empty() ? "" : " ") + token;
@@ -169,13 +169,13 @@ MmPrepareResult PrepareMmSearch(std::string_view line, const MmWordClasses& clas
 
   if (related || forms) {
     for (std::string token : SplitBlanks(platform::AsciiLowerCopy(reduced))) {
-      if (!IsMmOperator(token)) token += "*";
+      if (!IsMmOperator(token) && !(options.artOperator && token == "art")) token += "*";
       q.searchText += (q.searchText.empty() ? "" : " ") + token;
     }
   } else {
     q.searchText = reduced;
   }
-  ParseSearchText(q);
+  ParseSearchText(q, options.maxWords);
   if (HasSameWords(q.words)) return {std::nullopt, kMmSameWord};
   const auto filled = std::count_if(q.words.begin(), q.words.end(), [](const std::string& w) { return !w.empty(); });
   if (std::size_t(filled) != q.operators.size() + 1) return {std::nullopt, kMmWordMissing};

@@ -90,10 +90,18 @@ struct MmPrepareResult {
   std::string message;  // when no query
 };
 
+// How a program's search reads a query line: how many words it takes, and whether "art" is an operator
+// (it then gets no "*" mark).
+struct MmPrepareOptions {
+  int maxWords = kMmMaxWords;
+  bool artOperator = false;
+};
+
 // The Search button. `partialForms` holds the forms chosen for each partial word ("*") of the line, by word.
 MmPrepareResult PrepareMmSearch(std::string_view line, const MmWordClasses& classes, const WordList& index,
                                 const MmWordSources& sources,
-                                const std::vector<std::vector<std::string>>& partialForms = {});
+                                const std::vector<std::vector<std::string>>& partialForms = {},
+                                const MmPrepareOptions& options = {});
 
 // The related words a class choice takes from one entry's lines; a line taken for two classes counts twice.
 std::vector<std::string> RelatedExpansions(const std::vector<std::string>& lines, const MmWordClasses& classes);

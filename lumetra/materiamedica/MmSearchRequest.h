@@ -36,6 +36,7 @@ struct MmSearchRequest {
   std::vector<int> bookNumbers;                      // the book column of each
   int filterMode = 1;                                // 0: only the topics marked in the book list
   std::vector<std::string> remedyNames;              // topics the hits are restricted to; empty: any
+  std::string grade;                                 // the grade word the hits' lines must hold; empty: any
 
   // The selected words run.
   std::string symptomWords;    // the text the user chooses words from

@@ -28,10 +28,17 @@ const MatMedBookInfo* DefaultMatMedBook(const std::vector<MatMedBookInfo>& catal
   return book == catalogue.begin() + std::ptrdiff_t(count) ? nullptr : &*book;
 }
 
-const MatMedBookInfo* MatMedBookByTitle(const std::vector<MatMedBookInfo>& catalogue, std::string_view title) {
+const MatMedBookInfo* MatMedBookByTitle(const std::vector<MatMedBookInfo>& catalogue, std::string_view title,
+                                        std::string_view kind) {
   const auto book = std::find_if(catalogue.begin(), catalogue.end(), [&](const MatMedBookInfo& b) {
-    return IsMatMedBook(b) && platform::EqualsNoCase(b.title, title);
+    return platform::EqualsNoCase(b.kind, kind) && platform::EqualsNoCase(b.title, title);
   });
+  return book == catalogue.end() ? nullptr : &*book;
+}
+
+const MatMedBookInfo* FirstBookOfKind(const std::vector<MatMedBookInfo>& catalogue, std::string_view kind) {
+  const auto book = std::find_if(catalogue.begin(), catalogue.end(),
+                                 [&](const MatMedBookInfo& b) { return platform::EqualsNoCase(b.kind, kind); });
   return book == catalogue.end() ? nullptr : &*book;
 }
 

@@ -21,8 +21,12 @@ inline constexpr const char* kNoFilteredRemedies = "Selected combination does no
 
 // The first "Materia Medica" book among the catalogue's first seven entries; nullptr when there is none.
 const MatMedBookInfo* DefaultMatMedBook(const std::vector<MatMedBookInfo>& catalogue);
-// The first "Materia Medica" book with the title (ignoring case); nullptr when there is none.
-const MatMedBookInfo* MatMedBookByTitle(const std::vector<MatMedBookInfo>& catalogue, std::string_view title);
+// The first book of the kind ("Materia Medica" unless given) with the title (kind and title ignoring case);
+// nullptr when there is none.
+const MatMedBookInfo* MatMedBookByTitle(const std::vector<MatMedBookInfo>& catalogue, std::string_view title,
+                                        std::string_view kind = kMatMedBookKind);
+// The first book of the kind anywhere in the catalogue (ignoring case); nullptr when there is none.
+const MatMedBookInfo* FirstBookOfKind(const std::vector<MatMedBookInfo>& catalogue, std::string_view kind);
 
 // A book's topic numbers: [first, end).
 struct BookTopicRange {

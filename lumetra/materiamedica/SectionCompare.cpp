@@ -13,7 +13,6 @@ namespace lumetra {
 namespace {
 
 constexpr std::size_t kMaxLineChars = 200;
-constexpr std::string_view kNotAvailable = "<font>Section for this Remedy not available</font>";
 constexpr std::string_view kPageEnd = "</TABLE></BODY></HTML>";
 constexpr std::string_view kPageHead =
     "<HTML><HEAD><TITLE></TITLE><SCRIPT LANGUAGE='javascript' src='temp.js'></script></HEAD><style>"
@@ -119,7 +118,9 @@ ComparedSection ExtractComparedSection(const ComparedTopic& topic, std::string_v
   return s;
 }
 
-ComparisonPages BuildSectionComparison(const std::vector<ComparedTopic>& topics, std::string_view section) {
+ComparisonPages BuildSectionComparison(const std::vector<ComparedTopic>& topics, std::string_view section,
+                                       std::string_view notAvailable) {
+  const std::string notAvailableHtml = "<font>" + platform::EscapeHtml(notAvailable) + "</font>";
   ComparisonPages pages{std::string(kPageHead), std::string(kPageHead)};
   std::size_t slot = 0;
   for (const ComparedTopic& topic : topics) {
@@ -129,8 +130,8 @@ ComparisonPages BuildSectionComparison(const std::vector<ComparedTopic>& topics,
     AppendBlock(slot % 2 == 0 ? pages.page1 : pages.page2, slot, topic.book, s);
     ++slot;
   }
-  if (slot == 0) pages.page1 += kNotAvailable;
-  if (slot <= 1) pages.page2 += kNotAvailable;
+  if (slot == 0) pages.page1 += notAvailableHtml;
+  if (slot <= 1) pages.page2 += notAvailableHtml;
   pages.page1 += kPageEnd;
   pages.page2 += kPageEnd;
   return pages;

@@ -10,6 +10,7 @@
 namespace lumetra {
 
 inline constexpr std::size_t kMaxComparedTopics = 4;
+inline constexpr std::string_view kSectionNotAvailable = "Section for this Remedy not available";
 
 // One chosen topic as the comparison list shows it: "book : topic".
 std::string CompareListEntry(std::string_view book, std::string_view topic);
@@ -41,6 +42,8 @@ struct ComparisonPages {
   std::string page1;
   std::string page2;
 };
-ComparisonPages BuildSectionComparison(const std::vector<ComparedTopic>& topics, std::string_view section);
+// `notAvailable` is what a column without a topic that has the section says.
+ComparisonPages BuildSectionComparison(const std::vector<ComparedTopic>& topics, std::string_view section,
+                                       std::string_view notAvailable = kSectionNotAvailable);
 
 }  // namespace lumetra

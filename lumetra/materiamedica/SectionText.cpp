@@ -45,9 +45,10 @@ std::string SectionMissingMessage(std::string_view anchor) {
   return SectionName(anchor) + " Section not available in Selected Remedy";
 }
 
-const MatMedBookInfo* FindMatMedBook(const std::vector<MatMedBookInfo>& catalogue, std::string_view code) {
+const MatMedBookInfo* FindMatMedBook(const std::vector<MatMedBookInfo>& catalogue, std::string_view code,
+                                     std::string_view kind) {
   for (const MatMedBookInfo& book : catalogue)
-    if (book.kind == kMatMedBookKind && book.code == code) return &book;
+    if (book.kind == kind && book.code == code) return &book;
   return nullptr;
 }
 

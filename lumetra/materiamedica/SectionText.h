@@ -24,6 +24,7 @@ std::string SectionCaption(std::string_view anchor, std::string_view topic, std:
 std::string SectionMissingMessage(std::string_view anchor);
 
 // The catalogue's materia medica book with the code; nullptr when it is not listed.
-const MatMedBookInfo* FindMatMedBook(const std::vector<MatMedBookInfo>& catalogue, std::string_view code);
+const MatMedBookInfo* FindMatMedBook(const std::vector<MatMedBookInfo>& catalogue, std::string_view code,
+                                     std::string_view kind = kMatMedBookKind);
 
 }  // namespace lumetra

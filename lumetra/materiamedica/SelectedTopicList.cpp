@@ -13,7 +13,7 @@
 namespace lumetra {
 
 std::string SelectedTopicList::Add(std::string_view book, std::string_view topic) {
-  if (entries_.size() >= kMaxSelectedTopics) return kTooManyTopics;
+  if (entries_.size() >= capacity_) return fullMessage_;
   std::string entry = CompareListEntry(book, topic);
   for (const std::string& e : entries_)
     if (platform::EqualsNoCase(e, entry)) return kTopicAlreadySelected;
@@ -37,9 +37,9 @@ SelectedTopicButtons SelectedButtons(std::size_t entries, bool highlighted) {
 }
 
 std::optional<int> FindEntryTopic(const std::vector<MatMedBookInfo>& catalogue, const MatMedTables& tables,
-                                  std::string_view entry) {
+                                  std::string_view entry, std::string_view kind) {
   const CompareChoice choice = ParseCompareListEntry(entry);
-  return FindFavoriteTopic(catalogue, tables, choice.book, choice.topic);
+  return FindFavoriteTopic(catalogue, tables, choice.book, choice.topic, kind);
 }
 
 std::vector<std::string> TopicSectionNames(std::string_view text) {
@@ -62,11 +62,12 @@ std::string SectionMenuCaption(std::string_view anchor) {
   return name == "Amelioration" ? name : name + " Section";
 }
 
-EntryFavorite FavoriteOfEntry(const std::vector<MatMedBookInfo>& catalogue, std::string_view entry) {
+EntryFavorite FavoriteOfEntry(const std::vector<MatMedBookInfo>& catalogue, std::string_view entry,
+                              std::string_view kind) {
   CompareChoice choice = ParseCompareListEntry(entry);
   choice.book.erase(std::min(choice.book.size(), choice.book.find_last_not_of(" :") + 1));
   EntryFavorite favorite{FavoriteStoredText(choice.book), FavoriteStoredText(choice.topic), {}};
-  if (const MatMedBookInfo* book = MatMedBookByTitle(catalogue, choice.book)) favorite.author = book->author;
+  if (const MatMedBookInfo* book = MatMedBookByTitle(catalogue, choice.book, kind)) favorite.author = book->author;
   return favorite;
 }
 

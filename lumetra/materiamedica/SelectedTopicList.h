@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lumetra/materiamedica/BookTables.h"
@@ -18,6 +19,10 @@ inline constexpr const char* kTopicAlreadySelected = "Remedy already selected.";
 
 class SelectedTopicList {
  public:
+  // At most `capacity` entries; `fullMessage` refuses one more.
+  explicit SelectedTopicList(std::size_t capacity = kMaxSelectedTopics, std::string fullMessage = kTooManyTopics)
+      : capacity_(capacity), fullMessage_(std::move(fullMessage)) {}
+
   // Appends "book : topic"; returns the message to show instead when the list is full or already holds the same
   // text (ignoring case), empty when the entry was appended.
   std::string Add(std::string_view book, std::string_view topic);
@@ -28,8 +33,11 @@ class SelectedTopicList {
 
   const std::vector<std::string>& Entries() const { return entries_; }
   std::size_t Size() const { return entries_.size(); }
+  std::size_t Capacity() const { return capacity_; }
 
  private:
+  std::size_t capacity_;
+  std::string fullMessage_;
   std::vector<std::string> entries_;
 };
 
@@ -40,10 +48,10 @@ struct SelectedTopicButtons {
 };
 SelectedTopicButtons SelectedButtons(std::size_t entries, bool highlighted);
 
-// The topic number an entry names: the first topic with exactly its topic title in the "Materia Medica" book
-// with its book title (ignoring case). nullopt when there is none.
+// The topic number an entry names: the first topic with exactly its topic title in the book of the kind
+// ("Materia Medica" unless given) with its book title (ignoring case). nullopt when there is none.
 std::optional<int> FindEntryTopic(const std::vector<MatMedBookInfo>& catalogue, const MatMedTables& tables,
-                                  std::string_view entry);
+                                  std::string_view entry, std::string_view kind = kMatMedBookKind);
 
 // The names ("Mind") of the sections a topic holds, in the order the section list offers them.
 std::vector<std::string> TopicSectionNames(std::string_view text);
@@ -53,12 +61,13 @@ std::vector<std::string> MainSectionAnchors(std::string_view text);
 // The sections menu's caption of a main section: "Mind Section", but "Amelioration".
 std::string SectionMenuCaption(std::string_view anchor);
 
-// The favourite an entry makes: its book and topic titles, and the author of the first "Materia Medica" book of
-// the catalogue with that title (empty when there is none).
+// The favourite an entry makes: its book and topic titles, and the author of the first book of the kind
+// ("Materia Medica" unless given) of the catalogue with that title (empty when there is none).
 struct EntryFavorite {
   std::string book, topic, author;
 };
-EntryFavorite FavoriteOfEntry(const std::vector<MatMedBookInfo>& catalogue, std::string_view entry);
+EntryFavorite FavoriteOfEntry(const std::vector<MatMedBookInfo>& catalogue, std::string_view entry,
+                              std::string_view kind = kMatMedBookKind);
 // " ' book '  with topic \n successfully added to your Favorites." or "... is already added in Favorites.".
 std::string FavoriteAddedMessage(const EntryFavorite& favorite, bool added);
 

@@ -180,7 +180,7 @@ std::string BuildTopicPage(std::string_view bookTitle, std::string_view topicTex
 std::string BuildSearchFramePage(std::string_view templateName, std::string_view firstWord) {
   return "<HTML><HEAD><TITLE>Materia Medica</TITLE></HEAD><frameset rows='*,25' frameborder=0 border=0>"
          "<frame name=rt  src=" +
-         std::string(templateName) + "#" + PercentEncode(firstWord) +
+         std::string(templateName) + (firstWord.empty() ? std::string() : "#" + PercentEncode(firstWord)) +
          "  scrolling=yes border=0><frame name=lt src=left.htm scrolling=no border=0></frameset></HTML>";
 }
 

@@ -38,7 +38,8 @@ std::string TopicBodyHtml(std::string_view body, const std::vector<std::string>&
 std::string BuildTopicPage(std::string_view bookTitle, std::string_view topicText,
                            const std::vector<std::string>& markWords);
 
-// The frame page that shows `templateName` scrolled to `firstWord`'s anchor above "left.htm".
+// The frame page that shows `templateName` scrolled to `firstWord`'s anchor (at its top without a word) above
+// "left.htm".
 std::string BuildSearchFramePage(std::string_view templateName, std::string_view firstWord);
 
 // Every byte outside A-Z a-z 0-9 - _ . ~ as %XX.

@@ -38,16 +38,19 @@ void CompleteRemedyPropertyFiles(const std::filesystem::path& dataRoot, const st
   platform::FileSetReading completed(PropertyFilesOf(dataRoot, matMedPath).Set());
 }
 
-CRemedyTable::CRemedyTable(const std::filesystem::path& dataRoot, bool readFullNames) {
-  if (!LoadDrugFiles(dataRoot)) return;
+CRemedyTable::CRemedyTable(const std::filesystem::path& dataRoot, bool readFullNames)
+    : CRemedyTable(platform::FileLocator::UnderDataRoot(dataRoot), readFullNames) {}
+
+CRemedyTable::CRemedyTable(const platform::FileLocator& files, bool readFullNames) {
+  if (!LoadDrugFiles(files)) return;
   IndexDrugRecords();
   if (!readFullNames) return;
-  LoadFullNames(dataRoot);
+  LoadFullNames(files);
   SortByAbbreviation();
 }
 
-bool CRemedyTable::LoadDrugFiles(const std::filesystem::path& dataRoot) {
-  auto drugPath = platform::ResolveDataPath(dataRoot, "datfile\\drug.dat");
+bool CRemedyTable::LoadDrugFiles(const platform::FileLocator& files) {
+  auto drugPath = files.Locate("datfile\\drug.dat");
   try {
     drug_ = platform::ReadFileText(drugPath);
   } catch (const platform::IoError&) {
@@ -55,7 +58,7 @@ bool CRemedyTable::LoadDrugFiles(const std::filesystem::path& dataRoot) {
     return false;
   }
   drugL_.assign(std::size_t(DrugCount()), 0);
-  auto drugLPath = platform::ResolveDataPath(dataRoot, "datfile\\drugl.dat");
+  auto drugLPath = files.Locate("datfile\\drugl.dat");
   platform::CompleteFileSetOf(drugLPath);
   try {
     platform::Bytes bytes = platform::ReadFileBytes(drugLPath);
@@ -83,8 +86,8 @@ std::string CRemedyTable::DrugRecordText(std::size_t position) const {
   return drug_.substr(position * kDrugRecordSize, kDrugRecordSize);
 }
 
-void CRemedyTable::LoadFullNames(const std::filesystem::path& dataRoot) {
-  auto path = platform::ResolveDataPath(dataRoot, "datfile\\fulldrug.txt");
+void CRemedyTable::LoadFullNames(const platform::FileLocator& files) {
+  auto path = files.Locate("datfile\\fulldrug.txt");
   std::string text;
   try {
     text = platform::ReadFileText(path);

@@ -19,6 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/FileLocator.h"
+
 #include "lumetra/repertory/EngineMessage.h"
 
 namespace lumetra {
@@ -52,6 +54,8 @@ class CRemedyTable {
   // `dataRoot`. Without the names the table has no records, and FindByAbbreviation gives the "drug.dat"
   // position as the number.
   explicit CRemedyTable(const std::filesystem::path& dataRoot, bool readFullNames = true);
+  // Loads the same files where `files` finds them (the case viewer: bare, in its package folder).
+  explicit CRemedyTable(const platform::FileLocator& files, bool readFullNames = true);
 
   // The number of the record under `key`; 0 when there is none.
   int GetRemedyNumber(int key) const;
@@ -84,8 +88,8 @@ class CRemedyTable {
 
  private:
   void Report(const std::string& text, const std::filesystem::path& path);
-  bool LoadDrugFiles(const std::filesystem::path& dataRoot);
-  void LoadFullNames(const std::filesystem::path& dataRoot);
+  bool LoadDrugFiles(const platform::FileLocator& files);
+  void LoadFullNames(const platform::FileLocator& files);
   void SortByAbbreviation();
   void IndexDrugRecords();
   std::string DrugRecordText(std::size_t position) const;

@@ -16,7 +16,8 @@ std::string NotAvailableText(int mode) {
   }
 }
 
-CCrossRefFile::CCrossRefFile(std::string_view rubricText) : words_(SplitRubricWords(rubricText)) {}
+CCrossRefFile::CCrossRefFile(std::string_view rubricText, StopWordTest isStopWord)
+    : words_(SplitRubricWords(rubricText, isStopWord)) {}
 
 int CCrossRefFile::Lookup(const std::filesystem::path& dataRoot, std::string_view setName) {
   entries_.clear();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "lumetra/wordsearch/DictionarySet.h"
+#include "lumetra/wordsearch/RubricWords.h"
 #include "lumetra/wordsearch/WordEntry.h"
 
 namespace lumetra {
@@ -40,7 +41,8 @@ class CCrossRefFile {
  public:
   static constexpr int kMaxEntriesPerWord = 99;
 
-  explicit CCrossRefFile(std::string_view rubricText);
+  // The words of `rubricText` without the stop words of `isStopWord` (nullptr: the main program's).
+  explicit CCrossRefFile(std::string_view rubricText, StopWordTest isStopWord = nullptr);
 
   const std::vector<std::string>& Words() const { return words_; }
 

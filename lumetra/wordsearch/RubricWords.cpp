@@ -13,12 +13,13 @@ bool Separates(char c) {
 
 }  // namespace
 
-std::vector<std::string> SplitRubricWords(std::string_view text) {
+std::vector<std::string> SplitRubricWords(std::string_view text, StopWordTest isStopWord) {
+  if (!isStopWord) isStopWord = [](std::string_view word) { return IsStopWord(word); };
   if (auto bracket = text.rfind(']'); bracket != std::string_view::npos) text.remove_prefix(bracket + 1);
   std::vector<std::string> words;
   std::string word;
   auto finish = [&] {
-    if (word.size() > 2 && !IsStopWord(word)) words.push_back(word.substr(0, kMaxRubricWordChars));
+    if (word.size() > 2 && !isStopWord(word)) words.push_back(word.substr(0, kMaxRubricWordChars));
     word.clear();
   };
   for (char c : text) {

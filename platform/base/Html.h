@@ -9,4 +9,8 @@ namespace platform {
 // it shows as the same text and can never open a tag or leave an attribute value.
 std::string EscapeHtml(std::string_view text);
 
+// The same, and each line break (CR LF, LF or a lone CR) written "<BR>", so that a multi-line value shows with
+// its lines.
+std::string EscapeHtmlLines(std::string_view text);
+
 }  // namespace platform

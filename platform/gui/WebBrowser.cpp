@@ -29,6 +29,8 @@ void CWebBrowser::Navigate(const std::string& address, int, const std::string& t
   (host ? host : root_)->Load(link.file, link.fragment);
 }
 
+void CWebBrowser::ShowEmpty() { root_->ShowEmpty(); }
+
 HtmlDocument CWebBrowser::GetDocument() const { return HtmlDocument(root_->Pages()); }
 
 HtmlFrame* CWebBrowser::FindFrame(const std::string& name) const {

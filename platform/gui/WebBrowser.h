@@ -48,6 +48,9 @@ class CWebBrowser : public HostedControl {
   void Navigate(const std::string& address, int flags = 0, const std::string& targetFrame = {},
                 const std::string& postData = {}, const std::string& headers = {});
 
+  // Shows no page.
+  void ShowEmpty();
+
   // The documents of the page shown, for printing; empty when no page is shown.
   HtmlDocument GetDocument() const;
 

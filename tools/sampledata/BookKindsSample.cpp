@@ -1,8 +1,8 @@
 // The six book kinds beside Materia Medica that the library browser opens (Philosophy, Therapeutics, Pharmacy,
 // Clinical, Regional Therapeutics, Remedy Picture): each a folder of two short books with its book list, topic
-// list and word index, named in [PathForData] with its record size in [IndexSize]. Letters no word begins with
-// stand in each letter table as 0xFFFFFFFF. The book catalogue lists every kind: each kind's first book among
-// its first seven lines, the other books after them.
+// list and word index (over two pages of the search dialog's word list), named in [PathForData] with its
+// record size in [IndexSize]. Letters no word begins with stand in each letter table as 0xFFFFFFFF. The book
+// catalogue lists every kind: each kind's first book among its first seven lines, the other books after them.
 #include <string>
 #include <vector>
 
@@ -57,10 +57,18 @@ const KindSample kKinds[] = {
      {"Aconite", "Pulsatilla", "Sulphur"}},
 };
 
+// Enough words that each kind's word list runs over two pages of 45.
+const char* const kNotes =
+    "Observation begins at the bedside: appetite, bearing, complexion, dreams, energy, fatigue, gestures, habits,\r\n"
+    "irritability, jealousy, kindness, laughter, memory, nausea, obstinacy, perspiration, quarrels, restlessness,\r\n"
+    "sleep, thirst, urination, voice, warmth, yawning and zeal are recorded plainly. Acute ailments abate;\r\n"
+    "chronic maladies demand patience, careful dosage, gentle potencies and unhurried judgement. Keen listening\r\n"
+    "yields reliable symptoms; vague impressions mislead beginners, although experience ultimately corrects them.";
+
 std::string TopicText(const std::string& book, const std::string& topic, int n) {
   return "$" + topic + "]\r\n#Introduction\r\n" + topic + " as " + book + " sees it, note " + std::to_string(n) +
          ". Every case is taken whole; the remedy follows the totality.\r\n#General\r\nQuiet study of " + topic +
-         " rewards the practitioner with sure prescriptions.\r\n";
+         " rewards the practitioner with sure prescriptions.\r\n#Notes\r\n" + kNotes + "\r\n";
 }
 
 void WriteBookKinds(SampleContext& ctx) {
@@ -97,6 +105,12 @@ void WriteCatalogue(SampleContext& ctx) {
           std::string(kKinds[k].books[b]) + ":" + kKinds[k].titles[b] + ":" + kKinds[k].authors[b] + ":" + kind + "\n";
   }
   platform::AtomicWriteFile(file, matMed.substr(0, firstEnd) + firstBooks + matMed.substr(firstEnd) + secondBooks);
+  // Favourites of further kinds: an author stored with a grave accent, a line ending in CR LF.
+  const std::filesystem::path favorites = ctx.root / "datfile" / "Favorite.dat";
+  platform::AtomicWriteFile(favorites, platform::ReadFileText(favorites) +
+                                           "Potentising :Preparing Remedies:A. Prepwell`s pupil:Pharmacy\n"
+                                           "Fevers :Everyday Therapeutics:B. Callow:Therapeutics\r\n"
+                                           "Head :Head to Foot:O. Headwise:Regional Therap\n");
 }
 
 void WriteBookKindsAndCatalogue(SampleContext& ctx) {

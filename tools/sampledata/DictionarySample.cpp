@@ -66,7 +66,9 @@ void WriteSets(const std::filesystem::path& folder) {
       Entries({"Anxiety|Anxiety|!fear|~worry|restlessness|apprehension*|worry>unease",
                "Fear|Fear|!dread|~fright|terror|panic**", "Grief|Grief|!sorrow|~mourning|sadness|bereavement*",
                "Pain|Pain|!ache|~soreness|hurt*|twinge**", "Painful|Painful|!aching|~sore|tender",
-               "Pains|Pains|!aches|pangs*"}));
+               "Pains|Pains|!aches|pangs*",
+               // A tagged line, and an empty line that ends the entry before its last line.
+               "Remedy|Remedy|!totality|~case|<MM> !prescriptions|study*|dose**||cure"}));
   const auto meanings =
       Entries({"Anger|Anger|A hot, sharp upset at being wronged or thwarted.|It may flare up fast and fade as fast.",
                "Anxiety|Anxiety|An uneasy, tense state of mind over what may happen|when the outcome is not yet known.",

@@ -150,7 +150,7 @@ void WriteMatMedBooks(SampleContext& ctx) {
   std::string favorites;
   favorites += books[0].topics[0].title + " :" + kBooks[0].title + ":" + kBooks[0].author + ":Materia Medica\n";
   favorites += books[1].topics[1].title + " :" + kBooks[1].title + ":" + kBooks[1].author + ":materia medica\n";
-  favorites += "Aphorisms:Principles of Cure:L. Orgwise:Philosophy\n";
+  favorites += "Aphorisms :Principles of Cure:L. Orgwise:Philosophy\n";
   favorites += books[2].topics[0].title + " :" + kBooks[2].title + ":" + kBooks[2].author + ":Materia Medica\n";
   std::filesystem::create_directories(ctx.root / "datfile");
   platform::AtomicWriteFile(ctx.root / "datfile" / "Favorite.dat", favorites);

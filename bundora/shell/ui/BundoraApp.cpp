@@ -1,6 +1,15 @@
 #include "bundora/shell/ui/BundoraApp.h"
 
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+
+#include "bundora/shell/ui/CCrFollow.h"
+#include "bundora/shell/ui/CPackedPatientDlg.h"
+#include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "bundora/shell/ui/MainFrame.h"
+#include "lumetra/repertory/RemedyTable.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/QtText.h"
 
 namespace bundora {
 
@@ -8,14 +17,67 @@ CBundoraApp::CBundoraApp() = default;
 CBundoraApp::~CBundoraApp() = default;
 
 bool CBundoraApp::InitInstance() {
-  m_mainFrame = std::make_unique<CMainFrame>(m_workspace);
+  std::error_code ec;
+  m_package.folder = PackageFolder(platform::PathFromQString(QCoreApplication::applicationDirPath()),
+                                   std::filesystem::current_path(ec));
+  // Without its tables the package still shows its patients, the remedies without names.
+  m_remedies = std::make_unique<lumetra::CRemedyTable>(platform::FileLocator::BareNamesIn(m_package.folder));
+  FileCommands commands;
+  commands.selectPatient = [this] { OnSelectPatient(); };
+  commands.recordedSymptoms = [this] { OnRecordedSymptoms(); };
+  commands.followup = [this] { OnFollowup(); };
+  commands.patientChosen = [this] { return m_package.HasPatient(); };
+  m_mainFrame = std::make_unique<CMainFrame>(m_workspace, std::move(commands));
   m_mainFrame->showMaximized();
+  OnSelectPatient();
   return true;
 }
 
 int CBundoraApp::ExitInstance() {
+  CloseAllViews();
   m_mainFrame.reset();
   return 0;
+}
+
+void CBundoraApp::CloseAllViews() {
+  for (const auto& [kind, view] : m_workspace.Views().Entries())
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget())) frame->close();
+  m_workspace.Views().Clear();
+}
+
+void CBundoraApp::OnSelectPatient() {
+  CloseAllViews();
+  CPackedPatientDlg dialog(m_package, m_mainFrame.get());
+  if (!dialog.LoadPatients()) return;
+  if (platform::RunModal(dialog) == QDialog::Accepted && dialog.NextStep() == CPackedPatientDlg::Next::ChooseVisit)
+    RunVisitsDialog();
+  m_mainFrame->UpdateCommands();
+}
+
+void CBundoraApp::OnRecordedSymptoms() {
+  CloseAllViews();
+  RunVisitsDialog();
+}
+
+void CBundoraApp::RunVisitsDialog() {
+  CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kVisits, m_package, m_remedies.get(), m_mainFrame.get());
+  if (dialog.Prepare()) platform::RunModal(dialog);
+}
+
+void CBundoraApp::OnFollowup() {
+  CloseAllViews();
+  OpenCasePage(0);
+}
+
+void CBundoraApp::OpenCasePage(int pageMode) {
+  m_package.pageMode = pageMode;
+  auto* view = new CCrFollow(m_package);
+  view->setAttribute(Qt::WA_DeleteOnClose);
+  QMdiSubWindow* frame = m_workspace.Area()->addSubWindow(view);
+  frame->setAttribute(Qt::WA_DeleteOnClose);
+  m_workspace.Views().Register(CCrFollow::kKind, view);
+  view->OnInitialUpdate();
+  frame->showMaximized();
 }
 
 }  // namespace bundora

@@ -1,8 +1,14 @@
 #pragma once
-// The application object of Bundora: starts the program, owns its main frame and workspace, and ends it.
+// The application object of Bundora: finds the package folder, opens the main frame, asks for the packed
+// patient, and serves the File commands over the package it holds.
 #include <memory>
 
+#include "bundora/shell/BundoraPackage.h"
 #include "bundora/shell/ui/BundoraWorkspace.h"
+
+namespace lumetra {
+class CRemedyTable;
+}
 
 namespace bundora {
 
@@ -13,15 +19,30 @@ class CBundoraApp {
   CBundoraApp();
   ~CBundoraApp();
 
-  // Opens the main frame; false ends the program.
+  // Opens the main frame and the patient choice; false ends the program.
   bool InitInstance();
-  // Closes the main frame; the program's exit status.
+  // Closes the views and the main frame; the program's exit status.
   int ExitInstance();
+
+  // File > Select Patient: closes the views and runs the packed patient dialog.
+  void OnSelectPatient();
+  // File > Recorded Symptoms: closes the views and shows the chosen patient's visits.
+  void OnRecordedSymptoms();
+  // File > Followup: closes the views and opens the case page on the follow-ups.
+  void OnFollowup();
+  void CloseAllViews();
 
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
   BundoraWorkspace& Workspace() { return m_workspace; }
+  BundoraPackage& Package() { return m_package; }
+  const lumetra::CRemedyTable* Remedies() const { return m_remedies.get(); }
 
  private:
+  void OpenCasePage(int pageMode);
+  void RunVisitsDialog();
+
+  BundoraPackage m_package;
+  std::unique_ptr<lumetra::CRemedyTable> m_remedies;
   BundoraWorkspace m_workspace;
   std::unique_ptr<CMainFrame> m_mainFrame;
 };

@@ -1,13 +1,43 @@
 #include "bundora/shell/ui/MainFrame.h"
 
+#include <QMenuBar>
+
 #include "bundora/shell/ProgramName.h"
 #include "bundora/shell/ui/BundoraWorkspace.h"
 
 namespace bundora {
 
-CMainFrame::CMainFrame(BundoraWorkspace& workspace, QWidget* parent) : QMainWindow(parent) {
+CMainFrame::CMainFrame(BundoraWorkspace& workspace, FileCommands commands, QWidget* parent)
+    : QMainWindow(parent), m_commands(std::move(commands)) {
   setWindowTitle(kProgramName);
   workspace.MakeArea(*this);
+  QMenu* file = menuBar()->addMenu("&File");
+  auto add = [&](const char* caption, const char* name, QKeySequence keys, const std::function<void()>& run) {
+    QAction* action = file->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    if (run)
+      connect(action, &QAction::triggered, this, run);
+    else
+      action->setEnabled(false);  // its dialog or view is built later
+    return action;
+  };
+  add("Select &Patient", "selectPatient", Qt::Key_F2, m_commands.selectPatient);
+  m_patientCommands.push_back(add("Recorded &Symptoms", "recordedSymptoms", Qt::Key_F6, m_commands.recordedSymptoms));
+  add("&Repertorisation", "repertorisation", Qt::Key_F5, nullptr);
+  add("Full Case Record", "fullCaseRecord", Qt::CTRL | Qt::Key_U, nullptr);
+  m_patientCommands.push_back(add("Followup", "followup", Qt::CTRL | Qt::Key_F, m_commands.followup));
+  file->addSeparator();
+  QAction* exit = file->addAction("E&xit");
+  exit->setObjectName("exit");
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+  connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+  UpdateCommands();
+}
+
+void CMainFrame::UpdateCommands() {
+  const bool chosen = m_commands.patientChosen && m_commands.patientChosen();
+  for (QAction* action : m_patientCommands) action->setEnabled(chosen);
 }
 
 }  // namespace bundora

@@ -1,15 +1,30 @@
 #pragma once
-// The main window of Bundora.
+// The main window of Bundora: the MDI area of its views and the File menu.
 #include <QMainWindow>
+#include <functional>
+#include <vector>
 
 namespace bundora {
 
 class BundoraWorkspace;
 
+// What the File menu runs, and whether a patient is chosen (the patient's commands need one).
+struct FileCommands {
+  std::function<void()> selectPatient, recordedSymptoms, followup;
+  std::function<bool()> patientChosen;
+};
+
 class CMainFrame : public QMainWindow {
   Q_OBJECT
  public:
-  explicit CMainFrame(BundoraWorkspace& workspace, QWidget* parent = nullptr);
+  CMainFrame(BundoraWorkspace& workspace, FileCommands commands, QWidget* parent = nullptr);
+
+  // The patient's commands (Recorded Symptoms, Followup) are enabled while a patient is chosen.
+  void UpdateCommands();
+
+ private:
+  FileCommands m_commands;
+  std::vector<QAction*> m_patientCommands;
 };
 
 }  // namespace bundora

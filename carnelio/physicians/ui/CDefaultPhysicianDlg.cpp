@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
+#include "carnelio/physicians/ui/TitleStatic.h"
 #include "lumetra/patients/CPwdDaoSet.h"
 #include "lumetra/patients/PhysicianLogin.h"
 #include "platform/base/Prompt.h"
@@ -67,17 +68,7 @@ CDefaultPhysicianDlg::CDefaultPhysicianDlg(CarnelioContext& context, platform::d
       m_settings(settings),
       m_help(std::move(help)) {
   setWindowTitle("Default Physician Info.");
-  auto* title = new QLabel("Default Physician Info.");
-  title->setObjectName("title");
-  QFont titleFont("Arial");
-  titleFont.setPixelSize(20);
-  titleFont.setBold(true);
-  title->setFont(titleFont);
-  title->setAutoFillBackground(true);
-  QPalette titleLook = title->palette();
-  titleLook.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
-  titleLook.setColor(QPalette::WindowText, titleLook.color(QPalette::Active, QPalette::Highlight));
-  title->setPalette(titleLook);
+  QLabel* title = MakeTitleStatic("Default Physician Info.");
 
   auto* form = new QFormLayout;
   for (const Field& field : kFields) {

@@ -5,8 +5,11 @@
 
 #include "folvane/shell/FolvaneSettings.h"
 #include "folvane/shell/ProgramName.h"
+#include "folvane/shell/ui/FolvaneCommands.h"
+#include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/JourDoc.h"
 #include "folvane/shell/ui/MainFrame.h"
+#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/HelpService.h"
@@ -55,7 +58,14 @@ bool CFolvaneApp::InitInstance() {
   if (!m_bOtherInstance) m_instanceGuard.ServeWindow(m_mainFrame.get());
   m_bOtherInstance = false;
 
+  m_matMedHost = std::make_unique<FolvaneMatMedHost>(*this);
+  m_openBookTarget.Register(m_workspace.Targets(), target::kOpenBook, [this](int id) {
+    for (std::size_t kind = 0; kind < kBookKindCount; ++kind)
+      if (kBookKinds[kind].openId == id) OnOpenBook(kind);
+  });
+  // The Materia Medica kind is prepared with its open dialog, hidden.
   MakeKindCurrent(kMatMedKind);
+  if (!m_bClosing) m_matMedHost->MakeOpenDialog(true);
   // With Startinit 0 or missing the start-up window comes first; until it exists the frame opens at once.
   m_mainFrame->showMaximized();
   return true;
@@ -102,6 +112,7 @@ bool CFolvaneApp::LoadDrugRelations(const std::string& remedy) { return m_tables
 void CFolvaneApp::MakeKindCurrent(std::size_t kind, bool searchCaptions) {
   if (kind >= kBookKindCount) return;
   const BookKind& k = kBookKinds[kind];
+  m_nBookKind = kind;
   m_szBookFolder = m_szKindFolders[kind];
   m_nRecSize = m_nKindRecSizes[kind];
   m_strKindName = std::string(searchCaptions ? k.kindName : k.openCaption);
@@ -111,7 +122,25 @@ void CFolvaneApp::MakeKindCurrent(std::size_t kind, bool searchCaptions) {
   for (const std::string& message : messages) platform::Prompt(message);
 }
 
+bool CFolvaneApp::MakeKindCurrentByName(const std::string& name) {
+  for (std::size_t kind = 0; kind < kBookKindCount; ++kind)
+    if (kBookKinds[kind].openCaption == name) {
+      MakeKindCurrent(kind);
+      return true;
+    }
+  return false;
+}
+
+void CFolvaneApp::OnOpenBook(std::size_t kind) {
+  CloseAllViews();
+  MakeKindCurrent(kind);
+  if (m_matMedHost) m_matMedHost->MakeOpenDialog(false);
+}
+
 void CFolvaneApp::OpenView(int kind) {
+  // The HTML view's modes: 1 a search hit's topic, 2 a ready page, 3 a topic from a dialog (the shared view's 0).
+  if (kind == kHtmlViewKind && m_matMedHost)
+    m_matMedHost->ViewState().m_nHtmlPageMode = m_nHtmlPageMode == 3 ? 0 : m_nHtmlPageMode;
   platform::DocTemplate* t = m_templates.At(kind);
   if (t && m_workspace.Area()) t->OpenDocumentFile(*m_workspace.Area());
 }
@@ -155,6 +184,7 @@ void CFolvaneApp::WinHelp(unsigned long data, int command) {
 
 void CFolvaneApp::OnMainFrameClosing() {
   m_bReopenPicker = false;
+  if (m_matMedHost) m_matMedHost->StopReopening();
   m_bClosing = true;
 }
 
@@ -163,6 +193,8 @@ int CFolvaneApp::ExitInstance() {
     // The views go first, while the application can still take them out of its lists.
     if (QMdiArea* area = m_workspace.Area())
       for (QMdiSubWindow* w : area->subWindowList()) delete w;
+    m_openBookTarget.Unregister();
+    m_matMedHost.reset();
     m_mainFrame.reset();
   }
   m_bookIndex = BookIndex{};

@@ -19,6 +19,7 @@
 namespace folvane {
 
 class CMainFrame;
+class FolvaneMatMedHost;
 
 class CFolvaneApp {
  public:
@@ -45,6 +46,12 @@ class CFolvaneApp {
   // cannot be read is reported and skipped.
   void OpenSelectedTopics();
   void OpenTopicsKeepSelection();
+  // Makes the kind named exactly `name` ("Regional Therap") current; false, changing nothing, for another name.
+  bool MakeKindCurrentByName(const std::string& name);
+  // Open <kind>: closes the views, makes the kind current and shows a new open dialog for it.
+  void OnOpenBook(std::size_t kind);
+  // The shared book views' host (the open dialog, the topic views); null before the main frame exists.
+  FolvaneMatMedHost* MatMedHost() const { return m_matMedHost.get(); }
   // Opens the help file at the data root ("FolvaneHelp.chm").
   void WinHelp(unsigned long data, int command);
   // The start-up tables (each shows its own failure and leaves its table empty): the remedy table and the
@@ -72,6 +79,7 @@ class CFolvaneApp {
   bool m_bClosing = false;
   std::string m_strKindName, m_strKindCaption;
   int m_nCurrentKind = 0;                                   // nothing changes it after start-up
+  std::size_t m_nBookKind = kMatMedKind;                    // the current book kind (kBookKinds order)
   std::string m_szDataRoot;                                 // [PathForData] path + "\"
   std::array<std::string, kBookKindCount> m_szKindFolders;  // m_szMatMedFolder ... m_szDrugPictFolder
   std::array<int, kBookKindCount> m_nKindRecSizes{};        // m_nMatRecSize ... m_nDrugPictRecSize
@@ -97,6 +105,8 @@ class CFolvaneApp {
   platform::DocTemplateList m_templates;
   std::vector<std::function<void()>> m_startupLoaders;
   std::unique_ptr<CMainFrame> m_mainFrame;
+  std::unique_ptr<FolvaneMatMedHost> m_matMedHost;
+  platform::TargetRegistration m_openBookTarget;
 };
 
 }  // namespace folvane

@@ -1,6 +1,8 @@
 #include "folvane/shell/ui/MainFrame.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QWhatsThis>
@@ -14,6 +16,7 @@
 #include "folvane/shell/ui/FolvaneCommands.h"
 #include "platform/base/DataPath.h"
 #include "platform/gui/HelpService.h"
+#include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/MdiWindows.h"
 
 namespace folvane {
@@ -35,6 +38,14 @@ CMainFrame::CMainFrame(CFolvaneApp& app, QWidget* parent) : QMainWindow(parent),
   AddCommands();
   ServeFrameCommands();
   BindFolvaneCommands(m_commands, app.Workspace().Targets());
+  // The active view's own commands join the frame's, and its menu shows: 132 for the search results, 133 for
+  // the topic views; 128 when no view is open.
+  connect(app.Workspace().Area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
+    auto* frame = qobject_cast<platform::MdiChildFrame*>(child);
+    m_commands.MergeViewCommands(frame ? frame->ViewCommands() : std::vector<platform::ViewCommand>{});
+    const bool results = frame && frame->View() && m_app.Workspace().Views().Find(kSearchViewKind) == frame->View();
+    ShowMenu(!frame ? kMenuNoView : results ? kMenuResults : kMenuTopic);
+  });
   CreateTopToolBar();
   CreateBottomToolBar();
   ShowMenu(kMenuNoView);

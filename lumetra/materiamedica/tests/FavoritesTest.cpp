@@ -81,6 +81,19 @@ TEST(Favorites, AddStoresApostrophesAsGraveAccentsAndRefusesDuplicatesInAnyCase)
       "Haverell`s Arnica:Mervale`s Lectures:Mervale:Materia Medica\nBryonia:Mervale`s Lectures::Materia Medica\n");
 }
 
+// The library browser adds favourites of its other kinds; a line of another kind is not a duplicate.
+TEST(Favorites, AddTakesTheKindOfTheBook) {
+  platform::TempDir dir;
+  const std::filesystem::path file = dir / "Favorite.dat";
+  EXPECT_EQ(AddMatMedFavorite(file, "Aphorisms", "Orgwise's Cure", "L. Orgwise", "Philosophy"),
+            AddFavoriteResult::added);
+  EXPECT_EQ(AddMatMedFavorite(file, "Aphorisms", "Orgwise's Cure", "L. Orgwise"), AddFavoriteResult::added);
+  EXPECT_EQ(AddMatMedFavorite(file, "APHORISMS", "orgwise`s cure", "L. Orgwise", "PHILOSOPHY"),
+            AddFavoriteResult::duplicate);
+  EXPECT_EQ(platform::ReadFileText(file),
+            "Aphorisms:Orgwise`s Cure:L. Orgwise:Philosophy\nAphorisms:Orgwise`s Cure:L. Orgwise:Materia Medica\n");
+}
+
 TEST(Favorites, AFaultBeforeTheRenameLeavesTheFileIntact) {
   platform::TempDir dir;
   const auto file = FavoritesPath(dir.Path());
@@ -117,6 +130,51 @@ std::vector<std::string> Column(const FavoriteTable& t, FavoriteColumn c) {
   std::vector<std::string> out;
   for (const auto& e : t.Rows()) out.push_back(FavoriteField(e, c));
   return out;
+}
+
+// The library browser's table: every kind, four columns, Type sorting descending first, each filter over all
+// favourites, and a missing file or a CR LF line read cleanly.
+TEST(FavoriteTable, TheLibraryTableFiltersAndSortsEveryKind) {
+  platform::TempDir dir;
+  EXPECT_TRUE(LoadAllFavorites(dir / "none.dat").empty());
+  const std::filesystem::path file = dir / "Favorite.dat";
+  platform::AtomicWriteFile(file, std::string("Bry:Mervale:R. M.:Materia Medica\n"
+                                              "Fevers:Callow:B. C.:Therapeutics\r\n"
+                                              "Acon:Haverell:T. H.:materia medica\n"
+                                              "Aphorisms:Orgwise:L. O.:Philosophy\n"));
+  FavoriteTable table(LoadAllFavorites(file), FavoriteTableStyle::library);
+  ASSERT_EQ(table.Rows().size(), 4u);
+  EXPECT_EQ(table.Rows()[1].kind, "Therapeutics");
+  auto column = [&](FavoriteColumn c) {
+    std::string joined;
+    for (const FavoriteEntry& e : table.Rows()) joined += FavoriteField(e, c) + ",";
+    return joined;
+  };
+  struct Case {
+    FavoriteColumn sort;
+    std::string firstOrder, secondOrder;  // the sorted column after one and after two sorts
+  };
+  const Case cases[] = {
+      {FavoriteColumn::book, "Callow,Haverell,Mervale,Orgwise,", "Orgwise,Mervale,Haverell,Callow,"},
+      {FavoriteColumn::topic, "Acon,Aphorisms,Bry,Fevers,", "Fevers,Bry,Aphorisms,Acon,"},
+      {FavoriteColumn::author, "B. C.,L. O.,R. M.,T. H.,", "T. H.,R. M.,L. O.,B. C.,"},
+      {FavoriteColumn::type, "Therapeutics,Philosophy,Materia Medica,materia medica,",
+       "Materia Medica,materia medica,Philosophy,Therapeutics,"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(table.Sort(c.sort), "");
+    EXPECT_EQ(column(c.sort), c.firstOrder) << int(c.sort);
+    table.Sort(c.sort);
+    EXPECT_EQ(column(c.sort), c.secondOrder) << int(c.sort);
+  }
+  table.Filter(FavoriteColumn::author, "r. m.");
+  EXPECT_EQ(column(FavoriteColumn::book), "Mervale,");
+  table.Filter(FavoriteColumn::type, "MATERIA MEDICA");  // over all favourites, not the rows shown
+  EXPECT_EQ(column(FavoriteColumn::book), "Mervale,Haverell,");
+  EXPECT_EQ(table.ColumnValues(FavoriteColumn::type), std::vector<std::string>{"Materia Medica"});
+  table.Filter(FavoriteColumn::type, "Pharmacy");
+  EXPECT_EQ(table.Sort(FavoriteColumn::author), "No Topics Found");  // nothing shown, whatever the column
+  EXPECT_EQ(FavoriteTable({}, FavoriteTableStyle::library).Sort(FavoriteColumn::topic), "No Topics Found");
 }
 
 TEST(FavoriteTable, SortsFlipDirectionAndAlwaysShowEveryFavorite) {

@@ -28,6 +28,39 @@ TEST(TopicHtmlPage, ATopicWithoutAnchorsHasTitleRowsSubtitleAndOneBody) {
   EXPECT_TRUE(page.ends_with("</TD></TR></TABLE></BODY></HTML>"));
 }
 
+// Pages of the library browser's kinds: the kind leads the first title row; every text is escaped and the search
+// words are marked in the text only, never inside the page's own markup.
+TEST(TopicHtmlPage, PageTexts) {
+  std::string many = "$MANY]\r\n";
+  for (int i = 0; i < 105; ++i) many += "#S" + std::to_string(i) + "\r\nbody\r\n";
+  struct Case {
+    std::string text;
+    std::vector<std::string> words;
+    std::vector<std::string> present;
+    int sections;  // red heading rows
+  };
+  const Case cases[] = {
+      {"$A & B]\r\nno sections <here> \"quoted\"\r\n",
+       {},
+       {">A &amp; B]</font>", "no sections &lt;here&gt; &quot;quoted&quot;"},
+       0},
+      {"$ONLY]", {}, {">ONLY]</font>"}, 0},
+      {"$X]\r\n#Mind\r\nthe font color name\r\n",
+       {"font", "color", "name"},
+       {"<a name=font>font</a>", "<a name=color>color</a>", "<a name=name>name</a>", "<font color=red>Mind"},
+       1},
+      {many, {}, {"S99"}, 100},
+  };
+  for (const Case& c : cases) {
+    const std::string page = BuildTopicPage("Philosophy- Principles of Cure", c.text, c.words);
+    EXPECT_NE(page.find(">Philosophy- Principles of Cure</font>"), std::string::npos);
+    for (const std::string& part : c.present) EXPECT_NE(page.find(part), std::string::npos) << part;
+    EXPECT_EQ(Count(page, "<font color=red>"), c.sections) << c.text.substr(0, 20);
+    EXPECT_EQ(page.find("S100"), std::string::npos);
+    EXPECT_EQ(Count(page, "<a name="), int(c.words.size()));  // one mark each, none inside the markup
+  }
+}
+
 TEST(TopicHtmlPage, BodiesGetParagraphMarkersButNoneAtTheirEnd) {
   EXPECT_EQ(TopicBodyHtml("one\r\n\r\ntwo\r\n\r\n\r\n", {}), std::string("one\r\n") + kParagraph + "\r\ntwo");
   EXPECT_EQ(TopicBodyHtml("a\nlonger\nc", {}), "a\nlonger\nc");  // line feeds more than five apart: no marker

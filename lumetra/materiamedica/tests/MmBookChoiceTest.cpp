@@ -75,3 +75,28 @@ TEST(MmBookList, IncrementalSearch) {
 
 }  // namespace
 }  // namespace lumetra
+
+namespace lumetra {
+namespace {
+
+// "Select All" can follow the highlighted book (a book chosen whole shows it set again), the refusals are
+// worded by the program, and a choice given up puts the marks back as they were before it began.
+TEST_F(MmBookChoiceTest, SelectAllFollowsTheBookAndMarksComeBack) {
+  std::map<int, MatMedTopic> own = Topics();
+  MmBookChoice worded{{{"Haverell", 3}, {"Mervale", 5}}, own, {"Select the Journal", "Select the Topic"}};
+  EXPECT_EQ(worded.Choose(-1, 0), "Select the Journal");
+  EXPECT_EQ(worded.Choose(1, -1), "Select the Topic");
+  worded.SelectAll(0);
+  worded.ShowBook(1);
+  EXPECT_FALSE(worded.SelectAllChecked());
+  EXPECT_EQ(worded.Choose(1, 0), "");  // Mervale is not chosen whole
+  worded.ShowBook(0);
+  EXPECT_TRUE(worded.SelectAllChecked());
+  EXPECT_TRUE(worded.HasAllTopics(0));
+  EXPECT_FALSE(worded.HasAllTopics(1));
+  worded.RestoreMarks();
+  for (const auto& [number, topic] : own) EXPECT_TRUE(topic.chosen) << number;  // all were marked before
+}
+
+}  // namespace
+}  // namespace lumetra

@@ -46,6 +46,15 @@ TEST(RemedyChoice, CatalogueLookUps) {
   EXPECT_EQ(DefaultMatMedBook(catalogue)->code, "Mer");
   ASSERT_NE(MatMedBookByTitle(catalogue, "materia medica BY haverell t."), nullptr);
   EXPECT_EQ(MatMedBookByTitle(catalogue, "Philosophy"), nullptr);
+  // The library browser lists the first book of its kind wherever it stands, and finds titles within the kind.
+  ASSERT_NE(FirstBookOfKind(catalogue, "MATERIA MEDICA"), nullptr);
+  EXPECT_EQ(FirstBookOfKind(catalogue, "MATERIA MEDICA")->code, "Mer");
+  catalogue.push_back({"Ten", "Vital Force", "S. Tenbrook", "Therapeutics"});
+  ASSERT_NE(FirstBookOfKind(catalogue, "Therapeutics"), nullptr);  // the last entry
+  EXPECT_EQ(FirstBookOfKind(catalogue, "Therapeutics")->code, "Ten");
+  EXPECT_EQ(FirstBookOfKind(catalogue, "Pharmacy"), nullptr);
+  ASSERT_NE(MatMedBookByTitle(catalogue, "Philosophy", "philosophy"), nullptr);
+  EXPECT_EQ(MatMedBookByTitle(catalogue, "Philosophy", "philosophy")->code, "P0");
 
   EXPECT_EQ(BooksHoldingRemedy(catalogue, Tables(), "Acon"),
             (std::vector<std::string>{"Materia Medica by Haverell T.", "Lectures"}));

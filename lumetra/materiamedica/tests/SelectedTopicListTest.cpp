@@ -20,6 +20,16 @@ TEST(SelectedTopicList, TakesTenEntriesAndRefusesAnEleventhOrTheSameTextInAnyCas
   EXPECT_EQ(list.Add("Book", "Topic 10"), "");
 }
 
+// The library browser keeps eight entries and says so in its own words.
+TEST(SelectedTopicList, TheCapacityAndItsMessageAreTheCallers) {
+  SelectedTopicList list(8, "Only eight topics can be selected");
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(list.Add("Book", "Topic " + std::to_string(i)), "") << i;
+  EXPECT_EQ(list.Add("Book", "Topic 8"), "Only eight topics can be selected");
+  EXPECT_EQ(list.Add("book", "topic 3"), "Only eight topics can be selected");  // full comes first
+  list.Remove(0);
+  EXPECT_EQ(list.Add("book", "topic 3"), kTopicAlreadySelected);
+}
+
 TEST(SelectedTopicList, RemovingHighlightsTheEntryThatTookItsPlace) {
   SelectedTopicList list;
   for (const char* topic : {"A", "B", "C"}) list.Add("Book", topic);
@@ -77,6 +87,9 @@ TEST(SelectedTopicList, FindsTheTopicAnEntryNames) {
   EXPECT_EQ(FindEntryTopic(catalogue, tables, "POCKET MANUAL : Acon "), std::optional<int>(7));
   EXPECT_EQ(FindEntryTopic(catalogue, tables, "Pocket Manual : bell"), std::nullopt);  // titles match exactly
   EXPECT_EQ(FindEntryTopic(catalogue, tables, "Other : Bell"), std::nullopt);
+  // Another kind's book of the same title: the library browser names the kind it reads.
+  EXPECT_EQ(FindEntryTopic(catalogue, tables, "Pocket Manual : Acon ", "philosophy"), std::optional<int>(3));
+  EXPECT_EQ(FindEntryTopic(catalogue, tables, "Pocket Manual : Acon", "Philosophy"), std::nullopt);
 }
 
 TEST(SelectedTopicList, FavoriteOfAnEntryStoresApostrophesAsGraveAccents) {
@@ -86,6 +99,7 @@ TEST(SelectedTopicList, FavoriteOfAnEntryStoresApostrophesAsGraveAccents) {
   EXPECT_EQ(f.topic, "Nux-v`x");
   EXPECT_EQ(f.author, "T. Haverell");
   EXPECT_EQ(FavoriteOfEntry(catalogue, "Unknown : Acon").author, "");
+  EXPECT_EQ(FavoriteOfEntry(catalogue, "Haverell's Notes : Acon", "Philosophy").author, "");
   EXPECT_EQ(FavoriteAddedMessage(f, true),
             " ' Haverell`s Notes '  with Nux-v`x \n successfully added to your Favorites.");
   EXPECT_EQ(FavoriteAddedMessage(f, false), " ' Haverell`s Notes '  with Nux-v`x \n is already added in Favorites.");

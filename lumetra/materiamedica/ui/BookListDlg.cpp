@@ -29,9 +29,17 @@ QPushButton* Button(const char* text, QWidget* parent) { return new QPushButton(
 
 CBookListDlg::CBookListDlg(std::vector<MatMedBookName> books, std::map<int, MatMedTopic>& topics,
                            std::function<void()> help, QWidget* parent)
-    : QDialog(parent), m_choice(std::move(books), topics), m_help(std::move(help)), m_topicTable(topics) {
+    : CBookListDlg(std::move(books), topics, std::move(help), BookListOptions{}, parent) {}
+
+CBookListDlg::CBookListDlg(std::vector<MatMedBookName> books, std::map<int, MatMedTopic>& topics,
+                           std::function<void()> help, BookListOptions options, QWidget* parent)
+    : QDialog(parent),
+      m_options(std::move(options)),
+      m_choice(std::move(books), topics, m_options.texts),
+      m_help(std::move(help)),
+      m_topicTable(topics) {
   setObjectName("CBookListDlg");
-  setWindowTitle("List of Materia Medicae");
+  setWindowTitle(platform::ToQString(m_options.title));
   m_books = new QListWidget(this);
   m_topics = new QListWidget(this);
   m_chosen = new QListWidget(this);
@@ -48,12 +56,13 @@ CBookListDlg::CBookListDlg(std::vector<MatMedBookName> books, std::map<int, MatM
   QPushButton* ok = Button("&OK", this);
   QPushButton* cancel = Button("Cancel", this);
   ok->setAutoDefault(false);
+  ok->setDefault(m_options.okOnEnter);
   cancel->setAutoDefault(false);
   connect(choose, &QPushButton::clicked, this, &CBookListDlg::OnChoose);
   connect(remove, &QPushButton::clicked, this, &CBookListDlg::OnRemove);
   connect(ok, &QPushButton::clicked, this, &CBookListDlg::OnAccept);
   connect(cancel, &QPushButton::clicked, this, &CBookListDlg::OnAllTopics);
-  connect(m_books, &QListWidget::currentRowChanged, this, &CBookListDlg::FillTopics);
+  connect(m_books, &QListWidget::currentRowChanged, this, &CBookListDlg::OnBookChanged);
   connect(m_topics, &QListWidget::itemDoubleClicked, this, &CBookListDlg::OnChoose);
   connect(m_selectAll, &QCheckBox::toggled, this, &CBookListDlg::OnSelectAll);
   connect(m_search, &QLineEdit::textChanged, this, &CBookListDlg::OnChangeSearch);
@@ -78,8 +87,12 @@ CBookListDlg::CBookListDlg(std::vector<MatMedBookName> books, std::map<int, MatM
   auto* search = new QHBoxLayout;
   search->addWidget(new QLabel("Search", this));
   search->addWidget(m_search);
-  search->addWidget(new QLabel("In", this));
-  search->addWidget(m_searchIn);
+  if (m_options.searchInBooks) {
+    search->addWidget(new QLabel("In", this));
+    search->addWidget(m_searchIn);
+  } else {
+    m_searchIn->hide();
+  }
   grid->addLayout(search, 2, 0, 1, 2);
   grid->addWidget(m_selectAll, 2, 3);
   auto* buttons = new QHBoxLayout;
@@ -87,6 +100,15 @@ CBookListDlg::CBookListDlg(std::vector<MatMedBookName> books, std::map<int, MatM
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   grid->addLayout(buttons, 3, 0, 1, 4);
+}
+
+void CBookListDlg::OnBookChanged() {
+  if (m_options.selectAllPerBook) {
+    m_choice.ShowBook(m_books->currentRow());
+    const QSignalBlocker quiet(m_selectAll);
+    m_selectAll->setChecked(m_choice.SelectAllChecked());
+  }
+  FillTopics();
 }
 
 void CBookListDlg::FillTopics() {
@@ -139,6 +161,11 @@ void CBookListDlg::OnAccept() {
 void CBookListDlg::OnAllTopics() {
   m_result = m_choice.AllTopics();
   accept();
+}
+
+void CBookListDlg::reject() {
+  m_choice.RestoreMarks();
+  QDialog::reject();
 }
 
 void CBookListDlg::OnChangeSearch() {

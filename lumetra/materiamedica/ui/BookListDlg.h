@@ -1,7 +1,7 @@
 #pragma once
 // "List of Materia Medicae": the books and the topics of the chosen book, the chosen list with single topics
 // and whole books ("All Topics"). OK searches only the chosen topics; Cancel chooses every topic of every book
-// and also ends with Accepted; Escape leaves everything as it was (Rejected).
+// and also ends with Accepted; Escape leaves everything as it was, the topics' marks too (Rejected).
 #include <QDialog>
 #include <functional>
 #include <map>
@@ -15,6 +15,15 @@ class QListWidget;
 
 namespace lumetra {
 
+// What tells the book lists of the programs apart.
+struct BookListOptions {
+  std::string title = "List of Materia Medicae";
+  bool searchInBooks = true;      // the search edit can look in the book list too ("In")
+  bool selectAllPerBook = false;  // "Select All" shows whether the highlighted book is chosen whole
+  bool okOnEnter = false;         // Enter runs OK
+  MmBookChoiceTexts texts;
+};
+
 class CBookListDlg : public QDialog {
   Q_OBJECT
  public:
@@ -23,6 +32,8 @@ class CBookListDlg : public QDialog {
   // Marks the chosen topics in `topics`; `help` answers F1.
   CBookListDlg(std::vector<MatMedBookName> books, std::map<int, MatMedTopic>& topics, std::function<void()> help,
                QWidget* parent = nullptr);
+  CBookListDlg(std::vector<MatMedBookName> books, std::map<int, MatMedTopic>& topics, std::function<void()> help,
+               BookListOptions options, QWidget* parent = nullptr);
 
   // The books for the search, valid after Accepted.
   const MmBookListResult& Result() const { return m_result; }
@@ -39,16 +50,19 @@ class CBookListDlg : public QDialog {
   void OnSelectAll(bool checked);
   void OnAccept();
   void OnAllTopics();
+  void reject() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void OnBookChanged();
   void FillTopics();
   void RefreshChosen();
   void OnChangeSearch();
   void Show(const std::string& message);
 
+  BookListOptions m_options;
   MmBookChoice m_choice;
   std::function<void()> m_help;
   MmBookListResult m_result;

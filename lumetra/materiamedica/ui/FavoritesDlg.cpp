@@ -8,13 +8,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "controls/HoverButton.h"
 #include "controls/ListCtrlEx.h"
 #include "controls/MultiColumnCombo.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
 
 namespace lumetra {
 
@@ -26,10 +29,38 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-CFavoritesDlg::CFavoritesDlg(MatMedViewHost& host, QWidget* parent) : QDialog(parent), m_host(host) {
-  setWindowTitle("Materia Medica Favorite");
+CFavoritesDlg::CFavoritesDlg(MatMedViewHost& host, QWidget* parent, FavoritesDlgOptions options)
+    : QDialog(parent), m_host(host), m_options(std::move(options)) {
   setModal(false);
+  m_cboBook = new controls::CMultiColumnCombo(this);
+  m_cboTopic = new QComboBox(this);
+  m_cboAuthor = new QComboBox(this);
+  if (m_options.library)
+    BuildLibraryLayout();
+  else
+    BuildMatMedLayout();
+  LoadFavorites();
+}
 
+void CFavoritesDlg::AddFilterCombos(QGridLayout& grid,
+                                    const std::vector<std::pair<const char*, FavoriteColumn>>& columns) {
+  for (int i = 0; i < int(columns.size()); ++i) {
+    const FavoriteColumn column = columns[std::size_t(i)].second;
+    grid.addWidget(new QLabel(columns[std::size_t(i)].first, this), 0, i);
+    grid.addWidget(&FilterCombo(column), 1, i);
+    connect(&FilterCombo(column), &QComboBox::activated, this,
+            [this, column](int index) { OnFilter(column, FilterCombo(column).itemText(index).toStdString()); });
+  }
+}
+
+std::vector<FavoriteColumn> CFavoritesDlg::Columns() const {
+  if (m_options.library)
+    return {FavoriteColumn::book, FavoriteColumn::topic, FavoriteColumn::author, FavoriteColumn::type};
+  return {FavoriteColumn::book, FavoriteColumn::topic, FavoriteColumn::author};
+}
+
+void CFavoritesDlg::BuildMatMedLayout() {
+  setWindowTitle("Materia Medica Favorite");
   m_lstFavorites = new controls::CListCtrlEx(this);
   m_lstFavorites->setHeaderLabels({"Materia Medica", "Remedy", "Author"});
   m_lstFavorites->setColumnWidth(0, 285);
@@ -44,19 +75,10 @@ CFavoritesDlg::CFavoritesDlg(MatMedViewHost& host, QWidget* parent) : QDialog(pa
           [this](int column) { OnSort(FavoriteColumn(column)); });
   connect(m_lstFavorites, &QTreeWidget::itemDoubleClicked, this, [this] { OnOpen(); });
 
-  m_cboBook = new controls::CMultiColumnCombo(this);
-  m_cboTopic = new QComboBox(this);
-  m_cboAuthor = new QComboBox(this);
   auto* filters = new QGridLayout;
-  const std::pair<const char*, FavoriteColumn> filterColumns[] = {
-      {"Materia Medica", FavoriteColumn::book}, {"Remedy", FavoriteColumn::topic}, {"Author", FavoriteColumn::author}};
-  for (int i = 0; i < 3; ++i) {
-    const FavoriteColumn column = filterColumns[i].second;
-    filters->addWidget(new QLabel(filterColumns[i].first, this), 0, i);
-    filters->addWidget(&FilterCombo(column), 1, i);
-    connect(&FilterCombo(column), &QComboBox::activated, this,
-            [this, column](int index) { OnFilter(column, FilterCombo(column).itemText(index).toStdString()); });
-  }
+  AddFilterCombos(*filters, {{"Materia Medica", FavoriteColumn::book},
+                             {"Remedy", FavoriteColumn::topic},
+                             {"Author", FavoriteColumn::author}});
 
   auto* sortBox = new QGroupBox("Sort By", this);
   auto* sortLayout = new QHBoxLayout(sortBox);
@@ -106,29 +128,119 @@ CFavoritesDlg::CFavoritesDlg(MatMedViewHost& host, QWidget* parent) : QDialog(pa
   layout->addLayout(options);
   layout->addLayout(buttons);
   resize(520, 420);
+}
 
-  LoadFavorites();
+void CFavoritesDlg::BuildLibraryLayout() {
+  setWindowTitle("Favorites");
+  m_cboType = new QComboBox(this);
+  m_lstFavorites = new controls::CListCtrlEx(this);
+  m_lstFavorites->setHeaderLabels({"Book Name", "Topic", "Author", "Type"});
+  const int widths[] = {240, 82, 95, 92};
+  for (int c = 0; c < 4; ++c) m_lstFavorites->setColumnWidth(c, widths[c]);
+  m_lstFavorites->setStyleSheet("QTreeView { background: rgb(244, 247, 255); }");
+  m_lstFavorites->setToolTip("Double Click to Open Selected Topic");
+  m_lstFavorites->header()->setSectionsClickable(true);
+  connect(m_lstFavorites->header(), &QHeaderView::sectionClicked, this,
+          [this](int column) { OnSort(FavoriteColumn(column)); });
+  connect(m_lstFavorites, &QTreeWidget::itemDoubleClicked, this, [this] { OnOpen(); });
+
+  auto* selectBox = new QGroupBox("Select", this);
+  auto* filters = new QGridLayout(selectBox);
+  AddFilterCombos(*filters, {{"Book Name", FavoriteColumn::book},
+                             {"Topic", FavoriteColumn::topic},
+                             {"Author", FavoriteColumn::author},
+                             {"Type", FavoriteColumn::type}});
+
+  auto hover = [this](const char* caption, QStyle::StandardPixmap icon) {
+    auto* button = new controls::CHoverButton(caption, this);
+    button->SetIcon(style()->standardIcon(icon));
+    button->SetAlign(1);
+    button->setMinimumHeight(44);
+    return button;
+  };
+  auto* sortBox = new QGroupBox("Sort By", this);
+  auto* sortLayout = new QHBoxLayout(sortBox);
+  const std::tuple<const char*, FavoriteColumn, QStyle::StandardPixmap> sorts[] = {
+      {"&Book", FavoriteColumn::book, QStyle::SP_FileDialogDetailedView},
+      {"&Topic", FavoriteColumn::topic, QStyle::SP_FileIcon},
+      {"&Author", FavoriteColumn::author, QStyle::SP_DirHomeIcon},
+      {"Ty&pe", FavoriteColumn::type, QStyle::SP_FileDialogListView}};
+  for (const auto& [caption, column, icon] : sorts) {
+    controls::CHoverButton* button = hover(caption, icon);
+    sortLayout->addWidget(button);
+    m_sortButtons[column] = button;
+    connect(button, &QPushButton::clicked, this, [this, c = column] { OnSort(c); });
+  }
+
+  auto* showAll = new QPushButton("&Show All", this);
+  showAll->setToolTip("Click to View all Topics");
+  auto* remove = new QPushButton("&Delete", this);
+  remove->setToolTip("Delete Selected Topic");
+  m_btnTextView = new QPushButton("Te&xt View", this);
+  m_btnTextView->setToolTip("View Topic in TEXT");
+  m_btnHtmlView = new QPushButton("&HTML View", this);
+  m_btnHtmlView->setToolTip("View Topic in HTML");
+  connect(showAll, &QPushButton::clicked, this, &CFavoritesDlg::OnShowAll);
+  connect(remove, &QPushButton::clicked, this, &CFavoritesDlg::OnDelete);
+  connect(m_btnTextView, &QPushButton::clicked, this, &CFavoritesDlg::OnTextDisplay);
+  connect(m_btnHtmlView, &QPushButton::clicked, this, &CFavoritesDlg::OnHtmlDisplay);
+  controls::CHoverButton* open = hover("&Open", QStyle::SP_DialogOpenButton);
+  controls::CHoverButton* close = hover("&Close", QStyle::SP_DialogCloseButton);
+  connect(open, &QPushButton::clicked, this, &CFavoritesDlg::OnOpen);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  ShowDisplayType(Settings().GetString("Display", "Type", "", 49));
+
+  auto* buttons = new QVBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{showAll, remove, m_btnTextView, m_btnHtmlView})
+    buttons->addWidget(w);
+  buttons->addStretch(1);
+  auto* top = new QHBoxLayout;
+  top->addWidget(selectBox, 1);
+  top->addLayout(buttons);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(sortBox, 1);
+  bottom->addWidget(open);
+  bottom->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(m_lstFavorites, 1);
+  layout->addLayout(bottom);
+  resize(640, 440);
+}
+
+// "TEXT" offers HTML View, "HTML" offers Text View; any other value neither.
+void CFavoritesDlg::ShowDisplayType(const std::string& type) {
+  m_btnHtmlView->setEnabled(platform::EqualsNoCase(type, "TEXT"));
+  m_btnTextView->setEnabled(platform::EqualsNoCase(type, "HTML"));
 }
 
 QComboBox& CFavoritesDlg::FilterCombo(FavoriteColumn column) {
   switch (column) {
     case FavoriteColumn::book: return *m_cboBook;
     case FavoriteColumn::topic: return *m_cboTopic;
+    case FavoriteColumn::type:
+      if (m_cboType) return *m_cboType;
+      break;
     case FavoriteColumn::author: break;
   }
   return *m_cboAuthor;
 }
 
 void CFavoritesDlg::LoadFavorites() {
-  m_table = FavoriteTable(LoadMatMedFavorites(FavoritesPath(m_host.DataRoot())));
+  const std::filesystem::path file = FavoritesPath(m_host.DataRoot());
+  m_table = m_options.library ? FavoriteTable(LoadAllFavorites(file), FavoriteTableStyle::library)
+                              : FavoriteTable(LoadMatMedFavorites(file));
   FillTable();
 }
 
 void CFavoritesDlg::FillTable() {
   m_lstFavorites->clear();
-  for (const FavoriteEntry& e : m_table.Rows())
-    m_lstFavorites->addTopLevelItem(new QTreeWidgetItem({Q(e.book), Q(e.topic), Q(e.author)}));
-  for (FavoriteColumn column : {FavoriteColumn::book, FavoriteColumn::topic, FavoriteColumn::author}) {
+  for (const FavoriteEntry& e : m_table.Rows()) {
+    QStringList cells;
+    for (FavoriteColumn column : Columns()) cells << Q(FavoriteField(e, column));
+    m_lstFavorites->addTopLevelItem(new QTreeWidgetItem(cells));
+  }
+  for (FavoriteColumn column : Columns()) {
     QComboBox& combo = FilterCombo(column);
     combo.clear();
     for (const std::string& value : m_table.ColumnValues(column)) combo.addItem(Q(value));
@@ -167,14 +279,31 @@ void CFavoritesDlg::OnOpen() {
     platform::Prompt(kNothingSelected);
     return;
   }
+  if (!m_options.library) {
+    const std::optional<int> topic =
+        FindFavoriteTopic(m_host.BookCatalogue(), m_host.TopicTables(), row->book, row->topic);
+    if (!topic) return;
+    OpenFavorite(*topic);
+    return;
+  }
+  // The favourite's kind first: its topic is looked up in that kind's tables.
+  const FavoriteEntry favorite = *row;
+  if (m_options.makeKindCurrent) m_options.makeKindCurrent(favorite.kind);
   const std::optional<int> topic =
-      FindFavoriteTopic(m_host.BookCatalogue(), m_host.TopicTables(), row->book, row->topic);
-  if (!topic) return;
+      FindFavoriteTopic(m_host.BookCatalogue(), m_host.TopicTables(), favorite.book, favorite.topic, favorite.kind);
+  if (!topic) {
+    platform::Prompt(kTopicGone);
+    return;
+  }
+  OpenFavorite(*topic);
+}
+
+void CFavoritesDlg::OpenFavorite(int topic) {
   MatMedViewState& state = m_host.ViewState();
   state.m_bTopicFromTool = false;
   state.m_nMatMedOrigin = 1;
   hide();
-  m_host.OpenTopics({*topic});
+  m_host.OpenTopics({topic});
 }
 
 void CFavoritesDlg::OnDelete() {
@@ -183,7 +312,7 @@ void CFavoritesDlg::OnDelete() {
     platform::Prompt(kNothingSelected);
     return;
   }
-  if (row->book.empty()) {
+  if ((m_options.library ? row->topic : row->book).empty()) {
     platform::Prompt(" Select The Topic ");
     return;
   }
@@ -198,7 +327,14 @@ void CFavoritesDlg::OnDelete() {
   LoadFavorites();
 }
 
-void CFavoritesDlg::OnHtmlDisplay() { Settings().WriteString("Display", "Type", "HTML"); }
-void CFavoritesDlg::OnTextDisplay() { Settings().WriteString("Display", "Type", "Text"); }
+void CFavoritesDlg::OnHtmlDisplay() {
+  Settings().WriteString("Display", "Type", "HTML");
+  if (m_options.library) ShowDisplayType("HTML");
+}
+
+void CFavoritesDlg::OnTextDisplay() {
+  Settings().WriteString("Display", "Type", m_options.library ? "TEXT" : "Text");
+  if (m_options.library) ShowDisplayType("TEXT");
+}
 
 }  // namespace lumetra

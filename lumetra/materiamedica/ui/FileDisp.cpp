@@ -53,6 +53,7 @@ std::optional<PageKey> KeyOf(int key) {
 CFileDisp::CFileDisp(MatMedViewHost& host, QWidget* parent)
     : QWidget(parent),
       m_host(host),
+      m_style(host.ProgramStyle()),
       m_pText(new controls::CKeyForwardRichEdit(this)),
       m_pScroll(new controls::CMyScroll(Qt::Vertical, this)) {
   m_pText->setReadOnly(true);
@@ -80,13 +81,16 @@ void CFileDisp::OnInitialUpdate() {
   m_host.ViewWorkspace().Windows().m_mapTextViews.emplace_back(this);
   const MatMedCurrentTopic& topic = m_host.CurrentTopic();
   const std::vector<MatMedBookInfo> catalogue = m_host.BookCatalogue();
-  const MatMedBookInfo* book = FindMatMedBook(catalogue, topic.m_strTopicBook);
-  GetDocument()->SetTitle(platform::ToQString((book ? book->title : std::string()) + "- " + topic.m_strTopicName));
+  const MatMedBookInfo* book = FindMatMedBook(catalogue, topic.m_strTopicBook, m_style.kindName);
+  // The library browser names the book kind first.
+  const std::string kind = m_style.libraryBrowser ? m_style.kindCaption + "- " : std::string();
+  GetDocument()->SetTitle(
+      platform::ToQString(kind + (book ? book->title : std::string()) + "- " + topic.m_strTopicName));
   m_strSrchWords = topic.m_HighlightWords;
 
   try {
     m_pager = std::make_unique<TopicPager>(m_host.MatMedFolder(), topic.m_strTopicFile, topic.m_nTopicStart,
-                                           topic.m_nTopicEnd, topic.m_nSearchHitOffset);
+                                           topic.m_nTopicEnd, topic.m_nSearchHitOffset, m_style.pagerLimits);
   } catch (const BookFileError&) {
     platform::Prompt("Error Reading file");
     return;
@@ -106,9 +110,9 @@ std::vector<platform::ViewCommand> CFileDisp::Commands() {
   return {{cmd::kCopy, [this] { OnEditCopy(); }, {}},
           {cmd::kFind, [this] { OnEditFind(); }, {}},
           {cmd::kFindNext, [this] { OnEditNext(); }, {}},
-          {cmd::kFonts, [this] { OnEditFonts(); }, {}},
-          {cmd::kMagnify, [this] { OnViewMagnify(); }, {}},
-          {cmd::kPrint, [this] { OnFilePrint(); }, {}},
+          {m_style.fontsCommand, [this] { OnEditFonts(); }, {}},
+          {m_style.magnifyCommand, [this] { OnViewMagnify(); }, {}},
+          {m_style.printCommand, [this] { OnFilePrint(); }, {}},
           {cmd::kHelp, [this] { m_host.ShowHelp(kHelpData, kHelpContents); }, {}}};
 }
 
@@ -247,7 +251,7 @@ void CFileDisp::OnEditFind() {
   if (hit)
     ShowFoundLine(*hit);
   else
-    platform::Prompt(kWordNotFound);
+    platform::Prompt(m_style.wordNotFound);
 }
 
 void CFileDisp::OnEditNext() {
@@ -260,7 +264,7 @@ void CFileDisp::OnEditNext() {
     platform::Prompt("File is missing !");
   }
   if (hit) return ShowFoundLine(*hit);
-  platform::Prompt(kRegionSearched);
+  platform::Prompt(m_style.regionSearched);
   ShowTopLine(0);
   m_pScroll->SetPos(m_nTopLine);
 }
@@ -270,7 +274,7 @@ void CFileDisp::OnEditFonts() {
   current.setBold(m_font.Bold());
   current.setItalic(m_font.Italic());
   current.setUnderline(m_font.Underline());
-  CTextFontDlg dialog(current, FromColorRef(m_font.color), this);
+  CTextFontDlg dialog(current, FromColorRef(m_font.color), this, m_style.minFontSize, m_style.maxFontSize);
   if (platform::RunModal(dialog) == QDialog::Accepted) {
     QFont chosen = dialog.ChosenFont();
     if (!chosen.family().isEmpty()) m_font.face = platform::FromQString(chosen.family());

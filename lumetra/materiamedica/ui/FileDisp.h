@@ -70,6 +70,7 @@ class CFileDisp : public QWidget, public platform::MdiView, public platform::Com
   void HideMagnifier();
 
   MatMedViewHost& m_host;
+  const MatMedProgramStyle m_style;
   controls::CKeyForwardRichEdit* m_pText;
   controls::CMyScroll* m_pScroll;
   QPointer<controls::CMagnifierWnd> m_pMagnifier;

@@ -59,7 +59,7 @@ CHtmalcmpView::~CHtmalcmpView() {
 }
 
 void CHtmalcmpView::OnInitialUpdate() {
-  m_registration.Register(m_host.ViewWorkspace().Views(), kHtmalcmpView, this);
+  m_registration.Register(m_host.ViewWorkspace().Views(), m_host.ProgramStyle().compareView, this);
   m_host.SetStatusText({});
   const MatMedViewState& state = m_host.ViewState();
   for (const std::string& entry : state.m_arrCompareTopics) m_lstTopics->addItem(platform::ToQString(entry));
@@ -72,7 +72,7 @@ void CHtmalcmpView::OnInitialUpdate() {
   for (int row = 0; row < std::min(2, m_lstTopics->count()); ++row) m_lstTopics->item(row)->setSelected(true);
   OnOpenSection();
   if (auto* frame = GetParentFrame()) frame->showMaximized();
-  GetDocument()->SetTitle(kTitle);
+  GetDocument()->SetTitle(m_host.ProgramStyle().libraryBrowser ? "Comparison" : kTitle);
 }
 
 std::vector<ComparedTopic> CHtmalcmpView::SelectedTopics() {
@@ -81,7 +81,9 @@ std::vector<ComparedTopic> CHtmalcmpView::SelectedTopics() {
   for (int row = 0; row < m_lstTopics->count(); ++row) {
     if (!m_lstTopics->item(row)->isSelected()) continue;
     const std::string entry = platform::FromQString(m_lstTopics->item(row)->text());
-    const std::optional<int> number = FindEntryTopic(catalogue, m_host.TopicTables(), entry);
+    const MatMedProgramStyle style = m_host.ProgramStyle();
+    const std::optional<int> number = FindEntryTopic(catalogue, m_host.TopicTables(), entry, style.kindName);
+    if (!number && style.libraryBrowser) platform::Prompt("No topic of the book is named as " + entry);
     if (!number || !m_host.LocateTopic(*number)) continue;
     const MatMedCurrentTopic& current = m_host.CurrentTopic();
     const CompareChoice choice = ParseCompareListEntry(entry);
@@ -102,8 +104,10 @@ void CHtmalcmpView::OnOpenSection() {
     platform::Prompt(message);
     return;
   }
+  const bool library = m_host.ProgramStyle().libraryBrowser;
   const ComparisonPages pages =
-      BuildSectionComparison(SelectedTopics(), platform::FromQString(m_cboSections->currentText()));
+      BuildSectionComparison(SelectedTopics(), platform::FromQString(m_cboSections->currentText()),
+                             library ? "Selected Section for this Remedy not available" : kSectionNotAvailable);
   WritePage("1.html", pages.page1);
   WritePage("2.html", pages.page2);
   m_pBrowser->Navigate(ComparePath("frame.html").string());

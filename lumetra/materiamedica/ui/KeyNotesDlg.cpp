@@ -11,6 +11,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
+#include "platform/gui/GeneratedPage.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 
@@ -148,17 +149,7 @@ void CKeyNotesDlg::ShowPrintPreview() {
 void CKeyNotesDlg::OnPrint() { m_pBrowser->GetDocument().Print(this); }
 
 void CKeyNotesDlg::ShowPage(const std::string& html) {
-  const std::filesystem::path page = MetMadPath(kPageFile);
-  try {
-    platform::AtomicWriteFile(page, html);
-  } catch (const std::exception&) {
-    // Not shown: the view would still hold the previous remedy's page.
-    platform::Prompt("Enable to open file. Please try again.", platform::PromptButtons::Ok,
-                     platform::PromptIcon::Error);
-    return;
-  }
-  m_pBrowser->Navigate(page.string());
-  UpdateButtons();
+  if (platform::ShowGeneratedPage(*m_pBrowser, MetMadPath(kPageFile), html)) UpdateButtons();
 }
 
 void CKeyNotesDlg::UpdateButtons() {

@@ -11,13 +11,36 @@
 #include "lumetra/materiamedica/BookTables.h"
 #include "lumetra/materiamedica/KeynotePages.h"
 #include "lumetra/materiamedica/MatMedViewState.h"
+#include "lumetra/materiamedica/TopicPager.h"
 #include "lumetra/shell/MatMedOpening.h"
+#include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/Workspace.h"
 
 namespace lumetra {
 
 class CRemedyTable;
 struct MatHitPlace;
+
+// What differs between the programs that show these views: the view kinds they give them, the command ids of
+// the text view, its paging and texts, the kind of book the current books are and the browser's forms of the
+// dialogs. The defaults are the main program's.
+struct MatMedProgramStyle {
+  int textView = kFileDisp;
+  int htmlView = kMyBrowserView;
+  int compareView = kHtmalcmpView;
+  int fontsCommand = cmd::kFonts;
+  int magnifyCommand = cmd::kMagnify;
+  int printCommand = cmd::kPrint;
+  TopicPagerLimits pagerLimits;
+  const char* wordNotFound = kWordNotFound;
+  const char* regionSearched = kRegionSearched;
+  int minFontSize = 1, maxFontSize = 96;
+  std::string kindName{kMatMedBookKind};     // the catalogue kind of the current books
+  std::string kindCaption{kMatMedBookKind};  // the subject the section dialog names
+  // The library browser's forms: one book of the current kind in the open dialog, the section dialog's missing
+  // section shown in the dialog.
+  bool libraryBrowser = false;
+};
 
 class MatMedViewHost {
  public:
@@ -60,6 +83,7 @@ class MatMedViewHost {
   virtual bool HasRemedyPicture(const std::string& remedy) = 0;
   // The remedy table; nullptr before it is loaded.
   virtual const CRemedyTable* RemedyTable() const = 0;
+  virtual MatMedProgramStyle ProgramStyle() const { return {}; }
 };
 
 // The shared target that shows an origin dialog again; an unset key for None.

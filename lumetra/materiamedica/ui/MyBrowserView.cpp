@@ -57,7 +57,7 @@ void CMyBrowserView::OnInitialUpdate() {
     ShowTopicPage();
   state.m_nHtmlPageMode = 0;
   GetDocument()->SetTitle(m_strTitle);
-  m_registration.Register(m_host.ViewWorkspace().Views(), kMyBrowserView, this);
+  m_registration.Register(m_host.ViewWorkspace().Views(), m_host.ProgramStyle().htmlView, this);
   setFocus();
 }
 
@@ -75,8 +75,11 @@ void CMyBrowserView::ShowReadyPage() {
 void CMyBrowserView::ShowTopicPage() {
   const MatMedCurrentTopic& topic = m_host.CurrentTopic();
   const std::vector<MatMedBookInfo> catalogue = m_host.BookCatalogue();
-  const MatMedBookInfo* book = FindMatMedBook(catalogue, topic.m_strTopicBook);
-  const std::string bookTitle = book ? book->title : std::string();
+  const MatMedProgramStyle style = m_host.ProgramStyle();
+  const MatMedBookInfo* book = FindMatMedBook(catalogue, topic.m_strTopicBook, style.kindName);
+  // The library browser names the book kind first, in the caption and in the page's first title row.
+  const std::string bookTitle =
+      (style.libraryBrowser ? style.kindCaption + "- " : std::string()) + (book ? book->title : std::string());
   m_strTitle = platform::ToQString(bookTitle + "- " + topic.m_strTopicName);
   std::string text;
   try {
@@ -89,11 +92,17 @@ void CMyBrowserView::ShowTopicPage() {
   const bool searchResult = m_nMode == 1;
   const std::vector<std::string> words = searchResult ? topic.m_HighlightWords : std::vector<std::string>();
   const TopicPageFiles files = PlanTopicPageFiles(m_nPage, searchResult);
-  // A page that cannot be written is not shown: the view would show another topic's page.
-  if (!WritePage(files.templateName, BuildTopicPage(bookTitle, text, words))) return;
-  if (files.writeFrame &&
-      !WritePage(files.frameName, BuildSearchFramePage(files.templateName, words.empty() ? "" : words.front())))
+  // A page that cannot be written is not shown: the view would show another topic's page. The library browser
+  // closes the empty view.
+  const bool written =
+      WritePage(files.templateName, BuildTopicPage(bookTitle, text, words)) &&
+      (!files.writeFrame ||
+       WritePage(files.frameName, BuildSearchFramePage(files.templateName, words.empty() ? "" : words.front())));
+  if (!written) {
+    if (platform::MdiChildFrame* frame = style.libraryBrowser ? GetParentFrame() : nullptr)
+      frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
     return;
+  }
   m_pBrowser->Navigate(PagePath(files.frameName).string());
 }
 

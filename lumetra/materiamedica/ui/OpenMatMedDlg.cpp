@@ -83,14 +83,28 @@ void SelectRow(QListWidget& list, int row) {
 
 }  // namespace
 
+unsigned long COpenMatMedDlg::LibraryHelpTopic(std::string_view caption) {
+  const std::pair<const char*, unsigned long> topics[] = {{"Materia", 103}, {"Philosophy", 61460}, {"Therapeutics", 8},
+                                                          {"Picture", 9},   {"Pharmacy", 10},      {"Clinical", 11},
+                                                          {"Regional", 12}};
+  for (const auto& [word, topic] : topics) {
+    const std::size_t at = caption.find(word);
+    if (at != std::string_view::npos && at > 0) return topic;
+  }
+  return 0;
+}
+
 COpenMatMedDlg::COpenMatMedDlg(MatMedViewHost& host, std::string initialRemedy, std::function<void()> onClose,
-                               QWidget* parent)
+                               QWidget* parent, OpenMatMedOptions options)
     : platform::HelpDialog(
-          kHelpTopic, [&host](unsigned long topic) { host.ShowHelp(topic, kHelpCommand); }, parent),
+          options.kind.empty() ? kHelpTopic : LibraryHelpTopic(options.caption),
+          [&host](unsigned long topic) { host.ShowHelp(topic, kHelpCommand); }, parent),
       m_host(host),
+      m_options(std::move(options)),
       m_strInitialRemedy(std::move(initialRemedy)),
       m_onClose(std::move(onClose)) {
-  setWindowTitle("Open Materia Medicae");
+  if (IsLibrary()) m_selected = SelectedTopicList(kLibraryMaxTopics, kLibraryTooManyTopics);
+  setWindowTitle(m_options.caption.empty() ? "Open Materia Medicae" : platform::ToQString(m_options.caption));
   setModal(false);
   setStyleSheet("QLabel, QGroupBox { color: rgb(0, 0, 255); }");
   MatMedViewState& state = m_host.ViewState();
@@ -112,16 +126,20 @@ COpenMatMedDlg::COpenMatMedDlg(MatMedViewHost& host, std::string initialRemedy, 
   auto* remedies = new QWidget(this);
   auto* remediesLayout = new QVBoxLayout(remedies);
   remediesLayout->setContentsMargins(0, 0, 0, 0);
-  remediesLayout->addWidget(Group("Search Remedy", this, m_edtSearch));
+  m_grpSearch = Group("Search Remedy", this, m_edtSearch);
+  remediesLayout->addWidget(m_grpSearch);
   remediesLayout->addWidget(m_lstRemedies, 1);
   m_grpRemedies = Group("Remedies", this, remedies);
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(Group("Materia Medicae", this, m_lstBooks), 0, 0);
+  m_grpBooks = Group("Materia Medicae", this, m_lstBooks);
+  m_grpSelected = Group("Selected Remedies", this, m_lstSelected);
+  m_grpFullName = Group("Remedy Full Name", this, m_stcFullName);
+  grid->addWidget(m_grpBooks, 0, 0);
   grid->addWidget(m_grpRemedies, 0, 1);
-  grid->addWidget(Group("Selected Remedies", this, m_lstSelected), 0, 2);
+  grid->addWidget(m_grpSelected, 0, 2);
   grid->addWidget(Group("Search Author", this, m_cboAuthor), 1, 0);
-  grid->addWidget(Group("Remedy Full Name", this, m_stcFullName), 1, 1, 1, 2);
+  grid->addWidget(m_grpFullName, 1, 1, 1, 2);
   grid->setColumnStretch(0, 3);
   grid->setColumnStretch(1, 2);
   grid->setColumnStretch(2, 4);
@@ -129,10 +147,10 @@ COpenMatMedDlg::COpenMatMedDlg(MatMedViewHost& host, std::string initialRemedy, 
   auto* viewAll = new QHBoxLayout;
   viewAll->addWidget(AddButton(kBooks, "&Books", "View All Materia Medicae", nullptr));
   viewAll->addWidget(AddButton(kAllRemedies, "Reme&dies", "View All Remedies", nullptr));
-  auto* viewAllBox = new QGroupBox("View All", this);
-  viewAllBox->setLayout(viewAll);
+  m_grpViewAll = new QGroupBox("View All", this);
+  m_grpViewAll->setLayout(viewAll);
   auto* remedyButtons = new QHBoxLayout;
-  remedyButtons->addWidget(viewAllBox);
+  remedyButtons->addWidget(m_grpViewAll);
   remedyButtons->addWidget(
       AddButton(kKeynotes, "&Keynotes", "View Keynotes of Selected Remedy", &COpenMatMedDlg::OnKeynotes));
   remedyButtons->addWidget(AddButton(kDrugProperty, "Drug Propert&y", "View Drug Properties of Selected Remedy",
@@ -171,7 +189,36 @@ COpenMatMedDlg::COpenMatMedDlg(MatMedViewHost& host, std::string initialRemedy, 
   connect(m_lstSelected, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeSelected(); });
   connect(m_lstSelected, &QListWidget::itemDoubleClicked, this, [this] { OnOpen(); });
   connect(m_edtSearch, &QLineEdit::textEdited, this, [this] { OnChangeSearch(); });
+  if (IsLibrary()) ApplyLibraryLayout();
   resize(900, 520);
+}
+
+const std::string& COpenMatMedDlg::Kind() const {
+  static const std::string matMed = kMatMedBookKind;
+  return IsLibrary() ? m_options.kind : matMed;
+}
+
+// "Remedy List" for materia medica, "Chapters" for pharmacy, "Sections" for the other kinds.
+std::string COpenMatMedDlg::RemediesPrefix() const {
+  if (!IsLibrary()) return "Remedies";
+  if (Kind() == kMatMedBookKind) return "Remedy List";
+  return Kind() == "Pharmacy" ? "Chapters" : "Sections";
+}
+
+// The library browser's captions; the remedy buttons, the full name and the sections arrow only for the
+// materia medica.
+void COpenMatMedDlg::ApplyLibraryLayout() {
+  m_grpBooks->setTitle("Book List");
+  m_grpSelected->setTitle("Selected Topics");
+  m_grpSearch->setTitle(Kind() == kMatMedBookKind ? "Search Remedy"
+                        : Kind() == "Pharmacy"    ? "Search Chapter"
+                                                  : "Search Section");
+  m_lstSelected->setToolTip("Double Click to Open Selected Topic");
+  if (m_options.caption == "Open Materia Medica") return;
+  for (int id : {kKeynotes, kDrugProperty, kDrugRelation, kDrugFilter, kFilterMenu, kResetFilter, kSections})
+    Button(id)->hide();
+  m_grpViewAll->hide();
+  m_grpFullName->hide();
 }
 
 QPushButton* COpenMatMedDlg::AddButton(int id, const char* caption, const char* tip,
@@ -192,7 +239,14 @@ QPushButton* COpenMatMedDlg::Button(int id) const {
 bool COpenMatMedDlg::OnInitDialog() {
   m_catalogue = m_host.BookCatalogue();
   m_bBookFirst = true;
-  if (const MatMedBookInfo* book = DefaultMatMedBook(m_catalogue)) {
+  if (IsLibrary()) {
+    // The one book of the kind: its first catalogue entry, wherever it stands.
+    if (const MatMedBookInfo* book = FirstBookOfKind(m_catalogue, Kind())) {
+      m_lstBooks->addItem(platform::ToQString(book->title));
+      m_cboAuthor->addItem(platform::ToQString(book->author));
+      m_strBookCode = book->code;
+    }
+  } else if (const MatMedBookInfo* book = DefaultMatMedBook(m_catalogue)) {
     m_lstBooks->addItem(kDefaultMatMedTitle);
     m_cboAuthor->addItem(platform::ToQString(book->author));
     m_strBookCode = book->code;
@@ -230,7 +284,8 @@ void COpenMatMedDlg::ExtractFromMind() {
 void COpenMatMedDlg::FillRemedies() {
   m_remedySet = BookRemedies(m_host.TopicTables(), m_strBookCode, m_range);
   ShowRemedies(m_remedySet);
-  m_grpRemedies->setTitle(platform::ToQString(RemediesCaption("Remedies", std::size_t(m_range.end - m_range.first))));
+  const std::size_t count = IsLibrary() ? m_remedySet.size() : std::size_t(m_range.end - m_range.first);
+  m_grpRemedies->setTitle(platform::ToQString(RemediesCaption(RemediesPrefix(), count)));
   if (!m_bRemediesShown) OnSelchangeRemedies();
   m_bRemediesShown = true;
 }
@@ -289,7 +344,10 @@ void COpenMatMedDlg::OnChangeSearch() {
 void COpenMatMedDlg::AddEntry() {
   const QListWidgetItem* book = m_lstBooks->currentItem();
   const RemedyTopicLine* remedy = SelectedRemedy();
-  if (!book || !remedy) return;
+  if (!book || !remedy) {
+    if (IsLibrary()) platform::Prompt("Please select a Topic");
+    return;
+  }
   const std::string refusal = m_selected.Add(platform::FromQString(book->text()), remedy->title);
   if (!refusal.empty()) {
     platform::Prompt(refusal);
@@ -311,7 +369,8 @@ void COpenMatMedDlg::OnDblclkRemedies() {
 
 void COpenMatMedDlg::OnDblclkBooks() {
   if (m_bBookFirst) {
-    platform::Prompt("Please double click the selected remedy.");
+    platform::Prompt(IsLibrary() ? "Please double click the selected remedy/Section"
+                                 : "Please double click the selected remedy.");
     return;
   }
   AddEntry();
@@ -358,7 +417,7 @@ void COpenMatMedDlg::OnClearAll() {
 
 std::optional<std::string> COpenMatMedDlg::ReadEntryTopic(int index) {
   const std::optional<int> topic =
-      FindEntryTopic(m_catalogue, m_host.TopicTables(), m_selected.Entries().at(std::size_t(index)));
+      FindEntryTopic(m_catalogue, m_host.TopicTables(), m_selected.Entries().at(std::size_t(index)), Kind());
   if (!topic || !m_host.LocateTopic(*topic)) return std::nullopt;
   const MatMedCurrentTopic& current = m_host.CurrentTopic();
   try {
@@ -376,15 +435,19 @@ void COpenMatMedDlg::ScanSections(int index) {
 
 void COpenMatMedDlg::OpenEntries(const std::vector<std::string>& entries) {
   std::vector<int> topics;
-  for (const std::string& entry : entries)
-    if (const std::optional<int> topic = FindEntryTopic(m_catalogue, m_host.TopicTables(), entry))
+  for (const std::string& entry : entries) {
+    if (const std::optional<int> topic = FindEntryTopic(m_catalogue, m_host.TopicTables(), entry, Kind()))
       topics.push_back(*topic);
+    else if (IsLibrary())
+      platform::Prompt("No topic of the book is named as " + entry);
+  }
   if (topics.empty()) return;
   MatMedViewState& state = m_host.ViewState();
   state.m_bTopicFromTool = false;
   state.m_nMatMedOrigin = 0;
   hide();
-  m_host.OpenTopics(topics);
+  // In the library browser the dialog stays when no topic could be opened (each failure was reported).
+  if (m_host.OpenTopics(topics) == 0 && IsLibrary()) show();
 }
 
 void COpenMatMedDlg::OnOpen() {
@@ -399,7 +462,7 @@ void COpenMatMedDlg::OnOpen() {
 void COpenMatMedDlg::OnOpenAll() {
   m_host.SetStatusText(kHelpStatus);
   if (m_selected.Size() == 0) {
-    platform::Prompt(kNoEntry);
+    platform::Prompt(IsLibrary() ? "Please Select a Topic" : kNoEntry);
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -435,7 +498,7 @@ void COpenMatMedDlg::OnSection(const std::string& anchor) {
     return;
   }
   const std::optional<int> topic =
-      FindEntryTopic(m_catalogue, m_host.TopicTables(), m_selected.Entries()[std::size_t(entry)]);
+      FindEntryTopic(m_catalogue, m_host.TopicTables(), m_selected.Entries()[std::size_t(entry)], Kind());
   if (!topic || !m_host.LocateTopic(*topic, anchor)) return;
   ShowSectionDialog(m_host, this);
 }
@@ -445,7 +508,7 @@ void COpenMatMedDlg::OnCompare() {
   state.m_arrCompareTopics.clear();
   state.m_arrTopicSections.clear();
   if (m_selected.Size() < 2) {
-    platform::Prompt("Select two or more Remedies to Compare.");
+    platform::Prompt(IsLibrary() ? "Add Min of 2 Topics to Compare" : "Select two or more Remedies to Compare.");
     return;
   }
   m_arrTopicSections.clear();
@@ -459,7 +522,7 @@ void COpenMatMedDlg::OnCompare() {
     return;
   }
   state.m_arrTopicSections = m_arrTopicSections;
-  m_host.ViewWorkspace().OpenView(kHtmalcmpView);
+  m_host.ViewWorkspace().OpenView(m_host.ProgramStyle().compareView);
   hide();
 }
 
@@ -469,10 +532,10 @@ void COpenMatMedDlg::OnFavorite() {
     platform::Prompt("Please choose one Selected Remedies.");
     return;
   }
-  const EntryFavorite favorite = FavoriteOfEntry(m_catalogue, m_selected.Entries()[std::size_t(entry)]);
+  const EntryFavorite favorite = FavoriteOfEntry(m_catalogue, m_selected.Entries()[std::size_t(entry)], Kind());
   try {
     const AddFavoriteResult result =
-        AddMatMedFavorite(FavoritesPath(m_host.DataRoot()), favorite.topic, favorite.book, favorite.author);
+        AddMatMedFavorite(FavoritesPath(m_host.DataRoot()), favorite.topic, favorite.book, favorite.author, Kind());
     platform::Prompt(FavoriteAddedMessage(favorite, result == AddFavoriteResult::added));
   } catch (const FavoritesError& e) {
     platform::Prompt(e.what());
@@ -593,7 +656,8 @@ void COpenMatMedDlg::OnKingdomFilter(KingdomFilter filter) {
 
 void COpenMatMedDlg::OnResetFilter() {
   const QListWidgetItem* book = m_lstBooks->currentItem();
-  if (const MatMedBookInfo* info = book ? MatMedBookByTitle(m_catalogue, platform::FromQString(book->text())) : nullptr)
+  if (const MatMedBookInfo* info =
+          book ? MatMedBookByTitle(m_catalogue, platform::FromQString(book->text()), Kind()) : nullptr)
     if (auto range = FindBookTopicRange(m_host.TopicTables().books, info->code)) {
       m_strBookCode = info->code;
       m_range = *range;

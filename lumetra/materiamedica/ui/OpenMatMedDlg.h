@@ -29,6 +29,15 @@ namespace lumetra {
 // OK) and returns the filter it gives; nothing when it was cancelled.
 std::optional<PropertyFilter> AskPropertyFilter(const platform::CommandTargets& targets, std::vector<int>& selections);
 
+// How a program shows the dialog. The main program's (no kind) lists its default materia medica book and asks to
+// extract a remedy without materia medica. The library browser's lists the first catalogue book of its current
+// kind under the browser's captions, offers the remedy buttons, the full name and the sections only when its
+// caption is "Open Materia Medica", keeps at most eight topics and takes its help topic from the caption.
+struct OpenMatMedOptions {
+  std::string caption;  // the window title; empty: "Open Materia Medicae"
+  std::string kind;     // the library browser's book kind as the catalogue names it ("Philosophy")
+};
+
 class COpenMatMedDlg : public platform::HelpDialog {
   Q_OBJECT
 
@@ -37,9 +46,16 @@ class COpenMatMedDlg : public platform::HelpDialog {
   static constexpr const char* kExtractQuestion =
       "Selected Remedy does not have Materia Medica. \n Do you want Remedy Extract from Haverell->Mind ?";
 
+  static constexpr std::size_t kLibraryMaxTopics = 8;
+  static constexpr const char* kLibraryTooManyTopics = "Only eight topics can be selected";
+
   // `initialRemedy` is the remedy to preselect (may be empty); `onClose` destroys the dialog after Close.
   COpenMatMedDlg(MatMedViewHost& host, std::string initialRemedy, std::function<void()> onClose,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, OpenMatMedOptions options = {});
+
+  // The library browser's help topic for a dialog caption: 103 Materia Medica, 61460 Philosophy, 8 Therapeutics,
+  // 9 Remedy Picture, 10 Pharmacy, 11 Clinical, 12 Regional Therapeutics (the first word found wins).
+  static unsigned long LibraryHelpTopic(std::string_view caption);
 
   // Fills the lists and preselects the initial remedy. False when the dialog ended instead: the remedy has no
   // topic in the default book (after the extract question; m_bOpenMatMedRefused is then set).
@@ -83,6 +99,7 @@ class COpenMatMedDlg : public platform::HelpDialog {
   QGroupBox& RemediesGroup() { return *m_grpRemedies; }
   QLabel& FullName() { return *m_stcFullName; }
   QPushButton* Button(int id) const;
+  bool IsLibrary() const { return !m_options.kind.empty(); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -104,8 +121,12 @@ class COpenMatMedDlg : public platform::HelpDialog {
   void OpenEntries(const std::vector<std::string>& entries);
   void ApplyFilter(const std::vector<RemedyTopicLine>& kept, const char* captionPrefix);
   void ExtractFromMind();
+  void ApplyLibraryLayout();
+  std::string RemediesPrefix() const;
+  const std::string& Kind() const;
 
   MatMedViewHost& m_host;
+  OpenMatMedOptions m_options;
   std::string m_strInitialRemedy;
   std::function<void()> m_onClose;
   std::vector<MatMedBookInfo> m_catalogue;
@@ -127,6 +148,11 @@ class COpenMatMedDlg : public platform::HelpDialog {
   QComboBox* m_cboAuthor;
   QLabel* m_stcFullName;
   QGroupBox* m_grpRemedies;
+  QGroupBox* m_grpBooks;
+  QGroupBox* m_grpSearch;
+  QGroupBox* m_grpSelected;
+  QGroupBox* m_grpFullName;
+  QGroupBox* m_grpViewAll;
   std::map<int, QPushButton*> m_buttons;
 };
 

@@ -32,12 +32,7 @@ constexpr std::size_t kMaxQueryLine = 499;
 constexpr std::size_t kMaxBookName = 20;
 constexpr int kShortMessage = 500, kLongMessage = 1000;
 
-struct Operator {
-  const char* caption;
-  const char* text;
-  const char* tip;
-};
-const Operator kOperators[] = {
+const MmOperatorButton kOperators[] = {
     {"&Or", "Or", "Or Operator"},
     {"&Line", "Ln", "And Operator"},
     {"&2 Words", "Wd2", "2Word Operator"},
@@ -94,7 +89,6 @@ CSearchMatMedDlg::CSearchMatMedDlg(std::shared_ptr<CMatSrCls> engine, MatMedTabl
   ShowPage(0);
   FillRemedyList(TopicTitles(m_tables));
   m_candidates = Texts(*m_remedies, false);
-  ShowClasses();
   UpdateFilterMenu();
 }
 
@@ -118,15 +112,7 @@ void CSearchMatMedDlg::BuildControls() {
   m_partial->setSelectionMode(QAbstractItemView::MultiSelection);
   m_partial->setToolTip("Select the words for Partial Search");
   m_partial->hide();
-  m_message = new QLineEdit(this);
-  m_message->setReadOnly(true);
-  m_message->hide();
-  m_messageTimer = new QTimer(this);
-  m_messageTimer->setSingleShot(true);
-  connect(m_messageTimer, &QTimer::timeout, this, [this] {
-    m_message->clear();
-    m_message->hide();
-  });
+  m_message = new MmMessageLine(this);
   m_query = new QLineEdit(this);
 
   connect(m_searchFor, &QLineEdit::textEdited, this, &CSearchMatMedDlg::OnSearchForChanged);
@@ -137,31 +123,10 @@ void CSearchMatMedDlg::BuildControls() {
   connect(m_query, &QLineEdit::textEdited, this,
           [this](const QString& text) { m_line.SetText(platform::FromQString(text)); });
 
-  auto* operators = new QGroupBox("Operators", this);
-  auto* operatorGrid = new QGridLayout(operators);
-  int at = 0;
-  for (const Operator& op : kOperators) {
-    QPushButton* button = Button(op.caption, op.tip, operators);
-    const std::string text = op.text;
-    connect(button, &QPushButton::clicked, this, [this, text] { OnOperator(text); });
-    operatorGrid->addWidget(button, at / 3, at % 3);
-    ++at;
-  }
-
-  auto* options = new QGroupBox("Options", this);
-  auto* optionRow = new QHBoxLayout(options);
-  const std::pair<const char*, MmClassBox> boxes[] = {{"Normal", MmClassBox::Normal},
-                                                      {"Exact", MmClassBox::Exact},
-                                                      {"Vital", MmClassBox::Vital},
-                                                      {"Essential", MmClassBox::Essential},
-                                                      {"Rest", MmClassBox::Rest}};
-  for (const auto& [caption, box] : boxes) {
-    auto* check = new QCheckBox(caption, options);
-    const MmClassBox which = box;
-    connect(check, &QCheckBox::clicked, this, [this, which] { OnClassClicked(which); });
-    optionRow->addWidget(check);
-    m_classBoxes.push_back(check);
-  }
+  QGroupBox* operators = MakeOperatorButtons(
+      kOperators, [this](const std::string& op) { OnOperator(op); }, this);
+  m_classBoxes = new MmClassBoxes(this);
+  QGroupBox* options = m_classBoxes;
   m_searchOptions = Button("S&earch Options", "Select Specific Words of Advanced Search Options", this);
   connect(m_searchOptions, &QPushButton::clicked, this, &CSearchMatMedDlg::OnSearchOptions);
 
@@ -263,13 +228,9 @@ void CSearchMatMedDlg::BuildControls() {
 
 // ---- Messages
 
-QString CSearchMatMedDlg::MessageLine() const { return m_message->isHidden() ? QString() : m_message->text(); }
+QString CSearchMatMedDlg::MessageLine() const { return m_message->Shown(); }
 
-void CSearchMatMedDlg::ShowMessage(const QString& text, int milliseconds) {
-  m_message->setText(text);
-  m_message->show();
-  m_messageTimer->start(milliseconds);
-}
+void CSearchMatMedDlg::ShowMessage(const QString& text, int milliseconds) { m_message->ShowFor(text, milliseconds); }
 
 // ---- The word list and the query line
 
@@ -337,23 +298,15 @@ void CSearchMatMedDlg::OnOperator(const std::string& op) {
 
 // ---- Word classes
 
-QCheckBox* CSearchMatMedDlg::ClassBox(MmClassBox box) const { return m_classBoxes[std::size_t(box)]; }
-
-void CSearchMatMedDlg::ShowClasses() {
-  const bool states[] = {m_classes.normal, m_classes.exact, m_classes.vital, m_classes.essential, m_classes.rest};
-  for (std::size_t i = 0; i < m_classBoxes.size(); ++i) m_classBoxes[i]->setChecked(states[i]);
-}
+QCheckBox* CSearchMatMedDlg::ClassBox(MmClassBox box) const { return m_classBoxes->Box(box); }
+const MmWordClasses& CSearchMatMedDlg::Classes() const { return m_classBoxes->Classes(); }
 
 void CSearchMatMedDlg::SetClassesEnabled(bool enabled) {
-  for (MmClassBox box : {MmClassBox::Normal, MmClassBox::Vital, MmClassBox::Essential, MmClassBox::Rest})
-    ClassBox(box)->setEnabled(enabled);
+  m_classBoxes->SetClassesEnabled(enabled);
   m_searchOptions->setEnabled(enabled);
 }
 
-void CSearchMatMedDlg::OnClassClicked(MmClassBox box) {
-  m_classes = ClickWordClass(m_classes, box);
-  ShowClasses();
-}
+void CSearchMatMedDlg::OnClassClicked(MmClassBox box) { m_classBoxes->Click(box); }
 
 // ---- Partial words
 
@@ -383,42 +336,19 @@ void CSearchMatMedDlg::OnPartial() {
   m_partial->show();
   const QList<QListWidgetItem*> typed = m_partial->findItems(m_searchFor->text(), Qt::MatchFixedString);
   if (!typed.isEmpty()) typed.front()->setSelected(true);
-  m_classes = MmWordClasses{false, true};
-  ShowClasses();
+  m_classBoxes->SetClasses(MmWordClasses{false, true});
   SetClassesEnabled(false);
 }
 
 void CSearchMatMedDlg::OnPartialSelection() {
-  std::vector<std::string> chosen = Texts(*m_partial, true);
-  const std::string message = CheckPartialPick(int(chosen.size()));
-  if (!message.empty()) {
-    if (QListWidgetItem* last = m_partial->currentItem()) {
-      const QSignalBlocker quiet(m_partial);
-      last->setSelected(false);
-    }
-    chosen = Texts(*m_partial, true);
-    platform::Prompt(message);
-  }
   if (m_partialForms.empty()) m_partialForms.emplace_back();
-  m_partialForms.back() = std::move(chosen);
+  m_partialForms.back() = TakePartialPicks(*m_partial);
 }
 
 // ---- Search
 
 MmWordSources CSearchMatMedDlg::Sources() const {
-  MmWordSources sources;
-  if (m_services.wordForms) {
-    std::shared_ptr<CMatSrCls> engine = m_engine;
-    MmWordFormsOf forms = m_services.wordForms;
-    sources.wordForms = [engine, forms](const std::string& word) {
-      std::vector<std::string> found =
-          forms(word, [engine](std::string_view w) { return engine->Words().FindWord(w).has_value(); });
-      if (!found.empty()) found.erase(found.begin());  // the word itself comes first
-      return found;
-    };
-  }
-  sources.relatedLines = m_services.relatedLines;
-  return sources;
+  return EngineWordSources(m_engine, m_services.wordForms, m_services.relatedLines);
 }
 
 void CSearchMatMedDlg::Search(const std::string& text, const MmWordClasses& classes,
@@ -456,7 +386,7 @@ void CSearchMatMedDlg::Search(const std::string& text, const MmWordClasses& clas
 
 void CSearchMatMedDlg::accept() {
   m_partial->hide();
-  Search(platform::FromQString(m_query->text()), m_classes, m_partialForms);
+  Search(platform::FromQString(m_query->text()), Classes(), m_partialForms);
 }
 
 void CSearchMatMedDlg::OnSearchOptions() {
@@ -593,8 +523,7 @@ void CSearchMatMedDlg::OnResetFilters() {
 // ---- Resetting and showing again
 
 void CSearchMatMedDlg::OnResetQuery() {
-  m_classes = MmWordClasses{};
-  ShowClasses();
+  m_classBoxes->SetClasses(MmWordClasses{});
   SetClassesEnabled(true);
   ShowPage(0);
   ShowWordList();
@@ -611,8 +540,7 @@ void CSearchMatMedDlg::showEvent(QShowEvent* event) {
   ShowWordList();
   m_partialForms.clear();
   m_partialPending = false;
-  m_classes = MmWordClasses{};
-  ShowClasses();
+  m_classBoxes->SetClasses(MmWordClasses{});
   SetClassesEnabled(true);
   m_searchFor->setFocus();
   QDialog::showEvent(event);

@@ -13,6 +13,7 @@
 #include "lumetra/materiamedica/MatSrCls.h"
 #include "lumetra/materiamedica/MmQueryBuilder.h"
 #include "lumetra/materiamedica/MoreSearchOptions.h"
+#include "lumetra/materiamedica/ui/MmQueryControls.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -36,11 +37,6 @@ struct MmSearchChoice {
   std::vector<std::string> remedyNames;  // the remedies the hits are restricted to; empty: any
   bool quick = true;                     // Quick (paged) or Adv (complete) results
 };
-
-// The word forms of a word that the index (`inIndex`) holds, the word itself first: the one widener of the
-// word searches, handed in by the program.
-using MmWordFormsOf = std::function<std::vector<std::string>(const std::string& word,
-                                                             const std::function<bool(std::string_view)>& inIndex)>;
 
 // What the dialog needs of the program.
 struct MmSearchServices {
@@ -71,7 +67,7 @@ class CSearchMatMedDlg : public QDialog {
 
   // The query the last Search prepared.
   const MmSearchChoice& Choice() const { return m_choice; }
-  const MmWordClasses& Classes() const { return m_classes; }
+  const MmWordClasses& Classes() const;
   int FirstRecord() const { return m_firstRecord; }
   // The text on the message line ("" when hidden).
   QString MessageLine() const;
@@ -121,7 +117,6 @@ class CSearchMatMedDlg : public QDialog {
  private:
   void BuildControls();
   void ShowMessage(const QString& text, int milliseconds);
-  void ShowClasses();
   void SetClassesEnabled(bool enabled);
   void FillRemedyList(const std::vector<std::string>& names);
   void RefreshSelectedCaption();
@@ -136,7 +131,6 @@ class CSearchMatMedDlg : public QDialog {
   MatMedTables m_tables;
   MmSearchServices m_services;
   MmQueryLine m_line;
-  MmWordClasses m_classes;
   MmSearchChoice m_choice;
   std::vector<std::vector<std::string>> m_partialForms;  // the forms chosen for each partial word, in order
   std::vector<std::string> m_candidates;                 // the remedies the filters narrow
@@ -148,10 +142,9 @@ class CSearchMatMedDlg : public QDialog {
   QListWidget* m_words = nullptr;
   QScrollBar* m_scroll = nullptr;
   QListWidget* m_partial = nullptr;
-  QLineEdit* m_message = nullptr;
-  QTimer* m_messageTimer = nullptr;
+  MmMessageLine* m_message = nullptr;
   QLineEdit* m_query = nullptr;
-  std::vector<QCheckBox*> m_classBoxes;  // in MmClassBox order
+  MmClassBoxes* m_classBoxes = nullptr;
   QPushButton* m_searchOptions = nullptr;
   QRadioButton* m_quick = nullptr;
   QRadioButton* m_adv = nullptr;

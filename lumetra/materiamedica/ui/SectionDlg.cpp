@@ -68,18 +68,24 @@ bool CSectionDlg::LoadSection() {
   }
   const std::string& anchor = topic.m_strSectionAnchor;
   std::optional<std::string_view> section = FindTopicSection(text, anchor);
+  const MatMedProgramStyle style = m_host.ProgramStyle();
+  if (!section && style.libraryBrowser) {
+    // The library browser says so in the dialog itself and leaves the header empty.
+    m_pText->setPlainText(platform::ToQString("No section of " + lumetra::SectionName(anchor)));
+    return true;
+  }
   if (!section) {
     platform::Prompt(SectionMissingMessage(anchor));
     OnOK();
     return false;
   }
   const std::vector<MatMedBookInfo> catalogue = m_host.BookCatalogue();
-  const MatMedBookInfo* book = FindMatMedBook(catalogue, topic.m_strTopicBook);
+  const MatMedBookInfo* book = FindMatMedBook(catalogue, topic.m_strTopicBook, style.kindName);
   const std::string author = book ? book->author : std::string();
   m_pAuthor->setText(platform::ToQString(author));
   m_pBook->setText(platform::ToQString(book ? book->title : std::string()));
   m_pDrug->setText(platform::ToQString(m_host.DrugName(topic.m_strTopicName)));
-  m_pSubject->setText("Materia Medica");
+  m_pSubject->setText(platform::ToQString(style.kindCaption));
   m_pSection->setText(platform::ToQString(lumetra::SectionName(anchor)));
   setWindowTitle(platform::ToQString(SectionCaption(anchor, topic.m_strTopicName, author)));
   m_pText->setPlainText(platform::ToQString(SectionDialogText(*section)));

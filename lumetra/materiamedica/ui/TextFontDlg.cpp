@@ -23,7 +23,7 @@ int ColourIndex(const QComboBox& box, QColor colour) {
 
 }  // namespace
 
-CTextFontDlg::CTextFontDlg(const QFont& font, QColor colour, QWidget* parent)
+CTextFontDlg::CTextFontDlg(const QFont& font, QColor colour, QWidget* parent, int minSize, int maxSize)
     : QDialog(parent),
       m_pFace(new QFontComboBox(this)),
       m_pSize(new QSpinBox(this)),
@@ -32,7 +32,7 @@ CTextFontDlg::CTextFontDlg(const QFont& font, QColor colour, QWidget* parent)
       m_pItalic(new QCheckBox("Italic", this)),
       m_pUnderline(new QCheckBox("Underline", this)) {
   setWindowTitle("Font");
-  m_pSize->setRange(1, 96);
+  m_pSize->setRange(minSize, maxSize);
   for (const QColor& c : kBasicColours) {
     QPixmap swatch(24, 12);
     swatch.fill(c);

@@ -16,7 +16,8 @@ class CTextFontDlg : public QDialog {
   Q_OBJECT
 
  public:
-  CTextFontDlg(const QFont& font, QColor colour, QWidget* parent = nullptr);
+  // Sizes from `minSize` to `maxSize` points can be chosen.
+  CTextFontDlg(const QFont& font, QColor colour, QWidget* parent = nullptr, int minSize = 1, int maxSize = 96);
 
   QFont ChosenFont() const;
   QColor ChosenColour() const;

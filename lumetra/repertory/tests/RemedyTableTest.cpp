@@ -182,3 +182,14 @@ TEST_F(RemedyFiles, NamesThatDifferOnlyInCaseKeepTheirNumbers) {
   EXPECT_THROW(lumetra::WriteRemedyTableFiles(tmp / "datfile", {{"Eleven-char", "x", 0}}), std::invalid_argument);
   EXPECT_THROW(lumetra::WriteRemedyTableFiles(tmp / "datfile", {{"Nux v", "x", 0}}), std::invalid_argument);
 }
+
+// The case viewer finds the three tables bare in its package folder.
+TEST_F(RemedyFiles, LoadsTheTablesBareInAPackageFolder) {
+  Write(kDrug, &kDrugL, kFullDrug);
+  for (const char* name : {"DRUG.DAT", "drugl.dat", "FullDrug.txt"})
+    std::filesystem::rename(tmp / "Datfile" / name, tmp / name);
+  CRemedyTable table(platform::FileLocator::BareNamesIn(tmp.Path()));
+  EXPECT_TRUE(table.LoadMessages().empty());
+  EXPECT_EQ(table.RecordCount(), 4);
+  EXPECT_EQ(table.GetDrugLValue(2), (1u << 20) | 1u);
+}

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/base/DataPath.h"
+#include "platform/base/FileLocator.h"
 #include "platform/base/TempDir.h"
 
 using namespace platform;
@@ -37,4 +38,14 @@ TEST(DataPath, SeesFilesCreatedAfterAnEarlierLookup) {
 TEST(DataPath, PlainFileNames) {
   for (const char* ok : {"1234", "hvmind.new", "My Repertory"}) EXPECT_TRUE(IsPlainFileName(ok)) << ok;
   for (const char* bad : {"", ".", "..", "a/b", "a\\b", "C:x", "a\nb"}) EXPECT_FALSE(IsPlainFileName(bad)) << bad;
+}
+
+TEST(FileLocator, FindsUnderTheRootOrByBareNameIgnoringCase) {
+  platform::TempDir tmp;
+  std::filesystem::create_directories(tmp / "Datfile");
+  std::ofstream(tmp / "Datfile" / "DRUG.dat") << "x";
+  std::ofstream(tmp / "Drugl.DAT") << "y";
+  EXPECT_EQ(platform::FileLocator::UnderDataRoot(tmp.Path()).Locate("datfile\\drug.dat"), tmp / "Datfile" / "DRUG.dat");
+  EXPECT_EQ(platform::FileLocator::BareNamesIn(tmp.Path()).Locate("datfile\\drugl.dat"), tmp / "Drugl.DAT");
+  EXPECT_EQ(platform::FileLocator::BareNamesIn(tmp.Path()).Locate("fulldrug.txt"), tmp / "fulldrug.txt");
 }

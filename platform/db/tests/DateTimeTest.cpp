@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/db/DateFormat.h"
 #include "platform/db/DateTime.h"
 
 using platform::db::DateTime;
@@ -22,4 +23,12 @@ TEST(DateTime, ParseAcceptsDateAloneAndRejectsImpossibleValues) {
   for (const char* bad : {"", "2024-3-5", "1900-02-29", "2023-02-29", "2024-13-01", "2024-04-31", "2024-01-01 24:00:00",
                           "2024-01-01 10:00", "05/03/2024", "2024-01-01 10:00:00x"})
     EXPECT_EQ(DateTime::Parse(bad), std::nullopt) << bad;
+}
+
+TEST(FormatDate, WritesThePatternsThePagesAndFormsUse) {
+  const DateTime date = DateTime::Date(2004, 3, 5);
+  EXPECT_EQ(platform::db::FormatDate(date, "%d-%m-%Y"), "05-03-2004");
+  EXPECT_EQ(platform::db::FormatDate(date, "%d %b %Y"), "05 Mar 2004");
+  EXPECT_EQ(platform::db::FormatDate(DateTime::Date(1999, 12, 31), "%d %b, %Y"), "31 Dec, 1999");
+  EXPECT_EQ(platform::db::FormatDate(date, "%d/%m/%Y %%"), "05/03/2004 %%");
 }

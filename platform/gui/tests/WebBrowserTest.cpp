@@ -9,8 +9,10 @@
 #include <QTextDocument>
 #include <fstream>
 
+#include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/DesktopLink.h"
+#include "platform/gui/GeneratedPage.h"
 #include "platform/gui/HtmlFrame.h"
 #include "platform/gui/WebBrowser.h"
 #include "platform/gui/testmain/PrintTestSupport.h"
@@ -224,4 +226,21 @@ TEST_F(WebBrowserTest, PrintsEachFrameFromANewSheetThroughThePrintDialog) {
 
   browser.Navigate((dir / "single.html").string());
   EXPECT_TRUE(document.IsEmpty()) << "a new page replaces the documents of the old one";
+}
+
+// A generated page shows from its file; when the file cannot be written the user is told and the view shows
+// nothing rather than the page before it.
+TEST(GeneratedPage, ShowsTheWrittenPageOrNone) {
+  TempDir tmp;
+  ShownBrowser shown;
+  ScriptedPrompter prompts;
+  const std::filesystem::path page = tmp / "template.html";
+  EXPECT_TRUE(ShowGeneratedPage(shown.browser, page, "<html><body>First patient</body></html>"));
+  EXPECT_TRUE(Text(shown.browser.Frames().front()).contains("First patient"));
+
+  EXPECT_FALSE(
+      ShowGeneratedPage(shown.browser, tmp / "missing" / "template.html", "<html>Second</html>", "Not written."));
+  ASSERT_EQ(prompts.Texts(), std::vector<std::string>{"Not written."});
+  EXPECT_EQ(prompts.Requests()[0].icon, PromptIcon::Error);
+  EXPECT_FALSE(Text(shown.browser.Frames().front()).contains("First patient"));
 }

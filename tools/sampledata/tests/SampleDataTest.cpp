@@ -121,8 +121,10 @@ TEST(SampleData, APatientPacksUnpacksAndExtracts) {
   ASSERT_TRUE(fs::is_regular_file(package / "Pack.exe"));
   const fs::path out = tmp / "extracted";
   ASSERT_EQ(run(package / "Pack.exe", "'" + out.string() + "'"), 0);
-  EXPECT_EQ(platform::ReadFileText(out / "1.rsy"),
-            platform::ReadFileText(platform::ResolveDataPath(root, "Patdata\\1.rsy")));
+  for (const char* file : {"1.rsy", "1.cas"})
+    EXPECT_EQ(platform::ReadFileText(out / file),
+              platform::ReadFileText(platform::ResolveDataPath(root, std::string("Patdata\\") + file)))
+        << file;
   EXPECT_EQ(platform::ReadFileText(out / "PatDet.txt"),
             "Dr. Anselm K. Darrow\r\n1:Mr. Sample Patient:40/00:01/01/2020");
   for (const std::string& table : lumetra::PackageTables()) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QMenuBar>
 #include <set>
 
@@ -45,17 +47,25 @@ TEST_F(MainFrameTest, EveryCommandIsServedOrBoundAndWaitsForItsTarget) {
   ids.erase(cmd::kWindowArrange);  // minimised windows line up by themselves
   for (int id : ids) EXPECT_TRUE(table.HasHandler(id) || bound.count(id)) << id;
 
+  const platform::CommandTargets& targets = app.Workspace().Targets();
   table.UpdateAll();
-  for (int id : bound) EXPECT_FALSE(table.Action(id)->isEnabled()) << id;
+  for (const CommandBinding& b : FolvaneCommandBindings())
+    for (int id : b.ids) EXPECT_EQ(table.Action(id)->isEnabled(), targets.Has(b.target)) << id;
   EXPECT_TRUE(table.Action(cmd::kFileExit)->isEnabled());
+  EXPECT_TRUE(table.Action(32856)->isEnabled());  // Open Regional Therapeutics: the open dialogs are there
 
+  // A command whose target is not there yet runs once the target registers.
+  const auto waiting = std::find_if(FolvaneCommandBindings().begin(), FolvaneCommandBindings().end(),
+                                    [&](const CommandBinding& b) { return !targets.Has(b.target); });
+  ASSERT_NE(waiting, FolvaneCommandBindings().end());
+  const int id = waiting->ids.front();
+  EXPECT_FALSE(table.Execute(id));
   int ran = 0;
-  platform::TargetRegistration open;
-  open.Register(app.Workspace().Targets(), target::kOpenBook, [&](int id) { ran = id; });
+  platform::TargetRegistration registration;
+  registration.Register(app.Workspace().Targets(), waiting->target, [&](int command) { ran = command; });
   table.UpdateAll();
-  EXPECT_TRUE(table.Execute(32856));  // Open Regional Therapeutics
-  EXPECT_EQ(ran, 32856);
-  EXPECT_FALSE(table.Action(32862)->isEnabled());  // its Search command still waits
+  EXPECT_TRUE(table.Execute(id));
+  EXPECT_EQ(ran, id);
 }
 
 TEST_F(MainFrameTest, MenusAndToolbarsInTheirOrder) {

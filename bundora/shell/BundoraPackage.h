@@ -1,0 +1,28 @@
+#pragma once
+// What Bundora holds of the package it runs in: the folder, the patient chosen from "PatDet.txt", that
+// patient's visits, the case of the visit being viewed and what the case page shows.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bundora/shell/PackedPatients.h"
+#include "lumetra/cases/CaseSession.h"
+#include "lumetra/cases/RsyFormat.h"
+
+namespace bundora {
+
+struct BundoraPackage {
+  std::filesystem::path folder;
+  PackedPatient patient;  // the chosen patient; regNo empty while there is none
+  std::string physician;  // the physician line of "PatDet.txt"
+  std::vector<lumetra::RsyVisit> visits;
+  lumetra::CaseSession session;  // the loaded visit's symptoms
+  std::string visitDate;         // the date of the visit being viewed
+  int pageMode = 1;              // the case page shows 1 the full case record, 0 the follow-ups
+
+  bool HasPatient() const { return !patient.regNo.empty(); }
+  // Makes `chosen` the patient; another patient than before frees the loaded visit.
+  void Choose(const PackedPatient& chosen, const std::string& physicianLine, std::vector<lumetra::RsyVisit> list);
+};
+
+}  // namespace bundora

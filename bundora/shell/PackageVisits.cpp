@@ -1,0 +1,65 @@
+#include "bundora/shell/PackageVisits.h"
+
+#include "bundora/shell/PackedPatients.h"
+#include "lumetra/cases/PreviousVisits.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
+
+namespace bundora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kRsyHeader = 8;
+
+fs::path CaseFile(const fs::path& folder, const std::string& regNo) {
+  const std::string name = PackageFileName(regNo, ".rsy");
+  return name.empty() ? fs::path() : platform::ResolveDataPath(folder, name);
+}
+
+}  // namespace
+
+PackageVisitList LoadPackageVisitList(const fs::path& folder, const std::string& regNo) {
+  PackageVisitList list;
+  platform::Bytes bytes;
+  try {
+    const fs::path file = CaseFile(folder, regNo);
+    if (file.empty()) throw platform::IoError("no file name");
+    bytes = platform::ReadFileBytes(file);
+  } catch (const std::exception&) {
+    list.message = "Cannot read recorded symptom File";
+    return list;
+  }
+  if (bytes.size() <= kRsyHeader) {
+    list.message = "Symptoms not available";
+    return list;
+  }
+  list.visits = lumetra::ListRsyVisits(bytes);
+  return list;
+}
+
+PackageVisitLoad LoadPackageVisit(lumetra::CaseSession& session, const fs::path& folder, const std::string& regNo,
+                                  const lumetra::RsyVisit& visit) {
+  lumetra::RecordedCase& rc = session.Case();
+  const fs::path file = CaseFile(folder, regNo);
+  const lumetra::VisitReadStatus status =
+      file.empty() ? lumetra::VisitReadStatus::CannotOpen : lumetra::ReadPreviousVisit(rc, file, visit.offset);
+  if (status != lumetra::VisitReadStatus::Ok) rc.previousSymptoms.clear();  // nothing half read is shown
+  lumetra::RecordVisitSymptoms(rc, status == lumetra::VisitReadStatus::Ok ? visit.date.Text() : std::string());
+  // The third list holds every symptom neither of the mind nor general, whatever its letter.
+  rc.particular.clear();
+  for (const lumetra::SymptomPtr& symptom : rc.recorded)
+    if (symptom && symptom->kind != lumetra::kClassMind && symptom->kind != lumetra::kClassGeneral)
+      rc.particular.push_back(symptom);
+  switch (status) {
+    case lumetra::VisitReadStatus::Ok: return {true, {}};
+    case lumetra::VisitReadStatus::CannotOpen: return {false, {}};
+    case lumetra::VisitReadStatus::NoSymptoms: return {false, "Symptoms not available"};
+    case lumetra::VisitReadStatus::NoRemedies: return {false, "Error in Remedy Count"};
+    case lumetra::VisitReadStatus::BadSymptom: return {false, "Error in Symptom"};
+  }
+  return {false, {}};
+}
+
+}  // namespace bundora

@@ -1,0 +1,28 @@
+#pragma once
+// The visits of a packed patient's recorded case ("<regno>.rsy" in the package folder) and the loading of one
+// of them as the case the viewer shows. Failures come back as the viewer's message texts.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "lumetra/cases/CaseSession.h"
+#include "lumetra/cases/RsyFormat.h"
+
+namespace bundora {
+
+struct PackageVisitList {
+  std::vector<lumetra::RsyVisit> visits;  // in file order
+  std::string message;                    // why there is no list; empty when it was read
+};
+PackageVisitList LoadPackageVisitList(const std::filesystem::path& folder, const std::string& regNo);
+
+// Loads `visit` of the list as the session's case, dated with the visit's date; on failure the case is left
+// empty and the message given ("" when the file could not be opened, which is told by no message).
+struct PackageVisitLoad {
+  bool ok = false;
+  std::string message;
+};
+PackageVisitLoad LoadPackageVisit(lumetra::CaseSession& session, const std::filesystem::path& folder,
+                                  const std::string& regNo, const lumetra::RsyVisit& visit);
+
+}  // namespace bundora

@@ -1,0 +1,66 @@
+#include "bundora/shell/ui/CCrFollow.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "bundora/shell/FollowupPage.h"
+#include "lumetra/patients/PackageFiles.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/GeneratedPage.h"
+#include "platform/gui/QtText.h"
+#include "platform/gui/WebBrowser.h"
+
+namespace bundora {
+
+CCrFollow::CCrFollow(const BundoraPackage& package, QWidget* parent) : QWidget(parent), m_package(package) {
+  auto* names = new QGridLayout;
+  auto addName = [&](int row, const char* label, const std::string& value, const char* name) {
+    auto* text = new QLabel(platform::ToQString(value));
+    text->setObjectName(name);
+    QPalette look = text->palette();
+    look.setColor(QPalette::WindowText, QColor(0, 64, 128));
+    text->setPalette(look);
+    names->addWidget(new QLabel(label), row, 0);
+    names->addWidget(text, row, 1);
+  };
+  addName(0, "Dr. Name :", m_package.physician, "physician");
+  addName(1, "Patient Name :", m_package.patient.name, "patient");
+  names->setColumnStretch(1, 1);
+
+  m_pBrowser = new platform::CWebBrowser;
+  m_pBrowser->setObjectName("browser");
+  auto* frame = new QGroupBox;
+  auto* inFrame = new QVBoxLayout(frame);
+  inFrame->addWidget(m_pBrowser);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(names);
+  layout->addWidget(frame, 1);
+}
+
+bool CCrFollow::OnInitialUpdate() {
+  const std::string& name = m_package.patient.name;
+  setWindowTitle(
+      platform::ToQString((m_package.pageMode == 0 ? "Patient Followup -- " : "Full Case Record -- ") + name));
+  return m_package.pageMode == 0 && WriteFollowupHtml();
+}
+
+bool CCrFollow::WriteFollowupHtml() {
+  const std::string file = PackageFileName(m_package.patient.regNo, ".flw");
+  std::string text;
+  try {
+    if (file.empty()) throw platform::IoError("no file name");
+    text = platform::ReadFileText(platform::ResolveDataPath(m_package.folder, file));
+  } catch (const std::exception&) {
+    platform::Prompt("Followup data does not exist for this Patient.", platform::PromptButtons::Ok,
+                     platform::PromptIcon::Error);
+    return false;
+  }
+  const std::string html = WritePackedFollowupHtml(lumetra::ParseFollowUpFile(text));
+  return platform::ShowGeneratedPage(*m_pBrowser, m_pageFolder / "template.html", html);
+}
+
+}  // namespace bundora

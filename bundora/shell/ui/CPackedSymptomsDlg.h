@@ -1,0 +1,57 @@
+#pragma once
+// "Recorded Symptoms": a packed patient's visit with the remedies of each symptom. In its visit use the user
+// switches between the patient's visits and saves the symptoms as text; in its symptom-list use (from the
+// repertorisation) the user deletes symptoms from the working case and brings them back.
+#include <QDialog>
+
+#include "bundora/shell/BundoraPackage.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace lumetra {
+class CRemedyTable;
+}
+
+namespace bundora {
+
+class CPackedSymptomsDlg : public QDialog {
+  Q_OBJECT
+ public:
+  enum Use { kVisits = 0, kSymptomList = 1 };
+
+  // `remedies` names the remedies of each symptom; without it the remedy list shows the grades only.
+  CPackedSymptomsDlg(int use, BundoraPackage& package, const lumetra::CRemedyTable* remedies,
+                     QWidget* parent = nullptr);
+
+  // Fills the dialog; false (the message shown) when there is no visit to show.
+  bool Prepare();
+  void OnSelchangeVisitDate(int index);
+  void OnSaveAs();
+  void OnDelete();
+  void OnUnDelete();
+
+  QListWidget* Symptoms() const { return m_symptoms; }
+  QListWidget* Remedies() const { return m_remedies; }
+  QComboBox* VisitDates() const { return m_visits; }
+
+ private:
+  void FillSymptoms();
+  void ShowRemedies(int row);
+  void AfterListChange();
+
+  int m_nUse;
+  BundoraPackage& m_package;
+  const lumetra::CRemedyTable* m_pRemedies;
+  QComboBox* m_visits;
+  QListWidget* m_symptoms;
+  QListWidget* m_remedies;
+  QLabel* m_drugCount;
+  QPushButton* m_delete;
+  QPushButton* m_undelete;
+};
+
+}  // namespace bundora

@@ -1,0 +1,41 @@
+// Screenshots of Bundora's dialogs and pages on the sample package, for people to look at.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include "bundora/shell/ui/CCrFollow.h"
+#include "bundora/shell/ui/CPackedPatientDlg.h"
+#include "bundora/shell/ui/CPackedSymptomsDlg.h"
+#include "lumetra/repertory/RemedyTable.h"
+#include "platform/base/TempDir.h"
+#include "platform/gui/Gallery.h"
+#include "tools/sampledata/SampleData.h"
+
+TEST(BundoraGallery, PackedPatientsAndFollowups) {
+  platform::TempDir tmp;
+  sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
+  bundora::BundoraPackage package;
+  package.folder = tmp / "root" / "Package";
+
+  bundora::CPackedPatientDlg patients(package);
+  ASSERT_TRUE(patients.LoadPatients());
+  ASSERT_EQ(patients.List()->topLevelItemCount(), 2);
+  patients.List()->setCurrentItem(patients.List()->topLevelItem(0));
+  platform::SaveGalleryShot(patients, "bundora_select_patient");
+  patients.OnOK();
+  EXPECT_EQ(package.patient.regNo, "1");
+  EXPECT_GE(package.visits.size(), 2u);
+
+  lumetra::CRemedyTable remedies(platform::FileLocator::BareNamesIn(package.folder));
+  bundora::CPackedSymptomsDlg symptoms(bundora::CPackedSymptomsDlg::kVisits, package, &remedies);
+  ASSERT_TRUE(symptoms.Prepare());
+  ASSERT_GT(symptoms.Remedies()->count(), 0);
+  EXPECT_NE(symptoms.Remedies()->item(0)->text().front(), ' ');  // the remedy named from the package's table
+  platform::SaveGalleryShot(symptoms, "bundora_recorded_symptoms");
+
+  package.pageMode = 0;
+  bundora::CCrFollow followups(package);
+  EXPECT_TRUE(followups.OnInitialUpdate());
+  platform::SaveGalleryShot(followups, "bundora_followup_page", 800, 560);
+}

@@ -1,0 +1,186 @@
+// The packed patient dialog and the follow-up page on a package folder made byte by byte.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "bundora/shell/ui/CCrFollow.h"
+#include "bundora/shell/ui/CPackedPatientDlg.h"
+#include "bundora/shell/ui/CPackedSymptomsDlg.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
+#include "platform/gui/HtmlFrame.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/WebBrowser.h"
+
+namespace bundora {
+namespace {
+
+void U16(std::string& out, unsigned v) { out += char(v & 0xFF), out += char(v >> 8); }
+
+// A case file of visits on the given days, each with one mind symptom that names its day.
+std::string CaseFile(std::initializer_list<int> days) {
+  std::string file = "        ";
+  for (int day : days) {
+    std::string record;
+    const std::string text = "[MERVALE ] [Mind] FEAR day " + std::to_string(day);
+    U16(record, unsigned(14 + 3 + text.size()));
+    U16(record, 'M'), U16(record, 1), U16(record, 1);
+    record += "3\x21\x12";
+    U16(record, 2);
+    record += text;
+    U16(record, 0), U16(record, 0xFFFF);
+    U16(file, unsigned(record.size())), U16(file, 0);
+    U16(file, unsigned(day)), U16(file, 3), U16(file, 2025);
+    file += record;
+  }
+  return file;
+}
+
+class PackageDialogs : public ::testing::Test {
+ protected:
+  PackageDialogs() {
+    package.folder = folder.Path();
+    Write("PatDet.txt",
+          "Dr. Anselm K. Darrow\r\n1:Mrs. Lena Fairholm:43/03:14/02/2023\r\n"
+          "2:Mr. Tobin J Castell:67/11:01/06/2023\r\n3:Master Ravi Menon:08/01:09/01/2024");
+    Write("1.rsy", CaseFile({10, 24}));
+    Write("2.rsy", CaseFile({5}));
+    Write("1.flw", std::string("5/11/2003\x8D"
+                               "Cough : <fever>\x8D"
+                               "Bell\x8D\x8D"
+                               "TDS\x8D"
+                               "1\x8D\x8E"));
+  }
+  void Write(const char* name, const std::string& bytes) { platform::AtomicWriteFile(folder / name, bytes); }
+  // Opens the dialog, selects the row (-1 none) and presses OK.
+  CPackedPatientDlg::Next Choose(int row, bool* closed = nullptr) {
+    CPackedPatientDlg dialog(package);
+    EXPECT_TRUE(dialog.LoadPatients());
+    if (row >= 0) dialog.List()->setCurrentItem(dialog.List()->topLevelItem(row));
+    dialog.OnOK();
+    if (closed) *closed = dialog.result() == QDialog::Accepted;
+    return dialog.NextStep();
+  }
+
+  platform::TempDir folder;
+  platform::ScriptedPrompter prompts;
+  BundoraPackage package;
+};
+
+TEST_F(PackageDialogs, ListsEveryPatientWithThePhysician) {
+  CPackedPatientDlg dialog(package);
+  ASSERT_TRUE(dialog.LoadPatients());
+  ASSERT_EQ(dialog.List()->topLevelItemCount(), 3);
+  EXPECT_EQ(dialog.List()->topLevelItem(1)->text(1), "Mr. Tobin J Castell");
+  EXPECT_EQ(dialog.findChild<QLabel*>("physician")->text(), "Dr. Anselm K. Darrow");
+}
+
+TEST_F(PackageDialogs, OneVisitLoadsItAndSeveralLeaveTheChoice) {
+  EXPECT_EQ(Choose(1), CPackedPatientDlg::Next::ShowCase);
+  EXPECT_EQ(package.patient.regNo, "2");
+  EXPECT_EQ(package.visitDate, "05/03/2025");
+  EXPECT_EQ(package.session.Case().RecordedCount(), 1u);
+
+  EXPECT_EQ(Choose(0), CPackedPatientDlg::Next::ChooseVisit);
+  EXPECT_EQ(package.visits.size(), 2u);
+  EXPECT_EQ(package.session.Case().RecordedCount(), 0u);  // another patient frees the loaded visit
+  EXPECT_TRUE(prompts.Requests().empty());
+}
+
+TEST_F(PackageDialogs, FailuresAreToldAndNothingStaleIsKept) {
+  bool closed = true;
+  Choose(-1, &closed);
+  EXPECT_FALSE(closed);
+  Choose(2, &closed);  // no case file
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{"Select Patient", "Cannot read recorded symptom File"}));
+  EXPECT_FALSE(package.HasPatient());
+
+  {  // selected, then cancelled
+    CPackedPatientDlg dialog(package);
+    ASSERT_TRUE(dialog.LoadPatients());
+    dialog.List()->setCurrentItem(dialog.List()->topLevelItem(0));
+    dialog.reject();
+  }
+  EXPECT_FALSE(package.HasPatient());
+
+  prompts.Clear();
+  std::filesystem::remove(folder / "PatDet.txt");
+  CPackedPatientDlg dialog(package);
+  EXPECT_FALSE(dialog.LoadPatients());
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Could load Patient Information"});
+}
+
+TEST_F(PackageDialogs, TheFollowupPageShowsThePackedFollowups) {
+  Choose(0);
+  package.pageMode = 0;
+  CCrFollow view(package);
+  ASSERT_TRUE(view.OnInitialUpdate());
+  EXPECT_EQ(view.windowTitle(), "Patient Followup -- Mrs. Lena Fairholm");
+  const QString shown = view.Browser().Frames().front()->toPlainText();
+  EXPECT_TRUE(shown.contains("05 Nov, 2003")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("<fever>"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "template.html"));  // never written into the package
+
+  Choose(1);
+  CCrFollow none(package);
+  EXPECT_FALSE(none.OnInitialUpdate());
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Followup data does not exist for this Patient."});
+}
+
+TEST_F(PackageDialogs, RecordedSymptomsSwitchVisitsAndSaveThemAsText) {
+  Choose(0);
+  CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kVisits, package, nullptr);
+  ASSERT_TRUE(dialog.Prepare());
+  ASSERT_EQ(dialog.VisitDates()->count(), 2);
+  EXPECT_EQ(dialog.Symptoms()->item(0)->text(), "[MERVALE ] [Mind] FEAR day 10");
+  EXPECT_EQ(dialog.Remedies()->item(0)->text(), " (3)");  // no remedy table: the grade alone
+  EXPECT_EQ(dialog.findChild<QLabel*>("drugCount")->text(), "Drug List (1)");
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("delete")->isHidden());
+
+  dialog.OnSelchangeVisitDate(1);
+  EXPECT_EQ(dialog.Symptoms()->item(0)->text(), "[MERVALE ] [Mind] FEAR day 24");
+  EXPECT_EQ(package.visitDate, "24/03/2025");
+
+  platform::ScriptedModalRunner modal;
+  const std::filesystem::path saved = folder / "Visit.TXT";
+  modal.Queue([&](QDialog& d) {
+    static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(saved.string()));
+    return int(QDialog::Accepted);
+  });
+  dialog.OnSaveAs();
+  const std::string text = platform::ReadFileText(saved);  // the name as chosen, letter case kept
+  EXPECT_NE(text.find("Patient Name :Mrs. Lena Fairholm  Date: 24/03/2025\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n\r\n[MERVALE ] [Mind] FEAR day 24\r\n"), std::string::npos) << text;
+}
+
+TEST_F(PackageDialogs, DeletingTheOnlySymptomAndBringingItBack) {
+  Choose(1);
+  CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kSymptomList, package, nullptr);
+  ASSERT_TRUE(dialog.Prepare());
+  auto* remove = dialog.findChild<QPushButton*>("delete");
+  ASSERT_TRUE(remove->isEnabled());
+  dialog.OnDelete();
+  EXPECT_EQ(dialog.Symptoms()->count(), 0);
+  EXPECT_FALSE(remove->isEnabled());
+  EXPECT_EQ(package.session.Case().mind.size(), 0u);
+
+  platform::ScriptedModalRunner modal;
+  modal.Queue([](QDialog& d) {
+    d.findChild<QPushButton*>("undeleteAllButton")->click();
+    return int(QDialog::Accepted);
+  });
+  dialog.OnUnDelete();
+  EXPECT_EQ(dialog.Symptoms()->count(), 1);
+  EXPECT_TRUE(remove->isEnabled());
+  EXPECT_EQ(package.session.Case().mind.size(), 1u);
+}
+
+}  // namespace
+}  // namespace bundora

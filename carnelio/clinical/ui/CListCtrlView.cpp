@@ -1,0 +1,312 @@
+#include "carnelio/clinical/ui/CListCtrlView.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "carnelio/physicians/ui/TitleStatic.h"
+#include "controls/ImageButton.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/Prompt.h"
+#include "platform/db/DateFormat.h"
+#include "platform/gui/QtText.h"
+
+namespace carnelio {
+
+namespace {
+
+constexpr int kGridColumns = 6;  // one, two or three columns of boxes share it
+constexpr int kWideBox = 300;    // a design width beyond one column: the box takes the whole row
+
+QString BoxName(int box) {
+  if (box < kBoxG1) return QString(QChar('A' + box));
+  if (box < kBoxF1) return QString("G%1").arg(box - kBoxG1 + 1);
+  return QString("F%1").arg(box - kBoxF1 + 1);
+}
+
+bool Contains(const DesignRect& frame, int x, int y) {
+  return x >= frame.x && y >= frame.y && x < frame.x + frame.width && y < frame.y + frame.height;
+}
+
+// Where a design position goes in a frame's grid: the rank of its column and row among the frame's own.
+int Rank(const std::set<int>& values, int value) { return int(std::distance(values.begin(), values.find(value))); }
+
+}  // namespace
+
+CListCtrlView::CListCtrlView(CarnelioContext& context, StatusText status, ShowHelp help, QWidget* parent)
+    : QWidget(parent), m_context(context), m_status(std::move(status)), m_help(std::move(help)) {
+  auto* layout = new QVBoxLayout(this);
+  m_title = MakeTitleStatic("");
+  layout->addWidget(m_title);
+  BuildHeader(layout);
+
+  m_pool = new QWidget(this);
+  m_pool->hide();
+  for (int box = 0; box < kCaseBoxCount; ++box) {
+    Box& b = m_boxes[box];
+    const bool large = box < kBoxG1;
+    if (large || box == kBoxG1 + 6) {
+      b.multi = new QPlainTextEdit(m_pool);
+      b.multi->setObjectName(large ? BoxName(box) : BoxName(box) + "Multi");
+      b.multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      connect(b.multi, &QPlainTextEdit::textChanged, this, &CListCtrlView::OnUserChange);
+    }
+    if (!large) {
+      b.line = new QLineEdit(m_pool);
+      b.line->setObjectName(BoxName(box));
+      connect(b.line, &QLineEdit::textEdited, this, &CListCtrlView::OnUserChange);
+    }
+    b.label = new QLabel(m_pool);
+    b.label->setObjectName("label" + BoxName(box));
+  }
+  for (int i = 0; i < kScaleBoxCount; ++i) {
+    m_scale[i] = new QCheckBox(CaseScaleBoxes()[i].caption, m_pool);
+    m_scale[i]->setObjectName(CaseScaleBoxes()[i].caption);
+    connect(m_scale[i], &QCheckBox::clicked, this, &CListCtrlView::OnUserChange);
+  }
+
+  m_sectionArea = new QWidget;
+  auto* sectionLayout = new QVBoxLayout(m_sectionArea);
+  sectionLayout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_sectionArea, 1);
+
+  m_save = new controls::CImageButton("&Save");
+  m_save->setObjectName("save");
+  m_save->SetImageGap(3);
+  m_save->setToolTip("Save Case Record");
+  m_save->setEnabled(false);
+  connect(m_save, &QPushButton::clicked, this, [this] { SaveCaseRecord(); });
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch();
+  bottom->addWidget(m_save);
+  layout->addLayout(bottom);
+}
+
+void CListCtrlView::BuildHeader(QVBoxLayout* layout) {
+  auto* frame = new QGroupBox;
+  auto* grid = new QGridLayout(frame);
+  auto value = [](const char* name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    return label;
+  };
+  m_physicianName = value("physicianName");
+  m_physicianId = value("physicianId");
+  m_patientName = value("patientName");
+  m_visitDate = value("visitDate");
+  m_regNo = value("regNo");
+  grid->addWidget(new QLabel("Physician :"), 0, 0);
+  grid->addWidget(m_physicianName, 0, 1);
+  grid->addWidget(new QLabel("Dr.Id. : "), 0, 2);
+  grid->addWidget(m_physicianId, 0, 3);
+  grid->addWidget(new QLabel("Patient     :"), 1, 0);
+  grid->addWidget(m_patientName, 1, 1);
+  grid->addWidget(new QLabel("Visit Date :"), 1, 2);
+  grid->addWidget(m_visitDate, 1, 3);
+  grid->addWidget(new QLabel("Reg. No.  :"), 2, 0);
+  grid->addWidget(m_regNo, 2, 1);
+  grid->setColumnStretch(1, 1);
+  layout->addWidget(frame);
+}
+
+void CListCtrlView::ClearSection() {
+  m_filling = true;
+  for (Box& box : m_boxes) {
+    if (box.line) box.line->clear();
+    if (box.multi) box.multi->clear();
+  }
+  m_filling = false;
+}
+
+void CListCtrlView::ShowSection() {
+  if (m_context.m_bPatientUnsaved == 1) {
+    m_context.m_bPatientUnsaved = 0;
+    m_context.m_bPatientOpen = 1;
+  }
+  ClearSection();
+  const CaseSection* section = FindCaseSection(m_context.m_strSection);
+  m_shown = section;  // the emptied boxes of an unknown name are never stored
+  if (!section) return;
+  PlaceSection(*section);
+  m_title->setText(section->caption);
+  m_filling = true;
+  for (const CaseSectionField& field : section->fields) SetBoxText(field, m_record[field.entry]);
+  if (section->scale)
+    for (int i = 0; i < kScaleBoxCount; ++i) m_scale[i]->setChecked(IsCaseFlagSet(m_record[kFirstCaseFlag + i]));
+  m_filling = false;
+}
+
+void CListCtrlView::PlaceSection(const CaseSection& section) {
+  for (Box& box : m_boxes)
+    for (QWidget* w :
+         {static_cast<QWidget*>(box.line), static_cast<QWidget*>(box.multi), static_cast<QWidget*>(box.label)})
+      if (w) w->setParent(m_pool);
+  for (QCheckBox* check : m_scale) check->setParent(m_pool);
+  for (QGroupBox* frame : m_frames) delete frame;  // its inner frames go with it
+  m_frames.clear();
+
+  // The outer frame, and inside it the section's inner frames one under the other.
+  auto* outer = new QGroupBox(section.frames.front().text);
+  outer->setObjectName("sectionFrame");
+  m_sectionArea->layout()->addWidget(outer);
+  m_frames.push_back(outer);
+  std::vector<QGridLayout*> grids;
+  if (section.frames.size() == 1) {
+    grids.push_back(new QGridLayout(outer));
+  } else {
+    auto* inner = new QVBoxLayout(outer);
+    grids.push_back(nullptr);
+    for (std::size_t i = 1; i < section.frames.size(); ++i) {
+      auto* frame = new QGroupBox(section.frames[i].text);
+      inner->addWidget(frame, section.frames[i].rect.height);
+      grids.push_back(new QGridLayout(frame));
+    }
+  }
+  auto frameOf = [&](int x, int y) {
+    for (std::size_t i = section.frames.size(); i-- > 1;)
+      if (Contains(section.frames[i].rect, x, y)) return i;
+    return std::size_t{0};
+  };
+
+  // Boxes of one width share a set of columns (THERMAL has rows of two and rows of three).
+  std::vector<std::map<int, std::set<int>>> xs(grids.size());
+  std::vector<std::set<int>> ys(grids.size());
+  for (const CaseSectionField& field : section.fields) {
+    const std::size_t f = frameOf(field.rect.x, field.rect.y);
+    xs[f][field.rect.width].insert(field.rect.x);
+    ys[f].insert(field.rect.y);
+  }
+  for (const CaseSectionField& field : section.fields) {
+    const std::size_t f = frameOf(field.rect.x, field.rect.y);
+    const std::set<int>& columnXs = xs[f][field.rect.width];
+    const int columns = int(columnXs.size());
+    const bool wide = field.rect.width > kWideBox;
+    const int span = wide ? kGridColumns : kGridColumns / columns;
+    const int column = wide ? 0 : Rank(columnXs, field.rect.x) * span;
+    const int row = 2 * Rank(ys[f], field.rect.y);
+    Box& box = m_boxes[field.box];
+    box.label->setText(field.label);
+    grids[f]->addWidget(box.label, row, column, 1, span);
+    grids[f]->addWidget(BoxWidget(field), row + 1, column, 1, span);
+    if (field.multiLine) grids[f]->setRowStretch(row + 1, field.rect.height);
+    box.label->show();
+    BoxWidget(field)->show();
+  }
+  if (section.scale) {
+    std::set<int> scaleXs, scaleYs;
+    for (const ScaleBox& s : CaseScaleBoxes()) scaleXs.insert(s.x), scaleYs.insert(s.y);
+    const std::size_t f = frameOf(CaseScaleBoxes()[0].x, CaseScaleBoxes()[0].y);
+    for (int i = 0; i < kScaleBoxCount; ++i) {
+      const ScaleBox& s = CaseScaleBoxes()[i];
+      grids[f]->addWidget(m_scale[i], Rank(scaleYs, s.y), Rank(scaleXs, s.x) * 2, 1, 2);
+      m_scale[i]->show();
+    }
+  }
+  for (QGridLayout* grid : grids)
+    if (grid) grid->setRowStretch(grid->rowCount(), 1);
+}
+
+QWidget* CListCtrlView::BoxWidget(const CaseSectionField& field) const {
+  const Box& box = m_boxes[field.box];
+  return field.multiLine && box.multi ? static_cast<QWidget*>(box.multi) : static_cast<QWidget*>(box.line);
+}
+
+std::string CListCtrlView::BoxText(const CaseSectionField& field) const {
+  const Box& box = m_boxes[field.box];
+  if (field.multiLine && box.multi) return BoxTextToEntry(platform::FromQString(box.multi->toPlainText()));
+  return platform::FromQString(box.line->text());
+}
+
+void CListCtrlView::SetBoxText(const CaseSectionField& field, const std::string& text) {
+  const Box& box = m_boxes[field.box];
+  if (field.multiLine && box.multi)
+    box.multi->setPlainText(platform::ToQString(EntryToBoxText(text)));
+  else
+    box.line->setText(platform::ToQString(text));
+}
+
+void CListCtrlView::StoreSection() {
+  const CaseSection* section = FindCaseSection(m_context.m_strSection);
+  if (!section || section != m_shown) return;
+  for (const CaseSectionField& field : section->fields) m_record[field.entry] = BoxText(field);
+  if (section->scale)
+    for (int i = 0; i < kScaleBoxCount; ++i) m_record[kFirstCaseFlag + i] = CaseFlagText(m_scale[i]->isChecked());
+}
+
+void CListCtrlView::OnUserChange() {
+  if (m_filling || m_bModified) return;
+  m_bModified = true;
+  m_save->setEnabled(true);
+}
+
+void CListCtrlView::ClearModified() {
+  m_bModified = false;
+  m_save->setEnabled(false);
+}
+
+std::string CListCtrlView::CasePath() const {
+  return CaseRecordPath(m_context.m_szDataRoot, m_context.m_strPatRegNo).string();
+}
+
+bool CListCtrlView::SaveCaseRecord() {
+  StoreSection();
+  try {
+    WriteCaseRecordFile(CasePath(), m_record);
+  } catch (const std::exception& e) {
+    platform::Prompt(std::string("The Case Record could not be saved.\n") + e.what(), platform::PromptButtons::Ok,
+                     platform::PromptIcon::Error);
+    return false;
+  }
+  ClearModified();
+  if (m_status) m_status("Case Record Saved Successfully.");
+  return true;
+}
+
+bool CListCtrlView::CaseRecordExists() const { return carnelio::CaseRecordExists(CasePath()); }
+
+void CListCtrlView::LoadCaseRecord() { m_record = ReadCaseRecordFile(CasePath()).record; }
+
+void CListCtrlView::OnShown() {
+  if (m_context.m_bPatientOpen != 1) return;
+  if (CaseRecordExists()) {
+    LoadCaseRecord();
+  } else {
+    m_record = DefaultCaseRecord();
+  }
+  ShowSection();
+}
+
+void CListCtrlView::OnHidden() {
+  m_record = DefaultCaseRecord();
+  ClearSection();
+  m_shown = nullptr;
+  ClearModified();
+}
+
+void CListCtrlView::OnActivated() {
+  m_physicianName->setText(platform::ToQString(m_context.m_strActivePhysicianName));
+  m_physicianId->setText(platform::ToQString(m_context.m_strActivePhysicianId));
+  m_regNo->setText(platform::ToQString(m_context.m_strPatRegNo));
+  std::string name = m_context.m_strPatFirstName + " ";
+  if (!m_context.m_strPatMiddleName.empty()) name += m_context.m_strPatMiddleName + " ";
+  m_patientName->setText(platform::ToQString(name + m_context.m_strPatLastName));
+  const platform::db::DateTime visit =
+      m_context.m_bPatientUnsaved == 1 ? platform::db::DateTime::Today() : m_context.m_dtPatFirstVisit;
+  m_visitDate->setText(platform::ToQString(platform::db::FormatDate(visit, "%d-%m-%Y")));
+}
+
+void CListCtrlView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && m_help) return m_help(kHelpTopic);
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace carnelio

@@ -1,0 +1,20 @@
+#include "carnelio/physicians/ui/TitleStatic.h"
+
+namespace carnelio {
+
+QLabel* MakeTitleStatic(const QString& text, QWidget* parent) {
+  auto* title = new QLabel(text, parent);
+  title->setObjectName("title");
+  QFont font("Arial");
+  font.setPixelSize(20);
+  font.setBold(true);
+  title->setFont(font);
+  title->setAutoFillBackground(true);
+  QPalette look = title->palette();
+  look.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+  look.setColor(QPalette::WindowText, look.color(QPalette::Active, QPalette::Highlight));
+  title->setPalette(look);
+  return title;
+}
+
+}  // namespace carnelio

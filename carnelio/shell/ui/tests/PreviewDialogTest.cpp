@@ -1,0 +1,152 @@
+// The preview and print dialog on the sample data root: pages written and shown, the failures told, printing.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "carnelio/shell/ui/CPreviewDlg.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
+#include "platform/db/PatientDatabase.h"
+#include "platform/gui/HtmlFrame.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/WebBrowser.h"
+#include "platform/gui/testmain/PrintTestSupport.h"
+#include "tools/sampledata/SampleData.h"
+
+namespace carnelio {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreviewDialog : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    tmp = new platform::TempDir;
+    sampledata::BuildSampleDataRoot(*tmp / "root", *tmp / "cfg" / "LumetraD.ini");
+  }
+  static void TearDownTestSuite() {
+    delete tmp;
+    tmp = nullptr;
+  }
+
+  PreviewDialog() : db(platform::db::OpenPatientDatabase(Root(), platform::db::OpenMode::ExistingOnly)) {
+    context.m_szDataRoot = Root().string();
+    context.m_strActivePhysicianId = "1";
+    context.m_strActivePhysicianName = "Dr. Anselm K. Darrow";
+    Choose("1", "Mrs.", "Lena", "Fairholm");
+  }
+
+  static fs::path Root() { return *tmp / "root"; }
+  static fs::path Page() { return platform::ResolveDataPath(Root(), "MetMad\\template.html"); }
+  void Choose(const char* regNo, const char* title, const char* first, const char* last) {
+    context.m_strPatRegNo = regNo;
+    context.m_strPatTitle = title;
+    context.m_strPatFirstName = first;
+    context.m_strPatLastName = last;
+    context.m_dtPatFirstVisit = platform::db::DateTime::Date(2023, 2, 14);
+  }
+  // Runs the dialog of `mode`; `whileOpen` sees it while it is shown.
+  int Run(int mode, const std::function<void(CPreviewDlg&)>& whileOpen = {}) {
+    CPreviewDlg dialog(mode, context, db, nullptr);
+    modal.Queue([&](QDialog&) {
+      shown = ShownText(dialog);
+      if (whileOpen) whileOpen(dialog);
+      return int(QDialog::Rejected);
+    });
+    return dialog.Run();
+  }
+  static QString ShownText(CPreviewDlg& dialog) {
+    const auto frames = dialog.Browser().Frames();
+    return frames.empty() ? QString() : frames.front()->toPlainText();
+  }
+
+  static platform::TempDir* tmp;
+  platform::db::Database db;
+  CarnelioContext context;
+  platform::ScriptedPrompter prompts;
+  platform::ScriptedModalRunner modal;
+  QString shown;
+};
+platform::TempDir* PreviewDialog::tmp = nullptr;
+
+TEST_F(PreviewDialog, PatientAndFullCaseRecordPagesAreWrittenAndShown) {
+  struct Case {
+    int mode;
+    const char* shows;
+  } cases[] = {{1, "Mrs. Lena Fairholm"}, {8, "Sleeps badly since her mother's death."}, {8, "Thermal State"}};
+  for (const Case& c : cases) {
+    Run(c.mode);
+    EXPECT_TRUE(shown.contains(c.shows)) << c.mode << " " << shown.toStdString();
+    EXPECT_NE(platform::ReadFileText(Page()).find("Fairholm"), std::string::npos) << c.mode;
+  }
+  EXPECT_EQ(modal.Runs(), 3);
+  EXPECT_TRUE(prompts.Requests().empty());
+}
+
+TEST_F(PreviewDialog, AnOlderLayoutCaseRecordShowsWithoutThermalState) {
+  Choose("2", "Mr.", "Tobin", "Castell");
+  Run(8);
+  EXPECT_TRUE(shown.contains("Recorded in the older layout.")) << shown.toStdString();
+  EXPECT_FALSE(shown.contains("Thermal State"));
+}
+
+TEST_F(PreviewDialog, AMissingCaseRecordIsToldAndNoDialogShown) {
+  Choose("3", "Master", "Ravi", "Menon");
+  EXPECT_EQ(Run(8), QDialog::Rejected);
+  EXPECT_EQ(modal.Runs(), 0);
+  ASSERT_EQ(prompts.Texts(),
+            std::vector<std::string>{"To view Full Case Record you must first enter Case Record Data."});
+  EXPECT_EQ(prompts.Requests()[0].icon, platform::PromptIcon::Warning);
+
+  prompts.Clear();
+  platform::AtomicWriteFile(platform::ResolveDataPath(Root(), "Patdata\\3.cas"), std::string());
+  Run(8);
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"There is no data in the Case Record file."});
+  fs::remove(platform::ResolveDataPath(Root(), "Patdata\\3.cas"));
+}
+
+// The page file of another patient stays, but the dialog says the new page could not be written and shows none.
+TEST_F(PreviewDialog, AnUnwritablePageIsToldAndNoStalePageShown) {
+  Run(1);
+  ASSERT_TRUE(shown.contains("Fairholm"));
+  Choose("2", "Mr.", "Tobin", "Castell");
+  {
+    // A file-size limit fails the write even for the superuser, whom folder permissions do not bind.
+    struct rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    Run(1);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+  }
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Enable to open file. Please try again."});
+  EXPECT_FALSE(shown.contains("Fairholm")) << shown.toStdString();
+  EXPECT_FALSE(shown.contains("Castell"));
+  EXPECT_NE(platform::ReadFileText(Page()).find("Fairholm"), std::string::npos);  // the old file is whole
+}
+
+TEST_F(PreviewDialog, PrintingToPdfGivesAPage) {
+  const fs::path pdf = *tmp / "preview.pdf";
+  Run(8, [&](CPreviewDlg& dialog) {
+    modal.Queue(platform::PrintToPdf(pdf));
+    dialog.OnPrint();
+  });
+  EXPECT_GT(fs::file_size(pdf), 0u);
+  EXPECT_GE(platform::PdfPageCount(pdf), 1);
+}
+
+TEST_F(PreviewDialog, CaptionsOfTheModes) {
+  EXPECT_EQ(PreviewCaption(5), "Preview - First Presciption");
+  EXPECT_EQ(PreviewCaption(8), "Preview - Full Case Record");
+  EXPECT_EQ(PreviewCaption(10), "");
+}
+
+}  // namespace
+}  // namespace carnelio

@@ -1,0 +1,49 @@
+#pragma once
+// Folvane's seven Search commands: each makes its book kind current, gives it a new search engine and a new
+// Search Journals dialog titled by the kind, and shows the dialog. The dialog hands its search to the results
+// view through kSearchResultsTarget; its Search button waits until that view is there.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "lumetra/materiamedica/MatSrCls.h"
+#include "lumetra/materiamedica/MmSearchRequest.h"
+#include "lumetra/shell/AppTables.h"
+#include "platform/gui/CommandTargets.h"
+
+namespace folvane {
+
+class CFolvaneApp;
+class CSearchJournalsDlg;
+
+// The results view of a search takes its request here.
+inline constexpr platform::TargetKey<lumetra::MmSearchRequest> kSearchResultsTarget{"FolvaneSearchResults"};
+
+class JournalSearchCommands {
+ public:
+  // The normal and American spellings of words, for the word forms; nothing gives none.
+  using Spellings = std::function<std::vector<lumetra::AmericanWordPair>()>;
+
+  // Registers the Search commands' target in the application's workspace.
+  explicit JournalSearchCommands(CFolvaneApp& app, Spellings spellings = {});
+  ~JournalSearchCommands();
+  JournalSearchCommands(const JournalSearchCommands&) = delete;
+  JournalSearchCommands& operator=(const JournalSearchCommands&) = delete;
+
+  // Search <kind>, by its command id.
+  void OnSearchBook(int commandId);
+
+  CSearchJournalsDlg* SearchDialog() const { return m_pSearchDlg.get(); }
+  const std::shared_ptr<lumetra::CMatSrCls>& Engine() const { return m_pSrCls; }
+  bool m_bMatMedSearch = false;
+  bool m_bTherapSearch = false;
+
+ private:
+  CFolvaneApp& m_app;
+  Spellings m_spellings;
+  std::shared_ptr<lumetra::CMatSrCls> m_pSrCls;
+  std::unique_ptr<CSearchJournalsDlg> m_pSearchDlg;
+  platform::TargetRegistration m_target;
+};
+
+}  // namespace folvane

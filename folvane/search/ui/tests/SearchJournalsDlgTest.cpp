@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "controls/MyScroll.h"
+#include "folvane/app/FolvaneProgram.h"
+#include "folvane/search/ui/JournalSearchCommands.h"
+#include "folvane/search/ui/SearchJournalsDlg.h"
+#include "folvane/shell/ui/MainFrame.h"
+#include "lumetra/materiamedica/ui/BookListDlg.h"
+#include "lumetra/materiamedica/ui/MoreSearchOptionsDlg.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
+#include "platform/gui/Gallery.h"
+#include "platform/gui/ModalRunner.h"
+#include "tools/sampledata/SampleData.h"
+
+namespace folvane {
+namespace {
+
+constexpr int kSearchPhilosophy = 32858;
+constexpr int kSearchMatMed = 32772;
+
+// Folvane assembled on a fresh sample root; searches reach a recording results view.
+class SearchJournalsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("LUMETRA_CONFIG_DIR", dir.Path().c_str(), 1);
+    sampledata::BuildSampleDataRoot(dir / "root", dir / "LumetraD.ini");
+    platform::ClearDataPathCache();
+    ASSERT_TRUE(program.App().InitInstance());
+  }
+  void TearDown() override {
+    program.App().ExitInstance();
+    ::unsetenv("LUMETRA_CONFIG_DIR");
+  }
+
+  // Search <kind> from the frame's own command; the dialog it shows.
+  CSearchJournalsDlg& Open(int command) {
+    EXPECT_TRUE(program.App().MainFrame()->Commands().Execute(command));
+    CSearchJournalsDlg* dialog = program.Search().SearchDialog();
+    EXPECT_NE(dialog, nullptr);
+    return *dialog;
+  }
+
+  // The results view's place, taken by a recorder of what the dialog hands over.
+  void ListenForResults() {
+    results.Register(program.App().Workspace().Targets(), kSearchResultsTarget,
+                     [this](int, const lumetra::MmSearchRequest& r) { requests.push_back(r); });
+  }
+
+  static void Type(CSearchJournalsDlg& dialog, const QString& text) {
+    dialog.SearchFor()->clear();
+    QTest::keyClicks(dialog.SearchFor(), text);
+  }
+
+  int Records() { return program.Search().Engine()->RecordCount(); }
+
+  platform::TempDir dir;
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedModalRunner modal;
+  FolvaneProgram program;
+  platform::TargetRegistration results;
+  std::vector<lumetra::MmSearchRequest> requests;
+};
+
+// Search Philosophy shows a dialog titled by the kind over its word index; Search waits for the results view.
+TEST_F(SearchJournalsTest, EachSearchCommandShowsAFreshDialogOverItsKind) {
+  CSearchJournalsDlg& philosophy = Open(kSearchPhilosophy);
+  EXPECT_EQ(philosophy.windowTitle(), "Search Philosophy");
+  EXPECT_TRUE(philosophy.isVisible());
+  EXPECT_EQ(program.App().m_strKindCaption, "Philosophy");
+  EXPECT_EQ(philosophy.WordList()->count(), std::min(45, Records()));
+  EXPECT_FALSE(philosophy.SearchButton()->isEnabled());
+  EXPECT_EQ(philosophy.Books().names, (std::vector<std::string>{"Orgwise", "Tenbrook"}));
+
+  CSearchJournalsDlg& matMed = Open(kSearchMatMed);
+  EXPECT_EQ(matMed.windowTitle(), "Search Materia Medicae");
+  EXPECT_TRUE(program.Search().m_bMatMedSearch);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{});
+}
+
+// The word list pages by its scroll bar and keys to both ends of the index.
+TEST_F(SearchJournalsTest, PagesTheWordListToBothEnds) {
+  CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
+  const int last = std::max(0, Records() - 45);
+  ASSERT_GT(last, 15) << "the sample index is too small to page";
+  QTest::keyClick(dialog.WordList(), Qt::Key_End);
+  EXPECT_EQ(dialog.FirstRecord(), last);
+  EXPECT_EQ(dialog.WordScroll()->Pos(), last);
+  dialog.WordScroll()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(dialog.FirstRecord(), last);
+  dialog.WordScroll()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(dialog.FirstRecord(), last - 15);
+  QTest::keyClick(dialog.WordList(), Qt::Key_Home);
+  EXPECT_EQ(dialog.FirstRecord(), 0);
+  EXPECT_EQ(dialog.WordList()->currentRow(), 15);
+  dialog.WordScroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(dialog.FirstRecord(), 15);
+  dialog.WordScroll()->triggerAction(QAbstractSlider::SliderPageStepSub);
+  EXPECT_EQ(dialog.FirstRecord(), 0);
+}
+
+// Typed prefixes find index words; words and operators compose the query up to seven words.
+TEST_F(SearchJournalsTest, ComposesAQueryByPrefixesAndButtons) {
+  ListenForResults();
+  CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
+  Type(dialog, "vit");
+  EXPECT_EQ(dialog.QueryEdit()->text(), "Vital");
+  EXPECT_EQ(dialog.WordList()->item(0)->text(), "Vital");
+  EXPECT_EQ(dialog.SearchFor()->text(), "vit");
+  for (const char* refused : {"vitq", "0vit"}) {
+    Type(dialog, refused);
+    EXPECT_EQ(dialog.StatusText(), "Oh No Match...") << refused;
+  }
+  dialog.OnOperator("Ln");
+  dialog.OnOperator("Or");  // replaces the operator just written
+  Type(dialog, "forc");
+  EXPECT_EQ(dialog.QueryEdit()->text(), "Vital Or Force");
+  dialog.OnOperator("Ln");
+  Type(dialog, "vita");
+  dialog.OnOperator("Adj");
+  EXPECT_EQ(dialog.StatusText(), "Same Word...");
+
+  Type(dialog, "dose");
+  const char* more[] = {"every", "study", "quiet", "rewards"};
+  for (const char* word : more) {
+    dialog.OnOperator("Wd2");
+    Type(dialog, word);
+  }
+  dialog.OnOperator("Wd4");
+  EXPECT_EQ(dialog.StatusText(), "Not allowed...");
+  EXPECT_EQ(dialog.QueryEdit()->text().toStdString(),
+            "Vital Or Force Ln Dose Wd2 Every Wd2 Study Wd2 Quiet Wd2 Rewards");
+
+  dialog.accept();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_FALSE(dialog.isVisible());
+  const lumetra::MmSearchRequest& r = requests.front();
+  EXPECT_EQ(r.words.size(), 7u);
+  EXPECT_EQ(r.words.front(), "vital*");
+  EXPECT_EQ(r.operators.front(), "or");
+  EXPECT_EQ(r.expansions.front().front(), "vital");
+  EXPECT_EQ(r.bookFiles, (std::vector<std::string>{"Orgwise.idx", "Tenbrook.idx"}));
+  EXPECT_TRUE(r.quick);
+  EXPECT_EQ(r.filterMode, 1);
+  EXPECT_EQ(dialog.LastQuery(), dialog.QueryEdit()->text().toStdString());
+}
+
+// Partial lists the index words of the typed word's first four letters; an eleventh pick is refused; the
+// next show forgets the picks and the marks.
+TEST_F(SearchJournalsTest, PartialPicksAndTheNextShowStartsAfresh) {
+  ListenForResults();
+  CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
+  Type(dialog, "pra");
+  dialog.OnPartial();
+  EXPECT_EQ(dialog.QueryEdit()->text(), "Practitioner*");
+  EXPECT_TRUE(dialog.ClassBox(lumetra::MmClassBox::Exact)->isChecked());
+  EXPECT_FALSE(dialog.SearchOptionsButton()->isEnabled());
+  ASSERT_GE(dialog.RelatedList()->count(), 1);
+  EXPECT_EQ(dialog.RelatedList()->item(0)->text(), "practitioner");
+  EXPECT_TRUE(dialog.RelatedList()->item(0)->isSelected());  // the word the finder put into the query
+
+  dialog.accept();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].words, std::vector<std::string>{"Practitioner*"});
+  EXPECT_EQ(requests[0].expansions, std::vector<std::vector<std::string>>{{"practitioner"}});
+
+  dialog.show();
+  EXPECT_EQ(dialog.QueryEdit()->text(), "Practitioner");
+  EXPECT_TRUE(dialog.ClassBox(lumetra::MmClassBox::Normal)->isChecked());
+  EXPECT_TRUE(dialog.SearchOptionsButton()->isEnabled());
+
+  // Eleven picks out of a long list: the eleventh is taken back.
+  dialog.OnReset();
+  Type(dialog, "p");
+  dialog.OnPartial();
+  for (int i = 0; i < 11; ++i) dialog.RelatedList()->addItem(QString("pick%1").arg(i));
+  for (int i = 0; i < dialog.RelatedList()->count() && prompter.Texts().empty(); ++i) {
+    dialog.RelatedList()->setCurrentRow(i, QItemSelectionModel::Select);
+  }
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Only 10 words are allowed"});
+  EXPECT_EQ(dialog.RelatedList()->selectedItems().size(), 10);
+}
+
+// More Options widens each word by the related words chosen, and the search carries them.
+TEST_F(SearchJournalsTest, MoreOptionsWidensByTheChosenRelatedWords) {
+  ListenForResults();
+  CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
+  Type(dialog, "remed");
+  modal.Queue([](QDialog& d) {
+    auto& more = dynamic_cast<lumetra::CMoreSearchOptionsDlg&>(d);
+    more.RelatedList()->setCurrentRow(0);
+    more.OnAdd();
+    more.accept();
+    return int(QDialog::Accepted);
+  });
+  dialog.OnSearchOptions();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].words, std::vector<std::string>{"remedy*"});
+  EXPECT_EQ(requests[0].expansions, (std::vector<std::vector<std::string>>{{"remedy", "totality"}}));
+  EXPECT_EQ(requests[0].query, "Remedy");
+  // The entry's empty line is said once for the words listed and once for the result.
+  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Theme Symptom not found", "Theme Symptom not found"}));
+
+  dialog.show();
+  dialog.OnReset();
+  dialog.OnSearchOptions();
+  EXPECT_EQ(prompter.Texts().back(), "Please select Word(s) from Word List for More Options");
+}
+
+// Vital words come from the cross-reference set; with the set gone the search says so and keeps the query.
+TEST_F(SearchJournalsTest, RelatedWordsAndAMissingSet) {
+  ListenForResults();
+  CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
+  Type(dialog, "remed");
+  dialog.ClassBox(lumetra::MmClassBox::Vital)->click();
+  EXPECT_FALSE(dialog.ClassBox(lumetra::MmClassBox::Normal)->isChecked());
+  dialog.accept();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].expansions, (std::vector<std::vector<std::string>>{{"remedy", "totality", "prescriptions"}}));
+
+  dialog.show();
+  std::filesystem::remove(platform::ResolveDataPath(dir / "root", "crosref\\symwords.xrf"));
+  platform::ClearDataPathCache();
+  dialog.ClassBox(lumetra::MmClassBox::Vital)->click();
+  dialog.accept();
+  EXPECT_EQ(requests.size(), 1u);
+  ASSERT_EQ(prompter.Requests().size(), 1u);
+  EXPECT_EQ(prompter.Requests()[0].text, "Error opening File");
+  EXPECT_NE(prompter.Requests()[0].caption.find("symwords"), std::string::npos);
+  EXPECT_EQ(dialog.QueryEdit()->text(), "Remedy");
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+// Books: OK searches the chosen topics, Cancel every book whole, Escape leaves the marks as they were.
+TEST_F(SearchJournalsTest, BooksChooseTopicsOrEveryBook) {
+  ListenForResults();
+  CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
+  auto& topics = program.App().m_bookIndex.tables.topics;
+  auto marked = [&topics] {
+    int n = 0;
+    for (const auto& [number, topic] : topics) n += topic.chosen;
+    return n;
+  };
+  modal.Queue([](QDialog& d) {
+    auto& list = dynamic_cast<lumetra::CBookListDlg&>(d);
+    EXPECT_EQ(list.windowTitle(), "List of Books");
+    list.BookList()->setCurrentRow(1);
+    list.OnChoose();
+    EXPECT_EQ(list.ChosenList()->count(), 0);  // no topic highlighted
+    list.TopicList()->setCurrentRow(0);
+    list.OnChoose();
+    list.show();
+    QTest::keyClick(&list, Qt::Key_Return);  // Enter runs OK
+    return list.result();
+  });
+  dialog.OnBooks();
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Select the Topic"});
+  EXPECT_EQ(marked(), 1);
+  EXPECT_FALSE(dialog.Books().allTopics);
+
+  modal.Queue([](QDialog& d) {
+    auto& list = dynamic_cast<lumetra::CBookListDlg&>(d);
+    list.SelectAllBox()->click();
+    list.reject();  // Escape
+    return list.result();
+  });
+  dialog.OnBooks();
+  EXPECT_EQ(marked(), 1);
+  EXPECT_FALSE(dialog.Books().allTopics);
+
+  modal.Queue([](QDialog& d) {
+    auto& list = dynamic_cast<lumetra::CBookListDlg&>(d);
+    list.OnAllTopics();  // Cancel
+    return list.result();
+  });
+  dialog.OnBooks();
+  EXPECT_GT(marked(), 1);
+  EXPECT_TRUE(dialog.Books().allTopics);
+  Type(dialog, "dose");
+  dialog.accept();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].filterMode, 1);
+}
+
+// The dialog with a composed query, and the book list, for the gallery.
+TEST_F(SearchJournalsTest, Gallery) {
+  CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
+  Type(dialog, "vit");
+  dialog.OnOperator("Ln");
+  Type(dialog, "forc");
+  platform::SaveGalleryShot(dialog, "folvane_search_journals", 900, 560);
+  modal.Queue([](QDialog& d) {
+    auto& list = dynamic_cast<lumetra::CBookListDlg&>(d);
+    list.TopicList()->setCurrentRow(1);
+    list.OnChoose();
+    list.BookList()->setCurrentRow(1);
+    list.SelectAllBox()->click();
+    platform::SaveGalleryShot(list, "folvane_book_list", 640, 380);
+    return int(QDialog::Rejected);
+  });
+  dialog.OnBooks();
+}
+
+}  // namespace
+}  // namespace folvane

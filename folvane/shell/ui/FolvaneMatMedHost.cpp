@@ -1,0 +1,185 @@
+#include "folvane/shell/ui/FolvaneMatMedHost.h"
+
+#include <QStatusBar>
+
+#include "folvane/shell/FolvaneMenus.h"
+#include "folvane/shell/ui/FolvaneApp.h"
+#include "folvane/shell/ui/FolvaneCommands.h"
+#include "folvane/shell/ui/MainFrame.h"
+#include "lumetra/materiamedica/MatSrCls.h"
+#include "lumetra/materiamedica/ui/FavoritesDlg.h"
+#include "lumetra/materiamedica/ui/FileDisp.h"
+#include "lumetra/materiamedica/ui/HtmalcmpView.h"
+#include "lumetra/materiamedica/ui/MyBrowserView.h"
+#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
+#include "lumetra/repertory/RemedyTable.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
+#include "lumetra/shell/AppLookups.h"
+#include "platform/gui/QtText.h"
+
+namespace folvane {
+namespace {
+
+// The text view reads a topic in 70,000-byte pieces and says so in its own words when a search ends.
+constexpr std::size_t kPieceSize = 70000;
+constexpr const char* kRegionSearched = "Specified Region Searched !";
+constexpr int kMinFontSize = 8, kMaxFontSize = 40;
+
+std::filesystem::path FolderPath(const std::string& folder) {
+  std::string path = folder;
+  while (path.size() > 1 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+FolvaneMatMedHost::FolvaneMatMedHost(CFolvaneApp& app)
+    : m_app(app), m_workspace(app.Workspace(), [&app](int kind) { app.OpenView(kind); }) {
+  app.Templates().At(kTextViewKind)->SetViewFactory([this] { return new lumetra::CFileDisp(*this); });
+  app.Templates().At(kHtmlViewKind)->SetViewFactory([this] { return new lumetra::CMyBrowserView(*this); });
+  app.Templates().At(kCompareViewKind)->SetViewFactory([this] { return new lumetra::CHtmalcmpView(*this); });
+  // The last closing topic view brings the open dialog back.
+  m_openDialogTarget.Register(m_workspace.Targets(), lumetra::kOpenMatMedDlgTarget, [this](int) {
+    if (m_pOpenDlg && m_viewState.m_bRestoreSearchDlg) m_pOpenDlg->show();
+  });
+  m_favoritesTarget.Register(m_workspace.Targets(), target::kOpenFavorite, [this](int) { MakeFavoritesDialog(); });
+  // The last closing view of a favourite runs Open Favorite again.
+  m_reshowFavoritesTarget.Register(m_workspace.Targets(), lumetra::kFavoritesDlgTarget, [this](int) {
+    if (m_viewState.m_bRestoreSearchDlg) MakeFavoritesDialog();
+  });
+}
+
+void FolvaneMatMedHost::MakeFavoritesDialog() {
+  if (m_pOpenDlg) m_pOpenDlg->hide();
+  lumetra::FavoritesDlgOptions options;
+  options.library = true;
+  options.makeKindCurrent = [this](const std::string& kind) { m_app.MakeKindCurrentByName(kind); };
+  m_pFavoritesDlg.reset();
+  m_pFavoritesDlg = std::make_unique<lumetra::CFavoritesDlg>(*this, nullptr, std::move(options));
+  m_pFavoritesDlg->show();
+}
+
+FolvaneMatMedHost::~FolvaneMatMedHost() = default;
+
+void FolvaneMatMedHost::MakeOpenDialog(bool hidden) {
+  m_pOpenDlg.reset();
+  const BookKind& kind = kBookKinds[m_app.m_nBookKind];
+  lumetra::OpenMatMedOptions options{std::string(kind.openDialogTitle), m_app.m_strKindName};
+  m_pOpenDlg = std::make_unique<lumetra::COpenMatMedDlg>(*this, std::string(), nullptr, nullptr, options);
+  m_pOpenDlg->OnInitDialog();
+  if (!hidden) m_pOpenDlg->show();
+}
+
+const lumetra::MatMedCurrentTopic& FolvaneMatMedHost::CurrentTopic() const { return m_app.m_current; }
+std::filesystem::path FolvaneMatMedHost::MatMedFolder() const { return FolderPath(m_app.m_szBookFolder); }
+std::filesystem::path FolvaneMatMedHost::DataRoot() const { return FolderPath(m_app.m_szDataRoot); }
+std::vector<lumetra::MatMedBookInfo> FolvaneMatMedHost::BookCatalogue() const { return m_app.m_tables.m_bookFullNames; }
+void FolvaneMatMedHost::ShowHelp(unsigned long data, int command) { m_app.WinHelp(data, command); }
+const lumetra::MatMedTables& FolvaneMatMedHost::TopicTables() const { return m_app.m_bookIndex.tables; }
+int FolvaneMatMedHost::MatRecordSize() const { return m_app.m_nKindRecSizes[kMatMedKind]; }
+
+std::string FolvaneMatMedHost::DrugName(std::string_view topicTitle) const {
+  const std::string name = RemedyFullName(std::string(topicTitle));
+  return name.empty() ? std::string(topicTitle) : name;
+}
+
+int FolvaneMatMedHost::OpenQueued(const std::vector<int>& topicNumbers) {
+  lumetra::MatMedOpenList& selected = m_app.m_selectedTopics;
+  for (int number : topicNumbers)
+    if (auto request = lumetra::MakeOpenRequest(m_app.m_bookIndex.tables, number)) selected[number] = *request;
+  m_app.OpenTopicsKeepSelection();
+  for (int number : topicNumbers) selected.erase(number);
+  return m_app.m_nOpenedTopics;
+}
+
+int FolvaneMatMedHost::OpenTopics(const std::vector<int>& topicNumbers) {
+  m_viewState.m_bTopicFromTool = false;
+  return OpenQueued(topicNumbers);
+}
+
+bool FolvaneMatMedHost::LocateTopic(int topicNumber, const std::string& sectionAnchor) {
+  m_app.m_current.m_bTopicNoView = true;
+  m_app.m_current.m_strSectionAnchor = sectionAnchor;
+  const bool located = OpenQueued({topicNumber}) == 1;
+  m_app.m_current.m_bTopicNoView = false;
+  return located;
+}
+
+void FolvaneMatMedHost::SetStatusText(const std::string& text) {
+  if (CMainFrame* frame = m_app.MainFrame()) frame->statusBar()->showMessage(platform::ToQString(text));
+}
+
+void FolvaneMatMedHost::MakeHitCurrent(const lumetra::MatHitPlace& place,
+                                       const std::vector<std::string>& highlightWords) {
+  lumetra::MatMedCurrentTopic& current = m_app.m_current;
+  current.m_nTopicNumber = place.topicNumber;
+  current.m_strTopicFile = place.matFile;
+  current.m_strTopicBook = place.bookFile;
+  current.m_strTopicName = place.title;
+  current.m_nTopicStart = place.topicStart;
+  current.m_nTopicEnd = place.topicEnd;
+  current.m_nSearchHitOffset = place.lineOffset;
+  current.m_nTopicHitCount = place.hitCount;
+  current.m_HighlightWords = highlightWords;
+  current.m_nHtmlTopicIndex = 0;  // a search hit's page is "Template.html"
+}
+
+std::optional<std::pair<std::uint32_t, std::uint32_t>> FolvaneMatMedHost::FindKeynotes(std::string& remedy) {
+  if (!m_app.LoadKeynoteIndex(remedy)) return std::nullopt;
+  return std::make_pair(std::uint32_t(m_app.m_tables.m_nKeynoteStart), std::uint32_t(m_app.m_tables.m_nKeynoteEnd));
+}
+
+std::optional<std::string> FolvaneMatMedHost::FindDrugRelations(const std::string& remedy) {
+  if (!m_app.LoadDrugRelations(remedy)) return std::nullopt;
+  return m_app.m_tables.m_strDrugRelationText;
+}
+
+std::optional<int> FolvaneMatMedHost::RemedyNumber(const std::string& abbreviation) const {
+  const CRemedyTable* table = m_app.m_tables.m_pRemedyData.get();
+  std::string name = abbreviation;
+  int number = 0;
+  if (!table || !table->FindByAbbreviation(number, name)) return std::nullopt;
+  return number;
+}
+
+std::string FolvaneMatMedHost::RemedyFullName(const std::string& abbreviation) const {
+  const std::optional<int> number = RemedyNumber(lumetra::TrimAbbreviation(abbreviation));
+  const RemedyPropertyRecord* record = number ? m_app.m_tables.m_pRemedyData->Find(*number) : nullptr;
+  return record ? (*record)[kFullName] : std::string();
+}
+
+std::optional<lumetra::DrugPropertyFields> FolvaneMatMedHost::DrugProperties(int remedyNumber) const {
+  const CRemedyTable* table = m_app.m_tables.m_pRemedyData.get();
+  const RemedyPropertyRecord* record = table ? table->Find(remedyNumber) : nullptr;
+  if (!record) return std::nullopt;
+  return record->fields;
+}
+
+bool FolvaneMatMedHost::HasRemedyPicture(const std::string& remedy) {
+  return lumetra::RemedyPictures(DataRoot()).Has(remedy);
+}
+
+const lumetra::CRemedyTable* FolvaneMatMedHost::RemedyTable() const {
+  const CRemedyTable* table = m_app.m_tables.m_pRemedyData.get();
+  return table ? &table->Drugs() : nullptr;
+}
+
+lumetra::MatMedProgramStyle FolvaneMatMedHost::ProgramStyle() const {
+  lumetra::MatMedProgramStyle style;
+  style.textView = kTextViewKind;
+  style.htmlView = kHtmlViewKind;
+  style.compareView = kCompareViewKind;
+  style.fontsCommand = cmd::kFonts;
+  style.magnifyCommand = cmd::kMagnify;
+  style.printCommand = cmd::kPrint;
+  style.pagerLimits.pieceSize = kPieceSize;
+  style.regionSearched = kRegionSearched;
+  style.minFontSize = kMinFontSize;
+  style.maxFontSize = kMaxFontSize;
+  style.kindName = m_app.m_strKindName;
+  style.kindCaption = m_app.m_strKindCaption;
+  style.libraryBrowser = true;
+  return style;
+}
+
+}  // namespace folvane

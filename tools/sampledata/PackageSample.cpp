@@ -1,0 +1,47 @@
+// An unpacked case package ("Package\") as Bundora finds it: the list of two patients with the physician,
+// their recorded cases, the first patient's case record and follow-ups, and the tables every package carries.
+#include "lumetra/patients/CFollowRec.h"
+#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "lumetra/patients/CasePackage.h"
+#include "lumetra/patients/PackageFiles.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
+#include "platform/db/PatientDatabase.h"
+#include "tools/sampledata/SampleData.h"
+
+namespace sampledata {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Copy(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  if (fs::is_regular_file(from, ec)) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+
+void WritePackage(SampleContext& ctx) {
+  const fs::path package = ctx.root / "Package";
+  fs::create_directories(package);
+  platform::db::Database db = platform::db::OpenPatientDatabase(ctx.root, platform::db::OpenMode::ExistingOnly);
+  std::string patDet;
+  for (long regNo : {1L, 2L}) {
+    const auto patient = lumetra::CNewDAOPatientSet(db).SelectFirst(lumetra::PatientFilter::ByRegNo(regNo));
+    if (!patient) continue;
+    patDet = lumetra::AppendPatDet(patDet, "Dr. Anselm K. Darrow", lumetra::PatDetLine(*patient));
+    const std::string number = std::to_string(regNo);
+    for (const char* extension : {".rsy", ".cas"})
+      Copy(platform::ResolveDataPath(ctx.root, "Patdata\\" + number + extension), package / (number + extension));
+  }
+  platform::AtomicWriteFile(package / lumetra::kPatDetFile, patDet);
+  std::vector<lumetra::FollowUpFields> followUps;
+  for (const lumetra::FollowUpVisit& visit : lumetra::CFollowRec(db).Select(1))
+    followUps.push_back(lumetra::FollowUpFieldsOf(visit));
+  platform::AtomicWriteFile(package / "1.flw", lumetra::FollowUpFileText(followUps));
+  for (const std::string& table : lumetra::PackageTables())
+    Copy(platform::ResolveDataPath(ctx.root, table), package / table.substr(table.find_last_of('\\') + 1));
+}
+
+SampleRegistration reg(950, "case package folder", WritePackage);
+
+}  // namespace
+}  // namespace sampledata
