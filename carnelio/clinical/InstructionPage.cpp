@@ -52,7 +52,7 @@ void AppendBody(std::string& html, const PageStyle& style, std::string_view body
 }
 
 void AppendSubHeading(std::string& html, const PageStyle& style, std::string_view subHeading) {
-  html.append("<TR name=c><TD BGCOLOR=C0C0C0 name=subheading><FONT name=subheading SIZE=\"")
+  html.append("<TR name=c><TD BGCOLOR=\"#C0C0C0\" name=subheading><FONT name=subheading SIZE=\"")
       .append(style.textSize)
       .append("\" FACE=\"")
       .append(style.font)
@@ -81,7 +81,7 @@ std::string BuildInstructionPage(std::string_view text, InstructionLanguage lang
       "<HTML><HEAD><META content=\"text/html;charset=x-user-defined\" http-equiv=Content-Type>"
       "<TITLE>Patient Instructions</TITLE></HEAD>"
       "<BODY><TABLE border=1 width=100% bordercolor=\"#C0C0C0\">"
-      "<TR name=a><TD HEIGHT=50 ALIGN=\"CENTER\" BGCOLOR=\"C0C0C0\" name=mainheading><FONT COLOR=\"MAROON\" SIZE=\"";
+      "<TR name=a><TD HEIGHT=50 ALIGN=\"CENTER\" BGCOLOR=\"#C0C0C0\" name=mainheading><FONT COLOR=\"MAROON\" SIZE=\"";
   html.append(style.headingSize)
       .append("\" FACE=\"")
       .append(style.font)

@@ -1,8 +1,11 @@
 #include "carnelio/shell/ui/CarnelioCommands.h"
 
+#include "carnelio/clinical/ui/CPatientInstructionDlg.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/MainFrame.h"
+#include "platform/gui/ModalRunner.h"
 
 namespace carnelio {
 
@@ -75,7 +78,14 @@ void ExpectCarnelioTargets(const platform::CommandTargets& targets) {
 }
 
 void BindCarnelioCommands(CCarnelioApp& app) {
-  app.Workspace().Targets().Register(target::kAppAbout, &app, [&app](int) { app.OnAppAbout(); });
+  platform::CommandTargets& targets = app.Workspace().Targets();
+  targets.Register(target::kAppAbout, &app, [&app](int) { app.OnAppAbout(); });
+  // The tree's dialogs.
+  targets.Register(target::kPatientInstructionDialog, &app, [&app](int, NavDialogResult* const& result) {
+    CPatientInstructionDlg dialog(
+        app.Context().m_szDataRoot, [&app](unsigned long topic) { app.WinHelp(topic); }, app.MainFrame());
+    result->accepted = platform::RunModal(dialog) == QDialog::Accepted;
+  });
 }
 
 }  // namespace carnelio

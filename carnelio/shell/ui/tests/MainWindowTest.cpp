@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
@@ -18,6 +19,7 @@
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "lumetra/patients/CNewDAOPatientSet.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/gui/ModalRunner.h"
 
 using namespace carnelio;
@@ -145,6 +147,31 @@ TEST_F(CarnelioMainWindow, CommandsWaitForTheirTargetsAndForAPatient) {
   for (const char* key : {"MoreInfoDialog", "SelectPatientDialog", "PatientDetailsView", "NewReport", "AppAbout"})
     EXPECT_TRUE(targets.Asked().count(key)) << key;
   EXPECT_TRUE(Command(*app, cmd::kAppAbout)->isEnabled());
+  app->ExitInstance();
+}
+
+TEST_F(CarnelioMainWindow, PatientInstructionsOpenFromTheTreeAndTheMenuWithoutAPatient) {
+  std::filesystem::create_directories(Root() / "patins" / "EngPI");
+  std::filesystem::create_directories(Root() / "MetMad");
+  platform::AtomicWriteFile(Root() / "patins" / "EngPI" / "pilist.dat", "Flu*Flu.txt~");
+  platform::AtomicWriteFile(Root() / "patins" / "EngPI" / "Flu.txt",
+                            "\x8C"
+                            "FLU\n\n");
+  auto app = Start();
+  platform::ScriptedModalRunner modal;
+  QStringList listed;
+  for (int run = 0; run < 2; ++run)
+    modal.Queue([&listed](QDialog& dialog) {
+      listed << dialog.findChild<QListWidget*>("englishList")->item(0)->text();
+      return int(QDialog::Rejected);
+    });
+  ASSERT_TRUE(Command(*app, cmd::kPatientInstructions)->isEnabled());
+  Command(*app, cmd::kPatientInstructions)->trigger();
+  EXPECT_EQ(Selected(*app), nav::kPatientDetails) << "Close goes back to the item left";
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kPatientInstruction));
+  EXPECT_EQ(modal.ClassNames(), (std::vector<QString>(2, "carnelio::CPatientInstructionDlg")));
+  EXPECT_EQ(listed, QStringList({"Flu", "Flu"}));
+  EXPECT_TRUE(prompts_.Texts().empty());
   app->ExitInstance();
 }
 
