@@ -15,7 +15,7 @@ std::string_view TakeHeadingLine(std::string_view text, std::size_t& pos) {
   if (lineEnd == std::string_view::npos) lineEnd = text.size();
   std::string_view line = text.substr(pos, lineEnd - pos);
   pos = std::min(lineEnd + 1, text.size());
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
 }
 

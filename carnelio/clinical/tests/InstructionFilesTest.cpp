@@ -1,9 +1,6 @@
 // The patient instruction files: the condition list, a sheet's text and its page, and the store that adds,
 // changes and removes conditions.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "carnelio/clinical/InstructionList.h"
 #include "carnelio/clinical/InstructionPage.h"
@@ -11,6 +8,7 @@
 #include "carnelio/clinical/InstructionStore.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/FileSizeLimit.h"
 
 using namespace carnelio;
 
@@ -215,15 +213,10 @@ TEST_F(InstructionStoreTest, RefusesNamesOutsideTheFolderAndKeepsTheListOnFailur
 
   // The sheet cannot be written (no file may grow): the list stays as it was.
   const std::string before = List();
-  rlimit old{};
-  ::getrlimit(RLIMIT_FSIZE, &old);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit none = old;
-  none.rlim_cur = 0;
-  ::setrlimit(RLIMIT_FSIZE, &none);
-  EXPECT_THROW(store_.Add("Flu", "Flu.txt", {"FLU", "", {}}), InstructionError);
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  {
+    const platform::FileSizeLimit none(0);
+    EXPECT_THROW(store_.Add("Flu", "Flu.txt", {"FLU", "", {}}), InstructionError);
+  }
   EXPECT_EQ(List(), before);
   EXPECT_FALSE(Exists("Flu.txt"));
 

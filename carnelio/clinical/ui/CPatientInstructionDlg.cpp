@@ -249,26 +249,26 @@ bool CPatientInstructionDlg::RunAddDialog(const InstructionCondition* edited) {
 
 void CPatientInstructionDlg::OnAdd() { RunAddDialog(nullptr); }
 
-void CPatientInstructionDlg::OnModify() {
+std::optional<InstructionCondition> CPatientInstructionDlg::SelectedCondition() const {
   const int row = m_pEnglishList->currentRow();
-  if (row < 0 || row >= int(m_englishConditions.size()))
-    return (void)platform::Prompt("Please select a Clinical Condition.", platform::PromptButtons::Ok,
-                                  platform::PromptIcon::Warning);
-  const InstructionCondition edited = m_englishConditions[row];
-  RunAddDialog(&edited);
+  if (row >= 0 && row < int(m_englishConditions.size())) return m_englishConditions[row];
+  platform::Prompt("Please select a Clinical Condition.", platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  return std::nullopt;
+}
+
+void CPatientInstructionDlg::OnModify() {
+  if (std::optional<InstructionCondition> edited = SelectedCondition()) RunAddDialog(&*edited);
 }
 
 void CPatientInstructionDlg::OnDelete() {
-  const int row = m_pEnglishList->currentRow();
-  if (row < 0 || row >= int(m_englishConditions.size()))
-    return (void)platform::Prompt("Please select a Clinical Condition.", platform::PromptButtons::Ok,
-                                  platform::PromptIcon::Warning);
-  const InstructionCondition doomed = m_englishConditions[row];
-  if (platform::Prompt("Delete the instructions for '" + doomed.title + "'?", platform::PromptButtons::YesNo,
+  const std::optional<InstructionCondition> doomed = SelectedCondition();
+  if (!doomed ||
+      platform::Prompt("Delete the instructions for '" + doomed->title + "'?", platform::PromptButtons::YesNo,
                        platform::PromptIcon::Question) != platform::PromptAnswer::Yes)
     return;
+  const int row = m_pEnglishList->currentRow();
   try {
-    m_store.Remove(doomed);
+    m_store.Remove(*doomed);
   } catch (const InstructionError& e) {
     platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
     return;

@@ -2,6 +2,7 @@
 // "Patient Instruction.": the clinical conditions that have an instruction sheet, a search box over them, the
 // chosen condition's sheet as a page, printing it, and adding, changing and removing conditions. The Marathi
 // list is offered only when the data root has one.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ class CPatientInstructionDlg : public platform::HelpDialog {
 
  private:
   void SelectEnglish(const std::string& title);
+  // The English list's chosen condition; without one, says so.
+  std::optional<InstructionCondition> SelectedCondition() const;
   // The Add and Modify dialog's run; true when it saved.
   bool RunAddDialog(const InstructionCondition* edited);
   InstructionLanguage Language() const;

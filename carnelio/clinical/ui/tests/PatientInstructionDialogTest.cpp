@@ -1,7 +1,6 @@
 // The Patient Instruction dialog on a copy of the sample sheets: the list, search, pages, printing, and adding,
 // changing and removing conditions through the Add Patient Instruction dialog.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -10,13 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <csignal>
 
 #include "carnelio/clinical/ui/CAddInstructionDlg.h"
 #include "carnelio/clinical/ui/CPatientInstructionDlg.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/FileSizeLimit.h"
 #include "platform/gui/HtmlFrame.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/WebBrowser.h"
@@ -235,15 +234,10 @@ TEST_F(PatientInstructions, SaveRefusesWhatWouldBreakTheList) {
     // The sheet cannot be written: told, the list unchanged, the dialog open with what was typed.
     prompts.Clear();
     Type(add, "fileNameEdit", "Fails");
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit none = old;
-    none.rlim_cur = 0;
-    ::setrlimit(RLIMIT_FSIZE, &none);
-    Press(add, "saveButton");
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
+    {
+      const platform::FileSizeLimit none(0);
+      Press(add, "saveButton");
+    }
     EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"The file Fails.txt could not be written.\nPlease try again."});
     EXPECT_EQ(add.result(), int(QDialog::Rejected));
     EXPECT_EQ(Find<QLineEdit>(add, "titleEdit")->text(), "ABC");
