@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTreeWidget>
 
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "carnelio/shell/CDiagSet.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/MainFrameLayout.h"
 #include "carnelio/shell/NavigationTree.h"
@@ -172,6 +175,35 @@ TEST_F(CarnelioMainWindow, PatientInstructionsOpenFromTheTreeAndTheMenuWithoutAP
   EXPECT_EQ(modal.ClassNames(), (std::vector<QString>(2, "carnelio::CPatientInstructionDlg")));
   EXPECT_EQ(listed, QStringList({"Flu", "Flu"}));
   EXPECT_TRUE(prompts_.Texts().empty());
+  app->ExitInstance();
+}
+
+TEST_F(CarnelioMainWindow, DiagnosisAndItsHistoryWaitForAPatient) {
+  std::filesystem::create_directories(Root() / "datfile");
+  platform::AtomicWriteFile(Root() / "datfile" / "diaglst.dat", "Asthma:Cough:");
+  CDiagSet(Db()).AddNew({12, 1, platform::db::DateTime{2024, 2, 9, 9, 0, 0}, "Cough", "", 0});
+  auto app = Start();
+  EXPECT_FALSE(Command(*app, cmd::kDiagnosis)->isEnabled());
+  EXPECT_FALSE(Command(*app, cmd::kDiagnosisHistory)->isEnabled());
+  app->Context().m_strPatRegNo = "12";
+  platform::ScriptedModalRunner modal;
+  modal.Queue([](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>("diagnosis1")->setText("Asthma");
+    dialog.findChild<QPushButton*>("saveButton")->setEnabled(true);
+    dialog.findChild<QPushButton*>("saveButton")->click();
+    return dialog.result();
+  });
+  ASSERT_TRUE(Command(*app, cmd::kDiagnosis)->isEnabled());
+  Command(*app, cmd::kDiagnosis)->trigger();
+  EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"carnelio::CDiagnosisDlg"});
+  EXPECT_EQ(app->MainFrame()->MessageText(), "Diagnosis Data Saved Successfully.");
+  EXPECT_EQ(CDiagSet(Db()).Select(12).size(), 2u);
+
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kDiagnosisHistory));
+  EXPECT_EQ(app->MainFrame()->RightPane().ShownView(), view::kDiagnosisHistory);
+  auto* history = app->MainFrame()->RightPane().View(view::kDiagnosisHistory)->findChild<QTreeWidget*>("historyList");
+  ASSERT_NE(history, nullptr);
+  EXPECT_EQ(history->topLevelItemCount(), 2);
   app->ExitInstance();
 }
 
