@@ -124,7 +124,9 @@ void CDiagnosisDlg::OnInitDialog() {
   info->setColumnStretch(1, 1);
 
   auto* listColumn = new QVBoxLayout;
-  listColumn->addWidget(new QLabel("&Diagnosis List"));
+  auto* listLabel = new QLabel("&Diagnosis List");
+  listLabel->setBuddy(m_pList);
+  listColumn->addWidget(listLabel);
   listColumn->addWidget(m_pList, 1);
   auto* listButtons = new QHBoxLayout;
   listButtons->addWidget(addDiag);
