@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "carnelio/clinical/ui/ActionButton.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "controls/ImageButton.h"
 #include "platform/base/Prompt.h"
@@ -25,15 +26,6 @@ namespace {
 
 constexpr int kRowIdRole = Qt::UserRole;
 constexpr int kDateRole = Qt::UserRole + 1;
-
-controls::CImageButton* ImageButton(const char* caption, const char* name, QStyle::StandardPixmap icon,
-                                    QWidget* parent) {
-  auto* button = new controls::CImageButton(caption);
-  button->setObjectName(name);
-  button->SetIcon(parent->style()->standardIcon(icon).pixmap(16, 16), 16, 16);
-  button->SetImageGap(3);
-  return button;
-}
 
 bool IsListKey(int key) {
   return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
@@ -73,9 +65,10 @@ CDiagHistView::CDiagHistView(CarnelioContext& context, platform::db::Database& d
   m_pList->setRootIsDecorated(false);
   m_pList->setAllColumnsShowFocus(true);
   m_pList->setColumnWidth(0, 110);
-  auto* preview = ImageButton("Print Pre&view", "previewButton", QStyle::SP_FileDialogContentsView, this);
-  auto* modify = ImageButton("&Modify", "modifyButton", QStyle::SP_FileDialogDetailedView, this);
-  auto* remove = ImageButton("&Delete", "deleteButton", QStyle::SP_TrashIcon, this);
+  auto* preview =
+      ActionButton("Print Pre&view", "previewButton", "Print Preview", QStyle::SP_FileDialogContentsView, this);
+  auto* modify = ActionButton("&Modify", "modifyButton", nullptr, QStyle::SP_FileDialogDetailedView, this);
+  auto* remove = ActionButton("&Delete", "deleteButton", nullptr, QStyle::SP_TrashIcon, this);
   m_commands = {preview, modify, remove, byDate, byDiagnosis, m_pSearchDate, m_pSearchText};
 
   m_pInfo = new QWidget;

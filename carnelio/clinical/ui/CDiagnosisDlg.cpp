@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "carnelio/clinical/VisitDiagnosis.h"
+#include "carnelio/clinical/ui/ActionButton.h"
 #include "carnelio/clinical/ui/CAddDiagnosisDlg.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "controls/ImageButton.h"
@@ -34,17 +35,6 @@ platform::db::DateTime Now() {
 }
 
 QDate ToQDate(const platform::db::DateTime& d) { return QDate(d.year, d.month, d.day); }
-
-controls::CImageButton* ImageButton(const char* caption, const char* name, const char* tip, QStyle::StandardPixmap icon,
-                                    QWidget* parent) {
-  auto* button = new controls::CImageButton(caption);
-  button->setObjectName(name);
-  button->SetIcon(parent->style()->standardIcon(icon).pixmap(16, 16), 16, 16);
-  button->SetImageGap(3);
-  button->setToolTip(tip);
-  button->setAutoDefault(false);
-  return button;
-}
 
 QLabel* Value(const std::string& text, const char* name) {
   auto* label = new QLabel(platform::ToQString(text));
@@ -105,11 +95,11 @@ void CDiagnosisDlg::OnInitDialog() {
   auto* remove = new QPushButton("&Remove");
   remove->setObjectName("removeButton");
   remove->setToolTip("Delete Diagnosis from list");
-  m_pSave = ImageButton("&Save", "saveButton", "Save Patient Diagnosis", QStyle::SP_DialogSaveButton, this);
+  m_pSave = ActionButton("&Save", "saveButton", "Save Patient Diagnosis", QStyle::SP_DialogSaveButton, this);
   auto* preview =
-      ImageButton("&Print Preview", "previewButton", "Print Preview", QStyle::SP_FileDialogContentsView, this);
-  auto* clear = ImageButton("C&lear", "clearButton", "Clear Fields", QStyle::SP_DialogResetButton, this);
-  auto* cancel = ImageButton("Cancel", "cancelButton", "Exit this Window", QStyle::SP_DialogCancelButton, this);
+      ActionButton("&Print Preview", "previewButton", "Print Preview", QStyle::SP_FileDialogContentsView, this);
+  auto* clear = ActionButton("C&lear", "clearButton", "Clear Fields", QStyle::SP_DialogResetButton, this);
+  auto* cancel = ActionButton("Cancel", "cancelButton", "Exit this Window", QStyle::SP_DialogCancelButton, this);
 
   auto* info = new QGridLayout;
   info->addWidget(new QLabel("Physician :"), 0, 0);

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "carnelio/clinical/ui/ActionButton.h"
 #include "carnelio/clinical/ui/CAddInstructionDlg.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "controls/ImageButton.h"
@@ -23,17 +24,6 @@
 
 namespace carnelio {
 namespace {
-
-controls::CImageButton* ActionButton(const char* caption, const char* name, const char* tip,
-                                     QStyle::StandardPixmap icon, QWidget* parent) {
-  auto* button = new controls::CImageButton(caption);
-  button->setObjectName(name);
-  button->SetIcon(parent->style()->standardIcon(icon).pixmap(16, 16), 16, 16);
-  button->SetImageGap(3);
-  button->setToolTip(tip);
-  button->setAutoDefault(false);
-  return button;
-}
 
 QListWidget* ConditionList(const char* name) {
   auto* list = new QListWidget;
