@@ -3,8 +3,8 @@
 // counter "scan_ratio" is the scan's time over the index's time per query; "hits" must equal "scan_hits". The
 // Ln queries run on word pairs of growing frequency (counter "postings": the entries of both rows in all
 // windows), so the cost per posting can be compared across sizes. Reading the excerpts of 1,000 hits is
-// compared with opening the book files for each hit. Folvane's run of a dialog's request (every book, half of
-// the topics chosen, a grade word joined by Ln) is measured the same way.
+// compared with opening the book files for each hit. The library browser's run of a search request (every book,
+// half of the topics chosen, a grade word joined by Ln) is measured the same way.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "folvane/search/JournalRun.h"
 #include "lumetra/materiamedica/BookFiles.h"
 #include "lumetra/materiamedica/BookTables.h"
 #include "lumetra/materiamedica/BookWriter.h"
 #include "lumetra/materiamedica/MatIndexBuilder.h"
 #include "lumetra/materiamedica/MatSrCls.h"
 #include "lumetra/materiamedica/MatWords.h"
+#include "lumetra/materiamedica/MmSearchTerms.h"
 #include "lumetra/materiamedica/TopicCipher.h"
 #include "lumetra/materiamedica/tests/MatQueryProtocol.h"
 #include "platform/base/BinaryIO.h"
@@ -249,7 +249,7 @@ void BM_ExcerptsOpeningFiles(benchmark::State& state) {
 void BM_FolvaneRun(benchmark::State& state) {
   MatSearchSetup setup = Data().setup;
   for (auto& [number, topic] : setup.tables.topics) topic.chosen = number % 2 == 1;
-  folvane::CSrCls engine(setup);
+  CMatSrCls engine(setup);
   MmSearchRequest request;
   request.words = {"alphatwo"};
   request.expansions = {{}};
@@ -263,7 +263,7 @@ void BM_FolvaneRun(benchmark::State& state) {
   const std::size_t scanHits = ScanQuery({{"alphatwo"}, MatOp::Ln, {"commonis"}}, [](int t) { return t % 2 == 1; });
   const double scanSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - scanStart).count();
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(folvane::RunJournalSearch(engine, request));
+  for (auto _ : state) benchmark::DoNotOptimize(RunMmRequest(engine, request));
   const double perQuery =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(state.iterations());
   state.counters["books"] = double(request.bookFiles.size());

@@ -220,13 +220,17 @@ void BM_ScanReadHits(benchmark::State& state) {
   Report(state, std::size_t(n));
 }
 
-// Runs `scan` once and `run` once per iteration; counter "scan_ratio": the scan's time over one run's time.
+// Runs `scan` three times (the fastest counts, so that a busy machine does not flatter the index) and `run` once
+// per iteration; counter "scan_ratio": the scan's time over one run's time.
 template <class Scan, class Run>
 void TimeBesideScan(benchmark::State& state, Scan&& scan, Run&& run) {
   using Clock = std::chrono::steady_clock;
-  const Clock::time_point scanStart = Clock::now();
-  scan();
-  const std::chrono::duration<double> scanTime = Clock::now() - scanStart;
+  std::chrono::duration<double> scanTime = std::chrono::hours(1);
+  for (int i = 0; i < 3; ++i) {
+    const Clock::time_point scanStart = Clock::now();
+    scan();
+    scanTime = std::min<std::chrono::duration<double>>(scanTime, Clock::now() - scanStart);
+  }
   std::chrono::duration<double> runTime{};
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -286,6 +290,7 @@ void BM_QuickCompletion(benchmark::State& state) {
   TimeBesideScan(
       state,
       [&] {
+        scanFound = 0;
         for (const std::string& p : prefixes)
           scanFound += FirstWordWithPrefixByScan(sdx, cdx, Data().recordSize, p) ? 1 : 0;
       },

@@ -5,7 +5,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+#include <cmath>
 #include <optional>
+
+#include "platform/gui/RichTextRtf.h"
 
 namespace controls {
 
@@ -31,6 +35,14 @@ std::optional<bool> SelectionAgrees(const QTextEdit& edit, bool (*has)(const QTe
   }
   // Only line ends selected: they carry the format of the text before them.
   return agreed ? agreed : std::optional<bool>(has(cursor.charFormat()));
+}
+
+// Moves a paragraph's left margin by `pixels`, its tab stops staying where they are on the page.
+void ShiftLeftMargin(QTextBlockFormat& format, qreal pixels) {
+  QList<QTextOption::Tab> tabs = format.tabPositions();
+  for (QTextOption::Tab& tab : tabs) tab.position -= pixels;
+  format.setTabPositions(tabs);
+  format.setLeftMargin(format.leftMargin() + pixels);
 }
 
 }  // namespace
@@ -86,6 +98,127 @@ void CFormatRichEdit::SetSelPointSize(int points) {
   QTextCharFormat format;
   format.setFontPointSize(points);
   Apply(format);
+}
+
+int CFormatRichEdit::SelPointSize() const {
+  const QTextCharFormat format = currentCharFormat();
+  const qreal points =
+      format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : document()->defaultFont().pointSizeF();
+  return int(points);
+}
+
+bool CFormatRichEdit::FindText(const QString& text, bool matchCase) {
+  if (text.isEmpty()) return false;
+  const QTextCursor found =
+      document()->find(text, 0, matchCase ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags());
+  if (found.isNull()) return false;
+  setTextCursor(found);
+  return true;
+}
+
+void CFormatRichEdit::ReplaceSel(const QString& text) {
+  QTextCursor cursor = textCursor();
+  if (cursor.hasSelection()) {
+    // The text takes the format of the first character it replaces, not of the one before it.
+    QTextCursor first(document());
+    first.setPosition(cursor.selectionStart() + 1);
+    cursor.insertText(text, first.charFormat());
+  } else {
+    cursor.insertText(text);
+  }
+  setTextCursor(cursor);
+}
+
+QString CFormatRichEdit::CaretLine() const { return textCursor().block().text(); }
+
+void CFormatRichEdit::DeleteCaretLine() {
+  QTextCursor cursor = textCursor();
+  cursor.movePosition(QTextCursor::StartOfBlock);
+  if (!cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor)) {
+    // The last paragraph has no break of its own: the one before it goes instead.
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    if (cursor.block().previous().isValid()) {
+      cursor.clearSelection();
+      cursor.movePosition(QTextCursor::PreviousBlock);
+      cursor.movePosition(QTextCursor::EndOfBlock);
+      cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+      cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    }
+  }
+  cursor.removeSelectedText();
+  setTextCursor(cursor);
+}
+
+void CFormatRichEdit::InsertFormatted(const QString& text, const QTextCharFormat& format,
+                                      const QTextBlockFormat& paragraph) {
+  QTextCursor cursor = textCursor();
+  cursor.beginEditBlock();
+  const QStringList lines = text.split('\n');
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (i > 0) cursor.insertBlock(paragraph, format);
+    cursor.insertText(lines[i], format);
+  }
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+}
+
+void CFormatRichEdit::SetSelAlignment(Qt::Alignment alignment) {
+  QTextBlockFormat format;
+  format.setAlignment(alignment);
+  textCursor().mergeBlockFormat(format);
+}
+
+Qt::Alignment CFormatRichEdit::SelAlignment() const {
+  return textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+}
+
+void CFormatRichEdit::SetSelTabStops(const std::vector<int>& twips) {
+  const QTextCursor cursor = textCursor();
+  const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+  for (QTextBlock block = document()->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    format.setTabPositions(platform::TabsFromMargin(twips, format.leftMargin()));
+    QTextCursor(block).setBlockFormat(format);
+    if (block == last) break;
+  }
+}
+
+bool CFormatRichEdit::SelHasBullets() const { return textCursor().currentList() != nullptr; }
+
+void CFormatRichEdit::SetSelBullets(bool on, int hangingTwips) {
+  QTextCursor cursor = textCursor();
+  cursor.beginEditBlock();
+  const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+  QTextList* list = nullptr;
+  for (QTextBlock block = document()->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+    QTextCursor at(block);
+    if (!on && block.textList()) {
+      const qreal hanging =
+          block.blockFormat().property(platform::kHangingProperty).toInt() / qreal(platform::kTwipsPerPixel);
+      block.textList()->remove(block);
+      QTextBlockFormat format = block.blockFormat();
+      ShiftLeftMargin(format, -std::min(hanging, format.leftMargin()));
+      format.clearProperty(platform::kHangingProperty);
+      format.setIndent(0);
+      at.setBlockFormat(format);
+    } else if (on && !block.textList()) {
+      QTextBlockFormat format = block.blockFormat();
+      ShiftLeftMargin(format, qreal(hangingTwips) / platform::kTwipsPerPixel);
+      format.setTextIndent(0);
+      format.setProperty(platform::kHangingProperty, hangingTwips);
+      at.setBlockFormat(format);
+      if (list) {
+        list->add(block);
+      } else {
+        QTextListFormat style;
+        style.setStyle(QTextListFormat::ListDisc);
+        style.setIndent(0);
+        list = at.createList(style);
+      }
+    }
+    if (block == last) break;
+  }
+  cursor.endEditBlock();
 }
 
 // The default format's strike-out effect is never changed, only whether it is part of the format; so no

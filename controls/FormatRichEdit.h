@@ -4,6 +4,7 @@
 // current selection (or the insertion point when nothing is selected).
 // CKeyForwardRichEdit: the variant that hands every key press to its parent view.
 #include <QTextEdit>
+#include <vector>
 
 namespace controls {
 
@@ -26,6 +27,33 @@ class CFormatRichEdit : public QTextEdit {
   // Flips whether the default character format carries its strike-out setting; the setting itself stays.
   void ToggleStrikeOutMask();
   bool DefaultHasStrikeOut() const { return defaultStrikeOut_; }
+
+  // The selection's point size (the insertion point's without a selection); sizes are whole points.
+  int SelPointSize() const;
+
+  // Text operations of the report fillers. FindText searches the whole document from its start and selects
+  // the first match; false when there is none.
+  bool FindText(const QString& text, bool matchCase);
+  // Replaces the selection by text in the format of the selection's first character.
+  void ReplaceSel(const QString& text);
+  // The paragraph that holds the caret, and its removal together with the break that ends it.
+  QString CaretLine() const;
+  void DeleteCaretLine();
+  // Inserts `text` at the caret with a character format; "\n" starts a new paragraph with `paragraph`.
+  void InsertFormatted(const QString& text, const QTextCharFormat& format, const QTextBlockFormat& paragraph);
+
+  // Paragraph formats of the selected paragraphs.
+  void SetSelAlignment(Qt::Alignment alignment);
+  Qt::Alignment SelAlignment() const;
+  void SetSelTabStops(const std::vector<int>& twips);
+  // Bullets hang in `hangingTwips` before the text, which moves right by as much; removing them moves it back.
+  void SetSelBullets(bool on, int hangingTwips = kBulletHanging);
+  bool SelHasBullets() const;
+  static constexpr int kBulletHanging = 360;
+
+  // Space in pixels between the control's left and right borders and its text.
+  void SetScreenMargins(int left, int right) { setViewportMargins(left, 0, right, 0); }
+  QMargins ScreenMargins() const { return viewportMargins(); }
 
  private:
   void ToggleEffect(bool (*has)(const QTextCharFormat&), void (*set)(QTextCharFormat&, bool));

@@ -65,8 +65,13 @@ ImageButtonLayout LayOutImageButton(const ImageButtonLayoutInput& in) {
     }
     out.caption = QPoint(cx, work.top() + ((work.height() - in.caption.height()) >> 1) - 1);
   } else {
-    out.image = in.fixedImage;
-    out.caption = in.fixedCaption;
+    auto centred = [&in](QPoint at, QSize size) {
+      if (at.x() == -1) at.setX(in.item.left() + ((in.item.width() - size.width()) >> 1));
+      if (at.y() == -1) at.setY(in.item.top() + ((in.item.height() - size.height()) >> 1));
+      return at;
+    };
+    out.image = centred(in.fixedImage, in.image);
+    out.caption = centred(in.fixedCaption, in.caption);
   }
   out.image += QPoint(offset, offset);
   out.caption += QPoint(offset, offset);
@@ -141,6 +146,32 @@ void CImageButton::SetFixedPositions(QPoint image, QPoint caption) {
   autoLayout_ = false;
   updateGeometry();
   update();
+}
+
+QPoint CImageButton::SetIconPos(int x, int y) {
+  const QPoint previous = fixedImage_;
+  SetFixedPositions(QPoint(x, y), fixedCaption_);
+  return previous;
+}
+
+QPoint CImageButton::SetTextPos(int x, int y) {
+  const QPoint previous = fixedCaption_;
+  SetFixedPositions(fixedImage_, QPoint(x, y));
+  return previous;
+}
+
+bool CImageButton::SetDefault(bool frame) {
+  const bool previous = defaultFrame_;
+  setDefault(true);
+  SetDefaultFrame(frame);
+  return previous;
+}
+
+IconAboveCaption PlaceIconAboveCaption(QSize client, QSize caption, int icon, int captionShift) {
+  IconAboveCaption out;
+  out.icon = QPoint((client.width() - icon) / 2, (client.height() - caption.height() - icon - 2) / 2);
+  out.caption = QPoint((client.width() - caption.width() + 2 * captionShift) / 2, out.icon.y() + icon + 2);
+  return out;
 }
 
 void CImageButton::SetCornerMark(bool on, QColor colour) {

@@ -31,7 +31,15 @@ struct ImageButtonLayout {
   QRect focus;     // the focus rectangle
 };
 
+// With the automatic layout off, a fixed coordinate of -1 centres the image or the caption on that axis.
 ImageButtonLayout LayOutImageButton(const ImageButtonLayoutInput& in);
+
+// An icon of size `icon` above the caption of extent `caption`, both centred in a button client of size
+// `client`, 2 pixels apart; `captionShift` moves the caption that many pixels right.
+struct IconAboveCaption {
+  QPoint icon, caption;
+};
+IconAboveCaption PlaceIconAboveCaption(QSize client, QSize caption, int icon, int captionShift = 0);
 // The least size that shows the image and the whole caption as LayOutImageButton places them.
 QSize ImageButtonContentSize(const ImageButtonLayoutInput& in);
 
@@ -59,6 +67,13 @@ class CImageButton : public QPushButton {
   int SetImageGap(int gap);
   // Fixed top-left positions of image and caption; turns the automatic layout off.
   void SetFixedPositions(QPoint image, QPoint caption);
+  // The icon's or the caption's fixed top-left alone (-1: centred on that axis); turns the automatic layout off
+  // and returns the previous point.
+  QPoint SetIconPos(int x, int y);
+  QPoint SetTextPos(int x, int y);
+  // Makes the button its dialog's default button whatever `frame` says, then draws the default frame or not;
+  // returns the previous frame flag.
+  bool SetDefault(bool frame);
   void SetCornerMark(bool on, QColor colour = Qt::red);
   void SetDefaultFrame(bool on);
   // Replaces a coordinate of -1 by the one that centres an object of that size in the button.

@@ -156,6 +156,10 @@ void TextSeeds(Corpus& corpus, const fs::path& root, const fs::path& settings) {
   for (const char* extension : {".html", ".htm"})
     for (const fs::path& page : FilesWithExtension(platform::ResolveDataPath(root, "MetMad"), extension))
       corpus.Put("html_page", ReadWhole(page));
+  for (const fs::path& report : FilesWithExtension(platform::ResolveDataPath(root, "reports"), ".tpl"))
+    corpus.Put("rich_text", ReadWhole(report));
+  for (const fs::path& report : FilesWithExtension(platform::ResolveDataPath(root, "Patdata\\Reports"), ".rep"))
+    corpus.Put("rich_text", ReadWhole(report));
 }
 
 }  // namespace

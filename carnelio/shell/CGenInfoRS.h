@@ -19,7 +19,7 @@ struct ReportSettings {
   bool profType = true;
   std::string headProf;
   bool regNo = true;
-  long headRegNo = 0;
+  std::string headRegNo;  // as typed
   bool conTime = true;
   std::string headConTime;
   bool footer = true;

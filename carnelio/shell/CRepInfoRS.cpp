@@ -30,7 +30,7 @@ std::optional<ReportRecord> CRepInfoRS::SelectById(long rptId) const {
   return ReportOf(st);
 }
 
-long CRepInfoRS::AddNewWithNextId(ReportRecord r) {
+long CRepInfoRS::AddNewWithNextId(ReportRecord r, const std::function<void(long rptId)>& withinTransaction) {
   platform::db::Transaction transaction(m_db);
   Statement next = m_db.Prepare("SELECT coalesce(max(\"RPT_ID\"), 0) + 1 FROM \"REPORTS\"");
   next.Step();
@@ -39,6 +39,7 @@ long CRepInfoRS::AddNewWithNextId(ReportRecord r) {
                               lumetra::Placeholders("REPORTS") + ")");
   st.BindInt(1, r.regNo).BindInt(2, r.rptId).BindDateTime(3, r.rptDate).BindText(4, r.rptType).BindText(5, r.desc);
   st.Run();
+  if (withinTransaction) withinTransaction(r.rptId);
   transaction.Commit();
   return r.rptId;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Table REPORTS of the patient database: the index of a patient's saved reports. A report's file is named
 // by its RPT_ID.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +29,9 @@ class CRepInfoRS {
   std::vector<ReportRecord> Select(long regNo) const;
   std::optional<ReportRecord> SelectById(long rptId) const;
   // Adds the report under the highest RPT_ID plus one (1 in an empty table), taken inside the writing
-  // transaction so that two programs never take the same number; returns that RPT_ID.
-  long AddNewWithNextId(ReportRecord record);
+  // transaction so that two programs never take the same number; returns that RPT_ID. `withinTransaction`
+  // runs with the number before the commit: when it throws, the row is not added.
+  long AddNewWithNextId(ReportRecord record, const std::function<void(long rptId)>& withinTransaction = {});
   void Delete(long rptId);
 
  private:

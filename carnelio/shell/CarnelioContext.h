@@ -32,6 +32,8 @@ struct CarnelioContext {
   // meanwhile "Patient Info" does not move on to "Patient Details".
   int m_bAppointmentPending = 0;
   std::string m_strReportType;
+  // The range of registration numbers the patient list prints, as decimal texts.
+  std::string m_strListFrom, m_strListTo;
 
   // How the physician form shows its physician; always set as a pair, one 1 and the other 0.
   int m_bNewPhysicianEntry = 1;

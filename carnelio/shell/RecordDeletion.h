@@ -1,6 +1,7 @@
 #pragma once
 // Deleting a patient, or a physician with all his patients: every row goes in one transaction together with
 // the files, so a failure leaves the database as it was (files already deleted stay deleted).
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,5 +22,24 @@ std::string DeletePatientRecords(platform::db::Database& db, long regNo, const s
 // REPGENINFO and BACKREST; `deleteFiles` gets the patients' numbers.
 std::string DeletePhysicianRecords(platform::db::Database& db, long iddr,
                                    const std::function<void(const std::vector<long>& regNos)>& deleteFiles);
+
+// The files of a patient that go with his rows, each with the message of its failure: the media files his
+// MOREINFO row names (plain file names inside Patdata/Media that no other patient names), his reports, his case
+// record and his recorded case.
+struct PatientFile {
+  std::filesystem::path path;
+  const char* failure;
+};
+std::vector<PatientFile> PatientFilesOf(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo);
+
+// The names of a MOREINFO row's media: SOUND, VIDEO and IMAGE, each a ":"-separated list, empty names skipped.
+std::vector<std::string> MediaNames(const std::string& sound, const std::string& video, const std::string& image);
+
+// Deletes the patient with every row and file: the files are set aside inside the transaction, deleted after
+// its commit and put back when it fails. Returns the message of a failure, or empty text.
+std::string DeletePatient(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo);
+
+// Where the files of a deletion wait for its commit.
+std::filesystem::path PendingDeletionFolder(const std::filesystem::path& dataRoot);
 
 }  // namespace carnelio

@@ -149,3 +149,31 @@ TEST(ImageButton, CenterInClientFillsOnlyTheMissingCoordinates) {
   EXPECT_EQ(button.SetImageGap(0), 8);
   EXPECT_EQ(button.SetImageGap(2), 0);
 }
+
+TEST(ImageButton, FixedIconAndCaptionPointsAndTheDefaultButton) {
+  CImageButton button;
+  button.resize(40, 30);
+  ASSERT_TRUE(button.SetIcon(Solid(Qt::red, 8), 8, 8));
+  // (-1, 5): centred across, five pixels from the top; each setter returns the point before it.
+  EXPECT_EQ(button.SetIconPos(-1, 5), QPoint());
+  EXPECT_EQ(BoxOf(button, Qt::red), QRect(16, 5, 8, 8));
+  EXPECT_EQ(button.SetIconPos(2, -1), QPoint(-1, 5));
+  EXPECT_EQ(BoxOf(button, Qt::red), QRect(2, 11, 8, 8));
+  EXPECT_EQ(button.SetTextPos(3, 4), QPoint());
+  EXPECT_EQ(BoxOf(button, Qt::red), QRect(2, 11, 8, 8)) << "the caption's point leaves the icon where it is";
+  button.SetImageGap(3);  // back to the automatic layout
+  EXPECT_EQ(BoxOf(button, Qt::red), QRect(16, 11, 8, 8));
+
+  // The default button whatever the frame flag says.
+  EXPECT_FALSE(button.SetDefault(true));
+  EXPECT_TRUE(button.isDefault());
+  EXPECT_TRUE(button.SetDefault(false));
+  EXPECT_TRUE(button.isDefault());
+  EXPECT_NE(button.grab().toImage().pixelColor(0, 0), QColor(Qt::black)) << "no frame";
+
+  // An icon above its caption: Show All's 16-pixel icon and a caption moved 5 pixels right.
+  const IconAboveCaption show = PlaceIconAboveCaption(QSize(80, 50), QSize(40, 14), 16, 5);
+  EXPECT_EQ(show.icon, QPoint(32, 9));
+  EXPECT_EQ(show.caption, QPoint(25, 27));
+  EXPECT_EQ(PlaceIconAboveCaption(QSize(80, 50), QSize(40, 14), 24).caption, QPoint(20, 31));
+}

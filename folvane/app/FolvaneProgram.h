@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "folvane/shell/ui/FolvaneApp.h"
+#include "platform/gui/CommandTargets.h"
 
 namespace folvane {
 
@@ -21,6 +22,7 @@ class FolvaneProgram {
  private:
   CFolvaneApp m_app;
   std::unique_ptr<JournalSearchCommands> m_search;  // the Search commands and their dialog
+  platform::TargetRegistration m_viewOptions;       // View/Options: the drug-mark ranges
 };
 
 }  // namespace folvane

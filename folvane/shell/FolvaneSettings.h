@@ -2,6 +2,7 @@
 // What Folvane reads of "LumetraD.ini" at start-up: the data root, the folder and word-index record size of each
 // book kind, and whether the start-up window is skipped. Folvane writes no setting at start or end.
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,12 @@ FolvaneSettingsResult ReadFolvaneSettings(const platform::ProfileFile& ini, cons
 
 // [InitStart] Startinit non-zero: the main window opens without the start-up window.
 bool SkipsStartupWindow(const platform::ProfileFile& ini);
+
+// A folder as the settings hold it ("...\matmed\") as a path of the file system, without its trailing separators.
+inline std::filesystem::path SettingsFolderPath(std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+  return folder;
+}
 
 // Folvane's topic views: [Display] Type "HTML" in any letter case opens the HTML view, anything else (empty and
 // unknown too) the text view.

@@ -87,19 +87,20 @@ std::string BuildKeynotePage(std::string_view s) {
          std::string(kPageEnd);
 }
 
-std::string KingdomPicture(std::string_view kingdom) {
-  if (platform::EqualsNoCase(kingdom, "plant")) return "plrem.dat";
-  if (platform::EqualsNoCase(kingdom, "animal")) return "anlrem.dat";
-  if (platform::EqualsNoCase(kingdom, "mineral")) return "minRem.dat";
+std::string KingdomPicture(std::string_view kingdom, KingdomPictureSet pictures) {
+  const bool library = pictures == KingdomPictureSet::Library;
+  if (platform::EqualsNoCase(kingdom, "plant")) return library ? "plantrem.dat" : "plrem.dat";
+  if (platform::EqualsNoCase(kingdom, "animal")) return library ? "animalrem.dat" : "anlrem.dat";
+  if (platform::EqualsNoCase(kingdom, "mineral")) return library ? "mineralRem.dat" : "minRem.dat";
   if (platform::EqualsNoCase(kingdom, "general")) return "general.dat";
   return {};
 }
 
-std::string BuildPropertyPage(const DrugPropertyFields& p) {
+std::string BuildPropertyPage(const DrugPropertyFields& p, KingdomPictureSet pictures) {
   const std::string& kingdom = p[2];
-  std::string page = std::string(kHead) + std::string(kTable) + std::string(kPictureRow) + KingdomPicture(kingdom) +
-                     std::string(kPictureEnd) + std::string(kWhiteTitle) + std::string(kTitleFont) +
-                     Tagged(p[0] + " : " + p[1]) + std::string(kTitleEnd);
+  std::string page = std::string(kHead) + std::string(kTable) + std::string(kPictureRow) +
+                     KingdomPicture(kingdom, pictures) + std::string(kPictureEnd) + std::string(kWhiteTitle) +
+                     std::string(kTitleFont) + Tagged(p[0] + " : " + p[1]) + std::string(kTitleEnd);
   auto row = [&](std::string_view label, const std::string& value, bool always = false) {
     if (!always && value.find('$') != std::string::npos) return;
     page += LabelledRow(label, ReplaceAll(Tagged(value), ",", ", ") + "<p>");

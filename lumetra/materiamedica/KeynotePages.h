@@ -16,9 +16,12 @@ std::string BuildKeynotePage(std::string_view record);
 // The fields of a "FullProp.txt" line in order: abbreviation, full name, kingdom, basic properties, class
 // type, specific type, elements, common group. A field holding "$" has no value and its row is left out.
 using DrugPropertyFields = std::array<std::string, 8>;
-std::string BuildPropertyPage(const DrugPropertyFields& property);
-// The kingdom's picture in "MetMad\" ("plrem.dat", ...), chosen without regard to case; empty for others.
-std::string KingdomPicture(std::string_view kingdom);
+// The kingdom pictures in "MetMad\": the main program's ("plrem.dat", ...) or the library browser's
+// ("plantrem.dat", ...).
+enum class KingdomPictureSet { Main, Library };
+std::string BuildPropertyPage(const DrugPropertyFields& property, KingdomPictureSet pictures = KingdomPictureSet::Main);
+// The kingdom's picture, chosen without regard to case; empty for other kingdoms.
+std::string KingdomPicture(std::string_view kingdom, KingdomPictureSet pictures = KingdomPictureSet::Main);
 
 // A relation text: lines of a two-character tag and a value, CR LF ended: the remedy's name, its complements,
 // the remedies that follow well, the inimical and the antidoting remedies. `fullNameOf` gives the full name of

@@ -32,7 +32,15 @@ CMatSrCls::CMatSrCls(MatSearchSetup setup)
     : setup_(std::move(setup)),
       index_(MatWordIndex::Load(setup_.folder, setup_.recordSize)),
       bookFiles_(setup_.folder),
-      rows_(kRows) {}
+      rows_(kRows) {
+  // What the search asks of a posting's topic, by topic number (postings hold 16-bit topic numbers).
+  for (const auto& [number, topic] : setup_.tables.topics) {
+    if (number < 0 || number > 0xFFFF) continue;
+    if (topicFacts_.size() <= std::size_t(number)) topicFacts_.resize(std::size_t(number) + 1, 0);
+    topicFacts_[std::size_t(number)] =
+        std::uint8_t((topic.chosen ? kTopicChosen : 0) | (HasFilteredTitle(topic) ? kTopicTitled : 0));
+  }
+}
 
 EngineMessages CMatSrCls::TakeMessages() {
   std::lock_guard lock(messageMutex_);
@@ -137,8 +145,7 @@ int CMatSrCls::ReadWindow(int row, int filter, std::string_view postingFile, int
 
 // Takes the run's postings in order up to the first one outside the window, where the cursor then stops. A run
 // whose postings reach past the end of the file is refused whole.
-void CMatSrCls::ReadRun(Cursor& cursor, const platform::FileReader& file, int filter,
-                        std::vector<MatPosting>& out) const {
+void CMatSrCls::ReadRun(Cursor& cursor, const platform::FileReader& file, int filter, std::vector<MatPosting>& out) {
   if (!cursor.started) {
     cursor.started = true;
     if (cursor.run == kNoPostings) return;
@@ -148,7 +155,7 @@ void CMatSrCls::ReadRun(Cursor& cursor, const platform::FileReader& file, int fi
     if (cursor.next + std::uint64_t(cursor.left) * kMatPostingSize > file.Size())
       throw platform::FormatError("a posting run reaches past the end of " + file.Path().string());
   }
-  platform::Bytes chunk;
+  platform::Bytes& chunk = runBytes_;
   while (cursor.left > 0) {
     std::size_t n = std::min<std::size_t>(cursor.left, kReadChunk);
     chunk.resize(n * kMatPostingSize);
@@ -170,12 +177,15 @@ const MatMedTopic* CMatSrCls::TopicOf(int topic) const {
 
 // Filter 0 takes only topics marked for search; a remedy filter takes only topics of those titles.
 bool CMatSrCls::Takes(int topic, int filter) const {
-  const MatMedTopic* t = TopicOf(topic);
-  if (filter == 0 && (!t || !t->chosen)) return false;
+  const std::uint8_t facts = std::size_t(topic) < topicFacts_.size() ? topicFacts_[std::size_t(topic)] : 0;
+  if (filter == 0 && !(facts & kTopicChosen)) return false;
   if (setup_.remedyFilter.empty()) return true;
-  if (!t) return false;
+  return facts & kTopicTitled;
+}
+
+bool CMatSrCls::HasFilteredTitle(const MatMedTopic& t) const {
   // Titles of the topic list keep the blank before their " - " suffix.
-  std::string_view title = WithoutTrailingBlanks(t->topic);
+  std::string_view title = WithoutTrailingBlanks(t.topic);
   return std::any_of(setup_.remedyFilter.begin(), setup_.remedyFilter.end(), [&](const std::string& name) {
     return platform::EqualsNoCase(WithoutTrailingBlanks(name), title);
   });
@@ -183,8 +193,12 @@ bool CMatSrCls::Takes(int topic, int filter) const {
 
 int CMatSrCls::CopyToWorkRow(int row, int start) {
   if (!ValidRow(row)) return int(RowAt(kWorkRow).entries.size());
-  std::vector<MatPosting> copy = RowAt(row).entries;
-  SetRow(kWorkRow, start, copy, RowAt(row).word);
+  if (row == kWorkRow) {  // the row must be copied before it is cut to `start`
+    std::vector<MatPosting> copy = RowAt(row).entries;
+    SetRow(kWorkRow, start, copy, RowAt(row).word);
+  } else {
+    SetRow(kWorkRow, start, RowAt(row).entries, RowAt(row).word);
+  }
   return int(RowAt(kWorkRow).entries.size());
 }
 
@@ -233,11 +247,17 @@ int CMatSrCls::SameRemedyRows(int l, int r, int start, int dest) {
 int CMatSrCls::AddResults(int row) {
   if (!ValidRow(row)) return HitCount();
   const MatPosting* last = nullptr;
+  const MatMedTopic* topic = nullptr;  // of the last hit
+  int* remedyHits = nullptr;           // its remedy's count
   for (const MatPosting& p : RowAt(row).entries) {
     if (last && last->topic == p.topic && last->line == p.line) continue;
     hits_.push_back(p);
+    if (!last || last->topic != p.topic) {
+      topic = TopicOf(p.topic);
+      remedyHits = topic ? &remedyHits_[topic->number] : nullptr;
+    }
+    if (remedyHits) ++*remedyHits;
     last = &p;
-    if (const MatMedTopic* t = TopicOf(p.topic)) ++remedyHits_[t->number];
   }
   hitWord_ = RowAt(row).word;
   return HitCount();

@@ -138,8 +138,10 @@ class CMatSrCls {
   void Report(std::string text, std::string caption = {});
   void SetBookWindow(std::string_view postingFile);
   int ReadWindow(int row, int filter, std::string_view postingFile, int column, bool firstWindow);
-  void ReadRun(Cursor& cursor, const platform::FileReader& file, int filter, std::vector<MatPosting>& out) const;
+  void ReadRun(Cursor& cursor, const platform::FileReader& file, int filter, std::vector<MatPosting>& out);
   bool Takes(int topic, int filter) const;
+  // Whether a remedy filter names the topic's title.
+  bool HasFilteredTitle(const MatMedTopic& t) const;
   int Combine(int left, int right, int start, int dest, MatOperator op, int within = 0);
   void SetRow(int dest, int start, const std::vector<MatPosting>& added, const std::string& word);
   const MatMedTopic* TopicOf(int topic) const;
@@ -153,6 +155,10 @@ class CMatSrCls {
   std::vector<MatPosting> hits_;
   std::string hitWord_;
   std::map<int, int> remedyHits_;
+  // Per topic number of the topic list: whether it is marked for search and whether a remedy filter names it.
+  static constexpr std::uint8_t kTopicChosen = 1, kTopicTitled = 2;
+  std::vector<std::uint8_t> topicFacts_;
+  platform::Bytes runBytes_;  // the run being read, reused
   int windowLow_ = 0, windowHigh_ = 0, windowBase_ = 0, windowLast_ = 0;
   std::mutex messageMutex_;
   EngineMessages messages_;

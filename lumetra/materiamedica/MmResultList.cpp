@@ -180,4 +180,12 @@ std::string BuildSymStatPage(const std::vector<SearchResultEntry>& rows, int fir
   return page + "</table> </body> </html>";
 }
 
+std::string MmResultsText(const std::vector<SearchResultEntry>& rows) {
+  const std::string gap = "::" + std::string(15, ' ');
+  std::string text;
+  for (const SearchResultEntry& row : rows)
+    text += row.excerpt + gap + row.remedy + gap + row.topic + gap + row.book + "\n";
+  return text;
+}
+
 }  // namespace lumetra

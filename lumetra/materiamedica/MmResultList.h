@@ -17,6 +17,10 @@ struct SearchResultEntry {
   bool operator==(const SearchResultEntry&) const = default;
 };
 
+// The rows as a text file: excerpt, remedy, topic and book, each after the first opened by "::" and 15 blanks,
+// one line per row ended by a line feed.
+std::string MmResultsText(const std::vector<SearchResultEntry>& rows);
+
 // The layout of the list by screen width: 640, 800 and 1024 pixels have their own; any other the form's.
 struct MmResultLayout {
   int widths[4] = {250, 95, 100, 80};

@@ -37,6 +37,7 @@ struct MmSearchRequest {
   int filterMode = 1;                                // 0: only the topics marked in the book list
   std::vector<std::string> remedyNames;              // topics the hits are restricted to; empty: any
   std::string grade;                                 // the grade word the hits' lines must hold; empty: any
+  bool remedyTools = true;  // the hits are remedies' topics: the remedy filter and Save as Repertory apply
 
   // The selected words run.
   std::string symptomWords;    // the text the user chooses words from

@@ -120,4 +120,39 @@ std::vector<MmBookRef> AllMmBooks(CMatSrCls& engine) {
   return books;
 }
 
+std::vector<std::string> MmHighlightWords(const MmSearchRequest& request) {
+  std::vector<std::string> words;
+  for (const std::string& word : request.words)
+    if (word.find('*') == std::string::npos && words.size() < kMaxHighlightWords) words.push_back(word);
+  for (const auto& expansions : request.expansions)
+    for (const std::string& word : expansions)
+      if (words.size() < kMaxHighlightWords) words.push_back(word);
+  return words;
+}
+
+MmTerms MmRequestTerms(const MmSearchRequest& request) {
+  if (request.grade.empty() || platform::EqualsNoCase(request.grade, "All"))
+    return BuildMmTerms(request.words, request.operators, request.expansions);
+  std::vector<std::string> words = request.words, operators = request.operators;
+  if (!words.empty()) {
+    operators.resize(words.size() - 1);
+    operators.push_back("Ln");
+  }
+  words.push_back(request.grade);
+  return BuildMmTerms(words, operators, request.expansions);
+}
+
+std::vector<MmBookRef> MmRequestBooks(CMatSrCls& engine, const MmSearchRequest& request) {
+  if (request.bookFiles.empty()) return AllMmBooks(engine);
+  std::vector<MmBookRef> books;
+  for (std::size_t b = 0; b < request.bookFiles.size(); ++b)
+    books.push_back({request.bookFiles[b], b < request.bookNumbers.size() ? request.bookNumbers[b] : int(b)});
+  return books;
+}
+
+int RunMmRequest(CMatSrCls& engine, const MmSearchRequest& request, const std::function<void(int book)>& bookStarted) {
+  engine.ResetResults();
+  return RunMmSearch(engine, MmRequestTerms(request), MmRequestBooks(engine, request), request.filterMode, bookStarted);
+}
+
 }  // namespace lumetra

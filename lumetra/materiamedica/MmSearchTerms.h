@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lumetra/materiamedica/MatSrCls.h"
+#include "lumetra/materiamedica/MmSearchRequest.h"
 
 namespace lumetra {
 
@@ -44,5 +45,21 @@ int RunMmSearch(CMatSrCls& engine, const MmTerms& terms, const std::vector<MmBoo
 
 // Every book of the engine's folder ("<book>.idx", numbered from 0).
 std::vector<MmBookRef> AllMmBooks(CMatSrCls& engine);
+
+// ---- A search request as the results view runs it
+
+inline constexpr std::size_t kMaxHighlightWords = 150;
+
+// The words the topic views mark after a search: the words that stand for themselves, then the words the query
+// words stand for, at most 150.
+std::vector<std::string> MmHighlightWords(const MmSearchRequest& request);
+// The terms of a request; its grade word, when one is chosen (not "All"), is one more term joined by Ln, so that
+// only lines holding it give hits.
+MmTerms MmRequestTerms(const MmSearchRequest& request);
+// The books a request names; every book of the engine when it names none.
+std::vector<MmBookRef> MmRequestBooks(CMatSrCls& engine, const MmSearchRequest& request);
+// Runs a request from fresh results; `bookStarted` is told each book first. Returns the hit count.
+int RunMmRequest(CMatSrCls& engine, const MmSearchRequest& request,
+                 const std::function<void(int book)>& bookStarted = {});
 
 }  // namespace lumetra

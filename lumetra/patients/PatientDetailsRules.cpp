@@ -9,8 +9,6 @@
 namespace lumetra {
 namespace {
 
-constexpr int kDaysPerYear = 365;
-constexpr int kDaysPerMonth = 31;
 constexpr std::size_t kCaseFileRegnoLength = 10;
 
 // The leading digits of a text as a number, as the form reads its fields ("3_" gives 3, "" gives 0).
@@ -19,8 +17,6 @@ int LeadingNumber(const std::string& text) {
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
 }
-
-int DayCount(const CaseDate& d) { return d.year * kDaysPerYear + d.month * kDaysPerMonth + d.day; }
 
 std::string TwoDigits(int value) {
   std::string text = std::to_string(value);
@@ -56,8 +52,15 @@ float AgeFromDisplay(const std::string& text) {
 }
 
 std::string AgeFromBirthDate(const CaseDate& birth, const CaseDate& today) {
-  const int days = DayCount(today) - DayCount(birth);
-  return TwoDigits(days / kDaysPerYear) + "/" + TwoDigits(days % kDaysPerYear / kDaysPerMonth);
+  int years = today.year - birth.year;
+  int months = today.month - birth.month;
+  if (today.day < birth.day) --months;
+  if (months < 0) {
+    --years;
+    months += 12;
+  }
+  if (years < 0) years = months = 0;
+  return TwoDigits(years) + "/" + TwoDigits(months);
 }
 
 BirthDateFromAge BirthDateForAge(const std::string& ageText, const CaseDate& today) {
@@ -83,6 +86,22 @@ GenderDecision DecideGender(const std::string& title, const std::string& gender)
   if (IsOneOf(title, kFemaleTitles)) return {Outcome::Accepted, "F"};
   if (title == "Dr.") return {Outcome::NeedsGender, ""};
   return {Outcome::Accepted, letter};
+}
+
+MissingField FirstMissingField(const std::string& first, const std::string& last, const std::string& gender,
+                               bool genderHint) {
+  if (first.empty()) return {PatientField::FirstName, "Please enter 'First Name' of the Patient."};
+  if (last.empty()) return {PatientField::LastName, "Please enter 'Last Name' of the Patient."};
+  if (gender.empty())
+    return {PatientField::Gender, std::string("Please enter 'Gender' of the Patient.") +
+                                      (genderHint ? "\n\n'M' for Male\n'F' for Female" : "")};
+  return {};
+}
+
+bool EmailAccepted(const std::string& email) {
+  if (email.empty()) return true;
+  const std::size_t at = email.find('@');
+  return at != std::string::npos && email.front() != '@' && email.back() != '@';
 }
 
 std::string GenderForTitle(const std::string& title) {

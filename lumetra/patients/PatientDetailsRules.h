@@ -13,7 +13,8 @@ std::string AgeDisplay(float age);
 // The form's text back to the stored value: "/" read as the decimal point ("35/06" gives 35.06, "00/00" 0).
 float AgeFromDisplay(const std::string& text);
 
-// The age of someone born on `birth`, counting a year as 365 days and a month as 31: "09/11".
+// The age of someone born on `birth` by the calendar, a month borrowed when today's day is before the birth
+// day and a year when today's month is: "09/11". A birth date after today gives "00/00".
 std::string AgeFromBirthDate(const CaseDate& birth, const CaseDate& today);
 
 // What typing an age does to the date of birth.
@@ -42,6 +43,20 @@ struct GenderDecision {
 };
 // `gender` is the typed letter (already trimmed); `title` one of the form's titles or empty.
 GenderDecision DecideGender(const std::string& title, const std::string& gender);
+
+// The first required field of the patient form that is empty, and what the user is told.
+enum class PatientField { None, FirstName, LastName, Gender };
+struct MissingField {
+  PatientField field = PatientField::None;
+  std::string message;
+};
+// `first`, `last` and `gender` are trimmed; `genderHint` adds the "'M' for Male" lines to the gender message.
+MissingField FirstMissingField(const std::string& first, const std::string& last, const std::string& gender,
+                               bool genderHint);
+
+// An e-mail address the form accepts: empty, or with an "@" that is neither its first nor its last character.
+bool EmailAccepted(const std::string& email);
+inline constexpr const char* kInvalidEmail = "Invalid Email ID.";
 
 // The gender a title puts into the form: "M", "F", or empty for "Dr.".
 std::string GenderForTitle(const std::string& title);

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <vector>
 
+#include "lumetra/patients/PpmdRangeShift.h"
+
 namespace lumetra {
 
 class PpmdRangeEncoder {
@@ -23,19 +25,31 @@ class PpmdRangeEncoder {
     low_ += low * range_;
     range_ *= size;
   }
-  void Normalize();
+  void Normalize() {
+    while (PpmdRangeNeedsShift(low_, range_)) {
+      Put(static_cast<std::uint8_t>(low_ >> 24));
+      low_ <<= 8;
+      range_ <<= 8;
+    }
+  }
   // Writes the last four bytes and hands everything to the stream.
   void Flush();
 
-  std::uint64_t BytesWritten() const { return written_; }
+  std::uint64_t BytesWritten() const { return written_ + used_; }
 
  private:
-  void Put(std::uint8_t byte);
+  void Put(std::uint8_t byte) {
+    buffer_[used_++] = static_cast<char>(byte);
+    if (used_ == buffer_.size()) WriteBuffer();
+  }
+  // Hands the buffered bytes to the stream.
+  void WriteBuffer();
 
   std::ostream& out_;
   std::vector<char> buffer_;
+  std::size_t used_ = 0;
   std::uint32_t low_ = 0, range_ = 0xFFFFFFFF;
-  std::uint64_t written_ = 0;
+  std::uint64_t written_ = 0;  // handed to the stream
 };
 
 }  // namespace lumetra

@@ -70,8 +70,11 @@ void MineralSelection::DescribeLines(bool column, bool row) {
 }
 
 void MineralSelection::Unwalk(bool column) {
+  // With no line standing, a selected cell of the line is a single choice: the count of those goes down with it.
+  const bool lineStands = m_lineFlag;
   for (int c : LineCells(column))
     if (c != m_anchor) {
+      if (!lineStands && m_grid.cells[c].selected && m_individual > 0) --m_individual;
       m_grid.cells[c].selected = false;
       m_lineFlag = false;
     }

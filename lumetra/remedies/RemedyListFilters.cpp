@@ -48,6 +48,19 @@ KingdomFields FieldsOf(ListKingdom kingdom) {
 
 }  // namespace
 
+KingdomChoice::KingdomChoice(ListKingdom kingdom, const std::string& single, const std::string& names)
+    : m_kingdom(kingdom),
+      m_single(kingdom == ListKingdom::Mineral && single == "(none)" ? std::string() : single),
+      m_names(SplitFilterNames(names)) {}
+
+bool KingdomChoice::Passes(const std::array<std::string, 8>& fields) const {
+  const KingdomFields f = FieldsOf(m_kingdom);
+  if (fields[kPropKingdom] != kListKingdomNames[std::size_t(m_kingdom)] || !Contains(fields[f.single], m_single))
+    return false;
+  return m_names.empty() || std::any_of(m_names.begin(), m_names.end(),
+                                        [&](const std::string& name) { return Contains(fields[f.names], name); });
+}
+
 std::vector<std::string> SplitFilterNames(std::string_view text) {
   std::vector<std::string> names;
   std::string_view rest = text.substr(0, text.find_last_not_of(' ') + 1);
@@ -111,18 +124,10 @@ std::string RemedyListModel::ApplyKingdomFilter(ListKingdom kingdom, const std::
                                                 const std::string& names) {
   EnableOnly(kingdom);
   m_statusText.clear();
-  const std::string singleText = kingdom == ListKingdom::Mineral && single == "(none)" ? std::string() : single;
-  const std::vector<std::string> nameList = SplitFilterNames(names);
-  const KingdomFields fields = FieldsOf(kingdom);
-  const char* kingdomName = kListKingdomNames[std::size_t(kingdom)];
-  const bool found = Narrow([&](const FullPropEntry& record) {
-    if (record.fields[kPropKingdom] != kingdomName || !Contains(record.fields[fields.single], singleText)) return false;
-    return nameList.empty() || std::any_of(nameList.begin(), nameList.end(), [&](const std::string& name) {
-             return Contains(record.fields[fields.names], name);
-           });
-  });
+  const KingdomChoice choice(kingdom, single, names);
+  const bool found = Narrow([&](const FullPropEntry& record) { return choice.Passes(record.fields); });
   if (found) {
-    DescribeKingdomFilter(kingdom, singleText, names);
+    DescribeKingdomFilter(kingdom, choice.Single(), names);
     ShowFilteredStatus();
   }
   FinishFilter();

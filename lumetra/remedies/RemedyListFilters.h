@@ -24,6 +24,21 @@ struct RemedyListItem {
 // left out.
 std::vector<std::string> SplitFilterNames(std::string_view text);
 
+// A kingdom filter's choice: a record passes when its kingdom is exactly the filter's, its single field (class
+// type; the common group for minerals) holds `single`, and, when names were chosen, its names field (specific
+// type; the elements) holds one of them. A mineral group "(none)" counts as no group.
+class KingdomChoice {
+ public:
+  KingdomChoice(ListKingdom kingdom, const std::string& single, const std::string& names);
+  bool Passes(const std::array<std::string, 8>& fields) const;
+  const std::string& Single() const { return m_single; }
+
+ private:
+  ListKingdom m_kingdom;
+  std::string m_single;
+  std::vector<std::string> m_names;
+};
+
 class RemedyListModel {
  public:
   explicit RemedyListModel(const std::vector<FullPropEntry>& records) : m_records(records) {}

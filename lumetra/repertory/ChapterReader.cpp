@@ -1,7 +1,9 @@
 #include "lumetra/repertory/ChapterReader.h"
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
+#include <tuple>
 
 #include "lumetra/repertory/BookCodes.h"
 
@@ -9,6 +11,8 @@ namespace lumetra {
 namespace {
 
 constexpr std::size_t kReadAhead = 16384;  // larger than any accepted record
+constexpr int kMissesBeforeWhole = 8;
+constexpr std::uint64_t kMaxWholeFile = 64u << 20;
 
 std::optional<platform::FileReader> OpenIfPresent(const std::filesystem::path& path) {
   std::error_code ec;
@@ -72,42 +76,88 @@ std::span<const std::uint8_t> ChapterReader::NewBytes(std::uint32_t offset, std:
     throw platform::FormatError("read of " + std::to_string(n) + " bytes at " + std::to_string(offset) +
                                 " runs past the end of " + paths_.newFile.string());
   if (offset < windowStart_ || end > windowStart_ + window_.size()) {
-    std::size_t size = std::size_t(std::min<std::uint64_t>(std::max(n, kReadAhead), new_.Size() - offset));
-    window_.resize(size);
-    new_.ReadAt(offset, std::span<std::uint8_t>(window_));
-    windowStart_ = offset;
+    // A reader that keeps leaving its read-ahead reads records all over the chapter: it takes the file whole.
+    if (++windowMisses_ > kMissesBeforeWhole && new_.Size() <= kMaxWholeFile) {
+      window_.resize(std::size_t(new_.Size()));
+      windowStart_ = 0;
+    } else {
+      window_.resize(std::size_t(std::min<std::uint64_t>(std::max(n, kReadAhead), new_.Size() - offset)));
+      windowStart_ = offset;
+    }
+    new_.ReadAt(windowStart_, std::span<std::uint8_t>(window_));
   }
   return std::span<const std::uint8_t>(window_).subspan(std::size_t(offset - windowStart_), n);
 }
 
-RubricRecord ChapterReader::ReadRecordAt(std::uint32_t offset, RecordCopy copy) const {
+std::span<const std::uint8_t> ChapterReader::RecordBytesAt(std::uint32_t offset) const {
   auto head = NewBytes(offset, 2);
   std::size_t length = std::size_t(head[0] | (head[1] << 8));
   if (length >= kRefusedRecordLength)
     throw RecordTooLongError("record at offset " + std::to_string(offset) + " of " + paths_.newFile.string() +
                              " has length " + std::to_string(length));
-  RubricRecord r = DecodeRubricRecord(NewBytes(offset, std::max<std::size_t>(length, 2)), offset, copy);
+  return NewBytes(offset, std::max<std::size_t>(length, 2));
+}
+
+RubricRecord ChapterReader::ReadRecordAt(std::uint32_t offset, RecordCopy copy) const {
+  RubricRecord r = DecodeRubricRecord(RecordBytesAt(offset), offset, copy);
   r.bookCode = bookCode_;
   return r;
 }
 
+RubricLinks ChapterReader::ReadLinks(std::size_t k) const { return ReadLinksAt(RecordOffset(k)); }
+
+RubricLinks ChapterReader::ReadLinksAt(std::uint32_t offset) const {
+  return DecodeRubricLinks(RecordBytesAt(offset), offset);
+}
+
+platform::FormatError ChapterReader::NoMainRubric(std::uint32_t offset) const {
+  return platform::FormatError("the parents of the record at offset " + std::to_string(offset) + " of " +
+                               paths_.newFile.string() + " do not lead to a main rubric");
+}
+
+template <class Read>
+void ChapterReader::WalkParents(std::uint32_t at, std::uint32_t parent, std::uint16_t level, Read read) const {
+  const std::uint32_t start = at;
+  for (int steps = 0; level > 2; ++steps) {
+    if (steps == kMaxParentSteps || parent == at) throw NoMainRubric(start);
+    const auto next = read(parent, steps);
+    if (!next) return;
+    std::tie(at, parent, level) = *next;
+  }
+}
+
 std::vector<RubricRecord> ChapterReader::ReadAncestors(const RubricRecord& record, RecordCopy copy) const {
   std::vector<RubricRecord> chain;
-  std::uint32_t at = record.offset;
-  std::uint32_t parent = record.parent;
-  std::uint16_t level = record.level;
-  while (level > 2) {
-    if (int(chain.size()) == kMaxParentSteps || parent == at)
-      throw platform::FormatError("the parents of the record at offset " + std::to_string(record.offset) + " of " +
-                                  paths_.newFile.string() + " do not lead to a main rubric");
-    RubricRecord p = ReadRecordAt(parent, copy);
-    at = p.offset;
-    parent = p.parent;
-    level = p.level;
-    chain.push_back(std::move(p));
-  }
+  WalkParents(record.offset, record.parent, record.level, [&](std::uint32_t offset, int) {
+    chain.push_back(ReadRecordAt(offset, copy));
+    return std::optional(std::tuple(chain.back().offset, chain.back().parent, chain.back().level));
+  });
   std::reverse(chain.begin(), chain.end());
   return chain;
+}
+
+void ChapterReader::CheckAncestors(const RubricLinks& record) const {
+  // Siblings share their ancestors: a parent whose own walk succeeded before answers for the rest of the walk
+  // (it fails only when the steps taken and those it still needed pass the limit).
+  if (checkedWalks_.empty()) checkedWalks_.resize(kCheckedWalkSlots);
+  auto slot = [&](std::uint32_t offset) -> CheckedWalk& {
+    return checkedWalks_[(offset * 2654435761u) >> 16 & (kCheckedWalkSlots - 1)];
+  };
+  std::uint32_t read[kMaxParentSteps];
+  int reads = 0, knownTail = 0;  // the reads a known parent still took
+  WalkParents(
+      record.offset, record.parent, record.level,
+      [&](std::uint32_t offset, int steps) -> std::optional<std::tuple<std::uint32_t, std::uint32_t, std::uint16_t>> {
+        if (const CheckedWalk& known = slot(offset); known.key == offset + std::uint64_t(1)) {
+          if (steps + 1 + known.readsLeft > kMaxParentSteps) throw NoMainRubric(record.offset);
+          knownTail = 1 + known.readsLeft;
+          return std::nullopt;
+        }
+        const RubricLinks p = ReadLinksAt(offset);
+        read[reads++] = offset;
+        return std::tuple(p.offset, p.parent, p.level);
+      });
+  for (int i = 0; i < reads; ++i) slot(read[i]) = {read[i] + std::uint64_t(1), reads - 1 - i + knownTail};
 }
 
 void ChapterReader::WalkInOrder(const std::function<bool(const RubricRecord&)>& visit) const {

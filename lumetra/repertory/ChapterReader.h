@@ -60,9 +60,15 @@ class ChapterReader {
   // The record that starts at `offset` of ".new".
   RubricRecord ReadRecordAt(std::uint32_t offset, RecordCopy copy = RecordCopy::Capped) const;
 
+  // The links of record k (1-based) and of the record at `offset`, read and checked as ReadRecord does.
+  RubricLinks ReadLinks(std::size_t k) const;
+  RubricLinks ReadLinksAt(std::uint32_t offset) const;
+
   // The ancestors of `record`, from its level-2 record down to its parent, found through the parent offsets
   // (at most 10 steps). Empty for a level-2 record. FormatError when the chain does not reach level 2.
   std::vector<RubricRecord> ReadAncestors(const RubricRecord& record, RecordCopy copy = RecordCopy::Capped) const;
+  // The same walk reading only the links: throws where ReadAncestors throws.
+  void CheckAncestors(const RubricLinks& record) const;
 
   // Walks the records in file order: from offset 2 along the next offsets, ending after the record whose next
   // offset is its own, or after RecordCount() records. `visit` returns false to stop early.
@@ -86,6 +92,12 @@ class ChapterReader {
   const platform::FileReader& Need(const std::optional<platform::FileReader>& file,
                                    const std::filesystem::path& path) const;
   std::span<const std::uint8_t> NewBytes(std::uint32_t offset, std::size_t n) const;
+  // The bytes of the record at `offset`, its length checked.
+  std::span<const std::uint8_t> RecordBytesAt(std::uint32_t offset) const;
+  // Calls read(parent offset, steps taken) up the parents of a record at `offset` until level 2; read returns
+  // the parent's offset, parent and level, or nullopt when the rest of the walk is known to succeed.
+  template <class Read>
+  void WalkParents(std::uint32_t offset, std::uint32_t parent, std::uint16_t level, Read read) const;
 
   ChapterPaths paths_;
   int bookCode_ = 0;
@@ -93,8 +105,17 @@ class ChapterReader {
   std::optional<platform::FileReader> ndx_, sym_, sec_;
   std::uint16_t recordCount_ = 0;
   mutable std::optional<platform::Bytes> offsets_;  // ".ndx", read whole on first use
-  mutable platform::Bytes window_;                  // read-ahead of ".new"
+  mutable platform::Bytes window_;                  // read-ahead of ".new", or all of it
   mutable std::uint64_t windowStart_ = 0;
+  mutable int windowMisses_ = 0;
+  platform::FormatError NoMainRubric(std::uint32_t offset) const;
+  // Parents whose walk to a main rubric succeeded, with the reads it still took from them.
+  struct CheckedWalk {
+    std::uint64_t key = 0;  // the offset + 1; 0 for an empty slot
+    int readsLeft = 0;
+  };
+  static constexpr std::size_t kCheckedWalkSlots = 4096;
+  mutable std::vector<CheckedWalk> checkedWalks_;
 };
 
 }  // namespace lumetra

@@ -163,8 +163,7 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
     }
   }
   if (corrupt) Report(kIndexErrorText);
-  if (!std::is_sorted(r.entries.begin(), r.entries.end(), ComparePostings))
-    std::stable_sort(r.entries.begin(), r.entries.end(), ComparePostings);
+  SortRow(r.entries);
   if (row < kCountedRows) rowTotals_[std::size_t(row)] += int(r.entries.size() - before);
   return int(r.entries.size());
 }
@@ -174,23 +173,23 @@ int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader&
                        int allChapters) {
   runBytes_.resize(std::size_t(count) * kPostingSize);
   file.ReadAt(at, runBytes_);
-  int added = 0;
-  for (int k = 0; k < count; ++k) {
-    RepPosting p = DecodePosting(runBytes_.data() + std::size_t(k) * kPostingSize);
+  const std::uint8_t* bytes = runBytes_.data();
+  std::vector<RepPosting>& entries = row.entries;
+  entries.reserve(std::min<std::size_t>(kRowCapacity, entries.size() + std::size_t(count)));
+  const std::size_t before = entries.size();
+  for (int k = 0; k < count; ++k, bytes += kPostingSize) {
+    const RepPosting p = DecodePosting(bytes);
     if (p.file < windowLow_ || p.file > windowHigh_) {
       cursor.next = at + std::uint32_t(k * kPostingSize);
       cursor.remaining = count - k;
       row.more = true;
-      return added;
+      return int(entries.size() - before);
     }
-    if (row.entries.size() < std::size_t(kRowCapacity) && (allChapters || Selected(p.file))) {
-      row.entries.push_back(p);
-      ++added;
-    }
+    if (entries.size() < std::size_t(kRowCapacity) && (allChapters || Selected(p.file))) entries.push_back(p);
   }
   cursor.next = at + std::uint32_t(count * kPostingSize);
   cursor.remaining = 0;
-  return added;
+  return int(entries.size() - before);
 }
 
 int CRepSrCls::OrRow(int row, int position) {
@@ -212,6 +211,11 @@ void CRepSrCls::SetRowEntries(int target, int position, const std::vector<RepPos
   auto& entries = RowAt(target).entries;
   entries.resize(std::size_t(position));
   entries.insert(entries.end(), added.begin(), added.end());
+  SortRow(entries);
+}
+
+// A row put together from a kept part and an added one, in ComparePostings order.
+void CRepSrCls::SortRow(std::vector<RepPosting>& entries) {
   if (!std::is_sorted(entries.begin(), entries.end(), ComparePostings))
     std::stable_sort(entries.begin(), entries.end(), ComparePostings);
 }
@@ -220,9 +224,15 @@ int CRepSrCls::AndRows(int rowA, int rowB, int position, int target) {
   if (!ValidRow(rowA) || !ValidRow(rowB) || !ValidRow(target)) return 0;
   progress_ = 10;
   position = std::clamp(position, 0, kRowCapacity);
-  std::vector<RepPosting> added =
-      AndPostings(RowAt(rowA).entries, RowAt(rowB).entries, std::size_t(kRowCapacity - position));
-  SetRowEntries(target, position, added);
+  const std::size_t room = std::size_t(kRowCapacity - position);
+  if (target == rowA || target == rowB) {
+    SetRowEntries(target, position, AndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room));
+  } else {
+    auto& entries = RowAt(target).entries;
+    entries.resize(std::size_t(position));
+    AppendAndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room, entries);
+    SortRow(entries);
+  }
   return int(RowAt(target).entries.size());
 }
 
@@ -231,8 +241,9 @@ int CRepSrCls::NotRows(int rowA, int rowB, int position, int target) {
   progress_ = 10;
   position = std::clamp(position, 0, kRowCapacity);
   const auto& a = RowAt(rowA).entries;
-  std::vector<bool> keep = NotSurvivors(a, RowAt(rowB).entries);
+  const std::vector<std::uint8_t> keep = NotSurvivors(a, RowAt(rowB).entries);
   std::vector<RepPosting> added;
+  added.reserve(std::min(a.size(), std::size_t(kRowCapacity - position)));
   std::size_t step = std::max<std::size_t>(1, a.size() * 15 / 100), nextStep = step;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (i + 1 >= nextStep) {
@@ -250,8 +261,11 @@ int CRepSrCls::AddResults(int row) {
   // A rubric is added once per call, at its first place in the row. OR rows are not sorted, so there a rubric
   // holding two of the words can stand twice, apart; the later copies are found by sorting the positions.
   const auto& entries = RowAt(row).entries;
-  std::vector<bool> repeat(entries.size(), false);
-  if (!std::is_sorted(entries.begin(), entries.end(), ComparePostings)) {
+  resultWord_ = RowAt(row).word;
+  const bool sorted = std::is_sorted(entries.begin(), entries.end(), ComparePostings);
+  std::vector<bool> repeat;
+  if (!sorted) {
+    repeat.assign(entries.size(), false);
     std::vector<std::uint32_t> order(entries.size());
     for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
@@ -262,14 +276,12 @@ int CRepSrCls::AddResults(int row) {
     }
   }
   const RepPosting* last = nullptr;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
+  for (std::size_t i = 0; i < entries.size() && results_.size() < std::size_t(kMaxResults); ++i) {
     const RepPosting& p = entries[i];
-    if (results_.size() >= std::size_t(kMaxResults)) break;
-    if (repeat[i] || (last && last->file == p.file && last->rubric == p.rubric)) continue;
+    if ((!sorted && repeat[i]) || (last && last->file == p.file && last->rubric == p.rubric)) continue;
     results_.push_back(p);
     last = &p;
   }
-  resultWord_ = RowAt(row).word;
   return ResultCount();
 }
 
@@ -290,50 +302,62 @@ std::unique_ptr<ChapterReader> CRepSrCls::OpenChapter(const ChapterEntry& entry,
   }
 }
 
-bool CRepSrCls::ReadHit(int i, Hit& hit, const HitMessages& messages, RecordCopy copy) {
-  if (!index_ || i < 0 || i >= ResultCount()) return false;
+const ChapterReader* CRepSrCls::HitReader(int i, const HitMessages& messages, const ChapterEntry*& chapter) {
+  if (!index_ || i < 0 || i >= ResultCount()) return nullptr;
   const RepPosting& result = results_[std::size_t(i)];
   auto entry = m_Fnamemap.find(result.file);
   if (entry == m_Fnamemap.end()) {
     Report(messages.missingEntry);
-    return false;
+    return nullptr;
   }
-  hit.chapter = &entry->second;
+  chapter = &entry->second;
   auto cached = chapterReaders_.find(result.file);
   if (cached == chapterReaders_.end()) {
     std::filesystem::path path;
     std::unique_ptr<ChapterReader> opened = OpenChapter(entry->second, path);
     if (!opened) {
       Report(messages.cannotOpen, path.string());
-      return false;
+      return nullptr;
     }
     if (chapterReaders_.size() >= kMaxOpenChapters) chapterReaders_.clear();
     cached = chapterReaders_.emplace(result.file, std::move(opened)).first;
   }
-  hit.reader = cached->second.get();
+  return cached->second.get();
+}
+
+template <class Read>
+bool CRepSrCls::ReadHitWith(int i, const HitMessages& messages, const ChapterReader*& reader,
+                            const ChapterEntry*& chapter, Read read) {
+  reader = HitReader(i, messages, chapter);
+  if (!reader) return false;
   try {
-    hit.record = hit.reader->ReadRecord(std::size_t(result.rubric), copy);
+    read(*reader, std::size_t(results_[std::size_t(i)].rubric));
+    return true;
   } catch (const RecordTooLongError&) {
     Report(messages.tooLong);
-    return false;
   } catch (const RemedyListTooLongError&) {
     Report(messages.remediesTooLong);
-    return false;
   } catch (const platform::IoError&) {
-    Report(messages.cannotOpen, hit.reader->Paths().ndxFile.string());
-    return false;
+    Report(messages.cannotOpen, reader->Paths().ndxFile.string());
   } catch (const platform::FormatError&) {
     Report(kIndexErrorText);
-    return false;
   }
-  hit.record.bookCode = BookCodeFromFolder(entry->second.Folder);
+  return false;
+}
+
+bool CRepSrCls::ReadHit(int i, Hit& hit, const HitMessages& messages, RecordCopy copy) {
+  if (!ReadHitWith(i, messages, hit.reader, hit.chapter, [&](const ChapterReader& reader, std::size_t rubric) {
+        hit.record = reader.ReadRecord(rubric, copy);
+      }))
+    return false;
+  hit.record.bookCode = BookCodeFromFolder(hit.chapter->Folder);
   return true;
 }
 
-bool CRepSrCls::ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors, const char* tooLong,
-                                 RecordCopy copy) {
+template <class Read>
+bool CRepSrCls::CatchAncestorErrors(const char* tooLong, Read read) {
   try {
-    ancestors = hit.reader->ReadAncestors(hit.record, copy);
+    read();
     return true;
   } catch (const RecordTooLongError&) {
     Report(tooLong);
@@ -341,6 +365,11 @@ bool CRepSrCls::ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ance
     Report("Error data not found!");
   }
   return false;
+}
+
+bool CRepSrCls::ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors, const char* tooLong,
+                                 RecordCopy copy) {
+  return CatchAncestorErrors(tooLong, [&] { ancestors = hit.reader->ReadAncestors(hit.record, copy); });
 }
 
 int CRepSrCls::ReadSymptoms(int i, std::string& text) {
@@ -353,15 +382,10 @@ int CRepSrCls::ReadSymptoms(int i, std::string& text) {
   return 1;
 }
 
-bool CRepSrCls::ReadPrevLevelHit(int i, Hit& hit) {
-  return ReadHit(i, hit,
-                 {"Error data not found!", "Error Opening File !", "PrevLevel : Exceeds memory limits 10000",
-                  "Exceeds memory limits 3000 remedy"},
-                 RecordCopy::Whole);
-}
+bool CRepSrCls::ReadPrevLevelHit(int i, Hit& hit) { return ReadHit(i, hit, kPrevLevelMessages, RecordCopy::Whole); }
 
 bool CRepSrCls::ReadPrevLevelAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors) {
-  return ReadHitAncestors(hit, ancestors, "PrevLevel 1 : Exceeds memory limits 10000");
+  return ReadHitAncestors(hit, ancestors, kPrevLevelAncestorTooLong);
 }
 
 int CRepSrCls::PrevLevel(int i, std::string& path, int& file, std::string& text, std::string& remedies,
@@ -382,12 +406,15 @@ int CRepSrCls::PrevLevel(int i, std::string& path, int& file, std::string& text,
 }
 
 int CRepSrCls::RemedyCountOf(int i, int& remedyCount) {
-  Hit hit;
-  if (!ReadPrevLevelHit(i, hit)) return 0;
-  remedyCount = int(hit.record.RemedyCount());
-  if (hit.record.level <= 2) return 1;
-  std::vector<RubricRecord> ancestors;
-  return ReadPrevLevelAncestors(hit, ancestors) ? 1 : 0;
+  const ChapterReader* reader = nullptr;
+  const ChapterEntry* chapter = nullptr;
+  RubricLinks links;
+  if (!ReadHitWith(i, kPrevLevelMessages, reader, chapter,
+                   [&](const ChapterReader& r, std::size_t rubric) { links = r.ReadLinks(rubric); }))
+    return 0;
+  remedyCount = int(links.remedyCount);
+  if (links.level <= 2) return 1;
+  return CatchAncestorErrors(kPrevLevelAncestorTooLong, [&] { reader->CheckAncestors(links); }) ? 1 : 0;
 }
 
 int CRepSrCls::GetRecInfo(RubricRecord& record, std::string& path, int i, int& file) {

@@ -134,6 +134,7 @@ class CRepSrCls {
   void FindRepertoryRange(std::string_view postingFile);
   bool Selected(int file) const;
   void SetRowEntries(int target, int position, const std::vector<RepPosting>& added);
+  static void SortRow(std::vector<RepPosting>& entries);
 
   std::unique_ptr<ChapterReader> OpenChapter(const ChapterEntry& entry, std::filesystem::path& failedPath) const;
   // The messages of one way of reading a result back.
@@ -143,6 +144,19 @@ class CRepSrCls {
     const char* tooLong;          // a record of 10000 bytes or more
     const char* remediesTooLong;  // a remedy list of 3001 bytes or more
   };
+  static constexpr HitMessages kPrevLevelMessages{"Error data not found!", "Error Opening File !",
+                                                  "PrevLevel : Exceeds memory limits 10000",
+                                                  "Exceeds memory limits 3000 remedy"};
+  static constexpr const char* kPrevLevelAncestorTooLong = "PrevLevel 1 : Exceeds memory limits 10000";
+  // The open chapter reader of result i (opened on first use); nullptr after a message.
+  const ChapterReader* HitReader(int i, const HitMessages& messages, const ChapterEntry*& chapter);
+  // Calls read(reader, rubric number) for result i; a failure of the read is reported with `messages`.
+  template <class Read>
+  bool ReadHitWith(int i, const HitMessages& messages, const ChapterReader*& reader, const ChapterEntry*& chapter,
+                   Read read);
+  // Runs a walk up a hit's ancestors; a failure is reported (`tooLong` for a record that is too long).
+  template <class Read>
+  bool CatchAncestorErrors(const char* tooLong, Read read);
   // Reads result i through the engine's open chapter files; on failure reports the message and returns false.
   bool ReadHit(int i, Hit& hit, const HitMessages& messages, RecordCopy copy = RecordCopy::Capped);
   bool ReadHitAncestors(const Hit& hit, std::vector<RubricRecord>& ancestors, const char* tooLong,

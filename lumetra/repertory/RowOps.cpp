@@ -1,7 +1,11 @@
 #include "lumetra/repertory/RowOps.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace lumetra {
 namespace {
@@ -201,18 +205,21 @@ AndCounts CountAndMatches(std::span<const RepPosting> a, std::span<const RepPost
   return counts;
 }
 
-std::vector<bool> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b) {
+namespace {
+
+std::vector<std::uint8_t> NotSurvivorsByKeys(std::span<const RepPosting> a, std::span<const RepPosting> b) {
   SpanIndex ib(b, SpanIndex::kFirsts | SpanIndex::kRubrics | SpanIndex::kSpans);
   Queries first = FirstKeys(a);
   Queries last = RowKeys(a, [](const RepPosting& x) { return Key(x.file, x.spanLast); });
   Queries rubric = RowKeys(a, [](const RepPosting& x) { return Key(x.file, x.rubric); });
   Counts below = ib.FirstsIn(first, last), same = ib.SameRubric(rubric), above = ib.Enclosing(first);
-  std::vector<bool> keep(a.size());
+  std::vector<std::uint8_t> keep(a.size());
   for (std::size_t i = 0; i < a.size(); ++i) keep[i] = below[i] == 0 && same[i] == 0 && above[i] == 0;
   return keep;
 }
 
-std::vector<RepPosting> AndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room) {
+void AppendAndByKeys(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room,
+                     std::vector<RepPosting>& out) {
   AndCounts counts = CountAndMatches(a, b);
   struct Kept {
     RepPosting entry;
@@ -230,11 +237,261 @@ std::vector<RepPosting> AndPostings(std::span<const RepPosting> a, std::span<con
     std::inplace_merge(kept.begin(), kept.begin() + middle, kept.end(), before);
   else
     std::stable_sort(kept.begin(), kept.end(), before);
-  std::vector<RepPosting> out;
+  std::size_t left = room;
   for (const Kept& k : kept) {
-    for (std::size_t c = 0; c < k.copies && out.size() < room; ++c) out.push_back(k.entry);
-    if (out.size() == room) break;
+    for (std::size_t c = 0; c < k.copies && left > 0; ++c, --left) out.push_back(k.entry);
+    if (left == 0) break;
   }
+}
+
+// Rows as the index writes them (every field a 16-bit value, each span starting at its own rubric, sorted by
+// file and rubric) are combined file by file. Where a file's entries are dense among its rubric numbers, one
+// table over those numbers answers every count: per rubric, the spans of each row that hold it and the entries
+// of each row up to it, built by marking the span ends and summing once along the rubrics. Sparse files are
+// swept (below). Rows of any other shape are answered by the key lists above; all give the same counts.
+
+bool InIndexShape(std::span<const RepPosting> row) {
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const RepPosting& p = row[i];
+    if (((p.file | p.rubric | p.spanLast) & ~0xFFFF) != 0 || p.spanFirst != p.rubric) return false;
+    if (i > 0 && ComparePostings(p, row[i - 1])) return false;
+  }
+  return true;
+}
+
+// The entries of one chapter file in each row.
+struct FileBlock {
+  std::span<const RepPosting> a, b;
+};
+
+// Calls `each(block)` for every file that has entries in `a`, in file order; both rows are in index shape.
+template <class F>
+void ForEachFileOfA(std::span<const RepPosting> a, std::span<const RepPosting> b, F each) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size()) {
+    const int file = a[i].file;
+    std::size_t iEnd = i + 1;
+    while (iEnd < a.size() && a[iEnd].file == file) ++iEnd;
+    while (j < b.size() && b[j].file < file) ++j;
+    std::size_t jEnd = j;
+    while (jEnd < b.size() && b[jEnd].file == file) ++jEnd;
+    each(FileBlock{a.subspan(i, iEnd - i), b.subspan(j, jEnd - j)});
+    i = iEnd;
+    j = jEnd;
+  }
+}
+
+// Per rubric number: the spans of the first and second row holding it, and the entries of each row at it or
+// before it (16-bit lanes: a file block of index shape holds at most 32767 entries per row here).
+using RubricLanes = std::int16_t __attribute__((vector_size(8)));
+enum Lane { kHeldByA, kHeldByB, kUpToA, kUpToB };
+
+// The rubric numbers a table covers: from one below the block's first rubric to one past its last span end.
+struct RubricRange {
+  int base;
+  std::size_t size;
+};
+
+// The range of a block when a table suits it: small beside the block's entries, with counts that fit the lanes.
+std::optional<RubricRange> TableRange(const FileBlock& f) {
+  if (f.a.size() > 32767 || f.b.size() > 32767) return std::nullopt;
+  int first = f.a.front().rubric, last = 0;
+  if (!f.b.empty()) first = std::min(first, f.b.front().rubric);
+  for (auto row : {f.a, f.b})
+    for (const RepPosting& p : row) last = std::max(last, std::max(p.rubric, p.spanLast));
+  const RubricRange range{first - 1, std::size_t(last + 2 - (first - 1))};
+  if (range.size > 16 * (f.a.size() + f.b.size()) + 256) return std::nullopt;
+  return range;
+}
+
+// Buffers of one thread, reused from file to file.
+template <class T>
+std::vector<T>& Scratch() {
+  static thread_local std::vector<T> buffer;
+  return buffer;
+}
+
+class RubricTable {
+ public:
+  RubricTable(const FileBlock& f, RubricRange range) : base_(range.base) {
+    auto& cells = Scratch<RubricLanes>();
+    cells.assign(range.size, RubricLanes{});
+    cells_ = cells.data();
+    for (const RepPosting& p : f.a) Mark(p, kHeldByA, kUpToA);
+    for (const RepPosting& p : f.b) Mark(p, kHeldByB, kUpToB);
+    RubricLanes sum{};
+    for (std::size_t k = 0; k < range.size; ++k) cells_[k] = sum += cells_[k];
+  }
+
+  // The lane at rubric number v of the range.
+  int At(int v, Lane lane) const { return cells_[std::size_t(v - base_)][lane]; }
+  // The entries of a row at rubric v.
+  int EntriesAt(int v, Lane upTo) const { return At(v, upTo) - At(v - 1, upTo); }
+
+ private:
+  // A span (first, last] holds first + 1 to last; the entry itself counts from its rubric on.
+  void Mark(const RepPosting& p, Lane held, Lane upTo) {
+    const int open = p.spanFirst < p.spanLast ? 1 : 0;
+    cells_[std::size_t(p.spanFirst + 1 - base_)][held] += std::int16_t(open);
+    cells_[std::size_t((open ? p.spanLast : p.spanFirst) + 1 - base_)][held] -= std::int16_t(open);
+    cells_[std::size_t(p.rubric - base_)][upTo] += 1;
+  }
+
+  int base_;
+  RubricLanes* cells_;
+};
+
+// The AND row of one file: an x is kept once per y holding its rubric (rule 3); a y once per x holding its
+// rubric and once per x of its rubric (rules 1 and 2; an x of the same rubric never holds it). The kept entries
+// in rubric order, those of the first row first.
+void AppendAndByTable(const FileBlock& f, RubricRange range, std::size_t room, std::vector<RepPosting>& out) {
+  const RubricTable table(f, range);
+  auto& copies = Scratch<int>();
+  copies.resize(f.a.size() + f.b.size());
+  int* const copiesA = copies.data();
+  int* const copiesB = copiesA + f.a.size();
+  for (std::size_t i = 0; i < f.a.size(); ++i) copiesA[i] = table.At(f.a[i].rubric, kHeldByB);
+  for (std::size_t j = 0; j < f.b.size(); ++j) {
+    const int r = f.b[j].rubric;
+    copiesB[j] = table.At(r, kHeldByA) + table.EntriesAt(r, kUpToA);
+  }
+  const std::size_t end = out.size() + room;
+  std::size_t i = 0, j = 0;
+  auto put = [&](const RepPosting& p, int n) {
+    for (; n > 0 && out.size() < end; --n) out.push_back(p);
+  };
+  while (out.size() < end) {
+    while (i < f.a.size() && copiesA[i] == 0) ++i;
+    while (j < f.b.size() && copiesB[j] == 0) ++j;
+    if (i == f.a.size() && j == f.b.size()) break;
+    if (j == f.b.size() || (i < f.a.size() && f.a[i].rubric <= f.b[j].rubric))
+      put(f.a[i], copiesA[i]), ++i;
+    else
+      put(f.b[j], copiesB[j]), ++j;
+  }
+}
+
+// An x of one file survives NOT when no y holds its rubric, has its rubric or lies in its span.
+void NotSurvivorsByTable(const FileBlock& f, RubricRange range, std::uint8_t* keep) {
+  const RubricTable table(f, range);
+  for (const RepPosting& x : f.a) {
+    const int through = std::max(x.rubric, x.spanLast);
+    *keep++ = table.At(x.rubric, kHeldByB) == 0 && table.At(through, kUpToB) == table.At(x.rubric - 1, kUpToB);
+  }
+}
+
+// Sparse blocks are swept instead, both rows at once in rubric order, with the spans still open on a stack; a
+// block whose spans overlap without nesting makes the sweep give up.
+class OpenSpans {
+ public:
+  explicit OpenSpans(std::size_t capacity) : lasts_(std::make_unique_for_overwrite<int[]>(capacity)) {}
+  // The number of open spans that hold rubric v; those ending before it are closed.
+  std::size_t Holding(int v) {
+    while (top_ > 0 && lasts_[top_ - 1] < v) --top_;
+    return top_;
+  }
+  // Opens the span of `p` (nothing when it is empty); false when it overlaps an open span without lying in it.
+  bool Open(const RepPosting& p) {
+    if (p.rubric >= p.spanLast) return true;
+    while (top_ > 0 && lasts_[top_ - 1] <= p.rubric) --top_;
+    if (top_ > 0 && lasts_[top_ - 1] < p.spanLast) return false;
+    lasts_[top_++] = p.spanLast;
+    return true;
+  }
+
+ private:
+  std::unique_ptr<int[]> lasts_;
+  std::size_t top_ = 0;
+};
+
+// The entries of both rows at one rubric, [aBegin, aEnd) and [bBegin, bEnd), and the spans of each row holding it.
+struct Step {
+  std::size_t aBegin, aEnd, bBegin, bEnd;
+  int heldByA, heldByB;
+};
+
+enum class Swept { Done, Stopped, NotNested };
+
+// Walks the block rubric by rubric, calling visit(step) until it returns false.
+template <class Visit>
+Swept Sweep(const FileBlock& f, Visit visit) {
+  OpenSpans openA(f.a.size()), openB(f.b.size());
+  std::size_t i = 0, j = 0;
+  while (i < f.a.size() || j < f.b.size()) {
+    const int v = std::min(i < f.a.size() ? f.a[i].rubric : INT_MAX, j < f.b.size() ? f.b[j].rubric : INT_MAX);
+    Step step{i, i, j, j, int(openA.Holding(v)), int(openB.Holding(v))};
+    while (i < f.a.size() && f.a[i].rubric == v) ++i;
+    while (j < f.b.size() && f.b[j].rubric == v) ++j;
+    step.aEnd = i;
+    step.bEnd = j;
+    if (!visit(step)) return Swept::Stopped;
+    for (std::size_t k = step.aBegin; k < i; ++k)
+      if (!openA.Open(f.a[k])) return Swept::NotNested;
+    for (std::size_t k = step.bBegin; k < j; ++k)
+      if (!openB.Open(f.b[k])) return Swept::NotNested;
+  }
+  return Swept::Done;
+}
+
+bool AppendAndBySweep(const FileBlock& f, std::size_t room, std::vector<RepPosting>& out) {
+  const std::size_t start = out.size(), end = start + room;
+  auto put = [&](const RepPosting& p, int copies) {
+    for (; copies > 0 && out.size() < end; --copies) out.push_back(p);
+  };
+  const Swept swept = Sweep(f, [&](const Step& s) {
+    for (std::size_t k = s.aBegin; k < s.aEnd; ++k) put(f.a[k], s.heldByB);
+    for (std::size_t k = s.bBegin; k < s.bEnd; ++k) put(f.b[k], s.heldByA + int(s.aEnd - s.aBegin));
+    return out.size() < end;
+  });
+  if (swept != Swept::NotNested) return true;
+  out.resize(start);
+  return false;
+}
+
+bool NotSurvivorsBySweep(const FileBlock& f, std::uint8_t* keep) {
+  return Sweep(f, [&](const Step& s) {
+           for (std::size_t k = s.aBegin; k < s.aEnd; ++k)
+             keep[k] =
+                 s.heldByB == 0 && s.bEnd == s.bBegin && (s.bEnd == f.b.size() || f.b[s.bEnd].rubric > f.a[k].spanLast);
+           return true;
+         }) != Swept::NotNested;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b) {
+  if (!InIndexShape(a) || !InIndexShape(b)) return NotSurvivorsByKeys(a, b);
+  std::vector<std::uint8_t> keep(a.size(), 1);
+  std::uint8_t* at = keep.data();
+  ForEachFileOfA(a, b, [&](const FileBlock& f) {
+    if (f.b.empty()) {
+    } else if (const auto range = TableRange(f)) {
+      NotSurvivorsByTable(f, *range, at);
+    } else if (!NotSurvivorsBySweep(f, at)) {
+      const std::vector<std::uint8_t> kept = NotSurvivorsByKeys(f.a, f.b);
+      std::copy(kept.begin(), kept.end(), at);
+    }
+    at += f.a.size();
+  });
+  return keep;
+}
+
+void AppendAndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room,
+                       std::vector<RepPosting>& out) {
+  if (!InIndexShape(a) || !InIndexShape(b)) return AppendAndByKeys(a, b, room, out);
+  const std::size_t end = out.size() + room;
+  ForEachFileOfA(a, b, [&](const FileBlock& f) {
+    if (f.b.empty() || out.size() >= end) return;
+    if (const auto range = TableRange(f))
+      AppendAndByTable(f, *range, end - out.size(), out);
+    else if (!AppendAndBySweep(f, end - out.size(), out))
+      AppendAndByKeys(f.a, f.b, end - out.size(), out);
+  });
+}
+
+std::vector<RepPosting> AndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room) {
+  std::vector<RepPosting> out;
+  AppendAndPostings(a, b, room, out);
   return out;
 }
 

@@ -5,8 +5,9 @@
 //   (2) x and y have the same rubric number             -> y is kept,
 //   (3) x.spanFirst lies in (y.spanFirst, y.spanLast]   -> x is kept.
 // AND keeps one copy of an entry per match that keeps it; NOT keeps the entries of the first row that match
-// nothing. Both are counted by merging sorted keys of the two rows (rows read from the index come sorted; any
-// other row is sorted first), so the cost grows with the row lengths, never with their product.
+// nothing. Rows as the index writes them are combined in one sweep over both; any others are counted by merging
+// sorted keys of the two rows (sorted first when they are not), so the cost grows with the row lengths, never
+// with their product.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -27,11 +28,14 @@ struct AndCounts {
 
 AndCounts CountAndMatches(std::span<const RepPosting> a, std::span<const RepPosting> b);
 
-// Per entry of `a`: true when no entry of `b` matches it.
-std::vector<bool> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b);
+// Per entry of `a`: 1 when no entry of `b` matches it, else 0.
+std::vector<std::uint8_t> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b);
 
 // The AND row: every entry repeated as often as CountAndMatches says, sorted with ComparePostings (stable), cut
 // to `room` entries.
 std::vector<RepPosting> AndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room);
+// The same appended to `out`, which must not be `a` or `b`.
+void AppendAndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room,
+                       std::vector<RepPosting>& out);
 
 }  // namespace lumetra

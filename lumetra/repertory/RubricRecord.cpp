@@ -26,33 +26,46 @@ void EncodeRubricRecord(const RubricRecord& record, platform::ByteWriter& out) {
   out.Text(record.text);
 }
 
-RubricRecord DecodeRubricRecord(std::span<const std::uint8_t> bytes, std::uint32_t offset, RecordCopy copy) {
-  platform::ByteReader in(bytes);
-  RubricRecord r;
+RubricLinks DecodeRubricLinks(std::span<const std::uint8_t> bytes, std::uint32_t offset) {
+  auto u16 = [&](std::size_t at) { return std::uint16_t(bytes[at] | (bytes[at + 1] << 8)); };
+  if (bytes.size() < 2) throw platform::FormatError("record at offset " + std::to_string(offset) + " is cut short");
+  RubricLinks r;
   r.offset = offset;
-  r.length = in.U16();
+  r.length = u16(0);
   if (r.length >= kRefusedRecordLength)
     throw RecordTooLongError("record at offset " + std::to_string(offset) + " has length " + std::to_string(r.length));
   if (r.length < kRecordHeaderSize || r.length > bytes.size())
     throw platform::FormatError("record at offset " + std::to_string(offset) + " has the impossible length " +
                                 std::to_string(r.length));
+  // From here every fixed field lies within the record's length.
+  r.parent = std::uint32_t(u16(6)) | std::uint32_t(u16(8)) << 16;
+  r.remedyCount = u16(18);
+  const std::size_t remedyBytes = r.remedyCount * kRemedyEntrySize;
+  if (remedyBytes >= kRefusedRemedyBytes)
+    throw RemedyListTooLongError("record at offset " + std::to_string(offset) + " lists " +
+                                 std::to_string(r.remedyCount) + " remedies");
+  if (kRecordHeaderSize + remedyBytes > r.length)
+    throw platform::FormatError("remedy list of the record at offset " + std::to_string(offset) +
+                                " runs past its length");
+  r.level = u16(20 + remedyBytes);
+  return r;
+}
+
+RubricRecord DecodeRubricRecord(std::span<const std::uint8_t> bytes, std::uint32_t offset, RecordCopy copy) {
+  const RubricLinks links = DecodeRubricLinks(bytes, offset);  // every check of the record
+  platform::ByteReader in(bytes);
+  RubricRecord r;
+  r.offset = offset;
+  r.length = in.U16();
   r.mark = in.U16();
   r.index = in.U16();
   r.parent = in.U32();
   r.previous = in.U32();
   r.next = in.U32();
-  std::size_t n = in.U16();
-  std::size_t remedyBytes = n * kRemedyEntrySize;
-  if (remedyBytes >= kRefusedRemedyBytes)
-    throw RemedyListTooLongError("record at offset " + std::to_string(offset) + " lists " + std::to_string(n) +
-                                 " remedies");
-  if (kRecordHeaderSize + remedyBytes > r.length)
-    throw platform::FormatError("remedy list of the record at offset " + std::to_string(offset) +
-                                " runs past its length");
+  const std::size_t n = in.U16(), remedyBytes = n * kRemedyEntrySize;
   r.remedies = in.Text(remedyBytes);
   r.level = in.U16();
-  std::size_t textLength = r.length - kRecordHeaderSize - remedyBytes;
-  r.text = in.Text(textLength);
+  r.text = in.Text(links.length - kRecordHeaderSize - remedyBytes);
   if (copy == RecordCopy::Capped) {
     r.remedies.resize(std::min(n, kMaxRemedyEntries) * kRemedyEntrySize);
     if (r.text.size() > kMaxTextChars) r.text.resize(kMaxTextChars);

@@ -79,6 +79,17 @@ enum class RecordCopy { Capped, Whole };
 RubricRecord DecodeRubricRecord(std::span<const std::uint8_t> bytes, std::uint32_t offset,
                                 RecordCopy copy = RecordCopy::Capped);
 
+// The fields that place a record in its chapter and its remedy count, for walks that need no texts. Decoded
+// with every check of DecodeRubricRecord.
+struct RubricLinks {
+  std::uint32_t offset = 0;  // its own offset in the ".new" file
+  std::uint16_t length = 0;
+  std::uint32_t parent = 0;
+  std::uint16_t level = 2;
+  std::size_t remedyCount = 0;  // as stored
+};
+RubricLinks DecodeRubricLinks(std::span<const std::uint8_t> bytes, std::uint32_t offset);
+
 // The key rule of ".sym" and ".sec": from at most the first 20 characters of the text, skip every blank and
 // take the first 12 other characters; fill up to 12 with blanks. A zero byte ends the text.
 // "2 Ear" gives "2Ear" and eight blanks.

@@ -21,19 +21,6 @@ char32_t ToCodePoint(unsigned char b) {
   return b;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += char(cp);
-  } else if (cp < 0x800) {
-    out += char(0xC0 | (cp >> 6));
-    out += char(0x80 | (cp & 0x3F));
-  } else {
-    out += char(0xE0 | (cp >> 12));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  }
-}
-
 int FromCodePoint(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return int(cp);
   for (std::size_t i = 0; i < kHigh.size(); ++i) {
@@ -51,39 +38,63 @@ std::string Cp1252ToUtf8(std::string_view in) {
   return out;
 }
 
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += char(cp);
+  } else if (cp < 0x800) {
+    out += char(0xC0 | (cp >> 6));
+    out += char(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += char(0xE0 | (cp >> 12));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  } else {
+    out += char(0xF0 | (cp >> 18));
+    out += char(0x80 | ((cp >> 12) & 0x3F));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  }
+}
+
+std::optional<char32_t> NextUtf8(std::string_view in, std::size_t& i) {
+  const unsigned char b = in[i];
+  char32_t cp = 0;
+  std::size_t len = 1;
+  if (b < 0x80) {
+    cp = b;
+  } else if ((b & 0xE0) == 0xC0) {
+    cp = b & 0x1F, len = 2;
+  } else if ((b & 0xF0) == 0xE0) {
+    cp = b & 0x0F, len = 3;
+  } else if ((b & 0xF8) == 0xF0) {
+    cp = b & 0x07, len = 4;
+  } else {
+    ++i;
+    return std::nullopt;
+  }
+  bool ok = i + len <= in.size();
+  for (std::size_t k = 1; ok && k < len; ++k) {
+    const unsigned char c = in[i + k];
+    ok = (c & 0xC0) == 0x80;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  if (!ok) {
+    ++i;
+    return std::nullopt;
+  }
+  i += len;
+  return cp;
+}
+
+int CodePointToCp1252(char32_t cp) { return FromCodePoint(cp); }
+
 std::string Utf8ToCp1252(std::string_view in) {
   std::string out;
   out.reserve(in.size());
-  std::size_t i = 0;
-  while (i < in.size()) {
-    unsigned char b = in[i];
-    char32_t cp = 0;
-    std::size_t len = 1;
-    if (b < 0x80) {
-      cp = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      cp = b & 0x1F, len = 2;
-    } else if ((b & 0xF0) == 0xE0) {
-      cp = b & 0x0F, len = 3;
-    } else if ((b & 0xF8) == 0xF0) {
-      cp = b & 0x07, len = 4;
-    } else {
-      out += '?', ++i;
-      continue;
-    }
-    bool ok = i + len <= in.size();
-    for (std::size_t k = 1; ok && k < len; ++k) {
-      unsigned char c = in[i + k];
-      ok = (c & 0xC0) == 0x80;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!ok) {
-      out += '?', ++i;
-      continue;
-    }
-    int byte = FromCodePoint(cp);
+  for (std::size_t i = 0; i < in.size();) {
+    const std::optional<char32_t> cp = NextUtf8(in, i);
+    const int byte = cp ? FromCodePoint(*cp) : -1;
     out += byte < 0 ? '?' : char(byte);
-    i += len;
   }
   return out;
 }

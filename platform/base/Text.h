@@ -12,6 +12,11 @@ namespace platform {
 std::string Cp1252ToUtf8(std::string_view cp1252);
 // Characters that Windows-1252 cannot hold become '?'. Malformed UTF-8 bytes become '?' too.
 std::string Utf8ToCp1252(std::string_view utf8);
+// One character at a time: appended as UTF-8; read from UTF-8 at `i`, which moves past it (past one byte of a
+// malformed sequence, which gives nothing); its Windows-1252 byte, or -1 when the code page cannot hold it.
+void AppendUtf8(std::string& out, char32_t codePoint);
+std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& i);
+int CodePointToCp1252(char32_t codePoint);
 
 constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 constexpr char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }

@@ -46,20 +46,13 @@ TableDef ReportSettingsTable() {
   const ColumnDef on{"", K::Bool, "DEFAULT 1"};
   auto sw = [&](const char* name) { return ColumnDef{name, on.kind, on.constraint}; };
   auto text = [](const char* name) { return ColumnDef{name, K::Text, ""}; };
-  Append(t.columns, {sw("HEADER"),         text("HEAD_PHY_NAME"),
-                     sw("QUAL"),           text("HEAD_QUAL"),
-                     sw("PROFTYPE"),       text("HEAD_PROF"),
-                     sw("REGNO"),          {"HEAD_REGNO", K::Long, "DEFAULT 0"},
-                     sw("CONTIME"),        text("HEAD_CON_TIME"),
-                     sw("FOOTER"),         sw("OFFADD"),
-                     text("FOOT_OFF_ADD"), sw("RESADD"),
-                     text("FOOT_RES_ADD"), sw("OFFTEL"),
-                     text("FOOT_OFF_TEL"), sw("RESTEL"),
-                     text("FOOT_RES_TEL"), sw("FAX"),
-                     text("FOOT_FAX"),     sw("MOBILE"),
-                     text("FOOT_MOBILE"),  sw("EMAIL"),
-                     text("FOOT_EMAIL"),   sw("WEB"),
-                     text("FOOT_WEB")});
+  Append(t.columns,
+         {sw("HEADER"),      text("HEAD_PHY_NAME"), sw("QUAL"),           text("HEAD_QUAL"),    sw("PROFTYPE"),
+          text("HEAD_PROF"), sw("REGNO"),           text("HEAD_REGNO"),   sw("CONTIME"),        text("HEAD_CON_TIME"),
+          sw("FOOTER"),      sw("OFFADD"),          text("FOOT_OFF_ADD"), sw("RESADD"),         text("FOOT_RES_ADD"),
+          sw("OFFTEL"),      text("FOOT_OFF_TEL"),  sw("RESTEL"),         text("FOOT_RES_TEL"), sw("FAX"),
+          text("FOOT_FAX"),  sw("MOBILE"),          text("FOOT_MOBILE"),  sw("EMAIL"),          text("FOOT_EMAIL"),
+          sw("WEB"),         text("FOOT_WEB")});
   return t;
 }
 
@@ -169,6 +162,28 @@ void UpgradeToVersion1(Database& db) {
   for (const TableDef& t : SuiteTables()) CreateOrCompleteTable(db, t);
 }
 
+// The header's registration number is kept as typed ("MH-1234"): the column becomes text, and the numbers of
+// older rows stay as their digits. SQLite cannot change a column's type, so the table is built anew.
+void UpgradeToVersion2(Database& db) {
+  {
+    Statement type = db.Prepare("SELECT type FROM pragma_table_info('REPGENINFO') WHERE name = 'HEAD_REGNO'");
+    if (!type.Step() || type.ColumnText(0) == "TEXT") return;
+  }  // finished before the table is dropped
+  const TableDef& table = SuiteTable("REPGENINFO");
+  const std::set<std::string> kept = ExistingColumns(db, "REPGENINFO");
+  std::string columns, values;
+  for (const ColumnDef& c : table.columns) {
+    if (!kept.count(c.name)) continue;
+    const std::string name = QuoteIdentifier(c.name);
+    columns += (columns.empty() ? "" : ", ") + name;
+    values += (values.empty() ? "" : ", ") + (c.name == "HEAD_REGNO" ? "CAST(" + name + " AS TEXT)" : name);
+  }
+  db.Exec("ALTER TABLE \"REPGENINFO\" RENAME TO \"REPGENINFO_V1\"");
+  CreateOrCompleteTable(db, table);
+  db.Exec("INSERT INTO \"REPGENINFO\" (" + columns + ") SELECT " + values + " FROM \"REPGENINFO_V1\"");
+  db.Exec("DROP TABLE \"REPGENINFO_V1\"");
+}
+
 }  // namespace
 
 const std::vector<TableDef>& SuiteTables() {
@@ -205,6 +220,7 @@ void EnsureSchema(Database& db) {
     throw DbError(DbErrorKind::NewerSchema, "The database was written by a newer version of the program (schema " +
                                                 std::to_string(version) + ").\n" + db.Path().string());
   if (version < 1) UpgradeToVersion1(db);
+  if (version < 2) UpgradeToVersion2(db);
   db.Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   tx.Commit();
 }

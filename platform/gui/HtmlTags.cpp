@@ -16,21 +16,12 @@ std::size_t SkipSpaces(std::string_view s, std::size_t i) {
   return i;
 }
 
+// Characters up to 255 stay single bytes (the page's own code page); others become UTF-8.
 void AppendCodePoint(std::string& out, std::uint32_t cp) {
   if (cp < 0x100) {
     out += char(cp);
-  } else if (cp < 0x800) {
-    out += char(0xC0 | (cp >> 6));
-    out += char(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += char(0xE0 | (cp >> 12));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
   } else {
-    out += char(0xF0 | (cp >> 18));
-    out += char(0x80 | ((cp >> 12) & 0x3F));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
+    platform::AppendUtf8(out, char32_t(cp));
   }
 }
 

@@ -76,6 +76,10 @@ void WriteMatMedPages(SampleContext& ctx) {
   WritePicture(metmad / "anlrem.dat", 25, "PNG");
   WritePicture(metmad / "minRem.dat", 210, "PNG");
   WritePicture(metmad / "general.dat", 280, "PNG");
+  // The library browser's own kingdom pictures.
+  WritePicture(metmad / "plantrem.dat", 120, "PNG");
+  WritePicture(metmad / "animalrem.dat", 35, "PNG");
+  WritePicture(metmad / "mineralRem.dat", 220, "PNG");
   WritePicture(metmad / "Remedy" / "conium.jpg", 150, "JPG");
 }
 

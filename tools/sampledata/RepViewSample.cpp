@@ -27,9 +27,9 @@ void WriteBanner(SampleContext& ctx, const char* name, int width, int height, QC
 void WriteRepertorisationPicture(SampleContext& ctx) {
   WriteBanner(ctx, "repertory.dat", 640, 48, QColor(192, 32, 23));
   WriteBanner(ctx, "quick.dat", 800, 40, QColor(23, 120, 192));
-  const char* const methods[] = {"selsymp.dat",  "cross.dat",     "combine.dat",     "advcross.dat", "advcombine.dat",
-                                 "elimin.dat",   "symptype1.dat", "weightage.dat",   "drugmark.dat", "authfiltr.dat",
-                                 "drugfilt.dat", "plntfiltr.dat", "animalfiltr1.dat"};
+  const char* const methods[] = {"selsymp.dat",  "cross.dat",     "combine.dat",      "advcross.dat", "advcombine.dat",
+                                 "elimin.dat",   "symptype1.dat", "weightage.dat",    "drugmark.dat", "authfiltr.dat",
+                                 "drugfilt.dat", "plntfiltr.dat", "animalfiltr1.dat", "animalrem.dat"};
   int hue = 0;
   for (const char* name : methods) WriteBanner(ctx, name, 480, 40, QColor::fromHsv((hue += 40) % 360, 200, 200));
 }

@@ -4,10 +4,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -26,6 +28,13 @@ namespace {
 
 constexpr int kGridColumns = 6;  // one, two or three columns of boxes share it
 constexpr int kWideBox = 300;    // a design width beyond one column: the box takes the whole row
+
+// The form's control numbers of the boxes, by which the tree gives a section's first box the focus.
+constexpr int kBoxControlIds[kCaseBoxCount] = {
+    1198, 1200, 1199,                                                                          // A, B, C
+    1205, 1209, 1210, 1211, 1214, 1216, 1218, 1220, 1225, 1226, 1227, 1228, 1231, 1232, 1234,  // G1 to G15
+    1239, 1243, 1245, 1247, 1249, 1251, 1253,                                                  // F1 to F7
+};
 
 QString BoxName(int box) {
   if (box < kBoxG1) return QString(QChar('A' + box));
@@ -65,6 +74,8 @@ CListCtrlView::CListCtrlView(CarnelioContext& context, StatusText status, ShowHe
       b.line->setObjectName(BoxName(box));
       connect(b.line, &QLineEdit::textEdited, this, &CListCtrlView::OnUserChange);
     }
+    for (QWidget* w : {static_cast<QWidget*>(b.line), static_cast<QWidget*>(b.multi)})
+      if (w) w->setProperty("controlId", kBoxControlIds[box]);
     b.label = new QLabel(m_pool);
     b.label->setObjectName("label" + BoxName(box));
   }
@@ -242,6 +253,19 @@ void CListCtrlView::StoreSection() {
     for (int i = 0; i < kScaleBoxCount; ++i) m_record[kFirstCaseFlag + i] = CaseFlagText(m_scale[i]->isChecked());
 }
 
+void CListCtrlView::ShowSection(const std::string& section) {
+  m_context.m_strSection = section;
+  ShowSection();
+}
+
+void CListCtrlView::StoreSection(const std::string& section) {
+  if (FindCaseSection(section) != m_shown) return;  // the boxes hold another section, or none
+  const std::string current = m_context.m_strSection;
+  m_context.m_strSection = section;
+  StoreSection();
+  m_context.m_strSection = current;
+}
+
 void CListCtrlView::OnUserChange() {
   if (m_filling || m_bModified) return;
   m_bModified = true;
@@ -302,6 +326,19 @@ void CListCtrlView::OnActivated() {
   const platform::db::DateTime visit =
       m_context.m_bPatientUnsaved == 1 ? platform::db::DateTime::Today() : m_context.m_dtPatFirstVisit;
   m_visitDate->setText(platform::ToQString(platform::db::FormatDate(visit, "%d-%m-%Y")));
+}
+
+// The pane switching views shows and hides this one; a window minimised or restored by the user does not.
+void CListCtrlView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous() || m_context.m_bCreatingViews) return;
+  OnShown();
+  OnActivated();
+}
+
+void CListCtrlView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous() && !m_context.m_bCreatingViews) OnHidden();
 }
 
 void CListCtrlView::keyPressEvent(QKeyEvent* event) {

@@ -11,6 +11,7 @@
 #include "carnelio/clinical/CaseRecordFile.h"
 #include "carnelio/clinical/CaseRecordSections.h"
 #include "carnelio/shell/CarnelioContext.h"
+#include "carnelio/shell/NavigationController.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -25,7 +26,9 @@ class CImageButton;
 
 namespace carnelio {
 
-class CListCtrlView : public QWidget {
+// View 3 of the right pane. Shown, it loads the current saved patient's record; hidden, it drops what was not
+// saved (the tree has asked before); the tree shows and stores its sections.
+class CListCtrlView : public QWidget, public CCaseRecordForm {
   Q_OBJECT
 
  public:
@@ -46,8 +49,14 @@ class CListCtrlView : public QWidget {
   bool CaseRecordExists() const;
   void LoadCaseRecord();
 
-  bool IsModified() const { return m_bModified; }
+  bool IsModified() const override { return m_bModified; }
   void ClearModified();
+
+  // What the tree asks of the case record (CCaseRecordForm).
+  bool SaveChanges() override { return SaveCaseRecord(); }
+  void DropChanges() override { ClearModified(); }
+  void ShowSection(const std::string& section) override;
+  void StoreSection(const std::string& section) override;
 
   // The right pane switched to this view: a saved open patient's record is loaded (or the default one).
   void OnShown();
@@ -60,6 +69,8 @@ class CListCtrlView : public QWidget {
 
  protected:
   void keyPressEvent(class QKeyEvent* event) override;
+  void showEvent(class QShowEvent* event) override;
+  void hideEvent(class QHideEvent* event) override;
 
  private:
   // One of the 25 shared boxes; box G7 has a single-line and a multi-line form.

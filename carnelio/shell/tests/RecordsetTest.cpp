@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 
 #include "carnelio/shell/CDiagSet.h"
@@ -68,7 +69,7 @@ TEST_F(PatientDbTest, ReportSettingsStartWithEverySwitchOnAndKeepEveryColumnApar
   s.prescTitle = "Rx";
   s.signPhyName = "A. Darrow";
   s.header = false;
-  s.headRegNo = 4471;
+  s.headRegNo = "MH-1234";
   s.conTime = false;
   s.headConTime = "9-1";
   s.footer = false;
@@ -170,4 +171,44 @@ TEST_F(RecordDeletionTest, AFailureLeavesEveryRow) {
   EXPECT_NE(message.find("locked"), std::string::npos) << message;
   EXPECT_TRUE(message.ends_with("\nUnable to proceed.")) << message;
   EXPECT_EQ(Left(), all);
+}
+
+TEST_F(RecordDeletionTest, APatientsFilesGoAfterTheCommitAndComeBackWhenItFails) {
+  namespace fs = std::filesystem;
+  const fs::path patdata = Root() / "Patdata";
+  fs::create_directories(patdata / "Media");
+  fs::create_directories(patdata / "Reports");
+  MoreInfoRecord mine;
+  mine.regNo = 10;
+  mine.video = "a.avi";
+  mine.image = "b.jpg:shared.jpg::../escape.txt:";
+  CMoreInfoRS(Db()).Save(mine);
+  MoreInfoRecord other;
+  other.regNo = 11;
+  other.sound = "shared.jpg";
+  CMoreInfoRS(Db()).Save(other);
+  const long report = CRepInfoRS(Db()).Select(10).at(0).rptId;
+  const std::vector<fs::path> going = {patdata / "Media" / "a.avi", patdata / "Media" / "b.jpg",
+                                       patdata / "Reports" / (std::to_string(report) + ".rep"), patdata / "10.cas",
+                                       patdata / "10.rsy"};
+  const std::vector<fs::path> staying = {patdata / "Media" / "shared.jpg", patdata / "escape.txt", patdata / "11.cas"};
+  for (const auto& files : {going, staying})
+    for (const fs::path& file : files) std::ofstream(file) << "content";
+  EXPECT_EQ(MediaNames("", "a.avi", "b.jpg:c.jpg"), (std::vector<std::string>{"a.avi", "b.jpg", "c.jpg"}));
+
+  // A statement refused after the files were set aside: every row and every file stays.
+  const std::string all = Left();
+  Db().Exec("CREATE TRIGGER refuse BEFORE DELETE ON REPORTS BEGIN SELECT RAISE(ABORT, 'locked'); END");
+  const std::string message = DeletePatient(Db(), Root(), 10);
+  EXPECT_TRUE(message.ends_with("\nUnable to proceed.")) << message;
+  EXPECT_EQ(Left(), all);
+  for (const fs::path& file : going) EXPECT_TRUE(fs::exists(file)) << file;
+  EXPECT_FALSE(fs::exists(PendingDeletionFolder(Root())));
+
+  Db().Exec("DROP TRIGGER refuse");
+  EXPECT_EQ(DeletePatient(Db(), Root(), 10), "");
+  EXPECT_EQ(Left(), "PBNEW=2 MOREINFO=2 FOLLOW=2 CASEANL=2 REPORTS=2 PHYSIDAT=2 PHYSIPWD=1 REPGENINFO=1 BACKREST=1 ");
+  for (const fs::path& file : going) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const fs::path& file : staying) EXPECT_TRUE(fs::exists(file)) << file;
+  EXPECT_FALSE(fs::exists(PendingDeletionFolder(Root())));
 }

@@ -16,6 +16,7 @@
 #include "carnelio/shell/ui/MainFrame.h"
 #include "lumetra/patients/CFollowRec.h"
 #include "lumetra/shell/PatientHandOver.h"
+#include "platform/base/Text.h"
 #include "platform/gui/CommandTable.h"
 
 namespace carnelio {
@@ -23,11 +24,7 @@ namespace {
 
 constexpr int kItemNumberRole = Qt::UserRole;
 
-// A number the patient table can hold; nullopt for any other text.
-std::optional<long> Number(const std::string& text) {
-  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-  return std::stol(text);
-}
+std::optional<long> Number(const std::string& text) { return platform::ParseInteger<long>(text); }
 
 }  // namespace
 
@@ -200,12 +197,7 @@ CCaseRecordForm* CLeftPaneView::CaseRecord() { return dynamic_cast<CCaseRecordFo
 
 // ---- Dialogs, data and hand-overs
 
-NavDialogResult CLeftPaneView::RunDialog(int item) {
-  NavDialogResult result;
-  if (DialogTarget dialog = ItemDialog(item); dialog.IsSet())
-    m_app.Workspace().Targets().Execute(dialog, item, &result);
-  return result;
-}
+NavDialogResult CLeftPaneView::RunDialog(int item) { return RunItemDialog(m_app.Workspace().Targets(), item); }
 
 bool CLeftPaneView::PatientHasFollowUp() {
   std::optional<long> regNo = Number(m_app.Context().m_strPatRegNo);

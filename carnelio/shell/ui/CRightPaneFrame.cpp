@@ -1,5 +1,6 @@
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -10,10 +11,15 @@ namespace carnelio {
 CRightPaneFrame::CRightPaneFrame(platform::CommandTargets& targets, QWidget* parent)
     : QWidget(parent), m_targets(targets) {
   setObjectName("CRightPaneFrame");
-  m_stack = new QStackedWidget(this);
+  // The views are laid out for an 800 x 600 screen: on a smaller pane they scroll.
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  m_stack = new QStackedWidget;
+  scroll->setWidget(m_stack);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(m_stack);
+  layout->addWidget(scroll);
   for (int n = 1; n <= view::kCount; ++n) {
     auto* placeholder = new QWidget;
     placeholder->setObjectName(QString("placeholderView%1").arg(n));

@@ -1,7 +1,9 @@
 #include "carnelio/shell/ui/CarnelioApp.h"
 
 #include "carnelio/physicians/ui/CDefaultPhysicianDlg.h"
+#include "carnelio/physicians/ui/COpenReportDlg.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
+#include "carnelio/physicians/ui/CReportSheet.h"
 #include "carnelio/shell/AppointmentHandOver.h"
 #include "carnelio/shell/CarnelioStartup.h"
 #include "carnelio/shell/NavigationTree.h"
@@ -120,6 +122,24 @@ int CCarnelioApp::ExitInstance() {
 void CCarnelioApp::WinHelp(unsigned long topic) const {
   platform::HelpService::Show(platform::ResolveDataPath(m_context.m_szDataRoot, "\\CarnelioHelp.chm"),
                               platform::HelpCommand::Context, topic);
+}
+
+void CCarnelioApp::OnOpenReport() {
+  COpenReportDlg dialog(
+      m_context, *m_db, [this](unsigned long topic) { WinHelp(topic); }, m_mainFrame.get());
+  platform::RunModal(dialog);
+}
+
+void CCarnelioApp::OnNewReport() {
+  CReportSheet sheet(
+      "Reports", m_context, *m_db, [this](unsigned long topic) { WinHelp(topic); }, false, m_mainFrame.get());
+  platform::RunModal(sheet);
+}
+
+bool CCarnelioApp::OnPrescriptionPrint() {
+  CReportSheet sheet(
+      "Reports", m_context, *m_db, [this](unsigned long topic) { WinHelp(topic); }, true, m_mainFrame.get());
+  return platform::RunModal(sheet) == QDialog::Accepted;
 }
 
 void CCarnelioApp::OnAppAbout() {

@@ -30,6 +30,12 @@ class CCarnelioApp {
   // Opens the program's help at a topic (a form's or dialog's number).
   void WinHelp(unsigned long topic) const;
   void OnAppAbout();
+  // "Open Report": the active physician's patients and their saved reports.
+  void OnOpenReport();
+  // "Reports": the report sheet for the current patient (the menu has checked there is one), all pages or
+  // (Prescription Print) the first two.
+  void OnNewReport();
+  bool OnPrescriptionPrint();
 
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
 

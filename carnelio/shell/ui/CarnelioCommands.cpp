@@ -4,9 +4,12 @@
 #include "carnelio/clinical/ui/CPatientInstructionDlg.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CChoosePatientDlg.h"
 #include "carnelio/shell/ui/CPreviewDlg.h"
+#include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
+#include "platform/base/Text.h"
 #include "platform/gui/ModalRunner.h"
 
 namespace carnelio {
@@ -34,6 +37,12 @@ DialogTarget ItemDialog(int item) {
     case nav::kSelectPhysician: return target::kSelectPhysicianDialog;
     default: return {};
   }
+}
+
+NavDialogResult RunItemDialog(const platform::CommandTargets& targets, int item) {
+  NavDialogResult result;
+  if (DialogTarget dialog = ItemDialog(item); dialog.IsSet()) targets.Execute(dialog, item, &result);
+  return result;
 }
 
 bool ItemAvailable(const platform::CommandTargets& targets, int item) {
@@ -75,6 +84,8 @@ bool CommandAvailable(const platform::CommandTargets& targets, int commandId) {
 void ExpectCarnelioTargets(const platform::CommandTargets& targets) {
   for (const CommandBinding& binding : CarnelioCommandBindings()) targets.Expect(binding.target);
   for (int v = 1; v <= view::kCount; ++v) targets.Expect(ViewTarget(v));
+  for (platform::TargetKey<void> key : {target::kPatientPreview, target::kDeletePatient, target::kPatientListPreview})
+    targets.Expect(key);
   for (int item = 1; item <= nav::kItemCount; ++item)
     if (DialogTarget dialog = ItemDialog(item); dialog.IsSet()) targets.Expect(dialog);
 }
@@ -96,8 +107,7 @@ void BindCarnelioCommands(CCarnelioApp& app) {
   targets.Register(target::kAppAbout, &app, [&app](int) { app.OnAppAbout(); });
   // The tree's dialogs.
   targets.Register(target::kPatientInstructionDialog, &app, [&app](int, NavDialogResult* const& result) {
-    CPatientInstructionDlg dialog(
-        app.Context().m_szDataRoot, [&app](unsigned long topic) { app.WinHelp(topic); }, app.MainFrame());
+    CPatientInstructionDlg dialog(app.Context().m_szDataRoot, HelpOf(app), app.MainFrame());
     result->accepted = platform::RunModal(dialog) == QDialog::Accepted;
   });
   targets.Register(target::kDiagnosisDialog, &app, [&app](int, NavDialogResult* const& result) {
@@ -105,6 +115,48 @@ void BindCarnelioCommands(CCarnelioApp& app) {
     CDiagnosisDlg dialog(app.Context(), *app.Db(), HelpOf(app), DiagnosisPreview(app), app.MainFrame());
     result->accepted = dialog.DoModal() == QDialog::Accepted;
     if (result->accepted) app.MainFrame()->SetMessageText(CDiagnosisDlg::kSavedMessage);
+  });
+  // Select Patient: the chosen patient is current when it reports OK.
+  targets.Register(target::kSelectPatientDialog, &app, [&app](int, NavDialogResult* const& result) {
+    CChoosePatientDlg dialog(app);
+    result->accepted = platform::RunModal(dialog) == QDialog::Accepted;
+    result->action = dialog.ResultCode();
+  });
+  // The previews of the patient form (mode 1) and of the patient list over its range (mode 3).
+  auto help = [&app](unsigned long topic) { app.WinHelp(topic); };
+  targets.Register(target::kPatientPreview, &app, [&app, help](int) {
+    CPreviewDlg preview(1, app.Context(), *app.Db(), help);
+    preview.Run();
+  });
+  targets.Register(target::kPatientListPreview, &app, [&app, help](int) {
+    const CarnelioContext& c = app.Context();
+    CPreviewDlg preview(3, app.Context(), *app.Db(), help);
+    preview.SetPatientListRange(platform::ParseInteger<long>(c.m_strListFrom).value_or(0),
+                                platform::ParseInteger<long>(c.m_strListTo).value_or(0));
+    preview.Run();
+  });
+  // The patient form's Delete: the current patient goes, and the form is empty for a new one.
+  targets.Register(target::kDeletePatient, &app, [&app](int) {
+    CarnelioContext& c = app.Context();
+    if (!CChoosePatientDlg::AskAndDelete(app, c.m_strPatRegNo)) return;
+    c.m_strPatRegNo.clear();
+    c.m_bPatientOpen = 0;
+    c.m_bPatientUnsaved = 1;
+    if (CMainFrame* frame = app.MainFrame()) frame->RightPane().SwitchView(view::kPatientDetails);
+  });
+  targets.Register(target::kFullCaseRecordPreview, &app, [&app](int, NavDialogResult* const&) {
+    if (!app.Db()) return;
+    CPreviewDlg preview(
+        8, app.Context(), *app.Db(), [&app](unsigned long topic) { app.WinHelp(topic); }, app.MainFrame());
+    preview.Run();
+  });
+
+  // Reports
+  targets.Register(target::kNewReport, &app, [&app](int) { app.OnNewReport(); });
+  targets.Register(target::kOpenReport, &app, [&app](int) { app.OnOpenReport(); });
+  targets.Register(target::kPrescriptionPrint, &app, [&app](int, NavDialogResult* const& result) {
+    const bool accepted = app.OnPrescriptionPrint();
+    if (result) result->accepted = accepted;
   });
 }
 

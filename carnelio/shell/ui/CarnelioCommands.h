@@ -40,12 +40,22 @@ inline constexpr platform::TargetKey<void> kPhysicianResume{"PhysicianResume"};
 inline constexpr platform::TargetKey<void> kBackupRestore{"BackupRestore"};
 inline constexpr platform::TargetKey<void> kAutoBackup{"AutoBackup"};
 inline constexpr platform::TargetKey<void> kAppAbout{"AppAbout"};
+
+// The patient form's buttons that reach later windows: the preview of the patient's details and the deletion
+// of the current patient (after which the form is empty for a new patient).
+inline constexpr platform::TargetKey<void> kPatientPreview{"PatientPreview"};
+inline constexpr platform::TargetKey<void> kDeletePatient{"DeletePatient"};
+// The preview of the patient list, over the range in the context's m_strListFrom and m_strListTo.
+inline constexpr platform::TargetKey<void> kPatientListPreview{"PatientListPreview"};
 }  // namespace target
 
 // The target of a right-pane view (1 to 5); an unset key for another number.
 platform::TargetKey<void> ViewTarget(int view);
 // The dialog a tree item runs; an unset key for an item without one.
 DialogTarget ItemDialog(int item);
+
+// Runs the dialog of a tree item, if it is there; how it ended (not accepted when it is not there).
+NavDialogResult RunItemDialog(const platform::CommandTargets& targets, int item);
 
 // Whether a tree item can be chosen: its view or dialog is there (items that only open branches always can).
 bool ItemAvailable(const platform::CommandTargets& targets, int item);

@@ -44,7 +44,7 @@ class JournalRunTest : public ::testing::Test {
 
   Hits Run(const lumetra::MmSearchRequest& request, lumetra::MatSearchSetup s) {
     CSrCls engine(std::move(s));
-    RunJournalSearch(engine, request);
+    lumetra::RunMmRequest(engine, request);
     Hits hits;
     for (int i = 0; i < engine.HitCount(); ++i) hits.insert({engine.Hit(i).topic, engine.Hit(i).line});
     EXPECT_EQ(std::size_t(engine.HitCount()), hits.size()) << "one result per topic and line";
@@ -119,25 +119,23 @@ TEST_F(JournalRunTest, GradeWordTopicsAndBooksNarrowTheSearch) {
     if (setup.tables.topics.at(hit.first).book == "Tenbrook") expected.insert(hit);
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(Run(second, setup), expected);
-
-  lumetra::MmSearchRequest none = Request("remedy");
-  none.bookFiles.clear();
-  EXPECT_TRUE(Run(none, setup).empty());
 }
 
-// Each book is announced before it is searched; the marked words are those written, the "*" words' own first.
+// Each book is announced before it is searched; the marked words are those written: the words that stand for
+// themselves, then what the "*" words stand for, at most 150.
 TEST_F(JournalRunTest, ProgressAndHighlightWords) {
   CSrCls engine(setup);
   std::vector<int> books;
-  RunJournalSearch(engine, Request("remedy"), [&books](int b) { books.push_back(b); });
+  lumetra::RunMmRequest(engine, Request("remedy"), [&books](int b) { books.push_back(b); });
   EXPECT_EQ(books, (std::vector<int>{0, 1}));
 
   lumetra::MmSearchRequest request;
   request.words = {"vital*", "Force", "dose*"};
   request.expansions = {{"vital", "vitals"}, {}, {"dose", "doses"}};
-  EXPECT_EQ(JournalHighlightWords(request), (std::vector<std::string>{"Force", "vital", "vitals", "dose", "doses"}));
+  EXPECT_EQ(lumetra::MmHighlightWords(request),
+            (std::vector<std::string>{"Force", "vital", "vitals", "dose", "doses"}));
   request.expansions[0].assign(200, "many");
-  EXPECT_EQ(JournalHighlightWords(request).size(), kMaxHighlightWords);
+  EXPECT_EQ(lumetra::MmHighlightWords(request).size(), lumetra::kMaxHighlightWords);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "folvane/search/ui/JournalSearchCommands.h"
 
 #include "folvane/search/CrossRefWords.h"
+#include "folvane/search/JournalRun.h"
 #include "folvane/search/ui/SearchJournalsDlg.h"
+#include "folvane/search/ui/SearchWaitDlg.h"
 #include "folvane/shell/BookKinds.h"
+#include "folvane/shell/FolvaneSettings.h"
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/FolvaneCommands.h"
+#include "folvane/shell/ui/FolvaneMatMedHost.h"
+#include "folvane/shell/ui/MainFrame.h"
+#include "lumetra/materiamedica/ui/SearchFV.h"
 #include "lumetra/shell/ReportedError.h"
 #include "lumetra/wordsearch/CrossRefFile.h"
 #include "lumetra/wordsearch/WordWidener.h"
@@ -12,12 +18,6 @@
 
 namespace folvane {
 namespace {
-
-// A folder of the settings ends with a backslash; the file system wants it without.
-std::filesystem::path FolderPath(std::string folder) {
-  while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-  return folder;
-}
 
 // The item lines of a word's entry for the search's widening: an empty line ends them quietly.
 lumetra::RelatedLineSource SearchLines(std::filesystem::path root) {
@@ -52,6 +52,30 @@ lumetra::RelatedLineSource MoreOptionsLines(std::filesystem::path root) {
 JournalSearchCommands::JournalSearchCommands(CFolvaneApp& app, Spellings spellings)
     : m_app(app), m_spellings(std::move(spellings)) {
   m_target.Register(app.Workspace().Targets(), target::kSearchBook, [this](int id) { OnSearchBook(id); });
+  // Each search opens a new results view, which runs the request over the current kind.
+  app.Templates().At(kSearchViewKind)->SetViewFactory([this]() -> QWidget* {
+    FolvaneMatMedHost* host = m_app.MatMedHost();
+    if (!host) return nullptr;
+    host->m_searchResultsStyle = [this](lumetra::MatMedProgramStyle& style) {
+      style.noSearchHits = kNoResults;
+      style.makeWaitDialog = [this](int books, const std::string& query) -> std::unique_ptr<controls::CPleaseWaitDlg> {
+        return std::make_unique<CSearchWaitDlg>(books, query, m_app.MainFrame());
+      };
+    };
+    lumetra::MmSearchRequest request = m_pendingSearch.value_or(lumetra::MmSearchRequest{});
+    m_pendingSearch.reset();
+    return new lumetra::CSearchFV(*host, std::move(request));
+  });
+  m_resultsTarget.Register(app.Workspace().Targets(), kSearchResultsTarget,
+                           [this](int, const lumetra::MmSearchRequest& request) {
+                             m_pendingSearch = request;
+                             m_pendingSearch->remedyTools = m_bMatMedSearch;
+                             // The dialog comes back when the results view goes.
+                             m_pendingSearch->showStartingDialog = [this] {
+                               if (m_pSearchDlg) m_pSearchDlg->show();
+                             };
+                             m_app.OpenView(kSearchViewKind);
+                           });
 }
 
 JournalSearchCommands::~JournalSearchCommands() = default;
@@ -68,14 +92,14 @@ void JournalSearchCommands::OnSearchBook(int commandId) {
 
   m_pSrCls.reset();
   try {
-    m_pSrCls = std::make_shared<lumetra::CMatSrCls>(
-        lumetra::MatSearchSetup{FolderPath(m_app.m_szBookFolder), m_app.m_nRecSize, m_app.m_bookIndex.tables, {}});
+    m_pSrCls = std::make_shared<lumetra::CMatSrCls>(lumetra::MatSearchSetup{
+        SettingsFolderPath(m_app.m_szBookFolder), m_app.m_nRecSize, m_app.m_bookIndex.tables, {}});
   } catch (const lumetra::MatSearchError& e) {
     platform::Prompt(platform::PromptRequest{e.what(), e.Caption()});
     return;
   }
 
-  const std::filesystem::path root = FolderPath(m_app.m_szDataRoot);
+  const std::filesystem::path root = SettingsFolderPath(m_app.m_szDataRoot);
   JournalSearchServices services;
   services.wordForms = [root, spellings = m_spellings](const std::string& word,
                                                        const std::function<bool(std::string_view)>& inIndex) {

@@ -1,9 +1,10 @@
 #pragma once
 // Folvane's seven Search commands: each makes its book kind current, gives it a new search engine and a new
 // Search Journals dialog titled by the kind, and shows the dialog. The dialog hands its search to the results
-// view through kSearchResultsTarget; its Search button waits until that view is there.
+// view (view kind 2) through kSearchResultsTarget, which each search opens anew.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "lumetra/materiamedica/MatSrCls.h"
@@ -43,7 +44,9 @@ class JournalSearchCommands {
   Spellings m_spellings;
   std::shared_ptr<lumetra::CMatSrCls> m_pSrCls;
   std::unique_ptr<CSearchJournalsDlg> m_pSearchDlg;
+  std::optional<lumetra::MmSearchRequest> m_pendingSearch;  // the request the next results view runs
   platform::TargetRegistration m_target;
+  platform::TargetRegistration m_resultsTarget;
 };
 
 }  // namespace folvane

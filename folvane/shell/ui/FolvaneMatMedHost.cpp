@@ -24,6 +24,7 @@ namespace {
 constexpr std::size_t kPieceSize = 70000;
 constexpr const char* kRegionSearched = "Specified Region Searched !";
 constexpr int kMinFontSize = 8, kMaxFontSize = 40;
+constexpr int kHelpContextCommand = 15;
 
 std::filesystem::path FolderPath(const std::string& folder) {
   std::string path = folder;
@@ -34,7 +35,11 @@ std::filesystem::path FolderPath(const std::string& folder) {
 }  // namespace
 
 FolvaneMatMedHost::FolvaneMatMedHost(CFolvaneApp& app)
-    : m_app(app), m_workspace(app.Workspace(), [&app](int kind) { app.OpenView(kind); }) {
+    : m_app(app),
+      m_workspace(app.Workspace(), [&app](int kind) { app.OpenView(kind); }),
+      m_filterDialogs(
+          m_workspace.Targets(), [this] { return DataRoot(); },
+          [this](unsigned long context) { ShowHelp(context, kHelpContextCommand); }) {
   app.Templates().At(kTextViewKind)->SetViewFactory([this] { return new lumetra::CFileDisp(*this); });
   app.Templates().At(kHtmlViewKind)->SetViewFactory([this] { return new lumetra::CMyBrowserView(*this); });
   app.Templates().At(kCompareViewKind)->SetViewFactory([this] { return new lumetra::CHtmalcmpView(*this); });
@@ -76,7 +81,8 @@ std::filesystem::path FolvaneMatMedHost::DataRoot() const { return FolderPath(m_
 std::vector<lumetra::MatMedBookInfo> FolvaneMatMedHost::BookCatalogue() const { return m_app.m_tables.m_bookFullNames; }
 void FolvaneMatMedHost::ShowHelp(unsigned long data, int command) { m_app.WinHelp(data, command); }
 const lumetra::MatMedTables& FolvaneMatMedHost::TopicTables() const { return m_app.m_bookIndex.tables; }
-int FolvaneMatMedHost::MatRecordSize() const { return m_app.m_nKindRecSizes[kMatMedKind]; }
+// The word index the views search is the current kind's, as the folder is.
+int FolvaneMatMedHost::MatRecordSize() const { return m_app.m_nRecSize; }
 
 std::string FolvaneMatMedHost::DrugName(std::string_view topicTitle) const {
   const std::string name = RemedyFullName(std::string(topicTitle));
@@ -172,6 +178,11 @@ lumetra::MatMedProgramStyle FolvaneMatMedHost::ProgramStyle() const {
   style.fontsCommand = cmd::kFonts;
   style.magnifyCommand = cmd::kMagnify;
   style.printCommand = cmd::kPrint;
+  style.largerFontCommand = cmd::kLargerFont;
+  style.smallerFontCommand = cmd::kSmallerFont;
+  style.previousPageCommand = cmd::kPreviousPage;
+  style.nextPageCommand = cmd::kNextPage;
+  style.closeViewCommand = cmd::kCloseView;
   style.pagerLimits.pieceSize = kPieceSize;
   style.regionSearched = kRegionSearched;
   style.minFontSize = kMinFontSize;
@@ -179,6 +190,11 @@ lumetra::MatMedProgramStyle FolvaneMatMedHost::ProgramStyle() const {
   style.kindName = m_app.m_strKindName;
   style.kindCaption = m_app.m_strKindCaption;
   style.libraryBrowser = true;
+  style.resultsView = kSearchViewKind;
+  style.resultsTitle = m_app.m_strKindCaption + " - Search Results";
+  style.resultsPrintCommand = cmd::kPrintPreview;
+  style.resultsSaveCommand = cmd::kSave;
+  if (m_searchResultsStyle) m_searchResultsStyle(style);
   return style;
 }
 

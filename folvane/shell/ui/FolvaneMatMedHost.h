@@ -2,8 +2,10 @@
 // Folvane's side of the shared book views and dialogs: the host they work through, over the application object
 // and the current book kind, and what it gives the program: view kind 1 (the topic as text) and the open dialog
 // of the current kind (one at a time, held here), shown again when the last topic view closes.
+#include <functional>
 #include <memory>
 
+#include "folvane/shell/ui/FolvaneFilterDialogs.h"
 #include "lumetra/materiamedica/ui/MatMedViewHost.h"
 #include "lumetra/materiamedica/ui/ProgramViewWorkspace.h"
 #include "platform/gui/CommandTargets.h"
@@ -51,6 +53,9 @@ class FolvaneMatMedHost : public lumetra::MatMedViewHost {
   // Open Favorite: the open dialog hides and a new favourites dialog (the file read afresh) shows.
   void MakeFavoritesDialog();
   lumetra::CFavoritesDlg* FavoritesDialog() const { return m_pFavoritesDlg.get(); }
+  const FolvaneFilterDialogs& FilterDialogs() const { return m_filterDialogs; }
+  // What the search gives the results view's style (its messages and progress window).
+  std::function<void(lumetra::MatMedProgramStyle&)> m_searchResultsStyle;
   // The main frame's close: no dialog comes back from here on.
   void StopReopening() { m_viewState.m_bRestoreSearchDlg = false; }
 
@@ -60,6 +65,7 @@ class FolvaneMatMedHost : public lumetra::MatMedViewHost {
 
   CFolvaneApp& m_app;
   lumetra::ProgramViewWorkspace m_workspace;
+  FolvaneFilterDialogs m_filterDialogs;  // the open dialog's remedy filters
   lumetra::MatMedViewState m_viewState;
   std::unique_ptr<lumetra::COpenMatMedDlg> m_pOpenDlg;
   std::unique_ptr<lumetra::CFavoritesDlg> m_pFavoritesDlg;

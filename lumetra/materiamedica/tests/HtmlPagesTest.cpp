@@ -133,6 +133,24 @@ TEST(KeynotePages, PropertyRowsByKingdom) {
   EXPECT_EQ(KingdomPicture("MINERAL"), "minRem.dat");
 }
 
+// Each program's kingdom pictures, chosen without regard to case.
+TEST(KeynotePages, KingdomPicturesOfEachProgram) {
+  struct Case {
+    const char* kingdom;
+    const char* main;
+    const char* library;
+  };
+  for (const Case& c : {Case{"Plant", "plrem.dat", "plantrem.dat"}, Case{"ANIMAL", "anlrem.dat", "animalrem.dat"},
+                        Case{"mineral", "minRem.dat", "mineralRem.dat"}, Case{"General", "general.dat", "general.dat"},
+                        Case{"Fungus", "", ""}}) {
+    EXPECT_EQ(KingdomPicture(c.kingdom), c.main) << c.kingdom;
+    EXPECT_EQ(KingdomPicture(c.kingdom, KingdomPictureSet::Library), c.library) << c.kingdom;
+  }
+  const std::string page =
+      BuildPropertyPage({"Apis", "Apis mellifica", "Animal", "$", "$", "$", "$", "$"}, KingdomPictureSet::Library);
+  EXPECT_NE(page.find("<img src = animalrem.dat></td></tr>"), std::string::npos);
+}
+
 TEST(KeynotePages, RelationsOfThreeLinesAndPictures) {
   RelationPage page = BuildRelationPage("N: Acon.,\r\nC:Bell,Sulph\r\nF:Arn\r\n", [](const std::string& name) {
     return name == "Acon" ? std::string("Aconitum napellus") : std::string();

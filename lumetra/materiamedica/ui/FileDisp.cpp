@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "lumetra/materiamedica/SectionText.h"
 #include "lumetra/materiamedica/ui/FindWordDlg.h"
@@ -28,6 +29,7 @@ constexpr unsigned long kHelpData = 131332;
 constexpr unsigned long kHelpContext = 260;
 constexpr int kHelpContents = 1;
 constexpr int kHelpTopic = 15;
+constexpr int kDefaultFontSize = 11;  // the size before the settings give one
 
 QColor FromColorRef(std::uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 std::uint32_t ToColorRef(QColor c) {
@@ -107,6 +109,22 @@ void CFileDisp::OnInitialUpdate() {
 }
 
 std::vector<platform::ViewCommand> CFileDisp::Commands() {
+  std::vector<platform::ViewCommand> commands = {
+      {m_style.largerFontCommand, [this] { OnFontStep(1); }, {}},
+      {m_style.smallerFontCommand, [this] { OnFontStep(-1); }, {}},
+      {m_style.previousPageCommand, [this] { MovePage(PageKey::PageUp); }, {}},
+      {m_style.nextPageCommand, [this] { MovePage(PageKey::PageDown); }, {}},
+      {m_style.closeViewCommand,
+       [this] {
+         if (auto* frame = GetParentFrame()) frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
+       },
+       {}}};
+  std::erase_if(commands, [](const platform::ViewCommand& c) { return c.id == 0; });
+  for (platform::ViewCommand& c : BaseCommands()) commands.push_back(std::move(c));
+  return commands;
+}
+
+std::vector<platform::ViewCommand> CFileDisp::BaseCommands() {
   return {{cmd::kCopy, [this] { OnEditCopy(); }, {}},
           {cmd::kFind, [this] { OnEditFind(); }, {}},
           {cmd::kFindNext, [this] { OnEditNext(); }, {}},
@@ -290,6 +308,14 @@ void CFileDisp::OnEditFonts() {
       platform::Prompt(e.what());
     }
   }
+  MarkSearchWord();
+}
+
+void CFileDisp::OnFontStep(int step) {
+  const int size = m_font.pointSize > 0 ? m_font.pointSize : kDefaultFontSize;
+  m_font.pointSize = std::clamp(size + step, m_style.minFontSize, m_style.maxFontSize);
+  ShowPage();
+  m_pText->setTextCursor(QTextCursor(m_pText->document()));
   MarkSearchWord();
 }
 

@@ -40,6 +40,8 @@ class CFileDisp : public QWidget, public platform::MdiView, public platform::Com
   void OnEditNext();
   void OnEditFonts();
   void OnViewMagnify();
+  // One point larger or smaller, within the program's font sizes; the setting is not written.
+  void OnFontStep(int step);
   void OnFilePrint();
   // Reads the whole topic aloud in the speech dialog.
   void OnSpeak();
@@ -49,6 +51,7 @@ class CFileDisp : public QWidget, public platform::MdiView, public platform::Com
 
   int TopLine() const { return m_nTopLine; }
   int PageLines() const { return m_nPageLines; }
+  int FontSize() const { return m_font.pointSize; }
   int LineCount() const { return m_pager ? m_pager->LineCount() : 0; }
   bool MagnifierShown() const { return m_pMagnifier && m_pMagnifier->isVisible(); }
   controls::CKeyForwardRichEdit& TextControl() { return *m_pText; }
@@ -59,6 +62,7 @@ class CFileDisp : public QWidget, public platform::MdiView, public platform::Com
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  std::vector<platform::ViewCommand> BaseCommands();
   void ReadTextBlock();
   void ShowPage();
   void ShowTopLine(int top);

@@ -55,6 +55,8 @@ CKeyNotesDlg::CKeyNotesDlg(MatMedViewHost& host, int mode, std::string remedy, i
   close->SetIcon(style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(16, 16), 16, 16);
   close->SetImageGap(0);
   m_pPrint->hide();
+  // The library browser's dialog has no picture page.
+  if (m_host.ProgramStyle().libraryBrowser) m_pPicture->hide();
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {m_pProperty, m_pKeynotes, m_pRelation, m_pPicture, m_pPrint}) buttons->addWidget(b);
   buttons->addStretch();
@@ -118,7 +120,8 @@ void CKeyNotesDlg::ShowDrugProperties() {
   std::optional<DrugPropertyFields> property = m_host.DrugProperties(m_nRemedyNo);
   if (!property) return;  // the previous page and buttons stay
   m_szRemedy = (*property)[0].substr(0, kRemedyChars);
-  ShowPage(BuildPropertyPage(*property));
+  ShowPage(BuildPropertyPage(
+      *property, m_host.ProgramStyle().libraryBrowser ? KingdomPictureSet::Library : KingdomPictureSet::Main));
 }
 
 void CKeyNotesDlg::ShowDrugRelations() {

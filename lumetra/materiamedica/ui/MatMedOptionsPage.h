@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lumetra/materiamedica/DrugMarks.h"
+#include "lumetra/materiamedica/ui/DrugMarkRanges.h"
 #include "lumetra/shell/ui/AllOptions.h"
 
 class QButtonGroup;
@@ -28,7 +29,7 @@ class CMatMedOptionsPage : public COptionsPage {
   CMatMedOptionsPage(const OptionsContext& context, QWidget* parent);
 
   // The range edits in chain order: max 1, min 2, max 2, min 3, max 3, min 4, max 4, min 5.
-  QLineEdit& RangeEdit(int index) { return *m_edits[index]; }
+  QLineEdit& RangeEdit(int index);
   DrugMarkEdits Edits() const;
   const std::string& ChosenBook() const { return m_book; }
   void ChooseBook(int buttonId);
@@ -41,19 +42,10 @@ class CMatMedOptionsPage : public COptionsPage {
   void SaveBook();
   void OnSheetOk() override { SaveBook(); }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  void FillEdits(const DrugMarkEdits& edits);
-  void OnRangeChanged(int index, const QString& text);
-  // Shows "Enter Valid Range" and gives the edit the focus back with its text selected; false when invalid.
-  bool CheckRange(int index);
-
-  std::array<QLineEdit*, 8> m_edits{};
+  CDrugMarkRanges* m_ranges = nullptr;
   QButtonGroup* m_books;
   std::string m_book = "Haverell";
-  bool m_checking = false;
 };
 
 // The page's entry for the Options sheet.

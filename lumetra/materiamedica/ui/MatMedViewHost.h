@@ -3,6 +3,8 @@
 // the current topic, the view count and origin, the folders and the book catalogue. The main program
 // implements it over its application object (LumetraMatMedViews.h); tests implement it over a sample root.
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,10 @@
 #include "lumetra/shell/MatMedOpening.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/Workspace.h"
+
+namespace controls {
+class CPleaseWaitDlg;
+}
 
 namespace lumetra {
 
@@ -31,6 +37,8 @@ struct MatMedProgramStyle {
   int fontsCommand = cmd::kFonts;
   int magnifyCommand = cmd::kMagnify;
   int printCommand = cmd::kPrint;
+  // The text view's toolbar commands; 0: the program has none.
+  int largerFontCommand = 0, smallerFontCommand = 0, previousPageCommand = 0, nextPageCommand = 0, closeViewCommand = 0;
   TopicPagerLimits pagerLimits;
   const char* wordNotFound = kWordNotFound;
   const char* regionSearched = kRegionSearched;
@@ -40,6 +48,14 @@ struct MatMedProgramStyle {
   // The library browser's forms: one book of the current kind in the open dialog, the section dialog's missing
   // section shown in the dialog.
   bool libraryBrowser = false;
+  // The search results view: its title, its message when nothing is found, the command that shows its page of
+  // rows, and the progress window of its run (books, query); none: the shared "please wait" window.
+  int resultsView = kSearchFV;
+  std::string resultsTitle = "Materia Medica Search Results";
+  const char* noSearchHits = "No text found for the search word(s).";
+  int resultsPrintCommand = cmd::kPrint;
+  int resultsSaveCommand = 0;  // saves the Adv rows as text; 0: none
+  std::function<std::unique_ptr<controls::CPleaseWaitDlg>(int books, const std::string& query)> makeWaitDialog;
 };
 
 class MatMedViewHost {

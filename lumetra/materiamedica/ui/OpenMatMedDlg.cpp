@@ -18,6 +18,7 @@
 #include "lumetra/materiamedica/Favorites.h"
 #include "lumetra/materiamedica/ui/KeyNotesDlg.h"
 #include "lumetra/materiamedica/ui/SectionDlg.h"
+#include "lumetra/remedies/RemedyListFilters.h"
 #include "lumetra/remedies/RemedyProperties.h"
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ViewKinds.h"
@@ -603,10 +604,18 @@ std::optional<PropertyFilter> AskPropertyFilter(const platform::CommandTargets& 
   return MakePropertyFilter(choice.propertyNames, choice.kingdomText);
 }
 
+// The program's drug filter: the library browser's hands back the words, the main program's the ticked numbers.
+std::optional<PropertyFilter> COpenMatMedDlg::AskDrugFilter() {
+  if (!IsLibrary()) return AskPropertyFilter(m_host.ViewWorkspace().Targets(), m_propertySelections);
+  LibraryFilterRun run;
+  m_host.ViewWorkspace().Targets().Execute(LibraryFilterTarget(KingdomFilter::none), 0, &run);
+  if (!run.accepted) return std::nullopt;
+  return MakePropertyFilter(run.names, run.single);
+}
+
 void COpenMatMedDlg::OnDrugFilter() {
   hide();
-  if (std::optional<PropertyFilter> filter =
-          AskPropertyFilter(m_host.ViewWorkspace().Targets(), m_propertySelections)) {
+  if (std::optional<PropertyFilter> filter = AskDrugFilter()) {
     if (filter->Empty())
       platform::Prompt(kNoFilteredRemedies);
     else
@@ -620,20 +629,44 @@ void COpenMatMedDlg::OnDrugFilter() {
 
 void COpenMatMedDlg::OnFilterMenu() {
   QMenu menu(this);
-  const std::pair<const char*, KingdomFilter> items[] = {{"Mineral Filter", KingdomFilter::mineral},
-                                                         {"Plant Filter", KingdomFilter::plant},
-                                                         {"Animal Filter", KingdomFilter::animal}};
+  using Item = std::pair<const char*, KingdomFilter>;
+  const std::vector<Item> items = IsLibrary() ? std::vector<Item>{{"&Plant Filter", KingdomFilter::plant},
+                                                                  {"&Animal Filter", KingdomFilter::animal},
+                                                                  {"&Mineral Filter", KingdomFilter::mineral}}
+                                              : std::vector<Item>{{"Mineral Filter", KingdomFilter::mineral},
+                                                                  {"Plant Filter", KingdomFilter::plant},
+                                                                  {"Animal Filter", KingdomFilter::animal}};
   for (const auto& [caption, filter] : items) {
     QAction* action = menu.addAction(caption);
-    action->setEnabled(KingdomFilterOffered(m_nFilterKingdom, filter));
+    action->setEnabled(IsLibrary() || KingdomFilterOffered(m_nFilterKingdom, filter));
     connect(action, &QAction::triggered, this, [this, f = filter] { OnKingdomFilter(f); });
   }
   const QPushButton* button = Button(kDrugFilter);
   menu.exec(button->mapToGlobal(QPoint(0, button->height())));
 }
 
+// The library browser's kingdom filters match the choice against the property records.
+void COpenMatMedDlg::ApplyLibraryKingdomFilter(KingdomFilter filter) {
+  LibraryFilterRun run;
+  m_host.ViewWorkspace().Targets().Execute(LibraryFilterTarget(filter), 0, &run);
+  if (!run.accepted) return;
+  const ListKingdom kingdom = filter == KingdomFilter::plant    ? ListKingdom::Plant
+                              : filter == KingdomFilter::animal ? ListKingdom::Animal
+                                                                : ListKingdom::Mineral;
+  const KingdomChoice choice(kingdom, run.single, run.names);
+  ApplyFilter(FilterRemedies(
+                  m_remedySet, [this](int n) { return m_host.DrugProperties(n); },
+                  [&choice](const DrugPropertyFields& r) { return choice.Passes(r); }),
+              filter == KingdomFilter::mineral ? "Remedies" : "Remedy List");
+}
+
 void COpenMatMedDlg::OnKingdomFilter(KingdomFilter filter) {
   hide();
+  if (IsLibrary()) {
+    ApplyLibraryKingdomFilter(filter);
+    show();
+    return;
+  }
   FilterDialogRun run;
   for (const RemedyTopicLine& line : m_remedySet) run.resultRemedies.push_back(line.remedy);
   // The repertorisation's kingdom numbers: 1 plant, 2 mineral, 3 animal.

@@ -29,6 +29,19 @@ namespace lumetra {
 // OK) and returns the filter it gives; nothing when it was cancelled.
 std::optional<PropertyFilter> AskPropertyFilter(const platform::CommandTargets& targets, std::vector<int>& selections);
 
+// The library browser's remedy filter dialogs, served by the program: the drug filter (KingdomFilter::none)
+// hands back the property words and the kingdom words, the plant and animal filters the class and the types, the
+// mineral filter the group and the elements; every list item is followed by ",".
+struct LibraryFilterRun {
+  bool accepted = false;
+  std::string single;  // kingdom words, class, group
+  std::string names;   // property words, types, elements
+};
+inline constexpr platform::TargetKey<LibraryFilterRun*> kLibraryFilterTargets{"library remedy filter dialog"};
+constexpr platform::TargetKey<LibraryFilterRun*> LibraryFilterTarget(KingdomFilter filter) {
+  return kLibraryFilterTargets.At(static_cast<int>(filter));
+}
+
 // How a program shows the dialog. The main program's (no kind) lists its default materia medica book and asks to
 // extract a remedy without materia medica. The library browser's lists the first catalogue book of its current
 // kind under the browser's captions, offers the remedy buttons, the full name and the sections only when its
@@ -120,6 +133,8 @@ class COpenMatMedDlg : public platform::HelpDialog {
   void ScanSections(int index);
   void OpenEntries(const std::vector<std::string>& entries);
   void ApplyFilter(const std::vector<RemedyTopicLine>& kept, const char* captionPrefix);
+  std::optional<PropertyFilter> AskDrugFilter();
+  void ApplyLibraryKingdomFilter(KingdomFilter filter);
   void ExtractFromMind();
   void ApplyLibraryLayout();
   std::string RemediesPrefix() const;

@@ -1,6 +1,7 @@
 #include "lumetra/materiamedica/ui/SearchFV.h"
 
 #include <QAbstractSlider>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -37,7 +38,6 @@ namespace lumetra {
 namespace {
 
 constexpr int kHelpTopicCommand = 15;
-constexpr std::size_t kMaxHighlightWords = 150;
 constexpr std::size_t kRowBatch = 64;  // rows the worker hands over at a time
 const QColor kIvory(255, 255, 240);
 
@@ -142,8 +142,8 @@ void CSearchFV::ApplyLayout() {
 void CSearchFV::OnInitialUpdate() {
   m_strQueryCopy = m_request.query;
   ApplyLayout();
-  m_registration.Register(m_host.ViewWorkspace().Views(), kSearchFV, this);
-  if (auto* doc = GetDocument()) doc->SetTitle(kTitle);
+  m_registration.Register(m_host.ViewWorkspace().Views(), m_host.ProgramStyle().resultsView, this);
+  if (auto* doc = GetDocument()) doc->SetTitle(platform::ToQString(m_host.ProgramStyle().resultsTitle));
 
   if (!RunSearch()) {
     // Nothing to show: the view closes itself once the opening is done.
@@ -159,17 +159,22 @@ void CSearchFV::OnInitialUpdate() {
     FillPage();
     SelectRow(0);
   } else {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_searchLabel, m_remedyEdit, m_remedyButton, m_showAllButton})
-      w->show();
+    if (m_request.remedyTools)
+      for (QWidget* w : std::initializer_list<QWidget*>{m_searchLabel, m_remedyEdit, m_remedyButton, m_showAllButton})
+        w->show();
     StartWorker();
   }
   if (auto* frame = GetParentFrame()) frame->showMaximized();
 }
 
 std::vector<platform::ViewCommand> CSearchFV::Commands() {
-  return {{cmd::kMagnify, [this] { OnViewMagnify(); }, {}},
-          {cmd::kPrint, [this] { OnPrint(); }, [this] { return m_bResultsReady; }},
-          {cmd::kHelp, [this] { m_host.ShowHelp(kHelpTopic, kHelpTopicCommand); }, {}}};
+  const MatMedProgramStyle style = m_host.ProgramStyle();
+  std::vector<platform::ViewCommand> commands{
+      {cmd::kMagnify, [this] { OnViewMagnify(); }, {}},
+      {style.resultsPrintCommand, [this] { OnPrint(); }, [this] { return m_bResultsReady; }},
+      {cmd::kHelp, [this] { m_host.ShowHelp(kHelpTopic, kHelpTopicCommand); }, {}}};
+  if (style.resultsSaveCommand != 0) commands.push_back({style.resultsSaveCommand, [this] { OnSave(); }, {}});
+  return commands;
 }
 
 // ---- The search run
@@ -184,15 +189,6 @@ bool CSearchFV::ChooseSelectedWords() {
   return true;
 }
 
-void CSearchFV::TakeHighlightWords() {
-  m_HighlightWords.clear();
-  for (const std::string& word : m_request.words)
-    if (word.find('*') == std::string::npos) m_HighlightWords.push_back(word);
-  for (const auto& expansions : m_request.expansions)
-    for (const std::string& word : expansions)
-      if (m_HighlightWords.size() < kMaxHighlightWords) m_HighlightWords.push_back(word);
-}
-
 bool CSearchFV::RunSearch() {
   if (m_request.run == MmSearchRun::SelectedWords && !ChooseSelectedWords()) return false;
   try {
@@ -202,25 +198,21 @@ bool CSearchFV::RunSearch() {
     platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::None, e.Caption());
     return false;
   }
-  TakeHighlightWords();
-  m_engine->ResetResults();
-  std::vector<MmBookRef> books;
-  if (m_request.bookFiles.empty()) {
-    books = AllMmBooks(*m_engine);
-  } else {
-    for (std::size_t b = 0; b < m_request.bookFiles.size(); ++b)
-      books.push_back({m_request.bookFiles[b], b < m_request.bookNumbers.size() ? m_request.bookNumbers[b] : int(b)});
-  }
-  const MmTerms terms = BuildMmTerms(m_request.words, m_request.operators, m_request.expansions);
+  m_HighlightWords = MmHighlightWords(m_request);
   {
-    controls::CPleaseWaitDlg wait(int(books.size()) + 1, platform::ToQString("Searching for " + m_request.query),
-                                  kProgramTitle, this);
-    wait.show();
-    RunMmSearch(*m_engine, terms, books, m_request.filterMode, [&wait](int) { wait.Step(); });
+    const MatMedProgramStyle style = m_host.ProgramStyle();
+    const int books = int(MmRequestBooks(*m_engine, m_request).size());
+    std::unique_ptr<controls::CPleaseWaitDlg> wait =
+        style.makeWaitDialog
+            ? style.makeWaitDialog(books, m_request.query)
+            : std::make_unique<controls::CPleaseWaitDlg>(
+                  books + 1, platform::ToQString("Searching for " + m_request.query), kProgramTitle, this);
+    wait->show();
+    RunMmRequest(*m_engine, m_request, [&wait](int) { wait->Step(); });
   }
   ReportEngineMessages();
   if (HitCount() == 0) {
-    platform::Prompt(kNoHits);
+    platform::Prompt(m_host.ProgramStyle().noSearchHits);
     return false;
   }
   m_bResultsReady = true;
@@ -383,7 +375,8 @@ void CSearchFV::showEvent(QShowEvent* event) {
 }
 
 void CSearchFV::UpdateSaveButton() {
-  m_saveButton->setEnabled(m_bResultsReady && m_host.ViewWorkspace().Targets().Has(kSaveMmSearchAsRepTarget));
+  m_saveButton->setEnabled(m_bResultsReady && m_request.remedyTools &&
+                           m_host.ViewWorkspace().Targets().Has(kSaveMmSearchAsRepTarget));
 }
 
 // ---- The Adv mode worker
@@ -478,8 +471,9 @@ void CSearchFV::OpenSelectedResult() {
   m_engine->LocateHit(hit, place);
   ReportEngineMessages();
   if (place.matFile.empty()) return;
-  const int kind = TopicViewKind(DisplayType());
-  if (kind == kMyBrowserView) state.m_nHtmlPageMode = 1;
+  const MatMedProgramStyle style = m_host.ProgramStyle();
+  const int kind = TopicViewKind(DisplayType(), {style.textView, style.htmlView, style.libraryBrowser});
+  if (kind == style.htmlView) state.m_nHtmlPageMode = 1;
   m_host.MakeHitCurrent(place, m_HighlightWords);
   m_host.ViewWorkspace().OpenView(kind);
 }
@@ -509,7 +503,28 @@ void CSearchFV::OnPrint() {
   MatMedViewState& state = m_host.ViewState();
   state.m_strPreviewTitle = "MatMed Search Results of " + m_request.query;
   state.m_nHtmlPageMode = 2;
-  m_host.ViewWorkspace().OpenView(kMyBrowserView);
+  m_host.ViewWorkspace().OpenView(m_host.ProgramStyle().htmlView);
+}
+
+void CSearchFV::OnSave() {
+  if (m_request.quick || !m_request.remedyTools) {
+    platform::Prompt("To view this feature,Select Advanced Search option of Materia Medica");
+    return;
+  }
+  QFileDialog dialog(this, "Save As");
+  dialog.setObjectName("saveAsDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("txt");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  try {
+    platform::AtomicWriteFile(std::filesystem::path(platform::PathFromQString(dialog.selectedFiles().front())),
+                              MmResultsText(m_SearchResults));
+  } catch (const std::exception&) {
+    platform::Prompt("Error Creating File");
+    return;
+  }
+  platform::Prompt("File is Succesfully Created");
 }
 
 void CSearchFV::OnSaveAsRepertory() {

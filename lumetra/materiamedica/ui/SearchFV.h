@@ -52,6 +52,8 @@ class CSearchFV : public QWidget, public platform::MdiView, public platform::Com
   void OnShowAllResults();
   void OnSaveAsRepertory();
   void OnPrint();
+  // Save: the rows of an Adv search of remedies' topics into a text file the user names.
+  void OnSave();
   void OnViewMagnify();
   // Quick mode paging by a key (Qt::Key_Up, Key_Down, Key_PageUp, Key_PageDown, Key_Home, Key_End).
   void OnPageKey(int key);
@@ -90,7 +92,6 @@ class CSearchFV : public QWidget, public platform::MdiView, public platform::Com
   void FitListToView();
   bool RunSearch();
   bool ChooseSelectedWords();
-  void TakeHighlightWords();
   void ReportEngineMessages();
   void FillPage();
   void AddRow(const SearchResultEntry& row);

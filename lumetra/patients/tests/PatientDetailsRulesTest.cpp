@@ -15,7 +15,7 @@ TEST(PatientDetailsRulesTest, AgeIsShownAsYearsSlashMonthsAndReadBack) {
   }
 }
 
-TEST(PatientDetailsRulesTest, BirthDateToAgeCountsYearsOf365AndMonthsOf31Days) {
+TEST(PatientDetailsRulesTest, BirthDateToAgeCountsByTheCalendar) {
   const struct {
     CaseDate birth, today;
     const char* age;
@@ -27,6 +27,12 @@ TEST(PatientDetailsRulesTest, BirthDateToAgeCountsYearsOf365AndMonthsOf31Days) {
       {{1, 1, 2026}, {1, 2, 2026}, "00/01"},  // month boundary
       {{31, 1, 2026}, {1, 2, 2026}, "00/00"},
       {{15, 12, 2024}, {1, 1, 2026}, "01/00"},  // year boundary
+      {{15, 5, 2004}, {15, 6, 2005}, "01/01"},
+      {{1, 1, 2025}, {31, 12, 2025}, "00/11"},  // not yet a year
+      {{1, 12, 2025}, {1, 1, 2026}, "00/01"},   // a month across the new year
+      {{31, 12, 2025}, {1, 1, 2026}, "00/00"},
+      {{29, 2, 2024}, {28, 2, 2025}, "00/11"},
+      {{2, 1, 2026}, {1, 1, 2026}, "00/00"},  // after today
   };
   for (const auto& c : cases) EXPECT_EQ(AgeFromBirthDate(c.birth, c.today), c.age) << c.birth.Text();
 }
@@ -88,4 +94,27 @@ TEST(PatientDetailsRulesTest, CaseFileRegnoStopsAtABlankAndTenCharacters) {
   EXPECT_EQ(CaseFileRegno("12"), "12");
   EXPECT_EQ(CaseFileRegno("12 34"), "12");
   EXPECT_EQ(CaseFileRegno("12345678901"), "1234567890");
+}
+
+TEST(PatientDetailsRulesTest, RequiredFieldsAndEmailAreCheckedInTheFormsOrder) {
+  const struct {
+    const char *first, *last, *gender;
+    bool hint;
+    PatientField field;
+    const char* message;
+  } cases[] = {
+      {"", "", "", false, PatientField::FirstName, "Please enter 'First Name' of the Patient."},
+      {"A", "", "", false, PatientField::LastName, "Please enter 'Last Name' of the Patient."},
+      {"A", "B", "", false, PatientField::Gender, "Please enter 'Gender' of the Patient."},
+      {"A", "B", "", true, PatientField::Gender,
+       "Please enter 'Gender' of the Patient.\n\n'M' for Male\n'F' for Female"},
+      {"A", "B", "M", true, PatientField::None, ""},
+  };
+  for (const auto& c : cases) {
+    const MissingField got = FirstMissingField(c.first, c.last, c.gender, c.hint);
+    EXPECT_EQ(got.field, c.field) << c.first << "," << c.last << "," << c.gender;
+    EXPECT_EQ(got.message, c.message);
+  }
+  for (const char* good : {"", "ada@example.org", "a@b"}) EXPECT_TRUE(EmailAccepted(good)) << good;
+  for (const char* bad : {"ada.example.org", "@example.org", "ada@", "@"}) EXPECT_FALSE(EmailAccepted(bad)) << bad;
 }

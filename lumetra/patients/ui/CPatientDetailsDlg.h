@@ -11,17 +11,11 @@
 
 #include "lumetra/patients/CNewDAOPatientSet.h"
 #include "lumetra/patients/ui/PatientDialogContext.h"
-
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
+#include "lumetra/patients/ui/PatientFields.h"
 
 namespace controls {
 class CImageButton;
-class CMaskEdit;
-}  // namespace controls
+}
 
 namespace lumetra {
 
@@ -33,51 +27,25 @@ class CPatientDetailsDlg : public platform::HelpDialog {
   explicit CPatientDetailsDlg(PatientDialogContext context, QWidget* parent = nullptr);
 
   bool IsNewPatient() const { return newPatient_; }
-  bool IsModified() const { return modified_; }
+  bool IsModified() const { return fields_->IsModified(); }
 
   // The form's reactions, reached from the controls' signals and directly by tests.
   void OnSave();
-  void OnTitleChanged();
-  void OnAgeFocusLost();
-  void OnEmailFocusLost();
-  void OnVisitDateChanged();
-  void OnBirthDateChanged();
+  void OnTitleChanged() { fields_->OnTitleChanged(); }
+  void OnAgeFocusLost() { fields_->OnAgeFocusLost(); }
+  void OnEmailFocusLost() { fields_->OnEmailFocusLost(); }
+  void OnVisitDateChanged() { fields_->OnVisitDateChanged(); }
+  void OnBirthDateChanged() { fields_->OnBirthDateChanged(); }
 
- protected:
  private:
   void BuildControls();
-  QLineEdit* AddEdit(const char* name, int limit);
-  void ShowRow(const PatientRecord& row);
   void LoadForModify();
-  void ConnectModified();
-  void MarkModified();
-  bool Check(const std::string& first, const std::string& last, std::string& gender);
-  PatientRecord RecordFromForm(const std::string& gender) const;
   bool Store(PatientRecord& record);
   void MakeCurrent(const PatientRecord& record);
-  QDate Today() const;
-  // Sets a control's value without counting it as the user's change.
-  template <typename F>
-  void Quietly(F&& change);
 
   PatientDialogContext context_;
   bool newPatient_ = false;
-  bool modified_ = false;
-  bool ageModified_ = false;
-  bool quiet_ = false;
-  bool checkingEmail_ = false;
-
-  QLabel* physician_ = nullptr;
-  QLabel* iddr_ = nullptr;
-  QLabel* regNo_ = nullptr;
-  QDateEdit* visitDate_ = nullptr;
-  QDateEdit* birthDate_ = nullptr;
-  QComboBox* title_ = nullptr;
-  QComboBox* marital_ = nullptr;
-  controls::CMaskEdit* age_ = nullptr;
-  std::map<std::string, QLineEdit*> edits_;
-  QPlainTextEdit* address_ = nullptr;
-  QPlainTextEdit* officeAddress_ = nullptr;
+  PatientFields* fields_ = nullptr;
   controls::CImageButton* save_ = nullptr;
 };
 

@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include "controls/ImageButton.h"
-#include "controls/ListCtrlEx.h"
 #include "lumetra/patients/CasePackage.h"
 #include "lumetra/patients/CurrentPatient.h"
 #include "lumetra/patients/PackageFiles.h"
@@ -33,52 +32,6 @@ namespace lumetra {
 namespace {
 
 using platform::ToQString;
-
-constexpr const char* kHeads[CSelectPatientDlg::kColumns] = {"Reg No", "First Name", "Middle Name", "Last Name",
-                                                             "Visit Date"};
-constexpr std::array<int, CSelectPatientDlg::kColumns> kWidths = {51, 126, 126, 126, 78};
-constexpr PatientSortColumn kSortColumns[CSelectPatientDlg::kColumns] = {
-    PatientSortColumn::RegNo, PatientSortColumn::FName, PatientSortColumn::MName, PatientSortColumn::LName,
-    PatientSortColumn::FstVsDate};
-constexpr const char* kSortButtons[CSelectPatientDlg::kColumns][3] = {
-    {"&RegNo", "sortRegNoButton", "Sort by Reg. No."},
-    {"&First Name", "sortFirstNameButton", "Sort by First Name"},
-    {"&Middle Name", "sortMiddleNameButton", "Sort by Middle Name"},
-    {"&Last Name", "sortLastNameButton", "Sort by Last Name"},
-    {"&Visit Date", "sortVisitDateButton", "Sort by Visit Date"}};
-constexpr const char* kSearchEdits[4] = {"searchRegNoEdit", "searchFirstNameEdit", "searchMiddleNameEdit",
-                                         "searchLastNameEdit"};
-constexpr int kSearchLimits[4] = {10, 50, 50, 50};
-constexpr int kRowLeft = 57;
-
-// The visit date as the list shows it.
-QString VisitText(const platform::db::DateTime& d) { return QDate(d.year, d.month, d.day).toString("dd-MM-yyyy"); }
-
-// The design widths, with the Visit Date column widened to show a whole date and its heading in the list's
-// font (the sort buttons and search fields above the columns take the same widths).
-std::array<int, CSelectPatientDlg::kColumns> ColumnWidths(const QTreeWidget& list) {
-  std::array<int, CSelectPatientDlg::kColumns> widths = kWidths;
-  const QFontMetrics metrics(list.font());
-  const int cellMargins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1) + 4;
-  const int headMargins = 2 * list.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &list) + 4;
-  widths[4] = std::max({widths[4], metrics.horizontalAdvance("00-00-0000") + cellMargins,
-                        metrics.horizontalAdvance(kHeads[4]) + headMargins});
-  return widths;
-}
-
-bool IsListKey(int key) {
-  switch (key) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Up:
-    case Qt::Key_Down: return true;
-    default: return false;
-  }
-}
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 controls::CImageButton* MakeImageButton(const char* text, const char* name, QStyle::StandardPixmap icon,
                                         QStyle* style) {
@@ -99,7 +52,7 @@ CSelectPatientDlg::CSelectPatientDlg(PatientDialogContext context, bool packMode
   setWindowTitle(packMode_ ? "Select Patient for Bundora" : "Select Patient");
   BuildControls();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  Fill({});
+  panel_->Fill();
   QApplication::restoreOverrideCursor();
 }
 
@@ -112,60 +65,8 @@ void CSelectPatientDlg::BuildControls() {
   bold.setWeight(QFont::DemiBold);
   physician->setFont(bold);
 
-  list_ = new controls::CListCtrlEx;
-  list_->setObjectName("patientList");
-  list_->setColumnCount(kColumns);
-  list_->setRootIsDecorated(false);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->SetShowSelAlways(true);
-  list_->SetNormalRowColor(QColor(255, 255, 240));
-  QStringList heads;
-  for (const char* h : kHeads) heads << h;
-  list_->setHeaderLabels(heads);
-  list_->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-  list_->header()->setSectionsClickable(true);
-  QFont listFont("Times New Roman");
-  listFont.setPixelSize(15);
-  list_->setFont(listFont);
-  const std::array<int, kColumns> widths = ColumnWidths(*list_);
-  for (int c = 0; c < kColumns; ++c) list_->setColumnWidth(c, widths[std::size_t(c)]);
-  list_->installEventFilter(this);
-  connect(list_->header(), &QHeaderView::sectionClicked, this, &CSelectPatientDlg::SortBy);
-  connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
-
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(0);
-  grid->setColumnMinimumWidth(0, kRowLeft);
-  auto* sortLabel = new QLabel("Sort By ->");
-  auto* searchLabel = new QLabel("Search ->");
-  for (QLabel* l : {sortLabel, searchLabel}) l->setStyleSheet("color: rgb(0,0,255);");
-  grid->addWidget(sortLabel, 0, 0);
-  grid->addWidget(searchLabel, 1, 0);
-  for (int c = 0; c < kColumns; ++c) {
-    QPushButton* sort = MakeDialogButton(kSortButtons[c][0], kSortButtons[c][1], kSortButtons[c][2]);
-    sort->setFixedWidth(widths[std::size_t(c)]);
-    connect(sort, &QPushButton::clicked, this, [this, c] { SortBy(c); });
-    grid->addWidget(sort, 0, c + 1);
-  }
-  for (int c = 0; c < 4; ++c) {
-    auto* edit = new QLineEdit;
-    edit->setObjectName(kSearchEdits[c]);
-    edit->setMaxLength(kSearchLimits[c]);
-    edit->setFixedWidth(widths[std::size_t(c)]);
-    edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textChanged, this, [this, c](const QString& text) { Search(c, text); });
-    searchEdits_[c] = edit;
-    grid->addWidget(edit, 1, c + 1);
-  }
-  searchDate_ = new QDateEdit(QDate::currentDate());
-  searchDate_->setObjectName("searchVisitDate");
-  searchDate_->setDisplayFormat("dd-MM-yyyy");
-  searchDate_->setCalendarPopup(true);
-  searchDate_->setFixedWidth(std::max(widths[4] + 20, searchDate_->sizeHint().width()));
-  searchDate_->installEventFilter(this);
-  connect(searchDate_, &QDateEdit::dateChanged, this, [this] { dateChanged_ = true; });
-  grid->addWidget(searchDate_, 1, 5);
-  grid->setColumnStretch(6, 1);
+  panel_ = new PatientListPanel(context_.db, physician_, PatientListPanel::SortRule::Alternate);
+  connect(panel_, &PatientListPanel::openRequested, this, [this] { accept(); });
 
   auto* buttons = new QHBoxLayout;
   QPushButton* showAll = MakeDialogButton("Show &All", "showAllButton", "Show All Patients");
@@ -196,72 +97,18 @@ void CSelectPatientDlg::BuildControls() {
   top->addWidget(new QLabel("Physician Name:"));
   top->addWidget(physician, 1);
   layout->addLayout(top);
-  layout->addLayout(grid);
-  layout->addWidget(list_, 1);
+  layout->addWidget(panel_, 1);
   layout->addLayout(buttons);
-  int rowWidth = kRowLeft;
-  for (int w : widths) rowWidth += w;
-  resize(rowWidth + 80, 420);
+  resize(panel_->sizeHint().width() + 60, 420);
 }
 
-void CSelectPatientDlg::Fill(PatientSort sort) {
-  std::vector<PatientRecord> rows;
-  try {
-    rows = CNewDAOPatientSet(context_.db).Select(PatientFilter::ByPhysician(physician_), sort);
-  } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
-  }
-  list_->clear();
-  for (const PatientRecord& r : rows) {
-    auto* item = new QTreeWidgetItem(list_, {QString::number(r.regNo), ToQString(r.fname), ToQString(r.mname),
-                                             ToQString(r.lname), VisitText(r.fstVsDate)});
-    item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-  }
-  SelectFirst();
-}
-
-void CSelectPatientDlg::SelectFirst() {
-  if (QTreeWidgetItem* first = list_->topLevelItem(0)) {
-    list_->setCurrentItem(first);
-    first->setSelected(true);
-  }
-}
-
-void CSelectPatientDlg::SortBy(int column) {
-  if (column < 0 || column >= kColumns) return;
-  bool& ascending = ascending_[std::size_t(column)];
-  ascending = !ascending;
-  Fill({kSortColumns[column], !ascending});
-}
-
-void CSelectPatientDlg::Search(int column, const QString& text) {
-  if (text.isEmpty()) return;
-  const std::string wanted = platform::FromQString(text);
-  for (int row = list_->topLevelItemCount() - 1; row >= 0; --row) {
-    const std::string cell = platform::FromQString(list_->topLevelItem(row)->text(column));
-    if (!platform::StartsWithNoCase(cell, wanted)) delete list_->takeTopLevelItem(row);
-  }
-  SelectFirst();
-}
-
-void CSelectPatientDlg::ShowAll() {
-  ascending_[0] = true;
-  Fill({PatientSortColumn::RegNo, false});
-  for (QLineEdit* edit : searchEdits_) {
-    const QSignalBlocker block(edit);
-    edit->clear();
-  }
-  searchDate_->setDate(QDate::currentDate());
-  dateChanged_ = false;
-  searchEdits_[0]->setFocus();
-}
+void CSelectPatientDlg::SortBy(int column) { panel_->SortBy(column); }
+void CSelectPatientDlg::Search(int column, const QString& text) { panel_->Search(column, text); }
+void CSelectPatientDlg::ShowAll() { panel_->ShowAll(); }
 
 CSelectPatientDlg::~CSelectPatientDlg() = default;
 
-std::string CSelectPatientDlg::SelectedRegno() const {
-  const QList<QTreeWidgetItem*> selected = list_->selectedItems();
-  return selected.isEmpty() ? std::string() : platform::FromQString(selected.front()->text(0));
-}
+std::string CSelectPatientDlg::SelectedRegno() const { return panel_->SelectedRegNo(); }
 
 CasePackage& CSelectPatientDlg::Package() {
   if (!package_) {
@@ -339,16 +186,15 @@ void CSelectPatientDlg::BuildBundoraArchive() {
 }
 
 bool CSelectPatientDlg::TakeSelectedPatient() {
-  if (list_->topLevelItemCount() == 0) {
+  if (panel_->RowCount() == 0) {
     platform::Prompt("No Patient's in the List");
     return false;
   }
-  const QList<QTreeWidgetItem*> selected = list_->selectedItems();
-  if (selected.isEmpty()) {
+  const std::string regno = panel_->SelectedRegNo();
+  if (regno.empty()) {
     platform::Prompt("Please Select a Patient");
     return false;
   }
-  const std::string regno = platform::FromQString(selected.front()->text(0));
   std::optional<PatientRecord> row;
   try {
     if (std::optional<long> number = platform::ParseInteger<long>(regno))
@@ -395,25 +241,6 @@ void CSelectPatientDlg::reject() {
   patient.middleName = saved_.middleName;
   patient.lastName = saved_.lastName;
   QDialog::reject();
-}
-
-bool CSelectPatientDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == searchDate_) {
-    if (event->type() == QEvent::FocusIn && dateChanged_) Search(4, searchDate_->date().toString("dd-MM-yyyy"));
-    if (event->type() == QEvent::FocusOut) dateChanged_ = false;
-    return false;
-  }
-  if (event->type() != QEvent::KeyPress) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (IsEnter(key->key())) {
-    accept();
-    return true;
-  }
-  if (watched != list_ && IsListKey(key->key()) && list_->topLevelItemCount() > 0) {
-    QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers());
-    QApplication::sendEvent(list_, &copy);
-  }
-  return false;
 }
 
 }  // namespace lumetra

@@ -10,14 +10,7 @@
 
 #include "lumetra/patients/CNewDAOPatientSet.h"
 #include "lumetra/patients/ui/PatientDialogContext.h"
-
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
-
-namespace controls {
-class CListCtrlEx;
-}
+#include "lumetra/patients/ui/PatientListPanel.h"
 
 namespace lumetra {
 
@@ -28,7 +21,7 @@ class CSelectPatientDlg : public platform::HelpDialog {
  public:
   static constexpr unsigned long kHelpTopic = 141;
   static constexpr unsigned long kPackHelpTopic = 57;
-  static constexpr int kColumns = 5;
+  static constexpr int kColumns = PatientListPanel::kColumns;
 
   CSelectPatientDlg(PatientDialogContext context, bool packMode, QWidget* parent = nullptr);
   ~CSelectPatientDlg() override;
@@ -54,13 +47,8 @@ class CSelectPatientDlg : public platform::HelpDialog {
  public:
   unsigned long HelpTopic() const override { return packMode_ ? kPackHelpTopic : kHelpTopic; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void BuildControls();
-  void Fill(PatientSort sort);
-  void SelectFirst();
   bool TakeSelectedPatient();
   std::string SelectedRegno() const;
   CasePackage& Package();
@@ -69,14 +57,9 @@ class CSelectPatientDlg : public platform::HelpDialog {
   PatientDialogContext context_;
   bool packMode_ = false;
   bool modifyRequested_ = false;
-  bool dateChanged_ = false;
   long physician_ = 0;
-  PatientInfo saved_;                       // the current patient when the dialog opened, for Cancel
-  std::array<bool, kColumns> ascending_{};  // per column: the last sort was ascending
-
-  controls::CListCtrlEx* list_ = nullptr;
-  std::array<QLineEdit*, 4> searchEdits_{};
-  QDateEdit* searchDate_ = nullptr;
+  PatientInfo saved_;  // the current patient when the dialog opened, for Cancel
+  PatientListPanel* panel_ = nullptr;
 
   // Package mode.
   std::unique_ptr<CasePackage> package_;

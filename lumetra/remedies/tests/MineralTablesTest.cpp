@@ -129,6 +129,16 @@ TEST(MineralSelection, CellsAndLines) {
   EXPECT_EQ(selected(), std::vector<int>{0});
   EXPECT_EQ(cells.RightClick(57), kUnselectElementsFirst);
   EXPECT_EQ(cells.RightClick(120), "Row and column selection is not available");
+
+  // Unticking Vertical clears a single choice in the anchor's column and counts it off, so lines work again.
+  grid = BuildElementGrid(PeriodText(), LanthText());
+  MineralSelection unticked(grid, MineralTextMode::Names);
+  unticked.RightClick(57);
+  unticked.RightClick(57);
+  EXPECT_EQ(unticked.LeftClick(75), "");
+  unticked.SetVertical(false);
+  EXPECT_TRUE(selected().empty());
+  EXPECT_EQ(unticked.RightClick(58), "");
 }
 
 TEST(MineralSelection, OkMatchesElementsAndGroup) {

@@ -27,6 +27,34 @@ const std::vector<FullPropEntry>& Table() {
 
 const std::vector<std::string> kAllRemedies = {"ACON", "bell", "Lach", "Nat-m", "Puls", "Sep", "Sulph", "Tub"};
 
+// The kingdom choices the library browser's open dialog matches, over the records of Table().
+TEST(RemedyListFilters, KingdomChoicePassesByClassTypesElementsAndGroup) {
+  const struct {
+    ListKingdom kingdom;
+    const char* single;
+    const char* names;
+    const char* passing;
+  } cases[] = {
+      {ListKingdom::Plant, "", "", "Acon Bell Puls"},
+      {ListKingdom::Plant, "Ranunculaceae", "", "Acon Puls"},
+      {ListKingdom::Plant, "Ranunculaceae", "Flowers,Seeds,", "Puls"},
+      {ListKingdom::Plant, "", "Roots, ", "Acon"},
+      {ListKingdom::Animal, "", "Animal Process,", "Sep"},
+      {ListKingdom::Animal, "Ophidia", "Ink,", ""},
+      {ListKingdom::Mineral, "(none)", "", "Nat-m Sulph"},
+      {ListKingdom::Mineral, "Halogens", "", "Nat-m"},
+      {ListKingdom::Mineral, "", "Sulphur,Iron,", "Sulph"},
+      {ListKingdom::Mineral, "halogens", "", ""},  // the texts match with their case
+  };
+  for (const auto& c : cases) {
+    const KingdomChoice choice(c.kingdom, c.single, c.names);
+    std::string passing;
+    for (const FullPropEntry& record : Table())
+      if (choice.Passes(record.fields)) passing += (passing.empty() ? "" : " ") + record.fields[kPropAbbreviation];
+    EXPECT_EQ(passing, c.passing) << c.single << " / " << c.names;
+  }
+}
+
 enum class Op { Plant, Animal, Mineral, General, Property, Narrowed, Reset };
 struct Step {
   Op op;

@@ -9,14 +9,17 @@
 
 namespace lumetra {
 
-CDrugFilterDlg::CDrugFilterDlg(const FilterDialogLook& look, PropertyFilterState& state, QWidget* parent)
-    : QDialog(parent), m_state(state), m_countAtOpening(state.selections.size()) {
+CDrugFilterDlg::CDrugFilterDlg(const FilterDialogLook& look, PropertyFilterState& state, QWidget* parent,
+                               DrugFilterVariant variant)
+    : QDialog(parent), m_state(state), m_variant(variant), m_countAtOpening(state.selections.size()) {
+  const bool library = variant == DrugFilterVariant::Library;
   setObjectName("CDrugFilterDlg");
   setWindowTitle("Drug Filter");
-  ApplyFilterLook(*this, look, 223);
+  ApplyFilterLook(*this, look, library ? 132 : 223);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(MakeTitlePicture(*this, look, "drugfilt.dat"));
-  layout->addWidget(new QLabel("Select Drug Properties", this));
+  if (!library) layout->addWidget(MakeTitlePicture(*this, look, "drugfilt.dat"));
+  layout->addWidget(
+      new QLabel(library ? "Select Drug Properties For Repertorization" : "Select Drug Properties", this));
   m_boxes = AddPropertyBoxes(*this, *layout, false);
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton("&OK", QDialogButtonBox::AcceptRole)->setDefault(true);
@@ -33,7 +36,7 @@ void CDrugFilterDlg::accept() {
   PropertyChoice choice = CollectProperties(TickedProperties(m_boxes));
   if (Narrowed(m_countAtOpening, choice.selections.size(), m_resetPressed)) m_narrowed = true;
   // Nothing chosen: the shared choice stays as it was, so Cancel still leaves the last filter in place.
-  if (choice.selections.empty()) {
+  if (choice.selections.empty() && m_variant == DrugFilterVariant::List) {
     platform::Prompt("Select Drug Property for filter.");
     return;
   }

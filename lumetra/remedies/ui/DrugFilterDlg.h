@@ -17,10 +17,15 @@ struct PropertyFilterState {
   std::uint32_t requiredBits = 0;
 };
 
+// List: the remedy selection lists' dialog, which refuses OK with nothing ticked. Library: the library browser's,
+// without a picture, under its own heading and help, where OK with nothing ticked hands back two empty texts.
+enum class DrugFilterVariant { List, Library };
+
 class CDrugFilterDlg : public QDialog {
   Q_OBJECT
  public:
-  CDrugFilterDlg(const FilterDialogLook& look, PropertyFilterState& state, QWidget* parent = nullptr);
+  CDrugFilterDlg(const FilterDialogLook& look, PropertyFilterState& state, QWidget* parent = nullptr,
+                 DrugFilterVariant variant = DrugFilterVariant::List);
 
   QCheckBox* PropertyBox(int number) const { return m_boxes[std::size_t(number - 1)]; }  // 1..31
   QPushButton* ResetButton() const { return m_reset; }
@@ -37,6 +42,7 @@ class CDrugFilterDlg : public QDialog {
   void Reset();
 
   PropertyFilterState& m_state;
+  DrugFilterVariant m_variant;
   PropertyBoxArray m_boxes{};
   QPushButton* m_reset = nullptr;
   std::size_t m_countAtOpening = 0;

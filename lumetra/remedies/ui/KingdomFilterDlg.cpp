@@ -40,6 +40,10 @@ const VariantInfo& InfoOf(KingdomFilterVariant variant) {
        "Classes / Families ", false, ","},
       {"CAnimalDrugFilterDlg", "Animal Drug Filter", "Sea&rch", "animalfiltr1.dat", 219, KingdomKind::Animal,
        "Classes / &Families", false, ","},
+      {"CPlantDrugFilterDlg", "Plant Drug Filter", "Search", "plntfiltr.dat", 221, KingdomKind::Plant,
+       "Classes / Families ", false, ","},
+      {"CAnimalDrugFilterDlg", "Animal Drug Filter", "Sea&rch", "animalrem.dat", 219, KingdomKind::Animal,
+       "Classes / &Families", false, ","},
   };
   return infos[static_cast<int>(variant)];
 }

@@ -14,7 +14,17 @@
 
 namespace lumetra {
 
-enum class KingdomFilterVariant { RepPlant, QuickPlant, RepAnimal, QuickAnimal, ListPlant, ListAnimal };
+// The library browser's variants (LibraryPlant, LibraryAnimal) are the lists' ones with the browser's picture.
+enum class KingdomFilterVariant {
+  RepPlant,
+  QuickPlant,
+  RepAnimal,
+  QuickAnimal,
+  ListPlant,
+  ListAnimal,
+  LibraryPlant,
+  LibraryAnimal
+};
 
 class CKingdomFilterDlg : public QDialog {
   Q_OBJECT

@@ -81,16 +81,24 @@ void MineralGridWidget::mouseMoveEvent(QMouseEvent* event) {
   emit hovered(platform::ToQString(c.name) + " " + QString::number(c.elementNumber));
 }
 
+namespace {
+// The lists' and the library browser's dialogs name the chosen elements and match no codes themselves.
+bool NamesTheElements(MineralFilterVariant variant) {
+  return variant == MineralFilterVariant::DrugList || variant == MineralFilterVariant::Library;
+}
+}  // namespace
+
 CMineralFilterDlg::CMineralFilterDlg(MineralFilterVariant variant, const FilterDialogLook& look,
                                      const std::vector<int>& resultRemedies, QWidget* parent)
     : QDialog(parent),
-      m_mode(variant == MineralFilterVariant::DrugList ? MineralTextMode::Names : MineralTextMode::Lines),
+      m_mode(NamesTheElements(variant) ? MineralTextMode::Names : MineralTextMode::Lines),
       m_selection(m_grid, m_mode) {
-  const char* const names[] = {"CRepMineralFilterDlg", "CQuickMineralFilterDlg", "CMineralDrugFilterDlg"};
-  const unsigned long help[] = {109, 334, 222};
+  const char* const names[] = {"CRepMineralFilterDlg", "CQuickMineralFilterDlg", "CMineralDrugFilterDlg",
+                               "CMineralDrugFilterDlg"};
+  const unsigned long help[] = {109, 334, 222, 263};
   const int v = static_cast<int>(variant);
   setObjectName(names[v]);
-  setWindowTitle(variant == MineralFilterVariant::DrugList ? "Mineral Drug Filter" : "Mineral Filter");
+  setWindowTitle(NamesTheElements(variant) ? "Mineral Drug Filter" : "Mineral Filter");
   ApplyFilterLook(*this, look, help[v]);
 
   // Missing or damaged files are reported; the dialog opens with what could be read.
@@ -102,7 +110,7 @@ CMineralFilterDlg::CMineralFilterDlg(MineralFilterVariant variant, const FilterD
   for (const auto& [text, caption] : load.errors) platform::Prompt(platform::PromptRequest{text, caption});
   for (const std::string& m : load.grid.messages) platform::Prompt(m);
   m_grid = std::move(load.grid);
-  if (variant != MineralFilterVariant::DrugList) {
+  if (!NamesTheElements(variant)) {
     const std::string codes =
         ReadOr(platform::ResolveDataPath(look.dataRoot, "datfile\\minrcode.dat"), "Error reading file");
     m_codes = MineralCodesOf(codes, codes.empty() ? std::vector<int>{} : resultRemedies);

@@ -11,7 +11,8 @@
 
 namespace lumetra {
 
-enum class MineralFilterVariant { Rep, Quick, DrugList };
+// DrugList for the remedy selection lists, Library for the library browser (its own help context).
+enum class MineralFilterVariant { Rep, Quick, DrugList, Library };
 
 // The painted grid; tells the dialog of clicks and shows the hovered element.
 class MineralGridWidget : public QWidget {

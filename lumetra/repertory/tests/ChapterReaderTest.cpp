@@ -3,6 +3,7 @@
 #include "ChapterFixture.h"
 #include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/ChapterReader.h"
+#include "lumetra/repertory/ChapterWriter.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
 
@@ -114,6 +115,22 @@ TEST(ChapterReader, RefusesARecordOfLength10000) {
   ChapterReader reader(ChapterPaths::FromBase(tmp / "big"));
   EXPECT_THROW(reader.ReadRecord(1), lumetra::RecordTooLongError);
   EXPECT_THROW(reader.ReadAllInOrder(), lumetra::RecordTooLongError);
+}
+
+// Records read all over a chapter far larger than the reader's read-ahead, through one reader, are the records
+// read in file order.
+TEST(ChapterReader, ReadsRecordsInAnyOrderOfALargeChapter) {
+  platform::TempDir tmp;
+  lumetra::ChapterWriter writer;
+  for (int i = 0; i < 4000; ++i)
+    writer.Add(std::uint16_t(2 + i % 3), std::to_string(2 + i % 3) + " rubric " + std::to_string(i));
+  writer.WriteFiles(ChapterPaths::FromBase(tmp / "big"));
+  const ChapterReader reader(ChapterPaths::FromBase(tmp / "big"));
+  const auto inOrder = reader.ReadAllInOrder();
+  ASSERT_EQ(inOrder.size(), 4000u);
+  for (std::size_t step : {1999u, 7u, 3989u})
+    for (std::size_t i = 0, k = 0; i < inOrder.size(); ++i, k = (k + step) % inOrder.size())
+      ASSERT_EQ(reader.ReadRecord(k + 1).text, inOrder[k].text) << k;
 }
 
 TEST(ChapterPaths, AcceptsOnlyPlainNamesFromData) {

@@ -2,6 +2,8 @@
 // platform::FormatError / platform::IoError, and never reads outside a file (the sanitizer build checks that).
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "ChapterFixture.h"
 #include "lumetra/repertory/ChapterReader.h"
 #include "lumetra/repertory/ChapterWriter.h"
@@ -18,6 +20,43 @@ void Tolerate(F&& call) {
     call();
   } catch (const platform::FormatError&) {
   } catch (const platform::IoError&) {
+  }
+}
+
+// How a call ended: 0 when it returned, else the kind of error it threw.
+template <typename F>
+int Outcome(F&& call) {
+  try {
+    call();
+    return 0;
+  } catch (const lumetra::RecordTooLongError&) {
+    return 1;
+  } catch (const lumetra::RemedyListTooLongError&) {
+    return 2;
+  } catch (const platform::FormatError&) {
+    return 3;
+  } catch (const platform::IoError&) {
+    return 4;
+  }
+}
+
+// Reading only the links of each record and of its ancestors ends as reading them whole does, in either order
+// through one reader (which remembers the walks that succeeded).
+void ExpectLinksReadLikeRecords(const ChapterPaths& paths, std::size_t count) {
+  for (bool backwards : {false, true}) {
+    ChapterReader whole(paths), links(paths);
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t k = backwards ? count - i : i + 1;
+      lumetra::RubricRecord record;
+      lumetra::RubricLinks link;
+      ASSERT_EQ(Outcome([&] { record = whole.ReadRecord(k, lumetra::RecordCopy::Whole); }),
+                Outcome([&] { link = links.ReadLinks(k); }))
+          << k;
+      if (Outcome([&] { whole.ReadRecord(k); }) != 0) continue;
+      EXPECT_EQ(link.remedyCount, record.RemedyCount()) << k;
+      EXPECT_EQ(std::tie(link.offset, link.parent, link.level), std::tie(record.offset, record.parent, record.level));
+      EXPECT_EQ(Outcome([&] { whole.ReadAncestors(record); }), Outcome([&] { links.CheckAncestors(link); })) << k;
+    }
   }
 }
 
@@ -58,12 +97,37 @@ void Check(const platform::TempDir& tmp, const fixture::ChapterFiles& files) {
   ExerciseEveryReader(ChapterPaths::FromBase(tmp / "c"));
 }
 
+// Rubrics nested down to level 13, one level further than a walk to the main rubric may go, with siblings at
+// every depth.
+fixture::ChapterFiles DeepChapter() {
+  lumetra::ChapterWriter w;
+  const std::string remedies = fixture::Bytes({'1', 33, 34});
+  for (std::uint16_t level = 2; level <= 13; ++level) w.Add(level, std::to_string(level) + " deep", remedies);
+  for (std::uint16_t level = 13; level >= 3; --level) w.Add(level, std::to_string(level) + " side");
+  auto image = w.Image();
+  auto s = [](const platform::Bytes& b) { return std::string(b.begin(), b.end()); };
+  return {s(image.newFile), s(image.ndxFile), s(image.symFile), s(image.secFile)};
+}
+
 class CorruptChapter : public ::testing::TestWithParam<int> {
  protected:
   fixture::ChapterFiles Original() const { return GetParam() == 0 ? fixture::FiveRecordChapter() : LargerChapter(); }
   platform::TempDir tmp;
 };
 
+// The bytes of ".new" that tie the records together: each record's length, parent, remedy count and level.
+std::vector<std::size_t> LinkBytes(const std::string& newFile) {
+  auto u16 = [&](std::size_t at) {
+    return std::size_t(std::uint8_t(newFile[at]) | std::uint8_t(newFile[at + 1]) << 8);
+  };
+  std::vector<std::size_t> at;
+  for (std::size_t record = 2; record + 22 <= newFile.size(); record += u16(record)) {
+    const std::size_t level = record + 20 + 3 * u16(record + 18);
+    for (std::size_t k : {0, 1, 6, 7, 8, 9, 18, 19}) at.push_back(record + k);
+    at.insert(at.end(), {level, level + 1});
+  }
+  return at;
+}
 }  // namespace
 
 TEST(CorruptChapter, TruncatedFilesAreRefusedCleanly) {
@@ -96,6 +160,21 @@ TEST_P(CorruptChapter, BitFlipsAreRefusedCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, CorruptChapter, ::testing::Values(0, 1));
+
+TEST(CorruptChapter, LinksAloneAreReadAsWholeRecordsAre) {
+  platform::TempDir tmp;
+  for (const auto& original : {fixture::FiveRecordChapter(), DeepChapter()}) {
+    const std::size_t count = original.ndxFile.size() / 4;
+    for (std::size_t at : LinkBytes(original.newFile)) {
+      for (int bit : {1, 6}) {
+        auto files = original;
+        files.newFile[at] = char(files.newFile[at] ^ (1 << bit));
+        fixture::WriteChapter(tmp / "c", files);
+        ExpectLinksReadLikeRecords(ChapterPaths::FromBase(tmp / "c"), count);
+      }
+    }
+  }
+}
 
 TEST(CorruptChapter, BrokenLinksAndCountsGiveFormatErrors) {
   platform::TempDir tmp;

@@ -16,14 +16,20 @@ namespace {
 
 bool Inside(int v, int first, int last) { return v > first && v <= last; }
 
+// Each entry as often as it is kept, those of the first row first, in ComparePostings order (stable).
 std::vector<RepPosting> NestedAnd(const std::vector<RepPosting>& a, const std::vector<RepPosting>& b) {
-  std::vector<RepPosting> out;
-  for (const auto& x : a)
-    for (const auto& y : b) {
+  std::vector<int> copiesA(a.size()), copiesB(b.size());
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t j = 0; j < b.size(); ++j) {
+      const auto &x = a[i], &y = b[j];
       if (x.file != y.file) continue;
-      if (Inside(y.spanFirst, x.spanFirst, x.spanLast) || x.rubric == y.rubric) out.push_back(y);
-      if (Inside(x.spanFirst, y.spanFirst, y.spanLast)) out.push_back(x);
+      if (Inside(y.spanFirst, x.spanFirst, x.spanLast) || x.rubric == y.rubric) ++copiesB[j];
+      if (Inside(x.spanFirst, y.spanFirst, y.spanLast)) ++copiesA[i];
     }
+  std::vector<RepPosting> out;
+  for (std::size_t i = 0; i < a.size(); ++i) out.insert(out.end(), std::size_t(copiesA[i]), a[i]);
+  for (std::size_t j = 0; j < b.size(); ++j) out.insert(out.end(), std::size_t(copiesB[j]), b[j]);
+  std::stable_sort(out.begin(), out.end(), lumetra::ComparePostings);
   return out;
 }
 
@@ -58,7 +64,7 @@ std::vector<RepPosting> RandomRow(std::mt19937& rng, int n) {
 }
 
 void ExpectNestedLoopResults(const std::vector<RepPosting>& a, const std::vector<RepPosting>& b, int round) {
-  EXPECT_EQ(Sorted(lumetra::AndPostings(a, b, 100000)), Sorted(NestedAnd(a, b))) << round;
+  EXPECT_EQ(lumetra::AndPostings(a, b, 100000), NestedAnd(a, b)) << round;
   auto keep = lumetra::NotSurvivors(a, b);
   std::vector<RepPosting> kept;
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -80,6 +86,68 @@ TEST(RowOps, SortedRowsOfVeryDifferentLengthsGiveWhatTheNestedLoopGives) {
     auto [n, m] = sizes[round];
     ExpectNestedLoopResults(Sorted(RandomRow(rng, n)), Sorted(RandomRow(rng, m)), round);
   }
+}
+
+// A word's row as the index holds it: chapters shaped like outlines (random levels), the word in a share of the
+// rubrics, each posting's span the rubric and its sub-rubrics.
+std::vector<RepPosting> OutlineRow(std::mt19937& rng, int files, int rubrics, double share) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::vector<RepPosting> row;
+  for (int file = 0; file < files; ++file) {
+    std::vector<int> level(std::size_t(rubrics) + 1, 2), last(std::size_t(rubrics) + 1, rubrics);
+    std::mt19937 shape{unsigned(file)};  // both rows of a test see the same outline of each file
+    for (int r = 2; r <= rubrics; ++r) {
+      const int up = int(shape() % 3);
+      level[std::size_t(r)] = std::max(2, level[std::size_t(r - 1)] + (up == 0 ? 1 : up == 1 ? 0 : -1));
+    }
+    for (int r = 1; r <= rubrics; ++r)
+      for (int end = r + 1; end <= rubrics; ++end)
+        if (level[std::size_t(end)] <= level[std::size_t(r)]) {
+          last[std::size_t(r)] = end - 1;
+          break;
+        }
+    for (int r = 1; r <= rubrics; ++r)
+      if (unit(rng) < share) row.push_back({file, r, r, last[std::size_t(r)]});
+  }
+  return row;
+}
+
+// Sorted rows whose spans start at their rubrics but overlap, are empty or end before they start; `spread` apart.
+std::vector<RepPosting> LooseRow(std::mt19937& rng, int n, int spread) {
+  auto row = RandomRow(rng, n);
+  for (auto& p : row) {
+    p.spanLast = std::max(0, p.rubric + p.spanLast - p.spanFirst) * spread;
+    p.rubric = p.spanFirst = p.rubric * spread;
+  }
+  return Sorted(row);
+}
+
+TEST(RowOps, RowsShapedLikeTheIndexGiveWhatTheNestedLoopGives) {
+  std::mt19937 rng(5);
+  struct Case {
+    int filesA, filesB, rubrics;
+    double shareA, shareB;
+  };
+  const Case cases[] = {{3, 3, 200, 0.3, 0.3},     {4, 2, 300, 0.05, 0.6},  {2, 4, 300, 0.6, 0.05},
+                        {3, 3, 150, 1.0, 0.2},     {1, 3, 400, 0.01, 0.01}, {3, 3, 100, 0.0, 0.5},
+                        {2, 2, 3000, 0.005, 0.01}, {2, 2, 3000, 0.01, 0.3}, {2, 2, 6000, 0.02, 0.02}};
+  int round = 0;
+  for (const Case& c : cases) {
+    const auto a = OutlineRow(rng, c.filesA, c.rubrics, c.shareA), b = OutlineRow(rng, c.filesB, c.rubrics, c.shareB);
+    ExpectNestedLoopResults(a, b, round);
+    ExpectNestedLoopResults(a, a, round);
+    ExpectNestedLoopResults(a, Sorted(RandomRow(rng, 100)), round);  // only one row shaped like the index
+    for (int spread : {1, 100}) {
+      const auto loose = LooseRow(rng, 150, spread);
+      ExpectNestedLoopResults(loose, LooseRow(rng, 40, spread), round);
+      ExpectNestedLoopResults(loose, a, round);
+    }
+    ++round;
+  }
+  // Far apart: spans of one row that cross by one rubric; an entry at the very end of a span.
+  ExpectNestedLoopResults({{0, 1000, 1000, 3000}, {0, 2000, 2000, 3001}},
+                          {{0, 2500, 2500, 2500}, {0, 3001, 3001, 3001}, {0, 3500, 3500, 3500}}, round);
+  ExpectNestedLoopResults({{0, 5000, 5000, 6000}}, {{0, 6000, 6000, 6000}}, round);
 }
 
 TEST(RowOps, AndKeepsTheFirstEntriesInSortOrderWhenTheRowIsFull) {

@@ -75,7 +75,7 @@ TEST(Schema, EveryColumnHasItsKindAndStorageType) {
       {"CASEANL", "LLDTT"},
       {"FOLLOW", "LLDMTTTT"},
       {"REPORTS", "LLDTT"},
-      {"REPGENINFO", "L" + std::string(9, 'T') + "BTBTBTBLBTBB" + "TBTBTBTBTBTBTBT"},
+      {"REPGENINFO", "L" + std::string(9, 'T') + "BTBTBTBTBTBB" + "TBTBTBTBTBTBTBT"},
       {"BACKREST", "L"},
   };
   const std::map<char, ColumnKind> kindOf = {{'L', ColumnKind::Long},     {'S', ColumnKind::Single},
@@ -124,6 +124,36 @@ TEST(Schema, OlderFileIsCompletedAndKeepsItsRows) {
   ASSERT_TRUE(pwd.Step());
   EXPECT_EQ(pwd.ColumnText(0), "secret");
   EXPECT_EQ(ColumnsOf(db, "REPGENINFO").size(), 37u);
+}
+
+TEST(Schema, ARegistrationNumberOfTheFirstVersionBecomesText) {
+  TempDir dir;
+  {
+    Database old(dir / "v1.db", OpenMode::CreateIfMissing);
+    EnsureSchema(old);
+    // The first version's table, as it was: HEAD_REGNO a number.
+    old.Exec("DROP TABLE REPGENINFO");
+    old.Exec("CREATE TABLE REPGENINFO (IDDR INTEGER PRIMARY KEY, PRESC_TITLE TEXT, HEAD_REGNO INTEGER DEFAULT 0)");
+    old.Exec("INSERT INTO REPGENINFO (IDDR, PRESC_TITLE, HEAD_REGNO) VALUES (1, 'Rx', 4471), (2, 'Bill', 0)");
+    old.Exec("PRAGMA user_version = 1");
+  }
+  Database db(dir / "v1.db", OpenMode::ExistingOnly);
+  EnsureSchema(db);
+  EXPECT_EQ(SchemaVersion(db), kSchemaVersion);
+  EXPECT_EQ(ColumnsOf(db, "REPGENINFO"), NamesOf(SuiteTable("REPGENINFO")));
+  Statement rows =
+      db.Prepare("SELECT IDDR, PRESC_TITLE, HEAD_REGNO, typeof(HEAD_REGNO), HEADER FROM REPGENINFO ORDER BY IDDR");
+  ASSERT_TRUE(rows.Step());
+  EXPECT_EQ(rows.ColumnText(1), "Rx");
+  EXPECT_EQ(rows.ColumnText(2), "4471");
+  EXPECT_EQ(rows.ColumnText(3), "text");
+  EXPECT_EQ(rows.ColumnInt(4), 1);  // a column the old table lacked has its default
+  ASSERT_TRUE(rows.Step());
+  EXPECT_EQ(rows.ColumnText(2), "0");
+  db.Exec("UPDATE REPGENINFO SET HEAD_REGNO = 'MH-1234' WHERE IDDR = 1");
+  Statement typed = db.Prepare("SELECT HEAD_REGNO FROM REPGENINFO WHERE IDDR = 1");
+  ASSERT_TRUE(typed.Step());
+  EXPECT_EQ(typed.ColumnText(0), "MH-1234");
 }
 
 TEST(Schema, NewerFileIsRefusedUntouched) {

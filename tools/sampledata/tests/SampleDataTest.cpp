@@ -107,7 +107,12 @@ TEST(SampleData, APatientPacksUnpacksAndExtracts) {
   const fs::path package = tmp / "package";
   fs::create_directories(package);
 
-  lumetra::CasePackage writer(root, lumetra::PackagePrograms::Beside(bin));
+  // The stub and restorer are the built ones, since they run below; the viewer is only carried, and the
+  // sanitizer build of it would take minutes to compress, so a small file stands in for it.
+  lumetra::PackagePrograms programs = lumetra::PackagePrograms::Beside(bin);
+  programs.viewer = tmp / "Bundora";
+  platform::AtomicWriteFile(programs.viewer, std::string_view("the viewer program"));
+  lumetra::CasePackage writer(root, programs);
   ASSERT_NO_THROW(writer.AddPatientFiles("1"));
   writer.AppendPatientLine("Dr. Anselm K. Darrow", "1:Mr. Sample Patient:40/00:01/01/2020");
   ASSERT_NO_THROW(writer.Build(package));
@@ -121,6 +126,7 @@ TEST(SampleData, APatientPacksUnpacksAndExtracts) {
   ASSERT_TRUE(fs::is_regular_file(package / "Pack.exe"));
   const fs::path out = tmp / "extracted";
   ASSERT_EQ(run(package / "Pack.exe", "'" + out.string() + "'"), 0);
+  EXPECT_EQ(platform::ReadFileText(out / lumetra::kPackViewerName), "the viewer program");
   for (const char* file : {"1.rsy", "1.cas"})
     EXPECT_EQ(platform::ReadFileText(out / file),
               platform::ReadFileText(platform::ResolveDataPath(root, std::string("Patdata\\") + file)))

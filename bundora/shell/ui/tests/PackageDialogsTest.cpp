@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <map>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -9,8 +10,10 @@
 #include <QTreeWidget>
 
 #include "bundora/shell/ui/CCrFollow.h"
+#include "bundora/shell/ui/CPackedDrugListDlg.h"
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
+#include "controls/CustomListBox.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
@@ -180,6 +183,28 @@ TEST_F(PackageDialogs, DeletingTheOnlySymptomAndBringingItBack) {
   EXPECT_EQ(dialog.Symptoms()->count(), 1);
   EXPECT_TRUE(remove->isEnabled());
   EXPECT_EQ(package.session.Case().mind.size(), 1u);
+}
+
+TEST(PackedDrugList, TypingSelectsARemedyAndTellsTheView) {
+  const std::map<std::string, int> numbers = {{"Ars", 3}, {"Bell", 7}, {"Calc", 9}};
+  std::vector<int> told;
+  CPackedDrugListDlg dialog({"Bell:40:3:", "Ars:55:4:", "Calc:12:1:"},
+                            [&](const std::string& name) { return numbers.at(name); },
+                            [&](int index) { told.push_back(index); });
+  ASSERT_EQ(dialog.List()->count(), 3);
+  const int bell = dialog.List()->findItems("Bell", Qt::MatchExactly).front() ? dialog.List()->row(
+                       dialog.List()->findItems("Bell", Qt::MatchExactly).front())
+                                                                               : -1;
+  EXPECT_EQ(dialog.Entries()[std::size_t(bell)].count, 3);
+  EXPECT_EQ(dialog.Entries()[std::size_t(bell)].score, 40);
+
+  told.clear();
+  dialog.OnChangeFind("be");
+  EXPECT_EQ(dialog.List()->currentRow(), bell);
+  EXPECT_EQ(told, std::vector<int>{bell});
+  dialog.OnChangeFind("zq");  // no remedy begins so: the first is selected and the view told none
+  EXPECT_EQ(dialog.List()->currentRow(), 0);
+  EXPECT_EQ(told.back(), -1);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ TEST(CaseRecordGallery, SectionsAndComplaints) {
     platform::SaveGalleryShot(view, QString("carnelio_case_record_") + QString(section).toLower());
   }
 
-  carnelio::CComplaintsDlg complaints(view.Record()[0], "Followup Complaints", true, nullptr);
+  const carnelio::CaseRecord record =
+      carnelio::ReadCaseRecordFile(carnelio::CaseRecordPath(context.m_szDataRoot, "1")).record;
+  carnelio::CComplaintsDlg complaints(record[0], "Followup Complaints", true, nullptr);
   platform::SaveGalleryShot(complaints, "carnelio_complaints_read_only");
 }

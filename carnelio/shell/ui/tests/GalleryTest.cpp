@@ -1,13 +1,18 @@
 // Screenshots of Carnelio's start-up windows and dialogs, for people to look at.
 #include <gtest/gtest.h>
 
+#include <QMenu>
+
 #include "carnelio/physicians/ui/CDefaultPhysicianDlg.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "carnelio/shell/ui/CChoosePatientDlg.h"
+#include "carnelio/shell/ui/CPatientListPrintDlg.h"
 #include "carnelio/shell/ui/CarnelioAbout.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "carnelio/shell/ui/SplashWindow.h"
+#include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "platform/gui/Gallery.h"
 
 using platform::SaveGalleryShot;
@@ -32,14 +37,22 @@ TEST_F(CarnelioGallery, StartUpWindowsAndPhysicianDialogs) {
   SaveGalleryShot(first, "carnelio_first_physician");
 }
 
-TEST_F(CarnelioGallery, MainWindow) {
-  AddPhysician(2, "Pellam", "Oster");
-  Settings().WriteString("Physician Info", "IDDR", "2");
-  Settings().WriteString("Physician Info", "Name", "Dr. Pellam Oster");
-  Settings().WriteString("Physician Info", "PROMPTPWD", "0");
-  carnelio::CCarnelioApp app;
-  ASSERT_TRUE(app.InitInstance());
-  app.MainFrame()->resize(1024, 700);
-  SaveGalleryShot(*app.MainFrame(), "carnelio_main_window");
-  app.ExitInstance();
+class CarnelioWindowsGallery : public CarnelioMainWindow {};
+
+// The main window with its tree, the patient form empty and with a patient, Select Patient and the list print.
+TEST_F(CarnelioWindowsGallery, MainWindowPatientFormAndSelectPatient) {
+  AddPatient(5, 1, "Mrs.", "Lena", "", "Fairholm");
+  auto app = Start();
+  app->MainFrame()->resize(1024, 700);
+  SaveGalleryShot(*app->MainFrame(), "carnelio_main_window");
+  SaveGalleryShot(*app->MainFrame(), "carnelio_patient_form_empty");
+  app->Context().m_strPatRegNo = "12";
+  app->MainFrame()->RecordPreviousPatient();
+  app->MainFrame()->PreviousPatientsPopup()->actions()[0]->trigger();
+  SaveGalleryShot(*app->MainFrame(), "carnelio_patient_form_patient");
+  carnelio::CChoosePatientDlg choose(*app);
+  SaveGalleryShot(choose, "carnelio_select_patient");
+  carnelio::CPatientListPrintDlg print(*app);
+  SaveGalleryShot(print, "carnelio_patient_list_print");
+  app->ExitInstance();
 }

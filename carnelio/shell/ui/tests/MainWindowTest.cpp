@@ -11,17 +11,19 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
-#include "carnelio/physicians/ui/tests/CarnelioFixture.h"
 #include "carnelio/shell/CDiagSet.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/MainFrameLayout.h"
 #include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CChoosePatientDlg.h"
 #include "carnelio/shell/ui/CLeftPaneView.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/MainFrame.h"
+#include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "lumetra/patients/CNewDAOPatientSet.h"
+#include "lumetra/patients/ui/PatientListPanel.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/gui/ModalRunner.h"
 
@@ -39,54 +41,6 @@ class FakePatientForm : public QWidget, public CNavigationForm {
 };
 
 }  // namespace
-
-class CarnelioMainWindow : public CarnelioTest {
- protected:
-  CarnelioMainWindow() {
-    AddPhysician(1, "Anselm", "Darrow");
-    AddPhysician(2, "Pellam", "Oster");
-    SetPassword(2, "oster7");
-    AddPhysician(3, "Ysolde", "Marrin");
-    AddPatient(12, 1, "Mr.", "Tobin", "J", "Castell");
-    AddPatient(13, 2, "Miss", "Oona", "", "Kettering");
-    AddPatient(14, 3, "Master", "Ravi", "", "Menon");
-    Settings().WriteString("Physician Info", "IDDR", "1");
-    Settings().WriteString("Physician Info", "Name", "Dr. Anselm Darrow");
-    Settings().WriteString("Physician Info", "PROMPTPWD", "0");
-  }
-  void AddPatient(long regNo, long iddr, const char* title, const char* first, const char* middle, const char* last) {
-    lumetra::PatientRecord r;
-    r.regNo = regNo;
-    r.iddr = iddr;
-    r.title = title;
-    r.fname = first;
-    r.mname = middle;
-    r.lname = last;
-    r.age = 43.03f;
-    lumetra::CNewDAOPatientSet(Db()).AddNew(r);
-  }
-  // Starts the program; the launches are recorded instead of run.
-  std::unique_ptr<CCarnelioApp> Start() {
-    auto app = std::make_unique<CCarnelioApp>();
-    app->SetProgramLauncher([this](const std::string& program) {
-      launched_.push_back(program);
-      return true;
-    });
-    EXPECT_TRUE(app->InitInstance());
-    return app;
-  }
-  static QTreeWidgetItem* Item(CCarnelioApp& app, int n) { return app.MainFrame()->LeftPane().Item(n); }
-  static int Selected(CCarnelioApp& app) {
-    QTreeWidgetItem* current = app.MainFrame()->LeftPane().Tree()->currentItem();
-    return current ? current->data(0, Qt::UserRole).toInt() : 0;
-  }
-  static QAction* Command(CCarnelioApp& app, int id) {
-    app.MainFrame()->Commands().UpdateAll();
-    return app.MainFrame()->Commands().Action(id);
-  }
-
-  std::vector<std::string> launched_;
-};
 
 TEST_F(CarnelioMainWindow, ShowsTheTreeWithWhatIsBuiltEnabledAndSplitsAfterTheScreen) {
   auto app = Start();
@@ -185,19 +139,38 @@ TEST_F(CarnelioMainWindow, DiagnosisAndItsHistoryWaitForAPatient) {
   auto app = Start();
   EXPECT_FALSE(Command(*app, cmd::kDiagnosis)->isEnabled());
   EXPECT_FALSE(Command(*app, cmd::kDiagnosisHistory)->isEnabled());
-  app->Context().m_strPatRegNo = "12";
+
+  // Select Patient's Diagnosis: the patient chosen gets the diagnosis dialog, whose save the status bar tells.
   platform::ScriptedModalRunner modal;
+  modal.Queue([](QDialog& dialog) {
+    auto& choose = static_cast<CChoosePatientDlg&>(dialog);
+    choose.Panel().SearchEdit(0)->setText("12");
+    choose.OnDiagnosis();
+    return dialog.result();
+  });
   modal.Queue([](QDialog& dialog) {
     dialog.findChild<QLineEdit*>("diagnosis1")->setText("Asthma");
     dialog.findChild<QPushButton*>("saveButton")->setEnabled(true);
     dialog.findChild<QPushButton*>("saveButton")->click();
     return dialog.result();
   });
-  ASSERT_TRUE(Command(*app, cmd::kDiagnosis)->isEnabled());
-  Command(*app, cmd::kDiagnosis)->trigger();
-  EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"carnelio::CDiagnosisDlg"});
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kSelectPatient));
+  EXPECT_EQ(modal.ClassNames(), (std::vector<QString>{"carnelio::CChoosePatientDlg", "carnelio::CDiagnosisDlg"}));
   EXPECT_EQ(app->MainFrame()->MessageText(), "Diagnosis Data Saved Successfully.");
   EXPECT_EQ(CDiagSet(Db()).Select(12).size(), 2u);
+
+  // The menu command and the patient form's button run it too.
+  const auto leave = [](QDialog&) { return int(QDialog::Rejected); };
+  modal.Queue(leave);
+  ASSERT_TRUE(Command(*app, cmd::kDiagnosis)->isEnabled());
+  Command(*app, cmd::kDiagnosis)->trigger();
+  auto* button = app->MainFrame()->RightPane().View(view::kPatientDetails)->findChild<QPushButton*>("diagnosisButton");
+  ASSERT_TRUE(button && button->isEnabled());
+  modal.Queue(leave);
+  button->click();
+  ASSERT_EQ(modal.Runs(), 4);
+  EXPECT_EQ(modal.ClassNames()[2], "carnelio::CDiagnosisDlg");
+  EXPECT_EQ(modal.ClassNames()[3], "carnelio::CDiagnosisDlg");
 
   app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kDiagnosisHistory));
   EXPECT_EQ(app->MainFrame()->RightPane().ShownView(), view::kDiagnosisHistory);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <fstream>
 #include <sstream>
 
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "platform/gui/ModalRunner.h"
@@ -157,5 +160,37 @@ TEST_F(CarnelioStartup, HelpAboutRollsCarneliosOwnCredits) {
   action->trigger();
   EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"controls::CAboutDlg"});
   EXPECT_EQ(title, "About Carnelio");
+  app.ExitInstance();
+}
+
+// Reports through the menu's real commands, with a current patient (the menu asks for one).
+TEST_F(CarnelioStartup, ReportCommandsOpenTheirDialogs) {
+  WritePhysicianInfo("2", "Dr. Pellam Oster", "0");
+  AddPhysician(2, "Pellam", "Oster");
+  carnelio::CCarnelioApp app;
+  ASSERT_TRUE(app.InitInstance());
+  app.Context().m_strPatRegNo = "4";
+  app.MainFrame()->Commands().UpdateAll();
+  platform::ScriptedModalRunner modal;
+  std::vector<int> counts;
+  const auto count = [&counts](const char* list) {
+    return [&counts, list](QDialog& dialog) {
+      if (auto* pages = dialog.findChild<QTabWidget*>("pages")) counts.push_back(pages->count());
+      if (auto* rows = dialog.findChild<QTreeWidget*>(list)) counts.push_back(rows->topLevelItemCount());
+      return int(QDialog::Rejected);
+    };
+  };
+  modal.Queue(count("patientList"));
+  modal.Queue(count(""));
+  modal.Queue(count(""));
+  for (int id : {carnelio::cmd::kOpenReport, carnelio::cmd::kNewReport, carnelio::cmd::kPrescriptionPrint}) {
+    QAction* action = app.MainFrame()->Commands().Action(id);
+    ASSERT_NE(action, nullptr) << id;
+    EXPECT_TRUE(action->isEnabled()) << id;
+    action->trigger();
+  }
+  EXPECT_EQ(modal.ClassNames(),
+            (std::vector<QString>{"carnelio::COpenReportDlg", "carnelio::CReportSheet", "carnelio::CReportSheet"}));
+  EXPECT_EQ(counts, (std::vector<int>{0, 9, 2}));  // no patients of this physician; nine pages; two pages
   app.ExitInstance();
 }

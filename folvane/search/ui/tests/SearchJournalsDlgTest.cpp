@@ -1,21 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QThread>
+#include <algorithm>
 #include <cstdlib>
 
+#include "controls/ListCtrlEx.h"
 #include "controls/MyScroll.h"
 #include "folvane/app/FolvaneProgram.h"
 #include "folvane/search/ui/JournalSearchCommands.h"
 #include "folvane/search/ui/SearchJournalsDlg.h"
+#include "folvane/shell/BookKinds.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "lumetra/materiamedica/ui/BookListDlg.h"
 #include "lumetra/materiamedica/ui/MoreSearchOptionsDlg.h"
+#include "lumetra/materiamedica/ui/SearchFV.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/Gallery.h"
@@ -63,6 +74,14 @@ class SearchJournalsTest : public ::testing::Test {
 
   int Records() { return program.Search().Engine()->RecordCount(); }
 
+  // Searches the typed word, Quick or Adv; the results view it opens.
+  lumetra::CSearchFV* SearchFor(CSearchJournalsDlg& dialog, const QString& word, bool quick) {
+    (quick ? dialog.QuickButton() : dialog.AdvButton())->setChecked(true);
+    Type(dialog, word);
+    dialog.accept();
+    return program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
+  }
+
   platform::TempDir dir;
   platform::ScriptedPrompter prompter;
   platform::ScriptedModalRunner modal;
@@ -78,7 +97,7 @@ TEST_F(SearchJournalsTest, EachSearchCommandShowsAFreshDialogOverItsKind) {
   EXPECT_TRUE(philosophy.isVisible());
   EXPECT_EQ(program.App().m_strKindCaption, "Philosophy");
   EXPECT_EQ(philosophy.WordList()->count(), std::min(45, Records()));
-  EXPECT_FALSE(philosophy.SearchButton()->isEnabled());
+  EXPECT_TRUE(philosophy.SearchButton()->isEnabled());  // the results view is there
   EXPECT_EQ(philosophy.Books().names, (std::vector<std::string>{"Orgwise", "Tenbrook"}));
 
   CSearchJournalsDlg& matMed = Open(kSearchMatMed);
@@ -289,6 +308,101 @@ TEST_F(SearchJournalsTest, BooksChooseTopicsOrEveryBook) {
   dialog.accept();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].filterMode, 1);
+}
+
+// Search opens a results view of the kind over the request: its rows, a row opened as text or as a page; a query
+// without results says so, and the view goes while the dialog comes back.
+TEST_F(SearchJournalsTest, SearchOpensTheResultsView) {
+  CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
+  Type(dialog, "remed");
+  dialog.accept();
+  QApplication::processEvents();
+  auto* view = program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
+  ASSERT_NE(view, nullptr);
+  EXPECT_GT(view->HitCount(), 0);
+  EXPECT_TRUE(view->ResultsReady());
+  EXPECT_EQ(view->GetDocument()->Title(), "Philosophy - Search Results");
+  EXPECT_FALSE(view->Request().remedyTools);
+  EXPECT_FALSE(view->SaveButton().isEnabled());
+  EXPECT_EQ(view->HighlightWords().front(), "remedy");
+  view->OnPageKey(Qt::Key_End);
+  view->OnPageKey(Qt::Key_Home);
+  EXPECT_EQ(view->List().currentItem(), view->List().topLevelItem(0));
+  platform::SaveGalleryShot(*view, "folvane_search_results_quick", 900, 500);
+
+  platform::ProfileFile settings(dir / "LumetraD.ini");
+  QMdiArea& area = *program.App().Workspace().Area();
+  for (const char* type : {"TEXT", "HTML"}) {
+    settings.WriteString("Display", "Type", type);
+    const auto before = area.subWindowList().size();
+    view->OpenSelectedResult();
+    QApplication::processEvents();
+    EXPECT_EQ(area.subWindowList().size(), before + 1) << type;
+  }
+  EXPECT_NE(program.App().Workspace().Views().Find(kHtmlViewKind), nullptr);
+  program.App().CloseAllViews();
+  QApplication::processEvents();
+  EXPECT_EQ(program.App().Workspace().Views().Find(kSearchViewKind), nullptr);
+
+  dialog.show();
+  Type(dialog, "remed");
+  dialog.OnOperator("Adj");
+  Type(dialog, "zeal");
+  dialog.accept();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.Texts().back(), "Results for this combination Not Found");
+  EXPECT_EQ(program.App().Workspace().Views().Find(kSearchViewKind), nullptr);
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+// An Adv search closed while its rows are still being listed ends its worker with the view.
+TEST_F(SearchJournalsTest, AdvResultsCloseWhileListing) {
+  CSearchJournalsDlg& dialog = Open(kSearchMatMed);
+  lumetra::CSearchFV* view = SearchFor(dialog, "fear", false);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->Request().remedyTools);
+  EXPECT_FALSE(view->Request().quick);
+  platform::SaveGalleryShot(*view, "folvane_search_results_adv", 900, 500);
+  program.App().CloseAllViews();
+  QApplication::processEvents();
+  EXPECT_EQ(program.App().Workspace().Views().Find(kSearchViewKind), nullptr);
+}
+
+// Save writes the rows an Adv search of Materia Medica listed, one line each; a Quick search says it needs Adv.
+TEST_F(SearchJournalsTest, SaveWritesTheAdvRowsAsText) {
+  CSearchJournalsDlg& dialog = Open(kSearchMatMed);
+  lumetra::CSearchFV* view = SearchFor(dialog, "fear", false);
+  ASSERT_NE(view, nullptr);
+  for (int i = 0; i < 500 && view->WorkerRunning(); ++i) {
+    QApplication::processEvents();
+    QThread::msleep(10);
+  }
+  QApplication::processEvents();
+  ASSERT_EQ(int(view->ResultCache().size()), view->HitCount());
+  const std::filesystem::path file = dir / "rows.txt";
+  modal.Queue([&file](QDialog& d) {
+    static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
+    return int(QDialog::Accepted);
+  });
+  view->OnSave();
+  EXPECT_EQ(prompter.Texts().back(), "File is Succesfully Created");
+  const std::string text = platform::ReadFileText(file);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), view->HitCount());
+  const lumetra::SearchResultEntry& first = view->ResultCache().front();
+  EXPECT_EQ(text.substr(0, text.find('\n')), first.excerpt + "::               " + first.remedy +
+                                                 "::               " + first.topic + "::               " + first.book);
+  program.App().CloseAllViews();
+  QApplication::processEvents();
+
+  dialog.show();
+  view = SearchFor(dialog, "fear", true);
+  ASSERT_NE(view, nullptr);
+  view->OnSave();
+  EXPECT_EQ(prompter.Texts().back(), "To view this feature,Select Advanced Search option of Materia Medica");
+  program.App().CloseAllViews();
+  QApplication::processEvents();
+  EXPECT_EQ(program.App().Workspace().Views().Find(kSearchViewKind), nullptr);
 }
 
 // The dialog with a composed query, and the book list, for the gallery.

@@ -143,6 +143,29 @@ TEST_F(OpenBookTest, TheTextViewFindsPrintsAndKeepsItsFont) {
   EXPECT_GE(platform::PdfPageCount(pdf), 1);
 }
 
+// The toolbar's view commands reach the active text view through the frame: font steps within 8 to 40 points,
+// pages, and Close View.
+TEST_F(OpenBookTest, TheToolbarCommandsReachTheActiveTextView) {
+  lumetra::CFileDisp* view = OpenOneTopic();
+  ASSERT_NE(view, nullptr);
+  app.Workspace().Area()->setActiveSubWindow(Views()[0]);
+  platform::CommandTable& commands = app.MainFrame()->Commands();
+  view->OnFontStep(40 - view->FontSize() - 1);  // one below the largest
+  EXPECT_TRUE(commands.Execute(32818));
+  EXPECT_EQ(view->FontSize(), 40);
+  commands.Execute(32818);
+  EXPECT_EQ(view->FontSize(), 40);
+  for (int i = 0; i < 40; ++i) commands.Execute(32834);
+  EXPECT_EQ(view->FontSize(), 8);
+  EXPECT_TRUE(commands.Execute(32837));  // Next Page
+  EXPECT_TRUE(commands.Execute(32835));
+  EXPECT_EQ(view->TopLine(), 0);
+  EXPECT_TRUE(commands.Execute(32775));  // Close View
+  QApplication::processEvents();
+  EXPECT_TRUE(Views().isEmpty());
+  EXPECT_FALSE(commands.Execute(32818));  // no view: the command waits
+}
+
 TEST_F(OpenBookTest, TheSectionDialogShowsAPresentSectionAndNamesAMissingOne) {
   ASSERT_TRUE(app.MainFrame()->Commands().Execute(kOpenPhilosophy));
   FolvaneMatMedHost& host = *app.MatMedHost();

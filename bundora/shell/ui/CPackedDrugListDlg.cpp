@@ -1,0 +1,74 @@
+#include "bundora/shell/ui/CPackedDrugListDlg.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "controls/CustomListBox.h"
+#include "platform/gui/QtText.h"
+
+namespace bundora {
+
+CPackedDrugListDlg::CPackedDrugListDlg(const std::vector<std::string>& names,
+                                       const std::function<int(const std::string&)>& numberOf,
+                                       std::function<void(int)> showRemedy, QWidget* parent)
+    : QDialog(parent), m_entries(lumetra::ParseDrugListNames(names, numberOf)), m_showRemedy(std::move(showRemedy)) {
+  setWindowTitle("Drug List");
+  lumetra::SortDrugList(m_entries, lumetra::DrugListOrder::ByTotality);
+  m_list = new controls::CCustomListBox;
+  m_list->setObjectName("drugs");
+  for (const lumetra::DrugListEntry& entry : m_entries) m_list->AddItem(platform::ToQString(entry.name));
+  connect(m_list, &controls::CCustomListBox::ownerDrawItem, this, &CPackedDrugListDlg::DrawItem,
+          Qt::DirectConnection);
+  connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (m_showRemedy && row >= 0) m_showRemedy(row);
+  });
+  m_find = new QLineEdit;
+  m_find->setObjectName("find");
+  connect(m_find, &QLineEdit::textEdited, this, &CPackedDrugListDlg::OnChangeFind);
+  auto* ok = new QPushButton("OK");
+  ok->setObjectName("okButton");
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(new QLabel("Drug Name"), 0, 0);
+  layout->addWidget(new QLabel("Symp.  Cov."), 0, 1);
+  layout->addWidget(new QLabel("Totality"), 0, 2);
+  layout->addWidget(m_list, 1, 0, 1, 3);
+  layout->addWidget(new QLabel("Search"), 2, 0);
+  layout->addWidget(m_find, 2, 1, 1, 2);
+  layout->addWidget(ok, 3, 1);
+  resize(290, 420);
+}
+
+void CPackedDrugListDlg::OnChangeFind(const QString& typed) {
+  std::vector<std::string> names;
+  for (const lumetra::DrugListEntry& entry : m_entries) names.push_back(entry.name);
+  const int found = lumetra::FindDrugListItem(names, platform::FromQString(typed));
+  {
+    const QSignalBlocker quiet(m_list);  // the view hears of the search once, below
+    m_list->setCurrentRow(found >= 0 ? found : 0);
+    if (found >= 0) m_list->scrollToItem(m_list->item(found), QAbstractItemView::PositionAtTop);
+  }
+  if (m_showRemedy) m_showRemedy(found);
+}
+
+void CPackedDrugListDlg::DrawItem(QPainter* painter, const QRect& rect, int row) const {
+  if (row < 0 || std::size_t(row) >= m_entries.size()) return;
+  const lumetra::DrugListEntry& entry = m_entries[std::size_t(row)];
+  QFont font("Arial");
+  font.setPixelSize(16);
+  font.setBold(true);
+  painter->setFont(font);
+  const int baseline = rect.top() + 1 + QFontMetrics(font).ascent();
+  painter->setPen(Qt::black);
+  painter->drawText(rect.left() + 5, baseline, platform::ToQString(entry.name.substr(0, 30)));
+  painter->setPen(QColor(255, 0, 0));
+  painter->drawText(rect.left() + 115, baseline, QString::number(entry.count));
+  painter->setPen(QColor(0, 90, 30));
+  painter->drawText(rect.left() + 190, baseline, QString::number(entry.score));
+}
+
+}  // namespace bundora

@@ -1,0 +1,61 @@
+#include "carnelio/physicians/ReportFiles.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/RtfTokenizer.h"
+
+namespace carnelio {
+namespace {
+
+constexpr unsigned kPatientFileMode = 0600;
+
+}  // namespace
+
+std::filesystem::path TemplateFile(const std::filesystem::path& root, std::string_view templateName) {
+  return platform::ResolveDataPath(root, "reports\\" + std::string(templateName));
+}
+
+std::filesystem::path ReportFile(const std::filesystem::path& root, long rptId) {
+  return platform::ResolveDataPath(root, "Patdata\\Reports\\" + std::to_string(rptId) + ".rep");
+}
+
+std::string ReadReportFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) throw platform::IoError("Cannot read " + path.string());
+  if (std::filesystem::file_size(path, error) > platform::RtfTokenizer::kMaxBytes) {
+    throw platform::IoError(path.string() + " is too large for a report.");
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (!in && !in.eof()) throw platform::IoError("Cannot read " + path.string());
+  return bytes.str();
+}
+
+long SaveNewReport(platform::db::Database& db, const std::filesystem::path& root, ReportRecord record,
+                   std::string_view rtf) {
+  return CRepInfoRS(db).AddNewWithNextId(std::move(record), [&](long rptId) {
+    const std::filesystem::path file = ReportFile(root, rptId);
+    std::filesystem::create_directories(file.parent_path());
+    platform::AtomicWriteFile(file, rtf, kPatientFileMode);
+  });
+}
+
+void RewriteReport(const std::filesystem::path& root, long rptId, std::string_view rtf) {
+  const std::filesystem::path file = ReportFile(root, rptId);
+  std::filesystem::create_directories(file.parent_path());
+  platform::AtomicWriteFile(file, rtf, kPatientFileMode);
+}
+
+void DeleteReport(platform::db::Database& db, const std::filesystem::path& root, long regNo, long rptId) {
+  CRepInfoRS reports(db);
+  const std::optional<ReportRecord> row = reports.SelectById(rptId);
+  if (row && row->regNo == regNo) reports.Delete(rptId);
+  std::error_code ignored;
+  std::filesystem::remove(ReportFile(root, rptId), ignored);
+}
+
+}  // namespace carnelio

@@ -1,0 +1,278 @@
+// The report editor on a template and on saved reports, and Open Report, over a data root of their own.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <fstream>
+
+#include "carnelio/physicians/ReportFiles.h"
+#include "carnelio/physicians/ui/COpenReportDlg.h"
+#include "carnelio/physicians/ui/CReportEditorDlg.h"
+#include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "controls/FormatRichEdit.h"
+#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/RichTextRtf.h"
+#include "platform/gui/testmain/PrintTestSupport.h"
+
+using carnelio::COpenReportDlg;
+using carnelio::CReportEditorDlg;
+using platform::PromptAnswer;
+
+namespace {
+
+constexpr const char* kTemplate =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Liberation Sans;}}{\\colortbl ;\\red0\\green0\\blue160;}"
+    "\\pard\\qc\\plain\\fs32\\b\\cf1 Prescription\\par"
+    "\\pard\\tx2880\\plain\\fs20 Patient:\\tab [PATNAME]\\par"
+    "\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li360\\plain\\fs16 Rest well\\par}";
+constexpr const char* kReadError = "Error reading the template file.";
+
+class ReportEditorTest : public CarnelioTest {
+ protected:
+  ReportEditorTest() {
+    context_.m_szDataRoot = Root().string();
+    context_.m_strActivePhysicianId = "1";
+    context_.m_strPatRegNo = "7";
+    context_.m_strReportType = "PRESC";
+    AddPhysician(1);
+    AddPatient(7, "Lena", "Fairholm");
+    std::filesystem::create_directories(Root() / "reports");
+    WriteFile(Root() / "reports" / "presc.tpl", kTemplate);
+  }
+  ~ReportEditorTest() override { qDeleteAll(owner_.findChildren<CReportEditorDlg*>()); }
+
+  void AddPatient(long regNo, const char* first, const char* last, long iddr = 1) {
+    lumetra::PatientRecord r;
+    r.regNo = regNo;
+    r.iddr = iddr;
+    r.fname = first;
+    r.lname = last;
+    lumetra::CNewDAOPatientSet(Db()).AddNew(r);
+  }
+  static void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  CReportEditorDlg* Open(long id = 0, int mode = CReportEditorDlg::kNewReport) {
+    return carnelio::OpenReportEditor(context_, Db(), {}, &owner_, "Prescription", id, mode);
+  }
+  static void Click(QWidget& dialog, const char* button) { dialog.findChild<QToolButton*>(button)->click(); }
+  static void SelectWord(CReportEditorDlg& editor, const QString& word) {
+    ASSERT_TRUE(editor.RichEdit().FindText(word, true)) << word.toStdString();
+  }
+
+  QWidget owner_;
+  platform::ScriptedModalRunner modals_;
+};
+
+}  // namespace
+
+TEST_F(ReportEditorTest, TemplateFormattedSavedAndReopenedWithTheSameTextAndFormats) {
+  CReportEditorDlg* editor = Open();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->RichEdit().toPlainText(), "Prescription\nPatient:\t[PATNAME]\nRest well");
+  EXPECT_TRUE(editor->CanSave());
+  EXPECT_FALSE(editor->IsModified());
+  EXPECT_EQ(editor->RichEdit().textCursor().position(), 0);
+
+  SelectWord(*editor, "Rest");
+  Click(*editor, "boldButton");
+  EXPECT_TRUE(editor->findChild<QToolButton*>("boldButton")->isChecked());
+  SelectWord(*editor, "Patient:");
+  Click(*editor, "italicButton");
+  Click(*editor, "alignRightButton");
+  SelectWord(*editor, "Prescription");
+  Click(*editor, "shrinkButton");
+  EXPECT_EQ(editor->findChild<QComboBox*>("fontSize")->currentText(), "15");
+  EXPECT_TRUE(editor->IsModified());
+
+  editor->OnSave();
+  EXPECT_TRUE(prompts_.Texts().empty());
+  EXPECT_EQ(editor->ReportId(), 1);
+  EXPECT_FALSE(editor->CanSave());
+  const auto rows = carnelio::CRepInfoRS(Db()).Select(7);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].rptType, "PRESCRIPTION");
+
+  CReportEditorDlg* reopened = Open(1, CReportEditorDlg::kSavedReport);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_FALSE(reopened->CanSave());
+  EXPECT_EQ(platform::ToRtfDocument(*reopened->RichEdit().document()),
+            platform::ToRtfDocument(*editor->RichEdit().document()));
+  const QTextBlock bullet = reopened->RichEdit().document()->lastBlock();
+  EXPECT_NE(bullet.textList(), nullptr);
+  EXPECT_EQ(bullet.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(ReportEditorTest, TwoNewEditorsSaveUnderTwoNumbers) {
+  CReportEditorDlg* first = Open();
+  CReportEditorDlg* second = Open();
+  second->RichEdit().moveCursor(QTextCursor::End);
+  second->RichEdit().insertPlainText(" second");
+  second->OnSave();
+  first->OnSave();
+  EXPECT_EQ(second->ReportId(), 1);
+  EXPECT_EQ(first->ReportId(), 2);
+  EXPECT_NE(carnelio::ReadReportFile(carnelio::ReportFile(Root(), 1)).find("second"), std::string::npos);
+  EXPECT_EQ(carnelio::ReadReportFile(carnelio::ReportFile(Root(), 2)).find("second"), std::string::npos);
+}
+
+TEST_F(ReportEditorTest, ClosingAsksOnlyAboutChangedReports) {
+  const struct {
+    bool saved;  // a saved report rather than a new one
+    bool change;
+    std::vector<PromptAnswer> answers;
+    std::vector<std::string> asked;
+    bool closes;
+    int reports;  // rows after closing
+  } cases[] = {
+      {false, false, {}, {}, true, 0},  // an unchanged new report closes at once
+      {false, true, {PromptAnswer::Cancel}, {"Do you want to save the new report.?"}, false, 0},
+      {false, true, {PromptAnswer::No}, {"Do you want to save the new report.?"}, true, 0},
+      {false, true, {PromptAnswer::Yes}, {"Do you want to save the new report.?"}, true, 1},
+      {true, false, {}, {}, true, 1},
+      {true, true, {PromptAnswer::Yes}, {"The Report has been modified.\n\nDo you want to save the changes?"}, true, 1},
+  };
+  for (const auto& c : cases) {
+    carnelio::CRepInfoRS reports(Db());
+    for (const auto& row : reports.Select(7)) carnelio::DeleteReport(Db(), Root(), 7, row.rptId);
+    long id = 0;
+    if (c.saved) id = carnelio::SaveNewReport(Db(), Root(), {7, 0, {}, "PRESCRIPTION", ""}, kTemplate);
+    CReportEditorDlg* editor = Open(id, c.saved ? CReportEditorDlg::kSavedReport : CReportEditorDlg::kNewReport);
+    ASSERT_NE(editor, nullptr);
+    if (c.change) editor->RichEdit().insertPlainText("x");
+    prompts_.Clear();
+    for (PromptAnswer a : c.answers) prompts_.Queue(a);
+    editor->reject();  // Esc and the close box
+    EXPECT_EQ(prompts_.Texts(), c.asked);
+    EXPECT_EQ(editor->isVisible(), !c.closes) << c.saved << c.change;
+    EXPECT_EQ(int(reports.Select(7).size()), c.reports) << c.saved << c.change;
+  }
+}
+
+TEST_F(ReportEditorTest, MissingAndDamagedFiles) {
+  context_.m_strReportType = "UNKNOWN";  // the path ends in the folder
+  CReportEditorDlg* missing = Open();
+  ASSERT_NE(missing, nullptr);
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kReadError});
+  EXPECT_TRUE(missing->RichEdit().toPlainText().isEmpty());
+
+  WriteFile(Root() / "reports" / "presc.tpl", "{\\rtf1 {\\b cut short");
+  context_.m_strReportType = "PRESC";
+  prompts_.Clear();
+  EXPECT_EQ(Open(), nullptr);
+  ASSERT_EQ(prompts_.Texts().size(), 1u);
+  EXPECT_NE(prompts_.Texts()[0].find("damaged"), std::string::npos) << prompts_.Texts()[0];
+}
+
+TEST_F(ReportEditorTest, SizesMarginsDateAndDescription) {
+  WriteFile(Root() / "reports" / "presc.tpl", "{\\rtf1 \\fs16 small\\par}");
+  CReportEditorDlg* editor = Open();
+  editor->RichEdit().selectAll();
+  Click(*editor, "shrinkButton");
+  EXPECT_EQ(editor->RichEdit().SelPointSize(), 7);
+  EXPECT_EQ(editor->findChild<QComboBox*>("fontSize")->currentText(), "7");
+
+  modals_.Queue([](QDialog& d) {
+    d.findChild<QSpinBox*>("leftMargin")->setValue(400);  // below the least margin
+    d.findChild<QSpinBox*>("rightMargin")->setValue(500);
+    return int(QDialog::Accepted);
+  });
+  editor->OnPageSetup();
+  EXPECT_EQ(editor->Margins().left, 0.5f);
+  EXPECT_EQ(editor->RichEdit().ScreenMargins(), QMargins(39, 0, 39, 0));
+
+  modals_.Queue([](QDialog& d) {
+    d.findChild<QLineEdit*>("descriptionEdit")->setText(QString(60, 'd'));
+    return int(QDialog::Accepted);
+  });
+  editor->OnDescription();
+  EXPECT_EQ(editor->Description(), std::string(45, 'd'));
+
+  // A saved report: the date and time dialog cancelled still counts as a change.
+  const long id = carnelio::SaveNewReport(Db(), Root(), {7, 0, {}, "PRESCRIPTION", ""}, kTemplate);
+  CReportEditorDlg* saved = Open(id, CReportEditorDlg::kSavedReport);
+  modals_.Queue([](QDialog& d) {
+    EXPECT_GT(d.findChild<QListWidget*>("formatList")->count(), 3);
+    return int(QDialog::Rejected);
+  });
+  saved->OnInsertDateTime();
+  EXPECT_TRUE(saved->CanSave());
+}
+
+TEST_F(ReportEditorTest, PrintsToPdf) {
+  CReportEditorDlg* editor = Open();
+  for (int i = 0; i < 80; ++i) editor->RichEdit().append("A line of the long report");
+  const std::filesystem::path pdf = Root() / "report.pdf";
+  modals_.Queue(platform::PrintToPdf(pdf));
+  editor->PrintReport();
+  EXPECT_EQ(modals_.Runs(), 1);
+  EXPECT_GE(platform::PdfPageCount(pdf), 2);
+  const std::string text = platform::PdfToText(pdf);
+  if (!text.empty()) {
+    EXPECT_NE(text.find("Prescription"), std::string::npos);
+  }
+}
+
+TEST_F(ReportEditorTest, OpenReportListsOpensAndDeletes) {
+  AddPatient(8, "Tobin", "Castell");
+  AddPatient(9, "Ravi", "Menon");
+  AddPatient(10, "Oona", "Kettering", 2);  // another physician's
+  const long first = carnelio::SaveNewReport(
+      Db(), Root(), {7, 0, platform::db::DateTime::Date(2024, 3, 5), "PRESCRIPTION", "cough"}, kTemplate);
+  carnelio::SaveNewReport(Db(), Root(), {7, 0, platform::db::DateTime::Date(2024, 3, 6), "BILLING", ""},
+                          "{\\rtf1 bill\\par}");
+  context_.m_strPatRegNo = "7";
+  COpenReportDlg dialog(context_, Db(), {});
+  auto* patients = dialog.findChild<QTreeWidget*>("patientList");
+  auto* reports = dialog.findChild<QTreeWidget*>("reportList");
+  ASSERT_EQ(patients->topLevelItemCount(), 3);
+  EXPECT_EQ(patients->currentItem()->text(0), "7");  // the current patient
+  ASSERT_EQ(reports->topLevelItemCount(), 2);
+  EXPECT_EQ(reports->topLevelItem(0)->text(0), QString::number(first));
+  EXPECT_EQ(reports->topLevelItem(0)->text(1), "05-03-2024");
+  EXPECT_EQ(reports->topLevelItem(0)->text(3), "cough");
+
+  reports->setCurrentItem(reports->topLevelItem(1));
+  dialog.OnOpenReport();
+  ASSERT_EQ(dialog.Editors().size(), 1u);
+  EXPECT_EQ(dialog.Editors()[0]->windowTitle(), "BILLING");
+  EXPECT_EQ(dialog.Editors()[0]->RichEdit().toPlainText(), "bill");
+  EXPECT_EQ(dialog.Editors()[0]->parent(), &dialog);
+
+  reports->setCurrentItem(reports->topLevelItem(0));
+  dialog.OnDeleteReport();
+  EXPECT_TRUE(prompts_.Texts().empty()) << "no question";
+  EXPECT_EQ(reports->topLevelItemCount(), 1);
+  EXPECT_FALSE(std::filesystem::exists(carnelio::ReportFile(Root(), first)));
+  EXPECT_EQ(carnelio::CRepInfoRS(Db()).Select(7).size(), 1u);
+
+  // Narrowing only removes rows; a sort brings them back; the same sort twice reverses.
+  dialog.FilterPatients(3, "ca");
+  EXPECT_EQ(patients->topLevelItemCount(), 1);
+  dialog.FilterPatients(3, "c");
+  EXPECT_EQ(patients->topLevelItemCount(), 1);
+  EXPECT_EQ(reports->topLevelItemCount(), 0);  // patient 8 has none
+  dialog.SortBy(3);
+  EXPECT_EQ(patients->topLevelItem(0)->text(3), "Castell");
+  dialog.SortBy(3);
+  EXPECT_EQ(patients->topLevelItem(0)->text(3), "Menon");
+  prompts_.Clear();
+  dialog.FilterPatients(1, "Tob");
+  dialog.OnOpenReport();
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"There are no Reports in the list."});
+}
+
+TEST_F(ReportEditorTest, PhysicianWithoutPatientsHasEmptyLists) {
+  context_.m_strActivePhysicianId = "2";
+  COpenReportDlg dialog(context_, Db(), {});
+  EXPECT_EQ(dialog.findChild<QTreeWidget*>("patientList")->topLevelItemCount(), 0);
+  dialog.OnOpenReport();
+  dialog.OnDeleteReport();
+  EXPECT_EQ(prompts_.Texts(),
+            (std::vector<std::string>{"There are no Reports in the list.", "There are no Reports in the list."}));
+}

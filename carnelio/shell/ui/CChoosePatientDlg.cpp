@@ -1,0 +1,177 @@
+#include "carnelio/shell/ui/CChoosePatientDlg.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "carnelio/shell/CurrentPatient.h"
+#include "carnelio/shell/RecordDeletion.h"
+#include "carnelio/shell/ui/CPatientListPrintDlg.h"
+#include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/physicians/ui/TitleStatic.h"
+#include "carnelio/shell/ui/MainFrame.h"
+#include "controls/ImageButton.h"
+#include "lumetra/patients/ui/PatientListPanel.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+#include "platform/db/DbError.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/QtText.h"
+
+namespace carnelio {
+namespace {
+
+using platform::Prompt;
+using platform::PromptAnswer;
+using platform::PromptButtons;
+using platform::PromptIcon;
+
+controls::CImageButton* Button(const char* caption, const char* name, QStyle::StandardPixmap icon, const char* tip,
+                               QStyle* style) {
+  auto* button = new controls::CImageButton(caption);
+  button->setObjectName(name);
+  button->SetIcon(style->standardPixmap(icon), 16, 16);
+  button->SetImageGap(3);
+  button->setToolTip(tip);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+CChoosePatientDlg::CChoosePatientDlg(CCarnelioApp& app, QWidget* parent)
+    : platform::HelpDialog(
+          kHelpTopic, [&app](unsigned long topic) { app.WinHelp(topic); }, parent),
+      m_app(app) {
+  setWindowTitle("Select Patient");
+  const CarnelioContext& c = app.Context();
+  QLabel* title = MakeTitleStatic("Select Patient");
+  auto* physician = new QLabel(platform::ToQString(c.m_strActivePhysicianName));
+  physician->setObjectName("physicianStatic");
+  auto* id = new QLabel(platform::ToQString(c.m_strActivePhysicianId));
+  id->setObjectName("physicianIdStatic");
+
+  m_panel = new lumetra::PatientListPanel(*app.Db(), platform::ParseInteger<long>(c.m_strActivePhysicianId).value_or(0),
+                                          lumetra::PatientListPanel::SortRule::LastColumn);
+  connect(m_panel, &lumetra::PatientListPanel::openRequested, this, &CChoosePatientDlg::OnOpen);
+
+  QStyle* s = style();
+  auto* showAll = Button("Show &All", "showAllButton", QStyle::SP_BrowserReload, "Show All Patients", s);
+  auto* follow = Button("&Followup", "followupButton", QStyle::SP_FileDialogListView, "Open Followup", s);
+  auto* diagnosis = Button("&Diagnosis", "diagnosisButton", QStyle::SP_FileDialogDetailedView, "Open Diagnosis", s);
+  auto* open = Button("&Open", "openButton", QStyle::SP_DialogOpenButton, "View Details of Selected Patient", s);
+  auto* remove = Button("D&elete", "deleteButton", QStyle::SP_TrashIcon, "Delete Selected Patient from Record list", s);
+  auto* preview =
+      Button("&Print Preview", "previewButton", QStyle::SP_FileDialogContentsView, "Print List of Patients", s);
+  auto* cancel = Button("&Cancel", "cancelButton", QStyle::SP_DialogCancelButton, "Exit this window", s);
+  open->SetDefault(true);
+  // Show All: its icon above its caption, which is measured without its "&".
+  showAll->setFixedSize(90, 46);
+  const QSize caption = showAll->fontMetrics().size(0, QString("Show All"));
+  const controls::IconAboveCaption place = controls::PlaceIconAboveCaption(showAll->size(), caption, 16, 5);
+  showAll->SetIconPos(place.icon.x(), place.icon.y());
+  showAll->SetTextPos(place.caption.x(), place.caption.y());
+  connect(showAll, &QPushButton::clicked, m_panel, &lumetra::PatientListPanel::ShowAll);
+  connect(follow, &QPushButton::clicked, this, &CChoosePatientDlg::OnFollowup);
+  connect(diagnosis, &QPushButton::clicked, this, &CChoosePatientDlg::OnDiagnosis);
+  connect(open, &QPushButton::clicked, this, &CChoosePatientDlg::OnOpen);
+  connect(remove, &QPushButton::clicked, this, &CChoosePatientDlg::OnDelete);
+  connect(preview, &QPushButton::clicked, this, &CChoosePatientDlg::OnPrintPreview);
+  connect(cancel, &QPushButton::clicked, this, &CChoosePatientDlg::reject);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel("Physician :"));
+  top->addWidget(physician, 1);
+  top->addWidget(new QLabel("Dr. Id. :"));
+  top->addWidget(id);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(showAll);
+  buttons->addStretch();
+  for (QPushButton* b :
+       {static_cast<QPushButton*>(follow), static_cast<QPushButton*>(diagnosis), static_cast<QPushButton*>(open),
+        static_cast<QPushButton*>(remove), static_cast<QPushButton*>(preview), static_cast<QPushButton*>(cancel)})
+    buttons->addWidget(b);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(title);
+  layout->addLayout(top);
+  layout->addWidget(m_panel, 1);
+  layout->addLayout(buttons);
+  resize(680, 460);
+
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  m_panel->Fill({lumetra::PatientSortColumn::RegNo, false});
+  QApplication::restoreOverrideCursor();
+}
+
+void CChoosePatientDlg::Finish(const char* code) {
+  if (!m_panel->SelectionMade()) {
+    Prompt(kMakeSelection, PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  const std::optional<long> regNo = platform::ParseInteger<long>(m_panel->SelectedRegNo());
+  if (!regNo) {
+    Prompt(kNoPatientsListed, PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  try {
+    std::optional<lumetra::PatientRecord> row =
+        lumetra::CNewDAOPatientSet(*m_app.Db()).SelectFirst(lumetra::PatientFilter::ByRegNo(*regNo));
+    if (!row) return;
+    TakeCurrentPatient(m_app.Context(), *row);
+  } catch (const platform::db::DbError& e) {
+    Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    return;
+  }
+  m_result = code;
+  if (m_result == "OPEN" && m_app.MainFrame()) m_app.MainFrame()->RecordPreviousPatient();
+  accept();
+}
+
+bool CChoosePatientDlg::AskAndDelete(CCarnelioApp& app, const std::string& regNo) {
+  const std::optional<long> number = platform::ParseInteger<long>(regNo);
+  if (!number || !app.Db()) return false;
+  if (Prompt("Do you want to delete Patient Info. With Reg No '" + regNo +
+                 "'?\n\nPlease note that once deleted the data connot be recovered",
+             PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
+    return false;
+  const std::string failure = DeletePatient(*app.Db(), app.Context().m_szDataRoot, *number);
+  if (failure.empty()) return true;
+  Prompt(failure, PromptButtons::Ok, PromptIcon::Error);
+  return false;
+}
+
+void CChoosePatientDlg::OnDelete() {
+  const std::string regNo = m_panel->SelectedRegNo();
+  if (m_panel->RowCount() == 0 || !m_panel->SelectionMade() || regNo.empty()) {
+    Prompt(kSelectToDelete, PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  if (AskAndDelete(m_app, regNo)) m_panel->RemoveSelectedRow();
+}
+
+void CChoosePatientDlg::OnPrintPreview() {
+  if (m_panel->RowCount() == 0) {
+    Prompt(kNoPatientsListed, PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  CPatientListPrintDlg print(m_app, this);
+  platform::RunModal(print);
+}
+
+// The current patient deleted here leaves the patient form empty, for a new patient.
+void CChoosePatientDlg::reject() {
+  CarnelioContext& c = m_app.Context();
+  const std::optional<long> regNo = platform::ParseInteger<long>(c.m_strPatRegNo);
+  try {
+    if (regNo && !lumetra::CNewDAOPatientSet(*m_app.Db()).SelectFirst(lumetra::PatientFilter::ByRegNo(*regNo))) {
+      c.m_bPatientUnsaved = 1;
+      c.m_bPatientOpen = 0;
+    }
+  } catch (const platform::db::DbError&) {  // cannot be read: the patient stays as he is
+  }
+  QDialog::reject();
+}
+
+}  // namespace carnelio

@@ -1,0 +1,297 @@
+#include "carnelio/shell/ui/CEditCtrlView.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "carnelio/shell/CurrentPatient.h"
+#include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/CarnelioCommands.h"
+#include "carnelio/physicians/ui/TitleStatic.h"
+#include "carnelio/shell/ui/MainFrame.h"
+#include "controls/ImageButton.h"
+#include "lumetra/patients/PatientDetailsRules.h"
+#include "lumetra/patients/ui/PatientFields.h"
+#include "platform/base/Text.h"
+#include "platform/db/DbError.h"
+#include "platform/gui/QtText.h"
+
+namespace carnelio {
+namespace {
+
+using platform::Prompt;
+using platform::PromptAnswer;
+using platform::PromptButtons;
+using platform::PromptIcon;
+
+lumetra::CaseDate Today() {
+  const QDate today = QDate::currentDate();
+  return {today.day(), today.month(), today.year()};
+}
+
+std::optional<long> Number(const std::string& text) { return platform::ParseInteger<long>(text); }
+
+}  // namespace
+
+CEditCtrlView::CEditCtrlView(CCarnelioApp& app, QWidget* parent) : QWidget(parent), m_app(app) {
+  setObjectName("CEditCtrlView");
+  setProperty("helpTopic", qulonglong(kHelpTopic));
+  QLabel* title = MakeTitleStatic("Patient Information");
+  lumetra::PatientFields::Hooks hooks{Today, [this] { return !m_app.Context().m_strActivePhysicianId.empty(); }};
+  m_fields = new lumetra::PatientFields(std::move(hooks), lumetra::PatientFields::Captions::Form);
+  m_fields->Title()->setProperty("controlId", 1439);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(title);
+  layout->addWidget(m_fields);
+  layout->addLayout(BuildButtons());
+  layout->addStretch(1);
+  connect(m_fields, &lumetra::PatientFields::modifiedChanged, m_save, &QWidget::setEnabled);
+  m_save->setEnabled(false);
+  EnablePatientButtons(false);
+}
+
+QLayout* CEditCtrlView::BuildButtons() {
+  struct Spec {
+    controls::CImageButton** button;
+    const char* name;
+    const char* caption;
+    QStyle::StandardPixmap icon;
+    const char* tip;
+  } specs[] = {
+      {&m_new, "newButton", "New", QStyle::SP_FileIcon, "New Patient    Ctrl+N"},
+      {&m_moreInfo, "moreInfoButton", "More Info.", QStyle::SP_FileDialogInfoView, "Patient More Info.    Ctrl+M"},
+      {&m_select, "selectButton", "Select", QStyle::SP_DirOpenIcon, "Select Patient    Ctrl+O"},
+      {&m_save, "saveButton", "Save", QStyle::SP_DialogSaveButton, "Save Patient    Ctrl+S"},
+      {&m_delete, "deleteButton", "Delete", QStyle::SP_TrashIcon, "Delete Patient"},
+      {&m_diagnosis, "diagnosisButton", "Diagnosis", QStyle::SP_FileDialogDetailedView, "Diagnosis    Ctrl+D"},
+      {&m_preview, "previewButton", "Preview", QStyle::SP_FileDialogContentsView, "Print Preview"},
+      {&m_clear, "clearButton", "Clear", QStyle::SP_DialogResetButton, "Clear Fields"},
+  };
+  auto* row = new QHBoxLayout;
+  auto* grid = new QGridLayout;
+  int i = 0;
+  for (const Spec& s : specs) {
+    auto* button = new controls::CImageButton(s.caption);
+    button->setObjectName(s.name);
+    button->SetIcon(style()->standardPixmap(s.icon), 24, 24);
+    button->SetImageGap(3);
+    button->setToolTip(s.tip);
+    *s.button = button;
+    grid->addWidget(button, i / 4, i % 4);
+    ++i;
+  }
+  row->addLayout(grid);
+  row->addStretch(1);
+  connect(m_new, &QPushButton::clicked, this, &CEditCtrlView::OnNewPatient);
+  connect(m_moreInfo, &QPushButton::clicked, this, [this] { RunDialog(nav::kMoreInfo); });
+  connect(m_select, &QPushButton::clicked, this, &CEditCtrlView::OnSelectPatient);
+  connect(m_save, &QPushButton::clicked, this, &CEditCtrlView::WritePatient);
+  connect(m_delete, &QPushButton::clicked, this,
+          [this] { m_app.Workspace().Targets().Execute(target::kDeletePatient, 0); });
+  connect(m_diagnosis, &QPushButton::clicked, this, [this] { RunDialog(nav::kDiagnosis); });
+  connect(m_preview, &QPushButton::clicked, this, &CEditCtrlView::OnPreview);
+  connect(m_clear, &QPushButton::clicked, this, &CEditCtrlView::OnClearFields);
+  return row;
+}
+
+void CEditCtrlView::EnablePatientButtons(bool patientShown) {
+  m_patientShown = patientShown;
+  const platform::CommandTargets& targets = m_app.Workspace().Targets();
+  m_moreInfo->setEnabled(patientShown && targets.Has(target::kMoreInfoDialog));
+  m_delete->setEnabled(patientShown && targets.Has(target::kDeletePatient));
+  m_diagnosis->setEnabled(patientShown && targets.Has(target::kDiagnosisDialog));
+  m_preview->setEnabled(patientShown && targets.Has(target::kPatientPreview));
+  m_select->setEnabled(targets.Has(target::kSelectPatientDialog));
+}
+
+NavDialogResult CEditCtrlView::RunDialog(int item) { return RunItemDialog(m_app.Workspace().Targets(), item); }
+
+// ---- The modified flag
+
+bool CEditCtrlView::IsModified() const { return m_fields->IsModified(); }
+
+void CEditCtrlView::DropChanges() {
+  m_fields->SetModified(false);
+  m_fields->MarkAgeUnmodified();
+  m_save->setEnabled(false);
+}
+
+bool CEditCtrlView::AskToSave(const char* question, PromptIcon icon) {
+  if (!IsModified()) return true;
+  if (Prompt(question, PromptButtons::YesNo, icon) == PromptAnswer::Yes) return SavePatient();
+  DropChanges();
+  return true;
+}
+
+// ---- Showing
+
+void CEditCtrlView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  OnShow();
+}
+
+void CEditCtrlView::OnShow() {
+  const CarnelioContext& c = m_app.Context();
+  if (c.m_bCreatingViews || IsModified()) return;
+  m_fields->SetPhysician(c.m_strActivePhysicianName, c.m_strActivePhysicianId);
+  if (c.m_bPatientOpen) {
+    LoadOpenPatient();
+  } else if (c.m_bPatientUnsaved) {
+    OnClearFields();
+    EnablePatientButtons(false);
+  }
+}
+
+void CEditCtrlView::LoadOpenPatient() {
+  CarnelioContext& c = m_app.Context();
+  std::optional<long> regNo = Number(c.m_strPatRegNo), iddr = Number(c.m_strActivePhysicianId);
+  if (!regNo || !iddr || !m_app.Db()) return;
+  try {
+    std::optional<lumetra::PatientRecord> row =
+        lumetra::CNewDAOPatientSet(*m_app.Db()).SelectFirst(lumetra::PatientFilter::ByPhysicianAndRegNo(*iddr, *regNo));
+    if (!row) return;
+    m_fields->ShowRow(*row);
+    c.m_strPatTitle = row->title;
+    c.m_dtPatFirstVisit = row->fstVsDate;
+    c.m_strPatAge = lumetra::AgeDisplay(row->age);
+    c.m_strPatSex = row->sex;
+  } catch (const platform::db::DbError& e) {
+    Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    return;
+  }
+  DropChanges();
+  EnablePatientButtons(true);
+}
+
+std::string CEditCtrlView::NextRegNo() {
+  try {
+    return std::to_string(lumetra::CNewDAOPatientSet(*m_app.Db()).NextRegNo());
+  } catch (const platform::db::DbError& e) {
+    Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    return {};
+  }
+}
+
+// ---- The buttons
+
+void CEditCtrlView::OnClearFields() {
+  CarnelioContext& c = m_app.Context();
+  m_fields->Clear();
+  if (!c.m_bPatientUnsaved) {  // the patient shown is emptied: a change to save
+    if (!c.m_strActivePhysicianId.empty()) {
+      m_fields->SetModified(true);
+      m_save->setEnabled(true);
+    }
+    return;
+  }
+  c.m_strPatFirstName.clear();
+  c.m_strPatMiddleName.clear();
+  c.m_strPatLastName.clear();
+  c.m_strPatRegNo.clear();
+  m_fields->SetRegNo(NextRegNo());
+  m_fields->StartNewPatient();
+  DropChanges();
+}
+
+void CEditCtrlView::OnNewPatient() {
+  if (!AskToSave(kSaveBeforeProceeding, PromptIcon::Question)) return;
+  CarnelioContext& c = m_app.Context();
+  c.m_bPatientUnsaved = 1;
+  c.m_bPatientOpen = 0;
+  OnClearFields();
+  EnablePatientButtons(false);
+}
+
+void CEditCtrlView::OnSelectPatient() {
+  CarnelioContext& c = m_app.Context();
+  if (c.m_strActivePhysicianId.empty()) {
+    Prompt(kNoPhysicianMessage, PromptButtons::Ok, PromptIcon::Information);
+    return;
+  }
+  if (IsModified()) {
+    if (Prompt(kPatientModified, PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes) {
+      if (!SavePatient()) return;
+    } else {
+      DropChanges();
+      if (c.m_bPatientUnsaved) OnNewPatient();
+    }
+  }
+  // The selection makes the chosen patient current before it reports OK.
+  if (RunDialog(nav::kSelectPatient).accepted) {
+    c.m_bPatientOpen = 1;
+    c.m_bPatientUnsaved = 0;
+  }
+  OnShow();
+}
+
+void CEditCtrlView::OnPreview() {
+  if (m_app.Context().m_strPatRegNo.empty()) {
+    Prompt(kNoPatientToPrint, PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  if (!AskToSave(kSaveBeforePrinting, PromptIcon::Question)) return;
+  m_app.Workspace().Targets().Execute(target::kPatientPreview, 0);
+}
+
+// ---- Saving
+
+bool CEditCtrlView::Save(bool genderHint) {
+  CarnelioContext& c = m_app.Context();
+  std::optional<long> iddr = Number(c.m_strActivePhysicianId);
+  if (!iddr || !m_app.Db()) {
+    Prompt(kNoPhysicianToAdd, PromptButtons::Ok, PromptIcon::Error);
+    return false;
+  }
+  std::optional<std::string> gender = m_fields->CheckFields(genderHint);
+  if (!gender) return false;
+  lumetra::PatientRecord record = m_fields->Record(*gender);
+  record.iddr = *iddr;
+  record.fname = m_fields->TrimmedText("firstName");
+  record.mname = m_fields->TrimmedText("middleName");
+  record.lname = m_fields->TrimmedText("lastName");
+  if (!Store(record)) return false;
+  TakeSaved(record);
+  return true;
+}
+
+// Writes the row: a new patient under the next free number, taken in the same transaction; a stored one with
+// his first visit, language and font kept. False (after telling the user) when nothing was written.
+bool CEditCtrlView::Store(lumetra::PatientRecord& record) {
+  lumetra::CNewDAOPatientSet patients(*m_app.Db());
+  try {
+    if (m_app.Context().m_bPatientUnsaved) {
+      record.regNo = patients.AddNewWithNextRegNo(record);
+      m_fields->SetRegNo(std::to_string(record.regNo));
+      return true;
+    }
+    std::optional<lumetra::PatientRecord> stored = patients.SelectFirst(lumetra::PatientFilter::ByRegNo(record.regNo));
+    if (!stored) {  // deleted meanwhile by another program: written again
+      patients.AddNew(record);
+      return true;
+    }
+    record.fstVsDate = stored->fstVsDate;
+    record.lang = stored->lang;
+    record.font = stored->font;
+    return patients.Update(record);
+  } catch (const platform::db::DbError& e) {
+    Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    return false;
+  }
+}
+
+void CEditCtrlView::TakeSaved(const lumetra::PatientRecord& record) {
+  CarnelioContext& c = m_app.Context();
+  const bool added = c.m_bPatientUnsaved != 0;
+  DropChanges();
+  TakeCurrentPatient(c, record);
+  if (CMainFrame* frame = m_app.MainFrame()) {
+    frame->RecordPreviousPatient();
+    frame->SetMessageText(added ? kPatientAdded : kPatientModifiedMessage);
+  }
+  EnablePatientButtons(true);
+}
+
+}  // namespace carnelio

@@ -1,0 +1,81 @@
+#pragma once
+// The patient details form, view 1 of the right pane: a patient of the active physician is entered, shown and
+// changed here, and becomes the current patient. A new patient gets the next free registration number when
+// he is saved; the tree asks this form to save before the selection leaves it.
+#include <QWidget>
+#include <string>
+
+#include "carnelio/shell/NavigationController.h"
+#include "platform/base/Prompt.h"
+
+class QLayout;
+
+namespace controls {
+class CImageButton;
+}
+namespace lumetra {
+class PatientFields;
+}
+
+namespace carnelio {
+
+class CCarnelioApp;
+
+inline constexpr const char* kNoPhysicianToAdd = "Unable to add Patient record since no Physician is Active.";
+inline constexpr const char* kSaveBeforeProceeding =
+    "The data has been modified. Do you want to save before proceeding?";
+inline constexpr const char* kSaveBeforePrinting = "The data has been modified. Do you want to save before printing?";
+inline constexpr const char* kNoPatientToPrint =
+    "No Current Active Patient\nPlease Select a Patient to Print its Information.";
+inline constexpr const char* kPatientAdded = "New Patient Successfully Added.";
+inline constexpr const char* kPatientModifiedMessage = "Patient Info Successfully Modified.";
+
+class CEditCtrlView : public QWidget, public CNavigationForm {
+  Q_OBJECT
+ public:
+  static constexpr unsigned long kHelpTopic = 103;
+
+  explicit CEditCtrlView(CCarnelioApp& app, QWidget* parent = nullptr);
+
+  // What the tree asks: the save of SavePatient, and dropping the changes.
+  bool IsModified() const override;
+  bool SaveChanges() override { return SavePatient(); }
+  void DropChanges() override;
+
+  // Validates and writes the form; false when nothing was written.
+  bool SavePatient() { return Save(false); }
+  // The buttons.
+  void WritePatient() { Save(true); }
+  void OnNewPatient();
+  void OnSelectPatient();
+  void OnPreview();
+  void OnClearFields();
+  // The form becomes visible: it shows the open patient, or is empty for a new one.
+  void OnShow();
+
+  lumetra::PatientFields& Fields() const { return *m_fields; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QLayout* BuildButtons();
+  bool Save(bool genderHint);
+  bool Store(lumetra::PatientRecord& record);
+  void TakeSaved(const lumetra::PatientRecord& record);
+  void LoadOpenPatient();
+  std::string NextRegNo();
+  // The save question before the form is left for another patient; false when the save failed.
+  bool AskToSave(const char* question, platform::PromptIcon icon);
+  // Enables the buttons of a patient that is shown (or not), when their dialogs are there.
+  void EnablePatientButtons(bool patientShown);
+  NavDialogResult RunDialog(int item);
+
+  CCarnelioApp& m_app;
+  lumetra::PatientFields* m_fields = nullptr;
+  bool m_patientShown = false;
+  controls::CImageButton *m_new = nullptr, *m_moreInfo = nullptr, *m_select = nullptr, *m_save = nullptr,
+                         *m_delete = nullptr, *m_diagnosis = nullptr, *m_preview = nullptr, *m_clear = nullptr;
+};
+
+}  // namespace carnelio

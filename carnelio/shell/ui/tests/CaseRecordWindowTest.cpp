@@ -1,0 +1,116 @@
+// The case record in Carnelio's main window, through the real tree and registrations: the section items, the
+// save question on leaving, and the Full Case Record preview.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "carnelio/clinical/CaseRecordFile.h"
+#include "carnelio/clinical/CaseRecordSections.h"
+#include "carnelio/clinical/ui/CListCtrlView.h"
+#include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "carnelio/shell/NavigationController.h"
+#include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CLeftPaneView.h"
+#include "carnelio/shell/ui/CRightPaneFrame.h"
+#include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/MainFrame.h"
+#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "platform/gui/ModalRunner.h"
+
+using namespace carnelio;
+
+class CaseRecordWindow : public CarnelioTest {
+ protected:
+  CaseRecordWindow() {
+    AddPhysician(1, "Anselm", "Darrow");
+    lumetra::PatientRecord r;
+    r.regNo = 12;
+    r.iddr = 1;
+    r.title = "Mr.";
+    r.fname = "Tobin";
+    r.lname = "Castell";
+    lumetra::CNewDAOPatientSet(Db()).AddNew(r);
+    Settings().WriteString("Physician Info", "IDDR", "1");
+    Settings().WriteString("Physician Info", "Name", "Dr. Anselm Darrow");
+    Settings().WriteString("Physician Info", "PROMPTPWD", "0");
+    CaseRecord record = DefaultCaseRecord();
+    record[0] = "Chief from the file";
+    WriteCaseRecordFile(CasFile(), record);
+
+    app_ = std::make_unique<CCarnelioApp>();
+    app_->SetProgramLauncher([](const std::string&) { return true; });
+    EXPECT_TRUE(app_->InitInstance());
+    CarnelioContext& c = app_->Context();
+    c.m_strPatRegNo = "12";
+    c.m_strPatTitle = "Mr.";
+    c.m_strPatFirstName = "Tobin";
+    c.m_strPatLastName = "Castell";
+    c.m_bPatientOpen = 1;
+    c.m_bPatientUnsaved = 0;
+  }
+  ~CaseRecordWindow() override { app_->ExitInstance(); }
+
+  std::filesystem::path CasFile() const { return Root() / "Patdata" / "12.cas"; }
+  void Select(int item) {
+    CLeftPaneView& tree = app_->MainFrame()->LeftPane();
+    tree.Tree()->setCurrentItem(tree.Item(item));
+  }
+  CListCtrlView* View() const {
+    return dynamic_cast<CListCtrlView*>(app_->MainFrame()->RightPane().View(view::kCaseRecord));
+  }
+  QPlainTextEdit* BoxA() const { return View()->findChild<QPlainTextEdit*>("A"); }
+
+  std::unique_ptr<CCarnelioApp> app_;
+};
+
+TEST_F(CaseRecordWindow, EverySectionItemOpensItsSection) {
+  ASSERT_NE(View(), nullptr);
+  for (int item = nav::kFirstSection; item <= nav::kLastSection; ++item) {
+    Select(item);
+    const CaseSection& section = CaseSections()[std::size_t(item - nav::kFirstSection)];
+    EXPECT_EQ(app_->MainFrame()->RightPane().ShownView(), view::kCaseRecord) << section.name;
+    EXPECT_EQ(View()->findChild<QLabel*>("title")->text().toStdString(), section.caption);
+    EXPECT_FALSE(View()->IsModified()) << section.name;
+  }
+  Select(nav::kFirstSection);
+  EXPECT_EQ(BoxA()->toPlainText(), "Chief from the file");
+  EXPECT_TRUE(prompts_.Requests().empty());
+}
+
+TEST_F(CaseRecordWindow, LeavingAsksNoForgetsAndYesSaves) {
+  Select(nav::kFirstSection);
+  BoxA()->moveCursor(QTextCursor::End);
+  QTest::keyClicks(BoxA(), " typed");
+  EXPECT_TRUE(View()->IsModified());
+  Select(nav::kFirstSection + 1);  // another section keeps the text without asking
+  EXPECT_TRUE(View()->IsModified());
+  EXPECT_TRUE(prompts_.Requests().empty());
+  prompts_.Queue(platform::PromptAnswer::No);
+  Select(nav::kCaseRecord);  // an item that is no section (the other views are not built yet)
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kCaseRecordModified});
+  Select(nav::kFirstSection);
+  EXPECT_EQ(BoxA()->toPlainText(), "Chief from the file");
+
+  QTest::keyClicks(BoxA(), "Kept ");
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  Select(nav::kCaseRecord);
+  EXPECT_EQ(ReadCaseRecordFile(CasFile()).record[0], "Kept Chief from the file");
+  EXPECT_EQ(app_->MainFrame()->MessageText(), "Case Record Saved Successfully.");
+}
+
+TEST_F(CaseRecordWindow, FullCaseRecordRunsThePreview) {
+  platform::ScriptedModalRunner modal;
+  std::string shown;
+  modal.Queue([&](QDialog& dialog) {
+    shown = dialog.windowTitle().toStdString();
+    return int(QDialog::Rejected);
+  });
+  Select(nav::kFullCaseRecord);
+  EXPECT_EQ(modal.Runs(), 1);
+  EXPECT_EQ(shown, "Preview - Full Case Record");
+  EXPECT_EQ(app_->MainFrame()->LeftPane().Tree()->currentItem(),
+            app_->MainFrame()->LeftPane().Item(nav::kPatientDetails));
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Carnelio started on a patient database with three physicians (the second with a password) and a patient of
+// each; the launches of sibling programs are recorded instead of run.
+#include <gtest/gtest.h>
+
+#include <QTreeWidget>
+#include <memory>
+
+#include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "carnelio/shell/ui/CLeftPaneView.h"
+#include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/MainFrame.h"
+#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "lumetra/patients/PatientDetailsRules.h"
+
+class CarnelioMainWindow : public CarnelioTest {
+ protected:
+  CarnelioMainWindow() {
+    AddPhysician(1, "Anselm", "Darrow");
+    AddPhysician(2, "Pellam", "Oster");
+    SetPassword(2, "oster7");
+    AddPhysician(3, "Ysolde", "Marrin");
+    AddPatient(12, 1, "Mr.", "Tobin", "J", "Castell");
+    AddPatient(13, 2, "Miss", "Oona", "", "Kettering");
+    AddPatient(14, 3, "Master", "Ravi", "", "Menon");
+    Settings().WriteString("Physician Info", "IDDR", "1");
+    Settings().WriteString("Physician Info", "Name", "Dr. Anselm Darrow");
+    Settings().WriteString("Physician Info", "PROMPTPWD", "0");
+  }
+  void AddPatient(long regNo, long iddr, const char* title, const char* first, const char* middle, const char* last) {
+    lumetra::PatientRecord r;
+    r.regNo = regNo;
+    r.iddr = iddr;
+    r.title = title;
+    r.fname = first;
+    r.mname = middle;
+    r.lname = last;
+    r.sex = lumetra::GenderForTitle(title);
+    r.age = 43.03f;
+    lumetra::CNewDAOPatientSet(Db()).AddNew(r);
+  }
+  // Starts the program; the launches are recorded instead of run.
+  std::unique_ptr<carnelio::CCarnelioApp> Start() {
+    auto app = std::make_unique<carnelio::CCarnelioApp>();
+    app->SetProgramLauncher([this](const std::string& program) {
+      launched_.push_back(program);
+      return true;
+    });
+    EXPECT_TRUE(app->InitInstance());
+    return app;
+  }
+  static QTreeWidgetItem* Item(carnelio::CCarnelioApp& app, int n) { return app.MainFrame()->LeftPane().Item(n); }
+  static int Selected(carnelio::CCarnelioApp& app) {
+    QTreeWidgetItem* current = app.MainFrame()->LeftPane().Tree()->currentItem();
+    return current ? current->data(0, Qt::UserRole).toInt() : 0;
+  }
+  static QAction* Command(carnelio::CCarnelioApp& app, int id) {
+    app.MainFrame()->Commands().UpdateAll();
+    return app.MainFrame()->Commands().Action(id);
+  }
+
+  std::vector<std::string> launched_;
+};

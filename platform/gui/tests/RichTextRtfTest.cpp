@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include "platform/gui/RichTextRtf.h"
+
+using namespace platform;
+
+namespace {
+
+QTextCharFormat Char(void (*change)(QTextCharFormat&)) {
+  QTextCharFormat f;
+  f.setFontFamilies(QStringList{"Liberation Serif"});
+  f.setFontPointSize(11);
+  change(f);
+  return f;
+}
+
+}  // namespace
+
+TEST(RichTextRtf, HandWrittenFileShowsItsFormats) {
+  QTextDocument doc;
+  ReadRtfInto(
+      doc,
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Liberation Sans;}}{\\colortbl ;\\red0\\green0\\blue255;}"
+      "\\pard\\qc\\plain\\fs32\\b Title\\par"
+      "\\pard\\tx2880 Name:\\tab\\cf1 caf\\'e9\\par"
+      "\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li360 one\\par"
+      "{\\pntext\\'b7\\tab}two\\par}");
+  ASSERT_EQ(doc.blockCount(), 4);
+  const QTextBlock title = doc.begin();
+  EXPECT_EQ(title.text(), "Title");
+  EXPECT_EQ(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(title.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+  EXPECT_EQ(title.begin().fragment().charFormat().fontPointSize(), 16);
+  const QTextBlock tabbed = title.next();
+  EXPECT_EQ(tabbed.text(), QString::fromUtf8("Name:\tcaf\xC3\xA9"));
+  ASSERT_EQ(tabbed.blockFormat().tabPositions().size(), 1);
+  EXPECT_EQ(tabbed.blockFormat().tabPositions()[0].position, 2880 / kTwipsPerPixel);
+  QTextBlock::iterator last = tabbed.begin();
+  while (!(++QTextBlock::iterator(last)).atEnd()) ++last;
+  EXPECT_EQ(last.fragment().charFormat().foreground().color(), QColor(0, 0, 255));
+  const QTextBlock one = tabbed.next();
+  const QTextBlock two = one.next();
+  ASSERT_NE(one.textList(), nullptr);
+  EXPECT_EQ(one.textList(), two.textList());  // one list of two bullets
+  EXPECT_EQ(one.textList()->format().style(), QTextListFormat::ListDisc);
+  EXPECT_EQ(one.blockFormat().leftMargin(), 360 / kTwipsPerPixel);
+  EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("Title\nName:\tcaf\xC3\xA9\none\ntwo"));
+}
+
+TEST(RichTextRtf, DocumentRoundTripKeepsEveryFormat) {
+  QTextDocument doc;
+  QTextCursor cursor(&doc);
+  QTextBlockFormat centred;
+  centred.setAlignment(Qt::AlignHCenter);
+  cursor.setBlockFormat(centred);
+  cursor.insertText("Bold ", Char([](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); }));
+  cursor.insertText("italic ", Char([](QTextCharFormat& f) { f.setFontItalic(true); }));
+  cursor.insertText("under", Char([](QTextCharFormat& f) { f.setFontUnderline(true); }));
+  cursor.insertText(QString("line") + QChar::LineSeparator, Char([](QTextCharFormat& f) { f.setFontStrikeOut(true); }));
+  QTextBlockFormat indented;
+  indented.setAlignment(Qt::AlignJustify);
+  indented.setLeftMargin(48);
+  indented.setTextIndent(-24);
+  indented.setTabPositions({QTextOption::Tab(96, QTextOption::LeftTab), QTextOption::Tab(192, QTextOption::LeftTab)});
+  cursor.insertBlock(indented);
+  cursor.insertText(QString::fromUtf8("red\t\xC3\xA9\xE2\x82\xAC\xD0\xB4 {\\}"), Char([](QTextCharFormat& f) {
+                      f.setForeground(QColor(200, 10, 20));
+                      f.setFontFamilies(QStringList{"Liberation Mono"});
+                      f.setFontPointSize(9.5);
+                    }));
+  QTextBlockFormat right;
+  right.setAlignment(Qt::AlignRight);
+  cursor.insertBlock(right);
+  QTextListFormat bullets;
+  bullets.setStyle(QTextListFormat::ListDisc);
+  cursor.createList(bullets);
+  cursor.insertText("first bullet", Char([](QTextCharFormat&) {}));
+  cursor.insertBlock();
+  cursor.insertText("second bullet", Char([](QTextCharFormat&) {}));
+  cursor.insertBlock(QTextBlockFormat());
+  ASSERT_EQ(cursor.currentList(), nullptr);
+
+  const std::string rtf = DocumentToRtf(doc);
+  QTextDocument back;
+  ReadRtfInto(back, rtf);
+  EXPECT_EQ(back.toPlainText(), doc.toPlainText());
+  EXPECT_EQ(ToRtfDocument(back), ToRtfDocument(doc)) << rtf;
+  EXPECT_EQ(back.begin().next().next().textList(), back.begin().next().next().next().textList());
+  EXPECT_EQ(DocumentToRtf(back), rtf);
+}
+
+TEST(RichTextRtf, DamagedFileLeavesTheDocumentAsItWas) {
+  QTextDocument doc;
+  doc.setPlainText("kept");
+  EXPECT_THROW(ReadRtfInto(doc, "{\\rtf1 \\b cut"), RtfError);
+  EXPECT_EQ(doc.toPlainText(), "kept");
+}
