@@ -141,6 +141,12 @@ void TextSeeds(Corpus& corpus, const fs::path& root, const fs::path& settings) {
     corpus.Put("case_file", ReadWhole(c));
   for (const fs::path& c : FilesWithExtension(platform::ResolveDataPath(root, "Patdata"), ".cas"))
     corpus.Put("case_record", ReadWhole(c));
+  corpus.Put("diagnosis_list", Read(root, "datfile\\diaglst.dat"));
+  for (const char* folder : {"patins\\EngPI", "patins\\MarPI"}) {
+    const fs::path sheets = platform::ResolveDataPath(root, folder);
+    corpus.Put("instruction_list", ReadWhole(sheets / "pilist.dat"));
+    for (const fs::path& sheet : FilesWithExtension(sheets, ".txt")) corpus.Put("instruction_sheet", ReadWhole(sheet));
+  }
   corpus.Put("remedy_table", Join({Read(root, "datfile\\drug.dat"), Read(root, "datfile\\drugl.dat"),
                                    Read(root, "datfile\\fulldrug.txt")}));
   corpus.Put("profile", ReadWhole(settings));

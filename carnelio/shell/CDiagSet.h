@@ -15,11 +15,12 @@ struct DiagnosisRecord {
   platform::db::DateTime vstDate;  // visit date
   std::string diag1;               // diagnosis
   std::string remedy;
+  long long rowId = 0;  // the row's id in the table; 0 for a row not stored yet
 
   bool operator==(const DiagnosisRecord&) const = default;
 };
 
-enum class DiagnosisSort { TableOrder, VisitDateDesc, DiagnosisDesc };
+enum class DiagnosisSort { TableOrder, VisitDate, VisitDateDesc, Diagnosis, DiagnosisDesc };
 
 class CDiagSet {
  public:
@@ -29,6 +30,9 @@ class CDiagSet {
   std::vector<DiagnosisRecord> Select(long regNo, std::optional<long> iddr = std::nullopt,
                                       DiagnosisSort sort = DiagnosisSort::TableOrder) const;
   void AddNew(const DiagnosisRecord& record);
+  // The diagnosis and remedy of a stored row; the delete of one row.
+  void Update(long long rowId, const std::string& diag1, const std::string& remedy);
+  void Delete(long long rowId);
 
  private:
   platform::db::Database& m_db;

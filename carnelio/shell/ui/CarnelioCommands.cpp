@@ -1,5 +1,7 @@
 #include "carnelio/shell/ui/CarnelioCommands.h"
 
+#include "carnelio/clinical/ui/CDiagnosisDlg.h"
+#include "carnelio/clinical/ui/CPatientInstructionDlg.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
@@ -88,9 +90,32 @@ void ExpectCarnelioTargets(const platform::CommandTargets& targets) {
     if (DialogTarget dialog = ItemDialog(item); dialog.IsSet()) targets.Expect(dialog);
 }
 
+platform::HelpDialog::ShowHelp HelpOf(CCarnelioApp& app) {
+  return [&app](unsigned long topic) { app.WinHelp(topic); };
+}
+
+CDiagnosisDlg::ShowPreview DiagnosisPreview(CCarnelioApp& app) {
+  return [&app](const DiagnosisValues& values) {
+    CPreviewDlg preview(4, app.Context(), *app.Db(), HelpOf(app), app.MainFrame());
+    preview.SetDiagnosis(values);
+    preview.Run();
+  };
+}
+
 void BindCarnelioCommands(CCarnelioApp& app) {
   platform::CommandTargets& targets = app.Workspace().Targets();
   targets.Register(target::kAppAbout, &app, [&app](int) { app.OnAppAbout(); });
+  // The tree's dialogs.
+  targets.Register(target::kPatientInstructionDialog, &app, [&app](int, NavDialogResult* const& result) {
+    CPatientInstructionDlg dialog(app.Context().m_szDataRoot, HelpOf(app), app.MainFrame());
+    result->accepted = platform::RunModal(dialog) == QDialog::Accepted;
+  });
+  targets.Register(target::kDiagnosisDialog, &app, [&app](int, NavDialogResult* const& result) {
+    if (!app.Db()) return;
+    CDiagnosisDlg dialog(app.Context(), *app.Db(), HelpOf(app), DiagnosisPreview(app), app.MainFrame());
+    result->accepted = dialog.DoModal() == QDialog::Accepted;
+    if (result->accepted) app.MainFrame()->SetMessageText(CDiagnosisDlg::kSavedMessage);
+  });
   // Select Patient: the chosen patient is current when it reports OK.
   targets.Register(target::kSelectPatientDialog, &app, [&app](int, NavDialogResult* const& result) {
     CChoosePatientDlg dialog(app);

@@ -4,6 +4,7 @@
 // commands stay disabled.
 #include <vector>
 
+#include "carnelio/clinical/ui/CDiagnosisDlg.h"
 #include "carnelio/shell/NavigationController.h"
 #include "platform/gui/CommandTargets.h"
 
@@ -71,6 +72,10 @@ platform::TargetKey<void> CommandTarget(int commandId);
 bool CommandAvailable(const platform::CommandTargets& targets, int commandId);
 // Notes every key the program binds, for the check of the assembled program.
 void ExpectCarnelioTargets(const platform::CommandTargets& targets);
+
+// The program's help for a dialog, and the diagnosis dialog's preview (the preview dialog in mode 4).
+platform::HelpDialog::ShowHelp HelpOf(CCarnelioApp& app);
+CDiagnosisDlg::ShowPreview DiagnosisPreview(CCarnelioApp& app);
 
 // Registers the targets the application object serves.
 void BindCarnelioCommands(CCarnelioApp& app);

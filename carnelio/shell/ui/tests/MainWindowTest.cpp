@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTreeWidget>
 
+#include "carnelio/shell/CDiagSet.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/MainFrameLayout.h"
 #include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CChoosePatientDlg.h"
 #include "carnelio/shell/ui/CLeftPaneView.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
@@ -18,6 +23,8 @@
 #include "carnelio/shell/ui/MainFrame.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "lumetra/patients/CNewDAOPatientSet.h"
+#include "lumetra/patients/ui/PatientListPanel.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/gui/ModalRunner.h"
 
 using namespace carnelio;
@@ -97,6 +104,79 @@ TEST_F(CarnelioMainWindow, CommandsWaitForTheirTargetsAndForAPatient) {
   for (const char* key : {"MoreInfoDialog", "SelectPatientDialog", "PatientDetailsView", "NewReport", "AppAbout"})
     EXPECT_TRUE(targets.Asked().count(key)) << key;
   EXPECT_TRUE(Command(*app, cmd::kAppAbout)->isEnabled());
+  app->ExitInstance();
+}
+
+TEST_F(CarnelioMainWindow, PatientInstructionsOpenFromTheTreeAndTheMenuWithoutAPatient) {
+  std::filesystem::create_directories(Root() / "patins" / "EngPI");
+  std::filesystem::create_directories(Root() / "MetMad");
+  platform::AtomicWriteFile(Root() / "patins" / "EngPI" / "pilist.dat", "Flu*Flu.txt~");
+  platform::AtomicWriteFile(Root() / "patins" / "EngPI" / "Flu.txt",
+                            "\x8C"
+                            "FLU\n\n");
+  auto app = Start();
+  platform::ScriptedModalRunner modal;
+  QStringList listed;
+  for (int run = 0; run < 2; ++run)
+    modal.Queue([&listed](QDialog& dialog) {
+      listed << dialog.findChild<QListWidget*>("englishList")->item(0)->text();
+      return int(QDialog::Rejected);
+    });
+  ASSERT_TRUE(Command(*app, cmd::kPatientInstructions)->isEnabled());
+  Command(*app, cmd::kPatientInstructions)->trigger();
+  EXPECT_EQ(Selected(*app), nav::kPatientDetails) << "Close goes back to the item left";
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kPatientInstruction));
+  EXPECT_EQ(modal.ClassNames(), (std::vector<QString>(2, "carnelio::CPatientInstructionDlg")));
+  EXPECT_EQ(listed, QStringList({"Flu", "Flu"}));
+  EXPECT_TRUE(prompts_.Texts().empty());
+  app->ExitInstance();
+}
+
+TEST_F(CarnelioMainWindow, DiagnosisAndItsHistoryWaitForAPatient) {
+  std::filesystem::create_directories(Root() / "datfile");
+  platform::AtomicWriteFile(Root() / "datfile" / "diaglst.dat", "Asthma:Cough:");
+  CDiagSet(Db()).AddNew({12, 1, platform::db::DateTime{2024, 2, 9, 9, 0, 0}, "Cough", "", 0});
+  auto app = Start();
+  EXPECT_FALSE(Command(*app, cmd::kDiagnosis)->isEnabled());
+  EXPECT_FALSE(Command(*app, cmd::kDiagnosisHistory)->isEnabled());
+
+  // Select Patient's Diagnosis: the patient chosen gets the diagnosis dialog, whose save the status bar tells.
+  platform::ScriptedModalRunner modal;
+  modal.Queue([](QDialog& dialog) {
+    auto& choose = static_cast<CChoosePatientDlg&>(dialog);
+    choose.Panel().SearchEdit(0)->setText("12");
+    choose.OnDiagnosis();
+    return dialog.result();
+  });
+  modal.Queue([](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>("diagnosis1")->setText("Asthma");
+    dialog.findChild<QPushButton*>("saveButton")->setEnabled(true);
+    dialog.findChild<QPushButton*>("saveButton")->click();
+    return dialog.result();
+  });
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kSelectPatient));
+  EXPECT_EQ(modal.ClassNames(), (std::vector<QString>{"carnelio::CChoosePatientDlg", "carnelio::CDiagnosisDlg"}));
+  EXPECT_EQ(app->MainFrame()->MessageText(), "Diagnosis Data Saved Successfully.");
+  EXPECT_EQ(CDiagSet(Db()).Select(12).size(), 2u);
+
+  // The menu command and the patient form's button run it too.
+  const auto leave = [](QDialog&) { return int(QDialog::Rejected); };
+  modal.Queue(leave);
+  ASSERT_TRUE(Command(*app, cmd::kDiagnosis)->isEnabled());
+  Command(*app, cmd::kDiagnosis)->trigger();
+  auto* button = app->MainFrame()->RightPane().View(view::kPatientDetails)->findChild<QPushButton*>("diagnosisButton");
+  ASSERT_TRUE(button && button->isEnabled());
+  modal.Queue(leave);
+  button->click();
+  ASSERT_EQ(modal.Runs(), 4);
+  EXPECT_EQ(modal.ClassNames()[2], "carnelio::CDiagnosisDlg");
+  EXPECT_EQ(modal.ClassNames()[3], "carnelio::CDiagnosisDlg");
+
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kDiagnosisHistory));
+  EXPECT_EQ(app->MainFrame()->RightPane().ShownView(), view::kDiagnosisHistory);
+  auto* history = app->MainFrame()->RightPane().View(view::kDiagnosisHistory)->findChild<QTreeWidget*>("historyList");
+  ASSERT_NE(history, nullptr);
+  EXPECT_EQ(history->topLevelItemCount(), 2);
   app->ExitInstance();
 }
 

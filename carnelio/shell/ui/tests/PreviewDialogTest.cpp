@@ -1,15 +1,13 @@
 // The preview and print dialog on the sample data root: pages written and shown, the failures told, printing.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "carnelio/shell/ui/CPreviewDlg.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/FileSizeLimit.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/gui/HtmlFrame.h"
 #include "platform/gui/ModalRunner.h"
@@ -115,16 +113,8 @@ TEST_F(PreviewDialog, AnUnwritablePageIsToldAndNoStalePageShown) {
   ASSERT_TRUE(shown.contains("Fairholm"));
   Choose("2", "Mr.", "Tobin", "Castell");
   {
-    // A file-size limit fails the write even for the superuser, whom folder permissions do not bind.
-    struct rlimit old {};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 64;
-    ::setrlimit(RLIMIT_FSIZE, &small);
+    const platform::FileSizeLimit small(64);
     Run(1);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
   }
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Enable to open file. Please try again."});
   EXPECT_FALSE(shown.contains("Fairholm")) << shown.toStdString();
