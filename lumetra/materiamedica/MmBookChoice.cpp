@@ -31,7 +31,7 @@ bool MmBookChoice::HasAllTopics(int book) const {
 
 std::pair<int, int> MmBookChoice::Range(int book) const {
   if (book < 0 || book >= int(books_.size())) return {0, 0};
-  return {book == 0 ? 0 : books_[std::size_t(book) - 1].lastTopic, books_[std::size_t(book)].lastTopic};
+  return {(book == 0 ? 0 : books_[std::size_t(book) - 1].lastTopic) + 1, books_[std::size_t(book)].lastTopic + 1};
 }
 
 std::vector<int> MmBookChoice::TopicsOf(int book) const {

@@ -55,7 +55,8 @@ class MmBookChoice {
   MmBookListResult AllTopics();
 
  private:
-  std::pair<int, int> Range(int book) const;  // topic numbers [first, end)
+  // Topic numbers [first, end): those after the previous book's last topic number up to and including its own.
+  std::pair<int, int> Range(int book) const;
   void Mark(int book, bool on);
   MmBookListResult Listed(bool allTopics) const;
   bool IsChosen(const std::string& entry) const;

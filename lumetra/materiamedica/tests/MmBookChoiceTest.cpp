@@ -7,11 +7,11 @@ namespace {
 
 class MmBookChoiceTest : public ::testing::Test {
  protected:
-  // Five topics, all marked by an earlier use: three of Haverell, two of Mervale.
+  // Five topics numbered from 1, all marked by an earlier use: three of Haverell, two of Mervale.
   static std::map<int, MatMedTopic> Topics() {
     const char* titles[] = {"Aconitum", "Belladonna", "Calcarea", "Apis", "Bryonia"};
     std::map<int, MatMedTopic> topics;
-    for (int i = 0; i < 5; ++i) topics[i] = MatMedTopic{i < 3 ? "Haverell" : "Mervale", titles[i], 0, true, i};
+    for (int i = 0; i < 5; ++i) topics[i + 1] = MatMedTopic{i < 3 ? "Haverell" : "Mervale", titles[i], 0, true, i};
     return topics;
   }
   std::vector<int> Marked() const {
@@ -27,26 +27,26 @@ class MmBookChoiceTest : public ::testing::Test {
 
 TEST_F(MmBookChoiceTest, TopicsChosenOnceAndRemovedWithTheirMarks) {
   EXPECT_TRUE(Marked().empty());  // the dialog starts with no marks
-  EXPECT_EQ(choice.TopicsOf(1), (std::vector<int>{3, 4}));
+  EXPECT_EQ(choice.TopicsOf(1), (std::vector<int>{4, 5}));
   EXPECT_EQ(choice.Choose(-1, 0), "Please Select Journal ");
   EXPECT_EQ(choice.Choose(0, -1), "Please Select Topic");
   EXPECT_EQ(choice.Choose(0, 1), "");
   EXPECT_EQ(choice.Choose(0, 1), "Topic Already Selected!");  // recorded once only
   EXPECT_EQ(choice.Choose(1, 0), "");
   EXPECT_EQ(choice.Chosen(), (std::vector<std::string>{"Haverell->Belladonna", "Mervale->Apis"}));
-  EXPECT_EQ(Marked(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(Marked(), (std::vector<int>{2, 4}));
 
   // All Topics of the first book, twice, adds one entry; removing it keeps the topic chosen one by one.
   choice.SelectAll(0);
   choice.SelectAll(0);
   EXPECT_EQ(choice.Chosen().size(), 3u);
-  EXPECT_EQ(Marked(), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(Marked(), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(choice.Choose(1, 1), "All remedies Selected");
   EXPECT_EQ(choice.Remove(2), "");
   EXPECT_FALSE(choice.SelectAllChecked());
-  EXPECT_EQ(Marked(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(Marked(), (std::vector<int>{2, 4}));
   EXPECT_EQ(choice.Remove(0), "");
-  EXPECT_EQ(Marked(), (std::vector<int>{3}));
+  EXPECT_EQ(Marked(), (std::vector<int>{4}));
   EXPECT_EQ(choice.Remove(5), "Please Select a Topic");
 
   MmBookListResult result;
@@ -62,7 +62,7 @@ TEST_F(MmBookChoiceTest, OkNeedsAnEntryAndCancelTakesEveryTopic) {
   result = choice.AllTopics();
   EXPECT_TRUE(result.allTopics);
   EXPECT_EQ(result.names.size(), 2u);
-  EXPECT_EQ(Marked(), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(Marked(), (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 TEST(MmBookList, IncrementalSearch) {

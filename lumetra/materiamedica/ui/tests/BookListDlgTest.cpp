@@ -15,7 +15,7 @@ namespace {
 std::map<int, MatMedTopic> Topics() {
   const char* titles[] = {"Aconitum", "Belladonna", "Calcarea", "Apis", "Bryonia"};
   std::map<int, MatMedTopic> topics;
-  for (int i = 0; i < 5; ++i) topics[i] = MatMedTopic{i < 3 ? "Haverell" : "Mervale", titles[i], 0, false, i};
+  for (int i = 0; i < 5; ++i) topics[i + 1] = MatMedTopic{i < 3 ? "Haverell" : "Mervale", titles[i], 0, false, i};
   return topics;
 }
 
@@ -45,12 +45,12 @@ TEST(BookListDlg, OkCancelAndEscape) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.Result().allTopics);
     EXPECT_EQ(dialog.Result().names, (std::vector<std::string>{"Haverell", "Mervale"}));
-    EXPECT_TRUE(topics.at(0).chosen);
-    EXPECT_FALSE(topics.at(3).chosen);
+    EXPECT_TRUE(topics.at(1).chosen);
+    EXPECT_FALSE(topics.at(4).chosen);
   }
   {
     CBookListDlg dialog(kBooks, topics, {});
-    EXPECT_FALSE(topics.at(0).chosen);  // a new dialog starts without marks
+    EXPECT_FALSE(topics.at(1).chosen);  // a new dialog starts without marks
     dialog.OnAllTopics();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.Result().allTopics);

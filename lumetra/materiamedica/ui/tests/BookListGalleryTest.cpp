@@ -12,7 +12,7 @@ namespace {
 TEST(BookListGallery, TopicAndWholeBookChosen) {
   std::map<int, MatMedTopic> topics;
   const char* titles[] = {"Aconitum napellus", "Belladonna", "Calcarea carbonica", "Apis mellifica", "Bryonia alba"};
-  for (int i = 0; i < 5; ++i) topics[i] = MatMedTopic{i < 3 ? "Haverell" : "Mervale", titles[i], 0, false, i};
+  for (int i = 0; i < 5; ++i) topics[i + 1] = MatMedTopic{i < 3 ? "Haverell" : "Mervale", titles[i], 0, false, i};
   CBookListDlg dialog({{"Haverell", 3}, {"Mervale", 5}}, topics, {});
   dialog.TopicList()->setCurrentRow(1);
   dialog.OnChoose();
