@@ -10,6 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "lumetra/patients/CPwdDaoSet.h"
@@ -208,7 +209,7 @@ void CDefaultPhysicianDlg::MakeDefault(const lumetra::PhysicianRecord& r) {
   std::string id = std::to_string(r.iddr);
   m_context.m_strActivePhysicianId = id;
   m_settings.WriteString("Physician Info", "IDDR", id);
-  std::string name = "Dr. " + r.fname + (r.mname.empty() ? "" : " " + r.mname) + " " + r.lname;
+  std::string name = DoctorName(r.fname, r.mname, r.lname);
   m_context.m_strActivePhysicianName = name;
   m_settings.WriteString("Physician Info", "Name", name);
   m_context.m_szPhysicianAddress = r.add1;

@@ -1,5 +1,6 @@
 #include "carnelio/shell/ui/CarnelioCommands.h"
 
+#include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
@@ -124,6 +125,18 @@ void BindCarnelioCommands(CCarnelioApp& app) {
     CPreviewDlg preview(
         8, app.Context(), *app.Db(), [&app](unsigned long topic) { app.WinHelp(topic); }, app.MainFrame());
     preview.Run();
+  });
+
+  // Select Physician: OK when another physician was made active.
+  targets.Register(target::kSelectPhysicianDialog, &app, [&app](int, NavDialogResult* const& result) {
+    if (!app.Db()) return;
+    CChoosePhysicianDlg dialog(
+        app.Context(), *app.Db(), app.Settings(), [&app](unsigned long topic) { app.WinHelp(topic); },
+        [&app] {
+          if (app.MainFrame()) app.MainFrame()->ResetPreviousPatients();
+        },
+        app.MainFrame());
+    result->accepted = platform::RunModal(dialog) == QDialog::Accepted;
   });
 
   // Reports
