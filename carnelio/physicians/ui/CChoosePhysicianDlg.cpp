@@ -56,17 +56,6 @@ lumetra::ListPanelRows PhysicianRows(platform::db::Database& db, const CarnelioC
   };
 }
 
-controls::CImageButton* Button(const char* caption, const char* name, QStyle::StandardPixmap icon, const char* tip,
-                               QStyle* style) {
-  auto* button = new controls::CImageButton(caption);
-  button->setObjectName(name);
-  button->SetIcon(style->standardPixmap(icon), 16, 16);
-  button->SetImageGap(3);
-  button->setToolTip(tip);
-  button->setAutoDefault(false);
-  return button;
-}
-
 }  // namespace
 
 CChoosePhysicianDlg::CChoosePhysicianDlg(CarnelioContext& context, platform::db::Database& db,
@@ -85,10 +74,10 @@ CChoosePhysicianDlg::CChoosePhysicianDlg(CarnelioContext& context, platform::db:
   connect(m_panel, &lumetra::PatientListPanel::openRequested, this, &CChoosePhysicianDlg::MakeActive);
 
   QStyle* s = style();
-  auto* showAll = Button("Show &All", "showAllButton", QStyle::SP_BrowserReload, "Show All Physicians", s);
-  auto* open = Button("&Open", "openButton", QStyle::SP_DialogOpenButton, "Open Physician Record", s);
-  auto* remove = Button("&Delete", "deleteButton", QStyle::SP_TrashIcon, "Delete Physician Data", s);
-  auto* cancel = Button("Cancel", "cancelButton", QStyle::SP_DialogCancelButton, "Exit this window", s);
+  auto* showAll = MakeImageButton("Show &All", "showAllButton", QStyle::SP_BrowserReload, "Show All Physicians", s);
+  auto* open = MakeImageButton("&Open", "openButton", QStyle::SP_DialogOpenButton, "Open Physician Record", s);
+  auto* remove = MakeImageButton("&Delete", "deleteButton", QStyle::SP_TrashIcon, "Delete Physician Data", s);
+  auto* cancel = MakeImageButton("Cancel", "cancelButton", QStyle::SP_DialogCancelButton, "Exit this window", s);
   open->SetDefault(true);
   // Show All: its icon above its caption, which is measured without its "&".
   showAll->setFixedSize(90, 46);

@@ -63,11 +63,7 @@ void CPhysicianView::BuildButtons(QHBoxLayout* row) {
       {&m_clear, "clearButton", "Clear", QStyle::SP_DialogResetButton, "Clear Fields"},
   };
   for (const Spec& s : specs) {
-    auto* button = new controls::CImageButton(s.caption);
-    button->setObjectName(s.name);
-    button->SetIcon(style()->standardPixmap(s.icon), 24, 24);
-    button->SetImageGap(3);
-    button->setToolTip(s.tip);
+    auto* button = MakeImageButton(s.caption, s.name, s.icon, s.tip, style(), 24);
     *s.button = button;
     row->addWidget(button);
   }
