@@ -28,7 +28,6 @@ bool NeedsPatient(int id) {
     case cmd::kFullCaseRecord:
     case cmd::kMoreInfo:
     case cmd::kPrescriptionPrint:
-    case cmd::kOpenReport:
     case cmd::kNewReport:
     case cmd::kQuickRep: return true;
     default: return false;

@@ -22,9 +22,35 @@ void DeleteWhere(platform::db::Database& db, const char* table, const char* colu
   st.Run();
 }
 
+// The physician's patients, as a subquery on PBNEW with the physician bound to ?1.
+constexpr const char* kPatientsOfPhysician = "(SELECT \"REG_NO\" FROM \"PBNEW\" WHERE \"IDDR\" = ?1)";
+
+void RunWithPhysician(platform::db::Database& db, const std::string& sql, long iddr) {
+  platform::db::Statement st = db.Prepare(sql);
+  st.BindInt(1, iddr);
+  st.Run();
+}
+
+std::vector<long> PatientsOf(platform::db::Database& db, long iddr) {
+  platform::db::Statement st = db.Prepare("SELECT \"REG_NO\" FROM \"PBNEW\" WHERE \"IDDR\" = ?1 ORDER BY \"REG_NO\"");
+  st.BindInt(1, iddr);
+  std::vector<long> regNos;
+  while (st.Step()) regNos.push_back(long(st.ColumnInt(0)));
+  return regNos;
+}
+
 void DeletePatientRows(platform::db::Database& db, long regNo) {
   for (const char* table : {"PBNEW", "MOREINFO", "FOLLOW", "CASEANL", "REPORTS"})
     DeleteWhere(db, table, "REG_NO", regNo);
+}
+
+void DeletePhysicianRows(platform::db::Database& db, long iddr) {
+  // The children go first: the subquery reads the physician's patients from PBNEW.
+  for (const char* table : {"MOREINFO", "FOLLOW", "CASEANL", "REPORTS"})
+    RunWithPhysician(db, std::string("DELETE FROM \"") + table + "\" WHERE \"REG_NO\" IN " + kPatientsOfPhysician,
+                     iddr);
+  for (const char* table : {"PBNEW", "PHYSIDAT", "PHYSIPWD", "REPGENINFO"}) DeleteWhere(db, table, "IDDR", iddr);
+  CBkpRestRS(db).DeleteByPhysician(iddr);
 }
 
 // Runs `work` in one transaction; a failure rolls everything back and becomes the message.
@@ -53,12 +79,8 @@ std::string DeletePatientRecords(platform::db::Database& db, long regNo, const s
 std::string DeletePhysicianRecords(platform::db::Database& db, long iddr,
                                    const std::function<void(const std::vector<long>& regNos)>& deleteFiles) {
   return InOneTransaction(db, [&] {
-    std::vector<long> regNos;
-    auto patients = lumetra::CNewDAOPatientSet(db).Select(lumetra::PatientFilter::ByPhysician(iddr));
-    for (const lumetra::PatientRecord& patient : patients) regNos.push_back(patient.regNo);
-    for (long regNo : regNos) DeletePatientRows(db, regNo);
-    for (const char* table : {"PHYSIDAT", "PHYSIPWD", "REPGENINFO"}) DeleteWhere(db, table, "IDDR", iddr);
-    CBkpRestRS(db).DeleteByPhysician(iddr);
+    const std::vector<long> regNos = PatientsOf(db, iddr);
+    DeletePhysicianRows(db, iddr);
     if (deleteFiles) deleteFiles(regNos);
   });
 }
@@ -79,11 +101,10 @@ std::vector<std::string> MediaNames(const std::string& sound, const std::string&
 
 namespace {
 
-// The media names of every other patient's MOREINFO row.
-std::set<std::string> OthersMedia(platform::db::Database& db, long regNo) {
-  platform::db::Statement st =
-      db.Prepare("SELECT \"SOUND\", \"VIDEO\", \"IMAGE\" FROM \"MOREINFO\" WHERE \"REG_NO\" <> ?1");
-  st.BindInt(1, regNo);
+// The media names of the MOREINFO rows `where` selects (a condition with ?1 bound to `value`).
+std::set<std::string> MediaWhere(platform::db::Database& db, const std::string& where, long value) {
+  platform::db::Statement st = db.Prepare("SELECT \"SOUND\", \"VIDEO\", \"IMAGE\" FROM \"MOREINFO\" WHERE " + where);
+  st.BindInt(1, value);
   std::set<std::string> names;
   while (st.Step())
     for (std::string& name : MediaNames(st.ColumnText(0), st.ColumnText(1), st.ColumnText(2)))
@@ -91,25 +112,67 @@ std::set<std::string> OthersMedia(platform::db::Database& db, long regNo) {
   return names;
 }
 
+// The media files of `names` that may go: plain names inside Patdata/Media that no one in `others` lists.
+void AddMediaFiles(std::vector<PatientFile>& files, const std::filesystem::path& dataRoot,
+                   const std::vector<std::string>& names, const std::set<std::string>& others) {
+  for (const std::string& name : names)
+    if (platform::IsPlainFileName(name) && !others.count(name))
+      files.push_back({platform::ResolveDataPath(dataRoot, "Patdata\\Media\\" + name),
+                       "Unable to delete one of the media files. Delete Patient Failed"});
+}
+
+std::filesystem::path ReportFile(const std::filesystem::path& dataRoot, long rptId) {
+  return platform::ResolveDataPath(dataRoot, "Patdata\\Reports\\" + std::to_string(rptId) + ".rep");
+}
+
+std::filesystem::path CaseFile(const std::filesystem::path& dataRoot, long regNo, const char* extension) {
+  return platform::ResolveDataPath(dataRoot, "Patdata\\" + lumetra::CaseFileRegno(std::to_string(regNo)) + extension);
+}
+
+constexpr const char* kReportFileFailure = "Unable to delete one of the report files. Delete Failed.";
+
+// Sets the files aside in a transaction that runs `deleteRows`; they are deleted after its commit.
+std::string DeleteWithFiles(platform::db::Database& db, const std::filesystem::path& dataRoot,
+                            const std::vector<PatientFile>& files, const std::function<void()>& deleteRows) {
+  PendingDeletion pending(PendingDeletionFolder(dataRoot));
+  std::string message = InOneTransaction(db, [&] {
+    for (const PatientFile& file : files) pending.Remove(file.path, file.failure);
+    deleteRows();
+  });
+  if (message.empty()) pending.Commit();
+  return message;
+}
+
 }  // namespace
 
 std::vector<PatientFile> PatientFilesOf(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo) {
   std::vector<PatientFile> files;
-  if (std::optional<MoreInfoRecord> info = CMoreInfoRS(db).SelectByRegNo(regNo)) {
-    const std::set<std::string> others = OthersMedia(db, regNo);
-    for (const std::string& name : MediaNames(info->sound, info->video, info->image))
-      if (platform::IsPlainFileName(name) && !others.count(name))
-        files.push_back({platform::ResolveDataPath(dataRoot, "Patdata\\Media\\" + name),
-                         "Unable to delete one of the media files. Delete Patient Failed"});
-  }
+  if (std::optional<MoreInfoRecord> info = CMoreInfoRS(db).SelectByRegNo(regNo))
+    AddMediaFiles(files, dataRoot, MediaNames(info->sound, info->video, info->image),
+                  MediaWhere(db, "\"REG_NO\" <> ?1", regNo));
   for (const ReportRecord& report : CRepInfoRS(db).Select(regNo))
-    files.push_back({platform::ResolveDataPath(dataRoot, "Patdata\\Reports\\" + std::to_string(report.rptId) + ".rep"),
-                     "Unable to delete one of the report files. Delete Failed."});
-  const std::string regNoText = lumetra::CaseFileRegno(std::to_string(regNo));
-  files.push_back({platform::ResolveDataPath(dataRoot, "Patdata\\" + regNoText + ".cas"),
-                   "Unable to delete case record file. Delete Failed."});
-  files.push_back({platform::ResolveDataPath(dataRoot, "Patdata\\" + regNoText + ".rsy"),
-                   "Unable to delete recorded symptoms file. Delete Failed"});
+    files.push_back({ReportFile(dataRoot, report.rptId), kReportFileFailure});
+  files.push_back({CaseFile(dataRoot, regNo, ".cas"), "Unable to delete case record file. Delete Failed."});
+  files.push_back({CaseFile(dataRoot, regNo, ".rsy"), "Unable to delete recorded symptoms file. Delete Failed"});
+  return files;
+}
+
+std::vector<PatientFile> PhysicianFilesOf(platform::db::Database& db, const std::filesystem::path& dataRoot,
+                                          long iddr) {
+  constexpr const char* kFileFailure = "Unable to delete one of the files. Delete Physician Failed.";
+  const std::vector<long> regNos = PatientsOf(db, iddr);
+  std::vector<PatientFile> files;
+  for (const char* extension : {".cas", ".rsy"})
+    for (long regNo : regNos) files.push_back({CaseFile(dataRoot, regNo, extension), kFileFailure});
+  const std::set<std::string> mine = MediaWhere(db, std::string("\"REG_NO\" IN ") + kPatientsOfPhysician, iddr);
+  AddMediaFiles(files, dataRoot, {mine.begin(), mine.end()},
+                MediaWhere(db, std::string("\"REG_NO\" NOT IN ") + kPatientsOfPhysician, iddr));
+  platform::db::Statement reports = db.Prepare(std::string("SELECT \"RPT_ID\" FROM \"REPORTS\" WHERE \"REG_NO\" IN ") +
+                                               kPatientsOfPhysician + " ORDER BY \"RPT_ID\"");
+  reports.BindInt(1, iddr);
+  while (reports.Step()) files.push_back({ReportFile(dataRoot, long(reports.ColumnInt(0))), kReportFileFailure});
+  files.push_back(
+      {platform::ResolveDataPath(dataRoot, "Patdata\\Reports\\" + std::to_string(iddr) + ".res"), kFileFailure});
   return files;
 }
 
@@ -117,6 +180,7 @@ std::filesystem::path PendingDeletionFolder(const std::filesystem::path& dataRoo
   return platform::ResolveDataPath(dataRoot, "Patdata") / ".deleting";
 }
 
+// The files are gathered before the transaction; a failure to read them deletes nothing.
 std::string DeletePatient(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo) {
   std::vector<PatientFile> files;
   try {
@@ -124,13 +188,17 @@ std::string DeletePatient(platform::db::Database& db, const std::filesystem::pat
   } catch (const platform::db::DbError& e) {
     return e.what() + std::string(kUnableToProceed);
   }
-  PendingDeletion pending(PendingDeletionFolder(dataRoot));
-  std::string message = InOneTransaction(db, [&] {
-    for (const PatientFile& file : files) pending.Remove(file.path, file.failure);
-    DeletePatientRows(db, regNo);
-  });
-  if (message.empty()) pending.Commit();
-  return message;
+  return DeleteWithFiles(db, dataRoot, files, [&] { DeletePatientRows(db, regNo); });
+}
+
+std::string DeletePhysician(platform::db::Database& db, const std::filesystem::path& dataRoot, long iddr) {
+  std::vector<PatientFile> files;
+  try {
+    files = PhysicianFilesOf(db, dataRoot, iddr);
+  } catch (const platform::db::DbError& e) {
+    return e.what() + std::string(kUnableToProceed);
+  }
+  return DeleteWithFiles(db, dataRoot, files, [&] { DeletePhysicianRows(db, iddr); });
 }
 
 }  // namespace carnelio

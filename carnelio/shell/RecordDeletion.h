@@ -39,6 +39,14 @@ std::vector<std::string> MediaNames(const std::string& sound, const std::string&
 // its commit and put back when it fails. Returns the message of a failure, or empty text.
 std::string DeletePatient(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo);
 
+// The files of a physician that go with his rows, in this order: his patients' case records, their recorded
+// cases, their media files (as above, kept when a patient of another physician lists them), their reports and
+// the physician's resume.
+std::vector<PatientFile> PhysicianFilesOf(platform::db::Database& db, const std::filesystem::path& dataRoot, long iddr);
+
+// Deletes the physician with all his patients, every row and file, as DeletePatient does.
+std::string DeletePhysician(platform::db::Database& db, const std::filesystem::path& dataRoot, long iddr);
+
 // Where the files of a deletion wait for its commit.
 std::filesystem::path PendingDeletionFolder(const std::filesystem::path& dataRoot);
 

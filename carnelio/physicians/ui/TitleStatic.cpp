@@ -1,5 +1,7 @@
 #include "carnelio/physicians/ui/TitleStatic.h"
 
+#include "controls/ImageButton.h"
+
 namespace carnelio {
 
 QLabel* MakeTitleStatic(const QString& text, QWidget* parent) {
@@ -15,6 +17,17 @@ QLabel* MakeTitleStatic(const QString& text, QWidget* parent) {
   look.setColor(QPalette::WindowText, look.color(QPalette::Active, QPalette::Highlight));
   title->setPalette(look);
   return title;
+}
+
+controls::CImageButton* MakeImageButton(const char* caption, const char* name, QStyle::StandardPixmap icon,
+                                        const char* tip, QStyle* style, int size) {
+  auto* button = new controls::CImageButton(caption);
+  button->setObjectName(name);
+  button->SetIcon(style->standardPixmap(icon), size, size);
+  button->SetImageGap(3);
+  button->setToolTip(tip);
+  button->setAutoDefault(false);
+  return button;
 }
 
 }  // namespace carnelio

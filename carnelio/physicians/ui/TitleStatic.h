@@ -2,9 +2,19 @@
 // The caption static across the top of Carnelio's forms and dialogs: the application's bold title font in the
 // active caption colour on a light grey band.
 #include <QLabel>
+#include <QStyle>
+
+namespace controls {
+class CImageButton;
+}
 
 namespace carnelio {
 
 QLabel* MakeTitleStatic(const QString& text, QWidget* parent = nullptr);
+
+// A button of Carnelio's forms and dialogs: the style's icon of `icon` (size × size) beside the caption, a gap
+// of 3 pixels, the tool tip; never the dialog's default by itself.
+controls::CImageButton* MakeImageButton(const char* caption, const char* name, QStyle::StandardPixmap icon,
+                                        const char* tip, QStyle* style, int size = 16);
 
 }  // namespace carnelio

@@ -352,8 +352,10 @@ TEST_F(Navigation, MenuCommandsTakeTheTreesRoad) {
     ASSERT_EQ(prompts_.Texts(), std::vector<std::string>{kNoPatientMessage});
     EXPECT_EQ(prompts_.Requests()[0].icon, id == cmd::kFirstSection + 1 ? PromptIcon::Question : PromptIcon::Warning);
   }
-  for (int id : {cmd::kDiagnosis, cmd::kFollowup, cmd::kMoreInfo, cmd::kNewReport, cmd::kOpenReport})
+  for (int id : {cmd::kDiagnosis, cmd::kFollowup, cmd::kMoreInfo, cmd::kNewReport})
     EXPECT_FALSE(controller_.CommandEnabled(id)) << id;
+  // A stored report is opened by its own list, with no patient chosen.
+  EXPECT_TRUE(controller_.CommandEnabled(cmd::kOpenReport));
   EXPECT_FALSE(controller_.CheckPatientForReport());
   EXPECT_FALSE(controller_.CommandEnabled(cmd::kSavePatient));
   host_.forms[view::kPatientDetails].modified = true;

@@ -212,3 +212,59 @@ TEST_F(RecordDeletionTest, APatientsFilesGoAfterTheCommitAndComeBackWhenItFails)
   for (const fs::path& file : staying) EXPECT_TRUE(fs::exists(file)) << file;
   EXPECT_FALSE(fs::exists(PendingDeletionFolder(Root())));
 }
+
+TEST_F(RecordDeletionTest, APhysiciansFilesGoWithHisPatientsAndComeBackWhenItFails) {
+  namespace fs = std::filesystem;
+  const fs::path patdata = Root() / "Patdata";
+  fs::create_directories(patdata / "Media");
+  fs::create_directories(patdata / "Reports");
+  // Patient 10 has only video and image names; 11 shares one with 10, 20 (the other physician's) one with 11.
+  MoreInfoRecord info;
+  info.regNo = 10;
+  info.video = "a.avi:both.jpg";
+  info.image = ":../escape.txt:";
+  CMoreInfoRS(Db()).Save(info);
+  info = {};
+  info.regNo = 11;
+  info.image = "both.jpg:kept.jpg";
+  CMoreInfoRS(Db()).Save(info);
+  info = {};
+  info.regNo = 20;
+  info.sound = "kept.jpg";
+  CMoreInfoRS(Db()).Save(info);
+  const auto report = [&](long regNo) {
+    return patdata / "Reports" / (std::to_string(CRepInfoRS(Db()).Select(regNo).at(0).rptId) + ".rep");
+  };
+  const std::vector<fs::path> going = {patdata / "10.cas",
+                                       patdata / "11.cas",
+                                       patdata / "11.rsy",
+                                       patdata / "Media" / "a.avi",
+                                       patdata / "Media" / "both.jpg",
+                                       report(10),
+                                       report(11),
+                                       patdata / "Reports" / "1.res"};
+  const std::vector<fs::path> staying = {patdata / "20.cas", patdata / "escape.txt", patdata / "Media" / "kept.jpg",
+                                         report(20), patdata / "Reports" / "2.res"};
+  for (const auto& files : {going, staying})
+    for (const fs::path& file : files) std::ofstream(file) << "content";
+
+  const std::string all = Left();
+  Db().Exec("CREATE TRIGGER refuse BEFORE DELETE ON BACKREST BEGIN SELECT RAISE(ABORT, 'locked'); END");
+  EXPECT_TRUE(DeletePhysician(Db(), Root(), 1).ends_with("\nUnable to proceed."));
+  EXPECT_EQ(Left(), all);
+  for (const fs::path& file : going) EXPECT_TRUE(fs::exists(file)) << file;
+
+  Db().Exec("DROP TRIGGER refuse");
+  EXPECT_EQ(DeletePhysician(Db(), Root(), 1), "");
+  EXPECT_EQ(Left(), "PBNEW=1 MOREINFO=1 FOLLOW=1 CASEANL=1 REPORTS=1 PHYSIDAT=1 PHYSIPWD=0 REPGENINFO=0 BACKREST=0 ");
+  for (const fs::path& file : going) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const fs::path& file : staying) EXPECT_TRUE(fs::exists(file)) << file;
+  EXPECT_FALSE(fs::exists(PendingDeletionFolder(Root())));
+
+  // A physician without patients: only his rows and his resume.
+  std::ofstream(patdata / "Reports" / "2.res") << "content";
+  EXPECT_EQ(DeletePatient(Db(), Root(), 20), "");
+  EXPECT_EQ(DeletePhysician(Db(), Root(), 2), "");
+  EXPECT_EQ(Left(), "PBNEW=0 MOREINFO=0 FOLLOW=0 CASEANL=0 REPORTS=0 PHYSIDAT=0 PHYSIPWD=0 REPGENINFO=0 BACKREST=0 ");
+  EXPECT_FALSE(fs::exists(patdata / "Reports" / "2.res"));
+}

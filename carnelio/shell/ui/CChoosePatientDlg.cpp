@@ -6,11 +6,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/RecordDeletion.h"
 #include "carnelio/shell/ui/CPatientListPrintDlg.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
-#include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "controls/ImageButton.h"
 #include "lumetra/patients/ui/PatientListPanel.h"
@@ -27,17 +27,6 @@ using platform::Prompt;
 using platform::PromptAnswer;
 using platform::PromptButtons;
 using platform::PromptIcon;
-
-controls::CImageButton* Button(const char* caption, const char* name, QStyle::StandardPixmap icon, const char* tip,
-                               QStyle* style) {
-  auto* button = new controls::CImageButton(caption);
-  button->setObjectName(name);
-  button->SetIcon(style->standardPixmap(icon), 16, 16);
-  button->SetImageGap(3);
-  button->setToolTip(tip);
-  button->setAutoDefault(false);
-  return button;
-}
 
 }  // namespace
 
@@ -58,14 +47,17 @@ CChoosePatientDlg::CChoosePatientDlg(CCarnelioApp& app, QWidget* parent)
   connect(m_panel, &lumetra::PatientListPanel::openRequested, this, &CChoosePatientDlg::OnOpen);
 
   QStyle* s = style();
-  auto* showAll = Button("Show &All", "showAllButton", QStyle::SP_BrowserReload, "Show All Patients", s);
-  auto* follow = Button("&Followup", "followupButton", QStyle::SP_FileDialogListView, "Open Followup", s);
-  auto* diagnosis = Button("&Diagnosis", "diagnosisButton", QStyle::SP_FileDialogDetailedView, "Open Diagnosis", s);
-  auto* open = Button("&Open", "openButton", QStyle::SP_DialogOpenButton, "View Details of Selected Patient", s);
-  auto* remove = Button("D&elete", "deleteButton", QStyle::SP_TrashIcon, "Delete Selected Patient from Record list", s);
-  auto* preview =
-      Button("&Print Preview", "previewButton", QStyle::SP_FileDialogContentsView, "Print List of Patients", s);
-  auto* cancel = Button("&Cancel", "cancelButton", QStyle::SP_DialogCancelButton, "Exit this window", s);
+  auto* showAll = MakeImageButton("Show &All", "showAllButton", QStyle::SP_BrowserReload, "Show All Patients", s);
+  auto* follow = MakeImageButton("&Followup", "followupButton", QStyle::SP_FileDialogListView, "Open Followup", s);
+  auto* diagnosis =
+      MakeImageButton("&Diagnosis", "diagnosisButton", QStyle::SP_FileDialogDetailedView, "Open Diagnosis", s);
+  auto* open =
+      MakeImageButton("&Open", "openButton", QStyle::SP_DialogOpenButton, "View Details of Selected Patient", s);
+  auto* remove =
+      MakeImageButton("D&elete", "deleteButton", QStyle::SP_TrashIcon, "Delete Selected Patient from Record list", s);
+  auto* preview = MakeImageButton("&Print Preview", "previewButton", QStyle::SP_FileDialogContentsView,
+                                  "Print List of Patients", s);
+  auto* cancel = MakeImageButton("&Cancel", "cancelButton", QStyle::SP_DialogCancelButton, "Exit this window", s);
   open->SetDefault(true);
   // Show All: its icon above its caption, which is measured without its "&".
   showAll->setFixedSize(90, 46);

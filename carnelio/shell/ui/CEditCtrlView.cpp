@@ -6,11 +6,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
-#include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "controls/ImageButton.h"
 #include "lumetra/patients/PatientDetailsRules.h"
@@ -74,11 +74,7 @@ QLayout* CEditCtrlView::BuildButtons() {
   auto* grid = new QGridLayout;
   int i = 0;
   for (const Spec& s : specs) {
-    auto* button = new controls::CImageButton(s.caption);
-    button->setObjectName(s.name);
-    button->SetIcon(style()->standardPixmap(s.icon), 24, 24);
-    button->SetImageGap(3);
-    button->setToolTip(s.tip);
+    auto* button = MakeImageButton(s.caption, s.name, s.icon, s.tip, style(), 24);
     *s.button = button;
     grid->addWidget(button, i / 4, i % 4);
     ++i;

@@ -2,6 +2,7 @@
 
 #include "carnelio/clinical/ui/CDiagnosisDlg.h"
 #include "carnelio/clinical/ui/CPatientInstructionDlg.h"
+#include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
@@ -149,6 +150,18 @@ void BindCarnelioCommands(CCarnelioApp& app) {
     CPreviewDlg preview(
         8, app.Context(), *app.Db(), [&app](unsigned long topic) { app.WinHelp(topic); }, app.MainFrame());
     preview.Run();
+  });
+
+  // Select Physician: OK when another physician was made active.
+  targets.Register(target::kSelectPhysicianDialog, &app, [&app](int, NavDialogResult* const& result) {
+    if (!app.Db()) return;
+    CChoosePhysicianDlg dialog(
+        app.Context(), *app.Db(), app.Settings(), [&app](unsigned long topic) { app.WinHelp(topic); },
+        [&app] {
+          if (app.MainFrame()) app.MainFrame()->ResetPreviousPatients();
+        },
+        app.MainFrame());
+    result->accepted = platform::RunModal(dialog) == QDialog::Accepted;
   });
 
   // Reports

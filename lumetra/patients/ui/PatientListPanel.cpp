@@ -26,33 +26,37 @@ namespace {
 using platform::ToQString;
 constexpr int kColumns = PatientListPanel::kColumns;
 
-constexpr const char* kHeads[kColumns] = {"Reg No", "First Name", "Middle Name", "Last Name", "Visit Date"};
-constexpr std::array<int, kColumns> kWidths = {51, 126, 126, 126, 78};
 constexpr PatientSortColumn kSortColumns[kColumns] = {PatientSortColumn::RegNo, PatientSortColumn::FName,
                                                       PatientSortColumn::MName, PatientSortColumn::LName,
                                                       PatientSortColumn::FstVsDate};
-constexpr const char* kSortButtons[kColumns][3] = {{"&RegNo", "sortRegNoButton", "Sort by Reg. No."},
-                                                   {"&First Name", "sortFirstNameButton", "Sort by First Name"},
-                                                   {"&Middle Name", "sortMiddleNameButton", "Sort by Middle Name"},
-                                                   {"&Last Name", "sortLastNameButton", "Sort by Last Name"},
-                                                   {"&Visit Date", "sortVisitDateButton", "Sort by Visit Date"}};
-constexpr const char* kSearchEdits[4] = {"searchRegNoEdit", "searchFirstNameEdit", "searchMiddleNameEdit",
-                                         "searchLastNameEdit"};
-constexpr int kSearchLimits[4] = {10, 50, 50, 50};
+
+ListPanelColumns PatientColumns() {
+  return {"patientList",
+          {{"Reg No", 51, "&RegNo", "sortRegNoButton", "Sort by Reg. No."},
+           {"First Name", 126, "&First Name", "sortFirstNameButton", "Sort by First Name"},
+           {"Middle Name", 126, "&Middle Name", "sortMiddleNameButton", "Sort by Middle Name"},
+           {"Last Name", 126, "&Last Name", "sortLastNameButton", "Sort by Last Name"},
+           {"Visit Date", 78, "&Visit Date", "sortVisitDateButton", "Sort by Visit Date"}},
+          {"searchRegNoEdit", "searchFirstNameEdit", "searchMiddleNameEdit", "searchLastNameEdit"},
+          {10, 50, 50, 50},
+          true};
+}
 constexpr int kRowLeft = 57;
 
 // The visit date as the list shows it.
 QString VisitText(const platform::db::DateTime& d) { return QDate(d.year, d.month, d.day).toString("dd-MM-yyyy"); }
 
-// The design widths, with the Visit Date column widened to show a whole date and its heading in the list's
-// font (the sort buttons and search fields above the columns take the same widths).
-std::array<int, kColumns> ColumnWidths(const QTreeWidget& list) {
-  std::array<int, kColumns> widths = kWidths;
+// The design widths, with a date column widened to show a whole date and its heading in the list's font (the
+// sort buttons and search fields above the columns take the same widths).
+std::vector<int> ColumnWidths(const QTreeWidget& list, const ListPanelColumns& spec) {
+  std::vector<int> widths;
+  for (const ListPanelColumn& column : spec.columns) widths.push_back(column.width);
+  if (!spec.dateSearch || widths.size() < 5) return widths;
   const QFontMetrics metrics(list.font());
   const int cellMargins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1) + 4;
   const int headMargins = 2 * list.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &list) + 4;
   widths[4] = std::max({widths[4], metrics.horizontalAdvance("00-00-0000") + cellMargins,
-                        metrics.horizontalAdvance(kHeads[4]) + headMargins});
+                        metrics.horizontalAdvance(spec.columns[4].head) + headMargins});
   return widths;
 }
 
@@ -88,29 +92,43 @@ int Compare(int column, const QString& a, const QString& b) {
 }  // namespace
 
 PatientListPanel::PatientListPanel(platform::db::Database& db, long physician, SortRule rule, QWidget* parent)
-    : QWidget(parent), m_db(db), m_physician(physician), m_rule(rule) {
+    : PatientListPanel(
+          PatientColumns(),
+          [&db, physician](int column, bool descending) {
+            const PatientSort sort{column < 0 ? PatientSortColumn::None : kSortColumns[column], descending};
+            std::vector<QStringList> rows;
+            for (const PatientRecord& r : CNewDAOPatientSet(db).Select(PatientFilter::ByPhysician(physician), sort))
+              rows.push_back({QString::number(r.regNo), ToQString(r.fname), ToQString(r.mname), ToQString(r.lname),
+                              VisitText(r.fstVsDate)});
+            return rows;
+          },
+          rule, parent) {}
+
+PatientListPanel::PatientListPanel(ListPanelColumns columns, ListPanelRows rows, SortRule rule, QWidget* parent)
+    : QWidget(parent), m_columns(std::move(columns)), m_rows(std::move(rows)), m_rule(rule) {
   m_ascending.fill(rule == SortRule::LastColumn);
   Build();
 }
 
 void PatientListPanel::Build() {
+  const int count = int(m_columns.columns.size());
   m_list = new controls::CListCtrlEx;
-  m_list->setObjectName("patientList");
-  m_list->setColumnCount(kColumns);
+  m_list->setObjectName(m_columns.listName);
+  m_list->setColumnCount(count);
   m_list->setRootIsDecorated(false);
   m_list->setSelectionMode(QAbstractItemView::SingleSelection);
   m_list->SetShowSelAlways(true);
   m_list->SetNormalRowColor(QColor(255, 255, 240));
   QStringList heads;
-  for (const char* h : kHeads) heads << h;
+  for (const ListPanelColumn& column : m_columns.columns) heads << column.head;
   m_list->setHeaderLabels(heads);
   m_list->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
   m_list->header()->setSectionsClickable(true);
   QFont listFont("Times New Roman");
   listFont.setPixelSize(15);
   m_list->setFont(listFont);
-  const std::array<int, kColumns> widths = ColumnWidths(*m_list);
-  for (int c = 0; c < kColumns; ++c) m_list->setColumnWidth(c, widths[std::size_t(c)]);
+  const std::vector<int> widths = ColumnWidths(*m_list, m_columns);
+  for (int c = 0; c < count; ++c) m_list->setColumnWidth(c, widths[std::size_t(c)]);
   m_list->installEventFilter(this);
   connect(m_list->header(), &QHeaderView::sectionClicked, this, &PatientListPanel::SortBy);
   connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { emit openRequested(); });
@@ -123,31 +141,34 @@ void PatientListPanel::Build() {
   for (QLabel* l : {sortLabel, searchLabel}) l->setStyleSheet("color: rgb(0,0,255);");
   grid->addWidget(sortLabel, 0, 0);
   grid->addWidget(searchLabel, 1, 0);
-  for (int c = 0; c < kColumns; ++c) {
-    QPushButton* sort = MakeDialogButton(kSortButtons[c][0], kSortButtons[c][1], kSortButtons[c][2]);
+  for (int c = 0; c < count; ++c) {
+    const ListPanelColumn& column = m_columns.columns[std::size_t(c)];
+    QPushButton* sort = MakeDialogButton(column.sortCaption, column.sortName, column.sortTip);
     sort->setFixedWidth(widths[std::size_t(c)]);
     connect(sort, &QPushButton::clicked, this, [this, c] { SortBy(c); });
     grid->addWidget(sort, 0, c + 1);
   }
-  for (int c = 0; c < 4; ++c) {
+  for (int c = 0; c < 4 && c < count; ++c) {
     auto* edit = new QLineEdit;
-    edit->setObjectName(kSearchEdits[c]);
-    edit->setMaxLength(kSearchLimits[c]);
+    edit->setObjectName(m_columns.searchNames[std::size_t(c)]);
+    edit->setMaxLength(m_columns.searchLimits[std::size_t(c)]);
     edit->setFixedWidth(widths[std::size_t(c)]);
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textChanged, this, [this, c](const QString& text) { Search(c, text); });
     m_searchEdits[std::size_t(c)] = edit;
     grid->addWidget(edit, 1, c + 1);
   }
-  m_searchDate = new QDateEdit(QDate::currentDate());
-  m_searchDate->setObjectName("searchVisitDate");
-  m_searchDate->setDisplayFormat("dd-MM-yyyy");
-  m_searchDate->setCalendarPopup(true);
-  m_searchDate->setFixedWidth(std::max(widths[4] + 20, m_searchDate->sizeHint().width()));
-  m_searchDate->installEventFilter(this);
-  connect(m_searchDate, &QDateEdit::dateChanged, this, [this] { m_dateChanged = true; });
-  grid->addWidget(m_searchDate, 1, 5);
-  grid->setColumnStretch(6, 1);
+  if (m_columns.dateSearch && count == kColumns) {
+    m_searchDate = new QDateEdit(QDate::currentDate());
+    m_searchDate->setObjectName("searchVisitDate");
+    m_searchDate->setDisplayFormat("dd-MM-yyyy");
+    m_searchDate->setCalendarPopup(true);
+    m_searchDate->setFixedWidth(std::max(widths[4] + 20, m_searchDate->sizeHint().width()));
+    m_searchDate->installEventFilter(this);
+    connect(m_searchDate, &QDateEdit::dateChanged, this, [this] { m_dateChanged = true; });
+    grid->addWidget(m_searchDate, 1, 5);
+  }
+  grid->setColumnStretch(count + 1, 1);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -156,16 +177,20 @@ void PatientListPanel::Build() {
 }
 
 void PatientListPanel::Fill(PatientSort sort) {
-  std::vector<PatientRecord> rows;
+  const auto* found = std::find(std::begin(kSortColumns), std::end(kSortColumns), sort.column);
+  FillBy(found == std::end(kSortColumns) ? -1 : int(found - std::begin(kSortColumns)), sort.descending);
+}
+
+void PatientListPanel::FillBy(int column, bool descending) {
+  std::vector<QStringList> rows;
   try {
-    rows = CNewDAOPatientSet(m_db).Select(PatientFilter::ByPhysician(m_physician), sort);
+    rows = m_rows(column, descending);
   } catch (const platform::db::DbError& e) {
     platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
   }
   m_list->clear();
-  for (const PatientRecord& r : rows) {
-    auto* item = new QTreeWidgetItem(m_list, {QString::number(r.regNo), ToQString(r.fname), ToQString(r.mname),
-                                              ToQString(r.lname), VisitText(r.fstVsDate)});
+  for (const QStringList& cells : rows) {
+    auto* item = new QTreeWidgetItem(m_list, cells);
     item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
   }
   SelectRow(0);
@@ -180,11 +205,11 @@ void PatientListPanel::SelectRow(int row) {
 }
 
 void PatientListPanel::SortBy(int column) {
-  if (column < 0 || column >= kColumns) return;
+  if (column < 0 || column >= int(m_columns.columns.size())) return;
   bool& ascending = m_ascending[std::size_t(column)];
   if (m_rule == SortRule::Alternate) {
     ascending = !ascending;
-    Fill({kSortColumns[column], !ascending});
+    FillBy(column, !ascending);
     return;
   }
   bool up = ascending;
@@ -231,12 +256,13 @@ void PatientListPanel::ShowAll() {
     m_ascending.fill(true);
     m_lastSorted = 1;
   }
-  Fill({PatientSortColumn::RegNo, false});
+  FillBy(0, false);
   for (QLineEdit* edit : m_searchEdits) {
+    if (!edit) continue;
     const QSignalBlocker block(edit);
     edit->clear();
   }
-  m_searchDate->setDate(QDate::currentDate());
+  if (m_searchDate) m_searchDate->setDate(QDate::currentDate());
   m_dateChanged = false;
   m_searchEdits[0]->setFocus();
 }
@@ -259,7 +285,7 @@ void PatientListPanel::RemoveSelectedRow() {
 }
 
 bool PatientListPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_searchDate) {
+  if (m_searchDate && watched == m_searchDate) {
     if (event->type() == QEvent::FocusIn && m_dateChanged) Search(4, m_searchDate->date().toString("dd-MM-yyyy"));
     if (event->type() == QEvent::FocusOut) m_dateChanged = false;
     return false;

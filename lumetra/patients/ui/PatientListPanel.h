@@ -3,9 +3,13 @@
 // names, the first visit), a sort button and a search field above each, narrowing by typing (rows are only ever
 // removed; Show All brings them back) and sorting per column. Enter in the list or a search field and a
 // double-click ask the owner to open the selected patient; the navigation keys in a search field move the list.
+// Given its own columns and rows, the same panel lists other records (the physicians, for one).
+#include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "lumetra/patients/CNewDAOPatientSet.h"
 #include "platform/db/Database.h"
@@ -20,6 +24,28 @@ class CListCtrlEx;
 
 namespace lumetra {
 
+// A column of the list with the sort button above it.
+struct ListPanelColumn {
+  const char* head;
+  int width;
+  const char* sortCaption;
+  const char* sortName;
+  const char* sortTip;
+};
+
+// What the panel lists: its columns (at most five), the search fields under the first four and whether the fifth
+// column is a date searched with a date field.
+struct ListPanelColumns {
+  const char* listName;
+  std::vector<ListPanelColumn> columns;
+  std::array<const char*, 4> searchNames;
+  std::array<int, 4> searchLimits;
+  bool dateSearch = false;
+};
+
+// The rows in the order of a column (-1: table order), each row's cells as the list shows them.
+using ListPanelRows = std::function<std::vector<QStringList>(int column, bool descending)>;
+
 class PatientListPanel : public QWidget {
   Q_OBJECT
  public:
@@ -33,9 +59,12 @@ class PatientListPanel : public QWidget {
   };
 
   PatientListPanel(platform::db::Database& db, long physician, SortRule rule, QWidget* parent = nullptr);
+  PatientListPanel(ListPanelColumns columns, ListPanelRows rows, SortRule rule, QWidget* parent = nullptr);
 
   // Reads the physician's patients into the list in the given order and selects the first row.
   void Fill(PatientSort sort = {});
+  // Reads the rows into the list in the order of `column` (-1: table order) and selects the first row.
+  void FillBy(int column, bool descending);
   void SortBy(int column);
   // Removes every row whose cell of `column` does not begin with `text` (letter case ignored).
   void Search(int column, const QString& text);
@@ -65,8 +94,8 @@ class PatientListPanel : public QWidget {
   void SelectRow(int row);
   void SortShown(int column, bool ascending);
 
-  platform::db::Database& m_db;
-  long m_physician;
+  ListPanelColumns m_columns;
+  ListPanelRows m_rows;
   SortRule m_rule;
   bool m_selectionMade = false;
   bool m_dateChanged = false;

@@ -3,9 +3,12 @@
 
 #include <QMenu>
 
+#include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/physicians/ui/CDefaultPhysicianDlg.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "carnelio/shell/CarnelioMenus.h"
+#include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
 #include "carnelio/shell/ui/CPatientListPrintDlg.h"
 #include "carnelio/shell/ui/CarnelioAbout.h"
@@ -54,5 +57,19 @@ TEST_F(CarnelioWindowsGallery, MainWindowPatientFormAndSelectPatient) {
   SaveGalleryShot(choose, "carnelio_select_patient");
   carnelio::CPatientListPrintDlg print(*app);
   SaveGalleryShot(print, "carnelio_patient_list_print");
+  app->ExitInstance();
+}
+
+// The physician form with the active physician and empty for a new one, and Select Physician.
+TEST_F(CarnelioWindowsGallery, PhysicianFormAndSelectPhysician) {
+  auto app = Start();
+  app->MainFrame()->resize(1024, 760);
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(
+      app->MainFrame()->LeftPane().Item(carnelio::nav::kPhysicianDetails));
+  SaveGalleryShot(*app->MainFrame(), "carnelio_physician_form_stored");
+  app->MainFrame()->Commands().Action(carnelio::cmd::kNewPhysician)->trigger();
+  SaveGalleryShot(*app->MainFrame(), "carnelio_physician_form_new");
+  carnelio::CChoosePhysicianDlg choose(app->Context(), *app->Db(), app->Settings(), {}, {});
+  SaveGalleryShot(choose, "carnelio_select_physician");
   app->ExitInstance();
 }

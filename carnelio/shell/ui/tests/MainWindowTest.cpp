@@ -12,6 +12,9 @@
 #include <QTreeWidget>
 
 #include "carnelio/shell/CDiagSet.h"
+#include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
+#include "carnelio/physicians/ui/CPhysicianView.h"
+#include "carnelio/physicians/ui/PhysicianFields.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/MainFrameLayout.h"
 #include "carnelio/shell/NavigationTree.h"
@@ -22,6 +25,7 @@
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
+#include "controls/ListCtrlEx.h"
 #include "lumetra/patients/CNewDAOPatientSet.h"
 #include "lumetra/patients/ui/PatientListPanel.h"
 #include "platform/base/BinaryIO.h"
@@ -305,5 +309,43 @@ TEST_F(CarnelioMainWindow, PreviousPatientsReopenAndStartAgainForANewPhysician) 
   ASSERT_NE(frame.PreviousPatientsPopup(), nullptr);
   EXPECT_TRUE(frame.PreviousPatientsPopup()->actions().isEmpty());
   EXPECT_EQ(frame.menuBar()->actions().front()->menu()->actions().front()->menu(), frame.PreviousPatientsPopup());
+  app->ExitInstance();
+}
+
+// The physician form from the tree, Select Physician from the menu: another physician made active after his password
+// shows on the form, and New Physician empties it.
+TEST_F(CarnelioMainWindow, SelectPhysicianMakesAnotherActiveAndTheFormShowsHim) {
+  auto app = Start();
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kPhysicianDetails));
+  ASSERT_EQ(app->MainFrame()->RightPane().ShownView(), view::kPhysician);
+  auto* form = app->MainFrame()->findChild<carnelio::CPhysicianView*>();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Fields().Text("LNAME"), "Darrow");
+
+  platform::ScriptedModalRunner modal;
+  std::vector<std::string> listed;
+  modal.Queue([&](QDialog& dialog) {
+    auto& choose = dynamic_cast<carnelio::CChoosePhysicianDlg&>(dialog);
+    QTreeWidget* list = choose.Panel().List();
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+      listed.push_back(list->topLevelItem(row)->text(0).toStdString());
+    choose.MakeActive();  // row 0: physician 2
+    return dialog.result();
+  });
+  modal.Queue([](QDialog& password) {
+    Type(password, "passwordEdit", "oster7");
+    Press(password, "okButton");
+    return password.result();
+  });
+  ASSERT_TRUE(Command(*app, cmd::kSelectPhysician)->isEnabled());
+  Command(*app, cmd::kSelectPhysician)->trigger();
+  EXPECT_EQ(listed, (std::vector<std::string>{"2", "3"}));
+  EXPECT_EQ(Setting("Active Physician", "IDDR"), "2");
+  EXPECT_EQ(Selected(*app), nav::kPhysicianDetails);
+  EXPECT_EQ(form->Fields().Text("LNAME"), "Oster");
+
+  Command(*app, cmd::kNewPhysician)->trigger();
+  EXPECT_EQ(form->Fields().Text("IDDR"), "");
+  EXPECT_EQ(form->Fields().Text("LNAME"), "");
   app->ExitInstance();
 }

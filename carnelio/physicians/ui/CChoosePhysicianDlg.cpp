@@ -1,0 +1,165 @@
+#include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
+#include "carnelio/physicians/ui/TitleStatic.h"
+#include "carnelio/shell/RecordDeletion.h"
+#include "controls/ImageButton.h"
+#include "lumetra/patients/ui/PatientListPanel.h"
+#include "lumetra/shell/AppSettings.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/QtText.h"
+
+namespace carnelio {
+namespace {
+
+using platform::Prompt;
+using platform::PromptAnswer;
+using platform::PromptButtons;
+using platform::PromptIcon;
+using platform::ToQString;
+
+constexpr const char* kOrderColumns[] = {"IDDR", "FNAME", "MNAME", "LNAME"};
+
+lumetra::ListPanelColumns PhysicianColumns() {
+  return {"physicianList",
+          {{"Dr.Id.", 50, "Dr.&Id.", "sortIdButton", "Sort by Physician ID"},
+           {"First Name", 126, "&First Name", "sortFirstNameButton", "Sort by First Name"},
+           {"Middle Name", 126, "&Middle Name", "sortMiddleNameButton", "Sort by Middle Name"},
+           {"Last Name", 126, "&Last Name", "sortLastNameButton", "Sort by Last Name"}},
+          {"searchIdEdit", "searchFirstNameEdit", "searchMiddleNameEdit", "searchLastNameEdit"},
+          {10, 50, 50, 50}};
+}
+
+// The physicians in the order of a column, the active one left out; the column name comes from the fixed list.
+lumetra::ListPanelRows PhysicianRows(platform::db::Database& db, const CarnelioContext& context) {
+  return [&db, &context](int column, bool descending) {
+    std::string sql = "SELECT \"IDDR\", \"FNAME\", \"MNAME\", \"LNAME\" FROM \"PHYSIDAT\"";
+    if (column >= 0 && column < 4)
+      sql += std::string(" ORDER BY \"") + kOrderColumns[column] + "\"" + (descending ? " DESC" : "");
+    platform::db::Statement st = db.Prepare(sql);
+    std::vector<QStringList> rows;
+    while (st.Step()) {
+      const std::string id = std::to_string(st.ColumnInt(0));
+      if (id == context.m_strActivePhysicianId) continue;
+      rows.push_back(
+          {ToQString(id), ToQString(st.ColumnText(1)), ToQString(st.ColumnText(2)), ToQString(st.ColumnText(3))});
+    }
+    return rows;
+  };
+}
+
+}  // namespace
+
+CChoosePhysicianDlg::CChoosePhysicianDlg(CarnelioContext& context, platform::db::Database& db,
+                                         platform::ProfileFile& settings, ShowHelp help,
+                                         std::function<void()> activeChanged, QWidget* parent)
+    : platform::HelpDialog(kHelpTopic, help, parent),
+      m_context(context),
+      m_db(db),
+      m_settings(settings),
+      m_help(help),
+      m_activeChanged(std::move(activeChanged)),
+      m_strActivePhysicianId(context.m_strActivePhysicianId) {
+  setWindowTitle("Select Physician");
+  m_panel = new lumetra::PatientListPanel(PhysicianColumns(), PhysicianRows(db, context),
+                                          lumetra::PatientListPanel::SortRule::Alternate);
+  connect(m_panel, &lumetra::PatientListPanel::openRequested, this, &CChoosePhysicianDlg::MakeActive);
+
+  QStyle* s = style();
+  auto* showAll = MakeImageButton("Show &All", "showAllButton", QStyle::SP_BrowserReload, "Show All Physicians", s);
+  auto* open = MakeImageButton("&Open", "openButton", QStyle::SP_DialogOpenButton, "Open Physician Record", s);
+  auto* remove = MakeImageButton("&Delete", "deleteButton", QStyle::SP_TrashIcon, "Delete Physician Data", s);
+  auto* cancel = MakeImageButton("Cancel", "cancelButton", QStyle::SP_DialogCancelButton, "Exit this window", s);
+  open->SetDefault(true);
+  // Show All: its icon above its caption, which is measured without its "&".
+  showAll->setFixedSize(90, 46);
+  const QSize caption = showAll->fontMetrics().size(0, QString("Show All"));
+  const controls::IconAboveCaption place = controls::PlaceIconAboveCaption(showAll->size(), caption, 16, 5);
+  showAll->SetIconPos(place.icon.x(), place.icon.y());
+  showAll->SetTextPos(place.caption.x(), place.caption.y());
+  connect(showAll, &QPushButton::clicked, m_panel, &lumetra::PatientListPanel::ShowAll);
+  connect(open, &QPushButton::clicked, this, &CChoosePhysicianDlg::MakeActive);
+  connect(remove, &QPushButton::clicked, this, &CChoosePhysicianDlg::OnDelete);
+  connect(cancel, &QPushButton::clicked, this, &CChoosePhysicianDlg::reject);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(showAll);
+  buttons->addStretch();
+  for (QPushButton* b :
+       {static_cast<QPushButton*>(open), static_cast<QPushButton*>(remove), static_cast<QPushButton*>(cancel)})
+    buttons->addWidget(b);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(MakeTitleStatic("Select Physician"));
+  layout->addWidget(m_panel, 1);
+  layout->addLayout(buttons);
+  resize(560, 420);
+
+  m_panel->FillBy(0, false);
+}
+
+bool CChoosePhysicianDlg::PasswordGiven(const std::string& id) {
+  CPhysicianPasswordDlg password(m_context, m_db, m_settings, id, CPhysicianPasswordDlg::kLogin, m_help, this);
+  return platform::RunModal(password) == QDialog::Accepted;
+}
+
+void CChoosePhysicianDlg::MakeActive() {
+  const std::string id = m_panel->SelectedRegNo();
+  if (id.empty()) {
+    Prompt(kNoPhysiciansListed, PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  if (!PasswordGiven(id)) return;
+  const std::string name =
+      DoctorName(platform::FromQString(m_panel->SelectedText(1)), platform::FromQString(m_panel->SelectedText(2)),
+                 platform::FromQString(m_panel->SelectedText(3)));
+  m_context.m_strActivePhysicianName = name;
+  m_context.m_strActivePhysicianId = id;
+  lumetra::WriteActivePhysician(m_settings, id, name);
+  m_context.SetPhysicianFormMode(true);
+  // No patient is current any more, as after New Patient.
+  m_context.m_strPatRegNo.clear();
+  m_context.m_bPatientUnsaved = 1;
+  m_context.m_bPatientOpen = 0;
+  if (id != m_strActivePhysicianId && m_activeChanged) m_activeChanged();
+  accept();
+}
+
+void CChoosePhysicianDlg::OnDelete() {
+  if (m_panel->RowCount() == 0) {
+    Prompt(kNoPhysiciansListed, PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  const std::string id = m_panel->SelectedRegNo();
+  const std::optional<long> iddr = platform::ParseInteger<long>(id);
+  if (!iddr) {
+    Prompt(kSelectPhysicianToDelete, PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  if (!PasswordGiven(id)) return;
+  if (m_settings.GetString("Physician Info", "IDDR", "").substr(0, 75) == id) {
+    Prompt(kDefaultPhysicianKept, PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  if (Prompt("Do you want to delete Physician with ID '" + id +
+                 "' ?\n\nPlease note that once deleted the data connot be recovered",
+             PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const std::string failure = DeletePhysician(m_db, m_context.m_szDataRoot, *iddr);
+  QApplication::restoreOverrideCursor();
+  if (!failure.empty()) {
+    Prompt(failure, PromptButtons::Ok, PromptIcon::Error);
+    return;
+  }
+  m_panel->RemoveSelectedRow();
+}
+
+}  // namespace carnelio

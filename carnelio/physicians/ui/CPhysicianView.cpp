@@ -1,0 +1,219 @@
+#include "carnelio/physicians/ui/CPhysicianView.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
+#include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
+#include "carnelio/physicians/ui/PhysicianFields.h"
+#include "carnelio/physicians/ui/TitleStatic.h"
+#include "carnelio/shell/CarnelioMenus.h"
+#include "controls/ImageButton.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/QtText.h"
+
+namespace carnelio {
+namespace {
+
+using platform::Prompt;
+using platform::PromptAnswer;
+using platform::PromptButtons;
+using platform::PromptIcon;
+
+}  // namespace
+
+CPhysicianView::CPhysicianView(CarnelioContext& context, platform::db::Database& db, platform::ProfileFile& settings,
+                               Hooks hooks, QWidget* parent)
+    : QWidget(parent), m_context(context), m_db(db), m_settings(settings), m_hooks(std::move(hooks)) {
+  setObjectName("CPhysicianView");
+  setProperty("helpTopic", qulonglong(kHelpTopic));
+  m_fields = new PhysicianFields;
+  connect(m_fields, &PhysicianFields::modified, this, &CPhysicianView::SetModified);
+  auto* buttons = new QHBoxLayout;
+  BuildButtons(buttons);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(MakeTitleStatic("Physician Information"));
+  layout->addWidget(m_fields);
+  layout->addLayout(buttons);
+  layout->addStretch(1);
+  m_context.SetPhysicianFormMode(true);
+  m_fields->Clear();
+  m_fields->Edit("IDDR")->setReadOnly(true);
+  DropChanges();
+}
+
+void CPhysicianView::BuildButtons(QHBoxLayout* row) {
+  struct Spec {
+    controls::CImageButton** button;
+    const char* name;
+    const char* caption;
+    QStyle::StandardPixmap icon;
+    const char* tip;
+  } specs[] = {
+      {&m_new, "newButton", "New", QStyle::SP_FileIcon, "New Physician    Ctrl+Shift+N"},
+      {&m_password, "passwordButton", "Password", QStyle::SP_DialogApplyButton, "Set/Modify Password"},
+      {&m_select, "selectButton", "Select", QStyle::SP_DirOpenIcon, "Select Physician    Ctrl+Shift+O"},
+      {&m_save, "saveButton", "Save", QStyle::SP_DialogSaveButton, "Save Physician    Ctrl+Shift+S"},
+      {&m_delete, "deleteButton", "Delete", QStyle::SP_TrashIcon, "Delete Physician"},
+      {&m_preview, "previewButton", "Preview", QStyle::SP_FileDialogContentsView, "Print Preview"},
+      {&m_clear, "clearButton", "Clear", QStyle::SP_DialogResetButton, "Clear Fields"},
+  };
+  for (const Spec& s : specs) {
+    auto* button = MakeImageButton(s.caption, s.name, s.icon, s.tip, style(), 24);
+    *s.button = button;
+    row->addWidget(button);
+  }
+  row->addStretch(1);
+  const auto command = [this](int id) {
+    return [this, id] {
+      if (m_hooks.command) m_hooks.command(id);
+    };
+  };
+  connect(m_new, &QPushButton::clicked, this, command(cmd::kNewPhysician));
+  connect(m_password, &QPushButton::clicked, this, &CPhysicianView::OnSetPassword);
+  // Selecting and deleting a physician are both in Select Physician.
+  connect(m_select, &QPushButton::clicked, this, command(cmd::kSelectPhysician));
+  connect(m_delete, &QPushButton::clicked, this, command(cmd::kSelectPhysician));
+  connect(m_save, &QPushButton::clicked, this, [this] { WritePhysician(true); });
+  connect(m_preview, &QPushButton::clicked, this, &CPhysicianView::OnPreview);
+  connect(m_clear, &QPushButton::clicked, this, &CPhysicianView::OnClearFields);
+}
+
+// ---- States and the modified flag
+
+void CPhysicianView::SetModified() {
+  m_modified = true;
+  m_save->setEnabled(true);
+}
+
+void CPhysicianView::DropChanges() {
+  m_modified = false;
+  m_save->setEnabled(false);
+}
+
+void CPhysicianView::EnableStoredButtons(bool stored) {
+  for (controls::CImageButton* button : {m_password, m_delete, m_preview}) button->setEnabled(stored);
+  m_fields->Edit("IDDR")->setReadOnly(stored);
+}
+
+void CPhysicianView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  OnShow();
+}
+
+// A modified form keeps what was typed: it is shown again after a save that failed.
+void CPhysicianView::OnShow() {
+  if (m_context.m_bCreatingViews || m_modified) return;
+  if (!NewState() && !m_context.m_strActivePhysicianId.empty())
+    ShowStoredState();
+  else
+    ShowNewState();
+}
+
+void CPhysicianView::ShowStoredState() {
+  m_fields->Clear();
+  const std::optional<long> iddr = platform::ParseInteger<long>(m_context.m_strActivePhysicianId);
+  if (iddr)
+    if (std::optional<lumetra::PhysicianRecord> row = lumetra::CPhySetDao(m_db).SelectById(*iddr))
+      m_fields->ShowRecord(*row);
+  DropChanges();
+  EnableStoredButtons(true);
+}
+
+void CPhysicianView::ShowNewState() {
+  m_context.SetPhysicianFormMode(false);
+  m_fields->Edit("IDDR")->clear();
+  m_fields->Clear();
+  DropChanges();
+  EnableStoredButtons(false);
+}
+
+// ---- Save
+
+bool CPhysicianView::WritePhysician(bool offerPassword) {
+  lumetra::PhysicianRecord record;
+  if (!m_fields->ReadRecord(record)) return false;
+  const bool added = NewState();
+  const std::string id = std::to_string(record.iddr);
+  try {
+    if (added) {
+      if (lumetra::CPhySetDao(m_db).SelectById(record.iddr)) {
+        Prompt(kIdExists, PromptButtons::Ok, PromptIcon::Warning);
+        m_fields->Edit("IDDR")->setFocus();
+        return false;
+      }
+      StoreNewPhysician(m_db, record);
+    } else {
+      lumetra::CPhySetDao(m_db).Update(record.iddr, record);
+    }
+  } catch (const std::exception& e) {  // the form keeps what was typed
+    Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    return false;
+  }
+  m_context.m_strActivePhysicianName = DoctorName(record.fname, record.mname, record.lname);
+  DropChanges();
+  if (!added) {
+    if (m_hooks.status) m_hooks.status(kPhysicianModifiedMessage);
+    if (m_settings.GetString("Physician Info", "IDDR", "").substr(0, 10) == m_context.m_strActivePhysicianId)
+      m_settings.WriteString("Physician Info", "Name", m_context.m_strActivePhysicianName);
+    return true;
+  }
+  if (m_hooks.status) m_hooks.status(kPhysicianAdded);
+  m_context.SetPhysicianFormMode(true);
+  EnableStoredButtons(true);
+  m_context.m_bPatientUnsaved = 1;
+  m_context.m_bPatientOpen = 0;
+  m_context.m_strActivePhysicianId = id;
+  if (offerPassword && Prompt("Physician with ID : '" + id + "' added successfully." +
+                                  "\n\nIt is recommended that you secure your data by setting a password." +
+                                  "\nWould you like to 'Set a Password' now?",
+                              PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes)
+    OpenPasswordDialog(id);
+  return true;
+}
+
+// ---- The other buttons
+
+bool CPhysicianView::OpenPasswordDialog(const std::string& id) {
+  CPhysicianPasswordDlg password(m_context, m_db, m_settings, id, CPhysicianPasswordDlg::kSetPassword, m_hooks.help,
+                                 this);
+  return platform::RunModal(password) == QDialog::Accepted;
+}
+
+void CPhysicianView::OnSetPassword() {
+  m_context.SetPhysicianFormMode(!NewState());
+  if (!NewState()) {
+    OpenPasswordDialog(m_fields->Text("IDDR"));
+    return;
+  }
+  lumetra::PhysicianRecord checked;
+  if (!m_fields->ReadRecord(checked)) return;
+  Prompt(kSaveNewPhysicianFirst, PromptButtons::Ok, PromptIcon::Information);
+  // The password dialog opens once, here, and not also through the question after the save.
+  if (WritePhysician(false) && !NewState()) OpenPasswordDialog(m_fields->Text("IDDR"));
+}
+
+void CPhysicianView::OnPreview() {
+  if (m_fields->Text("IDDR").empty()) {
+    Prompt(kSelectAPhysician, PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  if (m_modified) {
+    if (Prompt(kSavePhysicianBeforePrinting, PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::No)
+      DropChanges();
+    else if (!ValidateAndSave())
+      return;
+  }
+  if (m_hooks.preview) m_hooks.preview();
+}
+
+void CPhysicianView::OnClearFields() {
+  m_fields->Clear();
+  if (!NewState()) SetModified();
+}
+
+}  // namespace carnelio

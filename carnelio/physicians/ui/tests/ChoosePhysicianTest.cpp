@@ -1,0 +1,165 @@
+#include <QTreeWidget>
+#include <fstream>
+
+#include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
+#include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "controls/ListCtrlEx.h"
+#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "lumetra/patients/ui/PatientListPanel.h"
+#include "platform/gui/ModalRunner.h"
+
+using carnelio::CChoosePhysicianDlg;
+using platform::PromptAnswer;
+
+namespace {
+
+// Answers the password dialog with each password in turn, then cancels it.
+std::function<int(QDialog&)> Passwords(std::vector<QString> tries) {
+  return [tries](QDialog& password) {
+    for (const QString& typed : tries) {
+      Type(password, "passwordEdit", typed);
+      Press(password, "okButton");
+      if (password.result() == QDialog::Accepted) return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  };
+}
+
+}  // namespace
+
+class ChoosePhysician : public CarnelioTest {
+ protected:
+  ChoosePhysician() {
+    AddPhysician(1, "Anselm", "Darrow");
+    AddPhysician(2, "Pellam", "Oster");
+    lumetra::PhysicianRecord r;
+    r.iddr = 3;
+    r.fname = "Ysolde";
+    r.mname = "K";
+    r.lname = "Marrin";
+    lumetra::CPhySetDao(Db()).AddNew(r);
+    AddPhysician(12, "Orla", "ostrow");
+    for (long id : {1L, 2L, 12L}) SetPassword(id, "");
+    SetPassword(3, "sample42");
+    context_.m_strActivePhysicianId = "1";
+    context_.m_szDataRoot = Root().string();
+    context_.m_strPatRegNo = "5";
+    context_.m_bPatientOpen = 1;
+    context_.m_bPatientUnsaved = 0;
+    Settings().WriteString("Physician Info", "IDDR", "2");
+    dialog_ = std::make_unique<CChoosePhysicianDlg>(context_, Db(), Settings(), nullptr, [this] { ++changes_; });
+  }
+
+  std::vector<std::string> Column(CChoosePhysicianDlg& dialog, int column) {
+    std::vector<std::string> cells;
+    QTreeWidget* list = dialog.Panel().List();
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+      cells.push_back(list->topLevelItem(row)->text(column).toStdString());
+    return cells;
+  }
+
+  int changes_ = 0;
+  std::unique_ptr<CChoosePhysicianDlg> dialog_;
+};
+
+using Cells = std::vector<std::string>;
+
+TEST_F(ChoosePhysician, ListsTheOtherPhysiciansNarrowsAndSorts) {
+  EXPECT_EQ(Column(*dialog_, 0), (Cells{"2", "3", "12"}));
+  // Each sort button alternates, starting ascending; the rows are read again.
+  Press(*dialog_, "sortLastNameButton");
+  EXPECT_EQ(Column(*dialog_, 3), (Cells{"Marrin", "Oster", "ostrow"}));
+  Press(*dialog_, "sortLastNameButton");
+  EXPECT_EQ(Column(*dialog_, 3), (Cells{"ostrow", "Oster", "Marrin"}));
+  // Searching narrows in any letter case and never brings rows back.
+  Type(*dialog_, "searchLastNameEdit", "o");
+  EXPECT_EQ(Column(*dialog_, 0), (Cells{"12", "2"}));
+  Type(*dialog_, "searchLastNameEdit", "OSTR");
+  EXPECT_EQ(Column(*dialog_, 0), (Cells{"12"}));
+  Type(*dialog_, "searchLastNameEdit", "O");
+  EXPECT_EQ(Column(*dialog_, 0), (Cells{"12"}));
+  Press(*dialog_, "showAllButton");
+  EXPECT_EQ(Column(*dialog_, 0), (Cells{"2", "3", "12"}));
+  Press(*dialog_, "sortIdButton");
+  EXPECT_EQ(Column(*dialog_, 0), (Cells{"12", "3", "2"}));
+}
+
+TEST_F(ChoosePhysician, MakeActiveNeedsThePasswordAndClearsTheCurrentPatient) {
+  platform::ScriptedModalRunner modal;
+  dialog_->Panel().List()->setCurrentItem(dialog_->Panel().List()->topLevelItem(1));  // 3, Ysolde K Marrin
+  dialog_->Panel().List()->topLevelItem(1)->setSelected(true);
+  modal.Queue(Passwords({"wrong"}));
+  dialog_->MakeActive();
+  EXPECT_EQ(context_.m_strActivePhysicianId, "1");
+  EXPECT_EQ(context_.m_strPatRegNo, "5");
+  EXPECT_NE(dialog_->result(), QDialog::Accepted);
+
+  modal.Queue(Passwords({"sample42"}));
+  dialog_->MakeActive();
+  EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+  EXPECT_EQ(context_.m_strActivePhysicianId, "3");
+  EXPECT_EQ(context_.m_strActivePhysicianName, "Dr. Ysolde K Marrin");
+  EXPECT_EQ(Setting("Active Physician", "IDDR"), "3");
+  EXPECT_EQ(Setting("Active Physician", "Name"), "Dr. Ysolde K Marrin");
+  EXPECT_EQ(context_.m_strPatRegNo, "");
+  EXPECT_EQ(context_.m_bPatientOpen, 0);
+  EXPECT_EQ(context_.m_bPatientUnsaved, 1);
+  EXPECT_EQ(context_.m_bShowActivePhysician, 1);
+  EXPECT_EQ(changes_, 1);
+}
+
+TEST_F(ChoosePhysician, DeleteRefusesTheDefaultAndTakesThePhysicianWithHisPatients) {
+  for (auto [regNo, iddr] : {std::pair{40L, 12L}, {41L, 12L}, {50L, 3L}}) {
+    lumetra::PatientRecord patient;
+    patient.regNo = regNo;
+    patient.iddr = iddr;
+    lumetra::CNewDAOPatientSet(Db()).AddNew(patient);
+  }
+  std::filesystem::create_directories(Root() / "Patdata" / "Reports");
+  std::ofstream(Root() / "Patdata" / "40.cas") << "case";
+  std::ofstream(Root() / "Patdata" / "Reports" / "12.res") << "resume";
+  platform::ScriptedModalRunner modal;
+  QTreeWidget* list = dialog_->Panel().List();
+  const auto select = [list](int row) {
+    list->setCurrentItem(list->topLevelItem(row));
+    list->topLevelItem(row)->setSelected(true);
+  };
+
+  select(0);  // 2, the default physician
+  modal.Queue(Passwords({""}));
+  Press(*dialog_, "deleteButton");
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{carnelio::kDefaultPhysicianKept});
+
+  select(2);  // 12: a wrong password and Cancel, then No, leave him
+  modal.Queue(Passwords({"x"}));
+  prompts_.Clear();
+  Press(*dialog_, "deleteButton");
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"Password incorrect.\nPlease try again"});
+  modal.Queue(Passwords({""}));
+  prompts_.Queue(PromptAnswer::No);
+  Press(*dialog_, "deleteButton");
+  EXPECT_EQ(Rows("PBNEW"), 3);
+
+  modal.Queue(Passwords({""}));
+  prompts_.Queue(PromptAnswer::Yes);
+  prompts_.Clear();
+  Press(*dialog_, "deleteButton");
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"Do you want to delete Physician with ID '12' ?\n\nPlease "
+                                                       "note that once deleted the data connot be recovered"});
+  EXPECT_EQ(Column(*dialog_, 0), (Cells{"2", "3"}));
+  EXPECT_EQ(list->currentItem(), list->topLevelItem(1)) << "the new last row";
+  EXPECT_EQ(Rows("PBNEW"), 1);
+  EXPECT_EQ(Rows("PHYSIDAT"), 3);
+  EXPECT_FALSE(std::filesystem::exists(Root() / "Patdata" / "40.cas"));
+  EXPECT_FALSE(std::filesystem::exists(Root() / "Patdata" / "Reports" / "12.res"));
+  EXPECT_EQ(context_.m_strActivePhysicianId, "1");
+}
+
+TEST_F(ChoosePhysician, OnlyTheActivePhysicianLeavesNothingToOpenOrDelete) {
+  for (const char* id : {"2", "3", "12"}) Db().Exec(std::string("DELETE FROM PHYSIDAT WHERE IDDR = ") + id);
+  CChoosePhysicianDlg dialog{context_, Db(), Settings(), {}, {}};
+  EXPECT_EQ(dialog.Panel().RowCount(), 0);
+  Press(dialog, "openButton");
+  Press(dialog, "deleteButton");
+  EXPECT_EQ(prompts_.Texts(), (std::vector<std::string>{carnelio::kNoPhysiciansListed, carnelio::kNoPhysiciansListed}));
+}

@@ -1,0 +1,133 @@
+#include <QLineEdit>
+
+#include "carnelio/physicians/ui/CPhysicianView.h"
+#include "carnelio/physicians/ui/PhysicianFields.h"
+#include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "carnelio/shell/CarnelioMenus.h"
+#include "lumetra/patients/CPwdDaoSet.h"
+#include "platform/gui/ModalRunner.h"
+
+using carnelio::CPhysicianView;
+using platform::PromptAnswer;
+
+class PhysicianView : public CarnelioTest {
+ protected:
+  PhysicianView() {
+    AddPhysician(1, "Anselm", "Darrow");
+    SetPassword(1, "");
+    context_.m_strActivePhysicianId = "1";
+    context_.m_strActivePhysicianName = "Dr. Anselm Darrow";
+    Settings().WriteString("Physician Info", "IDDR", "1");
+    view_ = std::make_unique<CPhysicianView>(
+        context_, Db(), Settings(),
+        CPhysicianView::Hooks{[this](const std::string& text) { status_.push_back(text); },
+                              [this] { ++previews_; },
+                              [this](int id) { commands_.push_back(id); },
+                              {}});
+    view_->OnShow();
+  }
+
+  QLineEdit* Edit(const char* column) { return view_->Fields().Edit(column); }
+  void TypeInto(const char* column, const QString& text) {
+    Edit(column)->setText(text);
+    emit Edit(column)->textEdited(text);
+  }
+  QPushButton* Button(const char* name) { return view_->findChild<QPushButton*>(name); }
+
+  std::unique_ptr<CPhysicianView> view_;
+  std::vector<std::string> status_;
+  std::vector<int> commands_;
+  int previews_ = 0;
+};
+
+TEST_F(PhysicianView, StoredStateShowsTheActivePhysicianAndSavesHisChangesAndTheDefaultName) {
+  EXPECT_EQ(Edit("IDDR")->text(), "1");
+  EXPECT_TRUE(Edit("IDDR")->isReadOnly());
+  EXPECT_EQ(Edit("LNAME")->text(), "Darrow");
+  EXPECT_FALSE(Button("saveButton")->isEnabled());
+  TypeInto("LNAME", "Darrow-Vale");
+  EXPECT_TRUE(view_->IsModified());
+  EXPECT_TRUE(view_->SaveChanges());
+  EXPECT_EQ(lumetra::CPhySetDao(Db()).SelectById(1)->lname, "Darrow-Vale");
+  EXPECT_EQ(Setting("Physician Info", "Name"), "Dr. Anselm Darrow-Vale");
+  EXPECT_EQ(status_, std::vector<std::string>{carnelio::kPhysicianModifiedMessage});
+
+  // Clear Fields keeps the id and is a change; Save then asks for the first name and stores nothing.
+  Button("clearButton")->click();
+  EXPECT_EQ(Edit("IDDR")->text(), "1");
+  EXPECT_TRUE(Button("saveButton")->isEnabled());
+  Button("saveButton")->click();
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{carnelio::kEnterFirstName});
+  EXPECT_EQ(lumetra::CPhySetDao(Db()).SelectById(1)->fname, "Anselm");
+
+  // Another physician shown and saved leaves the default one's name alone.
+  AddPhysician(2, "Pellam", "Oster");
+  context_.m_strActivePhysicianId = "2";
+  view_->DropChanges();
+  view_->OnShow();
+  TypeInto("FNAME", "Pell");
+  EXPECT_TRUE(view_->SaveChanges());
+  EXPECT_EQ(Setting("Physician Info", "Name"), "Dr. Anselm Darrow-Vale");
+  EXPECT_EQ(context_.m_strActivePhysicianName, "Dr. Pell Oster");
+}
+
+TEST_F(PhysicianView, NewStateAddsThePhysicianWithAnEmptyPasswordAndKeepsTheFormOnATakenId) {
+  context_.SetPhysicianFormMode(false);
+  view_->OnShow();
+  EXPECT_TRUE(Edit("IDDR")->text().isEmpty());
+  EXPECT_FALSE(Edit("IDDR")->isReadOnly());
+  for (const char* button : {"passwordButton", "deleteButton", "previewButton", "saveButton"})
+    EXPECT_FALSE(Button(button)->isEnabled()) << button;
+
+  TypeInto("IDDR", "1");
+  TypeInto("FNAME", "Ysolde");
+  TypeInto("LNAME", "Marrin");
+  EXPECT_FALSE(view_->SaveChanges());
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{carnelio::kIdExists});
+  view_->OnShow();  // the tree comes back to the form: what was typed stays
+  EXPECT_EQ(Edit("FNAME")->text(), "Ysolde");
+  EXPECT_TRUE(view_->IsModified());
+
+  TypeInto("IDDR", "7");
+  prompts_.Clear();
+  prompts_.Queue(PromptAnswer::No);
+  EXPECT_TRUE(view_->SaveChanges());
+  EXPECT_EQ(Rows("PHYSIDAT"), 2);
+  ASSERT_EQ(lumetra::CPwdDaoSet(Db()).Select(7).size(), 1u);
+  EXPECT_EQ(context_.m_strActivePhysicianId, "7");
+  EXPECT_EQ(context_.m_strActivePhysicianName, "Dr. Ysolde Marrin");
+  EXPECT_EQ(context_.m_bNewPhysicianEntry, 0);
+  EXPECT_TRUE(Edit("IDDR")->isReadOnly());
+  EXPECT_EQ(status_, std::vector<std::string>{carnelio::kPhysicianAdded});
+  EXPECT_EQ(Setting("Physician Info", "IDDR"), "1") << "the default physician stays";
+}
+
+TEST_F(PhysicianView, SetPasswordOfANewPhysicianSavesFirstAndAsksOnce) {
+  context_.SetPhysicianFormMode(false);
+  view_->OnShow();
+  TypeInto("IDDR", "8");
+  TypeInto("FNAME", "Orla");
+  TypeInto("LNAME", "Ostrow");
+  platform::ScriptedModalRunner modal;
+  int passwordDialogs = 0;
+  modal.Queue([&](QDialog&) { return ++passwordDialogs, int(QDialog::Rejected); });
+  EXPECT_FALSE(Button("passwordButton")->isEnabled());
+  view_->OnSetPassword();
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{carnelio::kSaveNewPhysicianFirst});
+  EXPECT_EQ(passwordDialogs, 1);
+  EXPECT_TRUE(lumetra::CPhySetDao(Db()).SelectById(8).has_value());
+}
+
+TEST_F(PhysicianView, PreviewAfterUnsavedChangesAnsweredNoKeepsThemUnmarked) {
+  TypeInto("QUALIFCT", "BHMS");
+  prompts_.Queue(PromptAnswer::No);
+  Button("previewButton")->click();
+  EXPECT_EQ(previews_, 1);
+  EXPECT_FALSE(view_->IsModified());
+  EXPECT_EQ(Edit("QUALIFCT")->text(), "BHMS");
+  EXPECT_EQ(lumetra::CPhySetDao(Db()).SelectById(1)->qualifct, "");
+  // New and Select go through the main menu's commands.
+  Button("newButton")->click();
+  Button("selectButton")->click();
+  EXPECT_EQ(commands_, (std::vector<int>{carnelio::cmd::kNewPhysician, carnelio::cmd::kSelectPhysician}));
+}
