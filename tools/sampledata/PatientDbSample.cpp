@@ -1,10 +1,6 @@
-// The patient database: the default physician, whose password is "sample42", and a handful of his patients; a
-// second physician with the password "oster7" and no patients, a third without a password, with three patients
-// and a resume; and the physician settings that the programs read at start-up.
+// The patient database: one physician, whose password is "sample42", and a handful of his patients; and the
+// physician settings that the programs read at start-up.
 #include <sys/stat.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "lumetra/patients/CNewDAOPatientSet.h"
 #include "lumetra/patients/CPhySetDao.h"
@@ -41,27 +37,12 @@ lumetra::PhysicianRecord SamplePhysician() {
   return p;
 }
 
-lumetra::PhysicianRecord OtherPhysician(long iddr, const char* first, const char* middle, const char* last,
-                                        const char* city) {
-  lumetra::PhysicianRecord p;
-  p.iddr = iddr;
-  p.title = "Dr.";
-  p.fname = first;
-  p.mname = middle;
-  p.lname = last;
-  p.birthDate = DateTime::Date(1975, 2, 8);
-  p.qualifct = "BHMS";
-  p.city2 = city;
-  p.country2 = "Westmark";
-  return p;
-}
-
 lumetra::PatientRecord SamplePatient(long regNo, const char* title, const char* first, const char* middle,
                                      const char* last, const char* sex, DateTime birth, float age, DateTime firstVisit,
                                      const char* city) {
   lumetra::PatientRecord r;
   r.regNo = regNo;
-  r.iddr = regNo <= 6 ? kPhysicianId : 3;
+  r.iddr = kPhysicianId;
   r.title = title;
   r.fname = first;
   r.mname = middle;
@@ -95,20 +76,7 @@ void WritePatientDatabase(SampleContext& ctx) {
                                 DateTime::Date(2024, 5, 2), "Oxley"));
   patients.AddNew(SamplePatient(6, "Mr.", "Corin", "", "Ashdale", "M", DateTime::Date(1968, 4, 21), 56.08f,
                                 DateTime::Date(2024, 9, 10), "Saltby"));
-  lumetra::CPhySetDao(db).AddNew(OtherPhysician(2, "Pellam", "R", "Oster", "Oxley"));
-  lumetra::SetPhysicianPassword(db, 2, "oster7");
-  lumetra::CPhySetDao(db).AddNew(OtherPhysician(3, "Ysolde", "", "Marrin", "Saltby"));
-  lumetra::SetPhysicianPassword(db, 3, "");
-  patients.AddNew(SamplePatient(7, "Mr.", "Edwin", "", "Harrow", "M", DateTime::Date(1990, 3, 14), 34.09f,
-                                DateTime::Date(2024, 2, 6), "Saltby"));
-  patients.AddNew(SamplePatient(8, "Mrs.", "Mira", "L", "Harrow", "F", DateTime::Date(1992, 8, 1), 32.04f,
-                                DateTime::Date(2024, 2, 6), "Saltby"));
-  patients.AddNew(SamplePatient(9, "Miss", "Tess", "", "Orwell", "F", DateTime::Date(2005, 12, 19), 18.11f,
-                                DateTime::Date(2024, 7, 23), "Oxley"));
   tx.Commit();
-  std::filesystem::create_directories(ctx.root / "Patdata" / "Reports");
-  std::ofstream(ctx.root / "Patdata" / "Reports" / "3.res")
-      << "Dr. Ysolde Marrin, BHMS. Practice in Saltby since 2001.\n";
 
   lumetra::PhysicianRecord p = SamplePhysician();
   ctx.settings.WriteString("Physician Info", "IDDR", std::to_string(kPhysicianId));
