@@ -8,12 +8,13 @@
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "bundora/shell/ui/MainFrame.h"
 #include "lumetra/repertory/RemedyTable.h"
+#include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 
 namespace bundora {
 
-CBundoraApp::CBundoraApp() = default;
+CBundoraApp::CBundoraApp() : m_workspace([this](int kind) { OpenView(kind); }) {}
 CBundoraApp::~CBundoraApp() = default;
 
 bool CBundoraApp::InitInstance() {
@@ -25,6 +26,7 @@ bool CBundoraApp::InitInstance() {
   FileCommands commands;
   commands.selectPatient = [this] { OnSelectPatient(); };
   commands.recordedSymptoms = [this] { OnRecordedSymptoms(); };
+  commands.fullCaseRecord = [this] { OnFullCaseRecord(); };
   commands.followup = [this] { OnFollowup(); };
   commands.patientChosen = [this] { return m_package.HasPatient(); };
   m_mainFrame = std::make_unique<CMainFrame>(m_workspace, std::move(commands));
@@ -39,10 +41,10 @@ int CBundoraApp::ExitInstance() {
   return 0;
 }
 
-void CBundoraApp::CloseAllViews() {
-  for (const auto& [kind, view] : m_workspace.Views().Entries())
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget())) frame->close();
-  m_workspace.Views().Clear();
+void CBundoraApp::CloseAllViews() { m_workspace.ViewWorkspace().CloseAllViews(); }
+
+void CBundoraApp::OpenView(int kind) {
+  if (kind == kCaseView) OpenCasePage();
 }
 
 void CBundoraApp::OnSelectPatient() {
@@ -64,19 +66,27 @@ void CBundoraApp::RunVisitsDialog() {
   if (dialog.Prepare()) platform::RunModal(dialog);
 }
 
-void CBundoraApp::OnFollowup() {
+void CBundoraApp::OnFullCaseRecord() {
   CloseAllViews();
-  OpenCasePage(0);
+  m_package.pageMode = 1;
+  OpenView(kCaseView);
 }
 
-void CBundoraApp::OpenCasePage(int pageMode) {
-  m_package.pageMode = pageMode;
+void CBundoraApp::OnFollowup() {
+  CloseAllViews();
+  m_package.pageMode = 0;
+  OpenView(kCaseView);
+}
+
+void CBundoraApp::OpenCasePage() {
   auto* view = new CCrFollow(m_package);
-  view->setAttribute(Qt::WA_DeleteOnClose);
-  QMdiSubWindow* frame = m_workspace.Area()->addSubWindow(view);
+  auto* frame = new platform::MdiChildFrame(std::make_unique<platform::MdiDocument>());
+  frame->setWidget(view);
   frame->setAttribute(Qt::WA_DeleteOnClose);
-  m_workspace.Views().Register(CCrFollow::kKind, view);
+  m_workspace.Area()->addSubWindow(frame);
+  view->Register(m_workspace.Views());
   view->OnInitialUpdate();
+  frame->setWindowTitle(view->windowTitle());
   frame->showMaximized();
 }
 

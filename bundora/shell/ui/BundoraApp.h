@@ -28,9 +28,13 @@ class CBundoraApp {
   void OnSelectPatient();
   // File > Recorded Symptoms: closes the views and shows the chosen patient's visits.
   void OnRecordedSymptoms();
+  // File > Full Case Record: closes the views and opens the case page on the case record.
+  void OnFullCaseRecord();
   // File > Followup: closes the views and opens the case page on the follow-ups.
   void OnFollowup();
   void CloseAllViews();
+  // Opens a new view of the kind (BundoraViewKind) over the loaded patient.
+  void OpenView(int kind);
 
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
   BundoraWorkspace& Workspace() { return m_workspace; }
@@ -38,7 +42,7 @@ class CBundoraApp {
   const lumetra::CRemedyTable* Remedies() const { return m_remedies.get(); }
 
  private:
-  void OpenCasePage(int pageMode);
+  void OpenCasePage();
   void RunVisitsDialog();
 
   BundoraPackage m_package;

@@ -25,7 +25,8 @@ CMainFrame::CMainFrame(BundoraWorkspace& workspace, FileCommands commands, QWidg
   add("Select &Patient", "selectPatient", Qt::Key_F2, m_commands.selectPatient);
   m_patientCommands.push_back(add("Recorded &Symptoms", "recordedSymptoms", Qt::Key_F6, m_commands.recordedSymptoms));
   add("&Repertorisation", "repertorisation", Qt::Key_F5, nullptr);
-  add("Full Case Record", "fullCaseRecord", Qt::CTRL | Qt::Key_U, nullptr);
+  m_patientCommands.push_back(
+      add("Full Case Record", "fullCaseRecord", Qt::CTRL | Qt::Key_U, m_commands.fullCaseRecord));
   m_patientCommands.push_back(add("Followup", "followup", Qt::CTRL | Qt::Key_F, m_commands.followup));
   file->addSeparator();
   QAction* exit = file->addAction("E&xit");

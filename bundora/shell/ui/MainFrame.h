@@ -10,7 +10,7 @@ class BundoraWorkspace;
 
 // What the File menu runs, and whether a patient is chosen (the patient's commands need one).
 struct FileCommands {
-  std::function<void()> selectPatient, recordedSymptoms, followup;
+  std::function<void()> selectPatient, recordedSymptoms, fullCaseRecord, followup;
   std::function<bool()> patientChosen;
 };
 
@@ -19,7 +19,7 @@ class CMainFrame : public QMainWindow {
  public:
   CMainFrame(BundoraWorkspace& workspace, FileCommands commands, QWidget* parent = nullptr);
 
-  // The patient's commands (Recorded Symptoms, Followup) are enabled while a patient is chosen.
+  // The patient's commands (Recorded Symptoms, Full Case Record, Followup) are enabled while a patient is chosen.
   void UpdateCommands();
 
  private:

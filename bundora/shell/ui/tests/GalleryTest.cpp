@@ -38,4 +38,9 @@ TEST(BundoraGallery, PackedPatientsAndFollowups) {
   bundora::CCrFollow followups(package);
   EXPECT_TRUE(followups.OnInitialUpdate());
   platform::SaveGalleryShot(followups, "bundora_followup_page", 800, 560);
+
+  package.pageMode = 1;
+  bundora::CCrFollow caseRecord(package);
+  EXPECT_TRUE(caseRecord.OnInitialUpdate());
+  platform::SaveGalleryShot(caseRecord, "bundora_full_case_record", 800, 560);
 }
