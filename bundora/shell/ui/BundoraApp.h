@@ -4,11 +4,15 @@
 #include <memory>
 
 #include "bundora/shell/BundoraPackage.h"
+#include "bundora/shell/ui/BundoraRepHost.h"
 #include "bundora/shell/ui/BundoraWorkspace.h"
+#include "lumetra/repertorisation/RepWorkingLists.h"
+#include "platform/gui/DocTemplate.h"
 
 namespace lumetra {
 class CRemedyTable;
-}
+class RemedyTableCatalog;
+}  // namespace lumetra
 
 namespace bundora {
 
@@ -30,6 +34,8 @@ class CBundoraApp {
   void OnRecordedSymptoms();
   // File > Full Case Record: closes the views and opens the case page on the case record.
   void OnFullCaseRecord();
+  // File > Repertorisation: closes the views and opens the repertorisation table on the loaded visit.
+  void OnRepertorisation();
   // File > Followup: closes the views and opens the case page on the follow-ups.
   void OnFollowup();
   void CloseAllViews();
@@ -42,12 +48,21 @@ class CBundoraApp {
   const lumetra::CRemedyTable* Remedies() const { return m_remedies.get(); }
 
  private:
-  void OpenCasePage();
+  void RegisterTemplates();
+  // The repertorisation view's Drug List: its result's remedies; the one typed is brought into sight.
+  void RunDrugList();
   void RunVisitsDialog();
 
   BundoraPackage m_package;
   std::unique_ptr<lumetra::CRemedyTable> m_remedies;
+  std::unique_ptr<lumetra::RemedyTableCatalog> m_catalog;
+  // The repertorisation's working lists (clipboards, weights, filters) of the loaded visit.
+  lumetra::RepWorkingLists m_lists;
+  int m_clearedSubscription = 0;
+  BundoraRepHost m_repHost;
   BundoraWorkspace m_workspace;
+  platform::DocTemplateList m_templates;
+  platform::TargetRegistration m_drugListTarget;  // leaves the workspace's targets before the workspace goes
   std::unique_ptr<CMainFrame> m_mainFrame;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/GeneratedPage.h"
+#include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WebBrowser.h"
 
@@ -43,7 +44,15 @@ CCrFollow::CCrFollow(const BundoraPackage& package, QWidget* parent) : QWidget(p
   layout->addWidget(frame, 1);
 }
 
-bool CCrFollow::OnInitialUpdate() {
+void CCrFollow::OnInitialUpdate() {
+  ShowPage();
+  if (platform::MdiChildFrame* frame = GetParentFrame()) {
+    frame->setWindowTitle(windowTitle());
+    frame->showMaximized();
+  }
+}
+
+bool CCrFollow::ShowPage() {
   const std::string& name = m_package.patient.name;
   setWindowTitle(
       platform::ToQString((m_package.pageMode == 0 ? "Patient Followup -- " : "Full Case Record -- ") + name));

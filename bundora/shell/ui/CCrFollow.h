@@ -7,6 +7,7 @@
 #include "bundora/shell/BundoraPackage.h"
 #include "bundora/shell/ui/BundoraWorkspace.h"
 #include "platform/base/TempDir.h"
+#include "platform/gui/MdiDocument.h"
 #include "platform/gui/ViewRegistry.h"
 
 namespace platform {
@@ -15,13 +16,15 @@ class CWebBrowser;
 
 namespace bundora {
 
-class CCrFollow : public QWidget {
+class CCrFollow : public QWidget, public platform::MdiView {
   Q_OBJECT
  public:
   CCrFollow(const BundoraPackage& package, QWidget* parent = nullptr);
 
+  // Shows the page in the view's frame, maximised.
+  void OnInitialUpdate() override;
   // Builds and shows the page of the package's page mode; false (with its message) when there is none.
-  bool OnInitialUpdate();
+  bool ShowPage();
   // Enters the view under its kind; it leaves the registry when it goes.
   void Register(platform::ViewRegistry& views) { m_registration.Register(views, kCaseView, this); }
   platform::CWebBrowser& Browser() const { return *m_pBrowser; }

@@ -126,7 +126,7 @@ TEST_F(PackageDialogs, TheFollowupPageShowsThePackedFollowups) {
   Choose(0);
   package.pageMode = 0;
   CCrFollow view(package);
-  ASSERT_TRUE(view.OnInitialUpdate());
+  ASSERT_TRUE(view.ShowPage());
   EXPECT_EQ(view.windowTitle(), "Patient Followup -- Mrs. Lena Fairholm");
   const QString shown = view.Browser().Frames().front()->toPlainText();
   EXPECT_TRUE(shown.contains("05 Nov, 2003")) << shown.toStdString();
@@ -135,7 +135,7 @@ TEST_F(PackageDialogs, TheFollowupPageShowsThePackedFollowups) {
 
   Choose(1);
   CCrFollow none(package);
-  EXPECT_FALSE(none.OnInitialUpdate());
+  EXPECT_FALSE(none.ShowPage());
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Followup data does not exist for this Patient."});
 }
 
@@ -156,7 +156,7 @@ TEST_F(PackageDialogs, TheFullCaseRecordPageShowsThePackedCaseRecord) {
     prompts.Clear();
     package.pageMode = 1;
     CCrFollow view(package);
-    EXPECT_EQ(view.OnInitialUpdate(), c.shown);
+    EXPECT_EQ(view.ShowPage(), c.shown);
     EXPECT_EQ(view.windowTitle(), "Full Case Record -- Mrs. Lena Fairholm");
     EXPECT_EQ(prompts.Texts(), c.prompts);
     if (!c.shown) continue;
