@@ -32,6 +32,11 @@ std::string RepTitleLine(const BundoraPackage& package) {
 CBundoraApp::CBundoraApp() : m_workspace([this](int kind) { OpenView(kind); }) {
   m_clearedSubscription = m_package.session.Case().cleared.Subscribe([this] { m_lists = lumetra::RepWorkingLists{}; });
   m_drugListTarget.Register(m_workspace.Targets(), lumetra::kDrugListTarget, [this](int) { RunDrugList(); });
+  // The repertorisation table's Symptom List: the loaded visit's symptoms, to delete and bring back.
+  m_symptomListTarget.Register(m_workspace.Targets(), lumetra::kSymptomListTarget, [this](int, int) {
+    CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kSymptomList, m_package, m_remedies.get(), m_mainFrame.get());
+    if (dialog.Prepare()) platform::RunModal(dialog);
+  });
   RegisterTemplates();
 }
 

@@ -62,7 +62,8 @@ class CBundoraApp {
   BundoraRepHost m_repHost;
   BundoraWorkspace m_workspace;
   platform::DocTemplateList m_templates;
-  platform::TargetRegistration m_drugListTarget;  // leaves the workspace's targets before the workspace goes
+  // Leave the workspace's targets before the workspace goes.
+  platform::TargetRegistration m_drugListTarget, m_symptomListTarget;
   std::unique_ptr<CMainFrame> m_mainFrame;
 };
 

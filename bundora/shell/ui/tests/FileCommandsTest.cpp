@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QPointer>
 #include <QTreeWidget>
@@ -128,6 +129,18 @@ TEST_F(StartedInSamplePackage, RepTableRepertorisesTheLoadedVisitAsTheMainProgra
   view->OnRemedyCommand(lumetra::remedycmd::kDrugList);
   EXPECT_EQ(modal.Runs(), 3);
   EXPECT_EQ(view->Scroll(lumetra::CRepView::kRemedyScroll).Pos(), int(shown.size()) - 1);
+
+  // Symptom List: a symptom deleted there leaves the table.
+  const int symptoms = view->SymptomCount();
+  modal.Queue([](QDialog& d) {
+    auto& dialog = dynamic_cast<bundora::CPackedSymptomsDlg&>(d);
+    EXPECT_EQ(dialog.windowTitle(), "Symptom List");
+    dialog.Symptoms()->setCurrentRow(0);
+    dialog.OnDelete();
+    return int(QDialog::Accepted);
+  });
+  view->OnSymptomList();
+  EXPECT_EQ(view->SymptomCount(), symptoms - 1);
 
   // F5 opens the table anew; closing the views keeps the loaded visit.
   QAction* f5 = app.MainFrame()->findChild<QAction*>("repertorisation");
