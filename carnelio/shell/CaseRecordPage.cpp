@@ -209,6 +209,12 @@ std::string WriteFullCaseRecordHtml(const PreviewHeader* header, const std::vect
     row("Reg. No.", HtmlText(header->regNo));
     row("Visit Date", platform::db::FormatDate(header->firstVisit, "%d %b %Y"));
     html += "<TR><TD COLSPAN=3>&nbsp;</TD></TR>\n";
+  } else {
+    // The case viewer names physician and patient beside the page: a title row and a spacer instead.
+    html +=
+        "<TR><TD COLSPAN=3 ALIGN=CENTER VALIGN=MIDDLE><BR><B><U><I><FONT SIZE=\"5\">Full Case Record</FONT></I></U>"
+        "</B><FONT SIZE=\"5\"></FONT></TD></TR>\n"
+        "<TR><TD WIDTH=100% COLSPAN=3 ALIGN=CENTER>&nbsp;<P>&nbsp;</TD></TR>\n";
   }
   for (const PageSection& section : PageSections())
     if (HasContent(section, entries)) html += SectionHtml(section, entries);

@@ -7,7 +7,9 @@
 #   - lumetra/ includes none of the other programs;
 #   - folvane/, carnelio/ and bundora/ include platform/, controls/, themselves and the subsystems of lumetra/,
 #     never the Lumetra application (lumetra/shell/ui/, lumetra/app/), and never another program's
-#     application folder (<program>/shell/ui/, <program>/app/) or anything else of another program.
+#     application folder (<program>/shell/ui/, <program>/app/) or anything else of another program, save that
+#     bundora/ may include carnelio's engine code (outside ui/ and app/): the viewer shows the case record file
+#     and page that the records program writes, through the same codec and writer.
 # Tests (tests/ folders) may include anything; a program's main (<program>/app) keeps only the rules between
 # programs.
 # Usage: cmake -DSOURCE_DIR=<tree> -P CheckLayering.cmake
@@ -49,6 +51,10 @@ macro(sibling_program_include file target)
     violation("${file}" "${target}" "${program}/ never includes the Lumetra application")
   elseif(NOT included_program STREQUAL program AND "${target}" MATCHES "${APPLICATION_PATTERN}")
     violation("${file}" "${target}" "no program includes another program's application folder")
+  elseif(program STREQUAL "bundora" AND included_program STREQUAL "carnelio")
+    if("${target}" MATCHES "/ui/")
+      violation("${file}" "${target}" "bundora/ includes only carnelio's engine code")
+    endif()
   elseif(NOT included_program STREQUAL "lumetra" AND NOT included_program STREQUAL program)
     violation("${file}" "${target}" "${program}/ includes only platform/, controls/, lumetra/ and itself")
   elseif(NOT is_ui AND NOT is_app AND "${target}" MATCHES "/ui/")

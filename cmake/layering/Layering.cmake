@@ -8,4 +8,4 @@ add_test(NAME layering_check_finds_breaks
 set_tests_properties(layering_check_finds_breaks PROPERTIES
   PASS_REGULAR_EXPRESSION "14 include lines break the layering"
   FAIL_REGULAR_EXPRESSION
-    "layering: (lumetra/shell/Fine.cpp|lumetra/shell/ui/|lumetra/shell/tests/|platform/gui/|folvane/app/|folvane/shell/Books.h|folvane/shell/ui/FolvaneFrame.h: [^l]|folvane/shell/ui/FolvaneFrame.h: lumetra/repertory|bundora/shell/ui/BundoraFrame.h: [^c])")
+    "layering: (lumetra/shell/Fine.cpp|lumetra/shell/ui/|lumetra/shell/tests/|platform/gui/|folvane/app/|folvane/shell/Books.h|folvane/shell/ui/FolvaneFrame.h: [^l]|folvane/shell/ui/FolvaneFrame.h: lumetra/repertory|bundora/shell/ui/BundoraFrame.h: ([^c]|carnelio/clinical))")

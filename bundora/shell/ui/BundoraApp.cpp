@@ -4,17 +4,43 @@
 #include <QMdiSubWindow>
 
 #include "bundora/shell/ui/CCrFollow.h"
+#include "bundora/shell/ui/CPackedDrugListDlg.h"
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "bundora/shell/ui/MainFrame.h"
+#include "lumetra/remedies/DrugList.h"
+#include "lumetra/repertorisation/RemedyTableCatalog.h"
+#include "lumetra/repertorisation/ui/RepView.h"
 #include "lumetra/repertory/RemedyTable.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 
 namespace bundora {
+namespace {
 
-CBundoraApp::CBundoraApp() = default;
-CBundoraApp::~CBundoraApp() = default;
+std::string RepTitleLine(const BundoraPackage& package) {
+  return "  Of " + package.patient.name + "        Reg. No. : " + package.patient.regNo +
+         "       Rep. Date : " + package.visitDate;
+}
+
+}  // namespace
+
+CBundoraApp::CBundoraApp() : m_workspace([this](int kind) { OpenView(kind); }) {
+  m_clearedSubscription = m_package.session.Case().cleared.Subscribe([this] { m_lists = lumetra::RepWorkingLists{}; });
+  m_drugListTarget.Register(m_workspace.Targets(), lumetra::kDrugListTarget, [this](int) { RunDrugList(); });
+  // The repertorisation table's Symptom List: the loaded visit's symptoms, to delete and bring back.
+  m_symptomListTarget.Register(m_workspace.Targets(), lumetra::kSymptomListTarget, [this](int, int) {
+    CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kSymptomList, m_package, m_remedies.get(), m_mainFrame.get());
+    if (dialog.Prepare()) platform::RunModal(dialog);
+  });
+  RegisterTemplates();
+}
+
+CBundoraApp::~CBundoraApp() { m_package.session.Case().cleared.Unsubscribe(m_clearedSubscription); }
 
 bool CBundoraApp::InitInstance() {
   std::error_code ec;
@@ -22,12 +48,17 @@ bool CBundoraApp::InitInstance() {
                                    std::filesystem::current_path(ec));
   // Without its tables the package still shows its patients, the remedies without names.
   m_remedies = std::make_unique<lumetra::CRemedyTable>(platform::FileLocator::BareNamesIn(m_package.folder));
+  m_catalog = std::make_unique<lumetra::RemedyTableCatalog>(*m_remedies);
   FileCommands commands;
   commands.selectPatient = [this] { OnSelectPatient(); };
   commands.recordedSymptoms = [this] { OnRecordedSymptoms(); };
+  commands.fullCaseRecord = [this] { OnFullCaseRecord(); };
   commands.followup = [this] { OnFollowup(); };
+  commands.repertorisation = [this] { OnRepertorisation(); };
   commands.patientChosen = [this] { return m_package.HasPatient(); };
+  commands.visitLoaded = [this] { return m_package.session.Case().RecordedCount() > 0; };
   m_mainFrame = std::make_unique<CMainFrame>(m_workspace, std::move(commands));
+  m_repHost.SetFrame(m_mainFrame.get());
   m_mainFrame->showMaximized();
   OnSelectPatient();
   return true;
@@ -39,18 +70,64 @@ int CBundoraApp::ExitInstance() {
   return 0;
 }
 
-void CBundoraApp::CloseAllViews() {
-  for (const auto& [kind, view] : m_workspace.Views().Entries())
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget())) frame->close();
-  m_workspace.Views().Clear();
+void CBundoraApp::CloseAllViews() { m_workspace.ViewWorkspace().CloseAllViews(); }
+
+// The four view kinds in their fixed order; kind 1 (and, until it is given, kind 3) opens nothing.
+void CBundoraApp::RegisterTemplates() {
+  auto frame = [](std::unique_ptr<platform::MdiDocument> doc) { return new platform::MdiChildFrame(std::move(doc)); };
+  auto document = [] { return std::make_unique<platform::MdiDocument>(); };
+  for (int kind = kBundoraView; kind <= kCaseView; ++kind)
+    m_templates.Add(std::make_unique<platform::DocTemplate>("Bundor", document, frame));
+  m_templates.At(kRepView)->SetViewFactory([this] {
+    return new lumetra::CRepView(m_workspace.ViewWorkspace(), m_package.session, *m_catalog, m_lists, m_repHost,
+                                 m_package.folder, lumetra::CaseViewerRepOptions(RepTitleLine(m_package)));
+  });
+  m_templates.At(kCaseView)->SetViewFactory([this] {
+    auto* view = new CCrFollow(m_package);
+    view->Register(m_workspace.Views());
+    return view;
+  });
+}
+
+void CBundoraApp::OpenView(int kind) {
+  platform::DocTemplate* t = m_templates.At(kind);
+  if (t && m_workspace.Area()) t->OpenDocumentFile(*m_workspace.Area());
+}
+
+void CBundoraApp::OnRepertorisation() {
+  if (m_package.session.Case().RecordedCount() == 0) {
+    platform::Prompt("No Symptom recorded");
+    return;
+  }
+  CloseAllViews();
+  OpenView(kRepView);
+}
+
+void CBundoraApp::RunDrugList() {
+  auto repView = [this] { return m_workspace.Views().FindAs<lumetra::CRepView>(kRepView); };
+  if (!repView()) return;
+  auto numberOf = [this](const std::string& abbreviation) {
+    int number = 0;
+    std::string written = abbreviation;
+    return m_remedies->FindByAbbreviation(number, written) ? number : 0;
+  };
+  CPackedDrugListDlg dialog(
+      lumetra::DrugListNamesOf(repView()->Engine().Sorted()), numberOf,
+      [repView](int position) {
+        if (lumetra::CRepView* view = repView()) view->ScrollToRemedy(position);
+      },
+      m_mainFrame.get());
+  platform::RunModal(dialog);
 }
 
 void CBundoraApp::OnSelectPatient() {
   CloseAllViews();
   CPackedPatientDlg dialog(m_package, m_mainFrame.get());
   if (!dialog.LoadPatients()) return;
-  if (platform::RunModal(dialog) == QDialog::Accepted && dialog.NextStep() == CPackedPatientDlg::Next::ChooseVisit)
-    RunVisitsDialog();
+  if (platform::RunModal(dialog) == QDialog::Accepted) {
+    if (dialog.NextStep() == CPackedPatientDlg::Next::ChooseVisit) RunVisitsDialog();
+    if (dialog.NextStep() == CPackedPatientDlg::Next::ShowCase) OpenView(kRepView);
+  }
   m_mainFrame->UpdateCommands();
 }
 
@@ -61,23 +138,22 @@ void CBundoraApp::OnRecordedSymptoms() {
 
 void CBundoraApp::RunVisitsDialog() {
   CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kVisits, m_package, m_remedies.get(), m_mainFrame.get());
+  dialog.EnableRepTable();
   if (dialog.Prepare()) platform::RunModal(dialog);
+  m_mainFrame->UpdateCommands();
+  if (dialog.RepTableChosen()) OpenView(kRepView);
+}
+
+void CBundoraApp::OnFullCaseRecord() {
+  CloseAllViews();
+  m_package.pageMode = 1;
+  OpenView(kCaseView);
 }
 
 void CBundoraApp::OnFollowup() {
   CloseAllViews();
-  OpenCasePage(0);
-}
-
-void CBundoraApp::OpenCasePage(int pageMode) {
-  m_package.pageMode = pageMode;
-  auto* view = new CCrFollow(m_package);
-  view->setAttribute(Qt::WA_DeleteOnClose);
-  QMdiSubWindow* frame = m_workspace.Area()->addSubWindow(view);
-  frame->setAttribute(Qt::WA_DeleteOnClose);
-  m_workspace.Views().Register(CCrFollow::kKind, view);
-  view->OnInitialUpdate();
-  frame->showMaximized();
+  m_package.pageMode = 0;
+  OpenView(kCaseView);
 }
 
 }  // namespace bundora

@@ -4,11 +4,15 @@
 #include <memory>
 
 #include "bundora/shell/BundoraPackage.h"
+#include "bundora/shell/ui/BundoraRepHost.h"
 #include "bundora/shell/ui/BundoraWorkspace.h"
+#include "lumetra/repertorisation/RepWorkingLists.h"
+#include "platform/gui/DocTemplate.h"
 
 namespace lumetra {
 class CRemedyTable;
-}
+class RemedyTableCatalog;
+}  // namespace lumetra
 
 namespace bundora {
 
@@ -28,9 +32,15 @@ class CBundoraApp {
   void OnSelectPatient();
   // File > Recorded Symptoms: closes the views and shows the chosen patient's visits.
   void OnRecordedSymptoms();
+  // File > Full Case Record: closes the views and opens the case page on the case record.
+  void OnFullCaseRecord();
+  // File > Repertorisation: closes the views and opens the repertorisation table on the loaded visit.
+  void OnRepertorisation();
   // File > Followup: closes the views and opens the case page on the follow-ups.
   void OnFollowup();
   void CloseAllViews();
+  // Opens a new view of the kind (BundoraViewKind) over the loaded patient.
+  void OpenView(int kind);
 
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
   BundoraWorkspace& Workspace() { return m_workspace; }
@@ -38,12 +48,22 @@ class CBundoraApp {
   const lumetra::CRemedyTable* Remedies() const { return m_remedies.get(); }
 
  private:
-  void OpenCasePage(int pageMode);
+  void RegisterTemplates();
+  // The repertorisation view's Drug List: its result's remedies; the one typed is brought into sight.
+  void RunDrugList();
   void RunVisitsDialog();
 
   BundoraPackage m_package;
   std::unique_ptr<lumetra::CRemedyTable> m_remedies;
+  std::unique_ptr<lumetra::RemedyTableCatalog> m_catalog;
+  // The repertorisation's working lists (clipboards, weights, filters) of the loaded visit.
+  lumetra::RepWorkingLists m_lists;
+  int m_clearedSubscription = 0;
+  BundoraRepHost m_repHost;
   BundoraWorkspace m_workspace;
+  platform::DocTemplateList m_templates;
+  // Leave the workspace's targets before the workspace goes.
+  platform::TargetRegistration m_drugListTarget, m_symptomListTarget;
   std::unique_ptr<CMainFrame> m_mainFrame;
 };
 

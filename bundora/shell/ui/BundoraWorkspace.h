@@ -1,10 +1,25 @@
 #pragma once
-// What the windows of Bundora share: the MDI area views open in, the open view of each kind and the targets that
-// commands reach.
+// What the windows of Bundora share: the MDI area views open in, the open view of each kind, the targets that
+// commands reach, and the workspace the shared views are given (opening a view of a kind goes through the
+// application).
+#include <functional>
+
+#include "lumetra/materiamedica/ui/ProgramViewWorkspace.h"
 #include "platform/gui/ProgramWorkspace.h"
 
 namespace bundora {
 
-class BundoraWorkspace : public platform::ProgramWorkspace {};
+// The view kinds of Bundora; kind 1 has no view and opens nothing.
+enum BundoraViewKind { kBundoraView = 1, kRepView = 2, kRepCmpView = 3, kCaseView = 4 };
+
+class BundoraWorkspace : public platform::ProgramWorkspace {
+ public:
+  explicit BundoraWorkspace(std::function<void(int kind)> openView) : m_viewWorkspace(*this, std::move(openView)) {}
+
+  lumetra::Workspace& ViewWorkspace() { return m_viewWorkspace; }
+
+ private:
+  lumetra::ProgramViewWorkspace m_viewWorkspace;
+};
 
 }  // namespace bundora

@@ -6,11 +6,14 @@
 #include <QVBoxLayout>
 
 #include "bundora/shell/FollowupPage.h"
+#include "carnelio/clinical/CaseRecordFile.h"
+#include "carnelio/shell/PreviewPages.h"
 #include "lumetra/patients/PackageFiles.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/GeneratedPage.h"
+#include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WebBrowser.h"
 
@@ -41,11 +44,31 @@ CCrFollow::CCrFollow(const BundoraPackage& package, QWidget* parent) : QWidget(p
   layout->addWidget(frame, 1);
 }
 
-bool CCrFollow::OnInitialUpdate() {
+void CCrFollow::OnInitialUpdate() {
+  ShowPage();
+  if (platform::MdiChildFrame* frame = GetParentFrame()) {
+    frame->setWindowTitle(windowTitle());
+    frame->showMaximized();
+  }
+}
+
+bool CCrFollow::ShowPage() {
   const std::string& name = m_package.patient.name;
   setWindowTitle(
       platform::ToQString((m_package.pageMode == 0 ? "Patient Followup -- " : "Full Case Record -- ") + name));
-  return m_package.pageMode == 0 && WriteFollowupHtml();
+  return m_package.pageMode == 0 ? WriteFollowupHtml() : WriteFullCaseRecordHtml();
+}
+
+bool CCrFollow::WriteFullCaseRecordHtml() {
+  const std::string file = PackageFileName(m_package.patient.regNo, ".cas");
+  if (file.empty()) return false;
+  const carnelio::CaseRecordLoad load = carnelio::ReadCaseRecordFile(platform::ResolveDataPath(m_package.folder, file));
+  if (load.state == carnelio::CaseRecordFileState::Missing)
+    platform::Prompt("To view Full Case Record you must first enter Case Record Data.");
+  if (load.state != carnelio::CaseRecordFileState::Read) return false;
+  // The view's own labels name the physician and the patient: the page has no banner and no header rows.
+  const std::string html = carnelio::WriteFullCaseRecordHtml(nullptr, load.record);
+  return platform::ShowGeneratedPage(*m_pBrowser, m_pageFolder / "template.html", html);
 }
 
 bool CCrFollow::WriteFollowupHtml() {

@@ -20,8 +20,7 @@ CPackedDrugListDlg::CPackedDrugListDlg(const std::vector<std::string>& names,
   m_list = new controls::CCustomListBox;
   m_list->setObjectName("drugs");
   for (const lumetra::DrugListEntry& entry : m_entries) m_list->AddItem(platform::ToQString(entry.name));
-  connect(m_list, &controls::CCustomListBox::ownerDrawItem, this, &CPackedDrugListDlg::DrawItem,
-          Qt::DirectConnection);
+  connect(m_list, &controls::CCustomListBox::ownerDrawItem, this, &CPackedDrugListDlg::DrawItem, Qt::DirectConnection);
   connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
     if (m_showRemedy && row >= 0) m_showRemedy(row);
   });

@@ -59,8 +59,9 @@ CPackedSymptomsDlg::CPackedSymptomsDlg(int use, BundoraPackage& package, const l
     if (*tip) b->setToolTip(tip);
     return b;
   };
-  QPushButton* repTable = button("&Rep_Table", "repTable", "Open Repertorisation Table");
-  repTable->setEnabled(false);  // the repertorisation view is built later
+  QPushButton* repTable = m_repTable = button("&Rep_Table", "repTable", "Open Repertorisation Table");
+  repTable->setEnabled(false);  // until the program offers the table (EnableRepTable)
+  connect(repTable, &QPushButton::clicked, this, &CPackedSymptomsDlg::OnRepTable);
   QPushButton* ok = button("&OK", "okButton", "Close Window");
   QPushButton* saveAs = button("Save &As", "saveAs", "Save the Recorded Symptoms");
   m_delete = button("&Delete", "delete", "");
@@ -183,6 +184,17 @@ void CPackedSymptomsDlg::AfterListChange() {
   rc.symptomCount = int(rc.RecordedCount());
   m_delete->setEnabled(m_symptoms->count() > 0);
   m_undelete->setEnabled(!rc.deleted.empty());
+}
+
+void CPackedSymptomsDlg::EnableRepTable() { m_repTable->setEnabled(true); }
+
+void CPackedSymptomsDlg::OnRepTable() {
+  if (m_package.session.Case().RecordedCount() < 1) {
+    platform::Prompt("No symptoms for Repertorisation");
+    return;
+  }
+  m_bRepTableChosen = true;
+  accept();
 }
 
 }  // namespace bundora

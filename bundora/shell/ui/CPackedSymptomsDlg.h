@@ -30,6 +30,11 @@ class CPackedSymptomsDlg : public QDialog {
   // Fills the dialog; false (the message shown) when there is no visit to show.
   bool Prepare();
   void OnSelchangeVisitDate(int index);
+  // Rep_Table is offered once the program can open the repertorisation table; pressed with symptoms loaded, it
+  // closes the dialog and the program opens the table (RepTableChosen).
+  void EnableRepTable();
+  void OnRepTable();
+  bool RepTableChosen() const { return m_bRepTableChosen; }
   void OnSaveAs();
   void OnDelete();
   void OnUnDelete();
@@ -44,6 +49,8 @@ class CPackedSymptomsDlg : public QDialog {
   void AfterListChange();
 
   int m_nUse;
+  bool m_bRepTableChosen = false;
+  QPushButton* m_repTable = nullptr;
   BundoraPackage& m_package;
   const lumetra::CRemedyTable* m_pRemedies;
   QComboBox* m_visits;

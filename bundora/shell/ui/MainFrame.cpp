@@ -24,8 +24,9 @@ CMainFrame::CMainFrame(BundoraWorkspace& workspace, FileCommands commands, QWidg
   };
   add("Select &Patient", "selectPatient", Qt::Key_F2, m_commands.selectPatient);
   m_patientCommands.push_back(add("Recorded &Symptoms", "recordedSymptoms", Qt::Key_F6, m_commands.recordedSymptoms));
-  add("&Repertorisation", "repertorisation", Qt::Key_F5, nullptr);
-  add("Full Case Record", "fullCaseRecord", Qt::CTRL | Qt::Key_U, nullptr);
+  m_repertorisation = add("&Repertorisation", "repertorisation", Qt::Key_F5, m_commands.repertorisation);
+  m_patientCommands.push_back(
+      add("Full Case Record", "fullCaseRecord", Qt::CTRL | Qt::Key_U, m_commands.fullCaseRecord));
   m_patientCommands.push_back(add("Followup", "followup", Qt::CTRL | Qt::Key_F, m_commands.followup));
   file->addSeparator();
   QAction* exit = file->addAction("E&xit");
@@ -38,6 +39,7 @@ CMainFrame::CMainFrame(BundoraWorkspace& workspace, FileCommands commands, QWidg
 void CMainFrame::UpdateCommands() {
   const bool chosen = m_commands.patientChosen && m_commands.patientChosen();
   for (QAction* action : m_patientCommands) action->setEnabled(chosen);
+  m_repertorisation->setEnabled(m_commands.visitLoaded && m_commands.visitLoaded());
 }
 
 }  // namespace bundora

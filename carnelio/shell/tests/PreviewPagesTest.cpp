@@ -153,6 +153,11 @@ TEST(PreviewPages, EachModeShowsItsValues) {
          return WriteFullCaseRecordHtml(nullptr, Record({{0, "x"}}));
        },
        "WMarkLrg.jpg", false},
+      {"the viewer's page has its title row",
+       [] {
+         return WriteFullCaseRecordHtml(nullptr, Record({{0, "x"}}));
+       },
+       "<B><U><I><FONT SIZE=\"5\">Full Case Record</FONT></I></U></B>"},
       {"appearance comments as a block after the rows",
        [] {
          return WriteFullCaseRecordHtml(nullptr, Record({{2, "160"}, {8, "Thin"}}));

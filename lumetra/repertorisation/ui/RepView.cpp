@@ -132,7 +132,7 @@ void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const 
 }
 
 CRepView::CRepView(Workspace& workspace, CaseSession& session, const RemedyCatalog& remedies, RepWorkingLists& lists,
-                   RepFrameHost& host, const std::filesystem::path& dataRoot, QWidget* parent)
+                   RepFrameHost& host, const std::filesystem::path& dataRoot, RepViewOptions options, QWidget* parent)
     : QWidget(parent),
       m_workspace(workspace),
       m_session(session),
@@ -141,7 +141,8 @@ CRepView::CRepView(Workspace& workspace, CaseSession& session, const RemedyCatal
       m_dataRoot(dataRoot),
       m_engine(session.Case(), lists, remedies),
       m_fonts(RepTableFonts::Make()),
-      m_pSearch(host.MakeSearchEngine()) {
+      m_pSearch(host.MakeSearchEngine()),
+      m_options(options) {
   setMouseTracking(true);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -156,7 +157,9 @@ CRepView::~CRepView() {
   if (m_bMagnifierShown) m_host.SetMagnifyChecked(false);
   m_registration.Unregister();
   // An earlier visit shown for reading goes with its view, unless the view only closed to leave full screen.
-  if (!m_bWentFullScreen && !m_strVisitDate.empty() && m_strVisitDate != m_session.m_szToday) m_session.ClearCase();
+  if (m_options.clearEarlierVisitOnClose && !m_bWentFullScreen && !m_strVisitDate.empty() &&
+      m_strVisitDate != m_session.m_szToday)
+    m_session.ClearCase();
 }
 
 void CRepView::CreateControls() {
@@ -241,15 +244,17 @@ void CRepView::OnInitialUpdate() {
   const QImage image = picture.read();
   if (!image.isNull()) static_cast<QLabel*>(Control(kPicture))->setPixmap(QPixmap::fromImage(image));
   m_host.ShowMethodsBar(true);
-  m_pMagnifier = new controls::CMagnifierWnd(this);
+  m_pMagnifier = new controls::CMagnifierWnd(this, m_options.lensSize);
   m_pMagnifier->hide();
-  m_registration.Register(m_workspace.Views(), kRepView, this);
+  m_registration.Register(m_workspace.Views(), m_options.viewKind, this);
   RegisterRepMethods(m_workspace);
   Control(kDrugFilterButton)->setEnabled(m_filters.DrugFilterAvailable());
 
   const RecordedCase& rc = m_session.Case();
   m_strVisitDate = rc.caseDate;
-  SetText(kPatientLine, platform::ToQString(PatientLine(m_session.Patient(), rc.caseDate)));
+  SetText(kPatientLine,
+          platform::ToQString(m_options.patientLine.empty() ? PatientLine(m_session.Patient(), rc.caseDate)
+                                                            : m_options.patientLine));
   m_engine.Start();
   SetScrollRanges();
   RefreshClipboards();

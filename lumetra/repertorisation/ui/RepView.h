@@ -26,6 +26,7 @@
 #include "lumetra/repertorisation/ui/RepTableCommands.h"
 #include "lumetra/repertorisation/ui/RepTablePainter.h"
 #include "lumetra/repertorisation/ui/SymptomRowDialog.h"
+#include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/RepMethodTarget.h"
 #include "lumetra/shell/ui/Workspace.h"
 #include "platform/gui/CommandTable.h"
@@ -46,6 +47,18 @@ namespace lumetra {
 // "&Conv. Rep To MM" (9925) of both repertorisation views: the result's remedies in rank order and the remedy at
 // `position` go to the materia medica option dialog (kMatMedOptionTarget); nothing for a position outside.
 void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const RepResult*>& sorted, int position);
+
+// What differs between the programs that show the table: the kind it registers under, the lens of Magnify, and
+// whether an earlier visit shown for reading goes with the view (the main program) or stays loaded (the case
+// viewer, whose loaded visit is the case).
+struct RepViewOptions {
+  int viewKind = kRepView;
+  int lensSize = 500;
+  bool clearEarlierVisitOnClose = true;
+  std::string patientLine;  // the title line; empty: the case's patient and visit date
+};
+// The case viewer's build: view kind 2, a lens of 300, the loaded visit kept, its own title line.
+inline RepViewOptions CaseViewerRepOptions(std::string patientLine) { return {2, 300, false, std::move(patientLine)}; }
 
 class CRepView : public QWidget, public platform::MdiView, public platform::CommandSource, public RepMethodTarget {
   Q_OBJECT
@@ -91,7 +104,8 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   static constexpr int kLayoutControls = 35;
 
   CRepView(Workspace& workspace, CaseSession& session, const RemedyCatalog& remedies, RepWorkingLists& lists,
-           RepFrameHost& host, const std::filesystem::path& dataRoot, QWidget* parent = nullptr);
+           RepFrameHost& host, const std::filesystem::path& dataRoot, RepViewOptions options = {},
+           QWidget* parent = nullptr);
   ~CRepView() override;
 
   void OnInitialUpdate() override;
@@ -199,6 +213,7 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   std::string m_strVisitDate;
   std::optional<ScreenSize> m_screenOverride;
   platform::ViewRegistration m_registration;
+  RepViewOptions m_options;
   QMetaObject::Connection m_activation;
 };
 

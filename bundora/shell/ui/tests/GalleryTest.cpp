@@ -36,6 +36,11 @@ TEST(BundoraGallery, PackedPatientsAndFollowups) {
 
   package.pageMode = 0;
   bundora::CCrFollow followups(package);
-  EXPECT_TRUE(followups.OnInitialUpdate());
+  EXPECT_TRUE(followups.ShowPage());
   platform::SaveGalleryShot(followups, "bundora_followup_page", 800, 560);
+
+  package.pageMode = 1;
+  bundora::CCrFollow caseRecord(package);
+  EXPECT_TRUE(caseRecord.ShowPage());
+  platform::SaveGalleryShot(caseRecord, "bundora_full_case_record", 800, 560);
 }

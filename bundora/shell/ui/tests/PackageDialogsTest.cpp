@@ -2,17 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <map>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <map>
+#include <optional>
 
 #include "bundora/shell/ui/CCrFollow.h"
 #include "bundora/shell/ui/CPackedDrugListDlg.h"
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
+#include "carnelio/clinical/CaseRecordFile.h"
 #include "controls/CustomListBox.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
@@ -124,7 +126,7 @@ TEST_F(PackageDialogs, TheFollowupPageShowsThePackedFollowups) {
   Choose(0);
   package.pageMode = 0;
   CCrFollow view(package);
-  ASSERT_TRUE(view.OnInitialUpdate());
+  ASSERT_TRUE(view.ShowPage());
   EXPECT_EQ(view.windowTitle(), "Patient Followup -- Mrs. Lena Fairholm");
   const QString shown = view.Browser().Frames().front()->toPlainText();
   EXPECT_TRUE(shown.contains("05 Nov, 2003")) << shown.toStdString();
@@ -133,8 +135,37 @@ TEST_F(PackageDialogs, TheFollowupPageShowsThePackedFollowups) {
 
   Choose(1);
   CCrFollow none(package);
-  EXPECT_FALSE(none.OnInitialUpdate());
+  EXPECT_FALSE(none.ShowPage());
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Followup data does not exist for this Patient."});
+}
+
+TEST_F(PackageDialogs, TheFullCaseRecordPageShowsThePackedCaseRecord) {
+  carnelio::CaseRecord record = carnelio::DefaultCaseRecord();
+  record[0] = "Headache <worse> at night";
+  Choose(0);
+  struct Case {
+    std::optional<std::string> file;  // 1.CAS: names are matched without regard to case
+    bool shown;
+    std::vector<std::string> prompts;
+  };
+  for (const Case& c :
+       {Case{carnelio::FormatCaseRecord(record), true, {}}, Case{"", false, {}},
+        Case{std::nullopt, false, {"To view Full Case Record you must first enter Case Record Data."}}}) {
+    std::filesystem::remove(folder / "1.CAS");
+    if (c.file) Write("1.CAS", *c.file);
+    prompts.Clear();
+    package.pageMode = 1;
+    CCrFollow view(package);
+    EXPECT_EQ(view.ShowPage(), c.shown);
+    EXPECT_EQ(view.windowTitle(), "Full Case Record -- Mrs. Lena Fairholm");
+    EXPECT_EQ(prompts.Texts(), c.prompts);
+    if (!c.shown) continue;
+    const QString shown = view.Browser().Frames().front()->toPlainText();
+    EXPECT_TRUE(shown.trimmed().startsWith("Full Case Record")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Headache <worse> at night"));
+    EXPECT_FALSE(shown.contains("PHYSICIAN"));  // the view's labels name physician and patient
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "template.html"));
 }
 
 TEST_F(PackageDialogs, RecordedSymptomsSwitchVisitsAndSaveThemAsText) {
@@ -188,13 +219,13 @@ TEST_F(PackageDialogs, DeletingTheOnlySymptomAndBringingItBack) {
 TEST(PackedDrugList, TypingSelectsARemedyAndTellsTheView) {
   const std::map<std::string, int> numbers = {{"Ars", 3}, {"Bell", 7}, {"Calc", 9}};
   std::vector<int> told;
-  CPackedDrugListDlg dialog({"Bell:40:3:", "Ars:55:4:", "Calc:12:1:"},
-                            [&](const std::string& name) { return numbers.at(name); },
-                            [&](int index) { told.push_back(index); });
+  CPackedDrugListDlg dialog(
+      {"Bell:40:3:", "Ars:55:4:", "Calc:12:1:"}, [&](const std::string& name) { return numbers.at(name); },
+      [&](int index) { told.push_back(index); });
   ASSERT_EQ(dialog.List()->count(), 3);
-  const int bell = dialog.List()->findItems("Bell", Qt::MatchExactly).front() ? dialog.List()->row(
-                       dialog.List()->findItems("Bell", Qt::MatchExactly).front())
-                                                                               : -1;
+  const int bell = dialog.List()->findItems("Bell", Qt::MatchExactly).front()
+                       ? dialog.List()->row(dialog.List()->findItems("Bell", Qt::MatchExactly).front())
+                       : -1;
   EXPECT_EQ(dialog.Entries()[std::size_t(bell)].count, 3);
   EXPECT_EQ(dialog.Entries()[std::size_t(bell)].score, 40);
 
