@@ -1,7 +1,9 @@
 #include "carnelio/shell/ui/CarnelioViews.h"
 
+#include "carnelio/clinical/ui/CFollowUp.h"
 #include "carnelio/clinical/ui/CListCtrlView.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
+#include "carnelio/shell/ui/CPreviewDlg.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
@@ -21,6 +23,20 @@ void CreateRightPaneViews(CCarnelioApp& app, CRightPaneFrame& pane) {
       },
       [&app](unsigned long topic) { app.WinHelp(topic); });
   pane.InstallView(view::kCaseRecord, caseRecord, caseRecord);
+
+  // The follow-up view; the first prescription, visit changes and drug information come with their dialogs.
+  CFollowUp::Hooks followUpHooks;
+  followUpHooks.status = [&app](const std::string& text) {
+    if (app.MainFrame()) app.MainFrame()->SetMessageText(platform::ToQString(text));
+  };
+  followUpHooks.help = [&app](unsigned long topic) { app.WinHelp(topic); };
+  followUpHooks.preview = [&app](int mode) {
+    CPreviewDlg preview(mode, app.Context(), *app.Db(), [&app](unsigned long topic) { app.WinHelp(topic); });
+    preview.Run();
+  };
+  followUpHooks.switchView = [&pane](int n) { pane.SwitchView(n); };
+  auto* followUp = new CFollowUp(context, app.Db(), app.Drugs(), std::move(followUpHooks));
+  pane.InstallView(view::kFollowUp, followUp, followUp);
   context.m_bPatientOpen = 0;
   context.m_bPatientUnsaved = 1;
   context.m_bCreatingViews = 0;

@@ -1,0 +1,200 @@
+// The follow-up view inside Carnelio on a fresh sample root: visits saved, deleted and copied as the
+// practitioner does it, and the drug data's start-up messages.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cstdlib>
+#include <optional>
+
+#include "carnelio/clinical/ui/CFollowUp.h"
+#include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CRightPaneFrame.h"
+#include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/MainFrame.h"
+#include "lumetra/patients/CFollowRec.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
+#include "platform/gui/Gallery.h"
+#include "platform/gui/ModalRunner.h"
+#include "tools/sampledata/SampleData.h"
+
+namespace carnelio {
+namespace {
+
+class FollowUpView : public ::testing::Test {
+ protected:
+  FollowUpView() {
+    ::setenv("LUMETRA_CONFIG_DIR", dir_.Path().c_str(), 1);
+    sampledata::BuildSampleDataRoot(dir_ / "root", dir_ / "LumetraD.ini");
+    platform::ClearDataPathCache();
+  }
+  ~FollowUpView() override { ::unsetenv("LUMETRA_CONFIG_DIR"); }
+
+  void Start() {
+    modals_.Queue([](QDialog& login) {
+      auto* password = login.findChild<QLineEdit*>("passwordEdit");
+      password->setText("sample42");
+      emit password->textEdited(password->text());
+      login.findChild<QPushButton*>("okButton")->click();
+      return login.result();
+    });
+    app_.emplace();
+    ASSERT_TRUE(app_->InitInstance());
+  }
+
+  // Shows view 4 for patient `regNo`.
+  CFollowUp& Show(const char* regNo) {
+    app_->Context().m_strPatRegNo = regNo;
+    app_->Context().m_bPatientOpen = 1;
+    app_->MainFrame()->RightPane().SwitchView(view::kFollowUp);
+    QApplication::processEvents();
+    return *dynamic_cast<CFollowUp*>(app_->MainFrame()->RightPane().View(view::kFollowUp));
+  }
+
+  static QTableWidget& List(CFollowUp& view) { return *view.findChild<QTableWidget*>("followUpList"); }
+  static std::string Cell(CFollowUp& view, int row, int column) {
+    QTableWidgetItem* item = List(view).item(row, column);
+    return item ? item->text().toStdString() : std::string();
+  }
+  static void Type(CFollowUp& view, const char* box, const QString& text) {
+    view.findChild<QPlainTextEdit*>(box)->setPlainText(text);
+  }
+  // Picks `abbreviation` in the drug list and adds it.
+  static void AddDrug(CFollowUp& view, const QString& abbreviation) {
+    auto* drugs = view.findChild<QListWidget*>("drugList");
+    auto found = drugs->findItems(abbreviation, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << abbreviation.toStdString();
+    drugs->setCurrentItem(found.front());
+    view.OnAddRemedy();
+  }
+
+  platform::TempDir dir_;
+  platform::ScriptedPrompter prompts_;
+  platform::ScriptedModalRunner modals_;
+  std::optional<CCarnelioApp> app_;  // after the settings folder is set
+};
+
+TEST_F(FollowUpView, SavedVisitIsFoundByItsFlwidAndANewRowFollows) {
+  Start();
+  app_->Context().m_strPatFirstName = "Tobin";
+  app_->Context().m_strPatLastName = "Castell";
+  CFollowUp& view = Show("2");
+  ASSERT_EQ(List(view).rowCount(), 3);
+  EXPECT_EQ(view.NewRow(), 2);
+  EXPECT_EQ(Cell(view, 0, CFollowUp::kPrescription), "Nux-v");
+
+  Type(view, "complaints", "Sleeps through\nAppetite good");
+  Type(view, "potency", "1M");
+  QString first = view.findChild<QListWidget*>("drugList")->item(0)->text();
+  AddDrug(view, first);
+  AddDrug(view, first);  // already prescribed
+  EXPECT_EQ(view.findChild<QPlainTextEdit*>("prescription")->toPlainText(), first + "\n");
+  ASSERT_TRUE(view.findChild<QPushButton*>("save")->isEnabled());
+  platform::SaveGalleryShot(view, "carnelio_followup_view", 1000, 700);
+  ASSERT_TRUE(view.OnSave());
+
+  const std::string flwid = Cell(view, 2, CFollowUp::kFlwid);
+  ASSERT_FALSE(flwid.empty());
+  auto saved = lumetra::CFollowRec(*app_->Db()).SelectById(std::stol(flwid));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->regNo, 2);
+  EXPECT_EQ(saved->comp, "Sleeps through : Appetite good");
+  EXPECT_EQ(saved->prescn, first.toStdString());
+  EXPECT_EQ(saved->potency, "1M");
+  EXPECT_EQ(view.NewRow(), 3);
+  EXPECT_EQ(List(view).rowCount(), 4);
+  EXPECT_FALSE(view.findChild<QPushButton*>("save")->isEnabled());
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"'" + first.toStdString() + "' is already prescribed."});
+
+  // Shown again, the saved visit is an earlier row and its complaints come back as two lines.
+  view.SelectRow(2);
+  EXPECT_EQ(view.findChild<QPlainTextEdit*>("complaints")->toPlainText(), "Sleeps through\nAppetite good");
+  EXPECT_TRUE(view.findChild<QPlainTextEdit*>("complaints")->isReadOnly());
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, DeleteRemovesTheSelectedVisitOnlyAfterYes) {
+  Start();
+  CFollowUp& view = Show("1");
+  ASSERT_EQ(List(view).rowCount(), 4);
+  const long flwid = std::stol(Cell(view, 1, CFollowUp::kFlwid));
+  view.SelectRow(1);
+  prompts_.Queue(platform::PromptAnswer::No);
+  view.OnDelete();
+  EXPECT_EQ(List(view).rowCount(), 4);
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  view.OnDelete();
+  EXPECT_EQ(List(view).rowCount(), 3);
+  EXPECT_EQ(view.NewRow(), 2);
+  EXPECT_FALSE(lumetra::CFollowRec(*app_->Db()).SelectById(flwid));
+  EXPECT_EQ(lumetra::CFollowRec(*app_->Db()).Select(1).size(), 2u);
+  ASSERT_EQ(prompts_.Texts().size(), 2u);
+  EXPECT_EQ(prompts_.Texts()[0], "Are you sure you want to delete the Followup of Date '02/05/2023'");
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, CopyPreviousPrescriptionWithAndWithoutOne) {
+  Start();
+  CFollowUp& view = Show("2");
+  view.OnCopyPrescription();
+  EXPECT_EQ(view.findChild<QPlainTextEdit*>("prescription")->toPlainText(), "Nux-v");
+  EXPECT_EQ(view.findChild<QPlainTextEdit*>("potency")->toPlainText(), "200");
+  EXPECT_EQ(Cell(view, view.NewRow(), CFollowUp::kRepetition), "Single dose");
+  EXPECT_TRUE(view.IsModified());
+  EXPECT_TRUE(prompts_.Texts().empty());
+
+  lumetra::FollowUpVisit bare;
+  bare.regNo = 3;
+  bare.visitDate = platform::db::DateTime::Date(2024, 1, 9);
+  bare.comp = "Cough";
+  lumetra::CFollowRec(*app_->Db()).AddNew(bare);
+  view.DropChanges();
+  CFollowUp& again = Show("3");
+  again.OnCopyPrescription();
+  EXPECT_EQ(again.findChild<QPlainTextEdit*>("prescription")->toPlainText(), "");
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"You havn't prescribed in previous follow-up."});
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, OverLongComplaintsAreRefusedAndKept) {
+  Start();
+  CFollowUp& view = Show("2");
+  QString lines;
+  for (int i = 0; i < 60; ++i) lines += "ache\n";
+  Type(view, "complaints", lines);
+  AddDrug(view, view.findChild<QListWidget*>("drugList")->item(0)->text());
+  EXPECT_FALSE(view.OnSave());
+  EXPECT_EQ(view.findChild<QPlainTextEdit*>("complaints")->toPlainText(), lines);
+  EXPECT_EQ(List(view).rowCount(), 3);
+  EXPECT_EQ(lumetra::CFollowRec(*app_->Db()).Select(2).size(), 2u);
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"'Complaints' is too long to be saved. Please shorten it."});
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, PatientWithoutVisitsIsOfferedTheFirstPrescription) {
+  Start();
+  prompts_.Queue(platform::PromptAnswer::No);
+  CFollowUp& view = Show("4");
+  QApplication::processEvents();
+  ASSERT_EQ(prompts_.Texts().size(), 1u);
+  EXPECT_TRUE(prompts_.Texts()[0].starts_with("Followup for the selected Patient does not exist."));
+  EXPECT_EQ(List(view).rowCount(), 1);
+  EXPECT_EQ(app_->MainFrame()->RightPane().ShownView(), view::kPatientDetails);
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, MissingRelationsAreReportedAndStartUpGoesOn) {
+  std::filesystem::remove(dir_ / "root" / "datfile" / "drgrel.sym");
+  Start();
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"Error opening file"});
+  EXPECT_GT(app_->Drugs().RemedyCount(), 0);
+  app_->ExitInstance();
+}
+
+}  // namespace
+}  // namespace carnelio
