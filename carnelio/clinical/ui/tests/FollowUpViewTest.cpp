@@ -188,6 +188,37 @@ TEST_F(FollowUpView, PatientWithoutVisitsIsOfferedTheFirstPrescription) {
   app_->ExitInstance();
 }
 
+TEST_F(FollowUpView, InimicalRemedyIsAddedOnlyWhenConfirmed) {
+  Start();
+  CFollowUp& view = Show("2");
+  // A sample remedy whose inimical list ends with a full stop, and the remedy it names.
+  QString remedy, inimical;
+  auto* drugs = view.findChild<QListWidget*>("drugList");
+  for (int i = 0; i < drugs->count() && inimical.isEmpty(); ++i) {
+    drugs->setCurrentRow(i);
+    const auto& record = app_->Drugs().RelationRecord();
+    const std::size_t at = record ? record->find("\r\nIN ") : std::string::npos;
+    if (at == std::string::npos || app_->Drugs().RelationRemedy() != drugs->item(i)->text().toStdString()) continue;
+    const std::string list = record->substr(at + 5, record->find("\r\n", at + 5) - at - 5);
+    if (!list.ends_with(".")) continue;
+    remedy = drugs->item(i)->text();
+    inimical = QString::fromStdString(list.substr(0, list.size() - 1));
+  }
+  ASSERT_FALSE(inimical.isEmpty());
+  AddDrug(view, inimical);
+  prompts_.Queue(platform::PromptAnswer::No);
+  AddDrug(view, remedy);
+  EXPECT_EQ(view.findChild<QPlainTextEdit*>("prescription")->toPlainText(), inimical + "\n");
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  AddDrug(view, remedy);
+  EXPECT_EQ(view.findChild<QPlainTextEdit*>("prescription")->toPlainText(), inimical + "\n" + remedy + "\n");
+  const std::string question = "'" + remedy.toStdString() +
+                               "' is INIMICAL to one of previously prescribed remedies.\nDo you still want to "
+                               "prescrib it?";
+  EXPECT_EQ(prompts_.Texts(), (std::vector<std::string>{question, question}));
+  app_->ExitInstance();
+}
+
 TEST_F(FollowUpView, MissingRelationsAreReportedAndStartUpGoesOn) {
   std::filesystem::remove(dir_ / "root" / "datfile" / "drgrel.sym");
   Start();
