@@ -21,6 +21,7 @@
 #include "carnelio/clinical/DrugData.h"
 #include "carnelio/clinical/PrescriptionRules.h"
 #include "carnelio/clinical/ui/CComplaintsDlg.h"
+#include "carnelio/clinical/ui/PatientHeader.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/DayMonthYear.h"
 #include "carnelio/shell/NavigationTree.h"
@@ -92,27 +93,8 @@ CFollowUp::CFollowUp(CarnelioContext& context, platform::db::Database* db, DrugD
 void CFollowUp::BuildForm() {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MakeTitleStatic("Patient Followup"));
-  auto* header = new QGroupBox;
-  auto* grid = new QGridLayout(header);
-  auto value = [](const char* name) {
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    return label;
-  };
-  m_physicianName = value("physicianName");
-  m_physicianId = value("physicianId");
-  m_regNo = value("regNo");
-  m_patientName = value("patientName");
-  grid->addWidget(new QLabel("Physician :"), 0, 0);
-  grid->addWidget(m_physicianName, 0, 1);
-  grid->addWidget(new QLabel("Dr.Id. : "), 0, 2);
-  grid->addWidget(m_physicianId, 0, 3);
-  grid->addWidget(new QLabel("Patient     :"), 1, 0);
-  grid->addWidget(m_patientName, 1, 1);
-  grid->addWidget(new QLabel("Reg. No.  :"), 1, 2);
-  grid->addWidget(m_regNo, 1, 3);
-  grid->setColumnStretch(1, 1);
-  layout->addWidget(header);
+  m_header = new PatientHeader(false);
+  layout->addWidget(m_header);
 
   m_list = new QTableWidget(0, kColumns);
   m_list->setObjectName("followUpList");
@@ -243,16 +225,6 @@ void CFollowUp::SetEvaluationCodes(const std::vector<std::string>& codes) {
   m_secondPresc->setEnabled(false);
 }
 
-void CFollowUp::ShowHeader() {
-  m_physicianName->setText(ToQString(m_context.m_strActivePhysicianName));
-  m_physicianId->setText(ToQString(m_context.m_strActivePhysicianId));
-  m_regNo->setText(ToQString(m_context.m_strPatRegNo));
-  std::string name = m_context.m_strPatFirstName;
-  if (!m_context.m_strPatMiddleName.empty()) name += " " + m_context.m_strPatMiddleName;
-  name += " " + m_context.m_strPatLastName;
-  m_patientName->setText(ToQString(name));
-}
-
 void CFollowUp::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous() || m_context.m_bCreatingViews) return;
@@ -262,7 +234,7 @@ void CFollowUp::showEvent(QShowEvent* event) {
 
 void CFollowUp::LoadList() {
   if (m_bModified) return;
-  ShowHeader();
+  m_header->ShowCurrent(m_context);
   char* end = nullptr;
   const long regNo = std::strtol(m_context.m_strPatRegNo.c_str(), &end, 10);
   if (!m_db || m_context.m_strPatRegNo.empty() || *end) return;

@@ -23,6 +23,8 @@ class Database;
 
 namespace carnelio {
 
+class PatientHeader;
+
 class DrugData;
 
 // View 4 of the right pane.
@@ -82,7 +84,6 @@ class CFollowUp : public QWidget, public CNavigationForm {
   void BuildForm();
   QWidget* BuildEntryArea();
   QWidget* BuildButtonRow();
-  void ShowHeader();
   void AppendNewRow();
   void ShowSelectedRow();
   void OnDrugSelected();
@@ -101,7 +102,7 @@ class CFollowUp : public QWidget, public CNavigationForm {
   DrugData& m_drugs;
   Hooks m_hooks;
 
-  QLabel *m_physicianName = nullptr, *m_physicianId = nullptr, *m_regNo = nullptr, *m_patientName = nullptr;
+  PatientHeader* m_header = nullptr;
   QTableWidget* m_list = nullptr;
   QDateEdit* m_date = nullptr;
   QPlainTextEdit *m_complaints = nullptr, *m_prescription = nullptr, *m_potency = nullptr, *m_repetition = nullptr;
