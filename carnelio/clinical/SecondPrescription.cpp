@@ -20,7 +20,8 @@ void MissingFile() {
 
 std::string TitleRow(std::string_view title) {
   return "<BODY><TABLE border=1 width=100% bordercolor=\"#C0C0C0\"><TR name=a>"
-         "<TD HEIGHT=50 ALIGN=\"CENTER\" BGCOLOR=C0C0C0 name=mainheading><FONT COLOR=\"MAROON\" SIZE=\"4\" FACE=\"" +
+         "<TD HEIGHT=50 ALIGN=\"CENTER\" BGCOLOR=\"#C0C0C0\" name=mainheading><FONT COLOR=\"MAROON\" SIZE=\"4\" "
+         "FACE=\"" +
          std::string(kFont) + "\" name=\"mainheading\"><B>" + std::string(title) + "</B></FONT></TD></TR>";
 }
 
@@ -30,8 +31,8 @@ std::string BodyRow(std::string_view body) {
 }
 
 std::string HeadingRow(std::string_view heading) {
-  return "<TR name=c><TD BGCOLOR=C0C0C0 name=subheading><FONT name=subheading SIZE=\"3\" FACE=\"" + std::string(kFont) +
-         "\"><B>" + std::string(heading) + "</B></FONT></TD></TR>";
+  return "<TR name=c><TD BGCOLOR=\"#C0C0C0\" name=subheading><FONT name=subheading SIZE=\"3\" FACE=\"" +
+         std::string(kFont) + "\"><B>" + std::string(heading) + "</B></FONT></TD></TR>";
 }
 
 // The end of a heading that starts at `from`: just after its line's "<BR>", or the end of the text.

@@ -18,9 +18,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "carnelio/clinical/CaseRecordSections.h"
 #include "carnelio/clinical/DrugData.h"
 #include "carnelio/clinical/PrescriptionRules.h"
 #include "carnelio/clinical/ui/CComplaintsDlg.h"
+#include "carnelio/clinical/ui/CSecondPrescriptionDlg.h"
 #include "carnelio/clinical/ui/PatientHeader.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/DayMonthYear.h"
@@ -82,7 +84,7 @@ CFollowUp::CFollowUp(CarnelioContext& context, platform::db::Database* db, DrugD
     }
   }
   m_drugList->sortItems();
-  SetEvaluationCodes({});
+  LoadEvaluations();
   if (m_context.m_bAppointmentPending == 1) {
     LoadList();
     m_context.m_bAppointmentPending = 0;
@@ -204,6 +206,7 @@ QWidget* CFollowUp::BuildButtonRow() {
   connect(m_drugRel, &QPushButton::clicked, this, [drugInfo] { drugInfo(1); });
   connect(m_drugProp, &QPushButton::clicked, this, [drugInfo] { drugInfo(2); });
   connect(m_keynotes, &QPushButton::clicked, this, [drugInfo] { drugInfo(3); });
+  connect(m_secondPresc, &QPushButton::clicked, this, &CFollowUp::OnSecondPrescription);
   connect(m_copy, &QPushButton::clicked, this, &CFollowUp::OnCopyPrescription);
   connect(m_modify, &QPushButton::clicked, this, &CFollowUp::OnModify);
   connect(m_delete, &QPushButton::clicked, this, &CFollowUp::OnDelete);
@@ -215,14 +218,26 @@ QWidget* CFollowUp::BuildButtonRow() {
   return row;
 }
 
-void CFollowUp::SetEvaluationCodes(const std::vector<std::string>& codes) {
+void CFollowUp::LoadEvaluations() {
+  m_evaluations = carnelio::LoadEvaluations(m_context.m_szDataRoot);
   m_filling = true;
   m_evaluation->clear();
-  m_evaluation->addItem("_None");
-  for (const std::string& code : codes) m_evaluation->addItem(ToQString(code));
-  m_evaluation->setCurrentIndex(0);
+  for (const Evaluation& e : m_evaluations) m_evaluation->addItem(ToQString(e.name));
+  m_evaluation->setCurrentIndex(m_evaluations.empty() ? -1 : 0);
   m_filling = false;
   m_secondPresc->setEnabled(false);
+}
+
+void CFollowUp::OnSecondPrescription() {
+  const int index = m_evaluation->currentIndex();
+  if (index < 0) {
+    platform::Prompt("Please Select Evaluation", platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    return;
+  }
+  if (index == 0 || index >= int(m_evaluations.size())) return;
+  CSecondPrescriptionDlg dialog(m_context.m_szDataRoot, m_evaluations[std::size_t(index)].file, m_hooks.help, this);
+  dialog.Run();
+  m_evaluation->setFocus();
 }
 
 void CFollowUp::showEvent(QShowEvent* event) {
@@ -514,9 +529,9 @@ void CFollowUp::OnDelete() {
 
 void CFollowUp::OnEnlargeView() {
   const bool readOnly = m_complaints->isReadOnly();
-  CComplaintsDlg dialog(BoxText(m_complaints), "Followup Complaints", readOnly, m_hooks.help, this);
+  CComplaintsDlg dialog(BoxTextToEntry(BoxText(m_complaints)), "Followup Complaints", readOnly, m_hooks.help, this);
   if (platform::RunModal(dialog) == QDialog::Accepted && !readOnly && dialog.m_bModified)
-    m_complaints->setPlainText(ToQString(dialog.m_strText));  // the box's change updates the row
+    m_complaints->setPlainText(ToQString(EntryToBoxText(dialog.m_strText)));  // the box's change updates the row
   m_complaints->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "carnelio/clinical/SecondPrescription.h"
 #include "carnelio/shell/CarnelioContext.h"
 #include "carnelio/shell/NavigationController.h"
 
@@ -71,8 +72,10 @@ class CFollowUp : public QWidget, public CNavigationForm {
   void OnEnlargeView();
   // Selects row `row` of the list and shows it in the boxes.
   void SelectRow(int row);
-  // Fills the evaluation list: "_None" first, then the codes.
-  void SetEvaluationCodes(const std::vector<std::string>& codes);
+  // Fills the evaluation list ("_None" first) from the data root's evaluation files.
+  void LoadEvaluations();
+  // Opens the second prescription of the evaluation chosen for the new row.
+  void OnSecondPrescription();
 
   int NewRow() const { return m_nNewRow; }
 
@@ -114,6 +117,7 @@ class CFollowUp : public QWidget, public CNavigationForm {
   QPushButton *m_copy = nullptr, *m_modify = nullptr, *m_delete = nullptr, *m_save = nullptr,
               *m_previewButton = nullptr;
 
+  std::vector<Evaluation> m_evaluations;  // in the evaluation list's order
   int m_nNewRow = -1;
   bool m_bModified = false;
   bool m_filling = false;  // the view itself is setting texts

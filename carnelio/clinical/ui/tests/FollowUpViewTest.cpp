@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "lumetra/patients/CFollowRec.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
@@ -216,6 +218,33 @@ TEST_F(FollowUpView, InimicalRemedyIsAddedOnlyWhenConfirmed) {
                                "' is INIMICAL to one of previously prescribed remedies.\nDo you still want to "
                                "prescrib it?";
   EXPECT_EQ(prompts_.Texts(), (std::vector<std::string>{question, question}));
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, EvaluationsAreSortedAndOpenTheFileOfTheirOwnLine) {
+  Start();
+  CFollowUp& view = Show("2");
+  auto* evaluation = view.findChild<QComboBox*>("evaluation");
+  QStringList names;
+  for (int i = 0; i < evaluation->count(); ++i) names << evaluation->itemText(i);
+  EXPECT_EQ(names, (QStringList{"_None", "Cured", "Improved", "Same", "Worse"}));
+  evaluation->setCurrentIndex(4);
+  EXPECT_EQ(Cell(view, view.NewRow(), CFollowUp::kEvaluation), "Worse");
+  EXPECT_TRUE(view.findChild<QPushButton*>("secondPrescription")->isEnabled());
+  bool shown = false;
+  modals_.Queue([&](QDialog& dialog) {
+    shown = dialog.windowTitle() == "Second Prescription";
+    platform::SaveGalleryShot(dialog, "carnelio_second_prescription");
+    return int(QDialog::Accepted);
+  });
+  view.OnSecondPrescription();
+  EXPECT_TRUE(shown);
+  const std::string page = platform::ReadFileText(platform::ResolveDataPath(dir_ / "root", "metmad/template.html"));
+  EXPECT_NE(page.find("Worse after the first prescription"), std::string::npos);
+  evaluation->setCurrentIndex(0);
+  EXPECT_EQ(Cell(view, view.NewRow(), CFollowUp::kEvaluation), "");
+  EXPECT_FALSE(view.findChild<QPushButton*>("secondPrescription")->isEnabled());
+  EXPECT_TRUE(prompts_.Texts().empty());
   app_->ExitInstance();
 }
 
