@@ -1,20 +1,15 @@
 #include "carnelio/clinical/ui/CFollowUp.h"
 
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTableWidget>
-#include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -24,6 +19,7 @@
 #include "carnelio/clinical/ui/CComplaintsDlg.h"
 #include "carnelio/clinical/ui/CSecondPrescriptionDlg.h"
 #include "carnelio/clinical/ui/PatientHeader.h"
+#include "carnelio/clinical/ui/PrescriptionPicker.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/DayMonthYear.h"
 #include "carnelio/shell/NavigationTree.h"
@@ -41,31 +37,10 @@ using platform::FromQString;
 using platform::ToQString;
 using platform::db::DateTime;
 
-constexpr int kFullNameRole = Qt::UserRole;
-
 DateTime FromQDate(const QDate& date) { return DateTime::Date(date.year(), date.month(), date.day()); }
 QDate ToQDate(const DateTime& date) { return QDate(date.year, date.month, date.day); }
 
 std::string BoxText(const QPlainTextEdit* box) { return FromQString(box->toPlainText()); }
-
-// Keys that move the caret: the only ones the prescription box takes, so that a prescription is made from the
-// drug list alone.
-bool IsCaretKey(int key) {
-  switch (key) {
-    case Qt::Key_Down:
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Shift:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return true;
-    default: return false;
-  }
-}
 
 }  // namespace
 
@@ -73,17 +48,14 @@ CFollowUp::CFollowUp(CarnelioContext& context, platform::db::Database* db, DrugD
                      QWidget* parent)
     : QWidget(parent), m_context(context), m_db(db), m_drugs(drugs), m_hooks(std::move(hooks)) {
   setObjectName("followUpView");
+  m_picker = new PrescriptionPicker(drugs, m_hooks.drugInfo, this);
+  m_prescription = m_picker->Prescription();
+  connect(m_prescription, &QPlainTextEdit::textChanged, this, [this] { OnBoxEdited(kPrescription); });
+  connect(m_picker, &PrescriptionPicker::Added, this, [this] {
+    SetCell(m_nNewRow, kPrescription, ToListForm(BoxText(m_prescription)));
+    MarkModified();
+  });
   BuildForm();
-  if (const lumetra::CRemedyTable* table = m_drugs.RemedyTable()) {
-    for (int key = 0; key < table->RecordCount(); ++key) {
-      const lumetra::RemedyData* remedy = table->Find(key);
-      if (!remedy) continue;
-      auto* item = new QListWidgetItem(ToQString(remedy->abbreviation));
-      item->setData(kFullNameRole, ToQString(remedy->fullName));
-      m_drugList->addItem(item);
-    }
-  }
-  m_drugList->sortItems();
   LoadEvaluations();
   if (m_context.m_bAppointmentPending == 1) {
     LoadList();
@@ -133,27 +105,12 @@ QWidget* CFollowUp::BuildEntryArea() {
   m_date->setCalendarPopup(true);
   connect(m_date, &QDateEdit::dateChanged, this, &CFollowUp::OnDateChanged);
   m_complaints = box("complaints", kComplaints);
-  m_prescription = box("prescription", kPrescription);
-  m_prescription->installEventFilter(this);
   m_potency = box("potency", kPotency);
   m_repetition = box("repetition", kRepetition);
   m_enlarge = new QPushButton("&Enlarge View");
   m_enlarge->setObjectName("enlargeView");
   connect(m_enlarge, &QPushButton::clicked, this, &CFollowUp::OnEnlargeView);
 
-  m_drugList = new QListWidget;
-  m_drugList->setObjectName("drugList");
-  m_drugList->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(m_drugList, &QListWidget::currentRowChanged, this, &CFollowUp::OnDrugSelected);
-  connect(m_drugList, &QListWidget::itemDoubleClicked, this, &CFollowUp::OnAddRemedy);
-  connect(m_drugList, &QListWidget::customContextMenuRequested, this, &CFollowUp::ShowDrugPopup);
-  m_fullName = new QLabel;
-  m_fullName->setObjectName("fullName");
-  m_fullName->setStyleSheet("color: #a00000; background: #efefe4; font: bold 15px Arial;");
-  m_add = new QPushButton("&Add ->");
-  m_add->setObjectName("addRemedy");
-  m_add->setToolTip("Add drug to prescription list");
-  connect(m_add, &QPushButton::clicked, this, &CFollowUp::OnAddRemedy);
   m_evaluation = new QComboBox;
   m_evaluation->setObjectName("evaluation");
   connect(m_evaluation, &QComboBox::currentIndexChanged, this, &CFollowUp::OnEvaluationChanged);
@@ -164,11 +121,11 @@ QWidget* CFollowUp::BuildEntryArea() {
   grid->addWidget(m_complaints, 1, 1, 3, 1);
   grid->addWidget(m_enlarge, 4, 1);
   grid->addWidget(new QLabel("Drugs"), 0, 2);
-  grid->addWidget(m_drugList, 1, 2, 3, 1);
-  grid->addWidget(m_add, 4, 2);
+  grid->addWidget(m_picker->DrugList(), 1, 2, 3, 1);
+  grid->addWidget(m_picker->AddButton(), 4, 2);
   grid->addWidget(new QLabel("Prescription"), 0, 3);
   grid->addWidget(m_prescription, 1, 3, 3, 1);
-  grid->addWidget(m_fullName, 4, 3);
+  grid->addWidget(m_picker->FullName(), 4, 3);
   grid->addWidget(new QLabel("Potency"), 0, 4);
   grid->addWidget(m_potency, 1, 4);
   grid->addWidget(new QLabel("Repetition"), 2, 4);
@@ -189,23 +146,14 @@ QWidget* CFollowUp::BuildButtonRow() {
     buttons->addWidget(b);
     return b;
   };
-  m_drugRel = button("Drug &Rel.", "drugRelation", "Drug Relation");
-  m_drugProp = button("Drug Pr&op.", "drugProperties", "Drug Properties");
-  m_keynotes = button("&Keynotes", "keynotes", "Key Notes");
+  for (QPushButton* drug : {m_picker->RelationButton(), m_picker->PropertiesButton(), m_picker->KeynotesButton()})
+    buttons->addWidget(drug);
   m_secondPresc = button("&2nd Presc.", "secondPrescription", "Second Prescription");
   m_copy = button("&Copy Presc", "copyPrescription", "Copy from 'Previous Prescription'");
   m_modify = button("&Modify", "modify", "Modify Selected Followup");
   m_delete = button("&Delete", "delete", "Delete Selected Followup");
   m_save = button("&Save", "save", "Save Followup Information");
   m_previewButton = button("Print Pre&view", "preview", "Print Preview");
-  auto drugInfo = [this](int page) {
-    if (m_hooks.drugInfo)
-      m_hooks.drugInfo(page, m_drugRel->isEnabled(), m_drugProp->isEnabled(), m_keynotes->isEnabled());
-    m_drugList->setFocus();
-  };
-  connect(m_drugRel, &QPushButton::clicked, this, [drugInfo] { drugInfo(1); });
-  connect(m_drugProp, &QPushButton::clicked, this, [drugInfo] { drugInfo(2); });
-  connect(m_keynotes, &QPushButton::clicked, this, [drugInfo] { drugInfo(3); });
   connect(m_secondPresc, &QPushButton::clicked, this, &CFollowUp::OnSecondPrescription);
   connect(m_copy, &QPushButton::clicked, this, &CFollowUp::OnCopyPrescription);
   connect(m_modify, &QPushButton::clicked, this, &CFollowUp::OnModify);
@@ -292,8 +240,8 @@ void CFollowUp::AppendNewRow() {
   SetCell(m_nNewRow, kVisitDate, platform::db::FormatDate(DateTime::Today(), "%d-%m-%Y"));
   m_filling = false;
   SelectRow(m_nNewRow);
+  if (m_picker->DrugList()->count() > 0) m_picker->DrugList()->setCurrentRow(0);
   m_complaints->setFocus();
-  if (m_drugList->count() > 0) m_drugList->setCurrentRow(0);
   SetModified(false);
 }
 
@@ -316,10 +264,8 @@ void CFollowUp::ShowSelectedRow() {
   if (row < 0) return;
   const bool isNew = row == m_nNewRow;
   for (QPlainTextEdit* box : {m_complaints, m_prescription, m_potency, m_repetition}) box->setReadOnly(!isNew);
-  for (QWidget* w : {static_cast<QWidget*>(m_drugList), static_cast<QWidget*>(m_add), static_cast<QWidget*>(m_date),
-                     static_cast<QWidget*>(m_copy), static_cast<QWidget*>(m_evaluation)})
+  for (QWidget* w : {static_cast<QWidget*>(m_date), static_cast<QWidget*>(m_copy), static_cast<QWidget*>(m_evaluation)})
     w->setEnabled(isNew);
-  m_drugProp->setEnabled(isNew && bool(m_hooks.drugInfo));
   m_modify->setEnabled(!isNew);
   m_delete->setEnabled(!isNew);
 
@@ -340,25 +286,8 @@ void CFollowUp::ShowSelectedRow() {
   m_evaluation->setCurrentIndex(index);
   m_filling = false;
   m_secondPresc->setEnabled(index > 0);
-  if (isNew) {
-    OnDrugSelected();
-    m_complaints->setFocus();
-  } else {
-    m_drugRel->setEnabled(false);
-    m_keynotes->setEnabled(false);
-  }
-}
-
-void CFollowUp::OnDrugSelected() {
-  QListWidgetItem* item = m_drugList->currentItem();
-  if (!item) return;
-  const std::string name = FromQString(item->text());
-  const QString fullName = item->data(kFullNameRole).toString();
-  m_fullName->setText(fullName.isEmpty() ? "---" : fullName);
-  DrugData::Selection selection = m_drugs.Select(name);
-  const bool hasInfo = bool(m_hooks.drugInfo) && NewRowSelected();
-  m_drugRel->setEnabled(hasInfo && selection.hasRelations);
-  m_keynotes->setEnabled(hasInfo && selection.hasKeynotes);
+  m_picker->SetActive(isNew);
+  if (isNew) m_complaints->setFocus();
 }
 
 void CFollowUp::OnBoxEdited(int column) {
@@ -369,42 +298,11 @@ void CFollowUp::OnBoxEdited(int column) {
                                                         : m_repetition;
   SetCell(m_nNewRow, column, ToListForm(BoxText(box)));
   MarkModified();
-  if (column != kPrescription) return;
-  // Only pasting or cutting changes the prescription: the drug list follows the caret's line.
-  QString line = m_prescription->textCursor().block().text();
-  if (line.isEmpty()) line = "A";
-  for (int i = 0; i < m_drugList->count(); ++i) {
-    if (m_drugList->item(i)->text().startsWith(line)) {
-      m_drugList->setCurrentRow(i);
-      break;
-    }
-  }
-  OnDrugSelected();
-  m_prescription->setFocus();
+  if (column == kPrescription) m_picker->FollowCaretLine();
 }
 
 void CFollowUp::OnAddRemedy() {
-  QListWidgetItem* item = m_drugList->currentItem();
-  if (!item || !NewRowSelected()) return;
-  const std::string name = FromQString(item->text());
-  std::optional<std::string> record;
-  if (m_drugs.RelationRemedy() == lumetra::TrimAbbreviation(name)) record = m_drugs.RelationRecord();
-  AddRemedyResult added = AddRemedy(BoxText(m_prescription), name, record);
-  if (added.outcome == AddRemedyOutcome::Added) {
-    m_filling = true;
-    m_prescription->setPlainText(ToQString(added.prescription));
-    m_filling = false;
-    const QString start = ToQString(added.prescription.substr(0, 7));
-    for (int i = 0; i < m_drugList->count(); ++i) {
-      if (m_drugList->item(i)->text().startsWith(start)) {
-        m_drugList->setCurrentRow(i);
-        break;
-      }
-    }
-    SetCell(m_nNewRow, kPrescription, ToListForm(added.prescription));
-    MarkModified();
-  }
-  m_drugList->setFocus();
+  if (NewRowSelected()) m_picker->AddSelected();
 }
 
 void CFollowUp::OnCopyPrescription() {
@@ -533,30 +431,6 @@ void CFollowUp::OnEnlargeView() {
   if (platform::RunModal(dialog) == QDialog::Accepted && !readOnly && dialog.m_bModified)
     m_complaints->setPlainText(ToQString(EntryToBoxText(dialog.m_strText)));  // the box's change updates the row
   m_complaints->setFocus();
-}
-
-void CFollowUp::ShowDrugPopup(const QPoint& at) {
-  if (!m_drugList->isEnabled()) return;
-  if (QListWidgetItem* item = m_drugList->itemAt(at)) m_drugList->setCurrentItem(item);
-  QMenu menu(this);
-  QAction* relation = menu.addAction("Drug &Relation");
-  QAction* properties = menu.addAction("Drug &Properties");
-  QAction* keynotes = menu.addAction("&Keynotes");
-  relation->setEnabled(m_drugRel->isEnabled());
-  properties->setEnabled(m_drugProp->isEnabled());
-  keynotes->setEnabled(m_keynotes->isEnabled());
-  QAction* chosen = menu.exec(m_drugList->viewport()->mapToGlobal(at));
-  if (chosen == relation) m_drugRel->click();
-  if (chosen == properties) m_drugProp->click();
-  if (chosen == keynotes) m_keynotes->click();
-}
-
-bool CFollowUp::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_prescription && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (!IsCaretKey(key->key()) && !key->matches(QKeySequence::Paste) && !key->matches(QKeySequence::Cut)) return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void CFollowUp::MarkModified() {

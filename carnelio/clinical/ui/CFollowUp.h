@@ -25,6 +25,7 @@ class Database;
 namespace carnelio {
 
 class PatientHeader;
+class PrescriptionPicker;
 
 class DrugData;
 
@@ -81,7 +82,6 @@ class CFollowUp : public QWidget, public CNavigationForm {
 
  protected:
   void showEvent(class QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildForm();
@@ -89,13 +89,11 @@ class CFollowUp : public QWidget, public CNavigationForm {
   QWidget* BuildButtonRow();
   void AppendNewRow();
   void ShowSelectedRow();
-  void OnDrugSelected();
   void OnBoxEdited(int column);
   void OnEvaluationChanged();
   void OnDateChanged();
   void MarkModified();
   void SetModified(bool modified);
-  void ShowDrugPopup(const QPoint& at);
   std::string Cell(int row, int column) const;
   void SetCell(int row, int column, const std::string& text);
   bool NewRowSelected() const;
@@ -109,11 +107,9 @@ class CFollowUp : public QWidget, public CNavigationForm {
   QTableWidget* m_list = nullptr;
   QDateEdit* m_date = nullptr;
   QPlainTextEdit *m_complaints = nullptr, *m_prescription = nullptr, *m_potency = nullptr, *m_repetition = nullptr;
-  QListWidget* m_drugList = nullptr;
-  QLabel* m_fullName = nullptr;
+  PrescriptionPicker* m_picker = nullptr;
   QComboBox* m_evaluation = nullptr;
-  QPushButton *m_add = nullptr, *m_enlarge = nullptr;
-  QPushButton *m_drugRel = nullptr, *m_drugProp = nullptr, *m_keynotes = nullptr, *m_secondPresc = nullptr;
+  QPushButton *m_enlarge = nullptr, *m_secondPresc = nullptr;
   QPushButton *m_copy = nullptr, *m_modify = nullptr, *m_delete = nullptr, *m_save = nullptr,
               *m_previewButton = nullptr;
 
