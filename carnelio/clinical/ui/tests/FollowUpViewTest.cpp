@@ -11,10 +11,13 @@
 #include <cstdlib>
 #include <optional>
 
+#include "carnelio/clinical/CaseRecordFile.h"
+#include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
 #include "carnelio/clinical/ui/CFollowUp.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/CarnelioViews.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "lumetra/patients/CFollowRec.h"
 #include "platform/base/BinaryIO.h"
@@ -244,6 +247,81 @@ TEST_F(FollowUpView, EvaluationsAreSortedAndOpenTheFileOfTheirOwnLine) {
   evaluation->setCurrentIndex(0);
   EXPECT_EQ(Cell(view, view.NewRow(), CFollowUp::kEvaluation), "");
   EXPECT_FALSE(view.findChild<QPushButton*>("secondPrescription")->isEnabled());
+  EXPECT_TRUE(prompts_.Texts().empty());
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, FirstPrescriptionTakesTheChiefComplaintsOfTheCaseRecord) {
+  Start();
+  CaseRecord record = DefaultCaseRecord();
+  record[0] = "Cough at night\r\nworse lying down";
+  WriteCaseRecordFile(CaseRecordPath(dir_ / "root", "4"), record);
+  WriteCaseRecordFile(CaseRecordPath(dir_ / "root", "5"), DefaultCaseRecord());
+
+  // Patient 4 has no visit yet: the follow-up view offers the dialog, which starts from the chief complaints.
+  QString complaints;
+  modals_.Queue([&](QDialog& dialog) {
+    complaints = dialog.findChild<QPlainTextEdit*>("complaints")->toPlainText();
+    auto* drugs = dialog.findChild<QListWidget*>("drugList");
+    drugs->setCurrentRow(1);
+    dialog.findChild<QPushButton*>("addRemedy")->click();
+    dialog.findChild<QPlainTextEdit*>("potency")->setPlainText("30");
+    platform::SaveGalleryShot(dialog, "carnelio_first_prescription");
+    dialog.findChild<QPushButton*>("save")->click();
+    return dialog.result();
+  });
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  CFollowUp& view = Show("4");
+  EXPECT_EQ(complaints, "Cough at night\nworse lying down");
+  std::vector<lumetra::FollowUpVisit> visits = lumetra::CFollowRec(*app_->Db()).Select(4);
+  ASSERT_EQ(visits.size(), 1u);
+  EXPECT_EQ(visits[0].comp, "Cough at night : worse lying down");
+  EXPECT_EQ(visits[0].potency, "30");
+  EXPECT_FALSE(visits[0].prescn.empty());
+  EXPECT_EQ(List(view).rowCount(), 2) << "the saved visit and today's row";
+  EXPECT_EQ(app_->MainFrame()->RightPane().ShownView(), view::kFollowUp);
+
+  // Again from the tree: the first visit is shown read-only and cannot be saved twice.
+  modals_.Queue([&](QDialog& dialog) {
+    EXPECT_TRUE(dialog.findChild<QPlainTextEdit*>("complaints")->isReadOnly());
+    EXPECT_FALSE(dialog.findChild<QListWidget*>("drugList")->isEnabled());
+    EXPECT_FALSE(dynamic_cast<CFirstPrescriptionDlg&>(dialog).OnSave());
+    return int(QDialog::Rejected);
+  });
+  EXPECT_FALSE(RunFirstPrescription(*app_, nullptr));
+
+  // Patient 5's case record has no chief complaints: nothing to start from.
+  app_->Context().m_strPatRegNo = "5";
+  EXPECT_FALSE(RunFirstPrescription(*app_, nullptr));
+  EXPECT_TRUE(lumetra::CFollowRec(*app_->Db()).Select(5).empty());
+  const std::vector<std::string> texts = prompts_.Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[1], "Record Already Exists.\nPlease use \"FollowUp\" for further recordings");
+  EXPECT_EQ(texts[2],
+            "Please enter 'Chief Complaints' of Patient in 'Case Record'\nand then enter the 'First Prescription'");
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, ModifyRewritesTheSelectedVisit) {
+  Start();
+  CFollowUp& view = Show("1");
+  const long flwid = std::stol(Cell(view, 1, CFollowUp::kFlwid));
+  view.SelectRow(1);
+  modals_.Queue([&](QDialog& dialog) {
+    EXPECT_FALSE(dialog.findChild<QPlainTextEdit*>("complaints")->isReadOnly()) << "not the first row";
+    EXPECT_EQ(dialog.findChild<QComboBox*>("evaluation")->currentText(), "Improved");
+    dialog.findChild<QPlainTextEdit*>("complaints")->setPlainText("Grief eased\nsleeps well");
+    dialog.findChild<QComboBox*>("evaluation")->setCurrentIndex(0);
+    dialog.findChild<QPushButton*>("save")->click();
+    return dialog.result();
+  });
+  view.OnModify();
+  auto stored = lumetra::CFollowRec(*app_->Db()).SelectById(flwid);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->comp, "Grief eased : sleeps well");
+  EXPECT_EQ(stored->evaln, "");
+  EXPECT_EQ(stored->prescn, "Placebo");
+  EXPECT_EQ(Cell(view, 1, CFollowUp::kComplaints), "Grief eased : sleeps well");
   EXPECT_TRUE(prompts_.Texts().empty());
   app_->ExitInstance();
 }
