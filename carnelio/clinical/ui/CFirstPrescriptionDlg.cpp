@@ -72,16 +72,9 @@ CFirstPrescriptionDlg::CFirstPrescriptionDlg(int use, CFollowUp::VisitRow row, C
   auto* header = new PatientHeader(false);
   header->ShowCurrent(m_context);
 
-  auto button = [](const char* caption, const char* name, const char* tip) {
-    auto* b = new controls::CImageButton(caption);
-    b->setObjectName(name);
-    b->SetImageGap(3);
-    b->setToolTip(tip);
-    return b;
-  };
-  m_save = button("&Save", "save", modify ? "Save Followup" : "Save First Prescription");
-  QPushButton* preview = button("&Print Preview", "preview", "Print Preview");
-  QPushButton* cancel = button("Cancel", "cancel", "Exit this window");
+  m_save = MakeFormButton("&Save", "save", modify ? "Save Followup" : "Save First Prescription");
+  QPushButton* preview = MakeFormButton("&Print Preview", "preview", "Print Preview");
+  QPushButton* cancel = MakeFormButton("Cancel", "cancel", "Exit this window");
   m_enlarge = new QPushButton("&Enlarge View");
   m_enlarge->setObjectName("enlargeView");
 
@@ -89,12 +82,7 @@ CFirstPrescriptionDlg::CFirstPrescriptionDlg(int use, CFollowUp::VisitRow row, C
   grid->addWidget(new QLabel("*Chief Complaints :"), 0, 0);
   grid->addWidget(m_complaints, 1, 0, 3, 1);
   grid->addWidget(m_enlarge, 4, 0);
-  grid->addWidget(new QLabel("Drugs"), 0, 1);
-  grid->addWidget(m_picker->DrugList(), 1, 1, 3, 1);
-  grid->addWidget(m_picker->AddButton(), 4, 1);
-  grid->addWidget(new QLabel(modify ? "*Prescription" : "*First Presc :"), 0, 2);
-  grid->addWidget(m_prescription, 1, 2, 3, 1);
-  grid->addWidget(m_picker->FullName(), 4, 2);
+  m_picker->Place(grid, 1, modify ? "*Prescription" : "*First Presc :");
   grid->addWidget(new QLabel("Potency"), 0, 3);
   grid->addWidget(m_potency, 1, 3);
   grid->addWidget(new QLabel("Repetition"), 2, 3);

@@ -120,12 +120,7 @@ QWidget* CFollowUp::BuildEntryArea() {
   grid->addWidget(new QLabel("Complaints"), 0, 1);
   grid->addWidget(m_complaints, 1, 1, 3, 1);
   grid->addWidget(m_enlarge, 4, 1);
-  grid->addWidget(new QLabel("Drugs"), 0, 2);
-  grid->addWidget(m_picker->DrugList(), 1, 2, 3, 1);
-  grid->addWidget(m_picker->AddButton(), 4, 2);
-  grid->addWidget(new QLabel("Prescription"), 0, 3);
-  grid->addWidget(m_prescription, 1, 3, 3, 1);
-  grid->addWidget(m_picker->FullName(), 4, 3);
+  m_picker->Place(grid, 2, "Prescription");
   grid->addWidget(new QLabel("Potency"), 0, 4);
   grid->addWidget(m_potency, 1, 4);
   grid->addWidget(new QLabel("Repetition"), 2, 4);
@@ -139,10 +134,7 @@ QWidget* CFollowUp::BuildButtonRow() {
   auto* row = new QWidget;
   auto* buttons = new QHBoxLayout(row);
   auto button = [buttons](const char* caption, const char* name, const char* tip) {
-    auto* b = new controls::CImageButton(caption);
-    b->setObjectName(name);
-    b->SetImageGap(3);
-    b->setToolTip(tip);
+    controls::CImageButton* b = MakeFormButton(caption, name, tip);
     buttons->addWidget(b);
     return b;
   };

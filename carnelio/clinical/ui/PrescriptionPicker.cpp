@@ -1,5 +1,6 @@
 #include "carnelio/clinical/ui/PrescriptionPicker.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -36,15 +37,15 @@ bool IsCaretKey(int key) {
   }
 }
 
-controls::CImageButton* DrugButton(const char* caption, const char* name, const char* tip) {
+}  // namespace
+
+controls::CImageButton* MakeFormButton(const char* caption, const char* name, const char* tip) {
   auto* button = new controls::CImageButton(caption);
   button->setObjectName(name);
   button->SetImageGap(3);
   button->setToolTip(tip);
   return button;
 }
-
-}  // namespace
 
 PrescriptionPicker::PrescriptionPicker(DrugData& drugs, DrugInfo drugInfo, QWidget* owner)
     : QObject(owner),
@@ -54,9 +55,9 @@ PrescriptionPicker::PrescriptionPicker(DrugData& drugs, DrugInfo drugInfo, QWidg
       m_fullName(new QLabel),
       m_prescription(new QPlainTextEdit),
       m_add(new QPushButton("&Add ->")),
-      m_relation(DrugButton("Drug &Rel.", "drugRelation", "Drug Relation")),
-      m_properties(DrugButton("Drug Pr&op.", "drugProperties", "Drug Properties")),
-      m_keynotes(DrugButton("&Keynotes", "keynotes", "Key Notes")) {
+      m_relation(MakeFormButton("Drug &Rel.", "drugRelation", "Drug Relation")),
+      m_properties(MakeFormButton("Drug Pr&op.", "drugProperties", "Drug Properties")),
+      m_keynotes(MakeFormButton("&Keynotes", "keynotes", "Key Notes")) {
   m_drugList->setObjectName("drugList");
   m_drugList->setContextMenuPolicy(Qt::CustomContextMenu);
   if (const lumetra::CRemedyTable* table = m_drugs.RemedyTable()) {
@@ -88,6 +89,15 @@ PrescriptionPicker::PrescriptionPicker(DrugData& drugs, DrugInfo drugInfo, QWidg
   connect(m_relation, &QPushButton::clicked, this, [open] { open(1); });
   connect(m_properties, &QPushButton::clicked, this, [open] { open(2); });
   connect(m_keynotes, &QPushButton::clicked, this, [open] { open(3); });
+}
+
+void PrescriptionPicker::Place(QGridLayout* grid, int column, const QString& caption) const {
+  grid->addWidget(new QLabel("Drugs"), 0, column);
+  grid->addWidget(m_drugList, 1, column, 3, 1);
+  grid->addWidget(m_add, 4, column);
+  grid->addWidget(new QLabel(caption), 0, column + 1);
+  grid->addWidget(m_prescription, 1, column + 1, 3, 1);
+  grid->addWidget(m_fullName, 4, column + 1);
 }
 
 void PrescriptionPicker::SetActive(bool active) {

@@ -6,14 +6,22 @@
 #include <QObject>
 #include <functional>
 
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace controls {
+class CImageButton;
+}
+
 namespace carnelio {
 
 class DrugData;
+
+// An image button of the prescription forms, with its object name and tooltip.
+controls::CImageButton* MakeFormButton(const char* caption, const char* name, const char* tip);
 
 class PrescriptionPicker : public QObject {
   Q_OBJECT
@@ -30,6 +38,10 @@ class PrescriptionPicker : public QObject {
   QPushButton* RelationButton() const { return m_relation; }
   QPushButton* PropertiesButton() const { return m_properties; }
   QPushButton* KeynotesButton() const { return m_keynotes; }
+
+  // Puts the drug list with Add under it in `column` of rows 0 to 4 of `grid`, the prescription box headed
+  // `caption` with the full name under it in the next column.
+  void Place(QGridLayout* grid, int column, const QString& caption) const;
 
   // Whether a prescription is being made: the drug list, Add and the drug buttons work only then.
   void SetActive(bool active);
