@@ -57,4 +57,11 @@ bool CFollowRec::Update(const FollowUpVisit& visit) {
   return db_.Changes() > 0;
 }
 
+bool CFollowRec::Delete(long flwid) {
+  Statement st = db_.Prepare("DELETE FROM \"FOLLOW\" WHERE \"FLWID\" = ?1");
+  st.BindInt(1, flwid);
+  st.Run();
+  return db_.Changes() > 0;
+}
+
 }  // namespace lumetra

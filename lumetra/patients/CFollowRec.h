@@ -33,6 +33,8 @@ class CFollowRec {
   long AddNew(const FollowUpVisit& visit);
   // Rewrites the visit with the visit's FLWID; false when there is none.
   bool Update(const FollowUpVisit& visit);
+  // Deletes the visit with this FLWID; false when there is none.
+  bool Delete(long flwid);
 
  private:
   platform::db::Database& db_;

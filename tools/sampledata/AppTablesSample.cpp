@@ -48,7 +48,9 @@ std::string KeynoteRecord(const lumetra::RemedyData& r, std::size_t i) {
 std::string RelationText(const std::vector<lumetra::RemedyData>& remedies, std::size_t i) {
   auto name = [&](std::size_t k) { return remedies[(i + k) % remedies.size()].abbreviation; };
   std::string text = "RN " + name(0) + ".\r\nCM " + name(5) + "," + name(7) + "\r\nFW " + name(3) + "\r\n";
-  if (i % 4 != 3) text += "IN " + name(11) + "\r\nAN " + name(13) + "," + name(17) + "\r\n";
+  // Some lists end with a full stop, as the installed data's do.
+  const std::string end = i % 4 == 1 ? "." : "";
+  if (i % 4 != 3) text += "IN " + name(11) + end + "\r\nAN " + name(13) + "," + name(17) + end + "\r\n";
   return text;
 }
 

@@ -1,5 +1,7 @@
 #include "carnelio/clinical/ui/CListCtrlView.h"
 
+#include "carnelio/clinical/ui/PatientHeader.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -56,7 +58,8 @@ CListCtrlView::CListCtrlView(CarnelioContext& context, StatusText status, ShowHe
   auto* layout = new QVBoxLayout(this);
   m_title = MakeTitleStatic("");
   layout->addWidget(m_title);
-  BuildHeader(layout);
+  m_header = new PatientHeader(true);
+  layout->addWidget(m_header);
 
   m_pool = new QWidget(this);
   m_pool->hide();
@@ -100,33 +103,6 @@ CListCtrlView::CListCtrlView(CarnelioContext& context, StatusText status, ShowHe
   bottom->addStretch();
   bottom->addWidget(m_save);
   layout->addLayout(bottom);
-}
-
-void CListCtrlView::BuildHeader(QVBoxLayout* layout) {
-  auto* frame = new QGroupBox;
-  auto* grid = new QGridLayout(frame);
-  auto value = [](const char* name) {
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    return label;
-  };
-  m_physicianName = value("physicianName");
-  m_physicianId = value("physicianId");
-  m_patientName = value("patientName");
-  m_visitDate = value("visitDate");
-  m_regNo = value("regNo");
-  grid->addWidget(new QLabel("Physician :"), 0, 0);
-  grid->addWidget(m_physicianName, 0, 1);
-  grid->addWidget(new QLabel("Dr.Id. : "), 0, 2);
-  grid->addWidget(m_physicianId, 0, 3);
-  grid->addWidget(new QLabel("Patient     :"), 1, 0);
-  grid->addWidget(m_patientName, 1, 1);
-  grid->addWidget(new QLabel("Visit Date :"), 1, 2);
-  grid->addWidget(m_visitDate, 1, 3);
-  grid->addWidget(new QLabel("Reg. No.  :"), 2, 0);
-  grid->addWidget(m_regNo, 2, 1);
-  grid->setColumnStretch(1, 1);
-  layout->addWidget(frame);
 }
 
 void CListCtrlView::ClearSection() {
@@ -317,15 +293,10 @@ void CListCtrlView::OnHidden() {
 }
 
 void CListCtrlView::OnActivated() {
-  m_physicianName->setText(platform::ToQString(m_context.m_strActivePhysicianName));
-  m_physicianId->setText(platform::ToQString(m_context.m_strActivePhysicianId));
-  m_regNo->setText(platform::ToQString(m_context.m_strPatRegNo));
-  std::string name = m_context.m_strPatFirstName + " ";
-  if (!m_context.m_strPatMiddleName.empty()) name += m_context.m_strPatMiddleName + " ";
-  m_patientName->setText(platform::ToQString(name + m_context.m_strPatLastName));
+  m_header->ShowCurrent(m_context);
   const platform::db::DateTime visit =
       m_context.m_bPatientUnsaved == 1 ? platform::db::DateTime::Today() : m_context.m_dtPatFirstVisit;
-  m_visitDate->setText(platform::ToQString(platform::db::FormatDate(visit, "%d-%m-%Y")));
+  m_header->VisitDate()->setText(platform::ToQString(platform::db::FormatDate(visit, "%d-%m-%Y")));
 }
 
 // The pane switching views shows and hides this one; a window minimised or restored by the user does not.

@@ -26,6 +26,8 @@ class CImageButton;
 
 namespace carnelio {
 
+class PatientHeader;
+
 // View 3 of the right pane. Shown, it loads the current saved patient's record; hidden, it drops what was not
 // saved (the tree has asked before); the tree shows and stores its sections.
 class CListCtrlView : public QWidget, public CCaseRecordForm {
@@ -79,7 +81,6 @@ class CListCtrlView : public QWidget, public CCaseRecordForm {
     QPlainTextEdit* multi = nullptr;
     QLabel* label = nullptr;
   };
-  void BuildHeader(QVBoxLayout* layout);
   void ClearSection();
   void PlaceSection(const CaseSection& section);
   std::string BoxText(const CaseSectionField& field) const;
@@ -96,11 +97,7 @@ class CListCtrlView : public QWidget, public CCaseRecordForm {
   bool m_filling = false;  // text put in by the view is no user change
 
   QLabel* m_title = nullptr;
-  QLabel* m_visitDate = nullptr;
-  QLabel* m_regNo = nullptr;
-  QLabel* m_physicianId = nullptr;
-  QLabel* m_patientName = nullptr;
-  QLabel* m_physicianName = nullptr;
+  PatientHeader* m_header = nullptr;
   std::array<Box, kCaseBoxCount> m_boxes;
   std::array<QCheckBox*, kScaleBoxCount> m_scale{};
   QWidget* m_pool = nullptr;  // keeps the shared boxes while no section shows them

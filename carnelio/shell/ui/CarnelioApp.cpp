@@ -37,6 +37,7 @@ bool CCarnelioApp::InitInstance() {
     return false;
   }
   m_context.m_strBackupPath = ReadBackupPath(m_settings);
+  m_drugs.LoadDrugData(m_context.m_szDataRoot);  // its failures are reported; start-up goes on
   m_mainFrame = std::make_unique<CMainFrame>(*this);
   BindCarnelioCommands(*this);
   m_mainFrame->Commands().UpdateAll();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "carnelio/clinical/DrugData.h"
 #include "carnelio/shell/CarnelioContext.h"
 #include "carnelio/shell/ui/CarnelioWorkspace.h"
 #include "platform/base/Profile.h"
@@ -45,6 +46,8 @@ class CCarnelioApp {
   bool LaunchProgram(const std::string& program) { return m_launchProgram && m_launchProgram(program); }
   CarnelioWorkspace& Workspace() { return m_workspace; }
   CarnelioContext& Context() { return m_context; }
+  // The remedy table, relations and keynote index, loaded at start-up, and the remedy last selected.
+  DrugData& Drugs() { return m_drugs; }
   platform::ProfileFile& Settings() { return m_settings; }
   // The patient database; open once start-up got past the database check.
   platform::db::Database* Db() { return m_db ? &*m_db : nullptr; }
@@ -57,6 +60,7 @@ class CCarnelioApp {
 
   platform::ProfileFile m_settings;
   CarnelioContext m_context;
+  DrugData m_drugs;
   std::optional<platform::db::Database> m_db;
   CarnelioWorkspace m_workspace;
   std::unique_ptr<QWidget> m_splash;

@@ -9,6 +9,7 @@
 #include "carnelio/shell/ui/CPreviewDlg.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/CarnelioViews.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "platform/base/Text.h"
 #include "platform/gui/ModalRunner.h"
@@ -122,6 +123,10 @@ void BindCarnelioCommands(CCarnelioApp& app) {
     CChoosePatientDlg dialog(app);
     result->accepted = platform::RunModal(dialog) == QDialog::Accepted;
     result->action = dialog.ResultCode();
+  });
+  // First Prescription for the current patient.
+  targets.Register(target::kFirstPrescriptionDialog, &app, [&app](int, NavDialogResult* const& result) {
+    result->accepted = RunFirstPrescription(app, nullptr);
   });
   // The previews of the patient form (mode 1) and of the patient list over its range (mode 3).
   auto help = [&app](unsigned long topic) { app.WinHelp(topic); };

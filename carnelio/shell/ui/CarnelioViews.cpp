@@ -3,6 +3,8 @@
 #include <QAction>
 
 #include "carnelio/clinical/ui/CDiagHistView.h"
+#include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
+#include "carnelio/clinical/ui/CFollowUp.h"
 #include "carnelio/clinical/ui/CListCtrlView.h"
 #include "carnelio/physicians/ui/CPhysicianView.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
@@ -55,9 +57,46 @@ void CreateRightPaneViews(CCarnelioApp& app, CRightPaneFrame& pane) {
     });
     pane.InstallView(view::kDiagnosisHistory, history, nullptr);
   }
+
+  // The follow-up view; the first prescription, visit changes and drug information come with their dialogs.
+  CFollowUp::Hooks followUpHooks;
+  followUpHooks.status = [&app](const std::string& text) {
+    if (app.MainFrame()) app.MainFrame()->SetMessageText(platform::ToQString(text));
+  };
+  followUpHooks.help = [&app](unsigned long topic) { app.WinHelp(topic); };
+  followUpHooks.preview = [&app](int mode) {
+    CPreviewDlg preview(mode, app.Context(), *app.Db(), [&app](unsigned long topic) { app.WinHelp(topic); });
+    preview.Run();
+  };
+  followUpHooks.switchView = [&pane](int n) { pane.SwitchView(n); };
+  followUpHooks.firstPrescription = [&app] { return RunFirstPrescription(app, nullptr); };
+  followUpHooks.modifyVisit = [&app](CFollowUp::VisitRow& row) { return RunFirstPrescription(app, &row); };
+  auto* followUp = new CFollowUp(context, app.Db(), app.Drugs(), std::move(followUpHooks));
+  pane.InstallView(view::kFollowUp, followUp, followUp);
   context.m_bPatientOpen = 0;
   context.m_bPatientUnsaved = 1;
   context.m_bCreatingViews = 0;
+}
+
+bool RunFirstPrescription(CCarnelioApp& app, CFollowUp::VisitRow* row) {
+  if (!app.Db()) return false;
+  auto help = [&app](unsigned long topic) { app.WinHelp(topic); };
+  CFirstPrescriptionDlg::Hooks hooks;
+  hooks.status = [&app](const std::string& text) {
+    if (app.MainFrame()) app.MainFrame()->SetMessageText(platform::ToQString(text));
+  };
+  hooks.help = help;
+  hooks.preview = [&app, help](const PrescriptionValues& values) {
+    CPreviewDlg preview(5, app.Context(), *app.Db(), help);
+    preview.SetPrescription(values);
+    preview.Run();
+  };
+  const int use = row ? CFirstPrescriptionDlg::kModify : CFirstPrescriptionDlg::kFirstPrescription;
+  CFirstPrescriptionDlg dialog(use, row ? *row : CFollowUp::VisitRow{}, app.Context(), *app.Db(), app.Drugs(),
+                               std::move(hooks), app.MainFrame());
+  if (dialog.Run() != QDialog::Accepted) return false;
+  if (row) *row = dialog.m_result;
+  return true;
 }
 
 }  // namespace carnelio

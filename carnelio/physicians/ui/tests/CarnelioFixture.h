@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 #include "carnelio/shell/CarnelioContext.h"
@@ -22,6 +23,13 @@ class CarnelioTest : public ::testing::Test {
   CarnelioTest() : settings_(dir_ / "cfg" / "LumetraD.ini") {
     std::filesystem::create_directories(dir_ / "root" / "Patdata");
     std::filesystem::create_directories(dir_ / "cfg");
+    // The drug data and evaluation list every start reads, here without any remedy.
+    for (const char* file :
+         {"datfile/drug.dat", "datfile/drugl.dat", "datfile/fulldrug.txt", "datfile/drgrel.sym", "datfile/drgrel.ndx",
+          "datfile/drgrel.dat", "datfile/keynote.idx", "iipresc/EvalFiles.dat"}) {
+      std::filesystem::create_directories((Root() / file).parent_path());
+      std::ofstream(Root() / file);
+    }
     ::setenv("LUMETRA_CONFIG_DIR", (dir_ / "cfg").c_str(), 1);
     db_.emplace(platform::db::OpenPatientDatabase(Root(), platform::db::OpenMode::CreateIfMissing));
     settings_.WriteString("PathForData", "path", Root().string() + "\\");

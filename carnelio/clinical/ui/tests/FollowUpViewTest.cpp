@@ -1,0 +1,338 @@
+// The follow-up view inside Carnelio on a fresh sample root: visits saved, deleted and copied as the
+// practitioner does it, and the drug data's start-up messages.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cstdlib>
+#include <optional>
+
+#include "carnelio/clinical/CaseRecordFile.h"
+#include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
+#include "carnelio/clinical/ui/CFollowUp.h"
+#include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CRightPaneFrame.h"
+#include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/CarnelioViews.h"
+#include "carnelio/shell/ui/MainFrame.h"
+#include "lumetra/patients/CFollowRec.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
+#include "platform/gui/Gallery.h"
+#include "platform/gui/ModalRunner.h"
+#include "tools/sampledata/SampleData.h"
+
+namespace carnelio {
+namespace {
+
+class FollowUpView : public ::testing::Test {
+ protected:
+  FollowUpView() {
+    ::setenv("LUMETRA_CONFIG_DIR", dir_.Path().c_str(), 1);
+    sampledata::BuildSampleDataRoot(dir_ / "root", dir_ / "LumetraD.ini");
+    platform::ClearDataPathCache();
+  }
+  ~FollowUpView() override { ::unsetenv("LUMETRA_CONFIG_DIR"); }
+
+  void Start() {
+    modals_.Queue([](QDialog& login) {
+      auto* password = login.findChild<QLineEdit*>("passwordEdit");
+      password->setText("sample42");
+      emit password->textEdited(password->text());
+      login.findChild<QPushButton*>("okButton")->click();
+      return login.result();
+    });
+    app_.emplace();
+    ASSERT_TRUE(app_->InitInstance());
+  }
+
+  // Shows view 4 for patient `regNo`.
+  CFollowUp& Show(const char* regNo) {
+    app_->Context().m_strPatRegNo = regNo;
+    app_->Context().m_bPatientOpen = 1;
+    app_->MainFrame()->RightPane().SwitchView(view::kFollowUp);
+    QApplication::processEvents();
+    return *dynamic_cast<CFollowUp*>(app_->MainFrame()->RightPane().View(view::kFollowUp));
+  }
+
+  static QTableWidget& List(CFollowUp& view) { return *view.findChild<QTableWidget*>("followUpList"); }
+  static std::string Cell(CFollowUp& view, int row, int column) {
+    QTableWidgetItem* item = List(view).item(row, column);
+    return item ? item->text().toStdString() : std::string();
+  }
+  static void Type(CFollowUp& view, const char* box, const QString& text) {
+    view.findChild<QPlainTextEdit*>(box)->setPlainText(text);
+  }
+  // Picks `abbreviation` in the drug list and adds it.
+  static void AddDrug(CFollowUp& view, const QString& abbreviation) {
+    auto* drugs = view.findChild<QListWidget*>("drugList");
+    auto found = drugs->findItems(abbreviation, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << abbreviation.toStdString();
+    drugs->setCurrentItem(found.front());
+    view.OnAddRemedy();
+  }
+
+  platform::TempDir dir_;
+  platform::ScriptedPrompter prompts_;
+  platform::ScriptedModalRunner modals_;
+  std::optional<CCarnelioApp> app_;  // after the settings folder is set
+};
+
+TEST_F(FollowUpView, SavedVisitIsFoundByItsFlwidAndANewRowFollows) {
+  Start();
+  app_->Context().m_strPatFirstName = "Tobin";
+  app_->Context().m_strPatLastName = "Castell";
+  CFollowUp& view = Show("2");
+  ASSERT_EQ(List(view).rowCount(), 3);
+  EXPECT_EQ(view.NewRow(), 2);
+  EXPECT_EQ(Cell(view, 0, CFollowUp::kPrescription), "Nux-v");
+
+  Type(view, "complaints", "Sleeps through\nAppetite good");
+  Type(view, "potency", "1M");
+  QString first = view.findChild<QListWidget*>("drugList")->item(0)->text();
+  AddDrug(view, first);
+  AddDrug(view, first);  // already prescribed
+  EXPECT_EQ(view.findChild<QPlainTextEdit*>("prescription")->toPlainText(), first + "\n");
+  ASSERT_TRUE(view.findChild<QPushButton*>("save")->isEnabled());
+  platform::SaveGalleryShot(view, "carnelio_followup_view", 1000, 700);
+  ASSERT_TRUE(view.OnSave());
+
+  const std::string flwid = Cell(view, 2, CFollowUp::kFlwid);
+  ASSERT_FALSE(flwid.empty());
+  auto saved = lumetra::CFollowRec(*app_->Db()).SelectById(std::stol(flwid));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->regNo, 2);
+  EXPECT_EQ(saved->comp, "Sleeps through : Appetite good");
+  EXPECT_EQ(saved->prescn, first.toStdString());
+  EXPECT_EQ(saved->potency, "1M");
+  EXPECT_EQ(view.NewRow(), 3);
+  EXPECT_EQ(List(view).rowCount(), 4);
+  EXPECT_FALSE(view.findChild<QPushButton*>("save")->isEnabled());
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"'" + first.toStdString() + "' is already prescribed."});
+
+  // Shown again, the saved visit is an earlier row and its complaints come back as two lines.
+  view.SelectRow(2);
+  EXPECT_EQ(view.findChild<QPlainTextEdit*>("complaints")->toPlainText(), "Sleeps through\nAppetite good");
+  EXPECT_TRUE(view.findChild<QPlainTextEdit*>("complaints")->isReadOnly());
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, DeleteRemovesTheSelectedVisitOnlyAfterYes) {
+  Start();
+  CFollowUp& view = Show("1");
+  ASSERT_EQ(List(view).rowCount(), 4);
+  const long flwid = std::stol(Cell(view, 1, CFollowUp::kFlwid));
+  view.SelectRow(1);
+  prompts_.Queue(platform::PromptAnswer::No);
+  view.OnDelete();
+  EXPECT_EQ(List(view).rowCount(), 4);
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  view.OnDelete();
+  EXPECT_EQ(List(view).rowCount(), 3);
+  EXPECT_EQ(view.NewRow(), 2);
+  EXPECT_FALSE(lumetra::CFollowRec(*app_->Db()).SelectById(flwid));
+  EXPECT_EQ(lumetra::CFollowRec(*app_->Db()).Select(1).size(), 2u);
+  ASSERT_EQ(prompts_.Texts().size(), 2u);
+  EXPECT_EQ(prompts_.Texts()[0], "Are you sure you want to delete the Followup of Date '02/05/2023'");
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, CopyPreviousPrescriptionWithAndWithoutOne) {
+  Start();
+  CFollowUp& view = Show("2");
+  view.OnCopyPrescription();
+  EXPECT_EQ(view.findChild<QPlainTextEdit*>("prescription")->toPlainText(), "Nux-v");
+  EXPECT_EQ(view.findChild<QPlainTextEdit*>("potency")->toPlainText(), "200");
+  EXPECT_EQ(Cell(view, view.NewRow(), CFollowUp::kRepetition), "Single dose");
+  EXPECT_TRUE(view.IsModified());
+  EXPECT_TRUE(prompts_.Texts().empty());
+
+  lumetra::FollowUpVisit bare;
+  bare.regNo = 3;
+  bare.visitDate = platform::db::DateTime::Date(2024, 1, 9);
+  bare.comp = "Cough";
+  lumetra::CFollowRec(*app_->Db()).AddNew(bare);
+  view.DropChanges();
+  CFollowUp& again = Show("3");
+  again.OnCopyPrescription();
+  EXPECT_EQ(again.findChild<QPlainTextEdit*>("prescription")->toPlainText(), "");
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"You havn't prescribed in previous follow-up."});
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, OverLongComplaintsAreRefusedAndKept) {
+  Start();
+  CFollowUp& view = Show("2");
+  QString lines;
+  for (int i = 0; i < 60; ++i) lines += "ache\n";
+  Type(view, "complaints", lines);
+  AddDrug(view, view.findChild<QListWidget*>("drugList")->item(0)->text());
+  EXPECT_FALSE(view.OnSave());
+  EXPECT_EQ(view.findChild<QPlainTextEdit*>("complaints")->toPlainText(), lines);
+  EXPECT_EQ(List(view).rowCount(), 3);
+  EXPECT_EQ(lumetra::CFollowRec(*app_->Db()).Select(2).size(), 2u);
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"'Complaints' is too long to be saved. Please shorten it."});
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, PatientWithoutVisitsIsOfferedTheFirstPrescription) {
+  Start();
+  prompts_.Queue(platform::PromptAnswer::No);
+  CFollowUp& view = Show("4");
+  QApplication::processEvents();
+  ASSERT_EQ(prompts_.Texts().size(), 1u);
+  EXPECT_TRUE(prompts_.Texts()[0].starts_with("Followup for the selected Patient does not exist."));
+  EXPECT_EQ(List(view).rowCount(), 1);
+  EXPECT_EQ(app_->MainFrame()->RightPane().ShownView(), view::kPatientDetails);
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, InimicalRemedyIsAddedOnlyWhenConfirmed) {
+  Start();
+  CFollowUp& view = Show("2");
+  // A sample remedy whose inimical list ends with a full stop, and the remedy it names.
+  QString remedy, inimical;
+  auto* drugs = view.findChild<QListWidget*>("drugList");
+  for (int i = 0; i < drugs->count() && inimical.isEmpty(); ++i) {
+    drugs->setCurrentRow(i);
+    const auto& record = app_->Drugs().RelationRecord();
+    const std::size_t at = record ? record->find("\r\nIN ") : std::string::npos;
+    if (at == std::string::npos || app_->Drugs().RelationRemedy() != drugs->item(i)->text().toStdString()) continue;
+    const std::string list = record->substr(at + 5, record->find("\r\n", at + 5) - at - 5);
+    if (!list.ends_with(".")) continue;
+    remedy = drugs->item(i)->text();
+    inimical = QString::fromStdString(list.substr(0, list.size() - 1));
+  }
+  ASSERT_FALSE(inimical.isEmpty());
+  AddDrug(view, inimical);
+  prompts_.Queue(platform::PromptAnswer::No);
+  AddDrug(view, remedy);
+  EXPECT_EQ(view.findChild<QPlainTextEdit*>("prescription")->toPlainText(), inimical + "\n");
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  AddDrug(view, remedy);
+  EXPECT_EQ(view.findChild<QPlainTextEdit*>("prescription")->toPlainText(), inimical + "\n" + remedy + "\n");
+  const std::string question = "'" + remedy.toStdString() +
+                               "' is INIMICAL to one of previously prescribed remedies.\nDo you still want to "
+                               "prescrib it?";
+  EXPECT_EQ(prompts_.Texts(), (std::vector<std::string>{question, question}));
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, EvaluationsAreSortedAndOpenTheFileOfTheirOwnLine) {
+  Start();
+  CFollowUp& view = Show("2");
+  auto* evaluation = view.findChild<QComboBox*>("evaluation");
+  QStringList names;
+  for (int i = 0; i < evaluation->count(); ++i) names << evaluation->itemText(i);
+  EXPECT_EQ(names, (QStringList{"_None", "Cured", "Improved", "Same", "Worse"}));
+  evaluation->setCurrentIndex(4);
+  EXPECT_EQ(Cell(view, view.NewRow(), CFollowUp::kEvaluation), "Worse");
+  EXPECT_TRUE(view.findChild<QPushButton*>("secondPrescription")->isEnabled());
+  bool shown = false;
+  modals_.Queue([&](QDialog& dialog) {
+    shown = dialog.windowTitle() == "Second Prescription";
+    platform::SaveGalleryShot(dialog, "carnelio_second_prescription");
+    return int(QDialog::Accepted);
+  });
+  view.OnSecondPrescription();
+  EXPECT_TRUE(shown);
+  const std::string page = platform::ReadFileText(platform::ResolveDataPath(dir_ / "root", "metmad/template.html"));
+  EXPECT_NE(page.find("Worse after the first prescription"), std::string::npos);
+  evaluation->setCurrentIndex(0);
+  EXPECT_EQ(Cell(view, view.NewRow(), CFollowUp::kEvaluation), "");
+  EXPECT_FALSE(view.findChild<QPushButton*>("secondPrescription")->isEnabled());
+  EXPECT_TRUE(prompts_.Texts().empty());
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, FirstPrescriptionTakesTheChiefComplaintsOfTheCaseRecord) {
+  Start();
+  CaseRecord record = DefaultCaseRecord();
+  record[0] = "Cough at night\r\nworse lying down";
+  WriteCaseRecordFile(CaseRecordPath(dir_ / "root", "4"), record);
+  WriteCaseRecordFile(CaseRecordPath(dir_ / "root", "5"), DefaultCaseRecord());
+
+  // Patient 4 has no visit yet: the follow-up view offers the dialog, which starts from the chief complaints.
+  QString complaints;
+  modals_.Queue([&](QDialog& dialog) {
+    complaints = dialog.findChild<QPlainTextEdit*>("complaints")->toPlainText();
+    auto* drugs = dialog.findChild<QListWidget*>("drugList");
+    drugs->setCurrentRow(1);
+    dialog.findChild<QPushButton*>("addRemedy")->click();
+    dialog.findChild<QPlainTextEdit*>("potency")->setPlainText("30");
+    platform::SaveGalleryShot(dialog, "carnelio_first_prescription");
+    dialog.findChild<QPushButton*>("save")->click();
+    return dialog.result();
+  });
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  CFollowUp& view = Show("4");
+  EXPECT_EQ(complaints, "Cough at night\nworse lying down");
+  std::vector<lumetra::FollowUpVisit> visits = lumetra::CFollowRec(*app_->Db()).Select(4);
+  ASSERT_EQ(visits.size(), 1u);
+  EXPECT_EQ(visits[0].comp, "Cough at night : worse lying down");
+  EXPECT_EQ(visits[0].potency, "30");
+  EXPECT_FALSE(visits[0].prescn.empty());
+  EXPECT_EQ(List(view).rowCount(), 2) << "the saved visit and today's row";
+  EXPECT_EQ(app_->MainFrame()->RightPane().ShownView(), view::kFollowUp);
+
+  // Again from the tree: the first visit is shown read-only and cannot be saved twice.
+  modals_.Queue([&](QDialog& dialog) {
+    EXPECT_TRUE(dialog.findChild<QPlainTextEdit*>("complaints")->isReadOnly());
+    EXPECT_FALSE(dialog.findChild<QListWidget*>("drugList")->isEnabled());
+    EXPECT_FALSE(dynamic_cast<CFirstPrescriptionDlg&>(dialog).OnSave());
+    return int(QDialog::Rejected);
+  });
+  EXPECT_FALSE(RunFirstPrescription(*app_, nullptr));
+
+  // Patient 5's case record has no chief complaints: nothing to start from.
+  app_->Context().m_strPatRegNo = "5";
+  EXPECT_FALSE(RunFirstPrescription(*app_, nullptr));
+  EXPECT_TRUE(lumetra::CFollowRec(*app_->Db()).Select(5).empty());
+  const std::vector<std::string> texts = prompts_.Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[1], "Record Already Exists.\nPlease use \"FollowUp\" for further recordings");
+  EXPECT_EQ(texts[2],
+            "Please enter 'Chief Complaints' of Patient in 'Case Record'\nand then enter the 'First Prescription'");
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, ModifyRewritesTheSelectedVisit) {
+  Start();
+  CFollowUp& view = Show("1");
+  const long flwid = std::stol(Cell(view, 1, CFollowUp::kFlwid));
+  view.SelectRow(1);
+  modals_.Queue([&](QDialog& dialog) {
+    EXPECT_FALSE(dialog.findChild<QPlainTextEdit*>("complaints")->isReadOnly()) << "not the first row";
+    EXPECT_EQ(dialog.findChild<QComboBox*>("evaluation")->currentText(), "Improved");
+    dialog.findChild<QPlainTextEdit*>("complaints")->setPlainText("Grief eased\nsleeps well");
+    dialog.findChild<QComboBox*>("evaluation")->setCurrentIndex(0);
+    dialog.findChild<QPushButton*>("save")->click();
+    return dialog.result();
+  });
+  view.OnModify();
+  auto stored = lumetra::CFollowRec(*app_->Db()).SelectById(flwid);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->comp, "Grief eased : sleeps well");
+  EXPECT_EQ(stored->evaln, "");
+  EXPECT_EQ(stored->prescn, "Placebo");
+  EXPECT_EQ(Cell(view, 1, CFollowUp::kComplaints), "Grief eased : sleeps well");
+  EXPECT_TRUE(prompts_.Texts().empty());
+  app_->ExitInstance();
+}
+
+TEST_F(FollowUpView, MissingRelationsAreReportedAndStartUpGoesOn) {
+  std::filesystem::remove(dir_ / "root" / "datfile" / "drgrel.sym");
+  Start();
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"Error opening file"});
+  EXPECT_GT(app_->Drugs().RemedyCount(), 0);
+  app_->ExitInstance();
+}
+
+}  // namespace
+}  // namespace carnelio
