@@ -84,7 +84,9 @@ endfunction()
 # and templates they share are parsed and generated once per batch instead of once per source. A source that
 # cannot share a batch (a name of its own file's unnamed namespace that another source of the target also
 # defines) is named in its folder with set_source_files_properties(... SKIP_UNITY_BUILD_INCLUSION ON).
-option(LUMETRA_UNITY "Compile each target's sources in batches (unity build)" ON)
+# On in the sanitizer build (make test, CI), whose time it halves; the other builds compile each source alone,
+# so that their warnings stay those of each source.
+option(LUMETRA_UNITY "Compile each target's sources in batches (unity build)" ${LUMETRA_SANITIZE})
 set(LUMETRA_UNITY_BATCH 8 CACHE STRING "Sources per batch of the unity build")
 
 function(lumetra_unity target)
