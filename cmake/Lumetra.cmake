@@ -16,8 +16,10 @@ endfunction()
 # lumetra_quiet_stdlib_false_positives(files...): GCC 12 at -O2/-O3 takes copies inside libstdc++'s std::string
 # (concatenating with a literal, moving a short string) for overflows, out-of-bounds reads or overlaps, a known
 # fault of that compiler; the files where it does so are built without those four warnings.
+# Not in the Debug build: without optimisation GCC never reports them, and a source with options of its own
+# would compile alone instead of in its unity batch.
 function(lumetra_quiet_stdlib_false_positives)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     set_property(SOURCE ${ARGN} APPEND PROPERTY
                  COMPILE_OPTIONS -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds -Wno-restrict)
   endif()
@@ -78,6 +80,33 @@ function(lumetra_use_pch target kind)
   target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
 
+# Unity build: a library's or test program's sources compile in batches, each batch as one file, so the headers
+# and templates they share are parsed and generated once per batch instead of once per source. A source that
+# cannot share a batch (a name of its own file's unnamed namespace that another source of the target also
+# defines) is named in its folder with set_source_files_properties(... SKIP_UNITY_BUILD_INCLUSION ON).
+# On in the sanitizer build (make test, CI), whose time it halves; the other builds compile each source alone,
+# so that their warnings stay those of each source.
+option(LUMETRA_UNITY "Compile each target's sources in batches (unity build)" ${LUMETRA_SANITIZE})
+set(LUMETRA_UNITY_BATCH 8 CACHE STRING "Sources per batch of the unity build")
+
+function(lumetra_unity target)
+  if(NOT LUMETRA_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LUMETRA_UNITY_BATCH})
+  # The sample data writers that tests compile in each register themselves through a variable of the same name.
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "/tools/sampledata/[^/]*Sample\\.cpp$")
+  if(sources)
+    set_source_files_properties(${sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+  # A test fixture in a source's unnamed namespace is a base of its tests' classes; once the source is included
+  # in a batch GCC takes it for a header and warns about that base.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # lumetra_library(name SOURCES ... LIBS ...): a subsystem library with its folder on the include path.
 function(lumetra_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -86,6 +115,7 @@ function(lumetra_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   lumetra_warnings(${name})
+  lumetra_unity(${name})
   lumetra_use_pch(${name} library LIBS ${ARG_LIBS})
 endfunction()
 
@@ -101,6 +131,7 @@ function(lumetra_test name)
   endif()
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   lumetra_warnings(${name})
+  lumetra_unity(${name})
   if(ARG_GUI)
     lumetra_use_pch(${name} test QT)
   else()

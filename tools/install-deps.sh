@@ -4,6 +4,8 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ make pkg-config ccache
+  # The linker the build uses when present (the default one serves without it).
+  lld
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libsqlite3-dev libsodium-dev zlib1g-dev
