@@ -162,9 +162,22 @@ std::string TopicBodyHtml(std::string_view body, const std::vector<std::string>&
   return html;
 }
 
+namespace {
+std::string PercentAsPer(std::string_view text) {
+  std::string out;
+  for (char c : text) out += c == '%' ? std::string_view("per ") : std::string_view(&c, 1);
+  return out;
+}
+}  // namespace
+
 std::string BuildTopicPage(std::string_view bookTitle, std::string_view topicText,
-                           const std::vector<std::string>& markWords) {
-  const TopicParts parts = SplitTopic(topicText);
+                           const std::vector<std::string>& markWords, bool percentAsPer) {
+  TopicParts parts = SplitTopic(topicText);
+  if (percentAsPer)
+    for (TopicSection& section : parts.sections) {
+      section.heading = PercentAsPer(section.heading);
+      section.body = PercentAsPer(section.body);
+    }
   std::string page(kPageHead);
   page += TitleRow(0, bookTitle);
   page += TitleRow(1, parts.heading);

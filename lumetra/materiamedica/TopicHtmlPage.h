@@ -34,9 +34,10 @@ int BrowserHelpContext(int mode, std::string_view title);
 // case, upper case, first letter capitalised) marked wherever they occur in the text, also inside longer words.
 std::string TopicBodyHtml(std::string_view body, const std::vector<std::string>& markWords);
 
-// The whole page. `markWords` empty: nothing is marked.
+// The whole page. `markWords` empty: nothing is marked. `percentAsPer`: every '%' of a section's name and text
+// reads "per " (the library browser's pages).
 std::string BuildTopicPage(std::string_view bookTitle, std::string_view topicText,
-                           const std::vector<std::string>& markWords);
+                           const std::vector<std::string>& markWords, bool percentAsPer = false);
 
 // The frame page that shows `templateName` scrolled to `firstWord`'s anchor (at its top without a word) above
 // "left.htm".

@@ -190,6 +190,7 @@ lumetra::MatMedProgramStyle FolvaneMatMedHost::ProgramStyle() const {
   style.kindName = m_app.m_strKindName;
   style.kindCaption = m_app.m_strKindCaption;
   style.libraryBrowser = true;
+  style.percentAsPer = true;
   style.resultsView = kSearchViewKind;
   style.resultsTitle = m_app.m_strKindCaption + " - Search Results";
   style.resultsPrintCommand = cmd::kPrintPreview;

@@ -68,6 +68,12 @@ TEST(TopicHtmlPage, BodiesGetParagraphMarkersButNoneAtTheirEnd) {
   EXPECT_NE(
       page.find("<TR><TD><B><font color=red>Mind\r\n</font></B></TD></TR>" + std::string(kBodyRow) + "Fear.</TD></TR>"),
       std::string::npos);
+  // The library browser's pages read '%' as "per " in section names and texts, nowhere else.
+  page = BuildTopicPage("B%", "$X%]\r\n#Dose %\r\n1 % day.", {}, true);
+  EXPECT_NE(page.find("Dose per \r\n</font>"), std::string::npos);
+  EXPECT_NE(page.find("1 per  day."), std::string::npos);
+  EXPECT_NE(page.find("B%"), std::string::npos);
+  EXPECT_NE(BuildTopicPage("B", "$X]\r\n#Dose %\r\n1 % day.", {}).find("1 % day."), std::string::npos);
 }
 
 TEST(TopicHtmlPage, SearchWordsAreMarkedInTheirFormsAndTheTextIsEscaped) {

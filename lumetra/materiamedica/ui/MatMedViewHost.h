@@ -48,6 +48,8 @@ struct MatMedProgramStyle {
   // The library browser's forms: one book of the current kind in the open dialog, the section dialog's missing
   // section shown in the dialog.
   bool libraryBrowser = false;
+  // Topic pages read every '%' of a section as "per ".
+  bool percentAsPer = false;
   // The search results view: its title, its message when nothing is found, the command that shows its page of
   // rows, and the progress window of its run (books, query); none: the shared "please wait" window.
   int resultsView = kSearchFV;

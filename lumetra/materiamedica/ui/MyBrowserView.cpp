@@ -95,7 +95,7 @@ void CMyBrowserView::ShowTopicPage() {
   // A page that cannot be written is not shown: the view would show another topic's page. The library browser
   // closes the empty view.
   const bool written =
-      WritePage(files.templateName, BuildTopicPage(bookTitle, text, words)) &&
+      WritePage(files.templateName, BuildTopicPage(bookTitle, text, words, style.percentAsPer)) &&
       (!files.writeFrame ||
        WritePage(files.frameName, BuildSearchFramePage(files.templateName, words.empty() ? "" : words.front())));
   if (!written) {
