@@ -19,6 +19,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DateFormat.h"
+#include "platform/gui/ListKeys.h"
 #include "platform/gui/QtText.h"
 
 namespace carnelio {
@@ -26,11 +27,6 @@ namespace {
 
 constexpr int kRowIdRole = Qt::UserRole;
 constexpr int kDateRole = Qt::UserRole + 1;
-
-bool IsListKey(int key) {
-  return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
-         key == Qt::Key_Home || key == Qt::Key_End;
-}
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -187,7 +183,7 @@ bool CDiagHistView::eventFilter(QObject* watched, QEvent* event) {
       OnModify();
       return true;
     }
-    if (watched == m_pSearchText && IsListKey(key)) {
+    if (watched == m_pSearchText && platform::IsListNavigationKey(key)) {
       QApplication::sendEvent(m_pList, event);
       return true;
     }

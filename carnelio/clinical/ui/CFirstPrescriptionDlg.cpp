@@ -15,6 +15,7 @@
 #include "carnelio/clinical/CaseRecordSections.h"
 #include "carnelio/clinical/PrescriptionRules.h"
 #include "carnelio/clinical/ui/CComplaintsDlg.h"
+#include "carnelio/clinical/ui/FormValues.h"
 #include "carnelio/clinical/ui/PatientHeader.h"
 #include "carnelio/clinical/ui/PrescriptionPicker.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
@@ -33,9 +34,6 @@ namespace {
 using platform::FromQString;
 using platform::ToQString;
 using platform::db::DateTime;
-
-std::string BoxText(const QPlainTextEdit* box) { return FromQString(box->toPlainText()); }
-DateTime FromQDate(const QDate& date) { return DateTime::Date(date.year(), date.month(), date.day()); }
 
 void Warn(const std::string& text) {
   platform::Prompt(text, platform::PromptButtons::Ok, platform::PromptIcon::Warning);

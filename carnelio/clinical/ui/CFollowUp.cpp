@@ -18,6 +18,7 @@
 #include "carnelio/clinical/PrescriptionRules.h"
 #include "carnelio/clinical/ui/CComplaintsDlg.h"
 #include "carnelio/clinical/ui/CSecondPrescriptionDlg.h"
+#include "carnelio/clinical/ui/FormValues.h"
 #include "carnelio/clinical/ui/PatientHeader.h"
 #include "carnelio/clinical/ui/PrescriptionPicker.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
@@ -37,10 +38,7 @@ using platform::FromQString;
 using platform::ToQString;
 using platform::db::DateTime;
 
-DateTime FromQDate(const QDate& date) { return DateTime::Date(date.year(), date.month(), date.day()); }
 QDate ToQDate(const DateTime& date) { return QDate(date.year, date.month, date.day); }
-
-std::string BoxText(const QPlainTextEdit* box) { return FromQString(box->toPlainText()); }
 
 }  // namespace
 

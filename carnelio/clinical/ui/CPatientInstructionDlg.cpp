@@ -18,6 +18,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/GeneratedPage.h"
+#include "platform/gui/ListKeys.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WebBrowser.h"
@@ -36,11 +37,6 @@ void Fill(QListWidget& list, const std::vector<InstructionCondition>& conditions
   QSignalBlocker quiet(list);
   list.clear();
   for (const InstructionCondition& c : conditions) list.addItem(platform::ToQString(c.title));
-}
-
-bool IsListKey(int key) {
-  return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
-         key == Qt::Key_Home || key == Qt::Key_End;
 }
 
 }  // namespace
@@ -175,7 +171,8 @@ void CPatientInstructionDlg::OnSearchChanged(const QString& text) {
 }
 
 bool CPatientInstructionDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_pSearch && event->type() == QEvent::KeyPress && IsListKey(static_cast<QKeyEvent*>(event)->key())) {
+  if (watched == m_pSearch && event->type() == QEvent::KeyPress &&
+      platform::IsListNavigationKey(static_cast<QKeyEvent*>(event)->key())) {
     QListWidget* list = m_pMarathi->isChecked() ? m_pMarathiList : m_pEnglishList;
     QApplication::sendEvent(list, event);
     return true;

@@ -21,13 +21,6 @@ constexpr int kViewKindCount = 4;
 
 platform::ProfileFile Settings() { return platform::ProfileFile(platform::SettingsFilePath()); }
 
-// A folder of the settings ends with a backslash; the file system wants it without.
-std::filesystem::path FolderPath(const std::string& folder) {
-  std::string path = folder;
-  while (path.size() > 1 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
-  return path;
-}
-
 }  // namespace
 
 CFolvaneApp::CFolvaneApp() { RegisterTemplates(); }
@@ -49,7 +42,7 @@ bool CFolvaneApp::InitInstance() {
   LoadDrugRelationIndex();
   LoadBookFullNames();
   LoadCrossRefWords();
-  m_tables.LoadKeynotes(FolderPath(m_szDataRoot));
+  m_tables.LoadKeynotes(SettingsFolderPath(m_szDataRoot));
   for (const auto& loader : m_startupLoaders) loader();
   m_nCurrentKind = 0;
 
@@ -96,9 +89,9 @@ void Show(const lumetra::TableMessages& messages) {
 
 }  // namespace
 
-void CFolvaneApp::LoadDrugRelationIndex() { Show(m_tables.LoadDrugRelationIndex(FolderPath(m_szDataRoot))); }
-void CFolvaneApp::LoadBookFullNames() { Show(m_tables.LoadBookFullNames(FolderPath(m_szDataRoot))); }
-void CFolvaneApp::LoadCrossRefWords() { Show(m_tables.LoadCrossRefWords(FolderPath(m_szDataRoot))); }
+void CFolvaneApp::LoadDrugRelationIndex() { Show(m_tables.LoadDrugRelationIndex(SettingsFolderPath(m_szDataRoot))); }
+void CFolvaneApp::LoadBookFullNames() { Show(m_tables.LoadBookFullNames(SettingsFolderPath(m_szDataRoot))); }
+void CFolvaneApp::LoadCrossRefWords() { Show(m_tables.LoadCrossRefWords(SettingsFolderPath(m_szDataRoot))); }
 
 bool CFolvaneApp::LoadKeynoteIndex(std::string& remedy) {
   lumetra::TableMessages messages;
@@ -118,7 +111,7 @@ void CFolvaneApp::MakeKindCurrent(std::size_t kind, bool searchCaptions) {
   m_strKindName = std::string(searchCaptions ? k.kindName : k.openCaption);
   m_strKindCaption = std::string(searchCaptions ? k.kindCaption : k.openCaption);
   std::vector<std::string> messages;
-  LoadBookIndex(FolderPath(m_szBookFolder), m_bookIndex, messages);
+  LoadBookIndex(SettingsFolderPath(m_szBookFolder), m_bookIndex, messages);
   for (const std::string& message : messages) platform::Prompt(message);
 }
 
@@ -165,7 +158,7 @@ void CFolvaneApp::OpenTopicsKeepSelection() {
 
 void CFolvaneApp::OpenTopics(lumetra::MatMedOpenList& list) {
   lumetra::MatMedOpenContext context;
-  context.matMedFolder = FolderPath(m_szBookFolder);
+  context.matMedFolder = SettingsFolderPath(m_szBookFolder);
   context.books = m_bookIndex.tables.books;
   context.displayType = [] { return Settings().GetString("Display", "Type", "", 50); };
   context.openView = [this](int kind) {
@@ -178,7 +171,7 @@ void CFolvaneApp::OpenTopics(lumetra::MatMedOpenList& list) {
 }
 
 void CFolvaneApp::WinHelp(unsigned long data, int command) {
-  platform::HelpService::Show(platform::ResolveDataPath(FolderPath(m_szDataRoot), "FolvaneHelp.chm"),
+  platform::HelpService::Show(platform::ResolveDataPath(SettingsFolderPath(m_szDataRoot), "FolvaneHelp.chm"),
                               platform::HelpCommand(command), data);
 }
 

@@ -1,4 +1,5 @@
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
+#include "folvane/shell/FolvaneSettings.h"
 
 #include <QStatusBar>
 
@@ -25,12 +26,6 @@ constexpr std::size_t kPieceSize = 70000;
 constexpr const char* kRegionSearched = "Specified Region Searched !";
 constexpr int kMinFontSize = 8, kMaxFontSize = 40;
 constexpr int kHelpContextCommand = 15;
-
-std::filesystem::path FolderPath(const std::string& folder) {
-  std::string path = folder;
-  while (path.size() > 1 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
-  return path;
-}
 
 }  // namespace
 
@@ -76,8 +71,8 @@ void FolvaneMatMedHost::MakeOpenDialog(bool hidden) {
 }
 
 const lumetra::MatMedCurrentTopic& FolvaneMatMedHost::CurrentTopic() const { return m_app.m_current; }
-std::filesystem::path FolvaneMatMedHost::MatMedFolder() const { return FolderPath(m_app.m_szBookFolder); }
-std::filesystem::path FolvaneMatMedHost::DataRoot() const { return FolderPath(m_app.m_szDataRoot); }
+std::filesystem::path FolvaneMatMedHost::MatMedFolder() const { return SettingsFolderPath(m_app.m_szBookFolder); }
+std::filesystem::path FolvaneMatMedHost::DataRoot() const { return SettingsFolderPath(m_app.m_szDataRoot); }
 std::vector<lumetra::MatMedBookInfo> FolvaneMatMedHost::BookCatalogue() const { return m_app.m_tables.m_bookFullNames; }
 void FolvaneMatMedHost::ShowHelp(unsigned long data, int command) { m_app.WinHelp(data, command); }
 const lumetra::MatMedTables& FolvaneMatMedHost::TopicTables() const { return m_app.m_bookIndex.tables; }

@@ -158,6 +158,10 @@ void CSearchFV::OnInitialUpdate() {
   m_saveButton->show();
   UpdateSaveButton();
   if (m_request.quick) {
+    // The library browser offers the remedy tools in a Quick search too, where they say they need Adv.
+    if (m_request.remedyTools && m_host.ProgramStyle().libraryBrowser)
+      for (QWidget* w : std::initializer_list<QWidget*>{m_searchLabel, m_remedyEdit, m_remedyButton, m_showAllButton})
+        w->show();
     m_pager.emplace(HitCount(), m_layout.pageSize);
     m_scroll->SetScrollRange(0, HitCount());
     FillPage();

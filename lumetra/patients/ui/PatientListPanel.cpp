@@ -18,6 +18,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
+#include "platform/gui/ListKeys.h"
 #include "platform/gui/QtText.h"
 
 namespace lumetra {
@@ -58,18 +59,6 @@ std::vector<int> ColumnWidths(const QTreeWidget& list, const ListPanelColumns& s
   widths[4] = std::max({widths[4], metrics.horizontalAdvance("00-00-0000") + cellMargins,
                         metrics.horizontalAdvance(spec.columns[4].head) + headMargins});
   return widths;
-}
-
-bool IsListKey(int key) {
-  switch (key) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Up:
-    case Qt::Key_Down: return true;
-    default: return false;
-  }
 }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -296,7 +285,7 @@ bool PatientListPanel::eventFilter(QObject* watched, QEvent* event) {
     emit openRequested();
     return true;
   }
-  if (watched != m_list && IsListKey(key->key()) && RowCount() > 0) {
+  if (watched != m_list && platform::IsListNavigationKey(key->key()) && RowCount() > 0) {
     QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers());
     QApplication::sendEvent(m_list, &copy);
     m_selectionMade = true;

@@ -417,6 +417,12 @@ TEST_F(SearchJournalsTest, SaveWritesTheAdvRowsAsText) {
   ASSERT_NE(view, nullptr);
   view->OnSave();
   EXPECT_EQ(prompter.Texts().back(), "To view this feature,Select Advanced Search option of Materia Medica");
+  // Reset and Find Remedy are there and say they need Adv.
+  for (QPushButton* button : {&view->RemedyButton(), &view->ShowAllButton()}) {
+    ASSERT_TRUE(button->isVisibleTo(view));
+    button->click();
+    EXPECT_EQ(prompter.Texts().back(), "To view this feature, Please select Advanced Search option");
+  }
   program.App().CloseAllViews();
   QApplication::processEvents();
   EXPECT_EQ(program.App().Workspace().Views().Find(kSearchViewKind), nullptr);
