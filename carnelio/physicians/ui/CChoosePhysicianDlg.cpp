@@ -74,17 +74,11 @@ CChoosePhysicianDlg::CChoosePhysicianDlg(CarnelioContext& context, platform::db:
   connect(m_panel, &lumetra::PatientListPanel::openRequested, this, &CChoosePhysicianDlg::MakeActive);
 
   QStyle* s = style();
-  auto* showAll = MakeImageButton("Show &All", "showAllButton", QStyle::SP_BrowserReload, "Show All Physicians", s);
+  auto* showAll = MakeShowAllButton("Show All Physicians", s);
   auto* open = MakeImageButton("&Open", "openButton", QStyle::SP_DialogOpenButton, "Open Physician Record", s);
   auto* remove = MakeImageButton("&Delete", "deleteButton", QStyle::SP_TrashIcon, "Delete Physician Data", s);
   auto* cancel = MakeImageButton("Cancel", "cancelButton", QStyle::SP_DialogCancelButton, "Exit this window", s);
   open->SetDefault(true);
-  // Show All: its icon above its caption, which is measured without its "&".
-  showAll->setFixedSize(90, 46);
-  const QSize caption = showAll->fontMetrics().size(0, QString("Show All"));
-  const controls::IconAboveCaption place = controls::PlaceIconAboveCaption(showAll->size(), caption, 16, 5);
-  showAll->SetIconPos(place.icon.x(), place.icon.y());
-  showAll->SetTextPos(place.caption.x(), place.caption.y());
   connect(showAll, &QPushButton::clicked, m_panel, &lumetra::PatientListPanel::ShowAll);
   connect(open, &QPushButton::clicked, this, &CChoosePhysicianDlg::MakeActive);
   connect(remove, &QPushButton::clicked, this, &CChoosePhysicianDlg::OnDelete);

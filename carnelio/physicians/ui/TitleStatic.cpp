@@ -30,4 +30,14 @@ controls::CImageButton* MakeImageButton(const char* caption, const char* name, Q
   return button;
 }
 
+controls::CImageButton* MakeShowAllButton(const char* tip, QStyle* style) {
+  controls::CImageButton* showAll = MakeImageButton("Show &All", "showAllButton", QStyle::SP_BrowserReload, tip, style);
+  showAll->setFixedSize(90, 46);
+  const QSize caption = showAll->fontMetrics().size(0, QString("Show All"));
+  const controls::IconAboveCaption place = controls::PlaceIconAboveCaption(showAll->size(), caption, 16, 5);
+  showAll->SetIconPos(place.icon.x(), place.icon.y());
+  showAll->SetTextPos(place.caption.x(), place.caption.y());
+  return showAll;
+}
+
 }  // namespace carnelio

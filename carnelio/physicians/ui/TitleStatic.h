@@ -16,5 +16,8 @@ QLabel* MakeTitleStatic(const QString& text, QWidget* parent = nullptr);
 // of 3 pixels, the tool tip; never the dialog's default by itself.
 controls::CImageButton* MakeImageButton(const char* caption, const char* name, QStyle::StandardPixmap icon,
                                         const char* tip, QStyle* style, int size = 16);
+// The selection dialogs' "Show &All" button (90 × 46): its icon above its caption, which is measured without
+// its "&".
+controls::CImageButton* MakeShowAllButton(const char* tip, QStyle* style);
 
 }  // namespace carnelio

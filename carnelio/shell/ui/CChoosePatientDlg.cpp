@@ -47,7 +47,7 @@ CChoosePatientDlg::CChoosePatientDlg(CCarnelioApp& app, QWidget* parent)
   connect(m_panel, &lumetra::PatientListPanel::openRequested, this, &CChoosePatientDlg::OnOpen);
 
   QStyle* s = style();
-  auto* showAll = MakeImageButton("Show &All", "showAllButton", QStyle::SP_BrowserReload, "Show All Patients", s);
+  auto* showAll = MakeShowAllButton("Show All Patients", s);
   auto* follow = MakeImageButton("&Followup", "followupButton", QStyle::SP_FileDialogListView, "Open Followup", s);
   auto* diagnosis =
       MakeImageButton("&Diagnosis", "diagnosisButton", QStyle::SP_FileDialogDetailedView, "Open Diagnosis", s);
@@ -59,12 +59,6 @@ CChoosePatientDlg::CChoosePatientDlg(CCarnelioApp& app, QWidget* parent)
                                   "Print List of Patients", s);
   auto* cancel = MakeImageButton("&Cancel", "cancelButton", QStyle::SP_DialogCancelButton, "Exit this window", s);
   open->SetDefault(true);
-  // Show All: its icon above its caption, which is measured without its "&".
-  showAll->setFixedSize(90, 46);
-  const QSize caption = showAll->fontMetrics().size(0, QString("Show All"));
-  const controls::IconAboveCaption place = controls::PlaceIconAboveCaption(showAll->size(), caption, 16, 5);
-  showAll->SetIconPos(place.icon.x(), place.icon.y());
-  showAll->SetTextPos(place.caption.x(), place.caption.y());
   connect(showAll, &QPushButton::clicked, m_panel, &lumetra::PatientListPanel::ShowAll);
   connect(follow, &QPushButton::clicked, this, &CChoosePatientDlg::OnFollowup);
   connect(diagnosis, &QPushButton::clicked, this, &CChoosePatientDlg::OnDiagnosis);
