@@ -1,12 +1,15 @@
 #pragma once
-// Folvane assembled: the application object and every part that gives it views, dialogs and command targets.
+// Folvane assembled: the application object and every part that gives it views, dialogs and command targets,
+// made in the order they depend on each other and taken down in the reverse order.
 #include <memory>
 
-#include "folvane/shell/ui/FolvaneApp.h"
-#include "platform/gui/CommandTargets.h"
+namespace platform {
+class TargetRegistration;
+}
 
 namespace folvane {
 
+class CFolvaneApp;
 class JournalSearchCommands;
 
 class FolvaneProgram {
@@ -16,13 +19,13 @@ class FolvaneProgram {
   FolvaneProgram(const FolvaneProgram&) = delete;
   FolvaneProgram& operator=(const FolvaneProgram&) = delete;
 
-  CFolvaneApp& App() { return m_app; }
+  CFolvaneApp& App() { return *m_app; }
   JournalSearchCommands& Search() { return *m_search; }
 
  private:
-  CFolvaneApp m_app;
-  std::unique_ptr<JournalSearchCommands> m_search;  // the Search commands and their dialog
-  platform::TargetRegistration m_viewOptions;       // View/Options: the drug-mark ranges
+  std::unique_ptr<CFolvaneApp> m_app;
+  std::unique_ptr<JournalSearchCommands> m_search;              // the Search commands and their dialog
+  std::unique_ptr<platform::TargetRegistration> m_viewOptions;  // View/Options: the drug-mark ranges
 };
 
 }  // namespace folvane

@@ -3,6 +3,7 @@
 
 #include "folvane/app/FolvaneProgram.h"
 #include "folvane/shell/ProgramName.h"
+#include "folvane/shell/ui/FolvaneApp.h"
 #include "platform/gui/AppStyle.h"
 #include "platform/gui/ProgramRun.h"
 

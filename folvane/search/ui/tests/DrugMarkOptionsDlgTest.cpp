@@ -5,6 +5,7 @@
 
 #include "folvane/app/FolvaneProgram.h"
 #include "folvane/search/ui/DrugMarkOptionsDlg.h"
+#include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "lumetra/materiamedica/DrugMarks.h"
 #include "lumetra/materiamedica/ui/DrugMarkRanges.h"

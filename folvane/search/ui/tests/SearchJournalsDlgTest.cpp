@@ -20,6 +20,7 @@
 #include "folvane/search/ui/JournalSearchCommands.h"
 #include "folvane/search/ui/SearchJournalsDlg.h"
 #include "folvane/shell/BookKinds.h"
+#include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "lumetra/materiamedica/ui/BookListDlg.h"
 #include "lumetra/materiamedica/ui/MoreSearchOptionsDlg.h"
