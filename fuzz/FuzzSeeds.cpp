@@ -142,6 +142,9 @@ void TextSeeds(Corpus& corpus, const fs::path& root, const fs::path& settings) {
   for (const fs::path& c : FilesWithExtension(platform::ResolveDataPath(root, "Patdata"), ".cas"))
     corpus.Put("case_record", ReadWhole(c));
   corpus.Put("diagnosis_list", Read(root, "datfile\\diaglst.dat"));
+  corpus.Put("eval_files", Read(root, "iipresc\\EvalFiles.dat"));
+  for (const fs::path& text : FilesWithExtension(platform::ResolveDataPath(root, "iipresc"), ".txt"))
+    corpus.Put("eval_files", ReadWhole(text));
   for (const char* folder : {"patins\\EngPI", "patins\\MarPI"}) {
     const fs::path sheets = platform::ResolveDataPath(root, folder);
     corpus.Put("instruction_list", ReadWhole(sheets / "pilist.dat"));
