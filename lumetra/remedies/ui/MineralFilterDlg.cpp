@@ -103,16 +103,15 @@ CMineralFilterDlg::CMineralFilterDlg(MineralFilterVariant variant, const FilterD
 
   // Missing or damaged files are reported; the dialog opens with what could be read.
   m_groups = new QComboBox(this);
-  const std::string groups = ReadOr(platform::ResolveDataPath(look.dataRoot, "othergrp.txt"), "Error reading File");
+  const std::string groups = ReadOr(look.Tables().Locate("othergrp.txt"), "Error reading File");
   for (const std::string& g : ParseGroupList(groups)) m_groups->addItem(platform::ToQString(g));
   m_groups->setCurrentIndex(-1);
-  GridLoad load = LoadElementGrid(look.dataRoot);
+  GridLoad load = LoadElementGrid(look.Tables());
   for (const auto& [text, caption] : load.errors) platform::Prompt(platform::PromptRequest{text, caption});
   for (const std::string& m : load.grid.messages) platform::Prompt(m);
   m_grid = std::move(load.grid);
   if (!NamesTheElements(variant)) {
-    const std::string codes =
-        ReadOr(platform::ResolveDataPath(look.dataRoot, "datfile\\minrcode.dat"), "Error reading file");
+    const std::string codes = ReadOr(look.Tables().Locate("datfile\\minrcode.dat"), "Error reading file");
     m_codes = MineralCodesOf(codes, codes.empty() ? std::vector<int>{} : resultRemedies);
     m_ranks = RankElements(CountElements(m_codes));
   }
