@@ -90,12 +90,7 @@ void BundoraRepDialogs::RunFullRemedyList(const lumetra::BookSelection& selectio
 }
 
 void BundoraRepDialogs::ConvertToMatMed(const lumetra::RankedRemedySelection& selection) {
-  m_state.m_mapRankedRemedies = selection.ranked;
-  std::vector<std::string>& chosen = m_state.m_SelectedDrugs;
-  if (std::find(chosen.begin(), chosen.end(), selection.remedy) != chosen.end())
-    platform::Prompt(selection.remedy + "  this drug already selectd");
-  else
-    chosen.push_back(selection.remedy);
+  TakeConvertedRemedy(m_state, selection.ranked, selection.remedy);
   RunOptionDialog();
 }
 

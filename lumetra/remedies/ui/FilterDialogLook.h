@@ -20,7 +20,8 @@ struct FilterDialogLook {
   // Where the kingdom tables are found; unset: under `dataRoot`. The case viewer finds them by bare name in its
   // package folder.
   std::optional<platform::FileLocator> files = std::nullopt;
-  bool pictures = true;  // the title pictures of "datfile\"; the case viewer shows none
+  // The case viewer's build: no title pictures, and its own wording of the mineral filter's line message.
+  bool caseViewer = false;
 
   platform::FileLocator Tables() const { return files ? *files : platform::FileLocator::UnderDataRoot(dataRoot); }
 };

@@ -92,6 +92,7 @@ CMineralFilterDlg::CMineralFilterDlg(MineralFilterVariant variant, const FilterD
                                      const std::vector<int>& resultRemedies, QWidget* parent)
     : QDialog(parent),
       m_mode(NamesTheElements(variant) ? MineralTextMode::Names : MineralTextMode::Lines),
+      m_caseViewer(look.caseViewer),
       m_selection(m_grid, m_mode) {
   const char* const names[] = {"CRepMineralFilterDlg", "CQuickMineralFilterDlg", "CMineralDrugFilterDlg",
                                "CMineralDrugFilterDlg"};
@@ -147,8 +148,9 @@ CMineralFilterDlg::CMineralFilterDlg(MineralFilterVariant variant, const FilterD
 }
 
 void CMineralFilterDlg::Click(int cell, bool right) {
-  const std::string message = right ? m_selection.RightClick(cell) : m_selection.LeftClick(cell);
+  std::string message = right ? m_selection.RightClick(cell) : m_selection.LeftClick(cell);
   if (message.empty()) return;
+  if (m_caseViewer && message == kOneLineOnly) message = "Only one coloumn and row can be selected";
   const bool information = message == kUnselectGroupFirst || message == kUnselectElementsFirst;
   platform::Prompt(message, platform::PromptButtons::Ok,
                    information ? platform::PromptIcon::Information : platform::PromptIcon::None);

@@ -64,7 +64,7 @@ FilterDialogLook RepFilterDialogs::Look() const {
   FilterDialogLook look{m_dataRoot, QColor(243, 243, 243), m_help};
   if (m_build == FilterDialogsBuild::CaseViewer) {
     look.files = platform::FileLocator::BareNamesIn(m_dataRoot);
-    look.pictures = false;
+    look.caseViewer = true;
   }
   return look;
 }

@@ -564,6 +564,12 @@ void CRepView::RefreshClipboards() {
     SetText(countIds[k], QString::number(n));
     static_cast<controls::CImageButton*>(Control(buttonIds[k]))->SetCornerMark(n > 0);  // filled or empty
   }
+  if (!m_options.reducedForm) return;
+  // The viewer's form marks the kind buttons too, whose lists the Symptom List may have emptied.
+  const RecordedCase& rc = m_session.Case();
+  const std::pair<int, std::size_t> kinds[] = {
+      {kMindButton, rc.mind.size()}, {kGeneralButton, rc.general.size()}, {kRestButton, rc.particular.size()}};
+  for (const auto& [id, n] : kinds) static_cast<controls::CImageButton*>(Control(id))->SetCornerMark(n > 0);
 }
 
 void CRepView::RefreshCounts() {

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <algorithm>
 
 #include "bundora/shell/ui/CCrFollow.h"
@@ -17,6 +18,7 @@
 #include "lumetra/extraction/ui/MatMedOptionDlg.h"
 #include "lumetra/extraction/ui/RepCmpVw.h"
 #include "lumetra/remedies/KingdomCodes.h"
+#include "lumetra/remedies/ui/FullRemedyListDlg.h"
 #include "lumetra/remedies/ui/KingdomFilterDlg.h"
 #include "lumetra/repertorisation/RemedyTableCatalog.h"
 #include "lumetra/repertorisation/RepMethodCommands.h"
@@ -91,6 +93,24 @@ TEST_F(StartedInSamplePackage, TheTableOffersOnlyTheViewersButtonsMenusAndComman
                                                                                   {"ClipBoard &1", 204},
                                                                                   {"ClipBoard &2", 205},
                                                                                   {"ClipBoard &3", 206}}));
+
+  // Full Symptom lists the symptom's remedies with only search, sort and Save; Symptom Covered opens on the
+  // selected remedy.
+  modal.Queue([](QDialog& d) {
+    auto& dialog = dynamic_cast<lumetra::CFullRemedyListDlg&>(d);
+    EXPECT_FALSE(dialog.Items().isEmpty());
+    QStringList shown;
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+      if (b->isVisibleTo(&d)) shown << b->text();
+    EXPECT_EQ(shown, (QStringList{"&Save", "&OK"}));
+    return int(QDialog::Accepted);
+  });
+  view->OnSymptomCommand(lumetra::repcmd::kFullSymptom);
+  modal.Queue([](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Symptom Covered and Not Covered");
+    return int(QDialog::Accepted);
+  });
+  view->OnFormButton(V::kCoveredButton);
 
   // Sorted shows the remedies by name; Weightage opens its dialog, whose Cancel leaves the table.
   view->OnFormButton(V::kSortedButton);
