@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QMdiArea>
@@ -20,6 +21,7 @@
 #include "lumetra/remedies/KingdomCodes.h"
 #include "lumetra/remedies/ui/FullRemedyListDlg.h"
 #include "lumetra/remedies/ui/KingdomFilterDlg.h"
+#include "lumetra/remedies/ui/MineralFilterDlg.h"
 #include "lumetra/repertorisation/RemedyTableCatalog.h"
 #include "lumetra/repertorisation/RepMethodCommands.h"
 #include "lumetra/repertory/RemedyTable.h"
@@ -194,6 +196,37 @@ TEST_F(StartedInSamplePackage, PlantFilterNarrowsTheTableAsTheMainProgramsEngine
     EXPECT_EQ(shown[i]->name, engine.Sorted()[i]->name);
     EXPECT_EQ(shown[i]->score, engine.Sorted()[i]->score);
     EXPECT_EQ(shown[i]->count, engine.Sorted()[i]->count);
+  }
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{});
+}
+
+// Each kingdom dialog finds every table it reads in the package folder (capitalised names, no "datfile"
+// folder): it opens without a message; its Cancel returns the table to Normal.
+TEST_F(StartedInSamplePackage, KingdomFiltersReadThePackagesTables) {
+  lumetra::CRepView* view = StartOnRepTable();
+  ASSERT_NE(view, nullptr);
+  const std::size_t remedies = view->Engine().Sorted().size();
+  using V = lumetra::CRepView;
+  const std::pair<int, const char*> filters[] = {{V::kPlantButton, "CRepPlantFilterDlg"},
+                                                 {V::kAnimalButton, "CRepAnimalFilterDlg"},
+                                                 {V::kMineralButton, "CRepMineralFilterDlg"}};
+  for (const auto& [button, dialogName] : filters) {
+    SCOPED_TRACE(dialogName);
+    std::string name = dialogName;
+    int listed = 0;
+    modal.Queue([&](QDialog& d) {
+      EXPECT_EQ(d.objectName().toStdString(), name);
+      if (auto* kingdom = qobject_cast<lumetra::CKingdomFilterDlg*>(&d)) listed = kingdom->FamilyList()->count();
+      if (auto* mineral = qobject_cast<lumetra::CMineralFilterDlg*>(&d)) listed = mineral->GroupList()->count();
+      d.reject();
+      return d.result();
+    });
+    const int runs = modal.Runs();
+    view->OnFormButton(button);
+    EXPECT_EQ(modal.Runs(), runs + 1);
+    EXPECT_GT(listed, 0);
+    EXPECT_TRUE(view->Engine().Flags().NormalMode);
+    EXPECT_EQ(view->Engine().Sorted().size(), remedies);
   }
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{});
 }
