@@ -128,8 +128,12 @@ CMediaFilesDlg::CMediaFilesDlg(std::filesystem::path dataRoot, platform::db::Dat
 }
 
 void CMediaFilesDlg::LoadLists() {
-  const std::optional<MoreInfoRecord> row = CMoreInfoRS(m_db).SelectByRegNo(m_regNo);
-  MoreInfoRecord values = row.value_or(MoreInfoRecord{});
+  MoreInfoRecord values;
+  try {
+    values = CMoreInfoRS(m_db).SelectByRegNo(m_regNo).value_or(MoreInfoRecord{});
+  } catch (const std::exception& e) {
+    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+  }
   for (int k = kSound; k <= kImage; ++k) {
     for (const std::string& name : SplitMediaList(*ListField(values, Kind(k))))
       m_lists[k]->addItem(platform::ToQString(name));
@@ -138,16 +142,16 @@ void CMediaFilesDlg::LoadLists() {
 }
 
 bool CMediaFilesDlg::WriteList(Kind kind) {
-  MoreInfoRecord row = CMoreInfoRS(m_db).SelectByRegNo(m_regNo).value_or(MoreInfoRecord{});
-  row.regNo = m_regNo;
   std::vector<std::string> names;
   for (int i = 0; i < m_lists[kind]->count(); ++i) names.push_back(platform::FromQString(m_lists[kind]->itemText(i)));
-  *ListField(row, kind) = JoinMediaList(names);
   try {
+    MoreInfoRecord row = CMoreInfoRS(m_db).SelectByRegNo(m_regNo).value_or(MoreInfoRecord{});
+    row.regNo = m_regNo;
+    *ListField(row, kind) = JoinMediaList(names);
     CMoreInfoRS(m_db).Save(row);
     return true;
   } catch (const std::exception& e) {
-    platform::Prompt(std::string(e.what()) + "\nUnable to proceed.", PromptButtons::Ok, PromptIcon::Error);
+    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
     return false;
   }
 }
@@ -207,7 +211,14 @@ void CMediaFilesDlg::OnDelete(Kind kind) {
     return;
   // A file another patient also lists stays for him; a name that names no file of the folder removes nothing.
   std::optional<std::filesystem::path> file = MediaFile(m_dataRoot, name);
-  if (file && !MediaNamesOfOtherPatients(m_db, m_regNo).count(name)) {
+  bool shared = false;
+  try {
+    shared = MediaNamesOfOtherPatients(m_db, m_regNo).count(name) > 0;
+  } catch (const std::exception& e) {
+    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    return;
+  }
+  if (file && !shared) {
     std::error_code ec;
     std::filesystem::remove(*file, ec);
     if (ec) {

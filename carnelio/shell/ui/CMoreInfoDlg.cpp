@@ -153,7 +153,12 @@ void CMoreInfoDlg::OnInitDialog() {
 
 void CMoreInfoDlg::Load() {
   const std::optional<long> regNo = platform::ParseInteger<long>(m_strRegNo);
-  const std::optional<MoreInfoRecord> row = regNo ? CMoreInfoRS(m_db).SelectByRegNo(*regNo) : std::nullopt;
+  std::optional<MoreInfoRecord> row;
+  try {
+    if (regNo) row = CMoreInfoRS(m_db).SelectByRegNo(*regNo);
+  } catch (const std::exception& e) {  // a busy or damaged database: said, the fields stay empty
+    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+  }
   if (!row) return;
   m_bLoading = true;
   m_pOccupation->setText(platform::ToQString(row->occupation));
@@ -190,19 +195,24 @@ MoreInfoValues CMoreInfoDlg::Values() const {
 void CMoreInfoDlg::OnSave() {
   const std::optional<long> regNo = platform::ParseInteger<long>(m_strRegNo);
   if (!regNo) return;
-  CMoreInfoRS rows(m_db);
-  MoreInfoRecord row = rows.SelectByRegNo(*regNo).value_or(MoreInfoRecord{});
-  const MoreInfoValues v = Values();
-  row.regNo = *regNo;
-  row.occupation = v.occupation;
-  row.religion = v.religion;
-  row.diet = v.diet;
-  row.opdDate = v.opdDate;
-  row.opdNo = v.opdNo;
-  row.ipdDate = v.ipdDate;
-  row.ipdNo = v.ipdNo;
-  row.comments = v.comments;
-  rows.Save(row);
+  try {
+    CMoreInfoRS rows(m_db);
+    MoreInfoRecord row = rows.SelectByRegNo(*regNo).value_or(MoreInfoRecord{});
+    const MoreInfoValues v = Values();
+    row.regNo = *regNo;
+    row.occupation = v.occupation;
+    row.religion = v.religion;
+    row.diet = v.diet;
+    row.opdDate = v.opdDate;
+    row.opdNo = v.opdNo;
+    row.ipdDate = v.ipdDate;
+    row.ipdNo = v.ipdNo;
+    row.comments = v.comments;
+    rows.Save(row);
+  } catch (const std::exception& e) {  // a busy or damaged database: said, nothing typed is lost
+    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    return;
+  }
   m_bModified = false;
   if (m_hooks.status) m_hooks.status(kSavedMessage);
 }

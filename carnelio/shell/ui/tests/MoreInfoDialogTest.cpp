@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "carnelio/shell/CMoreInfoRS.h"
+#include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CMediaFilesDlg.h"
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
@@ -78,6 +79,7 @@ class MoreInfoTest : public ::testing::Test {
 
 TEST_F(MoreInfoTest, ShowsAndSavesTheRowAndNeedsAPatient) {
   EXPECT_TRUE(ItemAvailable(app_->Workspace().Targets(), nav::kMoreInfo));
+  EXPECT_TRUE(CommandAvailable(app_->Workspace().Targets(), cmd::kMoreInfo));
   app_->Context().m_strPatRegNo.clear();
   EXPECT_FALSE(RunMoreInfoDialog(*app_));
   EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"Please Select a Patient to see its Information\n\n\t\tOR\n\n"
