@@ -20,6 +20,7 @@
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioViews.h"
 #include "carnelio/shell/ui/MainFrame.h"
+#include "carnelio/shell/ui/tests/SampleRootFixture.h"
 #include "lumetra/patients/CFollowRec.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
@@ -27,28 +28,13 @@
 #include "platform/base/TempDir.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
-#include "tools/sampledata/SampleData.h"
 
 namespace carnelio {
 namespace {
 
-class FollowUpView : public ::testing::Test {
+class FollowUpView : public SampleRootFixture {
  protected:
-  FollowUpView() {
-    ::setenv("LUMETRA_CONFIG_DIR", dir_.Path().c_str(), 1);
-    sampledata::BuildSampleDataRoot(dir_ / "root", dir_ / "LumetraD.ini");
-    platform::ClearDataPathCache();
-  }
-  ~FollowUpView() override { ::unsetenv("LUMETRA_CONFIG_DIR"); }
-
   void Start() {
-    modals_.Queue([](QDialog& login) {
-      auto* password = login.findChild<QLineEdit*>("passwordEdit");
-      password->setText("sample42");
-      emit password->textEdited(password->text());
-      login.findChild<QPushButton*>("okButton")->click();
-      return login.result();
-    });
     app_.emplace();
     ASSERT_TRUE(app_->InitInstance());
   }
@@ -79,9 +65,6 @@ class FollowUpView : public ::testing::Test {
     view.OnAddRemedy();
   }
 
-  platform::TempDir dir_;
-  platform::ScriptedPrompter prompts_;
-  platform::ScriptedModalRunner modals_;
   std::optional<CCarnelioApp> app_;  // after the settings folder is set
 };
 

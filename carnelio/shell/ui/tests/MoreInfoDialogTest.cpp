@@ -19,6 +19,7 @@
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
+#include "carnelio/shell/ui/tests/SampleRootFixture.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -26,31 +27,17 @@
 #include "platform/gui/Gallery.h"
 #include "platform/gui/MediaPlayer.h"
 #include "platform/gui/ModalRunner.h"
-#include "tools/sampledata/SampleData.h"
 
 namespace carnelio {
 namespace {
 
-class MoreInfoTest : public ::testing::Test {
+class MoreInfoTest : public SampleRootFixture {
  protected:
   MoreInfoTest() {
-    ::setenv("LUMETRA_CONFIG_DIR", dir_.Path().c_str(), 1);
-    sampledata::BuildSampleDataRoot(dir_ / "root", dir_ / "LumetraD.ini");
-    platform::ClearDataPathCache();
-    modals_.Queue([](QDialog& login) {
-      auto* password = login.findChild<QLineEdit*>("passwordEdit");
-      password->setText("sample42");
-      emit password->textEdited(password->text());
-      login.findChild<QPushButton*>("okButton")->click();
-      return login.result();
-    });
     app_.emplace();
     EXPECT_TRUE(app_->InitInstance());
   }
-  ~MoreInfoTest() override {
-    app_->ExitInstance();
-    ::unsetenv("LUMETRA_CONFIG_DIR");
-  }
+  ~MoreInfoTest() override { app_->ExitInstance(); }
 
   void OpenPatient(const char* regNo) {
     app_->Context().m_strPatRegNo = regNo;
@@ -71,9 +58,6 @@ class MoreInfoTest : public ::testing::Test {
     return items.join(":");
   }
 
-  platform::TempDir dir_;
-  platform::ScriptedPrompter prompts_;
-  platform::ScriptedModalRunner modals_;
   std::optional<CCarnelioApp> app_;
 };
 
