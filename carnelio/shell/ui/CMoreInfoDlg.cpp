@@ -90,7 +90,8 @@ void CMoreInfoDlg::OnInitDialog() {
   auto* header = new PatientHeader(true);
   header->ShowCurrent(m_context);
   const platform::db::DateTime& first = m_context.m_dtPatFirstVisit;
-  header->VisitDate()->setText(QString::asprintf("%02d-%02d-%04d", first.day, first.month, first.year));
+  if (!first.IsZero())
+    header->VisitDate()->setText(QString::asprintf("%02d-%02d-%04d", first.day, first.month, first.year));
 
   auto* media = MakeImageButton("&Media >>", "mediaButton", QStyle::SP_DriveCDIcon,
                                 "Save Patients Sound, Video and Image files", style(), 24);
