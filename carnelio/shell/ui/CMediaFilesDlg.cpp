@@ -141,24 +141,32 @@ void CMediaFilesDlg::LoadLists() {
   }
 }
 
-bool CMediaFilesDlg::WriteList(Kind kind) {
+std::string CMediaFilesDlg::ListText(Kind kind) const {
   std::vector<std::string> names;
   for (int i = 0; i < m_lists[kind]->count(); ++i) names.push_back(platform::FromQString(m_lists[kind]->itemText(i)));
+  return JoinMediaList(names);
+}
+
+bool CMediaFilesDlg::StoreList(Kind kind, const std::string& list, const std::string& select) {
   try {
     MoreInfoRecord row = CMoreInfoRS(m_db).SelectByRegNo(m_regNo).value_or(MoreInfoRecord{});
     row.regNo = m_regNo;
-    *ListField(row, kind) = JoinMediaList(names);
+    *ListField(row, kind) = list;
     CMoreInfoRS(m_db).Save(row);
-    return true;
   } catch (const std::exception& e) {
     platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
     return false;
   }
+  QComboBox& combo = *m_lists[kind];
+  combo.clear();
+  for (const std::string& name : SplitMediaList(list)) combo.addItem(platform::ToQString(name));
+  combo.setCurrentIndex(std::max(0, combo.findText(platform::ToQString(select))));
+  return true;
 }
 
 void CMediaFilesDlg::OnAdd(Kind kind) {
-  QComboBox& list = *m_lists[kind];
-  if (std::size_t(list.count()) >= kMaxMediaFiles) {
+  std::string list = ListText(kind);
+  if (SplitMediaList(list).size() >= kMaxMediaFiles) {
     platform::Prompt("Limited to store only 5 files", PromptButtons::Ok, PromptIcon::Warning);
     return;
   }
@@ -170,7 +178,7 @@ void CMediaFilesDlg::OnAdd(Kind kind) {
   const std::filesystem::path source = platform::PathFromQString(dialog.selectedFiles().front());
   const std::string name = source.filename().string();
   std::optional<std::filesystem::path> target = MediaFile(m_dataRoot, name);
-  if (!target) {
+  if (AddMediaName(list, name) != MediaAdd::Added || !target) {
     platform::Prompt("The file name \"" + name + "\" cannot be kept: please rename the file and try again.",
                      PromptButtons::Ok, PromptIcon::Warning);
     return;
@@ -186,10 +194,7 @@ void CMediaFilesDlg::OnAdd(Kind kind) {
     platform::Prompt("Enable to add file due to file copy error.", PromptButtons::Ok, PromptIcon::Warning);
     return;
   }
-  list.addItem(platform::ToQString(name));
-  list.setCurrentIndex(list.count() - 1);
-  if (!WriteList(kind)) {  // no name stored: no copy either
-    list.removeItem(list.count() - 1);
+  if (!StoreList(kind, list, name)) {  // no name stored: no copy either
     std::error_code ec;
     std::filesystem::remove(*target, ec);
   }
@@ -226,8 +231,9 @@ void CMediaFilesDlg::OnDelete(Kind kind) {
       return;
     }
   }
-  list.removeItem(list.currentIndex());
-  WriteList(kind);
+  std::string names = ListText(kind);
+  RemoveMediaName(names, name);
+  StoreList(kind, names, {});
 }
 
 void CMediaFilesDlg::OnPlay(Kind kind) {

@@ -40,8 +40,11 @@ class CMediaFilesDlg : public platform::HelpDialog {
 
  private:
   void LoadLists();
-  // The list of `kind` as the dialog holds it, written to the patient's row.
-  bool WriteList(Kind kind);
+  // The names the list of `kind` shows, joined.
+  std::string ListText(Kind kind) const;
+  // Writes `list` to the patient's row as the list of `kind` and shows it, `select` selected (else the first);
+  // false, after saying why, when the row could not be written.
+  bool StoreList(Kind kind, const std::string& list, const std::string& select);
   void ShowImage(const std::filesystem::path& image);
 
   std::filesystem::path m_dataRoot;

@@ -131,6 +131,16 @@ TEST_F(MoreInfoTest, AddAndDeleteWriteTheListAtOnce) {
   prompts_.Queue(platform::PromptAnswer::Yes);
   dialog.OnDelete(CMediaFilesDlg::kSound);
   EXPECT_EQ(prompts_.Texts().back(), "No files in list.");
+
+  // Five sounds: a sixth is refused before any file is picked.
+  MoreInfoRecord five = Row(2);
+  five.sound = "1.wav:2.wav:3.wav:4.wav:5.wav";
+  CMoreInfoRS(*app_->Db()).Save(five);
+  CMediaFilesDlg full(dir_ / "root", *app_->Db(), 2, {});
+  const int runs = modals_.Runs();
+  full.OnAdd(CMediaFilesDlg::kSound);
+  EXPECT_EQ(modals_.Runs(), runs);
+  EXPECT_EQ(prompts_.Texts().back(), "Limited to store only 5 files");
 }
 
 TEST_F(MoreInfoTest, ANameAnotherPatientListsKeepsItsFile) {
