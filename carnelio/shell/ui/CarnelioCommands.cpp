@@ -6,6 +6,7 @@
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
+#include "carnelio/shell/ui/CMoreInfoDlg.h"
 #include "carnelio/shell/ui/CPreviewDlg.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
@@ -118,6 +119,8 @@ void BindCarnelioCommands(CCarnelioApp& app) {
     result->accepted = dialog.DoModal() == QDialog::Accepted;
     if (result->accepted) app.MainFrame()->SetMessageText(CDiagnosisDlg::kSavedMessage);
   });
+  targets.Register(target::kMoreInfoDialog, &app,
+                   [&app](int, NavDialogResult* const& result) { result->accepted = RunMoreInfoDialog(app); });
   // Select Patient: the chosen patient is current when it reports OK.
   targets.Register(target::kSelectPatientDialog, &app, [&app](int, NavDialogResult* const& result) {
     CChoosePatientDlg dialog(app);

@@ -18,6 +18,7 @@
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
+#include "carnelio/shell/ui/tests/SampleRootFixture.h"
 #include "controls/FormatRichEdit.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -29,26 +30,7 @@
 namespace carnelio {
 namespace {
 
-class CarnelioSampleRoot : public ::testing::Test {
- protected:
-  CarnelioSampleRoot() {
-    ::setenv("LUMETRA_CONFIG_DIR", dir_.Path().c_str(), 1);
-    sampledata::BuildSampleDataRoot(dir_ / "root", dir_ / "LumetraD.ini");
-    platform::ClearDataPathCache();
-    modals_.Queue([](QDialog& login) {
-      auto* password = login.findChild<QLineEdit*>("passwordEdit");
-      password->setText("sample42");
-      emit password->textEdited(password->text());
-      login.findChild<QPushButton*>("okButton")->click();
-      return login.result();
-    });
-  }
-  ~CarnelioSampleRoot() override { ::unsetenv("LUMETRA_CONFIG_DIR"); }
-
-  platform::TempDir dir_;
-  platform::ScriptedPrompter prompts_;
-  platform::ScriptedModalRunner modals_;
-};
+using CarnelioSampleRoot = SampleRootFixture;
 
 TEST_F(CarnelioSampleRoot, OpenReportOpensTheSampleReportsAndTheEditorShowsTheTemplate) {
   CCarnelioApp app;
