@@ -44,9 +44,9 @@ class EntryReader {
   void Items(Included<ItemList>& list) {
     list.include = Flag();
     const int count = Count();
-    std::vector<std::string> slots;
-    for (int i = 0; i < list.part.Limit(); ++i) slots.push_back(Text());
-    list.part.Assign(std::move(slots), count);
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.part.Limit(); ++i) texts.push_back(Text());
+    list.part.Assign(std::move(texts), count);
   }
 
  private:
@@ -116,9 +116,9 @@ std::size_t ShowPage2(const std::vector<std::string>& entries, std::size_t at, R
     for (ExperienceRecord& r : records) {
       for (std::string* text : {&r.Duration, &r.Organisation, &r.Place, &r.Title}) *text = in.Text();
       const int lines = in.Count();
-      std::vector<std::string> slots;
-      for (int i = 0; i < kResumeListLimit; ++i) slots.push_back(in.Text());
-      r.Achievements.Assign(std::move(slots), lines);
+      std::vector<std::string> texts;
+      for (int i = 0; i < kResumeListLimit; ++i) texts.push_back(in.Text());
+      r.Achievements.Assign(std::move(texts), lines);
     }
     list.part.Assign(std::move(records), count);
   }

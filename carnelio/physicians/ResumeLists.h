@@ -44,9 +44,9 @@ class RecordList {
   const std::vector<Record>& Slots() const { return m_slots; }
 
   // Slots and count as the resume file gives them, the count held to 0..L; the position goes to 0.
-  void Assign(std::vector<Record> slots, int count) {
-    slots.resize(std::size_t(m_limit));
-    m_slots = std::move(slots);
+  void Assign(std::vector<Record> entries, int count) {
+    entries.resize(std::size_t(m_limit));
+    m_slots = std::move(entries);
     m_n = std::clamp(count, 0, m_limit);
     m_c = 0;
   }
