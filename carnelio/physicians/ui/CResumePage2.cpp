@@ -75,6 +75,7 @@ void CResumePage2::BuildExperience(QGridLayout& grid) {
   QLineEdit* title = AddEdit("designation", 50);
   QLineEdit* achievement = AddEdit("achievement", 50);
   m_organisationLabel = new QLabel("**Company / Hospital :");
+  m_organisationLabel->setObjectName("organisationLabel");
   m_titleLabel = new QLabel("Designation :");
   m_achievementLabel = new QLabel("Acheivements / Job Profile :");
   const std::pair<QWidget*, QLineEdit*> rows[] = {{new QLabel("**Duration :"), duration},
@@ -153,14 +154,20 @@ void CResumePage2::ShowExperience(int kind) {
 }
 
 void CResumePage2::SwitchTo(int kind) {
+  // The labels change only on the way to and from Education.
+  if (kind == kEducation) {
+    m_organisationLabel->setText("University / Institute :");
+    m_titleLabel->setText("Course Title :");
+    m_achievementLabel->setText("Acheivements :");
+  } else if (m_shown == kEducation) {
+    m_organisationLabel->setText("Company or Hospital :");
+    m_titleLabel->setText("Designation :");
+    m_achievementLabel->setText("Acheivements / Job Profile :");
+  }
   m_shown = kind;
   m_radios[std::size_t(kind)]->setChecked(true);
   m_experience->Bind(m_data.experience[std::size_t(kind)]);
   for (int k = 0; k < kExperienceKinds; ++k) m_experienceBoxes[std::size_t(k)]->setVisible(k == kind);
-  const bool education = kind == kEducation;
-  m_organisationLabel->setText(education ? "University / Institute :" : "Company or Hospital :");
-  m_titleLabel->setText(education ? "Course Title :" : "Designation :");
-  m_achievementLabel->setText(education ? "Acheivements :" : "Acheivements / Job Profile :");
   ApplyExperienceBox();
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -157,11 +158,15 @@ TEST_F(ResumeSheetTest, ListButtonsAndBoxes) {
   Find<QRadioButton>(page2, "professionalRadio")->click();
   EXPECT_EQ(Text(page2, "duration"), "1995");
   // Another list: the typed record is stored, the labels follow, and coming back shows record 0.
+  auto* organisation = Find<QLabel>(page2, "organisationLabel");
+  EXPECT_EQ(organisation->text(), "**Company / Hospital :");
   Find<QRadioButton>(page2, "educationRadio")->click();
+  EXPECT_EQ(organisation->text(), "University / Institute :");
   EXPECT_EQ(Text(page2, "duration"), "");
   EXPECT_TRUE(Find<QCheckBox>(page2, "educationInclude")->isVisibleTo(&page2));
   EXPECT_FALSE(Find<QCheckBox>(page2, "professionalInclude")->isVisibleTo(&page2));
   Find<QRadioButton>(page2, "professionalRadio")->click();
+  EXPECT_EQ(organisation->text(), "Company or Hospital :");
   EXPECT_EQ(Text(page2, "duration"), "1990");
   EXPECT_EQ(page2.Data().experience[carnelio::kProfessional].part.Count(), 2);
 
