@@ -1,5 +1,6 @@
 #include "carnelio/physicians/ResumeFile.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "carnelio/clinical/CaseRecordFile.h"
@@ -12,23 +13,37 @@ namespace {
 
 const char* Flag(bool on) { return on ? "TRUE" : "FALSE"; }
 
+// The text entries of a record in file order; an experience record's lines follow them.
+std::array<std::string*, 1> Texts(std::string& item) { return {&item}; }
+std::array<std::string*, 3> Texts(SeminarRecord& r) { return {&r.Title, &r.Date, &r.Place}; }
+std::array<std::string*, 3> Texts(ArticleRecord& r) { return {&r.Description, &r.Date, &r.Publication}; }
+std::array<std::string*, 4> Texts(ExperienceRecord& r) { return {&r.Duration, &r.Organisation, &r.Place, &r.Title}; }
+
 // Appends entries in file order.
 class EntryWriter {
  public:
   explicit EntryWriter(std::vector<std::string>& entries) : m_entries(entries) {}
   void Text(const std::string& text) { m_entries.push_back(text); }
   void Count(int count) { m_entries.push_back(std::to_string(count)); }
-  template <class Part>
-  void Head(const Included<Part>& part) {
-    Text(Flag(part.include));
-    Count(part.part.Count());
-  }
-  void Items(const Included<ItemList>& list) {
-    Head(list);
-    for (const std::string& item : list.part.Slots()) Text(item);
+  // A list: its flag, its count and all of its slots.
+  template <class Record>
+  void List(const Included<RecordList<Record>>& list) {
+    Text(Flag(list.include));
+    Count(list.part.Count());
+    for (Record r : list.part.Slots()) Write(r);
   }
 
  private:
+  template <class Record>
+  void Write(Record& r) {
+    for (const std::string* text : Texts(r)) Text(*text);
+  }
+  void Write(ExperienceRecord& r) {
+    for (const std::string* text : Texts(r)) Text(*text);
+    Count(r.Achievements.Count());
+    for (const std::string& line : r.Achievements.Slots()) Text(line);
+  }
+
   std::vector<std::string>& m_entries;
 };
 
@@ -41,15 +56,29 @@ class EntryReader {
   bool Flag() { return Text() == "TRUE"; }
   // The C library's decimal conversion: an empty or non-numeric entry gives 0.
   int Count() { return std::atoi(Text().c_str()); }
-  void Items(Included<ItemList>& list) {
+  template <class Record>
+  void List(Included<RecordList<Record>>& list) {
     list.include = Flag();
-    const int count = Count();
-    std::vector<std::string> texts;
-    for (int i = 0; i < list.part.Limit(); ++i) texts.push_back(Text());
-    list.part.Assign(std::move(texts), count);
+    Slots(list.part);
   }
 
  private:
+  template <class Record>
+  void Slots(RecordList<Record>& list) {
+    const int count = Count();
+    std::vector<Record> records(std::size_t(list.Limit()));
+    for (Record& r : records) Read(r);
+    list.Assign(std::move(records), count);
+  }
+  template <class Record>
+  void Read(Record& r) {
+    for (std::string* text : Texts(r)) *text = Text();
+  }
+  void Read(ExperienceRecord& r) {
+    for (std::string* text : Texts(r)) *text = Text();
+    Slots(r.Achievements);
+  }
+
   const std::vector<std::string>& m_entries;
   std::size_t m_at;
 };
@@ -67,34 +96,21 @@ void StorePage1(const ResumePage1Data& page, std::vector<std::string>& entries) 
 
 void StorePage2(const ResumePage2Data& page, std::vector<std::string>& entries) {
   EntryWriter out(entries);
-  for (const Included<ExperienceList>& list : page.experience) {
-    out.Head(list);
-    for (const ExperienceRecord& r : list.part.Slots()) {
-      for (const std::string* text : {&r.Duration, &r.Organisation, &r.Place, &r.Title}) out.Text(*text);
-      out.Count(r.Achievements.Count());
-      for (const std::string& line : r.Achievements.Slots()) out.Text(line);
-    }
-  }
-  out.Head(page.seminars);
-  for (const SeminarRecord& r : page.seminars.part.Slots()) {
-    for (const std::string* text : {&r.Title, &r.Date, &r.Place}) out.Text(*text);
-  }
+  for (const Included<ExperienceList>& list : page.experience) out.List(list);
+  out.List(page.seminars);
 }
 
 void StorePage3(const ResumePage3Data& page, std::vector<std::string>& entries) {
   EntryWriter out(entries);
-  out.Items(page.accreditations);
-  out.Head(page.articles);
-  for (const ArticleRecord& r : page.articles.part.Slots()) {
-    for (const std::string* text : {&r.Description, &r.Date, &r.Publication}) out.Text(*text);
-  }
-  out.Items(page.presentations);
-  out.Items(page.patents);
+  out.List(page.accreditations);
+  out.List(page.articles);
+  out.List(page.presentations);
+  out.List(page.patents);
 }
 
 void StorePage4(const ResumePage4Data& page, std::vector<std::string>& entries) {
   EntryWriter out(entries);
-  for (const Included<ItemList>& list : page.lists) out.Items(list);
+  for (const Included<ItemList>& list : page.lists) out.List(list);
 }
 
 std::size_t ShowPage1(const std::vector<std::string>& entries, std::size_t at, ResumePage1Data& page) {
@@ -109,47 +125,23 @@ std::size_t ShowPage1(const std::vector<std::string>& entries, std::size_t at, R
 
 std::size_t ShowPage2(const std::vector<std::string>& entries, std::size_t at, ResumePage2Data& page) {
   EntryReader in(entries, at);
-  for (Included<ExperienceList>& list : page.experience) {
-    list.include = in.Flag();
-    const int count = in.Count();
-    std::vector<ExperienceRecord> records(kResumeListLimit);
-    for (ExperienceRecord& r : records) {
-      for (std::string* text : {&r.Duration, &r.Organisation, &r.Place, &r.Title}) *text = in.Text();
-      const int lines = in.Count();
-      std::vector<std::string> texts;
-      for (int i = 0; i < kResumeListLimit; ++i) texts.push_back(in.Text());
-      r.Achievements.Assign(std::move(texts), lines);
-    }
-    list.part.Assign(std::move(records), count);
-  }
-  page.seminars.include = in.Flag();
-  const int count = in.Count();
-  std::vector<SeminarRecord> seminars(kResumeListLimit);
-  for (SeminarRecord& r : seminars) {
-    for (std::string* text : {&r.Title, &r.Date, &r.Place}) *text = in.Text();
-  }
-  page.seminars.part.Assign(std::move(seminars), count);
+  for (Included<ExperienceList>& list : page.experience) in.List(list);
+  in.List(page.seminars);
   return in.At();
 }
 
 std::size_t ShowPage3(const std::vector<std::string>& entries, std::size_t at, ResumePage3Data& page) {
   EntryReader in(entries, at);
-  in.Items(page.accreditations);
-  page.articles.include = in.Flag();
-  const int count = in.Count();
-  std::vector<ArticleRecord> articles(kArticleListLimit);
-  for (ArticleRecord& r : articles) {
-    for (std::string* text : {&r.Description, &r.Date, &r.Publication}) *text = in.Text();
-  }
-  page.articles.part.Assign(std::move(articles), count);
-  in.Items(page.presentations);
-  in.Items(page.patents);
+  in.List(page.accreditations);
+  in.List(page.articles);
+  in.List(page.presentations);
+  in.List(page.patents);
   return in.At();
 }
 
 std::size_t ShowPage4(const std::vector<std::string>& entries, std::size_t at, ResumePage4Data& page) {
   EntryReader in(entries, at);
-  for (Included<ItemList>& list : page.lists) in.Items(list);
+  for (Included<ItemList>& list : page.lists) in.List(list);
   return in.At();
 }
 

@@ -44,6 +44,13 @@ void CResumePage::SetEnabled(const std::array<QPushButton*, kListButtons>& butto
   for (QPushButton* button : buttons) button->setEnabled(on);
 }
 
+QHBoxLayout* CResumePage::ButtonRow(const std::array<QPushButton*, kListButtons>& buttons) {
+  auto* row = new QHBoxLayout;
+  for (QPushButton* button : buttons) row->addWidget(button);
+  row->addStretch();
+  return row;
+}
+
 CResumePage::ItemGroup CResumePage::AddItemList(QGridLayout& grid, int row, const QString& boxText, const char* name,
                                                 const QString& label, const QString& noun, bool insertCurrent) {
   const QString base(name);
@@ -60,12 +67,8 @@ CResumePage::ItemGroup CResumePage::AddItemList(QGridLayout& grid, int row, cons
   grid.addWidget(group.include, row, 0, 1, 3);
   grid.addWidget(new QLabel(label), row + 1, 0);
   grid.addWidget(group.edit, row + 1, 1);
-  auto* row2 = new QHBoxLayout;
-  for (QPushButton* button : buttons) {
-    button->setFixedWidth(34);
-    row2->addWidget(button);
-  }
-  grid.addLayout(row2, row + 1, 2);
+  for (QPushButton* button : buttons) button->setFixedWidth(34);
+  grid.addLayout(ButtonRow(buttons), row + 1, 2);
   group.controls = std::make_unique<ItemControls>(
       std::vector<ItemControls::Field>{{group.edit, [](std::string& item) -> std::string& { return item; }}}, buttons,
       [this] { emit modified(); });

@@ -15,18 +15,6 @@ const char* const kRadioTexts[kExperienceKinds] = {"Professional Experience", "A
                                                    "Education"};
 const char* const kKindNames[kExperienceKinds] = {"professional", "additional", "education"};
 
-template <class Record>
-std::function<std::string&(Record&)> FieldOf(std::string Record::*member) {
-  return [member](Record& r) -> std::string& { return r.*member; };
-}
-
-QHBoxLayout* Row(const std::array<QPushButton*, kListButtons>& buttons) {
-  auto* row = new QHBoxLayout;
-  for (QPushButton* button : buttons) row->addWidget(button);
-  row->addStretch();
-  return row;
-}
-
 }  // namespace
 
 CResumePage2::CResumePage2(QWidget* parent) : CResumePage(kDialogId, parent) {
@@ -93,7 +81,7 @@ void CResumePage2::BuildExperience(QGridLayout& grid) {
       AddButton("&B", "lineBack", "Back to Previous " + tip), AddButton("&D", "lineDelete", "Delete Current " + tip),
       AddButton("&I", "lineInsert", "Insert " + tip), AddButton("&F", "lineFwd", "Goto Next or Add " + tip)};
   for (QPushButton* button : m_lineButtons) button->setFixedWidth(34);
-  grid.addLayout(Row(m_lineButtons), row - 1, 2);
+  grid.addLayout(ButtonRow(m_lineButtons), row - 1, 2);
   const std::array<ListOutcome (ItemList::*)(std::string&), kListButtons> lineOps = {&ItemList::Back, &ItemList::Delete,
                                                                                      &ItemList::Insert, &ItemList::Fwd};
   for (int b = 0; b < kListButtons; ++b)
@@ -101,39 +89,27 @@ void CResumePage2::BuildExperience(QGridLayout& grid) {
             [this, op = lineOps[std::size_t(b)]] { RunLine(op); });
 
   const std::array<QPushButton*, kListButtons> buttons = AddRecordButtons("experience");
-  grid.addLayout(Row(buttons), row, 0, 1, 3);
+  grid.addLayout(ButtonRow(buttons), row, 0, 1, 3);
   m_experience = std::make_unique<ExperienceControls>(
-      std::vector<ExperienceControls::Field>{{duration, FieldOf(&ExperienceRecord::Duration)},
-                                             {organisation, FieldOf(&ExperienceRecord::Organisation)},
-                                             {place, FieldOf(&ExperienceRecord::Place)},
-                                             {title, FieldOf(&ExperienceRecord::Title)},
-                                             {achievement, FieldOf(&ExperienceRecord::AchievementText)}},
+      std::vector<ExperienceControls::Field>{{duration, FieldText(&ExperienceRecord::Duration)},
+                                             {organisation, FieldText(&ExperienceRecord::Organisation)},
+                                             {place, FieldText(&ExperienceRecord::Place)},
+                                             {title, FieldText(&ExperienceRecord::Title)},
+                                             {achievement, FieldText(&ExperienceRecord::AchievementText)}},
       buttons, [this] { emit modified(); });
 }
 
 void CResumePage2::BuildSeminars(QGridLayout& grid) {
-  m_seminarBox = AddIncludeBox("Seminars and Conferences", "seminarInclude");
+  RecordGroup<SeminarRecord> group = AddRecordGroup<SeminarRecord>(
+      grid, "Seminars and Conferences", "seminar",
+      {{{"seminarTitle", "**Title :", 50}, {"seminarDate", "Date :", 15}, {"seminarPlace", "Place :", 20}}},
+      {&SeminarRecord::Title, &SeminarRecord::Date, &SeminarRecord::Place});
+  m_seminarBox = group.include;
+  m_seminars = std::move(group.controls);
   connect(m_seminarBox, &QCheckBox::clicked, this, [this] {
     ApplySeminarBox();
     emit modified();
   });
-  grid.addWidget(m_seminarBox, 0, 0, 1, 2);
-  QLineEdit* title = AddEdit("seminarTitle", 50);
-  QLineEdit* date = AddEdit("seminarDate", 15);
-  QLineEdit* place = AddEdit("seminarPlace", 20);
-  grid.addWidget(new QLabel("**Title :"), 1, 0);
-  grid.addWidget(title, 1, 1);
-  grid.addWidget(new QLabel("Date :"), 2, 0);
-  grid.addWidget(date, 2, 1);
-  grid.addWidget(new QLabel("Place :"), 3, 0);
-  grid.addWidget(place, 3, 1);
-  const std::array<QPushButton*, kListButtons> buttons = AddRecordButtons("seminar");
-  grid.addLayout(Row(buttons), 4, 0, 1, 2);
-  m_seminars =
-      std::make_unique<SeminarControls>(std::vector<SeminarControls::Field>{{title, FieldOf(&SeminarRecord::Title)},
-                                                                            {date, FieldOf(&SeminarRecord::Date)},
-                                                                            {place, FieldOf(&SeminarRecord::Place)}},
-                                        buttons, [this] { emit modified(); });
 }
 
 void CResumePage2::RunLine(ListOutcome (ItemList::*op)(std::string&)) {
@@ -173,16 +149,11 @@ void CResumePage2::SwitchTo(int kind) {
 
 void CResumePage2::ApplyExperienceBox() {
   const bool on = m_experienceBoxes[std::size_t(m_shown)]->isChecked();
-  for (const auto& field : m_experience->Fields()) field.first->setEnabled(on);
-  SetEnabled(m_experience->Buttons(), on);
+  m_experience->SetEnabled(on);
   SetEnabled(m_lineButtons, on);
 }
 
-void CResumePage2::ApplySeminarBox() {
-  const bool on = m_seminarBox->isChecked();
-  for (const auto& field : m_seminars->Fields()) field.first->setEnabled(on);
-  SetEnabled(m_seminars->Buttons(), on);
-}
+void CResumePage2::ApplySeminarBox() { m_seminars->SetEnabled(m_seminarBox->isChecked()); }
 
 void CResumePage2::ReadControls() {
   for (int kind = 0; kind < kExperienceKinds; ++kind)

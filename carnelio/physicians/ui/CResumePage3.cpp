@@ -8,14 +8,6 @@
 #include <QVBoxLayout>
 
 namespace carnelio {
-namespace {
-
-std::function<std::string&(ArticleRecord&)> FieldOf(std::string ArticleRecord::*member) {
-  return [member](ArticleRecord& r) -> std::string& { return r.*member; };
-}
-
-}  // namespace
-
 CResumePage3::CResumePage3(QWidget* parent) : CResumePage(kDialogId, parent) {
   auto* layout = new QVBoxLayout(this);
   auto* accreditations = new QGroupBox;
@@ -25,27 +17,14 @@ CResumePage3::CResumePage3(QWidget* parent) : CResumePage(kDialogId, parent) {
 
   auto* articles = new QGroupBox;
   auto* articleGrid = new QGridLayout(articles);
-  m_articleBox = AddIncludeBox("Articles", "articleInclude");
-  articleGrid->addWidget(m_articleBox, 0, 0, 1, 2);
-  QLineEdit* description = AddEdit("articleDescription", 50);
-  QLineEdit* date = AddEdit("articleDate", 15);
-  QLineEdit* publication = AddEdit("articlePublication", 20);
-  articleGrid->addWidget(new QLabel("**Description :"), 1, 0);
-  articleGrid->addWidget(description, 1, 1);
-  articleGrid->addWidget(new QLabel("Date :"), 2, 0);
-  articleGrid->addWidget(date, 2, 1);
-  articleGrid->addWidget(new QLabel("Newspaper, Journal, Magazine, etc. :"), 3, 0);
-  articleGrid->addWidget(publication, 3, 1);
-  const std::array<QPushButton*, kListButtons> buttons = AddRecordButtons("article");
-  auto* row = new QHBoxLayout;
-  for (QPushButton* button : buttons) row->addWidget(button);
-  row->addStretch();
-  articleGrid->addLayout(row, 4, 0, 1, 2);
-  m_articles = std::make_unique<ArticleControls>(
-      std::vector<ArticleControls::Field>{{description, FieldOf(&ArticleRecord::Description)},
-                                          {date, FieldOf(&ArticleRecord::Date)},
-                                          {publication, FieldOf(&ArticleRecord::Publication)}},
-      buttons, [this] { emit modified(); });
+  RecordGroup<ArticleRecord> group =
+      AddRecordGroup<ArticleRecord>(*articleGrid, "Articles", "article",
+                                    {{{"articleDescription", "**Description :", 50},
+                                      {"articleDate", "Date :", 15},
+                                      {"articlePublication", "Newspaper, Journal, Magazine, etc. :", 20}}},
+                                    {&ArticleRecord::Description, &ArticleRecord::Date, &ArticleRecord::Publication});
+  m_articleBox = group.include;
+  m_articles = std::move(group.controls);
   layout->addWidget(articles);
 
   auto* others = new QGroupBox;
@@ -85,11 +64,7 @@ void CResumePage3::ApplyItemBox(ItemGroup& group) {
   for (ListButton b : {kBackButton, kDeleteButton, kFwdButton}) buttons[b]->setEnabled(on);
 }
 
-void CResumePage3::ApplyArticleBox() {
-  const bool on = m_articleBox->isChecked();
-  for (const auto& field : m_articles->Fields()) field.first->setEnabled(on);
-  SetEnabled(m_articles->Buttons(), on);
-}
+void CResumePage3::ApplyArticleBox() { m_articles->SetEnabled(m_articleBox->isChecked()); }
 
 void CResumePage3::ReadControls() {
   for (ItemGroup& group : m_items) group.controls->Data().include = group.include->isChecked();

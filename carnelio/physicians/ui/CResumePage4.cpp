@@ -44,11 +44,7 @@ CResumePage4::CResumePage4(QWidget* parent) : CResumePage(kDialogId, parent) {
 
 CResumePage4::~CResumePage4() = default;
 
-void CResumePage4::ApplyIncludeBox(ItemGroup& group) {
-  const bool on = group.include->isChecked();
-  group.edit->setEnabled(on);
-  SetEnabled(group.controls->Buttons(), on);
-}
+void CResumePage4::ApplyIncludeBox(ItemGroup& group) { group.controls->SetEnabled(group.include->isChecked()); }
 
 void CResumePage4::ReadControls() {
   for (ItemGroup& group : m_items) group.controls->Data().include = group.include->isChecked();

@@ -18,6 +18,12 @@ namespace carnelio {
 
 enum ListButton { kBackButton, kDeleteButton, kInsertButton, kFwdButton, kListButtons };
 
+// The text of a record that an edit shows.
+template <class Record>
+std::function<std::string&(Record&)> FieldText(std::string Record::*member) {
+  return [member](Record& r) -> std::string& { return r.*member; };
+}
+
 // Says each warning of an operation.
 inline void SayWarnings(const ListOutcome& outcome) {
   for (const std::string& warning : outcome.warnings)
@@ -54,7 +60,6 @@ class ResumeListControls {
   }
   Included<List>& Data() { return *m_data; }
   const std::array<QPushButton*, kListButtons>& Buttons() const { return m_buttons; }
-  const std::vector<Field>& Fields() const { return m_fields; }
 
   // The record in the edits, with what the user typed.
   Record& Edit() {
@@ -78,6 +83,11 @@ class ResumeListControls {
   }
   // Stores the record being edited: Fwd and then Back.
   void Commit() { Run(&List::Commit); }
+  // The edits and buttons follow the list's include box.
+  void SetEnabled(bool on) {
+    for (auto& field : m_fields) field.first->setEnabled(on);
+    for (QPushButton* button : m_buttons) button->setEnabled(on);
+  }
 
  private:
   void TakeEdits() {
