@@ -65,6 +65,7 @@ TEST(ResumeLists, ItemListRules) {
       {"a cleared entry 0 goes on fwd", {"a"}, 0, "", Op::Fwd, {}, 0, "", false, true},
       {"a cleared entry goes on back", {"a", "b"}, 1, "", Op::Back, {"a"}, 0, "a", false, true},
       {"back at entry 0 keeps the edit", {"a"}, 0, "x", Op::Back, {"a"}, 0, "x"},
+      {"fwd on the blank slot with nothing typed", {"a"}, 1, "", Op::Fwd, {"a"}, 1, ""},
       {"insert at 0", {"a", "b"}, 0, "A", Op::Insert, {"", "A", "b"}, 0, ""},
       {"insert in the middle of 5",
        {"a", "b", "c", "d", "e"},
