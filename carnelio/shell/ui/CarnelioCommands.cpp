@@ -3,6 +3,7 @@
 #include "carnelio/clinical/ui/CDiagnosisDlg.h"
 #include "carnelio/clinical/ui/CPatientInstructionDlg.h"
 #include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
+#include "carnelio/physicians/ui/CResumeSheet.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
@@ -175,6 +176,12 @@ void BindCarnelioCommands(CCarnelioApp& app) {
   // Reports
   targets.Register(target::kNewReport, &app, [&app](int) { app.OnNewReport(); });
   targets.Register(target::kOpenReport, &app, [&app](int) { app.OnOpenReport(); });
+  // The active physician's resume, in a sheet of its own (no parent window).
+  targets.Register(target::kPhysicianResume, &app, [&app](int) {
+    if (!app.Db()) return;
+    CResumeSheet sheet(CResumeSheet::kCaption, app.Context(), *app.Db(), HelpOf(app));
+    platform::RunModal(sheet);
+  });
   targets.Register(target::kPrescriptionPrint, &app, [&app](int, NavDialogResult* const& result) {
     const bool accepted = app.OnPrescriptionPrint();
     if (result) result->accepted = accepted;
