@@ -10,6 +10,7 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 
 #include "platform/gui/CommandTable.h"
 #include "platform/gui/CommandTargets.h"
@@ -45,22 +46,34 @@ std::string ActionName(const QAction& a) {
   return "command " + Name(a, a.text());
 }
 
-// The commands of a menu and its submenus, each with the menu that shows it.
-void CollectMenu(QMenu& menu, std::vector<std::pair<QAction*, QMenu*>>& out) {
+// A command of a menu bar, with the menus a user opens to reach it, outermost first.
+struct MenuCommand {
+  QAction* action;
+  std::vector<QPointer<QMenu>> path;
+};
+
+// Opens the menus on the way to a command, as the user does: each updates its entries as it shows.
+void OpenMenus(const std::vector<QPointer<QMenu>>& path) {
+  for (const QPointer<QMenu>& menu : path)
+    if (menu) emit menu->aboutToShow();
+}
+
+void CollectMenu(QMenu& menu, std::vector<QPointer<QMenu>> path, std::vector<MenuCommand>& out) {
+  path.emplace_back(&menu);
   for (QAction* a : menu.actions()) {
     if (a->isSeparator()) continue;
     if (QMenu* sub = a->menu())
-      CollectMenu(*sub, out);
+      CollectMenu(*sub, path, out);
     else
-      out.emplace_back(a, &menu);
+      out.push_back({a, path});
   }
 }
 
-std::vector<std::pair<QAction*, QMenu*>> MenuBarActions(QMainWindow& window) {
-  std::vector<std::pair<QAction*, QMenu*>> actions;
+std::vector<MenuCommand> MenuBarCommands(QMainWindow& window) {
+  std::vector<MenuCommand> commands;
   for (QAction* top : window.menuBar()->actions())
-    if (QMenu* menu = top->menu()) CollectMenu(*menu, actions);
-  return actions;
+    if (QMenu* menu = top->menu()) CollectMenu(*menu, {}, commands);
+  return commands;
 }
 
 }  // namespace
@@ -69,6 +82,11 @@ void ReachabilityWalk::LookAtEveryDialog(ScriptedModalRunner& runner) {
   for (int i = 0; i < 2000; ++i)
     runner.Queue([this](QDialog& d) {
       SeeButtons("dialog " + std::string(d.metaObject()->className()), d);
+      if (!scripted_.empty()) {
+        const std::function<int(QDialog&)> handler = std::move(scripted_.front());
+        scripted_.pop_front();
+        return handler(d);
+      }
       if (inspect) inspect(d);
       return int(QDialog::Rejected);
     });
@@ -84,7 +102,8 @@ bool ReachabilityWalk::EverEnabled(const std::string& name) const {
 void ReachabilityWalk::SeeButtons(const std::string& where, QWidget& widget) {
   for (QAbstractButton* b : widget.findChildren<QAbstractButton*>()) {
     const std::string button = Name(*b, b->text());
-    if (!b->isVisibleTo(&widget) || button.empty()) continue;
+    // The scroll arrows of a tab bar are the bar's own.
+    if (!b->isVisibleTo(&widget) || button.empty() || qobject_cast<QTabBar*>(b->parentWidget())) continue;
     const std::string name = where + " button " + button;
     See(name, b->isEnabled());
     if (qobject_cast<QPushButton*>(b) && !Handled(*b)) unhandledButtons_.insert(name);
@@ -103,8 +122,8 @@ void ReachabilityWalk::SeeCommands(CommandTable& table) {
 }
 
 void ReachabilityWalk::SeeMenuBar(QMainWindow& window) {
-  for (const auto& [action, menu] : MenuBarActions(window)) {
-    emit menu->aboutToShow();  // the menu's own update, as when the user opens it
+  for (const auto& [action, path] : MenuBarCommands(window)) {
+    OpenMenus(path);
     const std::string name = ActionName(*action);
     See(name, action->isEnabled());
     handled_[name] = handled_[name] || Connected(*action, {QMetaMethod::fromSignal(&QAction::triggered)});
@@ -129,12 +148,12 @@ void ReachabilityWalk::SeeShownDialogs() {
 
 std::vector<Choice> ReachabilityWalk::MenuChoices(QMainWindow& window) {
   std::vector<Choice> choices;
-  for (const auto& [action, menu] : MenuBarActions(window)) {
-    emit menu->aboutToShow();
+  for (const auto& [action, path] : MenuBarCommands(window)) {
+    OpenMenus(path);
     if (!action->isEnabled()) continue;
-    // As the user chooses it: the menu updates as it opens, and only an enabled entry can be chosen.
-    choices.push_back({ActionName(*action), [action = QPointer<QAction>(action), menu = QPointer<QMenu>(menu)] {
-                         if (menu) emit menu->aboutToShow();
+    // As the user chooses it: the menus update as they open, and only an enabled entry can be chosen.
+    choices.push_back({ActionName(*action), [action = QPointer<QAction>(action), path] {
+                         OpenMenus(path);
                          ASSERT_TRUE(action && action->isEnabled()) << "no longer enabled in its state";
                          action->trigger();
                        }});
@@ -149,20 +168,20 @@ void ReachabilityWalk::ChooseEach(const std::vector<Choice>& choices, const std:
     SCOPED_TRACE(choice.name);
     makeState();
     Settle();
+    EXPECT_TRUE(scripted_.empty()) << "a dialog scripted for the state did not open";
+    scripted_.clear();
     const std::string before = observe();
     choice.choose();
     Settle();
-    if (observe() == before) didNothing_.insert(choice.name);
+    if (observe() != before) didSomething_.insert(choice.name);
+    chosen_.insert(choice.name);
     lookAround();
   }
 }
 
-void ReachabilityWalk::ExpectEverythingReached(const CommandTargets& targets) const {
-  std::vector<std::string> unserved;
-  const std::set<std::string>& served = targets.EverRegistered();
-  for (const std::string& key : targets.Asked())
-    if (!served.count(key)) unserved.push_back(key);
-  EXPECT_EQ(unserved, std::vector<std::string>{}) << "keys bound or asked for that no part of the program registers";
+void ReachabilityWalk::ExpectEverythingReached(const CommandTargets& targets) {
+  // A key's target, as "target <key>": enabled when some part of the program registered it.
+  for (const std::string& key : targets.Asked()) See("target " + key, targets.EverRegistered().count(key) != 0);
 
   std::vector<std::string> unhandled;
   for (const auto& [name, has] : handled_)
@@ -172,18 +191,23 @@ void ReachabilityWalk::ExpectEverythingReached(const CommandTargets& targets) co
   for (const std::string& name : unhandledButtons_)
     if (!Listed(name)) deadButtons.push_back(name);
   EXPECT_EQ(deadButtons, std::vector<std::string>{}) << "push buttons nobody listens to";
-  EXPECT_EQ(didNothing_, std::set<std::string>{}) << "enabled choices that changed nothing";
+  std::vector<std::string> idle;
+  for (const std::string& name : chosen_)
+    if (!didSomething_.count(name) && !Listed(name)) idle.push_back(name);
+  EXPECT_EQ(idle, std::vector<std::string>{}) << "enabled choices that changed nothing in any state";
 
   std::vector<std::string> neverEnabled, stale;
   for (const auto& [name, enabled] : ever_)
     if (!enabled && !Listed(name)) neverEnabled.push_back(name);
   EXPECT_EQ(neverEnabled, std::vector<std::string>{}) << "disabled in every state, with no reason in the table";
-  // An entry is honest while it names something seen that stayed disabled or that nothing serves.
+  // An entry is honest while it names something seen that stayed disabled, that nothing serves, or that changed
+  // nothing when chosen.
   for (const auto& [name, reason] : staysDisabled_) {
-    const bool served = !unhandledButtons_.count(name) && (!handled_.count(name) || handled_.at(name));
+    const bool served = !unhandledButtons_.count(name) && (!handled_.count(name) || handled_.at(name)) &&
+                        (!chosen_.count(name) || didSomething_.count(name));
     if (!ever_.count(name) || (ever_.at(name) && served)) stale.push_back(name + " (" + reason + ")");
   }
-  EXPECT_EQ(stale, std::vector<std::string>{}) << "listed, but enabled and served in some state, or never seen";
+  EXPECT_EQ(stale, std::vector<std::string>{}) << "listed, but enabled and working in some state, or never seen";
 }
 
 void Settle() {

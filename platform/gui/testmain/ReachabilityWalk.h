@@ -3,12 +3,12 @@
 // makes and, in each, lets the walk look around: the frame's commands, the shown view's commands and buttons,
 // the buttons of every dialog the program runs (each dialog is looked at and cancelled). Where the test asks
 // for it, the walk also chooses each enabled command once, from the state made anew, and notes one after which
-// nothing the test observes has changed. At the end every command and control must have been enabled in some
-// state, served by a handler and its target registered, unless the test's table says why it stays disabled;
-// an entry of that table that was enabled after all, or never seen, fails the walk too, so the table stays
-// honest.
+// nothing the test observes has changed in any state. At the end every command and control must have been enabled in
+// some state, served by a handler and its target registered, unless the test's table says why it stays disabled; an
+// entry of that table that was enabled after all, or never seen, fails the walk too, so the table stays honest.
 #include <QApplication>
 #include <QDialog>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -27,8 +27,8 @@ class ScriptedModalRunner;
 
 namespace platform::testing {
 
-// Commands and controls that stay disabled through the walk, or that nothing serves yet, by the name the walk
-// gives them, with the reason.
+// Commands and controls that stay disabled through the walk, that nothing serves yet, or that change nothing the
+// test can see, by the name the walk gives them, with the reason.
 using StaysDisabled = std::map<std::string, std::string>;
 
 // Something a user can choose in a state (a command, a tree item), by the name the walk gives it.
@@ -41,9 +41,12 @@ class ReachabilityWalk {
  public:
   explicit ReachabilityWalk(StaysDisabled staysDisabled) : staysDisabled_(std::move(staysDisabled)) {}
 
-  // Every dialog `runner` runs from now on is looked at, handed to `inspect` when one is set, and cancelled.
+  // Every dialog `runner` runs from now on is looked at, handed to `inspect` when one is set, and cancelled,
+  // unless a handler was scripted for it.
   void LookAtEveryDialog(ScriptedModalRunner& runner);
   std::function<void(QDialog&)> inspect;
+  // The next dialog goes to `handler` (after being looked at), which fills it in and ends it.
+  void Script(std::function<int(QDialog&)> handler) { scripted_.push_back(std::move(handler)); }
 
   // Notes whether the command or control of that name is enabled now.
   void See(const std::string& name, bool enabled);
@@ -65,15 +68,15 @@ class ReachabilityWalk {
   // them, named as SeeMenuBar names them.
   static std::vector<Choice> MenuChoices(QMainWindow& window);
   // Makes the state, chooses, looks around with `lookAround`, for each choice in turn; a choice after which
-  // `observe` reads the same as before it is noted as doing nothing.
+  // `observe` reads the same as before it, in every state it was chosen in, does nothing.
   void ChooseEach(const std::vector<Choice>& choices, const std::function<void()>& makeState,
                   const std::function<std::string()>& observe, const std::function<void()>& lookAround);
 
-  // The checks at the end of the walk: every key bound, run or looked up in `targets` was registered by some
-  // part of the program; every command and push button has a handler; every choice did something; nothing
-  // stays disabled in every state unless the table says why; every entry of the table was seen, and stayed
-  // disabled or unserved.
-  void ExpectEverythingReached(const CommandTargets& targets) const;
+  // The checks at the end of the walk: every key bound, run or looked up in `targets` ("target <key>") was
+  // registered by some part of the program; every command and push button has a handler; every choice did something;
+  // nothing stays disabled in every state unless the table says why; every entry of the table was seen, and stayed
+  // disabled, unserved or without a visible effect.
+  void ExpectEverythingReached(const CommandTargets& targets);
 
   // Whether the named command or control was ever enabled; false for one never seen.
   bool EverEnabled(const std::string& name) const;
@@ -85,7 +88,8 @@ class ReachabilityWalk {
   std::map<std::string, bool> ever_;  // seen, and whether ever enabled
   std::map<std::string, bool> handled_;
   std::set<std::string> unhandledButtons_;
-  std::set<std::string> didNothing_;
+  std::set<std::string> chosen_, didSomething_;
+  std::deque<std::function<int(QDialog&)>> scripted_;
 };
 
 // Gives pending events (queued signals, deferred deletions, timers due) a few turns.
