@@ -25,7 +25,6 @@ namespace bundora {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::testing::Choice;
 using platform::testing::Settle;
 
 // Commands and controls that stay disabled through the walk, or change nothing the test sees, with the reason.
@@ -145,13 +144,10 @@ class ReachabilityTest : public ::testing::Test {
   // Looks around in the state, then chooses each command from it; Exit ends the walk on its own.
   void Walk(const std::string& state, const std::function<void()>& make) {
     SCOPED_TRACE(state);
-    make();
-    LookAround();
-    std::vector<Choice> choices;
-    for (Choice& c : platform::testing::ReachabilityWalk::MenuChoices(Frame()))
-      if (c.name != "command exit") choices.push_back(std::move(c));
-    walk.ChooseEach(
-        choices, make, [this] { return Observe(); }, [this] { LookAround(); });
+    walk.VisitState(
+        make, [this] { LookAround(); },
+        [this] { return platform::testing::ReachabilityWalk::MenuChoices(Frame(), {"command exit"}); },
+        [this] { return Observe(); });
   }
 
   platform::TempDir dir;

@@ -140,9 +140,8 @@ class ReachabilityTest : public ::testing::Test {
 
   // The menu commands and the tree's items a user can choose now; Exit ends the walk on its own.
   std::vector<Choice> Choices() {
-    std::vector<Choice> choices;
-    for (Choice& c : platform::testing::ReachabilityWalk::MenuChoices(Frame()))
-      if (c.name != "command " + std::to_string(cmd::kAppExit)) choices.push_back(std::move(c));
+    std::vector<Choice> choices =
+        platform::testing::ReachabilityWalk::MenuChoices(Frame(), {"command " + std::to_string(cmd::kAppExit)});
     Tree().UpdateItemStates();
     for (int n = 1; n <= nav::kItemCount; ++n) {
       QTreeWidgetItem* item = Tree().Item(n);
@@ -208,10 +207,8 @@ class ReachabilityTest : public ::testing::Test {
   // Looks around in the state, then chooses each command and item from it.
   void Walk(const std::string& state, const std::function<void()>& make) {
     SCOPED_TRACE(state);
-    make();
-    LookAround();
-    walk.ChooseEach(
-        Choices(), make, [this] { return Observe(); }, [this] { LookAround(); });
+    walk.VisitState(
+        make, [this] { LookAround(); }, [this] { return Choices(); }, [this] { return Observe(); });
   }
 
   // A sample root of the test's own, for the walk saves forms and writes preview pages.

@@ -146,11 +146,11 @@ void ReachabilityWalk::SeeShownDialogs() {
     }
 }
 
-std::vector<Choice> ReachabilityWalk::MenuChoices(QMainWindow& window) {
+std::vector<Choice> ReachabilityWalk::MenuChoices(QMainWindow& window, const std::set<std::string>& leaveOut) {
   std::vector<Choice> choices;
   for (const auto& [action, path] : MenuBarCommands(window)) {
     OpenMenus(path);
-    if (!action->isEnabled()) continue;
+    if (!action->isEnabled() || leaveOut.count(ActionName(*action))) continue;
     // As the user chooses it: the menus update as they open, and only an enabled entry can be chosen.
     choices.push_back({ActionName(*action), [action = QPointer<QAction>(action), path] {
                          OpenMenus(path);
@@ -161,15 +161,20 @@ std::vector<Choice> ReachabilityWalk::MenuChoices(QMainWindow& window) {
   return choices;
 }
 
-void ReachabilityWalk::ChooseEach(const std::vector<Choice>& choices, const std::function<void()>& makeState,
-                                  const std::function<std::string()>& observe,
-                                  const std::function<void()>& lookAround) {
-  for (const Choice& choice : choices) {
-    SCOPED_TRACE(choice.name);
+void ReachabilityWalk::VisitState(const std::function<void()>& makeState, const std::function<void()>& lookAround,
+                                  const std::function<std::vector<Choice>()>& choices,
+                                  const std::function<std::string()>& observe) {
+  const auto make = [&] {
     makeState();
     Settle();
     EXPECT_TRUE(scripted_.empty()) << "a dialog scripted for the state did not open";
     scripted_.clear();
+  };
+  make();
+  lookAround();
+  for (const Choice& choice : choices()) {
+    SCOPED_TRACE(choice.name);
+    make();
     const std::string before = observe();
     choice.choose();
     Settle();

@@ -65,12 +65,13 @@ class ReachabilityWalk {
   void SeeShownDialogs();
 
   // The enabled actions of the window's menu bar (submenus included, separators not), as choices that trigger
-  // them, named as SeeMenuBar names them.
-  static std::vector<Choice> MenuChoices(QMainWindow& window);
-  // Makes the state, chooses, looks around with `lookAround`, for each choice in turn; a choice after which
-  // `observe` reads the same as before it, in every state it was chosen in, does nothing.
-  void ChooseEach(const std::vector<Choice>& choices, const std::function<void()>& makeState,
-                  const std::function<std::string()>& observe, const std::function<void()>& lookAround);
+  // them, named as SeeMenuBar names them; those named in `leaveOut` (Exit) are left to the test.
+  static std::vector<Choice> MenuChoices(QMainWindow& window, const std::set<std::string>& leaveOut = {});
+  // Makes the state and looks around in it with `lookAround`; then, for each choice `choices` offers there,
+  // makes the state anew, chooses and looks around again. A choice after which `observe` reads the same as
+  // before it, in every state it was chosen in, does nothing.
+  void VisitState(const std::function<void()>& makeState, const std::function<void()>& lookAround,
+                  const std::function<std::vector<Choice>()>& choices, const std::function<std::string()>& observe);
 
   // The checks at the end of the walk: every key bound, run or looked up in `targets` ("target <key>") was
   // registered by some part of the program; every command and push button has a handler; every choice did something;
