@@ -11,9 +11,5 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Folvane");
   platform::ApplyAppStyle(app, platform::SuiteProgram::Folvane);
-  platform::ProgramRun run(folvane::kProgramName);
-  folvane::FolvaneProgram program;
-  folvane::CFolvaneApp& folvaneApp = program.App();
-  if (folvaneApp.InitInstance()) run.Exec(app);
-  return folvaneApp.ExitInstance();
+  return platform::RunProgram<folvane::FolvaneProgram>(app, folvane::kProgramName);
 }

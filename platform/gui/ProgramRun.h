@@ -30,14 +30,15 @@ class ProgramRun {
   std::unique_ptr<ScriptedModalRunner> m_cancelDialogs;
 };
 
-// The whole life of a program whose application object `App` has InitInstance() (false ends the program at
+// The whole life of an assembled program `Program`, whose App() has InitInstance() (false ends the program at
 // once) and ExitInstance() (the exit status).
-template <class App>
+template <class Program>
 int RunProgram(QApplication& app, const QString& title) {
   ProgramRun run(title);
-  App program;
-  if (program.InitInstance()) run.Exec(app);
-  return program.ExitInstance();
+  Program program;
+  auto& application = program.App();
+  if (application.InitInstance()) run.Exec(app);
+  return application.ExitInstance();
 }
 
 }  // namespace platform

@@ -12,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaMethod>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -44,91 +43,40 @@
 #include "platform/base/Prompt.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/testmain/ReachabilityWalk.h"
 
 namespace lumetra {
 namespace {
 
+using platform::testing::Settle;
+using platform::testing::ShownDialog;
+
 constexpr const char* kSamplePassword = "sample42";
 
 // Commands and controls that need a state this test cannot make, each with the reason.
-const std::set<std::string> kNeedsAnotherState = {
-    // Previous Recorded Symptoms: a patient with an earlier visit.
-    "command 32782",
+const platform::testing::StaysDisabled kNeedsAnotherState = {
+    {"command 32782", "Previous Recorded Symptoms: a patient with an earlier visit"},
     // Choices made inside the dialog: a book and a remedy; topics of the remedy list.
-    "dialog lumetra::CMatMedOptionDlg button &OK",
-    "dialog lumetra::COpenMatMedDlg button &Clear All",
-    "dialog lumetra::COpenMatMedDlg button Cl&ear",
-    "dialog lumetra::COpenMatMedDlg button Co&mpare",
-    "dialog lumetra::COpenMatMedDlg button Favor&ite",
-    "dialog lumetra::COpenMatMedDlg button Ope&n",
-    "dialog lumetra::COpenMatMedDlg button Open &All",
+    {"dialog lumetra::CMatMedOptionDlg button &OK", "a book and a remedy chosen in the dialog"},
+    {"dialog lumetra::COpenMatMedDlg button &Clear All", "topics of the remedy list"},
+    {"dialog lumetra::COpenMatMedDlg button Cl&ear", "topics of the remedy list"},
+    {"dialog lumetra::COpenMatMedDlg button Co&mpare", "topics of the remedy list"},
+    {"dialog lumetra::COpenMatMedDlg button Favor&ite", "topics of the remedy list"},
+    {"dialog lumetra::COpenMatMedDlg button Ope&n", "topics of the remedy list"},
+    {"dialog lumetra::COpenMatMedDlg button Open &All", "topics of the remedy list"},
     // The comparison view without an extraction: its book, print and record commands need a result.
-    "view lumetra::CCompareView command 216",
-    "view lumetra::CCompareView command 32779",
-    "view lumetra::CCompareView command 32785",
-    // Printing a topic view needs a topic shown.
-    "view lumetra::CMyBrowserView command 32779",
+    {"view lumetra::CCompareView command 216", "the comparison view needs an extraction"},
+    {"view lumetra::CCompareView command 32779", "the comparison view needs an extraction"},
+    {"view lumetra::CCompareView command 32785", "the comparison view needs an extraction"},
+    {"view lumetra::CMyBrowserView command 32779", "printing a topic view needs a topic shown"},
     // The severities of the Similimum II form follow the choice of Acute.
-    "view lumetra::CSimSecView button 1077",
-    "view lumetra::CSimSecView button 1078",
-    "view lumetra::CSimSecView button 1079",
+    {"view lumetra::CSimSecView button 1077", "follows the choice of Acute"},
+    {"view lumetra::CSimSecView button 1078", "follows the choice of Acute"},
+    {"view lumetra::CSimSecView button 1079", "follows the choice of Acute"},
     // The View All buttons of the open materia medica dialog are given no action of their own.
-    "dialog lumetra::COpenMatMedDlg button &Books",
-    "dialog lumetra::COpenMatMedDlg button Reme&dies",
+    {"dialog lumetra::COpenMatMedDlg button &Books", "View All is given no action of its own"},
+    {"dialog lumetra::COpenMatMedDlg button Reme&dies", "View All is given no action of its own"},
 };
-
-// Whether each command or control was ever enabled, under a name that says where it is.
-class Reach {
- public:
-  void See(const std::string& name, bool enabled) { ever_[name] = ever_[name] || enabled; }
-  std::vector<std::string> NeverEnabled() const {
-    std::vector<std::string> dead;
-    for (const auto& [name, enabled] : ever_)
-      if (!enabled && !kNeedsAnotherState.count(name)) dead.push_back(name);
-    return dead;
-  }
-
- private:
-  std::map<std::string, bool> ever_;
-};
-
-std::string Name(const QAbstractButton& b) {
-  return (b.objectName().isEmpty() ? b.text() : b.objectName()).toStdString();
-}
-
-// A push button does something when a slot listens to it. (QObject::isSignalConnected is protected; a member
-// pointer taken through a derived class still names QObject's member.)
-struct SignalPeek : QObject {
-  using QObject::isSignalConnected;
-};
-bool Handled(const QAbstractButton& b) {
-  constexpr bool (QObject::*connected)(const QMetaMethod&) const = &SignalPeek::isSignalConnected;
-  for (const QMetaMethod& signal :
-       {QMetaMethod::fromSignal(&QAbstractButton::clicked), QMetaMethod::fromSignal(&QAbstractButton::pressed),
-        QMetaMethod::fromSignal(&QAbstractButton::released), QMetaMethod::fromSignal(&QAbstractButton::toggled)})
-    if ((b.*connected)(signal)) return true;
-  return false;
-}
-
-std::set<std::string> gUnhandledButtons;
-
-void SeeButtons(Reach& reach, const std::string& where, QWidget& widget) {
-  for (QAbstractButton* b : widget.findChildren<QAbstractButton*>()) {
-    if (!b->isVisibleTo(&widget) || Name(*b).empty()) continue;
-    const std::string name = where + " button " + Name(*b);
-    reach.See(name, b->isEnabled());
-    if (qobject_cast<QPushButton*>(b) && !Handled(*b) && !kNeedsAnotherState.count(name))
-      gUnhandledButtons.insert(name);
-  }
-}
-
-// The shown top-level dialog of class D, or nullptr.
-template <class D>
-D* ShownDialog() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<D*>(top); d && d->isVisible()) return d;
-  return nullptr;
-}
 
 class ReachabilityTest : public ::testing::Test {
  protected:
@@ -142,12 +90,7 @@ class ReachabilityTest : public ::testing::Test {
     });
     ASSERT_TRUE(App().InitInstance());
     // Every later dialog is looked at and cancelled.
-    for (int i = 0; i < 500; ++i)
-      runner.Queue([this](QDialog& d) {
-        SeeButtons(reach, "dialog " + std::string(d.metaObject()->className()), d);
-        if (inspect) inspect(d);
-        return int(QDialog::Rejected);
-      });
+    reach.LookAtEveryDialog(runner);
   }
   void TearDown() override { App().ExitInstance(); }
 
@@ -155,37 +98,15 @@ class ReachabilityTest : public ::testing::Test {
   CMainFrame& Frame() { return *App().MainFrame(); }
   platform::CommandTargets& Targets() { return App().Workspace().Targets(); }
 
-  void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  }
-
   // The menus and toolbars of the frame, the active view's commands and buttons, and the dialogs left open.
   void LookAround() {
     Settle();
-    platform::CommandTable& table = Frame().Commands();
-    table.UpdateAll();
-    for (int id : table.Ids()) {
-      QAction* a = table.Action(id);
-      if (a->isSeparator() || a->associatedObjects().isEmpty()) continue;  // on no menu and no toolbar
-      reach.See("command " + std::to_string(id), a->isEnabled());
-      // A command is handled by the frame or by the active view's table (which enables it only when it serves it).
-      handled[id] = handled[id] || table.HasHandler(id) || a->isEnabled();
-    }
+    reach.SeeCommands(Frame().Commands());
     // The current window, also when a progress window that came and went took the activation with it.
     lookedAt = nullptr;
-    if (QMdiSubWindow* sub = Frame().MdiArea()->currentSubWindow(); sub && sub->widget()) {
-      QWidget* view = lookedAt = sub->widget();
-      const std::string where = std::string("view ") + view->metaObject()->className();
-      if (auto* source = dynamic_cast<platform::CommandSource*>(view))
-        for (const platform::ViewCommand& c : source->Commands())
-          reach.See(where + " command " + std::to_string(c.id), c.handler && (!c.enabled || c.enabled()));
-      SeeButtons(reach, where, *view);
-    }
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) {
-        SeeButtons(reach, "dialog " + std::string(dialog->metaObject()->className()), *dialog);
-        dialog->hide();
-      }
+    if (QMdiSubWindow* sub = Frame().MdiArea()->currentSubWindow(); sub && sub->widget())
+      reach.SeeView(*(lookedAt = sub->widget()));
+    reach.SeeShownDialogs();
   }
 
   // Opens every view kind the program has, one after another, looking around in each.
@@ -220,10 +141,9 @@ class ReachabilityTest : public ::testing::Test {
   platform::ScriptedPrompter prompter;
   platform::ScriptedModalRunner runner;
   LumetraProgram program;
-  Reach reach;
-  std::map<int, bool> handled;
-  std::function<void(QDialog&)> inspect;  // looks at each later dialog before it is cancelled
-  QWidget* lookedAt = nullptr;            // the view LookAround looked at last
+  platform::testing::ReachabilityWalk reach{kNeedsAnotherState};
+  std::function<void(QDialog&)>& inspect = reach.inspect;  // looks at each later dialog before it is cancelled
+  QWidget* lookedAt = nullptr;                             // the view LookAround looked at last
 };
 
 TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
@@ -250,22 +170,8 @@ TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
     LookAround();
   }
 
-  // (a) Every key a command binds or the code ran or looked up is registered by some part of the program.
-  std::vector<std::string> unserved;
-  const std::set<std::string> served = Targets().EverRegistered();
-  for (const std::string& key : Targets().Asked())
-    if (!served.count(key)) unserved.push_back(key);
-  EXPECT_EQ(unserved, std::vector<std::string>{});
-
-  // (b) Every command on a menu or toolbar has a handler.
-  std::vector<int> unhandled;
-  for (const auto& [id, has] : handled)
-    if (!has && !kNeedsAnotherState.count("command " + std::to_string(id))) unhandled.push_back(id);
-  EXPECT_EQ(unhandled, std::vector<int>{});
-  EXPECT_EQ(gUnhandledButtons, std::set<std::string>{});
-
-  // (c) Nothing stays disabled in every state.
-  EXPECT_EQ(reach.NeverEnabled(), std::vector<std::string>{});
+  // Every key is registered, every command and button handled, and nothing stays disabled in every state.
+  reach.ExpectEverythingReached(Targets());
 }
 
 // The repertorisation view's symptom popup hands the symptom to the word search and the word tools, and its
