@@ -239,20 +239,22 @@ std::string ReplaceQuestion(Database& live, const Selection& s) {
          std::string(kBeforeRestoreName) + ".";
 }
 
-std::string ColumnList(const platform::db::TableDef& table, const std::string& keyExpression = {}) {
+// The table's columns; `replaced` is given the expression `expression` instead of its own value.
+std::string ColumnList(const platform::db::TableDef& table, const std::string& replaced = {},
+                       const std::string& expression = {}) {
   std::string list;
-  for (std::size_t i = 0; i < table.columns.size(); ++i) {
-    const std::string name = platform::db::QuoteIdentifier(table.columns[i].name);
-    list += (i ? ", " : "") + (i == 0 && !keyExpression.empty() ? keyExpression : name);
-  }
+  for (const platform::db::ColumnDef& column : table.columns)
+    list += (list.empty() ? "" : ", ") +
+            (column.name == replaced ? expression : platform::db::QuoteIdentifier(column.name));
   return list;
 }
 
-void CopyRows(Database& db, const char* table, const char* column, long value, const std::string& firstColumn = {}) {
+void CopyRows(Database& db, const char* table, const char* column, long value, const std::string& replaced = {},
+              const std::string& expression = {}) {
   const platform::db::TableDef& def = platform::db::SuiteTable(table);
-  Statement st =
-      db.Prepare("INSERT INTO main." + Quoted(table) + " (" + ColumnList(def) + ") SELECT " +
-                 ColumnList(def, firstColumn) + " FROM bkp." + Quoted(table) + " WHERE " + Quoted(column) + " = ?1");
+  Statement st = db.Prepare("INSERT INTO main." + Quoted(table) + " (" + ColumnList(def) + ") SELECT " +
+                            ColumnList(def, replaced, expression) + " FROM bkp." + Quoted(table) + " WHERE " +
+                            Quoted(column) + " = ?1");
   st.BindInt(1, value);
   st.Run();
 }
@@ -272,7 +274,7 @@ void CopyReports(Database& db, long regNo, std::map<std::string, std::string>& r
       newId = LongColumn(db, "SELECT coalesce(max(\"RPT_ID\"), 0) + 1 FROM main.\"REPORTS\"").front();
       renamed[ReportFileName(id)] = ReportFileName(newId);
     }
-    CopyRows(db, "REPORTS", "RPT_ID", id, std::to_string(newId));
+    CopyRows(db, "REPORTS", "RPT_ID", id, "RPT_ID", std::to_string(newId));
   }
 }
 
@@ -280,7 +282,7 @@ void RestorePatientRows(Database& db, long regNo, std::map<std::string, std::str
   for (const char* table : kPatientTables) DeleteRows(db, table, "REG_NO", regNo);
   for (const char* table : {"PBNEW", "MOREINFO", "CASEANL"}) CopyRows(db, table, "REG_NO", regNo);
   // A visit keeps its number unless another patient's visit holds it by now; then the database numbers it.
-  CopyRows(db, "FOLLOW", "REG_NO", regNo,
+  CopyRows(db, "FOLLOW", "REG_NO", regNo, "FLWID",
            "CASE WHEN \"FLWID\" IN (SELECT \"FLWID\" FROM main.\"FOLLOW\") THEN NULL ELSE \"FLWID\" END");
   CopyReports(db, regNo, renamed);
 }
