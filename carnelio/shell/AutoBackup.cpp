@@ -74,9 +74,6 @@ std::string RunAutoBackupIfDue(platform::db::Database& db, const std::filesystem
                                const platform::db::DateTime& now) {
   try {
     if (!AutoBackupDue(frequency, LastAutoBackup(db), now)) return {};
-    std::error_code ec;
-    if (!std::filesystem::path(folder).is_absolute() || !std::filesystem::is_directory(folder, ec))
-      return "Auto Backup could not be taken: the folder " + folder + " does not exist.";
     TakeBackup(db, dataRoot, folder, {BackupScope::Everything, iddr, {}}, kAutoBackupKind);
     return {};
   } catch (const std::exception& e) {

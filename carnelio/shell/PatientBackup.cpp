@@ -159,6 +159,9 @@ std::string NoBackupDatabaseMessage(const std::string& folder) {
 
 int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
                const BackupChoice& choice, const std::string& kind) {
+  std::error_code ec;
+  if (!folder.is_absolute() || !std::filesystem::is_directory(folder, ec))
+    throw BackupError(kNoBackupFolder + folder.string());
   try {
     const Selection selection = Select(live, choice);
     if (selection.patients.empty() && selection.physicians.empty()) throw BackupError(kNothingToBackUp);

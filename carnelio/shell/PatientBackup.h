@@ -53,6 +53,7 @@ class BackupError : public std::runtime_error {
 };
 
 inline constexpr const char* kNothingToBackUp = "There are no patients to back up.";
+inline constexpr const char* kNoBackupFolder = "The backup folder does not exist:\n";
 inline constexpr const char* kNothingToRestore = "There is nothing to restore from this backup.";
 
 // The backup database of a folder; `folder` is shown in messages as given.

@@ -5,6 +5,8 @@
 #include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CAutoBackupDlg.h"
+#include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
 #include "carnelio/shell/ui/CPreviewDlg.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
@@ -172,6 +174,16 @@ void BindCarnelioCommands(CCarnelioApp& app) {
   // Reports
   targets.Register(target::kNewReport, &app, [&app](int) { app.OnNewReport(); });
   targets.Register(target::kOpenReport, &app, [&app](int) { app.OnOpenReport(); });
+  // Tools: Backup & Restore and Auto Backup.
+  targets.Register(target::kBackupRestore, &app, [&app](int) {
+    if (!app.Db()) return;
+    CBackupRestoreDlg dialog(app.Context(), *app.Db(), HelpOf(app), app.MainFrame());
+    platform::RunModal(dialog);
+  });
+  targets.Register(target::kAutoBackup, &app, [&app](int) {
+    CAutoBackupDlg dialog(app.Context(), app.Settings(), HelpOf(app), app.MainFrame());
+    platform::RunModal(dialog);
+  });
   targets.Register(target::kPrescriptionPrint, &app, [&app](int, NavDialogResult* const& result) {
     const bool accepted = app.OnPrescriptionPrint();
     if (result) result->accepted = accepted;
