@@ -171,9 +171,11 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
     platform::db::CopyDatabase(live, staging.path);
     {
       Database copy(staging.path, platform::db::OpenMode::ExistingOnly);
-      if (choice.scope != BackupScope::Everything) ReduceTo(copy, selection.patients, selection.physicians);
       copy.Exec("DELETE FROM \"BACKREST\"");
-      copy.Exec("VACUUM");  // nothing of the rows taken out stays in the file's free pages
+      if (choice.scope != BackupScope::Everything) {
+        ReduceTo(copy, selection.patients, selection.physicians);
+        copy.Exec("VACUUM");  // nothing of the rows taken out stays in the file's free pages
+      }
       copy.Exec("PRAGMA journal_mode=DELETE");
     }
     // The files first: the database's rename below is what makes the new backup the folder's backup.
