@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "carnelio/shell/ui/BackupDialogLook.h"
 #include "carnelio/shell/ui/BackupFolderPicker.h"
-#include "carnelio/shell/ui/CRestoreOldDbDlg.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/QtText.h"
 
@@ -73,25 +73,13 @@ CAutoBackupDlg::CAutoBackupDlg(CarnelioContext& context, platform::ProfileFile& 
     frequencies->addWidget(m_frequency[i]);
   }
 
-  auto* ok = new QPushButton("OK");
-  ok->setObjectName("okButton");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("Cancel");
-  cancel->setObjectName("cancelButton");
-  connect(ok, &QPushButton::clicked, this, &CAutoBackupDlg::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title);
   layout->addWidget(text);
   layout->addWidget(Static("Backup Destination Folder", "folderLabel"));
   layout->addLayout(folderRow);
   layout->addWidget(frequencyBox);
-  layout->addLayout(buttons);
+  layout->addLayout(OkCancelRow(*this, [this] { accept(); }));
   resize(480, 280);
 }
 

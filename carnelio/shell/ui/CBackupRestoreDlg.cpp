@@ -15,6 +15,7 @@
 #include "carnelio/shell/DbaseTable.h"
 #include "carnelio/shell/OldDatabase.h"
 #include "carnelio/shell/PatientBackup.h"
+#include "carnelio/shell/ui/BackupDialogLook.h"
 #include "carnelio/shell/ui/CRestoreOldDbDlg.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -127,22 +128,10 @@ CBackupRestoreDlg::CBackupRestoreDlg(CarnelioContext& context, platform::db::Dat
   lists->addWidget(m_backupList);
   lists->addWidget(m_restoreList);
 
-  auto* ok = new QPushButton("OK");
-  ok->setObjectName("okButton");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("Cancel");
-  cancel->setObjectName("cancelButton");
-  connect(ok, &QPushButton::clicked, this, &CBackupRestoreDlg::OnOK);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(static_cast<QPushButton*>(Control(kBackupBrowse)), &QPushButton::clicked, this,
           &CBackupRestoreDlg::OnBrowseBackup);
   connect(static_cast<QPushButton*>(Control(kRestoreBrowse)), &QPushButton::clicked, this,
           &CBackupRestoreDlg::OnBrowseRestore);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-
   auto* boxes = new QHBoxLayout;
   boxes->addWidget(backupBox);
   boxes->addWidget(restoreBox);
@@ -151,7 +140,7 @@ CBackupRestoreDlg::CBackupRestoreDlg(CarnelioContext& context, platform::db::Dat
   layout->addLayout(modes);
   layout->addLayout(boxes);
   layout->addWidget(listBox, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(OkCancelRow(*this, [this] { OnOK(); }));
   resize(640, 620);
 
   try {
@@ -246,22 +235,32 @@ void CBackupRestoreDlg::OnOK() {
     DoRestore();
 }
 
-void CBackupRestoreDlg::DoBackup() {
+std::optional<BackupChoice> CBackupRestoreDlg::Choice(int current, int selected, int physician,
+                                                      QTreeWidget* list) const {
   BackupChoice choice{BackupScope::AllPatients, PhysicianId(), {}};
-  if (m_rules.Checked(kBackupCurrent)) {
+  if (m_rules.Checked(current)) {
     choice.scope = BackupScope::CurrentPatient;
     if (auto regNo = platform::ParseInteger<long>(m_context.m_strPatRegNo)) choice.patients.push_back(*regNo);
-  } else if (m_rules.Checked(kBackupSelected)) {
+  } else if (m_rules.Checked(selected)) {
     choice.scope = BackupScope::SelectedPatients;
-    choice.patients = SelectedPatients(m_backupList);
-    if (choice.patients.empty()) return Say(kSelectPatientsFirst, platform::PromptIcon::Warning);
-  } else if (m_rules.Checked(kBackupPhysician)) {
+    choice.patients = SelectedPatients(list);
+    if (choice.patients.empty()) {
+      Say(kSelectPatientsFirst, platform::PromptIcon::Warning);
+      return std::nullopt;
+    }
+  } else if (m_rules.Checked(physician)) {
     choice.scope = BackupScope::PhysicianData;
   }
+  return choice;
+}
+
+void CBackupRestoreDlg::DoBackup() {
+  const std::optional<BackupChoice> choice = Choice(kBackupCurrent, kBackupSelected, kBackupPhysician, m_backupList);
+  if (!choice) return;
   const std::string folder = LocationFolder(kBackupDefault, kBackupChosen, m_backupFolder);
   if (folder.empty()) return Say(kSelectBackupFolder, platform::PromptIcon::Warning);
   try {
-    TakeBackup(m_db, m_context.m_szDataRoot, folder, choice);
+    TakeBackup(m_db, m_context.m_szDataRoot, folder, *choice);
   } catch (const BackupError& e) {
     return Say(e.what(), platform::PromptIcon::Error);
   }
@@ -270,24 +269,14 @@ void CBackupRestoreDlg::DoBackup() {
 }
 
 void CBackupRestoreDlg::DoRestore() {
-  BackupChoice choice{BackupScope::AllPatients, PhysicianId(), {}};
-  if (m_rules.Checked(kRestoreCurrent)) {
-    choice.scope = BackupScope::CurrentPatient;
-    if (auto regNo = platform::ParseInteger<long>(m_context.m_strPatRegNo)) choice.patients.push_back(*regNo);
-  } else if (m_rules.Checked(kRestoreSelected)) {
-    choice.scope = BackupScope::SelectedPatients;
-    choice.patients = SelectedPatients(m_restoreList);
-    if (choice.patients.empty()) return Say(kSelectPatientsFirst, platform::PromptIcon::Warning);
-  } else if (m_rules.Checked(kRestorePhysician)) {
-    choice.scope = BackupScope::PhysicianData;
-  } else if (m_rules.Checked(kRestoreLumetraData)) {
-    choice.scope = BackupScope::Everything;
-  }
+  std::optional<BackupChoice> choice = Choice(kRestoreCurrent, kRestoreSelected, kRestorePhysician, m_restoreList);
+  if (!choice) return;
+  if (m_rules.Checked(kRestoreLumetraData)) choice->scope = BackupScope::Everything;
   const std::string folder = LocationFolder(kRestoreDefault, kRestoreChosen, m_restoreFolder);
   if (folder.empty()) return Say(kSelectBackupFolder, platform::PromptIcon::Warning);
   RestoreResult result;
   try {
-    result = RestoreBackup(m_db, m_context.m_szDataRoot, folder, choice, [](const std::string& question) {
+    result = RestoreBackup(m_db, m_context.m_szDataRoot, folder, *choice, [](const std::string& question) {
       return platform::Prompt(question, platform::PromptButtons::YesNo, platform::PromptIcon::Question) ==
              platform::PromptAnswer::Yes;
     });

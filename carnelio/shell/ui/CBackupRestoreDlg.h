@@ -3,11 +3,13 @@
 // or a chosen folder, and restores them from there; also restores the data of a backup whole, and imports the
 // patients of an older version-7 database, whose list it shows. The choices follow BackupRestoreRules.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "carnelio/shell/BackupRestoreRules.h"
 #include "carnelio/shell/CarnelioContext.h"
+#include "carnelio/shell/PatientBackup.h"
 #include "carnelio/shell/ui/BackupFolderPicker.h"
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
@@ -54,6 +56,9 @@ class CBackupRestoreDlg : public platform::HelpDialog {
   void DoRestore();
   void ImportVersion7();
   std::vector<long> SelectedPatients(QTreeWidget* list) const;
+  // What the mode's choices name (its Current, Selected and Physician Data buttons); nothing, after the message,
+  // when Selected has no patient selected.
+  std::optional<BackupChoice> Choice(int current, int selected, int physician, QTreeWidget* list) const;
   std::string LocationFolder(int defaultId, int chosenId, const std::string& chosen) const;
   long PhysicianId() const;
 

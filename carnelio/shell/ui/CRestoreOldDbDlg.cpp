@@ -7,15 +7,9 @@
 #include <QVBoxLayout>
 #include <tuple>
 
-namespace carnelio {
+#include "carnelio/shell/ui/BackupDialogLook.h"
 
-void PaintBackupDialog(QWidget& dialog) {
-  QPalette palette = dialog.palette();
-  palette.setColor(QPalette::Window, QColor(239, 239, 228));
-  palette.setColor(QPalette::WindowText, QColor(160, 0, 0));
-  dialog.setPalette(palette);
-  dialog.setAutoFillBackground(true);
-}
+namespace carnelio {
 
 CRestoreOldDbDlg::CRestoreOldDbDlg(const std::string& folder, ShowHelp help, QWidget* parent)
     : platform::HelpDialog(kHelpTopic, std::move(help), parent), m_folder(folder) {

@@ -31,7 +31,4 @@ class CRestoreOldDbDlg : public platform::HelpDialog {
   VolumeProbe m_probe;
 };
 
-// The two small backup dialogs draw on this background in this text colour.
-void PaintBackupDialog(QWidget& dialog);
-
 }  // namespace carnelio
