@@ -129,6 +129,14 @@ struct ScratchDatabase {
 
 std::string DbMessage(const std::exception& e) { return e.what(); }
 
+// A backup folder whose backup database would be the patient database itself (the data root chosen as the
+// backup folder) is refused: a backup there would replace the database with its reduced copy.
+void RefuseOwnDatabase(Database& live, const std::filesystem::path& backupFile) {
+  std::error_code ec;
+  if (std::filesystem::weakly_canonical(backupFile, ec) == std::filesystem::weakly_canonical(live.Path(), ec))
+    throw BackupError(kOwnDatabaseFolder + backupFile.parent_path().parent_path().string());
+}
+
 }  // namespace
 
 const char* BackupKindName(BackupScope scope) {
@@ -166,6 +174,7 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
     const Selection selection = Select(live, choice);
     if (selection.patients.empty() && selection.physicians.empty()) throw BackupError(kNothingToBackUp);
     const std::filesystem::path target = BackupDatabasePath(folder);
+    RefuseOwnDatabase(live, target);
     MakeOwnerOnlyFolder(target.parent_path());
     ScratchDatabase staging(target.parent_path() / ".Patdata.db.new");
     platform::db::CopyDatabase(live, staging.path);
@@ -325,6 +334,7 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
   std::error_code ec;
   if (!std::filesystem::is_regular_file(backupFile, ec)) throw BackupError(NoBackupDatabaseMessage(folder.string()));
   const std::filesystem::path patdata = platform::ResolveDataPath(dataRoot, "Patdata");
+  RefuseOwnDatabase(live, backupFile);
   try {
     ScratchDatabase staging(patdata / ".Restore.db");
     StageBackup(backupFile, staging.path);

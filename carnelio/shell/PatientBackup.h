@@ -54,6 +54,8 @@ class BackupError : public std::runtime_error {
 
 inline constexpr const char* kNothingToBackUp = "There are no patients to back up.";
 inline constexpr const char* kNoBackupFolder = "The backup folder does not exist:\n";
+inline constexpr const char* kOwnDatabaseFolder =
+    "The patient database itself lies in this folder; please choose another folder for the backup:\n";
 inline constexpr const char* kNothingToRestore = "There is nothing to restore from this backup.";
 
 // The backup database of a folder; `folder` is shown in messages as given.

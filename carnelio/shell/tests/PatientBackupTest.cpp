@@ -182,6 +182,13 @@ TEST_F(PatientBackupTest, ADamagedOrMissingBackupIsRefusedAndNothingChanges) {
   }
 }
 
+TEST_F(PatientBackupTest, TheDataRootItselfIsRefusedAsABackupFolder) {
+  const std::string rows = Rows({1, 2, 3, 4, 5, 6});
+  EXPECT_THROW(TakeBackup(Db(), Root(), Root(), {BackupScope::CurrentPatient, 1, {1}}), BackupError);
+  EXPECT_THROW(RestoreBackup(Db(), Root(), Root(), {BackupScope::AllPatients, 1, {}}, {}), BackupError);
+  EXPECT_EQ(Rows({1, 2, 3, 4, 5, 6}), rows);
+}
+
 TEST(AutoBackupDue, FollowsTheFrequencyFromTheLastBackup) {
   const auto day = [](int y, int m, int d) { return DateTime::Date(y, m, d); };
   struct Case {
