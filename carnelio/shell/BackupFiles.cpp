@@ -20,12 +20,9 @@ std::filesystem::path Under(const std::filesystem::path& folder, const std::stri
 std::filesystem::path CopyBeside(const std::filesystem::path& from, const std::filesystem::path& place) {
   MakeOwnerOnlyFolder(place.parent_path());
   const std::filesystem::path copy = place.parent_path() / ("." + place.filename().string() + ".copy");
-  std::error_code ec;
-  std::filesystem::copy_file(from, copy, std::filesystem::copy_options::overwrite_existing, ec);
-  if (!ec)
-    std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
-  if (ec) {
-    std::filesystem::remove(copy, ec);
+  try {
+    platform::WriteFileSynced(copy, platform::ReadFileBytes(from), 0600);  // owner-only from the start
+  } catch (const platform::IoError&) {
     throw FileCopyError("Unable to copy the file:\n" + from.string());
   }
   return copy;

@@ -182,6 +182,19 @@ TEST_F(PatientBackupTest, ADamagedOrMissingBackupIsRefusedAndNothingChanges) {
   }
 }
 
+TEST_F(PatientBackupTest, ARestoreThatFailsHalfwayChangesNothing) {
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
+  Db().Exec("UPDATE PBNEW SET FNAME = 'Lenora' WHERE REG_NO = 1");
+  const std::string rows = Rows({1});
+  const auto files = Files({1});
+  // The copy of the recorded case cannot be written beside its place: a folder holds the name.
+  fs::create_directories(platform::ResolveDataPath(Root(), "Patdata") / ".1.rsy.copy");
+  EXPECT_THROW(Restore(BackupScope::CurrentPatient, {1}, nullptr, true), BackupError);
+  EXPECT_EQ(Rows({1}), rows);
+  EXPECT_EQ(Files({1}), files);
+  EXPECT_FALSE(fs::exists(platform::ResolveDataPath(Root(), "Patdata") / ".1.cas.copy"));
+}
+
 TEST_F(PatientBackupTest, TheDataRootItselfIsRefusedAsABackupFolder) {
   const std::string rows = Rows({1, 2, 3, 4, 5, 6});
   EXPECT_THROW(TakeBackup(Db(), Root(), Root(), {BackupScope::CurrentPatient, 1, {1}}), BackupError);
