@@ -6,6 +6,8 @@
 #include "carnelio/physicians/ui/CResumeSheet.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CAutoBackupDlg.h"
+#include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
 #include "carnelio/shell/ui/CPreviewDlg.h"
@@ -181,6 +183,16 @@ void BindCarnelioCommands(CCarnelioApp& app) {
     if (!app.Db()) return;
     CResumeSheet sheet(CResumeSheet::kCaption, app.Context(), *app.Db(), HelpOf(app));
     platform::RunModal(sheet);
+  });
+  // Tools: Backup & Restore and Auto Backup.
+  targets.Register(target::kBackupRestore, &app, [&app](int) {
+    if (!app.Db()) return;
+    CBackupRestoreDlg dialog(app.Context(), *app.Db(), HelpOf(app), app.MainFrame());
+    platform::RunModal(dialog);
+  });
+  targets.Register(target::kAutoBackup, &app, [&app](int) {
+    CAutoBackupDlg dialog(app.Context(), app.Settings(), HelpOf(app), app.MainFrame());
+    platform::RunModal(dialog);
   });
   targets.Register(target::kPrescriptionPrint, &app, [&app](int, NavDialogResult* const& result) {
     const bool accepted = app.OnPrescriptionPrint();
