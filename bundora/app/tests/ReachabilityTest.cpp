@@ -29,27 +29,7 @@ using platform::testing::Settle;
 
 // Commands and controls that stay disabled through the walk, or change nothing the test sees, with the reason.
 const platform::testing::StaysDisabled kStaysDisabled = {
-    // The table's filters, symptom covered and kingdom commands: issue 86 not built yet.
-    {"target repertorisation drug filter dialog", "issue 86 not built yet"},
-    {"target repertorisation kingdom filter dialog 1", "issue 86 not built yet"},
-    {"target repertorisation kingdom filter dialog 2", "issue 86 not built yet"},
-    {"target repertorisation kingdom filter dialog 3", "issue 86 not built yet"},
-    {"target symptom covered dialog", "issue 86 not built yet"},
-    {"view lumetra::CRepView button Drug Filter", "issue 86 not built yet"},
-    {"view lumetra::CRepView button Symptom Covered", "issue 86 not built yet"},
-    {"view lumetra::CRepView command 61236", "issue 86 not built yet (Mineral)"},
-    {"view lumetra::CRepView command 61237", "issue 86 not built yet (Animal)"},
-    {"view lumetra::CRepView command 61238", "issue 86 not built yet (Plant)"},
-    // What the viewer's reduced table leaves out (cross references, graphs, drug marks, author filter): issue 86
-    // not built yet, which takes them off the viewer's table.
-    {"target cross references", "issue 86 not built yet"},
-    {"target view 11", "issue 86 not built yet (graphs)"},
-    {"target drug mark filter dialog", "issue 86 not built yet"},
-    {"target author filter dialog", "issue 86 not built yet"},
-    {"view lumetra::CRepView command 208", "issue 86 not built yet (Cross Reference)"},
-    {"view lumetra::CRepView command 32796", "issue 86 not built yet (Graphs)"},
-    {"view lumetra::CRepView command 61226", "issue 86 not built yet (Drug Mark)"},
-    {"view lumetra::CRepView command 61235", "issue 86 not built yet (Author Filter)"},
+    {"dialog bundora::CPackedSymptomsDlg button undelete", "a symptom deleted in the dialog"},
 };
 
 // The sample package's first patient chosen in Select Patient.
@@ -100,6 +80,9 @@ class ReachabilityTest : public ::testing::Test {
                        std::to_string(Frame().isVisible());
     for (QMdiSubWindow* sub : App().Workspace().Area()->subWindowList())
       seen += "|" + std::to_string(std::uintptr_t(sub)) + sub->windowTitle().toStdString();
+    seen += "|";  // the check marks, such as Magnify's
+    for (const QAction* action : Frame().findChildren<QAction*>())
+      if (action->isCheckable()) seen += action->isChecked() ? '1' : '0';
     return seen;
   }
 

@@ -40,27 +40,11 @@ using platform::testing::Settle;
 
 // Commands and controls that stay disabled through the walk, or change nothing the test sees, with the reason.
 const platform::testing::StaysDisabled kStaysDisabled = {
-    // More Info and its media files: issue 95 not built yet.
-    {"target MoreInfoDialog", "issue 95 not built yet"},
-    {"command 32774", "issue 95 not built yet"},
-    {"tree item More Info.", "issue 95 not built yet"},
-    {"view carnelio::CEditCtrlView button moreInfoButton", "issue 95 not built yet"},
-    // Backup, restore and automatic backup: issue 100 not built yet.
-    {"target BackupRestore", "issue 100 not built yet"},
-    {"target AutoBackup", "issue 100 not built yet"},
-    {"command 32796", "issue 100 not built yet"},
-    {"command 32798", "issue 100 not built yet"},
-    // Physician Resume: issue 99 not built yet.
-    {"target PhysicianResume", "issue 99 not built yet"},
-    {"command 32844", "issue 99 not built yet"},
     // Choices made inside a form or dialog: a visit row, a remedy of the drug list, a changed value, a page.
     {"view carnelio::CFollowUp button modify", "an earlier visit chosen in the list"},
     {"view carnelio::CFollowUp button delete", "an earlier visit chosen in the list"},
     {"view carnelio::CFollowUp button save", "today's row typed in"},
     {"view carnelio::CFollowUp button secondPrescription", "an evaluation chosen"},
-    {"view carnelio::CFollowUp button drugRelation", "a remedy chosen in the drug list"},
-    {"view carnelio::CFollowUp button drugProperties", "a remedy chosen in the drug list"},
-    {"view carnelio::CFollowUp button keynotes", "a remedy chosen in the drug list"},
     {"view carnelio::CListCtrlView button save", "a section's text typed in"},
     {"dialog carnelio::CFirstPrescriptionDlg button addRemedy", "a remedy chosen in the drug list"},
     {"dialog carnelio::CFirstPrescriptionDlg button drugRelation", "a remedy chosen in the drug list"},
@@ -70,6 +54,18 @@ const platform::testing::StaysDisabled kStaysDisabled = {
     {"dialog carnelio::CDiagnosisDlg button saveButton", "a diagnosis typed in"},
     {"dialog carnelio::CReportSheet button okButton", "a page after the first chosen"},
     {"dialog carnelio::CReportSheet button applyButton", "a value changed on the first page"},
+    {"dialog carnelio::CMoreInfoDlg button saveButton", "a value changed in the dialog"},
+    {"dialog carnelio::CResumeSheet button applyButton", "a value changed on a page"},
+    {"dialog carnelio::CBackupRestoreDlg button backupBrowse", "a folder of the user's choice chosen in the dialog"},
+    {"dialog carnelio::CBackupRestoreDlg button restoreAll", "Restore chosen in the dialog"},
+    {"dialog carnelio::CBackupRestoreDlg button restoreBrowse", "Restore chosen in the dialog"},
+    {"dialog carnelio::CBackupRestoreDlg button restoreChosen", "Restore chosen in the dialog"},
+    {"dialog carnelio::CBackupRestoreDlg button restoreCurrent", "Restore chosen in the dialog"},
+    {"dialog carnelio::CBackupRestoreDlg button restoreDefault", "Restore chosen in the dialog"},
+    {"dialog carnelio::CBackupRestoreDlg button restoreLumetraData", "Restore chosen in the dialog"},
+    {"dialog carnelio::CBackupRestoreDlg button restorePhysician", "Restore chosen in the dialog"},
+    {"dialog carnelio::CBackupRestoreDlg button restoreSelected", "Restore chosen in the dialog"},
+    {"dialog carnelio::CBackupRestoreDlg button restoreVersion7", "Restore chosen in the dialog"},
 };
 
 std::string ItemName(int item) { return std::string("tree item ") + NavItem(item).text; }
