@@ -16,6 +16,7 @@
 #include "lumetra/repertory/ui/SharedTargets.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/DocTemplate.h"
+#include "platform/gui/FramePlacement.h"
 #include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
@@ -64,7 +65,7 @@ bool CBundoraApp::InitInstance() {
   commands.visitLoaded = [this] { return m_package.session.Case().RecordedCount() > 0; };
   m_mainFrame = std::make_unique<CMainFrame>(m_workspace, std::move(commands));
   m_repHost.SetFrame(m_mainFrame.get());
-  m_mainFrame->showMaximized();
+  platform::ShowMaximizedOnWorkArea(*m_mainFrame);
   OnSelectPatient();
   return true;
 }

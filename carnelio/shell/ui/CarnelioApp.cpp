@@ -21,6 +21,7 @@
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PatientDatabase.h"
+#include "platform/gui/FramePlacement.h"
 #include "platform/gui/HelpService.h"
 #include "platform/gui/Launcher.h"
 #include "platform/gui/ModalRunner.h"
@@ -49,7 +50,7 @@ bool CCarnelioApp::InitInstance() {
   if (appointment) m_mainFrame->RightPane().SwitchView(view::kFollowUp);
   m_mainFrame->LeftPane().Start(appointment ? nav::kFollowup : nav::kPatientDetails, !appointment);
   m_mainFrame->InsertPreviousPatientsPopup();
-  m_mainFrame->showMaximized();
+  platform::ShowMaximizedOnWorkArea(*m_mainFrame);
   m_splash.reset();
   return true;
 }

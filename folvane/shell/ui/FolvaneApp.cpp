@@ -12,6 +12,7 @@
 #include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
+#include "platform/gui/FramePlacement.h"
 #include "platform/gui/HelpService.h"
 
 namespace folvane {
@@ -60,7 +61,7 @@ bool CFolvaneApp::InitInstance() {
   MakeKindCurrent(kMatMedKind);
   if (!m_bClosing) m_matMedHost->MakeOpenDialog(true);
   // With Startinit 0 or missing the start-up window comes first; until it exists the frame opens at once.
-  m_mainFrame->showMaximized();
+  platform::ShowMaximizedOnWorkArea(*m_mainFrame);
   return true;
 }
 
