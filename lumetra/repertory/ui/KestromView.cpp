@@ -583,9 +583,8 @@ void CKestromView::contextMenuEvent(QContextMenuEvent* event) {
   }
   const std::vector<LayoutCell>& cells = m_host.RemedyCells();
   for (int j = 0; j < int(cells.size()) && entries.empty(); ++j) {
-    if (!CellRect(cells[j]).contains(at) || !m_page.ClickRemedy(j)) continue;
+    if (!CellRect(cells[j]).contains(at) || !FocusRemedy(j)) continue;
     entries = RemedyMenu();
-    Moved();
   }
   if (entries.empty()) return;
   std::unique_ptr<QMenu> menu = BuildMenu(entries);
@@ -609,9 +608,12 @@ void CKestromView::mouseDoubleClickEvent(QMouseEvent* event) {
   QWidget::mouseDoubleClickEvent(event);
 }
 
-void CKestromView::FocusRemedy(int cell) {
-  if (!m_page.ClickRemedy(cell)) return;
+bool CKestromView::FocusRemedy(int cell) {
+  if (!m_page.ClickRemedy(cell)) return false;
+  m_bRemedyHasRelations = m_host.HasDrugRelations(m_page.SelectedRemedy()->abbreviation);
+  UpdateCommandStates();
   Moved();
+  return true;
 }
 
 void CKestromView::OnTypeAheadTimer() {
@@ -652,11 +654,7 @@ void CKestromView::mousePressEvent(QMouseEvent* event) {
   const std::vector<LayoutCell>& cells = m_host.RemedyCells();
   for (int j = 0; j < int(cells.size()); ++j) {
     if (!CellRect(cells[j]).contains(at)) continue;
-    if (m_page.ClickRemedy(j)) {
-      m_bRemedyHasRelations = m_host.HasDrugRelations(m_page.SelectedRemedy()->abbreviation);
-      UpdateCommandStates();
-      Moved();
-    }
+    FocusRemedy(j);
     break;
   }
   QWidget::mousePressEvent(event);

@@ -189,8 +189,9 @@ class CKestromView : public QWidget, public platform::MdiView, public platform::
   // program's profile, and the selected remedy's materia medica opens in it.
   void ChooseMatMedBook(int itemId);
   const std::string& MatMedBook() const { return m_strMatMedBook; }
-  // Shows the remedy in `cell` (its focus rectangle and its full name).
-  void FocusRemedy(int cell);
+  // Selects the remedy in `cell` as a click does (its focus rectangle, its full name, the commands that depend on
+  // its relations); false when the cell holds no remedy.
+  bool FocusRemedy(int cell);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
