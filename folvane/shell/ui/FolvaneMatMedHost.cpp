@@ -190,6 +190,12 @@ lumetra::MatMedProgramStyle FolvaneMatMedHost::ProgramStyle() const {
   style.resultsTitle = m_app.m_strKindCaption + " - Search Results";
   style.resultsPrintCommand = cmd::kPrintPreview;
   style.resultsSaveCommand = cmd::kSave;
+  style.resultsSaveAsRepertoryCommand = cmd::kSaveAsRepertory;
+  style.saveAsRepertory.operators = lumetra::QueryOperators::Library;
+  style.saveAsRepertory.savedMessage = "File has been updated";
+  style.saveAsRepertory.clearEditRep = false;
+  style.saveAsRepertory.resetButton = "1215";
+  style.saveAsRepertory.noChapterList = "Unable to open file : Complete.hdr";
   if (m_searchResultsStyle) m_searchResultsStyle(style);
   return style;
 }
