@@ -3,6 +3,7 @@
 #include "folvane/search/ui/DrugMarkOptionsDlg.h"
 #include "folvane/search/ui/JournalSearchCommands.h"
 #include "folvane/shell/FolvaneSettings.h"
+#include "folvane/shell/ui/AppCommands.h"
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/FolvaneCommands.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
@@ -18,6 +19,7 @@ namespace folvane {
 // The word forms of a search take the American spellings of the start-up tables.
 FolvaneProgram::FolvaneProgram()
     : m_app(std::make_unique<CFolvaneApp>()),
+      m_commands(std::make_unique<FolvaneAppCommands>(*m_app)),
       m_search(std::make_unique<JournalSearchCommands>(*m_app, [this] { return m_app->m_tables.m_crossRefWords; })),
       m_viewOptions(std::make_unique<platform::TargetRegistration>()),
       m_saveAsRepertory(std::make_unique<platform::TargetRegistration>()) {

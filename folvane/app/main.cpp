@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   platform::ProgramRun run(folvane::kProgramName);
   folvane::FolvaneProgram program;
   folvane::CFolvaneApp& folvaneApp = program.App();
-  if (folvaneApp.InitInstance()) run.Exec(app);
+  // An unattended start (the start-up test) quits once the window is up, without the start-up window.
+  if (folvaneApp.InitInstance()) run.Exec(app, [&folvaneApp] { folvaneApp.ShowStartupWindow(); });
   return folvaneApp.ExitInstance();
 }

@@ -263,31 +263,11 @@ void LumetraMatMedHost::OnSearchMatMed() {
   platform::ShowModeless(*m_pSearchMatMedDlg);
 }
 
-void LumetraMatMedHost::OnBookList() {
-  platform::Bytes page;
-  try {
-    page = platform::ReadFileBytes(platform::ResolveDataPath(DataRoot(), "MetMad\\Compare\\BookList.htm"));
-  } catch (const platform::IoError&) {
-    platform::Prompt("Cannot Open File");
-    return;
-  }
-  try {
-    platform::AtomicWriteFile(platform::ResolveDataPath(DataRoot(), "MetMad\\Compare\\SymStat.html"), page);
-  } catch (const platform::IoError&) {
-    platform::Prompt("Unable to open file. Please try again.", platform::PromptButtons::Ok,
-                     platform::PromptIcon::Error);
-    return;
-  }
-  ViewState().m_strPreviewTitle = "Book List";
-  ViewState().m_nHtmlPageMode = 2;
-  ViewWorkspace().OpenView(kMyBrowserView);
-}
-
 std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordServices wordServices) {
   auto host = std::make_unique<LumetraMatMedHost>(app);
   LumetraMatMedHost* h = host.get();
   h->SetWordServices(std::move(wordServices));
-  h->m_bookListTarget.Register(app.Workspace().Targets(), kBookListTarget, [h](int) { h->OnBookList(); });
+  h->m_bookListTarget.Register(app.Workspace().Targets(), kBookListTarget, [h](int) { ShowBookList(*h); });
   h->m_searchMatMedTarget.Register(app.Workspace().Targets(), kSearchMatMedTarget, [h](int) { h->OnSearchMatMed(); });
   app.Workspace().SetViewFactory(kFileDisp, [h] { return new CFileDisp(*h); });
   app.Workspace().SetViewFactory(kMyBrowserView, [h] { return new CMyBrowserView(*h); });

@@ -124,6 +124,10 @@ platform::TargetKey<void> OriginDialogTarget(OriginDialog dialog);
 // Called by a topic view as it goes: lowers the view count; true when it was the last view and the dialog
 // the views came from is to be shown again.
 bool TopicViewClosing(MatMedViewHost& host);
+// Book List: the installed book list page (MetMad\Compare\BookList.htm) copied to SymStat.html and shown in a new
+// HTML view titled "Book List". "Cannot Open File" without the page; a copy that cannot be written is reported
+// and opens no view.
+void ShowBookList(MatMedViewHost& host);
 // Shows the dialog the topic views came from again through the dialog's target (nothing while that dialog is
 // not part of the program).
 void ShowOriginDialog(MatMedViewHost& host);
