@@ -61,8 +61,11 @@ void CMainFrame::AddCommands() {
                                    QKeySequence(QString::fromStdString(item.key))));
   for (const std::vector<int>& bar : {TopToolbarButtons(), BottomToolbarButtons()})
     for (int id : bar) m_commands.Add(id, {}, {}, QString::fromStdString(ToolbarPrompt(id)));
-  // A command without a menu item that has a key.
-  addAction(m_commands.Add(cmd::kContextHelp, {}, QKeySequence("Shift+F1")));
+  for (const MenuItem& key : KeysWithoutMenuItems()) {
+    QAction* action = m_commands.Add(key.id, {});
+    action->setShortcuts(action->shortcuts() << QKeySequence(QString::fromStdString(key.key)));
+    addAction(action);
+  }
 }
 
 // The commands the frame serves itself; the others are bound to their targets (FolvaneCommands).
@@ -75,8 +78,12 @@ void CMainFrame::ServeFrameCommands() {
   });
   m_commands.SetHandler(cmd::kWindowCascade, [this] { platform::CascadeWindows(*m_app.Workspace().Area()); });
   m_commands.SetHandler(cmd::kWindowTile, [this] { platform::TileWindows(*m_app.Workspace().Area()); });
+  m_commands.SetHandler(cmd::kWindowArrange, [this] { platform::ArrangeMinimisedWindows(*m_app.Workspace().Area()); });
   m_commands.SetHandler(cmd::kHelpTopics, [this] { OnHelpTopics(); });
   m_commands.SetHandler(cmd::kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
+  m_commands.SetHandler(cmd::kHelp, [this] { OnHelpTopics(); });
+  m_commands.SetHandler(cmd::kNextPane, [this] { m_app.Workspace().Area()->activateNextSubWindow(); });
+  m_commands.SetHandler(cmd::kPreviousPane, [this] { m_app.Workspace().Area()->activatePreviousSubWindow(); });
 }
 
 // The display items check the one chosen since start-up, Startup Window is checked once chosen; each stays

@@ -12,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaMethod>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -44,6 +43,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/testmain/CommandReach.h"
 
 namespace lumetra {
 namespace {
@@ -77,58 +77,8 @@ const std::set<std::string> kNeedsAnotherState = {
     "dialog lumetra::COpenMatMedDlg button Reme&dies",
 };
 
-// Whether each command or control was ever enabled, under a name that says where it is.
-class Reach {
- public:
-  void See(const std::string& name, bool enabled) { ever_[name] = ever_[name] || enabled; }
-  std::vector<std::string> NeverEnabled() const {
-    std::vector<std::string> dead;
-    for (const auto& [name, enabled] : ever_)
-      if (!enabled && !kNeedsAnotherState.count(name)) dead.push_back(name);
-    return dead;
-  }
-
- private:
-  std::map<std::string, bool> ever_;
-};
-
-std::string Name(const QAbstractButton& b) {
-  return (b.objectName().isEmpty() ? b.text() : b.objectName()).toStdString();
-}
-
-// A push button does something when a slot listens to it. (QObject::isSignalConnected is protected; a member
-// pointer taken through a derived class still names QObject's member.)
-struct SignalPeek : QObject {
-  using QObject::isSignalConnected;
-};
-bool Handled(const QAbstractButton& b) {
-  constexpr bool (QObject::*connected)(const QMetaMethod&) const = &SignalPeek::isSignalConnected;
-  for (const QMetaMethod& signal :
-       {QMetaMethod::fromSignal(&QAbstractButton::clicked), QMetaMethod::fromSignal(&QAbstractButton::pressed),
-        QMetaMethod::fromSignal(&QAbstractButton::released), QMetaMethod::fromSignal(&QAbstractButton::toggled)})
-    if ((b.*connected)(signal)) return true;
-  return false;
-}
-
-std::set<std::string> gUnhandledButtons;
-
-void SeeButtons(Reach& reach, const std::string& where, QWidget& widget) {
-  for (QAbstractButton* b : widget.findChildren<QAbstractButton*>()) {
-    if (!b->isVisibleTo(&widget) || Name(*b).empty()) continue;
-    const std::string name = where + " button " + Name(*b);
-    reach.See(name, b->isEnabled());
-    if (qobject_cast<QPushButton*>(b) && !Handled(*b) && !kNeedsAnotherState.count(name))
-      gUnhandledButtons.insert(name);
-  }
-}
-
-// The shown top-level dialog of class D, or nullptr.
-template <class D>
-D* ShownDialog() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<D*>(top); d && d->isVisible()) return d;
-  return nullptr;
-}
+using platform::reachtest::Reach;
+using platform::reachtest::ShownDialog;
 
 class ReachabilityTest : public ::testing::Test {
  protected:
@@ -144,7 +94,7 @@ class ReachabilityTest : public ::testing::Test {
     // Every later dialog is looked at and cancelled.
     for (int i = 0; i < 500; ++i)
       runner.Queue([this](QDialog& d) {
-        SeeButtons(reach, "dialog " + std::string(d.metaObject()->className()), d);
+        reach.SeeDialog(d);
         if (inspect) inspect(d);
         return int(QDialog::Rejected);
       });
@@ -162,30 +112,12 @@ class ReachabilityTest : public ::testing::Test {
   // The menus and toolbars of the frame, the active view's commands and buttons, and the dialogs left open.
   void LookAround() {
     Settle();
-    platform::CommandTable& table = Frame().Commands();
-    table.UpdateAll();
-    for (int id : table.Ids()) {
-      QAction* a = table.Action(id);
-      if (a->isSeparator() || a->associatedObjects().isEmpty()) continue;  // on no menu and no toolbar
-      reach.See("command " + std::to_string(id), a->isEnabled());
-      // A command is handled by the frame or by the active view's table (which enables it only when it serves it).
-      handled[id] = handled[id] || table.HasHandler(id) || a->isEnabled();
-    }
+    reach.SeeCommands(Frame().Commands());
     // The current window, also when a progress window that came and went took the activation with it.
     lookedAt = nullptr;
-    if (QMdiSubWindow* sub = Frame().MdiArea()->currentSubWindow(); sub && sub->widget()) {
-      QWidget* view = lookedAt = sub->widget();
-      const std::string where = std::string("view ") + view->metaObject()->className();
-      if (auto* source = dynamic_cast<platform::CommandSource*>(view))
-        for (const platform::ViewCommand& c : source->Commands())
-          reach.See(where + " command " + std::to_string(c.id), c.handler && (!c.enabled || c.enabled()));
-      SeeButtons(reach, where, *view);
-    }
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) {
-        SeeButtons(reach, "dialog " + std::string(dialog->metaObject()->className()), *dialog);
-        dialog->hide();
-      }
+    if (QMdiSubWindow* sub = Frame().MdiArea()->currentSubWindow(); sub && sub->widget())
+      reach.SeeView(*(lookedAt = sub->widget()));
+    reach.SeeShownDialogs();
   }
 
   // Opens every view kind the program has, one after another, looking around in each.
@@ -220,8 +152,7 @@ class ReachabilityTest : public ::testing::Test {
   platform::ScriptedPrompter prompter;
   platform::ScriptedModalRunner runner;
   LumetraProgram program;
-  Reach reach;
-  std::map<int, bool> handled;
+  Reach reach{kNeedsAnotherState};
   std::function<void(QDialog&)> inspect;  // looks at each later dialog before it is cancelled
   QWidget* lookedAt = nullptr;            // the view LookAround looked at last
 };
@@ -258,11 +189,8 @@ TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
   EXPECT_EQ(unserved, std::vector<std::string>{});
 
   // (b) Every command on a menu or toolbar has a handler.
-  std::vector<int> unhandled;
-  for (const auto& [id, has] : handled)
-    if (!has && !kNeedsAnotherState.count("command " + std::to_string(id))) unhandled.push_back(id);
-  EXPECT_EQ(unhandled, std::vector<int>{});
-  EXPECT_EQ(gUnhandledButtons, std::set<std::string>{});
+  EXPECT_EQ(reach.UnhandledCommands(), std::vector<int>{});
+  EXPECT_EQ(reach.UnhandledButtons(), std::set<std::string>{});
 
   // (c) Nothing stays disabled in every state.
   EXPECT_EQ(reach.NeverEnabled(), std::vector<std::string>{});

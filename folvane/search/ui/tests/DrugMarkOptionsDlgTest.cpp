@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "folvane/app/FolvaneProgram.h"
+#include "folvane/app/tests/FolvaneProgramTest.h"
 #include "folvane/search/ui/DrugMarkOptionsDlg.h"
-#include "folvane/search/ui/tests/FolvaneProgramTest.h"
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "lumetra/materiamedica/DrugMarks.h"

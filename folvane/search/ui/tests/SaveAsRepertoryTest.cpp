@@ -17,9 +17,9 @@
 #include <map>
 
 #include "folvane/app/FolvaneProgram.h"
+#include "folvane/app/tests/FolvaneProgramTest.h"
 #include "folvane/search/ui/JournalSearchCommands.h"
 #include "folvane/search/ui/SearchJournalsDlg.h"
-#include "folvane/search/ui/tests/FolvaneProgramTest.h"
 #include "folvane/shell/BookKinds.h"
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/RemedyTable.h"
@@ -48,24 +48,6 @@ using V = std::vector<std::string>;
 
 class SaveAsRepertoryTest : public FolvaneProgramTest {
  protected:
-  // An Adv search of Materia Medica for `word`, its rows all listed.
-  lumetra::CSearchFV* AdvSearch(const QString& word) {
-    EXPECT_TRUE(program.App().MainFrame()->Commands().Execute(kBookKinds[kMatMedKind].searchId));
-    CSearchJournalsDlg* dialog = program.Search().SearchDialog();
-    dialog->AdvButton()->setChecked(true);
-    dialog->SearchFor()->clear();
-    QTest::keyClicks(dialog->SearchFor(), word);
-    dialog->accept();
-    auto* view = program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
-    for (int i = 0; view && i < 500 && view->WorkerRunning(); ++i) {
-      QApplication::processEvents();
-      QThread::msleep(10);
-    }
-    QApplication::processEvents();
-    if (view) program.App().Workspace().Area()->setActiveSubWindow(platform::MdiChildFrame::Of(view));
-    return view;
-  }
-
   // Save As Repertory of the menu, with `handler` for the sheet.
   void SaveAsRepertory(std::function<void(lumetra::CSaveRepSheet&)> handler) {
     modal.Queue([handler](QDialog& d) {
