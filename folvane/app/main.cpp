@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
   folvane::FolvaneProgram program;
   folvane::CFolvaneApp& folvaneApp = program.App();
   // An unattended start (the start-up test) quits once the window is up, without the start-up window.
-  if (folvaneApp.InitInstance()) run.Exec(app, [&folvaneApp] { folvaneApp.ShowStartupWindow(); });
+  if (folvaneApp.InitInstance())
+    run.Exec(app, [&folvaneApp] {
+      if (!folvaneApp.ShowStartupWindow()) QApplication::quit();
+    });
   return folvaneApp.ExitInstance();
 }

@@ -1,7 +1,7 @@
 // The pictures of Folvane's start-up window ("datfile\FolvaneStart.dat") and About box
-// ("datfile\folvaneAbout.dat"): Windows bitmaps of a shelf of books under the program's name.
+// ("datfile\folvaneAbout.dat"): Windows bitmaps of a shelf of books. (No text: the generator runs without a
+// window system, which fonts need.)
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <stdexcept>
@@ -11,7 +11,7 @@
 namespace sampledata {
 namespace {
 
-void WriteShelfPicture(SampleContext& ctx, const char* name, const char* caption, QColor wall) {
+void WriteShelfPicture(SampleContext& ctx, const char* name, QColor wall) {
   QImage picture(360, 120, QImage::Format_RGB32);
   picture.fill(wall);
   QPainter p(&picture);
@@ -20,12 +20,6 @@ void WriteShelfPicture(SampleContext& ctx, const char* name, const char* caption
     const int height = 50 + (book * 17) % 30;
     p.fillRect(20 + book * 23, 100 - height, 19, height, QColor::fromHsv((book * 47) % 360, 150, 170));
   }
-  QFont font("Arial");
-  font.setPixelSize(26);
-  font.setBold(true);
-  p.setFont(font);
-  p.setPen(QColor(250, 250, 245));
-  p.drawText(QRect(0, 4, picture.width(), 36), Qt::AlignCenter, caption);
   p.end();
   const std::filesystem::path file = ctx.root / "datfile" / name;
   if (!picture.save(QString::fromStdString(file.string()), "BMP"))
@@ -33,8 +27,8 @@ void WriteShelfPicture(SampleContext& ctx, const char* name, const char* caption
 }
 
 void WriteFolvaneWindowPictures(SampleContext& ctx) {
-  WriteShelfPicture(ctx, "FolvaneStart.dat", "Welcome to Folvane", QColor(30, 90, 70));
-  WriteShelfPicture(ctx, "folvaneAbout.dat", "Folvane", QColor(40, 60, 110));
+  WriteShelfPicture(ctx, "FolvaneStart.dat", QColor(30, 90, 70));
+  WriteShelfPicture(ctx, "folvaneAbout.dat", QColor(40, 60, 110));
 }
 
 SampleRegistration reg(750, "start-up and About pictures of the library browser", WriteFolvaneWindowPictures);

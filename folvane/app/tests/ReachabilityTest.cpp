@@ -8,6 +8,7 @@
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/ui/FolvaneCommands.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
+#include "lumetra/materiamedica/ui/tests/OpenMatMedDlgReach.h"
 #include "platform/base/Profile.h"
 #include "platform/gui/testmain/CommandReach.h"
 
@@ -19,16 +20,6 @@ const std::set<std::string> kNeedsAnotherState = {
     // Window/New Window: a view reads its topic or its search once, as it is made, and the program keeps no
     // document a second window of it could be made from; no view serves the command, so it stays disabled.
     "command 57648",
-    // Choices made inside the open dialog: a book and a remedy, topics of the remedy list.
-    "dialog lumetra::COpenMatMedDlg button &Clear All",
-    "dialog lumetra::COpenMatMedDlg button Cl&ear",
-    "dialog lumetra::COpenMatMedDlg button Co&mpare",
-    "dialog lumetra::COpenMatMedDlg button Favor&ite",
-    "dialog lumetra::COpenMatMedDlg button Ope&n",
-    "dialog lumetra::COpenMatMedDlg button Open &All",
-    // The View All buttons of the open dialog are given no action of their own.
-    "dialog lumetra::COpenMatMedDlg button &Books",
-    "dialog lumetra::COpenMatMedDlg button Reme&dies",
     // The mail dialog's Print Preview: neither program gives the mail a print preview (the main program's mail
     // dialog leaves it disabled too).
     "dialog controls::CMailDlg button previewButton",
@@ -77,7 +68,11 @@ class ReachabilityTest : public FolvaneProgramTest {
       EXPECT_TRUE(Frame().Commands().Execute(id)) << id;
   }
 
-  Reach reach{kNeedsAnotherState};
+  Reach reach{[] {
+    std::set<std::string> excused = kNeedsAnotherState;
+    excused.merge(lumetra::OpenMatMedDlgChoiceButtons());
+    return excused;
+  }()};
 };
 
 TEST_F(ReachabilityTest, EveryCommandIsServedAndEnabledInSomeState) {

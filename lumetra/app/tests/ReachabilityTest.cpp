@@ -25,6 +25,7 @@
 #include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
 #include "lumetra/materiamedica/ui/SearchFV.h"
 #include "lumetra/materiamedica/ui/SearchMatMedDlg.h"
+#include "lumetra/materiamedica/ui/tests/OpenMatMedDlgReach.h"
 #include "lumetra/remedies/ui/FullRemedyListDlg.h"
 #include "lumetra/repertorisation/ui/RepView.h"
 #include "lumetra/repertorisation/ui/StatisticsDlg.h"
@@ -54,14 +55,8 @@ constexpr const char* kSamplePassword = "sample42";
 const std::set<std::string> kNeedsAnotherState = {
     // Previous Recorded Symptoms: a patient with an earlier visit.
     "command 32782",
-    // Choices made inside the dialog: a book and a remedy; topics of the remedy list.
+    // Choices made inside the dialog: a book and a remedy. (The open dialog's are OpenMatMedDlgChoiceButtons.)
     "dialog lumetra::CMatMedOptionDlg button &OK",
-    "dialog lumetra::COpenMatMedDlg button &Clear All",
-    "dialog lumetra::COpenMatMedDlg button Cl&ear",
-    "dialog lumetra::COpenMatMedDlg button Co&mpare",
-    "dialog lumetra::COpenMatMedDlg button Favor&ite",
-    "dialog lumetra::COpenMatMedDlg button Ope&n",
-    "dialog lumetra::COpenMatMedDlg button Open &All",
     // The comparison view without an extraction: its book, print and record commands need a result.
     "view lumetra::CCompareView command 216",
     "view lumetra::CCompareView command 32779",
@@ -72,9 +67,6 @@ const std::set<std::string> kNeedsAnotherState = {
     "view lumetra::CSimSecView button 1077",
     "view lumetra::CSimSecView button 1078",
     "view lumetra::CSimSecView button 1079",
-    // The View All buttons of the open materia medica dialog are given no action of their own.
-    "dialog lumetra::COpenMatMedDlg button &Books",
-    "dialog lumetra::COpenMatMedDlg button Reme&dies",
 };
 
 using platform::reachtest::Reach;
@@ -152,7 +144,11 @@ class ReachabilityTest : public ::testing::Test {
   platform::ScriptedPrompter prompter;
   platform::ScriptedModalRunner runner;
   LumetraProgram program;
-  Reach reach{kNeedsAnotherState};
+  Reach reach{[] {
+    std::set<std::string> excused = kNeedsAnotherState;
+    excused.merge(OpenMatMedDlgChoiceButtons());
+    return excused;
+  }()};
   std::function<void(QDialog&)> inspect;  // looks at each later dialog before it is cancelled
   QWidget* lookedAt = nullptr;            // the view LookAround looked at last
 };
