@@ -141,7 +141,11 @@ void TextSeeds(Corpus& corpus, const fs::path& root, const fs::path& settings) {
     corpus.Put("case_file", ReadWhole(c));
   for (const fs::path& c : FilesWithExtension(platform::ResolveDataPath(root, "Patdata"), ".cas"))
     corpus.Put("case_record", ReadWhole(c));
+  for (const fs::path& c : FilesWithExtension(platform::ResolveDataPath(root, "Patdata\\Reports"), ".res"))
+    corpus.Put("resume", ReadWhole(c));
   corpus.Put("diagnosis_list", Read(root, "datfile\\diaglst.dat"));
+  for (const char* table : {"pbnew", "caseanl", "follow", "physidat"})
+    corpus.Put("dbase_table", Read(root, std::string("Version7\\") + table + ".dbf"));
   corpus.Put("eval_files", Read(root, "iipresc\\EvalFiles.dat"));
   for (const fs::path& text : FilesWithExtension(platform::ResolveDataPath(root, "iipresc"), ".txt"))
     corpus.Put("eval_files", ReadWhole(text));

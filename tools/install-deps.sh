@@ -15,6 +15,9 @@ PACKAGES=(
   xdg-utils
   # Qt's speech headers include QtQmlIntegration, which comes with qt6-declarative-dev.
   qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
+  # Sound and video of the patients' media files: Qt Multimedia on GStreamer, whose base and good plugins read
+  # the WAV sound and the Motion-JPEG AVI video of the sample data.
+  qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # The fuzz targets are built with clang and libFuzzer (make fuzz).
   clang libclang-rt-14-dev
 )

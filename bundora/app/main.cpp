@@ -1,6 +1,7 @@
 // Bundora, the portable case viewer.
 #include <QApplication>
 
+#include "bundora/app/BundoraProgram.h"
 #include "bundora/shell/ProgramName.h"
 #include "bundora/shell/ui/BundoraApp.h"
 #include "platform/gui/AppStyle.h"
@@ -10,5 +11,5 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Bundora");
   platform::ApplyAppStyle(app, platform::SuiteProgram::Bundora);
-  return platform::RunProgram<bundora::CBundoraApp>(app, bundora::kProgramName);
+  return platform::RunProgram<bundora::BundoraProgram>(app, bundora::kProgramName);
 }

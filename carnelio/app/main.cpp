@@ -1,6 +1,7 @@
 // Carnelio, the patient records program.
 #include <QApplication>
 
+#include "carnelio/app/CarnelioProgram.h"
 #include "carnelio/shell/ProgramName.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "platform/gui/AppStyle.h"
@@ -10,5 +11,5 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Carnelio");
   platform::ApplyAppStyle(app, platform::SuiteProgram::Carnelio);
-  return platform::RunProgram<carnelio::CCarnelioApp>(app, carnelio::kProgramName);
+  return platform::RunProgram<carnelio::CarnelioProgram>(app, carnelio::kProgramName);
 }

@@ -125,11 +125,11 @@ const std::array<CaseEntryInfo, kCaseRecordEntries>& CaseEntryTable() {
   return table;
 }
 
-std::vector<std::string> SplitCaseEntries(std::string_view bytes) {
+std::vector<std::string> SplitCaseEntries(std::string_view bytes, std::size_t limit) {
   bytes = bytes.substr(0, bytes.find('\0'));
   std::vector<std::string> entries;
   std::size_t start = 0;
-  while (start < bytes.size()) {
+  while (start < bytes.size() && entries.size() < limit) {
     const std::size_t separator = bytes.find(kCaseEntrySeparator, start);
     if (separator == std::string_view::npos) break;
     entries.emplace_back(bytes.substr(start, separator - start));

@@ -4,6 +4,7 @@
 // text keeps its CR LF inside the entry); entries 85 to 93 are the thermal scale flags "TRUE" or "FALSE".
 // Files of the older layout have 76 entries and are widened on reading.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,14 +34,16 @@ struct CaseEntryInfo {
 const std::array<CaseEntryInfo, kCaseRecordEntries>& CaseEntryTable();
 
 // The entries as the file holds them: each text before a separator, the scan resuming after the separator
-// and the CR LF that follows it; text after the last separator (or after a zero byte) is ignored.
-std::vector<std::string> SplitCaseEntries(std::string_view bytes);
+// and the CR LF that follows it; text after the last separator (or after a zero byte) is ignored. The scan
+// stops after `limit` entries. The physician's resume frames its entries the same way.
+std::vector<std::string> SplitCaseEntries(std::string_view bytes, std::size_t limit = SIZE_MAX);
 // The 94 entries of a file's bytes: a 76-entry file is widened, any other count completed with empty text
 // entries and "FALSE" flags, entries beyond 94 dropped.
 CaseRecord ParseCaseRecord(std::string_view bytes);
 // Completes a record of another length as ParseCaseRecord does.
 void CompleteCaseRecord(CaseRecord& record);
-// The file's bytes for a record; a separator or zero byte typed into an entry is left out.
+// The file's bytes for a record (or any list of entries); a separator or zero byte typed into an entry is
+// left out.
 std::string FormatCaseRecord(const CaseRecord& record);
 
 // Patdata/<regno>.cas on the data root, the number cut as case files are named by it; empty when the number

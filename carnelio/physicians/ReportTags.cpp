@@ -11,19 +11,19 @@ void KeepBlock(ReportText& text, std::string_view open, std::string_view close) 
   ReplaceTag(text, close, "");
 }
 
-void RemoveBlock(ReportText& text, std::string_view open, std::string_view close) {
+void RemoveBlock(ReportText& text, std::string_view open, std::string_view close, BlockLine line) {
   const std::optional<TextRange> from = text.Find(open);
   const std::optional<TextRange> to = text.Find(close);
   // A closing marker before its opening one is no block.
   if (!from || !to || to->end <= from->start) return;
   text.Replace({from->start, to->end}, "");
-  if (text.CaretLine().size() < kShortestLineKept) text.DeleteCaretLine();
+  if (line == BlockLine::DropShort && text.CaretLine().size() < kShortestLineKept) text.DeleteCaretLine();
 }
 
-void KeepOrRemove(ReportText& text, std::string_view name, bool keep, std::string_view value) {
+void KeepOrRemove(ReportText& text, std::string_view name, bool keep, std::string_view value, BlockLine line) {
   const std::string n(name);
   if (!keep) {
-    RemoveBlock(text, "<" + n + ">", "</" + n + ">");
+    RemoveBlock(text, "<" + n + ">", "</" + n + ">", line);
     return;
   }
   KeepBlock(text, "<" + n + ">", "</" + n + ">");

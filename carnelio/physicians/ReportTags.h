@@ -27,15 +27,19 @@ class ReportText {
   virtual void DeleteCaretLine() = 0;
 };
 
-// A removed block leaves its line behind only when at least this many characters remain on it.
+// A removed block leaves its line behind only when at least this many characters remain on it (DropShort),
+// or always (Keep: the resume's template puts a block's line break inside the block where the line should go).
 inline constexpr std::size_t kShortestLineKept = 5;
+enum class BlockLine { DropShort, Keep };
 
 void ReplaceTag(ReportText& text, std::string_view tag, std::string_view value);
 void KeepBlock(ReportText& text, std::string_view open, std::string_view close);
-void RemoveBlock(ReportText& text, std::string_view open, std::string_view close);
+void RemoveBlock(ReportText& text, std::string_view open, std::string_view close,
+                 BlockLine line = BlockLine::DropShort);
 
 // The block named `name` ("<name>", "</name>"): kept with "[name]" replaced by `value` when `keep`, otherwise
 // removed.
-void KeepOrRemove(ReportText& text, std::string_view name, bool keep, std::string_view value);
+void KeepOrRemove(ReportText& text, std::string_view name, bool keep, std::string_view value,
+                  BlockLine line = BlockLine::DropShort);
 
 }  // namespace carnelio

@@ -5,6 +5,7 @@
 #include "carnelio/shell/CBkpRestRS.h"
 #include "carnelio/shell/CMoreInfoRS.h"
 #include "carnelio/shell/CRepInfoRS.h"
+#include "carnelio/shell/MediaLists.h"
 #include "carnelio/shell/PendingDeletion.h"
 #include "lumetra/patients/CNewDAOPatientSet.h"
 #include "lumetra/patients/PatientDetailsRules.h"
@@ -87,15 +88,8 @@ std::string DeletePhysicianRecords(platform::db::Database& db, long iddr,
 
 std::vector<std::string> MediaNames(const std::string& sound, const std::string& video, const std::string& image) {
   std::vector<std::string> names;
-  for (const std::string* list : {&sound, &video, &image}) {
-    std::size_t start = 0;
-    while (start <= list->size()) {
-      std::size_t colon = list->find(':', start);
-      if (colon == std::string::npos) colon = list->size();
-      if (colon > start) names.push_back(list->substr(start, colon - start));
-      start = colon + 1;
-    }
-  }
+  for (const std::string* list : {&sound, &video, &image})
+    for (std::string& name : SplitMediaList(*list)) names.push_back(std::move(name));
   return names;
 }
 
@@ -116,9 +110,8 @@ std::set<std::string> MediaWhere(platform::db::Database& db, const std::string& 
 void AddMediaFiles(std::vector<PatientFile>& files, const std::filesystem::path& dataRoot,
                    const std::vector<std::string>& names, const std::set<std::string>& others) {
   for (const std::string& name : names)
-    if (platform::IsPlainFileName(name) && !others.count(name))
-      files.push_back({platform::ResolveDataPath(dataRoot, "Patdata\\Media\\" + name),
-                       "Unable to delete one of the media files. Delete Patient Failed"});
+    if (std::optional<std::filesystem::path> file = MediaFile(dataRoot, name); file && !others.count(name))
+      files.push_back({*file, "Unable to delete one of the media files. Delete Patient Failed"});
 }
 
 std::filesystem::path ReportFile(const std::filesystem::path& dataRoot, long rptId) {
@@ -145,11 +138,15 @@ std::string DeleteWithFiles(platform::db::Database& db, const std::filesystem::p
 
 }  // namespace
 
+std::set<std::string> MediaNamesOfOtherPatients(platform::db::Database& db, long regNo) {
+  return MediaWhere(db, "\"REG_NO\" <> ?1", regNo);
+}
+
 std::vector<PatientFile> PatientFilesOf(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo) {
   std::vector<PatientFile> files;
   if (std::optional<MoreInfoRecord> info = CMoreInfoRS(db).SelectByRegNo(regNo))
     AddMediaFiles(files, dataRoot, MediaNames(info->sound, info->video, info->image),
-                  MediaWhere(db, "\"REG_NO\" <> ?1", regNo));
+                  MediaNamesOfOtherPatients(db, regNo));
   for (const ReportRecord& report : CRepInfoRS(db).Select(regNo))
     files.push_back({ReportFile(dataRoot, report.rptId), kReportFileFailure});
   files.push_back({CaseFile(dataRoot, regNo, ".cas"), "Unable to delete case record file. Delete Failed."});

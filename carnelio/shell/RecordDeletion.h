@@ -3,6 +3,7 @@
 // the files, so a failure leaves the database as it was (files already deleted stay deleted).
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ std::vector<PatientFile> PatientFilesOf(platform::db::Database& db, const std::f
 
 // The names of a MOREINFO row's media: SOUND, VIDEO and IMAGE, each a ":"-separated list, empty names skipped.
 std::vector<std::string> MediaNames(const std::string& sound, const std::string& video, const std::string& image);
+// The media names the MOREINFO rows of the other patients hold.
+std::set<std::string> MediaNamesOfOtherPatients(platform::db::Database& db, long regNo);
 
 // Deletes the patient with every row and file: the files are set aside inside the transaction, deleted after
 // its commit and put back when it fails. Returns the message of a failure, or empty text.

@@ -11,13 +11,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Folvane");
   platform::ApplyAppStyle(app, platform::SuiteProgram::Folvane);
-  platform::ProgramRun run(folvane::kProgramName);
-  folvane::FolvaneProgram program;
-  folvane::CFolvaneApp& folvaneApp = program.App();
-  // An unattended start (the start-up test) quits once the window is up, without the start-up window.
-  if (folvaneApp.InitInstance())
-    run.Exec(app, [&folvaneApp] {
-      if (!folvaneApp.ShowStartupWindow()) QApplication::quit();
-    });
-  return folvaneApp.ExitInstance();
+  // The start-up window comes first (an unattended start, the start-up test, goes without it); its Exit ends the
+  // program through the normal shutdown.
+  return platform::RunProgram<folvane::FolvaneProgram>(app, folvane::kProgramName,
+                                                       [](folvane::FolvaneProgram& program) {
+                                                         if (!program.App().ShowStartupWindow()) QApplication::quit();
+                                                       });
 }

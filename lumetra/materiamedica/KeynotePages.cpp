@@ -26,6 +26,8 @@ constexpr std::string_view kColon =
 constexpr std::string_view kValue = "<td width=\"73%\"><font color=\"#800040\" size=\"2\">";
 constexpr std::string_view kValueEnd = "</font></td></tr>";
 constexpr std::string_view kPageEnd = "</table></body></html>";
+constexpr std::string_view kSpacer = "<tr><td width=\"100%\" colspan=\"3\"><br></td></tr>";
+constexpr std::string_view kPlainTitle = "<tr><td width=\"100%\" colspan=\"3\" height=\"50\">";
 constexpr std::string_view kPictureRow = "<tr><td align = center width=\"100%\" colspan=\"3\"><img src = ";
 constexpr std::string_view kPictureEnd = "></td></tr>";
 constexpr std::size_t kShortText = 10;
@@ -56,6 +58,10 @@ std::string LabelledRow(std::string_view label, const std::string& valueHtml) {
 std::size_t LineEnd(std::string_view s, std::size_t from) {
   std::size_t lf = s.find('\n', from);
   return lf == std::string_view::npos ? s.size() : lf + 1;
+}
+
+std::string Head(std::string_view title) {
+  return "<html><head><title>" + std::string(title) + "</title></head><body>" + std::string(kTable);
 }
 
 std::string WithoutColons(std::string_view s) {
@@ -96,7 +102,29 @@ std::string KingdomPicture(std::string_view kingdom, KingdomPictureSet pictures)
   return {};
 }
 
-std::string BuildPropertyPage(const DrugPropertyFields& p, KingdomPictureSet pictures) {
+namespace {
+
+// Every row shown, each followed by a spacer row; minerals show their elements and group, the others their types.
+std::string DrugInfoPropertyPage(const DrugPropertyFields& p) {
+  const std::string& kingdom = p[2];
+  std::string page = Head("Drug Properties") +
+                     "<tr><td align=\"center\" width=\"100%\" colspan=\"3\"><img src=" + KingdomPicture(kingdom) +
+                     "></td></tr>" + std::string(kPlainTitle) + std::string(kTitleFont) + Tagged(p[0] + " : " + p[1]) +
+                     std::string(kTitleEnd);
+  const bool mineral = kingdom == "Mineral";
+  const std::pair<const char*, const std::string*> rows[] = {
+      {"Kingdom", &p[2]},
+      {"Basic Properties", &p[3]},
+      {mineral ? "Elements" : "Class Type", mineral ? &p[6] : &p[4]},
+      {mineral ? "Common Group" : "Specific Type", mineral ? &p[7] : &p[5]}};
+  for (const auto& [label, value] : rows) page += LabelledRow(label, Tagged(*value)) + std::string(kSpacer);
+  return page + std::string(kPageEnd);
+}
+
+}  // namespace
+
+std::string BuildPropertyPage(const DrugPropertyFields& p, KingdomPictureSet pictures, PageLayout layout) {
+  if (layout == PageLayout::DrugInfo) return DrugInfoPropertyPage(p);
   const std::string& kingdom = p[2];
   std::string page = std::string(kHead) + std::string(kTable) + std::string(kPictureRow) +
                      KingdomPicture(kingdom, pictures) + std::string(kPictureEnd) + std::string(kWhiteTitle) +
@@ -118,8 +146,8 @@ std::string BuildPropertyPage(const DrugPropertyFields& p, KingdomPictureSet pic
   return page;
 }
 
-RelationPage BuildRelationPage(std::string_view text,
-                               const std::function<std::string(const std::string&)>& fullNameOf) {
+RelationPage BuildRelationPage(std::string_view text, const std::function<std::string(const std::string&)>& fullNameOf,
+                               PageLayout layout) {
   std::vector<std::string> entries;
   std::size_t start = 0;
   for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', start)) {
@@ -129,6 +157,7 @@ RelationPage BuildRelationPage(std::string_view text,
     start = cr + 2;
     if (start >= text.size()) break;
   }
+  const std::size_t lines = entries.size();
   entries.resize(std::max<std::size_t>(entries.size(), 5));
 
   std::string name = entries[0];
@@ -141,10 +170,19 @@ RelationPage BuildRelationPage(std::string_view text,
   std::string fullName = fullNameOf ? fullNameOf(name) : std::string();
   RelationPage result;
   result.remedy = name;
+  const char* labels[] = {"Complements", "Follow Well", "Inimical", "Antidoting"};
+  if (layout == PageLayout::DrugInfo) {
+    result.html = Head("Drug Relation") + std::string(kGreyTitle) + std::string(kTitleFont) +
+                  Tagged(platform::Trim(entries[0])) + " : " + Tagged(fullName) + std::string(kTitleEnd) +
+                  std::string(kSpacer);
+    for (std::size_t i = 0; i < 4 && i + 1 < lines; ++i)
+      result.html += LabelledRow(labels[i], ReplaceAll(Tagged(entries[i + 1]), ",", ", ")) + std::string(kSpacer);
+    result.html += std::string(kPageEnd);
+    return result;
+  }
   result.html = std::string(kHead) + std::string(kTable) + std::string(kGreyTitle) + std::string(kTitleFont) +
                 Tagged(entries[0].substr(0, std::min<std::size_t>(entries[0].size(), 14))) + " : " + Tagged(fullName) +
                 std::string(kTitleEnd);
-  const char* labels[] = {"Complements", "Follow Well", "Inimical", "Antidoting"};
   for (std::size_t i = 0; i < 4; ++i)
     result.html += LabelledRow(labels[i], ReplaceAll(Tagged(entries[i + 1]), ",", " , ") + "<p>");
   return result;

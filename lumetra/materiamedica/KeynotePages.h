@@ -16,10 +16,12 @@ std::string BuildKeynotePage(std::string_view record);
 // The fields of a "FullProp.txt" line in order: abbreviation, full name, kingdom, basic properties, class
 // type, specific type, elements, common group. A field holding "$" has no value and its row is left out.
 using DrugPropertyFields = std::array<std::string, 8>;
+enum class PageLayout { Keynotes, DrugInfo };
 // The kingdom pictures in "MetMad\": the main program's ("plrem.dat", ...) or the library browser's
 // ("plantrem.dat", ...).
 enum class KingdomPictureSet { Main, Library };
-std::string BuildPropertyPage(const DrugPropertyFields& property, KingdomPictureSet pictures = KingdomPictureSet::Main);
+std::string BuildPropertyPage(const DrugPropertyFields& property, KingdomPictureSet pictures = KingdomPictureSet::Main,
+                              PageLayout layout = PageLayout::Keynotes);
 // The kingdom's picture, chosen without regard to case; empty for other kingdoms.
 std::string KingdomPicture(std::string_view kingdom, KingdomPictureSet pictures = KingdomPictureSet::Main);
 
@@ -31,7 +33,8 @@ struct RelationPage {
   std::string remedy;  // the name of the first line, as the other pages look it up
 };
 RelationPage BuildRelationPage(std::string_view relations,
-                               const std::function<std::string(const std::string&)>& fullNameOf);
+                               const std::function<std::string(const std::string&)>& fullNameOf,
+                               PageLayout layout = PageLayout::Keynotes);
 
 // The picture file of a remedy, relative to "MetMad\": "Remedy\<name>.jpg", the name percent-encoded ("con" is
 // "conium": a file cannot be named CON on some systems).

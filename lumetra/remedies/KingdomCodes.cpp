@@ -9,8 +9,8 @@ namespace lumetra {
 
 namespace {
 
-std::string ReadDataFile(const std::filesystem::path& dataRoot, const char* file) {
-  const std::filesystem::path path = platform::ResolveDataPath(dataRoot, std::string("datfile\\") + file);
+std::string ReadDataFile(const platform::FileLocator& files, const char* file) {
+  const std::filesystem::path path = files.Locate(std::string("datfile\\") + file);
   std::string bytes;
   try {
     bytes = platform::ReadFileText(path);
@@ -53,8 +53,12 @@ std::vector<std::string> ParseNameList(const std::string& bytes) {
   return names;
 }
 
+std::vector<std::string> LoadNameList(const platform::FileLocator& files, KingdomKind kind) {
+  return ParseNameList(ReadDataFile(files, TablesOf(kind).namesFile));
+}
+
 std::vector<std::string> LoadNameList(const std::filesystem::path& dataRoot, KingdomKind kind) {
-  return ParseNameList(ReadDataFile(dataRoot, TablesOf(kind).namesFile));
+  return LoadNameList(platform::FileLocator::UnderDataRoot(dataRoot), kind);
 }
 
 std::map<int, std::uint32_t> CodesOf(const std::string& bytes, const std::vector<int>& remedyNumbers,
@@ -71,10 +75,15 @@ std::map<int, std::uint32_t> CodesOf(const std::string& bytes, const std::vector
   return codes;
 }
 
-std::map<int, std::uint32_t> LoadCodes(const std::filesystem::path& dataRoot, KingdomKind kind,
+std::map<int, std::uint32_t> LoadCodes(const platform::FileLocator& files, KingdomKind kind,
                                        const std::vector<int>& remedyNumbers) {
   const char* file = TablesOf(kind).codesFile;
-  return CodesOf(ReadDataFile(dataRoot, file), remedyNumbers, file);
+  return CodesOf(ReadDataFile(files, file), remedyNumbers, file);
+}
+
+std::map<int, std::uint32_t> LoadCodes(const std::filesystem::path& dataRoot, KingdomKind kind,
+                                       const std::vector<int>& remedyNumbers) {
+  return LoadCodes(platform::FileLocator::UnderDataRoot(dataRoot), kind, remedyNumbers);
 }
 
 int FindNameStarting(const std::vector<std::string>& names, const std::string& text) {

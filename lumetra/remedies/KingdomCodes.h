@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/FileLocator.h"
+
 namespace lumetra {
 
 enum class KingdomKind { Plant, Animal };
@@ -25,13 +27,17 @@ std::string StripMnemonic(const std::string& caption);
 
 // Line k of the name list is family k; an empty last line before the final CR LF is kept as an entry.
 std::vector<std::string> ParseNameList(const std::string& bytes);
-// "datfile\<namesFile>" of the data root: "Error reading File" (caption the path) when it cannot be read.
+// "datfile\<namesFile>" where `files` finds it (under a data root, or by bare name in a package folder): "Error
+// reading File" (caption the path) when it cannot be read.
+std::vector<std::string> LoadNameList(const platform::FileLocator& files, KingdomKind kind);
 std::vector<std::string> LoadNameList(const std::filesystem::path& dataRoot, KingdomKind kind);
 
 // The codes of the remedies, read from the whole file at once: a remedy whose word starts exactly at the end of
 // the file has code 0; one beyond it is "Error in file <codesFile>".
 std::map<int, std::uint32_t> CodesOf(const std::string& bytes, const std::vector<int>& remedyNumbers,
                                      const char* fileName);
+std::map<int, std::uint32_t> LoadCodes(const platform::FileLocator& files, KingdomKind kind,
+                                       const std::vector<int>& remedyNumbers);
 std::map<int, std::uint32_t> LoadCodes(const std::filesystem::path& dataRoot, KingdomKind kind,
                                        const std::vector<int>& remedyNumbers);
 

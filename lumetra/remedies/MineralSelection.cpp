@@ -22,7 +22,7 @@ std::string MineralSelection::RightClick(int index) {
   if (m_mode == MineralTextMode::Names) m_elementsText.clear();
   if (index < 0 || !m_grid.cells.count(index)) return {};
   if (index >= kMainCellCount) return "Row and column selection is not available";
-  if (m_lineFlag && index != m_anchor) return "Only one column and row can be selected";
+  if (m_lineFlag && index != m_anchor) return kOneLineOnly;
   if (m_individual >= 1) return kUnselectElementsFirst;
   m_anchor = index;
   m_elementsText.clear();

@@ -13,6 +13,7 @@ namespace lumetra {
 enum class MineralTextMode { Lines, Names };
 
 inline constexpr const char* kUnselectGroupFirst = "Unselect group and then select individual element";
+inline constexpr const char* kOneLineOnly = "Only one column and row can be selected";
 inline constexpr const char* kUnselectElementsFirst = "Unselect all individual elements and then select group";
 
 class MineralSelection {

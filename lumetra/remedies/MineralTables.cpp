@@ -94,11 +94,15 @@ ElementGrid BuildElementGrid(const std::string& periodText, const std::string& l
 }
 
 GridLoad LoadElementGrid(const std::filesystem::path& dataRoot) {
+  return LoadElementGrid(platform::FileLocator::UnderDataRoot(dataRoot));
+}
+
+GridLoad LoadElementGrid(const platform::FileLocator& files) {
   GridLoad load;
   std::array<std::string, 2> texts;
-  const char* const files[] = {"period.txt", "lanth.txt"};
+  const char* const names[] = {"period.txt", "lanth.txt"};
   for (std::size_t f = 0; f < texts.size(); ++f) {
-    const std::filesystem::path path = platform::ResolveDataPath(dataRoot, files[f]);
+    const std::filesystem::path path = files.Locate(names[f]);
     try {
       texts[f] = platform::ReadFileText(path);
     } catch (const std::exception&) {

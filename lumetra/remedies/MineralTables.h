@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/FileLocator.h"
+
 namespace lumetra {
 
 inline constexpr int kElementCellCount = 147;  // 0..116 the main table (18 a row), 117..146 the two series rows
@@ -42,6 +44,8 @@ struct GridLoad {
   std::vector<std::pair<std::string, std::string>> errors;  // text, caption
 };
 GridLoad LoadElementGrid(const std::filesystem::path& dataRoot);
+// The same tables where `files` finds them (a package folder holds them by bare name).
+GridLoad LoadElementGrid(const platform::FileLocator& files);
 // The cell at a point (client pixels), -1 outside every cell; gap cells 1..16 are never hit.
 int HitTestCell(const ElementGrid& grid, int x, int y);
 

@@ -102,7 +102,11 @@ std::vector<TableDef> BuildSuiteTables() {
                      {"DESC", K::Text, ""}},
                     {"REG_NO"}});
   tables.push_back(ReportSettingsTable());
-  tables.push_back({"BACKREST", {{"IDDR", K::Long, ""}}, {"IDDR"}});
+  // One row per backup taken: whose, when, where to and what ("All Patients", "Physician Data", "Auto", ...).
+  tables.push_back(
+      {"BACKREST",
+       {{"IDDR", K::Long, ""}, {"BKPDATE", K::DateTime, ""}, {"FOLDER", K::Text, ""}, {"KIND", K::Text, ""}},
+       {"IDDR"}});
   return tables;
 }
 
@@ -221,6 +225,8 @@ void EnsureSchema(Database& db) {
                                                 std::to_string(version) + ").\n" + db.Path().string());
   if (version < 1) UpgradeToVersion1(db);
   if (version < 2) UpgradeToVersion2(db);
+  // Version 3 gives BACKREST the columns of a backup's record; adding missing columns is all it needs.
+  if (version < 3) UpgradeToVersion1(db);
   db.Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   tx.Commit();
 }

@@ -38,7 +38,7 @@ struct TableDef {
   std::vector<std::string> indexedColumns;  // each gets an index of its own
 };
 
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // Every table of the suite, columns in the order the programs exchange them.
 const std::vector<TableDef>& SuiteTables();

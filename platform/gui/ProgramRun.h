@@ -30,14 +30,16 @@ class ProgramRun {
   std::unique_ptr<ScriptedModalRunner> m_cancelDialogs;
 };
 
-// The whole life of a program whose application object `App` has InitInstance() (false ends the program at
-// once) and ExitInstance() (the exit status).
-template <class App>
-int RunProgram(QApplication& app, const QString& title) {
+// The whole life of an assembled program `Program`, whose App() has InitInstance() (false ends the program at
+// once) and ExitInstance() (the exit status). `atStart` runs first thing in the event loop, as Exec says.
+template <class Program>
+int RunProgram(QApplication& app, const QString& title, const std::function<void(Program&)>& atStart = {}) {
   ProgramRun run(title);
-  App program;
-  if (program.InitInstance()) run.Exec(app);
-  return program.ExitInstance();
+  Program program;
+  auto& application = program.App();
+  if (application.InitInstance())
+    run.Exec(app, atStart ? std::function<void()>([&] { atStart(program); }) : std::function<void()>());
+  return application.ExitInstance();
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // The periodic table of the mineral filters ("period.txt", "lanth.txt", "othergrp.txt" in the data root, every
 // element named), the mineral groups ("datfile\minerals.dat") and the mineral codes of the sample remedies
 // ("datfile\minrcode.dat": every mineral remedy holds element 1 and, by turns, element 8 or 16, so the two have
-// equal counts; the file stops before the last remedy's record).
+// equal counts; Arsenicum album also holds cerium of "lanth.txt"; the file stops before the last remedy's record).
 #include <string>
 
 #include "lumetra/remedies/MineralTables.h"
@@ -68,7 +68,7 @@ void WriteMineralTables(SampleContext& ctx) {
     out.U16(mineral ? std::uint16_t(n % 3 + 1) : 0);
     out.U8(mineral ? 1 : 0);
     out.U8(mineral ? (n % 2 ? 8 : 16) : 0);
-    out.U8(0);
+    out.U8(table.DrugAbbreviation(n) == "Ars" ? 58 : 0);
     out.U8(255);
   }
   platform::AtomicWriteFile(ctx.root / "datfile" / "minrcode.dat", out.Take());

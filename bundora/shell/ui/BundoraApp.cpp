@@ -8,6 +8,7 @@
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "bundora/shell/ui/MainFrame.h"
+#include "lumetra/extraction/ui/RepCmpVw.h"
 #include "lumetra/remedies/DrugList.h"
 #include "lumetra/repertorisation/RemedyTableCatalog.h"
 #include "lumetra/repertorisation/ui/RepView.h"
@@ -29,7 +30,11 @@ std::string RepTitleLine(const BundoraPackage& package) {
 
 }  // namespace
 
-CBundoraApp::CBundoraApp() : m_workspace([this](int kind) { OpenView(kind); }) {
+CBundoraApp::CBundoraApp()
+    : m_workspace([this](int kind) { OpenView(kind); }),
+      m_repDialogs(
+          m_workspace.ViewWorkspace(), m_package, m_lists, m_remedies, [this] { return m_mainFrame.get(); },
+          [this] { return m_bClosingViews; }) {
   m_clearedSubscription = m_package.session.Case().cleared.Subscribe([this] { m_lists = lumetra::RepWorkingLists{}; });
   m_drugListTarget.Register(m_workspace.Targets(), lumetra::kDrugListTarget, [this](int) { RunDrugList(); });
   // The repertorisation table's Symptom List: the loaded visit's symptoms, to delete and bring back.
@@ -70,9 +75,13 @@ int CBundoraApp::ExitInstance() {
   return 0;
 }
 
-void CBundoraApp::CloseAllViews() { m_workspace.ViewWorkspace().CloseAllViews(); }
+void CBundoraApp::CloseAllViews() {
+  m_bClosingViews = true;
+  m_workspace.ViewWorkspace().CloseAllViews();
+  m_bClosingViews = false;
+}
 
-// The four view kinds in their fixed order; kind 1 (and, until it is given, kind 3) opens nothing.
+// The four view kinds in their fixed order; kind 1 opens nothing.
 void CBundoraApp::RegisterTemplates() {
   auto frame = [](std::unique_ptr<platform::MdiDocument> doc) { return new platform::MdiChildFrame(std::move(doc)); };
   auto document = [] { return std::make_unique<platform::MdiDocument>(); };
@@ -81,6 +90,9 @@ void CBundoraApp::RegisterTemplates() {
   m_templates.At(kRepView)->SetViewFactory([this] {
     return new lumetra::CRepView(m_workspace.ViewWorkspace(), m_package.session, *m_catalog, m_lists, m_repHost,
                                  m_package.folder, lumetra::CaseViewerRepOptions(RepTitleLine(m_package)));
+  });
+  m_templates.At(kRepCmpView)->SetViewFactory([this] {
+    return new lumetra::CRepCmpVw(m_repDialogs, lumetra::CaseViewerCoverageOptions());
   });
   m_templates.At(kCaseView)->SetViewFactory([this] {
     auto* view = new CCrFollow(m_package);
@@ -117,7 +129,7 @@ void CBundoraApp::RunDrugList() {
         if (lumetra::CRepView* view = repView()) view->ScrollToRemedy(position);
       },
       m_mainFrame.get());
-  platform::RunModal(dialog);
+  if (platform::RunModal(dialog) == QDialog::Accepted) m_repDialogs.ForgetChosenRemedies();
 }
 
 void CBundoraApp::OnSelectPatient() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "bundora/shell/BundoraPackage.h"
+#include "bundora/shell/ui/BundoraRepDialogs.h"
 #include "bundora/shell/ui/BundoraRepHost.h"
 #include "bundora/shell/ui/BundoraWorkspace.h"
 #include "lumetra/repertorisation/RepWorkingLists.h"
@@ -45,6 +46,7 @@ class CBundoraApp {
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
   BundoraWorkspace& Workspace() { return m_workspace; }
   BundoraPackage& Package() { return m_package; }
+  BundoraRepDialogs& RepDialogs() { return m_repDialogs; }
   const lumetra::CRemedyTable* Remedies() const { return m_remedies.get(); }
 
  private:
@@ -61,6 +63,8 @@ class CBundoraApp {
   int m_clearedSubscription = 0;
   BundoraRepHost m_repHost;
   BundoraWorkspace m_workspace;
+  bool m_bClosingViews = false;  // the File commands close the views: a closing comparison stays silent
+  BundoraRepDialogs m_repDialogs;
   platform::DocTemplateList m_templates;
   // Leave the workspace's targets before the workspace goes.
   platform::TargetRegistration m_drugListTarget, m_symptomListTarget;

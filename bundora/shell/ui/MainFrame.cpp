@@ -1,6 +1,10 @@
 #include "bundora/shell/ui/MainFrame.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+
+#include "platform/gui/MdiChildFrame.h"
 
 #include "bundora/shell/ProgramName.h"
 #include "bundora/shell/ui/BundoraWorkspace.h"
@@ -8,7 +12,7 @@
 namespace bundora {
 
 CMainFrame::CMainFrame(BundoraWorkspace& workspace, FileCommands commands, QWidget* parent)
-    : QMainWindow(parent), m_commands(std::move(commands)) {
+    : QMainWindow(parent), m_commands(std::move(commands)), m_viewCommands(this) {
   setWindowTitle(kProgramName);
   workspace.MakeArea(*this);
   QMenu* file = menuBar()->addMenu("&File");
@@ -25,6 +29,9 @@ CMainFrame::CMainFrame(BundoraWorkspace& workspace, FileCommands commands, QWidg
   add("Select &Patient", "selectPatient", Qt::Key_F2, m_commands.selectPatient);
   m_patientCommands.push_back(add("Recorded &Symptoms", "recordedSymptoms", Qt::Key_F6, m_commands.recordedSymptoms));
   m_repertorisation = add("&Repertorisation", "repertorisation", Qt::Key_F5, m_commands.repertorisation);
+  QAction* symptomList = m_viewCommands.Add(kSymptomListCommand, "Symptom &List");
+  symptomList->setObjectName("symptomList");
+  file->addAction(symptomList);
   m_patientCommands.push_back(
       add("Full Case Record", "fullCaseRecord", Qt::CTRL | Qt::Key_U, m_commands.fullCaseRecord));
   m_patientCommands.push_back(add("Followup", "followup", Qt::CTRL | Qt::Key_F, m_commands.followup));
@@ -33,6 +40,16 @@ CMainFrame::CMainFrame(BundoraWorkspace& workspace, FileCommands commands, QWidg
   exit->setObjectName("exit");
   connect(exit, &QAction::triggered, this, &QWidget::close);
   connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+  QMenu* view = menuBar()->addMenu("&View");
+  QAction* magnify = m_viewCommands.Add(kMagnifyCommand, "&Magnify");
+  magnify->setObjectName("magnify");
+  view->addAction(magnify);
+  for (QMenu* menu : {file, view})
+    connect(menu, &QMenu::aboutToShow, &m_viewCommands, &platform::CommandTable::UpdateAll);
+  connect(workspace.Area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
+    auto* frame = qobject_cast<platform::MdiChildFrame*>(child);
+    m_viewCommands.MergeViewCommands(frame ? frame->ViewCommands() : std::vector<platform::ViewCommand>{});
+  });
   UpdateCommands();
 }
 

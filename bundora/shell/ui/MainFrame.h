@@ -1,8 +1,11 @@
 #pragma once
-// The main window of Bundora: the MDI area of its views and the File menu.
+// The main window of Bundora: the MDI area of its views, the File menu and the View menu. Symptom List and
+// Magnify are served by the active view's command table.
 #include <QMainWindow>
 #include <functional>
 #include <vector>
+
+#include "platform/gui/CommandTable.h"
 
 namespace bundora {
 
@@ -23,11 +26,16 @@ class CMainFrame : public QMainWindow {
   // The patient's commands (Recorded Symptoms, Full Case Record, Followup) are enabled while a patient is chosen,
   // Repertorisation while the loaded visit has symptoms.
   void UpdateCommands();
+  // The commands the active view serves: File > Symptom List and View > Magnify.
+  platform::CommandTable& ViewCommands() { return m_viewCommands; }
+  static constexpr int kSymptomListCommand = 32775;
+  static constexpr int kMagnifyCommand = 32774;
 
  private:
   FileCommands m_commands;
   std::vector<QAction*> m_patientCommands;
   QAction* m_repertorisation = nullptr;
+  platform::CommandTable m_viewCommands;
 };
 
 }  // namespace bundora

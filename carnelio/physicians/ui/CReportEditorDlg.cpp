@@ -497,6 +497,14 @@ void CReportEditorDlg::closeEvent(QCloseEvent* event) {
   if (isVisible()) event->ignore();
 }
 
+bool TemplateAvailable(const std::string& dataRoot, std::string_view templateName) {
+  const std::filesystem::path file = TemplateFile(dataRoot, templateName);
+  if (std::filesystem::is_regular_file(file)) return true;
+  platform::Prompt(std::string(kReadError) + "\n\n" + platform::PathForDisplay(file.string()),
+                   platform::PromptButtons::Ok, platform::PromptIcon::Error);
+  return false;
+}
+
 CReportEditorDlg* OpenReportEditor(CarnelioContext& context, platform::db::Database& db,
                                    platform::HelpDialog::ShowHelp help, QWidget* owner, const QString& caption,
                                    long reportId, int openMode) {

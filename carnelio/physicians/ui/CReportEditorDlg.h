@@ -125,6 +125,9 @@ class CReportEditorDlg : public platform::HelpDialog {
   QAction* m_bulletAction = nullptr;
 };
 
+// Whether the template of a new report can be read; when it cannot, says so before any editor opens.
+bool TemplateAvailable(const std::string& dataRoot, std::string_view templateName);
+
 // Opens a saved report or a new one in a further editor owned by `owner`, shown with the caret at the start;
 // nothing when the file is damaged.
 CReportEditorDlg* OpenReportEditor(CarnelioContext& context, platform::db::Database& db,

@@ -101,12 +101,7 @@ void CReportSheet::OnOK() {
   const ReportType& type = ReportTypes()[std::size_t(page - 1)];
   CReportPage* values = m_reportPages[std::size_t(page - 1)];
   // A missing template is said before any editor opens; the sheet keeps its entries.
-  const std::filesystem::path file = TemplateFile(m_context.m_szDataRoot, type.templateName);
-  if (!std::filesystem::is_regular_file(file)) {
-    platform::Prompt("Error reading the template file.\n\n" + platform::PathForDisplay(file.string()),
-                     platform::PromptButtons::Ok, platform::PromptIcon::Error);
-    return;
-  }
+  if (!TemplateAvailable(m_context.m_szDataRoot, type.templateName)) return;
   m_context.m_strReportType = std::string(type.code);
   auto* editor = new CReportEditorDlg(m_context, m_db, m_help, this);
   if (!editor->OnInitDialog()) {

@@ -5,8 +5,10 @@
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
 #include "carnelio/physicians/ui/CReportSheet.h"
 #include "carnelio/shell/AppointmentHandOver.h"
+#include "carnelio/shell/AutoBackup.h"
 #include "carnelio/shell/CarnelioStartup.h"
 #include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/PatientBackup.h"
 #include "carnelio/shell/ui/CLeftPaneView.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioAbout.h"
@@ -16,6 +18,7 @@
 #include "lumetra/shell/AppSettings.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/gui/HelpService.h"
@@ -37,6 +40,7 @@ bool CCarnelioApp::InitInstance() {
     return false;
   }
   m_context.m_strBackupPath = ReadBackupPath(m_settings);
+  TakeAutoBackup();
   m_drugs.LoadDrugData(m_context.m_szDataRoot);  // its failures are reported; start-up goes on
   m_mainFrame = std::make_unique<CMainFrame>(*this);
   BindCarnelioCommands(*this);
@@ -112,6 +116,14 @@ bool CCarnelioApp::TakeAppointment() {
     platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
     return false;
   }
+}
+
+// The automatic backup, when its frequency makes one due; a failure is told and the start goes on.
+void CCarnelioApp::TakeAutoBackup() {
+  const std::string failure =
+      RunAutoBackupIfDue(*m_db, m_context.m_szDataRoot, m_context.m_strBackupPath, ReadBackupFrequency(m_settings),
+                         platform::ParseInteger<long>(m_context.m_strActivePhysicianId).value_or(0), LocalNow());
+  if (!failure.empty()) platform::Prompt(failure, platform::PromptButtons::Ok, platform::PromptIcon::Error);
 }
 
 int CCarnelioApp::ExitInstance() {

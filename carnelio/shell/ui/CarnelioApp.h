@@ -57,6 +57,7 @@ class CCarnelioApp {
   bool LoginPhysician();
   // The patient handed over through [Appointments]; true when he was opened.
   bool TakeAppointment();
+  void TakeAutoBackup();
 
   platform::ProfileFile m_settings;
   CarnelioContext m_context;

@@ -3,9 +3,13 @@
 #include "carnelio/clinical/ui/CDiagnosisDlg.h"
 #include "carnelio/clinical/ui/CPatientInstructionDlg.h"
 #include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
+#include "carnelio/physicians/ui/CResumeSheet.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CAutoBackupDlg.h"
+#include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
+#include "carnelio/shell/ui/CMoreInfoDlg.h"
 #include "carnelio/shell/ui/CPreviewDlg.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
@@ -118,6 +122,8 @@ void BindCarnelioCommands(CCarnelioApp& app) {
     result->accepted = dialog.DoModal() == QDialog::Accepted;
     if (result->accepted) app.MainFrame()->SetMessageText(CDiagnosisDlg::kSavedMessage);
   });
+  targets.Register(target::kMoreInfoDialog, &app,
+                   [&app](int, NavDialogResult* const& result) { result->accepted = RunMoreInfoDialog(app); });
   // Select Patient: the chosen patient is current when it reports OK.
   targets.Register(target::kSelectPatientDialog, &app, [&app](int, NavDialogResult* const& result) {
     CChoosePatientDlg dialog(app);
@@ -172,6 +178,22 @@ void BindCarnelioCommands(CCarnelioApp& app) {
   // Reports
   targets.Register(target::kNewReport, &app, [&app](int) { app.OnNewReport(); });
   targets.Register(target::kOpenReport, &app, [&app](int) { app.OnOpenReport(); });
+  // The active physician's resume, in a sheet of its own (no parent window).
+  targets.Register(target::kPhysicianResume, &app, [&app](int) {
+    if (!app.Db()) return;
+    CResumeSheet sheet(CResumeSheet::kCaption, app.Context(), *app.Db(), HelpOf(app));
+    platform::RunModal(sheet);
+  });
+  // Tools: Backup & Restore and Auto Backup.
+  targets.Register(target::kBackupRestore, &app, [&app](int) {
+    if (!app.Db()) return;
+    CBackupRestoreDlg dialog(app.Context(), *app.Db(), HelpOf(app), app.MainFrame());
+    platform::RunModal(dialog);
+  });
+  targets.Register(target::kAutoBackup, &app, [&app](int) {
+    CAutoBackupDlg dialog(app.Context(), app.Settings(), HelpOf(app), app.MainFrame());
+    platform::RunModal(dialog);
+  });
   targets.Register(target::kPrescriptionPrint, &app, [&app](int, NavDialogResult* const& result) {
     const bool accepted = app.OnPrescriptionPrint();
     if (result) result->accepted = accepted;

@@ -1,11 +1,14 @@
 #include "carnelio/shell/ui/CarnelioViews.h"
 
 #include <QAction>
+#include <QApplication>
 
 #include "carnelio/clinical/ui/CDiagHistView.h"
+#include "carnelio/clinical/ui/CDrugInfoDlg.h"
 #include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
 #include "carnelio/clinical/ui/CFollowUp.h"
 #include "carnelio/clinical/ui/CListCtrlView.h"
+#include "carnelio/clinical/ui/PrescriptionPicker.h"
 #include "carnelio/physicians/ui/CPhysicianView.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
 #include "carnelio/shell/ui/CPreviewDlg.h"
@@ -16,6 +19,19 @@
 #include "platform/gui/QtText.h"
 
 namespace carnelio {
+namespace {
+
+// The drug information of the remedy a prescription form last selected, over the form that asked.
+PrescriptionPicker::DrugInfo DrugInfoOf(CCarnelioApp& app) {
+  return [&app](int page, bool relation, bool properties, bool keynotes) {
+    QWidget* owner = QApplication::activeModalWidget();
+    CDrugInfoDlg dialog(app.Drugs(), app.Context().m_szDataRoot, page, relation, properties, keynotes, HelpOf(app),
+                        owner ? owner : app.MainFrame());
+    dialog.Run();
+  };
+}
+
+}  // namespace
 
 void CreateRightPaneViews(CCarnelioApp& app, CRightPaneFrame& pane) {
   CarnelioContext& context = app.Context();
@@ -71,6 +87,7 @@ void CreateRightPaneViews(CCarnelioApp& app, CRightPaneFrame& pane) {
   followUpHooks.switchView = [&pane](int n) { pane.SwitchView(n); };
   followUpHooks.firstPrescription = [&app] { return RunFirstPrescription(app, nullptr); };
   followUpHooks.modifyVisit = [&app](CFollowUp::VisitRow& row) { return RunFirstPrescription(app, &row); };
+  followUpHooks.drugInfo = DrugInfoOf(app);
   auto* followUp = new CFollowUp(context, app.Db(), app.Drugs(), std::move(followUpHooks));
   pane.InstallView(view::kFollowUp, followUp, followUp);
   context.m_bPatientOpen = 0;
@@ -91,6 +108,7 @@ bool RunFirstPrescription(CCarnelioApp& app, CFollowUp::VisitRow* row) {
     preview.SetPrescription(values);
     preview.Run();
   };
+  hooks.drugInfo = DrugInfoOf(app);
   const int use = row ? CFirstPrescriptionDlg::kModify : CFirstPrescriptionDlg::kFirstPrescription;
   CFirstPrescriptionDlg dialog(use, row ? *row : CFollowUp::VisitRow{}, app.Context(), *app.Db(), app.Drugs(),
                                std::move(hooks), app.MainFrame());

@@ -44,33 +44,31 @@
 #include "platform/base/Prompt.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
-#include "platform/gui/testmain/CommandReach.h"
+#include "platform/gui/testmain/ReachabilityWalk.h"
 
 namespace lumetra {
 namespace {
 
+using platform::testing::Settle;
+using platform::testing::ShownDialog;
+
 constexpr const char* kSamplePassword = "sample42";
 
 // Commands and controls that need a state this test cannot make, each with the reason.
-const std::set<std::string> kNeedsAnotherState = {
-    // Previous Recorded Symptoms: a patient with an earlier visit.
-    "command 32782",
-    // Choices made inside the dialog: a book and a remedy. (The open dialog's are OpenMatMedDlgChoiceButtons.)
-    "dialog lumetra::CMatMedOptionDlg button &OK",
+const platform::testing::StaysDisabled kNeedsAnotherState = {
+    {"command 32782", "Previous Recorded Symptoms: a patient with an earlier visit"},
+    // Choices made inside the dialog: a book and a remedy (the open dialog's: OpenMatMedDlgChoiceButtons).
+    {"dialog lumetra::CMatMedOptionDlg button &OK", "a book and a remedy chosen in the dialog"},
     // The comparison view without an extraction: its book, print and record commands need a result.
-    "view lumetra::CCompareView command 216",
-    "view lumetra::CCompareView command 32779",
-    "view lumetra::CCompareView command 32785",
-    // Printing a topic view needs a topic shown.
-    "view lumetra::CMyBrowserView command 32779",
+    {"view lumetra::CCompareView command 216", "the comparison view needs an extraction"},
+    {"view lumetra::CCompareView command 32779", "the comparison view needs an extraction"},
+    {"view lumetra::CCompareView command 32785", "the comparison view needs an extraction"},
+    {"view lumetra::CMyBrowserView command 32779", "printing a topic view needs a topic shown"},
     // The severities of the Similimum II form follow the choice of Acute.
-    "view lumetra::CSimSecView button 1077",
-    "view lumetra::CSimSecView button 1078",
-    "view lumetra::CSimSecView button 1079",
+    {"view lumetra::CSimSecView button 1077", "follows the choice of Acute"},
+    {"view lumetra::CSimSecView button 1078", "follows the choice of Acute"},
+    {"view lumetra::CSimSecView button 1079", "follows the choice of Acute"},
 };
-
-using platform::reachtest::Reach;
-using platform::reachtest::ShownDialog;
 
 class ReachabilityTest : public ::testing::Test {
  protected:
@@ -84,22 +82,13 @@ class ReachabilityTest : public ::testing::Test {
     });
     ASSERT_TRUE(App().InitInstance());
     // Every later dialog is looked at and cancelled.
-    for (int i = 0; i < 500; ++i)
-      runner.Queue([this](QDialog& d) {
-        reach.SeeDialog(d);
-        if (inspect) inspect(d);
-        return int(QDialog::Rejected);
-      });
+    reach.LookAtEveryDialog(runner);
   }
   void TearDown() override { App().ExitInstance(); }
 
   CLumetraApp& App() { return program.App(); }
   CMainFrame& Frame() { return *App().MainFrame(); }
   platform::CommandTargets& Targets() { return App().Workspace().Targets(); }
-
-  void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  }
 
   // The menus and toolbars of the frame, the active view's commands and buttons, and the dialogs left open.
   void LookAround() {
@@ -144,13 +133,9 @@ class ReachabilityTest : public ::testing::Test {
   platform::ScriptedPrompter prompter;
   platform::ScriptedModalRunner runner;
   LumetraProgram program;
-  Reach reach{[] {
-    std::set<std::string> excused = kNeedsAnotherState;
-    excused.merge(OpenMatMedDlgChoiceButtons());
-    return excused;
-  }()};
-  std::function<void(QDialog&)> inspect;  // looks at each later dialog before it is cancelled
-  QWidget* lookedAt = nullptr;            // the view LookAround looked at last
+  platform::testing::ReachabilityWalk reach{WithOpenMatMedDlg(kNeedsAnotherState)};
+  std::function<void(QDialog&)>& inspect = reach.inspect;  // looks at each later dialog before it is cancelled
+  QWidget* lookedAt = nullptr;                             // the view LookAround looked at last
 };
 
 TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
@@ -177,19 +162,8 @@ TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
     LookAround();
   }
 
-  // (a) Every key a command binds or the code ran or looked up is registered by some part of the program.
-  std::vector<std::string> unserved;
-  const std::set<std::string> served = Targets().EverRegistered();
-  for (const std::string& key : Targets().Asked())
-    if (!served.count(key)) unserved.push_back(key);
-  EXPECT_EQ(unserved, std::vector<std::string>{});
-
-  // (b) Every command on a menu or toolbar has a handler.
-  EXPECT_EQ(reach.UnhandledCommands(), std::vector<int>{});
-  EXPECT_EQ(reach.UnhandledButtons(), std::set<std::string>{});
-
-  // (c) Nothing stays disabled in every state.
-  EXPECT_EQ(reach.NeverEnabled(), std::vector<std::string>{});
+  // Every key is registered, every command and button handled, and nothing stays disabled in every state.
+  reach.ExpectEverythingReached(Targets());
 }
 
 // The repertorisation view's symptom popup hands the symptom to the word search and the word tools, and its

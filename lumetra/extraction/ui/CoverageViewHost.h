@@ -2,6 +2,7 @@
 // What the materia medica option dialog and the symptoms covered view need of the program that shows them: the
 // windows, the case, the remedy names and the choices the dialog leaves behind. The main program implements it
 // over its application object (LumetraCoverageViews.h); the case viewer over its own case.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "lumetra/shell/ViewKinds.h"
 #include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/Workspace.h"
+#include "platform/base/Prompt.h"
 
 namespace lumetra {
 
@@ -25,6 +27,17 @@ struct MatMedOptionState {
   std::vector<int> m_pSelRemedies;  // the remedy numbers the mode takes
   std::uint32_t m_dMarkMask = 0;
 };
+
+// "&Conv. Rep To MM" of a repertorisation: its ranked remedies are kept and `remedy` joins the chosen ones
+// ("<remedy>  this drug already selectd" when it is there).
+inline void TakeConvertedRemedy(MatMedOptionState& state, std::vector<std::string> ranked, const std::string& remedy) {
+  state.m_mapRankedRemedies = std::move(ranked);
+  std::vector<std::string>& chosen = state.m_SelectedDrugs;
+  if (std::find(chosen.begin(), chosen.end(), remedy) != chosen.end())
+    platform::Prompt(remedy + "  this drug already selectd");
+  else
+    chosen.push_back(remedy);
+}
 
 // How a program builds the view: the main program's defaults, or the case viewer's differences.
 struct CoverageViewOptions {

@@ -33,12 +33,7 @@ void LumetraCoverageHost::ReshowOptionDialog() {
 void LumetraCoverageHost::ShowHelp(unsigned long topic, int command) { m_app.WinHelp(topic, command); }
 
 void LumetraCoverageHost::ConvertToMatMed(const RankedRemedySelection& selection) {
-  m_state.m_mapRankedRemedies = selection.ranked;
-  std::vector<std::string>& chosen = m_state.m_SelectedDrugs;
-  if (std::find(chosen.begin(), chosen.end(), selection.remedy) != chosen.end())
-    platform::Prompt(selection.remedy + "  this drug already selectd");
-  else
-    chosen.push_back(selection.remedy);
+  TakeConvertedRemedy(m_state, selection.ranked, selection.remedy);
   RunOptionDialog();
 }
 

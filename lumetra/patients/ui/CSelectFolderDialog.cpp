@@ -9,11 +9,12 @@
 
 namespace lumetra {
 
-CSelectFolderDialog::CSelectFolderDialog(const QString& initialFolder, QWidget* parent) : QFileDialog(parent) {
+CSelectFolderDialog::CSelectFolderDialog(const QString& initialFolder, QWidget* parent, SelectFolderOptions options)
+    : QFileDialog(parent), options_(std::move(options)) {
   setObjectName("CSelectFolderDialog");
-  setWindowTitle("Select Path to copy Bundora files");
+  setWindowTitle(options_.caption);
   setOption(QFileDialog::DontUseNativeDialog, true);
-  setOption(QFileDialog::ShowDirsOnly, true);
+  setOption(QFileDialog::ShowDirsOnly, !options_.showFiles);
   setFileMode(QFileDialog::Directory);
   setAcceptMode(QFileDialog::AcceptOpen);
   setLabelText(QFileDialog::Accept, "Select");
@@ -33,11 +34,16 @@ bool CSelectFolderDialog::TryFolder(const QString& typed) {
   }
   std::error_code ec;
   if (!std::filesystem::exists(check.path, ec)) {
-    const auto answer = platform::Prompt(
-        platform::PathForDisplay(check.path) + "\n\nThis path does not exist. Do you want to create it?",
-        platform::PromptButtons::YesNo, platform::PromptIcon::Question);
+    const auto answer =
+        platform::Prompt(platform::PathForDisplay(check.path) + (options_.createSingleFolder ? "\n" : "\n\n") +
+                             "This path does not exist. Do you want to create it?",
+                         platform::PromptButtons::YesNo, platform::PromptIcon::Question);
+    if (answer != platform::PromptAnswer::Yes && options_.createSingleFolder) return false;
     if (answer == platform::PromptAnswer::Yes) {
-      std::filesystem::create_directories(check.path, ec);
+      if (options_.createSingleFolder)
+        std::filesystem::create_directory(check.path, ec);
+      else
+        std::filesystem::create_directories(check.path, ec);
       if (!std::filesystem::is_directory(check.path, ec)) {
         platform::Prompt("Could not create folder:\n" + platform::PathForDisplay(check.path));
         return false;
@@ -54,8 +60,9 @@ void CSelectFolderDialog::accept() {
   TryFolder(files.isEmpty() ? QString() : files.front());
 }
 
-std::optional<std::string> RunSelectFolder(QWidget* parent) {
-  CSelectFolderDialog dialog({}, parent);
+std::optional<std::string> RunSelectFolder(QWidget* parent, const QString& initialFolder,
+                                           const SelectFolderOptions& options) {
+  CSelectFolderDialog dialog(initialFolder, parent, options);
   if (platform::RunModal(dialog) != QDialog::Accepted || dialog.ChosenFolder().empty()) return std::nullopt;
   return dialog.ChosenFolder();
 }

@@ -17,6 +17,7 @@ QPixmap ReadDataPicture(const std::filesystem::path& dataRoot, const char* file)
 
 QLabel* MakeTitlePicture(QDialog& dialog, const FilterDialogLook& look, const char* file) {
   auto* picture = new QLabel(&dialog);
+  if (look.caseViewer) return picture;
   if (const QPixmap image = ReadDataPicture(look.dataRoot, file); !image.isNull()) picture->setPixmap(image);
   return picture;
 }

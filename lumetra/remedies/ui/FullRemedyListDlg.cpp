@@ -122,6 +122,7 @@ CFullRemedyListDlg::CFullRemedyListDlg(FullRemedyListInput input, QWidget* paren
     connect(button, &QPushButton::clicked, this, [this, command] { OnRemedyButton(command); });
     m_buttons[b.id] = button;
     buttons->addWidget(button);
+    button->setVisible(!m_input.reduced);
   }
   auto* print = new QPushButton("&Print", this);
   auto* save = new QPushButton("&Save", this);
@@ -131,6 +132,7 @@ CFullRemedyListDlg::CFullRemedyListDlg(FullRemedyListInput input, QWidget* paren
   connect(save, &QPushButton::clicked, this, &CFullRemedyListDlg::OnSave);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   buttons->addWidget(print);
+  print->setVisible(!m_input.reduced);
   buttons->addWidget(save);
   buttons->addStretch();
   buttons->addWidget(ok);
@@ -318,6 +320,7 @@ void CFullRemedyListDlg::OnMenuCommand(int id) {
 }
 
 void CFullRemedyListDlg::contextMenuEvent(QContextMenuEvent* event) {
+  if (m_input.reduced) return;
   QMenu menu(this);
   menu.addAction("&Copy", this, [this] { OnMenuCommand(kCopyCommand); });
   menu.addAction("&Open WordPad", this, [this] { OnMenuCommand(kOpenCommand); });

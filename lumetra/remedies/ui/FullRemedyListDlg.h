@@ -38,6 +38,8 @@ struct FullRemedyListInput {
   std::function<bool(const std::string& remedy)> hasPicture;
   std::function<void(const std::filesystem::path& file)> openTextFile;  // the desktop's handler for text
   std::function<void()> help;
+  // The case viewer's build: the list, search, sort and Save only; no remedy buttons, no Print, no copy menu.
+  bool reduced = false;
 };
 
 // The colour of a mark in the remedy line.

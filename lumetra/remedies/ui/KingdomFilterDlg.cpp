@@ -98,9 +98,9 @@ CKingdomFilterDlg::CKingdomFilterDlg(KingdomFilterVariant variant, const FilterD
   layout->addWidget(MakeOkCancel(*this, "&OK"));
 
   // Both files are tried, so that each failure is reported.
-  const bool names = ReadReported([&] { m_names = LoadNameList(look.dataRoot, m_kind); });
+  const bool names = ReadReported([&] { m_names = LoadNameList(look.Tables(), m_kind); });
   const bool codes =
-      !info.readsCodes || ReadReported([&] { m_codes = LoadCodes(look.dataRoot, m_kind, resultRemedies); });
+      !info.readsCodes || ReadReported([&] { m_codes = LoadCodes(look.Tables(), m_kind, resultRemedies); });
   m_loaded = names && codes;
   for (const std::string& name : m_names) m_families->addItem(platform::ToQString(name));
 

@@ -92,6 +92,7 @@ CMineralFilterDlg::CMineralFilterDlg(MineralFilterVariant variant, const FilterD
                                      const std::vector<int>& resultRemedies, QWidget* parent)
     : QDialog(parent),
       m_mode(NamesTheElements(variant) ? MineralTextMode::Names : MineralTextMode::Lines),
+      m_caseViewer(look.caseViewer),
       m_selection(m_grid, m_mode) {
   const char* const names[] = {"CRepMineralFilterDlg", "CQuickMineralFilterDlg", "CMineralDrugFilterDlg",
                                "CMineralDrugFilterDlg"};
@@ -103,16 +104,15 @@ CMineralFilterDlg::CMineralFilterDlg(MineralFilterVariant variant, const FilterD
 
   // Missing or damaged files are reported; the dialog opens with what could be read.
   m_groups = new QComboBox(this);
-  const std::string groups = ReadOr(platform::ResolveDataPath(look.dataRoot, "othergrp.txt"), "Error reading File");
+  const std::string groups = ReadOr(look.Tables().Locate("othergrp.txt"), "Error reading File");
   for (const std::string& g : ParseGroupList(groups)) m_groups->addItem(platform::ToQString(g));
   m_groups->setCurrentIndex(-1);
-  GridLoad load = LoadElementGrid(look.dataRoot);
+  GridLoad load = LoadElementGrid(look.Tables());
   for (const auto& [text, caption] : load.errors) platform::Prompt(platform::PromptRequest{text, caption});
   for (const std::string& m : load.grid.messages) platform::Prompt(m);
   m_grid = std::move(load.grid);
   if (!NamesTheElements(variant)) {
-    const std::string codes =
-        ReadOr(platform::ResolveDataPath(look.dataRoot, "datfile\\minrcode.dat"), "Error reading file");
+    const std::string codes = ReadOr(look.Tables().Locate("datfile\\minrcode.dat"), "Error reading file");
     m_codes = MineralCodesOf(codes, codes.empty() ? std::vector<int>{} : resultRemedies);
     m_ranks = RankElements(CountElements(m_codes));
   }
@@ -148,8 +148,9 @@ CMineralFilterDlg::CMineralFilterDlg(MineralFilterVariant variant, const FilterD
 }
 
 void CMineralFilterDlg::Click(int cell, bool right) {
-  const std::string message = right ? m_selection.RightClick(cell) : m_selection.LeftClick(cell);
+  std::string message = right ? m_selection.RightClick(cell) : m_selection.LeftClick(cell);
   if (message.empty()) return;
+  if (m_caseViewer && message == kOneLineOnly) message = "Only one coloumn and row can be selected";
   const bool information = message == kUnselectGroupFirst || message == kUnselectElementsFirst;
   platform::Prompt(message, platform::PromptButtons::Ok,
                    information ? platform::PromptIcon::Information : platform::PromptIcon::None);

@@ -55,6 +55,7 @@ class CMineralFilterDlg : public QDialog {
   void Click(int cell, bool right);
 
   MineralTextMode m_mode;
+  bool m_caseViewer;
   ElementGrid m_grid;
   std::map<int, MineralCode> m_codes;
   std::vector<ElementRank> m_ranks;

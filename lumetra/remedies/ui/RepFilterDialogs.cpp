@@ -10,8 +10,8 @@
 namespace lumetra {
 
 RepFilterDialogs::RepFilterDialogs(platform::CommandTargets& targets, const std::filesystem::path& dataRoot,
-                                   std::function<void(unsigned long)> help)
-    : m_dataRoot(dataRoot), m_help(std::move(help)) {
+                                   std::function<void(unsigned long)> help, FilterDialogsBuild build)
+    : m_dataRoot(dataRoot), m_help(std::move(help)), m_build(build) {
   m_drugMark.Register(targets, kDrugMarkFilterTarget, [this](int, FilterDialogRun* const& run) {
     if (!run) return;
     CDrugMarkFilterDlg dialog(Look());
@@ -60,6 +60,13 @@ void RepFilterDialogs::RunKingdomFilter(KingdomFilterVariant variant, FilterDial
   run.kingdomDescription = KingdomDescription(dialog.Kind(), dialog.ClassText(), dialog.TypeText());
 }
 
-FilterDialogLook RepFilterDialogs::Look() const { return FilterDialogLook{m_dataRoot, QColor(243, 243, 243), m_help}; }
+FilterDialogLook RepFilterDialogs::Look() const {
+  FilterDialogLook look{m_dataRoot, QColor(243, 243, 243), m_help};
+  if (m_build == FilterDialogsBuild::CaseViewer) {
+    look.files = platform::FileLocator::BareNamesIn(m_dataRoot);
+    look.caseViewer = true;
+  }
+  return look;
+}
 
 }  // namespace lumetra

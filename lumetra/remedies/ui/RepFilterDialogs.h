@@ -9,11 +9,16 @@
 
 namespace lumetra {
 
+// The main program's dialogs read their tables under the data root and show their title pictures; the case
+// viewer's read them by bare name in its package folder and show no pictures.
+enum class FilterDialogsBuild { MainProgram, CaseViewer };
+
 class RepFilterDialogs {
  public:
-  // `dataRoot` is read each time a dialog opens: the program sets it while it starts.
+  // `dataRoot` (the case viewer: its package folder) is read each time a dialog opens: the program sets it while
+  // it starts.
   RepFilterDialogs(platform::CommandTargets& targets, const std::filesystem::path& dataRoot,
-                   std::function<void(unsigned long)> help);
+                   std::function<void(unsigned long)> help, FilterDialogsBuild build = FilterDialogsBuild::MainProgram);
 
  private:
   FilterDialogLook Look() const;
@@ -21,6 +26,7 @@ class RepFilterDialogs {
 
   const std::filesystem::path& m_dataRoot;
   std::function<void(unsigned long)> m_help;
+  FilterDialogsBuild m_build;
   platform::TargetRegistration m_drugMark;
   platform::TargetRegistration m_author;
   platform::TargetRegistration m_drugFilter;

@@ -69,6 +69,8 @@ const std::vector<DesignControl>& Design() {
       {V::kCrossButton, {196, 336, 256, 356}},
       {V::kEliminationButton, {260, 336, 320, 356}},
       {V::kCoveredButton, {324, 336, 404, 356}},
+      {V::kSortedButton, {408, 336, 468, 356}},
+      {V::kWeightageButton, {472, 336, 532, 356}},
       {V::kMindButton, {4, 362, 64, 382}},
       {V::kMindCount, {66, 364, 86, 380}},
       {V::kGeneralButton, {92, 362, 152, 382}},
@@ -92,7 +94,7 @@ struct ButtonText {
   const char* tip;
 };
 
-const std::vector<ButtonText>& Buttons() {
+const std::vector<ButtonText>& FullFormButtons() {
   using V = CRepView;
   static const std::vector<ButtonText> buttons = {
       {V::kNormalButton, "Normal", "Normal Repertorisation"},
@@ -112,6 +114,39 @@ const std::vector<ButtonText>& Buttons() {
   return buttons;
 }
 
+// The case viewer's form: the kingdom filters in place of Combine, Cross and Elimination, Sorted and Weightage.
+const std::vector<ButtonText>& ReducedFormButtons() {
+  using V = CRepView;
+  static const std::vector<ButtonText> buttons = [] {
+    std::vector<ButtonText> b = FullFormButtons();
+    for (ButtonText& button : b) {
+      if (button.id == V::kPlantButton) button = {V::kPlantButton, "Plant", "Apply Plant Filters"};
+      if (button.id == V::kAnimalButton) button = {V::kAnimalButton, "Animal", "Apply Animal Filters"};
+      if (button.id == V::kMineralButton) button = {V::kMineralButton, "Mineral", "Apply Mineral Filters"};
+    }
+    b.push_back({V::kSortedButton, "Sorted", "Sorted Remedy Repertorisation"});
+    b.push_back({V::kWeightageButton, "Weightage", "Weightage Repertorisation"});
+    return b;
+  }();
+  return buttons;
+}
+
+const std::vector<ButtonText>& Buttons(bool reduced) { return reduced ? ReducedFormButtons() : FullFormButtons(); }
+
+// The reduced form's kingdom buttons and the filter commands they run.
+constexpr std::pair<int, int> kKingdomButtons[] = {{CRepView::kPlantButton, repmethod::kPlant},
+                                                   {CRepView::kAnimalButton, repmethod::kAnimal},
+                                                   {CRepView::kMineralButton, repmethod::kMineral}};
+
+// The remedy popup entries the reduced form keeps, and its symptom popup entries.
+bool InReducedRemedyMenu(const RemedyMenuIds& ids, int id) {
+  return id == ids.symptomCovered || id == ids.convertToMatMed || id == ids.drugList;
+}
+bool InReducedSymptomMenu(int id) {
+  using namespace repcmd;
+  return id == kSymptomList || id == kFullSymptom || id == kClipboard1 || id == kClipboard2 || id == kClipboard3;
+}
+
 QRect ToQRect(const TableRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
 void SetBlueOn(QWidget* label, const QColor& background) {
@@ -123,6 +158,19 @@ void SetBlueOn(QWidget* label, const QColor& background) {
 }
 
 }  // namespace
+
+RepViewOptions CaseViewerRepOptions(std::string patientLine) {
+  RepViewOptions options;
+  options.viewKind = 2;
+  options.lensSize = 300;
+  options.clearEarlierVisitOnClose = false;
+  options.patientLine = std::move(patientLine);
+  options.reducedForm = true;
+  options.magnifyCommand = 32774;
+  options.symptomListCommand = 32775;
+  options.remedyIds.drugList = 117;
+  return options;
+}
 
 void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const RepResult*>& sorted, int position) {
   if (position < 0 || position >= int(sorted.size())) return;
@@ -190,7 +238,7 @@ void CRepView::CreateControls() {
   patientFont.setPixelSize(15);
   m_controls[kMethodTitle]->setFont(patientFont);
 
-  for (const ButtonText& b : Buttons()) {
+  for (const ButtonText& b : Buttons(m_options.reducedForm)) {
     auto* button = new controls::CImageButton(QString::fromLatin1(b.caption), this);
     button->setToolTip(QString::fromLatin1(b.tip));
     button->setFocusPolicy(Qt::NoFocus);
@@ -239,16 +287,20 @@ TableMode CRepView::Mode() const {
 }
 
 void CRepView::OnInitialUpdate() {
-  QImageReader picture(platform::ResolveDataPath(m_dataRoot, "datfile\\repertory.dat").string().c_str());
-  picture.setDecideFormatFromContent(true);
-  const QImage image = picture.read();
-  if (!image.isNull()) static_cast<QLabel*>(Control(kPicture))->setPixmap(QPixmap::fromImage(image));
-  m_host.ShowMethodsBar(true);
+  if (!m_options.reducedForm) {
+    QImageReader picture(platform::ResolveDataPath(m_dataRoot, "datfile\\repertory.dat").string().c_str());
+    picture.setDecideFormatFromContent(true);
+    const QImage image = picture.read();
+    if (!image.isNull()) static_cast<QLabel*>(Control(kPicture))->setPixmap(QPixmap::fromImage(image));
+    m_host.ShowMethodsBar(true);
+  }
   m_pMagnifier = new controls::CMagnifierWnd(this, m_options.lensSize);
   m_pMagnifier->hide();
   m_registration.Register(m_workspace.Views(), m_options.viewKind, this);
-  RegisterRepMethods(m_workspace);
+  if (!m_options.reducedForm) RegisterRepMethods(m_workspace);
   Control(kDrugFilterButton)->setEnabled(m_filters.DrugFilterAvailable());
+  if (m_options.reducedForm)
+    for (const auto& [button, method] : kKingdomButtons) Control(button)->setEnabled(m_filters.Available(method));
 
   const RecordedCase& rc = m_session.Case();
   m_strVisitDate = rc.caseDate;
@@ -272,6 +324,10 @@ void CRepView::OnInitialUpdate() {
 
 std::vector<platform::ViewCommand> CRepView::Commands() {
   platform::CommandTargets& targets = m_workspace.Targets();
+  if (m_options.reducedForm)
+    return {{m_options.magnifyCommand, [this] { OnMagnify(); }, {}},
+            {m_options.symptomListCommand, [this] { OnSymptomList(); },
+             [&targets] { return targets.Has(kSymptomListTarget); }}};
   std::vector<platform::ViewCommand> commands = {
       {cmd::kFullScreen, [this] { OnFullScreen(); }, [this] { return Mode() == TableMode::Normal; }},
       {cmd::kMagnify, [this] { OnMagnify(); }, {}},
@@ -303,7 +359,19 @@ void CRepView::OnRepMethodCommand(int commandId) {
   if (std::optional<std::string> message = m_filters.Run(commandId)) AfterMethod(*message);
 }
 
+bool CRepView::OnReducedFormButton(int id) {
+  for (const auto& [button, method] : kKingdomButtons)
+    if (id == button) {
+      OnRepMethodCommand(method);
+      return true;
+    }
+  if (id == kSortedButton) AfterMethod(m_methods.AToZ());
+  if (id == kWeightageButton) AfterMethod(m_methods.Weightage());
+  return id == kSortedButton || id == kWeightageButton;
+}
+
 void CRepView::OnFormButton(int id) {
+  if (m_options.reducedForm && OnReducedFormButton(id)) return;
   std::string message;
   switch (id) {
     case kNormalButton: message = m_methods.Normal(); break;
@@ -361,17 +429,21 @@ std::unique_ptr<QMenu> CRepView::BuildRemedyMenu() {
   const auto& sorted = m_engine.Sorted();
   if (m_nSelectedRemedy < 0 || m_nSelectedRemedy >= int(sorted.size())) return nullptr;
   const std::string name = sorted[std::size_t(m_nSelectedRemedy)]->name;
+  const RemedyMenuIds& ids = m_options.remedyIds;
   std::vector<MenuEntry> entries;
-  for (const RemedyMenuItem& item : RemedyMenuItems(m_host.HasDrugRelations(name)))
-    entries.push_back({item.id, item.text, RemedyMenuEntryEnabled(m_workspace.Targets(), kRepViewRemedyIds, item),
+  for (const RemedyMenuItem& item : RemedyMenuItems(m_host.HasDrugRelations(name), ids)) {
+    if (m_options.reducedForm && !InReducedRemedyMenu(ids, item.id)) continue;
+    const char* text = m_options.reducedForm && item.id == ids.drugList ? "&Drug List" : item.text;
+    entries.push_back({item.id, text, RemedyMenuEntryEnabled(m_workspace.Targets(), ids, item),
                        item.submenu ? "&Open Materia Medica" : nullptr});
+  }
   return BuildContextMenu(entries, this, [this](int id) { OnRemedyCommand(id); });
 }
 
 void CRepView::OnRemedyCommand(int id) {
   const auto& sorted = m_engine.Sorted();
   m_host.SetAnalysisSource(false);
-  if (id == remedycmd::kDrugList) {
+  if (id == m_options.remedyIds.drugList) {
     m_workspace.Targets().Execute(kDrugListTarget, id);
     return;
   }
@@ -419,7 +491,7 @@ void CRepView::PlaceFullScreenControls() {
   Control(kSplit1)->setGeometry(ToQRect(ToFormRect({266, 76, 268, 390}, screen)));
   Control(kSplit2)->setGeometry(ToQRect(ToFormRect({4, 74, 636, 75}, screen)));
   Control(kSplit3)->setGeometry(ToQRect(ToFormRect({4, 404, 636, 405}, screen)));
-  for (const ButtonText& b : Buttons()) Control(b.id)->hide();
+  for (const ButtonText& b : Buttons(m_options.reducedForm)) Control(b.id)->hide();
   // The remedy names rise into the band of the picture: the patient line and the title take its place.
   Control(kPicture)->hide();
   Control(kPatientLine)->setGeometry(ToQRect(ToFormRect({4, 2, 470, 16}, screen)));
@@ -434,7 +506,8 @@ void CRepView::PlaceFullScreenControls() {
 }
 
 bool CRepView::event(QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+  if (!m_options.reducedForm && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     m_host.Help(kViewHelpContext, kHelpByContext);
     return true;
   }
@@ -491,6 +564,12 @@ void CRepView::RefreshClipboards() {
     SetText(countIds[k], QString::number(n));
     static_cast<controls::CImageButton*>(Control(buttonIds[k]))->SetCornerMark(n > 0);  // filled or empty
   }
+  if (!m_options.reducedForm) return;
+  // The viewer's form marks the kind buttons too, whose lists the Symptom List may have emptied.
+  const RecordedCase& rc = m_session.Case();
+  const std::pair<int, std::size_t> kinds[] = {
+      {kMindButton, rc.mind.size()}, {kGeneralButton, rc.general.size()}, {kRestButton, rc.particular.size()}};
+  for (const auto& [id, n] : kinds) static_cast<controls::CImageButton*>(Control(id))->SetCornerMark(n > 0);
 }
 
 void CRepView::RefreshCounts() {
@@ -576,6 +655,7 @@ std::unique_ptr<QMenu> CRepView::BuildSymptomMenu() {
   if (!symptom) return nullptr;
   std::vector<MenuEntry> entries;
   for (const SymptomMenuItem& item : SymptomMenuItems(symptom->book)) {
+    if (m_options.reducedForm && !InReducedSymptomMenu(item.id)) continue;
     if (item.id == repcmd::kSymptomList && !entries.empty()) entries.push_back({0, nullptr, false});
     entries.push_back({item.id, item.text, SymptomMenuEntryEnabled(m_workspace.Targets(), item)});
   }

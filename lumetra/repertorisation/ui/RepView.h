@@ -27,6 +27,7 @@
 #include "lumetra/repertorisation/ui/RepTablePainter.h"
 #include "lumetra/repertorisation/ui/SymptomRowDialog.h"
 #include "lumetra/shell/ViewKinds.h"
+#include "lumetra/shell/ui/CommandIds.h"
 #include "lumetra/shell/ui/RepMethodTarget.h"
 #include "lumetra/shell/ui/Workspace.h"
 #include "platform/gui/CommandTable.h"
@@ -48,17 +49,25 @@ namespace lumetra {
 // `position` go to the materia medica option dialog (kMatMedOptionTarget); nothing for a position outside.
 void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const RepResult*>& sorted, int position);
 
-// What differs between the programs that show the table: the kind it registers under, the lens of Magnify, and
+// What differs between the programs that show the table: the kind it registers under, the lens of Magnify,
 // whether an earlier visit shown for reading goes with the view (the main program) or stays loaded (the case
-// viewer, whose loaded visit is the case).
+// viewer, whose loaded visit is the case), and the command set.
 struct RepViewOptions {
   int viewKind = kRepView;
   int lensSize = 500;
   bool clearEarlierVisitOnClose = true;
   std::string patientLine;  // the title line; empty: the case's patient and visit date
+  // The case viewer's reduced form: buttons 1212..1214 filter by plant, animal and mineral in place of Combine,
+  // Cross and Elimination, and Sorted (1216) and Weightage (1217) are added; the popups hold only what the viewer
+  // has; no printing, graphs, full screen, help, Methods bar commands or repertory items.
+  bool reducedForm = false;
+  int magnifyCommand = cmd::kMagnify;
+  int symptomListCommand = cmd::kSymptomList;
+  RemedyMenuIds remedyIds = kRepViewRemedyIds;
 };
-// The case viewer's build: view kind 2, a lens of 300, the loaded visit kept, its own title line.
-inline RepViewOptions CaseViewerRepOptions(std::string patientLine) { return {2, 300, false, std::move(patientLine)}; }
+// The case viewer's build: view kind 2, a lens of 300, the loaded visit kept, its own title line, the reduced
+// form, Magnify 32774, Symptom List 32775 and Drug List 117.
+RepViewOptions CaseViewerRepOptions(std::string patientLine);
 
 class CRepView : public QWidget, public platform::MdiView, public platform::CommandSource, public RepMethodTarget {
   Q_OBJECT
@@ -88,6 +97,11 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
     kCrossButton = 1213,
     kEliminationButton = 1214,
     kCoveredButton = 1215,
+    kSortedButton = 1216,     // the reduced form's
+    kWeightageButton = 1217,  // the reduced form's
+    kPlantButton = 1212,      // the reduced form's 1212..1214
+    kAnimalButton = 1213,
+    kMineralButton = 1214,
     kClip1Button = 1243,
     kClip2Button = 1244,
     kClip3Button = 1245,
@@ -101,7 +115,7 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
     kSplit3 = 1788,
     kLayoutReference = 1790,
   };
-  static constexpr int kLayoutControls = 35;
+  static constexpr int kLayoutControls = 35;  // the reduced form has 37
 
   CRepView(Workspace& workspace, CaseSession& session, const RemedyCatalog& remedies, RepWorkingLists& lists,
            RepFrameHost& host, const std::filesystem::path& dataRoot, RepViewOptions options = {},
@@ -114,6 +128,7 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   void OnRepMethodCommand(int commandId) override;
   // A button of the form (kNormalButton, ...).
   void OnFormButton(int id);
+  const RepViewOptions& Options() const { return m_options; }
 
   // ---- State shown
   RepEngine& Engine() { return m_engine; }
@@ -185,6 +200,8 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   // The sort label under a point: 0 "Remedy Name", 1 "Totality", 2 "Symptom Covered"; -1 none.
   int SortLabelAt(QPoint at) const;
   void OnSortLabel(int label);
+  // The reduced form's buttons that differ from the full form's; false for the others.
+  bool OnReducedFormButton(int id);
   void Activated(bool active);
   RepTableContext Context();
 

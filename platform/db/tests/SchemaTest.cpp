@@ -37,7 +37,7 @@ TEST(Schema, EmptyFileGetsEveryTableAndColumnOfTheSuite) {
 
   const std::map<std::string, std::size_t> expectedCounts = {{"PBNEW", 28},    {"PHYSIDAT", 23},   {"PHYSIPWD", 2},
                                                              {"MOREINFO", 12}, {"CASEANL", 5},     {"FOLLOW", 8},
-                                                             {"REPORTS", 5},   {"REPGENINFO", 37}, {"BACKREST", 1}};
+                                                             {"REPORTS", 5},   {"REPGENINFO", 37}, {"BACKREST", 4}};
   ASSERT_EQ(SuiteTables().size(), expectedCounts.size());
   for (const TableDef& t : SuiteTables()) {
     EXPECT_EQ(t.columns.size(), expectedCounts.at(t.name)) << t.name;
@@ -76,7 +76,7 @@ TEST(Schema, EveryColumnHasItsKindAndStorageType) {
       {"FOLLOW", "LLDMTTTT"},
       {"REPORTS", "LLDTT"},
       {"REPGENINFO", "L" + std::string(9, 'T') + "BTBTBTBTBTBB" + "TBTBTBTBTBTBTBT"},
-      {"BACKREST", "L"},
+      {"BACKREST", "LDTT"},
   };
   const std::map<char, ColumnKind> kindOf = {{'L', ColumnKind::Long},     {'S', ColumnKind::Single},
                                              {'D', ColumnKind::DateTime}, {'T', ColumnKind::Text},
@@ -154,6 +154,25 @@ TEST(Schema, ARegistrationNumberOfTheFirstVersionBecomesText) {
   Statement typed = db.Prepare("SELECT HEAD_REGNO FROM REPGENINFO WHERE IDDR = 1");
   ASSERT_TRUE(typed.Step());
   EXPECT_EQ(typed.ColumnText(0), "MH-1234");
+}
+
+TEST(Schema, TheBackupRecordOfTheSecondVersionGetsItsColumns) {
+  TempDir dir;
+  {
+    Database old(dir / "v2.db", OpenMode::CreateIfMissing);
+    EnsureSchema(old);
+    old.Exec("DROP TABLE BACKREST");
+    old.Exec("CREATE TABLE BACKREST (IDDR INTEGER)");
+    old.Exec("INSERT INTO BACKREST (IDDR) VALUES (4)");
+    old.Exec("PRAGMA user_version = 2");
+  }
+  Database db(dir / "v2.db", OpenMode::ExistingOnly);
+  EnsureSchema(db);
+  EXPECT_EQ(ColumnsOf(db, "BACKREST"), NamesOf(SuiteTable("BACKREST")));
+  Statement row = db.Prepare("SELECT IDDR, KIND FROM BACKREST");
+  ASSERT_TRUE(row.Step());
+  EXPECT_EQ(row.ColumnInt(0), 4);
+  EXPECT_TRUE(row.ColumnIsNull(1));
 }
 
 TEST(Schema, NewerFileIsRefusedUntouched) {

@@ -17,6 +17,7 @@
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "bundora/shell/ui/MainFrame.h"
+#include "bundora/shell/ui/tests/SamplePackageFixture.h"
 #include "lumetra/repertorisation/RemedyTableCatalog.h"
 #include "lumetra/repertorisation/RepEngine.h"
 #include "lumetra/repertorisation/ui/RepView.h"
@@ -25,41 +26,8 @@
 #include "platform/base/TempDir.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
-#include "tools/sampledata/SampleData.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Bundora started in the sample package; the first patient is chosen and the visits dialog gets `visits`.
-class StartedInSamplePackage : public ::testing::Test {
- protected:
-  void Start(platform::ModalHandler visits) {
-    sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
-    fs::current_path(tmp / "root" / "Package");  // the package folder is the start folder
-    modal.Queue([](QDialog& d) {
-      auto& dialog = dynamic_cast<bundora::CPackedPatientDlg&>(d);
-      dialog.List()->setCurrentItem(dialog.List()->topLevelItem(0));
-      dialog.OnOK();
-      return dialog.result();
-    });
-    modal.Queue(std::move(visits));  // the first patient has several visits
-    ASSERT_TRUE(app.InitInstance());
-    ASSERT_EQ(app.Package().patient.regNo, "1");
-  }
-  ~StartedInSamplePackage() override {
-    app.ExitInstance();
-    fs::current_path(started);
-  }
-
-  platform::TempDir tmp;
-  const fs::path started = fs::current_path();
-  platform::ScriptedPrompter prompts;
-  platform::ScriptedModalRunner modal;
-  bundora::CBundoraApp app;
-};
-
-}  // namespace
 
 TEST_F(StartedInSamplePackage, CasePagesOpenOneAtATimeOverTheChosenPatient) {
   Start([](QDialog&) { return int(QDialog::Rejected); });
@@ -85,12 +53,7 @@ TEST_F(StartedInSamplePackage, CasePagesOpenOneAtATimeOverTheChosenPatient) {
 }
 
 TEST_F(StartedInSamplePackage, RepTableRepertorisesTheLoadedVisitAsTheMainProgramDoes) {
-  Start([](QDialog& d) {
-    auto& dialog = dynamic_cast<bundora::CPackedSymptomsDlg&>(d);
-    dialog.OnRepTable();
-    return dialog.result();
-  });
-  auto* view = app.Workspace().Views().FindAs<lumetra::CRepView>(bundora::kRepView);
+  lumetra::CRepView* view = StartOnRepTable();
   ASSERT_NE(view, nullptr);
   const lumetra::RecordedCase& visit = app.Package().session.Case();
   ASSERT_GT(visit.RecordedCount(), 0u);
@@ -126,7 +89,7 @@ TEST_F(StartedInSamplePackage, RepTableRepertorisesTheLoadedVisitAsTheMainProgra
     dialog.OnChangeFind(QString::fromStdString(last));
     return int(QDialog::Accepted);
   });
-  view->OnRemedyCommand(lumetra::remedycmd::kDrugList);
+  view->OnRemedyCommand(view->Options().remedyIds.drugList);
   EXPECT_EQ(modal.Runs(), 3);
   EXPECT_EQ(view->Scroll(lumetra::CRepView::kRemedyScroll).Pos(), int(shown.size()) - 1);
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "carnelio/clinical/CaseRecordFile.h"
+#include "carnelio/clinical/ui/CDrugInfoDlg.h"
 #include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
 #include "carnelio/clinical/ui/CFollowUp.h"
 #include "carnelio/shell/NavigationTree.h"
@@ -19,6 +20,7 @@
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioViews.h"
 #include "carnelio/shell/ui/MainFrame.h"
+#include "carnelio/shell/ui/tests/SampleRootFixture.h"
 #include "lumetra/patients/CFollowRec.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
@@ -26,28 +28,13 @@
 #include "platform/base/TempDir.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
-#include "tools/sampledata/SampleData.h"
 
 namespace carnelio {
 namespace {
 
-class FollowUpView : public ::testing::Test {
+class FollowUpView : public SampleRootFixture {
  protected:
-  FollowUpView() {
-    ::setenv("LUMETRA_CONFIG_DIR", dir_.Path().c_str(), 1);
-    sampledata::BuildSampleDataRoot(dir_ / "root", dir_ / "LumetraD.ini");
-    platform::ClearDataPathCache();
-  }
-  ~FollowUpView() override { ::unsetenv("LUMETRA_CONFIG_DIR"); }
-
   void Start() {
-    modals_.Queue([](QDialog& login) {
-      auto* password = login.findChild<QLineEdit*>("passwordEdit");
-      password->setText("sample42");
-      emit password->textEdited(password->text());
-      login.findChild<QPushButton*>("okButton")->click();
-      return login.result();
-    });
     app_.emplace();
     ASSERT_TRUE(app_->InitInstance());
   }
@@ -78,9 +65,6 @@ class FollowUpView : public ::testing::Test {
     view.OnAddRemedy();
   }
 
-  platform::TempDir dir_;
-  platform::ScriptedPrompter prompts_;
-  platform::ScriptedModalRunner modals_;
   std::optional<CCarnelioApp> app_;  // after the settings folder is set
 };
 
@@ -323,6 +307,67 @@ TEST_F(FollowUpView, ModifyRewritesTheSelectedVisit) {
   EXPECT_EQ(stored->prescn, "Placebo");
   EXPECT_EQ(Cell(view, 1, CFollowUp::kComplaints), "Grief eased : sleeps well");
   EXPECT_TRUE(prompts_.Texts().empty());
+  app_->ExitInstance();
+}
+
+// The page the drug information dialog shows.
+std::string ShownPage(const std::filesystem::path& root) {
+  return platform::ReadFileText(platform::ResolveDataPath(root, "metmad/template.html"));
+}
+
+TEST_F(FollowUpView, DrugButtonsOpenTheDrugInformationOfTheSelectedRemedy) {
+  Start();
+  CFollowUp& view = Show("1");
+  auto* drugs = view.findChild<QListWidget*>("drugList");
+  drugs->setCurrentItem(drugs->findItems("Ars", Qt::MatchExactly).front());
+  const std::filesystem::path root = dir_ / "root";
+  modals_.Queue([&](QDialog& d) {
+    auto& dialog = dynamic_cast<CDrugInfoDlg&>(d);
+    EXPECT_EQ(dialog.windowTitle(), "Drug Info. - Keynotes");
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("keynotesButton")->isEnabled());
+    EXPECT_NE(ShownPage(root).find("<title>Keynotes</title>"), std::string::npos);
+    platform::SaveGalleryShot(dialog, "carnelio_drug_info_keynotes");
+
+    dialog.findChild<QPushButton*>("propertiesButton")->click();
+    EXPECT_EQ(dialog.windowTitle(), "Drug Info. - Drug Properties");
+    const std::string properties = ShownPage(root);
+    EXPECT_NE(properties.find("Ars : Arsenicum album"), std::string::npos);
+    EXPECT_NE(properties.find("<img src=minRem.dat>"), std::string::npos);
+    EXPECT_NE(properties.find(">Mineral</font>"), std::string::npos);
+    EXPECT_NE(properties.find(">Hydrogen(H,1)"), std::string::npos) << properties;
+    EXPECT_NE(properties.find(")Cerium(Ce,58)</font>"), std::string::npos) << "period.txt's elements first";
+    platform::SaveGalleryShot(dialog, "carnelio_drug_info_properties");
+
+    dialog.findChild<QPushButton*>("relationButton")->click();
+    EXPECT_EQ(dialog.windowTitle(), "Drug Info. - Drug Relation");
+    EXPECT_NE(ShownPage(root).find("Arsenicum album</font>"), std::string::npos);
+    platform::SaveGalleryShot(dialog, "carnelio_drug_info_relation");
+    dialog.findChild<QPushButton*>("closeButton")->click();
+    return dialog.result();
+  });
+  view.findChild<QPushButton*>("keynotes")->click();
+  ASSERT_EQ(modals_.ClassNames().back(), "carnelio::CDrugInfoDlg");
+
+  // From the visit's change: a plant's properties, its family and types.
+  view.SelectRow(1);
+  modals_.Queue([&](QDialog& dialog) {
+    auto* list = dialog.findChild<QListWidget*>("drugList");
+    list->setCurrentItem(list->findItems("Acon", Qt::MatchExactly).front());
+    modals_.Queue([&](QDialog& info) {
+      EXPECT_EQ(info.windowTitle(), "Drug Info. - Drug Properties");
+      const std::string page = ShownPage(root);
+      EXPECT_NE(page.find(">Plant</font>"), std::string::npos);
+      EXPECT_NE(page.find("<img src=plrem.dat>"), std::string::npos);
+      EXPECT_NE(page.find("Class Type"), std::string::npos);
+      return int(QDialog::Rejected);
+    });
+    dialog.findChild<QPushButton*>("drugProperties")->click();
+    return int(QDialog::Rejected);
+  });
+  view.OnModify();
+  EXPECT_EQ(modals_.ClassNames().back(), "carnelio::CDrugInfoDlg");
+  EXPECT_EQ(modals_.Runs(), 4) << "login, follow-up's drug info, modify, its drug info";
+  EXPECT_TRUE(prompts_.Texts().empty()) << prompts_.Texts().front();
   app_->ExitInstance();
 }
 

@@ -1,0 +1,119 @@
+#include "bundora/shell/ui/BundoraRepDialogs.h"
+
+#include <QTimer>
+#include <algorithm>
+
+#include "bundora/shell/ui/BundoraWorkspace.h"
+#include "lumetra/extraction/FullDrugList.h"
+#include "lumetra/extraction/ui/MatMedOptionDlg.h"
+#include "lumetra/remedies/ui/FullRemedyListDlg.h"
+#include "lumetra/repertorisation/ui/RepView.h"
+#include "lumetra/repertorisation/ui/SymCoveredDlg.h"
+#include "lumetra/repertory/RemedyTable.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/ModalRunner.h"
+
+namespace bundora {
+
+BundoraRepDialogs::BundoraRepDialogs(lumetra::Workspace& workspace, BundoraPackage& package,
+                                     lumetra::RepWorkingLists& lists,
+                                     const std::unique_ptr<lumetra::CRemedyTable>& remedies,
+                                     std::function<QWidget*()> parent, std::function<bool()> closingAll)
+    : m_workspace(workspace),
+      m_package(package),
+      m_lists(lists),
+      m_remedies(remedies),
+      m_parent(std::move(parent)),
+      m_closingAll(std::move(closingAll)),
+      m_filters(workspace.Targets(), package.folder, {}, lumetra::FilterDialogsBuild::CaseViewer) {
+  platform::CommandTargets& targets = workspace.Targets();
+  m_symptomCovered.Register(targets, lumetra::kSymptomCoveredTarget,
+                            [this](int, const lumetra::BookSelection& s) { RunSymptomCovered(s.remedy); });
+  m_fullRemedyList.Register(targets, lumetra::kFullRemedyListTarget,
+                            [this](int, const lumetra::BookSelection& s) { RunFullRemedyList(s); });
+  m_matMedOption.Register(targets, lumetra::kMatMedOptionTarget,
+                          [this](int, const lumetra::RankedRemedySelection& s) { ConvertToMatMed(s); });
+  m_clearedSubscription = package.session.Case().cleared.Subscribe([this] { m_state = {}; });
+}
+
+BundoraRepDialogs::~BundoraRepDialogs() { m_package.session.Case().cleared.Unsubscribe(m_clearedSubscription); }
+
+std::string BundoraRepDialogs::Abbreviation(int remedy) const {
+  std::string abbreviation;
+  if (m_remedies) m_remedies->CopyAbbreviation(remedy, abbreviation);
+  return abbreviation;
+}
+
+// The package's own "Fulldrug.txt", read at each look-up; the abbreviation when it names none.
+std::string BundoraRepDialogs::FullName(const std::string& abbreviation) const {
+  const std::optional<std::string> name = lumetra::FullDrugFileNames(m_package.folder)(abbreviation);
+  return name && !name->empty() ? *name : abbreviation;
+}
+
+void BundoraRepDialogs::RunSymptomCovered(const std::string& remedy) {
+  auto* view = m_workspace.Views().FindAs<lumetra::CRepView>(kRepView);
+  if (!view) {
+    platform::Prompt("Error in Symptom Covered");
+    return;
+  }
+  lumetra::SymCoveredInput input;
+  for (const lumetra::RepResult* r : view->Engine().Sorted()) input.remedies.push_back(r->name);
+  input.symptoms = m_lists.workingSymptoms;
+  input.remedyNumber = [this](const std::string& abbreviation) {
+    int number = 0;
+    std::string written = abbreviation;
+    return m_remedies && m_remedies->FindByAbbreviation(number, written) ? number : 0;
+  };
+  input.fullName = [this](const std::string& abbreviation) { return FullName(abbreviation); };
+  input.patientName = lumetra::SymCoveredPatientName(m_package.patient.name);
+  input.registration = m_package.patient.regNo;
+  input.today = m_package.session.m_szToday;
+  lumetra::CSymCoveredDlg dialog(remedy.substr(0, 10), std::move(input), m_parent());
+  platform::RunModal(dialog);
+}
+
+void BundoraRepDialogs::RunFullRemedyList(const lumetra::BookSelection& selection) {
+  if (selection.remedyBytes.empty()) {
+    platform::Prompt("No Remedy for selected symptom");
+    return;
+  }
+  lumetra::FullRemedyListInput input;
+  input.symptomText = selection.rubricText;
+  input.remedyBytes = selection.remedyBytes;
+  input.abbreviation = [this](int number) { return Abbreviation(number); };
+  input.fullName = [this](const std::string& abbreviation) { return FullName(abbreviation); };
+  input.dataRoot = m_package.folder;
+  input.reduced = true;
+  lumetra::CFullRemedyListDlg dialog(std::move(input), m_parent());
+  platform::RunModal(dialog);
+}
+
+void BundoraRepDialogs::ConvertToMatMed(const lumetra::RankedRemedySelection& selection) {
+  TakeConvertedRemedy(m_state, selection.ranked, selection.remedy);
+  RunOptionDialog();
+}
+
+void BundoraRepDialogs::RunOptionDialog() {
+  lumetra::CMatMedOptionDlg dialog(
+      m_state.m_mapRankedRemedies, m_state.m_SelectedDrugs, lumetra::FullDrugFileNames(m_package.folder),
+      [this](const lumetra::MatMedOption& option) { TakeOption(option); }, {}, m_parent());
+  platform::RunModal(dialog);
+}
+
+void BundoraRepDialogs::ReshowOptionDialog() {
+  QTimer::singleShot(0, &m_context, [this] { RunOptionDialog(); });
+}
+
+void BundoraRepDialogs::TakeOption(const lumetra::MatMedOption& option) {
+  m_state.m_nSingleMode = option.mode;
+  m_state.m_dMarkMask = option.gradeMask;
+  m_state.m_pSelRemedies.clear();
+  for (std::string name : option.remedies) {
+    int number = 0;
+    if (m_remedies && m_remedies->FindByAbbreviation(number, name)) m_state.m_pSelRemedies.push_back(number);
+  }
+  m_workspace.OpenView(kRepCmpView);
+}
+
+}  // namespace bundora

@@ -1,0 +1,285 @@
+// Bundora's repertorisation table on the sample package: the viewer's reduced form and popups, a kingdom filter
+// read from the package's own tables, and the comparison the convert dialog opens.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+
+#include "bundora/shell/ui/CCrFollow.h"
+#include "bundora/shell/ui/MainFrame.h"
+#include "bundora/shell/ui/tests/SamplePackageFixture.h"
+#include "lumetra/extraction/ui/MatMedOptionDlg.h"
+#include "lumetra/extraction/ui/RepCmpVw.h"
+#include "lumetra/remedies/KingdomCodes.h"
+#include "lumetra/remedies/ui/FullRemedyListDlg.h"
+#include "lumetra/remedies/ui/KingdomFilterDlg.h"
+#include "lumetra/remedies/ui/MineralFilterDlg.h"
+#include "lumetra/repertorisation/RemedyTableCatalog.h"
+#include "lumetra/repertorisation/RepMethodCommands.h"
+#include "lumetra/repertory/RemedyTable.h"
+#include "platform/base/Text.h"
+#include "platform/gui/Gallery.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::pair<QString, int>> MenuEntries(QMenu* menu) {
+  std::vector<std::pair<QString, int>> entries;
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator()) entries.emplace_back(a->text(), a->data().toInt());
+  return entries;
+}
+
+// The method dialogs the main program's engine is not asked for on the way a kingdom filter runs.
+struct NoDialogs : lumetra::RepMethodDialogs {
+  bool SelectSymptoms(lumetra::PickMethod) override { return false; }
+  bool SymptomTypes(int) override { return false; }
+  bool Weightage() override { return false; }
+  bool Elimination() override { return false; }
+};
+
+}  // namespace
+
+TEST_F(StartedInSamplePackage, TheTableOffersOnlyTheViewersButtonsMenusAndCommands) {
+  lumetra::CRepView* view = StartOnRepTable();
+  ASSERT_NE(view, nullptr);
+  using V = lumetra::CRepView;
+  const std::pair<int, const char*> buttons[] = {{V::kPlantButton, "Apply Plant Filters"},
+                                                 {V::kAnimalButton, "Apply Animal Filters"},
+                                                 {V::kMineralButton, "Apply Mineral Filters"},
+                                                 {V::kCoveredButton, "Symptom Covered / Not Covered By Remedy"},
+                                                 {V::kSortedButton, "Sorted Remedy Repertorisation"},
+                                                 {V::kWeightageButton, "Weightage Repertorisation"}};
+  for (const auto& [id, tip] : buttons) {
+    SCOPED_TRACE(id);
+    ASSERT_NE(view->Control(id), nullptr);
+    EXPECT_EQ(view->Control(id)->toolTip(), tip);
+    EXPECT_TRUE(view->Control(id)->isEnabled());
+  }
+
+  // The view serves Magnify and Symptom List under the viewer's ids, through the main frame's menus.
+  std::vector<int> ids;
+  for (const platform::ViewCommand& c : view->Commands()) ids.push_back(c.id);
+  EXPECT_EQ(ids, (std::vector<int>{32774, 32775}));
+  platform::CommandTable& frameCommands = app.MainFrame()->ViewCommands();
+  frameCommands.UpdateAll();
+  QAction* magnify = app.MainFrame()->findChild<QAction*>("magnify");
+  ASSERT_TRUE(magnify && magnify->isEnabled());
+  EXPECT_TRUE(app.MainFrame()->findChild<QAction*>("symptomList")->isEnabled());
+  magnify->trigger();
+  EXPECT_TRUE(view->MagnifierShown());
+  EXPECT_TRUE(magnify->isChecked());
+  magnify->trigger();
+
+  view->SelectRemedy(0);
+  std::unique_ptr<QMenu> remedyMenu = view->BuildRemedyMenu();
+  ASSERT_TRUE(remedyMenu);
+  EXPECT_EQ(MenuEntries(remedyMenu.get()),
+            (std::vector<std::pair<QString, int>>{
+                {"&Symptom Covered/Not Covered", 9926}, {"&Conv. Rep To MM", 9925}, {"&Drug List", 117}}));
+  for (QAction* a : remedyMenu->actions()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  view->SelectSymptom(0);
+  std::unique_ptr<QMenu> symptomMenu = view->BuildSymptomMenu();
+  ASSERT_TRUE(symptomMenu);
+  EXPECT_EQ(MenuEntries(symptomMenu.get()), (std::vector<std::pair<QString, int>>{{"Symptom &List", 212},
+                                                                                  {"&Full Symptom", 214},
+                                                                                  {"ClipBoard &1", 204},
+                                                                                  {"ClipBoard &2", 205},
+                                                                                  {"ClipBoard &3", 206}}));
+
+  // Full Symptom lists the symptom's remedies with only search, sort and Save; Symptom Covered opens on the
+  // selected remedy.
+  modal.Queue([](QDialog& d) {
+    auto& dialog = dynamic_cast<lumetra::CFullRemedyListDlg&>(d);
+    EXPECT_FALSE(dialog.Items().isEmpty());
+    QStringList shown;
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+      if (b->isVisibleTo(&d)) shown << b->text();
+    EXPECT_EQ(shown, (QStringList{"&Save", "&OK"}));
+    return int(QDialog::Accepted);
+  });
+  view->OnSymptomCommand(lumetra::repcmd::kFullSymptom);
+  modal.Queue([](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Symptom Covered and Not Covered");
+    return int(QDialog::Accepted);
+  });
+  view->OnFormButton(V::kCoveredButton);
+
+  // Sorted shows the remedies by name; Weightage opens its dialog, whose Cancel leaves the table.
+  view->OnFormButton(V::kSortedButton);
+  const auto& sorted = view->Engine().Sorted();
+  ASSERT_GT(sorted.size(), 1u);
+  EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
+    return platform::AsciiLowerCopy(a->name) < platform::AsciiLowerCopy(b->name);
+  }));
+  const int runs = modal.Runs();
+  modal.Queue([](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Weightage Repertorisation");
+    return int(QDialog::Rejected);
+  });
+  view->OnFormButton(V::kWeightageButton);
+  EXPECT_EQ(modal.Runs(), runs + 1);
+
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{});
+
+  // Once the Symptom List has deleted the mind symptoms, Mental Symptoms is refused and the table stays.
+  modal.Queue([](QDialog& d) {
+    auto& dialog = dynamic_cast<bundora::CPackedSymptomsDlg&>(d);
+    for (bool found = true; found;) {
+      const QList<QListWidgetItem*> mind = dialog.Symptoms()->findItems("[Mind]", Qt::MatchContains);
+      found = !mind.isEmpty();
+      if (!found) break;
+      dialog.Symptoms()->setCurrentItem(mind.front());
+      dialog.OnDelete();
+    }
+    return int(QDialog::Accepted);
+  });
+  view->OnSymptomList();
+  EXPECT_TRUE(app.Package().session.Case().mind.empty());
+  EXPECT_EQ(view->ControlText(V::kMindCount), "0");
+  const std::size_t remedies = view->Engine().Sorted().size();
+  view->OnFormButton(V::kMindButton);
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Mind symptoms are not recorded"});
+  EXPECT_EQ(view->Engine().Sorted().size(), remedies);
+}
+
+TEST_F(StartedInSamplePackage, PlantFilterNarrowsTheTableAsTheMainProgramsEngineDoes) {
+  lumetra::CRepView* view = StartOnRepTable();
+  ASSERT_NE(view, nullptr);
+  modal.Queue([](QDialog& d) {
+    auto& dialog = dynamic_cast<lumetra::CKingdomFilterDlg&>(d);
+    EXPECT_EQ(d.objectName(), "CRepPlantFilterDlg");
+    EXPECT_EQ(dialog.FamilyList()->count(), 3);  // the package's "Plants.dat"
+    dialog.FamilyList()->setCurrentRow(1);
+    platform::SaveGalleryShot(d, "bundora_plant_filter", 520, 420);
+    d.accept();
+    return d.result();
+  });
+  view->OnFormButton(lumetra::CRepView::kPlantButton);
+  EXPECT_EQ(view->Engine().DrugFilterText(), "Plant-> Class: Solanaceae");
+
+  // The main program's engine and the data root's own tables over the same symptoms.
+  const fs::path root = tmp / "root";
+  lumetra::CRemedyTable rootTable(platform::FileLocator::UnderDataRoot(root));
+  lumetra::RemedyTableCatalog rootCatalog(rootTable);
+  lumetra::RepWorkingLists lists;
+  lumetra::RepEngine engine(app.Package().session.Case(), lists, rootCatalog);
+  engine.Start();
+  const std::size_t all = engine.Sorted().size();
+  NoDialogs dialogs;
+  lumetra::RepMethodCommands methods(engine, dialogs);
+  ASSERT_TRUE(methods.KingdomFilter(1));
+  std::vector<int> plants;
+  for (const lumetra::RepResult& r : engine.Results().Items()) plants.push_back(r.remedyNumber);
+  lumetra::KingdomSelection solanaceae;
+  solanaceae.family = 2;
+  const std::vector<int> drop =
+      lumetra::DroppedRemedies(lumetra::LoadCodes(root, lumetra::KingdomKind::Plant, plants), solanaceae);
+  EXPECT_EQ(methods.KingdomSubFilter(lumetra::RepMethodCommands::KingdomSubFilterChoice{drop, "Plant"}), "");
+
+  const auto& shown = view->Engine().Sorted();
+  ASSERT_EQ(shown.size(), engine.Sorted().size());
+  EXPECT_GT(shown.size(), 0u);
+  EXPECT_LT(shown.size(), plants.size());  // the family narrows the plants, which narrow the table
+  EXPECT_LT(plants.size(), all);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shown[i]->name, engine.Sorted()[i]->name);
+    EXPECT_EQ(shown[i]->score, engine.Sorted()[i]->score);
+    EXPECT_EQ(shown[i]->count, engine.Sorted()[i]->count);
+  }
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{});
+}
+
+// Each kingdom dialog finds every table it reads in the package folder (capitalised names, no "datfile"
+// folder): it opens without a message; its Cancel returns the table to Normal.
+TEST_F(StartedInSamplePackage, KingdomFiltersReadThePackagesTables) {
+  lumetra::CRepView* view = StartOnRepTable();
+  ASSERT_NE(view, nullptr);
+  const std::size_t remedies = view->Engine().Sorted().size();
+  using V = lumetra::CRepView;
+  const std::pair<int, const char*> filters[] = {{V::kPlantButton, "CRepPlantFilterDlg"},
+                                                 {V::kAnimalButton, "CRepAnimalFilterDlg"},
+                                                 {V::kMineralButton, "CRepMineralFilterDlg"}};
+  for (const auto& [button, dialogName] : filters) {
+    SCOPED_TRACE(dialogName);
+    std::string name = dialogName;
+    int listed = 0;
+    modal.Queue([&](QDialog& d) {
+      EXPECT_EQ(d.objectName().toStdString(), name);
+      if (auto* kingdom = qobject_cast<lumetra::CKingdomFilterDlg*>(&d)) listed = kingdom->FamilyList()->count();
+      if (auto* mineral = qobject_cast<lumetra::CMineralFilterDlg*>(&d)) listed = mineral->GroupList()->count();
+      d.reject();
+      return d.result();
+    });
+    const int runs = modal.Runs();
+    view->OnFormButton(button);
+    EXPECT_EQ(modal.Runs(), runs + 1);
+    EXPECT_GT(listed, 0);
+    EXPECT_TRUE(view->Engine().Flags().NormalMode);
+    EXPECT_EQ(view->Engine().Sorted().size(), remedies);
+  }
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{});
+}
+
+TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBringsTheDialogBack) {
+  lumetra::CRepView* view = StartOnRepTable();
+  ASSERT_NE(view, nullptr);
+  auto convert = [&] {
+    modal.Queue([](QDialog& d) {
+      auto& dialog = dynamic_cast<lumetra::CMatMedOptionDlg&>(d);
+      EXPECT_EQ(dialog.ChosenList()->count(), 1);
+      dialog.SetMode(lumetra::ExtractMode::Complete);
+      dialog.Mark(5)->setChecked(true);
+      dialog.OnOptionOK();
+      return dialog.result();
+    });
+    view->SelectRemedy(0);
+    view->OnRemedyCommand(lumetra::remedycmd::kConvertToMatMed);
+    return app.Workspace().Views().FindAs<lumetra::CRepCmpVw>(bundora::kRepCmpView);
+  };
+  QPointer<lumetra::CRepCmpVw> comparison = convert();
+  ASSERT_TRUE(comparison);
+  EXPECT_GT(comparison->Grid().rowCount, 0);
+  platform::SaveGalleryShot(*comparison, "bundora_comparison", 1000, 620);
+
+  // The user closes it: the convert dialog comes back.
+  int reshown = 0;
+  modal.Queue([&](QDialog& d) {
+    ++reshown;
+    EXPECT_NE(qobject_cast<lumetra::CMatMedOptionDlg*>(&d), nullptr);
+    d.reject();
+    return d.result();
+  });
+  auto* window = qobject_cast<QMdiSubWindow*>(comparison->parentWidget());
+  ASSERT_NE(window, nullptr);
+  window->close();
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_FALSE(comparison);
+  EXPECT_EQ(reshown, 1);
+
+  // File > Followup closes it silently.
+  view = app.Workspace().Views().FindAs<lumetra::CRepView>(bundora::kRepView);
+  ASSERT_NE(view, nullptr);
+  comparison = convert();
+  ASSERT_TRUE(comparison);
+  const int runs = modal.Runs();
+  app.MainFrame()->findChild<QAction*>("followup")->trigger();
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(comparison);
+  EXPECT_EQ(modal.Runs(), runs);
+  EXPECT_NE(app.Workspace().Views().Find(bundora::kCaseView), nullptr);
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{});
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Bundora started in the sample package as a user starts it: the first patient is chosen, and the visits dialog
+// that follows gets the handler the test gives.
+#include <gtest/gtest.h>
+
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "bundora/shell/ui/BundoraApp.h"
+#include "bundora/shell/ui/CPackedPatientDlg.h"
+#include "bundora/shell/ui/CPackedSymptomsDlg.h"
+#include "lumetra/repertorisation/ui/RepView.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
+#include "platform/gui/ModalRunner.h"
+#include "tools/sampledata/SampleData.h"
+
+class StartedInSamplePackage : public ::testing::Test {
+ protected:
+  void Start(platform::ModalHandler visits) {
+    sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
+    std::filesystem::current_path(tmp / "root" / "Package");  // the package folder is the start folder
+    modal.Queue([](QDialog& d) {
+      auto& dialog = dynamic_cast<bundora::CPackedPatientDlg&>(d);
+      dialog.List()->setCurrentItem(dialog.List()->topLevelItem(0));
+      dialog.OnOK();
+      return dialog.result();
+    });
+    modal.Queue(std::move(visits));  // the first patient has several visits
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(app.Package().patient.regNo, "1");
+  }
+  // Started, with Rep_Table chosen in the visits dialog: the repertorisation table of the loaded visit.
+  lumetra::CRepView* StartOnRepTable() {
+    Start([](QDialog& d) {
+      auto& dialog = dynamic_cast<bundora::CPackedSymptomsDlg&>(d);
+      dialog.OnRepTable();
+      return dialog.result();
+    });
+    return app.Workspace().Views().FindAs<lumetra::CRepView>(bundora::kRepView);
+  }
+  ~StartedInSamplePackage() override {
+    app.ExitInstance();
+    std::filesystem::current_path(started);
+  }
+
+  platform::TempDir tmp;
+  const std::filesystem::path started = std::filesystem::current_path();
+  platform::ScriptedPrompter prompts;
+  platform::ScriptedModalRunner modal;
+  bundora::CBundoraApp app;
+};

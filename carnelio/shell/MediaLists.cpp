@@ -1,0 +1,66 @@
+#include "carnelio/shell/MediaLists.h"
+
+#include <algorithm>
+
+#include "lumetra/materiamedica/TopicHtmlPage.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Html.h"
+
+namespace carnelio {
+
+std::vector<std::string> SplitMediaList(std::string_view list) {
+  std::vector<std::string> names;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t colon = std::min(list.find(':', start), list.size());
+    if (colon > start) names.emplace_back(list.substr(start, colon - start));
+    start = colon + 1;
+  }
+  return names;
+}
+
+std::string JoinMediaList(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ":") + name;
+  return list;
+}
+
+bool IsMediaName(std::string_view name) {
+  return platform::IsPlainFileName(name) && name.find(':') == std::string_view::npos;
+}
+
+MediaAdd AddMediaName(std::string& list, std::string_view name) {
+  std::vector<std::string> names = SplitMediaList(list);
+  if (names.size() >= kMaxMediaFiles) return MediaAdd::Full;
+  if (!IsMediaName(name)) return MediaAdd::BadName;
+  names.emplace_back(name);
+  list = JoinMediaList(names);
+  return MediaAdd::Added;
+}
+
+bool RemoveMediaName(std::string& list, std::string_view name) {
+  std::vector<std::string> names = SplitMediaList(list);
+  auto found = std::find(names.begin(), names.end(), name);
+  if (found == names.end()) return false;
+  names.erase(found);
+  list = JoinMediaList(names);
+  return true;
+}
+
+std::filesystem::path MediaFolder(const std::filesystem::path& dataRoot) {
+  return platform::ResolveDataPath(dataRoot, "Patdata\\Media");
+}
+
+std::optional<std::filesystem::path> MediaFile(const std::filesystem::path& dataRoot, std::string_view name) {
+  if (!IsMediaName(name)) return std::nullopt;
+  return platform::ResolveDataPath(dataRoot, "Patdata\\Media\\" + std::string(name));
+}
+
+std::string BuildImagePage(const std::filesystem::path& image) {
+  std::string url = "file://";
+  for (const std::filesystem::path& part : image.relative_path()) url += "/" + lumetra::PercentEncode(part.string());
+  return "<HTML><HEAD><TITLE></TITLE><BODY BGCOLOR=BLACK><TABLE WIDTH=100% BGCOLOR=BLACK CELLPADDING=0>"
+         "<TR><TD VALIGN=\"CENTER\" ALIGN=\"CENTER\" BGCOLOR=BLACK ><IMG SRC=\"" +
+         platform::EscapeHtml(url) + "\"></TD></TR></TABLE></BODY></HTML>";
+}
+
+}  // namespace carnelio

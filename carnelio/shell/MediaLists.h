@@ -1,0 +1,34 @@
+#pragma once
+// A patient's media files: the MOREINFO fields SOUND, VIDEO and IMAGE each list file names of one kind, joined
+// by ":", of files in the media folder "Patdata\Media" that all patients share.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace carnelio {
+
+inline constexpr std::size_t kMaxMediaFiles = 5;
+
+// The names of a list in order; empty parts are skipped.
+std::vector<std::string> SplitMediaList(std::string_view list);
+std::string JoinMediaList(const std::vector<std::string>& names);
+
+// A name a list may hold: a plain file name (no separator, "..", drive colon or control character) without ":".
+bool IsMediaName(std::string_view name);
+
+enum class MediaAdd { Added, Full, BadName };
+// Appends `name` to `list` unless the list has five names already or the name may not be held.
+MediaAdd AddMediaName(std::string& list, std::string_view name);
+// Removes `name` from `list`; false when the list does not hold it.
+bool RemoveMediaName(std::string& list, std::string_view name);
+
+// The media folder of the data root, and the file of a name in it (nullopt for a name a list may not hold).
+std::filesystem::path MediaFolder(const std::filesystem::path& dataRoot);
+std::optional<std::filesystem::path> MediaFile(const std::filesystem::path& dataRoot, std::string_view name);
+
+// The page that shows an image file alone, centred on black; its path goes in as an escaped file URL.
+std::string BuildImagePage(const std::filesystem::path& image);
+
+}  // namespace carnelio

@@ -1,0 +1,375 @@
+#include "carnelio/shell/PatientBackup.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <set>
+
+#include "carnelio/shell/BackupFiles.h"
+#include "platform/base/DataPath.h"
+#include "platform/db/DbError.h"
+#include "platform/db/OnlineBackup.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
+
+namespace carnelio {
+namespace {
+
+using platform::db::Database;
+using platform::db::Statement;
+
+constexpr const char* kPatientTables[] = {"PBNEW", "MOREINFO", "CASEANL", "FOLLOW", "REPORTS"};
+constexpr const char* kPhysicianTables[] = {"PHYSIDAT", "PHYSIPWD", "REPGENINFO"};
+
+std::string Quoted(const char* name) { return platform::db::QuoteIdentifier(name); }
+
+std::vector<long> LongColumn(Database& db, const std::string& sql, std::optional<long> bound = std::nullopt) {
+  Statement st = db.Prepare(sql);
+  if (bound) st.BindInt(1, *bound);
+  std::vector<long> values;
+  while (st.Step()) values.push_back(long(st.ColumnInt(0)));
+  return values;
+}
+
+std::vector<long> PatientsOf(Database& db, long iddr) {
+  return LongColumn(db, "SELECT \"REG_NO\" FROM \"PBNEW\" WHERE \"IDDR\" = ?1 ORDER BY \"REG_NO\"", iddr);
+}
+std::vector<long> AllPatients(Database& db) {
+  return LongColumn(db, "SELECT \"REG_NO\" FROM \"PBNEW\" ORDER BY \"REG_NO\"");
+}
+std::vector<long> AllPhysicians(Database& db) {
+  return LongColumn(db, "SELECT \"IDDR\" FROM \"PHYSIDAT\" ORDER BY \"IDDR\"");
+}
+bool HasRow(Database& db, const char* table, const char* column, long value, const char* schema = "main") {
+  Statement st =
+      db.Prepare(std::string("SELECT 1 FROM ") + schema + "." + Quoted(table) + " WHERE " + Quoted(column) + " = ?1");
+  st.BindInt(1, value);
+  return st.Step();
+}
+
+// The rows a backup keeps: the patients and physicians `keep...` lists; every other row goes.
+void ReduceTo(Database& db, const std::vector<long>& patients, const std::vector<long>& physicians) {
+  platform::db::Transaction tx(db);
+  db.Exec("CREATE TEMP TABLE \"KEEP_PATIENT\" (\"ID\" INTEGER PRIMARY KEY)");
+  db.Exec("CREATE TEMP TABLE \"KEEP_PHYSICIAN\" (\"ID\" INTEGER PRIMARY KEY)");
+  auto fill = [&db](const char* table, const std::vector<long>& ids) {
+    Statement st = db.Prepare(std::string("INSERT OR IGNORE INTO temp.") + Quoted(table) + " VALUES (?1)");
+    for (long id : ids) {
+      st.Reset();
+      st.BindInt(1, id);
+      st.Run();
+    }
+  };
+  fill("KEEP_PATIENT", patients);
+  fill("KEEP_PHYSICIAN", physicians);
+  for (const char* table : kPatientTables)
+    db.Exec("DELETE FROM main." + Quoted(table) +
+            " WHERE \"REG_NO\" NOT IN (SELECT \"ID\" FROM temp.\"KEEP_PATIENT\")");
+  for (const char* table : kPhysicianTables)
+    db.Exec("DELETE FROM main." + Quoted(table) +
+            " WHERE \"IDDR\" NOT IN (SELECT \"ID\" FROM temp.\"KEEP_PHYSICIAN\")");
+  db.Exec("DELETE FROM main.\"BACKREST\"");
+  tx.Commit();
+  db.Exec("DROP TABLE temp.\"KEEP_PATIENT\"; DROP TABLE temp.\"KEEP_PHYSICIAN\"");
+}
+
+struct Selection {
+  std::vector<long> patients;
+  std::vector<long> physicians;
+};
+
+// What a choice names in `db`: for a backup the live database, for a restore the backup's.
+Selection Select(Database& db, const BackupChoice& choice) {
+  switch (choice.scope) {
+    case BackupScope::AllPatients: return {PatientsOf(db, choice.iddr), {}};
+    case BackupScope::CurrentPatient:
+    case BackupScope::SelectedPatients: {
+      Selection s;
+      for (long regNo : choice.patients)
+        if (HasRow(db, "PBNEW", "REG_NO", regNo)) s.patients.push_back(regNo);
+      return s;
+    }
+    case BackupScope::PhysicianData:
+      if (HasRow(db, "PHYSIDAT", "IDDR", choice.iddr)) return {{}, {choice.iddr}};
+      return {};
+    case BackupScope::Everything: return {AllPatients(db), AllPhysicians(db)};
+  }
+  return {};
+}
+
+// The files of a selection, as names under a Patdata folder, read from the database that holds its rows.
+std::vector<std::string> FilesOf(Database& db, const Selection& s) {
+  std::vector<std::string> names;
+  for (long regNo : s.patients)
+    for (std::string& name : PatientFileNames(db, regNo)) names.push_back(std::move(name));
+  for (long iddr : s.physicians) names.push_back(PhysicianResumeName(iddr));
+  return names;
+}
+
+void RecordBackup(Database& db, long iddr, const std::filesystem::path& folder, const std::string& kind) {
+  Statement st =
+      db.Prepare("INSERT INTO \"BACKREST\" (\"IDDR\", \"BKPDATE\", \"FOLDER\", \"KIND\") VALUES (?1, ?2, ?3, ?4)");
+  st.BindInt(1, iddr).BindDateTime(2, LocalNow()).BindText(3, folder.string()).BindText(4, kind);
+  st.Run();
+}
+
+void RemoveDatabaseFiles(const std::filesystem::path& file) {
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(file.string() + suffix, ec);
+}
+
+// A database file that is removed with its side files when it goes.
+struct ScratchDatabase {
+  std::filesystem::path path;
+  explicit ScratchDatabase(std::filesystem::path p) : path(std::move(p)) { RemoveDatabaseFiles(path); }
+  ~ScratchDatabase() { RemoveDatabaseFiles(path); }
+};
+
+std::string DbMessage(const std::exception& e) { return e.what(); }
+
+// A backup folder whose backup database would be the patient database itself (the data root chosen as the
+// backup folder) is refused: a backup there would replace the database with its reduced copy.
+void RefuseOwnDatabase(Database& live, const std::filesystem::path& backupFile) {
+  std::error_code ec;
+  if (std::filesystem::weakly_canonical(backupFile, ec) == std::filesystem::weakly_canonical(live.Path(), ec))
+    throw BackupError(kOwnDatabaseFolder + backupFile.parent_path().parent_path().string());
+}
+
+}  // namespace
+
+const char* BackupKindName(BackupScope scope) {
+  switch (scope) {
+    case BackupScope::AllPatients: return "All Patients";
+    case BackupScope::CurrentPatient: return "Current Patient";
+    case BackupScope::SelectedPatients: return "Selected Patients";
+    case BackupScope::PhysicianData: return "Physician Data";
+    case BackupScope::Everything: return "Lumetra Data";
+  }
+  return "";
+}
+
+platform::db::DateTime LocalNow() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+std::filesystem::path BackupDatabasePath(const std::filesystem::path& folder) {
+  return platform::ResolveDataPath(folder, kBackupDatabaseName);
+}
+
+std::string NoBackupDatabaseMessage(const std::string& folder) {
+  return "No Backup Database in " + folder + "\nPlease check the database path.";
+}
+
+int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
+               const BackupChoice& choice, const std::string& kind) {
+  std::error_code ec;
+  if (!folder.is_absolute() || !std::filesystem::is_directory(folder, ec))
+    throw BackupError(kNoBackupFolder + folder.string());
+  try {
+    const Selection selection = Select(live, choice);
+    if (selection.patients.empty() && selection.physicians.empty()) throw BackupError(kNothingToBackUp);
+    const std::filesystem::path target = BackupDatabasePath(folder);
+    RefuseOwnDatabase(live, target);
+    MakeOwnerOnlyFolder(target.parent_path());
+    ScratchDatabase staging(target.parent_path() / ".Patdata.db.new");
+    platform::db::CopyDatabase(live, staging.path);
+    {
+      Database copy(staging.path, platform::db::OpenMode::ExistingOnly);
+      copy.Exec("DELETE FROM \"BACKREST\"");
+      if (choice.scope != BackupScope::Everything) {
+        ReduceTo(copy, selection.patients, selection.physicians);
+        copy.Exec("VACUUM");  // nothing of the rows taken out stays in the file's free pages
+      }
+      copy.Exec("PRAGMA journal_mode=DELETE");
+    }
+    // The files first: the database's rename below is what makes the new backup the folder's backup.
+    CopyFiles(FilesOf(live, selection), platform::ResolveDataPath(dataRoot, "Patdata"), target.parent_path());
+    ReplaceFile(staging.path, target);
+    RecordBackup(live, choice.iddr, folder, kind.empty() ? BackupKindName(choice.scope) : kind);
+    return int(selection.patients.size());
+  } catch (const platform::db::DbError& e) {
+    throw BackupError(DbMessage(e));
+  } catch (const FileCopyError& e) {
+    throw BackupError(e.what());
+  }
+}
+
+std::vector<lumetra::PatientRecord> ListBackupPatients(const std::filesystem::path& folder, long iddr) {
+  const std::filesystem::path file = BackupDatabasePath(folder);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) throw BackupError(NoBackupDatabaseMessage(folder.string()));
+  try {
+    Database backup(file, platform::db::OpenMode::ExistingOnly);
+    return lumetra::CNewDAOPatientSet(backup).Select(lumetra::PatientFilter::ByPhysician(iddr),
+                                                     {lumetra::PatientSortColumn::RegNo, false});
+  } catch (const platform::db::DbError& e) {
+    throw BackupError(DbMessage(e));
+  }
+}
+
+namespace {
+
+constexpr const char* kDamagedBackup = "The backup database is damaged and cannot be restored:\n";
+
+// The backup's database copied to `staging`, checked and brought to the suite's schema.
+void StageBackup(const std::filesystem::path& backupFile, const std::filesystem::path& staging) {
+  try {
+    Database backup(backupFile, platform::db::OpenMode::ExistingOnly);
+    platform::db::CopyDatabase(backup, staging);
+    Database copy(staging, platform::db::OpenMode::ExistingOnly);
+    if (platform::db::IntegrityCheck(copy) != "ok") throw BackupError(kDamagedBackup + backupFile.string());
+    platform::db::EnsureSchema(copy);
+  } catch (const platform::db::DbError& e) {
+    if (e.Kind() == platform::db::DbErrorKind::Corrupt) throw BackupError(kDamagedBackup + backupFile.string());
+    throw;
+  }
+}
+
+std::string PatientLine(Database& db, long regNo) {
+  Statement st = db.Prepare("SELECT \"FNAME\", \"MNAME\", \"LNAME\" FROM main.\"PBNEW\" WHERE \"REG_NO\" = ?1");
+  st.BindInt(1, regNo);
+  std::string line = std::to_string(regNo);
+  if (st.Step())
+    for (int i = 0; i < 3; ++i)
+      if (!st.ColumnText(i).empty()) line += " " + st.ColumnText(i);
+  return line;
+}
+
+// The question before rows of the database are replaced, or empty text when nothing would be.
+std::string ReplaceQuestion(Database& live, const Selection& s) {
+  std::string lines;
+  for (long regNo : s.patients)
+    if (HasRow(live, "PBNEW", "REG_NO", regNo)) lines += "\n" + PatientLine(live, regNo);
+  for (long iddr : s.physicians)
+    if (HasRow(live, "PHYSIDAT", "IDDR", iddr)) lines += "\nPhysician " + std::to_string(iddr);
+  if (lines.empty()) return {};
+  return "The patient database already holds:" + lines +
+         "\n\nReplace them with the records of the backup? Your database as it is now is kept in " +
+         std::string(kBeforeRestoreName) + ".";
+}
+
+// The table's columns; `replaced` is given the expression `expression` instead of its own value.
+std::string ColumnList(const platform::db::TableDef& table, const std::string& replaced = {},
+                       const std::string& expression = {}) {
+  std::string list;
+  for (const platform::db::ColumnDef& column : table.columns)
+    list += (list.empty() ? "" : ", ") +
+            (column.name == replaced ? expression : platform::db::QuoteIdentifier(column.name));
+  return list;
+}
+
+void CopyRows(Database& db, const char* table, const char* column, long value, const std::string& replaced = {},
+              const std::string& expression = {}) {
+  const platform::db::TableDef& def = platform::db::SuiteTable(table);
+  Statement st = db.Prepare("INSERT INTO main." + Quoted(table) + " (" + ColumnList(def) + ") SELECT " +
+                            ColumnList(def, replaced, expression) + " FROM bkp." + Quoted(table) + " WHERE " +
+                            Quoted(column) + " = ?1");
+  st.BindInt(1, value);
+  st.Run();
+}
+
+void DeleteRows(Database& db, const char* table, const char* column, long value) {
+  Statement st = db.Prepare("DELETE FROM main." + Quoted(table) + " WHERE " + Quoted(column) + " = ?1");
+  st.BindInt(1, value);
+  st.Run();
+}
+
+// The patient's reports; one whose number another patient holds by now gets the next free number, and its
+// file is renamed with it.
+void CopyReports(Database& db, long regNo, std::map<std::string, std::string>& renamed) {
+  for (long id : LongColumn(db, "SELECT \"RPT_ID\" FROM bkp.\"REPORTS\" WHERE \"REG_NO\" = ?1", regNo)) {
+    long newId = id;
+    if (HasRow(db, "REPORTS", "RPT_ID", id)) {
+      newId = LongColumn(db, "SELECT coalesce(max(\"RPT_ID\"), 0) + 1 FROM main.\"REPORTS\"").front();
+      renamed[ReportFileName(id)] = ReportFileName(newId);
+    }
+    CopyRows(db, "REPORTS", "RPT_ID", id, "RPT_ID", std::to_string(newId));
+  }
+}
+
+void RestorePatientRows(Database& db, long regNo, std::map<std::string, std::string>& renamed) {
+  for (const char* table : kPatientTables) DeleteRows(db, table, "REG_NO", regNo);
+  for (const char* table : {"PBNEW", "MOREINFO", "CASEANL"}) CopyRows(db, table, "REG_NO", regNo);
+  // A visit keeps its number unless another patient's visit holds it by now; then the database numbers it.
+  CopyRows(db, "FOLLOW", "REG_NO", regNo, "FLWID",
+           "CASE WHEN \"FLWID\" IN (SELECT \"FLWID\" FROM main.\"FOLLOW\") THEN NULL ELSE \"FLWID\" END");
+  CopyReports(db, regNo, renamed);
+}
+
+void RestorePhysicianRows(Database& db, long iddr) {
+  for (const char* table : kPhysicianTables) {
+    DeleteRows(db, table, "IDDR", iddr);
+    CopyRows(db, table, "IDDR", iddr);
+  }
+}
+
+class Attached {
+ public:
+  Attached(Database& db, const std::filesystem::path& file) : db_(db) {
+    Statement st = db.Prepare("ATTACH DATABASE ?1 AS bkp");
+    st.BindText(1, file.string());
+    st.Run();
+  }
+  ~Attached() {
+    try {
+      db_.Exec("DETACH DATABASE bkp");
+    } catch (...) {  // a connection that cannot detach is closed with it
+    }
+  }
+
+ private:
+  Database& db_;
+};
+
+}  // namespace
+
+RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
+                            const BackupChoice& choice, const ConfirmReplace& confirm) {
+  const std::filesystem::path backupFile = BackupDatabasePath(folder);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(backupFile, ec)) throw BackupError(NoBackupDatabaseMessage(folder.string()));
+  const std::filesystem::path patdata = platform::ResolveDataPath(dataRoot, "Patdata");
+  RefuseOwnDatabase(live, backupFile);
+  try {
+    ScratchDatabase staging(patdata / ".Restore.db");
+    StageBackup(backupFile, staging.path);
+    Selection selection;
+    {
+      Database copy(staging.path, platform::db::OpenMode::ExistingOnly);
+      selection = Select(copy, choice);
+    }
+    if (selection.patients.empty() && selection.physicians.empty()) throw BackupError(kNothingToRestore);
+    if (const std::string question = ReplaceQuestion(live, selection); !question.empty() && !confirm(question))
+      return {true, 0, 0};
+    platform::db::CopyDatabase(live, platform::ResolveDataPath(dataRoot, kBeforeRestoreName));
+
+    Attached attached(live, staging.path);
+    StagedFiles files(backupFile.parent_path(), patdata);
+    platform::db::Transaction tx(live);
+    std::map<std::string, std::string> renamed;
+    for (long regNo : selection.patients) RestorePatientRows(live, regNo, renamed);
+    for (long iddr : selection.physicians) RestorePhysicianRows(live, iddr);
+    RecordBackup(live, choice.iddr, platform::ResolveDataPath(dataRoot, kBeforeRestoreName), kBeforeRestoreKind);
+    {
+      Database copy(staging.path, platform::db::OpenMode::ExistingOnly);
+      for (const std::string& name : FilesOf(copy, selection)) {
+        auto to = renamed.find(name);
+        files.Stage(name, to == renamed.end() ? name : to->second);
+      }
+    }
+    tx.Commit();
+    files.Commit();
+    return {false, int(selection.patients.size()), int(selection.physicians.size())};
+  } catch (const platform::db::DbError& e) {
+    throw BackupError(DbMessage(e));
+  } catch (const FileCopyError& e) {
+    throw BackupError(e.what());
+  }
+}
+
+}  // namespace carnelio

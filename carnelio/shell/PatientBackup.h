@@ -1,0 +1,93 @@
+#pragma once
+// Backing up and restoring patient data. A backup folder is shaped like a data root: "Patdata/Patdata.db", a
+// patient database of the suite's schema copied with SQLite's online backup and reduced to what was chosen,
+// and beside it the chosen patients' files as they lie under a data root's Patdata folder (case records
+// "<regno>.cas", recorded cases "<regno>.rsy", "Media/", "Reports/<id>.rep") and the physician's resume
+// "Reports/<iddr>.res". Each backup is recorded in BACKREST.
+//
+// A backup is built beside the old one and takes its place by rename, so a failure leaves the old backup. A
+// restore copies the backup's database into a staging file, checks it, asks before any patient or physician
+// already in the database is replaced, keeps a copy of the database as it was, and then replaces the rows in
+// one transaction; the files are copied beside their places first and renamed into them after the commit.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "platform/db/Database.h"
+#include "platform/db/DateTime.h"
+
+namespace carnelio {
+
+// The backup database inside a backup folder.
+inline constexpr const char* kBackupDatabaseName = "Patdata\\Patdata.db";
+// The copy of the patient database kept before each restore, under the data root.
+inline constexpr const char* kBeforeRestoreName = "Patdata\\BeforeRestore.db";
+
+enum class BackupScope {
+  AllPatients,       // the active physician's patients
+  CurrentPatient,    // the patients listed (one)
+  SelectedPatients,  // the patients listed
+  PhysicianData,     // the active physician's particulars, password, report settings and resume
+  Everything,        // the whole patient database with every file: the automatic backup, "Restore Lumetra Data"
+};
+
+// BACKREST's KIND of each scope, and of the automatic backup and the copy before a restore.
+const char* BackupKindName(BackupScope scope);
+inline constexpr const char* kAutoBackupKind = "Auto Backup";
+inline constexpr const char* kBeforeRestoreKind = "Before Restore";
+
+struct BackupChoice {
+  BackupScope scope = BackupScope::AllPatients;
+  long iddr = 0;               // the active physician
+  std::vector<long> patients;  // CurrentPatient and SelectedPatients
+};
+
+// A failure with the message to show.
+class BackupError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kNothingToBackUp = "There are no patients to back up.";
+inline constexpr const char* kNoBackupFolder = "The backup folder does not exist:\n";
+inline constexpr const char* kOwnDatabaseFolder =
+    "The patient database itself lies in this folder; please choose another folder for the backup:\n";
+inline constexpr const char* kNothingToRestore = "There is nothing to restore from this backup.";
+
+// The backup database of a folder; `folder` is shown in messages as given.
+std::filesystem::path BackupDatabasePath(const std::filesystem::path& folder);
+// "No Backup Database in <folder>\nPlease check the database path."
+std::string NoBackupDatabaseMessage(const std::string& folder);
+
+// Takes a backup of `live` into `folder` (an existing folder) and records it in BACKREST under `kind` (the scope's
+// own name when empty). Returns the number of patients backed up. Throws BackupError.
+int TakeBackup(platform::db::Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
+               const BackupChoice& choice, const std::string& kind = {});
+
+// The active physician's patients in a folder's backup, by registration number. Throws BackupError when there is
+// no backup database there (NoBackupDatabaseMessage) or it cannot be read.
+std::vector<lumetra::PatientRecord> ListBackupPatients(const std::filesystem::path& folder, long iddr);
+
+// Asked before rows already in the database are replaced: the question's text; true goes on.
+using ConfirmReplace = std::function<bool(const std::string& question)>;
+
+struct RestoreResult {
+  bool cancelled = false;  // the replacement was declined: nothing changed
+  int patients = 0;
+  int physicians = 0;
+};
+
+// Restores the choice from `folder`'s backup into `live` and the data root's files. Throws BackupError; after a
+// failure the database and the files are as they were.
+RestoreResult RestoreBackup(platform::db::Database& live, const std::filesystem::path& dataRoot,
+                            const std::filesystem::path& folder, const BackupChoice& choice,
+                            const ConfirmReplace& confirm);
+
+// The current local time, to the second.
+platform::db::DateTime LocalNow();
+
+}  // namespace carnelio

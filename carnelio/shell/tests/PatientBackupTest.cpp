@@ -1,0 +1,246 @@
+// Backup and restore on a fresh sample root each: the rows and files of the chosen patients or of the
+// physician go to a backup folder and come back equal; a damaged backup changes nothing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "carnelio/shell/AutoBackup.h"
+#include "carnelio/shell/BackupFiles.h"
+#include "carnelio/shell/PatientBackup.h"
+#include "carnelio/shell/RecordDeletion.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/TempDir.h"
+#include "platform/db/PatientDatabase.h"
+#include "platform/db/Schema.h"
+#include "tools/sampledata/SampleData.h"
+
+namespace carnelio {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::db::DateTime;
+
+class PatientBackupTest : public ::testing::Test {
+ protected:
+  // The sample root is built once; each test works on a copy of its own.
+  static void SetUpTestSuite() {
+    sample = new platform::TempDir;
+    sampledata::BuildSampleDataRoot(*sample / "root", *sample / "LumetraD.ini");
+  }
+  static void TearDownTestSuite() {
+    delete sample;
+    sample = nullptr;
+  }
+  PatientBackupTest() {
+    fs::copy(*sample / "root", Root(), fs::copy_options::recursive);
+    fs::create_directories(Folder());
+    db_.emplace(platform::db::OpenPatientDatabase(Root(), platform::db::OpenMode::ExistingOnly));
+  }
+
+  fs::path Root() const { return tmp_ / "root"; }
+  fs::path Folder() const { return tmp_ / "backup"; }
+  platform::db::Database& Db() { return *db_; }
+
+  // Every row of the patient tables that belongs to the patients, as text, table by table.
+  std::string Rows(const std::vector<long>& regNos) {
+    std::string out;
+    for (const char* table : {"PBNEW", "MOREINFO", "CASEANL", "FOLLOW", "REPORTS"})
+      for (long regNo : regNos) out += TableRows(table, "REG_NO", regNo);
+    return out;
+  }
+  std::string TableRows(const std::string& table, const std::string& column, long value) {
+    std::string columns;
+    for (const platform::db::ColumnDef& c : platform::db::SuiteTable(table).columns)
+      columns += (columns.empty() ? "" : " || '|' || ") + ("quote(\"" + c.name + "\")");
+    auto st = Db().Prepare("SELECT " + columns + " FROM \"" + table + "\" WHERE \"" + column + "\" = ?1 ORDER BY 1");
+    st.BindInt(1, value);
+    std::string out;
+    while (st.Step()) out += table + ": " + st.ColumnText(0) + "\n";
+    return out;
+  }
+  // The named files under Patdata with their content.
+  std::map<std::string, std::string> Files(const std::vector<long>& regNos) {
+    std::map<std::string, std::string> files;
+    for (long regNo : regNos)
+      for (const std::string& name : PatientFileNames(Db(), regNo)) {
+        const fs::path file = platform::ResolveDataPath(Root(), "Patdata\\" + name);
+        if (fs::exists(file)) files[name] = platform::ReadFileText(file);
+      }
+    return files;
+  }
+  int Count(const std::string& sql) {
+    auto st = Db().Prepare(sql);
+    return st.Step() ? int(st.ColumnInt(0)) : -1;
+  }
+  RestoreResult Restore(BackupScope scope, std::vector<long> patients, std::vector<std::string>* questions,
+                        bool answer) {
+    return RestoreBackup(Db(), Root(), Folder(), {scope, 1, std::move(patients)}, [&](const std::string& question) {
+      if (questions) questions->push_back(question);
+      return answer;
+    });
+  }
+
+  static platform::TempDir* sample;
+  platform::TempDir tmp_;
+  std::optional<platform::db::Database> db_;
+};
+platform::TempDir* PatientBackupTest::sample = nullptr;
+
+TEST_F(PatientBackupTest, TwoPatientsBackedUpDeletedAndRestoredComeBackWithTheirRowsAndFiles) {
+  const std::vector<long> patients{1, 2};
+  const std::string rows = Rows(patients);
+  const auto files = Files(patients);
+  ASSERT_GE(files.size(), 6u);  // case records, recorded cases, media and reports of the sample
+  const int recorded = Count("SELECT count(*) FROM BACKREST WHERE KIND = 'Selected Patients' AND IDDR = 1");
+  EXPECT_EQ(TakeBackup(Db(), Root(), Folder(), {BackupScope::SelectedPatients, 1, patients}), 2);
+  // The backup holds those two patients only, and the backup is on record.
+  std::vector<lumetra::PatientRecord> listed = ListBackupPatients(Folder(), 1);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[1].fname, "Tobin");
+  EXPECT_EQ(Count("SELECT count(*) FROM BACKREST WHERE KIND = 'Selected Patients' AND IDDR = 1"), recorded + 1);
+
+  for (long regNo : patients) ASSERT_EQ(DeletePatient(Db(), Root(), regNo), "");
+  ASSERT_EQ(Rows(patients), "");
+  ASSERT_TRUE(Files(patients).empty());
+
+  std::vector<std::string> questions;
+  RestoreResult result = Restore(BackupScope::SelectedPatients, patients, &questions, true);
+  EXPECT_TRUE(questions.empty());  // nothing was replaced, so nothing was asked
+  EXPECT_EQ(result.patients, 2);
+  EXPECT_EQ(Rows(patients), rows);
+  EXPECT_EQ(Files(patients), files);
+  EXPECT_FALSE(fs::exists(platform::ResolveDataPath(Root(), "Patdata\\.Restore.db")));
+}
+
+TEST_F(PatientBackupTest, RestoringAPatientTheDatabaseHoldsAsksAndNoChangesNothing) {
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
+  Db().Exec("UPDATE PBNEW SET FNAME = 'Lenora' WHERE REG_NO = 1");
+  const std::string changed = Rows({1});
+
+  std::vector<std::string> questions;
+  EXPECT_TRUE(Restore(BackupScope::CurrentPatient, {1}, &questions, false).cancelled);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_NE(questions[0].find("1 Lenora Fairholm"), std::string::npos) << questions[0];
+  EXPECT_EQ(Rows({1}), changed);
+
+  EXPECT_EQ(Restore(BackupScope::CurrentPatient, {1}, nullptr, true).patients, 1);
+  EXPECT_EQ(Count("SELECT count(*) FROM PBNEW WHERE REG_NO = 1 AND FNAME = 'Lena'"), 1);
+  // The database as it was before the restore is kept.
+  platform::db::Database before(platform::ResolveDataPath(Root(), kBeforeRestoreName),
+                                platform::db::OpenMode::ExistingOnly);
+  auto st = before.Prepare("SELECT FNAME FROM PBNEW WHERE REG_NO = 1");
+  ASSERT_TRUE(st.Step());
+  EXPECT_EQ(st.ColumnText(0), "Lenora");
+}
+
+TEST_F(PatientBackupTest, ARestoredReportWhoseNumberIsTakenGetsTheNextNumberWithItsFile) {
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
+  const std::string report = platform::ReadFileText(platform::ResolveDataPath(Root(), "Patdata\\Reports\\1.rep"));
+  ASSERT_EQ(DeletePatient(Db(), Root(), 1), "");
+  Db().Exec("INSERT INTO REPORTS (REG_NO, RPT_ID, RPT_TYPE) VALUES (3, 1, 'Bill')");
+  Restore(BackupScope::CurrentPatient, {1}, nullptr, true);
+  EXPECT_EQ(Count("SELECT count(*) FROM REPORTS WHERE RPT_ID = 1 AND REG_NO = 3"), 1);
+  auto st = Db().Prepare("SELECT RPT_ID FROM REPORTS WHERE REG_NO = 1 ORDER BY RPT_ID");
+  std::vector<long> ids;
+  while (st.Step()) ids.push_back(long(st.ColumnInt(0)));
+  // Report 1 takes number 2, so the patient's own report 2 moves on to 3.
+  EXPECT_EQ(ids, (std::vector<long>{2, 3}));
+  EXPECT_EQ(platform::ReadFileText(platform::ResolveDataPath(Root(), "Patdata\\Reports\\2.rep")), report);
+}
+
+TEST_F(PatientBackupTest, PhysicianDataIsBackedUpAloneAndRestored) {
+  EXPECT_EQ(TakeBackup(Db(), Root(), Folder(), {BackupScope::PhysicianData, 1, {}}), 0);
+  EXPECT_TRUE(ListBackupPatients(Folder(), 1).empty());
+  const std::string physician = TableRows("PHYSIDAT", "IDDR", 1) + TableRows("PHYSIPWD", "IDDR", 1);
+  Db().Exec("DELETE FROM PHYSIPWD; UPDATE PHYSIDAT SET CITY = 'Elsewhere'");
+  std::vector<std::string> questions;
+  EXPECT_EQ(Restore(BackupScope::PhysicianData, {}, &questions, true).physicians, 1);
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_EQ(TableRows("PHYSIDAT", "IDDR", 1) + TableRows("PHYSIPWD", "IDDR", 1), physician);
+  EXPECT_EQ(Count("SELECT count(*) FROM PBNEW"), 6);
+}
+
+TEST_F(PatientBackupTest, ADamagedOrMissingBackupIsRefusedAndNothingChanges) {
+  EXPECT_THROW(ListBackupPatients(Folder(), 1), BackupError);
+  try {
+    Restore(BackupScope::AllPatients, {}, nullptr, true);
+    ADD_FAILURE();
+  } catch (const BackupError& e) {
+    EXPECT_EQ(std::string(e.what()), NoBackupDatabaseMessage(Folder().string()));
+  }
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::AllPatients, 1, {}});
+  const fs::path file = BackupDatabasePath(Folder());
+  const std::string good = platform::ReadFileText(file);
+  const std::string rows = Rows({1, 2, 3, 4, 5, 6});
+  for (std::string damaged : {std::string(good.size(), 'x'), good.substr(0, good.size() / 2)}) {
+    platform::AtomicWriteFile(file, damaged);
+    EXPECT_THROW(Restore(BackupScope::AllPatients, {}, nullptr, true), BackupError);
+    EXPECT_EQ(Rows({1, 2, 3, 4, 5, 6}), rows);
+    EXPECT_FALSE(fs::exists(platform::ResolveDataPath(Root(), kBeforeRestoreName)));
+  }
+}
+
+TEST_F(PatientBackupTest, ARestoreThatFailsHalfwayChangesNothing) {
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
+  Db().Exec("UPDATE PBNEW SET FNAME = 'Lenora' WHERE REG_NO = 1");
+  const std::string rows = Rows({1});
+  const auto files = Files({1});
+  // The copy of the recorded case cannot be written beside its place: a folder holds the name.
+  fs::create_directories(platform::ResolveDataPath(Root(), "Patdata") / ".1.rsy.copy");
+  EXPECT_THROW(Restore(BackupScope::CurrentPatient, {1}, nullptr, true), BackupError);
+  EXPECT_EQ(Rows({1}), rows);
+  EXPECT_EQ(Files({1}), files);
+  EXPECT_FALSE(fs::exists(platform::ResolveDataPath(Root(), "Patdata") / ".1.cas.copy"));
+}
+
+TEST_F(PatientBackupTest, TheDataRootItselfIsRefusedAsABackupFolder) {
+  const std::string rows = Rows({1, 2, 3, 4, 5, 6});
+  EXPECT_THROW(TakeBackup(Db(), Root(), Root(), {BackupScope::CurrentPatient, 1, {1}}), BackupError);
+  EXPECT_THROW(RestoreBackup(Db(), Root(), Root(), {BackupScope::AllPatients, 1, {}}, {}), BackupError);
+  EXPECT_EQ(Rows({1, 2, 3, 4, 5, 6}), rows);
+}
+
+TEST(AutoBackupDue, FollowsTheFrequencyFromTheLastBackup) {
+  const auto day = [](int y, int m, int d) { return DateTime::Date(y, m, d); };
+  struct Case {
+    BackupFrequency frequency;
+    std::optional<DateTime> last;
+    DateTime now;
+    bool due;
+  } cases[] = {
+      {BackupFrequency::None, std::nullopt, day(2024, 1, 1), false},
+      {BackupFrequency::Daily, std::nullopt, day(2024, 1, 1), true},
+      {BackupFrequency::Daily, DateTime{2024, 1, 1, 9, 0, 0}, DateTime{2024, 1, 1, 23, 0, 0}, false},
+      {BackupFrequency::Daily, DateTime{2024, 1, 1, 23, 0, 0}, DateTime{2024, 1, 2, 8, 0, 0}, true},
+      {BackupFrequency::Weekly, day(2024, 2, 26), day(2024, 3, 3), false},
+      {BackupFrequency::Weekly, day(2024, 2, 26), day(2024, 3, 4), true},
+      {BackupFrequency::Monthly, day(2024, 1, 15), day(2024, 2, 14), false},
+      {BackupFrequency::Monthly, day(2024, 1, 15), day(2024, 2, 15), true},
+      {BackupFrequency::Monthly, day(2024, 1, 31), day(2024, 2, 29), true},
+      {BackupFrequency::Monthly, day(2023, 12, 20), day(2024, 1, 19), false},
+      {BackupFrequency::Monthly, day(2023, 11, 20), day(2024, 1, 1), true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(AutoBackupDue(c.frequency, c.last, c.now), c.due)
+        << FrequencyName(c.frequency) << " " << c.now.ToText() << " after " << (c.last ? c.last->ToText() : "none");
+}
+
+TEST_F(PatientBackupTest, TheAutomaticBackupCopiesEverythingOncePerPeriod) {
+  const DateTime now = LocalNow();
+  EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), "C:\\Patdata\\", BackupFrequency::Daily, 1, now).substr(0, 28),
+            "Auto Backup could not be tak");
+  EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::None, 1, now), "");
+  EXPECT_FALSE(fs::exists(BackupDatabasePath(Folder())));
+  EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, now), "");
+  EXPECT_EQ(ListBackupPatients(Folder(), 1).size(), 6u);
+  EXPECT_TRUE(fs::exists(Folder() / "Patdata" / "1.cas"));
+  ASSERT_TRUE(LastAutoBackup(Db()).has_value());
+  fs::remove(BackupDatabasePath(Folder()));
+  EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, now), "");
+  EXPECT_FALSE(fs::exists(BackupDatabasePath(Folder())));  // not due again the same day
+}
+
+}  // namespace
+}  // namespace carnelio

@@ -1,0 +1,269 @@
+#include "carnelio/shell/ui/CMediaFilesDlg.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include "carnelio/physicians/ui/TitleStatic.h"
+#include "carnelio/shell/CMoreInfoRS.h"
+#include "carnelio/shell/MediaLists.h"
+#include "carnelio/shell/RecordDeletion.h"
+#include "controls/ImageButton.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/GeneratedPage.h"
+#include "platform/gui/MediaPlayer.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/QtText.h"
+#include "platform/gui/WebBrowser.h"
+
+namespace carnelio {
+namespace {
+
+using platform::PromptButtons;
+using platform::PromptIcon;
+
+struct KindTexts {
+  const char* name;  // of the widgets
+  const char* playCaption;
+  const char* addCaption;
+  const char* playTip;
+  const char* addTip;
+  const char* deleteTip;
+  const char* emptyOnPlay;
+  const char* noSelectionOnPlay;
+  const char* filter;
+};
+
+const KindTexts kKinds[] = {
+    {"sound", "Play", "Add", "Play Selected Sound File", "Add Sound File to List",
+     "Delete Selected Sound File from List", "No sound files in list.", "Please select a file to play.",
+     "Audio Files (*.wav *.snd *.au *.aif *.aifc *.aiff);;All Files (*)"},
+    {"video", "Play", "Add", "Play Selected Video", "Add Video File to List", "Delete Selected Video from List",
+     "No video files in list.", "Please select a file to play.",
+     "Video Files (*.avi);;Movie Files (MPEG) (*.m1v *.mp2 *.mpa *.mpe *.mpeg *.mpg);;QuickTime Files (*.mov *.qt);;"
+     "All Motion Picture Files (*.avi *.m1v *.mp2 *.mpa *.mpe *.mpeg *.mpg *.mov *.qt);;All Files (*)"},
+    {"image", "Display", "Add", "Display Selected Image", "Add Image File to List", "Delete Image File from List",
+     "No image files in list.", "Please select a file to display.",
+     "Bitmap Files (*.bmp);;JPEG Filter (*.jpg *.jpeg);;Graphics Interchange Format (*.gif);;"
+     "All Picture Files (*.bmp *.jpg *.jpeg *.gif);;All Files (*)"},
+};
+
+std::string* ListField(MoreInfoRecord& row, CMediaFilesDlg::Kind kind) {
+  return kind == CMediaFilesDlg::kSound ? &row.sound : kind == CMediaFilesDlg::kVideo ? &row.video : &row.image;
+}
+
+std::string Selected(const QComboBox& list) { return platform::FromQString(list.currentText()); }
+
+// The copy of `source` in the media folder, readable by its owner only; false (and no partial copy) on failure.
+bool CopyIntoMedia(const std::filesystem::path& source, const std::filesystem::path& target) {
+  std::error_code ec;
+  std::filesystem::create_directories(target.parent_path(), ec);
+  if (!std::filesystem::copy_file(source, target, ec) || ec) {
+    std::filesystem::remove(target, ec);
+    return false;
+  }
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+  return true;
+}
+
+}  // namespace
+
+CMediaFilesDlg::CMediaFilesDlg(std::filesystem::path dataRoot, platform::db::Database& db, long regNo, ShowHelp help,
+                               QWidget* parent)
+    : platform::HelpDialog(kHelpTopic, std::move(help), parent),
+      m_dataRoot(std::move(dataRoot)),
+      m_db(db),
+      m_regNo(regNo),
+      m_pStack(new QStackedLayout),
+      m_pBrowser(new platform::CWebBrowser),
+      m_pPlayer(new platform::CMediaPlayer2) {
+  setWindowTitle("Patient Media Files");
+  auto* grid = new QGridLayout;
+  const QStyle::StandardPixmap playIcons[] = {QStyle::SP_MediaVolume, QStyle::SP_MediaPlay,
+                                              QStyle::SP_FileDialogContentsView};
+  for (int k = kSound; k <= kImage; ++k) {
+    const Kind kind = Kind(k);
+    const KindTexts& t = kKinds[k];
+    const std::string name = t.name;
+    m_lists[k] = new QComboBox;
+    m_lists[k]->setObjectName(platform::ToQString(name + "List"));
+    m_lists[k]->setMinimumContentsLength(24);
+    auto* play = MakeImageButton(t.playCaption, (name + "Play").c_str(), playIcons[k], t.playTip, style());
+    auto* add =
+        MakeImageButton(t.addCaption, (name + "Add").c_str(), QStyle::SP_FileDialogNewFolder, t.addTip, style());
+    auto* del = MakeImageButton("Del", (name + "Delete").c_str(), QStyle::SP_TrashIcon, t.deleteTip, style());
+    connect(play, &QPushButton::clicked, this, [this, kind] { OnPlay(kind); });
+    connect(add, &QPushButton::clicked, this, [this, kind] { OnAdd(kind); });
+    connect(del, &QPushButton::clicked, this, [this, kind] { OnDelete(kind); });
+    const char* const labels[] = {"Sound", "Video", "Image"};
+    grid->addWidget(new QLabel(labels[k]), k, 0);
+    grid->addWidget(m_lists[k], k, 1);
+    grid->addWidget(play, k, 2);
+    grid->addWidget(add, k, 3);
+    grid->addWidget(del, k, 4);
+  }
+  grid->setColumnStretch(1, 1);
+  auto* close = MakeImageButton("Close", "closeButton", QStyle::SP_DialogCloseButton, "Close", style(), 24);
+  close->setFixedSize(90, 52);
+  const controls::IconAboveCaption place =
+      controls::PlaceIconAboveCaption(close->size(), close->fontMetrics().size(0, "Close"), 24, 5);
+  close->SetIconPos(place.icon.x(), place.icon.y());
+  close->SetTextPos(place.caption.x(), place.caption.y());
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  grid->addWidget(close, 0, 5, 3, 1, Qt::AlignCenter);
+
+  m_pBrowser->setObjectName("browser");
+  m_pPlayer->setObjectName("player");
+  m_pStack->addWidget(m_pBrowser);
+  m_pStack->addWidget(m_pPlayer);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(MakeTitleStatic("Patient Media Files"));
+  layout->addLayout(grid);
+  layout->addLayout(m_pStack, 1);
+  resize(640, 520);
+  LoadLists();
+}
+
+void CMediaFilesDlg::LoadLists() {
+  MoreInfoRecord values;
+  try {
+    values = CMoreInfoRS(m_db).SelectByRegNo(m_regNo).value_or(MoreInfoRecord{});
+  } catch (const std::exception& e) {
+    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+  }
+  for (int k = kSound; k <= kImage; ++k) {
+    for (const std::string& name : SplitMediaList(*ListField(values, Kind(k))))
+      m_lists[k]->addItem(platform::ToQString(name));
+    if (m_lists[k]->count() > 0) m_lists[k]->setCurrentIndex(0);
+  }
+}
+
+std::string CMediaFilesDlg::ListText(Kind kind) const {
+  std::vector<std::string> names;
+  for (int i = 0; i < m_lists[kind]->count(); ++i) names.push_back(platform::FromQString(m_lists[kind]->itemText(i)));
+  return JoinMediaList(names);
+}
+
+bool CMediaFilesDlg::StoreList(Kind kind, const std::string& list, const std::string& select) {
+  try {
+    MoreInfoRecord row = CMoreInfoRS(m_db).SelectByRegNo(m_regNo).value_or(MoreInfoRecord{});
+    row.regNo = m_regNo;
+    *ListField(row, kind) = list;
+    CMoreInfoRS(m_db).Save(row);
+  } catch (const std::exception& e) {
+    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    return false;
+  }
+  QComboBox& combo = *m_lists[kind];
+  combo.clear();
+  for (const std::string& name : SplitMediaList(list)) combo.addItem(platform::ToQString(name));
+  combo.setCurrentIndex(std::max(0, combo.findText(platform::ToQString(select))));
+  return true;
+}
+
+void CMediaFilesDlg::OnAdd(Kind kind) {
+  std::string list = ListText(kind);
+  if (SplitMediaList(list).size() >= kMaxMediaFiles) {
+    platform::Prompt("Limited to store only 5 files", PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  QFileDialog dialog(this, "Open", QString(), kKinds[kind].filter);
+  dialog.setObjectName("addFileDialog");
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const std::filesystem::path source = platform::PathFromQString(dialog.selectedFiles().front());
+  const std::string name = source.filename().string();
+  std::optional<std::filesystem::path> target = MediaFile(m_dataRoot, name);
+  if (AddMediaName(list, name) != MediaAdd::Added || !target) {
+    platform::Prompt("The file name \"" + name + "\" cannot be kept: please rename the file and try again.",
+                     PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  if (std::filesystem::exists(*target)) {
+    platform::Prompt("File \"" + name + "\" already exists. It may belong to some other patient.\n" +
+                         "Please RENAME the file you Wish To Add and TRY AGAIN.\n" +
+                         "If this file already exists in your list then DELETE it and ADD again.",
+                     PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  if (!std::filesystem::is_regular_file(source) || !CopyIntoMedia(source, *target)) {
+    platform::Prompt("Enable to add file due to file copy error.", PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  if (!StoreList(kind, list, name)) {  // no name stored: no copy either
+    std::error_code ec;
+    std::filesystem::remove(*target, ec);
+  }
+}
+
+void CMediaFilesDlg::OnDelete(Kind kind) {
+  QComboBox& list = *m_lists[kind];
+  if (list.count() == 0) {
+    platform::Prompt("No files in list.");
+    return;
+  }
+  if (list.currentIndex() < 0) {
+    platform::Prompt("Please select a file to delete.");
+    return;
+  }
+  const std::string name = Selected(list);
+  if (platform::Prompt("Are you sure you want to delete \"" + name + "\"", PromptButtons::YesNo,
+                       PromptIcon::Question) != platform::PromptAnswer::Yes)
+    return;
+  // A file another patient also lists stays for him; a name that names no file of the folder removes nothing.
+  std::optional<std::filesystem::path> file = MediaFile(m_dataRoot, name);
+  bool shared = false;
+  try {
+    shared = MediaNamesOfOtherPatients(m_db, m_regNo).count(name) > 0;
+  } catch (const std::exception& e) {
+    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    return;
+  }
+  if (file && !shared) {
+    std::error_code ec;
+    std::filesystem::remove(*file, ec);
+    if (ec) {
+      platform::Prompt("Enable to delete file \"" + name + "\" from list", PromptButtons::Ok, PromptIcon::Error);
+      return;
+    }
+  }
+  std::string names = ListText(kind);
+  RemoveMediaName(names, name);
+  StoreList(kind, names, {});
+}
+
+void CMediaFilesDlg::OnPlay(Kind kind) {
+  QComboBox& list = *m_lists[kind];
+  if (list.count() == 0) {
+    platform::Prompt(kKinds[kind].emptyOnPlay);
+    return;
+  }
+  if (list.currentIndex() < 0) {
+    platform::Prompt(kKinds[kind].noSelectionOnPlay);
+    return;
+  }
+  std::optional<std::filesystem::path> file = MediaFile(m_dataRoot, Selected(list));
+  if (!file || !std::filesystem::is_regular_file(*file)) {
+    platform::Prompt("File does not exist.", PromptButtons::Ok, PromptIcon::Error);
+    return;
+  }
+  if (kind == kImage) {
+    ShowImage(*file);
+    return;
+  }
+  m_pStack->setCurrentWidget(m_pPlayer);
+  m_pPlayer->Play(file->string());
+}
+
+void CMediaFilesDlg::ShowImage(const std::filesystem::path& image) {
+  m_pPlayer->Stop();
+  m_pStack->setCurrentWidget(m_pBrowser);
+  platform::ShowGeneratedPage(*m_pBrowser, platform::ResolveDataPath(m_dataRoot, "metmad/template.html"),
+                              BuildImagePage(image));
+}
+
+}  // namespace carnelio

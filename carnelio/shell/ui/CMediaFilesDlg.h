@@ -1,0 +1,59 @@
+#pragma once
+// "Patient Media Files": up to five sound, five video and five image files of the current patient, copies in the
+// shared media folder. Add copies a picked file there, Delete removes it (unless another patient lists it too),
+// and each change is written to the patient's MOREINFO row at once. Sound and video play in the player, an image
+// shows in the browser, both in the same place.
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "platform/db/Database.h"
+#include "platform/gui/HelpDialog.h"
+
+class QComboBox;
+class QStackedLayout;
+
+namespace platform {
+class CMediaPlayer2;
+class CWebBrowser;
+}  // namespace platform
+
+namespace carnelio {
+
+class CMediaFilesDlg : public platform::HelpDialog {
+  Q_OBJECT
+ public:
+  static constexpr unsigned long kHelpTopic = 228;
+  enum Kind { kSound = 0, kVideo = 1, kImage = 2 };
+
+  CMediaFilesDlg(std::filesystem::path dataRoot, platform::db::Database& db, long regNo, ShowHelp help,
+                 QWidget* parent = nullptr);
+
+  void OnAdd(Kind kind);
+  void OnDelete(Kind kind);
+  // Plays the selected sound or video; shows the selected image.
+  void OnPlay(Kind kind);
+
+  QComboBox& List(Kind kind) const { return *m_lists[kind]; }
+  platform::CMediaPlayer2& Player() const { return *m_pPlayer; }
+  platform::CWebBrowser& Browser() const { return *m_pBrowser; }
+
+ private:
+  void LoadLists();
+  // The names the list of `kind` shows, joined.
+  std::string ListText(Kind kind) const;
+  // Writes `list` to the patient's row as the list of `kind` and shows it, `select` selected (else the first);
+  // false, after saying why, when the row could not be written.
+  bool StoreList(Kind kind, const std::string& list, const std::string& select);
+  void ShowImage(const std::filesystem::path& image);
+
+  std::filesystem::path m_dataRoot;
+  platform::db::Database& m_db;
+  long m_regNo;
+  std::array<QComboBox*, 3> m_lists{};
+  QStackedLayout* m_pStack;
+  platform::CWebBrowser* m_pBrowser;
+  platform::CMediaPlayer2* m_pPlayer;
+};
+
+}  // namespace carnelio

@@ -1,0 +1,257 @@
+#include "carnelio/shell/ui/CMoreInfoDlg.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "carnelio/clinical/ui/PatientHeader.h"
+#include "carnelio/physicians/ui/TitleStatic.h"
+#include "carnelio/shell/CMoreInfoRS.h"
+#include "carnelio/shell/ui/CMediaFilesDlg.h"
+#include "carnelio/shell/ui/CPreviewDlg.h"
+#include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/CarnelioCommands.h"
+#include "carnelio/shell/ui/MainFrame.h"
+#include "controls/ImageButton.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/QtText.h"
+
+namespace carnelio {
+namespace {
+
+constexpr int kCommentsLimit = 65535;
+
+QDate ToQDate(const platform::db::DateTime& d) {
+  return d.IsZero() ? QDate::currentDate() : QDate(d.year, d.month, d.day);
+}
+platform::db::DateTime FromQDate(const QDate& d) { return platform::db::DateTime::Date(d.year(), d.month(), d.day()); }
+
+QLineEdit* LimitedEdit(const char* name, int limit) {
+  auto* edit = new QLineEdit;
+  edit->setObjectName(name);
+  edit->setMaxLength(limit);
+  return edit;
+}
+
+// A date picker that never shows a day after today.
+QDateEdit* DatePicker(const char* name) {
+  auto* date = new QDateEdit(QDate::currentDate());
+  date->setObjectName(name);
+  date->setDisplayFormat("dd-MM-yyyy");
+  date->setCalendarPopup(true);
+  date->setMaximumDate(QDate::currentDate());
+  return date;
+}
+
+}  // namespace
+
+CMoreInfoDlg::CMoreInfoDlg(CarnelioContext& context, platform::db::Database& db, ShowHelp help, Hooks hooks,
+                           QWidget* parent)
+    : platform::HelpDialog(kHelpTopic, help, parent),
+      m_context(context),
+      m_db(db),
+      m_help(std::move(help)),
+      m_hooks(std::move(hooks)) {}
+
+int CMoreInfoDlg::DoModal() {
+  if (m_context.m_strPatRegNo.empty() || m_context.m_bPatientOpen != 1) {
+    platform::Prompt(
+        "Please Select a Patient to see its Information\n\n\t\tOR\n\nEnter New Patient Data & Save it before opening "
+        "this window",
+        platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    return -1;
+  }
+  OnInitDialog();
+  return platform::RunModal(*this);
+}
+
+void CMoreInfoDlg::OnInitDialog() {
+  setWindowTitle("Patient More Information.");
+  m_strRegNo = m_context.m_strPatRegNo;
+  m_pOccupation = LimitedEdit("occupation", 40);
+  m_pReligion = LimitedEdit("religion", 40);
+  m_pOpdNo = LimitedEdit("opdNo", 15);
+  m_pIpdNo = LimitedEdit("ipdNo", 15);
+  m_pDiet = new QComboBox;
+  m_pDiet->setObjectName("diet");
+  m_pDiet->addItems({"Vegetarian", "Non-Vegetarian", "Eggetarian"});
+  m_pOpdDate = DatePicker("opdDate");
+  m_pIpdDate = DatePicker("ipdDate");
+  m_pComments = new QPlainTextEdit;
+  m_pComments->setObjectName("comments");
+
+  auto* header = new PatientHeader(true);
+  header->ShowCurrent(m_context);
+  const platform::db::DateTime& first = m_context.m_dtPatFirstVisit;
+  if (!first.IsZero())
+    header->VisitDate()->setText(QString::asprintf("%02d-%02d-%04d", first.day, first.month, first.year));
+
+  auto* media = MakeImageButton("&Media >>", "mediaButton", QStyle::SP_DriveCDIcon,
+                                "Save Patients Sound, Video and Image files", style(), 24);
+  media->setFixedSize(90, 52);
+  const controls::IconAboveCaption place =
+      controls::PlaceIconAboveCaption(media->size(), media->fontMetrics().size(0, "Media "), 24);
+  media->SetIconPos(place.icon.x(), place.icon.y());
+  media->SetTextPos(place.caption.x(), place.caption.y());
+  m_pSave =
+      MakeImageButton("&Save", "saveButton", QStyle::SP_DialogSaveButton, "Save Patient More Information", style());
+  auto* preview =
+      MakeImageButton("&Print Preview", "previewButton", QStyle::SP_FileDialogContentsView, "Print Preview", style());
+  auto* clear = MakeImageButton("&Clear", "clearButton", QStyle::SP_DialogResetButton, "Clear Fields", style());
+  auto* close = MakeImageButton("Close", "closeButton", QStyle::SP_DialogCloseButton, "Exit this window", style());
+
+  auto* fields = new QGridLayout;
+  auto row = [fields](int r, int c, const char* label, QWidget* w) {
+    fields->addWidget(new QLabel(label), r, c);
+    fields->addWidget(w, r, c + 1);
+  };
+  row(0, 0, "Occupation :", m_pOccupation);
+  row(0, 2, "Religion :", m_pReligion);
+  row(1, 0, "Diet :", m_pDiet);
+  row(2, 0, "OPD Date :", m_pOpdDate);
+  row(2, 2, "OPD No. :", m_pOpdNo);
+  row(3, 0, "IPD Date :", m_pIpdDate);
+  row(3, 2, "IPD No. :", m_pIpdNo);
+  fields->addWidget(new QLabel("Comments :"), 4, 0, Qt::AlignTop);
+  fields->addWidget(m_pComments, 4, 1, 1, 3);
+  fields->addWidget(media, 0, 4, 2, 1, Qt::AlignCenter);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  for (QPushButton* b : std::initializer_list<QPushButton*>{m_pSave, preview, clear, close}) buttons->addWidget(b);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(MakeTitleStatic("Patient More Information"));
+  layout->addWidget(header);
+  layout->addLayout(fields, 1);
+  layout->addLayout(buttons);
+  resize(680, 480);
+
+  for (QLineEdit* edit : {m_pOccupation, m_pReligion, m_pOpdNo, m_pIpdNo})
+    connect(edit, &QLineEdit::textEdited, this, &CMoreInfoDlg::SetModified);
+  connect(m_pComments, &QPlainTextEdit::textChanged, this, &CMoreInfoDlg::SetModified);
+  connect(m_pDiet, &QComboBox::activated, this, &CMoreInfoDlg::SetModified);
+  for (QDateEdit* date : {m_pOpdDate, m_pIpdDate})
+    connect(date, &QDateEdit::dateChanged, this, &CMoreInfoDlg::SetModified);
+  connect(m_pSave, &QPushButton::clicked, this, &CMoreInfoDlg::OnSave);
+  connect(preview, &QPushButton::clicked, this, &CMoreInfoDlg::OnPreview);
+  connect(clear, &QPushButton::clicked, this, &CMoreInfoDlg::OnClear);
+  connect(media, &QPushButton::clicked, this, &CMoreInfoDlg::OnMedia);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+  Load();
+  if (m_context.m_bPatientUnsaved == 1) {
+    m_context.m_bPatientUnsaved = 0;
+    m_context.m_bPatientOpen = 1;
+  }
+  m_pSave->setEnabled(false);
+}
+
+void CMoreInfoDlg::Load() {
+  const std::optional<long> regNo = platform::ParseInteger<long>(m_strRegNo);
+  std::optional<MoreInfoRecord> row;
+  try {
+    if (regNo) row = CMoreInfoRS(m_db).SelectByRegNo(*regNo);
+  } catch (const std::exception& e) {  // a busy or damaged database: said, the fields stay empty
+    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+  }
+  if (!row) return;
+  m_bLoading = true;
+  m_pOccupation->setText(platform::ToQString(row->occupation));
+  m_pReligion->setText(platform::ToQString(row->religion));
+  m_pDiet->setCurrentIndex(std::max(0, m_pDiet->findText(platform::ToQString(row->diet))));
+  m_pOpdDate->setDate(ToQDate(row->opdDate));
+  m_pOpdNo->setText(platform::ToQString(row->opdNo));
+  m_pIpdDate->setDate(ToQDate(row->ipdDate));
+  m_pIpdNo->setText(platform::ToQString(row->ipdNo));
+  m_pComments->setPlainText(platform::ToQString(row->comments.substr(0, kCommentsLimit)));
+  m_bLoading = false;
+}
+
+void CMoreInfoDlg::SetModified() {
+  if (m_bLoading) return;
+  m_bModified = true;
+  m_pSave->setEnabled(true);
+}
+
+MoreInfoValues CMoreInfoDlg::Values() const {
+  MoreInfoValues v;
+  v.occupation = platform::FromQString(m_pOccupation->text());
+  v.religion = platform::FromQString(m_pReligion->text());
+  v.diet = platform::FromQString(m_pDiet->currentText());
+  v.opdDate = FromQDate(m_pOpdDate->date());
+  v.opdNo = platform::FromQString(m_pOpdNo->text());
+  v.ipdDate = FromQDate(m_pIpdDate->date());
+  v.ipdNo = platform::FromQString(m_pIpdNo->text());
+  v.comments = platform::FromQString(m_pComments->toPlainText()).substr(0, kCommentsLimit);
+  return v;
+}
+
+// The media lists stay as stored: the media dialog writes them itself.
+void CMoreInfoDlg::OnSave() {
+  const std::optional<long> regNo = platform::ParseInteger<long>(m_strRegNo);
+  if (!regNo) return;
+  try {
+    CMoreInfoRS rows(m_db);
+    MoreInfoRecord row = rows.SelectByRegNo(*regNo).value_or(MoreInfoRecord{});
+    const MoreInfoValues v = Values();
+    row.regNo = *regNo;
+    row.occupation = v.occupation;
+    row.religion = v.religion;
+    row.diet = v.diet;
+    row.opdDate = v.opdDate;
+    row.opdNo = v.opdNo;
+    row.ipdDate = v.ipdDate;
+    row.ipdNo = v.ipdNo;
+    row.comments = v.comments;
+    rows.Save(row);
+  } catch (const std::exception& e) {  // a busy or damaged database: said, nothing typed is lost
+    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    return;
+  }
+  m_bModified = false;
+  if (m_hooks.status) m_hooks.status(kSavedMessage);
+}
+
+void CMoreInfoDlg::OnClear() {
+  m_bLoading = true;  // clearing alone is no change to save
+  for (QLineEdit* edit : {m_pOccupation, m_pReligion, m_pOpdNo, m_pIpdNo}) edit->clear();
+  m_pComments->clear();
+  m_pDiet->setCurrentIndex(0);
+  m_pOpdDate->setDate(QDate::currentDate());
+  m_pIpdDate->setDate(QDate::currentDate());
+  m_bLoading = false;
+}
+
+void CMoreInfoDlg::OnPreview() {
+  if (m_hooks.preview) m_hooks.preview(Values());
+}
+
+void CMoreInfoDlg::OnMedia() {
+  const std::optional<long> regNo = platform::ParseInteger<long>(m_strRegNo);
+  if (!regNo) return;
+  CMediaFilesDlg media(m_context.m_szDataRoot, m_db, *regNo, m_help, this);
+  platform::RunModal(media);
+}
+
+bool RunMoreInfoDialog(CCarnelioApp& app) {
+  if (!app.Db()) return false;
+  CMoreInfoDlg::Hooks hooks;
+  hooks.status = [&app](const std::string& text) {
+    if (app.MainFrame()) app.MainFrame()->SetMessageText(platform::ToQString(text));
+  };
+  hooks.preview = [&app](const MoreInfoValues& values) {
+    CPreviewDlg preview(2, app.Context(), *app.Db(), HelpOf(app), app.MainFrame());
+    preview.SetMoreInfo(values);
+    preview.Run();
+  };
+  CMoreInfoDlg dialog(app.Context(), *app.Db(), HelpOf(app), std::move(hooks), app.MainFrame());
+  return dialog.DoModal() != -1;
+}
+
+}  // namespace carnelio

@@ -1,0 +1,39 @@
+// Screenshots of Backup & Restore (backing up, and restoring from a backup it lists), Auto Backup and the
+// version-7 folder dialog.
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+
+#include "carnelio/shell/PatientBackup.h"
+#include "carnelio/shell/ui/CAutoBackupDlg.h"
+#include "carnelio/shell/ui/CBackupRestoreDlg.h"
+#include "carnelio/shell/ui/CRestoreOldDbDlg.h"
+#include "carnelio/shell/ui/tests/MainWindowFixture.h"
+#include "platform/base/TempDir.h"
+#include "platform/gui/Gallery.h"
+
+class BackupGallery : public CarnelioMainWindow {};
+
+TEST_F(BackupGallery, BackupRestoreAutoBackupAndVersion7Folder) {
+  platform::TempDir backup;
+  AddPatient(15, 1, "Mrs.", "Lena", "", "Fairholm");
+  context_.m_szDataRoot = Root().string();
+  context_.m_strActivePhysicianId = "1";
+  context_.m_strPatRegNo = "12";
+  context_.m_strBackupPath = backup.Path().string() + "/";
+  carnelio::TakeBackup(Db(), Root(), backup.Path(), {carnelio::BackupScope::AllPatients, 1, {}});
+
+  carnelio::CBackupRestoreDlg dialog(context_, Db(), {});
+  dialog.findChild<QRadioButton*>("backupSelected")->click();
+  platform::SaveGalleryShot(dialog, "carnelio_backup_restore_backup");
+  dialog.findChild<QRadioButton*>("restoreRadio")->click();
+  dialog.findChild<QRadioButton*>("restoreSelected")->click();
+  platform::SaveGalleryShot(dialog, "carnelio_backup_restore_restore");
+
+  Settings().WriteString("AutoBackup", "frequency", "Weekly");
+  carnelio::CAutoBackupDlg autoBackup(context_, Settings(), {});
+  platform::SaveGalleryShot(autoBackup, "carnelio_auto_backup");
+  carnelio::CRestoreOldDbDlg old(Root().string() + "/Version7/", {});
+  platform::SaveGalleryShot(old, "carnelio_restore_version7");
+  EXPECT_TRUE(prompts_.Texts().empty());
+}
