@@ -2,12 +2,14 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "controls/LinkStatic.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/QtText.h"
 
@@ -54,6 +56,15 @@ int PictureRows(const AboutContent& content) {
   return rows;
 }
 
+QImage PictureFromFile(const std::filesystem::path& file) {
+  try {
+    const platform::Bytes bytes = platform::ReadFileBytes(file);
+    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()));
+  } catch (const platform::IoError&) {
+    return {};
+  }
+}
+
 }  // namespace
 
 // The framed area of the roll (static 117): shows the canvas the ticks draw on.
@@ -87,12 +98,20 @@ CAboutDlg::CAboutDlg(AboutContent content, QWidget* parent)
   links->addWidget(web, 0, 1);
   links->addWidget(new QLabel("E-Mail : "), 1, 0);
   links->addWidget(mail, 1, 1);
-  auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-  connect(ok, &QDialogButtonBox::accepted, this, &CAboutDlg::accept);
   auto* layout = new QVBoxLayout(this);
+  if (!m_content.pictureFile.empty()) {
+    auto* picture = new QLabel(this);
+    picture->setObjectName("1225");
+    picture->setPixmap(QPixmap::fromImage(PictureFromFile(m_content.pictureFile)));
+    layout->addWidget(picture, 0, Qt::AlignHCenter);
+  }
   layout->addWidget(m_area, 0, Qt::AlignHCenter);
   layout->addLayout(links);
-  layout->addWidget(ok);
+  if (m_content.okButton) {
+    auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(ok, &QDialogButtonBox::accepted, this, &CAboutDlg::accept);
+    layout->addWidget(ok);
+  }
 
   m_roll = std::make_unique<CreditsRoll>(m_content.credits, PictureRows(m_content));
   connect(&m_timer, &QTimer::timeout, this, &CAboutDlg::Tick);
@@ -104,6 +123,11 @@ controls::CLinkStatic* CAboutDlg::Link(int id) const { return findChild<controls
 void CAboutDlg::accept() {
   m_timer.stop();
   QDialog::accept();
+}
+
+void CAboutDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && m_content.help) return m_content.help();
+  QDialog::keyPressEvent(event);
 }
 
 void CAboutDlg::Tick() {

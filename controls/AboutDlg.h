@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,11 @@ struct AboutContent {
   std::string webPage;   // the URL link's target (its text is left empty)
   std::string mail;      // the mail link's target ("mailto:...")
   std::string mailText;  // the mail link's text
+  // A picture beside the roll (control 1225), read from this file whatever its format; none when empty, and an
+  // empty picture when the file cannot be read.
+  std::filesystem::path pictureFile = {};
+  bool okButton = true;             // a box without buttons ends by Escape or its close box
+  std::function<void()> help = {};  // F1; nothing when unset
 };
 
 // A program's logo for the roll: its name in bold letters of `ink` on a band of `background`.
@@ -45,6 +51,9 @@ class CAboutDlg : public QDialog {
   bool Rolling() const { return m_timer.isActive(); }
   controls::CLinkStatic* Link(int id) const;
   void accept() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   class RollArea;

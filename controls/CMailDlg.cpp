@@ -105,7 +105,7 @@ void CMailDlg::OnInitDialog() {
   if (m_nMode == MailMode::Feedback) {
     setWindowTitle("Kestrom Mail");
     m_to->setText(platform::ToQString(m_context.feedbackAddress));
-    m_subject->setText("Lumetra FeedBack - Suggestions");
+    m_subject->setText(platform::ToQString(m_context.program + " FeedBack - Suggestions"));
     m_suggestions->setChecked(true);
   } else {
     setWindowTitle("Refer Kestrom to Your Friend");
@@ -172,7 +172,7 @@ void CMailDlg::OnPrintPreview() {
     Tell("Unable to open file. Please try again.", platform::PromptIcon::Error);
     return;
   }
-  m_context.showPrintPreview(page, "Print Lumetra Feedback");
+  m_context.showPrintPreview(page, "Print " + m_context.program + " Feedback");
 }
 
 void CMailDlg::ShowStatus(const std::string& text) {
@@ -205,6 +205,8 @@ int RunMailDialog(MailMode mode, QWidget* parent, const MailCommandContext& cont
                   MailDlgContext{.dataRoot = context.dataRoot,
                                  .prompter = *platform::CurrentPrompter(),
                                  .mailer = mailer,
+                                 .feedbackAddress = context.feedbackAddress,
+                                 .program = context.program,
                                  .chooseSaveFile = {},
                                  .showPrintPreview = context.showPrintPreview,
                                  .showHelp = context.showHelp},

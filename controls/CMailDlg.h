@@ -28,6 +28,7 @@ struct MailDlgContext {
   platform::Prompter& prompter;
   platform::Mailer& mailer;
   std::string feedbackAddress = kFeedbackAddress;
+  std::string program = "Lumetra";  // the program the feedback is about (its subject, the printout's title)
   // Asks where to save the mail as text; an empty path when the user cancels.
   std::function<std::filesystem::path(QWidget* parent)> chooseSaveFile = {};
   // Shows a page of the data root in the print preview under a title; while unset, Print Preview is disabled.
@@ -77,6 +78,8 @@ class CMailDlg : public CShellDialog {
 // mail program, the program's prompter and a file dialog for Save.
 struct MailCommandContext {
   std::filesystem::path dataRoot;
+  std::string feedbackAddress = kFeedbackAddress;
+  std::string program = "Lumetra";
   std::function<void(const std::filesystem::path& page, const std::string& title)> showPrintPreview = {};
   std::function<void(unsigned long topic)> showHelp = {};
 };

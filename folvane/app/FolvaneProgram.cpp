@@ -3,8 +3,14 @@
 #include "folvane/search/ui/DrugMarkOptionsDlg.h"
 #include "folvane/search/ui/JournalSearchCommands.h"
 #include "folvane/shell/FolvaneSettings.h"
+#include "folvane/shell/ui/AppCommands.h"
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/FolvaneCommands.h"
+#include "folvane/shell/ui/FolvaneMatMedHost.h"
+#include "folvane/shell/ui/MainFrame.h"
+#include "lumetra/materiamedica/MmSearchRequest.h"
+#include "lumetra/materiamedica/ui/SaveRepSheet.h"
+#include "lumetra/repertory/ui/SharedTargets.h"
 #include "platform/gui/CommandTargets.h"
 #include "platform/gui/ModalRunner.h"
 
@@ -13,12 +19,19 @@ namespace folvane {
 // The word forms of a search take the American spellings of the start-up tables.
 FolvaneProgram::FolvaneProgram()
     : m_app(std::make_unique<CFolvaneApp>()),
+      m_commands(std::make_unique<FolvaneAppCommands>(*m_app)),
       m_search(std::make_unique<JournalSearchCommands>(*m_app, [this] { return m_app->m_tables.m_crossRefWords; })),
-      m_viewOptions(std::make_unique<platform::TargetRegistration>()) {
+      m_viewOptions(std::make_unique<platform::TargetRegistration>()),
+      m_saveAsRepertory(std::make_unique<platform::TargetRegistration>()) {
   m_viewOptions->Register(m_app->Workspace().Targets(), target::kViewOptions, [this](int) {
     CDrugMarkOptionsDlg dialog(SettingsFolderPath(m_app->m_szDataRoot));
     platform::RunModal(dialog);
   });
+  m_saveAsRepertory->Register(m_app->Workspace().Targets(), lumetra::kSaveMmSearchAsRepTarget,
+                              [this](int, const lumetra::MmSearchResults& results) {
+                                if (FolvaneMatMedHost* host = m_app->MatMedHost())
+                                  lumetra::RunSaveAsRepertory(*host, results, m_app->MainFrame());
+                              });
 }
 
 FolvaneProgram::~FolvaneProgram() = default;

@@ -10,6 +10,7 @@ class TargetRegistration;
 namespace folvane {
 
 class CFolvaneApp;
+class FolvaneAppCommands;
 class JournalSearchCommands;
 
 class FolvaneProgram {
@@ -24,8 +25,10 @@ class FolvaneProgram {
 
  private:
   std::unique_ptr<CFolvaneApp> m_app;
-  std::unique_ptr<JournalSearchCommands> m_search;              // the Search commands and their dialog
-  std::unique_ptr<platform::TargetRegistration> m_viewOptions;  // View/Options: the drug-mark ranges
+  std::unique_ptr<FolvaneAppCommands> m_commands;                   // the commands the application serves itself
+  std::unique_ptr<JournalSearchCommands> m_search;                  // the Search commands and their dialog
+  std::unique_ptr<platform::TargetRegistration> m_viewOptions;      // View/Options: the drug-mark ranges
+  std::unique_ptr<platform::TargetRegistration> m_saveAsRepertory;  // the results view's Save As Repertory
 };
 
 }  // namespace folvane

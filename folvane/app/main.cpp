@@ -11,5 +11,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Folvane");
   platform::ApplyAppStyle(app, platform::SuiteProgram::Folvane);
-  return platform::RunProgram<folvane::FolvaneProgram>(app, folvane::kProgramName);
+  // The start-up window comes first (an unattended start, the start-up test, goes without it); its Exit ends the
+  // program through the normal shutdown.
+  return platform::RunProgram<folvane::FolvaneProgram>(app, folvane::kProgramName,
+                                                       [](folvane::FolvaneProgram& program) {
+                                                         if (!program.App().ShowStartupWindow()) QApplication::quit();
+                                                       });
 }

@@ -84,6 +84,14 @@ std::vector<MenuPopup> FolvaneMenu(int menuId) {
   return menu;
 }
 
+std::vector<MenuItem> KeysWithoutMenuItems() {
+  return {{kHelp, {}, "F1"},
+          {kContextHelp, {}, "Shift+F1"},
+          {kNextPane, {}, "F6"},
+          {kPreviousPane, {}, "Shift+F6"},
+          {kEditCopy, {}, "Ctrl+Insert"}};
+}
+
 std::string ToolbarPrompt(int id) {
   // Two commands have a status text of their own; the others show the button's name as the tip.
   static const std::map<int, std::string> prompts{{kLargerFont, "Increment the FontSize\nIncrement Font"},

@@ -36,6 +36,9 @@ inline constexpr int kCloseAll = 32883;
 inline constexpr int kHelpTopics = 57667;
 inline constexpr int kAppAbout = 57664;
 inline constexpr int kContextHelp = 57669;
+inline constexpr int kHelp = 57670;
+inline constexpr int kNextPane = 57680;
+inline constexpr int kPreviousPane = 57681;
 inline constexpr int kLargerFont = 32818;
 inline constexpr int kSmallerFont = 32834;
 inline constexpr int kPreviousPage = 32835;
@@ -59,6 +62,10 @@ struct MenuPopup {
 
 // The popups of menu 128, 132 or 133, in order; empty for another id.
 std::vector<MenuPopup> FolvaneMenu(int menuId);
+
+// The keys of accelerator table 128 that no menu item shows: help, context help, the next and previous window and
+// copy's second key. (Its cut, paste and undo keys are left to the edit boxes, which handle them themselves.)
+std::vector<MenuItem> KeysWithoutMenuItems();
 
 // The tool tip and status text of a toolbar command ("<status>\n<tool tip>").
 std::string ToolbarPrompt(int id);

@@ -1,6 +1,7 @@
 #include "lumetra/materiamedica/SaveAsRepertory.h"
 
 #include <algorithm>
+#include <span>
 
 #include "lumetra/repertory/ChapterReader.h"
 #include "lumetra/repertory/ChapterWriter.h"
@@ -23,9 +24,13 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // The query language's operators, in the order the wording replaces them.
-std::string OperatorsToColons(std::string text) {
-  for (const char* op : {" Or ", " And ", " Ln ", " Wd2 ", " Wd4 ", " Wd6 ", " Adj ", " Pr ", " Rem ", " St "}) {
-    const std::string_view from(op);
+std::string OperatorsToColons(std::string text, QueryOperators operators) {
+  static constexpr std::string_view kMateriaMedica[] = {" Or ",  " And ", " Ln ", " Wd2 ", " Wd4 ",
+                                                        " Wd6 ", " Adj ", " Pr ", " Rem ", " St "};
+  static constexpr std::string_view kLibrary[] = {" Or ", " Ln ", " Wd2 ", " Wd4 ", " Wd6 ", " Adj ", " Art "};
+  using List = std::span<const std::string_view>;
+  const List list = operators == QueryOperators::Library ? List(kLibrary) : List(kMateriaMedica);
+  for (const std::string_view from : list) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 2))
       text.replace(at, from.size(), ": ");
   }
@@ -62,15 +67,17 @@ std::vector<DrugLevelRow> BuildDrugLevelRows(const std::vector<HitRemedyCount>& 
   return rows;
 }
 
-std::string WordingOfQuery(std::string query) { return OperatorsToColons(std::move(query)); }
+std::string WordingOfQuery(std::string query, QueryOperators operators) {
+  return OperatorsToColons(std::move(query), operators);
+}
 
 std::string FullSymptomName(std::string_view chapter, std::string_view wording) {
   return "[MM] [" + std::string(chapter.empty() ? std::string_view("Mind") : chapter) + "] " + std::string(wording);
 }
 
-std::string SavedSymptomName(std::string query) {
+std::string SavedSymptomName(std::string query, QueryOperators operators) {
   while (!query.empty() && query.back() == ':') query.pop_back();
-  if (query.find(']', 1) == std::string::npos) query = FullSymptomName("Mind", OperatorsToColons(query));
+  if (query.find(']', 1) == std::string::npos) query = FullSymptomName("Mind", OperatorsToColons(query, operators));
   return query;
 }
 

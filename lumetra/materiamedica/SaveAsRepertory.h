@@ -38,13 +38,17 @@ inline constexpr const char* kNoFullName = "---";
 std::vector<DrugLevelRow> BuildDrugLevelRows(const std::vector<HitRemedyCount>& remedies, unsigned totalHits,
                                              const DrugMarks& marks, const FullNameOf& fullNameOf);
 
+// Whose search language a query is in: the main program's materia medica search, or the library browser's book
+// search (which turns "Art" into ": " and keeps "And", "Pr", "Rem" and "St").
+enum class QueryOperators { MateriaMedica, Library };
+
 // The query with its operators turned into ": ", as the Add Symptoms page proposes the wording.
-std::string WordingOfQuery(std::string query);
+std::string WordingOfQuery(std::string query, QueryOperators operators = QueryOperators::MateriaMedica);
 // "[MM] [" chapter "] " wording; an empty chapter names "Mind".
 std::string FullSymptomName(std::string_view chapter, std::string_view wording);
 // The name the saving step works with: trailing ":" removed; a name without a "]" after its first character is
 // a bare query and gets its operators turned into ": " and "[MM] [Mind] " in front.
-std::string SavedSymptomName(std::string query);
+std::string SavedSymptomName(std::string query, QueryOperators operators = QueryOperators::MateriaMedica);
 // The chapter a full name names: after its last "[", up to the last "]" there ("Mind" for "[MM] [Mind] fear").
 std::string ChapterOfSymptomName(std::string_view name);
 

@@ -86,6 +86,21 @@ std::vector<QRect> TileRects(const QRect& area, int count, QSize minimum) {
   return rects;
 }
 
+void ArrangeMinimisedWindows(QMdiArea& area) {
+  const QSize room = area.viewport()->size();
+  int x = 0, bottom = room.height();
+  for (QMdiSubWindow* window : area.subWindowList()) {
+    if (!window->isMinimized()) continue;
+    const QSize size = window->size();
+    if (x > 0 && x + size.width() > room.width()) {
+      x = 0;
+      bottom -= size.height();
+    }
+    window->move(x, bottom - size.height());
+    x += size.width();
+  }
+}
+
 void CascadeWindows(QMdiArea& area) {
   const QList<QMdiSubWindow*> windows = ArrangedWindows(area);
   if (windows.isEmpty()) return;

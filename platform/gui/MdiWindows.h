@@ -21,6 +21,8 @@ std::vector<QRect> CascadeRects(const QRect& area, int count, int step);
 std::vector<QRect> TileRects(const QRect& area, int count, QSize minimum);
 
 void CascadeWindows(QMdiArea& area);
+// Arrange Icons: the minimised windows in rows along the bottom of the area, left to right, from the bottom up.
+void ArrangeMinimisedWindows(QMdiArea& area);
 // Tiles the windows where every one gets the room its view needs (a view placed by hand needs the box of its
 // controls); where the area is too small for that, the windows are cascaded instead of having their controls
 // cut off.

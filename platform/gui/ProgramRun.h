@@ -31,13 +31,14 @@ class ProgramRun {
 };
 
 // The whole life of an assembled program `Program`, whose App() has InitInstance() (false ends the program at
-// once) and ExitInstance() (the exit status).
+// once) and ExitInstance() (the exit status). `atStart` runs first thing in the event loop, as Exec says.
 template <class Program>
-int RunProgram(QApplication& app, const QString& title) {
+int RunProgram(QApplication& app, const QString& title, const std::function<void(Program&)>& atStart = {}) {
   ProgramRun run(title);
   Program program;
   auto& application = program.App();
-  if (application.InitInstance()) run.Exec(app);
+  if (application.InitInstance())
+    run.Exec(app, atStart ? std::function<void()>([&] { atStart(program); }) : std::function<void()>());
   return application.ExitInstance();
 }
 

@@ -32,12 +32,14 @@ struct MatMedChapter {
   const char* rubrics;
 };
 
-// Named unlike the chapters of the installed books, whose descriptions would otherwise name them.
+// Named unlike the chapters of the installed books, whose descriptions would otherwise name them. "Generalities"
+// has no rubric yet: a search saved into it makes its first.
 const MatMedChapter kMatMedChapters[] = {
     {"STOMACH", QColor(200, 60, 60), "2 Sample1 : |\n2 Sample2: |\n2 NAUSEA, constant: | Ip:3 Nux-v:2"},
     {"SLEEP", QColor(60, 120, 200), "2 Sample1 : |\n2 Sample2: |\n2 SLEEPLESSNESS from thoughts: | Coff:3 Nux-v:2"},
     {"FEVER", QColor(60, 160, 80), "2 Sample1 : |\n2 Sample2: |\n2 HEAT, burning: | Bell:3 Acon:2"},
     {"Mind", QColor(150, 90, 170), "2 Sample1 : |\n2 FEAR of death: | Acon:3 Ars:2"},
+    {"Generalities", QColor(200, 160, 40), ""},
 };
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {
@@ -85,7 +87,9 @@ void WriteMatMedRepertory(const std::filesystem::path& root) {
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(int(i) * size + 3, 3, size - 6, size - 6);
     names += std::string(c.name) + "\r\n";
-    WriteChapter(folder / c.name, SampleChapterFromText(root, std::string(c.name) + ".new", c.name, c.rubrics),
+    const std::string file = std::string(c.name) + ".new";
+    WriteChapter(folder / c.name,
+                 *c.rubrics ? SampleChapterFromText(root, file, c.name, c.rubrics) : SampleChapter{file, c.name, {}},
                  lumetra::FirstPrevious::Zero);
   }
   painter.end();

@@ -9,11 +9,14 @@
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/JourDoc.h"
 #include "folvane/shell/ui/MainFrame.h"
+#include "folvane/shell/ui/StartupDlg.h"
 #include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/FramePlacement.h"
 #include "platform/gui/HelpService.h"
+#include "platform/gui/Launcher.h"
+#include "platform/gui/ModalRunner.h"
 
 namespace folvane {
 namespace {
@@ -24,7 +27,10 @@ platform::ProfileFile Settings() { return platform::ProfileFile(platform::Settin
 
 }  // namespace
 
-CFolvaneApp::CFolvaneApp() { RegisterTemplates(); }
+CFolvaneApp::CFolvaneApp()
+    : m_launchProgram([](const std::string& program) { return platform::LaunchSiblingProgram(program); }) {
+  RegisterTemplates();
+}
 CFolvaneApp::~CFolvaneApp() = default;
 
 // The four window kinds in their fixed order: 1 topic as text, 2 search results, 3 topic as HTML, 4 topic
@@ -60,9 +66,24 @@ bool CFolvaneApp::InitInstance() {
   // The Materia Medica kind is prepared with its open dialog, hidden.
   MakeKindCurrent(kMatMedKind);
   if (!m_bClosing) m_matMedHost->MakeOpenDialog(true);
-  // With Startinit 0 or missing the start-up window comes first; until it exists the frame opens at once.
   platform::ShowMaximizedOnWorkArea(*m_mainFrame);
   return true;
+}
+
+bool CFolvaneApp::ShowStartupWindow() {
+  if (SkipsStartupWindow(Settings())) return true;
+  CStartupDlg startup(*this, m_mainFrame.get());
+  if (platform::RunModal(startup) == QDialog::Accepted) return true;
+  if (m_mainFrame) m_mainFrame->close();
+  return false;
+}
+
+void CFolvaneApp::WriteSetting(const char* section, const char* key, const std::string& value) {
+  try {
+    Settings().WriteString(section, key, value);
+  } catch (const std::exception&) {
+    platform::Prompt("Error Writing to ini file");
+  }
 }
 
 // The drive letters of a CD-ROM drive do not exist here: the probe finds no drive and changes nothing.

@@ -21,6 +21,9 @@ namespace folvane {
 class CMainFrame;
 class FolvaneMatMedHost;
 
+// The help command of WinHelp that opens a dialog's or window's topic by its context number.
+inline constexpr int kHelpContextCommand = 15;
+
 class CFolvaneApp {
  public:
   CFolvaneApp();
@@ -38,8 +41,13 @@ class CFolvaneApp {
   void MakeKindCurrent(std::size_t kind, bool searchCaptions = false);
   // Opens a new view of view kind 1..4; nothing while the kind has no view yet.
   void OpenView(int kind);
-  // Closes every open view.
+  // Closes every open view (a results view stops and joins its listing worker as it goes).
   void CloseAllViews();
+  // After start-up, unless [InitStart] Startinit is non-zero: the start-up window. Exit closes the main frame,
+  // which ends the program through its normal shutdown; false then.
+  bool ShowStartupWindow();
+  // Writes a value of "LumetraD.ini"; a failed write is reported.
+  void WriteSetting(const char* section, const char* key, const std::string& value);
   // Makes each topic of m_selectedTopics current in turn and opens its view (text or HTML by [Display] Type).
   // OpenSelectedTopics reads every topic from the book m_strBookName and empties the selection;
   // OpenTopicsKeepSelection reads each from its own book and keeps the selection. A topic whose book files
@@ -95,6 +103,10 @@ class CFolvaneApp {
   lumetra::MatMedCurrentTopic m_current;
   int m_nOpenedTopics = 0;  // topics made current by the last opener
   int m_nHtmlPageMode = 0;  // what the next HTML view shows: 3 the current topic
+  int m_nDisplayCmd = 0;    // View/HTML View or Text View, chosen since start-up: its item is checked
+  int m_nStartupCmd = 0;    // View/Startup Window once it was chosen: its item is checked
+  // Starts a sibling program of the suite by name; false (reported) when it cannot start. Tests replace it.
+  std::function<bool(const std::string& program)> m_launchProgram;
 
  private:
   void RegisterTemplates();

@@ -25,13 +25,12 @@ namespace {
 constexpr std::size_t kPieceSize = 70000;
 constexpr const char* kRegionSearched = "Specified Region Searched !";
 constexpr int kMinFontSize = 8, kMaxFontSize = 40;
-constexpr int kHelpContextCommand = 15;
 
 }  // namespace
 
 FolvaneMatMedHost::FolvaneMatMedHost(CFolvaneApp& app)
     : m_app(app),
-      m_workspace(app.Workspace(), [&app](int kind) { app.OpenView(kind); }),
+      m_workspace(app.Workspace(), [this](int kind) { OpenFromSharedView(kind); }),
       m_filterDialogs(
           m_workspace.Targets(), [this] { return DataRoot(); },
           [this](unsigned long context) { ShowHelp(context, kHelpContextCommand); }) {
@@ -47,6 +46,14 @@ FolvaneMatMedHost::FolvaneMatMedHost(CFolvaneApp& app)
   m_reshowFavoritesTarget.Register(m_workspace.Targets(), lumetra::kFavoritesDlgTarget, [this](int) {
     if (m_viewState.m_bRestoreSearchDlg) MakeFavoritesDialog();
   });
+}
+
+// A shared view or dialog that opens the HTML view has put the page it wants into the view state; the
+// application's mode takes it over (its 3, a topic from a dialog, is the view state's 0), so that OpenView
+// passes it on rather than the mode of an earlier opening.
+void FolvaneMatMedHost::OpenFromSharedView(int kind) {
+  if (kind == kHtmlViewKind) m_app.m_nHtmlPageMode = m_viewState.m_nHtmlPageMode == 0 ? 3 : m_viewState.m_nHtmlPageMode;
+  m_app.OpenView(kind);
 }
 
 void FolvaneMatMedHost::MakeFavoritesDialog() {
@@ -190,6 +197,12 @@ lumetra::MatMedProgramStyle FolvaneMatMedHost::ProgramStyle() const {
   style.resultsTitle = m_app.m_strKindCaption + " - Search Results";
   style.resultsPrintCommand = cmd::kPrintPreview;
   style.resultsSaveCommand = cmd::kSave;
+  style.resultsSaveAsRepertoryCommand = cmd::kSaveAsRepertory;
+  style.saveAsRepertory.operators = lumetra::QueryOperators::Library;
+  style.saveAsRepertory.savedMessage = "File has been updated";
+  style.saveAsRepertory.clearEditRep = false;
+  style.saveAsRepertory.resetButton = "1215";
+  style.saveAsRepertory.noChapterList = "Unable to open file : Complete.hdr";
   if (m_searchResultsStyle) m_searchResultsStyle(style);
   return style;
 }

@@ -60,6 +60,7 @@ class FolvaneMatMedHost : public lumetra::MatMedViewHost {
   void StopReopening() { m_viewState.m_bRestoreSearchDlg = false; }
 
  private:
+  void OpenFromSharedView(int kind);
   // Queues the topics in the application's selection, opens them and takes them out again.
   int OpenQueued(const std::vector<int>& topicNumbers);
 

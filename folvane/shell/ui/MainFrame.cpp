@@ -38,6 +38,7 @@ CMainFrame::CMainFrame(CFolvaneApp& app, QWidget* parent) : QMainWindow(parent),
   AddCommands();
   ServeFrameCommands();
   BindFolvaneCommands(m_commands, app.Workspace().Targets());
+  ShowCheckMarks();
   // The active view's own commands join the frame's, and its menu shows: 132 for the search results, 133 for
   // the topic views; 128 when no view is open.
   connect(app.Workspace().Area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
@@ -60,8 +61,11 @@ void CMainFrame::AddCommands() {
                                    QKeySequence(QString::fromStdString(item.key))));
   for (const std::vector<int>& bar : {TopToolbarButtons(), BottomToolbarButtons()})
     for (int id : bar) m_commands.Add(id, {}, {}, QString::fromStdString(ToolbarPrompt(id)));
-  // A command without a menu item that has a key.
-  addAction(m_commands.Add(cmd::kContextHelp, {}, QKeySequence("Shift+F1")));
+  for (const MenuItem& key : KeysWithoutMenuItems()) {
+    QAction* action = m_commands.Add(key.id, {});
+    action->setShortcuts(action->shortcuts() << QKeySequence(QString::fromStdString(key.key)));
+    addAction(action);
+  }
 }
 
 // The commands the frame serves itself; the others are bound to their targets (FolvaneCommands).
@@ -74,8 +78,24 @@ void CMainFrame::ServeFrameCommands() {
   });
   m_commands.SetHandler(cmd::kWindowCascade, [this] { platform::CascadeWindows(*m_app.Workspace().Area()); });
   m_commands.SetHandler(cmd::kWindowTile, [this] { platform::TileWindows(*m_app.Workspace().Area()); });
+  m_commands.SetHandler(cmd::kWindowArrange, [this] { platform::ArrangeMinimisedWindows(*m_app.Workspace().Area()); });
   m_commands.SetHandler(cmd::kHelpTopics, [this] { OnHelpTopics(); });
   m_commands.SetHandler(cmd::kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
+  m_commands.SetHandler(cmd::kHelp, [this] { OnHelpTopics(); });
+  m_commands.SetHandler(cmd::kNextPane, [this] { m_app.Workspace().Area()->activateNextSubWindow(); });
+  m_commands.SetHandler(cmd::kPreviousPane, [this] { m_app.Workspace().Area()->activatePreviousSubWindow(); });
+}
+
+// The display items check the one chosen since start-up, Startup Window is checked once chosen; each stays
+// enabled exactly while its target is registered.
+void CMainFrame::ShowCheckMarks() {
+  const platform::CommandTargets& targets = m_app.Workspace().Targets();
+  for (int id : {cmd::kHtmlView, cmd::kTextView, cmd::kStartupWindow})
+    m_commands.SetUpdateHandler(id, [this, id, &targets](QAction& a) {
+      a.setEnabled(targets.Has(id == cmd::kStartupWindow ? target::kStartupWindow : target::kDisplayType));
+      a.setCheckable(true);
+      a.setChecked(id == m_app.m_nDisplayCmd || id == m_app.m_nStartupCmd);
+    });
 }
 
 void CMainFrame::ShowMenu(int menuId) {

@@ -34,6 +34,7 @@ class CMainFrame : public QMainWindow {
  private:
   void AddCommands();
   void ServeFrameCommands();
+  void ShowCheckMarks();
   void CreateTopToolBar();
   void CreateBottomToolBar();
 

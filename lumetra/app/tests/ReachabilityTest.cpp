@@ -25,6 +25,7 @@
 #include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
 #include "lumetra/materiamedica/ui/SearchFV.h"
 #include "lumetra/materiamedica/ui/SearchMatMedDlg.h"
+#include "lumetra/materiamedica/ui/tests/OpenMatMedDlgReach.h"
 #include "lumetra/remedies/ui/FullRemedyListDlg.h"
 #include "lumetra/repertorisation/ui/RepView.h"
 #include "lumetra/repertorisation/ui/StatisticsDlg.h"
@@ -56,14 +57,8 @@ constexpr const char* kSamplePassword = "sample42";
 // Commands and controls that need a state this test cannot make, each with the reason.
 const platform::testing::StaysDisabled kNeedsAnotherState = {
     {"command 32782", "Previous Recorded Symptoms: a patient with an earlier visit"},
-    // Choices made inside the dialog: a book and a remedy; topics of the remedy list.
+    // Choices made inside the dialog: a book and a remedy (the open dialog's: OpenMatMedDlgChoiceButtons).
     {"dialog lumetra::CMatMedOptionDlg button &OK", "a book and a remedy chosen in the dialog"},
-    {"dialog lumetra::COpenMatMedDlg button &Clear All", "topics of the remedy list"},
-    {"dialog lumetra::COpenMatMedDlg button Cl&ear", "topics of the remedy list"},
-    {"dialog lumetra::COpenMatMedDlg button Co&mpare", "topics of the remedy list"},
-    {"dialog lumetra::COpenMatMedDlg button Favor&ite", "topics of the remedy list"},
-    {"dialog lumetra::COpenMatMedDlg button Ope&n", "topics of the remedy list"},
-    {"dialog lumetra::COpenMatMedDlg button Open &All", "topics of the remedy list"},
     // The comparison view without an extraction: its book, print and record commands need a result.
     {"view lumetra::CCompareView command 216", "the comparison view needs an extraction"},
     {"view lumetra::CCompareView command 32779", "the comparison view needs an extraction"},
@@ -73,9 +68,6 @@ const platform::testing::StaysDisabled kNeedsAnotherState = {
     {"view lumetra::CSimSecView button 1077", "follows the choice of Acute"},
     {"view lumetra::CSimSecView button 1078", "follows the choice of Acute"},
     {"view lumetra::CSimSecView button 1079", "follows the choice of Acute"},
-    // The View All buttons of the open materia medica dialog are given no action of their own.
-    {"dialog lumetra::COpenMatMedDlg button &Books", "View All is given no action of its own"},
-    {"dialog lumetra::COpenMatMedDlg button Reme&dies", "View All is given no action of its own"},
 };
 
 class ReachabilityTest : public ::testing::Test {
@@ -141,7 +133,7 @@ class ReachabilityTest : public ::testing::Test {
   platform::ScriptedPrompter prompter;
   platform::ScriptedModalRunner runner;
   LumetraProgram program;
-  platform::testing::ReachabilityWalk reach{kNeedsAnotherState};
+  platform::testing::ReachabilityWalk reach{WithOpenMatMedDlg(kNeedsAnotherState)};
   std::function<void(QDialog&)>& inspect = reach.inspect;  // looks at each later dialog before it is cancelled
   QWidget* lookedAt = nullptr;                             // the view LookAround looked at last
 };

@@ -60,23 +60,6 @@ std::map<std::string, int> RemedyNumbersOfTopics(const MatMedTables& tables) {
   return remedyOf;
 }
 
-// What Save as Repertory lists: each hit by the abbreviation of its topic's remedy number; a hit whose remedy the
-// remedy table does not hold keeps its topic title, which the save then refuses.
-SearchResultsToSave HitsToSave(const MmSearchResults& results, const CRemedyTable* remedies) {
-  SearchResultsToSave save{{}, results.query};
-  for (int i = 0; i < results.engine->HitCount(); ++i) {
-    const std::optional<int> number = results.engine->GetHitRemedy(i);
-    const RemedyData* remedy = remedies && number ? remedies->Find(*number) : nullptr;
-    std::string name;
-    if (remedy)
-      name = remedy->abbreviation;
-    else
-      results.engine->GetHitTitle(name, i);
-    save.hitRemedies.push_back(std::move(name));
-  }
-  return save;
-}
-
 // The candidates whose remedies pass a kingdom filter dialog, in their order; nothing when it was cancelled.
 std::optional<std::vector<std::string>> RunKingdomFilter(const platform::CommandTargets& targets,
                                                          platform::TargetKey<FilterDialogRun*> target,
@@ -280,31 +263,11 @@ void LumetraMatMedHost::OnSearchMatMed() {
   platform::ShowModeless(*m_pSearchMatMedDlg);
 }
 
-void LumetraMatMedHost::OnBookList() {
-  platform::Bytes page;
-  try {
-    page = platform::ReadFileBytes(platform::ResolveDataPath(DataRoot(), "MetMad\\Compare\\BookList.htm"));
-  } catch (const platform::IoError&) {
-    platform::Prompt("Cannot Open File");
-    return;
-  }
-  try {
-    platform::AtomicWriteFile(platform::ResolveDataPath(DataRoot(), "MetMad\\Compare\\SymStat.html"), page);
-  } catch (const platform::IoError&) {
-    platform::Prompt("Unable to open file. Please try again.", platform::PromptButtons::Ok,
-                     platform::PromptIcon::Error);
-    return;
-  }
-  ViewState().m_strPreviewTitle = "Book List";
-  ViewState().m_nHtmlPageMode = 2;
-  ViewWorkspace().OpenView(kMyBrowserView);
-}
-
 std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordServices wordServices) {
   auto host = std::make_unique<LumetraMatMedHost>(app);
   LumetraMatMedHost* h = host.get();
   h->SetWordServices(std::move(wordServices));
-  h->m_bookListTarget.Register(app.Workspace().Targets(), kBookListTarget, [h](int) { h->OnBookList(); });
+  h->m_bookListTarget.Register(app.Workspace().Targets(), kBookListTarget, [h](int) { ShowBookList(*h); });
   h->m_searchMatMedTarget.Register(app.Workspace().Targets(), kSearchMatMedTarget, [h](int) { h->OnSearchMatMed(); });
   app.Workspace().SetViewFactory(kFileDisp, [h] { return new CFileDisp(*h); });
   app.Workspace().SetViewFactory(kMyBrowserView, [h] { return new CMyBrowserView(*h); });
@@ -341,10 +304,8 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordS
                                      h->ViewWorkspace().OpenView(kSearchFV);
                                    });
   h->m_saveAsRepertoryTarget.Register(
-      app.Workspace().Targets(), kSaveMmSearchAsRepTarget, [h](int, const MmSearchResults& results) {
-        if (!results.engine) return;
-        RunSaveAsRepertory(*h, HitsToSave(results, h->RemedyTable()), h->m_app.MainFrame());
-      });
+      app.Workspace().Targets(), kSaveMmSearchAsRepTarget,
+      [h](int, const MmSearchResults& results) { RunSaveAsRepertory(*h, results, h->m_app.MainFrame()); });
   h->m_keyNotesTarget.Register(
       app.Workspace().Targets(), kKeyNotesTarget,
       [h](int commandId, const BookSelection& selection) { RunKeyNotesCommand(*h, commandId, selection.remedy); });

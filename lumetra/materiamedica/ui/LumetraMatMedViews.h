@@ -64,8 +64,6 @@ class LumetraMatMedHost : public MatMedViewHost {
   void OnSearchMatMed();
   // The dialog whose prepared query the results view runs; null until F6 made one.
   CSearchMatMedDlg* SearchMatMedDlg() const { return m_pSearchMatMedDlg.get(); }
-  // The Book List command: the installed book list page shown in an HTML view.
-  void OnBookList();
   void SetWordServices(MmWordServices services) { m_wordServices = std::move(services); }
 
  private:

@@ -1,6 +1,9 @@
 #include "lumetra/materiamedica/ui/MatMedViewHost.h"
 
 #include "lumetra/repertory/ui/SharedTargets.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
 
 namespace lumetra {
 
@@ -24,6 +27,26 @@ bool TopicViewClosing(MatMedViewHost& host) {
 void ShowOriginDialog(MatMedViewHost& host) {
   if (const platform::TargetKey<void> target = OriginDialogTarget(DialogToReshow(host.ViewState())); target.IsSet())
     host.ViewWorkspace().Targets().Execute(target, 0);
+}
+
+void ShowBookList(MatMedViewHost& host) {
+  platform::Bytes page;
+  try {
+    page = platform::ReadFileBytes(platform::ResolveDataPath(host.DataRoot(), "MetMad\\Compare\\BookList.htm"));
+  } catch (const platform::IoError&) {
+    platform::Prompt("Cannot Open File");
+    return;
+  }
+  try {
+    platform::AtomicWriteFile(platform::ResolveDataPath(host.DataRoot(), "MetMad\\Compare\\SymStat.html"), page);
+  } catch (const platform::IoError&) {
+    platform::Prompt("Unable to open file. Please try again.", platform::PromptButtons::Ok,
+                     platform::PromptIcon::Error);
+    return;
+  }
+  host.ViewState().m_strPreviewTitle = "Book List";
+  host.ViewState().m_nHtmlPageMode = 2;
+  host.ViewWorkspace().OpenView(host.ProgramStyle().htmlView);
 }
 
 }  // namespace lumetra

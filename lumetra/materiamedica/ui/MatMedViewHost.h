@@ -13,6 +13,7 @@
 #include "lumetra/materiamedica/BookTables.h"
 #include "lumetra/materiamedica/KeynotePages.h"
 #include "lumetra/materiamedica/MatMedViewState.h"
+#include "lumetra/materiamedica/SaveAsRepertory.h"
 #include "lumetra/materiamedica/TopicPager.h"
 #include "lumetra/shell/MatMedOpening.h"
 #include "lumetra/shell/ui/CommandIds.h"
@@ -26,6 +27,17 @@ namespace lumetra {
 
 class CRemedyTable;
 struct MatHitPlace;
+
+// What differs between the programs' Save as Repertory: the search language its wording comes from, the message
+// after a save and whether the save also clears [EditRep], the id of the Reset button, and the message when the
+// chapter list cannot be read. The defaults are the main program's.
+struct SaveAsRepertoryStyle {
+  QueryOperators operators = QueryOperators::MateriaMedica;
+  const char* savedMessage = "Search results successfully saved as Matmed Repertory";
+  bool clearEditRep = true;
+  const char* resetButton = "1610";
+  const char* noChapterList = "Unable to open file : CompFile.txt";
+};
 
 // What differs between the programs that show these views: the view kinds they give them, the command ids of
 // the text view, its paging and texts, the kind of book the current books are and the browser's forms of the
@@ -56,8 +68,10 @@ struct MatMedProgramStyle {
   std::string resultsTitle = "Materia Medica Search Results";
   const char* noSearchHits = "No text found for the search word(s).";
   int resultsPrintCommand = cmd::kPrint;
-  int resultsSaveCommand = 0;  // saves the Adv rows as text; 0: none
+  int resultsSaveCommand = 0;             // saves the Adv rows as text; 0: none
+  int resultsSaveAsRepertoryCommand = 0;  // the menu's Save As Repertory; 0: the view's button only
   std::function<std::unique_ptr<controls::CPleaseWaitDlg>(int books, const std::string& query)> makeWaitDialog;
+  SaveAsRepertoryStyle saveAsRepertory;
 };
 
 class MatMedViewHost {
@@ -110,6 +124,10 @@ platform::TargetKey<void> OriginDialogTarget(OriginDialog dialog);
 // Called by a topic view as it goes: lowers the view count; true when it was the last view and the dialog
 // the views came from is to be shown again.
 bool TopicViewClosing(MatMedViewHost& host);
+// Book List: the installed book list page (MetMad\Compare\BookList.htm) copied to SymStat.html and shown in a new
+// HTML view titled "Book List". "Cannot Open File" without the page; a copy that cannot be written is reported
+// and opens no view.
+void ShowBookList(MatMedViewHost& host);
 // Shows the dialog the topic views came from again through the dialog's target (nothing while that dialog is
 // not part of the program).
 void ShowOriginDialog(MatMedViewHost& host);

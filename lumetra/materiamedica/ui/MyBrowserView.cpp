@@ -62,8 +62,11 @@ void CMyBrowserView::OnInitialUpdate() {
 }
 
 std::vector<platform::ViewCommand> CMyBrowserView::Commands() {
-  return {{cmd::kPrint, [this] { OnFilePrint(); }, [this] { return m_nMode == 2; }},
-          {kSpeakCommand, [this] { OnSpeak(); }, {}}};
+  // The library browser prints a topic page too; the main program only its ready pages.
+  const MatMedProgramStyle style = m_host.ProgramStyle();
+  std::function<bool()> printable;
+  if (!style.libraryBrowser) printable = [this] { return m_nMode == 2; };
+  return {{style.printCommand, [this] { OnFilePrint(); }, printable}, {kSpeakCommand, [this] { OnSpeak(); }, {}}};
 }
 
 void CMyBrowserView::ShowReadyPage() {

@@ -102,7 +102,7 @@ CSaveRep::CSaveRep(MatMedViewHost& host, const std::vector<std::string>& hitReme
   auto* remove = new QPushButton("&Delete", this);
   remove->setObjectName("1165");
   auto* reset = new QPushButton("&Reset", this);
-  reset->setObjectName("1610");
+  reset->setObjectName(m_host.ProgramStyle().saveAsRepertory.resetButton);
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(m_total, 0, 0);
@@ -116,9 +116,13 @@ CSaveRep::CSaveRep(MatMedViewHost& host, const std::vector<std::string>& hitReme
   buttons->addWidget(reset);
   grid->addLayout(buttons, 2, 2);
 
-  if (const CRemedyTable* table = m_host.RemedyTable())
+  if (const CRemedyTable* table = m_host.RemedyTable()) {
     for (int key = 0; key < table->RecordCount(); ++key)
       if (const RemedyData* r = table->Find(key)) m_addDrug->addItem(platform::ToQString(r->abbreviation));
+    if (table->RecordCount() == 0)  // a table loaded without names lists the abbreviations of "drug.dat"
+      for (int number = 0; number < table->DrugCount(); ++number)
+        m_addDrug->addItem(platform::ToQString(table->DrugAbbreviation(number)));
+  }
   m_addDrug->setCurrentIndex(-1);
 
   connect(m_selectDrug, &QComboBox::textActivated, this, &CSaveRep::OnSelectDrug);

@@ -5,10 +5,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "lumetra/materiamedica/MatSrCls.h"
+#include "lumetra/materiamedica/MmSearchRequest.h"
 #include "lumetra/materiamedica/SaveAsRepertory.h"
 #include "lumetra/materiamedica/ui/MatMedViewHost.h"
 #include "lumetra/materiamedica/ui/SaveRep.h"
 #include "lumetra/materiamedica/ui/SelSymptom.h"
+#include "lumetra/repertory/RemedyTable.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
@@ -16,8 +19,29 @@
 
 namespace lumetra {
 
+SearchResultsToSave HitsToSave(const MmSearchResults& results, const CRemedyTable* remedies) {
+  SearchResultsToSave save{{}, results.query};
+  for (int i = 0; i < results.engine->HitCount(); ++i) {
+    const std::optional<int> number = results.engine->GetHitRemedy(i);
+    const RemedyData* remedy = remedies && number ? remedies->Find(*number) : nullptr;
+    std::string name;
+    if (remedy)
+      name = remedy->abbreviation;
+    else if (remedies && number && *number < remedies->DrugCount())  // a table loaded without names
+      name = remedies->DrugAbbreviation(*number);
+    else
+      results.engine->GetHitTitle(name, i);
+    save.hitRemedies.push_back(std::move(name));
+  }
+  return save;
+}
+
 CSaveRepSheet::CSaveRepSheet(MatMedViewHost& host, SearchResultsToSave results, QWidget* parent)
-    : QDialog(parent), m_host(host), m_results(std::move(results)), m_pages(new QTabWidget(this)) {
+    : QDialog(parent),
+      m_host(host),
+      m_style(host.ProgramStyle().saveAsRepertory),
+      m_results(std::move(results)),
+      m_pages(new QTabWidget(this)) {
   setWindowTitle("Save as Repertory");
   m_saveRep = new CSaveRep(host, m_results.hitRemedies, m_pages);
   m_selSymptom = new CSelSymptom(host, m_pages);
@@ -58,7 +82,7 @@ bool CSaveRepSheet::SaveResults() {
   }
   std::string chapter = m_selSymptom->Chapter();
   SaveRubricRequest request{m_host.DataRoot(), chapter.empty() ? "Mind" : chapter,
-                            SavedSymptomName(m_selSymptom->FullName()), m_saveRep->Rows()};
+                            SavedSymptomName(m_selSymptom->FullName(), m_style.operators), m_saveRep->Rows()};
   SaveRubricResult result = SaveRubric(request, *remedies);
   if (!result.saved) {
     platform::Prompt(result.message);
@@ -70,7 +94,8 @@ bool CSaveRepSheet::SaveResults() {
     }
     return false;
   }
-  platform::Prompt("Search results successfully saved as Matmed Repertory");
+  platform::Prompt(m_style.savedMessage);
+  if (!m_style.clearEditRep) return true;
   try {
     platform::ProfileFile settings(platform::SettingsFilePath());
     settings.WriteString("EditRep", "EditOn", "0");
@@ -84,6 +109,10 @@ bool CSaveRepSheet::SaveResults() {
 void RunSaveAsRepertory(MatMedViewHost& host, SearchResultsToSave results, QWidget* parent) {
   CSaveRepSheet sheet(host, std::move(results), parent);
   platform::RunModal(sheet);
+}
+
+void RunSaveAsRepertory(MatMedViewHost& host, const MmSearchResults& results, QWidget* parent) {
+  if (results.engine) RunSaveAsRepertory(host, HitsToSave(results, host.RemedyTable()), parent);
 }
 
 }  // namespace lumetra

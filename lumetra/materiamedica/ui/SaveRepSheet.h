@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "lumetra/materiamedica/ui/MatMedViewHost.h"
+
 class QPushButton;
 class QTabWidget;
 
 namespace lumetra {
 
+class CRemedyTable;
 class CSaveRep;
 class CSelSymptom;
 class MatMedViewHost;
+struct MmSearchResults;
 
 // What the results view hands over: every hit's remedy abbreviation (the topic title of a hit whose remedy the
 // remedy table does not hold), in hit order, and the search's query text.
@@ -20,6 +24,10 @@ struct SearchResultsToSave {
   std::vector<std::string> hitRemedies;
   std::string query;
 };
+
+// What Save as Repertory lists: each hit by the abbreviation of its topic's remedy; a hit whose remedy the remedy
+// table does not hold keeps its topic title, which the save then refuses.
+SearchResultsToSave HitsToSave(const MmSearchResults& results, const CRemedyTable* remedies);
 
 class CSaveRepSheet : public QDialog {
   Q_OBJECT
@@ -40,6 +48,7 @@ class CSaveRepSheet : public QDialog {
   void ShowAddSymptoms();
 
   MatMedViewHost& m_host;
+  SaveAsRepertoryStyle m_style;
   SearchResultsToSave m_results;
   QTabWidget* m_pages;
   CSaveRep* m_saveRep;
@@ -49,5 +58,8 @@ class CSaveRepSheet : public QDialog {
 
 // Runs the sheet modally over `parent`.
 void RunSaveAsRepertory(MatMedViewHost& host, SearchResultsToSave results, QWidget* parent);
+// The same for the hits of a results view (nothing without its engine), which is what a program's
+// kSaveMmSearchAsRepTarget does.
+void RunSaveAsRepertory(MatMedViewHost& host, const MmSearchResults& results, QWidget* parent);
 
 }  // namespace lumetra

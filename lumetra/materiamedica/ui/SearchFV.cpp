@@ -182,6 +182,9 @@ std::vector<platform::ViewCommand> CSearchFV::Commands() {
       {style.resultsPrintCommand, [this] { OnPrint(); }, [this] { return m_bResultsReady; }},
       {cmd::kHelp, [this] { m_host.ShowHelp(kHelpTopic, kHelpTopicCommand); }, {}}};
   if (style.resultsSaveCommand != 0) commands.push_back({style.resultsSaveCommand, [this] { OnSave(); }, {}});
+  if (style.resultsSaveAsRepertoryCommand != 0)
+    commands.push_back({style.resultsSaveAsRepertoryCommand, [this] { OnSaveAsRepertory(); },
+                        [this] { return m_host.ViewWorkspace().Targets().Has(kSaveMmSearchAsRepTarget); }});
   return commands;
 }
 
@@ -538,6 +541,10 @@ void CSearchFV::OnSave() {
 }
 
 void CSearchFV::OnSaveAsRepertory() {
+  if (!m_request.remedyTools) {
+    platform::Prompt("To view this feature,Select  Search Materia Medica");
+    return;
+  }
   m_host.ViewState().m_bRestoreSearchDlg = true;
   m_host.ViewWorkspace().Targets().Execute(kSaveMmSearchAsRepTarget, 0,
                                            MmSearchResults{m_engine.get(), m_strQueryCopy});

@@ -55,6 +55,7 @@ CSelSymptom::CSelSymptom(MatMedViewHost& host, QWidget* parent)
 }
 
 void CSelSymptom::Init(const std::string& query) {
+  const SaveAsRepertoryStyle style = m_host.ProgramStyle().saveAsRepertory;
   m_initialised = true;
   m_filling = true;
   m_chapters->clear();
@@ -64,7 +65,7 @@ void CSelSymptom::Init(const std::string& query) {
     sorted.sort(Qt::CaseInsensitive);
     m_chapters->addItems(sorted);
   } else {
-    platform::Prompt("Unable to open file : CompFile.txt");
+    platform::Prompt(style.noChapterList);
   }
   m_chapters->setCurrentIndex(-1);
   for (int i = 0; i < m_chapters->count(); ++i)
@@ -72,7 +73,7 @@ void CSelSymptom::Init(const std::string& query) {
       m_chapters->setCurrentIndex(i);
       break;
     }
-  const std::string wording = WordingOfQuery(query).substr(0, kMaxWording);
+  const std::string wording = WordingOfQuery(query, style.operators).substr(0, kMaxWording);
   m_wording->setPlainText(platform::ToQString(wording));
   m_filling = false;
   ShowFullName(FullSymptomName("Mind", wording));

@@ -58,22 +58,6 @@ std::vector<int> IdsOf(const std::vector<CommandText>& buttons) {
 // A menu shows '&' as a mnemonic mark; a name with an ampersand keeps it as text.
 QString MenuText(const std::string& label) { return platform::ToQString(label).replace("&", "&&"); }
 
-// Arrange Icons: the minimised windows in rows along the bottom of the area, left to right, from the bottom up.
-void ArrangeMinimisedWindows(QMdiArea& area) {
-  const QSize room = area.viewport()->size();
-  int x = 0, bottom = room.height();
-  for (QMdiSubWindow* window : area.subWindowList()) {
-    if (!window->isMinimized()) continue;
-    const QSize size = window->size();
-    if (x > 0 && x + size.width() > room.width()) {
-      x = 0;
-      bottom -= size.height();
-    }
-    window->move(x, bottom - size.height());
-    x += size.width();
-  }
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame(CLumetraApp& app, QWidget* parent) : QMainWindow(parent), m_app(app) {
@@ -206,7 +190,7 @@ void CMainFrame::ServeCommands() {
   m_commands.SetHandler(kCloseAll, [this] { m_app.Workspace().CloseAllViews(); });
   m_commands.SetHandler(kWindowCascade, [this] { platform::CascadeWindows(*m_mdiArea); });
   m_commands.SetHandler(kWindowTile, [this] { platform::TileWindows(*m_mdiArea); });
-  m_commands.SetHandler(kWindowArrange, [this] { ArrangeMinimisedWindows(*m_mdiArea); });
+  m_commands.SetHandler(kWindowArrange, [this] { platform::ArrangeMinimisedWindows(*m_mdiArea); });
   m_commands.SetHandler(kClose, [this] {
     if (auto* frame = qobject_cast<platform::MdiChildFrame*>(m_mdiArea->activeSubWindow()))
       frame->SendCommand(platform::MdiChildFrame::kCloseCommand);

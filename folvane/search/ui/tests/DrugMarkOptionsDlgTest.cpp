@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "folvane/app/FolvaneProgram.h"
+#include "folvane/app/tests/FolvaneProgramTest.h"
 #include "folvane/search/ui/DrugMarkOptionsDlg.h"
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/MainFrame.h"
@@ -23,18 +24,11 @@ namespace {
 constexpr int kViewOptions = 32886;
 
 // View/Options of Folvane assembled on a fresh sample root, whose DrgMark.txt holds the default ranges.
-class DrugMarkOptionsTest : public ::testing::Test {
+class DrugMarkOptionsTest : public FolvaneProgramTest {
  protected:
   void SetUp() override {
-    ::setenv("LUMETRA_CONFIG_DIR", dir.Path().c_str(), 1);
-    sampledata::BuildSampleDataRoot(dir / "root", dir / "LumetraD.ini");
-    platform::ClearDataPathCache();
+    FolvaneProgramTest::SetUp();
     file = lumetra::DrugMarksPath(dir / "root");
-    ASSERT_TRUE(program.App().InitInstance());
-  }
-  void TearDown() override {
-    program.App().ExitInstance();
-    ::unsetenv("LUMETRA_CONFIG_DIR");
   }
 
   // Runs View/Options with `handler` for the dialog.
@@ -44,11 +38,7 @@ class DrugMarkOptionsTest : public ::testing::Test {
     EXPECT_EQ(modal.Runs(), 1);
   }
 
-  platform::TempDir dir;
   std::filesystem::path file;
-  platform::ScriptedPrompter prompter;
-  platform::ScriptedModalRunner modal;
-  FolvaneProgram program;
 };
 
 // A mark 1 maximum fills every start down the chain; a chain reaching a mark 5 start of 100 is refused and the

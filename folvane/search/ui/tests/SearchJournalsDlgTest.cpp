@@ -17,6 +17,7 @@
 #include "controls/ListCtrlEx.h"
 #include "controls/MyScroll.h"
 #include "folvane/app/FolvaneProgram.h"
+#include "folvane/app/tests/FolvaneProgramTest.h"
 #include "folvane/search/ui/JournalSearchCommands.h"
 #include "folvane/search/ui/SearchJournalsDlg.h"
 #include "folvane/shell/BookKinds.h"
@@ -41,19 +42,8 @@ constexpr int kSearchPhilosophy = 32858;
 constexpr int kSearchMatMed = 32772;
 
 // Folvane assembled on a fresh sample root; searches reach a recording results view.
-class SearchJournalsTest : public ::testing::Test {
+class SearchJournalsTest : public FolvaneProgramTest {
  protected:
-  void SetUp() override {
-    ::setenv("LUMETRA_CONFIG_DIR", dir.Path().c_str(), 1);
-    sampledata::BuildSampleDataRoot(dir / "root", dir / "LumetraD.ini");
-    platform::ClearDataPathCache();
-    ASSERT_TRUE(program.App().InitInstance());
-  }
-  void TearDown() override {
-    program.App().ExitInstance();
-    ::unsetenv("LUMETRA_CONFIG_DIR");
-  }
-
   // Search <kind> from the frame's own command; the dialog it shows.
   CSearchJournalsDlg& Open(int command) {
     EXPECT_TRUE(program.App().MainFrame()->Commands().Execute(command));
@@ -83,10 +73,6 @@ class SearchJournalsTest : public ::testing::Test {
     return program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
   }
 
-  platform::TempDir dir;
-  platform::ScriptedPrompter prompter;
-  platform::ScriptedModalRunner modal;
-  FolvaneProgram program;
   platform::TargetRegistration results;
   std::vector<lumetra::MmSearchRequest> requests;
 };

@@ -44,7 +44,6 @@ TEST_F(MainFrameTest, EveryCommandIsServedOrBoundAndWaitsForItsTarget) {
       for (const MenuItem& item : popup.items)
         if (item.id) ids.insert(item.id);
   for (const std::vector<int>& bar : {TopToolbarButtons(), BottomToolbarButtons()}) ids.insert(bar.begin(), bar.end());
-  ids.erase(cmd::kWindowArrange);  // minimised windows line up by themselves
   for (int id : ids) EXPECT_TRUE(table.HasHandler(id) || bound.count(id)) << id;
 
   const platform::CommandTargets& targets = app.Workspace().Targets();

@@ -83,7 +83,7 @@ TEST_F(MyRepertoryTest, UserRepertoryWithoutUserChapters) {
 TEST_F(MyRepertoryTest, MatMedRepertoryOpensTheChosenChapter) {
   runner.Queue([](QDialog& d) {
     auto& dialog = dynamic_cast<CSelectChapterDlg&>(d);
-    EXPECT_EQ(dialog.ChapterList()->count(), 4);
+    EXPECT_EQ(dialog.ChapterList()->count(), 5);
     dialog.ChapterList()->setCurrentRow(1);
     dialog.accept();
     return dialog.result();

@@ -1,0 +1,204 @@
+// The commands Folvane's application serves itself, run from the main frame of the assembled program on the
+// sample root, and its start-up window and About box.
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "controls/AboutDlg.h"
+#include "controls/CMailDlg.h"
+#include "controls/LinkStatic.h"
+#include "folvane/app/tests/FolvaneProgramTest.h"
+#include "folvane/shell/AboutCredits.h"
+#include "folvane/shell/FolvaneMenus.h"
+#include "folvane/shell/ui/FolvaneAbout.h"
+#include "folvane/shell/ui/StartupDlg.h"
+#include "lumetra/materiamedica/ui/MyBrowserView.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/Profile.h"
+#include "platform/gui/Gallery.h"
+
+namespace folvane {
+namespace {
+
+using V = std::vector<std::string>;
+
+class AppCommandsTest : public FolvaneProgramTest {
+ protected:
+  CMainFrame& Frame() { return *program.App().MainFrame(); }
+  bool Run(int id) { return Frame().Commands().Execute(id); }
+  std::string Setting(const char* section, const char* key) {
+    return platform::ProfileFile(dir / "LumetraD.ini").GetString(section, key, "NULL", 50);
+  }
+  bool Checked(int id) {
+    Frame().Commands().UpdateAll();
+    return Frame().Commands().Action(id)->isChecked();
+  }
+  int ViewCount() { return int(program.App().Workspace().Area()->subWindowList().size()); }
+  void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
+};
+
+// HTML View and Text View write [Display] Type and check the one chosen; Startup Window asks for the start-up
+// window at the next start and is checked from then on.
+TEST_F(AppCommandsTest, DisplayTypeAndStartupWindowWriteTheirSettings) {
+  EXPECT_FALSE(Checked(cmd::kHtmlView));
+  EXPECT_FALSE(Checked(cmd::kTextView));
+  for (auto [id, type] : {std::pair{cmd::kTextView, "TEXT"}, {cmd::kHtmlView, "HTML"}}) {
+    ASSERT_TRUE(Run(id));
+    EXPECT_EQ(Setting("Display", "Type"), type);
+    EXPECT_TRUE(Checked(id));
+    EXPECT_FALSE(Checked(id == cmd::kHtmlView ? cmd::kTextView : cmd::kHtmlView));
+  }
+  platform::ProfileFile(dir / "LumetraD.ini").WriteString("InitStart", "Startinit", "1");
+  EXPECT_FALSE(Checked(cmd::kStartupWindow));
+  ASSERT_TRUE(Run(cmd::kStartupWindow));
+  EXPECT_EQ(Setting("InitStart", "Startinit"), "0");
+  EXPECT_TRUE(Checked(cmd::kStartupWindow));
+  EXPECT_EQ(prompter.Texts(), V{});
+}
+
+// Book List copies the installed page to SymStat.html and shows it in an HTML view titled "Book List"; without
+// the page it says so and opens nothing.
+TEST_F(AppCommandsTest, BookListShowsTheInstalledPage) {
+  const auto compare = platform::ResolveDataPath(dir / "root", "MetMad\\Compare");
+  ASSERT_TRUE(Run(cmd::kBookList));
+  Settle();
+  auto* view = program.App().Workspace().Views().FindAs<lumetra::CMyBrowserView>(kHtmlViewKind);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Mode(), 2);
+  EXPECT_EQ(platform::MdiChildFrame::Of(view)->windowTitle(), "Book List");
+  EXPECT_EQ(platform::ReadFileText(compare / "SymStat.html"), platform::ReadFileText(compare / "BookList.htm"));
+
+  std::filesystem::remove(compare / "BookList.htm");
+  platform::ClearDataPathCache();
+  const int views = ViewCount();
+  ASSERT_TRUE(Run(cmd::kBookList));
+  Settle();
+  EXPECT_EQ(prompter.Texts(), V{"Cannot Open File"});
+  EXPECT_EQ(ViewCount(), views);
+}
+
+// Close All while an Adv search is still listing its rows: the results view stops its worker and goes with the
+// topic views.
+TEST_F(AppCommandsTest, CloseAllEndsEveryViewAlsoWhileResultsAreListed) {
+  ASSERT_TRUE(Run(cmd::kBookList));
+  lumetra::CSearchFV* results = AdvSearch("fear", false);
+  ASSERT_NE(results, nullptr);
+  ASSERT_GE(ViewCount(), 1);
+  ASSERT_TRUE(Run(cmd::kCloseAll));
+  Settle();
+  EXPECT_EQ(ViewCount(), 0);
+}
+
+// Lumetra and Carnelio are started by name through the program's launcher; the mail commands run the shared mail
+// dialog in Folvane's words; About shows Folvane's box.
+TEST_F(AppCommandsTest, SiblingsMailAndAbout) {
+  V started;
+  program.App().m_launchProgram = [&started](const std::string& name) {
+    started.push_back(name);
+    return true;
+  };
+  ASSERT_TRUE(Run(cmd::kLaunchLumetra));
+  ASSERT_TRUE(Run(cmd::kLaunchCarnelio));
+  EXPECT_EQ(started, (V{"Lumetra", "Carnelio"}));
+
+  std::vector<QString> titles, fields;
+  for (int i = 0; i < 2; ++i)
+    modal.Queue([&](QDialog& d) {
+      titles.push_back(d.windowTitle());
+      for (QLineEdit* edit : d.findChildren<QLineEdit*>()) fields.push_back(edit->text());
+      return int(QDialog::Rejected);
+    });
+  ASSERT_TRUE(Run(cmd::kSendFeedback));
+  ASSERT_TRUE(Run(cmd::kReferToFriend));
+  EXPECT_EQ(modal.ClassNames(), (std::vector<QString>{"controls::CMailDlg", "controls::CMailDlg"}));
+  EXPECT_EQ(titles, (std::vector<QString>{"Kestrom Mail", "Refer Kestrom to Your Friend"}));
+  EXPECT_TRUE(fields.end() != std::find(fields.begin(), fields.end(), "Folvane FeedBack - Suggestions"));
+  EXPECT_TRUE(fields.end() != std::find(fields.begin(), fields.end(), kFolvaneMailText));
+
+  modal.Queue([](QDialog& d) {
+    auto& about = dynamic_cast<controls::CAboutDlg&>(d);
+    EXPECT_EQ(about.windowTitle(), "About Folvane");
+    EXPECT_EQ(about.Link(2243)->Target(), kFolvaneWebPage);
+    EXPECT_EQ(about.Link(2244)->Target(), kFolvaneMail);
+    EXPECT_FALSE(about.findChild<QLabel*>("1225")->pixmap().isNull());
+    EXPECT_EQ(about.findChildren<QPushButton*>().size(), 0);  // Escape and the close box end it
+    platform::SaveGalleryShot(about, "folvane_about");
+    return int(QDialog::Rejected);
+  });
+  ASSERT_TRUE(Run(cmd::kAppAbout));
+  EXPECT_EQ(modal.Runs(), 3);
+}
+
+// The roll shows Folvane's 54 lines from the logo to the last and starts again; the start-up window's heading of
+// the graphics is its own.
+TEST_F(AppCommandsTest, TheRollGoesThroughFolvanesLinesAndStartsAgain) {
+  const V lines = FolvaneCredits(CreditsFor::AboutBox);
+  ASSERT_EQ(lines.size(), kFolvaneCreditCount);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Graphic Designers\t"), 1);
+  const V startup = FolvaneCredits(CreditsFor::StartupWindow);
+  EXPECT_EQ(std::count(startup.begin(), startup.end(), "Graphic Artists\t"), 1);
+
+  controls::CAboutDlg about(FolvaneAboutContent(program.App(), CreditsFor::AboutBox));
+  std::vector<int> seen;
+  for (int tick = 0; tick < 20000 && seen.size() < 4; ++tick) {
+    about.Tick();
+    const int index = about.Roll().LineIndex();
+    if ((index == 0 || index == 27 || index == 53) && (seen.empty() || seen.back() != index)) {
+      seen.push_back(index);
+      EXPECT_EQ(about.Roll().Current(), lines[std::size_t(index)]);
+    }
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0, 27, 53, 0}));
+  EXPECT_TRUE(about.Rolling());
+  EXPECT_EQ(prompter.Texts(), V{});  // the logo line found its picture
+}
+
+// The start-up window: its box writes Startinit "1" and "0"; Start goes on into the program, Exit closes the
+// main frame; with Startinit non-zero it does not show.
+TEST_F(AppCommandsTest, StartupWindowsThreeOutcomes) {
+  modal.Queue([this](QDialog& d) {
+    auto& startup = dynamic_cast<CStartupDlg&>(d);
+    EXPECT_EQ(startup.windowTitle(), "Folvane");
+    EXPECT_FALSE(startup.findChild<QLabel*>("1225")->pixmap().isNull());
+    startup.DoNotShow().click();
+    EXPECT_EQ(Setting("InitStart", "Startinit"), "1");
+    startup.DoNotShow().click();
+    EXPECT_EQ(Setting("InitStart", "Startinit"), "0");
+    platform::SaveGalleryShot(startup, "folvane_startup_window");
+    startup.findChild<QPushButton*>("1")->click();
+    return startup.result();
+  });
+  EXPECT_TRUE(program.App().ShowStartupWindow());
+  EXPECT_FALSE(program.App().m_bClosing);
+
+  platform::ProfileFile(dir / "LumetraD.ini").WriteString("InitStart", "Startinit", "1");
+  EXPECT_TRUE(program.App().ShowStartupWindow());
+  EXPECT_EQ(modal.Runs(), 1);
+
+  platform::ProfileFile(dir / "LumetraD.ini").WriteString("InitStart", "Startinit", "0");
+  modal.Queue([](QDialog& d) {
+    d.findChild<QPushButton*>("2")->click();
+    return d.result();
+  });
+  EXPECT_FALSE(program.App().ShowStartupWindow());
+  EXPECT_TRUE(program.App().m_bClosing);
+  EXPECT_FALSE(Frame().isVisible());
+  EXPECT_EQ(prompter.Texts(), V{});
+}
+
+// Gallery: the menu bar with no view open, with the search results active and with a topic view active.
+TEST_F(AppCommandsTest, GalleryOfTheThreeMenuBars) {
+  for (auto [menu, name] : {std::pair{kMenuNoView, "folvane_menu_128"},
+                            {kMenuResults, "folvane_menu_132"},
+                            {kMenuTopic, "folvane_menu_133"}}) {
+    Frame().ShowMenu(menu);
+    EXPECT_EQ(Frame().menuBar()->actions().size(), FolvaneMenu(menu).size()) << menu;
+    platform::SaveGalleryShot(*Frame().menuBar(), name, 760, 30);
+  }
+}
+
+}  // namespace
+}  // namespace folvane
