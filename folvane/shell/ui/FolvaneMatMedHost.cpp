@@ -202,7 +202,6 @@ lumetra::MatMedProgramStyle FolvaneMatMedHost::ProgramStyle() const {
   style.saveAsRepertory.savedMessage = "File has been updated";
   style.saveAsRepertory.clearEditRep = false;
   style.saveAsRepertory.resetButton = "1215";
-  style.saveAsRepertory.noChapterList = "Unable to open file : Complete.hdr";
   if (m_searchResultsStyle) m_searchResultsStyle(style);
   return style;
 }

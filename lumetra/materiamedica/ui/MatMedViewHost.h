@@ -29,14 +29,13 @@ class CRemedyTable;
 struct MatHitPlace;
 
 // What differs between the programs' Save as Repertory: the search language its wording comes from, the message
-// after a save and whether the save also clears [EditRep], the id of the Reset button, and the message when the
-// chapter list cannot be read. The defaults are the main program's.
+// after a save and whether the save also clears [EditRep], and the id of the Reset button. The defaults are the
+// main program's.
 struct SaveAsRepertoryStyle {
   QueryOperators operators = QueryOperators::MateriaMedica;
   const char* savedMessage = "Search results successfully saved as Matmed Repertory";
   bool clearEditRep = true;
   const char* resetButton = "1610";
-  const char* noChapterList = "Unable to open file : CompFile.txt";
 };
 
 // What differs between the programs that show these views: the view kinds they give them, the command ids of

@@ -65,7 +65,7 @@ void CSelSymptom::Init(const std::string& query) {
     sorted.sort(Qt::CaseInsensitive);
     m_chapters->addItems(sorted);
   } else {
-    platform::Prompt(style.noChapterList);
+    platform::Prompt("Unable to open file : CompFile.txt");
   }
   m_chapters->setCurrentIndex(-1);
   for (int i = 0; i < m_chapters->count(); ++i)

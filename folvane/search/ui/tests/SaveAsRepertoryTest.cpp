@@ -167,7 +167,7 @@ TEST_F(SaveAsRepertoryTest, TheSheetTakesFolvanesForms) {
   std::filesystem::remove(platform::ResolveDataPath(dir / "root", "repdata\\CompFile.txt"));
   lumetra::CSaveRepSheet sheet(*program.App().MatMedHost(), lumetra::SearchResultsToSave{{}, "fear"});
   sheet.OnOK();
-  EXPECT_EQ(prompter.Texts(), V{"Unable to open file : Complete.hdr"});
+  EXPECT_EQ(prompter.Texts(), V{"Unable to open file : CompFile.txt"});
 }
 
 }  // namespace
