@@ -29,6 +29,21 @@ CRightPaneFrame::CRightPaneFrame(platform::CommandTargets& targets, QWidget* par
     m_stack->addWidget(placeholder);
   }
   m_stack->setCurrentIndex(0);
+  connect(m_stack, &QStackedWidget::currentChanged, this, [this] { FitToShownView(); });
+  FitToShownView();
+}
+
+// A stack is as wide as its widest page; the hidden views are left out of the size, so only a view that does not
+// fit the pane itself scrolls.
+void CRightPaneFrame::FitToShownView() {
+  constexpr const char* kOwnPolicy = "ownSizePolicy";
+  for (int i = 0; i < m_stack->count(); ++i) {
+    QWidget* page = m_stack->widget(i);
+    if (!page->property(kOwnPolicy).isValid()) page->setProperty(kOwnPolicy, page->sizePolicy());
+    page->setSizePolicy(page == m_stack->currentWidget() ? page->property(kOwnPolicy).value<QSizePolicy>()
+                                                         : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+  }
+  m_stack->updateGeometry();
 }
 
 void CRightPaneFrame::InstallView(int n, QWidget* view, CNavigationForm* form) {
@@ -42,6 +57,7 @@ void CRightPaneFrame::InstallView(int n, QWidget* view, CNavigationForm* form) {
   m_views[i] = view;
   m_forms[i] = form;
   if (m_shown == n) m_stack->setCurrentWidget(view);
+  FitToShownView();
   m_registrations[i].Register(m_targets, ViewTarget(n), [this, n](int) { SwitchView(n); });
 }
 

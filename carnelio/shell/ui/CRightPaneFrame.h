@@ -32,6 +32,8 @@ class CRightPaneFrame : public QWidget {
   CNavigationForm* Form(int n) const;
 
  private:
+  void FitToShownView();
+
   platform::CommandTargets& m_targets;
   QStackedWidget* m_stack = nullptr;
   std::array<QWidget*, view::kCount> m_views{};

@@ -8,13 +8,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTreeWidget>
 
-#include "carnelio/shell/CDiagSet.h"
 #include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/physicians/ui/CPhysicianView.h"
 #include "carnelio/physicians/ui/PhysicianFields.h"
+#include "carnelio/shell/CDiagSet.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/MainFrameLayout.h"
 #include "carnelio/shell/NavigationTree.h"
@@ -71,6 +72,14 @@ TEST_F(CarnelioMainWindow, ShowsTheTreeWithWhatIsBuiltEnabledAndSplitsAfterTheSc
   for (QSize size : {QSize(800, 600), QSize(1000, 700)}) {
     frame.resize(size);
     EXPECT_EQ(frame.Splitter().sizes().front(), LeftPaneWidth(frame.Splitter().width(), screen)) << size.width();
+  }
+
+  // The pane is as wide as the view it shows, not as its widest view: a narrow view scrolls nowhere.
+  CRightPaneFrame& pane = frame.RightPane();
+  QWidget& stack = *pane.findChild<QScrollArea*>()->widget();
+  for (int view : {view::kPatientDetails, view::kFollowUp, view::kPatientDetails}) {
+    pane.SwitchView(view);
+    EXPECT_EQ(stack.minimumSizeHint().width(), pane.View(view)->minimumSizeHint().width()) << view;
   }
 
   // The first popup opens with the previous patients; the menu texts carry their keys.
