@@ -141,20 +141,20 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
   r.entries.resize(std::size_t(std::clamp(position, 0, kRowCapacity)));
   std::size_t before = r.entries.size();
   r.more = false;
-  bool corrupt = false;
+  bool corrupt = false, ordered = true;
   if (column >= 0 && std::size_t(column) < r.runs.size()) {
     for (Cursor& cursor : r.runs[std::size_t(column)]) {
       if (cursor.run == kNoPostings) continue;
       try {
         if (fromRuns) {
           if (cursor.remaining > 0)
-            ReadRun(r, cursor, *file, std::min(cursor.remaining, kRowCapacity), cursor.next, allChapters);
+            ReadRun(r, cursor, *file, std::min(cursor.remaining, kRowCapacity), cursor.next, allChapters, ordered);
         } else {
           std::array<std::uint8_t, 2> head{};
           file->ReadAt(cursor.run, head);
           int count = head[0] | (head[1] << 8);
           cursor.remaining = 0;
-          if (count > 0) ReadRun(r, cursor, *file, std::min(count, kRowCapacity), cursor.run + 2, allChapters);
+          if (count > 0) ReadRun(r, cursor, *file, std::min(count, kRowCapacity), cursor.run + 2, allChapters, ordered);
         }
       } catch (const platform::FormatError&) {
         cursor.remaining = 0;
@@ -163,32 +163,48 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
     }
   }
   if (corrupt) Report(kIndexErrorText);
-  SortRow(r.entries);
+  SortRow(r.entries, ordered ? before : r.entries.size());
   if (row < kCountedRows) rowTotals_[std::size_t(row)] += int(r.entries.size() - before);
   return int(r.entries.size());
 }
 
-// Takes `count` postings of a run from `at` in stored order, up to the first one outside the window.
+// Takes `count` postings of a run from `at` in stored order, up to the first one outside the window; those past
+// the row's capacity are passed over. `ordered` is cleared when an entry taken comes before the one it follows
+// in the row.
 int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader& file, int count, std::uint32_t at,
-                       int allChapters) {
+                       int allChapters, bool& ordered) {
   runBytes_.resize(std::size_t(count) * kPostingSize);
   file.ReadAt(at, runBytes_);
-  const std::uint8_t* bytes = runBytes_.data();
+  const std::uint8_t* const bytes = runBytes_.data();
+  auto u16 = [](const std::uint8_t* p) { return int(p[0]) | (int(p[1]) << 8); };
+  int inWindow = 0;
+  for (const std::uint8_t* p = bytes; inWindow < count; ++inWindow, p += kPostingSize)
+    if (const int f = u16(p); f < windowLow_ || f > windowHigh_) break;
+
   std::vector<RepPosting>& entries = row.entries;
-  entries.reserve(std::min<std::size_t>(kRowCapacity, entries.size() + std::size_t(count)));
   const std::size_t before = entries.size();
-  for (int k = 0; k < count; ++k, bytes += kPostingSize) {
-    const RepPosting p = DecodePosting(bytes);
-    if (p.file < windowLow_ || p.file > windowHigh_) {
-      cursor.next = at + std::uint32_t(k * kPostingSize);
-      cursor.remaining = count - k;
-      row.more = true;
-      return int(entries.size() - before);
-    }
-    if (entries.size() < std::size_t(kRowCapacity) && (allChapters || Selected(p.file))) entries.push_back(p);
+  const std::size_t room = std::size_t(kRowCapacity) - std::min(before, std::size_t(kRowCapacity));
+  entries.reserve(before + std::min(room, std::size_t(inWindow)));
+  // File and rubric as one key, to check the order of the entries taken (their fields are 16-bit values).
+  auto key = [](const RepPosting& p) { return (std::uint32_t(p.file) << 16) | std::uint32_t(p.rubric); };
+  std::uint32_t previous = 0;
+  const std::uint8_t* p = bytes;
+  for (int k = 0; k < inWindow && entries.size() < before + room; ++k, p += kPostingSize) {
+    const RepPosting posting = DecodePosting(p);
+    if (!allChapters && !Selected(posting.file)) continue;
+    ordered &= key(posting) >= previous;
+    previous = key(posting);
+    entries.push_back(posting);
   }
-  cursor.next = at + std::uint32_t(count * kPostingSize);
-  cursor.remaining = 0;
+  if (before > 0 && entries.size() > before) ordered &= !ComparePostings(entries[before], entries[before - 1]);
+  if (inWindow < count) {
+    cursor.next = at + std::uint32_t(inWindow * kPostingSize);
+    cursor.remaining = count - inWindow;
+    row.more = true;
+  } else {
+    cursor.next = at + std::uint32_t(count * kPostingSize);
+    cursor.remaining = 0;
+  }
   return int(entries.size() - before);
 }
 
@@ -207,16 +223,18 @@ int CRepSrCls::OrRow(int row, int position) {
   return int(work.entries.size());
 }
 
-void CRepSrCls::SetRowEntries(int target, int position, const std::vector<RepPosting>& added) {
+void CRepSrCls::SetRowEntries(int target, int position, const std::vector<RepPosting>& added, bool addedSorted) {
   auto& entries = RowAt(target).entries;
   entries.resize(std::size_t(position));
   entries.insert(entries.end(), added.begin(), added.end());
-  SortRow(entries);
+  SortRow(entries, addedSorted ? std::min(entries.size(), std::size_t(position) + 1) : entries.size());
 }
 
-// A row put together from a kept part and an added one, in ComparePostings order.
-void CRepSrCls::SortRow(std::vector<RepPosting>& entries) {
-  if (!std::is_sorted(entries.begin(), entries.end(), ComparePostings))
+// A row put together from a kept part and an added one, in ComparePostings order. Each entry from `checkUpTo` on
+// is known not to come before the one it follows, so only the entries before it are checked.
+void CRepSrCls::SortRow(std::vector<RepPosting>& entries, std::size_t checkUpTo) {
+  const auto checkEnd = entries.begin() + std::ptrdiff_t(std::min(checkUpTo, entries.size()));
+  if (!std::is_sorted(entries.begin(), checkEnd, ComparePostings))
     std::stable_sort(entries.begin(), entries.end(), ComparePostings);
 }
 
@@ -226,12 +244,12 @@ int CRepSrCls::AndRows(int rowA, int rowB, int position, int target) {
   position = std::clamp(position, 0, kRowCapacity);
   const std::size_t room = std::size_t(kRowCapacity - position);
   if (target == rowA || target == rowB) {
-    SetRowEntries(target, position, AndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room));
+    SetRowEntries(target, position, AndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room), true);
   } else {
     auto& entries = RowAt(target).entries;
     entries.resize(std::size_t(position));
     AppendAndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room, entries);
-    SortRow(entries);
+    SortRow(entries, std::min(entries.size(), std::size_t(position) + 1));
   }
   return int(RowAt(target).entries.size());
 }
@@ -242,17 +260,26 @@ int CRepSrCls::NotRows(int rowA, int rowB, int position, int target) {
   position = std::clamp(position, 0, kRowCapacity);
   const auto& a = RowAt(rowA).entries;
   const std::vector<std::uint8_t> keep = NotSurvivors(a, RowAt(rowB).entries);
-  std::vector<RepPosting> added;
-  added.reserve(std::min(a.size(), std::size_t(kRowCapacity - position)));
-  std::size_t step = std::max<std::size_t>(1, a.size() * 15 / 100), nextStep = step;
+  // The progress goes up by 3 for every 15 percent of the first row gone through.
+  const std::size_t step = std::max<std::size_t>(1, a.size() * 15 / 100);
+  progress_ += 3 * int(a.size() / step);
+  // The survivors in row order, as many as the target has room for; gathered apart, as the target may be a source.
+  std::vector<RepPosting>& added = combined_;
+  added.resize(a.size());
+  // File and rubric as one key in ComparePostings order, to check the order of the survivors.
+  auto key = [](const RepPosting& p) { return std::int64_t(p.file) * (std::int64_t(1) << 32) + p.rubric; };
+  std::size_t kept = 0;
+  bool ordered = true;
+  std::int64_t previous = std::numeric_limits<std::int64_t>::min();
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (i + 1 >= nextStep) {
-      progress_ += 3;
-      nextStep += step;
-    }
-    if (keep[i] && added.size() < std::size_t(kRowCapacity - position)) added.push_back(a[i]);
+    const std::int64_t k = key(a[i]);
+    ordered &= !keep[i] || k >= previous;
+    previous = keep[i] ? k : previous;
+    added[kept] = a[i];
+    kept += keep[i];
   }
-  SetRowEntries(target, position, added);
+  added.resize(std::min(kept, std::size_t(kRowCapacity - position)));
+  SetRowEntries(target, position, added, ordered);
   return int(RowAt(target).entries.size());
 }
 
@@ -262,27 +289,44 @@ int CRepSrCls::AddResults(int row) {
   // holding two of the words can stand twice, apart; the later copies are found by sorting the positions.
   const auto& entries = RowAt(row).entries;
   resultWord_ = RowAt(row).word;
-  const bool sorted = std::is_sorted(entries.begin(), entries.end(), ComparePostings);
-  std::vector<bool> repeat;
-  if (!sorted) {
-    repeat.assign(entries.size(), false);
-    std::vector<std::uint32_t> order(entries.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::uint32_t x, std::uint32_t y) { return ComparePostings(entries[x], entries[y]); });
-    for (std::size_t k = 1; k < order.size(); ++k) {
-      const RepPosting &p = entries[order[k - 1]], &q = entries[order[k]];
-      repeat[order[k]] = p.file == q.file && p.rubric == q.rubric;
-    }
+  if (AddSortedResults(entries)) return ResultCount();
+  std::vector<bool> repeat(entries.size(), false);
+  std::vector<std::uint32_t> order(entries.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t x, std::uint32_t y) { return ComparePostings(entries[x], entries[y]); });
+  for (std::size_t k = 1; k < order.size(); ++k) {
+    const RepPosting &p = entries[order[k - 1]], &q = entries[order[k]];
+    repeat[order[k]] = p.file == q.file && p.rubric == q.rubric;
   }
   const RepPosting* last = nullptr;
   for (std::size_t i = 0; i < entries.size() && results_.size() < std::size_t(kMaxResults); ++i) {
     const RepPosting& p = entries[i];
-    if ((!sorted && repeat[i]) || (last && last->file == p.file && last->rubric == p.rubric)) continue;
+    if (repeat[i] || (last && last->file == p.file && last->rubric == p.rubric)) continue;
     results_.push_back(p);
     last = &p;
   }
   return ResultCount();
+}
+
+// Adds the rubrics of a row in sort order, each once, up to the result limit. A row found out of order before
+// the limit is reached adds nothing and gives false; an order broken only past the limit changes nothing added.
+bool CRepSrCls::AddSortedResults(const std::vector<RepPosting>& entries) {
+  const std::size_t start = results_.size();
+  const std::size_t room = std::size_t(kMaxResults) - std::min(start, std::size_t(kMaxResults));
+  results_.resize(start + std::min(room, entries.size()));
+  RepPosting* const out = results_.data() + start;
+  std::size_t added = 0;
+  bool ordered = true;
+  for (std::size_t i = 0; i < entries.size() && added < room; ++i) {
+    const RepPosting& p = entries[i];
+    const bool repeat = i > 0 && entries[i - 1].file == p.file && entries[i - 1].rubric == p.rubric;
+    ordered &= i == 0 || !ComparePostings(p, entries[i - 1]);
+    out[added] = p;
+    added += !repeat;
+  }
+  results_.resize(ordered ? start + added : start);
+  return ordered;
 }
 
 const std::vector<RepPosting>& CRepSrCls::Row(int row) const { return rows_.at(std::size_t(row)).entries; }

@@ -130,11 +130,13 @@ class CRepSrCls {
   WordRow& RowAt(int row) { return rows_[std::size_t(row)]; }
   int ReadWindow(int row, int allChapters, int position, std::string_view postingFile, int column, bool fromRuns);
   int ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader& file, int count, std::uint32_t at,
-              int allChapters);
+              int allChapters, bool& ordered);
   void FindRepertoryRange(std::string_view postingFile);
   bool Selected(int file) const;
-  void SetRowEntries(int target, int position, const std::vector<RepPosting>& added);
-  static void SortRow(std::vector<RepPosting>& entries);
+  bool AddSortedResults(const std::vector<RepPosting>& entries);
+  // Puts `added` after the first `position` entries of the row; `addedSorted`: `added` is in sort order.
+  void SetRowEntries(int target, int position, const std::vector<RepPosting>& added, bool addedSorted);
+  static void SortRow(std::vector<RepPosting>& entries, std::size_t checkUpTo);
 
   std::unique_ptr<ChapterReader> OpenChapter(const ChapterEntry& entry, std::filesystem::path& failedPath) const;
   // The messages of one way of reading a result back.
@@ -176,6 +178,7 @@ class CRepSrCls {
   EngineMessages messages_;
   std::map<int, std::unique_ptr<ChapterReader>> chapterReaders_;  // by file number, opened on first use
   std::vector<std::uint8_t> runBytes_;                            // the run being read, reused across windows
+  std::vector<RepPosting> combined_;                              // a combined row before it replaces its target
 };
 
 }  // namespace lumetra
