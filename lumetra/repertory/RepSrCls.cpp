@@ -141,20 +141,20 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
   r.entries.resize(std::size_t(std::clamp(position, 0, kRowCapacity)));
   std::size_t before = r.entries.size();
   r.more = false;
-  bool corrupt = false, ordered = true;
+  bool corrupt = false, shaped = before == 0 || r.indexShape;
   if (column >= 0 && std::size_t(column) < r.runs.size()) {
     for (Cursor& cursor : r.runs[std::size_t(column)]) {
       if (cursor.run == kNoPostings) continue;
       try {
         if (fromRuns) {
           if (cursor.remaining > 0)
-            ReadRun(r, cursor, *file, std::min(cursor.remaining, kRowCapacity), cursor.next, allChapters, ordered);
+            ReadRun(r, cursor, *file, std::min(cursor.remaining, kRowCapacity), cursor.next, allChapters, shaped);
         } else {
           std::array<std::uint8_t, 2> head{};
           file->ReadAt(cursor.run, head);
           int count = head[0] | (head[1] << 8);
           cursor.remaining = 0;
-          if (count > 0) ReadRun(r, cursor, *file, std::min(count, kRowCapacity), cursor.run + 2, allChapters, ordered);
+          if (count > 0) ReadRun(r, cursor, *file, std::min(count, kRowCapacity), cursor.run + 2, allChapters, shaped);
         }
       } catch (const platform::FormatError&) {
         cursor.remaining = 0;
@@ -163,40 +163,39 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
     }
   }
   if (corrupt) Report(kIndexErrorText);
-  SortRow(r.entries, ordered ? before : r.entries.size());
+  SortRow(r.entries, shaped ? before : r.entries.size());
+  r.indexShape = shaped;
   if (row < kCountedRows) rowTotals_[std::size_t(row)] += int(r.entries.size() - before);
   return int(r.entries.size());
 }
 
 // Takes `count` postings of a run from `at` in stored order, up to the first one outside the window; those past
-// the row's capacity are passed over. `ordered` is cleared when an entry taken comes before the one it follows
-// in the row.
+// the row's capacity are passed over. `shaped` is cleared unless the entries taken are in index shape (RowOps.h)
+// and follow the row's last entry in order.
 int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader& file, int count, std::uint32_t at,
-                       int allChapters, bool& ordered) {
+                       int allChapters, bool& shaped) {
   runBytes_.resize(std::size_t(count) * kPostingSize);
   file.ReadAt(at, runBytes_);
   const std::uint8_t* const bytes = runBytes_.data();
-  auto u16 = [](const std::uint8_t* p) { return int(p[0]) | (int(p[1]) << 8); };
   int inWindow = 0;
   for (const std::uint8_t* p = bytes; inWindow < count; ++inWindow, p += kPostingSize)
-    if (const int f = u16(p); f < windowLow_ || f > windowHigh_) break;
+    if (const int f = p[0] | (p[1] << 8); f < windowLow_ || f > windowHigh_) break;
 
   std::vector<RepPosting>& entries = row.entries;
   const std::size_t before = entries.size();
   const std::size_t room = std::size_t(kRowCapacity) - std::min(before, std::size_t(kRowCapacity));
-  entries.reserve(before + std::min(room, std::size_t(inWindow)));
-  // File and rubric as one key, to check the order of the entries taken (their fields are 16-bit values).
-  auto key = [](const RepPosting& p) { return (std::uint32_t(p.file) << 16) | std::uint32_t(p.rubric); };
-  std::uint32_t previous = 0;
-  const std::uint8_t* p = bytes;
-  for (int k = 0; k < inWindow && entries.size() < before + room; ++k, p += kPostingSize) {
-    const RepPosting posting = DecodePosting(p);
-    if (!allChapters && !Selected(posting.file)) continue;
-    ordered &= key(posting) >= previous;
-    previous = key(posting);
-    entries.push_back(posting);
+  if (allChapters) {
+    entries.resize(before + std::min(room, std::size_t(inWindow)));
+    RepPosting* const out = entries.data() + before;
+    for (std::size_t k = 0; k < entries.size() - before; ++k) out[k] = DecodePosting(bytes + k * kPostingSize);
+  } else {
+    const std::uint8_t* p = bytes;
+    for (int k = 0; k < inWindow && entries.size() < before + room; ++k, p += kPostingSize)
+      if (const RepPosting posting = DecodePosting(p); Selected(posting.file)) entries.push_back(posting);
   }
-  if (before > 0 && entries.size() > before) ordered &= !ComparePostings(entries[before], entries[before - 1]);
+  shaped &= InIndexShape(std::span(entries).subspan(before));
+  if (before > 0 && entries.size() > before) shaped &= !ComparePostings(entries[before], entries[before - 1]);
+
   if (inWindow < count) {
     cursor.next = at + std::uint32_t(inWindow * kPostingSize);
     cursor.remaining = count - inWindow;
@@ -220,10 +219,12 @@ int CRepSrCls::OrRow(int row, int position) {
   work.entries.insert(work.entries.end(), source.begin(),
                       source.begin() + std::ptrdiff_t(std::min(room, source.size())));
   work.word = RowAt(row).word;
+  work.indexShape = false;
   return int(work.entries.size());
 }
 
 void CRepSrCls::SetRowEntries(int target, int position, const std::vector<RepPosting>& added, bool addedSorted) {
+  RowAt(target).indexShape = false;
   auto& entries = RowAt(target).entries;
   entries.resize(std::size_t(position));
   entries.insert(entries.end(), added.begin(), added.end());
@@ -238,19 +239,26 @@ void CRepSrCls::SortRow(std::vector<RepPosting>& entries, std::size_t checkUpTo)
     std::stable_sort(entries.begin(), entries.end(), ComparePostings);
 }
 
+RowShape CRepSrCls::RowShapeOf(int rowA, int rowB) {
+  return RowAt(rowA).indexShape && RowAt(rowB).indexShape ? RowShape::Index : RowShape::Unknown;
+}
+
 int CRepSrCls::AndRows(int rowA, int rowB, int position, int target) {
   if (!ValidRow(rowA) || !ValidRow(rowB) || !ValidRow(target)) return 0;
   progress_ = 10;
   position = std::clamp(position, 0, kRowCapacity);
   const std::size_t room = std::size_t(kRowCapacity - position);
+  const RowShape shape = RowShapeOf(rowA, rowB);
   if (target == rowA || target == rowB) {
-    SetRowEntries(target, position, AndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room), true);
+    SetRowEntries(target, position, AndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room, shape), true);
   } else {
     auto& entries = RowAt(target).entries;
     entries.resize(std::size_t(position));
-    AppendAndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room, entries);
+    AppendAndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room, entries, shape);
     SortRow(entries, std::min(entries.size(), std::size_t(position) + 1));
   }
+  // The AND row of two rows in index shape is in index shape too.
+  RowAt(target).indexShape = position == 0 && shape == RowShape::Index;
   return int(RowAt(target).entries.size());
 }
 
@@ -259,7 +267,8 @@ int CRepSrCls::NotRows(int rowA, int rowB, int position, int target) {
   progress_ = 10;
   position = std::clamp(position, 0, kRowCapacity);
   const auto& a = RowAt(rowA).entries;
-  const std::vector<std::uint8_t> keep = NotSurvivors(a, RowAt(rowB).entries);
+  const RowShape shape = RowShapeOf(rowA, rowB);
+  const std::vector<std::uint8_t> keep = NotSurvivors(a, RowAt(rowB).entries, shape);
   // The progress goes up by 3 for every 15 percent of the first row gone through.
   const std::size_t step = std::max<std::size_t>(1, a.size() * 15 / 100);
   progress_ += 3 * int(a.size() / step);
@@ -280,16 +289,25 @@ int CRepSrCls::NotRows(int rowA, int rowB, int position, int target) {
   }
   added.resize(std::min(kept, std::size_t(kRowCapacity - position)));
   SetRowEntries(target, position, added, ordered);
+  // The survivors of a row in index shape are in index shape too.
+  RowAt(target).indexShape = position == 0 && shape == RowShape::Index;
   return int(RowAt(target).entries.size());
 }
 
 int CRepSrCls::AddResults(int row) {
   if (!ValidRow(row)) return ResultCount();
-  // A rubric is added once per call, at its first place in the row. OR rows are not sorted, so there a rubric
-  // holding two of the words can stand twice, apart; the later copies are found by sorting the positions.
-  const auto& entries = RowAt(row).entries;
+  // A rubric is added once per call, at its first place in the row. Rows are mostly in sort order, or, from
+  // OR, two such runs one after the other, where a rubric holding two of the words stands in both; any other
+  // row has its later copies found by sorting the positions.
+  const std::span<const RepPosting> entries(RowAt(row).entries);
   resultWord_ = RowAt(row).word;
-  if (AddSortedResults(entries)) return ResultCount();
+  const std::size_t start = results_.size();
+  const std::size_t first = AddSortedRun(entries, {});
+  if (first == entries.size() || ResultCount() == kMaxResults) return ResultCount();
+  const std::size_t second = AddSortedRun(entries.subspan(first), entries.first(first));
+  if (first + second == entries.size() || ResultCount() == kMaxResults) return ResultCount();
+  results_.resize(start);
+
   std::vector<bool> repeat(entries.size(), false);
   std::vector<std::uint32_t> order(entries.size());
   for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -309,24 +327,20 @@ int CRepSrCls::AddResults(int row) {
   return ResultCount();
 }
 
-// Adds the rubrics of a row in sort order, each once, up to the result limit. A row found out of order before
-// the limit is reached adds nothing and gives false; an order broken only past the limit changes nothing added.
-bool CRepSrCls::AddSortedResults(const std::vector<RepPosting>& entries) {
-  const std::size_t start = results_.size();
-  const std::size_t room = std::size_t(kMaxResults) - std::min(start, std::size_t(kMaxResults));
-  results_.resize(start + std::min(room, entries.size()));
-  RepPosting* const out = results_.data() + start;
-  std::size_t added = 0;
-  bool ordered = true;
-  for (std::size_t i = 0; i < entries.size() && added < room; ++i) {
-    const RepPosting& p = entries[i];
-    const bool repeat = i > 0 && entries[i - 1].file == p.file && entries[i - 1].rubric == p.rubric;
-    ordered &= i == 0 || !ComparePostings(p, entries[i - 1]);
-    out[added] = p;
-    added += !repeat;
+// Adds the entries of `run` from its start while they are in sort order, each rubric once and none of those in
+// `earlier` (in sort order), until the result list is full. Returns the entries gone through: where the order
+// breaks, or where the list filled.
+std::size_t CRepSrCls::AddSortedRun(std::span<const RepPosting> run, std::span<const RepPosting> earlier) {
+  auto same = [](const RepPosting& p, const RepPosting& q) { return p.file == q.file && p.rubric == q.rubric; };
+  std::size_t i = 0, e = 0;
+  for (; i < run.size() && results_.size() < std::size_t(kMaxResults); ++i) {
+    const RepPosting& p = run[i];
+    if (i > 0 && ComparePostings(p, run[i - 1])) break;
+    while (e < earlier.size() && ComparePostings(earlier[e], p)) ++e;
+    if ((i > 0 && same(p, run[i - 1])) || (e < earlier.size() && same(p, earlier[e]))) continue;
+    results_.push_back(p);
   }
-  results_.resize(ordered ? start + added : start);
-  return ordered;
+  return i;
 }
 
 const std::vector<RepPosting>& CRepSrCls::Row(int row) const { return rows_.at(std::size_t(row)).entries; }

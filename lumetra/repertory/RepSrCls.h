@@ -18,12 +18,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lumetra/repertory/ChapterReader.h"
 #include "lumetra/repertory/EngineMessage.h"
+#include "lumetra/repertory/RowOps.h"
 #include "lumetra/repertory/RubricRecord.h"
 #include "lumetra/repertory/WordIndex.h"
 #include "lumetra/repertory/WordIndexFormat.h"
@@ -118,6 +120,7 @@ class CRepSrCls {
     bool more = false;
     std::string word;
     std::vector<std::vector<Cursor>> runs;  // per repertory column
+    bool indexShape = false;                // the entries are known to be in index shape (RowOps.h)
   };
   struct Hit {  // a result rubric read back with its chapter entry
     const ChapterEntry* chapter = nullptr;
@@ -133,7 +136,8 @@ class CRepSrCls {
               int allChapters, bool& ordered);
   void FindRepertoryRange(std::string_view postingFile);
   bool Selected(int file) const;
-  bool AddSortedResults(const std::vector<RepPosting>& entries);
+  RowShape RowShapeOf(int rowA, int rowB);
+  std::size_t AddSortedRun(std::span<const RepPosting> run, std::span<const RepPosting> earlier);
   // Puts `added` after the first `position` entries of the row; `addedSorted`: `added` is in sort order.
   void SetRowEntries(int target, int position, const std::vector<RepPosting>& added, bool addedSorted);
   static void SortRow(std::vector<RepPosting>& entries, std::size_t checkUpTo);

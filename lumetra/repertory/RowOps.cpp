@@ -250,6 +250,8 @@ void AppendAndByKeys(std::span<const RepPosting> a, std::span<const RepPosting> 
 // of each row up to it, built by marking the span ends and summing once along the rubrics. Sparse files are
 // swept (below). Rows of any other shape are answered by the key lists above; all give the same counts.
 
+}  // namespace
+
 bool InIndexShape(std::span<const RepPosting> row) {
   bool shaped = true;
   std::uint32_t previous = 0;  // file and rubric as one key, valid while every field is a 16-bit value
@@ -259,6 +261,12 @@ bool InIndexShape(std::span<const RepPosting> row) {
     previous = key;
   }
   return shaped;
+}
+
+namespace {
+
+bool BothInIndexShape(std::span<const RepPosting> a, std::span<const RepPosting> b, RowShape shape) {
+  return shape == RowShape::Index || (InIndexShape(a) && InIndexShape(b));
 }
 
 // The entries of one chapter file in each row.
@@ -534,8 +542,8 @@ void NotSurvivorsByCover(const FileBlock& f, std::uint8_t* keep) {
 
 }  // namespace
 
-std::vector<std::uint8_t> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b) {
-  if (!InIndexShape(a) || !InIndexShape(b)) return NotSurvivorsByKeys(a, b);
+std::vector<std::uint8_t> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b, RowShape shape) {
+  if (!BothInIndexShape(a, b, shape)) return NotSurvivorsByKeys(a, b);
   std::vector<std::uint8_t> keep(a.size(), 1);
   std::uint8_t* at = keep.data();
   ForEachFileOfA(a, b, [&](const FileBlock& f) {
@@ -546,8 +554,8 @@ std::vector<std::uint8_t> NotSurvivors(std::span<const RepPosting> a, std::span<
 }
 
 void AppendAndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room,
-                       std::vector<RepPosting>& out) {
-  if (!InIndexShape(a) || !InIndexShape(b)) return AppendAndByKeys(a, b, room, out);
+                       std::vector<RepPosting>& out, RowShape shape) {
+  if (!BothInIndexShape(a, b, shape)) return AppendAndByKeys(a, b, room, out);
   const std::size_t end = out.size() + room;
   ForEachFileOfA(a, b, [&](const FileBlock& f) {
     if (f.b.empty() || out.size() >= end) return;
@@ -558,9 +566,10 @@ void AppendAndPostings(std::span<const RepPosting> a, std::span<const RepPosting
   });
 }
 
-std::vector<RepPosting> AndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room) {
+std::vector<RepPosting> AndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room,
+                                    RowShape shape) {
   std::vector<RepPosting> out;
-  AppendAndPostings(a, b, room, out);
+  AppendAndPostings(a, b, room, out, shape);
   return out;
 }
 
