@@ -369,6 +369,8 @@ const ChapterReader* CRepSrCls::HitReader(int i, const HitMessages& messages, co
     return nullptr;
   }
   chapter = &entry->second;
+  // Results come in file order, so most hits are in the chapter of the one before.
+  if (result.file == lastReader_.file && lastReader_.reader) return lastReader_.reader;
   auto cached = chapterReaders_.find(result.file);
   if (cached == chapterReaders_.end()) {
     std::filesystem::path path;
@@ -380,7 +382,8 @@ const ChapterReader* CRepSrCls::HitReader(int i, const HitMessages& messages, co
     if (chapterReaders_.size() >= kMaxOpenChapters) chapterReaders_.clear();
     cached = chapterReaders_.emplace(result.file, std::move(opened)).first;
   }
-  return cached->second.get();
+  lastReader_ = {result.file, cached->second.get()};
+  return lastReader_.reader;
 }
 
 template <class Read>

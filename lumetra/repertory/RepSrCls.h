@@ -181,8 +181,12 @@ class CRepSrCls {
   std::atomic<int> progress_{0};
   EngineMessages messages_;
   std::map<int, std::unique_ptr<ChapterReader>> chapterReaders_;  // by file number, opened on first use
-  std::vector<std::uint8_t> runBytes_;                            // the run being read, reused across windows
-  std::vector<RepPosting> combined_;                              // a combined row before it replaces its target
+  struct {
+    int file = -1;
+    const ChapterReader* reader = nullptr;
+  } lastReader_;                        // the reader HitReader gave last, one of chapterReaders_
+  std::vector<std::uint8_t> runBytes_;  // the run being read, reused across windows
+  std::vector<RepPosting> combined_;    // a combined row before it replaces its target
 };
 
 }  // namespace lumetra
