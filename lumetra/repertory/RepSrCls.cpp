@@ -177,9 +177,17 @@ int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader&
   runBytes_.resize(std::size_t(count) * kPostingSize);
   file.ReadAt(at, runBytes_);
   const std::uint8_t* const bytes = runBytes_.data();
+  // The postings in the window, checked on the way for index shape: spans that start at their rubrics, file
+  // and rubric (as one key) in order.
+  auto u16 = [](const std::uint8_t* p) { return std::uint32_t(p[0] | (p[1] << 8)); };
   int inWindow = 0;
-  for (const std::uint8_t* p = bytes; inWindow < count; ++inWindow, p += kPostingSize)
-    if (const int f = p[0] | (p[1] << 8); f < windowLow_ || f > windowHigh_) break;
+  std::uint32_t outOfShape = 0, previous = 0;
+  for (const std::uint8_t* p = bytes; inWindow < count; ++inWindow, p += kPostingSize) {
+    const std::uint32_t file = u16(p), rubric = u16(p + 2), key = (file << 16) | rubric;
+    if (int(file) < windowLow_ || int(file) > windowHigh_) break;
+    outOfShape |= (rubric ^ u16(p + 4)) | std::uint32_t(key < previous);
+    previous = key;
+  }
 
   std::vector<RepPosting>& entries = row.entries;
   const std::size_t before = entries.size();
@@ -193,7 +201,7 @@ int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader&
     for (int k = 0; k < inWindow && entries.size() < before + room; ++k, p += kPostingSize)
       if (const RepPosting posting = DecodePosting(p); Selected(posting.file)) entries.push_back(posting);
   }
-  shaped &= InIndexShape(std::span(entries).subspan(before));
+  shaped &= outOfShape == 0;
   if (before > 0 && entries.size() > before) shaped &= !ComparePostings(entries[before], entries[before - 1]);
 
   if (inWindow < count) {
@@ -275,19 +283,13 @@ int CRepSrCls::NotRows(int rowA, int rowB, int position, int target) {
   // The survivors in row order, as many as the target has room for; gathered apart, as the target may be a source.
   std::vector<RepPosting>& added = combined_;
   added.resize(a.size());
-  // File and rubric as one key in ComparePostings order, to check the order of the survivors.
-  auto key = [](const RepPosting& p) { return std::int64_t(p.file) * (std::int64_t(1) << 32) + p.rubric; };
   std::size_t kept = 0;
-  bool ordered = true;
-  std::int64_t previous = std::numeric_limits<std::int64_t>::min();
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const std::int64_t k = key(a[i]);
-    ordered &= !keep[i] || k >= previous;
-    previous = keep[i] ? k : previous;
     added[kept] = a[i];
     kept += keep[i];
   }
   added.resize(std::min(kept, std::size_t(kRowCapacity - position)));
+  const bool ordered = shape == RowShape::Index || std::is_sorted(added.begin(), added.end(), ComparePostings);
   SetRowEntries(target, position, added, ordered);
   // The survivors of a row in index shape are in index shape too.
   RowAt(target).indexShape = position == 0 && shape == RowShape::Index;

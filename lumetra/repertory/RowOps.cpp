@@ -253,14 +253,15 @@ void AppendAndByKeys(std::span<const RepPosting> a, std::span<const RepPosting> 
 }  // namespace
 
 bool InIndexShape(std::span<const RepPosting> row) {
-  bool shaped = true;
-  std::uint32_t previous = 0;  // file and rubric as one key, valid while every field is a 16-bit value
-  for (const RepPosting& p : row) {
-    const std::uint32_t key = (std::uint32_t(p.file) << 16) | std::uint32_t(p.rubric & 0xFFFF);
-    shaped &= ((p.file | p.rubric | p.spanLast) & ~0xFFFF) == 0 && p.spanFirst == p.rubric && key >= previous;
-    previous = key;
-  }
-  return shaped;
+  // Without branches, so that the loops run straight through.
+  unsigned bad = 0;
+  for (const RepPosting& p : row)
+    bad |= unsigned((p.file | p.rubric | p.spanLast) & ~0xFFFF) | unsigned(p.spanFirst ^ p.rubric);
+  if (bad != 0) return false;
+  // File and rubric as one key, now that every field is a 16-bit value.
+  auto key = [](const RepPosting& p) { return (std::uint32_t(p.file) << 16) | std::uint32_t(p.rubric); };
+  for (std::size_t i = 1; i < row.size(); ++i) bad |= unsigned(key(row[i]) < key(row[i - 1]));
+  return bad == 0;
 }
 
 namespace {
