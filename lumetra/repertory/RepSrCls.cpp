@@ -333,15 +333,28 @@ int CRepSrCls::AddResults(int row) {
 // `earlier` (in sort order), until the result list is full. Returns the entries gone through: where the order
 // breaks, or where the list filled.
 std::size_t CRepSrCls::AddSortedRun(std::span<const RepPosting> run, std::span<const RepPosting> earlier) {
-  auto same = [](const RepPosting& p, const RepPosting& q) { return p.file == q.file && p.rubric == q.rubric; };
-  std::size_t i = 0, e = 0;
-  for (; i < run.size() && results_.size() < std::size_t(kMaxResults); ++i) {
+  auto same = [](const RepPosting& p, const RepPosting& q) { return (p.file == q.file) & (p.rubric == q.rubric); };
+  const std::size_t start = results_.size();
+  const std::size_t room = std::size_t(kMaxResults) - std::min(start, std::size_t(kMaxResults));
+  if (run.empty() || room == 0) return 0;
+  // Each entry is written at the next free place and kept only by counting it: whether it repeats the one
+  // before follows the data.
+  results_.resize(start + std::min(room, run.size()));
+  RepPosting* const out = results_.data() + start;
+  std::size_t added = 0, i = 0, e = 0;
+  for (; i < run.size() && added < room; ++i) {
     const RepPosting& p = run[i];
-    if (i > 0 && ComparePostings(p, run[i - 1])) break;
+    bool seen = false;
+    if (i > 0) {
+      if (ComparePostings(p, run[i - 1])) break;
+      seen = same(p, run[i - 1]);
+    }
     while (e < earlier.size() && ComparePostings(earlier[e], p)) ++e;
-    if ((i > 0 && same(p, run[i - 1])) || (e < earlier.size() && same(p, earlier[e]))) continue;
-    results_.push_back(p);
+    seen |= e < earlier.size() && same(p, earlier[e]);
+    out[added] = p;
+    added += !seen;
   }
+  results_.resize(start + added);
   return i;
 }
 
