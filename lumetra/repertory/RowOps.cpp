@@ -244,11 +244,11 @@ void AppendAndByKeys(std::span<const RepPosting> a, std::span<const RepPosting> 
   }
 }
 
-// Rows as the index writes them (every field a 16-bit value, each span starting at its own rubric, sorted by
-// file and rubric) are combined file by file. Where a file's entries are dense among its rubric numbers, one
-// table over those numbers answers every count: per rubric, the spans of each row that hold it and the entries
-// of each row up to it, built by marking the span ends and summing once along the rubrics. Sparse files are
-// swept (below). Rows of any other shape are answered by the key lists above; all give the same counts.
+// Rows in index shape (RowOps.h) are combined file by file. AND: where a file's entries are dense among its
+// rubric numbers, one table over those numbers answers every count (per rubric, the spans of each row that hold
+// it and the entries of the first row up to it, built by marking the span ends and summing once along the
+// rubrics); sparse files are swept (below). NOT: a bitmap of the rubrics the second row covers. Rows of any
+// other shape are answered by the key lists above; all give the same counts.
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 //   (2) x and y have the same rubric number             -> y is kept,
 //   (3) x.spanFirst lies in (y.spanFirst, y.spanLast]   -> x is kept.
 // AND keeps one copy of an entry per match that keeps it; NOT keeps the entries of the first row that match
-// nothing. Rows as the index writes them are combined in one sweep over both; any others are counted by merging
+// nothing. Rows in index shape are combined file by file in passes over both; any others are counted by merging
 // sorted keys of the two rows (sorted first when they are not), so the cost grows with the row lengths, never
 // with their product.
 #include <cstddef>
