@@ -191,44 +191,56 @@ void PpmdModel::PrepareEscape(Masked& masked) {
   }
 }
 
+// The decoder's list stops after the last open symbol: a shorter context holds every symbol of the longer ones,
+// so NumStats - numMasked_ of them are open.
 void PpmdModel::PrepareMasked(Masked& masked) {
   PrepareEscape(masked);
   const std::uint32_t ctx = minContext_;
-  const unsigned numStats = NumStats(ctx);
+  const unsigned numStats = NumStats(ctx), unmasked = numStats - numMasked_;
   // Without branches: which symbols are masked follows the data, and random data makes a branch on it a guess.
   // Every state is written at the next free place and kept only by counting it.
-  const std::uint8_t* heap = mem_.Data();
-  const std::uint8_t* mask = charMask_.data();
-  std::uint32_t* states = masked.states.data();
-  std::uint32_t s = Stats(ctx);
+  const std::uint32_t first = Stats(ctx);
+  const std::uint8_t* state = mem_.Data() + first;
+  const std::uint8_t* const end = state + numStats * kStateSize;
+  const std::uint8_t* const mask = charMask_.data();
+  std::uint32_t* const states = masked.states.data();
   unsigned count = 0;
   std::uint32_t freqSum = 0;
-  for (unsigned i = 0; i < numStats; ++i, s += kStateSize) {
-    const unsigned open = mask[heap[s]];
+  for (std::uint32_t s = first; state != end && count < unmasked; state += kStateSize, s += kStateSize) {
+    const unsigned open = mask[state[0]];
     states[count] = s;
     count += open & 1u;
-    freqSum += heap[s + 1] & open;
+    freqSum += state[1] & open;
   }
   masked.count = count;
   masked.freqSum = freqSum;
 }
 
+// The encoder's pass masks the symbols it goes through up to the one coded: an escape from the context needs
+// every symbol masked, and after a hit the next escape starts from a fresh mask.
 std::uint32_t PpmdModel::PrepareMaskedFor(Masked& masked, unsigned symbol, std::uint32_t& below) {
   PrepareEscape(masked);
-  const std::uint8_t* heap = mem_.Data();
-  const std::uint8_t* mask = charMask_.data();
-  std::uint32_t s = Stats(minContext_), found = 0;
+  const std::uint32_t first = Stats(minContext_);
+  const std::uint8_t* const start = mem_.Data() + first;
+  const std::uint8_t* const end = start + NumStats(minContext_) * kStateSize;
+  std::uint8_t* const mask = charMask_.data();
   std::uint32_t freqSum = 0;
-  below = 0;
-  for (unsigned i = NumStats(minContext_); i != 0; --i, s += kStateSize) {
-    const unsigned open = mask[heap[s]];
-    if (heap[s] == symbol && open) {
-      found = s;
-      below = freqSum;
-    }
-    freqSum += heap[s + 1] & open;
+  const std::uint8_t* state = start;
+  for (; state != end; state += kStateSize) {
+    const unsigned open = mask[state[0]];
+    if (state[0] == symbol && open) break;
+    freqSum += state[1] & open;
+    mask[state[0]] = 0;
   }
   masked.count = 0;
+  below = 0;
+  if (state == end) {
+    masked.freqSum = freqSum;
+    return 0;
+  }
+  below = freqSum;
+  const std::uint32_t found = first + std::uint32_t(state - start);
+  for (; state != end; state += kStateSize) freqSum += state[1] & mask[state[0]];
   masked.freqSum = freqSum;
   return found;
 }
@@ -244,9 +256,9 @@ void PpmdModel::MaskedHit(const Masked& masked, std::uint32_t state) {
 
 void PpmdModel::MaskedEscape(const Masked& masked) {
   masked.see->summ = static_cast<std::uint16_t>(masked.see->summ + masked.Total());
-  // Every symbol of the context is masked now: those masked before stay so.
-  std::uint32_t s = Stats(minContext_);
-  for (unsigned i = 0; i < NumStats(minContext_); ++i, s += kStateSize) Mask(Symbol(s));
+  // Every symbol of the context is masked now: the open ones listed here, the rest before (PrepareMaskedFor
+  // lists none, as it masked them all).
+  for (unsigned i = 0; i < masked.count; ++i) Mask(Symbol(masked.states[i]));
   numMasked_ = NumStats(minContext_);
 }
 

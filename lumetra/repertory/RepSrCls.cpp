@@ -141,20 +141,20 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
   r.entries.resize(std::size_t(std::clamp(position, 0, kRowCapacity)));
   std::size_t before = r.entries.size();
   r.more = false;
-  bool corrupt = false;
+  bool corrupt = false, shaped = before == 0 || r.indexShape;
   if (column >= 0 && std::size_t(column) < r.runs.size()) {
     for (Cursor& cursor : r.runs[std::size_t(column)]) {
       if (cursor.run == kNoPostings) continue;
       try {
         if (fromRuns) {
           if (cursor.remaining > 0)
-            ReadRun(r, cursor, *file, std::min(cursor.remaining, kRowCapacity), cursor.next, allChapters);
+            ReadRun(r, cursor, *file, std::min(cursor.remaining, kRowCapacity), cursor.next, allChapters, shaped);
         } else {
           std::array<std::uint8_t, 2> head{};
           file->ReadAt(cursor.run, head);
           int count = head[0] | (head[1] << 8);
           cursor.remaining = 0;
-          if (count > 0) ReadRun(r, cursor, *file, std::min(count, kRowCapacity), cursor.run + 2, allChapters);
+          if (count > 0) ReadRun(r, cursor, *file, std::min(count, kRowCapacity), cursor.run + 2, allChapters, shaped);
         }
       } catch (const platform::FormatError&) {
         cursor.remaining = 0;
@@ -163,32 +163,55 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
     }
   }
   if (corrupt) Report(kIndexErrorText);
-  SortRow(r.entries);
+  SortRow(r.entries, shaped ? before : r.entries.size());
+  r.indexShape = shaped;
   if (row < kCountedRows) rowTotals_[std::size_t(row)] += int(r.entries.size() - before);
   return int(r.entries.size());
 }
 
-// Takes `count` postings of a run from `at` in stored order, up to the first one outside the window.
+// Takes `count` postings of a run from `at` in stored order, up to the first one outside the window; those past
+// the row's capacity are passed over. `shaped` is cleared unless the entries taken are in index shape (RowOps.h)
+// and follow the row's last entry in order.
 int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader& file, int count, std::uint32_t at,
-                       int allChapters) {
+                       int allChapters, bool& shaped) {
   runBytes_.resize(std::size_t(count) * kPostingSize);
   file.ReadAt(at, runBytes_);
-  const std::uint8_t* bytes = runBytes_.data();
-  std::vector<RepPosting>& entries = row.entries;
-  entries.reserve(std::min<std::size_t>(kRowCapacity, entries.size() + std::size_t(count)));
-  const std::size_t before = entries.size();
-  for (int k = 0; k < count; ++k, bytes += kPostingSize) {
-    const RepPosting p = DecodePosting(bytes);
-    if (p.file < windowLow_ || p.file > windowHigh_) {
-      cursor.next = at + std::uint32_t(k * kPostingSize);
-      cursor.remaining = count - k;
-      row.more = true;
-      return int(entries.size() - before);
-    }
-    if (entries.size() < std::size_t(kRowCapacity) && (allChapters || Selected(p.file))) entries.push_back(p);
+  const std::uint8_t* const bytes = runBytes_.data();
+  // The postings in the window, checked on the way for index shape: spans that start at their rubrics, file
+  // and rubric (as one key) in order.
+  auto u16 = [](const std::uint8_t* p) { return std::uint32_t(p[0] | (p[1] << 8)); };
+  int inWindow = 0;
+  std::uint32_t outOfShape = 0, previous = 0;
+  for (const std::uint8_t* p = bytes; inWindow < count; ++inWindow, p += kPostingSize) {
+    const std::uint32_t file = u16(p), rubric = u16(p + 2), key = (file << 16) | rubric;
+    if (int(file) < windowLow_ || int(file) > windowHigh_) break;
+    outOfShape |= (rubric ^ u16(p + 4)) | std::uint32_t(key < previous);
+    previous = key;
   }
-  cursor.next = at + std::uint32_t(count * kPostingSize);
-  cursor.remaining = 0;
+
+  std::vector<RepPosting>& entries = row.entries;
+  const std::size_t before = entries.size();
+  const std::size_t room = std::size_t(kRowCapacity) - std::min(before, std::size_t(kRowCapacity));
+  if (allChapters) {
+    entries.resize(before + std::min(room, std::size_t(inWindow)));
+    RepPosting* const out = entries.data() + before;
+    for (std::size_t k = 0; k < entries.size() - before; ++k) out[k] = DecodePosting(bytes + k * kPostingSize);
+  } else {
+    const std::uint8_t* p = bytes;
+    for (int k = 0; k < inWindow && entries.size() < before + room; ++k, p += kPostingSize)
+      if (const RepPosting posting = DecodePosting(p); Selected(posting.file)) entries.push_back(posting);
+  }
+  shaped &= outOfShape == 0;
+  if (before > 0 && entries.size() > before) shaped &= !ComparePostings(entries[before], entries[before - 1]);
+
+  if (inWindow < count) {
+    cursor.next = at + std::uint32_t(inWindow * kPostingSize);
+    cursor.remaining = count - inWindow;
+    row.more = true;
+  } else {
+    cursor.next = at + std::uint32_t(count * kPostingSize);
+    cursor.remaining = 0;
+  }
   return int(entries.size() - before);
 }
 
@@ -204,20 +227,28 @@ int CRepSrCls::OrRow(int row, int position) {
   work.entries.insert(work.entries.end(), source.begin(),
                       source.begin() + std::ptrdiff_t(std::min(room, source.size())));
   work.word = RowAt(row).word;
+  work.indexShape = false;
   return int(work.entries.size());
 }
 
-void CRepSrCls::SetRowEntries(int target, int position, const std::vector<RepPosting>& added) {
+void CRepSrCls::SetRowEntries(int target, int position, const std::vector<RepPosting>& added, bool addedSorted) {
+  RowAt(target).indexShape = false;
   auto& entries = RowAt(target).entries;
   entries.resize(std::size_t(position));
   entries.insert(entries.end(), added.begin(), added.end());
-  SortRow(entries);
+  SortRow(entries, addedSorted ? std::min(entries.size(), std::size_t(position) + 1) : entries.size());
 }
 
-// A row put together from a kept part and an added one, in ComparePostings order.
-void CRepSrCls::SortRow(std::vector<RepPosting>& entries) {
-  if (!std::is_sorted(entries.begin(), entries.end(), ComparePostings))
+// A row put together from a kept part and an added one, in ComparePostings order. Each entry from `checkUpTo` on
+// is known not to come before the one it follows, so only the entries before it are checked.
+void CRepSrCls::SortRow(std::vector<RepPosting>& entries, std::size_t checkUpTo) {
+  const auto checkEnd = entries.begin() + std::ptrdiff_t(std::min(checkUpTo, entries.size()));
+  if (!std::is_sorted(entries.begin(), checkEnd, ComparePostings))
     std::stable_sort(entries.begin(), entries.end(), ComparePostings);
+}
+
+RowShape CRepSrCls::RowShapeOf(int rowA, int rowB) {
+  return RowAt(rowA).indexShape && RowAt(rowB).indexShape ? RowShape::Index : RowShape::Unknown;
 }
 
 int CRepSrCls::AndRows(int rowA, int rowB, int position, int target) {
@@ -225,14 +256,17 @@ int CRepSrCls::AndRows(int rowA, int rowB, int position, int target) {
   progress_ = 10;
   position = std::clamp(position, 0, kRowCapacity);
   const std::size_t room = std::size_t(kRowCapacity - position);
+  const RowShape shape = RowShapeOf(rowA, rowB);
   if (target == rowA || target == rowB) {
-    SetRowEntries(target, position, AndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room));
+    SetRowEntries(target, position, AndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room, shape), true);
   } else {
     auto& entries = RowAt(target).entries;
     entries.resize(std::size_t(position));
-    AppendAndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room, entries);
-    SortRow(entries);
+    AppendAndPostings(RowAt(rowA).entries, RowAt(rowB).entries, room, entries, shape);
+    SortRow(entries, std::min(entries.size(), std::size_t(position) + 1));
   }
+  // The AND row of two rows in index shape is in index shape too.
+  RowAt(target).indexShape = position == 0 && shape == RowShape::Index;
   return int(RowAt(target).entries.size());
 }
 
@@ -241,48 +275,87 @@ int CRepSrCls::NotRows(int rowA, int rowB, int position, int target) {
   progress_ = 10;
   position = std::clamp(position, 0, kRowCapacity);
   const auto& a = RowAt(rowA).entries;
-  const std::vector<std::uint8_t> keep = NotSurvivors(a, RowAt(rowB).entries);
-  std::vector<RepPosting> added;
-  added.reserve(std::min(a.size(), std::size_t(kRowCapacity - position)));
-  std::size_t step = std::max<std::size_t>(1, a.size() * 15 / 100), nextStep = step;
+  const RowShape shape = RowShapeOf(rowA, rowB);
+  const std::vector<std::uint8_t> keep = NotSurvivors(a, RowAt(rowB).entries, shape);
+  // The progress goes up by 3 for every 15 percent of the first row gone through.
+  const std::size_t step = std::max<std::size_t>(1, a.size() * 15 / 100);
+  progress_ += 3 * int(a.size() / step);
+  // The survivors in row order, as many as the target has room for; gathered apart, as the target may be a source.
+  std::vector<RepPosting>& added = combined_;
+  added.resize(a.size());
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (i + 1 >= nextStep) {
-      progress_ += 3;
-      nextStep += step;
-    }
-    if (keep[i] && added.size() < std::size_t(kRowCapacity - position)) added.push_back(a[i]);
+    added[kept] = a[i];
+    kept += keep[i];
   }
-  SetRowEntries(target, position, added);
+  added.resize(std::min(kept, std::size_t(kRowCapacity - position)));
+  const bool ordered = shape == RowShape::Index || std::is_sorted(added.begin(), added.end(), ComparePostings);
+  SetRowEntries(target, position, added, ordered);
+  // The survivors of a row in index shape are in index shape too.
+  RowAt(target).indexShape = position == 0 && shape == RowShape::Index;
   return int(RowAt(target).entries.size());
 }
 
 int CRepSrCls::AddResults(int row) {
   if (!ValidRow(row)) return ResultCount();
-  // A rubric is added once per call, at its first place in the row. OR rows are not sorted, so there a rubric
-  // holding two of the words can stand twice, apart; the later copies are found by sorting the positions.
-  const auto& entries = RowAt(row).entries;
+  // A rubric is added once per call, at its first place in the row. Rows are mostly in sort order, or, from
+  // OR, two such runs one after the other, where a rubric holding two of the words stands in both; any other
+  // row has its later copies found by sorting the positions.
+  const std::span<const RepPosting> entries(RowAt(row).entries);
   resultWord_ = RowAt(row).word;
-  const bool sorted = std::is_sorted(entries.begin(), entries.end(), ComparePostings);
-  std::vector<bool> repeat;
-  if (!sorted) {
-    repeat.assign(entries.size(), false);
-    std::vector<std::uint32_t> order(entries.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::uint32_t x, std::uint32_t y) { return ComparePostings(entries[x], entries[y]); });
-    for (std::size_t k = 1; k < order.size(); ++k) {
-      const RepPosting &p = entries[order[k - 1]], &q = entries[order[k]];
-      repeat[order[k]] = p.file == q.file && p.rubric == q.rubric;
-    }
+  const std::size_t start = results_.size();
+  const std::size_t first = AddSortedRun(entries, {});
+  if (first == entries.size() || ResultCount() == kMaxResults) return ResultCount();
+  const std::size_t second = AddSortedRun(entries.subspan(first), entries.first(first));
+  if (first + second == entries.size() || ResultCount() == kMaxResults) return ResultCount();
+  results_.resize(start);
+
+  std::vector<bool> repeat(entries.size(), false);
+  std::vector<std::uint32_t> order(entries.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t x, std::uint32_t y) { return ComparePostings(entries[x], entries[y]); });
+  for (std::size_t k = 1; k < order.size(); ++k) {
+    const RepPosting &p = entries[order[k - 1]], &q = entries[order[k]];
+    repeat[order[k]] = p.file == q.file && p.rubric == q.rubric;
   }
   const RepPosting* last = nullptr;
   for (std::size_t i = 0; i < entries.size() && results_.size() < std::size_t(kMaxResults); ++i) {
     const RepPosting& p = entries[i];
-    if ((!sorted && repeat[i]) || (last && last->file == p.file && last->rubric == p.rubric)) continue;
+    if (repeat[i] || (last && last->file == p.file && last->rubric == p.rubric)) continue;
     results_.push_back(p);
     last = &p;
   }
   return ResultCount();
+}
+
+// Adds the entries of `run` from its start while they are in sort order, each rubric once and none of those in
+// `earlier` (in sort order), until the result list is full. Returns the entries gone through: where the order
+// breaks, or where the list filled.
+std::size_t CRepSrCls::AddSortedRun(std::span<const RepPosting> run, std::span<const RepPosting> earlier) {
+  auto same = [](const RepPosting& p, const RepPosting& q) { return (p.file == q.file) & (p.rubric == q.rubric); };
+  const std::size_t start = results_.size();
+  const std::size_t room = std::size_t(kMaxResults) - std::min(start, std::size_t(kMaxResults));
+  if (run.empty() || room == 0) return 0;
+  // Each entry is written at the next free place and kept only by counting it: whether it repeats the one
+  // before follows the data.
+  results_.resize(start + std::min(room, run.size()));
+  RepPosting* const out = results_.data() + start;
+  std::size_t added = 0, i = 0, e = 0;
+  for (; i < run.size() && added < room; ++i) {
+    const RepPosting& p = run[i];
+    bool seen = false;
+    if (i > 0) {
+      if (ComparePostings(p, run[i - 1])) break;
+      seen = same(p, run[i - 1]);
+    }
+    while (e < earlier.size() && ComparePostings(earlier[e], p)) ++e;
+    seen |= e < earlier.size() && same(p, earlier[e]);
+    out[added] = p;
+    added += !seen;
+  }
+  results_.resize(start + added);
+  return i;
 }
 
 const std::vector<RepPosting>& CRepSrCls::Row(int row) const { return rows_.at(std::size_t(row)).entries; }
@@ -311,6 +384,8 @@ const ChapterReader* CRepSrCls::HitReader(int i, const HitMessages& messages, co
     return nullptr;
   }
   chapter = &entry->second;
+  // Results come in file order, so most hits are in the chapter of the one before.
+  if (result.file == lastReader_.file && lastReader_.reader) return lastReader_.reader;
   auto cached = chapterReaders_.find(result.file);
   if (cached == chapterReaders_.end()) {
     std::filesystem::path path;
@@ -322,7 +397,8 @@ const ChapterReader* CRepSrCls::HitReader(int i, const HitMessages& messages, co
     if (chapterReaders_.size() >= kMaxOpenChapters) chapterReaders_.clear();
     cached = chapterReaders_.emplace(result.file, std::move(opened)).first;
   }
-  return cached->second.get();
+  lastReader_ = {result.file, cached->second.get()};
+  return lastReader_.reader;
 }
 
 template <class Read>

@@ -18,12 +18,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lumetra/repertory/ChapterReader.h"
 #include "lumetra/repertory/EngineMessage.h"
+#include "lumetra/repertory/RowOps.h"
 #include "lumetra/repertory/RubricRecord.h"
 #include "lumetra/repertory/WordIndex.h"
 #include "lumetra/repertory/WordIndexFormat.h"
@@ -118,6 +120,7 @@ class CRepSrCls {
     bool more = false;
     std::string word;
     std::vector<std::vector<Cursor>> runs;  // per repertory column
+    bool indexShape = false;                // the entries are known to be in index shape (RowOps.h)
   };
   struct Hit {  // a result rubric read back with its chapter entry
     const ChapterEntry* chapter = nullptr;
@@ -130,11 +133,14 @@ class CRepSrCls {
   WordRow& RowAt(int row) { return rows_[std::size_t(row)]; }
   int ReadWindow(int row, int allChapters, int position, std::string_view postingFile, int column, bool fromRuns);
   int ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader& file, int count, std::uint32_t at,
-              int allChapters);
+              int allChapters, bool& ordered);
   void FindRepertoryRange(std::string_view postingFile);
   bool Selected(int file) const;
-  void SetRowEntries(int target, int position, const std::vector<RepPosting>& added);
-  static void SortRow(std::vector<RepPosting>& entries);
+  RowShape RowShapeOf(int rowA, int rowB);
+  std::size_t AddSortedRun(std::span<const RepPosting> run, std::span<const RepPosting> earlier);
+  // Puts `added` after the first `position` entries of the row; `addedSorted`: `added` is in sort order.
+  void SetRowEntries(int target, int position, const std::vector<RepPosting>& added, bool addedSorted);
+  static void SortRow(std::vector<RepPosting>& entries, std::size_t checkUpTo);
 
   std::unique_ptr<ChapterReader> OpenChapter(const ChapterEntry& entry, std::filesystem::path& failedPath) const;
   // The messages of one way of reading a result back.
@@ -175,7 +181,12 @@ class CRepSrCls {
   std::atomic<int> progress_{0};
   EngineMessages messages_;
   std::map<int, std::unique_ptr<ChapterReader>> chapterReaders_;  // by file number, opened on first use
-  std::vector<std::uint8_t> runBytes_;                            // the run being read, reused across windows
+  struct {
+    int file = -1;
+    const ChapterReader* reader = nullptr;
+  } lastReader_;                        // the reader HitReader gave last, one of chapterReaders_
+  std::vector<std::uint8_t> runBytes_;  // the run being read, reused across windows
+  std::vector<RepPosting> combined_;    // a combined row before it replaces its target
 };
 
 }  // namespace lumetra

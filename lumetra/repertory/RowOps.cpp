@@ -244,19 +244,30 @@ void AppendAndByKeys(std::span<const RepPosting> a, std::span<const RepPosting> 
   }
 }
 
-// Rows as the index writes them (every field a 16-bit value, each span starting at its own rubric, sorted by
-// file and rubric) are combined file by file. Where a file's entries are dense among its rubric numbers, one
-// table over those numbers answers every count: per rubric, the spans of each row that hold it and the entries
-// of each row up to it, built by marking the span ends and summing once along the rubrics. Sparse files are
-// swept (below). Rows of any other shape are answered by the key lists above; all give the same counts.
+// Rows in index shape (RowOps.h) are combined file by file. AND: where a file's entries are dense among its
+// rubric numbers, one table over those numbers answers every count (per rubric, the spans of each row that hold
+// it and the entries of the first row up to it, built by marking the span ends and summing once along the
+// rubrics); sparse files are swept (below). NOT: a bitmap of the rubrics the second row covers. Rows of any
+// other shape are answered by the key lists above; all give the same counts.
+
+}  // namespace
 
 bool InIndexShape(std::span<const RepPosting> row) {
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    const RepPosting& p = row[i];
-    if (((p.file | p.rubric | p.spanLast) & ~0xFFFF) != 0 || p.spanFirst != p.rubric) return false;
-    if (i > 0 && ComparePostings(p, row[i - 1])) return false;
-  }
-  return true;
+  // Without branches, so that the loops run straight through.
+  unsigned bad = 0;
+  for (const RepPosting& p : row)
+    bad |= unsigned((p.file | p.rubric | p.spanLast) & ~0xFFFF) | unsigned(p.spanFirst ^ p.rubric);
+  if (bad != 0) return false;
+  // File and rubric as one key, now that every field is a 16-bit value.
+  auto key = [](const RepPosting& p) { return (std::uint32_t(p.file) << 16) | std::uint32_t(p.rubric); };
+  for (std::size_t i = 1; i < row.size(); ++i) bad |= unsigned(key(row[i]) < key(row[i - 1]));
+  return bad == 0;
+}
+
+namespace {
+
+bool BothInIndexShape(std::span<const RepPosting> a, std::span<const RepPosting> b, RowShape shape) {
+  return shape == RowShape::Index || (InIndexShape(a) && InIndexShape(b));
 }
 
 // The entries of one chapter file in each row.
@@ -264,27 +275,33 @@ struct FileBlock {
   std::span<const RepPosting> a, b;
 };
 
+// The first position from `from` of a row sorted by file whose file is past `file`: doubling steps, then halving.
+std::size_t FirstPastFile(std::span<const RepPosting> row, std::size_t from, int file) {
+  std::size_t low = from, step = 1;
+  while (low + step < row.size() && row[low + step].file <= file) {
+    low += step;
+    step *= 2;
+  }
+  const auto past = std::upper_bound(row.begin() + std::ptrdiff_t(low),
+                                     row.begin() + std::ptrdiff_t(std::min(row.size(), low + step)), file,
+                                     [](int f, const RepPosting& p) { return f < p.file; });
+  return std::size_t(past - row.begin());
+}
+
 // Calls `each(block)` for every file that has entries in `a`, in file order; both rows are in index shape.
 template <class F>
 void ForEachFileOfA(std::span<const RepPosting> a, std::span<const RepPosting> b, F each) {
   std::size_t i = 0, j = 0;
   while (i < a.size()) {
     const int file = a[i].file;
-    std::size_t iEnd = i + 1;
-    while (iEnd < a.size() && a[iEnd].file == file) ++iEnd;
-    while (j < b.size() && b[j].file < file) ++j;
-    std::size_t jEnd = j;
-    while (jEnd < b.size() && b[jEnd].file == file) ++jEnd;
+    const std::size_t iEnd = FirstPastFile(a, i, file);
+    j = FirstPastFile(b, j, file - 1);
+    const std::size_t jEnd = FirstPastFile(b, j, file);
     each(FileBlock{a.subspan(i, iEnd - i), b.subspan(j, jEnd - j)});
     i = iEnd;
     j = jEnd;
   }
 }
-
-// Per rubric number: the spans of the first and second row holding it, and the entries of each row at it or
-// before it (16-bit lanes: a file block of index shape holds at most 32767 entries per row here).
-using RubricLanes = std::int16_t __attribute__((vector_size(8)));
-enum Lane { kHeldByA, kHeldByB, kUpToA, kUpToB };
 
 // The rubric numbers a table covers: from one below the block's first rubric to one past its last span end.
 struct RubricRange {
@@ -304,79 +321,88 @@ std::optional<RubricRange> TableRange(const FileBlock& f) {
   return range;
 }
 
-// Buffers of one thread, reused from file to file.
-template <class T>
+// Buffers of one thread, reused from file to file (`N` tells apart two buffers of one type).
+template <class T, int N = 0>
 std::vector<T>& Scratch() {
   static thread_local std::vector<T> buffer;
   return buffer;
 }
 
+// Per rubric number of a block, in 16-bit lanes of one cell: the spans of the first row holding it, those of the
+// second row, and the entries of the first row at it or before it; built by marking where spans start and end
+// and where entries stand, then summing once along the rubrics. The sum of the packed marks is the packed
+// count, as no count leaves its lane (at most 32767 entries per row here).
 class RubricTable {
  public:
   RubricTable(const FileBlock& f, RubricRange range) : base_(range.base) {
-    auto& cells = Scratch<RubricLanes>();
-    cells.assign(range.size, RubricLanes{});
+    auto& cells = Scratch<std::uint64_t>();
+    cells.assign(range.size, 0);
     cells_ = cells.data();
-    for (const RepPosting& p : f.a) Mark(p, kHeldByA, kUpToA);
-    for (const RepPosting& p : f.b) Mark(p, kHeldByB, kUpToB);
-    RubricLanes sum{};
+    for (const RepPosting& p : f.a) {
+      MarkSpan(p, kHeldByA);
+      cells_[std::size_t(p.rubric - base_)] += kUpToA;
+    }
+    for (const RepPosting& p : f.b) MarkSpan(p, kHeldByB);
+    std::uint64_t sum = 0;
     for (std::size_t k = 0; k < range.size; ++k) cells_[k] = sum += cells_[k];
   }
 
-  // The lane at rubric number v of the range.
-  int At(int v, Lane lane) const { return cells_[std::size_t(v - base_)][lane]; }
-  // The entries of a row at rubric v.
-  int EntriesAt(int v, Lane upTo) const { return At(v, upTo) - At(v - 1, upTo); }
+  int HeldByA(int v) const { return Lane(v, kHeldByA); }
+  int HeldByB(int v) const { return Lane(v, kHeldByB); }
+  int EntriesOfAAt(int v) const { return Lane(v, kUpToA) - Lane(v - 1, kUpToA); }
 
  private:
-  // A span (first, last] holds first + 1 to last; the entry itself counts from its rubric on.
-  void Mark(const RepPosting& p, Lane held, Lane upTo) {
-    const int open = p.spanFirst < p.spanLast ? 1 : 0;
-    cells_[std::size_t(p.spanFirst + 1 - base_)][held] += std::int16_t(open);
-    cells_[std::size_t((open ? p.spanLast : p.spanFirst) + 1 - base_)][held] -= std::int16_t(open);
-    cells_[std::size_t(p.rubric - base_)][upTo] += 1;
+  static constexpr std::uint64_t kHeldByA = 1, kHeldByB = 1u << 16, kUpToA = std::uint64_t(1) << 32;
+
+  int Lane(int v, std::uint64_t one) const { return int(cells_[std::size_t(v - base_)] / one & 0xFFFF); }
+  // A span (first, last] holds first + 1 to last; an empty one marks nothing (it adds and takes 0 at one place).
+  void MarkSpan(const RepPosting& p, std::uint64_t one) {
+    const std::uint64_t open = p.spanFirst < p.spanLast ? one : 0;
+    cells_[std::size_t(p.spanFirst + 1 - base_)] += open;
+    cells_[std::size_t(std::max(p.spanFirst, p.spanLast) + 1 - base_)] -= open;
   }
 
   int base_;
-  RubricLanes* cells_;
+  std::uint64_t* cells_;
 };
+
+// Writes each entry of `row` as often as copies(entry) says, in row order, up to `room` entries in all, to
+// `kept`; returns the number written. The loop does not branch on whether an entry is kept.
+template <class Copies>
+std::size_t KeepCopies(std::span<const RepPosting> row, Copies copies, std::size_t room,
+                       std::vector<RepPosting>& kept) {
+  if (kept.size() < room + 1) kept.resize(room + 1);
+  RepPosting* const begin = kept.data();
+  RepPosting* w = begin;
+  RepPosting* const end = begin + room;
+  for (std::size_t i = 0; i < row.size() && w < end; ++i) {
+    const int n = copies(row[i]);
+    *w = row[i];
+    w += n > 0;
+    for (int c = 1; c < n && w < end; ++c) *w++ = row[i];
+  }
+  return std::size_t(w - begin);
+}
 
 // The AND row of one file: an x is kept once per y holding its rubric (rule 3); a y once per x holding its
 // rubric and once per x of its rubric (rules 1 and 2; an x of the same rubric never holds it). The kept entries
-// in rubric order, those of the first row first.
+// of each row are gathered apart, then merged in rubric order, those of the first row first.
 void AppendAndByTable(const FileBlock& f, RubricRange range, std::size_t room, std::vector<RepPosting>& out) {
   const RubricTable table(f, range);
-  auto& copies = Scratch<int>();
-  copies.resize(f.a.size() + f.b.size());
-  int* const copiesA = copies.data();
-  int* const copiesB = copiesA + f.a.size();
-  for (std::size_t i = 0; i < f.a.size(); ++i) copiesA[i] = table.At(f.a[i].rubric, kHeldByB);
-  for (std::size_t j = 0; j < f.b.size(); ++j) {
-    const int r = f.b[j].rubric;
-    copiesB[j] = table.At(r, kHeldByA) + table.EntriesAt(r, kUpToA);
-  }
-  const std::size_t end = out.size() + room;
-  std::size_t i = 0, j = 0;
-  auto put = [&](const RepPosting& p, int n) {
-    for (; n > 0 && out.size() < end; --n) out.push_back(p);
-  };
-  while (out.size() < end) {
-    while (i < f.a.size() && copiesA[i] == 0) ++i;
-    while (j < f.b.size() && copiesB[j] == 0) ++j;
-    if (i == f.a.size() && j == f.b.size()) break;
-    if (j == f.b.size() || (i < f.a.size() && f.a[i].rubric <= f.b[j].rubric))
-      put(f.a[i], copiesA[i]), ++i;
-    else
-      put(f.b[j], copiesB[j]), ++j;
-  }
-}
-
-// An x of one file survives NOT when no y holds its rubric, has its rubric or lies in its span.
-void NotSurvivorsByTable(const FileBlock& f, RubricRange range, std::uint8_t* keep) {
-  const RubricTable table(f, range);
-  for (const RepPosting& x : f.a) {
-    const int through = std::max(x.rubric, x.spanLast);
-    *keep++ = table.At(x.rubric, kHeldByB) == 0 && table.At(through, kUpToB) == table.At(x.rubric - 1, kUpToB);
+  auto& keptA = Scratch<RepPosting, 0>();
+  auto& keptB = Scratch<RepPosting, 1>();
+  const std::size_t na = KeepCopies(
+      f.a, [&](const RepPosting& x) { return table.HeldByB(x.rubric); }, room, keptA);
+  const std::size_t nb = KeepCopies(
+      f.b, [&](const RepPosting& y) { return table.HeldByA(y.rubric) + table.EntriesOfAAt(y.rubric); }, room, keptB);
+  const std::size_t start = out.size();
+  out.resize(start + std::min(room, na + nb));
+  const RepPosting *x = keptA.data(), *const xEnd = x + na, *y = keptB.data(), *const yEnd = y + nb;
+  for (RepPosting *w = out.data() + start, *const wEnd = out.data() + out.size(); w < wEnd; ++w) {
+    const bool takeA = y == yEnd || (x != xEnd && x->rubric <= y->rubric);
+    *w = takeA ? *x : *y;
+    x += takeA;
+    y += !takeA;
   }
 }
 
@@ -448,37 +474,89 @@ bool AppendAndBySweep(const FileBlock& f, std::size_t room, std::vector<RepPosti
   return false;
 }
 
-bool NotSurvivorsBySweep(const FileBlock& f, std::uint8_t* keep) {
-  return Sweep(f, [&](const Step& s) {
-           for (std::size_t k = s.aBegin; k < s.aEnd; ++k)
-             keep[k] =
-                 s.heldByB == 0 && s.bEnd == s.bBegin && (s.bEnd == f.b.size() || f.b[s.bEnd].rubric > f.a[k].spanLast);
-           return true;
-         }) != Swept::NotNested;
+// An x and a y of one file match exactly when their rubric ranges [rubric, max(rubric, spanLast)] meet, so an x
+// survives NOT when no rubric of its range is covered by a range of the second row. The covered rubrics are
+// marked in a bitmap over the block's rubric numbers (the ranges merged into disjoint ones first), so that each
+// x costs a test of its bits, independent of the others.
+class CoveredRubrics {
+ public:
+  explicit CoveredRubrics(std::span<const RepPosting> b) : base_(b.front().rubric) {
+    struct Range {
+      int first, last;
+    };
+    // b is in rubric order: each range joins the one before when they meet; the loop does not branch on it.
+    auto& merged = Scratch<Range>();
+    merged.resize(b.size() + 1);
+    Range* end = merged.data();
+    Range open{b.front().rubric, std::max(b.front().rubric, b.front().spanLast)};
+    for (const RepPosting& y : b.subspan(1)) {
+      const bool joins = y.rubric <= open.last;
+      *end = open;
+      end += !joins;
+      const int last = std::max(y.rubric, y.spanLast);
+      open.first = joins ? open.first : y.rubric;
+      open.last = joins ? std::max(open.last, last) : last;
+    }
+    *end++ = open;
+    last_ = open.last;
+    auto& words = Scratch<std::uint64_t>();
+    words.assign(std::size_t(last_ - base_) / 64 + 1, 0);
+    words_ = words.data();
+    for (const Range* r = merged.data(); r < end; ++r) SetBits(r->first - base_, r->last - base_);
+  }
+
+  // Whether a rubric in [first, last] is covered.
+  bool AnyIn(int first, int last) const {
+    first = std::max(first, base_) - base_;
+    last = std::min(last, last_) - base_;
+    if (first > last) return false;
+    const std::size_t w0 = std::size_t(first) / 64, w1 = std::size_t(last) / 64;
+    const std::uint64_t head = ~std::uint64_t(0) << (first % 64), tail = ~std::uint64_t(0) >> (63 - last % 64);
+    if (w0 == w1) return (words_[w0] & head & tail) != 0;
+    if (words_[w0] & head) return true;
+    for (std::size_t w = w0 + 1; w < w1; ++w)
+      if (words_[w]) return true;
+    return (words_[w1] & tail) != 0;
+  }
+
+ private:
+  void SetBits(int first, int last) {
+    const std::size_t w0 = std::size_t(first) / 64, w1 = std::size_t(last) / 64;
+    const std::uint64_t head = ~std::uint64_t(0) << (first % 64), tail = ~std::uint64_t(0) >> (63 - last % 64);
+    if (w0 == w1) {
+      words_[w0] |= head & tail;
+      return;
+    }
+    words_[w0] |= head;
+    for (std::size_t w = w0 + 1; w < w1; ++w) words_[w] = ~std::uint64_t(0);
+    words_[w1] |= tail;
+  }
+
+  int base_, last_;
+  std::uint64_t* words_;
+};
+
+void NotSurvivorsByCover(const FileBlock& f, std::uint8_t* keep) {
+  const CoveredRubrics covered(f.b);
+  for (const RepPosting& x : f.a) *keep++ = !covered.AnyIn(x.rubric, std::max(x.rubric, x.spanLast));
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b) {
-  if (!InIndexShape(a) || !InIndexShape(b)) return NotSurvivorsByKeys(a, b);
+std::vector<std::uint8_t> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b, RowShape shape) {
+  if (!BothInIndexShape(a, b, shape)) return NotSurvivorsByKeys(a, b);
   std::vector<std::uint8_t> keep(a.size(), 1);
   std::uint8_t* at = keep.data();
   ForEachFileOfA(a, b, [&](const FileBlock& f) {
-    if (f.b.empty()) {
-    } else if (const auto range = TableRange(f)) {
-      NotSurvivorsByTable(f, *range, at);
-    } else if (!NotSurvivorsBySweep(f, at)) {
-      const std::vector<std::uint8_t> kept = NotSurvivorsByKeys(f.a, f.b);
-      std::copy(kept.begin(), kept.end(), at);
-    }
+    if (!f.b.empty()) NotSurvivorsByCover(f, at);
     at += f.a.size();
   });
   return keep;
 }
 
 void AppendAndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room,
-                       std::vector<RepPosting>& out) {
-  if (!InIndexShape(a) || !InIndexShape(b)) return AppendAndByKeys(a, b, room, out);
+                       std::vector<RepPosting>& out, RowShape shape) {
+  if (!BothInIndexShape(a, b, shape)) return AppendAndByKeys(a, b, room, out);
   const std::size_t end = out.size() + room;
   ForEachFileOfA(a, b, [&](const FileBlock& f) {
     if (f.b.empty() || out.size() >= end) return;
@@ -489,9 +567,10 @@ void AppendAndPostings(std::span<const RepPosting> a, std::span<const RepPosting
   });
 }
 
-std::vector<RepPosting> AndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room) {
+std::vector<RepPosting> AndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room,
+                                    RowShape shape) {
   std::vector<RepPosting> out;
-  AppendAndPostings(a, b, room, out);
+  AppendAndPostings(a, b, room, out, shape);
   return out;
 }
 

@@ -5,7 +5,7 @@
 //   (2) x and y have the same rubric number             -> y is kept,
 //   (3) x.spanFirst lies in (y.spanFirst, y.spanLast]   -> x is kept.
 // AND keeps one copy of an entry per match that keeps it; NOT keeps the entries of the first row that match
-// nothing. Rows as the index writes them are combined in one sweep over both; any others are counted by merging
+// nothing. Rows in index shape are combined file by file in passes over both; any others are counted by merging
 // sorted keys of the two rows (sorted first when they are not), so the cost grows with the row lengths, never
 // with their product.
 #include <cstddef>
@@ -16,6 +16,14 @@
 #include "lumetra/repertory/WordIndexFormat.h"
 
 namespace lumetra {
+
+// Rows in index shape, as rows read from the word index are: every field a 16-bit value, each span starting at
+// its own rubric, sorted by file and rubric (ComparePostings, equal neighbours allowed).
+bool InIndexShape(std::span<const RepPosting> row);
+
+// What a caller knows of the rows it combines: `Index` when both are known to be in index shape, so that they
+// need no check; `Unknown` has them checked.
+enum class RowShape { Unknown, Index };
 
 // For each query, the number of keys below it (the keys are sorted ascending), found by merging the keys with
 // the queries in sorted order: rows read from an index come sorted, so the queries usually need no sort.
@@ -29,13 +37,15 @@ struct AndCounts {
 AndCounts CountAndMatches(std::span<const RepPosting> a, std::span<const RepPosting> b);
 
 // Per entry of `a`: 1 when no entry of `b` matches it, else 0.
-std::vector<std::uint8_t> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b);
+std::vector<std::uint8_t> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b,
+                                       RowShape shape = RowShape::Unknown);
 
 // The AND row: every entry repeated as often as CountAndMatches says, sorted with ComparePostings (stable), cut
 // to `room` entries.
-std::vector<RepPosting> AndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room);
+std::vector<RepPosting> AndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room,
+                                    RowShape shape = RowShape::Unknown);
 // The same appended to `out`, which must not be `a` or `b`.
 void AppendAndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room,
-                       std::vector<RepPosting>& out);
+                       std::vector<RepPosting>& out, RowShape shape = RowShape::Unknown);
 
 }  // namespace lumetra

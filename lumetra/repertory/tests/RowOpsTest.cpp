@@ -203,6 +203,21 @@ TEST_F(EngineRowsTest, OrResultsHoldARubricOfBothWordsOnce) {
   EXPECT_EQ(engine.AddResults(49), 10000);
 }
 
+// Rows of two sorted runs (gamma, then alpha) and of three (gamma, alpha, gamma): each rubric at its first place.
+TEST_F(EngineRowsTest, OrResultsTakeEachRubricAtItsFirstPlaceInTheRow) {
+  for (const std::vector<int>& order : {std::vector<int>{1, 0}, std::vector<int>{1, 0, 1}}) {
+    lumetra::CRepSrCls engine(dir.Path(), 29);
+    Read(engine, 0, "alpha");
+    Read(engine, 1, "gamma");
+    int pos = 0;
+    for (int row : order) pos = engine.OrRow(row, pos);
+    ASSERT_EQ(engine.AddResults(49), 10000) << order.size();
+    const int expected[] = {3, 1, 2, 4, 5};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(engine.Result(i).rubric, expected[i]) << order.size();
+    EXPECT_EQ(engine.Result(9999).rubric, 10000);
+  }
+}
+
 TEST_F(EngineRowsTest, AndWithItselfGivesEachRubricOnceAndNotWithNothingKeepsAll) {
   lumetra::CRepSrCls engine(dir.Path(), 29);
   Read(engine, 0, "gamma");
