@@ -22,7 +22,7 @@ void WriteTable(const std::filesystem::path& file, const std::vector<DbaseColumn
   platform::AtomicWriteFile(file, DbaseTableBytes(columns, records), 0600);
 }
 
-// Patients 101 to 103 of the sample physician (102 deleted in the old program), 104 of another physician, and 2,
+// Patients 101 to 103 of the sample physician (102 marked deleted), 104 of another physician, and 2,
 // whose number the sample database has given to Tobin Castell.
 void WriteVersion7(const std::filesystem::path& folder, bool withPatients) {
   std::filesystem::create_directories(folder);

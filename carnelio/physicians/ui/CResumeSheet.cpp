@@ -95,6 +95,7 @@ int CResumeSheet::LoadResume() {
       }
       return 0;
     case ResumeFileState::Unreadable:
+      m_unreadFile = true;
       platform::Prompt("Unable to open Resume File of '" + name + "'", platform::PromptButtons::Ok,
                        platform::PromptIcon::Error);
       return 0;
@@ -128,6 +129,15 @@ std::vector<std::string> CResumeSheet::StoreEntries() {
 void CResumeSheet::SaveResume() {
   CommitPages();
   m_strEntries = StoreEntries();
+  // A file that could not be read may still hold a resume: it is written over only when the user says so.
+  if (m_unreadFile &&
+      platform::Prompt(platform::PromptRequest{"The Resume File of '" + m_context.m_strActivePhysicianName +
+                                                   "' could not be read. Write the resume shown over it?",
+                                               {},
+                                               platform::PromptButtons::YesNo,
+                                               platform::PromptIcon::Question,
+                                               1}) != platform::PromptAnswer::Yes)
+    return;
   try {
     WriteResumeFile(ResumePath(m_context.m_szDataRoot, m_context.m_strActivePhysicianId), m_strEntries);
   } catch (const std::exception&) {
@@ -135,6 +145,7 @@ void CResumeSheet::SaveResume() {
                      platform::PromptIcon::Error);
     return;
   }
+  m_unreadFile = false;
   m_apply->setEnabled(false);
 }
 

@@ -66,6 +66,7 @@ class CResumeSheet : public platform::HelpDialog {
   QPushButton* m_ok = nullptr;
   QPushButton* m_apply = nullptr;
   std::vector<std::string> m_strEntries;
+  bool m_unreadFile = false;  // the resume file is there but could not be read
   CReportEditorDlg* m_pEditor = nullptr;
   std::vector<CReportEditorDlg*> m_editors;  // children of the sheet
 };

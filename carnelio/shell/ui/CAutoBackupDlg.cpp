@@ -114,7 +114,12 @@ void CAutoBackupDlg::accept() {
     return void(platform::Prompt(kSelectDestination, platform::PromptButtons::Ok, platform::PromptIcon::Warning));
   if (Frequency() == BackupFrequency::None)
     return void(platform::Prompt(kSelectFrequency, platform::PromptButtons::Ok, platform::PromptIcon::Warning));
-  WriteAutoBackupSettings(m_settings, m_folder, Frequency());
+  try {
+    WriteAutoBackupSettings(m_settings, m_folder, Frequency());
+  } catch (const std::exception&) {
+    // The dialog stays open with the user's choices, to try again or cancel.
+    return void(platform::Prompt("Error Writing to ini file"));
+  }
   m_context.m_strBackupPath = m_folder;
   platform::HelpDialog::accept();
 }

@@ -183,21 +183,19 @@ void CMediaFilesDlg::OnAdd(Kind kind) {
                      PromptButtons::Ok, PromptIcon::Warning);
     return;
   }
-  if (std::filesystem::exists(*target)) {
+  std::error_code ec;
+  if (std::filesystem::exists(*target, ec) || ec) {
     platform::Prompt("File \"" + name + "\" already exists. It may belong to some other patient.\n" +
                          "Please RENAME the file you Wish To Add and TRY AGAIN.\n" +
                          "If this file already exists in your list then DELETE it and ADD again.",
                      PromptButtons::Ok, PromptIcon::Warning);
     return;
   }
-  if (!std::filesystem::is_regular_file(source) || !CopyIntoMedia(source, *target)) {
+  if (!std::filesystem::is_regular_file(source, ec) || !CopyIntoMedia(source, *target)) {
     platform::Prompt("Enable to add file due to file copy error.", PromptButtons::Ok, PromptIcon::Warning);
     return;
   }
-  if (!StoreList(kind, list, name)) {  // no name stored: no copy either
-    std::error_code ec;
-    std::filesystem::remove(*target, ec);
-  }
+  if (!StoreList(kind, list, name)) std::filesystem::remove(*target, ec);  // no name stored: no copy either
 }
 
 void CMediaFilesDlg::OnDelete(Kind kind) {
@@ -223,17 +221,13 @@ void CMediaFilesDlg::OnDelete(Kind kind) {
     platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
     return;
   }
-  if (file && !shared) {
-    std::error_code ec;
-    std::filesystem::remove(*file, ec);
-    if (ec) {
-      platform::Prompt("Enable to delete file \"" + name + "\" from list", PromptButtons::Ok, PromptIcon::Error);
-      return;
-    }
-  }
+  // The list is written first: a list that cannot be written keeps its file.
   std::string names = ListText(kind);
   RemoveMediaName(names, name);
-  StoreList(kind, names, {});
+  if (!StoreList(kind, names, {}) || !file || shared) return;
+  std::error_code ec;
+  std::filesystem::remove(*file, ec);
+  if (ec) platform::Prompt("Enable to delete file \"" + name + "\" from list", PromptButtons::Ok, PromptIcon::Error);
 }
 
 void CMediaFilesDlg::OnPlay(Kind kind) {
@@ -247,7 +241,8 @@ void CMediaFilesDlg::OnPlay(Kind kind) {
     return;
   }
   std::optional<std::filesystem::path> file = MediaFile(m_dataRoot, Selected(list));
-  if (!file || !std::filesystem::is_regular_file(*file)) {
+  std::error_code ec;
+  if (!file || !std::filesystem::is_regular_file(*file, ec)) {
     platform::Prompt("File does not exist.", PromptButtons::Ok, PromptIcon::Error);
     return;
   }

@@ -45,7 +45,7 @@ CRestoreOldDbDlg::CRestoreOldDbDlg(const std::string& folder, ShowHelp help, QWi
   resize(460, 130);
 }
 
-// The picker starts at the top of the file system, as the older program started at its first drive.
+// The picker starts at the top of the file system.
 void CRestoreOldDbDlg::OnBrowse() {
   if (std::optional<std::string> folder = PickFixedFolder(this, "/", kCannotRestoreFromRemovable, m_probe)) {
     m_folder = *folder;

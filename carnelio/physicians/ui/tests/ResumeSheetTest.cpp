@@ -225,10 +225,18 @@ TEST_F(ResumeSheetTest, FilesThatCannotBeReadOrWritten) {
     EXPECT_EQ(Text(sheet.Page1(), "physicianName"), "");
     EXPECT_FALSE(Find<QCheckBox>(sheet.Page1(), "residenceInclude")->isChecked());
     EXPECT_FALSE(Find<QPlainTextEdit>(sheet.Page1(), "residence")->isEnabled());
-    // Nor written: the resume stays on the pages and Apply stays enabled.
+    // Written over only when the user says so (No is the default); here it cannot be written either: the resume
+    // stays on the pages and Apply stays enabled.
+    const std::string question =
+        "The Resume File of 'Dr. Dora Dunn' could not be read. Write the resume shown over it?";
     prompts_.Clear();
     sheet.SaveResume();
-    EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"Error while saving 'Resume Data' to disk."});
+    EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{question});
+    EXPECT_TRUE(std::filesystem::is_directory(ResumeFile()));
+    prompts_.Clear();
+    prompts_.Queue(platform::PromptAnswer::Yes);
+    sheet.SaveResume();
+    EXPECT_EQ(prompts_.Texts(), (std::vector<std::string>{question, "Error while saving 'Resume Data' to disk."}));
     EXPECT_TRUE(sheet.IsApplyEnabled());
   }
 }

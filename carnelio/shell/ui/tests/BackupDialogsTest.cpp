@@ -15,6 +15,7 @@
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "lumetra/patients/ui/CSelectFolderDialog.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/Profile.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/ModalRunner.h"
 #include "tools/sampledata/DbaseWriter.h"
@@ -237,6 +238,19 @@ TEST_F(BackupDialogs, AutoBackupKeepsTheFolderAndFrequencyItIsGiven) {
   EXPECT_EQ(context_.m_strBackupPath, chosen.string() + "/");
   CAutoBackupDlg again(context_, Settings(), {});
   EXPECT_TRUE(Child<QRadioButton>(again, "weeklyRadio")->isChecked());
+}
+
+TEST_F(BackupDialogs, AutoBackupSettingsThatCannotBeWrittenKeepTheDialogOpen) {
+  // The settings file turns into a folder once the dialog has read it.
+  const fs::path unwritable = other_ / "LumetraD.ini";
+  platform::ProfileFile settings(unwritable);
+  CAutoBackupDlg dialog(context_, settings, {});
+  fs::create_directories(unwritable / "inside");
+  Click(dialog, "dailyRadio");
+  dialog.accept();
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"Error Writing to ini file"});
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(context_.m_strBackupPath, Folder().string() + "/");
 }
 
 TEST_F(BackupDialogs, TheVersion7FolderDialogAnswersYesNoOrCancel) {
