@@ -70,6 +70,9 @@ void StagedFiles::Stage(const std::string& name, const std::string& as) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(source, ec)) return;
   const std::filesystem::path place = Under(m_to, as);
+  // A name listed twice (two patients' shared media file) is copied once: a second copy would set the first aside.
+  for (const Entry& entry : m_staged)
+    if (entry.place == place) return;
   const std::filesystem::path aside = place.parent_path() / ("." + place.filename().string() + ".old");
   m_staged.push_back({CopyBeside(source, place), place, aside});
 }
@@ -79,7 +82,7 @@ void StagedFiles::Place() {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::symlink_status(entry.place, ec);
     if (std::filesystem::exists(status)) {
-      if (!std::filesystem::is_regular_file(status))
+      if (std::filesystem::is_directory(status))  // a folder is never set aside in a file's place
         throw FileCopyError("Unable to write the file:\n" + entry.place.string());
       ReplaceFile(entry.place, entry.aside);
       entry.setAside = true;

@@ -39,7 +39,7 @@ class StagedFiles {
 
   // Copies `name` under the source folder, when it exists, next to `as` under the target folder.
   void Stage(const std::string& name, const std::string& as);
-  // Throws FileCopyError; a place that holds anything but a file is not replaced.
+  // Throws FileCopyError; a place that holds a folder is not replaced.
   void Place();
   void Keep();
 

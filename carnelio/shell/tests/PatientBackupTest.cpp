@@ -231,6 +231,19 @@ TEST_F(PatientBackupTest, AMediaFileAnotherPatientListsIsNotReplacedByARestore) 
   EXPECT_EQ(platform::ReadFileText(own), ownPicture);  // the name no one else lists is restored
 }
 
+TEST_F(PatientBackupTest, AMediaFileTwoRestoredPatientsListIsRestoredOnce) {
+  Db().Exec("DELETE FROM MOREINFO WHERE REG_NO = 3; INSERT INTO MOREINFO (REG_NO, IMAGE) VALUES (3, 'fairholm1.jpg')");
+  const fs::path shared = platform::ResolveDataPath(Root(), "Patdata\\Media\\fairholm1.jpg");
+  const std::string picture = platform::ReadFileText(shared);
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::SelectedPatients, 1, {1, 3}});
+  platform::AtomicWriteFile(shared, "changed");
+
+  const RestoreResult result = Restore(BackupScope::SelectedPatients, {1, 3}, nullptr, true);
+  EXPECT_EQ(result.patients, 2);
+  EXPECT_TRUE(result.keptMedia.empty());
+  EXPECT_EQ(platform::ReadFileText(shared), picture);
+}
+
 TEST_F(PatientBackupTest, ARestoreWhoseFileCannotBePutInPlaceChangesNeitherRowsNorFiles) {
   TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
   Db().Exec("UPDATE PBNEW SET FNAME = 'Lenora' WHERE REG_NO = 1");
