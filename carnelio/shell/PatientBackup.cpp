@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -392,7 +393,9 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
       Database copy(staging.path, platform::db::OpenMode::ExistingOnly);
       for (const std::string& name : FilesOf(copy, selection)) {
         if (othersMedia.count(name) && std::filesystem::exists(platform::ResolveDataPath(patdata, name), ec)) {
-          result.keptMedia.push_back(name.substr(name.find('\\') + 1));
+          const std::string media = name.substr(name.find('\\') + 1);
+          auto& kept = result.keptMedia;
+          if (std::find(kept.begin(), kept.end(), media) == kept.end()) kept.push_back(media);
           continue;
         }
         auto to = renamed.find(name);
