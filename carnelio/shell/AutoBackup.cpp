@@ -76,6 +76,8 @@ std::string RunAutoBackupIfDue(platform::db::Database& db, const std::filesystem
     if (!AutoBackupDue(frequency, LastAutoBackup(db), now)) return {};
     TakeBackup(db, dataRoot, folder, {BackupScope::Everything, iddr, {}}, kAutoBackupKind);
     return {};
+  } catch (const BackupNotRecorded& e) {  // the backup stands; only its date is missing
+    return "Auto Backup was taken, but it could not be recorded:\n" + e.Detail();
   } catch (const std::exception& e) {
     return std::string("Auto Backup could not be taken:\n") + e.what();
   }

@@ -51,13 +51,6 @@ void MakeOwnerOnlyFolder(const std::filesystem::path& folder) {
     throw FileCopyError("Unable to create the folder:\n" + folder.string());
 }
 
-void CopyFiles(const std::vector<std::string>& names, const std::filesystem::path& from,
-               const std::filesystem::path& to) {
-  StagedFiles files(from, to);
-  for (const std::string& name : names) files.Stage(name, name);
-  files.Commit();
-}
-
 void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::error_code ec;
   std::filesystem::rename(from, to, ec);
@@ -66,8 +59,10 @@ void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
 }
 
 StagedFiles::~StagedFiles() {
+  PutBack();
   std::error_code ec;
-  for (const auto& [copy, place] : m_staged) std::filesystem::remove(copy, ec);
+  for (const Entry& entry : m_staged)
+    if (!entry.placed) std::filesystem::remove(entry.copy, ec);
 }
 
 void StagedFiles::Stage(const std::string& name, const std::string& as) {
@@ -75,12 +70,45 @@ void StagedFiles::Stage(const std::string& name, const std::string& as) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(source, ec)) return;
   const std::filesystem::path place = Under(m_to, as);
-  m_staged.emplace_back(CopyBeside(source, place), place);
+  // A name listed twice (two patients' shared media file) is copied once: a second copy would set the first aside.
+  for (const Entry& entry : m_staged)
+    if (entry.place == place) return;
+  const std::filesystem::path aside = place.parent_path() / ("." + place.filename().string() + ".old");
+  m_staged.push_back({CopyBeside(source, place), place, aside});
 }
 
-void StagedFiles::Commit() {
-  for (const auto& [copy, place] : m_staged) ReplaceFile(copy, place);
+void StagedFiles::Place() {
+  for (Entry& entry : m_staged) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(entry.place, ec);
+    if (std::filesystem::exists(status)) {
+      if (std::filesystem::is_directory(status))  // a folder is never set aside in a file's place
+        throw FileCopyError("Unable to write the file:\n" + entry.place.string());
+      ReplaceFile(entry.place, entry.aside);
+      entry.setAside = true;
+    }
+    ReplaceFile(entry.copy, entry.place);
+    entry.placed = true;
+  }
+}
+
+void StagedFiles::Keep() {
+  std::error_code ec;
+  for (const Entry& entry : m_staged)
+    if (entry.setAside) std::filesystem::remove(entry.aside, ec);
   m_staged.clear();
+}
+
+// Best effort, newest first: a failure here leaves the old file at its set-aside name rather than losing it.
+void StagedFiles::PutBack() {
+  for (auto entry = m_staged.rbegin(); entry != m_staged.rend(); ++entry) {
+    std::error_code ec;
+    if (entry->setAside)
+      std::filesystem::rename(entry->aside, entry->place, ec);
+    else if (entry->placed)
+      std::filesystem::remove(entry->place, ec);
+    if (entry->placed || entry->setAside) platform::SyncFolderOf(entry->place);
+  }
 }
 
 }  // namespace carnelio

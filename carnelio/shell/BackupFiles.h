@@ -24,13 +24,12 @@ std::string PhysicianResumeName(long iddr);
 
 // Creates the folder (and its parents) readable by its owner only when it is missing. Throws FileCopyError.
 void MakeOwnerOnlyFolder(const std::filesystem::path& folder);
-// Copies each named file that exists under `from` to the same name under `to`, owner-only. Throws FileCopyError.
-void CopyFiles(const std::vector<std::string>& names, const std::filesystem::path& from,
-               const std::filesystem::path& to);
 // Renames `from` over `to` and flushes the folder. Throws FileCopyError.
 void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// Files copied beside their places and renamed into them on Commit; not committed, the copies are removed.
+// Files copied beside their places and then put in them, so that either every file is new or every file is as it
+// was. Place() puts the copies in their places and sets the files they replace aside; Keep() then drops those.
+// Without Keep() (a failure after Place(), or in it) every file is put back as it was and the copies are removed.
 class StagedFiles {
  public:
   StagedFiles(std::filesystem::path from, std::filesystem::path to) : m_from(std::move(from)), m_to(std::move(to)) {}
@@ -40,11 +39,20 @@ class StagedFiles {
 
   // Copies `name` under the source folder, when it exists, next to `as` under the target folder.
   void Stage(const std::string& name, const std::string& as);
-  void Commit();
+  // Throws FileCopyError; a place that holds a folder is not replaced.
+  void Place();
+  void Keep();
 
  private:
+  struct Entry {
+    std::filesystem::path copy, place, aside;
+    bool setAside = false;  // the file that was in the place lies at `aside`
+    bool placed = false;    // the copy lies in the place
+  };
+  void PutBack();
+
   std::filesystem::path m_from, m_to;
-  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> m_staged;  // copy, place
+  std::vector<Entry> m_staged;
 };
 
 }  // namespace carnelio

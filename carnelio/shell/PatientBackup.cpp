@@ -2,12 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <map>
 #include <set>
 
 #include "carnelio/shell/BackupFiles.h"
+#include "carnelio/shell/RecordDeletion.h"
 #include "platform/base/DataPath.h"
 #include "platform/db/DbError.h"
 #include "platform/db/OnlineBackup.h"
@@ -170,8 +172,9 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
   std::error_code ec;
   if (!folder.is_absolute() || !std::filesystem::is_directory(folder, ec))
     throw BackupError(kNoBackupFolder + folder.string());
+  Selection selection;
   try {
-    const Selection selection = Select(live, choice);
+    selection = Select(live, choice);
     if (selection.patients.empty() && selection.physicians.empty()) throw BackupError(kNothingToBackUp);
     const std::filesystem::path target = BackupDatabasePath(folder);
     RefuseOwnDatabase(live, target);
@@ -187,16 +190,24 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
       }
       copy.Exec("PRAGMA journal_mode=DELETE");
     }
-    // The files first: the database's rename below is what makes the new backup the folder's backup.
-    CopyFiles(FilesOf(live, selection), platform::ResolveDataPath(dataRoot, "Patdata"), target.parent_path());
+    // The database's rename is what makes the new backup the folder's backup; until it is done the old backup's
+    // files are only set aside, and they are put back when it fails.
+    StagedFiles files(platform::ResolveDataPath(dataRoot, "Patdata"), target.parent_path());
+    for (const std::string& name : FilesOf(live, selection)) files.Stage(name, name);
+    files.Place();
     ReplaceFile(staging.path, target);
-    RecordBackup(live, choice.iddr, folder, kind.empty() ? BackupKindName(choice.scope) : kind);
-    return int(selection.patients.size());
+    files.Keep();
   } catch (const platform::db::DbError& e) {
     throw BackupError(DbMessage(e));
   } catch (const FileCopyError& e) {
     throw BackupError(e.what());
   }
+  try {
+    RecordBackup(live, choice.iddr, folder, kind.empty() ? BackupKindName(choice.scope) : kind);
+  } catch (const platform::db::DbError& e) {
+    throw BackupNotRecorded(DbMessage(e));
+  }
+  return int(selection.patients.size());
 }
 
 std::vector<lumetra::PatientRecord> ListBackupPatients(const std::filesystem::path& folder, long iddr) {
@@ -279,26 +290,47 @@ void DeleteRows(Database& db, const char* table, const char* column, long value)
   st.Run();
 }
 
-// The patient's reports; one whose number another patient holds by now gets the next free number, and its
-// file is renamed with it.
-void CopyReports(Database& db, long regNo, std::map<std::string, std::string>& renamed) {
-  for (long id : LongColumn(db, "SELECT \"RPT_ID\" FROM bkp.\"REPORTS\" WHERE \"REG_NO\" = ?1", regNo)) {
-    long newId = id;
-    if (HasRow(db, "REPORTS", "RPT_ID", id)) {
-      newId = LongColumn(db, "SELECT coalesce(max(\"RPT_ID\"), 0) + 1 FROM main.\"REPORTS\"").front();
-      renamed[ReportFileName(id)] = ReportFileName(newId);
+// The patient's rows of `table` one at a time, in the order of their numbers in `idColumn`: a row keeps its
+// number unless a row of the database holds it by now, then it is given `next` (an SQL expression; NULL lets the
+// database number it). Returns the numbers changed, old to new.
+std::map<long, long> CopyNumberedRows(Database& db, const char* table, const char* idColumn, long regNo,
+                                      const std::string& next) {
+  std::map<long, long> renumbered;
+  for (long id :
+       LongColumn(db, "SELECT " + Quoted(idColumn) + " FROM bkp." + Quoted(table) + " WHERE \"REG_NO\" = ?1 ORDER BY 1",
+                  regNo)) {
+    if (!HasRow(db, table, idColumn, id)) {
+      CopyRows(db, table, idColumn, id);
+      continue;
     }
-    CopyRows(db, "REPORTS", "RPT_ID", id, "RPT_ID", std::to_string(newId));
+    CopyRows(db, table, idColumn, id, idColumn, next);
+    renumbered[id] = LongColumn(db, "SELECT " + Quoted(idColumn) + " FROM main." + Quoted(table) +
+                                        " WHERE rowid = last_insert_rowid()")
+                         .front();
   }
+  return renumbered;
 }
 
 void RestorePatientRows(Database& db, long regNo, std::map<std::string, std::string>& renamed) {
   for (const char* table : kPatientTables) DeleteRows(db, table, "REG_NO", regNo);
   for (const char* table : {"PBNEW", "MOREINFO", "CASEANL"}) CopyRows(db, table, "REG_NO", regNo);
-  // A visit keeps its number unless another patient's visit holds it by now; then the database numbers it.
-  CopyRows(db, "FOLLOW", "REG_NO", regNo, "FLWID",
-           "CASE WHEN \"FLWID\" IN (SELECT \"FLWID\" FROM main.\"FOLLOW\") THEN NULL ELSE \"FLWID\" END");
-  CopyReports(db, regNo, renamed);
+  CopyNumberedRows(db, "FOLLOW", "FLWID", regNo, "NULL");
+  // A report's file goes with its number.
+  for (const auto& [id, newId] : CopyNumberedRows(db, "REPORTS", "RPT_ID", regNo,
+                                                  "(SELECT coalesce(max(\"RPT_ID\"), 0) + 1 FROM main.\"REPORTS\")"))
+    renamed[ReportFileName(id)] = ReportFileName(newId);
+}
+
+// The media names that the live patients outside the restore list: their files are not replaced.
+std::set<std::string> MediaNamesOutside(Database& db, const std::vector<long>& patients) {
+  const std::set<long> inside(patients.begin(), patients.end());
+  Statement st = db.Prepare("SELECT \"REG_NO\", \"SOUND\", \"VIDEO\", \"IMAGE\" FROM main.\"MOREINFO\"");
+  std::set<std::string> names;
+  while (st.Step())
+    if (!inside.count(long(st.ColumnInt(0))))
+      for (std::string& name : MediaNames(st.ColumnText(1), st.ColumnText(2), st.ColumnText(3)))
+        names.insert("Media\\" + name);
+  return names;
 }
 
 void RestorePhysicianRows(Database& db, long iddr) {
@@ -345,11 +377,13 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
     }
     if (selection.patients.empty() && selection.physicians.empty()) throw BackupError(kNothingToRestore);
     if (const std::string question = ReplaceQuestion(live, selection); !question.empty() && !confirm(question))
-      return {true, 0, 0};
+      return {true, 0, 0, {}};
     platform::db::CopyDatabase(live, platform::ResolveDataPath(dataRoot, kBeforeRestoreName));
 
+    RestoreResult result{false, int(selection.patients.size()), int(selection.physicians.size()), {}};
+    const std::set<std::string> othersMedia = MediaNamesOutside(live, selection.patients);
     Attached attached(live, staging.path);
-    StagedFiles files(backupFile.parent_path(), patdata);
+    StagedFiles files(backupFile.parent_path(), patdata);  // declared first: put back after the rollback
     platform::db::Transaction tx(live);
     std::map<std::string, std::string> renamed;
     for (long regNo : selection.patients) RestorePatientRows(live, regNo, renamed);
@@ -358,13 +392,20 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
     {
       Database copy(staging.path, platform::db::OpenMode::ExistingOnly);
       for (const std::string& name : FilesOf(copy, selection)) {
+        if (othersMedia.count(name) && std::filesystem::exists(platform::ResolveDataPath(patdata, name), ec)) {
+          const std::string media = name.substr(name.find('\\') + 1);
+          auto& kept = result.keptMedia;
+          if (std::find(kept.begin(), kept.end(), media) == kept.end()) kept.push_back(media);
+          continue;
+        }
         auto to = renamed.find(name);
         files.Stage(name, to == renamed.end() ? name : to->second);
       }
     }
+    files.Place();
     tx.Commit();
-    files.Commit();
-    return {false, int(selection.patients.size()), int(selection.physicians.size())};
+    files.Keep();
+    return result;
   } catch (const platform::db::DbError& e) {
     throw BackupError(DbMessage(e));
   } catch (const FileCopyError& e) {

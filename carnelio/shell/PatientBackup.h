@@ -5,10 +5,13 @@
 // "<regno>.cas", recorded cases "<regno>.rsy", "Media/", "Reports/<id>.rep") and the physician's resume
 // "Reports/<iddr>.res". Each backup is recorded in BACKREST.
 //
-// A backup is built beside the old one and takes its place by rename, so a failure leaves the old backup. A
-// restore copies the backup's database into a staging file, checks it, asks before any patient or physician
-// already in the database is replaced, keeps a copy of the database as it was, and then replaces the rows in
-// one transaction; the files are copied beside their places first and renamed into them after the commit.
+// A backup is built beside the old one and takes its place by rename, so a failure leaves the old backup: its
+// files are renamed in with the old ones set aside, and put back if the new database cannot take the old one's
+// place. A restore copies the backup's database into a staging file, checks it, asks before any patient or
+// physician already in the database is replaced, keeps a copy of the database as it was, and then replaces the
+// rows in one transaction; the files are copied beside their places, renamed into them (the live ones set
+// aside) before the commit, and put back when anything fails. A media file that a patient outside the restore
+// also lists is left as it is.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -58,13 +61,25 @@ inline constexpr const char* kOwnDatabaseFolder =
     "The patient database itself lies in this folder; please choose another folder for the backup:\n";
 inline constexpr const char* kNothingToRestore = "There is nothing to restore from this backup.";
 
+// The backup was taken and stands, but its BACKREST row could not be written; `Detail()` says why.
+class BackupNotRecorded : public BackupError {
+ public:
+  explicit BackupNotRecorded(const std::string& detail)
+      : BackupError("The backup was taken, but it could not be recorded:\n" + detail), m_detail(detail) {}
+  const std::string& Detail() const { return m_detail; }
+
+ private:
+  std::string m_detail;
+};
+
 // The backup database of a folder; `folder` is shown in messages as given.
 std::filesystem::path BackupDatabasePath(const std::filesystem::path& folder);
 // "No Backup Database in <folder>\nPlease check the database path."
 std::string NoBackupDatabaseMessage(const std::string& folder);
 
 // Takes a backup of `live` into `folder` (an existing folder) and records it in BACKREST under `kind` (the scope's
-// own name when empty). Returns the number of patients backed up. Throws BackupError.
+// own name when empty). Returns the number of patients backed up. Throws BackupError (BackupNotRecorded when the
+// backup was taken but not recorded).
 int TakeBackup(platform::db::Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
                const BackupChoice& choice, const std::string& kind = {});
 
@@ -79,6 +94,7 @@ struct RestoreResult {
   bool cancelled = false;  // the replacement was declined: nothing changed
   int patients = 0;
   int physicians = 0;
+  std::vector<std::string> keptMedia;  // media names another patient lists: the live files were not replaced
 };
 
 // Restores the choice from `folder`'s backup into `live` and the data root's files. Throws BackupError; after a

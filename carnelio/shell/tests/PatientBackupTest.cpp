@@ -195,6 +195,108 @@ TEST_F(PatientBackupTest, ARestoreThatFailsHalfwayChangesNothing) {
   EXPECT_FALSE(fs::exists(platform::ResolveDataPath(Root(), "Patdata") / ".1.cas.copy"));
 }
 
+TEST_F(PatientBackupTest, RestoredVisitsWhoseNumbersAreTakenAreNumberedAfresh) {
+  // The patient's visits are numbered 100 and 101 in the backup; by the restore another patient holds 100.
+  Db().Exec("DELETE FROM FOLLOW WHERE REG_NO = 1 AND FLWID NOT IN (SELECT min(FLWID) FROM FOLLOW WHERE REG_NO = 1)");
+  Db().Exec("UPDATE FOLLOW SET FLWID = 100 WHERE REG_NO = 1");
+  Db().Exec("INSERT INTO FOLLOW (FLWID, REG_NO, COMP) VALUES (101, 1, 'Second visit')");
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
+  ASSERT_EQ(DeletePatient(Db(), Root(), 1), "");
+  Db().Exec("INSERT INTO FOLLOW (FLWID, REG_NO, COMP) VALUES (100, 3, 'Another patient')");
+  // As in a database that never held visit 101 (the backup taken elsewhere): the next free number is 101.
+  Db().Exec("UPDATE sqlite_sequence SET seq = 100 WHERE name = 'FOLLOW'");
+
+  EXPECT_EQ(Restore(BackupScope::CurrentPatient, {1}, nullptr, true).patients, 1);
+  EXPECT_EQ(Count("SELECT count(*) FROM FOLLOW WHERE FLWID = 100 AND REG_NO = 3"), 1);
+  auto st = Db().Prepare("SELECT FLWID FROM FOLLOW WHERE REG_NO = 1 ORDER BY FLWID");
+  std::vector<long> ids;
+  while (st.Step()) ids.push_back(long(st.ColumnInt(0)));
+  EXPECT_EQ(ids, (std::vector<long>{101, 102}));
+  EXPECT_EQ(Count("SELECT count(*) FROM FOLLOW WHERE REG_NO = 1 AND COMP = 'Second visit'"), 1);
+}
+
+TEST_F(PatientBackupTest, AMediaFileAnotherPatientListsIsNotReplacedByARestore) {
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
+  // Patient 3 comes to list one of patient 1's picture names, with a picture of his own under it.
+  Db().Exec("DELETE FROM MOREINFO WHERE REG_NO = 3; INSERT INTO MOREINFO (REG_NO, IMAGE) VALUES (3, 'fairholm1.jpg')");
+  const fs::path shared = platform::ResolveDataPath(Root(), "Patdata\\Media\\fairholm1.jpg");
+  platform::AtomicWriteFile(shared, "patient 3's picture");
+  const fs::path own = platform::ResolveDataPath(Root(), "Patdata\\Media\\fairholm2.jpg");
+  const std::string ownPicture = platform::ReadFileText(own);
+  platform::AtomicWriteFile(own, "changed");
+
+  const RestoreResult result = Restore(BackupScope::CurrentPatient, {1}, nullptr, true);
+  EXPECT_EQ(result.keptMedia, (std::vector<std::string>{"fairholm1.jpg"}));
+  EXPECT_EQ(platform::ReadFileText(shared), "patient 3's picture");
+  EXPECT_EQ(platform::ReadFileText(own), ownPicture);  // the name no one else lists is restored
+}
+
+TEST_F(PatientBackupTest, AMediaFileTwoRestoredPatientsListIsRestoredOnce) {
+  Db().Exec("DELETE FROM MOREINFO WHERE REG_NO = 3; INSERT INTO MOREINFO (REG_NO, IMAGE) VALUES (3, 'fairholm1.jpg')");
+  const fs::path shared = platform::ResolveDataPath(Root(), "Patdata\\Media\\fairholm1.jpg");
+  const std::string picture = platform::ReadFileText(shared);
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::SelectedPatients, 1, {1, 3}});
+  platform::AtomicWriteFile(shared, "changed");
+
+  const RestoreResult result = Restore(BackupScope::SelectedPatients, {1, 3}, nullptr, true);
+  EXPECT_EQ(result.patients, 2);
+  EXPECT_TRUE(result.keptMedia.empty());
+  EXPECT_EQ(platform::ReadFileText(shared), picture);
+}
+
+TEST_F(PatientBackupTest, ARestoreWhoseFileCannotBePutInPlaceChangesNeitherRowsNorFiles) {
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
+  Db().Exec("UPDATE PBNEW SET FNAME = 'Lenora' WHERE REG_NO = 1");
+  const std::string rows = Rows({1});
+  const fs::path caseRecord = platform::ResolveDataPath(Root(), "Patdata\\1.cas");
+  platform::AtomicWriteFile(caseRecord, "changed");
+  // The last file's place holds a folder: the case record is put in place before it, and must go back.
+  const fs::path report = platform::ResolveDataPath(Root(), "Patdata\\Reports\\2.rep");
+  ASSERT_TRUE(fs::is_regular_file(report));
+  fs::remove(report);
+  fs::create_directory(report);
+
+  EXPECT_THROW(Restore(BackupScope::CurrentPatient, {1}, nullptr, true), BackupError);
+  EXPECT_EQ(Rows({1}), rows);
+  EXPECT_EQ(platform::ReadFileText(caseRecord), "changed");
+  EXPECT_TRUE(fs::is_directory(report));
+  for (const fs::directory_entry& entry :
+       fs::recursive_directory_iterator(platform::ResolveDataPath(Root(), "Patdata")))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+TEST_F(PatientBackupTest, ABackupWhoseDatabaseCannotReplaceTheOldOneLeavesTheOldFiles) {
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
+  const fs::path backedUp = Folder() / "Patdata" / "1.cas";
+  const std::string old = platform::ReadFileText(backedUp);
+  platform::AtomicWriteFile(platform::ResolveDataPath(Root(), "Patdata\\1.cas"), "changed");
+  // The old backup's database cannot be replaced: a folder with a file in it holds its name.
+  const fs::path database = BackupDatabasePath(Folder());
+  fs::remove(database);
+  fs::create_directories(database / "inside");
+
+  EXPECT_THROW(TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}}), BackupError);
+  EXPECT_EQ(platform::ReadFileText(backedUp), old);
+  for (const fs::directory_entry& entry : fs::directory_iterator(Folder() / "Patdata"))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+TEST_F(PatientBackupTest, ABackupThatCannotBeRecordedStandsAndSaysSo) {
+  Db().Exec("CREATE TRIGGER NoRecord BEFORE INSERT ON BACKREST BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  try {
+    TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
+    ADD_FAILURE();
+  } catch (const BackupNotRecorded& e) {
+    EXPECT_NE(std::string(e.what()).find("taken"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ListBackupPatients(Folder(), 1).size(), 1u);
+
+  const std::string message =
+      RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, LocalNow());
+  EXPECT_EQ(message.substr(0, 25), "Auto Backup was taken, bu") << message;
+  EXPECT_EQ(ListBackupPatients(Folder(), 1).size(), 6u);
+}
+
 TEST_F(PatientBackupTest, TheDataRootItselfIsRefusedAsABackupFolder) {
   const std::string rows = Rows({1, 2, 3, 4, 5, 6});
   EXPECT_THROW(TakeBackup(Db(), Root(), Root(), {BackupScope::CurrentPatient, 1, {1}}), BackupError);
