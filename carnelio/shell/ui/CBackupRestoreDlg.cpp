@@ -261,10 +261,12 @@ void CBackupRestoreDlg::DoBackup() {
   if (folder.empty()) return Say(kSelectBackupFolder, platform::PromptIcon::Warning);
   try {
     TakeBackup(m_db, m_context.m_szDataRoot, folder, *choice);
+    Say(kBackupDone, platform::PromptIcon::Information);
+  } catch (const BackupNotRecorded& e) {  // the backup stands; only its record is missing
+    Say(e.what(), platform::PromptIcon::Warning);
   } catch (const BackupError& e) {
     return Say(e.what(), platform::PromptIcon::Error);
   }
-  Say(kBackupDone, platform::PromptIcon::Information);
   accept();
 }
 
@@ -284,7 +286,12 @@ void CBackupRestoreDlg::DoRestore() {
     return Say(e.what(), platform::PromptIcon::Error);
   }
   if (result.cancelled) return;
-  Say(kRestoreDone, platform::PromptIcon::Information);
+  std::string done = kRestoreDone;
+  if (!result.keptMedia.empty()) {
+    done += "\n\nThese media files are listed by other patients too and were kept as they were:";
+    for (const std::string& name : result.keptMedia) done += "\n" + name;
+  }
+  Say(done, platform::PromptIcon::Information);
   accept();
 }
 
