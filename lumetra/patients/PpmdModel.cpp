@@ -1,6 +1,11 @@
 #include "lumetra/patients/PpmdModel.h"
 
 #include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lumetra {
 
@@ -104,8 +109,24 @@ void PpmdModel::SwapStates(std::uint32_t a, std::uint32_t b) {
 
 std::uint32_t PpmdModel::FindState(std::uint32_t ctx, unsigned symbol) const {
   std::uint32_t s = Stats(ctx);
+#if defined(__SSE2__)
+  // Eight records (48 bytes) per step, compared all at once: the symbols are the bytes at multiples of six. The
+  // context holds the symbol, so at most the rest of the last step lies past the list (the allocator's slack).
+  constexpr std::uint64_t kSymbolBytes = 0x041041041041ull;
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(symbol));
+  for (;; s += 8 * kStateSize) {
+    const auto* block = reinterpret_cast<const __m128i*>(mem_.Data() + s);
+    auto hits = [&](int i) {
+      const __m128i bytes = _mm_loadu_si128(block + i);
+      return static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted))));
+    };
+    const std::uint64_t found = (hits(0) | hits(1) << 16 | hits(2) << 32) & kSymbolBytes;
+    if (found != 0) return s + static_cast<std::uint32_t>(std::countr_zero(found));
+  }
+#else
   while (Symbol(s) != symbol) s += kStateSize;
   return s;
+#endif
 }
 
 std::uint16_t& PpmdModel::BinaryProbability() {
@@ -204,11 +225,13 @@ void PpmdModel::PrepareMasked(Masked& masked) {
   const std::uint8_t* const end = state + numStats * kStateSize;
   const std::uint8_t* const mask = charMask_.data();
   std::uint32_t* const states = masked.states.data();
+  std::uint32_t* const below = masked.below.data();
   unsigned count = 0;
   std::uint32_t freqSum = 0;
   for (std::uint32_t s = first; state != end && count < unmasked; state += kStateSize, s += kStateSize) {
     const unsigned open = mask[state[0]];
     states[count] = s;
+    below[count] = freqSum;
     count += open & 1u;
     freqSum += state[1] & open;
   }

@@ -59,11 +59,23 @@ class PpmdModel {
   // A context reached by escape: the symbols not excluded yet, in order, and the escape frequency.
   struct Masked {
     std::array<std::uint32_t, 256> states;
+    std::array<std::uint32_t, 256> below;  // the frequency of the listed states before each (decoder only)
     unsigned count = 0;
     std::uint32_t freqSum = 0;  // of `states`
     std::uint32_t escFreq = 0;
     See* see = nullptr;  // the SEE context that gave escFreq
     std::uint32_t Total() const { return freqSum + escFreq; }
+    // The place in the list of the state whose interval holds `cumulative` (less than freqSum).
+    unsigned Find(std::uint32_t cumulative) const {
+      // A search without branches: which interval is hit follows the data.
+      const std::uint32_t* base = below.data();
+      for (unsigned n = count; n > 1;) {
+        const unsigned half = n / 2;
+        base = base[half] <= cumulative ? base + half : base;
+        n -= half;
+      }
+      return static_cast<unsigned>(base - below.data());
+    }
   };
   void PrepareMasked(Masked& masked);
   // The encoder's PrepareMasked: the sums without the list, in the same pass the state of `symbol` (0 when the
