@@ -59,9 +59,9 @@ int PpmdDecoder::DecodeSymbol() {
     m.PrepareMasked(masked_);
     const std::uint32_t count = coder_.GetCount(masked_.Total());
     if (count < masked_.freqSum) {
-      const unsigned i = masked_.Find(count);
-      const std::uint32_t s = masked_.states[i];
-      coder_.Decode(masked_.below[i], m.Freq(s));
+      std::uint32_t below = 0;
+      const std::uint32_t s = m.FindMasked(masked_, count, below);
+      coder_.Decode(below, m.Freq(s));
       int symbol = m.Symbol(s);
       m.MaskedHit(masked_, s);
       m.Advance();

@@ -1,7 +1,9 @@
 #include "lumetra/patients/PpmdModel.h"
 
 #include <algorithm>
+
 #include <bit>
+#include "lumetra/patients/PpmdMaskedScan.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -218,6 +220,12 @@ void PpmdModel::PrepareMasked(Masked& masked) {
   PrepareEscape(masked);
   const std::uint32_t ctx = minContext_;
   const unsigned numStats = NumStats(ctx), unmasked = numStats - numMasked_;
+  masked.scanned = numStats >= kScanFrom && ppmdscan::HaveMaskedScan();
+  if (masked.scanned) {
+    masked.count = 0;
+    masked.freqSum = ppmdscan::OpenFreqs(mem_.Data() + Stats(ctx), numStats, charMask_.data());
+    return;
+  }
   // Without branches: which symbols are masked follows the data, and random data makes a branch on it a guess.
   // Every state is written at the next free place and kept only by counting it.
   const std::uint32_t first = Stats(ctx);
@@ -268,6 +276,18 @@ std::uint32_t PpmdModel::PrepareMaskedFor(Masked& masked, unsigned symbol, std::
   return found;
 }
 
+std::uint32_t PpmdModel::FindMasked(const Masked& masked, std::uint32_t cumulative, std::uint32_t& below) const {
+  if (!masked.scanned) {
+    const unsigned i = masked.Find(cumulative);
+    below = masked.below[i];
+    return masked.states[i];
+  }
+  const std::uint32_t first = Stats(minContext_);
+  const unsigned i =
+      ppmdscan::FindOpenCumulative(mem_.Data() + first, NumStats(minContext_), charMask_.data(), cumulative, below);
+  return first + i * kStateSize;
+}
+
 void PpmdModel::MaskedHit(const Masked& masked, std::uint32_t state) {
   masked.see->Update();
   foundState_ = state;
@@ -280,7 +300,11 @@ void PpmdModel::MaskedHit(const Masked& masked, std::uint32_t state) {
 void PpmdModel::MaskedEscape(const Masked& masked) {
   masked.see->summ = static_cast<std::uint16_t>(masked.see->summ + masked.Total());
   // Every symbol of the context is masked now: the open ones listed here, the rest before (PrepareMaskedFor
-  // lists none, as it masked them all).
+  // lists none, as it masked them all). A scanned context has no list: all its symbols are masked.
+  if (masked.scanned) {
+    const std::uint32_t first = Stats(minContext_);
+    for (unsigned i = 0; i < NumStats(minContext_); ++i) Mask(Symbol(first + i * kStateSize));
+  }
   for (unsigned i = 0; i < masked.count; ++i) Mask(Symbol(masked.states[i]));
   numMasked_ = NumStats(minContext_);
 }
