@@ -66,6 +66,20 @@ LUMETRA_PPMD_SCAN_TARGET inline std::uint32_t OpenFreqs(const std::uint8_t* list
   return Total(sums);
 }
 
+// The index of the record holding `symbol` among the first `count`, or `count` when none does.
+LUMETRA_PPMD_SCAN_TARGET inline unsigned FindSymbol(const std::uint8_t* list, unsigned count, unsigned symbol) {
+  const __m512i wanted = _mm512_set1_epi8(static_cast<char>(symbol));
+  constexpr std::uint64_t kSymbolPlaces = 0x041041041041ull;  // bytes 0, 6, .., 42
+  for (unsigned i = 0; i < count; i += kStep, list += kStep * kRecordSize) {
+    const unsigned records = count - i < kStep ? count - i : kStep;
+    const __mmask64 bytes = (std::uint64_t{1} << (records * kRecordSize)) - 1;
+    const std::uint64_t found =
+        _mm512_mask_cmpeq_epi8_mask(bytes, _mm512_maskz_loadu_epi8(bytes, list), wanted) & kSymbolPlaces;
+    if (found != 0) return i + static_cast<unsigned>(__builtin_ctzll(found)) / kRecordSize;
+  }
+  return count;
+}
+
 // The index of the open record whose interval holds `cumulative` (less than the open frequencies' sum), and in
 // `below` the frequency of the open records before it.
 LUMETRA_PPMD_SCAN_TARGET inline unsigned FindOpenCumulative(const std::uint8_t* list, unsigned count,
@@ -95,6 +109,7 @@ LUMETRA_PPMD_SCAN_TARGET inline unsigned FindOpenCumulative(const std::uint8_t* 
 
 inline bool HaveMaskedScan() { return false; }
 inline std::uint32_t OpenFreqs(const std::uint8_t*, unsigned, const std::uint8_t*) { return 0; }
+inline unsigned FindSymbol(const std::uint8_t*, unsigned count, unsigned) { return count; }
 inline unsigned FindOpenCumulative(const std::uint8_t*, unsigned, const std::uint8_t*, std::uint32_t,
                                    std::uint32_t& below) {
   below = 0;

@@ -252,8 +252,20 @@ void PpmdModel::PrepareMasked(Masked& masked) {
 std::uint32_t PpmdModel::PrepareMaskedFor(Masked& masked, unsigned symbol, std::uint32_t& below) {
   PrepareEscape(masked);
   const std::uint32_t first = Stats(minContext_);
+  const unsigned numStats = NumStats(minContext_);
   const std::uint8_t* const start = mem_.Data() + first;
-  const std::uint8_t* const end = start + NumStats(minContext_) * kStateSize;
+  masked.count = 0;
+  below = 0;
+  masked.scanned = numStats >= kScanFrom && ppmdscan::HaveMaskedScan();
+  if (masked.scanned) {
+    const unsigned at = symbol > 0xFF || IsMasked(symbol) ? numStats : ppmdscan::FindSymbol(start, numStats, symbol);
+    const std::uint32_t before = ppmdscan::OpenFreqs(start, at, charMask_.data());
+    masked.freqSum = before + ppmdscan::OpenFreqs(start + at * kStateSize, numStats - at, charMask_.data());
+    if (at == numStats) return 0;
+    below = before;
+    return first + at * kStateSize;
+  }
+  const std::uint8_t* const end = start + numStats * kStateSize;
   std::uint8_t* const mask = charMask_.data();
   std::uint32_t freqSum = 0;
   const std::uint8_t* state = start;
@@ -263,8 +275,6 @@ std::uint32_t PpmdModel::PrepareMaskedFor(Masked& masked, unsigned symbol, std::
     freqSum += state[1] & open;
     mask[state[0]] = 0;
   }
-  masked.count = 0;
-  below = 0;
   if (state == end) {
     masked.freqSum = freqSum;
     return 0;
