@@ -1,6 +1,6 @@
 #pragma once
 // Passes over a context's list of 6-byte symbol records (symbol, frequency, successor) that count only the open
-// symbols, eight records (48 bytes) per step: the 256-byte mask (0xFF open, 0 masked) is looked up for every
+// symbols, ten records (60 bytes) per step: the 256-byte mask (0xFF open, 0 masked) is looked up for every
 // byte of a step at once by byte permutes, on processors that have them (HaveMaskedScan).
 #include <cstdint>
 
@@ -11,7 +11,14 @@
 
 namespace lumetra::ppmdscan {
 
-inline constexpr unsigned kRecordSize = 6, kStep = 8;
+inline constexpr unsigned kRecordSize = 6, kStep = 10;
+
+// One bit for byte `offset` of each record of a step.
+constexpr std::uint64_t RecordPlaces(unsigned offset) {
+  std::uint64_t places = 0;
+  for (unsigned k = 0; k < kStep; ++k) places |= std::uint64_t{1} << (k * kRecordSize + offset);
+  return places;
+}
 
 #if defined(LUMETRA_PPMD_MASKED_SCAN)
 
@@ -32,7 +39,7 @@ struct MaskTable {
   __m512i low0, low1, high0, high1;
 };
 
-// The open frequencies of the first `records` (at most eight) records of a step, as eight partial sums.
+// The open frequencies of the first `records` (at most kStep) records of a step, as eight partial sums.
 LUMETRA_PPMD_SCAN_TARGET inline __m512i StepOpenFreqs(const std::uint8_t* step, unsigned records,
                                                       const MaskTable& table) {
   const __mmask64 bytes = (std::uint64_t{1} << (records * kRecordSize)) - 1;
@@ -42,7 +49,7 @@ LUMETRA_PPMD_SCAN_TARGET inline __m512i StepOpenFreqs(const std::uint8_t* step, 
   const __m512i low = _mm512_permutex2var_epi8(table.low0, symbols, table.low1);
   const __m512i high = _mm512_permutex2var_epi8(table.high0, symbols, table.high1);
   const __m512i open = _mm512_mask_blend_epi8(_mm512_movepi8_mask(symbols), low, high);
-  const __mmask64 freqPlaces = 0x0000082082082082ull;  // bytes 1, 7, .., 43
+  const __mmask64 freqPlaces = RecordPlaces(1);
   const __m512i freqs = _mm512_maskz_mov_epi8(freqPlaces, _mm512_and_si512(data, open));
   return _mm512_sad_epu8(freqs, _mm512_setzero_si512());
 }
@@ -69,7 +76,7 @@ LUMETRA_PPMD_SCAN_TARGET inline std::uint32_t OpenFreqs(const std::uint8_t* list
 // The index of the record holding `symbol` among the first `count`, or `count` when none does.
 LUMETRA_PPMD_SCAN_TARGET inline unsigned FindSymbol(const std::uint8_t* list, unsigned count, unsigned symbol) {
   const __m512i wanted = _mm512_set1_epi8(static_cast<char>(symbol));
-  constexpr std::uint64_t kSymbolPlaces = 0x041041041041ull;  // bytes 0, 6, .., 42
+  constexpr std::uint64_t kSymbolPlaces = RecordPlaces(0);
   for (unsigned i = 0; i < count; i += kStep, list += kStep * kRecordSize) {
     const unsigned records = count - i < kStep ? count - i : kStep;
     const __mmask64 bytes = (std::uint64_t{1} << (records * kRecordSize)) - 1;
