@@ -321,6 +321,8 @@ void PpmdModel::MaskedEscape(const Masked& masked) {
 
 void PpmdModel::Advance() {
   std::uint32_t successor = Successor(foundState_);
+  // Most often the next context: its first bytes are fetched while the model is updated.
+  __builtin_prefetch(mem_.Data() + successor);
   if (orderFall_ == 0 && successor > mem_.TextPos())
     minContext_ = maxContext_ = successor;
   else
