@@ -57,20 +57,16 @@ int PpmdDecoder::DecodeSymbol() {
     coder_.Normalize();
     if (!m.EscapeToSuffix()) return -1;
     m.PrepareMasked(masked_);
-    std::uint32_t count = coder_.GetCount(masked_.Total()), low = 0;
+    const std::uint32_t count = coder_.GetCount(masked_.Total());
     if (count < masked_.freqSum) {
-      for (unsigned i = 0;; ++i) {
-        std::uint32_t s = masked_.states[i];
-        if (count < low + m.Freq(s)) {
-          coder_.Decode(low, m.Freq(s));
-          int symbol = m.Symbol(s);
-          m.MaskedHit(masked_, s);
-          m.Advance();
-          coder_.Normalize();
-          return symbol;
-        }
-        low += m.Freq(s);
-      }
+      std::uint32_t below = 0;
+      const std::uint32_t s = m.FindMasked(masked_, count, below);
+      coder_.Decode(below, m.Freq(s));
+      int symbol = m.Symbol(s);
+      m.MaskedHit(masked_, s);
+      m.Advance();
+      coder_.Normalize();
+      return symbol;
     }
     coder_.Decode(masked_.freqSum, masked_.escFreq);
     m.MaskedEscape(masked_);

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+#include <bit>
+#include "lumetra/patients/PpmdMaskedScan.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lumetra {
 
 namespace {
@@ -104,8 +111,24 @@ void PpmdModel::SwapStates(std::uint32_t a, std::uint32_t b) {
 
 std::uint32_t PpmdModel::FindState(std::uint32_t ctx, unsigned symbol) const {
   std::uint32_t s = Stats(ctx);
+#if defined(__SSE2__)
+  // Eight records (48 bytes) per step, compared all at once: the symbols are the bytes at multiples of six. The
+  // context holds the symbol, so at most the rest of the last step lies past the list (the allocator's slack).
+  constexpr std::uint64_t kSymbolBytes = 0x041041041041ull;
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(symbol));
+  for (;; s += 8 * kStateSize) {
+    const auto* block = reinterpret_cast<const __m128i*>(mem_.Data() + s);
+    auto hits = [&](int i) {
+      const __m128i bytes = _mm_loadu_si128(block + i);
+      return static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted))));
+    };
+    const std::uint64_t found = (hits(0) | hits(1) << 16 | hits(2) << 32) & kSymbolBytes;
+    if (found != 0) return s + static_cast<std::uint32_t>(std::countr_zero(found));
+  }
+#else
   while (Symbol(s) != symbol) s += kStateSize;
   return s;
+#endif
 }
 
 std::uint16_t& PpmdModel::BinaryProbability() {
@@ -197,6 +220,12 @@ void PpmdModel::PrepareMasked(Masked& masked) {
   PrepareEscape(masked);
   const std::uint32_t ctx = minContext_;
   const unsigned numStats = NumStats(ctx), unmasked = numStats - numMasked_;
+  masked.scanned = numStats >= kScanFrom && ppmdscan::HaveMaskedScan();
+  if (masked.scanned) {
+    masked.count = 0;
+    masked.freqSum = ppmdscan::OpenFreqs(mem_.Data() + Stats(ctx), numStats, charMask_.data());
+    return;
+  }
   // Without branches: which symbols are masked follows the data, and random data makes a branch on it a guess.
   // Every state is written at the next free place and kept only by counting it.
   const std::uint32_t first = Stats(ctx);
@@ -204,11 +233,13 @@ void PpmdModel::PrepareMasked(Masked& masked) {
   const std::uint8_t* const end = state + numStats * kStateSize;
   const std::uint8_t* const mask = charMask_.data();
   std::uint32_t* const states = masked.states.data();
+  std::uint32_t* const below = masked.below.data();
   unsigned count = 0;
   std::uint32_t freqSum = 0;
   for (std::uint32_t s = first; state != end && count < unmasked; state += kStateSize, s += kStateSize) {
     const unsigned open = mask[state[0]];
     states[count] = s;
+    below[count] = freqSum;
     count += open & 1u;
     freqSum += state[1] & open;
   }
@@ -221,8 +252,20 @@ void PpmdModel::PrepareMasked(Masked& masked) {
 std::uint32_t PpmdModel::PrepareMaskedFor(Masked& masked, unsigned symbol, std::uint32_t& below) {
   PrepareEscape(masked);
   const std::uint32_t first = Stats(minContext_);
+  const unsigned numStats = NumStats(minContext_);
   const std::uint8_t* const start = mem_.Data() + first;
-  const std::uint8_t* const end = start + NumStats(minContext_) * kStateSize;
+  masked.count = 0;
+  below = 0;
+  masked.scanned = numStats >= kScanFrom && ppmdscan::HaveMaskedScan();
+  if (masked.scanned) {
+    const unsigned at = symbol > 0xFF || IsMasked(symbol) ? numStats : ppmdscan::FindSymbol(start, numStats, symbol);
+    const std::uint32_t before = ppmdscan::OpenFreqs(start, at, charMask_.data());
+    masked.freqSum = before + ppmdscan::OpenFreqs(start + at * kStateSize, numStats - at, charMask_.data());
+    if (at == numStats) return 0;
+    below = before;
+    return first + at * kStateSize;
+  }
+  const std::uint8_t* const end = start + numStats * kStateSize;
   std::uint8_t* const mask = charMask_.data();
   std::uint32_t freqSum = 0;
   const std::uint8_t* state = start;
@@ -232,8 +275,6 @@ std::uint32_t PpmdModel::PrepareMaskedFor(Masked& masked, unsigned symbol, std::
     freqSum += state[1] & open;
     mask[state[0]] = 0;
   }
-  masked.count = 0;
-  below = 0;
   if (state == end) {
     masked.freqSum = freqSum;
     return 0;
@@ -243,6 +284,18 @@ std::uint32_t PpmdModel::PrepareMaskedFor(Masked& masked, unsigned symbol, std::
   for (; state != end; state += kStateSize) freqSum += state[1] & mask[state[0]];
   masked.freqSum = freqSum;
   return found;
+}
+
+std::uint32_t PpmdModel::FindMasked(const Masked& masked, std::uint32_t cumulative, std::uint32_t& below) const {
+  if (!masked.scanned) {
+    const unsigned i = masked.Find(cumulative);
+    below = masked.below[i];
+    return masked.states[i];
+  }
+  const std::uint32_t first = Stats(minContext_);
+  const unsigned i =
+      ppmdscan::FindOpenCumulative(mem_.Data() + first, NumStats(minContext_), charMask_.data(), cumulative, below);
+  return first + i * kStateSize;
 }
 
 void PpmdModel::MaskedHit(const Masked& masked, std::uint32_t state) {
@@ -257,13 +310,19 @@ void PpmdModel::MaskedHit(const Masked& masked, std::uint32_t state) {
 void PpmdModel::MaskedEscape(const Masked& masked) {
   masked.see->summ = static_cast<std::uint16_t>(masked.see->summ + masked.Total());
   // Every symbol of the context is masked now: the open ones listed here, the rest before (PrepareMaskedFor
-  // lists none, as it masked them all).
+  // lists none, as it masked them all). A scanned context has no list: all its symbols are masked.
+  if (masked.scanned) {
+    const std::uint32_t first = Stats(minContext_);
+    for (unsigned i = 0; i < NumStats(minContext_); ++i) Mask(Symbol(first + i * kStateSize));
+  }
   for (unsigned i = 0; i < masked.count; ++i) Mask(Symbol(masked.states[i]));
   numMasked_ = NumStats(minContext_);
 }
 
 void PpmdModel::Advance() {
   std::uint32_t successor = Successor(foundState_);
+  // Most often the next context: its first bytes are fetched while the model is updated.
+  __builtin_prefetch(mem_.Data() + successor);
   if (orderFall_ == 0 && successor > mem_.TextPos())
     minContext_ = maxContext_ = successor;
   else

@@ -59,13 +59,29 @@ class PpmdModel {
   // A context reached by escape: the symbols not excluded yet, in order, and the escape frequency.
   struct Masked {
     std::array<std::uint32_t, 256> states;
+    std::array<std::uint32_t, 256> below;  // the frequency of the listed states before each (decoder only)
     unsigned count = 0;
-    std::uint32_t freqSum = 0;  // of `states`
+    bool scanned = false;       // decoder: no list, the open symbols are found by PpmdMaskedScan
+    std::uint32_t freqSum = 0;  // of the open states
     std::uint32_t escFreq = 0;
     See* see = nullptr;  // the SEE context that gave escFreq
     std::uint32_t Total() const { return freqSum + escFreq; }
+    // The place in the list of the state whose interval holds `cumulative` (less than freqSum).
+    unsigned Find(std::uint32_t cumulative) const {
+      // A search without branches: which interval is hit follows the data.
+      const std::uint32_t* base = below.data();
+      for (unsigned n = count; n > 1;) {
+        const unsigned half = n / 2;
+        base = base[half] <= cumulative ? base + half : base;
+        n -= half;
+      }
+      return static_cast<unsigned>(base - below.data());
+    }
   };
   void PrepareMasked(Masked& masked);
+  // The decoder's choice: the state whose interval holds `cumulative` (less than freqSum), and the frequency of
+  // the open symbols before it.
+  std::uint32_t FindMasked(const Masked& masked, std::uint32_t cumulative, std::uint32_t& below) const;
   // The encoder's PrepareMasked: the sums without the list, in the same pass the state of `symbol` (0 when the
   // context does not hold it open) and the frequency of the open symbols before it.
   std::uint32_t PrepareMaskedFor(Masked& masked, unsigned symbol, std::uint32_t& below);
@@ -80,6 +96,7 @@ class PpmdModel {
   static constexpr unsigned kMaxFreq = 124;
   static constexpr unsigned kIntervalBits = 7, kPeriodBits = 7;
   static constexpr unsigned kSeeRows = 25, kSeeColumns = 16;
+  static constexpr unsigned kScanFrom = 16;  // symbols in a masked context worth a vector scan
 
   // A context: u16 symbol count, u16 frequency sum, u32 symbol list, u32 suffix; a binary context keeps its
   // one symbol record in place of the sum and the list.

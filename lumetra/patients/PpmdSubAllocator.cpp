@@ -34,7 +34,10 @@ constexpr std::uint32_t kNodeUnits = 2, kNodeNext = 4, kNodePrev = 8;
 const std::array<std::uint8_t, PpmdSubAllocator::kNumIndexes> PpmdSubAllocator::kIndex2Units = MakeIndex2Units();
 const std::array<std::uint8_t, 128> PpmdSubAllocator::kUnits2Index = MakeUnits2Index(MakeIndex2Units());
 
-PpmdSubAllocator::PpmdSubAllocator(std::uint32_t size) : heap_(kHeapStart + size + kUnitSize), size_(size) { Reset(); }
+PpmdSubAllocator::PpmdSubAllocator(std::uint32_t size)
+    : heap_(kHeapStart + size + kUnitSize + kReadSlack), size_(size) {
+  Reset();
+}
 
 void PpmdSubAllocator::Reset() {
   freeList_.fill(0);

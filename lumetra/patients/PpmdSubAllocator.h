@@ -16,6 +16,9 @@ class PpmdSubAllocator {
  public:
   static constexpr std::uint32_t kUnitSize = 12;
   static constexpr unsigned kNumIndexes = 38;
+  // Bytes past the end of the block that may be read (never used): room for reading a list a few records at a
+  // time.
+  static constexpr std::uint32_t kReadSlack = 64;
 
   // Reserves `size` bytes of model memory; throws std::bad_alloc.
   explicit PpmdSubAllocator(std::uint32_t size);
