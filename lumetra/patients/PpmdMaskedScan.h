@@ -2,6 +2,7 @@
 // Passes over a context's list of 6-byte symbol records (symbol, frequency, successor) that count only the open
 // symbols, ten records (60 bytes) per step: the 256-byte mask (0xFF open, 0 masked) is looked up for every
 // byte of a step at once by byte permutes, on processors that have them (HaveMaskedScan).
+#include <atomic>
 #include <cstdint>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -10,6 +11,13 @@
 #endif
 
 namespace lumetra::ppmdscan {
+
+// Cleared, the coder takes the list path even where the processor has the byte permutes, as it does on one that
+// has not: the tests run both paths on the same machine. The streams are the same either way.
+inline std::atomic<bool>& MaskedScanAllowed() {
+  static std::atomic<bool> allowed{true};
+  return allowed;
+}
 
 inline constexpr unsigned kRecordSize = 6, kStep = 10;
 
@@ -25,7 +33,7 @@ constexpr std::uint64_t RecordPlaces(unsigned offset) {
 inline bool HaveMaskedScan() {
   static const bool have =
       __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
-  return have;
+  return have && MaskedScanAllowed().load(std::memory_order_relaxed);
 }
 
 #define LUMETRA_PPMD_SCAN_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi")))

@@ -4,6 +4,7 @@
 
 #include "lumetra/patients/PpmdDecoder.h"
 #include "lumetra/patients/PpmdEncoder.h"
+#include "lumetra/patients/PpmdMaskedScan.h"
 #include "lumetra/patients/tests/PpmdFixtures.h"
 
 using namespace lumetra;
@@ -30,16 +31,22 @@ std::string Decode(PpmdModel& model, const std::string& stream) {
 
 }  // namespace
 
-// The cases that stay inside the model memory; one model serves them all, as it is reset for each stream.
+// The cases that stay inside the model memory; one model serves them all, as it is reset for each stream. Both
+// ways of counting a context's open symbols are run, whichever the processor has.
 TEST(PpmdStream, StoredInputsGiveTheReferenceStreamsAndComeBack) {
   PpmdModel model(kOrder, kMemory);
-  for (const char* name : {"empty", "a", "abracadabra", "zeros1000", "bytes256", "text50k", "mixed300k"}) {
-    SCOPED_TRACE(name);
-    std::string input = Fixture(std::string(name) + ".in"), stream = Fixture(std::string(name) + ".ppmdh");
-    ASSERT_FALSE(stream.empty());
-    EXPECT_EQ(Encode(model, input), stream);
-    EXPECT_EQ(Decode(model, stream), input);
+  for (bool scan : {true, false}) {
+    SCOPED_TRACE(scan ? "masked scan where the processor has it" : "list path");
+    ppmdscan::MaskedScanAllowed() = scan;
+    for (const char* name : {"empty", "a", "abracadabra", "zeros1000", "bytes256", "text50k", "mixed300k"}) {
+      SCOPED_TRACE(name);
+      std::string input = Fixture(std::string(name) + ".in"), stream = Fixture(std::string(name) + ".ppmdh");
+      ASSERT_FALSE(stream.empty());
+      EXPECT_EQ(Encode(model, input), stream);
+      EXPECT_EQ(Decode(model, stream), input);
+    }
   }
+  ppmdscan::MaskedScanAllowed() = true;
   EXPECT_EQ(Encode(model, ""), std::string("\xFF\x00\xFF\x00\x00", 5));
 }
 
