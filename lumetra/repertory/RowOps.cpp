@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -384,6 +385,26 @@ std::size_t KeepCopies(std::span<const RepPosting> row, Copies copies, std::size
   return std::size_t(w - begin);
 }
 
+// Appends the first `count` entries of the merge of x[0, nx) and y[0, ny) in rubric order, x first at equal
+// rubrics. Each list has room for one more entry past its end, which is made a sentinel above every rubric, so
+// no end is checked; the choice of list is made with a mask, which compilers keep as data rather than turn into
+// a jump that the data would make hard to predict.
+void MergeByRubric(RepPosting* x, std::size_t nx, RepPosting* y, std::size_t ny, std::size_t count,
+                   std::vector<RepPosting>& out) {
+  x[nx].rubric = y[ny].rubric = INT_MAX;
+  const std::size_t start = out.size();
+  out.resize(start + count);
+  RepPosting* const w = out.data() + start;
+  for (std::size_t k = 0; k < count; ++k) {
+    const bool takeX = x->rubric <= y->rubric;
+    const std::uintptr_t mask = std::uintptr_t(0) - std::uintptr_t(takeX);
+    const auto from = (std::uintptr_t(x) & mask) | (std::uintptr_t(y) & ~mask);
+    std::memcpy(w + k, reinterpret_cast<const RepPosting*>(from), sizeof(RepPosting));
+    x += takeX;
+    y += !takeX;
+  }
+}
+
 // The AND row of one file: an x is kept once per y holding its rubric (rule 3); a y once per x holding its
 // rubric and once per x of its rubric (rules 1 and 2; an x of the same rubric never holds it). The kept entries
 // of each row are gathered apart, then merged in rubric order, those of the first row first.
@@ -395,15 +416,7 @@ void AppendAndByTable(const FileBlock& f, RubricRange range, std::size_t room, s
       f.a, [&](const RepPosting& x) { return table.HeldByB(x.rubric); }, room, keptA);
   const std::size_t nb = KeepCopies(
       f.b, [&](const RepPosting& y) { return table.HeldByA(y.rubric) + table.EntriesOfAAt(y.rubric); }, room, keptB);
-  const std::size_t start = out.size();
-  out.resize(start + std::min(room, na + nb));
-  const RepPosting *x = keptA.data(), *const xEnd = x + na, *y = keptB.data(), *const yEnd = y + nb;
-  for (RepPosting *w = out.data() + start, *const wEnd = out.data() + out.size(); w < wEnd; ++w) {
-    const bool takeA = y == yEnd || (x != xEnd && x->rubric <= y->rubric);
-    *w = takeA ? *x : *y;
-    x += takeA;
-    y += !takeA;
-  }
+  MergeByRubric(keptA.data(), na, keptB.data(), nb, std::min(room, na + nb), out);
 }
 
 // Sparse blocks are swept instead, both rows at once in rubric order, with the spans still open on a stack; a
