@@ -329,6 +329,23 @@ std::vector<T>& Scratch() {
   return buffer;
 }
 
+// Each cell made the sum of the cells up to it. Four cells are summed among themselves before the running sum
+// is added to them, so that the chain of additions from cell to cell is a quarter as long; the packed lanes come
+// out the same, as integer sums do not depend on their order.
+void PrefixSums(std::uint64_t* cells, std::size_t n) {
+  std::uint64_t sum = 0;
+  std::size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const std::uint64_t t0 = cells[k], t1 = t0 + cells[k + 1], t2 = t1 + cells[k + 2], t3 = t2 + cells[k + 3];
+    cells[k] = sum + t0;
+    cells[k + 1] = sum + t1;
+    cells[k + 2] = sum + t2;
+    cells[k + 3] = sum + t3;
+    sum += t3;
+  }
+  for (; k < n; ++k) cells[k] = sum += cells[k];
+}
+
 // Per rubric number of a block, in 16-bit lanes of one cell: the spans of the first row holding it, those of the
 // second row, and the entries of the first row at it or before it; built by marking where spans start and end
 // and where entries stand, then summing once along the rubrics. The sum of the packed marks is the packed
@@ -344,8 +361,7 @@ class RubricTable {
       cells_[std::size_t(p.rubric - base_)] += kUpToA;
     }
     for (const RepPosting& p : f.b) MarkSpan(p, kHeldByB);
-    std::uint64_t sum = 0;
-    for (std::size_t k = 0; k < range.size; ++k) cells_[k] = sum += cells_[k];
+    PrefixSums(cells_, range.size);
   }
 
   int HeldByA(int v) const { return Lane(v, kHeldByA); }
@@ -372,15 +388,17 @@ class RubricTable {
 template <class Copies>
 std::size_t KeepCopies(std::span<const RepPosting> row, Copies copies, std::size_t room,
                        std::vector<RepPosting>& kept) {
-  if (kept.size() < room + 1) kept.resize(room + 1);
+  // Two places are written for every entry, so that the common one or two copies need no branch.
+  if (kept.size() < room + 2) kept.resize(room + 2);
   RepPosting* const begin = kept.data();
   RepPosting* w = begin;
   RepPosting* const end = begin + room;
   for (std::size_t i = 0; i < row.size() && w < end; ++i) {
-    const int n = copies(row[i]);
-    *w = row[i];
-    w += n > 0;
-    for (int c = 1; c < n && w < end; ++c) *w++ = row[i];
+    const std::size_t n = std::size_t(copies(row[i]));
+    w[0] = w[1] = row[i];
+    if (n > 2) [[unlikely]]
+      for (std::size_t c = 2; c < n && w + c < end; ++c) w[c] = row[i];
+    w += std::min(n, std::size_t(end - w));
   }
   return std::size_t(w - begin);
 }
