@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -328,6 +329,23 @@ std::vector<T>& Scratch() {
   return buffer;
 }
 
+// Each cell made the sum of the cells up to it. Four cells are summed among themselves before the running sum
+// is added to them, so that the chain of additions from cell to cell is a quarter as long; the packed lanes come
+// out the same, as integer sums do not depend on their order.
+void PrefixSums(std::uint64_t* cells, std::size_t n) {
+  std::uint64_t sum = 0;
+  std::size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const std::uint64_t t0 = cells[k], t1 = t0 + cells[k + 1], t2 = t1 + cells[k + 2], t3 = t2 + cells[k + 3];
+    cells[k] = sum + t0;
+    cells[k + 1] = sum + t1;
+    cells[k + 2] = sum + t2;
+    cells[k + 3] = sum + t3;
+    sum += t3;
+  }
+  for (; k < n; ++k) cells[k] = sum += cells[k];
+}
+
 // Per rubric number of a block, in 16-bit lanes of one cell: the spans of the first row holding it, those of the
 // second row, and the entries of the first row at it or before it; built by marking where spans start and end
 // and where entries stand, then summing once along the rubrics. The sum of the packed marks is the packed
@@ -343,8 +361,7 @@ class RubricTable {
       cells_[std::size_t(p.rubric - base_)] += kUpToA;
     }
     for (const RepPosting& p : f.b) MarkSpan(p, kHeldByB);
-    std::uint64_t sum = 0;
-    for (std::size_t k = 0; k < range.size; ++k) cells_[k] = sum += cells_[k];
+    PrefixSums(cells_, range.size);
   }
 
   int HeldByA(int v) const { return Lane(v, kHeldByA); }
@@ -371,17 +388,39 @@ class RubricTable {
 template <class Copies>
 std::size_t KeepCopies(std::span<const RepPosting> row, Copies copies, std::size_t room,
                        std::vector<RepPosting>& kept) {
-  if (kept.size() < room + 1) kept.resize(room + 1);
+  // Two places are written for every entry, so that the common one or two copies need no branch.
+  if (kept.size() < room + 2) kept.resize(room + 2);
   RepPosting* const begin = kept.data();
   RepPosting* w = begin;
   RepPosting* const end = begin + room;
   for (std::size_t i = 0; i < row.size() && w < end; ++i) {
-    const int n = copies(row[i]);
-    *w = row[i];
-    w += n > 0;
-    for (int c = 1; c < n && w < end; ++c) *w++ = row[i];
+    const std::size_t n = std::size_t(copies(row[i]));
+    w[0] = w[1] = row[i];
+    if (n > 2) [[unlikely]]
+      for (std::size_t c = 2; c < n && w + c < end; ++c) w[c] = row[i];
+    w += std::min(n, std::size_t(end - w));
   }
   return std::size_t(w - begin);
+}
+
+// Appends the first `count` entries of the merge of x[0, nx) and y[0, ny) in rubric order, x first at equal
+// rubrics. Each list has room for one more entry past its end, which is made a sentinel above every rubric, so
+// no end is checked; the choice of list is made with a mask, which compilers keep as data rather than turn into
+// a jump that the data would make hard to predict.
+void MergeByRubric(RepPosting* x, std::size_t nx, RepPosting* y, std::size_t ny, std::size_t count,
+                   std::vector<RepPosting>& out) {
+  x[nx].rubric = y[ny].rubric = INT_MAX;
+  const std::size_t start = out.size();
+  out.resize(start + count);
+  RepPosting* const w = out.data() + start;
+  for (std::size_t k = 0; k < count; ++k) {
+    const bool takeX = x->rubric <= y->rubric;
+    const std::uintptr_t mask = std::uintptr_t(0) - std::uintptr_t(takeX);
+    const auto from = (std::uintptr_t(x) & mask) | (std::uintptr_t(y) & ~mask);
+    std::memcpy(w + k, reinterpret_cast<const RepPosting*>(from), sizeof(RepPosting));
+    x += takeX;
+    y += !takeX;
+  }
 }
 
 // The AND row of one file: an x is kept once per y holding its rubric (rule 3); a y once per x holding its
@@ -395,15 +434,7 @@ void AppendAndByTable(const FileBlock& f, RubricRange range, std::size_t room, s
       f.a, [&](const RepPosting& x) { return table.HeldByB(x.rubric); }, room, keptA);
   const std::size_t nb = KeepCopies(
       f.b, [&](const RepPosting& y) { return table.HeldByA(y.rubric) + table.EntriesOfAAt(y.rubric); }, room, keptB);
-  const std::size_t start = out.size();
-  out.resize(start + std::min(room, na + nb));
-  const RepPosting *x = keptA.data(), *const xEnd = x + na, *y = keptB.data(), *const yEnd = y + nb;
-  for (RepPosting *w = out.data() + start, *const wEnd = out.data() + out.size(); w < wEnd; ++w) {
-    const bool takeA = y == yEnd || (x != xEnd && x->rubric <= y->rubric);
-    *w = takeA ? *x : *y;
-    x += takeA;
-    y += !takeA;
-  }
+  MergeByRubric(keptA.data(), na, keptB.data(), nb, std::min(room, na + nb), out);
 }
 
 // Sparse blocks are swept instead, both rows at once in rubric order, with the spans still open on a stack; a
