@@ -4,10 +4,8 @@
 // and reads the rows it gives. Each list run reports its time as a ratio to the baseline ("vs_sql_like").
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <chrono>
-#include <cstdlib>
 
 #include "lumetra/patients/CNewDAOPatientSet.h"
 #include "lumetra/patients/ui/PatientListPanel.h"
@@ -81,12 +79,3 @@ void BM_NarrowList(benchmark::State& state) {
 BENCHMARK(BM_NarrowList)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -5,13 +5,11 @@
 // a ratio to the baseline of the same size ("vs_table_widget").
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <chrono>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -135,12 +133,3 @@ BENCHMARK(BM_TableWidgetPaint)->Apply(Sizes);
 BENCHMARK(BM_TableWidgetScrollStep)->Apply(Sizes);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,7 +3,6 @@
 // The report has the templates' mix: coloured bold titles, tab-separated lines and bullets.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTextDocument>
 #include <chrono>
 #include <cstdlib>
@@ -95,12 +94,3 @@ BENCHMARK(BM_PlainTextIntoDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRtfOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -47,26 +47,16 @@ CPhysicianView::CPhysicianView(CarnelioContext& context, platform::db::Database&
 }
 
 void CPhysicianView::BuildButtons(QHBoxLayout* row) {
-  struct Spec {
-    controls::CImageButton** button;
-    const char* name;
-    const char* caption;
-    QStyle::StandardPixmap icon;
-    const char* tip;
-  } specs[] = {
-      {&m_new, "newButton", "New", QStyle::SP_FileIcon, "New Physician    Ctrl+Shift+N"},
-      {&m_password, "passwordButton", "Password", QStyle::SP_DialogApplyButton, "Set/Modify Password"},
-      {&m_select, "selectButton", "Select", QStyle::SP_DirOpenIcon, "Select Physician    Ctrl+Shift+O"},
-      {&m_save, "saveButton", "Save", QStyle::SP_DialogSaveButton, "Save Physician    Ctrl+Shift+S"},
-      {&m_delete, "deleteButton", "Delete", QStyle::SP_TrashIcon, "Delete Physician"},
-      {&m_preview, "previewButton", "Preview", QStyle::SP_FileDialogContentsView, "Print Preview"},
-      {&m_clear, "clearButton", "Clear", QStyle::SP_DialogResetButton, "Clear Fields"},
-  };
-  for (const Spec& s : specs) {
-    auto* button = MakeImageButton(s.caption, s.name, s.icon, s.tip, style(), 24);
-    *s.button = button;
-    row->addWidget(button);
-  }
+  const auto buttons = MakeFormButtons(
+      {{&m_new, "newButton", "New", QStyle::SP_FileIcon, "New Physician    Ctrl+Shift+N"},
+       {&m_password, "passwordButton", "Password", QStyle::SP_DialogApplyButton, "Set/Modify Password"},
+       {&m_select, "selectButton", "Select", QStyle::SP_DirOpenIcon, "Select Physician    Ctrl+Shift+O"},
+       {&m_save, "saveButton", "Save", QStyle::SP_DialogSaveButton, "Save Physician    Ctrl+Shift+S"},
+       {&m_delete, "deleteButton", "Delete", QStyle::SP_TrashIcon, "Delete Physician"},
+       {&m_preview, "previewButton", "Preview", QStyle::SP_FileDialogContentsView, "Print Preview"},
+       {&m_clear, "clearButton", "Clear", QStyle::SP_DialogResetButton, "Clear Fields"}},
+      style());
+  for (controls::CImageButton* button : buttons) row->addWidget(button);
   row->addStretch(1);
   const auto command = [this](int id) {
     return [this, id] {

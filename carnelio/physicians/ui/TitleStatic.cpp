@@ -30,6 +30,13 @@ controls::CImageButton* MakeImageButton(const char* caption, const char* name, Q
   return button;
 }
 
+std::vector<controls::CImageButton*> MakeFormButtons(std::initializer_list<ImageButtonSpec> specs, QStyle* style) {
+  std::vector<controls::CImageButton*> buttons;
+  for (const ImageButtonSpec& s : specs)
+    buttons.push_back(*s.button = MakeImageButton(s.caption, s.name, s.icon, s.tip, style, 24));
+  return buttons;
+}
+
 controls::CImageButton* MakeShowAllButton(const char* tip, QStyle* style) {
   controls::CImageButton* showAll = MakeImageButton("Show &All", "showAllButton", QStyle::SP_BrowserReload, tip, style);
   showAll->setFixedSize(90, 46);

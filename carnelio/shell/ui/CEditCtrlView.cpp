@@ -54,31 +54,19 @@ CEditCtrlView::CEditCtrlView(CCarnelioApp& app, QWidget* parent) : QWidget(paren
 }
 
 QLayout* CEditCtrlView::BuildButtons() {
-  struct Spec {
-    controls::CImageButton** button;
-    const char* name;
-    const char* caption;
-    QStyle::StandardPixmap icon;
-    const char* tip;
-  } specs[] = {
-      {&m_new, "newButton", "New", QStyle::SP_FileIcon, "New Patient    Ctrl+N"},
-      {&m_moreInfo, "moreInfoButton", "More Info.", QStyle::SP_FileDialogInfoView, "Patient More Info.    Ctrl+M"},
-      {&m_select, "selectButton", "Select", QStyle::SP_DirOpenIcon, "Select Patient    Ctrl+O"},
-      {&m_save, "saveButton", "Save", QStyle::SP_DialogSaveButton, "Save Patient    Ctrl+S"},
-      {&m_delete, "deleteButton", "Delete", QStyle::SP_TrashIcon, "Delete Patient"},
-      {&m_diagnosis, "diagnosisButton", "Diagnosis", QStyle::SP_FileDialogDetailedView, "Diagnosis    Ctrl+D"},
-      {&m_preview, "previewButton", "Preview", QStyle::SP_FileDialogContentsView, "Print Preview"},
-      {&m_clear, "clearButton", "Clear", QStyle::SP_DialogResetButton, "Clear Fields"},
-  };
+  const auto buttons = MakeFormButtons(
+      {{&m_new, "newButton", "New", QStyle::SP_FileIcon, "New Patient    Ctrl+N"},
+       {&m_moreInfo, "moreInfoButton", "More Info.", QStyle::SP_FileDialogInfoView, "Patient More Info.    Ctrl+M"},
+       {&m_select, "selectButton", "Select", QStyle::SP_DirOpenIcon, "Select Patient    Ctrl+O"},
+       {&m_save, "saveButton", "Save", QStyle::SP_DialogSaveButton, "Save Patient    Ctrl+S"},
+       {&m_delete, "deleteButton", "Delete", QStyle::SP_TrashIcon, "Delete Patient"},
+       {&m_diagnosis, "diagnosisButton", "Diagnosis", QStyle::SP_FileDialogDetailedView, "Diagnosis    Ctrl+D"},
+       {&m_preview, "previewButton", "Preview", QStyle::SP_FileDialogContentsView, "Print Preview"},
+       {&m_clear, "clearButton", "Clear", QStyle::SP_DialogResetButton, "Clear Fields"}},
+      style());
   auto* row = new QHBoxLayout;
   auto* grid = new QGridLayout;
-  int i = 0;
-  for (const Spec& s : specs) {
-    auto* button = MakeImageButton(s.caption, s.name, s.icon, s.tip, style(), 24);
-    *s.button = button;
-    grid->addWidget(button, i / 4, i % 4);
-    ++i;
-  }
+  for (int i = 0; i < int(buttons.size()); ++i) grid->addWidget(buttons[std::size_t(i)], i / 4, i % 4);
   row->addLayout(grid);
   row->addStretch(1);
   connect(m_new, &QPushButton::clicked, this, &CEditCtrlView::OnNewPatient);
