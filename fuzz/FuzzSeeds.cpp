@@ -146,6 +146,9 @@ void TextSeeds(Corpus& corpus, const fs::path& root, const fs::path& settings) {
   corpus.Put("diagnosis_list", Read(root, "datfile\\diaglst.dat"));
   for (const char* table : {"pbnew", "caseanl", "follow", "physidat"})
     corpus.Put("dbase_table", Read(root, std::string("Version7\\") + table + ".dbf"));
+  for (const char* table : {"datfile\\plants.dat", "datfile\\plcode.dat", "datfile\\animals.dat",
+                            "datfile\\anmlcode.dat", "datfile\\Minrcode.dat", "period.txt", "othergrp.txt"})
+    corpus.Put("kingdom_tables", Read(root, table));
   corpus.Put("eval_files", Read(root, "iipresc\\EvalFiles.dat"));
   for (const fs::path& text : FilesWithExtension(platform::ResolveDataPath(root, "iipresc"), ".txt"))
     corpus.Put("eval_files", ReadWhole(text));
