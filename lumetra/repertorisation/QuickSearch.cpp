@@ -43,13 +43,12 @@ void CombineWordRows(CRepSrCls& engine, int rows) {
     if (engine.OrRow(0, 0) > 0) engine.AddResults(CRepSrCls::kOrRow);
     return;
   }
-  int source = 0, last = 0;
-  for (int i = 0; i <= rows - 2; ++i) {
-    const int target = i == rows - 2 ? CRepSrCls::kOrRow : kFirstWorkRow + i;
-    last = engine.AndRows(source, i + 1, 0, target);
-    source = target;
+  int source = 0;
+  for (int i = 0; i < rows - 2; ++i) {
+    engine.AndRows(source, i + 1, 0, kFirstWorkRow + i);
+    source = kFirstWorkRow + i;
   }
-  if (last > 0) engine.AddResults(CRepSrCls::kOrRow);
+  engine.AndRowsToResults(source, rows - 1, CRepSrCls::kOrRow);
 }
 
 std::uint32_t U32At(const platform::Bytes& b, std::size_t at) {

@@ -270,6 +270,23 @@ int CRepSrCls::AndRows(int rowA, int rowB, int position, int target) {
   return int(RowAt(target).entries.size());
 }
 
+int CRepSrCls::AndRowsToResults(int rowA, int rowB, int target) {
+  if (!ValidRow(rowA) || !ValidRow(rowB) || !ValidRow(target)) return 0;
+  if (RowShapeOf(rowA, rowB) != RowShape::Index || target == rowA || target == rowB) {
+    const int entries = AndRows(rowA, rowB, 0, target);
+    if (entries > 0) AddResults(target);
+    return entries;
+  }
+  progress_ = 10;
+  const std::size_t entries =
+      AppendAndHits(RowAt(rowA).entries, RowAt(rowB).entries, kRowCapacity, results_, RowShape::Index);
+  results_.resize(std::min(results_.size(), std::size_t(kMaxResults)));
+  RowAt(target).entries.clear();
+  RowAt(target).indexShape = false;
+  if (entries > 0) resultWord_ = RowAt(target).word;
+  return int(entries);
+}
+
 int CRepSrCls::NotRows(int rowA, int rowB, int position, int target) {
   if (!ValidRow(rowA) || !ValidRow(rowB) || !ValidRow(target)) return 0;
   progress_ = 10;

@@ -70,6 +70,10 @@ class CRepSrCls {
   int AndRows(int rowA, int rowB, int position, int target);
   int NotRows(int rowA, int rowB, int position, int target);
   int AddResults(int row);
+  // AndRows(rowA, rowB, 0, target), then AddResults(target) when the row holds entries: the same results, the
+  // same return. Where both rows are in index shape the hits are added without the combined row being built,
+  // and target is left empty.
+  int AndRowsToResults(int rowA, int rowB, int target);
   int GetProgress() const { return progress_; }
 
   // Rows and results as they stand.

@@ -1,6 +1,7 @@
 #include "lumetra/repertory/RowOps.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -572,6 +573,53 @@ void NotSurvivorsByCover(const FileBlock& f, std::uint8_t* keep) {
   for (const RepPosting& x : f.a) *keep++ = !covered.AnyIn(x.rubric, std::max(x.rubric, x.spanLast));
 }
 
+// The AND row of one block, appended to `out` (at most `room` entries).
+void AppendAndOfBlock(const FileBlock& f, std::size_t room, std::vector<RepPosting>& out) {
+  if (const auto range = TableRange(f))
+    AppendAndByTable(f, *range, room, out);
+  else if (!AppendAndBySweep(f, room, out))
+    AppendAndByKeys(f.a, f.b, room, out);
+}
+
+// Appends the entries of `row` (sorted) to `hits`, each rubric once, at its first place.
+void AppendFirstOfEachRubric(std::span<const RepPosting> row, std::vector<RepPosting>& hits) {
+  for (std::size_t i = 0; i < row.size(); ++i)
+    if (i == 0 || row[i].file != row[i - 1].file || row[i].rubric != row[i - 1].rubric) hits.push_back(row[i]);
+}
+
+// The hits of the AND row of a block, from its rubric table, without building the row: a rubric's entries of
+// the first row are kept when a span of the second row holds it, those of the second row when a span of the
+// first row holds it or the first row has entries at it; the first row's come first at a rubric. Each kept
+// entry is written into its rubric's slot, the second row's before the first row's and each row backwards, so
+// that the slot ends up with the rubric's first entry in the row; the kept rubrics are marked in a bit set and
+// read back in order. Returns the entries the row would hold, or nothing when it would be cut inside the block
+// (more than `room`); nothing is appended then.
+std::optional<std::size_t> AppendAndHitsByTable(const FileBlock& f, RubricRange range, std::size_t room,
+                                                std::vector<RepPosting>& hits) {
+  const RubricTable table(f, range);
+  auto& slots = Scratch<RepPosting, 2>();
+  auto& kept = Scratch<std::uint64_t, 1>();
+  slots.resize(range.size + 1);  // the last one takes the entries that are not kept
+  kept.assign(range.size / 64 + 1, 0);
+  const std::size_t unused = range.size;
+  std::size_t copies = 0;
+  auto put = [&](const RepPosting& p, int n) {
+    const std::size_t at = std::size_t(p.rubric - range.base);
+    copies += std::size_t(n);
+    slots[n > 0 ? at : unused] = p;
+    kept[at / 64] |= std::uint64_t(n > 0) << (at % 64);
+  };
+  for (std::size_t j = f.b.size(); j-- > 0;)
+    put(f.b[j], table.HeldByA(f.b[j].rubric) + table.EntriesOfAAt(f.b[j].rubric));
+  for (std::size_t i = f.a.size(); i-- > 0;) put(f.a[i], table.HeldByB(f.a[i].rubric));
+  if (copies > room) return std::nullopt;
+
+  for (std::size_t k = 0; k < kept.size(); ++k)
+    for (std::uint64_t bits = kept[k]; bits != 0; bits &= bits - 1)
+      hits.push_back(slots[k * 64 + std::size_t(std::countr_zero(bits))]);
+  return copies;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> NotSurvivors(std::span<const RepPosting> a, std::span<const RepPosting> b, RowShape shape) {
@@ -590,12 +638,34 @@ void AppendAndPostings(std::span<const RepPosting> a, std::span<const RepPosting
   if (!BothInIndexShape(a, b, shape)) return AppendAndByKeys(a, b, room, out);
   const std::size_t end = out.size() + room;
   ForEachFileOfA(a, b, [&](const FileBlock& f) {
-    if (f.b.empty() || out.size() >= end) return;
-    if (const auto range = TableRange(f))
-      AppendAndByTable(f, *range, end - out.size(), out);
-    else if (!AppendAndBySweep(f, end - out.size(), out))
-      AppendAndByKeys(f.a, f.b, end - out.size(), out);
+    if (!f.b.empty() && out.size() < end) AppendAndOfBlock(f, end - out.size(), out);
   });
+}
+
+std::size_t AppendAndHits(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room,
+                          std::vector<RepPosting>& hits, RowShape shape) {
+  if (!BothInIndexShape(a, b, shape)) {
+    auto& row = Scratch<RepPosting, 2>();
+    row.clear();
+    AppendAndPostings(a, b, room, row, RowShape::Unknown);
+    AppendFirstOfEachRubric(row, hits);
+    return row.size();
+  }
+  std::size_t entries = 0;
+  ForEachFileOfA(a, b, [&](const FileBlock& f) {
+    if (f.b.empty() || entries >= room) return;
+    if (const auto range = TableRange(f))
+      if (const auto copies = AppendAndHitsByTable(f, *range, room - entries, hits)) {
+        entries += *copies;
+        return;
+      }
+    auto& row = Scratch<RepPosting, 2>();
+    row.clear();
+    AppendAndOfBlock(f, room - entries, row);
+    AppendFirstOfEachRubric(row, hits);
+    entries += row.size();
+  });
+  return entries;
 }
 
 std::vector<RepPosting> AndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room,

@@ -48,4 +48,9 @@ std::vector<RepPosting> AndPostings(std::span<const RepPosting> a, std::span<con
 void AppendAndPostings(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room,
                        std::vector<RepPosting>& out, RowShape shape = RowShape::Unknown);
 
+// The entries of that AND row appended to `hits` each rubric once, at its first place in the row, without
+// building the row where the rows allow; returns the entries the row holds (at most `room`).
+std::size_t AppendAndHits(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room,
+                          std::vector<RepPosting>& hits, RowShape shape = RowShape::Unknown);
+
 }  // namespace lumetra

@@ -15,10 +15,7 @@ void CombineAndAdd(CRepSrCls& engine, QueryOperator op) {
       engine.OrRow(1, engine.OrRow(0, 0));
       engine.AddResults(CRepSrCls::kOrRow);
       break;
-    case QueryOperator::And:
-      engine.AndRows(0, 1, 0, kCombinedRow);
-      engine.AddResults(kCombinedRow);
-      break;
+    case QueryOperator::And: engine.AndRowsToResults(0, 1, kCombinedRow); break;
     case QueryOperator::Not:
       engine.NotRows(0, 1, 0, kCombinedRow);
       engine.AddResults(kCombinedRow);

@@ -16,8 +16,13 @@ void CombineRows(CRepSrCls& engine, const std::vector<WordRowSpec>& rows, std::s
   }
   int left = 0;
   for (std::size_t i = 0; i + 1 < count; ++i) {
-    const int target = i + 2 == count ? CRepSrCls::kOrRow : kFirstStepRow + int(i);
+    const bool last = i + 2 == count;
+    const int target = last ? CRepSrCls::kOrRow : kFirstStepRow + int(i);
     const std::string& op = rows[i].closing;
+    if (op == "AND" && last) {
+      engine.AndRowsToResults(left, int(i) + 1, target);
+      return;
+    }
     if (op == "NOT")
       engine.NotRows(left, int(i) + 1, 0, target);
     else if (op == "AND")

@@ -63,8 +63,30 @@ std::vector<RepPosting> RandomRow(std::mt19937& rng, int n) {
   return row;
 }
 
+// The hits the engine takes from a sorted row: each rubric once, at its first place.
+std::vector<RepPosting> FirstOfEachRubric(const std::vector<RepPosting>& row) {
+  std::vector<RepPosting> hits;
+  for (const RepPosting& p : row)
+    if (hits.empty() || hits.back().file != p.file || hits.back().rubric != p.rubric) hits.push_back(p);
+  return hits;
+}
+
+// The hits taken without building the AND row, with room for all of it and cut about halfway.
+void ExpectAndHits(const std::vector<RepPosting>& a, const std::vector<RepPosting>& b, int round) {
+  const std::size_t whole = NestedAnd(a, b).size();
+  for (const std::size_t room : {std::size_t(100000), whole / 2 + 1}) {
+    const auto row = lumetra::AndPostings(a, b, room);
+    std::vector<RepPosting> hits{{9, 9, 9, 9}};  // appended after what is there
+    EXPECT_EQ(lumetra::AppendAndHits(a, b, room, hits), row.size()) << round << " room " << room;
+    ASSERT_FALSE(hits.empty());
+    hits.erase(hits.begin());
+    EXPECT_EQ(hits, FirstOfEachRubric(row)) << round << " room " << room;
+  }
+}
+
 void ExpectNestedLoopResults(const std::vector<RepPosting>& a, const std::vector<RepPosting>& b, int round) {
   EXPECT_EQ(lumetra::AndPostings(a, b, 100000), NestedAnd(a, b)) << round;
+  ExpectAndHits(a, b, round);
   auto keep = lumetra::NotSurvivors(a, b);
   std::vector<RepPosting> kept;
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -230,6 +252,25 @@ TEST_F(EngineRowsTest, AndWithItselfGivesEachRubricOnceAndNotWithNothingKeepsAll
   EXPECT_EQ(engine.NotRows(2, 3, 0, 26), 10000);
   EXPECT_EQ(engine.NotRows(2, 0, 0, 27), 9999);  // rubric 3 of file 0 holds gamma
   EXPECT_GE(engine.GetProgress(), 10);
+}
+
+// Two engines, one taking the hits of the AND straight from the rows, the other through the combined row.
+TEST_F(EngineRowsTest, AndRowsToResultsAddsWhatTheCombinedRowAdds) {
+  lumetra::CRepSrCls direct(dir.Path(), 29), combined(dir.Path(), 29);
+  for (auto* engine : {&direct, &combined}) {
+    Read(*engine, 0, "alpha");
+    Read(*engine, 1, "gamma");
+    Read(*engine, 2, "alpha");
+  }
+  const std::pair<int, int> pairs[] = {{0, 1}, {1, 0}, {0, 2}, {1, 1}};
+  for (int round = 0; round < 170; ++round) {
+    const auto [a, b] = pairs[round % 4];
+    EXPECT_EQ(direct.AndRowsToResults(a, b, 25), combined.AndRows(a, b, 0, 25)) << round;
+    combined.AddResults(25);
+    ASSERT_EQ(direct.ResultCount(), combined.ResultCount()) << round;
+  }
+  EXPECT_EQ(direct.ResultCount(), 400000);
+  for (int i : {0, 1, 2, 10000, 10001, 399999}) EXPECT_EQ(direct.Result(i), combined.Result(i)) << i;
 }
 
 TEST_F(EngineRowsTest, ResultsStopAt400000) {
