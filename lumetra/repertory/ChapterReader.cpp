@@ -139,25 +139,33 @@ std::vector<RubricRecord> ChapterReader::ReadAncestors(const RubricRecord& recor
 void ChapterReader::CheckAncestors(const RubricLinks& record) const {
   // Siblings share their ancestors: a parent whose own walk succeeded before answers for the rest of the walk
   // (it fails only when the steps taken and those it still needed pass the limit).
-  if (checkedWalks_.empty()) checkedWalks_.resize(kCheckedWalkSlots);
-  auto slot = [&](std::uint32_t offset) -> CheckedWalk& {
-    return checkedWalks_[(offset * 2654435761u) >> 16 & (kCheckedWalkSlots - 1)];
+  if (checkedWalks_.empty() && new_.Size() <= kMaxWholeFile)
+    checkedWalks_.resize(std::size_t(new_.Size() >> kCheckedWalkGrain) + 1);
+  constexpr std::uint32_t kTag = (1u << kCheckedWalkGrain) - 1;
+  static_assert(kMaxParentSteps <= int(kTag));  // the reads left + 1 fit beside the tag
+  auto slot = [&](std::uint32_t offset) -> std::uint8_t* {
+    const std::size_t at = offset >> kCheckedWalkGrain;
+    return at < checkedWalks_.size() ? &checkedWalks_[at] : nullptr;
   };
   std::uint32_t read[kMaxParentSteps];
   int reads = 0, knownTail = 0;  // the reads a known parent still took
   WalkParents(
       record.offset, record.parent, record.level,
       [&](std::uint32_t offset, int steps) -> std::optional<std::tuple<std::uint32_t, std::uint32_t, std::uint16_t>> {
-        if (const CheckedWalk& known = slot(offset); known.key == offset + std::uint64_t(1)) {
-          if (steps + 1 + known.readsLeft > kMaxParentSteps) throw NoMainRubric(record.offset);
-          knownTail = 1 + known.readsLeft;
-          return std::nullopt;
+        if (const std::uint8_t* known = slot(offset); known && *known >> kCheckedWalkGrain == (offset & kTag)) {
+          if (const int readsLeft = (*known & kTag) - 1; readsLeft >= 0) {
+            if (steps + 1 + readsLeft > kMaxParentSteps) throw NoMainRubric(record.offset);
+            knownTail = 1 + readsLeft;
+            return std::nullopt;
+          }
         }
         const RubricLinks p = ReadLinksAt(offset);
         read[reads++] = offset;
         return std::tuple(p.offset, p.parent, p.level);
       });
-  for (int i = 0; i < reads; ++i) slot(read[i]) = {read[i] + std::uint64_t(1), reads - 1 - i + knownTail};
+  for (int i = 0; i < reads; ++i)
+    if (std::uint8_t* s = slot(read[i]))
+      *s = std::uint8_t((read[i] & kTag) << kCheckedWalkGrain | (reads - i + knownTail));
 }
 
 void ChapterReader::WalkInOrder(const std::function<bool(const RubricRecord&)>& visit) const {

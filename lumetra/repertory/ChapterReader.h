@@ -109,13 +109,11 @@ class ChapterReader {
   mutable std::uint64_t windowStart_ = 0;
   mutable int windowMisses_ = 0;
   platform::FormatError NoMainRubric(std::uint32_t offset) const;
-  // Parents whose walk to a main rubric succeeded, with the reads it still took from them.
-  struct CheckedWalk {
-    std::uint64_t key = 0;  // the offset + 1; 0 for an empty slot
-    int readsLeft = 0;
-  };
-  static constexpr std::size_t kCheckedWalkSlots = 4096;
-  mutable std::vector<CheckedWalk> checkedWalks_;
+  // Parents whose walk to a main rubric succeeded, with the reads it still took from them: one byte per 16 bytes
+  // of ".new" (a record takes at least 22, so no two records share one), holding the low four bits of the
+  // parent's offset and the reads left + 1; 0 for none. Kept for files that may be read whole.
+  static constexpr int kCheckedWalkGrain = 4;
+  mutable std::vector<std::uint8_t> checkedWalks_;
 };
 
 }  // namespace lumetra
