@@ -183,9 +183,9 @@ int SearchQuickWords(CRepSrCls& engine, const std::vector<QuickQueryWord>& words
 QuickRanking RankQuickResults(CRepSrCls& engine) {
   QuickRanking ranking;
   int best = 0;
-  for (int j = 0; j < engine.ResultCount(); ++j) {
-    int count = 0;
-    if (!engine.RemedyCountOf(j, count)) count = 0;
+  const std::vector<int> counts = engine.RemedyCounts();
+  for (int j = 0; j < int(counts.size()); ++j) {
+    const int count = counts[std::size_t(j)];
     if (best > 1) ranking.engineOrder = false;
     if (count > best) {
       best = count;

@@ -54,15 +54,17 @@ std::uint32_t ChapterReader::RecordOffset(std::size_t k) const {
     const auto& ndx = Need(ndx_, paths_.ndxFile);
     offsets_ = ndx.ReadAt(0, std::size_t(ndx.Size() / 4 * 4));
   }
-  if (k < 1 || k > offsets_->size() / 4)
-    throw platform::FormatError("record " + std::to_string(k) + " is not in " + paths_.ndxFile.string());
+  if (k < 1 || k > offsets_->size() / 4) throw NotInIndex(k);
   return U32At(*offsets_, (k - 1) * 4);
+}
+
+platform::FormatError ChapterReader::NotInIndex(std::size_t k) const {
+  return platform::FormatError("record " + std::to_string(k) + " is not in " + paths_.ndxFile.string());
 }
 
 std::uint32_t ChapterReader::ReadRecordOffset(std::size_t k) const {
   const auto& ndx = Need(ndx_, paths_.ndxFile);
-  if (k < 1 || k > ndx.Size() / 4)
-    throw platform::FormatError("record " + std::to_string(k) + " is not in " + paths_.ndxFile.string());
+  if (k < 1 || k > ndx.Size() / 4) throw NotInIndex(k);
   return U32At(ndx.ReadAt((k - 1) * 4, 4), 0);
 }
 
@@ -71,37 +73,54 @@ RubricRecord ChapterReader::ReadRecord(std::size_t k, RecordCopy copy) const {
 }
 
 std::span<const std::uint8_t> ChapterReader::NewBytes(std::uint32_t offset, std::size_t n) const {
+  // The read-ahead lies within the file, so a read inside it needs no other check.
+  if (offset >= windowStart_ && std::uint64_t(offset) + n <= windowStart_ + window_.size())
+    return std::span<const std::uint8_t>(window_).subspan(std::size_t(offset - windowStart_), n);
+  return MoveWindow(offset, n);
+}
+
+std::span<const std::uint8_t> ChapterReader::MoveWindow(std::uint32_t offset, std::size_t n) const {
   std::uint64_t end = std::uint64_t(offset) + n;
   if (end > new_.Size())
     throw platform::FormatError("read of " + std::to_string(n) + " bytes at " + std::to_string(offset) +
                                 " runs past the end of " + paths_.newFile.string());
-  if (offset < windowStart_ || end > windowStart_ + window_.size()) {
-    // A reader that keeps leaving its read-ahead reads records all over the chapter: it takes the file whole.
-    if (++windowMisses_ > kMissesBeforeWhole && new_.Size() <= kMaxWholeFile) {
-      window_.resize(std::size_t(new_.Size()));
-      windowStart_ = 0;
-    } else {
-      window_.resize(std::size_t(std::min<std::uint64_t>(std::max(n, kReadAhead), new_.Size() - offset)));
-      windowStart_ = offset;
-    }
-    new_.ReadAt(windowStart_, std::span<std::uint8_t>(window_));
+  // A reader that keeps leaving its read-ahead reads records all over the chapter: it takes the file whole.
+  if (++windowMisses_ > kMissesBeforeWhole && new_.Size() <= kMaxWholeFile) {
+    window_.resize(std::size_t(new_.Size()));
+    windowStart_ = 0;
+  } else {
+    window_.resize(std::size_t(std::min<std::uint64_t>(std::max(n, kReadAhead), new_.Size() - offset)));
+    windowStart_ = offset;
   }
+  new_.ReadAt(windowStart_, std::span<std::uint8_t>(window_));
   return std::span<const std::uint8_t>(window_).subspan(std::size_t(offset - windowStart_), n);
 }
 
 std::span<const std::uint8_t> ChapterReader::RecordBytesAt(std::uint32_t offset) const {
   auto head = NewBytes(offset, 2);
   std::size_t length = std::size_t(head[0] | (head[1] << 8));
-  if (length >= kRefusedRecordLength)
-    throw RecordTooLongError("record at offset " + std::to_string(offset) + " of " + paths_.newFile.string() +
-                             " has length " + std::to_string(length));
+  if (length >= kRefusedRecordLength) throw RecordTooLong(offset, length);
   return NewBytes(offset, std::max<std::size_t>(length, 2));
+}
+
+RecordTooLongError ChapterReader::RecordTooLong(std::uint32_t offset, std::size_t length) const {
+  return RecordTooLongError("record at offset " + std::to_string(offset) + " of " + paths_.newFile.string() +
+                            " has length " + std::to_string(length));
 }
 
 RubricRecord ChapterReader::ReadRecordAt(std::uint32_t offset, RecordCopy copy) const {
   RubricRecord r = DecodeRubricRecord(RecordBytesAt(offset), offset, copy);
   r.bookCode = bookCode_;
   return r;
+}
+
+void ChapterReader::PrefetchRecord(std::size_t k) const {
+  if (!offsets_ || k < 1 || k > offsets_->size() / 4) return;
+  const std::uint64_t offset = U32At(*offsets_, (k - 1) * 4);
+  if (offset < windowStart_ || offset + kRecordHeaderSize > windowStart_ + window_.size()) return;
+  const std::uint8_t* at = window_.data() + (offset - windowStart_);
+  __builtin_prefetch(at);
+  __builtin_prefetch(at + kRecordHeaderSize);  // the level of a record with few remedies
 }
 
 RubricLinks ChapterReader::ReadLinks(std::size_t k) const { return ReadLinksAt(RecordOffset(k)); }
@@ -139,25 +158,33 @@ std::vector<RubricRecord> ChapterReader::ReadAncestors(const RubricRecord& recor
 void ChapterReader::CheckAncestors(const RubricLinks& record) const {
   // Siblings share their ancestors: a parent whose own walk succeeded before answers for the rest of the walk
   // (it fails only when the steps taken and those it still needed pass the limit).
-  if (checkedWalks_.empty()) checkedWalks_.resize(kCheckedWalkSlots);
-  auto slot = [&](std::uint32_t offset) -> CheckedWalk& {
-    return checkedWalks_[(offset * 2654435761u) >> 16 & (kCheckedWalkSlots - 1)];
+  if (checkedWalks_.empty() && new_.Size() <= kMaxWholeFile)
+    checkedWalks_.resize(std::size_t(new_.Size() >> kCheckedWalkGrain) + 1);
+  constexpr std::uint32_t kTag = (1u << kCheckedWalkGrain) - 1;
+  static_assert(kMaxParentSteps <= int(kTag));  // the reads left + 1 fit beside the tag
+  auto slot = [&](std::uint32_t offset) -> std::uint8_t* {
+    const std::size_t at = offset >> kCheckedWalkGrain;
+    return at < checkedWalks_.size() ? &checkedWalks_[at] : nullptr;
   };
   std::uint32_t read[kMaxParentSteps];
   int reads = 0, knownTail = 0;  // the reads a known parent still took
   WalkParents(
       record.offset, record.parent, record.level,
       [&](std::uint32_t offset, int steps) -> std::optional<std::tuple<std::uint32_t, std::uint32_t, std::uint16_t>> {
-        if (const CheckedWalk& known = slot(offset); known.key == offset + std::uint64_t(1)) {
-          if (steps + 1 + known.readsLeft > kMaxParentSteps) throw NoMainRubric(record.offset);
-          knownTail = 1 + known.readsLeft;
-          return std::nullopt;
+        if (const std::uint8_t* known = slot(offset); known && *known >> kCheckedWalkGrain == (offset & kTag)) {
+          if (const int readsLeft = (*known & kTag) - 1; readsLeft >= 0) {
+            if (steps + 1 + readsLeft > kMaxParentSteps) throw NoMainRubric(record.offset);
+            knownTail = 1 + readsLeft;
+            return std::nullopt;
+          }
         }
         const RubricLinks p = ReadLinksAt(offset);
         read[reads++] = offset;
         return std::tuple(p.offset, p.parent, p.level);
       });
-  for (int i = 0; i < reads; ++i) slot(read[i]) = {read[i] + std::uint64_t(1), reads - 1 - i + knownTail};
+  for (int i = 0; i < reads; ++i)
+    if (std::uint8_t* s = slot(read[i]))
+      *s = std::uint8_t((read[i] & kTag) << kCheckedWalkGrain | (reads - i + knownTail));
 }
 
 void ChapterReader::WalkInOrder(const std::function<bool(const RubricRecord&)>& visit) const {

@@ -60,6 +60,9 @@ class ChapterReader {
   // The record that starts at `offset` of ".new".
   RubricRecord ReadRecordAt(std::uint32_t offset, RecordCopy copy = RecordCopy::Capped) const;
 
+  // A hint that record k (1-based) is read soon: its first bytes are fetched into the cache when they are already
+  // at hand. Reads and checks nothing.
+  void PrefetchRecord(std::size_t k) const;
   // The links of record k (1-based) and of the record at `offset`, read and checked as ReadRecord does.
   RubricLinks ReadLinks(std::size_t k) const;
   RubricLinks ReadLinksAt(std::uint32_t offset) const;
@@ -92,6 +95,8 @@ class ChapterReader {
   const platform::FileReader& Need(const std::optional<platform::FileReader>& file,
                                    const std::filesystem::path& path) const;
   std::span<const std::uint8_t> NewBytes(std::uint32_t offset, std::size_t n) const;
+  // NewBytes of a read outside the read-ahead: moves it, or takes the file whole.
+  std::span<const std::uint8_t> MoveWindow(std::uint32_t offset, std::size_t n) const;
   // The bytes of the record at `offset`, its length checked.
   std::span<const std::uint8_t> RecordBytesAt(std::uint32_t offset) const;
   // Calls read(parent offset, steps taken) up the parents of a record at `offset` until level 2; read returns
@@ -109,13 +114,13 @@ class ChapterReader {
   mutable std::uint64_t windowStart_ = 0;
   mutable int windowMisses_ = 0;
   platform::FormatError NoMainRubric(std::uint32_t offset) const;
-  // Parents whose walk to a main rubric succeeded, with the reads it still took from them.
-  struct CheckedWalk {
-    std::uint64_t key = 0;  // the offset + 1; 0 for an empty slot
-    int readsLeft = 0;
-  };
-  static constexpr std::size_t kCheckedWalkSlots = 4096;
-  mutable std::vector<CheckedWalk> checkedWalks_;
+  platform::FormatError NotInIndex(std::size_t k) const;
+  RecordTooLongError RecordTooLong(std::uint32_t offset, std::size_t length) const;
+  // Parents whose walk to a main rubric succeeded, with the reads it still took from them: one byte per 16 bytes
+  // of ".new" (a record takes at least 22, so no two records share one), holding the low four bits of the
+  // parent's offset and the reads left + 1; 0 for none. Kept for files that may be read whole.
+  static constexpr int kCheckedWalkGrain = 4;
+  mutable std::vector<std::uint8_t> checkedWalks_;
 };
 
 }  // namespace lumetra

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kIndexErrorText = "Error in index files";
 constexpr std::size_t kMaxOpenChapters = 64;
 constexpr std::size_t kMaxPrevLevelRemedyBytes = 2999;
+constexpr int kRecordsAhead = 8;  // how far ahead of the hit being counted its records are fetched
 
 RepPosting DecodePosting(const std::uint8_t* p) {
   auto u16 = [&](int i) { return int(p[2 * i]) | (int(p[2 * i + 1]) << 8); };
@@ -422,16 +423,21 @@ template <class Read>
 bool CRepSrCls::ReadHitWith(int i, const HitMessages& messages, const ChapterReader*& reader,
                             const ChapterEntry*& chapter, Read read) {
   reader = HitReader(i, messages, chapter);
-  if (!reader) return false;
+  return reader &&
+         CatchHitErrors(*reader, messages, [&] { read(*reader, std::size_t(results_[std::size_t(i)].rubric)); });
+}
+
+template <class Read>
+bool CRepSrCls::CatchHitErrors(const ChapterReader& reader, const HitMessages& messages, Read&& read) {
   try {
-    read(*reader, std::size_t(results_[std::size_t(i)].rubric));
+    read();
     return true;
   } catch (const RecordTooLongError&) {
     Report(messages.tooLong);
   } catch (const RemedyListTooLongError&) {
     Report(messages.remediesTooLong);
   } catch (const platform::IoError&) {
-    Report(messages.cannotOpen, reader->Paths().ndxFile.string());
+    Report(messages.cannotOpen, reader.Paths().ndxFile.string());
   } catch (const platform::FormatError&) {
     Report(kIndexErrorText);
   }
@@ -499,15 +505,47 @@ int CRepSrCls::PrevLevel(int i, std::string& path, int& file, std::string& text,
 }
 
 int CRepSrCls::RemedyCountOf(int i, int& remedyCount) {
-  const ChapterReader* reader = nullptr;
   const ChapterEntry* chapter = nullptr;
+  const ChapterReader* reader = HitReader(i, kPrevLevelMessages, chapter);
+  return reader ? CountRemedies(*reader, i, remedyCount) : 0;
+}
+
+std::vector<int> CRepSrCls::RemedyCounts() {
+  std::vector<int> counts(results_.size(), 0);
+  for (int i = 0; i < ResultCount();) {
+    int end = i + 1;
+    while (end < ResultCount() && results_[std::size_t(end)].file == results_[std::size_t(i)].file) ++end;
+    const ChapterEntry* chapter = nullptr;
+    if (const ChapterReader* reader = HitReader(i, kPrevLevelMessages, chapter)) {
+      for (int j = i; j < end; ++j) {
+        // The records are scattered over the chapter: ask for those a few hits on while this one is read.
+        if (j + kRecordsAhead < end)
+          reader->PrefetchRecord(std::size_t(results_[std::size_t(j + kRecordsAhead)].rubric));
+        if (int count = 0; CountRemedies(*reader, j, count)) counts[std::size_t(j)] = count;
+      }
+    } else {
+      // A chapter that could not be found or opened is tried again for each of its hits, as RemedyCountOf does.
+      for (int j = i + 1; j < end; ++j) HitReader(j, kPrevLevelMessages, chapter);
+    }
+    i = end;
+  }
+  return counts;
+}
+
+int CRepSrCls::CountRemedies(const ChapterReader& reader, int i, int& remedyCount) {
   RubricLinks links;
-  if (!ReadHitWith(i, kPrevLevelMessages, reader, chapter,
-                   [&](const ChapterReader& r, std::size_t rubric) { links = r.ReadLinks(rubric); }))
+  if (!CatchHitErrors(reader, kPrevLevelMessages, [&] {
+        // Field by field: a copy of the whole struct would wait for the reader to finish storing it.
+        const RubricLinks read = reader.ReadLinks(std::size_t(results_[std::size_t(i)].rubric));
+        links.offset = read.offset;
+        links.parent = read.parent;
+        links.level = read.level;
+        links.remedyCount = read.remedyCount;
+      }))
     return 0;
   remedyCount = int(links.remedyCount);
   if (links.level <= 2) return 1;
-  return CatchAncestorErrors(kPrevLevelAncestorTooLong, [&] { reader->CheckAncestors(links); }) ? 1 : 0;
+  return CatchAncestorErrors(kPrevLevelAncestorTooLong, [&] { reader.CheckAncestors(links); }) ? 1 : 0;
 }
 
 int CRepSrCls::GetRecInfo(RubricRecord& record, std::string& path, int i, int& file) {

@@ -93,6 +93,8 @@ class CRepSrCls {
   int GetRecInfo(RubricRecord& record, std::string& path, int i, int& file);
   // PrevLevel's remedy count and outcome (the same reads, the same messages) without building its texts.
   int RemedyCountOf(int i, int& remedyCount);
+  // RemedyCountOf of every result in order (0 where it returns 0), with the same messages in the same order.
+  std::vector<int> RemedyCounts();
 
   // Word list, counts and repertories.
   int DispWords(std::vector<std::string>& words, int mode, int start, int end);
@@ -164,6 +166,11 @@ class CRepSrCls {
   template <class Read>
   bool ReadHitWith(int i, const HitMessages& messages, const ChapterReader*& reader, const ChapterEntry*& chapter,
                    Read read);
+  // Runs read() on a hit of `reader`; a failure is reported with `messages`.
+  template <class Read>
+  bool CatchHitErrors(const ChapterReader& reader, const HitMessages& messages, Read&& read);
+  // RemedyCountOf of result i, a hit of `reader`.
+  int CountRemedies(const ChapterReader& reader, int i, int& remedyCount);
   // Runs a walk up a hit's ancestors; a failure is reported (`tooLong` for a record that is too long).
   template <class Read>
   bool CatchAncestorErrors(const char* tooLong, Read read);

@@ -118,6 +118,50 @@ TEST_F(ResultsTest, RemedyCountOfAgreesWithPrevLevel) {
   }
 }
 
+// Counting every result at once gives what counting them one at a time gives, messages included, over chapters
+// with several hits each: one readable, one that cannot be opened, one whose records break the readers' limits.
+TEST(RemedyCounts, AgreeWithCountingEachResult) {
+  platform::TempDir dir;
+  fixture::WriteRunIndex(dir.Path(), 3,
+                         {{"every", fixture::Run({{0, 1, 1, 5},
+                                                  {0, 2, 2, 3},
+                                                  {0, 3, 3, 3},
+                                                  {0, 4, 4, 5},
+                                                  {0, 5, 5, 5},
+                                                  {0, 9, 9, 9},  // not in the chapter's ".ndx"
+                                                  {1, 1, 1, 1},
+                                                  {1, 2, 2, 2},
+                                                  {2, 1, 1, 5},
+                                                  {2, 3, 3, 3},
+                                                  {2, 4, 4, 5},
+                                                  {2, 5, 5, 5}})}});
+  fixture::WriteChapter(dir / "repdata" / "WIN" / "c0", fixture::FiveRecordChapter());
+  fixture::WriteChapter(dir / "repdata" / "WIN" / "c2", fixture::OversizedChapter());
+  auto search = [&](CRepSrCls& engine) {
+    ASSERT_EQ(engine.LookupWord(0, "every"), 1);
+    int pos = 0;
+    engine.ReadPostings(0, 1, pos, "win.idx", 0);
+    engine.AddResults(0);
+    engine.NextFileWindow();
+    engine.ReadPostingsByFile(0, 1, "win.idx", 0);
+    engine.AddResults(0);
+  };
+  CRepSrCls together(dir.Path(), 29), oneByOne(dir.Path(), 29);
+  search(together);
+  search(oneByOne);
+  ASSERT_EQ(together.ResultCount(), 12);
+  std::vector<int> expected;
+  for (int i = 0; i < oneByOne.ResultCount(); ++i)
+    if (int count = 0; oneByOne.RemedyCountOf(i, count))
+      expected.push_back(count);
+    else
+      expected.push_back(0);
+  EXPECT_EQ(expected, (std::vector<int>{2, 1, 0, 0, 1, 0, 0, 0, 0, 1000, 0, 0}));
+  EXPECT_EQ(together.RemedyCounts(), expected);
+  EXPECT_EQ(together.Messages(), oneByOne.Messages());
+  EXPECT_EQ(together.Messages().size(), 5u);
+}
+
 TEST_F(ResultsTest, LongTextsAndRemedyListsAreCopiedUpToTheReadersLimits) {
   fixture::WriteChapter(dir / "repdata" / "BOOKA" / "mind", fixture::OversizedChapter());
   CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
