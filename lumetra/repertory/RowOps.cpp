@@ -599,7 +599,7 @@ std::optional<std::size_t> AppendAndHitsByTable(const FileBlock& f, RubricRange 
   const RubricTable table(f, range);
   auto& slots = Scratch<RepPosting, 2>();
   auto& kept = Scratch<std::uint64_t, 1>();
-  slots.resize(range.size + 1);  // the last one takes the entries that are not kept
+  if (slots.size() < range.size + 1) slots.resize(range.size + 1);  // the last one takes entries not kept
   kept.assign(range.size / 64 + 1, 0);
   const std::size_t unused = range.size;
   std::size_t copies = 0;
