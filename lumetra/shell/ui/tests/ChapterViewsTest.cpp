@@ -38,6 +38,33 @@ void Descend(CNewFindSym* finder, const char* text) {
   QTest::keyClick(finder->SearchEdit(), Qt::Key_Return);
 }
 
+// A workspace smaller than the screen, as the menus, tool bar and status bar leave it: the finder's and the
+// picker's lowest buttons stay inside it.
+TEST(QuickFinder, FinderAndPickerFitTheWorkspace) {
+  ChapterViewsSample s;
+  s.frame->resize(800, 460);
+  ChapterViewsSample::Settle();
+  const QWidget* viewport = s.app.Workspace().Area()->viewport();
+  ASSERT_LT(viewport->height(), 450);
+  auto expectInside = [&](const QWidget* control) {
+    ASSERT_NE(control, nullptr);
+    const QPoint corner = control->mapTo(viewport->window(), QPoint(control->width(), control->height()));
+    const QPoint area = viewport->mapTo(viewport->window(), QPoint(viewport->width(), viewport->height()));
+    EXPECT_LE(corner.y(), area.y()) << control->objectName().toStdString();
+    EXPECT_LE(corner.x(), area.x()) << control->objectName().toStdString();
+  };
+  CNewFindSym* finder = s.OpenFinder();
+  ASSERT_NE(finder, nullptr);
+  ChapterViewsSample::Settle();
+  expectInside(finder->Button(kFinderRecordId));
+  expectInside(finder->Button(kFinderOpenRepId));
+  s.app.Workspace().CloseView(kNewFindSym);
+  RepListView* picker = s.OpenPicker();
+  ASSERT_NE(picker, nullptr);
+  ChapterViewsSample::Settle();
+  for (QPushButton* button : picker->findChildren<QPushButton*>()) expectInside(button);
+}
+
 TEST(QuickFinder, StartsOnMindAndWalksTheLevels) {
   ChapterViewsSample s;
   platform::ScriptedPrompter prompter;
