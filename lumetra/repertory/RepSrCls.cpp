@@ -106,6 +106,21 @@ WindowScan ScanPostings(const std::uint8_t* bytes, int count, int low, int high,
   return scan;
 }
 
+// The postings of a run before the first whose file lies past `high`, found by halving as if the run were in
+// file order.
+std::size_t PostingsUpToFile(const std::uint8_t* bytes, int count, int high) {
+  std::size_t first = 0, last = std::size_t(std::max(count, 0));
+  while (first < last) {
+    const std::size_t middle = first + (last - first) / 2;
+    const std::uint8_t* const p = bytes + middle * kPostingSize;
+    if (int(p[0] | (p[1] << 8)) <= high)
+      first = middle + 1;
+    else
+      last = middle;
+  }
+  return first;
+}
+
 // A level of a display path: the text from its first letter on, its last character replaced by `end`.
 std::string PathPart(std::string_view text, char end) {
   std::size_t first = 0;
@@ -224,6 +239,12 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
     return 0;
   }
   WordRow& r = RowAt(row);
+  if (!fromRuns) {  // the kept bytes are read again, for this column's runs
+    r.keptEnd = 0;
+    r.keptFile = file;
+    for (auto& runs : r.runs)
+      for (Cursor& cursor : runs) cursor.keptBytes = 0;
+  }
   r.entries.resize(std::size_t(std::clamp(position, 0, kRowCapacity)));
   std::size_t before = r.entries.size();
   r.more = false;
@@ -234,13 +255,15 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
       try {
         if (fromRuns) {
           if (cursor.remaining > 0)
-            ReadRun(r, cursor, *file, std::min(cursor.remaining, kRowCapacity), cursor.next, allChapters, shaped);
+            ReadRun(r, cursor, *file, std::min(cursor.remaining, kRowCapacity), cursor.next, allChapters, shaped,
+                    false);
         } else {
           std::array<std::uint8_t, 2> head{};
           file->ReadAt(cursor.run, head);
           int count = head[0] | (head[1] << 8);
           cursor.remaining = 0;
-          if (count > 0) ReadRun(r, cursor, *file, std::min(count, kRowCapacity), cursor.run + 2, allChapters, shaped);
+          if (count > 0)
+            ReadRun(r, cursor, *file, std::min(count, kRowCapacity), cursor.run + 2, allChapters, shaped, true);
         }
       } catch (const platform::FormatError&) {
         cursor.remaining = 0;
@@ -259,20 +282,21 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
 // the row's capacity are passed over. `shaped` is cleared unless the entries taken are in index shape (RowOps.h)
 // and follow the row's last entry in order.
 int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader& file, int count, std::uint32_t at,
-                       int allChapters, bool& shaped) {
-  runBytes_.resize(std::size_t(count) * kPostingSize);
-  file.ReadAt(at, runBytes_);
-  const std::uint8_t* const bytes = runBytes_.data();
+                       int allChapters, bool& shaped, bool keep) {
+  const std::uint8_t* const bytes = RunBytes(row, cursor, file, count, at, keep);
   std::vector<RepPosting>& entries = row.entries;
   const std::size_t before = entries.size();
   const std::size_t room = std::size_t(kRowCapacity) - std::min(before, std::size_t(kRowCapacity));
-  // With every chapter taken, the postings the row has room for are decoded as they are scanned.
-  const int decodeCount = allChapters ? int(std::min(room, std::size_t(count))) : 0;
+  // With every chapter taken, the postings the row has room for are decoded as they are scanned, into room
+  // made for as many as a run in file order holds in the window; any past that are decoded after.
+  const int decodeCount = allChapters ? int(std::min(room, PostingsUpToFile(bytes, count, windowHigh_))) : 0;
   entries.resize(before + std::size_t(decodeCount));
   const WindowScan scan = ScanPostings(bytes, count, windowLow_, windowHigh_, entries.data() + before, decodeCount);
   const int inWindow = scan.inWindow;
   if (allChapters) {
-    entries.resize(before + std::size_t(std::min(inWindow, decodeCount)));
+    entries.resize(before + std::min(room, std::size_t(inWindow)));
+    for (std::size_t k = std::size_t(std::min(inWindow, decodeCount)); k < entries.size() - before; ++k)
+      entries[before + k] = DecodePosting(bytes + k * kPostingSize);
   } else {
     const std::uint8_t* p = bytes;
     for (int k = 0; k < inWindow && entries.size() < before + room; ++k, p += kPostingSize)
@@ -290,6 +314,26 @@ int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader&
     cursor.remaining = 0;
   }
   return int(entries.size() - before);
+}
+
+// The bytes of `count` postings at `at`: from those the row kept when the first window read them, else from the
+// file; `keep`: the first window's read, kept in the row.
+const std::uint8_t* CRepSrCls::RunBytes(WordRow& row, Cursor& cursor, const platform::FileReader& file, int count,
+                                        std::uint32_t at, bool keep) {
+  const std::size_t size = std::size_t(count) * kPostingSize;
+  if (!keep && row.keptFile == &file && at >= cursor.keptFrom && at - cursor.keptFrom + size <= cursor.keptBytes)
+    return row.kept.data() + cursor.keptAt + (at - cursor.keptFrom);
+  std::vector<std::uint8_t>& buffer = keep ? row.kept : runBytes_;
+  const std::size_t offset = keep ? row.keptEnd : 0;
+  if (buffer.size() < offset + size) buffer.resize(offset + size);
+  file.ReadAt(at, std::span<std::uint8_t>(buffer.data() + offset, size));
+  if (keep) {
+    cursor.keptFrom = at;
+    cursor.keptAt = offset;
+    cursor.keptBytes = size;
+    row.keptEnd = offset + size;
+  }
+  return buffer.data() + offset;
 }
 
 int CRepSrCls::OrRow(int row, int position) {

@@ -207,6 +207,39 @@ TEST(PostingWindows, RowsOutOfIndexShapeAnywhereInALongRunAreCombinedAsAnyRow) {
   }
 }
 
+TEST(PostingWindows, ASecondWindowInAnotherPostingFileReadsThatFile) {
+  platform::TempDir dir;
+  fixture::WriteRunIndex(dir.Path(), 4, {{"alpha", fixture::Run({{0, 1, 1, 1}, {3, 1, 1, 1}, {3, 9, 9, 9}})}});
+  fixture::WriteFile(dir / "repdata" / "other.idx", fixture::Run({{0, 2, 2, 2}, {3, 4, 4, 4}, {3, 5, 5, 5}}));
+  CRepSrCls engine(dir.Path(), 29);
+  ASSERT_EQ(engine.LookupWord(0, "alpha"), 1);
+  int pos = 0;
+  engine.ReadPostings(0, 1, pos, "win.idx", 0);
+  EXPECT_EQ(Rubrics(engine.Row(0)), std::vector<int>{1});
+  engine.NextFileWindow();
+  engine.ReadPostingsByFile(0, 1, "other.idx", 0);
+  EXPECT_EQ(Rubrics(engine.Row(0)), (std::vector<int>{304, 305}));
+}
+
+// A row read in one column and then in another of the same posting file goes on in the first as it stood.
+TEST(PostingWindows, ASecondWindowAfterAnotherColumnsFirstGoesOnInItsOwnRun) {
+  platform::TempDir dir;
+  const std::string first = fixture::Run({{0, 1, 1, 1}, {3, 1, 1, 1}, {3, 9, 9, 9}});
+  fixture::WriteRunIndex(dir.Path(), 4, {{"alpha", first + fixture::Run({{0, 7, 7, 7}, {3, 8, 8, 8}})}}, 33);
+  std::string record = fixture::WordRecord("alpha", {0, std::uint32_t(first.size())});
+  fixture::WriteFile(dir / "repdata" / "comb.sdx", record);
+  CRepSrCls engine(dir.Path(), 33);
+  ASSERT_EQ(engine.LookupWord(0, "alpha"), 1);
+  for (int column : {0, 1}) {
+    int pos = 0;
+    engine.ReadPostings(0, 1, pos, "win.idx", column);
+    EXPECT_EQ(Rubrics(engine.Row(0)), std::vector<int>{column == 0 ? 1 : 7});
+  }
+  engine.NextFileWindow();
+  engine.ReadPostingsByFile(0, 1, "win.idx", 0);
+  EXPECT_EQ(Rubrics(engine.Row(0)), (std::vector<int>{301, 309}));
+}
+
 TEST(PostingWindows, ReadAtMost16000PostingsOfARun) {
   platform::TempDir dir;
   std::string run;
