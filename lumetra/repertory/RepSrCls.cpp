@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "lumetra/repertory/BookCodes.h"
 #include "lumetra/repertory/RowOps.h"
@@ -19,6 +22,103 @@ constexpr int kRecordsAhead = 8;  // how far ahead of the hit being counted its 
 RepPosting DecodePosting(const std::uint8_t* p) {
   auto u16 = [&](int i) { return int(p[2 * i]) | (int(p[2 * i + 1]) << 8); };
   return RepPosting{u16(0), u16(1), u16(2), u16(3)};
+}
+
+// How many of a run's postings, from its start, lie in the file window, and whether those are in index shape
+// (RowOps.h): spans that start at their rubrics, file and rubric (as one key) in order.
+struct WindowScan {
+  int inWindow = 0;
+  bool inShape = true;
+};
+
+// Goes on from posting `k` of the run with `previous` the key of the posting before it (0 at the start).
+WindowScan ScanPostingsFrom(const std::uint8_t* bytes, int count, int low, int high, int k, std::uint32_t previous,
+                            bool inShape) {
+  auto u16 = [](const std::uint8_t* p) { return std::uint32_t(p[0] | (p[1] << 8)); };
+  std::uint32_t outOfShape = 0;
+  for (const std::uint8_t* p = bytes + std::size_t(k) * kPostingSize; k < count; ++k, p += kPostingSize) {
+    const std::uint32_t file = u16(p), rubric = u16(p + 2), key = (file << 16) | rubric;
+    if (int(file) < low || int(file) > high) break;
+    outOfShape |= (rubric ^ u16(p + 4)) | std::uint32_t(key < previous);
+    previous = key;
+  }
+  return {k, inShape && outOfShape == 0};
+}
+
+#if defined(__SSE2__)
+static_assert(sizeof(RepPosting) == 16, "a posting decodes into four 32-bit fields");
+
+// Four postings (two 16-byte lanes) a step while all four lie in the window, decoding those before `decodeCount`
+// into `out` on the way (`decoded`: how many); the rest one by one.
+WindowScan ScanWindow(const std::uint8_t* bytes, int count, int low, int high, RepPosting* out, int decodeCount,
+                      int& decoded) {
+  if (low > high || high < 0 || low > 0xFFFF) return {};  // no file number lies in the window
+  const int first = std::max(low, 0);
+  const __m128i lowest = _mm_set1_epi16(short(first)), span = _mm_set1_epi16(short(std::min(high, 0xFFFF) - first));
+  const __m128i zero = _mm_setzero_si128(), sign = _mm_set1_epi32(std::numeric_limits<int>::min());
+  // Keys are compared signed with their top bit flipped; the key before the first posting is 0.
+  __m128i keysBefore = sign, disorder = zero, spansAtRubric = _mm_set1_epi32(-1);
+  int k = 0;
+  for (; k + 4 <= count; k += 4) {
+    const std::uint8_t* const p = bytes + std::size_t(k) * kPostingSize;
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    // file - first, unsigned, past the window's span (words 0 and 4 of each lane are the files).
+    const __m128i past =
+        _mm_or_si128(_mm_subs_epu16(_mm_sub_epi16(a, lowest), span), _mm_subs_epu16(_mm_sub_epi16(b, lowest), span));
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi16(past, zero)) & 0x0303) != 0x0303) break;
+    if (k + 4 <= decodeCount) {  // each 16-bit field widened to 32 bits
+      __m128i* const to = reinterpret_cast<__m128i*>(out + k);
+      _mm_storeu_si128(to, _mm_unpacklo_epi16(a, zero));
+      _mm_storeu_si128(to + 1, _mm_unpackhi_epi16(a, zero));
+      _mm_storeu_si128(to + 2, _mm_unpacklo_epi16(b, zero));
+      _mm_storeu_si128(to + 3, _mm_unpackhi_epi16(b, zero));
+      decoded = k + 4;
+    }
+    // Word 1 (rubric) against word 2 (span's first rubric).
+    spansAtRubric = _mm_and_si128(spansAtRubric, _mm_and_si128(_mm_cmpeq_epi16(a, _mm_srli_epi64(a, 16)),
+                                                               _mm_cmpeq_epi16(b, _mm_srli_epi64(b, 16))));
+    // The low words (file | rubric << 16) of the four postings, turned into keys (file << 16 | rubric).
+    const __m128i words =
+        _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128i keys = _mm_xor_si128(_mm_or_si128(_mm_slli_epi32(words, 16), _mm_srli_epi32(words, 16)), sign);
+    const __m128i previous = _mm_or_si128(_mm_slli_si128(keys, 4), _mm_srli_si128(keysBefore, 12));
+    disorder = _mm_or_si128(disorder, _mm_cmpgt_epi32(previous, keys));
+    keysBefore = keys;
+  }
+  const bool inShape = (_mm_movemask_epi8(spansAtRubric) & 0x0C0C) == 0x0C0C && _mm_movemask_epi8(disorder) == 0;
+  const std::uint32_t previous = std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(keysBefore, 12))) ^ 0x80000000u;
+  return ScanPostingsFrom(bytes, count, low, high, k, previous, inShape);
+}
+#else
+WindowScan ScanWindow(const std::uint8_t* bytes, int count, int low, int high, RepPosting*, int, int&) {
+  return ScanPostingsFrom(bytes, count, low, high, 0, 0, true);
+}
+#endif
+
+// Scans the run's `count` postings from `bytes` for the window [low, high] and decodes the first of them in the
+// window, up to `decodeCount`, into `out`.
+WindowScan ScanPostings(const std::uint8_t* bytes, int count, int low, int high, RepPosting* out, int decodeCount) {
+  int decoded = 0;
+  const WindowScan scan = ScanWindow(bytes, count, low, high, out, decodeCount, decoded);
+  for (int i = decoded; i < std::min(scan.inWindow, decodeCount); ++i)
+    out[i] = DecodePosting(bytes + std::size_t(i) * kPostingSize);
+  return scan;
+}
+
+// The postings of a run before the first whose file lies past `high`, found by halving as if the run were in
+// file order.
+std::size_t PostingsUpToFile(const std::uint8_t* bytes, int count, int high) {
+  std::size_t first = 0, last = std::size_t(std::max(count, 0));
+  while (first < last) {
+    const std::size_t middle = first + (last - first) / 2;
+    const std::uint8_t* const p = bytes + middle * kPostingSize;
+    if (int(p[0] | (p[1] << 8)) <= high)
+      first = middle + 1;
+    else
+      last = middle;
+  }
+  return first;
 }
 
 // A level of a display path: the text from its first letter on, its last character replaced by `end`.
@@ -139,6 +239,12 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
     return 0;
   }
   WordRow& r = RowAt(row);
+  if (!fromRuns) {  // the kept bytes are read again, for this column's runs
+    r.keptEnd = 0;
+    r.keptFile = file;
+    for (auto& runs : r.runs)
+      for (Cursor& cursor : runs) cursor.keptBytes = 0;
+  }
   r.entries.resize(std::size_t(std::clamp(position, 0, kRowCapacity)));
   std::size_t before = r.entries.size();
   r.more = false;
@@ -149,13 +255,15 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
       try {
         if (fromRuns) {
           if (cursor.remaining > 0)
-            ReadRun(r, cursor, *file, std::min(cursor.remaining, kRowCapacity), cursor.next, allChapters, shaped);
+            ReadRun(r, cursor, *file, std::min(cursor.remaining, kRowCapacity), cursor.next, allChapters, shaped,
+                    false);
         } else {
           std::array<std::uint8_t, 2> head{};
           file->ReadAt(cursor.run, head);
           int count = head[0] | (head[1] << 8);
           cursor.remaining = 0;
-          if (count > 0) ReadRun(r, cursor, *file, std::min(count, kRowCapacity), cursor.run + 2, allChapters, shaped);
+          if (count > 0)
+            ReadRun(r, cursor, *file, std::min(count, kRowCapacity), cursor.run + 2, allChapters, shaped, true);
         }
       } catch (const platform::FormatError&) {
         cursor.remaining = 0;
@@ -174,35 +282,27 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
 // the row's capacity are passed over. `shaped` is cleared unless the entries taken are in index shape (RowOps.h)
 // and follow the row's last entry in order.
 int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader& file, int count, std::uint32_t at,
-                       int allChapters, bool& shaped) {
-  runBytes_.resize(std::size_t(count) * kPostingSize);
-  file.ReadAt(at, runBytes_);
-  const std::uint8_t* const bytes = runBytes_.data();
-  // The postings in the window, checked on the way for index shape: spans that start at their rubrics, file
-  // and rubric (as one key) in order.
-  auto u16 = [](const std::uint8_t* p) { return std::uint32_t(p[0] | (p[1] << 8)); };
-  int inWindow = 0;
-  std::uint32_t outOfShape = 0, previous = 0;
-  for (const std::uint8_t* p = bytes; inWindow < count; ++inWindow, p += kPostingSize) {
-    const std::uint32_t file = u16(p), rubric = u16(p + 2), key = (file << 16) | rubric;
-    if (int(file) < windowLow_ || int(file) > windowHigh_) break;
-    outOfShape |= (rubric ^ u16(p + 4)) | std::uint32_t(key < previous);
-    previous = key;
-  }
-
+                       int allChapters, bool& shaped, bool keep) {
+  const std::uint8_t* const bytes = RunBytes(row, cursor, file, count, at, keep);
   std::vector<RepPosting>& entries = row.entries;
   const std::size_t before = entries.size();
   const std::size_t room = std::size_t(kRowCapacity) - std::min(before, std::size_t(kRowCapacity));
+  // With every chapter taken, the postings the row has room for are decoded as they are scanned, into room
+  // made for as many as a run in file order holds in the window; any past that are decoded after.
+  const int decodeCount = allChapters ? int(std::min(room, PostingsUpToFile(bytes, count, windowHigh_))) : 0;
+  entries.resize(before + std::size_t(decodeCount));
+  const WindowScan scan = ScanPostings(bytes, count, windowLow_, windowHigh_, entries.data() + before, decodeCount);
+  const int inWindow = scan.inWindow;
   if (allChapters) {
     entries.resize(before + std::min(room, std::size_t(inWindow)));
-    RepPosting* const out = entries.data() + before;
-    for (std::size_t k = 0; k < entries.size() - before; ++k) out[k] = DecodePosting(bytes + k * kPostingSize);
+    for (std::size_t k = std::size_t(std::min(inWindow, decodeCount)); k < entries.size() - before; ++k)
+      entries[before + k] = DecodePosting(bytes + k * kPostingSize);
   } else {
     const std::uint8_t* p = bytes;
     for (int k = 0; k < inWindow && entries.size() < before + room; ++k, p += kPostingSize)
       if (const RepPosting posting = DecodePosting(p); Selected(posting.file)) entries.push_back(posting);
   }
-  shaped &= outOfShape == 0;
+  shaped &= scan.inShape;
   if (before > 0 && entries.size() > before) shaped &= !ComparePostings(entries[before], entries[before - 1]);
 
   if (inWindow < count) {
@@ -214,6 +314,26 @@ int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader&
     cursor.remaining = 0;
   }
   return int(entries.size() - before);
+}
+
+// The bytes of `count` postings at `at`: from those the row kept when the first window read them, else from the
+// file; `keep`: the first window's read, kept in the row.
+const std::uint8_t* CRepSrCls::RunBytes(WordRow& row, Cursor& cursor, const platform::FileReader& file, int count,
+                                        std::uint32_t at, bool keep) {
+  const std::size_t size = std::size_t(count) * kPostingSize;
+  if (!keep && row.keptFile == &file && at >= cursor.keptFrom && at - cursor.keptFrom + size <= cursor.keptBytes)
+    return row.kept.data() + cursor.keptAt + (at - cursor.keptFrom);
+  std::vector<std::uint8_t>& buffer = keep ? row.kept : runBytes_;
+  const std::size_t offset = keep ? row.keptEnd : 0;
+  if (buffer.size() < offset + size) buffer.resize(offset + size);
+  file.ReadAt(at, std::span<std::uint8_t>(buffer.data() + offset, size));
+  if (keep) {
+    cursor.keptFrom = at;
+    cursor.keptAt = offset;
+    cursor.keptBytes = size;
+    row.keptEnd = offset + size;
+  }
+  return buffer.data() + offset;
 }
 
 int CRepSrCls::OrRow(int row, int position) {

@@ -120,6 +120,10 @@ class CRepSrCls {
     std::uint32_t run = kNoPostings;  // offset of the run's count word
     std::uint32_t next = 0;           // offset of the next unread posting
     int remaining = 0;                // postings left after a window cut the run; 0 before the first read
+    // The bytes of the run the first window read, kept in the row for the second: from file offset keptFrom,
+    // keptBytes of them at keptAt of the row's kept bytes.
+    std::uint32_t keptFrom = 0;
+    std::size_t keptAt = 0, keptBytes = 0;
   };
   struct WordRow {
     std::vector<RepPosting> entries;
@@ -127,6 +131,9 @@ class CRepSrCls {
     std::string word;
     std::vector<std::vector<Cursor>> runs;  // per repertory column
     bool indexShape = false;                // the entries are known to be in index shape (RowOps.h)
+    std::vector<std::uint8_t> kept;         // the runs' bytes read in the first window, up to keptEnd
+    std::size_t keptEnd = 0;
+    const platform::FileReader* keptFile = nullptr;  // the posting file they were read from
   };
   struct Hit {  // a result rubric read back with its chapter entry
     const ChapterEntry* chapter = nullptr;
@@ -139,7 +146,9 @@ class CRepSrCls {
   WordRow& RowAt(int row) { return rows_[std::size_t(row)]; }
   int ReadWindow(int row, int allChapters, int position, std::string_view postingFile, int column, bool fromRuns);
   int ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader& file, int count, std::uint32_t at,
-              int allChapters, bool& ordered);
+              int allChapters, bool& ordered, bool keep);
+  const std::uint8_t* RunBytes(WordRow& row, Cursor& cursor, const platform::FileReader& file, int count,
+                               std::uint32_t at, bool keep);
   void FindRepertoryRange(std::string_view postingFile);
   bool Selected(int file) const;
   RowShape RowShapeOf(int rowA, int rowB);

@@ -1,8 +1,11 @@
 // Word look-up, posting windows and the word-list and count operations, on hand-made index files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "IndexFixture.h"
 #include "lumetra/repertory/RepSrCls.h"
+#include "lumetra/repertory/RowOps.h"
 #include "platform/base/TempDir.h"
 
 using lumetra::CRepSrCls;
@@ -14,6 +17,14 @@ std::vector<int> Rubrics(const std::vector<RepPosting>& row) {
   std::vector<int> r;
   for (const auto& p : row) r.push_back(p.file * 100 + p.rubric);
   return r;
+}
+
+std::string RunOf(const std::vector<RepPosting>& postings) {
+  std::string run;
+  fixture::Put16(run, std::uint16_t(postings.size()));
+  for (const auto& p : postings)
+    for (int v : {p.file, p.rubric, p.spanFirst, p.spanLast}) fixture::Put16(run, std::uint16_t(v));
+  return run;
 }
 
 class SmallIndexTest : public ::testing::Test {
@@ -134,6 +145,99 @@ TEST(PostingWindows, SplitTheRepertoryAndContinueCutRuns) {
   engine.ReadPostings(0, 1, pos, "other.idx", 0);
   EXPECT_EQ(engine.WindowHigh(), 0);
   EXPECT_TRUE(engine.Messages().empty());
+}
+
+// Runs long enough to be read several postings at a time: the window may end, and the index shape may break,
+// at any place of the run.
+TEST(PostingWindows, EndAnywhereInALongRun) {
+  constexpr int kLength = 11;
+  std::vector<RepPosting> run;
+  for (int i = 0; i < kLength; ++i) run.push_back({i, i + 1, i + 1, i + 1});
+  for (int last = 0; last < kLength; ++last) {
+    platform::TempDir dir;
+    fixture::WriteRunIndex(dir.Path(), 2 * last + 1, {{"long", RunOf(run)}});  // window 1 is [0, last]
+    CRepSrCls engine(dir.Path(), 29);
+    ASSERT_EQ(engine.LookupWord(0, "long"), 1);
+    int pos = 0;
+    engine.ReadPostings(0, 1, pos, "win.idx", 0);
+    EXPECT_EQ(engine.Row(0), std::vector<RepPosting>(run.begin(), run.begin() + last + 1)) << last;
+    engine.NextFileWindow();  // [last + 1, 2 * last + 1]
+    engine.ReadPostingsByFile(0, 1, "win.idx", 0);
+    const int end = std::min(kLength, 2 * last + 2);
+    EXPECT_EQ(engine.Row(0), std::vector<RepPosting>(run.begin() + last + 1, run.begin() + end)) << last;
+  }
+}
+
+TEST(PostingWindows, RowsOutOfIndexShapeAnywhereInALongRunAreCombinedAsAnyRow) {
+  constexpr int kLength = 11;
+  // Row 0: rubrics 1, 3, 5, ... spanning the next rubric; row 1: rubrics 2, 4, 6, ... each inside one of them.
+  std::vector<RepPosting> outer, inner;
+  for (int i = 0; i < kLength; ++i) {
+    outer.push_back({0, 2 * i + 1, 2 * i + 1, 2 * i + 2});
+    inner.push_back({0, 2 * i + 2, 2 * i + 2, 2 * i + 2});
+  }
+  for (int at = 1; at < kLength; ++at) {
+    for (const bool swap : {false, true}) {
+      std::vector<RepPosting> broken = outer;
+      if (swap)
+        std::swap(broken[std::size_t(at)], broken[std::size_t(at - 1)]);  // out of order
+      else
+        broken[std::size_t(at)].spanFirst = 1;  // a span that starts before its rubric
+      platform::TempDir dir;
+      fixture::WriteRunIndex(dir.Path(), 2, {{"broken", RunOf(broken)}, {"inner", RunOf(inner)}});
+      CRepSrCls engine(dir.Path(), 29);
+      ASSERT_EQ(engine.LookupWord(0, "broken"), 1);
+      ASSERT_EQ(engine.LookupWord(1, "inner"), 1);
+      for (int row = 0; row < 2; ++row) {
+        int pos = 0;
+        engine.ReadPostings(row, 1, pos, "win.idx", 0);
+      }
+      std::vector<RepPosting> sorted = broken;
+      std::stable_sort(sorted.begin(), sorted.end(), lumetra::ComparePostings);
+      ASSERT_EQ(engine.Row(0), sorted) << at << swap;
+      engine.AndRows(0, 1, 0, 2);
+      EXPECT_EQ(engine.Row(2), lumetra::AndPostings(engine.Row(0), engine.Row(1), 16000)) << at << swap;
+      engine.NotRows(1, 0, 0, 3);
+      std::vector<RepPosting> survivors;
+      const auto keep = lumetra::NotSurvivors(engine.Row(1), engine.Row(0));
+      for (std::size_t i = 0; i < keep.size(); ++i)
+        if (keep[i]) survivors.push_back(engine.Row(1)[i]);
+      EXPECT_EQ(engine.Row(3), survivors) << at << swap;
+    }
+  }
+}
+
+TEST(PostingWindows, ASecondWindowInAnotherPostingFileReadsThatFile) {
+  platform::TempDir dir;
+  fixture::WriteRunIndex(dir.Path(), 4, {{"alpha", fixture::Run({{0, 1, 1, 1}, {3, 1, 1, 1}, {3, 9, 9, 9}})}});
+  fixture::WriteFile(dir / "repdata" / "other.idx", fixture::Run({{0, 2, 2, 2}, {3, 4, 4, 4}, {3, 5, 5, 5}}));
+  CRepSrCls engine(dir.Path(), 29);
+  ASSERT_EQ(engine.LookupWord(0, "alpha"), 1);
+  int pos = 0;
+  engine.ReadPostings(0, 1, pos, "win.idx", 0);
+  EXPECT_EQ(Rubrics(engine.Row(0)), std::vector<int>{1});
+  engine.NextFileWindow();
+  engine.ReadPostingsByFile(0, 1, "other.idx", 0);
+  EXPECT_EQ(Rubrics(engine.Row(0)), (std::vector<int>{304, 305}));
+}
+
+// A row read in one column and then in another of the same posting file goes on in the first as it stood.
+TEST(PostingWindows, ASecondWindowAfterAnotherColumnsFirstGoesOnInItsOwnRun) {
+  platform::TempDir dir;
+  const std::string first = fixture::Run({{0, 1, 1, 1}, {3, 1, 1, 1}, {3, 9, 9, 9}});
+  fixture::WriteRunIndex(dir.Path(), 4, {{"alpha", first + fixture::Run({{0, 7, 7, 7}, {3, 8, 8, 8}})}}, 33);
+  std::string record = fixture::WordRecord("alpha", {0, std::uint32_t(first.size())});
+  fixture::WriteFile(dir / "repdata" / "comb.sdx", record);
+  CRepSrCls engine(dir.Path(), 33);
+  ASSERT_EQ(engine.LookupWord(0, "alpha"), 1);
+  for (int column : {0, 1}) {
+    int pos = 0;
+    engine.ReadPostings(0, 1, pos, "win.idx", column);
+    EXPECT_EQ(Rubrics(engine.Row(0)), std::vector<int>{column == 0 ? 1 : 7});
+  }
+  engine.NextFileWindow();
+  engine.ReadPostingsByFile(0, 1, "win.idx", 0);
+  EXPECT_EQ(Rubrics(engine.Row(0)), (std::vector<int>{301, 309}));
 }
 
 TEST(PostingWindows, ReadAtMost16000PostingsOfARun) {
