@@ -573,9 +573,10 @@ void NotSurvivorsByCover(const FileBlock& f, std::uint8_t* keep) {
   for (const RepPosting& x : f.a) *keep++ = !covered.AnyIn(x.rubric, std::max(x.rubric, x.spanLast));
 }
 
-// The AND row of one block, appended to `out` (at most `room` entries).
-void AppendAndOfBlock(const FileBlock& f, std::size_t room, std::vector<RepPosting>& out) {
-  if (const auto range = TableRange(f))
+// The AND row of one block, appended to `out` (at most `room` entries); `range`: the block's TableRange.
+void AppendAndOfBlock(const FileBlock& f, std::optional<RubricRange> range, std::size_t room,
+                      std::vector<RepPosting>& out) {
+  if (range)
     AppendAndByTable(f, *range, room, out);
   else if (!AppendAndBySweep(f, room, out))
     AppendAndByKeys(f.a, f.b, room, out);
@@ -638,7 +639,7 @@ void AppendAndPostings(std::span<const RepPosting> a, std::span<const RepPosting
   if (!BothInIndexShape(a, b, shape)) return AppendAndByKeys(a, b, room, out);
   const std::size_t end = out.size() + room;
   ForEachFileOfA(a, b, [&](const FileBlock& f) {
-    if (!f.b.empty() && out.size() < end) AppendAndOfBlock(f, end - out.size(), out);
+    if (!f.b.empty() && out.size() < end) AppendAndOfBlock(f, TableRange(f), end - out.size(), out);
   });
 }
 
@@ -654,14 +655,15 @@ std::size_t AppendAndHits(std::span<const RepPosting> a, std::span<const RepPost
   std::size_t entries = 0;
   ForEachFileOfA(a, b, [&](const FileBlock& f) {
     if (f.b.empty() || entries >= room) return;
-    if (const auto range = TableRange(f))
+    const auto range = TableRange(f);
+    if (range)
       if (const auto copies = AppendAndHitsByTable(f, *range, room - entries, hits)) {
         entries += *copies;
         return;
       }
     auto& row = Scratch<RepPosting, 2>();
     row.clear();
-    AppendAndOfBlock(f, room - entries, row);
+    AppendAndOfBlock(f, range, room - entries, row);
     AppendFirstOfEachRubric(row, hits);
     entries += row.size();
   });
