@@ -19,9 +19,11 @@ constexpr std::size_t kMaxOpenChapters = 64;
 constexpr std::size_t kMaxPrevLevelRemedyBytes = 2999;
 constexpr int kRecordsAhead = 8;  // how far ahead of the hit being counted its records are fetched
 
+// The little-endian 16-bit value at `p`.
+std::uint32_t U16At(const std::uint8_t* p) { return std::uint32_t(p[0] | (p[1] << 8)); }
+
 RepPosting DecodePosting(const std::uint8_t* p) {
-  auto u16 = [&](int i) { return int(p[2 * i]) | (int(p[2 * i + 1]) << 8); };
-  return RepPosting{u16(0), u16(1), u16(2), u16(3)};
+  return RepPosting{int(U16At(p)), int(U16At(p + 2)), int(U16At(p + 4)), int(U16At(p + 6))};
 }
 
 // How many of a run's postings, from its start, lie in the file window, and whether those are in index shape
@@ -34,12 +36,11 @@ struct WindowScan {
 // Goes on from posting `k` of the run with `previous` the key of the posting before it (0 at the start).
 WindowScan ScanPostingsFrom(const std::uint8_t* bytes, int count, int low, int high, int k, std::uint32_t previous,
                             bool inShape) {
-  auto u16 = [](const std::uint8_t* p) { return std::uint32_t(p[0] | (p[1] << 8)); };
   std::uint32_t outOfShape = 0;
   for (const std::uint8_t* p = bytes + std::size_t(k) * kPostingSize; k < count; ++k, p += kPostingSize) {
-    const std::uint32_t file = u16(p), rubric = u16(p + 2), key = (file << 16) | rubric;
+    const std::uint32_t file = U16At(p), rubric = U16At(p + 2), key = (file << 16) | rubric;
     if (int(file) < low || int(file) > high) break;
-    outOfShape |= (rubric ^ u16(p + 4)) | std::uint32_t(key < previous);
+    outOfShape |= (rubric ^ U16At(p + 4)) | std::uint32_t(key < previous);
     previous = key;
   }
   return {k, inShape && outOfShape == 0};
@@ -112,8 +113,7 @@ std::size_t PostingsUpToFile(const std::uint8_t* bytes, int count, int high) {
   std::size_t first = 0, last = std::size_t(std::max(count, 0));
   while (first < last) {
     const std::size_t middle = first + (last - first) / 2;
-    const std::uint8_t* const p = bytes + middle * kPostingSize;
-    if (int(p[0] | (p[1] << 8)) <= high)
+    if (int(U16At(bytes + middle * kPostingSize)) <= high)
       first = middle + 1;
     else
       last = middle;

@@ -582,10 +582,16 @@ void AppendAndOfBlock(const FileBlock& f, std::optional<RubricRange> range, std:
     AppendAndByKeys(f.a, f.b, room, out);
 }
 
-// Appends the entries of `row` (sorted) to `hits`, each rubric once, at its first place.
-void AppendFirstOfEachRubric(std::span<const RepPosting> row, std::vector<RepPosting>& hits) {
+// The AND row built by `build` (which appends it to the row it is given), its entries appended to `hits` each
+// rubric once, at its first place (the row is sorted); returns the row's length.
+template <class Build>
+std::size_t AppendHitsOfBuiltRow(Build build, std::vector<RepPosting>& hits) {
+  auto& row = Scratch<RepPosting, 2>();
+  row.clear();
+  build(row);
   for (std::size_t i = 0; i < row.size(); ++i)
     if (i == 0 || row[i].file != row[i - 1].file || row[i].rubric != row[i - 1].rubric) hits.push_back(row[i]);
+  return row.size();
 }
 
 // The hits of the AND row of a block, from its rubric table, without building the row: a rubric's entries of
@@ -645,13 +651,8 @@ void AppendAndPostings(std::span<const RepPosting> a, std::span<const RepPosting
 
 std::size_t AppendAndHits(std::span<const RepPosting> a, std::span<const RepPosting> b, std::size_t room,
                           std::vector<RepPosting>& hits, RowShape shape) {
-  if (!BothInIndexShape(a, b, shape)) {
-    auto& row = Scratch<RepPosting, 2>();
-    row.clear();
-    AppendAndPostings(a, b, room, row, RowShape::Unknown);
-    AppendFirstOfEachRubric(row, hits);
-    return row.size();
-  }
+  if (!BothInIndexShape(a, b, shape))
+    return AppendHitsOfBuiltRow([&](std::vector<RepPosting>& row) { AppendAndByKeys(a, b, room, row); }, hits);
   std::size_t entries = 0;
   ForEachFileOfA(a, b, [&](const FileBlock& f) {
     if (f.b.empty() || entries >= room) return;
@@ -661,11 +662,8 @@ std::size_t AppendAndHits(std::span<const RepPosting> a, std::span<const RepPost
         entries += *copies;
         return;
       }
-    auto& row = Scratch<RepPosting, 2>();
-    row.clear();
-    AppendAndOfBlock(f, range, room - entries, row);
-    AppendFirstOfEachRubric(row, hits);
-    entries += row.size();
+    entries += AppendHitsOfBuiltRow(
+        [&](std::vector<RepPosting>& row) { AppendAndOfBlock(f, range, room - entries, row); }, hits);
   });
   return entries;
 }
