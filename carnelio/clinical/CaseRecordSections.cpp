@@ -1,6 +1,6 @@
 #include "carnelio/clinical/CaseRecordSections.h"
 
-#include "carnelio/clinical/CaseRecordFile.h"
+#include "suite/caserecord/CaseRecordFile.h"
 
 namespace carnelio {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "lumetra/app/LumetraProgram.h"
-#include "lumetra/shell/ViewKinds.h"
+#include "suite/workspace/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/tests/SharedSampleRoot.h"
 #include "platform/base/DataPath.h"
@@ -18,6 +18,7 @@
 #include "platform/gui/ModalRunner.h"
 
 namespace lumetra {
+using namespace suite;
 namespace {
 
 TEST(HandOver, RepTotalityRunsTheHandedOverSymptomTextsInTheQuickView) {

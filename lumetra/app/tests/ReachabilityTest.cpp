@@ -22,31 +22,32 @@
 #include <set>
 
 #include "lumetra/app/LumetraProgram.h"
-#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
-#include "lumetra/materiamedica/ui/SearchFV.h"
-#include "lumetra/materiamedica/ui/SearchMatMedDlg.h"
-#include "lumetra/materiamedica/ui/tests/OpenMatMedDlgReach.h"
-#include "lumetra/remedies/ui/FullRemedyListDlg.h"
-#include "lumetra/repertorisation/ui/RepView.h"
-#include "lumetra/repertorisation/ui/StatisticsDlg.h"
-#include "lumetra/repertory/RemedyEntry.h"
-#include "lumetra/repertory/ui/KestromView.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
-#include "lumetra/shell/ViewKinds.h"
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/materiamedica/ui/OpenMatMedDlg.h"
+#include "suite/materiamedica/ui/SearchFV.h"
+#include "suite/materiamedica/ui/SearchMatMedDlg.h"
+#include "suite/materiamedica/ui/tests/OpenMatMedDlgReach.h"
+#include "suite/remedies/ui/FullRemedyListDlg.h"
+#include "suite/repertorisation/ui/RepView.h"
+#include "suite/repertorisation/ui/StatisticsDlg.h"
+#include "suite/repertory/RemedyEntry.h"
+#include "suite/repertory/ui/KestromView.h"
+#include "suite/repertory/ui/SharedTargets.h"
+#include "suite/workspace/ViewKinds.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/tests/SharedSampleRoot.h"
-#include "lumetra/wordsearch/SymptomFinder.h"
-#include "lumetra/wordsearch/ui/NewThemes.h"
-#include "lumetra/wordsearch/ui/RepSearchDlg.h"
-#include "lumetra/wordsearch/ui/WordToolsLayout.h"
+#include "suite/wordsearch/SymptomFinder.h"
+#include "suite/wordsearch/ui/NewThemes.h"
+#include "suite/wordsearch/ui/RepSearchDlg.h"
+#include "suite/wordsearch/ui/WordToolsLayout.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/ReachabilityWalk.h"
 
 namespace lumetra {
+using namespace suite;
 namespace {
 
 using platform::testing::Settle;

@@ -14,9 +14,9 @@
 
 #include "controls/NGenericToolBar.h"
 #include "controls/WrapToolBar.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
-#include "lumetra/shell/ui/CommandIds.h"
-#include "lumetra/shell/ui/ContextHelp.h"
+#include "suite/repertory/ui/SharedTargets.h"
+#include "suite/workspace/ui/CommandIds.h"
+#include "suite/workspace/ui/ContextHelp.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/HelpService.h"
@@ -24,6 +24,7 @@
 #include "platform/gui/ModalRunner.h"
 
 using namespace lumetra;
+using namespace suite;
 using namespace lumetra::testing;
 using platform::PromptAnswer;
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "lumetra/patients/CPhySetDao.h"
-#include "lumetra/patients/PhysicianPassword.h"
-#include "lumetra/repertory/RepSrCls.h"
+#include "suite/patients/CPhySetDao.h"
+#include "suite/patients/PhysicianPassword.h"
+#include "suite/repertory/RepSrCls.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/base/DataPath.h"
@@ -22,6 +22,7 @@
 #include "tools/sampledata/SampleData.h"
 
 namespace lumetra {
+using namespace suite;
 namespace {
 
 constexpr const char* kSamplePassword = "sample42";
