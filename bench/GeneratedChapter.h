@@ -7,26 +7,26 @@
 #include <random>
 #include <string>
 
-#include "lumetra/repertory/ChapterWriter.h"
+#include "suite/repertory/ChapterWriter.h"
 #include "platform/base/TempDir.h"
 
 namespace bench {
 
 struct GeneratedChapter {
   platform::TempDir dir;
-  lumetra::ChapterPaths paths;
+  suite::ChapterPaths paths;
 
   explicit GeneratedChapter(int rubrics) {
     std::mt19937 random(7);
-    lumetra::ChapterWriter writer;
+    suite::ChapterWriter writer;
     for (int i = 0; i < rubrics; ++i) {
       const int level = i % 40 == 0 ? 2 : 3 + int(random() % 4);
       std::string remedies;
       for (int e = int(random() % 31); e > 0; --e)
-        lumetra::AppendRemedyEntry(remedies, {1 + int(random() % 4), int(random() % 3000)});
+        suite::AppendRemedyEntry(remedies, {1 + int(random() % 4), int(random() % 3000)});
       writer.Add(std::uint16_t(level), std::to_string(level) + " rubric number " + std::to_string(i) + ":", remedies);
     }
-    paths = lumetra::ChapterPaths::FromBase(dir / "chapter");
+    paths = suite::ChapterPaths::FromBase(dir / "chapter");
     writer.WriteFiles(paths);
   }
 };

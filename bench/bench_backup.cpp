@@ -5,7 +5,7 @@
 
 #include "carnelio/shell/OldDatabase.h"
 #include "carnelio/shell/PatientBackup.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CNewDAOPatientSet.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 #include "platform/db/PatientDatabase.h"
@@ -24,8 +24,8 @@ platform::db::Database OpenRoot(const platform::TempDir& dir) {
   return platform::db::OpenPatientDatabase(dir.Path(), platform::db::OpenMode::CreateIfMissing);
 }
 
-lumetra::PatientRecord Patient(int regNo) {
-  lumetra::PatientRecord p;
+suite::PatientRecord Patient(int regNo) {
+  suite::PatientRecord p;
   p.regNo = regNo;
   p.iddr = 1;
   p.title = "Mr.";
@@ -40,7 +40,7 @@ struct LargeRoot {
   platform::db::Database db = OpenRoot(dir);
   LargeRoot() {
     platform::db::Transaction tx(db);
-    lumetra::CNewDAOPatientSet patients(db);
+    suite::CNewDAOPatientSet patients(db);
     for (int i = 1; i <= kBackupPatients; ++i) patients.AddNew(Patient(i));
     tx.Commit();
     db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
@@ -102,7 +102,7 @@ void BM_ImportOldPatients(benchmark::State& state) {
 BENCHMARK(BM_ImportOldPatients)->Unit(benchmark::kMillisecond);
 
 void BM_InsertPatientsFromMemory(benchmark::State& state) {
-  std::vector<lumetra::PatientRecord> patients;
+  std::vector<suite::PatientRecord> patients;
   for (int i = 1; i <= kImportPatients; ++i) patients.push_back(Patient(i));
   for (auto _ : state) {
     state.PauseTiming();
@@ -110,8 +110,8 @@ void BM_InsertPatientsFromMemory(benchmark::State& state) {
     platform::db::Database db = OpenRoot(*root);
     state.ResumeTiming();
     platform::db::Transaction tx(db);
-    lumetra::CNewDAOPatientSet set(db);
-    for (const lumetra::PatientRecord& p : patients) set.AddNew(p);
+    suite::CNewDAOPatientSet set(db);
+    for (const suite::PatientRecord& p : patients) set.AddNew(p);
     tx.Commit();
   }
 }

@@ -8,16 +8,16 @@
 #include <chrono>
 
 #include "bench/GeneratedChapter.h"
-#include "lumetra/repertory/BookPage.h"
+#include "suite/repertory/BookPage.h"
 
 namespace {
 
 using bench::Chapter;
 using bench::GeneratedChapter;
 
-double WholeReadSeconds(const lumetra::ChapterPaths& paths) {
+double WholeReadSeconds(const suite::ChapterPaths& paths) {
   const auto start = std::chrono::steady_clock::now();
-  lumetra::ChapterReader reader(paths);
+  suite::ChapterReader reader(paths);
   benchmark::DoNotOptimize(reader.ReadAllInOrder());
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -28,7 +28,7 @@ void BM_BookViewOpenPageToEndSelect(benchmark::State& state) {
   const double wholeRead = WholeReadSeconds(chapter.paths);
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    lumetra::BookPage page;
+    suite::BookPage page;
     page.Open(chapter.paths, "chapter", nullptr, "[Bench ] [Chapter]");
     page.End();
     page.ClickLine(10);
@@ -44,7 +44,7 @@ BENCHMARK(BM_BookViewOpenPageToEndSelect)->Arg(2000)->Arg(20000)->Arg(65535)->Un
 void BM_ReadWholeChapter(benchmark::State& state) {
   const GeneratedChapter& chapter = Chapter(int(state.range(0)));
   for (auto _ : state) {
-    lumetra::ChapterReader reader(chapter.paths);
+    suite::ChapterReader reader(chapter.paths);
     benchmark::DoNotOptimize(reader.ReadAllInOrder());
   }
 }

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "bench/SqlBaseline.h"
-#include "lumetra/extraction/RepExtractor.h"
+#include "suite/extraction/RepExtractor.h"
 
 namespace {
 
-using namespace lumetra;
+using namespace suite;
 
 constexpr int kRubrics = 50000;
 constexpr int kRemedies = 3000;

@@ -17,23 +17,23 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/materiamedica/BookFiles.h"
-#include "lumetra/materiamedica/BookTables.h"
-#include "lumetra/materiamedica/BookWriter.h"
-#include "lumetra/materiamedica/MatIndexBuilder.h"
-#include "lumetra/materiamedica/MatSrCls.h"
-#include "lumetra/materiamedica/MatWords.h"
-#include "lumetra/materiamedica/MmSearchTerms.h"
-#include "lumetra/materiamedica/TopicCipher.h"
-#include "lumetra/materiamedica/tests/MatQueryProtocol.h"
+#include "suite/materiamedica/BookFiles.h"
+#include "suite/materiamedica/BookTables.h"
+#include "suite/materiamedica/BookWriter.h"
+#include "suite/materiamedica/MatIndexBuilder.h"
+#include "suite/materiamedica/MatSrCls.h"
+#include "suite/materiamedica/MatWords.h"
+#include "suite/materiamedica/MmSearchTerms.h"
+#include "suite/materiamedica/TopicCipher.h"
+#include "suite/materiamedica/tests/MatQueryProtocol.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 
 namespace {
 
-using namespace lumetra;
-using lumetra::testing::MatOp;
-using lumetra::testing::MatQuery;
+using namespace suite;
+using suite::testing::MatOp;
+using suite::testing::MatQuery;
 
 constexpr int kBooks = 30;
 constexpr int kTopicsPerBook = 500;  // 15,000 topics
@@ -171,7 +171,7 @@ double RunIndex(benchmark::State& state, const MatQuery& q) {
   CMatSrCls engine(Data().setup);
   auto [scanSeconds, scanHits] = ScanOnce(q);
   auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(lumetra::testing::RunMatQuery(engine, q));
+  for (auto _ : state) benchmark::DoNotOptimize(suite::testing::RunMatQuery(engine, q));
   double perQuery =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(state.iterations());
   state.counters["hits"] = engine.HitCount();
@@ -215,7 +215,7 @@ void BM_Ln(benchmark::State& state) {
 // The excerpts of 1,000 hits: through the engine's open book files, and by opening the book files per hit.
 void BM_Excerpts(benchmark::State& state) {
   CMatSrCls engine(Data().setup);
-  lumetra::testing::RunMatQuery(engine, {{"commonis"}});
+  suite::testing::RunMatQuery(engine, {{"commonis"}});
   const int n = std::min(1000, engine.HitCount());
   std::vector<std::string> words;
   for (auto _ : state) {
@@ -228,7 +228,7 @@ void BM_Excerpts(benchmark::State& state) {
 }
 void BM_ExcerptsOpeningFiles(benchmark::State& state) {
   CMatSrCls engine(Data().setup);
-  lumetra::testing::RunMatQuery(engine, {{"commonis"}});
+  suite::testing::RunMatQuery(engine, {{"commonis"}});
   const int n = std::min(1000, engine.HitCount());
   const auto& topics = Data().setup.tables.topics;
   for (auto _ : state) {

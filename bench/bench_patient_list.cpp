@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <chrono>
 
-#include "lumetra/patients/CNewDAOPatientSet.h"
-#include "lumetra/patients/ui/PatientListPanel.h"
+#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/ui/PatientListPanel.h"
 #include "platform/base/TempDir.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/db/Transaction.h"
@@ -27,9 +27,9 @@ struct Root {
     std::filesystem::create_directories(dir / "Patdata");
     db.emplace(platform::db::OpenPatientDatabase(dir.Path(), platform::db::OpenMode::CreateIfMissing));
     platform::db::Transaction tx(*db);
-    lumetra::CNewDAOPatientSet patients(*db);
+    suite::CNewDAOPatientSet patients(*db);
     for (int i = 1; i <= kPatients; ++i) {
-      lumetra::PatientRecord r;
+      suite::PatientRecord r;
       r.regNo = i;
       r.iddr = 1;
       r.fname = std::string(kSyllables[i % 10]) + "na";
@@ -60,7 +60,7 @@ double SqlSeconds(int keystrokes) {
 
 void BM_NarrowList(benchmark::State& state) {
   const int keystrokes = int(state.range(0));
-  lumetra::PatientListPanel panel(*Data().db, 1, lumetra::PatientListPanel::SortRule::LastColumn);
+  suite::PatientListPanel panel(*Data().db, 1, suite::PatientListPanel::SortRule::LastColumn);
   double list = 0, sql = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -9,9 +9,9 @@
 #include "carnelio/shell/CMoreInfoRS.h"
 #include "carnelio/shell/CRepInfoRS.h"
 #include "carnelio/shell/RecordDeletion.h"
-#include "lumetra/patients/CFollowRec.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
-#include "lumetra/patients/CPhySetDao.h"
+#include "suite/patients/CFollowRec.h"
+#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CPhySetDao.h"
 #include "platform/base/TempDir.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/db/Transaction.h"
@@ -26,22 +26,22 @@ struct Root {
 
   Root() : db(Open(dir)) {
     platform::db::Transaction tx(db);
-    lumetra::PhysicianRecord physician;
+    suite::PhysicianRecord physician;
     physician.iddr = 1;
     physician.fname = "Anselm";
     physician.lname = "Darrow";
-    lumetra::CPhySetDao(db).AddNew(physician);
+    suite::CPhySetDao(db).AddNew(physician);
     for (int i = 1; i <= kPatients; ++i) {
-      lumetra::PatientRecord patient;
+      suite::PatientRecord patient;
       patient.regNo = i;
       patient.iddr = 1;
-      lumetra::CNewDAOPatientSet(db).AddNew(patient);
+      suite::CNewDAOPatientSet(db).AddNew(patient);
       carnelio::MoreInfoRecord info;
       info.regNo = i;
       carnelio::CMoreInfoRS(db).Save(info);
-      lumetra::FollowUpVisit visit;
+      suite::FollowUpVisit visit;
       visit.regNo = i;
-      lumetra::CFollowRec(db).AddNew(visit);
+      suite::CFollowRec(db).AddNew(visit);
       db.Exec("INSERT INTO REPORTS (REG_NO, RPT_ID) VALUES (" + std::to_string(i) + ", " + std::to_string(i) + ")");
     }
     tx.Commit();

@@ -18,14 +18,14 @@
 #include <sstream>
 #include <string>
 
-#include "lumetra/patients/PpmdDecoder.h"
-#include "lumetra/patients/PpmdEncoder.h"
-#include "lumetra/patients/tests/PpmdFixtures.h"
+#include "suite/patients/PpmdDecoder.h"
+#include "suite/patients/PpmdEncoder.h"
+#include "suite/patients/tests/PpmdFixtures.h"
 #include "platform/base/TempDir.h"
 
 namespace {
 
-using namespace lumetra;
+using namespace suite;
 
 constexpr std::size_t kInputSize = 10u << 20;
 

@@ -8,27 +8,27 @@
 #include <chrono>
 
 #include "bench/GeneratedChapter.h"
-#include "lumetra/repertory/ChapterReader.h"
-#include "lumetra/repertory/QuickFinder.h"
+#include "suite/repertory/ChapterReader.h"
+#include "suite/repertory/QuickFinder.h"
 
 namespace {
 
 using bench::Chapter;
 using bench::GeneratedChapter;
 
-double LoadAndListSeconds(const lumetra::ChapterPaths& paths) {
+double LoadAndListSeconds(const suite::ChapterPaths& paths) {
   const auto start = std::chrono::steady_clock::now();
-  lumetra::FinderChapter finder;
-  finder.Load(lumetra::ChapterReader(paths));
+  suite::FinderChapter finder;
+  finder.Load(suite::ChapterReader(paths));
   for (int position : finder.ListLevel({}, 2, false))
-    benchmark::DoNotOptimize(lumetra::FinderDisplayText(finder.Entries()[std::size_t(position)], 2, false));
+    benchmark::DoNotOptimize(suite::FinderDisplayText(finder.Entries()[std::size_t(position)], 2, false));
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double OneByOneSeconds(const lumetra::ChapterPaths& paths) {
+double OneByOneSeconds(const suite::ChapterPaths& paths) {
   const auto start = std::chrono::steady_clock::now();
-  lumetra::ChapterReader reader(paths);
-  std::vector<lumetra::RubricRecord> records;
+  suite::ChapterReader reader(paths);
+  std::vector<suite::RubricRecord> records;
   for (std::size_t k = 1; k <= reader.IndexCount(); ++k) records.push_back(reader.ReadRecord(k));
   benchmark::DoNotOptimize(records);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

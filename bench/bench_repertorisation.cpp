@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "bench/SqlBaseline.h"
-#include "lumetra/repertorisation/RepEngine.h"
+#include "suite/repertorisation/RepEngine.h"
 
 namespace {
 
-using namespace lumetra;
+using namespace suite;
 
 constexpr int kRemedies = 6000;
 constexpr int kRubrics = 12000;

@@ -5,10 +5,10 @@
 #include <memory>
 #include <random>
 
-#include "lumetra/repertory/ChapterReader.h"
-#include "lumetra/repertory/ChapterWriter.h"
-#include "lumetra/repertory/RemedyTable.h"
-#include "lumetra/repertory/RemedyTableFiles.h"
+#include "suite/repertory/ChapterReader.h"
+#include "suite/repertory/ChapterWriter.h"
+#include "suite/repertory/RemedyTable.h"
+#include "suite/repertory/RemedyTableFiles.h"
 #include "platform/base/TempDir.h"
 
 namespace {
@@ -19,23 +19,23 @@ constexpr int kRemedies = 3000;
 
 struct GeneratedBook {
   platform::TempDir dir;
-  std::vector<lumetra::ChapterPaths> chapters;
+  std::vector<suite::ChapterPaths> chapters;
   std::vector<std::string> abbreviations;
   std::size_t remedyEntries = 0;
 
   GeneratedBook() {
     std::mt19937 random(42);
-    std::vector<lumetra::RemedyFileRow> rows;
+    std::vector<suite::RemedyFileRow> rows;
     for (int i = 0; i < kRemedies; ++i)
       rows.push_back({"R" + std::to_string(100000 + i * 7 % 900000).substr(0, 6) + "-" + std::to_string(i % 97),
                       "Remedy number " + std::to_string(i), std::uint32_t(i)});
     std::filesystem::create_directories(dir / "datfile");
-    for (const auto& row : lumetra::WriteRemedyTableFiles(dir / "datfile", rows))
+    for (const auto& row : suite::WriteRemedyTableFiles(dir / "datfile", rows))
       abbreviations.push_back(row.abbreviation);
 
     std::filesystem::create_directories(dir / "repdata" / "HAVERELL");
     for (int c = 0; c < kChapters; ++c) {
-      lumetra::ChapterWriter writer;
+      suite::ChapterWriter writer;
       int level = 2;
       for (int i = 0; i < kRubricsPerChapter; ++i) {
         level =
@@ -44,11 +44,11 @@ struct GeneratedBook {
         std::string remedies;
         int count = int(random() % 31);  // 15 on average
         for (int e = 0; e < count; ++e)
-          lumetra::AppendRemedyEntry(remedies, {1 + int(random() % 4), int(random() % kRemedies)});
+          suite::AppendRemedyEntry(remedies, {1 + int(random() % 4), int(random() % kRemedies)});
         remedyEntries += std::size_t(count);
         writer.Add(std::uint16_t(level), std::to_string(level) + " rubric number " + std::to_string(i) + ":", remedies);
       }
-      chapters.push_back(lumetra::ChapterPaths::FromBase(dir / "repdata" / "HAVERELL" / ("ch" + std::to_string(c))));
+      chapters.push_back(suite::ChapterPaths::FromBase(dir / "repdata" / "HAVERELL" / ("ch" + std::to_string(c))));
       writer.WriteFiles(chapters.back());
     }
   }
@@ -65,7 +65,7 @@ void BM_ReadEveryRecordByNumber(benchmark::State& state) {
   std::size_t records = 0, entries = 0;
   for (auto _ : state) {
     for (const auto& paths : book.chapters) {
-      lumetra::ChapterReader reader(paths);
+      suite::ChapterReader reader(paths);
       for (std::size_t k = 1; k <= reader.IndexCount(); ++k) {
         auto r = reader.ReadRecord(k);
         entries += r.RemedyCount();
@@ -86,8 +86,8 @@ void BM_WalkEveryRecordInOrder(benchmark::State& state) {
   long grades = 0;
   for (auto _ : state) {
     for (const auto& paths : book.chapters) {
-      lumetra::ChapterReader reader(paths);
-      reader.WalkInOrder([&](const lumetra::RubricRecord& r) {
+      suite::ChapterReader reader(paths);
+      reader.WalkInOrder([&](const suite::RubricRecord& r) {
         for (const auto& e : r.Entries()) grades += e.grade;
         ++records;
         return true;
@@ -103,7 +103,7 @@ BENCHMARK(BM_WalkEveryRecordInOrder)->Unit(benchmark::kMillisecond);
 // The ancestors of every deepest record of a chapter (the path a selection shows).
 void BM_ReadAncestors(benchmark::State& state) {
   auto& book = Book();
-  lumetra::ChapterReader reader(book.chapters[0]);
+  suite::ChapterReader reader(book.chapters[0]);
   auto all = reader.ReadAllInOrder();
   std::size_t walked = 0;
   for (auto _ : state) {
@@ -118,7 +118,7 @@ BENCHMARK(BM_ReadAncestors)->Unit(benchmark::kMillisecond);
 void BM_LoadRemedyTable(benchmark::State& state) {
   auto& book = Book();
   for (auto _ : state) {
-    lumetra::CRemedyTable table(book.dir.Path());
+    suite::CRemedyTable table(book.dir.Path());
     benchmark::DoNotOptimize(table.RecordCount());
   }
 }
@@ -127,7 +127,7 @@ BENCHMARK(BM_LoadRemedyTable)->Unit(benchmark::kMillisecond);
 // Remedy number -> abbreviation, as every remedy list shown does for each entry.
 void BM_AbbreviationByNumber(benchmark::State& state) {
   auto& book = Book();
-  static lumetra::CRemedyTable table(book.dir.Path());
+  static suite::CRemedyTable table(book.dir.Path());
   std::string abbreviation;
   int key = 0;
   for (auto _ : state) {
@@ -140,7 +140,7 @@ BENCHMARK(BM_AbbreviationByNumber);
 // Abbreviation -> number: the index of "drug.dat" built with the table.
 void BM_FindByAbbreviation(benchmark::State& state) {
   auto& book = Book();
-  static lumetra::CRemedyTable table(book.dir.Path());
+  static suite::CRemedyTable table(book.dir.Path());
   std::size_t i = 0;
   for (auto _ : state) {
     std::string text = book.abbreviations[i];

@@ -14,11 +14,11 @@
 #include <memory>
 #include <string>
 
-#include "lumetra/repertorisation/ui/RepTablePainter.h"
+#include "suite/repertorisation/ui/RepTablePainter.h"
 
 namespace {
 
-using namespace lumetra;
+using namespace suite;
 
 constexpr ScreenSize kScreen{1920, 1080};
 

@@ -15,19 +15,19 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/repertorisation/QuickSearch.h"
-#include "lumetra/repertory/ChapterReader.h"
-#include "lumetra/repertory/ChapterWriter.h"
-#include "lumetra/repertory/IndexBuilder.h"
-#include "lumetra/repertory/RepSrCls.h"
-#include "lumetra/repertory/WordQuery.h"
-#include "lumetra/wordsearch/RepQueryRun.h"
+#include "suite/repertorisation/QuickSearch.h"
+#include "suite/repertory/ChapterReader.h"
+#include "suite/repertory/ChapterWriter.h"
+#include "suite/repertory/IndexBuilder.h"
+#include "suite/repertory/RepSrCls.h"
+#include "suite/repertory/WordQuery.h"
+#include "suite/wordsearch/RepQueryRun.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 
 namespace {
 
-using namespace lumetra;
+using namespace suite;
 
 constexpr int kBooks = 5;
 constexpr int kChapters = 10;
@@ -89,7 +89,7 @@ const Repertories& Data() {
   return data;
 }
 
-using Op = lumetra::QueryOperator;
+using Op = suite::QueryOperator;
 
 // The query as a caller runs it; returns the postings read into the rows.
 std::size_t IndexQuery(CRepSrCls& engine, Op op, const std::string& a, const std::string& b) {

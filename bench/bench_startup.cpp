@@ -16,8 +16,8 @@
 #include "folvane/shell/BookIndex.h"
 #include "folvane/shell/BookKinds.h"
 #include "folvane/shell/FolvaneTables.h"
-#include "lumetra/shell/AppLookups.h"
-#include "lumetra/shell/AppTables.h"
+#include "suite/dataroot/AppLookups.h"
+#include "suite/dataroot/AppTables.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 
@@ -106,17 +106,17 @@ void ReportPeakMemory(benchmark::State& state) {
 void BM_LoadStartupTables(benchmark::State& state) {
   const auto& root = Root().dir.Path();
   for (auto _ : state) {
-    lumetra::RepFileDescMap descs;
-    std::vector<lumetra::RepFileDesc> cross;
-    lumetra::LoadRepertoryDescriptions(root, descs, cross);
-    std::vector<lumetra::FullPropEntry> props;
-    lumetra::LoadFullProp(root / "matmed", props);
-    lumetra::MatMedTables matmed;
-    lumetra::LoadMatMedBookNames(root / "matmed", matmed);
-    std::vector<lumetra::RemedyFullName> names;
-    lumetra::LoadRemedyFullNames(root, names);
-    std::vector<lumetra::AmericanWordPair> words;
-    lumetra::LoadAmericanWords(root, words);
+    suite::RepFileDescMap descs;
+    std::vector<suite::RepFileDesc> cross;
+    suite::LoadRepertoryDescriptions(root, descs, cross);
+    std::vector<suite::FullPropEntry> props;
+    suite::LoadFullProp(root / "matmed", props);
+    suite::MatMedTables matmed;
+    suite::LoadMatMedBookNames(root / "matmed", matmed);
+    std::vector<suite::RemedyFullName> names;
+    suite::LoadRemedyFullNames(root, names);
+    std::vector<suite::AmericanWordPair> words;
+    suite::LoadAmericanWords(root, words);
     benchmark::DoNotOptimize(descs.size() + props.size() + matmed.topics.size() + names.size() + words.size());
   }
   ReportPeakMemory(state);
@@ -186,7 +186,7 @@ void BM_ReadSevenKindsFilesOnly(benchmark::State& state) {
 BENCHMARK(BM_ReadSevenKindsFilesOnly)->Unit(benchmark::kMillisecond);
 
 void BM_KeynoteLookupFromIndex(benchmark::State& state) {
-  auto index = lumetra::KeynoteIndex::Load(Root().dir.Path());
+  auto index = suite::KeynoteIndex::Load(Root().dir.Path());
   int i = 0;
   for (auto _ : state) benchmark::DoNotOptimize(index->Find(Remedy(i++ % kRemedies)));
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/wordsearch/RepSearchModel.h"
+#include "suite/wordsearch/RepSearchModel.h"
 #include "platform/base/Text.h"
 
 namespace {
@@ -64,7 +64,7 @@ const Index& TheIndex() {
 void BM_PrefixLookup(benchmark::State& state) {
   const Index& index = TheIndex();
   for (auto _ : state)
-    for (const std::string& p : index.typed) benchmark::DoNotOptimize(lumetra::FindPrefix(index.words, p));
+    for (const std::string& p : index.typed) benchmark::DoNotOptimize(suite::FindPrefix(index.words, p));
   state.SetItemsProcessed(state.iterations() * std::int64_t(index.typed.size()));
 }
 BENCHMARK(BM_PrefixLookup);
@@ -74,7 +74,7 @@ void BM_LetterRangeScan(benchmark::State& state) {
   double lookup = 0;
   {
     const auto start = std::chrono::steady_clock::now();
-    for (const std::string& p : index.typed) benchmark::DoNotOptimize(lumetra::FindPrefix(index.words, p));
+    for (const std::string& p : index.typed) benchmark::DoNotOptimize(suite::FindPrefix(index.words, p));
     lookup = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   const auto start = std::chrono::steady_clock::now();

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fuzz/FuzzTarget.h"
-#include "lumetra/patients/PackageFiles.h"
-#include "lumetra/patients/PpmdFile.h"
-#include "lumetra/patients/SfxArchive.h"
+#include "suite/patients/PackageFiles.h"
+#include "suite/patients/PpmdFile.h"
+#include "suite/patients/SfxArchive.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Text.h"
@@ -117,22 +117,22 @@ void PackageSeeds(Corpus& corpus, const fs::path& root, const fs::path& scratch)
   fs::create_directories(scratch);
   const fs::path stub = scratch / "stub";
   std::ofstream(stub, std::ios::binary) << "MZ stub";
-  lumetra::CSfxArchive archive;
+  suite::CSfxArchive archive;
   for (const fs::path& c : FilesWithExtension(platform::ResolveDataPath(root, "Patdata"), ".rsy")) archive.AddFile(c);
   archive.AddFile(platform::ResolveDataPath(root, "datfile\\drug.dat"));
   archive.CreateFromStub(stub, scratch / "Pack.exe");
   corpus.Put("sfx_archive", ReadWhole(scratch / "Pack.exe"));
 
-  lumetra::PpmdCompressJob job;
+  suite::PpmdCompressJob job;
   job.inputPath = (scratch / "Pack.exe").string();
-  lumetra::CompressFilePPMd(job);
+  suite::CompressFilePPMd(job);
   corpus.Put("ppm_package", ReadWhole(scratch / "Pack.exe.ppm"));
 
   const std::string patDet =
-      lumetra::AppendPatDet(lumetra::AppendPatDet("", "Dr. Sample", "1*Ashdale*Corin*35/06*M*05/03/2004"), "Dr. Sample",
+      suite::AppendPatDet(suite::AppendPatDet("", "Dr. Sample", "1*Ashdale*Corin*35/06*M*05/03/2004"), "Dr. Sample",
                             "2*Bell*Ana*05/03*F*");
   const std::string followUps =
-      lumetra::FollowUpFileText({{"05/03/2004", "headache", "Bell", "30", "TDS", "1"}, {"", "", "", "", "", ""}});
+      suite::FollowUpFileText({{"05/03/2004", "headache", "Bell", "30", "TDS", "1"}, {"", "", "", "", "", ""}});
   corpus.Put("package_lists", Join({patDet, followUps}));
 }
 

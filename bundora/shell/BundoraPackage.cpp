@@ -3,7 +3,7 @@
 namespace bundora {
 
 void BundoraPackage::Choose(const PackedPatient& chosen, const std::string& physicianLine,
-                            std::vector<lumetra::RsyVisit> list) {
+                            std::vector<suite::RsyVisit> list) {
   if (chosen.regNo != patient.regNo) {
     session.ClearCase();
     visitDate.clear();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "bundora/shell/PackedPatients.h"
-#include "lumetra/cases/CaseSession.h"
-#include "lumetra/cases/RsyFormat.h"
+#include "suite/cases/CaseSession.h"
+#include "suite/cases/RsyFormat.h"
 
 namespace bundora {
 
@@ -15,14 +15,14 @@ struct BundoraPackage {
   std::filesystem::path folder;
   PackedPatient patient;  // the chosen patient; regNo empty while there is none
   std::string physician;  // the physician line of "PatDet.txt"
-  std::vector<lumetra::RsyVisit> visits;
-  lumetra::CaseSession session;  // the loaded visit's symptoms
+  std::vector<suite::RsyVisit> visits;
+  suite::CaseSession session;  // the loaded visit's symptoms
   std::string visitDate;         // the date of the visit being viewed
   int pageMode = 1;              // the case page shows 1 the full case record, 0 the follow-ups
 
   bool HasPatient() const { return !patient.regNo.empty(); }
   // Makes `chosen` the patient; another patient than before frees the loaded visit.
-  void Choose(const PackedPatient& chosen, const std::string& physicianLine, std::vector<lumetra::RsyVisit> list);
+  void Choose(const PackedPatient& chosen, const std::string& physicianLine, std::vector<suite::RsyVisit> list);
 };
 
 }  // namespace bundora

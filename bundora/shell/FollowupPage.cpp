@@ -36,12 +36,12 @@ std::string FollowupDateText(const std::string& date) {
   return value.IsValid() ? platform::db::FormatDate(value, "%d %b, %Y") : std::string();
 }
 
-std::string WritePackedFollowupHtml(const std::vector<lumetra::FollowUpFields>& followUps) {
+std::string WritePackedFollowupHtml(const std::vector<suite::FollowUpFields>& followUps) {
   std::string html =
       "<html><head><title>Patient Followup</title></head><body>\n<table border=\"0\" width=\"100%\">\n"
       "<tr><td align=\"center\"><b><u><i><font size=\"5\">Patient Followup</font></i></u></b></td></tr>\n"
       "<tr><td width=\"100%\">&nbsp;</td></tr>\n";
-  for (const lumetra::FollowUpFields& f : followUps) {
+  for (const suite::FollowUpFields& f : followUps) {
     auto field = [&](std::size_t i) { return i < f.size() ? f[i] : std::string(); };
     const std::string date = FollowupDateText(platform::Trim(field(0)));
     html +=

@@ -1,7 +1,7 @@
 #include "bundora/shell/PackageVisits.h"
 
 #include "bundora/shell/PackedPatients.h"
-#include "lumetra/cases/PreviousVisits.h"
+#include "suite/cases/PreviousVisits.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 
@@ -35,29 +35,29 @@ PackageVisitList LoadPackageVisitList(const fs::path& folder, const std::string&
     list.message = "Symptoms not available";
     return list;
   }
-  list.visits = lumetra::ListRsyVisits(bytes);
+  list.visits = suite::ListRsyVisits(bytes);
   return list;
 }
 
-PackageVisitLoad LoadPackageVisit(lumetra::CaseSession& session, const fs::path& folder, const std::string& regNo,
-                                  const lumetra::RsyVisit& visit) {
-  lumetra::RecordedCase& rc = session.Case();
+PackageVisitLoad LoadPackageVisit(suite::CaseSession& session, const fs::path& folder, const std::string& regNo,
+                                  const suite::RsyVisit& visit) {
+  suite::RecordedCase& rc = session.Case();
   const fs::path file = CaseFile(folder, regNo);
-  const lumetra::VisitReadStatus status =
-      file.empty() ? lumetra::VisitReadStatus::CannotOpen : lumetra::ReadPreviousVisit(rc, file, visit.offset);
-  if (status != lumetra::VisitReadStatus::Ok) rc.previousSymptoms.clear();  // nothing half read is shown
-  lumetra::RecordVisitSymptoms(rc, status == lumetra::VisitReadStatus::Ok ? visit.date.Text() : std::string());
+  const suite::VisitReadStatus status =
+      file.empty() ? suite::VisitReadStatus::CannotOpen : suite::ReadPreviousVisit(rc, file, visit.offset);
+  if (status != suite::VisitReadStatus::Ok) rc.previousSymptoms.clear();  // nothing half read is shown
+  suite::RecordVisitSymptoms(rc, status == suite::VisitReadStatus::Ok ? visit.date.Text() : std::string());
   // The third list holds every symptom neither of the mind nor general, whatever its letter.
   rc.particular.clear();
-  for (const lumetra::SymptomPtr& symptom : rc.recorded)
-    if (symptom && symptom->kind != lumetra::kClassMind && symptom->kind != lumetra::kClassGeneral)
+  for (const suite::SymptomPtr& symptom : rc.recorded)
+    if (symptom && symptom->kind != suite::kClassMind && symptom->kind != suite::kClassGeneral)
       rc.particular.push_back(symptom);
   switch (status) {
-    case lumetra::VisitReadStatus::Ok: return {true, {}};
-    case lumetra::VisitReadStatus::CannotOpen: return {false, {}};
-    case lumetra::VisitReadStatus::NoSymptoms: return {false, "Symptoms not available"};
-    case lumetra::VisitReadStatus::NoRemedies: return {false, "Error in Remedy Count"};
-    case lumetra::VisitReadStatus::BadSymptom: return {false, "Error in Symptom"};
+    case suite::VisitReadStatus::Ok: return {true, {}};
+    case suite::VisitReadStatus::CannotOpen: return {false, {}};
+    case suite::VisitReadStatus::NoSymptoms: return {false, "Symptoms not available"};
+    case suite::VisitReadStatus::NoRemedies: return {false, "Error in Remedy Count"};
+    case suite::VisitReadStatus::BadSymptom: return {false, "Error in Symptom"};
   }
   return {false, {}};
 }

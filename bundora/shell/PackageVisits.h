@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/cases/CaseSession.h"
-#include "lumetra/cases/RsyFormat.h"
+#include "suite/cases/CaseSession.h"
+#include "suite/cases/RsyFormat.h"
 
 namespace bundora {
 
 struct PackageVisitList {
-  std::vector<lumetra::RsyVisit> visits;  // in file order
+  std::vector<suite::RsyVisit> visits;  // in file order
   std::string message;                    // why there is no list; empty when it was read
 };
 PackageVisitList LoadPackageVisitList(const std::filesystem::path& folder, const std::string& regNo);
@@ -22,7 +22,7 @@ struct PackageVisitLoad {
   bool ok = false;
   std::string message;
 };
-PackageVisitLoad LoadPackageVisit(lumetra::CaseSession& session, const std::filesystem::path& folder,
-                                  const std::string& regNo, const lumetra::RsyVisit& visit);
+PackageVisitLoad LoadPackageVisit(suite::CaseSession& session, const std::filesystem::path& folder,
+                                  const std::string& regNo, const suite::RsyVisit& visit);
 
 }  // namespace bundora

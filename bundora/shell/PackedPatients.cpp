@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lumetra/patients/PackageFiles.h"
+#include "suite/patients/PackageFiles.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Text.h"
 
@@ -28,7 +28,7 @@ std::string NextPart(std::string_view& rest) {
 }  // namespace
 
 PackedPatientList ReadPackedPatients(std::string_view patDetText) {
-  const lumetra::PatDetList list = lumetra::ParsePatDet(patDetText);
+  const suite::PatDetList list = suite::ParsePatDet(patDetText);
   PackedPatientList packed;
   packed.physician = TrimRight(list.physician);
   for (const std::string& line : list.lines) {
@@ -53,7 +53,7 @@ std::string PackageFileName(const std::string& regNo, std::string_view extension
 
 fs::path PackageFolder(const fs::path& programFolder, const fs::path& startFolder) {
   std::error_code ec;
-  const fs::path patDet = platform::ResolveDataPath(programFolder, lumetra::kPatDetFile);
+  const fs::path patDet = platform::ResolveDataPath(programFolder, suite::kPatDetFile);
   return fs::is_regular_file(patDet, ec) ? programFolder : startFolder;
 }
 

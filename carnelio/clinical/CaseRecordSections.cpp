@@ -1,8 +1,9 @@
 #include "carnelio/clinical/CaseRecordSections.h"
 
-#include "carnelio/clinical/CaseRecordFile.h"
+#include "suite/caserecord/CaseRecordFile.h"
 
 namespace carnelio {
+using namespace suite;
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "carnelio/clinical/DrugData.h"
 
-#include "lumetra/shell/ReportedError.h"
+#include "suite/dataroot/ReportedError.h"
 #include "platform/base/Prompt.h"
 
 namespace carnelio {
 namespace {
 
 // The remedy table's own texts: opening and reading failures are plain boxes, the others carry the stop icon.
-void ShowTableMessages(const lumetra::CRemedyTable& table) {
-  for (const lumetra::EngineMessage& message : table.LoadMessages()) {
+void ShowTableMessages(const suite::CRemedyTable& table) {
+  for (const suite::EngineMessage& message : table.LoadMessages()) {
     bool plain = message.text == "Error opening file" || message.text == "Error reading File";
     platform::Prompt(message.text, platform::PromptButtons::Ok,
                      plain ? platform::PromptIcon::None : platform::PromptIcon::Error, message.caption);
@@ -18,13 +18,13 @@ void ShowTableMessages(const lumetra::CRemedyTable& table) {
 }  // namespace
 
 bool DrugData::LoadDrugData(const std::filesystem::path& dataRoot) {
-  m_pRemedyTable = std::make_unique<lumetra::CRemedyTable>(dataRoot);
+  m_pRemedyTable = std::make_unique<suite::CRemedyTable>(dataRoot);
   ShowTableMessages(*m_pRemedyTable);
   m_nRemedyCount = m_pRemedyTable->RecordCount();
-  m_keynotes = lumetra::KeynoteIndex::Load(dataRoot);
+  m_keynotes = suite::KeynoteIndex::Load(dataRoot);
   try {
-    m_relations = lumetra::DrugRelations::Load(dataRoot);
-  } catch (const lumetra::ReportedError& error) {
+    m_relations = suite::DrugRelations::Load(dataRoot);
+  } catch (const suite::ReportedError& error) {
     platform::Prompt(error.Box());
     return false;
   }
@@ -39,7 +39,7 @@ bool DrugData::LoadRelationsOf(std::string_view abbreviation) {
   std::optional<std::string> record = m_relations->Find(abbreviation);
   if (!record) return false;
   m_relationRecord = std::move(record);
-  m_relationRemedy = lumetra::TrimAbbreviation(abbreviation);
+  m_relationRemedy = suite::TrimAbbreviation(abbreviation);
   return true;
 }
 
@@ -48,7 +48,7 @@ bool DrugData::LoadKeynoteIndex(std::string_view abbreviation) {
     platform::Prompt("Error Opening keynote.idx file", platform::PromptButtons::Ok, platform::PromptIcon::Error);
     return false;
   }
-  std::optional<lumetra::KeynoteSpan> span = m_keynotes->Find(lumetra::NormalRemedyName(abbreviation));
+  std::optional<suite::KeynoteSpan> span = m_keynotes->Find(suite::NormalRemedyName(abbreviation));
   if (!span) return false;
   m_keynote = *span;
   return true;

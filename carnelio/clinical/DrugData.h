@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "lumetra/repertory/RemedyTable.h"
-#include "lumetra/shell/AppLookups.h"
+#include "suite/repertory/RemedyTable.h"
+#include "suite/dataroot/AppLookups.h"
 
 namespace carnelio {
 
@@ -35,22 +35,22 @@ class DrugData {
   };
   Selection Select(std::string_view abbreviation);
 
-  const lumetra::CRemedyTable* RemedyTable() const { return m_pRemedyTable.get(); }
+  const suite::CRemedyTable* RemedyTable() const { return m_pRemedyTable.get(); }
   int RemedyCount() const { return m_nRemedyCount; }
   // The relation record of the remedy last found, and whose it is.
   const std::optional<std::string>& RelationRecord() const { return m_relationRecord; }
   const std::string& RelationRemedy() const { return m_relationRemedy; }
-  const lumetra::KeynoteSpan& KeynoteSpan() const { return m_keynote; }
+  const suite::KeynoteSpan& KeynoteSpan() const { return m_keynote; }
   int SelectedRemedy() const { return m_nSelectedRemedy; }
 
  private:
-  std::unique_ptr<lumetra::CRemedyTable> m_pRemedyTable;
+  std::unique_ptr<suite::CRemedyTable> m_pRemedyTable;
   int m_nRemedyCount = 0;
-  std::optional<lumetra::DrugRelations> m_relations;
-  std::optional<lumetra::KeynoteIndex> m_keynotes;
+  std::optional<suite::DrugRelations> m_relations;
+  std::optional<suite::KeynoteIndex> m_keynotes;
   std::optional<std::string> m_relationRecord;
   std::string m_relationRemedy;
-  lumetra::KeynoteSpan m_keynote;
+  suite::KeynoteSpan m_keynote;
   int m_nSelectedRemedy = 0;
 };
 

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "carnelio/clinical/DrugData.h"
-#include "lumetra/remedies/RemedyProperties.h"
-#include "lumetra/remedies/RemedyPropertyDerivation.h"
-#include "lumetra/remedies/RemedyPropertyText.h"
-#include "lumetra/repertory/RemedyTable.h"
-#include "lumetra/shell/ReportedError.h"
+#include "suite/remedies/RemedyProperties.h"
+#include "suite/remedies/RemedyPropertyDerivation.h"
+#include "suite/remedies/RemedyPropertyText.h"
+#include "suite/repertory/RemedyTable.h"
+#include "suite/dataroot/ReportedError.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -70,33 +70,33 @@ std::size_t RecordCount(std::string_view table) {
 
 // The element cells one table builds; the grid's message only when a record of it is damaged, not when the
 // table merely holds fewer elements than the grid has cells.
-std::vector<lumetra::ElementCell> TableElements(std::string_view text, bool lanthanides,
+std::vector<suite::ElementCell> TableElements(std::string_view text, bool lanthanides,
                                                 std::vector<std::string>& messages) {
   const std::string table(UpToEmptyLine(text));
-  const lumetra::ElementGrid grid =
-      lanthanides ? lumetra::BuildElementGrid({}, table) : lumetra::BuildElementGrid(table, {});
-  std::vector<lumetra::ElementCell> cells;
+  const suite::ElementGrid grid =
+      lanthanides ? suite::BuildElementGrid({}, table) : suite::BuildElementGrid(table, {});
+  std::vector<suite::ElementCell> cells;
   for (const auto& [index, cell] : grid.cells)
     if (cell.elementNumber != 0) cells.push_back(cell);
   if (!grid.messages.empty() && cells.size() < RecordCount(table)) messages.push_back(grid.messages.front());
   return cells;
 }
 
-const lumetra::RemedyData* RecordNumbered(const lumetra::CRemedyTable& table, int number) {
+const suite::RemedyData* RecordNumbered(const suite::CRemedyTable& table, int number) {
   for (int key = 0; key < table.RecordCount(); ++key)
-    if (const lumetra::RemedyData* r = table.Find(key); r && r->number == number) return r;
+    if (const suite::RemedyData* r = table.Find(key); r && r->number == number) return r;
   return nullptr;
 }
 
-FamilyTypes FamilyLookup(const std::filesystem::path& dataRoot, lumetra::KingdomKind kind, int remedyNumber) {
-  const lumetra::KingdomTables& files = lumetra::TablesOf(kind);
+FamilyTypes FamilyLookup(const std::filesystem::path& dataRoot, suite::KingdomKind kind, int remedyNumber) {
+  const suite::KingdomTables& files = suite::TablesOf(kind);
   std::optional<std::string> codes = ReadDataFile(dataRoot, std::string("datfile\\") + files.codesFile);
   std::optional<std::string> names = ReadDataFile(dataRoot, std::string("datfile\\") + files.namesFile);
   if (!codes || !names) return {};
   try {
-    const std::uint32_t code = lumetra::CodesOf(*codes, {remedyNumber}, files.codesFile).at(remedyNumber);
-    return FamilyTypesOf(code, lumetra::ParseNameList(*names), kind);
-  } catch (const lumetra::ReportedError& error) {
+    const std::uint32_t code = suite::CodesOf(*codes, {remedyNumber}, files.codesFile).at(remedyNumber);
+    return FamilyTypesOf(code, suite::ParseNameList(*names), kind);
+  } catch (const suite::ReportedError& error) {
     platform::Prompt(error.Box());
     return {};
   }
@@ -110,14 +110,14 @@ std::pair<std::string, std::string> MineralLookup(const std::filesystem::path& d
     StopBox("Drug Data not found");
     return {};
   }
-  const lumetra::MineralCode code = lumetra::MineralCodesOf(*codes, {remedyNumber}).at(remedyNumber);
+  const suite::MineralCode code = suite::MineralCodesOf(*codes, {remedyNumber}).at(remedyNumber);
   std::vector<std::string> messages;
   const std::string elements = ElementsText(ReadDataFile(dataRoot, "period.txt").value_or(""),
                                             ReadDataFile(dataRoot, "lanth.txt").value_or(""), code, messages);
   for (const std::string& message : messages) StopBox(message);
   std::string group;
   if (std::optional<std::string> groups = ReadDataFile(dataRoot, "othergrp.txt"))
-    group = LineOf(lumetra::ParseGroupList(*groups), code.group);
+    group = LineOf(suite::ParseGroupList(*groups), code.group);
   return {elements, group};
 }
 
@@ -127,18 +127,18 @@ std::optional<std::string> RelationPage(const DrugData& drugs) {
     return std::nullopt;
   }
   auto fullNameOf = [&drugs](const std::string& abbreviation) {
-    const lumetra::CRemedyTable* table = drugs.RemedyTable();
+    const suite::CRemedyTable* table = drugs.RemedyTable();
     std::string name = abbreviation;
     int number = 0;
     if (!table || !table->FindByAbbreviation(number, name)) return std::string();
-    const lumetra::RemedyData* record = RecordNumbered(*table, number);
+    const suite::RemedyData* record = RecordNumbered(*table, number);
     return record ? record->fullName : std::string();
   };
-  return lumetra::BuildRelationPage(*drugs.RelationRecord(), fullNameOf, lumetra::PageLayout::DrugInfo).html;
+  return suite::BuildRelationPage(*drugs.RelationRecord(), fullNameOf, suite::PageLayout::DrugInfo).html;
 }
 
 std::optional<std::string> KeynotePage(const DrugData& drugs, const std::filesystem::path& dataRoot) {
-  const lumetra::KeynoteSpan span = drugs.KeynoteSpan();
+  const suite::KeynoteSpan span = drugs.KeynoteSpan();
   std::string text;
   try {
     platform::FileReader file(platform::ResolveDataPath(dataRoot, "datfile\\keynote.dat"));
@@ -150,7 +150,7 @@ std::optional<std::string> KeynotePage(const DrugData& drugs, const std::filesys
     StopBox("Error Opening File 'keynote.dat'");
     return std::nullopt;
   }
-  return lumetra::BuildKeynotePage(text);
+  return suite::BuildKeynotePage(text);
 }
 
 }  // namespace
@@ -159,57 +159,57 @@ PropertyBits ReadPropertyBits(std::uint32_t value) {
   PropertyBits bits;
   for (int bit = 0; bit < 32; ++bit) {
     if (!(value & (std::uint32_t{1} << bit))) continue;
-    if (bit == lumetra::kRemedyPropertyCount) {
+    if (bit == suite::kRemedyPropertyCount) {
       bits.basic += "None, ";
       continue;
     }
-    const lumetra::RemedyProperty& property = lumetra::RemedyProperties()[std::size_t(bit)];
+    const suite::RemedyProperty& property = suite::RemedyProperties()[std::size_t(bit)];
     if (property.kingdom != 0)
       bits.kingdom = property.word;
     else
-      bits.basic += std::string(lumetra::EditorBoxOf(property.number).test) + ", ";
+      bits.basic += std::string(suite::EditorBoxOf(property.number).test) + ", ";
   }
   bits.basic = WithoutTrailingSeparators(bits.basic);
   return bits;
 }
 
-FamilyTypes FamilyTypesOf(std::uint32_t code, const std::vector<std::string>& families, lumetra::KingdomKind kind) {
+FamilyTypes FamilyTypesOf(std::uint32_t code, const std::vector<std::string>& families, suite::KingdomKind kind) {
   FamilyTypes types;
   types.classType = WithoutTrailingSeparators(LineOf(families, int(code / 65536)));
-  const auto& names = kTypeNames[kind == lumetra::KingdomKind::Plant ? 0 : 1];
+  const auto& names = kTypeNames[kind == suite::KingdomKind::Plant ? 0 : 1];
   for (int bit = 0; bit < kTypeBits; ++bit)
     if (code & (std::uint32_t{1} << bit)) types.specificType += std::string(names[std::size_t(bit)]) + ", ";
   types.specificType = WithoutTrailingSeparators(types.specificType);
   return types;
 }
 
-std::string ElementsText(const std::string& periodText, const std::string& lanthText, const lumetra::MineralCode& code,
+std::string ElementsText(const std::string& periodText, const std::string& lanthText, const suite::MineralCode& code,
                          std::vector<std::string>& messages) {
   std::string text;
   for (bool lanthanides : {false, true})
-    for (const lumetra::ElementCell& cell : TableElements(lanthanides ? lanthText : periodText, lanthanides, messages))
+    for (const suite::ElementCell& cell : TableElements(lanthanides ? lanthText : periodText, lanthanides, messages))
       if (code.HasElement(cell.elementNumber))
         text += cell.name + "(" + cell.symbol + "," + std::to_string(cell.elementNumber) + ")";
   return text;
 }
 
-lumetra::DrugPropertyFields LoadDrugProperties(const std::filesystem::path& dataRoot,
-                                               const lumetra::CRemedyTable& table, int remedyNumber) {
-  lumetra::DrugPropertyFields fields;
-  if (const lumetra::RemedyData* record = RecordNumbered(table, remedyNumber)) {
-    fields[lumetra::kPropAbbreviation] = record->abbreviation;
-    fields[lumetra::kPropFullName] = record->fullName;
+suite::DrugPropertyFields LoadDrugProperties(const std::filesystem::path& dataRoot,
+                                               const suite::CRemedyTable& table, int remedyNumber) {
+  suite::DrugPropertyFields fields;
+  if (const suite::RemedyData* record = RecordNumbered(table, remedyNumber)) {
+    fields[suite::kPropAbbreviation] = record->abbreviation;
+    fields[suite::kPropFullName] = record->fullName;
   }
   const PropertyBits bits = ReadPropertyBits(table.GetDrugLValue(remedyNumber));
-  fields[lumetra::kPropKingdom] = bits.kingdom;
-  fields[lumetra::kPropBasicProperties] = bits.basic;
+  fields[suite::kPropKingdom] = bits.kingdom;
+  fields[suite::kPropBasicProperties] = bits.basic;
   if (bits.kingdom == "Plant" || bits.kingdom == "Animal") {
     const FamilyTypes types = FamilyLookup(
-        dataRoot, bits.kingdom == "Plant" ? lumetra::KingdomKind::Plant : lumetra::KingdomKind::Animal, remedyNumber);
-    fields[lumetra::kPropClassType] = types.classType;
-    fields[lumetra::kPropSpecificType] = types.specificType;
+        dataRoot, bits.kingdom == "Plant" ? suite::KingdomKind::Plant : suite::KingdomKind::Animal, remedyNumber);
+    fields[suite::kPropClassType] = types.classType;
+    fields[suite::kPropSpecificType] = types.specificType;
   } else if (bits.kingdom == "Mineral") {
-    std::tie(fields[lumetra::kPropElements], fields[lumetra::kPropCommonGroup]) = MineralLookup(dataRoot, remedyNumber);
+    std::tie(fields[suite::kPropElements], fields[suite::kPropCommonGroup]) = MineralLookup(dataRoot, remedyNumber);
   }
   return fields;
 }
@@ -220,8 +220,8 @@ std::optional<std::string> BuildDrugInfoPage(int page, const DrugData& drugs, co
     case kKeynotesPage: return KeynotePage(drugs, dataRoot);
     default:
       if (!drugs.RemedyTable()) return std::nullopt;  // no drug list to select from either
-      return lumetra::BuildPropertyPage(LoadDrugProperties(dataRoot, *drugs.RemedyTable(), drugs.SelectedRemedy()),
-                                        lumetra::KingdomPictureSet::Main, lumetra::PageLayout::DrugInfo);
+      return suite::BuildPropertyPage(LoadDrugProperties(dataRoot, *drugs.RemedyTable(), drugs.SelectedRemedy()),
+                                        suite::KingdomPictureSet::Main, suite::PageLayout::DrugInfo);
   }
 }
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/materiamedica/KeynotePages.h"
-#include "lumetra/remedies/KingdomCodes.h"
-#include "lumetra/remedies/MineralTables.h"
+#include "suite/materiamedica/KeynotePages.h"
+#include "suite/remedies/KingdomCodes.h"
+#include "suite/remedies/MineralTables.h"
 
-namespace lumetra {
+namespace suite {
 class CRemedyTable;
 }
 
@@ -37,17 +37,17 @@ struct FamilyTypes {
   std::string classType;
   std::string specificType;
 };
-FamilyTypes FamilyTypesOf(std::uint32_t code, const std::vector<std::string>& families, lumetra::KingdomKind kind);
+FamilyTypes FamilyTypesOf(std::uint32_t code, const std::vector<std::string>& families, suite::KingdomKind kind);
 
 // The remedy's elements in the order of the two tables, "period.txt" first: name(symbol,number) one after
 // another. Each table ends at an empty line or at its end; a damaged record adds its message to `messages` and
 // the rest of its table is not read.
-std::string ElementsText(const std::string& periodText, const std::string& lanthText, const lumetra::MineralCode& code,
+std::string ElementsText(const std::string& periodText, const std::string& lanthText, const suite::MineralCode& code,
                          std::vector<std::string>& messages);
 
 // The fields of the properties page of remedy `remedyNumber`, read from the files of `dataRoot`.
-lumetra::DrugPropertyFields LoadDrugProperties(const std::filesystem::path& dataRoot,
-                                               const lumetra::CRemedyTable& table, int remedyNumber);
+suite::DrugPropertyFields LoadDrugProperties(const std::filesystem::path& dataRoot,
+                                               const suite::CRemedyTable& table, int remedyNumber);
 
 // The page `page` (DrugInfoPage) of the remedy `drugs` has selected; nullopt, the reason said, when the dialog
 // cannot go on (no relation record, no keynote text).

@@ -1,6 +1,7 @@
 #include "carnelio/clinical/VisitDiagnosis.h"
 
 namespace carnelio {
+using namespace suite;
 
 bool IsSameDay(const platform::db::DateTime& a, const platform::db::DateTime& b) {
   return a.year == b.year && a.month == b.month && a.day == b.day;

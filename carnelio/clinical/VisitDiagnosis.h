@@ -3,9 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "carnelio/shell/CDiagSet.h"
+#include "suite/patients/CDiagSet.h"
 
 namespace carnelio {
+using namespace suite;
 
 bool IsSameDay(const platform::db::DateTime& a, const platform::db::DateTime& b);
 

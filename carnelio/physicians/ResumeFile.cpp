@@ -3,12 +3,13 @@
 #include <array>
 #include <cstdlib>
 
-#include "carnelio/clinical/CaseRecordFile.h"
-#include "lumetra/cases/CaseStore.h"
+#include "suite/caserecord/CaseRecordFile.h"
+#include "suite/cases/CaseStore.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 const char* Flag(bool on) { return on ? "TRUE" : "FALSE"; }
@@ -179,7 +180,7 @@ void WriteResumeFile(const std::filesystem::path& path, const std::vector<std::s
   if (path.empty()) throw platform::IoError("The resume has no file name.");
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
-  platform::AtomicWriteFile(path, FormatCaseRecord(entries), lumetra::kCaseFileMode);
+  platform::AtomicWriteFile(path, FormatCaseRecord(entries), suite::kCaseFileMode);
 }
 
 std::string ResumeName(const std::string& displayName) {
@@ -187,7 +188,7 @@ std::string ResumeName(const std::string& displayName) {
   return displayName.starts_with(kDoctor) ? displayName.substr(kDoctor.size()) : displayName;
 }
 
-void SeedResumeFromPhysician(const lumetra::PhysicianRecord& p, const std::string& displayName,
+void SeedResumeFromPhysician(const suite::PhysicianRecord& p, const std::string& displayName,
                              std::vector<std::string>& entries) {
   if (entries.size() < 21) entries.resize(21);
   entries[0] = ResumeName(displayName);

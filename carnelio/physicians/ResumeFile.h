@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "carnelio/physicians/ResumeLists.h"
-#include "lumetra/patients/CPhySetDao.h"
+#include "suite/patients/CPhySetDao.h"
 
 namespace carnelio {
 
@@ -93,7 +93,7 @@ void WriteResumeFile(const std::filesystem::path& path, const std::vector<std::s
 // Entries 0 to 20 of a resume not written yet, from the physician's row: the display name without the "Dr. "
 // the program puts in front of it, every box ticked, the residence and clinic addresses, the numbers, e-mail
 // and qualification.
-void SeedResumeFromPhysician(const lumetra::PhysicianRecord& physician, const std::string& displayName,
+void SeedResumeFromPhysician(const suite::PhysicianRecord& physician, const std::string& displayName,
                              std::vector<std::string>& entries);
 
 // The display name without its leading "Dr. ".

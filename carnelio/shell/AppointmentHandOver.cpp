@@ -1,9 +1,9 @@
 #include "carnelio/shell/AppointmentHandOver.h"
 
 #include "carnelio/shell/CurrentPatient.h"
-#include "lumetra/patients/CPhySetDao.h"
-#include "lumetra/patients/PhysicianPassword.h"
-#include "lumetra/shell/PatientHandOver.h"
+#include "suite/patients/CPhySetDao.h"
+#include "suite/patients/PhysicianPassword.h"
+#include "suite/dataroot/PatientHandOver.h"
 
 namespace carnelio {
 
@@ -13,20 +13,20 @@ Appointment TakeAppointment(platform::ProfileFile& settings, platform::db::Datab
   settings.WriteString("Appointments", "RegNo", kNoAppointment);
   Appointment appointment;
   // The whole value must be a number: "12x" is no registration number.
-  std::optional<std::string> regNo = lumetra::HandOverRegno(value);
+  std::optional<std::string> regNo = suite::HandOverRegno(value);
   if (!regNo || *regNo != value) return appointment;
-  std::optional<lumetra::PatientRecord> row =
-      lumetra::CNewDAOPatientSet(db).SelectFirst(lumetra::PatientFilter::ByRegNo(std::stol(*regNo)));
+  std::optional<suite::PatientRecord> row =
+      suite::CNewDAOPatientSet(db).SelectFirst(suite::PatientFilter::ByRegNo(std::stol(*regNo)));
   if (!row) {
     appointment.outcome = Appointment::Outcome::UnknownPatient;
     return appointment;
   }
   appointment.patient = *row;
   appointment.physicianId = std::to_string(row->iddr);
-  if (std::optional<lumetra::PhysicianRecord> physician = lumetra::CPhySetDao(db).SelectById(row->iddr))
+  if (std::optional<suite::PhysicianRecord> physician = suite::CPhySetDao(db).SelectById(row->iddr))
     appointment.physicianName = physician->title + " " + physician->fname + " " + physician->lname;
   const bool otherPhysician = appointment.physicianId != context.m_strActivePhysicianId;
-  appointment.outcome = otherPhysician && lumetra::PhysicianHasPassword(db, row->iddr)
+  appointment.outcome = otherPhysician && suite::PhysicianHasPassword(db, row->iddr)
                             ? Appointment::Outcome::NeedsPassword
                             : Appointment::Outcome::Open;
   return appointment;

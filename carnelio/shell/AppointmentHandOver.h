@@ -4,7 +4,7 @@
 #include <string>
 
 #include "carnelio/shell/CarnelioContext.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CNewDAOPatientSet.h"
 #include "platform/base/Profile.h"
 #include "platform/db/Database.h"
 
@@ -20,7 +20,7 @@ struct Appointment {
     NeedsPassword,   // the patient of another physician who has a password: he must enter it first
   };
   Outcome outcome = Outcome::None;
-  lumetra::PatientRecord patient;
+  suite::PatientRecord patient;
   std::string physicianId;    // the patient's physician, as decimal text
   std::string physicianName;  // "TITLE FNAME LNAME", empty when the physician has no row
 };

@@ -5,7 +5,7 @@
 #include "carnelio/shell/CMoreInfoRS.h"
 #include "carnelio/shell/CRepInfoRS.h"
 #include "carnelio/shell/RecordDeletion.h"
-#include "lumetra/patients/PatientDetailsRules.h"
+#include "suite/patients/PatientDetailsRules.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 
@@ -31,7 +31,7 @@ std::filesystem::path CopyBeside(const std::filesystem::path& from, const std::f
 }  // namespace
 
 std::vector<std::string> PatientFileNames(platform::db::Database& db, long regNo) {
-  const std::string stem = lumetra::CaseFileRegno(std::to_string(regNo));
+  const std::string stem = suite::CaseFileRegno(std::to_string(regNo));
   std::vector<std::string> names{stem + ".cas", stem + ".rsy"};
   if (std::optional<MoreInfoRecord> info = CMoreInfoRS(db).SelectByRegNo(regNo))
     for (const std::string& media : MediaNames(info->sound, info->video, info->image))

@@ -3,7 +3,7 @@
 #include <variant>
 #include <vector>
 
-#include "lumetra/patients/RecordColumns.h"
+#include "suite/patients/RecordColumns.h"
 
 namespace carnelio {
 namespace {
@@ -42,7 +42,7 @@ struct Binder {
 
 std::optional<ReportSettings> CGenInfoRS::SelectByPhysician(long iddr) const {
   Statement st =
-      m_db.Prepare("SELECT " + lumetra::ColumnList("REPGENINFO") + " FROM \"REPGENINFO\" WHERE \"IDDR\" = ?1");
+      m_db.Prepare("SELECT " + suite::ColumnList("REPGENINFO") + " FROM \"REPGENINFO\" WHERE \"IDDR\" = ?1");
   st.BindInt(1, iddr);
   if (!st.Step()) return std::nullopt;
   ReportSettings settings;
@@ -53,8 +53,8 @@ std::optional<ReportSettings> CGenInfoRS::SelectByPhysician(long iddr) const {
 
 void CGenInfoRS::Save(const ReportSettings& settings) {
   ReportSettings copy = settings;
-  Statement st = m_db.Prepare("INSERT OR REPLACE INTO \"REPGENINFO\" (" + lumetra::ColumnList("REPGENINFO") +
-                              ") VALUES (" + lumetra::Placeholders("REPGENINFO") + ")");
+  Statement st = m_db.Prepare("INSERT OR REPLACE INTO \"REPGENINFO\" (" + suite::ColumnList("REPGENINFO") +
+                              ") VALUES (" + suite::Placeholders("REPGENINFO") + ")");
   int index = 1;
   for (Member member : Members(copy)) std::visit(Binder{st, index++}, member);
   st.Run();

@@ -1,13 +1,13 @@
 #include "carnelio/shell/CMoreInfoRS.h"
 
-#include "lumetra/patients/RecordColumns.h"
+#include "suite/patients/RecordColumns.h"
 
 namespace carnelio {
 
 using platform::db::Statement;
 
 std::optional<MoreInfoRecord> CMoreInfoRS::SelectByRegNo(long regNo) const {
-  Statement st = m_db.Prepare("SELECT " + lumetra::ColumnList("MOREINFO") + " FROM \"MOREINFO\" WHERE \"REG_NO\" = ?1");
+  Statement st = m_db.Prepare("SELECT " + suite::ColumnList("MOREINFO") + " FROM \"MOREINFO\" WHERE \"REG_NO\" = ?1");
   st.BindInt(1, regNo);
   if (!st.Step()) return std::nullopt;
   return MoreInfoRecord{long(st.ColumnInt(0)), st.ColumnText(1), st.ColumnText(2),     st.ColumnText(3),
@@ -16,8 +16,8 @@ std::optional<MoreInfoRecord> CMoreInfoRS::SelectByRegNo(long regNo) const {
 }
 
 void CMoreInfoRS::Save(const MoreInfoRecord& r) {
-  Statement st = m_db.Prepare("INSERT OR REPLACE INTO \"MOREINFO\" (" + lumetra::ColumnList("MOREINFO") + ") VALUES (" +
-                              lumetra::Placeholders("MOREINFO") + ")");
+  Statement st = m_db.Prepare("INSERT OR REPLACE INTO \"MOREINFO\" (" + suite::ColumnList("MOREINFO") + ") VALUES (" +
+                              suite::Placeholders("MOREINFO") + ")");
   st.BindInt(1, r.regNo).BindText(2, r.occupation).BindText(3, r.religion).BindText(4, r.diet);
   st.BindDateTime(5, r.opdDate).BindText(6, r.opdNo).BindDateTime(7, r.ipdDate).BindText(8, r.ipdNo);
   st.BindText(9, r.comments).BindText(10, r.sound).BindText(11, r.video).BindText(12, r.image);

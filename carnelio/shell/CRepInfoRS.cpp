@@ -1,6 +1,6 @@
 #include "carnelio/shell/CRepInfoRS.h"
 
-#include "lumetra/patients/RecordColumns.h"
+#include "suite/patients/RecordColumns.h"
 #include "platform/db/Transaction.h"
 
 namespace carnelio {
@@ -15,7 +15,7 @@ ReportRecord ReportOf(const Statement& st) {
 }  // namespace
 
 std::vector<ReportRecord> CRepInfoRS::Select(long regNo) const {
-  Statement st = m_db.Prepare("SELECT " + lumetra::ColumnList("REPORTS") +
+  Statement st = m_db.Prepare("SELECT " + suite::ColumnList("REPORTS") +
                               " FROM \"REPORTS\" WHERE \"REG_NO\" = ?1 ORDER BY \"RPT_ID\" DESC");
   st.BindInt(1, regNo);
   std::vector<ReportRecord> rows;
@@ -24,7 +24,7 @@ std::vector<ReportRecord> CRepInfoRS::Select(long regNo) const {
 }
 
 std::optional<ReportRecord> CRepInfoRS::SelectById(long rptId) const {
-  Statement st = m_db.Prepare("SELECT " + lumetra::ColumnList("REPORTS") + " FROM \"REPORTS\" WHERE \"RPT_ID\" = ?1");
+  Statement st = m_db.Prepare("SELECT " + suite::ColumnList("REPORTS") + " FROM \"REPORTS\" WHERE \"RPT_ID\" = ?1");
   st.BindInt(1, rptId);
   if (!st.Step()) return std::nullopt;
   return ReportOf(st);
@@ -35,8 +35,8 @@ long CRepInfoRS::AddNewWithNextId(ReportRecord r, const std::function<void(long 
   Statement next = m_db.Prepare("SELECT coalesce(max(\"RPT_ID\"), 0) + 1 FROM \"REPORTS\"");
   next.Step();
   r.rptId = long(next.ColumnInt(0));
-  Statement st = m_db.Prepare("INSERT INTO \"REPORTS\" (" + lumetra::ColumnList("REPORTS") + ") VALUES (" +
-                              lumetra::Placeholders("REPORTS") + ")");
+  Statement st = m_db.Prepare("INSERT INTO \"REPORTS\" (" + suite::ColumnList("REPORTS") + ") VALUES (" +
+                              suite::Placeholders("REPORTS") + ")");
   st.BindInt(1, r.regNo).BindInt(2, r.rptId).BindDateTime(3, r.rptDate).BindText(4, r.rptType).BindText(5, r.desc);
   st.Run();
   if (withinTransaction) withinTransaction(r.rptId);

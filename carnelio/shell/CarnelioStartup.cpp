@@ -1,7 +1,7 @@
 #include "carnelio/shell/CarnelioStartup.h"
 
-#include "lumetra/patients/PhysicianLogin.h"
-#include "lumetra/patients/PhysicianPassword.h"
+#include "suite/patients/PhysicianLogin.h"
+#include "suite/patients/PhysicianPassword.h"
 
 namespace carnelio {
 
@@ -11,15 +11,15 @@ StartupSettings ReadStartupSettings(const platform::ProfileFile& ini) {
 }
 
 StartupStep DecideStartup(const StartupSettings& settings, bool hasPassword) {
-  if (settings.name == lumetra::kNoPhysicianMarker) return StartupStep::FirstRun;
+  if (settings.name == suite::kNoPhysicianMarker) return StartupStep::FirstRun;
   if (settings.iddr == "0") return StartupStep::EndSilently;
   if (settings.promptPwd == "1" || hasPassword) return StartupStep::AskPassword;
   return StartupStep::UsePhysician;
 }
 
 bool DefaultPhysicianHasPassword(platform::db::Database& db, const std::string& iddr) {
-  std::optional<long> id = lumetra::ParsePhysicianId(iddr);
-  return id && lumetra::PhysicianHasPassword(db, *id);
+  std::optional<long> id = suite::ParsePhysicianId(iddr);
+  return id && suite::PhysicianHasPassword(db, *id);
 }
 
 std::string ReadDataRoot(const platform::ProfileFile& ini) {

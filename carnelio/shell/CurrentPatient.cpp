@@ -1,17 +1,17 @@
 #include "carnelio/shell/CurrentPatient.h"
 
-#include "lumetra/patients/PatientDetailsRules.h"
+#include "suite/patients/PatientDetailsRules.h"
 
 namespace carnelio {
 
-void TakeCurrentPatient(CarnelioContext& context, const lumetra::PatientRecord& row) {
+void TakeCurrentPatient(CarnelioContext& context, const suite::PatientRecord& row) {
   context.m_strPatRegNo = std::to_string(row.regNo);
   context.m_strPatTitle = row.title;
   context.m_strPatFirstName = row.fname;
   context.m_strPatMiddleName = row.mname;
   context.m_strPatLastName = row.lname;
   context.m_strPatSex = row.sex;
-  context.m_strPatAge = lumetra::AgeDisplay(row.age);
+  context.m_strPatAge = suite::AgeDisplay(row.age);
   context.m_dtPatFirstVisit = row.fstVsDate;
   context.m_bPatientOpen = 1;
   context.m_bPatientUnsaved = 0;

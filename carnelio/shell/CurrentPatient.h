@@ -1,12 +1,12 @@
 #pragma once
 // Making a row of the patient table Carnelio's current patient.
 #include "carnelio/shell/CarnelioContext.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CNewDAOPatientSet.h"
 
 namespace carnelio {
 
 // The context's current patient becomes the row's patient (registration number, names, title, sex, first visit,
 // age as "yy/mm"), opened and saved.
-void TakeCurrentPatient(CarnelioContext& context, const lumetra::PatientRecord& row);
+void TakeCurrentPatient(CarnelioContext& context, const suite::PatientRecord& row);
 
 }  // namespace carnelio

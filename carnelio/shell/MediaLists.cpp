@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lumetra/materiamedica/TopicHtmlPage.h"
+#include "suite/materiamedica/TopicHtmlPage.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Html.h"
 
@@ -57,7 +57,7 @@ std::optional<std::filesystem::path> MediaFile(const std::filesystem::path& data
 
 std::string BuildImagePage(const std::filesystem::path& image) {
   std::string url = "file://";
-  for (const std::filesystem::path& part : image.relative_path()) url += "/" + lumetra::PercentEncode(part.string());
+  for (const std::filesystem::path& part : image.relative_path()) url += "/" + suite::PercentEncode(part.string());
   return "<HTML><HEAD><TITLE></TITLE><BODY BGCOLOR=BLACK><TABLE WIDTH=100% BGCOLOR=BLACK CELLPADDING=0>"
          "<TR><TD VALIGN=\"CENTER\" ALIGN=\"CENTER\" BGCOLOR=BLACK ><IMG SRC=\"" +
          platform::EscapeHtml(url) + "\"></TD></TR></TABLE></BODY></HTML>";

@@ -6,6 +6,7 @@
 #include "platform/base/Prompt.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 using platform::Prompt;
@@ -280,7 +281,7 @@ bool NavigationController::CommandEnabled(int id) {
 
 void NavigationController::OpenPatient(const std::string& regNo) {
   if (m_host.SelectedItem() == nav::kPatientDetails && !AskToSavePatient()) return;
-  std::optional<lumetra::PatientRecord> row = m_host.FindPatient(regNo);
+  std::optional<suite::PatientRecord> row = m_host.FindPatient(regNo);
   if (!row) return;
   TakeCurrentPatient(m_context, *row);
   m_host.SetExpanded(nav::kCaseRecord, false);

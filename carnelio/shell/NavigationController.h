@@ -7,9 +7,10 @@
 #include <string>
 
 #include "carnelio/shell/CarnelioContext.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CNewDAOPatientSet.h"
 
 namespace carnelio {
+using namespace suite;
 
 // What the tree asks of a form of the right pane that can hold unsaved changes.
 class CNavigationForm {
@@ -57,7 +58,7 @@ class NavigationHost {
   virtual NavDialogResult RunDialog(int item) = 0;
   virtual bool PatientHasFollowUp() = 0;
   // The active physician's patient of this registration number.
-  virtual std::optional<lumetra::PatientRecord> FindPatient(const std::string& regNo) = 0;
+  virtual std::optional<suite::PatientRecord> FindPatient(const std::string& regNo) = 0;
   // Hands the current patient over to the main program for quick repertorisation.
   virtual void QuickRep() = 0;
   virtual void Wait(int milliseconds) = 0;

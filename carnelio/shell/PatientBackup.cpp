@@ -210,14 +210,14 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
   return int(selection.patients.size());
 }
 
-std::vector<lumetra::PatientRecord> ListBackupPatients(const std::filesystem::path& folder, long iddr) {
+std::vector<suite::PatientRecord> ListBackupPatients(const std::filesystem::path& folder, long iddr) {
   const std::filesystem::path file = BackupDatabasePath(folder);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) throw BackupError(NoBackupDatabaseMessage(folder.string()));
   try {
     Database backup(file, platform::db::OpenMode::ExistingOnly);
-    return lumetra::CNewDAOPatientSet(backup).Select(lumetra::PatientFilter::ByPhysician(iddr),
-                                                     {lumetra::PatientSortColumn::RegNo, false});
+    return suite::CNewDAOPatientSet(backup).Select(suite::PatientFilter::ByPhysician(iddr),
+                                                     {suite::PatientSortColumn::RegNo, false});
   } catch (const platform::db::DbError& e) {
     throw BackupError(DbMessage(e));
   }

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CNewDAOPatientSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateTime.h"
 
@@ -85,7 +85,7 @@ int TakeBackup(platform::db::Database& live, const std::filesystem::path& dataRo
 
 // The active physician's patients in a folder's backup, by registration number. Throws BackupError when there is
 // no backup database there (NoBackupDatabaseMessage) or it cannot be read.
-std::vector<lumetra::PatientRecord> ListBackupPatients(const std::filesystem::path& folder, long iddr);
+std::vector<suite::PatientRecord> ListBackupPatients(const std::filesystem::path& folder, long iddr);
 
 // Asked before rows already in the database are replaced: the question's text; true goes on.
 using ConfirmReplace = std::function<bool(const std::string& question)>;

@@ -7,8 +7,8 @@
 #include "carnelio/shell/CRepInfoRS.h"
 #include "carnelio/shell/MediaLists.h"
 #include "carnelio/shell/PendingDeletion.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
-#include "lumetra/patients/PatientDetailsRules.h"
+#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/PatientDetailsRules.h"
 #include "platform/base/DataPath.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -119,7 +119,7 @@ std::filesystem::path ReportFile(const std::filesystem::path& dataRoot, long rpt
 }
 
 std::filesystem::path CaseFile(const std::filesystem::path& dataRoot, long regNo, const char* extension) {
-  return platform::ResolveDataPath(dataRoot, "Patdata\\" + lumetra::CaseFileRegno(std::to_string(regNo)) + extension);
+  return platform::ResolveDataPath(dataRoot, "Patdata\\" + suite::CaseFileRegno(std::to_string(regNo)) + extension);
 }
 
 constexpr const char* kReportFileFailure = "Unable to delete one of the report files. Delete Failed.";

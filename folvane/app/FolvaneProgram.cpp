@@ -8,9 +8,9 @@
 #include "folvane/shell/ui/FolvaneCommands.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/MainFrame.h"
-#include "lumetra/materiamedica/MmSearchRequest.h"
-#include "lumetra/materiamedica/ui/SaveRepSheet.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
+#include "suite/materiamedica/MmSearchRequest.h"
+#include "suite/materiamedica/ui/SaveRepSheet.h"
+#include "suite/repertory/ui/SharedTargets.h"
 #include "platform/gui/CommandTargets.h"
 #include "platform/gui/ModalRunner.h"
 
@@ -27,10 +27,10 @@ FolvaneProgram::FolvaneProgram()
     CDrugMarkOptionsDlg dialog(SettingsFolderPath(m_app->m_szDataRoot));
     platform::RunModal(dialog);
   });
-  m_saveAsRepertory->Register(m_app->Workspace().Targets(), lumetra::kSaveMmSearchAsRepTarget,
-                              [this](int, const lumetra::MmSearchResults& results) {
+  m_saveAsRepertory->Register(m_app->Workspace().Targets(), suite::kSaveMmSearchAsRepTarget,
+                              [this](int, const suite::MmSearchResults& results) {
                                 if (FolvaneMatMedHost* host = m_app->MatMedHost())
-                                  lumetra::RunSaveAsRepertory(*host, results, m_app->MainFrame());
+                                  suite::RunSaveAsRepertory(*host, results, m_app->MainFrame());
                               });
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lumetra/wordsearch/WordEntry.h"
+#include "suite/wordsearch/WordEntry.h"
 
 namespace folvane {
 
@@ -16,7 +16,7 @@ inline constexpr const char* kCrossRefSet = "symwords";
 inline constexpr const char* kThemeNotFound = "Theme Symptom not found";
 
 // Where a word's entry lies in the set's ".xrf" (begin, end) and its head line.
-using CrossRefHit = lumetra::CWordEntry;
+using CrossRefHit = suite::CWordEntry;
 
 struct CrossRefEntry {
   CrossRefHit hit;
@@ -25,7 +25,7 @@ struct CrossRefEntry {
 };
 
 // The entry of the first word of `text`; nothing when the text has no word to look up or the set has no
-// headword beginning with it. Throws lumetra::LookupError ("Error opening File" with the file's path as
+// headword beginning with it. Throws suite::LookupError ("Error opening File" with the file's path as
 // caption, "Error reading sym file" for an empty word file).
 std::optional<CrossRefEntry> ReadCrossRefEntry(const std::filesystem::path& dataRoot, std::string_view text);
 

@@ -23,20 +23,20 @@ std::string ReadQueryLine(std::string_view text) {
   return line;
 }
 
-lumetra::MmPrepareResult PrepareJournalSearch(const JournalQuery& query, const lumetra::WordList& index,
-                                              const lumetra::MmWordSources& sources) {
-  const lumetra::MmPrepareOptions options{kJournalWords, true};
-  lumetra::MmPrepareResult result =
-      lumetra::PrepareMmSearch(ReadQueryLine(query.line), query.classes, index, sources, query.picks, options);
+suite::MmPrepareResult PrepareJournalSearch(const JournalQuery& query, const suite::WordList& index,
+                                              const suite::MmWordSources& sources) {
+  const suite::MmPrepareOptions options{kJournalWords, true};
+  suite::MmPrepareResult result =
+      suite::PrepareMmSearch(ReadQueryLine(query.line), query.classes, index, sources, query.picks, options);
   if (result.query && !query.typedLine.empty()) result.query->queryLine = ReadQueryLine(query.typedLine);
   return result;
 }
 
-lumetra::MmSearchRequest MakeJournalRequest(const lumetra::MmPreparedQuery& query,
-                                            const lumetra::MmBookListResult& books, bool quick, std::string grade) {
-  lumetra::MmBookListResult files = books;
+suite::MmSearchRequest MakeJournalRequest(const suite::MmPreparedQuery& query,
+                                            const suite::MmBookListResult& books, bool quick, std::string grade) {
+  suite::MmBookListResult files = books;
   for (std::string& name : files.names) name.resize(std::min(name.size(), kMaxBookFileChars));
-  lumetra::MmSearchRequest request = lumetra::MakeMmSearchRequest(query, files, quick, {});
+  suite::MmSearchRequest request = suite::MakeMmSearchRequest(query, files, quick, {});
   request.grade = std::move(grade);
   return request;
 }

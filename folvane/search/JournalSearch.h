@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "lumetra/materiamedica/MmBookChoice.h"
-#include "lumetra/materiamedica/MmQueryBuilder.h"
-#include "lumetra/materiamedica/MmSearchRequest.h"
+#include "suite/materiamedica/MmBookChoice.h"
+#include "suite/materiamedica/MmQueryBuilder.h"
+#include "suite/materiamedica/MmSearchRequest.h"
 
 namespace folvane {
 
-inline constexpr int kJournalWords = lumetra::kMmButtonWords;
+inline constexpr int kJournalWords = suite::kMmButtonWords;
 inline constexpr std::size_t kMaxQueryChars = 499;
 inline constexpr std::size_t kMaxBookFileChars = 20;  // of a book's name in its posting file's name
 
@@ -38,13 +38,13 @@ std::string GradeWord(int index);
 
 // What the dialog holds when Search is pressed.
 struct JournalQuery {
-  JournalQuery(std::string line_, std::string typedLine_ = {}, lumetra::MmWordClasses classes_ = {},
+  JournalQuery(std::string line_, std::string typedLine_ = {}, suite::MmWordClasses classes_ = {},
                std::vector<std::vector<std::string>> picks_ = {})
       : line(std::move(line_)), typedLine(std::move(typedLine_)), classes(classes_), picks(std::move(picks_)) {}
 
   std::string line;       // what the search parses: the query edit, or the More Options text
   std::string typedLine;  // the line the user wrote when it differs from `line` (More Options); else empty
-  lumetra::MmWordClasses classes;
+  suite::MmWordClasses classes;
   std::vector<std::vector<std::string>> picks;  // per word marked "*", in order: the words it stands for
 };
 
@@ -54,13 +54,13 @@ std::string ReadQueryLine(std::string_view text);
 
 // The Search button: the line widened by word forms (Normal), by the related words of the checked classes
 // (`sources`), or taken as it is with the picks of its "*" words (Exact, a partial word, More Options).
-lumetra::MmPrepareResult PrepareJournalSearch(const JournalQuery& query, const lumetra::WordList& index,
-                                              const lumetra::MmWordSources& sources);
+suite::MmPrepareResult PrepareJournalSearch(const JournalQuery& query, const suite::WordList& index,
+                                              const suite::MmWordSources& sources);
 
 // The results view's request: the prepared query over `books` (a name's first 20 characters name its
 // posting file), Quick or Adv, with the grade word.
-lumetra::MmSearchRequest MakeJournalRequest(const lumetra::MmPreparedQuery& query,
-                                            const lumetra::MmBookListResult& books, bool quick, std::string grade);
+suite::MmSearchRequest MakeJournalRequest(const suite::MmPreparedQuery& query,
+                                            const suite::MmBookListResult& books, bool quick, std::string grade);
 
 // Whether typed text can begin an index word: its first character is a letter a..z of either case.
 bool BeginsWithIndexLetter(std::string_view typed);

@@ -27,7 +27,7 @@ void FillTopicBooks(BookIndex& index) {
   std::map<std::string, int, std::less<>> numbers;
   for (std::size_t i = 0; i < index.tables.books.size(); ++i)
     numbers.emplace(platform::AsciiLowerCopy(index.tables.books[i].name), int(i));
-  index.topicBook.assign(lumetra::kMatMedTopicLimit, 0);
+  index.topicBook.assign(suite::kMatMedTopicLimit, 0);
   for (const auto& [number, topic] : index.tables.topics)
     if (auto it = numbers.find(platform::AsciiLowerCopy(topic.book)); it != numbers.end())
       index.topicBook[std::size_t(number)] = it->second;
@@ -47,13 +47,13 @@ void LoadBookIndex(const std::filesystem::path& folder, BookIndex& index, std::v
   std::optional<std::string> fnamemap = ReadText(FileOf(folder, "fnamemap.txt"));
   if (!fnamemap) return messages.push_back(kFnamemapOpenError);
   std::size_t extraBooks = 0;
-  index.tables.books = lumetra::ParseMatMedBookList(*fnamemap, &extraBooks);
+  index.tables.books = suite::ParseMatMedBookList(*fnamemap, &extraBooks);
   if (extraBooks > 0) return messages.push_back(kTooManyBooks);
 
   std::optional<std::string> filedesc = ReadText(FileOf(folder, "filedesc.txt"));
   if (!filedesc) return messages.push_back(kFiledescOpenError);
   std::size_t outOfRange = 0;
-  index.tables.topics = lumetra::ParseMatMedTopicList(*filedesc, &outOfRange);
+  index.tables.topics = suite::ParseMatMedTopicList(*filedesc, &outOfRange);
   if (outOfRange > 0) messages.push_back(kTopicOutOfRange);
   FillTopicBooks(index);
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/materiamedica/BookTables.h"
+#include "suite/materiamedica/BookTables.h"
 
 namespace folvane {
 
@@ -21,7 +21,7 @@ inline constexpr const char* kTopicOutOfRange = "Topic number out of range in fi
 inline constexpr std::size_t kLetterCount = 26;
 
 struct BookIndex {
-  lumetra::MatMedTables tables;                           // books (m_books) and topics (m_topics)
+  suite::MatMedTables tables;                           // books (m_books) and topics (m_topics)
   std::vector<int> topicBook;                             // topic number -> book number (m_pTopicBook), 20000
   std::array<std::uint32_t, kLetterCount> letterIndex{};  // comb.cdx (m_letterIndex)
   int BookCount() const { return int(tables.books.size()); }

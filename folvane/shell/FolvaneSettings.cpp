@@ -1,6 +1,6 @@
 #include "folvane/shell/FolvaneSettings.h"
 
-#include "lumetra/shell/AppSettings.h"
+#include "suite/dataroot/AppSettings.h"
 
 namespace folvane {
 namespace {
@@ -17,7 +17,7 @@ std::string Folder(const platform::ProfileFile& ini, std::string_view key) {
 }
 
 int RecordSize(const platform::ProfileFile& ini, std::string_view key) {
-  return lumetra::LeadingNumber(Get(ini, "IndexSize", key));
+  return suite::LeadingNumber(Get(ini, "IndexSize", key));
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ FolvaneSettingsResult ReadFolvaneSettings(const platform::ProfileFile& ini, cons
 }
 
 bool SkipsStartupWindow(const platform::ProfileFile& ini) {
-  return lumetra::LeadingNumber(ini.GetString("InitStart", "Startinit", "", 50)) != 0;
+  return suite::LeadingNumber(ini.GetString("InitStart", "Startinit", "", 50)) != 0;
 }
 
 }  // namespace folvane

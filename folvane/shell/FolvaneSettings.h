@@ -7,7 +7,7 @@
 #include <string>
 
 #include "folvane/shell/BookKinds.h"
-#include "lumetra/shell/MatMedOpening.h"
+#include "suite/dataroot/MatMedOpening.h"
 #include "platform/base/Profile.h"
 
 namespace folvane {
@@ -44,6 +44,6 @@ inline std::filesystem::path SettingsFolderPath(std::string folder) {
 
 // Folvane's topic views: [Display] Type "HTML" in any letter case opens the HTML view, anything else (empty and
 // unknown too) the text view.
-inline constexpr lumetra::TopicViewKinds kFolvaneTopicViews{kTextViewKind, kHtmlViewKind, true};
+inline constexpr suite::TopicViewKinds kFolvaneTopicViews{kTextViewKind, kHtmlViewKind, true};
 
 }  // namespace folvane

@@ -1,7 +1,7 @@
 #include "folvane/shell/FolvaneTables.h"
 
-#include "lumetra/materiamedica/BookFiles.h"
-#include "lumetra/shell/ReportedError.h"
+#include "suite/materiamedica/BookFiles.h"
+#include "suite/dataroot/ReportedError.h"
 #include "platform/base/Text.h"
 
 namespace folvane {
@@ -15,9 +15,9 @@ platform::PromptRequest Message(std::string text) {
 
 }  // namespace
 
-const lumetra::MatMedBookInfo* FindCatalogueEntry(const std::vector<lumetra::MatMedBookInfo>& catalogue,
+const suite::MatMedBookInfo* FindCatalogueEntry(const std::vector<suite::MatMedBookInfo>& catalogue,
                                                   std::string_view kind, std::string_view text, CatalogueField by) {
-  for (const lumetra::MatMedBookInfo& entry : catalogue) {
+  for (const suite::MatMedBookInfo& entry : catalogue) {
     const std::string& field = by == CatalogueField::fileName ? entry.code : entry.title;
     if ((kind.empty() || platform::EqualsNoCase(entry.kind, kind)) && platform::EqualsNoCase(field, text))
       return &entry;
@@ -25,48 +25,48 @@ const lumetra::MatMedBookInfo* FindCatalogueEntry(const std::vector<lumetra::Mat
   return nullptr;
 }
 
-lumetra::TableMessages FolvaneTables::LoadDrugRelationIndex(const std::filesystem::path& dataRoot) {
-  lumetra::TableMessages messages;
+suite::TableMessages FolvaneTables::LoadDrugRelationIndex(const std::filesystem::path& dataRoot) {
+  suite::TableMessages messages;
   m_pRemedyData = std::make_unique<CRemedyTable>(dataRoot);
-  for (const lumetra::EngineMessage& m : m_pRemedyData->LoadMessages()) messages.push_back({m.text, m.caption});
+  for (const suite::EngineMessage& m : m_pRemedyData->LoadMessages()) messages.push_back({m.text, m.caption});
   try {
-    m_drugRelations = lumetra::DrugRelations::Load(dataRoot);
-  } catch (const lumetra::ReportedError& e) {
+    m_drugRelations = suite::DrugRelations::Load(dataRoot);
+  } catch (const suite::ReportedError& e) {
     messages.push_back(e.Box());
   }
   return messages;
 }
 
-lumetra::TableMessages FolvaneTables::LoadBookFullNames(const std::filesystem::path& dataRoot) {
+suite::TableMessages FolvaneTables::LoadBookFullNames(const std::filesystem::path& dataRoot) {
   m_bookFullNames.clear();
-  lumetra::TableMessages messages;
+  suite::TableMessages messages;
   try {
-    m_bookFullNames = lumetra::ReadBookCatalogue(dataRoot);
-  } catch (const lumetra::BookFileError&) {
-    messages.push_back(Message(lumetra::kCatalogueOpenError));
+    m_bookFullNames = suite::ReadBookCatalogue(dataRoot);
+  } catch (const suite::BookFileError&) {
+    messages.push_back(Message(suite::kCatalogueOpenError));
   }
   return messages;
 }
 
-lumetra::TableMessages FolvaneTables::LoadCrossRefWords(const std::filesystem::path& dataRoot) {
+suite::TableMessages FolvaneTables::LoadCrossRefWords(const std::filesystem::path& dataRoot) {
   m_crossRefWords.clear();
-  if (lumetra::LoadAmericanWords(dataRoot, m_crossRefWords).empty()) return {};
+  if (suite::LoadAmericanWords(dataRoot, m_crossRefWords).empty()) return {};
   return {Message(kCrossRefWordsError)};
 }
 
 void FolvaneTables::LoadKeynotes(const std::filesystem::path& dataRoot) {
   m_dataRoot = dataRoot;
-  m_keynotes = lumetra::KeynoteIndex::Load(dataRoot);
+  m_keynotes = suite::KeynoteIndex::Load(dataRoot);
 }
 
-bool FolvaneTables::LoadKeynoteIndex(std::string& remedy, lumetra::TableMessages& messages) {
-  remedy = lumetra::NormalRemedyName(remedy);
-  if (!m_keynotes) m_keynotes = lumetra::KeynoteIndex::Load(m_dataRoot);
+bool FolvaneTables::LoadKeynoteIndex(std::string& remedy, suite::TableMessages& messages) {
+  remedy = suite::NormalRemedyName(remedy);
+  if (!m_keynotes) m_keynotes = suite::KeynoteIndex::Load(m_dataRoot);
   if (!m_keynotes) {
     messages.push_back(Message(kKeynoteIndexError));
     return false;
   }
-  std::optional<lumetra::KeynoteSpan> span = m_keynotes->Find(remedy);
+  std::optional<suite::KeynoteSpan> span = m_keynotes->Find(remedy);
   if (!span) return false;
   m_nKeynoteStart = long(span->offset);
   m_nKeynoteEnd = long(span->length);

@@ -1,6 +1,6 @@
 #include "folvane/shell/RemedyTable.h"
 
-#include "lumetra/shell/AppTables.h"
+#include "suite/dataroot/AppTables.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Text.h"
 
@@ -13,15 +13,15 @@ CRemedyTable::CRemedyTable(const std::filesystem::path& dataRoot) : drugs_(dataR
 
 void CRemedyTable::LoadFullProperties(const std::filesystem::path& dataRoot) {
   const std::filesystem::path matMed = platform::ResolveDataPath(dataRoot, "matmed");
-  std::vector<lumetra::FullPropEntry> entries;
-  if (!lumetra::LoadFullProp(matMed, entries).empty()) {
+  std::vector<suite::FullPropEntry> entries;
+  if (!suite::LoadFullProp(matMed, entries).empty()) {
     messages_.push_back({"Error reading File", platform::ResolveDataPath(matMed, "FullProp.txt").string()});
     return;
   }
   for (std::size_t i = 0; i < entries.size(); ++i) {
     RemedyPropertyRecord record{int(i), std::move(entries[i].fields)};
-    if (record.fields[kAbbreviation].size() > lumetra::kDrugRecordSize)
-      record.fields[kAbbreviation].resize(lumetra::kDrugRecordSize);
+    if (record.fields[kAbbreviation].size() > suite::kDrugRecordSize)
+      record.fields[kAbbreviation].resize(suite::kDrugRecordSize);
     records_.emplace(record.number, std::move(record));
   }
   CheckOrder(platform::ResolveDataPath(matMed, "FullProp.txt"));
@@ -33,7 +33,7 @@ void CRemedyTable::CheckOrder(const std::filesystem::path& path) {
   if (drugs_.DrugCount() == 0) return;  // drug.dat was not read; its own message says so
   bool same = drugs_.DrugCount() == RecordCount();
   for (int n = 0; same && n < RecordCount(); ++n)
-    same = platform::EqualsNoCase(lumetra::TrimAbbreviation(records_.at(n)[kAbbreviation]), drugs_.DrugAbbreviation(n));
+    same = platform::EqualsNoCase(suite::TrimAbbreviation(records_.at(n)[kAbbreviation]), drugs_.DrugAbbreviation(n));
   if (!same) messages_.push_back({kRemedyOrderMismatch, path.string()});
 }
 

@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "lumetra/materiamedica/KeynotePages.h"
-#include "lumetra/repertory/EngineMessage.h"
-#include "lumetra/repertory/RemedyTable.h"
+#include "suite/materiamedica/KeynotePages.h"
+#include "suite/repertory/EngineMessage.h"
+#include "suite/repertory/RemedyTable.h"
 
 namespace folvane {
 
@@ -27,7 +27,7 @@ enum RemedyField : std::size_t {
 
 struct RemedyPropertyRecord {
   int number = 0;  // the line of FullProp.txt: the remedy number
-  lumetra::DrugPropertyFields fields;
+  suite::DrugPropertyFields fields;
   const std::string& operator[](RemedyField f) const { return fields[f]; }
 };
 
@@ -45,18 +45,18 @@ class CRemedyTable {
   int RecordCount() const { return int(records_.size()); }
   const std::map<int, RemedyPropertyRecord>& Records() const { return records_; }
   // The abbreviation table the main program's views read.
-  const lumetra::CRemedyTable& Drugs() const { return drugs_; }
+  const suite::CRemedyTable& Drugs() const { return drugs_; }
 
   // What went wrong while loading, in order; a file's path is the caption.
-  const lumetra::EngineMessages& LoadMessages() const { return messages_; }
+  const suite::EngineMessages& LoadMessages() const { return messages_; }
 
  private:
   void LoadFullProperties(const std::filesystem::path& dataRoot);
   void CheckOrder(const std::filesystem::path& path);
 
-  lumetra::CRemedyTable drugs_;
+  suite::CRemedyTable drugs_;
   std::map<int, RemedyPropertyRecord> records_;  // by remedy number
-  lumetra::EngineMessages messages_;
+  suite::EngineMessages messages_;
 };
 
 }  // namespace folvane

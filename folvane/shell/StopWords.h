@@ -3,13 +3,13 @@
 #include <array>
 #include <string_view>
 
-#include "lumetra/shell/AppLookups.h"
+#include "suite/dataroot/AppLookups.h"
 
 namespace folvane {
 
 inline constexpr std::array<std::string_view, 14> kStopWords{"a",  "an",  "the", "is", "are", "on",  "and",
                                                              "in", "his", "her", "of", "he",  "she", "for"};
 
-inline bool IsStopWord(std::string_view word) { return lumetra::IsStopWord(word, kStopWords); }
+inline bool IsStopWord(std::string_view word) { return suite::IsStopWord(word, kStopWords); }
 
 }  // namespace folvane

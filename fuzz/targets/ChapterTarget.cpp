@@ -1,7 +1,7 @@
 // A repertory chapter: its four files together (".new", ".ndx", ".sym", ".sec"), read the ways the book view,
 // the rubric finder and the search engine read them.
 #include "fuzz/FuzzTarget.h"
-#include "lumetra/repertory/ChapterReader.h"
+#include "suite/repertory/ChapterReader.h"
 
 LUMETRA_FUZZ_TARGET(chapter) {
   const auto parts = fuzz::SplitParts(input, 4);
@@ -10,7 +10,7 @@ LUMETRA_FUZZ_TARGET(chapter) {
   for (std::size_t i = 0; i < 4; ++i) fuzz::WriteFile(base.string() + extensions[i], parts[i]);
 
   fuzz::Answered([&] {
-    const lumetra::ChapterReader reader(lumetra::ChapterPaths::FromBase(base));
+    const suite::ChapterReader reader(suite::ChapterPaths::FromBase(base));
     fuzz::Answered([&] { reader.ReadAllInOrder(); });
     fuzz::Answered([&] { reader.ReadMainRubrics(); });
     fuzz::Answered([&] { reader.FindMainRubric("MIND"); });
@@ -19,7 +19,7 @@ LUMETRA_FUZZ_TARGET(chapter) {
       const std::size_t count = std::min<std::size_t>(reader.IndexCount(), 64);
       for (std::size_t k = 1; k <= count; ++k) {
         fuzz::Answered([&] {
-          const auto record = reader.ReadRecord(k, lumetra::RecordCopy::Whole);
+          const auto record = reader.ReadRecord(k, suite::RecordCopy::Whole);
           reader.ReadAncestors(record);
           reader.ReadKey(k);
         });

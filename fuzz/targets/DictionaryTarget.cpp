@@ -2,11 +2,11 @@
 // themes, synonyms and related-word sets), the plain "wordmean.dat" of the word meanings over the same slots, and
 // a widening list of "repdata". Looked up the way the word tools look up a rubric's words.
 #include "fuzz/FuzzTarget.h"
-#include "lumetra/wordsearch/CrossRefFile.h"
-#include "lumetra/wordsearch/RelatedWords.h"
-#include "lumetra/wordsearch/WidenList.h"
-#include "lumetra/wordsearch/WordMeaningFile.h"
-#include "lumetra/wordsearch/WordToolLists.h"
+#include "suite/wordsearch/CrossRefFile.h"
+#include "suite/wordsearch/RelatedWords.h"
+#include "suite/wordsearch/WidenList.h"
+#include "suite/wordsearch/WordMeaningFile.h"
+#include "suite/wordsearch/WordToolLists.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void LookedUp(Read&& read) {
   fuzz::Answered([&] {
     try {
       read();
-    } catch (const lumetra::LookupError&) {
+    } catch (const suite::LookupError&) {
     }
   });
 }
@@ -26,32 +26,32 @@ void LookedUp(Read&& read) {
 LUMETRA_FUZZ_TARGET(dictionary) {
   const auto parts = fuzz::SplitParts(input, 5);
   const auto root = fuzz::FreshScratchFolder();
-  const auto folder = root / lumetra::DictionarySet::kFolder;
+  const auto folder = root / suite::DictionarySet::kFolder;
   for (const char* set : {"xrmind", "themes", "synonyms", "symwords", "wordmean"}) {
     fuzz::WriteFile(folder / (std::string(set) + ".src"), parts[0]);
     fuzz::WriteFile(folder / (std::string(set) + ".ndx"), parts[1]);
     fuzz::WriteFile(folder / (std::string(set) + ".xrf"), parts[2]);
   }
   fuzz::WriteFile(folder / "wordmean.dat", parts[3]);
-  fuzz::WriteFile(root / "repdata" / lumetra::WidenList::kSynonymFile, parts[4]);
+  fuzz::WriteFile(root / "repdata" / suite::WidenList::kSynonymFile, parts[4]);
   const std::string rubric = "MIND - ANXIETY, fear, night";
 
   LookedUp([&] {
-    lumetra::CCrossRefFile lookup(rubric);
+    suite::CCrossRefFile lookup(rubric);
     lookup.Lookup(root, "themes");
   });
-  LookedUp([&] { lumetra::RelatedWordsOf(root, "anxiety", lumetra::kAllRelatedWords); });
+  LookedUp([&] { suite::RelatedWordsOf(root, "anxiety", suite::kAllRelatedWords); });
   LookedUp([&] {
-    const auto meanings = lumetra::LookupWordMeanings(root, rubric);
-    const auto set = lumetra::OpenWordMeanings(root);
-    for (const auto& entry : meanings) lumetra::ReadMeaning(set, entry);
+    const auto meanings = suite::LookupWordMeanings(root, rubric);
+    const auto set = suite::OpenWordMeanings(root);
+    for (const auto& entry : meanings) suite::ReadMeaning(set, entry);
   });
   fuzz::Answered([&] {
-    const lumetra::DictionarySet set(root, "synonyms");
-    lumetra::ListHeadwords(set, 1);
-    for (std::size_t slot = 0; slot < set.SlotCount() && slot < 16; ++slot) lumetra::EntryListLines(set, slot);
+    const suite::DictionarySet set(root, "synonyms");
+    suite::ListHeadwords(set, 1);
+    for (std::size_t slot = 0; slot < set.SlotCount() && slot < 16; ++slot) suite::EntryListLines(set, slot);
   });
-  if (const auto widen = lumetra::WidenList::Load(root, lumetra::WidenList::kSynonymFile)) {
+  if (const auto widen = suite::WidenList::Load(root, suite::WidenList::kSynonymFile)) {
     widen->Widen("anxiety");
     widen->Find("pain");
   }

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "fuzz/FuzzTarget.h"
-#include "lumetra/materiamedica/MatSrCls.h"
-#include "lumetra/materiamedica/MmSearchTerms.h"
+#include "suite/materiamedica/MatSrCls.h"
+#include "suite/materiamedica/MmSearchTerms.h"
 #include "platform/base/DataPath.h"
 
 LUMETRA_FUZZ_TARGET(matmed_index) {
@@ -19,26 +19,26 @@ LUMETRA_FUZZ_TARGET(matmed_index) {
   std::istringstream(parts[0]) >> recordSize;
 
   fuzz::Answered([&] {
-    lumetra::MatSearchSetup setup;
+    suite::MatSearchSetup setup;
     setup.folder = folder;
     setup.recordSize = recordSize;
-    setup.tables.books = lumetra::ReadMatMedBookList(folder);
-    setup.tables.topics = lumetra::ReadMatMedTopicList(folder);
+    setup.tables.books = suite::ReadMatMedBookList(folder);
+    setup.tables.topics = suite::ReadMatMedTopicList(folder);
     for (const auto& book : setup.tables.books)
       if (platform::IsPlainFileName(book.name + ".idx")) fuzz::WriteFile(folder / (book.name + ".idx"), parts[5]);
 
-    lumetra::CMatSrCls engine(setup);
+    suite::CMatSrCls engine(setup);
     const auto& words = engine.Words();
     if (words.WordCount() == 0) return;
     const std::string last = words.WordAt(words.WordCount() - 1);
-    const lumetra::MmTerms terms{{{words.WordAt(0)}, {last}}, {"adj"}};
-    lumetra::RunMmSearch(engine, terms, lumetra::AllMmBooks(engine), 0);
+    const suite::MmTerms terms{{{words.WordAt(0)}, {last}}, {"adj"}};
+    suite::RunMmSearch(engine, terms, suite::AllMmBooks(engine), 0);
     std::vector<std::string> hitWords;
     std::string bookFile, title, section;
     for (int i = 0; i < engine.HitCount() && i < 16; ++i) {
       int unitByte = 0, topicCache = -1, wordIndex = 0;
       engine.ReadMatText(hitWords, bookFile, title, section, i, unitByte, topicCache, wordIndex);
-      lumetra::MatHitPlace place;
+      suite::MatHitPlace place;
       engine.LocateHit(i, place);
     }
     engine.PartialWords(words.WordAt(0).substr(0, 2));

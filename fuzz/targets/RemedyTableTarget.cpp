@@ -1,7 +1,7 @@
 // The remedy name table of "datfile": "drug.dat", "drugl.dat" and "fulldrug.txt", loaded as at start-up, then
 // looked up both ways.
 #include "fuzz/FuzzTarget.h"
-#include "lumetra/repertory/RemedyTable.h"
+#include "suite/repertory/RemedyTable.h"
 
 LUMETRA_FUZZ_TARGET(remedy_table) {
   const auto parts = fuzz::SplitParts(input, 3);
@@ -11,7 +11,7 @@ LUMETRA_FUZZ_TARGET(remedy_table) {
   fuzz::WriteFile(root / "datfile" / "fulldrug.txt", parts[2]);
 
   fuzz::Answered([&] {
-    const lumetra::CRemedyTable table(root);
+    const suite::CRemedyTable table(root);
     std::string abbreviation;
     for (int key = -1; key <= table.RecordCount() && key < 64; ++key) {
       table.GetRemedyNumber(key);

@@ -1,9 +1,9 @@
 // The suite's small text files: the settings file, "FullProp.txt", "SaveExtract.txt" with the user repertory list, the
 // combined symptoms' "Reference.txt", the quotes file "Tips.tip", and the HTML pages the HTML view reads.
 #include "fuzz/FuzzTarget.h"
-#include "lumetra/extraction/SavedExtracts.h"
-#include "lumetra/repertory/CombinedSymptoms.h"
-#include "lumetra/shell/AppTables.h"
+#include "suite/extraction/SavedExtracts.h"
+#include "suite/repertory/CombinedSymptoms.h"
+#include "suite/dataroot/AppTables.h"
 #include "lumetra/shell/QuoteFile.h"
 #include "platform/base/Profile.h"
 #include "platform/gui/FrameSet.h"
@@ -26,8 +26,8 @@ LUMETRA_FUZZ_TARGET(profile) {
 LUMETRA_FUZZ_TARGET(full_prop) {
   const auto folder = fuzz::FreshScratchFolder();
   fuzz::WriteFile(folder / "FullProp.txt", fuzz::AsText(input));
-  std::vector<lumetra::FullPropEntry> entries;
-  fuzz::Answered([&] { lumetra::LoadFullProp(folder, entries); });
+  std::vector<suite::FullPropEntry> entries;
+  fuzz::Answered([&] { suite::LoadFullProp(folder, entries); });
 }
 
 LUMETRA_FUZZ_TARGET(saved_extracts) {
@@ -36,17 +36,17 @@ LUMETRA_FUZZ_TARGET(saved_extracts) {
   fuzz::WriteFile(root / "Repdata" / "SaveExtract.txt", parts[0]);
   fuzz::WriteFile(root / "Repdata" / "User" / "User.txt", parts[1]);
   fuzz::Answered([&] {
-    lumetra::ReadSavedExtracts(root, std::nullopt);
-    lumetra::ReadSavedExtracts(root, true);
-    lumetra::ReadUserRepertoryNames(root);
+    suite::ReadSavedExtracts(root, std::nullopt);
+    suite::ReadSavedExtracts(root, true);
+    suite::ReadUserRepertoryNames(root);
   });
 }
 
 LUMETRA_FUZZ_TARGET(references) {
   const std::string content = fuzz::AsText(input);
   fuzz::Answered([&] {
-    lumetra::ParseReferences(content, "anxiety");
-    lumetra::ParseReferences(content, "");
+    suite::ParseReferences(content, "anxiety");
+    suite::ParseReferences(content, "");
   });
 }
 

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "fuzz/FuzzTarget.h"
-#include "lumetra/repertory/RepSrCls.h"
-#include "lumetra/wordsearch/RepQueryRun.h"
+#include "suite/repertory/RepSrCls.h"
+#include "suite/wordsearch/RepQueryRun.h"
 #include "platform/base/DataPath.h"
 
 namespace {
@@ -36,16 +36,16 @@ LUMETRA_FUZZ_TARGET(word_index) {
   std::istringstream(parts[0]) >> recordSize;
 
   fuzz::Answered([&] {
-    lumetra::CRepSrCls engine(root, recordSize);
+    suite::CRepSrCls engine(root, recordSize);
     if (!engine.HasIndex()) return;
     const auto* index = engine.Index();
-    std::vector<lumetra::WordRowSpec> rows;
+    std::vector<suite::WordRowSpec> rows;
     for (std::size_t r = 0; r < index->WordCount() && r < 3; ++r) rows.push_back({{index->WordAt(r)}, "AND"});
     if (rows.empty()) return;
     rows.back().closing.clear();
-    lumetra::RunRepQuery(engine, rows, {}, true);
+    suite::RunRepQuery(engine, rows, {}, true);
     rows.resize(1);
-    lumetra::RunRepQuery(engine, rows, {}, true);
+    suite::RunRepQuery(engine, rows, {}, true);
     std::string text;
     for (int i = 0; i < engine.ResultCount() && i < 32; ++i) engine.ReadSymptoms(i, text);
     std::vector<std::string> words;

@@ -2,30 +2,31 @@
 
 #include <optional>
 
-#include "lumetra/extraction/ui/LumetraCompareViews.h"
-#include "lumetra/extraction/ui/LumetraCoverageViews.h"
-#include "lumetra/extraction/ui/LumetraExtractDialogs.h"
-#include "lumetra/materiamedica/ui/KeyNotesDlg.h"
-#include "lumetra/materiamedica/ui/LumetraMatMedViews.h"
-#include "lumetra/remedies/ui/LumetraRemedyEditor.h"
-#include "lumetra/remedies/ui/LumetraRemedyList.h"
-#include "lumetra/remedies/ui/RemedyDialogs.h"
-#include "lumetra/remedies/ui/RepFilterDialogs.h"
-#include "lumetra/repertorisation/ui/RepertorisationViews.h"
-#include "lumetra/shell/ReportedError.h"
+#include "lumetra/hosts/ui/LumetraCompareViews.h"
+#include "lumetra/hosts/ui/LumetraCoverageViews.h"
+#include "lumetra/hosts/ui/LumetraExtractDialogs.h"
+#include "suite/materiamedica/ui/KeyNotesDlg.h"
+#include "lumetra/hosts/ui/LumetraMatMedViews.h"
+#include "lumetra/hosts/ui/LumetraRemedyEditor.h"
+#include "lumetra/hosts/ui/LumetraRemedyList.h"
+#include "lumetra/hosts/ui/RemedyDialogs.h"
+#include "suite/remedies/ui/RepFilterDialogs.h"
+#include "lumetra/hosts/ui/RepertorisationViews.h"
+#include "suite/dataroot/ReportedError.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/LumetraBookCommands.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"
 #include "lumetra/shell/ui/LumetraRepertoryDialogs.h"
 #include "lumetra/shell/ui/MyRepertoryTargets.h"
-#include "lumetra/wordsearch/CrossRefFile.h"
-#include "lumetra/wordsearch/RelatedWords.h"
-#include "lumetra/wordsearch/WordWidener.h"
-#include "lumetra/wordsearch/ui/LumetraRepSearch.h"
-#include "lumetra/wordsearch/ui/LumetraWordTools.h"
+#include "suite/wordsearch/CrossRefFile.h"
+#include "suite/wordsearch/RelatedWords.h"
+#include "suite/wordsearch/WordWidener.h"
+#include "lumetra/hosts/ui/LumetraRepSearch.h"
+#include "lumetra/hosts/ui/LumetraWordTools.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
+using namespace suite;
 
 namespace {
 

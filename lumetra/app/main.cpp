@@ -3,7 +3,7 @@
 
 #include "lumetra/app/LumetraProgram.h"
 #include "lumetra/shell/ui/LumetraApp.h"
-#include "lumetra/shell/ui/ProgramTitle.h"
+#include "suite/workspace/ui/ProgramTitle.h"
 #include "lumetra/shell/ui/QuoteOfDayDlg.h"
 #include "platform/gui/AppStyle.h"
 #include "platform/gui/ProgramRun.h"

@@ -1,10 +1,11 @@
 #include "lumetra/shell/PatientLookup.h"
 
-#include "lumetra/patients/PhysicianLogin.h"
+#include "suite/patients/PhysicianLogin.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PatientDatabase.h"
 
 namespace lumetra {
+using namespace suite;
 
 std::optional<PatientRecord> FindPatientOfPhysician(const std::filesystem::path& dataRoot,
                                                     const std::string& physicianId, const std::string& regno) {

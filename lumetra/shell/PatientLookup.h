@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CNewDAOPatientSet.h"
 
 namespace lumetra {
+using namespace suite;
 
 // The patient `regno` of physician `physicianId` (both decimal text); nullopt when either is not a number or
 // there is no such patient. A database that cannot be read throws platform::db::DbError.

@@ -27,14 +27,14 @@
 #include <thread>
 #include <vector>
 
-#include "lumetra/cases/CaseStore.h"
-#include "lumetra/remedies/RemedyProperties.h"
-#include "lumetra/remedies/RemedyPropertyStore.h"
-#include "lumetra/repertory/ChapterReader.h"
-#include "lumetra/repertory/ChapterWriter.h"
-#include "lumetra/repertory/RemedyEntry.h"
-#include "lumetra/repertory/RemedyTable.h"
-#include "lumetra/shell/AppTables.h"
+#include "suite/cases/CaseStore.h"
+#include "suite/remedies/RemedyProperties.h"
+#include "suite/remedies/RemedyPropertyStore.h"
+#include "suite/repertory/ChapterReader.h"
+#include "suite/repertory/ChapterWriter.h"
+#include "suite/repertory/RemedyEntry.h"
+#include "suite/repertory/RemedyTable.h"
+#include "suite/dataroot/AppTables.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "tools/sampledata/SampleData.h"
@@ -42,7 +42,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace lumetra;
+using namespace suite;
 
 constexpr int kRemedyIndex = 3;
 constexpr int kGenerationProperties = 4;  // the non-kingdom properties that spell a generation (mod 16)

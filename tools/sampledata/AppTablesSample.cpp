@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/remedies/KingdomCodes.h"
-#include "lumetra/remedies/MineralTables.h"
-#include "lumetra/remedies/RemedyProperties.h"
-#include "lumetra/remedies/RemedyPropertyDerivation.h"
-#include "lumetra/repertory/RemedyTable.h"
+#include "suite/remedies/KingdomCodes.h"
+#include "suite/remedies/MineralTables.h"
+#include "suite/remedies/RemedyProperties.h"
+#include "suite/remedies/RemedyPropertyDerivation.h"
+#include "suite/repertory/RemedyTable.h"
 #include "platform/base/BinaryIO.h"
 #include "tools/sampledata/RepertorySample.h"
 #include "tools/sampledata/SampleData.h"
@@ -20,11 +20,11 @@
 namespace sampledata {
 namespace {
 
-std::vector<lumetra::RemedyData> Remedies(const std::filesystem::path& root) {
-  lumetra::CRemedyTable table(root);
-  std::vector<lumetra::RemedyData> out;
+std::vector<suite::RemedyData> Remedies(const std::filesystem::path& root) {
+  suite::CRemedyTable table(root);
+  std::vector<suite::RemedyData> out;
   for (int key = 0; key < table.RecordCount(); ++key)
-    if (const lumetra::RemedyData* r = table.Find(key)) out.push_back(*r);
+    if (const suite::RemedyData* r = table.Find(key)) out.push_back(*r);
   return out;
 }
 
@@ -35,7 +35,7 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 
 // A keynote record: "$" and the title, an introduction, and "#" headings each followed by its text; every
 // third remedy has a heading without text (the page leaves such a short text out).
-std::string KeynoteRecord(const lumetra::RemedyData& r, std::size_t i) {
+std::string KeynoteRecord(const suite::RemedyData& r, std::size_t i) {
   std::string text = "$" + r.fullName + "\r\n" + r.fullName + " suits sudden, violent complaints of robust people.\r\n";
   text += "#Mind:\r\nGreat fear and restlessness; worse at night.\r\n";
   if (i % 3 == 0) text += "#Sleep:\r\n\r\n";
@@ -45,7 +45,7 @@ std::string KeynoteRecord(const lumetra::RemedyData& r, std::size_t i) {
 
 // A relation text: lines of a two-character tag and a value: the remedy, its complements, the remedies that
 // follow well, the inimical and the antidoting ones. Every fourth remedy has only the first three lines.
-std::string RelationText(const std::vector<lumetra::RemedyData>& remedies, std::size_t i) {
+std::string RelationText(const std::vector<suite::RemedyData>& remedies, std::size_t i) {
   auto name = [&](std::size_t k) { return remedies[(i + k) % remedies.size()].abbreviation; };
   std::string text = "RN " + name(0) + ".\r\nCM " + name(5) + "," + name(7) + "\r\nFW " + name(3) + "\r\n";
   // Some lists end with a full stop, as the installed data's do.
@@ -80,10 +80,10 @@ void WriteRepertoryTables(SampleContext& ctx) {
 struct KingdomClassification {
   std::vector<std::string> families;
   std::map<int, std::uint32_t> codes;
-  lumetra::KingdomKind kind;
+  suite::KingdomKind kind;
 
-  KingdomClassification(const std::filesystem::path& root, lumetra::KingdomKind k, const std::vector<int>& numbers)
-      : families(lumetra::LoadNameList(root, k)), codes(lumetra::LoadCodes(root, k, numbers)), kind(k) {}
+  KingdomClassification(const std::filesystem::path& root, suite::KingdomKind k, const std::vector<int>& numbers)
+      : families(suite::LoadNameList(root, k)), codes(suite::LoadCodes(root, k, numbers)), kind(k) {}
 
   std::pair<std::string, std::string> Fields(int number) const {
     const auto it = codes.find(number);
@@ -91,7 +91,7 @@ struct KingdomClassification {
     const std::size_t family = code >> 16;
     std::string types;
     for (std::size_t t = 0; t < 12; ++t)
-      if (code & (1u << t)) types += lumetra::StripMnemonic(lumetra::TablesOf(kind).typeCaptions[t]) + ",";
+      if (code & (1u << t)) types += suite::StripMnemonic(suite::TablesOf(kind).typeCaptions[t]) + ",";
     return {family >= 1 && family <= families.size() ? families[family - 1] : "$", types.empty() ? "$" : types};
   }
 };
@@ -100,13 +100,13 @@ struct KingdomClassification {
 struct MineralClassification {
   std::map<int, std::string> elements;  // by element number
   std::vector<std::string> groups;
-  std::map<int, lumetra::MineralCode> codes;
+  std::map<int, suite::MineralCode> codes;
 
   MineralClassification(const std::filesystem::path& root, const std::vector<int>& numbers) {
-    for (const auto& [index, cell] : lumetra::LoadElementGrid(root).grid.cells)
+    for (const auto& [index, cell] : suite::LoadElementGrid(root).grid.cells)
       if (cell.elementNumber) elements[cell.elementNumber] = cell.name + "(" + cell.symbol + ")";
-    groups = lumetra::ParseGroupList(platform::ReadFileText(root / "othergrp.txt"));
-    codes = lumetra::MineralCodesOf(platform::ReadFileText(root / "datfile" / "minrcode.dat"), numbers);
+    groups = suite::ParseGroupList(platform::ReadFileText(root / "othergrp.txt"));
+    codes = suite::MineralCodesOf(platform::ReadFileText(root / "datfile" / "minrcode.dat"), numbers);
   }
 
   std::pair<std::string, std::string> Fields(int number) const {
@@ -124,21 +124,21 @@ struct MineralClassification {
 // The kingdom and property words of each remedy, from its property bits in "drugl.dat", and the classification
 // fields of the plants, animals and minerals from the kingdom code files.
 void WriteRemedyProperties(SampleContext& ctx) {
-  lumetra::CRemedyTable table(ctx.root);
+  suite::CRemedyTable table(ctx.root);
   std::vector<int> numbers;
   for (int key = 0; key < table.RecordCount(); ++key) numbers.push_back(key);
-  const KingdomClassification plants(ctx.root, lumetra::KingdomKind::Plant, numbers);
-  const KingdomClassification animals(ctx.root, lumetra::KingdomKind::Animal, numbers);
+  const KingdomClassification plants(ctx.root, suite::KingdomKind::Plant, numbers);
+  const KingdomClassification animals(ctx.root, suite::KingdomKind::Animal, numbers);
   const MineralClassification minerals(ctx.root, numbers);
   std::string props;
   for (int key = 0; key < table.RecordCount(); ++key) {
-    const lumetra::RemedyData* r = table.Find(key);
+    const suite::RemedyData* r = table.Find(key);
     if (!r) continue;
     // The record words are the ones the remedy editor writes ("Bowel Nosodes", not the filter's "Bowel Nosode").
-    lumetra::PropertyTicks ticks{};
-    for (int k = 1; k <= lumetra::kRemedyPropertyCount; ++k)
-      ticks[std::size_t(k - 1)] = (table.GetDrugLValue(key) & lumetra::PropertyBit(k)) != 0;
-    const std::string kingdom = lumetra::ComposeKingdom(ticks), words = lumetra::ComposeBasicProperties(ticks);
+    suite::PropertyTicks ticks{};
+    for (int k = 1; k <= suite::kRemedyPropertyCount; ++k)
+      ticks[std::size_t(k - 1)] = (table.GetDrugLValue(key) & suite::PropertyBit(k)) != 0;
+    const std::string kingdom = suite::ComposeKingdom(ticks), words = suite::ComposeBasicProperties(ticks);
     std::pair<std::string, std::string> types{"$", "$"}, mineral{"$", "$"};
     if (kingdom == "Plant") types = plants.Fields(key);
     if (kingdom == "Animal") types = animals.Fields(key);
@@ -166,13 +166,13 @@ QImage RemedyPicture(int i) {
 }
 
 void WriteRemedyLookups(SampleContext& ctx) {
-  std::vector<lumetra::RemedyData> remedies = Remedies(ctx.root);
+  std::vector<suite::RemedyData> remedies = Remedies(ctx.root);
   std::filesystem::path datfile = ctx.root / "datfile";
   std::string keynoteIdx, keynoteDat, sym, dat;
   platform::ByteWriter ndx;
   std::filesystem::create_directories(ctx.root / "MetMad" / "Remedy");
   for (std::size_t i = 0; i < remedies.size() && i < 40; ++i) {
-    const lumetra::RemedyData& r = remedies[i];
+    const suite::RemedyData& r = remedies[i];
     std::string text = KeynoteRecord(r, i);
     keynoteIdx += r.abbreviation + ":" + std::to_string(keynoteDat.size()) + ":" + std::to_string(text.size()) + "\r\n";
     keynoteDat += text;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "folvane/shell/BookKinds.h"
-#include "lumetra/materiamedica/BookWriter.h"
-#include "lumetra/materiamedica/MatIndexBuilder.h"
+#include "suite/materiamedica/BookWriter.h"
+#include "suite/materiamedica/MatIndexBuilder.h"
 #include "platform/base/BinaryIO.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -75,18 +75,18 @@ void WriteBookKinds(SampleContext& ctx) {
   for (std::size_t k = 0; k < std::size(kKinds); ++k) {
     const KindSample& sample = kKinds[k];
     const folvane::BookKind& kind = folvane::kBookKinds[k + 1];
-    std::vector<lumetra::BookSource> books;
+    std::vector<suite::BookSource> books;
     int n = 0;
     for (const char* code : sample.books) {
-      lumetra::BookSource book{code, {}};
+      suite::BookSource book{code, {}};
       for (const char* topic : sample.topics)
         book.topics.push_back({topic, code, 1 + n % 40, TopicText(code, topic, ++n)});
       books.push_back(std::move(book));
     }
     const std::filesystem::path folder = ctx.root / sample.folder;
     std::filesystem::create_directories(folder);
-    lumetra::WriteMatMedBooks(folder, books);
-    lumetra::MatIndexSummary summary = lumetra::MatIndexBuilder::Build(folder);
+    suite::WriteMatMedBooks(folder, books);
+    suite::MatIndexSummary summary = suite::MatIndexBuilder::Build(folder);
     ctx.settings.WriteString("PathForData", kind.folderKey, folder.string());
     ctx.settings.WriteString("IndexSize", kind.recordSizeKey, std::to_string(summary.recordSize));
   }

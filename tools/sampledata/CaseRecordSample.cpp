@@ -1,7 +1,7 @@
 // Case records ("Patdata\<regno>.cas"): patient 1 has a full record with multi-line entries and a thermal
 // conclusion, patient 2 a file of the older 76-entry layout; the other patients have none.
-#include "carnelio/clinical/CaseRecordFile.h"
-#include "lumetra/cases/CaseStore.h"
+#include "suite/caserecord/CaseRecordFile.h"
+#include "suite/cases/CaseStore.h"
 #include "platform/base/BinaryIO.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -9,7 +9,7 @@ namespace sampledata {
 namespace {
 
 void WriteCaseRecords(SampleContext& ctx) {
-  carnelio::CaseRecord full = carnelio::DefaultCaseRecord();
+  suite::CaseRecord full = suite::DefaultCaseRecord();
   full[0] = "Headaches on waking, worse in the sun.\r\nSleeps badly since her mother's death.";
   full[1] = "Indigestion after rich food.";
   full[2] = "162 cm";
@@ -27,14 +27,14 @@ void WriteCaseRecords(SampleContext& ctx) {
   full[89] = "TRUE";
   full[62] = "Measles at 6.";
   full[75] = "Follow up in four weeks.";
-  carnelio::WriteCaseRecordFile(carnelio::CaseRecordPath(ctx.root, "1"), full);
+  suite::WriteCaseRecordFile(suite::CaseRecordPath(ctx.root, "1"), full);
 
-  carnelio::CaseRecord legacy(carnelio::kLegacyCaseRecordEntries);
+  suite::CaseRecord legacy(suite::kLegacyCaseRecordEntries);
   legacy[0] = "Irritability and indigestion after meals.";
   legacy[39] = "Chilly; wants warm covering";
   legacy[75] = "Recorded in the older layout.";
-  platform::AtomicWriteFile(carnelio::CaseRecordPath(ctx.root, "2"), carnelio::FormatCaseRecord(legacy),
-                            lumetra::kCaseFileMode);
+  platform::AtomicWriteFile(suite::CaseRecordPath(ctx.root, "2"), suite::FormatCaseRecord(legacy),
+                            suite::kCaseFileMode);
 }
 
 SampleRegistration reg(610, "case records", WriteCaseRecords);

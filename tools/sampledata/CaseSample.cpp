@@ -4,16 +4,16 @@
 #include <stdexcept>
 #include <vector>
 
-#include "lumetra/cases/CaseStore.h"
-#include "lumetra/repertory/RemedyEntry.h"
+#include "suite/cases/CaseStore.h"
+#include "suite/repertory/RemedyEntry.h"
 #include "tools/sampledata/SampleData.h"
 
 namespace sampledata {
 namespace {
 
-using lumetra::CaseDate;
-using lumetra::RecordedSymptom;
-using lumetra::RemedyEntry;
+using suite::CaseDate;
+using suite::RecordedSymptom;
+using suite::RemedyEntry;
 
 struct SampleSymptom {
   char classChar;
@@ -21,8 +21,8 @@ struct SampleSymptom {
   int level;
   const char* text;
   std::vector<RemedyEntry> remedies;  // {grade, remedy number}
-  int symptomType = lumetra::kNoSymptomType;
-  int miasm = lumetra::kNoMiasm;
+  int symptomType = suite::kNoSymptomType;
+  int miasm = suite::kNoMiasm;
 };
 
 struct SampleVisit {
@@ -51,7 +51,7 @@ RecordedSymptom MakeSymptom(const SampleSymptom& s, int recordingIndex) {
 
 // Saves one visit the way the program does on the day of the visit: a fresh case with that day as today.
 void SaveVisit(const std::filesystem::path& file, const SampleVisit& visit) {
-  lumetra::RecordedCase rc;
+  suite::RecordedCase rc;
   rc.today = visit.date;
   rc.speedCase = false;
   rc.patientOpen = true;
@@ -66,7 +66,7 @@ void SaveVisit(const std::filesystem::path& file, const SampleVisit& visit) {
     rc.deletedTexts.push_back(s.text);
     rc.deletedRemedyCounts.push_back(std::to_string(s.remedies.size()));
   }
-  if (!lumetra::SaveCase(rc).ok) throw std::runtime_error("cannot write " + file.string());
+  if (!suite::SaveCase(rc).ok) throw std::runtime_error("cannot write " + file.string());
 }
 
 const std::vector<SamplePatient>& Patients() {
@@ -176,10 +176,10 @@ SampleVisit LongVisit() {
 
 void WriteCases(SampleContext& ctx) {
   for (const SamplePatient& patient : Patients()) {
-    const std::filesystem::path file = lumetra::CaseFilePath(ctx.root, patient.regno);
+    const std::filesystem::path file = suite::CaseFilePath(ctx.root, patient.regno);
     for (const SampleVisit& visit : patient.visits) SaveVisit(file, visit);
   }
-  SaveVisit(lumetra::CaseFilePath(ctx.root, "6"), LongVisit());
+  SaveVisit(suite::CaseFilePath(ctx.root, "6"), LongVisit());
 }
 
 SampleRegistration reg(600, "recorded cases", WriteCases);

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "carnelio/clinical/DiagnosisList.h"
-#include "carnelio/shell/CDiagSet.h"
+#include "suite/patients/CDiagSet.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/db/Transaction.h"
@@ -17,7 +17,7 @@ using platform::db::DateTime;
 const char* const kDiagnoses[] = {"Asthma", "Asthma",    "Common Cold", "Cold",    "Bronchitis", "Migraine",
                                   "Eczema", "Gastritis", "Insomnia",    "Anaemia", "Sinusitis",  "Cough"};
 
-const carnelio::DiagnosisRecord kVisits[] = {
+const suite::DiagnosisRecord kVisits[] = {
     {1, 1, DateTime{2023, 2, 14, 10, 15, 0}, "Migraine : Insomnia", "", 0},
     {1, 1, DateTime{2023, 3, 14, 11, 0, 0}, "Migraine", "", 0},
     {1, 1, DateTime{2023, 8, 21, 9, 40, 0}, "Common Cold : Cough", "", 0},
@@ -34,8 +34,8 @@ void WriteDiagnoses(SampleContext& ctx) {
 
   platform::db::Database db = platform::db::OpenPatientDatabase(ctx.root, platform::db::OpenMode::ExistingOnly);
   platform::db::Transaction tx(db);
-  carnelio::CDiagSet visits(db);
-  for (const carnelio::DiagnosisRecord& visit : kVisits) visits.AddNew(visit);
+  suite::CDiagSet visits(db);
+  for (const suite::DiagnosisRecord& visit : kVisits) visits.AddNew(visit);
   tx.Commit();
 }
 

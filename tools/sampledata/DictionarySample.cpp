@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/wordsearch/DictionaryWriter.h"
-#include "lumetra/wordsearch/WidenList.h"
+#include "suite/wordsearch/DictionaryWriter.h"
+#include "suite/wordsearch/WidenList.h"
 #include "platform/base/BinaryIO.h"
 #include "tools/sampledata/RepertorySample.h"
 #include "tools/sampledata/SampleData.h"
@@ -17,7 +17,7 @@
 namespace sampledata {
 namespace {
 
-using lumetra::DictionaryEntry;
+using suite::DictionaryEntry;
 
 // Entries from lines: "Slot|Headword line|item|item...".
 std::vector<DictionaryEntry> Entries(std::initializer_list<const char*> rows) {
@@ -38,7 +38,7 @@ std::vector<DictionaryEntry> Entries(std::initializer_list<const char*> rows) {
 }
 
 void WriteSets(const std::filesystem::path& folder) {
-  lumetra::WriteDictionarySet(
+  suite::WriteDictionarySet(
       folder, "xrmind",
       Entries({"Anger|Anger (Mind)|<MIND> ANGER, violent|<MIND> Irritability, morning|<MIND> Grief",
                "Anxiety|Anxiety (Mind)|<MIND> Anxiety, about health|<MIND> Fear, death, of|<MIND> Homesickness|"
@@ -49,7 +49,7 @@ void WriteSets(const std::filesystem::path& folder) {
                "Painful|Painful memories|<MIND> Grief, silent",
                "Pains|Pains, mental|<MIND> Sadness|<MIND> Anxiety, health, about",
                "Weeping|Weeping (Mind)|<MIND> Weeping||<MIND> Sadness"}));
-  lumetra::WriteDictionarySet(
+  suite::WriteDictionarySet(
       folder, "themes",
       Entries({"Abandoned|Abandoned, feeling|Delusion, forsaken|Sadness, alone when|Weeping, alone when",
                "Anger|Anger and violence|Anger, violent|Rage, trifles, at|Striking, anger, in",
@@ -57,11 +57,11 @@ void WriteSets(const std::filesystem::path& folder) {
                "Pain|Pain, sensitivity to|~Sensitive to pain|!Pain, unbearable*|Moaning, with pain",
                "Painful|Painful, thoughts|Dwells on past disagreeable occurrences|Grief, silent",
                "Pains|Pains, wandering|Pain, wandering, shifting|Pain, changing place"}));
-  lumetra::WriteDictionarySet(folder, "synonyms",
+  suite::WriteDictionarySet(folder, "synonyms",
                               Entries({"Anger|Anger|Rage|Wrath|Fury", "Fear|Fear|Dread|Fright|Terror",
                                        "Pain|Pain|Ache|Soreness|Hurt", "Painful|Painful|Aching|Sore|Tender",
                                        "Pains|Pains|Aches|Pangs", "Sadness|Sadness|Sorrow|Melancholy|Gloom"}));
-  lumetra::WriteDictionarySet(
+  suite::WriteDictionarySet(
       folder, "symwords",
       Entries({"Anxiety|Anxiety|!fear|~worry|restlessness|apprehension*|worry>unease",
                "Fear|Fear|!dread|~fright|terror|panic**", "Grief|Grief|!sorrow|~mourning|sadness|bereavement*",
@@ -79,7 +79,7 @@ void WriteSets(const std::filesystem::path& folder) {
                "Pain|Pain|A hurting sensation in the body, from injury or disease.",
                "Painful|Painful|Bringing about pain, or feeling it.",
                "Pains|Pains|Trouble and effort spent in doing something with care.", "Weeping|Weeping|"});
-  lumetra::WriteDictionarySet(folder, "wordmean", meanings, true);
+  suite::WriteDictionarySet(folder, "wordmean", meanings, true);
 }
 
 // Records of 125 bytes, five zero-padded fields of 25, sorted by their first field.
@@ -87,8 +87,8 @@ void WriteWidenList(const std::filesystem::path& file, std::vector<std::vector<s
   std::sort(records.begin(), records.end());
   platform::ByteWriter out;
   for (const auto& record : records)
-    for (std::size_t f = 0; f < lumetra::WidenList::kRecordSize / lumetra::WidenList::kFieldSize; ++f)
-      out.FixedText(f < record.size() ? record[f] : "", lumetra::WidenList::kFieldSize);
+    for (std::size_t f = 0; f < suite::WidenList::kRecordSize / suite::WidenList::kFieldSize; ++f)
+      out.FixedText(f < record.size() ? record[f] : "", suite::WidenList::kFieldSize);
   platform::AtomicWriteFile(file, out.Data());
 }
 
@@ -102,12 +102,12 @@ void WriteHeaders(const std::filesystem::path& root) {
 
 void WriteDictionaries(SampleContext& ctx) {
   WriteSets(ctx.root / "Crosref");
-  WriteWidenList(ctx.root / "repdata" / lumetra::WidenList::kSynonymFile,
+  WriteWidenList(ctx.root / "repdata" / suite::WidenList::kSynonymFile,
                  {{"ache", "pain", "soreness"},
                   {"anger", "rage", "wrath", "fury"},
                   {"pain", "ache"},
                   {"sadness", "sorrow", "grief", "melancholy"}});
-  WriteWidenList(ctx.root / "repdata" / lumetra::WidenList::kSimilarFile,
+  WriteWidenList(ctx.root / "repdata" / suite::WidenList::kSimilarFile,
                  {{"fear", "fright", "dread"}, {"pain", "painful", "pains", "painless"}, {"weeping", "tearful"}});
   WriteHeaders(ctx.root);
 }

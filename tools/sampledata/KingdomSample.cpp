@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "lumetra/remedies/RemedyProperties.h"
-#include "lumetra/repertory/RemedyTable.h"
+#include "suite/remedies/RemedyProperties.h"
+#include "suite/repertory/RemedyTable.h"
 #include "platform/base/BinaryIO.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -21,16 +21,16 @@ std::uint32_t CodeOf(int number) {
   return (std::uint32_t(number % 3 + 1) << 16) | types;
 }
 
-std::vector<std::uint8_t> CodeFile(const lumetra::CRemedyTable& table, int kingdomProperty, int count) {
+std::vector<std::uint8_t> CodeFile(const suite::CRemedyTable& table, int kingdomProperty, int count) {
   platform::ByteWriter out;
   for (int n = 0; n < count; ++n)
-    out.U32(table.GetDrugLValue(n) & lumetra::PropertyBit(kingdomProperty) ? CodeOf(n) : 0);
+    out.U32(table.GetDrugLValue(n) & suite::PropertyBit(kingdomProperty) ? CodeOf(n) : 0);
   return out.Take();
 }
 
 void WriteKingdomTables(SampleContext& ctx) {
   const std::filesystem::path dir = ctx.root / "datfile";
-  const lumetra::CRemedyTable table(ctx.root);
+  const suite::CRemedyTable table(ctx.root);
   const int count = table.RecordCount();
   platform::AtomicWriteFile(dir / "plants.dat", std::string_view("Ranunculaceae\r\nSolanaceae\r\nAsteraceae\r\n"));
   platform::AtomicWriteFile(dir / "animals.dat", std::string_view("Arachnida\r\nOphidia\r\nMammalia\r\n"));

@@ -1,13 +1,13 @@
 // The materia medica word index over the sample books ("comb.sdx", "comb.cdx" and one "<book>.idx" per book),
 // and the record size the programs read from [IndexSize] MatRecSize.
-#include "lumetra/materiamedica/MatIndexBuilder.h"
+#include "suite/materiamedica/MatIndexBuilder.h"
 #include "tools/sampledata/SampleData.h"
 
 namespace sampledata {
 namespace {
 
 void WriteMatIndex(SampleContext& ctx) {
-  auto summary = lumetra::MatIndexBuilder::Build(ctx.root / "matmed");
+  auto summary = suite::MatIndexBuilder::Build(ctx.root / "matmed");
   ctx.settings.WriteString("IndexSize", "MatRecSize", std::to_string(summary.recordSize));
 }
 

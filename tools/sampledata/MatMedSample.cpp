@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/materiamedica/BookFiles.h"
-#include "lumetra/materiamedica/BookWriter.h"
-#include "lumetra/materiamedica/TopicText.h"
-#include "lumetra/repertory/RemedyTable.h"
+#include "suite/materiamedica/BookFiles.h"
+#include "suite/materiamedica/BookWriter.h"
+#include "suite/materiamedica/TopicText.h"
+#include "suite/repertory/RemedyTable.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Text.h"
 #include "tools/sampledata/SampleData.h"
@@ -41,7 +41,7 @@ constexpr std::size_t kFirstTopicCount = 32;
 constexpr std::size_t kTopicWithoutAnchors = 3;
 constexpr std::size_t kTopicWithGeneralitiesOnly = 4;
 constexpr std::size_t kLongTopic = 5;
-constexpr std::size_t kLongTopicBytes = 3 * lumetra::kTextViewPieceSize + 20000;
+constexpr std::size_t kLongTopicBytes = 3 * suite::kTextViewPieceSize + 20000;
 
 const char* const kSubjects[] = {
     "Anxiety with restlessness",     "Sudden fear of crowds",        "Irritability at the least contradiction",
@@ -94,13 +94,13 @@ std::string Body(Words& words, int paragraphs) {
 std::vector<std::string_view> SectionsOf(std::size_t t) {
   std::vector<std::string_view> anchors = {"#Introduction", "#Mind", "#General"};
   for (std::size_t k = 0; k < 4; ++k)
-    anchors.push_back(lumetra::kTopicSections[lumetra::kMainTopicSections + (t * 3 + k * 5) % 18]);
+    anchors.push_back(suite::kTopicSections[suite::kMainTopicSections + (t * 3 + k * 5) % 18]);
   for (std::string_view a : {"#Aggravation", "#Amelioration", "#Relation"})
     if ((t + a.size()) % 4 != 0) anchors.push_back(a);
   return anchors;
 }
 
-std::string TopicText(const lumetra::RemedyData& remedy, std::size_t book, std::size_t t) {
+std::string TopicText(const suite::RemedyData& remedy, std::size_t book, std::size_t t) {
   Words words(std::uint32_t(book * 1000 + t));
   std::string text = "$" + platform::AsciiUpperCopy(remedy.fullName) + "]\r\n";
   if (t % 3 != 2) text += "+" + remedy.fullName + " (" + remedy.abbreviation + "). " + words.Pick(kRemarks) + ".\r\n";
@@ -114,26 +114,26 @@ std::string TopicText(const lumetra::RemedyData& remedy, std::size_t book, std::
   return text;
 }
 
-const lumetra::RemedyData* FindRemedy(const std::vector<lumetra::RemedyData>& remedies, std::string_view abbrev) {
+const suite::RemedyData* FindRemedy(const std::vector<suite::RemedyData>& remedies, std::string_view abbrev) {
   for (const auto& r : remedies)
     if (r.abbreviation == abbrev) return &r;
   return nullptr;
 }
 
 void WriteMatMedBooks(SampleContext& ctx) {
-  lumetra::CRemedyTable table(ctx.root);
-  std::vector<lumetra::RemedyData> remedies;
+  suite::CRemedyTable table(ctx.root);
+  std::vector<suite::RemedyData> remedies;
   for (int key = 0; key < table.RecordCount(); ++key)
-    if (const lumetra::RemedyData* r = table.Find(key)) remedies.push_back(*r);
+    if (const suite::RemedyData* r = table.Find(key)) remedies.push_back(*r);
 
-  std::vector<lumetra::BookSource> books;
+  std::vector<suite::BookSource> books;
   std::string catalogue;
   for (std::size_t b = 0; b < std::size(kBooks); ++b) {
-    lumetra::BookSource book{kBooks[b].code, {}};
+    suite::BookSource book{kBooks[b].code, {}};
     std::size_t count = std::min(kFirstTopicCount + b, std::size(kTopicRemedies));
     for (std::size_t i = 0; i < count; ++i) {
       const char* abbreviation = kTopicRemedies[(b * 5 + i) % std::size(kTopicRemedies)];
-      const lumetra::RemedyData* r = FindRemedy(remedies, abbreviation);
+      const suite::RemedyData* r = FindRemedy(remedies, abbreviation);
       if (!r) throw std::runtime_error(std::string("the sample remedies lack ") + abbreviation);
       // The suffix after " - " is the book's code: an abbreviation may hold "-", which would cut the title.
       book.topics.push_back({r->fullName, book.code, r->number, TopicText(*r, b, book.topics.size())});
@@ -143,7 +143,7 @@ void WriteMatMedBooks(SampleContext& ctx) {
   }
 
   std::filesystem::path matmed = ctx.root / "matmed";
-  lumetra::WriteMatMedBooks(matmed, books);
+  suite::WriteMatMedBooks(matmed, books);
   platform::AtomicWriteFile(matmed / "fullnameNew.txt", catalogue);
   // The favourites shared with the library browser: several books, a kind in lower case, another kind. A topic
   // is named as the topic list has it: the title up to the " - " before its suffix, with the blank.

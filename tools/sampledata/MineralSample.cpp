@@ -4,9 +4,9 @@
 // equal counts; Arsenicum album also holds cerium of "lanth.txt"; the file stops before the last remedy's record).
 #include <string>
 
-#include "lumetra/remedies/MineralTables.h"
-#include "lumetra/remedies/RemedyProperties.h"
-#include "lumetra/repertory/RemedyTable.h"
+#include "suite/remedies/MineralTables.h"
+#include "suite/remedies/RemedyProperties.h"
+#include "suite/repertory/RemedyTable.h"
 #include "platform/base/BinaryIO.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -53,18 +53,18 @@ std::string Record(int row, int column, int element) {
 void WriteMineralTables(SampleContext& ctx) {
   std::string period, lanth;
   int element = 0;
-  for (int cell = 0; cell < lumetra::kMainCellCount; ++cell)
-    if (!lumetra::IsGapCell(cell)) period += Record(cell / 18, cell % 18, MainTableElement(++element));
+  for (int cell = 0; cell < suite::kMainCellCount; ++cell)
+    if (!suite::IsGapCell(cell)) period += Record(cell / 18, cell % 18, MainTableElement(++element));
   for (int k = 0; k < 30; ++k) lanth += Record(8 + k / 15, k % 15, SeriesElement(k));
   platform::AtomicWriteFile(ctx.root / "period.txt", period);
   platform::AtomicWriteFile(ctx.root / "lanth.txt", lanth);
   platform::AtomicWriteFile(ctx.root / "othergrp.txt",
                             std::string_view("Halogens\r\nAlkali metals\r\nNoble metals\r\n"));
 
-  const lumetra::CRemedyTable table(ctx.root);
+  const suite::CRemedyTable table(ctx.root);
   platform::ByteWriter out;
   for (int n = 0; n + 1 < table.RecordCount(); ++n) {
-    const bool mineral = table.GetDrugLValue(n) & lumetra::PropertyBit(21);
+    const bool mineral = table.GetDrugLValue(n) & suite::PropertyBit(21);
     out.U16(mineral ? std::uint16_t(n % 3 + 1) : 0);
     out.U8(mineral ? 1 : 0);
     out.U8(mineral ? (n % 2 ? 8 : 16) : 0);

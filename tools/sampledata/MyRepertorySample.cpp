@@ -7,8 +7,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "lumetra/repertory/ChapterWriter.h"
-#include "lumetra/repertory/CombinedSymptoms.h"
+#include "suite/repertory/ChapterWriter.h"
+#include "suite/repertory/CombinedSymptoms.h"
 #include "tools/sampledata/RepertorySample.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -48,27 +48,27 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-void WriteChapter(const std::filesystem::path& base, const SampleChapter& chapter, lumetra::FirstPrevious first) {
-  lumetra::ChapterWriter writer(first);
+void WriteChapter(const std::filesystem::path& base, const SampleChapter& chapter, suite::FirstPrevious first) {
+  suite::ChapterWriter writer(first);
   for (const auto& record : chapter.records) writer.Add(record);
-  writer.WriteFiles(lumetra::ChapterPaths::FromBase(base));
+  writer.WriteFiles(suite::ChapterPaths::FromBase(base));
 }
 
 void WriteCombineReferences(const std::filesystem::path& root) {
-  lumetra::CombineSelection sources;
+  suite::CombineSelection sources;
   for (const auto& r : SampleChapterFromText(root, "sources.new", "Sources", kCombineSources).records)
     sources.Add(r.text.substr(2), r.remedies);
   WriteText(root / "repdata" / "Combsym" / "Reference.txt",
-            lumetra::ReferenceLines("2 HEADACHE with nausea:", sources));
+            suite::ReferenceLines("2 HEADACHE with nausea:", sources));
 }
 
 void WriteUserRepertory(const std::filesystem::path& root) {
   const auto folder = root / "repdata" / "User";
   std::filesystem::create_directories(folder);
   WriteChapter(folder / "rfears", SampleChapterFromText(root, "rfears.new", "Fears", kUserFears),
-               lumetra::FirstPrevious::Self);
+               suite::FirstPrevious::Self);
   WriteChapter(folder / "rsleep", SampleChapterFromText(root, "rsleep.new", "Sleep", kUserSleep),
-               lumetra::FirstPrevious::Self);
+               suite::FirstPrevious::Self);
   WriteText(folder / "User.txt", "Fears*rfears.new\r\nSleep*rsleep.new\r\n");
   WriteText(root / "rep.txt", "1*User\r\n");
 }
@@ -90,7 +90,7 @@ void WriteMatMedRepertory(const std::filesystem::path& root) {
     const std::string file = std::string(c.name) + ".new";
     WriteChapter(folder / c.name,
                  *c.rubrics ? SampleChapterFromText(root, file, c.name, c.rubrics) : SampleChapter{file, c.name, {}},
-                 lumetra::FirstPrevious::Zero);
+                 suite::FirstPrevious::Zero);
   }
   painter.end();
   const auto picture = root / "datfile" / "complete1.dat";

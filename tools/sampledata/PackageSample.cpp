@@ -1,9 +1,9 @@
 // An unpacked case package ("Package\") as Bundora finds it: the list of two patients with the physician,
 // their recorded cases, the first patient's case record and follow-ups, and the tables every package carries.
-#include "lumetra/patients/CFollowRec.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
-#include "lumetra/patients/CasePackage.h"
-#include "lumetra/patients/PackageFiles.h"
+#include "suite/patients/CFollowRec.h"
+#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CasePackage.h"
+#include "suite/patients/PackageFiles.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/db/PatientDatabase.h"
@@ -25,19 +25,19 @@ void WritePackage(SampleContext& ctx) {
   platform::db::Database db = platform::db::OpenPatientDatabase(ctx.root, platform::db::OpenMode::ExistingOnly);
   std::string patDet;
   for (long regNo : {1L, 2L}) {
-    const auto patient = lumetra::CNewDAOPatientSet(db).SelectFirst(lumetra::PatientFilter::ByRegNo(regNo));
+    const auto patient = suite::CNewDAOPatientSet(db).SelectFirst(suite::PatientFilter::ByRegNo(regNo));
     if (!patient) continue;
-    patDet = lumetra::AppendPatDet(patDet, "Dr. Anselm K. Darrow", lumetra::PatDetLine(*patient));
+    patDet = suite::AppendPatDet(patDet, "Dr. Anselm K. Darrow", suite::PatDetLine(*patient));
     const std::string number = std::to_string(regNo);
     for (const char* extension : {".rsy", ".cas"})
       Copy(platform::ResolveDataPath(ctx.root, "Patdata\\" + number + extension), package / (number + extension));
   }
-  platform::AtomicWriteFile(package / lumetra::kPatDetFile, patDet);
-  std::vector<lumetra::FollowUpFields> followUps;
-  for (const lumetra::FollowUpVisit& visit : lumetra::CFollowRec(db).Select(1))
-    followUps.push_back(lumetra::FollowUpFieldsOf(visit));
-  platform::AtomicWriteFile(package / "1.flw", lumetra::FollowUpFileText(followUps));
-  for (const std::string& table : lumetra::PackageTables())
+  platform::AtomicWriteFile(package / suite::kPatDetFile, patDet);
+  std::vector<suite::FollowUpFields> followUps;
+  for (const suite::FollowUpVisit& visit : suite::CFollowRec(db).Select(1))
+    followUps.push_back(suite::FollowUpFieldsOf(visit));
+  platform::AtomicWriteFile(package / "1.flw", suite::FollowUpFileText(followUps));
+  for (const std::string& table : suite::PackageTables())
     Copy(platform::ResolveDataPath(ctx.root, table), package / table.substr(table.find_last_of('\\') + 1));
 }
 

@@ -2,9 +2,9 @@
 // physician settings that the programs read at start-up.
 #include <sys/stat.h>
 
-#include "lumetra/patients/CNewDAOPatientSet.h"
-#include "lumetra/patients/CPhySetDao.h"
-#include "lumetra/patients/PhysicianPassword.h"
+#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CPhySetDao.h"
+#include "suite/patients/PhysicianPassword.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/db/Transaction.h"
 #include "tools/sampledata/SampleData.h"
@@ -17,8 +17,8 @@ using platform::db::DateTime;
 constexpr long kPhysicianId = 1;
 constexpr const char* kSamplePassword = "sample42";
 
-lumetra::PhysicianRecord SamplePhysician() {
-  lumetra::PhysicianRecord p;
+suite::PhysicianRecord SamplePhysician() {
+  suite::PhysicianRecord p;
   p.iddr = kPhysicianId;
   p.title = "Dr.";
   p.fname = "Anselm";
@@ -37,10 +37,10 @@ lumetra::PhysicianRecord SamplePhysician() {
   return p;
 }
 
-lumetra::PatientRecord SamplePatient(long regNo, const char* title, const char* first, const char* middle,
+suite::PatientRecord SamplePatient(long regNo, const char* title, const char* first, const char* middle,
                                      const char* last, const char* sex, DateTime birth, float age, DateTime firstVisit,
                                      const char* city) {
-  lumetra::PatientRecord r;
+  suite::PatientRecord r;
   r.regNo = regNo;
   r.iddr = kPhysicianId;
   r.title = title;
@@ -61,9 +61,9 @@ lumetra::PatientRecord SamplePatient(long regNo, const char* title, const char* 
 void WritePatientDatabase(SampleContext& ctx) {
   platform::db::Database db = platform::db::OpenPatientDatabase(ctx.root, platform::db::OpenMode::CreateIfMissing);
   platform::db::Transaction tx(db);
-  lumetra::CPhySetDao(db).AddNew(SamplePhysician());
-  lumetra::SetPhysicianPassword(db, kPhysicianId, kSamplePassword);
-  lumetra::CNewDAOPatientSet patients(db);
+  suite::CPhySetDao(db).AddNew(SamplePhysician());
+  suite::SetPhysicianPassword(db, kPhysicianId, kSamplePassword);
+  suite::CNewDAOPatientSet patients(db);
   patients.AddNew(SamplePatient(1, "Mrs.", "Lena", "", "Fairholm", "F", DateTime::Date(1981, 9, 3), 43.03f,
                                 DateTime::Date(2023, 2, 14), "Harwick"));
   patients.AddNew(SamplePatient(2, "Mr.", "Tobin", "J", "Castell", "M", DateTime::Date(1957, 1, 22), 67.11f,
@@ -78,7 +78,7 @@ void WritePatientDatabase(SampleContext& ctx) {
                                 DateTime::Date(2024, 9, 10), "Saltby"));
   tx.Commit();
 
-  lumetra::PhysicianRecord p = SamplePhysician();
+  suite::PhysicianRecord p = SamplePhysician();
   ctx.settings.WriteString("Physician Info", "IDDR", std::to_string(kPhysicianId));
   ctx.settings.WriteString("Physician Info", "Name", "Dr. " + p.fname + " " + p.mname + " " + p.lname);
   ctx.settings.WriteString("Physician Info", "ADDR", p.add1 + ", " + p.city);

@@ -2,8 +2,8 @@
 // nosodes and imponderables), with the property bits of their kingdom and a few more properties.
 #include <initializer_list>
 
-#include "lumetra/remedies/RemedyProperties.h"
-#include "lumetra/repertory/RemedyTableFiles.h"
+#include "suite/remedies/RemedyProperties.h"
+#include "suite/repertory/RemedyTableFiles.h"
 #include "tools/sampledata/SampleData.h"
 
 namespace sampledata {
@@ -88,20 +88,20 @@ const ExtraProperties kExtras[] = {
 const char* const kPolychrests[] = {"Ars",   "Bell", "Bry",  "Calc", "Lach", "Lyc",  "Nat-m",
                                     "Nux-v", "Phos", "Puls", "Sep",  "Sil",  "Sulph"};
 
-std::vector<lumetra::RemedyFileRow> SampleRemedies() {
-  std::vector<lumetra::RemedyFileRow> rows;
+std::vector<suite::RemedyFileRow> SampleRemedies() {
+  std::vector<suite::RemedyFileRow> rows;
   for (const auto& kingdom : kKingdoms) {
     std::string_view list = kingdom.list;
     while (!list.empty()) {
       std::string_view line = list.substr(0, list.find('\n'));
       list.remove_prefix(std::min(list.size(), line.size() + 1));
       auto star = line.find('*');
-      lumetra::RemedyFileRow row{std::string(line.substr(0, star)), std::string(line.substr(star + 1)), kingdom.bits};
+      suite::RemedyFileRow row{std::string(line.substr(0, star)), std::string(line.substr(star + 1)), kingdom.bits};
       for (const char* p : kPolychrests)
         if (row.abbreviation == p) row.property |= kPolychrest;
       for (const ExtraProperties& extra : kExtras)
         if (row.abbreviation == extra.abbreviation)
-          for (int k : extra.properties) row.property |= lumetra::PropertyBit(k);
+          for (int k : extra.properties) row.property |= suite::PropertyBit(k);
       rows.push_back(std::move(row));
     }
   }
@@ -110,7 +110,7 @@ std::vector<lumetra::RemedyFileRow> SampleRemedies() {
 
 void WriteRemedyTables(SampleContext& ctx) {
   std::filesystem::create_directories(ctx.root / "datfile");
-  lumetra::WriteRemedyTableFiles(ctx.root / "datfile", SampleRemedies());
+  suite::WriteRemedyTableFiles(ctx.root / "datfile", SampleRemedies());
 }
 
 SampleRegistration reg(200, "remedy tables", WriteRemedyTables);

@@ -9,8 +9,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "lumetra/repertory/ChapterWriter.h"
-#include "lumetra/repertory/RemedyTable.h"
+#include "suite/repertory/ChapterWriter.h"
+#include "suite/repertory/RemedyTable.h"
 #include "tools/sampledata/SampleData.h"
 
 namespace sampledata {
@@ -142,7 +142,7 @@ class Random {
 
 class BookBuilder {
  public:
-  explicit BookBuilder(const lumetra::CRemedyTable& table) : remedyCount_(table.RecordCount()) {
+  explicit BookBuilder(const suite::CRemedyTable& table) : remedyCount_(table.RecordCount()) {
     for (int key = 0; key < table.RecordCount(); ++key)
       numbers_[table.Find(key)->abbreviation] = table.GetRemedyNumber(key);
     if (remedyCount_ == 0) throw std::runtime_error("the remedy tables must be written before the books");
@@ -154,9 +154,9 @@ class BookBuilder {
       std::string_view line = text.substr(0, text.find('\n'));
       text.remove_prefix(std::min(text.size(), line.size() + 1));
       auto bar = line.find(" |");  // a rubric without remedies ends at the bar
-      lumetra::RubricRecord r;
+      suite::RubricRecord r;
       r.text = line.substr(0, bar);
-      r.level = std::uint16_t(lumetra::LevelOfText(r.text));
+      r.level = std::uint16_t(suite::LevelOfText(r.text));
       std::string_view entries = line.substr(std::min(line.size(), bar + 3));
       while (!entries.empty()) {
         std::string_view entry = entries.substr(0, entries.find(' '));
@@ -164,7 +164,7 @@ class BookBuilder {
         auto colon = entry.find(':');
         auto found = numbers_.find(std::string(entry.substr(0, colon)));
         if (found == numbers_.end()) throw std::runtime_error("no remedy " + std::string(entry));
-        lumetra::AppendRemedyEntry(r.remedies, {entry[colon + 1] - '0', found->second});
+        suite::AppendRemedyEntry(r.remedies, {entry[colon + 1] - '0', found->second});
       }
       chapter.records.push_back(std::move(r));
     }
@@ -195,7 +195,7 @@ class BookBuilder {
   }
 
   void Add(SampleChapter& chapter, Random& random, int level, const std::string& name, bool repeatOne) const {
-    lumetra::RubricRecord r;
+    suite::RubricRecord r;
     r.level = std::uint16_t(level);
     r.text = std::to_string(level) + " " + name + ":";
     int count = level == 2 ? 5 + random.Below(30) : 1 + random.Below(12);
@@ -206,9 +206,9 @@ class BookBuilder {
       used[std::size_t(number)] = true;
       int roll = random.Below(20);
       int grade = roll < 10 ? 1 : roll < 16 ? 2 : roll < 19 ? 3 : 4;
-      lumetra::AppendRemedyEntry(r.remedies, {grade, number});
+      suite::AppendRemedyEntry(r.remedies, {grade, number});
     }
-    if (repeatOne) r.remedies += r.remedies.substr(0, lumetra::kRemedyEntrySize);  // the same remedy again
+    if (repeatOne) r.remedies += r.remedies.substr(0, suite::kRemedyEntrySize);  // the same remedy again
     chapter.records.push_back(std::move(r));
   }
 
@@ -246,7 +246,7 @@ void AddFillers(const BookBuilder& b, std::vector<SampleChapter>& chapters,
 }  // namespace
 
 std::vector<SampleBook> SampleRepertoryBooks(const std::filesystem::path& root) {
-  lumetra::CRemedyTable table(root);
+  suite::CRemedyTable table(root);
   BookBuilder b(table);
   SampleBook haverell{
       "HAVERELL",
@@ -287,7 +287,7 @@ std::vector<SampleBook> SampleRepertoryBooks(const std::filesystem::path& root) 
 }
 
 std::vector<SampleBook> SampleUserMadeBooks(const std::filesystem::path& root) {
-  lumetra::CRemedyTable table(root);
+  suite::CRemedyTable table(root);
   BookBuilder b(table);
   return {{"Curesym", {b.FromText("curesym.new", "Cured Symptoms", kCuredSymptoms)}},
           {"Combsym", {b.FromText("Combsym.new", "Combine Symptoms", kCombinedSymptoms)}}};
@@ -300,10 +300,10 @@ void WriteSampleBooks(const std::filesystem::path& root, const std::vector<Sampl
     auto folder = root / "repdata" / book.folder;
     std::filesystem::create_directories(folder);
     for (const auto& chapter : book.chapters) {
-      lumetra::ChapterWriter writer;
+      suite::ChapterWriter writer;
       for (const auto& record : chapter.records) writer.Add(record);
       std::string base = chapter.fileName.substr(0, chapter.fileName.find('.'));
-      writer.WriteFiles(lumetra::ChapterPaths::FromBase(folder / base));
+      writer.WriteFiles(suite::ChapterPaths::FromBase(folder / base));
     }
   }
 }
@@ -316,7 +316,7 @@ void WriteSampleRepertoryBooks(const std::filesystem::path& root) {
 
 SampleChapter SampleChapterFromText(const std::filesystem::path& root, std::string fileName, std::string description,
                                     std::string_view text) {
-  lumetra::CRemedyTable table(root);
+  suite::CRemedyTable table(root);
   return BookBuilder(table).FromText(std::move(fileName), std::move(description), text);
 }
 

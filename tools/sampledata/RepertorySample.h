@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "lumetra/repertory/RubricRecord.h"
+#include "suite/repertory/RubricRecord.h"
 
 namespace sampledata {
 
 struct SampleChapter {
   std::string fileName;                        // as written in the book folder, with ".new" ("hvmind.new", "MIND.new")
   std::string description;                     // the chapter's title ("Mind")
-  std::vector<lumetra::RubricRecord> records;  // level, text and remedies, in file order
+  std::vector<suite::RubricRecord> records;  // level, text and remedies, in file order
 };
 
 struct SampleBook {

@@ -2,7 +2,7 @@
 // "Favorite Convert Rep To MM" and "Favorite Group Symptom".
 #include <filesystem>
 
-#include "lumetra/extraction/SavedExtracts.h"
+#include "suite/extraction/SavedExtracts.h"
 #include "platform/base/BinaryIO.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -12,7 +12,7 @@ namespace {
 void WriteSavedExtracts(SampleContext& ctx) {
   const char* mind = "Haverell\\hvmind.new";
   const char* title = "Haverell->Mind";
-  const lumetra::SavedExtract extracts[] = {
+  const suite::SavedExtract extracts[] = {
       {"Anger remedies", mind, title, 1, 0, "Nux-v$Staph"},
       {"Three compared", mind, title, 2, 0, "Nux-v$Staph$Ign"},
       {"Arsenicum PQRS", mind, title, 4, 0, "Ars"},
@@ -20,7 +20,7 @@ void WriteSavedExtracts(SampleContext& ctx) {
       {"Five in groups", mind, title, 1, 2, "Nux-v$Staph$Ign$Ars$Sep"},
   };
   std::string text;
-  for (const lumetra::SavedExtract& e : extracts) text += lumetra::SavedExtractLine(e);
+  for (const suite::SavedExtract& e : extracts) text += suite::SavedExtractLine(e);
   platform::AtomicWriteFile(ctx.root / "repdata" / "SaveExtract.txt", text);
 }
 

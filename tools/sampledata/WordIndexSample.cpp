@@ -1,6 +1,6 @@
 // The word index over every sample book ("comb.sdx", "comb.cdx", "fnamemap.txt", "filedesc.txt" and one
 // posting file per book), and the record size the programs read from [IndexSize] RepRecSize.
-#include "lumetra/repertory/IndexBuilder.h"
+#include "suite/repertory/IndexBuilder.h"
 #include "tools/sampledata/RepertorySample.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -8,13 +8,13 @@ namespace sampledata {
 namespace {
 
 void WriteWordIndex(SampleContext& ctx) {
-  std::vector<lumetra::IndexBookSource> books;
+  std::vector<suite::IndexBookSource> books;
   for (const auto& book : SampleRepertoryBooks(ctx.root)) {
-    lumetra::IndexBookSource source{book.folder, "", {}};
+    suite::IndexBookSource source{book.folder, "", {}};
     for (const auto& chapter : book.chapters) source.chapters.push_back({chapter.fileName, chapter.description});
     books.push_back(std::move(source));
   }
-  auto summary = lumetra::BuildWordIndex(ctx.root, books);
+  auto summary = suite::BuildWordIndex(ctx.root, books);
   ctx.settings.WriteString("IndexSize", "RepRecSize", std::to_string(summary.recordSize));
 }
 

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "lumetra/patients/SfxArchive.h"
+#include "suite/patients/SfxArchive.h"
 #include "platform/base/DataPath.h"
 
-namespace lumetra {
+namespace suite {
 
 namespace fs = std::filesystem;
 
@@ -36,4 +36,4 @@ std::vector<std::string> ExtractPackage(std::string_view package, const fs::path
   return written;
 }
 
-}  // namespace lumetra
+}  // namespace suite

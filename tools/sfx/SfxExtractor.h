@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-namespace lumetra {
+namespace suite {
 
 // Writes the files of `package` (the whole archive) into `folder`, creating it; the programs (names ending in
 // ".exe") are made executable. Returns the names written. Throws std::runtime_error with the message for the
 // user.
 std::vector<std::string> ExtractPackage(std::string_view package, const std::filesystem::path& folder);
 
-}  // namespace lumetra
+}  // namespace suite

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   try {
     const platform::Bytes self = platform::ReadFileBytes(fs::read_symlink("/proc/self/exe"));
     const auto names =
-        lumetra::ExtractPackage(std::string_view(reinterpret_cast<const char*>(self.data()), self.size()), folder);
+        suite::ExtractPackage(std::string_view(reinterpret_cast<const char*>(self.data()), self.size()), folder);
     std::cout << "Extracted " << names.size() << " files into " << folder << ".\n";
     return 0;
   } catch (const std::exception& e) {

@@ -8,13 +8,13 @@
 #include <memory>
 #include <new>
 
-#include "lumetra/patients/PpmdDecoder.h"
-#include "lumetra/patients/PpmdFile.h"
-#include "lumetra/patients/PpmdRangeDecoder.h"
+#include "suite/patients/PpmdDecoder.h"
+#include "suite/patients/PpmdFile.h"
+#include "suite/patients/PpmdRangeDecoder.h"
 
 namespace fs = std::filesystem;
 
-namespace lumetra {
+namespace suite {
 
 namespace {
 
@@ -98,4 +98,4 @@ bool ParseRestoreArguments(const std::vector<std::string>& args, const fs::path&
   return true;
 }
 
-}  // namespace lumetra
+}  // namespace suite

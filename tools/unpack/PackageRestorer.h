@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace lumetra {
+namespace suite {
 
 inline constexpr const char* kRestoredName = "Pack.exe";
 inline constexpr const char* kPackageName = "Pack.exe.ppm";
@@ -24,4 +24,4 @@ struct RestoreRequest {
 bool ParseRestoreArguments(const std::vector<std::string>& args, const std::filesystem::path& ownFolder,
                            RestoreRequest& request);
 
-}  // namespace lumetra
+}  // namespace suite

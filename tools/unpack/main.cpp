@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/patients/PpmdFile.h"
+#include "suite/patients/PpmdFile.h"
 #include "tools/unpack/PackageRestorer.h"
 
 int main(int argc, char** argv) {
@@ -13,15 +13,15 @@ int main(int argc, char** argv) {
   fs::path ownFolder = fs::read_symlink("/proc/self/exe", ec).parent_path();
   if (ec) ownFolder = fs::current_path();
 
-  lumetra::RestoreRequest request;
-  if (!lumetra::ParseRestoreArguments(std::vector<std::string>(argv + 1, argv + argc), ownFolder, request)) {
+  suite::RestoreRequest request;
+  if (!suite::ParseRestoreArguments(std::vector<std::string>(argv + 1, argv + argc), ownFolder, request)) {
     std::cerr << "usage: UnPack [package [folder]]\n"
                  "Restores Pack.exe from the package (Pack.exe.ppm beside this program when none is named)\n"
                  "into the folder (this program's folder when none is named).\n";
     return 2;
   }
   try {
-    fs::path restored = lumetra::RestorePackage(request.package, request.folder);
+    fs::path restored = suite::RestorePackage(request.package, request.folder);
     std::cout << "Restored " << restored.string() << ".\n";
     return 0;
   } catch (const std::exception& e) {

@@ -15,7 +15,7 @@ std::string Record(std::initializer_list<const char*> fields) {
 TEST(FollowupPage, FieldsShowEscapedWithTheirItemsOneALine) {
   const std::string file =
       Record({"5/11/2003", "Cough : fever", "Bell", "", "TDS", "<2>"}) + Record({"x", "", "", "", "", ""});
-  const std::string html = WritePackedFollowupHtml(lumetra::ParseFollowUpFile(file));
+  const std::string html = WritePackedFollowupHtml(suite::ParseFollowUpFile(file));
   const char* fragments[] = {
       ">05 Nov, 2003</font>",
       "Cough<BR>fever</font>",

@@ -36,7 +36,7 @@ class PackageVisits : public ::testing::Test {
  protected:
   void Write(const std::string& bytes) { platform::AtomicWriteFile(folder / "12.rsy", bytes); }
   platform::TempDir folder;
-  lumetra::CaseSession session;
+  suite::CaseSession session;
 };
 
 TEST_F(PackageVisits, ListsAreReadOrRefusedWithTheirMessage) {
@@ -57,7 +57,7 @@ TEST_F(PackageVisits, AVisitFillingItsPayloadLoadsWholeAndOtherKindsAreParticula
   ASSERT_EQ(list.visits.size(), 1u);
   const PackageVisitLoad load = LoadPackageVisit(session, folder.Path(), "12", list.visits[0]);
   EXPECT_TRUE(load.ok) << load.message;
-  const lumetra::RecordedCase& rc = session.Case();
+  const suite::RecordedCase& rc = session.Case();
   EXPECT_EQ(rc.RecordedCount(), 3u);
   EXPECT_EQ(rc.caseDate, "01/03/2025");
   ASSERT_EQ(rc.particular.size(), 2u);

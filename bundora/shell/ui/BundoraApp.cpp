@@ -8,12 +8,12 @@
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "bundora/shell/ui/MainFrame.h"
-#include "lumetra/extraction/ui/RepCmpVw.h"
-#include "lumetra/remedies/DrugList.h"
-#include "lumetra/repertorisation/RemedyTableCatalog.h"
-#include "lumetra/repertorisation/ui/RepView.h"
-#include "lumetra/repertory/RemedyTable.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
+#include "suite/extraction/ui/RepCmpVw.h"
+#include "suite/remedies/DrugList.h"
+#include "suite/repertorisation/RemedyTableCatalog.h"
+#include "suite/repertorisation/ui/RepView.h"
+#include "suite/repertory/RemedyTable.h"
+#include "suite/repertory/ui/SharedTargets.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/FramePlacement.h"
@@ -36,10 +36,10 @@ CBundoraApp::CBundoraApp()
       m_repDialogs(
           m_workspace.ViewWorkspace(), m_package, m_lists, m_remedies, [this] { return m_mainFrame.get(); },
           [this] { return m_bClosingViews; }) {
-  m_clearedSubscription = m_package.session.Case().cleared.Subscribe([this] { m_lists = lumetra::RepWorkingLists{}; });
-  m_drugListTarget.Register(m_workspace.Targets(), lumetra::kDrugListTarget, [this](int) { RunDrugList(); });
+  m_clearedSubscription = m_package.session.Case().cleared.Subscribe([this] { m_lists = suite::RepWorkingLists{}; });
+  m_drugListTarget.Register(m_workspace.Targets(), suite::kDrugListTarget, [this](int) { RunDrugList(); });
   // The repertorisation table's Symptom List: the loaded visit's symptoms, to delete and bring back.
-  m_symptomListTarget.Register(m_workspace.Targets(), lumetra::kSymptomListTarget, [this](int, int) {
+  m_symptomListTarget.Register(m_workspace.Targets(), suite::kSymptomListTarget, [this](int, int) {
     CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kSymptomList, m_package, m_remedies.get(), m_mainFrame.get());
     if (dialog.Prepare()) platform::RunModal(dialog);
   });
@@ -53,8 +53,8 @@ bool CBundoraApp::InitInstance() {
   m_package.folder = PackageFolder(platform::PathFromQString(QCoreApplication::applicationDirPath()),
                                    std::filesystem::current_path(ec));
   // Without its tables the package still shows its patients, the remedies without names.
-  m_remedies = std::make_unique<lumetra::CRemedyTable>(platform::FileLocator::BareNamesIn(m_package.folder));
-  m_catalog = std::make_unique<lumetra::RemedyTableCatalog>(*m_remedies);
+  m_remedies = std::make_unique<suite::CRemedyTable>(platform::FileLocator::BareNamesIn(m_package.folder));
+  m_catalog = std::make_unique<suite::RemedyTableCatalog>(*m_remedies);
   FileCommands commands;
   commands.selectPatient = [this] { OnSelectPatient(); };
   commands.recordedSymptoms = [this] { OnRecordedSymptoms(); };
@@ -89,11 +89,11 @@ void CBundoraApp::RegisterTemplates() {
   for (int kind = kBundoraView; kind <= kCaseView; ++kind)
     m_templates.Add(std::make_unique<platform::DocTemplate>("Bundor", document, frame));
   m_templates.At(kRepView)->SetViewFactory([this] {
-    return new lumetra::CRepView(m_workspace.ViewWorkspace(), m_package.session, *m_catalog, m_lists, m_repHost,
-                                 m_package.folder, lumetra::CaseViewerRepOptions(RepTitleLine(m_package)));
+    return new suite::CRepView(m_workspace.ViewWorkspace(), m_package.session, *m_catalog, m_lists, m_repHost,
+                                 m_package.folder, suite::CaseViewerRepOptions(RepTitleLine(m_package)));
   });
   m_templates.At(kRepCmpView)->SetViewFactory([this] {
-    return new lumetra::CRepCmpVw(m_repDialogs, lumetra::CaseViewerCoverageOptions());
+    return new suite::CRepCmpVw(m_repDialogs, suite::CaseViewerCoverageOptions());
   });
   m_templates.At(kCaseView)->SetViewFactory([this] {
     auto* view = new CCrFollow(m_package);
@@ -117,7 +117,7 @@ void CBundoraApp::OnRepertorisation() {
 }
 
 void CBundoraApp::RunDrugList() {
-  auto repView = [this] { return m_workspace.Views().FindAs<lumetra::CRepView>(kRepView); };
+  auto repView = [this] { return m_workspace.Views().FindAs<suite::CRepView>(kRepView); };
   if (!repView()) return;
   auto numberOf = [this](const std::string& abbreviation) {
     int number = 0;
@@ -125,9 +125,9 @@ void CBundoraApp::RunDrugList() {
     return m_remedies->FindByAbbreviation(number, written) ? number : 0;
   };
   CPackedDrugListDlg dialog(
-      lumetra::DrugListNamesOf(repView()->Engine().Sorted()), numberOf,
+      suite::DrugListNamesOf(repView()->Engine().Sorted()), numberOf,
       [repView](int position) {
-        if (lumetra::CRepView* view = repView()) view->ScrollToRemedy(position);
+        if (suite::CRepView* view = repView()) view->ScrollToRemedy(position);
       },
       m_mainFrame.get());
   if (platform::RunModal(dialog) == QDialog::Accepted) m_repDialogs.ForgetChosenRemedies();

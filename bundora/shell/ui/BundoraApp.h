@@ -7,13 +7,13 @@
 #include "bundora/shell/ui/BundoraRepDialogs.h"
 #include "bundora/shell/ui/BundoraRepHost.h"
 #include "bundora/shell/ui/BundoraWorkspace.h"
-#include "lumetra/repertorisation/RepWorkingLists.h"
+#include "suite/repertorisation/RepWorkingLists.h"
 #include "platform/gui/DocTemplate.h"
 
-namespace lumetra {
+namespace suite {
 class CRemedyTable;
 class RemedyTableCatalog;
-}  // namespace lumetra
+}  // namespace suite
 
 namespace bundora {
 
@@ -47,7 +47,7 @@ class CBundoraApp {
   BundoraWorkspace& Workspace() { return m_workspace; }
   BundoraPackage& Package() { return m_package; }
   BundoraRepDialogs& RepDialogs() { return m_repDialogs; }
-  const lumetra::CRemedyTable* Remedies() const { return m_remedies.get(); }
+  const suite::CRemedyTable* Remedies() const { return m_remedies.get(); }
 
  private:
   void RegisterTemplates();
@@ -56,10 +56,10 @@ class CBundoraApp {
   void RunVisitsDialog();
 
   BundoraPackage m_package;
-  std::unique_ptr<lumetra::CRemedyTable> m_remedies;
-  std::unique_ptr<lumetra::RemedyTableCatalog> m_catalog;
+  std::unique_ptr<suite::CRemedyTable> m_remedies;
+  std::unique_ptr<suite::RemedyTableCatalog> m_catalog;
   // The repertorisation's working lists (clipboards, weights, filters) of the loaded visit.
-  lumetra::RepWorkingLists m_lists;
+  suite::RepWorkingLists m_lists;
   int m_clearedSubscription = 0;
   BundoraRepHost m_repHost;
   BundoraWorkspace m_workspace;

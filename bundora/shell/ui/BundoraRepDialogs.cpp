@@ -4,21 +4,21 @@
 #include <algorithm>
 
 #include "bundora/shell/ui/BundoraWorkspace.h"
-#include "lumetra/extraction/FullDrugList.h"
-#include "lumetra/extraction/ui/MatMedOptionDlg.h"
-#include "lumetra/remedies/ui/FullRemedyListDlg.h"
-#include "lumetra/repertorisation/ui/RepView.h"
-#include "lumetra/repertorisation/ui/SymCoveredDlg.h"
-#include "lumetra/repertory/RemedyTable.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
+#include "suite/extraction/FullDrugList.h"
+#include "suite/extraction/ui/MatMedOptionDlg.h"
+#include "suite/remedies/ui/FullRemedyListDlg.h"
+#include "suite/repertorisation/ui/RepView.h"
+#include "suite/repertorisation/ui/SymCoveredDlg.h"
+#include "suite/repertory/RemedyTable.h"
+#include "suite/repertory/ui/SharedTargets.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
 
 namespace bundora {
 
-BundoraRepDialogs::BundoraRepDialogs(lumetra::Workspace& workspace, BundoraPackage& package,
-                                     lumetra::RepWorkingLists& lists,
-                                     const std::unique_ptr<lumetra::CRemedyTable>& remedies,
+BundoraRepDialogs::BundoraRepDialogs(suite::Workspace& workspace, BundoraPackage& package,
+                                     suite::RepWorkingLists& lists,
+                                     const std::unique_ptr<suite::CRemedyTable>& remedies,
                                      std::function<QWidget*()> parent, std::function<bool()> closingAll)
     : m_workspace(workspace),
       m_package(package),
@@ -26,14 +26,14 @@ BundoraRepDialogs::BundoraRepDialogs(lumetra::Workspace& workspace, BundoraPacka
       m_remedies(remedies),
       m_parent(std::move(parent)),
       m_closingAll(std::move(closingAll)),
-      m_filters(workspace.Targets(), package.folder, {}, lumetra::FilterDialogsBuild::CaseViewer) {
+      m_filters(workspace.Targets(), package.folder, {}, suite::FilterDialogsBuild::CaseViewer) {
   platform::CommandTargets& targets = workspace.Targets();
-  m_symptomCovered.Register(targets, lumetra::kSymptomCoveredTarget,
-                            [this](int, const lumetra::BookSelection& s) { RunSymptomCovered(s.remedy); });
-  m_fullRemedyList.Register(targets, lumetra::kFullRemedyListTarget,
-                            [this](int, const lumetra::BookSelection& s) { RunFullRemedyList(s); });
-  m_matMedOption.Register(targets, lumetra::kMatMedOptionTarget,
-                          [this](int, const lumetra::RankedRemedySelection& s) { ConvertToMatMed(s); });
+  m_symptomCovered.Register(targets, suite::kSymptomCoveredTarget,
+                            [this](int, const suite::BookSelection& s) { RunSymptomCovered(s.remedy); });
+  m_fullRemedyList.Register(targets, suite::kFullRemedyListTarget,
+                            [this](int, const suite::BookSelection& s) { RunFullRemedyList(s); });
+  m_matMedOption.Register(targets, suite::kMatMedOptionTarget,
+                          [this](int, const suite::RankedRemedySelection& s) { ConvertToMatMed(s); });
   m_clearedSubscription = package.session.Case().cleared.Subscribe([this] { m_state = {}; });
 }
 
@@ -47,18 +47,18 @@ std::string BundoraRepDialogs::Abbreviation(int remedy) const {
 
 // The package's own "Fulldrug.txt", read at each look-up; the abbreviation when it names none.
 std::string BundoraRepDialogs::FullName(const std::string& abbreviation) const {
-  const std::optional<std::string> name = lumetra::FullDrugFileNames(m_package.folder)(abbreviation);
+  const std::optional<std::string> name = suite::FullDrugFileNames(m_package.folder)(abbreviation);
   return name && !name->empty() ? *name : abbreviation;
 }
 
 void BundoraRepDialogs::RunSymptomCovered(const std::string& remedy) {
-  auto* view = m_workspace.Views().FindAs<lumetra::CRepView>(kRepView);
+  auto* view = m_workspace.Views().FindAs<suite::CRepView>(kRepView);
   if (!view) {
     platform::Prompt("Error in Symptom Covered");
     return;
   }
-  lumetra::SymCoveredInput input;
-  for (const lumetra::RepResult* r : view->Engine().Sorted()) input.remedies.push_back(r->name);
+  suite::SymCoveredInput input;
+  for (const suite::RepResult* r : view->Engine().Sorted()) input.remedies.push_back(r->name);
   input.symptoms = m_lists.workingSymptoms;
   input.remedyNumber = [this](const std::string& abbreviation) {
     int number = 0;
@@ -66,38 +66,38 @@ void BundoraRepDialogs::RunSymptomCovered(const std::string& remedy) {
     return m_remedies && m_remedies->FindByAbbreviation(number, written) ? number : 0;
   };
   input.fullName = [this](const std::string& abbreviation) { return FullName(abbreviation); };
-  input.patientName = lumetra::SymCoveredPatientName(m_package.patient.name);
+  input.patientName = suite::SymCoveredPatientName(m_package.patient.name);
   input.registration = m_package.patient.regNo;
   input.today = m_package.session.m_szToday;
-  lumetra::CSymCoveredDlg dialog(remedy.substr(0, 10), std::move(input), m_parent());
+  suite::CSymCoveredDlg dialog(remedy.substr(0, 10), std::move(input), m_parent());
   platform::RunModal(dialog);
 }
 
-void BundoraRepDialogs::RunFullRemedyList(const lumetra::BookSelection& selection) {
+void BundoraRepDialogs::RunFullRemedyList(const suite::BookSelection& selection) {
   if (selection.remedyBytes.empty()) {
     platform::Prompt("No Remedy for selected symptom");
     return;
   }
-  lumetra::FullRemedyListInput input;
+  suite::FullRemedyListInput input;
   input.symptomText = selection.rubricText;
   input.remedyBytes = selection.remedyBytes;
   input.abbreviation = [this](int number) { return Abbreviation(number); };
   input.fullName = [this](const std::string& abbreviation) { return FullName(abbreviation); };
   input.dataRoot = m_package.folder;
   input.reduced = true;
-  lumetra::CFullRemedyListDlg dialog(std::move(input), m_parent());
+  suite::CFullRemedyListDlg dialog(std::move(input), m_parent());
   platform::RunModal(dialog);
 }
 
-void BundoraRepDialogs::ConvertToMatMed(const lumetra::RankedRemedySelection& selection) {
+void BundoraRepDialogs::ConvertToMatMed(const suite::RankedRemedySelection& selection) {
   TakeConvertedRemedy(m_state, selection.ranked, selection.remedy);
   RunOptionDialog();
 }
 
 void BundoraRepDialogs::RunOptionDialog() {
-  lumetra::CMatMedOptionDlg dialog(
-      m_state.m_mapRankedRemedies, m_state.m_SelectedDrugs, lumetra::FullDrugFileNames(m_package.folder),
-      [this](const lumetra::MatMedOption& option) { TakeOption(option); }, {}, m_parent());
+  suite::CMatMedOptionDlg dialog(
+      m_state.m_mapRankedRemedies, m_state.m_SelectedDrugs, suite::FullDrugFileNames(m_package.folder),
+      [this](const suite::MatMedOption& option) { TakeOption(option); }, {}, m_parent());
   platform::RunModal(dialog);
 }
 
@@ -105,7 +105,7 @@ void BundoraRepDialogs::ReshowOptionDialog() {
   QTimer::singleShot(0, &m_context, [this] { RunOptionDialog(); });
 }
 
-void BundoraRepDialogs::TakeOption(const lumetra::MatMedOption& option) {
+void BundoraRepDialogs::TakeOption(const suite::MatMedOption& option) {
   m_state.m_nSingleMode = option.mode;
   m_state.m_dMarkMask = option.gradeMask;
   m_state.m_pSelRemedies.clear();

@@ -9,61 +9,61 @@
 #include <memory>
 
 #include "bundora/shell/BundoraPackage.h"
-#include "lumetra/extraction/ui/CoverageViewHost.h"
-#include "lumetra/remedies/ui/RepFilterDialogs.h"
-#include "lumetra/repertorisation/RepWorkingLists.h"
+#include "suite/extraction/ui/CoverageViewHost.h"
+#include "suite/remedies/ui/RepFilterDialogs.h"
+#include "suite/repertorisation/RepWorkingLists.h"
 #include "platform/gui/CommandTargets.h"
 
 class QWidget;
 
-namespace lumetra {
+namespace suite {
 class CRemedyTable;
 struct BookSelection;
 struct MatMedOption;
 struct RankedRemedySelection;
-}  // namespace lumetra
+}  // namespace suite
 
 namespace bundora {
 
-class BundoraRepDialogs : public lumetra::CoverageViewHost {
+class BundoraRepDialogs : public suite::CoverageViewHost {
  public:
   // `remedies` is read when a dialog opens (the program loads the table while it starts); `parent` gives the
   // dialogs' parent window; `closingAll` says whether the program is closing all its views itself.
-  BundoraRepDialogs(lumetra::Workspace& workspace, BundoraPackage& package, lumetra::RepWorkingLists& lists,
-                    const std::unique_ptr<lumetra::CRemedyTable>& remedies, std::function<QWidget*()> parent,
+  BundoraRepDialogs(suite::Workspace& workspace, BundoraPackage& package, suite::RepWorkingLists& lists,
+                    const std::unique_ptr<suite::CRemedyTable>& remedies, std::function<QWidget*()> parent,
                     std::function<bool()> closingAll);
   ~BundoraRepDialogs() override;
 
   // ---- CoverageViewHost
-  lumetra::Workspace& ViewWorkspace() override { return m_workspace; }
-  const lumetra::CaseSession& Session() const override { return m_package.session; }
-  lumetra::MatMedOptionState& OptionState() override { return m_state; }
+  suite::Workspace& ViewWorkspace() override { return m_workspace; }
+  const suite::CaseSession& Session() const override { return m_package.session; }
+  suite::MatMedOptionState& OptionState() override { return m_state; }
   std::string Abbreviation(int remedy) const override;
   void ReshowOptionDialog() override;
   bool ClosingAllViews() const override { return m_closingAll(); }
   void ShowHelp(unsigned long, int) override {}
 
   // "&Conv. Rep To MM": keeps the ranked remedies, adds the remedy to the chosen ones and runs the option dialog.
-  void ConvertToMatMed(const lumetra::RankedRemedySelection& selection);
+  void ConvertToMatMed(const suite::RankedRemedySelection& selection);
   // The option dialog, modally; its OK opens the comparison.
   void RunOptionDialog();
   // The drug list ended with OK: it reports no remedies, so none stay chosen.
   void ForgetChosenRemedies() { m_state.m_SelectedDrugs.clear(); }
 
  private:
-  void TakeOption(const lumetra::MatMedOption& option);
+  void TakeOption(const suite::MatMedOption& option);
   void RunSymptomCovered(const std::string& remedy);
-  void RunFullRemedyList(const lumetra::BookSelection& selection);
+  void RunFullRemedyList(const suite::BookSelection& selection);
   std::string FullName(const std::string& abbreviation) const;
 
-  lumetra::Workspace& m_workspace;
+  suite::Workspace& m_workspace;
   BundoraPackage& m_package;
-  lumetra::RepWorkingLists& m_lists;
-  const std::unique_ptr<lumetra::CRemedyTable>& m_remedies;
+  suite::RepWorkingLists& m_lists;
+  const std::unique_ptr<suite::CRemedyTable>& m_remedies;
   std::function<QWidget*()> m_parent;
   std::function<bool()> m_closingAll;
-  lumetra::MatMedOptionState m_state;
-  lumetra::RepFilterDialogs m_filters;
+  suite::MatMedOptionState m_state;
+  suite::RepFilterDialogs m_filters;
   QObject m_context;  // runs the option dialog again from the event loop, once a closing view has gone
   int m_clearedSubscription = 0;
   platform::TargetRegistration m_symptomCovered, m_fullRemedyList, m_matMedOption;

@@ -5,11 +5,11 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "lumetra/repertorisation/ui/RepFrameHost.h"
+#include "suite/repertorisation/ui/RepFrameHost.h"
 
 namespace bundora {
 
-class BundoraRepHost : public lumetra::RepFrameHost {
+class BundoraRepHost : public suite::RepFrameHost {
  public:
   void SetFrame(QMainWindow* frame) { m_frame = frame; }
 
@@ -22,7 +22,7 @@ class BundoraRepHost : public lumetra::RepFrameHost {
   void SetMagnifyChecked(bool checked) override;
   QColor Background() const override { return QColor(243, 243, 243); }
   void Help(unsigned long, int) override {}
-  std::unique_ptr<lumetra::CRepSrCls> MakeSearchEngine() override { return nullptr; }
+  std::unique_ptr<suite::CRepSrCls> MakeSearchEngine() override { return nullptr; }
   void ShowChapterAt(int, int) override {}
   bool HasDrugRelations(const std::string&) override { return false; }
 

@@ -4,7 +4,7 @@
 // application).
 #include <functional>
 
-#include "lumetra/materiamedica/ui/ProgramViewWorkspace.h"
+#include "suite/materiamedica/ui/ProgramViewWorkspace.h"
 #include "platform/gui/ProgramWorkspace.h"
 
 namespace bundora {
@@ -16,10 +16,10 @@ class BundoraWorkspace : public platform::ProgramWorkspace {
  public:
   explicit BundoraWorkspace(std::function<void(int kind)> openView) : m_viewWorkspace(*this, std::move(openView)) {}
 
-  lumetra::Workspace& ViewWorkspace() { return m_viewWorkspace; }
+  suite::Workspace& ViewWorkspace() { return m_viewWorkspace; }
 
  private:
-  lumetra::ProgramViewWorkspace m_viewWorkspace;
+  suite::ProgramViewWorkspace m_viewWorkspace;
 };
 
 }  // namespace bundora

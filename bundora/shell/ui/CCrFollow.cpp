@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "bundora/shell/FollowupPage.h"
-#include "carnelio/clinical/CaseRecordFile.h"
-#include "carnelio/shell/PreviewPages.h"
-#include "lumetra/patients/PackageFiles.h"
+#include "suite/caserecord/CaseRecordFile.h"
+#include "suite/caserecord/PreviewPages.h"
+#include "suite/patients/PackageFiles.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -62,12 +62,12 @@ bool CCrFollow::ShowPage() {
 bool CCrFollow::WriteFullCaseRecordHtml() {
   const std::string file = PackageFileName(m_package.patient.regNo, ".cas");
   if (file.empty()) return false;
-  const carnelio::CaseRecordLoad load = carnelio::ReadCaseRecordFile(platform::ResolveDataPath(m_package.folder, file));
-  if (load.state == carnelio::CaseRecordFileState::Missing)
+  const suite::CaseRecordLoad load = suite::ReadCaseRecordFile(platform::ResolveDataPath(m_package.folder, file));
+  if (load.state == suite::CaseRecordFileState::Missing)
     platform::Prompt("To view Full Case Record you must first enter Case Record Data.");
-  if (load.state != carnelio::CaseRecordFileState::Read) return false;
+  if (load.state != suite::CaseRecordFileState::Read) return false;
   // The view's own labels name the physician and the patient: the page has no banner and no header rows.
-  const std::string html = carnelio::WriteFullCaseRecordHtml(nullptr, load.record);
+  const std::string html = suite::WriteFullCaseRecordHtml(nullptr, load.record);
   return platform::ShowGeneratedPage(*m_pBrowser, m_pageFolder / "template.html", html);
 }
 
@@ -82,7 +82,7 @@ bool CCrFollow::WriteFollowupHtml() {
                      platform::PromptIcon::Error);
     return false;
   }
-  const std::string html = WritePackedFollowupHtml(lumetra::ParseFollowUpFile(text));
+  const std::string html = WritePackedFollowupHtml(suite::ParseFollowUpFile(text));
   return platform::ShowGeneratedPage(*m_pBrowser, m_pageFolder / "template.html", html);
 }
 

@@ -14,12 +14,12 @@ namespace bundora {
 CPackedDrugListDlg::CPackedDrugListDlg(const std::vector<std::string>& names,
                                        const std::function<int(const std::string&)>& numberOf,
                                        std::function<void(int)> showRemedy, QWidget* parent)
-    : QDialog(parent), m_entries(lumetra::ParseDrugListNames(names, numberOf)), m_showRemedy(std::move(showRemedy)) {
+    : QDialog(parent), m_entries(suite::ParseDrugListNames(names, numberOf)), m_showRemedy(std::move(showRemedy)) {
   setWindowTitle("Drug List");
-  lumetra::SortDrugList(m_entries, lumetra::DrugListOrder::ByTotality);
+  suite::SortDrugList(m_entries, suite::DrugListOrder::ByTotality);
   m_list = new controls::CCustomListBox;
   m_list->setObjectName("drugs");
-  for (const lumetra::DrugListEntry& entry : m_entries) m_list->AddItem(platform::ToQString(entry.name));
+  for (const suite::DrugListEntry& entry : m_entries) m_list->AddItem(platform::ToQString(entry.name));
   connect(m_list, &controls::CCustomListBox::ownerDrawItem, this, &CPackedDrugListDlg::DrawItem, Qt::DirectConnection);
   connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
     if (m_showRemedy && row >= 0) m_showRemedy(row);
@@ -44,8 +44,8 @@ CPackedDrugListDlg::CPackedDrugListDlg(const std::vector<std::string>& names,
 
 void CPackedDrugListDlg::OnChangeFind(const QString& typed) {
   std::vector<std::string> names;
-  for (const lumetra::DrugListEntry& entry : m_entries) names.push_back(entry.name);
-  const int found = lumetra::FindDrugListItem(names, platform::FromQString(typed));
+  for (const suite::DrugListEntry& entry : m_entries) names.push_back(entry.name);
+  const int found = suite::FindDrugListItem(names, platform::FromQString(typed));
   {
     const QSignalBlocker quiet(m_list);  // the view hears of the search once, below
     m_list->setCurrentRow(found >= 0 ? found : 0);
@@ -56,7 +56,7 @@ void CPackedDrugListDlg::OnChangeFind(const QString& typed) {
 
 void CPackedDrugListDlg::DrawItem(QPainter* painter, const QRect& rect, int row) const {
   if (row < 0 || std::size_t(row) >= m_entries.size()) return;
-  const lumetra::DrugListEntry& entry = m_entries[std::size_t(row)];
+  const suite::DrugListEntry& entry = m_entries[std::size_t(row)];
   QFont font("Arial");
   font.setPixelSize(16);
   font.setBold(true);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/remedies/DrugList.h"
+#include "suite/remedies/DrugList.h"
 
 class QLineEdit;
 
@@ -27,12 +27,12 @@ class CPackedDrugListDlg : public QDialog {
 
   void OnChangeFind(const QString& typed);
   controls::CCustomListBox* List() const { return m_list; }
-  const std::vector<lumetra::DrugListEntry>& Entries() const { return m_entries; }
+  const std::vector<suite::DrugListEntry>& Entries() const { return m_entries; }
 
  private:
   void DrawItem(class QPainter* painter, const QRect& rect, int row) const;
 
-  std::vector<lumetra::DrugListEntry> m_entries;
+  std::vector<suite::DrugListEntry> m_entries;
   std::function<void(int)> m_showRemedy;
   controls::CCustomListBox* m_list;
   QLineEdit* m_find;

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "bundora/shell/PackageVisits.h"
-#include "lumetra/patients/PackageFiles.h"
+#include "suite/patients/PackageFiles.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -54,7 +54,7 @@ CPackedPatientDlg::CPackedPatientDlg(BundoraPackage& package, QWidget* parent) :
 bool CPackedPatientDlg::LoadPatients() {
   std::string text;
   try {
-    text = platform::ReadFileText(platform::ResolveDataPath(m_package.folder, lumetra::kPatDetFile));
+    text = platform::ReadFileText(platform::ResolveDataPath(m_package.folder, suite::kPatDetFile));
   } catch (const std::exception&) {
     platform::Prompt("Could load Patient Information");
     return false;

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "bundora/shell/PackageVisits.h"
-#include "lumetra/cases/SymptomListEdit.h"
-#include "lumetra/patients/ui/CUndeleteSymptomDlg.h"
-#include "lumetra/patients/ui/SymptomListPrinter.h"
-#include "lumetra/repertory/RemedyTable.h"
+#include "suite/cases/SymptomListEdit.h"
+#include "suite/patients/ui/CUndeleteSymptomDlg.h"
+#include "suite/patients/ui/SymptomListPrinter.h"
+#include "suite/repertory/RemedyTable.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
@@ -40,7 +40,7 @@ QLineEdit* ReadOnlyEdit(const std::string& text, const char* name) {
 
 }  // namespace
 
-CPackedSymptomsDlg::CPackedSymptomsDlg(int use, BundoraPackage& package, const lumetra::CRemedyTable* remedies,
+CPackedSymptomsDlg::CPackedSymptomsDlg(int use, BundoraPackage& package, const suite::CRemedyTable* remedies,
                                        QWidget* parent)
     : QDialog(parent), m_nUse(use), m_package(package), m_pRemedies(remedies) {
   setWindowTitle(use == kVisits ? "Recorded Symptoms" : "Symptom List");
@@ -114,7 +114,7 @@ bool CPackedSymptomsDlg::Prepare() {
       platform::Prompt("symptoms Not Recorded");
       return false;
     }
-    for (const lumetra::RsyVisit& visit : m_package.visits) m_visits->addItem(platform::ToQString(visit.date.Text()));
+    for (const suite::RsyVisit& visit : m_package.visits) m_visits->addItem(platform::ToQString(visit.date.Text()));
     m_visits->setCurrentIndex(0);
     OnSelchangeVisitDate(0);
     return true;
@@ -142,9 +142,9 @@ void CPackedSymptomsDlg::FillSymptoms() {
 
 void CPackedSymptomsDlg::ShowRemedies(int row) {
   m_remedies->clear();
-  const lumetra::RecordedCase& rc = m_package.session.Case();
+  const suite::RecordedCase& rc = m_package.session.Case();
   if (row >= 0 && std::size_t(row) < rc.recorded.size() && rc.recorded[std::size_t(row)]) {
-    for (const lumetra::RemedyEntry& entry : rc.recorded[std::size_t(row)]->Remedies()) {
+    for (const suite::RemedyEntry& entry : rc.recorded[std::size_t(row)]->Remedies()) {
       std::string abbreviation;
       if (m_pRemedies) m_pRemedies->GetAbbreviation(entry.remedy, abbreviation);
       m_remedies->addItem(platform::ToQString(abbreviation + " (" + std::to_string(entry.grade) + ")"));
@@ -154,33 +154,33 @@ void CPackedSymptomsDlg::ShowRemedies(int row) {
 }
 
 void CPackedSymptomsDlg::OnSaveAs() {
-  const std::optional<std::filesystem::path> path = lumetra::AskSymptomListPath(this);
+  const std::optional<std::filesystem::path> path = suite::AskSymptomListPath(this);
   if (!path) return;
-  const lumetra::SymptomListHeading heading{m_package.patient.name, m_package.visitDate, m_package.physician};
-  lumetra::WriteSymptomListFile(*path, lumetra::SymptomListText(m_package.session.Case(), heading));
+  const suite::SymptomListHeading heading{m_package.patient.name, m_package.visitDate, m_package.physician};
+  suite::WriteSymptomListFile(*path, suite::SymptomListText(m_package.session.Case(), heading));
 }
 
 void CPackedSymptomsDlg::OnDelete() {
-  lumetra::RecordedCase& rc = m_package.session.Case();
+  suite::RecordedCase& rc = m_package.session.Case();
   const int row = m_symptoms->currentRow();
   if (row >= 0) {
-    lumetra::DeleteRecordedSymptom(rc, row, nullptr);
+    suite::DeleteRecordedSymptom(rc, row, nullptr);
     FillSymptoms();
   }
   AfterListChange();
 }
 
 void CPackedSymptomsDlg::OnUnDelete() {
-  lumetra::CUndeleteSymptomDlg undelete(m_package.session.Case(), {}, this);
+  suite::CUndeleteSymptomDlg undelete(m_package.session.Case(), {}, this);
   if (platform::RunModal(undelete) != QDialog::Accepted) return;
   FillSymptoms();
   AfterListChange();
 }
 
 void CPackedSymptomsDlg::AfterListChange() {
-  lumetra::RecordedCase& rc = m_package.session.Case();
-  lumetra::RebuildClassLists(rc);
-  lumetra::RebuildSymptomTypes(rc, lumetra::SymptomTypesOfCase(rc));
+  suite::RecordedCase& rc = m_package.session.Case();
+  suite::RebuildClassLists(rc);
+  suite::RebuildSymptomTypes(rc, suite::SymptomTypesOfCase(rc));
   rc.symptomCount = int(rc.RecordedCount());
   m_delete->setEnabled(m_symptoms->count() > 0);
   m_undelete->setEnabled(!rc.deleted.empty());

@@ -12,7 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace lumetra {
+namespace suite {
 class CRemedyTable;
 }
 
@@ -24,7 +24,7 @@ class CPackedSymptomsDlg : public QDialog {
   enum Use { kVisits = 0, kSymptomList = 1 };
 
   // `remedies` names the remedies of each symptom; without it the remedy list shows the grades only.
-  CPackedSymptomsDlg(int use, BundoraPackage& package, const lumetra::CRemedyTable* remedies,
+  CPackedSymptomsDlg(int use, BundoraPackage& package, const suite::CRemedyTable* remedies,
                      QWidget* parent = nullptr);
 
   // Fills the dialog; false (the message shown) when there is no visit to show.
@@ -52,7 +52,7 @@ class CPackedSymptomsDlg : public QDialog {
   bool m_bRepTableChosen = false;
   QPushButton* m_repTable = nullptr;
   BundoraPackage& m_package;
-  const lumetra::CRemedyTable* m_pRemedies;
+  const suite::CRemedyTable* m_pRemedies;
   QComboBox* m_visits;
   QListWidget* m_symptoms;
   QListWidget* m_remedies;

@@ -2,10 +2,11 @@
 
 #include <set>
 
-#include "carnelio/clinical/CaseRecordFile.h"
+#include "suite/caserecord/CaseRecordFile.h"
 #include "carnelio/clinical/CaseRecordSections.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 TEST(CaseRecordSections, EveryEntryBelongsToExactlyOneBoxOfItsSection) {

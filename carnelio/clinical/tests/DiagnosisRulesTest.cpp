@@ -9,6 +9,7 @@
 #include "platform/db/PatientDatabase.h"
 
 using namespace carnelio;
+using namespace suite;
 using platform::db::DateTime;
 using Names = std::vector<std::string>;
 

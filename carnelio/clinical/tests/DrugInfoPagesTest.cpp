@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "carnelio/clinical/DrugInfoPages.h"
-#include "lumetra/remedies/RemedyPropertyText.h"
-#include "lumetra/repertory/RemedyTable.h"
-#include "lumetra/repertory/RemedyTableFiles.h"
+#include "suite/remedies/RemedyPropertyText.h"
+#include "suite/repertory/RemedyTable.h"
+#include "suite/repertory/RemedyTableFiles.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -22,7 +22,7 @@ class DrugInfoPagesTest : public ::testing::Test {
   DrugInfoPagesTest() {
     const std::filesystem::path datfile = root_ / "datfile";
     std::filesystem::create_directories(datfile);
-    lumetra::WriteRemedyTableFiles(datfile, {{"Acon", "Aconitum napellus", Bit(19) | Bit(0) | Bit(5)},
+    suite::WriteRemedyTableFiles(datfile, {{"Acon", "Aconitum napellus", Bit(19) | Bit(0) | Bit(5)},
                                              {"Apis", "Apis mellifica", Bit(19) | Bit(21) | Bit(29)},
                                              {"Ars", "Arsenicum album", Bit(20) | Bit(4)},
                                              {"Tub", "Tuberculinum", Bit(2) | Bit(31)},
@@ -52,8 +52,8 @@ class DrugInfoPagesTest : public ::testing::Test {
     return {bytes.begin(), bytes.end()};
   }
   void Write(const char* name, std::string_view text) { platform::AtomicWriteFile(root_ / name, text); }
-  lumetra::DrugPropertyFields Properties(int remedy) {
-    return LoadDrugProperties(root_.Path(), lumetra::CRemedyTable(root_.Path()), remedy);
+  suite::DrugPropertyFields Properties(int remedy) {
+    return LoadDrugProperties(root_.Path(), suite::CRemedyTable(root_.Path()), remedy);
   }
 
   platform::TempDir root_;
@@ -61,7 +61,7 @@ class DrugInfoPagesTest : public ::testing::Test {
 };
 
 TEST_F(DrugInfoPagesTest, PropertiesOfEachKingdom) {
-  using F = lumetra::DrugPropertyFields;
+  using F = suite::DrugPropertyFields;
   EXPECT_EQ(Properties(0),
             (F{"Acon", "Aconitum napellus", "Plant", "Psoric, Hot", "Ranunculaceae", "Roots, Fruit", "", ""}));
   EXPECT_EQ(Properties(1),
@@ -72,31 +72,31 @@ TEST_F(DrugInfoPagesTest, PropertiesOfEachKingdom) {
   EXPECT_TRUE(prompts_.Texts().empty()) << prompts_.Texts().front();
 
   const std::string mineral =
-      lumetra::BuildPropertyPage(Properties(2), lumetra::KingdomPictureSet::Main, lumetra::PageLayout::DrugInfo);
+      suite::BuildPropertyPage(Properties(2), suite::KingdomPictureSet::Main, suite::PageLayout::DrugInfo);
   EXPECT_TRUE(mineral.starts_with("<html><head><title>Drug Properties</title></head><body>"));
   EXPECT_NE(mineral.find("<img src=minRem.dat></td></tr>"), std::string::npos);
   EXPECT_NE(mineral.find("Elements</font></b></td>"), std::string::npos);
   EXPECT_NE(mineral.find("Common Group</font></b></td>"), std::string::npos);
   EXPECT_EQ(mineral.find("Class Type"), std::string::npos);
   const std::string general =
-      lumetra::BuildPropertyPage(Properties(3), lumetra::KingdomPictureSet::Main, lumetra::PageLayout::DrugInfo);
+      suite::BuildPropertyPage(Properties(3), suite::KingdomPictureSet::Main, suite::PageLayout::DrugInfo);
   EXPECT_NE(general.find("<img src=general.dat>"), std::string::npos);
   EXPECT_NE(general.find("Specific Type</font></b></td>"), std::string::npos);  // shown, empty
   EXPECT_TRUE(general.ends_with("<tr><td width=\"100%\" colspan=\"3\"><br></td></tr></table></body></html>"));
 }
 
 TEST_F(DrugInfoPagesTest, MissingMineralRecordAndFilesAreSaid) {
-  EXPECT_EQ(Properties(4)[lumetra::kPropElements], "");
+  EXPECT_EQ(Properties(4)[suite::kPropElements], "");
   EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"Drug Data not found"});
   std::filesystem::remove(root_ / "datfile" / "anmlcode.dat");
   platform::ClearDataPathCache();
-  EXPECT_EQ(Properties(1)[lumetra::kPropClassType], "");
+  EXPECT_EQ(Properties(1)[suite::kPropClassType], "");
   EXPECT_EQ(prompts_.Requests().back().text, "Error Opening File");
   EXPECT_EQ(prompts_.Requests().back().caption, (root_ / "datfile" / "anmlcode.dat").string());
 }
 
 TEST(DrugInfoElements, DamagedRecordsAreSaidAndEndTheirTable) {
-  lumetra::MineralCode code;
+  suite::MineralCode code;
   code.elements = {1, 5, 58, 0};
   struct Case {
     const char* period;
@@ -127,9 +127,9 @@ TEST(DrugInfoBits, KingdomAndBasicProperties) {
 
 TEST(DrugInfoRelations, OnlyTheLinesTheRecordHas) {
   const std::string page =
-      lumetra::BuildRelationPage(
+      suite::BuildRelationPage(
           "N: Acon <x>.\r\nC:Bell,Sulph\r\nF:Arn\r\n",
-          [](const std::string& name) { return name == "Acon <x>" ? "Aconitum" : ""; }, lumetra::PageLayout::DrugInfo)
+          [](const std::string& name) { return name == "Acon <x>" ? "Aconitum" : ""; }, suite::PageLayout::DrugInfo)
           .html;
   EXPECT_TRUE(page.starts_with("<html><head><title>Drug Relation</title></head><body>"));
   EXPECT_NE(page.find("size=\"4\">Acon &lt;x&gt;. : Aconitum</font>"), std::string::npos);

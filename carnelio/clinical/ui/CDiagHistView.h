@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "carnelio/clinical/ui/CDiagnosisDlg.h"
-#include "carnelio/shell/CDiagSet.h"
+#include "suite/patients/CDiagSet.h"
 
 class QDateEdit;
 class QLineEdit;
@@ -15,6 +15,7 @@ class QPushButton;
 class QTreeWidget;
 
 namespace carnelio {
+using namespace suite;
 
 class CDiagHistView : public QWidget {
   Q_OBJECT

@@ -23,6 +23,7 @@
 #include "platform/gui/QtText.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 using platform::PromptButtons;

@@ -10,7 +10,7 @@
 #include "carnelio/clinical/DiagnosisEntry.h"
 #include "carnelio/clinical/DiagnosisList.h"
 #include "carnelio/shell/CarnelioContext.h"
-#include "carnelio/shell/PreviewPages.h"
+#include "suite/caserecord/PreviewPages.h"
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
 
@@ -20,6 +20,7 @@ class QListWidget;
 class QPushButton;
 
 namespace carnelio {
+using namespace suite;
 
 class CDiagnosisDlg : public platform::HelpDialog {
   Q_OBJECT

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
-#include "carnelio/clinical/CaseRecordFile.h"
+#include "suite/caserecord/CaseRecordFile.h"
 #include "carnelio/clinical/CaseRecordSections.h"
 #include "carnelio/clinical/PrescriptionRules.h"
 #include "carnelio/clinical/ui/CComplaintsDlg.h"
@@ -29,6 +29,7 @@
 #include "platform/gui/QtText.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 using platform::FromQString;
@@ -158,7 +159,7 @@ CFirstPrescriptionDlg::CFirstPrescriptionDlg(int use, CFollowUp::VisitRow row, C
     m_evaluation->setEnabled(false);
     m_date->setDate(QDate::currentDate());
     const long regNo = std::strtol(m_context.m_strPatRegNo.c_str(), nullptr, 10);
-    std::vector<lumetra::FollowUpVisit> visits = lumetra::CFollowRec(m_db).Select(regNo);
+    std::vector<suite::FollowUpVisit> visits = suite::CFollowRec(m_db).Select(regNo);
     if (!visits.empty()) {
       ShowExistingFirstVisit(visits.front());  // the earliest visit
     } else if (!ReadChiefComplaints()) {
@@ -171,7 +172,7 @@ CFirstPrescriptionDlg::CFirstPrescriptionDlg(int use, CFollowUp::VisitRow row, C
   m_save->setEnabled(m_bModified);
 }
 
-void CFirstPrescriptionDlg::ShowExistingFirstVisit(const lumetra::FollowUpVisit& visit) {
+void CFirstPrescriptionDlg::ShowExistingFirstVisit(const suite::FollowUpVisit& visit) {
   m_bShowsExisting = true;
   m_row.flwid = std::to_string(visit.flwid);
   m_date->setDate(QDate(visit.visitDate.year, visit.visitDate.month, visit.visitDate.day));
@@ -226,8 +227,8 @@ bool CFirstPrescriptionDlg::OnSave() {
   for (const auto& text : texts)
     if (!FitsFollowColumn(BoxText(text.box), text.caption)) return false;
 
-  lumetra::CFollowRec follow(m_db);
-  lumetra::FollowUpVisit visit;
+  suite::CFollowRec follow(m_db);
+  suite::FollowUpVisit visit;
   visit.regNo = std::strtol(m_context.m_strPatRegNo.c_str(), nullptr, 10);
   visit.visitDate = FromQDate(m_date->date());
   visit.comp = ToListForm(BoxText(m_complaints));
@@ -248,7 +249,7 @@ bool CFirstPrescriptionDlg::OnSave() {
     const int index = m_evaluation->currentIndex();
     visit.evaln = index > 0 && index < int(m_evaluations.size()) ? m_evaluations[std::size_t(index)].name : "";
     visit.flwid = std::strtol(m_row.flwid.c_str(), nullptr, 10);
-    std::optional<lumetra::FollowUpVisit> stored = follow.SelectById(visit.flwid);
+    std::optional<suite::FollowUpVisit> stored = follow.SelectById(visit.flwid);
     if (!stored) return false;
     visit.regNo = stored->regNo;
     follow.Update(visit);

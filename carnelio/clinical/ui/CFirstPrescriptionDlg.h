@@ -6,8 +6,8 @@
 
 #include "carnelio/clinical/SecondPrescription.h"
 #include "carnelio/clinical/ui/CFollowUp.h"
-#include "carnelio/shell/PreviewPages.h"
-#include "lumetra/patients/CFollowRec.h"
+#include "suite/caserecord/PreviewPages.h"
+#include "suite/patients/CFollowRec.h"
 #include "platform/gui/HelpDialog.h"
 
 class QComboBox;
@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace carnelio {
+using namespace suite;
 
 class PrescriptionPicker;
 
@@ -44,7 +45,7 @@ class CFirstPrescriptionDlg : public platform::HelpDialog {
   CFollowUp::VisitRow m_result;
 
  private:
-  void ShowExistingFirstVisit(const lumetra::FollowUpVisit& visit);
+  void ShowExistingFirstVisit(const suite::FollowUpVisit& visit);
   bool ReadChiefComplaints();
   void MarkModified();
   PrescriptionValues PreviewValues() const;

@@ -25,7 +25,7 @@
 #include "carnelio/shell/DayMonthYear.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "controls/ImageButton.h"
-#include "lumetra/patients/CFollowRec.h"
+#include "suite/patients/CFollowRec.h"
 #include "platform/base/Prompt.h"
 #include "platform/db/DateFormat.h"
 #include "platform/gui/ModalRunner.h"
@@ -191,8 +191,8 @@ void CFollowUp::LoadList() {
   char* end = nullptr;
   const long regNo = std::strtol(m_context.m_strPatRegNo.c_str(), &end, 10);
   if (!m_db || m_context.m_strPatRegNo.empty() || *end) return;
-  lumetra::CFollowRec follow(*m_db);
-  std::vector<lumetra::FollowUpVisit> visits = follow.Select(regNo);
+  suite::CFollowRec follow(*m_db);
+  std::vector<suite::FollowUpVisit> visits = follow.Select(regNo);
   if (visits.empty()) {
     const char* question =
         "Followup for the selected Patient does not exist.\nPlease use the 'First Prescription' dialog to prescribe "
@@ -207,7 +207,7 @@ void CFollowUp::LoadList() {
   }
   m_filling = true;
   m_list->setRowCount(0);
-  for (const lumetra::FollowUpVisit& visit : visits) {
+  for (const suite::FollowUpVisit& visit : visits) {
     const int row = m_list->rowCount();
     m_list->insertRow(row);
     SetCell(row, kVisitDate, platform::db::FormatDate(visit.visitDate, "%d-%m-%Y"));
@@ -351,7 +351,7 @@ bool CFollowUp::OnSave() {
       {kComplaints, "Complaints"}, {kPrescription, "Prescription"}, {kPotency, "Potency"}, {kRepetition, "Repetition"}};
   for (const auto& text : texts)
     if (!FitsFollowColumn(ToEditForm(Cell(m_nNewRow, text.column)), text.caption)) return false;
-  lumetra::FollowUpVisit visit;
+  suite::FollowUpVisit visit;
   visit.regNo = std::strtol(m_context.m_strPatRegNo.c_str(), nullptr, 10);
   visit.visitDate = ParseDayMonthYear(Cell(m_nNewRow, kVisitDate), '-').value_or(DateTime::Today());
   visit.comp = Cell(m_nNewRow, kComplaints);
@@ -359,7 +359,7 @@ bool CFollowUp::OnSave() {
   visit.potency = Cell(m_nNewRow, kPotency);
   visit.repetition = Cell(m_nNewRow, kRepetition);
   visit.evaln = Cell(m_nNewRow, kEvaluation);
-  const long flwid = lumetra::CFollowRec(*m_db).AddNew(visit);
+  const long flwid = suite::CFollowRec(*m_db).AddNew(visit);
   SetCell(m_nNewRow, kFlwid, std::to_string(flwid));
   AppendNewRow();
   if (m_hooks.status) m_hooks.status("FollowUp Data Saved Successfully.");
@@ -407,7 +407,7 @@ void CFollowUp::OnDelete() {
     m_complaints->setFocus();
     return;
   }
-  lumetra::CFollowRec(*m_db).Delete(std::strtol(Cell(row, kFlwid).c_str(), nullptr, 10));
+  suite::CFollowRec(*m_db).Delete(std::strtol(Cell(row, kFlwid).c_str(), nullptr, 10));
   m_filling = true;
   m_list->removeRow(row);
   m_filling = false;

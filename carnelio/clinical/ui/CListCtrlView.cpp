@@ -25,6 +25,7 @@
 #include "platform/gui/QtText.h"
 
 namespace carnelio {
+using namespace suite;
 
 namespace {
 
@@ -271,7 +272,7 @@ bool CListCtrlView::SaveCaseRecord() {
   return true;
 }
 
-bool CListCtrlView::CaseRecordExists() const { return carnelio::CaseRecordExists(CasePath()); }
+bool CListCtrlView::CaseRecordExists() const { return suite::CaseRecordExists(CasePath()); }
 
 void CListCtrlView::LoadCaseRecord() { m_record = ReadCaseRecordFile(CasePath()).record; }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "carnelio/clinical/CaseRecordFile.h"
+#include "suite/caserecord/CaseRecordFile.h"
 #include "carnelio/clinical/CaseRecordSections.h"
 #include "carnelio/shell/CarnelioContext.h"
 #include "carnelio/shell/NavigationController.h"
@@ -25,6 +25,7 @@ class CImageButton;
 }
 
 namespace carnelio {
+using namespace suite;
 
 class PatientHeader;
 

@@ -60,9 +60,9 @@ PrescriptionPicker::PrescriptionPicker(DrugData& drugs, DrugInfo drugInfo, QWidg
       m_keynotes(MakeFormButton("&Keynotes", "keynotes", "Key Notes")) {
   m_drugList->setObjectName("drugList");
   m_drugList->setContextMenuPolicy(Qt::CustomContextMenu);
-  if (const lumetra::CRemedyTable* table = m_drugs.RemedyTable()) {
+  if (const suite::CRemedyTable* table = m_drugs.RemedyTable()) {
     for (int key = 0; key < table->RecordCount(); ++key) {
-      if (const lumetra::RemedyData* remedy = table->Find(key)) {
+      if (const suite::RemedyData* remedy = table->Find(key)) {
         auto* item = new QListWidgetItem(platform::ToQString(remedy->abbreviation));
         item->setData(kFullNameRole, platform::ToQString(remedy->fullName));
         m_drugList->addItem(item);
@@ -130,7 +130,7 @@ bool PrescriptionPicker::AddSelected() {
   if (!item || !m_active) return false;
   const std::string name = platform::FromQString(item->text());
   std::optional<std::string> record;
-  if (m_drugs.RelationRemedy() == lumetra::TrimAbbreviation(name)) record = m_drugs.RelationRecord();
+  if (m_drugs.RelationRemedy() == suite::TrimAbbreviation(name)) record = m_drugs.RelationRecord();
   AddRemedyResult added = AddRemedy(platform::FromQString(m_prescription->toPlainText()), name, record);
   m_drugList->setFocus();
   if (added.outcome != AddRemedyOutcome::Added) return false;

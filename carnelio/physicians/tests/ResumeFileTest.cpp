@@ -157,7 +157,7 @@ TEST(ResumeFile, DamagedAndUnusualFiles) {
 }
 
 TEST(ResumeFile, ANewResumeStartsFromThePhysiciansRow) {
-  lumetra::PhysicianRecord p;
+  suite::PhysicianRecord p;
   p.add1 = "12 Linden Walk";
   p.add2 = "3 Mill Lane";
   p.telRes = "0455 1";

@@ -10,8 +10,8 @@
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/RecordDeletion.h"
 #include "controls/ImageButton.h"
-#include "lumetra/patients/ui/PatientListPanel.h"
-#include "lumetra/shell/AppSettings.h"
+#include "suite/patients/ui/PatientListPanel.h"
+#include "suite/dataroot/AppSettings.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/ModalRunner.h"
@@ -28,7 +28,7 @@ using platform::ToQString;
 
 constexpr const char* kOrderColumns[] = {"IDDR", "FNAME", "MNAME", "LNAME"};
 
-lumetra::ListPanelColumns PhysicianColumns() {
+suite::ListPanelColumns PhysicianColumns() {
   return {"physicianList",
           {{"Dr.Id.", 50, "Dr.&Id.", "sortIdButton", "Sort by Physician ID"},
            {"First Name", 126, "&First Name", "sortFirstNameButton", "Sort by First Name"},
@@ -39,7 +39,7 @@ lumetra::ListPanelColumns PhysicianColumns() {
 }
 
 // The physicians in the order of a column, the active one left out; the column name comes from the fixed list.
-lumetra::ListPanelRows PhysicianRows(platform::db::Database& db, const CarnelioContext& context) {
+suite::ListPanelRows PhysicianRows(platform::db::Database& db, const CarnelioContext& context) {
   return [&db, &context](int column, bool descending) {
     std::string sql = "SELECT \"IDDR\", \"FNAME\", \"MNAME\", \"LNAME\" FROM \"PHYSIDAT\"";
     if (column >= 0 && column < 4)
@@ -69,9 +69,9 @@ CChoosePhysicianDlg::CChoosePhysicianDlg(CarnelioContext& context, platform::db:
       m_activeChanged(std::move(activeChanged)),
       m_strActivePhysicianId(context.m_strActivePhysicianId) {
   setWindowTitle("Select Physician");
-  m_panel = new lumetra::PatientListPanel(PhysicianColumns(), PhysicianRows(db, context),
-                                          lumetra::PatientListPanel::SortRule::Alternate);
-  connect(m_panel, &lumetra::PatientListPanel::openRequested, this, &CChoosePhysicianDlg::MakeActive);
+  m_panel = new suite::PatientListPanel(PhysicianColumns(), PhysicianRows(db, context),
+                                          suite::PatientListPanel::SortRule::Alternate);
+  connect(m_panel, &suite::PatientListPanel::openRequested, this, &CChoosePhysicianDlg::MakeActive);
 
   QStyle* s = style();
   auto* showAll = MakeShowAllButton("Show All Physicians", s);
@@ -79,7 +79,7 @@ CChoosePhysicianDlg::CChoosePhysicianDlg(CarnelioContext& context, platform::db:
   auto* remove = MakeImageButton("&Delete", "deleteButton", QStyle::SP_TrashIcon, "Delete Physician Data", s);
   auto* cancel = MakeImageButton("Cancel", "cancelButton", QStyle::SP_DialogCancelButton, "Exit this window", s);
   open->SetDefault(true);
-  connect(showAll, &QPushButton::clicked, m_panel, &lumetra::PatientListPanel::ShowAll);
+  connect(showAll, &QPushButton::clicked, m_panel, &suite::PatientListPanel::ShowAll);
   connect(open, &QPushButton::clicked, this, &CChoosePhysicianDlg::MakeActive);
   connect(remove, &QPushButton::clicked, this, &CChoosePhysicianDlg::OnDelete);
   connect(cancel, &QPushButton::clicked, this, &CChoosePhysicianDlg::reject);
@@ -116,7 +116,7 @@ void CChoosePhysicianDlg::MakeActive() {
                  platform::FromQString(m_panel->SelectedText(3)));
   m_context.m_strActivePhysicianName = name;
   m_context.m_strActivePhysicianId = id;
-  lumetra::WriteActivePhysician(m_settings, id, name);
+  suite::WriteActivePhysician(m_settings, id, name);
   m_context.SetPhysicianFormMode(true);
   // No patient is current any more, as after New Patient.
   m_context.m_strPatRegNo.clear();

@@ -9,7 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
 
-namespace lumetra {
+namespace suite {
 class PatientListPanel;
 }
 
@@ -34,7 +34,7 @@ class CChoosePhysicianDlg : public platform::HelpDialog {
   CChoosePhysicianDlg(CarnelioContext& context, platform::db::Database& db, platform::ProfileFile& settings,
                       ShowHelp help, std::function<void()> activeChanged, QWidget* parent = nullptr);
 
-  lumetra::PatientListPanel& Panel() const { return *m_panel; }
+  suite::PatientListPanel& Panel() const { return *m_panel; }
 
   // Makes the selected physician active after his password and closes with OK.
   void MakeActive();
@@ -49,7 +49,7 @@ class CChoosePhysicianDlg : public platform::HelpDialog {
   ShowHelp m_help;
   std::function<void()> m_activeChanged;
   std::string m_strActivePhysicianId;  // when the dialog opened
-  lumetra::PatientListPanel* m_panel = nullptr;
+  suite::PatientListPanel* m_panel = nullptr;
 };
 
 }  // namespace carnelio

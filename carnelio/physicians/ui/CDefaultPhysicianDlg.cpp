@@ -10,7 +10,7 @@
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
 #include "carnelio/physicians/ui/PhysicianFields.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
-#include "lumetra/patients/PhysicianLogin.h"
+#include "suite/patients/PhysicianLogin.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
@@ -54,9 +54,9 @@ void CDefaultPhysicianDlg::OnModified() {
 }
 
 // The physician row and the empty password row go in together: a failure stores neither.
-bool CDefaultPhysicianDlg::StoreRecord(const lumetra::PhysicianRecord& record) {
+bool CDefaultPhysicianDlg::StoreRecord(const suite::PhysicianRecord& record) {
   try {
-    if (lumetra::CPhySetDao(m_db).SelectById(record.iddr)) {
+    if (suite::CPhySetDao(m_db).SelectById(record.iddr)) {
       platform::Prompt(kIdExists, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
       m_fields->Edit("IDDR")->setFocus();
       return false;
@@ -77,7 +77,7 @@ bool CDefaultPhysicianDlg::StoreRecord(const lumetra::PhysicianRecord& record) {
 }
 
 // A settings line holds one line of text, so the address's line breaks are written as blanks there.
-void CDefaultPhysicianDlg::MakeDefault(const lumetra::PhysicianRecord& r) {
+void CDefaultPhysicianDlg::MakeDefault(const suite::PhysicianRecord& r) {
   std::string id = std::to_string(r.iddr);
   m_context.m_strActivePhysicianId = id;
   m_settings.WriteString("Physician Info", "IDDR", id);
@@ -93,7 +93,7 @@ void CDefaultPhysicianDlg::MakeDefault(const lumetra::PhysicianRecord& r) {
 }
 
 void CDefaultPhysicianDlg::OnOK() {
-  lumetra::PhysicianRecord record;
+  suite::PhysicianRecord record;
   if (!m_fields->ReadRecord(record) || !StoreRecord(record)) return;
   try {
     MakeDefault(record);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "carnelio/shell/CarnelioContext.h"
-#include "lumetra/patients/CPhySetDao.h"
+#include "suite/patients/CPhySetDao.h"
 #include "platform/base/Profile.h"
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
@@ -25,8 +25,8 @@ class CDefaultPhysicianDlg : public platform::HelpDialog {
  private:
   void OnModified();
   void OnOK();
-  bool StoreRecord(const lumetra::PhysicianRecord& record);
-  void MakeDefault(const lumetra::PhysicianRecord& record);
+  bool StoreRecord(const suite::PhysicianRecord& record);
+  void MakeDefault(const suite::PhysicianRecord& record);
 
   CarnelioContext& m_context;
   platform::db::Database& m_db;

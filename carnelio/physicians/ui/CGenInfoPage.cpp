@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "lumetra/patients/CPhySetDao.h"
+#include "suite/patients/CPhySetDao.h"
 #include "platform/base/Text.h"
 #include "platform/gui/QtText.h"
 
@@ -177,7 +177,7 @@ void CGenInfoPage::SetDefaults() {
   s.headProf = "Consulting Homeopath";
   s.headConTime = "9:00 AM to 10:00 PM";
   const std::optional<long> iddr = platform::ParseInteger<long>(m_context.m_strActivePhysicianId);
-  if (const auto p = iddr ? lumetra::CPhySetDao(m_db).SelectById(*iddr) : std::nullopt) {
+  if (const auto p = iddr ? suite::CPhySetDao(m_db).SelectById(*iddr) : std::nullopt) {
     s.signPhyName = s.headPhyName = Joined({p->fname, p->mname, p->lname}, " ");
     s.headQual = p->qualifct;
     s.footResAdd = OneLine(Joined({p->add1, p->city, p->zipcode}, ", "));

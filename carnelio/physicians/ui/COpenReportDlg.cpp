@@ -19,7 +19,7 @@
 #include "carnelio/shell/CRepInfoRS.h"
 #include "controls/ImageButton.h"
 #include "controls/ListCtrlEx.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CNewDAOPatientSet.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/QtText.h"
@@ -28,9 +28,9 @@ namespace carnelio {
 namespace {
 
 constexpr const char* kNoReports = "There are no Reports in the list.";
-constexpr std::array<lumetra::PatientSortColumn, COpenReportDlg::kColumns> kSortColumns = {
-    lumetra::PatientSortColumn::RegNo, lumetra::PatientSortColumn::FName, lumetra::PatientSortColumn::MName,
-    lumetra::PatientSortColumn::LName};
+constexpr std::array<suite::PatientSortColumn, COpenReportDlg::kColumns> kSortColumns = {
+    suite::PatientSortColumn::RegNo, suite::PatientSortColumn::FName, suite::PatientSortColumn::MName,
+    suite::PatientSortColumn::LName};
 
 controls::CListCtrlEx* MakeList(const char* name, const QStringList& heads, const std::vector<int>& widths) {
   auto* list = new controls::CListCtrlEx;
@@ -160,12 +160,12 @@ void COpenReportDlg::OnInitDialog() {
 bool COpenReportDlg::Fill(int column, bool descending) {
   const std::optional<long> iddr = platform::ParseInteger<long>(m_context.m_strActivePhysicianId);
   if (!iddr) return false;
-  const auto rows = lumetra::CNewDAOPatientSet(m_db).Select(lumetra::PatientFilter::ByPhysician(*iddr),
+  const auto rows = suite::CNewDAOPatientSet(m_db).Select(suite::PatientFilter::ByPhysician(*iddr),
                                                             {kSortColumns[std::size_t(column)], descending});
   if (rows.empty()) return false;
   const QSignalBlocker block(m_patients);
   m_patients->clear();
-  for (const lumetra::PatientRecord& r : rows) {
+  for (const suite::PatientRecord& r : rows) {
     m_patients->addTopLevelItem(Row({QString::number(r.regNo), platform::ToQString(r.fname),
                                      platform::ToQString(r.mname), platform::ToQString(r.lname)}));
   }

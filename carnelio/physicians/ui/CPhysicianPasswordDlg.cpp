@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "lumetra/patients/CPhySetDao.h"
-#include "lumetra/patients/CPwdDaoSet.h"
-#include "lumetra/patients/PhysicianLogin.h"
-#include "lumetra/patients/PhysicianPassword.h"
+#include "suite/patients/CPhySetDao.h"
+#include "suite/patients/CPwdDaoSet.h"
+#include "suite/patients/PhysicianLogin.h"
+#include "suite/patients/PhysicianPassword.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/QtText.h"
 
@@ -102,7 +102,7 @@ void CPhysicianPasswordDlg::OnInitDialog() {
   if (m_nMode == kSetPassword) {
     setWindowTitle("Set Physician Password");
     try {
-      if (m_bDefaultPhysician) m_promptCheck->setEnabled(lumetra::CPhySetDao(m_db).Count(2) == 1);
+      if (m_bDefaultPhysician) m_promptCheck->setEnabled(suite::CPhySetDao(m_db).Count(2) == 1);
     } catch (const std::exception&) {  // the physicians cannot be counted: the box stays as it is, disabled
     }
     m_instruction->setText(
@@ -134,24 +134,24 @@ void CPhysicianPasswordDlg::OnOK() {
 }
 
 void CPhysicianPasswordDlg::CheckPassword(const std::string& typed) {
-  std::optional<long> id = lumetra::ParsePhysicianId(m_strPhysicianId);
-  lumetra::PasswordCheck check =
-      id ? lumetra::CheckPhysicianPassword(m_db, *id, typed) : lumetra::PasswordCheck::NoPasswordRow;
-  if (check == lumetra::PasswordCheck::NoPasswordRow)
+  std::optional<long> id = suite::ParsePhysicianId(m_strPhysicianId);
+  suite::PasswordCheck check =
+      id ? suite::CheckPhysicianPassword(m_db, *id, typed) : suite::PasswordCheck::NoPasswordRow;
+  if (check == suite::PasswordCheck::NoPasswordRow)
     return Fail("Physician ID : '" + m_strPhysicianId + "' does not exist.\nPlease enter a valid Physician ID.",
                 m_idEdit);
-  if (check == lumetra::PasswordCheck::Wrong) return Fail("Password incorrect.\nPlease try again", m_passwordEdit);
+  if (check == suite::PasswordCheck::Wrong) return Fail("Password incorrect.\nPlease try again", m_passwordEdit);
   accept();
 }
 
 void CPhysicianPasswordDlg::StorePassword(const std::string& typed) {
   if (m_retypeEdit->text() != m_passwordEdit->text())
     return Fail("Retyped Password incorrect.\nPlease try again", m_passwordEdit);
-  std::optional<long> id = lumetra::ParsePhysicianId(m_strPhysicianId);
+  std::optional<long> id = suite::ParsePhysicianId(m_strPhysicianId);
   if (!id) return Fail("Please enter a valid Physician ID.", m_idEdit);
   bool boxInUse = m_promptCheck->isEnabled();
   const char* promptPwd = boxInUse && m_promptCheck->isChecked() ? "1" : "0";
-  if (lumetra::SetPhysicianPassword(m_db, *id, typed) == lumetra::PasswordStore::Added) {
+  if (suite::SetPhysicianPassword(m_db, *id, typed) == suite::PasswordStore::Added) {
     if (m_bDefaultPhysician) m_settings.WriteString("Physician Info", "PROMPTPWD", promptPwd);
     platform::Prompt("Password Added Successfully.", platform::PromptButtons::Ok, platform::PromptIcon::Information);
   } else {

@@ -108,7 +108,7 @@ void CPhysicianView::ShowStoredState() {
   m_fields->Clear();
   const std::optional<long> iddr = platform::ParseInteger<long>(m_context.m_strActivePhysicianId);
   if (iddr)
-    if (std::optional<lumetra::PhysicianRecord> row = lumetra::CPhySetDao(m_db).SelectById(*iddr))
+    if (std::optional<suite::PhysicianRecord> row = suite::CPhySetDao(m_db).SelectById(*iddr))
       m_fields->ShowRecord(*row);
   DropChanges();
   EnableStoredButtons(true);
@@ -125,20 +125,20 @@ void CPhysicianView::ShowNewState() {
 // ---- Save
 
 bool CPhysicianView::WritePhysician(bool offerPassword) {
-  lumetra::PhysicianRecord record;
+  suite::PhysicianRecord record;
   if (!m_fields->ReadRecord(record)) return false;
   const bool added = NewState();
   const std::string id = std::to_string(record.iddr);
   try {
     if (added) {
-      if (lumetra::CPhySetDao(m_db).SelectById(record.iddr)) {
+      if (suite::CPhySetDao(m_db).SelectById(record.iddr)) {
         Prompt(kIdExists, PromptButtons::Ok, PromptIcon::Warning);
         m_fields->Edit("IDDR")->setFocus();
         return false;
       }
       StoreNewPhysician(m_db, record);
     } else {
-      lumetra::CPhySetDao(m_db).Update(record.iddr, record);
+      suite::CPhySetDao(m_db).Update(record.iddr, record);
     }
   } catch (const std::exception& e) {  // the form keeps what was typed
     Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
@@ -180,7 +180,7 @@ void CPhysicianView::OnSetPassword() {
     OpenPasswordDialog(m_fields->Text("IDDR"));
     return;
   }
-  lumetra::PhysicianRecord checked;
+  suite::PhysicianRecord checked;
   if (!m_fields->ReadRecord(checked)) return;
   Prompt(kSaveNewPhysicianFirst, PromptButtons::Ok, PromptIcon::Information);
   // The password dialog opens once, here, and not also through the question after the save.

@@ -15,7 +15,7 @@
 #include "carnelio/physicians/ui/EditReportText.h"
 #include "carnelio/physicians/ui/ReportPages.h"
 #include "controls/FormatRichEdit.h"
-#include "lumetra/repertory/RemedyTable.h"
+#include "suite/repertory/RemedyTable.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModelessDialog.h"
 #include "platform/gui/QtText.h"
@@ -23,10 +23,10 @@
 namespace carnelio {
 
 std::shared_ptr<QAbstractItemModel> MedicineNames(const std::string& dataRoot) {
-  const lumetra::CRemedyTable remedies(dataRoot);
+  const suite::CRemedyTable remedies(dataRoot);
   QStringList names;
   for (int key = 0; key < remedies.RecordCount(); ++key) {
-    if (const lumetra::RemedyData* remedy = remedies.Find(key)) {
+    if (const suite::RemedyData* remedy = remedies.Find(key)) {
       names.append(platform::ToQString(remedy->fullName.empty() ? remedy->abbreviation : remedy->fullName));
     }
   }

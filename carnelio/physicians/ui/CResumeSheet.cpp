@@ -15,7 +15,7 @@
 #include "carnelio/physicians/ui/CResumePage4.h"
 #include "carnelio/physicians/ui/ResumeEditText.h"
 #include "controls/FormatRichEdit.h"
-#include "lumetra/patients/CPhySetDao.h"
+#include "suite/patients/CPhySetDao.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -90,7 +90,7 @@ int CResumeSheet::LoadResume() {
   switch (load.state) {
     case ResumeFileState::Missing:
       if (const std::optional<long> id = platform::ParseInteger<long>(m_context.m_strActivePhysicianId)) {
-        if (const std::optional<lumetra::PhysicianRecord> row = lumetra::CPhySetDao(m_db).SelectById(*id))
+        if (const std::optional<suite::PhysicianRecord> row = suite::CPhySetDao(m_db).SelectById(*id))
           SeedResumeFromPhysician(*row, name, m_strEntries);
       }
       return 0;

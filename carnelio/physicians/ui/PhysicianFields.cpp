@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 
-#include "lumetra/patients/CPwdDaoSet.h"
-#include "lumetra/patients/PhysicianLogin.h"
+#include "suite/patients/CPwdDaoSet.h"
+#include "suite/patients/PhysicianLogin.h"
 #include "platform/base/Prompt.h"
 #include "platform/db/Transaction.h"
 #include "platform/gui/QtText.h"
@@ -52,7 +52,7 @@ void TrimBlanks(std::string& text) {
 }
 
 // The text columns of a record with their values, in the order of the fields.
-std::vector<std::pair<const char*, std::string*>> TextColumns(lumetra::PhysicianRecord& r) {
+std::vector<std::pair<const char*, std::string*>> TextColumns(suite::PhysicianRecord& r) {
   return {{"TITLE", &r.title},       {"FNAME", &r.fname},     {"MNAME", &r.mname},       {"LNAME", &r.lname},
           {"QUALIFCT", &r.qualifct}, {"ADD1", &r.add1},       {"CITY", &r.city},         {"ZIPCODE", &r.zipcode},
           {"STATE", &r.state},       {"COUNTRY", &r.country}, {"ADD2", &r.add2},         {"CITY2", &r.city2},
@@ -63,10 +63,10 @@ std::vector<std::pair<const char*, std::string*>> TextColumns(lumetra::Physician
 
 }  // namespace
 
-void StoreNewPhysician(platform::db::Database& db, const lumetra::PhysicianRecord& record) {
+void StoreNewPhysician(platform::db::Database& db, const suite::PhysicianRecord& record) {
   platform::db::Transaction transaction(db);
-  lumetra::CPhySetDao(db).AddNew(record);
-  lumetra::CPwdDaoSet(db).AddNew(record.iddr, std::string());
+  suite::CPhySetDao(db).AddNew(record);
+  suite::CPwdDaoSet(db).AddNew(record.iddr, std::string());
   transaction.Commit();
 }
 
@@ -122,11 +122,11 @@ std::string PhysicianFields::Text(const char* column) const {
   return platform::FromQString(m_addresses.at(column)->toPlainText().left(kAddressLimit));
 }
 
-bool PhysicianFields::ReadRecord(lumetra::PhysicianRecord& r) {
+bool PhysicianFields::ReadRecord(suite::PhysicianRecord& r) {
   for (auto [column, value] : TextColumns(r)) *value = Text(column);
   std::string id = Text("IDDR");
   for (std::string* text : {&id, &r.fname, &r.mname, &r.lname}) TrimBlanks(*text);
-  std::optional<long> number = lumetra::ParsePhysicianId(id);
+  std::optional<long> number = suite::ParsePhysicianId(id);
   const char* missing = nullptr;
   const char* focus = nullptr;
   if (!number || *number <= 0 || *number > 0x7FFFFFFF) {
@@ -148,9 +148,9 @@ bool PhysicianFields::ReadRecord(lumetra::PhysicianRecord& r) {
 }
 
 // Showing a row is no change of the user's.
-void PhysicianFields::ShowRecord(const lumetra::PhysicianRecord& record) {
+void PhysicianFields::ShowRecord(const suite::PhysicianRecord& record) {
   const QSignalBlocker block(this);
-  lumetra::PhysicianRecord r = record;
+  suite::PhysicianRecord r = record;
   m_edits["IDDR"]->setText(QString::number(r.iddr));
   for (auto [column, value] : TextColumns(r)) {
     if (auto edit = m_edits.find(column); edit != m_edits.end())

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "lumetra/patients/CPhySetDao.h"
+#include "suite/patients/CPhySetDao.h"
 
 class QDateEdit;
 class QLineEdit;
@@ -20,7 +20,7 @@ inline constexpr const char* kEnterLastName = "Please enter 'Last Name' of Physi
 inline constexpr const char* kIdExists = "Dr. ID already exists. Please try again";
 
 // Adds the physician's row and his empty password row in one transaction: a failure (thrown) stores neither.
-void StoreNewPhysician(platform::db::Database& db, const lumetra::PhysicianRecord& record);
+void StoreNewPhysician(platform::db::Database& db, const suite::PhysicianRecord& record);
 
 class PhysicianFields : public QWidget {
   Q_OBJECT
@@ -29,8 +29,8 @@ class PhysicianFields : public QWidget {
 
   // The record as entered; false (with the message shown and the field focused) when the id, the first or the
   // last name is missing.
-  bool ReadRecord(lumetra::PhysicianRecord& record);
-  void ShowRecord(const lumetra::PhysicianRecord& record);
+  bool ReadRecord(suite::PhysicianRecord& record);
+  void ShowRecord(const suite::PhysicianRecord& record);
   // Title "Dr.", every other field but the id empty, the birth date today.
   void Clear();
   QLineEdit* Edit(const char* column) const { return m_edits.at(column); }

@@ -4,7 +4,7 @@
 
 #include "carnelio/shell/CPreviousPatients.h"
 #include "carnelio/shell/MainFrameLayout.h"
-#include "lumetra/shell/PatientHandOver.h"
+#include "suite/dataroot/PatientHandOver.h"
 #include "platform/base/Profile.h"
 #include "platform/base/TempDir.h"
 
@@ -67,13 +67,13 @@ TEST(PreviousPatients, EntriesFollowTheTitleRuleAndHoldEachPatientOnce) {
 TEST(QuickRepHandOver, WhatCarnelioWritesTheMainProgramReadsBack) {
   platform::TempDir dir;
   platform::ProfileFile ini(dir / "LumetraD.ini");
-  const lumetra::HandOverName names[] = {{"Mr.", "A", "B", "C"}, {"Dr", "A", "", "B"}, {"", "Lena", "", "Fairholm"}};
-  for (const lumetra::HandOverName& name : names) {
-    SCOPED_TRACE(lumetra::HandOverNameText(name));
-    lumetra::GiveHandOver(ini, "12", name);
+  const suite::HandOverName names[] = {{"Mr.", "A", "B", "C"}, {"Dr", "A", "", "B"}, {"", "Lena", "", "Fairholm"}};
+  for (const suite::HandOverName& name : names) {
+    SCOPED_TRACE(suite::HandOverNameText(name));
+    suite::GiveHandOver(ini, "12", name);
     EXPECT_EQ(ini.GetString("Current Pat", "QuickRep"), "TRUE");
-    ASSERT_TRUE(lumetra::HandOverRequested(ini));
-    lumetra::PatientHandOver taken = lumetra::TakeHandOver(ini);
+    ASSERT_TRUE(suite::HandOverRequested(ini));
+    suite::PatientHandOver taken = suite::TakeHandOver(ini);
     EXPECT_EQ(taken.regno, "12");
     ASSERT_TRUE(taken.name);
     EXPECT_EQ(taken.name->title, name.title);
@@ -82,7 +82,7 @@ TEST(QuickRepHandOver, WhatCarnelioWritesTheMainProgramReadsBack) {
     EXPECT_EQ(taken.name->lastName, name.lastName);
     EXPECT_EQ(ini.GetString("Current Pat", "QuickRep"), "FALSE");
   }
-  EXPECT_EQ(lumetra::HandOverNameText(names[1]), "Dr,A,,B");
+  EXPECT_EQ(suite::HandOverNameText(names[1]), "Dr,A,,B");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/base/Prompt.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 using platform::PromptAnswer;
@@ -48,7 +49,7 @@ class FakeHost : public NavigationHost {
   std::map<int, NavDialogResult> dialogAnswers;
   std::vector<int> dialogs;
   bool hasFollowUp = false;
-  std::map<std::string, lumetra::PatientRecord> patients;
+  std::map<std::string, suite::PatientRecord> patients;
   int quickReps = 0;
   std::vector<int> waits;
 
@@ -81,7 +82,7 @@ class FakeHost : public NavigationHost {
     return dialogAnswers[item];
   }
   bool PatientHasFollowUp() override { return hasFollowUp; }
-  std::optional<lumetra::PatientRecord> FindPatient(const std::string& regNo) override {
+  std::optional<suite::PatientRecord> FindPatient(const std::string& regNo) override {
     auto it = patients.find(regNo);
     return it == patients.end() ? std::nullopt : std::optional(it->second);
   }
@@ -310,7 +311,7 @@ TEST_F(Navigation, BranchesExpandAndDiagnosisHistoryWaitsAfterDiagnosis) {
 }
 
 TEST_F(Navigation, ReopeningAPatientRoutesThePatientFormAnew) {
-  lumetra::PatientRecord row;
+  suite::PatientRecord row;
   row.regNo = 7;
   row.title = "Miss";
   row.fname = "Oona";

@@ -4,7 +4,7 @@
 
 #include "carnelio/shell/DbaseTable.h"
 #include "carnelio/shell/OldDatabase.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CNewDAOPatientSet.h"
 #include "platform/base/TempDir.h"
 #include "platform/db/PatientDatabase.h"
 #include "tools/sampledata/SampleData.h"
@@ -154,8 +154,8 @@ TEST_F(OldDatabaseTest, ImportsThePatientsWithTheirVisitsAndReportsTakenNumbers)
   EXPECT_EQ(result.Message(),
             "2 patients imported.\nThese patients were not imported, since their Reg. No. is taken already: 2");
 
-  std::optional<lumetra::PatientRecord> hedda =
-      lumetra::CNewDAOPatientSet(db).SelectFirst(lumetra::PatientFilter::ByRegNo(101));
+  std::optional<suite::PatientRecord> hedda =
+      suite::CNewDAOPatientSet(db).SelectFirst(suite::PatientFilter::ByRegNo(101));
   ASSERT_TRUE(hedda);
   EXPECT_EQ(hedda->iddr, 1);
   EXPECT_EQ(hedda->lname, "Brannock");

@@ -96,7 +96,7 @@ TEST_F(PatientBackupTest, TwoPatientsBackedUpDeletedAndRestoredComeBackWithTheir
   const int recorded = Count("SELECT count(*) FROM BACKREST WHERE KIND = 'Selected Patients' AND IDDR = 1");
   EXPECT_EQ(TakeBackup(Db(), Root(), Folder(), {BackupScope::SelectedPatients, 1, patients}), 2);
   // The backup holds those two patients only, and the backup is on record.
-  std::vector<lumetra::PatientRecord> listed = ListBackupPatients(Folder(), 1);
+  std::vector<suite::PatientRecord> listed = ListBackupPatients(Folder(), 1);
   ASSERT_EQ(listed.size(), 2u);
   EXPECT_EQ(listed[1].fname, "Tobin");
   EXPECT_EQ(Count("SELECT count(*) FROM BACKREST WHERE KIND = 'Selected Patients' AND IDDR = 1"), recorded + 1);

@@ -3,16 +3,17 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "carnelio/shell/CDiagSet.h"
+#include "suite/patients/CDiagSet.h"
 #include "carnelio/shell/CGenInfoRS.h"
 #include "carnelio/shell/CMoreInfoRS.h"
 #include "carnelio/shell/CRepInfoRS.h"
 #include "carnelio/shell/RecordDeletion.h"
-#include "lumetra/patients/CFollowRec.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
-#include "lumetra/patients/tests/PatientDbFixture.h"
+#include "suite/patients/CFollowRec.h"
+#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/tests/PatientDbFixture.h"
 
 using namespace carnelio;
+using namespace suite;
 using platform::db::DateTime;
 
 namespace {
@@ -43,8 +44,8 @@ TEST_F(PatientDbTest, ANewReportTakesTheHighestNumberPlusOne) {
 }
 
 TEST_F(PatientDbTest, TwoVisitsOnOneDateAreTwoRowsReadBackByTheirNumber) {
-  lumetra::CFollowRec follow(Db());
-  lumetra::FollowUpVisit visit{0,     4,    DateTime::Date(2024, 3, 1), "headache : worse at night", "Bell", "A",
+  suite::CFollowRec follow(Db());
+  suite::FollowUpVisit visit{0,     4,    DateTime::Date(2024, 3, 1), "headache : worse at night", "Bell", "A",
                                "30C", "TDS"};
   long first = follow.AddNew(visit);
   long second = follow.AddNew(visit);
@@ -53,7 +54,7 @@ TEST_F(PatientDbTest, TwoVisitsOnOneDateAreTwoRowsReadBackByTheirNumber) {
   EXPECT_EQ(follow.SelectById(second), visit);
   visit.prescn = "Bry";
   EXPECT_TRUE(follow.Update(visit));
-  std::vector<lumetra::FollowUpVisit> visits = follow.Select(4);
+  std::vector<suite::FollowUpVisit> visits = follow.Select(4);
   ASSERT_EQ(visits.size(), 2u);
   EXPECT_EQ(visits[0].prescn, "Bell");
   EXPECT_EQ(visits[1], visit);
@@ -114,16 +115,16 @@ class RecordDeletionTest : public PatientDbTest {
     AddPhysician(1, "Anselm", "", "Darrow");
     AddPhysician(2, "Pellam", "", "Oster");
     for (auto [regNo, iddr] : {std::pair{10L, 1L}, {11L, 1L}, {20L, 2L}}) {
-      lumetra::PatientRecord patient;
+      suite::PatientRecord patient;
       patient.regNo = regNo;
       patient.iddr = iddr;
-      lumetra::CNewDAOPatientSet(Db()).AddNew(patient);
+      suite::CNewDAOPatientSet(Db()).AddNew(patient);
       MoreInfoRecord info;
       info.regNo = regNo;
       CMoreInfoRS(Db()).Save(info);
-      lumetra::FollowUpVisit visit;
+      suite::FollowUpVisit visit;
       visit.regNo = regNo;
-      lumetra::CFollowRec(Db()).AddNew(visit);
+      suite::CFollowRec(Db()).AddNew(visit);
       DiagnosisRecord diagnosis;
       diagnosis.regNo = regNo;
       diagnosis.iddr = iddr;

@@ -2,7 +2,7 @@
 
 #include <QStorageInfo>
 
-#include "lumetra/patients/ui/CSelectFolderDialog.h"
+#include "suite/patients/ui/CSelectFolderDialog.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/QtText.h"
 
@@ -16,11 +16,11 @@ VolumeKind VolumeOfFolder(const std::string& folder) {
 }
 
 std::optional<std::string> PickBackupFolder(QWidget* parent, const std::string& initialFolder, bool showFiles) {
-  lumetra::SelectFolderOptions options;
+  suite::SelectFolderOptions options;
   options.caption = "Select Backup Folder";
   options.showFiles = showFiles;
   options.createSingleFolder = true;
-  return lumetra::RunSelectFolder(parent, QString::fromStdString(initialFolder), options);
+  return suite::RunSelectFolder(parent, QString::fromStdString(initialFolder), options);
 }
 
 std::optional<std::string> PickFixedFolder(QWidget* parent, const std::string& initialFolder, const char* refusal,

@@ -144,8 +144,8 @@ CBackupRestoreDlg::CBackupRestoreDlg(CarnelioContext& context, platform::db::Dat
   resize(640, 620);
 
   try {
-    for (const lumetra::PatientRecord& r : lumetra::CNewDAOPatientSet(m_db).Select(
-             lumetra::PatientFilter::ByPhysician(PhysicianId()), {lumetra::PatientSortColumn::RegNo, false}))
+    for (const suite::PatientRecord& r : suite::CNewDAOPatientSet(m_db).Select(
+             suite::PatientFilter::ByPhysician(PhysicianId()), {suite::PatientSortColumn::RegNo, false}))
       AddRow(m_backupList, std::to_string(r.regNo), r.fname, r.mname, r.lname);
   } catch (const platform::db::DbError& e) {
     Say(e.what(), platform::PromptIcon::Error);
@@ -201,7 +201,7 @@ void CBackupRestoreDlg::LoadBackupList() {
   m_restoreList->clear();
   const std::string folder = LocationFolder(kRestoreDefault, kRestoreChosen, m_restoreFolder);
   try {
-    for (const lumetra::PatientRecord& r : ListBackupPatients(folder, PhysicianId()))
+    for (const suite::PatientRecord& r : ListBackupPatients(folder, PhysicianId()))
       AddRow(m_restoreList, std::to_string(r.regNo), r.fname, r.mname, r.lname);
   } catch (const BackupError& e) {
     Say(e.what(), platform::PromptIcon::Information);

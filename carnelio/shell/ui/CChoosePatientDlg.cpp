@@ -13,7 +13,7 @@
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "controls/ImageButton.h"
-#include "lumetra/patients/ui/PatientListPanel.h"
+#include "suite/patients/ui/PatientListPanel.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -42,9 +42,9 @@ CChoosePatientDlg::CChoosePatientDlg(CCarnelioApp& app, QWidget* parent)
   auto* id = new QLabel(platform::ToQString(c.m_strActivePhysicianId));
   id->setObjectName("physicianIdStatic");
 
-  m_panel = new lumetra::PatientListPanel(*app.Db(), platform::ParseInteger<long>(c.m_strActivePhysicianId).value_or(0),
-                                          lumetra::PatientListPanel::SortRule::LastColumn);
-  connect(m_panel, &lumetra::PatientListPanel::openRequested, this, &CChoosePatientDlg::OnOpen);
+  m_panel = new suite::PatientListPanel(*app.Db(), platform::ParseInteger<long>(c.m_strActivePhysicianId).value_or(0),
+                                          suite::PatientListPanel::SortRule::LastColumn);
+  connect(m_panel, &suite::PatientListPanel::openRequested, this, &CChoosePatientDlg::OnOpen);
 
   QStyle* s = style();
   auto* showAll = MakeShowAllButton("Show All Patients", s);
@@ -59,7 +59,7 @@ CChoosePatientDlg::CChoosePatientDlg(CCarnelioApp& app, QWidget* parent)
                                   "Print List of Patients", s);
   auto* cancel = MakeImageButton("&Cancel", "cancelButton", QStyle::SP_DialogCancelButton, "Exit this window", s);
   open->SetDefault(true);
-  connect(showAll, &QPushButton::clicked, m_panel, &lumetra::PatientListPanel::ShowAll);
+  connect(showAll, &QPushButton::clicked, m_panel, &suite::PatientListPanel::ShowAll);
   connect(follow, &QPushButton::clicked, this, &CChoosePatientDlg::OnFollowup);
   connect(diagnosis, &QPushButton::clicked, this, &CChoosePatientDlg::OnDiagnosis);
   connect(open, &QPushButton::clicked, this, &CChoosePatientDlg::OnOpen);
@@ -87,7 +87,7 @@ CChoosePatientDlg::CChoosePatientDlg(CCarnelioApp& app, QWidget* parent)
   resize(680, 460);
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  m_panel->Fill({lumetra::PatientSortColumn::RegNo, false});
+  m_panel->Fill({suite::PatientSortColumn::RegNo, false});
   QApplication::restoreOverrideCursor();
 }
 
@@ -102,8 +102,8 @@ void CChoosePatientDlg::Finish(const char* code) {
     return;
   }
   try {
-    std::optional<lumetra::PatientRecord> row =
-        lumetra::CNewDAOPatientSet(*m_app.Db()).SelectFirst(lumetra::PatientFilter::ByRegNo(*regNo));
+    std::optional<suite::PatientRecord> row =
+        suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByRegNo(*regNo));
     if (!row) return;
     TakeCurrentPatient(m_app.Context(), *row);
   } catch (const platform::db::DbError& e) {
@@ -151,7 +151,7 @@ void CChoosePatientDlg::reject() {
   CarnelioContext& c = m_app.Context();
   const std::optional<long> regNo = platform::ParseInteger<long>(c.m_strPatRegNo);
   try {
-    if (regNo && !lumetra::CNewDAOPatientSet(*m_app.Db()).SelectFirst(lumetra::PatientFilter::ByRegNo(*regNo))) {
+    if (regNo && !suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByRegNo(*regNo))) {
       c.m_bPatientUnsaved = 1;
       c.m_bPatientOpen = 0;
     }

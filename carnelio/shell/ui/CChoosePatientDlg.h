@@ -5,7 +5,7 @@
 
 #include "platform/gui/HelpDialog.h"
 
-namespace lumetra {
+namespace suite {
 class PatientListPanel;
 }
 
@@ -26,7 +26,7 @@ class CChoosePatientDlg : public platform::HelpDialog {
 
   // After OK: "OPEN", "FOLLOW" or "DIAG".
   const std::string& ResultCode() const { return m_result; }
-  lumetra::PatientListPanel& Panel() const { return *m_panel; }
+  suite::PatientListPanel& Panel() const { return *m_panel; }
 
   void OnOpen() { Finish("OPEN"); }
   void OnFollowup() { Finish("FOLLOW"); }
@@ -42,7 +42,7 @@ class CChoosePatientDlg : public platform::HelpDialog {
   void Finish(const char* code);
 
   CCarnelioApp& m_app;
-  lumetra::PatientListPanel* m_panel = nullptr;
+  suite::PatientListPanel* m_panel = nullptr;
   std::string m_result;
 };
 

@@ -13,8 +13,8 @@
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "controls/ImageButton.h"
-#include "lumetra/patients/PatientDetailsRules.h"
-#include "lumetra/patients/ui/PatientFields.h"
+#include "suite/patients/PatientDetailsRules.h"
+#include "suite/patients/ui/PatientFields.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
 #include "platform/gui/QtText.h"
@@ -27,7 +27,7 @@ using platform::PromptAnswer;
 using platform::PromptButtons;
 using platform::PromptIcon;
 
-lumetra::CaseDate Today() {
+suite::CaseDate Today() {
   const QDate today = QDate::currentDate();
   return {today.day(), today.month(), today.year()};
 }
@@ -40,15 +40,15 @@ CEditCtrlView::CEditCtrlView(CCarnelioApp& app, QWidget* parent) : QWidget(paren
   setObjectName("CEditCtrlView");
   setProperty("helpTopic", qulonglong(kHelpTopic));
   QLabel* title = MakeTitleStatic("Patient Information");
-  lumetra::PatientFields::Hooks hooks{Today, [this] { return !m_app.Context().m_strActivePhysicianId.empty(); }};
-  m_fields = new lumetra::PatientFields(std::move(hooks), lumetra::PatientFields::Captions::Form);
+  suite::PatientFields::Hooks hooks{Today, [this] { return !m_app.Context().m_strActivePhysicianId.empty(); }};
+  m_fields = new suite::PatientFields(std::move(hooks), suite::PatientFields::Captions::Form);
   m_fields->Title()->setProperty("controlId", 1439);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title);
   layout->addWidget(m_fields);
   layout->addLayout(BuildButtons());
   layout->addStretch(1);
-  connect(m_fields, &lumetra::PatientFields::modifiedChanged, m_save, &QWidget::setEnabled);
+  connect(m_fields, &suite::PatientFields::modifiedChanged, m_save, &QWidget::setEnabled);
   m_save->setEnabled(false);
   EnablePatientButtons(false);
 }
@@ -134,13 +134,13 @@ void CEditCtrlView::LoadOpenPatient() {
   std::optional<long> regNo = Number(c.m_strPatRegNo), iddr = Number(c.m_strActivePhysicianId);
   if (!regNo || !iddr || !m_app.Db()) return;
   try {
-    std::optional<lumetra::PatientRecord> row =
-        lumetra::CNewDAOPatientSet(*m_app.Db()).SelectFirst(lumetra::PatientFilter::ByPhysicianAndRegNo(*iddr, *regNo));
+    std::optional<suite::PatientRecord> row =
+        suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *regNo));
     if (!row) return;
     m_fields->ShowRow(*row);
     c.m_strPatTitle = row->title;
     c.m_dtPatFirstVisit = row->fstVsDate;
-    c.m_strPatAge = lumetra::AgeDisplay(row->age);
+    c.m_strPatAge = suite::AgeDisplay(row->age);
     c.m_strPatSex = row->sex;
   } catch (const platform::db::DbError& e) {
     Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
@@ -152,7 +152,7 @@ void CEditCtrlView::LoadOpenPatient() {
 
 std::string CEditCtrlView::NextRegNo() {
   try {
-    return std::to_string(lumetra::CNewDAOPatientSet(*m_app.Db()).NextRegNo());
+    return std::to_string(suite::CNewDAOPatientSet(*m_app.Db()).NextRegNo());
   } catch (const platform::db::DbError& e) {
     Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
     return {};
@@ -231,7 +231,7 @@ bool CEditCtrlView::Save(bool genderHint) {
   }
   std::optional<std::string> gender = m_fields->CheckFields(genderHint);
   if (!gender) return false;
-  lumetra::PatientRecord record = m_fields->Record(*gender);
+  suite::PatientRecord record = m_fields->Record(*gender);
   record.iddr = *iddr;
   record.fname = m_fields->TrimmedText("firstName");
   record.mname = m_fields->TrimmedText("middleName");
@@ -243,15 +243,15 @@ bool CEditCtrlView::Save(bool genderHint) {
 
 // Writes the row: a new patient under the next free number, taken in the same transaction; a stored one with
 // his first visit, language and font kept. False (after telling the user) when nothing was written.
-bool CEditCtrlView::Store(lumetra::PatientRecord& record) {
-  lumetra::CNewDAOPatientSet patients(*m_app.Db());
+bool CEditCtrlView::Store(suite::PatientRecord& record) {
+  suite::CNewDAOPatientSet patients(*m_app.Db());
   try {
     if (m_app.Context().m_bPatientUnsaved) {
       record.regNo = patients.AddNewWithNextRegNo(record);
       m_fields->SetRegNo(std::to_string(record.regNo));
       return true;
     }
-    std::optional<lumetra::PatientRecord> stored = patients.SelectFirst(lumetra::PatientFilter::ByRegNo(record.regNo));
+    std::optional<suite::PatientRecord> stored = patients.SelectFirst(suite::PatientFilter::ByRegNo(record.regNo));
     if (!stored) {  // deleted meanwhile by another program: written again
       patients.AddNew(record);
       return true;
@@ -266,7 +266,7 @@ bool CEditCtrlView::Store(lumetra::PatientRecord& record) {
   }
 }
 
-void CEditCtrlView::TakeSaved(const lumetra::PatientRecord& record) {
+void CEditCtrlView::TakeSaved(const suite::PatientRecord& record) {
   CarnelioContext& c = m_app.Context();
   const bool added = c.m_bPatientUnsaved != 0;
   DropChanges();

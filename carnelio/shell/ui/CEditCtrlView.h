@@ -13,7 +13,7 @@ class QLayout;
 namespace controls {
 class CImageButton;
 }
-namespace lumetra {
+namespace suite {
 class PatientFields;
 }
 
@@ -53,7 +53,7 @@ class CEditCtrlView : public QWidget, public CNavigationForm {
   // The form becomes visible: it shows the open patient, or is empty for a new one.
   void OnShow();
 
-  lumetra::PatientFields& Fields() const { return *m_fields; }
+  suite::PatientFields& Fields() const { return *m_fields; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -61,8 +61,8 @@ class CEditCtrlView : public QWidget, public CNavigationForm {
  private:
   QLayout* BuildButtons();
   bool Save(bool genderHint);
-  bool Store(lumetra::PatientRecord& record);
-  void TakeSaved(const lumetra::PatientRecord& record);
+  bool Store(suite::PatientRecord& record);
+  void TakeSaved(const suite::PatientRecord& record);
   void LoadOpenPatient();
   std::string NextRegNo();
   // The save question before the form is left for another patient; false when the save failed.
@@ -72,7 +72,7 @@ class CEditCtrlView : public QWidget, public CNavigationForm {
   NavDialogResult RunDialog(int item);
 
   CCarnelioApp& m_app;
-  lumetra::PatientFields* m_fields = nullptr;
+  suite::PatientFields* m_fields = nullptr;
   bool m_patientShown = false;
   controls::CImageButton *m_new = nullptr, *m_moreInfo = nullptr, *m_select = nullptr, *m_save = nullptr,
                          *m_delete = nullptr, *m_diagnosis = nullptr, *m_preview = nullptr, *m_clear = nullptr;

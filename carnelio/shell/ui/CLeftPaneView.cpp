@@ -14,8 +14,8 @@
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/MainFrame.h"
-#include "lumetra/patients/CFollowRec.h"
-#include "lumetra/shell/PatientHandOver.h"
+#include "suite/patients/CFollowRec.h"
+#include "suite/dataroot/PatientHandOver.h"
 #include "platform/base/Text.h"
 #include "platform/gui/CommandTable.h"
 
@@ -201,19 +201,19 @@ NavDialogResult CLeftPaneView::RunDialog(int item) { return RunItemDialog(m_app.
 
 bool CLeftPaneView::PatientHasFollowUp() {
   std::optional<long> regNo = Number(m_app.Context().m_strPatRegNo);
-  return regNo && m_app.Db() && !lumetra::CFollowRec(*m_app.Db()).Select(*regNo).empty();
+  return regNo && m_app.Db() && !suite::CFollowRec(*m_app.Db()).Select(*regNo).empty();
 }
 
-std::optional<lumetra::PatientRecord> CLeftPaneView::FindPatient(const std::string& regNo) {
+std::optional<suite::PatientRecord> CLeftPaneView::FindPatient(const std::string& regNo) {
   std::optional<long> number = Number(regNo), iddr = Number(m_app.Context().m_strActivePhysicianId);
   if (!number || !iddr || !m_app.Db()) return std::nullopt;
-  return lumetra::CNewDAOPatientSet(*m_app.Db())
-      .SelectFirst(lumetra::PatientFilter::ByPhysicianAndRegNo(*iddr, *number));
+  return suite::CNewDAOPatientSet(*m_app.Db())
+      .SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *number));
 }
 
 void CLeftPaneView::QuickRep() {
   const CarnelioContext& c = m_app.Context();
-  lumetra::GiveHandOver(m_app.Settings(), c.m_strPatRegNo,
+  suite::GiveHandOver(m_app.Settings(), c.m_strPatRegNo,
                         {c.m_strPatTitle, c.m_strPatFirstName, c.m_strPatMiddleName, c.m_strPatLastName});
   m_app.LaunchProgram("Lumetra");
 }

@@ -18,6 +18,7 @@ class CommandTable;
 }
 
 namespace carnelio {
+using namespace suite;
 
 class CCarnelioApp;
 class CMainFrame;
@@ -61,7 +62,7 @@ class CLeftPaneView : public QWidget, private NavigationHost {
   CCaseRecordForm* CaseRecord() override;
   NavDialogResult RunDialog(int item) override;
   bool PatientHasFollowUp() override;
-  std::optional<lumetra::PatientRecord> FindPatient(const std::string& regNo) override;
+  std::optional<suite::PatientRecord> FindPatient(const std::string& regNo) override;
   void QuickRep() override;
   void Wait(int milliseconds) override;
 

@@ -24,6 +24,7 @@
 #include "platform/gui/QtText.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 constexpr int kCommentsLimit = 65535;

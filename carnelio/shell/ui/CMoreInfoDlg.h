@@ -6,7 +6,7 @@
 #include <string>
 
 #include "carnelio/shell/CarnelioContext.h"
-#include "carnelio/shell/PreviewPages.h"
+#include "suite/caserecord/PreviewPages.h"
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
 
@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace carnelio {
+using namespace suite;
 
 class CCarnelioApp;
 

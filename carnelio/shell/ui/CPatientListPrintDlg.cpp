@@ -11,7 +11,7 @@
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CNewDAOPatientSet.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -44,8 +44,8 @@ CPatientListPrintDlg::CPatientListPrintDlg(CCarnelioApp& app, QWidget* parent)
   QStringList numbers;
   try {
     const long iddr = platform::ParseInteger<long>(c.m_strActivePhysicianId).value_or(0);
-    for (const lumetra::PatientRecord& r :
-         lumetra::CNewDAOPatientSet(*app.Db()).Select(lumetra::PatientFilter::ByPhysician(iddr))) {
+    for (const suite::PatientRecord& r :
+         suite::CNewDAOPatientSet(*app.Db()).Select(suite::PatientFilter::ByPhysician(iddr))) {
       numbers << QString::number(r.regNo);
       m_lowest = numbers.size() == 1 ? r.regNo : std::min(m_lowest, r.regNo);
       m_highest = std::max(m_highest, r.regNo);

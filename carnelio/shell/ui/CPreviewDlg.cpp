@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "carnelio/clinical/CaseRecordFile.h"
-#include "carnelio/shell/CDiagSet.h"
+#include "suite/caserecord/CaseRecordFile.h"
+#include "suite/patients/CDiagSet.h"
 #include "controls/ImageButton.h"
-#include "lumetra/patients/CFollowRec.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
-#include "lumetra/patients/CPhySetDao.h"
+#include "suite/patients/CFollowRec.h"
+#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CPhySetDao.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -19,6 +19,7 @@
 #include "platform/gui/WebBrowser.h"
 
 namespace carnelio {
+using namespace suite;
 
 namespace {
 
@@ -90,15 +91,15 @@ std::optional<std::string> CPreviewDlg::BuildPage() {
   const long physician = NumberOf(m_context.m_strActivePhysicianId);
   switch (m_nMode) {
     case 1: {
-      const auto row = lumetra::CNewDAOPatientSet(m_db).SelectFirst(lumetra::PatientFilter::ByRegNo(regNo));
+      const auto row = suite::CNewDAOPatientSet(m_db).SelectFirst(suite::PatientFilter::ByRegNo(regNo));
       if (!row) return std::nullopt;
       return WritePatientInfoHtml(m_context.m_strActivePhysicianName, *row);
     }
     case 2: return WriteMoreInfoHtml(Header(), m_moreInfo);
     case 3: {
-      std::vector<lumetra::PatientRecord> rows = lumetra::CNewDAOPatientSet(m_db).Select(
-          lumetra::PatientFilter::ByPhysician(physician), {lumetra::PatientSortColumn::RegNo, false});
-      std::erase_if(rows, [&](const lumetra::PatientRecord& p) {
+      std::vector<suite::PatientRecord> rows = suite::CNewDAOPatientSet(m_db).Select(
+          suite::PatientFilter::ByPhysician(physician), {suite::PatientSortColumn::RegNo, false});
+      std::erase_if(rows, [&](const suite::PatientRecord& p) {
         return p.regNo < m_listRange.first || p.regNo > m_listRange.second;
       });
       return WritePatientListHtml(m_context.m_strActivePhysicianName, rows);
@@ -106,10 +107,10 @@ std::optional<std::string> CPreviewDlg::BuildPage() {
     case 4: return WriteDiagnosisHtml(Header(), m_diagnosis);
     case 5: return WriteFirstPrescriptionHtml(Header(), m_prescription);
     case 6: return WriteDiagnosisHistoryHtml(Header(), CDiagSet(m_db).Select(regNo));
-    case 7: return WriteFollowupHtml(Header(), lumetra::CFollowRec(m_db).Select(regNo));
+    case 7: return WriteFollowupHtml(Header(), suite::CFollowRec(m_db).Select(regNo));
     case 8: return BuildFullCaseRecord();
     case 9: {
-      const auto row = lumetra::CPhySetDao(m_db).SelectById(physician);
+      const auto row = suite::CPhySetDao(m_db).SelectById(physician);
       if (!row) return std::nullopt;
       return WritePhysicianInfoHtml(m_context.m_strActivePhysicianName, m_context.m_strActivePhysicianId, *row);
     }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "carnelio/shell/CarnelioContext.h"
-#include "carnelio/shell/PreviewPages.h"
+#include "suite/caserecord/PreviewPages.h"
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
 
@@ -15,6 +15,7 @@ class CWebBrowser;
 }
 
 namespace carnelio {
+using namespace suite;
 
 class CPreviewDlg : public platform::HelpDialog {
   Q_OBJECT

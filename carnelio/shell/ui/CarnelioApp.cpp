@@ -15,7 +15,7 @@
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "carnelio/shell/ui/SplashWindow.h"
-#include "lumetra/shell/AppSettings.h"
+#include "suite/dataroot/AppSettings.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -75,7 +75,7 @@ bool CCarnelioApp::LoginPhysician() {
   StartupSettings settings = ReadStartupSettings(m_settings);
   auto help = [this](unsigned long topic) { WinHelp(topic); };
   try {
-    bool hasPassword = settings.name != lumetra::kNoPhysicianMarker && settings.iddr != "0" &&
+    bool hasPassword = settings.name != suite::kNoPhysicianMarker && settings.iddr != "0" &&
                        DefaultPhysicianHasPassword(*m_db, settings.iddr);
     switch (DecideStartup(settings, hasPassword)) {
       case StartupStep::FirstRun: {
@@ -129,7 +129,7 @@ void CCarnelioApp::TakeAutoBackup() {
 
 int CCarnelioApp::ExitInstance() {
   m_mainFrame.reset();
-  if (m_db) lumetra::ResetActivePhysician(m_settings);
+  if (m_db) suite::ResetActivePhysician(m_settings);
   return 0;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/gui/ModalRunner.h"
 
 namespace carnelio {
+using namespace suite;
 
 platform::TargetKey<void> ViewTarget(int view) {
   switch (view) {

@@ -19,6 +19,7 @@
 #include "platform/gui/QtText.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 // The drug information of the remedy a prescription form last selected, over the form that asked.

@@ -13,7 +13,7 @@
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/ui/FolvaneAbout.h"
 #include "folvane/shell/ui/StartupDlg.h"
-#include "lumetra/materiamedica/ui/MyBrowserView.h"
+#include "suite/materiamedica/ui/MyBrowserView.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Profile.h"
 #include "platform/gui/Gallery.h"
@@ -65,7 +65,7 @@ TEST_F(AppCommandsTest, BookListShowsTheInstalledPage) {
   const auto compare = platform::ResolveDataPath(dir / "root", "MetMad\\Compare");
   ASSERT_TRUE(Run(cmd::kBookList));
   Settle();
-  auto* view = program.App().Workspace().Views().FindAs<lumetra::CMyBrowserView>(kHtmlViewKind);
+  auto* view = program.App().Workspace().Views().FindAs<suite::CMyBrowserView>(kHtmlViewKind);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->Mode(), 2);
   EXPECT_EQ(platform::MdiChildFrame::Of(view)->windowTitle(), "Book List");
@@ -84,7 +84,7 @@ TEST_F(AppCommandsTest, BookListShowsTheInstalledPage) {
 // topic views.
 TEST_F(AppCommandsTest, CloseAllEndsEveryViewAlsoWhileResultsAreListed) {
   ASSERT_TRUE(Run(cmd::kBookList));
-  lumetra::CSearchFV* results = AdvSearch("fear", false);
+  suite::CSearchFV* results = AdvSearch("fear", false);
   ASSERT_NE(results, nullptr);
   ASSERT_GE(ViewCount(), 1);
   ASSERT_TRUE(Run(cmd::kCloseAll));

@@ -7,10 +7,10 @@
 #include "folvane/app/tests/FolvaneProgramTest.h"
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
-#include "lumetra/materiamedica/ui/FavoritesDlg.h"
-#include "lumetra/materiamedica/ui/FileDisp.h"
-#include "lumetra/materiamedica/ui/MyBrowserView.h"
-#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
+#include "suite/materiamedica/ui/FavoritesDlg.h"
+#include "suite/materiamedica/ui/FileDisp.h"
+#include "suite/materiamedica/ui/MyBrowserView.h"
+#include "suite/materiamedica/ui/OpenMatMedDlg.h"
 
 namespace folvane {
 namespace {
@@ -34,7 +34,7 @@ TEST_F(EndToEndTest, AFirstSessionFromTheStartupWindowToCloseAll) {
 
   // Open Materia Medica, the first topic chosen and kept as a favourite, opened as text.
   ASSERT_TRUE(Run(kBookKinds[kMatMedKind].openId));
-  lumetra::COpenMatMedDlg& open = *program.App().MatMedHost()->OpenDialog();
+  suite::COpenMatMedDlg& open = *program.App().MatMedHost()->OpenDialog();
   ASSERT_TRUE(open.isVisible());
   open.Remedies().setCurrentRow(0);
   open.OnAddToList();
@@ -44,7 +44,7 @@ TEST_F(EndToEndTest, AFirstSessionFromTheStartupWindowToCloseAll) {
   open.OnOpen();
   Settle();
   ASSERT_EQ(Windows().size(), 1);
-  EXPECT_NE(qobject_cast<lumetra::CFileDisp*>(NewestView()), nullptr);
+  EXPECT_NE(qobject_cast<suite::CFileDisp*>(NewestView()), nullptr);
 
   // View/HTML View: the same topic opens as HTML.
   ASSERT_TRUE(Run(cmd::kHtmlView));
@@ -52,23 +52,23 @@ TEST_F(EndToEndTest, AFirstSessionFromTheStartupWindowToCloseAll) {
   open.OnOpen();
   Settle();
   ASSERT_EQ(Windows().size(), 2);
-  auto* page = qobject_cast<lumetra::CMyBrowserView*>(NewestView());
+  auto* page = qobject_cast<suite::CMyBrowserView*>(NewestView());
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->Mode(), 0);  // a topic from a dialog
 
   // A search, and one of its hits opened: the hit's topic with the search words.
-  lumetra::CSearchFV* results = AdvSearch("fear");
+  suite::CSearchFV* results = AdvSearch("fear");
   ASSERT_NE(results, nullptr);
   ASSERT_GT(results->HitCount(), 0);
   results->OpenSelectedResult();
   Settle();
-  page = qobject_cast<lumetra::CMyBrowserView*>(NewestView());
+  page = qobject_cast<suite::CMyBrowserView*>(NewestView());
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->Mode(), 1);
 
   // Open Favorite: the favourite added above opens.
   ASSERT_TRUE(Run(cmd::kOpenFavorite));
-  lumetra::CFavoritesDlg& favorites = *program.App().MatMedHost()->FavoritesDialog();
+  suite::CFavoritesDlg& favorites = *program.App().MatMedHost()->FavoritesDialog();
   ASSERT_TRUE(favorites.isVisible());
   controls::CListCtrlEx& list = favorites.List();
   ASSERT_GT(list.topLevelItemCount(), 0);

@@ -17,7 +17,7 @@
 #include "folvane/shell/BookKinds.h"
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/MainFrame.h"
-#include "lumetra/materiamedica/ui/SearchFV.h"
+#include "suite/materiamedica/ui/SearchFV.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
@@ -42,14 +42,14 @@ class FolvaneProgramTest : public ::testing::Test {
 
   // An Adv search of Materia Medica for `word` from the menu; its results view, made the active window, with its
   // rows all listed unless `waitForRows` is false.
-  lumetra::CSearchFV* AdvSearch(const QString& word, bool waitForRows = true) {
+  suite::CSearchFV* AdvSearch(const QString& word, bool waitForRows = true) {
     EXPECT_TRUE(program.App().MainFrame()->Commands().Execute(kBookKinds[kMatMedKind].searchId));
     CSearchJournalsDlg* dialog = program.Search().SearchDialog();
     dialog->AdvButton()->setChecked(true);
     dialog->SearchFor()->clear();
     QTest::keyClicks(dialog->SearchFor(), word);
     dialog->accept();
-    auto* view = program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
+    auto* view = program.App().Workspace().Views().FindAs<suite::CSearchFV>(kSearchViewKind);
     for (int i = 0; view && waitForRows && i < 500 && view->WorkerRunning(); ++i) {
       QApplication::processEvents();
       QThread::msleep(10);

@@ -12,7 +12,7 @@
 #include "folvane/app/tests/FolvaneProgramTest.h"
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
-#include "lumetra/materiamedica/ui/tests/OpenMatMedDlgReach.h"
+#include "suite/materiamedica/ui/tests/OpenMatMedDlgReach.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Profile.h"
 #include "platform/gui/HelpService.h"
@@ -133,7 +133,7 @@ class ReachabilityTest : public FolvaneProgramTest {
         make, [this] { LookAround(); }, [this] { return Choices(); }, [this] { return Observe(); });
   }
 
-  platform::testing::ReachabilityWalk walk{lumetra::WithOpenMatMedDlg(kStaysDisabled)};
+  platform::testing::ReachabilityWalk walk{suite::WithOpenMatMedDlg(kStaysDisabled)};
   std::vector<std::string> launched;
   int helpShown = 0;
 };

@@ -1,24 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "folvane/search/CrossRefWords.h"
-#include "lumetra/materiamedica/MmQueryBuilder.h"
-#include "lumetra/materiamedica/MoreSearchOptions.h"
-#include "lumetra/wordsearch/CrossRefFile.h"
-#include "lumetra/wordsearch/tests/DictionaryFixture.h"
+#include "suite/materiamedica/MmQueryBuilder.h"
+#include "suite/materiamedica/MoreSearchOptions.h"
+#include "suite/wordsearch/CrossRefFile.h"
+#include "suite/wordsearch/tests/DictionaryFixture.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
 
 namespace folvane {
 namespace {
 
-using lumetra::testing::FixtureEntry;
+using suite::testing::FixtureEntry;
 
 // A "symwords" set made byte by byte: the word in slot 0, a slot whose word only begins with the next, tagged
 // and starred lines, an entry cut by an empty line, and the last slot, whose entry runs to the end of the file.
 class CrossRefWordsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    offsets = lumetra::testing::WriteFixtureSet(
+    offsets = suite::testing::WriteFixtureSet(
         dir.Path(), "symwords",
         {{"Anxiety", "Anxiety\r\n!fear\r\n~worry\r\n"},
          {"Fearful", "Fearful\r\n!timid\r\n"},
@@ -68,12 +68,12 @@ TEST_F(CrossRefWordsTest, FindsTheFirstSlotBeginningWithTheWord) {
 TEST_F(CrossRefWordsTest, LinesWidenBySearchAndMoreOptionsRules) {
   const std::vector<std::string> read = Lines("panic");
   ASSERT_EQ(read.size(), 4u);
-  EXPECT_EQ(lumetra::RelatedExpansions(read, {false, false, true, true, true}),
+  EXPECT_EQ(suite::RelatedExpansions(read, {false, false, true, true, true}),
             (std::vector<std::string>{"terror", "fright", "horror"}));
-  const auto classes = lumetra::ClassifyRelatedLines(read);
-  EXPECT_EQ(classes[lumetra::kMoreVital], std::vector<std::string>{"terror"});
-  EXPECT_EQ(classes[lumetra::kMoreEssential], std::vector<std::string>{"fright"});
-  EXPECT_EQ(classes[lumetra::kMoreRest], std::vector<std::string>{"horror "});
+  const auto classes = suite::ClassifyRelatedLines(read);
+  EXPECT_EQ(classes[suite::kMoreVital], std::vector<std::string>{"terror"});
+  EXPECT_EQ(classes[suite::kMoreEssential], std::vector<std::string>{"fright"});
+  EXPECT_EQ(classes[suite::kMoreRest], std::vector<std::string>{"horror "});
 }
 
 // A set that cannot be read is reported with the file's path; an empty word file with its own message.
@@ -83,16 +83,16 @@ TEST_F(CrossRefWordsTest, ReportsAMissingOrEmptyFile) {
   try {
     ReadCrossRefEntry(dir.Path(), "fear");
     ADD_FAILURE() << "no error";
-  } catch (const lumetra::LookupError& e) {
+  } catch (const suite::LookupError& e) {
     EXPECT_EQ(e.text, "Error opening File");
     EXPECT_NE(e.caption.find("symwords.ndx"), std::string::npos) << e.caption;
   }
-  lumetra::testing::WriteFixtureSet(dir.Path(), "symwords", {});
+  suite::testing::WriteFixtureSet(dir.Path(), "symwords", {});
   platform::ClearDataPathCache();
   try {
     ReadCrossRefEntry(dir.Path(), "fear");
     ADD_FAILURE() << "no error";
-  } catch (const lumetra::LookupError& e) {
+  } catch (const suite::LookupError& e) {
     EXPECT_EQ(e.text, "Error reading sym file");
   }
 }

@@ -2,7 +2,7 @@
 
 #include "folvane/search/JournalRun.h"
 #include "folvane/search/JournalSearch.h"
-#include "lumetra/materiamedica/tests/TextScan.h"
+#include "suite/materiamedica/tests/TextScan.h"
 #include "platform/base/Profile.h"
 #include "platform/base/TempDir.h"
 #include "tools/sampledata/SampleData.h"
@@ -10,8 +10,8 @@
 namespace folvane {
 namespace {
 
-using lumetra::testing::MatOp;
-using lumetra::testing::MatQuery;
+using suite::testing::MatOp;
+using suite::testing::MatQuery;
 using Hits = std::set<std::pair<int, int>>;
 
 // The sample's Philosophy kind: two books of three topics, each with an introduction, a general section and notes.
@@ -28,23 +28,23 @@ class JournalRunTest : public ::testing::Test {
     platform::ProfileFile settings(*root / "LumetraD.ini");
     setup = {folder,
              std::stoi(settings.GetString("IndexSize", "PhilosRecSize", "0")),
-             {lumetra::ReadMatMedBookList(folder), lumetra::ReadMatMedTopicList(folder)},
+             {suite::ReadMatMedBookList(folder), suite::ReadMatMedTopicList(folder)},
              {}};
     scan.emplace(folder, setup.tables);
   }
 
   // The request the dialog hands over for an Exact query line, over every book.
-  lumetra::MmSearchRequest Request(const std::string& line) {
+  suite::MmSearchRequest Request(const std::string& line) {
     CSrCls engine(setup);
     const auto prepared =
-        PrepareJournalSearch({line, {}, lumetra::MmWordClasses{false, true}}, engine.Words(), lumetra::MmWordSources{});
+        PrepareJournalSearch({line, {}, suite::MmWordClasses{false, true}}, engine.Words(), suite::MmWordSources{});
     EXPECT_TRUE(prepared.query) << line << ": " << prepared.message;
     return MakeJournalRequest(*prepared.query, {true, {"Orgwise", "Tenbrook"}, {0, 1}}, true, {});
   }
 
-  Hits Run(const lumetra::MmSearchRequest& request, lumetra::MatSearchSetup s) {
+  Hits Run(const suite::MmSearchRequest& request, suite::MatSearchSetup s) {
     CSrCls engine(std::move(s));
-    lumetra::RunMmRequest(engine, request);
+    suite::RunMmRequest(engine, request);
     Hits hits;
     for (int i = 0; i < engine.HitCount(); ++i) hits.insert({engine.Hit(i).topic, engine.Hit(i).line});
     EXPECT_EQ(std::size_t(engine.HitCount()), hits.size()) << "one result per topic and line";
@@ -54,8 +54,8 @@ class JournalRunTest : public ::testing::Test {
 
   static inline platform::TempDir* root = nullptr;
   std::filesystem::path folder;
-  lumetra::MatSearchSetup setup;
-  std::optional<lumetra::testing::TextScan> scan;
+  suite::MatSearchSetup setup;
+  std::optional<suite::testing::TextScan> scan;
 };
 
 // Each operator, an "or" group and a single word give what a plain reading of the books gives.
@@ -94,16 +94,16 @@ TEST_F(JournalRunTest, OperatorsCombineByPrecedence) {
 
 // The grade word must stand on the hit's line; chosen topics and chosen books narrow the search.
 TEST_F(JournalRunTest, GradeWordTopicsAndBooksNarrowTheSearch) {
-  lumetra::MmSearchRequest graded = Request("zeal");
+  suite::MmSearchRequest graded = Request("zeal");
   graded.grade = "yawning";
   EXPECT_EQ(Run(graded, setup), scan->Hits({{"zeal"}, MatOp::Ln, {"yawning"}}));
   graded.grade = "All";
   EXPECT_EQ(Run(graded, setup), scan->Hits({{"zeal"}}));
 
   const Hits all = scan->Hits({{"remedy"}});
-  lumetra::MmSearchRequest chosen = Request("remedy");
+  suite::MmSearchRequest chosen = Request("remedy");
   chosen.filterMode = 0;
-  lumetra::MatSearchSetup marked = setup;
+  suite::MatSearchSetup marked = setup;
   for (auto& [number, topic] : marked.tables.topics) topic.chosen = number == 2 || number == 5;
   Hits expected;
   for (const auto& hit : all)
@@ -111,7 +111,7 @@ TEST_F(JournalRunTest, GradeWordTopicsAndBooksNarrowTheSearch) {
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(Run(chosen, marked), expected);
 
-  lumetra::MmSearchRequest second = Request("remedy");
+  suite::MmSearchRequest second = Request("remedy");
   second.bookFiles = {"Tenbrook.idx"};
   second.bookNumbers = {1};
   expected.clear();
@@ -126,16 +126,16 @@ TEST_F(JournalRunTest, GradeWordTopicsAndBooksNarrowTheSearch) {
 TEST_F(JournalRunTest, ProgressAndHighlightWords) {
   CSrCls engine(setup);
   std::vector<int> books;
-  lumetra::RunMmRequest(engine, Request("remedy"), [&books](int b) { books.push_back(b); });
+  suite::RunMmRequest(engine, Request("remedy"), [&books](int b) { books.push_back(b); });
   EXPECT_EQ(books, (std::vector<int>{0, 1}));
 
-  lumetra::MmSearchRequest request;
+  suite::MmSearchRequest request;
   request.words = {"vital*", "Force", "dose*"};
   request.expansions = {{"vital", "vitals"}, {}, {"dose", "doses"}};
-  EXPECT_EQ(lumetra::MmHighlightWords(request),
+  EXPECT_EQ(suite::MmHighlightWords(request),
             (std::vector<std::string>{"Force", "vital", "vitals", "dose", "doses"}));
   request.expansions[0].assign(200, "many");
-  EXPECT_EQ(lumetra::MmHighlightWords(request).size(), lumetra::kMaxHighlightWords);
+  EXPECT_EQ(suite::MmHighlightWords(request).size(), suite::kMaxHighlightWords);
 }
 
 }  // namespace

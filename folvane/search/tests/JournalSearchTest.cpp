@@ -3,37 +3,37 @@
 #include <algorithm>
 
 #include "folvane/search/JournalSearch.h"
-#include "lumetra/repertory/WordList.h"
+#include "suite/repertory/WordList.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 
 namespace folvane {
 namespace {
 
-using lumetra::MmWordClasses;
+using suite::MmWordClasses;
 
 // A word index of the given words, written as the kinds' indexes are.
-lumetra::WordList IndexOf(std::vector<std::string> words) {
+suite::WordList IndexOf(std::vector<std::string> words) {
   std::sort(words.begin(), words.end());
-  lumetra::WordListWriter writer(33);
+  suite::WordListWriter writer(33);
   const std::uint32_t offsets[] = {0};
   for (const std::string& w : words) writer.Add(w, offsets);
   platform::TempDir dir;
   writer.Write(dir.Path());
-  return lumetra::WordList(platform::ReadFileBytes(dir.Path() / "comb.sdx"),
+  return suite::WordList(platform::ReadFileBytes(dir.Path() / "comb.sdx"),
                            platform::ReadFileBytes(dir.Path() / "comb.cdx"), 33,
-                           lumetra::LetterRangeEnd::WToZAtFileEnd);
+                           suite::LetterRangeEnd::WToZAtFileEnd);
 }
 
-const lumetra::WordList& Index() {
-  static const lumetra::WordList index =
+const suite::WordList& Index() {
+  static const suite::WordList index =
       IndexOf({"death", "fear", "fears", "fever", "heart", "knife", "knives", "leaf", "leaves", "pain", "tremor"});
   return index;
 }
 
 // The forms the one widener tries, reduced to what these cases need: plural and f/ves in both directions.
-lumetra::MmWordSources Sources() {
-  lumetra::MmWordSources sources;
+suite::MmWordSources Sources() {
+  suite::MmWordSources sources;
   sources.wordForms = [](const std::string& w) {
     std::vector<std::string> forms{w + "s"};
     if (w.ends_with("f")) forms.push_back(w.substr(0, w.size() - 1) + "ves");
@@ -101,7 +101,7 @@ TEST(JournalSearch, PreparesEachWideningMode) {
        "tremor or fever"},
   };
   for (const Case& c : cases) {
-    const lumetra::MmPrepareResult result = PrepareJournalSearch(c.query, Index(), Sources());
+    const suite::MmPrepareResult result = PrepareJournalSearch(c.query, Index(), Sources());
     ASSERT_TRUE(result.query) << c.name << ": " << result.message;
     EXPECT_EQ(result.query->words, c.words) << c.name;
     EXPECT_EQ(result.query->operators, c.operators) << c.name;
@@ -113,13 +113,13 @@ TEST(JournalSearch, PreparesEachWideningMode) {
 // Refusals: no word twice, an operator between every two words (whatever the grade), nothing empty.
 TEST(JournalSearch, RefusesUnbalancedOrRepeatedQueries) {
   const std::pair<const char*, const char*> cases[] = {
-      {"fear or fear", lumetra::kMmSameWord},  {"Fear Ln FEAR", lumetra::kMmSameWord},
-      {"fear death", lumetra::kMmWordMissing}, {"fear or", lumetra::kMmWordMissing},
-      {"   ", lumetra::kMmSelectQuery},
+      {"fear or fear", suite::kMmSameWord},  {"Fear Ln FEAR", suite::kMmSameWord},
+      {"fear death", suite::kMmWordMissing}, {"fear or", suite::kMmWordMissing},
+      {"   ", suite::kMmSelectQuery},
   };
   for (const auto& [line, message] : cases)
     for (const MmWordClasses& classes : {MmWordClasses{}, MmWordClasses{false, true}}) {
-      const lumetra::MmPrepareResult result = PrepareJournalSearch({line, {}, classes}, Index(), Sources());
+      const suite::MmPrepareResult result = PrepareJournalSearch({line, {}, classes}, Index(), Sources());
       EXPECT_FALSE(result.query) << line;
       EXPECT_EQ(result.message, message) << line;
     }
@@ -144,8 +144,8 @@ TEST(JournalSearch, TakesSevenWordsAndReadsTheFirst499Characters) {
 TEST(JournalSearch, HandsOverBooksModeAndGrade) {
   const auto prepared = PrepareJournalSearch({"fear ln death"}, Index(), Sources());
   ASSERT_TRUE(prepared.query);
-  const lumetra::MmBookListResult books{false, {"Orgwise", "Averyveryverylongbookname"}, {0, 1}};
-  const lumetra::MmSearchRequest request = MakeJournalRequest(*prepared.query, books, false, GradeWord(2));
+  const suite::MmBookListResult books{false, {"Orgwise", "Averyveryverylongbookname"}, {0, 1}};
+  const suite::MmSearchRequest request = MakeJournalRequest(*prepared.query, books, false, GradeWord(2));
   EXPECT_EQ(request.bookFiles, (std::vector<std::string>{"Orgwise.idx", "Averyveryverylongboo.idx"}));
   EXPECT_EQ(request.bookNumbers, (std::vector<int>{0, 1}));
   EXPECT_EQ(request.filterMode, 0);

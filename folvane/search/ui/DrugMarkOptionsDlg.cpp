@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "lumetra/materiamedica/DrugMarks.h"
-#include "lumetra/materiamedica/ui/DrugMarkRanges.h"
+#include "suite/materiamedica/DrugMarks.h"
+#include "suite/materiamedica/ui/DrugMarkRanges.h"
 #include "platform/base/Prompt.h"
 
 namespace folvane {
@@ -19,8 +19,8 @@ constexpr std::array<const char*, 8> kEditNames{"1246", "1065", "1066", "1247", 
 
 CDrugMarkOptionsDlg::CDrugMarkOptionsDlg(std::filesystem::path dataRoot, QWidget* parent)
     : QDialog(parent),
-      m_file(lumetra::DrugMarksPath(dataRoot)),
-      m_ranges(new lumetra::CDrugMarkRanges(kEditNames, this)) {
+      m_file(suite::DrugMarksPath(dataRoot)),
+      m_ranges(new suite::CDrugMarkRanges(kEditNames, this)) {
   setObjectName("CDrugMarkOptionsDlg");
   setWindowTitle("Options");
   auto* buttons = new QDialogButtonBox(this);
@@ -31,7 +31,7 @@ CDrugMarkOptionsDlg::CDrugMarkOptionsDlg(std::filesystem::path dataRoot, QWidget
   connect(defaults, &QPushButton::clicked, this, &CDrugMarkOptionsDlg::OnSetDefault);
   connect(buttons, &QDialogButtonBox::accepted, this, &CDrugMarkOptionsDlg::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &CDrugMarkOptionsDlg::reject);
-  connect(m_ranges, &lumetra::CDrugMarkRanges::lastRangeTooHigh, this, &CDrugMarkOptionsDlg::OnLastRangeTooHigh);
+  connect(m_ranges, &suite::CDrugMarkRanges::lastRangeTooHigh, this, &CDrugMarkOptionsDlg::OnLastRangeTooHigh);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_ranges);
   layout->addWidget(buttons);
@@ -44,7 +44,7 @@ void CDrugMarkOptionsDlg::LoadDrugMarks() {
   m_loading = false;
 }
 
-void CDrugMarkOptionsDlg::OnSetDefault() { m_ranges->Fill(lumetra::EditsOf(lumetra::DefaultDrugMarks())); }
+void CDrugMarkOptionsDlg::OnSetDefault() { m_ranges->Fill(suite::EditsOf(suite::DefaultDrugMarks())); }
 
 void CDrugMarkOptionsDlg::OnLastRangeTooHigh() {
   if (m_loading) return;

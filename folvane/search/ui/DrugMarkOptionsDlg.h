@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <filesystem>
 
-namespace lumetra {
+namespace suite {
 class CDrugMarkRanges;
 }
 
@@ -17,7 +17,7 @@ class CDrugMarkOptionsDlg : public QDialog {
  public:
   explicit CDrugMarkOptionsDlg(std::filesystem::path dataRoot, QWidget* parent = nullptr);
 
-  lumetra::CDrugMarkRanges& Ranges() const { return *m_ranges; }
+  suite::CDrugMarkRanges& Ranges() const { return *m_ranges; }
 
   void LoadDrugMarks();
   void OnSetDefault();
@@ -27,7 +27,7 @@ class CDrugMarkOptionsDlg : public QDialog {
   void OnLastRangeTooHigh();
 
   std::filesystem::path m_file;
-  lumetra::CDrugMarkRanges* m_ranges = nullptr;
+  suite::CDrugMarkRanges* m_ranges = nullptr;
   bool m_loading = false;
 };
 

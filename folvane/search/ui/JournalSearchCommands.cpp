@@ -10,37 +10,37 @@
 #include "folvane/shell/ui/FolvaneCommands.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/MainFrame.h"
-#include "lumetra/materiamedica/ui/SearchFV.h"
-#include "lumetra/shell/ReportedError.h"
-#include "lumetra/wordsearch/CrossRefFile.h"
-#include "lumetra/wordsearch/WordWidener.h"
+#include "suite/materiamedica/ui/SearchFV.h"
+#include "suite/dataroot/ReportedError.h"
+#include "suite/wordsearch/CrossRefFile.h"
+#include "suite/wordsearch/WordWidener.h"
 #include "platform/base/Prompt.h"
 
 namespace folvane {
 namespace {
 
 // The item lines of a word's entry for the search's widening: an empty line ends them quietly.
-lumetra::RelatedLineSource SearchLines(std::filesystem::path root) {
+suite::RelatedLineSource SearchLines(std::filesystem::path root) {
   return [root](const std::string& word) -> std::optional<std::vector<std::string>> {
     try {
       std::optional<CrossRefEntry> entry = ReadCrossRefEntry(root, word);
       if (!entry) return std::nullopt;
       return std::move(entry->lines);
-    } catch (const lumetra::LookupError& e) {
-      throw lumetra::ReportedError(platform::PromptRequest{e.text, e.caption});
+    } catch (const suite::LookupError& e) {
+      throw suite::ReportedError(platform::PromptRequest{e.text, e.caption});
     }
   };
 }
 
 // For More Options: the same lines, an empty line said with its message, a failure shown here.
-lumetra::RelatedLineSource MoreOptionsLines(std::filesystem::path root) {
+suite::RelatedLineSource MoreOptionsLines(std::filesystem::path root) {
   return [root](const std::string& word) -> std::optional<std::vector<std::string>> {
     try {
       std::optional<CrossRefEntry> entry = ReadCrossRefEntry(root, word);
       if (!entry) return std::nullopt;
       if (entry->emptyLine) platform::Prompt(kThemeNotFound);
       return std::move(entry->lines);
-    } catch (const lumetra::LookupError& e) {
+    } catch (const suite::LookupError& e) {
       platform::Prompt(platform::PromptRequest{e.text, e.caption});
       return std::nullopt;
     }
@@ -56,23 +56,23 @@ JournalSearchCommands::JournalSearchCommands(CFolvaneApp& app, Spellings spellin
   app.Templates().At(kSearchViewKind)->SetViewFactory([this]() -> QWidget* {
     FolvaneMatMedHost* host = m_app.MatMedHost();
     if (!host) return nullptr;
-    host->m_searchResultsStyle = [this](lumetra::MatMedProgramStyle& style) {
+    host->m_searchResultsStyle = [this](suite::MatMedProgramStyle& style) {
       style.noSearchHits = kNoResults;
       style.makeWaitDialog = [this](int books, const std::string& query) -> std::unique_ptr<controls::CPleaseWaitDlg> {
         return std::make_unique<CSearchWaitDlg>(books, query, m_app.MainFrame());
       };
     };
-    lumetra::MmSearchRequest request = m_pendingSearch.value_or(lumetra::MmSearchRequest{});
+    suite::MmSearchRequest request = m_pendingSearch.value_or(suite::MmSearchRequest{});
     m_pendingSearch.reset();
-    return new lumetra::CSearchFV(*host, std::move(request));
+    return new suite::CSearchFV(*host, std::move(request));
   });
   m_resultsTarget.Register(app.Workspace().Targets(), kSearchResultsTarget,
-                           [this](int, const lumetra::MmSearchRequest& request) {
+                           [this](int, const suite::MmSearchRequest& request) {
                              m_pendingSearch = request;
                              m_pendingSearch->remedyTools = m_bMatMedSearch;
-                             m_pendingSearch->columns = m_bMatMedSearch   ? lumetra::MmResultColumns::MateriaMedica
-                                                        : m_bTherapSearch ? lumetra::MmResultColumns::Therapeutics
-                                                                          : lumetra::MmResultColumns::Topics;
+                             m_pendingSearch->columns = m_bMatMedSearch   ? suite::MmResultColumns::MateriaMedica
+                                                        : m_bTherapSearch ? suite::MmResultColumns::Therapeutics
+                                                                          : suite::MmResultColumns::Topics;
                              // The dialog comes back when the results view goes.
                              m_pendingSearch->showStartingDialog = [this] {
                                if (m_pSearchDlg) m_pSearchDlg->show();
@@ -95,9 +95,9 @@ void JournalSearchCommands::OnSearchBook(int commandId) {
 
   m_pSrCls.reset();
   try {
-    m_pSrCls = std::make_shared<lumetra::CMatSrCls>(lumetra::MatSearchSetup{
+    m_pSrCls = std::make_shared<suite::CMatSrCls>(suite::MatSearchSetup{
         SettingsFolderPath(m_app.m_szBookFolder), m_app.m_nRecSize, m_app.m_bookIndex.tables, {}});
-  } catch (const lumetra::MatSearchError& e) {
+  } catch (const suite::MatSearchError& e) {
     platform::Prompt(platform::PromptRequest{e.what(), e.Caption()});
     return;
   }
@@ -106,14 +106,14 @@ void JournalSearchCommands::OnSearchBook(int commandId) {
   JournalSearchServices services;
   services.wordForms = [root, spellings = m_spellings](const std::string& word,
                                                        const std::function<bool(std::string_view)>& inIndex) {
-    return lumetra::WordWidener(inIndex, spellings ? spellings() : std::vector<lumetra::AmericanWordPair>{}, root)
+    return suite::WordWidener(inIndex, spellings ? spellings() : std::vector<suite::AmericanWordPair>{}, root)
         .WordForms(word);
   };
   services.relatedLines = SearchLines(root);
   services.moreOptionsLines = MoreOptionsLines(root);
   platform::CommandTargets& targets = m_app.Workspace().Targets();
   services.canSearch = [&targets] { return targets.Has(kSearchResultsTarget); };
-  services.startSearch = [&targets](const lumetra::MmSearchRequest& request) {
+  services.startSearch = [&targets](const suite::MmSearchRequest& request) {
     targets.Execute(kSearchResultsTarget, 0, request);
   };
   services.help = [this](unsigned long data, int command) { m_app.WinHelp(data, command); };

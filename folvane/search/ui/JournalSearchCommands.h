@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "lumetra/materiamedica/MatSrCls.h"
-#include "lumetra/materiamedica/MmSearchRequest.h"
-#include "lumetra/shell/AppTables.h"
+#include "suite/materiamedica/MatSrCls.h"
+#include "suite/materiamedica/MmSearchRequest.h"
+#include "suite/dataroot/AppTables.h"
 #include "platform/gui/CommandTargets.h"
 
 namespace folvane {
@@ -18,12 +18,12 @@ class CFolvaneApp;
 class CSearchJournalsDlg;
 
 // The results view of a search takes its request here.
-inline constexpr platform::TargetKey<lumetra::MmSearchRequest> kSearchResultsTarget{"FolvaneSearchResults"};
+inline constexpr platform::TargetKey<suite::MmSearchRequest> kSearchResultsTarget{"FolvaneSearchResults"};
 
 class JournalSearchCommands {
  public:
   // The normal and American spellings of words, for the word forms; nothing gives none.
-  using Spellings = std::function<std::vector<lumetra::AmericanWordPair>()>;
+  using Spellings = std::function<std::vector<suite::AmericanWordPair>()>;
 
   // Registers the Search commands' target in the application's workspace.
   explicit JournalSearchCommands(CFolvaneApp& app, Spellings spellings = {});
@@ -35,16 +35,16 @@ class JournalSearchCommands {
   void OnSearchBook(int commandId);
 
   CSearchJournalsDlg* SearchDialog() const { return m_pSearchDlg.get(); }
-  const std::shared_ptr<lumetra::CMatSrCls>& Engine() const { return m_pSrCls; }
+  const std::shared_ptr<suite::CMatSrCls>& Engine() const { return m_pSrCls; }
   bool m_bMatMedSearch = false;
   bool m_bTherapSearch = false;
 
  private:
   CFolvaneApp& m_app;
   Spellings m_spellings;
-  std::shared_ptr<lumetra::CMatSrCls> m_pSrCls;
+  std::shared_ptr<suite::CMatSrCls> m_pSrCls;
   std::unique_ptr<CSearchJournalsDlg> m_pSearchDlg;
-  std::optional<lumetra::MmSearchRequest> m_pendingSearch;  // the request the next results view runs
+  std::optional<suite::MmSearchRequest> m_pendingSearch;  // the request the next results view runs
   platform::TargetRegistration m_target;
   platform::TargetRegistration m_resultsTarget;
 };

@@ -14,10 +14,10 @@
 #include <algorithm>
 
 #include "controls/MyScroll.h"
-#include "lumetra/materiamedica/ui/BookListDlg.h"
-#include "lumetra/materiamedica/ui/MmQueryControls.h"
-#include "lumetra/materiamedica/ui/MoreSearchOptionsDlg.h"
-#include "lumetra/shell/ReportedError.h"
+#include "suite/materiamedica/ui/BookListDlg.h"
+#include "suite/materiamedica/ui/MmQueryControls.h"
+#include "suite/materiamedica/ui/MoreSearchOptionsDlg.h"
+#include "suite/dataroot/ReportedError.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/ModalRunner.h"
@@ -31,7 +31,7 @@ constexpr int kHelpCommandContext = 15;
 constexpr int kHelpCommandContents = 1;
 constexpr int kTypedChars = 23;
 
-const lumetra::MmOperatorButton kOperatorButtons[] = {
+const suite::MmOperatorButton kOperatorButtons[] = {
     {"Or", "Or", "Click to Search Multiple Words"},
     {"Line", "Ln", "Click to Search Words in a Line"},
     {"2 Words", "Wd2", "Click to Search Within a range of Two Words"},
@@ -62,7 +62,7 @@ std::string WithoutStars(std::string text) {
 
 }  // namespace
 
-CSearchJournalsDlg::CSearchJournalsDlg(std::shared_ptr<lumetra::CMatSrCls> engine, lumetra::MatMedTables& tables,
+CSearchJournalsDlg::CSearchJournalsDlg(std::shared_ptr<suite::CMatSrCls> engine, suite::MatMedTables& tables,
                                        JournalSearchServices services, const std::string& title, QWidget* parent)
     : QDialog(parent), m_engine(std::move(engine)), m_tables(tables), m_services(std::move(services)) {
   setObjectName("CSearchJournalsDlg");
@@ -105,8 +105,8 @@ void CSearchJournalsDlg::BuildControls() {
   relatedFont.setPixelSize(16);
   m_related->setFont(relatedFont);
   m_related->hide();
-  m_status = new lumetra::MmMessageLine(this);
-  connect(m_status, &lumetra::MmMessageLine::expired, this, [this] { m_searchFor->setFocus(); });
+  m_status = new suite::MmMessageLine(this);
+  connect(m_status, &suite::MmMessageLine::expired, this, [this] { m_searchFor->setFocus(); });
 
   connect(m_searchFor, &QLineEdit::textEdited, this, &CSearchJournalsDlg::OnSearchForChanged);
   connect(m_query, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -118,11 +118,11 @@ void CSearchJournalsDlg::BuildControls() {
   connect(m_scroll, &controls::CMyScroll::scrollRequested, this, &CSearchJournalsDlg::OnScroll);
   connect(m_related, &QListWidget::itemSelectionChanged, this, &CSearchJournalsDlg::OnRelatedSelection);
 
-  QGroupBox* operators = lumetra::MakeOperatorButtons(
+  QGroupBox* operators = suite::MakeOperatorButtons(
       kOperatorButtons, [this](const std::string& token) { OnOperator(token); }, this);
-  m_classBoxes = new lumetra::MmClassBoxes(this);
-  connect(m_classBoxes, &lumetra::MmClassBoxes::clicked, this, [this](lumetra::MmClassBox box) {
-    if (box != lumetra::MmClassBox::Normal && box != lumetra::MmClassBox::Exact) ShowWordList();
+  m_classBoxes = new suite::MmClassBoxes(this);
+  connect(m_classBoxes, &suite::MmClassBoxes::clicked, this, [this](suite::MmClassBox box) {
+    if (box != suite::MmClassBox::Normal && box != suite::MmClassBox::Exact) ShowWordList();
   });
 
   m_search = Button("&Search", "Search the Query", this);
@@ -281,9 +281,9 @@ void CSearchJournalsDlg::OnSearchForChanged(const QString& text) {
     m_query->setText(platform::ToQString(m_line.Text()));
     return ShowPage(0);
   }
-  if (!BeginsWithIndexLetter(typed)) return ShowStatus(lumetra::kMmNoMatch, kLongMessage);
+  if (!BeginsWithIndexLetter(typed)) return ShowStatus(suite::kMmNoMatch, kLongMessage);
   const std::optional<std::size_t> record = m_line.FindPrefix(m_engine->Words(), typed);
-  if (!record) return ShowStatus(lumetra::kMmNoMatch, kLongMessage);
+  if (!record) return ShowStatus(suite::kMmNoMatch, kLongMessage);
   ShowPage(int(*record));
   if (m_words->count() > 0) {
     m_words->setCurrentRow(0);
@@ -327,7 +327,7 @@ void CSearchJournalsDlg::OnOperator(const std::string& token) {
 
 // ---- Word classes
 
-QCheckBox* CSearchJournalsDlg::ClassBox(lumetra::MmClassBox box) const { return m_classBoxes->Box(box); }
+QCheckBox* CSearchJournalsDlg::ClassBox(suite::MmClassBox box) const { return m_classBoxes->Box(box); }
 
 void CSearchJournalsDlg::SetClassesEnabled(bool enabled) {
   m_classBoxes->SetClassesEnabled(enabled);
@@ -350,7 +350,7 @@ void CSearchJournalsDlg::OnPartial() {
     {
       const QSignalBlocker quiet(m_related);
       m_related->clear();
-      for (const std::string& form : lumetra::MmPartialForms(m_engine->Words(), lumetra::MmPartialPattern(typed)))
+      for (const std::string& form : suite::MmPartialForms(m_engine->Words(), suite::MmPartialPattern(typed)))
         m_related->addItem(platform::ToQString(platform::AsciiLowerCopy(form)));
       const QList<QListWidgetItem*> last =
           m_related->findItems(platform::ToQString(m_lastListWord), Qt::MatchFixedString);
@@ -364,13 +364,13 @@ void CSearchJournalsDlg::OnPartial() {
     m_related->setFocus();
     OnRelatedSelection();
   }
-  m_classBoxes->SetClasses(lumetra::MmWordClasses{false, true});
+  m_classBoxes->SetClasses(suite::MmWordClasses{false, true});
   SetClassesEnabled(false);
 }
 
 void CSearchJournalsDlg::OnRelatedSelection() {
   if (m_picks.empty()) m_picks.emplace_back();
-  m_picks.back() = lumetra::TakePartialPicks(*m_related);
+  m_picks.back() = suite::TakePartialPicks(*m_related);
 }
 
 // ---- Books and More Options
@@ -379,9 +379,9 @@ void CSearchJournalsDlg::OnBooks() {
   std::vector<std::string> names;
   std::vector<int> lastTopics;
   m_engine->SearchMat(names, lastTopics);
-  std::vector<lumetra::MatMedBookName> books;
+  std::vector<suite::MatMedBookName> books;
   for (std::size_t i = 0; i < names.size(); ++i) books.push_back({names[i], lastTopics[i]});
-  lumetra::BookListOptions options;
+  suite::BookListOptions options;
   options.title = "List of Books";
   options.searchInBooks = false;
   options.selectAllPerBook = true;
@@ -389,7 +389,7 @@ void CSearchJournalsDlg::OnBooks() {
   options.texts = {"Select the Journal", "Select the Topic"};
   std::function<void()> help;
   if (m_services.help) help = [this] { m_services.help(kBookListHelp, kHelpCommandContext); };
-  lumetra::CBookListDlg dialog(std::move(books), m_tables.topics, help, std::move(options), this);
+  suite::CBookListDlg dialog(std::move(books), m_tables.topics, help, std::move(options), this);
   if (platform::RunModal(dialog) == QDialog::Accepted) m_books = dialog.Result();
 }
 
@@ -401,10 +401,10 @@ void CSearchJournalsDlg::OnSearchOptions() {
   }
   std::function<void()> help;
   if (m_services.help)
-    help = [this] { m_services.help(lumetra::CMoreSearchOptionsDlg::kHelpContext, kHelpCommandContext); };
-  lumetra::CMoreSearchOptionsDlg dialog(text, m_services.moreOptionsLines, help, this);
+    help = [this] { m_services.help(suite::CMoreSearchOptionsDlg::kHelpContext, kHelpCommandContext); };
+  suite::CMoreSearchOptionsDlg dialog(text, m_services.moreOptionsLines, help, this);
   if (platform::RunModal(dialog) != QDialog::Accepted) return;
-  Search({lumetra::MoreOptionsSearchText(text), text, lumetra::MmWordClasses{false, true}, dialog.Alternatives()});
+  Search({suite::MoreOptionsSearchText(text), text, suite::MmWordClasses{false, true}, dialog.Alternatives()});
 }
 
 // ---- Search
@@ -417,16 +417,16 @@ void CSearchJournalsDlg::accept() {
 bool CSearchJournalsDlg::Search(JournalQuery query) {
   if (m_services.canSearch && !m_services.canSearch()) return false;
   m_lastQuery = ReadQueryLine(query.typedLine.empty() ? query.line : query.typedLine);
-  lumetra::MmPrepareResult prepared;
+  suite::MmPrepareResult prepared;
   try {
     prepared = PrepareJournalSearch(
-        query, m_engine->Words(), lumetra::EngineWordSources(m_engine, m_services.wordForms, m_services.relatedLines));
-  } catch (const lumetra::ReportedError& error) {
+        query, m_engine->Words(), suite::EngineWordSources(m_engine, m_services.wordForms, m_services.relatedLines));
+  } catch (const suite::ReportedError& error) {
     platform::Prompt(error.Box());
     return false;
   }
   if (!prepared.query) {
-    if (prepared.message == lumetra::kMmSelectQuery) {
+    if (prepared.message == suite::kMmSelectQuery) {
       platform::Prompt("Select the words to Search");
       m_searchFor->setFocus();
     } else {
@@ -448,7 +448,7 @@ bool CSearchJournalsDlg::Search(JournalQuery query) {
 // ---- Resetting and showing again
 
 void CSearchJournalsDlg::OnReset() {
-  m_classBoxes->SetClasses(lumetra::MmWordClasses{});
+  m_classBoxes->SetClasses(suite::MmWordClasses{});
   SetClassesEnabled(true);
   ShowPage(0);
   ShowWordList();
@@ -470,7 +470,7 @@ void CSearchJournalsDlg::ResetForNewQuery() {
   m_picks.clear();
   m_grade->setCurrentIndex(-1);
   m_starred = false;
-  m_classBoxes->SetClasses(lumetra::MmWordClasses{});
+  m_classBoxes->SetClasses(suite::MmWordClasses{});
   SetClassesEnabled(true);
   m_search->setEnabled(!m_services.canSearch || m_services.canSearch());
   m_searchFor->setFocus();

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "folvane/search/JournalSearch.h"
-#include "lumetra/materiamedica/MatSrCls.h"
-#include "lumetra/materiamedica/MoreSearchOptions.h"
-#include "lumetra/materiamedica/ui/MmQueryControls.h"
+#include "suite/materiamedica/MatSrCls.h"
+#include "suite/materiamedica/MoreSearchOptions.h"
+#include "suite/materiamedica/ui/MmQueryControls.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,14 +32,14 @@ namespace folvane {
 // What the dialog needs of the program.
 struct JournalSearchServices {
   // The forms of a word that the index holds, the word first.
-  lumetra::MmWordFormsOf wordForms;
-  // The item lines of a word's "symwords" entry: for the search (throws lumetra::ReportedError when the set
+  suite::MmWordFormsOf wordForms;
+  // The item lines of a word's "symwords" entry: for the search (throws suite::ReportedError when the set
   // cannot be read) and for More Options (which shows its own messages).
-  lumetra::RelatedLineSource relatedLines;
-  lumetra::RelatedLineSource moreOptionsLines;
+  suite::RelatedLineSource relatedLines;
+  suite::RelatedLineSource moreOptionsLines;
   // Whether the results view is there to take a search, and the hand-over.
   std::function<bool()> canSearch;
-  std::function<void(const lumetra::MmSearchRequest&)> startSearch;
+  std::function<void(const suite::MmSearchRequest&)> startSearch;
   std::function<void(unsigned long data, int command)> help;
 };
 
@@ -51,14 +51,14 @@ class CSearchJournalsDlg : public QDialog {
   static constexpr int kShortMessage = 500, kLongMessage = 1000;
 
   // `tables` are the kind's books and topics; the book list marks its topics.
-  CSearchJournalsDlg(std::shared_ptr<lumetra::CMatSrCls> engine, lumetra::MatMedTables& tables,
+  CSearchJournalsDlg(std::shared_ptr<suite::CMatSrCls> engine, suite::MatMedTables& tables,
                      JournalSearchServices services, const std::string& title, QWidget* parent = nullptr);
   ~CSearchJournalsDlg() override;
 
   // The request the last accepted Search handed over, and the query line it read (m_strQuery).
-  const lumetra::MmSearchRequest& Request() const { return m_request; }
+  const suite::MmSearchRequest& Request() const { return m_request; }
   const std::string& LastQuery() const { return m_lastQuery; }
-  const lumetra::MmBookListResult& Books() const { return m_books; }
+  const suite::MmBookListResult& Books() const { return m_books; }
   int FirstRecord() const { return m_firstRecord; }
   QString StatusText() const;  // the timed status field, "" while hidden
 
@@ -67,7 +67,7 @@ class CSearchJournalsDlg : public QDialog {
   QListWidget* WordList() const { return m_words; }
   controls::CMyScroll* WordScroll() const { return m_scroll; }
   QListWidget* RelatedList() const { return m_related; }
-  QCheckBox* ClassBox(lumetra::MmClassBox box) const;
+  QCheckBox* ClassBox(suite::MmClassBox box) const;
   QPushButton* SearchButton() const { return m_search; }
   QPushButton* SearchOptionsButton() const { return m_searchOptions; }
   QRadioButton* QuickButton() const { return m_quick; }
@@ -102,13 +102,13 @@ class CSearchJournalsDlg : public QDialog {
   void OnHelpKey();
   bool Search(JournalQuery query);
 
-  std::shared_ptr<lumetra::CMatSrCls> m_engine;
-  lumetra::MatMedTables& m_tables;
+  std::shared_ptr<suite::CMatSrCls> m_engine;
+  suite::MatMedTables& m_tables;
   JournalSearchServices m_services;
-  lumetra::MmQueryLine m_line;
+  suite::MmQueryLine m_line;
   std::vector<std::vector<std::string>> m_picks;  // per partial word: the related-word list's picks
-  lumetra::MmBookListResult m_books;
-  lumetra::MmSearchRequest m_request;
+  suite::MmBookListResult m_books;
+  suite::MmSearchRequest m_request;
   std::string m_lastQuery;
   std::string m_lastListWord;  // the last word the prefix finder put into the query
   int m_firstRecord = 0;
@@ -119,8 +119,8 @@ class CSearchJournalsDlg : public QDialog {
   QListWidget* m_words = nullptr;
   controls::CMyScroll* m_scroll = nullptr;
   QListWidget* m_related = nullptr;
-  lumetra::MmMessageLine* m_status = nullptr;
-  lumetra::MmClassBoxes* m_classBoxes = nullptr;
+  suite::MmMessageLine* m_status = nullptr;
+  suite::MmClassBoxes* m_classBoxes = nullptr;
   QPushButton* m_search = nullptr;
   QPushButton* m_searchOptions = nullptr;
   QRadioButton* m_quick = nullptr;

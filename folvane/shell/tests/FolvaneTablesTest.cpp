@@ -13,7 +13,7 @@ void Write(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::vector<std::string> Texts(const lumetra::TableMessages& messages) {
+std::vector<std::string> Texts(const suite::TableMessages& messages) {
   std::vector<std::string> texts;
   for (const platform::PromptRequest& m : messages) texts.push_back(m.text);
   return texts;
@@ -47,7 +47,7 @@ TEST(FolvaneTables, TheCatalogueFindsAKindsBookByFileNameOrTitle) {
       {"Philosophy", "Orgwis", CatalogueField::fileName, nullptr},                              // the whole name
   };
   for (const Case& c : cases) {
-    const lumetra::MatMedBookInfo* entry = FindCatalogueEntry(tables.m_bookFullNames, c.kind, c.text, c.by);
+    const suite::MatMedBookInfo* entry = FindCatalogueEntry(tables.m_bookFullNames, c.kind, c.text, c.by);
     if (!c.title) {
       EXPECT_EQ(entry, nullptr) << c.text;
       continue;
@@ -63,7 +63,7 @@ TEST(FolvaneTables, MissingStartupFilesGiveTheirMessagesAndEmptyTables) {
   using Strings = std::vector<std::string>;
   EXPECT_EQ(Texts(tables.LoadBookFullNames(dir.Path())), Strings{"Error Opening matmed\\fullnameNew.txt file !"});
   EXPECT_EQ(Texts(tables.LoadCrossRefWords(dir.Path())), Strings{kCrossRefWordsError});
-  const lumetra::TableMessages relations = tables.LoadDrugRelationIndex(dir.Path());
+  const suite::TableMessages relations = tables.LoadDrugRelationIndex(dir.Path());
   ASSERT_FALSE(relations.empty());
   EXPECT_EQ(relations.back().text, "Error opening file");
   EXPECT_EQ(relations.back().caption, (dir / "datfile" / "drgrel.sym").string());
@@ -76,7 +76,7 @@ TEST(FolvaneTables, MissingStartupFilesGiveTheirMessagesAndEmptyTables) {
   // The keynote index is asked for on each look-up while it is missing.
   tables.LoadKeynotes(dir.Path());
   for (int i = 0; i < 2; ++i) {
-    lumetra::TableMessages messages;
+    suite::TableMessages messages;
     std::string remedy = "ars";
     EXPECT_FALSE(tables.LoadKeynoteIndex(remedy, messages));
     EXPECT_EQ(Texts(messages), std::vector<std::string>{kKeynoteIndexError});
@@ -112,7 +112,7 @@ TEST(FolvaneTables, KeynotesMatchTheWholeNameField) {
       {"Ar", "Ar", false, 0, 0},
   };
   for (const Case& c : cases) {
-    lumetra::TableMessages messages;
+    suite::TableMessages messages;
     std::string remedy = c.asked;
     tables.m_nKeynoteStart = tables.m_nKeynoteEnd = 0;
     EXPECT_EQ(tables.LoadKeynoteIndex(remedy, messages), c.found) << c.asked;

@@ -33,7 +33,7 @@ void FolvaneAppCommands::OnStartupWindow() {
 }
 
 void FolvaneAppCommands::OnBookList() {
-  if (FolvaneMatMedHost* host = m_app.MatMedHost()) lumetra::ShowBookList(*host);
+  if (FolvaneMatMedHost* host = m_app.MatMedHost()) suite::ShowBookList(*host);
 }
 
 void FolvaneAppCommands::OnLaunchSibling(int commandId) {

@@ -10,7 +10,7 @@
 #include "folvane/shell/ui/JourDoc.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "folvane/shell/ui/StartupDlg.h"
-#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
+#include "suite/materiamedica/ui/OpenMatMedDlg.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/FramePlacement.h"
@@ -105,7 +105,7 @@ bool CFolvaneApp::ReadIniSettings() {
 
 namespace {
 
-void Show(const lumetra::TableMessages& messages) {
+void Show(const suite::TableMessages& messages) {
   for (const platform::PromptRequest& m : messages) platform::Prompt(m);
 }
 
@@ -116,7 +116,7 @@ void CFolvaneApp::LoadBookFullNames() { Show(m_tables.LoadBookFullNames(Settings
 void CFolvaneApp::LoadCrossRefWords() { Show(m_tables.LoadCrossRefWords(SettingsFolderPath(m_szDataRoot))); }
 
 bool CFolvaneApp::LoadKeynoteIndex(std::string& remedy) {
-  lumetra::TableMessages messages;
+  suite::TableMessages messages;
   bool found = m_tables.LoadKeynoteIndex(remedy, messages);
   Show(messages);
   return found;
@@ -174,12 +174,12 @@ void CFolvaneApp::OpenSelectedTopics() {
 }
 
 void CFolvaneApp::OpenTopicsKeepSelection() {
-  lumetra::MatMedOpenList list = m_selectedTopics;
+  suite::MatMedOpenList list = m_selectedTopics;
   OpenTopics(list);
 }
 
-void CFolvaneApp::OpenTopics(lumetra::MatMedOpenList& list) {
-  lumetra::MatMedOpenContext context;
+void CFolvaneApp::OpenTopics(suite::MatMedOpenList& list) {
+  suite::MatMedOpenContext context;
   context.matMedFolder = SettingsFolderPath(m_szBookFolder);
   context.books = m_bookIndex.tables.books;
   context.displayType = [] { return Settings().GetString("Display", "Type", "", 50); };
@@ -189,7 +189,7 @@ void CFolvaneApp::OpenTopics(lumetra::MatMedOpenList& list) {
   };
   context.viewKinds = kFolvaneTopicViews;
   context.maxTopics = list.size();  // every chosen topic opens
-  m_nOpenedTopics = lumetra::OpenMatMedBook(list, m_current, context);
+  m_nOpenedTopics = suite::OpenMatMedBook(list, m_current, context);
 }
 
 void CFolvaneApp::WinHelp(unsigned long data, int command) {

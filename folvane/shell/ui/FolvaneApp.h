@@ -12,7 +12,7 @@
 #include "folvane/shell/BookKinds.h"
 #include "folvane/shell/FolvaneTables.h"
 #include "folvane/shell/ui/FolvaneWorkspace.h"
-#include "lumetra/shell/MatMedOpening.h"
+#include "suite/dataroot/MatMedOpening.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/InstanceGuard.h"
 
@@ -96,11 +96,11 @@ class CFolvaneApp {
   int m_nRecSize = 0;                        // the current kind's record size
   FolvaneTables m_tables;                    // catalogue, word pairs, remedy table (m_pRemedyData), keynotes, relations
   BookIndex m_bookIndex;                     // the current kind's books, topics, topic books and letter table
-  lumetra::MatMedOpenList m_selectedTopics;  // topics chosen for opening, by topic number
+  suite::MatMedOpenList m_selectedTopics;  // topics chosen for opening, by topic number
   std::string m_strBookName;                 // the book OpenSelectedTopics reads from
   // The topic a new text or HTML view shows; m_current.m_bTopicNoView set: the next topic is made current
   // without a view (m_bPrepareOnly).
-  lumetra::MatMedCurrentTopic m_current;
+  suite::MatMedCurrentTopic m_current;
   int m_nOpenedTopics = 0;  // topics made current by the last opener
   int m_nHtmlPageMode = 0;  // what the next HTML view shows: 3 the current topic
   int m_nDisplayCmd = 0;    // View/HTML View or Text View, chosen since start-up: its item is checked
@@ -111,7 +111,7 @@ class CFolvaneApp {
  private:
   void RegisterTemplates();
   void ProbeCdDrive();
-  void OpenTopics(lumetra::MatMedOpenList& list);
+  void OpenTopics(suite::MatMedOpenList& list);
 
   FolvaneWorkspace m_workspace;
   platform::DocTemplateList m_templates;

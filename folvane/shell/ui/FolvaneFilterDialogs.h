@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
-#include "lumetra/remedies/ui/DrugFilterDlg.h"
+#include "suite/materiamedica/ui/OpenMatMedDlg.h"
+#include "suite/remedies/ui/DrugFilterDlg.h"
 #include "platform/gui/CommandTargets.h"
 
 namespace folvane {
@@ -18,16 +18,16 @@ class FolvaneFilterDialogs {
                        std::function<void(unsigned long)> help);
 
   // The ticks of the drug filter's last OK, shown again at its next opening.
-  const lumetra::PropertyFilterState& DrugFilterItems() const { return m_drugFilterItems; }
+  const suite::PropertyFilterState& DrugFilterItems() const { return m_drugFilterItems; }
 
  private:
-  lumetra::FilterDialogLook Look() const;
-  void RunDrugFilter(lumetra::LibraryFilterRun& run);
-  void RunKingdomFilter(lumetra::KingdomFilter filter, lumetra::LibraryFilterRun& run);
+  suite::FilterDialogLook Look() const;
+  void RunDrugFilter(suite::LibraryFilterRun& run);
+  void RunKingdomFilter(suite::KingdomFilter filter, suite::LibraryFilterRun& run);
 
   std::function<std::filesystem::path()> m_dataRoot;
   std::function<void(unsigned long)> m_help;
-  lumetra::PropertyFilterState m_drugFilterItems;
+  suite::PropertyFilterState m_drugFilterItems;
   platform::TargetRegistration m_drug;
   platform::TargetRegistration m_plant;
   platform::TargetRegistration m_animal;

@@ -7,15 +7,15 @@
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/FolvaneCommands.h"
 #include "folvane/shell/ui/MainFrame.h"
-#include "lumetra/materiamedica/MatSrCls.h"
-#include "lumetra/materiamedica/ui/FavoritesDlg.h"
-#include "lumetra/materiamedica/ui/FileDisp.h"
-#include "lumetra/materiamedica/ui/HtmalcmpView.h"
-#include "lumetra/materiamedica/ui/MyBrowserView.h"
-#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
-#include "lumetra/repertory/RemedyTable.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
-#include "lumetra/shell/AppLookups.h"
+#include "suite/materiamedica/MatSrCls.h"
+#include "suite/materiamedica/ui/FavoritesDlg.h"
+#include "suite/materiamedica/ui/FileDisp.h"
+#include "suite/materiamedica/ui/HtmalcmpView.h"
+#include "suite/materiamedica/ui/MyBrowserView.h"
+#include "suite/materiamedica/ui/OpenMatMedDlg.h"
+#include "suite/repertory/RemedyTable.h"
+#include "suite/repertory/ui/SharedTargets.h"
+#include "suite/dataroot/AppLookups.h"
 #include "platform/gui/QtText.h"
 
 namespace folvane {
@@ -34,16 +34,16 @@ FolvaneMatMedHost::FolvaneMatMedHost(CFolvaneApp& app)
       m_filterDialogs(
           m_workspace.Targets(), [this] { return DataRoot(); },
           [this](unsigned long context) { ShowHelp(context, kHelpContextCommand); }) {
-  app.Templates().At(kTextViewKind)->SetViewFactory([this] { return new lumetra::CFileDisp(*this); });
-  app.Templates().At(kHtmlViewKind)->SetViewFactory([this] { return new lumetra::CMyBrowserView(*this); });
-  app.Templates().At(kCompareViewKind)->SetViewFactory([this] { return new lumetra::CHtmalcmpView(*this); });
+  app.Templates().At(kTextViewKind)->SetViewFactory([this] { return new suite::CFileDisp(*this); });
+  app.Templates().At(kHtmlViewKind)->SetViewFactory([this] { return new suite::CMyBrowserView(*this); });
+  app.Templates().At(kCompareViewKind)->SetViewFactory([this] { return new suite::CHtmalcmpView(*this); });
   // The last closing topic view brings the open dialog back.
-  m_openDialogTarget.Register(m_workspace.Targets(), lumetra::kOpenMatMedDlgTarget, [this](int) {
+  m_openDialogTarget.Register(m_workspace.Targets(), suite::kOpenMatMedDlgTarget, [this](int) {
     if (m_pOpenDlg && m_viewState.m_bRestoreSearchDlg) m_pOpenDlg->show();
   });
   m_favoritesTarget.Register(m_workspace.Targets(), target::kOpenFavorite, [this](int) { MakeFavoritesDialog(); });
   // The last closing view of a favourite runs Open Favorite again.
-  m_reshowFavoritesTarget.Register(m_workspace.Targets(), lumetra::kFavoritesDlgTarget, [this](int) {
+  m_reshowFavoritesTarget.Register(m_workspace.Targets(), suite::kFavoritesDlgTarget, [this](int) {
     if (m_viewState.m_bRestoreSearchDlg) MakeFavoritesDialog();
   });
 }
@@ -58,11 +58,11 @@ void FolvaneMatMedHost::OpenFromSharedView(int kind) {
 
 void FolvaneMatMedHost::MakeFavoritesDialog() {
   if (m_pOpenDlg) m_pOpenDlg->hide();
-  lumetra::FavoritesDlgOptions options;
+  suite::FavoritesDlgOptions options;
   options.library = true;
   options.makeKindCurrent = [this](const std::string& kind) { m_app.MakeKindCurrentByName(kind); };
   m_pFavoritesDlg.reset();
-  m_pFavoritesDlg = std::make_unique<lumetra::CFavoritesDlg>(*this, nullptr, std::move(options));
+  m_pFavoritesDlg = std::make_unique<suite::CFavoritesDlg>(*this, nullptr, std::move(options));
   m_pFavoritesDlg->show();
 }
 
@@ -71,18 +71,18 @@ FolvaneMatMedHost::~FolvaneMatMedHost() = default;
 void FolvaneMatMedHost::MakeOpenDialog(bool hidden) {
   m_pOpenDlg.reset();
   const BookKind& kind = kBookKinds[m_app.m_nBookKind];
-  lumetra::OpenMatMedOptions options{std::string(kind.openDialogTitle), m_app.m_strKindName};
-  m_pOpenDlg = std::make_unique<lumetra::COpenMatMedDlg>(*this, std::string(), nullptr, nullptr, options);
+  suite::OpenMatMedOptions options{std::string(kind.openDialogTitle), m_app.m_strKindName};
+  m_pOpenDlg = std::make_unique<suite::COpenMatMedDlg>(*this, std::string(), nullptr, nullptr, options);
   m_pOpenDlg->OnInitDialog();
   if (!hidden) m_pOpenDlg->show();
 }
 
-const lumetra::MatMedCurrentTopic& FolvaneMatMedHost::CurrentTopic() const { return m_app.m_current; }
+const suite::MatMedCurrentTopic& FolvaneMatMedHost::CurrentTopic() const { return m_app.m_current; }
 std::filesystem::path FolvaneMatMedHost::MatMedFolder() const { return SettingsFolderPath(m_app.m_szBookFolder); }
 std::filesystem::path FolvaneMatMedHost::DataRoot() const { return SettingsFolderPath(m_app.m_szDataRoot); }
-std::vector<lumetra::MatMedBookInfo> FolvaneMatMedHost::BookCatalogue() const { return m_app.m_tables.m_bookFullNames; }
+std::vector<suite::MatMedBookInfo> FolvaneMatMedHost::BookCatalogue() const { return m_app.m_tables.m_bookFullNames; }
 void FolvaneMatMedHost::ShowHelp(unsigned long data, int command) { m_app.WinHelp(data, command); }
-const lumetra::MatMedTables& FolvaneMatMedHost::TopicTables() const { return m_app.m_bookIndex.tables; }
+const suite::MatMedTables& FolvaneMatMedHost::TopicTables() const { return m_app.m_bookIndex.tables; }
 // The word index the views search is the current kind's, as the folder is.
 int FolvaneMatMedHost::MatRecordSize() const { return m_app.m_nRecSize; }
 
@@ -92,9 +92,9 @@ std::string FolvaneMatMedHost::DrugName(std::string_view topicTitle) const {
 }
 
 int FolvaneMatMedHost::OpenQueued(const std::vector<int>& topicNumbers) {
-  lumetra::MatMedOpenList& selected = m_app.m_selectedTopics;
+  suite::MatMedOpenList& selected = m_app.m_selectedTopics;
   for (int number : topicNumbers)
-    if (auto request = lumetra::MakeOpenRequest(m_app.m_bookIndex.tables, number)) selected[number] = *request;
+    if (auto request = suite::MakeOpenRequest(m_app.m_bookIndex.tables, number)) selected[number] = *request;
   m_app.OpenTopicsKeepSelection();
   for (int number : topicNumbers) selected.erase(number);
   return m_app.m_nOpenedTopics;
@@ -117,9 +117,9 @@ void FolvaneMatMedHost::SetStatusText(const std::string& text) {
   if (CMainFrame* frame = m_app.MainFrame()) frame->statusBar()->showMessage(platform::ToQString(text));
 }
 
-void FolvaneMatMedHost::MakeHitCurrent(const lumetra::MatHitPlace& place,
+void FolvaneMatMedHost::MakeHitCurrent(const suite::MatHitPlace& place,
                                        const std::vector<std::string>& highlightWords) {
-  lumetra::MatMedCurrentTopic& current = m_app.m_current;
+  suite::MatMedCurrentTopic& current = m_app.m_current;
   current.m_nTopicNumber = place.topicNumber;
   current.m_strTopicFile = place.matFile;
   current.m_strTopicBook = place.bookFile;
@@ -151,12 +151,12 @@ std::optional<int> FolvaneMatMedHost::RemedyNumber(const std::string& abbreviati
 }
 
 std::string FolvaneMatMedHost::RemedyFullName(const std::string& abbreviation) const {
-  const std::optional<int> number = RemedyNumber(lumetra::TrimAbbreviation(abbreviation));
+  const std::optional<int> number = RemedyNumber(suite::TrimAbbreviation(abbreviation));
   const RemedyPropertyRecord* record = number ? m_app.m_tables.m_pRemedyData->Find(*number) : nullptr;
   return record ? (*record)[kFullName] : std::string();
 }
 
-std::optional<lumetra::DrugPropertyFields> FolvaneMatMedHost::DrugProperties(int remedyNumber) const {
+std::optional<suite::DrugPropertyFields> FolvaneMatMedHost::DrugProperties(int remedyNumber) const {
   const CRemedyTable* table = m_app.m_tables.m_pRemedyData.get();
   const RemedyPropertyRecord* record = table ? table->Find(remedyNumber) : nullptr;
   if (!record) return std::nullopt;
@@ -164,16 +164,16 @@ std::optional<lumetra::DrugPropertyFields> FolvaneMatMedHost::DrugProperties(int
 }
 
 bool FolvaneMatMedHost::HasRemedyPicture(const std::string& remedy) {
-  return lumetra::RemedyPictures(DataRoot()).Has(remedy);
+  return suite::RemedyPictures(DataRoot()).Has(remedy);
 }
 
-const lumetra::CRemedyTable* FolvaneMatMedHost::RemedyTable() const {
+const suite::CRemedyTable* FolvaneMatMedHost::RemedyTable() const {
   const CRemedyTable* table = m_app.m_tables.m_pRemedyData.get();
   return table ? &table->Drugs() : nullptr;
 }
 
-lumetra::MatMedProgramStyle FolvaneMatMedHost::ProgramStyle() const {
-  lumetra::MatMedProgramStyle style;
+suite::MatMedProgramStyle FolvaneMatMedHost::ProgramStyle() const {
+  suite::MatMedProgramStyle style;
   style.textView = kTextViewKind;
   style.htmlView = kHtmlViewKind;
   style.compareView = kCompareViewKind;
@@ -198,7 +198,7 @@ lumetra::MatMedProgramStyle FolvaneMatMedHost::ProgramStyle() const {
   style.resultsPrintCommand = cmd::kPrintPreview;
   style.resultsSaveCommand = cmd::kSave;
   style.resultsSaveAsRepertoryCommand = cmd::kSaveAsRepertory;
-  style.saveAsRepertory.operators = lumetra::QueryOperators::Library;
+  style.saveAsRepertory.operators = suite::QueryOperators::Library;
   style.saveAsRepertory.savedMessage = "File has been updated";
   style.saveAsRepertory.clearEditRep = false;
   style.saveAsRepertory.resetButton = "1215";

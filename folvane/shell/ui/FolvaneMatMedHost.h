@@ -6,56 +6,56 @@
 #include <memory>
 
 #include "folvane/shell/ui/FolvaneFilterDialogs.h"
-#include "lumetra/materiamedica/ui/MatMedViewHost.h"
-#include "lumetra/materiamedica/ui/ProgramViewWorkspace.h"
+#include "suite/materiamedica/ui/MatMedViewHost.h"
+#include "suite/materiamedica/ui/ProgramViewWorkspace.h"
 #include "platform/gui/CommandTargets.h"
 
-namespace lumetra {
+namespace suite {
 class CFavoritesDlg;
 class COpenMatMedDlg;
-}  // namespace lumetra
+}  // namespace suite
 
 namespace folvane {
 
 class CFolvaneApp;
 
-class FolvaneMatMedHost : public lumetra::MatMedViewHost {
+class FolvaneMatMedHost : public suite::MatMedViewHost {
  public:
   explicit FolvaneMatMedHost(CFolvaneApp& app);
   ~FolvaneMatMedHost() override;
 
-  lumetra::Workspace& ViewWorkspace() override { return m_workspace; }
-  const lumetra::MatMedCurrentTopic& CurrentTopic() const override;
-  lumetra::MatMedViewState& ViewState() override { return m_viewState; }
+  suite::Workspace& ViewWorkspace() override { return m_workspace; }
+  const suite::MatMedCurrentTopic& CurrentTopic() const override;
+  suite::MatMedViewState& ViewState() override { return m_viewState; }
   std::filesystem::path MatMedFolder() const override;
   std::filesystem::path DataRoot() const override;
-  std::vector<lumetra::MatMedBookInfo> BookCatalogue() const override;
+  std::vector<suite::MatMedBookInfo> BookCatalogue() const override;
   std::string DrugName(std::string_view topicTitle) const override;
   void ShowHelp(unsigned long data, int command) override;
-  const lumetra::MatMedTables& TopicTables() const override;
+  const suite::MatMedTables& TopicTables() const override;
   int OpenTopics(const std::vector<int>& topicNumbers) override;
   bool LocateTopic(int topicNumber, const std::string& sectionAnchor) override;
   void SetStatusText(const std::string& text) override;
   int MatRecordSize() const override;
-  void MakeHitCurrent(const lumetra::MatHitPlace& place, const std::vector<std::string>& highlightWords) override;
+  void MakeHitCurrent(const suite::MatHitPlace& place, const std::vector<std::string>& highlightWords) override;
   std::optional<std::pair<std::uint32_t, std::uint32_t>> FindKeynotes(std::string& remedy) override;
   std::optional<std::string> FindDrugRelations(const std::string& remedy) override;
   std::optional<int> RemedyNumber(const std::string& abbreviation) const override;
   std::string RemedyFullName(const std::string& abbreviation) const override;
-  std::optional<lumetra::DrugPropertyFields> DrugProperties(int remedyNumber) const override;
+  std::optional<suite::DrugPropertyFields> DrugProperties(int remedyNumber) const override;
   bool HasRemedyPicture(const std::string& remedy) override;
-  const lumetra::CRemedyTable* RemedyTable() const override;
-  lumetra::MatMedProgramStyle ProgramStyle() const override;
+  const suite::CRemedyTable* RemedyTable() const override;
+  suite::MatMedProgramStyle ProgramStyle() const override;
 
   // A new open dialog for the current kind, replacing the one before; shown unless `hidden`.
   void MakeOpenDialog(bool hidden);
-  lumetra::COpenMatMedDlg* OpenDialog() const { return m_pOpenDlg.get(); }
+  suite::COpenMatMedDlg* OpenDialog() const { return m_pOpenDlg.get(); }
   // Open Favorite: the open dialog hides and a new favourites dialog (the file read afresh) shows.
   void MakeFavoritesDialog();
-  lumetra::CFavoritesDlg* FavoritesDialog() const { return m_pFavoritesDlg.get(); }
+  suite::CFavoritesDlg* FavoritesDialog() const { return m_pFavoritesDlg.get(); }
   const FolvaneFilterDialogs& FilterDialogs() const { return m_filterDialogs; }
   // What the search gives the results view's style (its messages and progress window).
-  std::function<void(lumetra::MatMedProgramStyle&)> m_searchResultsStyle;
+  std::function<void(suite::MatMedProgramStyle&)> m_searchResultsStyle;
   // The main frame's close: no dialog comes back from here on.
   void StopReopening() { m_viewState.m_bRestoreSearchDlg = false; }
 
@@ -65,11 +65,11 @@ class FolvaneMatMedHost : public lumetra::MatMedViewHost {
   int OpenQueued(const std::vector<int>& topicNumbers);
 
   CFolvaneApp& m_app;
-  lumetra::ProgramViewWorkspace m_workspace;
+  suite::ProgramViewWorkspace m_workspace;
   FolvaneFilterDialogs m_filterDialogs;  // the open dialog's remedy filters
-  lumetra::MatMedViewState m_viewState;
-  std::unique_ptr<lumetra::COpenMatMedDlg> m_pOpenDlg;
-  std::unique_ptr<lumetra::CFavoritesDlg> m_pFavoritesDlg;
+  suite::MatMedViewState m_viewState;
+  std::unique_ptr<suite::COpenMatMedDlg> m_pOpenDlg;
+  std::unique_ptr<suite::CFavoritesDlg> m_pFavoritesDlg;
   platform::TargetRegistration m_openDialogTarget;
   platform::TargetRegistration m_favoritesTarget;
   platform::TargetRegistration m_reshowFavoritesTarget;

@@ -17,8 +17,8 @@ bool Listed(std::string_view header) {
 
 TEST(EngineHeaders, OneSourceIncludesEveryEngineHeaderAndNoView) {
   for (std::string_view header :
-       {"lumetra/cases/RecordedCase.h", "lumetra/cases/RecordedSymptom.h", "lumetra/repertorisation/RepWorkingLists.h",
-        "lumetra/repertory/RubricRecord.h", "platform/base/Prompt.h", "folvane/shell/ProgramName.h",
+       {"suite/cases/RecordedCase.h", "suite/cases/RecordedSymptom.h", "suite/repertorisation/RepWorkingLists.h",
+        "suite/repertory/RubricRecord.h", "platform/base/Prompt.h", "folvane/shell/ProgramName.h",
         "carnelio/shell/ProgramName.h", "bundora/shell/ProgramName.h"})
     EXPECT_TRUE(Listed(header)) << header;
   for (std::string_view header : AllEngineHeaders()) {

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "lumetra/app/LumetraProgram.h"
-#include "lumetra/shell/ViewKinds.h"
+#include "suite/workspace/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/tests/SharedSampleRoot.h"
 #include "platform/base/DataPath.h"
@@ -18,6 +18,7 @@
 #include "platform/gui/ModalRunner.h"
 
 namespace lumetra {
+using namespace suite;
 namespace {
 
 TEST(HandOver, RepTotalityRunsTheHandedOverSymptomTextsInTheQuickView) {
@@ -49,7 +50,7 @@ TEST(HandOver, RepTotalityRunsTheHandedOverSymptomTextsInTheQuickView) {
     CLumetraApp& app = program.App();
     ASSERT_TRUE(app.InitInstance());
     EXPECT_NE(app.Workspace().Views().Find(kQuickRep), nullptr);
-    EXPECT_EQ(runner.ClassNames().back() == "lumetra::CRepTotalityDlg", repTotality);
+    EXPECT_EQ(runner.ClassNames().back() == "suite::CRepTotalityDlg", repTotality);
     // The outcome of each text is written beside the patient's case.
     EXPECT_EQ(std::filesystem::exists(dir / "root" / "Patdata" / "1.dat"), repTotality);
     app.ExitInstance();

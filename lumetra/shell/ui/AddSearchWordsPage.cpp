@@ -6,11 +6,12 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "lumetra/shell/OptionsFiles.h"
+#include "suite/dataroot/OptionsFiles.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/QtText.h"
 
 namespace lumetra {
+using namespace suite;
 
 namespace {
 

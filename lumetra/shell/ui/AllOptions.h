@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/shell/AppTables.h"
+#include "suite/dataroot/AppTables.h"
 #include "lumetra/shell/ui/OptionsPageMaker.h"
 
 class QTabWidget;
 
 namespace lumetra {
+using namespace suite;
 
 // What the pages need of the program.
 struct OptionsContext {

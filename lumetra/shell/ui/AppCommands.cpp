@@ -4,16 +4,17 @@
 #include <filesystem>
 #include <functional>
 
-#include "lumetra/repertory/BookChapter.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/repertory/BookChapter.h"
+#include "suite/repertory/ui/SharedTargets.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
-#include "lumetra/shell/ui/RepMethodTarget.h"
+#include "suite/workspace/ui/RepMethodTarget.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/CommandTable.h"
 
 namespace lumetra {
+using namespace suite;
 
 using namespace cmd;
 

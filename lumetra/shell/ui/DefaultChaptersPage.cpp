@@ -6,13 +6,14 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
-#include "lumetra/shell/OptionsFiles.h"
+#include "suite/dataroot/OptionsFiles.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/QtText.h"
 
 namespace lumetra {
+using namespace suite;
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QDialog>
 
-#include "lumetra/patients/ui/SymptomListRunner.h"
-#include "lumetra/repertory/ui/KestromView.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
+#include "suite/patients/ui/SymptomListRunner.h"
+#include "suite/repertory/ui/KestromView.h"
+#include "suite/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/PatientLookup.h"
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraBookCommands.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/PatientCommands.h"
@@ -19,6 +19,7 @@
 #include "platform/gui/MdiChildFrame.h"
 
 namespace lumetra {
+using namespace suite;
 
 SymptomListContext& CLumetraApp::SymptomList() {
   m_symptomList.dataRoot = m_szDataPath;

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/cases/CaseSession.h"
-#include "lumetra/materiamedica/MatMedViewState.h"
-#include "lumetra/patients/ui/SymptomListContext.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
-#include "lumetra/shell/MatMedOpening.h"
+#include "suite/cases/CaseSession.h"
+#include "suite/materiamedica/MatMedViewState.h"
+#include "suite/patients/ui/SymptomListContext.h"
+#include "suite/repertory/ui/SharedTargets.h"
+#include "suite/dataroot/MatMedOpening.h"
 #include "lumetra/shell/ui/LumetraBookHost.h"
 #include "lumetra/shell/ui/LumetraTables.h"
 #include "lumetra/shell/ui/LumetraWorkspace.h"
@@ -28,6 +28,7 @@
 class QMdiArea;
 
 namespace lumetra {
+using namespace suite;
 
 class CMainFrame;
 

@@ -1,12 +1,13 @@
 #include "lumetra/shell/ui/LumetraBookCommands.h"
 
-#include "lumetra/cases/RecordRubric.h"
-#include "lumetra/repertory/BookChapter.h"
+#include "suite/cases/RecordRubric.h"
+#include "suite/repertory/BookChapter.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
 namespace lumetra {
+using namespace suite;
 
 namespace {
 

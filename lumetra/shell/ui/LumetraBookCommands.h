@@ -4,12 +4,13 @@
 // Medica opens the remedy's topic of a materia medica book.
 #include <string>
 
-#include "lumetra/cases/RecordRubric.h"
-#include "lumetra/materiamedica/BookTables.h"
-#include "lumetra/repertory/ui/BookCommands.h"
-#include "lumetra/shell/MatMedOpening.h"
+#include "suite/cases/RecordRubric.h"
+#include "suite/materiamedica/BookTables.h"
+#include "suite/repertory/ui/BookCommands.h"
+#include "suite/dataroot/MatMedOpening.h"
 
 namespace lumetra {
+using namespace suite;
 
 class CLumetraApp;
 

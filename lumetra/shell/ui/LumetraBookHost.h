@@ -1,12 +1,13 @@
 #pragma once
 // What the main program gives its book views: the workspace's registry, go-to request, chapter lists and
 // command targets, the shared tables and the current case; it keeps the last quick search for the finder.
-#include "lumetra/cases/CaseSession.h"
-#include "lumetra/repertory/ui/BookViewHost.h"
+#include "suite/cases/CaseSession.h"
+#include "suite/repertory/ui/BookViewHost.h"
 #include "lumetra/shell/ui/LumetraTables.h"
 #include "lumetra/shell/ui/LumetraWorkspace.h"
 
 namespace lumetra {
+using namespace suite;
 
 // The chapter lists after the book view of `newPath` closed: the chapter leaves the open-book list and the
 // book-view list; the lists of chapters to open lose its entry while `m_bUnlistChapters` is set, else their

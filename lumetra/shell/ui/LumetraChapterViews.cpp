@@ -4,18 +4,19 @@
 #include <QMdiArea>
 #include <QStyle>
 
-#include "lumetra/cases/RecordRubric.h"
-#include "lumetra/repertory/RepSrCls.h"
-#include "lumetra/repertory/ui/NewFindSym.h"
-#include "lumetra/repertory/ui/RepListView.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
-#include "lumetra/shell/ViewKinds.h"
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/cases/RecordRubric.h"
+#include "suite/repertory/RepSrCls.h"
+#include "suite/repertory/ui/NewFindSym.h"
+#include "suite/repertory/ui/RepListView.h"
+#include "suite/repertory/ui/SharedTargets.h"
+#include "suite/workspace/ViewKinds.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/gui/QtText.h"
 
 namespace lumetra {
+using namespace suite;
 
 namespace {
 constexpr int kHelpTopicCommand = 15;

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/repertory/ui/ChapterViewsHost.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
+#include "suite/repertory/ui/ChapterViewsHost.h"
+#include "suite/repertory/ui/SharedTargets.h"
 
 namespace lumetra {
+using namespace suite;
 
 class CLumetraApp;
 

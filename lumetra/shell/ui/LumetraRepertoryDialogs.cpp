@@ -1,9 +1,10 @@
 #include "lumetra/shell/ui/LumetraRepertoryDialogs.h"
 
-#include "lumetra/patients/ui/SymptomListRunner.h"
+#include "suite/patients/ui/SymptomListRunner.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 
 namespace lumetra {
+using namespace suite;
 
 namespace {
 

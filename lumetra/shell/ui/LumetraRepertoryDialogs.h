@@ -3,11 +3,12 @@
 // the target kSubRubricsTarget over the current case.
 #include <memory>
 
-#include "lumetra/repertory/ui/CSubRubricsDlg.h"
+#include "suite/repertory/ui/CSubRubricsDlg.h"
 #include "lumetra/shell/ui/LumetraBookCommands.h"
 #include "platform/gui/CommandTable.h"
 
 namespace lumetra {
+using namespace suite;
 
 class CLumetraApp;
 

@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <functional>
 
-#include "lumetra/patients/ui/PhysicianLoginRunner.h"
-#include "lumetra/shell/AppSettings.h"
-#include "lumetra/shell/PatientHandOver.h"
-#include "lumetra/shell/ReportedError.h"
+#include "suite/patients/ui/PhysicianLoginRunner.h"
+#include "suite/dataroot/AppSettings.h"
+#include "suite/dataroot/PatientHandOver.h"
+#include "suite/dataroot/ReportedError.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
-#include "lumetra/shell/ui/ProgramTitle.h"
+#include "suite/workspace/ui/ProgramTitle.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
@@ -18,6 +18,7 @@
 #include "platform/db/PatientDatabase.h"
 
 namespace lumetra {
+using namespace suite;
 namespace {
 
 platform::ProfileFile Settings() { return platform::ProfileFile(platform::SettingsFilePath()); }

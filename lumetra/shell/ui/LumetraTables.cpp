@@ -2,11 +2,12 @@
 // read on first use and kept.
 #include "lumetra/shell/ui/LumetraTables.h"
 
-#include "lumetra/repertory/RepSrCls.h"
-#include "lumetra/shell/ReportedError.h"
+#include "suite/repertory/RepSrCls.h"
+#include "suite/dataroot/ReportedError.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
+using namespace suite;
 namespace {
 
 void ShowMessages(const EngineMessages& messages, platform::PromptIcon icon) {

@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "lumetra/repertory/RemedyTable.h"
-#include "lumetra/shell/AppLookups.h"
-#include "lumetra/shell/AppTables.h"
+#include "suite/repertory/RemedyTable.h"
+#include "suite/dataroot/AppLookups.h"
+#include "suite/dataroot/AppTables.h"
+
+namespace suite {
+class CRepSrCls;
+}  // namespace suite
 
 namespace lumetra {
+using namespace suite;
 
-class CRepSrCls;
 
 class LumetraTables {
  public:

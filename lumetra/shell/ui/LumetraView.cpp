@@ -1,8 +1,9 @@
 #include "lumetra/shell/ui/LumetraView.h"
 
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/workspace/ui/CommandIds.h"
 
 namespace lumetra {
+using namespace suite;
 
 bool CLumetraView::OnCommand(int id) { return id == cmd::kHelp; }
 

@@ -7,13 +7,14 @@
 #include <functional>
 #include <string>
 
-#include "lumetra/repertory/ui/BookViewHost.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
-#include "lumetra/shell/ViewKinds.h"
-#include "lumetra/shell/ui/Workspace.h"
+#include "suite/repertory/ui/BookViewHost.h"
+#include "suite/repertory/ui/SharedTargets.h"
+#include "suite/workspace/ViewKinds.h"
+#include "suite/workspace/ui/Workspace.h"
 #include "platform/gui/DocTemplate.h"
 
 namespace lumetra {
+using namespace suite;
 
 class LumetraWorkspace : public Workspace {
  public:

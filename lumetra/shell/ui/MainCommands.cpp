@@ -5,10 +5,11 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "platform/gui/CommandTable.h"
 
 namespace lumetra {
+using namespace suite;
 
 using namespace cmd;
 

@@ -20,16 +20,16 @@
 #include "controls/NGenericToolBar.h"
 #include "controls/ToolbarImages.h"
 #include "controls/WrapToolBar.h"
-#include "lumetra/patients/CurrentPatient.h"
-#include "lumetra/patients/ui/SymptomListRunner.h"
+#include "suite/patients/CurrentPatient.h"
+#include "suite/patients/ui/SymptomListRunner.h"
 #include "lumetra/shell/ui/AppCommands.h"
-#include "lumetra/shell/ui/CommandIds.h"
-#include "lumetra/shell/ui/ContextHelp.h"
+#include "suite/workspace/ui/CommandIds.h"
+#include "suite/workspace/ui/ContextHelp.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainCommands.h"
 #include "lumetra/shell/ui/OptionsAboutCommands.h"
 #include "lumetra/shell/ui/PatientCommands.h"
-#include "lumetra/shell/ui/ProgramTitle.h"
+#include "suite/workspace/ui/ProgramTitle.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -38,6 +38,7 @@
 #include "platform/gui/QtText.h"
 
 namespace lumetra {
+using namespace suite;
 
 namespace {
 

@@ -6,12 +6,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "lumetra/cases/SymptomListEdit.h"
-#include "lumetra/shell/OptionsFiles.h"
+#include "suite/cases/SymptomListEdit.h"
+#include "suite/dataroot/OptionsFiles.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/QtText.h"
 
 namespace lumetra {
+using namespace suite;
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "lumetra/shell/ui/MyRepertoryTargets.h"
 
-#include "lumetra/cases/RecordRubric.h"
-#include "lumetra/repertory/BookChapter.h"
-#include "lumetra/repertory/BookCodes.h"
-#include "lumetra/repertory/RemedyTable.h"
-#include "lumetra/repertory/ui/CCombineReferenceDlg.h"
-#include "lumetra/repertory/ui/CCombineSymptomsDlg.h"
-#include "lumetra/repertory/ui/COpenUserRepDlg.h"
-#include "lumetra/repertory/ui/CSelectChapterDlg.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/cases/RecordRubric.h"
+#include "suite/repertory/BookChapter.h"
+#include "suite/repertory/BookCodes.h"
+#include "suite/repertory/RemedyTable.h"
+#include "suite/repertory/ui/CCombineReferenceDlg.h"
+#include "suite/repertory/ui/CCombineSymptomsDlg.h"
+#include "suite/repertory/ui/COpenUserRepDlg.h"
+#include "suite/repertory/ui/CSelectChapterDlg.h"
+#include "suite/repertory/ui/SharedTargets.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
@@ -17,6 +17,7 @@
 #include "platform/gui/ModalRunner.h"
 
 namespace lumetra {
+using namespace suite;
 
 namespace {
 

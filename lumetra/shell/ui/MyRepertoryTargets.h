@@ -3,12 +3,13 @@
 // targets of the book views, and the User Repertory and MatMed Repertory commands of the main menu.
 #include <memory>
 
-#include "lumetra/repertory/CombinedSymptoms.h"
-#include "lumetra/repertory/ui/CombineHost.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
+#include "suite/repertory/CombinedSymptoms.h"
+#include "suite/repertory/ui/CombineHost.h"
+#include "suite/repertory/ui/SharedTargets.h"
 #include "platform/gui/CommandTable.h"
 
 namespace lumetra {
+using namespace suite;
 
 class CLumetraApp;
 

@@ -1,8 +1,8 @@
 #include "lumetra/shell/ui/OptionsAboutCommands.h"
 
-#include "lumetra/repertory/ui/KestromView.h"
+#include "suite/repertory/ui/KestromView.h"
 #include "lumetra/shell/ui/AllOptions.h"
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraAbout.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
@@ -12,6 +12,7 @@
 #include "platform/gui/ModalRunner.h"
 
 namespace lumetra {
+using namespace suite;
 
 namespace {
 constexpr int kHelpByContext = 15;

@@ -3,12 +3,12 @@
 #include <QAction>
 #include <optional>
 
-#include "lumetra/patients/ui/CPrevRecordedSymptomsDlg.h"
-#include "lumetra/patients/ui/CSelectPhysicianDlg.h"
-#include "lumetra/patients/ui/CSymptomForwardingDlg.h"
-#include "lumetra/patients/ui/PatientDialogs.h"
+#include "suite/patients/ui/CPrevRecordedSymptomsDlg.h"
+#include "suite/patients/ui/CSelectPhysicianDlg.h"
+#include "suite/patients/ui/CSymptomForwardingDlg.h"
+#include "suite/patients/ui/PatientDialogs.h"
 #include "lumetra/shell/ui/AppCommands.h"
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/base/Profile.h"
@@ -19,6 +19,7 @@
 #include "platform/gui/ModalRunner.h"
 
 namespace lumetra {
+using namespace suite;
 namespace {
 
 constexpr int kHelpContextCommand = 15;

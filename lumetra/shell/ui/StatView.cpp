@@ -2,10 +2,11 @@
 
 #include <QPainter>
 
-#include "lumetra/shell/ViewKinds.h"
+#include "suite/workspace/ViewKinds.h"
 #include "platform/gui/MdiChildFrame.h"
 
 namespace lumetra {
+using namespace suite;
 
 namespace {
 const QColor kBlockColour(0, 0, 255);

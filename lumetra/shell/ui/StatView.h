@@ -4,11 +4,12 @@
 #include <QRect>
 #include <QWidget>
 
-#include "lumetra/shell/ui/Workspace.h"
+#include "suite/workspace/ui/Workspace.h"
 #include "platform/gui/MdiDocument.h"
 #include "platform/gui/ViewRegistry.h"
 
 namespace lumetra {
+using namespace suite;
 
 class CStatView : public QWidget, public platform::MdiView {
   Q_OBJECT

@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "lumetra/cases/RecordRubric.h"
-#include "lumetra/materiamedica/BookTables.h"
-#include "lumetra/patients/CasePackage.h"
-#include "lumetra/remedies/RemedyProperties.h"
-#include "lumetra/remedies/RemedyPropertyDerivation.h"
-#include "lumetra/repertory/ChapterCatalog.h"
-#include "lumetra/repertory/RemedyTable.h"
-#include "lumetra/shell/AppTables.h"
+#include "suite/cases/RecordRubric.h"
+#include "suite/materiamedica/BookTables.h"
+#include "suite/patients/CasePackage.h"
+#include "suite/remedies/RemedyProperties.h"
+#include "suite/remedies/RemedyPropertyDerivation.h"
+#include "suite/repertory/ChapterCatalog.h"
+#include "suite/repertory/RemedyTable.h"
+#include "suite/dataroot/AppTables.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
@@ -62,12 +62,12 @@ TEST(SampleData, ToolbarPicturesAreDistinctPictograms) {
 TEST(SampleData, MateriaMedicaTopicsReadBackWithTheirRemedysName) {
   platform::TempDir tmp;
   sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
-  lumetra::CRemedyTable table(tmp / "root");
-  const auto topics = lumetra::ReadMatMedTopicList(platform::ResolveDataPath(tmp / "root", "matmed"));
+  suite::CRemedyTable table(tmp / "root");
+  const auto topics = suite::ReadMatMedTopicList(platform::ResolveDataPath(tmp / "root", "matmed"));
   ASSERT_FALSE(topics.empty());
   int hyphenated = 0;
   for (const auto& [number, topic] : topics) {
-    const lumetra::RemedyData* remedy = table.Find(topic.number);
+    const suite::RemedyData* remedy = table.Find(topic.number);
     ASSERT_NE(remedy, nullptr) << topic.topic;
     EXPECT_EQ(topic.topic, remedy->fullName + " ");
     hyphenated += remedy->abbreviation.find('-') != std::string::npos;
@@ -80,17 +80,17 @@ TEST(SampleData, MateriaMedicaTopicsReadBackWithTheirRemedysName) {
 TEST(SampleData, PropertyWordsMatchTheRemedyBits) {
   platform::TempDir tmp;
   sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
-  lumetra::CRemedyTable table(tmp / "root");
-  std::vector<lumetra::FullPropEntry> props;
-  lumetra::LoadFullProp(platform::ResolveDataPath(tmp / "root", "matmed"), props);
+  suite::CRemedyTable table(tmp / "root");
+  std::vector<suite::FullPropEntry> props;
+  suite::LoadFullProp(platform::ResolveDataPath(tmp / "root", "matmed"), props);
   ASSERT_EQ(props.size(), std::size_t(table.RecordCount()));
   int withProperty = 0, bowelNosodes = 0;
   for (int key = 0; key < table.RecordCount(); ++key) {
     const auto& fields = props[std::size_t(key)].fields;
     const std::uint32_t bits = table.GetDrugLValue(key) & 0x7FFFFFFFu;
-    EXPECT_EQ(lumetra::PropertyBits(lumetra::DerivePropertyTicks(fields[2], fields[3])), bits) << fields[0];
-    withProperty += (bits & ~(lumetra::PropertyBit(20) | lumetra::PropertyBit(21) | lumetra::PropertyBit(22))) != 0;
-    bowelNosodes += (bits & lumetra::PropertyBit(30)) != 0;
+    EXPECT_EQ(suite::PropertyBits(suite::DerivePropertyTicks(fields[2], fields[3])), bits) << fields[0];
+    withProperty += (bits & ~(suite::PropertyBit(20) | suite::PropertyBit(21) | suite::PropertyBit(22))) != 0;
+    bowelNosodes += (bits & suite::PropertyBit(30)) != 0;
   }
   EXPECT_GT(withProperty, 0);
   EXPECT_GT(bowelNosodes, 0);
@@ -109,10 +109,10 @@ TEST(SampleData, APatientPacksUnpacksAndExtracts) {
 
   // The stub and restorer are the built ones, since they run below; the viewer is only carried, and the
   // sanitizer build of it would take minutes to compress, so a small file stands in for it.
-  lumetra::PackagePrograms programs = lumetra::PackagePrograms::Beside(bin);
+  suite::PackagePrograms programs = suite::PackagePrograms::Beside(bin);
   programs.viewer = tmp / "Bundora";
   platform::AtomicWriteFile(programs.viewer, std::string_view("the viewer program"));
-  lumetra::CasePackage writer(root, programs);
+  suite::CasePackage writer(root, programs);
   ASSERT_NO_THROW(writer.AddPatientFiles("1"));
   writer.AppendPatientLine("Dr. Anselm K. Darrow", "1:Mr. Sample Patient:40/00:01/01/2020");
   ASSERT_NO_THROW(writer.Build(package));
@@ -126,14 +126,14 @@ TEST(SampleData, APatientPacksUnpacksAndExtracts) {
   ASSERT_TRUE(fs::is_regular_file(package / "Pack.exe"));
   const fs::path out = tmp / "extracted";
   ASSERT_EQ(run(package / "Pack.exe", "'" + out.string() + "'"), 0);
-  EXPECT_EQ(platform::ReadFileText(out / lumetra::kPackViewerName), "the viewer program");
+  EXPECT_EQ(platform::ReadFileText(out / suite::kPackViewerName), "the viewer program");
   for (const char* file : {"1.rsy", "1.cas"})
     EXPECT_EQ(platform::ReadFileText(out / file),
               platform::ReadFileText(platform::ResolveDataPath(root, std::string("Patdata\\") + file)))
         << file;
   EXPECT_EQ(platform::ReadFileText(out / "PatDet.txt"),
             "Dr. Anselm K. Darrow\r\n1:Mr. Sample Patient:40/00:01/01/2020");
-  for (const std::string& table : lumetra::PackageTables()) {
+  for (const std::string& table : suite::PackageTables()) {
     const std::string name = table.substr(table.find_last_of('\\') + 1);
     EXPECT_EQ(platform::ReadFileText(out / name), platform::ReadFileText(platform::ResolveDataPath(root, table)))
         << name;
@@ -146,20 +146,20 @@ TEST(SampleData, APatientPacksUnpacksAndExtracts) {
 TEST(SampleData, ChapterFileNumbersGiveTheClassesOfRecordedRubrics) {
   platform::TempDir tmp;
   sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
-  const lumetra::ChapterCatalog catalog = lumetra::ChapterCatalog::Parse(
-      platform::ReadFileText(platform::ResolveDataPath(tmp / "root", lumetra::ChapterCatalog::kFile)));
+  const suite::ChapterCatalog catalog = suite::ChapterCatalog::Parse(
+      platform::ReadFileText(platform::ResolveDataPath(tmp / "root", suite::ChapterCatalog::kFile)));
   int general = 0;
-  for (const lumetra::CatalogChapter& c : catalog.Chapters()) {
-    const char kind = lumetra::ClassOfFileNumber(c.number);
+  for (const suite::CatalogChapter& c : catalog.Chapters()) {
+    const char kind = suite::ClassOfFileNumber(c.number);
     const std::string where = c.folder + " " + c.description + " " + std::to_string(c.number);
     if ((c.description == "Generalities" && c.folder != "GRISEN") || c.description == "Modalities") {
-      EXPECT_EQ(kind, lumetra::kClassGeneral) << where;
+      EXPECT_EQ(kind, suite::kClassGeneral) << where;
     } else if (c.description != "Mind") {
-      EXPECT_EQ(kind, lumetra::kClassParticular) << where;
+      EXPECT_EQ(kind, suite::kClassParticular) << where;
     } else if (c.folder == "HAVERELL") {
-      EXPECT_EQ(kind, lumetra::kClassMind) << where;
+      EXPECT_EQ(kind, suite::kClassMind) << where;
     }
-    general += kind == lumetra::kClassGeneral;
+    general += kind == suite::kClassGeneral;
   }
   EXPECT_EQ(general, 3);
 }

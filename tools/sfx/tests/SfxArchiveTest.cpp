@@ -3,11 +3,11 @@
 
 #include <fstream>
 
-#include "lumetra/patients/SfxArchive.h"
+#include "suite/patients/SfxArchive.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 
-using namespace lumetra;
+using namespace suite;
 namespace fs = std::filesystem;
 
 namespace {

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "lumetra/patients/SfxArchive.h"
+#include "suite/patients/SfxArchive.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 #include "tools/sfx/SfxExtractor.h"
 
-using namespace lumetra;
+using namespace suite;
 namespace fs = std::filesystem;
 
 namespace {

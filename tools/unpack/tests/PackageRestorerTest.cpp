@@ -2,13 +2,13 @@
 
 #include <fstream>
 
-#include "lumetra/patients/PpmdFile.h"
-#include "lumetra/patients/tests/PpmdFixtures.h"
+#include "suite/patients/PpmdFile.h"
+#include "suite/patients/tests/PpmdFixtures.h"
 #include "platform/base/TempDir.h"
 #include "tools/unpack/PackageRestorer.h"
 
-using namespace lumetra;
-using namespace lumetra::ppmdtest;
+using namespace suite;
+using namespace suite::ppmdtest;
 namespace fs = std::filesystem;
 
 namespace {

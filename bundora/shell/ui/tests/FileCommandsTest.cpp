@@ -18,10 +18,10 @@
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "bundora/shell/ui/MainFrame.h"
 #include "bundora/shell/ui/tests/SamplePackageFixture.h"
-#include "lumetra/repertorisation/RemedyTableCatalog.h"
-#include "lumetra/repertorisation/RepEngine.h"
-#include "lumetra/repertorisation/ui/RepView.h"
-#include "lumetra/repertory/RemedyTable.h"
+#include "suite/repertorisation/RemedyTableCatalog.h"
+#include "suite/repertorisation/RepEngine.h"
+#include "suite/repertorisation/ui/RepView.h"
+#include "suite/repertory/RemedyTable.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/Gallery.h"
@@ -53,16 +53,16 @@ TEST_F(StartedInSamplePackage, CasePagesOpenOneAtATimeOverTheChosenPatient) {
 }
 
 TEST_F(StartedInSamplePackage, RepTableRepertorisesTheLoadedVisitAsTheMainProgramDoes) {
-  lumetra::CRepView* view = StartOnRepTable();
+  suite::CRepView* view = StartOnRepTable();
   ASSERT_NE(view, nullptr);
-  const lumetra::RecordedCase& visit = app.Package().session.Case();
+  const suite::RecordedCase& visit = app.Package().session.Case();
   ASSERT_GT(visit.RecordedCount(), 0u);
 
   // The main program's engine over the same symptoms, its remedy names from the data root's own tables.
-  lumetra::CRemedyTable rootTable(platform::FileLocator::UnderDataRoot(tmp / "root"));
-  lumetra::RemedyTableCatalog rootCatalog(rootTable);
-  lumetra::RepWorkingLists lists;
-  lumetra::RepEngine engine(visit, lists, rootCatalog);
+  suite::CRemedyTable rootTable(platform::FileLocator::UnderDataRoot(tmp / "root"));
+  suite::RemedyTableCatalog rootCatalog(rootTable);
+  suite::RepWorkingLists lists;
+  suite::RepEngine engine(visit, lists, rootCatalog);
   engine.Start();
   const auto& shown = view->Engine().Sorted();
   ASSERT_FALSE(shown.empty());
@@ -74,7 +74,7 @@ TEST_F(StartedInSamplePackage, RepTableRepertorisesTheLoadedVisitAsTheMainProgra
     EXPECT_EQ(shown[i]->score, engine.Sorted()[i]->score);
     EXPECT_EQ(shown[i]->count, engine.Sorted()[i]->count);
   }
-  EXPECT_EQ(view->ControlText(lumetra::CRepView::kPatientLine),
+  EXPECT_EQ(view->ControlText(suite::CRepView::kPatientLine),
             "  Of Mrs. Lena Fairholm        Reg. No. : 1       Rep. Date : " +
                 QString::fromStdString(app.Package().visitDate));
   EXPECT_FALSE(app.Package().visitDate.empty());
@@ -91,7 +91,7 @@ TEST_F(StartedInSamplePackage, RepTableRepertorisesTheLoadedVisitAsTheMainProgra
   });
   view->OnRemedyCommand(view->Options().remedyIds.drugList);
   EXPECT_EQ(modal.Runs(), 3);
-  EXPECT_EQ(view->Scroll(lumetra::CRepView::kRemedyScroll).Pos(), int(shown.size()) - 1);
+  EXPECT_EQ(view->Scroll(suite::CRepView::kRemedyScroll).Pos(), int(shown.size()) - 1);
 
   // Symptom List: a symptom deleted there leaves the table.
   const int symptoms = view->SymptomCount();

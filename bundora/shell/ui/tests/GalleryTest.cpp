@@ -7,7 +7,7 @@
 #include "bundora/shell/ui/CCrFollow.h"
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
-#include "lumetra/repertory/RemedyTable.h"
+#include "suite/repertory/RemedyTable.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/Gallery.h"
 #include "tools/sampledata/SampleData.h"
@@ -27,7 +27,7 @@ TEST(BundoraGallery, PackedPatientsAndFollowups) {
   EXPECT_EQ(package.patient.regNo, "1");
   EXPECT_GE(package.visits.size(), 2u);
 
-  lumetra::CRemedyTable remedies(platform::FileLocator::BareNamesIn(package.folder));
+  suite::CRemedyTable remedies(platform::FileLocator::BareNamesIn(package.folder));
   bundora::CPackedSymptomsDlg symptoms(bundora::CPackedSymptomsDlg::kVisits, package, &remedies);
   ASSERT_TRUE(symptoms.Prepare());
   ASSERT_GT(symptoms.Remedies()->count(), 0);

@@ -14,7 +14,7 @@
 #include "bundora/shell/ui/CPackedDrugListDlg.h"
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
-#include "carnelio/clinical/CaseRecordFile.h"
+#include "suite/caserecord/CaseRecordFile.h"
 #include "controls/CustomListBox.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
@@ -140,7 +140,7 @@ TEST_F(PackageDialogs, TheFollowupPageShowsThePackedFollowups) {
 }
 
 TEST_F(PackageDialogs, TheFullCaseRecordPageShowsThePackedCaseRecord) {
-  carnelio::CaseRecord record = carnelio::DefaultCaseRecord();
+  suite::CaseRecord record = suite::DefaultCaseRecord();
   record[0] = "Headache <worse> at night";
   Choose(0);
   struct Case {
@@ -149,7 +149,7 @@ TEST_F(PackageDialogs, TheFullCaseRecordPageShowsThePackedCaseRecord) {
     std::vector<std::string> prompts;
   };
   for (const Case& c :
-       {Case{carnelio::FormatCaseRecord(record), true, {}}, Case{"", false, {}},
+       {Case{suite::FormatCaseRecord(record), true, {}}, Case{"", false, {}},
         Case{std::nullopt, false, {"To view Full Case Record you must first enter Case Record Data."}}}) {
     std::filesystem::remove(folder / "1.CAS");
     if (c.file) Write("1.CAS", *c.file);

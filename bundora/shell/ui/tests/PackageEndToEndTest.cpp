@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "bundora/shell/ui/CPackedPatientDlg.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
-#include "lumetra/patients/CasePackage.h"
-#include "lumetra/patients/PackageFiles.h"
+#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CasePackage.h"
+#include "suite/patients/PackageFiles.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/db/PatientDatabase.h"
@@ -25,14 +25,14 @@ TEST(BundoraPackage, PackUnPackExtractAndList) {
   fs::create_directories(package);
 
   platform::db::Database db = platform::db::OpenPatientDatabase(root, platform::db::OpenMode::ExistingOnly);
-  lumetra::PackagePrograms programs = lumetra::PackagePrograms::Beside(bin);
+  suite::PackagePrograms programs = suite::PackagePrograms::Beside(bin);
   programs.viewer.clear();  // the viewer's own program is not needed to read the package
-  lumetra::CasePackage writer(root, programs);
+  suite::CasePackage writer(root, programs);
   for (long regNo : {1L, 2L}) {
-    const auto patient = lumetra::CNewDAOPatientSet(db).SelectFirst(lumetra::PatientFilter::ByRegNo(regNo));
+    const auto patient = suite::CNewDAOPatientSet(db).SelectFirst(suite::PatientFilter::ByRegNo(regNo));
     ASSERT_TRUE(patient);
     ASSERT_NO_THROW(writer.AddPatientFiles(std::to_string(regNo)));
-    writer.AppendPatientLine("Dr. Anselm K. Darrow", lumetra::PatDetLine(*patient));
+    writer.AppendPatientLine("Dr. Anselm K. Darrow", suite::PatDetLine(*patient));
   }
   ASSERT_NO_THROW(writer.Build(package));
   writer.Discard();

@@ -16,15 +16,15 @@
 #include "bundora/shell/ui/CCrFollow.h"
 #include "bundora/shell/ui/MainFrame.h"
 #include "bundora/shell/ui/tests/SamplePackageFixture.h"
-#include "lumetra/extraction/ui/MatMedOptionDlg.h"
-#include "lumetra/extraction/ui/RepCmpVw.h"
-#include "lumetra/remedies/KingdomCodes.h"
-#include "lumetra/remedies/ui/FullRemedyListDlg.h"
-#include "lumetra/remedies/ui/KingdomFilterDlg.h"
-#include "lumetra/remedies/ui/MineralFilterDlg.h"
-#include "lumetra/repertorisation/RemedyTableCatalog.h"
-#include "lumetra/repertorisation/RepMethodCommands.h"
-#include "lumetra/repertory/RemedyTable.h"
+#include "suite/extraction/ui/MatMedOptionDlg.h"
+#include "suite/extraction/ui/RepCmpVw.h"
+#include "suite/remedies/KingdomCodes.h"
+#include "suite/remedies/ui/FullRemedyListDlg.h"
+#include "suite/remedies/ui/KingdomFilterDlg.h"
+#include "suite/remedies/ui/MineralFilterDlg.h"
+#include "suite/repertorisation/RemedyTableCatalog.h"
+#include "suite/repertorisation/RepMethodCommands.h"
+#include "suite/repertory/RemedyTable.h"
 #include "platform/base/Text.h"
 #include "platform/gui/Gallery.h"
 
@@ -40,8 +40,8 @@ std::vector<std::pair<QString, int>> MenuEntries(QMenu* menu) {
 }
 
 // The method dialogs the main program's engine is not asked for on the way a kingdom filter runs.
-struct NoDialogs : lumetra::RepMethodDialogs {
-  bool SelectSymptoms(lumetra::PickMethod) override { return false; }
+struct NoDialogs : suite::RepMethodDialogs {
+  bool SelectSymptoms(suite::PickMethod) override { return false; }
   bool SymptomTypes(int) override { return false; }
   bool Weightage() override { return false; }
   bool Elimination() override { return false; }
@@ -50,9 +50,9 @@ struct NoDialogs : lumetra::RepMethodDialogs {
 }  // namespace
 
 TEST_F(StartedInSamplePackage, TheTableOffersOnlyTheViewersButtonsMenusAndCommands) {
-  lumetra::CRepView* view = StartOnRepTable();
+  suite::CRepView* view = StartOnRepTable();
   ASSERT_NE(view, nullptr);
-  using V = lumetra::CRepView;
+  using V = suite::CRepView;
   const std::pair<int, const char*> buttons[] = {{V::kPlantButton, "Apply Plant Filters"},
                                                  {V::kAnimalButton, "Apply Animal Filters"},
                                                  {V::kMineralButton, "Apply Mineral Filters"},
@@ -99,7 +99,7 @@ TEST_F(StartedInSamplePackage, TheTableOffersOnlyTheViewersButtonsMenusAndComman
   // Full Symptom lists the symptom's remedies with only search, sort and Save; Symptom Covered opens on the
   // selected remedy.
   modal.Queue([](QDialog& d) {
-    auto& dialog = dynamic_cast<lumetra::CFullRemedyListDlg&>(d);
+    auto& dialog = dynamic_cast<suite::CFullRemedyListDlg&>(d);
     EXPECT_FALSE(dialog.Items().isEmpty());
     QStringList shown;
     for (QPushButton* b : d.findChildren<QPushButton*>())
@@ -107,7 +107,7 @@ TEST_F(StartedInSamplePackage, TheTableOffersOnlyTheViewersButtonsMenusAndComman
     EXPECT_EQ(shown, (QStringList{"&Save", "&OK"}));
     return int(QDialog::Accepted);
   });
-  view->OnSymptomCommand(lumetra::repcmd::kFullSymptom);
+  view->OnSymptomCommand(suite::repcmd::kFullSymptom);
   modal.Queue([](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Symptom Covered and Not Covered");
     return int(QDialog::Accepted);
@@ -153,10 +153,10 @@ TEST_F(StartedInSamplePackage, TheTableOffersOnlyTheViewersButtonsMenusAndComman
 }
 
 TEST_F(StartedInSamplePackage, PlantFilterNarrowsTheTableAsTheMainProgramsEngineDoes) {
-  lumetra::CRepView* view = StartOnRepTable();
+  suite::CRepView* view = StartOnRepTable();
   ASSERT_NE(view, nullptr);
   modal.Queue([](QDialog& d) {
-    auto& dialog = dynamic_cast<lumetra::CKingdomFilterDlg&>(d);
+    auto& dialog = dynamic_cast<suite::CKingdomFilterDlg&>(d);
     EXPECT_EQ(d.objectName(), "CRepPlantFilterDlg");
     EXPECT_EQ(dialog.FamilyList()->count(), 3);  // the package's "Plants.dat"
     dialog.FamilyList()->setCurrentRow(1);
@@ -164,27 +164,27 @@ TEST_F(StartedInSamplePackage, PlantFilterNarrowsTheTableAsTheMainProgramsEngine
     d.accept();
     return d.result();
   });
-  view->OnFormButton(lumetra::CRepView::kPlantButton);
+  view->OnFormButton(suite::CRepView::kPlantButton);
   EXPECT_EQ(view->Engine().DrugFilterText(), "Plant-> Class: Solanaceae");
 
   // The main program's engine and the data root's own tables over the same symptoms.
   const fs::path root = tmp / "root";
-  lumetra::CRemedyTable rootTable(platform::FileLocator::UnderDataRoot(root));
-  lumetra::RemedyTableCatalog rootCatalog(rootTable);
-  lumetra::RepWorkingLists lists;
-  lumetra::RepEngine engine(app.Package().session.Case(), lists, rootCatalog);
+  suite::CRemedyTable rootTable(platform::FileLocator::UnderDataRoot(root));
+  suite::RemedyTableCatalog rootCatalog(rootTable);
+  suite::RepWorkingLists lists;
+  suite::RepEngine engine(app.Package().session.Case(), lists, rootCatalog);
   engine.Start();
   const std::size_t all = engine.Sorted().size();
   NoDialogs dialogs;
-  lumetra::RepMethodCommands methods(engine, dialogs);
+  suite::RepMethodCommands methods(engine, dialogs);
   ASSERT_TRUE(methods.KingdomFilter(1));
   std::vector<int> plants;
-  for (const lumetra::RepResult& r : engine.Results().Items()) plants.push_back(r.remedyNumber);
-  lumetra::KingdomSelection solanaceae;
+  for (const suite::RepResult& r : engine.Results().Items()) plants.push_back(r.remedyNumber);
+  suite::KingdomSelection solanaceae;
   solanaceae.family = 2;
   const std::vector<int> drop =
-      lumetra::DroppedRemedies(lumetra::LoadCodes(root, lumetra::KingdomKind::Plant, plants), solanaceae);
-  EXPECT_EQ(methods.KingdomSubFilter(lumetra::RepMethodCommands::KingdomSubFilterChoice{drop, "Plant"}), "");
+      suite::DroppedRemedies(suite::LoadCodes(root, suite::KingdomKind::Plant, plants), solanaceae);
+  EXPECT_EQ(methods.KingdomSubFilter(suite::RepMethodCommands::KingdomSubFilterChoice{drop, "Plant"}), "");
 
   const auto& shown = view->Engine().Sorted();
   ASSERT_EQ(shown.size(), engine.Sorted().size());
@@ -203,10 +203,10 @@ TEST_F(StartedInSamplePackage, PlantFilterNarrowsTheTableAsTheMainProgramsEngine
 // Each kingdom dialog finds every table it reads in the package folder (capitalised names, no "datfile"
 // folder): it opens without a message; its Cancel returns the table to Normal.
 TEST_F(StartedInSamplePackage, KingdomFiltersReadThePackagesTables) {
-  lumetra::CRepView* view = StartOnRepTable();
+  suite::CRepView* view = StartOnRepTable();
   ASSERT_NE(view, nullptr);
   const std::size_t remedies = view->Engine().Sorted().size();
-  using V = lumetra::CRepView;
+  using V = suite::CRepView;
   const std::pair<int, const char*> filters[] = {{V::kPlantButton, "CRepPlantFilterDlg"},
                                                  {V::kAnimalButton, "CRepAnimalFilterDlg"},
                                                  {V::kMineralButton, "CRepMineralFilterDlg"}};
@@ -216,8 +216,8 @@ TEST_F(StartedInSamplePackage, KingdomFiltersReadThePackagesTables) {
     int listed = 0;
     modal.Queue([&](QDialog& d) {
       EXPECT_EQ(d.objectName().toStdString(), name);
-      if (auto* kingdom = qobject_cast<lumetra::CKingdomFilterDlg*>(&d)) listed = kingdom->FamilyList()->count();
-      if (auto* mineral = qobject_cast<lumetra::CMineralFilterDlg*>(&d)) listed = mineral->GroupList()->count();
+      if (auto* kingdom = qobject_cast<suite::CKingdomFilterDlg*>(&d)) listed = kingdom->FamilyList()->count();
+      if (auto* mineral = qobject_cast<suite::CMineralFilterDlg*>(&d)) listed = mineral->GroupList()->count();
       d.reject();
       return d.result();
     });
@@ -232,22 +232,22 @@ TEST_F(StartedInSamplePackage, KingdomFiltersReadThePackagesTables) {
 }
 
 TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBringsTheDialogBack) {
-  lumetra::CRepView* view = StartOnRepTable();
+  suite::CRepView* view = StartOnRepTable();
   ASSERT_NE(view, nullptr);
   auto convert = [&] {
     modal.Queue([](QDialog& d) {
-      auto& dialog = dynamic_cast<lumetra::CMatMedOptionDlg&>(d);
+      auto& dialog = dynamic_cast<suite::CMatMedOptionDlg&>(d);
       EXPECT_EQ(dialog.ChosenList()->count(), 1);
-      dialog.SetMode(lumetra::ExtractMode::Complete);
+      dialog.SetMode(suite::ExtractMode::Complete);
       dialog.Mark(5)->setChecked(true);
       dialog.OnOptionOK();
       return dialog.result();
     });
     view->SelectRemedy(0);
-    view->OnRemedyCommand(lumetra::remedycmd::kConvertToMatMed);
-    return app.Workspace().Views().FindAs<lumetra::CRepCmpVw>(bundora::kRepCmpView);
+    view->OnRemedyCommand(suite::remedycmd::kConvertToMatMed);
+    return app.Workspace().Views().FindAs<suite::CRepCmpVw>(bundora::kRepCmpView);
   };
-  QPointer<lumetra::CRepCmpVw> comparison = convert();
+  QPointer<suite::CRepCmpVw> comparison = convert();
   ASSERT_TRUE(comparison);
   EXPECT_GT(comparison->Grid().rowCount, 0);
   platform::SaveGalleryShot(*comparison, "bundora_comparison", 1000, 620);
@@ -256,7 +256,7 @@ TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBring
   int reshown = 0;
   modal.Queue([&](QDialog& d) {
     ++reshown;
-    EXPECT_NE(qobject_cast<lumetra::CMatMedOptionDlg*>(&d), nullptr);
+    EXPECT_NE(qobject_cast<suite::CMatMedOptionDlg*>(&d), nullptr);
     d.reject();
     return d.result();
   });
@@ -271,7 +271,7 @@ TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBring
   EXPECT_EQ(reshown, 1);
 
   // File > Followup closes it silently.
-  view = app.Workspace().Views().FindAs<lumetra::CRepView>(bundora::kRepView);
+  view = app.Workspace().Views().FindAs<suite::CRepView>(bundora::kRepView);
   ASSERT_NE(view, nullptr);
   comparison = convert();
   ASSERT_TRUE(comparison);

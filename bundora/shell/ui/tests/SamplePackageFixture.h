@@ -9,7 +9,7 @@
 #include "bundora/shell/ui/BundoraApp.h"
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
-#include "lumetra/repertorisation/ui/RepView.h"
+#include "suite/repertorisation/ui/RepView.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/ModalRunner.h"
@@ -31,13 +31,13 @@ class StartedInSamplePackage : public ::testing::Test {
     ASSERT_EQ(app.Package().patient.regNo, "1");
   }
   // Started, with Rep_Table chosen in the visits dialog: the repertorisation table of the loaded visit.
-  lumetra::CRepView* StartOnRepTable() {
+  suite::CRepView* StartOnRepTable() {
     Start([](QDialog& d) {
       auto& dialog = dynamic_cast<bundora::CPackedSymptomsDlg&>(d);
       dialog.OnRepTable();
       return dialog.result();
     });
-    return app.Workspace().Views().FindAs<lumetra::CRepView>(bundora::kRepView);
+    return app.Workspace().Views().FindAs<suite::CRepView>(bundora::kRepView);
   }
   ~StartedInSamplePackage() override {
     app.ExitInstance();

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "carnelio/clinical/CaseRecordFile.h"
+#include "suite/caserecord/CaseRecordFile.h"
 #include "carnelio/clinical/CaseRecordSections.h"
 #include "carnelio/clinical/ui/CComplaintsDlg.h"
 #include "carnelio/clinical/ui/CListCtrlView.h"
@@ -17,6 +17,7 @@
 #include "platform/base/TempDir.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 namespace fs = std::filesystem;

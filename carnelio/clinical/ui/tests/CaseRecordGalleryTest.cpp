@@ -1,7 +1,7 @@
 // Screenshots of the case record view and the complaints dialog on the sample data, for people to look at.
 #include <gtest/gtest.h>
 
-#include "carnelio/clinical/CaseRecordFile.h"
+#include "suite/caserecord/CaseRecordFile.h"
 #include "carnelio/clinical/ui/CComplaintsDlg.h"
 #include "carnelio/clinical/ui/CListCtrlView.h"
 #include "platform/base/TempDir.h"
@@ -32,8 +32,8 @@ TEST(CaseRecordGallery, SectionsAndComplaints) {
     platform::SaveGalleryShot(view, QString("carnelio_case_record_") + QString(section).toLower());
   }
 
-  const carnelio::CaseRecord record =
-      carnelio::ReadCaseRecordFile(carnelio::CaseRecordPath(context.m_szDataRoot, "1")).record;
+  const suite::CaseRecord record =
+      suite::ReadCaseRecordFile(suite::CaseRecordPath(context.m_szDataRoot, "1")).record;
   carnelio::CComplaintsDlg complaints(record[0], "Followup Complaints", true, nullptr);
   platform::SaveGalleryShot(complaints, "carnelio_complaints_read_only");
 }

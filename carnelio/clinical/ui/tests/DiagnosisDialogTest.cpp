@@ -19,6 +19,7 @@
 #include "platform/gui/ModalRunner.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "carnelio/clinical/CaseRecordFile.h"
+#include "suite/caserecord/CaseRecordFile.h"
 #include "carnelio/clinical/ui/CDrugInfoDlg.h"
 #include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
 #include "carnelio/clinical/ui/CFollowUp.h"
@@ -21,7 +21,7 @@
 #include "carnelio/shell/ui/CarnelioViews.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "carnelio/shell/ui/tests/SampleRootFixture.h"
-#include "lumetra/patients/CFollowRec.h"
+#include "suite/patients/CFollowRec.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -30,6 +30,7 @@
 #include "platform/gui/ModalRunner.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 class FollowUpView : public SampleRootFixture {
@@ -89,7 +90,7 @@ TEST_F(FollowUpView, SavedVisitIsFoundByItsFlwidAndANewRowFollows) {
 
   const std::string flwid = Cell(view, 2, CFollowUp::kFlwid);
   ASSERT_FALSE(flwid.empty());
-  auto saved = lumetra::CFollowRec(*app_->Db()).SelectById(std::stol(flwid));
+  auto saved = suite::CFollowRec(*app_->Db()).SelectById(std::stol(flwid));
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->regNo, 2);
   EXPECT_EQ(saved->comp, "Sleeps through : Appetite good");
@@ -120,8 +121,8 @@ TEST_F(FollowUpView, DeleteRemovesTheSelectedVisitOnlyAfterYes) {
   view.OnDelete();
   EXPECT_EQ(List(view).rowCount(), 3);
   EXPECT_EQ(view.NewRow(), 2);
-  EXPECT_FALSE(lumetra::CFollowRec(*app_->Db()).SelectById(flwid));
-  EXPECT_EQ(lumetra::CFollowRec(*app_->Db()).Select(1).size(), 2u);
+  EXPECT_FALSE(suite::CFollowRec(*app_->Db()).SelectById(flwid));
+  EXPECT_EQ(suite::CFollowRec(*app_->Db()).Select(1).size(), 2u);
   ASSERT_EQ(prompts_.Texts().size(), 2u);
   EXPECT_EQ(prompts_.Texts()[0], "Are you sure you want to delete the Followup of Date '02/05/2023'");
   app_->ExitInstance();
@@ -137,11 +138,11 @@ TEST_F(FollowUpView, CopyPreviousPrescriptionWithAndWithoutOne) {
   EXPECT_TRUE(view.IsModified());
   EXPECT_TRUE(prompts_.Texts().empty());
 
-  lumetra::FollowUpVisit bare;
+  suite::FollowUpVisit bare;
   bare.regNo = 3;
   bare.visitDate = platform::db::DateTime::Date(2024, 1, 9);
   bare.comp = "Cough";
-  lumetra::CFollowRec(*app_->Db()).AddNew(bare);
+  suite::CFollowRec(*app_->Db()).AddNew(bare);
   view.DropChanges();
   CFollowUp& again = Show("3");
   again.OnCopyPrescription();
@@ -160,7 +161,7 @@ TEST_F(FollowUpView, OverLongComplaintsAreRefusedAndKept) {
   EXPECT_FALSE(view.OnSave());
   EXPECT_EQ(view.findChild<QPlainTextEdit*>("complaints")->toPlainText(), lines);
   EXPECT_EQ(List(view).rowCount(), 3);
-  EXPECT_EQ(lumetra::CFollowRec(*app_->Db()).Select(2).size(), 2u);
+  EXPECT_EQ(suite::CFollowRec(*app_->Db()).Select(2).size(), 2u);
   EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"'Complaints' is too long to be saved. Please shorten it."});
   app_->ExitInstance();
 }
@@ -257,7 +258,7 @@ TEST_F(FollowUpView, FirstPrescriptionTakesTheChiefComplaintsOfTheCaseRecord) {
   prompts_.Queue(platform::PromptAnswer::Yes);
   CFollowUp& view = Show("4");
   EXPECT_EQ(complaints, "Cough at night\nworse lying down");
-  std::vector<lumetra::FollowUpVisit> visits = lumetra::CFollowRec(*app_->Db()).Select(4);
+  std::vector<suite::FollowUpVisit> visits = suite::CFollowRec(*app_->Db()).Select(4);
   ASSERT_EQ(visits.size(), 1u);
   EXPECT_EQ(visits[0].comp, "Cough at night : worse lying down");
   EXPECT_EQ(visits[0].potency, "30");
@@ -277,7 +278,7 @@ TEST_F(FollowUpView, FirstPrescriptionTakesTheChiefComplaintsOfTheCaseRecord) {
   // Patient 5's case record has no chief complaints: nothing to start from.
   app_->Context().m_strPatRegNo = "5";
   EXPECT_FALSE(RunFirstPrescription(*app_, nullptr));
-  EXPECT_TRUE(lumetra::CFollowRec(*app_->Db()).Select(5).empty());
+  EXPECT_TRUE(suite::CFollowRec(*app_->Db()).Select(5).empty());
   const std::vector<std::string> texts = prompts_.Texts();
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[1], "Record Already Exists.\nPlease use \"FollowUp\" for further recordings");
@@ -300,7 +301,7 @@ TEST_F(FollowUpView, ModifyRewritesTheSelectedVisit) {
     return dialog.result();
   });
   view.OnModify();
-  auto stored = lumetra::CFollowRec(*app_->Db()).SelectById(flwid);
+  auto stored = suite::CFollowRec(*app_->Db()).SelectById(flwid);
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->comp, "Grief eased : sleeps well");
   EXPECT_EQ(stored->evaln, "");

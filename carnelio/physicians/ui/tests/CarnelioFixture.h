@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "carnelio/shell/CarnelioContext.h"
-#include "lumetra/patients/CPhySetDao.h"
-#include "lumetra/patients/CPwdDaoSet.h"
-#include "lumetra/patients/PhysicianPassword.h"
+#include "suite/patients/CPhySetDao.h"
+#include "suite/patients/CPwdDaoSet.h"
+#include "suite/patients/PhysicianPassword.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
@@ -42,13 +42,13 @@ class CarnelioTest : public ::testing::Test {
   std::string Setting(const char* section, const char* key) { return settings_.GetString(section, key); }
 
   void AddPhysician(long iddr, const char* first = "Anselm", const char* last = "Darrow") {
-    lumetra::PhysicianRecord r;
+    suite::PhysicianRecord r;
     r.iddr = iddr;
     r.fname = first;
     r.lname = last;
-    lumetra::CPhySetDao(Db()).AddNew(r);
+    suite::CPhySetDao(Db()).AddNew(r);
   }
-  void SetPassword(long iddr, const char* password) { lumetra::SetPhysicianPassword(Db(), iddr, password); }
+  void SetPassword(long iddr, const char* password) { suite::SetPhysicianPassword(Db(), iddr, password); }
   int Rows(const char* table) {
     auto st = Db().Prepare(std::string("SELECT count(*) FROM ") + table);
     return st.Step() ? int(st.ColumnInt(0)) : -1;

@@ -4,8 +4,8 @@
 #include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
 #include "controls/ListCtrlEx.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
-#include "lumetra/patients/ui/PatientListPanel.h"
+#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/ui/PatientListPanel.h"
 #include "platform/gui/ModalRunner.h"
 
 using carnelio::CChoosePhysicianDlg;
@@ -32,12 +32,12 @@ class ChoosePhysician : public CarnelioTest {
   ChoosePhysician() {
     AddPhysician(1, "Anselm", "Darrow");
     AddPhysician(2, "Pellam", "Oster");
-    lumetra::PhysicianRecord r;
+    suite::PhysicianRecord r;
     r.iddr = 3;
     r.fname = "Ysolde";
     r.mname = "K";
     r.lname = "Marrin";
-    lumetra::CPhySetDao(Db()).AddNew(r);
+    suite::CPhySetDao(Db()).AddNew(r);
     AddPhysician(12, "Orla", "ostrow");
     for (long id : {1L, 2L, 12L}) SetPassword(id, "");
     SetPassword(3, "sample42");
@@ -110,10 +110,10 @@ TEST_F(ChoosePhysician, MakeActiveNeedsThePasswordAndClearsTheCurrentPatient) {
 
 TEST_F(ChoosePhysician, DeleteRefusesTheDefaultAndTakesThePhysicianWithHisPatients) {
   for (auto [regNo, iddr] : {std::pair{40L, 12L}, {41L, 12L}, {50L, 3L}}) {
-    lumetra::PatientRecord patient;
+    suite::PatientRecord patient;
     patient.regNo = regNo;
     patient.iddr = iddr;
-    lumetra::CNewDAOPatientSet(Db()).AddNew(patient);
+    suite::CNewDAOPatientSet(Db()).AddNew(patient);
   }
   std::filesystem::create_directories(Root() / "Patdata" / "Reports");
   std::ofstream(Root() / "Patdata" / "40.cas") << "case";

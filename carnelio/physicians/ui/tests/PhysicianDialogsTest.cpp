@@ -57,11 +57,11 @@ TEST_F(FirstPhysician, SaveWithNoPasswordStoresThePhysicianAnEmptyPasswordAndThe
 
   EXPECT_EQ(dialog_.result(), QDialog::Accepted);
   EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kAskPassword});
-  auto stored = lumetra::CPhySetDao(Db()).SelectById(7);
+  auto stored = suite::CPhySetDao(Db()).SelectById(7);
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->title, "Dr.");
   EXPECT_EQ(stored->add1, "3 Quay Row\nHarbourside");
-  EXPECT_EQ(lumetra::CheckPhysicianPassword(Db(), 7, ""), lumetra::PasswordCheck::Accepted);
+  EXPECT_EQ(suite::CheckPhysicianPassword(Db(), 7, ""), suite::PasswordCheck::Accepted);
   EXPECT_EQ(Setting("Physician Info", "IDDR"), "7");
   EXPECT_EQ(Setting("Physician Info", "Name"), "Dr. Ysolde Marrin");
   EXPECT_EQ(Setting("Physician Info", "ADDR"), "3 Quay Row Harbourside");
@@ -96,8 +96,8 @@ TEST_F(FirstPhysician, YesSetsThePasswordAndTheStartUpPrompt) {
   EXPECT_EQ(prompts_.Texts(), (std::vector<std::string>{kAskPassword, "Password Applied Successfully."}));
   EXPECT_EQ(Setting("Physician Info", "Name"), "Dr. Ysolde K Marrin");
   EXPECT_EQ(Setting("Physician Info", "PROMPTPWD"), "1");
-  EXPECT_EQ(lumetra::CheckPhysicianPassword(Db(), 7, "quay7"), lumetra::PasswordCheck::Accepted);
-  EXPECT_TRUE(lumetra::IsPasswordHash(*lumetra::CPwdDaoSet(Db()).Select(7).front().stored));
+  EXPECT_EQ(suite::CheckPhysicianPassword(Db(), 7, "quay7"), suite::PasswordCheck::Accepted);
+  EXPECT_TRUE(suite::IsPasswordHash(*suite::CPwdDaoSet(Db()).Select(7).front().stored));
 }
 
 TEST_F(FirstPhysician, AFailureStoresNeitherRow) {
@@ -187,7 +187,7 @@ TEST_F(PasswordDialog, SettingAPasswordWritesThePromptOnlyForTheOnlyDefaultPhysi
     EXPECT_EQ(prompts_.Texts(), (std::vector<std::string>{"Retyped Password incorrect.\nPlease try again", c.message}));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Setting("Physician Info", "PROMPTPWD"), c.promptPwd) << c.id << c.secondPhysician << c.hasRow;
-    EXPECT_EQ(lumetra::CheckPhysicianPassword(Db(), std::atol(c.id), "new"), lumetra::PasswordCheck::Accepted);
+    EXPECT_EQ(suite::CheckPhysicianPassword(Db(), std::atol(c.id), "new"), suite::PasswordCheck::Accepted);
   }
 }
 

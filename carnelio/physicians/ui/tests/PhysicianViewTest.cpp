@@ -4,7 +4,7 @@
 #include "carnelio/physicians/ui/PhysicianFields.h"
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
 #include "carnelio/shell/CarnelioMenus.h"
-#include "lumetra/patients/CPwdDaoSet.h"
+#include "suite/patients/CPwdDaoSet.h"
 #include "platform/gui/ModalRunner.h"
 
 using carnelio::CPhysicianView;
@@ -48,7 +48,7 @@ TEST_F(PhysicianView, StoredStateShowsTheActivePhysicianAndSavesHisChangesAndThe
   TypeInto("LNAME", "Darrow-Vale");
   EXPECT_TRUE(view_->IsModified());
   EXPECT_TRUE(view_->SaveChanges());
-  EXPECT_EQ(lumetra::CPhySetDao(Db()).SelectById(1)->lname, "Darrow-Vale");
+  EXPECT_EQ(suite::CPhySetDao(Db()).SelectById(1)->lname, "Darrow-Vale");
   EXPECT_EQ(Setting("Physician Info", "Name"), "Dr. Anselm Darrow-Vale");
   EXPECT_EQ(status_, std::vector<std::string>{carnelio::kPhysicianModifiedMessage});
 
@@ -58,7 +58,7 @@ TEST_F(PhysicianView, StoredStateShowsTheActivePhysicianAndSavesHisChangesAndThe
   EXPECT_TRUE(Button("saveButton")->isEnabled());
   Button("saveButton")->click();
   EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{carnelio::kEnterFirstName});
-  EXPECT_EQ(lumetra::CPhySetDao(Db()).SelectById(1)->fname, "Anselm");
+  EXPECT_EQ(suite::CPhySetDao(Db()).SelectById(1)->fname, "Anselm");
 
   // Another physician shown and saved leaves the default one's name alone.
   AddPhysician(2, "Pellam", "Oster");
@@ -93,7 +93,7 @@ TEST_F(PhysicianView, NewStateAddsThePhysicianWithAnEmptyPasswordAndKeepsTheForm
   prompts_.Queue(PromptAnswer::No);
   EXPECT_TRUE(view_->SaveChanges());
   EXPECT_EQ(Rows("PHYSIDAT"), 2);
-  ASSERT_EQ(lumetra::CPwdDaoSet(Db()).Select(7).size(), 1u);
+  ASSERT_EQ(suite::CPwdDaoSet(Db()).Select(7).size(), 1u);
   EXPECT_EQ(context_.m_strActivePhysicianId, "7");
   EXPECT_EQ(context_.m_strActivePhysicianName, "Dr. Ysolde Marrin");
   EXPECT_EQ(context_.m_bNewPhysicianEntry, 0);
@@ -115,7 +115,7 @@ TEST_F(PhysicianView, SetPasswordOfANewPhysicianSavesFirstAndAsksOnce) {
   view_->OnSetPassword();
   EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{carnelio::kSaveNewPhysicianFirst});
   EXPECT_EQ(passwordDialogs, 1);
-  EXPECT_TRUE(lumetra::CPhySetDao(Db()).SelectById(8).has_value());
+  EXPECT_TRUE(suite::CPhySetDao(Db()).SelectById(8).has_value());
 }
 
 TEST_F(PhysicianView, PreviewAfterUnsavedChangesAnsweredNoKeepsThemUnmarked) {
@@ -125,7 +125,7 @@ TEST_F(PhysicianView, PreviewAfterUnsavedChangesAnsweredNoKeepsThemUnmarked) {
   EXPECT_EQ(previews_, 1);
   EXPECT_FALSE(view_->IsModified());
   EXPECT_EQ(Edit("QUALIFCT")->text(), "BHMS");
-  EXPECT_EQ(lumetra::CPhySetDao(Db()).SelectById(1)->qualifct, "");
+  EXPECT_EQ(suite::CPhySetDao(Db()).SelectById(1)->qualifct, "");
   // New and Select go through the main menu's commands.
   Button("newButton")->click();
   Button("selectButton")->click();

@@ -14,7 +14,7 @@
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
 #include "controls/FormatRichEdit.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CNewDAOPatientSet.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/RichTextRtf.h"
 #include "platform/gui/testmain/PrintTestSupport.h"
@@ -47,12 +47,12 @@ class ReportEditorTest : public CarnelioTest {
   ~ReportEditorTest() override { qDeleteAll(owner_.findChildren<CReportEditorDlg*>()); }
 
   void AddPatient(long regNo, const char* first, const char* last, long iddr = 1) {
-    lumetra::PatientRecord r;
+    suite::PatientRecord r;
     r.regNo = regNo;
     r.iddr = iddr;
     r.fname = first;
     r.lname = last;
-    lumetra::CNewDAOPatientSet(Db()).AddNew(r);
+    suite::CNewDAOPatientSet(Db()).AddNew(r);
   }
   static void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

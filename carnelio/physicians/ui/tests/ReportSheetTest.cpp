@@ -34,7 +34,7 @@ class ReportSheetTest : public CarnelioTest {
     context_.m_strPatTitle = "Mr.";
     context_.m_strPatFirstName = "Tobin";
     context_.m_strPatLastName = "Castell";
-    lumetra::PhysicianRecord p;
+    suite::PhysicianRecord p;
     p.iddr = 1;
     p.fname = "Anselm";
     p.mname = "K.";
@@ -43,7 +43,7 @@ class ReportSheetTest : public CarnelioTest {
     p.add2 = "3 Mill Lane\r\nNorth";
     p.city2 = "Harwick";
     p.email = "clinic@darrow.example";
-    lumetra::CPhySetDao(Db()).AddNew(p);
+    suite::CPhySetDao(Db()).AddNew(p);
     std::filesystem::create_directories(Root() / "reports");
     std::ofstream(Root() / "reports" / "presc.tpl", std::ios::binary) << kPrescription;
   }

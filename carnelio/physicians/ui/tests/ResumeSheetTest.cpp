@@ -43,14 +43,14 @@ class ResumeSheetTest : public CarnelioTest {
     context_.m_szDataRoot = Root().string();
     context_.m_strActivePhysicianId = "3";
     context_.m_strActivePhysicianName = "Dr. Dora Dunn";
-    lumetra::PhysicianRecord p;
+    suite::PhysicianRecord p;
     p.iddr = 3;
     p.fname = "Dora";
     p.lname = "Dunn";
     p.add2 = "3 Mill Lane\r\nHarwick";
     p.telOff = "0455 2";
     p.email = "dora@dunn.example";
-    lumetra::CPhySetDao(Db()).AddNew(p);
+    suite::CPhySetDao(Db()).AddNew(p);
     std::filesystem::create_directories(Root() / "reports");
     std::ofstream(Root() / "reports" / "phyresum.tpl", std::ios::binary) << kResumeTemplate;
   }

@@ -13,7 +13,7 @@
 #include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CRestoreOldDbDlg.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
-#include "lumetra/patients/ui/CSelectFolderDialog.h"
+#include "suite/patients/ui/CSelectFolderDialog.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Profile.h"
 #include "platform/base/TempDir.h"
@@ -39,7 +39,7 @@ class BackupDialogs : public CarnelioMainWindow {
   // The folder picker, answered with `typed`.
   void QueueFolder(const fs::path& typed) {
     runner_.Queue([typed](QDialog& d) {
-      auto& dialog = dynamic_cast<lumetra::CSelectFolderDialog&>(d);
+      auto& dialog = dynamic_cast<suite::CSelectFolderDialog&>(d);
       EXPECT_EQ(dialog.windowTitle(), "Select Backup Folder");
       dialog.TryFolder(QString::fromStdString(typed.string()));
       return dialog.result();
@@ -120,7 +120,7 @@ TEST_F(BackupDialogs, AFolderOffAFixedDiskIsRefusedAndTheOldFolderKept) {
 }
 
 TEST_F(BackupDialogs, ThePickerRefusesDoubledSeparatorsAndMakesOneMissingFolderWhenAsked) {
-  lumetra::SelectFolderOptions options;
+  suite::SelectFolderOptions options;
   options.caption = "Select Backup Folder";
   options.createSingleFolder = true;
   const fs::path missing = other_ / "new";
@@ -141,7 +141,7 @@ TEST_F(BackupDialogs, ThePickerRefusesDoubledSeparatorsAndMakesOneMissingFolderW
   for (const Case& c : cases) {
     prompts_.Clear();
     for (PromptAnswer a : c.answers) prompts_.Queue(a);
-    lumetra::CSelectFolderDialog picker({}, nullptr, options);
+    suite::CSelectFolderDialog picker({}, nullptr, options);
     EXPECT_EQ(picker.TryFolder(QString::fromStdString(c.typed)), c.taken) << c.typed;
     if (!c.firstPrompt.empty()) {
       EXPECT_EQ(prompts_.Texts().front(), c.firstPrompt);

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "carnelio/clinical/CaseRecordFile.h"
+#include "suite/caserecord/CaseRecordFile.h"
 #include "carnelio/clinical/CaseRecordSections.h"
 #include "carnelio/clinical/ui/CListCtrlView.h"
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
@@ -17,22 +17,23 @@
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CNewDAOPatientSet.h"
 #include "platform/gui/ModalRunner.h"
 
 using namespace carnelio;
+using namespace suite;
 
 class CaseRecordWindow : public CarnelioTest {
  protected:
   CaseRecordWindow() {
     AddPhysician(1, "Anselm", "Darrow");
-    lumetra::PatientRecord r;
+    suite::PatientRecord r;
     r.regNo = 12;
     r.iddr = 1;
     r.title = "Mr.";
     r.fname = "Tobin";
     r.lname = "Castell";
-    lumetra::CNewDAOPatientSet(Db()).AddNew(r);
+    suite::CNewDAOPatientSet(Db()).AddNew(r);
     Settings().WriteString("Physician Info", "IDDR", "1");
     Settings().WriteString("Physician Info", "Name", "Dr. Anselm Darrow");
     Settings().WriteString("Physician Info", "PROMPTPWD", "0");

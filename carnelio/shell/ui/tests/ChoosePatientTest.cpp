@@ -15,7 +15,7 @@
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "controls/ListCtrlEx.h"
-#include "lumetra/patients/ui/PatientListPanel.h"
+#include "suite/patients/ui/PatientListPanel.h"
 #include "platform/gui/ModalRunner.h"
 
 using namespace carnelio;
@@ -28,7 +28,7 @@ class ChoosePatient : public CarnelioMainWindow {
     AddPatient(10, 1, "Miss", "Oona", "B", "smart");
     AddPatient(7, 1, "Dr.", "Pia", "", "Lindqvist");
   }
-  static std::vector<std::string> Column(const lumetra::PatientListPanel& panel, int column) {
+  static std::vector<std::string> Column(const suite::PatientListPanel& panel, int column) {
     std::vector<std::string> cells;
     for (int row = 0; row < panel.RowCount(); ++row)
       cells.push_back(panel.List()->topLevelItem(row)->text(column).toStdString());
@@ -39,7 +39,7 @@ class ChoosePatient : public CarnelioMainWindow {
 TEST_F(ChoosePatient, NarrowingNeverWidensAndEachColumnSortsBothWays) {
   auto app = Start();
   CChoosePatientDlg dialog(*app);
-  lumetra::PatientListPanel& panel = dialog.Panel();
+  suite::PatientListPanel& panel = dialog.Panel();
   using V = std::vector<std::string>;
   EXPECT_EQ(Column(panel, 0), (V{"5", "7", "10", "12"}));
   // The last sorted column starts as First Name: its first sort is descending.
@@ -130,7 +130,7 @@ TEST_F(ChoosePatient, DeletingTheCurrentPatientLeavesTheFormForANewOne) {
   app->Context().m_bPatientOpen = 1;
   app->Context().m_bPatientUnsaved = 0;
   CChoosePatientDlg dialog(*app);
-  lumetra::PatientListPanel& panel = dialog.Panel();
+  suite::PatientListPanel& panel = dialog.Panel();
   panel.List()->setCurrentItem(panel.List()->topLevelItem(3));  // 12, the last row
   prompts_.Queue(PromptAnswer::No);
   dialog.OnDelete();
@@ -145,7 +145,7 @@ TEST_F(ChoosePatient, DeletingTheCurrentPatientLeavesTheFormForANewOne) {
   dialog.reject();
   EXPECT_EQ(app->Context().m_bPatientOpen, 0);
   EXPECT_EQ(app->Context().m_bPatientUnsaved, 1);
-  EXPECT_FALSE(lumetra::CNewDAOPatientSet(Db()).SelectFirst(lumetra::PatientFilter::ByRegNo(12)));
+  EXPECT_FALSE(suite::CNewDAOPatientSet(Db()).SelectFirst(suite::PatientFilter::ByRegNo(12)));
   app->ExitInstance();
 }
 

@@ -10,8 +10,8 @@
 #include "carnelio/shell/ui/CLeftPaneView.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
-#include "lumetra/patients/PatientDetailsRules.h"
+#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/PatientDetailsRules.h"
 
 class CarnelioMainWindow : public CarnelioTest {
  protected:
@@ -28,16 +28,16 @@ class CarnelioMainWindow : public CarnelioTest {
     Settings().WriteString("Physician Info", "PROMPTPWD", "0");
   }
   void AddPatient(long regNo, long iddr, const char* title, const char* first, const char* middle, const char* last) {
-    lumetra::PatientRecord r;
+    suite::PatientRecord r;
     r.regNo = regNo;
     r.iddr = iddr;
     r.title = title;
     r.fname = first;
     r.mname = middle;
     r.lname = last;
-    r.sex = lumetra::GenderForTitle(title);
+    r.sex = suite::GenderForTitle(title);
     r.age = 43.03f;
-    lumetra::CNewDAOPatientSet(Db()).AddNew(r);
+    suite::CNewDAOPatientSet(Db()).AddNew(r);
   }
   // Starts the program; the launches are recorded instead of run.
   std::unique_ptr<carnelio::CCarnelioApp> Start() {

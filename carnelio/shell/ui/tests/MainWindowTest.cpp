@@ -15,7 +15,7 @@
 #include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/physicians/ui/CPhysicianView.h"
 #include "carnelio/physicians/ui/PhysicianFields.h"
-#include "carnelio/shell/CDiagSet.h"
+#include "suite/patients/CDiagSet.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/MainFrameLayout.h"
 #include "carnelio/shell/NavigationTree.h"
@@ -27,12 +27,13 @@
 #include "carnelio/shell/ui/MainFrame.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "controls/ListCtrlEx.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
-#include "lumetra/patients/ui/PatientListPanel.h"
+#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/ui/PatientListPanel.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/gui/ModalRunner.h"
 
 using namespace carnelio;
+using namespace suite;
 
 namespace {
 

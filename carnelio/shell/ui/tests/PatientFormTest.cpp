@@ -15,7 +15,7 @@
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
-#include "lumetra/patients/ui/PatientFields.h"
+#include "suite/patients/ui/PatientFields.h"
 
 using namespace carnelio;
 using platform::PromptAnswer;
@@ -33,8 +33,8 @@ class PatientForm : public CarnelioMainWindow {
     emit edit->textEdited(text);
   }
   static QString RegNoShown(CCarnelioApp& app) { return Form(app).findChild<QLabel*>("regLabel")->text(); }
-  std::optional<lumetra::PatientRecord> Row(long regNo) {
-    return lumetra::CNewDAOPatientSet(Db()).SelectFirst(lumetra::PatientFilter::ByRegNo(regNo));
+  std::optional<suite::PatientRecord> Row(long regNo) {
+    return suite::CNewDAOPatientSet(Db()).SelectFirst(suite::PatientFilter::ByRegNo(regNo));
   }
 };
 
@@ -72,10 +72,10 @@ TEST_F(PatientForm, ANewPatientTakesTheNextFreeNumberAndBecomesCurrent) {
   EXPECT_EQ(popup->actions()[0]->text(), "16 : Mr. Ada Quill");
 
   // Changed and saved again: the same row, its first visit and font kept, the popup entry renamed.
-  lumetra::PatientRecord stored = *Row(16);
+  suite::PatientRecord stored = *Row(16);
   stored.font = "Times";
   stored.fstVsDate = platform::db::DateTime::Date(2020, 2, 2);
-  lumetra::CNewDAOPatientSet(Db()).Update(stored);
+  suite::CNewDAOPatientSet(Db()).Update(stored);
   TypeInto(*app, "firstName", "Adela");
   form.WritePatient();
   EXPECT_EQ(Row(16)->fname, "Adela");
@@ -84,7 +84,7 @@ TEST_F(PatientForm, ANewPatientTakesTheNextFreeNumberAndBecomesCurrent) {
   EXPECT_EQ(app->MainFrame()->MessageText(), kPatientModifiedMessage);
   ASSERT_EQ(popup->actions().size(), 1);
   EXPECT_EQ(popup->actions()[0]->text(), "16 : Mr. Adela Quill");
-  EXPECT_EQ(lumetra::CNewDAOPatientSet(Db()).Select().size(), 5u);
+  EXPECT_EQ(suite::CNewDAOPatientSet(Db()).Select().size(), 5u);
   app->ExitInstance();
 }
 

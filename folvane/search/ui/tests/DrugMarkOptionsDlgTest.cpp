@@ -8,8 +8,8 @@
 #include "folvane/search/ui/DrugMarkOptionsDlg.h"
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/MainFrame.h"
-#include "lumetra/materiamedica/DrugMarks.h"
-#include "lumetra/materiamedica/ui/DrugMarkRanges.h"
+#include "suite/materiamedica/DrugMarks.h"
+#include "suite/materiamedica/ui/DrugMarkRanges.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -28,7 +28,7 @@ class DrugMarkOptionsTest : public FolvaneProgramTest {
  protected:
   void SetUp() override {
     FolvaneProgramTest::SetUp();
-    file = lumetra::DrugMarksPath(dir / "root");
+    file = suite::DrugMarksPath(dir / "root");
   }
 
   // Runs View/Options with `handler` for the dialog.
@@ -45,10 +45,10 @@ class DrugMarkOptionsTest : public FolvaneProgramTest {
 // stored ranges come back.
 TEST_F(DrugMarkOptionsTest, ChangesRunDownTheChain) {
   RunOptions([this](CDrugMarkOptionsDlg& dialog) {
-    lumetra::CDrugMarkRanges& ranges = dialog.Ranges();
-    const lumetra::DrugMarkEdits stored = ranges.Edits();
-    EXPECT_EQ(stored, lumetra::EditsOf(lumetra::DefaultDrugMarks()));
-    const std::pair<const char*, lumetra::DrugMarkEdits> chains[] = {
+    suite::CDrugMarkRanges& ranges = dialog.Ranges();
+    const suite::DrugMarkEdits stored = ranges.Edits();
+    EXPECT_EQ(stored, suite::EditsOf(suite::DefaultDrugMarks()));
+    const std::pair<const char*, suite::DrugMarkEdits> chains[] = {
         {"2", {"2", "3", "18", "19", "33", "34", "73", "74"}},
         {"0.9", {"0.9", "1", "16", "17", "31", "32", "71", "72"}},
         {"0.5", {"0.5", "0.6", "15", "16", "30", "31", "70", "71"}},
@@ -68,7 +68,7 @@ TEST_F(DrugMarkOptionsTest, ChangesRunDownTheChain) {
 // Leaving an edit checks it against the one before; the first and last bounds stay below 100.
 TEST_F(DrugMarkOptionsTest, EachBoundIsCheckedAgainstTheOneBefore) {
   RunOptions([this](CDrugMarkOptionsDlg& dialog) {
-    lumetra::CDrugMarkRanges& ranges = dialog.Ranges();
+    suite::CDrugMarkRanges& ranges = dialog.Ranges();
     struct Check {
       int edit;
       const char* text;
@@ -128,11 +128,11 @@ TEST_F(DrugMarkOptionsTest, SavedDefaultsGradeAtTheRangeEdges) {
     return dialog.result();
   });
   EXPECT_EQ(platform::ReadFileText(file), "dm1:0:0.5\ndm2:0.6:15\ndm3:16:30\ndm4:31:70\ndm5:71:100\n");
-  const std::optional<lumetra::DrugMarks> marks = lumetra::ReadDrugMarks(file);
+  const std::optional<suite::DrugMarks> marks = suite::ReadDrugMarks(file);
   ASSERT_TRUE(marks);
   const std::pair<double, int> levels[] = {{0.01, 1}, {0.5, 1},  {0.55, 2}, {0.6, 2}, {15, 2},   {15.5, 3}, {16, 3},
                                            {30, 3},   {30.5, 4}, {31, 4},   {70, 4},  {70.5, 5}, {71, 5},   {100, 5}};
-  for (const auto& [coverage, level] : levels) EXPECT_EQ(lumetra::DrugMarkLevel(coverage, *marks), level) << coverage;
+  for (const auto& [coverage, level] : levels) EXPECT_EQ(suite::DrugMarkLevel(coverage, *marks), level) << coverage;
 }
 
 }  // namespace

@@ -26,11 +26,11 @@
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/MainFrame.h"
-#include "lumetra/materiamedica/ui/SaveRep.h"
-#include "lumetra/materiamedica/ui/SaveRepSheet.h"
-#include "lumetra/materiamedica/ui/SearchFV.h"
-#include "lumetra/materiamedica/ui/SelSymptom.h"
-#include "lumetra/repertory/ChapterReader.h"
+#include "suite/materiamedica/ui/SaveRep.h"
+#include "suite/materiamedica/ui/SaveRepSheet.h"
+#include "suite/materiamedica/ui/SearchFV.h"
+#include "suite/materiamedica/ui/SelSymptom.h"
+#include "suite/repertory/ChapterReader.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
@@ -49,9 +49,9 @@ using V = std::vector<std::string>;
 class SaveAsRepertoryTest : public FolvaneProgramTest {
  protected:
   // Save As Repertory of the menu, with `handler` for the sheet.
-  void SaveAsRepertory(std::function<void(lumetra::CSaveRepSheet&)> handler) {
+  void SaveAsRepertory(std::function<void(suite::CSaveRepSheet&)> handler) {
     modal.Queue([handler](QDialog& d) {
-      auto& sheet = dynamic_cast<lumetra::CSaveRepSheet&>(d);
+      auto& sheet = dynamic_cast<suite::CSaveRepSheet&>(d);
       handler(sheet);
       return sheet.result();
     });
@@ -60,18 +60,18 @@ class SaveAsRepertoryTest : public FolvaneProgramTest {
     EXPECT_EQ(modal.Runs(), runs + 1);
   }
 
-  lumetra::ChapterPaths Chapter(const std::string& name) {
-    return lumetra::ChapterPaths::ForChapter(platform::ResolveDataPath(dir / "root", "Repdata"), "MatSym", name);
+  suite::ChapterPaths Chapter(const std::string& name) {
+    return suite::ChapterPaths::ForChapter(platform::ResolveDataPath(dir / "root", "Repdata"), "MatSym", name);
   }
 
   // The remedies of the listed rows (by their topics' remedy numbers) graded from their share of all rows against
   // the default drug marks (up to 0.5, 15, 30, 70 per cent), in order of first appearance.
-  std::vector<lumetra::RemedyEntry> ExpectedEntries(const lumetra::CSearchFV& view) {
+  std::vector<suite::RemedyEntry> ExpectedEntries(const suite::CSearchFV& view) {
     std::map<std::string, int> hits;
     std::vector<std::string> order;
-    for (const lumetra::SearchResultEntry& row : view.ResultCache())
+    for (const suite::SearchResultEntry& row : view.ResultCache())
       if (hits[row.remedy]++ == 0) order.push_back(row.remedy);
-    std::vector<lumetra::RemedyEntry> entries;
+    std::vector<suite::RemedyEntry> entries;
     for (const std::string& title : order) {
       const double share = hits[title] * 100.0 / double(view.ResultCache().size());
       const int grade = share <= 0.5 ? 1 : share <= 15 ? 2 : share <= 30 ? 3 : share <= 70 ? 4 : 5;
@@ -88,12 +88,12 @@ class SaveAsRepertoryTest : public FolvaneProgramTest {
 // The hits' remedies become the rubric's, graded by the drug marks, in an empty chapter and a filled one; the
 // second save of a name is refused and leaves the chapter as it was. No setting is written.
 TEST_F(SaveAsRepertoryTest, TheHitsBecomeARubricOfTheChosenChapter) {
-  lumetra::CSearchFV* view = AdvSearch("fear");
+  suite::CSearchFV* view = AdvSearch("fear");
   ASSERT_NE(view, nullptr);
   ASSERT_GT(view->HitCount(), 0);
   ASSERT_EQ(int(view->ResultCache().size()), view->HitCount());
   EXPECT_TRUE(view->SaveButton().isEnabled());
-  const std::vector<lumetra::RemedyEntry> expected = ExpectedEntries(*view);
+  const std::vector<suite::RemedyEntry> expected = ExpectedEntries(*view);
   const std::string settings = platform::ReadFileText(dir / "LumetraD.ini");
 
   struct Case {
@@ -101,33 +101,33 @@ TEST_F(SaveAsRepertoryTest, TheHitsBecomeARubricOfTheChosenChapter) {
     std::size_t rubricsBefore;
   };
   for (const Case& c : {Case{"Generalities", 0}, Case{"Mind", 2}}) {
-    const lumetra::ChapterPaths paths = Chapter(c.chapter);
-    ASSERT_EQ(lumetra::ChapterReader(paths).ReadAllInOrder().size(), c.rubricsBefore) << c.chapter;
+    const suite::ChapterPaths paths = Chapter(c.chapter);
+    ASSERT_EQ(suite::ChapterReader(paths).ReadAllInOrder().size(), c.rubricsBefore) << c.chapter;
     prompter.Clear();
-    SaveAsRepertory([&](lumetra::CSaveRepSheet& sheet) {
+    SaveAsRepertory([&](suite::CSaveRepSheet& sheet) {
       EXPECT_EQ(sheet.DrugLevels().Rows().size(), expected.size());
       sheet.OnOK();
-      lumetra::CSelSymptom& symptom = sheet.AddSymptoms();
+      suite::CSelSymptom& symptom = sheet.AddSymptoms();
       EXPECT_EQ(symptom.Wording().toPlainText(), "Fear");  // the query as the search dialog made it
       symptom.Chapters().setCurrentIndex(symptom.Chapters().findText(c.chapter));
       sheet.OnOK();
     });
     EXPECT_EQ(prompter.Texts(), V{"File has been updated"}) << c.chapter;
-    const std::vector<lumetra::RubricRecord> rubrics = lumetra::ChapterReader(paths).ReadAllInOrder();
+    const std::vector<suite::RubricRecord> rubrics = suite::ChapterReader(paths).ReadAllInOrder();
     ASSERT_EQ(rubrics.size(), c.rubricsBefore + 1) << c.chapter;
     EXPECT_EQ(rubrics.back().level, 2);
     EXPECT_EQ(rubrics.back().text, std::string("2 [MM] [") + c.chapter + "] Fear:");
     EXPECT_EQ(rubrics.back().Entries(), expected) << c.chapter;
     // Every file of the chapter holds the new rubric: a key each in ".sym", a main-rubric entry each in ".sec".
-    EXPECT_EQ(platform::ReadFileText(paths.symFile).size(), rubrics.size() * lumetra::kSymKeySize);
-    EXPECT_EQ(platform::ReadFileText(paths.secFile).size(), rubrics.size() * lumetra::kSecEntrySize);
+    EXPECT_EQ(platform::ReadFileText(paths.symFile).size(), rubrics.size() * suite::kSymKeySize);
+    EXPECT_EQ(platform::ReadFileText(paths.secFile).size(), rubrics.size() * suite::kSecEntrySize);
   }
   EXPECT_EQ(platform::ReadFileText(dir / "LumetraD.ini"), settings);
 
-  const lumetra::ChapterPaths mind = Chapter("Mind");
+  const suite::ChapterPaths mind = Chapter("Mind");
   const std::string before = platform::ReadFileText(mind.newFile);
   prompter.Clear();
-  SaveAsRepertory([&](lumetra::CSaveRepSheet& sheet) {
+  SaveAsRepertory([&](suite::CSaveRepSheet& sheet) {
     sheet.OnOK();
     sheet.OnOK();
     EXPECT_EQ(sheet.Pages().currentIndex(), 1);  // back to the name
@@ -140,9 +140,9 @@ TEST_F(SaveAsRepertoryTest, TheHitsBecomeARubricOfTheChosenChapter) {
 // Folvane's forms: its operators become ": " in the proposed name ("Pr" stays), its Reset button is 1215, and a
 // missing chapter list is reported under its own name. Gallery: both pages.
 TEST_F(SaveAsRepertoryTest, TheSheetTakesFolvanesForms) {
-  lumetra::CSearchFV* view = AdvSearch("fear");
+  suite::CSearchFV* view = AdvSearch("fear");
   ASSERT_NE(view, nullptr);
-  SaveAsRepertory([&](lumetra::CSaveRepSheet& sheet) {
+  SaveAsRepertory([&](suite::CSaveRepSheet& sheet) {
     EXPECT_NE(sheet.DrugLevels().findChild<QPushButton*>("1215"), nullptr);
     EXPECT_EQ(sheet.DrugLevels().AddDrug().count(), program.App().m_tables.m_pRemedyData->Drugs().DrugCount());
     platform::SaveGalleryShot(sheet, "folvane_save_as_repertory_levels", 560, 420);
@@ -159,13 +159,13 @@ TEST_F(SaveAsRepertoryTest, TheSheetTakesFolvanesForms) {
   };
   for (const Case& c : {Case{"fear Or anxiety", "fear: anxiety"}, Case{"a Ln b Wd2 c Wd4 d Wd6 e", "a: b: c: d: e"},
                         Case{"a Adj b Art c", "a: b: c"}, Case{"a Pr b St c Rem d And e", "a Pr b St c Rem d And e"}}) {
-    lumetra::CSaveRepSheet sheet(*program.App().MatMedHost(), lumetra::SearchResultsToSave{{}, c.query});
+    suite::CSaveRepSheet sheet(*program.App().MatMedHost(), suite::SearchResultsToSave{{}, c.query});
     sheet.OnOK();
     EXPECT_EQ(sheet.AddSymptoms().Wording().toPlainText().toStdString(), c.wording) << c.query;
   }
 
   std::filesystem::remove(platform::ResolveDataPath(dir / "root", "repdata\\CompFile.txt"));
-  lumetra::CSaveRepSheet sheet(*program.App().MatMedHost(), lumetra::SearchResultsToSave{{}, "fear"});
+  suite::CSaveRepSheet sheet(*program.App().MatMedHost(), suite::SearchResultsToSave{{}, "fear"});
   sheet.OnOK();
   EXPECT_EQ(prompter.Texts(), V{"Unable to open file : CompFile.txt"});
 }

@@ -23,9 +23,9 @@
 #include "folvane/shell/BookKinds.h"
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/MainFrame.h"
-#include "lumetra/materiamedica/ui/BookListDlg.h"
-#include "lumetra/materiamedica/ui/MoreSearchOptionsDlg.h"
-#include "lumetra/materiamedica/ui/SearchFV.h"
+#include "suite/materiamedica/ui/BookListDlg.h"
+#include "suite/materiamedica/ui/MoreSearchOptionsDlg.h"
+#include "suite/materiamedica/ui/SearchFV.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
@@ -55,7 +55,7 @@ class SearchJournalsTest : public FolvaneProgramTest {
   // The results view's place, taken by a recorder of what the dialog hands over.
   void ListenForResults() {
     results.Register(program.App().Workspace().Targets(), kSearchResultsTarget,
-                     [this](int, const lumetra::MmSearchRequest& r) { requests.push_back(r); });
+                     [this](int, const suite::MmSearchRequest& r) { requests.push_back(r); });
   }
 
   static void Type(CSearchJournalsDlg& dialog, const QString& text) {
@@ -66,15 +66,15 @@ class SearchJournalsTest : public FolvaneProgramTest {
   int Records() { return program.Search().Engine()->RecordCount(); }
 
   // Searches the typed word, Quick or Adv; the results view it opens.
-  lumetra::CSearchFV* SearchFor(CSearchJournalsDlg& dialog, const QString& word, bool quick) {
+  suite::CSearchFV* SearchFor(CSearchJournalsDlg& dialog, const QString& word, bool quick) {
     (quick ? dialog.QuickButton() : dialog.AdvButton())->setChecked(true);
     Type(dialog, word);
     dialog.accept();
-    return program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
+    return program.App().Workspace().Views().FindAs<suite::CSearchFV>(kSearchViewKind);
   }
 
   platform::TargetRegistration results;
-  std::vector<lumetra::MmSearchRequest> requests;
+  std::vector<suite::MmSearchRequest> requests;
 };
 
 // Search Philosophy shows a dialog titled by the kind over its word index; Search waits for the results view.
@@ -149,7 +149,7 @@ TEST_F(SearchJournalsTest, ComposesAQueryByPrefixesAndButtons) {
   dialog.accept();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_FALSE(dialog.isVisible());
-  const lumetra::MmSearchRequest& r = requests.front();
+  const suite::MmSearchRequest& r = requests.front();
   EXPECT_EQ(r.words.size(), 7u);
   EXPECT_EQ(r.words.front(), "vital*");
   EXPECT_EQ(r.operators.front(), "or");
@@ -168,7 +168,7 @@ TEST_F(SearchJournalsTest, PartialPicksAndTheNextShowStartsAfresh) {
   Type(dialog, "pra");
   dialog.OnPartial();
   EXPECT_EQ(dialog.QueryEdit()->text(), "Practitioner*");
-  EXPECT_TRUE(dialog.ClassBox(lumetra::MmClassBox::Exact)->isChecked());
+  EXPECT_TRUE(dialog.ClassBox(suite::MmClassBox::Exact)->isChecked());
   EXPECT_FALSE(dialog.SearchOptionsButton()->isEnabled());
   ASSERT_GE(dialog.RelatedList()->count(), 1);
   EXPECT_EQ(dialog.RelatedList()->item(0)->text(), "practitioner");
@@ -181,7 +181,7 @@ TEST_F(SearchJournalsTest, PartialPicksAndTheNextShowStartsAfresh) {
 
   dialog.show();
   EXPECT_EQ(dialog.QueryEdit()->text(), "Practitioner");
-  EXPECT_TRUE(dialog.ClassBox(lumetra::MmClassBox::Normal)->isChecked());
+  EXPECT_TRUE(dialog.ClassBox(suite::MmClassBox::Normal)->isChecked());
   EXPECT_TRUE(dialog.SearchOptionsButton()->isEnabled());
 
   // Eleven picks out of a long list: the eleventh is taken back.
@@ -202,7 +202,7 @@ TEST_F(SearchJournalsTest, MoreOptionsWidensByTheChosenRelatedWords) {
   CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
   Type(dialog, "remed");
   modal.Queue([](QDialog& d) {
-    auto& more = dynamic_cast<lumetra::CMoreSearchOptionsDlg&>(d);
+    auto& more = dynamic_cast<suite::CMoreSearchOptionsDlg&>(d);
     more.RelatedList()->setCurrentRow(0);
     more.OnAdd();
     more.accept();
@@ -227,8 +227,8 @@ TEST_F(SearchJournalsTest, RelatedWordsAndAMissingSet) {
   ListenForResults();
   CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
   Type(dialog, "remed");
-  dialog.ClassBox(lumetra::MmClassBox::Vital)->click();
-  EXPECT_FALSE(dialog.ClassBox(lumetra::MmClassBox::Normal)->isChecked());
+  dialog.ClassBox(suite::MmClassBox::Vital)->click();
+  EXPECT_FALSE(dialog.ClassBox(suite::MmClassBox::Normal)->isChecked());
   dialog.accept();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].expansions, (std::vector<std::vector<std::string>>{{"remedy", "totality", "prescriptions"}}));
@@ -236,7 +236,7 @@ TEST_F(SearchJournalsTest, RelatedWordsAndAMissingSet) {
   dialog.show();
   std::filesystem::remove(platform::ResolveDataPath(dir / "root", "crosref\\symwords.xrf"));
   platform::ClearDataPathCache();
-  dialog.ClassBox(lumetra::MmClassBox::Vital)->click();
+  dialog.ClassBox(suite::MmClassBox::Vital)->click();
   dialog.accept();
   EXPECT_EQ(requests.size(), 1u);
   ASSERT_EQ(prompter.Requests().size(), 1u);
@@ -257,7 +257,7 @@ TEST_F(SearchJournalsTest, BooksChooseTopicsOrEveryBook) {
     return n;
   };
   modal.Queue([](QDialog& d) {
-    auto& list = dynamic_cast<lumetra::CBookListDlg&>(d);
+    auto& list = dynamic_cast<suite::CBookListDlg&>(d);
     EXPECT_EQ(list.windowTitle(), "List of Books");
     list.BookList()->setCurrentRow(1);
     list.OnChoose();
@@ -274,7 +274,7 @@ TEST_F(SearchJournalsTest, BooksChooseTopicsOrEveryBook) {
   EXPECT_FALSE(dialog.Books().allTopics);
 
   modal.Queue([](QDialog& d) {
-    auto& list = dynamic_cast<lumetra::CBookListDlg&>(d);
+    auto& list = dynamic_cast<suite::CBookListDlg&>(d);
     list.SelectAllBox()->click();
     list.reject();  // Escape
     return list.result();
@@ -284,7 +284,7 @@ TEST_F(SearchJournalsTest, BooksChooseTopicsOrEveryBook) {
   EXPECT_FALSE(dialog.Books().allTopics);
 
   modal.Queue([](QDialog& d) {
-    auto& list = dynamic_cast<lumetra::CBookListDlg&>(d);
+    auto& list = dynamic_cast<suite::CBookListDlg&>(d);
     list.OnAllTopics();  // Cancel
     return list.result();
   });
@@ -304,7 +304,7 @@ TEST_F(SearchJournalsTest, SearchOpensTheResultsView) {
   Type(dialog, "remed");
   dialog.accept();
   QApplication::processEvents();
-  auto* view = program.App().Workspace().Views().FindAs<lumetra::CSearchFV>(kSearchViewKind);
+  auto* view = program.App().Workspace().Views().FindAs<suite::CSearchFV>(kSearchViewKind);
   ASSERT_NE(view, nullptr);
   EXPECT_GT(view->HitCount(), 0);
   EXPECT_TRUE(view->ResultsReady());
@@ -353,7 +353,7 @@ TEST_F(SearchJournalsTest, ADamagedPostingFileIsReported) {
   const std::string bytes = platform::ReadFileText(postings);
   platform::AtomicWriteFile(postings, std::string_view(bytes).substr(0, bytes.size() / 3));
   CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
-  lumetra::CSearchFV* view = SearchFor(dialog, "remed", true);
+  suite::CSearchFV* view = SearchFor(dialog, "remed", true);
   QApplication::processEvents();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error in index files"});
@@ -363,7 +363,7 @@ TEST_F(SearchJournalsTest, ADamagedPostingFileIsReported) {
 // An Adv search closed while its rows are still being listed ends its worker with the view.
 TEST_F(SearchJournalsTest, AdvResultsCloseWhileListing) {
   CSearchJournalsDlg& dialog = Open(kSearchMatMed);
-  lumetra::CSearchFV* view = SearchFor(dialog, "fear", false);
+  suite::CSearchFV* view = SearchFor(dialog, "fear", false);
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->Request().remedyTools);
   EXPECT_FALSE(view->Request().quick);
@@ -376,7 +376,7 @@ TEST_F(SearchJournalsTest, AdvResultsCloseWhileListing) {
 // Save writes the rows an Adv search of Materia Medica listed, one line each; a Quick search says it needs Adv.
 TEST_F(SearchJournalsTest, SaveWritesTheAdvRowsAsText) {
   CSearchJournalsDlg& dialog = Open(kSearchMatMed);
-  lumetra::CSearchFV* view = SearchFor(dialog, "fear", false);
+  suite::CSearchFV* view = SearchFor(dialog, "fear", false);
   ASSERT_NE(view, nullptr);
   for (int i = 0; i < 500 && view->WorkerRunning(); ++i) {
     QApplication::processEvents();
@@ -393,7 +393,7 @@ TEST_F(SearchJournalsTest, SaveWritesTheAdvRowsAsText) {
   EXPECT_EQ(prompter.Texts().back(), "File is Succesfully Created");
   const std::string text = platform::ReadFileText(file);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), view->HitCount());
-  const lumetra::SearchResultEntry& first = view->ResultCache().front();
+  const suite::SearchResultEntry& first = view->ResultCache().front();
   EXPECT_EQ(text.substr(0, text.find('\n')), first.excerpt + "::               " + first.remedy +
                                                  "::               " + first.topic + "::               " + first.book);
   program.App().CloseAllViews();
@@ -423,7 +423,7 @@ TEST_F(SearchJournalsTest, Gallery) {
   Type(dialog, "forc");
   platform::SaveGalleryShot(dialog, "folvane_search_journals", 900, 560);
   modal.Queue([](QDialog& d) {
-    auto& list = dynamic_cast<lumetra::CBookListDlg&>(d);
+    auto& list = dynamic_cast<suite::CBookListDlg&>(d);
     list.TopicList()->setCurrentRow(1);
     list.OnChoose();
     list.BookList()->setCurrentRow(1);

@@ -9,9 +9,9 @@
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "folvane/shell/ui/tests/FolvaneSampleRoot.h"
-#include "lumetra/materiamedica/ui/FavoritesDlg.h"
-#include "lumetra/materiamedica/ui/FileDisp.h"
-#include "lumetra/materiamedica/ui/MyBrowserView.h"
+#include "suite/materiamedica/ui/FavoritesDlg.h"
+#include "suite/materiamedica/ui/FileDisp.h"
+#include "suite/materiamedica/ui/MyBrowserView.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
@@ -33,7 +33,7 @@ class FavoritesTest : public ::testing::Test {
     platform::AtomicWriteFile(FavoritesFile(), favorites);  // the sample root is shared by the tests
   }
   std::filesystem::path FavoritesFile() const { return root.Root() / "datfile" / "Favorite.dat"; }
-  lumetra::CFavoritesDlg& Dialog() { return *app.MatMedHost()->FavoritesDialog(); }
+  suite::CFavoritesDlg& Dialog() { return *app.MatMedHost()->FavoritesDialog(); }
   QList<QMdiSubWindow*> Views() { return app.Workspace().Area()->subWindowList(); }
   // Chooses the row whose topic is `topic` (as shown) and returns its index.
   int Choose(const QString& topic) {
@@ -72,9 +72,9 @@ TEST_F(FavoritesTest, OpensFavoritesOfEveryKindInEachDisplayType) {
   Dialog().OnOpen();
   ASSERT_EQ(Views().size(), 1);
   EXPECT_EQ(app.m_strKindName, "Therapeutics");
-  ASSERT_NE(ViewAt<lumetra::CFileDisp>(0), nullptr);
+  ASSERT_NE(ViewAt<suite::CFileDisp>(0), nullptr);
   EXPECT_TRUE(Views()[0]->windowTitle().startsWith("Therapeutics- Everyday Therapeutics- Fevers"));
-  lumetra::CFavoritesDlg* first = &Dialog();
+  suite::CFavoritesDlg* first = &Dialog();
   EXPECT_FALSE(first->isVisible());
   static_cast<platform::MdiChildFrame*>(Views()[0])->SendCommand(platform::MdiChildFrame::kCloseCommand);
   ASSERT_TRUE(Dialog().isVisible());
@@ -87,7 +87,7 @@ TEST_F(FavoritesTest, OpensFavoritesOfEveryKindInEachDisplayType) {
   Dialog().OnOpen();
   ASSERT_EQ(Views().size(), 1);
   EXPECT_EQ(app.m_strKindName, "Pharmacy");
-  EXPECT_NE(ViewAt<lumetra::CMyBrowserView>(0), nullptr);
+  EXPECT_NE(ViewAt<suite::CMyBrowserView>(0), nullptr);
   EXPECT_TRUE(prompter.Texts().empty());
 }
 
@@ -96,7 +96,7 @@ TEST_F(FavoritesTest, AFavoriteWhoseTopicIsGoneIsRefused) {
   ASSERT_TRUE(app.MainFrame()->Commands().Execute(kOpenFavorite));
   ASSERT_GE(Choose("Lost Topic "), 0);
   Dialog().OnOpen();
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{lumetra::CFavoritesDlg::kTopicGone});
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{suite::CFavoritesDlg::kTopicGone});
   EXPECT_TRUE(Views().isEmpty());
   EXPECT_TRUE(Dialog().isVisible());
 }
@@ -126,7 +126,7 @@ TEST_F(FavoritesTest, DeleteTakesEveryCopyAndAFailureKeepsTheList) {
 
 TEST_F(FavoritesTest, TheSortButtonsAreHoverButtons) {
   ASSERT_TRUE(app.MainFrame()->Commands().Execute(kOpenFavorite));
-  controls::CHoverButton* type = Dialog().SortButton(lumetra::FavoriteColumn::type);
+  controls::CHoverButton* type = Dialog().SortButton(suite::FavoriteColumn::type);
   EXPECT_EQ(type->text(), "Ty&pe");
   EXPECT_EQ(type->Align(), 1);
   type->click();

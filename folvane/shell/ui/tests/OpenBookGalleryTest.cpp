@@ -9,11 +9,11 @@
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "folvane/shell/ui/tests/FolvaneSampleRoot.h"
-#include "lumetra/materiamedica/ui/FavoritesDlg.h"
-#include "lumetra/materiamedica/ui/FileDisp.h"
-#include "lumetra/materiamedica/ui/FindWordDlg.h"
-#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
-#include "lumetra/materiamedica/ui/SectionDlg.h"
+#include "suite/materiamedica/ui/FavoritesDlg.h"
+#include "suite/materiamedica/ui/FileDisp.h"
+#include "suite/materiamedica/ui/FindWordDlg.h"
+#include "suite/materiamedica/ui/OpenMatMedDlg.h"
+#include "suite/materiamedica/ui/SectionDlg.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/Gallery.h"
@@ -31,7 +31,7 @@ TEST(FolvaneOpenBookGallery, OpenDialogTextViewAndSectionDialog) {
   platform::ScriptedModalRunner modal;
   CFolvaneApp app;
   ASSERT_TRUE(app.InitInstance());
-  lumetra::COpenMatMedDlg* matMed = app.MatMedHost()->OpenDialog();
+  suite::COpenMatMedDlg* matMed = app.MatMedHost()->OpenDialog();
   for (int row : {0, 2}) {
     matMed->Remedies().setCurrentRow(row);
     matMed->OnAddToList();
@@ -39,7 +39,7 @@ TEST(FolvaneOpenBookGallery, OpenDialogTextViewAndSectionDialog) {
   platform::SaveGalleryShot(*matMed, "folvane_open_materia_medica", 900, 520);
 
   ASSERT_TRUE(app.MainFrame()->Commands().Execute(32852));  // Open Philosophy
-  lumetra::COpenMatMedDlg* philosophy = app.MatMedHost()->OpenDialog();
+  suite::COpenMatMedDlg* philosophy = app.MatMedHost()->OpenDialog();
   philosophy->Remedies().setCurrentRow(0);
   philosophy->OnAddToList();
   platform::SaveGalleryShot(*philosophy, "folvane_open_philosophy", 900, 520);
@@ -48,10 +48,10 @@ TEST(FolvaneOpenBookGallery, OpenDialogTextViewAndSectionDialog) {
   philosophy->OnOpen();
   QList<QMdiSubWindow*> views = app.Workspace().Area()->subWindowList();
   ASSERT_EQ(views.size(), 1);
-  auto* text = qobject_cast<lumetra::CFileDisp*>(static_cast<platform::MdiChildFrame*>(views[0])->View());
+  auto* text = qobject_cast<suite::CFileDisp*>(static_cast<platform::MdiChildFrame*>(views[0])->View());
   ASSERT_NE(text, nullptr);
   modal.Queue([](QDialog& d) {
-    static_cast<lumetra::CFindWordDlg&>(d).WordEdit().setText("remedy");
+    static_cast<suite::CFindWordDlg&>(d).WordEdit().setText("remedy");
     return int(QDialog::Accepted);
   });
   text->OnEditFind();
@@ -60,7 +60,7 @@ TEST(FolvaneOpenBookGallery, OpenDialogTextViewAndSectionDialog) {
 
   FolvaneMatMedHost& host = *app.MatMedHost();
   ASSERT_TRUE(host.LocateTopic(app.m_bookIndex.tables.topics.begin()->first, "#General"));
-  lumetra::CSectionDlg section(host);
+  suite::CSectionDlg section(host);
   ASSERT_TRUE(section.LoadSection());
   platform::SaveGalleryShot(section, "folvane_section_dialog", 560, 420);
   app.ExitInstance();
@@ -75,7 +75,7 @@ TEST(FolvaneOpenBookGallery, TopicPagesAndComparison) {
   CFolvaneApp app;
   ASSERT_TRUE(app.InitInstance());
   FolvaneMatMedHost& host = *app.MatMedHost();
-  lumetra::COpenMatMedDlg* dialog = host.OpenDialog();
+  suite::COpenMatMedDlg* dialog = host.OpenDialog();
   for (int row : {1, 3}) {
     dialog->Remedies().setCurrentRow(row);
     dialog->OnAddToList();
@@ -101,8 +101,8 @@ TEST(FolvaneOpenBookGallery, TopicPagesAndComparison) {
   platform::SaveGalleryShot(*app.MainFrame(), "folvane_comparison", 1024, 700);
 
   host.MakeFavoritesDialog();
-  lumetra::CFavoritesDlg* favorites = host.FavoritesDialog();
-  favorites->OnFilter(lumetra::FavoriteColumn::type, "Materia Medica");
+  suite::CFavoritesDlg* favorites = host.FavoritesDialog();
+  favorites->OnFilter(suite::FavoriteColumn::type, "Materia Medica");
   platform::SaveGalleryShot(*favorites, "folvane_favorites_filtered", 640, 440);
   app.ExitInstance();
 }

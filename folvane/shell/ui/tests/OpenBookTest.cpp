@@ -14,11 +14,11 @@
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "folvane/shell/ui/tests/FolvaneSampleRoot.h"
-#include "lumetra/materiamedica/ui/FileDisp.h"
-#include "lumetra/materiamedica/ui/FindWordDlg.h"
-#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
-#include "lumetra/materiamedica/ui/SectionDlg.h"
-#include "lumetra/materiamedica/ui/TextFontDlg.h"
+#include "suite/materiamedica/ui/FileDisp.h"
+#include "suite/materiamedica/ui/FindWordDlg.h"
+#include "suite/materiamedica/ui/OpenMatMedDlg.h"
+#include "suite/materiamedica/ui/SectionDlg.h"
+#include "suite/materiamedica/ui/TextFontDlg.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -36,7 +36,7 @@ class OpenBookTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(app.InitInstance()); }
   void TearDown() override { app.ExitInstance(); }
 
-  lumetra::COpenMatMedDlg& Dialog() { return *app.MatMedHost()->OpenDialog(); }
+  suite::COpenMatMedDlg& Dialog() { return *app.MatMedHost()->OpenDialog(); }
   QList<QMdiSubWindow*> Views() { return app.Workspace().Area()->subWindowList(); }
   // Adds the topics at these rows of the topic list to Selected Topics.
   void AddRows(std::initializer_list<int> rows) {
@@ -49,12 +49,12 @@ class OpenBookTest : public ::testing::Test {
     for (QMdiSubWindow* w : Views())
       static_cast<platform::MdiChildFrame*>(w)->SendCommand(platform::MdiChildFrame::kCloseCommand);
   }
-  lumetra::CFileDisp* OpenOneTopic() {
+  suite::CFileDisp* OpenOneTopic() {
     AddRows({0});
     Dialog().SelectedList().setCurrentRow(0);
     Dialog().OnOpen();
     if (Views().size() != 1) return nullptr;
-    return qobject_cast<lumetra::CFileDisp*>(static_cast<platform::MdiChildFrame*>(Views()[0])->View());
+    return qobject_cast<suite::CFileDisp*>(static_cast<platform::MdiChildFrame*>(Views()[0])->View());
   }
 
   FolvaneSampleRoot root;
@@ -66,10 +66,10 @@ class OpenBookTest : public ::testing::Test {
 // Open Philosophy through the program's command: a new dialog lists the kind's one book; two topics open as text
 // views; when both close the dialog comes back.
 TEST_F(OpenBookTest, OpenAllOfAKindsTopicsAndTheDialogComesBackAfterTheirViews) {
-  lumetra::COpenMatMedDlg* prepared = &Dialog();
+  suite::COpenMatMedDlg* prepared = &Dialog();
   EXPECT_FALSE(prepared->isVisible());  // the Materia Medica dialog is made hidden at start-up
   ASSERT_TRUE(app.MainFrame()->Commands().Execute(kOpenPhilosophy));
-  lumetra::COpenMatMedDlg& dialog = Dialog();
+  suite::COpenMatMedDlg& dialog = Dialog();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.windowTitle(), "Open Philosophy");
   ASSERT_EQ(dialog.Books().count(), 1);
@@ -94,7 +94,7 @@ TEST_F(OpenBookTest, OpenAllOfAKindsTopicsAndTheDialogComesBackAfterTheirViews) 
 }
 
 TEST_F(OpenBookTest, SelectedTopicsHoldEightDistinctEntries) {
-  lumetra::COpenMatMedDlg& dialog = Dialog();
+  suite::COpenMatMedDlg& dialog = Dialog();
   EXPECT_EQ(dialog.windowTitle(), "Open Materia Medica");
   EXPECT_FALSE(dialog.Button(kKeynotesButton)->isHidden());
   EXPECT_TRUE(dialog.RemediesGroup().title().startsWith("Remedy List ["));
@@ -113,11 +113,11 @@ TEST_F(OpenBookTest, SelectedTopicsHoldEightDistinctEntries) {
 
 // Find, Find Next to the end of the topic, a font (written to the settings), copy and print.
 TEST_F(OpenBookTest, TheTextViewFindsPrintsAndKeepsItsFont) {
-  lumetra::CFileDisp* view = OpenOneTopic();
+  suite::CFileDisp* view = OpenOneTopic();
   ASSERT_NE(view, nullptr);
   const std::string word = "the";
   modal.Queue([&](QDialog& d) {
-    static_cast<lumetra::CFindWordDlg&>(d).WordEdit().setText(QString::fromStdString(word));
+    static_cast<suite::CFindWordDlg&>(d).WordEdit().setText(QString::fromStdString(word));
     return int(QDialog::Accepted);
   });
   view->OnEditFind();
@@ -126,7 +126,7 @@ TEST_F(OpenBookTest, TheTextViewFindsPrintsAndKeepsItsFont) {
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Specified Region Searched !"});
 
   modal.Queue([](QDialog& d) {
-    static_cast<lumetra::CTextFontDlg&>(d).Choose("Liberation Serif", 20, Qt::darkBlue, true, false, false);
+    static_cast<suite::CTextFontDlg&>(d).Choose("Liberation Serif", 20, Qt::darkBlue, true, false, false);
     return int(QDialog::Accepted);
   });
   view->OnEditFonts();
@@ -146,7 +146,7 @@ TEST_F(OpenBookTest, TheTextViewFindsPrintsAndKeepsItsFont) {
 // The toolbar's view commands reach the active text view through the frame: font steps within 8 to 40 points,
 // pages, and Close View.
 TEST_F(OpenBookTest, TheToolbarCommandsReachTheActiveTextView) {
-  lumetra::CFileDisp* view = OpenOneTopic();
+  suite::CFileDisp* view = OpenOneTopic();
   ASSERT_NE(view, nullptr);
   app.Workspace().Area()->setActiveSubWindow(Views()[0]);
   platform::CommandTable& commands = app.MainFrame()->Commands();
@@ -172,14 +172,14 @@ TEST_F(OpenBookTest, TheSectionDialogShowsAPresentSectionAndNamesAMissingOne) {
   const int topic = app.m_bookIndex.tables.topics.begin()->first;
 
   ASSERT_TRUE(host.LocateTopic(topic, "#General"));
-  lumetra::CSectionDlg present(host);
+  suite::CSectionDlg present(host);
   ASSERT_TRUE(present.LoadSection());
   EXPECT_TRUE(present.SectionText().toPlainText().contains("Quiet study"));
   EXPECT_EQ(present.Subject(), "Philosophy");
   EXPECT_EQ(present.BookName(), "Principles of Cure");
 
   ASSERT_TRUE(host.LocateTopic(topic, "#Mind"));
-  lumetra::CSectionDlg missing(host);
+  suite::CSectionDlg missing(host);
   EXPECT_TRUE(missing.LoadSection());
   EXPECT_EQ(missing.SectionText().toPlainText(), "No section of Mind");
   EXPECT_TRUE(missing.BookName().isEmpty());

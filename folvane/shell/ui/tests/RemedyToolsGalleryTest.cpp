@@ -7,9 +7,9 @@
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/tests/FolvaneSampleRoot.h"
-#include "lumetra/materiamedica/ui/KeyNotesDlg.h"
-#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
-#include "lumetra/remedies/ui/DrugFilterDlg.h"
+#include "suite/materiamedica/ui/KeyNotesDlg.h"
+#include "suite/materiamedica/ui/OpenMatMedDlg.h"
+#include "suite/remedies/ui/DrugFilterDlg.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
@@ -17,7 +17,7 @@
 namespace folvane {
 namespace {
 
-using lumetra::KingdomFilter;
+using suite::KingdomFilter;
 
 constexpr int kKeynotesButton = 1901, kRelationButton = 1900;
 
@@ -36,15 +36,15 @@ TEST(FolvaneRemedyToolsGallery, FilterDialogsAndKeynotePages) {
                                                            {KingdomFilter::mineral, "folvane_mineral_drug_filter"}};
   for (const auto& [filter, shot] : filters) {
     modal.Queue([name = shot, filter = filter](QDialog& d) {
-      if (filter == KingdomFilter::none) static_cast<lumetra::CDrugFilterDlg&>(d).PropertyBox(1)->setChecked(true);
+      if (filter == KingdomFilter::none) static_cast<suite::CDrugFilterDlg&>(d).PropertyBox(1)->setChecked(true);
       platform::SaveGalleryShot(d, name);
       return int(QDialog::Rejected);
     });
-    lumetra::LibraryFilterRun run;
-    EXPECT_TRUE(host.ViewWorkspace().Targets().Execute(lumetra::LibraryFilterTarget(filter), 0, &run));
+    suite::LibraryFilterRun run;
+    EXPECT_TRUE(host.ViewWorkspace().Targets().Execute(suite::LibraryFilterTarget(filter), 0, &run));
   }
 
-  lumetra::COpenMatMedDlg& dialog = *host.OpenDialog();
+  suite::COpenMatMedDlg& dialog = *host.OpenDialog();
   int row = 0;
   for (; row < dialog.Remedies().count(); ++row) {
     dialog.Remedies().setCurrentRow(row);
@@ -52,7 +52,7 @@ TEST(FolvaneRemedyToolsGallery, FilterDialogsAndKeynotePages) {
   }
   ASSERT_LT(row, dialog.Remedies().count());
   modal.Queue([](QDialog& d) {
-    auto& keynotes = static_cast<lumetra::CKeyNotesDlg&>(d);
+    auto& keynotes = static_cast<suite::CKeyNotesDlg&>(d);
     platform::SaveGalleryShot(keynotes, "folvane_keynotes_page", 620, 480);
     keynotes.PropertyButton().click();
     platform::SaveGalleryShot(keynotes, "folvane_drug_property_page", 620, 480);

@@ -12,12 +12,12 @@
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/tests/FolvaneSampleRoot.h"
-#include "lumetra/materiamedica/RemedyChoice.h"
-#include "lumetra/materiamedica/ui/KeyNotesDlg.h"
-#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
-#include "lumetra/remedies/ui/DrugFilterDlg.h"
-#include "lumetra/remedies/ui/KingdomFilterDlg.h"
-#include "lumetra/remedies/ui/MineralFilterDlg.h"
+#include "suite/materiamedica/RemedyChoice.h"
+#include "suite/materiamedica/ui/KeyNotesDlg.h"
+#include "suite/materiamedica/ui/OpenMatMedDlg.h"
+#include "suite/remedies/ui/DrugFilterDlg.h"
+#include "suite/remedies/ui/KingdomFilterDlg.h"
+#include "suite/remedies/ui/MineralFilterDlg.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
@@ -25,7 +25,7 @@
 namespace folvane {
 namespace {
 
-using lumetra::KingdomFilter;
+using suite::KingdomFilter;
 
 // The open dialog's remedy buttons.
 constexpr int kKeynotesButton = 1901, kPropertyButton = 1899, kRelationButton = 1900, kDrugFilterButton = 1869,
@@ -46,7 +46,7 @@ class RemedyToolsTest : public ::testing::Test {
   void TearDown() override { app.ExitInstance(); }
 
   FolvaneMatMedHost& Host() { return *app.MatMedHost(); }
-  lumetra::COpenMatMedDlg& Dialog() { return *Host().OpenDialog(); }
+  suite::COpenMatMedDlg& Dialog() { return *Host().OpenDialog(); }
   void Click(int button) { Dialog().Button(button)->click(); }
 
   std::vector<std::string> Listed() {
@@ -56,7 +56,7 @@ class RemedyToolsTest : public ::testing::Test {
     return titles;
   }
   // The property record of a listed topic's remedy.
-  std::optional<lumetra::DrugPropertyFields> RecordOf(const std::string& title) {
+  std::optional<suite::DrugPropertyFields> RecordOf(const std::string& title) {
     for (const auto& [number, topic] : Host().TopicTables().topics)
       if (topic.topic == title) return Host().DrugProperties(topic.number);
     return std::nullopt;
@@ -66,7 +66,7 @@ class RemedyToolsTest : public ::testing::Test {
   std::vector<std::string> ListedPassing(Pass pass) {
     std::vector<std::string> kept;
     for (const std::string& title : Listed())
-      if (std::optional<lumetra::DrugPropertyFields> record = RecordOf(title); record && pass(*record))
+      if (std::optional<suite::DrugPropertyFields> record = RecordOf(title); record && pass(*record))
         kept.push_back(title);
     return kept;
   }
@@ -75,7 +75,7 @@ class RemedyToolsTest : public ::testing::Test {
   int FirstRow(Pass pass) {
     const std::vector<std::string> titles = Listed();
     for (std::size_t row = 0; row < titles.size(); ++row)
-      if (std::optional<lumetra::DrugPropertyFields> record = RecordOf(titles[row]); record && pass((*record)[0]))
+      if (std::optional<suite::DrugPropertyFields> record = RecordOf(titles[row]); record && pass((*record)[0]))
         return int(row);
     return -1;
   }
@@ -88,10 +88,10 @@ class RemedyToolsTest : public ::testing::Test {
     };
   }
   // Runs a filter through the program's own target; `fill` works the dialog before OK.
-  lumetra::LibraryFilterRun RunFilter(KingdomFilter filter, std::function<void(QDialog&)> fill) {
+  suite::LibraryFilterRun RunFilter(KingdomFilter filter, std::function<void(QDialog&)> fill) {
     modal.Queue(Accepting(std::move(fill)));
-    lumetra::LibraryFilterRun run;
-    EXPECT_TRUE(Host().ViewWorkspace().Targets().Execute(lumetra::LibraryFilterTarget(filter), 0, &run));
+    suite::LibraryFilterRun run;
+    EXPECT_TRUE(Host().ViewWorkspace().Targets().Execute(suite::LibraryFilterTarget(filter), 0, &run));
     return run;
   }
 
@@ -103,16 +103,16 @@ class RemedyToolsTest : public ::testing::Test {
 
 // What each filter dialog hands back for a choice, through the program's registrations.
 TEST_F(RemedyToolsTest, EachFilterHandsBackItsTexts) {
-  lumetra::LibraryFilterRun drug = RunFilter(KingdomFilter::none, [](QDialog& d) {
-    auto& dialog = static_cast<lumetra::CDrugFilterDlg&>(d);
+  suite::LibraryFilterRun drug = RunFilter(KingdomFilter::none, [](QDialog& d) {
+    auto& dialog = static_cast<suite::CDrugFilterDlg&>(d);
     for (int number : {kPlantKingdom, kNoPolychrest, kPsoric}) dialog.PropertyBox(number)->setChecked(true);
   });
   ASSERT_TRUE(drug.accepted);
   EXPECT_EQ(drug.names, "Psoric,NoPolychrest,");
   EXPECT_EQ(drug.single, "Plant,");
 
-  lumetra::LibraryFilterRun plant = RunFilter(KingdomFilter::plant, [](QDialog& d) {
-    auto& dialog = static_cast<lumetra::CKingdomFilterDlg&>(d);
+  suite::LibraryFilterRun plant = RunFilter(KingdomFilter::plant, [](QDialog& d) {
+    auto& dialog = static_cast<suite::CKingdomFilterDlg&>(d);
     EXPECT_EQ(dialog.windowTitle(), "Plant Drug Filter");
     dialog.TypeBox(4)->setChecked(true);  // Leaves
     dialog.TypeBox(1)->setChecked(true);  // Roots
@@ -120,8 +120,8 @@ TEST_F(RemedyToolsTest, EachFilterHandsBackItsTexts) {
   EXPECT_EQ(plant.single, "");
   EXPECT_EQ(plant.names, "Roots,Leaves,");
 
-  lumetra::LibraryFilterRun animal = RunFilter(KingdomFilter::animal, [](QDialog& d) {
-    auto& dialog = static_cast<lumetra::CKingdomFilterDlg&>(d);
+  suite::LibraryFilterRun animal = RunFilter(KingdomFilter::animal, [](QDialog& d) {
+    auto& dialog = static_cast<suite::CKingdomFilterDlg&>(d);
     ASSERT_GT(dialog.FamilyList()->count(), 0);
     dialog.FamilyList()->setCurrentRow(0);
     dialog.TypeBox(2)->setChecked(true);  // Bowel Nosodes, without its mnemonic
@@ -129,8 +129,8 @@ TEST_F(RemedyToolsTest, EachFilterHandsBackItsTexts) {
   EXPECT_FALSE(animal.single.empty());
   EXPECT_EQ(animal.names, "Bowel Nosodes,");
 
-  lumetra::LibraryFilterRun mineral = RunFilter(KingdomFilter::mineral, [](QDialog& d) {
-    auto& dialog = static_cast<lumetra::CMineralFilterDlg&>(d);
+  suite::LibraryFilterRun mineral = RunFilter(KingdomFilter::mineral, [](QDialog& d) {
+    auto& dialog = static_cast<suite::CMineralFilterDlg&>(d);
     EXPECT_EQ(dialog.windowTitle(), "Mineral Drug Filter");
   });
   ASSERT_TRUE(mineral.accepted);
@@ -142,16 +142,16 @@ TEST_F(RemedyToolsTest, EachFilterHandsBackItsTexts) {
 // The drug filter remembers its ticks from one OK to the next opening; Reset then Cancel forgets them.
 TEST_F(RemedyToolsTest, TheDrugFilterRemembersItsTicks) {
   RunFilter(KingdomFilter::none,
-            [](QDialog& d) { static_cast<lumetra::CDrugFilterDlg&>(d).PropertyBox(kPsoric)->setChecked(true); });
+            [](QDialog& d) { static_cast<suite::CDrugFilterDlg&>(d).PropertyBox(kPsoric)->setChecked(true); });
   EXPECT_EQ(Host().FilterDialogs().DrugFilterItems().selections, std::vector<int>{kPsoric});
   modal.Queue([](QDialog& d) {
-    auto& dialog = static_cast<lumetra::CDrugFilterDlg&>(d);
+    auto& dialog = static_cast<suite::CDrugFilterDlg&>(d);
     EXPECT_TRUE(dialog.PropertyBox(kPsoric)->isChecked());
     dialog.ResetButton()->click();
     return int(QDialog::Rejected);
   });
-  lumetra::LibraryFilterRun run;
-  Host().ViewWorkspace().Targets().Execute(lumetra::LibraryFilterTarget(KingdomFilter::none), 0, &run);
+  suite::LibraryFilterRun run;
+  Host().ViewWorkspace().Targets().Execute(suite::LibraryFilterTarget(KingdomFilter::none), 0, &run);
   EXPECT_FALSE(run.accepted);
   EXPECT_TRUE(Host().FilterDialogs().DrugFilterItems().selections.empty());
 }
@@ -166,16 +166,16 @@ TEST_F(RemedyToolsTest, FiltersNarrowTheListAndResetRestoresIt) {
   // Nothing ticked: refused at once.
   modal.Queue(Accepting([](QDialog&) {}));
   Click(kDrugFilterButton);
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{lumetra::kNoFilteredRemedies});
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{suite::kNoFilteredRemedies});
   EXPECT_EQ(Listed(), all);
   prompter.Clear();
 
   const std::vector<std::string> plants =
-      ListedPassing([](const lumetra::DrugPropertyFields& r) { return r[2] == "Plant"; });
+      ListedPassing([](const suite::DrugPropertyFields& r) { return r[2] == "Plant"; });
   ASSERT_FALSE(plants.empty());
   ASSERT_LT(plants.size(), all.size());
   modal.Queue(Accepting(
-      [](QDialog& d) { static_cast<lumetra::CDrugFilterDlg&>(d).PropertyBox(kPlantKingdom)->setChecked(true); }));
+      [](QDialog& d) { static_cast<suite::CDrugFilterDlg&>(d).PropertyBox(kPlantKingdom)->setChecked(true); }));
   Click(kDrugFilterButton);
   EXPECT_EQ(Listed(), plants);
   EXPECT_EQ(Dialog().RemediesGroup().title(), QString("Remedies [%1]").arg(plants.size()));
@@ -183,8 +183,8 @@ TEST_F(RemedyToolsTest, FiltersNarrowTheListAndResetRestoresIt) {
 
   // Roots narrows the plants further, by their specific type.
   const std::vector<std::string> roots =
-      ListedPassing([](const lumetra::DrugPropertyFields& r) { return r[5].find("Roots") != std::string::npos; });
-  modal.Queue(Accepting([](QDialog& d) { static_cast<lumetra::CKingdomFilterDlg&>(d).TypeBox(1)->setChecked(true); }));
+      ListedPassing([](const suite::DrugPropertyFields& r) { return r[5].find("Roots") != std::string::npos; });
+  modal.Queue(Accepting([](QDialog& d) { static_cast<suite::CKingdomFilterDlg&>(d).TypeBox(1)->setChecked(true); }));
   Dialog().OnKingdomFilter(KingdomFilter::plant);
   ASSERT_FALSE(roots.empty());
   EXPECT_EQ(Listed(), roots);
@@ -195,7 +195,7 @@ TEST_F(RemedyToolsTest, FiltersNarrowTheListAndResetRestoresIt) {
   const std::vector<std::string> before = Listed();
   modal.Queue(Accepting([](QDialog&) {}));
   Dialog().OnKingdomFilter(KingdomFilter::mineral);
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{lumetra::kNoFilteredRemedies});
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{suite::kNoFilteredRemedies});
   EXPECT_EQ(Listed(), before);
 
   Click(kResetFilterButton);
@@ -214,11 +214,11 @@ TEST_F(RemedyToolsTest, ThePageButtonsShowTheRemedysPages) {
   });
   ASSERT_GE(row, 0);
   Dialog().Remedies().setCurrentRow(row);
-  const std::filesystem::path page = root.Root() / "MetMad" / lumetra::CKeyNotesDlg::kPageFile;
+  const std::filesystem::path page = root.Root() / "MetMad" / suite::CKeyNotesDlg::kPageFile;
 
   std::vector<QString> titles;
   modal.Queue([&](QDialog& d) {
-    auto& dialog = static_cast<lumetra::CKeyNotesDlg&>(d);
+    auto& dialog = static_cast<suite::CKeyNotesDlg&>(d);
     titles.push_back(dialog.windowTitle());
     EXPECT_FALSE(dialog.KeynotesButton().isEnabled());
     EXPECT_FALSE(dialog.PictureButton().isVisibleTo(&dialog));
@@ -259,8 +259,8 @@ TEST_F(RemedyToolsTest, AMissingClassListIsReportedAndCancels) {
   const std::filesystem::path list = root.Root() / "datfile" / "animals.dat";
   const std::filesystem::path aside = root.Root() / "datfile" / "animals.dat.aside";
   std::filesystem::rename(list, aside);
-  lumetra::LibraryFilterRun run;
-  Host().ViewWorkspace().Targets().Execute(lumetra::LibraryFilterTarget(KingdomFilter::animal), 0, &run);
+  suite::LibraryFilterRun run;
+  Host().ViewWorkspace().Targets().Execute(suite::LibraryFilterTarget(KingdomFilter::animal), 0, &run);
   std::filesystem::rename(aside, list);
   EXPECT_FALSE(run.accepted);
   ASSERT_EQ(prompter.Texts().size(), 1u);

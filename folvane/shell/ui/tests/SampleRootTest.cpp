@@ -36,7 +36,7 @@ TEST(FolvaneSampleRoot, StartsSilentlyWithEveryKindAndShowsItsFrame) {
   for (std::size_t kind = 0; kind < kBookKindCount; ++kind) {
     const std::string caption(kBookKinds[kind].openCaption);
     auto first = std::find_if(app.m_tables.m_bookFullNames.begin(), app.m_tables.m_bookFullNames.end(),
-                              [&](const lumetra::MatMedBookInfo& b) { return b.kind == caption; });
+                              [&](const suite::MatMedBookInfo& b) { return b.kind == caption; });
     ASSERT_NE(first, app.m_tables.m_bookFullNames.end()) << caption;
     EXPECT_LT(first - app.m_tables.m_bookFullNames.begin(), 7) << caption;
     app.MakeKindCurrent(kind);

@@ -7,7 +7,7 @@
 #include "folvane/shell/BookKinds.h"
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/tests/FolvaneRoot.h"
-#include "lumetra/materiamedica/BookWriter.h"
+#include "suite/materiamedica/BookWriter.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 
@@ -18,7 +18,7 @@ namespace {
 class TopicOpeningTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    lumetra::WriteMatMedBooks(
+    suite::WriteMatMedBooks(
         root.Dir() / "matmed",
         {{"Alpha", {{"Aconite", "a", 1, "$ACONITE]\r\nFear.\r\n"}, {"Bryonia", "a", 2, "$BRYONIA]\r\nDry.\r\n"}}},
          {"Beta", {{"Calcarea", "b", 3, "$CALC]\r\nChilly.\r\n"}}}});
@@ -29,7 +29,7 @@ class TopicOpeningTest : public ::testing::Test {
   void TearDown() override { app.ExitInstance(); }
 
   void Select(std::initializer_list<int> numbers) {
-    for (int n : numbers) app.m_selectedTopics[n] = *lumetra::MakeOpenRequest(app.m_bookIndex.tables, n);
+    for (int n : numbers) app.m_selectedTopics[n] = *suite::MakeOpenRequest(app.m_bookIndex.tables, n);
   }
   // The kinds of the open views, in the order they opened.
   std::vector<int> ViewKinds() {

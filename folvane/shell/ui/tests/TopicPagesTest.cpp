@@ -11,9 +11,9 @@
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "folvane/shell/ui/tests/FolvaneSampleRoot.h"
-#include "lumetra/materiamedica/ui/HtmalcmpView.h"
-#include "lumetra/materiamedica/ui/MyBrowserView.h"
-#include "lumetra/materiamedica/ui/OpenMatMedDlg.h"
+#include "suite/materiamedica/ui/HtmalcmpView.h"
+#include "suite/materiamedica/ui/MyBrowserView.h"
+#include "suite/materiamedica/ui/OpenMatMedDlg.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
@@ -32,7 +32,7 @@ class TopicPagesTest : public ::testing::Test {
   }
   void TearDown() override { app.ExitInstance(); }
 
-  lumetra::COpenMatMedDlg& Dialog() { return *app.MatMedHost()->OpenDialog(); }
+  suite::COpenMatMedDlg& Dialog() { return *app.MatMedHost()->OpenDialog(); }
   QList<QMdiSubWindow*> Views() { return app.Workspace().Area()->subWindowList(); }
   template <class View>
   View* ViewAt(int i) {
@@ -61,8 +61,8 @@ TEST_F(TopicPagesTest, ABatchOfPagesIsRemovedWhenItsLastViewCloses) {
   AddRows(2);
   Dialog().OnOpenAll();
   ASSERT_EQ(Views().size(), 2);
-  ASSERT_NE(ViewAt<lumetra::CMyBrowserView>(0), nullptr);
-  EXPECT_EQ(ViewAt<lumetra::CMyBrowserView>(1)->PageNumber(), 2);
+  ASSERT_NE(ViewAt<suite::CMyBrowserView>(0), nullptr);
+  EXPECT_EQ(ViewAt<suite::CMyBrowserView>(1)->PageNumber(), 2);
   const std::string page = Read(MetMad("Template1.html"));
   EXPECT_NE(page.find(">Philosophy- Principles of Cure</font>"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(MetMad("Template2.html")));
@@ -100,9 +100,9 @@ TEST_F(TopicPagesTest, SearchHitPagesAndReadyPages) {
   app.m_nHtmlPageMode = 2;
   app.OpenView(kHtmlViewKind);
   ASSERT_EQ(Views().size(), 3);
-  EXPECT_EQ(ViewAt<lumetra::CMyBrowserView>(2)->Mode(), 2);
+  EXPECT_EQ(ViewAt<suite::CMyBrowserView>(2)->Mode(), 2);
   EXPECT_EQ(Views()[2]->windowTitle(), "Book List");
-  EXPECT_EQ(ViewAt<lumetra::CMyBrowserView>(0)->Mode(), 1);
+  EXPECT_EQ(ViewAt<suite::CMyBrowserView>(0)->Mode(), 1);
 }
 
 // Compare from the open dialog: the first two topics side by side, four at most, a section none of them has.
@@ -112,7 +112,7 @@ TEST_F(TopicPagesTest, ComparingTopicsSectionBySection) {
   AddRows(5);
   Dialog().OnCompare();
   ASSERT_EQ(Views().size(), 1);
-  auto* view = ViewAt<lumetra::CHtmalcmpView>(0);
+  auto* view = ViewAt<suite::CHtmalcmpView>(0);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(Views()[0]->windowTitle(), "Comparison");
   EXPECT_EQ(view->Sections().currentText(), "Mind");
@@ -136,7 +136,7 @@ TEST_F(TopicPagesTest, ComparingTopicsSectionBySection) {
   AddRows(2);
   Dialog().OnCompare();
   ASSERT_EQ(Views().size(), 1);
-  view = ViewAt<lumetra::CHtmalcmpView>(0);
+  view = ViewAt<suite::CHtmalcmpView>(0);
   view->Sections().addItem("Nowhere");
   view->Sections().setCurrentText("Nowhere");
   view->OnOpenSection();

@@ -9,16 +9,17 @@
 #include <fstream>
 
 #include "BookViewSample.h"
-#include "lumetra/repertory/BookChapter.h"
-#include "lumetra/repertory/ui/RepListView.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/repertory/BookChapter.h"
+#include "suite/repertory/ui/RepListView.h"
+#include "suite/repertory/ui/SharedTargets.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 
 using namespace lumetra;
+using namespace suite;
 using namespace lumetra::testing;
 
 namespace {

@@ -11,10 +11,11 @@
 #include <QPainter>
 
 #include "BookViewSample.h"
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "platform/gui/Gallery.h"
 
 using namespace lumetra;
+using namespace suite;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The application on its own copy of the sample data root with its main frame and the tables the book views
 // read, ready to open book views; the settings in a temporary folder.
 
-#include "lumetra/repertory/ui/KestromView.h"
+#include "suite/repertory/ui/KestromView.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/tests/SharedSampleRoot.h"
@@ -12,6 +12,7 @@
 #include "platform/gui/testmain/ConfigDirScope.h"
 
 namespace lumetra::booktest {
+using namespace suite;
 
 class BookViewSample {
  public:

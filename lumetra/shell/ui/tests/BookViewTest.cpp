@@ -7,12 +7,13 @@
 #include <QTest>
 
 #include "BookViewSample.h"
-#include "lumetra/cases/RecordRubric.h"
-#include "lumetra/repertory/RemedyTable.h"
+#include "suite/cases/RecordRubric.h"
+#include "suite/repertory/RemedyTable.h"
 #include "lumetra/shell/ui/LumetraBookCommands.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
+using namespace suite;
 namespace {
 
 using booktest::BookViewSample;

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "BookViewSample.h"
-#include "lumetra/repertory/ui/NewFindSym.h"
-#include "lumetra/repertory/ui/RepListView.h"
+#include "suite/repertory/ui/NewFindSym.h"
+#include "suite/repertory/ui/RepListView.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"
 #include "platform/base/Profile.h"
 
 namespace lumetra::booktest {
+using namespace suite;
 
 class ChapterViewsSample : public BookViewSample {
  public:

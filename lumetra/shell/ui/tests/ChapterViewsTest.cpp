@@ -12,11 +12,12 @@
 #include <functional>
 
 #include "ChapterViewsSample.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
+#include "suite/repertory/ui/SharedTargets.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
+using namespace suite;
 namespace {
 
 using booktest::ChapterViewsSample;

@@ -6,13 +6,14 @@
 #include "controls/CMailDlg.h"
 #include "controls/MailPages.h"
 #include "controls/tests/MailSpeechTestSupport.h"
-#include "lumetra/shell/ui/CSpeakDlg.h"
+#include "suite/workspace/ui/CSpeakDlg.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/Gallery.h"
 #include "tools/sampledata/SampleData.h"
 
 using namespace lumetra;
+using namespace suite;
 using controls::testing::Child;
 
 TEST(MailGallery, MailDialogsAndSpeakDialog) {

@@ -5,11 +5,12 @@
 #include <QMenuBar>
 #include <map>
 
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/MainCommands.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 
 using namespace lumetra;
+using namespace suite;
 using namespace lumetra::testing;
 
 namespace {

@@ -14,9 +14,9 @@
 
 #include "controls/NGenericToolBar.h"
 #include "controls/WrapToolBar.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
-#include "lumetra/shell/ui/CommandIds.h"
-#include "lumetra/shell/ui/ContextHelp.h"
+#include "suite/repertory/ui/SharedTargets.h"
+#include "suite/workspace/ui/CommandIds.h"
+#include "suite/workspace/ui/ContextHelp.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/HelpService.h"
@@ -24,6 +24,7 @@
 #include "platform/gui/ModalRunner.h"
 
 using namespace lumetra;
+using namespace suite;
 using namespace lumetra::testing;
 using platform::PromptAnswer;
 
@@ -203,7 +204,7 @@ TEST_F(ShellTest, SymptomListCommandOpensTheListOnlyWhenThereAreSymptoms) {
   RecordOneSymptom(*app);
   EXPECT_TRUE(frame->ExecuteCommand(cmd::kSymptomList));
   ASSERT_EQ(runner.Runs(), 1);
-  EXPECT_EQ(runner.ClassNames()[0], "lumetra::CRecordedSymptomsDlg");
+  EXPECT_EQ(runner.ClassNames()[0], "suite::CRecordedSymptomsDlg");
 }
 
 TEST_F(ShellTest, WindowCloseClosesTheActiveChild) {

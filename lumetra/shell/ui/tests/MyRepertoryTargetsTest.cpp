@@ -9,21 +9,22 @@
 #include <QRadioButton>
 
 #include "BookViewSample.h"
-#include "lumetra/repertory/BookChapter.h"
-#include "lumetra/repertory/CombinedSymptoms.h"
-#include "lumetra/repertory/RemedyTable.h"
-#include "lumetra/repertory/ui/CCombineReferenceDlg.h"
-#include "lumetra/repertory/ui/CCombineSymptomsDlg.h"
-#include "lumetra/repertory/ui/CCombinedNameDlg.h"
-#include "lumetra/repertory/ui/COpenUserRepDlg.h"
-#include "lumetra/repertory/ui/CSelectChapterDlg.h"
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/repertory/BookChapter.h"
+#include "suite/repertory/CombinedSymptoms.h"
+#include "suite/repertory/RemedyTable.h"
+#include "suite/repertory/ui/CCombineReferenceDlg.h"
+#include "suite/repertory/ui/CCombineSymptomsDlg.h"
+#include "suite/repertory/ui/CCombinedNameDlg.h"
+#include "suite/repertory/ui/COpenUserRepDlg.h"
+#include "suite/repertory/ui/CSelectChapterDlg.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/MyRepertoryTargets.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
 
 using namespace lumetra;
+using namespace suite;
 
 namespace {
 

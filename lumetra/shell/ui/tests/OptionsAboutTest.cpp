@@ -13,7 +13,7 @@
 #include "controls/AboutDlg.h"
 #include "controls/LinkStatic.h"
 #include "lumetra/shell/ui/AddSearchWordsPage.h"
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/DefaultChaptersPage.h"
 #include "lumetra/shell/ui/ModifySymptomTypePage.h"
 #include "lumetra/shell/ui/QuoteOfDayDlg.h"
@@ -23,6 +23,7 @@
 #include "platform/gui/ModalRunner.h"
 
 namespace lumetra {
+using namespace suite;
 namespace {
 
 using platform::PromptAnswer;

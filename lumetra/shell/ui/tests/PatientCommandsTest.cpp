@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "lumetra/cases/tests/RsyBytes.h"
-#include "lumetra/patients/CNewDAOPatientSet.h"
-#include "lumetra/patients/CPhySetDao.h"
-#include "lumetra/patients/PhysicianPassword.h"
-#include "lumetra/patients/ui/CPatientDetailsDlg.h"
-#include "lumetra/patients/ui/CPrevRecordedSymptomsDlg.h"
-#include "lumetra/patients/ui/CSymptomForwardingDlg.h"
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/cases/tests/RsyBytes.h"
+#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CPhySetDao.h"
+#include "suite/patients/PhysicianPassword.h"
+#include "suite/patients/ui/CPatientDetailsDlg.h"
+#include "suite/patients/ui/CPrevRecordedSymptomsDlg.h"
+#include "suite/patients/ui/CSymptomForwardingDlg.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
@@ -21,6 +21,7 @@
 #include "platform/gui/ModalRunner.h"
 
 using namespace lumetra;
+using namespace suite;
 using namespace lumetra::testing;
 
 namespace {

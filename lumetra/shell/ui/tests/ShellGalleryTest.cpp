@@ -8,13 +8,14 @@
 #include "controls/PleaseWaitDlg.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
-#include "lumetra/shell/ui/ProgramTitle.h"
+#include "suite/workspace/ui/ProgramTitle.h"
 #include "lumetra/shell/ui/StatView.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/Gallery.h"
 #include "tools/sampledata/SampleData.h"
 
 using namespace lumetra;
+using namespace suite;
 
 TEST(ShellGallery, MainFrameWithBothToolbars) {
   platform::TempDir tmp;

@@ -7,12 +7,13 @@
 
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
-#include "lumetra/shell/ui/RepMethodTarget.h"
+#include "suite/workspace/ui/RepMethodTarget.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/MdiDocument.h"
 #include "platform/gui/ViewRegistry.h"
 
 namespace lumetra::testing {
+using namespace suite;
 
 // A view that registers under its kind like the real views do (a repertorisation view also as the target of
 // the Methods commands) and records the Methods commands it gets.

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "BookViewSample.h"
-#include "lumetra/repertory/BookCodes.h"
-#include "lumetra/repertory/ui/SharedTargets.h"
+#include "suite/repertory/BookCodes.h"
+#include "suite/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ui/LumetraRepertoryDialogs.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
 
 namespace lumetra {
+using namespace suite;
 namespace {
 
 BookSelection Rubric(std::string title, std::string chapterPath, int fileNumber, std::string line) {

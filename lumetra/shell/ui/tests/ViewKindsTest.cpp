@@ -4,13 +4,14 @@
 #include <fstream>
 
 #include "controls/NGenericToolBar.h"
-#include "lumetra/shell/ui/CommandIds.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/StatView.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
 
 using namespace lumetra;
+using namespace suite;
 using namespace lumetra::testing;
 
 namespace {

@@ -1,0 +1,126 @@
+// The word tools in the program on the sample data: the book view's word-tool buttons are enabled and open
+// their dialogs on the selected rubric; Find Symptom's go-to reaches an open book view or opens one, and a
+// word tool's Find Symptom lands the book view on the rubric; the word tools view's Symptom List opens the list
+// on its selected symptom.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "suite/patients/ui/CRecordedSymptomsDlg.h"
+#include "lumetra/shell/ui/tests/BookViewSample.h"
+#include "lumetra/hosts/ui/LumetraWordTools.h"
+#include "platform/base/Profile.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+#include "platform/gui/ModalRunner.h"
+
+namespace lumetra {
+using namespace suite;
+namespace {
+
+using booktest::BookViewSample;
+
+TEST(LumetraWordTools, BookPathsOfChapters) {
+  EXPECT_EQ(BookFolderChapter("/r/repdata/HAVERELL/hvmind"), "HAVERELL\\hvmind.new");
+  EXPECT_EQ(BookFolderChapter("C:\\d\\Mervale\\mind"), "Mervale\\mind.new");
+  EXPECT_EQ(BookFolderChapter("Mervale/mind"), "Mervale\\mind.new");
+  EXPECT_EQ(BookFolderChapter("mind"), "");
+}
+
+class WordToolsInProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tools = RegisterWordTools(s.app);
+    ASSERT_TRUE(s.app.LoadDefaultChapters());
+    mind = dynamic_cast<CKestromView*>(s.app.Workspace().Windows().m_mapBookViews.at(0).data());
+    ASSERT_NE(mind, nullptr);
+  }
+  void TearDown() override {
+    s.app.Workspace().CloseAllViews();
+    tools.reset();
+  }
+
+  BookViewSample s;
+  std::unique_ptr<LumetraWordToolsHost> tools;
+  CKestromView* mind = nullptr;
+};
+
+TEST_F(WordToolsInProgram, CrossReferencesOpenOnTheRubricAndFindSymptomGoesToIt) {
+  platform::ScriptedPrompter prompter;
+  mind->UpdateCommandStates();
+  for (int id : {kCrossRefButtonId, kThemesButtonId, kSimilarWordsButtonId, kSynonymsButtonId, kWordMeaningButtonId})
+    EXPECT_TRUE(mind->Button(id)->isEnabled()) << id;
+
+  mind->SelectLine(12);  // ANXIETY
+  ASSERT_NE(mind->Page().CompSymp().find("ANXIETY"), std::string::npos);
+  mind->Button(kCrossRefButtonId)->click();
+  CCrossRefDlg* dlg = tools->Dialogs().CrossRefDialog();
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_GT(dlg->EntryList().count(), 0);
+  EXPECT_TRUE(platform::EqualsNoCase(tools->CurrentChapterPath(), "HAVERELL\\hvmind.new"));
+  EXPECT_TRUE(dlg->FindButton().isEnabled());
+  EXPECT_TRUE(prompter.Texts().empty());
+
+  // The go-to brings the open book view forward, which shows the rubric when it paints.
+  OpenWindowLists& windows = s.app.Workspace().Windows();
+  const std::size_t open = windows.m_arrOpenBookPaths.size();
+  tools->ShowRubric(tools->CurrentChapterPath(), 4);
+  for (int wait = 0; wait < 100 && s.app.Workspace().m_goToRequest.Pending(); ++wait) QTest::qWait(20);
+  ASSERT_NE(mind->Page().SelectedRubric(), nullptr);
+  EXPECT_EQ(mind->Page().SelectedRubric()->index, 3);
+  EXPECT_FALSE(s.app.Workspace().m_goToRequest.Pending());
+  EXPECT_EQ(windows.m_arrOpenBookPaths.size(), open);
+
+  // A chapter no book view shows opens in a new one.
+  tools->ShowRubric("MERVALE\\mind.new", 2);
+  EXPECT_EQ(windows.m_arrOpenBookPaths.size(), open + 1);
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST_F(WordToolsInProgram, APickedSimilarWordTakesTheBookViewToItsRubric) {
+  platform::ScriptedPrompter prompter;
+  // The word index's record size, which the program reads from its settings at start-up.
+  s.app.m_nRepRecSize =
+      std::stoi(platform::ProfileFile(s.tmp / "LumetraD.ini").GetString("IndexSize", "RepRecSize", "0"));
+  mind->UpdateCommandStates();
+  mind->SelectLine(12);  // ANXIETY
+  mind->Button(kSimilarWordsButtonId)->click();
+  CWordToolDlg* dlg = tools->Dialogs().WordToolDialog(kSimilarWordsTool);
+  ASSERT_NE(dlg, nullptr);
+  ASSERT_TRUE(dlg->isVisible());
+  auto fear = dlg->ResultList().findItems("fear", Qt::MatchExactly);
+  ASSERT_EQ(fear.size(), 1);
+  dlg->ResultList().setCurrentItem(fear.front());
+  dlg->FindButton().click();
+  EXPECT_FALSE(dlg->isVisible());
+  for (int wait = 0; wait < 100 && s.app.Workspace().m_goToRequest.Pending(); ++wait) QTest::qWait(20);
+  EXPECT_FALSE(s.app.Workspace().m_goToRequest.Pending());
+  ASSERT_NE(mind->Page().SelectedRubric(), nullptr);
+  EXPECT_NE(mind->Page().CompSymp().find("FEAR"), std::string::npos);
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST_F(WordToolsInProgram, SymptomListOpensOnTheGivenSymptom) {
+  platform::ScriptedPrompter prompter;
+  for (int line : {0, 3}) {
+    mind->SelectLine(line);
+    mind->RecordRubric();
+  }
+  ASSERT_EQ(s.app.Session().Case().RecordedCount(), 2u);
+  ASSERT_TRUE(tools->CanShowSymptomList());
+  platform::ScriptedModalRunner runner;
+  int selected = -1;
+  runner.Queue([&](QDialog& d) {
+    selected = dynamic_cast<CRecordedSymptomsDlg&>(d).SelectedPosition();
+    return int(QDialog::Rejected);
+  });
+  tools->ShowSymptomList(1);
+  EXPECT_EQ(runner.Runs(), 1);
+  EXPECT_EQ(selected, 1);
+}
+
+}  // namespace
+}  // namespace lumetra

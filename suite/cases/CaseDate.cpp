@@ -1,0 +1,21 @@
+#include "suite/cases/CaseDate.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace suite {
+
+std::string CaseDate::Text() const {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%4d", day, month, year);
+  return buf;
+}
+
+CaseDate CaseDate::Today() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return CaseDate{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
+
+}  // namespace suite

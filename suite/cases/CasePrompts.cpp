@@ -1,0 +1,140 @@
+// The case flows that ask the user something or run a dialog: the previous-visits flow and the questions
+// about an unsaved speed case.
+#include "suite/cases/CaseStore.h"
+
+namespace suite {
+namespace {
+
+using platform::PromptAnswer;
+using platform::PromptButtons;
+using platform::PromptIcon;
+
+constexpr const char* kSaveSpeedCase = "Do you want to save Speed Case?";
+constexpr const char* kRemoveSymptoms =
+    "This action will remove all your recorded Symptoms.\n Do you want to continue?";
+
+void Run(const std::function<void()>& f) {
+  if (f) f();
+}
+
+bool RunNewPatientDialog(RecordedCase& rc, const CaseHooks& hooks) {
+  rc.creatingPatient = true;
+  return hooks.runNewPatientDialog && hooks.runNewPatientDialog();
+}
+
+// A question the user answers; without a prompt hook it counts as cancelled.
+PromptAnswer Ask(const CaseHooks& hooks, const platform::PromptRequest& request) {
+  return hooks.prompt ? hooks.prompt(request) : PromptAnswer::Cancel;
+}
+
+PromptAnswer AskSaveSpeedCase(const CaseHooks& hooks, PromptButtons buttons) {
+  return Ask(hooks, {kSaveSpeedCase, {}, buttons, PromptIcon::Question, 0});
+}
+
+// After OK in the New Patient dialog the case belongs to the new patient and is saved into its file.
+// False when the case could not be saved: it then stays a speed case with all its symptoms.
+bool SaveAsNewPatient(RecordedCase& rc, const CaseHooks& hooks, int count) {
+  if (count > 0) {
+    rc.todayChanged = true;
+    if (!ShowResult(hooks, SaveCase(rc))) return false;
+  }
+  rc.speedCase = false;
+  return true;
+}
+
+PromptAnswer AskRemoveSymptoms(const CaseHooks& hooks) {
+  return Ask(hooks, {kRemoveSymptoms, {}, PromptButtons::YesNo, PromptIcon::Information, 1});
+}
+
+}  // namespace
+
+int LoadPreviousSymptoms(RecordedCase& rc, const CaseHooks& hooks) {
+  std::error_code ec;
+  const auto size = rc.HasCaseFile() ? std::filesystem::file_size(rc.CasePath(), ec) : 0;
+  if (!rc.HasCaseFile() || ec) {
+    rc.visitLoaded = false;
+    return 1;
+  }
+  if (size <= 8) return 1;
+  rc.visitLoaded = true;
+  if (ShowResult(hooks, LoadVisitList(rc))) {
+    Run(hooks.closeRepertorisationViews);
+    if (!rc.loadTodayDirect) {
+      std::optional<int> kind = hooks.runPreviousVisitsDialog ? hooks.runPreviousVisitsDialog() : std::nullopt;
+      if (kind) {
+        rc.loadTodayDirect = true;
+        if (*kind != -1) {
+          if (hooks.openView) hooks.openView(*kind);
+          return 0;
+        }
+      }
+    }
+  }
+  return 1;
+}
+
+int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks) {
+  rc.symptomCount = int(rc.RecordedCount());
+  const int count = rc.symptomCount;
+  if (!rc.speedCase || count == 0) return 0;
+  rc.speedCase = false;
+  switch (AskSaveSpeedCase(hooks, PromptButtons::YesNoCancel)) {
+    case PromptAnswer::Yes:
+      if (!RunNewPatientDialog(rc, hooks)) {
+        rc.speedCase = true;
+        return 1;
+      }
+      if (!SaveAsNewPatient(rc, hooks, count)) {
+        // Whatever the caller was about to do would drop the unsaved symptoms: it is called off.
+        rc.speedCase = true;
+        rc.promptCancelled = true;
+        return 0;
+      }
+      Run(hooks.closeRepertorisationViews);
+      return 1;
+    case PromptAnswer::No:
+      if (AskRemoveSymptoms(hooks) == PromptAnswer::Yes) {
+        Run(hooks.closeRepertorisationViews);
+        ClearCase(rc);
+        Run(hooks.clearSymptomLists);
+      } else {
+        rc.promptCancelled = true;
+      }
+      rc.speedCase = true;
+      return 0;
+    default:
+      rc.promptCancelled = true;
+      rc.speedCase = true;
+      return 0;
+  }
+}
+
+void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks) {
+  rc.symptomCount = int(rc.RecordedCount());
+  const int count = rc.symptomCount;
+  if (!rc.speedCase || count == 0) {
+    rc.speedCase = true;
+    return;
+  }
+  rc.speedCase = false;
+  if (AskSaveSpeedCase(hooks, PromptButtons::YesNo) == PromptAnswer::Yes) {
+    if (RunNewPatientDialog(rc, hooks))
+      SaveAsNewPatient(rc, hooks, count);
+    else
+      rc.speedCase = true;
+    return;
+  }
+  if (AskRemoveSymptoms(hooks) == PromptAnswer::Yes) {
+    rc.speedCase = true;
+    return;
+  }
+  // Keeping the symptoms still offers to save them as a new patient.
+  if (RunNewPatientDialog(rc, hooks)) {
+    SaveAsNewPatient(rc, hooks, count);
+  } else {
+    if (count > 0) rc.todayChanged = true;
+    rc.speedCase = true;
+  }
+}
+
+}  // namespace suite

@@ -1,0 +1,54 @@
+#pragma once
+// The case the program works on: the recorded case, the patient it belongs to, the active physician and
+// today's date, with the case flows that ask the user. Views and dialogs receive the session they work on;
+// a program that shows a case of its own makes a session of its own.
+//
+// Subsystems that keep working data for the case subscribe to Case().cleared (RecordedCase.h).
+#include <memory>
+#include <string>
+
+#include "suite/cases/CaseStore.h"
+#include "suite/cases/PatientInfo.h"
+#include "suite/cases/RecordedCase.h"
+
+namespace suite {
+
+class CaseSession {
+ public:
+  // The case is today's until SetVisitDateToday reads the date again.
+  CaseSession();
+
+  RecordedCase& Case() { return m_case; }
+  const RecordedCase& Case() const { return m_case; }
+  PatientInfo& Patient() { return *m_pPatient; }
+  // What the case flows need of the program's windows.
+  CaseHooks& Hooks() { return m_caseHooks; }
+
+  // Today's date into m_szToday, m_nDay, m_nMonth, m_nYear and the case's own dates.
+  void SetVisitDateToday(const CaseDate& today);
+  void AllocPatientInfo() { m_pPatient = std::make_unique<PatientInfo>(); }
+
+  // The case flows (CaseStore.h) on this session's case.
+  bool PromptSaveSpeedCase() { return suite::PromptSaveSpeedCase(m_case, m_caseHooks) != 0; }
+  void QueryCloseCase() { suite::QueryCloseCase(m_case, m_caseHooks); }
+  // Saves the case; a failure is shown through the prompt hook.
+  bool SaveCase() { return ShowResult(m_caseHooks, suite::SaveCase(m_case)); }
+  void ClearCase() { suite::ClearCase(m_case); }
+  // Before another patient's case is opened: offers to save a speed case, and saves today's changes. False
+  // when the user cancelled, and the case stays as it is.
+  bool SettleBeforeAnotherPatient();
+  void ClearSymptomLists();
+
+  std::unique_ptr<PatientInfo> m_pPatient = std::make_unique<PatientInfo>();
+  std::string m_strPhysician = "Dr. Torvenhal";
+  std::string m_szCaseRegno;  // registration number of the case
+  int m_nRepCount = 0;        // recorded symptoms taken by the last repertorisation
+  std::string m_szToday;      // "dd/mm/yyyy"
+  int m_nDay = 0, m_nMonth = 0, m_nYear = 0;
+
+ private:
+  RecordedCase m_case;
+  CaseHooks m_caseHooks;
+};
+
+}  // namespace suite

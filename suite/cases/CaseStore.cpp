@@ -1,0 +1,259 @@
+#include "suite/cases/CaseStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "suite/cases/RsyFormat.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/FileLock.h"
+
+namespace suite {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ByteReader;
+using platform::Bytes;
+using platform::ByteWriter;
+
+constexpr const char* kNoSymptoms = "Symptoms not available";
+
+// Reads the whole case file; false when it is missing or cannot be read.
+bool ReadCaseFile(const fs::path& path, Bytes& out) {
+  try {
+    out = platform::ReadFileBytes(path);
+    return true;
+  } catch (const platform::IoError&) {
+    return false;
+  }
+}
+
+// Creates a missing case file empty. A file that exists but cannot be read is left alone: replacing it
+// would lose its visits.
+void CreateEmptyCaseFile(const fs::path& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kCaseFileMode);
+  if (fd >= 0) ::close(fd);
+}
+
+CaseResult SaveFailure(const fs::path& path) {
+  platform::PromptRequest box;
+  box.text = "The recorded symptoms could not be saved.";
+  box.icon = platform::PromptIcon::Error;
+  box.caption = path.string();
+  return {false, box, {}};
+}
+
+CaseResult Failure(const char* text) {
+  platform::PromptRequest box;
+  box.text = text;
+  return {false, box, {}};
+}
+
+// The bytes of the old file that the save keeps: everything but today's block, which is written anew. Today's
+// block is replaced only while it is still the file's last visit: when another program saved a visit after it,
+// the new block goes after that one, so nothing of the other program's is cut.
+std::size_t KeptLength(const RecordedCase& rc, const Bytes& old) {
+  if (!rc.todayVisitExists || rc.todayBlockOffset < kRsyHeaderSize || rc.todayBlockOffset > old.size())
+    return old.size();
+  const std::vector<RsyVisit> visits = ListRsyVisits(old);
+  if (!visits.empty() && visits.back().offset == rc.todayBlockOffset && visits.back().date == rc.today)
+    return rc.todayBlockOffset;
+  return old.size();
+}
+
+// Keeps a damaged case file beside itself as it was; the copy's path, or empty when it could not be written.
+fs::path KeepDamagedCopy(const fs::path& path, const Bytes& data) {
+  const fs::path copy = DamagedCopyPath(path, data);
+  std::error_code ec;
+  if (copy.empty() || fs::exists(copy, ec)) return copy;
+  try {
+    platform::AtomicWriteFile(path.parent_path() / copy.filename(), data, kCaseFileMode);
+  } catch (const platform::IoError&) {
+    return {};
+  }
+  return copy;
+}
+
+platform::PromptRequest DamageNotice(const fs::path& copy) {
+  platform::PromptRequest box;
+  box.icon = platform::PromptIcon::Warning;
+  box.text = copy.empty() ? "The case file is damaged, and a copy of it as it was could not be kept."
+                          : "The case file is damaged. The visits and symptoms that read whole are loaded, and the "
+                            "next save writes the file anew from them. The file as it was is kept as \"" +
+                                copy.filename().string() + "\".";
+  return box;
+}
+
+// Stops a visit load that met a damaged record: the records read before stay in the case.
+CaseResult StopLoad(RecordedCase& rc, const char* message) {
+  rc.symptomCount = int(rc.RecordedCount());
+  return message ? Failure(message) : CaseResult{};
+}
+
+// Lists the visits of the case file's bytes into the case.
+CaseResult ListVisits(RecordedCase& rc, const Bytes& data) {
+  for (const RsyVisit& visit : ListRsyVisits(data)) {
+    const int k = int(rc.visitOffsets.size());
+    rc.visitOffsets.push_back(visit.offset);
+    if (IsVisitToday(rc, visit.date.day, visit.date.month, visit.date.year)) {
+      rc.todayVisitExists = true;
+      rc.visitIndex = k;
+      rc.todayBlockOffset = visit.offset;
+      if (rc.handOverMark == kHandOverLoadToday) {
+        rc.handOverMark = -1;
+        rc.loadTodayDirect = true;
+      }
+    }
+    rc.visitDates.push_back(visit.date.Text());
+  }
+  if (rc.visitOffsets.empty()) return Failure(kNoSymptoms);
+  if (rc.todayVisitExists && rc.loadTodayDirect) return {true, LoadVisit(rc).message, {}};
+  return {true, {}, {}};
+}
+
+}  // namespace
+
+void WriteCaseFileAtomically(const fs::path& path, const std::function<void(ByteWriter&)>& fill) {
+  platform::AtomicWriteFile(path, fill, kCaseFileMode);
+}
+
+fs::path CaseFilePath(const fs::path& dataRoot, const std::string& regno) {
+  if (!platform::IsPlainFileName(regno)) return {};
+  return platform::ResolveDataPath(dataRoot, "patdata\\" + regno + ".rsy");
+}
+
+CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write) {
+  if (!rc.HasCaseFile()) return {true, {}, {}};
+  if (rc.RecordedCount() == 0 && rc.deleted.empty()) return {true, {}, {}};
+  const fs::path& path = rc.CasePath();
+
+  // Other programs of the suite save this case too: the file is read and replaced under its lock, so a save
+  // made meanwhile is read back and kept.
+  platform::FileLock lock(path);
+  if (!lock.Held()) return SaveFailure(path);
+  platform::RemoveStrayTemporaries(path);
+  Bytes old;
+  std::error_code ec;
+  const bool exists = fs::exists(path, ec);
+  if (ec || (exists && !ReadCaseFile(path, old))) return SaveFailure(path);
+  if (!IsRsyFileWhole(old) && KeepDamagedCopy(path, old).empty()) return SaveFailure(path);
+  // Today's block is written anew after what is kept; a damaged part is never kept.
+  const std::span<const std::uint8_t> keptPart(old.data(), KeptLength(rc, old));
+  const Bytes kept = IsRsyFileWhole(keptPart) ? Bytes(keptPart.begin(), keptPart.end()) : WholeRsyFile(keptPart);
+
+  std::size_t blockStart = 0;
+  auto fill = [&](ByteWriter& out) {
+    // A file too short to hold its header has no visits; it starts again with a proper header.
+    if (kept.size() < kRsyHeaderSize)
+      out.Text(std::string(kRsyHeaderSize, kRsyHeaderByte));
+    else
+      out.Append(kept);
+    blockStart = out.Size();
+    WriteRsyBlockHeader(out, RsyBlockHeader{0, rc.today});
+    for (const SymptomPtr& symptom : rc.recorded)
+      if (symptom) WriteRsySymptomRecord(out, RsySymptomRecord::FromSymptom(*symptom));
+    out.PatchU32(blockStart, std::uint32_t(out.Size() - blockStart - kRsyBlockHeaderSize));
+  };
+  try {
+    write(path, fill);
+  } catch (const std::exception&) {
+    return SaveFailure(path);
+  }
+  rc.todayVisitExists = true;
+  rc.todayBlockOffset = std::uint32_t(blockStart);
+  rc.todayChanged = false;
+  return {true, {}, {}};
+}
+
+fs::path DamagedCopyPath(const fs::path& caseFile, std::span<const std::uint8_t> bytes) {
+  constexpr int kMaxCopies = 100;
+  for (int n = 1; n <= kMaxCopies; ++n) {
+    fs::path copy = caseFile;
+    copy += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
+    std::error_code ec;
+    if (!fs::exists(copy, ec)) return ec ? fs::path() : copy;
+    Bytes held;
+    if (ReadCaseFile(copy, held) && std::equal(held.begin(), held.end(), bytes.begin(), bytes.end())) return copy;
+  }
+  return {};
+}
+
+bool ShowResult(const CaseHooks& hooks, const CaseResult& result) {
+  if (!hooks.prompt) return result.ok;
+  if (result.damage) hooks.prompt(*result.damage);
+  if (result.message) hooks.prompt(*result.message);
+  return result.ok;
+}
+
+bool IsVisitToday(const RecordedCase& rc, int day, int month, int year) {
+  return rc.today == CaseDate{day, month, year};
+}
+
+CaseResult LoadVisitList(RecordedCase& rc) {
+  rc.visitDates.clear();
+  rc.visitOffsets.clear();
+  rc.todayVisitExists = false;
+  rc.visitIndex = 0;
+  if (!rc.HasCaseFile()) return {};
+
+  {
+    platform::FileLock lock(rc.CasePath());  // a save in progress finishes first
+    if (lock.Held()) platform::RemoveStrayTemporaries(rc.CasePath());
+  }
+  Bytes data;
+  if (!ReadCaseFile(rc.CasePath(), data)) {
+    CreateEmptyCaseFile(rc.CasePath());
+    return {};
+  }
+  std::optional<platform::PromptRequest> damage;
+  if (!IsRsyFileWhole(data)) damage = DamageNotice(KeepDamagedCopy(rc.CasePath(), data));
+  CaseResult listed = ListVisits(rc, data);
+  listed.damage = std::move(damage);
+  return listed;
+}
+
+CaseResult LoadVisit(RecordedCase& rc) {
+  rc.ClearVisitMaps();
+  Bytes data;
+  if (!rc.HasCaseFile() || !ReadCaseFile(rc.CasePath(), data)) {
+    rc.visitLoaded = false;
+    return {};
+  }
+  rc.visitLoaded = true;
+  const bool known = rc.visitIndex >= 0 && std::size_t(rc.visitIndex) < rc.visitOffsets.size();
+  const std::size_t blockOffset = known ? rc.visitOffsets[std::size_t(rc.visitIndex)] : 0;
+  if (data.size() < kRsyHeaderSize || !known || blockOffset + kRsyBlockHeaderSize > data.size()) {
+    rc.visitLoaded = false;
+    return Failure(kNoSymptoms);
+  }
+
+  RsyVisitSymptoms read = ReadRsyVisitSymptoms(data, blockOffset);
+  int position = 0;
+  for (RecordedSymptom& symptom : read.symptoms) rc.StoreSymptom(position++, std::move(symptom));
+  switch (read.status) {
+    case RsyRecordStatus::Ok: break;
+    case RsyRecordStatus::EndMark: return StopLoad(rc, nullptr);
+    case RsyRecordStatus::NoRemedies: return StopLoad(rc, "Error in Remedy Count");
+    case RsyRecordStatus::BadLength: return StopLoad(rc, "Error in Symptom");
+  }
+  rc.symptomCount = int(rc.RecordedCount());
+  rc.visitLoaded = true;
+  rc.caseDate = rc.today.Text();
+  return {true, {}, {}};
+}
+
+void ClearCase(RecordedCase& rc) {
+  rc.ClearClassMaps();
+  rc.symptomCount = 0;
+  rc.speedCase = false;
+  rc.repSymptoms.clear();
+  rc.FreeRecordedSymptoms();
+  rc.ClearVisitMaps();
+  rc.ClearPreviousSymptoms();
+  rc.ClearSymptomTypes();
+  if (!rc.keepPatient) rc.patientOpen = false;
+  rc.cleared.Notify();
+}
+
+}  // namespace suite

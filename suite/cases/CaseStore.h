@@ -1,0 +1,95 @@
+#pragma once
+// The recorded-case store: saving the case as today's visit block of "<regno>.rsy", listing the visits of
+// the file, loading one visit, the prompts about an unsaved speed case, and emptying the case.
+//
+// The functions work on the RecordedCase of the case session. They show nothing themselves: the store
+// functions return what the user is to be told (CaseResult), and the flows that ask the user reach the
+// prompt service, the New Patient and previous-visits dialogs and the repertorisation views through
+// CaseHooks, which the interface fills. A hook left empty is skipped; a dialog or prompt hook left empty
+// counts as cancelled.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "suite/cases/RecordedCase.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/Prompt.h"
+
+namespace suite {
+
+// Case files hold patient data: readable by their owner only.
+constexpr unsigned kCaseFileMode = 0600;
+
+// How a store operation ended, and the message box the user is to be shown about it (exact text, caption and
+// icon), whether it succeeded or not.
+struct CaseResult {
+  bool ok = false;
+  std::optional<platform::PromptRequest> message;
+  // The case file was found damaged: told before the message.
+  std::optional<platform::PromptRequest> damage;
+};
+
+struct CaseHooks {
+  // Shows a message or asks a question; the interface gives it the prompt service.
+  std::function<platform::PromptAnswer(const platform::PromptRequest&)> prompt;
+  // Runs the New Patient dialog modally (through the modal runner); true on OK, after which the dialog has
+  // named the new patient's case file with RecordedCase::SetCasePath.
+  std::function<bool()> runNewPatientDialog;
+  // Runs the previous-visits dialog modally: nullopt when cancelled, else the view kind to open (-1 none).
+  std::function<std::optional<int>()> runPreviousVisitsDialog;
+  std::function<void(int kind)> openView;
+  // Closes the open repertorisation and quick repertorisation views (Window/Close to their frames).
+  std::function<void()> closeRepertorisationViews;
+  std::function<void()> clearSymptomLists;  // the pick lists kept for the recorded symptoms
+};
+
+// Writes a case file whole; the default writes a temporary file and renames it over the old one, so an
+// interrupted save leaves the old file as it was. Throws platform::IoError or platform::FormatError.
+using CaseFileWriter =
+    std::function<void(const std::filesystem::path&, const std::function<void(platform::ByteWriter&)>& fill)>;
+void WriteCaseFileAtomically(const std::filesystem::path& path, const std::function<void(platform::ByteWriter&)>& fill);
+
+// The case file of a registration number: the data root's "patdata" folder, the number, ".rsy". Empty when
+// the number is not a plain file name.
+std::filesystem::path CaseFilePath(const std::filesystem::path& dataRoot, const std::string& regno);
+
+// Saves the case as today's visit block, replacing the block saved earlier today. Does nothing (and succeeds)
+// without a case file or without recorded and deleted symptoms. A save that fails leaves the file as it was
+// and returns its message. A damaged case file is kept beside as it was (DamagedCopyPath) and written anew
+// from what of it reads whole, never after its damaged part.
+CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write = WriteCaseFileAtomically);
+
+// Reads the visit dates and block offsets of the case file; ok when it holds at least one visit. With
+// loadTodayDirect set it also loads today's visit, and returns that load's message. A damaged case file is
+// kept beside as it was, and the result's damage notice tells the user so.
+CaseResult LoadVisitList(RecordedCase& rc);
+
+bool IsVisitToday(const RecordedCase& rc, int day, int month, int year);
+
+// Loads the visit at rc.visitIndex into the (emptied) case. A damaged record stops the load with a message;
+// the records read before it stay in the case.
+CaseResult LoadVisit(RecordedCase& rc);
+
+// Where the copy of a damaged case file is kept: "<name>.damaged", or with "-2", "-3", ... after it when that
+// name holds another copy. A copy with the same bytes is used again.
+std::filesystem::path DamagedCopyPath(const std::filesystem::path& caseFile, std::span<const std::uint8_t> bytes);
+
+// Shows the result's damage notice and message through hooks.prompt; returns result.ok.
+bool ShowResult(const CaseHooks& hooks, const CaseResult& result);
+
+// The Previous Recorded Symptoms flow: 0 when it opened a view for the chosen visit, else 1.
+int LoadPreviousSymptoms(RecordedCase& rc, const CaseHooks& hooks);
+
+// Asks whether to save the current speed case; 1 when it was saved as a new patient or the New Patient
+// dialog was cancelled, else 0.
+int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks);
+
+// The same question when the main window closes or the session ends; the window closes whatever the answer.
+void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks);
+
+// Empties the whole in-memory case, then tells the subscribers of rc.cleared.
+void ClearCase(RecordedCase& rc);
+
+}  // namespace suite

@@ -1,0 +1,38 @@
+#pragma once
+// Symptoms of earlier visits: reading a visit of a case file into RecordedCase::previousSymptoms, making
+// them the case of a visit, and forwarding chosen ones into today's case.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "suite/cases/RecordedCase.h"
+#include "suite/cases/RsyFormat.h"
+
+namespace suite {
+
+// How reading a visit ended.
+enum class VisitReadStatus {
+  Ok,
+  CannotOpen,  // the file cannot be read
+  NoSymptoms,  // the file is shorter than its header
+  NoRemedies,  // a record without remedies stopped the reading
+  BadSymptom,  // a record without room for its text stopped the reading
+};
+
+// Replaces rc.previousSymptoms with the symptoms of the visit block at `blockOffset` of the case file. The
+// symptoms read before a damaged record stay.
+VisitReadStatus ReadPreviousVisit(RecordedCase& rc, const std::filesystem::path& caseFile, std::uint32_t blockOffset);
+
+// Appends the symptoms of every visit of a case file to rc.previousSymptoms, with the date of each symptom's
+// visit in `dates`; stops at a damaged record. A missing file has no visits.
+VisitReadStatus ReadAllVisits(RecordedCase& rc, const std::filesystem::path& caseFile, std::vector<std::string>& dates);
+
+// Makes rc.previousSymptoms the recorded symptoms of the case, dated `visitDate`.
+void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate);
+
+// Adds the previous symptoms at `lines` (in that order) to the end of the case, skipping those whose text is
+// recorded or deleted already (letter case ignored). Returns how many were added.
+int ForwardSymptoms(RecordedCase& rc, const std::vector<int>& lines);
+
+}  // namespace suite

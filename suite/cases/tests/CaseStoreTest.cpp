@@ -1,0 +1,416 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "suite/cases/CaseStore.h"
+#include "suite/cases/tests/RsyBytes.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
+
+using namespace suite;
+using namespace rsytest;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+  auto bytes = platform::ReadFileBytes(p);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void WriteAll(const fs::path& p, const std::string& content) { platform::AtomicWriteFile(p, content, 0600); }
+
+// The text of the message a result carries; empty for none.
+std::string TextOf(const CaseResult& result) { return result.message ? result.message->text : ""; }
+
+RecordedSymptom Symptom(char cls, int book, const std::string& remedies, const std::string& text, int level = 2) {
+  RecordedSymptom s;
+  s.kind = cls;
+  s.book = book;
+  s.SetRemedyBytes(remedies);
+  s.level = level;
+  s.text = text;
+  s.symptomType = kNoSymptomType;
+  s.miasm = kNoMiasm;
+  return s;
+}
+
+// Records a symptom the way the recording commands do: at the next position.
+void RecordSymptom(RecordedCase& rc, RecordedSymptom s) {
+  rc.symptomCount = int(rc.RecordedCount());
+  rc.StoreSymptom(rc.symptomCount++, std::move(s));
+  rc.todayChanged = true;
+}
+
+class CaseStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(tmp / "Patdata");
+    rc.today = {14, 3, 2025};
+    rc.SetCasePath(PathOf("1001"));
+  }
+  fs::path PathOf(const std::string& regno) const { return tmp / "Patdata" / (regno + ".rsy"); }
+
+  platform::TempDir tmp;
+  platform::ScriptedPrompter prompter;
+  RecordedCase rc;
+};
+
+const std::string kEarlierVisit =
+    Block(1, 3, 2025,
+          Record('M', 1, Remedy('3', 0) + Remedy('1', 221), 2, "[MERVALE ] [Mind] ANXIETY") +
+              Record('F', 21, Remedy('2', 5), 3, "[UR] [Head] PAIN, morning", 4, 11));
+
+}  // namespace
+
+TEST_F(CaseStoreTest, ListsAndLoadsHandMadeVisits) {
+  const std::string deletedOnly = Block(5, 3, 2025, "");
+  const std::string today = Block(14, 3, 2025, Record('G', 18, Remedy('1', 9), 2, "2 Cold, agg.", 3, 7));
+  WriteAll(PathOf("1001"), kHeader + kEarlierVisit + deletedOnly + today);
+
+  ASSERT_TRUE(LoadVisitList(rc).ok);
+  EXPECT_EQ(rc.visitDates, (std::vector<std::string>{"01/03/2025", "05/03/2025", "14/03/2025"}));
+  const std::uint32_t second = std::uint32_t(8 + kEarlierVisit.size()), third = second + 10;
+  EXPECT_EQ(rc.visitOffsets, (std::vector<std::uint32_t>{8, second, third}));
+  EXPECT_TRUE(rc.todayVisitExists);
+  EXPECT_EQ(rc.visitIndex, 2);
+  EXPECT_EQ(rc.todayBlockOffset, third);
+  EXPECT_TRUE(rc.symptomTexts.empty()) << "the list alone loads nothing";
+
+  rc.visitIndex = 0;
+  ASSERT_TRUE(LoadVisit(rc).ok);
+  ASSERT_EQ(rc.RecordedCount(), 2u);
+  EXPECT_EQ(rc.symptomCount, 2);
+  const RecordedSymptom& mind = *rc.recorded[0];
+  EXPECT_EQ(mind.text, "[MERVALE ] [Mind] ANXIETY");
+  EXPECT_EQ(mind.RemedyBytes(), Remedy('3', 0) + Remedy('1', 221));
+  EXPECT_EQ(mind.RemedyCount(), 2u);
+  EXPECT_EQ(mind.book, 1);
+  EXPECT_EQ(mind.symptomType, 26);
+  EXPECT_EQ(mind.miasm, kNoMiasm);
+  EXPECT_EQ(rc.recorded[1]->book, 21);
+  EXPECT_EQ(rc.recorded[1]->level, 3);
+  EXPECT_EQ(rc.recorded[1]->miasm, kNoMiasm) << "miasm 11 loads as none";
+  EXPECT_EQ(rc.symptomTexts, (std::vector<std::string>{mind.text, "[UR] [Head] PAIN, morning"}));
+  EXPECT_EQ(rc.remedyCounts, (std::vector<std::string>{"2", "1"}));
+  EXPECT_EQ(rc.mind.size(), 1u);
+  EXPECT_EQ(rc.particular.size(), 1u);
+  EXPECT_EQ(rc.repSymptoms[1], rc.recorded[1]);
+  EXPECT_EQ(rc.symptomTypes[1].type, 4);
+  EXPECT_EQ(rc.caseDate, "14/03/2025");
+
+  ClearCase(rc);
+  rc.visitIndex = 1;
+  EXPECT_TRUE(LoadVisit(rc).ok) << "a deleted-only visit loads as an empty visit";
+  EXPECT_EQ(rc.RecordedCount(), 0u);
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST_F(CaseStoreTest, HandOverMarkLoadsTodayDirectly) {
+  WriteAll(PathOf("1001"), kHeader + Block(14, 3, 2025, Record('F', 3, Remedy('2', 1), 2, "2 Cough")));
+  rc.handOverMark = kHandOverLoadToday;
+  ASSERT_TRUE(LoadVisitList(rc).ok);
+  EXPECT_EQ(rc.handOverMark, -1);
+  EXPECT_TRUE(rc.loadTodayDirect);
+  ASSERT_EQ(rc.RecordedCount(), 1u);
+  EXPECT_EQ(rc.recorded[0]->text, "2 Cough");
+}
+
+TEST_F(CaseStoreTest, FilesWithoutVisits) {
+  const CaseResult missing = LoadVisitList(rc);
+  EXPECT_FALSE(missing.ok) << "missing file";
+  EXPECT_FALSE(missing.message);
+  ASSERT_TRUE(fs::exists(PathOf("1001"))) << "a missing case file is created empty";
+  EXPECT_EQ(fs::file_size(PathOf("1001")), 0u);
+  EXPECT_EQ(fs::status(PathOf("1001")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+  for (const std::string& content : {kHeader, kHeader + std::string(5, '\x05')}) {
+    WriteAll(PathOf("1001"), content);
+    const CaseResult list = LoadVisitList(rc);
+    EXPECT_FALSE(list.ok) << content.size() << " bytes";
+    EXPECT_EQ(TextOf(list), "Symptoms not available");
+    EXPECT_TRUE(rc.visitOffsets.empty());
+  }
+}
+
+TEST_F(CaseStoreTest, DamagedRecordStopsTheLoadKeepingEarlierRecords) {
+  const std::string good = Record('M', 2, Remedy('1', 4), 2, "2 Fear");
+  const std::string one = Remedy('2', 6);
+  struct Case {
+    const char* what;
+    std::string bad;
+    const char* message;
+  } cases[] = {
+      {"L smaller than 15 + 3n", Record('F', 1, one, 2, "2 Head", 26, 0xFFFF, 17), "Error in Symptom"},
+      {"no remedies", Record('F', 1, "", 2, "2 Head", 26, 0xFFFF, -1, 0), "Error in Remedy Count"},
+      {"L past the block", Record('F', 1, one, 2, "2 Head", 26, 0xFFFF, 200), "Error in Symptom"},
+      {"L of 0", U16(0) + std::string(20, 'x'), nullptr},
+  };
+  for (const Case& c : cases) {
+    ClearCase(rc);
+    WriteAll(PathOf("1001"), kHeader + Block(2, 2, 2025, good + c.bad));
+    ASSERT_TRUE(LoadVisitList(rc).ok) << c.what;
+    const CaseResult load = LoadVisit(rc);
+    EXPECT_FALSE(load.ok) << c.what;
+    ASSERT_EQ(rc.RecordedCount(), 1u) << c.what;
+    EXPECT_EQ(rc.recorded[0]->text, "2 Fear") << c.what;
+    EXPECT_EQ(rc.symptomCount, 1) << c.what;
+    EXPECT_EQ(TextOf(load), c.message ? c.message : "") << c.what;
+  }
+}
+
+TEST_F(CaseStoreTest, PayloadLongerThanTheFileIsDamage) {
+  const std::string good = Record('M', 2, Remedy('1', 4), 2, "2 Fear");
+  WriteAll(PathOf("1001"), kHeader + U32(std::uint32_t(good.size() + 30)) + U16(2) + U16(2) + U16(2025) + good);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
+  const CaseResult load = LoadVisit(rc);
+  EXPECT_FALSE(load.ok);
+  EXPECT_EQ(rc.RecordedCount(), 1u);
+  EXPECT_EQ(TextOf(load), "Error in Symptom");
+}
+
+TEST_F(CaseStoreTest, NewFileStartsWithBlanksAndIsPrivate) {
+  RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
+  ASSERT_TRUE(SaveCase(rc).ok);
+  const std::string expected = kHeader + Block(14, 3, 2025, Record('M', 1, Remedy('3', 2), 2, "2 Grief", 26, 0xFFFF));
+  EXPECT_EQ(ReadAll(PathOf("1001")), expected);
+  EXPECT_EQ(fs::status(PathOf("1001")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(rc.todayVisitExists);
+  EXPECT_EQ(rc.todayBlockOffset, 8u);
+  EXPECT_FALSE(rc.todayChanged);
+}
+
+TEST_F(CaseStoreTest, SameDaySavesLeaveOneBlockAndTheNextDayAppends) {
+  // Last saved on 25 December; opened again on 1 January: not today's visit, although the day
+  // numbers of the two dates add up alike.
+  rc.today = {1, 1, 2025};
+  const std::string december = Block(25, 12, 2024, Record('F', 5, Remedy('1', 1), 2, "2 Back"));
+  WriteAll(PathOf("1001"), kHeader + december);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
+  EXPECT_FALSE(rc.todayVisitExists);
+
+  RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
+  ASSERT_TRUE(SaveCase(rc).ok);
+  RecordSymptom(rc, Symptom('G', 3, Remedy('2', 8) + Remedy('1', 300), "2 Heat"));
+  ASSERT_TRUE(SaveCase(rc).ok);
+
+  const std::string grief = Record('M', 1, Remedy('3', 2), 2, "2 Grief");
+  const std::string heat = Record('G', 3, Remedy('2', 8) + Remedy('1', 300), 2, "2 Heat");
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(1, 1, 2025, grief + heat));
+
+  // The next day starts with a fresh visit list; its save appends.
+  RecordedCase next;
+  next.today = {2, 1, 2025};
+  next.SetCasePath(PathOf("1001"));
+  ASSERT_TRUE(LoadVisitList(next).ok);
+  next.visitIndex = 1;
+  ASSERT_TRUE(LoadVisit(next).ok);
+  ASSERT_TRUE(SaveCase(next).ok);
+  EXPECT_EQ(ReadAll(PathOf("1001")),
+            kHeader + december + Block(1, 1, 2025, grief + heat) + Block(2, 1, 2025, grief + heat));
+}
+
+// Two programs with the case open save in turn: each save re-reads the file, and today's block is replaced
+// only while it is the last, so neither program's save cuts away the other's visit.
+TEST_F(CaseStoreTest, SavesOfTwoProgramsKeepEachOthersVisits) {
+  const std::string december = Block(25, 12, 2024, Record('F', 5, Remedy('1', 1), 2, "2 Back"));
+  WriteAll(PathOf("1001"), kHeader + december);
+  RecordedCase other;
+  other.today = rc.today;
+  other.SetCasePath(PathOf("1001"));
+  ASSERT_TRUE(LoadVisitList(rc).ok);
+  ASSERT_TRUE(LoadVisitList(other).ok);
+
+  RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
+  ASSERT_TRUE(SaveCase(rc).ok);
+  RecordSymptom(other, Symptom('G', 3, Remedy('2', 8), "2 Heat"));
+  ASSERT_TRUE(SaveCase(other).ok);
+  const std::string grief = Record('M', 1, Remedy('3', 2), 2, "2 Grief");
+  const std::string heat = Record('G', 3, Remedy('2', 8), 2, "2 Heat");
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, grief) + Block(14, 3, 2025, heat));
+
+  RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Thirst"));
+  ASSERT_TRUE(SaveCase(rc).ok);
+  const std::string thirst = Record('M', 1, Remedy('3', 2), 2, "2 Thirst");
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, grief) + Block(14, 3, 2025, heat) +
+                                         Block(14, 3, 2025, grief + thirst));
+  // From now on its own block is the last again and is replaced.
+  ASSERT_TRUE(SaveCase(rc).ok);
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, grief) + Block(14, 3, 2025, heat) +
+                                         Block(14, 3, 2025, grief + thirst));
+}
+
+TEST_F(CaseStoreTest, DeletedOnlyVisitIsSavedWithAnEmptyBlock) {
+  ASSERT_TRUE(SaveCase(rc).ok);
+  EXPECT_FALSE(fs::exists(PathOf("1001"))) << "nothing recorded, nothing deleted: nothing written";
+
+  rc.deleted.push_back(std::make_shared<const RecordedSymptom>(Symptom('F', 2, Remedy('1', 1), "2 Ear")));
+  ASSERT_TRUE(SaveCase(rc).ok);
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + Block(14, 3, 2025, ""));
+}
+
+TEST_F(CaseStoreTest, BookCodes1To21RoundTrip) {
+  for (int book = 1; book <= 21; ++book) {
+    RecordedSymptom s =
+        Symptom("MGF"[book % 3], book, Remedy('1', unsigned(book * 1000)), "2 Rubric " + std::to_string(book));
+    s.symptomType = book;
+    s.miasm = book % 11;
+    RecordSymptom(rc, s);
+  }
+  ASSERT_TRUE(SaveCase(rc).ok);
+  ClearCase(rc);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
+  ASSERT_TRUE(LoadVisit(rc).ok);
+  ASSERT_EQ(rc.RecordedCount(), 21u);
+  for (int book = 1; book <= 21; ++book) {
+    const RecordedSymptom& s = *rc.recorded[std::size_t(book - 1)];
+    EXPECT_EQ(s.book, book);
+    EXPECT_EQ(s.text, "2 Rubric " + std::to_string(book));
+    EXPECT_EQ(s.RemedyBytes(), Remedy('1', unsigned(book * 1000)));
+    EXPECT_EQ(s.symptomType, book);
+    EXPECT_EQ(s.miasm, book % 11);
+  }
+}
+
+TEST_F(CaseStoreTest, SaveAfterSwitchingPatientsNeverTouchesTheFirstFile) {
+  const std::string first = kHeader + kEarlierVisit + Block(14, 3, 2025, Record('F', 1, Remedy('1', 1), 2, "2 Eye"));
+  WriteAll(PathOf("1001"), first);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
+  ASSERT_TRUE(rc.todayVisitExists);
+
+  // The second patient's file holds one earlier visit that reaches past the first file's today offset.
+  const std::string second =
+      kHeader +
+      Block(3, 3, 2025, Record('M', 2, Remedy('2', 2), 2, "2 Sadness with a long rubric text " + std::string(60, 'x')));
+  WriteAll(PathOf("1002"), second);
+  ClearCase(rc);
+  rc.SetCasePath(PathOf("1002"));
+  RecordSymptom(rc, Symptom('G', 4, Remedy('3', 3), "2 Thirst"));
+  ASSERT_TRUE(SaveCase(rc).ok);
+
+  EXPECT_EQ(ReadAll(PathOf("1001")), first);
+  EXPECT_EQ(ReadAll(PathOf("1002")), second + Block(14, 3, 2025, Record('G', 4, Remedy('3', 3), 2, "2 Thirst")));
+}
+
+TEST_F(CaseStoreTest, InterruptedSaveLeavesTheOldFileAndReportsIt) {
+  const std::string old = kHeader + Block(14, 3, 2025, Record('F', 1, Remedy('1', 1), 2, "2 Eye"));
+  WriteAll(PathOf("1001"), old);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
+  RecordSymptom(rc, Symptom('G', 4, Remedy('3', 3), "2 Thirst"));
+
+  // The content is produced into the temporary file, then the writer dies before the rename.
+  auto interrupted = [](const fs::path& path, const std::function<void(platform::ByteWriter&)>& fill) {
+    platform::AtomicWriteFile(
+        path,
+        [&](platform::ByteWriter& out) {
+          fill(out);
+          throw platform::IoError("interrupted");
+        },
+        kCaseFileMode);
+  };
+  const CaseResult saved = SaveCase(rc, interrupted);
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(ReadAll(PathOf("1001")), old);
+  for (const auto& entry : fs::directory_iterator(tmp / "Patdata"))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no temporary left";
+  ASSERT_TRUE(saved.message);
+  EXPECT_EQ(saved.message->text, "The recorded symptoms could not be saved.");
+  EXPECT_EQ(saved.message->caption, PathOf("1001").string());
+  EXPECT_EQ(saved.message->icon, platform::PromptIcon::Error);
+  EXPECT_TRUE(rc.todayChanged) << "the changes are still unsaved";
+  EXPECT_EQ(rc.todayBlockOffset, 8u);
+}
+
+TEST_F(CaseStoreTest, MissingFolderIsReported) {
+  rc.SetCasePath(tmp / "missing-folder" / "1001.rsy");
+  RecordSymptom(rc, Symptom('G', 4, Remedy('3', 3), "2 Thirst"));
+  const CaseResult saved = SaveCase(rc);
+  EXPECT_FALSE(saved.ok);
+  EXPECT_TRUE(saved.message);
+}
+
+TEST_F(CaseStoreTest, CaseFilePathTakesPlainRegistrationNumbersOnly) {
+  EXPECT_EQ(CaseFilePath(tmp.Path(), "1001"), tmp / "Patdata" / "1001.rsy");
+  for (const char* bad : {"", "..", "../1001", "a/b", "a\\b"})
+    EXPECT_TRUE(CaseFilePath(tmp.Path(), bad).empty()) << bad;
+}
+
+TEST_F(CaseStoreTest, ChangingTheCasePathForgetsTheVisitState) {
+  WriteAll(PathOf("1001"), kHeader + Block(14, 3, 2025, Record('F', 1, Remedy('1', 1), 2, "2 Eye")));
+  ASSERT_TRUE(LoadVisitList(rc).ok);
+  rc.SetCasePath(PathOf("1001"));
+  EXPECT_TRUE(rc.todayVisitExists) << "the same file keeps its state";
+  rc.SetCasePath(PathOf("1002"));
+  EXPECT_FALSE(rc.todayVisitExists);
+  EXPECT_EQ(rc.todayBlockOffset, 0u);
+  EXPECT_TRUE(rc.visitOffsets.empty());
+}
+
+TEST_F(CaseStoreTest, ClearCaseEmptiesTheCaseAndTellsItsSubscribersInOrder) {
+  RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
+  RecordSymptom(rc, Symptom('F', 9, Remedy('1', 2), "2 Knee"));
+  rc.deleted.push_back(rc.recorded[1]);
+  rc.deletedTexts.push_back("2 Knee");
+  rc.sourceCaptions[0] = "MERVALE->Mind";
+  rc.patientOpen = true;
+  rc.speedCase = true;
+
+  std::vector<std::string> order;
+  auto note = [&](const char* name) {
+    return [&order, name, this] { order.push_back(name + std::string(rc.recorded.empty() ? "" : " too early")); };
+  };
+  rc.cleared.Subscribe(note("rows"));
+  const Notice::Id gone = rc.cleared.Subscribe(note("gone"));
+  rc.cleared.Subscribe(note("clipboards"));
+  rc.cleared.Unsubscribe(gone);
+  rc.keepPatient = true;
+  ClearCase(rc);
+  EXPECT_EQ(order, (std::vector<std::string>{"rows", "clipboards"}));
+  EXPECT_TRUE(rc.recorded.empty() && rc.repSymptoms.empty() && rc.deleted.empty() && rc.deletedTexts.empty());
+  EXPECT_TRUE(rc.mind.empty() && rc.particular.empty() && rc.symptomTexts.empty() && rc.remedyCounts.empty());
+  EXPECT_TRUE(rc.sourceCaptions.empty() && rc.symptomTypes.empty());
+  EXPECT_EQ(rc.symptomCount, 0);
+  EXPECT_FALSE(rc.speedCase);
+  EXPECT_TRUE(rc.patientOpen) << "kept while the keep-patient mark is set";
+
+  rc.keepPatient = false;
+  ClearCase(rc);
+  EXPECT_FALSE(rc.patientOpen);
+  EXPECT_EQ(order.size(), 4u) << "told at every clear";
+}
+
+TEST_F(CaseStoreTest, TruncatedFileIsKeptAsItWasAndSavedWholeWithTheNewSymptoms) {
+  const std::string fear = Record('M', 2, Remedy('1', 4), 2, "2 Fear");
+  const std::string head = Record('F', 1, Remedy('2', 6), 2, "2 Head");
+  const std::string truncated =
+      kHeader + kEarlierVisit + Block(5, 3, 2025, fear + head + fear).substr(0, 10 + 2 * fear.size() + 5);
+  WriteAll(PathOf("1001"), truncated);
+
+  const CaseResult list = LoadVisitList(rc);
+  ASSERT_TRUE(list.ok);
+  ASSERT_TRUE(list.damage);
+  EXPECT_NE(list.damage->text.find("\"1001.rsy.damaged\""), std::string::npos) << list.damage->text;
+  EXPECT_EQ(ReadAll(PathOf("1001").string() + ".damaged"), truncated);
+  EXPECT_EQ(rc.visitDates, (std::vector<std::string>{"01/03/2025", "05/03/2025"}));
+  rc.visitIndex = 1;
+  EXPECT_FALSE(LoadVisit(rc).ok);
+  ASSERT_EQ(rc.RecordedCount(), 2u);
+
+  RecordSymptom(rc, Symptom('G', 3, Remedy('2', 8), "2 Heat"));
+  ASSERT_TRUE(SaveCase(rc).ok);
+  const std::string readWhole = kHeader + kEarlierVisit + Block(5, 3, 2025, fear + head);
+  EXPECT_EQ(ReadAll(PathOf("1001")),
+            readWhole + Block(14, 3, 2025, fear + head + Record('G', 3, Remedy('2', 8), 2, "2 Heat")));
+
+  // Whole again: read without a notice; the copy stays the only one.
+  const CaseResult again = LoadVisitList(rc);
+  EXPECT_FALSE(again.damage);
+  EXPECT_EQ(rc.visitDates.size(), 3u);
+  EXPECT_FALSE(fs::exists(PathOf("1001").string() + ".damaged-2"));
+
+  // Another damaged file beside an older copy gets a copy of its own; the same bytes twice get one.
+  WriteAll(PathOf("1001"), truncated + "x");
+  EXPECT_TRUE(LoadVisitList(rc).damage);
+  EXPECT_TRUE(LoadVisitList(rc).damage);
+  EXPECT_EQ(ReadAll(PathOf("1001").string() + ".damaged-2"), truncated + "x");
+  EXPECT_FALSE(fs::exists(PathOf("1001").string() + ".damaged-3"));
+}

@@ -1,0 +1,81 @@
+#include "suite/dataroot/MatMedOpening.h"
+
+#include "suite/materiamedica/BookFiles.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+
+namespace suite {
+namespace {
+
+// The last topic number of the book before `book` in the book table; 0 for the first book or one not listed.
+int TopicsBefore(const std::vector<MatMedBookName>& books, std::string_view book) {
+  for (std::size_t i = 0; i < books.size(); ++i)
+    if (platform::EqualsNoCase(books[i].name, book)) return i == 0 ? 0 : books[i - 1].lastTopic;
+  return 0;
+}
+
+void Report(const BookFileError& e) {
+  platform::Prompt(e.Missing() ? kBookFileOpenError : e.what(), platform::PromptButtons::Ok, platform::PromptIcon::None,
+                   e.Path().string());
+}
+
+bool MakeCurrent(int number, const MatMedOpenRequest& request, MatMedCurrentTopic& current,
+                 const MatMedOpenContext& context) {
+  TopicRange range;
+  try {
+    range = ReadTopicRange(context.matMedFolder, request.book, request.startEntry, request.endEntry);
+  } catch (const BookFileError& e) {
+    Report(e);
+    return false;
+  }
+  current.m_nTopicNumber = number - TopicsBefore(context.books, request.book);
+  current.m_nTopicStart = range.start;
+  current.m_nTopicEnd = range.end;
+  current.m_strTopicFile = request.book + ".mat";
+  current.m_strTopicBook = request.book.substr(0, kTopicCaptionChars);
+  current.m_strTopicName = request.topic.substr(0, kTopicCaptionChars);
+  current.m_nSearchHitOffset = 0;
+  current.m_nTopicHitCount = 0;
+  current.m_HighlightWords.clear();
+  ++current.m_nTopicsOpened;
+  return true;
+}
+
+}  // namespace
+
+std::optional<MatMedOpenRequest> MakeOpenRequest(const MatMedTables& tables, int number) {
+  auto found = tables.topics.find(number);
+  if (found == tables.topics.end()) return std::nullopt;
+  const MatMedTopic& topic = found->second;
+  MatMedOpenRequest request{topic.book, topic.topic, topic.indexPosition, std::nullopt, topic.number};
+  auto next = tables.topics.find(number + 1);
+  if (next != tables.topics.end() && platform::EqualsNoCase(next->second.book, topic.book) &&
+      next->second.indexPosition > topic.indexPosition)
+    request.endEntry = next->second.indexPosition;
+  return request;
+}
+
+int TopicViewKind(std::string_view displayType, const TopicViewKinds& kinds) {
+  const bool html = kinds.typeIgnoresCase ? platform::EqualsNoCase(displayType, "HTML") : displayType == "HTML";
+  return html ? kinds.html : kinds.text;
+}
+
+int OpenMatMedBook(MatMedOpenList& list, MatMedCurrentTopic& current, const MatMedOpenContext& context) {
+  current.m_nHtmlTopicIndex = 0;
+  int opened = 0;
+  for (const auto& [number, request] : list) {
+    if (std::size_t(opened) == context.maxTopics) break;
+    // A request without a view is the first one after the flag was set, whether or not it can be opened.
+    bool noView = current.m_bTopicNoView;
+    current.m_bTopicNoView = false;
+    if (!MakeCurrent(number, request, current, context)) continue;
+    ++opened;
+    ++current.m_nHtmlTopicIndex;
+    if (!noView && context.openView)
+      context.openView(TopicViewKind(context.displayType ? context.displayType() : "", context.viewKinds));
+  }
+  list.clear();
+  return opened;
+}
+
+}  // namespace suite

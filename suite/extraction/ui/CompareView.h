@@ -1,0 +1,127 @@
+#pragma once
+// View kind 4: one extraction result as a grid of rubrics by remedy grades, with the full path of the selected
+// rubric above it, the remedies of that rubric in the remedy box, and buttons that record the rubric, work on
+// the case and write statistics. The view owns its result from its first update on.
+#include <QSize>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "suite/extraction/CompareGrid.h"
+#include "suite/extraction/ui/CompareViewHost.h"
+#include "platform/gui/CommandTable.h"
+#include "platform/gui/MdiDocument.h"
+#include "platform/gui/ViewRegistry.h"
+
+class QPushButton;
+
+namespace controls {
+class CMyScroll;
+class CFormatRichEdit;
+class CMagnifierWnd;
+}  // namespace controls
+
+namespace suite {
+
+enum CompareControl : int {
+  kCompareRecordId = 9919,
+  kCompareRepertoriseId = 9910,
+  kCompareSymptomListId = 32784,
+  kCompareAllRepertoriesId = 9933,
+  kCompareCrossRefId = 9903,
+  kCompareThemesId = 9934,
+  kCompareSimilarWordsId = 9940,
+  kCompareSynonymsId = 9939,
+  kCompareRemedyStatId = 9943,
+  kCompareRemedyStatCommand = 216,
+  kCompareSymptomStatId = 9944,
+  kCompareRemediesId = 215,
+  kCompareSaveId = 114,
+  kCompareRemedyBoxId = 9942,
+};
+
+// The help topic of a result: modes 0 to 7 give 17 to 24, a grouped result 25.
+int CompareHelpTopic(const CRepExtractor& result);
+// The text below the grid for the selected row: the remedies covered of the rubric's remedies, or that the
+// row is a root symptom; blank for Create and Specific PQRS results.
+std::string CompareCoverText(const CRepExtractor& result, int row);
+// The patient's name as the view's head shows it; "Speed Case" when no patient is open.
+std::string CompareCaseName(const RecordedCase& recordedCase, const PatientInfo& patient);
+
+class CCompareView : public QWidget, public platform::MdiView, public platform::CommandSource {
+  Q_OBJECT
+
+ public:
+  explicit CCompareView(CompareViewHost& host, QSize screen = {}, QWidget* parent = nullptr);
+  ~CCompareView() override;
+
+  void OnInitialUpdate() override;
+  bool OnCommand(int id) override;
+  std::vector<platform::ViewCommand> Commands() override;
+
+  const CRepExtractor* Result() const { return m_result.get(); }
+  const CompareGrid& Grid() const { return m_grid; }
+  const std::string& PathText() const { return m_strPath; }
+  const std::string& CoverText() const { return m_strCover; }
+  QPushButton* Button(int id) const;
+  controls::CFormatRichEdit* RemedyBox() const { return m_remedyBox; }
+  controls::CMyScroll* VerticalBar() const { return m_vScroll; }
+  controls::CMyScroll* HorizontalBar() const { return m_hScroll; }
+
+  void RecordRubric();
+  void Repertorise();
+  void OnSymptomList();
+  void OnSymptomStat();
+  void OnRemedyStat();
+  void OnRemedies();
+  void OnFilePrint();
+  void OnMagnify();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QPushButton* AddButton(int id, const char* caption, int left, int top, const char* tip);
+  void CreateControls();
+  void LayoutControls();
+  void TakeResult();
+  void SelectionChanged();
+  void FillRemedyBox();
+  void Moved(bool rowsMoved);
+  void OnVerticalScroll(int action, int thumb);
+  void OnHorizontalScroll(int action, int thumb);
+  void ShowContextMenu(const QPoint& at);
+  bool WriteStatistics(const std::string& page, const char* titlePrefix);
+  bool HasSelection() const { return !m_strPath.empty(); }
+  bool StatisticsAllowed() const;
+  void RefreshRecordedCount();
+
+  CompareViewHost& m_host;
+  DesignScale m_scale;
+  std::unique_ptr<CRepExtractor> m_result;
+  int m_nResult = -1;
+  bool m_bCounted = false;
+  CompareGrid m_grid;
+  int m_nChapterFileNumber = -1;
+  std::string m_strChapterStem;
+  std::string m_strPath;
+  std::string m_strCover;
+  std::string m_strRecordedCount;
+  bool m_bCtrl = false;
+  bool m_bClosingByCommand = false;
+  std::map<int, QPushButton*> m_buttons;
+  controls::CFormatRichEdit* m_remedyBox = nullptr;
+  controls::CMyScroll* m_hScroll = nullptr;
+  controls::CMyScroll* m_vScroll = nullptr;
+  controls::CMagnifierWnd* m_magnifier = nullptr;
+  platform::ViewRegistration m_registration;
+};
+
+}  // namespace suite

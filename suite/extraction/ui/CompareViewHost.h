@@ -1,0 +1,51 @@
+#pragma once
+// What the comparison views need of the program that shows them: the windows, the case, the data root, the
+// repertory tables and the results of the extraction runs waiting for their views. The main program
+// implements it over its application object (LumetraCompareViews.h); tests implement it over a sample root.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "suite/cases/CaseSession.h"
+#include "suite/extraction/CompareGrid.h"
+#include "suite/extraction/RepExtractor.h"
+#include "suite/materiamedica/MatMedViewState.h"
+#include "suite/workspace/ui/Workspace.h"
+
+namespace suite {
+
+// The results of extraction runs and their comparison views.
+struct CompareRuns {
+  // Results handed over and not yet taken by a view, by result number.
+  std::map<int, std::unique_ptr<CRepExtractor>> m_mapExtractResults;
+  int m_nCompareViews = 0;    // comparison views open
+  int m_nPendingResult = -1;  // the result the next comparison view takes
+  CompareOrigin origin;
+  std::vector<std::string> m_SelRemedyNames;  // the remedy names chosen for the run
+};
+
+class CompareViewHost {
+ public:
+  virtual ~CompareViewHost() = default;
+
+  virtual Workspace& ViewWorkspace() = 0;
+  virtual CaseSession& Session() = 0;
+  virtual CompareRuns& Runs() = 0;
+  // The HTML view's page mode and caption, for the statistics page.
+  virtual MatMedViewState& HtmlViewState() = 0;
+  virtual std::filesystem::path DataRoot() const = 0;
+  virtual int RepRecSize() const = 0;
+  // The chapter file number of "hvmind.new" in the repertory descriptions; -1 when unknown.
+  virtual int ChapterFileNumber(const std::string& chapterFile) const = 0;
+  // The full name of a remedy abbreviation in the remedy properties; the abbreviation when it has none.
+  virtual std::string RemedyFullName(const std::string& abbreviation) const = 0;
+  // Runs the program's Repertorisation command.
+  virtual void Repertorise() = 0;
+  // Shows the dialog a run of comparison views came from.
+  virtual void Reshow(CompareReshow dialog) = 0;
+  virtual void ShowHelp(unsigned long data, int command) = 0;
+};
+
+}  // namespace suite

@@ -1,0 +1,213 @@
+#include "suite/extraction/ui/RepCmpVw.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+
+#include "controls/Magnifier.h"
+#include "controls/MyScroll.h"
+#include "suite/extraction/ui/CompareGridScroll.h"
+#include "suite/extraction/ui/CoveragePrinter.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/MdiChildFrame.h"
+#include "platform/gui/PrintDialogRunner.h"
+#include "platform/gui/QtText.h"
+
+namespace suite {
+namespace {
+
+constexpr unsigned long kHelpCommand = 15;
+constexpr std::size_t kMaxShownText = 3000;
+
+QSize ScreenSize(QSize given) {
+  if (given.isValid()) return given;
+  if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
+  return {640, 480};
+}
+
+}  // namespace
+
+int CoverageHelpTopic(ExtractMode mode) {
+  switch (mode) {
+    case ExtractMode::Differentiate: return 17;
+    case ExtractMode::Compare: return 18;
+    case ExtractMode::SpecificPqrs: return 24;
+    case ExtractMode::Create: return 22;
+    case ExtractMode::OneRemedyRubrics: return 23;
+    default: return 19;
+  }
+}
+
+TextLook CoverageLevelLook(int level) {
+  switch (level) {
+    case 2: return {DesignFont("Arial", 16, 600), QColor(50, 0, 200)};
+    case 3: return {DesignFont("Arial", 16, 400), QColor(191, 0, 0)};
+    case 4: return {DesignFont("Arial", 16, 400), QColor(0, 128, 64)};
+    case 5: return {DesignFont("Arial", 16, 400), QColor(125, 0, 225)};
+    case 6: return {DesignFont("Arial", 16, 400), QColor(0, 50, 40)};
+    default: return {DesignFont("Arial", 16, 400), Qt::black};
+  }
+}
+
+CRepCmpVw::CRepCmpVw(CoverageViewHost& host, CoverageViewOptions options, QSize screen, QWidget* parent)
+    : QWidget(parent), m_host(host), m_options(options) {
+  const QSize size = ScreenSize(screen);
+  m_scale = DesignScale{size.width(), size.height()};
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+  setFocusPolicy(Qt::StrongFocus);
+  setFont(DesignFont("Times New Roman", 15, 500));
+
+  m_hScroll = new controls::CMyScroll(Qt::Horizontal, this);
+  m_hScroll->SetPage(CompareGrid::kPageSlots);
+  m_vScroll = new controls::CMyScroll(Qt::Vertical, this);
+  m_vScroll->SetPage(CompareGrid::kPageRows);
+  connect(m_vScroll, &controls::CMyScroll::scrollRequested, this, &CRepCmpVw::OnVerticalScroll);
+  connect(m_vScroll, &QAbstractSlider::sliderReleased, this, [this] { OnVerticalScroll(-1, 0); });
+  connect(m_hScroll, &controls::CMyScroll::scrollRequested, this, &CRepCmpVw::OnHorizontalScroll);
+  m_hScroll->hide();
+  m_vScroll->hide();
+  m_magnifier = new controls::CMagnifierWnd(this);
+  m_magnifier->hide();
+}
+
+CRepCmpVw::~CRepCmpVw() {
+  m_registration.Unregister();
+  const bool reshow = m_options.reshowOnDestroy ? !m_host.ClosingAllViews() : m_bClosingByCommand;
+  if (reshow) m_host.ReshowOptionDialog();
+}
+
+void CRepCmpVw::OnInitialUpdate() {
+  m_registration.Register(m_host.ViewWorkspace().Views(), m_options.viewKind, this);
+  BuildCoverage();
+  m_hScroll->setGeometry(DesignRect(m_scale, 380, 305, 601, 315));
+  m_vScroll->setGeometry(DesignRect(m_scale, 603, 63, 613, 305));
+  if (GetDocument()) GetDocument()->SetTitle(platform::ToQString(m_strTitle));
+  if (auto* frame = GetParentFrame()) frame->showMaximized();
+  if (m_grid.rowCount == 0) {
+    platform::Prompt("No match found");
+    m_bClosingByCommand = true;
+    if (auto* frame = GetParentFrame()) frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
+    return;
+  }
+  setFocus();
+}
+
+void CRepCmpVw::BuildCoverage() {
+  const MatMedOptionState& state = m_host.OptionState();
+  ExtractSelection selection;
+  selection.remedies = state.m_pSelRemedies;
+  selection.gradeMask = state.m_dMarkMask;
+  m_covered = CoverRecordedSymptoms(state.m_nSingleMode, selection, m_host.Session().Case().repSymptoms,
+                                    [this](int remedy) { return m_host.Abbreviation(remedy); });
+  m_strTitle = CoverageTitle(state.m_nSingleMode);
+  m_summaries = CoverageSummaries(*m_covered.result);
+  m_grid = CompareGrid::For(m_covered.result->RowCount(), m_covered.result->SlotCount());
+  m_hScroll->SetScrollRange(0, m_grid.LastFirstSlot());
+  m_hScroll->setVisible(m_grid.HasHorizontalBar());
+  m_vScroll->SetScrollRange(0, m_grid.LastFirstRow());
+  m_vScroll->setVisible(m_grid.HasVerticalBar());
+}
+
+std::vector<platform::ViewCommand> CRepCmpVw::Commands() {
+  std::vector<platform::ViewCommand> commands = {{m_options.magnifyCommand, [this] { OnMagnify(); }, {}}};
+  if (m_options.printing)
+    commands.push_back({cmd::kPrint, [this] { OnFilePrint(); }, [this] { return m_grid.rowCount > 0; }});
+  return commands;
+}
+
+bool CRepCmpVw::OnCommand(int id) {
+  if (id == platform::MdiChildFrame::kCloseCommand) m_bClosingByCommand = true;
+  return false;
+}
+
+std::string CRepCmpVw::SelectedText() const {
+  if (m_grid.rowCount == 0) return {};
+  return m_covered.result->Rows()[std::size_t(m_grid.SelectedRow())].text.substr(0, kMaxShownText);
+}
+
+// ---- Drawing
+
+void CRepCmpVw::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  painter.setPen(Qt::black);
+  painter.drawRect(DesignRect(m_scale, 8, 15, 602, 50));
+  if (!m_covered.result) return;
+  CompareGridLook look;
+  look.rowLook = [this](int row) { return CoverageLevelLook(m_covered.levels[std::size_t(row)]); };
+  look.summaries = &m_summaries;
+  look.countHeading = CoverageCountHeading(m_covered.result->Mode());
+  look.capitalNames = true;
+  PaintCompareGrid(painter, m_scale, *m_covered.result, m_grid, look);
+  painter.setFont(font());
+  painter.setPen(Qt::black);
+  painter.drawText(DesignRect(m_scale, 10, 17, 600, 47), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                   platform::ToQString(SelectedText()));
+}
+
+void CRepCmpVw::resizeEvent(QResizeEvent*) { m_magnifier->setGeometry(rect()); }
+
+// ---- Selection and scrolling
+
+void CRepCmpVw::Moved(bool rowsMoved) {
+  if (rowsMoved) m_vScroll->SetPos(m_grid.firstRow);
+  update();
+}
+
+void CRepCmpVw::OnVerticalScroll(int action, int thumb) {
+  if (std::optional<bool> moved = ScrollGridRows(m_grid, action, thumb)) Moved(*moved);
+}
+
+void CRepCmpVw::OnHorizontalScroll(int action, int thumb) {
+  ScrollGridSlots(m_grid, action, thumb);
+  m_hScroll->SetPos(m_grid.firstSlot);
+  update();
+}
+
+void CRepCmpVw::keyPressEvent(QKeyEvent* event) {
+  if (const GridKeyResult result = GridKeyPress(m_grid, *event, m_bCtrl); result.taken) {
+    if (result.rowsMoved) Moved(*result.rowsMoved);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_F1:
+      if (m_options.help && m_covered.result)
+        m_host.ShowHelp(CoverageHelpTopic(m_covered.result->Mode()), kHelpCommand);
+      return;
+    default: QWidget::keyPressEvent(event);
+  }
+}
+
+void CRepCmpVw::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  setFocus();
+  const QPoint at = event->position().toPoint();
+  if (m_grid.SelectLine(CompareLineAt(m_scale, at.x(), at.y(), m_grid.visibleRows))) update();
+}
+
+void CRepCmpVw::OnMagnify() {
+  m_magnifier->setVisible(!m_magnifier->isVisible());
+  m_magnifier->raise();
+}
+
+// ---- Printing
+
+void CRepCmpVw::OnFilePrint() {
+  if (!m_options.printing || !m_covered.result) return;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!platform::RunPrintDialog(printer, this, QAbstractPrintDialog::PrintToFile)) {
+    platform::Prompt("Error during Printer Setup");
+    return;
+  }
+  const CaseSession& session = m_host.Session();
+  CoveragePrintout printout{&m_covered, m_strTitle, m_summaries, session.m_strPhysician, session.m_szToday};
+  if (!PrintCoverage(printer, printout)) platform::Prompt("Error in StartDoc");
+}
+
+}  // namespace suite

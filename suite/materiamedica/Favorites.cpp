@@ -1,0 +1,130 @@
+#include "suite/materiamedica/Favorites.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/FileLock.h"
+#include "platform/base/Text.h"
+
+namespace suite {
+
+namespace {
+
+std::string_view RightTrim(std::string_view s) {
+  const std::size_t end = s.find_last_not_of(" \t\r\n");
+  return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t lf = text.find('\n');
+    lines.emplace_back(text.substr(0, lf));
+    text = lf == std::string_view::npos ? std::string_view() : text.substr(lf + 1);
+  }
+  return lines;
+}
+
+FavoriteEntry ParseLine(std::string_view line) {
+  FavoriteEntry e;
+  std::string* fields[] = {&e.topic, &e.book, &e.author};
+  for (std::string* field : fields) {
+    const std::size_t colon = line.find(':');
+    *field = std::string(line.substr(0, colon));
+    line = colon == std::string_view::npos ? std::string_view() : line.substr(colon + 1);
+  }
+  e.kind = std::string(RightTrim(line));
+  return e;
+}
+
+std::string FormatLine(const FavoriteEntry& e) { return e.topic + ":" + e.book + ":" + e.author + ":" + e.kind; }
+
+}  // namespace
+
+std::filesystem::path FavoritesPath(const std::filesystem::path& dataRoot) {
+  return platform::ResolveDataPath(dataRoot, "Datfile\\Favorite.dat");
+}
+
+std::string FavoriteStoredText(std::string_view text) {
+  std::string stored(text);
+  std::replace(stored.begin(), stored.end(), '\'', '`');
+  return stored;
+}
+
+std::vector<FavoriteEntry> ParseFavorites(std::string_view fileText) {
+  std::vector<FavoriteEntry> entries;
+  for (const std::string& line : SplitLines(fileText)) entries.push_back(ParseLine(line));
+  return entries;
+}
+
+std::vector<FavoriteEntry> LoadAllFavorites(const std::filesystem::path& file) {
+  try {
+    return ParseFavorites(platform::ReadFileText(file));
+  } catch (const platform::IoError&) {
+    return {};
+  }
+}
+
+std::vector<FavoriteEntry> LoadMatMedFavorites(const std::filesystem::path& file) {
+  std::vector<FavoriteEntry> entries = LoadAllFavorites(file);
+  std::erase_if(entries, [](const FavoriteEntry& e) { return !platform::EqualsNoCase(e.kind, kMatMedFavoriteKind); });
+  return entries;
+}
+
+bool SameFavorite(const FavoriteEntry& a, const FavoriteEntry& b) {
+  return platform::EqualsNoCase(a.topic, b.topic) && platform::EqualsNoCase(a.book, b.book) &&
+         platform::EqualsNoCase(a.author, b.author) && platform::EqualsNoCase(RightTrim(a.kind), RightTrim(b.kind));
+}
+
+void RewriteFavoriteLines(const std::filesystem::path& file,
+                          const std::function<bool(std::vector<std::string>& lines)>& change) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  platform::FileLock lock(file);
+  if (!lock.Held()) throw platform::IoError("cannot lock " + file.string());
+  std::string text;
+  if (std::filesystem::exists(file, ec)) text = platform::ReadFileText(file);
+  std::vector<std::string> lines = SplitLines(text);
+  if (!change(lines)) return;
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  platform::AtomicWriteFile(file, out, 0644);
+}
+
+AddFavoriteResult AddMatMedFavorite(const std::filesystem::path& file, std::string_view topic, std::string_view book,
+                                    std::string_view author, std::string_view kind) {
+  const FavoriteEntry entry{FavoriteStoredText(topic), FavoriteStoredText(book), std::string(author),
+                            std::string(kind)};
+  AddFavoriteResult result = AddFavoriteResult::added;
+  try {
+    RewriteFavoriteLines(file, [&](std::vector<std::string>& lines) {
+      for (const std::string& line : lines)
+        if (SameFavorite(ParseLine(line), entry)) {
+          result = AddFavoriteResult::duplicate;
+          return false;
+        }
+      lines.push_back(FormatLine(entry));
+      return true;
+    });
+  } catch (const platform::IoError&) {
+    throw FavoritesError("Could not add Favorite");
+  }
+  return result;
+}
+
+std::size_t DeleteFavorite(const std::filesystem::path& file, const FavoriteEntry& entry) {
+  std::size_t removed = 0;
+  try {
+    RewriteFavoriteLines(file, [&](std::vector<std::string>& lines) {
+      removed = std::erase_if(lines, [&](const std::string& line) { return SameFavorite(ParseLine(line), entry); });
+      return removed > 0;
+    });
+  } catch (const platform::IoError&) {
+    throw FavoritesError("Could not Delete Topic");
+  }
+  return removed;
+}
+
+}  // namespace suite

@@ -1,0 +1,113 @@
+#include "suite/materiamedica/TopicPager.h"
+
+#include <algorithm>
+
+#include "platform/base/Text.h"
+
+namespace suite {
+
+TopicPager::TopicPager(std::filesystem::path folder, std::string matFile, std::uint32_t start, std::uint32_t end,
+                       std::uint32_t hitOffset, TopicPagerLimits limits)
+    : folder_(std::move(folder)), matFile_(std::move(matFile)), start_(start), end_(end) {
+  const std::size_t maxLine = std::max<std::size_t>(limits.maxLineBytes, 1);
+  ReadTopicText(folder_, matFile_, start_, end_, limits.pieceSize, [&](const TopicPiece& piece) {
+    std::size_t at = 0;
+    while (at < piece.text.size()) {
+      std::size_t lineFeed = piece.text.find('\n', at);
+      std::size_t next = lineFeed == std::string_view::npos ? piece.text.size() : lineFeed + 1;
+      next = std::min(next, at + maxLine);
+      lines_.push_back(piece.offset + std::uint32_t(at));
+      at = next;
+    }
+  });
+  // The later line when the offset falls on a line boundary; line 0 when no line holds it.
+  if (hitOffset >= start_ && hitOffset <= end_ && !lines_.empty()) {
+    auto after = std::upper_bound(lines_.begin(), lines_.end(), hitOffset);
+    hitLine_ = int(after - lines_.begin()) - 1;
+  }
+}
+
+std::uint32_t TopicPager::LineEnd(int line) const { return line + 1 < LineCount() ? LineStart(line + 1) : end_; }
+
+std::string TopicPager::ReadLines(int first, int count) const {
+  if (first < 0 || first >= LineCount() || count <= 0) return {};
+  std::uint32_t from = LineStart(first);
+  std::uint32_t to = first + count < LineCount() ? LineStart(first + count) : end_;
+  return ReadTopic(folder_, matFile_, from, to);
+}
+
+std::optional<int> TopicPager::FindWord(int from, std::string_view lowerWord) const {
+  if (lowerWord.empty() || from < 0 || from >= LineCount()) return std::nullopt;
+  const std::string text = platform::AsciiLowerCopy(ReadTopic(folder_, matFile_, LineStart(from), end_));
+  const std::uint32_t base = LineStart(from);
+  for (int line = from; line < LineCount(); ++line) {
+    std::size_t begin = std::min<std::size_t>(LineStart(line) - base, text.size());
+    std::size_t stop = std::min<std::size_t>(LineEnd(line) - base, text.size());
+    if (std::string_view(text).substr(begin, stop - begin).find(lowerWord) != std::string_view::npos) return line;
+  }
+  return std::nullopt;
+}
+
+int NextTopLine(PageKey key, int top, int page, int count) {
+  switch (key) {
+    case PageKey::PageUp:
+      if (top < 0) return top;
+      return top - page >= 0 ? top - page : 0;
+    case PageKey::PageDown:
+      if (top + 2 * page < count) return top + page;
+      return top + page != count ? count - page : top;
+    case PageKey::Home: return 0;
+    case PageKey::End: return count - page;
+    case PageKey::LineUp: return top - 1 >= 0 ? top - 1 : top;
+    case PageKey::LineDown: return top + 1 <= count - page ? top + 1 : top;
+    case PageKey::Other: break;
+  }
+  return top;
+}
+
+int PageLinesFor(int heightPixels, int count) { return std::min(std::max(heightPixels, 0) / 20, count); }
+
+int TopLineShowing(int line, int page, int count) { return std::max(0, std::min(line, count - page)); }
+
+std::string PageDisplayText(std::string_view page) {
+  std::string shown;
+  shown.reserve(page.size());
+  for (char c : page)
+    if (c != '$' && c != '+' && c != '#' && c != '\r') shown += c;
+  return shown;
+}
+
+std::string FindDialogWord(std::string_view typed) {
+  return platform::AsciiLowerCopy(typed.substr(0, std::min(typed.size(), kFindWordChars)));
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> FirstSearchWord(std::string_view page,
+                                                                   const std::vector<std::string>& words) {
+  const std::string lower = platform::AsciiLowerCopy(page);
+  for (const std::string& word : words) {
+    if (word.empty()) continue;
+    std::size_t at = lower.find(platform::AsciiLowerCopy(word));
+    if (at != std::string::npos) return std::make_pair(at, word.size());
+  }
+  return std::nullopt;
+}
+
+std::optional<int> TopicFinder::Find(const TopicPager& pager, std::string word) {
+  word_ = std::move(word);
+  std::optional<int> hit = pager.FindWord(0, word_);
+  lastHit_ = hit.value_or(-1);
+  return hit;
+}
+
+std::optional<int> TopicFinder::Next(const TopicPager& pager) {
+  std::optional<int> hit = pager.FindWord(lastHit_ + 1, word_);
+  if (hit) {
+    lastHit_ = *hit;
+  } else {
+    word_.clear();
+    lastHit_ = -1;
+  }
+  return hit;
+}
+
+}  // namespace suite

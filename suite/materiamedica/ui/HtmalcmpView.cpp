@@ -1,0 +1,133 @@
+#include "suite/materiamedica/ui/HtmalcmpView.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "suite/materiamedica/BookFiles.h"
+#include "suite/materiamedica/RemedyChoice.h"
+#include "suite/materiamedica/SelectedTopicList.h"
+#include "suite/repertory/ui/SharedTargets.h"
+#include "suite/workspace/ViewKinds.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/MdiChildFrame.h"
+#include "platform/gui/QtText.h"
+
+namespace suite {
+
+namespace {
+constexpr int kHelpCommand = 15;
+constexpr const char* kFirstSection = "Mind";
+}  // namespace
+
+CHtmalcmpView::CHtmalcmpView(MatMedViewHost& host, QWidget* parent)
+    : QWidget(parent),
+      m_host(host),
+      m_lstTopics(new QListWidget(this)),
+      m_cboSections(new QComboBox(this)),
+      m_btnOpen(new QPushButton("&Open Section", this)),
+      m_pBrowser(new platform::CWebBrowser(this)) {
+  m_lstTopics->setSelectionMode(QAbstractItemView::MultiSelection);
+  m_lstTopics->setSortingEnabled(true);
+  m_lstTopics->setMaximumHeight(130);  // the comparison gets the room
+  auto* topics = new QGroupBox("Select Topics ( * Max. 4 Topics)", this);
+  (new QVBoxLayout(topics))->addWidget(m_lstTopics);
+  auto* sections = new QGroupBox("Select The Section To Compare", this);
+  auto* sectionsLayout = new QVBoxLayout(sections);
+  sectionsLayout->addWidget(m_cboSections);
+  sectionsLayout->addWidget(m_btnOpen);
+  sectionsLayout->addStretch(1);
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(topics, 0, 0);
+  layout->addWidget(sections, 0, 1);
+  layout->addWidget(m_pBrowser, 1, 0, 1, 2);
+  layout->setRowStretch(1, 4);
+  layout->setColumnStretch(0, 3);
+  layout->setColumnStretch(1, 1);
+  connect(m_btnOpen, &QPushButton::clicked, this, &CHtmalcmpView::OnOpenSection);
+}
+
+CHtmalcmpView::~CHtmalcmpView() {
+  if (m_host.ViewState().m_bRestoreSearchDlg) m_host.ViewWorkspace().Targets().Execute(kOpenMatMedDlgTarget, 0);
+}
+
+void CHtmalcmpView::OnInitialUpdate() {
+  m_registration.Register(m_host.ViewWorkspace().Views(), m_host.ProgramStyle().compareView, this);
+  m_host.SetStatusText({});
+  const MatMedViewState& state = m_host.ViewState();
+  for (const std::string& entry : state.m_arrCompareTopics) m_lstTopics->addItem(platform::ToQString(entry));
+  std::vector<std::string> names = state.m_arrTopicSections;
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  for (const std::string& name : names) m_cboSections->addItem(platform::ToQString(name));
+  const int mind = m_cboSections->findText(kFirstSection);
+  m_cboSections->setCurrentIndex(mind >= 0 ? mind : 0);
+  for (int row = 0; row < std::min(2, m_lstTopics->count()); ++row) m_lstTopics->item(row)->setSelected(true);
+  OnOpenSection();
+  if (auto* frame = GetParentFrame()) frame->showMaximized();
+  GetDocument()->SetTitle(m_host.ProgramStyle().libraryBrowser ? "Comparison" : kTitle);
+}
+
+std::vector<ComparedTopic> CHtmalcmpView::SelectedTopics() {
+  const std::vector<MatMedBookInfo> catalogue = m_host.BookCatalogue();
+  std::vector<ComparedTopic> topics;
+  for (int row = 0; row < m_lstTopics->count(); ++row) {
+    if (!m_lstTopics->item(row)->isSelected()) continue;
+    const std::string entry = platform::FromQString(m_lstTopics->item(row)->text());
+    const MatMedProgramStyle style = m_host.ProgramStyle();
+    const std::optional<int> number = FindEntryTopic(catalogue, m_host.TopicTables(), entry, style.kindName);
+    if (!number && style.libraryBrowser) platform::Prompt("No topic of the book is named as " + entry);
+    if (!number || !m_host.LocateTopic(*number)) continue;
+    const MatMedCurrentTopic& current = m_host.CurrentTopic();
+    const CompareChoice choice = ParseCompareListEntry(entry);
+    try {
+      topics.push_back(
+          {choice.book, choice.topic,
+           ReadTopic(m_host.MatMedFolder(), current.m_strTopicFile, current.m_nTopicStart, current.m_nTopicEnd)});
+    } catch (const BookFileError& e) {
+      platform::Prompt(kBookFileOpenError, platform::PromptButtons::Ok, platform::PromptIcon::None, e.Path().string());
+    }
+  }
+  return topics;
+}
+
+void CHtmalcmpView::OnOpenSection() {
+  const std::string message = CompareSelectionMessage(std::size_t(m_lstTopics->selectedItems().size()));
+  if (!message.empty()) {
+    platform::Prompt(message);
+    return;
+  }
+  const bool library = m_host.ProgramStyle().libraryBrowser;
+  const ComparisonPages pages =
+      BuildSectionComparison(SelectedTopics(), platform::FromQString(m_cboSections->currentText()),
+                             library ? "Selected Section for this Remedy not available" : kSectionNotAvailable);
+  WritePage("1.html", pages.page1);
+  WritePage("2.html", pages.page2);
+  m_pBrowser->Navigate(ComparePath("frame.html").string());
+}
+
+std::filesystem::path CHtmalcmpView::ComparePath(const char* name) const {
+  return platform::ResolveDataPath(m_host.DataRoot(), std::string("MetMad\\Compare\\") + name);
+}
+
+void CHtmalcmpView::WritePage(const char* name, const std::string& html) {
+  try {
+    platform::AtomicWriteFile(ComparePath(name), html);
+  } catch (const std::exception&) {
+    platform::Prompt("Error Creating HTML File");
+  }
+}
+
+void CHtmalcmpView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_F1) return QWidget::keyPressEvent(event);
+  m_host.ShowHelp(kHelpTopic, kHelpCommand);
+}
+
+}  // namespace suite

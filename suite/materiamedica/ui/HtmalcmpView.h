@@ -1,0 +1,56 @@
+#pragma once
+// View kind 20, "Matmed Section Comparison": one section of up to four of the topics chosen in the open materia
+// medica dialog side by side. The topics and the section names come from the dialog's Compare; Open Section
+// writes "MetMad\Compare\1.html" (first and third topic) and "2.html" (second and fourth) and shows them through
+// the installed "MetMad\Compare\frame.html". Closing the view shows the open dialog again.
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "suite/materiamedica/SectionCompare.h"
+#include "suite/materiamedica/ui/MatMedViewHost.h"
+#include "platform/gui/MdiDocument.h"
+#include "platform/gui/ViewRegistry.h"
+#include "platform/gui/WebBrowser.h"
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+namespace suite {
+
+class CHtmalcmpView : public QWidget, public platform::MdiView {
+  Q_OBJECT
+
+ public:
+  static constexpr unsigned long kHelpTopic = 469;
+  static constexpr const char* kTitle = "Matmed Section Comparison";
+
+  explicit CHtmalcmpView(MatMedViewHost& host, QWidget* parent = nullptr);
+  ~CHtmalcmpView() override;
+
+  void OnInitialUpdate() override;
+  // Builds both pages for the selected topics and the chosen section and shows them.
+  void OnOpenSection();
+
+  QListWidget& Topics() { return *m_lstTopics; }
+  QComboBox& Sections() { return *m_cboSections; }
+  platform::CWebBrowser& Browser() { return *m_pBrowser; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::vector<ComparedTopic> SelectedTopics();
+  void WritePage(const char* name, const std::string& html);
+  std::filesystem::path ComparePath(const char* name) const;
+
+  MatMedViewHost& m_host;
+  QListWidget* m_lstTopics;
+  QComboBox* m_cboSections;
+  QPushButton* m_btnOpen;
+  platform::CWebBrowser* m_pBrowser;
+  platform::ViewRegistration m_registration;
+};
+
+}  // namespace suite

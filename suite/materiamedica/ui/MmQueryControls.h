@@ -1,0 +1,85 @@
+#pragma once
+// The controls the materia medica search dialogs of both programs share: the operator buttons, the word-class
+// check boxes, the timed message line, the picks of a partial word's list, and the word sources over a dialog's
+// engine.
+#include <QGroupBox>
+#include <QLineEdit>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "suite/materiamedica/MatSrCls.h"
+#include "suite/materiamedica/MmQueryBuilder.h"
+#include "suite/materiamedica/MoreSearchOptions.h"
+
+class QCheckBox;
+class QListWidget;
+class QTimer;
+
+namespace suite {
+
+// The word forms of a word that the index (`inIndex`) holds, the word itself first: the one widener of the
+// word searches, handed in by the program.
+using MmWordFormsOf = std::function<std::vector<std::string>(const std::string& word,
+                                                             const std::function<bool(std::string_view)>& inIndex)>;
+
+// The sources the query's widening reads, over the dialog's engine's word index.
+MmWordSources EngineWordSources(std::shared_ptr<CMatSrCls> engine, MmWordFormsOf wordForms,
+                                RelatedLineSource relatedLines);
+
+// One operator button: its caption, the token it writes and its tool tip ("" for none).
+struct MmOperatorButton {
+  const char* caption;
+  const char* token;
+  const char* tip;
+};
+
+// The "Operators" group: the buttons three to a row; a press hands its token to `pressed`.
+QGroupBox* MakeOperatorButtons(std::span<const MmOperatorButton> buttons,
+                               const std::function<void(const std::string& token)>& pressed, QWidget* parent);
+
+// The "Options" group of the word classes: Normal, Exact, Vital, Essential and Rest, one choice among them.
+class MmClassBoxes : public QGroupBox {
+  Q_OBJECT
+ public:
+  explicit MmClassBoxes(QWidget* parent = nullptr);
+
+  QCheckBox* Box(MmClassBox box) const { return m_boxes[std::size_t(box)]; }
+  const MmWordClasses& Classes() const { return m_classes; }
+  void SetClasses(const MmWordClasses& classes);
+  // A click on a box, as the user makes it: the choice follows the rules of ClickWordClass.
+  void Click(MmClassBox box);
+  // Normal and the three classes (a partial word disables them); Exact stays.
+  void SetClassesEnabled(bool enabled);
+
+ signals:
+  void clicked(suite::MmClassBox box);
+
+ private:
+  std::vector<QCheckBox*> m_boxes;  // in MmClassBox order
+  MmWordClasses m_classes;
+};
+
+// The read-only line that shows a message for a while.
+class MmMessageLine : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit MmMessageLine(QWidget* parent = nullptr);
+  void ShowFor(const QString& text, int milliseconds);
+  // The text shown, "" while hidden.
+  QString Shown() const { return isHidden() ? QString() : text(); }
+
+ signals:
+  void expired();
+
+ private:
+  QTimer* m_timer = nullptr;
+};
+
+// The words picked in a partial word's list: at most ten; an eleventh pick (the current item) is taken back
+// with its message.
+std::vector<std::string> TakePartialPicks(QListWidget& list);
+
+}  // namespace suite

@@ -1,0 +1,58 @@
+#pragma once
+// View kind 12: a materia medica topic as a generated page, or a ready statistics page, in the HTML view.
+// The mode is the application's m_nHtmlPageMode when the view opens: 0 the current topic, 1 the current topic
+// with the search words marked and scrolled to the first one, 2 "MetMad\Compare\SymStat.html" (printable).
+// The pages a topic view writes are deleted when the last topic view closes.
+#include <QWidget>
+#include <string>
+
+#include "suite/materiamedica/ui/MatMedViewHost.h"
+#include "platform/gui/CommandTable.h"
+#include "platform/gui/MdiDocument.h"
+#include "platform/gui/ViewRegistry.h"
+#include "platform/gui/WebBrowser.h"
+
+namespace suite {
+
+class CMyBrowserView : public QWidget, public platform::MdiView, public platform::CommandSource {
+  Q_OBJECT
+
+ public:
+  static constexpr int kSpeakCommand = 32908;
+
+  explicit CMyBrowserView(MatMedViewHost& host, QWidget* parent = nullptr);
+  ~CMyBrowserView() override;
+
+  void OnInitialUpdate() override;
+  std::vector<platform::ViewCommand> Commands() override;
+
+  // Prints the page shown; only a ready page (mode 2) is printed.
+  void OnFilePrint();
+  // Reads the topic aloud (without its markers) in the speech dialog.
+  void OnSpeak();
+
+  int Mode() const { return m_nMode; }
+  int PageNumber() const { return m_nPage; }
+  const std::string& SpeechText() const { return m_strSpeech; }
+  platform::CWebBrowser& Browser() { return *m_pBrowser; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void ShowReadyPage();
+  void ShowTopicPage();
+  bool WritePage(const std::string& name, const std::string& html);
+  std::filesystem::path PagePath(const std::string& name) const;
+  void DeleteTopicPages();
+
+  MatMedViewHost& m_host;
+  platform::CWebBrowser* m_pBrowser;
+  platform::ViewRegistration m_registration;
+  int m_nMode = 0;
+  int m_nPage = 0;
+  std::string m_strSpeech;
+  QString m_strTitle;
+};
+
+}  // namespace suite

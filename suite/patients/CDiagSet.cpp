@@ -1,0 +1,48 @@
+#include "suite/patients/CDiagSet.h"
+
+#include "suite/patients/RecordColumns.h"
+
+namespace suite {
+
+using platform::db::Statement;
+
+std::vector<DiagnosisRecord> CDiagSet::Select(long regNo, std::optional<long> iddr, DiagnosisSort sort) const {
+  std::string sql = "SELECT " + suite::ColumnList("CASEANL") + ", rowid FROM \"CASEANL\" WHERE \"REG_NO\" = ?1";
+  if (iddr) sql += " AND \"IDDR\" = ?2";
+  switch (sort) {
+    case DiagnosisSort::TableOrder: sql += " ORDER BY rowid"; break;
+    case DiagnosisSort::VisitDate: sql += " ORDER BY \"VSTDATE\", rowid"; break;
+    case DiagnosisSort::VisitDateDesc: sql += " ORDER BY \"VSTDATE\" DESC, rowid"; break;
+    case DiagnosisSort::Diagnosis: sql += " ORDER BY \"DIAG1\", rowid"; break;
+    case DiagnosisSort::DiagnosisDesc: sql += " ORDER BY \"DIAG1\" DESC, rowid"; break;
+  }
+  Statement st = m_db.Prepare(sql);
+  st.BindInt(1, regNo);
+  if (iddr) st.BindInt(2, *iddr);
+  std::vector<DiagnosisRecord> rows;
+  while (st.Step())
+    rows.push_back({long(st.ColumnInt(0)), long(st.ColumnInt(1)), st.ColumnDateTime(2), st.ColumnText(3),
+                    st.ColumnText(4), st.ColumnInt(5)});
+  return rows;
+}
+
+void CDiagSet::AddNew(const DiagnosisRecord& r) {
+  Statement st = m_db.Prepare("INSERT INTO \"CASEANL\" (" + suite::ColumnList("CASEANL") + ") VALUES (" +
+                              suite::Placeholders("CASEANL") + ")");
+  st.BindInt(1, r.regNo).BindInt(2, r.iddr).BindDateTime(3, r.vstDate).BindText(4, r.diag1).BindText(5, r.remedy);
+  st.Run();
+}
+
+void CDiagSet::Update(long long rowId, const std::string& diag1, const std::string& remedy) {
+  Statement st = m_db.Prepare("UPDATE \"CASEANL\" SET \"DIAG1\" = ?1, \"REMEDY\" = ?2 WHERE rowid = ?3");
+  st.BindText(1, diag1).BindText(2, remedy).BindInt(3, rowId);
+  st.Run();
+}
+
+void CDiagSet::Delete(long long rowId) {
+  Statement st = m_db.Prepare("DELETE FROM \"CASEANL\" WHERE rowid = ?1");
+  st.BindInt(1, rowId);
+  st.Run();
+}
+
+}  // namespace suite

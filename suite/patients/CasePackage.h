@@ -1,0 +1,66 @@
+#pragma once
+// The case package being gathered for the portable viewer: the temporary folder "tempLumetra" of the data
+// root collects the packed patients' case files, the patient list, the remedy and kingdom tables and the
+// viewer; Build joins them behind the extractor stub into "Pack.exe", compresses that into "Pack.exe.ppm" and
+// puts it with the restorer "UnPack.exe" into the chosen folder.
+//
+// Every step is checked: a missing table or program or a failed copy, write or compression throws PackageError
+// naming the file, and the destination keeps the package it held before (files reach it by rename). The viewer
+// alone may be missing (a build without it): the package then goes without it.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace suite {
+
+inline constexpr const char* kPackageTempFolder = "tempLumetra";
+inline constexpr const char* kPackArchiveName = "Pack.exe";
+inline constexpr const char* kPackPackageName = "Pack.exe.ppm";
+inline constexpr const char* kPackRestorerName = "UnPack.exe";
+inline constexpr const char* kPackViewerName = "Bundora.exe";
+
+class PackageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The suite's programs a package carries.
+struct PackagePrograms {
+  std::filesystem::path viewer, stub, restorer;
+  // The programs as built beside the running program: "Bundora", "Pack" and "UnPack".
+  static PackagePrograms Beside(const std::filesystem::path& programFolder);
+};
+
+// The tables every package carries, in the order they are copied, relative to the data root.
+const std::vector<std::string>& PackageTables();
+
+class CasePackage {
+ public:
+  CasePackage(std::filesystem::path dataRoot, PackagePrograms programs);
+
+  const std::filesystem::path& TempFolder() const { return temp_; }
+
+  // Creates the temporary folder (one that exists stays) and copies the patient's ".cas" and ".rsy" when they
+  // exist, then the tables and the viewer when it is there. Every table and the stub and restorer are checked
+  // before anything is copied.
+  void AddPatientFiles(std::string_view regno);
+  // Appends the patient's line to "PatDet.txt"; a new list begins with the physician's name.
+  void AppendPatientLine(std::string_view physician, std::string_view line);
+  // Writes "<regno>.flw" when `text` is not empty.
+  void WriteFollowUps(std::string_view regno, std::string_view text);
+  // Builds the package of every file in the temporary folder into `destination`.
+  void Build(const std::filesystem::path& destination);
+  // Deletes the temporary folder with everything in it.
+  void Discard();
+
+ private:
+  std::filesystem::path PatientFile(std::string_view regno, const char* extension) const;
+
+  std::filesystem::path root_;
+  PackagePrograms programs_;
+  std::filesystem::path temp_;
+};
+
+}  // namespace suite

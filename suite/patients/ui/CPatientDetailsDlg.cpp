@@ -1,0 +1,151 @@
+#include "suite/patients/ui/CPatientDetailsDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "controls/ImageButton.h"
+#include "suite/patients/CurrentPatient.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+#include "platform/db/DbError.h"
+#include "platform/gui/QtText.h"
+
+namespace suite {
+namespace {
+
+using platform::PromptButtons;
+using platform::PromptIcon;
+using platform::ToQString;
+
+constexpr const char* kNoPhysician = "Unable to add Patient record since no Physician is Active.";
+constexpr const char* kPatientGone =
+    "This patient's record is no longer in the patient database; it may have been deleted by another program.";
+
+}  // namespace
+
+CPatientDetailsDlg::CPatientDetailsDlg(PatientDialogContext context, QWidget* parent)
+    : platform::HelpDialog(kHelpTopic, context.showHelp, parent), context_(std::move(context)) {
+  setWindowTitle("New Patient");
+  BuildControls();
+  const RecordedCase& rc = context_.session.Case();
+  fields_->SetPhysician(context_.session.m_strPhysician, context_.session.Patient().physicianId);
+  newPatient_ = !rc.patientOpen && rc.creatingPatient;
+  if (newPatient_) {
+    fields_->StartNewPatient();
+    try {
+      fields_->SetRegNo(std::to_string(CNewDAOPatientSet(context_.db).NextRegNo()));
+    } catch (const platform::db::DbError& e) {
+      platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    }
+  } else {
+    LoadForModify();
+    setWindowTitle("Modify Patient");
+  }
+  save_->setEnabled(false);
+  fields_->SetModified(false);
+}
+
+void CPatientDetailsDlg::BuildControls() {
+  PatientFields::Hooks hooks{[this] { return context_.session.Case().today; },
+                             [this] { return !context_.session.Patient().physicianId.empty(); }};
+  fields_ = new PatientFields(std::move(hooks), PatientFields::Captions::Dialog);
+
+  auto* heading = new QLabel("Patient Info.");
+  heading->setObjectName("infoLabel");
+  QFont headingFont("Arial");
+  headingFont.setPixelSize(17);
+  heading->setFont(headingFont);
+  heading->setAutoFillBackground(true);
+  heading->setStyleSheet("color: rgb(0,0,255); background: rgb(255,255,225);");
+
+  save_ = new controls::CImageButton("&Save");
+  save_->setObjectName("saveButton");
+  save_->SetIcon(style()->standardPixmap(QStyle::SP_DialogSaveButton), 16, 16);
+  save_->SetImageGap(0);
+  auto* close = new controls::CImageButton("&Close");
+  close->setObjectName("closeButton");
+  close->SetIcon(style()->standardPixmap(QStyle::SP_DialogCloseButton), 16, 16);
+  close->SetImageGap(0);
+  connect(save_, &QPushButton::clicked, this, &CPatientDetailsDlg::OnSave);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  connect(fields_, &PatientFields::modifiedChanged, save_, &QWidget::setEnabled);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(save_);
+  buttons->addWidget(close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(heading);
+  layout->addWidget(fields_);
+  layout->addLayout(buttons);
+}
+
+void CPatientDetailsDlg::LoadForModify() {
+  const std::optional<long> regno = platform::ParseInteger<long>(context_.session.Patient().regno);
+  if (!regno) return;
+  try {
+    if (std::optional<PatientRecord> row = CNewDAOPatientSet(context_.db).SelectFirst(PatientFilter::ByRegNo(*regno)))
+      fields_->ShowRow(*row);
+  } catch (const platform::db::DbError& e) {
+    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+  }
+}
+
+// Writes the row; false (after telling the user) when nothing was written.
+bool CPatientDetailsDlg::Store(PatientRecord& record) {
+  CNewDAOPatientSet set(context_.db);
+  try {
+    if (!newPatient_) {
+      if (set.Update(record)) return true;
+      platform::Prompt(kPatientGone, PromptButtons::Ok, PromptIcon::Error);
+      return false;
+    }
+    const std::string shown = fields_->RegNo();
+    record.regNo = set.AddNewWithNextRegNo(record);
+    if (std::to_string(record.regNo) != shown) {
+      fields_->SetRegNo(std::to_string(record.regNo));
+      platform::Prompt("Patient saved with " + std::to_string(record.regNo) + " ID");
+    }
+    return true;
+  } catch (const platform::db::DbError& e) {
+    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    return false;
+  }
+}
+
+void CPatientDetailsDlg::MakeCurrent(const PatientRecord& record) {
+  PatientInfo& patient = context_.session.Patient();
+  patient.regno = std::to_string(record.regNo);
+  patient.title = record.title;
+  patient.firstName = fields_->TrimmedText("firstName");
+  patient.middleName = record.mname;
+  patient.lastName = fields_->TrimmedText("lastName");
+  if (context_.addPreviousPatient) context_.addPreviousPatient();
+  RecordedCase& rc = context_.session.Case();
+  rc.creatingPatient = false;
+  rc.patientOpen = true;
+}
+
+void CPatientDetailsDlg::OnSave() {
+  PatientInfo& patient = context_.session.Patient();
+  if (patient.physicianId.empty()) {
+    platform::Prompt(kNoPhysician, PromptButtons::Ok, PromptIcon::Error);
+    return;
+  }
+  std::optional<std::string> gender = fields_->CheckFields(false);
+  if (!gender) return;
+
+  PatientRecord record = fields_->Record(*gender);
+  if (!newPatient_) {
+    if (std::optional<long> current = platform::ParseInteger<long>(patient.regno)) record.regNo = *current;
+  }
+  if (!Store(record)) return;
+  fields_->MarkAgeUnmodified();
+  if (newPatient_) MakeCurrent(record);
+  SetCurrentRsyPath(context_.session, context_.dataRoot);
+  accept();
+}
+
+}  // namespace suite

@@ -1,0 +1,246 @@
+#include "suite/patients/ui/CSelectPatientDlg.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "controls/ImageButton.h"
+#include "suite/patients/CasePackage.h"
+#include "suite/patients/CurrentPatient.h"
+#include "suite/patients/PackageFiles.h"
+#include "suite/patients/ui/CSelectFolderDialog.h"
+#include "suite/patients/ui/CSelectFollowupDlg.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+#include "platform/db/DbError.h"
+#include "platform/gui/QtText.h"
+
+namespace suite {
+namespace {
+
+using platform::ToQString;
+
+controls::CImageButton* MakeImageButton(const char* text, const char* name, QStyle::StandardPixmap icon,
+                                        QStyle* style) {
+  auto* button = new controls::CImageButton(text);
+  button->setObjectName(name);
+  button->SetIcon(style->standardPixmap(icon), 16, 16);
+  button->SetImageGap(0);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+CSelectPatientDlg::CSelectPatientDlg(PatientDialogContext context, bool packMode, QWidget* parent)
+    : platform::HelpDialog(kHelpTopic, context.showHelp, parent), context_(std::move(context)), packMode_(packMode) {
+  saved_ = context_.session.Patient();
+  physician_ = platform::ParseInteger<long>(saved_.physicianId).value_or(0);
+  setWindowTitle(packMode_ ? "Select Patient for Bundora" : "Select Patient");
+  BuildControls();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  panel_->Fill();
+  QApplication::restoreOverrideCursor();
+}
+
+void CSelectPatientDlg::BuildControls() {
+  auto* physician = new QLabel(ToQString(context_.session.m_strPhysician) +
+                               "                   IDDR: " + ToQString(saved_.physicianId));
+  physician->setObjectName("physicianLine");
+  QFont bold = physician->font();
+  bold.setPixelSize(15);
+  bold.setWeight(QFont::DemiBold);
+  physician->setFont(bold);
+
+  panel_ = new PatientListPanel(context_.db, physician_, PatientListPanel::SortRule::Alternate);
+  connect(panel_, &PatientListPanel::openRequested, this, [this] { accept(); });
+
+  auto* buttons = new QHBoxLayout;
+  QPushButton* showAll = MakeDialogButton("Show &All", "showAllButton", "Show All Patients");
+  connect(showAll, &QPushButton::clicked, this, &CSelectPatientDlg::ShowAll);
+  buttons->addWidget(showAll);
+  buttons->addStretch();
+  if (packMode_) {
+    QPushButton* pack = MakeDialogButton("&Pack", "packButton", "Pack the Patient details");
+    connect(pack, &QPushButton::clicked, this, &CSelectPatientDlg::OnMakeBundora);
+    QPushButton* close = MakeDialogButton("&Close", "closeButton", "Close Window");
+    connect(close, &QPushButton::clicked, this, [this] { QDialog::reject(); });
+    buttons->addWidget(pack);
+    buttons->addWidget(close);
+  } else {
+    auto* select = MakeImageButton("&Select", "selectButton", QStyle::SP_DialogOkButton, style());
+    auto* modify = MakeImageButton("M&odify", "modifyButton", QStyle::SP_FileDialogDetailedView, style());
+    auto* cancel = MakeImageButton("&Cancel", "cancelButton", QStyle::SP_DialogCancelButton, style());
+    connect(select, &QPushButton::clicked, this, [this] { accept(); });
+    connect(modify, &QPushButton::clicked, this, &CSelectPatientDlg::OnModify);
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    buttons->addWidget(select);
+    buttons->addWidget(modify);
+    buttons->addWidget(cancel);
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel("Physician Name:"));
+  top->addWidget(physician, 1);
+  layout->addLayout(top);
+  layout->addWidget(panel_, 1);
+  layout->addLayout(buttons);
+  resize(panel_->sizeHint().width() + 60, 420);
+}
+
+void CSelectPatientDlg::SortBy(int column) { panel_->SortBy(column); }
+void CSelectPatientDlg::Search(int column, const QString& text) { panel_->Search(column, text); }
+void CSelectPatientDlg::ShowAll() { panel_->ShowAll(); }
+
+CSelectPatientDlg::~CSelectPatientDlg() = default;
+
+std::string CSelectPatientDlg::SelectedRegno() const { return panel_->SelectedRegNo(); }
+
+CasePackage& CSelectPatientDlg::Package() {
+  if (!package_) {
+    const std::filesystem::path programs =
+        context_.programFolder.empty() ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())
+                                       : context_.programFolder;
+    package_ = std::make_unique<CasePackage>(context_.dataRoot, PackagePrograms::Beside(programs));
+  }
+  return *package_;
+}
+
+void CSelectPatientDlg::OnMakeBundora() {
+  using platform::PromptAnswer;
+  using platform::PromptButtons;
+  using platform::PromptIcon;
+  CasePackage& package = Package();
+  if (platform::Prompt("Do you want to make Bundora for selected patient?", PromptButtons::YesNo,
+                       PromptIcon::Question) != PromptAnswer::Yes) {
+    package.Discard();
+    return;
+  }
+  const std::string regno = SelectedRegno();
+  if (regno.empty()) {
+    platform::Prompt("Please Select a Patient");
+    return;
+  }
+  const bool again = std::any_of(packed_.begin(), packed_.end(),
+                                 [&](const std::string& p) { return platform::EqualsNoCase(p, regno); });
+  if (again && platform::Prompt("Seleted Patients Data Already Packed.Do you want to Pack Data Again?",
+                                PromptButtons::YesNo) != PromptAnswer::Yes)
+    return;
+  if (!destinationChosen_) {
+    if (std::optional<std::string> folder = RunSelectFolder(this)) {
+      destination_ = *folder;
+      destinationChosen_ = true;
+    }
+  }
+  if (destination_.empty()) {
+    platform::Prompt("Select the Path to Pack the Data");
+    return;
+  }
+  try {
+    package.AddPatientFiles(regno);
+    if (platform::Prompt("Do you want to include the 'Followup' of the patient?", PromptButtons::YesNo) ==
+            PromptAnswer::Yes &&
+        !RunSelectFollowups(context_.db, regno, package, context_.showHelp, this))
+      return;
+    const std::optional<long> number = platform::ParseInteger<long>(regno);
+    if (std::optional<PatientRecord> row =
+            number ? CNewDAOPatientSet(context_.db).SelectFirst(PatientFilter::ByRegNo(*number)) : std::nullopt)
+      package.AppendPatientLine(context_.session.m_strPhysician, PatDetLine(*row));
+    packed_.push_back(regno);
+    BuildBundoraArchive();
+  } catch (const PackageError& e) {
+    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    return;
+  } catch (const platform::db::DbError& e) {
+    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    return;
+  }
+  if (platform::Prompt("Patient Data Packed in " + platform::PathForDisplay(destination_) +
+                           " Folder. \nDo You want pack More Patient Data?",
+                       PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
+    destinationChosen_ = false;
+    package.Discard();
+  }
+}
+
+void CSelectPatientDlg::BuildBundoraArchive() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct RestoreCursor {
+    ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
+  } restore;
+  Package().Build(destination_);
+}
+
+bool CSelectPatientDlg::TakeSelectedPatient() {
+  if (panel_->RowCount() == 0) {
+    platform::Prompt("No Patient's in the List");
+    return false;
+  }
+  const std::string regno = panel_->SelectedRegNo();
+  if (regno.empty()) {
+    platform::Prompt("Please Select a Patient");
+    return false;
+  }
+  std::optional<PatientRecord> row;
+  try {
+    if (std::optional<long> number = platform::ParseInteger<long>(regno))
+      row = CNewDAOPatientSet(context_.db).SelectFirst(PatientFilter::ByPhysicianAndRegNo(physician_, *number));
+  } catch (const platform::db::DbError& e) {
+    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    return false;
+  }
+  PatientInfo& patient = context_.session.Patient();
+  patient.regno = regno;
+  patient.title = row ? row->title : std::string();
+  patient.firstName = row ? row->fname : std::string();
+  patient.middleName = row ? row->mname : std::string();
+  patient.lastName = row ? row->lname : std::string();
+  patient.physicianId = saved_.physicianId;
+  context_.session.m_szCaseRegno = regno;
+  return true;
+}
+
+void CSelectPatientDlg::accept() {
+  if (packMode_) return QDialog::accept();
+  if (!TakeSelectedPatient()) return;
+  SetCurrentRsyPath(context_.session, context_.dataRoot);
+  context_.session.Case().patientOpen = true;
+  if (context_.addPreviousPatient) context_.addPreviousPatient();
+  QDialog::accept();
+}
+
+void CSelectPatientDlg::OnModify() {
+  if (!TakeSelectedPatient() || context_.session.m_szCaseRegno.empty()) return;
+  RecordedCase& rc = context_.session.Case();
+  rc.patientOpen = true;
+  rc.creatingPatient = false;
+  modifyRequested_ = true;
+  accept();
+}
+
+void CSelectPatientDlg::reject() {
+  PatientInfo& patient = context_.session.Patient();
+  patient.regno = saved_.regno;
+  patient.physicianId = saved_.physicianId;
+  patient.title = saved_.title;
+  patient.firstName = saved_.firstName;
+  patient.middleName = saved_.middleName;
+  patient.lastName = saved_.lastName;
+  QDialog::reject();
+}
+
+}  // namespace suite

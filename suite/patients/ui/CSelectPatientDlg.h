@@ -1,0 +1,71 @@
+#pragma once
+// "Select Patient": lists the active physician's patients, sortable by every column and narrowed by typing
+// into the search fields under the column heads, and makes the chosen one the session's current patient.
+// In package mode ("Select Patient for Bundora") the same list chooses patients for a case package and the
+// current patient does not change.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/ui/PatientDialogContext.h"
+#include "suite/patients/ui/PatientListPanel.h"
+
+namespace suite {
+
+class CasePackage;
+
+class CSelectPatientDlg : public platform::HelpDialog {
+  Q_OBJECT
+ public:
+  static constexpr unsigned long kHelpTopic = 141;
+  static constexpr unsigned long kPackHelpTopic = 57;
+  static constexpr int kColumns = PatientListPanel::kColumns;
+
+  CSelectPatientDlg(PatientDialogContext context, bool packMode, QWidget* parent = nullptr);
+  ~CSelectPatientDlg() override;
+
+  // After OK: the user pressed "M&odify" and the caller is to open the patient details.
+  bool ModifyRequested() const { return modifyRequested_; }
+  bool PackMode() const { return packMode_; }
+
+  // Sorts by a column (0 "Reg No" .. 4 "Visit Date"): ascending on the first request, then alternating.
+  void SortBy(int column);
+  // Removes every row whose cell of `column` does not begin with `text` (letter case ignored).
+  void Search(int column, const QString& text);
+  void ShowAll();
+  void OnModify();
+  // "&Pack": adds the selected patient to the package being gathered and rebuilds it in the chosen folder.
+  void OnMakeBundora();
+  // The registration numbers packed since the dialog opened, and the package's folder.
+  const std::vector<std::string>& Packed() const { return packed_; }
+  const std::string& Destination() const { return destination_; }
+  void accept() override;
+  void reject() override;
+
+ public:
+  unsigned long HelpTopic() const override { return packMode_ ? kPackHelpTopic : kHelpTopic; }
+
+ private:
+  void BuildControls();
+  bool TakeSelectedPatient();
+  std::string SelectedRegno() const;
+  CasePackage& Package();
+  void BuildBundoraArchive();
+
+  PatientDialogContext context_;
+  bool packMode_ = false;
+  bool modifyRequested_ = false;
+  long physician_ = 0;
+  PatientInfo saved_;  // the current patient when the dialog opened, for Cancel
+  PatientListPanel* panel_ = nullptr;
+
+  // Package mode.
+  std::unique_ptr<CasePackage> package_;
+  std::vector<std::string> packed_;
+  std::string destination_;  // ends with a separator
+  bool destinationChosen_ = false;
+};
+
+}  // namespace suite

@@ -1,0 +1,81 @@
+#include "suite/patients/ui/SymptomListPrinter.h"
+
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/base/BinaryIO.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/PrintDialogRunner.h"
+#include "platform/gui/QtText.h"
+
+namespace suite {
+
+bool PrintSymptomList(const std::vector<std::string>& symptoms, const SymptomPrintHeading& heading, QWidget* parent) {
+  QPrinter printer;
+  if (!platform::RunPrintDialog(printer, parent)) return false;
+  return PrintSymptomListOn(printer, symptoms, heading);
+}
+
+bool PrintSymptomListOn(QPrinter& printer, const std::vector<std::string>& symptoms,
+                        const SymptomPrintHeading& heading) {
+  if (!printer.isValid()) {
+    platform::Prompt("Error during Printer Setup");
+    return false;
+  }
+  printer.setDocName("Patient's Recorded Symptom ");
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    platform::Prompt("Error in StartDoc");
+    return false;
+  }
+  const QFontMetrics device(QFont("Arial", 10), &printer);
+  const int h = device.height() + device.leading();
+  const int w = device.maxWidth();
+  QFont body("Arial");
+  body.setPixelSize(h);
+  body.setWeight(QFont::Weight(500));
+  body.setStyleHint(QFont::SansSerif, QFont::PreferQuality);
+  QFont title = body;
+  title.setPixelSize(h + 15);
+  title.setWeight(QFont::DemiBold);
+  title.setItalic(true);
+  title.setUnderline(true);
+
+  const int linesPerPage = painter.device()->height() / h - 3;
+  const std::vector<PrintPage> pages = PlanSymptomPages(symptoms, heading, linesPerPage);
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    if (p > 0 && !printer.newPage()) break;  // a failed page ends the printing with what was printed
+    for (const PrintItem& item : pages[p]) {
+      painter.setFont(item.font == PrintFont::Title ? title : body);
+      painter.drawText(QPoint(item.column * w, item.line * h + painter.fontMetrics().ascent()),
+                       platform::ToQString(item.text));
+    }
+  }
+  painter.end();
+  return true;
+}
+
+std::optional<std::filesystem::path> AskSymptomListPath(QWidget* parent) {
+  QFileDialog dialog(parent, "Save As", "SymptomList.txt", "Text Files (*.txt)");
+  dialog.setObjectName("saveAsDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("txt");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(platform::PathFromQString(dialog.selectedFiles().front()));
+}
+
+bool WriteSymptomListFile(const std::filesystem::path& path, const std::string& contents) {
+  try {
+    platform::AtomicWriteFile(path, contents);
+    return true;
+  } catch (const std::exception&) {
+    platform::Prompt("Error creating file, aborting saving");
+    return false;
+  }
+}
+
+}  // namespace suite

@@ -1,0 +1,243 @@
+// Packing patients for the portable viewer from Select Patient in package mode, with the follow-up choice
+// and the folder choice, on a data root made by the test; the package is restored with the suite's restorer
+// and extracted with its stub.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QTreeWidget>
+#include <algorithm>
+#include <set>
+
+#include "suite/patients/CasePackage.h"
+#include "suite/patients/PackageFiles.h"
+#include "suite/patients/tests/PackageRootFixture.h"
+#include "suite/patients/ui/CSelectFolderDialog.h"
+#include "suite/patients/ui/CSelectFollowupDlg.h"
+#include "suite/patients/ui/CSelectPatientDlg.h"
+#include "suite/patients/ui/tests/PatientDialogFixture.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/gui/Gallery.h"
+#include "tools/unpack/PackageRestorer.h"
+
+using namespace suite;
+using platform::PromptAnswer;
+using platform::db::DateTime;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> Names(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+}  // namespace
+
+class PackDialogsTest : public PatientDialogTest {
+ protected:
+  PackDialogsTest() {
+    packagetest::WritePackageSources(Root(), programs_);
+    AddPatient(1, 1, "Mr.", "Tobin", "J", "Castell", DateTime::Date(2019, 1, 22));
+    AddPatient(2, 1, "Ms.", "Oona", "", "Smart", DateTime::Date(2023, 11, 30));
+    Db().Exec(
+        "INSERT INTO FOLLOW (REG_NO, VISITDATE, COMP, PRESCN, POTENCY, REPETITION, EVALN) VALUES"
+        " (1, '2024-03-01 00:00:00', 'second', 'Sulph', '30', 'OD', 'Better'),"
+        " (1, '2024-01-15 00:00:00', 'first', 'Puls', '200', 'TDS', 'Same'),"
+        " (1, '2024-05-20 00:00:00', 'third', 'Nux-v', '1M', 'once', 'Cured')");
+  }
+
+  PatientDialogContext PackContext() {
+    PatientDialogContext context = Context();
+    context.programFolder = programs_;
+    return context;
+  }
+  fs::path Temp() const { return Root() / kPackageTempFolder; }
+  static void Select(CSelectPatientDlg& dlg, int row) {
+    auto* list = Child<QTreeWidget>(dlg, "patientList");
+    list->clearSelection();
+    list->topLevelItem(row)->setSelected(true);
+  }
+  // The folder choice, answered with `typed`.
+  void QueueFolder(const std::string& typed) {
+    runner_.Queue([typed](QDialog& d) {
+      auto& dlg = dynamic_cast<CSelectFolderDialog&>(d);
+      dlg.TryFolder(QString::fromStdString(typed));
+      return dlg.result();
+    });
+  }
+  void Answers(std::initializer_list<PromptAnswer> answers) {
+    for (PromptAnswer a : answers) prompter_.Queue(a);
+  }
+
+  platform::TempDir other_;
+  fs::path programs_ = other_ / "programs";
+  fs::path destination_ = other_ / "usb" / "case package";
+};
+
+TEST_F(PackDialogsTest, TwoPatientsRestoredAndExtractedGiveExactlyThePackageFiles) {
+  CSelectPatientDlg dlg(PackContext(), true);
+  Select(dlg, 0);
+  Answers({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::Yes});
+  QueueFolder(destination_.string() + "/");  // does not exist yet: created after Yes
+  runner_.Queue([](QDialog& d) {
+    auto& dlg = dynamic_cast<CSelectFollowupDlg&>(d);
+    EXPECT_EQ(dlg.List().topLevelItemCount(), 3);
+    dlg.OnSelectAll(true);
+    dlg.accept();
+    return dlg.result();
+  });
+  dlg.OnMakeBundora();
+  EXPECT_EQ(dlg.Destination(), destination_.string() + "/");
+  platform::SaveGalleryShot(dlg, "SelectPatientPackMode");
+
+  Select(dlg, 1);
+  Answers({PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::No});  // no follow-ups; no more patients
+  dlg.OnMakeBundora();
+  EXPECT_EQ(runner_.Runs(), 2);
+  EXPECT_EQ(dlg.Packed(), (std::vector<std::string>{"1", "2"}));
+  EXPECT_FALSE(fs::exists(Temp()));
+  const auto texts = prompter_.Texts();
+  ASSERT_EQ(texts.size(), 7u);
+  EXPECT_EQ(texts[0], "Do you want to make Bundora for selected patient?");
+  EXPECT_EQ(texts[1], destination_.string() + "\n\nThis path does not exist. Do you want to create it?");
+  EXPECT_EQ(texts[2], "Do you want to include the 'Followup' of the patient?");
+  EXPECT_EQ(texts[3],
+            "Patient Data Packed in " + destination_.string() + "/ Folder. \nDo You want pack More Patient Data?");
+
+  // The destination holds the package and the restorer only; both restore and extract with the suite's programs.
+  EXPECT_EQ(Names(destination_), (std::set<std::string>{"Pack.exe.ppm", "UnPack.exe"}));
+  fs::create_directories(other_ / "restored");
+  const fs::path restored = RestorePackage(destination_ / "Pack.exe.ppm", other_ / "restored");
+  const fs::path out = other_ / "viewer folder";
+  ASSERT_EQ(std::system(("'" + restored.string() + "' '" + out.string() + "' > /dev/null").c_str()), 0);
+  EXPECT_EQ(Names(out),
+            (std::set<std::string>{"1.cas", "1.rsy", "1.flw", "2.rsy", "PatDet.txt", "Animals.dat", "Anmlcode.dat",
+                                   "Drug.dat", "Drugl.dat", "Fulldrug.txt", "Lanth.txt", "Minerals.dat", "Minrcode.dat",
+                                   "Othergrp.txt", "Period.txt", "Plants.dat", "Plcode.dat", "Bundora.exe"}));
+  EXPECT_EQ(platform::ReadFileText(out / "PatDet.txt"),
+            "Anselm K. Darrow\r\n1:Mr. Tobin J Castell:00/00:22/01/2019\r\n2:Ms. Oona Smart:00/00:30/11/2023");
+  EXPECT_EQ(platform::ReadFileText(out / "1.rsy"), "symptoms of 1");
+  EXPECT_EQ(platform::ReadFileText(out / "Bundora.exe"), "the viewer");
+  const auto followUps = ParseFollowUpFile(platform::ReadFileText(out / "1.flw"));
+  ASSERT_EQ(followUps.size(), 3u);
+  EXPECT_EQ(followUps[0], (FollowUpFields{"15/01/2024", "first", "Puls", "200", "TDS", "Same"}));
+}
+
+TEST_F(PackDialogsTest, PackingAgainNoAtTheFirstQuestionAndAMissingTable) {
+  packagetest::WriteText(Temp() / "left over", "from an earlier package");
+  CSelectPatientDlg dlg(PackContext(), true);
+  Select(dlg, 0);
+  Answers({PromptAnswer::No});
+  dlg.OnMakeBundora();
+  EXPECT_FALSE(fs::exists(Temp()));
+
+  // The same patient twice: asked again, and a second line.
+  fs::create_directories(destination_);
+  Answers({PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Yes});
+  QueueFolder(destination_.string());
+  dlg.OnMakeBundora();
+  const std::string first = platform::ReadFileText(destination_ / "Pack.exe.ppm");
+  Answers({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Yes});
+  dlg.OnMakeBundora();
+  EXPECT_EQ(prompter_.Texts()[5], "Seleted Patients Data Already Packed.Do you want to Pack Data Again?");
+  EXPECT_EQ(ParsePatDet(platform::ReadFileText(Temp() / "PatDet.txt")).lines,
+            std::vector<std::string>(2, "1:Mr. Tobin J Castell:00/00:22/01/2019"));
+  const std::string second = platform::ReadFileText(destination_ / "Pack.exe.ppm");
+  EXPECT_NE(second, first);
+
+  // A missing table stops the press with its name; the destination keeps its package.
+  fs::remove(Root() / "Lanth.txt");
+  prompter_.Clear();
+  Select(dlg, 1);
+  Answers({PromptAnswer::Yes});
+  dlg.OnMakeBundora();
+  ASSERT_EQ(prompter_.Texts().size(), 2u);
+  EXPECT_NE(prompter_.Texts()[1].find("Lanth.txt"), std::string::npos) << prompter_.Texts()[1];
+  EXPECT_EQ(dlg.Packed().size(), 2u);
+  EXPECT_EQ(platform::ReadFileText(destination_ / "Pack.exe.ppm"), second);
+  EXPECT_FALSE(fs::exists(Temp() / "2.rsy"));
+}
+
+TEST_F(PackDialogsTest, FollowUpChoiceWritesTheChosenRecords) {
+  CasePackage package(Root(), PackagePrograms::Beside(programs_));
+  fs::create_directories(Temp());
+  const fs::path file = Temp() / "1.flw";
+
+  // Cancel keeps an older file; Continue with nothing selected refuses.
+  packagetest::WriteText(file, "older");
+  {
+    CSelectFollowupDlg dlg(Db(), "1", package);
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), 0);
+    dlg.reject();
+  }
+  EXPECT_EQ(platform::ReadFileText(file), "older");
+  EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"Please select the Followups from the list that \nyou "
+                                                        "would like to include in the \"Bundora\"."});
+
+  // A range whose first and last day are one visit's date; a range with none writes nothing.
+  CSelectFollowupDlg dlg(Db(), "1", package);
+  dlg.OnBetweenDates(true);
+  EXPECT_FALSE(dlg.List().isEnabled());
+  EXPECT_TRUE(dlg.FirstDate().isEnabled());
+  dlg.FirstDate().setDate(QDate(2024, 3, 1));
+  dlg.LastDate().setDate(QDate(2024, 3, 1));
+  platform::SaveGalleryShot(dlg, "SelectFollowupDlg", 900, 360);
+  dlg.accept();
+  const auto records = ParseFollowUpFile(platform::ReadFileText(file));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0][1], "second");
+  fs::remove(file);
+  CSelectFollowupDlg empty(Db(), "1", package);
+  empty.OnBetweenDates(true);
+  empty.FirstDate().setDate(QDate(2025, 1, 1));
+  empty.LastDate().setDate(QDate(2025, 2, 1));
+  empty.accept();
+  EXPECT_FALSE(fs::exists(file));
+
+  // A patient without follow-ups: said so, nothing opened.
+  prompter_.Clear();
+  EXPECT_TRUE(RunSelectFollowups(Db(), "2", package));
+  EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"There are no Followup's for the selected patient."});
+  EXPECT_EQ(runner_.Runs(), 0);
+}
+
+TEST_F(PackDialogsTest, FolderChoiceChecksCreatesAndEndsWithOneSeparator) {
+  const std::string nested = (other_ / "a" / "b" / "c").string();
+  const std::string accented = (other_ / "M\xC3\xBCller").string();  // "Müller" as the file system spells it
+  fs::create_directory(accented);
+  struct Case {
+    std::string typed;
+    std::vector<PromptAnswer> answers;
+    bool taken;
+    std::string chosen;
+  } cases[] = {
+      {nested, {PromptAnswer::Yes}, true, nested + "/"},  // created with its parents
+      {nested + "/", {}, true, nested + "/"},             // exists now; the same with a separator
+      {"//server/share", {}, false, ""},                  // "Invalid Folder"
+      {(other_ / "later").string(), {PromptAnswer::No}, true, (other_ / "later").string() + "/"},
+      {accented, {}, true, accented + "/"},  // found as it is: no question, no second folder
+  };
+  for (const Case& c : cases) {
+    prompter_.Clear();
+    for (PromptAnswer a : c.answers) prompter_.Queue(a);
+    CSelectFolderDialog dlg;
+    EXPECT_EQ(dlg.TryFolder(QString::fromStdString(c.typed)), c.taken) << c.typed;
+    EXPECT_EQ(dlg.ChosenFolder(), c.chosen) << c.typed;
+    if (!c.taken) {
+      EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"Invalid Folder"});
+    }
+    if (c.answers.empty()) {
+      EXPECT_LE(prompter_.Texts().size(), c.taken ? 0u : 1u) << c.typed;
+    }
+  }
+  const std::set<std::string> names = Names(other_.Path());
+  EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.starts_with('M'); }), 1);
+  EXPECT_TRUE(fs::is_directory(nested));
+  EXPECT_FALSE(fs::exists(other_ / "later"));
+  CSelectFolderDialog shown;
+  shown.setDirectory(QString::fromStdString(other_.Path().string()));
+  platform::SaveGalleryShot(shown, "SelectFolderDialog", 640, 420);
+}

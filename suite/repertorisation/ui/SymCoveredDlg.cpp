@@ -1,0 +1,249 @@
+#include "suite/repertorisation/ui/SymCoveredDlg.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "controls/CustomListBox.h"
+#include "suite/cases/SymptomListEdit.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/PrintDialogRunner.h"
+#include "platform/gui/QtText.h"
+
+namespace suite {
+
+namespace {
+
+const QColor kLabelColour(0, 64, 128);
+
+QFont ArialFont(int pixelSize, int weight = 400, bool italic = false) {
+  QFont font("Arial");
+  font.setPixelSize(pixelSize);
+  font.setWeight(QFont::Weight(weight));
+  font.setItalic(italic);
+  return font;
+}
+
+// The font and colour of a line by its symptom's style.
+std::pair<QFont, QColor> StyleLook(int style) {
+  switch (style) {
+    case 2: return {ArialFont(16, 600), Qt::black};
+    case 3: return {ArialFont(16), QColor(255, 0, 0)};
+    case 4: return {ArialFont(16), QColor(0, 0, 255)};
+    case 5: return {ArialFont(16, 400, true), Qt::black};
+    case 6: return {ArialFont(16), QColor(0, 50, 40)};
+    case 7: return {ArialFont(16), QColor(50, 50, 255)};
+    case 8: return {ArialFont(16), QColor(50, 255, 50)};
+    default: return {ArialFont(16), Qt::black};
+  }
+}
+
+void Colour(QWidget* w, const QColor& colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, colour);
+  w->setPalette(p);
+}
+
+std::vector<std::string> Texts(const std::vector<CoverageLine>& lines) {
+  std::vector<std::string> texts;
+  for (const CoverageLine& l : lines) texts.push_back(l.text);
+  return texts;
+}
+
+}  // namespace
+
+std::string SymCoveredPatientName(const std::string& headingName) {
+  return IsSpeedCaseName(headingName) ? "SpeedCase" : headingName;
+}
+
+CSymCoveredDlg::CSymCoveredDlg(const std::string& remedy, SymCoveredInput input, QWidget* parent)
+    : QDialog(parent), m_input(std::move(input)) {
+  setObjectName("CSymCoveredDlg");
+  setWindowTitle("Symptom Covered and Not Covered");
+  const QFont controlFont = ArialFont(15);
+  auto* select = new QLabel("Select Remedy :", this);
+  auto* fullLabel = new QLabel("Fullname  :", this);
+  m_combo = new QComboBox(this);
+  m_combo->setObjectName("remedyCombo");
+  m_fullName = new QLabel(this);
+  m_fullName->setObjectName("fullName");
+  Colour(select, kLabelColour);
+  Colour(fullLabel, kLabelColour);
+  Colour(m_fullName, QColor(255, 0, 0));
+  auto* top = new QHBoxLayout;
+  top->addWidget(select);
+  top->addWidget(m_combo);
+  top->addSpacing(20);
+  top->addWidget(fullLabel);
+  top->addWidget(m_fullName, 1);
+
+  const auto makeList = [this, &controlFont](QGroupBox*& box, controls::CCustomListBox*& list, const char* name) {
+    box = new QGroupBox(this);
+    box->setFont(controlFont);
+    Colour(box, kLabelColour);
+    list = new controls::CCustomListBox(box);
+    list->setObjectName(name);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* l = new QVBoxLayout(box);
+    l->addWidget(list);
+  };
+  makeList(m_coveredBox, m_covered, "coveredList");
+  makeList(m_notCoveredBox, m_notCovered, "notCoveredList");
+  connect(m_covered, &controls::CCustomListBox::ownerDrawItem, this,
+          [this](QPainter* p, const QRect& r, int row) { DrawItem(m_covered, m_split.covered, p, r, row); });
+  connect(m_notCovered, &controls::CCustomListBox::ownerDrawItem, this,
+          [this](QPainter* p, const QRect& r, int row) { DrawItem(m_notCovered, m_split.notCovered, p, r, row); });
+
+  auto* print = new QPushButton("&Print", this);
+  print->setObjectName("print");
+  auto* close = new QPushButton("&Close", this);
+  connect(print, &QPushButton::clicked, this, &CSymCoveredDlg::OnPrint);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(print);
+  buttons->addWidget(close);
+
+  for (QWidget* w : {static_cast<QWidget*>(select), static_cast<QWidget*>(fullLabel), static_cast<QWidget*>(m_combo),
+                     static_cast<QWidget*>(m_fullName)})
+    w->setFont(controlFont);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(m_coveredBox, 1);
+  layout->addWidget(m_notCoveredBox, 1);
+  layout->addLayout(buttons);
+  resize(760, 560);
+
+  QStringList names;
+  for (const std::string& name : m_input.remedies) names << platform::ToQString(name);
+  names.sort(Qt::CaseInsensitive);  // the combo is a sorted list
+  m_combo->addItems(names);
+  connect(m_combo, &QComboBox::currentIndexChanged, this, [this](int) {
+    FillLists();
+    ShowFullName();
+  });
+  const int initial = m_combo->findText(platform::ToQString(remedy));
+  m_combo->setCurrentIndex(initial >= 0 ? initial : 0);
+  FillLists();
+  ShowFullName();
+}
+
+QString CSymCoveredDlg::Remedy() const { return m_combo->currentText(); }
+QString CSymCoveredDlg::FullNameText() const { return m_fullName->text(); }
+QString CSymCoveredDlg::CoveredTitle() const { return m_coveredBox->title(); }
+QString CSymCoveredDlg::NotCoveredTitle() const { return m_notCoveredBox->title(); }
+void CSymCoveredDlg::SelectRemedy(int index) { m_combo->setCurrentIndex(index); }
+
+void CSymCoveredDlg::FillLists() {
+  m_covered->clear();
+  m_notCovered->clear();
+  const std::string remedy = platform::FromQString(Remedy());
+  const int number = remedy.empty() || !m_input.remedyNumber ? 0 : m_input.remedyNumber(remedy);
+  m_split = remedy.empty() ? CoverageSplit{} : SplitCoverage(m_input.symptoms, number);
+  for (const CoverageLine& l : m_split.covered) m_covered->AddItem(platform::ToQString(l.text), l.style);
+  for (const CoverageLine& l : m_split.notCovered) m_notCovered->AddItem(platform::ToQString(l.text), l.style);
+  m_coveredBox->setTitle(QString("Symptoms Covered by Remedy (%1)").arg(m_split.covered.size()));
+  m_notCoveredBox->setTitle(QString("Symptoms Not Covered by Remedy (%1)").arg(m_split.notCovered.size()));
+}
+
+void CSymCoveredDlg::ShowFullName() {
+  const std::string remedy = platform::FromQString(Remedy());
+  m_fullName->setText(platform::ToQString(m_input.fullName && !remedy.empty() ? m_input.fullName(remedy) : remedy));
+}
+
+void CSymCoveredDlg::DrawItem(controls::CCustomListBox* list, const std::vector<CoverageLine>& lines, QPainter* painter,
+                              const QRect& rect, int row) {
+  if (row < 0 || row >= int(lines.size())) return;
+  const auto [font, colour] = StyleLook(lines[std::size_t(row)].style);
+  painter->setFont(font);
+  painter->setPen(list->item(row) && list->item(row)->isSelected() ? list->palette().highlightedText().color()
+                                                                   : colour);
+  painter->drawText(rect.adjusted(5, 1, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                    platform::ToQString(lines[std::size_t(row)].text));
+}
+
+void CSymCoveredDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && m_input.help) {
+    m_input.help();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void CSymCoveredDlg::OnPrint() {
+  QPrinter printer;
+  if (!platform::RunPrintDialog(printer, this)) {
+    platform::Prompt("Error during Printer setup");
+    return;
+  }
+  PrintOn(printer);
+}
+
+bool CSymCoveredDlg::PrintOn(QPrinter& printer) {
+  QPainter painter;
+  if (!printer.isValid() || !painter.begin(&printer)) {
+    platform::Prompt("Error in StartDoc");
+    return false;
+  }
+  const QFontMetrics device(QFont("Arial", 10), &printer);
+  const int lh = device.height() + device.leading();
+  const int cw = device.maxWidth();
+  const int linesPerPage = std::max(12, painter.device()->height() / lh - 3);
+  const auto text = [&painter, cw, lh](int x, int y, const QString& s, const QFont& font) {
+    painter.setFont(font);
+    painter.drawText(QPoint(x * cw, y * lh + painter.fontMetrics().ascent()), s);
+  };
+  const auto rule = [&painter, cw, lh](int y) { painter.drawLine(2 * cw, y * lh, 85 * cw, y * lh); };
+  const QFont plain = ArialFont(lh + 10);
+  const QFont emphasis = ArialFont(lh + 15, 400, true);
+  const QFont light = ArialFont(lh + 10, 300);
+  const QFont body = ArialFont(lh);
+  text(2, 3, "Patient Name:", plain);
+  text(16, 3, platform::ToQString(m_input.patientName), plain);
+  text(60, 3, "Date:", plain);
+  text(66, 3, platform::ToQString(m_input.today.substr(0, 10)), plain);
+  text(2, 5, "Selected Remedy:", emphasis);
+  text(20, 5, Remedy(), light);
+  text(60, 5, "Reg No:", light);
+  text(67, 5, platform::ToQString(m_input.registration), emphasis);
+  text(2, 7, "Symptoms Covered by Remedy:", ArialFont(lh + 10, 300, true));
+  text(31, 7, QString::number(m_split.covered.size()), ArialFont(lh + 10, 300, true));
+  rule(9);
+
+  int page = 0;
+  const auto printList = [&](const std::vector<CoverageLine>& lines, CoveragePrintCursor& cursor) {
+    for (const CoveragePrintLine& l : PlanCoveragePrint(Texts(lines), cursor, linesPerPage)) {
+      if (l.page != page) {
+        printer.newPage();
+        page = l.page;
+      }
+      text(2, l.line, platform::ToQString(l.number), body);
+      text(8, l.line, platform::ToQString(l.text), body);
+    }
+  };
+  CoveragePrintCursor cursor{0, 10};
+  printList(m_split.covered, cursor);
+  rule(cursor.line);
+  cursor.line += 2;
+  if (cursor.line + 2 > linesPerPage) {
+    printer.newPage();
+    page = ++cursor.page;
+    cursor.line = 1;
+  }
+  text(2, cursor.line, "Symptoms Not Covered by Remedy:", ArialFont(lh + 10, 300, true));
+  text(35, cursor.line, QString::number(m_split.notCovered.size()), ArialFont(lh + 10, 300, true));
+  rule(cursor.line + 1);
+  cursor.line += 2;
+  printList(m_split.notCovered, cursor);
+  rule(cursor.line);
+  painter.end();
+  return true;
+}
+
+}  // namespace suite

@@ -1,0 +1,40 @@
+#pragma once
+// The word-tool dialogs the program holds, each at most once, and the look-up that opens them: the words of a
+// rubric are looked up in a dictionary set and, by the word-tool mode, the matching dialog is shown.
+#include <QPointer>
+#include <string>
+
+#include "suite/wordsearch/CrossRefFile.h"
+#include "suite/wordsearch/ui/CrossRefDlg.h"
+#include "suite/wordsearch/ui/WordToolDlg.h"
+#include "suite/wordsearch/ui/WordToolsHost.h"
+
+namespace suite {
+
+class WordToolDialogs {
+ public:
+  explicit WordToolDialogs(WordToolsHost& host) : m_host(host) {}
+  ~WordToolDialogs();
+  WordToolDialogs(const WordToolDialogs&) = delete;
+  WordToolDialogs& operator=(const WordToolDialogs&) = delete;
+
+  // Looks the words of `rubricText` up in the set and shows the dialog of `mode`: the Cross References dialog
+  // again as it is when it exists; a word-tool dialog set up for this rubric, made when it does not exist.
+  // Tells the user when nothing was found or a file cannot be read. Returns 1 when at least one word found an
+  // entry, else 0.
+  int ShowWordTool(int mode, const std::string& rubricText, const std::string& setName);
+
+  CCrossRefDlg* CrossRefDialog() const { return m_pCrossRefDlg; }
+  CWordToolDlg* WordToolDialog(int mode) const;
+
+ private:
+  QPointer<CWordToolDlg>& Slot(int mode);
+
+  WordToolsHost& m_host;
+  QPointer<CCrossRefDlg> m_pCrossRefDlg;
+  QPointer<CWordToolDlg> m_pSimilarWordsDlg;
+  QPointer<CWordToolDlg> m_pSynonymsDlg;
+  QPointer<CWordToolDlg> m_pThemesDlg;
+};
+
+}  // namespace suite
