@@ -196,7 +196,8 @@ TEST_F(OpenBookTest, ABrokenBookFileIsReportedAndTheDialogStays) {
   AddRows({0});
   Dialog().OnOpenAll();
   std::filesystem::rename(book / "Orgwise.mat.away", book / "Orgwise.mat");
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error opening file !"});
+  // Once as Add To List highlights the entry and its sections are looked for, once as it is opened.
+  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Error opening file !", "Error opening file !"}));
   EXPECT_TRUE(Views().isEmpty());
   EXPECT_TRUE(Dialog().isVisible());
 }

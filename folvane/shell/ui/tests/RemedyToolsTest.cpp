@@ -249,7 +249,7 @@ TEST_F(RemedyToolsTest, ThePageButtonsShowTheRemedysPages) {
   const int without = FirstRow([this](const std::string& remedy) { return !Host().FindDrugRelations(remedy); });
   ASSERT_GE(without, 0);
   Dialog().Remedies().setCurrentRow(without);
-  EXPECT_FALSE(Dialog().Button(kRelationButton)->isEnabled());
+  EXPECT_TRUE(Dialog().Button(kRelationButton)->isEnabled());  // looked up when pressed
   Dialog().OnDrugRelation();
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Drug Relation for Selected Drug not Available"});
 }
