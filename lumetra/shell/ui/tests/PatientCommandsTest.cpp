@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "suite/repertory/ui/RepListView.h"
 #include "suite/cases/tests/RsyBytes.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/CPhySetDao.h"
@@ -304,7 +305,6 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
     rc.speedCase = false;
     rc.todayChanged = false;
     for (int i = 0; i < c.symptoms; ++i) rc.StoreSymptom(i, {});
-    app->Workspace().m_nViewPurpose = 2;
     prompter.Clear();
     runner.Queue([&c](QDialog& d) {
       (static_cast<CSymptomForwardingDlg&>(d).*c.press)();
@@ -314,7 +314,9 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
     EXPECT_EQ(OpenWindows(), c.openedKind ? 1 : 0);
     EXPECT_EQ(app->Workspace().Views().Find(c.openedKind) != nullptr, c.openedKind != 0);
     EXPECT_EQ(prompter.Texts(), c.said);
-    EXPECT_EQ(app->Workspace().m_nViewPurpose, c.press == &CSymptomForwardingDlg::OnOpen ? 0 : 2);
+    if (auto* picker = app->Workspace().Views().FindAs<RepListView>(kRepListView)) {
+      EXPECT_EQ(picker->ChapterUse(), ChapterPickerOpening::kForBookViews);
+    }
     EXPECT_EQ(app->Session().Case().todayChanged, c.changed);
   }
 }
