@@ -232,7 +232,13 @@ bool CReportEditorDlg::OnInitDialog() {
     platform::Prompt(platform::PathForDisplay(path) + "\n\n" + damaged.what(), platform::PromptButtons::Ok,
                      platform::PromptIcon::Error);
     return false;
-  } catch (const platform::IoError&) {
+  } catch (const platform::IoError& unreadable) {
+    // A stored report that cannot be read is not opened: a save would replace it with the empty document.
+    if (m_nOpenMode == kSavedReport) {
+      platform::Prompt(std::string(kReadError) + "\n\n" + unreadable.what(), platform::PromptButtons::Ok,
+                       platform::PromptIcon::Error);
+      return false;
+    }
     platform::Prompt(kReadError, platform::PromptButtons::Ok, platform::PromptIcon::Error);
   }
   m_edit->document()->clearUndoRedoStacks();
