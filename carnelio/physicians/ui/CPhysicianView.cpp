@@ -31,7 +31,7 @@ CPhysicianView::CPhysicianView(CarnelioContext& context, platform::db::Database&
     : QWidget(parent), m_context(context), m_db(db), m_settings(settings), m_hooks(std::move(hooks)) {
   setObjectName("CPhysicianView");
   setProperty("helpTopic", qulonglong(kHelpTopic));
-  m_fields = new PhysicianFields;
+  m_fields = new PhysicianFields(PhysicianFields::Look::Form);
   connect(m_fields, &PhysicianFields::modified, this, &CPhysicianView::SetModified);
   auto* buttons = new QHBoxLayout;
   BuildButtons(buttons);

@@ -1,3 +1,6 @@
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "carnelio/physicians/ui/CPhysicianView.h"
@@ -154,4 +157,20 @@ TEST_F(PhysicianView, AMissingRowShowsNoOtherIdAndASaveOfAVanishedRowAddsItAgain
   ASSERT_TRUE(suite::CPhySetDao(Db()).SelectById(2));
   EXPECT_EQ(suite::CPhySetDao(Db()).SelectById(2)->fname, "Pell");
   EXPECT_EQ(suite::CPhySetDao(Db()).SelectById(1)->fname, "Anselm");
+}
+
+TEST_F(PhysicianView, TheFormFramesItsFieldsInFourGroups) {
+  QStringList titles;
+  for (const QGroupBox* box : view_->Fields().findChildren<QGroupBox*>()) titles << box->title();
+  EXPECT_EQ(titles, QStringList({"Personal", "Address", "Telephone", "Other Contacts"}));
+  const std::pair<const char*, const char*> places[] = {
+      {"TITLE", "Personal"}, {"QUALIFCT", "Personal"}, {"CITY", "Address"}, {"COUNTRY2", "Address"},
+      {"TEL_RES", "Telephone"}, {"TEL_OFF", "Telephone"}, {"FAX", "Other Contacts"}, {"PAGER", "Other Contacts"}};
+  for (auto [column, group] : places) {
+    auto* box = qobject_cast<QGroupBox*>(Edit(column)->parentWidget());
+    ASSERT_NE(box, nullptr) << column;
+    EXPECT_EQ(box->title(), group) << column;
+  }
+  auto* personal = qobject_cast<QFormLayout*>(qobject_cast<QGroupBox*>(Edit("TITLE")->parentWidget())->layout());
+  EXPECT_EQ(qobject_cast<QLabel*>(personal->labelForField(Edit("TITLE")))->text(), "*Title/Inst. :");
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
@@ -230,6 +231,23 @@ TEST_F(ReportEditorTest, SizesMarginsDateAndDescription) {
   });
   saved->OnInsertDateTime();
   EXPECT_TRUE(saved->CanSave());
+}
+
+// F1 in the editor's Description and Date and Time dialogs opens each dialog's own topic.
+TEST_F(ReportEditorTest, TheEditorsDialogsGiveTheirHelp) {
+  std::vector<unsigned long> topics;
+  CReportEditorDlg* editor = carnelio::OpenReportEditor(
+      context_, Db(), [&topics](unsigned long topic) { topics.push_back(topic); }, &owner_, "Prescription", 0,
+      CReportEditorDlg::kNewReport);
+  ASSERT_NE(editor, nullptr);
+  for (int i = 0; i < 2; ++i)
+    modals_.Queue([](QDialog& d) {
+      QTest::keyClick(&d, Qt::Key_F1);
+      return int(QDialog::Rejected);
+    });
+  editor->OnDescription();
+  editor->OnInsertDateTime();
+  EXPECT_EQ(topics, (std::vector<unsigned long>{280, 269}));
 }
 
 TEST_F(ReportEditorTest, PrintsToPdf) {
