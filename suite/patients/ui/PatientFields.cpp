@@ -397,6 +397,10 @@ void PatientFields::OnAgeFocusLost() {
   switch (result.outcome) {
     case BirthDateFromAge::Outcome::None: break;
     case BirthDateFromAge::Outcome::BadMonths: m_age->setFocus(); break;
+    case BirthDateFromAge::Outcome::HalfMonths:
+      platform::Prompt(kHalfMonths, PromptButtons::Ok, PromptIcon::Warning);
+      m_age->setFocus();
+      break;
     case BirthDateFromAge::Outcome::Date:
       Quietly([&] { m_birthDate->setDate(QDate(result.date.year, result.date.month, result.date.day)); });
       break;
