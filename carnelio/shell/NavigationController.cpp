@@ -91,8 +91,13 @@ void NavigationController::OnSelChanged(int item) {
     m_host.SelectItem(m_itemLeft);
     return;
   }
+  if (m_returning) {  // back on the section whose record failed to save: it is still shown, with its text
+    m_returning = false;
+    return;
+  }
   if (IsSectionItem(m_itemLeft) && !IsSectionItem(item) && !AskToSaveCaseRecord()) {
-    m_host.SelectItem(m_itemLeft);  // the record failed to save: back to its section, the text kept
+    m_returning = true;
+    m_host.SelectItem(m_itemLeft);
     return;
   }
   Route(item);

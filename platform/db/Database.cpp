@@ -78,10 +78,12 @@ void ThrowSqliteError(sqlite3* db, int code, std::string_view context) {
   const std::filesystem::path file = name ? name : "";
   const int systemErrno = db ? sqlite3_system_errno(db) : 0;
   DbCause cause = CauseOfFailure(code, systemErrno, file);
+  const std::string sqliteMessage = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
   std::string message = cause.text;
-  if (!file.empty() && cause.kind != DbErrorKind::ReadOnly) message += "\n" + file.string();
-  std::string details = std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(code)) +
-                        "\nSQLite result code " + std::to_string(code);
+  if (!file.empty() && cause.text.find('\n') == std::string::npos) message += "\n" + file.string();
+  // A cause with no words of its own keeps SQLite's short message (a refusal's reason); never the statement.
+  if (cause.kind == DbErrorKind::Other) message += "\n(" + sqliteMessage + ")";
+  std::string details = sqliteMessage + "\nSQLite result code " + std::to_string(code);
   if (systemErrno != 0) details += ", system error " + std::to_string(systemErrno) + " (" + std::strerror(systemErrno) + ")";
   details += "\n" + std::string(context);
   throw DbError(cause.kind, message, code, details);

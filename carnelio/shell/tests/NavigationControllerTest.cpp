@@ -227,8 +227,8 @@ TEST_F(Navigation, AFailedCaseRecordSaveGoesBackToItsSectionWithTheText) {
   EXPECT_EQ(host_.selected, nav::kFirstSection);
   EXPECT_TRUE(record.modified);
   EXPECT_EQ(record.drops, 0);
-  EXPECT_EQ(host_.views, std::vector<int>{view::kCaseRecord}) << "the patient form never replaces the record";
-  EXPECT_EQ(record.shown.back(), "COMPLAINTS");
+  EXPECT_TRUE(host_.views.empty()) << "the record stays as it is shown, never replaced or shown anew";
+  EXPECT_EQ(record.shown, std::vector<std::string>{"COMPLAINTS"});
   // Once the save works the selection goes on.
   record.saveWorks = true;
   prompts_.Queue(PromptAnswer::Yes);
@@ -408,6 +408,7 @@ TEST_F(Navigation, ReopeningAPatientSavesTheFormLeftUnderThePatientItHolds) {
     EXPECT_EQ(context_.m_strPatRegNo, c.saveWorks ? "7" : "12");
     EXPECT_EQ(host_.selected, c.saveWorks ? nav::kPatientDetails : c.item);
     EXPECT_EQ(form.modified, !c.saveWorks);
+    form.modified = false;  // the next case starts elsewhere
   }
 }
 

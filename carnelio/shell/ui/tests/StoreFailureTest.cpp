@@ -100,11 +100,14 @@ class StoreFailures : public CarnelioMainWindow {
       case Failure::TableGone:
         Db().Exec(std::string("ALTER TABLE \"") + table + "\" RENAME TO \"GONE\"");
         break;
-      case Failure::SettingsUnwritable:
-        std::filesystem::create_directory(Root().parent_path() / "cfg" / "LumetraD.ini.lock");
+      case Failure::SettingsUnwritable:  // its lock cannot be taken
+        std::filesystem::remove(SettingsLock());
+        std::filesystem::create_directory(SettingsLock());
         break;
     }
   }
+
+  std::filesystem::path SettingsLock() const { return Root().parent_path() / "cfg" / "LumetraD.ini.lock"; }
 
   Failure current_ = Failure::ReadOnly;
   std::optional<platform::db::Transaction> holder_;  // another program's write in progress
@@ -240,7 +243,7 @@ TEST_F(StoreFailures, EachFormSaysWhyKeepsItsDataAndTheProgramGoesOn) {
       holder_.reset();
       if (failure == Failure::TableGone) Db().Exec(std::string("ALTER TABLE \"GONE\" RENAME TO \"") + c.table + "\"");
       if (failure == Failure::SettingsUnwritable)
-        std::filesystem::remove(Root().parent_path() / "cfg" / "LumetraD.ini.lock");
+        std::filesystem::remove(SettingsLock());
       app->ExitInstance();
     }
   }
