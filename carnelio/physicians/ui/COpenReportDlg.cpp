@@ -160,8 +160,14 @@ void COpenReportDlg::OnInitDialog() {
 bool COpenReportDlg::Fill(int column, bool descending) {
   const std::optional<long> iddr = platform::ParseInteger<long>(m_context.m_strActivePhysicianId);
   if (!iddr) return false;
-  const auto rows = suite::CNewDAOPatientSet(m_db).Select(suite::PatientFilter::ByPhysician(*iddr),
-                                                            {kSortColumns[std::size_t(column)], descending});
+  std::vector<suite::PatientRecord> rows;
+  try {
+    rows = suite::CNewDAOPatientSet(m_db).Select(suite::PatientFilter::ByPhysician(*iddr),
+                                                 {kSortColumns[std::size_t(column)], descending});
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return false;
+  }
   if (rows.empty()) return false;
   const QSignalBlocker block(m_patients);
   m_patients->clear();
@@ -181,7 +187,13 @@ void COpenReportDlg::LoadReports() {
   m_reports->clear();
   const std::optional<long> regNo = platform::ParseInteger<long>(SelectedRegNo().toStdString());
   if (!regNo) return;
-  const std::vector<ReportRecord> rows = CRepInfoRS(m_db).Select(*regNo);
+  std::vector<ReportRecord> rows;
+  try {
+    rows = CRepInfoRS(m_db).Select(*regNo);
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return;
+  }
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {  // by RPT_ID, lowest first
     m_reports->addTopLevelItem(Row({QString::number(it->rptId), QString::fromStdString(DayMonthYear(it->rptDate)),
                                     platform::ToQString(it->rptType), platform::ToQString(it->desc)}));
@@ -256,7 +268,12 @@ void COpenReportDlg::OnDeleteReport() {
   }
   const std::optional<long> regNo = platform::ParseInteger<long>(SelectedRegNo().toStdString());
   const std::optional<long> id = platform::ParseInteger<long>(item->text(0).toStdString());
-  if (regNo && id) DeleteReport(m_db, m_context.m_szDataRoot, *regNo, *id);
+  try {
+    if (regNo && id) DeleteReport(m_db, m_context.m_szDataRoot, *regNo, *id);
+  } catch (const std::exception& e) {  // the report stays listed
+    platform::PromptFailure(e);
+    return;
+  }
   delete m_reports->takeTopLevelItem(m_reports->indexOfTopLevelItem(item));
 }
 

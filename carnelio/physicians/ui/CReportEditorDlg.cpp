@@ -42,7 +42,7 @@ const QStringList kFontSizes = {"8",  "9",  "10", "11", "12", "13", "14", "16", 
 }  // namespace
 
 CReportEditorDlg::CReportEditorDlg(CarnelioContext& context, platform::db::Database& db, ShowHelp help, QWidget* owner)
-    : HelpDialog(kHelpTopic, std::move(help), owner), m_context(context), m_db(db) {
+    : HelpDialog(kHelpTopic, help, owner), m_context(context), m_db(db), m_help(std::move(help)) {
   setWindowFlag(Qt::Window);
   setModal(false);
   setWindowTitle("Report");
@@ -232,7 +232,13 @@ bool CReportEditorDlg::OnInitDialog() {
     platform::Prompt(platform::PathForDisplay(path) + "\n\n" + damaged.what(), platform::PromptButtons::Ok,
                      platform::PromptIcon::Error);
     return false;
-  } catch (const platform::IoError&) {
+  } catch (const platform::IoError& unreadable) {
+    // A stored report that cannot be read is not opened: a save would replace it with the empty document.
+    if (m_nOpenMode == kSavedReport) {
+      platform::Prompt(std::string(kReadError) + "\n\n" + unreadable.what(), platform::PromptButtons::Ok,
+                       platform::PromptIcon::Error);
+      return false;
+    }
     platform::Prompt(kReadError, platform::PromptButtons::Ok, platform::PromptIcon::Error);
   }
   m_edit->document()->clearUndoRedoStacks();
@@ -393,13 +399,13 @@ void CReportEditorDlg::OnFormatFont() {
 }
 
 void CReportEditorDlg::OnInsertDateTime() {
-  CDateTimeFormatDlg dialog(this);
+  CDateTimeFormatDlg dialog(m_help, this);
   if (platform::RunModal(dialog) == QDialog::Accepted) m_edit->ReplaceSel(dialog.Chosen());
   MarkModified();
 }
 
 void CReportEditorDlg::OnDescription() {
-  CReportDescriptionDlg dialog({}, this);
+  CReportDescriptionDlg dialog(m_help, this);
   if (platform::RunModal(dialog) != QDialog::Accepted) return;
   m_strDescription = platform::FromQString(dialog.Description());
   MarkModified();

@@ -16,6 +16,7 @@
 #include "carnelio/shell/ui/MainFrame.h"
 #include "suite/patients/CFollowRec.h"
 #include "suite/dataroot/PatientHandOver.h"
+#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/CommandTable.h"
 
@@ -201,14 +202,24 @@ NavDialogResult CLeftPaneView::RunDialog(int item) { return RunItemDialog(m_app.
 
 bool CLeftPaneView::PatientHasFollowUp() {
   std::optional<long> regNo = Number(m_app.Context().m_strPatRegNo);
-  return regNo && m_app.Db() && !suite::CFollowRec(*m_app.Db()).Select(*regNo).empty();
+  try {
+    return regNo && m_app.Db() && !suite::CFollowRec(*m_app.Db()).Select(*regNo).empty();
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return false;
+  }
 }
 
 std::optional<suite::PatientRecord> CLeftPaneView::FindPatient(const std::string& regNo) {
   std::optional<long> number = Number(regNo), iddr = Number(m_app.Context().m_strActivePhysicianId);
   if (!number || !iddr || !m_app.Db()) return std::nullopt;
-  return suite::CNewDAOPatientSet(*m_app.Db())
-      .SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *number));
+  try {
+    return suite::CNewDAOPatientSet(*m_app.Db())
+        .SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *number));
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return std::nullopt;
+  }
 }
 
 void CLeftPaneView::QuickRep() {

@@ -64,9 +64,12 @@ bool CCarnelioApp::ComputeDatabasePath() {
     m_db.emplace(platform::db::OpenPatientDatabase(m_context.m_szDataRoot, platform::db::OpenMode::ExistingOnly));
     return true;
   } catch (const platform::db::DbError& e) {
-    std::string text = kDatabaseMissing;
-    if (e.Kind() != platform::db::DbErrorKind::NotFound) text = std::string(e.what()) + "\n" + text;
-    platform::Prompt(text, platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptRequest request;
+    request.text = kDatabaseMissing;
+    if (e.Kind() != platform::db::DbErrorKind::NotFound) request.text = std::string(e.what()) + "\n" + request.text;
+    request.icon = platform::PromptIcon::Error;
+    request.details = e.Details();
+    platform::Prompt(request);
     return false;
   }
 }
@@ -92,7 +95,7 @@ bool CCarnelioApp::LoginPhysician() {
       case StartupStep::UsePhysician: break;
     }
   } catch (const std::exception& e) {  // the physician tables cannot be read
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     return false;
   }
   m_context.m_strActivePhysicianId = settings.iddr;
@@ -114,7 +117,7 @@ bool CCarnelioApp::TakeAppointment() {
     OpenAppointment(appointment, m_context, m_settings);
     return true;
   } catch (const std::exception& e) {  // the patient table cannot be read: an ordinary start
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     return false;
   }
 }

@@ -102,6 +102,16 @@ TEST(PreviewPages, EachModeShowsItsValues) {
          return WriteFirstPrescriptionHtml(Header(), {true, DateTime::Date(2004, 3, 5), "Headache", "", "", "", ""});
        },
        "Chief Complaints"},
+      {"a changed follow-up is titled in capitals",
+       [] {
+         return WriteFirstPrescriptionHtml(Header(), {false, DateTime::Date(2004, 3, 5), "Cough", "", "", "", ""});
+       },
+       "<title>FOLLOWUP</title>"},
+      {"a changed follow-up keeps its heading",
+       [] {
+         return WriteFirstPrescriptionHtml(Header(), {false, DateTime::Date(2004, 3, 5), "Cough", "", "", "", ""});
+       },
+       "<font size=\"5\">Followup</font>"},
       {"a changed follow-up shows its evaluation",
        [] {
          return WriteFirstPrescriptionHtml(Header(), {false, DateTime::Date(2004, 3, 5), "Cough", "", "", "", "2"});

@@ -175,7 +175,7 @@ void PatientListPanel::FillBy(int column, bool descending) {
   try {
     rows = m_rows(column, descending);
   } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
   }
   m_list->clear();
   for (const QStringList& cells : rows) {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
@@ -169,6 +170,34 @@ TEST_F(ReportEditorTest, MissingAndDamagedFiles) {
   EXPECT_NE(prompts_.Texts()[0].find("damaged"), std::string::npos) << prompts_.Texts()[0];
 }
 
+// A saved report that cannot be read is not opened, so no save can replace it with an empty document.
+TEST_F(ReportEditorTest, AnUnreadableSavedReportIsRefusedAndKept) {
+  const long id = carnelio::SaveNewReport(Db(), Root(), {7, 0, {}, "PRESCRIPTION", ""}, kTemplate);
+  const std::filesystem::path file = carnelio::ReportFile(Root(), id);
+  struct Case {
+    const char* name;
+    std::uintmax_t size;  // the file made this long, past what a report may be
+  } cases[] = {{"too large", (32u << 20) + 1}, {"not a file", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file);
+    if (c.size) {
+      WriteFile(file, kTemplate);
+      std::filesystem::resize_file(file, c.size);
+    } else {
+      std::filesystem::create_directory(file);
+    }
+    prompts_.Clear();
+    EXPECT_EQ(Open(id, CReportEditorDlg::kSavedReport), nullptr);
+    ASSERT_EQ(prompts_.Texts().size(), 1u);
+    EXPECT_EQ(prompts_.Texts()[0].rfind(kReadError, 0), 0u) << prompts_.Texts()[0];
+    EXPECT_NE(prompts_.Texts()[0].find(std::to_string(id) + ".rep"), std::string::npos) << "names the file";
+    if (c.size) {
+      EXPECT_EQ(std::filesystem::file_size(file), c.size);
+    }
+  }
+}
+
 TEST_F(ReportEditorTest, SizesMarginsDateAndDescription) {
   WriteFile(Root() / "reports" / "presc.tpl", "{\\rtf1 \\fs16 small\\par}");
   CReportEditorDlg* editor = Open();
@@ -202,6 +231,23 @@ TEST_F(ReportEditorTest, SizesMarginsDateAndDescription) {
   });
   saved->OnInsertDateTime();
   EXPECT_TRUE(saved->CanSave());
+}
+
+// F1 in the editor's Description and Date and Time dialogs opens each dialog's own topic.
+TEST_F(ReportEditorTest, TheEditorsDialogsGiveTheirHelp) {
+  std::vector<unsigned long> topics;
+  CReportEditorDlg* editor = carnelio::OpenReportEditor(
+      context_, Db(), [&topics](unsigned long topic) { topics.push_back(topic); }, &owner_, "Prescription", 0,
+      CReportEditorDlg::kNewReport);
+  ASSERT_NE(editor, nullptr);
+  for (int i = 0; i < 2; ++i)
+    modals_.Queue([](QDialog& d) {
+      QTest::keyClick(&d, Qt::Key_F1);
+      return int(QDialog::Rejected);
+    });
+  editor->OnDescription();
+  editor->OnInsertDateTime();
+  EXPECT_EQ(topics, (std::vector<unsigned long>{280, 269}));
 }
 
 TEST_F(ReportEditorTest, PrintsToPdf) {

@@ -40,7 +40,8 @@ class ReportSheetTest : public CarnelioTest {
     p.mname = "K.";
     p.lname = "Darrow";
     p.qualifct = "BHMS";
-    p.add2 = "3 Mill Lane\r\nNorth";
+    p.add2 = "3 Mill Lane\nNorth";  // as the physician form stores it
+    p.add1 = "Flat 2\r\nElm Row\rEast";
     p.city2 = "Harwick";
     p.email = "clinic@darrow.example";
     suite::CPhySetDao(Db()).AddNew(p);
@@ -67,6 +68,7 @@ TEST_F(ReportSheetTest, DefaultsSavedOnLeavingPageZeroAndGetReportFillsTheTempla
   carnelio::CGenInfoPage& page0 = sheet.GenInfoPage();
   EXPECT_EQ(Find<QLineEdit>(page0, "headName")->text(), "Anselm K. Darrow");
   EXPECT_EQ(Find<QLineEdit>(page0, "offAdd")->text(), "3 Mill Lane North, Harwick");
+  EXPECT_EQ(Find<QLineEdit>(page0, "resAdd")->text(), "Flat 2 Elm Row East");
   EXPECT_EQ(Find<QLineEdit>(page0, "title6")->text(), "Patient Report");
   Find<QLineEdit>(page0, "regNo")->setText("MH-1234");
   sheet.OnOK();  // on page 0: nothing

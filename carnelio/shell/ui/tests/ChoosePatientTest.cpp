@@ -196,3 +196,32 @@ TEST_F(ChoosePatient, TheListPreviewShowsTheRangeChosen) {
   EXPECT_EQ(page.find("smart"), std::string::npos) << "10 is outside 5 to 7";
   app->ExitInstance();
 }
+
+// Deleted in Select Patient and cancelled, the current patient is gone from the whole window: his number, the
+// commands that need a patient, and the form shows a new patient.
+TEST_F(ChoosePatient, TheCurrentPatientDeletedAndCancelledIsNoLongerCurrent) {
+  auto app = Start();
+  CarnelioContext& c = app->Context();
+  c.m_strPatRegNo = "12";
+  c.m_strPatFirstName = "Tobin";
+  c.m_bPatientOpen = 1;
+  c.m_bPatientUnsaved = 0;
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kPatientDetails));
+  platform::ScriptedModalRunner modal;
+  modal.Queue([this](QDialog& dialog) {
+    auto& choose = static_cast<CChoosePatientDlg&>(dialog);
+    choose.Panel().SearchEdit(0)->setText("12");
+    prompts_.Queue(PromptAnswer::Yes);
+    choose.OnDelete();
+    choose.reject();
+    return dialog.result();
+  });
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kSelectPatient));
+  EXPECT_EQ(modal.Runs(), 1);
+  EXPECT_TRUE(c.m_strPatRegNo.empty());
+  EXPECT_TRUE(c.m_strPatFirstName.empty());
+  EXPECT_EQ(Selected(*app), nav::kPatientDetails);
+  for (int id : {cmd::kFollowup, cmd::kDiagnosis, cmd::kFirstSection, cmd::kQuickRep})
+    EXPECT_FALSE(Command(*app, id)->isEnabled()) << id;
+  app->ExitInstance();
+}

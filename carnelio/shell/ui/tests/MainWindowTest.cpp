@@ -90,6 +90,8 @@ TEST_F(CarnelioMainWindow, ShowsTheTreeWithWhatIsBuiltEnabledAndSplitsAfterTheSc
   EXPECT_EQ(Command(*app, cmd::kFirstSection)->shortcut(), QKeySequence("Ctrl+Shift+A"));
   EXPECT_EQ(Command(*app, cmd::kLastSection)->shortcut(), QKeySequence("Ctrl+Shift+N"));
   EXPECT_EQ(Command(*app, cmd::kQuickRep)->statusTip(), "Open \"Quick Rep\" for Reperterisation");
+  EXPECT_EQ(Command(*app, cmd::kBackupRestore)->statusTip(), "Backup & Restore of the Patient Data");
+  EXPECT_EQ(Command(*app, cmd::kAutoBackup)->statusTip(), "Customise Auto Backup Window");
   app->ExitInstance();
 }
 
