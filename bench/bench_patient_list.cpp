@@ -133,37 +133,37 @@ void BM_OpenSelectPatient(benchmark::State& state) {
   }
 }
 
-void BM_SearchSelectPatient(benchmark::State& state) {
+// Times `act` on Select Patient opened and painted outside the timing.
+template <typename Act>
+void TimeOnSelectPatient(benchmark::State& state, Act act) {
   carnelio::CCarnelioApp& app = Program::On(int(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
     auto dialog = std::make_unique<carnelio::CChoosePatientDlg>(app);
     Paint(*dialog);
     state.ResumeTiming();
-    for (const char* typed : kKeystrokes) {
-      dialog->Panel().SearchEdit(3)->setText(typed);
-      Paint(*dialog);
-    }
-    state.counters["rows_left"] = dialog->Panel().RowCount();
+    act(*dialog);
     state.PauseTiming();
     dialog.reset();
     state.ResumeTiming();
   }
 }
 
+void BM_SearchSelectPatient(benchmark::State& state) {
+  TimeOnSelectPatient(state, [&state](carnelio::CChoosePatientDlg& dialog) {
+    for (const char* typed : kKeystrokes) {
+      dialog.Panel().SearchEdit(3)->setText(typed);
+      Paint(dialog);
+    }
+    state.counters["rows_left"] = dialog.Panel().RowCount();
+  });
+}
+
 void BM_SortSelectPatient(benchmark::State& state) {
-  carnelio::CCarnelioApp& app = Program::On(int(state.range(0)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto dialog = std::make_unique<carnelio::CChoosePatientDlg>(app);
-    Paint(*dialog);
-    state.ResumeTiming();
-    dialog->Panel().SortBy(3);
-    Paint(*dialog);
-    state.PauseTiming();
-    dialog.reset();
-    state.ResumeTiming();
-  }
+  TimeOnSelectPatient(state, [](carnelio::CChoosePatientDlg& dialog) {
+    dialog.Panel().SortBy(3);
+    Paint(dialog);
+  });
 }
 
 void BM_OpenReportList(benchmark::State& state) {
