@@ -50,6 +50,9 @@ controls::CListCtrlEx* MakeList(const char* name, const QStringList& heads, cons
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->SetShowSelAlways(true);
   list->SetNormalRowColor(QColor(255, 255, 240));  // not the highlight's colour
+  QPalette palette = list->palette();
+  palette.setColor(QPalette::Base, QColor(255, 255, 240));
+  list->setPalette(palette);
   list->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
   for (int c = 0; c < int(widths.size()); ++c) list->setColumnWidth(c, widths[std::size_t(c)]);
   return list;

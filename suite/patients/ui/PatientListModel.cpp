@@ -188,6 +188,7 @@ QTreeView* MakeListView(const char* name, PatientListModel* model, const std::ve
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->header()->setSectionsClickable(true);
+  view->header()->setStretchLastSection(false);  // the columns keep the widths of the sort buttons above them
   for (int c = 0; c < int(widths.size()); ++c) view->setColumnWidth(c, widths[std::size_t(c)]);
   QPalette palette = view->palette();
   palette.setColor(QPalette::Base, QColor(255, 255, 240));

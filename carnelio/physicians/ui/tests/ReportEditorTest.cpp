@@ -270,7 +270,7 @@ TEST_F(ReportEditorTest, OpenReportListsOpensAndDeletes) {
   EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"There are no Reports in the list."});
 }
 
-// A row that is not selected is painted like the list's empty part, in either list.
+// A row that is not selected is painted in the list's own colour, not as selected, in either list.
 TEST_F(ReportEditorTest, OpenReportPaintsOnlyTheSelectedRowAsSelected) {
   AddPatient(8, "Tobin", "Castell");
   AddPatient(9, "Ravi", "Menon");
@@ -287,7 +287,7 @@ TEST_F(ReportEditorTest, OpenReportPaintsOnlyTheSelectedRowAsSelected) {
   const auto colours = [](QAbstractItemView& list, const QRect& selected, const QRect& other) {
     const QImage shot = list.viewport()->grab().toImage();
     return std::array<QColor, 3>{shot.pixelColor(2, selected.center().y()), shot.pixelColor(2, other.center().y()),
-                                 shot.pixelColor(2, shot.height() - 3)};
+                                 list.palette().color(QPalette::Base)};
   };
   const int selected = dialog.Patients().RowOfKey(7), other = selected == 0 ? 1 : 0;
   auto c = colours(*patients, patients->visualRect(patients->model()->index(selected, 0)),

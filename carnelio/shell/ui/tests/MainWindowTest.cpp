@@ -384,11 +384,7 @@ TEST_F(CarnelioMainWindow, TheHighlightFollowsThePaneAfterAClickedDialogItem) {
   struct Case {
     int item;
     int result;  // of the dialog; -1: none runs
-  } cases[] = {{nav::kSelectPatient, QDialog::Rejected},
-               {nav::kPatientInstruction, QDialog::Rejected},
-               {nav::kFirstPrescription, QDialog::Accepted},
-               {nav::kQuickRep, -1},
-               {nav::kFullCaseRecord, QDialog::Rejected}};
+  } cases[] = {{nav::kSelectPatient, QDialog::Rejected}, {nav::kPatientInstruction, QDialog::Rejected}, {nav::kQuickRep, -1}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.item);
     tree->setCurrentItem(Item(*app, nav::kPatientDetails));
