@@ -75,6 +75,8 @@ void CFollowUp::BuildForm() {
   const int widths[] = {70, 225, 225, 50, 75, 200};
   for (int c = 0; c < kFlwid; ++c) m_list->setColumnWidth(c, widths[c]);
   m_list->setColumnHidden(kFlwid, true);
+  // The two long texts share what the pane leaves, so that every column stays in view on a small screen.
+  for (int c : {kComplaints, kPrescription}) m_list->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
   m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_list->setSelectionMode(QAbstractItemView::SingleSelection);
   m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -103,6 +105,7 @@ QWidget* CFollowUp::BuildEntryArea() {
   m_date->setCalendarPopup(true);
   connect(m_date, &QDateEdit::dateChanged, this, &CFollowUp::OnDateChanged);
   m_complaints = box("complaints", kComplaints);
+  m_picker->FullName()->setWordWrap(true);  // a long remedy name must not widen the form past the pane
   m_potency = box("potency", kPotency);
   m_repetition = box("repetition", kRepetition);
   m_enlarge = new QPushButton("&Enlarge View");
@@ -128,16 +131,23 @@ QWidget* CFollowUp::BuildEntryArea() {
   return area;
 }
 
+// The drug buttons over the form's own: one row of all nine is wider than the pane of a 1024 x 768 screen.
 QWidget* CFollowUp::BuildButtonRow() {
   auto* row = new QWidget;
-  auto* buttons = new QHBoxLayout(row);
+  auto* rows = new QVBoxLayout(row);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* drugs = new QHBoxLayout;
+  auto* buttons = new QHBoxLayout;
+  rows->addLayout(drugs);
+  rows->addLayout(buttons);
   auto button = [buttons](const char* caption, const char* name, const char* tip) {
     controls::CImageButton* b = MakeFormButton(caption, name, tip);
     buttons->addWidget(b);
     return b;
   };
   for (QPushButton* drug : {m_picker->RelationButton(), m_picker->PropertiesButton(), m_picker->KeynotesButton()})
-    buttons->addWidget(drug);
+    drugs->addWidget(drug);
+  drugs->addStretch();
   m_secondPresc = button("&2nd Presc.", "secondPrescription", "Second Prescription");
   m_copy = button("&Copy Presc", "copyPrescription", "Copy from 'Previous Prescription'");
   m_modify = button("&Modify", "modify", "Modify Selected Followup");

@@ -6,6 +6,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "suite/patients/CPhySetDao.h"
@@ -26,6 +29,19 @@ constexpr const char* kHeaderLabels[] = {
     "Qualifications :", "Type of Profession :", "Reg. No. :", "Consultation Timings :"};
 constexpr const char* kFooterLabels[] = {
     "Clinic Add. :", "Res. Add. :", "Clinic Tel. :", "Res. Tel. :", "Fax :", "Mobile :", "E-mail :", "Web :"};
+
+// Wide enough to show the longest default title whole: its text, the edit's own margins of 2 pixels a side and
+// the frame the style draws.
+int TitleBoxWidth(const QLineEdit& edit) {
+  int text = 0;
+  for (const char* title : kTitleDefaults) text = std::max(text, edit.fontMetrics().horizontalAdvance(title));
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+  const QMargins margins = edit.textMargins();
+  const QSize contents(text + 4 + margins.left() + margins.right(), edit.sizeHint().height());
+  return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &edit).width();
+}
 
 std::string Joined(std::initializer_list<std::string> parts, const char* separator) {
   std::string out;
@@ -73,6 +89,7 @@ CGenInfoPage::CGenInfoPage(const CarnelioContext& context, platform::db::Databas
   auto* titleGrid = new QGridLayout(titles);
   for (int i = 0; i < kTitles; ++i) {
     m_titles[std::size_t(i)] = edit(QString("title%1").arg(i));
+    m_titles[std::size_t(i)]->setMinimumWidth(TitleBoxWidth(*m_titles[std::size_t(i)]));
     titleGrid->addWidget(new QLabel(kTitleLabels[i]), i, 0);
     titleGrid->addWidget(m_titles[std::size_t(i)], i, 1);
     if (prescriptionOnly && i > 0) m_titles[std::size_t(i)]->setEnabled(false);

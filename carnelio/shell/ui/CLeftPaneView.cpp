@@ -27,6 +27,36 @@ constexpr int kItemNumberRole = Qt::UserRole;
 
 std::optional<long> Number(const std::string& text) { return platform::ParseInteger<long>(text); }
 
+// The tree routes an item while the mouse or key handling that chose it is still running; an item that runs a
+// dialog selects another item meanwhile, and the rest of that handling would highlight the chosen item again.
+// Afterwards the highlight is put back on the item the routing ended on.
+class NavigationTreeWidget : public QTreeWidget {
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QTreeWidget::mousePressEvent(event);
+    HighlightCurrent();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QTreeWidget::mouseReleaseEvent(event);
+    HighlightCurrent();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QTreeWidget::mouseDoubleClickEvent(event);
+    HighlightCurrent();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    QTreeWidget::keyPressEvent(event);
+    HighlightCurrent();
+  }
+
+ private:
+  void HighlightCurrent() {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->selectedIndexes() != QModelIndexList{current})
+      selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+  }
+};
+
 }  // namespace
 
 CLeftPaneView::CLeftPaneView(CCarnelioApp& app, CRightPaneFrame& rightPane, QWidget* parent)
@@ -45,7 +75,7 @@ CLeftPaneView::CLeftPaneView(CCarnelioApp& app, CRightPaneFrame& rightPane, QWid
 
   auto* group = new QGroupBox;
   group->setProperty("controlId", 1006);
-  m_tree = new QTreeWidget;
+  m_tree = new NavigationTreeWidget;
   m_tree->setObjectName("navigationTree");
   m_tree->setProperty("controlId", 1003);
   m_tree->setHeaderHidden(true);

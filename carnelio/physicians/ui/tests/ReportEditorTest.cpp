@@ -7,11 +7,14 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
+#include <array>
 #include <fstream>
 
 #include "carnelio/physicians/ReportFiles.h"
 #include "carnelio/physicians/ui/COpenReportDlg.h"
+#include "suite/patients/ui/PatientListPanel.h"
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
 #include "controls/FormatRichEdit.h"
@@ -274,10 +277,10 @@ TEST_F(ReportEditorTest, OpenReportListsOpensAndDeletes) {
                           "{\\rtf1 bill\\par}");
   context_.m_strPatRegNo = "7";
   COpenReportDlg dialog(context_, Db(), {});
-  auto* patients = dialog.findChild<QTreeWidget*>("patientList");
+  suite::PatientListPanel& patients = dialog.Patients();
   auto* reports = dialog.findChild<QTreeWidget*>("reportList");
-  ASSERT_EQ(patients->topLevelItemCount(), 3);
-  EXPECT_EQ(patients->currentItem()->text(0), "7");  // the current patient
+  ASSERT_EQ(patients.RowCount(), 3);
+  EXPECT_EQ(patients.SelectedRegNo(), "7");  // the current patient
   ASSERT_EQ(reports->topLevelItemCount(), 2);
   EXPECT_EQ(reports->topLevelItem(0)->text(0), QString::number(first));
   EXPECT_EQ(reports->topLevelItem(0)->text(1), "05-03-2024");
@@ -299,24 +302,53 @@ TEST_F(ReportEditorTest, OpenReportListsOpensAndDeletes) {
 
   // Narrowing only removes rows; a sort brings them back; the same sort twice reverses.
   dialog.FilterPatients(3, "ca");
-  EXPECT_EQ(patients->topLevelItemCount(), 1);
+  EXPECT_EQ(patients.RowCount(), 1);
   dialog.FilterPatients(3, "c");
-  EXPECT_EQ(patients->topLevelItemCount(), 1);
+  EXPECT_EQ(patients.RowCount(), 1);
   EXPECT_EQ(reports->topLevelItemCount(), 0);  // patient 8 has none
   dialog.SortBy(3);
-  EXPECT_EQ(patients->topLevelItem(0)->text(3), "Castell");
+  EXPECT_EQ(patients.Text(0, 3), "Castell");
   dialog.SortBy(3);
-  EXPECT_EQ(patients->topLevelItem(0)->text(3), "Menon");
+  EXPECT_EQ(patients.Text(0, 3), "Menon");
   prompts_.Clear();
   dialog.FilterPatients(1, "Tob");
   dialog.OnOpenReport();
   EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"There are no Reports in the list."});
 }
 
+// A row that is not selected is painted in the list's own colour, not as selected, in either list.
+TEST_F(ReportEditorTest, OpenReportPaintsOnlyTheSelectedRowAsSelected) {
+  AddPatient(8, "Tobin", "Castell");
+  AddPatient(9, "Ravi", "Menon");
+  for (int day : {5, 6})
+    carnelio::SaveNewReport(Db(), Root(), {7, 0, platform::db::DateTime::Date(2024, 3, day), "BILLING", ""},
+                            "{\\rtf1 bill\\par}");
+  context_.m_strPatRegNo = "7";
+  COpenReportDlg dialog(context_, Db(), {});
+  dialog.resize(620, 560);
+  dialog.show();
+  QTreeView* patients = dialog.Patients().List();
+  auto* reports = dialog.findChild<QTreeWidget*>("reportList");
+  ASSERT_EQ(reports->topLevelItemCount(), 2);
+  const auto colours = [](QAbstractItemView& list, const QRect& selected, const QRect& other) {
+    const QImage shot = list.viewport()->grab().toImage();
+    return std::array<QColor, 3>{shot.pixelColor(2, selected.center().y()), shot.pixelColor(2, other.center().y()),
+                                 list.palette().color(QPalette::Base)};
+  };
+  const int selected = dialog.Patients().RowOfKey(7), other = selected == 0 ? 1 : 0;
+  auto c = colours(*patients, patients->visualRect(patients->model()->index(selected, 0)),
+                   patients->visualRect(patients->model()->index(other, 0)));
+  EXPECT_EQ(c[1], c[2]) << "patients";
+  EXPECT_NE(c[0], c[1]) << "patients";
+  c = colours(*reports, reports->visualItemRect(reports->topLevelItem(0)), reports->visualItemRect(reports->topLevelItem(1)));
+  EXPECT_EQ(c[1], c[2]) << "reports";
+  EXPECT_NE(c[0], c[1]) << "reports";
+}
+
 TEST_F(ReportEditorTest, PhysicianWithoutPatientsHasEmptyLists) {
   context_.m_strActivePhysicianId = "2";
   COpenReportDlg dialog(context_, Db(), {});
-  EXPECT_EQ(dialog.findChild<QTreeWidget*>("patientList")->topLevelItemCount(), 0);
+  EXPECT_EQ(dialog.Patients().RowCount(), 0);
   dialog.OnOpenReport();
   dialog.OnDeleteReport();
   EXPECT_EQ(prompts_.Texts(),

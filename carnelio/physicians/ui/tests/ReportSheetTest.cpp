@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTabWidget>
 #include <fstream>
 
@@ -125,6 +126,18 @@ TEST_F(ReportSheetTest, PrescriptionPrintHasTwoPagesAndOnlyItsTitle) {
   sheet.SetActivePage(1);
   sheet.OnOK();
   EXPECT_EQ(sheet.Editors().size(), 1u);
+}
+
+// Every report title box shows its default title whole ("Sickness Certificate" is the longest).
+TEST_F(ReportSheetTest, TheTitleBoxesShowTheirWholeTitles) {
+  CReportSheet sheet("Reports", context_, Db(), {});
+  sheet.show();
+  for (int i = 0; i < 8; ++i) {
+    auto* box = Find<QLineEdit>(sheet.GenInfoPage(), QString("title%1").arg(i).toLatin1().constData());
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width() - 2 * frame - 4)
+        << box->text().toStdString();
+  }
 }
 
 TEST_F(ReportSheetTest, AMissingTemplateIsNamedAndOpensNoEditor) {

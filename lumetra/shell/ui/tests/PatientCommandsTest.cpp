@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "suite/patients/ui/CPatientDetailsDlg.h"
 #include "suite/patients/ui/CPrevRecordedSymptomsDlg.h"
 #include "suite/patients/ui/CSymptomForwardingDlg.h"
+#include "suite/patients/ui/PatientListModel.h"
 #include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Profile.h"
@@ -49,7 +51,7 @@ class PatientCommandsTest : public ShellTest {
   // Select Patient's dialog takes the first patient; Previous Recorded Symptoms makes the chosen visit the case.
   void QueueChooseFirstPatient() {
     runner.Queue([](QDialog& d) {
-      d.findChild<QTreeWidget*>("patientList")->topLevelItem(0)->setSelected(true);
+      suite::SelectListRow(*d.findChild<QTreeView*>("patientList"), 0);
       d.accept();
       return d.result();
     });
@@ -207,7 +209,7 @@ TEST_F(PatientCommandsTest, BundoraChoosesPatientsForAPackageWithoutChangingTheC
   std::string title;
   runner.Queue([&title](QDialog& d) {
     title = d.windowTitle().toStdString();
-    d.findChild<QTreeWidget*>("patientList")->topLevelItem(0)->setSelected(true);
+    suite::SelectListRow(*d.findChild<QTreeView*>("patientList"), 0);
     d.accept();
     return d.result();
   });
