@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
 #include "platform/base/RtfDocument.h"
 
 using namespace platform;
@@ -172,4 +177,179 @@ TEST(Rtf, DamagedInputIsAnErrorNotACrash) {
   EXPECT_EQ(doc.paragraphs[0].runs[0].format.halfPoints, kRtfMaxHalfPoints);
   EXPECT_EQ(doc.paragraphs[0].leftIndent, -kRtfMaxIndent);
   EXPECT_FALSE(doc.paragraphs[0].runs[0].format.colour);
+}
+
+namespace {
+
+// A paragraph as one line: "[row,cell] " in a table, then its list mark ("*" a bullet; "1", "a", "A", "i", "I"
+// the kind of number), then its text.
+std::string Describe(const RtfParagraph& p) {
+  std::string line;
+  if (p.row >= 0) line += "[" + std::to_string(p.row) + "," + std::to_string(p.cell) + "] ";
+  if (p.bullet) line += std::string(1, "*1aAiI"[int(p.numbering)]) + " ";
+  return line + Text(p);
+}
+
+std::vector<std::string> Describe(const RtfDocument& doc) {
+  std::vector<std::string> lines;
+  for (const RtfParagraph& p : doc.paragraphs) lines.push_back(Describe(p));
+  return lines;
+}
+
+std::string Fixture(const std::string& name) {
+  const std::filesystem::path path = std::filesystem::path(LUMETRA_RTF_FIXTURES_DIR) / name;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("fixture " + name + " not found");
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(Rtf, HandWrittenFilesInOtherWordProcessorsShapes) {
+  const struct {
+    const char* file;
+    std::vector<std::string> lines;
+  } cases[] = {
+      // Row properties before the cells and again in a group before "\row", a cell of two paragraphs, a table
+      // written inside one group.
+      {"word_table.rtf",
+       {"Remedies given", "[0,0] Remedy", "[0,1] Potency", "[1,0] Sulphur", "[1,0] Twice daily", "[1,1] 200C",
+        "Review in a month.", "[0,0] A", "[0,1] B", "C"}},
+      // A list table with levels and overrides, "\listtext" marks, then old-style "\pn" numbers.
+      {"list_text.rtf",
+       {"1 Aconite", "1 Belladonna", "i in water", "* Rest", "A Morning", "I First visit", "I Second visit",
+        "Plain again"}},
+      // The document's code page, and fonts of other charsets: Cyrillic, Shift-JIS (a trail byte written plain),
+      // Greek, GB2312, Mac Roman; Unicode with one and two stand-in bytes.
+      {"code_pages.rtf",
+       {"Wroc\xC5\x82" "aw, \xC4\x85\xC4\x87\xC4\x99", "\xD0\x94\xD0\xBE\xD0\xB1\xD1\x80\xD1\x8B\xD0\xB9 "
+        "\xD0\xB4\xD0\xB5\xD0\xBD\xD1\x8C", "\xE3\x81\x82\xE3\x82\xA2\xE6\x97\xA5\xE6\x9C\xAC",
+        "\xCE\xB1\xCE\xB2\xCE\xB3", "\xE4\xBD\xA0\xE5\xA5\xBD", "caf\xC3\xA9", "\xD0\xB4\xC4\x85 \xE3\x81\x82!"}},
+      // Braces, backslashes and NULs inside "\bin" data neither end the picture nor refuse the file.
+      {"binary_picture.rtf", {"Before  after", "End"}},
+  };
+  for (const auto& c : cases) {
+    const RtfDocument doc = ReadRtf(Fixture(c.file));
+    EXPECT_EQ(Describe(doc), c.lines) << c.file;
+    EXPECT_TRUE(doc.unknownCodePages.empty()) << c.file;
+  }
+  const RtfDocument japanese = ReadRtf(Fixture("code_pages.rtf"));
+  EXPECT_EQ(japanese.paragraphs[2].runs[0].format.face, "\xEF\xBC\xAD\xEF\xBC\xB3 Mincho");  // a name in its charset
+}
+
+TEST(Rtf, EachCodePageDecodesItsBytes) {
+  const struct {
+    const char* head;  // document words, or a font whose charset names the page
+    const char* bytes;
+    const char* text;
+  } cases[] = {
+      {"\\ansicpg1250", "\\'b9", "\xC4\x85"},
+      {"\\ansicpg1251", "\\'e4", "\xD0\xB4"},
+      {"\\ansicpg1252", "\\'e9", "\xC3\xA9"},
+      {"\\ansicpg1253", "\\'e1", "\xCE\xB1"},
+      {"\\ansicpg1254", "\\'fe", "\xC5\x9F"},
+      {"\\ansicpg1255", "\\'e0", "\xD7\x90"},
+      {"\\ansicpg1256", "\\'c7", "\xD8\xA7"},
+      {"\\ansicpg1257", "\\'e0", "\xC4\x85"},
+      {"\\ansicpg1258", "\\'e0", "\xC3\xA0"},
+      {"\\ansicpg874", "\\'a1", "\xE0\xB8\x81"},
+      {"\\ansicpg932", "\\'82\\'a0", "\xE3\x81\x82"},
+      {"\\ansicpg936", "\\'c4\\'e3", "\xE4\xBD\xA0"},
+      {"\\ansicpg949", "\\'c7\\'d1", "\xED\x95\x9C"},
+      {"\\ansicpg950", "\\'a4\\'a4", "\xE4\xB8\xAD"},
+      {"\\mac", "\\'8e", "\xC3\xA9"},
+      {"{\\fonttbl{\\f0\\fcharset238 A;}}", "\\'b9", "\xC4\x85"},
+      {"{\\fonttbl{\\f0\\fcharset136 A;}}", "\\'a4\\'a4", "\xE4\xB8\xAD"},
+      {"{\\fonttbl{\\f0\\fcharset77 A;}}", "\\'8e", "\xC3\xA9"},
+      {"{\\fonttbl{\\f0\\cpg1251 A;}}", "\\'e4", "\xD0\xB4"},
+      {"\\ansicpg1250{\\fonttbl{\\f0\\fcharset0 A;}}", "\\'b9", "\xC4\x85"},  // ANSI: the document's page
+      {"\\ansicpg932", "\\'82", "\xEF\xBF\xBD"},                              // a lead byte without its trail
+      {"\\ansicpg1255", "\\'e0\\'db", "\xD7\x90\xEF\xBF\xBD"},  // a letter held back, then a byte undefined
+  };
+  for (const auto& c : cases) {
+    const std::string rtf = std::string("{\\rtf1\\ansi") + c.head + "\\pard " + c.bytes + "\\par}";
+    const RtfDocument doc = ReadRtf(rtf);
+    ASSERT_EQ(doc.paragraphs.size(), 1u) << rtf;
+    EXPECT_EQ(Text(doc.paragraphs[0]), c.text) << rtf;
+    EXPECT_TRUE(doc.unknownCodePages.empty()) << rtf;
+  }
+}
+
+TEST(Rtf, AnUnknownCodePageIsNamedOnceAndNotGuessed) {
+  const RtfDocument doc = ReadRtf(
+      "{\\rtf1\\ansi\\ansicpg12345{\\fonttbl{\\f0 A;}{\\f1\\cpg23456 B;}}\\pard ab\\'e9\\'e8\\par "
+      "\\f1\\'e9\\u1076?\\par\\f0\\'41\\par}");
+  EXPECT_EQ(Describe(doc), (std::vector<std::string>{"ab\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBD\xD0\xB4", "A"}));
+  EXPECT_EQ(doc.unknownCodePages, (std::vector<int>{12345, 23456}));
+  EXPECT_TRUE(ReadRtf("{\\rtf1\\ansi\\ansicpg12345 plain text\\par}").unknownCodePages.empty())
+      << "no byte needed the page";
+}
+
+TEST(Rtf, BinaryDataIsSkippedWholeOrRefused) {
+  const RtfDocument doc = ReadRtf("{\\rtf1 a{\\pict\\bin5 " + std::string("}{\\\0'", 5) + "}b\\par}");
+  EXPECT_EQ(Describe(doc), (std::vector<std::string>{"ab"}));
+  EXPECT_EQ(Describe(ReadRtf("{\\rtf1 a{\\pict\\bin0 }b\\par}")), (std::vector<std::string>{"ab"}));
+  for (const char* damaged : {"{\\rtf1 {\\pict\\bin99 xyz}}", "{\\rtf1 {\\pict\\bin-3 xyz}}"})
+    EXPECT_THROW(ReadRtf(damaged), RtfError) << damaged;
+}
+
+TEST(Rtf, TablesOfManyCellsAndEmptyRows) {
+  std::string row = "{\\rtf1\\trowd\\intbl ";
+  for (int c = 0; c < 70; ++c) row += std::to_string(c) + "\\cell ";
+  row += "\\row\\row\\row\\intbl x\\cell\\row\\pard after\\par}";
+  const RtfDocument doc = ReadRtf(row);
+  ASSERT_EQ(doc.paragraphs.size(), 72u);
+  EXPECT_EQ(Describe(doc.paragraphs[62]), "[0,62] 62");
+  EXPECT_EQ(Describe(doc.paragraphs[69]), "[0,62] 69") << "cells past the last one join it";
+  EXPECT_EQ(Describe(doc.paragraphs[70]), "[1,0] x") << "rows without cells are no rows";
+  EXPECT_EQ(Describe(doc.paragraphs[71]), "after");
+}
+
+TEST(Rtf, TablesAndListsWriteAndReadBack) {
+  RtfDocument doc;
+  doc.defaultFace = "Arial";
+  const auto paragraph = [](std::string text, int row = -1, int cell = -1) {
+    RtfParagraph p;
+    p.row = row;
+    p.cell = cell;
+    p.runs = {{std::move(text), Format("Arial")}};
+    return p;
+  };
+  doc.paragraphs = {paragraph("Title"),   paragraph("Remedy", 0, 0), paragraph("Potency", 0, 1),
+                    paragraph("Sulphur", 1, 0), paragraph("\xD0\xB4 twice", 1, 0), paragraph("", 1, 1),
+                    paragraph("Between"), paragraph("Next", 0, 0),   paragraph("After")};
+  doc.paragraphs[5].runs.clear();  // an empty cell
+  doc.paragraphs[2].runs[0].format.bold = true;
+  const struct {
+    RtfNumbering numbering;
+    int items;
+    const char* lastMark;
+  } lists[] = {
+      {RtfNumbering::Bullet, 2, "\\'b7"},       {RtfNumbering::Decimal, 12, "12."},
+      {RtfNumbering::LowerLetter, 28, "ab."},   {RtfNumbering::UpperLetter, 3, "C."},
+      {RtfNumbering::LowerRoman, 9, "ix."},     {RtfNumbering::UpperRoman, 1994, "MCMXCIV."},
+  };
+  for (const auto& list : lists) {
+    for (int n = 0; n < list.items; ++n) {
+      RtfParagraph item = paragraph("item " + std::to_string(n));
+      item.bullet = true;
+      item.numbering = list.numbering;
+      item.leftIndent = 360;
+      item.firstIndent = -360;
+      doc.paragraphs.push_back(item);
+    }
+    doc.paragraphs.push_back(paragraph("between"));
+  }
+  RtfParagraph inCell = paragraph("in a cell", 0, 1);
+  inCell.bullet = true;
+  inCell.numbering = RtfNumbering::Decimal;
+  doc.paragraphs.push_back(paragraph("first", 0, 0));
+  doc.paragraphs.push_back(inCell);
+  doc.paragraphs.push_back(paragraph("last"));
+
+  const std::string rtf = WriteRtf(doc);
+  EXPECT_EQ(ReadRtf(rtf), doc) << rtf;
+  for (const auto& list : lists) EXPECT_NE(rtf.find(std::string(list.lastMark) + "\\tab}"), std::string::npos);
+  EXPECT_NE(rtf.find("\\trowd\\trgaph108\\cellx4680\\cellx9360"), std::string::npos);
+  EXPECT_NE(rtf.find("\\pard\\intbl\\cell"), std::string::npos) << "the empty cell";
 }
