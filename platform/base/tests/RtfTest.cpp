@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 #include "platform/base/RtfDocument.h"
+#include "platform/base/TempDir.h"
 
 using namespace platform;
 
@@ -196,6 +201,15 @@ std::vector<std::string> Describe(const RtfDocument& doc) {
   return lines;
 }
 
+// A paragraph of one run in `face`; in a table's cell when `row` is 0 or more.
+RtfParagraph Paragraph(std::string text, const char* face, int row, int cell) {
+  RtfParagraph p;
+  p.row = row;
+  p.cell = cell;
+  p.runs = {{std::move(text), Format(face)}};
+  return p;
+}
+
 std::string Fixture(const std::string& name) {
   const std::filesystem::path path = std::filesystem::path(LUMETRA_RTF_FIXTURES_DIR) / name;
   std::ifstream in(path, std::ios::binary);
@@ -222,9 +236,12 @@ TEST(Rtf, HandWrittenFilesInOtherWordProcessorsShapes) {
       // The document's code page, and fonts of other charsets: Cyrillic, Shift-JIS (a trail byte written plain),
       // Greek, GB2312, Mac Roman; Unicode with one and two stand-in bytes.
       {"code_pages.rtf",
-       {"Wroc\xC5\x82" "aw, \xC4\x85\xC4\x87\xC4\x99", "\xD0\x94\xD0\xBE\xD0\xB1\xD1\x80\xD1\x8B\xD0\xB9 "
-        "\xD0\xB4\xD0\xB5\xD0\xBD\xD1\x8C", "\xE3\x81\x82\xE3\x82\xA2\xE6\x97\xA5\xE6\x9C\xAC",
-        "\xCE\xB1\xCE\xB2\xCE\xB3", "\xE4\xBD\xA0\xE5\xA5\xBD", "caf\xC3\xA9", "\xD0\xB4\xC4\x85 \xE3\x81\x82!"}},
+       {"Wroc\xC5\x82"
+        "aw, \xC4\x85\xC4\x87\xC4\x99",
+        "\xD0\x94\xD0\xBE\xD0\xB1\xD1\x80\xD1\x8B\xD0\xB9 "
+        "\xD0\xB4\xD0\xB5\xD0\xBD\xD1\x8C",
+        "\xE3\x81\x82\xE3\x82\xA2\xE6\x97\xA5\xE6\x9C\xAC", "\xCE\xB1\xCE\xB2\xCE\xB3", "\xE4\xBD\xA0\xE5\xA5\xBD",
+        "caf\xC3\xA9", "\xD0\xB4\xC4\x85 \xE3\x81\x82!"}},
       // Braces, backslashes and NULs inside "\bin" data neither end the picture nor refuse the file.
       {"binary_picture.rtf", {"Before  after", "End"}},
   };
@@ -309,15 +326,11 @@ TEST(Rtf, TablesAndListsWriteAndReadBack) {
   RtfDocument doc;
   doc.defaultFace = "Arial";
   const auto paragraph = [](std::string text, int row = -1, int cell = -1) {
-    RtfParagraph p;
-    p.row = row;
-    p.cell = cell;
-    p.runs = {{std::move(text), Format("Arial")}};
-    return p;
+    return Paragraph(std::move(text), "Arial", row, cell);
   };
-  doc.paragraphs = {paragraph("Title"),   paragraph("Remedy", 0, 0), paragraph("Potency", 0, 1),
+  doc.paragraphs = {paragraph("Title"),         paragraph("Remedy", 0, 0),         paragraph("Potency", 0, 1),
                     paragraph("Sulphur", 1, 0), paragraph("\xD0\xB4 twice", 1, 0), paragraph("", 1, 1),
-                    paragraph("Between"), paragraph("Next", 0, 0),   paragraph("After")};
+                    paragraph("Between"),       paragraph("Next", 0, 0),           paragraph("After")};
   doc.paragraphs[5].runs.clear();  // an empty cell
   doc.paragraphs[2].runs[0].format.bold = true;
   const struct {
@@ -325,9 +338,9 @@ TEST(Rtf, TablesAndListsWriteAndReadBack) {
     int items;
     const char* lastMark;
   } lists[] = {
-      {RtfNumbering::Bullet, 2, "\\'b7"},       {RtfNumbering::Decimal, 12, "12."},
-      {RtfNumbering::LowerLetter, 28, "ab."},   {RtfNumbering::UpperLetter, 3, "C."},
-      {RtfNumbering::LowerRoman, 9, "ix."},     {RtfNumbering::UpperRoman, 1994, "MCMXCIV."},
+      {RtfNumbering::Bullet, 2, "\\'b7"},     {RtfNumbering::Decimal, 12, "12."},
+      {RtfNumbering::LowerLetter, 28, "ab."}, {RtfNumbering::UpperLetter, 3, "C."},
+      {RtfNumbering::LowerRoman, 9, "ix."},   {RtfNumbering::UpperRoman, 1994, "MCMXCIV."},
   };
   for (const auto& list : lists) {
     for (int n = 0; n < list.items; ++n) {
@@ -352,4 +365,76 @@ TEST(Rtf, TablesAndListsWriteAndReadBack) {
   for (const auto& list : lists) EXPECT_NE(rtf.find(std::string(list.lastMark) + "\\tab}"), std::string::npos);
   EXPECT_NE(rtf.find("\\trowd\\trgaph108\\cellx4680\\cellx9360"), std::string::npos);
   EXPECT_NE(rtf.find("\\pard\\intbl\\cell"), std::string::npos) << "the empty cell";
+}
+
+namespace {
+
+std::optional<std::filesystem::path> OnPath(std::string_view program) {
+  const char* path = std::getenv("PATH");
+  for (std::string_view rest = path ? path : ""; !rest.empty();) {
+    const std::size_t colon = rest.find(':');
+    const std::filesystem::path candidate = std::filesystem::path(rest.substr(0, colon)) / program;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+  }
+  return std::nullopt;
+}
+
+// Runs a program without a shell and waits for it; its exit status, or -1 when it could not start.
+int RunProgram(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+// Our file read by an installed word processor and written back by it as it writes rich text, then read by us.
+TEST(Rtf, RoundTripThroughAnInstalledWordProcessor) {
+  const std::optional<std::filesystem::path> soffice = OnPath("soffice");
+  if (!soffice) GTEST_SKIP() << "soffice is not installed";
+  RtfDocument doc;
+  doc.defaultFace = "Liberation Sans";
+  const auto paragraph = [](std::string text, int row = -1, int cell = -1) {
+    return Paragraph(std::move(text), "Liberation Sans", row, cell);
+  };
+  doc.paragraphs = {paragraph("Ren\xC3\xA9 \xD0\xB4\xD0\xB0 \xE4\xB8\xAD \xE2\x82\xAC"),
+                    paragraph("Remedy", 0, 0),
+                    paragraph("Potency", 0, 1),
+                    paragraph("Sulphur", 1, 0),
+                    paragraph("30C", 1, 1),
+                    paragraph("Between")};
+  for (RtfNumbering numbering : {RtfNumbering::Decimal, RtfNumbering::Bullet, RtfNumbering::UpperRoman}) {
+    for (const char* text : {"first", "second"}) {
+      RtfParagraph item = paragraph(text);
+      item.bullet = true;
+      item.numbering = numbering;
+      item.leftIndent = 720;
+      item.firstIndent = -360;
+      doc.paragraphs.push_back(item);
+    }
+    doc.paragraphs.push_back(paragraph("after the list"));
+  }
+  platform::TempDir dir;
+  std::filesystem::create_directories(dir / "in");
+  std::ofstream(dir / "in" / "report.rtf", std::ios::binary) << WriteRtf(doc);
+  ASSERT_EQ(RunProgram({soffice->string(), "--headless", "--norestore",
+                        "-env:UserInstallation=file://" + (dir / "profile").string(), "--convert-to", "rtf", "--outdir",
+                        (dir / "out").string(), (dir / "in" / "report.rtf").string()}),
+            0);
+  std::ifstream in(dir / "out" / "report.rtf", std::ios::binary);
+  ASSERT_TRUE(in) << "no file came back";
+  const RtfDocument back = ReadRtf(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  const auto lines = [](const RtfDocument& d) {
+    std::vector<std::string> all = Describe(d);
+    std::erase_if(all, [](const std::string& line) { return line.empty(); });
+    return all;
+  };
+  EXPECT_EQ(lines(back), lines(doc));
+  EXPECT_TRUE(back.unknownCodePages.empty());
 }
