@@ -120,7 +120,8 @@ struct BlockWriter {
     AddToList(p.properties);
     qsizetype at = 0;
     for (const auto& [length, format] : p.runs) {
-      cursor.insertText(p.text.mid(at, length), formats[std::size_t(format)]);
+      // The document copies the characters; the run need not be copied first.
+      cursor.insertText(QString::fromRawData(p.text.constData() + at, length), formats[std::size_t(format)]);
       at += length;
     }
   }
