@@ -20,6 +20,7 @@
 #include "carnelio/physicians/ui/CDateTimeFormatDlg.h"
 #include "carnelio/physicians/ui/CReportDescriptionDlg.h"
 #include "carnelio/physicians/ui/CReportPageSetupDlg.h"
+#include "carnelio/physicians/ui/ReportRichEdit.h"
 #include "controls/FormatRichEdit.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/RtfTokenizer.h"
@@ -38,6 +39,16 @@ constexpr int kToolStripHeight = 33;
 constexpr const char* kReadError = "Error reading the template file.";
 const QStringList kFontSizes = {"8",  "9",  "10", "11", "12", "13", "14", "16", "18",
                                 "20", "22", "24", "26", "28", "36", "48", "72"};
+
+// Said once per file: the characters of a code page that cannot be decoded show as replacement marks.
+void TellUnknownCodePages(const std::vector<int>& pages) {
+  if (pages.empty()) return;
+  std::string list;
+  for (int page : pages) list += (list.empty() ? "" : ", ") + std::to_string(page);
+  platform::Prompt("Some characters of this report are in code page " + list +
+                       ", which cannot be read here; they are shown as replacement marks.",
+                   platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+}
 
 }  // namespace
 
@@ -74,7 +85,7 @@ void CReportEditorDlg::BuildControls() {
   tools->setContentsMargins(4, 2, 4, 2);
   tools->setSpacing(1);
 
-  m_edit = new controls::CFormatRichEdit;
+  m_edit = new ReportRichEdit;
   m_edit->setObjectName("reportEdit");
   m_edit->setAcceptRichText(true);
 
@@ -83,8 +94,11 @@ void CReportEditorDlg::BuildControls() {
   tools->addWidget(AddButton("printButton", "Print Ctrl+P", "Print", [this] { PrintReport(); }));
   const auto editButton = [&](const char* name, const QString& tip, const QString& text, void (QTextEdit::*op)(),
                               bool marks) {
-    tools->addWidget(AddButton(name, tip, text, [this, op, marks] {
-      (m_edit->*op)();
+    // The call is bound here: a member pointer captured by the action was read from outside its closure when
+    // the button was clicked (the address sanitizer stopped every click of these four buttons).
+    std::function<void()> edit = std::bind(op, static_cast<QTextEdit*>(m_edit));
+    tools->addWidget(AddButton(name, tip, text, [this, edit = std::move(edit), marks] {
+      edit();
       if (marks) MarkModified();
     }));
   };
@@ -227,7 +241,7 @@ bool CReportEditorDlg::OnInitDialog() {
     }
   }
   try {
-    platform::ReadRtfInto(*m_edit->document(), ReadReportFile(path));
+    TellUnknownCodePages(platform::ReadRtfInto(*m_edit->document(), ReadReportFile(path)));
   } catch (const platform::RtfError& damaged) {
     platform::Prompt(platform::PathForDisplay(path) + "\n\n" + damaged.what(), platform::PromptButtons::Ok,
                      platform::PromptIcon::Error);

@@ -1,7 +1,11 @@
 // The report editor on a template and on saved reports, and Open Report, over a data root of their own.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
@@ -16,12 +20,13 @@
 #include "carnelio/physicians/ui/COpenReportDlg.h"
 #include "suite/patients/ui/PatientListPanel.h"
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
+#include "carnelio/physicians/ui/ReportRichEdit.h"
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
 #include "controls/FormatRichEdit.h"
-#include "suite/patients/CNewDAOPatientSet.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/RichTextRtf.h"
 #include "platform/gui/testmain/PrintTestSupport.h"
+#include "suite/patients/CNewDAOPatientSet.h"
 
 using carnelio::COpenReportDlg;
 using carnelio::CReportEditorDlg;
@@ -353,4 +358,75 @@ TEST_F(ReportEditorTest, PhysicianWithoutPatientsHasEmptyLists) {
   dialog.OnDeleteReport();
   EXPECT_EQ(prompts_.Texts(),
             (std::vector<std::string>{"There are no Reports in the list.", "There are no Reports in the list."}));
+}
+
+TEST_F(ReportEditorTest, PasteKeepsTablesAndNumbersForTheSaveAndSaysPicturesAreLeftOut) {
+  CReportEditorDlg* editor = Open();
+  ASSERT_NE(editor, nullptr);
+  const auto paste = [&](QMimeData* mime) {
+    editor->RichEdit().moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    Click(*editor, "pasteButton");
+  };
+  auto* rich = new QMimeData;
+  rich->setHtml(
+      "<p>Pasted</p><table border=1><tr><td>Remedy</td><td>Potency</td></tr><tr><td>Sulphur</td><td>30C</td></tr>"
+      "</table><ol><li>Morning</li><li>Evening</li></ol><p>x<img src=\"chart.png\">y</p>");
+  paste(rich);
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{carnelio::kPicturesNotPasted});
+  EXPECT_FALSE(editor->RichEdit().toPlainText().contains(QChar::ObjectReplacementCharacter));
+
+  prompts_.Clear();
+  auto* picture = new QMimeData;
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  picture->setImageData(image);
+  paste(picture);
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{carnelio::kPicturesNotPasted}) << "a picture alone";
+  auto* text = new QMimeData;
+  text->setText("plain");
+  paste(text);
+  EXPECT_EQ(prompts_.Texts().size(), 1u) << "plain text says nothing";
+
+  editor->OnSave();
+  const platform::RtfDocument saved = platform::ReadRtf(carnelio::ReadReportFile(carnelio::ReportFile(Root(), 1)));
+  std::vector<std::string> cells;
+  std::vector<platform::RtfNumbering> numbers;
+  for (const platform::RtfParagraph& p : saved.paragraphs) {
+    std::string line;
+    for (const platform::RtfRun& run : p.runs) line += run.text;
+    if (p.row >= 0) cells.push_back(std::to_string(p.row) + std::to_string(p.cell) + line);
+    if (p.bullet && p.row < 0 && !line.empty()) numbers.push_back(p.numbering);
+  }
+  EXPECT_EQ(cells, (std::vector<std::string>{"00Remedy", "01Potency", "10Sulphur", "1130C"}));
+  EXPECT_EQ(numbers,
+            (std::vector<platform::RtfNumbering>{platform::RtfNumbering::Bullet, platform::RtfNumbering::Decimal,
+                                                 platform::RtfNumbering::Decimal}));
+}
+
+TEST_F(ReportEditorTest, ACodePageThatCannotBeReadIsNamedOnOpening) {
+  WriteFile(Root() / "reports" / "presc.tpl", "{\\rtf1\\ansi\\ansicpg4242 R\\'e9n\\'e9\\par}");
+  CReportEditorDlg* editor = Open();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"Some characters of this report are in code page 4242, which "
+                                                       "cannot be read here; they are shown as replacement marks."});
+  EXPECT_EQ(editor->RichEdit().toPlainText(),
+            QString("R") + QChar::ReplacementCharacter + "n" + QChar::ReplacementCharacter);
+}
+
+TEST_F(ReportEditorTest, CutCopyPasteAndUndoButtons) {
+  CReportEditorDlg* editor = Open();
+  ASSERT_NE(editor, nullptr);
+  SelectWord(*editor, "Rest");
+  Click(*editor, "copyButton");
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Rest"));
+  EXPECT_FALSE(editor->IsModified());
+  Click(*editor, "cutButton");
+  EXPECT_FALSE(editor->RichEdit().toPlainText().contains("Rest"));
+  EXPECT_TRUE(editor->IsModified());
+  editor->RichEdit().moveCursor(QTextCursor::Start);
+  Click(*editor, "pasteButton");
+  EXPECT_TRUE(editor->RichEdit().toPlainText().contains("Rest"));
+  Click(*editor, "undoButton");
+  EXPECT_FALSE(editor->RichEdit().toPlainText().contains("Rest"));
 }
