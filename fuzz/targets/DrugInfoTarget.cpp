@@ -19,7 +19,8 @@ LUMETRA_FUZZ_TARGET(drug_info) {
   fuzz::WriteFile(root / "datfile" / "animals.dat", parts[4]);
   fuzz::Answered([&] {
     const suite::CRemedyTable table(root);
-    const int numbers = std::min(table.RecordCount(), 32);
+    // Each remedy's page reads its files anew, as the dialog does: a few remedies keep a run short.
+    const int numbers = std::min(table.RecordCount(), 6);
     for (int number = -1; number <= numbers; ++number)
       suite::BuildPropertyPage(carnelio::LoadDrugProperties(root, table, number), suite::KingdomPictureSet::Main,
                                suite::PageLayout::DrugInfo);
