@@ -45,9 +45,12 @@ bool AppendLines(const std::filesystem::path& path, std::string_view lines, unsi
   return ::close(fd) == 0 && ok;
 }
 
-std::string_view WholeLines(std::string_view text) {
+std::string_view WholeLines(std::string_view text, const std::function<bool(std::string_view line)>& parsesWhole) {
   const std::size_t feed = text.rfind('\n');
-  return feed == std::string_view::npos ? std::string_view() : text.substr(0, feed + 1);
+  const std::size_t end = feed == std::string_view::npos ? 0 : feed + 1;
+  std::string_view last = text.substr(end);
+  if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+  return last.empty() || !parsesWhole(last) ? text.substr(0, end) : text;
 }
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #include "suite/dataroot/OptionsFiles.h"
 
-#include "suite/dataroot/TextTable.h"
 #include "platform/base/AppendedLines.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Text.h"
+#include "suite/dataroot/TextTable.h"
 
 namespace suite {
 
@@ -35,7 +35,8 @@ bool ContainsNoCase(const std::vector<std::string>& list, std::string_view text)
 std::vector<std::string> ReadDefaultChapterNames(const std::filesystem::path& dataRoot) {
   std::vector<std::string> names;
   if (auto text = ReadTextFile(platform::ResolveDataPath(dataRoot, kDefaultChapters)))
-    ForEachLine(platform::WholeLines(*text), [&](std::string_view line) { names.emplace_back(NameOfLine(line)); });
+    ForEachLine(platform::WholeLines(*text, IsDefaultChapterLine),
+                [&](std::string_view line) { names.emplace_back(NameOfLine(line)); });
   return names;
 }
 

@@ -179,17 +179,29 @@ std::string ReferenceLines(const std::string& recordText, const CombineSelection
   return lines;
 }
 
+namespace {
+
+// Where the two '$' of a reference line are; nullopt when it has fewer.
+std::optional<std::pair<std::size_t, std::size_t>> ReferenceSeparators(std::string_view line) {
+  const std::size_t first = line.find('$');
+  const std::size_t second = first == std::string_view::npos ? first : line.find('$', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  return std::pair(first, second);
+}
+
+}  // namespace
+
 CombineSelection ParseReferences(std::string_view content, std::string_view name) {
   CombineSelection found;
-  content = platform::WholeLines(content);
+  content = platform::WholeLines(content, [](std::string_view line) { return ReferenceSeparators(line).has_value(); });
   while (!content.empty()) {
     const std::size_t end = content.find('\n');
     std::string_view line = content.substr(0, end);
     content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::size_t first = line.find('$');
-    const std::size_t second = first == std::string_view::npos ? first : line.find('$', first + 1);
-    if (second == std::string_view::npos) continue;
+    const auto separators = ReferenceSeparators(line);
+    if (!separators) continue;
+    const auto [first, second] = *separators;
     std::string_view symptom = line.substr(0, first);
     if (symptom.starts_with("2 ")) symptom.remove_prefix(2);
     while (!symptom.empty() && symptom.back() == ' ') symptom.remove_suffix(1);

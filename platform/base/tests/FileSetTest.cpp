@@ -164,6 +164,25 @@ TEST(FileSet, AWriteFinishesAnInterruptedOneFirst) {
   EXPECT_EQ(Names(tmp.Path()), (std::vector<std::string>{"a", "b"}));
 }
 
+// A last line without its line feed is read when it parses whole (here: it has its three fields).
+TEST(AppendedLines, ALastLineWithoutItsLineFeedIsReadWhenItParsesWhole) {
+  struct Case {
+    const char* text;
+    const char* read;
+  };
+  const Case cases[] = {
+      {"a:1:2\nb:3:4", "a:1:2\nb:3:4"},
+      {"a:1:2\r\nb:3:4\r", "a:1:2\r\nb:3:4\r"},
+      {"a:1:2\nb:3", "a:1:2\n"},
+      {"a:1:2\n", "a:1:2\n"},
+      {"b:3:4", "b:3:4"},
+      {"b:", ""},
+      {"a:1:2\r\n\r", "a:1:2\r\n"},
+  };
+  const auto threeFields = [](std::string_view line) { return std::count(line.begin(), line.end(), ':') == 2; };
+  for (const Case& c : cases) EXPECT_EQ(WholeLines(c.text, threeFields), c.read) << c.text;
+}
+
 TEST(AppendedLines, ATornLastLineIsIgnoredAndTheNextAppendIsWhole) {
   struct Case {
     const char* before;
@@ -182,7 +201,7 @@ TEST(AppendedLines, ATornLastLineIsIgnoredAndTheNextAppendIsWhole) {
     const fs::path path = tmp / "list.txt";
     if (*c.before) Write(path, c.before);
     const std::string before = *c.before ? ReadFileText(path) : std::string();
-    const std::string_view whole = WholeLines(before);
+    const std::string_view whole = WholeLines(before, [](std::string_view line) { return line != "tw"; });
     EXPECT_EQ(whole, before.substr(0, before.rfind('\n') + 1));  // the torn "tw" is not read
     ASSERT_TRUE(AppendLines(path, c.appended));
     EXPECT_EQ(ReadFileText(path), c.after);

@@ -70,5 +70,26 @@ TEST(TornLines, AFileCutMidLineReadsBackAsItsWholeLinesAndTheNextAppendIsWhole) 
   }
 }
 
+// A file saved by a text editor or installed without the last line feed: that line is read, and the next
+// append starts a line of its own.
+TEST(TornLines, ALastLineWithoutItsLineFeedIsReadWhenWhole) {
+  for (const AppendedFile& f : kFiles) {
+    SCOPED_TRACE(f.file);
+    platform::TempDir tmp;
+    const fs::path path = tmp / f.file;
+    fs::create_directories(path.parent_path());
+    platform::WriteFileSynced(path, {});
+    ASSERT_TRUE(f.append(tmp.Path(), 1));
+    ASSERT_TRUE(f.append(tmp.Path(), 2));
+    std::string text = platform::ReadFileText(path);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    platform::WriteFileSynced(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+
+    EXPECT_EQ(f.read(tmp.Path()), (std::vector<std::string>{Name(1), Name(2)}));
+    ASSERT_TRUE(f.append(tmp.Path(), 3));
+    EXPECT_EQ(f.read(tmp.Path()), (std::vector<std::string>{Name(1), Name(2), Name(3)}));
+  }
+}
+
 }  // namespace
 }  // namespace suite
