@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -49,6 +50,16 @@ class PatientCommandsTest : public ShellTest {
   void QueueChooseFirstPatient() {
     runner.Queue([](QDialog& d) {
       d.findChild<QTreeWidget*>("patientList")->topLevelItem(0)->setSelected(true);
+      d.accept();
+      return d.result();
+    });
+  }
+  // Select Patient's dialog takes the patient of registration number `regno`.
+  void QueueChoosePatient(const QString& regno) {
+    runner.Queue([regno](QDialog& d) {
+      auto* list = d.findChild<QTreeWidget*>("patientList");
+      for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == regno) list->topLevelItem(i)->setSelected(true);
       d.accept();
       return d.result();
     });
@@ -317,4 +328,52 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
     EXPECT_EQ(app->Workspace().m_nViewPurpose, c.press == &CSymptomForwardingDlg::OnOpen ? 0 : 2);
     EXPECT_EQ(app->Session().Case().todayChanged, c.changed);
   }
+}
+
+// "&Select" puts the chosen symptoms into today's case; "&Cancel" leaves them there, so they are today's
+// recording and are saved to the case file before another patient is chosen.
+TEST_F(PatientCommandsTest, SymptomsForwardedThenCancelledAreSavedBeforeAnotherPatient) {
+  using namespace rsytest;
+  {
+    platform::db::Database db = platform::db::OpenPatientDatabase(root.Path(), platform::db::OpenMode::ExistingOnly);
+    PatientRecord r;
+    r.regNo = 5;
+    r.iddr = 1;
+    r.fname = "Tomas";
+    r.lname = "Wendel";
+    CNewDAOPatientSet(db).AddNew(r);
+  }
+  const std::string cold = "[Mervale ][Generals]COLD";
+  std::ofstream(root.Path() / "Patdata" / "5.rsy", std::ios::binary)
+      << kHeader + Block(3, 4, 2005, Record('G', 2, Remedy('2', 7), 2, cold));
+  const std::filesystem::path lenasCase = root.Path() / "Patdata" / "4.rsy";
+  const std::string lenasVisits = platform::ReadFileText(lenasCase);
+  RecordedCase& rc = app->Session().Case();
+  rc.speedCase = false;
+  QueueChoosePatient("4");
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
+  ASSERT_EQ(app->Session().Patient().regno, "4");
+
+  runner.Queue([](QDialog& d) {
+    auto& dlg = static_cast<CSymptomForwardingDlg&>(d);
+    auto* patients = d.findChild<QTreeWidget*>("patientList");
+    for (int i = 0; i < patients->topLevelItemCount(); ++i)
+      if (patients->topLevelItem(i)->text(1) == "5") patients->setCurrentItem(patients->topLevelItem(i));
+    d.findChild<QListWidget*>("symptomList")->item(0)->setSelected(true);
+    dlg.OnSelect();
+    dlg.reject();
+    return d.result();
+  });
+  frame->Commands().UpdateAll();
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSymptomForwarding));
+  ASSERT_EQ(rc.RecordedCount(), 1u);
+  EXPECT_EQ(rc.recorded[0]->text, cold);
+
+  QueueChoosePatient("5");
+  frame->Commands().UpdateAll();
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
+  EXPECT_EQ(app->Session().Patient().regno, "5");
+  const std::string saved = platform::ReadFileText(lenasCase);
+  EXPECT_EQ(saved.substr(0, lenasVisits.size()), lenasVisits);
+  EXPECT_NE(saved.find(cold, lenasVisits.size()), std::string::npos) << "the forwarded symptom is today's visit";
 }
