@@ -5,6 +5,8 @@
 // last line feed), and the next append starts a new line, so every line written whole reads back whole.
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -14,6 +16,12 @@ namespace platform {
 // with a line feed, a line end (the one `lines` uses) goes first. A missing file is created with `mode`
 // unless `create` is false. False when the file cannot be opened or written.
 bool AppendLines(const std::filesystem::path& path, std::string_view lines, unsigned mode = 0644, bool create = true);
+
+// Rewrites a file that others append to (removing lines): `change` gets its text and gives the new text, or
+// nullopt to leave it. The appenders' lock is held from the read to the replacement, and an append that waited
+// for it goes to the new file, so none is lost. False when the file cannot be read or replaced.
+bool RewriteLines(const std::filesystem::path& path,
+                  const std::function<std::optional<std::string>(std::string_view text)>& change, unsigned mode = 0644);
 
 // The lines of `text` a reader takes: everything up to and including its last line feed, and the last line
 // after it when `parsesWhole` accepts that line (given without a CR at its end).

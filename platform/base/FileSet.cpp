@@ -193,19 +193,6 @@ fs::path LockedFolder(std::span<const fs::path> files) {
   return whole.empty() ? fs::path() : FolderOf(whole.front());
 }
 
-fs::path RecoveredFolder(std::span<const fs::path> files) {
-  const std::vector<fs::path> whole = Absolute(files);
-  if (whole.empty()) return {};
-  if (NeedsRecovery(whole)) {
-    FolderLock lock(FolderOf(whole.front()), FolderLock::Mode::Exclusive);
-    try {
-      RecoverLocked(whole);
-    } catch (const IoError&) {  // the files are read as they are; the next writer tries again
-    }
-  }
-  return FolderOf(whole.front());
-}
-
 }  // namespace
 
 void ReplaceFileSet(std::span<const FileContent> files, unsigned mode) {
@@ -227,7 +214,22 @@ void FileSetUpdate::Replace(std::span<const FileContent> files, unsigned mode) {
   ReplaceLocked(files, SetOf(files), mode);
 }
 
-FileSetReading::FileSetReading(std::span<const fs::path> set) : lock_(RecoveredFolder(set), FolderLock::Mode::Shared) {}
+FileSetReading::FileSetReading(std::span<const fs::path> set) : lock_(LockedFolder(set), FolderLock::Mode::Shared) {
+  // Looked for under the shared lock: a writer killed before it was taken leaves its journal or temporaries,
+  // which are dealt with under the exclusive lock; then the shared lock is taken again, and another writer may
+  // have come in between. What is left after a few rounds (a temporary that cannot be removed) is left.
+  const std::vector<fs::path> whole = Absolute(set);
+  for (int round = 0; round < 3 && NeedsRecovery(whole); ++round) {
+    lock_.Change(FolderLock::Mode::Exclusive);
+    try {
+      RecoverLocked(whole);
+    } catch (const IoError&) {  // the files are read as they are; the next writer tries again
+      lock_.Change(FolderLock::Mode::Shared);
+      return;
+    }
+    lock_.Change(FolderLock::Mode::Shared);
+  }
+}
 
 void CompleteFileSetOf(const fs::path& file) {
   if (file.empty()) return;
@@ -235,7 +237,13 @@ void CompleteFileSetOf(const fs::path& file) {
   if (!Exists(FileSetJournalOf(member))) return;
   const std::vector<fs::path> set = ReadJournal(member);
   if (set.empty()) return;
-  FolderLock lock(FolderOf(set.front()), FolderLock::Mode::Exclusive);
+  FolderLock lock(FolderOf(set.front()), FolderLock::Mode::ExclusiveIfFree);
+  if (!lock.Held()) {
+    // A writer at work, whose journal goes when it is done, or a reading of the whole set (perhaps this
+    // program's own), which completed what it could: the file is read once the writer is done.
+    FolderLock writerDone(FolderOf(set.front()), FolderLock::Mode::Shared);
+    return;
+  }
   try {
     if (auto current = ReadJournal(member); !current.empty()) RollForward(current);
   } catch (const IoError&) {  // the file is read as it is; the next writer tries again

@@ -54,7 +54,8 @@ class FileSetUpdate {
 };
 
 // For a reader that knows only one file of a set, the set's first in its folder: completes the set when that
-// file's journal is left. Stray temporaries are left to the readers and writers that know the whole set.
+// file's journal is left. Stray temporaries are left to the readers and writers that know the whole set. Safe
+// under a FileSetReading of the set: a reader of several files of it holds one and reads them all under it.
 void CompleteFileSetOf(const std::filesystem::path& file);
 
 // The journal and temporary file names of a set member, for tests and tools that look for leftovers.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "suite/repertory/RemedyEntry.h"
 #include "suite/repertory/RemedyTable.h"
@@ -27,8 +28,7 @@ bool AbbreviationLess(const CombinedRemedy& a, const CombinedRemedy& b) {
 }
 
 // Every record in file order, read whole, from offset 2 along the next offsets.
-std::vector<RubricRecord> ReadWholeChapter(const ChapterPaths& chapter) {
-  ChapterReader reader(chapter);
+std::vector<RubricRecord> ReadWholeChapter(const ChapterReader& reader) {
   std::vector<RubricRecord> records;
   std::uint32_t at = kFirstRecordOffset;
   for (std::size_t i = 0; i < reader.RecordCount(); ++i) {
@@ -130,12 +130,13 @@ std::string CheckInsertion(const std::vector<RubricRecord>& records, std::size_t
 
 std::vector<std::string> StoreCombinedSymptom(const CombineStore& store, const std::string& recordText,
                                               const std::string& remedyBytes, const CombineSelection& sources) {
-  const ChapterPaths chapter = CombinedChapterPaths(store.repdataRoot);
+  std::optional<ChapterUpdate> chapter;
   std::vector<RubricRecord> records;
   ChapterImage before;
   try {
-    records = ReadWholeChapter(chapter);
-    before = ReadChapterImage(chapter);
+    chapter.emplace(CombinedChapterPaths(store.repdataRoot));
+    records = ReadWholeChapter(chapter->Reader());
+    before = chapter->Image();
   } catch (const std::exception&) {
     throw CombineStoreError(kCannotOpenChapter);
   }
@@ -146,7 +147,7 @@ std::vector<std::string> StoreCombinedSymptom(const CombineStore& store, const s
   try {
     writer.Add(2, recordText, remedyBytes);
     for (const RubricRecord& r : records) writer.Add(r);
-    store.replace(chapter, writer.Image());
+    store.replace(*chapter, writer.Image());
   } catch (const std::exception& e) {
     throw CombineStoreError(e.what());
   }
@@ -155,11 +156,12 @@ std::vector<std::string> StoreCombinedSymptom(const CombineStore& store, const s
   } catch (const CombineStoreError&) {
     // A symptom without its references cannot be shown as combined: the chapter goes back as it was.
     try {
-      store.replace(chapter, before);
+      store.replace(*chapter, before);
     } catch (const std::exception&) {
     }
     throw;
   }
+  chapter.reset();
 
   std::vector<std::string> warnings;
   try {

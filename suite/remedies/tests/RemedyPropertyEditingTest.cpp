@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <initializer_list>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/FileSet.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/LockWaiters.h"
 
 namespace suite {
 namespace {
@@ -159,18 +159,6 @@ TEST_F(PropertyFiles, AFailedSaveChangesNeitherFile) {
   EXPECT_EQ(platform::ReadFileText(files.fullProp), text);
 }
 
-// Lock requests waiting on `folder`, as the kernel lists them.
-int WaitersOn(const std::filesystem::path& folder) {
-  struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0) return 0;
-  const std::string inode = ":" + std::to_string(st.st_ino) + " ";
-  std::ifstream locks("/proc/locks");
-  int waiters = 0;
-  for (std::string line; std::getline(locks, line);)
-    if (line.find("->") != std::string::npos && line.find(inode) != std::string::npos) ++waiters;
-  return waiters;
-}
-
 // Two programs save properties of two remedies while a reader holds the files: each save waits for the reader,
 // and when it goes each builds on what the other wrote.
 TEST_F(PropertyFiles, TwoSavesAtOnceKeepBothEdits) {
@@ -184,9 +172,7 @@ TEST_F(PropertyFiles, TwoSavesAtOnceKeepBothEdits) {
   std::optional<platform::FileSetReading> reader(std::in_place, files.Set());
   std::thread first(save, 0, Ticks({20, 6, 5, 30}));
   std::thread second(save, 1, Ticks({1, 8, 22}));
-  for (int i = 0; i < 1000 && WaitersOn(tmp.Path()) < 2; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(WaitersOn(tmp.Path()), 2) << "both saves wait for the reader";
+  EXPECT_TRUE(platform::AwaitLockWaiters(tmp.Path(), 2)) << "both saves wait for the reader";
   reader.reset();
   first.join();
   second.join();
