@@ -48,15 +48,20 @@ const AppendedFile kFiles[] = {
      }},
 };
 
+// The file of `f` under `root` with entries 1 and 2 appended.
+fs::path TwoEntries(const AppendedFile& f, const fs::path& root) {
+  const fs::path path = root / f.file;
+  fs::create_directories(path.parent_path());
+  platform::WriteFileSynced(path, {});  // the user list is only appended to when it exists
+  EXPECT_TRUE(f.append(root, 1) && f.append(root, 2));
+  return path;
+}
+
 TEST(TornLines, AFileCutMidLineReadsBackAsItsWholeLinesAndTheNextAppendIsWhole) {
   for (const AppendedFile& f : kFiles) {
     SCOPED_TRACE(f.file);
     platform::TempDir tmp;
-    const fs::path path = tmp / f.file;
-    fs::create_directories(path.parent_path());
-    platform::WriteFileSynced(path, {});  // the user list is only appended to when it exists
-    ASSERT_TRUE(f.append(tmp.Path(), 1));
-    ASSERT_TRUE(f.append(tmp.Path(), 2));
+    const fs::path path = TwoEntries(f, tmp.Path());
     const std::string whole = platform::ReadFileText(path);
     ASSERT_TRUE(f.append(tmp.Path(), 3));
     fs::resize_file(path, whole.size() + 6);  // the third line cut after a few bytes
@@ -76,11 +81,7 @@ TEST(TornLines, ALastLineWithoutItsLineFeedIsReadWhenWhole) {
   for (const AppendedFile& f : kFiles) {
     SCOPED_TRACE(f.file);
     platform::TempDir tmp;
-    const fs::path path = tmp / f.file;
-    fs::create_directories(path.parent_path());
-    platform::WriteFileSynced(path, {});
-    ASSERT_TRUE(f.append(tmp.Path(), 1));
-    ASSERT_TRUE(f.append(tmp.Path(), 2));
+    const fs::path path = TwoEntries(f, tmp.Path());
     std::string text = platform::ReadFileText(path);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     platform::WriteFileSynced(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});

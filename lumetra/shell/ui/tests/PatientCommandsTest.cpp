@@ -32,19 +32,23 @@ class PatientCommandsTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     std::filesystem::create_directories(root.Path() / "Patdata");
-    platform::db::Database db = platform::db::OpenPatientDatabase(root.Path(), platform::db::OpenMode::CreateIfMissing);
-    PatientRecord r;
-    r.regNo = 4;
-    r.iddr = 1;
-    r.title = "Mrs.";
-    r.fname = "Lena";
-    r.lname = "Fairholm";
-    CNewDAOPatientSet(db).AddNew(r);
+    AddPatient(4, "Lena", "Fairholm", "Mrs.");
     using namespace rsytest;
     std::ofstream(root.Path() / "Patdata" / "4.rsy", std::ios::binary)
         << kHeader + Block(1, 2, 2003, Record('M', 2, Remedy('3', 5), 2, "[Mervale ][Mind]ANXIETY"));
     app->Session().SetVisitDateToday(CaseDate{14, 12, 2026});
     app->Session().Patient().physicianId = "1";
+  }
+  // A patient of physician 1.
+  void AddPatient(long regNo, const char* first, const char* last, const char* title = "") {
+    platform::db::Database db = platform::db::OpenPatientDatabase(root.Path(), platform::db::OpenMode::CreateIfMissing);
+    PatientRecord r;
+    r.regNo = regNo;
+    r.iddr = 1;
+    r.title = title;
+    r.fname = first;
+    r.lname = last;
+    CNewDAOPatientSet(db).AddNew(r);
   }
   // Select Patient's dialog takes the first patient; Previous Recorded Symptoms makes the chosen visit the case.
   void QueueChooseFirstPatient() {
@@ -334,15 +338,7 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
 // recording and are saved to the case file before another patient is chosen.
 TEST_F(PatientCommandsTest, SymptomsForwardedThenCancelledAreSavedBeforeAnotherPatient) {
   using namespace rsytest;
-  {
-    platform::db::Database db = platform::db::OpenPatientDatabase(root.Path(), platform::db::OpenMode::ExistingOnly);
-    PatientRecord r;
-    r.regNo = 5;
-    r.iddr = 1;
-    r.fname = "Tomas";
-    r.lname = "Wendel";
-    CNewDAOPatientSet(db).AddNew(r);
-  }
+  AddPatient(5, "Tomas", "Wendel");
   const std::string cold = "[Mervale ][Generals]COLD";
   std::ofstream(root.Path() / "Patdata" / "5.rsy", std::ios::binary)
       << kHeader + Block(3, 4, 2005, Record('G', 2, Remedy('2', 7), 2, cold));
