@@ -46,6 +46,17 @@ std::string TrimLineEnd(std::string_view s) {
   return std::string(s.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
+// The chapter file number a + b of a "text:a:b" line of "Datfile\DefChap.dat".
+std::optional<int> DefaultChapterNumberOfLine(std::string_view line) {
+  auto f = SplitFields(line, ':', 3);
+  if (!f) return std::nullopt;
+  auto a = ParseDecimal((*f)[1]);
+  auto b = ParseDecimal((*f)[2]);
+  int number = 0;
+  if (!a || !b || __builtin_add_overflow(*a, *b, &number)) return std::nullopt;
+  return number;
+}
+
 }  // namespace
 
 std::optional<ChapterDescription> DescribeChapter(const RepFileDescMap& descs, const std::string& fileName) {
@@ -95,19 +106,13 @@ std::optional<std::vector<int>> ReadDefaultChapterNumbers(const std::filesystem:
   auto text = ReadTextFile(platform::ResolveDataPath(dataRoot, "Datfile\\DefChap.dat"));
   if (!text) return std::nullopt;
   std::vector<int> numbers;
-  ForEachLine(platform::WholeLines(*text), [&](std::string_view line) {
-    auto f = SplitFields(line, ':', 3);
-    if (!f) return;
-    auto a = ParseDecimal((*f)[1]);
-    auto b = ParseDecimal((*f)[2]);
-    if (!a || !b) return;
-    // A sum beyond the range of numbers names no chapter.
-    const long long number = static_cast<long long>(*a) + *b;
-    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
-      numbers.push_back(int(number));
+  ForEachLine(platform::WholeLines(*text, IsDefaultChapterLine), [&](std::string_view line) {
+    if (auto number = DefaultChapterNumberOfLine(line)) numbers.push_back(*number);
   });
   return numbers;
 }
+
+bool IsDefaultChapterLine(std::string_view line) { return DefaultChapterNumberOfLine(line).has_value(); }
 
 bool SelectChapter(ChapterTable& chapters, int fileNumber, std::vector<std::string>& paths,
                    std::vector<std::string>& captions) {

@@ -153,7 +153,9 @@ void CSymptomForwardingDlg::OnSelect() {
     return;
   }
   RecordedCase& rc = context_.session.Case();
-  ForwardSymptoms(rc, lines);
+  // The forwarded symptoms are today's recording, whichever button closes the dialog: kept when another
+  // patient is chosen or the program closes.
+  if (ForwardSymptoms(rc, lines) > 0) rc.todayChanged = true;
   const std::size_t count = rc.RecordedCount();
   if (count == 0) return;
   open_->setEnabled(true);
