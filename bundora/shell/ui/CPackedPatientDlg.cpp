@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -28,6 +29,11 @@ CPackedPatientDlg::CPackedPatientDlg(BundoraPackage& package, QWidget* parent) :
   m_list->setColumnWidth(0, 75);
   m_list->setColumnWidth(1, 345);
   m_list->setColumnWidth(2, 75);
+  m_list->setColumnWidth(3, 117);
+  // Wide enough for every column beside a vertical scroll bar: no horizontal one.
+  m_list->header()->setStretchLastSection(true);
+  m_list->setMinimumWidth(m_list->header()->length() + 2 * m_list->frameWidth() +
+                          m_list->verticalScrollBar()->sizeHint().width());
   m_list->headerItem()->setTextAlignment(0, Qt::AlignRight);
   m_list->headerItem()->setTextAlignment(2, Qt::AlignRight);
   QPalette look = m_list->palette();
