@@ -3,6 +3,7 @@
 #include "suite/caserecord/CaseRecordFile.h"
 
 namespace carnelio {
+using namespace suite;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "suite/materiamedica/MmSearchRequest.h"
 #include "suite/wordsearch/DictionarySet.h"
 #include "suite/wordsearch/WordEntry.h"
 
@@ -47,5 +48,14 @@ struct RelatedWordsResult {
   std::optional<CWordEntry> entry;
 };
 RelatedWordsResult RelatedWordsOf(const std::filesystem::path& dataRoot, std::string_view word, unsigned mask);
+
+// The Vital related words of the "symwords" set that widen a word of the Select Words run (no word that is in
+// neither word index).
+MmRelatedWords VitalRelatedWords(const std::filesystem::path& dataRoot, const std::string& word);
+
+// Every line of a word's "symwords" entry, or nothing when the word has none; throws ReportedError
+// ("Error opening File") when the set cannot be read.
+std::optional<std::vector<std::string>> RelatedEntryLines(const std::filesystem::path& dataRoot,
+                                                          const std::string& word);
 
 }  // namespace suite

@@ -50,7 +50,7 @@ TEST(HandOver, RepTotalityRunsTheHandedOverSymptomTextsInTheQuickView) {
     CLumetraApp& app = program.App();
     ASSERT_TRUE(app.InitInstance());
     EXPECT_NE(app.Workspace().Views().Find(kQuickRep), nullptr);
-    EXPECT_EQ(runner.ClassNames().back() == "lumetra::CRepTotalityDlg", repTotality);
+    EXPECT_EQ(runner.ClassNames().back() == "suite::CRepTotalityDlg", repTotality);
     // The outcome of each text is written beside the patient's case.
     EXPECT_EQ(std::filesystem::exists(dir / "root" / "Patdata" / "1.dat"), repTotality);
     app.ExitInstance();

@@ -59,16 +59,16 @@ constexpr const char* kSamplePassword = "sample42";
 const platform::testing::StaysDisabled kNeedsAnotherState = {
     {"command 32782", "Previous Recorded Symptoms: a patient with an earlier visit"},
     // Choices made inside the dialog: a book and a remedy (the open dialog's: OpenMatMedDlgChoiceButtons).
-    {"dialog lumetra::CMatMedOptionDlg button &OK", "a book and a remedy chosen in the dialog"},
+    {"dialog suite::CMatMedOptionDlg button &OK", "a book and a remedy chosen in the dialog"},
     // The comparison view without an extraction: its book, print and record commands need a result.
-    {"view lumetra::CCompareView command 216", "the comparison view needs an extraction"},
-    {"view lumetra::CCompareView command 32779", "the comparison view needs an extraction"},
-    {"view lumetra::CCompareView command 32785", "the comparison view needs an extraction"},
-    {"view lumetra::CMyBrowserView command 32779", "printing a topic view needs a topic shown"},
+    {"view suite::CCompareView command 216", "the comparison view needs an extraction"},
+    {"view suite::CCompareView command 32779", "the comparison view needs an extraction"},
+    {"view suite::CCompareView command 32785", "the comparison view needs an extraction"},
+    {"view suite::CMyBrowserView command 32779", "printing a topic view needs a topic shown"},
     // The severities of the Similimum II form follow the choice of Acute.
-    {"view lumetra::CSimSecView button 1077", "follows the choice of Acute"},
-    {"view lumetra::CSimSecView button 1078", "follows the choice of Acute"},
-    {"view lumetra::CSimSecView button 1079", "follows the choice of Acute"},
+    {"view suite::CSimSecView button 1077", "follows the choice of Acute"},
+    {"view suite::CSimSecView button 1078", "follows the choice of Acute"},
+    {"view suite::CSimSecView button 1079", "follows the choice of Acute"},
 };
 
 class ReachabilityTest : public ::testing::Test {
@@ -247,8 +247,8 @@ TEST_F(ReachabilityTest, RepertorySearchDialogButtonsOpenTheirWindows) {
   for (int id : {CRepSearchDlg::kStatistics, CRepSearchDlg::kBooks, CRepSearchDlg::kOptions}) click(id);
   inspect = nullptr;
   const std::vector<QString> opened(runner.ClassNames().begin() + before, runner.ClassNames().end());
-  EXPECT_EQ(opened, (std::vector<QString>{"lumetra::CStatisticsDlg", "lumetra::CListOfRepertoriesDlg",
-                                          "lumetra::CMoreSearchOptionsDlg"}));
+  EXPECT_EQ(opened, (std::vector<QString>{"suite::CStatisticsDlg", "suite::CListOfRepertoriesDlg",
+                                          "suite::CMoreSearchOptionsDlg"}));
 
   // Matmed turns the query into a materia medica search and opens its results view.
   click(CRepSearchDlg::kMatmed);
@@ -284,7 +284,7 @@ TEST_F(ReachabilityTest, FullRemedyListShowsPicturesAndOffersTheMateriaMedica) {
         before = runner.Runs();
         list->OnRemedyButton(1775);
         ASSERT_EQ(runner.Runs(), before + 1);
-        EXPECT_EQ(runner.ClassNames().back(), "lumetra::CKeyNotesDlg");
+        EXPECT_EQ(runner.ClassNames().back(), "suite::CKeyNotesDlg");
       }
       if (!tables.HasKeynotes(remedy) && !askedForMatMed) {
         askedForMatMed = true;

@@ -133,31 +133,6 @@ void LumetraWordToolsHost::SearchMateriaMedica(const std::string& symptomText) {
   m_app.Workspace().Targets().Execute(kMmSearchResultsTarget, 0, request);
 }
 
-std::optional<std::vector<std::string>> RelatedEntryLines(const std::filesystem::path& dataRoot,
-                                                          const std::string& word) {
-  try {
-    const RelatedWordsResult found = RelatedWordsOf(dataRoot, word, kAllRelatedWords);
-    if (!found.entry) return std::nullopt;
-    const DictionarySet set(dataRoot, kRelatedWordSet);
-    return set.ItemLines(found.entry->begin, found.entry->end).lines;
-  } catch (const LookupError&) {
-  } catch (const DictionaryFileError&) {
-  }
-  const auto path = DictionarySet::FilePath(dataRoot, kRelatedWordSet, ".xrf");
-  throw ReportedError(platform::PromptRequest{"Error opening File", path.string()});
-}
-
-MmRelatedWords VitalRelatedWords(const std::filesystem::path& dataRoot, const std::string& word) {
-  MmRelatedWords related;
-  try {
-    for (RelatedWord& r : RelatedWordsOf(dataRoot, word, kVitalWords).words)
-      if (r.stars < 2) related.words.push_back(std::move(r.word));
-  } catch (const LookupError& e) {
-    related.error = EngineMessage{e.text, e.caption};
-  }
-  return related;
-}
-
 void LumetraWordToolsHost::CloseRepertorisationViews() {
   m_app.Workspace().CloseView(kRepView);
   m_app.Workspace().CloseView(kQuickRep);

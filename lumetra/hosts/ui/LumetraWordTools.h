@@ -67,15 +67,6 @@ class LumetraWordToolsHost : public WordToolsHost {
   std::vector<std::unique_ptr<platform::TargetRegistration>> m_targets;
 };
 
-// The Vital related words of the "symwords" set that widen a word of the Select Words run (no word that is in
-// neither word index).
-MmRelatedWords VitalRelatedWords(const std::filesystem::path& dataRoot, const std::string& word);
-
-// Every line of a word's "symwords" entry, or nothing when the word has none; throws ReportedError
-// ("Error opening File") when the set cannot be read.
-std::optional<std::vector<std::string>> RelatedEntryLines(const std::filesystem::path& dataRoot,
-                                                          const std::string& word);
-
 // Gives view kind 16 (the word tools) its view; the returned host must outlive the program's windows.
 std::unique_ptr<LumetraWordToolsHost> RegisterWordTools(CLumetraApp& app);
 

@@ -171,17 +171,11 @@ void CRepCmpVw::OnHorizontalScroll(int action, int thumb) {
 }
 
 void CRepCmpVw::keyPressEvent(QKeyEvent* event) {
+  if (const GridKeyResult result = GridKeyPress(m_grid, *event, m_bCtrl); result.taken) {
+    if (result.rowsMoved) Moved(*result.rowsMoved);
+    return;
+  }
   switch (event->key()) {
-    case Qt::Key_Control: m_bCtrl = true; return;
-    case Qt::Key_Up: return Moved(m_grid.LineUp());
-    case Qt::Key_Down: return Moved(m_grid.LineDown());
-    case Qt::Key_PageUp: return Moved(m_grid.PageUp());
-    case Qt::Key_PageDown: return Moved(m_grid.PageDown());
-    case Qt::Key_Home:
-    case Qt::Key_End:
-      if (!m_bCtrl && !(event->modifiers() & Qt::ControlModifier)) return;
-      m_bCtrl = false;
-      return Moved(event->key() == Qt::Key_Home ? m_grid.Top() : m_grid.Bottom());
     case Qt::Key_F1:
       if (m_options.help && m_covered.result)
         m_host.ShowHelp(CoverageHelpTopic(m_covered.result->Mode()), kHelpCommand);

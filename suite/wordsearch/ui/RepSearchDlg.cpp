@@ -17,6 +17,7 @@
 
 #include "controls/ImageButton.h"
 #include "suite/materiamedica/ui/MoreSearchOptionsDlg.h"
+#include "suite/wordsearch/RelatedWords.h"
 #include "suite/repertorisation/ui/StatisticsDlg.h"
 #include "suite/repertory/ui/CListOfRepertoriesDlg.h"
 #include "suite/wordsearch/CrossRefFile.h"

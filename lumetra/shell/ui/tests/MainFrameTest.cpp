@@ -204,7 +204,7 @@ TEST_F(ShellTest, SymptomListCommandOpensTheListOnlyWhenThereAreSymptoms) {
   RecordOneSymptom(*app);
   EXPECT_TRUE(frame->ExecuteCommand(cmd::kSymptomList));
   ASSERT_EQ(runner.Runs(), 1);
-  EXPECT_EQ(runner.ClassNames()[0], "lumetra::CRecordedSymptomsDlg");
+  EXPECT_EQ(runner.ClassNames()[0], "suite::CRecordedSymptomsDlg");
 }
 
 TEST_F(ShellTest, WindowCloseClosesTheActiveChild) {

@@ -80,7 +80,7 @@ TEST_F(StartupTest, OnePhysicianWithPasswordReachesTheMainFrameWithEveryTableLoa
   CLumetraApp& app = NewApp();
   ASSERT_TRUE(app.InitInstance());
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{});  // the sample root has every file
-  ASSERT_EQ(runner.ClassNames(), std::vector<QString>{"lumetra::CSelectPasswordDlg"});
+  ASSERT_EQ(runner.ClassNames(), std::vector<QString>{"suite::CSelectPasswordDlg"});
   ASSERT_TRUE(app.MainFrame());
   EXPECT_TRUE(app.MainFrame()->isVisible());
   EXPECT_EQ(app.MainFrame()->objectName(), "Kestrom Lumetra 8.0 Class");
@@ -100,7 +100,7 @@ TEST_F(StartupTest, OnePhysicianWithPasswordReachesTheMainFrameWithEveryTableLoa
   EXPECT_EQ(app.Tables().m_mapFullProp.size(), std::size_t(app.Tables().m_pRemedyTable->RecordCount()));
   // The catalogue lists the books of every kind; the five materia medica books among them.
   EXPECT_EQ(std::count_if(app.Tables().m_mapRemedyFullNames.begin(), app.Tables().m_mapRemedyFullNames.end(),
-                          [](const lumetra::RemedyFullName& entry) { return entry.fields[3] == "Materia Medica"; }),
+                          [](const suite::RemedyFullName& entry) { return entry.fields[3] == "Materia Medica"; }),
             5);
   EXPECT_FALSE(app.Tables().m_mapAmericanWords.empty());
   EXPECT_EQ(app.Tables().m_arrBookLineCells.size() + app.Tables().m_arrBookRemedyCells.size(), 42u);

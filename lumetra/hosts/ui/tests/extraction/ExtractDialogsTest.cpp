@@ -95,7 +95,7 @@ TEST_F(ExtractDialogsTest, RemedyInformationOfTheListLastClicked) {
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Please select a Remedy."});
   Select(*dialog, {"Nux-v"});
   dialog->OnDrugProperty();
-  EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"lumetra::CKeyNotesDlg"});
+  EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"suite::CKeyNotesDlg"});
   // Materia medica: the sample tables were not loaded here, so the book has no topic for the remedy.
   prompter.Clear();
   dialog->OnMatmed();

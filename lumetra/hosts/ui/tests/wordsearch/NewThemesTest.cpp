@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "lumetra/hosts/ui/LumetraWordTools.h"
+#include "suite/wordsearch/RelatedWords.h"
 #include "suite/wordsearch/ui/NewThemes.h"
 #include "suite/wordsearch/ui/WordToolsLayout.h"
 #include "suite/wordsearch/ui/tests/FakeWordToolsHost.h"
