@@ -33,8 +33,14 @@ CPackedDrugListDlg::CPackedDrugListDlg(const std::vector<std::string>& names,
   suite::SortDrugList(m_entries, suite::DrugListOrder::ByTotality);
   m_list = new controls::CCustomListBox;
   m_list->setObjectName("drugs");
-  m_list->setFont(ItemFont());  // rows as tall as the bold text drawn in them
-  for (const suite::DrugListEntry& entry : m_entries) m_list->AddItem(platform::ToQString(entry.name));
+  m_list->setFont(ItemFont());
+  // Each row holds the bold text drawn one pixel below its top, descenders included.
+  const QFontMetrics metrics(ItemFont());
+  for (const suite::DrugListEntry& entry : m_entries) {
+    m_list->AddItem(platform::ToQString(entry.name));
+    m_list->item(m_list->count() - 1)->setSizeHint(QSize(metrics.horizontalAdvance(platform::ToQString(entry.name)),
+                                                         2 + metrics.height()));
+  }
   connect(m_list, &controls::CCustomListBox::ownerDrawItem, this, &CPackedDrugListDlg::DrawItem, Qt::DirectConnection);
   connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) ShowRemedy(row);

@@ -343,8 +343,9 @@ TEST_F(StartedInSamplePackage, DrugListBringsTheTypedRemedyIntoSightInTheSortedT
   modal.Queue([&](QDialog& d) {
     auto& dialog = dynamic_cast<bundora::CPackedDrugListDlg&>(d);
     for (std::size_t i = 0; i < names.size(); ++i) {
+      // The search takes the first 8 letters typed: only a remedy they name alone is found.
       const auto prefixOfAnother = [&](const std::string& other) {
-        return other != names[i] && platform::StartsWithNoCase(other, names[i]);
+        return other != names[i] && platform::StartsWithNoCase(other, names[i].substr(0, 8));
       };
       if (std::any_of(names.begin(), names.end(), prefixOfAnother)) continue;
       SCOPED_TRACE(names[i]);
