@@ -84,12 +84,31 @@ class TypedSeparators : public QObject {
   }
 };
 
+// A click into a date selects the day, month or year under it, so that what is typed next replaces that part
+// (the edit itself would only place the caret, and digits typed into a full day are refused).
+class ClickSelectsSection : public QObject {
+ public:
+  explicit ClickSelectsSection(QDateEdit* picker) : QObject(picker), m_picker(picker) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonRelease) return false;
+    auto* line = static_cast<QLineEdit*>(watched);
+    if (!line->hasSelectedText()) m_picker->setSelectedSection(m_picker->currentSection());
+    return false;
+  }
+
+ private:
+  QDateEdit* m_picker;
+};
+
 QDateEdit* MakeDatePicker(const char* name) {
   auto* picker = new QDateEdit;
   picker->setObjectName(name);
   picker->setDisplayFormat("dd-MM-yyyy");
   picker->setCalendarPopup(true);
   picker->installEventFilter(new TypedSeparators(picker));
+  if (auto* line = picker->findChild<QLineEdit*>()) line->installEventFilter(new ClickSelectsSection(picker));
   // A date is checked once typed whole: a year half typed is no date in the future to put back to today.
   picker->setKeyboardTracking(false);
   return picker;
