@@ -381,7 +381,7 @@ std::optional<std::filesystem::path> OnPath(std::string_view program) {
 }
 
 // Runs a program without a shell and waits for it; its exit status, or -1 when it could not start.
-int RunProgram(std::vector<std::string> args) {
+int RunConverter(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -423,7 +423,7 @@ TEST(Rtf, RoundTripThroughAnInstalledWordProcessor) {
   platform::TempDir dir;
   std::filesystem::create_directories(dir / "in");
   std::ofstream(dir / "in" / "report.rtf", std::ios::binary) << WriteRtf(doc);
-  ASSERT_EQ(RunProgram({soffice->string(), "--headless", "--norestore",
+  ASSERT_EQ(RunConverter({soffice->string(), "--headless", "--norestore",
                         "-env:UserInstallation=file://" + (dir / "profile").string(), "--convert-to", "rtf", "--outdir",
                         (dir / "out").string(), (dir / "in" / "report.rtf").string()}),
             0);
