@@ -13,17 +13,14 @@ function(lumetra_warnings target)
   endif()
 endfunction()
 
-# lumetra_quiet_stdlib_false_positives(files...): GCC 12 at -O2/-O3 takes copies inside libstdc++'s std::string
-# (concatenating with a literal, moving a short string) for overflows, out-of-bounds reads or overlaps, a known
-# fault of that compiler; the files where it does so are built without those four warnings.
-# Not in the Debug build: without optimisation GCC never reports them, and a source with options of its own
-# would compile alone instead of in its unity batch.
-function(lumetra_quiet_stdlib_false_positives)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-    set_property(SOURCE ${ARGN} APPEND PROPERTY
-                 COMPILE_OPTIONS -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds -Wno-restrict)
-  endif()
-endfunction()
+# GCC 12 with optimisation takes copies inside libstdc++'s std::string (concatenating with a literal, moving a
+# short string, an insert into a vector of strings) for overflows, out-of-bounds accesses or overlapping copies,
+# a known fault of that compiler that any source may meet: for GCC 12 those warnings are off everywhere. Another
+# compiler keeps them, and every other warning stays on.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+endif()
 
 # Precompiled headers. Four targets compile the common headers once, for the four sets of flags the suite's
 # targets have (with or without Qt, with or without the test framework); every library and test reuses the one
@@ -84,9 +81,14 @@ endfunction()
 # and templates they share are parsed and generated once per batch instead of once per source. A source that
 # cannot share a batch (a name of its own file's unnamed namespace that another source of the target also
 # defines) is named in its folder with set_source_files_properties(... SKIP_UNITY_BUILD_INCLUSION ON).
-# On in the sanitizer build (make test, CI), whose time it halves; the other builds compile each source alone,
-# so that their warnings stay those of each source.
-option(LUMETRA_UNITY "Compile each target's sources in batches (unity build)" ${LUMETRA_SANITIZE})
+# On in the sanitizer build (make test, CI), whose time it halves, and in the run build (make run), whose first
+# build a newcomer waits for; the Release and bench builds compile each source alone, so that their warnings
+# stay those of each source.
+set(lumetra_unity_default OFF)
+if(LUMETRA_SANITIZE OR (CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT LUMETRA_FUZZ))
+  set(lumetra_unity_default ON)
+endif()
+option(LUMETRA_UNITY "Compile each target's sources in batches (unity build)" ${lumetra_unity_default})
 set(LUMETRA_UNITY_BATCH 8 CACHE STRING "Sources per batch of the unity build")
 
 function(lumetra_unity target)

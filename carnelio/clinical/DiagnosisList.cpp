@@ -4,6 +4,7 @@
 
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/FileLock.h"
 #include "platform/base/Text.h"
 
 namespace carnelio {
@@ -99,8 +100,15 @@ void DiagnosisListFile::Write(const std::string& bytes) const {
   }
 }
 
-void DiagnosisListFile::Add(std::string_view name) const { Write(WithDiagnosisAdded(Bytes(), name)); }
+// Each change holds the list's lock from the read to the write, so that a change of another program is not lost.
+void DiagnosisListFile::Add(std::string_view name) const {
+  platform::FileLock lock(m_path);
+  Write(WithDiagnosisAdded(Bytes(), name));
+}
 
-void DiagnosisListFile::Remove(std::string_view name) const { Write(WithDiagnosisRemoved(Bytes(), name)); }
+void DiagnosisListFile::Remove(std::string_view name) const {
+  platform::FileLock lock(m_path);
+  Write(WithDiagnosisRemoved(Bytes(), name));
+}
 
 }  // namespace carnelio

@@ -5,6 +5,7 @@
 
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/FileLock.h"
 
 namespace carnelio {
 namespace {
@@ -76,6 +77,7 @@ std::string InstructionFileExistsMessage(std::string_view fileName) {
 }
 
 void InstructionStore::Add(std::string_view title, std::string_view file, const InstructionSheet& sheet) const {
+  platform::FileLock lock(ListPath(InstructionLanguage::English));  // from the read of the list to its write
   if (TextExists(file)) throw InstructionError(InstructionFileExistsMessage(file));
   const std::string list = ReadListBytes(InstructionLanguage::English, "Error reading pilist.dat file");
   WriteText(file, sheet);
@@ -91,6 +93,7 @@ void InstructionStore::Add(std::string_view title, std::string_view file, const 
 void InstructionStore::Modify(std::string_view file, const InstructionSheet& sheet) const { WriteText(file, sheet); }
 
 void InstructionStore::Remove(const InstructionCondition& condition) const {
+  platform::FileLock lock(ListPath(InstructionLanguage::English));  // from the read of the list to its write
   const std::string list = ReadListBytes(InstructionLanguage::English, "Error reading pilist.dat file");
   std::vector<InstructionCondition> records = ParseInstructionList(list);
   auto same = [&condition](const InstructionCondition& c) {

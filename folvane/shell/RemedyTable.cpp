@@ -6,13 +6,25 @@
 
 namespace folvane {
 
-CRemedyTable::CRemedyTable(const std::filesystem::path& dataRoot) : drugs_(dataRoot, false) {
+namespace {
+
+std::filesystem::path MatMedOf(const std::filesystem::path& dataRoot) {
+  return platform::ResolveDataPath(dataRoot, "matmed");
+}
+
+}  // namespace
+
+CRemedyTable::CRemedyTable(const std::filesystem::path& dataRoot)
+    : CRemedyTable(dataRoot, platform::FileSetReading(suite::PropertyFilesOf(dataRoot, MatMedOf(dataRoot)).Set())) {}
+
+CRemedyTable::CRemedyTable(const std::filesystem::path& dataRoot, const platform::FileSetReading&)
+    : drugs_(dataRoot, false) {
   messages_ = drugs_.LoadMessages();
   LoadFullProperties(dataRoot);
 }
 
 void CRemedyTable::LoadFullProperties(const std::filesystem::path& dataRoot) {
-  const std::filesystem::path matMed = platform::ResolveDataPath(dataRoot, "matmed");
+  const std::filesystem::path matMed = MatMedOf(dataRoot);
   std::vector<suite::FullPropEntry> entries;
   if (!suite::LoadFullProp(matMed, entries).empty()) {
     messages_.push_back({"Error reading File", platform::ResolveDataPath(matMed, "FullProp.txt").string()});

@@ -10,6 +10,7 @@
 #include "suite/materiamedica/KeynotePages.h"
 #include "suite/repertory/EngineMessage.h"
 #include "suite/repertory/RemedyTable.h"
+#include "platform/base/FileSet.h"
 
 namespace folvane {
 
@@ -51,6 +52,9 @@ class CRemedyTable {
   const suite::EngineMessages& LoadMessages() const { return messages_; }
 
  private:
+  // Reads the tables while `reading` holds the remedy property files, so that drug.dat, drugl.dat and
+  // FullProp.txt come from one save.
+  CRemedyTable(const std::filesystem::path& dataRoot, const platform::FileSetReading& reading);
   void LoadFullProperties(const std::filesystem::path& dataRoot);
   void CheckOrder(const std::filesystem::path& path);
 

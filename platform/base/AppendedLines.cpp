@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/base/BinaryIO.h"
+
 namespace platform {
 namespace {
 
@@ -28,14 +30,43 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Opens `path` and takes its exclusive lock. A rewrite replaces the file while others wait for its lock: whoever
+// gets the lock of a file no longer at `path` opens the new one. -1 when it cannot be opened.
+int OpenLocked(const std::filesystem::path& path, int flags, unsigned mode) {
+  while (true) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    if (fd < 0) return -1;
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat opened {
+    }, named{};
+    if (::fstat(fd, &opened) != 0 || ::stat(path.c_str(), &named) != 0 || SameFile(opened, named)) return fd;
+    ::close(fd);
+  }
+}
+
+std::optional<std::string> ReadAll(int fd) {
+  std::string text;
+  char buffer[65536];
+  for (ssize_t n; (n = ::pread(fd, buffer, sizeof buffer, off_t(text.size()))) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    text.append(buffer, std::size_t(n));
+  }
+  return text;
+}
+
 }  // namespace
 
 bool AppendLines(const std::filesystem::path& path, std::string_view lines, unsigned mode, bool create) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | (create ? O_CREAT : 0), mode);
-  if (fd < 0) return false;
-  if (lines.empty()) return ::close(fd) == 0;
-  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  if (lines.empty()) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | (create ? O_CREAT : 0), mode);
+    return fd >= 0 && ::close(fd) == 0;
   }
+  const int fd = OpenLocked(path, O_RDWR | O_APPEND | (create ? O_CREAT : 0), mode);
+  if (fd < 0) return false;
   const std::string_view eol = lines.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
   std::string out;
   if (!EndsWithLineFeed(fd)) out.append(eol);
@@ -45,9 +76,28 @@ bool AppendLines(const std::filesystem::path& path, std::string_view lines, unsi
   return ::close(fd) == 0 && ok;
 }
 
-std::string_view WholeLines(std::string_view text) {
+bool RewriteLines(const std::filesystem::path& path,
+                  const std::function<std::optional<std::string>(std::string_view text)>& change, unsigned mode) {
+  const int fd = OpenLocked(path, O_RDONLY, 0);
+  if (fd < 0) return false;
+  bool ok = false;
+  if (const std::optional<std::string> text = ReadAll(fd)) {
+    try {
+      if (const std::optional<std::string> changed = change(*text)) AtomicWriteFile(path, *changed, mode);
+      ok = true;
+    } catch (const IoError&) {
+    }
+  }
+  ::close(fd);  // after the replacement: appenders waiting for the lock then find the new file
+  return ok;
+}
+
+std::string_view WholeLines(std::string_view text, const std::function<bool(std::string_view line)>& parsesWhole) {
   const std::size_t feed = text.rfind('\n');
-  return feed == std::string_view::npos ? std::string_view() : text.substr(0, feed + 1);
+  const std::size_t end = feed == std::string_view::npos ? 0 : feed + 1;
+  std::string_view last = text.substr(end);
+  if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+  return last.empty() || !parsesWhole(last) ? text.substr(0, end) : text;
 }
 
 }  // namespace platform

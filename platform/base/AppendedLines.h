@@ -1,8 +1,12 @@
 #pragma once
 // Text files that grow by appended lines (saved extracts, lists, references). A program killed while
-// appending leaves at most a last line without its line feed; readers take only the lines that end with one,
-// and the next append starts a new line, so every line written whole reads back whole.
+// appending leaves at most a last line without its line feed; readers take the lines that end with one and a
+// last line without it only when it parses whole (a file from an installation or a text editor may lack the
+// last line feed), and the next append starts a new line, so every line written whole reads back whole.
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -13,7 +17,14 @@ namespace platform {
 // unless `create` is false. False when the file cannot be opened or written.
 bool AppendLines(const std::filesystem::path& path, std::string_view lines, unsigned mode = 0644, bool create = true);
 
-// The whole lines of `text`: everything up to and including its last line feed.
-std::string_view WholeLines(std::string_view text);
+// Rewrites a file that others append to (removing lines): `change` gets its text and gives the new text, or
+// nullopt to leave it. The appenders' lock is held from the read to the replacement, and an append that waited
+// for it goes to the new file, so none is lost. False when the file cannot be read or replaced.
+bool RewriteLines(const std::filesystem::path& path,
+                  const std::function<std::optional<std::string>(std::string_view text)>& change, unsigned mode = 0644);
+
+// The lines of `text` a reader takes: everything up to and including its last line feed, and the last line
+// after it when `parsesWhole` accepts that line (given without a CR at its end).
+std::string_view WholeLines(std::string_view text, const std::function<bool(std::string_view line)>& parsesWhole);
 
 }  // namespace platform

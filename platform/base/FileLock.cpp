@@ -29,6 +29,15 @@ FileLock::~FileLock() {
 
 FolderLock::FolderLock(const std::filesystem::path& folder, Mode mode) {
   fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (mode != Mode::ExclusiveIfFree) {
+    Change(mode);
+  } else if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+void FolderLock::Change(Mode mode) {
   if (fd_ >= 0) Take(fd_, mode == Mode::Shared ? LOCK_SH : LOCK_EX);
 }
 

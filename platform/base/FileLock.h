@@ -25,11 +25,17 @@ class FileLock {
 // unlocked (no program can write in it either).
 class FolderLock {
  public:
-  enum class Mode { Shared, Exclusive };
+  // ExclusiveIfFree: exclusive when no one holds the folder at once, else none (Held() is false).
+  enum class Mode { Shared, Exclusive, ExclusiveIfFree };
   FolderLock(const std::filesystem::path& folder, Mode mode);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
+
+  bool Held() const { return fd_ >= 0; }
+  // Changes the lock held to `mode` (Shared or Exclusive); not at once: another program may take the folder
+  // in between.
+  void Change(Mode mode);
 
  private:
   int fd_ = -1;

@@ -26,11 +26,35 @@ std::span<const std::uint8_t> AsBytes(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-// A journal names every file of its set, each followed by a NUL.
-std::string JournalText(const std::vector<fs::path>& set) {
+// A journal names every file of its set relative to the journal's own folder, each followed by a NUL, so that a
+// reader who reaches the folder by another path (a link, a share mounted elsewhere, a moved root) finds the set.
+std::string JournalText(const std::vector<fs::path>& set, const fs::path& folder) {
   std::string text;
-  for (const auto& file : set) text.append(file.string()).push_back('\0');
+  for (const auto& file : set) text.append(file.lexically_relative(folder).string()).push_back('\0');
   return text;
+}
+
+// The set named by `named`, a journal beside `file`, as paths from `file`'s folder. An older writer named the
+// files by absolute path in its own spelling: they are taken relative to the folder of the one named like
+// `file` (the journal lies beside it), whatever path led there.
+std::vector<fs::path> Resolved(const std::vector<fs::path>& named, const fs::path& file) {
+  fs::path writersFolder;
+  if (std::any_of(named.begin(), named.end(), [](const fs::path& name) { return name.is_absolute(); })) {
+    auto own = std::find(named.begin(), named.end(), file);
+    if (own == named.end())
+      own = std::find_if(named.begin(), named.end(), [&](const fs::path& name) {
+        return name.is_absolute() && name.filename() == file.filename();
+      });
+    if (own == named.end()) return {};
+    writersFolder = FolderOf(*own);
+  }
+  std::vector<fs::path> set;
+  for (const auto& name : named) {
+    const fs::path relative = name.is_absolute() ? name.lexically_relative(writersFolder) : name;
+    if (relative.empty()) return {};
+    set.push_back((FolderOf(file) / relative).lexically_normal());
+  }
+  return set;
 }
 
 // The set named by `file`'s journal; empty when there is none or it does not name `file`.
@@ -41,9 +65,10 @@ std::vector<fs::path> ReadJournal(const fs::path& file) {
   } catch (const IoError&) {
     return {};
   }
-  std::vector<fs::path> set;
+  std::vector<fs::path> named;
   for (std::size_t at = 0, nul; (nul = text.find('\0', at)) != std::string::npos; at = nul + 1)
-    set.emplace_back(text.substr(at, nul - at));
+    named.emplace_back(text.substr(at, nul - at));
+  std::vector<fs::path> set = Resolved(named, file);
   if (std::find(set.begin(), set.end(), file) == set.end()) return {};
   return set;
 }
@@ -123,9 +148,8 @@ void Prepare(std::span<const FileContent> files, const std::vector<fs::path>& se
   }
   try {
     for (std::size_t i = 0; i < set.size(); ++i) WriteFileSynced(FileSetTemporaryOf(set[i]), files[i].data, mode);
-    const std::string journal = JournalText(set);
     for (const auto& file : JournalHolders(set)) {
-      WriteFileSynced(JournalTemporaryOf(file), AsBytes(journal), mode);
+      WriteFileSynced(JournalTemporaryOf(file), AsBytes(JournalText(set, FolderOf(file))), mode);
       if (::rename(JournalTemporaryOf(file).c_str(), FileSetJournalOf(file).c_str()) != 0)
         throw IoError("cannot write the journal of " + file.string() + ": " + std::strerror(errno));
     }
@@ -146,37 +170,66 @@ fs::path FileSetJournalOf(const fs::path& file) { return Beside(file, file.filen
 
 fs::path FileSetTemporaryOf(const fs::path& file) { return Beside(file, "." + file.filename().string() + ".tmp"); }
 
-void ReplaceFileSet(std::span<const FileContent> files, unsigned mode) {
-  if (files.empty()) return;
+namespace {
+
+std::vector<fs::path> SetOf(std::span<const FileContent> files) {
   if (std::any_of(files.begin(), files.end(), [](const FileContent& f) { return f.path.empty(); }))
     throw IoError("cannot replace a file without a name");
   std::vector<fs::path> paths;
   for (const auto& f : files) paths.push_back(f.path);
-  const std::vector<fs::path> set = Absolute(paths);
-  FolderLock lock(FolderOf(set.front()), FolderLock::Mode::Exclusive);
+  return Absolute(paths);
+}
+
+// Under the set's exclusive lock.
+void ReplaceLocked(std::span<const FileContent> files, const std::vector<fs::path>& set, unsigned mode) {
   RecoverLocked(set);
   Prepare(files, set, mode);
   RollForward(set);
 }
 
-namespace {
-
-fs::path RecoveredFolder(std::span<const fs::path> files) {
+// The folder whose lock guards the set; empty (no lock) for an empty set.
+fs::path LockedFolder(std::span<const fs::path> files) {
   const std::vector<fs::path> whole = Absolute(files);
-  if (whole.empty()) return {};
-  if (NeedsRecovery(whole)) {
-    FolderLock lock(FolderOf(whole.front()), FolderLock::Mode::Exclusive);
-    try {
-      RecoverLocked(whole);
-    } catch (const IoError&) {  // the files are read as they are; the next writer tries again
-    }
-  }
-  return FolderOf(whole.front());
+  return whole.empty() ? fs::path() : FolderOf(whole.front());
 }
 
 }  // namespace
 
-FileSetReading::FileSetReading(std::span<const fs::path> set) : lock_(RecoveredFolder(set), FolderLock::Mode::Shared) {}
+void ReplaceFileSet(std::span<const FileContent> files, unsigned mode) {
+  if (files.empty()) return;
+  const std::vector<fs::path> set = SetOf(files);
+  FolderLock lock(FolderOf(set.front()), FolderLock::Mode::Exclusive);
+  ReplaceLocked(files, set, mode);
+}
+
+FileSetUpdate::FileSetUpdate(std::span<const fs::path> set) : lock_(LockedFolder(set), FolderLock::Mode::Exclusive) {
+  try {
+    RecoverLocked(Absolute(set));
+  } catch (const IoError&) {  // the set is read as it is; Replace tries again and reports it
+  }
+}
+
+void FileSetUpdate::Replace(std::span<const FileContent> files, unsigned mode) {
+  if (files.empty()) return;
+  ReplaceLocked(files, SetOf(files), mode);
+}
+
+FileSetReading::FileSetReading(std::span<const fs::path> set) : lock_(LockedFolder(set), FolderLock::Mode::Shared) {
+  // Looked for under the shared lock: a writer killed before it was taken leaves its journal or temporaries,
+  // which are dealt with under the exclusive lock; then the shared lock is taken again, and another writer may
+  // have come in between. What is left after a few rounds (a temporary that cannot be removed) is left.
+  const std::vector<fs::path> whole = Absolute(set);
+  for (int round = 0; round < 3 && NeedsRecovery(whole); ++round) {
+    lock_.Change(FolderLock::Mode::Exclusive);
+    try {
+      RecoverLocked(whole);
+    } catch (const IoError&) {  // the files are read as they are; the next writer tries again
+      lock_.Change(FolderLock::Mode::Shared);
+      return;
+    }
+    lock_.Change(FolderLock::Mode::Shared);
+  }
+}
 
 void CompleteFileSetOf(const fs::path& file) {
   if (file.empty()) return;
@@ -184,7 +237,13 @@ void CompleteFileSetOf(const fs::path& file) {
   if (!Exists(FileSetJournalOf(member))) return;
   const std::vector<fs::path> set = ReadJournal(member);
   if (set.empty()) return;
-  FolderLock lock(FolderOf(set.front()), FolderLock::Mode::Exclusive);
+  FolderLock lock(FolderOf(set.front()), FolderLock::Mode::ExclusiveIfFree);
+  if (!lock.Held()) {
+    // A writer at work, whose journal goes when it is done, or a reading of the whole set (perhaps this
+    // program's own), which completed what it could: the file is read once the writer is done.
+    FolderLock writerDone(FolderOf(set.front()), FolderLock::Mode::Shared);
+    return;
+  }
   try {
     if (auto current = ReadJournal(member); !current.empty()) RollForward(current);
   } catch (const IoError&) {  // the file is read as it is; the next writer tries again

@@ -5,7 +5,8 @@
 // A write, under an exclusive lock on the folder of the set's first file:
 //   1. every new content goes to ".<name>.tmp" beside its file and is flushed to disk;
 //   2. a journal "<name>.journal" is written beside the set's first file in each of its folders, naming the
-//      whole set (the absolute path of every file, first file first, each followed by a NUL);
+//      whole set (every file's path relative to the journal's folder, first file first, each followed by a NUL),
+//      so that the set is found again through any path to its folders;
 //   3. the temporaries are renamed over the files and the folders flushed;
 //   4. the journals are removed.
 // A journal exists only once every new content is on disk, so whoever finds one completes the set by renaming
@@ -39,8 +40,22 @@ class FileSetReading {
   FolderLock lock_;
 };
 
+// A read-modify-write of a set: completes an interrupted write as FileSetReading does, then holds the set's
+// exclusive lock until it goes, so that no other program changes the set between the read and Replace.
+class FileSetUpdate {
+ public:
+  explicit FileSetUpdate(std::span<const std::filesystem::path> set);
+
+  // Replaces the set as ReplaceFileSet does, under the lock already held; `files` name the same first file.
+  void Replace(std::span<const FileContent> files, unsigned mode = 0644);
+
+ private:
+  FolderLock lock_;
+};
+
 // For a reader that knows only one file of a set, the set's first in its folder: completes the set when that
-// file's journal is left. Stray temporaries are left to the readers and writers that know the whole set.
+// file's journal is left. Stray temporaries are left to the readers and writers that know the whole set. Safe
+// under a FileSetReading of the set: a reader of several files of it holds one and reads them all under it.
 void CompleteFileSetOf(const std::filesystem::path& file);
 
 // The journal and temporary file names of a set member, for tests and tools that look for leftovers.

@@ -1,5 +1,6 @@
 #include "suite/dataroot/AppTables.h"
 
+#include <limits>
 #include <string_view>
 
 #include "suite/materiamedica/BookFiles.h"
@@ -43,6 +44,17 @@ void NoteMissing(const BookFileError& e, bool pathAsCaption, TableMessages& mess
 std::string TrimLineEnd(std::string_view s) {
   std::size_t end = s.find_last_not_of(" \r\n");
   return std::string(s.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+// The chapter file number a + b of a "text:a:b" line of "Datfile\DefChap.dat".
+std::optional<int> DefaultChapterNumberOfLine(std::string_view line) {
+  auto f = SplitFields(line, ':', 3);
+  if (!f) return std::nullopt;
+  auto a = ParseDecimal((*f)[1]);
+  auto b = ParseDecimal((*f)[2]);
+  int number = 0;
+  if (!a || !b || __builtin_add_overflow(*a, *b, &number)) return std::nullopt;
+  return number;
 }
 
 }  // namespace
@@ -94,15 +106,13 @@ std::optional<std::vector<int>> ReadDefaultChapterNumbers(const std::filesystem:
   auto text = ReadTextFile(platform::ResolveDataPath(dataRoot, "Datfile\\DefChap.dat"));
   if (!text) return std::nullopt;
   std::vector<int> numbers;
-  ForEachLine(platform::WholeLines(*text), [&](std::string_view line) {
-    auto f = SplitFields(line, ':', 3);
-    if (!f) return;
-    auto a = ParseDecimal((*f)[1]);
-    auto b = ParseDecimal((*f)[2]);
-    if (a && b) numbers.push_back(*a + *b);
+  ForEachLine(platform::WholeLines(*text, IsDefaultChapterLine), [&](std::string_view line) {
+    if (auto number = DefaultChapterNumberOfLine(line)) numbers.push_back(*number);
   });
   return numbers;
 }
+
+bool IsDefaultChapterLine(std::string_view line) { return DefaultChapterNumberOfLine(line).has_value(); }
 
 bool SelectChapter(ChapterTable& chapters, int fileNumber, std::vector<std::string>& paths,
                    std::vector<std::string>& captions) {

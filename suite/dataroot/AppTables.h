@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "suite/materiamedica/BookTables.h"
@@ -60,6 +61,8 @@ bool LoadChapterTable(const std::filesystem::path& dataRoot, ChapterTable& chapt
 // The chapter file numbers listed in "Datfile\DefChap.dat" ("text:a:b" lines name chapter a + b); nullopt,
 // silently, when the file is missing.
 std::optional<std::vector<int>> ReadDefaultChapterNumbers(const std::filesystem::path& dataRoot);
+// Whether a line of that file is "text:a:b" with two numbers.
+bool IsDefaultChapterLine(std::string_view line);
 // Marks chapter `fileNumber` selected and adds "<folder>\<file>" to `paths` and "<folder>-><description>"
 // to `captions`; false when there is no such chapter or it is selected already.
 bool SelectChapter(ChapterTable& chapters, int fileNumber, std::vector<std::string>& paths,

@@ -1,10 +1,10 @@
 #include "suite/dataroot/OptionsFiles.h"
 
-#include "suite/dataroot/TextTable.h"
 #include "platform/base/AppendedLines.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Text.h"
+#include "suite/dataroot/TextTable.h"
 
 namespace suite {
 
@@ -13,6 +13,15 @@ namespace {
 constexpr const char* kDefaultChapters = "Datfile\\DefChap.dat";
 
 std::string_view NameOfLine(std::string_view line) { return line.substr(0, line.find(':')); }
+
+// The lines of `text` whose name is not `name` (ignoring case), each ended by a line feed.
+std::optional<std::string> WithoutChapter(std::string_view text, std::string_view name) {
+  std::string kept;
+  ForEachLine(text, [&](std::string_view line) {
+    if (!platform::EqualsNoCase(NameOfLine(line), name)) kept.append(line).append("\n");
+  });
+  return kept;
+}
 
 bool WriteWhole(const std::filesystem::path& path, std::string_view text) {
   try {
@@ -35,7 +44,8 @@ bool ContainsNoCase(const std::vector<std::string>& list, std::string_view text)
 std::vector<std::string> ReadDefaultChapterNames(const std::filesystem::path& dataRoot) {
   std::vector<std::string> names;
   if (auto text = ReadTextFile(platform::ResolveDataPath(dataRoot, kDefaultChapters)))
-    ForEachLine(platform::WholeLines(*text), [&](std::string_view line) { names.emplace_back(NameOfLine(line)); });
+    ForEachLine(platform::WholeLines(*text, IsDefaultChapterLine),
+                [&](std::string_view line) { names.emplace_back(NameOfLine(line)); });
   return names;
 }
 
@@ -45,14 +55,9 @@ bool AppendDefaultChapter(const std::filesystem::path& dataRoot, std::string_vie
 }
 
 bool RemoveDefaultChapter(const std::filesystem::path& dataRoot, std::string_view name) {
-  const std::filesystem::path path = platform::ResolveDataPath(dataRoot, kDefaultChapters);
-  const auto text = ReadTextFile(path);
-  if (!text) return false;
-  std::string kept;
-  ForEachLine(*text, [&](std::string_view line) {
-    if (!platform::EqualsNoCase(NameOfLine(line), name)) kept.append(line).append("\n");
-  });
-  return WriteWhole(path, kept);
+  // Under the lock of the appenders, so that a chapter another program adds meanwhile is kept.
+  return platform::RewriteLines(platform::ResolveDataPath(dataRoot, kDefaultChapters),
+                                [&](std::string_view text) { return WithoutChapter(text, name); });
 }
 
 std::optional<std::vector<RepertoryFileRange>> ReadRepertoryRanges(const std::filesystem::path& dataRoot) {

@@ -66,7 +66,8 @@ std::string SavedExtractRemedies(int mode, const std::vector<std::string>& names
   return joined;
 }
 
-std::vector<std::string> ReadLinesInSlices(std::istream& in, std::size_t sliceBytes) {
+std::vector<std::string> ReadLinesInSlices(std::istream& in, const std::function<bool(std::string_view)>& parsesWhole,
+                                           std::size_t sliceBytes) {
   std::vector<std::string> lines;
   std::string slice(std::max<std::size_t>(sliceBytes, 1), '\0');
   std::streamoff position = 0;
@@ -78,10 +79,12 @@ std::vector<std::string> ReadLinesInSlices(std::istream& in, std::size_t sliceBy
     if (got == 0) break;
     const std::string_view text(slice.data(), got);
     // A full slice ends after its last line feed; the next slice starts there. One without a line feed (a line
-    // longer than a slice) is taken whole. The last slice ends after its last line feed: a line after it is
-    // the remains of an interrupted append.
-    std::string_view whole = platform::WholeLines(text);
-    if (got == slice.size() && whole.empty()) whole = text;
+    // longer than a slice) is taken whole. The last slice ends after its last line feed, or after a last line
+    // that parses whole; one that does not is the remains of an interrupted append.
+    const bool full = got == slice.size();
+    std::string_view whole =
+        platform::WholeLines(text, [&](std::string_view line) { return !full && parsesWhole(line); });
+    if (full && whole.empty()) whole = text;
     for (std::string_view line : Split(whole, '\n')) {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (!line.empty()) lines.emplace_back(line);
@@ -99,7 +102,8 @@ SavedExtractsRead ReadSavedExtracts(const std::filesystem::path& dataRoot, std::
     read.error = kExtractReadError;
     return read;
   }
-  for (const std::string& line : ReadLinesInSlices(in)) {
+  const auto parses = [](std::string_view line) { return ParseSavedExtract(line).has_value(); };
+  for (const std::string& line : ReadLinesInSlices(in, parses)) {
     std::optional<SavedExtract> e = ParseSavedExtract(line);
     if (e && (!group || e->IsGroup() == *group)) read.extracts.push_back(std::move(*e));
   }
@@ -135,7 +139,8 @@ std::optional<std::vector<std::string>> ReadUserRepertoryNames(const std::filesy
   std::ifstream in(platform::ResolveDataPath(dataRoot, kUserRepertoryList), std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<std::string> names;
-  for (const std::string& line : ReadLinesInSlices(in)) names.push_back(line.substr(0, line.find('*')));
+  const auto parses = [](std::string_view line) { return line.find('*') != std::string_view::npos; };
+  for (const std::string& line : ReadLinesInSlices(in, parses)) names.push_back(line.substr(0, line.find('*')));
   return names;
 }
 

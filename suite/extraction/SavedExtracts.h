@@ -9,6 +9,7 @@
 // "Repdata\User\User.txt": one user repertory per line: the name as typed, "*", its file name, CR LF.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -55,8 +56,10 @@ std::optional<SavedExtract> ParseSavedExtract(std::string_view line);
 std::string SavedExtractRemedies(int mode, const std::vector<std::string>& names, int chosen);
 
 // The lines of `in`, read in slices of `sliceBytes`, each slice cut after its last line feed so that a line
-// crossing a slice boundary is read whole with the next slice. Lines lose their LF (and a CR before it).
-std::vector<std::string> ReadLinesInSlices(std::istream& in, std::size_t sliceBytes = kExtractSliceBytes);
+// crossing a slice boundary is read whole with the next slice. Lines lose their LF (and a CR before it). A last
+// line without a line feed is read when `parsesWhole` accepts it.
+std::vector<std::string> ReadLinesInSlices(std::istream& in, const std::function<bool(std::string_view)>& parsesWhole,
+                                           std::size_t sliceBytes = kExtractSliceBytes);
 
 struct SavedExtractsRead {
   std::vector<SavedExtract> extracts;  // in file order

@@ -1,6 +1,7 @@
 #include "suite/materiamedica/SaveAsRepertory.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "suite/repertory/ChapterReader.h"
@@ -98,14 +99,17 @@ std::optional<std::vector<std::string>> ReadMatMedChapterNames(const std::filesy
 
 SaveRubricResult SaveRubric(const SaveRubricRequest& request, const CRemedyTable& remedies) {
   if (!platform::IsPlainFileName(request.chapter)) return {false, "Error opening new in Getfromfile file "};
-  ChapterPaths paths;
+  // One lock of the chapter from the read to the write, so that a rubric saved by another program in between is
+  // not lost.
+  std::optional<ChapterUpdate> chapter;
   ChapterImage image;
   const std::string text = "2 " + request.name + ":";
   try {
-    paths = ChapterPaths::ForChapter(platform::ResolveDataPath(request.dataRoot, "Repdata"), "MatSym", request.chapter);
-    for (const RubricRecord& rubric : ChapterReader(paths).ReadAllInOrder())
+    chapter.emplace(
+        ChapterPaths::ForChapter(platform::ResolveDataPath(request.dataRoot, "Repdata"), "MatSym", request.chapter));
+    for (const RubricRecord& rubric : chapter->Reader().ReadAllInOrder())
       if (SameIgnoringCase(rubric.text, text)) return {false, kSameName};
-    image = ReadChapterImage(paths);
+    image = chapter->Image();
   } catch (const std::exception&) {
     return {false, "Error opening new in Getfromfile file "};
   }
@@ -121,7 +125,7 @@ SaveRubricResult SaveRubric(const SaveRubricRequest& request, const CRemedyTable
   try {
     ChapterWriter writer = ChapterWriter::Continuing(image);
     writer.Add(2, text, entries);
-    WriteChapterFiles(paths, writer.Image());
+    chapter->Write(writer.Image());
   } catch (const std::exception&) {
     return {false, "Error opening file : temp.new"};
   }

@@ -74,7 +74,8 @@ platform::Bytes WithPropertyBits(platform::Bytes words, int number, std::uint32_
 }
 
 SavedProperties SaveRemedyProperties(const RemedyPropertyFiles& files, int index, const PropertyTicks& edited) {
-  std::optional<platform::FileSetReading> reading(std::in_place, files.Set());
+  // One lock from the read to the write, so that a save of another program in between is not lost.
+  platform::FileSetUpdate update(files.Set());
   const platform::Bytes propBytes = ReadOrFail(files.fullProp, "Error Opening FullProp.txt file !");
   const std::string_view text(reinterpret_cast<const char*>(propBytes.data()), propBytes.size());
   std::optional<RecordFields> record = FindRecord(text, index);
@@ -89,7 +90,6 @@ SavedProperties SaveRemedyProperties(const RemedyPropertyFiles& files, int index
   const std::string newText = *ReplacePropertyFields(text, index, kingdom, basic);
   const platform::Bytes words =
       WithPropertyBits(ReadOrFail(files.drugL, "Error opening file "), index, PropertyBits(stored));
-  reading.reset();  // the write takes the set's lock itself
 
   // In the order of RemedyPropertyFiles::Set().
   const std::array<platform::FileContent, 2> contents = {
@@ -97,7 +97,7 @@ SavedProperties SaveRemedyProperties(const RemedyPropertyFiles& files, int index
                                                 reinterpret_cast<const std::uint8_t*>(newText.data()), newText.size())},
       platform::FileContent{files.drugL, std::span<const std::uint8_t>(words)}};
   try {
-    platform::AtomicWriteFiles(contents);
+    update.Replace(contents);
   } catch (const platform::IoError& e) {
     throw PropertySaveError(std::string("The remedy properties could not be saved.\n") + e.what(), files.fullProp);
   }

@@ -31,6 +31,12 @@ ChapterReader::ChapterReader(const ChapterPaths& paths)
     : ChapterReader(paths, platform::FileSetReading(paths.Files())) {}
 
 ChapterReader::ChapterReader(const ChapterPaths& paths, const platform::FileSetReading&)
+    : ChapterReader(paths, Locked{}) {}
+
+ChapterReader::ChapterReader(const ChapterPaths& paths, const platform::FileSetUpdate&)
+    : ChapterReader(paths, Locked{}) {}
+
+ChapterReader::ChapterReader(const ChapterPaths& paths, Locked)
     : paths_(paths),
       bookCode_(BookCodeFromFolder(paths.newFile.parent_path().filename().string())),
       new_(paths.newFile),

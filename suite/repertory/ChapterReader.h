@@ -42,6 +42,8 @@ class ChapterReader {
   // Throws platform::IoError when ".new" cannot be opened and platform::FormatError when it is too short to hold
   // its record count (a count larger than the file is found by the calls that read the records).
   explicit ChapterReader(const ChapterPaths& paths);
+  // The same while `update` holds the chapter's exclusive lock (a read-modify-write, ChapterWriter.h).
+  ChapterReader(const ChapterPaths& paths, const platform::FileSetUpdate& update);
 
   const ChapterPaths& Paths() const { return paths_; }
   int BookCode() const { return bookCode_; }
@@ -92,6 +94,9 @@ class ChapterReader {
  private:
   // Opens the files while `reading` keeps writers of the chapter out.
   ChapterReader(const ChapterPaths& paths, const platform::FileSetReading& reading);
+  // Opens the files; the caller holds a lock of the chapter.
+  struct Locked {};
+  ChapterReader(const ChapterPaths& paths, Locked);
   const platform::FileReader& Need(const std::optional<platform::FileReader>& file,
                                    const std::filesystem::path& path) const;
   std::span<const std::uint8_t> NewBytes(std::uint32_t offset, std::size_t n) const;

@@ -19,10 +19,8 @@ void PatchU32(platform::Bytes& bytes, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = std::uint8_t((v >> (8 * i)) & 0xFF);
 }
 
-}  // namespace
-
-ChapterImage ReadChapterImage(const ChapterPaths& paths) {
-  platform::FileSetReading reading(paths.Files());
+// Under a lock of the chapter.
+ChapterImage ReadImage(const ChapterPaths& paths) {
   auto optional = [](const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec) ? platform::ReadFileBytes(path) : platform::Bytes{};
@@ -31,16 +29,34 @@ ChapterImage ReadChapterImage(const ChapterPaths& paths) {
                       optional(paths.symFile), optional(paths.secFile)};
 }
 
-void WriteChapterFiles(const ChapterPaths& paths, const ChapterImage& image) {
-  // In the order of ChapterPaths::Files().
-  const std::array<platform::FileContent, 4> files = {{
+// In the order of ChapterPaths::Files().
+std::array<platform::FileContent, 4> Contents(const ChapterPaths& paths, const ChapterImage& image) {
+  return {{
       {paths.newFile, image.newFile},
       {paths.ndxFile, image.ndxFile},
       {paths.symFile, image.symFile},
       {paths.secFile, image.secFile},
   }};
-  platform::AtomicWriteFiles(files);
 }
+
+}  // namespace
+
+ChapterImage ReadChapterImage(const ChapterPaths& paths) {
+  platform::FileSetReading reading(paths.Files());
+  return ReadImage(paths);
+}
+
+void WriteChapterFiles(const ChapterPaths& paths, const ChapterImage& image) {
+  platform::AtomicWriteFiles(Contents(paths, image));
+}
+
+ChapterUpdate::ChapterUpdate(const ChapterPaths& paths) : paths_(paths), update_(paths.Files()) {}
+
+ChapterImage ChapterUpdate::Image() const { return ReadImage(paths_); }
+
+ChapterReader ChapterUpdate::Reader() const { return ChapterReader(paths_, update_); }
+
+void ChapterUpdate::Write(const ChapterImage& image) { update_.Replace(Contents(paths_, image)); }
 
 ChapterWriter::ChapterWriter(FirstPrevious firstPrevious) : firstPrevious_(firstPrevious) {
   new_.U16(0);  // the record count, filled in by Image()

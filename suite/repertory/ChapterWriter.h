@@ -20,8 +20,10 @@
 #include <string_view>
 
 #include "suite/repertory/ChapterPaths.h"
+#include "suite/repertory/ChapterReader.h"
 #include "suite/repertory/RubricRecord.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/FileSet.h"
 
 namespace suite {
 
@@ -39,6 +41,24 @@ ChapterImage ReadChapterImage(const ChapterPaths& paths);
 // Replaces the four files of `paths` with `image` as one set (platform/base/FileSet.h): a failure or a kill
 // leaves the whole old chapter or the whole new one. Throws platform::IoError.
 void WriteChapterFiles(const ChapterPaths& paths, const ChapterImage& image);
+
+// A read-modify-write of a chapter: from construction until it goes it holds the chapter's exclusive lock, so that
+// no other program replaces the chapter between the read and the write.
+class ChapterUpdate {
+ public:
+  explicit ChapterUpdate(const ChapterPaths& paths);
+
+  // The four files as they are, as ReadChapterImage gives them.
+  ChapterImage Image() const;
+  // A reader of the chapter as it is.
+  ChapterReader Reader() const;
+  // Replaces the four files as WriteChapterFiles does.
+  void Write(const ChapterImage& image);
+
+ private:
+  ChapterPaths paths_;
+  platform::FileSetUpdate update_;
+};
 
 // What the first record of a chapter has as its previous offset.
 enum class FirstPrevious { Zero, Self };

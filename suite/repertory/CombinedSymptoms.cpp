@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "suite/repertory/RemedyEntry.h"
 #include "suite/repertory/RemedyTable.h"
@@ -27,8 +28,7 @@ bool AbbreviationLess(const CombinedRemedy& a, const CombinedRemedy& b) {
 }
 
 // Every record in file order, read whole, from offset 2 along the next offsets.
-std::vector<RubricRecord> ReadWholeChapter(const ChapterPaths& chapter) {
-  ChapterReader reader(chapter);
+std::vector<RubricRecord> ReadWholeChapter(const ChapterReader& reader) {
   std::vector<RubricRecord> records;
   std::uint32_t at = kFirstRecordOffset;
   for (std::size_t i = 0; i < reader.RecordCount(); ++i) {
@@ -130,12 +130,13 @@ std::string CheckInsertion(const std::vector<RubricRecord>& records, std::size_t
 
 std::vector<std::string> StoreCombinedSymptom(const CombineStore& store, const std::string& recordText,
                                               const std::string& remedyBytes, const CombineSelection& sources) {
-  const ChapterPaths chapter = CombinedChapterPaths(store.repdataRoot);
+  std::optional<ChapterUpdate> chapter;
   std::vector<RubricRecord> records;
   ChapterImage before;
   try {
-    records = ReadWholeChapter(chapter);
-    before = ReadChapterImage(chapter);
+    chapter.emplace(CombinedChapterPaths(store.repdataRoot));
+    records = ReadWholeChapter(chapter->Reader());
+    before = chapter->Image();
   } catch (const std::exception&) {
     throw CombineStoreError(kCannotOpenChapter);
   }
@@ -146,7 +147,7 @@ std::vector<std::string> StoreCombinedSymptom(const CombineStore& store, const s
   try {
     writer.Add(2, recordText, remedyBytes);
     for (const RubricRecord& r : records) writer.Add(r);
-    store.replace(chapter, writer.Image());
+    store.replace(*chapter, writer.Image());
   } catch (const std::exception& e) {
     throw CombineStoreError(e.what());
   }
@@ -155,11 +156,12 @@ std::vector<std::string> StoreCombinedSymptom(const CombineStore& store, const s
   } catch (const CombineStoreError&) {
     // A symptom without its references cannot be shown as combined: the chapter goes back as it was.
     try {
-      store.replace(chapter, before);
+      store.replace(*chapter, before);
     } catch (const std::exception&) {
     }
     throw;
   }
+  chapter.reset();
 
   std::vector<std::string> warnings;
   try {
@@ -179,17 +181,29 @@ std::string ReferenceLines(const std::string& recordText, const CombineSelection
   return lines;
 }
 
+namespace {
+
+// Where the two '$' of a reference line are; nullopt when it has fewer.
+std::optional<std::pair<std::size_t, std::size_t>> ReferenceSeparators(std::string_view line) {
+  const std::size_t first = line.find('$');
+  const std::size_t second = first == std::string_view::npos ? first : line.find('$', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  return std::pair(first, second);
+}
+
+}  // namespace
+
 CombineSelection ParseReferences(std::string_view content, std::string_view name) {
   CombineSelection found;
-  content = platform::WholeLines(content);
+  content = platform::WholeLines(content, [](std::string_view line) { return ReferenceSeparators(line).has_value(); });
   while (!content.empty()) {
     const std::size_t end = content.find('\n');
     std::string_view line = content.substr(0, end);
     content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::size_t first = line.find('$');
-    const std::size_t second = first == std::string_view::npos ? first : line.find('$', first + 1);
-    if (second == std::string_view::npos) continue;
+    const auto separators = ReferenceSeparators(line);
+    if (!separators) continue;
+    const auto [first, second] = *separators;
     std::string_view symptom = line.substr(0, first);
     if (symptom.starts_with("2 ")) symptom.remove_prefix(2);
     while (!symptom.empty() && symptom.back() == ' ') symptom.remove_suffix(1);

@@ -87,19 +87,21 @@ class CombineStoreError : public std::runtime_error {
 std::string CheckInsertion(const std::vector<RubricRecord>& records, std::size_t position, int level,
                            std::string_view remedyBytes);
 
-// Replaces the chapter's four files together; WriteChapterFiles in the program, a failing stand-in in tests.
-using ChapterReplacer = std::function<void(const ChapterPaths&, const ChapterImage&)>;
+// Replaces the chapter's four files together under the update's lock; ChapterUpdate::Write in the program, a
+// failing stand-in in tests.
+using ChapterReplacer = std::function<void(ChapterUpdate&, const ChapterImage&)>;
 
 struct CombineStore {
   std::filesystem::path repdataRoot;
   std::filesystem::path settingsFile;  // "LumetraD.ini": [EditRep] is reset after the rewrite
-  ChapterReplacer replace = WriteChapterFiles;
+  ChapterReplacer replace = [](ChapterUpdate& chapter, const ChapterImage& image) { chapter.Write(image); };
 };
 
 // Stores a combined symptom at the head of the chapter, then appends the selection's lines to
 // "Reference.txt". The chapter is replaced only as a whole and the reference lines are written only after it
 // was; any failure throws CombineStoreError with the message and leaves both files as they were. Returns the
-// messages of steps that failed without undoing the store (the settings file).
+// messages of steps that failed without undoing the store (the settings file). One lock of the chapter covers
+// its read, its replacement and the undo, so that a store of another program in between is not lost.
 std::vector<std::string> StoreCombinedSymptom(const CombineStore& store, const std::string& recordText,
                                               const std::string& remedyBytes, const CombineSelection& sources);
 

@@ -25,6 +25,15 @@ void ForEachLine(std::string_view content, Take take) {
 
 std::string Capped(std::string_view text, std::size_t chars) { return std::string(text.substr(0, chars)); }
 
+// A "file*name" line whose file is a plain file name.
+std::optional<UserChapter> UserChapterOfLine(std::string_view line) {
+  const std::size_t star = line.find('*');
+  if (star == std::string_view::npos) return std::nullopt;
+  UserChapter chapter{Capped(line.substr(0, star), kMaxNameChars), Capped(line.substr(star + 1), kMaxNameChars)};
+  if (!platform::IsPlainFileName(chapter.fileName)) return std::nullopt;
+  return chapter;
+}
+
 }  // namespace
 
 std::vector<std::string> ParseRepertoryNames(std::string_view content) {
@@ -38,11 +47,9 @@ std::vector<std::string> ParseRepertoryNames(std::string_view content) {
 
 std::vector<UserChapter> ParseUserChapters(std::string_view content) {
   std::vector<UserChapter> chapters;
-  ForEachLine(platform::WholeLines(content), [&](std::string_view line) {
-    const std::size_t star = line.find('*');
-    if (star == std::string_view::npos) return;
-    UserChapter chapter{Capped(line.substr(0, star), kMaxNameChars), Capped(line.substr(star + 1), kMaxNameChars)};
-    if (platform::IsPlainFileName(chapter.fileName)) chapters.push_back(std::move(chapter));
+  const auto parses = [](std::string_view line) { return UserChapterOfLine(line).has_value(); };
+  ForEachLine(platform::WholeLines(content, parses), [&](std::string_view line) {
+    if (auto chapter = UserChapterOfLine(line)) chapters.push_back(std::move(*chapter));
   });
   return chapters;
 }

@@ -10,7 +10,8 @@
 // The whole chapter is built in memory by the chapter writer and its four files replaced together only when
 // every hit was read, so a failed save leaves the old chapter as it was. Appending (mode 2) keeps the old
 // files' bytes and links the old last record to the first new one; the old records are not decoded, so the
-// readers' text and remedy caps never shorten them.
+// readers' text and remedy caps never shorten them. The old chapter is read and replaced under one lock, taken
+// once the hits are read (a hit may come from a user chapter, whose reader takes that folder's lock).
 #include <algorithm>
 
 #include "suite/repertory/ChapterWriter.h"
@@ -33,6 +34,19 @@ std::uint16_t LevelFor(const RubricRecord& record) {
   return level >= 2 && level <= 12 ? std::uint16_t(level) : record.level;
 }
 
+RubricRecord Added(std::uint16_t level, std::string_view text, std::string_view remedies = {}) {
+  RubricRecord record;
+  record.level = level;
+  record.text = text;
+  record.remedies = remedies;
+  return record;
+}
+
+// The writer that appends to the chapter `image` (mode 2) or starts it afresh.
+ChapterWriter WriterFor(bool append, const std::function<ChapterImage()>& image) {
+  return append ? ChapterWriter::Continuing(image(), FirstPrevious::Self) : ChapterWriter(FirstPrevious::Self);
+}
+
 }  // namespace
 
 bool CRepSrCls::SaveAsUserRepertory(std::string& name, int mode, const std::function<void()>& onStep) {
@@ -49,19 +63,20 @@ bool CRepSrCls::SaveAsUserRepertory(std::string& name, int mode, const std::func
   }
   const ChapterPaths paths = ChapterPaths::ForChapter(index_->RepdataRoot(), "User", name);
 
-  ChapterWriter writer(FirstPrevious::Self);
-  std::error_code ec;
-  if (mode == 2 && std::filesystem::exists(paths.newFile, ec)) {
-    try {
-      writer = ChapterWriter::Continuing(ReadChapterImage(paths), FirstPrevious::Self);
-    } catch (const std::exception&) {
-      Report(kCannotOpen, paths.newFile.string());
-      return false;
-    }
+  const auto appending = [&] {
+    std::error_code ec;
+    return mode == 2 && std::filesystem::exists(paths.newFile, ec);
+  };
+  try {  // a chapter that cannot be appended to is told before the hits are read
+    WriterFor(appending(), [&] { return ReadChapterImage(paths); });
+  } catch (const std::exception&) {
+    Report(kCannotOpen, paths.newFile.string());
+    return false;
   }
 
   const HitMessages messages{kCannotOpen, kCannotOpen, kTextTooLong, kTextTooLong};
   const int count = ResultCount();
+  std::vector<RubricRecord> added;
   try {
     for (int i = 0; i < count; ++i) {
       if (onStep) onStep();
@@ -74,13 +89,16 @@ bool CRepSrCls::SaveAsUserRepertory(std::string& name, int mode, const std::func
         hit.record.text.resize(kMaxHitChars);
       }
       for (const RubricRecord& a : ancestors)
-        writer.Add(LevelFor(a), std::string_view(a.text).substr(0, kMaxAncestorChars));
-      writer.Add(LevelFor(hit.record),
-                 hit.record.text + "-" + hit.chapter->Folder + "->" + hit.chapter->Description + ":",
-                 hit.record.remedies);
+        added.push_back(Added(LevelFor(a), std::string_view(a.text).substr(0, kMaxAncestorChars)));
+      added.push_back(Added(LevelFor(hit.record),
+                            hit.record.text + "-" + hit.chapter->Folder + "->" + hit.chapter->Description + ":",
+                            hit.record.remedies));
       progress_ = int((std::int64_t(i) + 1) * 100 / count);
     }
-    writer.WriteFiles(paths);
+    ChapterUpdate chapter(paths);
+    ChapterWriter writer = WriterFor(appending(), [&] { return chapter.Image(); });
+    for (const RubricRecord& record : added) writer.Add(record);
+    chapter.Write(writer.Image());
   } catch (const std::exception&) {
     Report(kCannotOpen, paths.newFile.string());
     return false;

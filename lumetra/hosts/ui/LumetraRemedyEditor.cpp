@@ -1,7 +1,10 @@
 #include "lumetra/hosts/ui/LumetraRemedyEditor.h"
 
+#include <optional>
+
 #include "suite/workspace/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
+#include "platform/base/FileSet.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
@@ -19,14 +22,20 @@ RemedyPropertyFiles LumetraRemedyEditorHost::PropertyFiles() const {
 
 void LumetraRemedyEditorHost::ReloadRemedyTables() {
   LumetraTables& tables = m_app.Tables();
+  std::optional<CRemedyTable> table;
+  std::vector<FullPropEntry> records;
+  TableMessages messages;
+  {  // both from one save, whatever another program saves meanwhile; told after
+    const platform::FileSetReading reading(PropertyFiles().Set());
+    if (tables.m_pRemedyTable) table.emplace(m_app.m_szDataPath);
+    messages = LoadFullProp(m_app.m_szMatMedPath, records);
+  }
   // In place: open windows keep their pointer to the remedy table.
-  if (tables.m_pRemedyTable) {
-    *tables.m_pRemedyTable = CRemedyTable(m_app.m_szDataPath);
+  if (table) {
+    *tables.m_pRemedyTable = std::move(*table);
     for (const EngineMessage& m : tables.m_pRemedyTable->LoadMessages())
       platform::Prompt(m.text, platform::PromptButtons::Ok, platform::PromptIcon::None, m.caption);
   }
-  std::vector<FullPropEntry> records;
-  const TableMessages messages = LoadFullProp(m_app.m_szMatMedPath, records);
   for (const platform::PromptRequest& m : messages) platform::Prompt(m);
   if (messages.empty()) tables.m_mapFullProp = records;
 }

@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -10,6 +14,20 @@
 
 using namespace platform;
 namespace fs = std::filesystem;
+
+namespace {
+
+// Renames left before this process dies as a killed writer does; negative: never.
+int renamesBeforeKill = -1;
+
+}  // namespace
+
+// Every rename of this program, the file set's included, comes here.
+extern "C" int rename(const char* from, const char* to) noexcept {
+  if (renamesBeforeKill == 0) ::_exit(0);
+  if (renamesBeforeKill > 0) --renamesBeforeKill;
+  return int(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
 
 namespace {
 
@@ -85,6 +103,53 @@ TEST(FileSet, AReaderCompletesOrRollsBackAnInterruptedWrite) {
   }
 }
 
+// A root reached through a link by the writer and by its real path by the reader (or moved after the kill):
+// the journal still names the set, whether today's writer wrote it or an older one that named absolute paths.
+TEST(FileSet, AWriteKilledUnderOnePathRollsForwardUnderAnother) {
+  const std::vector<fs::path> names = {"mm/c.new", "mm/c.ndx", "c.txt"};
+  for (const bool olderJournal : {false, true}) {
+    SCOPED_TRACE(olderJournal ? "absolute names" : "today's writer");
+    TempDir tmp;
+    fs::create_directories(tmp / "real" / "mm");
+    fs::create_directory_symlink("real", tmp / "link");
+    std::vector<fs::path> written, read;
+    for (const auto& name : names) {
+      written.push_back(tmp / "link" / name);
+      read.push_back(tmp / "real" / name);
+      Write(read.back(), "old " + name.string());
+    }
+    if (olderJournal) {
+      std::string journal;
+      for (const auto& file : written) journal.append(file.string()).push_back('\0');
+      Write(written[0], "new mm/c.new");  // renamed already
+      for (std::size_t i = 1; i < names.size(); ++i) Write(FileSetTemporaryOf(written[i]), "new " + names[i].string());
+      Write(FileSetJournalOf(written[0]), journal);
+      Write(FileSetJournalOf(written[2]), journal);
+    } else {
+      std::vector<std::string> contents;
+      for (const auto& name : names) contents.push_back("new " + name.string());
+      std::vector<FileContent> files;
+      for (std::size_t i = 0; i < names.size(); ++i) files.push_back({written[i], AsBytes(contents[i])});
+      const pid_t writer = ::fork();
+      if (writer == 0) {
+        renamesBeforeKill = 3;  // the two journals and the first file
+        ReplaceFileSet(files);
+        ::_exit(1);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer was not stopped at its fourth rename";
+      ASSERT_EQ(ReadFileText(read[0]), "new mm/c.new");
+      ASSERT_EQ(ReadFileText(read[1]), "old mm/c.ndx");
+    }
+
+    { FileSetReading reading(read); }
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(ReadFileText(read[i]), "new " + names[i].string());
+    EXPECT_EQ(Names(tmp / "real" / "mm"), (std::vector<std::string>{"c.ndx", "c.new"}));
+    EXPECT_EQ(Names(tmp / "real"), (std::vector<std::string>{"c.txt", "mm"}));
+  }
+}
+
 TEST(FileSet, AWriteFinishesAnInterruptedOneFirst) {
   TempDir tmp;
   const std::vector<fs::path> set = {fs::absolute(tmp / "a"), fs::absolute(tmp / "b")};
@@ -97,6 +162,25 @@ TEST(FileSet, AWriteFinishesAnInterruptedOneFirst) {
   EXPECT_EQ(ReadFileText(set[0]), a);
   EXPECT_EQ(ReadFileText(set[1]), b);
   EXPECT_EQ(Names(tmp.Path()), (std::vector<std::string>{"a", "b"}));
+}
+
+// A last line without its line feed is read when it parses whole (here: it has its three fields).
+TEST(AppendedLines, ALastLineWithoutItsLineFeedIsReadWhenItParsesWhole) {
+  struct Case {
+    const char* text;
+    const char* read;
+  };
+  const Case cases[] = {
+      {"a:1:2\nb:3:4", "a:1:2\nb:3:4"},
+      {"a:1:2\r\nb:3:4\r", "a:1:2\r\nb:3:4\r"},
+      {"a:1:2\nb:3", "a:1:2\n"},
+      {"a:1:2\n", "a:1:2\n"},
+      {"b:3:4", "b:3:4"},
+      {"b:", ""},
+      {"a:1:2\r\n\r", "a:1:2\r\n"},
+  };
+  const auto threeFields = [](std::string_view line) { return std::count(line.begin(), line.end(), ':') == 2; };
+  for (const Case& c : cases) EXPECT_EQ(WholeLines(c.text, threeFields), c.read) << c.text;
 }
 
 TEST(AppendedLines, ATornLastLineIsIgnoredAndTheNextAppendIsWhole) {
@@ -117,7 +201,7 @@ TEST(AppendedLines, ATornLastLineIsIgnoredAndTheNextAppendIsWhole) {
     const fs::path path = tmp / "list.txt";
     if (*c.before) Write(path, c.before);
     const std::string before = *c.before ? ReadFileText(path) : std::string();
-    const std::string_view whole = WholeLines(before);
+    const std::string_view whole = WholeLines(before, [](std::string_view line) { return line != "tw"; });
     EXPECT_EQ(whole, before.substr(0, before.rfind('\n') + 1));  // the torn "tw" is not read
     ASSERT_TRUE(AppendLines(path, c.appended));
     EXPECT_EQ(ReadFileText(path), c.after);

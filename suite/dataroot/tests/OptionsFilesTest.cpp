@@ -1,12 +1,18 @@
 // The files the Options sheet rewrites, read back byte by byte.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "suite/dataroot/OptionsFiles.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/LockWaiters.h"
 
 namespace suite {
 namespace {
@@ -34,6 +40,28 @@ TEST_F(OptionsFilesTest, DefaultChaptersAppendAndRemoveWholeLines) {
   ASSERT_TRUE(RemoveDefaultChapter(root.Path(), "HAVERELL->MIND"));
   EXPECT_EQ(Read("Datfile/DefChap.dat"), "Haverell->Mind and Back:3:0\nHaverell->Head:1:0\n");
   EXPECT_FALSE(RemoveDefaultChapter(root.Path() / "nowhere", "x"));
+}
+
+// One program adds a default chapter while another removes one: while a third holds the file, the addition
+// waits for it and the removal waits too; when it lets go, both changes are in the file.
+TEST_F(OptionsFilesTest, AChapterAddedWhileAnotherIsRemovedIsKept) {
+  Write("Datfile/DefChap.dat", "Haverell->Mind:0:0\nHaverell->Head:1:0\n");
+  const std::filesystem::path file = root.Path() / "Datfile" / "DefChap.dat";
+  const int holder = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  std::thread adding([&] { EXPECT_TRUE(AppendDefaultChapter(root.Path(), "Mervale->Vertigo", 2, 4)); });
+  ASSERT_TRUE(platform::AwaitLockWaiters(file, 1));
+  std::atomic<bool> removed = false;
+  std::thread removing([&] {
+    EXPECT_TRUE(RemoveDefaultChapter(root.Path(), "Haverell->Mind"));
+    removed = true;
+  });
+  platform::AwaitLockWaiters(file, 2, [&] { return removed.load(); });
+  ::close(holder);
+  adding.join();
+  removing.join();
+  EXPECT_EQ(ReadDefaultChapterNames(root.Path()), (std::vector<std::string>{"Haverell->Head", "Mervale->Vertigo"}));
 }
 
 TEST_F(OptionsFilesTest, AlreadyPresentComparesWholeTextsIgnoringCase) {

@@ -86,11 +86,19 @@ TEST(SavedExtracts, ReadsInSlicesKeepingLinesWhole) {
   // Lines of 31 bytes: with slices of 64 bytes the third line crosses the first boundary.
   std::string bytes;
   for (int i = 0; i < 7; ++i) bytes += "N" + std::to_string(i) + ":Haverell\\hvmind.new:T:1:0:Ab\n";
-  std::istringstream small(bytes + "Last:Haverell\\hvmind.new:T:1:0:Ab");
-  const std::vector<std::string> lines = ReadLinesInSlices(small, 64);
-  ASSERT_EQ(lines.size(), 7u) << "a last line without its line feed is the rest of an interrupted append";
-  for (int i = 0; i < 7; ++i)
-    EXPECT_EQ(lines[std::size_t(i)], "N" + std::to_string(i) + ":Haverell\\hvmind.new:T:1:0:Ab");
+  const auto parses = [](std::string_view line) { return ParseSavedExtract(line).has_value(); };
+  // A last line without its line feed: whole from an editor, or the rest of an interrupted append.
+  for (const char* last : {"Last:Haverell\\hvmind.new:T:1:0:Ab", "Last:Haverell\\hvm"}) {
+    std::istringstream small(bytes + last);
+    const std::vector<std::string> lines = ReadLinesInSlices(small, parses, 64);
+    const bool whole = parses(last);
+    ASSERT_EQ(lines.size(), whole ? 8u : 7u) << last;
+    for (int i = 0; i < 7; ++i)
+      EXPECT_EQ(lines[std::size_t(i)], "N" + std::to_string(i) + ":Haverell\\hvmind.new:T:1:0:Ab");
+    if (whole) {
+      EXPECT_EQ(lines.back(), last);
+    }
+  }
 
   // A file over 64,000 bytes is read to its end.
   platform::TempDir root;

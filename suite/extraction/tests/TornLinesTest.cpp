@@ -48,15 +48,20 @@ const AppendedFile kFiles[] = {
      }},
 };
 
+// The file of `f` under `root` with entries 1 and 2 appended.
+fs::path TwoEntries(const AppendedFile& f, const fs::path& root) {
+  const fs::path path = root / f.file;
+  fs::create_directories(path.parent_path());
+  platform::WriteFileSynced(path, {});  // the user list is only appended to when it exists
+  EXPECT_TRUE(f.append(root, 1) && f.append(root, 2));
+  return path;
+}
+
 TEST(TornLines, AFileCutMidLineReadsBackAsItsWholeLinesAndTheNextAppendIsWhole) {
   for (const AppendedFile& f : kFiles) {
     SCOPED_TRACE(f.file);
     platform::TempDir tmp;
-    const fs::path path = tmp / f.file;
-    fs::create_directories(path.parent_path());
-    platform::WriteFileSynced(path, {});  // the user list is only appended to when it exists
-    ASSERT_TRUE(f.append(tmp.Path(), 1));
-    ASSERT_TRUE(f.append(tmp.Path(), 2));
+    const fs::path path = TwoEntries(f, tmp.Path());
     const std::string whole = platform::ReadFileText(path);
     ASSERT_TRUE(f.append(tmp.Path(), 3));
     fs::resize_file(path, whole.size() + 6);  // the third line cut after a few bytes
@@ -67,6 +72,23 @@ TEST(TornLines, AFileCutMidLineReadsBackAsItsWholeLinesAndTheNextAppendIsWhole) 
     ASSERT_GE(after.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 2), (std::vector<std::string>{Name(1), Name(2)}));
     EXPECT_EQ(after.back(), Name(4)) << "the append after the torn line is a line of its own";
+  }
+}
+
+// A file saved by a text editor or installed without the last line feed: that line is read, and the next
+// append starts a line of its own.
+TEST(TornLines, ALastLineWithoutItsLineFeedIsReadWhenWhole) {
+  for (const AppendedFile& f : kFiles) {
+    SCOPED_TRACE(f.file);
+    platform::TempDir tmp;
+    const fs::path path = TwoEntries(f, tmp.Path());
+    std::string text = platform::ReadFileText(path);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    platform::WriteFileSynced(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+
+    EXPECT_EQ(f.read(tmp.Path()), (std::vector<std::string>{Name(1), Name(2)}));
+    ASSERT_TRUE(f.append(tmp.Path(), 3));
+    EXPECT_EQ(f.read(tmp.Path()), (std::vector<std::string>{Name(1), Name(2), Name(3)}));
   }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // A data root with what a case package takes from it (the tables, two patients' case files) and a folder
 // with the programs it carries: a stand-in viewer and the suite's built stub and restorer.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "suite/patients/CasePackage.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/BuiltPrograms.h"
 
 namespace suite::packagetest {
 
@@ -16,12 +16,8 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
   std::ofstream(path, std::ios::binary) << text;
 }
 
-inline std::filesystem::path BuiltProgram(const char* name) {
-  return std::filesystem::path(std::getenv("LUMETRA_BUILD_DIR")) / "bin" / name;
-}
-
 // The tables under `root`, the case files of patient 1 (".cas", ".rsy") and 2 (".rsy" only), and in
-// `programs` a stand-in viewer "Bundora" beside copies of the built "Pack" and "UnPack".
+// `programs` a stand-in for the viewer a package carries beside copies of the built "Pack" and "UnPack".
 inline void WritePackageSources(const std::filesystem::path& root, const std::filesystem::path& programs) {
   for (const std::string& table : PackageTables()) {
     std::string relative = table;
@@ -31,9 +27,9 @@ inline void WritePackageSources(const std::filesystem::path& root, const std::fi
   WriteText(root / "Patdata" / "1.cas", "case of 1");
   WriteText(root / "Patdata" / "1.rsy", "symptoms of 1");
   WriteText(root / "Patdata" / "2.rsy", "symptoms of 2");
-  WriteText(programs / "Bundora", "the viewer");
+  WriteText(PackagePrograms::Beside(programs).viewer, "the viewer");
   for (const char* program : {"Pack", "UnPack"})
-    std::filesystem::copy_file(BuiltProgram(program), programs / program,
+    std::filesystem::copy_file(platform::BuiltProgram(program), programs / program,
                                std::filesystem::copy_options::overwrite_existing);
 }
 

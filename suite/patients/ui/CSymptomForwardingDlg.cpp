@@ -98,7 +98,7 @@ void CSymptomForwardingDlg::FillPatients() {
   try {
     if (physician) rows = CNewDAOPatientSet(context_.db).Select(PatientFilter::ByPhysician(*physician));
   } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
   }
   for (const PatientRecord& r : rows) {
     const QDate visit(r.fstVsDate.year, r.fstVsDate.month, r.fstVsDate.day);
@@ -153,7 +153,9 @@ void CSymptomForwardingDlg::OnSelect() {
     return;
   }
   RecordedCase& rc = context_.session.Case();
-  ForwardSymptoms(rc, lines);
+  // The forwarded symptoms are today's recording, whichever button closes the dialog: kept when another
+  // patient is chosen or the program closes.
+  if (ForwardSymptoms(rc, lines) > 0) rc.todayChanged = true;
   const std::size_t count = rc.RecordedCount();
   if (count == 0) return;
   open_->setEnabled(true);

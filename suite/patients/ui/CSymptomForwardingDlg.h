@@ -2,7 +2,8 @@
 // "Symptom Forwarding": the patients of the active physician and, for the chosen one, the symptoms of every
 // visit of his case file with their dates. Chosen symptoms are copied into today's case ("&Select"), skipping
 // those already recorded or deleted; the practitioner then records more ("&Open") or repertorises at once
-// ("&Repertorise"). Symptoms forwarded stay in the case also when the dialog is cancelled.
+// ("&Repertorise"). Symptoms forwarded stay in the case also when the dialog is cancelled, and the case is marked
+// changed, so that they are saved before another patient is chosen.
 #include <string>
 #include <vector>
 

@@ -5,11 +5,15 @@
 
 #include <fstream>
 #include <initializer_list>
+#include <optional>
+#include <thread>
 
 #include "suite/remedies/RemedyPropertyDerivation.h"
 #include "suite/remedies/RemedyPropertyStore.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/FileSet.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/LockWaiters.h"
 
 namespace suite {
 namespace {
@@ -153,6 +157,29 @@ TEST_F(PropertyFiles, AFailedSaveChangesNeitherFile) {
     EXPECT_EQ(e.Path(), files.drugL);
   }
   EXPECT_EQ(platform::ReadFileText(files.fullProp), text);
+}
+
+// Two programs save properties of two remedies while a reader holds the files: each save waits for the reader,
+// and when it goes each builds on what the other wrote.
+TEST_F(PropertyFiles, TwoSavesAtOnceKeepBothEdits) {
+  const auto save = [&](int index, PropertyTicks ticks) {
+    try {
+      SaveRemedyProperties(files, index, ticks);
+    } catch (const PropertySaveError& e) {
+      ADD_FAILURE() << e.what();
+    }
+  };
+  std::optional<platform::FileSetReading> reader(std::in_place, files.Set());
+  std::thread first(save, 0, Ticks({20, 6, 5, 30}));
+  std::thread second(save, 1, Ticks({1, 8, 22}));
+  EXPECT_TRUE(platform::AwaitLockWaiters(tmp.Path(), 2)) << "both saves wait for the reader";
+  reader.reset();
+  first.join();
+  second.join();
+  EXPECT_EQ(Record(0), "Acon*Aconitum napellus*Plant*Chilly,Hot,Bowel Nosodes*$*$*$*$");
+  EXPECT_EQ(Record(1), "Psor*Psorinum*Animal*Psoric,Nosode*$*$*$*$");
+  EXPECT_EQ(Word(0), 0x80000000u | PropertyBits(Ticks({20, 6, 5, 30, 8})));
+  EXPECT_EQ(Word(1), 0x81u | (1u << 21));
 }
 
 TEST_F(PropertyFiles, AReadOnlyFolderIsAFailedSave) {

@@ -102,7 +102,7 @@ TEST_F(CombineRoot, AFailedReplaceOrReferenceAppendLeavesChapterAndReferencesAlo
     CombineStore store = Store();
     if (std::string(c.failing) == "replace") {
       fixture::WriteFile(reference, "old line\r\n");
-      store.replace = [](const ChapterPaths&, const ChapterImage&) {
+      store.replace = [](ChapterUpdate&, const ChapterImage&) {
         throw platform::IoError("Error opening file : temp.new");
       };
     } else {

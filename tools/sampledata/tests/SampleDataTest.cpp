@@ -16,6 +16,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/BuiltPrograms.h"
 #include "tools/sampledata/SampleData.h"
 
 TEST(SampleData, BuildsARootAndItsSettings) {
@@ -103,7 +104,7 @@ TEST(SampleData, APatientPacksUnpacksAndExtracts) {
   platform::TempDir tmp;
   const fs::path root = tmp / "root";
   sampledata::BuildSampleDataRoot(root, tmp / "cfg" / "LumetraD.ini");
-  const fs::path bin = fs::path(std::getenv("LUMETRA_BUILD_DIR")) / "bin";
+  const fs::path bin = platform::BuiltProgram("Pack").parent_path();
   const fs::path package = tmp / "package";
   fs::create_directories(package);
 

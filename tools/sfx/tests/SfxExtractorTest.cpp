@@ -8,6 +8,7 @@
 #include "suite/patients/SfxArchive.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/BuiltPrograms.h"
 #include "tools/sfx/SfxExtractor.h"
 
 using namespace suite;
@@ -39,7 +40,7 @@ TEST(SfxExtractor, RefusesNamesThatAreNotPlainFileNames) {
 
 TEST(SfxExtractor, TheBuiltStubExtractsItsOwnArchive) {
   platform::TempDir tmp;
-  const fs::path stub = fs::path(std::getenv("LUMETRA_BUILD_DIR")) / "bin" / "Pack";
+  const fs::path stub = platform::BuiltProgram("Pack");
   ASSERT_TRUE(fs::exists(stub));
   std::ofstream(tmp / "Bundora.exe") << "viewer";
   std::ofstream(tmp / "PatDet.txt") << "Dr. A\r\n1:Mr. B C:35/06:05/03/2004";

@@ -11,6 +11,7 @@
 #include "suite/patients/PackageFiles.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/BuiltPrograms.h"
 #include "platform/db/PatientDatabase.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -20,7 +21,7 @@ TEST(BundoraPackage, PackUnPackExtractAndList) {
   platform::TempDir tmp;
   const fs::path root = tmp / "root";
   sampledata::BuildSampleDataRoot(root, tmp / "cfg" / "LumetraD.ini");
-  const fs::path bin = fs::path(std::getenv("LUMETRA_BUILD_DIR")) / "bin";
+  const fs::path bin = platform::BuiltProgram("Pack").parent_path();
   const fs::path package = tmp / "package";
   fs::create_directories(package);
 

@@ -1,11 +1,14 @@
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <cstdlib>
 #include <fstream>
 
+#include "suite/repertory/ui/RepListView.h"
 #include "suite/cases/tests/RsyBytes.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/CPhySetDao.h"
@@ -13,6 +16,7 @@
 #include "suite/patients/ui/CPatientDetailsDlg.h"
 #include "suite/patients/ui/CPrevRecordedSymptomsDlg.h"
 #include "suite/patients/ui/CSymptomForwardingDlg.h"
+#include "suite/patients/ui/PatientListModel.h"
 #include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Profile.h"
@@ -31,24 +35,38 @@ class PatientCommandsTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     std::filesystem::create_directories(root.Path() / "Patdata");
-    platform::db::Database db = platform::db::OpenPatientDatabase(root.Path(), platform::db::OpenMode::CreateIfMissing);
-    PatientRecord r;
-    r.regNo = 4;
-    r.iddr = 1;
-    r.title = "Mrs.";
-    r.fname = "Lena";
-    r.lname = "Fairholm";
-    CNewDAOPatientSet(db).AddNew(r);
+    AddPatient(4, "Lena", "Fairholm", "Mrs.");
     using namespace rsytest;
     std::ofstream(root.Path() / "Patdata" / "4.rsy", std::ios::binary)
         << kHeader + Block(1, 2, 2003, Record('M', 2, Remedy('3', 5), 2, "[Mervale ][Mind]ANXIETY"));
     app->Session().SetVisitDateToday(CaseDate{14, 12, 2026});
     app->Session().Patient().physicianId = "1";
   }
+  // A patient of physician 1.
+  void AddPatient(long regNo, const char* first, const char* last, const char* title = "") {
+    platform::db::Database db = platform::db::OpenPatientDatabase(root.Path(), platform::db::OpenMode::CreateIfMissing);
+    PatientRecord r;
+    r.regNo = regNo;
+    r.iddr = 1;
+    r.title = title;
+    r.fname = first;
+    r.lname = last;
+    CNewDAOPatientSet(db).AddNew(r);
+  }
   // Select Patient's dialog takes the first patient; Previous Recorded Symptoms makes the chosen visit the case.
   void QueueChooseFirstPatient() {
     runner.Queue([](QDialog& d) {
-      d.findChild<QTreeWidget*>("patientList")->topLevelItem(0)->setSelected(true);
+      suite::SelectListRow(*d.findChild<QTreeView*>("patientList"), 0);
+      d.accept();
+      return d.result();
+    });
+  }
+  // Select Patient's dialog takes the patient of registration number `regno`.
+  void QueueChoosePatient(const QString& regno) {
+    runner.Queue([regno](QDialog& d) {
+      auto* list = d.findChild<QTreeWidget*>("patientList");
+      for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == regno) list->topLevelItem(i)->setSelected(true);
       d.accept();
       return d.result();
     });
@@ -206,7 +224,7 @@ TEST_F(PatientCommandsTest, BundoraChoosesPatientsForAPackageWithoutChangingTheC
   std::string title;
   runner.Queue([&title](QDialog& d) {
     title = d.windowTitle().toStdString();
-    d.findChild<QTreeWidget*>("patientList")->topLevelItem(0)->setSelected(true);
+    suite::SelectListRow(*d.findChild<QTreeView*>("patientList"), 0);
     d.accept();
     return d.result();
   });
@@ -304,7 +322,6 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
     rc.speedCase = false;
     rc.todayChanged = false;
     for (int i = 0; i < c.symptoms; ++i) rc.StoreSymptom(i, {});
-    app->Workspace().m_nViewPurpose = 2;
     prompter.Clear();
     runner.Queue([&c](QDialog& d) {
       (static_cast<CSymptomForwardingDlg&>(d).*c.press)();
@@ -314,7 +331,49 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
     EXPECT_EQ(OpenWindows(), c.openedKind ? 1 : 0);
     EXPECT_EQ(app->Workspace().Views().Find(c.openedKind) != nullptr, c.openedKind != 0);
     EXPECT_EQ(prompter.Texts(), c.said);
-    EXPECT_EQ(app->Workspace().m_nViewPurpose, c.press == &CSymptomForwardingDlg::OnOpen ? 0 : 2);
+    if (auto* picker = app->Workspace().Views().FindAs<RepListView>(kRepListView)) {
+      EXPECT_EQ(picker->ChapterUse(), ChapterPickerOpening::kForBookViews);
+    }
     EXPECT_EQ(app->Session().Case().todayChanged, c.changed);
   }
+}
+
+// "&Select" puts the chosen symptoms into today's case; "&Cancel" leaves them there, so they are today's
+// recording and are saved to the case file before another patient is chosen.
+TEST_F(PatientCommandsTest, SymptomsForwardedThenCancelledAreSavedBeforeAnotherPatient) {
+  using namespace rsytest;
+  AddPatient(5, "Tomas", "Wendel");
+  const std::string cold = "[Mervale ][Generals]COLD";
+  std::ofstream(root.Path() / "Patdata" / "5.rsy", std::ios::binary)
+      << kHeader + Block(3, 4, 2005, Record('G', 2, Remedy('2', 7), 2, cold));
+  const std::filesystem::path lenasCase = root.Path() / "Patdata" / "4.rsy";
+  const std::string lenasVisits = platform::ReadFileText(lenasCase);
+  RecordedCase& rc = app->Session().Case();
+  rc.speedCase = false;
+  QueueChoosePatient("4");
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
+  ASSERT_EQ(app->Session().Patient().regno, "4");
+
+  runner.Queue([](QDialog& d) {
+    auto& dlg = static_cast<CSymptomForwardingDlg&>(d);
+    auto* patients = d.findChild<QTreeWidget*>("patientList");
+    for (int i = 0; i < patients->topLevelItemCount(); ++i)
+      if (patients->topLevelItem(i)->text(1) == "5") patients->setCurrentItem(patients->topLevelItem(i));
+    d.findChild<QListWidget*>("symptomList")->item(0)->setSelected(true);
+    dlg.OnSelect();
+    dlg.reject();
+    return d.result();
+  });
+  frame->Commands().UpdateAll();
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSymptomForwarding));
+  ASSERT_EQ(rc.RecordedCount(), 1u);
+  EXPECT_EQ(rc.recorded[0]->text, cold);
+
+  QueueChoosePatient("5");
+  frame->Commands().UpdateAll();
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
+  EXPECT_EQ(app->Session().Patient().regno, "5");
+  const std::string saved = platform::ReadFileText(lenasCase);
+  EXPECT_EQ(saved.substr(0, lenasVisits.size()), lenasVisits);
+  EXPECT_NE(saved.find(cold, lenasVisits.size()), std::string::npos) << "the forwarded symptom is today's visit";
 }
