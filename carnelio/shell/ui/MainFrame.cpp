@@ -19,6 +19,7 @@
 #include "carnelio/shell/ui/CarnelioViews.h"
 #include "platform/base/DataPath.h"
 #include "platform/gui/HelpService.h"
+#include "platform/gui/LockKeys.h"
 #include "platform/gui/MenuFunctions.h"
 
 namespace carnelio {
@@ -123,6 +124,7 @@ void CMainFrame::CreateStatusBar() {
   m_messagePane = new QLabel(kIdleText, bar);
   m_messagePane->setObjectName("messagePane");
   bar->addWidget(m_messagePane, 1);
+  new platform::LockKeyPanes(*bar);
 }
 
 void CMainFrame::SetMessageText(const QString& text) { m_messagePane->setText(text.isEmpty() ? kIdleText : text); }

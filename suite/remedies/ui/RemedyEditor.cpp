@@ -295,6 +295,11 @@ void CRemedyEditor::keyPressEvent(QKeyEvent* event) {
 
 void CRemedyEditor::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // In its window the form is scaled to the window, which the frame's bars leave smaller than the screen.
+  if (GetParentFrame()) {
+    m_screen = size();
+    ScaleLayout();
+  }
   if (m_magnifier) m_magnifier->setGeometry(rect());
 }
 
