@@ -14,8 +14,9 @@ BIN_lumetra := Lumetra
 BIN_folvane := Folvane
 BIN_carnelio := Carnelio
 BIN_bundora := Bundora
-# The programs a case package carries, built beside the one that is run (Bundora joins them once it exists).
-PACKAGE_PROGRAMS := Pack UnPack
+# The programs a case package carries, built beside the one that is run: the stub, the restorer and the viewer
+# stripped of its debug information (bin/package/Bundora).
+PACKAGE_PROGRAMS := Pack UnPack BundoraPackaged
 
 .PHONY: run test bench fuzz deps gallery format clean
 

@@ -8,6 +8,8 @@ PACKAGES=(
   lld
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+  # The lock keys' state for the status bar, read through the X keyboard extension.
+  libx11-dev
   libsqlite3-dev libsodium-dev zlib1g-dev
   fonts-liberation2
   # pdftotext reads printed pages back in the printing tests.

@@ -42,8 +42,10 @@ void LoadBookIndex(const std::filesystem::path& folder, BookIndex& index, std::v
     letters = platform::ReadFileBytes(FileOf(folder, "comb.cdx"));
   } catch (const platform::IoError&) {
   }
-  // A letter table cut short is as unusable as a missing one.
-  if (letters.size() < kLetterCount * 4) return messages.push_back(kCombCdxOpenError);
+  // A letter table cut short is as unusable as a missing one. It serves only the word search: the books and
+  // their topics are still listed.
+  const bool lettersRead = letters.size() >= kLetterCount * 4;
+  if (!lettersRead) messages.push_back(kCombCdxOpenError);
   std::optional<std::string> fnamemap = ReadText(FileOf(folder, "fnamemap.txt"));
   if (!fnamemap) return messages.push_back(kFnamemapOpenError);
   std::size_t extraBooks = 0;
@@ -56,6 +58,7 @@ void LoadBookIndex(const std::filesystem::path& folder, BookIndex& index, std::v
   index.tables.topics = suite::ParseMatMedTopicList(*filedesc, &outOfRange);
   if (outOfRange > 0) messages.push_back(kTopicOutOfRange);
   FillTopicBooks(index);
+  if (!lettersRead) return;
 
   platform::ByteReader reader(std::span<const std::uint8_t>(letters.data(), letters.size()));
   for (std::uint32_t& offset : index.letterIndex) offset = reader.U32();

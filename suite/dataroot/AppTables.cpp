@@ -1,5 +1,6 @@
 #include "suite/dataroot/AppTables.h"
 
+#include <limits>
 #include <string_view>
 
 #include "suite/materiamedica/BookFiles.h"

@@ -37,13 +37,24 @@ std::string TopicPager::ReadLines(int first, int count) const {
 }
 
 std::optional<int> TopicPager::FindWord(int from, std::string_view lowerWord) const {
-  if (lowerWord.empty() || from < 0 || from >= LineCount()) return std::nullopt;
+  const std::optional<FoundWord> found = FindAnyWord(from, {std::string(lowerWord)});
+  return found ? std::optional<int>(found->line) : std::nullopt;
+}
+
+std::optional<TopicPager::FoundWord> TopicPager::FindAnyWord(int from,
+                                                             const std::vector<std::string>& lowerWords) const {
+  const bool anyWord =
+      std::any_of(lowerWords.begin(), lowerWords.end(), [](const std::string& w) { return !w.empty(); });
+  if (!anyWord || from < 0 || from >= LineCount()) return std::nullopt;
   const std::string text = platform::AsciiLowerCopy(ReadTopic(folder_, matFile_, LineStart(from), end_));
   const std::uint32_t base = LineStart(from);
   for (int line = from; line < LineCount(); ++line) {
     std::size_t begin = std::min<std::size_t>(LineStart(line) - base, text.size());
     std::size_t stop = std::min<std::size_t>(LineEnd(line) - base, text.size());
-    if (std::string_view(text).substr(begin, stop - begin).find(lowerWord) != std::string_view::npos) return line;
+    const std::string_view lineText = std::string_view(text).substr(begin, stop - begin);
+    for (std::size_t word = 0; word < lowerWords.size(); ++word)
+      if (!lowerWords[word].empty() && lineText.find(lowerWords[word]) != std::string_view::npos)
+        return FoundWord{line, word};
   }
   return std::nullopt;
 }
@@ -77,8 +88,8 @@ std::string PageDisplayText(std::string_view page) {
   return shown;
 }
 
-std::string FindDialogWord(std::string_view typed) {
-  return platform::AsciiLowerCopy(typed.substr(0, std::min(typed.size(), kFindWordChars)));
+std::string FindDialogWord(std::string_view typed, std::size_t maxChars) {
+  return platform::AsciiLowerCopy(typed.substr(0, std::min(typed.size(), maxChars)));
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> FirstSearchWord(std::string_view page,
@@ -92,22 +103,37 @@ std::optional<std::pair<std::size_t, std::size_t>> FirstSearchWord(std::string_v
   return std::nullopt;
 }
 
-std::optional<int> TopicFinder::Find(const TopicPager& pager, std::string word) {
-  word_ = std::move(word);
-  std::optional<int> hit = pager.FindWord(0, word_);
+std::optional<int> TopicFinder::Find(const TopicPager& pager, std::string text) {
+  words_.clear();
+  if (!anyWord_)
+    words_.push_back(std::move(text));
+  else
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = std::min(text.find(' ', at), text.size());
+      if (end > at) words_.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+  std::optional<int> hit = Scan(pager, 0);
   lastHit_ = hit.value_or(-1);
   return hit;
 }
 
 std::optional<int> TopicFinder::Next(const TopicPager& pager) {
-  std::optional<int> hit = pager.FindWord(lastHit_ + 1, word_);
+  std::optional<int> hit = Scan(pager, lastHit_ + 1);
   if (hit) {
     lastHit_ = *hit;
   } else {
-    word_.clear();
+    words_.clear();
     lastHit_ = -1;
   }
   return hit;
+}
+
+std::optional<int> TopicFinder::Scan(const TopicPager& pager, int from) {
+  const std::optional<TopicPager::FoundWord> found = pager.FindAnyWord(from, words_);
+  if (!found) return std::nullopt;
+  found_ = words_[found->word];
+  return found->line;
 }
 
 }  // namespace suite

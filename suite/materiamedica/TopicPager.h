@@ -38,6 +38,13 @@ class TopicPager {
   // The first line from `from` on whose text, in lower case, holds `lowerWord`; an empty word never matches.
   // Throws BookFileError.
   std::optional<int> FindWord(int from, std::string_view lowerWord) const;
+  // The first line from `from` on that holds any of `lowerWords`, and the first of them (in their order) it
+  // holds; empty words never match. Throws BookFileError.
+  struct FoundWord {
+    int line = 0;
+    std::size_t word = 0;
+  };
+  std::optional<FoundWord> FindAnyWord(int from, const std::vector<std::string>& lowerWords) const;
 
  private:
   std::filesystem::path folder_;
@@ -60,9 +67,9 @@ int TopLineShowing(int line, int page, int count);
 // The page as shown: without the markers "$", "+" and "#" and without carriage returns.
 std::string PageDisplayText(std::string_view page);
 
-// The Find dialog's word: at most 23 characters, lower case.
+// The Find dialog's word: at most 23 characters (or `maxChars`), lower case.
 inline constexpr std::size_t kFindWordChars = 23;
-std::string FindDialogWord(std::string_view typed);
+std::string FindDialogWord(std::string_view typed, std::size_t maxChars = kFindWordChars);
 
 // Where the first search word (taken in order) occurs in the page, ignoring case: position and length.
 std::optional<std::pair<std::size_t, std::size_t>> FirstSearchWord(std::string_view page,
@@ -72,18 +79,25 @@ inline constexpr const char* kRegionSearched = "The specified region has been se
 inline constexpr const char* kWordNotFound = "Word not found !";
 
 // Find and Find Next over a topic. Next resumes at the line after the last hit and, past the last hit, ends
-// the search: the word is cleared and Next does nothing until the next Find.
+// the search: the text is cleared and Next does nothing until the next Find. The text is looked for whole, or,
+// with `anyWord`, a line holding any of its blank-separated words is a hit.
 class TopicFinder {
  public:
-  // Looks for `word` (the dialog's word) from the topic's first line.
-  std::optional<int> Find(const TopicPager& pager, std::string word);
+  explicit TopicFinder(bool anyWord = false) : anyWord_(anyWord) {}
+  // Looks for `text` (the dialog's lower-case text) from the topic's first line.
+  std::optional<int> Find(const TopicPager& pager, std::string text);
   // The next hit after the last one; nullopt ends the search. Only call while Active().
   std::optional<int> Next(const TopicPager& pager);
-  bool Active() const { return !word_.empty(); }
-  const std::string& Word() const { return word_; }
+  bool Active() const { return !words_.empty(); }
+  // What the last hit's line holds: the text, or the word of it found there.
+  const std::string& Word() const { return found_; }
 
  private:
-  std::string word_;
+  std::optional<int> Scan(const TopicPager& pager, int from);
+
+  bool anyWord_;
+  std::vector<std::string> words_;
+  std::string found_;
   int lastHit_ = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "suite/patients/CasePackage.h"
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "suite/patients/PackageFiles.h"
@@ -18,11 +19,17 @@ namespace {
 constexpr unsigned kPackageOrder = 6;
 constexpr unsigned kPackageMemoryMb = 8;
 
-// Copies `from` over `to` through a temporary file beside it, so `to` is either the old or the new file.
-void CopyReplacing(const fs::path& from, const fs::path& to) {
+constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+
+// Copies `from` over `to` through a temporary file beside it, so `to` is either the old or the new file. With
+// `perms` the copy gets those permissions before it takes the name, else the source's.
+void CopyReplacing(const fs::path& from, const fs::path& to, std::optional<fs::perms> perms = std::nullopt) {
   const fs::path part = to.parent_path() / (to.filename().string() + ".part");
   std::error_code ec;
+  fs::remove(part, ec);
+  ec.clear();
   fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
+  if (!ec && perms) fs::permissions(part, *perms, ec);
   if (!ec) fs::rename(part, to, ec);
   if (ec) {
     fs::remove(part, ec);
@@ -38,7 +45,7 @@ void NeedFile(const fs::path& path) {
 }  // namespace
 
 PackagePrograms PackagePrograms::Beside(const fs::path& programFolder) {
-  return {programFolder / "Bundora", programFolder / "Pack", programFolder / "UnPack"};
+  return {programFolder / "package" / "Bundora", programFolder / "Pack", programFolder / "UnPack"};
 }
 
 const std::vector<std::string>& PackageTables() {
@@ -76,7 +83,9 @@ void CasePackage::AddPatientFiles(std::string_view regno) {
   std::error_code ec;
   if (fs::is_regular_file(programs_.viewer, ec)) copies.emplace_back(programs_.viewer, kPackViewerName);
 
+  // The folder gathers patient cases: the owner's only, with all it holds.
   fs::create_directories(temp_, ec);
+  if (!ec) fs::permissions(temp_, fs::perms::owner_all, ec);
   if (ec) throw PackageError("Could not create the folder " + temp_.string());
   for (const auto& [from, name] : copies) CopyReplacing(from, temp_ / name);
 }
@@ -86,7 +95,9 @@ void CasePackage::AppendPatientLine(std::string_view physician, std::string_view
   std::string text;
   std::error_code ec;
   try {
-    if (fs::exists(list, ec)) text = platform::ReadFileText(list);
+    hadList_ = fs::exists(list, ec);
+    if (hadList_) text = platform::ReadFileText(list);
+    previousList_ = text;
     platform::AtomicWriteFile(list, AppendPatDet(std::move(text), physician, line), 0600);
   } catch (const platform::IoError&) {
     throw PackageError("Could not write " + list.string());
@@ -104,13 +115,40 @@ void CasePackage::WriteFollowUps(std::string_view regno, std::string_view text) 
   }
 }
 
-void CasePackage::Build(const fs::path& destination) {
+namespace {
+
+void Report(const PackageProgress& progress, int percent, const std::string& step) {
+  if (progress.report) progress.report(percent, step);
+  if (progress.stopRequested && progress.stopRequested()) throw PackageCancelled();
+}
+
+}  // namespace
+
+void CasePackage::Build(const fs::path& destination, const PackageProgress& progress) {
   const fs::path archive = temp_ / kPackArchiveName;
   const fs::path package = temp_ / kPackPackageName;
   std::error_code ec;
   fs::remove(archive, ec);
   fs::remove(package, ec);
+  try {
+    BuildArchive(archive, progress);
+    CompressArchive(archive, package, progress);
+    Report(progress, 95, "Copying the package");
+  } catch (...) {
+    fs::remove(archive, ec);
+    fs::remove(package, ec);
+    throw;
+  }
+  CopyReplacing(package, destination / kPackPackageName, kOwnerOnly);
+  CopyReplacing(programs_.restorer, destination / kPackRestorerName);
+  fs::remove(archive, ec);
+  fs::remove(package, ec);
+  if (progress.report) progress.report(100, "Done");
+}
 
+// Pack.exe: the stub and every file of the temporary folder; joining takes the first tenth of the build.
+void CasePackage::BuildArchive(const fs::path& archive, const PackageProgress& progress) const {
+  std::error_code ec;
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(temp_, ec))
     if (entry.is_regular_file()) files.push_back(entry.path());
@@ -120,25 +158,48 @@ void CasePackage::Build(const fs::path& destination) {
   CSfxArchive sfx;
   for (const fs::path& file : files)
     if (!sfx.AddFile(file)) throw PackageError("Could not read " + file.string());
-  if (sfx.CreateFromStub(programs_.stub, archive) != kSfxCreated)
+  Report(progress, 0, "Joining the files");
+  std::size_t joined = 0;
+  const auto joinedOne = [&](const CSfxFileEntry&) { Report(progress, int(10 * ++joined / files.size()), "Joining the files"); };
+  if (sfx.CreateFromStub(programs_.stub, archive, joinedOne) != kSfxCreated)
     throw PackageError("Could not write " + archive.string());
-  fs::permissions(archive, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-                  fs::perm_options::add, ec);
+  fs::permissions(archive, fs::perms::owner_all, ec);
+}
 
+// Pack.exe.ppm; compressing takes the build from a tenth to 95 of 100.
+void CasePackage::CompressArchive(const fs::path& archive, const fs::path& package,
+                                  const PackageProgress& progress) const {
+  std::error_code ec;
+  const std::uintmax_t size = std::max<std::uintmax_t>(1, fs::file_size(archive, ec));
+  PpmdCompressJob job;
+  job.inputPath = archive.string();
+  job.outputPath = package.string();
+  job.order = kPackageOrder;
+  job.memoryMb = kPackageMemoryMb;
+  job.progress = [&](std::uint64_t done) { Report(progress, int(10 + 85 * std::min<std::uint64_t>(done, size) / size), "Compressing"); };
   try {
-    PpmdCompressJob job;
-    job.inputPath = archive.string();
-    job.outputPath = package.string();
-    job.order = kPackageOrder;
-    job.memoryMb = kPackageMemoryMb;
     CompressFilePPMd(job);
   } catch (const PpmdFileError& e) {
     throw PackageError(e.what());
   }
-  CopyReplacing(package, destination / kPackPackageName);
-  CopyReplacing(programs_.restorer, destination / kPackRestorerName);
-  fs::remove(archive, ec);
-  fs::remove(package, ec);
+}
+
+void CasePackage::UndoPatient(std::string_view regno, bool packedBefore) {
+  std::error_code ec;
+  const fs::path list = temp_ / kPatDetFile;
+  try {
+    if (hadList_)
+      platform::AtomicWriteFile(list, previousList_, 0600);
+    else
+      fs::remove(list, ec);
+  } catch (const platform::IoError&) {
+    throw PackageError("Could not write " + list.string());
+  }
+  if (packedBefore) return;
+  for (const char* extension : {".cas", ".rsy", ".flw"}) {
+    const std::string name = std::string(regno) + extension;
+    if (platform::IsPlainFileName(name)) fs::remove(temp_ / name, ec);
+  }
 }
 
 void CasePackage::Discard() {

@@ -8,6 +8,7 @@
 // naming the file, and the destination keeps the package it held before (files reach it by rename). The viewer
 // alone may be missing (a build without it): the package then goes without it.
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,10 +27,25 @@ class PackageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A build stopped by its caller; the destination keeps what it held.
+class PackageCancelled : public PackageError {
+ public:
+  PackageCancelled() : PackageError("The package was not made.") {}
+};
+
+// How a build reports: `report` hears how far it is (0 to 100) with the step it is at; a true `stopRequested`
+// ends it with PackageCancelled, up to the moment the package goes to the destination. Both may be empty; both
+// are called on the thread that builds.
+struct PackageProgress {
+  std::function<void(int percent, const std::string& step)> report;
+  std::function<bool()> stopRequested;
+};
+
 // The suite's programs a package carries.
 struct PackagePrograms {
   std::filesystem::path viewer, stub, restorer;
-  // The programs as built beside the running program: "Bundora", "Pack" and "UnPack".
+  // The programs as built beside the running program: the viewer's stripped copy "package/Bundora" (the
+  // program the user runs keeps its debug information), "Pack" and "UnPack".
   static PackagePrograms Beside(const std::filesystem::path& programFolder);
 };
 
@@ -50,17 +66,26 @@ class CasePackage {
   void AppendPatientLine(std::string_view physician, std::string_view line);
   // Writes "<regno>.flw" when `text` is not empty.
   void WriteFollowUps(std::string_view regno, std::string_view text);
-  // Builds the package of every file in the temporary folder into `destination`.
-  void Build(const std::filesystem::path& destination);
+  // Builds the package of every file in the temporary folder into `destination`: "Pack.exe.ppm" (owner-only,
+  // as it holds patient cases) and "UnPack.exe".
+  void Build(const std::filesystem::path& destination, const PackageProgress& progress = {});
+  // Takes back the last AddPatientFiles and AppendPatientLine of a patient whose build was stopped: the patient
+  // list as it was, and the patient's case files unless an earlier press packed the patient already.
+  void UndoPatient(std::string_view regno, bool packedBefore);
   // Deletes the temporary folder with everything in it.
   void Discard();
 
  private:
   std::filesystem::path PatientFile(std::string_view regno, const char* extension) const;
+  void BuildArchive(const std::filesystem::path& archive, const PackageProgress& progress) const;
+  void CompressArchive(const std::filesystem::path& archive, const std::filesystem::path& package,
+                       const PackageProgress& progress) const;
 
   std::filesystem::path root_;
   PackagePrograms programs_;
   std::filesystem::path temp_;
+  std::string previousList_;  // "PatDet.txt" before the last AppendPatientLine
+  bool hadList_ = false;
 };
 
 }  // namespace suite

@@ -6,7 +6,7 @@ namespace suite {
 
 PpmdDecoder::PpmdDecoder(PpmdModel& model, std::istream& in) : model_(model), coder_(in) { model_.Restart(); }
 
-std::uint64_t PpmdDecoder::DecodeAll(std::ostream& out) {
+std::uint64_t PpmdDecoder::DecodeAll(std::ostream& out, const Progress& progress) {
   std::vector<char> chunk;
   chunk.reserve(1 << 16);
   std::uint64_t total = 0;
@@ -16,6 +16,7 @@ std::uint64_t PpmdDecoder::DecodeAll(std::ostream& out) {
       out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
       total += chunk.size();
       chunk.clear();
+      if (progress) progress(total);
     }
   }
   if (!coder_.EndsCleanly()) throw PpmdStreamError("The compressed data is damaged.");

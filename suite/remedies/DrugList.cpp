@@ -82,13 +82,10 @@ int FindDrugListItem(const std::vector<std::string>& itemTexts, std::string_view
   return -1;
 }
 
-int DrugListViewPosition(const std::vector<std::string>& names, std::string_view itemText, int item,
-                         DrugListOrder order) {
-  if (order == DrugListOrder::ByTotality) return item;
-  const std::string_view name = itemText.substr(0, itemText.find(' '));
+int DrugListViewPosition(const std::vector<std::string>& names, std::string_view remedy) {
   for (std::size_t i = 0; i < names.size(); ++i)
-    if (platform::EqualsNoCase(Field(names[i], 0), name)) return int(i);
-  return item;
+    if (platform::EqualsNoCase(Field(names[i], 0), remedy)) return int(i);
+  return -1;
 }
 
 }  // namespace suite

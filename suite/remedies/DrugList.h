@@ -36,9 +36,8 @@ std::string DrugListItemText(const DrugListEntry& entry);
 // "A"; -1 when none does.
 int FindDrugListItem(const std::vector<std::string>& itemTexts, std::string_view typed);
 
-// The position to scroll the views to for item `item`: the item itself in totality order; in name order the
-// first hand-over text whose name equals the item's name (ignoring case), else the item.
-int DrugListViewPosition(const std::vector<std::string>& names, std::string_view itemText, int item,
-                         DrugListOrder order);
+// The position to scroll the views to for `remedy`: the first hand-over text whose name equals it (ignoring
+// case), whatever order the dialog shows; -1 when none does.
+int DrugListViewPosition(const std::vector<std::string>& names, std::string_view remedy);
 
 }  // namespace suite

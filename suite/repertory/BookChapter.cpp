@@ -60,6 +60,14 @@ std::string ChapterFileName(const std::string& chapterPath) {
   return platform::AsciiLowerCopy(name + ".new");
 }
 
+bool IsMatMedRepertoryChapter(const std::string& chapterPath) {
+  const std::size_t cut = chapterPath.find_last_of("\\/");
+  if (cut == std::string::npos) return false;
+  const std::string folder = chapterPath.substr(0, cut);
+  const std::size_t start = folder.find_last_of("\\/");
+  return platform::EqualsNoCase(start == std::string::npos ? folder : folder.substr(start + 1), "MatSym");
+}
+
 ChapterIdentity IdentifyChapter(const std::string& fileName, const std::optional<ChapterDescription>& description,
                                 const std::string& bookViewCaption) {
   ChapterIdentity id;

@@ -50,6 +50,10 @@ inline constexpr std::size_t kMaxCrossRefChars = 99;
 // The file name of a chapter path without extension (the last element, either separator): lower case + ".new".
 std::string ChapterFileName(const std::string& chapterPath);
 
+// Whether the chapter path lies in the materia medica repertory's folder ("...\repdata\MatSym\mind"). Its
+// chapters may share a file name with a chapter of an installed book ("mind.new") and are never that book's.
+bool IsMatMedRepertoryChapter(const std::string& chapterPath);
+
 // `bookViewCaption` is the kind of book being opened ("User Repertory", ..., or anything else for a book of
 // the data root).
 ChapterIdentity IdentifyChapter(const std::string& fileName, const std::optional<ChapterDescription>& description,

@@ -35,7 +35,10 @@ std::optional<SearchHit> ReadSearchHit(CRepSrCls& engine, int i) {
 
 std::string_view FromFirstBlank(std::string_view text) {
   const std::size_t blank = text.find(' ');
-  return blank == std::string_view::npos ? text : text.substr(blank);
+  if (blank == std::string_view::npos) return text;
+  // A sub-rubric's text is padded with blanks by its level; the run counts as one blank.
+  const std::size_t word = text.find_first_not_of(' ', blank);
+  return word == std::string_view::npos ? text.substr(blank) : text.substr(word - 1);
 }
 
 std::string HitLine(const SearchHit& hit, bool full) {

@@ -34,7 +34,7 @@ struct SearchHit {
 // Reads hit i of the engine's results; nothing after the engine reported a failure.
 std::optional<SearchHit> ReadSearchHit(CRepSrCls& engine, int i);
 
-// The rubric text from its first blank on (the whole text when it has none).
+// The rubric text from its first blank on, a run of blanks there taken as one (the whole text when it has none).
 std::string_view FromFirstBlank(std::string_view text);
 
 // The hit list line: the first character of the rubric, " [book code] [chapter]", the higher levels (full

@@ -44,4 +44,14 @@ void WritePackage(SampleContext& ctx) {
 SampleRegistration reg(950, "case package folder", WritePackage);
 
 }  // namespace
+
+bool AddPackagedViewer(const fs::path& root, const fs::path& programFolder) {
+  const fs::path viewer = suite::PackagePrograms::Beside(programFolder).viewer;
+  std::error_code ec;
+  if (!fs::is_regular_file(viewer, ec)) return false;
+  const fs::path target = root / "Package" / suite::kPackViewerName;
+  fs::copy_file(viewer, target, fs::copy_options::overwrite_existing);
+  fs::permissions(target, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  return true;
+}
 }  // namespace sampledata

@@ -60,14 +60,15 @@ const char kHaverellMind[] =
 3 telling of her symptoms, when: | Kali-c:1 Med:1 Puls:3 Sep:2
 )";
 
-// The small complete repertory: only a Mind chapter, with rubrics the other books do not have.
+// The small complete repertory: only a Mind chapter, with rubrics the other books do not have; one sub-rubric is
+// indented by its level, as installed books write them.
 const char kCompleteMind[] =
     R"(2 ANXIETY: | Acon:3 Ars:4 Calc:2 Phos:2
 3 health, about: | Ars:3 Calc:2 Phos:2
 2 FEAR: | Acon:4 Ars:3 Phos:3
 3 death, of: | Acon:4 Ars:3
 2 HOMESICKNESS: | Ign:3 Nat-m:2 Ph-ac:3
-3 silent grief, with: | Ign:2 Ph-ac:2
+3  silent grief, with: | Ign:2 Ph-ac:2
 2 SENSITIVE to pain: | Acon:2 Cham:4 Hep:3
 2 WEEPING, tearful mood: | Ign:3 Puls:4
 )";

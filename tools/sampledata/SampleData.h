@@ -29,4 +29,8 @@ struct SampleRegistration {
 // file `settingsFile` pointing at it.
 void BuildSampleDataRoot(const std::filesystem::path& root, const std::filesystem::path& settingsFile);
 
+// Puts the viewer a package carries (the stripped "package/Bundora" in `programFolder`) into the sample root's
+// unpacked package as "Bundora.exe", as a real package holds it. False when the build made none.
+bool AddPackagedViewer(const std::filesystem::path& root, const std::filesystem::path& programFolder);
+
 }  // namespace sampledata

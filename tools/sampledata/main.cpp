@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   std::filesystem::path settings = argc == 3 ? std::filesystem::absolute(argv[2]) : platform::SettingsFilePath();
   try {
     sampledata::BuildSampleDataRoot(root, settings);
+    std::error_code ec;
+    sampledata::AddPackagedViewer(root, std::filesystem::read_symlink("/proc/self/exe", ec).parent_path());
   } catch (const std::exception& e) {
     std::cerr << "lumetra-sampledata: " << e.what() << '\n';
     return 1;

@@ -1,37 +1,77 @@
 // Pack: the extractor stub of the case package. Run as "Pack.exe [folder]": extracts the files archived behind
-// it into the folder (asked for when none is named).
+// it into the folder. With no folder named, it asks for one: on the terminal it was started from; without one
+// (started from a file manager) through the desktop's folder dialog, else it extracts beside itself into a
+// folder named after it. Without a terminal the outcome is told in a desktop notification, else in "Pack.log"
+// beside the package.
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "platform/base/BinaryIO.h"
+#include "platform/base/DesktopTalk.h"
 #include "tools/sfx/SfxExtractor.h"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTitle = "Bundora case package";
+
+void Tell(bool terminal, const fs::path& self, const std::string& text, bool error) {
+  platform::TellUser(terminal, kTitle, text, self.parent_path() / "Pack.log", error);
+}
+
+// The folder to extract into, and what to say about how it was chosen; empty when none was chosen.
+struct Destination {
+  fs::path folder;
+  std::string note;
+};
+
+Destination AskDestination(bool terminal, const fs::path& self) {
+  std::string typed;
+  if (terminal) {
+    std::cout << "Folder to extract the case package into: " << std::flush;
+    std::getline(std::cin, typed);
+    return {typed, ""};
+  }
+  const fs::path beside = self.parent_path() / self.stem();
+  const platform::FolderQuestion asked = platform::AskFolderOnDesktop("Folder to extract the case package into",
+                                                                      self.parent_path());
+  switch (asked.answer) {
+    case platform::FolderQuestion::Chosen: return {asked.folder, ""};
+    case platform::FolderQuestion::Cancelled: return {};
+    case platform::FolderQuestion::NoDialog: break;
+  }
+  return {beside, " (no folder could be asked for, so the package was extracted beside itself)"};
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  namespace fs = std::filesystem;
-  std::string folder;
   if (argc > 2) {
     std::cerr << "usage: Pack.exe [folder]\nExtracts the case package into the folder.\n";
     return 2;
   }
-  if (argc == 2) {
-    folder = argv[1];
-  } else {
-    std::cout << "Folder to extract the case package into: " << std::flush;
-    std::getline(std::cin, folder);
-  }
-  if (folder.empty()) {
-    std::cerr << "No folder named; nothing extracted.\n";
+  const bool terminal = platform::StartedFromTerminal();
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  const Destination destination = argc == 2 ? Destination{argv[1], ""} : AskDestination(terminal, self);
+  if (destination.folder.empty()) {
+    Tell(terminal, self, "No folder named; nothing extracted.", true);
     return 2;
   }
   try {
-    const platform::Bytes self = platform::ReadFileBytes(fs::read_symlink("/proc/self/exe"));
+    const platform::Bytes bytes = platform::ReadFileBytes(self);
     const auto names =
-        suite::ExtractPackage(std::string_view(reinterpret_cast<const char*>(self.data()), self.size()), folder);
-    std::cout << "Extracted " << names.size() << " files into " << folder << ".\n";
+        suite::ExtractPackage(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                              destination.folder);
+    Tell(terminal, self,
+         "Extracted " + std::to_string(names.size()) + " files into " + destination.folder.string() +
+             destination.note + ".",
+         false);
     return 0;
   } catch (const std::exception& e) {
-    std::cerr << e.what() << "\n";
+    Tell(terminal, self, e.what(), true);
     return 1;
   }
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -53,7 +54,7 @@ class PartialFile {
 
 }  // namespace
 
-fs::path RestorePackage(const fs::path& package, const fs::path& folder) {
+fs::path RestorePackage(const fs::path& package, const fs::path& folder, const std::function<void(int)>& progress) {
   std::ifstream in(package, std::ios::binary);
   if (!in) throw PpmdFileError("Couldn't open file <" + package.string() + ">!");
   PpmdFileHeader header;
@@ -77,7 +78,15 @@ fs::path RestorePackage(const fs::path& package, const fs::path& folder) {
   PartialFile partial(target);
   std::ofstream out(partial.Path(), std::ios::binary | std::ios::trunc);
   try {
-    PpmdDecoder(*model, in).DecodeAll(out);
+    std::error_code ec;
+    const std::uintmax_t size = std::max<std::uintmax_t>(1, fs::file_size(package, ec));
+    PpmdDecoder::Progress read;
+    if (progress)
+      read = [&](std::uint64_t) {
+        const std::streamoff at = in.tellg();
+        if (at >= 0) progress(int(100 * std::min<std::uintmax_t>(std::uintmax_t(at), size) / size));
+      };
+    PpmdDecoder(*model, in).DecodeAll(out, read);
   } catch (const PpmdStreamError&) {
     throw Damaged(package);
   }

@@ -40,7 +40,8 @@ CBundoraApp::CBundoraApp()
   m_drugListTarget.Register(m_workspace.Targets(), suite::kDrugListTarget, [this](int) { RunDrugList(); });
   // The repertorisation table's Symptom List: the loaded visit's symptoms, to delete and bring back.
   m_symptomListTarget.Register(m_workspace.Targets(), suite::kSymptomListTarget, [this](int, int) {
-    CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kSymptomList, m_package, m_remedies.get(), m_mainFrame.get());
+    CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kSymptomList, m_package, m_remedies.get(), &m_lists.clipboards,
+                              m_mainFrame.get());
     if (dialog.Prepare()) platform::RunModal(dialog);
   });
   RegisterTemplates();
@@ -112,7 +113,8 @@ void CBundoraApp::OnRepertorisation() {
     platform::Prompt("No Symptom recorded");
     return;
   }
-  CloseAllViews();
+  // Without the closing flag: a comparison closed here brings its convert dialog back, as when the user closes it.
+  m_workspace.ViewWorkspace().CloseAllViews();
   OpenView(kRepView);
 }
 
@@ -150,7 +152,7 @@ void CBundoraApp::OnRecordedSymptoms() {
 }
 
 void CBundoraApp::RunVisitsDialog() {
-  CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kVisits, m_package, m_remedies.get(), m_mainFrame.get());
+  CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kVisits, m_package, m_remedies.get(), nullptr, m_mainFrame.get());
   dialog.EnableRepTable();
   if (dialog.Prepare()) platform::RunModal(dialog);
   m_mainFrame->UpdateCommands();

@@ -35,7 +35,8 @@ class CBundoraApp {
   void OnRecordedSymptoms();
   // File > Full Case Record: closes the views and opens the case page on the case record.
   void OnFullCaseRecord();
-  // File > Repertorisation: closes the views and opens the repertorisation table on the loaded visit.
+  // File > Repertorisation: closes the views (a comparison as if the user closed it) and opens the
+  // repertorisation table on the loaded visit.
   void OnRepertorisation();
   // File > Followup: closes the views and opens the case page on the follow-ups.
   void OnFollowup();

@@ -11,18 +11,39 @@
 
 namespace bundora {
 
+namespace {
+
+QFont ItemFont() {
+  QFont font("Arial");
+  font.setPixelSize(16);
+  font.setBold(true);
+  return font;
+}
+
+}  // namespace
+
 CPackedDrugListDlg::CPackedDrugListDlg(const std::vector<std::string>& names,
                                        const std::function<int(const std::string&)>& numberOf,
                                        std::function<void(int)> showRemedy, QWidget* parent)
-    : QDialog(parent), m_entries(suite::ParseDrugListNames(names, numberOf)), m_showRemedy(std::move(showRemedy)) {
+    : QDialog(parent),
+      m_names(names),
+      m_entries(suite::ParseDrugListNames(names, numberOf)),
+      m_showRemedy(std::move(showRemedy)) {
   setWindowTitle("Drug List");
   suite::SortDrugList(m_entries, suite::DrugListOrder::ByTotality);
   m_list = new controls::CCustomListBox;
   m_list->setObjectName("drugs");
-  for (const suite::DrugListEntry& entry : m_entries) m_list->AddItem(platform::ToQString(entry.name));
+  m_list->setFont(ItemFont());
+  // Each row holds the bold text drawn one pixel below its top, descenders included.
+  const QFontMetrics metrics(ItemFont());
+  for (const suite::DrugListEntry& entry : m_entries) {
+    m_list->AddItem(platform::ToQString(entry.name));
+    m_list->item(m_list->count() - 1)->setSizeHint(QSize(metrics.horizontalAdvance(platform::ToQString(entry.name)),
+                                                         2 + metrics.height()));
+  }
   connect(m_list, &controls::CCustomListBox::ownerDrawItem, this, &CPackedDrugListDlg::DrawItem, Qt::DirectConnection);
   connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (m_showRemedy && row >= 0) m_showRemedy(row);
+    if (row >= 0) ShowRemedy(row);
   });
   m_find = new QLineEdit;
   m_find->setObjectName("find");
@@ -51,15 +72,19 @@ void CPackedDrugListDlg::OnChangeFind(const QString& typed) {
     m_list->setCurrentRow(found >= 0 ? found : 0);
     if (found >= 0) m_list->scrollToItem(m_list->item(found), QAbstractItemView::PositionAtTop);
   }
-  if (m_showRemedy) m_showRemedy(found);
+  ShowRemedy(found);
+}
+
+void CPackedDrugListDlg::ShowRemedy(int row) const {
+  if (!m_showRemedy) return;
+  const bool listed = row >= 0 && std::size_t(row) < m_entries.size();
+  m_showRemedy(listed ? suite::DrugListViewPosition(m_names, m_entries[std::size_t(row)].name) : -1);
 }
 
 void CPackedDrugListDlg::DrawItem(QPainter* painter, const QRect& rect, int row) const {
   if (row < 0 || std::size_t(row) >= m_entries.size()) return;
   const suite::DrugListEntry& entry = m_entries[std::size_t(row)];
-  QFont font("Arial");
-  font.setPixelSize(16);
-  font.setBold(true);
+  const QFont font = ItemFont();
   painter->setFont(font);
   const int baseline = rect.top() + 1 + QFontMetrics(font).ascent();
   painter->setPen(Qt::black);

@@ -21,7 +21,8 @@ class CPackedDrugListDlg : public QDialog {
   Q_OBJECT
  public:
   // `names` are the view's hand-over texts ("abbr:score:count:"); `numberOf` gives a name's remedy number;
-  // `showRemedy` receives the list index of the remedy to bring into sight, -1 when none matched.
+  // `showRemedy` receives the position of the remedy to bring into sight in the view's own order (the order of
+  // `names`), whatever order the dialog shows; -1 when none matched.
   CPackedDrugListDlg(const std::vector<std::string>& names, const std::function<int(const std::string&)>& numberOf,
                      std::function<void(int)> showRemedy, QWidget* parent = nullptr);
 
@@ -31,7 +32,9 @@ class CPackedDrugListDlg : public QDialog {
 
  private:
   void DrawItem(class QPainter* painter, const QRect& rect, int row) const;
+  void ShowRemedy(int row) const;
 
+  std::vector<std::string> m_names;
   std::vector<suite::DrugListEntry> m_entries;
   std::function<void(int)> m_showRemedy;
   controls::CCustomListBox* m_list;

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -25,9 +26,14 @@ CPackedPatientDlg::CPackedPatientDlg(BundoraPackage& package, QWidget* parent) :
   m_list->setObjectName("patients");
   m_list->setRootIsDecorated(false);
   m_list->setHeaderLabels({"Reg No", "Patient Name", "Age", "Visit Date"});
-  m_list->setColumnWidth(0, 75);
-  m_list->setColumnWidth(1, 345);
-  m_list->setColumnWidth(2, 75);
+  // Wide enough for every column beside a vertical scroll bar: no horizontal one.
+  const int widths[] = {75, 345, 75, 117};
+  int columns = 0;
+  for (int column = 0; column < 4; ++column) {
+    m_list->setColumnWidth(column, widths[column]);
+    columns += widths[column];
+  }
+  m_list->setMinimumWidth(columns + 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width());
   m_list->headerItem()->setTextAlignment(0, Qt::AlignRight);
   m_list->headerItem()->setTextAlignment(2, Qt::AlignRight);
   QPalette look = m_list->palette();

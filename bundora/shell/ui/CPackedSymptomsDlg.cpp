@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "bundora/shell/PackageVisits.h"
-#include "suite/cases/SymptomListEdit.h"
 #include "suite/patients/ui/CUndeleteSymptomDlg.h"
 #include "suite/patients/ui/SymptomListPrinter.h"
 #include "suite/repertory/RemedyTable.h"
@@ -41,8 +40,8 @@ QLineEdit* ReadOnlyEdit(const std::string& text, const char* name) {
 }  // namespace
 
 CPackedSymptomsDlg::CPackedSymptomsDlg(int use, BundoraPackage& package, const suite::CRemedyTable* remedies,
-                                       QWidget* parent)
-    : QDialog(parent), m_nUse(use), m_package(package), m_pRemedies(remedies) {
+                                       suite::SymptomClipboards* clipboards, QWidget* parent)
+    : QDialog(parent), m_nUse(use), m_package(package), m_pRemedies(remedies), m_pClipboards(clipboards) {
   setWindowTitle(use == kVisits ? "Recorded Symptoms" : "Symptom List");
   m_visits = new QComboBox;
   m_visits->setObjectName("visitDates");
@@ -157,14 +156,16 @@ void CPackedSymptomsDlg::OnSaveAs() {
   const std::optional<std::filesystem::path> path = suite::AskSymptomListPath(this);
   if (!path) return;
   const suite::SymptomListHeading heading{m_package.patient.name, m_package.visitDate, m_package.physician};
-  suite::WriteSymptomListFile(*path, suite::SymptomListText(m_package.session.Case(), heading));
+  std::string text = suite::SymptomListText(m_package.session.Case(), heading);
+  text.insert(text.find("\r\n"), " ");  // the viewer's heading line ends with a blank
+  suite::WriteSymptomListFile(*path, text);
 }
 
 void CPackedSymptomsDlg::OnDelete() {
   suite::RecordedCase& rc = m_package.session.Case();
   const int row = m_symptoms->currentRow();
   if (row >= 0) {
-    suite::DeleteRecordedSymptom(rc, row, nullptr);
+    suite::DeleteRecordedSymptom(rc, row, m_pClipboards);
     FillSymptoms();
   }
   AfterListChange();

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "bundora/shell/BundoraPackage.h"
+#include "suite/cases/SymptomListEdit.h"
 
 class QComboBox;
 class QLabel;
@@ -23,9 +24,10 @@ class CPackedSymptomsDlg : public QDialog {
  public:
   enum Use { kVisits = 0, kSymptomList = 1 };
 
-  // `remedies` names the remedies of each symptom; without it the remedy list shows the grades only.
+  // `remedies` names the remedies of each symptom; without it the remedy list shows the grades only. A deleted
+  // symptom also leaves the repertorisation's `clipboards` (none in the visit use).
   CPackedSymptomsDlg(int use, BundoraPackage& package, const suite::CRemedyTable* remedies,
-                     QWidget* parent = nullptr);
+                     suite::SymptomClipboards* clipboards = nullptr, QWidget* parent = nullptr);
 
   // Fills the dialog; false (the message shown) when there is no visit to show.
   bool Prepare();
@@ -53,6 +55,7 @@ class CPackedSymptomsDlg : public QDialog {
   QPushButton* m_repTable = nullptr;
   BundoraPackage& m_package;
   const suite::CRemedyTable* m_pRemedies;
+  suite::SymptomClipboards* m_pClipboards;
   QComboBox* m_visits;
   QListWidget* m_symptoms;
   QListWidget* m_remedies;

@@ -189,6 +189,20 @@ TEST_F(AppCommandsTest, StartupWindowsThreeOutcomes) {
   EXPECT_EQ(prompter.Texts(), V{});
 }
 
+// The start-up window comes first; the main window shows once Start is pressed.
+TEST_F(AppCommandsTest, TheMainWindowShowsAfterTheStartupWindow) {
+  EXPECT_FALSE(Frame().isVisible());
+  bool shownBeforeStart = true;
+  modal.Queue([&](QDialog& d) {
+    shownBeforeStart = Frame().isVisible();
+    d.findChild<QPushButton*>("1")->click();
+    return d.result();
+  });
+  ASSERT_TRUE(program.App().ShowStartupWindow());
+  EXPECT_FALSE(shownBeforeStart);
+  EXPECT_TRUE(Frame().isVisible());
+}
+
 // Gallery: the menu bar with no view open, with the search results active and with a topic view active.
 TEST_F(AppCommandsTest, GalleryOfTheThreeMenuBars) {
   for (auto [menu, name] : {std::pair{kMenuNoView, "folvane_menu_128"},

@@ -72,7 +72,11 @@ TEST_F(EndToEndTest, AFirstSessionFromTheStartupWindowToCloseAll) {
   ASSERT_TRUE(favorites.isVisible());
   controls::CListCtrlEx& list = favorites.List();
   ASSERT_GT(list.topLevelItemCount(), 0);
-  QTreeWidgetItem* added = list.topLevelItem(list.topLevelItemCount() - 1);
+  // The sample's favourites come first; the one added is the last of the Materia Medica kind.
+  QTreeWidgetItem* added = nullptr;
+  for (int row = 0; row < list.topLevelItemCount(); ++row)
+    if (list.topLevelItem(row)->text(3) == "Materia Medica") added = list.topLevelItem(row);
+  ASSERT_NE(added, nullptr);
   list.setCurrentItem(added);
   added->setSelected(true);
   const auto before = Windows().size();

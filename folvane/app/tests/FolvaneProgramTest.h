@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QThread>
@@ -27,17 +28,36 @@
 
 namespace folvane {
 
+// Book kinds the tests open besides Materia Medica (kBookKinds order).
+inline constexpr std::size_t kPhilosophyKind = 1, kTherapeuticsKind = 2;
+
 class FolvaneProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::setenv("LUMETRA_CONFIG_DIR", dir.Path().c_str(), 1);
     sampledata::BuildSampleDataRoot(dir / "root", dir / "LumetraD.ini");
+    PrepareRoot(dir / "root");
     platform::ClearDataPathCache();
     ASSERT_TRUE(program.App().InitInstance());
   }
   void TearDown() override {
     program.App().ExitInstance();
     ::unsetenv("LUMETRA_CONFIG_DIR");
+  }
+  // A command chosen in the main frame; whether it ran.
+  bool Run(int id) { return program.App().MainFrame()->Commands().Execute(id); }
+  void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
+  // Changes the sample root before the program starts.
+  virtual void PrepareRoot(const std::filesystem::path&) {}
+  // The start-up window's Start, as main() runs it: the main window shows.
+  void StartFromTheStartupWindow() {
+    modal.Queue([](QDialog& d) {
+      d.findChild<QPushButton*>("1")->click();
+      return d.result();
+    });
+    ASSERT_TRUE(program.App().ShowStartupWindow());
   }
 
   // An Adv search of Materia Medica for `word` from the menu; its results view, made the active window, with its

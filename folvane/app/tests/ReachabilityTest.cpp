@@ -12,6 +12,7 @@
 #include "folvane/app/tests/FolvaneProgramTest.h"
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
+#include "folvane/shell/ui/LibraryOpenForm.h"
 #include "suite/materiamedica/ui/tests/OpenMatMedDlgReach.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Profile.h"
@@ -47,6 +48,7 @@ class ReachabilityTest : public FolvaneProgramTest {
       return true;
     });
     FolvaneProgramTest::SetUp();
+    StartFromTheStartupWindow();
     program.App().m_launchProgram = [this](const std::string& name) {
       launched.push_back(name);
       return true;
@@ -133,7 +135,8 @@ class ReachabilityTest : public FolvaneProgramTest {
         make, [this] { LookAround(); }, [this] { return Choices(); }, [this] { return Observe(); });
   }
 
-  platform::testing::ReachabilityWalk walk{suite::WithOpenMatMedDlg(kStaysDisabled)};
+  platform::testing::ReachabilityWalk walk{suite::WithOpenMatMedDlg(
+      kStaysDisabled, LibraryOpenForm(kMatMedKind, std::string(kBookKinds[kMatMedKind].openCaption)))};
   std::vector<std::string> launched;
   int helpShown = 0;
 };

@@ -52,6 +52,10 @@ suite::RelatedLineSource MoreOptionsLines(std::filesystem::path root) {
 JournalSearchCommands::JournalSearchCommands(CFolvaneApp& app, Spellings spellings)
     : m_app(app), m_spellings(std::move(spellings)) {
   m_target.Register(app.Workspace().Targets(), target::kSearchBook, [this](int id) { OnSearchBook(id); });
+  app.m_leaveSearchDialog = [this] {
+    if (m_pSearchDlg) m_pSearchDlg->hide();
+    m_bDialogReturns = false;
+  };
   // Each search opens a new results view, which runs the request over the current kind.
   app.Templates().At(kSearchViewKind)->SetViewFactory([this]() -> QWidget* {
     FolvaneMatMedHost* host = m_app.MatMedHost();
@@ -75,13 +79,13 @@ JournalSearchCommands::JournalSearchCommands(CFolvaneApp& app, Spellings spellin
                                                                           : suite::MmResultColumns::Topics;
                              // The dialog comes back when the results view goes.
                              m_pendingSearch->showStartingDialog = [this] {
-                               if (m_pSearchDlg) m_pSearchDlg->show();
+                               if (m_pSearchDlg && m_bDialogReturns) m_pSearchDlg->show();
                              };
                              m_app.OpenView(kSearchViewKind);
                            });
 }
 
-JournalSearchCommands::~JournalSearchCommands() = default;
+JournalSearchCommands::~JournalSearchCommands() { m_app.m_leaveSearchDialog = nullptr; }
 
 void JournalSearchCommands::OnSearchBook(int commandId) {
   std::size_t kind = 0;
@@ -92,6 +96,7 @@ void JournalSearchCommands::OnSearchBook(int commandId) {
   m_bTherapSearch = kBookKinds[kind].name == "Therapeutics";
   m_app.MakeKindCurrent(kind, true);
   m_app.CloseAllViews();
+  if (FolvaneMatMedHost* host = m_app.MatMedHost()) host->HideOpenDialog();
 
   m_pSrCls.reset();
   try {
@@ -119,6 +124,7 @@ void JournalSearchCommands::OnSearchBook(int commandId) {
   services.help = [this](unsigned long data, int command) { m_app.WinHelp(data, command); };
   m_pSearchDlg = std::make_unique<CSearchJournalsDlg>(m_pSrCls, m_app.m_bookIndex.tables, std::move(services),
                                                       std::string(kBookKinds[kind].searchDialogTitle));
+  m_bDialogReturns = true;
   m_pSearchDlg->show();
 }
 

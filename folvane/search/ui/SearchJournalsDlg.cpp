@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <algorithm>
 
 #include "controls/MyScroll.h"
@@ -30,6 +31,10 @@ namespace {
 constexpr int kHelpCommandContext = 15;
 constexpr int kHelpCommandContents = 1;
 constexpr int kTypedChars = 23;
+constexpr int kWordColumns = kWordPage / kWordLine;
+
+// One row of the word list: a line of its font with a little room.
+int WordRowHeight(const QListWidget& list) { return list.fontMetrics().height() + 2; }
 
 const suite::MmOperatorButton kOperatorButtons[] = {
     {"Or", "Or", "Click to Search Multiple Words"},
@@ -92,6 +97,8 @@ void CSearchJournalsDlg::BuildControls() {
   QFont listFont("Arial");
   listFont.setPixelSize(15);
   m_words->setFont(listFont);
+  // A page of words shows whole: three columns of fifteen, each a third of the list's width (see eventFilter).
+  m_words->setMinimumHeight(kWordLine * WordRowHeight(*m_words) + 2 * m_words->frameWidth());
   QPalette palette = m_words->palette();
   palette.setColor(QPalette::Base, QColor(255, 255, 240));
   m_words->setPalette(palette);
@@ -106,6 +113,10 @@ void CSearchJournalsDlg::BuildControls() {
   m_related->setFont(relatedFont);
   m_related->hide();
   m_status = new suite::MmMessageLine(this);
+  // The status field keeps its place while hidden, so that a message moves no control.
+  QSizePolicy keepPlace = m_status->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  m_status->setSizePolicy(keepPlace);
   connect(m_status, &suite::MmMessageLine::expired, this, [this] { m_searchFor->setFocus(); });
 
   connect(m_searchFor, &QLineEdit::textEdited, this, &CSearchJournalsDlg::OnSearchForChanged);
@@ -236,6 +247,10 @@ void CSearchJournalsDlg::ShowWordList() {
 }
 
 bool CSearchJournalsDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_words && event->type() == QEvent::Resize) {
+    const int width = static_cast<QResizeEvent*>(event)->size().width() - 2 * m_words->frameWidth();
+    m_words->setGridSize(QSize(std::max(1, width / kWordColumns), WordRowHeight(*m_words)));
+  }
   if (watched != m_words || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   static const std::pair<int, WordListKey> kKeys[] = {
       {Qt::Key_Left, WordListKey::Left},     {Qt::Key_Up, WordListKey::Up},
@@ -296,13 +311,10 @@ void CSearchJournalsDlg::OnSearchForChanged(const QString& text) {
 void CSearchJournalsDlg::OnChooseWord(int row) {
   if (row < 0 || row >= m_words->count()) return;
   const QString word = m_words->item(row)->text();
-  if (m_query->hasSelectedText()) {
-    m_query->insert(word);
-    m_line.SetText(platform::FromQString(m_query->text()));
-    return;
-  }
-  const std::string message = m_line.ChooseWord(platform::FromQString(word));
+  bool added = false;
+  const std::string message = suite::ChooseQueryWord(*m_query, m_line, word, added);
   if (!message.empty()) return ShowStatus(platform::ToQString(message), kShortMessage);
+  if (!added) return;
   m_searchFor->setText(word);
   OnSearchForChanged(word);
 }
@@ -310,18 +322,12 @@ void CSearchJournalsDlg::OnChooseWord(int row) {
 void CSearchJournalsDlg::OnOperator(const std::string& token) {
   ShowWordList();
   m_starred = false;
-  if (m_query->hasSelectedText()) {
-    m_query->insert(platform::ToQString(" " + token + " "));
-    m_line.SetText(platform::FromQString(m_query->text()));
-    return;
-  }
-  const std::string message = m_line.AddOperator(token);
-  if (!message.empty()) {
+  if (m_query->hasSelectedText()) return void(suite::AddQueryOperator(*m_query, m_line, token));
+  const std::string message = suite::AddQueryOperator(*m_query, m_line, token);
+  if (!message.empty())
     ShowStatus(platform::ToQString(message), kShortMessage);
-  } else {
-    m_query->setText(platform::ToQString(m_line.Text()));
+  else
     m_searchFor->clear();
-  }
   m_searchFor->setFocus();
 }
 
@@ -368,10 +374,7 @@ void CSearchJournalsDlg::OnPartial() {
   SetClassesEnabled(false);
 }
 
-void CSearchJournalsDlg::OnRelatedSelection() {
-  if (m_picks.empty()) m_picks.emplace_back();
-  m_picks.back() = suite::TakePartialPicks(*m_related);
-}
+void CSearchJournalsDlg::OnRelatedSelection() { suite::TakeLastPartialPicks(m_picks, *m_related); }
 
 // ---- Books and More Options
 
@@ -419,8 +422,8 @@ bool CSearchJournalsDlg::Search(JournalQuery query) {
   m_lastQuery = ReadQueryLine(query.typedLine.empty() ? query.line : query.typedLine);
   suite::MmPrepareResult prepared;
   try {
-    prepared = PrepareJournalSearch(
-        query, m_engine->Words(), suite::EngineWordSources(m_engine, m_services.wordForms, m_services.relatedLines));
+    prepared = PrepareJournalSearch(query, m_engine->Words(),
+                                    suite::EngineWordSources(m_engine, m_services.wordForms, m_services.relatedLines));
   } catch (const suite::ReportedError& error) {
     platform::Prompt(error.Box());
     return false;

@@ -53,7 +53,8 @@ TEST(BookIndex, LoadsBooksTopicsTheirBooksAndTheLetterTable) {
   EXPECT_EQ(index.letterIndex[25], 25u * 0x100);
 }
 
-TEST(BookIndex, ADamagedFileIsReportedAndLeavesTheKindWithoutTopics) {
+// A damaged list leaves the kind without the topics after it; a damaged word index only without its letter table.
+TEST(BookIndex, ADamagedFileIsReportedAndLeavesTheKindWithoutWhatFollows) {
   struct Case {
     const char* file;
     std::string bytes;  // "" with `remove`: the file is missing
@@ -61,8 +62,8 @@ TEST(BookIndex, ADamagedFileIsReportedAndLeavesTheKindWithoutTopics) {
     std::string message;
     std::size_t books, topics;
   } cases[] = {
-      {"comb.cdx", "", true, kCombCdxOpenError, 0, 0},
-      {"comb.cdx", LetterTable().substr(0, 50), false, kCombCdxOpenError, 0, 0},
+      {"comb.cdx", "", true, kCombCdxOpenError, 2, 3},
+      {"comb.cdx", LetterTable().substr(0, 50), false, kCombCdxOpenError, 2, 3},
       {"fnamemap.txt", "", true, kFnamemapOpenError, 0, 0},
       {"filedesc.txt", "", true, kFiledescOpenError, 2, 0},
       // A topic number past the table is skipped with a message; the other topics load.

@@ -46,11 +46,14 @@ bool CFolvaneApp::InitInstance() {
   if (!m_instanceGuard.Init(kProgramName, platform::ConfigDir(), m_bOtherInstance)) return false;
   ProbeCdDrive();
   if (!ReadIniSettings()) return false;
+  // A folder the settings name but the disk lacks is said once; the tables read from it stay empty quietly.
+  m_bQuietLoads = ReportMissingFolder("path", m_szDataRoot);
   LoadDrugRelationIndex();
   LoadBookFullNames();
   LoadCrossRefWords();
   m_tables.LoadKeynotes(SettingsFolderPath(m_szDataRoot));
   for (const auto& loader : m_startupLoaders) loader();
+  m_bQuietLoads = false;
   m_nCurrentKind = 0;
 
   m_mainFrame = std::make_unique<CMainFrame>(*this);
@@ -64,18 +67,25 @@ bool CFolvaneApp::InitInstance() {
       if (kBookKinds[kind].openId == id) OnOpenBook(kind);
   });
   // The Materia Medica kind is prepared with its open dialog, hidden.
+  m_bQuietLoads = ReportMissingFolder(kBookKinds[kMatMedKind].folderKey, m_szKindFolders[kMatMedKind]);
   MakeKindCurrent(kMatMedKind);
+  m_bQuietLoads = false;
   if (!m_bClosing) m_matMedHost->MakeOpenDialog(true);
-  platform::ShowMaximizedOnWorkArea(*m_mainFrame);
+  // The main window shows now only when the start-up window does not come first.
+  if (SkipsStartupWindow(Settings())) platform::ShowMaximizedOnWorkArea(*m_mainFrame);
   return true;
 }
 
 bool CFolvaneApp::ShowStartupWindow() {
-  if (SkipsStartupWindow(Settings())) return true;
-  CStartupDlg startup(*this, m_mainFrame.get());
-  if (platform::RunModal(startup) == QDialog::Accepted) return true;
-  if (m_mainFrame) m_mainFrame->close();
-  return false;
+  if (!SkipsStartupWindow(Settings())) {
+    CStartupDlg startup(*this, m_mainFrame.get());
+    if (platform::RunModal(startup) != QDialog::Accepted) {
+      if (m_mainFrame) m_mainFrame->close();
+      return false;
+    }
+  }
+  if (m_mainFrame && !m_mainFrame->isVisible()) platform::ShowMaximizedOnWorkArea(*m_mainFrame);
+  return true;
 }
 
 void CFolvaneApp::WriteSetting(const char* section, const char* key, const std::string& value) {
@@ -103,22 +113,28 @@ bool CFolvaneApp::ReadIniSettings() {
   return true;
 }
 
-namespace {
+bool CFolvaneApp::ReportMissingFolder(std::string_view key, const std::string& folder) {
+  const std::string message = MissingFolderMessage(key, folder);
+  if (message.empty()) return false;
+  platform::Prompt(message);
+  return true;
+}
 
-void Show(const suite::TableMessages& messages) {
+void CFolvaneApp::ShowLoadMessages(const suite::TableMessages& messages) {
+  if (m_bQuietLoads) return;
   for (const platform::PromptRequest& m : messages) platform::Prompt(m);
 }
 
-}  // namespace
-
-void CFolvaneApp::LoadDrugRelationIndex() { Show(m_tables.LoadDrugRelationIndex(SettingsFolderPath(m_szDataRoot))); }
-void CFolvaneApp::LoadBookFullNames() { Show(m_tables.LoadBookFullNames(SettingsFolderPath(m_szDataRoot))); }
-void CFolvaneApp::LoadCrossRefWords() { Show(m_tables.LoadCrossRefWords(SettingsFolderPath(m_szDataRoot))); }
+void CFolvaneApp::LoadDrugRelationIndex() {
+  ShowLoadMessages(m_tables.LoadDrugRelationIndex(SettingsFolderPath(m_szDataRoot)));
+}
+void CFolvaneApp::LoadBookFullNames() { ShowLoadMessages(m_tables.LoadBookFullNames(SettingsFolderPath(m_szDataRoot))); }
+void CFolvaneApp::LoadCrossRefWords() { ShowLoadMessages(m_tables.LoadCrossRefWords(SettingsFolderPath(m_szDataRoot))); }
 
 bool CFolvaneApp::LoadKeynoteIndex(std::string& remedy) {
   suite::TableMessages messages;
   bool found = m_tables.LoadKeynoteIndex(remedy, messages);
-  Show(messages);
+  ShowLoadMessages(messages);
   return found;
 }
 
@@ -126,6 +142,7 @@ bool CFolvaneApp::LoadDrugRelations(const std::string& remedy) { return m_tables
 
 void CFolvaneApp::MakeKindCurrent(std::size_t kind, bool searchCaptions) {
   if (kind >= kBookKindCount) return;
+  if (kind != m_nBookKind) LeaveKind();
   const BookKind& k = kBookKinds[kind];
   m_nBookKind = kind;
   m_szBookFolder = m_szKindFolders[kind];
@@ -134,7 +151,8 @@ void CFolvaneApp::MakeKindCurrent(std::size_t kind, bool searchCaptions) {
   m_strKindCaption = std::string(searchCaptions ? k.kindCaption : k.openCaption);
   std::vector<std::string> messages;
   LoadBookIndex(SettingsFolderPath(m_szBookFolder), m_bookIndex, messages);
-  for (const std::string& message : messages) platform::Prompt(message);
+  if (!m_bQuietLoads)
+    for (const std::string& message : messages) platform::Prompt(message);
 }
 
 bool CFolvaneApp::MakeKindCurrentByName(const std::string& name) {
@@ -146,8 +164,19 @@ bool CFolvaneApp::MakeKindCurrentByName(const std::string& name) {
   return false;
 }
 
+// The windows of the kind that stops being current would read the next kind's folder: its results view closes,
+// its search and open dialogs hide and stay away.
+void CFolvaneApp::LeaveKind() {
+  if (QWidget* results = m_workspace.Views().Find(kSearchViewKind))
+    if (platform::MdiChildFrame* frame = platform::MdiChildFrame::Of(results))
+      frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
+  if (m_leaveSearchDialog) m_leaveSearchDialog();
+  if (m_matMedHost) m_matMedHost->HideOpenDialog();
+}
+
 void CFolvaneApp::OnOpenBook(std::size_t kind) {
   CloseAllViews();
+  if (m_leaveSearchDialog) m_leaveSearchDialog();
   MakeKindCurrent(kind);
   if (m_matMedHost) m_matMedHost->MakeOpenDialog(false);
 }
@@ -197,9 +226,14 @@ void CFolvaneApp::WinHelp(unsigned long data, int command) {
                               platform::HelpCommand(command), data);
 }
 
+// The dialogs have no parent: they go with the frame, so that nothing keeps the program running.
 void CFolvaneApp::OnMainFrameClosing() {
   m_bReopenPicker = false;
-  if (m_matMedHost) m_matMedHost->StopReopening();
+  if (m_matMedHost) {
+    m_matMedHost->StopReopening();
+    m_matMedHost->HideDialogs();
+  }
+  if (m_leaveSearchDialog) m_leaveSearchDialog();
   m_bClosing = true;
 }
 

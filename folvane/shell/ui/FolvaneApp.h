@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "folvane/shell/BookIndex.h"
@@ -43,8 +44,9 @@ class CFolvaneApp {
   void OpenView(int kind);
   // Closes every open view (a results view stops and joins its listing worker as it goes).
   void CloseAllViews();
-  // After start-up, unless [InitStart] Startinit is non-zero: the start-up window. Exit closes the main frame,
-  // which ends the program through its normal shutdown; false then.
+  // After start-up, unless [InitStart] Startinit is non-zero: the start-up window, before the main window shows.
+  // Start shows the main window; Exit closes the main frame, which ends the program through its normal shutdown;
+  // false then.
   bool ShowStartupWindow();
   // Writes a value of "LumetraD.ini"; a failed write is reported.
   void WriteSetting(const char* section, const char* key, const std::string& value);
@@ -92,12 +94,12 @@ class CFolvaneApp {
   std::array<std::string, kBookKindCount> m_szKindFolders;  // m_szMatMedFolder ... m_szDrugPictFolder
   std::array<int, kBookKindCount> m_nKindRecSizes{};        // m_nMatRecSize ... m_nDrugPictRecSize
   std::string m_szCdDrive;
-  std::string m_szBookFolder;                // the current kind's folder, ending with "\"
-  int m_nRecSize = 0;                        // the current kind's record size
-  FolvaneTables m_tables;                    // catalogue, word pairs, remedy table (m_pRemedyData), keynotes, relations
-  BookIndex m_bookIndex;                     // the current kind's books, topics, topic books and letter table
+  std::string m_szBookFolder;              // the current kind's folder, ending with "\"
+  int m_nRecSize = 0;                      // the current kind's record size
+  FolvaneTables m_tables;                  // catalogue, word pairs, remedy table (m_pRemedyData), keynotes, relations
+  BookIndex m_bookIndex;                   // the current kind's books, topics, topic books and letter table
   suite::MatMedOpenList m_selectedTopics;  // topics chosen for opening, by topic number
-  std::string m_strBookName;                 // the book OpenSelectedTopics reads from
+  std::string m_strBookName;               // the book OpenSelectedTopics reads from
   // The topic a new text or HTML view shows; m_current.m_bTopicNoView set: the next topic is made current
   // without a view (m_bPrepareOnly).
   suite::MatMedCurrentTopic m_current;
@@ -107,15 +109,24 @@ class CFolvaneApp {
   int m_nStartupCmd = 0;    // View/Startup Window once it was chosen: its item is checked
   // Starts a sibling program of the suite by name; false (reported) when it cannot start. Tests replace it.
   std::function<bool(const std::string& program)> m_launchProgram;
+  // Hides the search dialog, which then stays away when its results view closes: Open <kind>, a change of the
+  // current kind and the main frame's close. Given by the Search commands.
+  std::function<void()> m_leaveSearchDialog;
 
  private:
   void RegisterTemplates();
   void ProbeCdDrive();
   void OpenTopics(suite::MatMedOpenList& list);
+  void LeaveKind();
+  // Shows the messages of a table loader, unless the folder it reads was reported missing.
+  void ShowLoadMessages(const suite::TableMessages& messages);
+  // Reports a folder the settings name but the disk does not have; true when it was missing.
+  bool ReportMissingFolder(std::string_view key, const std::string& folder);
 
   FolvaneWorkspace m_workspace;
   platform::DocTemplateList m_templates;
   std::vector<std::function<void()>> m_startupLoaders;
+  bool m_bQuietLoads = false;  // the folder being read was reported missing
   std::unique_ptr<CMainFrame> m_mainFrame;
   std::unique_ptr<FolvaneMatMedHost> m_matMedHost;
   platform::TargetRegistration m_openBookTarget;

@@ -1,11 +1,10 @@
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/FolvaneSettings.h"
 
-#include <QStatusBar>
-
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/FolvaneCommands.h"
+#include "folvane/shell/ui/LibraryOpenForm.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "suite/materiamedica/MatSrCls.h"
 #include "suite/materiamedica/ui/FavoritesDlg.h"
@@ -24,6 +23,8 @@ namespace {
 // The text view reads a topic in 70,000-byte pieces and says so in its own words when a search ends.
 constexpr std::size_t kPieceSize = 70000;
 constexpr const char* kRegionSearched = "Specified Region Searched !";
+// Find looks for any word of a text of up to 99 characters.
+constexpr std::size_t kFindTextChars = 99;
 constexpr int kMinFontSize = 8, kMaxFontSize = 40;
 
 }  // namespace
@@ -39,7 +40,7 @@ FolvaneMatMedHost::FolvaneMatMedHost(CFolvaneApp& app)
   app.Templates().At(kCompareViewKind)->SetViewFactory([this] { return new suite::CHtmalcmpView(*this); });
   // The last closing topic view brings the open dialog back.
   m_openDialogTarget.Register(m_workspace.Targets(), suite::kOpenMatMedDlgTarget, [this](int) {
-    if (m_pOpenDlg && m_viewState.m_bRestoreSearchDlg) m_pOpenDlg->show();
+    if (m_pOpenDlg && m_bOpenDlgReturns && m_viewState.m_bRestoreSearchDlg) m_pOpenDlg->show();
   });
   m_favoritesTarget.Register(m_workspace.Targets(), target::kOpenFavorite, [this](int) { MakeFavoritesDialog(); });
   // The last closing view of a favourite runs Open Favorite again.
@@ -70,11 +71,20 @@ FolvaneMatMedHost::~FolvaneMatMedHost() = default;
 
 void FolvaneMatMedHost::MakeOpenDialog(bool hidden) {
   m_pOpenDlg.reset();
-  const BookKind& kind = kBookKinds[m_app.m_nBookKind];
-  suite::OpenMatMedOptions options{std::string(kind.openDialogTitle), m_app.m_strKindName};
-  m_pOpenDlg = std::make_unique<suite::COpenMatMedDlg>(*this, std::string(), nullptr, nullptr, options);
+  m_pOpenDlg = std::make_unique<suite::COpenMatMedDlg>(*this, LibraryOpenForm(m_app.m_nBookKind, m_app.m_strKindName));
   m_pOpenDlg->OnInitDialog();
+  m_bOpenDlgReturns = true;
   if (!hidden) m_pOpenDlg->show();
+}
+
+void FolvaneMatMedHost::HideOpenDialog() {
+  if (m_pOpenDlg) m_pOpenDlg->hide();
+  m_bOpenDlgReturns = false;
+}
+
+void FolvaneMatMedHost::HideDialogs() {
+  HideOpenDialog();
+  if (m_pFavoritesDlg) m_pFavoritesDlg->hide();
 }
 
 const suite::MatMedCurrentTopic& FolvaneMatMedHost::CurrentTopic() const { return m_app.m_current; }
@@ -113,9 +123,8 @@ bool FolvaneMatMedHost::LocateTopic(int topicNumber, const std::string& sectionA
   return located;
 }
 
-void FolvaneMatMedHost::SetStatusText(const std::string& text) {
-  if (CMainFrame* frame = m_app.MainFrame()) frame->statusBar()->showMessage(platform::ToQString(text));
-}
+// The main frame has no status bar.
+void FolvaneMatMedHost::SetStatusText(const std::string&) {}
 
 void FolvaneMatMedHost::MakeHitCurrent(const suite::MatHitPlace& place,
                                        const std::vector<std::string>& highlightWords) {
@@ -187,6 +196,7 @@ suite::MatMedProgramStyle FolvaneMatMedHost::ProgramStyle() const {
   style.closeViewCommand = cmd::kCloseView;
   style.pagerLimits.pieceSize = kPieceSize;
   style.regionSearched = kRegionSearched;
+  style.find = {"Find", kFindTextChars, true};
   style.minFontSize = kMinFontSize;
   style.maxFontSize = kMaxFontSize;
   style.kindName = m_app.m_strKindName;

@@ -49,6 +49,11 @@ class FolvaneMatMedHost : public suite::MatMedViewHost {
 
   // A new open dialog for the current kind, replacing the one before; shown unless `hidden`.
   void MakeOpenDialog(bool hidden);
+  // Search <kind> and a change of kind: the open dialog hides and no longer comes back when its topic views
+  // close; the next Open <kind> makes a new one.
+  void HideOpenDialog();
+  // The main frame's close: the open and favourites dialogs hide.
+  void HideDialogs();
   suite::COpenMatMedDlg* OpenDialog() const { return m_pOpenDlg.get(); }
   // Open Favorite: the open dialog hides and a new favourites dialog (the file read afresh) shows.
   void MakeFavoritesDialog();
@@ -69,6 +74,7 @@ class FolvaneMatMedHost : public suite::MatMedViewHost {
   FolvaneFilterDialogs m_filterDialogs;  // the open dialog's remedy filters
   suite::MatMedViewState m_viewState;
   std::unique_ptr<suite::COpenMatMedDlg> m_pOpenDlg;
+  bool m_bOpenDlgReturns = false;  // the open dialog comes back when the last topic view closes
   std::unique_ptr<suite::CFavoritesDlg> m_pFavoritesDlg;
   platform::TargetRegistration m_openDialogTarget;
   platform::TargetRegistration m_favoritesTarget;

@@ -183,13 +183,55 @@ void LumetraMatMedHost::SetStatusText(const std::string& text) {
   if (CMainFrame* frame = m_app.MainFrame()) frame->SetPaneText(0, platform::ToQString(text));
 }
 
+// The main program's open dialog: the default materia medica book, up to ten remedies, the repertorisation's
+// filters, keynotes and relations looked up as a remedy is highlighted; Enter opens every selected remedy.
+OpenMatMedForm LumetraOpenMatMedForm() {
+  using F = OpenMatMedForm;
+  OpenMatMedForm form;
+  form.caption = "Open Materia Medicae";
+  form.kind = kMatMedBookKind;
+  form.helpTopic = 174;
+  form.buttons = {
+      {F::kBooks, {"&Books", "View All Materia Medicae"}},
+      {F::kAllRemedies, {"Reme&dies", "View All Remedies"}},
+      {F::kKeynotes, {"&Keynotes", "View Keynotes of Selected Remedy"}},
+      {F::kDrugProperty, {"Drug Propert&y", "View Drug Properties of Selected Remedy"}},
+      {F::kDrugRelation, {"Dru&g Relation", "View Drug Relationship of Selected Remedy"}},
+      {F::kDrugFilter, {"Drug &Filter", "Filter Remedies based on Drug Properties"}},
+      {F::kFilterMenu, {"", "Click to view menu for Mineral, Plant and Animal filters"}},
+      {F::kResetFilter, {"&Reset Filter", "Reset any applied filter"}},
+      {F::kAddToList, {"Add To &List", "Add Highlighted Remedy to Selected Remedies"}},
+      {F::kOpen, {"Ope&n", "Open Highlighted Remedy"}},
+      {F::kSections, {"", "Click to view menu for Sections of Materia Medica"}},
+      {F::kOpenAll, {"Open &All", "Open All Selected Remedies"}},
+      {F::kFavorite, {"Favor&ite", "Add Remedy to My Favorites"}},
+      {F::kClear, {"Cl&ear", "Clear Highlighted Remedy"}},
+      {F::kClearAll, {"&Clear All", "Clear All Selected Remedies"}},
+      {F::kCompare, {"Co&mpare", "Compare selected Remedies"}},
+      {F::kClose, {"Close", "Close this screen"}},
+  };
+  form.booksGroup = "Materia Medicae";
+  form.remediesGroup = "Remedies";
+  form.selectedGroup = "Selected Remedies";
+  form.searchGroup = "Search Remedy";
+  form.remediesPrefix = "Remedies";
+  form.maxTopics = kMaxSelectedTopics;
+  form.tooManyTopics = kTooManyTopics;
+  form.dblclkBooks = "Please double click the selected remedy.";
+  form.noEntryToOpenAll = "Please select one Remedy from Selected Remedies";
+  form.tooFewToCompare = "Select two or more Remedies to Compare.";
+  form.noEntryForFavorite = "Please choose one Selected Remedies.";
+  return form;
+}
+
 void LumetraMatMedHost::ShowOpenMatMedDlg(const std::string& remedy) {
   constexpr std::size_t kMaxRemedyChars = 19;
   if (!m_pOpenMatMedDlg) {
     // Close destroys the dialog once its handler has returned.
-    auto dialog = std::make_unique<COpenMatMedDlg>(*this, remedy.substr(0, kMaxRemedyChars), [this] {
-      if (m_pOpenMatMedDlg) m_pOpenMatMedDlg.release()->deleteLater();
-    });
+    auto dialog =
+        std::make_unique<COpenMatMedDlg>(*this, LumetraOpenMatMedForm(), remedy.substr(0, kMaxRemedyChars), [this] {
+          if (m_pOpenMatMedDlg) m_pOpenMatMedDlg.release()->deleteLater();
+        });
     if (!dialog->OnInitDialog()) return;
     m_pOpenMatMedDlg = std::move(dialog);
   }

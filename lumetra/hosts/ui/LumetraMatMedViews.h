@@ -8,11 +8,11 @@
 
 #include "suite/materiamedica/MmSearchRequest.h"
 #include "suite/materiamedica/ui/MatMedViewHost.h"
+#include "suite/materiamedica/ui/OpenMatMedDlg.h"
 #include "suite/materiamedica/ui/SearchMatMedDlg.h"
 
 namespace suite {
 class CFavoritesDlg;
-class COpenMatMedDlg;
 }  // namespace suite
 
 namespace lumetra {
@@ -26,6 +26,9 @@ struct MmWordServices {
   MmWordFormsOf wordForms;
   RelatedLineSource relatedLines;
 };
+
+// The main program's form of the shared open materia medica dialog.
+OpenMatMedForm LumetraOpenMatMedForm();
 
 class LumetraMatMedHost;
 // Gives the program's topic view kinds their views and the Search Materia Medica command its dialog; the

@@ -8,13 +8,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 #include "platform/gui/CommandTable.h"
 #include "platform/gui/CommandTargets.h"
+#include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/testmain/TextFit.h"
 
 namespace platform::testing {
 namespace {
@@ -81,6 +87,7 @@ std::vector<MenuCommand> MenuBarCommands(QMainWindow& window) {
 void ReachabilityWalk::LookAtEveryDialog(ScriptedModalRunner& runner) {
   for (int i = 0; i < 2000; ++i)
     runner.Queue([this](QDialog& d) {
+      CheckFit(d, "dialog " + std::string(d.metaObject()->className()));
       SeeButtons("dialog " + std::string(d.metaObject()->className()), d);
       if (!scripted_.empty()) {
         const std::function<int(QDialog&)> handler = std::move(scripted_.front());
@@ -136,12 +143,14 @@ void ReachabilityWalk::SeeView(QWidget& view) {
     for (const ViewCommand& c : source->Commands())
       See(where + " command " + std::to_string(c.id), c.handler && (!c.enabled || c.enabled()));
   SeeButtons(where, view);
+  CheckFit(view, where);
 }
 
 void ReachabilityWalk::SeeShownDialogs() {
   for (QWidget* top : QApplication::topLevelWidgets())
     if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) {
       SeeButtons("dialog " + std::string(dialog->metaObject()->className()), *dialog);
+      CheckFit(*dialog, "dialog " + std::string(dialog->metaObject()->className()));
       dialog->hide();
     }
 }
@@ -213,6 +222,34 @@ void ReachabilityWalk::ExpectEverythingReached(const CommandTargets& targets) {
     if (!ever_.count(name) || (ever_.at(name) && served)) stale.push_back(name + " (" + reason + ")");
   }
   EXPECT_EQ(stale, std::vector<std::string>{}) << "listed, but enabled and working in some state, or never seen";
+  if (!gallery_.empty()) {
+    EXPECT_EQ(std::vector<std::string>(unfit_.begin(), unfit_.end()), std::vector<std::string>{})
+        << "texts wider than their controls, or controls outside their window, at " << gallery_;
+  }
+}
+
+std::string ReachabilityWalk::GalleryScreen() {
+  const char* screen = std::getenv("LUMETRA_GALLERY_WALK");
+  return screen ? screen : "";
+}
+
+void ReachabilityWalk::CheckFit(QWidget& window, const std::string& where) {
+  if (gallery_.empty()) return;
+  const bool shown = window.isVisible();
+  if (!shown && !window.isWindow()) return;  // a view in a window not shown
+  if (!shown) {
+    // Shown as the program shows it: at the size it gave itself, else at its size hint.
+    window.setAttribute(Qt::WA_DontShowOnScreen, true);
+    window.show();
+  }
+  QApplication::processEvents();
+  for (const std::string& problem : UnfitControls(window)) unfit_.insert(where + ": " + problem);
+  if (pictured_.insert(where).second) {
+    std::string name = "walk_" + gallery_ + "_" + where;
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    window.grab().save(QString::fromStdString((GalleryDir() / (name + ".png")).string()), "PNG");
+  }
+  if (!shown) window.hide();
 }
 
 void Settle() {

@@ -82,8 +82,15 @@ class ReachabilityWalk {
   // Whether the named command or control was ever enabled; false for one never seen.
   bool EverEnabled(const std::string& name) const;
 
+  // Set when the walk runs as the gallery walk (the environment's LUMETRA_GALLERY_WALK names the screen, as
+  // "1024x768"): each dialog and view looked at is also saved as a picture and checked for texts wider than
+  // their controls and for controls outside their window (TextFit.h), and ExpectEverythingReached expects
+  // everything to fit.
+  static std::string GalleryScreen();
+
  private:
   bool Listed(const std::string& name) const { return staysDisabled_.count(name) != 0; }
+  void CheckFit(QWidget& window, const std::string& where);
 
   StaysDisabled staysDisabled_;
   std::map<std::string, bool> ever_;  // seen, and whether ever enabled
@@ -91,6 +98,8 @@ class ReachabilityWalk {
   std::set<std::string> unhandledButtons_;
   std::set<std::string> chosen_, didSomething_;
   std::deque<std::function<int(QDialog&)>> scripted_;
+  std::string gallery_ = GalleryScreen();
+  std::set<std::string> unfit_, pictured_;
 };
 
 // Gives pending events (queued signals, deferred deletions, timers due) a few turns.

@@ -72,8 +72,11 @@ bool CDrugMarkRanges::Save(const std::filesystem::path& file) {
 void CDrugMarkRanges::OnRangeChanged(int index, const QString& text) {
   if (auto next = NextRangeStart(index, platform::FromQString(text)))
     m_edits[std::size_t(index) + 1]->setText(platform::ToQString(*next));
-  else if (index == kLastEdit && std::atoi(platform::FromQString(text).c_str()) >= 100)
+  else if (index == kLastEdit && std::atoi(platform::FromQString(text).c_str()) >= 100) {
+    m_checking = true;  // the message box it shows takes the focus: no second message for the edit left
     emit lastRangeTooHigh();
+    m_checking = false;
+  }
 }
 
 bool CDrugMarkRanges::CheckRange(int index) {

@@ -23,6 +23,8 @@ namespace suite {
 
 namespace {
 
+constexpr int kFilterComboChars = 12;
+
 platform::ProfileFile Settings() { return platform::ProfileFile(platform::SettingsFilePath()); }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -242,6 +244,9 @@ void CFavoritesDlg::FillTable() {
   }
   for (FavoriteColumn column : Columns()) {
     QComboBox& combo = FilterCombo(column);
+    // However long a value of the file, the combo (and so the dialog) keeps its width.
+    combo.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo.setMinimumContentsLength(kFilterComboChars);
     combo.clear();
     for (const std::string& value : m_table.ColumnValues(column)) combo.addItem(Q(value));
     combo.setCurrentIndex(-1);
@@ -327,14 +332,19 @@ void CFavoritesDlg::OnDelete() {
   LoadFavorites();
 }
 
-void CFavoritesDlg::OnHtmlDisplay() {
-  Settings().WriteString("Display", "Type", "HTML");
-  if (m_options.library) ShowDisplayType("HTML");
+// A settings file that cannot be written is reported; the display type and the buttons stay as they were.
+void CFavoritesDlg::WriteDisplayType(const std::string& type) {
+  try {
+    Settings().WriteString("Display", "Type", type);
+  } catch (const std::exception&) {
+    platform::Prompt("Error Writing to ini file");
+    return;
+  }
+  if (m_options.library) ShowDisplayType(type);
 }
 
-void CFavoritesDlg::OnTextDisplay() {
-  Settings().WriteString("Display", "Type", m_options.library ? "TEXT" : "Text");
-  if (m_options.library) ShowDisplayType("TEXT");
-}
+void CFavoritesDlg::OnHtmlDisplay() { WriteDisplayType("HTML"); }
+
+void CFavoritesDlg::OnTextDisplay() { WriteDisplayType(m_options.library ? "TEXT" : "Text"); }
 
 }  // namespace suite

@@ -64,6 +64,7 @@ class CFavoritesDlg : public QDialog {
   void AddFilterCombos(QGridLayout& grid, const std::vector<std::pair<const char*, FavoriteColumn>>& columns);
   std::vector<FavoriteColumn> Columns() const;
   void ShowDisplayType(const std::string& type);
+  void WriteDisplayType(const std::string& type);
   void LoadFavorites();
   void FillTable();
   void OpenFavorite(int topic);

@@ -113,13 +113,9 @@ std::vector<platform::ViewCommand> CFileDisp::Commands() {
       {m_style.largerFontCommand, [this] { OnFontStep(1); }, {}},
       {m_style.smallerFontCommand, [this] { OnFontStep(-1); }, {}},
       {m_style.previousPageCommand, [this] { MovePage(PageKey::PageUp); }, {}},
-      {m_style.nextPageCommand, [this] { MovePage(PageKey::PageDown); }, {}},
-      {m_style.closeViewCommand,
-       [this] {
-         if (auto* frame = GetParentFrame()) frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
-       },
-       {}}};
+      {m_style.nextPageCommand, [this] { MovePage(PageKey::PageDown); }, {}}};
   std::erase_if(commands, [](const platform::ViewCommand& c) { return c.id == 0; });
+  AddCloseView(commands, m_style.closeViewCommand, *this);
   for (platform::ViewCommand& c : BaseCommands()) commands.push_back(std::move(c));
   return commands;
 }
@@ -258,7 +254,7 @@ void CFileDisp::ShowFoundLine(int line) {
 }
 
 void CFileDisp::OnEditFind() {
-  CFindWordDlg dialog(this);
+  CFindWordDlg dialog(this, m_style.find.title, m_style.find.maxChars);
   if (platform::RunModal(dialog) != QDialog::Accepted || !m_pager) return;
   std::optional<int> hit;
   try {
@@ -266,10 +262,9 @@ void CFileDisp::OnEditFind() {
   } catch (const BookFileError&) {
     platform::Prompt("File is missing !");
   }
-  if (hit)
-    ShowFoundLine(*hit);
-  else
-    platform::Prompt(m_style.wordNotFound);
+  if (hit) return ShowFoundLine(*hit);
+  if (m_style.find.anyWord) MovePage(PageKey::End);
+  platform::Prompt(m_style.wordNotFound);
 }
 
 void CFileDisp::OnEditNext() {

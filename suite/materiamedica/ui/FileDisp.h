@@ -81,7 +81,7 @@ class CFileDisp : public QWidget, public platform::MdiView, public platform::Com
   std::unique_ptr<TopicPager> m_pager;
   std::string m_strPage;  // the page as shown
   std::vector<std::string> m_strSrchWords;
-  TopicFinder m_finder;
+  TopicFinder m_finder{m_style.find.anyWord};
   TextFontSetting m_font;
   int m_nTopLine = 0;
   int m_nPageLines = 0;

@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "suite/materiamedica/TopicPager.h"
 #include "platform/gui/QtText.h"
 
 namespace suite {
 
-CFindWordDlg::CFindWordDlg(QWidget* parent) : QDialog(parent), m_pEdit(new QLineEdit(this)) {
-  setWindowTitle("Search");
+CFindWordDlg::CFindWordDlg(QWidget* parent, const char* title, std::size_t maxChars)
+    : QDialog(parent), m_pEdit(new QLineEdit(this)) {
+  setWindowTitle(title);
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel("Find", this));
   row->addWidget(m_pEdit);
@@ -24,8 +24,8 @@ CFindWordDlg::CFindWordDlg(QWidget* parent) : QDialog(parent), m_pEdit(new QLine
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(m_pEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (!text.isEmpty()) m_strWord = FindDialogWord(platform::FromQString(text));
+  connect(m_pEdit, &QLineEdit::textChanged, this, [this, maxChars](const QString& text) {
+    if (!text.isEmpty()) m_strWord = FindDialogWord(platform::FromQString(text), maxChars);
   });
 }
 

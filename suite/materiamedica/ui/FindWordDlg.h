@@ -1,7 +1,10 @@
 #pragma once
-// The Find dialog of the topic text view ("Search"): one word, at most 23 characters, searched in lower case.
+// The Find dialog of the topic text view, titled as the program's text view finds ("Search" or "Find"): the
+// text, cut to the program's length, searched in lower case.
 #include <QDialog>
 #include <string>
+
+#include "suite/materiamedica/TopicPager.h"
 
 class QLineEdit;
 
@@ -11,7 +14,7 @@ class CFindWordDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CFindWordDlg(QWidget* parent = nullptr);
+  explicit CFindWordDlg(QWidget* parent = nullptr, const char* title = "Search", std::size_t maxChars = kFindWordChars);
 
   QLineEdit& WordEdit() { return *m_pEdit; }
   // The last non-empty text typed, cut and lower-cased; the search always ignores case.

@@ -58,6 +58,12 @@ CHtmalcmpView::~CHtmalcmpView() {
   if (m_host.ViewState().m_bRestoreSearchDlg) m_host.ViewWorkspace().Targets().Execute(kOpenMatMedDlgTarget, 0);
 }
 
+std::vector<platform::ViewCommand> CHtmalcmpView::Commands() {
+  std::vector<platform::ViewCommand> commands;
+  AddCloseView(commands, m_host.ProgramStyle().closeViewCommand, *this);
+  return commands;
+}
+
 void CHtmalcmpView::OnInitialUpdate() {
   m_registration.Register(m_host.ViewWorkspace().Views(), m_host.ProgramStyle().compareView, this);
   m_host.SetStatusText({});

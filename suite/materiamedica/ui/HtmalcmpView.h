@@ -19,7 +19,7 @@ class QPushButton;
 
 namespace suite {
 
-class CHtmalcmpView : public QWidget, public platform::MdiView {
+class CHtmalcmpView : public QWidget, public platform::MdiView, public platform::CommandSource {
   Q_OBJECT
 
  public:
@@ -30,6 +30,7 @@ class CHtmalcmpView : public QWidget, public platform::MdiView {
   ~CHtmalcmpView() override;
 
   void OnInitialUpdate() override;
+  std::vector<platform::ViewCommand> Commands() override;
   // Builds both pages for the selected topics and the chosen section and shows them.
   void OnOpenSection();
 

@@ -1,5 +1,6 @@
 #include "suite/materiamedica/ui/MatMedViewHost.h"
 
+#include "platform/gui/MdiChildFrame.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
@@ -47,6 +48,16 @@ void ShowBookList(MatMedViewHost& host) {
   host.ViewState().m_strPreviewTitle = "Book List";
   host.ViewState().m_nHtmlPageMode = 2;
   host.ViewWorkspace().OpenView(host.ProgramStyle().htmlView);
+}
+
+void AddCloseView(std::vector<platform::ViewCommand>& commands, int closeViewCommand, QWidget& view) {
+  if (closeViewCommand == 0) return;
+  commands.push_back({closeViewCommand,
+                      [&view] {
+                        if (platform::MdiChildFrame* frame = platform::MdiChildFrame::Of(&view))
+                          frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
+                      },
+                      {}});
 }
 
 }  // namespace suite

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gui/CommandTable.h"
 #include "suite/materiamedica/BookTables.h"
 #include "suite/materiamedica/KeynotePages.h"
 #include "suite/materiamedica/MatMedViewState.h"
@@ -38,6 +39,15 @@ struct SaveAsRepertoryStyle {
   const char* resetButton = "1610";
 };
 
+// The text view's Find: the find dialog's title, how much of the typed text it keeps and whether a line holding
+// any blank-separated word of it is a hit, in which case a text found nowhere first shows the last page. The
+// defaults are the main program's: one word of at most 23 characters.
+struct TextFindStyle {
+  const char* title = "Search";
+  std::size_t maxChars = kFindWordChars;
+  bool anyWord = false;
+};
+
 // What differs between the programs that show these views: the view kinds they give them, the command ids of
 // the text view, its paging and texts, the kind of book the current books are and the browser's forms of the
 // dialogs. The defaults are the main program's.
@@ -51,6 +61,7 @@ struct MatMedProgramStyle {
   // The text view's toolbar commands; 0: the program has none.
   int largerFontCommand = 0, smallerFontCommand = 0, previousPageCommand = 0, nextPageCommand = 0, closeViewCommand = 0;
   TopicPagerLimits pagerLimits;
+  TextFindStyle find;
   const char* wordNotFound = kWordNotFound;
   const char* regionSearched = kRegionSearched;
   int minFontSize = 1, maxFontSize = 96;
@@ -127,6 +138,9 @@ bool TopicViewClosing(MatMedViewHost& host);
 // HTML view titled "Book List". "Cannot Open File" without the page; a copy that cannot be written is reported
 // and opens no view.
 void ShowBookList(MatMedViewHost& host);
+// The program's Close View command (`closeViewCommand` of its style) over `view`: the view's frame closes. Adds
+// nothing when the program has no such command.
+void AddCloseView(std::vector<platform::ViewCommand>& commands, int closeViewCommand, QWidget& view);
 // Shows the dialog the topic views came from again through the dialog's target (nothing while that dialog is
 // not part of the program).
 void ShowOriginDialog(MatMedViewHost& host);

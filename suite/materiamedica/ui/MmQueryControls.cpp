@@ -115,4 +115,31 @@ std::vector<std::string> TakePartialPicks(QListWidget& list) {
   return SelectedTexts(list);
 }
 
+void TakeLastPartialPicks(std::vector<std::vector<std::string>>& picks, QListWidget& list) {
+  if (picks.empty()) picks.emplace_back();
+  picks.back() = TakePartialPicks(list);
+}
+
+bool ReplaceQuerySelection(QLineEdit& query, MmQueryLine& line, const QString& text) {
+  if (!query.hasSelectedText()) return false;
+  query.insert(text);
+  line.SetText(platform::FromQString(query.text()));
+  return true;
+}
+
+std::string ChooseQueryWord(QLineEdit& query, MmQueryLine& line, const QString& word, bool& added) {
+  added = false;
+  if (ReplaceQuerySelection(query, line, word)) return {};
+  std::string message = line.ChooseWord(platform::FromQString(word));
+  added = message.empty();
+  return message;
+}
+
+std::string AddQueryOperator(QLineEdit& query, MmQueryLine& line, const std::string& token) {
+  if (ReplaceQuerySelection(query, line, platform::ToQString(" " + token + " "))) return {};
+  std::string message = line.AddOperator(token);
+  if (message.empty()) query.setText(platform::ToQString(line.Text()));
+  return message;
+}
+
 }  // namespace suite

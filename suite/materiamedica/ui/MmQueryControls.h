@@ -81,5 +81,18 @@ class MmMessageLine : public QLineEdit {
 // The words picked in a partial word's list: at most ten; an eleventh pick (the current item) is taken back
 // with its message.
 std::vector<std::string> TakePartialPicks(QListWidget& list);
+// The picks of the partial word being chosen, the last entry of `picks` (made when there is none), taken anew.
+void TakeLastPartialPicks(std::vector<std::vector<std::string>>& picks, QListWidget& list);
+
+// What the query edit and the query line it shows do alike in both search dialogs.
+// `text` put where the query edit's selection is, the query line taking the edit's text over; false, changing
+// nothing, when nothing is selected.
+bool ReplaceQuerySelection(QLineEdit& query, MmQueryLine& line, const QString& text);
+// A word chosen from the word list into the query (at its selection, else added to the line): the refusal to
+// show, else empty. `added` tells whether the line took the word as a word of its own.
+std::string ChooseQueryWord(QLineEdit& query, MmQueryLine& line, const QString& word, bool& added);
+// An operator button's token into the query (around its selection, else added to the line): the refusal to
+// show, else empty; the edit shows the line when it took the operator.
+std::string AddQueryOperator(QLineEdit& query, MmQueryLine& line, const std::string& token);
 
 }  // namespace suite

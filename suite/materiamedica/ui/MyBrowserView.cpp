@@ -66,7 +66,10 @@ std::vector<platform::ViewCommand> CMyBrowserView::Commands() {
   const MatMedProgramStyle style = m_host.ProgramStyle();
   std::function<bool()> printable;
   if (!style.libraryBrowser) printable = [this] { return m_nMode == 2; };
-  return {{style.printCommand, [this] { OnFilePrint(); }, printable}, {kSpeakCommand, [this] { OnSpeak(); }, {}}};
+  std::vector<platform::ViewCommand> commands{{style.printCommand, [this] { OnFilePrint(); }, printable},
+                                              {kSpeakCommand, [this] { OnSpeak(); }, {}}};
+  AddCloseView(commands, style.closeViewCommand, *this);
+  return commands;
 }
 
 void CMyBrowserView::ShowReadyPage() {

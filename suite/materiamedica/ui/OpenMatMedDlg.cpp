@@ -30,25 +30,7 @@ namespace suite {
 
 namespace {
 
-enum ButtonId {
-  kBooks = 1903,
-  kAllRemedies = 1906,
-  kKeynotes = 1901,
-  kDrugProperty = 1899,
-  kDrugRelation = 1900,
-  kDrugFilter = 1869,
-  kFilterMenu = 1918,
-  kResetFilter = 1916,
-  kAddToList = 1910,
-  kOpen = 1913,
-  kSections = 1914,
-  kOpenAll = 1911,
-  kFavorite = 1909,
-  kClear = 1511,
-  kClearAll = 1610,
-  kCompare = 1917,
-  kClose = 1915,
-};
+using enum OpenMatMedForm::Button;
 
 constexpr int kHelpCommand = 15;
 constexpr const char* kHelpStatus = "For Help, press F1";
@@ -84,28 +66,16 @@ void SelectRow(QListWidget& list, int row) {
 
 }  // namespace
 
-unsigned long COpenMatMedDlg::LibraryHelpTopic(std::string_view caption) {
-  const std::pair<const char*, unsigned long> topics[] = {{"Materia", 103}, {"Philosophy", 61460}, {"Therapeutics", 8},
-                                                          {"Picture", 9},   {"Pharmacy", 10},      {"Clinical", 11},
-                                                          {"Regional", 12}};
-  for (const auto& [word, topic] : topics) {
-    const std::size_t at = caption.find(word);
-    if (at != std::string_view::npos && at > 0) return topic;
-  }
-  return 0;
-}
-
-COpenMatMedDlg::COpenMatMedDlg(MatMedViewHost& host, std::string initialRemedy, std::function<void()> onClose,
-                               QWidget* parent, OpenMatMedOptions options)
+COpenMatMedDlg::COpenMatMedDlg(MatMedViewHost& host, OpenMatMedForm form, std::string initialRemedy,
+                               std::function<void()> onClose, QWidget* parent)
     : platform::HelpDialog(
-          options.kind.empty() ? kHelpTopic : LibraryHelpTopic(options.caption),
-          [&host](unsigned long topic) { host.ShowHelp(topic, kHelpCommand); }, parent),
+          form.helpTopic, [&host](unsigned long topic) { host.ShowHelp(topic, kHelpCommand); }, parent),
       m_host(host),
-      m_options(std::move(options)),
+      m_form(std::move(form)),
       m_strInitialRemedy(std::move(initialRemedy)),
-      m_onClose(std::move(onClose)) {
-  if (IsLibrary()) m_selected = SelectedTopicList(kLibraryMaxTopics, kLibraryTooManyTopics);
-  setWindowTitle(m_options.caption.empty() ? "Open Materia Medicae" : platform::ToQString(m_options.caption));
+      m_onClose(std::move(onClose)),
+      m_selected(m_form.maxTopics, m_form.tooManyTopics) {
+  setWindowTitle(platform::ToQString(m_form.caption));
   setModal(false);
   setStyleSheet("QLabel, QGroupBox { color: rgb(0, 0, 255); }");
   MatMedViewState& state = m_host.ViewState();
@@ -127,14 +97,14 @@ COpenMatMedDlg::COpenMatMedDlg(MatMedViewHost& host, std::string initialRemedy, 
   auto* remedies = new QWidget(this);
   auto* remediesLayout = new QVBoxLayout(remedies);
   remediesLayout->setContentsMargins(0, 0, 0, 0);
-  m_grpSearch = Group("Search Remedy", this, m_edtSearch);
+  m_grpSearch = Group(m_form.searchGroup.c_str(), this, m_edtSearch);
   remediesLayout->addWidget(m_grpSearch);
   remediesLayout->addWidget(m_lstRemedies, 1);
-  m_grpRemedies = Group("Remedies", this, remedies);
+  m_grpRemedies = Group(m_form.remediesGroup.c_str(), this, remedies);
 
   auto* grid = new QGridLayout(this);
-  m_grpBooks = Group("Materia Medicae", this, m_lstBooks);
-  m_grpSelected = Group("Selected Remedies", this, m_lstSelected);
+  m_grpBooks = Group(m_form.booksGroup.c_str(), this, m_lstBooks);
+  m_grpSelected = Group(m_form.selectedGroup.c_str(), this, m_lstSelected);
   m_grpFullName = Group("Remedy Full Name", this, m_stcFullName);
   grid->addWidget(m_grpBooks, 0, 0);
   grid->addWidget(m_grpRemedies, 0, 1);
@@ -146,41 +116,31 @@ COpenMatMedDlg::COpenMatMedDlg(MatMedViewHost& host, std::string initialRemedy, 
   grid->setColumnStretch(2, 4);
 
   auto* viewAll = new QHBoxLayout;
-  viewAll->addWidget(AddButton(kBooks, "&Books", "View All Materia Medicae", nullptr));
-  viewAll->addWidget(AddButton(kAllRemedies, "Reme&dies", "View All Remedies", nullptr));
+  viewAll->addWidget(AddButton(kBooks, nullptr));
+  viewAll->addWidget(AddButton(kAllRemedies, nullptr));
   m_grpViewAll = new QGroupBox("View All", this);
   m_grpViewAll->setLayout(viewAll);
   auto* remedyButtons = new QHBoxLayout;
   remedyButtons->addWidget(m_grpViewAll);
-  remedyButtons->addWidget(
-      AddButton(kKeynotes, "&Keynotes", "View Keynotes of Selected Remedy", &COpenMatMedDlg::OnKeynotes));
-  remedyButtons->addWidget(AddButton(kDrugProperty, "Drug Propert&y", "View Drug Properties of Selected Remedy",
-                                     &COpenMatMedDlg::OnDrugProperty));
-  remedyButtons->addWidget(AddButton(kDrugRelation, "Dru&g Relation", "View Drug Relationship of Selected Remedy",
-                                     &COpenMatMedDlg::OnDrugRelation));
-  remedyButtons->addWidget(AddButton(kDrugFilter, "Drug &Filter", "Filter Remedies based on Drug Properties",
-                                     &COpenMatMedDlg::OnDrugFilter));
-  remedyButtons->addWidget(AddButton(kFilterMenu, "\u25BE", "Click to view menu for Mineral, Plant and Animal filters",
-                                     &COpenMatMedDlg::OnFilterMenu));
-  remedyButtons->addWidget(
-      AddButton(kResetFilter, "&Reset Filter", "Reset any applied filter", &COpenMatMedDlg::OnResetFilter));
-  remedyButtons->addWidget(AddButton(kAddToList, "Add To &List", "Add Highlighted Remedy to Selected Remedies",
-                                     &COpenMatMedDlg::OnAddToList));
+  remedyButtons->addWidget(AddButton(kKeynotes, &COpenMatMedDlg::OnKeynotes));
+  remedyButtons->addWidget(AddButton(kDrugProperty, &COpenMatMedDlg::OnDrugProperty));
+  remedyButtons->addWidget(AddButton(kDrugRelation, &COpenMatMedDlg::OnDrugRelation));
+  remedyButtons->addWidget(AddButton(kDrugFilter, &COpenMatMedDlg::OnDrugFilter));
+  remedyButtons->addWidget(AddButton(kFilterMenu, &COpenMatMedDlg::OnFilterMenu));
+  remedyButtons->addWidget(AddButton(kResetFilter, &COpenMatMedDlg::OnResetFilter));
+  remedyButtons->addWidget(AddButton(kAddToList, &COpenMatMedDlg::OnAddToList));
   grid->addLayout(remedyButtons, 2, 0, 1, 3);
 
   auto* selectedButtons = new QHBoxLayout;
-  selectedButtons->addWidget(AddButton(kOpen, "Ope&n", "Open Highlighted Remedy", &COpenMatMedDlg::OnOpen));
-  selectedButtons->addWidget(AddButton(kSections, "\u25BE", "Click to view menu for Sections of Materia Medica",
-                                       &COpenMatMedDlg::OnSectionsMenu));
-  selectedButtons->addWidget(
-      AddButton(kOpenAll, "Open &All", "Open All Selected Remedies", &COpenMatMedDlg::OnOpenAll));
-  selectedButtons->addWidget(
-      AddButton(kFavorite, "Favor&ite", "Add Remedy to My Favorites", &COpenMatMedDlg::OnFavorite));
-  selectedButtons->addWidget(AddButton(kClear, "Cl&ear", "Clear Highlighted Remedy", &COpenMatMedDlg::OnClear));
-  selectedButtons->addWidget(
-      AddButton(kClearAll, "&Clear All", "Clear All Selected Remedies", &COpenMatMedDlg::OnClearAll));
-  selectedButtons->addWidget(AddButton(kCompare, "Co&mpare", "Compare selected Remedies", &COpenMatMedDlg::OnCompare));
-  selectedButtons->addWidget(AddButton(kClose, "Close", "Close this screen", &COpenMatMedDlg::OnClose));
+  for (auto [id, handler] : {std::pair{kOpen, &COpenMatMedDlg::OnOpen},
+                             {kSections, &COpenMatMedDlg::OnSectionsMenu},
+                             {kOpenAll, &COpenMatMedDlg::OnOpenAll},
+                             {kFavorite, &COpenMatMedDlg::OnFavorite},
+                             {kClear, &COpenMatMedDlg::OnClear},
+                             {kClearAll, &COpenMatMedDlg::OnClearAll},
+                             {kCompare, &COpenMatMedDlg::OnCompare},
+                             {kClose, &COpenMatMedDlg::OnClose}})
+    selectedButtons->addWidget(AddButton(id, handler));
   grid->addLayout(selectedButtons, 3, 0, 1, 3);
   for (int id : {kSections, kFilterMenu}) m_buttons[id]->setFixedWidth(26);
 
@@ -190,42 +150,27 @@ COpenMatMedDlg::COpenMatMedDlg(MatMedViewHost& host, std::string initialRemedy, 
   connect(m_lstSelected, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeSelected(); });
   connect(m_lstSelected, &QListWidget::itemDoubleClicked, this, [this] { OnOpen(); });
   connect(m_edtSearch, &QLineEdit::textEdited, this, [this] { OnChangeSearch(); });
-  if (IsLibrary()) ApplyLibraryLayout();
+  if (!m_form.remedyTools) HideRemedyTools();
   resize(900, 520);
 }
 
-const std::string& COpenMatMedDlg::Kind() const {
-  static const std::string matMed = kMatMedBookKind;
-  return IsLibrary() ? m_options.kind : matMed;
-}
-
-// "Remedy List" for materia medica, "Chapters" for pharmacy, "Sections" for the other kinds.
-std::string COpenMatMedDlg::RemediesPrefix() const {
-  if (!IsLibrary()) return "Remedies";
-  if (Kind() == kMatMedBookKind) return "Remedy List";
-  return Kind() == "Pharmacy" ? "Chapters" : "Sections";
-}
-
-// The library browser's captions; the remedy buttons, the full name and the sections arrow only for the
-// materia medica.
-void COpenMatMedDlg::ApplyLibraryLayout() {
-  m_grpBooks->setTitle("Book List");
-  m_grpSelected->setTitle("Selected Topics");
-  m_grpSearch->setTitle(Kind() == kMatMedBookKind ? "Search Remedy"
-                        : Kind() == "Pharmacy"    ? "Search Chapter"
-                                                  : "Search Section");
-  m_lstSelected->setToolTip("Double Click to Open Selected Topic");
-  if (m_options.caption == "Open Materia Medica") return;
+// A book kind whose topics are not remedies: no remedy buttons, no full name, no sections arrow.
+void COpenMatMedDlg::HideRemedyTools() {
   for (int id : {kKeynotes, kDrugProperty, kDrugRelation, kDrugFilter, kFilterMenu, kResetFilter, kSections})
     Button(id)->hide();
   m_grpViewAll->hide();
   m_grpFullName->hide();
 }
 
-QPushButton* COpenMatMedDlg::AddButton(int id, const char* caption, const char* tip,
-                                       void (COpenMatMedDlg::*handler)()) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), this);
-  button->setToolTip(tip);
+void COpenMatMedDlg::ShowMessage(const std::string& text) {
+  if (!text.empty()) platform::Prompt(text);
+}
+
+QPushButton* COpenMatMedDlg::AddButton(int id, void (COpenMatMedDlg::*handler)()) {
+  const OpenMatMedForm::ButtonText& text = m_form.buttons[id];
+  auto* button = new QPushButton(
+      id == kSections || id == kFilterMenu ? QString::fromUtf8("\u25BE") : platform::ToQString(text.caption), this);
+  button->setToolTip(platform::ToQString(text.tip));
   button->setAutoDefault(false);
   if (handler) connect(button, &QPushButton::clicked, this, handler);
   m_buttons[id] = button;
@@ -240,7 +185,7 @@ QPushButton* COpenMatMedDlg::Button(int id) const {
 bool COpenMatMedDlg::OnInitDialog() {
   m_catalogue = m_host.BookCatalogue();
   m_bBookFirst = true;
-  if (IsLibrary()) {
+  if (m_form.firstBookOfKind) {
     // The one book of the kind: its first catalogue entry, wherever it stands.
     if (const MatMedBookInfo* book = FirstBookOfKind(m_catalogue, Kind())) {
       m_lstBooks->addItem(platform::ToQString(book->title));
@@ -285,8 +230,8 @@ void COpenMatMedDlg::ExtractFromMind() {
 void COpenMatMedDlg::FillRemedies() {
   m_remedySet = BookRemedies(m_host.TopicTables(), m_strBookCode, m_range);
   ShowRemedies(m_remedySet);
-  const std::size_t count = IsLibrary() ? m_remedySet.size() : std::size_t(m_range.end - m_range.first);
-  m_grpRemedies->setTitle(platform::ToQString(RemediesCaption(RemediesPrefix(), count)));
+  const std::size_t count = m_form.countListed ? m_remedySet.size() : std::size_t(m_range.end - m_range.first);
+  m_grpRemedies->setTitle(platform::ToQString(RemediesCaption(m_form.remediesPrefix, count)));
   if (!m_bRemediesShown) OnSelchangeRemedies();
   m_bRemediesShown = true;
 }
@@ -294,8 +239,12 @@ void COpenMatMedDlg::FillRemedies() {
 void COpenMatMedDlg::ShowRemedies(const std::vector<RemedyTopicLine>& lines) {
   const QSignalBlocker block(m_lstRemedies);
   m_remedies = lines;
+  if (m_form.sortedTopics)
+    std::stable_sort(m_remedies.begin(), m_remedies.end(), [](const RemedyTopicLine& a, const RemedyTopicLine& b) {
+      return platform::CompareNoCase(a.title, b.title) < 0;
+    });
   m_lstRemedies->clear();
-  for (const RemedyTopicLine& line : lines) m_lstRemedies->addItem(platform::ToQString(line.title));
+  for (const RemedyTopicLine& line : m_remedies) m_lstRemedies->addItem(platform::ToQString(line.title));
   SelectRow(*m_lstRemedies, 0);
 }
 
@@ -315,13 +264,18 @@ std::string COpenMatMedDlg::SelectedRemedyName() const {
 void COpenMatMedDlg::OnSelchangeRemedies() {
   const RemedyTopicLine* line = SelectedRemedy();
   if (!line) return;
-  std::string name = SelectedRemedyName();
-  Button(kKeynotes)->setEnabled(m_host.FindKeynotes(name).has_value());
-  Button(kDrugRelation)->setEnabled(m_host.FindDrugRelations(SelectedRemedyName()).has_value());
-  const std::optional<DrugPropertyFields> record = m_host.DrugProperties(line->remedy);
-  const std::string fullName = record ? record->at(1) : line->title;
-  m_host.SetStatusText(fullName);
-  m_stcFullName->setText(platform::ToQString(fullName == "---" ? line->title : fullName));
+  if (m_form.lookUpOnHighlight) {
+    std::string name = SelectedRemedyName();
+    Button(kKeynotes)->setEnabled(m_host.FindKeynotes(name).has_value());
+    Button(kDrugRelation)->setEnabled(m_host.FindDrugRelations(SelectedRemedyName()).has_value());
+  }
+  // Only topics that are remedies have a full name.
+  if (m_form.remedyTools) {
+    const std::optional<DrugPropertyFields> record = m_host.DrugProperties(line->remedy);
+    const std::string fullName = record ? record->at(1) : line->title;
+    m_host.SetStatusText(fullName);
+    m_stcFullName->setText(platform::ToQString(fullName == "---" ? line->title : fullName));
+  }
   if (m_bBookFirst) return;
   const QSignalBlocker block(m_lstBooks);
   m_lstBooks->clear();
@@ -342,23 +296,26 @@ void COpenMatMedDlg::OnChangeSearch() {
   OnSelchangeRemedies();
 }
 
-void COpenMatMedDlg::AddEntry() {
+bool COpenMatMedDlg::AddEntry() {
   const QListWidgetItem* book = m_lstBooks->currentItem();
   const RemedyTopicLine* remedy = SelectedRemedy();
   if (!book || !remedy) {
-    if (IsLibrary()) platform::Prompt("Please select a Topic");
-    return;
+    ShowMessage(m_form.noTopicToAdd);
+    return false;
   }
   const std::string refusal = m_selected.Add(platform::FromQString(book->text()), remedy->title);
   if (!refusal.empty()) {
     platform::Prompt(refusal);
-    return;
+    return false;
   }
   m_lstSelected->addItem(platform::ToQString(m_selected.Entries().back()));
   UpdateButtons();
+  return true;
 }
 
-void COpenMatMedDlg::OnAddToList() { AddEntry(); }
+void COpenMatMedDlg::OnAddToList() {
+  if (AddEntry() && m_form.highlightAdded) SelectRow(*m_lstSelected, 0);
+}
 
 void COpenMatMedDlg::OnDblclkRemedies() {
   if (!m_bBookFirst) {
@@ -369,11 +326,7 @@ void COpenMatMedDlg::OnDblclkRemedies() {
 }
 
 void COpenMatMedDlg::OnDblclkBooks() {
-  if (m_bBookFirst) {
-    platform::Prompt(IsLibrary() ? "Please double click the selected remedy/Section"
-                                 : "Please double click the selected remedy.");
-    return;
-  }
+  if (m_bBookFirst) return ShowMessage(m_form.dblclkBooks);
   AddEntry();
 }
 
@@ -411,6 +364,7 @@ void COpenMatMedDlg::OnClear() {
 }
 
 void COpenMatMedDlg::OnClearAll() {
+  if (m_selected.Size() == 0) return ShowMessage(m_form.nothingToClear);
   m_selected.Clear();
   m_lstSelected->clear();
   UpdateButtons();
@@ -439,16 +393,15 @@ void COpenMatMedDlg::OpenEntries(const std::vector<std::string>& entries) {
   for (const std::string& entry : entries) {
     if (const std::optional<int> topic = FindEntryTopic(m_catalogue, m_host.TopicTables(), entry, Kind()))
       topics.push_back(*topic);
-    else if (IsLibrary())
-      platform::Prompt("No topic of the book is named as " + entry);
+    else if (!m_form.noTopicNamed.empty())
+      platform::Prompt(m_form.noTopicNamed + entry);
   }
   if (topics.empty()) return;
   MatMedViewState& state = m_host.ViewState();
   state.m_bTopicFromTool = false;
   state.m_nMatMedOrigin = 0;
   hide();
-  // In the library browser the dialog stays when no topic could be opened (each failure was reported).
-  if (m_host.OpenTopics(topics) == 0 && IsLibrary()) show();
+  if (m_host.OpenTopics(topics) == 0 && m_form.showAgainWhenNoneOpened) show();
 }
 
 void COpenMatMedDlg::OnOpen() {
@@ -462,10 +415,7 @@ void COpenMatMedDlg::OnOpen() {
 
 void COpenMatMedDlg::OnOpenAll() {
   m_host.SetStatusText(kHelpStatus);
-  if (m_selected.Size() == 0) {
-    platform::Prompt(IsLibrary() ? "Please Select a Topic" : kNoEntry);
-    return;
-  }
+  if (m_selected.Size() == 0) return ShowMessage(m_form.noEntryToOpenAll);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   OpenEntries(m_selected.Entries());
   QApplication::restoreOverrideCursor();
@@ -508,10 +458,7 @@ void COpenMatMedDlg::OnCompare() {
   MatMedViewState& state = m_host.ViewState();
   state.m_arrCompareTopics.clear();
   state.m_arrTopicSections.clear();
-  if (m_selected.Size() < 2) {
-    platform::Prompt(IsLibrary() ? "Add Min of 2 Topics to Compare" : "Select two or more Remedies to Compare.");
-    return;
-  }
+  if (m_selected.Size() < 2) return ShowMessage(m_form.tooFewToCompare);
   m_arrTopicSections.clear();
   for (std::size_t i = 0; i < m_selected.Size(); ++i) {
     state.m_arrCompareTopics.push_back(m_selected.Entries()[i]);
@@ -529,10 +476,7 @@ void COpenMatMedDlg::OnCompare() {
 
 void COpenMatMedDlg::OnFavorite() {
   const int entry = HighlightedEntry();
-  if (entry < 0) {
-    platform::Prompt("Please choose one Selected Remedies.");
-    return;
-  }
+  if (entry < 0) return ShowMessage(m_form.noEntryForFavorite);
   const EntryFavorite favorite = FavoriteOfEntry(m_catalogue, m_selected.Entries()[std::size_t(entry)], Kind());
   try {
     const AddFavoriteResult result =
@@ -549,7 +493,10 @@ void COpenMatMedDlg::OnKeynotes() {
     platform::Prompt("Please select a Drug.");
     return;
   }
-  if (m_host.FindKeynotes(name)) RunKeyNotesDialog(m_host, CKeyNotesDlg::kKeynotes, name);
+  if (m_host.FindKeynotes(name))
+    RunKeyNotesDialog(m_host, CKeyNotesDlg::kKeynotes, name);
+  else
+    ShowMessage(m_form.noKeynotes);
 }
 
 void COpenMatMedDlg::OnDrugProperty() {
@@ -587,7 +534,7 @@ void COpenMatMedDlg::ApplyFilter(const std::vector<RemedyTopicLine>& kept, const
   m_remedySet = kept;
   ShowRemedies(kept);
   m_grpRemedies->setTitle(platform::ToQString(RemediesCaption(captionPrefix, kept.size())));
-  m_bBookFirst = false;
+  if (!m_form.filterKeepsBooks) m_bBookFirst = false;
   OnSelchangeRemedies();
 }
 
@@ -606,7 +553,7 @@ std::optional<PropertyFilter> AskPropertyFilter(const platform::CommandTargets& 
 
 // The program's drug filter: the library browser's hands back the words, the main program's the ticked numbers.
 std::optional<PropertyFilter> COpenMatMedDlg::AskDrugFilter() {
-  if (!IsLibrary()) return AskPropertyFilter(m_host.ViewWorkspace().Targets(), m_propertySelections);
+  if (!m_form.libraryFilters) return AskPropertyFilter(m_host.ViewWorkspace().Targets(), m_propertySelections);
   LibraryFilterRun run;
   m_host.ViewWorkspace().Targets().Execute(LibraryFilterTarget(KingdomFilter::none), 0, &run);
   if (!run.accepted) return std::nullopt;
@@ -630,15 +577,15 @@ void COpenMatMedDlg::OnDrugFilter() {
 void COpenMatMedDlg::OnFilterMenu() {
   QMenu menu(this);
   using Item = std::pair<const char*, KingdomFilter>;
-  const std::vector<Item> items = IsLibrary() ? std::vector<Item>{{"&Plant Filter", KingdomFilter::plant},
-                                                                  {"&Animal Filter", KingdomFilter::animal},
-                                                                  {"&Mineral Filter", KingdomFilter::mineral}}
-                                              : std::vector<Item>{{"Mineral Filter", KingdomFilter::mineral},
-                                                                  {"Plant Filter", KingdomFilter::plant},
-                                                                  {"Animal Filter", KingdomFilter::animal}};
+  const std::vector<Item> items = m_form.libraryFilters ? std::vector<Item>{{"&Plant Filter", KingdomFilter::plant},
+                                                                            {"&Animal Filter", KingdomFilter::animal},
+                                                                            {"&Mineral Filter", KingdomFilter::mineral}}
+                                                        : std::vector<Item>{{"Mineral Filter", KingdomFilter::mineral},
+                                                                            {"Plant Filter", KingdomFilter::plant},
+                                                                            {"Animal Filter", KingdomFilter::animal}};
   for (const auto& [caption, filter] : items) {
     QAction* action = menu.addAction(caption);
-    action->setEnabled(IsLibrary() || KingdomFilterOffered(m_nFilterKingdom, filter));
+    action->setEnabled(m_form.libraryFilters || KingdomFilterOffered(m_nFilterKingdom, filter));
     connect(action, &QAction::triggered, this, [this, f = filter] { OnKingdomFilter(f); });
   }
   const QPushButton* button = Button(kDrugFilter);
@@ -662,7 +609,7 @@ void COpenMatMedDlg::ApplyLibraryKingdomFilter(KingdomFilter filter) {
 
 void COpenMatMedDlg::OnKingdomFilter(KingdomFilter filter) {
   hide();
-  if (IsLibrary()) {
+  if (m_form.libraryFilters) {
     ApplyLibraryKingdomFilter(filter);
     show();
     return;
@@ -703,6 +650,11 @@ void COpenMatMedDlg::OnResetFilter() {
 
 void COpenMatMedDlg::OnClose() {
   m_host.SetStatusText({});
+  if (m_form.closeEmptiesSelection && m_selected.Size() != 0) {
+    m_selected.Clear();
+    m_lstSelected->clear();
+    UpdateButtons();
+  }
   hide();
   if (m_onClose) m_onClose();
 }
@@ -711,7 +663,10 @@ void COpenMatMedDlg::reject() { hide(); }
 
 void COpenMatMedDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    OnOpenAll();
+    if (m_form.enterOpens)
+      OnOpen();
+    else
+      OnOpenAll();
     return;
   }
   platform::HelpDialog::keyPressEvent(event);

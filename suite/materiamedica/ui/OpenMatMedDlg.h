@@ -1,12 +1,14 @@
 #pragma once
-// The open materia medica dialog ("Open Materia Medicae"): books, the remedies (topics) of a book and up to ten
-// selected topics, opened one at a time or all at once as text or HTML views, one main section shown in the
-// section dialog, two or more compared section by section (view kind 20), a topic kept as a favourite. The
+// The open materia medica dialog, in the form its program describes (OpenMatMedForm): books, the remedies
+// (topics) of a book and the selected topics, opened one at a time or all at once as text or HTML views, one main
+// section shown in the section dialog, two or more compared section by section, a topic kept as a favourite. The
 // remedies are narrowed by the drug-property and kingdom filters, whose dialogs are reached through their
 // command targets; the keynotes, properties and relations of a remedy open the keynotes dialog. Modeless and
-// held once by the program: Escape and the commands that open views only hide it, Close destroys it.
+// held once by the program: Escape and the commands that open views only hide it; Close hides it and calls
+// `onClose`.
 #include <QDialog>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,33 +44,76 @@ constexpr platform::TargetKey<LibraryFilterRun*> LibraryFilterTarget(KingdomFilt
   return kLibraryFilterTargets.At(static_cast<int>(filter));
 }
 
-// How a program shows the dialog. The main program's (no kind) lists its default materia medica book and asks to
-// extract a remedy without materia medica. The library browser's lists the first catalogue book of its current
-// kind under the browser's captions, offers the remedy buttons, the full name and the sections only when its
-// caption is "Open Materia Medica", keeps at most eight topics and takes its help topic from the caption.
-struct OpenMatMedOptions {
-  std::string caption;  // the window title; empty: "Open Materia Medicae"
-  std::string kind;     // the library browser's book kind as the catalogue names it ("Philosophy")
+// How a program shows the dialog: its captions, tool tips, messages and rules. Each program's host describes its
+// own form (the main program's materia medica, the library browser's per book kind); the dialog reads only this.
+// An empty message is not shown.
+struct OpenMatMedForm {
+  // The buttons, by their ids.
+  enum Button {
+    kBooks = 1903,
+    kAllRemedies = 1906,
+    kKeynotes = 1901,
+    kDrugProperty = 1899,
+    kDrugRelation = 1900,
+    kDrugFilter = 1869,
+    kFilterMenu = 1918,
+    kResetFilter = 1916,
+    kAddToList = 1910,
+    kOpen = 1913,
+    kSections = 1914,
+    kOpenAll = 1911,
+    kFavorite = 1909,
+    kClear = 1511,
+    kClearAll = 1610,
+    kCompare = 1917,
+    kClose = 1915,
+  };
+  struct ButtonText {
+    std::string caption;
+    std::string tip;
+  };
+
+  std::string caption;                // the window title
+  std::string kind;                   // the catalogue's kind of the books listed ("Philosophy")
+  unsigned long helpTopic = 0;        // F1
+  std::map<int, ButtonText> buttons;  // every button's caption and tip
+  std::string booksGroup, remediesGroup, selectedGroup, searchGroup;
+  std::string remediesPrefix;  // the remedies group's caption with the count: "Remedy List [12]"
+  bool countListed = false;    // the count is of the titles listed, else of the book's topic numbers
+  std::size_t maxTopics = kMaxSelectedTopics;
+  std::string tooManyTopics;
+  // The books list: the catalogue's first book of the kind under its own title, else the default materia medica
+  // book under its fixed title.
+  bool firstBookOfKind = false;
+  // The remedy buttons (keynotes, properties, relations, filters), View All, the full name and the sections
+  // arrow; the remedies' full names and properties only where the kind's topics are remedies.
+  bool remedyTools = true;
+  // Keynotes and relations looked up as a remedy is highlighted (their buttons disabled without), else only when
+  // their button is pressed.
+  bool lookUpOnHighlight = true;
+  bool libraryFilters = false;           // the library browser's filter dialogs, else the repertorisation's
+  bool closeEmptiesSelection = false;    // Close empties the selected topics
+  bool enterOpens = false;               // Enter opens the highlighted entry, else all of them
+  bool showAgainWhenNoneOpened = false;  // the dialog comes back when none of the topics could be opened
+  bool highlightAdded = false;           // Add To List highlights the first selected entry
+  bool sortedTopics = false;             // the topics listed in the order of their titles, also after a filter
+  bool filterKeepsBooks = false;         // after a filter the books list stays, else it lists a remedy's books
+  // Messages.
+  std::string noTopicToAdd, dblclkBooks, noEntryToOpenAll, tooFewToCompare, noEntryForFavorite, nothingToClear;
+  std::string noTopicNamed;  // followed by the entry: an entry whose topic the book does not have
+  std::string noKeynotes;    // Keynotes pressed for a remedy without keynotes
 };
 
 class COpenMatMedDlg : public platform::HelpDialog {
   Q_OBJECT
 
  public:
-  static constexpr unsigned long kHelpTopic = 174;
   static constexpr const char* kExtractQuestion =
       "Selected Remedy does not have Materia Medica. \n Do you want Remedy Extract from Haverell->Mind ?";
 
-  static constexpr std::size_t kLibraryMaxTopics = 8;
-  static constexpr const char* kLibraryTooManyTopics = "Only eight topics can be selected";
-
   // `initialRemedy` is the remedy to preselect (may be empty); `onClose` destroys the dialog after Close.
-  COpenMatMedDlg(MatMedViewHost& host, std::string initialRemedy, std::function<void()> onClose,
-                 QWidget* parent = nullptr, OpenMatMedOptions options = {});
-
-  // The library browser's help topic for a dialog caption: 103 Materia Medica, 61460 Philosophy, 8 Therapeutics,
-  // 9 Remedy Picture, 10 Pharmacy, 11 Clinical, 12 Regional Therapeutics (the first word found wins).
-  static unsigned long LibraryHelpTopic(std::string_view caption);
+  COpenMatMedDlg(MatMedViewHost& host, OpenMatMedForm form, std::string initialRemedy = {},
+                 std::function<void()> onClose = {}, QWidget* parent = nullptr);
 
   // Fills the lists and preselects the initial remedy. False when the dialog ended instead: the remedy has no
   // topic in the default book (after the extract question; m_bOpenMatMedRefused is then set).
@@ -112,17 +157,18 @@ class COpenMatMedDlg : public platform::HelpDialog {
   QGroupBox& RemediesGroup() { return *m_grpRemedies; }
   QLabel& FullName() { return *m_stcFullName; }
   QPushButton* Button(int id) const;
-  bool IsLibrary() const { return !m_options.kind.empty(); }
+  const OpenMatMedForm& Form() const { return m_form; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void reject() override;
 
  private:
-  QPushButton* AddButton(int id, const char* caption, const char* tip, void (COpenMatMedDlg::*handler)());
+  QPushButton* AddButton(int id, void (COpenMatMedDlg::*handler)());
+  void ShowMessage(const std::string& text);
   void FillRemedies();
   void ShowRemedies(const std::vector<RemedyTopicLine>& lines);
-  void AddEntry();
+  bool AddEntry();
   void UpdateButtons();
   const RemedyTopicLine* SelectedRemedy() const;
   std::string SelectedRemedyName() const;
@@ -136,12 +182,11 @@ class COpenMatMedDlg : public platform::HelpDialog {
   std::optional<PropertyFilter> AskDrugFilter();
   void ApplyLibraryKingdomFilter(KingdomFilter filter);
   void ExtractFromMind();
-  void ApplyLibraryLayout();
-  std::string RemediesPrefix() const;
-  const std::string& Kind() const;
+  void HideRemedyTools();
+  const std::string& Kind() const { return m_form.kind; }
 
   MatMedViewHost& m_host;
-  OpenMatMedOptions m_options;
+  OpenMatMedForm m_form;
   std::string m_strInitialRemedy;
   std::function<void()> m_onClose;
   std::vector<MatMedBookInfo> m_catalogue;

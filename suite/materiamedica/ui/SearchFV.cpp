@@ -178,13 +178,14 @@ void CSearchFV::OnInitialUpdate() {
 std::vector<platform::ViewCommand> CSearchFV::Commands() {
   const MatMedProgramStyle style = m_host.ProgramStyle();
   std::vector<platform::ViewCommand> commands{
-      {cmd::kMagnify, [this] { OnViewMagnify(); }, {}},
+      {style.magnifyCommand, [this] { OnViewMagnify(); }, {}},
       {style.resultsPrintCommand, [this] { OnPrint(); }, [this] { return m_bResultsReady; }},
       {cmd::kHelp, [this] { m_host.ShowHelp(kHelpTopic, kHelpTopicCommand); }, {}}};
   if (style.resultsSaveCommand != 0) commands.push_back({style.resultsSaveCommand, [this] { OnSave(); }, {}});
   if (style.resultsSaveAsRepertoryCommand != 0)
     commands.push_back({style.resultsSaveAsRepertoryCommand, [this] { OnSaveAsRepertory(); },
                         [this] { return m_host.ViewWorkspace().Targets().Has(kSaveMmSearchAsRepTarget); }});
+  AddCloseView(commands, style.closeViewCommand, *this);
   return commands;
 }
 

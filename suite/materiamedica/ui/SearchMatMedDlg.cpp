@@ -270,13 +270,10 @@ void CSearchMatMedDlg::OnSearchForChanged(const QString& text) {
 void CSearchMatMedDlg::OnChooseWord(int row) {
   if (row < 0 || row >= m_words->count()) return;
   const QString word = m_words->item(row)->text();
-  if (m_query->hasSelectedText()) {
-    m_query->insert(word);
-    m_line.SetText(platform::FromQString(m_query->text()));
-    return;
-  }
-  const std::string message = m_line.ChooseWord(platform::FromQString(word));
+  bool added = false;
+  const std::string message = ChooseQueryWord(*m_query, m_line, word, added);
   if (!message.empty()) return ShowMessage(platform::ToQString(message), kShortMessage);
+  if (!added) return;
   m_searchFor->setText(word);
   m_query->setText(platform::ToQString(m_line.Text()));
 }
@@ -284,14 +281,9 @@ void CSearchMatMedDlg::OnChooseWord(int row) {
 void CSearchMatMedDlg::OnOperator(const std::string& op) {
   ShowWordList();
   m_partialPending = false;
-  if (m_query->hasSelectedText()) {
-    m_query->insert(platform::ToQString(" " + op + " "));
-    m_line.SetText(platform::FromQString(m_query->text()));
-    return;
-  }
-  const std::string message = m_line.AddOperator(op);
+  if (m_query->hasSelectedText()) return void(AddQueryOperator(*m_query, m_line, op));
+  const std::string message = AddQueryOperator(*m_query, m_line, op);
   if (!message.empty()) return ShowMessage(platform::ToQString(message), kShortMessage);
-  m_query->setText(platform::ToQString(m_line.Text()));
   m_query->setCursorPosition(int(m_query->text().size()));
   m_searchFor->clear();
 }
@@ -340,10 +332,7 @@ void CSearchMatMedDlg::OnPartial() {
   SetClassesEnabled(false);
 }
 
-void CSearchMatMedDlg::OnPartialSelection() {
-  if (m_partialForms.empty()) m_partialForms.emplace_back();
-  m_partialForms.back() = TakePartialPicks(*m_partial);
-}
+void CSearchMatMedDlg::OnPartialSelection() { TakeLastPartialPicks(m_partialForms, *m_partial); }
 
 // ---- Search
 

@@ -17,7 +17,7 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
 }
 
 // The tables under `root`, the case files of patient 1 (".cas", ".rsy") and 2 (".rsy" only), and in
-// `programs` a stand-in viewer "Bundora" beside copies of the built "Pack" and "UnPack".
+// `programs` a stand-in for the viewer a package carries beside copies of the built "Pack" and "UnPack".
 inline void WritePackageSources(const std::filesystem::path& root, const std::filesystem::path& programs) {
   for (const std::string& table : PackageTables()) {
     std::string relative = table;
@@ -27,7 +27,7 @@ inline void WritePackageSources(const std::filesystem::path& root, const std::fi
   WriteText(root / "Patdata" / "1.cas", "case of 1");
   WriteText(root / "Patdata" / "1.rsy", "symptoms of 1");
   WriteText(root / "Patdata" / "2.rsy", "symptoms of 2");
-  WriteText(programs / "Bundora", "the viewer");
+  WriteText(PackagePrograms::Beside(programs).viewer, "the viewer");
   for (const char* program : {"Pack", "UnPack"})
     std::filesystem::copy_file(platform::BuiltProgram(program), programs / program,
                                std::filesystem::copy_options::overwrite_existing);

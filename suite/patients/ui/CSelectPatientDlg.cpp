@@ -21,11 +21,13 @@
 #include "suite/patients/CasePackage.h"
 #include "suite/patients/CurrentPatient.h"
 #include "suite/patients/PackageFiles.h"
+#include "suite/patients/ui/CPackProgressDlg.h"
 #include "suite/patients/ui/CSelectFolderDialog.h"
 #include "suite/patients/ui/CSelectFollowupDlg.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
+#include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 
 namespace suite {
@@ -160,13 +162,16 @@ void CSelectPatientDlg::OnMakeBundora() {
     if (std::optional<PatientRecord> row =
             number ? CNewDAOPatientSet(context_.db).SelectFirst(PatientFilter::ByRegNo(*number)) : std::nullopt)
       package.AppendPatientLine(context_.session.m_strPhysician, PatDetLine(*row));
+    if (!BuildBundoraArchive()) {
+      package.UndoPatient(regno, again);  // stopped: the package stays as the last press left it
+      return;
+    }
     packed_.push_back(regno);
-    BuildBundoraArchive();
   } catch (const PackageError& e) {
-    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   }
   if (platform::Prompt("Patient Data Packed in " + platform::PathForDisplay(destination_) +
@@ -177,12 +182,17 @@ void CSelectPatientDlg::OnMakeBundora() {
   }
 }
 
-void CSelectPatientDlg::BuildBundoraArchive() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  struct RestoreCursor {
-    ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
-  } restore;
-  Package().Build(destination_);
+bool CSelectPatientDlg::BuildBundoraArchive() {
+  CasePackage& package = Package();
+  const std::filesystem::path destination = destination_;
+  CPackProgressDlg progress([&package, destination](const PackageProgress& p) { package.Build(destination, p); },
+                            this);
+  platform::RunModal(progress);
+  switch (progress.WaitUntilFinished()) {
+    case CPackProgressDlg::Outcome::Failed: throw PackageError(progress.Error());
+    case CPackProgressDlg::Outcome::Built: return true;
+    default: return false;
+  }
 }
 
 bool CSelectPatientDlg::TakeSelectedPatient() {
@@ -200,7 +210,7 @@ bool CSelectPatientDlg::TakeSelectedPatient() {
     if (std::optional<long> number = platform::ParseInteger<long>(regno))
       row = CNewDAOPatientSet(context_.db).SelectFirst(PatientFilter::ByPhysicianAndRegNo(physician_, *number));
   } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     return false;
   }
   PatientInfo& patient = context_.session.Patient();

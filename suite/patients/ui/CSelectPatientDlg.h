@@ -52,7 +52,9 @@ class CSelectPatientDlg : public platform::HelpDialog {
   bool TakeSelectedPatient();
   std::string SelectedRegno() const;
   CasePackage& Package();
-  void BuildBundoraArchive();
+  // Builds the package behind a progress bar, off the GUI thread: false when the user stopped it (the
+  // destination as it was); a failure throws PackageError.
+  bool BuildBundoraArchive();
 
   PatientDialogContext context_;
   bool packMode_ = false;

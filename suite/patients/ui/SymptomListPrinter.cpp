@@ -70,7 +70,7 @@ std::optional<std::filesystem::path> AskSymptomListPath(QWidget* parent) {
 
 bool WriteSymptomListFile(const std::filesystem::path& path, const std::string& contents) {
   try {
-    platform::AtomicWriteFile(path, contents);
+    platform::AtomicWriteFile(path, contents, 0600);  // a patient's symptoms
     return true;
   } catch (const std::exception&) {
     platform::Prompt("Error creating file, aborting saving");

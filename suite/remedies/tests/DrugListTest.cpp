@@ -56,10 +56,27 @@ TEST(DrugList, TypeAheadAndViewPosition) {
                         Case{"Calc  12/5 and more", 4}, Case{"Calc  12/6", 4}})
     EXPECT_EQ(FindDrugListItem(items, c.typed), c.item) << c.typed;
   EXPECT_EQ(FindDrugListItem({}, "a"), -1);
-  // Sorted by name, "Ars" is item 2 but position 3 in the view's order; sorted by totality the item is the position.
-  EXPECT_EQ(DrugListViewPosition(kNames, items[2], 2, DrugListOrder::ByRemedy), 3);
-  EXPECT_EQ(DrugListViewPosition(kNames, items[2], 2, DrugListOrder::ByTotality), 2);
-  EXPECT_EQ(DrugListViewPosition(kNames, "Nux  1/1", 1, DrugListOrder::ByRemedy), 1);
+}
+
+// The views are scrolled to the remedy chosen, found by name in their own order, whichever order the dialog and
+// the views show (the view's Sorted table lists by name, the dialog by totality).
+TEST(DrugList, ViewPositionIsTheRemedysPlaceInTheViewsOrder) {
+  const std::vector<std::string> byName = {"Acon:2:1:", "Arn:9:4:", "Ars:7:3:", "Bell:9:4:", "Calc:12:5:"};
+  for (const std::vector<std::string>* view : {&kNames, &byName}) {
+    for (DrugListOrder order : {DrugListOrder::ByTotality, DrugListOrder::ByRemedy}) {
+      std::vector<DrugListEntry> entries = ParseDrugListNames(*view, NumberOf);
+      SortDrugList(entries, order);
+      for (std::size_t item = 0; item < entries.size(); ++item) {
+        const int position = DrugListViewPosition(*view, entries[item].name);
+        ASSERT_GE(position, 0);
+        EXPECT_EQ((*view)[std::size_t(position)].substr(0, entries[item].name.size() + 1), entries[item].name + ":")
+            << "item " << item << " order " << int(order);
+      }
+    }
+  }
+  EXPECT_EQ(DrugListViewPosition(kNames, "ARS"), 3);
+  EXPECT_EQ(DrugListViewPosition(kNames, "Nux"), -1);
+  EXPECT_EQ(DrugListViewPosition(kNames, "Ar"), -1);
 }
 
 }  // namespace

@@ -106,9 +106,9 @@ void CDrugListDlg::ClickItem(int row) {
 }
 
 void CDrugListDlg::JumpViews(int row) {
-  if (row < 0 || row >= m_list->count()) return;
-  emit scrollToRemedy(
-      DrugListViewPosition(m_input.names, platform::FromQString(m_list->item(row)->text()), row, m_order));
+  if (row < 0 || std::size_t(row) >= m_entries.size()) return;
+  const int position = DrugListViewPosition(m_input.names, m_entries[std::size_t(row)].name);
+  if (position >= 0) emit scrollToRemedy(position);
 }
 
 void CDrugListDlg::OnSymptomsCovered() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -231,8 +232,10 @@ void CQuickRep::CreateControls() {
   m_controls[kReplaceRadio] = replace;
   auto* alternates = new QTreeWidget(this);
   alternates->setHeaderLabels({"Symptoms", "Remedy"});
-  alternates->setColumnWidth(0, 360);
-  alternates->setColumnWidth(1, 50);
+  // The count column as wide as its caption and counts; the rubric texts take the rest of the list.
+  alternates->header()->setStretchLastSection(false);
+  alternates->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  alternates->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   alternates->setRootIsDecorated(false);
   SetColours(alternates, Qt::black, QColor(255, 255, 240));
   m_controls[kAlternates] = alternates;
@@ -611,8 +614,10 @@ void CQuickRep::ListAlternates() {
   ShowEngineMessages();
   auto* list = static_cast<QTreeWidget*>(Control(kAlternates));
   list->clear();
-  for (const AlternateRubric& a : m_alternates)
-    new QTreeWidgetItem(list, {platform::ToQString(a.text), QString::number(a.remedies)});
+  for (const AlternateRubric& a : m_alternates) {
+    auto* item = new QTreeWidgetItem(list, {platform::ToQString(a.text), QString::number(a.remedies)});
+    item->setToolTip(0, item->text(0));  // a text longer than the list is cut short there
+  }
 }
 
 void CQuickRep::ResetRubricList() {

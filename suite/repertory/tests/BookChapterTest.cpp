@@ -12,6 +12,13 @@ TEST(BookChapter, FileNameOfAChapterPath) {
   EXPECT_EQ(ChapterFileName("repdata\\Grisen\\grgen"), "grgen.new");
 }
 
+TEST(BookChapter, ChaptersOfTheMatMedRepertory) {
+  EXPECT_TRUE(IsMatMedRepertoryChapter("/data/repdata/MatSym/Mind"));
+  EXPECT_TRUE(IsMatMedRepertoryChapter("repdata\\matsym\\Generalities"));
+  EXPECT_FALSE(IsMatMedRepertoryChapter("/data/repdata/Mervale/MIND"));
+  EXPECT_FALSE(IsMatMedRepertoryChapter("Mind"));
+}
+
 TEST(BookChapter, Identities) {
   struct Case {
     std::string fileName;

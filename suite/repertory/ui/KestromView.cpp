@@ -270,7 +270,10 @@ void CKestromView::OpenChapter() {
   m_bOpened = true;
 
   const std::string fileName = ChapterFileName(m_chapterPath);
-  m_identity = IdentifyChapter(fileName, m_host.DescribeChapter(fileName), m_host.BookViewCaption());
+  if (IsMatMedRepertoryChapter(m_chapterPath))
+    m_identity = IdentifyChapter(fileName, std::nullopt, kMatMedRepertoryCaption);
+  else
+    m_identity = IdentifyChapter(fileName, m_host.DescribeChapter(fileName), m_host.BookViewCaption());
   if (!m_identity.title.empty() && GetDocument()) GetDocument()->SetTitle(platform::ToQString(m_identity.title));
   UpdateCommandStates();
 

@@ -77,6 +77,32 @@ TEST(HitPaging, HitLineShowsBookChapterLevelsAndCount) {
   EXPECT_EQ(hit.RepertoryLine(), "Haverell : Mind");
 }
 
+// An installed book indents a sub-rubric's text by its level; the hit shows one blank there.
+TEST(HitPaging, TheLevelsIndentShowsAsOneBlank) {
+  struct Case {
+    const char* own;
+    const char* higher;
+    const char* full;
+    const char* line;
+  } cases[] = {
+      {"3  tearing pain", " ERUPTIONS;", " ERUPTIONS; tearing pain", "3 [HV] [Skin] ERUPTIONS; tearing pain (5)"},
+      {"4   night", " ERUPTIONS; tearing pain;", " ERUPTIONS; tearing pain; night",
+       "4 [HV] [Skin] ERUPTIONS; tearing pain; night (5)"},
+      {"2 ERUPTIONS", "", " ERUPTIONS", "2 [HV] [Skin] ERUPTIONS (5)"},
+      {"2", "", "2", "2 [HV] [Skin]2 (5)"},
+  };
+  for (const Case& c : cases) {
+    SearchHit hit;
+    hit.own = c.own;
+    hit.higher = c.higher;
+    hit.folder = "HAVERELL";
+    hit.chapter = "Skin";
+    hit.remedyCount = 5;
+    EXPECT_EQ(hit.FullText(), c.full) << c.own;
+    EXPECT_EQ(HitLine(hit, true), c.line) << c.own;
+  }
+}
+
 std::vector<std::string> Texts(const std::vector<HitPrintItem>& plan, int x) {
   std::vector<std::string> out;
   for (const auto& item : plan)

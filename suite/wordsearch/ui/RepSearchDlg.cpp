@@ -237,7 +237,11 @@ void CRepSearchDlg::OnSearchWordChanged(const QString& typed) {
   const std::optional<std::size_t> hit = FindPrefix(m_words, word);
   if (!hit) {
     ShowStatus(kNoMatchText, kLongFlag);
-    if (!FindPrefix(m_words, word.substr(0, 1))) m_searchWord->clear();  // no word at all for the letter
+    // The query keeps what was typed, not the word an earlier letter found; with no word at all for the
+    // letter the typed word goes too.
+    const bool letterHasWords = FindPrefix(m_words, word.substr(0, 1)).has_value();
+    if (!letterHasWords) m_searchWord->clear();
+    m_query->setText(Ansi(letterHasWords ? head + word : head));
     return;
   }
   const QModelIndex index = m_model->index(int(*hit));

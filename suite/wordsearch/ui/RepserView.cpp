@@ -1,6 +1,5 @@
 #include "suite/wordsearch/ui/RepserView.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -13,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -260,16 +258,17 @@ QWidget* CRepserView::Control(int id) const {
   return it == m_controls.end() ? nullptr : it->second;
 }
 
-void CRepserView::LayoutControls(QSize screen) {
+void CRepserView::LayoutControls(QSize area) {
   for (const RepserCell& cell : RepserDesign()) {
-    if (QWidget* w = Control(cell.id)) w->setGeometry(ScaleDesignRect(cell.rect, screen));
+    if (QWidget* w = Control(cell.id)) w->setGeometry(ScaleDesignRect(cell.rect, area));
   }
 }
 
 void CRepserView::OnInitialUpdate() {
   if (platform::ViewRegistry* registry = m_host.ViewRegistry()) m_registration.Register(*registry, kViewKind, this);
-  const QScreen* screen = QApplication::primaryScreen();
-  LayoutControls(screen ? screen->size() : QSize(800, 600));
+  // The form fills the workspace, as the other views do; alone there it would open at no size of its own.
+  if (auto* frame = GetParentFrame()) frame->showMaximized();
+  LayoutControls(size());
   ClearResults();
   ShowRecordedCount();
   SearchDispatch();
@@ -566,6 +565,8 @@ void CRepserView::OnMagnify() {
 
 void CRepserView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // Scaled to the view, not the screen: the frame's menus, bars and caption take part of the screen.
+  LayoutControls(size());
   if (m_magnifier) m_magnifier->setGeometry(rect());
 }
 

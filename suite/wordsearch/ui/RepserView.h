@@ -98,7 +98,8 @@ class CRepserView : public QWidget, public platform::MdiView, public platform::C
   bool SaveHits(std::string name, int mode);
   void OpenHitChapter();
   void OnPrint();
-  void LayoutControls(QSize screen);
+  // The 800 x 600 design scaled to `area`, the view's own size.
+  void LayoutControls(QSize area);
 
   // The remedy pane: the remedy at `row` of the current order shown by its full name in its mark's colour;
   // the first remedy whose abbreviation begins with the typed text selected.

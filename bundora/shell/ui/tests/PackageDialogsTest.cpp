@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -84,6 +87,11 @@ TEST_F(PackageDialogs, ListsEveryPatientWithThePhysician) {
   ASSERT_EQ(dialog.List()->topLevelItemCount(), 3);
   EXPECT_EQ(dialog.List()->topLevelItem(1)->text(1), "Mr. Tobin J Castell");
   EXPECT_EQ(dialog.findChild<QLabel*>("physician")->text(), "Dr. Anselm K. Darrow");
+  // Every column fits: the list needs no horizontal scroll bar.
+  dialog.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialog.List()->horizontalScrollBar()->maximum(), 0);
+  EXPECT_FALSE(dialog.List()->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(PackageDialogs, OneVisitLoadsItAndSeveralLeaveTheChoice) {
@@ -192,6 +200,10 @@ TEST_F(PackageDialogs, RecordedSymptomsSwitchVisitsAndSaveThemAsText) {
   const std::string text = platform::ReadFileText(saved);  // the name as chosen, letter case kept
   EXPECT_NE(text.find("Patient Name :Mrs. Lena Fairholm  Date: 24/03/2025\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\r\n\r\n[MERVALE ] [Mind] FEAR day 24\r\n"), std::string::npos) << text;
+  // The viewer's heading line ends with a blank; the report holds a patient's symptoms: the owner's only.
+  EXPECT_TRUE(text.starts_with("       KESTROM LUMETRA 8.0 \r\n       ------------------- \r\n")) << text;
+  EXPECT_EQ(std::filesystem::status(saved).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(PackageDialogs, DeletingTheOnlySymptomAndBringingItBack) {
@@ -232,10 +244,17 @@ TEST(PackedDrugList, TypingSelectsARemedyAndTellsTheView) {
   told.clear();
   dialog.OnChangeFind("be");
   EXPECT_EQ(dialog.List()->currentRow(), bell);
-  EXPECT_EQ(told, std::vector<int>{bell});
+  EXPECT_EQ(told, std::vector<int>{0});  // the view's own order, where Bell stands first
   dialog.OnChangeFind("zq");  // no remedy begins so: the first is selected and the view told none
   EXPECT_EQ(dialog.List()->currentRow(), 0);
   EXPECT_EQ(told.back(), -1);
+  // Each row is as tall as the bold text drawn into it, one pixel below the row's top.
+  QFont drawn("Arial");
+  drawn.setPixelSize(16);
+  drawn.setBold(true);
+  dialog.show();
+  QCoreApplication::processEvents();
+  EXPECT_GE(dialog.List()->visualItemRect(dialog.List()->item(0)).height(), 1 + QFontMetrics(drawn).height());
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include <algorithm>
 
 #include "bundora/shell/ui/CCrFollow.h"
+#include "bundora/shell/ui/CPackedDrugListDlg.h"
 #include "bundora/shell/ui/MainFrame.h"
 #include "bundora/shell/ui/tests/SamplePackageFixture.h"
+#include "controls/CustomListBox.h"
 #include "suite/extraction/ui/MatMedOptionDlg.h"
 #include "suite/extraction/ui/RepCmpVw.h"
 #include "suite/remedies/KingdomCodes.h"
@@ -270,6 +272,27 @@ TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBring
   EXPECT_FALSE(comparison);
   EXPECT_EQ(reshown, 1);
 
+  // File > Repertorisation closes it as the user does: the convert dialog comes back over the new table.
+  view = app.Workspace().Views().FindAs<suite::CRepView>(bundora::kRepView);
+  ASSERT_NE(view, nullptr);
+  comparison = convert();
+  ASSERT_TRUE(comparison);
+  reshown = 0;
+  modal.Queue([&](QDialog& d) {
+    ++reshown;
+    EXPECT_NE(qobject_cast<suite::CMatMedOptionDlg*>(&d), nullptr);
+    d.reject();
+    return d.result();
+  });
+  app.MainFrame()->findChild<QAction*>("repertorisation")->trigger();
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_FALSE(comparison);
+  EXPECT_EQ(reshown, 1);
+  EXPECT_NE(app.Workspace().Views().Find(bundora::kRepView), nullptr);
+
   // File > Followup closes it silently.
   view = app.Workspace().Views().FindAs<suite::CRepView>(bundora::kRepView);
   ASSERT_NE(view, nullptr);
@@ -282,4 +305,60 @@ TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBring
   EXPECT_EQ(modal.Runs(), runs);
   EXPECT_NE(app.Workspace().Views().Find(bundora::kCaseView), nullptr);
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{});
+}
+
+// A symptom dropped on a clipboard and then deleted in the Symptom List no longer counts there, and that
+// clipboard no longer repertorises it.
+TEST_F(StartedInSamplePackage, ASymptomDeletedInTheSymptomListLeavesTheClipboards) {
+  suite::CRepView* view = StartOnRepTable();
+  ASSERT_NE(view, nullptr);
+  using V = suite::CRepView;
+  view->SelectSymptom(0);
+  view->OnSymptomCommand(suite::repcmd::kClipboard1);
+  ASSERT_EQ(view->ControlText(V::kClip1Count), "1");
+  modal.Queue([](QDialog& d) {
+    auto& dialog = dynamic_cast<bundora::CPackedSymptomsDlg&>(d);
+    dialog.Symptoms()->setCurrentRow(0);
+    dialog.OnDelete();
+    return int(QDialog::Accepted);
+  });
+  view->OnSymptomList();
+  EXPECT_EQ(view->ControlText(V::kClip1Count), "0");
+  const std::size_t before = prompts.Texts().size();
+  view->OnFormButton(V::kClip1Button);
+  ASSERT_EQ(prompts.Texts().size(), before + 1);
+  EXPECT_EQ(prompts.Texts().back(), "ClipBoard#1 does not have any Symptoms");
+}
+
+// The Sorted table lists the remedies by name while the Drug List shows them by totality: each remedy typed
+// there brings that remedy's column into sight, not the one standing at the dialog's row.
+TEST_F(StartedInSamplePackage, DrugListBringsTheTypedRemedyIntoSightInTheSortedTable) {
+  suite::CRepView* view = StartOnRepTable();
+  ASSERT_NE(view, nullptr);
+  view->OnFormButton(suite::CRepView::kSortedButton);
+  std::vector<std::string> names;
+  for (const suite::RepResult* r : view->Engine().Sorted()) names.push_back(r->name);
+  ASSERT_GT(names.size(), 2u);
+  int checked = 0, moved = 0;
+  modal.Queue([&](QDialog& d) {
+    auto& dialog = dynamic_cast<bundora::CPackedDrugListDlg&>(d);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      // The search takes the first 8 letters typed: only a remedy they name alone is found.
+      const auto prefixOfAnother = [&](const std::string& other) {
+        return other != names[i] && platform::StartsWithNoCase(other, names[i].substr(0, 8));
+      };
+      if (std::any_of(names.begin(), names.end(), prefixOfAnother)) continue;
+      SCOPED_TRACE(names[i]);
+      view->Scroll(suite::CRepView::kRemedyScroll).SetPos(0);
+      dialog.OnChangeFind(QString::fromStdString(names[i]));
+      EXPECT_EQ(view->Scroll(suite::CRepView::kRemedyScroll).Pos(), int(i));
+      ++checked;
+      if (dialog.List()->currentRow() != int(i)) ++moved;
+    }
+    platform::SaveGalleryShot(d, "bundora_drug_list", 300, 440);
+    return int(QDialog::Accepted);
+  });
+  view->OnRemedyCommand(view->Options().remedyIds.drugList);
+  EXPECT_GT(checked, 2);
+  EXPECT_GT(moved, 0);  // rows where the dialog's order and the table's differ
 }

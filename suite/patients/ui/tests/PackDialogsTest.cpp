@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QDateEdit>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <set>
@@ -12,10 +15,13 @@
 #include "suite/patients/CasePackage.h"
 #include "suite/patients/PackageFiles.h"
 #include "suite/patients/tests/PackageRootFixture.h"
+#include "suite/patients/ui/CPackProgressDlg.h"
 #include "suite/patients/ui/CSelectFolderDialog.h"
 #include "suite/patients/ui/CSelectFollowupDlg.h"
 #include "suite/patients/ui/CSelectPatientDlg.h"
+#include "suite/patients/ui/PatientListModel.h"
 #include "suite/patients/ui/tests/PatientDialogFixture.h"
+#include "controls/TextProgressCtrl.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/gui/Gallery.h"
 #include "tools/unpack/PackageRestorer.h"
@@ -55,9 +61,7 @@ class PackDialogsTest : public PatientDialogTest {
   }
   fs::path Temp() const { return Root() / kPackageTempFolder; }
   static void Select(CSelectPatientDlg& dlg, int row) {
-    auto* list = Child<QTreeWidget>(dlg, "patientList");
-    list->clearSelection();
-    list->topLevelItem(row)->setSelected(true);
+    SelectListRow(*Child<QTreeView>(dlg, "patientList"), row);
   }
   // The folder choice, answered with `typed`.
   void QueueFolder(const std::string& typed) {
@@ -95,7 +99,8 @@ TEST_F(PackDialogsTest, TwoPatientsRestoredAndExtractedGiveExactlyThePackageFile
   Select(dlg, 1);
   Answers({PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::No});  // no follow-ups; no more patients
   dlg.OnMakeBundora();
-  EXPECT_EQ(runner_.Runs(), 2);
+  EXPECT_EQ(runner_.ClassNames(), (std::vector<QString>{"suite::CSelectFolderDialog", "suite::CSelectFollowupDlg",
+                                                         "suite::CPackProgressDlg", "suite::CPackProgressDlg"}));
   EXPECT_EQ(dlg.Packed(), (std::vector<std::string>{"1", "2"}));
   EXPECT_FALSE(fs::exists(Temp()));
   const auto texts = prompter_.Texts();
@@ -158,6 +163,59 @@ TEST_F(PackDialogsTest, PackingAgainNoAtTheFirstQuestionAndAMissingTable) {
   EXPECT_EQ(dlg.Packed().size(), 2u);
   EXPECT_EQ(platform::ReadFileText(destination_ / "Pack.exe.ppm"), second);
   EXPECT_FALSE(fs::exists(Temp() / "2.rsy"));
+}
+
+// The package is built off the GUI thread behind a progress bar; Cancel stops it with the destination's package
+// as it was and the stopped patient taken back out of the package being gathered.
+TEST_F(PackDialogsTest, PackRunsBehindAProgressBarAndCancelKeepsTheDestination) {
+  CSelectPatientDlg dlg(PackContext(), true);
+  Select(dlg, 0);
+  Answers({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Yes});
+  QueueFolder(destination_.string());
+  std::vector<int> seen;
+  runner_.Queue([&](QDialog& d) {
+    auto& progress = dynamic_cast<CPackProgressDlg&>(d);
+    EXPECT_TRUE(progress.Progress()->m_bShowText);
+    progress.show();  // starts the build on its worker
+    bool shot = false;
+    while (progress.Result() == CPackProgressDlg::Outcome::Running) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (seen.empty() || seen.back() != progress.Progress()->Pos()) seen.push_back(progress.Progress()->Pos());
+      if (!shot && progress.Progress()->Pos() >= 20 && progress.Progress()->Pos() < 90) {
+        platform::SaveGalleryShot(progress, "PackProgress");
+        shot = true;
+      }
+    }
+    return progress.result();
+  });
+  dlg.OnMakeBundora();
+  EXPECT_EQ(dlg.Packed(), std::vector<std::string>{"1"});
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  const std::string first = platform::ReadFileText(destination_ / "Pack.exe.ppm");
+  EXPECT_EQ(fs::status(destination_ / "Pack.exe.ppm").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  // The second patient's build is cancelled.
+  prompter_.Clear();
+  Select(dlg, 1);
+  Answers({PromptAnswer::Yes, PromptAnswer::No});
+  runner_.Queue([](QDialog& d) {
+    auto& progress = dynamic_cast<CPackProgressDlg&>(d);
+    progress.findChild<QPushButton*>("cancelButton")->click();
+    progress.show();
+    while (progress.Result() == CPackProgressDlg::Outcome::Running)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(progress.Result(), CPackProgressDlg::Outcome::Cancelled);
+    return progress.result();
+  });
+  dlg.OnMakeBundora();
+  EXPECT_EQ(prompter_.Texts(), (std::vector<std::string>{"Do you want to make Bundora for selected patient?",
+                                                         "Do you want to include the 'Followup' of the patient?"}));
+  EXPECT_EQ(dlg.Packed(), std::vector<std::string>{"1"});
+  EXPECT_EQ(platform::ReadFileText(destination_ / "Pack.exe.ppm"), first);
+  EXPECT_FALSE(fs::exists(Temp() / "2.rsy"));
+  EXPECT_EQ(ParsePatDet(platform::ReadFileText(Temp() / "PatDet.txt")).lines,
+            std::vector<std::string>{"1:Mr. Tobin J Castell:00/00:22/01/2019"});
+  EXPECT_EQ(Names(destination_), (std::set<std::string>{"Pack.exe.ppm", "UnPack.exe"}));
 }
 
 TEST_F(PackDialogsTest, FollowUpChoiceWritesTheChosenRecords) {

@@ -85,12 +85,13 @@ class BookViewFixture {
   }
 
   // Opens the chapter in a book view designed for a 1024 x 768 screen.
-  CKestromView* Open() {
+  CKestromView* Open() { return Open(data / "chap.new"); }
+  CKestromView* Open(const std::filesystem::path& newPath) {
     platform::DocTemplate t(
         "Lumetra", [] { return std::make_unique<platform::MdiDocument>(); },
         [](std::unique_ptr<platform::MdiDocument> doc) { return new platform::MdiChildFrame(std::move(doc)); },
         [this] { return new CKestromView(host, QSize(1024, 768)); });
-    platform::MdiChildFrame* frame = t.OpenDocumentFile(area, (data / "chap.new").string());
+    platform::MdiChildFrame* frame = t.OpenDocumentFile(area, newPath.string());
     return frame ? dynamic_cast<CKestromView*>(frame->View()) : nullptr;
   }
 

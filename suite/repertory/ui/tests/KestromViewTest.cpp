@@ -46,6 +46,23 @@ TEST(KestromView, OpensTheChapterAndRegisters) {
   EXPECT_EQ(view->Edit(kRemedySearchId)->geometry().left(), 824);
 }
 
+// A chapter of the materia medica repertory that shares its file name with an installed book's chapter is the
+// materia medica repertory's, whatever kind of book was opened before: its title, book code and file number.
+TEST(KestromView, AMatMedRepertoryChapterIsNotTheInstalledChapterOfItsName) {
+  BookViewFixture f(10);
+  std::filesystem::create_directories(f.data / "MatSym");
+  booktest::WriteChapter(f.data / "MatSym" / "chap", 10);
+  f.host.caption = kUserRepertoryCaption;
+  platform::ScriptedPrompter prompter;
+  CKestromView* view = f.Open(f.data / "MatSym" / "chap.new");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetDocument()->Title(), "Matmed Repertory - CHAP");
+  EXPECT_EQ(view->Chapter().bookCode, kMatMedRepertoryCode);
+  EXPECT_EQ(view->Chapter().fileNumber, 501);
+  EXPECT_FALSE(view->Chapter().listed);
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
 TEST(KestromView, KeysClicksAndScrollBarsMoveThePage) {
   BookViewFixture f(100);
   platform::ScriptedPrompter prompter;

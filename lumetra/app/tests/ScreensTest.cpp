@@ -1,0 +1,191 @@
+// What a practitioner meets on the screens of the assembled program, on the sample data root: the search
+// results fill the workspace whatever was open before and keep every control inside; a word the index lacks
+// stays in the query; hit texts show one blank where the book indents a sub-rubric; a date of birth typed after
+// a click into its day keeps that day; the alternate rubrics of quick repertorisation get the list's width.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "lumetra/app/LumetraProgram.h"
+#include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/MainFrame.h"
+#include "lumetra/shell/ui/tests/SharedSampleRoot.h"
+#include "platform/base/Prompt.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/testmain/ReachabilityWalk.h"
+#include "suite/repertorisation/ui/QuickRep.h"
+#include "suite/repertory/ui/SharedTargets.h"
+#include "suite/wordsearch/ui/RepSearchDlg.h"
+#include "suite/wordsearch/ui/RepserView.h"
+#include "suite/workspace/ViewKinds.h"
+#include "suite/workspace/ui/CommandIds.h"
+
+namespace lumetra {
+using namespace suite;
+namespace {
+
+using platform::testing::Settle;
+using platform::testing::ShownDialog;
+
+class Screens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sampletest::UseSharedSampleRoot();
+    platform::ClearDataPathCache();
+    runner.Queue([](QDialog& d) {
+      d.findChild<QLineEdit*>("passwordEdit")->setText("sample42");
+      d.findChild<QPushButton*>("okButton")->click();
+      return d.result();
+    });
+    ASSERT_TRUE(App().InitInstance());
+    Settle();
+  }
+  void TearDown() override { App().ExitInstance(); }
+
+  CLumetraApp& App() { return program.App(); }
+  CMainFrame& Frame() { return *App().MainFrame(); }
+
+  // Search/Repertory (F10): the dialog it shows.
+  CRepSearchDlg* ShowSearchDialog() {
+    Frame().ExecuteCommand(cmd::kSearchRepertory);
+    Settle();
+    return ShownDialog<CRepSearchDlg>();
+  }
+  // Types the word into the search word box and searches with Enter; the results view, when one opened.
+  CRepserView* Search(const char* word) {
+    CRepSearchDlg* dialog = ShowSearchDialog();
+    if (!dialog) return nullptr;
+    dialog->SearchWordEdit().clear();
+    QTest::keyClicks(&dialog->SearchWordEdit(), word);
+    QTest::keyClick(&dialog->SearchWordEdit(), Qt::Key_Return);
+    Settle();
+    return dynamic_cast<CRepserView*>(App().Workspace().Views().Find(kRepserView));
+  }
+
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedModalRunner runner;
+  LumetraProgram program;
+};
+
+// The controls of `form` that lie (partly) outside it.
+std::vector<std::string> ControlsOutside(QWidget& form) {
+  std::vector<std::string> outside;
+  for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isVisibleTo(&form) && !form.rect().contains(w->geometry()))
+      outside.push_back(w->metaObject()->className() + std::string(" ") + w->objectName().toStdString() + " at " +
+                        std::to_string(w->geometry().bottom()));
+  return outside;
+}
+
+TEST_F(Screens, SearchResultsFillTheWorkspaceWithEveryControlInside) {
+  // Alone in the workspace: after Close All, and when the results view before was the only window.
+  Frame().ExecuteCommand(cmd::kCloseAll);
+  Settle();
+  for (const char* word : {"fear", "anger"}) {
+    SCOPED_TRACE(word);
+    CRepserView* view = Search(word);
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(view->Pager().Count(), 0);
+    QMdiSubWindow* frame = view->GetParentFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->size(), Frame().MdiArea()->viewport()->size());
+    EXPECT_EQ(ControlsOutside(*view), std::vector<std::string>{});
+  }
+}
+
+TEST_F(Screens, HitTextsShowOneBlankWhereTheBookIndentsASubRubric) {
+  CRepserView* view = Search("grief");
+  ASSERT_NE(view, nullptr);
+  bool indented = false;  // the sample's complete repertory indents "silent grief, with" by its level
+  for (int i = 0; i < view->Pager().Count(); ++i) {
+    if (i > 0) QTest::keyClick(&view->HitList(), Qt::Key_Down);
+    ASSERT_TRUE(view->SelectedHit());
+    indented = indented || view->SelectedHit()->own.find("  ") != std::string::npos;
+    const QString line = view->HitList().currentItem()->text();
+    const QString full = static_cast<QTextEdit*>(view->Control(CRepserView::kSymptomEdit))->toPlainText();
+    EXPECT_FALSE(line.contains("  ")) << line.toStdString();
+    EXPECT_FALSE(full.contains("  ")) << full.toStdString();
+  }
+  EXPECT_TRUE(indented);
+}
+
+TEST_F(Screens, AWordTheIndexLacksStaysInTheQueryAndIsWhatIsSearched) {
+  CRepSearchDlg* dialog = ShowSearchDialog();
+  ASSERT_NE(dialog, nullptr);
+  const QStringList words = static_cast<QStringListModel*>(dialog->WordList().model())->stringList();
+  ASSERT_FALSE(words.isEmpty());
+  // The first letter has words, the rest of the word none.
+  const std::string typed = words[0].left(1).toLower().toStdString() + "zzqx";
+  QTest::keyClicks(&dialog->SearchWordEdit(), QString::fromStdString(typed));
+  EXPECT_EQ(dialog->StatusText(), "Oh No Match...");
+  EXPECT_EQ(dialog->QueryEdit().text().toStdString(), typed);
+  QTest::keyClick(&dialog->SearchWordEdit(), Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(App().Workspace().Views().Find(kRepserView), nullptr);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"No symptom found in any repertory."});
+}
+
+TEST_F(Screens, ADateOfBirthTypedAfterAClickIntoItsDayKeepsTheDay) {
+  QDate typed;
+  runner.Queue([&typed](QDialog& d) {
+    d.setAttribute(Qt::WA_DontShowOnScreen);
+    d.show();
+    Settle();
+    auto* birth = d.findChild<QDateEdit*>("birthDatePicker");
+    auto* line = birth ? birth->findChild<QLineEdit*>() : nullptr;
+    if (!line) return int(QDialog::Rejected);
+    // The user clicks between the two digits of the day and types the whole date.
+    const QPoint day(4 + line->fontMetrics().horizontalAdvance(line->text().left(1)) + 1, line->height() / 2);
+    QTest::mouseClick(line, Qt::LeftButton, {}, day);
+    QTest::keyClicks(birth, "05-03-1980");
+    QTest::keyClick(birth, Qt::Key_Enter);
+    typed = birth->date();
+    return int(QDialog::Rejected);
+  });
+  Frame().ExecuteCommand(cmd::kNewPatient);
+  Settle();
+  EXPECT_EQ(runner.ClassNames().back(), "suite::CPatientDetailsDlg");
+  EXPECT_EQ(typed, QDate(1980, 3, 5));
+}
+
+TEST_F(Screens, AlternateRubricsTakeTheListsWidthBesideTheirCounts) {
+  Frame().ExecuteCommand(cmd::kQuickRepertory);
+  Settle();
+  auto* view = dynamic_cast<CQuickRep*>(App().Workspace().Views().Find(kQuickRep));
+  ASSERT_NE(view, nullptr);
+  auto* query = static_cast<QLineEdit*>(view->Control(CQuickRep::kQueryEdit));
+  for (const char* words : {"anger violent", "morning"}) {
+    query->setText(words);
+    view->OnRecord();
+  }
+  Settle();
+  auto* list = static_cast<QTreeWidget*>(view->Control(CQuickRep::kAlternates));
+  ASSERT_GT(list->topLevelItemCount(), 0);
+  EXPECT_LE(list->columnWidth(1), list->header()->sectionSizeHint(1));  // the caption is wider than any count
+  EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width());
+  const QFontMetrics metrics(list->font());
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = list->topLevelItem(i);
+    EXPECT_FALSE(item->text(1).isEmpty());
+    // A text cut short by the list is there whole as the row's tool tip.
+    if (metrics.horizontalAdvance(item->text(0)) > list->columnWidth(0)) {
+      EXPECT_EQ(item->toolTip(0), item->text(0));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumetra

@@ -1,0 +1,78 @@
+// The gallery walk's check of a window: texts wider than their controls and controls outside the window are
+// named, what fits is not, and what a list or a hidden page holds is left alone.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <functional>
+
+#include "platform/gui/testmain/TextFit.h"
+
+namespace platform::testing {
+namespace {
+
+TEST(TextFit, NamesWhatIsCutOrOutsideAndNothingElse) {
+  const QString text = "Recorded Symptoms :";
+  struct Case {
+    const char* what;
+    std::function<void(QDialog&, int textWidth)> build;
+    bool fits;
+  } cases[] = {
+      {"a label as wide as its text", [&](QDialog& d, int w) { (new QLabel(text, &d))->setGeometry(10, 10, w, 20); },
+       true},
+      {"a label narrower than its text",
+       [&](QDialog& d, int w) { (new QLabel(text, &d))->setGeometry(10, 10, w - 8, 20); }, false},
+      {"a word-wrapped label",
+       [&](QDialog& d, int w) {
+         auto* l = new QLabel(text, &d);
+         l->setWordWrap(true);
+         l->setGeometry(10, 10, w / 2, 60);
+       },
+       true},
+      {"a button with room", [&](QDialog& d, int w) { (new QPushButton(text, &d))->setGeometry(10, 10, w + 20, 26); },
+       true},
+      {"a button narrower than its text",
+       [&](QDialog& d, int w) { (new QPushButton(text, &d))->setGeometry(10, 10, w - 10, 26); }, false},
+      {"a check box whose text runs past it",
+       [&](QDialog& d, int w) { (new QCheckBox(text, &d))->setGeometry(10, 10, w, 20); }, false},
+      {"a group box title cut",
+       [&](QDialog& d, int w) { (new QGroupBox(text, &d))->setGeometry(10, 10, w / 2, 60); }, false},
+      {"a column header cut",
+       [&](QDialog& d, int) {
+         auto* t = new QTreeWidget(&d);
+         t->setHeaderLabels({text, "Remedy"});
+         t->setGeometry(10, 10, 300, 200);
+         t->setColumnWidth(0, 40);
+       },
+       false},
+      {"a control past the window's edge",
+       [&](QDialog& d, int) { (new QPushButton("OK", &d))->setGeometry(350, 10, 80, 26); }, false},
+      {"long texts inside a list, a hidden label outside",
+       [&](QDialog& d, int) {
+         auto* list = new QListWidget(&d);
+         list->addItem(text.repeated(10));
+         list->setGeometry(10, 10, 100, 100);
+         auto* hidden = new QLabel(text, &d);
+         hidden->setGeometry(390, 10, 10, 10);
+         hidden->hide();
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    QDialog dialog;
+    dialog.setAttribute(Qt::WA_DontShowOnScreen);
+    dialog.resize(400, 300);
+    c.build(dialog, dialog.fontMetrics().horizontalAdvance(text));
+    dialog.show();
+    const std::vector<std::string> unfit = UnfitControls(dialog);
+    EXPECT_EQ(unfit.empty(), c.fits) << c.what << (unfit.empty() ? "" : ": " + unfit.front());
+  }
+}
+
+}  // namespace
+}  // namespace platform::testing
