@@ -16,13 +16,14 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/BuiltPrograms.h"
 #include "tools/sampledata/SampleData.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Bin() { return fs::path(std::getenv("LUMETRA_BUILD_DIR")) / "bin"; }
+fs::path Bin() { return platform::BuiltProgramsFolder(); }
 
 // Whether the 64-bit ELF file `program` has a section named `name`: looked up in its section name table.
 bool HasSection(const fs::path& program, const std::string& name) {

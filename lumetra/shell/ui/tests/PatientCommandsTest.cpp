@@ -65,6 +65,7 @@ class PatientCommandsTest : public ShellTest {
   void QueueChoosePatient(const QString& regno) {
     runner.Queue([regno](QDialog& d) {
       auto* list = d.findChild<QTreeWidget*>("patientList");
+      list->clearSelection();
       for (int i = 0; i < list->topLevelItemCount(); ++i)
         if (list->topLevelItem(i)->text(0) == regno) list->topLevelItem(i)->setSelected(true);
       d.accept();
