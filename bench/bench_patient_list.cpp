@@ -1,81 +1,215 @@
-// Narrowing the patient selection list as the user types a last name, one keystroke at a time ("S", "SM",
-// "SMI"), over 50 000 patients of one physician. The list removes the rows that no longer match from what it
-// shows; the baseline asks the patient database again at each keystroke with an SQL LIKE query on the last name
-// and reads the rows it gives. Each list run reports its time as a ratio to the baseline ("vs_sql_like").
+// The patient lists of the patient records program on a physician with 1 000, 10 000 and 100 000 patients, in the
+// running program (started on a generated data root, its windows painted on the offscreen platform):
+//   BM_OpenSelectPatient   Select Patient opened and painted
+//   BM_SearchSelectPatient typing "S", "SM", "SMI" in the last-name search, each keystroke narrowing the list
+//   BM_SortSelectPatient   a sort by last name, painted
+//   BM_OpenReportList      Open Report opened with its patient list, painted
+//   BM_OpenPatient         Select Patient opened, a number typed, the patient opened
+//   BM_RestartCarnelio     the program ended and started again (settings, database, login, main frame)
+// Beside them, the plain SQL of the first screen: the physician's first 30 patients by number
+// (BM_SqlFirstScreen), the floor of what any list can do.
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
-#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
 
+#include "carnelio/physicians/ui/COpenReportDlg.h"
+#include "carnelio/shell/ui/CChoosePatientDlg.h"
+#include "carnelio/shell/ui/CarnelioApp.h"
 #include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CPhySetDao.h"
 #include "suite/patients/ui/PatientListPanel.h"
+#include "platform/base/Profile.h"
+#include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/db/Transaction.h"
+#include "platform/gui/ModalRunner.h"
 
 namespace {
 
-constexpr int kPatients = 50000;
 constexpr const char* kSyllables[] = {"SM", "MA", "KE", "LI", "TO", "RA", "SA", "BE", "NO", "VI"};
 constexpr const char* kKeystrokes[] = {"S", "SM", "SMI"};
 
+// A data root with one physician and `patients` patients of his, and a settings file of its own.
 struct Root {
   platform::TempDir dir;
-  std::optional<platform::db::Database> db;
 
-  Root() {
-    std::filesystem::create_directories(dir / "Patdata");
-    db.emplace(platform::db::OpenPatientDatabase(dir.Path(), platform::db::OpenMode::CreateIfMissing));
-    platform::db::Transaction tx(*db);
-    suite::CNewDAOPatientSet patients(*db);
-    for (int i = 1; i <= kPatients; ++i) {
+  explicit Root(int patients) {
+    const std::filesystem::path root = dir / "root";
+    std::filesystem::create_directories(root / "Patdata");
+    std::filesystem::create_directories(dir / "cfg");
+    for (const char* file :
+         {"datfile/drug.dat", "datfile/drugl.dat", "datfile/fulldrug.txt", "datfile/drgrel.sym", "datfile/drgrel.ndx",
+          "datfile/drgrel.dat", "datfile/keynote.idx", "iipresc/EvalFiles.dat"}) {
+      std::filesystem::create_directories((root / file).parent_path());
+      std::ofstream(root / file);
+    }
+    platform::db::Database db = platform::db::OpenPatientDatabase(root, platform::db::OpenMode::CreateIfMissing);
+    platform::db::Transaction tx(db);
+    suite::PhysicianRecord physician;
+    physician.iddr = 1;
+    physician.fname = "Anselm";
+    physician.lname = "Darrow";
+    suite::CPhySetDao(db).AddNew(physician);
+    suite::CNewDAOPatientSet set(db);
+    for (int i = 1; i <= patients; ++i) {
       suite::PatientRecord r;
       r.regNo = i;
       r.iddr = 1;
+      r.title = "Mr.";
       r.fname = std::string(kSyllables[i % 10]) + "na";
       r.lname = std::string(kSyllables[i % 7]) + (i % 3 == 0 ? "ith" : "ord") + std::to_string(i % 97);
-      patients.AddNew(r);
+      r.fstVsDate = platform::db::DateTime::Date(2000 + i % 25, 1 + i % 12, 1 + i % 28);
+      set.AddNew(r);
     }
     tx.Commit();
+    db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    platform::ProfileFile settings(dir / "cfg" / "LumetraD.ini");
+    settings.WriteString("PathForData", "path", root.string() + "\\");
+    settings.WriteString("Physician Info", "IDDR", "1");
+    settings.WriteString("Physician Info", "Name", "Dr. Anselm Darrow");
+    settings.WriteString("Physician Info", "PROMPTPWD", "0");
   }
 };
 
-Root& Data() {
-  static Root root;
-  return root;
-}
-
-double SqlSeconds(int keystrokes) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int k = 0; k < keystrokes; ++k) {
-    platform::db::Statement st = Data().db->Prepare(
-        "SELECT REG_NO, FNAME, MNAME, LNAME, FSTVSDATE FROM PBNEW WHERE IDDR = ?1 AND LNAME LIKE ?2 || '%'");
-    st.BindInt(1, 1).BindText(2, kKeystrokes[k]);
-    std::vector<std::string> rows;
-    while (st.Step()) rows.push_back(st.ColumnText(3));
-    benchmark::DoNotOptimize(rows);
+// The program running on the root of a size; one program at a time.
+class Program {
+ public:
+  static carnelio::CCarnelioApp& On(int patients) {
+    if (Instance().patients_ != patients) Instance().Start(patients);
+    return *Instance().app_;
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Ends the program and starts it again on the same root.
+  static void Restart(int patients) { Instance().Start(patients); }
+
+ private:
+  // Never destroyed: the program's windows must not outlive the application object, which goes first. Only the
+  // generated roots are removed at the end.
+  static Program& Instance() {
+    static Program* program = [] {
+      std::atexit([] { Instance().roots_.clear(); });
+      return new Program;
+    }();
+    return *program;
+  }
+  void Start(int patients) {
+    Stop();
+    std::unique_ptr<Root>& root = roots_[patients];
+    if (!root) root = std::make_unique<Root>(patients);
+    ::setenv("LUMETRA_CONFIG_DIR", (root->dir / "cfg").c_str(), 1);
+    app_ = std::make_unique<carnelio::CCarnelioApp>();
+    app_->SetProgramLauncher([](const std::string&) { return true; });
+    app_->InitInstance();
+    patients_ = patients;
+  }
+  void Stop() {
+    if (app_) app_->ExitInstance();
+    app_.reset();
+  }
+
+  platform::ScriptedPrompter prompts_;  // a message would otherwise wait for an answer nobody gives
+  platform::ScriptedModalRunner dialogs_;
+  std::map<int, std::unique_ptr<Root>> roots_;
+  std::unique_ptr<carnelio::CCarnelioApp> app_;
+  int patients_ = 0;
+};
+
+// Paints a dialog as the screen would show it.
+void Paint(QWidget& window) {
+  window.resize(800, 600);
+  benchmark::DoNotOptimize(window.grab());
 }
 
-void BM_NarrowList(benchmark::State& state) {
-  const int keystrokes = int(state.range(0));
-  suite::PatientListPanel panel(*Data().db, 1, suite::PatientListPanel::SortRule::LastColumn);
-  double list = 0, sql = 0;
+void BM_OpenSelectPatient(benchmark::State& state) {
+  carnelio::CCarnelioApp& app = Program::On(int(state.range(0)));
+  for (auto _ : state) {
+    carnelio::CChoosePatientDlg dialog(app);
+    Paint(dialog);
+    state.counters["rows"] = dialog.Panel().RowCount();
+  }
+}
+
+// Times `act` on Select Patient opened and painted outside the timing.
+template <typename Act>
+void TimeOnSelectPatient(benchmark::State& state, Act act) {
+  carnelio::CCarnelioApp& app = Program::On(int(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
-    panel.Fill();
+    auto dialog = std::make_unique<carnelio::CChoosePatientDlg>(app);
+    Paint(*dialog);
     state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    for (int k = 0; k < keystrokes; ++k) panel.Search(3, kKeystrokes[k]);
-    list += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    act(*dialog);
     state.PauseTiming();
-    sql += SqlSeconds(keystrokes);
+    dialog.reset();
     state.ResumeTiming();
   }
-  state.counters["rows_left"] = panel.RowCount();
-  state.counters["vs_sql_like"] = sql > 0 ? list / sql : 0;
 }
-BENCHMARK(BM_NarrowList)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_SearchSelectPatient(benchmark::State& state) {
+  TimeOnSelectPatient(state, [&state](carnelio::CChoosePatientDlg& dialog) {
+    for (const char* typed : kKeystrokes) {
+      dialog.Panel().SearchEdit(3)->setText(typed);
+      Paint(dialog);
+    }
+    state.counters["rows_left"] = dialog.Panel().RowCount();
+  });
+}
+
+void BM_SortSelectPatient(benchmark::State& state) {
+  TimeOnSelectPatient(state, [](carnelio::CChoosePatientDlg& dialog) {
+    dialog.Panel().SortBy(3);
+    Paint(dialog);
+  });
+}
+
+void BM_OpenReportList(benchmark::State& state) {
+  carnelio::CCarnelioApp& app = Program::On(int(state.range(0)));
+  for (auto _ : state) {
+    carnelio::COpenReportDlg dialog(app.Context(), *app.Db(), {});
+    Paint(dialog);
+    state.counters["rows"] = dialog.Patients().RowCount();
+  }
+}
+
+void BM_OpenPatient(benchmark::State& state) {
+  carnelio::CCarnelioApp& app = Program::On(int(state.range(0)));
+  const QString regNo = QString::number(state.range(0) / 2);
+  for (auto _ : state) {
+    carnelio::CChoosePatientDlg dialog(app);
+    dialog.Panel().SearchEdit(0)->setText(regNo);
+    dialog.OnFollowup();
+    benchmark::DoNotOptimize(app.Context().m_strPatRegNo);
+  }
+}
+
+void BM_RestartCarnelio(benchmark::State& state) {
+  Program::On(int(state.range(0)));  // the root made outside the runs
+  for (auto _ : state) Program::Restart(int(state.range(0)));
+}
+
+void BM_SqlFirstScreen(benchmark::State& state) {
+  carnelio::CCarnelioApp& app = Program::On(int(state.range(0)));
+  for (auto _ : state) {
+    platform::db::Statement st = app.Db()->Prepare(
+        "SELECT REG_NO, FNAME, MNAME, LNAME, FSTVSDATE FROM PBNEW WHERE IDDR = ?1 ORDER BY REG_NO LIMIT 30");
+    st.BindInt(1, 1);
+    int rows = 0;
+    while (st.Step()) ++rows;
+    benchmark::DoNotOptimize(rows);
+  }
+}
+
+#define SIZES Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_OpenSelectPatient)->SIZES;
+BENCHMARK(BM_SearchSelectPatient)->SIZES;
+BENCHMARK(BM_SortSelectPatient)->SIZES;
+BENCHMARK(BM_OpenReportList)->SIZES;
+BENCHMARK(BM_OpenPatient)->SIZES;
+BENCHMARK(BM_RestartCarnelio)->SIZES;
+BENCHMARK(BM_SqlFirstScreen)->SIZES;
 
 }  // namespace

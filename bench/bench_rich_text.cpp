@@ -1,11 +1,19 @@
 // Loading a 2 MB report into a text document through the rich text reader, beside loading the same text as
 // plain text into a document ("vs_plain_text", the ratio of the two), and the reading alone without a screen.
 // The report has the templates' mix: coloured bold titles, tab-separated lines and bullets.
+//
+// Opening a 16.8 MB file of "{\b a}{\i a}" runs, the worst case of short runs, into a text document:
+// "peak_x_file" is the memory the open takes at its peak (resident, over the resident memory before it) as a
+// multiple of the file's size. Beside it the same runs inserted straight into a document with two ready
+// formats, which is what the text document itself costs, and the reading alone.
 #include <benchmark/benchmark.h>
 
+#include <QTextCursor>
 #include <QTextDocument>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <malloc.h>
 #include <string>
 
 #include "platform/base/RtfDocument.h"
@@ -89,8 +97,97 @@ void BM_ReadRtfOnly(benchmark::State& st) {
   st.SetBytesProcessed(std::int64_t(st.iterations()) * std::int64_t(report.rtf.size()));
 }
 
+constexpr std::size_t kManyRunsBytes = 16'800'000;
+constexpr std::string_view kRunPair = "{\\b a}{\\i a}";
+
+const std::string& ManyRuns() {
+  static const std::string rtf = [] {
+    std::string r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Liberation Sans;}}\\pard ";
+    r.reserve(kManyRunsBytes + 16);
+    while (r.size() + kRunPair.size() + 6 <= kManyRunsBytes) r += kRunPair;
+    return r + "\\par}";
+  }();
+  return rtf;
+}
+
+// A field of /proc/self/status in kilobytes ("VmRSS", "VmHWM").
+double StatusKilobytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+      return std::atof(line.c_str() + field.size() + 1);
+  return 0;
+}
+
+// Runs `open` and gives its peak resident memory over the resident memory before it, in bytes.
+template <class Open>
+double PeakBytes(Open open) {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+  const double before = StatusKilobytes("VmRSS");
+  open();
+  return (StatusKilobytes("VmHWM") - before) * 1024.0;
+}
+
+void BM_OpenManyRuns(benchmark::State& st) {
+  const std::string& rtf = ManyRuns();
+  double peak = 0;
+  for (auto _ : st) {
+    peak = std::max(peak, PeakBytes([&] {
+                      QTextDocument doc;
+                      platform::ReadRtfInto(doc, rtf);
+                      benchmark::DoNotOptimize(doc.characterCount());
+                    }));
+  }
+  st.counters["peak_x_file"] = peak / double(rtf.size());
+  st.counters["file_mb"] = double(rtf.size()) / 1e6;
+  st.SetBytesProcessed(std::int64_t(st.iterations()) * std::int64_t(rtf.size()));
+}
+
+void BM_InsertManyRunsDirectly(benchmark::State& st) {
+  const std::size_t pairs = (ManyRuns().size() - 64) / kRunPair.size();
+  QTextCharFormat bold, italic;
+  bold.setFontWeight(QFont::Bold);
+  italic.setFontItalic(true);
+  double peak = 0;
+  for (auto _ : st) {
+    peak = std::max(peak, PeakBytes([&] {
+                      QTextDocument doc;
+                      doc.setUndoRedoEnabled(false);
+                      QTextCursor cursor(&doc);
+                      cursor.beginEditBlock();
+                      for (std::size_t k = 0; k < pairs; ++k) {
+                        cursor.insertText(QStringLiteral("a"), bold);
+                        cursor.insertText(QStringLiteral("a"), italic);
+                      }
+                      cursor.endEditBlock();
+                      benchmark::DoNotOptimize(doc.characterCount());
+                    }));
+  }
+  st.counters["peak_x_file"] = peak / double(ManyRuns().size());
+}
+
+// The reader alone, its runs handed to a sink that only counts them.
+void BM_ReadManyRunsOnly(benchmark::State& st) {
+  struct Counter : platform::RtfSink {
+    void Run(std::string_view, const platform::RtfCharFormat&, int) override { ++runs; }
+    void EndParagraph(const platform::RtfParagraph&) override {}
+    std::size_t runs = 0;
+  };
+  const std::string& rtf = ManyRuns();
+  for (auto _ : st) {
+    Counter counter;
+    platform::ReadRtf(rtf, counter);
+    benchmark::DoNotOptimize(counter.runs);
+  }
+  st.SetBytesProcessed(std::int64_t(st.iterations()) * std::int64_t(rtf.size()));
+}
+
 BENCHMARK(BM_ReadRtfIntoDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainTextIntoDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRtfOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenManyRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertManyRunsDirectly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadManyRunsOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace

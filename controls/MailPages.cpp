@@ -31,7 +31,11 @@ std::string SavedMailText(const platform::MailRequest& mail) {
 
 std::string MailPreviewPage(const platform::MailRequest& mail) {
   const std::string subject = platform::EscapeHtml(mail.subject);
-  std::string page = "<html><head><title>" + subject + "</title></head><body>";
+  std::string page =
+      "<html><head>"
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+      "<title>" +
+      subject + "</title></head><body>";
   page += "<table border=\"0\" width=\"400\">";
   page += "<tr><td align = center width=\"400\"></td></tr>";
   page += "<tr><td width=\"400\" height=\"50\" bgcolor=\"white\">";

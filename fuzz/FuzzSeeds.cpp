@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,45 @@ void TextSeeds(Corpus& corpus, const fs::path& root, const fs::path& settings) {
     corpus.Put("rich_text", ReadWhole(report));
 }
 
+// The small tables of the data root, each target's files in the order its input holds them.
+void TableSeeds(Corpus& corpus, const fs::path& root) {
+  auto put = [&](std::string_view target, std::initializer_list<std::string_view> files) {
+    std::vector<std::string> parts;
+    for (std::string_view file : files) parts.push_back(Read(root, file));
+    corpus.Put(target, Join(parts));
+  };
+  put("book_index", {"matmed\\comb.cdx", "matmed\\fnamemap.txt", "matmed\\filedesc.txt"});
+  put("drug_relations", {"datfile\\keynote.idx", "datfile\\keynote.dat", "datfile\\drgrel.sym",
+                         "datfile\\drgrel.ndx", "datfile\\drgrel.dat"});
+  put("app_tables", {"Crosref\\AmxEng.txt", "Datfile\\DefChap.dat", "repdata\\filedesc.txt",
+                     "repdata\\fnamemap.txt", "repdata\\crosdesc.txt"});
+  put("options_files", {"repdata\\fnamemap.txt", "Datfile\\DefChap.dat"});
+  put("user_chapters", {"repdata\\User\\User.txt", "rep.txt", "Repdata\\CompFile.txt"});
+  put("drug_marks", {"datfile\\DrgMark.txt"});
+  put("favorites", {"Datfile\\Favorite.dat"});
+  put("symptom_types", {"datfile\\symptype.dat"});
+  put("mail_features", {"MetMad\\Compare\\features.htm"});
+  // One seed a kingdom: its code and name files stand for both kingdoms'.
+  for (const auto& [codes, names] : {std::pair{"datfile\\plcode.dat", "datfile\\plants.dat"},
+                                     std::pair{"datfile\\anmlcode.dat", "datfile\\animals.dat"}})
+    put("drug_info", {"datfile\\drug.dat", "datfile\\drugl.dat", "datfile\\fulldrug.txt", codes, names,
+                      "datfile\\Minrcode.dat", "period.txt", "lanth.txt", "othergrp.txt"});
+  put("old_import", {"Version7\\pbnew.dbf", "Version7\\caseanl.dbf", "Version7\\follow.dbf",
+                     "Version7\\physidat.dbf"});
+}
+
+void FolderSeeds(Corpus& corpus, const fs::path& root) {
+  for (const fs::path& header : FilesWithExtension(platform::ResolveDataPath(root, "repdata"), ".hdr"))
+    corpus.Put("book_header", Join({ReadWhole(header), "<COMPLETE> <MIND> Anxiety, about health"}));
+  for (const fs::path& report : FilesWithExtension(platform::ResolveDataPath(root, "Patdata\\Reports"), ".rep"))
+    corpus.Put("saved_report", ReadWhole(report));
+  for (const fs::path& report : FilesWithExtension(platform::ResolveDataPath(root, "reports"), ".tpl"))
+    corpus.Put("saved_report", ReadWhole(report));
+  const auto cases = FilesWithExtension(platform::ResolveDataPath(root, "Backup\\Patdata"), ".cas");
+  corpus.Put("backup_restore", Join({Read(root, "Backup\\Patdata\\Patdata.db"),
+                                     cases.empty() ? std::string() : ReadWhole(cases.front())}));
+}
+
 }  // namespace
 
 void WriteSeeds(const fs::path& root, const fs::path& settingsFile, const fs::path& corpus) {
@@ -183,6 +223,8 @@ void WriteSeeds(const fs::path& root, const fs::path& settingsFile, const fs::pa
   DictionarySeeds(out, root);
   PackageSeeds(out, root, corpus / ".package");
   TextSeeds(out, root, settingsFile);
+  TableSeeds(out, root);
+  FolderSeeds(out, root);
   fs::remove_all(corpus / ".package");
 }
 

@@ -1,9 +1,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "fuzz/FuzzTarget.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/RtfDocument.h"
 
 namespace fuzz {
 
@@ -55,6 +58,36 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::vector<std::string> WriteParts(Input input, const std::filesystem::path& folder,
+                                    std::initializer_list<std::string_view> names) {
+  std::vector<std::string> parts = SplitParts(input, names.size());
+  std::size_t i = 0;
+  for (std::string_view name : names) WriteFile(folder / name, parts[i++]);
+  return parts;
+}
+
+void ReadRichText(std::string_view rtf) {
+  std::optional<platform::RtfDocument> document;
+  Answered([&] { document = platform::ReadRtf(rtf); });
+  if (document) platform::ReadRtf(platform::WriteRtf(*document));
+}
+
+namespace {
+
+class QuietPrompter : public platform::Prompter {
+ public:
+  platform::PromptAnswer Ask(const platform::PromptRequest& request) override {
+    return platform::AnswerOfButton(request.buttons, request.defaultButton);
+  }
+};
+
+}  // namespace
+
+void QuietPrompts() {
+  static QuietPrompter prompter;
+  if (platform::CurrentPrompter() != &prompter) platform::SetPrompter(&prompter);
 }
 
 }  // namespace fuzz

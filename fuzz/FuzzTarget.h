@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,15 @@ std::string AsText(Input input);
 std::filesystem::path FreshScratchFolder();
 // Writes `bytes` to `path`, making its folders.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+// Splits `input` into one part per name and writes part i to `folder`/names[i]; returns the parts.
+std::vector<std::string> WriteParts(Input input, const std::filesystem::path& folder,
+                                    std::initializer_list<std::string_view> names);
+
+// Reads rich text as the report editor does; what it read must write back to rich text that reads again.
+void ReadRichText(std::string_view rtf);
+
+// Makes every prompt a reader shows answer with its default button, quietly (a fuzz run shows millions).
+void QuietPrompts();
 
 // Runs `read`; a message-carrying error is the reader's answer to damaged input and ends the run quietly.
 template <class Read>

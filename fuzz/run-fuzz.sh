@@ -12,6 +12,12 @@ if [ ${#targets[@]} -eq 0 ]; then
   for exe in "$bin"/fuzz_*; do targets+=("$(basename "$exe" | sed 's/^fuzz_//')"); done
 fi
 
+# The targets' scratch files (under TMPDIR) go to memory where the system has a memory file system: the targets
+# that write their input to a file run many times faster there.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  scratch=$(mktemp -d /dev/shm/lumetra-fuzz.XXXXXX) && export TMPDIR=$scratch && trap 'rm -rf "$scratch"' EXIT
+fi
+
 failed=()
 printf '%-16s %12s %8s %8s\n' target executions cov features
 for t in "${targets[@]}"; do

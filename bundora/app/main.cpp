@@ -5,10 +5,11 @@
 #include "bundora/shell/ProgramName.h"
 #include "bundora/shell/ui/BundoraApp.h"
 #include "platform/gui/AppStyle.h"
+#include "platform/gui/GuardedApplication.h"
 #include "platform/gui/ProgramRun.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  platform::GuardedApplication app(argc, argv);
   QApplication::setApplicationName("Bundora");
   platform::ApplyAppStyle(app, platform::SuiteProgram::Bundora);
   return platform::RunProgram<bundora::BundoraProgram>(app, bundora::kProgramName);

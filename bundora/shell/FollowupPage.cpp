@@ -38,7 +38,9 @@ std::string FollowupDateText(const std::string& date) {
 
 std::string WritePackedFollowupHtml(const std::vector<suite::FollowUpFields>& followUps) {
   std::string html =
-      "<html><head><title>Patient Followup</title></head><body>\n<table border=\"0\" width=\"100%\">\n"
+      "<html><head>"
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+      "<title>Patient Followup</title></head><body>\n<table border=\"0\" width=\"100%\">\n"
       "<tr><td align=\"center\"><b><u><i><font size=\"5\">Patient Followup</font></i></u></b></td></tr>\n"
       "<tr><td width=\"100%\">&nbsp;</td></tr>\n";
   for (const suite::FollowUpFields& f : followUps) {

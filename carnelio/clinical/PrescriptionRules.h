@@ -34,7 +34,8 @@ AddRemedyResult AddRemedy(std::string_view prescription, std::string_view name,
 std::string ToListForm(std::string_view boxText);
 // Stored text -> box text: split at " : ", each piece trimmed, joined with "\n".
 std::string ToEditForm(std::string_view listText);
-// Whether a box text fits its FOLLOW column once in list form; says which entry is too long when not.
+// Whether a box text fits its FOLLOW text column (PRESCN, POTENCY, REPETITION; COMP is a memo without a limit)
+// once in list form; says which entry is too long when not.
 bool FitsFollowColumn(std::string_view boxText, std::string_view caption);
 
 struct CopiedPrescription {

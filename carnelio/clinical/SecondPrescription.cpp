@@ -81,7 +81,9 @@ std::string BuildSecondPrescriptionPage(std::string_view content) {
       text += c;
   }
   std::string page =
-      "<HTML><HEAD><TITLE>Patient Instructions</TITLE><script language= 'javascript' src='patintmp.js'></script>"
+      "<HTML><HEAD>"
+      "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+      "<TITLE>Patient Instructions</TITLE><script language= 'javascript' src='patintmp.js'></script>"
       "<script language= 'javascript'>function printme()\n{\n\twindow.focus();\n\twindow.self.print();\n}\n"
       "</script></HEAD>";
   const std::size_t hash = text.find('#');

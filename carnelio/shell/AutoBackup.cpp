@@ -71,10 +71,10 @@ bool AutoBackupDue(BackupFrequency frequency, const std::optional<platform::db::
 
 std::string RunAutoBackupIfDue(platform::db::Database& db, const std::filesystem::path& dataRoot,
                                const std::string& folder, BackupFrequency frequency, long iddr,
-                               const platform::db::DateTime& now) {
+                               const platform::db::DateTime& now, const BackupPercent& progress) {
   try {
     if (!AutoBackupDue(frequency, LastAutoBackup(db), now)) return {};
-    TakeBackup(db, dataRoot, folder, {BackupScope::Everything, iddr, {}}, kAutoBackupKind);
+    TakeBackup(db, dataRoot, folder, {BackupScope::Everything, iddr, {}}, kAutoBackupKind, progress);
     return {};
   } catch (const BackupNotRecorded& e) {  // the backup stands; only its date is missing
     return "Auto Backup was taken, but it could not be recorded:\n" + e.Detail();

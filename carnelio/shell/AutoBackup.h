@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "carnelio/shell/PatientBackup.h"
 #include "platform/base/Profile.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateTime.h"
@@ -26,10 +27,10 @@ std::optional<platform::db::DateTime> LastAutoBackup(platform::db::Database& db)
 bool AutoBackupDue(BackupFrequency frequency, const std::optional<platform::db::DateTime>& last,
                    const platform::db::DateTime& now);
 
-// Takes the automatic backup into `folder` when it is due. Returns the message of a failure (or of a backup taken
-// but not recorded), or empty text.
+// Takes the automatic backup into `folder` when it is due, telling how far it is (nothing when none is due).
+// Returns the message of a failure (or of a backup taken but not recorded), or empty text.
 std::string RunAutoBackupIfDue(platform::db::Database& db, const std::filesystem::path& dataRoot,
                                const std::string& folder, BackupFrequency frequency, long iddr,
-                               const platform::db::DateTime& now);
+                               const platform::db::DateTime& now, const BackupPercent& progress = {});
 
 }  // namespace carnelio

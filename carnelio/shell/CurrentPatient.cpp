@@ -17,4 +17,13 @@ void TakeCurrentPatient(CarnelioContext& context, const suite::PatientRecord& ro
   context.m_bPatientUnsaved = 0;
 }
 
+void ForgetCurrentPatient(CarnelioContext& context) {
+  for (std::string* text : {&context.m_strPatRegNo, &context.m_strPatTitle, &context.m_strPatFirstName,
+                            &context.m_strPatMiddleName, &context.m_strPatLastName, &context.m_strPatSex,
+                            &context.m_strPatAge})
+    text->clear();
+  context.m_bPatientOpen = 0;
+  context.m_bPatientUnsaved = 1;
+}
+
 }  // namespace carnelio

@@ -9,4 +9,7 @@ namespace carnelio {
 // age as "yy/mm"), opened and saved.
 void TakeCurrentPatient(CarnelioContext& context, const suite::PatientRecord& row);
 
+// There is no current patient any more (his row is gone): the patient form starts a new one.
+void ForgetCurrentPatient(CarnelioContext& context);
+
 }  // namespace carnelio

@@ -58,7 +58,9 @@ std::optional<std::filesystem::path> MediaFile(const std::filesystem::path& data
 std::string BuildImagePage(const std::filesystem::path& image) {
   std::string url = "file://";
   for (const std::filesystem::path& part : image.relative_path()) url += "/" + suite::PercentEncode(part.string());
-  return "<HTML><HEAD><TITLE></TITLE><BODY BGCOLOR=BLACK><TABLE WIDTH=100% BGCOLOR=BLACK CELLPADDING=0>"
+  return "<HTML><HEAD>"
+         "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+         "<TITLE></TITLE><BODY BGCOLOR=BLACK><TABLE WIDTH=100% BGCOLOR=BLACK CELLPADDING=0>"
          "<TR><TD VALIGN=\"CENTER\" ALIGN=\"CENTER\" BGCOLOR=BLACK ><IMG SRC=\"" +
          platform::EscapeHtml(url) + "\"></TD></TR></TABLE></BODY></HTML>";
 }

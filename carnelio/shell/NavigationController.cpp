@@ -30,6 +30,7 @@ bool NeedsPatient(int id) {
     case cmd::kMoreInfo:
     case cmd::kPrescriptionPrint:
     case cmd::kNewReport:
+    case cmd::kOpenReport:
     case cmd::kQuickRep: return true;
     default: return false;
   }
@@ -41,16 +42,27 @@ bool NeedsPatient(int id) {
 
 void NavigationController::OnSelChanging(int item) {
   m_itemLeft = item;
-  if (item == nav::kPatientDetails || item == nav::kFollowup || item == nav::kPhysicianDetails) {
-    const int formView = NavItem(item).view;
-    const char* question = item == nav::kPatientDetails ? kPatientModified
-                           : item == nav::kFollowup     ? kFollowUpModified
-                                                        : kPhysicianModified;
-    if (!AskToSave(formView, question)) m_routeAllowed = false;
+  if (IsFormItem(item)) {
+    if (!AskToSaveForm(item)) m_routeAllowed = false;
   } else if (IsSectionItem(item)) {
-    m_context.m_strSection = NavItem(item).section;
-    if (CCaseRecordForm* record = m_host.CaseRecord()) record->StoreSection(m_context.m_strSection);
+    StoreSectionOf(item);
   }
+}
+
+bool NavigationController::IsFormItem(int item) {
+  return item == nav::kPatientDetails || item == nav::kFollowup || item == nav::kPhysicianDetails;
+}
+
+bool NavigationController::AskToSaveForm(int item) {
+  const char* question = item == nav::kPatientDetails ? kPatientModified
+                         : item == nav::kFollowup     ? kFollowUpModified
+                                                      : kPhysicianModified;
+  return AskToSave(NavItem(item).view, question);
+}
+
+void NavigationController::StoreSectionOf(int item) {
+  m_context.m_strSection = NavItem(item).section;
+  if (CCaseRecordForm* record = m_host.CaseRecord()) record->StoreSection(m_context.m_strSection);
 }
 
 bool NavigationController::AskToSave(int view, const char* question) {
@@ -63,13 +75,12 @@ bool NavigationController::AskToSave(int view, const char* question) {
   return true;
 }
 
-void NavigationController::AskToSaveCaseRecord() {
+bool NavigationController::AskToSaveCaseRecord() {
   CCaseRecordForm* record = m_host.CaseRecord();
-  if (!record || !record->IsModified()) return;
-  if (AnsweredYes(kCaseRecordModified))
-    record->SaveChanges();
-  else
-    record->DropChanges();
+  if (!record || !record->IsModified()) return true;
+  if (AnsweredYes(kCaseRecordModified)) return record->SaveChanges();
+  record->DropChanges();
+  return true;
 }
 
 // ---- Routing a new selection
@@ -80,7 +91,15 @@ void NavigationController::OnSelChanged(int item) {
     m_host.SelectItem(m_itemLeft);
     return;
   }
-  if (IsSectionItem(m_itemLeft) && !IsSectionItem(item)) AskToSaveCaseRecord();
+  if (m_returning) {  // back on the section whose record failed to save: it is still shown, with its text
+    m_returning = false;
+    return;
+  }
+  if (IsSectionItem(m_itemLeft) && !IsSectionItem(item) && !AskToSaveCaseRecord()) {
+    m_returning = true;
+    m_host.SelectItem(m_itemLeft);
+    return;
+  }
   Route(item);
   m_lastRouted = m_host.SelectedItem();
 }
@@ -173,6 +192,8 @@ void NavigationController::RouteSelectPatient() {
   if (result.accepted && result.action == "OPEN") next = nav::kPatientDetails;
   if (result.accepted && result.action == "FOLLOW") next = nav::kFollowup;
   if (result.accepted && result.action == "DIAG") next = nav::kDiagnosis;
+  // The current patient deleted in the dialog: his views are gone with him.
+  if (!HasPatient() && NavItem(next).needsPatient) next = nav::kPatientDetails;
   m_host.SelectItem(next);
 }
 
@@ -279,8 +300,17 @@ bool NavigationController::CommandEnabled(int id) {
 
 // ---- Reopening a patient
 
+// The form shown is left while its patient is still current, so that a save writes to his records.
+bool NavigationController::LeaveSelectedItem() {
+  const int item = m_host.SelectedItem();
+  if (IsFormItem(item)) return AskToSaveForm(item);
+  if (!IsSectionItem(item)) return true;
+  StoreSectionOf(item);
+  return AskToSaveCaseRecord();
+}
+
 void NavigationController::OpenPatient(const std::string& regNo) {
-  if (m_host.SelectedItem() == nav::kPatientDetails && !AskToSavePatient()) return;
+  if (!LeaveSelectedItem()) return;
   std::optional<suite::PatientRecord> row = m_host.FindPatient(regNo);
   if (!row) return;
   TakeCurrentPatient(m_context, *row);

@@ -110,7 +110,14 @@ class NavigationController {
   // The save question for the form of `view`; false when a save was asked for and failed.
   bool AskToSave(int view, const char* question);
   bool AskToSavePatient() { return AskToSave(1, kPatientModified); }
-  void AskToSaveCaseRecord();
+  // False when the case record failed to save.
+  bool AskToSaveCaseRecord();
+  // The items whose form the tree asks to save: the patient, follow-up and physician forms.
+  static bool IsFormItem(int item);
+  bool AskToSaveForm(int item);
+  void StoreSectionOf(int item);
+  // Runs the questions of leaving the selected item; false when a save failed.
+  bool LeaveSelectedItem();
   void Route(int item);
   void RouteSection(int item);
   void RouteSelectPatient();
@@ -126,6 +133,7 @@ class NavigationController {
   int m_itemLeft = 0;
   int m_lastRouted = 0;
   bool m_routeAllowed = true;
+  bool m_returning = false;  // the selection goes back to a section without routing it again
 };
 
 }  // namespace carnelio

@@ -102,10 +102,29 @@ Selection Select(Database& db, const BackupChoice& choice) {
 }
 
 // The files of a selection, as names under a Patdata folder, read from the database that holds its rows.
-std::vector<std::string> FilesOf(Database& db, const Selection& s) {
+// Tells a rising percentage once per whole percent: `Part(done, total)` maps a part of the work into its share.
+class PercentSteps {
+ public:
+  explicit PercentSteps(const BackupPercent& tell) : m_tell(tell) {}
+  // Moves to `from` + (`to` - `from`) * done / total.
+  void Part(int from, int to, std::size_t done, std::size_t total) {
+    const int percent = total == 0 ? to : from + int((to - from) * done / total);
+    if (!m_tell || percent <= m_told) return;
+    m_told = percent;
+    m_tell(percent);
+  }
+
+ private:
+  const BackupPercent& m_tell;
+  int m_told = -1;
+};
+
+std::vector<std::string> FilesOf(Database& db, const Selection& s, const std::function<void(std::size_t)>& looked = {}) {
   std::vector<std::string> names;
-  for (long regNo : s.patients)
-    for (std::string& name : PatientFileNames(db, regNo)) names.push_back(std::move(name));
+  for (std::size_t i = 0; i < s.patients.size(); ++i) {
+    for (std::string& name : PatientFileNames(db, s.patients[i])) names.push_back(std::move(name));
+    if (looked) looked(i + 1);
+  }
   for (long iddr : s.physicians) names.push_back(PhysicianResumeName(iddr));
   return names;
 }
@@ -168,7 +187,10 @@ std::string NoBackupDatabaseMessage(const std::string& folder) {
 }
 
 int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
-               const BackupChoice& choice, const std::string& kind) {
+               const BackupChoice& choice, const std::string& kind, const BackupPercent& progress) {
+  // The database's pages up to 40 %, the look-up of the patients' files up to 70 %, their copies up to 99 %.
+  PercentSteps percent(progress);
+  percent.Part(0, 0, 0, 0);
   std::error_code ec;
   if (!folder.is_absolute() || !std::filesystem::is_directory(folder, ec))
     throw BackupError(kNoBackupFolder + folder.string());
@@ -180,7 +202,9 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
     RefuseOwnDatabase(live, target);
     MakeOwnerOnlyFolder(target.parent_path());
     ScratchDatabase staging(target.parent_path() / ".Patdata.db.new");
-    platform::db::CopyDatabase(live, staging.path);
+    platform::db::CopyDatabase(live, staging.path, [&percent](int done, int total) {
+      percent.Part(0, 40, std::size_t(done), std::size_t(total));
+    });
     {
       Database copy(staging.path, platform::db::OpenMode::ExistingOnly);
       copy.Exec("DELETE FROM \"BACKREST\"");
@@ -193,7 +217,13 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
     // The database's rename is what makes the new backup the folder's backup; until it is done the old backup's
     // files are only set aside, and they are put back when it fails.
     StagedFiles files(platform::ResolveDataPath(dataRoot, "Patdata"), target.parent_path());
-    for (const std::string& name : FilesOf(live, selection)) files.Stage(name, name);
+    const std::size_t patients = selection.patients.size();
+    const std::vector<std::string> names =
+        FilesOf(live, selection, [&](std::size_t done) { percent.Part(40, 70, done, patients); });
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      files.Stage(names[i], names[i]);
+      percent.Part(70, 99, i + 1, names.size());
+    }
     files.Place();
     ReplaceFile(staging.path, target);
     files.Keep();
@@ -207,6 +237,7 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
   } catch (const platform::db::DbError& e) {
     throw BackupNotRecorded(DbMessage(e));
   }
+  percent.Part(100, 100, 0, 0);
   return int(selection.patients.size());
 }
 

@@ -77,11 +77,14 @@ std::filesystem::path BackupDatabasePath(const std::filesystem::path& folder);
 // "No Backup Database in <folder>\nPlease check the database path."
 std::string NoBackupDatabaseMessage(const std::string& folder);
 
+// How far a backup is, in percent: told as it rises, 100 when the backup stands.
+using BackupPercent = std::function<void(int percent)>;
+
 // Takes a backup of `live` into `folder` (an existing folder) and records it in BACKREST under `kind` (the scope's
 // own name when empty). Returns the number of patients backed up. Throws BackupError (BackupNotRecorded when the
 // backup was taken but not recorded).
 int TakeBackup(platform::db::Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
-               const BackupChoice& choice, const std::string& kind = {});
+               const BackupChoice& choice, const std::string& kind = {}, const BackupPercent& progress = {});
 
 // The active physician's patients in a folder's backup, by registration number. Throws BackupError when there is
 // no backup database there (NoBackupDatabaseMessage) or it cannot be read.

@@ -151,6 +151,8 @@ std::vector<PatientFile> PatientFilesOf(platform::db::Database& db, const std::f
     files.push_back({ReportFile(dataRoot, report.rptId), kReportFileFailure});
   files.push_back({CaseFile(dataRoot, regNo, ".cas"), "Unable to delete case record file. Delete Failed."});
   files.push_back({CaseFile(dataRoot, regNo, ".rsy"), "Unable to delete recorded symptoms file. Delete Failed"});
+  // The companion that locks the symptoms file while it is rewritten goes with it.
+  files.push_back({CaseFile(dataRoot, regNo, ".rsy.lock"), "Unable to delete recorded symptoms file. Delete Failed"});
   return files;
 }
 
@@ -159,7 +161,7 @@ std::vector<PatientFile> PhysicianFilesOf(platform::db::Database& db, const std:
   constexpr const char* kFileFailure = "Unable to delete one of the files. Delete Physician Failed.";
   const std::vector<long> regNos = PatientsOf(db, iddr);
   std::vector<PatientFile> files;
-  for (const char* extension : {".cas", ".rsy"})
+  for (const char* extension : {".cas", ".rsy", ".rsy.lock"})
     for (long regNo : regNos) files.push_back({CaseFile(dataRoot, regNo, extension), kFileFailure});
   const std::set<std::string> mine = MediaWhere(db, std::string("\"REG_NO\" IN ") + kPatientsOfPhysician, iddr);
   AddMediaFiles(files, dataRoot, {mine.begin(), mine.end()},

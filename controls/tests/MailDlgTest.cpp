@@ -98,7 +98,9 @@ TEST(MailPages, PreviewPageEscapesEveryText) {
   EXPECT_THAT(page, HasSubstr("<title>Tom &amp; &quot;Jerry&quot;</title>"));
   EXPECT_THAT(page, HasSubstr("<u>Tom &amp; &quot;Jerry&quot;</u>"));
   EXPECT_THAT(page, HasSubstr("<font color=\"#800040\" size=\"2\">&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;<p>"));
-  EXPECT_EQ(page.rfind("<html><head><title>", 0), 0u);
+  EXPECT_EQ(page.rfind(
+                "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\"><title>", 0),
+            0u);
 }
 
 TEST_F(MailDlgTest, FeedbackModeWritesToTheMakerWithoutAttachment) {

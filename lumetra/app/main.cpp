@@ -6,10 +6,11 @@
 #include "suite/workspace/ui/ProgramTitle.h"
 #include "lumetra/shell/ui/QuoteOfDayDlg.h"
 #include "platform/gui/AppStyle.h"
+#include "platform/gui/GuardedApplication.h"
 #include "platform/gui/ProgramRun.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  platform::GuardedApplication app(argc, argv);
   QApplication::setApplicationName("Lumetra");
   platform::ApplyAppStyle(app, platform::SuiteProgram::Lumetra);
 

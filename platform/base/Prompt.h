@@ -7,6 +7,7 @@
 // guards its queues, and the program's prompter shows the box on the GUI thread while the caller waits.
 #include <deque>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,19 @@ struct PromptRequest {
   PromptButtons buttons = PromptButtons::Ok;
   PromptIcon icon = PromptIcon::None;
   int defaultButton = 0;  // 0 = first button, 1 = second, 2 = third
+  std::string details{};  // technical detail, shown behind a Details button
+};
+
+// A failure whose message speaks to the user and whose details (codes, the statement that failed) are for
+// whoever looks further.
+class DetailedError : public std::runtime_error {
+ public:
+  DetailedError(const std::string& message, std::string details)
+      : std::runtime_error(message), details_(std::move(details)) {}
+  const std::string& Details() const { return details_; }
+
+ private:
+  std::string details_;
 };
 
 class Prompter {
@@ -38,6 +52,10 @@ Prompter* CurrentPrompter();
 PromptAnswer Prompt(const PromptRequest& request);
 PromptAnswer Prompt(const std::string& text, PromptButtons buttons = PromptButtons::Ok,
                     PromptIcon icon = PromptIcon::None, const std::string& caption = {});
+
+// Tells the user why a load or save failed, after `lead` when given: the error icon, the failure's message,
+// and its details behind the Details button when it has any.
+void PromptFailure(const std::exception& failure, const std::string& lead = {});
 
 // The answer a button set gives when its `index`-th button is pressed.
 PromptAnswer AnswerOfButton(PromptButtons buttons, int index);

@@ -1,8 +1,9 @@
 #pragma once
 // Rich text without a screen: paragraphs of formatted runs, read from and written to RTF for the subset the
-// report templates use (font and colour tables; bold, italic, underline, strike-out, face, size and colour;
-// alignment, left and first-line indent, tab stops and bullets). Text is UTF-8; inside a run "\t" is a tab
-// and "\n" a line break within the paragraph. Lengths are in twips (1/1440 inch), sizes in half points.
+// report templates use and other word processors write (font and colour tables; bold, italic, underline,
+// strike-out, face, size and colour; alignment, left and first-line indent, tab stops, bulleted and numbered
+// lists, tables). Text is UTF-8; inside a run "\t" is a tab and "\n" a line break within the paragraph.
+// Lengths are in twips (1/1440 inch), sizes in half points.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,13 +34,19 @@ struct RtfRun {
 };
 
 enum class RtfAlign { Left, Center, Right, Justify };
+// How the items of a list are marked: 1. 2. 3., a. b. c., A. B. C., i. ii. iii., I. II. III.
+enum class RtfNumbering { Bullet, Decimal, LowerLetter, UpperLetter, LowerRoman, UpperRoman };
 
 struct RtfParagraph {
   RtfAlign align = RtfAlign::Left;
   int leftIndent = 0;   // twips
   int firstIndent = 0;  // twips, relative to leftIndent; negative for a hanging indent
   std::vector<int> tabs;
-  bool bullet = false;
+  bool bullet = false;  // an item of a list, marked as `numbering` says
+  RtfNumbering numbering = RtfNumbering::Bullet;
+  // A paragraph of a table's cell: row and cell count from 0 within the table; -1 outside tables. A table is
+  // a run of such paragraphs, row by row and cell by cell; a row lower than the one before starts another.
+  int row = -1, cell = -1;
   std::vector<RtfRun> runs;
   bool operator==(const RtfParagraph&) const = default;
 };
@@ -47,7 +54,25 @@ struct RtfParagraph {
 struct RtfDocument {
   std::string defaultFace;
   std::vector<RtfParagraph> paragraphs;
+  // Code pages the file uses that cannot be decoded here, each once; their characters read as U+FFFD.
+  std::vector<int> unknownCodePages;
   bool operator==(const RtfDocument&) const = default;
+};
+
+// What the reader hands on while it reads, for a caller that builds its own document in the same pass.
+class RtfSink {
+ public:
+  virtual ~RtfSink() = default;
+  // A run of the paragraph being read. Runs come in order, and never two of the same format one after the
+  // other; equal formats come with the same `formatId` (counted from 0) throughout one read.
+  virtual void Run(std::string_view utf8, const RtfCharFormat& format, int formatId) = 0;
+  // Ends the paragraph of the runs before it; its own `runs` are empty.
+  virtual void EndParagraph(const RtfParagraph& paragraph) = 0;
+};
+
+struct RtfReadNotes {
+  std::string defaultFace;
+  std::vector<int> unknownCodePages;
 };
 
 // Limits the reader holds a file to; values beyond the clamps are brought within them.
@@ -56,9 +81,12 @@ inline constexpr std::size_t kRtfMaxTabs = 64;
 inline constexpr int kRtfMaxIndent = 31'680;  // 22 inches
 inline constexpr int kRtfMinHalfPoints = 2, kRtfMaxHalfPoints = 3'276;
 
-// Throws RtfError on damaged input. Pictures, objects and unknown "\*" destinations are skipped unread.
+// Throws RtfError on damaged input; what the sink was given up to then is not taken back. Pictures, objects
+// and unknown "\*" destinations are skipped unread.
+RtfReadNotes ReadRtf(std::string_view rtf, RtfSink& sink);
 RtfDocument ReadRtf(std::string_view rtf);
-// Windows-1252 text with "\'hh" for bytes above 127 and "\uN" for characters it cannot hold.
+// Windows-1252 text with "\'hh" for bytes above 127 and "\uN" for characters it cannot hold; lists with their
+// marks written out before each item, tables as rows of equal cells across the page's text width.
 std::string WriteRtf(const RtfDocument& document);
 
 }  // namespace platform

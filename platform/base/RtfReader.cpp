@@ -1,15 +1,19 @@
-// The reader of RtfDocument: a group stack of character states over the tokenizer's output.
+// The reader of RtfDocument: a group stack of character states over the tokenizer's output. Text is decoded
+// by the code page of its font or the document, gathered into runs of one format and handed to a sink run by
+// run and paragraph by paragraph, so that a caller can build its own document while the file is read.
 #include <algorithm>
 #include <array>
 #include <map>
+#include <tuple>
 
+#include "platform/base/RtfCodePage.h"
 #include "platform/base/RtfDocument.h"
 #include "platform/base/Text.h"
 
 namespace platform {
 namespace {
 
-enum class Destination { Text, Skip, FontTable, ColourTable, Bullet };
+enum class Destination { Text, Skip, FontTable, ColourTable, Numbering, ListTable, ListOverrides };
 
 struct GroupState {
   Destination destination = Destination::Text;
@@ -17,74 +21,75 @@ struct GroupState {
   int font = -1;  // -1: the default font
   int halfPoints = 24;
   int colour = 0;
-  int unicodeSkip = 1;  // characters standing in after "\uN"
+  int unicodeSkip = 1;  // bytes standing in after "\uN"
 
-  bool SameCharacters(const GroupState& o) const {
-    return bold == o.bold && italic == o.italic && underline == o.underline && strike == o.strike && font == o.font &&
-           halfPoints == o.halfPoints && colour == o.colour;
+  bool SameCharacters(const GroupState& o) const { return Key() == o.Key(); }
+  std::array<int, 4> Key() const {
+    return {bold | italic << 1 | underline << 2 | strike << 3, font, halfPoints, colour};
   }
 };
 
+struct Font {
+  std::string face;
+  int codePage = 0;  // 0: the document's
+};
+
 // Destinations whose content is not part of the document's text.
-constexpr std::array<std::string_view, 36> kSkipped = {"pict",
-                                                       "object",
-                                                       "info",
-                                                       "stylesheet",
-                                                       "header",
-                                                       "headerl",
-                                                       "headerr",
-                                                       "headerf",
-                                                       "footer",
-                                                       "footerl",
-                                                       "footerr",
-                                                       "footerf",
-                                                       "footnote",
-                                                       "pntext",
-                                                       "listtext",
-                                                       "pntxtb",
-                                                       "pntxta",
-                                                       "listtable",
-                                                       "listoverridetable",
-                                                       "fldinst",
-                                                       "themedata",
-                                                       "colorschememapping",
-                                                       "latentstyles",
-                                                       "datastore",
-                                                       "xmlnstbl",
-                                                       "rsidtbl",
-                                                       "generator",
-                                                       "revtbl",
-                                                       "filetbl",
-                                                       "shppict",
-                                                       "nonshppict",
-                                                       "shp",
-                                                       "template",
-                                                       "annotation",
-                                                       "objdata",
-                                                       "comment"};
+constexpr std::array<std::string_view, 34> kSkipped = {
+    "pict",         "object",     "info",     "stylesheet", "header",
+    "headerl",      "headerr",    "headerf",  "footer",     "footerl",
+    "footerr",      "footerf",    "footnote", "pntext",     "listtext",
+    "pntxtb",       "pntxta",     "fldinst",  "themedata",  "colorschememapping",
+    "latentstyles", "datastore",  "xmlnstbl", "rsidtbl",    "generator",
+    "revtbl",       "filetbl",    "shppict",  "nonshppict", "shp",
+    "template",     "annotation", "objdata",  "comment"};
+
+constexpr std::size_t kMaxFonts = 4096, kMaxColours = 4096, kMaxLists = 4096, kMaxListLevels = 9;
+// Cells of a row beyond this (more than any word processor makes) join the row's last cell.
+constexpr int kMaxCells = 63;
 
 int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
+// The marks of a list level's number format ("\levelnfcN"); nothing for a level without marks.
+std::optional<RtfNumbering> NumberingOfLevel(int format) {
+  switch (format) {
+    case 1: return RtfNumbering::UpperRoman;
+    case 2: return RtfNumbering::LowerRoman;
+    case 3: return RtfNumbering::UpperLetter;
+    case 4: return RtfNumbering::LowerLetter;
+    case 23: return RtfNumbering::Bullet;
+    case 255: return std::nullopt;
+    default: return RtfNumbering::Decimal;  // decimal and its variants (ordinals, zero-padded, full-width)
+  }
+}
+
+struct FormatLess {
+  static auto Key(const RtfCharFormat& f) {
+    const RtfColor c = f.colour.value_or(RtfColor{});
+    return std::tuple(f.bold, f.italic, f.underline, f.strike, f.halfPoints, f.colour.has_value(), c.red, c.green,
+                      c.blue, std::string_view(f.face));
+  }
+  bool operator()(const RtfCharFormat& a, const RtfCharFormat& b) const { return Key(a) < Key(b); }
+};
+
 class Reader {
  public:
-  explicit Reader(std::string_view rtf) : tokens_(rtf) {}
+  Reader(std::string_view rtf, RtfSink& sink) : tokens_(rtf), sink_(sink) {}
 
-  RtfDocument Read() {
+  RtfReadNotes Read() {
     bool firstInGroup = false;
     bool starred = false;
     while (const std::optional<RtfToken> token = tokens_.Next()) {
       const bool first = firstInGroup;
       firstInGroup = false;
+      if (token->kind != RtfToken::Kind::Hex && token->kind != RtfToken::Kind::Text) FlushBytes();
       switch (token->kind) {
         case RtfToken::Kind::GroupStart:
           stack_.push_back(stack_.empty() ? GroupState{} : stack_.back());
           firstInGroup = true;
           starred = false;
           break;
-        case RtfToken::Kind::GroupEnd:
-          if (State().destination == Destination::FontTable) EndFontEntry();
-          stack_.pop_back();
-          break;
+        case RtfToken::Kind::GroupEnd: EndGroup(); break;
         case RtfToken::Kind::Symbol:
           if (token->symbol == '*' && first) {
             starred = true;
@@ -102,12 +107,10 @@ class Reader {
         case RtfToken::Kind::Text: Bytes(token->word); break;
       }
     }
-    if (!paragraph_.runs.empty()) EndParagraph();
-    document_.defaultFace = FaceOf(defaultFont_);
-    for (RtfParagraph& p : document_.paragraphs)
-      for (RtfRun& run : p.runs)
-        if (run.format.face.empty()) run.format.face = document_.defaultFace;
-    return std::move(document_);
+    FlushBytes();
+    if (paragraphHasText_) EndParagraph(false);
+    notes_.defaultFace = FaceOf(defaultFont_);
+    return std::move(notes_);
   }
 
  private:
@@ -121,10 +124,27 @@ class Reader {
     } else if (word == "colortbl") {
       s.destination = Destination::ColourTable;
     } else if (word == "pn") {
-      s.destination = Destination::Bullet;
+      s.destination = Destination::Numbering;
+      pnBullet_ = false;
+      pnMarks_ = RtfNumbering::Decimal;
+      pnDepth_ = stack_.size();
+    } else if (word == "listtable") {
+      s.destination = Destination::ListTable;
+    } else if (word == "listoverridetable") {
+      s.destination = Destination::ListOverrides;
     } else if (starred || std::find(kSkipped.begin(), kSkipped.end(), word) != kSkipped.end()) {
       s.destination = Destination::Skip;
     }
+  }
+
+  void EndGroup() {
+    const Destination destination = State().destination;
+    if (destination == Destination::FontTable) EndFontEntry();
+    if (destination == Destination::Numbering && stack_.size() == pnDepth_) {
+      paragraph_.bullet = true;
+      paragraph_.numbering = pnBullet_ ? RtfNumbering::Bullet : pnMarks_;
+    }
+    stack_.pop_back();
   }
 
   void Word(std::string_view w, std::optional<int> param) {
@@ -132,24 +152,22 @@ class Reader {
     const int value = param.value_or(1);
     switch (s.destination) {
       case Destination::Skip: return;
-      case Destination::FontTable:
-        if (w == "f") {
-          EndFontEntry();
-          fontNumber_ = value;
-        }
-        return;
+      case Destination::FontTable: return FontTableWord(w, value);
       case Destination::ColourTable:
         if (w == "red") colour_.red = std::uint8_t(Clamp(value, 0, 255));
         if (w == "green") colour_.green = std::uint8_t(Clamp(value, 0, 255));
         if (w == "blue") colour_.blue = std::uint8_t(Clamp(value, 0, 255));
         if (w == "red" || w == "green" || w == "blue") colourSet_ = true;
         return;
-      case Destination::Bullet:
-        if (w == "pnlvlblt") paragraph_.bullet = true;
+      case Destination::Numbering: return NumberingWord(w);
+      case Destination::ListTable: return ListTableWord(w, value);
+      case Destination::ListOverrides:
+        if (w == "listid") overrideListId_ = value;
+        if (w == "ls" && listOfOverride_.size() < kMaxLists) listOfOverride_[value] = overrideListId_;
         return;
       case Destination::Text: break;
     }
-    if (ParagraphWord(w, param)) return;
+    if (ParagraphWord(w, param) || TableWord(w) || DocumentWord(w, value)) return;
     if (w == "plain") {
       const int unicodeSkip = s.unicodeSkip;
       s = GroupState{};
@@ -170,33 +188,85 @@ class Reader {
       s.font = value;
     } else if (w == "cf") {
       s.colour = value;
-    } else if (w == "deff") {
-      defaultFont_ = value;
-      formatState_.reset();
     } else if (w == "uc") {
       s.unicodeSkip = Clamp(value, 0, 8);
     } else if (w == "u") {
       Unicode(param.value_or(0));
-    } else if (w == "par") {
-      EndParagraph();
-    } else if (w == "line") {
-      Append("\n");
-    } else if (w == "tab") {
-      Append("\t");
-    } else if (w == "bullet") {
-      Append("\u2022");
-    } else if (w == "emdash") {
-      Append("\u2014");
-    } else if (w == "endash") {
-      Append("\u2013");
-    } else if (w == "lquote") {
-      Append("\u2018");
-    } else if (w == "rquote") {
-      Append("\u2019");
-    } else if (w == "ldblquote") {
-      Append("\u201C");
-    } else if (w == "rdblquote") {
-      Append("\u201D");
+    } else {
+      SpecialCharacter(w);
+    }
+  }
+
+  void SpecialCharacter(std::string_view w) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kCharacters = {{
+        {"line", "\n"},
+        {"tab", "\t"},
+        {"bullet", "\u2022"},
+        {"emdash", "\u2014"},
+        {"endash", "\u2013"},
+        {"lquote", "\u2018"},
+        {"rquote", "\u2019"},
+        {"ldblquote", "\u201C"},
+        {"rdblquote", "\u201D"},
+    }};
+    if (w == "par") return EndParagraph(false);
+    for (const auto& [word, text] : kCharacters)
+      if (w == word) return Append(text);
+  }
+
+  bool DocumentWord(std::string_view w, int value) {
+    if (w == "deff") {
+      defaultFont_ = value;
+      FormatsChanged();
+    } else if (w == "ansicpg") {
+      if (value > 0) documentCodePage_ = value;
+    } else if (w == "mac") {
+      documentCodePage_ = kCodePageMacRoman;
+    } else if (w == "pc") {
+      documentCodePage_ = 437;
+    } else if (w == "pca") {
+      documentCodePage_ = 850;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void FontTableWord(std::string_view w, int value) {
+    if (w == "f") {
+      EndFontEntry();
+      fontNumber_ = value;
+    } else if (w == "fcharset") {
+      fontCodePage_ = CodePageOfCharset(value);
+    } else if (w == "cpg" && value > 0) {
+      fontCodePage_ = value;
+    }
+  }
+
+  // Words of an old-style "\pn" group: a bullet, or numbers and their kind.
+  void NumberingWord(std::string_view w) {
+    static constexpr std::array<std::pair<std::string_view, RtfNumbering>, 5> kMarks = {{
+        {"pndec", RtfNumbering::Decimal},
+        {"pnlcltr", RtfNumbering::LowerLetter},
+        {"pnucltr", RtfNumbering::UpperLetter},
+        {"pnlcrm", RtfNumbering::LowerRoman},
+        {"pnucrm", RtfNumbering::UpperRoman},
+    }};
+    if (w == "pnlvlblt") pnBullet_ = true;
+    for (const auto& [word, marks] : kMarks)
+      if (w == word) pnMarks_ = marks;
+  }
+
+  // "\listtable": each "\list" gives its levels' number formats, then its "\listid".
+  void ListTableWord(std::string_view w, int value) {
+    if (w == "list") {
+      listLevels_.clear();
+    } else if (w == "listlevel") {
+      if (listLevels_.size() < kMaxListLevels) listLevels_.push_back(0);
+    } else if ((w == "levelnfc" || w == "levelnfcn") && !listLevels_.empty()) {
+      listLevels_.back() = value;
+    } else if (w == "listid" && lists_.size() < kMaxLists) {
+      lists_[value] = listLevels_;
     }
   }
 
@@ -204,9 +274,10 @@ class Reader {
   bool ParagraphWord(std::string_view w, std::optional<int> param) {
     const int value = param.value_or(0);
     if (w == "pard") {
-      const std::vector<RtfRun> runs = std::move(paragraph_.runs);
       paragraph_ = RtfParagraph{};
-      paragraph_.runs = std::move(runs);
+      inTable_ = false;
+      listOverride_ = 0;
+      listLevel_ = 0;
     } else if (w == "ql") {
       paragraph_.align = RtfAlign::Left;
     } else if (w == "qc") {
@@ -222,7 +293,33 @@ class Reader {
     } else if (w == "tx") {
       if (paragraph_.tabs.size() < kRtfMaxTabs) paragraph_.tabs.push_back(Clamp(value, 0, kRtfMaxIndent));
     } else if (w == "ls") {
-      paragraph_.bullet = value > 0;
+      listOverride_ = value;
+      if (value <= 0) paragraph_.bullet = false;
+    } else if (w == "ilvl") {
+      listLevel_ = Clamp(value, 0, int(kMaxListLevels) - 1);
+    } else if (w == "intbl") {
+      inTable_ = true;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // A cell ends its last paragraph; a row ends its cells. Cells of nested tables stay apart as tabs and their
+  // rows as line breaks inside the outer cell.
+  bool TableWord(std::string_view w) {
+    if (w == "cell") {
+      EndParagraph(true);
+      cell_ = std::min(cell_ + 1, kMaxCells - 1);
+    } else if (w == "row") {
+      if (paragraphHasText_) EndParagraph(true);
+      if (rowHasCells_) ++row_;
+      rowHasCells_ = false;
+      cell_ = 0;
+    } else if (w == "nestcell") {
+      Append("\t");
+    } else if (w == "nestrow") {
+      Append("\n");
     } else {
       return false;
     }
@@ -240,7 +337,7 @@ class Reader {
       case '}': Bytes(std::string_view(&c, 1)); break;
       case '~': Append("\u00A0"); break;
       case '_': Append("-"); break;
-      case '\n': EndParagraph(); break;
+      case '\n': EndParagraph(false); break;
       default:  // "\-" optional hyphen, "\|", "\:" and the rest show nothing
         break;
     }
@@ -260,21 +357,51 @@ class Reader {
       case Destination::ColourTable:
         for (char c : bytes) {
           if (c != ';') continue;
-          if (colours_.size() < 4096) colours_.push_back(colourSet_ ? std::optional(colour_) : std::nullopt);
-          formatState_.reset();
+          if (colours_.size() < kMaxColours) colours_.push_back(colourSet_ ? std::optional(colour_) : std::nullopt);
+          FormatsChanged();
           colour_ = {};
           colourSet_ = false;
         }
         return;
-      case Destination::Text: {
-        // The characters standing in for a "\uN" are dropped.
-        const std::size_t skip = std::min<std::size_t>(pendingSkip_, bytes.size());
-        pendingSkip_ -= int(skip);
-        if (skip < bytes.size()) Append(Cp1252ToUtf8(bytes.substr(skip)));
-        return;
-      }
+      case Destination::Text: return TextBytes(bytes);
       default: return;
     }
+  }
+
+  // Bytes of text wait until the next token that is not text, so that a character of two bytes is decoded
+  // whole whether its bytes were written as "\'hh" or plain.
+  void TextBytes(std::string_view bytes) {
+    // The bytes standing in for a "\uN" are dropped.
+    const std::size_t skip = std::min<std::size_t>(pendingSkip_, bytes.size());
+    pendingSkip_ -= int(skip);
+    bytes.remove_prefix(skip);
+    if (bytes.empty()) return;
+    const int page = TextCodePage();
+    if (page != pendingCodePage_) {
+      FlushBytes();
+      pendingCodePage_ = page;
+    }
+    pendingBytes_ += bytes;
+  }
+
+  void FlushBytes() {
+    if (pendingBytes_.empty()) return;
+    std::string utf8;
+    if (!codePages_.Decode(pendingCodePage_, pendingBytes_, utf8)) NoteUnknownCodePage(pendingCodePage_);
+    pendingBytes_.clear();
+    const int skip = pendingSkip_;
+    Append(utf8);
+    pendingSkip_ = skip;
+  }
+
+  int TextCodePage() const {
+    const auto it = fonts_.find(stack_.back().font < 0 ? defaultFont_ : stack_.back().font);
+    return it != fonts_.end() && it->second.codePage != 0 ? it->second.codePage : documentCodePage_;
+  }
+
+  void NoteUnknownCodePage(int page) {
+    std::vector<int>& pages = notes_.unknownCodePages;
+    if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
   }
 
   void Unicode(int value) {
@@ -301,15 +428,41 @@ class Reader {
 
   void Append(std::string_view utf8) {
     pendingSkip_ = 0;
-    // Most text continues the run before it in the same state; the format is worked out only when it changes.
+    // Most text continues the run before it in the same state; the format is looked up only when it changes.
     if (!formatState_ || !formatState_->SameCharacters(State())) {
       formatState_ = State();
-      format_ = CurrentFormat();
+      formatId_ = FormatIdOf(State());
     }
-    if (paragraph_.runs.empty() || paragraph_.runs.back().format != format_) {
-      paragraph_.runs.push_back({std::string(), format_});
+    if (formatId_ != runFormatId_) {
+      FlushRun();
+      runFormatId_ = formatId_;
     }
-    paragraph_.runs.back().text += utf8;
+    runText_ += utf8;
+    paragraphHasText_ = true;
+  }
+
+  void FlushRun() {
+    if (runText_.empty()) return;
+    const int id = runFormatId_;
+    sink_.Run(runText_, formats_[std::size_t(id)], id);
+    runText_.clear();
+  }
+
+  // One number per distinct format for the whole read; states that give the same format share it.
+  int FormatIdOf(const GroupState& s) {
+    const auto [state, added] = idOfState_.try_emplace(s.Key(), 0);
+    if (!added) return state->second;
+    const RtfCharFormat format = CurrentFormat();
+    const auto [known, isNew] = idOfFormat_.try_emplace(format, int(formats_.size()));
+    if (isNew) formats_.push_back(format);
+    state->second = known->second;
+    return known->second;
+  }
+
+  // Fonts or colours were (re)defined: a state may now give another format.
+  void FormatsChanged() {
+    formatState_.reset();
+    idOfState_.clear();
   }
 
   RtfCharFormat CurrentFormat() {
@@ -321,52 +474,142 @@ class Reader {
     f.strike = s.strike;
     f.halfPoints = s.halfPoints;
     f.face = FaceOf(s.font < 0 ? defaultFont_ : s.font);
+    if (f.face.empty()) f.face = FaceOf(defaultFont_);
     if (s.colour > 0 && std::size_t(s.colour) < colours_.size()) f.colour = colours_[std::size_t(s.colour)];
     return f;
   }
 
   std::string FaceOf(int font) const {
     const auto it = fonts_.find(font);
-    return it == fonts_.end() ? std::string() : it->second;
+    return it == fonts_.end() ? std::string() : it->second.face;
   }
 
   void EndFontEntry() {
-    const std::string name = Trim(fontName_);
-    if (fontNumber_ && !name.empty() && fonts_.size() < 4096) fonts_[*fontNumber_] = Cp1252ToUtf8(name);
-    formatState_.reset();
+    if (fontNumber_ && fonts_.size() < kMaxFonts) {
+      const int page = fontCodePage_ != 0 ? fontCodePage_ : documentCodePage_;
+      Font& font = fonts_[*fontNumber_];
+      font.face.clear();
+      if (!codePages_.Decode(page, Trim(fontName_), font.face)) NoteUnknownCodePage(page);
+      font.codePage = fontCodePage_;
+    }
+    FormatsChanged();
     fontName_.clear();
     fontNumber_.reset();
+    fontCodePage_ = 0;
   }
 
-  void EndParagraph() {
-    if (document_.paragraphs.size() >= kRtfMaxParagraphs) {
+  void EndParagraph(bool endsCell) {
+    FlushRun();
+    if (paragraphs_ >= kRtfMaxParagraphs) {
       throw RtfError("The rich text has more than " + std::to_string(kRtfMaxParagraphs) + " paragraphs.");
     }
-    std::vector<int> tabs = paragraph_.tabs;
-    document_.paragraphs.push_back(std::move(paragraph_));
-    paragraph_.runs.clear();
-    paragraph_.tabs = std::move(tabs);
+    ++paragraphs_;
+    RtfParagraph ended = paragraph_;
+    if (inTable_ || endsCell) {
+      ended.row = row_;
+      ended.cell = cell_;
+      tableOpen_ = rowHasCells_ = true;
+    } else if (tableOpen_) {
+      tableOpen_ = rowHasCells_ = false;
+      row_ = cell_ = 0;
+    }
+    if (listOverride_ > 0) MarkListItem(ended);
+    sink_.EndParagraph(ended);
+    paragraphHasText_ = false;
+  }
+
+  // A paragraph of "\lsN" takes its marks from the list table; without one it keeps what "\pn" said.
+  void MarkListItem(RtfParagraph& p) const {
+    p.bullet = true;
+    const auto list = listOfOverride_.find(listOverride_);
+    if (list == listOfOverride_.end()) return;
+    const auto levels = lists_.find(list->second);
+    if (levels == lists_.end() || levels->second.empty()) return;
+    const std::vector<int>& formats = levels->second;
+    const std::optional<RtfNumbering> marks =
+        NumberingOfLevel(formats[std::min<std::size_t>(std::size_t(listLevel_), formats.size() - 1)]);
+    p.bullet = marks.has_value();
+    p.numbering = marks.value_or(RtfNumbering::Bullet);
   }
 
   RtfTokenizer tokens_;
+  RtfSink& sink_;
+  RtfReadNotes notes_;
   std::vector<GroupState> stack_;
-  RtfDocument document_;
-  RtfParagraph paragraph_;
+  RtfParagraph paragraph_;  // the properties of the paragraph being read; its runs go to the sink
+  bool paragraphHasText_ = false;
+  std::size_t paragraphs_ = 0;
+
+  bool inTable_ = false, tableOpen_ = false, rowHasCells_ = false;
+  int row_ = 0, cell_ = 0;
+
+  bool pnBullet_ = false;
+  RtfNumbering pnMarks_ = RtfNumbering::Decimal;
+  std::size_t pnDepth_ = 0;
+  std::vector<int> listLevels_;
+  std::map<int, std::vector<int>> lists_;  // list id: number format of each level
+  std::map<int, int> listOfOverride_;      // "\lsN": list id
+  int overrideListId_ = 0;
+  int listOverride_ = 0, listLevel_ = 0;
+
   int defaultFont_ = 0;
-  std::map<int, std::string> fonts_;
+  int documentCodePage_ = kCodePageWindowsLatin;
+  std::map<int, Font> fonts_;
   std::optional<int> fontNumber_;
   std::string fontName_;
+  int fontCodePage_ = 0;
   std::vector<std::optional<RtfColor>> colours_;
   RtfColor colour_;
   bool colourSet_ = false;
+
+  RtfCodePages codePages_;
+  std::string pendingBytes_;
+  int pendingCodePage_ = kCodePageWindowsLatin;
   int pendingSkip_ = 0;
   char32_t highSurrogate_ = 0;
-  std::optional<GroupState> formatState_;  // the state format_ was worked out for
-  RtfCharFormat format_;
+
+  std::optional<GroupState> formatState_;  // the state formatId_ was looked up for
+  int formatId_ = -1;
+  std::map<std::array<int, 4>, int> idOfState_;
+  std::map<RtfCharFormat, int, FormatLess> idOfFormat_;
+  std::vector<RtfCharFormat> formats_;
+  std::string runText_;
+  int runFormatId_ = -1;
+};
+
+// Gathers what the reader hands on into an RtfDocument.
+class DocumentSink : public RtfSink {
+ public:
+  void Run(std::string_view utf8, const RtfCharFormat& format, int) override {
+    std::vector<RtfRun>& runs = runs_;
+    if (!runs.empty() && runs.back().format == format) {
+      runs.back().text += utf8;
+    } else {
+      runs.push_back({std::string(utf8), format});
+    }
+  }
+  void EndParagraph(const RtfParagraph& paragraph) override {
+    document.paragraphs.push_back(paragraph);
+    document.paragraphs.back().runs = std::move(runs_);
+    runs_.clear();
+  }
+
+  RtfDocument document;
+
+ private:
+  std::vector<RtfRun> runs_;
 };
 
 }  // namespace
 
-RtfDocument ReadRtf(std::string_view rtf) { return Reader(rtf).Read(); }
+RtfReadNotes ReadRtf(std::string_view rtf, RtfSink& sink) { return Reader(rtf, sink).Read(); }
+
+RtfDocument ReadRtf(std::string_view rtf) {
+  DocumentSink sink;
+  RtfReadNotes notes = ReadRtf(rtf, sink);
+  sink.document.defaultFace = std::move(notes.defaultFace);
+  sink.document.unknownCodePages = std::move(notes.unknownCodePages);
+  return std::move(sink.document);
+}
 
 }  // namespace platform

@@ -95,7 +95,15 @@ RtfToken RtfTokenizer::ReadControl() {
     pos_ = numberStart;  // a lone "-" belongs to the text
   }
   if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;  // the delimiting space
+  if (token.word == "bin" && token.param) SkipBinary(*token.param);
   return token;
+}
+
+// "\binN" is followed by N bytes of binary data, braces and backslashes included, that no reader here uses.
+void RtfTokenizer::SkipBinary(int count) {
+  if (count < 0) Fail("binary data has a negative length");
+  if (std::size_t(count) > in_.size() - pos_) Fail("binary data runs past the end");
+  pos_ += std::size_t(count);
 }
 
 RtfToken RtfTokenizer::ReadText() {

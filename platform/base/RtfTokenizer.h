@@ -49,6 +49,7 @@ class RtfTokenizer {
  private:
   RtfToken ReadControl();
   RtfToken ReadText();
+  void SkipBinary(int count);
   [[noreturn]] void Fail(const std::string& what) const;
 
   std::string_view in_;

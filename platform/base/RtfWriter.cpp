@@ -1,5 +1,6 @@
 // The writer of RtfDocument: one font and one colour table, then each paragraph with all its properties and
-// each run with all its character properties, so that no state carries from one to the next.
+// each run with all its character properties, so that no state carries from one to the next; a table row by
+// row.
 #include <algorithm>
 
 #include "platform/base/RtfDocument.h"
@@ -63,38 +64,136 @@ void AppendRun(std::string& out, const RtfRun& run, int font, int colour) {
   AppendText(out, run.text);
 }
 
-void AppendParagraphStart(std::string& out, const RtfParagraph& p) {
+// The mark of a numbered list's item `n` (from 1): "3.", "c.", "C.", "iii.", "III.".
+std::string ListMark(RtfNumbering numbering, int n) {
+  std::string mark;
+  if (numbering == RtfNumbering::LowerLetter || numbering == RtfNumbering::UpperLetter) {
+    const char a = numbering == RtfNumbering::LowerLetter ? 'a' : 'A';
+    for (int k = n; k > 0; k = (k - 1) / 26) mark.insert(mark.begin(), char(a + (k - 1) % 26));
+  } else if ((numbering == RtfNumbering::LowerRoman || numbering == RtfNumbering::UpperRoman) && n < 4000) {
+    static constexpr std::pair<int, const char*> kRoman[] = {
+        {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+        {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+    for (int k = n; const auto& [value, letters] : kRoman)
+      for (; k >= value; k -= value) mark += letters;
+    if (numbering == RtfNumbering::UpperRoman) mark = AsciiUpperCopy(mark);
+  } else {
+    mark = std::to_string(n);
+  }
+  return mark + ".";
+}
+
+std::string_view NumberingWord(RtfNumbering numbering) {
+  switch (numbering) {
+    case RtfNumbering::LowerLetter: return "\\pnlcltr";
+    case RtfNumbering::UpperLetter: return "\\pnucltr";
+    case RtfNumbering::LowerRoman: return "\\pnlcrm";
+    case RtfNumbering::UpperRoman: return "\\pnucrm";
+    default: return "\\pndec";
+  }
+}
+
+// A list item carries its mark as text ("\pntext") for readers without lists, and its list ("\pn") for the rest.
+void AppendListItem(std::string& out, const RtfParagraph& p, int item) {
+  if (p.numbering == RtfNumbering::Bullet) {
+    out += "{\\pntext\\f0\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'b7}}";
+    return;
+  }
+  out += "{\\pntext\\f0 " + ListMark(p.numbering, item) + "\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1";
+  out += NumberingWord(p.numbering);
+  out += "{\\pntxta .}}";
+}
+
+void AppendParagraphStart(std::string& out, const RtfParagraph& p, int item) {
   out += "\\pard";
+  if (p.row >= 0) out += "\\intbl";
   if (p.align == RtfAlign::Center) out += "\\qc";
   if (p.align == RtfAlign::Right) out += "\\qr";
   if (p.align == RtfAlign::Justify) out += "\\qj";
-  if (p.bullet) out += "{\\pntext\\f0\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'b7}}";
+  if (p.bullet) AppendListItem(out, p, item);
   if (p.firstIndent != 0) out += "\\fi" + std::to_string(p.firstIndent);
   if (p.leftIndent != 0) out += "\\li" + std::to_string(p.leftIndent);
   for (int tab : p.tabs) out += "\\tx" + std::to_string(tab);
 }
 
+// The body of the document; the fonts and colours it uses are gathered on the way for the tables before it.
+class BodyWriter {
+ public:
+  explicit BodyWriter(const RtfDocument& document) : fonts{FaceName(document.defaultFace)}, document_(document) {}
+
+  std::string Write() {
+    const std::vector<RtfParagraph>& ps = document_.paragraphs;
+    for (std::size_t i = 0; i < ps.size();) {
+      if (ps[i].row < 0) {
+        Paragraph(ps[i], "\\par");
+        ++i;
+      } else {
+        i = Row(i);
+      }
+    }
+    return std::move(body_);
+  }
+
+  std::vector<std::string> fonts;
+  std::vector<RtfColor> colours;
+
+ private:
+  // Face names cannot hold the table's separator.
+  static std::string FaceName(std::string face) {
+    std::erase(face, ';');
+    return face;
+  }
+
+  // One row of a table: its cells' right edges across the text width, then each cell's paragraphs, the last
+  // one ended by "\cell"; a cell without paragraphs is written empty. Returns the paragraph after the row.
+  std::size_t Row(std::size_t first) {
+    static constexpr int kTextWidth = 9360;  // 6.5 inches: a letter page less one-inch margins
+    const std::vector<RtfParagraph>& ps = document_.paragraphs;
+    std::size_t end = first;
+    int cells = 0;
+    for (; end < ps.size() && ps[end].row == ps[first].row; ++end) cells = std::max(cells, ps[end].cell + 1);
+    body_ += "\\trowd\\trgaph108";
+    for (int c = 1; c <= cells; ++c) body_ += "\\cellx" + std::to_string(kTextWidth * c / cells);
+    body_ += "\r\n";
+    for (int c = 0; c < cells; ++c) {
+      std::size_t last = end;
+      for (std::size_t k = first; k < end; ++k)
+        if (ps[k].cell == c) last = k;
+      if (last == end) body_ += "\\pard\\intbl\\cell\r\n";
+      for (std::size_t k = first; k < end; ++k)
+        if (ps[k].cell == c) Paragraph(ps[k], k == last ? "\\cell" : "\\par");
+    }
+    body_ += "\\row\r\n";
+    return end;
+  }
+
+  void Paragraph(const RtfParagraph& p, std::string_view end) {
+    const bool continues = previous_ && previous_->bullet && previous_->numbering == p.numbering &&
+                           previous_->row == p.row && previous_->cell == p.cell;
+    item_ = p.bullet ? (continues ? item_ + 1 : 1) : 0;
+    previous_ = &p;
+    AppendParagraphStart(body_, p, item_);
+    for (const RtfRun& run : p.runs) {
+      const std::string face = FaceName(run.format.face.empty() ? document_.defaultFace : run.format.face);
+      const int colour = run.format.colour ? IndexOf(colours, *run.format.colour) + 1 : 0;
+      AppendRun(body_, run, IndexOf(fonts, face), colour);
+    }
+    body_ += end;
+    body_ += "\r\n";
+  }
+
+  const RtfDocument& document_;
+  std::string body_;
+  const RtfParagraph* previous_ = nullptr;
+  int item_ = 0;
+};
+
 }  // namespace
 
 std::string WriteRtf(const RtfDocument& document) {
-  // Face names cannot hold the table's separator.
-  const auto faceName = [](std::string face) {
-    std::erase(face, ';');
-    return face;
-  };
-  std::vector<std::string> fonts{faceName(document.defaultFace)};
-  std::vector<RtfColor> colours;
-  std::string body;
-  for (const RtfParagraph& p : document.paragraphs) {
-    AppendParagraphStart(body, p);
-    for (const RtfRun& run : p.runs) {
-      const std::string face = faceName(run.format.face.empty() ? document.defaultFace : run.format.face);
-      const int colour = run.format.colour ? IndexOf(colours, *run.format.colour) + 1 : 0;
-      AppendRun(body, run, IndexOf(fonts, face), colour);
-    }
-    body += "\\par\r\n";
-  }
-
+  BodyWriter writer(document);
+  const std::string body = writer.Write();
+  const std::vector<std::string>& fonts = writer.fonts;
   std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
   for (std::size_t i = 0; i < fonts.size(); ++i) {
     out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 ";
@@ -102,7 +201,7 @@ std::string WriteRtf(const RtfDocument& document) {
     out += ";}";
   }
   out += "}\r\n{\\colortbl ;";
-  for (const RtfColor& c : colours) {
+  for (const RtfColor& c : writer.colours) {
     out +=
         "\\red" + std::to_string(c.red) + "\\green" + std::to_string(c.green) + "\\blue" + std::to_string(c.blue) + ";";
   }

@@ -19,6 +19,7 @@ const char* KindText(DbErrorKind kind) {
     case DbErrorKind::ReadOnly: return "The database file cannot be written.";
     case DbErrorKind::NewerSchema: return "The database was written by a newer version of the program.";
     case DbErrorKind::BadValue: return "The database holds a value of the wrong kind.";
+    case DbErrorKind::DiskFull: return "The disk is full: the database cannot be written.";
     case DbErrorKind::Other: break;
   }
   return "The database reported an error.";
@@ -56,15 +57,36 @@ DbErrorKind KindOfSqliteCode(int code) {
   }
 }
 
-void ThrowSqliteError(sqlite3* db, int code, std::string_view context) {
-  DbErrorKind kind = KindOfSqliteCode(code);
-  std::string message = KindText(kind);
-  if (db) {
-    const char* file = sqlite3_db_filename(db, "main");
-    if (file && *file) message += std::string("\n") + file;
+DbCause CauseOfFailure(int sqliteCode, int systemErrno, const std::filesystem::path& file) {
+  const int primary = sqliteCode & 0xff;
+  const bool writing = primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
+                       primary == SQLITE_PERM;
+  if (primary == SQLITE_FULL || (writing && (systemErrno == ENOSPC || systemErrno == EDQUOT)))
+    return {DbErrorKind::DiskFull, KindText(DbErrorKind::DiskFull)};
+  if (sqliteCode == SQLITE_READONLY_DIRECTORY ||
+      (writing && (systemErrno == EACCES || systemErrno == EPERM || systemErrno == EROFS))) {
+    const std::string folder = file.has_parent_path() ? file.parent_path().string() : std::string(".");
+    return {DbErrorKind::ReadOnly, "The folder of the database cannot be written:\n" + folder};
   }
-  message += "\n(" + std::string(context) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code)) + ")";
-  throw DbError(kind, message, code);
+  const DbErrorKind kind = KindOfSqliteCode(sqliteCode);
+  if (primary == SQLITE_IOERR) return {kind, "The database file could not be read or written (a disk error)."};
+  return {kind, KindText(kind)};
+}
+
+void ThrowSqliteError(sqlite3* db, int code, std::string_view context) {
+  const char* name = db ? sqlite3_db_filename(db, "main") : nullptr;
+  const std::filesystem::path file = name ? name : "";
+  const int systemErrno = db ? sqlite3_system_errno(db) : 0;
+  DbCause cause = CauseOfFailure(code, systemErrno, file);
+  const std::string sqliteMessage = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  std::string message = cause.text;
+  if (!file.empty() && cause.text.find('\n') == std::string::npos) message += "\n" + file.string();
+  // A cause with no words of its own keeps SQLite's short message (a refusal's reason); never the statement.
+  if (cause.kind == DbErrorKind::Other) message += "\n(" + sqliteMessage + ")";
+  std::string details = sqliteMessage + "\nSQLite result code " + std::to_string(code);
+  if (systemErrno != 0) details += ", system error " + std::to_string(systemErrno) + " (" + std::strerror(systemErrno) + ")";
+  details += "\n" + std::string(context);
+  throw DbError(cause.kind, message, code, details);
 }
 
 Database::Database(const std::filesystem::path& path, OpenMode mode) : path_(path) {

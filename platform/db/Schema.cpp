@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/base/Text.h"
 #include "platform/db/Transaction.h"
 
 namespace platform::db {
@@ -26,6 +27,11 @@ TableDef PatientTable() {
   Append(t.columns,
          TextColumns({"MARSTATUS", "ADD1", "CITY", "ZIPCODE", "STATE", "COUNTRY", "ADD2", "CITY2", "ZIPCODE2", "STATE2",
                       "COUNTRY2", "RESPHONE", "OFFPHONE", "FAX", "MOBILE", "EMAIL", "LANG", "FONT"}));
+  // The patient lists show a physician's patients in the order of any of these columns, read from the index.
+  t.indexes = {{"IX_PBNEW_IDDR_FNAME", "\"IDDR\", \"FNAME\" COLLATE NOCASE"},
+               {"IX_PBNEW_IDDR_MNAME", "\"IDDR\", \"MNAME\" COLLATE NOCASE"},
+               {"IX_PBNEW_IDDR_LNAME", "\"IDDR\", \"LNAME\" COLLATE NOCASE"},
+               {"IX_PBNEW_IDDR_FSTVSDATE", "\"IDDR\", \"FSTVSDATE\""}};
   return t;
 }
 
@@ -160,6 +166,9 @@ void CreateOrCompleteTable(Database& db, const TableDef& t) {
   for (const std::string& column : t.indexedColumns)
     db.Exec("CREATE INDEX IF NOT EXISTS " + QuoteIdentifier("IX_" + t.name + "_" + column) + " ON " +
             QuoteIdentifier(t.name) + " (" + QuoteIdentifier(column) + ")");
+  for (const IndexDef& index : t.indexes)
+    db.Exec("CREATE INDEX IF NOT EXISTS " + QuoteIdentifier(index.name) + " ON " + QuoteIdentifier(t.name) + " (" +
+            index.columns + ")");
 }
 
 void UpgradeToVersion1(Database& db) {
@@ -186,6 +195,32 @@ void UpgradeToVersion2(Database& db) {
   CreateOrCompleteTable(db, table);
   db.Exec("INSERT INTO \"REPGENINFO\" (" + columns + ") SELECT " + values + " FROM \"REPGENINFO_V1\"");
   db.Exec("DROP TABLE \"REPGENINFO_V1\"");
+}
+
+// Text was kept as the programs' Windows-1252 bytes before version 5; it becomes UTF-8. A value that is UTF-8
+// already is left alone, so that a value is never converted twice.
+void ConvertTextToUtf8(Database& db, const TableDef& t) {
+  const std::set<std::string> existing = ExistingColumns(db, t.name);
+  std::vector<std::string> columns;
+  for (const ColumnDef& c : t.columns)
+    if ((c.kind == K::Text || c.kind == K::Memo) && existing.count(c.name)) columns.push_back(c.name);
+  for (const std::string& column : columns) {
+    const std::string name = QuoteIdentifier(column), table = QuoteIdentifier(t.name);
+    Statement read = db.Prepare("SELECT rowid, " + name + " FROM " + table + " WHERE typeof(" + name + ") = 'text'");
+    Statement write = db.Prepare("UPDATE " + table + " SET " + name + " = ?1 WHERE rowid = ?2");
+    while (read.Step()) {
+      const std::string stored = read.ColumnUtf8(1);
+      if (IsUtf8(stored)) continue;
+      write.Reset();
+      write.BindUtf8(1, platform::Cp1252ToUtf8(stored)).BindInt(2, read.ColumnInt(0));
+      write.Run();
+    }
+  }
+}
+
+void UpgradeToVersion5(Database& db) {
+  for (const TableDef& t : SuiteTables())
+    if (TableExists(db, t.name)) ConvertTextToUtf8(db, t);
 }
 
 }  // namespace
@@ -226,7 +261,9 @@ void EnsureSchema(Database& db) {
   if (version < 1) UpgradeToVersion1(db);
   if (version < 2) UpgradeToVersion2(db);
   // Version 3 gives BACKREST the columns of a backup's record; adding missing columns is all it needs.
-  if (version < 3) UpgradeToVersion1(db);
+  // Version 4 adds the indexes of the patient lists' orders.
+  if (version < 4) UpgradeToVersion1(db);
+  if (version < 5) UpgradeToVersion5(db);
   db.Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   tx.Commit();
 }

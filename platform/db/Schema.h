@@ -7,15 +7,16 @@
 //   Single    REAL      a single-precision number (AGE: years.months, 5.03 = 5 years 3 months)
 //   DateTime  TEXT      "YYYY-MM-DD HH:MM:SS", local time; NULL reads as 30 December 1899 00:00:00
 //                       (DateTime.h). Text in this form sorts in time order.
-//   Text      TEXT      at most 255 characters, Windows-1252 bytes as the programs hold them
-//   Memo      TEXT      long text
+//   Text      TEXT      at most 255 characters, UTF-8 (the programs' Windows-1252 text is converted by Statement)
+//   Memo      TEXT      long text, UTF-8
 //   Bool      INTEGER   1 = yes, 0 = no
 // Column names are the suite's own, upper case; every name is written quoted, since REPORTS has a column
 // named DESC.
 //
 // Versions are counted in PRAGMA user_version. Version 0 is a file without the suite's tables, or with tables
 // converted from an older database that may lack columns: upgrading creates what is missing and adds missing
-// columns, and keeps every row. A file of a newer version than kSchemaVersion is refused, untouched.
+// columns, and keeps every row. Before version 5 text was stored as Windows-1252 bytes; the upgrade converts it.
+// A file of a newer version than kSchemaVersion is refused, untouched.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,13 +33,20 @@ struct ColumnDef {
   std::string constraint;  // e.g. "PRIMARY KEY", "DEFAULT 1"; empty for most
 };
 
+// An index over several columns; `columns` is fixed SQL written in the code ("\"IDDR\", \"FNAME\" COLLATE NOCASE").
+struct IndexDef {
+  std::string name;
+  std::string columns;
+};
+
 struct TableDef {
   std::string name;
   std::vector<ColumnDef> columns;
   std::vector<std::string> indexedColumns;  // each gets an index of its own
+  std::vector<IndexDef> indexes = {};
 };
 
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 5;
 
 // Every table of the suite, columns in the order the programs exchange them.
 const std::vector<TableDef>& SuiteTables();

@@ -2,9 +2,25 @@
 
 #include <utility>
 
+#include "platform/base/Text.h"
 #include "platform/db/Database.h"
 
 namespace platform::db {
+namespace {
+
+bool IsAscii(std::string_view text) {
+  for (unsigned char c : text)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();)
+    if (!platform::NextUtf8(text, i)) return false;
+  return true;
+}
 
 Statement::Statement(sqlite3* db, std::string_view sql) {
   int rc = sqlite3_prepare_v2(db, sql.data(), int(sql.size()), &stmt_, nullptr);
@@ -43,6 +59,11 @@ Statement& Statement::BindReal(int index, double value) {
 }
 
 Statement& Statement::BindText(int index, std::string_view value) {
+  if (IsAscii(value)) return BindUtf8(index, value);
+  return BindUtf8(index, platform::Cp1252ToUtf8(value));
+}
+
+Statement& Statement::BindUtf8(int index, std::string_view value) {
   Check(sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8), "bind");
   return *this;
 }
@@ -81,6 +102,12 @@ std::int64_t Statement::ColumnInt(int column) const { return sqlite3_column_int6
 double Statement::ColumnReal(int column) const { return sqlite3_column_double(stmt_, column); }
 
 std::string Statement::ColumnText(int column) const {
+  std::string text = ColumnUtf8(column);
+  if (IsAscii(text) || !IsUtf8(text)) return text;
+  return platform::Utf8ToCp1252(text);
+}
+
+std::string Statement::ColumnUtf8(int column) const {
   const unsigned char* text = sqlite3_column_text(stmt_, column);
   if (!text) return {};
   return std::string(reinterpret_cast<const char*>(text), std::size_t(sqlite3_column_bytes(stmt_, column)));

@@ -1,6 +1,7 @@
 #pragma once
 // A prepared statement. Values are bound to the numbered parameters ("?1", "?2", ... or "?") and read back
-// with typed column reads; text is bytes (the suite keeps Windows-1252 text as it is).
+// with typed column reads. The programs hold text as Windows-1252 bytes; the database holds it as UTF-8, SQLite's
+// own encoding, so that any other tool reads it: text is converted on its way in and out.
 #include <sqlite3.h>
 
 #include <cstdint>
@@ -11,6 +12,9 @@
 #include "platform/db/DateTime.h"
 
 namespace platform::db {
+
+// True when the bytes are well-formed UTF-8.
+bool IsUtf8(std::string_view text);
 
 class Statement {
  public:
@@ -25,7 +29,8 @@ class Statement {
   Statement& BindNull(int index);
   Statement& BindInt(int index, std::int64_t value);
   Statement& BindReal(int index, double value);
-  Statement& BindText(int index, std::string_view value);
+  Statement& BindText(int index, std::string_view value);  // Windows-1252
+  Statement& BindUtf8(int index, std::string_view value);  // already UTF-8: bound as it is
   // NULL when the optional is empty.
   Statement& BindOptionalText(int index, const std::optional<std::string>& value);
   // An invalid value (DateTime::IsValid) is a DbError of kind BadValue.
@@ -42,7 +47,10 @@ class Statement {
   bool ColumnIsNull(int column) const;
   std::int64_t ColumnInt(int column) const;  // NULL reads as 0
   double ColumnReal(int column) const;       // NULL reads as 0
-  std::string ColumnText(int column) const;  // NULL reads as ""
+  // NULL reads as "". A value that is not UTF-8 (Windows-1252 bytes written before text was converted) is given
+  // as it is.
+  std::string ColumnText(int column) const;
+  std::string ColumnUtf8(int column) const;  // the stored bytes as they are
   std::optional<std::string> ColumnOptionalText(int column) const;
   // NULL reads as the zero date-time; a value that is not a date-time is a DbError of kind BadValue.
   DateTime ColumnDateTime(int column) const;

@@ -63,6 +63,7 @@ PromptAnswer QtPrompter::Ask(const PromptRequest& request) {
 PromptAnswer QtPrompter::Show(const PromptRequest& request) const {
   QMessageBox box(IconOf(request.icon), request.caption.empty() ? defaultCaption_ : ToQString(request.caption),
                   ToQString(request.text), QMessageBox::NoButton, QApplication::activeWindow());
+  if (!request.details.empty()) box.setDetailedText(ToQString(request.details));
   auto buttons = ButtonsOf(request.buttons);
   for (auto b : buttons) box.addButton(b);
   std::size_t def = std::size_t(request.defaultButton) < buttons.size() ? std::size_t(request.defaultButton) : 0;

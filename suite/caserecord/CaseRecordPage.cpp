@@ -193,7 +193,10 @@ std::string SectionHtml(const PageSection& section, const std::vector<std::strin
 std::string WriteFullCaseRecordHtml(const PreviewHeader* header, const std::vector<std::string>& stored) {
   CaseRecord entries = stored;
   CompleteCaseRecord(entries);
-  std::string html = "<HTML><HEAD><TITLE>Full Case Record</TITLE></HEAD>\n<BODY>\n<TABLE BORDER=0 WIDTH=100%>\n";
+  std::string html =
+      "<HTML><HEAD>"
+      "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+      "<TITLE>Full Case Record</TITLE></HEAD>\n<BODY>\n<TABLE BORDER=0 WIDTH=100%>\n";
   if (header) {
     html +=
         "<TR><TD WIDTH=674 COLSPAN=3 BACKGROUND=\"WMarkLrg.jpg\" HEIGHT=55><FONT SIZE=\"5\">Full Case Record</FONT>"

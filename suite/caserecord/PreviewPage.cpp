@@ -30,7 +30,8 @@ std::string PatientDisplayName(std::string_view title, std::string_view first, s
   return name;
 }
 
-PreviewPage::PreviewPage(std::string_view pageName, int width, int columns, std::string_view banner)
+PreviewPage::PreviewPage(std::string_view pageName, int width, int columns, std::string_view banner,
+                         std::string_view title)
     : columns_(columns) {
   const std::string name = HtmlText(pageName);
   html_ =
@@ -38,7 +39,7 @@ PreviewPage::PreviewPage(std::string_view pageName, int width, int columns, std:
       "<meta http-equiv=\"Content-Language\" content=\"en-us\">\n"
       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\n"
       "<title>" +
-      name + "</title>\n</head>\n<body><div align=\"center\">\n<center>\n";
+      (title.empty() ? name : HtmlText(title)) + "</title>\n</head>\n<body><div align=\"center\">\n<center>\n";
   html_ += "<table border=\"0\" width=\"" + std::to_string(width) + "\">\n";
   html_ += "<tr><td" + ColSpan(columns) + " background=\"" + std::string(banner) + "\" height=\"55\">";
   for (int i = 0; i < 9; ++i) html_ += "&nbsp;";

@@ -18,7 +18,10 @@ std::string PatientDisplayName(std::string_view title, std::string_view first, s
 // row is the banner with the page name over the background picture, then an empty row.
 class PreviewPage {
  public:
-  PreviewPage(std::string_view pageName, int width, int columns, std::string_view banner = "WMark.jpg");
+  // `title` names the page in its head when it differs from the banner's page name.
+  PreviewPage(std::string_view pageName, int width, int columns, std::string_view banner = kBanner,
+              std::string_view title = {});
+  static constexpr const char* kBanner = "WMark.jpg";
 
   // Label, ":" and the value (already page text) over the remaining columns, all at font size 2.
   void LabelRow(std::string_view label, std::string_view valueHtml);

@@ -145,7 +145,8 @@ std::string WriteDiagnosisHtml(const PreviewHeader& header, const DiagnosisValue
 }
 
 std::string WriteFirstPrescriptionHtml(const PreviewHeader& header, const PrescriptionValues& v) {
-  PreviewPage page(v.firstPrescription ? "First Prescription" : "Followup", kNarrow, 4);
+  PreviewPage page(v.firstPrescription ? "First Prescription" : "Followup", kNarrow, 4, PreviewPage::kBanner,
+                   v.firstPrescription ? "First Prescription" : "FOLLOWUP");
   PhysicianAndPatientRows(page, header);
   page.LabelRow("Visit Date", platform::db::FormatDate(v.visitDate, kDate));
   page.LabelRow(v.firstPrescription ? "Chief Complaints" : "Complaints", HtmlText(v.complaints));

@@ -1,5 +1,6 @@
 #include "suite/dataroot/AppTables.h"
 
+#include <limits>
 #include <string_view>
 
 #include "suite/materiamedica/BookFiles.h"
@@ -99,7 +100,11 @@ std::optional<std::vector<int>> ReadDefaultChapterNumbers(const std::filesystem:
     if (!f) return;
     auto a = ParseDecimal((*f)[1]);
     auto b = ParseDecimal((*f)[2]);
-    if (a && b) numbers.push_back(*a + *b);
+    if (!a || !b) return;
+    // A sum beyond the range of numbers names no chapter.
+    const long long number = static_cast<long long>(*a) + *b;
+    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+      numbers.push_back(int(number));
   });
   return numbers;
 }

@@ -19,7 +19,11 @@ constexpr int kFirstRemedyLine = 8;
 constexpr int kContinuedFirstRow = 5;
 
 std::string PageHead(const char* title) {
-  return std::string("<html><head><title>") + title + "</title></head><body>" + kTableHead;
+  return std::string(
+             "<html><head>"
+             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+             "<title>") +
+         title + "</title></head><body>" + kTableHead;
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 namespace suite {
 namespace {
 
-constexpr std::string_view kHead = "<html><head><title>Keynotes</title></head><body>";
+constexpr std::string_view kHead =
+    "<html><head>"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<title>Keynotes</title></head><body>";
 constexpr std::string_view kTable = "<table border=\"0\" width=\"100%\">";
 constexpr std::string_view kGreyTitle = "<tr><td width=\"100%\" colspan=\"3\" height=\"50\" bgcolor=\"#C5C5C5\">";
 constexpr std::string_view kWhiteTitle = "<tr><td width=\"100%\" colspan=\"3\" height=\"50\" bgcolor=\"white\">";
@@ -61,7 +64,10 @@ std::size_t LineEnd(std::string_view s, std::size_t from) {
 }
 
 std::string Head(std::string_view title) {
-  return "<html><head><title>" + std::string(title) + "</title></head><body>" + std::string(kTable);
+  return "<html><head>"
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+         "<title>" +
+         std::string(title) + "</title></head><body>" + std::string(kTable);
 }
 
 std::string WithoutColons(std::string_view s) {
@@ -194,7 +200,9 @@ std::string RemedyPictureFile(std::string_view remedy) {
 }
 
 std::string BuildPicturePage(std::string_view remedy) {
-  return "<html><head><title>Keynotes</title></head><body leftmargin=0 topmargin=0 rightmargin=0 marginwidth=0 "
+  return "<html><head>"
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+         "<title>Keynotes</title></head><body leftmargin=0 topmargin=0 rightmargin=0 marginwidth=0 "
          "marginheight=0 cellpadding=0 cellspacing=0> <table border=\"0\" width=\"100%\" leftmargin=0 topmargin=0 "
          "rightmargin=0 marginwidth=0 marginheight=0 cellpadding=0 cellspacing=0><tr><td align = center "
          "width=\"100%\" ><img src = " +

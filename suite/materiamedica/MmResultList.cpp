@@ -160,7 +160,9 @@ std::string BuildSymStatPage(const std::vector<SearchResultEntry>& rows, int fir
                              const std::string& query) {
   using platform::EscapeHtml;
   std::string page =
-      "<html><head><title>Materia Medica Search Results</title></head><body>"
+      "<html><head>"
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+      "<title>Materia Medica Search Results</title></head><body>"
       "<table border=1 cellpadding=1 cellspacing=2bordercolor= black width=100%height=64>";
   page += "<tr><td width= 100% colspan = 4 align= center bgcolor=#C0C0C0 height= 7><b>MatMed Search Results From " +
           std::to_string(first) + " To " + std::to_string(last) + " of " + EscapeHtml(query) + "</b></td></tr>";

@@ -15,7 +15,9 @@ namespace {
 constexpr std::size_t kMaxLineChars = 200;
 constexpr std::string_view kPageEnd = "</TABLE></BODY></HTML>";
 constexpr std::string_view kPageHead =
-    "<HTML><HEAD><TITLE></TITLE><SCRIPT LANGUAGE='javascript' src='temp.js'></script></HEAD><style>"
+    "<HTML><HEAD>"
+    "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<TITLE></TITLE><SCRIPT LANGUAGE='javascript' src='temp.js'></script></HEAD><style>"
     "td.a1{color:white;background-color:#336699;font-family:arial;font-size:13}"
     "td.a2{color:navy;background-color:#ccddee;font-family:arial;font-size:13}"
     "td.a3{color:navy;background-color:#faefa3;font-family:arial;font-size:13}"

@@ -15,7 +15,9 @@ constexpr std::string_view kParagraph = "<br><br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"
 constexpr std::string_view kIndent = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
 
 constexpr std::string_view kPageHead =
-    "<HTML><HEAD><TITLE>Haverell</TITLE><script language= 'javascript' src='temp.js'></script>"
+    "<HTML><HEAD>"
+    "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<TITLE>Haverell</TITLE><script language= 'javascript' src='temp.js'></script>"
     "<SCRIPT id='clientEventHandlersJS' language='javascript'>"
     "function document_onkeypress() {document.selection.empty();}"
     "function document_onmousepress() {alert('You can not copy the content');}"
@@ -191,7 +193,9 @@ std::string BuildTopicPage(std::string_view bookTitle, std::string_view topicTex
 }
 
 std::string BuildSearchFramePage(std::string_view templateName, std::string_view firstWord) {
-  return "<HTML><HEAD><TITLE>Materia Medica</TITLE></HEAD><frameset rows='*,25' frameborder=0 border=0>"
+  return "<HTML><HEAD>"
+         "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+         "<TITLE>Materia Medica</TITLE></HEAD><frameset rows='*,25' frameborder=0 border=0>"
          "<frame name=rt  src=" +
          std::string(templateName) + (firstWord.empty() ? std::string() : "#" + PercentEncode(firstWord)) +
          "  scrolling=yes border=0><frame name=lt src=left.htm scrolling=no border=0></frameset></HTML>";

@@ -51,38 +51,63 @@ PatientRecord ReadPatient(const Statement& st) {
   return r;
 }
 
-// ORDER BY text from the fixed list of sort columns; rowid keeps equal keys in table order.
+// The column as the lists show and search it.
+const char* ShownColumn(PatientSortColumn column) {
+  switch (column) {
+    case PatientSortColumn::None:
+    case PatientSortColumn::RegNo: return "CAST(\"REG_NO\" AS TEXT)";
+    case PatientSortColumn::FName: return "\"FNAME\"";
+    case PatientSortColumn::MName: return "\"MNAME\"";
+    case PatientSortColumn::LName: return "\"LNAME\"";
+    case PatientSortColumn::FstVsDate: return "strftime('%d-%m-%Y', \"FSTVSDATE\")";
+  }
+  return "\"REG_NO\"";
+}
+
+// ORDER BY text from the fixed list of sort columns, in the collation of the column's index; equal keys keep
+// table order (REG_NO, the rowid that every index ends with).
 std::string OrderBy(PatientSort sort) {
   const char* column = nullptr;
   switch (sort.column) {
-    case PatientSortColumn::None: return " ORDER BY rowid";
-    case PatientSortColumn::RegNo: column = "\"REG_NO\""; break;
+    case PatientSortColumn::None: return " ORDER BY \"REG_NO\"";
+    case PatientSortColumn::RegNo: break;
     case PatientSortColumn::FName: column = "\"FNAME\" COLLATE NOCASE"; break;
     case PatientSortColumn::MName: column = "\"MNAME\" COLLATE NOCASE"; break;
     case PatientSortColumn::LName: column = "\"LNAME\" COLLATE NOCASE"; break;
     case PatientSortColumn::FstVsDate: column = "\"FSTVSDATE\""; break;
   }
-  return std::string(" ORDER BY ") + column + (sort.descending ? " DESC" : "") + ", rowid";
+  const char* direction = sort.descending ? " DESC" : "";
+  if (!column) return std::string(" ORDER BY \"REG_NO\"") + direction;
+  return std::string(" ORDER BY ") + column + direction + ", \"REG_NO\"";
 }
 
-// A NULL parameter switches its condition off, so one statement serves every filter.
-const char* kWhere = " WHERE (?1 IS NULL OR \"REG_NO\" = ?1) AND (?2 IS NULL OR \"IDDR\" = ?2)";
-
-void BindFilter(Statement& st, const PatientFilter& filter) {
-  if (filter.regNo)
-    st.BindInt(1, *filter.regNo);
-  else
-    st.BindNull(1);
-  if (filter.iddr)
-    st.BindInt(2, *filter.iddr);
-  else
-    st.BindNull(2);
+// Parameters in order: the registration number, the physician, then one per search.
+void BindFilter(Statement& st, const PatientFilter& filter, const std::vector<PatientSearch>& searches = {}) {
+  int next = 1;
+  if (filter.regNo) st.BindInt(next++, *filter.regNo);
+  if (filter.iddr) st.BindInt(next++, *filter.iddr);
+  for (const PatientSearch& search : searches) st.BindText(next++, search.prefix);
 }
 
 }  // namespace
 
+std::string PatientSelectSql(const std::string& columns, const PatientFilter& filter, PatientSort sort,
+                             const std::vector<PatientSearch>& searches) {
+  std::string where;
+  int next = 1;
+  auto add = [&where](const std::string& condition) { where += (where.empty() ? " WHERE " : " AND ") + condition; };
+  if (filter.regNo) add("\"REG_NO\" = ?" + std::to_string(next++));
+  if (filter.iddr) add("\"IDDR\" = ?" + std::to_string(next++));
+  // NOCASE folds ASCII letters only, as the lists' own comparison does.
+  for (const PatientSearch& search : searches) {
+    const std::string p = "?" + std::to_string(next++);
+    add("substr(" + std::string(ShownColumn(search.column)) + ", 1, length(" + p + ")) = " + p + " COLLATE NOCASE");
+  }
+  return "SELECT " + columns + " FROM \"PBNEW\"" + where + OrderBy(sort);
+}
+
 std::vector<PatientRecord> CNewDAOPatientSet::Select(const PatientFilter& filter, PatientSort sort) const {
-  Statement st = db_.Prepare("SELECT " + ColumnList("PBNEW") + " FROM \"PBNEW\"" + kWhere + OrderBy(sort));
+  Statement st = db_.Prepare(PatientSelectSql(ColumnList("PBNEW"), filter, sort));
   BindFilter(st, filter);
   std::vector<PatientRecord> rows;
   while (st.Step()) rows.push_back(ReadPatient(st));
@@ -90,10 +115,30 @@ std::vector<PatientRecord> CNewDAOPatientSet::Select(const PatientFilter& filter
 }
 
 std::optional<PatientRecord> CNewDAOPatientSet::SelectFirst(const PatientFilter& filter, PatientSort sort) const {
-  Statement st = db_.Prepare("SELECT " + ColumnList("PBNEW") + " FROM \"PBNEW\"" + kWhere + OrderBy(sort) + " LIMIT 1");
+  Statement st = db_.Prepare(PatientSelectSql(ColumnList("PBNEW"), filter, sort) + " LIMIT 1");
   BindFilter(st, filter);
   if (!st.Step()) return std::nullopt;
   return ReadPatient(st);
+}
+
+std::vector<long> CNewDAOPatientSet::SelectRegNos(const PatientFilter& filter, PatientSort sort,
+                                                 const std::vector<PatientSearch>& searches) const {
+  Statement st = db_.Prepare(PatientSelectSql("\"REG_NO\"", filter, sort, searches));
+  BindFilter(st, filter, searches);
+  std::vector<long> regNos;
+  while (st.Step()) regNos.push_back(long(st.ColumnInt(0)));
+  return regNos;
+}
+
+std::vector<std::optional<PatientRecord>> CNewDAOPatientSet::SelectEach(const std::vector<long>& regNos) const {
+  Statement st = db_.Prepare(PatientSelectSql(ColumnList("PBNEW"), PatientFilter::ByRegNo(0), {}));
+  std::vector<std::optional<PatientRecord>> rows;
+  for (long regNo : regNos) {
+    st.Reset();
+    st.BindInt(1, regNo);
+    rows.push_back(st.Step() ? std::optional(ReadPatient(st)) : std::nullopt);
+  }
+  return rows;
 }
 
 long CNewDAOPatientSet::NextRegNo() const {

@@ -39,12 +39,24 @@ struct PatientFilter {
   static PatientFilter ByPhysicianAndRegNo(long iddr, long regNo) { return {regNo, iddr}; }
 };
 
-// The orders the patient lists offer. Names sort without regard to ASCII case.
+// The orders the patient lists offer. Names sort without regard to ASCII case; each order has an index.
 enum class PatientSortColumn { None, RegNo, FName, MName, LName, FstVsDate };
 struct PatientSort {
   PatientSortColumn column = PatientSortColumn::None;
   bool descending = false;
 };
+
+// A narrowing of the patient lists: the rows whose column, as the lists show it (the number in decimal, the
+// first visit as dd-mm-yyyy), begins with the text, ASCII letters in any case.
+struct PatientSearch {
+  PatientSortColumn column = PatientSortColumn::None;
+  std::string prefix;
+};
+
+// The SELECT of the filter's rows in the sort's order (placeholders only), naming only the conditions the filter
+// holds, so that SQLite looks a number up by its key and a physician's patients up by IX_PBNEW_IDDR.
+std::string PatientSelectSql(const std::string& columns, const PatientFilter& filter, PatientSort sort,
+                             const std::vector<PatientSearch>& searches = {});
 
 class CNewDAOPatientSet {
  public:
@@ -53,6 +65,12 @@ class CNewDAOPatientSet {
   // The rows that pass the filter, in the given order (table order with None).
   std::vector<PatientRecord> Select(const PatientFilter& filter = {}, PatientSort sort = {}) const;
   std::optional<PatientRecord> SelectFirst(const PatientFilter& filter, PatientSort sort = {}) const;
+  // The registration numbers of the filter's rows that pass every search, in the given order: what a patient
+  // list needs to know at once; it reads the rows it shows as they come into view.
+  std::vector<long> SelectRegNos(const PatientFilter& filter, PatientSort sort,
+                                 const std::vector<PatientSearch>& searches = {}) const;
+  // The rows of these numbers, in the same order; nothing for a number that has no row.
+  std::vector<std::optional<PatientRecord>> SelectEach(const std::vector<long>& regNos) const;
   // The number proposed for a new patient: the highest REG_NO plus one, 1 for an empty table.
   long NextRegNo() const;
 

@@ -1,5 +1,6 @@
 #include "suite/patients/PatientDetailsRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -66,8 +67,11 @@ std::string AgeFromBirthDate(const CaseDate& birth, const CaseDate& today) {
 BirthDateFromAge BirthDateForAge(const std::string& ageText, const CaseDate& today) {
   const std::size_t slash = ageText.find('/');
   if (slash == std::string::npos) return {};
+  const std::string monthText = ageText.substr(slash + 1);
+  if (std::count_if(monthText.begin(), monthText.end(), [](char c) { return c >= '0' && c <= '9'; }) == 1)
+    return {BirthDateFromAge::Outcome::HalfMonths, {}};
   const int years = LeadingNumber(ageText.substr(0, slash));
-  const int months = LeadingNumber(ageText.substr(slash + 1));
+  const int months = LeadingNumber(monthText);
   if (months < 0 || months > 12) return {BirthDateFromAge::Outcome::BadMonths, {}};
   const int monthIndex = today.year * 12 + (today.month - 1) - (years * 12 + months);
   const CaseDate date{today.day, monthIndex % 12 + 1, monthIndex / 12};

@@ -22,11 +22,16 @@ struct BirthDateFromAge {
   enum class Outcome {
     None,       // no "/" in the text, or the computed day does not exist: the date stays as it is
     BadMonths,  // months below 0 or above 12: the age field takes the focus back
-    Date,       // the date of birth becomes `date`
+    HalfMonths,  // one digit of the months, as a third digit of years leaves it ("200" gives "20/0_"): refused
+    Date,        // the date of birth becomes `date`
   };
   Outcome outcome = Outcome::None;
   CaseDate date;
 };
+// Why an age with one digit of months is refused.
+inline constexpr const char* kHalfMonths =
+    "The age is typed as years/months, two digits each (for example 35/06), and cannot be 100 years or more.\n"
+    "Please type both digits of the months.";
 // Years and months are split at the first "/". The date goes back that many years and months from today by
 // the calendar and keeps today's day of the month.
 BirthDateFromAge BirthDateForAge(const std::string& ageText, const CaseDate& today);

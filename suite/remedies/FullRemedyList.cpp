@@ -84,7 +84,9 @@ std::string MarkedCell(const char* open, int mark, const std::string& text) {
 std::string FullRemedyListHtml(std::string_view symptomText, int entryCount,
                                const std::vector<FullRemedyRecord>& records, const FullNameOf& fullName) {
   std::string page =
-      "<html><head><title>Kestrom Lumetra 8.0</title></head><body><table border = 0 cellpadding= 0  cellspacing= "
+      "<html><head>"
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+      "<title>Kestrom Lumetra 8.0</title></head><body><table border = 0 cellpadding= 0  cellspacing= "
       "0bordercolor= '#111111' width='100%'>";
   page += "<tr><td width= '100%' colspan='3' align = center><font size='4'><b>" + platform::EscapeHtml(symptomText) +
           "</b></font></td></tr>";

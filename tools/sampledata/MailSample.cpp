@@ -10,7 +10,9 @@ namespace sampledata {
 namespace {
 
 constexpr const char* kFeaturesPage =
-    "<html>\r\n<head><title>Kestrom Range of Products</title></head>\r\n<body>\r\n"
+    "<html>\r\n<head>"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<title>Kestrom Range of Products</title></head>\r\n<body>\r\n"
     "<h1>Kestrom Range of Products</h1>\r\n"
     "<p><img src=\"repertory.png\" width=\"48\" height=\"48\" alt=\"Repertory\">\r\n"
     "<b>Lumetra</b>: repertory books, word search across every book, and repertorisation of the recorded "

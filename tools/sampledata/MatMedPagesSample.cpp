@@ -35,31 +35,41 @@ constexpr const char* kScript =
     "function highlight(cell, on) { cell.style.backgroundColor = on ? '#ccddee' : ''; }\n";
 
 constexpr const char* kLeftPage =
-    "<HTML><HEAD><TITLE></TITLE><script language='javascript' src='temp.js'></script>"
+    "<HTML><HEAD>"
+    "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<TITLE></TITLE><script language='javascript' src='temp.js'></script>"
     "<script language='javascript'>function blow(row, on) { window.status = on ? 'Row ' + row : ''; }</script>"
     "</HEAD><BODY bgColor='#336699'><font color=white size=2>Materia Medica</font></BODY></HTML>";
 
 std::string FramePage(int n) {
-  return "<HTML><HEAD><TITLE>Materia Medica</TITLE></HEAD><frameset rows='*,25' frameborder=0 border=0>"
+  return "<HTML><HEAD>"
+         "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+         "<TITLE>Materia Medica</TITLE></HEAD><frameset rows='*,25' frameborder=0 border=0>"
          "<frame name=rt src=Template" +
          std::to_string(n) +
          ".html scrolling=yes border=0><frame name=lt src=left.htm scrolling=no border=0></frameset></HTML>";
 }
 
 constexpr const char* kCompareFrame =
-    "<HTML><HEAD><TITLE>Compare</TITLE></HEAD><frameset rows='25,*' frameborder=0 border=0>"
+    "<HTML><HEAD>"
+    "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<TITLE>Compare</TITLE></HEAD><frameset rows='25,*' frameborder=0 border=0>"
     "<frame name=tp src=top.htm scrolling=no><frameset cols='50%,50%'>"
     "<frame name=one src=1.html scrolling=yes><frame name=two src=2.html scrolling=yes></frameset></frameset></HTML>";
 
 constexpr const char* kCompareTop =
-    "<HTML><HEAD><TITLE></TITLE><script language='javascript' src='../temp.js'></script>"
+    "<HTML><HEAD>"
+    "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<TITLE></TITLE><script language='javascript' src='../temp.js'></script>"
     "<script language='javascript'>function activ8(body) { body.focus(); }\n"
     "function blow(row, on, column, page) { window.status = on ? 'Page ' + page + ' row ' + row : ''; }</script>"
     "</HEAD><BODY bgColor='#336699'><font color=white size=2>Compare sections</font></BODY></HTML>";
 
 // The page of the Book List command, installed with the data.
 constexpr const char* kBookListPage =
-    "<HTML><HEAD><TITLE>Book List</TITLE></HEAD><BODY><H3>Materia Medica books</H3><UL>"
+    "<HTML><HEAD>"
+    "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<TITLE>Book List</TITLE></HEAD><BODY><H3>Materia Medica books</H3><UL>"
     "<LI>Haverell: Materia Medica by Haverell T.</LI><LI>Mervale: Lessons in Remedy Study</LI>"
     "<LI>Yarlow: Key Signs of Common Remedies</LI><LI>Ostley: Short Remedy Notes</LI></UL></BODY></HTML>";
 

@@ -73,7 +73,9 @@ TEST_F(DrugInfoPagesTest, PropertiesOfEachKingdom) {
 
   const std::string mineral =
       suite::BuildPropertyPage(Properties(2), suite::KingdomPictureSet::Main, suite::PageLayout::DrugInfo);
-  EXPECT_TRUE(mineral.starts_with("<html><head><title>Drug Properties</title></head><body>"));
+  EXPECT_TRUE(
+      mineral.starts_with("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+                          "<title>Drug Properties</title></head><body>"));
   EXPECT_NE(mineral.find("<img src=minRem.dat></td></tr>"), std::string::npos);
   EXPECT_NE(mineral.find("Elements</font></b></td>"), std::string::npos);
   EXPECT_NE(mineral.find("Common Group</font></b></td>"), std::string::npos);
@@ -131,7 +133,9 @@ TEST(DrugInfoRelations, OnlyTheLinesTheRecordHas) {
           "N: Acon <x>.\r\nC:Bell,Sulph\r\nF:Arn\r\n",
           [](const std::string& name) { return name == "Acon <x>" ? "Aconitum" : ""; }, suite::PageLayout::DrugInfo)
           .html;
-  EXPECT_TRUE(page.starts_with("<html><head><title>Drug Relation</title></head><body>"));
+  EXPECT_TRUE(
+      page.starts_with("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+                       "<title>Drug Relation</title></head><body>"));
   EXPECT_NE(page.find("size=\"4\">Acon &lt;x&gt;. : Aconitum</font>"), std::string::npos);
   EXPECT_NE(page.find("<font color=\"#800040\" size=\"2\">Bell, Sulph</font>"), std::string::npos);
   EXPECT_NE(page.find("Follow Well"), std::string::npos);

@@ -86,9 +86,9 @@ TEST(PrescriptionRules, OverLongListFormIsRefusedWithAMessage) {
   platform::ScriptedPrompter prompter;
   std::string lines;
   for (int i = 0; i < 60; ++i) lines += "abc\n";  // 240 characters typed, 357 stored
-  EXPECT_FALSE(FitsFollowColumn(lines, "Complaints"));
-  EXPECT_TRUE(FitsFollowColumn(std::string(255, 'a'), "Complaints"));
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"'Complaints' is too long to be saved. Please shorten it."});
+  EXPECT_FALSE(FitsFollowColumn(lines, "Potency"));
+  EXPECT_TRUE(FitsFollowColumn(std::string(255, 'a'), "Potency"));
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"'Potency' is too long to be saved. Please shorten it."});
 }
 
 TEST(PrescriptionRules, CopyPreviousNeedsAPrescription) {

@@ -38,7 +38,9 @@ TEST(SecondPrescription, PageKeepsLongBodiesTheLastBodyAndEscapesText) {
   };
   for (const Case& c : cases) {
     std::string page = BuildSecondPrescriptionPage(c.text);
-    EXPECT_TRUE(page.starts_with("<HTML><HEAD><TITLE>Patient Instructions</TITLE>"));
+    EXPECT_TRUE(
+        page.starts_with("<HTML><HEAD><META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+                         "<TITLE>Patient Instructions</TITLE>"));
     EXPECT_TRUE(page.ends_with("</TABLE></BODY></HTML>"));
     for (const std::string& s : c.present) EXPECT_NE(page.find(s), std::string::npos) << s << "\n" << page;
     for (const std::string& s : c.absent) EXPECT_EQ(page.find(s), std::string::npos) << s << "\n" << page;

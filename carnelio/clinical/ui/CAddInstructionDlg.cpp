@@ -210,7 +210,7 @@ void CAddInstructionDlg::OnSave() {
       m_store.Modify(m_strFileName, Sheet());
     }
   } catch (const InstructionError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   }
   accept();

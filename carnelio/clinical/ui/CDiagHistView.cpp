@@ -138,7 +138,14 @@ void CDiagHistView::Fill(DiagnosisSort order) {
   const std::optional<long> regNo = platform::ParseInteger<long>(m_context.m_strPatRegNo);
   for (QWidget* w : m_commands) w->setEnabled(regNo.has_value());
   if (!regNo) return;
-  for (const DiagnosisRecord& r : CDiagSet(m_db).Select(*regNo, std::nullopt, order)) {
+  std::vector<DiagnosisRecord> rows;
+  try {
+    rows = CDiagSet(m_db).Select(*regNo, std::nullopt, order);
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return;
+  }
+  for (const DiagnosisRecord& r : rows) {
     auto* item = new QTreeWidgetItem(
         m_pList, {platform::ToQString(platform::db::FormatDate(r.vstDate, "%d-%m-%Y")), platform::ToQString(r.diag1)});
     item->setData(0, kRowIdRole, qlonglong(r.rowId));
@@ -215,7 +222,12 @@ void CDiagHistView::OnDelete() {
                        platform::PromptButtons::YesNo, platform::PromptIcon::Question) != platform::PromptAnswer::Yes)
     return;
   const int index = m_pList->indexOfTopLevelItem(item);
-  CDiagSet(m_db).Delete(item->data(0, kRowIdRole).toLongLong());
+  try {
+    CDiagSet(m_db).Delete(item->data(0, kRowIdRole).toLongLong());
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return;
+  }
   delete item;
   if (index < m_pList->topLevelItemCount()) {
     m_pList->setCurrentItem(m_pList->topLevelItem(index));

@@ -164,7 +164,7 @@ void CDiagnosisDlg::LoadDiagnosisList() {
   try {
     m_names = m_listFile.Read();
   } catch (const DiagnosisListError& e) {
-    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
   }
   m_pList->clear();
   for (const std::string& name : m_names) m_pList->addItem(platform::ToQString(name));
@@ -274,7 +274,7 @@ void CDiagnosisDlg::OnSave() {
     CDiagSet rows(m_db);
     SaveVisitDiagnosis(rows, *regNo, iddr.value_or(0), m_dtVisit, JoinDiagnoses(edits));
   } catch (const std::exception& e) {  // a busy or damaged database: say so, nothing typed is lost
-    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   }
   m_strDiag1 = JoinDiagnoses(edits);
@@ -310,7 +310,7 @@ void CDiagnosisDlg::OnAddDiagnosis() {
   try {
     m_listFile.Add(name);
   } catch (const DiagnosisListError& e) {
-    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   }
   LoadDiagnosisList();
@@ -330,7 +330,7 @@ void CDiagnosisDlg::OnRemoveDiagnosis() {
   try {
     m_listFile.Remove(name);
   } catch (const DiagnosisListError& e) {
-    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   }
   LoadDiagnosisList();

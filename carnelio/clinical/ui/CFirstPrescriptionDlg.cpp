@@ -220,10 +220,7 @@ bool CFirstPrescriptionDlg::OnSave() {
   const struct {
     const QPlainTextEdit* box;
     const char* caption;
-  } texts[] = {{m_complaints, "Complaints"},
-               {m_prescription, "Prescription"},
-               {m_potency, "Potency"},
-               {m_repetition, "Repetition"}};
+  } texts[] = {{m_prescription, "Prescription"}, {m_potency, "Potency"}, {m_repetition, "Repetition"}};
   for (const auto& text : texts)
     if (!FitsFollowColumn(BoxText(text.box), text.caption)) return false;
 
@@ -254,7 +251,7 @@ bool CFirstPrescriptionDlg::OnSave() {
     visit.regNo = stored->regNo;
     follow.Update(visit);
   } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     return false;
   }
   m_result = m_row;

@@ -75,6 +75,8 @@ void CFollowUp::BuildForm() {
   const int widths[] = {70, 225, 225, 50, 75, 200};
   for (int c = 0; c < kFlwid; ++c) m_list->setColumnWidth(c, widths[c]);
   m_list->setColumnHidden(kFlwid, true);
+  // The two long texts share what the pane leaves, so that every column stays in view on a small screen.
+  for (int c : {kComplaints, kPrescription}) m_list->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
   m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_list->setSelectionMode(QAbstractItemView::SingleSelection);
   m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -103,6 +105,7 @@ QWidget* CFollowUp::BuildEntryArea() {
   m_date->setCalendarPopup(true);
   connect(m_date, &QDateEdit::dateChanged, this, &CFollowUp::OnDateChanged);
   m_complaints = box("complaints", kComplaints);
+  m_picker->FullName()->setWordWrap(true);  // a long remedy name must not widen the form past the pane
   m_potency = box("potency", kPotency);
   m_repetition = box("repetition", kRepetition);
   m_enlarge = new QPushButton("&Enlarge View");
@@ -128,16 +131,23 @@ QWidget* CFollowUp::BuildEntryArea() {
   return area;
 }
 
+// The drug buttons over the form's own: one row of all nine is wider than the pane of a 1024 x 768 screen.
 QWidget* CFollowUp::BuildButtonRow() {
   auto* row = new QWidget;
-  auto* buttons = new QHBoxLayout(row);
+  auto* rows = new QVBoxLayout(row);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* drugs = new QHBoxLayout;
+  auto* buttons = new QHBoxLayout;
+  rows->addLayout(drugs);
+  rows->addLayout(buttons);
   auto button = [buttons](const char* caption, const char* name, const char* tip) {
     controls::CImageButton* b = MakeFormButton(caption, name, tip);
     buttons->addWidget(b);
     return b;
   };
   for (QPushButton* drug : {m_picker->RelationButton(), m_picker->PropertiesButton(), m_picker->KeynotesButton()})
-    buttons->addWidget(drug);
+    drugs->addWidget(drug);
+  drugs->addStretch();
   m_secondPresc = button("&2nd Presc.", "secondPrescription", "Second Prescription");
   m_copy = button("&Copy Presc", "copyPrescription", "Copy from 'Previous Prescription'");
   m_modify = button("&Modify", "modify", "Modify Selected Followup");
@@ -191,9 +201,9 @@ void CFollowUp::LoadList() {
   char* end = nullptr;
   const long regNo = std::strtol(m_context.m_strPatRegNo.c_str(), &end, 10);
   if (!m_db || m_context.m_strPatRegNo.empty() || *end) return;
-  suite::CFollowRec follow(*m_db);
-  std::vector<suite::FollowUpVisit> visits = follow.Select(regNo);
-  if (visits.empty()) {
+  std::optional<std::vector<suite::FollowUpVisit>> visits = ReadVisits(regNo);
+  if (!visits) return;
+  if (visits->empty()) {
     const char* question =
         "Followup for the selected Patient does not exist.\nPlease use the 'First Prescription' dialog to prescribe "
         "for the first time.\n\nWould you like to open 'First Prescription' dialog now?";
@@ -203,11 +213,12 @@ void CFollowUp::LoadList() {
       saved = m_hooks.firstPrescription && m_hooks.firstPrescription();
     if (!saved && m_hooks.switchView)
       QTimer::singleShot(0, this, [this] { m_hooks.switchView(view::kPatientDetails); });
-    visits = follow.Select(regNo);
+    visits = ReadVisits(regNo);
+    if (!visits) return;
   }
   m_filling = true;
   m_list->setRowCount(0);
-  for (const suite::FollowUpVisit& visit : visits) {
+  for (const suite::FollowUpVisit& visit : *visits) {
     const int row = m_list->rowCount();
     m_list->insertRow(row);
     SetCell(row, kVisitDate, platform::db::FormatDate(visit.visitDate, "%d-%m-%Y"));
@@ -220,6 +231,15 @@ void CFollowUp::LoadList() {
   }
   m_filling = false;
   AppendNewRow();
+}
+
+std::optional<std::vector<suite::FollowUpVisit>> CFollowUp::ReadVisits(long regNo) {
+  try {
+    return suite::CFollowRec(*m_db).Select(regNo);
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return std::nullopt;
+  }
 }
 
 void CFollowUp::AppendNewRow() {
@@ -347,8 +367,7 @@ bool CFollowUp::OnSave() {
   const struct {
     int column;
     const char* caption;
-  } texts[] = {
-      {kComplaints, "Complaints"}, {kPrescription, "Prescription"}, {kPotency, "Potency"}, {kRepetition, "Repetition"}};
+  } texts[] = {{kPrescription, "Prescription"}, {kPotency, "Potency"}, {kRepetition, "Repetition"}};
   for (const auto& text : texts)
     if (!FitsFollowColumn(ToEditForm(Cell(m_nNewRow, text.column)), text.caption)) return false;
   suite::FollowUpVisit visit;
@@ -359,7 +378,13 @@ bool CFollowUp::OnSave() {
   visit.potency = Cell(m_nNewRow, kPotency);
   visit.repetition = Cell(m_nNewRow, kRepetition);
   visit.evaln = Cell(m_nNewRow, kEvaluation);
-  const long flwid = suite::CFollowRec(*m_db).AddNew(visit);
+  long flwid = 0;
+  try {
+    flwid = suite::CFollowRec(*m_db).AddNew(visit);
+  } catch (const std::exception& e) {  // the visit stays on the form, still to be saved
+    platform::PromptFailure(e);
+    return false;
+  }
   SetCell(m_nNewRow, kFlwid, std::to_string(flwid));
   AppendNewRow();
   if (m_hooks.status) m_hooks.status("FollowUp Data Saved Successfully.");
@@ -407,7 +432,12 @@ void CFollowUp::OnDelete() {
     m_complaints->setFocus();
     return;
   }
-  suite::CFollowRec(*m_db).Delete(std::strtol(Cell(row, kFlwid).c_str(), nullptr, 10));
+  try {
+    suite::CFollowRec(*m_db).Delete(std::strtol(Cell(row, kFlwid).c_str(), nullptr, 10));
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return;
+  }
   m_filling = true;
   m_list->removeRow(row);
   m_filling = false;

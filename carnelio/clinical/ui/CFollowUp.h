@@ -4,11 +4,14 @@
 // repetition, evaluation code). Earlier rows are read-only here: Modify and Delete act on them.
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "carnelio/clinical/SecondPrescription.h"
 #include "carnelio/shell/CarnelioContext.h"
 #include "carnelio/shell/NavigationController.h"
+#include "suite/patients/CFollowRec.h"
 
 class QComboBox;
 class QDateEdit;
@@ -88,6 +91,8 @@ class CFollowUp : public QWidget, public CNavigationForm {
   QWidget* BuildEntryArea();
   QWidget* BuildButtonRow();
   void AppendNewRow();
+  // The patient's visits; nullopt after telling the user they cannot be read.
+  std::optional<std::vector<suite::FollowUpVisit>> ReadVisits(long regNo);
   void ShowSelectedRow();
   void OnBoxEdited(int column);
   void OnEvaluationChanged();

@@ -106,7 +106,7 @@ CPatientInstructionDlg::CPatientInstructionDlg(const std::string& dataRoot, Show
     try {
       m_marathiConditions = m_store.ReadList(InstructionLanguage::Marathi);
     } catch (const InstructionError& e) {
-      platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+      platform::PromptFailure(e);
     }
     Fill(*m_pMarathiList, m_marathiConditions);
   }
@@ -126,7 +126,7 @@ void CPatientInstructionDlg::LoadConditionList() {
   try {
     m_englishConditions = m_store.ReadList(InstructionLanguage::English);
   } catch (const InstructionError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
   }
   Fill(*m_pEnglishList, m_englishConditions);
   m_nLastEnglish = -1;
@@ -138,7 +138,7 @@ int CPatientInstructionDlg::ShowInstruction(const std::string& file) {
   try {
     text = m_store.ReadText(language, file);
   } catch (const InstructionError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     return 0;
   }
   m_strPage = BuildInstructionPage(text, language);
@@ -222,7 +222,7 @@ bool CPatientInstructionDlg::RunAddDialog(const InstructionCondition* edited) {
     try {
       sheet = ParseInstructionText(m_store.ReadText(InstructionLanguage::English, edited->file));
     } catch (const InstructionError& e) {
-      platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+      platform::PromptFailure(e);
       return false;
     }
     dialog.LoadCondition(*edited, sheet);
@@ -257,7 +257,7 @@ void CPatientInstructionDlg::OnDelete() {
   try {
     m_store.Remove(*doomed);
   } catch (const InstructionError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   }
   LoadConditionList();

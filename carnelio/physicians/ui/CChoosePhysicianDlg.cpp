@@ -44,13 +44,17 @@ suite::ListPanelRows PhysicianRows(platform::db::Database& db, const CarnelioCon
     std::string sql = "SELECT \"IDDR\", \"FNAME\", \"MNAME\", \"LNAME\" FROM \"PHYSIDAT\"";
     if (column >= 0 && column < 4)
       sql += std::string(" ORDER BY \"") + kOrderColumns[column] + "\"" + (descending ? " DESC" : "");
-    platform::db::Statement st = db.Prepare(sql);
     std::vector<QStringList> rows;
-    while (st.Step()) {
-      const std::string id = std::to_string(st.ColumnInt(0));
-      if (id == context.m_strActivePhysicianId) continue;
-      rows.push_back(
-          {ToQString(id), ToQString(st.ColumnText(1)), ToQString(st.ColumnText(2)), ToQString(st.ColumnText(3))});
+    try {
+      platform::db::Statement st = db.Prepare(sql);
+      while (st.Step()) {
+        const std::string id = std::to_string(st.ColumnInt(0));
+        if (id == context.m_strActivePhysicianId) continue;
+        rows.push_back(
+            {ToQString(id), ToQString(st.ColumnText(1)), ToQString(st.ColumnText(2)), ToQString(st.ColumnText(3))});
+      }
+    } catch (const std::exception& e) {
+      platform::PromptFailure(e);
     }
     return rows;
   };
@@ -114,9 +118,14 @@ void CChoosePhysicianDlg::MakeActive() {
   const std::string name =
       DoctorName(platform::FromQString(m_panel->SelectedText(1)), platform::FromQString(m_panel->SelectedText(2)),
                  platform::FromQString(m_panel->SelectedText(3)));
+  try {
+    suite::WriteActivePhysician(m_settings, id, name);
+  } catch (const std::exception& e) {  // the physician before stays active
+    platform::PromptFailure(e);
+    return;
+  }
   m_context.m_strActivePhysicianName = name;
   m_context.m_strActivePhysicianId = id;
-  suite::WriteActivePhysician(m_settings, id, name);
   m_context.SetPhysicianFormMode(true);
   // No patient is current any more, as after New Patient.
   m_context.m_strPatRegNo.clear();

@@ -27,7 +27,8 @@ QStringList CDateTimeFormatDlg::FormatLines(const QDateTime& now) {
   return lines;
 }
 
-CDateTimeFormatDlg::CDateTimeFormatDlg(QWidget* parent, QDateTime now) : HelpDialog(269, {}, parent) {
+CDateTimeFormatDlg::CDateTimeFormatDlg(ShowHelp help, QWidget* parent, QDateTime now)
+    : HelpDialog(269, std::move(help), parent) {
   setWindowTitle("Date and Time");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("&Available Formats :"));

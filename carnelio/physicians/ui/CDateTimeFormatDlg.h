@@ -13,7 +13,8 @@ namespace carnelio {
 class CDateTimeFormatDlg : public platform::HelpDialog {
   Q_OBJECT
  public:
-  explicit CDateTimeFormatDlg(QWidget* parent = nullptr, QDateTime now = QDateTime::currentDateTime());
+  explicit CDateTimeFormatDlg(ShowHelp help, QWidget* parent = nullptr,
+                              QDateTime now = QDateTime::currentDateTime());
 
   QString Chosen() const { return m_strChosen; }
   // The lines the list offers for a time: each distinct text once.

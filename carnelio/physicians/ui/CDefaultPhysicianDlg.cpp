@@ -71,7 +71,7 @@ bool CDefaultPhysicianDlg::StoreRecord(const suite::PhysicianRecord& record) {
     StoreNewPhysician(m_db, record);
     return true;
   } catch (const std::exception& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     return false;
   }
 }
@@ -98,7 +98,7 @@ void CDefaultPhysicianDlg::OnOK() {
   try {
     MakeDefault(record);
   } catch (const std::exception& e) {  // the settings file cannot be written
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   }
   std::string id = std::to_string(record.iddr);

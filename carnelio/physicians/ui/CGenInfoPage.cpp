@@ -6,9 +6,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "suite/patients/CPhySetDao.h"
+#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/QtText.h"
 
@@ -26,6 +30,19 @@ constexpr const char* kHeaderLabels[] = {
 constexpr const char* kFooterLabels[] = {
     "Clinic Add. :", "Res. Add. :", "Clinic Tel. :", "Res. Tel. :", "Fax :", "Mobile :", "E-mail :", "Web :"};
 
+// Wide enough to show the longest default title whole: its text, the edit's own margins of 2 pixels a side and
+// the frame the style draws.
+int TitleBoxWidth(const QLineEdit& edit) {
+  int text = 0;
+  for (const char* title : kTitleDefaults) text = std::max(text, edit.fontMetrics().horizontalAdvance(title));
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+  const QMargins margins = edit.textMargins();
+  const QSize contents(text + 4 + margins.left() + margins.right(), edit.sizeHint().height());
+  return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &edit).width();
+}
+
 std::string Joined(std::initializer_list<std::string> parts, const char* separator) {
   std::string out;
   for (const std::string& part : parts) {
@@ -36,10 +53,14 @@ std::string Joined(std::initializer_list<std::string> parts, const char* separat
   return out;
 }
 
-// An address for one line: CR LF pairs become blanks.
-std::string OneLine(std::string text) {
-  for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, " ");
-  return text;
+// An address for one line: each line break (CR LF, LF or CR) becomes a blank.
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+  }
+  return line;
 }
 
 std::string Text(const QLineEdit* edit) { return platform::FromQString(edit->text()); }
@@ -68,6 +89,7 @@ CGenInfoPage::CGenInfoPage(const CarnelioContext& context, platform::db::Databas
   auto* titleGrid = new QGridLayout(titles);
   for (int i = 0; i < kTitles; ++i) {
     m_titles[std::size_t(i)] = edit(QString("title%1").arg(i));
+    m_titles[std::size_t(i)]->setMinimumWidth(TitleBoxWidth(*m_titles[std::size_t(i)]));
     titleGrid->addWidget(new QLabel(kTitleLabels[i]), i, 0);
     titleGrid->addWidget(m_titles[std::size_t(i)], i, 1);
     if (prescriptionOnly && i > 0) m_titles[std::size_t(i)]->setEnabled(false);
@@ -115,13 +137,18 @@ CGenInfoPage::CGenInfoPage(const CarnelioContext& context, platform::db::Databas
 
   const std::optional<long> iddr = platform::ParseInteger<long>(m_context.m_strActivePhysicianId);
   if (!iddr) return;
-  if (const std::optional<ReportSettings> row = CGenInfoRS(m_db).SelectByPhysician(*iddr)) {
-    LoadSettings(*row);
-    m_bModified = false;  // loading is no change
-  } else {
-    SetDefaults();
-    MarkModified();
+  try {
+    if (const std::optional<ReportSettings> row = CGenInfoRS(m_db).SelectByPhysician(*iddr)) {
+      LoadSettings(*row);
+      m_bModified = false;  // loading is no change
+      return;
+    }
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return;
   }
+  SetDefaults();
+  MarkModified();
 }
 
 void CGenInfoPage::MarkModified() {
@@ -177,7 +204,13 @@ void CGenInfoPage::SetDefaults() {
   s.headProf = "Consulting Homeopath";
   s.headConTime = "9:00 AM to 10:00 PM";
   const std::optional<long> iddr = platform::ParseInteger<long>(m_context.m_strActivePhysicianId);
-  if (const auto p = iddr ? suite::CPhySetDao(m_db).SelectById(*iddr) : std::nullopt) {
+  std::optional<suite::PhysicianRecord> p;
+  try {
+    if (iddr) p = suite::CPhySetDao(m_db).SelectById(*iddr);
+  } catch (const std::exception& e) {  // the defaults without the physician's own
+    platform::PromptFailure(e);
+  }
+  if (p) {
     s.signPhyName = s.headPhyName = Joined({p->fname, p->mname, p->lname}, " ");
     s.headQual = p->qualifct;
     s.footResAdd = OneLine(Joined({p->add1, p->city, p->zipcode}, ", "));
@@ -221,10 +254,16 @@ std::string CGenInfoPage::TitleOf(int page) const {
   return page >= 1 && page <= kTitles ? Text(m_titles[std::size_t(page - 1)]) : std::string();
 }
 
-void CGenInfoPage::SaveSettings() {
-  if (m_context.m_strActivePhysicianId.empty()) return;
-  CGenInfoRS(m_db).Save(Current());
+bool CGenInfoPage::SaveSettings() {
+  if (m_context.m_strActivePhysicianId.empty()) return true;
+  try {
+    CGenInfoRS(m_db).Save(Current());
+  } catch (const std::exception& e) {  // the page keeps what was typed
+    platform::PromptFailure(e);
+    return false;
+  }
   m_bModified = false;
+  return true;
 }
 
 }  // namespace carnelio

@@ -27,7 +27,8 @@ class CGenInfoPage : public QWidget {
   // The title of report page `page` (1 to 8).
   std::string TitleOf(int page) const;
   bool IsModified() const { return m_bModified; }
-  void SaveSettings();
+  // Stores the page for the active physician; false after telling the user it could not be stored.
+  bool SaveSettings();
   void LoadSettings(const ReportSettings& settings);
   void SetDefaults();
 

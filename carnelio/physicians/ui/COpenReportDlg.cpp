@@ -6,9 +6,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
+#include <QItemSelectionModel>
 #include <QStyle>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <filesystem>
@@ -19,7 +20,7 @@
 #include "carnelio/shell/CRepInfoRS.h"
 #include "controls/ImageButton.h"
 #include "controls/ListCtrlEx.h"
-#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/ui/PatientListPanel.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/QtText.h"
@@ -28,9 +29,16 @@ namespace carnelio {
 namespace {
 
 constexpr const char* kNoReports = "There are no Reports in the list.";
-constexpr std::array<suite::PatientSortColumn, COpenReportDlg::kColumns> kSortColumns = {
-    suite::PatientSortColumn::RegNo, suite::PatientSortColumn::FName, suite::PatientSortColumn::MName,
-    suite::PatientSortColumn::LName};
+
+suite::ListPanelColumns PatientColumns() {
+  return {"patientList",
+          {{"RegNo", 51, "&RegNo", "sortRegNo", "Sort by Reg. No."},
+           {"First Name", 126, "&First Name", "sortFirstName", "Sort by First Name"},
+           {"Middle Name", 126, "&Middle Name", "sortMiddleName", "Sort by Middle Name"},
+           {"Last Name", 126, "&Last Name", "sortLastName", "Sort by Last Name"}},
+          {"searchRegNo", "searchFirstName", "searchMiddleName", "searchLastName"},
+          {10, 50, 50, 50}};
+}
 
 controls::CListCtrlEx* MakeList(const char* name, const QStringList& heads, const std::vector<int>& widths) {
   auto* list = new controls::CListCtrlEx;
@@ -41,6 +49,10 @@ controls::CListCtrlEx* MakeList(const char* name, const QStringList& heads, cons
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->SetShowSelAlways(true);
+  list->SetNormalRowColor(QColor(255, 255, 240));  // not the highlight's colour
+  QPalette palette = list->palette();
+  palette.setColor(QPalette::Base, QColor(255, 255, 240));
+  list->setPalette(palette);
   list->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
   for (int c = 0; c < int(widths.size()); ++c) list->setColumnWidth(c, widths[std::size_t(c)]);
   return list;
@@ -69,42 +81,19 @@ COpenReportDlg::COpenReportDlg(CarnelioContext& context, platform::db::Database&
 
   auto* patientGroup = new QGroupBox("Select Patient");
   auto* grid = new QGridLayout(patientGroup);
-  const char* sortNames[] = {"sortRegNo", "sortFirstName", "sortMiddleName", "sortLastName"};
-  const char* sortTexts[] = {"&RegNo", "&First Name", "&Middle Name", "&Last Name"};
-  const char* sortTips[] = {"Sort by Reg. No.", "Sort by First Name", "Sort by Middle Name", "Sort by Last Name"};
-  const char* searchNames[] = {"searchRegNo", "searchFirstName", "searchMiddleName", "searchLastName"};
-  grid->addWidget(new QLabel("Sort By ->"), 0, 0);
-  grid->addWidget(new QLabel("Search ->"), 1, 0);
-  for (int c = 0; c < kColumns; ++c) {
-    auto* sort = new QPushButton(sortTexts[c]);
-    sort->setObjectName(sortNames[c]);
-    sort->setToolTip(sortTips[c]);
-    sort->setAutoDefault(false);
-    connect(sort, &QPushButton::clicked, this, [this, c] { SortBy(c); });
-    grid->addWidget(sort, 0, c + 1);
-    auto* search = new QLineEdit;
-    search->setObjectName(searchNames[c]);
-    search->setMaxLength(c == 0 ? 10 : 50);
-    search->installEventFilter(this);
-    connect(search, &QLineEdit::textEdited, this, [this, c](const QString& text) {
-      if (!text.isEmpty()) FilterPatients(c, text);
-    });
-    m_searches[std::size_t(c)] = search;
-    grid->addWidget(search, 1, c + 1);
-  }
-  m_patients = MakeList("patientList", {"RegNo", "First Name", "Middle Name", "Last Name"}, {51, 126, 126, 126});
-  m_patients->header()->setSectionsClickable(true);
-  connect(m_patients->header(), &QHeaderView::sectionClicked, this, [this](int c) {
-    if (c < kColumns) SortBy(c);
-  });
-  connect(m_patients, &QTreeWidget::currentItemChanged, this, [this] { LoadReports(); });
-  grid->addWidget(m_patients, 2, 0, 1, kColumns + 1);
+  const long iddr = platform::ParseInteger<long>(m_context.m_strActivePhysicianId).value_or(0);
+  m_patients = new suite::PatientListPanel(PatientColumns(), suite::PatientRows(m_db, iddr, kColumns),
+                                           suite::PatientListPanel::SortRule::Alternate);
+  connect(m_patients, &suite::PatientListPanel::openRequested, this, &COpenReportDlg::OnOpenReport);
+  connect(m_patients->List()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { LoadReports(); });
+  grid->addWidget(m_patients, 0, 0);
   auto* showAll = new controls::CImageButton("Show &All");
   showAll->setObjectName("showAllButton");
   showAll->SetIcon(style()->standardPixmap(QStyle::SP_BrowserReload), 16, 16);
   showAll->setAutoDefault(false);
   connect(showAll, &QPushButton::clicked, this, &COpenReportDlg::OnShowAll);
-  grid->addWidget(showAll, 2, kColumns + 1, Qt::AlignTop);
+  grid->addWidget(showAll, 0, 1, Qt::AlignBottom);
   layout->addWidget(patientGroup);
 
   auto* reportGroup = new QGroupBox("Select Report to Open");
@@ -141,47 +130,27 @@ COpenReportDlg::COpenReportDlg(CarnelioContext& context, platform::db::Database&
   OnInitDialog();
 }
 
+// The physician's patients by number, the current patient selected when he is one of them.
 void COpenReportDlg::OnInitDialog() {
-  if (!Fill(0, false)) return;
-  const QString current = QString::fromStdString(m_context.m_strPatRegNo);
-  for (int row = 0; row < m_patients->topLevelItemCount(); ++row) {
-    QTreeWidgetItem* item = m_patients->topLevelItem(row);
-    if (!current.isEmpty() && item->text(0) == current) {
-      m_patients->setCurrentItem(item);
-      m_patients->scrollToItem(item);
-      m_patients->setFocus();
-      return;
-    }
-  }
-  m_patients->setCurrentItem(m_patients->topLevelItem(0));
-}
-
-// Refills the patient list in the order asked; false (list left alone) when the physician has no patients.
-bool COpenReportDlg::Fill(int column, bool descending) {
-  const std::optional<long> iddr = platform::ParseInteger<long>(m_context.m_strActivePhysicianId);
-  if (!iddr) return false;
-  const auto rows = suite::CNewDAOPatientSet(m_db).Select(suite::PatientFilter::ByPhysician(*iddr),
-                                                            {kSortColumns[std::size_t(column)], descending});
-  if (rows.empty()) return false;
-  const QSignalBlocker block(m_patients);
-  m_patients->clear();
-  for (const suite::PatientRecord& r : rows) {
-    m_patients->addTopLevelItem(Row({QString::number(r.regNo), platform::ToQString(r.fname),
-                                     platform::ToQString(r.mname), platform::ToQString(r.lname)}));
-  }
-  return true;
-}
-
-QString COpenReportDlg::SelectedRegNo() const {
-  const QTreeWidgetItem* item = m_patients->currentItem();
-  return item && item->isSelected() ? item->text(0) : QString();
+  m_patients->FillBy(0, false);
+  const std::optional<long> current = platform::ParseInteger<long>(m_context.m_strPatRegNo);
+  const int row = current ? m_patients->RowOfKey(*current) : -1;
+  if (row < 0) return;
+  m_patients->SelectRow(row);
+  m_patients->List()->setFocus();
 }
 
 void COpenReportDlg::LoadReports() {
   m_reports->clear();
-  const std::optional<long> regNo = platform::ParseInteger<long>(SelectedRegNo().toStdString());
+  const std::optional<long> regNo = platform::ParseInteger<long>(m_patients->SelectedRegNo());
   if (!regNo) return;
-  const std::vector<ReportRecord> rows = CRepInfoRS(m_db).Select(*regNo);
+  std::vector<ReportRecord> rows;
+  try {
+    rows = CRepInfoRS(m_db).Select(*regNo);
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return;
+  }
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {  // by RPT_ID, lowest first
     m_reports->addTopLevelItem(Row({QString::number(it->rptId), QString::fromStdString(DayMonthYear(it->rptDate)),
                                     platform::ToQString(it->rptType), platform::ToQString(it->desc)}));
@@ -189,43 +158,15 @@ void COpenReportDlg::LoadReports() {
   if (QTreeWidgetItem* first = m_reports->topLevelItem(0)) m_reports->setCurrentItem(first);
 }
 
-void COpenReportDlg::SortBy(int column) {
-  int& flag = m_sortFlags[std::size_t(column)];
-  const bool descending = flag == 1;
-  flag = descending ? 0 : 1;
-  if (Fill(column, descending)) {
-    m_patients->setCurrentItem(nullptr);
-    m_patients->setCurrentItem(m_patients->topLevelItem(0));
-  }
-}
+void COpenReportDlg::SortBy(int column) { m_patients->SortBy(column); }
 
 void COpenReportDlg::FilterPatients(int column, const QString& text) {
-  if (m_patients->topLevelItemCount() == 0) return;
-  const std::string wanted = platform::FromQString(text);
-  bool removed = false;
-  for (int row = m_patients->topLevelItemCount() - 1; row >= 0; --row) {
-    if (!platform::StartsWithNoCase(platform::FromQString(m_patients->topLevelItem(row)->text(column)), wanted)) {
-      delete m_patients->takeTopLevelItem(row);
-      removed = true;
-    }
-  }
-  if (removed && m_patients->topLevelItemCount() > 0) {
-    m_patients->setCurrentItem(nullptr);
-    m_patients->setCurrentItem(m_patients->topLevelItem(0));
-  } else if (m_patients->topLevelItemCount() == 0) {
-    m_reports->clear();
-  }
+  if (m_patients->RowCount() == 0) return;
+  m_patients->Search(column, text);
+  if (m_patients->RowCount() == 0) m_reports->clear();
 }
 
-void COpenReportDlg::OnShowAll() {
-  if (Fill(0, false)) {
-    m_patients->setCurrentItem(nullptr);
-    m_patients->setCurrentItem(m_patients->topLevelItem(0));
-  }
-  m_sortFlags[0] = 1;
-  for (QLineEdit* search : m_searches) search->clear();
-  m_searches[0]->setFocus();
-}
+void COpenReportDlg::OnShowAll() { m_patients->ShowAll(); }
 
 void COpenReportDlg::OnOpenReport() {
   if (m_reports->topLevelItemCount() == 0) {
@@ -254,23 +195,22 @@ void COpenReportDlg::OnDeleteReport() {
     platform::Prompt("Please select a report to Delete.", platform::PromptButtons::Ok, platform::PromptIcon::Warning);
     return;
   }
-  const std::optional<long> regNo = platform::ParseInteger<long>(SelectedRegNo().toStdString());
+  const std::optional<long> regNo = platform::ParseInteger<long>(m_patients->SelectedRegNo());
   const std::optional<long> id = platform::ParseInteger<long>(item->text(0).toStdString());
-  if (regNo && id) DeleteReport(m_db, m_context.m_szDataRoot, *regNo, *id);
+  try {
+    if (regNo && id) DeleteReport(m_db, m_context.m_szDataRoot, *regNo, *id);
+  } catch (const std::exception& e) {  // the report stays listed
+    platform::PromptFailure(e);
+    return;
+  }
   delete m_reports->takeTopLevelItem(m_reports->indexOfTopLevelItem(item));
 }
 
 bool COpenReportDlg::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return HelpDialog::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent*>(event)->key();
-  const bool isSearch = std::find(m_searches.begin(), m_searches.end(), watched) != m_searches.end();
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (watched == m_reports || isSearch)) {
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched == m_reports) {
     OnOpenReport();
-    return true;
-  }
-  if (isSearch && (key == Qt::Key_Up || key == Qt::Key_Down) && m_patients->topLevelItemCount() > 0) {
-    const int row = m_patients->indexOfTopLevelItem(m_patients->currentItem()) + (key == Qt::Key_Up ? -1 : 1);
-    if (row >= 0 && row < m_patients->topLevelItemCount()) m_patients->setCurrentItem(m_patients->topLevelItem(row));
     return true;
   }
   return HelpDialog::eventFilter(watched, event);

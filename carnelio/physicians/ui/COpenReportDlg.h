@@ -3,17 +3,17 @@
 // sorted by any column, and the saved reports of the selected patient, which it opens in further report
 // editors (owned by this dialog, so they close with it) or deletes with their files.
 #include <QString>
-#include <array>
 #include <vector>
 
 #include "carnelio/shell/CarnelioContext.h"
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
 
-class QLineEdit;
-
 namespace controls {
 class CListCtrlEx;
+}
+namespace suite {
+class PatientListPanel;
 }
 
 namespace carnelio {
@@ -34,6 +34,7 @@ class COpenReportDlg : public platform::HelpDialog {
   void OnOpenReport();
   void OnDeleteReport();
 
+  suite::PatientListPanel& Patients() const { return *m_patients; }
   // The editors opened so far, in order.
   const std::vector<CReportEditorDlg*>& Editors() const { return m_editors; }
 
@@ -42,17 +43,13 @@ class COpenReportDlg : public platform::HelpDialog {
 
  private:
   void OnInitDialog();
-  bool Fill(int column, bool descending);
   void LoadReports();
-  QString SelectedRegNo() const;
 
   CarnelioContext& m_context;
   platform::db::Database& m_db;
   ShowHelp m_help;
-  std::array<int, kColumns> m_sortFlags{};  // per column: 1 after an ascending sort
-  controls::CListCtrlEx* m_patients = nullptr;
+  suite::PatientListPanel* m_patients = nullptr;
   controls::CListCtrlEx* m_reports = nullptr;
-  std::array<QLineEdit*, kColumns> m_searches{};
   std::vector<CReportEditorDlg*> m_editors;
 };
 

@@ -31,7 +31,7 @@ CPhysicianView::CPhysicianView(CarnelioContext& context, platform::db::Database&
     : QWidget(parent), m_context(context), m_db(db), m_settings(settings), m_hooks(std::move(hooks)) {
   setObjectName("CPhysicianView");
   setProperty("helpTopic", qulonglong(kHelpTopic));
-  m_fields = new PhysicianFields;
+  m_fields = new PhysicianFields(PhysicianFields::Look::Form);
   connect(m_fields, &PhysicianFields::modified, this, &CPhysicianView::SetModified);
   auto* buttons = new QHBoxLayout;
   BuildButtons(buttons);
@@ -104,12 +104,18 @@ void CPhysicianView::OnShow() {
     ShowNewState();
 }
 
+// A physician whose row cannot be found or read shows an empty form: no other physician's ID stays in it.
 void CPhysicianView::ShowStoredState() {
   m_fields->Clear();
+  m_fields->Edit("IDDR")->clear();
   const std::optional<long> iddr = platform::ParseInteger<long>(m_context.m_strActivePhysicianId);
-  if (iddr)
-    if (std::optional<suite::PhysicianRecord> row = suite::CPhySetDao(m_db).SelectById(*iddr))
-      m_fields->ShowRecord(*row);
+  try {
+    if (iddr)
+      if (std::optional<suite::PhysicianRecord> row = suite::CPhySetDao(m_db).SelectById(*iddr))
+        m_fields->ShowRecord(*row);
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+  }
   DropChanges();
   EnableStoredButtons(true);
 }
@@ -137,19 +143,25 @@ bool CPhysicianView::WritePhysician(bool offerPassword) {
         return false;
       }
       StoreNewPhysician(m_db, record);
-    } else {
-      suite::CPhySetDao(m_db).Update(record.iddr, record);
+    } else if (!suite::CPhySetDao(m_db).Update(record.iddr, record)) {
+      suite::CPhySetDao(m_db).AddNew(record);  // deleted meanwhile by another program: written again
     }
   } catch (const std::exception& e) {  // the form keeps what was typed
-    Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return false;
   }
   m_context.m_strActivePhysicianName = DoctorName(record.fname, record.mname, record.lname);
   DropChanges();
   if (!added) {
     if (m_hooks.status) m_hooks.status(kPhysicianModifiedMessage);
-    if (m_settings.GetString("Physician Info", "IDDR", "").substr(0, 10) == m_context.m_strActivePhysicianId)
-      m_settings.WriteString("Physician Info", "Name", m_context.m_strActivePhysicianName);
+    try {
+      if (m_settings.GetString("Physician Info", "IDDR", "").substr(0, 10) == m_context.m_strActivePhysicianId)
+        m_settings.WriteString("Physician Info", "Name", m_context.m_strActivePhysicianName);
+    } catch (const std::exception& e) {  // the row is stored; only the default physician's name is not
+      Prompt(platform::PromptRequest{std::string("The physician is saved, but his name could not be kept as the "
+                                                 "default physician's.\n") + e.what(),
+                                     {}, PromptButtons::Ok, PromptIcon::Warning});
+    }
     return true;
   }
   if (m_hooks.status) m_hooks.status(kPhysicianAdded);

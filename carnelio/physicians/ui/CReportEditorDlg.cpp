@@ -20,6 +20,7 @@
 #include "carnelio/physicians/ui/CDateTimeFormatDlg.h"
 #include "carnelio/physicians/ui/CReportDescriptionDlg.h"
 #include "carnelio/physicians/ui/CReportPageSetupDlg.h"
+#include "carnelio/physicians/ui/ReportRichEdit.h"
 #include "controls/FormatRichEdit.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/RtfTokenizer.h"
@@ -39,10 +40,20 @@ constexpr const char* kReadError = "Error reading the template file.";
 const QStringList kFontSizes = {"8",  "9",  "10", "11", "12", "13", "14", "16", "18",
                                 "20", "22", "24", "26", "28", "36", "48", "72"};
 
+// Said once per file: the characters of a code page that cannot be decoded show as replacement marks.
+void TellUnknownCodePages(const std::vector<int>& pages) {
+  if (pages.empty()) return;
+  std::string list;
+  for (int page : pages) list += (list.empty() ? "" : ", ") + std::to_string(page);
+  platform::Prompt("Some characters of this report are in code page " + list +
+                       ", which cannot be read here; they are shown as replacement marks.",
+                   platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+}
+
 }  // namespace
 
 CReportEditorDlg::CReportEditorDlg(CarnelioContext& context, platform::db::Database& db, ShowHelp help, QWidget* owner)
-    : HelpDialog(kHelpTopic, std::move(help), owner), m_context(context), m_db(db) {
+    : HelpDialog(kHelpTopic, help, owner), m_context(context), m_db(db), m_help(std::move(help)) {
   setWindowFlag(Qt::Window);
   setModal(false);
   setWindowTitle("Report");
@@ -74,7 +85,7 @@ void CReportEditorDlg::BuildControls() {
   tools->setContentsMargins(4, 2, 4, 2);
   tools->setSpacing(1);
 
-  m_edit = new controls::CFormatRichEdit;
+  m_edit = new ReportRichEdit;
   m_edit->setObjectName("reportEdit");
   m_edit->setAcceptRichText(true);
 
@@ -83,8 +94,11 @@ void CReportEditorDlg::BuildControls() {
   tools->addWidget(AddButton("printButton", "Print Ctrl+P", "Print", [this] { PrintReport(); }));
   const auto editButton = [&](const char* name, const QString& tip, const QString& text, void (QTextEdit::*op)(),
                               bool marks) {
-    tools->addWidget(AddButton(name, tip, text, [this, op, marks] {
-      (m_edit->*op)();
+    // The call is bound here: a member pointer captured by the action was read from outside its closure when
+    // the button was clicked (the address sanitizer stopped every click of these four buttons).
+    std::function<void()> edit = std::bind(op, static_cast<QTextEdit*>(m_edit));
+    tools->addWidget(AddButton(name, tip, text, [this, edit = std::move(edit), marks] {
+      edit();
       if (marks) MarkModified();
     }));
   };
@@ -227,12 +241,18 @@ bool CReportEditorDlg::OnInitDialog() {
     }
   }
   try {
-    platform::ReadRtfInto(*m_edit->document(), ReadReportFile(path));
+    TellUnknownCodePages(platform::ReadRtfInto(*m_edit->document(), ReadReportFile(path)));
   } catch (const platform::RtfError& damaged) {
     platform::Prompt(platform::PathForDisplay(path) + "\n\n" + damaged.what(), platform::PromptButtons::Ok,
                      platform::PromptIcon::Error);
     return false;
-  } catch (const platform::IoError&) {
+  } catch (const platform::IoError& unreadable) {
+    // A stored report that cannot be read is not opened: a save would replace it with the empty document.
+    if (m_nOpenMode == kSavedReport) {
+      platform::Prompt(std::string(kReadError) + "\n\n" + unreadable.what(), platform::PromptButtons::Ok,
+                       platform::PromptIcon::Error);
+      return false;
+    }
     platform::Prompt(kReadError, platform::PromptButtons::Ok, platform::PromptIcon::Error);
   }
   m_edit->document()->clearUndoRedoStacks();
@@ -393,13 +413,13 @@ void CReportEditorDlg::OnFormatFont() {
 }
 
 void CReportEditorDlg::OnInsertDateTime() {
-  CDateTimeFormatDlg dialog(this);
+  CDateTimeFormatDlg dialog(m_help, this);
   if (platform::RunModal(dialog) == QDialog::Accepted) m_edit->ReplaceSel(dialog.Chosen());
   MarkModified();
 }
 
 void CReportEditorDlg::OnDescription() {
-  CReportDescriptionDlg dialog({}, this);
+  CReportDescriptionDlg dialog(m_help, this);
   if (platform::RunModal(dialog) != QDialog::Accepted) return;
   m_strDescription = platform::FromQString(dialog.Description());
   MarkModified();

@@ -92,6 +92,7 @@ class CReportEditorDlg : public platform::HelpDialog {
 
   CarnelioContext& m_context;
   platform::db::Database& m_db;
+  ShowHelp m_help;  // also the help of the dialogs the editor runs
 
   int m_bModified = 0;
   int m_nOpenMode = kNewReport;

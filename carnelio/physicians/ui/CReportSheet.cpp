@@ -91,8 +91,7 @@ void CReportSheet::OnPageChanged(int page) {
 }
 
 void CReportSheet::OnApplyNow() {
-  m_genInfo->SaveSettings();
-  m_apply->setEnabled(false);
+  if (m_genInfo->SaveSettings()) m_apply->setEnabled(false);
 }
 
 void CReportSheet::OnOK() {

@@ -90,8 +90,12 @@ int CResumeSheet::LoadResume() {
   switch (load.state) {
     case ResumeFileState::Missing:
       if (const std::optional<long> id = platform::ParseInteger<long>(m_context.m_strActivePhysicianId)) {
-        if (const std::optional<suite::PhysicianRecord> row = suite::CPhySetDao(m_db).SelectById(*id))
-          SeedResumeFromPhysician(*row, name, m_strEntries);
+        try {
+          if (const std::optional<suite::PhysicianRecord> row = suite::CPhySetDao(m_db).SelectById(*id))
+            SeedResumeFromPhysician(*row, name, m_strEntries);
+        } catch (const std::exception& e) {  // an empty resume, without the physician's own entries
+          platform::PromptFailure(e);
+        }
       }
       return 0;
     case ResumeFileState::Unreadable:

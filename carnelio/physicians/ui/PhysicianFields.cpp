@@ -2,9 +2,12 @@
 
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <map>
 
 #include "suite/patients/CPwdDaoSet.h"
 #include "suite/patients/PhysicianLogin.h"
@@ -70,11 +73,23 @@ void StoreNewPhysician(platform::db::Database& db, const suite::PhysicianRecord&
   transaction.Commit();
 }
 
-PhysicianFields::PhysicianFields(QWidget* parent) : QWidget(parent) {
-  auto* form = new QFormLayout(this);
-  form->setContentsMargins(0, 0, 0, 0);
+PhysicianFields::PhysicianFields(Look look, QWidget* parent) : QWidget(parent) {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* form = new QFormLayout;
+  outer->addLayout(form);
+  // The physician form gathers its fields in framed groups, each opened by its first column.
+  const std::map<std::string, const char*> groups = {
+      {"TITLE", "Personal"}, {"CITY", "Address"}, {"TEL_RES", "Telephone"}, {"FAX", "Other Contacts"}};
   for (const Field& field : kFields) {
-    form->addRow(field.label, AddEdit(field.column, field.limit));
+    if (auto group = groups.find(field.column); look == Look::Form && group != groups.end()) {
+      auto* box = new QGroupBox(group->second);
+      outer->addWidget(box);
+      form = new QFormLayout(box);
+      if (group->first == "CITY") form->addRow("Res. Add.", AddAddress("ADD1"));
+    }
+    const bool titleOfForm = look == Look::Form && std::string(field.column) == "TITLE";
+    form->addRow(titleOfForm ? "*Title/Inst. :" : field.label, AddEdit(field.column, field.limit));
     if (std::string(field.column) == "IDDR") {
       m_birthDate = new QDateEdit(QDate::currentDate());
       m_birthDate->setObjectName("BIRTH_DATE");
@@ -84,7 +99,7 @@ PhysicianFields::PhysicianFields(QWidget* parent) : QWidget(parent) {
       connect(m_birthDate, &QDateEdit::dateChanged, this, &PhysicianFields::modified);
       form->addRow("Birth Date", m_birthDate);
     }
-    if (std::string(field.column) == "QUALIFCT") form->addRow("Res. Add.", AddAddress("ADD1"));
+    if (std::string(field.column) == "QUALIFCT" && look != Look::Form) form->addRow("Res. Add.", AddAddress("ADD1"));
     if (std::string(field.column) == "COUNTRY") form->addRow("Clinic Add.", AddAddress("ADD2"));
   }
   m_edits["TITLE"]->setText("Dr.");

@@ -25,7 +25,9 @@ void StoreNewPhysician(platform::db::Database& db, const suite::PhysicianRecord&
 class PhysicianFields : public QWidget {
   Q_OBJECT
  public:
-  explicit PhysicianFields(QWidget* parent = nullptr);
+  // The first physician dialog lists the fields; the physician form frames them in groups.
+  enum class Look { Dialog, Form };
+  explicit PhysicianFields(Look look = Look::Dialog, QWidget* parent = nullptr);
 
   // The record as entered; false (with the message shown and the field focused) when the id, the first or the
   // last name is missing.

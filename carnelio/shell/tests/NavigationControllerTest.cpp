@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -23,10 +24,14 @@ struct FakeForm : CCaseRecordForm {
   bool saveWorks = true;
   int saves = 0, drops = 0;
   std::vector<std::string> shown, stored;
+  // The current patient at each save, as a real form would write under him.
+  const CarnelioContext* context = nullptr;
+  std::vector<std::string> savedFor;
 
   bool IsModified() const override { return modified; }
   bool SaveChanges() override {
     ++saves;
+    if (context) savedFor.push_back(context->m_strPatRegNo);
     if (saveWorks) modified = false;
     return saveWorks;
   }
@@ -75,8 +80,11 @@ class FakeHost : public NavigationHost {
   CCaseRecordForm* CaseRecord() override {
     return forms.count(view::kCaseRecord) ? &forms[view::kCaseRecord] : nullptr;
   }
+  std::function<void(int item)> duringDialog;  // what the dialog does beside its answer
+
   NavDialogResult RunDialog(int item) override {
     dialogs.push_back(item);
+    if (duringDialog) duringDialog(item);
     // The first prescription writes the patient's first visit.
     if (item == nav::kFirstPrescription && dialogAnswers[item].accepted) hasFollowUp = true;
     return dialogAnswers[item];
@@ -205,6 +213,28 @@ TEST_F(Navigation, TheCaseRecordAsksOnlyWhenTheSelectionLeavesItsSections) {
     host_.SelectItem(nav::kLastSection);
   }
   EXPECT_EQ(record.stored, (std::vector<std::string>{"COMPLAINTS", "APPEARANCE", "NOTESOBS"}));
+}
+
+TEST_F(Navigation, AFailedCaseRecordSaveGoesBackToItsSectionWithTheText) {
+  WithPatient();
+  FakeForm& record = host_.forms[view::kCaseRecord];
+  StartOn(nav::kFirstSection);
+  record.modified = true;
+  record.saveWorks = false;
+  prompts_.Queue(PromptAnswer::Yes);
+  host_.SelectItem(nav::kPatientDetails);
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kCaseRecordModified});
+  EXPECT_EQ(host_.selected, nav::kFirstSection);
+  EXPECT_TRUE(record.modified);
+  EXPECT_EQ(record.drops, 0);
+  EXPECT_TRUE(host_.views.empty()) << "the record stays as it is shown, never replaced or shown anew";
+  EXPECT_EQ(record.shown, std::vector<std::string>{"COMPLAINTS"});
+  // Once the save works the selection goes on.
+  record.saveWorks = true;
+  prompts_.Queue(PromptAnswer::Yes);
+  host_.SelectItem(nav::kPatientDetails);
+  EXPECT_EQ(host_.selected, nav::kPatientDetails);
+  EXPECT_FALSE(record.modified);
 }
 
 TEST_F(Navigation, DialogItemsRunTheirDialogAndSelectWhatTheirAnswerSays) {
@@ -344,6 +374,56 @@ TEST_F(Navigation, ReopeningAPatientRoutesThePatientFormAnew) {
   EXPECT_EQ(context_.m_strPatFirstName, "Oona");
 }
 
+TEST_F(Navigation, ReopeningAPatientSavesTheFormLeftUnderThePatientItHolds) {
+  suite::PatientRecord row;
+  row.regNo = 7;
+  row.fname = "Oona";
+  host_.patients = {{"7", row}};
+  host_.hasFollowUp = true;
+  struct Case {
+    int item;
+    const char* question;
+    bool saveWorks;
+  } cases[] = {
+      {nav::kFollowup, kFollowUpModified, true},
+      {nav::kFollowup, kFollowUpModified, false},
+      {nav::kFirstSection, kCaseRecordModified, true},
+      {nav::kFirstSection, kCaseRecordModified, false},
+      {nav::kPatientDetails, kPatientModified, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(NavItem(c.item).text) + (c.saveWorks ? "" : " failing"));
+    WithPatient();
+    StartOn(c.item);
+    FakeForm& form = host_.forms[NavItem(c.item).view];
+    form = FakeForm{};
+    form.context = &context_;
+    form.modified = true;
+    form.saveWorks = c.saveWorks;
+    prompts_.Queue(PromptAnswer::Yes);
+    controller_.OpenPatient("7");
+    EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{c.question});
+    EXPECT_EQ(form.savedFor, std::vector<std::string>{"12"}) << "saved under the patient it holds";
+    // A failed save keeps the patient and his form.
+    EXPECT_EQ(context_.m_strPatRegNo, c.saveWorks ? "7" : "12");
+    EXPECT_EQ(host_.selected, c.saveWorks ? nav::kPatientDetails : c.item);
+    EXPECT_EQ(form.modified, !c.saveWorks);
+    form.modified = false;  // the next case starts elsewhere
+  }
+}
+
+TEST_F(Navigation, ThePatientDeletedInSelectPatientLeavesHisViewsForTheEmptyForm) {
+  WithPatient();
+  host_.hasFollowUp = true;
+  host_.dialogAnswers = {{nav::kSelectPatient, {false, ""}}};
+  host_.duringDialog = [this](int) { context_.m_strPatRegNo.clear(); };
+  StartOn(nav::kFollowup);
+  host_.SelectItem(nav::kSelectPatient);
+  EXPECT_TRUE(prompts_.Texts().empty()) << "no refusal, and the dialog does not open again";
+  EXPECT_EQ(host_.dialogs, std::vector<int>{nav::kSelectPatient});
+  EXPECT_EQ(host_.selected, nav::kPatientDetails);
+}
+
 TEST_F(Navigation, MenuCommandsTakeTheTreesRoad) {
   StartOn(nav::kPatientDetails);
   // Without a patient: the section commands say so (Appearance with the question icon), the rest are disabled.
@@ -353,10 +433,8 @@ TEST_F(Navigation, MenuCommandsTakeTheTreesRoad) {
     ASSERT_EQ(prompts_.Texts(), std::vector<std::string>{kNoPatientMessage});
     EXPECT_EQ(prompts_.Requests()[0].icon, id == cmd::kFirstSection + 1 ? PromptIcon::Question : PromptIcon::Warning);
   }
-  for (int id : {cmd::kDiagnosis, cmd::kFollowup, cmd::kMoreInfo, cmd::kNewReport})
+  for (int id : {cmd::kDiagnosis, cmd::kFollowup, cmd::kMoreInfo, cmd::kNewReport, cmd::kOpenReport})
     EXPECT_FALSE(controller_.CommandEnabled(id)) << id;
-  // A stored report is opened by its own list, with no patient chosen.
-  EXPECT_TRUE(controller_.CommandEnabled(cmd::kOpenReport));
   EXPECT_FALSE(controller_.CheckPatientForReport());
   EXPECT_FALSE(controller_.CommandEnabled(cmd::kSavePatient));
   host_.forms[view::kPatientDetails].modified = true;

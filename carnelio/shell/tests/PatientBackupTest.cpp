@@ -2,6 +2,8 @@
 // physician go to a backup folder and come back equal; a damaged backup changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <map>
 
@@ -295,6 +297,18 @@ TEST_F(PatientBackupTest, ABackupThatCannotBeRecordedStandsAndSaysSo) {
       RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, LocalNow());
   EXPECT_EQ(message.substr(0, 25), "Auto Backup was taken, bu") << message;
   EXPECT_EQ(ListBackupPatients(Folder(), 1).size(), 6u);
+}
+
+TEST_F(PatientBackupTest, ABackupTellsHowFarItIsUpToTheEnd) {
+  std::vector<int> told;
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::AllPatients, 1, {}}, {}, [&told](int percent) {
+    told.push_back(percent);
+  });
+  ASSERT_GE(told.size(), 3u);
+  EXPECT_EQ(told.front(), 0);
+  EXPECT_EQ(told.back(), 100);
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_EQ(std::adjacent_find(told.begin(), told.end()), told.end()) << "each percent once";
 }
 
 TEST_F(PatientBackupTest, TheDataRootItselfIsRefusedAsABackupFolder) {

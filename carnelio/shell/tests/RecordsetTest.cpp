@@ -191,8 +191,9 @@ TEST_F(RecordDeletionTest, APatientsFilesGoAfterTheCommitAndComeBackWhenItFails)
   const long report = CRepInfoRS(Db()).Select(10).at(0).rptId;
   const std::vector<fs::path> going = {patdata / "Media" / "a.avi", patdata / "Media" / "b.jpg",
                                        patdata / "Reports" / (std::to_string(report) + ".rep"), patdata / "10.cas",
-                                       patdata / "10.rsy"};
-  const std::vector<fs::path> staying = {patdata / "Media" / "shared.jpg", patdata / "escape.txt", patdata / "11.cas"};
+                                       patdata / "10.rsy", patdata / "10.rsy.lock"};
+  const std::vector<fs::path> staying = {patdata / "Media" / "shared.jpg", patdata / "escape.txt", patdata / "11.cas",
+                                         patdata / "11.rsy.lock"};
   for (const auto& files : {going, staying})
     for (const fs::path& file : files) std::ofstream(file) << "content";
   EXPECT_EQ(MediaNames("", "a.avi", "b.jpg:c.jpg"), (std::vector<std::string>{"a.avi", "b.jpg", "c.jpg"}));

@@ -200,6 +200,8 @@ std::string CBackupRestoreDlg::LocationFolder(int defaultId, int chosenId, const
 void CBackupRestoreDlg::LoadBackupList() {
   m_restoreList->clear();
   const std::string folder = LocationFolder(kRestoreDefault, kRestoreChosen, m_restoreFolder);
+  // A location chosen before its folder: the folder first, and the list once there is one.
+  if (folder.empty() && m_rules.Checked(kRestoreChosen)) return OnBrowseRestore();
   try {
     for (const suite::PatientRecord& r : ListBackupPatients(folder, PhysicianId()))
       AddRow(m_restoreList, std::to_string(r.regNo), r.fname, r.mname, r.lname);

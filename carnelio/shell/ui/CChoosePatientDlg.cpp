@@ -107,7 +107,7 @@ void CChoosePatientDlg::Finish(const char* code) {
     if (!row) return;
     TakeCurrentPatient(m_app.Context(), *row);
   } catch (const platform::db::DbError& e) {
-    Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   }
   m_result = code;
@@ -123,7 +123,10 @@ bool CChoosePatientDlg::AskAndDelete(CCarnelioApp& app, const std::string& regNo
              PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
     return false;
   const std::string failure = DeletePatient(*app.Db(), app.Context().m_szDataRoot, *number);
-  if (failure.empty()) return true;
+  if (failure.empty()) {
+    if (platform::ParseInteger<long>(app.Context().m_strPatRegNo) == number) ForgetCurrentPatient(app.Context());
+    return true;
+  }
   Prompt(failure, PromptButtons::Ok, PromptIcon::Error);
   return false;
 }
@@ -151,10 +154,8 @@ void CChoosePatientDlg::reject() {
   CarnelioContext& c = m_app.Context();
   const std::optional<long> regNo = platform::ParseInteger<long>(c.m_strPatRegNo);
   try {
-    if (regNo && !suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByRegNo(*regNo))) {
-      c.m_bPatientUnsaved = 1;
-      c.m_bPatientOpen = 0;
-    }
+    if (regNo && !suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByRegNo(*regNo)))
+      ForgetCurrentPatient(c);
   } catch (const platform::db::DbError&) {  // cannot be read: the patient stays as he is
   }
   QDialog::reject();

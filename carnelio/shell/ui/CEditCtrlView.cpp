@@ -143,7 +143,7 @@ void CEditCtrlView::LoadOpenPatient() {
     c.m_strPatAge = suite::AgeDisplay(row->age);
     c.m_strPatSex = row->sex;
   } catch (const platform::db::DbError& e) {
-    Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   }
   DropChanges();
@@ -154,7 +154,7 @@ std::string CEditCtrlView::NextRegNo() {
   try {
     return std::to_string(suite::CNewDAOPatientSet(*m_app.Db()).NextRegNo());
   } catch (const platform::db::DbError& e) {
-    Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return {};
   }
 }
@@ -261,7 +261,7 @@ bool CEditCtrlView::Store(suite::PatientRecord& record) {
     record.font = stored->font;
     return patients.Update(record);
   } catch (const platform::db::DbError& e) {
-    Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return false;
   }
 }

@@ -16,6 +16,7 @@
 #include "carnelio/shell/ui/MainFrame.h"
 #include "suite/patients/CFollowRec.h"
 #include "suite/dataroot/PatientHandOver.h"
+#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/CommandTable.h"
 
@@ -25,6 +26,36 @@ namespace {
 constexpr int kItemNumberRole = Qt::UserRole;
 
 std::optional<long> Number(const std::string& text) { return platform::ParseInteger<long>(text); }
+
+// The tree routes an item while the mouse or key handling that chose it is still running; an item that runs a
+// dialog selects another item meanwhile, and the rest of that handling would highlight the chosen item again.
+// Afterwards the highlight is put back on the item the routing ended on.
+class NavigationTreeWidget : public QTreeWidget {
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QTreeWidget::mousePressEvent(event);
+    HighlightCurrent();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QTreeWidget::mouseReleaseEvent(event);
+    HighlightCurrent();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QTreeWidget::mouseDoubleClickEvent(event);
+    HighlightCurrent();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    QTreeWidget::keyPressEvent(event);
+    HighlightCurrent();
+  }
+
+ private:
+  void HighlightCurrent() {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->selectedIndexes() != QModelIndexList{current})
+      selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+  }
+};
 
 }  // namespace
 
@@ -44,7 +75,7 @@ CLeftPaneView::CLeftPaneView(CCarnelioApp& app, CRightPaneFrame& rightPane, QWid
 
   auto* group = new QGroupBox;
   group->setProperty("controlId", 1006);
-  m_tree = new QTreeWidget;
+  m_tree = new NavigationTreeWidget;
   m_tree->setObjectName("navigationTree");
   m_tree->setProperty("controlId", 1003);
   m_tree->setHeaderHidden(true);
@@ -201,14 +232,24 @@ NavDialogResult CLeftPaneView::RunDialog(int item) { return RunItemDialog(m_app.
 
 bool CLeftPaneView::PatientHasFollowUp() {
   std::optional<long> regNo = Number(m_app.Context().m_strPatRegNo);
-  return regNo && m_app.Db() && !suite::CFollowRec(*m_app.Db()).Select(*regNo).empty();
+  try {
+    return regNo && m_app.Db() && !suite::CFollowRec(*m_app.Db()).Select(*regNo).empty();
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return false;
+  }
 }
 
 std::optional<suite::PatientRecord> CLeftPaneView::FindPatient(const std::string& regNo) {
   std::optional<long> number = Number(regNo), iddr = Number(m_app.Context().m_strActivePhysicianId);
   if (!number || !iddr || !m_app.Db()) return std::nullopt;
-  return suite::CNewDAOPatientSet(*m_app.Db())
-      .SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *number));
+  try {
+    return suite::CNewDAOPatientSet(*m_app.Db())
+        .SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *number));
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return std::nullopt;
+  }
 }
 
 void CLeftPaneView::QuickRep() {

@@ -132,7 +132,7 @@ void CMediaFilesDlg::LoadLists() {
   try {
     values = CMoreInfoRS(m_db).SelectByRegNo(m_regNo).value_or(MoreInfoRecord{});
   } catch (const std::exception& e) {
-    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
   }
   for (int k = kSound; k <= kImage; ++k) {
     for (const std::string& name : SplitMediaList(*ListField(values, Kind(k))))
@@ -154,7 +154,7 @@ bool CMediaFilesDlg::StoreList(Kind kind, const std::string& list, const std::st
     *ListField(row, kind) = list;
     CMoreInfoRS(m_db).Save(row);
   } catch (const std::exception& e) {
-    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return false;
   }
   QComboBox& combo = *m_lists[kind];
@@ -218,7 +218,7 @@ void CMediaFilesDlg::OnDelete(Kind kind) {
   try {
     shared = MediaNamesOfOtherPatients(m_db, m_regNo).count(name) > 0;
   } catch (const std::exception& e) {
-    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   }
   // The list is written first: a list that cannot be written keeps its file.

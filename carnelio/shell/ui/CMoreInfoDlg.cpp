@@ -159,7 +159,7 @@ void CMoreInfoDlg::Load() {
   try {
     if (regNo) row = CMoreInfoRS(m_db).SelectByRegNo(*regNo);
   } catch (const std::exception& e) {  // a busy or damaged database: said, the fields stay empty
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
   }
   if (!row) return;
   m_bLoading = true;
@@ -212,7 +212,7 @@ void CMoreInfoDlg::OnSave() {
     row.comments = v.comments;
     rows.Save(row);
   } catch (const std::exception& e) {  // a busy or damaged database: said, nothing typed is lost
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   }
   m_bModified = false;

@@ -51,7 +51,7 @@ CPatientListPrintDlg::CPatientListPrintDlg(CCarnelioApp& app, QWidget* parent)
       m_highest = std::max(m_highest, r.regNo);
     }
   } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
   }
   numbers.sort();
   m_from->addItems(numbers);

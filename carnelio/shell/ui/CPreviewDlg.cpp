@@ -119,7 +119,13 @@ std::optional<std::string> CPreviewDlg::BuildPage() {
 }
 
 int CPreviewDlg::Run() {
-  const std::optional<std::string> page = BuildPage();
+  std::optional<std::string> page;
+  try {
+    page = BuildPage();
+  } catch (const std::exception& e) {  // nothing to preview: the failure is told instead
+    platform::PromptFailure(e);
+    return QDialog::Rejected;
+  }
   if (!page && m_nMode == 8) return QDialog::Rejected;
   m_strPage = page.value_or("");
   if (page) {

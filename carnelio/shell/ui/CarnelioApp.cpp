@@ -1,5 +1,7 @@
 #include "carnelio/shell/ui/CarnelioApp.h"
 
+#include <QCoreApplication>
+
 #include "carnelio/physicians/ui/CDefaultPhysicianDlg.h"
 #include "carnelio/physicians/ui/COpenReportDlg.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
@@ -15,6 +17,8 @@
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "carnelio/shell/ui/SplashWindow.h"
+#include "controls/PleaseWaitDlg.h"
+#include "controls/TextProgressCtrl.h"
 #include "suite/dataroot/AppSettings.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -27,6 +31,11 @@
 #include "platform/gui/ModalRunner.h"
 
 namespace carnelio {
+namespace {
+
+constexpr const char* kAutoBackupRunning = "Taking the Auto Backup   Please Wait...";
+
+}  // namespace
 
 CCarnelioApp::CCarnelioApp()
     : m_settings(platform::SettingsFilePath()),
@@ -64,9 +73,12 @@ bool CCarnelioApp::ComputeDatabasePath() {
     m_db.emplace(platform::db::OpenPatientDatabase(m_context.m_szDataRoot, platform::db::OpenMode::ExistingOnly));
     return true;
   } catch (const platform::db::DbError& e) {
-    std::string text = kDatabaseMissing;
-    if (e.Kind() != platform::db::DbErrorKind::NotFound) text = std::string(e.what()) + "\n" + text;
-    platform::Prompt(text, platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptRequest request;
+    request.text = kDatabaseMissing;
+    if (e.Kind() != platform::db::DbErrorKind::NotFound) request.text = std::string(e.what()) + "\n" + request.text;
+    request.icon = platform::PromptIcon::Error;
+    request.details = e.Details();
+    platform::Prompt(request);
     return false;
   }
 }
@@ -92,7 +104,7 @@ bool CCarnelioApp::LoginPhysician() {
       case StartupStep::UsePhysician: break;
     }
   } catch (const std::exception& e) {  // the physician tables cannot be read
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     return false;
   }
   m_context.m_strActivePhysicianId = settings.iddr;
@@ -114,16 +126,31 @@ bool CCarnelioApp::TakeAppointment() {
     OpenAppointment(appointment, m_context, m_settings);
     return true;
   } catch (const std::exception& e) {  // the patient table cannot be read: an ordinary start
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     return false;
   }
 }
 
-// The automatic backup, when its frequency makes one due; a failure is told and the start goes on.
+// The automatic backup, when its frequency makes one due, in a window that tells how far it is; a failure is told
+// and the start goes on.
 void CCarnelioApp::TakeAutoBackup() {
+  std::unique_ptr<controls::CPleaseWaitDlg> wait;
+  const auto show = [&wait](int percent) {
+    if (!wait) {
+      wait = std::make_unique<controls::CPleaseWaitDlg>(100, kAutoBackupRunning, "Auto Backup");
+      wait->setObjectName("autoBackupProgress");
+      wait->SetWaitingText(kAutoBackupRunning);
+      wait->Progress().SetRange(0, 100);
+      wait->show();
+    }
+    wait->Progress().SetPos(percent);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
   const std::string failure =
       RunAutoBackupIfDue(*m_db, m_context.m_szDataRoot, m_context.m_strBackupPath, ReadBackupFrequency(m_settings),
-                         platform::ParseInteger<long>(m_context.m_strActivePhysicianId).value_or(0), LocalNow());
+                         platform::ParseInteger<long>(m_context.m_strActivePhysicianId).value_or(0), LocalNow(), show);
+  if (wait) wait->hide();
+  wait.reset();
   if (!failure.empty()) platform::Prompt(failure, platform::PromptButtons::Ok, platform::PromptIcon::Error);
 }
 

@@ -152,9 +152,6 @@ void BindCarnelioCommands(CCarnelioApp& app) {
   targets.Register(target::kDeletePatient, &app, [&app](int) {
     CarnelioContext& c = app.Context();
     if (!CChoosePatientDlg::AskAndDelete(app, c.m_strPatRegNo)) return;
-    c.m_strPatRegNo.clear();
-    c.m_bPatientOpen = 0;
-    c.m_bPatientUnsaved = 1;
     if (CMainFrame* frame = app.MainFrame()) frame->RightPane().SwitchView(view::kPatientDetails);
   });
   targets.Register(target::kFullCaseRecordPreview, &app, [&app](int, NavDialogResult* const&) {

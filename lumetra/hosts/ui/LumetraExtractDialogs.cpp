@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kHelpCommand = 15;
 // The chapter picker's view purposes of the two dialogs.
-constexpr int kConvertPurpose = 1;
-constexpr int kGroupPurpose = 2;
 
 }  // namespace
 
@@ -61,9 +59,10 @@ void LumetraExtractDialogs::OnConvertRepToMatMed(bool group) {
   CompareOrigin& origin = m_compare.Runs().origin;
   origin.m_nExtractOrigin = -1;
   origin.m_bRestoreSearchDlg = true;
-  workspace.m_nViewPurpose = group ? kGroupPurpose : kConvertPurpose;
-  const int picture = group ? ChapterPickerOpening::kGroupSymptoms : ChapterPickerOpening::kConvert;
-  workspace.Targets().Execute(kChapterPickerTarget, 0, ChapterPickerOpening{picture});
+  const ChapterPickerOpening opening =
+      group ? ChapterPickerOpening{ChapterPickerOpening::kGroupSymptoms, ChapterPickerOpening::kForGroup}
+            : ChapterPickerOpening{ChapterPickerOpening::kConvert, ChapterPickerOpening::kForConvert};
+  workspace.Targets().Execute(kChapterPickerTarget, 0, opening);
 }
 
 void LumetraExtractDialogs::PickChapters(bool group) {
@@ -72,8 +71,9 @@ void LumetraExtractDialogs::PickChapters(bool group) {
     return;
   }
   // Select Chapter of the Group Symptom dialog opens the picker directly, with no picture of its own.
-  m_app.Workspace().m_nViewPurpose = kGroupPurpose;
-  m_app.Workspace().OpenView(kRepListView);
+  m_app.Workspace().Targets().Execute(
+      kChapterPickerTarget, 0,
+      ChapterPickerOpening{ChapterPickerOpening::kRubricSelection, ChapterPickerOpening::kForGroup});
 }
 
 void LumetraExtractDialogs::RunExtraction(ExtractRequest request, std::vector<std::string> remedyNames,

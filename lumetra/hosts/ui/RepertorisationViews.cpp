@@ -195,7 +195,7 @@ void RepertorisationViews::AfterMiasmGraph() {
     workspace.PostCloseView(kRepView);
     workspace.PostCloseView(kQuickRep);
   }
-  if (workspace.m_bReturnOnClose && m_app.MainFrame())
+  if (workspace.ReturnsOnClose() && m_app.MainFrame())
     QTimer::singleShot(0, m_app.MainFrame(),
                        [&workspace] { workspace.Targets().Execute(kSymptomListTarget, cmd::kSymptomList, 0); });
 }

@@ -91,7 +91,7 @@ AppCommandState CurrentCommandState(CLumetraApp& app) {
   state.recordedCount = int(rc.RecordedCount());
   state.deletedCount = int(rc.deleted.size());
   state.earlierVisits = HasEarlierVisits(rc);
-  state.quickRepAllowed = app.Workspace().m_bQuickRepAllowed;
+  state.quickRepAllowed = app.Workspace().QuickRepAllowed();
   return state;
 }
 
@@ -127,23 +127,18 @@ void OnSaveSpeedCase(CLumetraApp& app) {
 void OnRubricSelection(CLumetraApp& app, int purposeCode) {
   LumetraWorkspace& workspace = app.Workspace();
   workspace.CloseView(kRepListView);
-  workspace.m_nViewPurpose = 0;
   workspace.Targets().Execute(kChapterPickerTarget, kRubricSelection, ChapterPickerOpening{purposeCode});
 }
 
 void OnQuickRepertory(CLumetraApp& app) {
   LumetraWorkspace& workspace = app.Workspace();
   workspace.PostCloseView(kRepView);
-  workspace.m_bQuickRepMark = true;
   app.ShowOrOpenView(kQuickRep);
 }
 
 void OnSearchRepertory(CLumetraApp& app) {
   LumetraWorkspace& workspace = app.Workspace();
-  // The results view closes without re-opening the dialog, which shows next in any case.
-  workspace.m_bReturnOnClose = false;
   workspace.CloseView(kRepserView);
-  workspace.m_bReturnOnClose = true;
   workspace.Targets().Execute(kRepertorySearchTarget, kSearchRepertory);
 }
 

@@ -46,7 +46,7 @@ CLumetraApp::CLumetraApp() {
   hooks.prompt = [](const platform::PromptRequest& request) { return platform::Prompt(request); };
   hooks.runNewPatientDialog = [this] { return RunPatientDetails(*this); };
   hooks.runPreviousVisitsDialog = [this] { return RunPreviousVisits(*this); };
-  hooks.openView = [this](int kind) { m_workspace.OpenView(kind); };
+  hooks.openView = [this](int kind) { m_workspace.OpenVisitView(kind); };
   hooks.closeRepertorisationViews = [this] {
     m_workspace.CloseView(kRepView);
     m_workspace.CloseView(kQuickRep);
@@ -89,16 +89,15 @@ std::optional<PatientInfo> CLumetraApp::FindPatient(const std::string& physician
   return m_findPatient ? m_findPatient(physicianId, regno) : std::nullopt;
 }
 
-bool CLumetraApp::LoadDefaultChapters() {
+bool CLumetraApp::LoadDefaultChapters(int chapterUse) {
   if (!LoadChapterTable(m_szDataPath, m_tables.m_mapChapterByNo)) return false;
   std::optional<std::vector<int>> numbers = ReadDefaultChapterNumbers(m_szDataPath);
   if (!numbers) return false;
   OpenWindowLists& windows = m_workspace.Windows();
   for (int number : *numbers)
     SelectChapter(m_tables.m_mapChapterByNo, number, windows.m_mapChapterPaths, windows.m_mapChapterCaptions);
-  if (m_workspace.m_nViewPurpose != 0) {
+  if (chapterUse != ChapterPickerOpening::kForBookViews) {
     // The chapters were chosen for the Convert Repertory To Materia Medica dialog, which opens them itself.
-    m_workspace.m_nViewPurpose = 0;
     m_workspace.Targets().Execute(kRepToMatMedDlgTarget, cmd::kConvertRepToMatMed);
     return true;
   }
@@ -113,7 +112,6 @@ void CLumetraApp::OnRepertorisation() {
     return;
   }
   m_workspace.PostCloseView(kQuickRep);
-  m_workspace.m_bQuickRepMark = false;
   ShowOrOpenView(kRepView);
 }
 

@@ -104,8 +104,9 @@ class CLumetraApp {
   QMdiArea* MdiArea() const;
 
   // ---- Program-wide operations
-  // Selects the default chapters of "DefChap.dat" and opens them in book views; true when they were read.
-  bool LoadDefaultChapters();
+  // Selects the default chapters of "DefChap.dat" and opens them in book views, or, chosen for the convert
+  // dialog (`chapterUse`, ChapterPickerOpening), shows that dialog; true when they were read.
+  bool LoadDefaultChapters(int chapterUse = ChapterPickerOpening::kForBookViews);
   // The Repertorisation command: refuses an empty case, else shows or opens the repertorisation view.
   void OnRepertorisation();
   // Convert Rep. To Materia Medica and My Favorite Remedies, as the menu runs them (nothing until their

@@ -53,9 +53,7 @@ void LumetraChapterViewsHost::Help(int topic) { m_app.WinHelp(static_cast<unsign
 
 void LumetraChapterViewsHost::OpenView(int kind) { m_app.Workspace().OpenView(kind); }
 
-int LumetraChapterViewsHost::ViewPurpose() const { return m_app.Workspace().m_nViewPurpose; }
 
-void LumetraChapterViewsHost::SetViewPurpose(int purpose) { m_app.Workspace().m_nViewPurpose = purpose; }
 
 PickedLists LumetraChapterViewsHost::Picked(int viewPurpose) {
   OpenWindowLists& windows = m_app.Workspace().Windows();
@@ -108,9 +106,9 @@ void LumetraChapterViewsHost::CloseRepertorisationViews() {
 void LumetraChapterViewsHost::Repertorise() { m_app.OnRepertorisation(); }
 
 void LumetraChapterViewsHost::OpenPicker(const ChapterPickerOpening& opening) {
-  m_nOpeningPurpose = opening.purposeCode;
+  m_opening = opening;
   m_app.Workspace().OpenView(kRepListView);
-  m_nOpeningPurpose = 0;
+  m_opening = {};
 }
 
 namespace {
@@ -130,7 +128,7 @@ std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app) 
   LumetraChapterViewsHost* h = host.get();
   CLumetraApp* a = &app;
   app.Workspace().SetViewFactory(kRepListView,
-                                 [h, a] { return new RepListView(*h, h->m_nOpeningPurpose, FormAreaSize(*a)); });
+                                 [h, a] { return new RepListView(*h, h->m_opening, FormAreaSize(*a)); });
   h->m_pickerTarget.Register(app.Workspace().Targets(), kChapterPickerTarget,
                              [h](int, const ChapterPickerOpening& opening) { h->OpenPicker(opening); });
   app.Workspace().SetViewFactory(kNewFindSym, [h, a] { return new CNewFindSym(*h, FormAreaSize(*a)); });

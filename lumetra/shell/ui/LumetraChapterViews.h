@@ -26,8 +26,6 @@ class LumetraChapterViewsHost : public ChapterViewsHost {
   void Help(int topic) override;
   void OpenView(int kind) override;
 
-  int ViewPurpose() const override;
-  void SetViewPurpose(int purpose) override;
   PickedLists Picked(int viewPurpose) override;
   std::vector<QPointer<QWidget>>& BookViews() override;
   void SetUnlistChapters(bool unlist) override;
@@ -54,7 +52,7 @@ class LumetraChapterViewsHost : public ChapterViewsHost {
   void OpenPicker(const ChapterPickerOpening& opening);
 
   CLumetraApp& m_app;
-  int m_nOpeningPurpose = 0;  // the purpose of the picker being made; only while OpenPicker runs
+  ChapterPickerOpening m_opening;  // the opening of the picker being made; only while OpenPicker runs
   platform::TargetRegistration m_pickerTarget;
   std::string m_strLastQuickSearch;     // "Haverell->Mind"; empty until the finder first opens
   std::string m_strCurrentChapterPath;  // the finder's chapter, "Haverell\hvmind.new"

@@ -145,7 +145,6 @@ bool CLumetraApp::ChoosePhysician() {
 
 // The patient that the patient records program handed over, opened in quick repertorisation.
 void CLumetraApp::TakeOverPatient() {
-  m_workspace.m_bQuickRepMark = true;
   platform::ProfileFile ini = Settings();
   std::optional<PatientHandOver> handOver;
   try {

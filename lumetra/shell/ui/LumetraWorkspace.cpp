@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include <QScopedValueRollback>
+
 #include "lumetra/shell/ui/ChildFrame.h"
 #include "lumetra/shell/ui/LumetraDoc.h"
 #include "lumetra/shell/ui/LumetraView.h"
@@ -93,11 +95,12 @@ void LumetraWorkspace::OpenView(int kind) {
   if (kind == kKestromView) return OpenRepertoryBooks();
   if (kind == kRepListView) return OpenRepListView();
   if (!m_area || !m_pCurTemplate) return;
-  platform::MdiChildFrame* frame = m_pCurTemplate->OpenDocumentFile(*m_area);
-  // Quick repertorisation is allowed again once a repertorisation window has gone. (The area drops its own
-  // connections to a window that goes, so this one has no receiver; the windows go before the workspace.)
-  if (frame && (kind == kRepView || kind == kQuickRep))
-    QObject::connect(frame, &QObject::destroyed, [this] { m_bQuickRepAllowed = true; });
+  m_pCurTemplate->OpenDocumentFile(*m_area);
+}
+
+void LumetraWorkspace::OpenVisitView(int kind) {
+  OpenView(kind);
+  if (kind == kRepView) m_visitRepertorisation = m_viewRegistry.Find(kRepView);
 }
 
 void LumetraWorkspace::OpenRepertoryBooks() {
@@ -126,13 +129,12 @@ void LumetraWorkspace::OpenRepertoryBooks() {
 void LumetraWorkspace::OpenRepListView() {
   PostCloseView(kRepView);
   PostCloseView(kQuickRep);
-  m_bReturnOnClose = true;
   PostCloseView(kRepserView);
-  m_bReturnOnClose = false;
   if (platform::DocTemplate* t = m_templates.At(kRepListView); t && m_area) t->OpenDocumentFile(*m_area);
 }
 
 void LumetraWorkspace::CloseAllViews() {
+  const QScopedValueRollback closingAll(m_closingAll, true);
   // Book views closed here keep their chapters listed, so that the same books can be opened again.
   m_windows.m_bUnlistChapters = false;
   CloseEach(m_windows.m_mapBookViews, SendClose);

@@ -39,6 +39,10 @@ class LumetraWorkspace : public Workspace {
   static constexpr platform::TargetKey<void> ViewTarget(int kind) { return ViewKindTarget(kind); }
 
   void OpenView(int kind) override;
+  // Opens the view a previous visit was chosen for (Previous Recorded Symptoms). A repertorisation opened so
+  // keeps quick repertorisation waiting until it closes.
+  void OpenVisitView(int kind);
+  bool QuickRepAllowed() const { return m_visitRepertorisation.isNull(); }
   // Opens each chapter of the chapter paths (at most 12) in a book view of the current template.
   void OpenRepertoryBooks();
   // Opens the repertory and chapter selection view after closing the views it replaces.
@@ -46,15 +50,14 @@ class LumetraWorkspace : public Workspace {
   void CloseView(int kind) override;
   void PostCloseView(int kind) override;
   void CloseAllViews() override;
+  // Whether a window that closes now returns to the dialog that launched it (the miasm graph to the symptom
+  // list): not while every view closes, nor once the program ends.
+  bool ReturnsOnClose() const { return !m_closingAll && !m_programEnding; }
+  void ProgramEnding() { m_programEnding = true; }
 
   platform::DocTemplateList m_templates;
   platform::DocTemplate* m_pCurTemplate = nullptr;  // the template the last OpenView selected
   QWidget* m_pFoundView = nullptr;
-  // Command hand-over: closing views re-open the dialog that launched them; the repertorisation requests.
-  bool m_bReturnOnClose = true;
-  bool m_bQuickRepAllowed = true;  // cleared by a hand-over to the repertorisation, set when one closes
-  bool m_bQuickRepMark = false;    // the last repertorisation was the quick one
-  int m_nViewPurpose = 0;          // what the chapter picker's chapters are for: 0 recording, 1 convert, 2 group
   // The rubric a book view is asked to show, and the kind of book the next book views open ("User Repertory",
   // "Cured Symptom Repertory", "Combined Symptom Repertory", "Matmed Repertory"; empty for installed books).
   GoToRequest m_goToRequest;
@@ -67,6 +70,9 @@ class LumetraWorkspace : public Workspace {
   platform::ViewRegistry m_viewRegistry;
   OpenWindowLists m_windows;
   platform::CommandTargets m_targets;
+  QPointer<QWidget> m_visitRepertorisation;
+  bool m_closingAll = false;
+  bool m_programEnding = false;
 };
 
 }  // namespace lumetra

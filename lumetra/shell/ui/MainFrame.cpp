@@ -311,9 +311,13 @@ void CMainFrame::LeaveFullScreen() {
   setWindowState(m_savedState);
   restoreGeometry(m_savedGeometry);
   m_bFullScreen = false;
-  if (auto* frame = qobject_cast<platform::MdiChildFrame*>(m_mdiArea->activeSubWindow()))
-    frame->SendCommand(platform::MdiChildFrame::kCloseCommand);  // the full-screen repertorisation
-  if (m_app.Workspace().m_bQuickRepMark)
+  // The full-screen window is the repertorisation that asked for it: it closes and opens anew, quick or full.
+  bool quick = false;
+  if (auto* frame = qobject_cast<platform::MdiChildFrame*>(m_mdiArea->activeSubWindow())) {
+    quick = frame->View() && frame->View() == m_app.Workspace().Views().Find(kQuickRep);
+    frame->SendCommand(platform::MdiChildFrame::kCloseCommand);
+  }
+  if (quick)
     m_app.Workspace().OpenView(kQuickRep);
   else
     m_app.OnRepertorisation();
@@ -400,14 +404,14 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // The case is asked about whatever the answer: the window closes in every case.
-  m_app.Workspace().m_bReturnOnClose = false;
+  m_app.Workspace().ProgramEnding();
   m_app.Session().QueryCloseCase();
   m_fullScreenBar->hide();
   event->accept();
 }
 
 bool CMainFrame::QueryEndSession() {
-  m_app.Workspace().m_bReturnOnClose = false;
+  m_app.Workspace().ProgramEnding();
   m_app.Session().QueryCloseCase();
   return true;
 }

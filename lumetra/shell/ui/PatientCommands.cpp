@@ -105,10 +105,8 @@ void OnSelectPatient(CLumetraApp& app) {
   RecordedCase& rc = session.Case();
   if (!session.SettleBeforeAnotherPatient()) return;
   LumetraWorkspace& workspace = app.Workspace();
-  workspace.m_bReturnOnClose = false;
   workspace.CloseAllViews();
   app.HideOpenDialogs();
-  workspace.m_bReturnOnClose = true;
   ClearForAnotherPatient(session);
   rc.loadTodayDirect = false;
 
@@ -144,8 +142,6 @@ std::optional<int> RunPreviousVisits(CLumetraApp& app) {
   if (!db) return std::nullopt;
   CPrevRecordedSymptomsDlg dialog(ContextOf(app, *db), app.MainFrame());
   if (platform::RunModal(dialog) != QDialog::Accepted) return std::nullopt;
-  if (dialog.ResultViewKind() == CPrevRecordedSymptomsDlg::kRepertorisationView)
-    app.Workspace().m_bQuickRepAllowed = false;
   return dialog.ResultViewKind();
 }
 
@@ -172,7 +168,6 @@ void OnSymptomForwarding(CLumetraApp& app) {
   platform::RunModal(dialog);
   CaseSession& session = app.Session();
   if (dialog.GetOutcome() == CSymptomForwardingDlg::kOpen) {
-    workspace.m_nViewPurpose = 0;
     workspace.OpenView(kRepListView);
   } else if (dialog.GetOutcome() == CSymptomForwardingDlg::kRepertorise) {
     if (session.Case().RecordedCount() > 0) {

@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 #include "platform/base/RtfDocument.h"
+#include "platform/base/TempDir.h"
 
 using namespace platform;
 
@@ -172,4 +182,259 @@ TEST(Rtf, DamagedInputIsAnErrorNotACrash) {
   EXPECT_EQ(doc.paragraphs[0].runs[0].format.halfPoints, kRtfMaxHalfPoints);
   EXPECT_EQ(doc.paragraphs[0].leftIndent, -kRtfMaxIndent);
   EXPECT_FALSE(doc.paragraphs[0].runs[0].format.colour);
+}
+
+namespace {
+
+// A paragraph as one line: "[row,cell] " in a table, then its list mark ("*" a bullet; "1", "a", "A", "i", "I"
+// the kind of number), then its text.
+std::string Describe(const RtfParagraph& p) {
+  std::string line;
+  if (p.row >= 0) line += "[" + std::to_string(p.row) + "," + std::to_string(p.cell) + "] ";
+  if (p.bullet) line += std::string(1, "*1aAiI"[int(p.numbering)]) + " ";
+  return line + Text(p);
+}
+
+std::vector<std::string> Describe(const RtfDocument& doc) {
+  std::vector<std::string> lines;
+  for (const RtfParagraph& p : doc.paragraphs) lines.push_back(Describe(p));
+  return lines;
+}
+
+// A paragraph of one run in `face`; in a table's cell when `row` is 0 or more.
+RtfParagraph Paragraph(std::string text, const char* face, int row, int cell) {
+  RtfParagraph p;
+  p.row = row;
+  p.cell = cell;
+  p.runs = {{std::move(text), Format(face)}};
+  return p;
+}
+
+std::string Fixture(const std::string& name) {
+  const std::filesystem::path path = std::filesystem::path(LUMETRA_RTF_FIXTURES_DIR) / name;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("fixture " + name + " not found");
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(Rtf, HandWrittenFilesInOtherWordProcessorsShapes) {
+  const struct {
+    const char* file;
+    std::vector<std::string> lines;
+  } cases[] = {
+      // Row properties before the cells and again in a group before "\row", a cell of two paragraphs, a table
+      // written inside one group.
+      {"word_table.rtf",
+       {"Remedies given", "[0,0] Remedy", "[0,1] Potency", "[1,0] Sulphur", "[1,0] Twice daily", "[1,1] 200C",
+        "Review in a month.", "[0,0] A", "[0,1] B", "C"}},
+      // A list table with levels and overrides, "\listtext" marks, then old-style "\pn" numbers.
+      {"list_text.rtf",
+       {"1 Aconite", "1 Belladonna", "i in water", "* Rest", "A Morning", "I First visit", "I Second visit",
+        "Plain again"}},
+      // The document's code page, and fonts of other charsets: Cyrillic, Shift-JIS (a trail byte written plain),
+      // Greek, GB2312, Mac Roman; Unicode with one and two stand-in bytes.
+      {"code_pages.rtf",
+       {"Wroc\xC5\x82"
+        "aw, \xC4\x85\xC4\x87\xC4\x99",
+        "\xD0\x94\xD0\xBE\xD0\xB1\xD1\x80\xD1\x8B\xD0\xB9 "
+        "\xD0\xB4\xD0\xB5\xD0\xBD\xD1\x8C",
+        "\xE3\x81\x82\xE3\x82\xA2\xE6\x97\xA5\xE6\x9C\xAC", "\xCE\xB1\xCE\xB2\xCE\xB3", "\xE4\xBD\xA0\xE5\xA5\xBD",
+        "caf\xC3\xA9", "\xD0\xB4\xC4\x85 \xE3\x81\x82!"}},
+      // Braces, backslashes and NULs inside "\bin" data neither end the picture nor refuse the file.
+      {"binary_picture.rtf", {"Before  after", "End"}},
+  };
+  for (const auto& c : cases) {
+    const RtfDocument doc = ReadRtf(Fixture(c.file));
+    EXPECT_EQ(Describe(doc), c.lines) << c.file;
+    EXPECT_TRUE(doc.unknownCodePages.empty()) << c.file;
+  }
+  const RtfDocument japanese = ReadRtf(Fixture("code_pages.rtf"));
+  EXPECT_EQ(japanese.paragraphs[2].runs[0].format.face, "\xEF\xBC\xAD\xEF\xBC\xB3 Mincho");  // a name in its charset
+}
+
+TEST(Rtf, EachCodePageDecodesItsBytes) {
+  const struct {
+    const char* head;  // document words, or a font whose charset names the page
+    const char* bytes;
+    const char* text;
+  } cases[] = {
+      {"\\ansicpg1250", "\\'b9", "\xC4\x85"},
+      {"\\ansicpg1251", "\\'e4", "\xD0\xB4"},
+      {"\\ansicpg1252", "\\'e9", "\xC3\xA9"},
+      {"\\ansicpg1253", "\\'e1", "\xCE\xB1"},
+      {"\\ansicpg1254", "\\'fe", "\xC5\x9F"},
+      {"\\ansicpg1255", "\\'e0", "\xD7\x90"},
+      {"\\ansicpg1256", "\\'c7", "\xD8\xA7"},
+      {"\\ansicpg1257", "\\'e0", "\xC4\x85"},
+      {"\\ansicpg1258", "\\'e0", "\xC3\xA0"},
+      {"\\ansicpg874", "\\'a1", "\xE0\xB8\x81"},
+      {"\\ansicpg932", "\\'82\\'a0", "\xE3\x81\x82"},
+      {"\\ansicpg936", "\\'c4\\'e3", "\xE4\xBD\xA0"},
+      {"\\ansicpg949", "\\'c7\\'d1", "\xED\x95\x9C"},
+      {"\\ansicpg950", "\\'a4\\'a4", "\xE4\xB8\xAD"},
+      {"\\mac", "\\'8e", "\xC3\xA9"},
+      {"{\\fonttbl{\\f0\\fcharset238 A;}}", "\\'b9", "\xC4\x85"},
+      {"{\\fonttbl{\\f0\\fcharset136 A;}}", "\\'a4\\'a4", "\xE4\xB8\xAD"},
+      {"{\\fonttbl{\\f0\\fcharset77 A;}}", "\\'8e", "\xC3\xA9"},
+      {"{\\fonttbl{\\f0\\cpg1251 A;}}", "\\'e4", "\xD0\xB4"},
+      {"\\ansicpg1250{\\fonttbl{\\f0\\fcharset0 A;}}", "\\'b9", "\xC4\x85"},  // ANSI: the document's page
+      {"\\ansicpg932", "\\'82", "\xEF\xBF\xBD"},                              // a lead byte without its trail
+      {"\\ansicpg1255", "\\'e0\\'db", "\xD7\x90\xEF\xBF\xBD"},  // a letter held back, then a byte undefined
+  };
+  for (const auto& c : cases) {
+    const std::string rtf = std::string("{\\rtf1\\ansi") + c.head + "\\pard " + c.bytes + "\\par}";
+    const RtfDocument doc = ReadRtf(rtf);
+    ASSERT_EQ(doc.paragraphs.size(), 1u) << rtf;
+    EXPECT_EQ(Text(doc.paragraphs[0]), c.text) << rtf;
+    EXPECT_TRUE(doc.unknownCodePages.empty()) << rtf;
+  }
+}
+
+TEST(Rtf, AnUnknownCodePageIsNamedOnceAndNotGuessed) {
+  const RtfDocument doc = ReadRtf(
+      "{\\rtf1\\ansi\\ansicpg12345{\\fonttbl{\\f0 A;}{\\f1\\cpg23456 B;}}\\pard ab\\'e9\\'e8\\par "
+      "\\f1\\'e9\\u1076?\\par\\f0\\'41\\par}");
+  EXPECT_EQ(Describe(doc), (std::vector<std::string>{"ab\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBD\xD0\xB4", "A"}));
+  EXPECT_EQ(doc.unknownCodePages, (std::vector<int>{12345, 23456}));
+  EXPECT_TRUE(ReadRtf("{\\rtf1\\ansi\\ansicpg12345 plain text\\par}").unknownCodePages.empty())
+      << "no byte needed the page";
+}
+
+TEST(Rtf, BinaryDataIsSkippedWholeOrRefused) {
+  const RtfDocument doc = ReadRtf("{\\rtf1 a{\\pict\\bin5 " + std::string("}{\\\0'", 5) + "}b\\par}");
+  EXPECT_EQ(Describe(doc), (std::vector<std::string>{"ab"}));
+  EXPECT_EQ(Describe(ReadRtf("{\\rtf1 a{\\pict\\bin0 }b\\par}")), (std::vector<std::string>{"ab"}));
+  for (const char* damaged : {"{\\rtf1 {\\pict\\bin99 xyz}}", "{\\rtf1 {\\pict\\bin-3 xyz}}"})
+    EXPECT_THROW(ReadRtf(damaged), RtfError) << damaged;
+}
+
+TEST(Rtf, TablesOfManyCellsAndEmptyRows) {
+  std::string row = "{\\rtf1\\trowd\\intbl ";
+  for (int c = 0; c < 70; ++c) row += std::to_string(c) + "\\cell ";
+  row += "\\row\\row\\row\\intbl x\\cell\\row\\pard after\\par}";
+  const RtfDocument doc = ReadRtf(row);
+  ASSERT_EQ(doc.paragraphs.size(), 72u);
+  EXPECT_EQ(Describe(doc.paragraphs[62]), "[0,62] 62");
+  EXPECT_EQ(Describe(doc.paragraphs[69]), "[0,62] 69") << "cells past the last one join it";
+  EXPECT_EQ(Describe(doc.paragraphs[70]), "[1,0] x") << "rows without cells are no rows";
+  EXPECT_EQ(Describe(doc.paragraphs[71]), "after");
+}
+
+TEST(Rtf, TablesAndListsWriteAndReadBack) {
+  RtfDocument doc;
+  doc.defaultFace = "Arial";
+  const auto paragraph = [](std::string text, int row = -1, int cell = -1) {
+    return Paragraph(std::move(text), "Arial", row, cell);
+  };
+  doc.paragraphs = {paragraph("Title"),         paragraph("Remedy", 0, 0),         paragraph("Potency", 0, 1),
+                    paragraph("Sulphur", 1, 0), paragraph("\xD0\xB4 twice", 1, 0), paragraph("", 1, 1),
+                    paragraph("Between"),       paragraph("Next", 0, 0),           paragraph("After")};
+  doc.paragraphs[5].runs.clear();  // an empty cell
+  doc.paragraphs[2].runs[0].format.bold = true;
+  const struct {
+    RtfNumbering numbering;
+    int items;
+    const char* lastMark;
+  } lists[] = {
+      {RtfNumbering::Bullet, 2, "\\'b7"},     {RtfNumbering::Decimal, 12, "12."},
+      {RtfNumbering::LowerLetter, 28, "ab."}, {RtfNumbering::UpperLetter, 3, "C."},
+      {RtfNumbering::LowerRoman, 9, "ix."},   {RtfNumbering::UpperRoman, 1994, "MCMXCIV."},
+  };
+  for (const auto& list : lists) {
+    for (int n = 0; n < list.items; ++n) {
+      RtfParagraph item = paragraph("item " + std::to_string(n));
+      item.bullet = true;
+      item.numbering = list.numbering;
+      item.leftIndent = 360;
+      item.firstIndent = -360;
+      doc.paragraphs.push_back(item);
+    }
+    doc.paragraphs.push_back(paragraph("between"));
+  }
+  RtfParagraph inCell = paragraph("in a cell", 0, 1);
+  inCell.bullet = true;
+  inCell.numbering = RtfNumbering::Decimal;
+  doc.paragraphs.push_back(paragraph("first", 0, 0));
+  doc.paragraphs.push_back(inCell);
+  doc.paragraphs.push_back(paragraph("last"));
+
+  const std::string rtf = WriteRtf(doc);
+  EXPECT_EQ(ReadRtf(rtf), doc) << rtf;
+  for (const auto& list : lists) EXPECT_NE(rtf.find(std::string(list.lastMark) + "\\tab}"), std::string::npos);
+  EXPECT_NE(rtf.find("\\trowd\\trgaph108\\cellx4680\\cellx9360"), std::string::npos);
+  EXPECT_NE(rtf.find("\\pard\\intbl\\cell"), std::string::npos) << "the empty cell";
+}
+
+namespace {
+
+std::optional<std::filesystem::path> OnPath(std::string_view program) {
+  const char* path = std::getenv("PATH");
+  for (std::string_view rest = path ? path : ""; !rest.empty();) {
+    const std::size_t colon = rest.find(':');
+    const std::filesystem::path candidate = std::filesystem::path(rest.substr(0, colon)) / program;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+  }
+  return std::nullopt;
+}
+
+// Runs a program without a shell and waits for it; its exit status, or -1 when it could not start.
+int RunProgram(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+// Our file read by an installed word processor and written back by it as it writes rich text, then read by us.
+TEST(Rtf, RoundTripThroughAnInstalledWordProcessor) {
+  const std::optional<std::filesystem::path> soffice = OnPath("soffice");
+  if (!soffice) GTEST_SKIP() << "soffice is not installed";
+  RtfDocument doc;
+  doc.defaultFace = "Liberation Sans";
+  const auto paragraph = [](std::string text, int row = -1, int cell = -1) {
+    return Paragraph(std::move(text), "Liberation Sans", row, cell);
+  };
+  doc.paragraphs = {paragraph("Ren\xC3\xA9 \xD0\xB4\xD0\xB0 \xE4\xB8\xAD \xE2\x82\xAC"),
+                    paragraph("Remedy", 0, 0),
+                    paragraph("Potency", 0, 1),
+                    paragraph("Sulphur", 1, 0),
+                    paragraph("30C", 1, 1),
+                    paragraph("Between")};
+  for (RtfNumbering numbering : {RtfNumbering::Decimal, RtfNumbering::Bullet, RtfNumbering::UpperRoman}) {
+    for (const char* text : {"first", "second"}) {
+      RtfParagraph item = paragraph(text);
+      item.bullet = true;
+      item.numbering = numbering;
+      item.leftIndent = 720;
+      item.firstIndent = -360;
+      doc.paragraphs.push_back(item);
+    }
+    doc.paragraphs.push_back(paragraph("after the list"));
+  }
+  platform::TempDir dir;
+  std::filesystem::create_directories(dir / "in");
+  std::ofstream(dir / "in" / "report.rtf", std::ios::binary) << WriteRtf(doc);
+  ASSERT_EQ(RunProgram({soffice->string(), "--headless", "--norestore",
+                        "-env:UserInstallation=file://" + (dir / "profile").string(), "--convert-to", "rtf", "--outdir",
+                        (dir / "out").string(), (dir / "in" / "report.rtf").string()}),
+            0);
+  std::ifstream in(dir / "out" / "report.rtf", std::ios::binary);
+  ASSERT_TRUE(in) << "no file came back";
+  const RtfDocument back = ReadRtf(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  const auto lines = [](const RtfDocument& d) {
+    std::vector<std::string> all = Describe(d);
+    std::erase_if(all, [](const std::string& line) { return line.empty(); });
+    return all;
+  };
+  EXPECT_EQ(lines(back), lines(doc));
+  EXPECT_TRUE(back.unknownCodePages.empty());
 }

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <thread>
 
@@ -140,6 +141,8 @@ TEST(Database, WriteLockHeldLongerThanTheTimeoutIsReportedAsBusy) {
       EXPECT_EQ(e.Kind(), DbErrorKind::Busy);
       EXPECT_EQ(std::string(e.what()).rfind("The database is in use by another program. Please try again.", 0), 0u)
           << e.what();
+      EXPECT_EQ(std::string(e.what()).find("INSERT"), std::string::npos) << "the statement is a detail";
+      EXPECT_NE(e.Details().find("locked"), std::string::npos) << e.Details();
     }
   }
   // Readers are not blocked by the writer, and the lock's end lets the other connection write.
@@ -190,5 +193,43 @@ TEST(Database, TwoConnectionsWritingAtOnceBothSucceed) {
     count.BindInt(1, id);
     ASSERT_TRUE(count.Step());
     EXPECT_EQ(count.ColumnInt(0), kRows);
+  }
+}
+
+// The cause is told in the user's words; SQLite's message, codes and the statement are the details.
+TEST(Database, TheCauseOfAFailureIsToldInTheUsersWords) {
+  const std::filesystem::path file = "/data/Patdata/Patdata.db";
+  struct Case {
+    int sqliteCode, systemErrno;
+    DbErrorKind kind;
+    const char* text;
+  } cases[] = {
+      {SQLITE_CANTOPEN, EACCES, DbErrorKind::ReadOnly, "The folder of the database cannot be written:\n/data/Patdata"},
+      {SQLITE_READONLY_DIRECTORY, 0, DbErrorKind::ReadOnly, "The folder of the database cannot be written:\n/data/Patdata"},
+      {SQLITE_IOERR_WRITE, EROFS, DbErrorKind::ReadOnly, "The folder of the database cannot be written:\n/data/Patdata"},
+      {SQLITE_FULL, 0, DbErrorKind::DiskFull, "The disk is full: the database cannot be written."},
+      {SQLITE_IOERR_WRITE, ENOSPC, DbErrorKind::DiskFull, "The disk is full: the database cannot be written."},
+      {SQLITE_IOERR_READ, EIO, DbErrorKind::Other, "The database file could not be read or written (a disk error)."},
+      {SQLITE_BUSY, 0, DbErrorKind::Busy, "The database is in use by another program. Please try again."},
+      {SQLITE_READONLY, 0, DbErrorKind::ReadOnly, "The database file cannot be written."},
+      {SQLITE_CANTOPEN, ENOENT, DbErrorKind::NotFound, "The database file cannot be opened."},
+  };
+  for (const Case& c : cases) {
+    DbCause cause = CauseOfFailure(c.sqliteCode, c.systemErrno, file);
+    EXPECT_EQ(cause.kind, c.kind) << c.sqliteCode << " " << c.systemErrno;
+    EXPECT_EQ(cause.text, c.text) << c.sqliteCode << " " << c.systemErrno;
+  }
+  // A database that may only be read says so, with the statement among the details.
+  TempDir dir;
+  Database db(dir / "t.db", OpenMode::CreateIfMissing);
+  db.Exec("CREATE TABLE t (a INTEGER)");
+  db.Exec("PRAGMA query_only = 1");
+  try {
+    db.Prepare("INSERT INTO t VALUES (1)").Run();
+    ADD_FAILURE() << "wrote to a read-only database";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.Kind(), DbErrorKind::ReadOnly);
+    EXPECT_EQ(std::string(e.what()), "The database file cannot be written.\n" + (dir / "t.db").string());
+    EXPECT_NE(e.Details().find("INSERT INTO t VALUES (1)"), std::string::npos) << e.Details();
   }
 }

@@ -5,6 +5,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 #include "platform/db/PatientDatabase.h"
+#include "platform/base/Text.h"
 #include "platform/db/Schema.h"
 
 using namespace platform::db;
@@ -173,6 +174,54 @@ TEST(Schema, TheBackupRecordOfTheSecondVersionGetsItsColumns) {
   ASSERT_TRUE(row.Step());
   EXPECT_EQ(row.ColumnInt(0), 4);
   EXPECT_TRUE(row.ColumnIsNull(1));
+}
+
+// Text of the fourth version was stored as Windows-1252 bytes: opened, the file holds UTF-8, which the programs
+// read as their own text; a second opening converts nothing again.
+TEST(Schema, TextOfTheFourthVersionBecomesUtf8Once) {
+  TempDir dir;
+  const auto stored = [](Database& db, const char* sql) {
+    Statement st = db.Prepare(sql);
+    return st.Step() ? st.ColumnUtf8(0) : std::string("(no row)");
+  };
+  {
+    Database old(dir / "v4.db", OpenMode::CreateIfMissing);
+    EnsureSchema(old);
+    Statement add = old.Prepare("INSERT INTO PBNEW (REG_NO, IDDR, FNAME, LNAME, ADD1) VALUES (1, 1, ?1, ?2, ?3)");
+    add.BindUtf8(1, "Se\xE1n").BindUtf8(2, "\x8Cuvre").BindUtf8(3, "12 Quay St").Run();
+    old.Prepare("INSERT INTO FOLLOW (REG_NO, COMP) VALUES (1, ?1)").BindUtf8(1, "fi\xE8vre \x96 toux").Run();
+    old.Exec("PRAGMA user_version = 4");
+  }
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    Database db(dir / "v4.db", OpenMode::ExistingOnly);
+    EnsureSchema(db);
+    EXPECT_EQ(stored(db, "SELECT FNAME FROM PBNEW"), "Se\xC3\xA1n");  // Seán
+    EXPECT_EQ(stored(db, "SELECT LNAME FROM PBNEW"), "\xC5\x92uvre");
+    EXPECT_EQ(stored(db, "SELECT ADD1 FROM PBNEW"), "12 Quay St");
+    EXPECT_EQ(stored(db, "SELECT COMP FROM FOLLOW"), "fi\xC3\xA8vre \xE2\x80\x93 toux");
+    Statement read = db.Prepare("SELECT FNAME FROM PBNEW");
+    ASSERT_TRUE(read.Step());
+    EXPECT_EQ(read.ColumnText(0), "Se\xE1n");
+  }
+}
+
+TEST(Schema, TextGoesInAsUtf8AndComesBackAsTheProgramsText) {
+  TempDir dir;
+  Database db(dir / "t.db", OpenMode::CreateIfMissing);
+  db.Exec("CREATE TABLE t (v TEXT)");
+  const std::string every = [] {
+    std::string bytes;
+    for (int b = 1; b < 256; ++b) bytes += char(b);
+    return bytes;
+  }();
+  db.Prepare("INSERT INTO t VALUES (?1)").BindText(1, every).Run();
+  Statement read = db.Prepare("SELECT v, v = ?1 FROM t");
+  read.BindUtf8(1, platform::Cp1252ToUtf8(every));
+  ASSERT_TRUE(read.Step());
+  EXPECT_EQ(read.ColumnText(0), every);  // every byte comes back
+  EXPECT_EQ(read.ColumnInt(1), 1);       // stored as UTF-8
+  EXPECT_TRUE(IsUtf8(read.ColumnUtf8(0)));
 }
 
 TEST(Schema, NewerFileIsRefusedUntouched) {

@@ -20,6 +20,7 @@ using platform::PromptAnswer;
 // whether each lived on the GUI thread.
 struct SeenBox {
   QString text;
+  QString details;
   bool onGuiThread = false;
   int shownAtOnce = 0;
 };
@@ -32,7 +33,8 @@ std::vector<SeenBox> AnswerBoxesUntil(const std::atomic<bool>& done, const QStri
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) boxes.push_back(box);
     for (QMessageBox* box : boxes) {
-      seen.push_back({box->text(), box->thread() == QCoreApplication::instance()->thread(), int(boxes.size())});
+      seen.push_back({box->text(), box->detailedText(), box->thread() == QCoreApplication::instance()->thread(),
+                      int(boxes.size())});
       for (QAbstractButton* b : box->buttons())
         if (b->text().remove('&') == answerText) b->click();
     }
@@ -61,6 +63,22 @@ TEST(QtPrompter, WorkerThreadPromptShowsOnTheGuiThreadAndWaitsForTheAnswer) {
   EXPECT_EQ(seen[0].text, "Save changes?");
   EXPECT_TRUE(seen[0].onGuiThread);
   EXPECT_EQ(answer, PromptAnswer::No);
+}
+
+TEST(QtPrompter, AFailureShowsItsDetailsBehindTheDetailsButton) {
+  platform::QtPrompter prompter("Carnelio");
+  platform::SetPrompter(&prompter);
+  std::atomic<bool> done = false;
+  std::thread worker([&] {
+    platform::PromptFailure(platform::DetailedError("The disk is full.", "SQLite result code 13"));
+    done = true;
+  });
+  std::vector<SeenBox> seen = AnswerBoxesUntil(done, "OK");
+  worker.join();
+  platform::SetPrompter(nullptr);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, "The disk is full.");
+  EXPECT_EQ(seen[0].details, "SQLite result code 13");
 }
 
 TEST(QtPrompter, PromptsFromSeveralQThreadsAreShownOneAtATime) {

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 
 #include "platform/gui/RichTextRtf.h"
 
@@ -99,4 +100,90 @@ TEST(RichTextRtf, DamagedFileLeavesTheDocumentAsItWas) {
   doc.setPlainText("kept");
   EXPECT_THROW(ReadRtfInto(doc, "{\\rtf1 \\b cut"), RtfError);
   EXPECT_EQ(doc.toPlainText(), "kept");
+}
+
+TEST(RichTextRtf, TablesAndNumberedListsShowAndWriteBack) {
+  QTextDocument doc;
+  ReadRtfInto(doc,
+              "{\\rtf1\\ansi{\\fonttbl{\\f0 Liberation Sans;}}\\pard Before\\par"
+              "\\trowd\\cellx2000\\cellx4000\\pard\\intbl A\\cell\\b B\\b0\\cell\\row"
+              "\\trowd\\cellx2000\\cellx4000\\pard\\intbl C\\par D\\cell\\cell\\row"
+              "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec}\\fi-360\\li360 one\\par"
+              "{\\pntext 2.\\tab}two\\par"
+              "\\pard{\\pntext i.\\tab}{\\*\\pn\\pnlvlbody\\pnlcrm}\\fi-360\\li360 roman\\par"
+              "\\pard After\\par}");
+  const QTextBlock before = doc.begin();
+  EXPECT_EQ(before.text(), "Before");
+  const QTextTable* table = QTextCursor(before.next()).currentTable();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rows(), 2);
+  EXPECT_EQ(table->columns(), 2);
+  const auto cellText = [&](int row, int column) {
+    QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+    cursor.setPosition(table->cellAt(row, column).lastPosition(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+  };
+  EXPECT_EQ(cellText(0, 0), "A");
+  EXPECT_EQ(cellText(0, 1), "B");
+  EXPECT_EQ(cellText(1, 0), QString("C") + QChar::ParagraphSeparator + "D");
+  EXPECT_EQ(cellText(1, 1), "");
+  EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().begin().fragment().charFormat().fontWeight(),
+            QFont::Bold);
+  QTextBlock one = QTextCursor(table->lastCursorPosition()).block().next();
+  ASSERT_EQ(one.text(), "one");
+  ASSERT_NE(one.textList(), nullptr);
+  EXPECT_EQ(one.textList()->format().style(), QTextListFormat::ListDecimal);
+  EXPECT_EQ(one.textList(), one.next().textList()) << "one list numbers both";
+  ASSERT_NE(one.next().next().textList(), nullptr);
+  EXPECT_EQ(one.next().next().textList()->format().style(), QTextListFormat::ListLowerRoman);
+  EXPECT_EQ(doc.lastBlock().text(), "After");
+
+  const std::string rtf = DocumentToRtf(doc);
+  QTextDocument back;
+  ReadRtfInto(back, rtf);
+  EXPECT_EQ(ToRtfDocument(back), ToRtfDocument(doc)) << rtf;
+  EXPECT_EQ(DocumentToRtf(back), rtf);
+  const RtfDocument written = ToRtfDocument(doc);
+  EXPECT_EQ(written.paragraphs[3].row, 1);
+  EXPECT_EQ(written.paragraphs[3].cell, 0);
+  EXPECT_EQ(written.paragraphs[6].numbering, RtfNumbering::Decimal);
+}
+
+TEST(RichTextRtf, DamagedFileFoundLateLeavesTheDocumentAsItWas) {
+  const char* damaged[] = {
+      "{\\rtf1 a\\par b\\par \\b cut",
+      "{\\rtf1 \\trowd\\intbl a\\cell b\\cell\\row x\\'zz}",
+      "{\\rtf1 {\\pntext 1.}{\\*\\pn\\pnlvlbody\\pndec} one\\par{\\pict\\bin900 }}",
+  };
+  for (const char* rtf : damaged) {
+    QTextDocument doc;
+    QTextCursor(&doc).insertText("kept", Char([](QTextCharFormat& f) { f.setFontItalic(true); }));
+    EXPECT_THROW(ReadRtfInto(doc, rtf), RtfError) << rtf;
+    EXPECT_EQ(doc.toPlainText(), "kept") << rtf;
+    EXPECT_TRUE(doc.begin().begin().fragment().charFormat().fontItalic()) << rtf;
+  }
+}
+
+TEST(RichTextRtf, CodePagesItCannotReadAreNamed) {
+  QTextDocument doc;
+  EXPECT_EQ(ReadRtfInto(doc, "{\\rtf1\\ansi\\ansicpg1250 \\'b9\\par}"), std::vector<int>{});
+  EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("\xC4\x85"));
+  EXPECT_EQ(ReadRtfInto(doc, "{\\rtf1\\ansi\\ansicpg4242 \\'b9\\'b9\\par}"), std::vector<int>{4242});
+  EXPECT_EQ(doc.toPlainText(), QString(2, QChar::ReplacementCharacter));
+}
+
+TEST(RichTextRtf, PicturesAreTakenOutAndCounted) {
+  QTextDocument doc;
+  QTextCursor cursor(&doc);
+  cursor.insertText("a");
+  QTextImageFormat picture;
+  picture.setName("x.png");
+  cursor.insertImage(picture);
+  cursor.insertText("b");
+  cursor.insertBlock();
+  cursor.insertImage(picture);
+  cursor.insertImage(picture);
+  EXPECT_EQ(RemovePictures(doc), 3);
+  EXPECT_EQ(doc.toPlainText(), "ab\n");
+  EXPECT_EQ(RemovePictures(doc), 0);
 }

@@ -102,6 +102,16 @@ TEST(PreviewPages, EachModeShowsItsValues) {
          return WriteFirstPrescriptionHtml(Header(), {true, DateTime::Date(2004, 3, 5), "Headache", "", "", "", ""});
        },
        "Chief Complaints"},
+      {"a changed follow-up is titled in capitals",
+       [] {
+         return WriteFirstPrescriptionHtml(Header(), {false, DateTime::Date(2004, 3, 5), "Cough", "", "", "", ""});
+       },
+       "<title>FOLLOWUP</title>"},
+      {"a changed follow-up keeps its heading",
+       [] {
+         return WriteFirstPrescriptionHtml(Header(), {false, DateTime::Date(2004, 3, 5), "Cough", "", "", "", ""});
+       },
+       "<font size=\"5\">Followup</font>"},
       {"a changed follow-up shows its evaluation",
        [] {
          return WriteFirstPrescriptionHtml(Header(), {false, DateTime::Date(2004, 3, 5), "Cough", "", "", "", "2"});
@@ -163,6 +173,9 @@ TEST(PreviewPages, EachModeShowsItsValues) {
          return WriteFullCaseRecordHtml(nullptr, Record({{2, "160"}, {8, "Thin"}}));
        },
        "<TR><TD COLSPAN=3>&nbsp;</TD></TR>\n<TR><TD COLSPAN=3><B><U>Comments</U></B> :</TD></TR>"},
+      {"the full case record names the code page of its bytes for any browser",
+       [] { return WriteFullCaseRecordHtml(&kHeader, Record({{75, "Ren\xE9"}})); },
+       "<HTML><HEAD><META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"},
       {"a missing physician row still gives the page",
        [] { return WritePhysicianInfoHtml("Dr. Anselm K. Darrow", "1", {}); },
        "Phy. ID.</font></td><td><font size=\"2\">:</font></td><td colspan=\"2\"><font size=\"2\">1</font>"},

@@ -38,7 +38,9 @@ TEST(CompareStatistics, SymptomPage) {
   EXPECT_EQ(StatSymptomName(result, 2), " FEAR");
 
   const std::string page = SymptomStatPage(result);
-  EXPECT_EQ(page.rfind("<html><head><title>Symptom Name</title></head><body><table border=1 cellpadding=1 "
+  EXPECT_EQ(page.rfind("<html><head>"
+                       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+                       "<title>Symptom Name</title></head><body><table border=1 cellpadding=1 "
                        "cellspacing=2bordercolor= black width=100%height=64><tr>",
                        0),
             0u);

@@ -18,7 +18,10 @@ constexpr const char* kParagraph = "<br><br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
 
 TEST(TopicHtmlPage, ATopicWithoutAnchorsHasTitleRowsSubtitleAndOneBody) {
   std::string page = BuildTopicPage("Lectures", "$ARNICA]\r\n+Leopard's bane\r\nBruised feeling.\r\n", {});
-  EXPECT_EQ(page.rfind("<HTML><HEAD><TITLE>Haverell</TITLE><script language= 'javascript' src='temp.js'>", 0), 0u);
+  EXPECT_EQ(page.rfind("<HTML><HEAD><META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+                       "<TITLE>Haverell</TITLE><script language= 'javascript' src='temp.js'>",
+                       0),
+            0u);
   EXPECT_NE(page.find("valign = topcellspacing=1 bgcolor=#FFFFFF>"), std::string::npos);
   EXPECT_NE(page.find("parent.lt.blow(0,0)>Lectures</font></B></TD></TR>"), std::string::npos);
   EXPECT_NE(page.find("parent.lt.blow(1,0)>ARNICA]</font>"), std::string::npos);

@@ -128,7 +128,10 @@ TEST(MmResultList, PrintedPageHoldsTheRowsEscaped) {
   const std::vector<SearchResultEntry> rows = {{"... fear <of> death ... ", "Acon", "Mind", "Haverell", 4},
                                                {"... alone & sad ... ", "Ars", "", "Haverell", 5}};
   const std::string page = BuildSymStatPage(rows, 11, 12, "fear & death");
-  EXPECT_EQ(page.rfind("<html><head><title>Materia Medica Search Results</title></head><body>", 0), 0u);
+  EXPECT_EQ(page.rfind("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+                       "<title>Materia Medica Search Results</title></head><body>",
+                       0),
+            0u);
   EXPECT_NE(page.find("<b>MatMed Search Results From 11 To 12 of fear &amp; death</b>"), std::string::npos);
   EXPECT_NE(page.find("... fear &lt;of&gt; death ... </font>"), std::string::npos);
   EXPECT_NE(page.find("<font color= #800040>     </font>"), std::string::npos);  // an empty topic

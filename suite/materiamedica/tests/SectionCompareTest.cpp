@@ -23,7 +23,11 @@ ComparedTopic Topic(std::string book, std::string title, std::string mind) {
 
 TEST(SectionCompare, OneTopicFillsSlotOneAndPageTwoSaysNotAvailable) {
   const auto pages = BuildSectionComparison({Topic("Lectures", "Arnica", "Fear of <touch>.")}, "Mind");
-  EXPECT_EQ(pages.page1.rfind("<HTML><HEAD><TITLE></TITLE><SCRIPT LANGUAGE='javascript' src='temp.js'>", 0), 0u);
+  EXPECT_EQ(
+      pages.page1.rfind("<HTML><HEAD><META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+                        "<TITLE></TITLE><SCRIPT LANGUAGE='javascript' src='temp.js'>",
+                        0),
+      0u);
   EXPECT_NE(pages.page1.find("blow(0,1,1,1) onmouseOut=javascript:parent.tp.blow(0,0,1,1)><A name=1>Lectures</A>"),
             std::string::npos);
   EXPECT_NE(pages.page1.find("blow(2,0,3,1)>#Mind of Arnica\n</font></b></TD></TR><TR bgcolor=#ffffff>"),

@@ -54,6 +54,9 @@ TEST(PatientDetailsRulesTest, AgeToBirthDateGoesBackByTheCalendarKeepingTodaysDa
       {"01/00", {29, 2, 2024}, Outcome::None, {}},  // nor 29 February 2023
       {"05/13", {14, 12, 2026}, Outcome::BadMonths, {}},
       {"0513", {14, 12, 2026}, Outcome::None, {}},
+      // 200 typed: the third digit is the first of the months, and the age is refused rather than made 20/00
+      {"20/0_", {14, 12, 2026}, Outcome::HalfMonths, {}},
+      {"20/__", {14, 12, 2026}, Outcome::Date, {14, 12, 2006}},
   };
   for (const auto& c : cases) {
     const BirthDateFromAge got = BirthDateForAge(c.age, c.today);

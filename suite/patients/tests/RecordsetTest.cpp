@@ -68,6 +68,75 @@ TEST_F(PatientSetTest, SortsFromTheFixedList) {
         << int(c.sort.column) << c.sort.descending;
 }
 
+// Counts, for each statement run on the connection, the rows stepped through in a full scan of a table and the
+// sorts made outside an index.
+class ScanCounter {
+ public:
+  explicit ScanCounter(platform::db::Database& db) : db_(db) {
+    sqlite3_trace_v2(db_.Handle(), SQLITE_TRACE_PROFILE, &ScanCounter::Profile, this);
+  }
+  ~ScanCounter() { sqlite3_trace_v2(db_.Handle(), 0, nullptr, nullptr); }
+  int fullScanSteps = 0;
+  int sorts = 0;
+
+ private:
+  static int Profile(unsigned, void* self, void* stmt, void*) {
+    auto* counter = static_cast<ScanCounter*>(self);
+    counter->fullScanSteps += sqlite3_stmt_status(static_cast<sqlite3_stmt*>(stmt), SQLITE_STMTSTATUS_FULLSCAN_STEP, 0);
+    counter->sorts += sqlite3_stmt_status(static_cast<sqlite3_stmt*>(stmt), SQLITE_STMTSTATUS_SORT, 0);
+    return 0;
+  }
+  platform::db::Database& db_;
+};
+
+TEST_F(PatientSetTest, LooksUpByTheKeyOrThePhysiciansIndexAndSortsOnAnIndex) {
+  CNewDAOPatientSet set(Db());
+  using C = PatientSortColumn;
+  struct Case {
+    PatientFilter filter;
+    PatientSort sort;
+  } cases[] = {{PatientFilter::ByRegNo(5), {}},
+               {PatientFilter::ByPhysician(1), {}},
+               {PatientFilter::ByPhysicianAndRegNo(1, 5), {}},
+               {PatientFilter::ByPhysician(1), {C::RegNo, true}},
+               {PatientFilter::ByPhysician(1), {C::FName, false}},
+               {PatientFilter::ByPhysician(1), {C::MName, false}},
+               {PatientFilter::ByPhysician(1), {C::LName, false}},
+               {PatientFilter::ByPhysician(1), {C::FstVsDate, false}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.filter.regNo.value_or(-1) << " " << c.filter.iddr.value_or(-1) << " "
+                                    << int(c.sort.column));
+    ScanCounter counter(Db());
+    set.Select(c.filter, c.sort);
+    set.SelectFirst(c.filter, c.sort);
+    set.SelectRegNos(c.filter, c.sort);
+    EXPECT_EQ(counter.fullScanSteps, 0);
+    EXPECT_EQ(counter.sorts, 0);
+  }
+}
+
+TEST_F(PatientSetTest, SearchesNarrowByTheBeginningOfTheShownValue) {
+  CNewDAOPatientSet set(Db());
+  set.AddNew(Patient(10, 1, "Bel%", "O'Kane", DateTime::Date(2023, 5, 1)));
+  using C = PatientSortColumn;
+  const PatientFilter mine = PatientFilter::ByPhysician(1);
+  struct Case {
+    std::vector<PatientSearch> searches;
+    std::vector<long> regNos;
+  } cases[] = {
+      {{}, {1, 3, 5, 10}},
+      {{{C::RegNo, "1"}}, {1, 10}},
+      {{{C::FName, "BE"}}, {1, 10}},           // any letter case
+      {{{C::FName, "bel%"}}, {10}},            // no wildcards
+      {{{C::LName, "o"}, {C::LName, "o'"}}, {10}},
+      {{{C::LName, "o"}, {C::FName, "m"}}, {3}},  // every search at once
+      {{{C::FstVsDate, "01-05-2023"}}, {3, 5, 10}},
+      {{{C::MName, "x"}}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(set.SelectRegNos(mine, {}, c.searches), c.regNos) << c.searches.size();
+  EXPECT_EQ(set.SelectRegNos(mine, {C::LName, true}, {{C::LName, "O"}}), (std::vector<long>{3, 10}));
+}
+
 TEST_F(PatientSetTest, NumbersRoundTripAndUpdate) {
   CNewDAOPatientSet set(Db());
   EXPECT_EQ(set.NextRegNo(), 8);

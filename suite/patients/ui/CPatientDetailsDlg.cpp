@@ -37,7 +37,7 @@ CPatientDetailsDlg::CPatientDetailsDlg(PatientDialogContext context, QWidget* pa
     try {
       fields_->SetRegNo(std::to_string(CNewDAOPatientSet(context_.db).NextRegNo()));
     } catch (const platform::db::DbError& e) {
-      platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+      platform::PromptFailure(e);
     }
   } else {
     LoadForModify();
@@ -89,7 +89,7 @@ void CPatientDetailsDlg::LoadForModify() {
     if (std::optional<PatientRecord> row = CNewDAOPatientSet(context_.db).SelectFirst(PatientFilter::ByRegNo(*regno)))
       fields_->ShowRow(*row);
   } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
   }
 }
 
@@ -110,7 +110,7 @@ bool CPatientDetailsDlg::Store(PatientRecord& record) {
     }
     return true;
   } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return false;
   }
 }

@@ -74,7 +74,7 @@ CSelectFollowupDlg::CSelectFollowupDlg(platform::db::Database& db, std::string r
     if (const std::optional<long> number = platform::ParseInteger<long>(regno_))
       for (const FollowUpVisit& visit : CFollowRec(db).Select(*number)) rows_.push_back(FollowUpFieldsOf(visit));
   } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
   }
   for (const FollowUpFields& row : rows_) {
     QStringList cells;
@@ -126,7 +126,7 @@ void CSelectFollowupDlg::accept() {
     package_.WriteFollowUps(regno_, FollowUpFileText(chosen));
   } catch (const PackageError& e) {
     writeFailed_ = true;
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
   }
   QDialog::accept();
 }

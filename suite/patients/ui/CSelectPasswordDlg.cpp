@@ -59,7 +59,7 @@ void CSelectPasswordDlg::OnOK() {
       return;
     }
   } catch (const std::exception& e) {  // a busy or damaged database: say so, and let the user try again
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   }
   platform::Prompt("Password Incorrect... Enter Valid Password", platform::PromptButtons::Ok,

@@ -168,10 +168,10 @@ void CSelectPatientDlg::OnMakeBundora() {
     }
     packed_.push_back(regno);
   } catch (const PackageError& e) {
-    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Error);
+    platform::PromptFailure(e);
     return;
   }
   if (platform::Prompt("Patient Data Packed in " + platform::PathForDisplay(destination_) +
@@ -210,7 +210,7 @@ bool CSelectPatientDlg::TakeSelectedPatient() {
     if (std::optional<long> number = platform::ParseInteger<long>(regno))
       row = CNewDAOPatientSet(context_.db).SelectFirst(PatientFilter::ByPhysicianAndRegNo(physician_, *number));
   } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     return false;
   }
   PatientInfo& patient = context_.session.Patient();

@@ -76,7 +76,7 @@ void CSelectPhysicianDlg::FillList() {
   try {
     physicians_ = CPhySetDao(db_).Select();
   } catch (const std::exception& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
     physicians_.clear();
   }
   list_->setRowCount(int(physicians_.size()));
@@ -97,7 +97,7 @@ bool CSelectPhysicianDlg::PasswordAccepted(const PhysicianRecord& physician) {
     try {
       ask = PhysicianHasPassword(db_, physician.iddr);
     } catch (const std::exception& e) {
-      platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+      platform::PromptFailure(e);
       return false;
     }
   }
@@ -123,7 +123,7 @@ void CSelectPhysicianDlg::OnSelect() {
     settings_.WriteString("Active Physician", "Name", selectedName_);
   } catch (const platform::IoError& e) {
     // The physician is chosen all the same; the other programs just do not learn of it.
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
   }
   accept();
 }

@@ -98,7 +98,7 @@ void CSymptomForwardingDlg::FillPatients() {
   try {
     if (physician) rows = CNewDAOPatientSet(context_.db).Select(PatientFilter::ByPhysician(*physician));
   } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
+    platform::PromptFailure(e);
   }
   for (const PatientRecord& r : rows) {
     const QDate visit(r.fstVsDate.year, r.fstVsDate.month, r.fstVsDate.day);

@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 #include "controls/MaskEdit.h"
 #include "suite/patients/PatientDetailsRules.h"
@@ -52,6 +54,7 @@ constexpr EditSpec kContactEdits[] = {{"resPhone", 50, "Res. Phone", "Res. :"},
                                       {"mobile", 50, "Mobile", "Mobile : "},
                                       {"email", 100, "E-Mail", "E-Mail : "},
                                       {"fax", 50, "Fax", "Fax : "}};
+constexpr std::size_t kTelephoneEdits = 2;  // the contacts before the form's "Other Contacts" group
 // The captions of the other fields: physician, id, number, visit date, title, marital status, date of birth,
 // age, residence, office.
 constexpr const char* kDialogCaptions[] = {
@@ -169,12 +172,22 @@ void PatientFields::Build(Captions captions) {
     LimitPlainText(e);
   }
 
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(0, 0, 0, 0);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* grid = new QGridLayout;
+  outer->addLayout(grid);
   int row = 0;
   auto addRow = [&](const char* label, QWidget* w, int column = 0) {
     grid->addWidget(new QLabel(label), row, column);
     grid->addWidget(w, row, column + 1);
+  };
+  // The form gathers its fields in framed groups; the dialog keeps them in one grid.
+  auto group = [&](const char* title) {
+    if (!form) return;
+    auto* box = new QGroupBox(title);
+    outer->addWidget(box);
+    grid = new QGridLayout(box);
+    row = -1;
   };
   addRow(caption[0], m_physician);
   addRow(caption[1], m_iddr, 2);
@@ -182,6 +195,8 @@ void PatientFields::Build(Captions captions) {
   addRow(caption[2], m_regNo);
   addRow(caption[3], m_visitDate, 2);
   ++row;
+  group("Personal");
+  if (form) ++row;
   addRow(caption[4], m_title);
   addRow(caption[5], m_marital, 2);
   int column = 0;
@@ -193,6 +208,7 @@ void PatientFields::Build(Captions captions) {
   ++row;
   addRow(caption[6], m_birthDate);
   addRow(caption[7], m_age, 2);
+  group("Address");
   ++row;
   addRow(caption[8], m_address);
   addRow(caption[9], m_officeAddress, 2);
@@ -202,9 +218,11 @@ void PatientFields::Build(Captions captions) {
     addRow(specCaption(kOfficeEdits[i]), AddEdit(kOfficeEdits[i].name, kOfficeEdits[i].limit), 2);
   }
   column = 0;
-  for (const EditSpec& e : kContactEdits) {
+  for (std::size_t i = 0; i < std::size(kContactEdits); ++i) {
+    if (i == 0) group("Telephone");
+    if (i == kTelephoneEdits) group("Other Contacts");
     if (column == 0) ++row;
-    addRow(specCaption(e), AddEdit(e.name, e.limit), column);
+    addRow(specCaption(kContactEdits[i]), AddEdit(kContactEdits[i].name, kContactEdits[i].limit), column);
     column = 2 - column;
   }
 }
@@ -379,6 +397,10 @@ void PatientFields::OnAgeFocusLost() {
   switch (result.outcome) {
     case BirthDateFromAge::Outcome::None: break;
     case BirthDateFromAge::Outcome::BadMonths: m_age->setFocus(); break;
+    case BirthDateFromAge::Outcome::HalfMonths:
+      platform::Prompt(kHalfMonths, PromptButtons::Ok, PromptIcon::Warning);
+      m_age->setFocus();
+      break;
     case BirthDateFromAge::Outcome::Date:
       Quietly([&] { m_birthDate->setDate(QDate(result.date.year, result.date.month, result.date.day)); });
       break;

@@ -10,10 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "controls/ListCtrlEx.h"
 #include "suite/patients/ui/PatientDialogContext.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -44,12 +44,9 @@ ListPanelColumns PatientColumns() {
 }
 constexpr int kRowLeft = 57;
 
-// The visit date as the list shows it.
-QString VisitText(const platform::db::DateTime& d) { return QDate(d.year, d.month, d.day).toString("dd-MM-yyyy"); }
-
 // The design widths, with a date column widened to show a whole date and its heading in the list's font (the
 // sort buttons and search fields above the columns take the same widths).
-std::vector<int> ColumnWidths(const QTreeWidget& list, const ListPanelColumns& spec) {
+std::vector<int> ColumnWidths(const QTreeView& list, const ListPanelColumns& spec) {
   std::vector<int> widths;
   for (const ListPanelColumn& column : spec.columns) widths.push_back(column.width);
   if (!spec.dateSearch || widths.size() < 5) return widths;
@@ -63,56 +60,27 @@ std::vector<int> ColumnWidths(const QTreeWidget& list, const ListPanelColumns& s
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-// The order of two cells of a column: numbers as numbers, names by their upper-case bytes, dates by the date.
-int Compare(int column, const QString& a, const QString& b) {
-  if (column == 0) {
-    const long x = a.toLong(), y = b.toLong();
-    return x == y ? 0 : x < y ? -1 : 1;
-  }
-  if (column == 4) {
-    const QDate x = QDate::fromString(a, "dd-MM-yyyy"), y = QDate::fromString(b, "dd-MM-yyyy");
-    return x == y ? 0 : x < y ? -1 : 1;
-  }
-  const std::string x = platform::AsciiUpperCopy(platform::FromQString(a));
-  const std::string y = platform::AsciiUpperCopy(platform::FromQString(b));
-  return x.compare(y) < 0 ? -1 : x == y ? 0 : 1;
-}
-
 }  // namespace
 
 PatientListPanel::PatientListPanel(platform::db::Database& db, long physician, SortRule rule, QWidget* parent)
-    : PatientListPanel(
-          PatientColumns(),
-          [&db, physician](int column, bool descending) {
-            const PatientSort sort{column < 0 ? PatientSortColumn::None : kSortColumns[column], descending};
-            std::vector<QStringList> rows;
-            for (const PatientRecord& r : CNewDAOPatientSet(db).Select(PatientFilter::ByPhysician(physician), sort))
-              rows.push_back({QString::number(r.regNo), ToQString(r.fname), ToQString(r.mname), ToQString(r.lname),
-                              VisitText(r.fstVsDate)});
-            return rows;
-          },
-          rule, parent) {}
+    : PatientListPanel(PatientColumns(), PatientRows(db, physician, kColumns), rule, parent) {}
 
 PatientListPanel::PatientListPanel(ListPanelColumns columns, ListPanelRows rows, SortRule rule, QWidget* parent)
-    : QWidget(parent), m_columns(std::move(columns)), m_rows(std::move(rows)), m_rule(rule) {
+    : PatientListPanel(std::move(columns), GivenRows(std::move(rows)), rule, parent) {}
+
+PatientListPanel::PatientListPanel(ListPanelColumns columns, std::unique_ptr<ListRowSource> rows, SortRule rule,
+                                   QWidget* parent)
+    : QWidget(parent), m_columns(std::move(columns)), m_rule(rule) {
+  QStringList heads;
+  for (const ListPanelColumn& column : m_columns.columns) heads << column.head;
+  m_model = new PatientListModel(std::move(rows), heads);
   m_ascending.fill(rule == SortRule::LastColumn);
   Build();
 }
 
 void PatientListPanel::Build() {
   const int count = int(m_columns.columns.size());
-  m_list = new controls::CListCtrlEx;
-  m_list->setObjectName(m_columns.listName);
-  m_list->setColumnCount(count);
-  m_list->setRootIsDecorated(false);
-  m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-  m_list->SetShowSelAlways(true);
-  m_list->SetNormalRowColor(QColor(255, 255, 240));
-  QStringList heads;
-  for (const ListPanelColumn& column : m_columns.columns) heads << column.head;
-  m_list->setHeaderLabels(heads);
-  m_list->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-  m_list->header()->setSectionsClickable(true);
+  m_list = MakeListView(m_columns.listName, m_model, {});
   QFont listFont("Times New Roman");
   listFont.setPixelSize(15);
   m_list->setFont(listFont);
@@ -120,7 +88,7 @@ void PatientListPanel::Build() {
   for (int c = 0; c < count; ++c) m_list->setColumnWidth(c, widths[std::size_t(c)]);
   m_list->installEventFilter(this);
   connect(m_list->header(), &QHeaderView::sectionClicked, this, &PatientListPanel::SortBy);
-  connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { emit openRequested(); });
+  connect(m_list, &QTreeView::doubleClicked, this, [this] { emit openRequested(); });
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(0);
@@ -171,26 +139,23 @@ void PatientListPanel::Fill(PatientSort sort) {
 }
 
 void PatientListPanel::FillBy(int column, bool descending) {
-  std::vector<QStringList> rows;
-  try {
-    rows = m_rows(column, descending);
-  } catch (const platform::db::DbError& e) {
-    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
-  }
-  m_list->clear();
-  for (const QStringList& cells : rows) {
-    auto* item = new QTreeWidgetItem(m_list, cells);
-    item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-  }
+  m_model->ClearSearches();
+  Read(column, descending);
   SelectRow(0);
 }
 
-void PatientListPanel::SelectRow(int row) {
-  if (QTreeWidgetItem* item = m_list->topLevelItem(row)) {
-    m_list->setCurrentItem(item);
-    item->setSelected(true);
-    m_selectionMade = true;
+bool PatientListPanel::Read(int column, bool descending) {
+  try {
+    m_model->Read(column, descending);
+    return true;
+  } catch (const platform::db::DbError& e) {
+    platform::PromptFailure(e);
+    return false;
   }
+}
+
+void PatientListPanel::SelectRow(int row) {
+  if (SelectListRow(*m_list, row)) m_selectionMade = true;
 }
 
 void PatientListPanel::SortBy(int column) {
@@ -210,31 +175,21 @@ void PatientListPanel::SortBy(int column) {
   SortShown(column, up);
 }
 
+// The rows shown, searches kept, in the new order; the selected row stays selected.
 void PatientListPanel::SortShown(int column, bool ascending) {
-  const QString selected = SelectedText(0);
-  QList<QTreeWidgetItem*> items = m_list->invisibleRootItem()->takeChildren();
-  std::stable_sort(items.begin(), items.end(), [column, ascending](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-    const int order = Compare(column, a->text(column), b->text(column));
-    return ascending ? order < 0 : order > 0;
-  });
-  m_list->addTopLevelItems(items);
-  for (int row = 0; row < m_list->topLevelItemCount(); ++row)
-    if (m_list->topLevelItem(row)->text(0) == selected) SelectRow(row);
+  const int selected = SelectedListRow(*m_list);
+  const long key = selected < 0 ? 0 : m_model->Key(selected);
+  if (!Read(column, !ascending) || selected < 0) return;
+  SelectRow(m_model->RowOfKey(key));
 }
 
 void PatientListPanel::Search(int column, const QString& text) {
   if (text.isEmpty()) return;
-  const std::string wanted = platform::FromQString(text);
-  // The rows are taken out and the kept ones put back in one step each: a list removes one row at a time slowly.
-  const QList<QTreeWidgetItem*> rows = m_list->invisibleRootItem()->takeChildren();
-  QList<QTreeWidgetItem*> kept;
-  for (QTreeWidgetItem* row : rows) {
-    if (platform::StartsWithNoCase(platform::FromQString(row->text(column)), wanted))
-      kept.append(row);
-    else
-      delete row;
+  try {
+    m_model->AddSearch(column, platform::FromQString(text));
+  } catch (const platform::db::DbError& e) {
+    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
   }
-  m_list->addTopLevelItems(kept);
   SelectRow(0);
 }
 
@@ -256,20 +211,18 @@ void PatientListPanel::ShowAll() {
   m_searchEdits[0]->setFocus();
 }
 
-int PatientListPanel::RowCount() const { return m_list->topLevelItemCount(); }
+int PatientListPanel::RowCount() const { return m_model->rowCount(); }
 
-QString PatientListPanel::SelectedText(int column) const {
-  const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
-  return selected.isEmpty() ? QString() : selected.front()->text(column);
-}
+QString PatientListPanel::Text(int row, int column) const { return m_model->Text(row, column); }
+
+QString PatientListPanel::SelectedText(int column) const { return Text(SelectedListRow(*m_list), column); }
 
 std::string PatientListPanel::SelectedRegNo() const { return platform::FromQString(SelectedText(0)); }
 
 void PatientListPanel::RemoveSelectedRow() {
-  const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
-  if (selected.isEmpty()) return;
-  const int row = m_list->indexOfTopLevelItem(selected.front());
-  delete m_list->takeTopLevelItem(row);
+  const int row = SelectedListRow(*m_list);
+  if (row < 0) return;
+  m_model->RemoveRow(row);
   SelectRow(std::min(row, RowCount() - 1));
 }
 

@@ -14,13 +14,11 @@
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "platform/db/Database.h"
 
+#include "suite/patients/ui/PatientListModel.h"
+
 class QDateEdit;
 class QLineEdit;
-class QTreeWidgetItem;
-
-namespace controls {
-class CListCtrlEx;
-}
+class QTreeView;
 
 namespace suite {
 
@@ -43,8 +41,9 @@ struct ListPanelColumns {
   bool dateSearch = false;
 };
 
-// The rows in the order of a column (-1: table order), each row's cells as the list shows them.
-using ListPanelRows = std::function<std::vector<QStringList>(int column, bool descending)>;
+// The rows in the order of a column (-1: table order), each row's cells as the list shows them; each row is known
+// by the number in its first column.
+using ListPanelRows = ListRowsInOrder;
 
 class PatientListPanel : public QWidget {
   Q_OBJECT
@@ -60,10 +59,12 @@ class PatientListPanel : public QWidget {
 
   PatientListPanel(platform::db::Database& db, long physician, SortRule rule, QWidget* parent = nullptr);
   PatientListPanel(ListPanelColumns columns, ListPanelRows rows, SortRule rule, QWidget* parent = nullptr);
+  PatientListPanel(ListPanelColumns columns, std::unique_ptr<ListRowSource> rows, SortRule rule,
+                   QWidget* parent = nullptr);
 
-  // Reads the physician's patients into the list in the given order and selects the first row.
+  // Lists the physician's patients in the given order, every search dropped, and selects the first row.
   void Fill(PatientSort sort = {});
-  // Reads the rows into the list in the order of `column` (-1: table order) and selects the first row.
+  // Lists the rows in the order of `column` (-1: table order), every search dropped, and selects the first row.
   void FillBy(int column, bool descending);
   void SortBy(int column);
   // Removes every row whose cell of `column` does not begin with `text` (letter case ignored).
@@ -72,6 +73,11 @@ class PatientListPanel : public QWidget {
   void ShowAll();
 
   int RowCount() const;
+  QString Text(int row, int column) const;
+  // The row of a registration number (the first column's number), -1 when it is not listed.
+  int RowOfKey(long key) const { return m_model->RowOfKey(key); }
+  // Selects and focuses a row (nothing when there is no such row).
+  void SelectRow(int row);
   // The selected row's registration number; empty when none is selected.
   std::string SelectedRegNo() const;
   QString SelectedText(int column) const;
@@ -80,7 +86,7 @@ class PatientListPanel : public QWidget {
   // Set whenever the list was filled with rows, narrowed, or moved from a search field.
   bool SelectionMade() const { return m_selectionMade; }
 
-  controls::CListCtrlEx* List() const { return m_list; }
+  QTreeView* List() const { return m_list; }
   QLineEdit* SearchEdit(int column) const { return m_searchEdits[std::size_t(column)]; }
 
  signals:
@@ -91,17 +97,18 @@ class PatientListPanel : public QWidget {
 
  private:
   void Build();
-  void SelectRow(int row);
+  // Reads the rows again; a database failure is told and leaves the list empty.
+  bool Read(int column, bool descending);
   void SortShown(int column, bool ascending);
 
   ListPanelColumns m_columns;
-  ListPanelRows m_rows;
+  PatientListModel* m_model;
   SortRule m_rule;
   bool m_selectionMade = false;
   bool m_dateChanged = false;
   std::array<bool, kColumns> m_ascending{};  // Alternate: the last sort was ascending; LastColumn: the order flags
   int m_lastSorted = 1;
-  controls::CListCtrlEx* m_list = nullptr;
+  QTreeView* m_list = nullptr;
   std::array<QLineEdit*, 4> m_searchEdits{};
   QDateEdit* m_searchDate = nullptr;
 };

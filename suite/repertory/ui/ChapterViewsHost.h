@@ -45,10 +45,8 @@ class ChapterViewsHost {
   virtual void OpenView(int kind) = 0;
 
   // ---- Chapter picker
-  // What the picked chapters are for: 0 book views, 1 the convert dialog, 2 the group dialog.
-  virtual int ViewPurpose() const = 0;
-  virtual void SetViewPurpose(int purpose) = 0;
-  virtual PickedLists Picked(int viewPurpose) = 0;
+  // The lists the picked chapters go to, by their use (ChapterPickerOpening::chapterUse).
+  virtual PickedLists Picked(int chapterUse) = 0;
   // The open book views, by the number of their chapter in the book-view lists.
   virtual std::vector<QPointer<QWidget>>& BookViews() = 0;
   virtual void SetUnlistChapters(bool unlist) = 0;

@@ -86,8 +86,12 @@ QSize PickerGridSize(int spacing, int iconSize, int widestWord, int lineHeight) 
   return {std::max(spacing, widestWord + kPadding), std::max(spacing, iconSize + 2 * lineHeight + kPadding)};
 }
 
-RepListView::RepListView(ChapterViewsHost& host, int purposeCode, QSize screen, QWidget* parent)
-    : QWidget(parent), m_host(host), m_screen(FormScreenSize(screen)), m_nPurpose(purposeCode) {
+RepListView::RepListView(ChapterViewsHost& host, ChapterPickerOpening opening, QSize screen, QWidget* parent)
+    : QWidget(parent),
+      m_host(host),
+      m_screen(FormScreenSize(screen)),
+      m_nPurpose(opening.purposeCode),
+      m_nChapterUse(opening.chapterUse) {
   m_host.SetUnlistChapters(true);
   CreateControls();
   const std::string error = m_picker.Load(m_host.DataRoot());
@@ -183,9 +187,10 @@ void RepListView::OnInitialUpdate() {
   FillSelectedList();
   ShowChapters();
   // The convert and group dialogs come with their own subsystem: until it is there, Open has nowhere to go.
-  if (const int purpose = m_host.ViewPurpose(); purpose == 1 || purpose == 2)
+  if (m_nChapterUse != ChapterPickerOpening::kForBookViews)
     Button(kPickerOpenId)
-        ->setEnabled(m_host.Targets().Has(purpose == 1 ? kRepToMatMedDlgTarget : kGroupSymptomDlgTarget));
+        ->setEnabled(m_host.Targets().Has(m_nChapterUse == ChapterPickerOpening::kForConvert ? kRepToMatMedDlgTarget
+                                                                                          : kGroupSymptomDlgTarget));
   m_host.SetPaneText(0, "Select Chapters");
   m_host.SetPaneIcon(true);
   m_host.SetPaneText(1, "Repertory : Haverell(26)");
@@ -209,7 +214,7 @@ void RepListView::LayOut() {
 }
 
 void RepListView::FillSelectedList() {
-  for (const std::string& path : *m_host.Picked(m_host.ViewPurpose()).paths) {
+  for (const std::string& path : *m_host.Picked(m_nChapterUse).paths) {
     const std::optional<int> number = m_host.FileNumberOf(platform::AsciiLowerCopy(FileNameOfPath(path)));
     PickerChapter* chapter = number ? m_picker.Find(*number) : nullptr;
     if (!chapter || chapter->marked) continue;
@@ -244,13 +249,13 @@ void RepListView::ShowChapters() {
 
 bool RepListView::AddSelected() {
   if (m_nSelItem < 0 || m_nSelItem >= m_icons->count()) return false;
-  const PickResult result = m_picker.Pick(m_nFirst + m_nSelItem, m_shown, m_host.Picked(m_host.ViewPurpose()));
+  const PickResult result = m_picker.Pick(m_nFirst + m_nSelItem, m_shown, m_host.Picked(m_nChapterUse));
   if (result == PickResult::TooMany) {
     platform::Prompt("Too many windows open!!!", platform::PromptButtons::Ok, platform::PromptIcon::Information);
   } else if (result == PickResult::Picked) {
     m_selected->addItem(platform::ToQString(m_shown.back()));
     m_selected->setCurrentRow(m_selected->count() - 1);
-    if (m_host.ViewPurpose() == 0) ++m_nChosen;
+    if (m_nChapterUse == ChapterPickerOpening::kForBookViews) ++m_nChosen;
   }
   return true;
 }
@@ -304,6 +309,7 @@ void RepListView::Open() {
   // Opening shows messages (a chapter file missing), whose event loops may close this window: from here on
   // only the host is used.
   ChapterViewsHost& host = m_host;
+  const int use = m_nChapterUse;
   host.GoTo().m_bGoToFromStart = true;
   if (m_selected->count() == 0) {
     platform::Prompt("Please select a chapter , then open", platform::PromptButtons::Ok,
@@ -312,19 +318,13 @@ void RepListView::Open() {
     // The picker closes once the chapters are open: closed before, it would go while a message is up, under
     // the click or key handler that opened them.
     const QPointer<platform::MdiChildFrame> frame = GetParentFrame();
-    switch (host.ViewPurpose()) {
-      case 0:
+    switch (use) {
+      case ChapterPickerOpening::kForBookViews:
         host.GoTo().m_nGoToRubric = 0;
         host.OpenView(CKestromView::kViewKind);
         break;
-      case 1:
-        host.SetViewPurpose(0);
-        host.Targets().Execute(kRepToMatMedDlgTarget, kPickerOpenId);
-        break;
-      case 2:
-        host.SetViewPurpose(0);
-        host.Targets().Execute(kGroupSymptomDlgTarget, kPickerOpenId);
-        break;
+      case ChapterPickerOpening::kForConvert: host.Targets().Execute(kRepToMatMedDlgTarget, kPickerOpenId); break;
+      case ChapterPickerOpening::kForGroup: host.Targets().Execute(kGroupSymptomDlgTarget, kPickerOpenId); break;
       default: break;
     }
     if (frame) frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
@@ -345,18 +345,18 @@ void RepListView::Delete() {
     return;
   }
   const std::size_t at = std::size_t(row);
-  PickedLists lists = m_host.Picked(m_host.ViewPurpose());
+  PickedLists lists = m_host.Picked(m_nChapterUse);
   std::vector<QPointer<QWidget>>& views = m_host.BookViews();
   if (at < lists.paths->size()) {
     UnmarkPath((*lists.paths)[at]);
-    QWidget* view = m_host.ViewPurpose() == 0 && at < views.size() ? views[at].data() : nullptr;
+    QWidget* view = m_nChapterUse == ChapterPickerOpening::kForBookViews && at < views.size() ? views[at].data() : nullptr;
     if (auto* frame = view ? platform::MdiChildFrame::Of(view) : nullptr) {
       // Closing the book view takes its chapter out of the lists.
       frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
     } else {
       lists.paths->erase(lists.paths->begin() + row);
       if (at < lists.captions->size()) lists.captions->erase(lists.captions->begin() + row);
-      if (m_host.ViewPurpose() == 0 && at < views.size()) views.erase(views.begin() + row);
+      if (m_nChapterUse == ChapterPickerOpening::kForBookViews && at < views.size()) views.erase(views.begin() + row);
     }
   }
   m_nChosen = int(m_selected->count()) - 1;

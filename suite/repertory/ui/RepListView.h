@@ -11,6 +11,7 @@
 
 #include "suite/repertory/ChapterPicker.h"
 #include "suite/repertory/ui/ChapterViewsHost.h"
+#include "suite/repertory/ui/SharedTargets.h"
 #include "platform/gui/CommandTable.h"
 #include "platform/gui/MdiDocument.h"
 #include "platform/gui/ViewRegistry.h"
@@ -57,8 +58,9 @@ class RepListView : public QWidget, public platform::MdiView, public platform::C
   static constexpr int kViewKind = 13;
   static constexpr int kIconSize = 35;
 
-  // `purposeCode` is why the picker opens (ChapterPickerOpening, SharedTargets.h).
-  explicit RepListView(ChapterViewsHost& host, int purposeCode = 0, QSize screen = {}, QWidget* parent = nullptr);
+  // `opening` is why the picker opens and what its chapters are for (SharedTargets.h).
+  explicit RepListView(ChapterViewsHost& host, ChapterPickerOpening opening = {}, QSize screen = {},
+                       QWidget* parent = nullptr);
   ~RepListView() override;
 
   void OnInitialUpdate() override;
@@ -74,6 +76,7 @@ class RepListView : public QWidget, public platform::MdiView, public platform::C
   // The picture file shown for the purpose ("selecrubric.dat"), empty for none.
   const std::string& PictureFile() const { return m_pictureFile; }
   int Purpose() const { return m_nPurpose; }
+  int ChapterUse() const { return m_nChapterUse; }
   int SelectedItem() const { return m_nSelItem; }
   ChapterPicker& Picker() { return m_picker; }
 
@@ -108,6 +111,7 @@ class RepListView : public QWidget, public platform::MdiView, public platform::C
   int m_nFirst = 0, m_nEnd = 0;
   int m_nSelItem = 0;
   int m_nPurpose = 0;
+  int m_nChapterUse = ChapterPickerOpening::kForBookViews;
   int m_nChosen = 0;
   std::vector<std::string> m_shown;  // the texts of the selected-chapters list
   std::string m_pictureFile;

@@ -59,11 +59,14 @@ inline constexpr platform::TargetKey<void> kViewKindTargets{"view"};
 constexpr platform::TargetKey<void> ViewKindTarget(int kind) { return kViewKindTargets.At(kind); }
 
 // The chapter picker (view kind 13) opened anew for a purpose, which chooses its picture and help: 0 Rubric
-// Selection, 1 Speed Case, 2 Convert Repertory To Materia Medica, 3 Group Symptoms. Opened by its view-kind
-// target, it is for Rubric Selection. Argument: ChapterPickerOpening.
+// Selection, 1 Speed Case, 2 Convert Repertory To Materia Medica, 3 Group Symptoms; and for a use of the chosen
+// chapters: book views, or the Convert Repertory To Materia Medica or Group Symptom dialog that Open hands them
+// to. Opened by its view-kind target, it is for Rubric Selection into book views. Argument: ChapterPickerOpening.
 struct ChapterPickerOpening {
   static constexpr int kRubricSelection = 0, kSpeedCase = 1, kConvert = 2, kGroupSymptoms = 3;
+  static constexpr int kForBookViews = 0, kForConvert = 1, kForGroup = 2;
   int purposeCode = kRubricSelection;
+  int chapterUse = kForBookViews;
 };
 inline constexpr platform::TargetKey<ChapterPickerOpening> kChapterPickerTarget{"chapter picker"};
 // The quick repertorisation view (kind 15) opened anew; with `repTotality` it then runs the symptom texts the

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -151,18 +152,40 @@ TEST_F(FollowUpView, CopyPreviousPrescriptionWithAndWithoutOne) {
   app_->ExitInstance();
 }
 
-TEST_F(FollowUpView, OverLongComplaintsAreRefusedAndKept) {
+// COMP is a memo: long complaints are saved whole. The three text columns keep their limit, and a refused
+// visit keeps what was typed.
+TEST_F(FollowUpView, OverLongTextColumnsAreRefusedAndKeptWhileLongComplaintsAreSaved) {
   Start();
-  CFollowUp& view = Show("2");
   QString lines;
   for (int i = 0; i < 60; ++i) lines += "ache\n";
-  Type(view, "complaints", lines);
-  AddDrug(view, view.findChild<QListWidget*>("drugList")->item(0)->text());
-  EXPECT_FALSE(view.OnSave());
-  EXPECT_EQ(view.findChild<QPlainTextEdit*>("complaints")->toPlainText(), lines);
-  EXPECT_EQ(List(view).rowCount(), 3);
-  EXPECT_EQ(suite::CFollowRec(*app_->Db()).Select(2).size(), 2u);
-  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"'Complaints' is too long to be saved. Please shorten it."});
+  struct Case {
+    const char* box;
+    const char* refusal;  // nullptr: saved
+  } cases[] = {{"complaints", nullptr},
+               {"potency", "'Potency' is too long to be saved. Please shorten it."},
+               {"repetition", "'Repetition' is too long to be saved. Please shorten it."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    prompts_.Clear();
+    CFollowUp& view = Show("2");
+    const std::size_t stored = suite::CFollowRec(*app_->Db()).Select(2).size();
+    const int rows = List(view).rowCount();
+    if (std::string(c.box) != "complaints") Type(view, "complaints", "Short");
+    Type(view, c.box, lines);
+    AddDrug(view, view.findChild<QListWidget*>("drugList")->item(0)->text());
+    EXPECT_EQ(view.OnSave(), c.refusal == nullptr);
+    if (c.refusal) {
+      EXPECT_EQ(view.findChild<QPlainTextEdit*>(c.box)->toPlainText(), lines);
+      EXPECT_EQ(List(view).rowCount(), rows);
+      EXPECT_EQ(suite::CFollowRec(*app_->Db()).Select(2).size(), stored);
+      EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{c.refusal});
+      view.DropChanges();
+    } else {
+      const std::vector<suite::FollowUpVisit> visits = suite::CFollowRec(*app_->Db()).Select(2);
+      ASSERT_EQ(visits.size(), stored + 1);
+      EXPECT_TRUE(std::any_of(visits.begin(), visits.end(), [](const auto& v) { return v.comp.size() > 255; }));
+    }
+  }
   app_->ExitInstance();
 }
 

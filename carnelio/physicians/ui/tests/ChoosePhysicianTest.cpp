@@ -1,4 +1,4 @@
-#include <QTreeWidget>
+#include <QTreeView>
 #include <fstream>
 
 #include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
@@ -52,9 +52,8 @@ class ChoosePhysician : public CarnelioTest {
 
   std::vector<std::string> Column(CChoosePhysicianDlg& dialog, int column) {
     std::vector<std::string> cells;
-    QTreeWidget* list = dialog.Panel().List();
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-      cells.push_back(list->topLevelItem(row)->text(column).toStdString());
+    for (int row = 0; row < dialog.Panel().RowCount(); ++row)
+      cells.push_back(dialog.Panel().Text(row, column).toStdString());
     return cells;
   }
 
@@ -86,8 +85,7 @@ TEST_F(ChoosePhysician, ListsTheOtherPhysiciansNarrowsAndSorts) {
 
 TEST_F(ChoosePhysician, MakeActiveNeedsThePasswordAndClearsTheCurrentPatient) {
   platform::ScriptedModalRunner modal;
-  dialog_->Panel().List()->setCurrentItem(dialog_->Panel().List()->topLevelItem(1));  // 3, Ysolde K Marrin
-  dialog_->Panel().List()->topLevelItem(1)->setSelected(true);
+  dialog_->Panel().SelectRow(1);  // 3, Ysolde K Marrin
   modal.Queue(Passwords({"wrong"}));
   dialog_->MakeActive();
   EXPECT_EQ(context_.m_strActivePhysicianId, "1");
@@ -119,11 +117,8 @@ TEST_F(ChoosePhysician, DeleteRefusesTheDefaultAndTakesThePhysicianWithHisPatien
   std::ofstream(Root() / "Patdata" / "40.cas") << "case";
   std::ofstream(Root() / "Patdata" / "Reports" / "12.res") << "resume";
   platform::ScriptedModalRunner modal;
-  QTreeWidget* list = dialog_->Panel().List();
-  const auto select = [list](int row) {
-    list->setCurrentItem(list->topLevelItem(row));
-    list->topLevelItem(row)->setSelected(true);
-  };
+  suite::PatientListPanel& panel = dialog_->Panel();
+  const auto select = [&panel](int row) { panel.SelectRow(row); };
 
   select(0);  // 2, the default physician
   modal.Queue(Passwords({""}));
@@ -147,7 +142,7 @@ TEST_F(ChoosePhysician, DeleteRefusesTheDefaultAndTakesThePhysicianWithHisPatien
   EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"Do you want to delete Physician with ID '12' ?\n\nPlease "
                                                        "note that once deleted the data connot be recovered"});
   EXPECT_EQ(Column(*dialog_, 0), (Cells{"2", "3"}));
-  EXPECT_EQ(list->currentItem(), list->topLevelItem(1)) << "the new last row";
+  EXPECT_EQ(panel.List()->currentIndex().row(), 1) << "the new last row";
   EXPECT_EQ(Rows("PBNEW"), 1);
   EXPECT_EQ(Rows("PHYSIDAT"), 3);
   EXPECT_FALSE(std::filesystem::exists(Root() / "Patdata" / "40.cas"));

@@ -1,3 +1,6 @@
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "carnelio/physicians/ui/CPhysicianView.h"
@@ -130,4 +133,44 @@ TEST_F(PhysicianView, PreviewAfterUnsavedChangesAnsweredNoKeepsThemUnmarked) {
   Button("newButton")->click();
   Button("selectButton")->click();
   EXPECT_EQ(commands_, (std::vector<int>{carnelio::cmd::kNewPhysician, carnelio::cmd::kSelectPhysician}));
+}
+
+// The form never writes over a physician it does not show.
+TEST_F(PhysicianView, AMissingRowShowsNoOtherIdAndASaveOfAVanishedRowAddsItAgain) {
+  AddPhysician(2, "Pellam", "Oster");
+  context_.m_strActivePhysicianId = "7";  // no such row
+  view_->OnShow();
+  EXPECT_TRUE(Edit("IDDR")->text().isEmpty()) << "the previous physician's id is cleared with the fields";
+  TypeInto("FNAME", "Lost");
+  TypeInto("LNAME", "Row");
+  EXPECT_FALSE(view_->SaveChanges());
+  EXPECT_EQ(suite::CPhySetDao(Db()).SelectById(1)->fname, "Anselm");
+  EXPECT_EQ(suite::CPhySetDao(Db()).SelectById(2)->fname, "Pellam");
+
+  // A row deleted by another program while the form shows it is written again.
+  view_->DropChanges();
+  context_.m_strActivePhysicianId = "2";
+  view_->OnShow();
+  Db().Exec("DELETE FROM PHYSIDAT WHERE IDDR = 2");
+  TypeInto("FNAME", "Pell");
+  EXPECT_TRUE(view_->SaveChanges());
+  ASSERT_TRUE(suite::CPhySetDao(Db()).SelectById(2));
+  EXPECT_EQ(suite::CPhySetDao(Db()).SelectById(2)->fname, "Pell");
+  EXPECT_EQ(suite::CPhySetDao(Db()).SelectById(1)->fname, "Anselm");
+}
+
+TEST_F(PhysicianView, TheFormFramesItsFieldsInFourGroups) {
+  QStringList titles;
+  for (const QGroupBox* box : view_->Fields().findChildren<QGroupBox*>()) titles << box->title();
+  EXPECT_EQ(titles, QStringList({"Personal", "Address", "Telephone", "Other Contacts"}));
+  const std::pair<const char*, const char*> places[] = {
+      {"TITLE", "Personal"}, {"QUALIFCT", "Personal"}, {"CITY", "Address"}, {"COUNTRY2", "Address"},
+      {"TEL_RES", "Telephone"}, {"TEL_OFF", "Telephone"}, {"FAX", "Other Contacts"}, {"PAGER", "Other Contacts"}};
+  for (auto [column, group] : places) {
+    auto* box = qobject_cast<QGroupBox*>(Edit(column)->parentWidget());
+    ASSERT_NE(box, nullptr) << column;
+    EXPECT_EQ(box->title(), group) << column;
+  }
+  auto* personal = qobject_cast<QFormLayout*>(qobject_cast<QGroupBox*>(Edit("TITLE")->parentWidget())->layout());
+  EXPECT_EQ(qobject_cast<QLabel*>(personal->labelForField(Edit("TITLE")))->text(), "*Title/Inst. :");
 }

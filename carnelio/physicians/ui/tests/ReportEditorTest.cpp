@@ -1,23 +1,32 @@
 // The report editor on a template and on saved reports, and Open Report, over a data root of their own.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
+#include <array>
 #include <fstream>
 
 #include "carnelio/physicians/ReportFiles.h"
 #include "carnelio/physicians/ui/COpenReportDlg.h"
+#include "suite/patients/ui/PatientListPanel.h"
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
+#include "carnelio/physicians/ui/ReportRichEdit.h"
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
 #include "controls/FormatRichEdit.h"
-#include "suite/patients/CNewDAOPatientSet.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/RichTextRtf.h"
 #include "platform/gui/testmain/PrintTestSupport.h"
+#include "suite/patients/CNewDAOPatientSet.h"
 
 using carnelio::COpenReportDlg;
 using carnelio::CReportEditorDlg;
@@ -169,6 +178,34 @@ TEST_F(ReportEditorTest, MissingAndDamagedFiles) {
   EXPECT_NE(prompts_.Texts()[0].find("damaged"), std::string::npos) << prompts_.Texts()[0];
 }
 
+// A saved report that cannot be read is not opened, so no save can replace it with an empty document.
+TEST_F(ReportEditorTest, AnUnreadableSavedReportIsRefusedAndKept) {
+  const long id = carnelio::SaveNewReport(Db(), Root(), {7, 0, {}, "PRESCRIPTION", ""}, kTemplate);
+  const std::filesystem::path file = carnelio::ReportFile(Root(), id);
+  struct Case {
+    const char* name;
+    std::uintmax_t size;  // the file made this long, past what a report may be
+  } cases[] = {{"too large", (32u << 20) + 1}, {"not a file", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file);
+    if (c.size) {
+      WriteFile(file, kTemplate);
+      std::filesystem::resize_file(file, c.size);
+    } else {
+      std::filesystem::create_directory(file);
+    }
+    prompts_.Clear();
+    EXPECT_EQ(Open(id, CReportEditorDlg::kSavedReport), nullptr);
+    ASSERT_EQ(prompts_.Texts().size(), 1u);
+    EXPECT_EQ(prompts_.Texts()[0].rfind(kReadError, 0), 0u) << prompts_.Texts()[0];
+    EXPECT_NE(prompts_.Texts()[0].find(std::to_string(id) + ".rep"), std::string::npos) << "names the file";
+    if (c.size) {
+      EXPECT_EQ(std::filesystem::file_size(file), c.size);
+    }
+  }
+}
+
 TEST_F(ReportEditorTest, SizesMarginsDateAndDescription) {
   WriteFile(Root() / "reports" / "presc.tpl", "{\\rtf1 \\fs16 small\\par}");
   CReportEditorDlg* editor = Open();
@@ -204,6 +241,23 @@ TEST_F(ReportEditorTest, SizesMarginsDateAndDescription) {
   EXPECT_TRUE(saved->CanSave());
 }
 
+// F1 in the editor's Description and Date and Time dialogs opens each dialog's own topic.
+TEST_F(ReportEditorTest, TheEditorsDialogsGiveTheirHelp) {
+  std::vector<unsigned long> topics;
+  CReportEditorDlg* editor = carnelio::OpenReportEditor(
+      context_, Db(), [&topics](unsigned long topic) { topics.push_back(topic); }, &owner_, "Prescription", 0,
+      CReportEditorDlg::kNewReport);
+  ASSERT_NE(editor, nullptr);
+  for (int i = 0; i < 2; ++i)
+    modals_.Queue([](QDialog& d) {
+      QTest::keyClick(&d, Qt::Key_F1);
+      return int(QDialog::Rejected);
+    });
+  editor->OnDescription();
+  editor->OnInsertDateTime();
+  EXPECT_EQ(topics, (std::vector<unsigned long>{280, 269}));
+}
+
 TEST_F(ReportEditorTest, PrintsToPdf) {
   CReportEditorDlg* editor = Open();
   for (int i = 0; i < 80; ++i) editor->RichEdit().append("A line of the long report");
@@ -228,10 +282,10 @@ TEST_F(ReportEditorTest, OpenReportListsOpensAndDeletes) {
                           "{\\rtf1 bill\\par}");
   context_.m_strPatRegNo = "7";
   COpenReportDlg dialog(context_, Db(), {});
-  auto* patients = dialog.findChild<QTreeWidget*>("patientList");
+  suite::PatientListPanel& patients = dialog.Patients();
   auto* reports = dialog.findChild<QTreeWidget*>("reportList");
-  ASSERT_EQ(patients->topLevelItemCount(), 3);
-  EXPECT_EQ(patients->currentItem()->text(0), "7");  // the current patient
+  ASSERT_EQ(patients.RowCount(), 3);
+  EXPECT_EQ(patients.SelectedRegNo(), "7");  // the current patient
   ASSERT_EQ(reports->topLevelItemCount(), 2);
   EXPECT_EQ(reports->topLevelItem(0)->text(0), QString::number(first));
   EXPECT_EQ(reports->topLevelItem(0)->text(1), "05-03-2024");
@@ -253,26 +307,126 @@ TEST_F(ReportEditorTest, OpenReportListsOpensAndDeletes) {
 
   // Narrowing only removes rows; a sort brings them back; the same sort twice reverses.
   dialog.FilterPatients(3, "ca");
-  EXPECT_EQ(patients->topLevelItemCount(), 1);
+  EXPECT_EQ(patients.RowCount(), 1);
   dialog.FilterPatients(3, "c");
-  EXPECT_EQ(patients->topLevelItemCount(), 1);
+  EXPECT_EQ(patients.RowCount(), 1);
   EXPECT_EQ(reports->topLevelItemCount(), 0);  // patient 8 has none
   dialog.SortBy(3);
-  EXPECT_EQ(patients->topLevelItem(0)->text(3), "Castell");
+  EXPECT_EQ(patients.Text(0, 3), "Castell");
   dialog.SortBy(3);
-  EXPECT_EQ(patients->topLevelItem(0)->text(3), "Menon");
+  EXPECT_EQ(patients.Text(0, 3), "Menon");
   prompts_.Clear();
   dialog.FilterPatients(1, "Tob");
   dialog.OnOpenReport();
   EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"There are no Reports in the list."});
 }
 
+// A row that is not selected is painted in the list's own colour, not as selected, in either list.
+TEST_F(ReportEditorTest, OpenReportPaintsOnlyTheSelectedRowAsSelected) {
+  AddPatient(8, "Tobin", "Castell");
+  AddPatient(9, "Ravi", "Menon");
+  for (int day : {5, 6})
+    carnelio::SaveNewReport(Db(), Root(), {7, 0, platform::db::DateTime::Date(2024, 3, day), "BILLING", ""},
+                            "{\\rtf1 bill\\par}");
+  context_.m_strPatRegNo = "7";
+  COpenReportDlg dialog(context_, Db(), {});
+  dialog.resize(620, 560);
+  dialog.show();
+  QTreeView* patients = dialog.Patients().List();
+  auto* reports = dialog.findChild<QTreeWidget*>("reportList");
+  ASSERT_EQ(reports->topLevelItemCount(), 2);
+  const auto colours = [](QAbstractItemView& list, const QRect& selected, const QRect& other) {
+    const QImage shot = list.viewport()->grab().toImage();
+    return std::array<QColor, 3>{shot.pixelColor(2, selected.center().y()), shot.pixelColor(2, other.center().y()),
+                                 list.palette().color(QPalette::Base)};
+  };
+  const int selected = dialog.Patients().RowOfKey(7), other = selected == 0 ? 1 : 0;
+  auto c = colours(*patients, patients->visualRect(patients->model()->index(selected, 0)),
+                   patients->visualRect(patients->model()->index(other, 0)));
+  EXPECT_EQ(c[1], c[2]) << "patients";
+  EXPECT_NE(c[0], c[1]) << "patients";
+  c = colours(*reports, reports->visualItemRect(reports->topLevelItem(0)), reports->visualItemRect(reports->topLevelItem(1)));
+  EXPECT_EQ(c[1], c[2]) << "reports";
+  EXPECT_NE(c[0], c[1]) << "reports";
+}
+
 TEST_F(ReportEditorTest, PhysicianWithoutPatientsHasEmptyLists) {
   context_.m_strActivePhysicianId = "2";
   COpenReportDlg dialog(context_, Db(), {});
-  EXPECT_EQ(dialog.findChild<QTreeWidget*>("patientList")->topLevelItemCount(), 0);
+  EXPECT_EQ(dialog.Patients().RowCount(), 0);
   dialog.OnOpenReport();
   dialog.OnDeleteReport();
   EXPECT_EQ(prompts_.Texts(),
             (std::vector<std::string>{"There are no Reports in the list.", "There are no Reports in the list."}));
+}
+
+TEST_F(ReportEditorTest, PasteKeepsTablesAndNumbersForTheSaveAndSaysPicturesAreLeftOut) {
+  CReportEditorDlg* editor = Open();
+  ASSERT_NE(editor, nullptr);
+  const auto paste = [&](QMimeData* mime) {
+    editor->RichEdit().moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    Click(*editor, "pasteButton");
+  };
+  auto* rich = new QMimeData;
+  rich->setHtml(
+      "<p>Pasted</p><table border=1><tr><td>Remedy</td><td>Potency</td></tr><tr><td>Sulphur</td><td>30C</td></tr>"
+      "</table><ol><li>Morning</li><li>Evening</li></ol><p>x<img src=\"chart.png\">y</p>");
+  paste(rich);
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{carnelio::kPicturesNotPasted});
+  EXPECT_FALSE(editor->RichEdit().toPlainText().contains(QChar::ObjectReplacementCharacter));
+
+  prompts_.Clear();
+  auto* picture = new QMimeData;
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  picture->setImageData(image);
+  paste(picture);
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{carnelio::kPicturesNotPasted}) << "a picture alone";
+  auto* text = new QMimeData;
+  text->setText("plain");
+  paste(text);
+  EXPECT_EQ(prompts_.Texts().size(), 1u) << "plain text says nothing";
+
+  editor->OnSave();
+  const platform::RtfDocument saved = platform::ReadRtf(carnelio::ReadReportFile(carnelio::ReportFile(Root(), 1)));
+  std::vector<std::string> cells;
+  std::vector<platform::RtfNumbering> numbers;
+  for (const platform::RtfParagraph& p : saved.paragraphs) {
+    std::string line;
+    for (const platform::RtfRun& run : p.runs) line += run.text;
+    if (p.row >= 0) cells.push_back(std::to_string(p.row) + std::to_string(p.cell) + line);
+    if (p.bullet && p.row < 0 && !line.empty()) numbers.push_back(p.numbering);
+  }
+  EXPECT_EQ(cells, (std::vector<std::string>{"00Remedy", "01Potency", "10Sulphur", "1130C"}));
+  EXPECT_EQ(numbers,
+            (std::vector<platform::RtfNumbering>{platform::RtfNumbering::Bullet, platform::RtfNumbering::Decimal,
+                                                 platform::RtfNumbering::Decimal}));
+}
+
+TEST_F(ReportEditorTest, ACodePageThatCannotBeReadIsNamedOnOpening) {
+  WriteFile(Root() / "reports" / "presc.tpl", "{\\rtf1\\ansi\\ansicpg4242 R\\'e9n\\'e9\\par}");
+  CReportEditorDlg* editor = Open();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"Some characters of this report are in code page 4242, which "
+                                                       "cannot be read here; they are shown as replacement marks."});
+  EXPECT_EQ(editor->RichEdit().toPlainText(),
+            QString("R") + QChar::ReplacementCharacter + "n" + QChar::ReplacementCharacter);
+}
+
+TEST_F(ReportEditorTest, CutCopyPasteAndUndoButtons) {
+  CReportEditorDlg* editor = Open();
+  ASSERT_NE(editor, nullptr);
+  SelectWord(*editor, "Rest");
+  Click(*editor, "copyButton");
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Rest"));
+  EXPECT_FALSE(editor->IsModified());
+  Click(*editor, "cutButton");
+  EXPECT_FALSE(editor->RichEdit().toPlainText().contains("Rest"));
+  EXPECT_TRUE(editor->IsModified());
+  editor->RichEdit().moveCursor(QTextCursor::Start);
+  Click(*editor, "pasteButton");
+  EXPECT_TRUE(editor->RichEdit().toPlainText().contains("Rest"));
+  Click(*editor, "undoButton");
+  EXPECT_FALSE(editor->RichEdit().toPlainText().contains("Rest"));
 }

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTabWidget>
 #include <fstream>
 
@@ -40,7 +41,8 @@ class ReportSheetTest : public CarnelioTest {
     p.mname = "K.";
     p.lname = "Darrow";
     p.qualifct = "BHMS";
-    p.add2 = "3 Mill Lane\r\nNorth";
+    p.add2 = "3 Mill Lane\nNorth";  // as the physician form stores it
+    p.add1 = "Flat 2\r\nElm Row\rEast";
     p.city2 = "Harwick";
     p.email = "clinic@darrow.example";
     suite::CPhySetDao(Db()).AddNew(p);
@@ -67,6 +69,7 @@ TEST_F(ReportSheetTest, DefaultsSavedOnLeavingPageZeroAndGetReportFillsTheTempla
   carnelio::CGenInfoPage& page0 = sheet.GenInfoPage();
   EXPECT_EQ(Find<QLineEdit>(page0, "headName")->text(), "Anselm K. Darrow");
   EXPECT_EQ(Find<QLineEdit>(page0, "offAdd")->text(), "3 Mill Lane North, Harwick");
+  EXPECT_EQ(Find<QLineEdit>(page0, "resAdd")->text(), "Flat 2 Elm Row East");
   EXPECT_EQ(Find<QLineEdit>(page0, "title6")->text(), "Patient Report");
   Find<QLineEdit>(page0, "regNo")->setText("MH-1234");
   sheet.OnOK();  // on page 0: nothing
@@ -123,6 +126,18 @@ TEST_F(ReportSheetTest, PrescriptionPrintHasTwoPagesAndOnlyItsTitle) {
   sheet.SetActivePage(1);
   sheet.OnOK();
   EXPECT_EQ(sheet.Editors().size(), 1u);
+}
+
+// Every report title box shows its default title whole ("Sickness Certificate" is the longest).
+TEST_F(ReportSheetTest, TheTitleBoxesShowTheirWholeTitles) {
+  CReportSheet sheet("Reports", context_, Db(), {});
+  sheet.show();
+  for (int i = 0; i < 8; ++i) {
+    auto* box = Find<QLineEdit>(sheet.GenInfoPage(), QString("title%1").arg(i).toLatin1().constData());
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width() - 2 * frame - 4)
+        << box->text().toStdString();
+  }
 }
 
 TEST_F(ReportSheetTest, AMissingTemplateIsNamedAndOpensNoEditor) {

@@ -95,6 +95,21 @@ TEST_F(BackupDialogs, TheModesAndChoicesEnableTheirControls) {
   EXPECT_TRUE(prompts_.Texts().empty());
 }
 
+TEST_F(BackupDialogs, FromSelectedLocationWithoutAFolderAsksForTheFolderFirst) {
+  CBackupRestoreDlg dialog(context_, Db(), {});
+  dialog.SetVolumeProbe([](const std::string&) { return VolumeKind::Fixed; });
+  Click(dialog, "restoreRadio");
+  prompts_.Clear();
+  runner_.Queue([](QDialog& picker) {
+    EXPECT_EQ(picker.windowTitle(), "Select Backup Folder");
+    return int(QDialog::Rejected);
+  });
+  Click(dialog, "restoreChosen");
+  EXPECT_EQ(runner_.Runs(), 1) << "the folder is asked for";
+  EXPECT_TRUE(prompts_.Texts().empty()) << "nothing said of a backup in a folder not chosen";
+  EXPECT_EQ(dialog.RestoreList()->topLevelItemCount(), 0);
+}
+
 TEST_F(BackupDialogs, AFolderOffAFixedDiskIsRefusedAndTheOldFolderKept) {
   CBackupRestoreDlg dialog(context_, Db(), {});
   VolumeKind volume = VolumeKind::Removable;

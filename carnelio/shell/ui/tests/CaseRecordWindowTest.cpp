@@ -115,3 +115,51 @@ TEST_F(CaseRecordWindow, FullCaseRecordRunsThePreview) {
   EXPECT_EQ(app_->MainFrame()->LeftPane().Tree()->currentItem(),
             app_->MainFrame()->LeftPane().Item(nav::kPatientDetails));
 }
+
+// The record is saved under the patient it holds when another patient is reopened from Previous Patients.
+TEST_F(CaseRecordWindow, ReopeningAnotherPatientSavesTheRecordUnderItsOwnPatient) {
+  suite::PatientRecord other;
+  other.regNo = 13;
+  other.iddr = 1;
+  other.title = "Miss";
+  other.fname = "Oona";
+  other.lname = "Kettering";
+  suite::CNewDAOPatientSet(Db()).AddNew(other);
+  CaseRecord theirs = DefaultCaseRecord();
+  theirs[0] = "Oona's own";
+  const std::filesystem::path otherFile = Root() / "Patdata" / "13.cas";
+  WriteCaseRecordFile(otherFile, theirs);
+  CarnelioContext& c = app_->Context();
+  c.m_strPatRegNo = "13";
+  app_->MainFrame()->RecordPreviousPatient();
+  c.m_strPatRegNo = "12";
+
+  Select(nav::kFirstSection);
+  BoxA()->moveCursor(QTextCursor::Start);
+  QTest::keyClicks(BoxA(), "Tobin's ");
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  app_->MainFrame()->PreviousPatientsPopup()->actions()[0]->trigger();
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kCaseRecordModified});
+  EXPECT_EQ(ReadCaseRecordFile(CasFile()).record[0], "Tobin's Chief from the file");
+  EXPECT_EQ(ReadCaseRecordFile(otherFile).record[0], "Oona's own");
+  EXPECT_EQ(c.m_strPatRegNo, "13");
+}
+
+// A record that cannot be written keeps its section on screen with the typed text.
+TEST_F(CaseRecordWindow, AFailedSaveStaysOnTheSectionWithTheText) {
+  Select(nav::kFirstSection);
+  BoxA()->moveCursor(QTextCursor::Start);
+  QTest::keyClicks(BoxA(), "Typed ");
+  std::filesystem::remove(CasFile());
+  std::filesystem::create_directory(CasFile());  // the file cannot be replaced
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  Select(nav::kCaseRecord);
+  ASSERT_EQ(prompts_.Texts().size(), 2u);
+  EXPECT_EQ(prompts_.Texts()[0], kCaseRecordModified);
+  EXPECT_EQ(prompts_.Requests()[1].icon, platform::PromptIcon::Error);
+  CLeftPaneView& tree = app_->MainFrame()->LeftPane();
+  EXPECT_EQ(tree.Tree()->currentItem(), tree.Item(nav::kFirstSection));
+  EXPECT_EQ(app_->MainFrame()->RightPane().ShownView(), view::kCaseRecord);
+  EXPECT_EQ(BoxA()->toPlainText(), "Typed Chief from the file");
+  EXPECT_TRUE(View()->IsModified());
+}

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -31,7 +33,7 @@ class ChoosePatient : public CarnelioMainWindow {
   static std::vector<std::string> Column(const suite::PatientListPanel& panel, int column) {
     std::vector<std::string> cells;
     for (int row = 0; row < panel.RowCount(); ++row)
-      cells.push_back(panel.List()->topLevelItem(row)->text(column).toStdString());
+      cells.push_back(panel.Text(row, column).toStdString());
     return cells;
   }
 };
@@ -131,7 +133,7 @@ TEST_F(ChoosePatient, DeletingTheCurrentPatientLeavesTheFormForANewOne) {
   app->Context().m_bPatientUnsaved = 0;
   CChoosePatientDlg dialog(*app);
   suite::PatientListPanel& panel = dialog.Panel();
-  panel.List()->setCurrentItem(panel.List()->topLevelItem(3));  // 12, the last row
+  panel.SelectRow(3);  // 12, the last row
   prompts_.Queue(PromptAnswer::No);
   dialog.OnDelete();
   EXPECT_EQ(panel.RowCount(), 4);
@@ -194,5 +196,55 @@ TEST_F(ChoosePatient, TheListPreviewShowsTheRangeChosen) {
   EXPECT_NE(page.find("Lindqvist"), std::string::npos);
   EXPECT_NE(page.find("Smith"), std::string::npos);
   EXPECT_EQ(page.find("smart"), std::string::npos) << "10 is outside 5 to 7";
+  app->ExitInstance();
+}
+
+// Deleted in Select Patient and cancelled, the current patient is gone from the whole window: his number, the
+// commands that need a patient, and the form shows a new patient.
+TEST_F(ChoosePatient, TheCurrentPatientDeletedAndCancelledIsNoLongerCurrent) {
+  auto app = Start();
+  CarnelioContext& c = app->Context();
+  c.m_strPatRegNo = "12";
+  c.m_strPatFirstName = "Tobin";
+  c.m_bPatientOpen = 1;
+  c.m_bPatientUnsaved = 0;
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kPatientDetails));
+  platform::ScriptedModalRunner modal;
+  modal.Queue([this](QDialog& dialog) {
+    auto& choose = static_cast<CChoosePatientDlg&>(dialog);
+    choose.Panel().SearchEdit(0)->setText("12");
+    prompts_.Queue(PromptAnswer::Yes);
+    choose.OnDelete();
+    choose.reject();
+    return dialog.result();
+  });
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kSelectPatient));
+  EXPECT_EQ(modal.Runs(), 1);
+  EXPECT_TRUE(c.m_strPatRegNo.empty());
+  EXPECT_TRUE(c.m_strPatFirstName.empty());
+  EXPECT_EQ(Selected(*app), nav::kPatientDetails);
+  for (int id : {cmd::kFollowup, cmd::kDiagnosis, cmd::kFirstSection, cmd::kQuickRep})
+    EXPECT_FALSE(Command(*app, id)->isEnabled()) << id;
+}
+
+// Opened on a 1024 x 768 screen: the Visit Date column is whole, a name longer than its column can be read whole,
+// the numbers stand on the right.
+TEST_F(ChoosePatient, TheListShowsWholeValuesOnASmallScreen) {
+  AddPatient(20, 1, "Mrs.", "Maximiliana-Evangelina", "Bartholomea-Philippa", "Featherstonehaugh-Wolfeschlegel");
+  auto app = Start();
+  CChoosePatientDlg dialog(*app);
+  dialog.show();
+  EXPECT_LE(dialog.frameGeometry().width(), 1024);
+  EXPECT_LE(dialog.frameGeometry().height(), 768);
+  QTreeView* list = dialog.Panel().List();
+  QHeaderView* header = list->header();
+  EXPECT_LE(header->sectionViewportPosition(4) + header->sectionSize(4), list->viewport()->width());
+  const QAbstractItemModel& rows = *list->model();
+  const int last = dialog.Panel().RowOfKey(20);
+  ASSERT_GE(last, 0);
+  for (int column = 1; column <= 3; ++column)
+    EXPECT_EQ(rows.index(last, column).data(Qt::ToolTipRole), rows.index(last, column).data(Qt::DisplayRole));
+  EXPECT_EQ(rows.index(last, 0).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
+  EXPECT_EQ(rows.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
   app->ExitInstance();
 }

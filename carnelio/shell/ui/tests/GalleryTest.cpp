@@ -73,3 +73,22 @@ TEST_F(CarnelioWindowsGallery, PhysicianFormAndSelectPhysician) {
   SaveGalleryShot(choose, "carnelio_select_physician");
   app->ExitInstance();
 }
+
+// The follow-up view and Select Patient on a 1024 x 768 screen.
+TEST_F(CarnelioWindowsGallery, FollowUpViewAndSelectPatientAt1024By768) {
+  Db().Exec(
+      "INSERT INTO FOLLOW (REG_NO, VISITDATE, COMP, PRESCN, POTENCY, REPETITION, EVALN) VALUES"
+      " (12, '2024-03-01 00:00:00', 'cough : fever', 'Bell : Acon', '30 : 200', 'TDS : OD', 'Better'),"
+      " (12, '2024-03-15 00:00:00', 'dry cough at night', 'Dros', '30', 'BD', 'Same')");
+  AddPatient(20, 1, "Mrs.", "Maximiliana-Evangelina", "Bartholomea-Philippa", "Featherstonehaugh-Wolfeschlegel");
+  auto app = Start();
+  app->MainFrame()->resize(1024, 768);
+  app->Context().m_strPatRegNo = "12";
+  app->MainFrame()->RecordPreviousPatient();
+  app->MainFrame()->PreviousPatientsPopup()->actions()[0]->trigger();
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(app->MainFrame()->LeftPane().Item(carnelio::nav::kFollowup));
+  SaveGalleryShot(*app->MainFrame(), "carnelio_followup_1024x768");
+  carnelio::CChoosePatientDlg choose(*app);
+  SaveGalleryShot(choose, "carnelio_select_patient_1024x768");
+  app->ExitInstance();
+}

@@ -2,7 +2,11 @@
 // wait for their targets, the patient handed over at start, Quick Rep, the launches and the previous patients.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -10,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
@@ -90,6 +95,8 @@ TEST_F(CarnelioMainWindow, ShowsTheTreeWithWhatIsBuiltEnabledAndSplitsAfterTheSc
   EXPECT_EQ(Command(*app, cmd::kFirstSection)->shortcut(), QKeySequence("Ctrl+Shift+A"));
   EXPECT_EQ(Command(*app, cmd::kLastSection)->shortcut(), QKeySequence("Ctrl+Shift+N"));
   EXPECT_EQ(Command(*app, cmd::kQuickRep)->statusTip(), "Open \"Quick Rep\" for Reperterisation");
+  EXPECT_EQ(Command(*app, cmd::kBackupRestore)->statusTip(), "Backup & Restore of the Patient Data");
+  EXPECT_EQ(Command(*app, cmd::kAutoBackup)->statusTip(), "Customise Auto Backup Window");
   app->ExitInstance();
 }
 
@@ -336,9 +343,8 @@ TEST_F(CarnelioMainWindow, SelectPhysicianMakesAnotherActiveAndTheFormShowsHim) 
   std::vector<std::string> listed;
   modal.Queue([&](QDialog& dialog) {
     auto& choose = dynamic_cast<carnelio::CChoosePhysicianDlg&>(dialog);
-    QTreeWidget* list = choose.Panel().List();
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-      listed.push_back(list->topLevelItem(row)->text(0).toStdString());
+    for (int row = 0; row < choose.Panel().RowCount(); ++row)
+      listed.push_back(choose.Panel().Text(row, 0).toStdString());
     choose.MakeActive();  // row 0: physician 2
     return dialog.result();
   });
@@ -357,5 +363,88 @@ TEST_F(CarnelioMainWindow, SelectPhysicianMakesAnotherActiveAndTheFormShowsHim) 
   Command(*app, cmd::kNewPhysician)->trigger();
   EXPECT_EQ(form->Fields().Text("IDDR"), "");
   EXPECT_EQ(form->Fields().Text("LNAME"), "");
+  app->ExitInstance();
+}
+
+// Items that run a dialog and then select another item: clicked with the mouse, the highlight ends on the item
+// selected after the dialog, not on the item clicked.
+TEST_F(CarnelioMainWindow, TheHighlightFollowsThePaneAfterAClickedDialogItem) {
+  std::filesystem::create_directories(Root() / "patins" / "EngPI");
+  std::filesystem::create_directories(Root() / "metmad");
+  platform::AtomicWriteFile(Root() / "patins" / "EngPI" / "pilist.dat", "Flu*Flu.txt~");
+  platform::AtomicWriteFile(Root() / "patins" / "EngPI" / "Flu.txt", "FLU\n");
+  auto app = Start();
+  CarnelioContext& c = app->Context();
+  c.m_strPatRegNo = "12";
+  c.m_strPatTitle = "Mr.";
+  c.m_strPatFirstName = "Tobin";
+  c.m_strPatLastName = "Castell";
+  c.m_bPatientOpen = 1;
+  app->MainFrame()->show();
+  QTreeWidget* tree = app->MainFrame()->LeftPane().Tree();
+  platform::ScriptedModalRunner modal;
+  struct Case {
+    int item;
+    int result;  // of the dialog; -1: none runs
+  } cases[] = {{nav::kSelectPatient, QDialog::Rejected}, {nav::kPatientInstruction, QDialog::Rejected}, {nav::kQuickRep, -1}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.item);
+    tree->setCurrentItem(Item(*app, nav::kPatientDetails));
+    const int runs = modal.Runs();
+    if (k.result >= 0) modal.Queue([&k](QDialog&) { return k.result; });
+    const QRect rect = tree->visualItemRect(Item(*app, k.item));
+    ASSERT_FALSE(rect.isEmpty());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(modal.Runs(), runs + (k.result >= 0 ? 1 : 0));
+    EXPECT_EQ(Selected(*app), nav::kPatientDetails);
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{Item(*app, nav::kPatientDetails)});
+  }
+  app->ExitInstance();
+}
+
+namespace {
+
+// Every visible label, button and field of `form` shows its whole text and lies inside the form.
+void ExpectWhollyShown(QWidget& form) {
+  for (QWidget* w : form.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&form) || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                                    qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w)))
+      continue;
+    if (qobject_cast<QAbstractScrollArea*>(w->parentWidget())) continue;  // a list's own parts
+    const QRect placed(w->mapTo(&form, QPoint(0, 0)), w->size());
+    EXPECT_LE(placed.right(), form.width()) << w->objectName().toStdString() << " " << w->metaObject()->className();
+    if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
+      EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->text().toStdString();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      EXPECT_GE(button->width(), button->minimumSizeHint().width()) << button->text().toStdString();
+    }
+  }
+}
+
+}  // namespace
+
+// On a 1024 x 768 screen the follow-up view shows all of its list's columns, its fields and its buttons.
+TEST_F(CarnelioMainWindow, TheFollowUpViewFitsASmallScreen) {
+  Db().Exec(
+      "INSERT INTO FOLLOW (REG_NO, VISITDATE, COMP, PRESCN, POTENCY, REPETITION, EVALN) VALUES"
+      " (12, '2024-03-01 00:00:00', 'cough', 'Bell', '30', 'TDS', 'Better')");
+  auto app = Start();
+  app->MainFrame()->resize(1024, 768);
+  app->MainFrame()->show();
+  CarnelioContext& c = app->Context();
+  c.m_strPatRegNo = "12";
+  c.m_bPatientOpen = 1;
+  app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kFollowup));
+  ASSERT_EQ(app->MainFrame()->RightPane().ShownView(), view::kFollowUp);
+  QWidget* view = app->MainFrame()->RightPane().View(view::kFollowUp);
+  QApplication::processEvents();
+  ExpectWhollyShown(*view);
+  auto* list = view->findChild<QTableWidget*>("followUpList");
+  ASSERT_NE(list, nullptr);
+  int columns = 0;
+  for (int c = 0; c < list->columnCount(); ++c)
+    if (!list->isColumnHidden(c)) columns += list->columnWidth(c);
+  EXPECT_LE(columns, list->viewport()->width()) << "the Evaluation Code column is cut";
   app->ExitInstance();
 }

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -177,5 +178,22 @@ TEST_F(PatientForm, TheTreeAndTheMenuShowAndSaveTheCurrentPatient) {
   for (const char* button : {"moreInfoButton", "deleteButton", "diagnosisButton", "previewButton"})
     EXPECT_FALSE(form.findChild<QPushButton*>(button)->isEnabled()) << button;
   EXPECT_TRUE(form.findChild<QPushButton*>("selectButton")->isEnabled());
+  app->ExitInstance();
+}
+
+TEST_F(PatientForm, TheFieldsStandInTheirFourGroups) {
+  auto app = Start();
+  QStringList titles;
+  for (const QGroupBox* box : Form(*app).Fields().findChildren<QGroupBox*>()) titles << box->title();
+  EXPECT_EQ(titles, QStringList({"Personal", "Address", "Telephone", "Other Contacts"}));
+  const std::pair<const char*, const char*> places[] = {{"firstName", "Personal"},  {"gender", "Personal"},
+                                                        {"city", "Address"},        {"officeZip", "Address"},
+                                                        {"resPhone", "Telephone"},  {"offPhone", "Telephone"},
+                                                        {"fax", "Other Contacts"}, {"email", "Other Contacts"}};
+  for (auto [edit, group] : places) {
+    auto* box = qobject_cast<QGroupBox*>(Edit(*app, edit)->parentWidget());
+    ASSERT_NE(box, nullptr) << edit;
+    EXPECT_EQ(box->title(), group) << edit;
+  }
   app->ExitInstance();
 }

@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <fstream>
 #include <sstream>
 
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
 #include "carnelio/shell/CarnelioMenus.h"
+#include "carnelio/shell/PatientBackup.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
+#include "controls/PleaseWaitDlg.h"
+#include "controls/TextProgressCtrl.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/ProgramStartupCheck.h"
 
@@ -176,7 +180,7 @@ TEST_F(CarnelioStartup, ReportCommandsOpenTheirDialogs) {
   const auto count = [&counts](const char* list) {
     return [&counts, list](QDialog& dialog) {
       if (auto* pages = dialog.findChild<QTabWidget*>("pages")) counts.push_back(pages->count());
-      if (auto* rows = dialog.findChild<QTreeWidget*>(list)) counts.push_back(rows->topLevelItemCount());
+      if (auto* rows = dialog.findChild<QTreeView*>(list)) counts.push_back(rows->model()->rowCount());
       return int(QDialog::Rejected);
     };
   };
@@ -192,5 +196,37 @@ TEST_F(CarnelioStartup, ReportCommandsOpenTheirDialogs) {
   EXPECT_EQ(modal.ClassNames(),
             (std::vector<QString>{"carnelio::COpenReportDlg", "carnelio::CReportSheet", "carnelio::CReportSheet"}));
   EXPECT_EQ(counts, (std::vector<int>{0, 9, 2}));  // no patients of this physician; nine pages; two pages
+  app.ExitInstance();
+}
+
+// A start with an automatic backup due shows a window over the splash that tells how far the backup is.
+TEST_F(CarnelioStartup, TheAutomaticBackupShowsHowFarItIs) {
+  WritePhysicianInfo("1", "Dr. Anselm Darrow", "0");
+  AddPhysician(1);
+  const std::filesystem::path folder = Root().parent_path() / "backup";
+  std::filesystem::create_directories(folder);
+  Settings().WriteString("AutoBackup", "path", folder.string() + "/");
+  Settings().WriteString("AutoBackup", "frequency", "Daily");
+  struct Watch : QObject {
+    std::vector<std::pair<QString, int>> seen;  // at each showing and hiding: the text and the position
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (watched->objectName() == "autoBackupProgress" &&
+          (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        auto* wait = static_cast<controls::CPleaseWaitDlg*>(watched);
+        seen.emplace_back(wait->windowTitle() + ": " + wait->StatusText(), wait->Progress().Pos());
+      }
+      return false;
+    }
+  } watch;
+  qApp->installEventFilter(&watch);
+  carnelio::CCarnelioApp app;
+  ASSERT_TRUE(app.InitInstance());
+  qApp->removeEventFilter(&watch);
+  ASSERT_EQ(watch.seen.size(), 2u);
+  EXPECT_EQ(watch.seen[0].second, 0);
+  EXPECT_EQ(watch.seen[1].second, 100);
+  EXPECT_EQ(watch.seen[1].first, "Auto Backup: Taking the Auto Backup   Please Wait...");
+  EXPECT_TRUE(std::filesystem::exists(carnelio::BackupDatabasePath(folder)));
+  EXPECT_TRUE(prompts_.Texts().empty());
   app.ExitInstance();
 }

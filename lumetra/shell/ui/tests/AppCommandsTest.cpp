@@ -56,12 +56,10 @@ TEST_F(AppCommandsTest, RepertorisationRefusesAnEmptyCaseAndReplacesTheQuickOne)
   RecordSymptoms(*app, 2);
   ASSERT_TRUE(Run(cmd::kQuickRepertory));
   EXPECT_TRUE(IsOpen(kQuickRep));
-  EXPECT_TRUE(app->Workspace().m_bQuickRepMark);
 
   ASSERT_TRUE(Run(cmd::kRepertorisation));
   EXPECT_FALSE(IsOpen(kQuickRep));
   EXPECT_TRUE(IsOpen(kRepView));
-  EXPECT_FALSE(app->Workspace().m_bQuickRepMark);
   EXPECT_EQ(app->Session().m_nRepCount, 2);
   QWidget* full = app->Workspace().Views().Find(kRepView);
   ASSERT_TRUE(Run(cmd::kRepertorisation));  // shown again, not opened twice
@@ -72,9 +70,9 @@ TEST_F(AppCommandsTest, RepertorisationRefusesAnEmptyCaseAndReplacesTheQuickOne)
   ASSERT_TRUE(Run(cmd::kQuickRepertory));
   EXPECT_FALSE(IsOpen(kRepView));
   EXPECT_TRUE(IsOpen(kQuickRep));
-  app->Workspace().m_bQuickRepAllowed = false;  // symptoms handed to a repertorisation
+  app->Workspace().OpenVisitView(kRepView);  // a previous visit handed to a repertorisation
   EXPECT_FALSE(Run(cmd::kQuickRepertory));
-  app->Workspace().CloseView(kQuickRep);  // allowed again once a repertorisation window goes
+  app->Workspace().CloseView(kRepView);  // allowed again once that window goes
   EXPECT_TRUE(Run(cmd::kQuickRepertory));
 }
 
@@ -100,7 +98,6 @@ TEST_F(AppCommandsTest, SpeedCaseStartsAnEmptyCaseAndOpensRubricSelectionWhenItE
   // Once the picker is part of the program, a speed case opens it for the speed case, and Rubric Selection
   // for itself.
   std::unique_ptr<LumetraChapterViewsHost> chapters = RegisterChapterViews(*app);
-  app->Workspace().m_nViewPurpose = 2;
   prompter.Clear();
   ASSERT_TRUE(Run(cmd::kSpeedCase));  // an empty speed case asks nothing
   const std::vector<std::string> asked = prompter.Texts();
@@ -108,7 +105,7 @@ TEST_F(AppCommandsTest, SpeedCaseStartsAnEmptyCaseAndOpensRubricSelectionWhenItE
   const auto picker = [this] { return app->Workspace().Views().FindAs<RepListView>(kRepListView); };
   ASSERT_NE(picker(), nullptr);
   EXPECT_EQ(picker()->Purpose(), ChapterPickerOpening::kSpeedCase);
-  EXPECT_EQ(app->Workspace().m_nViewPurpose, 0);
+  EXPECT_EQ(picker()->ChapterUse(), ChapterPickerOpening::kForBookViews);
   ASSERT_TRUE(Run(cmd::kRubricSelection));  // the open one makes way for a new one
   EXPECT_EQ(OpenWindows(), 1);
   ASSERT_NE(picker(), nullptr);

@@ -33,12 +33,12 @@ class ChapterViewsSample : public BookViewSample {
   }
   CNewFindSym* OpenFinder() { return Open<CNewFindSym>(kNewFindSym); }
   // The picker opened for a purpose through its target, or (-1) through its view kind's target.
-  RepListView* OpenPicker(int purposeCode = 0) {
+  RepListView* OpenPicker(int purposeCode = 0, int chapterUse = ChapterPickerOpening::kForBookViews) {
     platform::CommandTargets& targets = app.Workspace().Targets();
     if (purposeCode < 0)
       targets.Execute(ViewKindTarget(kRepListView), 0);
     else
-      targets.Execute(kChapterPickerTarget, 0, ChapterPickerOpening{purposeCode});
+      targets.Execute(kChapterPickerTarget, 0, ChapterPickerOpening{purposeCode, chapterUse});
     return dynamic_cast<RepListView*>(app.Workspace().Views().Find(kRepListView));
   }
   std::string Pane(int pane) const { return frame->PaneText(pane).toStdString(); }

@@ -212,12 +212,10 @@ TEST(ChapterPicker, ShowsThePictureOfEachPurpose) {
     s.app.Workspace().CloseView(kRepListView);
   }
   // Chapters for the convert dialog: Open waits for the dialog's target.
-  s.app.Workspace().m_nViewPurpose = 1;
-  RepListView* convert = s.OpenPicker(2);
+  RepListView* convert = s.OpenPicker(2, ChapterPickerOpening::kForConvert);
   EXPECT_EQ(convert->PictureFile(), "convert.dat");
   EXPECT_FALSE(convert->Button(kPickerOpenId)->isEnabled());
   s.app.Workspace().CloseView(kRepListView);
-  s.app.Workspace().m_nViewPurpose = 0;
 
   RepListView* picker = s.OpenPicker();
   EXPECT_TRUE(picker->Button(kPickerOpenId)->isEnabled());

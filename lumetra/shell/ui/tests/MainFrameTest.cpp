@@ -169,9 +169,7 @@ TEST_F(ShellTest, DefaultChaptersChosenForTheConvertDialogGoToItsTarget) {
   for (bool dialogExists : {false, true}) {
     if (dialogExists)
       dialog.Register(workspace.Targets(), kRepToMatMedDlgTarget, [&dialogRuns](int id) { dialogRuns.push_back(id); });
-    workspace.m_nViewPurpose = 1;
-    EXPECT_TRUE(app->LoadDefaultChapters());
-    EXPECT_EQ(workspace.m_nViewPurpose, 0);
+    EXPECT_TRUE(app->LoadDefaultChapters(ChapterPickerOpening::kForConvert));
     EXPECT_EQ(OpenWindows(), 1);
   }
   EXPECT_EQ(dialogRuns, std::vector<int>{cmd::kConvertRepToMatMed});
@@ -291,7 +289,6 @@ TEST_F(ShellTest, FullScreenToggleRestoresThePlacementAndReopensTheRepertorisati
   frame->show();
   const QRect before = frame->geometry();
   app->Workspace().OpenView(kQuickRep);
-  app->Workspace().m_bQuickRepMark = true;
 
   frame->ShowFullScreenBar(true);
   EXPECT_TRUE(frame->ExecuteCommand(cmd::kFullScreenToggle));
@@ -314,7 +311,7 @@ TEST_F(ShellTest, FullScreenToggleRestoresThePlacementAndReopensTheRepertorisati
 
   // After a full repertorisation with nothing recorded, leaving full screen says so and opens nothing.
   platform::ScriptedPrompter prompter;
-  app->Workspace().m_bQuickRepMark = false;
+  app->Workspace().CloseView(kQuickRep);
   frame->ToggleFullScreen();
   frame->ToggleFullScreen();
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"No Symptom recorded, Please record symptoms first"});
@@ -410,7 +407,7 @@ TEST_F(ShellTest, ClosingAsksAboutAnUnsavedSpeedCase) {
     EXPECT_EQ(prompter.Texts(), c.asked);
     EXPECT_EQ(dialogRan, c.newPatientDialog);
     EXPECT_TRUE(app->Session().Case().speedCase);  // only an accepted New Patient dialog clears it
-    EXPECT_FALSE(app->Workspace().m_bReturnOnClose);
+    EXPECT_FALSE(app->Workspace().ReturnsOnClose());
   }
 }
 

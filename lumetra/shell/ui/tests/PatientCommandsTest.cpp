@@ -2,10 +2,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <cstdlib>
 #include <fstream>
 
+#include "suite/repertory/ui/RepListView.h"
 #include "suite/cases/tests/RsyBytes.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/CPhySetDao.h"
@@ -13,6 +15,7 @@
 #include "suite/patients/ui/CPatientDetailsDlg.h"
 #include "suite/patients/ui/CPrevRecordedSymptomsDlg.h"
 #include "suite/patients/ui/CSymptomForwardingDlg.h"
+#include "suite/patients/ui/PatientListModel.h"
 #include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Profile.h"
@@ -48,7 +51,7 @@ class PatientCommandsTest : public ShellTest {
   // Select Patient's dialog takes the first patient; Previous Recorded Symptoms makes the chosen visit the case.
   void QueueChooseFirstPatient() {
     runner.Queue([](QDialog& d) {
-      d.findChild<QTreeWidget*>("patientList")->topLevelItem(0)->setSelected(true);
+      suite::SelectListRow(*d.findChild<QTreeView*>("patientList"), 0);
       d.accept();
       return d.result();
     });
@@ -206,7 +209,7 @@ TEST_F(PatientCommandsTest, BundoraChoosesPatientsForAPackageWithoutChangingTheC
   std::string title;
   runner.Queue([&title](QDialog& d) {
     title = d.windowTitle().toStdString();
-    d.findChild<QTreeWidget*>("patientList")->topLevelItem(0)->setSelected(true);
+    suite::SelectListRow(*d.findChild<QTreeView*>("patientList"), 0);
     d.accept();
     return d.result();
   });
@@ -304,7 +307,6 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
     rc.speedCase = false;
     rc.todayChanged = false;
     for (int i = 0; i < c.symptoms; ++i) rc.StoreSymptom(i, {});
-    app->Workspace().m_nViewPurpose = 2;
     prompter.Clear();
     runner.Queue([&c](QDialog& d) {
       (static_cast<CSymptomForwardingDlg&>(d).*c.press)();
@@ -314,7 +316,9 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
     EXPECT_EQ(OpenWindows(), c.openedKind ? 1 : 0);
     EXPECT_EQ(app->Workspace().Views().Find(c.openedKind) != nullptr, c.openedKind != 0);
     EXPECT_EQ(prompter.Texts(), c.said);
-    EXPECT_EQ(app->Workspace().m_nViewPurpose, c.press == &CSymptomForwardingDlg::OnOpen ? 0 : 2);
+    if (auto* picker = app->Workspace().Views().FindAs<RepListView>(kRepListView)) {
+      EXPECT_EQ(picker->ChapterUse(), ChapterPickerOpening::kForBookViews);
+    }
     EXPECT_EQ(app->Session().Case().todayChanged, c.changed);
   }
 }

@@ -206,7 +206,6 @@ TEST_F(StartupTest, HandedOverPatientOpensWithItsCase) {
   EXPECT_EQ(app.Session().Patient().lastName, "Fairholm");
   EXPECT_FALSE(app.Session().Case().speedCase);
   EXPECT_TRUE(app.Session().Case().patientOpen);
-  EXPECT_TRUE(app.Workspace().m_bQuickRepMark);
   EXPECT_EQ(app.Session().Case().CasePath().filename(), "1.rsy");
   EXPECT_TRUE(std::filesystem::exists(app.Session().Case().CasePath()));
   EXPECT_EQ(Setting("Current Pat", "QuickRep"), "FALSE");

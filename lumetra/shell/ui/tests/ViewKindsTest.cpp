@@ -172,12 +172,11 @@ TEST_F(ShellTest, CloseAllCopesWithAViewThatClosesAnotherAsItGoes) {
 TEST_F(ShellTest, RubricSelectionViewReplacesTheResultViews) {
   for (int kind : {kRepView, kQuickRep, kRepserView, kRepListView}) GiveView(kind);
   for (int kind : {kRepView, kQuickRep, kRepserView}) app->Workspace().OpenView(kind);
-  app->Workspace().m_bReturnOnClose = true;
   app->Workspace().OpenView(kRepListView);
   QCoreApplication::processEvents();
   EXPECT_NE(Registered(*app, kRepListView), nullptr);
   EXPECT_EQ(OpenWindows(), 1);
-  EXPECT_FALSE(app->Workspace().m_bReturnOnClose);
+  EXPECT_TRUE(app->Workspace().ReturnsOnClose());
 }
 
 TEST_F(ShellTest, MethodsCommandsReachTheOpenRepertorisationOnly) {

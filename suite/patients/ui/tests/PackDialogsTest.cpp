@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QDateEdit>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <set>
@@ -18,6 +19,7 @@
 #include "suite/patients/ui/CSelectFolderDialog.h"
 #include "suite/patients/ui/CSelectFollowupDlg.h"
 #include "suite/patients/ui/CSelectPatientDlg.h"
+#include "suite/patients/ui/PatientListModel.h"
 #include "suite/patients/ui/tests/PatientDialogFixture.h"
 #include "controls/TextProgressCtrl.h"
 #include "platform/base/BinaryIO.h"
@@ -59,9 +61,7 @@ class PackDialogsTest : public PatientDialogTest {
   }
   fs::path Temp() const { return Root() / kPackageTempFolder; }
   static void Select(CSelectPatientDlg& dlg, int row) {
-    auto* list = Child<QTreeWidget>(dlg, "patientList");
-    list->clearSelection();
-    list->topLevelItem(row)->setSelected(true);
+    SelectListRow(*Child<QTreeView>(dlg, "patientList"), row);
   }
   // The folder choice, answered with `typed`.
   void QueueFolder(const std::string& typed) {

@@ -7,6 +7,7 @@
 
 #include "suite/cases/CaseStore.h"
 #include "suite/cases/RsyFormat.h"
+#include "suite/patients/PatientDetailsRules.h"
 #include "suite/patients/ui/CPatientDetailsDlg.h"
 #include "suite/patients/ui/PatientDialogs.h"
 #include "suite/patients/ui/tests/PatientDialogFixture.h"
@@ -236,6 +237,12 @@ TEST_F(PatientDetailsDlgTest, AgeAndBirthDateFollowEachOtherAndFutureDatesGoBack
 
   age->setText("05/13");
   dlg.OnAgeFocusLost();
+  EXPECT_EQ(birth->date(), QDate(1991, 6, 14));
+  // "200" typed fills "20/0_": refused with the reason, never taken as 20 years.
+  prompter_.Clear();
+  age->setText("20/0_");
+  dlg.OnAgeFocusLost();
+  EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{suite::kHalfMonths});
   EXPECT_EQ(birth->date(), QDate(1991, 6, 14));
 
   birth->setDate(QDate(2027, 1, 1));

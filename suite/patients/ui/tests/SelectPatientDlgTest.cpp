@@ -6,9 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "suite/patients/ui/CSelectPatientDlg.h"
+#include "suite/patients/ui/PatientListModel.h"
 #include "suite/patients/ui/tests/PatientDialogFixture.h"
 
 using namespace suite;
@@ -27,17 +28,14 @@ class SelectPatientDlgTest : public PatientDialogTest {
   }
 
   static std::vector<std::string> Column(CSelectPatientDlg& dlg, int column) {
-    auto* list = Child<QTreeWidget>(dlg, "patientList");
+    auto* list = Child<QTreeView>(dlg, "patientList");
     std::vector<std::string> cells;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-      cells.push_back(list->topLevelItem(i)->text(column).toStdString());
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+      cells.push_back(list->model()->index(i, column).data().toString().toStdString());
     return cells;
   }
   static void Select(CSelectPatientDlg& dlg, int row) {
-    auto* list = Child<QTreeWidget>(dlg, "patientList");
-    list->clearSelection();
-    list->topLevelItem(row)->setSelected(true);
-    list->setCurrentItem(list->topLevelItem(row));
+    SelectListRow(*Child<QTreeView>(dlg, "patientList"), row);
   }
   static void Key(QWidget* w, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -50,7 +48,7 @@ TEST_F(SelectPatientDlgTest, ListsTheActivePhysiciansPatientsAndSortsEachColumnU
   EXPECT_EQ(dlg.windowTitle(), "Select Patient");
   EXPECT_EQ(Column(dlg, 0), (std::vector<std::string>{"1", "3", "5", "7"}));  // table order
   EXPECT_EQ(Column(dlg, 4)[0], "22-01-2019");
-  EXPECT_EQ(Child<QTreeWidget>(dlg, "patientList")->selectedItems().size(), 1);
+  EXPECT_EQ(Child<QTreeView>(dlg, "patientList")->selectionModel()->selectedRows().size(), 1);
   EXPECT_EQ(dlg.findChild<QPushButton*>("packButton"), nullptr);
 
   Click(dlg, "sortFirstNameButton");
@@ -75,11 +73,12 @@ TEST_F(SelectPatientDlgTest, ListsTheActivePhysiciansPatientsAndSortsEachColumnU
 TEST_F(SelectPatientDlgTest, VisitDatesShowWholeAndTheRowsAboveKeepToTheColumns) {
   CSelectPatientDlg dlg(Context(), false);
   dlg.show();
-  auto* list = Child<QTreeWidget>(dlg, "patientList");
+  auto* list = Child<QTreeView>(dlg, "patientList");
   // A cell shows its text between margins of the focus frame and one pixel on each side.
   const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-  for (int row = 0; row < list->topLevelItemCount(); ++row)
-    EXPECT_LE(list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(4)) + margins, list->columnWidth(4));
+  for (int row = 0; row < list->model()->rowCount(); ++row)
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(list->model()->index(row, 4).data().toString()) + margins,
+              list->columnWidth(4));
   EXPECT_GE(list->columnWidth(4), list->header()->sectionSizeHint(4));
   EXPECT_EQ(Child<QPushButton>(dlg, "sortVisitDateButton")->width(), list->columnWidth(4));
   EXPECT_EQ(Child<QLineEdit>(dlg, "searchFirstNameEdit")->width(), list->columnWidth(1));
@@ -105,7 +104,7 @@ TEST_F(SelectPatientDlgTest, SelectMakesThePatientCurrentAndCancelRestoresTheOne
     Select(dlg, 2);
     // Keys typed in a search field move the list's selection while the field keeps the focus.
     Key(Child(dlg, "searchRegNoEdit"), Qt::Key_Up);
-    EXPECT_EQ(Child<QTreeWidget>(dlg, "patientList")->currentItem()->text(0), "3");
+    EXPECT_EQ(Child<QTreeView>(dlg, "patientList")->currentIndex().siblingAtColumn(0).data().toString(), "3");
     Select(dlg, 3);
     Click(dlg, "cancelButton");
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
@@ -143,7 +142,7 @@ TEST_F(SelectPatientDlgTest, ModifyAsksTheCallerForThePatientDetails) {
 TEST_F(SelectPatientDlgTest, EmptyListOrNoSelectionKeepsTheDialogOpen) {
   {
     CSelectPatientDlg dlg(Context(), false);
-    Child<QTreeWidget>(dlg, "patientList")->clearSelection();
+    Child<QTreeView>(dlg, "patientList")->clearSelection();
     Click(dlg, "selectButton");
     EXPECT_NE(dlg.result(), QDialog::Accepted);
   }
@@ -161,7 +160,7 @@ TEST_F(SelectPatientDlgTest, PackageModeClosesOnEnterWithoutChangingThePatient) 
   EXPECT_EQ(dlg.findChild<QPushButton*>("selectButton"), nullptr);
   EXPECT_TRUE(Child<QPushButton>(dlg, "packButton")->isEnabled());
   Select(dlg, 1);
-  Key(Child<QTreeWidget>(dlg, "patientList"), Qt::Key_Return);
+  Key(Child<QTreeView>(dlg, "patientList"), Qt::Key_Return);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(session_.Patient().regno, "9");
   EXPECT_FALSE(session_.Case().patientOpen);

@@ -99,7 +99,6 @@ TEST_F(AnalysisViews, MiasmGraphCountsTheRecordedSymptomsAndClosesTheRepertorisa
        {"Psora", "Sycotic", "Tubercular", "Syphilitic", "Mixed Miasm", "Cancer", "Malarial", "Ringworm"},
        {2, 1, 1, 1, 1, 1, 1, 1}},
   };
-  app->Workspace().m_bReturnOnClose = false;
   for (const Case& c : cases) {
     app->Session().Case() = RecordedCase{};
     RecordMiasms(c.miasms);

@@ -113,7 +113,6 @@ TEST_F(RepGallery, GraphsAndStatistics) {
     s->symptomType = int(i % 4);
     rc.recorded[i] = s;
   }
-  app->Workspace().m_bReturnOnClose = false;
   ASSERT_TRUE(app->Workspace().Targets().Execute(kMiasmGraphTarget, kGraphButton));
   platform::SaveGalleryShot(*frame, "lumetra_graph_miasm", 1024, 768);
 

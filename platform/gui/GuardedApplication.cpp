@@ -1,0 +1,24 @@
+#include "platform/gui/GuardedApplication.h"
+
+#include <stdexcept>
+
+#include "platform/base/Prompt.h"
+
+namespace platform {
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& failure) {
+    ReportEscapedError(failure);
+  } catch (...) {
+    ReportEscapedError(std::runtime_error("An unknown error occurred."));
+  }
+  return false;
+}
+
+void ReportEscapedError(const std::exception& failure) { PromptFailure(failure, kEscapedErrorLead); }
+
+}  // namespace platform
