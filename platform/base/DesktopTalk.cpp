@@ -35,7 +35,7 @@ fs::path FindOnPath(std::string_view program) {
   return {};
 }
 
-std::optional<ProgramOutput> RunProgram(const std::vector<std::string>& args) {
+std::optional<ProgramOutput> RunWithoutShell(const std::vector<std::string>& args) {
   if (args.empty()) return std::nullopt;
   const fs::path program = FindOnPath(args.front());
   if (program.empty()) return std::nullopt;
@@ -74,10 +74,10 @@ std::optional<ProgramOutput> RunProgram(const std::vector<std::string>& args) {
 FolderQuestion AskFolderOnDesktop(const std::string& title, const fs::path& start) {
   std::optional<ProgramOutput> run;
   if (!FindOnPath("zenity").empty())
-    run = RunProgram({"zenity", "--file-selection", "--directory", "--title=" + title,
+    run = RunWithoutShell({"zenity", "--file-selection", "--directory", "--title=" + title,
                       "--filename=" + (start / "").string()});
   else if (!FindOnPath("kdialog").empty())
-    run = RunProgram({"kdialog", "--title", title, "--getexistingdirectory", start.string()});
+    run = RunWithoutShell({"kdialog", "--title", title, "--getexistingdirectory", start.string()});
   FolderQuestion question;
   if (!run) return question;
   std::string chosen = run->output;
@@ -93,7 +93,7 @@ FolderQuestion AskFolderOnDesktop(const std::string& title, const fs::path& star
 }
 
 bool TellOnDesktop(const std::string& summary, const std::string& text, const fs::path& logFile) {
-  const std::optional<ProgramOutput> shown = RunProgram({"notify-send", "--app-name=" + summary, summary, text});
+  const std::optional<ProgramOutput> shown = RunWithoutShell({"notify-send", "--app-name=" + summary, summary, text});
   if (shown && shown->status == 0) return true;
   std::string line = summary + ": " + text;
   for (char& c : line)

@@ -23,7 +23,7 @@ struct ProgramOutput {
   int status = 0;
   std::string output;
 };
-std::optional<ProgramOutput> RunProgram(const std::vector<std::string>& args);
+std::optional<ProgramOutput> RunWithoutShell(const std::vector<std::string>& args);
 
 // Asks for a folder through the desktop's dialog program, starting at `start`.
 struct FolderQuestion {

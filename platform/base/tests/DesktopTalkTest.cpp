@@ -46,12 +46,12 @@ TEST(DesktopTalk, HelpersRunWithoutAShellAndOnlyFromPath) {
     EXPECT_TRUE(platform::FindOnPath("here").empty());
     EXPECT_TRUE(platform::FindOnPath("bin/echoargs").empty());
     const std::string touched = (tmp / "touched").string();
-    const auto run = platform::RunProgram({"echoargs", "a b", "$(touch " + touched + ")", "; touch " + touched});
+    const auto run = platform::RunWithoutShell({"echoargs", "a b", "$(touch " + touched + ")", "; touch " + touched});
     ASSERT_TRUE(run);
     EXPECT_EQ(run->status, 3);
     EXPECT_EQ(run->output, "a b\n$(touch " + touched + ")\n; touch " + touched + "\n");
     EXPECT_FALSE(fs::exists(touched));
-    EXPECT_FALSE(platform::RunProgram({"here"}));
+    EXPECT_FALSE(platform::RunWithoutShell({"here"}));
 
     // No dialog program: nothing asked. No notification program: the message goes to the log.
     EXPECT_EQ(platform::AskFolderOnDesktop("Folder", tmp.Path()).answer, platform::FolderQuestion::NoDialog);
