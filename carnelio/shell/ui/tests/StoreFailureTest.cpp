@@ -215,7 +215,7 @@ TEST_F(StoreFailures, EachFormSaysWhyKeepsItsDataAndTheProgramGoesOn) {
        }},
       {"select physician: open", {F::SettingsUnwritable}, "", [this](CCarnelioApp& app) {
          CChoosePhysicianDlg dialog(app.Context(), *app.Db(), app.Settings(), {}, {});
-         dialog.Panel().List()->setCurrentItem(dialog.Panel().List()->topLevelItem(0));
+         dialog.Panel().SelectRow(0);
          modal_.Queue([](QDialog&) { return int(QDialog::Accepted); });  // the password
          Impose(current_, app, "");
          dialog.MakeActive();

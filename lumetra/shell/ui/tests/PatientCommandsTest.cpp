@@ -64,10 +64,9 @@ class PatientCommandsTest : public ShellTest {
   // Select Patient's dialog takes the patient of registration number `regno`.
   void QueueChoosePatient(const QString& regno) {
     runner.Queue([regno](QDialog& d) {
-      auto* list = d.findChild<QTreeWidget*>("patientList");
-      list->clearSelection();
-      for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->text(0) == regno) list->topLevelItem(i)->setSelected(true);
+      auto* list = d.findChild<QTreeView*>("patientList");
+      for (int i = 0; i < list->model()->rowCount(); ++i)
+        if (list->model()->index(i, 0).data().toString() == regno) suite::SelectListRow(*list, i);
       d.accept();
       return d.result();
     });

@@ -99,6 +99,7 @@ TEST_F(AnalysisViews, MiasmGraphCountsTheRecordedSymptomsAndClosesTheRepertorisa
        {"Psora", "Sycotic", "Tubercular", "Syphilitic", "Mixed Miasm", "Cancer", "Malarial", "Ringworm"},
        {2, 1, 1, 1, 1, 1, 1, 1}},
   };
+  app->Workspace().ProgramEnding();  // closing the graph leaves the symptom list closed
   for (const Case& c : cases) {
     app->Session().Case() = RecordedCase{};
     RecordMiasms(c.miasms);

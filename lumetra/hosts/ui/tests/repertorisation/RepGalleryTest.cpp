@@ -113,6 +113,7 @@ TEST_F(RepGallery, GraphsAndStatistics) {
     s->symptomType = int(i % 4);
     rc.recorded[i] = s;
   }
+  app->Workspace().ProgramEnding();  // closing the graph leaves the symptom list closed
   ASSERT_TRUE(app->Workspace().Targets().Execute(kMiasmGraphTarget, kGraphButton));
   platform::SaveGalleryShot(*frame, "lumetra_graph_miasm", 1024, 768);
 
