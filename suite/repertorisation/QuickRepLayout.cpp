@@ -88,10 +88,10 @@ std::string ComposeQuickTitle(const RepMethodFlags& flags, std::string_view auth
     title += "Normal";
   } else {
     for (const TitlePiece& piece : kTitlePieces)
-      if (flags.*(piece.flag)) title += piece.text;
+      if (TitleNamesMethod(flags, piece.flag)) title += piece.text;
   }
   if (flags.MethodAuthorFilter && !authorText.empty()) title += "    " + std::string(authorText);
-  if (flags.MethodDrugFilter) title += "     " + std::string(drugFilterText);
+  if (flags.MethodDrugFilter) title += "     " + std::string(TitleDrugFilterText(flags, drugFilterText));
   while (!title.empty() && title.back() == ' ') title.pop_back();
   while (!title.empty() && title.back() == '+') title.pop_back();
   return title;
@@ -130,7 +130,7 @@ std::string ComposeQuickPrintTitle(const RepMethodFlags& flags) {
     title = "Normal   ";
   } else {
     for (const TitlePiece& piece : kPrintPieces)
-      if (flags.*(piece.flag)) title += piece.text;
+      if (TitleNamesMethod(flags, piece.flag)) title += piece.text;
   }
   if (title.size() > 3) title.resize(title.size() - 3);
   return title;

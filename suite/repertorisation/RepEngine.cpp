@@ -39,7 +39,14 @@ bool RepEngine::ScoreUnweighted() { return suite::ScoreUnweighted(results_, work
 void RepEngine::Recalculate() {
   sorted_ = SortResults(results_, flags_.DisplayMode);
   sortedGeneration_ = results_.Generation();
+  sortedOrder_ = flags_.DisplayMode;
   matrix_.Build(sorted_, working_.WorkingCount());
+}
+
+RepMethodFlags RepEngine::ShownFlags() const {
+  RepMethodFlags shown = flags_;
+  shown.DisplayMode = sortedOrder_;
+  return shown;
 }
 
 const std::vector<const RepResult*>& RepEngine::Sorted() const {

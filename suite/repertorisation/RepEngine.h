@@ -43,6 +43,9 @@ class RepEngine {
   void Recalculate();
   // The display order of the last Recalculate; empty once the result list has changed since.
   const std::vector<const RepResult*>& Sorted() const;
+  // The flags as the table shows them: with the order the last Recalculate sorted by, which a method that was
+  // cancelled after resetting the display mode has not changed. The titles are made from these.
+  RepMethodFlags ShownFlags() const;
   const GradeMatrix& Matrix() const { return matrix_; }
 
   // The pipeline: applies every active method in the fixed order; true when a remedy remains.
@@ -101,6 +104,7 @@ class RepEngine {
   RepResultList results_;
   std::vector<const RepResult*> sorted_;
   std::uint64_t sortedGeneration_ = ~std::uint64_t{0};
+  ResultOrder sortedOrder_ = ResultOrder::Score;
   GradeMatrix matrix_;
   RemedyHitCounters counters_;
   std::vector<char> eliminated_;  // by remedy number

@@ -187,7 +187,7 @@ std::string ActiveSegments(const RepMethodFlags& flags, TitleForm form) {
     text = form == TitleForm::Normal ? "Normal " : "Normal   ";
   } else {
     for (const TitleSegment& segment : SegmentTable()) {
-      const bool on = segment.flag ? flags.*(segment.flag) : flags.DisplayMode == ResultOrder::Count;
+      const bool on = segment.flag ? TitleNamesMethod(flags, segment.flag) : flags.DisplayMode == ResultOrder::Count;
       const bool normalWords = form == TitleForm::Normal ||
                                (form == TitleForm::Printed && segment.flag == &RepMethodFlags::MethodGrisenthal);
       const char* words = normalWords ? segment.normal : segment.fullScreen;
@@ -201,13 +201,25 @@ std::string ActiveSegments(const RepMethodFlags& flags, TitleForm form) {
 
 }  // namespace
 
+bool TitleNamesMethod(const RepMethodFlags& flags, bool RepMethodFlags::*flag) {
+  if (flag == &RepMethodFlags::MethodAToZ) return flags.MethodAToZ && flags.DisplayMode == ResultOrder::Name;
+  return flags.*flag;
+}
+
+std::string_view TitleDrugFilterText(const RepMethodFlags& flags, std::string_view drugFilterText) {
+  static constexpr const char* kKingdoms[] = {"Plant", "Mineral", "Animal"};  // kingdoms 1, 2, 3
+  if (drugFilterText.empty() && flags.KingdomFilterPending && flags.KingdomCode >= 1 && flags.KingdomCode <= 3)
+    return kKingdoms[flags.KingdomCode - 1];
+  return drugFilterText;
+}
+
 std::string ComposeTitle(const RepMethodFlags& flags, std::string_view authorText, std::string_view drugFilterText) {
   std::string title = "Repertorisation: " + ActiveSegments(flags, TitleForm::Normal);
   if (flags.MethodAuthorFilter) {
     title += " Author Filter:";
     if (!authorText.empty()) title += " " + std::string(authorText);
   }
-  if (flags.MethodDrugFilter) title += " Drug Filter: " + std::string(drugFilterText);
+  if (flags.MethodDrugFilter) title += " Drug Filter: " + std::string(TitleDrugFilterText(flags, drugFilterText));
   return title;
 }
 
@@ -215,7 +227,7 @@ std::string ComposeTitleFullScreen(const RepMethodFlags& flags, std::string_view
                                    std::string_view drugFilterText) {
   std::string title = ActiveSegments(flags, TitleForm::FullScreen) + " Repertorisation";
   if (flags.MethodAuthorFilter && !authorText.empty()) title += "    " + std::string(authorText);
-  if (flags.MethodDrugFilter) title += "     " + std::string(drugFilterText);
+  if (flags.MethodDrugFilter) title += "     " + std::string(TitleDrugFilterText(flags, drugFilterText));
   return title;
 }
 

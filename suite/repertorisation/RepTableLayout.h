@@ -109,6 +109,13 @@ RepHit HitTestRightClick(const RepCells& cells, ScreenSize screen, int x, int y)
 int SymptomRowAt(const RepCells& cells, ScreenSize screen, int x, int y);
 int RemedyColumnAt(const RepCells& cells, ScreenSize screen, int x, int y);
 
+// Whether a title names a method: its flag is set, and for A To Z the table is still in name order (a later
+// method that ranks the remedies by score leaves the flag set).
+bool TitleNamesMethod(const RepMethodFlags& flags, bool RepMethodFlags::*flag);
+// The filter a title names: the drug filter text; while a kingdom command's own dialog is still open, before
+// it has narrowed anything, the kingdom whose remedies the table holds.
+std::string_view TitleDrugFilterText(const RepMethodFlags& flags, std::string_view drugFilterText);
+
 // The method titles: "Repertorisation: Weightage+Cross" and its full-screen form "Weightage+Cross+ Repertorisation".
 std::string ComposeTitle(const RepMethodFlags& flags, std::string_view authorText, std::string_view drugFilterText);
 std::string ComposeTitleFullScreen(const RepMethodFlags& flags, std::string_view authorText,

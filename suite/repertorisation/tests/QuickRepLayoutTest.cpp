@@ -93,6 +93,20 @@ TEST(QuickRepLayoutTest, TitleListsTheActiveMethodsInItsOwnOrder) {
       {"drug filter text", [](RepMethodFlags& f) { f.MethodDrugFilter = true; }, "", "Plant: Class: Fungi",
        " Repertorisation: Drug Filter+     Plant: Class: Fungi"},
       {"nothing", [](RepMethodFlags&) {}, "", "", " Repertorisation:"},
+      {"a to z kept by a later method",
+       [](RepMethodFlags& f) {
+         f.MethodAToZ = f.MethodCross = true;
+         f.DisplayMode = ResultOrder::Name;
+       },
+       "", "", " Repertorisation: Cross+Sorted List of Remedies"},
+      {"a to z's flag over a table ranked by score",
+       [](RepMethodFlags& f) { f.MethodAToZ = f.MethodMervalian = true; }, "", "", " Repertorisation: Mervalian"},
+      {"animal dialog still open",
+       [](RepMethodFlags& f) {
+         f.MethodDrugFilter = f.KingdomFilterPending = true;
+         f.KingdomCode = 3;
+       },
+       "", "", " Repertorisation: Drug Filter+     Animal"},
   };
   for (const Case& c : cases) {
     RepMethodFlags flags;

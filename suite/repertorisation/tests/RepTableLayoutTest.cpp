@@ -106,24 +106,37 @@ TEST(RepTableLayout, TitlesNameTheActiveMethods) {
   two.MethodWeightage = two.MethodCross = true;
   RepMethodFlags grisen;
   grisen.MethodGrisenthal = true;
-  RepMethodFlags covered;
-  covered.MethodAToZ = true;
+  RepMethodFlags sorted;
+  sorted.MethodAToZ = sorted.MethodWeightage = true;
+  sorted.DisplayMode = ResultOrder::Name;
+  RepMethodFlags covered = sorted;  // A To Z's flag outlives its order: the table is ranked otherwise
+  covered.MethodWeightage = false;
   covered.DisplayMode = ResultOrder::Count;
+  RepMethodFlags ranked = sorted;
+  ranked.DisplayMode = ResultOrder::Score;
   RepMethodFlags scale;
   scale.DrugMarkSetToOne = true;
   RepMethodFlags filters;
   filters.MethodDrugFilter = filters.MethodAuthorFilter = true;
+  RepMethodFlags mineral;  // a kingdom command's table while its dialog is open: nothing chosen yet
+  mineral.MethodDrugFilter = mineral.KingdomFilterPending = true;
+  mineral.KingdomCode = 2;
   const Case cases[] = {
       {normal, "", "", "Repertorisation: Normal", "Normal Repertorisation"},
       {two, "", "", "Repertorisation: Weightage+Cross", "Weightage+Cross Repertorisation"},
       {grisen, "", "", "Repertorisation: Grisenthal", "Grisen Repertorisation"},
-      {covered, "", "", "Repertorisation: Sorted List of Remedies+Symptoms Covered",
-       "Sorted List of Remedies+Symptoms Covered Repertorisation"},
+      {sorted, "", "", "Repertorisation: Weightage+Sorted List of Remedies",
+       "Weightage+Sorted List of Remedies Repertorisation"},
+      {covered, "", "", "Repertorisation: Symptoms Covered", "Symptoms Covered Repertorisation"},
+      {ranked, "", "", "Repertorisation: Weightage", "Weightage Repertorisation"},
       {scale, "", "", "Repertorisation: Drug Mark Set To 1", "Drug Mark Set To 1 Repertorisation"},
       {filters, "Mervale", "Plant", "Repertorisation:  Author Filter: Mervale Drug Filter: Plant",
        "Drug Filter+Author Filter Repertorisation    Mervale     Plant"},
       {filters, "", "Plant", "Repertorisation:  Author Filter: Drug Filter: Plant",
        "Drug Filter+Author Filter Repertorisation     Plant"},
+      {mineral, "", "", "Repertorisation:  Drug Filter: Mineral", "Drug Filter Repertorisation     Mineral"},
+      {mineral, "", "Mineral-> Group: Lanthanides", "Repertorisation:  Drug Filter: Mineral-> Group: Lanthanides",
+       "Drug Filter Repertorisation     Mineral-> Group: Lanthanides"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ComposeTitle(c.flags, c.author, c.filter), c.normal);

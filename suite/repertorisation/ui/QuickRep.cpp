@@ -458,6 +458,10 @@ std::unique_ptr<QMenu> CQuickRep::BuildMethodMenu(int buttonId) {
 
 void CQuickRep::AfterMethod(const std::string& message) {
   if (!message.empty()) platform::Prompt(message);
+  ShowMethodResult();
+}
+
+void CQuickRep::ShowMethodResult() {
   for (int id : {kSymptomScroll, kRemedyScroll}) Scroll(id).SetPos(0);
   SetScrollRanges();
   RefreshCounts();
@@ -763,7 +767,7 @@ void CQuickRep::RefreshCounts() {
   const int counts[] = {kClip1Count, kClip2Count, kClip3Count};
   for (int k = 0; k < 3; ++k) SetText(counts[k], QString::number(m_lists.clipboards[std::size_t(k)].size()));
   SetText(kMethodTitle,
-          platform::ToQString(ComposeQuickTitle(m_engine.Flags(), m_engine.AuthorText(), m_engine.DrugFilterText())));
+          platform::ToQString(ComposeQuickTitle(m_engine.ShownFlags(), m_engine.AuthorText(), m_engine.DrugFilterText())));
 }
 
 void CQuickRep::SetScrollRanges() {

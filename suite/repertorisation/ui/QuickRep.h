@@ -165,6 +165,7 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   void OnScroll(int id, int action, int thumb);
   void RefreshCounts();
   void AfterMethod(const std::string& message);
+  void ShowMethodResult();
   void SetText(int id, const QString& text);
   void StartSearchEngine();
   void RunQuickSearch(const QuickQueryPlan& plan);
@@ -187,7 +188,7 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   RepEngine m_engine;
   RepMethodDialogRunner m_dialogs;
   RepMethodCommands m_methods;
-  RepFilterRuns m_filters{m_workspace.Targets(), m_engine, m_methods, m_lists};
+  RepFilterRuns m_filters{m_workspace.Targets(), m_engine, m_methods, m_lists, [this] { ShowMethodResult(); }};
   RepTableFonts m_fonts;
   ControlMap m_controls;
   bool m_bFullScreen = false;

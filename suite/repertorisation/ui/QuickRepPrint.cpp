@@ -24,7 +24,7 @@ RepPrintLook QuickPrintLook() {
 RepPrintContent QuickPrintContent(const RepTableState& table, RepEngine& engine, const PatientInfo& patient,
                                   const std::string& visitDate) {
   RepPrintContent content = RepViewPrintContent(table, engine, patient, visitDate);
-  content.title = ComposeQuickPrintTitle(engine.Flags());
+  content.title = ComposeQuickPrintTitle(engine.ShownFlags());
   return content;
 }
 

@@ -29,6 +29,7 @@ std::optional<std::string> RepFilterRuns::Run(int methodId) {
   }
   if (const int kingdom = KingdomOfCommand(methodId)) {
     if (!m_methods.KingdomFilter(kingdom)) return std::nullopt;
+    if (m_showTable) m_showTable();
     return RunKingdomSubFilter(kingdom);
   }
   return std::nullopt;

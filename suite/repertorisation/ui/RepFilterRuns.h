@@ -2,6 +2,7 @@
 // The repertorisation methods whose choice a filter dialog makes (Drug Filter, Drug Mark, Author and the three
 // kingdoms). The dialogs belong to another subsystem and are reached through their targets; both
 // repertorisation views run the methods through this one class.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,9 +16,11 @@ struct RepWorkingLists;
 
 class RepFilterRuns {
  public:
+  // `showTable` puts the table as it stands on the screen (its counts and title too): a kingdom command
+  // narrows the table to its kingdom before its dialog opens over it.
   RepFilterRuns(platform::CommandTargets& targets, RepEngine& engine, RepMethodCommands& methods,
-                RepWorkingLists& lists)
-      : m_targets(targets), m_engine(engine), m_methods(methods), m_lists(lists) {}
+                RepWorkingLists& lists, std::function<void()> showTable)
+      : m_targets(targets), m_engine(engine), m_methods(methods), m_lists(lists), m_showTable(std::move(showTable)) {}
 
   // The dialog target of a filter method command (repmethod ids); an unset key for other commands.
   static platform::TargetKey<FilterDialogRun*> TargetOf(int methodId);
@@ -37,6 +40,7 @@ class RepFilterRuns {
   RepEngine& m_engine;
   RepMethodCommands& m_methods;
   RepWorkingLists& m_lists;
+  std::function<void()> m_showTable;
 };
 
 }  // namespace suite

@@ -224,7 +224,7 @@ RepPrintContent RepViewPrintContent(const RepTableState& table, RepEngine& engin
   c.patient = patient;
   c.visitDate = visitDate;
   const RepMethodFlags& flags = engine.Flags();
-  c.title = ComposePrintTitle(flags);
+  c.title = ComposePrintTitle(engine.ShownFlags());
   if (flags.MethodAuthorFilter) c.authorText = engine.AuthorText();
   if (flags.MethodDrugFilter) c.drugFilterText = engine.DrugFilterText();
   c.table = table;

@@ -398,6 +398,10 @@ void CRepView::AfterMethod(const std::string& message) {
     platform::Prompt(message, platform::PromptButtons::Ok,
                      message == kDrugFilterNotFound ? platform::PromptIcon::Information : platform::PromptIcon::None);
   }
+  ShowMethodResult();
+}
+
+void CRepView::ShowMethodResult() {
   Control(kDrugFilterButton)->setEnabled(m_filters.DrugFilterAvailable());
   m_nSelectedSymptom = -1;
   m_nSelectedRemedy = -1;
@@ -581,8 +585,9 @@ void CRepView::RefreshCounts() {
   SetText(kRemedyCount, QString::number(RemedyCount()));
   const RepEngine& e = m_engine;
   const bool full = Mode() == TableMode::FullScreen;
-  const std::string title = full ? ComposeTitleFullScreen(e.Flags(), e.AuthorText(), m_engine.DrugFilterText())
-                                 : ComposeTitle(e.Flags(), e.AuthorText(), m_engine.DrugFilterText());
+  const RepMethodFlags shown = e.ShownFlags();
+  const std::string title = full ? ComposeTitleFullScreen(shown, e.AuthorText(), m_engine.DrugFilterText())
+                                 : ComposeTitle(shown, e.AuthorText(), m_engine.DrugFilterText());
   SetText(kMethodTitle, platform::ToQString(title));
 }
 

@@ -194,6 +194,7 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   void ShowRemedyMenu(QPoint at);
   // After a method: the message (if any), then the table, scroll bars and counts from the new result.
   void AfterMethod(const std::string& message);
+  void ShowMethodResult();
   void SetText(int id, const QString& text);
   int ScrollPos(int id) const;
   bool OverSplitHandle(QPoint at) const;
@@ -215,7 +216,7 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   std::unique_ptr<CRepSrCls> m_pSearch;  // Open Chapter's look-ups
   RepMethodDialogRunner m_dialogs{m_engine, m_session, m_host, m_dataRoot, this};
   RepMethodCommands m_methods{m_engine, m_dialogs};
-  RepFilterRuns m_filters{m_workspace.Targets(), m_engine, m_methods, m_lists};
+  RepFilterRuns m_filters{m_workspace.Targets(), m_engine, m_methods, m_lists, [this] { ShowMethodResult(); }};
   ControlMap m_controls;
   controls::CMagnifierWnd* m_pMagnifier = nullptr;
   bool m_bMagnifierShown = false;
