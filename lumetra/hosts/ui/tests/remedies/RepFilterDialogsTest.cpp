@@ -327,15 +327,19 @@ TEST_F(RepFilterDialogsTest, PlantCommandKeepsTheChosenFamily) {
   EXPECT_TRUE(frame->Commands().Action(repmethod::kAnimal)->isEnabled());
   EXPECT_TRUE(frame->Commands().Action(repmethod::kMineral)->isEnabled());
 
-  runner.Queue([](QDialog& d) {
+  // The dialog opens over the table of the case's plants, titled and counted as such.
+  runner.Queue([view](QDialog& d) {
     auto& dialog = dynamic_cast<CKingdomFilterDlg&>(d);
     EXPECT_EQ(d.objectName(), "CRepPlantFilterDlg");
+    EXPECT_EQ(view->ControlText(CRepView::kMethodTitle), "Repertorisation:  Drug Filter: Plant");
+    EXPECT_EQ(view->ControlText(CRepView::kRemedyCount).toInt(), int(view->Engine().Sorted().size()));
     dialog.FamilyList()->setCurrentRow(1);
     d.accept();
     return d.result();
   });
   view->OnRepMethodCommand(repmethod::kPlant);
   EXPECT_EQ(view->Engine().DrugFilterText(), "Plant-> Class: Solanaceae");
+  EXPECT_EQ(view->ControlText(CRepView::kMethodTitle), "Repertorisation:  Drug Filter: Plant-> Class: Solanaceae");
   const auto expected = Direct([](RepEngine& e, RepWorkingLists& l) {
     l.requiredRemedyBits = PropertyBit(20);
     e.Flags().MethodDrugFilter = true;

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -96,6 +97,28 @@ struct CommandCase {
   std::function<bool(const RepMethodFlags&)> flags;
   std::function<void(RepEngine&)> direct;  // none: the Normal result
 };
+
+// A To Z's flag outlives its order: the title names it only while the remedies stand in name order.
+TEST_F(RepMethodsTest, TitleNamesAToZOnlyOverTheAlphabeticalTable) {
+  CRepView* view = Open();
+  ASSERT_NE(view, nullptr);
+  auto title = [view] { return view->ControlText(CRepView::kMethodTitle).toStdString(); };
+  view->OnRepMethodCommand(repmethod::kAToZ);
+  EXPECT_EQ(title(), "Repertorisation: Sorted List of Remedies");
+
+  runner.Queue([](QDialog& d) { return Cancel(d); });  // nothing re-sorted: still by name
+  view->OnRepMethodCommand(repmethod::kWeightage);
+  EXPECT_EQ(title(), "Repertorisation: Sorted List of Remedies");
+
+  runner.Queue(Choose({{0, 4}}));
+  view->OnRepMethodCommand(repmethod::kWeightage);
+  EXPECT_TRUE(view->Engine().Flags().MethodAToZ);
+  const auto& shown = view->Engine().Sorted();
+  ASSERT_GT(shown.size(), 1u);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->score > b->score; }));
+  EXPECT_EQ(title(), "Repertorisation: Weightage");
+  EXPECT_TRUE(prompter.Texts().empty());
+}
 
 TEST_F(RepMethodsTest, EachCommandGivesTheEnginesResultOrFallsBackWithItsMessage) {
   auto bar = [](int id) { return [id](CRepView& v) { v.OnRepMethodCommand(id); }; };
