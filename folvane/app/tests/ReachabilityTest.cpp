@@ -48,12 +48,14 @@ class ReachabilityTest : public FolvaneProgramTest {
       return true;
     });
     FolvaneProgramTest::SetUp();
-    StartFromTheStartupWindow();
     program.App().m_launchProgram = [this](const std::string& name) {
       launched.push_back(name);
       return true;
     };
     walk.LookAtEveryDialog(modal);
+    // The start-up window is looked at too, and started from.
+    walk.Script(ChooseStart);
+    ASSERT_TRUE(program.App().ShowStartupWindow());
   }
   void TearDown() override {
     FolvaneProgramTest::TearDown();
