@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "bundora/app/BundoraProgram.h"
@@ -124,6 +125,28 @@ class ReachabilityTest : public ::testing::Test {
     ASSERT_NE(App().Workspace().Views().Find(kCaseView), nullptr);
   }
 
+  // Each enabled button of the repertorisation table pressed once, from the table shown anew: the dialogs and
+  // windows the buttons open are looked at too.
+  void PressTableButtons() {
+    MakeTableShown();
+    const std::size_t count = TableButtons().size();
+    for (std::size_t i = 0; i < count; ++i) {
+      MakeTableShown();
+      QPushButton* button = TableButtons().at(i);
+      SCOPED_TRACE(button->text().toStdString());
+      if (!button->isEnabled()) continue;
+      button->click();
+      Settle();
+      LookAround();
+    }
+  }
+  QList<QPushButton*> TableButtons() {
+    QList<QPushButton*> shown;
+    for (QPushButton* b : App().Workspace().Views().Find(kRepView)->findChildren<QPushButton*>())
+      if (b->isVisible()) shown.push_back(b);
+    return shown;
+  }
+
   // Looks around in the state, then chooses each command from it; Exit ends the walk on its own.
   void Walk(const std::string& state, const std::function<void()>& make) {
     SCOPED_TRACE(state);
@@ -147,6 +170,7 @@ TEST_F(ReachabilityTest, EveryCommandAndButtonIsReachedOrSaysWhyNot) {
   Walk("a visit loaded", [this] { MakeVisitLoaded(); });
   Walk("the repertorisation table shown", [this] { MakeTableShown(); });
   Walk("a case page shown", [this] { MakeCasePageShown(); });
+  PressTableButtons();
 
   // Exit closes the main window.
   Command("exit").trigger();

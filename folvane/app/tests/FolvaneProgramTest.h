@@ -53,11 +53,12 @@ class FolvaneProgramTest : public ::testing::Test {
   virtual void PrepareRoot(const std::filesystem::path&) {}
   // The start-up window's Start, as main() runs it: the main window shows.
   void StartFromTheStartupWindow() {
-    modal.Queue([](QDialog& d) {
-      d.findChild<QPushButton*>("1")->click();
-      return d.result();
-    });
+    modal.Queue(ChooseStart);
     ASSERT_TRUE(program.App().ShowStartupWindow());
+  }
+  static int ChooseStart(QDialog& startup) {
+    startup.findChild<QPushButton*>("1")->click();
+    return startup.result();
   }
 
   // An Adv search of Materia Medica for `word` from the menu; its results view, made the active window, with its

@@ -48,12 +48,14 @@ class ReachabilityTest : public FolvaneProgramTest {
       return true;
     });
     FolvaneProgramTest::SetUp();
-    StartFromTheStartupWindow();
     program.App().m_launchProgram = [this](const std::string& name) {
       launched.push_back(name);
       return true;
     };
     walk.LookAtEveryDialog(modal);
+    // The start-up window is looked at too, and started from.
+    walk.Script(ChooseStart);
+    ASSERT_TRUE(program.App().ShowStartupWindow());
   }
   void TearDown() override {
     FolvaneProgramTest::TearDown();
@@ -129,6 +131,32 @@ class ReachabilityTest : public FolvaneProgramTest {
       if (qobject_cast<QDialog*>(top)) top->hide();
   }
 
+  // The buttons of the open dialog and of the search dialog that open dialogs of their own, each pressed once
+  // from its dialog opened anew: what they open is looked at too.
+  void PressDialogButtons() {
+    using F = suite::OpenMatMedForm;
+    for (int id : {F::kKeynotes, F::kDrugProperty, F::kDrugRelation, F::kDrugFilter}) {
+      SCOPED_TRACE(id);
+      MakeStart();
+      ASSERT_TRUE(Run(kBookKinds[kMatMedKind].openId));
+      auto* open = platform::testing::ShownDialog<suite::COpenMatMedDlg>();
+      ASSERT_NE(open, nullptr);
+      open->Button(id)->click();
+      LookAround();
+    }
+    for (const char* caption : {"&Books", "&Partial", "Search &Options"}) {
+      SCOPED_TRACE(caption);
+      MakeStart();
+      ASSERT_TRUE(Run(kBookKinds[kMatMedKind].searchId));
+      CSearchJournalsDlg& dialog = *program.Search().SearchDialog();
+      dialog.AdvButton()->setChecked(true);
+      QTest::keyClicks(dialog.SearchFor(), "fe");
+      for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == QString(caption)) button->click();
+      LookAround();
+    }
+  }
+
   void Walk(const std::string& state, const std::function<void()>& make) {
     SCOPED_TRACE(state);
     walk.VisitState(
@@ -147,6 +175,7 @@ TEST_F(ReachabilityTest, EveryCommandIsReachedOrSaysWhyNot) {
   Walk("two topics as HTML", [this] { MakeTopic("HTML"); });
   Walk("no view open, HTML chosen", [this] { MakeStartWithType("HTML"); });
   Walk("the results of an Adv search", [this] { MakeResults(); });
+  PressDialogButtons();
 
   // Exit closes the main window.
   ASSERT_TRUE(Frame().Commands().Execute(cmd::kFileExit));
