@@ -31,13 +31,14 @@ LumetraTables::~LumetraTables() = default;
 int LumetraTables::CreateRemedyTable() {
   RemedyTables read = ReadRemedyTables(m_szDataPath, m_szMatMedPath);
   m_pRemedyTable = std::make_unique<CRemedyTable>(std::move(read.table));
-  m_fullPropRead = FullPropRead{std::move(read.fullProp), std::move(read.fullPropMessages)};
+  m_fullPropRead = FullPropRead{m_szMatMedPath, std::move(read.fullProp), std::move(read.fullPropMessages)};
   ShowMessages(m_pRemedyTable->LoadMessages(), platform::PromptIcon::None);
   return 1;
 }
 
 void LumetraTables::ReloadRemedyTables() {
   RemedyTables read = ReadRemedyTables(m_szDataPath, m_szMatMedPath);
+  m_fullPropRead.reset();
   if (m_pRemedyTable) {
     *m_pRemedyTable = std::move(read.table);
     ShowMessages(m_pRemedyTable->LoadMessages(), platform::PromptIcon::None);
@@ -54,7 +55,7 @@ void LumetraTables::LoadMatMedBookNames() { Show(lumetra::LoadMatMedBookNames(m_
 
 void LumetraTables::LoadFullProp() {
   std::optional<FullPropRead> read = std::exchange(m_fullPropRead, std::nullopt);
-  if (!read) {
+  if (!read || read->matMedPath != m_szMatMedPath) {
     read.emplace();
     read->messages = lumetra::LoadFullProp(m_szMatMedPath, read->entries);
   }

@@ -35,7 +35,8 @@ class LumetraTables {
   int CreateRemedyTable();
   void LoadRepertoryDescriptions();
   void LoadMatMedBookNames();
-  // Appends the properties read by CreateRemedyTable to m_mapFullProp, or, without them, "FullProp.txt" read now.
+  // Appends the properties read by CreateRemedyTable to m_mapFullProp, or, without them (or when the materia
+  // medica folder changed since), "FullProp.txt" read now.
   void LoadFullProp();
   // After the remedy properties were saved: both read again from one save, the remedy table in place (open
   // windows keep their pointer to it); the properties are replaced only when their file was read.
@@ -84,6 +85,7 @@ class LumetraTables {
   std::unique_ptr<RemedyPictures> m_remedyPictures;
   std::unique_ptr<DrugRelations> m_drugRelations;
   struct FullPropRead {
+    std::filesystem::path matMedPath;
     std::vector<FullPropEntry> entries;
     TableMessages messages;
   };
