@@ -156,6 +156,14 @@ TableMessages LoadFullProp(const std::filesystem::path& matMedPath, std::vector<
   return messages;
 }
 
+RemedyTables ReadRemedyTables(const std::filesystem::path& dataRoot, const std::filesystem::path& matMedPath,
+                              bool readFullNames) {
+  const platform::FileSetReading reading(PropertyFilesOf(dataRoot, matMedPath).Set());
+  RemedyTables read{CRemedyTable(dataRoot, readFullNames), {}, {}};
+  read.fullPropMessages = LoadFullProp(matMedPath, read.fullProp);
+  return read;
+}
+
 TableMessages LoadRemedyFullNames(const std::filesystem::path& dataRoot, std::vector<RemedyFullName>& entries) {
   TableMessages messages;
   try {

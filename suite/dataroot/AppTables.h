@@ -18,6 +18,7 @@
 #include "suite/materiamedica/BookTables.h"
 #include "suite/repertory/BookChapter.h"
 #include "suite/repertory/LayoutCell.h"
+#include "suite/repertory/RemedyTable.h"
 #include "platform/base/Prompt.h"
 
 namespace suite {
@@ -78,6 +79,18 @@ struct FullPropEntry {
   std::array<std::string, 8> fields;
 };
 TableMessages LoadFullProp(const std::filesystem::path& matMedPath, std::vector<FullPropEntry>& entries);
+
+// The remedy name table ("drug.dat", "drugl.dat", with `readFullNames` "fulldrug.txt") and "FullProp.txt", read
+// from one save of the remedy properties: under one shared lock of the property files, so a program saving them
+// meanwhile waits until all are read. Nothing is shown under the lock (a message box there would hold another
+// program's save until the user answers): each part keeps its messages for the caller to show afterwards.
+struct RemedyTables {
+  CRemedyTable table;  // LoadMessages(): what went wrong with its files
+  std::vector<FullPropEntry> fullProp;
+  TableMessages fullPropMessages;
+};
+RemedyTables ReadRemedyTables(const std::filesystem::path& dataRoot, const std::filesystem::path& matMedPath,
+                              bool readFullNames = true);
 
 // "matmed\fullnameNew.txt", the book catalogue: code, title, author and kind of each book, by position.
 struct RemedyFullName {

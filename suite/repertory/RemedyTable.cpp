@@ -34,10 +34,6 @@ RemedyPropertyFiles PropertyFilesOf(const std::filesystem::path& dataRoot, const
           platform::ResolveDataPath(dataRoot, "datfile\\drugl.dat")};
 }
 
-void CompleteRemedyPropertyFiles(const std::filesystem::path& dataRoot, const std::filesystem::path& matMedPath) {
-  platform::FileSetReading completed(PropertyFilesOf(dataRoot, matMedPath).Set());
-}
-
 CRemedyTable::CRemedyTable(const std::filesystem::path& dataRoot, bool readFullNames)
     : CRemedyTable(platform::FileLocator::UnderDataRoot(dataRoot), readFullNames) {}
 

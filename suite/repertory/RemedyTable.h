@@ -36,8 +36,6 @@ struct RemedyPropertyFiles {
   std::array<std::filesystem::path, 2> Set() const { return {fullProp, drugL}; }
 };
 RemedyPropertyFiles PropertyFilesOf(const std::filesystem::path& dataRoot, const std::filesystem::path& matMedPath);
-// At start-up: completes a save of the set that a killed program left half done, or removes its remains.
-void CompleteRemedyPropertyFiles(const std::filesystem::path& dataRoot, const std::filesystem::path& matMedPath);
 
 // Removes trailing CR, LF, blank, "." and ":" (how abbreviations are compared).
 std::string TrimAbbreviation(std::string_view text);

@@ -182,10 +182,9 @@ long ReadChapterGeneration(const Root& root, int k) {
 
 // The generation the remedy's properties read back as; -1 when the two stores disagree.
 long ReadTableGeneration(const Root& root) {
-  CompleteRemedyPropertyFiles(root.data, root.matMed);  // what the program does at start-up
-  CRemedyTable table(root.data);
-  std::vector<FullPropEntry> entries;
-  LoadFullProp(root.matMed, entries);
+  const RemedyTables read = ReadRemedyTables(root.data, root.matMed);  // what the program does at start-up
+  const CRemedyTable& table = read.table;
+  const std::vector<FullPropEntry>& entries = read.fullProp;
   if (entries.size() <= std::size_t(kRemedyIndex)) return -1;
   const auto& fields = entries[kRemedyIndex].fields;
   const PropertyTicks ticks = DerivePropertyTicks(fields[2], fields[3]);

@@ -2,6 +2,9 @@
 // read on first use and kept.
 #include "lumetra/shell/ui/LumetraTables.h"
 
+#include <iterator>
+#include <utility>
+
 #include "suite/repertory/RepSrCls.h"
 #include "suite/dataroot/ReportedError.h"
 #include "platform/base/Prompt.h"
@@ -14,6 +17,10 @@ void ShowMessages(const EngineMessages& messages, platform::PromptIcon icon) {
   for (const EngineMessage& m : messages) platform::Prompt(m.text, platform::PromptButtons::Ok, icon, m.caption);
 }
 
+void Show(const TableMessages& messages) {
+  for (const platform::PromptRequest& m : messages) platform::Prompt(m);
+}
+
 }  // namespace
 
 LumetraTables::LumetraTables(const std::filesystem::path& dataPath, const std::filesystem::path& matMedPath)
@@ -22,27 +29,40 @@ LumetraTables::LumetraTables(const std::filesystem::path& dataPath, const std::f
 LumetraTables::~LumetraTables() = default;
 
 int LumetraTables::CreateRemedyTable() {
-  CompleteRemedyPropertyFiles(m_szDataPath, m_szMatMedPath);
-  m_pRemedyTable = std::make_unique<CRemedyTable>(m_szDataPath);
+  RemedyTables read = ReadRemedyTables(m_szDataPath, m_szMatMedPath);
+  m_pRemedyTable = std::make_unique<CRemedyTable>(std::move(read.table));
+  m_fullPropRead = FullPropRead{m_szMatMedPath, std::move(read.fullProp), std::move(read.fullPropMessages)};
   ShowMessages(m_pRemedyTable->LoadMessages(), platform::PromptIcon::None);
   return 1;
+}
+
+void LumetraTables::ReloadRemedyTables() {
+  RemedyTables read = ReadRemedyTables(m_szDataPath, m_szMatMedPath);
+  m_fullPropRead.reset();
+  if (m_pRemedyTable) {
+    *m_pRemedyTable = std::move(read.table);
+    ShowMessages(m_pRemedyTable->LoadMessages(), platform::PromptIcon::None);
+  }
+  Show(read.fullPropMessages);
+  if (read.fullPropMessages.empty()) m_mapFullProp = std::move(read.fullProp);
 }
 
 void LumetraTables::LoadRepertoryDescriptions() {
   lumetra::LoadRepertoryDescriptions(m_szDataPath, m_mapRepFileDesc, m_arrCrossRefDesc);
 }
 
-namespace {
-
-void Show(const TableMessages& messages) {
-  for (const platform::PromptRequest& m : messages) platform::Prompt(m);
-}
-
-}  // namespace
-
 void LumetraTables::LoadMatMedBookNames() { Show(lumetra::LoadMatMedBookNames(m_szMatMedPath, m_matMedTables)); }
 
-void LumetraTables::LoadFullProp() { Show(lumetra::LoadFullProp(m_szMatMedPath, m_mapFullProp)); }
+void LumetraTables::LoadFullProp() {
+  std::optional<FullPropRead> read = std::exchange(m_fullPropRead, std::nullopt);
+  if (!read || read->matMedPath != m_szMatMedPath) {
+    read.emplace();
+    read->messages = lumetra::LoadFullProp(m_szMatMedPath, read->entries);
+  }
+  m_mapFullProp.insert(m_mapFullProp.end(), std::make_move_iterator(read->entries.begin()),
+                       std::make_move_iterator(read->entries.end()));
+  Show(read->messages);
+}
 
 void LumetraTables::LoadRemedyFullNames() { Show(lumetra::LoadRemedyFullNames(m_szDataPath, m_mapRemedyFullNames)); }
 

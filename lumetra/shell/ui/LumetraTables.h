@@ -5,6 +5,7 @@
 // remedy pictures, remedy relations).
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,18 @@ class LumetraTables {
   LumetraTables(const LumetraTables&) = delete;
   LumetraTables& operator=(const LumetraTables&) = delete;
 
+  // Reads the remedy name table and "FullProp.txt" from one save of the remedy properties (ReadRemedyTables),
+  // takes in the table and shows its messages. The properties read with it wait for LoadFullProp, which shows
+  // theirs: start-up tells of the files in its usual order, once all of them are read.
   int CreateRemedyTable();
   void LoadRepertoryDescriptions();
   void LoadMatMedBookNames();
+  // Appends the properties read by CreateRemedyTable to m_mapFullProp, or, without them (or when the materia
+  // medica folder changed since), "FullProp.txt" read now.
   void LoadFullProp();
+  // After the remedy properties were saved: both read again from one save, the remedy table in place (open
+  // windows keep their pointer to it); the properties are replaced only when their file was read.
+  void ReloadRemedyTables();
   void LoadRemedyFullNames();
   void LoadAmericanWords();
   void FreeAmericanWords() { m_mapAmericanWords.clear(); }
@@ -75,6 +84,12 @@ class LumetraTables {
   std::unique_ptr<KeynoteIndex> m_keynotes;
   std::unique_ptr<RemedyPictures> m_remedyPictures;
   std::unique_ptr<DrugRelations> m_drugRelations;
+  struct FullPropRead {
+    std::filesystem::path matMedPath;
+    std::vector<FullPropEntry> entries;
+    TableMessages messages;
+  };
+  std::optional<FullPropRead> m_fullPropRead;  // read by CreateRemedyTable, until LoadFullProp takes it in
 };
 
 }  // namespace lumetra

@@ -7,13 +7,17 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 
 #include "suite/patients/CPhySetDao.h"
 #include "suite/patients/PhysicianPassword.h"
+#include "suite/remedies/RemedyPropertyStore.h"
 #include "suite/repertory/RepSrCls.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/FileLock.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/db/PatientDatabase.h"
@@ -35,6 +39,29 @@ platform::ModalHandler TypePassword(const char* password) {
     return d.result();
   };
 }
+
+// Passes every prompt on to the scripted prompter after checking that no one holds the remedy property files:
+// a message box shown under their lock would hold another program's save until the user answers. `onPrompt`
+// runs at each prompt, as another program might while the box is up.
+class PropertyLockCheckingPrompter : public platform::Prompter {
+ public:
+  PropertyLockCheckingPrompter(platform::ScriptedPrompter& scripted, std::filesystem::path lockedFolder)
+      : scripted_(scripted), lockedFolder_(std::move(lockedFolder)) {
+    platform::SetPrompter(this);
+  }
+  ~PropertyLockCheckingPrompter() override { platform::SetPrompter(&scripted_); }
+  platform::PromptAnswer Ask(const platform::PromptRequest& request) override {
+    const bool free = platform::FolderLock(lockedFolder_, platform::FolderLock::Mode::ExclusiveIfFree).Held();
+    EXPECT_TRUE(free) << "\"" << request.text << "\" is shown while the remedy property files are locked";
+    if (free && onPrompt) onPrompt();
+    return scripted_.Ask(request);
+  }
+  std::function<void()> onPrompt;
+
+ private:
+  platform::ScriptedPrompter& scripted_;
+  std::filesystem::path lockedFolder_;
+};
 
 class StartupTest : public ::testing::Test {
  protected:
@@ -59,6 +86,8 @@ class StartupTest : public ::testing::Test {
     return platform::db::OpenPatientDatabase(data.Path() / "root", platform::db::OpenMode::ExistingOnly);
   }
   std::string Setting(const char* section, const char* key) { return ini.GetString(section, key); }
+  std::filesystem::path Root() const { return data.Path() / "root"; }
+  RemedyPropertyFiles PropertyFiles() const { return PropertyFilesOf(Root(), Root() / "matmed"); }
   // What the patient records program writes before it starts the program for quick repertorisation.
   void HandOver(const char* regno, const char* name) {
     ini.WriteString("Current Pat", "Regno", regno);
@@ -123,6 +152,53 @@ TEST_F(StartupTest, OnePhysicianWithPasswordReachesTheMainFrameWithEveryTableLoa
   EXPECT_EQ(Setting("Active Physician", "IDDR"), "0");
   EXPECT_EQ(Setting("Active Physician", "Name"), "LUMETRA");
   EXPECT_EQ(Setting("LumetraSearch", "FromFolvane"), "FALSE");
+}
+
+// The remedy table and the properties are read from one save: a program that saves the properties while
+// start-up tells of a damaged file saves after both were read.
+TEST_F(StartupTest, APropertySaveWhileStartUpTellsOfAFileLeavesItOneSetOfProperties) {
+  std::ofstream(platform::ResolveDataPath(Root(), "datfile\\fulldrug.txt"), std::ios::binary | std::ios::app)
+      << "Extra*A remedy drug.dat lacks\r\n";
+  std::vector<FullPropEntry> records;
+  LoadFullProp(Root() / "matmed", records);
+  const PropertyTicks before = DerivePropertyTicks(records.at(0).fields[2], records.at(0).fields[3]);
+  PropertyTicks saved = before;
+  saved[4] = !saved[4];  // Chilly
+
+  PropertyLockCheckingPrompter checking(prompter, Root() / "matmed");
+  checking.onPrompt = [&] {
+    if (!prompter.Requests().empty()) return;
+    EXPECT_TRUE(SaveRemedyProperties(PropertyFiles(), 0, saved).written);
+  };
+  runner.Queue(TypePassword(kSamplePassword));
+  CLumetraApp& app = NewApp();
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Mismatch"});
+
+  const auto& fields = app.Tables().m_mapFullProp.at(0).fields;
+  EXPECT_EQ(DerivePropertyTicks(fields[2], fields[3]), before);
+  EXPECT_EQ(app.Tables().m_pRemedyTable->GetDrugLValue(0) & 0x7FFFFFFFu, PropertyBits(before));
+  EXPECT_EQ(CRemedyTable(Root()).GetDrugLValue(0) & 0x7FFFFFFFu, PropertyBits(saved)) << "the save was done";
+}
+
+// Each file of the remedy tables that cannot be read is told in the order start-up reads the tables, once all of
+// them are read.
+TEST_F(StartupTest, MissingRemedyFilesAreToldInTheirOrder) {
+  const std::filesystem::path crossRefs = platform::ResolveDataPath(Root(), "repdata\\crosdesc.txt");
+  for (const std::filesystem::path& file : {PropertyFiles().drugL, crossRefs, PropertyFiles().fullProp})
+    ASSERT_TRUE(std::filesystem::remove(file)) << file;
+  PropertyLockCheckingPrompter checking(prompter, Root() / "matmed");
+  runner.Queue(TypePassword(kSamplePassword));
+  CLumetraApp& app = NewApp();
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(prompter.Texts(),
+            (std::vector<std::string>{"Error opening file", "Error opening file !", "Error Opening FullProp.txt file !"}));
+  ASSERT_EQ(prompter.Requests().size(), 3u);
+  EXPECT_EQ(prompter.Requests()[0].caption, PropertyFiles().drugL.string());
+  EXPECT_EQ(prompter.Requests()[1].caption, crossRefs.string());
+  EXPECT_EQ(prompter.Requests()[2].caption, "");
+  EXPECT_GT(app.Tables().m_pRemedyTable->RecordCount(), 100);
+  EXPECT_TRUE(app.Tables().m_mapFullProp.empty());
 }
 
 TEST_F(StartupTest, CancelledPasswordEndsTheProgram) {
