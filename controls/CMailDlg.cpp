@@ -118,8 +118,8 @@ void CMailDlg::OnInitDialog() {
     }
   }
 
-  m_bLoggedOn = m_context.mailer.Logon() == platform::MailLogon::Ok;
-  if (!m_bLoggedOn) Tell("Can not Logon to Mail Client", platform::PromptIcon::Warning);
+  // The mail program is logged on to at Send (OnSend): only a mail handed over shows whether the desktop can
+  // take one, and a warning before the dialog would stand in the user's way even where mail works.
   // The desktop keeps no mail account the program could read: the user types the address.
   m_from->setText("Enter Your Email Id");
 }
@@ -145,10 +145,11 @@ void CMailDlg::OnSend() {
     return;
   }
   ShowStatus("Sending Mail To " + mail.recipients);
-  if (!m_bLoggedOn)
-    Tell("No mail program could be reached: the mail was not handed over.", platform::PromptIcon::Error);
-  const bool sent = m_bLoggedOn && m_context.mailer.SendMail(mail);
-  ShowStatus(sent ? "Email Sent To " + mail.recipients : "Email Sending To " + mail.recipients + " Failed");
+  if (!m_bLoggedOn) m_bLoggedOn = m_context.mailer.Logon() == platform::MailLogon::Ok;
+  const platform::MailSent sent = m_bLoggedOn ? m_context.mailer.SendMail(mail) : platform::MailSent::NoMailProgram;
+  if (sent == platform::MailSent::NoMailProgram) Tell("Can not Logon to Mail Client", platform::PromptIcon::Warning);
+  ShowStatus(sent == platform::MailSent::Sent ? "Email Sent To " + mail.recipients
+                                              : "Email Sending To " + mail.recipients + " Failed");
 }
 
 void CMailDlg::OnSave() {

@@ -139,7 +139,7 @@ TEST_F(MailDlgTest, FeedbackModeWritesToTheMakerWithoutAttachment) {
 
 TEST_F(MailDlgTest, ReferModeHandsEachFriendTheFeaturesPageWithoutPictures) {
   platform::testing::RecordingMailProgram program(root.Path());
-  platform::DesktopMailer desktop(program.Program(), std::chrono::seconds(20), {});  // no desktop to ask
+  platform::DesktopMailer desktop(program.Program());
   CMailDlg dlg(MailMode::ReferFriend, Context(desktop));
   EXPECT_EQ(dlg.windowTitle(), "Refer Kestrom to Your Friend");
   EXPECT_EQ(Child<QLineEdit>(dlg, "toEdit")->text(), "");
@@ -171,22 +171,45 @@ TEST_F(MailDlgTest, SendReportsWhatReallyHappened) {
   EXPECT_TRUE(mailer.requests.empty());
   EXPECT_EQ(dlg.StatusText(), "");
 
-  mailer.result = false;
+  mailer.result = platform::MailSent::Failed;
   Type(dlg, "toEdit", "refused@example.org");
   Click(dlg, "sendButton");
   EXPECT_EQ(dlg.StatusText(), "Email Sending To refused@example.org Failed");
+  EXPECT_THAT(prompter.Texts(), ElementsAre("Enter Email Addresss", "Enter Email Addresss"));  // no logon message
 }
 
-TEST_F(MailDlgTest, WithoutAMailProgramTheDialogStaysUsableAndSendFails) {
+// The dialog opens without a word about the mail program: it is logged on to at Send, once. Without one, Send
+// says "Can not Logon to Mail Client" and fails, and the dialog stays usable.
+TEST_F(MailDlgTest, WithoutAMailProgramTheDialogOpensAndSendFails) {
   mailer.logon = platform::MailLogon::NoMailProgram;
   std::filesystem::remove(root / "MetMad" / "Compare" / "features.htm");
   CMailDlg dlg(MailMode::ReferFriend, Context(mailer));
+  EXPECT_THAT(prompter.Texts(), ElementsAre("Cannot Open File"));
+  EXPECT_EQ(mailer.logons, 0);
   Type(dlg, "toEdit", "ann@x.org");
   Click(dlg, "sendButton");
-  EXPECT_THAT(prompter.Texts(), ElementsAre("Cannot Open File", "Can not Logon to Mail Client",
-                                            "No mail program could be reached: the mail was not handed over."));
+  EXPECT_THAT(prompter.Texts(), ElementsAre("Cannot Open File", "Can not Logon to Mail Client"));
   EXPECT_TRUE(mailer.requests.empty());
   EXPECT_EQ(dlg.StatusText(), "Email Sending To ann@x.org Failed");
+
+  mailer.logon = platform::MailLogon::Ok;  // a mail program installed meanwhile
+  Click(dlg, "sendButton");
+  EXPECT_EQ(dlg.StatusText(), "Email Sent To ann@x.org");
+  Click(dlg, "sendButton");
+  EXPECT_EQ(mailer.logons, 2);
+  EXPECT_EQ(mailer.requests.size(), 2u);
+  Click(dlg, "closeButton");
+  EXPECT_EQ(mailer.logoffs, 1);
+}
+
+// A desktop that turns out to have no way to take a mail when one is handed over: the same message and failure.
+TEST_F(MailDlgTest, AMailNobodyCanTakeIsReportedAtSend) {
+  mailer.result = platform::MailSent::NoMailProgram;
+  CMailDlg dlg(MailMode::Feedback, Context(mailer));
+  EXPECT_TRUE(prompter.Texts().empty());
+  Click(dlg, "sendButton");
+  EXPECT_THAT(prompter.Texts(), ElementsAre("Can not Logon to Mail Client"));
+  EXPECT_EQ(dlg.StatusText(), QString("Email Sending To ") + kFeedbackAddress + " Failed");
 }
 
 TEST_F(MailDlgTest, SaveWritesTheMailAsText) {

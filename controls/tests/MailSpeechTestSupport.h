@@ -15,13 +15,17 @@ namespace controls::testing {
 class RecordingMailer : public platform::Mailer {
  public:
   platform::MailLogon logon = platform::MailLogon::Ok;
-  bool result = true;
+  platform::MailSent result = platform::MailSent::Sent;
   std::vector<platform::MailRequest> requests;
+  int logons = 0;
   int logoffs = 0;
 
-  platform::MailLogon Logon() override { return logon; }
+  platform::MailLogon Logon() override {
+    ++logons;
+    return logon;
+  }
   void Logoff() override { ++logoffs; }
-  bool SendMail(const platform::MailRequest& request) override {
+  platform::MailSent SendMail(const platform::MailRequest& request) override {
     requests.push_back(request);
     return result;
   }

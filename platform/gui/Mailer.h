@@ -19,14 +19,19 @@ struct MailRequest {
 // Whether a mail program can be reached: 0 yes, 1 it refused, 2 there is none.
 enum class MailLogon { Ok = 0, Refused = 1, NoMailProgram = 2 };
 
+// What became of a mail: handed to the mail program for every recipient; not handed over (no recipient, an
+// attachment missing, the mail program refused one at least); or no mail program could be reached at all, which
+// a desktop shows only when a mail is handed to it.
+enum class MailSent { Sent, Failed, NoMailProgram };
+
 class Mailer {
  public:
   virtual ~Mailer() = default;
   virtual MailLogon Logon() = 0;
   virtual void Logoff() = 0;
-  // Hands one message to the mail program for each recipient of the list, in list order. True only when the
+  // Hands one message to the mail program for each recipient of the list, in list order. Sent only when the
   // list names at least one recipient and every hand-over succeeded.
-  virtual bool SendMail(const MailRequest& request) = 0;
+  virtual MailSent SendMail(const MailRequest& request) = 0;
 };
 
 // The addresses of a ";"-separated list in order, without the blanks around them; empty entries are skipped.

@@ -115,7 +115,7 @@ ComparedSection ExtractComparedSection(const ComparedTopic& topic, std::string_v
   std::size_t next = 0;
   std::string title = platform::Trim(LineAt(text, lineStart, &next));
   title.erase(0, title.find_first_not_of('$') == std::string::npos ? title.size() : title.find_first_not_of('$'));
-  s.title = title;
+  s.title = ShownHeading(title);
   s.body = std::string(text.substr(next));
   return s;
 }

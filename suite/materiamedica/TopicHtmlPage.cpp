@@ -182,7 +182,7 @@ std::string BuildTopicPage(std::string_view bookTitle, std::string_view topicTex
     }
   std::string page(kPageHead);
   page += TitleRow(0, bookTitle);
-  page += TitleRow(1, parts.heading);
+  page += TitleRow(1, ShownHeading(parts.heading));
   if (!parts.subtitle.empty()) page += BodyRow(platform::EscapeHtml(parts.subtitle));
   for (const TopicSection& section : parts.sections) {
     if (!section.heading.empty())

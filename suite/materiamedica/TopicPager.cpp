@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Text.h"
+#include "suite/materiamedica/TopicText.h"
 
 namespace suite {
 
@@ -11,6 +12,10 @@ TopicPager::TopicPager(std::filesystem::path folder, std::string matFile, std::u
     : folder_(std::move(folder)), matFile_(std::move(matFile)), start_(start), end_(end) {
   const std::size_t maxLine = std::max<std::size_t>(limits.maxLineBytes, 1);
   ReadTopicText(folder_, matFile_, start_, end_, limits.pieceSize, [&](const TopicPiece& piece) {
+    if (!headingEnd_ && piece.offset - start_ < kMaxHeadingChars) {
+      const std::size_t close = piece.text.substr(0, kMaxHeadingChars - (piece.offset - start_)).find(']');
+      if (close != std::string_view::npos) headingEnd_ = piece.offset + std::uint32_t(close);
+    }
     std::size_t at = 0;
     while (at < piece.text.size()) {
       std::size_t lineFeed = piece.text.find('\n', at);
@@ -34,6 +39,15 @@ std::string TopicPager::ReadLines(int first, int count) const {
   std::uint32_t from = LineStart(first);
   std::uint32_t to = first + count < LineCount() ? LineStart(first + count) : end_;
   return ReadTopic(folder_, matFile_, from, to);
+}
+
+std::string TopicPager::ShownLines(int first, int count) const {
+  const std::string lines = ReadLines(first, count);
+  std::size_t headingEnd = std::string::npos;
+  if (headingEnd_ && !lines.empty() && *headingEnd_ >= LineStart(first) &&
+      *headingEnd_ - LineStart(first) < lines.size())
+    headingEnd = *headingEnd_ - LineStart(first);
+  return PageDisplayText(lines, headingEnd);
 }
 
 std::optional<int> TopicPager::FindWord(int from, std::string_view lowerWord) const {
@@ -80,12 +94,19 @@ int PageLinesFor(int heightPixels, int count) { return std::min(std::max(heightP
 
 int TopLineShowing(int line, int page, int count) { return std::max(0, std::min(line, count - page)); }
 
-std::string PageDisplayText(std::string_view page) {
+std::string PageDisplayText(std::string_view page, std::size_t headingEnd) {
   std::string shown;
   shown.reserve(page.size());
-  for (char c : page)
-    if (c != '$' && c != '+' && c != '#' && c != '\r') shown += c;
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    const char c = page[i];
+    if (c != '$' && c != '+' && c != '#' && c != '\r' && i != headingEnd) shown += c;
+  }
   return shown;
+}
+
+std::string TopicDisplayText(std::string_view topic) {
+  const std::size_t close = topic.substr(0, kMaxHeadingChars).find(']');
+  return PageDisplayText(topic, close);
 }
 
 std::string FindDialogWord(std::string_view typed, std::size_t maxChars) {

@@ -35,6 +35,12 @@ class TopicPager {
 
   // The unscrambled text of `count` lines from `first` (fewer at the topic's end). Throws BookFileError.
   std::string ReadLines(int first, int count) const;
+  // The same lines as the text views show them (PageDisplayText), without the "]" that closes the topic's
+  // heading when they hold it. Throws BookFileError.
+  std::string ShownLines(int first, int count) const;
+  // The ".mat" offset of the "]" that closes the heading: the topic's first "]", taken only within the first
+  // kMaxHeadingChars characters (a later one is no heading's end); nullopt when there is none.
+  std::optional<std::uint32_t> HeadingEnd() const { return headingEnd_; }
   // The first line from `from` on whose text, in lower case, holds `lowerWord`; an empty word never matches.
   // Throws BookFileError.
   std::optional<int> FindWord(int from, std::string_view lowerWord) const;
@@ -52,6 +58,7 @@ class TopicPager {
   std::uint32_t start_, end_;
   std::vector<std::uint32_t> lines_;
   int hitLine_ = 0;
+  std::optional<std::uint32_t> headingEnd_;
 };
 
 // The keys that move a page.
@@ -64,8 +71,11 @@ int PageLinesFor(int heightPixels, int count);
 // The top line that shows line `line`: the line itself, but never past the last full page.
 int TopLineShowing(int line, int page, int count);
 
-// The page as shown: without the markers "$", "+" and "#" and without carriage returns.
-std::string PageDisplayText(std::string_view page);
+// The page as shown: without the markers "$", "+" and "#" and without carriage returns; and without the character
+// at `headingEnd`, the "]" that closes the topic's heading, when the page holds it (npos: it does not).
+std::string PageDisplayText(std::string_view page, std::size_t headingEnd = std::string_view::npos);
+// The whole topic as shown (PageDisplayText): its heading's "]" is its first "]" within kMaxHeadingChars.
+std::string TopicDisplayText(std::string_view topic);
 
 // The Find dialog's word: at most 23 characters (or `maxChars`), lower case.
 inline constexpr std::size_t kFindWordChars = 23;

@@ -66,6 +66,12 @@ TopicParts SplitTopic(std::string_view text) {
   return parts;
 }
 
+std::string ShownHeading(std::string_view heading) {
+  const std::size_t close = heading.find(']');
+  if (close == npos) return std::string(heading);
+  return std::string(DropTrailing(heading.substr(0, close), kWhiteSpace)) + std::string(heading.substr(close + 1));
+}
+
 std::optional<std::string_view> FindTopicSection(std::string_view text, std::string_view anchor) {
   if (anchor.empty()) return std::nullopt;
   std::size_t at = npos;

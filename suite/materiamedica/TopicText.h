@@ -46,6 +46,10 @@ struct TopicParts {
 
 TopicParts SplitTopic(std::string_view text);
 
+// A heading as a reader sees it: the "]" that closes it is a marker, not text, so it goes, with the blanks before
+// it ("$BELLADONNA ]" reads "BELLADONNA"). Text after that "]" stays; a text without "]" is kept as it is.
+std::string ShownHeading(std::string_view heading);
+
 // The text of the section that `anchor` ("#Mind") begins: from the character after its "#" up to the next
 // "#" or the end of the topic. An anchor at the start of a line and not followed by a letter is taken first,
 // so "#General" finds a topic's own General section before its Generalities; only when there is none does

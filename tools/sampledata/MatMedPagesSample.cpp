@@ -1,5 +1,6 @@
 // The installed pages and pictures that the materia medica page views and the keynotes dialog link to, in
-// "MetMad\": the script "temp.js", the lower frame "left.htm" with its function blow, the frame pages
+// "MetMad\": the script "temp.js", the lower frame "left.htm" with its function blow (one page under the topic
+// pages of every book kind, so it names none of them), the frame pages
 // "frame1.html" to "frame10.html" over the generated "Template<n>.html", the comparison frame page of
 // "MetMad\Compare\" with its frame "tp" (functions activ8 and blow), the kingdom pictures of the properties
 // page and the picture "Remedy\conium.jpg" (the remedy Con).
@@ -39,12 +40,12 @@ constexpr const char* kLeftPage =
     "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
     "<TITLE></TITLE><script language='javascript' src='temp.js'></script>"
     "<script language='javascript'>function blow(row, on) { window.status = on ? 'Row ' + row : ''; }</script>"
-    "</HEAD><BODY bgColor='#336699'><font color=white size=2>Materia Medica</font></BODY></HTML>";
+    "</HEAD><BODY bgColor='#336699'></BODY></HTML>";
 
 std::string FramePage(int n) {
   return "<HTML><HEAD>"
          "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-         "<TITLE>Materia Medica</TITLE></HEAD><frameset rows='*,25' frameborder=0 border=0>"
+         "<TITLE>Topic</TITLE></HEAD><frameset rows='*,25' frameborder=0 border=0>"
          "<frame name=rt src=Template" +
          std::to_string(n) +
          ".html scrolling=yes border=0><frame name=lt src=left.htm scrolling=no border=0></frameset></HTML>";

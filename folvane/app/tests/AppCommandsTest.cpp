@@ -132,6 +132,51 @@ TEST_F(AppCommandsTest, SiblingsMailAndAbout) {
   EXPECT_EQ(modal.Runs(), 3);
 }
 
+// Send FeedBack opens its dialog without a word about the mail program, even on a desktop that names no program
+// for mail links; the mail program is reached at Send, which says "Can not Logon to Mail Client" only when the
+// desktop turns out to have no way to take the mail ("xdg-email" ends with status 3), and else hands it over.
+TEST_F(AppCommandsTest, SendFeedbackOpensItsDialogAndReportsTheMailProgramAtSend) {
+  const std::filesystem::path bin = dir / "bin";
+  std::filesystem::create_directories(bin);
+  auto script = [&bin](const char* name, const std::string& body) {
+    platform::AtomicWriteFile(bin / name, "#!/bin/sh\n" + body);
+    std::filesystem::permissions(bin / name, std::filesystem::perms::owner_all);
+  };
+  script("xdg-mime", "exit 0\n");  // the desktop names no program for mail links
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  struct Restore {
+    std::string path;
+    ~Restore() { ::setenv("PATH", path.c_str(), 1); }
+  } restore{path};
+
+  auto sendOnce = [this](std::vector<std::string>& textsWhenShown) {
+    QString status;
+    modal.Queue([&](QDialog& d) {
+      textsWhenShown = prompter.Texts();
+      d.findChild<QPushButton*>("sendButton")->click();
+      status = static_cast<controls::CMailDlg&>(d).StatusText();
+      return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(Run(cmd::kSendFeedback));
+    return status;
+  };
+  std::vector<std::string> shown;
+  script("xdg-email", "echo 'xdg-email: no method available' >&2\nexit 3\n");
+  EXPECT_EQ(sendOnce(shown), QString("Email Sending To ") + kFolvaneMailText + " Failed");
+  EXPECT_EQ(shown, V{});
+  EXPECT_EQ(prompter.Texts(), V{"Can not Logon to Mail Client"});
+
+  prompter.Clear();
+  script("xdg-email", "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + (dir / "mail.txt").string() + "'\n");
+  EXPECT_EQ(sendOnce(shown), QString("Email Sent To ") + kFolvaneMailText);
+  EXPECT_EQ(shown, V{});
+  EXPECT_EQ(prompter.Texts(), V{});
+  const std::string handed = platform::ReadFileText(dir / "mail.txt");
+  EXPECT_NE(handed.find("Folvane FeedBack - Suggestions\n"), std::string::npos) << handed;
+  EXPECT_NE(handed.find(std::string("--to\n") + kFolvaneMailText), std::string::npos) << handed;
+}
+
 // The roll shows Folvane's 54 lines from the logo to the last and starts again; the start-up window's heading of
 // the graphics is its own.
 TEST_F(AppCommandsTest, TheRollGoesThroughFolvanesLinesAndStartsAgain) {

@@ -8,8 +8,11 @@
 #include "folvane/app/tests/FolvaneProgramTest.h"
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
+#include "platform/gui/HtmlFrame.h"
+#include "platform/gui/WebBrowser.h"
 #include "suite/materiamedica/ui/FileDisp.h"
 #include "suite/materiamedica/ui/FindWordDlg.h"
+#include "suite/materiamedica/ui/MyBrowserView.h"
 #include "suite/materiamedica/ui/OpenMatMedDlg.h"
 
 namespace folvane {
@@ -24,19 +27,25 @@ class TopicViewsTest : public FolvaneProgramTest {
     FolvaneProgramTest::SetUp();
     StartFromTheStartupWindow();
   }
-  // The first Materia Medica topic, opened as text.
-  suite::CFileDisp* OpenFirstTopicAsText() {
-    EXPECT_TRUE(Run(cmd::kTextView));
-    EXPECT_TRUE(Run(kBookKinds[kMatMedKind].openId));
+  // The first topic of a book kind, opened with the display command `display` (Text View or HTML View); its
+  // view, and the title the open dialog lists it under in `title`.
+  QWidget* OpenFirstTopic(std::size_t kind, int display, QString* title) {
+    EXPECT_TRUE(Run(display));
+    EXPECT_TRUE(Run(kBookKinds[kind].openId));
     suite::COpenMatMedDlg& open = *program.App().MatMedHost()->OpenDialog();
     open.Remedies().setCurrentRow(0);
+    *title = open.Remedies().currentItem() ? open.Remedies().currentItem()->text() : QString();
     open.OnAddToList();
     open.SelectedList().setCurrentRow(0);
     open.OnOpen();
     Settle();
     const QList<QMdiSubWindow*> windows = program.App().Workspace().Area()->subWindowList();
-    if (windows.size() != 1) return nullptr;
-    return qobject_cast<suite::CFileDisp*>(static_cast<platform::MdiChildFrame*>(windows[0])->View());
+    return windows.size() == 1 ? static_cast<platform::MdiChildFrame*>(windows[0])->View() : nullptr;
+  }
+  // The first Materia Medica topic, opened as text.
+  suite::CFileDisp* OpenFirstTopicAsText() {
+    QString title;
+    return qobject_cast<suite::CFileDisp*>(OpenFirstTopic(kMatMedKind, cmd::kTextView, &title));
   }
   // Find with `text` typed; the find dialog's title.
   QString Find(suite::CFileDisp& view, const QString& text) {
@@ -66,6 +75,45 @@ TEST_F(TopicViewsTest, FindTakesTheFirstLineHoldingAnyWordOfTheText) {
   QTest::keyClick(view, Qt::Key_End);
   EXPECT_EQ(view->TopLine(), top);
   EXPECT_EQ(prompter.Texts(), V{"Word not found !"});
+}
+
+// A topic's heading reads as the book writes it: the "]" that closes it in the book's text is a marker, as "$" is,
+// and shows neither in the text view nor in the HTML page's title row. The sample's Philosophy topics are headed by
+// their titles, so the heading must read exactly as the open dialog lists the topic.
+TEST_F(TopicViewsTest, TheHeadingShowsWithoutItsClosingBracket) {
+  QString title;
+  auto* text = qobject_cast<suite::CFileDisp*>(OpenFirstTopic(kPhilosophyKind, cmd::kTextView, &title));
+  ASSERT_NE(text, nullptr);
+  ASSERT_FALSE(title.isEmpty());
+  const QString shown = text->TextControl().toPlainText();
+  EXPECT_EQ(shown.section('\n', 0, 0), title.trimmed()) << shown.toStdString();
+  EXPECT_FALSE(shown.contains(']'));
+  ASSERT_TRUE(Run(cmd::kCloseAll));
+  Settle();
+
+  auto* page = qobject_cast<suite::CMyBrowserView*>(OpenFirstTopic(kPhilosophyKind, cmd::kHtmlView, &title));
+  ASSERT_NE(page, nullptr);
+  platform::HtmlFrame* topic = page->Browser().FindFrame("rt");
+  ASSERT_NE(topic, nullptr);
+  EXPECT_TRUE(topic->toPlainText().contains(title.trimmed() + "\n")) << topic->toPlainText().toStdString();
+  EXPECT_FALSE(topic->toPlainText().contains(']')) << topic->toPlainText().toStdString();
+  EXPECT_EQ(prompter.Texts(), V{});
+}
+
+// The pane under a topic page is the data root's one "MetMad\\left.htm" for every book kind: it names
+// no kind, so a Philosophy topic is not shown over "Materia Medica".
+TEST_F(TopicViewsTest, ThePaneUnderAPhilosophyPageNamesNoOtherKind) {
+  QString title;
+  auto* page = qobject_cast<suite::CMyBrowserView*>(OpenFirstTopic(kPhilosophyKind, cmd::kHtmlView, &title));
+  ASSERT_NE(page, nullptr);
+  platform::HtmlFrame* pane = page->Browser().FindFrame("lt");
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->PagePath().filename(), "left.htm");
+  for (const BookKind& kind : kBookKinds)
+    EXPECT_FALSE(pane->toPlainText().contains(QString::fromLatin1(kind.name.data(), qsizetype(kind.name.size())),
+                                              Qt::CaseInsensitive))
+        << kind.name << ": " << pane->toPlainText().toStdString();
+  EXPECT_EQ(prompter.Texts(), V{});
 }
 
 // The toolbar's Close View closes the active view whatever its kind: Book List, the comparison, the results.

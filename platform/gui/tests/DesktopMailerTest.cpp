@@ -11,6 +11,7 @@
 using platform::DesktopMailer;
 using platform::MailLogon;
 using platform::MailRequest;
+using platform::MailSent;
 using ::testing::ElementsAre;
 
 TEST(Mailer, SplitsTheRecipientList) {
@@ -30,13 +31,18 @@ TEST(Mailer, SplitsTheRecipientList) {
 
 class DesktopMailerTest : public ::testing::Test {
  protected:
-  // A stand-in for the desktop's query of the program that opens mail links: it prints `answer`.
-  std::filesystem::path HandlerQuery(const std::string& answer) {
-    const std::filesystem::path script = folder / "handler-query";
-    std::ofstream(script) << "#!/bin/sh\n[ \"$*\" = 'query default x-scheme-handler/mailto' ] || exit 1\nprintf '"
-                          << answer << "'\n";
+  // A stand-in for "xdg-email" that writes `calls` for each call and ends with `status`.
+  std::filesystem::path Program(const char* name, int status) {
+    const std::filesystem::path script = folder / name;
+    std::ofstream(script) << "#!/bin/sh\necho call >> '" << (folder / "calls").string() << "'\nexit " << status << "\n";
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     return script;
+  }
+  int Calls() {
+    std::ifstream in(folder / "calls");
+    int n = 0;
+    for (std::string line; std::getline(in, line);) ++n;
+    return n;
   }
 
   platform::TempDir folder;
@@ -52,9 +58,9 @@ TEST_F(DesktopMailerTest, HandsOneMessageToEachRecipientWithoutAShell) {
   mail.message = "Hello \"friend\" & 'you'";
   mail.attachment = folder / "page.html";
 
-  DesktopMailer mailer(program.Program(), std::chrono::seconds(20), HandlerQuery("mail.desktop"));
+  DesktopMailer mailer(program.Program());
   EXPECT_EQ(mailer.Logon(), MailLogon::Ok);
-  EXPECT_TRUE(mailer.SendMail(mail));
+  EXPECT_EQ(mailer.SendMail(mail), MailSent::Sent);
 
   // The texts reach the mail program as they are (converted to UTF-8), never read by a shell.
   auto call = [&](const char* to) {
@@ -73,17 +79,19 @@ TEST_F(DesktopMailerTest, HandsOneMessageToEachRecipientWithoutAShell) {
   EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
 }
 
-// A desktop that names no program for mail links has no mail program: the dialog then says the mail failed.
-TEST_F(DesktopMailerTest, NoMailProgramWhenTheDesktopNamesNoneForMailLinks) {
-  const struct {
-    const char* answer;
-    MailLogon logon;
-  } cases[] = {{"thunderbird.desktop", MailLogon::Ok}, {"", MailLogon::NoMailProgram}, {" ", MailLogon::NoMailProgram}};
-  for (const auto& c : cases)
-    EXPECT_EQ(DesktopMailer(program.Program(), std::chrono::seconds(20), HandlerQuery(c.answer)).Logon(), c.logon)
-        << '"' << c.answer << '"';
-  EXPECT_EQ(DesktopMailer(program.Program(), std::chrono::seconds(20), folder / "no-query").Logon(), MailLogon::Ok)
-      << "a desktop that cannot be asked is not taken to have none";
+// The logon only finds the program; a desktop with no way to take a mail shows it when a mail is handed over
+// ("xdg-email" ends with status 3): the mail is not sent and the recipients after it are not tried.
+TEST_F(DesktopMailerTest, NoMailProgramShowsWhenAMailIsHandedOver) {
+  MailRequest mail;
+  mail.recipients = "a@x.org;b@y.org";
+  DesktopMailer none(Program("no-method", 3));
+  EXPECT_EQ(none.Logon(), MailLogon::Ok);
+  EXPECT_EQ(Calls(), 0) << "the logon starts nothing";
+  EXPECT_EQ(none.SendMail(mail), MailSent::NoMailProgram);
+  EXPECT_EQ(Calls(), 1);
+
+  EXPECT_EQ(DesktopMailer(Program("failing", 4)).SendMail(mail), MailSent::Failed);
+  EXPECT_EQ(Calls(), 3) << "a failure still tries every recipient";
 }
 
 TEST(DesktopMailer, LeavesOutEmptyTextsAndKeepsAnAddressFromBeingAnOption) {
@@ -97,7 +105,7 @@ TEST_F(DesktopMailerTest, FailsWhenAnyHandOverFailsAndStillTriesEveryRecipient) 
   mail.recipients = "refused@example.org;b@y.org";
   mail.subject = "Hi";
   DesktopMailer mailer(program.Program());
-  EXPECT_FALSE(mailer.SendMail(mail));
+  EXPECT_EQ(mailer.SendMail(mail), MailSent::Failed);
   ASSERT_EQ(program.Calls().size(), 2u);
   EXPECT_EQ(program.Calls()[1].back(), "b@y.org");
 }
@@ -108,15 +116,15 @@ TEST_F(DesktopMailerTest, HandsNothingOverWithoutProgramRecipientOrAttachment) {
 
   DesktopMailer missing(folder / "no-such-program");
   EXPECT_EQ(missing.Logon(), MailLogon::NoMailProgram);
-  EXPECT_FALSE(missing.SendMail(mail));
+  EXPECT_EQ(missing.SendMail(mail), MailSent::NoMailProgram);
   EXPECT_EQ(DesktopMailer("no-such-program-on-path").Logon(), MailLogon::NoMailProgram);
 
   DesktopMailer mailer(program.Program());
   MailRequest noRecipient;
   noRecipient.recipients = " ; ";
-  EXPECT_FALSE(mailer.SendMail(noRecipient));
+  EXPECT_EQ(mailer.SendMail(noRecipient), MailSent::Failed);
   mail.attachment = folder / "missing.html";
-  EXPECT_FALSE(mailer.SendMail(mail));
+  EXPECT_EQ(mailer.SendMail(mail), MailSent::Failed);
   EXPECT_TRUE(program.Calls().empty());
 }
 
@@ -125,5 +133,5 @@ TEST_F(DesktopMailerTest, AMailProgramThatStaysOpenCountsAsHandedOver) {
   std::filesystem::permissions(folder / "slow", std::filesystem::perms::owner_all);
   MailRequest mail;
   mail.recipients = "a@x.org";
-  EXPECT_TRUE(DesktopMailer(folder / "slow", std::chrono::milliseconds(50)).SendMail(mail));
+  EXPECT_EQ(DesktopMailer(folder / "slow", std::chrono::milliseconds(50)).SendMail(mail), MailSent::Sent);
 }

@@ -24,7 +24,8 @@ TEST(TopicHtmlPage, ATopicWithoutAnchorsHasTitleRowsSubtitleAndOneBody) {
             0u);
   EXPECT_NE(page.find("valign = topcellspacing=1 bgcolor=#FFFFFF>"), std::string::npos);
   EXPECT_NE(page.find("parent.lt.blow(0,0)>Lectures</font></B></TD></TR>"), std::string::npos);
-  EXPECT_NE(page.find("parent.lt.blow(1,0)>ARNICA]</font>"), std::string::npos);
+  // The "]" that closes the heading is a marker, not text.
+  EXPECT_NE(page.find("parent.lt.blow(1,0)>ARNICA</font>"), std::string::npos);
   EXPECT_NE(page.find(std::string(kBodyRow) + "Leopard&#39;s bane"), std::string::npos);
   EXPECT_EQ(Count(page, kBodyRow), 2);  // the subtitle and the one body
   EXPECT_EQ(Count(page, "<font color=red>"), 0);
@@ -45,9 +46,10 @@ TEST(TopicHtmlPage, PageTexts) {
   const Case cases[] = {
       {"$A & B]\r\nno sections <here> \"quoted\"\r\n",
        {},
-       {">A &amp; B]</font>", "no sections &lt;here&gt; &quot;quoted&quot;"},
+       {">A &amp; B</font>", "no sections &lt;here&gt; &quot;quoted&quot;"},
        0},
-      {"$ONLY]", {}, {">ONLY]</font>"}, 0},
+      {"$ONLY]", {}, {">ONLY</font>"}, 0},
+      {" $Spaced ]\r\nSee [Kent]\r\n", {}, {">Spaced</font>", "See [Kent]"}, 0},  // only the heading's "]" goes
       {"$X]\r\n#Mind\r\nthe font color name\r\n",
        {"font", "color", "name"},
        {"<a name=font>font</a>", "<a name=color>color</a>", "<a name=name>name</a>", "<font color=red>Mind"},

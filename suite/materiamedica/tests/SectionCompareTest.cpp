@@ -67,7 +67,7 @@ TEST(SectionCompare, FourSlotsAtMostAndSelectionMessages) {
 
 TEST(SectionCompare, ATopicWithoutAnchorsShowsItsHeadingLineAsTitle) {
   const ComparedSection s = ExtractComparedSection({"B", "Arnica", "$ARNICA MONTANA]\nBruised.\n"}, "Mind");
-  EXPECT_EQ(s.title, "ARNICA MONTANA]");
+  EXPECT_EQ(s.title, "ARNICA MONTANA");  // without the "]" that closes the heading
   EXPECT_EQ(s.heading, "");
   EXPECT_EQ(s.body, "Bruised.\n");
   EXPECT_EQ(ExtractComparedSection({"B", "Arnica", "Plain text."}, "Mind").body, "Plain text.");

@@ -51,6 +51,22 @@ TEST_F(TopicPagerTest, FindWordLooksLineByLineInLowerCase) {
   EXPECT_EQ(FindDialogWord("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), "abcdefghijklmnopqrstuvw");
 }
 
+// The text view shows the heading without the "]" that closes it (a marker, as "$" is), wherever the page starts;
+// a "]" in the text after the heading is the book's own and stays.
+TEST_F(TopicPagerTest, ShownLinesLeaveOutTheHeadingsClosingBracket) {
+  topic = "$ALPHA ]\r\nsee [Kent]\r\nlast line";
+  for (std::size_t pieceSize : {std::size_t(1000), std::size_t(12)}) {
+    TopicPager pager = Pager(0, {pieceSize, 1024});
+    EXPECT_EQ(pager.HeadingEnd(), std::optional<std::uint32_t>(7 + 7)) << pieceSize;
+    EXPECT_EQ(pager.ShownLines(0, 1), "ALPHA \n") << pieceSize;
+    EXPECT_EQ(pager.ShownLines(0, 3), "ALPHA \nsee [Kent]\nlast line") << pieceSize;
+    EXPECT_EQ(pager.ShownLines(1, 2), "see [Kent]\nlast line") << pieceSize;
+  }
+  topic = "No heading here\r\n" + std::string(600, 'x') + "]\r\n";  // a "]" past the heading's room
+  EXPECT_EQ(Pager().HeadingEnd(), std::nullopt);
+  EXPECT_EQ(TopicDisplayText("$BELLADONNA]\r\n#Mind\r\nSee [Kent]"), "BELLADONNA\nMind\nSee [Kent]");
+}
+
 TEST(TopicPages, NextTopLine) {
   using K = PageKey;
   struct {

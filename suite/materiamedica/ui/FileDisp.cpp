@@ -140,7 +140,7 @@ std::unique_ptr<QMenu> CFileDisp::BuildContextMenu(const QPoint& at) {
 void CFileDisp::OnSpeak() {
   std::string topic;
   try {
-    if (m_pager) topic = PageDisplayText(m_pager->ReadLines(0, LineCount()));
+    if (m_pager) topic = m_pager->ShownLines(0, LineCount());
   } catch (const BookFileError&) {
     platform::Prompt("File is missing !");
     return;
@@ -149,13 +149,12 @@ void CFileDisp::OnSpeak() {
 }
 
 void CFileDisp::ReadTextBlock() {
-  std::string page;
+  m_strPage.clear();
   try {
-    page = m_pager->ReadLines(m_nTopLine, m_nPageLines);
+    m_strPage = m_pager->ShownLines(m_nTopLine, m_nPageLines);
   } catch (const BookFileError&) {
     platform::Prompt("File is missing !");
   }
-  m_strPage = PageDisplayText(page);
   ShowPage();
 }
 

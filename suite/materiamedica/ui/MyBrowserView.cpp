@@ -94,7 +94,7 @@ void CMyBrowserView::ShowTopicPage() {
     platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::None, e.Path().string());
     return;
   }
-  m_strSpeech = PageDisplayText(text);
+  m_strSpeech = TopicDisplayText(text);
   const bool searchResult = m_nMode == 1;
   const std::vector<std::string> words = searchResult ? topic.m_HighlightWords : std::vector<std::string>();
   const TopicPageFiles files = PlanTopicPageFiles(m_nPage, searchResult);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
@@ -33,7 +34,40 @@ std::string ReadOr(const std::filesystem::path& path, const char* message) {
   }
 }
 
+constexpr int kCellMargin = 2;     // pixels kept free inside a cell's edges
+constexpr int kNumberPixels = 10;  // Arial, height 10 and 14
+constexpr int kSymbolPixels = 14;
+constexpr int kSmallestSymbolPixels = 8;
+
+QFont ArialPixels(int pixels) {
+  QFont font("Arial");
+  font.setPixelSize(pixels);
+  return font;
+}
+
+CellText PlaceText(const QString& text, const QFont& font, int x, int baseline) {
+  const QFontMetrics metrics(font);
+  return {text, font, QPoint(x, baseline),
+          QRect(x, baseline - metrics.ascent(), metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent())};
+}
+
 }  // namespace
+
+CellTexts MineralCellTexts(const ElementCell& cell) {
+  CellTexts texts;
+  texts.number =
+      PlaceText(QString::number(cell.elementNumber), ArialPixels(kNumberPixels), cell.left + 2, cell.top + 2 + 10);
+  const QString symbol = platform::ToQString(cell.symbol);
+  const int room = kCellSize - 2 * kCellMargin;
+  QFont font = ArialPixels(kSymbolPixels);
+  while (font.pixelSize() > kSmallestSymbolPixels && QFontMetrics(font).horizontalAdvance(symbol) > room)
+    font.setPixelSize(font.pixelSize() - 1);
+  const int width = QFontMetrics(font).horizontalAdvance(symbol);
+  const int preferred = cell.left + (cell.symbol.size() <= 2 ? 16 : 12);
+  const int x = std::max(cell.left + kCellMargin, std::min(preferred, cell.left + kCellSize - kCellMargin - width));
+  texts.symbol = PlaceText(symbol, font, x, cell.top + 16 + 12);
+  return texts;
+}
 
 MineralGridWidget::MineralGridWidget(const ElementGrid& grid, const std::vector<ElementRank>& ranks, QWidget* parent)
     : QWidget(parent), m_grid(grid), m_ranks(ranks) {
@@ -46,18 +80,15 @@ QSize MineralGridWidget::sizeHint() const { return QSize(16 + 18 * kCellStep + 8
 void MineralGridWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), QColor(192, 192, 192));
-  QFont number("Arial");
-  number.setPixelSize(10);
-  QFont symbol("Arial");
-  symbol.setPixelSize(14);
   for (const auto& [index, cell] : m_grid.cells) {
     if (IsGapCell(index)) continue;
     p.fillRect(cell.left, cell.top, kCellSize, kCellSize, FillOf(index, cell, m_ranks));
     p.setPen(Qt::black);
-    p.setFont(number);
-    p.drawText(cell.left + 2, cell.top + 2 + 10, QString::number(cell.elementNumber));
-    p.setFont(symbol);
-    p.drawText(cell.left + (cell.symbol.size() <= 2 ? 16 : 12), cell.top + 16 + 12, platform::ToQString(cell.symbol));
+    const CellTexts texts = MineralCellTexts(cell);
+    for (const CellText* text : {&texts.number, &texts.symbol}) {
+      p.setFont(text->font);
+      p.drawText(text->baseline, text->text);
+    }
   }
 }
 

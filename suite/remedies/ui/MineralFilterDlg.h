@@ -4,7 +4,11 @@
 // remedies' mineral codes. One class for the repertorisation, the quick repertorisation and the selection lists.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
+#include <QPoint>
+#include <QRect>
+#include <QString>
 
 #include "suite/remedies/MineralSelection.h"
 #include "suite/remedies/ui/FilterDialogLook.h"
@@ -13,6 +17,22 @@ namespace suite {
 
 // DrugList for the remedy selection lists, Library for the library browser (its own help context).
 enum class MineralFilterVariant { Rep, Quick, DrugList, Library };
+
+// Where a cell's two texts are drawn: the element number at the top left, the symbol below it; each `box` is
+// the space its text takes (from its baseline, its font's ascent and descent, and its advance), wholly inside
+// the cell. The symbol stands at its usual place (left + 16, or left + 12 for more than two letters) when it
+// fits there; a wider one moves left so that it ends 2 pixels inside the cell, and one wider than the cell
+// takes a smaller size.
+struct CellText {
+  QString text;
+  QFont font;
+  QPoint baseline;
+  QRect box;
+};
+struct CellTexts {
+  CellText number, symbol;
+};
+CellTexts MineralCellTexts(const ElementCell& cell);
 
 // The painted grid; tells the dialog of clicks and shows the hovered element.
 class MineralGridWidget : public QWidget {
@@ -43,6 +63,7 @@ class CMineralFilterDlg : public QDialog {
                     QWidget* parent = nullptr);
 
   MineralGridWidget* Grid() const { return m_gridWidget; }
+  const ElementGrid& Cells() const { return m_grid; }
   QComboBox* GroupList() const { return m_groups; }
   QCheckBox* VerticalBox() const { return m_vertical; }
   QCheckBox* HorizontalBox() const { return m_horizontal; }
