@@ -118,8 +118,10 @@ void CMailDlg::OnInitDialog() {
     }
   }
 
-  // The mail program is logged on to at Send (OnSend): only a mail handed over shows whether the desktop can
-  // take one, and a warning before the dialog would stand in the user's way even where mail works.
+  // Logging on finds the desktop's mail hand-over program; whether the desktop can take a mail shows only when
+  // one is handed over (OnSend).
+  m_bLoggedOn = m_context.mailer.Logon() == platform::MailLogon::Ok;
+  if (!m_bLoggedOn) Tell("Can not Logon to Mail Client", platform::PromptIcon::Warning);
   // The desktop keeps no mail account the program could read: the user types the address.
   m_from->setText("Enter Your Email Id");
 }

@@ -178,17 +178,17 @@ TEST_F(MailDlgTest, SendReportsWhatReallyHappened) {
   EXPECT_THAT(prompter.Texts(), ElementsAre("Enter Email Addresss", "Enter Email Addresss"));  // no logon message
 }
 
-// The dialog opens without a word about the mail program: it is logged on to at Send, once. Without one, Send
-// says "Can not Logon to Mail Client" and fails, and the dialog stays usable.
-TEST_F(MailDlgTest, WithoutAMailProgramTheDialogOpensAndSendFails) {
+// Without a mail hand-over program the dialog warns as it opens and stays usable; Send tries to log on again
+// (a mail program installed meanwhile is used) and otherwise says so again and fails.
+TEST_F(MailDlgTest, WithoutAMailProgramTheDialogWarnsStaysUsableAndSendFails) {
   mailer.logon = platform::MailLogon::NoMailProgram;
   std::filesystem::remove(root / "MetMad" / "Compare" / "features.htm");
   CMailDlg dlg(MailMode::ReferFriend, Context(mailer));
-  EXPECT_THAT(prompter.Texts(), ElementsAre("Cannot Open File"));
-  EXPECT_EQ(mailer.logons, 0);
+  EXPECT_THAT(prompter.Texts(), ElementsAre("Cannot Open File", "Can not Logon to Mail Client"));
   Type(dlg, "toEdit", "ann@x.org");
   Click(dlg, "sendButton");
-  EXPECT_THAT(prompter.Texts(), ElementsAre("Cannot Open File", "Can not Logon to Mail Client"));
+  EXPECT_THAT(prompter.Texts(),
+              ElementsAre("Cannot Open File", "Can not Logon to Mail Client", "Can not Logon to Mail Client"));
   EXPECT_TRUE(mailer.requests.empty());
   EXPECT_EQ(dlg.StatusText(), "Email Sending To ann@x.org Failed");
 
@@ -196,7 +196,7 @@ TEST_F(MailDlgTest, WithoutAMailProgramTheDialogOpensAndSendFails) {
   Click(dlg, "sendButton");
   EXPECT_EQ(dlg.StatusText(), "Email Sent To ann@x.org");
   Click(dlg, "sendButton");
-  EXPECT_EQ(mailer.logons, 2);
+  EXPECT_EQ(mailer.logons, 3);  // at opening, at the failed Send, at the first Send that worked
   EXPECT_EQ(mailer.requests.size(), 2u);
   Click(dlg, "closeButton");
   EXPECT_EQ(mailer.logoffs, 1);
