@@ -282,25 +282,25 @@ TEST_F(Navigation, FollowupWithoutVisitsOffersTheFirstPrescription) {
   struct Case {
     int from;  // Select Patient: its dialog chose "FOLLOW"
     PromptAnswer answer;
-    NavDialogResult prescription;
+    bool prescribed;  // the first prescription's dialog was accepted
     std::vector<int> path;  // what the tree moves to after the start
   } cases[] = {
-      {nav::kSelectPatient, PromptAnswer::No, {}, {nav::kSelectPatient, nav::kFollowup, nav::kPatientDetails}},
-      {nav::kDiagnosisHistory, PromptAnswer::No, {}, {nav::kFollowup, nav::kDiagnosisHistory}},
+      {nav::kSelectPatient, PromptAnswer::No, false, {nav::kSelectPatient, nav::kFollowup, nav::kPatientDetails}},
+      {nav::kDiagnosisHistory, PromptAnswer::No, false, {nav::kFollowup, nav::kDiagnosisHistory}},
       // From the question to the dialog; Cancel while the patient still has no visit ends on the details.
       {nav::kDiagnosisHistory,
        PromptAnswer::Yes,
-       {false, ""},
+       false,
        {nav::kFollowup, nav::kFirstPrescription, nav::kPatientDetails}},
       {nav::kDiagnosisHistory,
        PromptAnswer::Yes,
-       {true, ""},
+       true,
        {nav::kFollowup, nav::kFirstPrescription, nav::kFollowup}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(NavItem(c.from).text) + (c.answer == PromptAnswer::Yes ? " yes" : " no") +
-                 (c.prescription.accepted ? " ok" : ""));
-    host_.dialogAnswers = {{nav::kSelectPatient, {true, "FOLLOW"}}, {nav::kFirstPrescription, c.prescription}};
+                 (c.prescribed ? " ok" : ""));
+    host_.dialogAnswers = {{nav::kSelectPatient, {true, "FOLLOW"}}, {nav::kFirstPrescription, {c.prescribed, ""}}};
     StartOn(c.from == nav::kSelectPatient ? nav::kPatientDetails : c.from);
     host_.waits.clear();
     host_.hasFollowUp = false;
@@ -308,7 +308,7 @@ TEST_F(Navigation, FollowupWithoutVisitsOffersTheFirstPrescription) {
     host_.SelectItem(c.from == nav::kSelectPatient ? nav::kSelectPatient : nav::kFollowup);
     EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kNoFollowUp});
     EXPECT_EQ(host_.selections, c.path);
-    EXPECT_EQ(host_.waits, c.prescription.accepted ? std::vector<int>{500} : std::vector<int>{});
+    EXPECT_EQ(host_.waits, c.prescribed ? std::vector<int>{500} : std::vector<int>{});
   }
   // With a visit the follow-up view shows.
   host_.hasFollowUp = true;

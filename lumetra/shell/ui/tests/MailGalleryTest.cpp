@@ -12,7 +12,6 @@
 #include "platform/gui/Gallery.h"
 #include "tools/sampledata/SampleData.h"
 
-using namespace lumetra;
 using namespace suite;
 using controls::testing::Child;
 
