@@ -10,6 +10,7 @@
 #include "carnelio/app/CarnelioProgram.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
+#include "carnelio/shell/ui/tests/SampleLogin.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
@@ -27,13 +28,7 @@ TEST(LockPanes, TheStatusBarCarriesTheThreeLockPanesEmptyWhereTheDisplayTellsNot
   platform::ClearDataPathCache();
   platform::ScriptedPrompter prompter;
   platform::ScriptedModalRunner runner;
-  runner.Queue([](QDialog& login) {
-    auto* password = login.findChild<QLineEdit*>("passwordEdit");
-    password->setText("sample42");
-    emit password->textEdited(password->text());
-    login.findChild<QPushButton*>("okButton")->click();
-    return login.result();
-  });
+  QueueSampleLogin(runner);
   CarnelioProgram program;
   ASSERT_TRUE(program.App().InitInstance());
   QStatusBar* bar = program.App().MainFrame()->statusBar();

@@ -21,6 +21,7 @@
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
+#include "carnelio/shell/ui/tests/SampleLogin.h"
 #include "suite/patients/ui/PatientFields.h"
 #include "suite/patients/ui/PatientListPanel.h"
 #include "platform/base/DataPath.h"
@@ -81,13 +82,7 @@ class ReachabilityTest : public ::testing::Test {
       launched.push_back(program);
       return true;
     });
-    runner.Queue([](QDialog& login) {
-      auto* password = login.findChild<QLineEdit*>("passwordEdit");
-      password->setText("sample42");
-      emit password->textEdited(password->text());
-      login.findChild<QPushButton*>("okButton")->click();
-      return login.result();
-    });
+    QueueSampleLogin(runner);
     ASSERT_TRUE(App().InitInstance());
     walk.LookAtEveryDialog(runner);
   }

@@ -11,6 +11,7 @@
 #include "carnelio/clinical/CaseRecordSections.h"
 #include "carnelio/clinical/ui/CListCtrlView.h"
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/NavigationController.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CLeftPaneView.h"
@@ -44,13 +45,7 @@ class CaseRecordWindow : public CarnelioTest {
     app_ = std::make_unique<CCarnelioApp>();
     app_->SetProgramLauncher([](const std::string&) { return true; });
     EXPECT_TRUE(app_->InitInstance());
-    CarnelioContext& c = app_->Context();
-    c.m_strPatRegNo = "12";
-    c.m_strPatTitle = "Mr.";
-    c.m_strPatFirstName = "Tobin";
-    c.m_strPatLastName = "Castell";
-    c.m_bPatientOpen = 1;
-    c.m_bPatientUnsaved = 0;
+    TakeCurrentPatient(app_->Context(), r);
   }
   ~CaseRecordWindow() override { app_->ExitInstance(); }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <cstdlib>
 
+#include "carnelio/shell/ui/tests/SampleLogin.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
@@ -21,13 +22,7 @@ class SampleRootFixture : public ::testing::Test {
     ::setenv("LUMETRA_CONFIG_DIR", dir_.Path().c_str(), 1);
     sampledata::BuildSampleDataRoot(dir_ / "root", dir_ / "LumetraD.ini");
     platform::ClearDataPathCache();
-    modals_.Queue([](QDialog& login) {
-      auto* password = login.findChild<QLineEdit*>("passwordEdit");
-      password->setText("sample42");
-      emit password->textEdited(password->text());
-      login.findChild<QPushButton*>("okButton")->click();
-      return login.result();
-    });
+    QueueSampleLogin(modals_);
   }
   ~SampleRootFixture() override { ::unsetenv("LUMETRA_CONFIG_DIR"); }
 
