@@ -91,8 +91,13 @@ void NavigationController::OnSelChanged(int item) {
     m_host.SelectItem(m_itemLeft);
     return;
   }
-  if (m_returning) {  // back on the section whose record failed to save: it is still shown, with its text
+  if (m_returning) {  // back on an item whose view is still shown: nothing to route
     m_returning = false;
+    return;
+  }
+  if (item == nav::kNone) {  // the tree lost its current item: back on the one left, still shown
+    m_returning = m_itemLeft != nav::kNone;
+    if (m_returning) m_host.SelectItem(m_itemLeft);
     return;
   }
   if (IsSectionItem(m_itemLeft) && !IsSectionItem(item) && !AskToSaveCaseRecord()) {
@@ -193,7 +198,7 @@ void NavigationController::RouteSelectPatient() {
   if (result.accepted && result.action == "FOLLOW") next = nav::kFollowup;
   if (result.accepted && result.action == "DIAG") next = nav::kDiagnosis;
   // The current patient deleted in the dialog: his views are gone with him.
-  if (!HasPatient() && NavItem(next).needsPatient) next = nav::kPatientDetails;
+  if (next == nav::kNone || (!HasPatient() && NavItem(next).needsPatient)) next = nav::kPatientDetails;
   m_host.SelectItem(next);
 }
 

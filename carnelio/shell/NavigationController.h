@@ -133,7 +133,7 @@ class NavigationController {
   int m_itemLeft = 0;
   int m_lastRouted = 0;
   bool m_routeAllowed = true;
-  bool m_returning = false;  // the selection goes back to a section without routing it again
+  bool m_returning = false;  // the selection goes back to an item still shown, without routing it again
 };
 
 }  // namespace carnelio

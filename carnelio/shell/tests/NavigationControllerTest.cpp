@@ -424,6 +424,24 @@ TEST_F(Navigation, ThePatientDeletedInSelectPatientLeavesHisViewsForTheEmptyForm
   EXPECT_EQ(host_.selected, nav::kPatientDetails);
 }
 
+// The tree losing its current item routes nothing: the selection goes back to the item left, whose view is still
+// shown, and Select Patient afterwards comes back to the form as before.
+TEST_F(Navigation, ATreeWithoutACurrentItemGoesBackToTheItemLeft) {
+  WithPatient();
+  host_.hasFollowUp = true;
+  StartOn(nav::kFollowup);
+  host_.SelectItem(nav::kNone);
+  EXPECT_EQ(host_.selections, (std::vector<int>{nav::kNone, nav::kFollowup}));
+  EXPECT_TRUE(host_.views.empty());
+  EXPECT_EQ(controller_.LastRoutedItem(), nav::kFollowup);
+
+  host_.dialogAnswers = {{nav::kSelectPatient, {false, ""}}};
+  host_.duringDialog = [this](int) { context_.m_strPatRegNo.clear(); };
+  host_.SelectItem(nav::kSelectPatient);
+  EXPECT_EQ(host_.selected, nav::kPatientDetails);
+  EXPECT_TRUE(prompts_.Texts().empty());
+}
+
 TEST_F(Navigation, MenuCommandsTakeTheTreesRoad) {
   StartOn(nav::kPatientDetails);
   // Without a patient: the section commands say so (Appearance with the question icon), the rest are disabled.

@@ -48,6 +48,10 @@ class NavigationTreeWidget : public QTreeWidget {
     QTreeWidget::keyPressEvent(event);
     HighlightCurrent();
   }
+  // A press selects the rows under its rectangle, but the routing of the pressed item may have collapsed a
+  // branch meanwhile: the rows have moved, and below the last one the view would clear the current item too.
+  // One item is chosen at a time, so the highlight is the current item's.
+  void setSelection(const QRect&, QItemSelectionModel::SelectionFlags) override { HighlightCurrent(); }
 
  private:
   void HighlightCurrent() {
@@ -252,10 +256,16 @@ std::optional<suite::PatientRecord> CLeftPaneView::FindPatient(const std::string
   }
 }
 
+// A patient the settings file could not take is not handed over: the main program would not find him.
 void CLeftPaneView::QuickRep() {
   const CarnelioContext& c = m_app.Context();
-  suite::GiveHandOver(m_app.Settings(), c.m_strPatRegNo,
+  try {
+    suite::GiveHandOver(m_app.Settings(), c.m_strPatRegNo,
                         {c.m_strPatTitle, c.m_strPatFirstName, c.m_strPatMiddleName, c.m_strPatLastName});
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return;
+  }
   m_app.LaunchProgram("Lumetra");
 }
 

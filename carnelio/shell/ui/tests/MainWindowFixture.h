@@ -3,6 +3,7 @@
 // each; the launches of sibling programs are recorded instead of run.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QTreeWidget>
 #include <memory>
 
@@ -53,6 +54,13 @@ class CarnelioMainWindow : public CarnelioTest {
   static int Selected(carnelio::CCarnelioApp& app) {
     QTreeWidgetItem* current = app.MainFrame()->LeftPane().Tree()->currentItem();
     return current ? current->data(0, Qt::UserRole).toInt() : 0;
+  }
+  // Clicks tree item `n` where it is drawn, as a user does.
+  static void ClickItem(carnelio::CCarnelioApp& app, int n) {
+    QTreeWidget* tree = app.MainFrame()->LeftPane().Tree();
+    const QRect rect = tree->visualItemRect(Item(app, n));
+    ASSERT_FALSE(rect.isEmpty()) << n;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
   }
   static QAction* Command(carnelio::CCarnelioApp& app, int id) {
     app.MainFrame()->Commands().UpdateAll();

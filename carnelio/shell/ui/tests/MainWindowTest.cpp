@@ -21,19 +21,22 @@
 #include "carnelio/physicians/ui/CPhysicianView.h"
 #include "carnelio/physicians/ui/PhysicianFields.h"
 #include "suite/patients/CDiagSet.h"
+#include "suite/patients/CFollowRec.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/MainFrameLayout.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
+#include "carnelio/shell/ui/CEditCtrlView.h"
 #include "carnelio/shell/ui/CLeftPaneView.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
-#include "controls/ListCtrlEx.h"
 #include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/ui/PatientFields.h"
 #include "suite/patients/ui/PatientListPanel.h"
+#include "controls/ListCtrlEx.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/gui/ModalRunner.h"
 
@@ -400,6 +403,67 @@ TEST_F(CarnelioMainWindow, TheHighlightFollowsThePaneAfterAClickedDialogItem) {
     EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{Item(*app, nav::kPatientDetails)});
   }
   app->ExitInstance();
+}
+
+// Clicked with the Case Record branch open, Followup and Diagnosis History close the branch and keep the
+// highlight; the current patient deleted in Select Patient then leaves them for the empty patient form, and Select
+// Patient opens again.
+TEST_F(CarnelioMainWindow, ItemsClickedWithTheCaseRecordOpenKeepTheHighlightAndADeletedPatientLeavesThem) {
+  suite::FollowUpVisit visit;
+  visit.regNo = 12;
+  visit.visitDate = platform::db::DateTime::Date(2024, 1, 9);
+  visit.comp = "Cough";
+  visit.prescn = "Nux-v";
+  suite::CFollowRec(Db()).AddNew(visit);
+  for (int item : {nav::kFollowup, nav::kDiagnosisHistory}) {
+    SCOPED_TRACE(item);
+    auto app = Start();
+    CarnelioContext& c = app->Context();
+    c.m_strPatRegNo = "12";
+    c.m_strPatFirstName = "Tobin";
+    c.m_strPatLastName = "Castell";
+    c.m_bPatientOpen = 1;
+    c.m_bPatientUnsaved = 0;
+    app->MainFrame()->show();
+    QTreeWidget* tree = app->MainFrame()->LeftPane().Tree();
+    ClickItem(*app, nav::kCaseRecord);
+    ClickItem(*app, nav::kFirstSection);
+    ASSERT_EQ(Selected(*app), nav::kFirstSection);
+    ClickItem(*app, item);
+    EXPECT_FALSE(Item(*app, nav::kCaseRecord)->isExpanded());
+    ASSERT_EQ(Selected(*app), item);
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{Item(*app, item)});
+    EXPECT_EQ(app->MainFrame()->RightPane().ShownView(), NavItem(item).view);
+
+    platform::ScriptedModalRunner modal;
+    modal.Queue([this](QDialog& dialog) {
+      auto& choose = static_cast<CChoosePatientDlg&>(dialog);
+      choose.Panel().SearchEdit(0)->setText("12");
+      prompts_.Queue(platform::PromptAnswer::Yes);
+      choose.OnDelete();
+      choose.reject();
+      return dialog.result();
+    });
+    ClickItem(*app, nav::kSelectPatient);
+    EXPECT_EQ(modal.Runs(), 1);
+    EXPECT_TRUE(c.m_strPatRegNo.empty());
+    EXPECT_EQ(Selected(*app), nav::kPatientDetails);
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{Item(*app, nav::kPatientDetails)});
+    ASSERT_EQ(app->MainFrame()->RightPane().ShownView(), view::kPatientDetails);
+    auto* form = dynamic_cast<CEditCtrlView*>(app->MainFrame()->RightPane().View(view::kPatientDetails));
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->Fields().Edit("firstName")->text().isEmpty());
+
+    modal.Queue([](QDialog&) { return int(QDialog::Rejected); });
+    ClickItem(*app, nav::kSelectPatient);
+    EXPECT_EQ(modal.Runs(), 2);
+    EXPECT_EQ(Selected(*app), nav::kPatientDetails);
+    for (const std::string& text : prompts_.Texts())
+      EXPECT_EQ(text.find("could not be completed"), std::string::npos) << text;
+    app->ExitInstance();
+    AddPatient(12, 1, "Mr.", "Tobin", "J", "Castell");  // the next round deletes him again
+    suite::CFollowRec(Db()).AddNew(visit);
+  }
 }
 
 namespace {
