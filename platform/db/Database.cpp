@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,17 +58,32 @@ DbErrorKind KindOfSqliteCode(int code) {
   }
 }
 
-DbCause CauseOfFailure(int sqliteCode, int systemErrno, const std::filesystem::path& file) {
+FolderState ProbeFolder(const std::filesystem::path& folder) {
+  struct statvfs fs {};
+  if (::statvfs(folder.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0) return FolderState::ReadOnlyFileSystem;
+  if (::access(folder.c_str(), W_OK) == 0) return FolderState::Writable;
+  switch (errno) {
+    case EROFS: return FolderState::ReadOnlyFileSystem;
+    case EACCES:
+    case EPERM: return FolderState::NotWritable;
+    default: return FolderState::Unknown;
+  }
+}
+
+DbCause CauseOfFailure(int sqliteCode, int systemErrno, const std::filesystem::path& file, const FolderProbe& probe) {
   const int primary = sqliteCode & 0xff;
   const bool writing = primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
                        primary == SQLITE_PERM;
   if (primary == SQLITE_FULL || (writing && (systemErrno == ENOSPC || systemErrno == EDQUOT)))
     return {DbErrorKind::DiskFull, KindText(DbErrorKind::DiskFull)};
-  if (sqliteCode == SQLITE_READONLY_DIRECTORY ||
-      (writing && (systemErrno == EACCES || systemErrno == EPERM || systemErrno == EROFS))) {
-    const std::string folder = file.has_parent_path() ? file.parent_path().string() : std::string(".");
-    return {DbErrorKind::ReadOnly, "The folder of the database cannot be written:\n" + folder};
-  }
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  const FolderState state = primary == SQLITE_CANTOPEN && probe ? probe(folder) : FolderState::Unknown;
+  if ((writing && systemErrno == EROFS) || state == FolderState::ReadOnlyFileSystem)
+    return {DbErrorKind::ReadOnly,
+            "The folder of the database is on a file system that may only be read:\n" + folder.string()};
+  if (sqliteCode == SQLITE_READONLY_DIRECTORY || state == FolderState::NotWritable ||
+      (writing && (systemErrno == EACCES || systemErrno == EPERM)))
+    return {DbErrorKind::ReadOnly, "The folder of the database cannot be written:\n" + folder.string()};
   const DbErrorKind kind = KindOfSqliteCode(sqliteCode);
   if (primary == SQLITE_IOERR) return {kind, "The database file could not be read or written (a disk error)."};
   return {kind, KindText(kind)};

@@ -4,6 +4,7 @@
 // was written by a newer version. The message says the cause in the user's words; the details keep SQLite's own
 // message, codes and the statement, for the Details button.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/base/Prompt.h"
@@ -33,9 +34,17 @@ struct DbCause {
   DbErrorKind kind;
   std::string text;
 };
+// What the folder of a database lets this program do, asked of the system itself.
+enum class FolderState { Writable, ReadOnlyFileSystem, NotWritable, Unknown };
+using FolderProbe = std::function<FolderState(const std::filesystem::path& folder)>;
+// The folder on a file system mounted read-only, or not writable for this user; Unknown when it cannot be asked.
+FolderState ProbeFolder(const std::filesystem::path& folder);
+
 // The cause of a failure of the database `file` from SQLite's result code and the system's error number behind
 // it (0 when none): a folder that cannot be written, a full disk and a database in use by another program are
-// told as such.
-DbCause CauseOfFailure(int sqliteCode, int systemErrno, const std::filesystem::path& file);
+// told as such. A file that cannot be opened for no reason the system names (a read-only file system gives
+// "no such file" for the database's shared-memory file) is explained by asking `probe` about its folder.
+DbCause CauseOfFailure(int sqliteCode, int systemErrno, const std::filesystem::path& file,
+                       const FolderProbe& probe = ProbeFolder);
 
 }  // namespace platform::db

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -205,8 +206,10 @@ TEST(Database, TheCauseOfAFailureIsToldInTheUsersWords) {
     const char* text;
   } cases[] = {
       {SQLITE_CANTOPEN, EACCES, DbErrorKind::ReadOnly, "The folder of the database cannot be written:\n/data/Patdata"},
-      {SQLITE_READONLY_DIRECTORY, 0, DbErrorKind::ReadOnly, "The folder of the database cannot be written:\n/data/Patdata"},
-      {SQLITE_IOERR_WRITE, EROFS, DbErrorKind::ReadOnly, "The folder of the database cannot be written:\n/data/Patdata"},
+      {SQLITE_READONLY_DIRECTORY, 0, DbErrorKind::ReadOnly,
+       "The folder of the database cannot be written:\n/data/Patdata"},
+      {SQLITE_IOERR_WRITE, EROFS, DbErrorKind::ReadOnly,
+       "The folder of the database is on a file system that may only be read:\n/data/Patdata"},
       {SQLITE_FULL, 0, DbErrorKind::DiskFull, "The disk is full: the database cannot be written."},
       {SQLITE_IOERR_WRITE, ENOSPC, DbErrorKind::DiskFull, "The disk is full: the database cannot be written."},
       {SQLITE_IOERR_READ, EIO, DbErrorKind::Other, "The database file could not be read or written (a disk error)."},
@@ -219,6 +222,43 @@ TEST(Database, TheCauseOfAFailureIsToldInTheUsersWords) {
     EXPECT_EQ(cause.kind, c.kind) << c.sqliteCode << " " << c.systemErrno;
     EXPECT_EQ(cause.text, c.text) << c.sqliteCode << " " << c.systemErrno;
   }
+  // On a read-only file system SQLite opens the file for reading and then cannot open its shared-memory file
+  // there: code 14 with "no such file". The folder itself tells why.
+  struct FolderCase {
+    FolderState state;
+    DbErrorKind kind;
+    const char* text;
+  } folders[] = {
+      {FolderState::ReadOnlyFileSystem, DbErrorKind::ReadOnly,
+       "The folder of the database is on a file system that may only be read:\n/data/Patdata"},
+      {FolderState::NotWritable, DbErrorKind::ReadOnly, "The folder of the database cannot be written:\n/data/Patdata"},
+      {FolderState::Writable, DbErrorKind::NotFound, "The database file cannot be opened."},
+      {FolderState::Unknown, DbErrorKind::NotFound, "The database file cannot be opened."},
+  };
+  for (const FolderCase& c : folders) {
+    std::filesystem::path asked;
+    DbCause cause = CauseOfFailure(SQLITE_CANTOPEN, ENOENT, file, [&](const std::filesystem::path& folder) {
+      asked = folder;
+      return c.state;
+    });
+    EXPECT_EQ(asked, "/data/Patdata");
+    EXPECT_EQ(cause.kind, c.kind) << int(c.state);
+    EXPECT_EQ(cause.text, c.text) << int(c.state);
+  }
+  // The system's own answer about a real folder: writable here, and not for an ordinary user once its write bits
+  // are gone (folder permissions do not bind the superuser).
+  TempDir folder;
+  EXPECT_EQ(ProbeFolder(folder.Path()), FolderState::Writable);
+  EXPECT_EQ(CauseOfFailure(SQLITE_CANTOPEN, ENOENT, folder / "Patdata.db").text, "The database file cannot be opened.");
+  if (::geteuid() != 0) {
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_EQ(CauseOfFailure(SQLITE_CANTOPEN, ENOENT, folder / "Patdata.db").text,
+              "The folder of the database cannot be written:\n" + folder.Path().string());
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+  }
+
   // A database that may only be read says so, with the statement among the details.
   TempDir dir;
   Database db(dir / "t.db", OpenMode::CreateIfMissing);
