@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Prompt.h"
+
 namespace platform {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -20,10 +22,11 @@ class FormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A file could not be opened, read, written or replaced.
-class IoError : public std::runtime_error {
+// A file could not be opened, read, written or replaced. The message may speak to the user and leave the
+// system's own words to the details.
+class IoError : public DetailedError {
  public:
-  using std::runtime_error::runtime_error;
+  explicit IoError(const std::string& message, std::string details = {}) : DetailedError(message, std::move(details)) {}
 };
 
 class ByteReader {

@@ -1,6 +1,11 @@
 #include "platform/base/Profile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "platform/base/BinaryIO.h"
@@ -95,15 +100,38 @@ std::string Join(const Lines& l) {
   return out;
 }
 
+// A write that failed, told in the user's words; the system's words are the details.
+IoError NotKept(const std::filesystem::path& path, const char* why, const std::string& details) {
+  return IoError(std::string("The setting could not be kept: the settings file ") + why + ".\n" + path.string(),
+                 details);
+}
+
+// A file the user took the write permission from: it is respected, never replaced by a new one.
+bool MadeReadOnly(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || (::access(path.c_str(), W_OK) != 0 && errno != ENOENT);
+}
+
 // Runs `change` on the file's lines under an exclusive lock on a companion lock file and replaces the file.
 template <typename Change>
 void Rewrite(const std::filesystem::path& path, Change change) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   FileLock lock(path);
-  if (!lock.Held()) throw IoError("cannot lock " + path.string());
+  if (!lock.Held()) {
+    const int error = errno;
+    throw NotKept(path, "cannot be written", "cannot lock " + path.string() + ".lock: " + std::strerror(error));
+  }
   Lines l = Split(ReadIfPresent(path));
-  if (change(l)) AtomicWriteFile(path, Join(l), 0600);
+  if (!change(l)) return;
+  if (MadeReadOnly(path))
+    throw NotKept(path, "may only be read", "the file has no write permission: it is left as it is");
+  try {
+    AtomicWriteFile(path, Join(l), 0600);
+  } catch (const IoError& e) {
+    throw NotKept(path, "cannot be written", e.what());
+  }
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ class ProfileFile {
   // is the caller's buffer including its terminator: the value is cut to bufferSize - 1 characters.
   std::string GetString(std::string_view section, std::string_view key, std::string_view def = "NULL",
                         std::size_t bufferSize = 0) const;
-  // Writes [section] key=value, creating the file, section or key as needed. Throws IoError.
+  // Writes [section] key=value, creating the file, section or key as needed. Throws IoError, whose message tells
+  // the user that the setting could not be kept and why; a file the user made read-only is left as it is.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   // Removes a key; nothing happens when it is absent.
   void DeleteKey(std::string_view section, std::string_view key);

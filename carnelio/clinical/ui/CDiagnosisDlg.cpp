@@ -64,6 +64,9 @@ int CDiagnosisDlg::DoModal() {
     return 0;
   }
   OnInitDialog();
+  // A visit that cannot be read is not offered for a save that could write over it.
+  if (!LoadVisit()) return 0;
+  SetModified(false);
   return platform::RunModal(*this);
 }
 
@@ -154,8 +157,6 @@ void CDiagnosisDlg::OnInitDialog() {
   connect(m_pDate, &QDateEdit::dateChanged, this, &CDiagnosisDlg::OnDateChanged);
 
   LoadDiagnosisList();
-  LoadVisit();
-  SetModified(false);
   m_nListEdit = 0;
 }
 
@@ -171,14 +172,21 @@ void CDiagnosisDlg::LoadDiagnosisList() {
 }
 
 // The edits show the diagnoses of the visit day's row, or stay empty for a day without one.
-void CDiagnosisDlg::LoadVisit() {
-  CDiagSet rows(m_db);
+bool CDiagnosisDlg::LoadVisit() {
   const std::optional<long> regNo = platform::ParseInteger<long>(m_context.m_strPatRegNo);
-  std::optional<DiagnosisRecord> row = regNo ? FindVisitRow(rows, *regNo, m_dtVisit) : std::nullopt;
+  std::optional<DiagnosisRecord> row;
+  try {
+    CDiagSet rows(m_db);
+    if (regNo) row = FindVisitRow(rows, *regNo, m_dtVisit);
+  } catch (const std::exception& e) {  // a damaged or busy database
+    platform::PromptFailure(e);
+    return false;
+  }
   m_strDiag1 = row ? row->diag1 : std::string();
   m_accepted = SplitDiagnoses(m_strDiag1);
   for (int i = 0; i < 3; ++i) m_pEdits[std::size_t(i)]->setText(platform::ToQString(m_accepted[std::size_t(i)]));
   m_nListEdit = 0;
+  return true;
 }
 
 void CDiagnosisDlg::SetModified(bool modified) {

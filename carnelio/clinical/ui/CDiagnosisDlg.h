@@ -37,7 +37,8 @@ class CDiagnosisDlg : public platform::HelpDialog {
   void SetVisitDate(const platform::db::DateTime& date) { m_dtVisit = date; }
   void SetModify(int modify) { m_bModify = modify; }
 
-  // Runs the dialog: Accepted after a save, Rejected on Cancel, 0 (after saying so) without a current patient.
+  // Runs the dialog: Accepted after a save, Rejected on Cancel, 0 (after saying so) without a current patient or
+  // when the visit's diagnoses cannot be read.
   int DoModal();
   // The visit's DIAG1 text as saved.
   const std::string& Diag1() const { return m_strDiag1; }
@@ -60,7 +61,8 @@ class CDiagnosisDlg : public platform::HelpDialog {
  private:
   void OnInitDialog();
   void LoadDiagnosisList();
-  void LoadVisit();
+  // False, after saying why, when the visit day's row cannot be read; the edits then keep what they hold.
+  bool LoadVisit();
   void SelectEntry(const std::string& typed);
   void SetModified(bool modified);
   VisitDiagnoses Edits() const;

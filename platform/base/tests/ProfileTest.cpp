@@ -41,6 +41,45 @@ TEST(Profile, WritesKeepOtherLines) {
   EXPECT_EQ(p.Keys("a"), (std::vector<std::string>{"k", "new"}));
 }
 
+// A file made read-only is left as it is, and a file whose lock cannot be taken is not written: the user reads
+// that the setting could not be kept, the system's words are the details.
+TEST(Profile, AWriteThatCannotBeKeptSaysSoAndLeavesTheFile) {
+  TempDir tmp;
+  const auto path = tmp / "LumetraD.ini";
+  const std::string before = "[Current Pat]\r\nRegno=12\r\n";
+  struct Case {
+    const char* name;
+    const char* message;
+    const char* details;
+  } cases[] = {
+      {"read-only", "The setting could not be kept: the settings file may only be read.\n", "no write permission"},
+      {"lock refused", "The setting could not be kept: the settings file cannot be written.\n", "cannot lock"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AtomicWriteFile(path, std::string_view(before), 0644);
+    const bool readOnly = std::string(c.name) == "read-only";
+    if (readOnly)
+      std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    else
+      std::filesystem::create_directory(tmp / "LumetraD.ini.lock");  // no lock file can be opened there
+    ProfileFile p(path);
+    try {
+      p.WriteString("Current Pat", "Regno", "13");
+      ADD_FAILURE() << "the write went through";
+    } catch (const IoError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message + path.string());
+      EXPECT_NE(e.Details().find(c.details), std::string::npos) << e.Details();
+    }
+    EXPECT_EQ(ReadFileText(path), before);
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::owner_write,
+              readOnly ? std::filesystem::perms::none : std::filesystem::perms::owner_write);
+    if (readOnly) p.DeleteKey("Current Pat", "Absent");  // nothing to change: nothing said
+    std::filesystem::remove_all(tmp / "LumetraD.ini.lock");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  }
+}
+
 TEST(Profile, ConcurrentWritersLeaveEveryKey) {
   TempDir tmp;
   auto path = tmp / "LumetraD.ini";

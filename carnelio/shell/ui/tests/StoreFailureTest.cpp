@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "carnelio/clinical/ui/CDiagHistView.h"
@@ -30,6 +31,7 @@
 #include "suite/patients/CFollowRec.h"
 #include "suite/patients/ui/PatientFields.h"
 #include "suite/patients/ui/PatientListPanel.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/db/Transaction.h"
 #include "platform/gui/ModalRunner.h"
 
@@ -39,13 +41,14 @@ using platform::PromptIcon;
 
 namespace {
 
-enum class Failure { ReadOnly, Busy, TableGone, SettingsUnwritable };
+enum class Failure { ReadOnly, Busy, TableGone, DamagedPage, SettingsUnwritable };
 
 const char* NameOf(Failure f) {
   switch (f) {
     case Failure::ReadOnly: return "read-only";
     case Failure::Busy: return "held by another program";
     case Failure::TableGone: return "table gone";
+    case Failure::DamagedPage: return "damaged page";
     case Failure::SettingsUnwritable: return "settings unwritable";
   }
   return "";
@@ -57,7 +60,8 @@ const char* CauseOf(Failure f) {
     case Failure::ReadOnly: return "The database file cannot be written.";
     case Failure::Busy: return "The database is in use by another program. Please try again.";
     case Failure::TableGone: return "The database reported an error.";
-    case Failure::SettingsUnwritable: return "cannot lock";
+    case Failure::DamagedPage: return "The database file is damaged or is not a database.";
+    case Failure::SettingsUnwritable: return "The setting could not be kept: the settings file cannot be written.";
   }
   return "";
 }
@@ -100,6 +104,7 @@ class StoreFailures : public CarnelioMainWindow {
       case Failure::TableGone:
         Db().Exec(std::string("ALTER TABLE \"") + table + "\" RENAME TO \"GONE\"");
         break;
+      case Failure::DamagedPage: DamagePage(table); break;
       case Failure::SettingsUnwritable:  // its lock cannot be taken
         std::filesystem::remove(SettingsLock());
         std::filesystem::create_directory(SettingsLock());
@@ -109,7 +114,28 @@ class StoreFailures : public CarnelioMainWindow {
 
   std::filesystem::path SettingsLock() const { return Root().parent_path() / "cfg" / "LumetraD.ini.lock"; }
 
+  // Writes over the first page of `table` in the database file, as a disk fault would; RepairPage puts it back.
+  void DamagePage(const char* table) {
+    Db().Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    auto root = Db().Prepare(std::string("SELECT rootpage FROM sqlite_master WHERE name = '") + table + "'");
+    auto size = Db().Prepare("PRAGMA page_size");
+    ASSERT_TRUE(root.Step() && size.Step());
+    const long pageSize = long(size.ColumnInt(0));
+    damaged_ = {(long(root.ColumnInt(0)) - 1) * pageSize, std::string(std::size_t(pageSize), '\0')};
+    std::fstream file(Db().Path(), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(damaged_.first);
+    file.read(damaged_.second.data(), pageSize);
+    file.seekp(damaged_.first);
+    file << std::string(std::size_t(pageSize), '\x5a');
+  }
+  void RepairPage() {
+    std::fstream file(Db().Path(), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(damaged_.first);
+    file << damaged_.second;
+  }
+
   Failure current_ = Failure::ReadOnly;
+  std::pair<long, std::string> damaged_;  // where the page damaged lies, and what it held
   std::optional<platform::db::Transaction> holder_;  // another program's write in progress
   platform::ScriptedModalRunner modal_;
 };
@@ -165,9 +191,16 @@ TEST_F(StoreFailures, EachFormSaysWhyKeepsItsDataAndTheProgramGoesOn) {
          view.OnDelete();
          EXPECT_EQ(view.findChild<QTreeWidget*>()->topLevelItemCount(), 1);
        }},
-      {"diagnosis history: load", {F::TableGone}, "CASEANL", [this](CCarnelioApp& app) {
+      {"diagnosis history: load", {F::TableGone, F::DamagedPage}, "CASEANL", [this](CCarnelioApp& app) {
          Impose(current_, app, "CASEANL");
          Show<CDiagHistView>(app, view::kDiagnosisHistory);
+       }},
+      {"diagnosis: load", {F::TableGone, F::DamagedPage}, "CASEANL", [this](CCarnelioApp& app) {
+         Impose(current_, app, "CASEANL");
+         const int runs = modal_.Runs();
+         app.MainFrame()->LeftPane().Tree()->setCurrentItem(Item(app, nav::kDiagnosis));
+         EXPECT_EQ(modal_.Runs(), runs) << "a visit that cannot be read is not offered for a save";
+         EXPECT_EQ(Selected(app), nav::kPatientDetails);
        }},
       {"follow-up preview", {F::TableGone}, "FOLLOW", [this](CCarnelioApp& app) {
          Impose(current_, app, "FOLLOW");
@@ -237,14 +270,60 @@ TEST_F(StoreFailures, EachFormSaysWhyKeepsItsDataAndTheProgramGoesOn) {
         if (r.icon == PromptIcon::Error) errors.push_back(r);
       ASSERT_FALSE(errors.empty());
       EXPECT_NE(errors[0].text.find(CauseOf(failure)), std::string::npos) << errors[0].text;
-      if (failure != Failure::SettingsUnwritable) {
-        EXPECT_FALSE(errors[0].details.empty());
-      }
+      EXPECT_FALSE(errors[0].details.empty());
       holder_.reset();
       if (failure == Failure::TableGone) Db().Exec(std::string("ALTER TABLE \"GONE\" RENAME TO \"") + c.table + "\"");
+      if (failure == Failure::DamagedPage) RepairPage();
       if (failure == Failure::SettingsUnwritable)
         std::filesystem::remove(SettingsLock());
       app->ExitInstance();
     }
+  }
+}
+
+// A settings file whose lock cannot be taken, or that the user made read-only: the start and Quick Rep say that the
+// setting could not be kept, with the system's words behind Details; Quick Rep hands nothing over and the tree goes
+// back, so that a second click tries again. A read-only file is left as it is.
+TEST_F(StoreFailures, ASettingsFileThatCannotBeWrittenIsToldAtStartAndByQuickRep) {
+  for (const char* why : {"cannot be written", "may only be read"}) {
+    SCOPED_TRACE(why);
+    const bool readOnly = std::string(why) == "may only be read";
+    const std::string before = platform::ReadFileText(Settings().Path());
+    if (readOnly)
+      std::filesystem::permissions(Settings().Path(), std::filesystem::perms::owner_read);
+    else
+      std::filesystem::create_directory(SettingsLock());  // no lock file can be opened there
+    const std::string said = std::string("The setting could not be kept: the settings file ") + why + ".";
+    auto expectTold = [&] {
+      ASSERT_FALSE(prompts_.Requests().empty());
+      const platform::PromptRequest& r = prompts_.Requests().front();
+      EXPECT_EQ(r.text.rfind(said, 0), 0u) << r.text;
+      EXPECT_EQ(r.icon, PromptIcon::Error);
+      EXPECT_FALSE(r.details.empty());
+    };
+    prompts_.Clear();
+    auto app = Start();  // the start takes the appointment's key from the settings
+    expectTold();
+    OpenPatient12(*app);
+    app->MainFrame()->show();
+    for (int click = 1; click <= 2; ++click) {
+      SCOPED_TRACE(click);
+      prompts_.Clear();
+      ClickItem(*app, nav::kQuickRep);
+      expectTold();
+      EXPECT_TRUE(launched_.empty());
+      EXPECT_EQ(Selected(*app), nav::kPatientDetails);
+      EXPECT_EQ(app->MainFrame()->LeftPane().Tree()->selectedItems(),
+                QList<QTreeWidgetItem*>{Item(*app, nav::kPatientDetails)});
+    }
+    prompts_.Clear();
+    app->ExitInstance();
+    expectTold();
+    EXPECT_EQ(platform::ReadFileText(Settings().Path()), before);
+    if (readOnly)
+      EXPECT_EQ(std::filesystem::status(Settings().Path()).permissions(), std::filesystem::perms::owner_read);
+    std::filesystem::remove_all(SettingsLock());
+    std::filesystem::permissions(Settings().Path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
   }
 }
