@@ -52,10 +52,22 @@ bool CMaskEdit::TypeChar(char c) {
   } else {
     model_.SetSelection(std::size_t(cursorPosition()), std::size_t(cursorPosition()));
   }
+  if (text() != typedText_) typed_.clear();
   const bool accepted = model_.TypeChar(c);
   setText(platform::ToQString(model_.Text()));
   setCursorPosition(int(model_.Caret()));
+  if (accepted && model_.Caret() > 0) {
+    // The character typed stands before the caret and the separators typed after it.
+    std::size_t pos = model_.Caret() - 1;
+    const std::string& literal = model_.Literal();
+    while (pos > 0 && pos < literal.size() && literal[pos] != '_') --pos;
+    if (typed_.size() <= pos) typed_.resize(pos + 1);
+    typed_[pos] = true;
+  }
+  typedText_ = text();
   return accepted;
 }
+
+bool CMaskEdit::Typed(std::size_t pos) const { return text() == typedText_ && pos < typed_.size() && typed_[pos]; }
 
 }  // namespace controls

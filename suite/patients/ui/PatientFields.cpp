@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "controls/MaskEdit.h"
-#include "suite/patients/PatientDetailsRules.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/QtText.h"
+#include "suite/patients/PatientDetailsRules.h"
 
 namespace suite {
 namespace {
@@ -336,6 +336,7 @@ PatientRecord PatientFields::Record(const std::string& gender) const {
 }
 
 std::optional<std::string> PatientFields::CheckFields(bool genderHint) {
+  if (m_ageModified && RefuseHalfMonths()) return std::nullopt;
   const std::string gender = TrimmedText("gender");
   const MissingField missing = FirstMissingField(TrimmedText("firstName"), TrimmedText("lastName"), gender, genderHint);
   if (missing.field != PatientField::None) {
@@ -410,16 +411,27 @@ void PatientFields::OnBirthDateChanged() {
   Quietly([&] { m_age->setText(ToQString(age)); });
 }
 
+// "200" typed over "00/00" shows 20/00, but only one digit of the months is the user's.
+std::string PatientFields::TypedAge() const {
+  std::string age = FromQString(m_age->text());
+  if (age.size() == 5 && (m_age->Typed(0) || m_age->Typed(1)) && m_age->Typed(3) && !m_age->Typed(4)) age[4] = '_';
+  return age;
+}
+
+bool PatientFields::RefuseHalfMonths() {
+  if (BirthDateForAge(TypedAge(), m_hooks.today()).outcome != BirthDateFromAge::Outcome::HalfMonths) return false;
+  platform::Prompt(kHalfMonths, PromptButtons::Ok, PromptIcon::Warning);
+  m_age->setFocus();
+  return true;
+}
+
 void PatientFields::OnAgeFocusLost() {
-  if (!m_ageModified) return;
+  if (!m_ageModified || RefuseHalfMonths()) return;
   const BirthDateFromAge result = BirthDateForAge(FromQString(m_age->text()), m_hooks.today());
   switch (result.outcome) {
-    case BirthDateFromAge::Outcome::None: break;
+    case BirthDateFromAge::Outcome::None:
+    case BirthDateFromAge::Outcome::HalfMonths: break;
     case BirthDateFromAge::Outcome::BadMonths: m_age->setFocus(); break;
-    case BirthDateFromAge::Outcome::HalfMonths:
-      platform::Prompt(kHalfMonths, PromptButtons::Ok, PromptIcon::Warning);
-      m_age->setFocus();
-      break;
     case BirthDateFromAge::Outcome::Date:
       Quietly([&] { m_birthDate->setDate(QDate(result.date.year, result.date.month, result.date.day)); });
       break;

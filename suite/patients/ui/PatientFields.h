@@ -79,6 +79,10 @@ class PatientFields : public QWidget {
   QLineEdit* AddEdit(const char* name, int limit);
   void ConnectChanges();
   void UserChanged();
+  // The age box's text with a month digit the user left untyped, after typing the years, shown as "_".
+  std::string TypedAge() const;
+  // Tells why a typed age with one digit of the months cannot be taken; false when it can.
+  bool RefuseHalfMonths();
   QDate Today() const;
   template <typename F>
   void Quietly(F&& change);

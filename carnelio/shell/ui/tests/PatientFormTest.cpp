@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
@@ -16,6 +18,7 @@
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
+#include "suite/patients/PatientDetailsRules.h"
 #include "suite/patients/ui/PatientFields.h"
 
 using namespace carnelio;
@@ -38,6 +41,38 @@ class PatientForm : public CarnelioMainWindow {
     return suite::CNewDAOPatientSet(Db()).SelectFirst(suite::PatientFilter::ByRegNo(regNo));
   }
 };
+
+// "200" typed into the age over its "00/00" shows 20/00 with one digit of the months typed: the form says why it
+// cannot take it and saves no patient aged 20; the months' second digit typed, it saves.
+TEST_F(PatientForm, AnAgeTypedWithOneDigitOfTheMonthsIsRefusedWithTheReason) {
+  auto app = Start();
+  app->MainFrame()->show();
+  CEditCtrlView& form = Form(*app);
+  TypeInto(*app, "firstName", "Ada");
+  TypeInto(*app, "lastName", "Quill");
+  QLineEdit* age = form.findChild<QLineEdit*>("ageEdit");
+  ASSERT_EQ(age->text(), "00/00");
+  age->setFocus();
+  QTest::keyClick(age, Qt::Key_Home);
+  QTest::keyClicks(age, "200");
+  EXPECT_EQ(age->text(), "20/00");
+  QTest::mouseClick(form.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
+  ASSERT_FALSE(prompts_.Texts().empty());
+  for (const std::string& text : prompts_.Texts()) EXPECT_EQ(text, suite::kHalfMonths);
+  EXPECT_FALSE(Row(15));
+  EXPECT_EQ(age->text(), "20/00");
+  EXPECT_TRUE(form.IsModified());
+
+  prompts_.Clear();
+  age->setFocus();
+  age->setCursorPosition(4);
+  QTest::keyClicks(age, "5");
+  QTest::mouseClick(form.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
+  EXPECT_TRUE(prompts_.Texts().empty());
+  ASSERT_TRUE(Row(15));
+  EXPECT_FLOAT_EQ(Row(15)->age, 20.05f);
+  app->ExitInstance();
+}
 
 TEST_F(PatientForm, ANewPatientTakesTheNextFreeNumberAndBecomesCurrent) {
   auto app = Start();
