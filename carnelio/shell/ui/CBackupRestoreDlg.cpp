@@ -16,6 +16,7 @@
 #include "carnelio/shell/OldDatabase.h"
 #include "carnelio/shell/PatientBackup.h"
 #include "carnelio/shell/ui/BackupDialogLook.h"
+#include "carnelio/shell/ui/BackupProgress.h"
 #include "carnelio/shell/ui/CRestoreOldDbDlg.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -262,7 +263,10 @@ void CBackupRestoreDlg::DoBackup() {
   const std::string folder = LocationFolder(kBackupDefault, kBackupChosen, m_backupFolder);
   if (folder.empty()) return Say(kSelectBackupFolder, platform::PromptIcon::Warning);
   try {
-    TakeBackup(m_db, m_context.m_szDataRoot, folder, *choice);
+    {
+      BackupProgress progress("backupProgress", kBackupRunning, "Backup & Restore", this);
+      TakeBackup(m_db, m_context.m_szDataRoot, folder, *choice, {}, progress.Callback());
+    }
     Say(kBackupDone, platform::PromptIcon::Information);
   } catch (const BackupNotRecorded& e) {  // the backup stands; only its record is missing
     Say(e.what(), platform::PromptIcon::Warning);

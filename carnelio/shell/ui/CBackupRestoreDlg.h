@@ -20,6 +20,7 @@ class QTreeWidget;
 namespace carnelio {
 
 inline constexpr const char* kBackupDone = "Backup Completed Successfully.";
+inline constexpr const char* kBackupRunning = "Taking the Backup   Please Wait...";
 inline constexpr const char* kRestoreDone = "Restore Completed Successfully.";
 inline constexpr const char* kSelectBackupFolder = "Please select a folder first.";
 inline constexpr const char* kSelectPatientsFirst = "Please select the patients first.";

@@ -1,7 +1,5 @@
 #include "carnelio/shell/ui/CarnelioApp.h"
 
-#include <QCoreApplication>
-
 #include "carnelio/physicians/ui/CDefaultPhysicianDlg.h"
 #include "carnelio/physicians/ui/COpenReportDlg.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
@@ -11,16 +9,15 @@
 #include "carnelio/shell/CarnelioStartup.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/PatientBackup.h"
+#include "carnelio/shell/ui/BackupProgress.h"
 #include "carnelio/shell/ui/CLeftPaneView.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioAbout.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "carnelio/shell/ui/SplashWindow.h"
-#include "controls/PleaseWaitDlg.h"
-#include "controls/TextProgressCtrl.h"
-#include "suite/dataroot/AppSettings.h"
 #include "platform/base/DataPath.h"
+#include "suite/dataroot/AppSettings.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -134,29 +131,24 @@ bool CCarnelioApp::TakeAppointment() {
 // The automatic backup, when its frequency makes one due, in a window that tells how far it is; a failure is told
 // and the start goes on.
 void CCarnelioApp::TakeAutoBackup() {
-  std::unique_ptr<controls::CPleaseWaitDlg> wait;
-  const auto show = [&wait](int percent) {
-    if (!wait) {
-      wait = std::make_unique<controls::CPleaseWaitDlg>(100, kAutoBackupRunning, "Auto Backup");
-      wait->setObjectName("autoBackupProgress");
-      wait->SetWaitingText(kAutoBackupRunning);
-      wait->Progress().SetRange(0, 100);
-      wait->show();
-    }
-    wait->Progress().SetPos(percent);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  };
-  const std::string failure =
-      RunAutoBackupIfDue(*m_db, m_context.m_szDataRoot, m_context.m_strBackupPath, ReadBackupFrequency(m_settings),
-                         platform::ParseInteger<long>(m_context.m_strActivePhysicianId).value_or(0), LocalNow(), show);
-  if (wait) wait->hide();
-  wait.reset();
+  std::string failure;
+  {
+    BackupProgress progress("autoBackupProgress", kAutoBackupRunning, "Auto Backup");
+    failure = RunAutoBackupIfDue(
+        *m_db, m_context.m_szDataRoot, m_context.m_strBackupPath, ReadBackupFrequency(m_settings),
+        platform::ParseInteger<long>(m_context.m_strActivePhysicianId).value_or(0), LocalNow(), progress.Callback());
+  }
   if (!failure.empty()) platform::Prompt(failure, platform::PromptButtons::Ok, platform::PromptIcon::Error);
 }
 
 int CCarnelioApp::ExitInstance() {
   m_mainFrame.reset();
-  if (m_db) suite::ResetActivePhysician(m_settings);
+  if (!m_db) return 0;
+  try {
+    suite::ResetActivePhysician(m_settings);
+  } catch (const std::exception& e) {  // the settings file cannot take it: the program ends all the same
+    platform::PromptFailure(e);
+  }
   return 0;
 }
 

@@ -13,11 +13,12 @@
 #include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CRestoreOldDbDlg.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
-#include "suite/patients/ui/CSelectFolderDialog.h"
+#include "carnelio/shell/ui/tests/ProgressWatch.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Profile.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/ModalRunner.h"
+#include "suite/patients/ui/CSelectFolderDialog.h"
 #include "tools/sampledata/DbaseWriter.h"
 
 namespace carnelio {
@@ -225,6 +226,19 @@ TEST_F(BackupDialogs, ABackupTakenAndRestoredThroughTheDialog) {
   EXPECT_NE(prompts_.Texts()[0].find("12 Toby J Castell"), std::string::npos);
   EXPECT_EQ(prompts_.Texts()[1], kRestoreDone);
   EXPECT_EQ(Rows("PBNEW WHERE REG_NO = 12 AND FNAME = 'Tobin'"), 1);
+}
+
+// A backup through the dialog shows how far it is, from its first step to its end, over the dialog.
+TEST_F(BackupDialogs, ABackupShowsHowFarItIs) {
+  CBackupRestoreDlg backup(context_, Db(), {});
+  Click(backup, "backupAll");
+  ProgressWatch watch("backupProgress");
+  Press(backup, "okButton");
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kBackupDone});
+  ASSERT_EQ(watch.seen.size(), 2u);
+  EXPECT_EQ(watch.seen[0].second, 0);
+  EXPECT_EQ(watch.seen[1], std::make_pair(QString("Backup & Restore: ") + kBackupRunning, 100));
+  EXPECT_EQ(ListBackupPatients(Folder(), 1).size(), 1u);
 }
 
 TEST_F(BackupDialogs, AMissingBackupDatabaseIsReported) {

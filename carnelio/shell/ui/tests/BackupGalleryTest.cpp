@@ -9,6 +9,7 @@
 #include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CRestoreOldDbDlg.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
+#include "carnelio/shell/ui/tests/ProgressWatch.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/Gallery.h"
 
@@ -26,6 +27,14 @@ TEST_F(BackupGallery, BackupRestoreAutoBackupAndVersion7Folder) {
   carnelio::CBackupRestoreDlg dialog(context_, Db(), {});
   dialog.findChild<QRadioButton*>("backupSelected")->click();
   platform::SaveGalleryShot(dialog, "carnelio_backup_restore_backup");
+  {  // a backup of all patients on its way
+    carnelio::CBackupRestoreDlg all(context_, Db(), {});
+    all.findChild<QRadioButton*>("backupAll")->click();
+    carnelio::ProgressWatch watch("backupProgress", "carnelio_backup_progress");
+    all.OnOK();
+    EXPECT_TRUE(watch.shotTaken);
+    prompts_.Clear();  // the backup's own message
+  }
   dialog.findChild<QRadioButton*>("restoreRadio")->click();
   dialog.findChild<QRadioButton*>("restoreSelected")->click();
   platform::SaveGalleryShot(dialog, "carnelio_backup_restore_restore");

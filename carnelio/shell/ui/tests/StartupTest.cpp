@@ -12,6 +12,7 @@
 #include "carnelio/shell/PatientBackup.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
+#include "carnelio/shell/ui/tests/ProgressWatch.h"
 #include "controls/PleaseWaitDlg.h"
 #include "controls/TextProgressCtrl.h"
 #include "platform/gui/ModalRunner.h"
@@ -207,21 +208,9 @@ TEST_F(CarnelioStartup, TheAutomaticBackupShowsHowFarItIs) {
   std::filesystem::create_directories(folder);
   Settings().WriteString("AutoBackup", "path", folder.string() + "/");
   Settings().WriteString("AutoBackup", "frequency", "Daily");
-  struct Watch : QObject {
-    std::vector<std::pair<QString, int>> seen;  // at each showing and hiding: the text and the position
-    bool eventFilter(QObject* watched, QEvent* event) override {
-      if (watched->objectName() == "autoBackupProgress" &&
-          (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-        auto* wait = static_cast<controls::CPleaseWaitDlg*>(watched);
-        seen.emplace_back(wait->windowTitle() + ": " + wait->StatusText(), wait->Progress().Pos());
-      }
-      return false;
-    }
-  } watch;
-  qApp->installEventFilter(&watch);
+  carnelio::ProgressWatch watch("autoBackupProgress");
   carnelio::CCarnelioApp app;
   ASSERT_TRUE(app.InitInstance());
-  qApp->removeEventFilter(&watch);
   ASSERT_EQ(watch.seen.size(), 2u);
   EXPECT_EQ(watch.seen[0].second, 0);
   EXPECT_EQ(watch.seen[1].second, 100);
