@@ -11,6 +11,7 @@
 #include "carnelio/shell/ui/CLeftPaneView.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
+#include "suite/patients/CFollowRec.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/PatientDetailsRules.h"
 
@@ -39,6 +40,15 @@ class CarnelioMainWindow : public CarnelioTest {
     r.sex = suite::GenderForTitle(title);
     r.age = 43.03f;
     suite::CNewDAOPatientSet(Db()).AddNew(r);
+  }
+  // A follow-up visit of the patient on 9 January 2024.
+  void AddVisit(long regNo) {
+    suite::FollowUpVisit visit;
+    visit.regNo = regNo;
+    visit.visitDate = platform::db::DateTime::Date(2024, 1, 9);
+    visit.comp = "Cough";
+    visit.prescn = "Nux-v";
+    suite::CFollowRec(Db()).AddNew(visit);
   }
   // Starts the program; the launches are recorded instead of run.
   std::unique_ptr<carnelio::CCarnelioApp> Start() {

@@ -21,7 +21,6 @@
 #include "carnelio/physicians/ui/CPhysicianView.h"
 #include "carnelio/physicians/ui/PhysicianFields.h"
 #include "suite/patients/CDiagSet.h"
-#include "suite/patients/CFollowRec.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/MainFrameLayout.h"
 #include "carnelio/shell/NavigationTree.h"
@@ -409,12 +408,7 @@ TEST_F(CarnelioMainWindow, TheHighlightFollowsThePaneAfterAClickedDialogItem) {
 // highlight; the current patient deleted in Select Patient then leaves them for the empty patient form, and Select
 // Patient opens again.
 TEST_F(CarnelioMainWindow, ItemsClickedWithTheCaseRecordOpenKeepTheHighlightAndADeletedPatientLeavesThem) {
-  suite::FollowUpVisit visit;
-  visit.regNo = 12;
-  visit.visitDate = platform::db::DateTime::Date(2024, 1, 9);
-  visit.comp = "Cough";
-  visit.prescn = "Nux-v";
-  suite::CFollowRec(Db()).AddNew(visit);
+  AddVisit(12);
   for (int item : {nav::kFollowup, nav::kDiagnosisHistory}) {
     SCOPED_TRACE(item);
     auto app = Start();
@@ -462,7 +456,7 @@ TEST_F(CarnelioMainWindow, ItemsClickedWithTheCaseRecordOpenKeepTheHighlightAndA
       EXPECT_EQ(text.find("could not be completed"), std::string::npos) << text;
     app->ExitInstance();
     AddPatient(12, 1, "Mr.", "Tobin", "J", "Castell");  // the next round deletes him again
-    suite::CFollowRec(Db()).AddNew(visit);
+    AddVisit(12);
   }
 }
 

@@ -69,12 +69,7 @@ const char* CauseOf(Failure f) {
 class StoreFailures : public CarnelioMainWindow {
  protected:
   StoreFailures() {
-    suite::FollowUpVisit visit;
-    visit.regNo = 12;
-    visit.visitDate = platform::db::DateTime::Date(2024, 1, 9);
-    visit.comp = "Cough";
-    visit.prescn = "Nux-v";
-    suite::CFollowRec(Db()).AddNew(visit);
+    AddVisit(12);
     suite::CDiagSet(Db()).AddNew({12, 1, platform::db::DateTime::Date(2024, 1, 9), "Coryza", "Nux-v", 0});
   }
 
