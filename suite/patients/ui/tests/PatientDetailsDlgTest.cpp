@@ -238,9 +238,13 @@ TEST_F(PatientDetailsDlgTest, AgeAndBirthDateFollowEachOtherAndFutureDatesGoBack
   age->setText("05/13");
   dlg.OnAgeFocusLost();
   EXPECT_EQ(birth->date(), QDate(1991, 6, 14));
-  // "200" typed fills "20/0_": refused with the reason, never taken as 20 years.
+  // "200" typed over "00/00" shows 20/00 with one digit of the months typed: refused with the reason, never
+  // taken as 20 years.
   prompter_.Clear();
-  age->setText("20/0_");
+  age->setText("00/00");
+  age->setCursorPosition(0);
+  QTest::keyClicks(age, "200");
+  EXPECT_EQ(age->text(), "20/00");
   dlg.OnAgeFocusLost();
   EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{suite::kHalfMonths});
   EXPECT_EQ(birth->date(), QDate(1991, 6, 14));
