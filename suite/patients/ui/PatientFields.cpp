@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "controls/MaskEdit.h"
+#include "suite/patients/PatientDetailsRules.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/QtText.h"
-#include "suite/patients/PatientDetailsRules.h"
 
 namespace suite {
 namespace {
