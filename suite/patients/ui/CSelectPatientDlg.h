@@ -43,6 +43,7 @@ class CSelectPatientDlg : public platform::HelpDialog {
   const std::string& Destination() const { return destination_; }
   void accept() override;
   void reject() override;
+  void done(int result) override;
 
  public:
   unsigned long HelpTopic() const override { return packMode_ ? kPackHelpTopic : kHelpTopic; }
@@ -55,6 +56,12 @@ class CSelectPatientDlg : public platform::HelpDialog {
   // Builds the package behind a progress bar, off the GUI thread: false when the user stopped it (the
   // destination as it was); a failure throws PackageError.
   bool BuildBundoraArchive();
+  // Discards what the package gathered; the next press starts a new package.
+  void EndPackage();
+  // A package already in the chosen folder that this package did not build is replaced only when the user
+  // says so.
+  bool MayReplacePackage();
+  std::string MorePatientsQuestion();
 
   PatientDialogContext context_;
   bool packMode_ = false;
@@ -68,6 +75,7 @@ class CSelectPatientDlg : public platform::HelpDialog {
   std::vector<std::string> packed_;
   std::string destination_;  // ends with a separator
   bool destinationChosen_ = false;
+  bool packageOpen_ = false;  // a press has gathered files that no Close, Cancel or answer No has discarded
 };
 
 }  // namespace suite

@@ -216,6 +216,8 @@ TEST_F(PackageDialogs, DeletingTheOnlySymptomAndBringingItBack) {
   EXPECT_EQ(dialog.Symptoms()->count(), 0);
   EXPECT_FALSE(remove->isEnabled());
   EXPECT_EQ(package.session.Case().mind.size(), 0u);
+  // The repertorisation's copy, which Symptom Covered and the comparison read, loses it too.
+  EXPECT_TRUE(package.session.Case().repSymptoms.empty());
 
   platform::ScriptedModalRunner modal;
   modal.Queue([](QDialog& d) {
@@ -226,6 +228,7 @@ TEST_F(PackageDialogs, DeletingTheOnlySymptomAndBringingItBack) {
   EXPECT_EQ(dialog.Symptoms()->count(), 1);
   EXPECT_TRUE(remove->isEnabled());
   EXPECT_EQ(package.session.Case().mind.size(), 1u);
+  EXPECT_EQ(package.session.Case().repSymptoms.size(), 1u);
 }
 
 TEST(PackedDrugList, TypingSelectsARemedyAndTellsTheView) {
