@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -243,6 +244,13 @@ TEST(PackedDrugList, TypingSelectsARemedyAndTellsTheView) {
                        : -1;
   EXPECT_EQ(dialog.Entries()[std::size_t(bell)].count, 3);
   EXPECT_EQ(dialog.Entries()[std::size_t(bell)].score, 40);
+  // Opening, with the list taking the focus, leaves the view where the user had it.
+  QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(dialog.List(), &focus);
+  EXPECT_TRUE(told.empty());
+  // A remedy the user selects is brought into sight.
+  dialog.List()->setCurrentRow(bell);
+  EXPECT_EQ(told, std::vector<int>{0});
 
   told.clear();
   dialog.OnChangeFind("be");
