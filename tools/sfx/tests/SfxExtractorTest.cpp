@@ -49,10 +49,12 @@ std::set<std::string> Names(const fs::path& folder) {
   return names;
 }
 
+const std::string kEarlierPatDet = "Dr. A\r\n1:Mr. B:1/0:1/1/2020\r\n3:Ms. C:1/0:1/1/2020";
+
 // An earlier package in `folder`: two patients with follow-ups and the viewer.
 void EarlierPackage(const fs::path& folder) {
   ExtractPackage(Package({{"1.cas", "case 1"}, {"1.rsy", "symptoms 1"}, {"1.flw", "visits 1"},
-                          {"3.rsy", "symptoms 3"}, {"PatDet.txt", "Dr. A\r\n1:Mr. B:1/0:1/1/2020\r\n3:Ms. C:1/0:1/1/2020"},
+                          {"3.rsy", "symptoms 3"}, {"PatDet.txt", kEarlierPatDet},
                           {"Bundora.exe", std::string(4000, 'v')}}),
                  folder);
 }
@@ -108,7 +110,8 @@ TEST(SfxExtractor, AFileThatCannotBeWrittenLeavesTheEarlierPackage) {
 
   EXPECT_NE(message.find((folder / "Bundora.exe").string()), std::string::npos) << message;
   EXPECT_EQ(Names(folder), before);
-  EXPECT_EQ(platform::ReadFileText(folder / "1.flw"), "visits 1");
+  EXPECT_EQ(platform::ReadFileText(folder / "PatDet.txt"), kEarlierPatDet);
+  EXPECT_EQ(platform::ReadFileText(folder / "1.rsy"), "symptoms 1");
   EXPECT_EQ(Names(tmp.Path()), std::set<std::string>{"viewer"});
 }
 
