@@ -69,6 +69,9 @@ class CasePackage {
   // Builds the package of every file in the temporary folder into `destination`: "Pack.exe.ppm" (owner-only,
   // as it holds patient cases) and "UnPack.exe".
   void Build(const std::filesystem::path& destination, const PackageProgress& progress = {});
+  // The patients of the package so far, one "regno name" each, as "PatDet.txt" lists them.
+  std::vector<std::string> Patients() const;
+  // Deletes the temporary folder with everything in it.
   void Discard();
 
  private:

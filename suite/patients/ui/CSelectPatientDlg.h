@@ -36,7 +36,10 @@ class CSelectPatientDlg : public platform::HelpDialog {
   void Search(int column, const QString& text);
   void ShowAll();
   void OnModify();
-  // "&Pack": adds the selected patient to the package being gathered and rebuilds it in the chosen folder.
+  // "&Pack": adds the selected patient to the package being gathered and rebuilds it in the chosen folder. The
+  // package stays open for more patients only after the answer Yes to the last question; a press that does not
+  // end in a built package, Close and the dialog's end discard what it gathered (the chosen folder keeps the
+  // package last built there).
   void OnMakeBundora();
   // The registration numbers packed since the dialog opened, and the package's folder.
   const std::vector<std::string>& Packed() const { return packed_; }
