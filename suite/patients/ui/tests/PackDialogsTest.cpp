@@ -267,7 +267,9 @@ TEST_F(PackDialogsTest, ClosingCancellingOrEndingDiscardsWhatWasGathered) {
         Answers({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::Yes});  // make; with follow-ups; more
       }
       dlg->OnMakeBundora();
-      if (leave == Leave::YesThenClose) EXPECT_TRUE(fs::exists(Temp() / "1.rsy"));  // open for the next patient
+      if (leave == Leave::YesThenClose) {
+        EXPECT_TRUE(fs::exists(Temp() / "1.rsy"));  // open for the next patient
+      }
       if (leave != Leave::ProgramEnds) {
         dlg->findChild<QPushButton*>("closeButton")->click();
         EXPECT_FALSE(fs::exists(Temp()));
