@@ -38,6 +38,7 @@ void Restore(RecordedCase& rc, std::size_t index) {
   rc.symptomTexts.push_back(At(rc.deletedTexts, index));
   rc.remedyCounts.push_back(At(rc.deletedRemedyCounts, index));
   rc.recorded.push_back(At(rc.deleted, index));
+  rc.repSymptoms.push_back(At(rc.deleted, index));
 }
 
 template <typename T>
@@ -56,6 +57,8 @@ void DeleteRecordedSymptom(RecordedCase& rc, int position, SymptomClipboards* cl
   MoveToEnd(rc.remedyCounts, position, rc.deletedRemedyCounts);
   MoveToEnd(rc.symptomTexts, position, rc.deletedTexts);
   MoveToEnd(rc.recorded, position, rc.deleted);
+  // The repertorisation's copy of the case, which the symptoms-covered and comparison views read, loses it too.
+  rc.repSymptoms.erase(std::remove(rc.repSymptoms.begin(), rc.repSymptoms.end(), symptom), rc.repSymptoms.end());
   if (clipboards && symptom)
     for (std::vector<SymptomPtr>& clipboard : *clipboards) RemoveFirstWithText(clipboard, symptom->text);
 }

@@ -16,12 +16,14 @@ namespace suite {
 // The three clipboards of the repertorisation: own lists of recorded symptoms.
 using SymptomClipboards = std::array<std::vector<SymptomPtr>, 3>;
 
-// Moves the symptom at `position` to the end of the deleted lists and closes the gap. From each clipboard
-// the first symptom with the same text (compared without regard to case) goes too. The class lists, the
+// Moves the symptom at `position` to the end of the deleted lists and closes the gap; the repertorisation's
+// copy of the case loses it too. From each clipboard the first symptom with the same text (compared without
+// regard to case) goes too. The class lists, the
 // type list and the symptom count are left for the closing step (RebuildClassLists, RebuildSymptomTypes).
 void DeleteRecordedSymptom(RecordedCase& rc, int position, SymptomClipboards* clipboards);
 
-// Puts deleted symptom `index` back as the last symptom of the case and takes it off the deleted lists.
+// Puts deleted symptom `index` back as the last symptom of the case (and of its repertorisation copy) and takes
+// it off the deleted lists.
 void UndeleteSymptom(RecordedCase& rc, int index);
 // Puts every deleted symptom back, in deletion order, and empties the deleted lists.
 void UndeleteAllSymptoms(RecordedCase& rc);

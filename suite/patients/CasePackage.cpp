@@ -95,9 +95,7 @@ void CasePackage::AppendPatientLine(std::string_view physician, std::string_view
   std::string text;
   std::error_code ec;
   try {
-    hadList_ = fs::exists(list, ec);
-    if (hadList_) text = platform::ReadFileText(list);
-    previousList_ = text;
+    if (fs::exists(list, ec)) text = platform::ReadFileText(list);
     platform::AtomicWriteFile(list, AppendPatDet(std::move(text), physician, line), 0600);
   } catch (const platform::IoError&) {
     throw PackageError("Could not write " + list.string());
@@ -184,27 +182,25 @@ void CasePackage::CompressArchive(const fs::path& archive, const fs::path& packa
   }
 }
 
-void CasePackage::UndoPatient(std::string_view regno, bool packedBefore) {
+std::vector<std::string> CasePackage::Patients() const {
   std::error_code ec;
   const fs::path list = temp_ / kPatDetFile;
+  std::vector<std::string> names;
+  if (!fs::exists(list, ec)) return names;
   try {
-    if (hadList_)
-      platform::AtomicWriteFile(list, previousList_, 0600);
-    else
-      fs::remove(list, ec);
+    for (const std::string& line : ParsePatDet(platform::ReadFileText(list)).lines)
+      names.push_back(PatDetPatientName(line));
   } catch (const platform::IoError&) {
-    throw PackageError("Could not write " + list.string());
+    throw PackageError("Could not read " + list.string());
   }
-  if (packedBefore) return;
-  for (const char* extension : {".cas", ".rsy", ".flw"}) {
-    const std::string name = std::string(regno) + extension;
-    if (platform::IsPlainFileName(name)) fs::remove(temp_ / name, ec);
-  }
+  return names;
 }
 
 void CasePackage::Discard() {
   std::error_code ec;
   fs::remove_all(temp_, ec);
 }
+
+void DiscardGatheredPackage(const fs::path& dataRoot) { CasePackage(dataRoot, {}).Discard(); }
 
 }  // namespace suite

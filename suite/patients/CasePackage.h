@@ -69,9 +69,8 @@ class CasePackage {
   // Builds the package of every file in the temporary folder into `destination`: "Pack.exe.ppm" (owner-only,
   // as it holds patient cases) and "UnPack.exe".
   void Build(const std::filesystem::path& destination, const PackageProgress& progress = {});
-  // Takes back the last AddPatientFiles and AppendPatientLine of a patient whose build was stopped: the patient
-  // list as it was, and the patient's case files unless an earlier press packed the patient already.
-  void UndoPatient(std::string_view regno, bool packedBefore);
+  // The patients of the package so far, one "regno name" each, as "PatDet.txt" lists them.
+  std::vector<std::string> Patients() const;
   // Deletes the temporary folder with everything in it.
   void Discard();
 
@@ -84,8 +83,10 @@ class CasePackage {
   std::filesystem::path root_;
   PackagePrograms programs_;
   std::filesystem::path temp_;
-  std::string previousList_;  // "PatDet.txt" before the last AppendPatientLine
-  bool hadList_ = false;
 };
+
+// Deletes the temporary folder of the data root: what a package being gathered left when its program ended
+// without closing it.
+void DiscardGatheredPackage(const std::filesystem::path& dataRoot);
 
 }  // namespace suite

@@ -32,6 +32,13 @@ std::string AppendPatDet(std::string list, std::string_view physician, std::stri
   return list.append("\r\n").append(line);
 }
 
+std::string PatDetPatientName(std::string_view line) {
+  const std::size_t regnoEnd = line.find(':');
+  if (regnoEnd == std::string_view::npos) return std::string(line);
+  const std::size_t nameEnd = line.find(':', regnoEnd + 1);
+  return std::string(line.substr(0, regnoEnd)) + " " + std::string(line.substr(regnoEnd + 1, nameEnd - regnoEnd - 1));
+}
+
 PatDetList ParsePatDet(std::string_view text) {
   PatDetList list;
   bool first = true;

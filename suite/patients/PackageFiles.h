@@ -33,6 +33,8 @@ struct PatDetList {
   std::string physician;
   std::vector<std::string> lines;
 };
+// "regno name" of a patient line ("12:Mr. First Last:35/06:05/03/2004" gives "12 Mr. First Last").
+std::string PatDetPatientName(std::string_view line);
 // Reads a list; takes CR LF before each patient line and also after it.
 PatDetList ParsePatDet(std::string_view text);
 

@@ -191,9 +191,10 @@ std::string RepMethodCommands::TypeAnalysis(int code) {
 
 std::string RepMethodCommands::Weightage() {
   RepMethodFlags& f = engine_.Flags();
-  f.NormalMode = false;
   ResetDisplayOrder();
+  // The title keeps saying what the table shows while the weights are asked for, and after a Cancel.
   if (!dialogs_.Weightage()) return {};
+  f.NormalMode = false;
   f.MethodWeightage = true;
   return RunPipeline("Resulted combination does not have any drug");
 }

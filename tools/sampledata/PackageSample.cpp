@@ -21,7 +21,9 @@ void Copy(const fs::path& from, const fs::path& to) {
 
 void WritePackage(SampleContext& ctx) {
   const fs::path package = ctx.root / "Package";
+  // Patient cases: the owner's only, as a package extracts them.
   fs::create_directories(package);
+  fs::permissions(package, fs::perms::owner_all);
   platform::db::Database db = platform::db::OpenPatientDatabase(ctx.root, platform::db::OpenMode::ExistingOnly);
   std::string patDet;
   for (long regNo : {1L, 2L}) {
@@ -32,11 +34,11 @@ void WritePackage(SampleContext& ctx) {
     for (const char* extension : {".rsy", ".cas"})
       Copy(platform::ResolveDataPath(ctx.root, "Patdata\\" + number + extension), package / (number + extension));
   }
-  platform::AtomicWriteFile(package / suite::kPatDetFile, patDet);
+  platform::AtomicWriteFile(package / suite::kPatDetFile, patDet, 0600);
   std::vector<suite::FollowUpFields> followUps;
   for (const suite::FollowUpVisit& visit : suite::CFollowRec(db).Select(1))
     followUps.push_back(suite::FollowUpFieldsOf(visit));
-  platform::AtomicWriteFile(package / "1.flw", suite::FollowUpFileText(followUps));
+  platform::AtomicWriteFile(package / "1.flw", suite::FollowUpFileText(followUps), 0600);
   for (const std::string& table : suite::PackageTables())
     Copy(platform::ResolveDataPath(ctx.root, table), package / table.substr(table.find_last_of('\\') + 1));
 }

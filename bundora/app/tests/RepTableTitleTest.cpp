@@ -91,6 +91,22 @@ TEST_F(RepTableTitleTest, PlantDialogOpensOverATableTitledWithThePlantsItHolds) 
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{});
 }
 
+// Over the Normal table the title stays while the weights are asked for, and Cancel leaves it as it was found.
+TEST_F(RepTableTitleTest, WeightageLeavesTheTitleWhileOpenAndAfterCancel) {
+  const std::string normal = Title();
+  ASSERT_EQ(normal, "Repertorisation: Normal");
+  std::string whileOpen;
+  modal.Queue([&](QDialog& d) {
+    view->repaint();
+    whileOpen = Title();
+    d.reject();
+    return d.result();
+  });
+  view->OnFormButton(V::kWeightageButton);
+  EXPECT_EQ(whileOpen, normal);
+  EXPECT_EQ(Title(), normal);
+}
+
 TEST_F(RepTableTitleTest, WeightageAfterSortedIsNotTitledSorted) {
   view->OnFormButton(V::kSortedButton);
   EXPECT_EQ(Title(), "Repertorisation: Sorted List of Remedies");

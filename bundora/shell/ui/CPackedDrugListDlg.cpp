@@ -42,8 +42,11 @@ CPackedDrugListDlg::CPackedDrugListDlg(const std::vector<std::string>& names,
                                                          2 + metrics.height()));
   }
   connect(m_list, &controls::CCustomListBox::ownerDrawItem, this, &CPackedDrugListDlg::DrawItem, Qt::DirectConnection);
-  connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) ShowRemedy(row);
+  // Only a remedy the user selects moves the view: the list taking the focus as the dialog opens makes its first
+  // row current without selecting it, and the view keeps its place.
+  connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    if (!selected.isEmpty()) ShowRemedy(m_list->row(selected.front()));
   });
   m_find = new QLineEdit;
   m_find->setObjectName("find");

@@ -1,9 +1,10 @@
 // Start-up and shut-down of the main program: the single-instance guard, the settings, the active physician,
 // the data tables, the main frame and the patient handed over by the patient records program; at the end the
-// case is saved and the settings of a running program are reset.
+// case is saved, a case package being gathered is discarded and the settings of a running program are reset.
 #include <QApplication>
 #include <functional>
 
+#include "suite/patients/CasePackage.h"
 #include "suite/patients/ui/PhysicianLoginRunner.h"
 #include "suite/dataroot/AppSettings.h"
 #include "suite/dataroot/PatientHandOver.h"
@@ -42,6 +43,8 @@ bool CLumetraApp::InitInstance() {
     m_bStartFailed = true;
     return false;
   }
+  // A case package left half gathered by a program that was killed goes before anyone can pack again.
+  if (m_instanceGuard.IsOnlyInstance()) suite::DiscardGatheredPackage(m_szDataPath);
   if (!ChoosePhysician()) return false;
   platform::ProfileFile ini = Settings();
   ReportWriteFailure([&] { WriteActivePhysician(ini, m_session.Patient().physicianId, m_session.m_strPhysician); });
@@ -189,6 +192,7 @@ int CLumetraApp::ExitInstance() {
   m_ownedFrame.reset();
   m_session.ClearSymptomLists();
   m_session.ClearCase();
+  if (m_instanceGuard.IsOnlyInstance() && !m_szDataPath.empty()) suite::DiscardGatheredPackage(m_szDataPath);
   platform::ProfileFile ini = Settings();
   ReportWriteFailure([&] {
     ini.WriteString("LumetraSearch", "FromFolvane", "FALSE");

@@ -48,6 +48,7 @@ TEST(DeleteRecordedSymptom, MovesTheSymptomToTheDeletedListsAndClosesTheGap) {
 
   EXPECT_EQ(Texts(rc.recorded), (Strings{"A", "B", "D", "E"}));
   EXPECT_EQ(rc.symptomTexts, (Strings{"A", "B", "D", "E"}));
+  EXPECT_EQ(Texts(rc.repSymptoms), (Strings{"A", "B", "D", "E"}));
   EXPECT_EQ(rc.remedyCounts, (Strings{"1", "1", "1", "1"}));
   EXPECT_EQ(rc.deleted.back(), c);
   EXPECT_EQ(rc.deletedTexts.back(), "C");
@@ -75,6 +76,7 @@ TEST(UndeleteSymptom, RestoresOneOrAllAtTheEndOfTheCase) {
   EXPECT_EQ(rc.deletedTexts, (Strings{"A", "C"}));
   EXPECT_EQ(Texts(rc.deleted), (Strings{"A", "C"}));
   EXPECT_EQ(Texts(rc.recorded), (Strings{"X", "B"}));
+  EXPECT_EQ(Texts(rc.repSymptoms), (Strings{"X", "B"}));
   EXPECT_EQ(rc.symptomTexts, (Strings{"X", "B"}));
 
   UndeleteAllSymptoms(rc);

@@ -79,7 +79,7 @@ void CSelectPatientDlg::BuildControls() {
     QPushButton* pack = MakeDialogButton("&Pack", "packButton", "Pack the Patient details");
     connect(pack, &QPushButton::clicked, this, &CSelectPatientDlg::OnMakeBundora);
     QPushButton* close = MakeDialogButton("&Close", "closeButton", "Close Window");
-    connect(close, &QPushButton::clicked, this, [this] { QDialog::reject(); });
+    connect(close, &QPushButton::clicked, this, [this] { reject(); });
     buttons->addWidget(pack);
     buttons->addWidget(close);
   } else {
@@ -108,7 +108,10 @@ void CSelectPatientDlg::SortBy(int column) { panel_->SortBy(column); }
 void CSelectPatientDlg::Search(int column, const QString& text) { panel_->Search(column, text); }
 void CSelectPatientDlg::ShowAll() { panel_->ShowAll(); }
 
-CSelectPatientDlg::~CSelectPatientDlg() = default;
+// A dialog that goes while a package is open (the program ends) takes what was gathered with it.
+CSelectPatientDlg::~CSelectPatientDlg() {
+  if (packMode_) EndPackage();
+}
 
 std::string CSelectPatientDlg::SelectedRegno() const { return panel_->SelectedRegNo(); }
 
@@ -122,14 +125,46 @@ CasePackage& CSelectPatientDlg::Package() {
   return *package_;
 }
 
+void CSelectPatientDlg::EndPackage() {
+  Package().Discard();
+  packageOpen_ = false;
+  destinationChosen_ = false;
+}
+
+bool CSelectPatientDlg::MayReplacePackage() {
+  std::error_code ec;
+  const std::filesystem::path existing = std::filesystem::path(destination_) / kPackPackageName;
+  if (packageOpen_ || !std::filesystem::exists(existing, ec)) return true;
+  if (platform::Prompt(platform::PathForDisplay(existing.string()) +
+                           " already exists.\nDo you want to replace it with the new package?",
+                       platform::PromptButtons::YesNo, platform::PromptIcon::Question) == platform::PromptAnswer::Yes)
+    return true;
+  destinationChosen_ = false;
+  return false;
+}
+
+std::string CSelectPatientDlg::MorePatientsQuestion() {
+  std::string text = "Patient Data Packed in " + platform::PathForDisplay(destination_) + " Folder. \n";
+  std::vector<std::string> patients;
+  try {
+    patients = Package().Patients();
+  } catch (const PackageError&) {
+    // The question stays without the list.
+  }
+  if (!patients.empty()) {
+    text += "The package holds:\n";
+    for (const std::string& patient : patients) text += patient + "\n";
+  }
+  return text + "Do You want pack More Patient Data?";
+}
+
 void CSelectPatientDlg::OnMakeBundora() {
   using platform::PromptAnswer;
   using platform::PromptButtons;
   using platform::PromptIcon;
-  CasePackage& package = Package();
   if (platform::Prompt("Do you want to make Bundora for selected patient?", PromptButtons::YesNo,
                        PromptIcon::Question) != PromptAnswer::Yes) {
-    package.Discard();
+    EndPackage();
     return;
   }
   const std::string regno = SelectedRegno();
@@ -152,34 +187,36 @@ void CSelectPatientDlg::OnMakeBundora() {
     platform::Prompt("Select the Path to Pack the Data");
     return;
   }
+  if (!MayReplacePackage()) return;
+  CasePackage& package = Package();
+  if (!packageOpen_) {
+    package.Discard();  // a new package starts from an empty folder
+    packageOpen_ = true;
+  }
+  // A press that does not end in a built package ends the package: the destination keeps the last one built.
   try {
     package.AddPatientFiles(regno);
     if (platform::Prompt("Do you want to include the 'Followup' of the patient?", PromptButtons::YesNo) ==
             PromptAnswer::Yes &&
         !RunSelectFollowups(context_.db, regno, package, context_.showHelp, this))
-      return;
+      return EndPackage();
     const std::optional<long> number = platform::ParseInteger<long>(regno);
     if (std::optional<PatientRecord> row =
             number ? CNewDAOPatientSet(context_.db).SelectFirst(PatientFilter::ByRegNo(*number)) : std::nullopt)
       package.AppendPatientLine(context_.session.m_strPhysician, PatDetLine(*row));
-    if (!BuildBundoraArchive()) {
-      package.UndoPatient(regno, again);  // stopped: the package stays as the last press left it
-      return;
-    }
+    if (!BuildBundoraArchive()) return EndPackage();
     packed_.push_back(regno);
   } catch (const PackageError& e) {
+    EndPackage();
     platform::PromptFailure(e);
     return;
   } catch (const platform::db::DbError& e) {
+    EndPackage();
     platform::PromptFailure(e);
     return;
   }
-  if (platform::Prompt("Patient Data Packed in " + platform::PathForDisplay(destination_) +
-                           " Folder. \nDo You want pack More Patient Data?",
-                       PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
-    destinationChosen_ = false;
-    package.Discard();
-  }
+  if (platform::Prompt(MorePatientsQuestion(), PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
+    EndPackage();
 }
 
 bool CSelectPatientDlg::BuildBundoraArchive() {
@@ -240,6 +277,11 @@ void CSelectPatientDlg::OnModify() {
   rc.creatingPatient = false;
   modifyRequested_ = true;
   accept();
+}
+
+void CSelectPatientDlg::done(int result) {
+  if (packMode_) EndPackage();  // Close, Cancel and Enter end the package being gathered
+  QDialog::done(result);
 }
 
 void CSelectPatientDlg::reject() {

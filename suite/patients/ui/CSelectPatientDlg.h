@@ -36,13 +36,17 @@ class CSelectPatientDlg : public platform::HelpDialog {
   void Search(int column, const QString& text);
   void ShowAll();
   void OnModify();
-  // "&Pack": adds the selected patient to the package being gathered and rebuilds it in the chosen folder.
+  // "&Pack": adds the selected patient to the package being gathered and rebuilds it in the chosen folder. The
+  // package stays open for more patients only after the answer Yes to the last question; a press that does not
+  // end in a built package, Close and the dialog's end discard what it gathered (the chosen folder keeps the
+  // package last built there).
   void OnMakeBundora();
   // The registration numbers packed since the dialog opened, and the package's folder.
   const std::vector<std::string>& Packed() const { return packed_; }
   const std::string& Destination() const { return destination_; }
   void accept() override;
   void reject() override;
+  void done(int result) override;
 
  public:
   unsigned long HelpTopic() const override { return packMode_ ? kPackHelpTopic : kHelpTopic; }
@@ -55,6 +59,12 @@ class CSelectPatientDlg : public platform::HelpDialog {
   // Builds the package behind a progress bar, off the GUI thread: false when the user stopped it (the
   // destination as it was); a failure throws PackageError.
   bool BuildBundoraArchive();
+  // Discards what the package gathered; the next press starts a new package.
+  void EndPackage();
+  // A package already in the chosen folder that this package did not build is replaced only when the user
+  // says so.
+  bool MayReplacePackage();
+  std::string MorePatientsQuestion();
 
   PatientDialogContext context_;
   bool packMode_ = false;
@@ -68,6 +78,7 @@ class CSelectPatientDlg : public platform::HelpDialog {
   std::vector<std::string> packed_;
   std::string destination_;  // ends with a separator
   bool destinationChosen_ = false;
+  bool packageOpen_ = false;  // a press has gathered files that no Close, Cancel or answer No has discarded
 };
 
 }  // namespace suite

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -54,6 +55,15 @@ std::vector<std::string> Texts(const std::vector<CoverageLine>& lines) {
   std::vector<std::string> texts;
   for (const CoverageLine& l : lines) texts.push_back(l.text);
   return texts;
+}
+
+// Adds a line whose row holds its text as DrawItem writes it, one pixel below the row's top, descenders
+// included.
+void AddLine(controls::CCustomListBox* list, const CoverageLine& line) {
+  const QString text = platform::ToQString(line.text);
+  list->AddItem(text, line.style);
+  const QFontMetrics metrics(StyleLook(line.style).first);
+  list->item(list->count() - 1)->setSizeHint(QSize(5 + metrics.horizontalAdvance(text), 2 + metrics.height()));
 }
 
 }  // namespace
@@ -146,8 +156,8 @@ void CSymCoveredDlg::FillLists() {
   const std::string remedy = platform::FromQString(Remedy());
   const int number = remedy.empty() || !m_input.remedyNumber ? 0 : m_input.remedyNumber(remedy);
   m_split = remedy.empty() ? CoverageSplit{} : SplitCoverage(m_input.symptoms, number);
-  for (const CoverageLine& l : m_split.covered) m_covered->AddItem(platform::ToQString(l.text), l.style);
-  for (const CoverageLine& l : m_split.notCovered) m_notCovered->AddItem(platform::ToQString(l.text), l.style);
+  for (const CoverageLine& l : m_split.covered) AddLine(m_covered, l);
+  for (const CoverageLine& l : m_split.notCovered) AddLine(m_notCovered, l);
   m_coveredBox->setTitle(QString("Symptoms Covered by Remedy (%1)").arg(m_split.covered.size()));
   m_notCoveredBox->setTitle(QString("Symptoms Not Covered by Remedy (%1)").arg(m_split.notCovered.size()));
 }

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -216,6 +217,8 @@ TEST_F(PackageDialogs, DeletingTheOnlySymptomAndBringingItBack) {
   EXPECT_EQ(dialog.Symptoms()->count(), 0);
   EXPECT_FALSE(remove->isEnabled());
   EXPECT_EQ(package.session.Case().mind.size(), 0u);
+  // The repertorisation's copy, which Symptom Covered and the comparison read, loses it too.
+  EXPECT_TRUE(package.session.Case().repSymptoms.empty());
 
   platform::ScriptedModalRunner modal;
   modal.Queue([](QDialog& d) {
@@ -226,6 +229,7 @@ TEST_F(PackageDialogs, DeletingTheOnlySymptomAndBringingItBack) {
   EXPECT_EQ(dialog.Symptoms()->count(), 1);
   EXPECT_TRUE(remove->isEnabled());
   EXPECT_EQ(package.session.Case().mind.size(), 1u);
+  EXPECT_EQ(package.session.Case().repSymptoms.size(), 1u);
 }
 
 TEST(PackedDrugList, TypingSelectsARemedyAndTellsTheView) {
@@ -240,6 +244,13 @@ TEST(PackedDrugList, TypingSelectsARemedyAndTellsTheView) {
                        : -1;
   EXPECT_EQ(dialog.Entries()[std::size_t(bell)].count, 3);
   EXPECT_EQ(dialog.Entries()[std::size_t(bell)].score, 40);
+  // Opening, with the list taking the focus, leaves the view where the user had it.
+  QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(dialog.List(), &focus);
+  EXPECT_TRUE(told.empty());
+  // A remedy the user selects is brought into sight.
+  dialog.List()->setCurrentRow(bell);
+  EXPECT_EQ(told, std::vector<int>{0});
 
   told.clear();
   dialog.OnChangeFind("be");

@@ -231,6 +231,28 @@ TEST_F(StartupTest, OnePhysicianWithoutPasswordIsNotAsked) {
   EXPECT_FALSE(app.FindPatient("1", "2; DROP TABLE PBNEW"));
 }
 
+// What a case package gathered goes with the program: a folder left by a killed program is cleared at the next
+// start, one still there at the end is cleared then.
+TEST_F(StartupTest, AGatheredCasePackageGoesAtStartAndAtTheEnd) {
+  {
+    platform::db::Database db = Db();
+    SetPhysicianPassword(db, 1, "");
+  }
+  ini.WriteString("Physician Info", "PROMPTPWD", "0");
+  const std::filesystem::path gathered = Root() / "tempLumetra";
+  const auto gather = [&] {
+    std::filesystem::create_directories(gathered);
+    std::ofstream(gathered / "7.rsy") << "patient 7";
+  };
+  gather();
+  CLumetraApp& app = NewApp();
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_FALSE(std::filesystem::exists(gathered));
+  gather();
+  EXPECT_EQ(app.ExitInstance(), 0);
+  EXPECT_FALSE(std::filesystem::exists(gathered));
+}
+
 TEST_F(StartupTest, SeveralPhysiciansChooseInTheSelectPhysicianDialog) {
   {
     platform::db::Database db = Db();

@@ -39,6 +39,13 @@ std::set<std::string> Names(const fs::path& folder) {
   return names;
 }
 
+// The files of a package besides its patients' files.
+std::set<std::string> CommonNames() {
+  std::set<std::string> names = {"PatDet.txt", "Bundora.exe"};
+  for (const std::string& table : PackageTables()) names.insert(table.substr(table.find_last_of('\\') + 1));
+  return names;
+}
+
 }  // namespace
 
 class PackDialogsTest : public PatientDialogTest {
@@ -74,6 +81,22 @@ class PackDialogsTest : public PatientDialogTest {
   void Answers(std::initializer_list<PromptAnswer> answers) {
     for (PromptAnswer a : answers) prompter_.Queue(a);
   }
+  // The follow-up choice, answered with every follow-up.
+  void QueueAllFollowUps() {
+    runner_.Queue([](QDialog& d) {
+      auto& dlg = dynamic_cast<CSelectFollowupDlg&>(d);
+      dlg.OnSelectAll(true);
+      dlg.accept();
+      return dlg.result();
+    });
+  }
+  // The package of `destination` restored with the suite's restorer and extracted with its stub into `out`.
+  void Extract(const fs::path& destination, const fs::path& out) {
+    const fs::path restoredIn = out.parent_path() / (out.filename().string() + " restored");
+    fs::create_directories(restoredIn);
+    const fs::path restored = RestorePackage(destination / "Pack.exe.ppm", restoredIn);
+    ASSERT_EQ(std::system(("'" + restored.string() + "' '" + out.string() + "' > /dev/null").c_str()), 0);
+  }
 
   platform::TempDir other_;
   fs::path programs_ = other_ / "programs";
@@ -108,15 +131,16 @@ TEST_F(PackDialogsTest, TwoPatientsRestoredAndExtractedGiveExactlyThePackageFile
   EXPECT_EQ(texts[0], "Do you want to make Bundora for selected patient?");
   EXPECT_EQ(texts[1], destination_.string() + "\n\nThis path does not exist. Do you want to create it?");
   EXPECT_EQ(texts[2], "Do you want to include the 'Followup' of the patient?");
-  EXPECT_EQ(texts[3],
-            "Patient Data Packed in " + destination_.string() + "/ Folder. \nDo You want pack More Patient Data?");
+  EXPECT_EQ(texts[3], "Patient Data Packed in " + destination_.string() +
+                         "/ Folder. \nThe package holds:\n1 Mr. Tobin J Castell\nDo You want pack More Patient Data?");
+  EXPECT_EQ(texts[6], "Patient Data Packed in " + destination_.string() +
+                         "/ Folder. \nThe package holds:\n1 Mr. Tobin J Castell\n2 Ms. Oona Smart\n"
+                         "Do You want pack More Patient Data?");
 
   // The destination holds the package and the restorer only; both restore and extract with the suite's programs.
   EXPECT_EQ(Names(destination_), (std::set<std::string>{"Pack.exe.ppm", "UnPack.exe"}));
-  fs::create_directories(other_ / "restored");
-  const fs::path restored = RestorePackage(destination_ / "Pack.exe.ppm", other_ / "restored");
   const fs::path out = other_ / "viewer folder";
-  ASSERT_EQ(std::system(("'" + restored.string() + "' '" + out.string() + "' > /dev/null").c_str()), 0);
+  Extract(destination_, out);
   EXPECT_EQ(Names(out),
             (std::set<std::string>{"1.cas", "1.rsy", "1.flw", "2.rsy", "PatDet.txt", "Animals.dat", "Anmlcode.dat",
                                    "Drug.dat", "Drugl.dat", "Fulldrug.txt", "Lanth.txt", "Minerals.dat", "Minrcode.dat",
@@ -166,7 +190,7 @@ TEST_F(PackDialogsTest, PackingAgainNoAtTheFirstQuestionAndAMissingTable) {
 }
 
 // The package is built off the GUI thread behind a progress bar; Cancel stops it with the destination's package
-// as it was and the stopped patient taken back out of the package being gathered.
+// as it was and ends the package being gathered.
 TEST_F(PackDialogsTest, PackRunsBehindAProgressBarAndCancelKeepsTheDestination) {
   CSelectPatientDlg dlg(PackContext(), true);
   Select(dlg, 0);
@@ -212,10 +236,95 @@ TEST_F(PackDialogsTest, PackRunsBehindAProgressBarAndCancelKeepsTheDestination) 
                                                          "Do you want to include the 'Followup' of the patient?"}));
   EXPECT_EQ(dlg.Packed(), std::vector<std::string>{"1"});
   EXPECT_EQ(platform::ReadFileText(destination_ / "Pack.exe.ppm"), first);
-  EXPECT_FALSE(fs::exists(Temp() / "2.rsy"));
-  EXPECT_EQ(ParsePatDet(platform::ReadFileText(Temp() / "PatDet.txt")).lines,
-            std::vector<std::string>{"1:Mr. Tobin J Castell:00/00:22/01/2019"});
+  EXPECT_FALSE(fs::exists(Temp()));
   EXPECT_EQ(Names(destination_), (std::set<std::string>{"Pack.exe.ppm", "UnPack.exe"}));
+}
+
+// A package lives as long as its dialog's packing: Close after the answer Yes, Close after a cancelled build,
+// and the program's end with the package open each discard what was gathered, so the next package, made for
+// patient 2 alone, holds patient 2 alone and its last question says so.
+TEST_F(PackDialogsTest, ClosingCancellingOrEndingDiscardsWhatWasGathered) {
+  enum class Leave { YesThenClose, CancelThenClose, ProgramEnds };
+  for (Leave leave : {Leave::YesThenClose, Leave::CancelThenClose, Leave::ProgramEnds}) {
+    const std::string name = std::to_string(int(leave));
+    SCOPED_TRACE(name);
+    {
+      auto dlg = std::make_unique<CSelectPatientDlg>(PackContext(), true);
+      Select(*dlg, 0);
+      fs::create_directories(other_ / ("first " + name));
+      QueueFolder((other_ / ("first " + name)).string());
+      QueueAllFollowUps();
+      if (leave == Leave::CancelThenClose) {
+        Answers({PromptAnswer::Yes, PromptAnswer::Yes});  // make; with follow-ups
+        runner_.Queue([](QDialog& d) {
+          auto& progress = dynamic_cast<CPackProgressDlg&>(d);
+          progress.OnCancel();
+          progress.show();
+          progress.WaitUntilFinished();
+          return progress.result();
+        });
+      } else {
+        Answers({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::Yes});  // make; with follow-ups; more
+      }
+      dlg->OnMakeBundora();
+      if (leave == Leave::YesThenClose) {
+        EXPECT_TRUE(fs::exists(Temp() / "1.rsy"));  // open for the next patient
+      }
+      if (leave != Leave::ProgramEnds) {
+        dlg->findChild<QPushButton*>("closeButton")->click();
+        EXPECT_FALSE(fs::exists(Temp()));
+      }
+    }
+    EXPECT_FALSE(fs::exists(Temp()));
+
+    prompter_.Clear();
+    CSelectPatientDlg dlg(PackContext(), true);
+    Select(dlg, 1);
+    const fs::path destination = other_ / ("second " + name);
+    fs::create_directories(destination);
+    QueueFolder(destination.string());
+    Answers({PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::No});  // make; no follow-ups; no more
+    dlg.OnMakeBundora();
+    ASSERT_FALSE(prompter_.Texts().empty());
+    EXPECT_EQ(prompter_.Texts().back(), "Patient Data Packed in " + destination.string() +
+                                            "/ Folder. \nThe package holds:\n2 Ms. Oona Smart\n"
+                                            "Do You want pack More Patient Data?");
+    const fs::path out = other_ / ("viewer " + name);
+    Extract(destination, out);
+    std::set<std::string> expected = CommonNames();
+    expected.insert("2.rsy");
+    EXPECT_EQ(Names(out), expected);
+    EXPECT_EQ(platform::ReadFileText(out / "PatDet.txt"), "Anselm K. Darrow\r\n2:Ms. Oona Smart:00/00:30/11/2023");
+  }
+}
+
+// A package found in the chosen folder is one the user made before: it is replaced only after asking.
+TEST_F(PackDialogsTest, AnEarlierPackageInTheFolderIsReplacedOnlyWhenTheUserSaysSo) {
+  fs::create_directories(destination_);
+  packagetest::WriteText(destination_ / "Pack.exe.ppm", "an earlier package");
+  CSelectPatientDlg dlg(PackContext(), true);
+  Select(dlg, 1);
+  Answers({PromptAnswer::Yes, PromptAnswer::No});  // make; do not replace
+  QueueFolder(destination_.string());
+  dlg.OnMakeBundora();
+  EXPECT_EQ(prompter_.Texts().back(), destination_.string() +
+                                          "/Pack.exe.ppm already exists.\nDo you want to replace it with the new package?");
+  EXPECT_EQ(platform::ReadFileText(destination_ / "Pack.exe.ppm"), "an earlier package");
+  EXPECT_FALSE(fs::exists(Temp()));
+  EXPECT_TRUE(dlg.Packed().empty());
+
+  Answers({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Yes});  // replace; more
+  QueueFolder(destination_.string());
+  dlg.OnMakeBundora();
+  EXPECT_NE(platform::ReadFileText(destination_ / "Pack.exe.ppm"), "an earlier package");
+  EXPECT_EQ(dlg.Packed(), std::vector<std::string>{"2"});
+  // The next patient goes into the package this dialog built there: no question.
+  prompter_.Clear();
+  Select(dlg, 0);
+  Answers({PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::No});
+  dlg.OnMakeBundora();
+  EXPECT_EQ(prompter_.Texts().size(), 3u);
+  EXPECT_EQ(dlg.Packed(), (std::vector<std::string>{"2", "1"}));
 }
 
 TEST_F(PackDialogsTest, FollowUpChoiceWritesTheChosenRecords) {

@@ -71,6 +71,10 @@ TEST_F(RecordedSymptomsDlgTest, DeleteAsksThenMovesTheSymptomAndEmptiesTheClipbo
   prompter.Queue(PromptAnswer::Yes);
   Click(dlg, "deleteButton");
   EXPECT_EQ(CaseTexts(Case()), (std::vector<std::string>{"A", "B", "D", "E"}));
+  // The repertorisation's copy, which Symptom Covered and the comparison read, no longer counts it either.
+  std::vector<std::string> repertorised;
+  for (const SymptomPtr& s : Case().repSymptoms) repertorised.push_back(s->text);
+  EXPECT_EQ(repertorised, (std::vector<std::string>{"A", "B", "D", "E"}));
   EXPECT_EQ(Case().deletedTexts, (std::vector<std::string>{"C"}));
   EXPECT_EQ(clipboards[1].size(), 1u);
   EXPECT_EQ(Lines(SymptomList(dlg)).front(), "1. [MV] A");

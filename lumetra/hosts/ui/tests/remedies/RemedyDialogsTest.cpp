@@ -1,11 +1,14 @@
 // The Full Remedy List, the Drug List and the Symptom Covered dialog on the sample data, run as the windows
 // run them: through their targets.
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <algorithm>
 
 #include "controls/MyScroll.h"
 #include "suite/remedies/ui/DrugListDlg.h"
@@ -81,6 +84,25 @@ TEST_F(RemedyDialogsTest, SymptomCoveredSplitsTheWorkingSymptomsAndPrints) {
     EXPECT_EQ(dialog.NotCoveredTitle(), "Symptoms Not Covered by Remedy (1)");
     EXPECT_EQ(dialog.Split().covered.at(1).text, "[HV] [Head] PAIN <temples> & neck (2)");
     EXPECT_EQ(dialog.Split().notCovered.at(0).text, "[MV] [Mind] FEAR alone, of being");
+    // Each row is as tall as its text drawn one pixel below the row's top, descenders included, whatever the
+    // symptom's style (plain, bold or italic Arial of 16 pixels).
+    dialog.show();
+    QCoreApplication::processEvents();
+    int tallest = 0;
+    for (QFont::Weight weight : {QFont::Normal, QFont::DemiBold})
+      for (bool italic : {false, true}) {
+        QFont drawn("Arial");
+        drawn.setPixelSize(16);
+        drawn.setWeight(weight);
+        drawn.setItalic(italic);
+        tallest = std::max(tallest, QFontMetrics(drawn).height());
+      }
+    for (const char* name : {"coveredList", "notCoveredList"}) {
+      auto* list = dialog.findChild<QListWidget*>(name);
+      ASSERT_NE(list, nullptr);
+      for (int row = 0; row < list->count(); ++row)
+        EXPECT_GE(list->visualItemRect(list->item(row)).height(), 1 + tallest) << name << " " << row;
+    }
     runner.Queue(platform::PrintToPdf(out.Path() / "covered.pdf"));
     dialog.OnPrint();
     EXPECT_EQ(platform::PdfPageCount(out.Path() / "covered.pdf"), 1);

@@ -120,6 +120,24 @@ TEST_F(RepMethodsTest, TitleNamesAToZOnlyOverTheAlphabeticalTable) {
   EXPECT_TRUE(prompter.Texts().empty());
 }
 
+// Over the Normal table the title stays while the weights are asked for, and Cancel leaves it as it was found.
+TEST_F(RepMethodsTest, WeightageLeavesTheTitleWhileOpenAndAfterCancel) {
+  CRepView* view = Open();
+  ASSERT_NE(view, nullptr);
+  auto title = [view] { return view->ControlText(CRepView::kMethodTitle).toStdString(); };
+  ASSERT_EQ(title(), "Repertorisation: Normal");
+  std::string whileOpen;
+  runner.Queue([&](QDialog& d) {
+    view->repaint();
+    whileOpen = title();
+    return Cancel(d);
+  });
+  view->OnRepMethodCommand(repmethod::kWeightage);
+  EXPECT_EQ(whileOpen, "Repertorisation: Normal");
+  EXPECT_EQ(title(), "Repertorisation: Normal");
+  EXPECT_TRUE(view->Engine().Flags().NormalMode);
+}
+
 TEST_F(RepMethodsTest, EachCommandGivesTheEnginesResultOrFallsBackWithItsMessage) {
   auto bar = [](int id) { return [id](CRepView& v) { v.OnRepMethodCommand(id); }; };
   auto button = [](int id) { return [id](CRepView& v) { v.OnFormButton(id); }; };
