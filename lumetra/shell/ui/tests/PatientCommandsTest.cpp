@@ -377,3 +377,56 @@ TEST_F(PatientCommandsTest, SymptomsForwardedThenCancelledAreSavedBeforeAnotherP
   EXPECT_EQ(saved.substr(0, lenasVisits.size()), lenasVisits);
   EXPECT_NE(saved.find(cold, lenasVisits.size()), std::string::npos) << "the forwarded symptom is today's visit";
 }
+
+// Closing the program saves today's changes of a patient's case, as choosing another patient does: symptoms
+// forwarded with "&Select" stay today's recording whether the dialog is then cancelled or opened with nothing
+// more recorded.
+TEST_F(PatientCommandsTest, SymptomsForwardedToAPatientAreSavedWhenTheProgramCloses) {
+  using namespace rsytest;
+  AddPatient(5, "Tomas", "Wendel");
+  const std::string cold = "[Mervale ][Generals]COLD";
+  std::ofstream(root.Path() / "Patdata" / "5.rsy", std::ios::binary)
+      << kHeader + Block(3, 4, 2005, Record('G', 2, Remedy('2', 7), 2, cold));
+  const std::filesystem::path lenasCase = root.Path() / "Patdata" / "4.rsy";
+  const std::string lenasVisits = platform::ReadFileText(lenasCase);
+  const struct {
+    const char* what;
+    void (CSymptomForwardingDlg::*leave)();
+  } cases[] = {{"Select, then Cancel", &CSymptomForwardingDlg::reject},
+               {"Select, then Open", &CSymptomForwardingDlg::OnOpen}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frame.reset();  // each case in a program just started
+    app.reset();
+    ShellTest::SetUp();
+    app->Session().SetVisitDateToday(CaseDate{14, 12, 2026});
+    app->Session().Patient().physicianId = "1";
+    GiveView(kRepListView);
+    std::ofstream(lenasCase, std::ios::binary | std::ios::trunc) << lenasVisits;
+    app->Session().Case().speedCase = false;
+    QueueChoosePatient("4");
+    ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
+    ASSERT_EQ(app->Session().Patient().regno, "4");
+    runner.Queue([&c](QDialog& d) {
+      auto& dlg = static_cast<CSymptomForwardingDlg&>(d);
+      auto* patients = d.findChild<QTreeWidget*>("patientList");
+      for (int i = 0; i < patients->topLevelItemCount(); ++i)
+        if (patients->topLevelItem(i)->text(1) == "5") patients->setCurrentItem(patients->topLevelItem(i));
+      d.findChild<QListWidget*>("symptomList")->item(0)->setSelected(true);
+      dlg.OnSelect();
+      (dlg.*c.leave)();
+      return d.result();
+    });
+    frame->Commands().UpdateAll();
+    ASSERT_TRUE(frame->ExecuteCommand(cmd::kSymptomForwarding));
+    ASSERT_EQ(app->Session().Case().RecordedCount(), 1u);
+
+    prompter.Clear();
+    EXPECT_TRUE(frame->close());
+    app->ExitInstance();
+    const std::string saved = platform::ReadFileText(lenasCase);
+    EXPECT_EQ(saved.substr(0, lenasVisits.size()), lenasVisits);
+    EXPECT_NE(saved.find(cold, lenasVisits.size()), std::string::npos) << "the forwarded symptom is today's visit";
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{}) << "a patient's case is saved without a question";
+  }
+}
