@@ -1,6 +1,8 @@
 # make run   : build the four programs and start Lumetra on the sample data root (created with its settings file
 #              when none exists); PROGRAM=folvane, carnelio or bundora starts another of them
 # make test  : build with AddressSanitizer + UBSan and run every test
+# make werror: build everything in the run configuration with warnings as errors (those GCC gives only when
+#              optimising), as CI does
 # make bench : build optimised and run the benchmarks (BENCH_ARGS=--benchmark_min_time=0.01 for a quick pass)
 # make fuzz  : build the fuzz targets with clang and run each for FUZZ_SECONDS (crashes kept in fuzz/crashes/)
 PROGRAM ?= lumetra
@@ -18,7 +20,7 @@ BIN_bundora := Bundora
 # stripped of its debug information (bin/package/Bundora).
 PACKAGE_PROGRAMS := Pack UnPack BundoraPackaged
 
-.PHONY: run test bench fuzz deps gallery format clean
+.PHONY: run test werror bench fuzz deps gallery format clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -28,6 +30,9 @@ build/run/build.ninja: | deps
 
 build/test/build.ninja: | deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMETRA_SANITIZE=ON
+
+build/run-werror/build.ninja: | deps
+	cmake -S . -B build/run-werror -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMETRA_BENCH=OFF -DLUMETRA_WERROR=ON
 
 build/fuzz/build.ninja: | deps
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -55,6 +60,9 @@ run: build/run/build.ninja
 test: build/test/build.ninja
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+
+werror: build/run-werror/build.ninja
+	cmake --build build/run-werror -j $(JOBS)
 
 # The corpus starts from the sample root's files and keeps what the runs find, in build/fuzz/corpus.
 fuzz: build/fuzz/build.ninja

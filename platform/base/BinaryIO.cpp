@@ -214,7 +214,8 @@ void SyncFolderOf(const std::filesystem::path& file) {
   ::close(fd);
 }
 
-void RemoveStrayTemporaries(const std::filesystem::path& file) {
+void RemoveStrayTemporaries(const std::filesystem::path& named) {
+  const std::filesystem::path file = WrittenFileOf(named);
   const std::string prefix = "." + file.filename().string() + ".tmp";
   std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   std::error_code ec;
@@ -231,7 +232,21 @@ void AtomicWriteFiles(std::span<const FileContent> files, unsigned mode) {
     ReplaceFileSet(files, mode);
 }
 
-void AtomicWriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode) {
+std::filesystem::path WrittenFileOf(const std::filesystem::path& path) {
+  constexpr int kMostLinks = 40;  // as many as the system follows before it gives up (ELOOP)
+  std::filesystem::path file = path;
+  for (int i = 0; i < kMostLinks; ++i) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) break;
+    const std::filesystem::path target = std::filesystem::read_symlink(file, ec);
+    if (ec) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  return file;
+}
+
+void AtomicWriteFile(const std::filesystem::path& named, std::span<const std::uint8_t> data, unsigned mode) {
+  const std::filesystem::path path = WrittenFileOf(named);
   const std::filesystem::path tmp = WriteTemporary(path, data, mode);
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
     std::string err = ErrnoText("cannot replace", path);

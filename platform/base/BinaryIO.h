@@ -107,8 +107,14 @@ class FileReader {
   std::filesystem::path path_;
 };
 
+// The file that a write of `path` replaces: `path` itself or, when it is a symbolic link, the file the link leads
+// to (links followed to the last), so that a file shared through a link stays shared and the link stays a link.
+// Nothing is normalised: "x/.." is the parent of where x leads, as the system takes it.
+std::filesystem::path WrittenFileOf(const std::filesystem::path& path);
+
 // Writes a whole file crash-safely: the content goes to a temporary file in the same folder, is flushed, and
-// is renamed over `path`. The old file is untouched unless the rename succeeded. Throws IoError.
+// is renamed over `path` (over the file it leads to, when it is a link). The old file is untouched unless the
+// rename succeeded. Throws IoError.
 // `mode` is the permission of a new file (0600 for patient data).
 void AtomicWriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode = 0644);
 // Several files that belong together (a chapter's four files) replaced as one: one file is written with
@@ -128,7 +134,8 @@ void AtomicWriteFile(const std::filesystem::path& path, const std::function<void
 void WriteFileSynced(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode = 0644);
 // Flushes the folder of `file`, so that renames and removals in it survive a power loss.
 void SyncFolderOf(const std::filesystem::path& file);
-// Removes the temporary files that an interrupted AtomicWriteFile of `file` left beside it (".<name>.tmp...").
+// Removes the temporary files that an interrupted AtomicWriteFile of `file` left beside it, or beside the file
+// it leads to (".<name>.tmp...").
 // Only for a caller that holds the file's lock: a temporary of a write in progress would go too.
 void RemoveStrayTemporaries(const std::filesystem::path& file);
 

@@ -1,5 +1,7 @@
 #include "platform/base/FileLock.h"
 
+#include "platform/base/BinaryIO.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -17,7 +19,7 @@ void Take(int fd, int operation) {
 }  // namespace
 
 FileLock::FileLock(const std::filesystem::path& file) {
-  std::filesystem::path lockPath = file;
+  std::filesystem::path lockPath = WrittenFileOf(file);  // one lock whichever link leads to the file
   lockPath += ".lock";
   fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd_ >= 0) Take(fd_, LOCK_EX);

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// An exclusive lock on the companion lock file "<file>.lock" beside `file`, created when missing. The settings,
+// An exclusive lock on the companion lock file "<file>.lock" beside `file` (beside the file it leads to, when it
+// is a symbolic link), created when missing. The settings,
 // the favourites and the case files are changed under it.
 class FileLock {
  public:

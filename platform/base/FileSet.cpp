@@ -22,12 +22,32 @@ fs::path JournalTemporaryOf(const fs::path& file) {
 
 bool Exists(const fs::path& path) { return ::access(path.c_str(), F_OK) == 0; }
 
+// A file of a set as the system finds it: a link followed to the file it leads to, in its folder's real path,
+// so that every spelling of one folder (through a link, "x/.." after a link) gives one path, and "x/.." is
+// the parent of where x leads, never x's own parent.
+fs::path Member(const fs::path& file) {
+  const fs::path written = WrittenFileOf(fs::absolute(file));
+  std::error_code ec;
+  const fs::path folder = fs::weakly_canonical(FolderOf(written), ec);
+  return (ec ? FolderOf(written) : folder) / written.filename();
+}
+
+// The named files (an empty path names none) as members of a set.
+std::vector<fs::path> Members(std::span<const fs::path> files) {
+  std::vector<fs::path> out;
+  for (const auto& file : files)
+    if (!file.empty()) out.push_back(Member(file));
+  return out;
+}
+
 std::span<const std::uint8_t> AsBytes(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
 // A journal names every file of its set relative to the journal's own folder, each followed by a NUL, so that a
 // reader who reaches the folder by another path (a link, a share mounted elsewhere, a moved root) finds the set.
+// The set's paths are real paths (Member), so a "../" in the text climbs out of the folder itself, as the
+// system takes it from any path that reaches the folder.
 std::string JournalText(const std::vector<fs::path>& set, const fs::path& folder) {
   std::string text;
   for (const auto& file : set) text.append(file.lexically_relative(folder).string()).push_back('\0');
@@ -37,7 +57,7 @@ std::string JournalText(const std::vector<fs::path>& set, const fs::path& folder
 // The set named by `named`, a journal beside `file`, as paths from `file`'s folder. An older writer named the
 // files by absolute path in its own spelling: they are taken relative to the folder of the one named like
 // `file` (the journal lies beside it), whatever path led there.
-std::vector<fs::path> Resolved(const std::vector<fs::path>& named, const fs::path& file) {
+std::vector<fs::path> Followed(const std::vector<fs::path>& named, const fs::path& file) {
   fs::path writersFolder;
   if (std::any_of(named.begin(), named.end(), [](const fs::path& name) { return name.is_absolute(); })) {
     auto own = std::find(named.begin(), named.end(), file);
@@ -52,13 +72,13 @@ std::vector<fs::path> Resolved(const std::vector<fs::path>& named, const fs::pat
   for (const auto& name : named) {
     const fs::path relative = name.is_absolute() ? name.lexically_relative(writersFolder) : name;
     if (relative.empty()) return {};
-    set.push_back((FolderOf(file) / relative).lexically_normal());
+    set.push_back(Member(FolderOf(file) / relative));
   }
   return set;
 }
 
-// The set named by `file`'s journal; empty when there is none or it does not name `file`.
-std::vector<fs::path> ReadJournal(const fs::path& file) {
+// The files named by `file`'s journal as written; empty when there is none.
+std::vector<fs::path> ReadJournalNames(const fs::path& file) {
   std::string text;
   try {
     text = ReadFileText(FileSetJournalOf(file));
@@ -68,9 +88,29 @@ std::vector<fs::path> ReadJournal(const fs::path& file) {
   std::vector<fs::path> named;
   for (std::size_t at = 0, nul; (nul = text.find('\0', at)) != std::string::npos; at = nul + 1)
     named.emplace_back(text.substr(at, nul - at));
-  std::vector<fs::path> set = Resolved(named, file);
+  return named;
+}
+
+// Whether a file named by a journal is there to complete: the file itself or its temporary. A name that leads
+// nowhere (a writer who spelled the folders otherwise) is not followed.
+bool Reached(const fs::path& file) { return Exists(file) || Exists(FileSetTemporaryOf(file)); }
+
+// The set that `file`'s journal names, its members found by following the journal's text; empty when there is
+// no journal, it does not name `file`, or one of its files cannot be reached that way.
+std::vector<fs::path> ReadJournal(const fs::path& file) {
+  std::vector<fs::path> set = Followed(ReadJournalNames(file), file);
   if (std::find(set.begin(), set.end(), file) == set.end()) return {};
+  if (!std::all_of(set.begin(), set.end(), Reached)) return {};
   return set;
+}
+
+// Whether `named`, a journal's names, are the set `whole` a reader knows: the same files in the same order.
+// The reader's own paths are then the set's, whatever paths the writer took to its folders.
+bool NamesTheSet(const std::vector<fs::path>& named, const std::vector<fs::path>& whole) {
+  return named.size() == whole.size() && std::equal(named.begin(), named.end(), whole.begin(),
+                                                    [](const fs::path& name, const fs::path& member) {
+                                                      return name.filename() == member.filename();
+                                                    });
 }
 
 void SyncFolders(const std::vector<fs::path>& files) {
@@ -97,17 +137,25 @@ void RollForward(const std::vector<fs::path>& set) {
   for (const auto& file : set) Remove(FileSetJournalOf(file));
 }
 
-// The set's journal found beside any of `files`, or empty.
-std::vector<fs::path> FindJournal(const std::vector<fs::path>& files) {
-  for (const auto& file : files)
+// The set whose journal lies beside any file of `whole`, the set a reader knows (every writer names it in the
+// same order): `whole` itself when the journal names its files, else the set the journal's text leads to; empty
+// when there is no journal or none can be followed.
+std::vector<fs::path> FindJournal(const std::vector<fs::path>& whole) {
+  for (const auto& file : whole) {
+    if (!Exists(FileSetJournalOf(file))) continue;
+    if (NamesTheSet(ReadJournalNames(file), whole)) return whole;
     if (auto set = ReadJournal(file); !set.empty()) return set;
+  }
   return {};
 }
 
 // Under the set's exclusive lock: completes a write whose journal is left, then removes every temporary of
-// `whole` (the whole set, so a journal of it would have been found).
+// `whole` (the whole set, so a journal of it would have been found). While a journal is left that could not be
+// followed, the temporaries stay: they may be the committed new set that journal names.
 void RecoverLocked(const std::vector<fs::path>& whole) {
   if (auto set = FindJournal(whole); !set.empty()) RollForward(set);
+  if (std::any_of(whole.begin(), whole.end(), [](const fs::path& file) { return Exists(FileSetJournalOf(file)); }))
+    return;
   for (const auto& file : whole) {
     Remove(FileSetTemporaryOf(file));
     Remove(JournalTemporaryOf(file));
@@ -118,14 +166,6 @@ bool NeedsRecovery(const std::vector<fs::path>& whole) {
   return std::any_of(whole.begin(), whole.end(), [](const fs::path& file) {
     return Exists(FileSetJournalOf(file)) || Exists(FileSetTemporaryOf(file)) || Exists(JournalTemporaryOf(file));
   });
-}
-
-// The named files (an empty path names none) as absolute paths.
-std::vector<fs::path> Absolute(std::span<const fs::path> files) {
-  std::vector<fs::path> out;
-  for (const auto& file : files)
-    if (!file.empty()) out.push_back(fs::absolute(file).lexically_normal());
-  return out;
 }
 
 // The files whose journal names the set: the first of the set in each folder.
@@ -177,7 +217,7 @@ std::vector<fs::path> SetOf(std::span<const FileContent> files) {
     throw IoError("cannot replace a file without a name");
   std::vector<fs::path> paths;
   for (const auto& f : files) paths.push_back(f.path);
-  return Absolute(paths);
+  return Members(paths);
 }
 
 // Under the set's exclusive lock.
@@ -189,7 +229,7 @@ void ReplaceLocked(std::span<const FileContent> files, const std::vector<fs::pat
 
 // The folder whose lock guards the set; empty (no lock) for an empty set.
 fs::path LockedFolder(std::span<const fs::path> files) {
-  const std::vector<fs::path> whole = Absolute(files);
+  const std::vector<fs::path> whole = Members(files);
   return whole.empty() ? fs::path() : FolderOf(whole.front());
 }
 
@@ -204,7 +244,7 @@ void ReplaceFileSet(std::span<const FileContent> files, unsigned mode) {
 
 FileSetUpdate::FileSetUpdate(std::span<const fs::path> set) : lock_(LockedFolder(set), FolderLock::Mode::Exclusive) {
   try {
-    RecoverLocked(Absolute(set));
+    RecoverLocked(Members(set));
   } catch (const IoError&) {  // the set is read as it is; Replace tries again and reports it
   }
 }
@@ -218,7 +258,7 @@ FileSetReading::FileSetReading(std::span<const fs::path> set) : lock_(LockedFold
   // Looked for under the shared lock: a writer killed before it was taken leaves its journal or temporaries,
   // which are dealt with under the exclusive lock; then the shared lock is taken again, and another writer may
   // have come in between. What is left after a few rounds (a temporary that cannot be removed) is left.
-  const std::vector<fs::path> whole = Absolute(set);
+  const std::vector<fs::path> whole = Members(set);
   for (int round = 0; round < 3 && NeedsRecovery(whole); ++round) {
     lock_.Change(FolderLock::Mode::Exclusive);
     try {
@@ -233,7 +273,7 @@ FileSetReading::FileSetReading(std::span<const fs::path> set) : lock_(LockedFold
 
 void CompleteFileSetOf(const fs::path& file) {
   if (file.empty()) return;
-  const fs::path member = fs::absolute(file).lexically_normal();
+  const fs::path member = Member(file);
   if (!Exists(FileSetJournalOf(member))) return;
   const std::vector<fs::path> set = ReadJournal(member);
   if (set.empty()) return;

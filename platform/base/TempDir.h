@@ -8,8 +8,10 @@ namespace platform {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "lumetra-XXXXXX").string();
+  TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+  // A folder under `parent` instead.
+  explicit TempDir(const std::filesystem::path& parent) {
+    std::string tmpl = (parent / "lumetra-XXXXXX").string();
     if (char* made = ::mkdtemp(tmpl.data())) path_ = made;
   }
   ~TempDir() {

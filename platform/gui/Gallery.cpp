@@ -8,9 +8,25 @@
 
 namespace platform {
 
+namespace {
+
+// Where a test program started from a shell, without LUMETRA_BUILD_DIR, puts its pictures: beside itself, never
+// in the folder it was started from; in the temporary folder when its own cannot take them.
+std::filesystem::path BesideTheProgram() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const std::filesystem::path dir = self.parent_path() / "gallery";
+    if (std::filesystem::create_directories(dir, ec), !ec) return dir;
+  }
+  return std::filesystem::temp_directory_path() / "lumetra-gallery";
+}
+
+}  // namespace
+
 std::filesystem::path GalleryDir() {
   const char* build = std::getenv("LUMETRA_BUILD_DIR");
-  std::filesystem::path dir = std::filesystem::path(build && *build ? build : ".") / "gallery";
+  const std::filesystem::path dir = build && *build ? std::filesystem::path(build) / "gallery" : BesideTheProgram();
   std::filesystem::create_directories(dir);
   return dir;
 }

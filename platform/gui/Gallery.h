@@ -1,6 +1,7 @@
 #pragma once
 // Screenshots of views and dialogs for people to look at: each gallery test renders a widget on the sample
-// data and saves it as build/gallery/<name>.png.
+// data and saves it as build/gallery/<name>.png (under ctest, which names the build tree in LUMETRA_BUILD_DIR;
+// a test program started otherwise saves into "gallery" beside itself).
 #include <QString>
 #include <filesystem>
 

@@ -1,5 +1,5 @@
-// The case flows that ask the user something or run a dialog: the previous-visits flow and the questions
-// about an unsaved speed case.
+// The case flows that ask the user something or run a dialog: the previous-visits flow, the questions about an
+// unsaved speed case, and what closing does with the case.
 #include "suite/cases/CaseStore.h"
 
 namespace suite {
@@ -112,10 +112,14 @@ int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks) {
 void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks) {
   rc.symptomCount = int(rc.RecordedCount());
   const int count = rc.symptomCount;
-  if (!rc.speedCase || count == 0) {
+  if (!rc.speedCase) {
+    // A patient's case changed today is saved, as it is before another patient's case is opened; a failure
+    // is told. Then it counts as settled, so the exit does not save it again.
+    if (rc.todayChanged) ShowResult(hooks, SaveCase(rc));
     rc.speedCase = true;
     return;
   }
+  if (count == 0) return;
   rc.speedCase = false;
   if (AskSaveSpeedCase(hooks, PromptButtons::YesNo) == PromptAnswer::Yes) {
     if (RunNewPatientDialog(rc, hooks))

@@ -11,7 +11,11 @@
 //   - no temporary file or journal is left.
 // Then two processes save visits of one case at the same time, and every visit of both must be in the file.
 //
-// Usage: lumetra-killtest [kills] [seed]
+// The kills are repeated with the saver and the reader on other paths to the same files: the materia medica
+// folder a link to one elsewhere, named by the link by one and by its own path by the other; and the data root
+// named "lnk/../root", where lnk is a link, so that ".." is the parent of the link's target.
+//
+// Usage: lumetra-killtest [kills for each way of reaching the root] [seed]
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -47,12 +51,42 @@ using namespace suite;
 constexpr int kRemedyIndex = 3;
 constexpr int kGenerationProperties = 4;  // the non-kingdom properties that spell a generation (mod 16)
 constexpr const char* kChapters[] = {"rkillone", "rkilltwo"};
-constexpr const char* kKilledCase = "9101";
+constexpr const char* kKilledCases[] = {"9101", "9111", "9121"};  // one for each way of reaching the root
 constexpr const char* kSharedCase = "9102";
 
 struct Root {
   fs::path data, matMed;
 };
+
+// One way of reaching the sample root: the paths the saver takes and those the reader takes.
+struct Paths {
+  const char* name;
+  Root saver, reader;
+  const char* killedCase;
+};
+
+// Built under `tmp` as: deep/root the sample root (its matmed folder moved to shared/mm for the later rounds,
+// a link left in its place), lnk a link to deep/inner.
+std::vector<Paths> WaysToTheRoot(const fs::path& tmp) {
+  const Root real{tmp / "deep" / "root", tmp / "deep" / "root" / "matmed"};
+  const Root throughDotDot{tmp / "lnk" / ".." / "root", tmp / "lnk" / ".." / "root" / "matmed"};
+  return {{"the root by its own path", real, real, kKilledCases[0]},
+          {"the materia medica through a link and by its own path", real, {real.data, tmp / "shared" / "mm"},
+           kKilledCases[1]},
+          {"the root as lnk/.. after a link", throughDotDot, throughDotDot, kKilledCases[2]}};
+}
+
+// Before the rounds of `ways[round]`: the links that way takes.
+void LayOut(const fs::path& tmp, std::size_t round) {
+  if (round == 1) {
+    fs::create_directories(tmp / "shared");
+    fs::rename(tmp / "deep" / "root" / "matmed", tmp / "shared" / "mm");
+    fs::create_directory_symlink(fs::path("..") / ".." / "shared" / "mm", tmp / "deep" / "root" / "matmed");
+  } else if (round == 2) {
+    fs::create_directories(tmp / "deep" / "inner");
+    fs::create_directory_symlink(fs::path("deep") / "inner", tmp / "lnk");
+  }
+}
 
 // One save that returned: what was saved ('0' + chapter, 'T' the table, 'V' the case) and its generation.
 struct Report {
@@ -132,16 +166,21 @@ void Send(int fd, char what, std::uint32_t generation) {
   if (::write(fd, &r, sizeof r) != ssize_t(sizeof r)) ::_exit(3);
 }
 
-[[noreturn]] void Saver(const Root& root, int fd, std::uint32_t generation) {
-  for (;; ++generation) {
-    for (int k = 0; k < 2; ++k) {
-      SaveChapter(root, k, generation);
-      Send(fd, char('0' + k), generation);
+[[noreturn]] void Saver(const Root& root, const char* regno, int fd, std::uint32_t generation) {
+  try {
+    for (;; ++generation) {
+      for (int k = 0; k < 2; ++k) {
+        SaveChapter(root, k, generation);
+        Send(fd, char('0' + k), generation);
+      }
+      SaveTable(root, generation);
+      Send(fd, 'T', generation);
+      if (!SaveVisit(root, regno, generation)) ::_exit(4);
+      Send(fd, 'V', generation);
     }
-    SaveTable(root, generation);
-    Send(fd, 'T', generation);
-    if (!SaveVisit(root, kKilledCase, generation)) ::_exit(4);
-    Send(fd, 'V', generation);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "the saver failed: %s\n", e.what());
+    ::_exit(4);
   }
 }
 
@@ -202,10 +241,10 @@ std::set<std::string> VisitsOf(const Root& root, const char* regno) {
 }
 
 // The folders the saver writes in.
-void CheckNoLeftovers(const Root& root) {
+void CheckNoLeftovers(const Root& root, const char* regno) {
   for (const fs::path& folder : {ChapterOf(root, 0).newFile.parent_path(), root.matMed,
                                  PropertyFilesOf(root.data, root.matMed).drugL.parent_path(),
-                                 CaseFilePath(root.data, kKilledCase).parent_path()})
+                                 CaseFilePath(root.data, regno).parent_path()})
     for (const auto& entry : fs::directory_iterator(folder)) {
       const std::string name = entry.path().filename().string();
       if (name.find(".tmp") != std::string::npos || name.find(".journal") != std::string::npos)
@@ -214,7 +253,7 @@ void CheckNoLeftovers(const Root& root) {
 }
 
 // Opens the root as the program does and checks it against what the saver reported.
-void Check(const Root& root, Expected& expected, int round) {
+void Check(const Root& root, const char* regno, Expected& expected, int round) {
   const std::string at = "after kill " + std::to_string(round) + ": ";
   for (int k = 0; k < 2; ++k) {
     const char what = char('0' + k);
@@ -232,20 +271,20 @@ void Check(const Root& root, Expected& expected, int round) {
   else
     expected.allowed['T'] = {std::uint32_t(t)};
 
-  const std::set<std::string> visits = VisitsOf(root, kKilledCase);
+  const std::set<std::string> visits = VisitsOf(root, regno);
   for (const std::string& v : expected.visitsSaved)
     if (!visits.count(v)) Fail(at + "the visit of " + v + " is lost");
   for (const std::string& v : visits)
     if (!expected.visitsTried.count(v)) Fail(at + "a visit of " + v + " that was never saved");
   expected.visitsSaved = visits;
-  CheckNoLeftovers(root);
+  CheckNoLeftovers(root, regno);
 }
 
 // The savers are forked by a small process started before the sample root is built: a process that has
 // touched little memory forks in a fraction of the time.
 class Launcher {
  public:
-  explicit Launcher(const Root& root) {
+  explicit Launcher(const std::vector<Paths>& ways) {
     int reports[2], requests[2], answers[2];
     if (::pipe(reports) != 0 || ::pipe(requests) != 0 || ::pipe(answers) != 0) std::exit(2);
     pid_ = ::fork();
@@ -253,7 +292,7 @@ class Launcher {
       ::close(reports[0]);
       ::close(requests[1]);
       ::close(answers[0]);
-      Serve(root, reports[1], requests[0], answers[1]);
+      Serve(ways, reports[1], requests[0], answers[1]);
     }
     ::close(reports[1]);
     ::close(requests[0]);
@@ -270,11 +309,13 @@ class Launcher {
     ::close(reports_);
   }
 
-  // Runs a saver from `generation` for `micros`, kills it, and returns what it reported.
-  std::vector<Report> RunAndKill(std::uint32_t generation, int micros) {
+  // Runs a saver on the paths of `ways[way]` from `generation` for `micros`, kills it, and returns what it
+  // reported.
+  std::vector<Report> RunAndKill(std::size_t way, std::uint32_t generation, int micros) {
     pid_t saver = 0;
     int status = 0;
-    if (::write(requests_, &generation, sizeof generation) != ssize_t(sizeof generation) ||
+    const Request request{way, generation};
+    if (::write(requests_, &request, sizeof request) != ssize_t(sizeof request) ||
         ::read(answers_, &saver, sizeof saver) != ssize_t(sizeof saver))
       std::exit(2);
     std::this_thread::sleep_for(std::chrono::microseconds(micros));
@@ -288,11 +329,16 @@ class Launcher {
   }
 
  private:
-  [[noreturn]] static void Serve(const Root& root, int reports, int requests, int answers) {
-    std::uint32_t generation = 0;
-    while (::read(requests, &generation, sizeof generation) == ssize_t(sizeof generation)) {
+  struct Request {
+    std::size_t way;
+    std::uint32_t generation;
+  };
+
+  [[noreturn]] static void Serve(const std::vector<Paths>& ways, int reports, int requests, int answers) {
+    Request request{};
+    while (::read(requests, &request, sizeof request) == ssize_t(sizeof request)) {
       const pid_t saver = ::fork();
-      if (saver == 0) Saver(root, reports, generation);
+      if (saver == 0) Saver(ways[request.way].saver, ways[request.way].killedCase, reports, request.generation);
       int status = 0;
       if (::write(answers, &saver, sizeof saver) != ssize_t(sizeof saver)) ::_exit(2);
       ::waitpid(saver, &status, 0);
@@ -305,15 +351,23 @@ class Launcher {
   int reports_ = -1, requests_ = -1, answers_ = -1;
 };
 
-void KillRounds(const Root& root, Launcher& launcher, int kills, std::mt19937& random) {
+void KillRounds(const std::vector<Paths>& ways, std::size_t way, Launcher& launcher, int kills, std::mt19937& random) {
+  const Paths& paths = ways[way];
+  std::printf("%d kills, %s\n", kills, paths.name);
+  std::fflush(stdout);
   Expected expected;
-  for (int k = 0; k < 2; ++k) SaveChapter(root, k, 0);
-  SaveTable(root, 1);  // a generation unlike the sample's own properties
+  try {
+    for (int k = 0; k < 2; ++k) SaveChapter(paths.saver, k, 0);
+    SaveTable(paths.saver, 1);  // a generation unlike the sample's own properties
+  } catch (const std::exception& e) {
+    Fail(std::string(paths.name) + ": " + e.what());
+    return;
+  }
   expected.allowed = {{'0', {0}}, {'1', {0}}, {'T', {1}}};
   std::uint32_t next = 2;
   std::uniform_int_distribution<int> delay(0, 6000);
   for (int round = 1; round <= kills && failures < 10; ++round) {
-    const std::vector<Report> reports = launcher.RunAndKill(next, delay(random));
+    const std::vector<Report> reports = launcher.RunAndKill(way, next, delay(random));
     // The generation in flight for each kind: the one after its last report, or the first when none came.
     std::map<char, std::uint32_t> last;
     for (const Report& r : reports) {
@@ -334,7 +388,7 @@ void KillRounds(const Root& root, Launcher& launcher, int kills, std::mt19937& r
     std::uint32_t highest = next;
     for (const Report& r : reports) highest = std::max(highest, r.generation);
     next = highest + 2;
-    Check(root, expected, round);
+    Check(paths.reader, paths.killedCase, expected, round);
   }
 }
 
@@ -381,13 +435,17 @@ int main(int argc, char** argv) {
   // the test the waits for the disk's flushes.
   if (::access("/dev/shm", W_OK) == 0) ::setenv("TMPDIR", "/dev/shm", 1);
   platform::TempDir tmp;
-  const Root root{tmp / "root", tmp / "root" / "matmed"};
+  const std::vector<Paths> ways = WaysToTheRoot(tmp.Path());
+  const Root& root = ways[0].saver;
   {
-    Launcher launcher(root);
+    Launcher launcher(ways);
     sampledata::BuildSampleDataRoot(root.data, tmp / "LumetraD.ini");
     fs::create_directories(root.data / "repdata" / "User");
     std::mt19937 random(seed);
-    KillRounds(root, launcher, kills, random);
+    for (std::size_t way = 0; way < ways.size() && failures < 10; ++way) {
+      LayOut(tmp.Path(), way);
+      KillRounds(ways, way, launcher, kills, random);
+    }
   }
   ConcurrentSavers(root);
   if (failures > 0) {

@@ -150,6 +150,94 @@ TEST(FileSet, AWriteKilledUnderOnePathRollsForwardUnderAnother) {
   }
 }
 
+// Writers and readers that reach a set's folders by different paths: a folder that is a link to one elsewhere,
+// and "lnk/.." after a link, which is the parent of the link's target. A writer killed after its journals and
+// first rename is completed by a reader of the whole set and, the journal naming the set from the folder itself,
+// by a reader of one file.
+TEST(FileSet, AWriteKilledIsCompletedWhateverPathLedWriterAndReaderToTheFolders) {
+  struct Case {
+    const char* name;
+    const char* link;
+    const char* linkTarget;
+    std::vector<fs::path> real, written, read;
+  };
+  const std::vector<fs::path> realPair = {"shared/mm/FullProp.txt", "root/datfile/drugl.dat"};
+  const std::vector<fs::path> realChapter = {"deep/real/c.new", "deep/real/c.ndx", "deep/real/mm/c.txt"};
+  const Case cases[] = {
+      {"a folder written through a link, read by its own path", "root/mm", "../shared/mm", realPair,
+       {"root/mm/FullProp.txt", "root/datfile/drugl.dat"}, realPair},
+      {"a folder written by its own path, read through a link", "root/mm", "../shared/mm", realPair, realPair,
+       {"root/mm/FullProp.txt", "root/datfile/drugl.dat"}},
+      {"a root written and read as lnk/.. after a link", "lnk", "deep/inner", realChapter,
+       {"lnk/../real/c.new", "lnk/../real/c.ndx", "lnk/../real/mm/c.txt"},
+       {"lnk/../real/c.new", "lnk/../real/c.ndx", "lnk/../real/mm/c.txt"}},
+      {"a root written as lnk/.., read by its own path", "lnk", "deep/inner", realChapter,
+       {"lnk/../real/c.new", "lnk/../real/c.ndx", "lnk/../real/mm/c.txt"}, realChapter},
+  };
+  for (const Case& c : cases) {
+    for (const bool wholeSetReader : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (wholeSetReader ? ", the whole set read" : ", one file read"));
+      TempDir tmp;
+      fs::create_directories(tmp / "deep" / "inner");
+      fs::create_directories(tmp / "real");  // where "lnk/../real" leads when ".." is taken lexically
+      std::vector<std::string> contents;
+      for (const auto& file : c.real) {
+        fs::create_directories(tmp / file.parent_path());
+        Write(tmp / file, "old " + file.filename().string());
+        contents.push_back("new " + file.filename().string());
+      }
+      fs::create_directory_symlink(c.linkTarget, tmp / c.link);
+      std::vector<FileContent> files;
+      for (std::size_t i = 0; i < c.written.size(); ++i) files.push_back({tmp / c.written[i], AsBytes(contents[i])});
+
+      const pid_t writer = ::fork();
+      if (writer == 0) {
+        renamesBeforeKill = 3;  // the journals of the set's two folders and its first file
+        try {
+          ReplaceFileSet(files);
+        } catch (...) {
+        }
+        ::_exit(1);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer was not stopped at its rename";
+      ASSERT_EQ(ReadFileText(tmp / c.real[0]), contents[0]);
+      ASSERT_NE(ReadFileText(tmp / c.real[1]), contents[1]);
+
+      std::vector<fs::path> read;
+      for (const auto& file : c.read) read.push_back(tmp / file);
+      if (wholeSetReader) {
+        FileSetReading reading(read);
+      } else {
+        CompleteFileSetOf(read.back());
+      }
+      for (std::size_t i = 0; i < c.real.size(); ++i) EXPECT_EQ(ReadFileText(tmp / c.real[i]), contents[i]);
+      for (const auto& file : c.real)
+        for (const auto& name : Names(tmp / file.parent_path()))
+          EXPECT_TRUE(name.find(".tmp") == std::string::npos && name.find(".journal") == std::string::npos)
+              << "left in " << file.parent_path() << ": " << name;
+      EXPECT_TRUE(Names(tmp / "real").empty());
+      EXPECT_TRUE(fs::is_symlink(tmp / c.link));
+    }
+  }
+}
+
+// A file of a set that is a link is replaced at the file it leads to: the link stays, and so does the sharing.
+TEST(FileSet, AMemberThatIsALinkIsReplacedWhereItLeads) {
+  TempDir tmp;
+  fs::create_directories(tmp / "shared");
+  Write(tmp / "shared" / "drugl.dat", "old");
+  fs::create_symlink("shared/drugl.dat", tmp / "drugl.dat");
+  const std::string a = "new prop", b = "new drugl";
+  const FileContent files[] = {{tmp / "FullProp.txt", AsBytes(a)}, {tmp / "drugl.dat", AsBytes(b)}};
+  ReplaceFileSet(files);
+  EXPECT_TRUE(fs::is_symlink(tmp / "drugl.dat"));
+  EXPECT_EQ(ReadFileText(tmp / "shared" / "drugl.dat"), b);
+  EXPECT_EQ(ReadFileText(tmp / "FullProp.txt"), a);
+  EXPECT_EQ(Names(tmp / "shared"), std::vector<std::string>{"drugl.dat"});
+}
+
 TEST(FileSet, AWriteFinishesAnInterruptedOneFirst) {
   TempDir tmp;
   const std::vector<fs::path> set = {fs::absolute(tmp / "a"), fs::absolute(tmp / "b")};

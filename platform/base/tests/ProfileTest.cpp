@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -94,6 +97,53 @@ TEST(Profile, ConcurrentWritersLeaveEveryKey) {
   for (int t = 0; t < 4; ++t)
     for (int i = 0; i < 25; ++i)
       EXPECT_EQ(p.GetString("S" + std::to_string(t), "k" + std::to_string(i)), std::to_string(i));
+}
+
+// A settings file shared through a link: one program writes through the link, another the file itself, each
+// its own keys at once. Both change the one file under one lock, and the link stays a link.
+TEST(Profile, WritersThroughALinkAndThroughItsTargetShareOneFileAndOneLock) {
+  namespace fs = std::filesystem;
+  // Thousands of flushes: a memory file system, where there is one, spares the test the waits for the disk.
+  TempDir tmp(::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path());
+  fs::create_directories(tmp / "shared");
+  fs::create_directories(tmp / "cfg");
+  const fs::path target = tmp / "shared" / "LumetraD.ini", link = tmp / "cfg" / "LumetraD.ini";
+  AtomicWriteFile(target, std::string_view("[Shared]\r\nkept=1\r\n"));
+  fs::create_symlink("../shared/LumetraD.ini", link);
+  constexpr int kKeys = 1000;
+  const fs::path named[] = {link, target};
+  int start[2];  // the writers start together when the test closes it
+  ASSERT_EQ(::pipe(start), 0);
+  pid_t writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = ::fork();
+    if (writers[w] == 0) {
+      ::close(start[1]);
+      char none;
+      if (::read(start[0], &none, 1) != 0) ::_exit(2);
+      ProfileFile p(named[w]);
+      for (int i = 0; i < kKeys; ++i) p.WriteString("Writer" + std::to_string(w), "k" + std::to_string(i), "v");
+      ::_exit(0);
+    }
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (pid_t writer : writers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+  ProfileFile p(link);
+  EXPECT_EQ(p.GetString("Shared", "kept"), "1");
+  for (int w = 0; w < 2; ++w)
+    EXPECT_EQ(p.Keys("Writer" + std::to_string(w)).size(), std::size_t(kKeys)) << "the keys written through " << named[w];
+  std::vector<std::string> shared, cfg;
+  for (const auto& e : fs::directory_iterator(tmp / "shared")) shared.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(tmp / "cfg")) cfg.push_back(e.path().filename().string());
+  std::sort(shared.begin(), shared.end());
+  EXPECT_EQ(shared, (std::vector<std::string>{"LumetraD.ini", "LumetraD.ini.lock"}));
+  EXPECT_EQ(cfg, std::vector<std::string>{"LumetraD.ini"});
 }
 
 TEST(Profile, ConfigDirFromEnvironment) {

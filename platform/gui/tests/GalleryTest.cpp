@@ -1,6 +1,10 @@
 // Screenshots of the HTML view and the chart, for people to look at.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <QLabel>
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/base/TempDir.h"
@@ -64,4 +68,21 @@ TEST(PlatformGallery, ChartWithTwoSeriesAndWithOne) {
     oneSeries.SetRowLabel(miasms[row - 1].first);
   }
   SaveGalleryShot(oneSeries, "platform_chart_one_series", 640, 400);
+}
+
+// A gallery test started from a shell, without the build tree named, leaves the folder it was started in alone.
+TEST(PlatformGallery, AProgramStartedFromAShellSavesBesideItself) {
+  const char* build = std::getenv("LUMETRA_BUILD_DIR");
+  const std::string kept = build ? build : "";
+  ::unsetenv("LUMETRA_BUILD_DIR");
+  const std::filesystem::path started = std::filesystem::current_path();
+  TempDir shell;
+  std::filesystem::current_path(shell.Path());
+  QLabel label("gallery");
+  const std::filesystem::path saved = SaveGalleryShot(label, "platform_gallery_from_a_shell", 100, 40);
+  std::filesystem::current_path(started);
+  if (build) ::setenv("LUMETRA_BUILD_DIR", kept.c_str(), 1);
+  EXPECT_TRUE(std::filesystem::is_empty(shell.Path()));
+  EXPECT_EQ(saved.parent_path(), std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gallery");
+  std::filesystem::remove(saved);
 }

@@ -156,13 +156,23 @@ TEST_F(CasePromptsTest, CloseCasePrompt) {
   }
 }
 
-TEST_F(CasePromptsTest, ClosingAPatientsCaseAsksNothing) {
-  rc.speedCase = false;
-  rc.SetCasePath(tmp / "Patdata" / "1001.rsy");
-  QueryCloseCase(rc, hooks);
-  EXPECT_TRUE(prompter.Requests().empty());
-  EXPECT_TRUE(rc.speedCase) << "so the exit does not save the case again";
-  EXPECT_FALSE(fs::exists(tmp / "Patdata" / "1001.rsy"));
+// A patient's case asks nothing at close: today's changes are saved, as before another patient's case.
+TEST_F(CasePromptsTest, ClosingAPatientsCaseAsksNothingAndSavesTodaysChanges) {
+  for (const bool changed : {false, true}) {
+    SCOPED_TRACE(changed ? "changed today" : "unchanged");
+    const fs::path file = tmp / "Patdata" / (changed ? "1002.rsy" : "1001.rsy");
+    rc.speedCase = false;
+    rc.todayChanged = changed;
+    rc.SetCasePath(file);
+    QueryCloseCase(rc, hooks);
+    EXPECT_TRUE(prompter.Requests().empty());
+    EXPECT_TRUE(rc.speedCase) << "so the exit does not save the case again";
+    EXPECT_FALSE(rc.todayChanged);
+    EXPECT_EQ(fs::exists(file), changed);
+    if (changed) {
+      EXPECT_NE(platform::ReadFileText(file).find("2 Anger"), std::string::npos);
+    }
+  }
 }
 
 TEST_F(CasePromptsTest, PreviousSymptomsFlow) {

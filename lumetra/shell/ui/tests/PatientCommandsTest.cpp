@@ -71,6 +71,28 @@ class PatientCommandsTest : public ShellTest {
       return d.result();
     });
   }
+  // Patient 5, whose one visit recorded a cold; returns the symptom's text.
+  std::string AddPatientWithACold() {
+    using namespace rsytest;
+    AddPatient(5, "Tomas", "Wendel");
+    const std::string cold = "[Mervale ][Generals]COLD";
+    std::ofstream(root.Path() / "Patdata" / "5.rsy", std::ios::binary)
+        << kHeader + Block(3, 4, 2005, Record('G', 2, Remedy('2', 7), 2, cold));
+    return cold;
+  }
+  // Symptom Forwarding takes patient 5's first symptom with "&Select", then leaves through `leave`.
+  void QueueForwardFirstSymptomOf5(void (CSymptomForwardingDlg::*leave)()) {
+    runner.Queue([leave](QDialog& d) {
+      auto& dlg = static_cast<CSymptomForwardingDlg&>(d);
+      auto* patients = d.findChild<QTreeWidget*>("patientList");
+      for (int i = 0; i < patients->topLevelItemCount(); ++i)
+        if (patients->topLevelItem(i)->text(1) == "5") patients->setCurrentItem(patients->topLevelItem(i));
+      d.findChild<QListWidget*>("symptomList")->item(0)->setSelected(true);
+      dlg.OnSelect();
+      (dlg.*leave)();
+      return d.result();
+    });
+  }
   void QueueRecordChosenVisit() {
     runner.Queue([](QDialog& d) {
       static_cast<CPrevRecordedSymptomsDlg&>(d).OnSymRec();
@@ -341,11 +363,7 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
 // "&Select" puts the chosen symptoms into today's case; "&Cancel" leaves them there, so they are today's
 // recording and are saved to the case file before another patient is chosen.
 TEST_F(PatientCommandsTest, SymptomsForwardedThenCancelledAreSavedBeforeAnotherPatient) {
-  using namespace rsytest;
-  AddPatient(5, "Tomas", "Wendel");
-  const std::string cold = "[Mervale ][Generals]COLD";
-  std::ofstream(root.Path() / "Patdata" / "5.rsy", std::ios::binary)
-      << kHeader + Block(3, 4, 2005, Record('G', 2, Remedy('2', 7), 2, cold));
+  const std::string cold = AddPatientWithACold();
   const std::filesystem::path lenasCase = root.Path() / "Patdata" / "4.rsy";
   const std::string lenasVisits = platform::ReadFileText(lenasCase);
   RecordedCase& rc = app->Session().Case();
@@ -354,16 +372,7 @@ TEST_F(PatientCommandsTest, SymptomsForwardedThenCancelledAreSavedBeforeAnotherP
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
   ASSERT_EQ(app->Session().Patient().regno, "4");
 
-  runner.Queue([](QDialog& d) {
-    auto& dlg = static_cast<CSymptomForwardingDlg&>(d);
-    auto* patients = d.findChild<QTreeWidget*>("patientList");
-    for (int i = 0; i < patients->topLevelItemCount(); ++i)
-      if (patients->topLevelItem(i)->text(1) == "5") patients->setCurrentItem(patients->topLevelItem(i));
-    d.findChild<QListWidget*>("symptomList")->item(0)->setSelected(true);
-    dlg.OnSelect();
-    dlg.reject();
-    return d.result();
-  });
+  QueueForwardFirstSymptomOf5(&CSymptomForwardingDlg::reject);
   frame->Commands().UpdateAll();
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSymptomForwarding));
   ASSERT_EQ(rc.RecordedCount(), 1u);
@@ -376,4 +385,44 @@ TEST_F(PatientCommandsTest, SymptomsForwardedThenCancelledAreSavedBeforeAnotherP
   const std::string saved = platform::ReadFileText(lenasCase);
   EXPECT_EQ(saved.substr(0, lenasVisits.size()), lenasVisits);
   EXPECT_NE(saved.find(cold, lenasVisits.size()), std::string::npos) << "the forwarded symptom is today's visit";
+}
+
+// Closing the program saves today's changes of a patient's case, as choosing another patient does: symptoms
+// forwarded with "&Select" stay today's recording whether the dialog is then cancelled or opened with nothing
+// more recorded.
+TEST_F(PatientCommandsTest, SymptomsForwardedToAPatientAreSavedWhenTheProgramCloses) {
+  const std::string cold = AddPatientWithACold();
+  const std::filesystem::path lenasCase = root.Path() / "Patdata" / "4.rsy";
+  const std::string lenasVisits = platform::ReadFileText(lenasCase);
+  const struct {
+    const char* what;
+    void (CSymptomForwardingDlg::*leave)();
+  } cases[] = {{"Select, then Cancel", &CSymptomForwardingDlg::reject},
+               {"Select, then Open", &CSymptomForwardingDlg::OnOpen}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frame.reset();  // each case in a program just started
+    app.reset();
+    ShellTest::SetUp();
+    app->Session().SetVisitDateToday(CaseDate{14, 12, 2026});
+    app->Session().Patient().physicianId = "1";
+    GiveView(kRepListView);
+    std::ofstream(lenasCase, std::ios::binary | std::ios::trunc) << lenasVisits;
+    app->Session().Case().speedCase = false;
+    QueueChoosePatient("4");
+    ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
+    ASSERT_EQ(app->Session().Patient().regno, "4");
+    QueueForwardFirstSymptomOf5(c.leave);
+    frame->Commands().UpdateAll();
+    ASSERT_TRUE(frame->ExecuteCommand(cmd::kSymptomForwarding));
+    ASSERT_EQ(app->Session().Case().RecordedCount(), 1u);
+
+    prompter.Clear();
+    EXPECT_TRUE(frame->close());
+    app->ExitInstance();
+    const std::string saved = platform::ReadFileText(lenasCase);
+    EXPECT_EQ(saved.substr(0, lenasVisits.size()), lenasVisits);
+    EXPECT_NE(saved.find(cold, lenasVisits.size()), std::string::npos) << "the forwarded symptom is today's visit";
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{}) << "a patient's case is saved without a question";
+  }
 }
