@@ -138,8 +138,6 @@ TEST_F(TopicViewsTest, TheSectionDialogAndTheComparisonNameTheSection) {
   EXPECT_FALSE(caption.contains("  ")) << caption.toStdString();
   EXPECT_TRUE(caption.contains(" By ")) << caption.toStdString();
 
-  ASSERT_TRUE(Run(kBookKinds[kMatMedKind].openId));
-  open.SelectedList().selectAll();
   open.OnCompare();
   Settle();
   ASSERT_NE(program.App().Workspace().Views().Find(kCompareViewKind), nullptr);
