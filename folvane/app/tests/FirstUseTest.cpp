@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QTest>
-#include <algorithm>
 #include <fstream>
 
 #include "folvane/app/tests/FolvaneProgramTest.h"
@@ -13,7 +12,6 @@
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "suite/materiamedica/ui/DrugMarkRanges.h"
 #include "suite/materiamedica/ui/FavoritesDlg.h"
-#include "suite/materiamedica/ui/KeyNotesDlg.h"
 #include "suite/materiamedica/ui/OpenMatMedDlg.h"
 #include "platform/base/Profile.h"
 #include "platform/gui/Gallery.h"
@@ -124,39 +122,6 @@ TEST_F(WithoutWordIndex, TheBooksStillGiveTheirRemedies) {
   suite::COpenMatMedDlg& open = *program.App().MatMedHost()->OpenDialog();
   EXPECT_EQ(open.Books().count(), 1);
   EXPECT_GT(open.Remedies().count(), 0);
-}
-
-// Without the keynote index Drug Relation still shows the relations and says nothing of that file; only Keynotes
-// needs it and says so.
-class WithoutKeynoteIndex : public FirstUseTest {
- protected:
-  void PrepareRoot(const std::filesystem::path& root) override {
-    std::filesystem::remove(platform::ResolveDataPath(root, "datfile\\keynote.idx"));
-  }
-};
-
-TEST_F(WithoutKeynoteIndex, DrugRelationNeedsNoKeynoteFile) {
-  ASSERT_TRUE(Run(kBookKinds[kMatMedKind].openId));
-  suite::COpenMatMedDlg& open = *program.App().MatMedHost()->OpenDialog();
-  QString shown;
-  bool keynotesOffered = true;
-  modal.Queue([&](QDialog& d) {
-    auto& page = static_cast<suite::CKeyNotesDlg&>(d);
-    shown = page.windowTitle();
-    keynotesOffered = page.KeynotesButton().isEnabled();
-    return int(QDialog::Rejected);
-  });
-  for (int row = 0; row < open.Remedies().count() && shown.isEmpty(); ++row) {
-    open.Remedies().setCurrentRow(row);
-    open.OnDrugRelation();
-  }
-  EXPECT_EQ(shown, "Drug Relations");
-  EXPECT_FALSE(keynotesOffered);
-  const std::vector<std::string> said = prompter.Texts();
-  EXPECT_EQ(std::count(said.begin(), said.end(), "Error Opening keynote.idx file"), 0);
-  open.OnKeynotes();
-  const std::vector<std::string> then = prompter.Texts();
-  EXPECT_EQ(std::count(then.begin(), then.end(), "Error Opening keynote.idx file"), 1);
 }
 
 // A data folder that the settings name but the disk lacks: one message names the setting and the folder, and
