@@ -38,15 +38,6 @@ FolvaneSettingsResult ReadFolvaneSettings(const platform::ProfileFile& ini, cons
   return {std::move(s), {}};
 }
 
-std::string MissingFolderMessage(std::string_view key, const std::string& folder) {
-  if (folder == "NULL\\") return {};
-  std::error_code error;
-  const std::filesystem::path path = SettingsFolderPath(folder);
-  if (std::filesystem::is_directory(path, error)) return {};
-  return "The folder \"" + path.string() + "\" named by [PathForData] " + std::string(key) +
-         " in LumetraD.ini does not exist.";
-}
-
 bool SkipsStartupWindow(const platform::ProfileFile& ini) {
   return suite::LeadingNumber(ini.GetString("InitStart", "Startinit", "", 50)) != 0;
 }

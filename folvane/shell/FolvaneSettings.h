@@ -33,10 +33,6 @@ struct FolvaneSettingsResult {
 
 FolvaneSettingsResult ReadFolvaneSettings(const platform::ProfileFile& ini, const std::string& programTitle);
 
-// For a folder that [PathForData] `key` names and the disk does not have: the message that names both; empty when
-// the folder is there or the key is missing (read as "NULL\").
-std::string MissingFolderMessage(std::string_view key, const std::string& folder);
-
 // [InitStart] Startinit non-zero: the main window opens without the start-up window.
 bool SkipsStartupWindow(const platform::ProfileFile& ini);
 

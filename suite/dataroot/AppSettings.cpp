@@ -38,6 +38,14 @@ int LeadingNumber(std::string_view text) {
   return int(negative ? -value : value);
 }
 
+std::string MissingFolderMessage(std::string_view key, std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+  if (folder.empty() || folder == "NULL") return {};  // an unreadable value has a message of its own
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return {};
+  return "The folder \"" + folder + "\" named by [PathForData] " + std::string(key) + " in LumetraD.ini does not exist.";
+}
+
 SettingsResult ReadLumetraSettings(const platform::ProfileFile& ini) {
   LumetraSettings s;
   // The data root is a folder name of any length; only an empty value is refused.

@@ -35,6 +35,10 @@ struct SettingsResult {
   std::string error;
 };
 
+// For a folder that [PathForData] `key` names (as read, trailing separators allowed) and the disk does not have:
+// the message that names both; empty when the folder is there, the value is empty or the key is missing ("NULL").
+std::string MissingFolderMessage(std::string_view key, std::string folder);
+
 // Reads [PathForData], [IndexSize] and [Physician Info] in the order the checks report them.
 SettingsResult ReadLumetraSettings(const platform::ProfileFile& ini);
 

@@ -27,17 +27,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-FavoriteEntry ParseLine(std::string_view line) {
-  FavoriteEntry e;
-  std::string* fields[] = {&e.topic, &e.book, &e.author};
-  for (std::string* field : fields) {
-    const std::size_t colon = line.find(':');
-    *field = std::string(line.substr(0, colon));
-    line = colon == std::string_view::npos ? std::string_view() : line.substr(colon + 1);
-  }
-  e.kind = std::string(RightTrim(line));
-  return e;
-}
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+bool IsFavoriteLine(const std::string& line) { return ParseFavoriteLine(line).has_value(); }
 
 std::string FormatLine(const FavoriteEntry& e) { return e.topic + ":" + e.book + ":" + e.author + ":" + e.kind; }
 
@@ -53,23 +45,51 @@ std::string FavoriteStoredText(std::string_view text) {
   return stored;
 }
 
-std::vector<FavoriteEntry> ParseFavorites(std::string_view fileText) {
-  std::vector<FavoriteEntry> entries;
-  for (const std::string& line : SplitLines(fileText)) entries.push_back(ParseLine(line));
-  return entries;
+std::optional<FavoriteEntry> ParseFavoriteLine(std::string_view line) {
+  line = RightTrim(line);
+  if (std::count(line.begin(), line.end(), ':') != 3 || std::any_of(line.begin(), line.end(), IsControl))
+    return std::nullopt;
+  FavoriteEntry e;
+  for (std::string* field : {&e.topic, &e.book, &e.author}) {
+    const std::size_t colon = line.find(':');
+    *field = std::string(line.substr(0, colon));
+    line = line.substr(colon + 1);
+  }
+  e.kind = std::string(line);
+  if (e.topic.empty() || e.book.empty() || e.kind.empty()) return std::nullopt;
+  return e;
 }
 
-std::vector<FavoriteEntry> LoadAllFavorites(const std::filesystem::path& file) {
+FavoritesRead ReadFavoriteText(std::string_view fileText) {
+  FavoritesRead read;
+  for (const std::string& line : SplitLines(fileText)) {
+    if (std::optional<FavoriteEntry> entry = ParseFavoriteLine(line))
+      read.entries.push_back(std::move(*entry));
+    else if (!RightTrim(line).empty())
+      read.damaged = true;
+  }
+  return read;
+}
+
+std::vector<FavoriteEntry> ParseFavorites(std::string_view fileText) { return ReadFavoriteText(fileText).entries; }
+
+FavoritesRead ReadFavoritesFile(const std::filesystem::path& file) {
   try {
-    return ParseFavorites(platform::ReadFileText(file));
+    return ReadFavoriteText(platform::ReadFileText(file));
   } catch (const platform::IoError&) {
     return {};
   }
 }
 
+std::vector<FavoriteEntry> LoadAllFavorites(const std::filesystem::path& file) {
+  return ReadFavoritesFile(file).entries;
+}
+
+bool IsMatMedFavorite(const FavoriteEntry& entry) { return platform::EqualsNoCase(entry.kind, kMatMedFavoriteKind); }
+
 std::vector<FavoriteEntry> LoadMatMedFavorites(const std::filesystem::path& file) {
   std::vector<FavoriteEntry> entries = LoadAllFavorites(file);
-  std::erase_if(entries, [](const FavoriteEntry& e) { return !platform::EqualsNoCase(e.kind, kMatMedFavoriteKind); });
+  std::erase_if(entries, [](const FavoriteEntry& e) { return !IsMatMedFavorite(e); });
   return entries;
 }
 
@@ -87,6 +107,7 @@ void RewriteFavoriteLines(const std::filesystem::path& file,
   std::string text;
   if (std::filesystem::exists(file, ec)) text = platform::ReadFileText(file);
   std::vector<std::string> lines = SplitLines(text);
+  std::erase_if(lines, [](const std::string& line) { return !IsFavoriteLine(line); });
   if (!change(lines)) return;
   std::string out;
   for (const std::string& line : lines) out += line + "\n";
@@ -101,7 +122,7 @@ AddFavoriteResult AddMatMedFavorite(const std::filesystem::path& file, std::stri
   try {
     RewriteFavoriteLines(file, [&](std::vector<std::string>& lines) {
       for (const std::string& line : lines)
-        if (SameFavorite(ParseLine(line), entry)) {
+        if (SameFavorite(*ParseFavoriteLine(line), entry)) {
           result = AddFavoriteResult::duplicate;
           return false;
         }
@@ -118,7 +139,7 @@ std::size_t DeleteFavorite(const std::filesystem::path& file, const FavoriteEntr
   std::size_t removed = 0;
   try {
     RewriteFavoriteLines(file, [&](std::vector<std::string>& lines) {
-      removed = std::erase_if(lines, [&](const std::string& line) { return SameFavorite(ParseLine(line), entry); });
+      removed = std::erase_if(lines, [&](const std::string& line) { return SameFavorite(*ParseFavoriteLine(line), entry); });
       return removed > 0;
     });
   } catch (const platform::IoError&) {

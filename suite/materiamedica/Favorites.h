@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,11 +37,32 @@ std::filesystem::path FavoritesPath(const std::filesystem::path& dataRoot);
 // Titles are stored with every apostrophe as a grave accent.
 std::string FavoriteStoredText(std::string_view text);
 
-// Every line of the file's text, in file order; the kind without trailing white space (a CR before the LF
-// included). Missing fields are empty.
+// A line of the file as a favourite: four fields, topic, book and kind not empty, no control character; the
+// kind without trailing white space (a CR before the LF included). Nothing for a line that is not a favourite.
+std::optional<FavoriteEntry> ParseFavoriteLine(std::string_view line);
+
+// What a favourites file holds: its favourites in file order, and whether it has damaged lines (lines that are
+// not favourites; blank lines are neither).
+struct FavoritesRead {
+  std::vector<FavoriteEntry> entries;
+  bool damaged = false;
+};
+FavoritesRead ReadFavoriteText(std::string_view fileText);
+// The favourites of the file's text, damaged lines left out.
 std::vector<FavoriteEntry> ParseFavorites(std::string_view fileText);
 
-// The favourites of kind "Materia Medica" (in any letter case). A missing or unreadable file gives none.
+// Said once for a file that has damaged lines.
+inline constexpr const char* kDamagedFavorites =
+    "Some lines of the favourites file Favorite.dat are damaged and are not listed; the next change of the "
+    "favourites leaves them out of the file.";
+
+// Every favourite of the file, of every kind, with whether it has damaged lines. A missing or unreadable file
+// gives none.
+FavoritesRead ReadFavoritesFile(const std::filesystem::path& file);
+
+// Whether a favourite is of kind "Materia Medica" (in any letter case).
+bool IsMatMedFavorite(const FavoriteEntry& entry);
+// The favourites of kind "Materia Medica". A missing or unreadable file gives none.
 std::vector<FavoriteEntry> LoadMatMedFavorites(const std::filesystem::path& file);
 // Every favourite of the file, of every kind, in file order. A missing or unreadable file gives none.
 std::vector<FavoriteEntry> LoadAllFavorites(const std::filesystem::path& file);
@@ -58,8 +80,9 @@ AddFavoriteResult AddMatMedFavorite(const std::filesystem::path& file, std::stri
 // FavoritesError("Could not Delete Topic") when the file cannot be read or written; it is then unchanged.
 std::size_t DeleteFavorite(const std::filesystem::path& file, const FavoriteEntry& entry);
 
-// The locked rewrite every change goes through: `change` edits the file's lines (without their line ends) and
-// returns whether anything is to be written. When it throws, the file keeps its old content.
+// The locked rewrite every change goes through: `change` edits the file's favourite lines (without their line
+// ends; damaged and blank lines are left out) and returns whether anything is to be written. When it throws, the
+// file keeps its old content.
 void RewriteFavoriteLines(const std::filesystem::path& file,
                           const std::function<bool(std::vector<std::string>& lines)>& change);
 

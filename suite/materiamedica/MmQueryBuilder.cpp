@@ -101,8 +101,15 @@ std::optional<std::size_t> MmQueryLine::FindPrefix(const WordList& index, std::s
     return std::nullopt;
   }
   const std::optional<std::size_t> record = index.FindPrefix(prefix);
-  if (record) SetCurrentWord(index.WordAt(*record));
-  return record;
+  if (record) {
+    SetCurrentWord(index.WordAt(*record));
+    return record;
+  }
+  // The query keeps what was typed, not the word an earlier letter found; with no word at all for the first
+  // letter the typed word goes too.
+  const auto [first, end] = index.LetterRange(prefix.front());
+  SetCurrentWord(first < end ? prefix : std::string_view());
+  return std::nullopt;
 }
 
 std::string MmQueryLine::ChooseWord(std::string_view word) {
@@ -200,6 +207,22 @@ MmPrepareResult PrepareMmSearch(std::string_view line, const MmWordClasses& clas
     for (std::string& m : more) Append(expansions, std::move(m));
   }
   return {std::move(q), {}};
+}
+
+std::string MmWordNotInIndex(const MmPreparedQuery& query, const WordList& index) {
+  for (std::size_t i = 0; i < query.words.size(); ++i) {
+    const std::string& token = query.words[i];
+    const bool starred = token.find('*') != std::string::npos;
+    std::vector<std::string> candidates = i < query.expansions.size() ? query.expansions[i] : std::vector<std::string>{};
+    if (candidates.empty() && starred) continue;  // a partial word whose forms were not picked
+    std::string word = token;
+    std::erase(word, '*');
+    if (candidates.empty()) candidates.push_back(word);
+    if (std::none_of(candidates.begin(), candidates.end(),
+                     [&index](const std::string& c) { return index.FindWord(c).has_value(); }))
+      return "The word \"" + word + "\" is not in the index.";
+  }
+  return {};
 }
 
 // ---- The dialog's choices

@@ -36,7 +36,9 @@ class MmQueryLine {
   void Clear() { text_.clear(); }
 
   // The prefix finder: the first index word beginning with `prefix` becomes the current word. Returns the
-  // record found, nothing (kMmNoMatch) when no word begins with it or it does not begin with a letter.
+  // record found, nothing (kMmNoMatch) when no word begins with it or it does not begin with a letter; the
+  // current word is then `prefix` as typed, or none when the index has no word of its first letter. `prefix`
+  // holds no blank.
   std::optional<std::size_t> FindPrefix(const WordList& index, std::string_view prefix);
   // A word chosen in the word list: kMmSameWord when another word of the line equals it.
   std::string ChooseWord(std::string_view word);
@@ -102,6 +104,10 @@ MmPrepareResult PrepareMmSearch(std::string_view line, const MmWordClasses& clas
                                 const MmWordSources& sources,
                                 const std::vector<std::vector<std::string>>& partialForms = {},
                                 const MmPrepareOptions& options = {});
+
+// Search refuses a query with a word the index lacks, none of its expansions there either (a partial word
+// without picks aside): the message naming the first such word; empty when every word can be found.
+std::string MmWordNotInIndex(const MmPreparedQuery& query, const WordList& index);
 
 // The related words a class choice takes from one entry's lines; a line taken for two classes counts twice.
 std::vector<std::string> RelatedExpansions(const std::vector<std::string>& lines, const MmWordClasses& classes);

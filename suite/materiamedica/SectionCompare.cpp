@@ -101,7 +101,8 @@ ComparedSection ExtractComparedSection(const ComparedTopic& topic, std::string_v
     const std::size_t at = std::size_t(found->data() - text.data()) - 1;  // its "#"
     std::size_t next = 0;
     s.title = topic.title;
-    s.heading = std::string(LineAt(text, at, &next));
+    // The section's name as a reader knows it: its line without the "#" that marks it.
+    s.heading = platform::Trim(LineAt(text, at + 1, &next));
     const std::size_t end = text.find('#', next);
     s.body = std::string(text.substr(next, end == std::string_view::npos ? end : end + 1 - next));
     return s;

@@ -29,7 +29,7 @@ struct ComparedTopic {
   std::string text;  // the unscrambled topic text
 };
 
-// What one topic shows of `section` ("Mind"): its title, heading line and body. An empty body: the topic
+// What one topic shows of `section` ("Mind"): its title, heading line (without its "#" marker) and body. An empty body: the topic
 // lacks the section and takes no slot.
 struct ComparedSection {
   std::string title;

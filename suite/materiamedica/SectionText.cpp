@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "suite/materiamedica/TopicText.h"
+#include "platform/base/Text.h"
 
 namespace suite {
 namespace {
@@ -38,7 +39,8 @@ std::string SectionDialogText(std::string_view section, std::size_t linePiece) {
 std::string SectionName(std::string_view anchor) { return WithoutHashes(std::string(anchor)); }
 
 std::string SectionCaption(std::string_view anchor, std::string_view topic, std::string_view author) {
-  return WithoutHashes(std::string(anchor) + " Section of " + std::string(topic) + " By " + std::string(author));
+  // A topic title keeps the blank before the suffix the topic list cut off; the caption has one blank there.
+  return WithoutHashes(std::string(anchor) + " Section of " + platform::Trim(topic) + " By " + std::string(author));
 }
 
 std::string SectionMissingMessage(std::string_view anchor) {

@@ -2,6 +2,7 @@
 // results view go or stay away when another kind becomes current, and go with the main frame, so that nothing
 // acts on a kind that is no longer current and nothing keeps the program running after File/Exit.
 #include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 #include <filesystem>
 
@@ -9,7 +10,9 @@
 #include "folvane/app/tests/FolvaneProgramTest.h"
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
+#include "suite/materiamedica/Favorites.h"
 #include "suite/materiamedica/ui/FavoritesDlg.h"
+#include "platform/base/BinaryIO.h"
 #include "suite/materiamedica/ui/OpenMatMedDlg.h"
 
 namespace folvane {
@@ -83,6 +86,39 @@ TEST_F(BookKindDialogsTest, EachKindCommandHidesTheOtherKindsDialog) {
   EXPECT_EQ(prompter.Texts(), V{});
 }
 
+// Each kind's search dialog typed into as a user types: a word the index lacks stays in the query as typed, a
+// blank asks for an operator, and Search names the word instead of searching one an earlier letter found.
+TEST_F(BookKindDialogsTest, TheQueryKeepsWhatWasTypedAndSearchNamesAWordTheIndexLacks) {
+  const struct Case {
+    std::size_t kind;
+    const char* typed;
+    const char* query;
+    V prompts;
+  } cases[] = {
+      {kMatMedKind, "appetite", "appetite", {"The word \"appetite\" is not in the index."}},
+      {kMatMedKind, "fear death", "feardeath",
+       {"Select Operators for selection criteria", "The word \"feardeath\" is not in the index."}},
+      {kPhilosophyKind, "observatory", "observatory", {"The word \"observatory\" is not in the index."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(kBookKinds[c.kind].name) + ": " + c.typed);
+    prompter.Clear();
+    ASSERT_TRUE(Run(kBookKinds[c.kind].searchId));
+    CSearchJournalsDlg& dialog = SearchDialog();
+    dialog.OnReset();
+    QTest::keyClicks(dialog.SearchFor(), c.typed);
+    EXPECT_EQ(dialog.StatusText(), "Oh No Match...");
+    EXPECT_EQ(dialog.QueryEdit()->text(), c.query);
+    QTest::keyClick(dialog.SearchFor(), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(prompter.Texts(), c.prompts);
+    EXPECT_EQ(ResultsView(), nullptr);
+    EXPECT_TRUE(dialog.isVisible());
+  }
+  // A word the index has is still searched.
+  ASSERT_NE(AdvSearch("fear"), nullptr);
+}
+
 // A favourite of another kind makes that kind current: the results view of the search before closes instead of
 // reading its hits from the new kind's folder, and its search dialog stays away.
 TEST_F(BookKindDialogsTest, AFavouriteOfAnotherKindClosesTheResultsView) {
@@ -106,6 +142,29 @@ TEST_F(BookKindDialogsTest, AFavouriteOfAnotherKindClosesTheResultsView) {
   EXPECT_EQ(ResultsView(), nullptr);
   EXPECT_FALSE(SearchDialog().isVisible());
   EXPECT_EQ(prompter.Texts().size(), 1u) << prompter.Texts().back();
+}
+
+// A favourites file with damaged lines (binary bytes, lines without their colons): the dialog lists only the
+// favourites and says once that the file has damaged lines; the next save keeps every favourite of the file.
+TEST_F(BookKindDialogsTest, DamagedFavouriteLinesAreSkippedAndTheGoodOnesKept) {
+  const std::filesystem::path file = suite::FavoritesPath(dir / "root");
+  const std::string good = "Aphorisms:Principles of Cure:L. Orgwise:Philosophy\nFevers:Everyday Therapeutics:B. "
+                           "Callow:Therapeutics\n";
+  platform::AtomicWriteFile(file, std::string("\x01\x02\xff\x00:junk\x7f", 10) + "\n" + good.substr(0, 51) +
+                                      "a line without its colons\n" + good.substr(51) + "Mind:Lectures:Materia Medica\n");
+  ASSERT_TRUE(Run(cmd::kOpenFavorite));
+  controls::CListCtrlEx& list = Host().FavoritesDialog()->List();
+  std::vector<QString> topics;
+  for (int row = 0; row < list.topLevelItemCount(); ++row) topics.push_back(list.topLevelItem(row)->text(1));
+  EXPECT_EQ(topics, (std::vector<QString>{"Aphorisms", "Fevers"}));
+  EXPECT_EQ(prompter.Texts(), V{suite::kDamagedFavorites});
+
+  ASSERT_TRUE(Run(kBookKinds[kMatMedKind].openId));
+  AddFirstTopicToFavorites();
+  const std::string saved = platform::ReadFileText(file);
+  EXPECT_EQ(saved.substr(0, good.size()), good);
+  EXPECT_EQ(suite::ReadFavoriteText(saved).entries.size(), 3u);
+  EXPECT_FALSE(suite::ReadFavoriteText(saved).damaged);
 }
 
 // Text View and HTML View of the favourites dialog with a settings file that cannot be written: the message,

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "folvane/app/tests/FolvaneProgramTest.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
@@ -12,6 +13,7 @@
 #include "platform/gui/Gallery.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/testmain/TextFit.h"
+#include "suite/materiamedica/ui/KeyNotesDlg.h"
 #include "suite/materiamedica/ui/OpenMatMedDlg.h"
 #include "suite/remedies/ui/DrugFilterDlg.h"
 #include "suite/remedies/ui/MineralFilterDlg.h"
@@ -221,6 +223,31 @@ TEST_F(WithoutKeynoteIndex, KeynotesAreLookedUpWhenPressed) {
   ASSERT_TRUE(dialog.Button(F::kDrugRelation)->isEnabled());
   dialog.Button(F::kKeynotes)->click();
   EXPECT_EQ(prompter.Texts(), (V{"Error Opening keynote.idx file", "Keynotes not Available"}));
+}
+
+// Drug Relation shows the relations and says nothing of the keynote file; only Keynotes needs it and says so.
+TEST_F(WithoutKeynoteIndex, DrugRelationNeedsNoKeynoteFile) {
+  ASSERT_TRUE(Run(kBookKinds[kMatMedKind].openId));
+  suite::COpenMatMedDlg& open = Dialog();
+  QString shown;
+  bool keynotesOffered = true;
+  modal.Queue([&](QDialog& d) {
+    auto& page = static_cast<suite::CKeyNotesDlg&>(d);
+    shown = page.windowTitle();
+    keynotesOffered = page.KeynotesButton().isEnabled();
+    return int(QDialog::Rejected);
+  });
+  for (int row = 0; row < open.Remedies().count() && shown.isEmpty(); ++row) {
+    open.Remedies().setCurrentRow(row);
+    open.OnDrugRelation();
+  }
+  EXPECT_EQ(shown, "Drug Relations");
+  EXPECT_FALSE(keynotesOffered);
+  const std::vector<std::string> said = prompter.Texts();
+  EXPECT_EQ(std::count(said.begin(), said.end(), "Error Opening keynote.idx file"), 0);
+  open.OnKeynotes();
+  const std::vector<std::string> then = prompter.Texts();
+  EXPECT_EQ(std::count(then.begin(), then.end(), "Error Opening keynote.idx file"), 1);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "folvane/app/tests/FolvaneProgramTest.h"
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
 #include "platform/gui/HtmlFrame.h"
 #include "platform/gui/WebBrowser.h"
 #include "suite/materiamedica/ui/FileDisp.h"
@@ -113,6 +115,36 @@ TEST_F(TopicViewsTest, ThePaneUnderAPhilosophyPageNamesNoOtherKind) {
     EXPECT_FALSE(pane->toPlainText().contains(QString::fromLatin1(kind.name.data(), qsizetype(kind.name.size())),
                                               Qt::CaseInsensitive))
         << kind.name << ": " << pane->toPlainText().toStdString();
+  EXPECT_EQ(prompter.Texts(), V{});
+}
+
+// The section dialog's caption and the comparison's section row name the section as a reader knows it: one blank
+// between the words of the caption, the section's name without its "#" marker.
+TEST_F(TopicViewsTest, TheSectionDialogAndTheComparisonNameTheSection) {
+  ASSERT_TRUE(Run(kBookKinds[kMatMedKind].openId));
+  suite::COpenMatMedDlg& open = *program.App().MatMedHost()->OpenDialog();
+  for (int row : {0, 1}) {
+    open.Remedies().setCurrentRow(row);
+    open.OnAddToList();
+  }
+  open.SelectedList().setCurrentRow(0);
+  QString caption;
+  modal.Queue([&caption](QDialog& d) {
+    caption = d.windowTitle();
+    return int(QDialog::Rejected);
+  });
+  open.OnSection("#Mind");
+  EXPECT_TRUE(caption.startsWith("Mind Section of ")) << caption.toStdString();
+  EXPECT_FALSE(caption.contains("  ")) << caption.toStdString();
+  EXPECT_TRUE(caption.contains(" By ")) << caption.toStdString();
+
+  open.OnCompare();
+  Settle();
+  ASSERT_NE(program.App().Workspace().Views().Find(kCompareViewKind), nullptr);
+  const std::string page =
+      platform::ReadFileText(platform::ResolveDataPath(dir / "root", "MetMad\\Compare\\1.html"));
+  EXPECT_NE(page.find(">Mind</font>"), std::string::npos) << page;
+  EXPECT_EQ(page.find("#Mind"), std::string::npos) << page;
   EXPECT_EQ(prompter.Texts(), V{});
 }
 

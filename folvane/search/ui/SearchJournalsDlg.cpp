@@ -290,14 +290,14 @@ void CSearchJournalsDlg::OnHelpKey() {
 void CSearchJournalsDlg::OnSearchForChanged(const QString& text) {
   ShowWordList();
   if (m_starred) return;
-  const std::string typed = platform::FromQString(text.left(kTypedChars));
+  const std::string typed = suite::TypedSearchWord(*m_searchFor, text.left(kTypedChars));
   if (typed.empty()) {
     m_line.FindPrefix(m_engine->Words(), typed);
     m_query->setText(platform::ToQString(m_line.Text()));
     return ShowPage(0);
   }
-  if (!BeginsWithIndexLetter(typed)) return ShowStatus(suite::kMmNoMatch, kLongMessage);
-  const std::optional<std::size_t> record = m_line.FindPrefix(m_engine->Words(), typed);
+  const std::optional<std::size_t> record =
+      suite::LookUpTypedWord(*m_searchFor, *m_query, m_line, m_engine->Words(), typed);
   if (!record) return ShowStatus(suite::kMmNoMatch, kLongMessage);
   ShowPage(int(*record));
   if (m_words->count() > 0) {
@@ -435,6 +435,11 @@ bool CSearchJournalsDlg::Search(JournalQuery query) {
     } else {
       ShowStatus(platform::ToQString(prepared.message), kLongMessage);
     }
+    return false;
+  }
+  if (const std::string missing = suite::MmWordNotInIndex(*prepared.query, m_engine->Words()); !missing.empty()) {
+    platform::Prompt(missing);
+    m_searchFor->setFocus();
     return false;
   }
   m_request = MakeJournalRequest(*prepared.query, m_books, m_quick->isChecked(), GradeWord(m_grade->currentIndex()));

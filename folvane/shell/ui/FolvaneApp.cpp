@@ -10,6 +10,7 @@
 #include "folvane/shell/ui/JourDoc.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "folvane/shell/ui/StartupDlg.h"
+#include "suite/dataroot/AppSettings.h"
 #include "suite/materiamedica/ui/OpenMatMedDlg.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -114,7 +115,7 @@ bool CFolvaneApp::ReadIniSettings() {
 }
 
 bool CFolvaneApp::ReportMissingFolder(std::string_view key, const std::string& folder) {
-  const std::string message = MissingFolderMessage(key, folder);
+  const std::string message = suite::MissingFolderMessage(key, folder);
   if (message.empty()) return false;
   platform::Prompt(message);
   return true;

@@ -102,7 +102,14 @@ void CLumetraApp::SetVisitDateToday() { m_session.SetVisitDateToday(CaseDate::To
 void CLumetraApp::TrimTrailing(std::string& text) { lumetra::TrimTrailing(text); }
 
 bool CLumetraApp::ReadSettings() {
-  SettingsResult read = ReadLumetraSettings(Settings());
+  const platform::ProfileFile ini = Settings();
+  // A data folder the settings name but the disk lacks is told by its setting and folder, before any other check.
+  if (const std::string missing = MissingFolderMessage("path", ini.GetString("PathForData", "path"));
+      !missing.empty()) {
+    platform::Prompt(missing);
+    return false;
+  }
+  SettingsResult read = ReadLumetraSettings(ini);
   if (!read.settings) {
     platform::Prompt(read.error);
     return false;

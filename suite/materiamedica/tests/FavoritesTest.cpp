@@ -94,6 +94,40 @@ TEST(Favorites, AddTakesTheKindOfTheBook) {
             "Aphorisms:Orgwise`s Cure:L. Orgwise:Philosophy\nAphorisms:Orgwise`s Cure:L. Orgwise:Materia Medica\n");
 }
 
+// What is not a favourite is skipped and marks the file damaged; a blank line does neither. A change of the file
+// keeps its favourites and leaves the damaged lines out.
+TEST(Favorites, DamagedLinesAreSkippedAndLeftOutOfTheNextSave) {
+  const std::string good = "Arnica:Lectures:Mervale:Materia Medica\nPoem:Verses::Book\r\n";
+  const struct Case {
+    const char* what;
+    std::string line;
+  } cases[] = {
+      {"binary bytes", std::string("\x01\x02\xff\x00:b:c:Materia Medica", 23)},
+      {"no colons", "Arnica Lectures Mervale Materia Medica"},
+      {"a field missing", "Arnica:Lectures:Materia Medica"},
+      {"a colon too many", "Arnica:Lectures:Mervale:Materia Medica:x"},
+      {"an empty topic", ":Lectures:Mervale:Materia Medica"},
+      {"an empty kind", "Arnica:Lectures:Mervale:  "},
+      {"a control character inside", "Arn\tica:Lectures:Mervale:Materia Medica"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = good.substr(0, 39) + c.line + "\n\n" + good.substr(39);
+    const FavoritesRead read = ReadFavoriteText(text);
+    EXPECT_TRUE(read.damaged);
+    ASSERT_EQ(read.entries.size(), 2u);
+    EXPECT_EQ(read.entries[1].kind, "Book");
+
+    platform::TempDir dir;
+    const auto file = FavoritesPath(dir.Path());
+    WriteBytes(file, text);
+    EXPECT_EQ(AddMatMedFavorite(file, "Bryonia", "Lectures", "Mervale"), AddFavoriteResult::added);
+    EXPECT_EQ(platform::ReadFileText(file),
+              "Arnica:Lectures:Mervale:Materia Medica\nPoem:Verses::Book\r\nBryonia:Lectures:Mervale:Materia Medica\n");
+  }
+  EXPECT_FALSE(ReadFavoriteText(good + "\n  \n").damaged);
+}
+
 TEST(Favorites, AFaultBeforeTheRenameLeavesTheFileIntact) {
   platform::TempDir dir;
   const auto file = FavoritesPath(dir.Path());

@@ -40,8 +40,15 @@ TEST(MmQueryLine, WordsAndOperatorButtons) {
   MmQueryLine line;
   ASSERT_TRUE(line.FindPrefix(Index(), "fev"));
   EXPECT_EQ(line.Text(), "fever");
+  // No word begins with what was typed: the line keeps the typed word, not the word found before; with no word
+  // at all for its first letter, the typed word goes too.
   EXPECT_EQ(line.FindPrefix(Index(), "fevz"), std::nullopt);
-  EXPECT_EQ(line.Text(), "fever");
+  EXPECT_EQ(line.Text(), "fevz");
+  EXPECT_EQ(line.FindPrefix(Index(), "zq"), std::nullopt);
+  EXPECT_EQ(line.Text(), "");
+  EXPECT_EQ(line.FindPrefix(Index(), "9"), std::nullopt);
+  EXPECT_EQ(line.Text(), "");
+  ASSERT_TRUE(line.FindPrefix(Index(), "fev"));
   EXPECT_EQ(line.ChooseWord("feverish"), "");  // replaces the word being built
   EXPECT_EQ(line.Text(), "feverish");
   EXPECT_EQ(line.AddOperator("Ln"), "");
@@ -107,6 +114,34 @@ TEST(MmQuerySearch, WideningByClass) {
             (std::vector<std::string>{"happiness", "happi"}));
   const MmWordSources many{{}, [](const std::string&) { return std::vector<std::string>(80, "!w"); }};
   EXPECT_EQ(PrepareMmSearch("x", vitalEssential, Index(), many).query->expansions[0].size(), 50u);
+}
+
+// Search names the first word that nothing of the index stands for, rather than searching the other words alone.
+TEST(MmQuerySearch, AWordTheIndexLacksIsNamed) {
+  const MmWordSources sources{[](const std::string& w) { return std::vector<std::string>{w + "s", w.substr(1)}; },
+                              {}};
+  const MmWordClasses normal, exact{false, true};
+  const struct Case {
+    const char* line;
+    MmWordClasses classes;
+    std::string message;
+  } cases[] = {
+      {"fever Ln appetite", normal, "The word \"appetite\" is not in the index."},
+      {"appetite Or fever", exact, "The word \"appetite\" is not in the index."},
+      {"Fever Wd2 Chill", exact, ""},
+      {"xfever", normal, ""},           // its form "fever" is indexed
+      {"head* Adj night", exact, ""},   // the partial word's picks
+      {"zzz* Adj night", exact, ""},    // a partial word without picks is left to the search
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::vector<std::vector<std::string>> picks =
+        std::string_view(c.line).starts_with("head") ? std::vector<std::vector<std::string>>{{"headache"}}
+                                                     : std::vector<std::vector<std::string>>{};
+    const MmPrepareResult r = PrepareMmSearch(c.line, c.classes, Index(), sources, picks);
+    ASSERT_TRUE(r.query) << r.message;
+    EXPECT_EQ(MmWordNotInIndex(*r.query, Index()), c.message);
+  }
 }
 
 TEST(MmQueryPartial, FormsOfAWordAndTheirLimit) {

@@ -30,7 +30,8 @@ TEST(SectionCompare, OneTopicFillsSlotOneAndPageTwoSaysNotAvailable) {
       0u);
   EXPECT_NE(pages.page1.find("blow(0,1,1,1) onmouseOut=javascript:parent.tp.blow(0,0,1,1)><A name=1>Lectures</A>"),
             std::string::npos);
-  EXPECT_NE(pages.page1.find("blow(2,0,3,1)>#Mind of Arnica\n</font></b></TD></TR><TR bgcolor=#ffffff>"),
+  // The section row names the section, not its "#" marker.
+  EXPECT_NE(pages.page1.find("blow(2,0,3,1)>Mind of Arnica</font></b></TD></TR><TR bgcolor=#ffffff>"),
             std::string::npos);
   EXPECT_NE(pages.page1.find("color=#000000>Fear of &lt;touch&gt;.</font></TD></TR></TABLE></TD></TR></TABLE>"),
             std::string::npos);
@@ -58,7 +59,7 @@ TEST(SectionCompare, FourSlotsAtMostAndSelectionMessages) {
   const auto pages = BuildSectionComparison(five, "Mind");
   EXPECT_NE(pages.page1.find("blow(4,1,6,1) onmouseOut=javascript:parent.tp.blow(4,0,6,1) ><A name=2>"),
             std::string::npos);
-  EXPECT_NE(pages.page2.find("blow(6,0,8,2) >#Mind of T4"), std::string::npos);
+  EXPECT_NE(pages.page2.find("blow(6,0,8,2) >Mind of T4</font>"), std::string::npos);
   EXPECT_EQ(Count(pages.page1 + pages.page2, "Body T5"), 0);
   EXPECT_EQ(CompareSelectionMessage(0), "Please select the Topics.");
   EXPECT_EQ(CompareSelectionMessage(4), "");

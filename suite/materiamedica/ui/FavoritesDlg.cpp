@@ -229,10 +229,15 @@ QComboBox& CFavoritesDlg::FilterCombo(FavoriteColumn column) {
 }
 
 void CFavoritesDlg::LoadFavorites() {
-  const std::filesystem::path file = FavoritesPath(m_host.DataRoot());
-  m_table = m_options.library ? FavoriteTable(LoadAllFavorites(file), FavoriteTableStyle::library)
-                              : FavoriteTable(LoadMatMedFavorites(file));
+  FavoritesRead read = ReadFavoritesFile(FavoritesPath(m_host.DataRoot()));
+  if (m_options.library) {
+    m_table = FavoriteTable(std::move(read.entries), FavoriteTableStyle::library);
+  } else {
+    std::erase_if(read.entries, [](const FavoriteEntry& e) { return !IsMatMedFavorite(e); });
+    m_table = FavoriteTable(std::move(read.entries));
+  }
   FillTable();
+  if (read.damaged) platform::Prompt(kDamagedFavorites);
 }
 
 void CFavoritesDlg::FillTable() {

@@ -159,7 +159,7 @@ void CKeyNotesDlg::UpdateButtons() {
   std::string name = m_szRemedy;
   m_pRelation->setEnabled(m_nMode != kRelations && m_host.FindDrugRelations(name).has_value());
   m_pProperty->setEnabled(m_nMode != kProperties);
-  m_pKeynotes->setEnabled(m_nMode != kKeynotes && m_host.FindKeynotes(name).has_value());
+  m_pKeynotes->setEnabled(m_nMode != kKeynotes && OffersKeynotes(m_host, name));
   m_pPicture->setEnabled(m_nMode != kPicture && m_host.HasRemedyPicture(m_szRemedy));
 }
 
@@ -170,6 +170,13 @@ void CKeyNotesDlg::keyPressEvent(QKeyEvent* event) {
       {"Picture", 11}, {"Drug Properties", 12}, {"Keynotes", 190}, {"Drug Relations", 13}};
   for (const auto& [word, topic] : topics)
     if (caption.find(word) != std::string::npos) m_host.ShowHelp(topic, kHelpTopicCommand);
+}
+
+bool OffersKeynotes(MatMedViewHost& host, std::string remedy) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(platform::ResolveDataPath(host.DataRoot(), "datfile\\keynote.idx"), error))
+    return false;
+  return host.FindKeynotes(remedy).has_value();
 }
 
 void RunKeyNotesDialog(MatMedViewHost& host, int mode, const std::string& remedy, int remedyNumber) {

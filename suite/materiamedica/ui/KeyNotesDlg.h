@@ -70,6 +70,10 @@ class CKeyNotesDlg : public QDialog {
 // keynotes and relations open only for a remedy that has them.
 void RunKeyNotesCommand(MatMedViewHost& host, int commandId, const std::string& remedy);
 
+// Whether a Keynotes button is offered for the remedy. Without a keynote index it is not, and nothing is said:
+// only Keynotes itself needs that file and reports it missing.
+bool OffersKeynotes(MatMedViewHost& host, std::string remedy);
+
 // Runs the dialog modally. The preview (mode 4) takes its caption from m_strPreviewTitle and clears it.
 void RunKeyNotesDialog(MatMedViewHost& host, int mode, const std::string& remedy, int remedyNumber = -1);
 

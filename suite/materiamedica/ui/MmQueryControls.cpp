@@ -120,6 +120,24 @@ void TakeLastPartialPicks(std::vector<std::vector<std::string>>& picks, QListWid
   picks.back() = TakePartialPicks(list);
 }
 
+std::string TypedSearchWord(QLineEdit& searchFor, const QString& text) {
+  if (!text.contains(' ')) return platform::FromQString(text);
+  platform::Prompt("Select Operators for selection criteria");
+  const QString word = text.left(text.indexOf(' '));
+  searchFor.setText(word);
+  return platform::FromQString(word);
+}
+
+std::optional<std::size_t> LookUpTypedWord(QLineEdit& searchFor, QLineEdit& query, MmQueryLine& line,
+                                           const WordList& index, const std::string& typed) {
+  const std::optional<std::size_t> record = line.FindPrefix(index, typed);
+  if (record) return record;
+  const auto [first, end] = index.LetterRange(typed.empty() ? '\0' : typed.front());
+  if (first >= end) searchFor.clear();
+  query.setText(platform::ToQString(line.Text()));
+  return std::nullopt;
+}
+
 bool ReplaceQuerySelection(QLineEdit& query, MmQueryLine& line, const QString& text) {
   if (!query.hasSelectedText()) return false;
   query.insert(text);

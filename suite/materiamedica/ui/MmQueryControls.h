@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -83,6 +84,15 @@ class MmMessageLine : public QLineEdit {
 std::vector<std::string> TakePartialPicks(QListWidget& list);
 // The picks of the partial word being chosen, the last entry of `picks` (made when there is none), taken anew.
 void TakeLastPartialPicks(std::vector<std::vector<std::string>>& picks, QListWidget& list);
+
+// The Search For text as one word: a blank ends it, so the user is told to join words with the operator buttons
+// and `searchFor` keeps the text before the blank.
+std::string TypedSearchWord(QLineEdit& searchFor, const QString& text);
+// The typed word looked up in the index words (MmQueryLine::FindPrefix) and the query edit showing the line when
+// no index word begins with it: the query keeps what was typed, and when the index has no word of its first
+// letter the typed word goes from `searchFor` as well. The record found; nothing for "Oh No Match...".
+std::optional<std::size_t> LookUpTypedWord(QLineEdit& searchFor, QLineEdit& query, MmQueryLine& line,
+                                           const WordList& index, const std::string& typed);
 
 // What the query edit and the query line it shows do alike in both search dialogs.
 // `text` put where the query edit's selection is, the query line taking the edit's text over; false, changing

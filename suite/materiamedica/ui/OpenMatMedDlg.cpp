@@ -265,8 +265,7 @@ void COpenMatMedDlg::OnSelchangeRemedies() {
   const RemedyTopicLine* line = SelectedRemedy();
   if (!line) return;
   if (m_form.lookUpOnHighlight) {
-    std::string name = SelectedRemedyName();
-    Button(kKeynotes)->setEnabled(m_host.FindKeynotes(name).has_value());
+    Button(kKeynotes)->setEnabled(OffersKeynotes(m_host, SelectedRemedyName()));
     Button(kDrugRelation)->setEnabled(m_host.FindDrugRelations(SelectedRemedyName()).has_value());
   }
   // Only topics that are remedies have a full name.

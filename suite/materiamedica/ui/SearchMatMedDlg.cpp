@@ -252,15 +252,13 @@ void CSearchMatMedDlg::ShowWordList() {
 
 void CSearchMatMedDlg::OnSearchForChanged(const QString& text) {
   if (m_partialPending) return;
-  const std::string typed = platform::FromQString(text);
+  const std::string typed = TypedSearchWord(*m_searchFor, text);
   if (typed.empty()) {
     m_line.FindPrefix(m_engine->Words(), typed);
     ShowPage(0);
     m_words->setCurrentRow(std::min(16, m_words->count() - 1));
   } else {
-    const char lower = char(typed[0] | 0x20);
-    if (lower < 'a' || lower > 'z') return;
-    const std::optional<std::size_t> record = m_line.FindPrefix(m_engine->Words(), typed);
+    const std::optional<std::size_t> record = LookUpTypedWord(*m_searchFor, *m_query, m_line, m_engine->Words(), typed);
     if (!record) return ShowMessage(kMmNoMatch, kLongMessage);
     ShowPage(int(*record));
   }
@@ -357,6 +355,11 @@ void CSearchMatMedDlg::Search(const std::string& text, const MmWordClasses& clas
     } else {
       ShowMessage(platform::ToQString(prepared.message), kLongMessage);
     }
+    return;
+  }
+  if (const std::string missing = MmWordNotInIndex(*prepared.query, m_engine->Words()); !missing.empty()) {
+    platform::Prompt(missing);
+    m_searchFor->setFocus();
     return;
   }
   m_choice.query = std::move(*prepared.query);

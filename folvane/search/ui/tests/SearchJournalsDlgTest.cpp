@@ -122,10 +122,14 @@ TEST_F(SearchJournalsTest, ComposesAQueryByPrefixesAndButtons) {
   EXPECT_EQ(dialog.QueryEdit()->text(), "Vital");
   EXPECT_EQ(dialog.WordList()->item(0)->text(), "Vital");
   EXPECT_EQ(dialog.SearchFor()->text(), "vit");
-  for (const char* refused : {"vitq", "0vit"}) {
-    Type(dialog, refused);
-    EXPECT_EQ(dialog.StatusText(), "Oh No Match...") << refused;
+  // What no index word begins with stays in the query as typed; what begins with a letter without words goes.
+  const std::pair<const char*, const char*> refused[] = {{"vitq", "vitq"}, {"0vit", ""}};
+  for (const auto& [typed, query] : refused) {
+    Type(dialog, typed);
+    EXPECT_EQ(dialog.StatusText(), "Oh No Match...") << typed;
+    EXPECT_EQ(dialog.QueryEdit()->text(), query) << typed;
   }
+  Type(dialog, "vit");
   dialog.OnOperator("Ln");
   dialog.OnOperator("Or");  // replaces the operator just written
   Type(dialog, "forc");

@@ -16,6 +16,7 @@
 #include "suite/repertory/RepSrCls.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/FileLock.h"
 #include "platform/base/Prompt.h"
@@ -86,6 +87,14 @@ class StartupTest : public ::testing::Test {
     return platform::db::OpenPatientDatabase(data.Path() / "root", platform::db::OpenMode::ExistingOnly);
   }
   std::string Setting(const char* section, const char* key) { return ini.GetString(section, key); }
+  void ExpectTheMissingFolderNamed(const std::filesystem::path& folder) {
+    CLumetraApp& app = NewApp();
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"The folder \"" + folder.string() +
+                                                         "\" named by [PathForData] path in LumetraD.ini does not exist."});
+    EXPECT_FALSE(app.MainFrame());
+    EXPECT_NE(app.ExitInstance(), 0);
+  }
   std::filesystem::path Root() const { return data.Path() / "root"; }
   RemedyPropertyFiles PropertyFiles() const { return PropertyFilesOf(Root(), Root() / "matmed"); }
   // What the patient records program writes before it starts the program for quick repertorisation.
@@ -336,13 +345,18 @@ TEST_F(StartupTest, SettingsErrorEndsTheProgramWithItsMessage) {
   EXPECT_NE(app.ExitInstance(), 0);  // the program's exit status tells of the failure
 }
 
+// A data folder that the settings name but the disk lacks: one message names the setting and the folder, and the
+// program ends with a failure status.
 TEST_F(StartupTest, MissingDataRootEndsWithItsMessageAndAFailureStatus) {
-  std::filesystem::remove_all(data.Path() / "root");
-  CLumetraApp& app = NewApp();
-  EXPECT_FALSE(app.InitInstance());
-  ASSERT_EQ(prompter.Texts().size(), 1u);
-  EXPECT_EQ(prompter.Texts()[0].rfind("The patient database cannot be read", 0), 0u) << prompter.Texts()[0];
-  EXPECT_NE(app.ExitInstance(), 0);
+  std::filesystem::remove_all(Root());
+  ExpectTheMissingFolderNamed(Root());
+}
+
+// So also when the settings hold nothing else that would be checked before the data root is used.
+TEST_F(StartupTest, MissingDataRootIsNamedBeforeTheIndexSizes) {
+  const std::filesystem::path gone = data.Path() / "gone";
+  platform::AtomicWriteFile(config / "LumetraD.ini", "[PathForData]\npath=" + gone.string() + "\n");
+  ExpectTheMissingFolderNamed(gone);
 }
 
 TEST_F(StartupTest, SecondInstanceLeavesTheFirstInstancesPhysicianActive) {

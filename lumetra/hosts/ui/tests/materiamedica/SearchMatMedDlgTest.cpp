@@ -161,9 +161,15 @@ TEST_F(SearchMatMedDlgTest, QueryFromIndexWordsAndOperators) {
   EXPECT_EQ(dialog->QueryEdit()->text(), "anxiety");
   EXPECT_EQ(dialog->WordList()->item(0)->text(), "Anxiety");
   EXPECT_EQ(dialog->WordScroll()->value(), dialog->FirstRecord());
+  // A word the index lacks stays in the query as typed, and Search says so instead of searching another word.
   Type(*dialog, "anxz");
   EXPECT_EQ(dialog->MessageLine(), "Oh No Match...");
+  EXPECT_EQ(dialog->QueryEdit()->text(), "anxz");
+  dialog->accept();
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"The word \"anxz\" is not in the index."});
+  EXPECT_TRUE(started.empty());
 
+  Type(*dialog, "anx");
   dialog->OnOperator("Ln");
   EXPECT_EQ(dialog->QueryEdit()->text(), "anxiety Ln ");
   EXPECT_TRUE(dialog->SearchFor()->text().isEmpty());
