@@ -29,28 +29,35 @@ class ColumnFitter : public QObject {
     connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::Schedule);
     connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFitter::Schedule);
     connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFitter::Schedule);
-    Schedule();
+    Fit();
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) Schedule();
+    if (event->type() == QEvent::Resize) Fit();
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  void Fit() {
+    if (fitting_) return;  // a scroll bar that comes or goes resizes the list again
+    fitting_ = true;
+    FitColumnsToTexts(list_, fill_);
+    fitting_ = false;
+  }
+  // Rows come one by one: they are fitted once, when the event loop next turns.
   void Schedule() {
     if (scheduled_) return;
     scheduled_ = true;
     QTimer::singleShot(0, this, [this] {
       scheduled_ = false;
-      FitColumnsToTexts(list_, fill_);
+      Fit();
     });
   }
 
   QTreeView& list_;
   int fill_;
-  bool scheduled_ = false;
+  bool scheduled_ = false, fitting_ = false;
 };
 
 }  // namespace
@@ -70,8 +77,8 @@ void FitColumnsToTexts(QTreeView& list, int fill) {
   list.setColumnWidth(fill, std::max(HeaderWidth(list, fill), list.viewport()->width() - others));
 }
 
-void WidenToItems(QListView& list) {
-  int needed = TextWidth(list, 0) + 2 * (list.frameWidth() + list.spacing());
+void WidenToItems(QListView& list, int columns) {
+  int needed = columns * (TextWidth(list, 0) + 2 * list.spacing()) + 2 * list.frameWidth();
   if (list.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) needed += list.verticalScrollBar()->sizeHint().width();
   if (needed > list.minimumWidth()) list.setMinimumWidth(needed);
 }

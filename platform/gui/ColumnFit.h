@@ -13,7 +13,8 @@ void FitColumnsToTexts(QTreeView& list, int fill);
 // Fits them so from now on: whenever the list's width or its rows change (once per turn of the event loop).
 void KeepColumnsFitted(QTreeView& list, int fill);
 
-// Makes `list` at least as wide as its widest item, with its frame and scroll bar; never narrower than before.
-void WidenToItems(QListView& list);
+// Makes `list` at least as wide as `columns` of its widest item side by side, with its frame and scroll bar;
+// never narrower than before.
+void WidenToItems(QListView& list, int columns = 1);
 
 }  // namespace platform
