@@ -16,7 +16,7 @@ MdiChildFrame* DocTemplate::OpenDocumentFile(QMdiArea& area, const std::string& 
   MdiDocument* doc = document.get();
   MdiChildFrame* frame = frame_(std::move(document));
   QWidget* view = view_();
-  frame->setWidget(view);
+  frame->SetView(view);
   area.addSubWindow(frame);
   auto* mdiView = dynamic_cast<MdiView*>(view);
   if (mdiView) {

@@ -3,6 +3,8 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include "platform/gui/ViewScroller.h"
+
 namespace platform {
 
 MdiChildFrame::MdiChildFrame(std::unique_ptr<MdiDocument> document) : document_(std::move(document)) {
@@ -16,8 +18,16 @@ MdiChildFrame::~MdiChildFrame() {
   delete widget();
 }
 
+void MdiChildFrame::SetView(QWidget* view) { setWidget(new ViewScroller(view)); }
+
+QWidget* MdiChildFrame::ViewIn(const QMdiSubWindow* window) {
+  if (!window) return nullptr;
+  auto* scroller = qobject_cast<ViewScroller*>(window->widget());
+  return scroller ? scroller->View() : window->widget();
+}
+
 void MdiChildFrame::SendCommand(int id) {
-  if (auto* view = dynamic_cast<MdiView*>(widget()); view && view->OnCommand(id)) return;
+  if (auto* view = dynamic_cast<MdiView*>(View()); view && view->OnCommand(id)) return;
   OnCommand(id);
 }
 
@@ -32,7 +42,7 @@ void MdiChildFrame::PostCommand(int id) {
 }
 
 std::vector<ViewCommand> MdiChildFrame::ViewCommands() const {
-  auto* source = dynamic_cast<CommandSource*>(widget());
+  auto* source = dynamic_cast<CommandSource*>(View());
   return source ? source->Commands() : std::vector<ViewCommand>{};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The frame of one MDI child window: it owns its document, holds its view as its widget and carries the
-// document's title. Commands sent to it go to the view first; the Window/Close command closes the frame,
+// The frame of one MDI child window: it owns its document, holds its view (inside a scroll area that scrolls
+// when the window is smaller than the view needs) and carries the document's title. Commands sent to it go to the view first; the Window/Close command closes the frame,
 // which destroys the view and then the document.
 #include <QMdiSubWindow>
 #include <memory>
@@ -20,7 +20,11 @@ class MdiChildFrame : public QMdiSubWindow {
   ~MdiChildFrame() override;
 
   MdiDocument& Document() const { return *document_; }
-  QWidget* View() const { return widget(); }
+  // Shows `view` in the window; the frame owns it from now on.
+  void SetView(QWidget* view);
+  QWidget* View() const { return ViewIn(this); }
+  // The view a child window of the area shows, or nullptr.
+  static QWidget* ViewIn(const QMdiSubWindow* window);
   // The command table the view declares (CommandSource); empty for a view that declares none.
   std::vector<ViewCommand> ViewCommands() const;
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gui/ViewScroller.h"
+
 namespace platform {
 
 namespace {
@@ -33,17 +35,15 @@ void Place(const QList<QMdiSubWindow*>& windows, const std::vector<QRect>& rects
   }
 }
 
-// The least size of a window that shows its whole view: a view laid out by hand needs the box of its controls.
+// The least size of a window that shows its whole view without scrolling.
 QSize NeededSize(const QMdiSubWindow& window) {
-  QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
   const QWidget* view = window.widget();
-  if (view && !view->layout()) {
-    const QMargins frame = window.contentsMargins();
-    const QRect controls = view->childrenRect();
-    needed = needed.expandedTo(QSize(controls.right() + 1 + frame.left() + frame.right(),
-                                     controls.bottom() + 1 + frame.top() + frame.bottom()));
-  }
-  return needed;
+  if (auto* scroller = qobject_cast<const ViewScroller*>(view)) view = scroller->View();
+  if (!view) return window.minimumSizeHint();
+  const QMargins frame = window.contentsMargins();
+  const QSize extent = ViewExtent(*view);
+  return window.minimumSizeHint().expandedTo(
+      QSize(extent.width() + frame.left() + frame.right(), extent.height() + frame.top() + frame.bottom()));
 }
 
 }  // namespace
@@ -116,8 +116,10 @@ void TileWindows(QMdiArea& area) {
   if (windows.isEmpty()) return;
   QSize minimum;
   for (QMdiSubWindow* w : windows) minimum = minimum.expandedTo(NeededSize(*w));
-  const std::vector<QRect> rects = TileRects(area.viewport()->rect(), int(windows.size()), minimum);
-  if (rects.empty()) return CascadeWindows(area);
+  const QRect room = area.viewport()->rect();
+  std::vector<QRect> rects = TileRects(room, int(windows.size()), minimum);
+  // Where the views cannot all have the room they need, they still tile, and scroll in their windows.
+  if (rects.empty()) rects = TileRects(room, int(windows.size()), QSize(1, 1));
   Place(windows, rects);
 }
 

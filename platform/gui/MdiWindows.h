@@ -1,6 +1,6 @@
 #pragma once
-// The Window menu's work on the MDI child windows: Cascade and Tile, which keep every window large enough to
-// be worked in, and the list of open windows at the foot of the menu.
+// The Window menu's work on the MDI child windows: Cascade and Tile, and the list of open windows at the foot
+// of the menu.
 #include <QRect>
 #include <QString>
 #include <vector>
@@ -23,9 +23,8 @@ std::vector<QRect> TileRects(const QRect& area, int count, QSize minimum);
 void CascadeWindows(QMdiArea& area);
 // Arrange Icons: the minimised windows in rows along the bottom of the area, left to right, from the bottom up.
 void ArrangeMinimisedWindows(QMdiArea& area);
-// Tiles the windows where every one gets the room its view needs (a view placed by hand needs the box of its
-// controls); where the area is too small for that, the windows are cascaded instead of having their controls
-// cut off.
+// Tiles the windows, in a grid where every one gets the room its view needs (a view placed by hand needs the
+// box of its controls) when the area allows that; else in the plain grid, where the views scroll.
 void TileWindows(QMdiArea& area);
 
 // The text of entry `index` (0-based) of the window list: "&1 MIND.new".

@@ -21,6 +21,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/ReachabilityWalk.h"
 #include "tools/sampledata/SampleData.h"
+#include "platform/gui/MdiChildFrame.h"
 
 namespace bundora {
 namespace {
@@ -69,8 +70,8 @@ class ReachabilityTest : public ::testing::Test {
   void LookAround() {
     Settle();
     walk.SeeMenuBar(Frame());
-    if (QMdiSubWindow* sub = App().Workspace().Area()->currentSubWindow(); sub && sub->widget())
-      walk.SeeView(*sub->widget());
+    if (QWidget* view = platform::MdiChildFrame::ViewIn(App().Workspace().Area()->currentSubWindow()))
+      walk.SeeView(*view);
     walk.SeeShownDialogs();
   }
 

@@ -18,6 +18,7 @@
 #include "platform/base/Profile.h"
 #include "platform/gui/HelpService.h"
 #include "platform/gui/testmain/ReachabilityWalk.h"
+#include "platform/gui/MdiChildFrame.h"
 
 namespace folvane {
 namespace {
@@ -69,7 +70,7 @@ class ReachabilityTest : public FolvaneProgramTest {
   void LookAround() {
     Settle();
     walk.SeeCommands(Frame().Commands());
-    if (QMdiSubWindow* sub = Area().currentSubWindow(); sub && sub->widget()) walk.SeeView(*sub->widget());
+    if (QWidget* view = platform::MdiChildFrame::ViewIn(Area().currentSubWindow())) walk.SeeView(*view);
     walk.SeeShownDialogs();
   }
 
@@ -88,9 +89,9 @@ class ReachabilityTest : public FolvaneProgramTest {
               std::to_string(g.width()) + "," + std::to_string(g.height()) +
               (w == Area().activeSubWindow() ? "*" : "") + " ";
       // A view's own widgets that come and go (the magnifier) and its font.
-      for (QWidget* child : w->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      for (QWidget* child : platform::MdiChildFrame::ViewIn(w)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         seen += child->isVisible() ? "v" : "h";
-      seen += std::to_string(w->widget()->font().pointSize());
+      seen += std::to_string(platform::MdiChildFrame::ViewIn(w)->font().pointSize());
     }
     return seen;
   }

@@ -21,6 +21,7 @@
 #include "suite/dataroot/ReportedError.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
+#include "platform/gui/ColumnFit.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 
@@ -219,6 +220,7 @@ void CSearchJournalsDlg::ShowPage(int first) {
   m_firstRecord = m_engine->DispWords(words, 1, first, first + kWordPage);
   m_words->clear();
   for (const std::string& w : words) m_words->addItem(platform::ToQString(w));
+  platform::WidenToItems(*m_words, kWordColumns);
   m_scroll->SetPos(m_firstRecord);
 }
 

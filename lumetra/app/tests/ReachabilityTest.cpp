@@ -45,6 +45,7 @@
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/ReachabilityWalk.h"
+#include "platform/gui/MdiChildFrame.h"
 
 namespace lumetra {
 using namespace suite;
@@ -97,8 +98,8 @@ class ReachabilityTest : public ::testing::Test {
     reach.SeeCommands(Frame().Commands());
     // The current window, also when a progress window that came and went took the activation with it.
     lookedAt = nullptr;
-    if (QMdiSubWindow* sub = Frame().MdiArea()->currentSubWindow(); sub && sub->widget())
-      reach.SeeView(*(lookedAt = sub->widget()));
+    if (QWidget* view = platform::MdiChildFrame::ViewIn(Frame().MdiArea()->currentSubWindow()))
+      reach.SeeView(*(lookedAt = view));
     reach.SeeShownDialogs();
   }
 
@@ -148,6 +149,14 @@ TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
 
   RecordRubrics();
   OpenEachViewKind("rubrics recorded");
+  // The dialogs and views the menus open over a case with rubrics recorded.
+  for (int id : {cmd::kNewPatient, cmd::kSelectPatient, cmd::kSelectPhysician, cmd::kSymptomForwarding,
+                 cmd::kSymptomList, cmd::kOptions, cmd::kMatMedRepertory, cmd::kGroupSymptoms, cmd::kRemedyList,
+                 cmd::kRemedyEditor, cmd::kSimilimum}) {
+    SCOPED_TRACE(id);
+    Frame().ExecuteCommand(id);
+    LookAround();
+  }
 
   App().Workspace().CloseAllViews();
   App().OnRepertorisation();

@@ -1,7 +1,8 @@
 // What a practitioner meets on the screens of the assembled program, on the sample data root: the search
 // results fill the workspace whatever was open before and keep every control inside; a word the index lacks
 // stays in the query; hit texts show one blank where the book indents a sub-rubric; a date of birth typed after
-// a click into its day keeps that day; the alternate rubrics of quick repertorisation get the list's width.
+// a click into its day keeps that day; the alternate rubrics of quick repertorisation get the list's width;
+// Window > Tile puts chapter windows side by side, each scrolling to the controls it has no room for.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,7 +13,10 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTest>
 #include <QTextEdit>
@@ -23,9 +27,11 @@
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/tests/SharedSampleRoot.h"
 #include "platform/base/Prompt.h"
+#include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/ReachabilityWalk.h"
 #include "suite/repertorisation/ui/QuickRep.h"
+#include "suite/repertory/ui/KestromView.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "suite/wordsearch/ui/RepSearchDlg.h"
 #include "suite/wordsearch/ui/RepserView.h"
@@ -184,6 +190,57 @@ TEST_F(Screens, AlternateRubricsTakeTheListsWidthBesideTheirCounts) {
     if (metrics.horizontalAdvance(item->text(0)) > list->columnWidth(0)) {
       EXPECT_EQ(item->toolTip(0), item->text(0));
     }
+  }
+}
+
+// Chooses the entry of the menu bar that carries command `id`, as the user does: the menus update as they open.
+bool ChooseMenuCommand(QMainWindow& frame, int id) {
+  for (QAction* top : frame.menuBar()->actions()) {
+    QMenu* menu = top->menu();
+    if (!menu) continue;
+    emit menu->aboutToShow();
+    for (QAction* entry : menu->actions())
+      if (entry->data().toInt() == id && entry->isEnabled()) {
+        entry->trigger();
+        return true;
+      }
+  }
+  return false;
+}
+
+TEST_F(Screens, TileSetsChapterWindowsSideBySideAndEachScrollsToItsControls) {
+  // Two chapters of the book, each in its window.
+  ASSERT_TRUE(App().LoadDefaultChapters());
+  OpenWindowLists& lists = App().Workspace().Windows();
+  for (const auto& [number, chapter] : App().Tables().m_mapChapterByNo) {
+    if (lists.m_arrOpenBookPaths.size() >= 2) break;
+    SelectChapter(App().Tables().m_mapChapterByNo, number, lists.m_mapChapterPaths, lists.m_mapChapterCaptions);
+    App().Workspace().OpenRepertoryBooks();
+  }
+  Settle();
+  std::vector<platform::MdiChildFrame*> chapters;
+  for (QMdiSubWindow* w : Frame().MdiArea()->subWindowList())
+    if (qobject_cast<CKestromView*>(platform::MdiChildFrame::ViewIn(w)))
+      chapters.push_back(static_cast<platform::MdiChildFrame*>(w));
+  ASSERT_EQ(chapters.size(), 2u);
+  ASSERT_EQ(Frame().MdiArea()->subWindowList().size(), 2);
+
+  ASSERT_TRUE(ChooseMenuCommand(Frame(), cmd::kWindowTile));
+  Settle();
+  const QSize area = Frame().MdiArea()->viewport()->size();
+  const QRect left = chapters[0]->geometry(), right = chapters[1]->geometry();
+  EXPECT_EQ(left.united(right), QRect(QPoint(0, 0), area));
+  EXPECT_EQ(left.top(), right.top());
+  EXPECT_FALSE(left.intersects(right));
+  for (platform::MdiChildFrame* window : chapters) {
+    auto* view = static_cast<CKestromView*>(window->View());
+    auto* scroller = qobject_cast<QAbstractScrollArea*>(window->widget());
+    ASSERT_NE(scroller, nullptr);
+    // Every control lies in the view, and the scroll bars reach what the window does not show.
+    EXPECT_TRUE(view->rect().contains(view->childrenRect()));
+    EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), view->width() - scroller->viewport()->width());
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum(), view->height() - scroller->viewport()->height());
+    EXPECT_LE(view->Button(kAllRepertoriesButtonId)->geometry().right(), view->width() - 1);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
+#include <map>
 
 namespace platform::testing {
 namespace {
@@ -110,9 +112,87 @@ void CheckHeader(const QHeaderView& header, std::vector<std::string>& out) {
   }
 }
 
+// How much wider than its cell an item's text is (negative: room to spare), by the width its delegate asks for.
+struct CellWidth {
+  QModelIndex index;
+  int needed = 0, has = 0;
+};
+
+constexpr int kItemsLooked = 500;  // a long list is looked at in its first rows
+
+// The options a view paints its items with. (initViewItemOption is protected; a member pointer taken through a
+// derived class still names the view's own override.)
+struct ViewOptionPeek : QAbstractItemView {
+  using QAbstractItemView::initViewItemOption;
+};  // a long list is looked at in its first rows
+
+// The shown items of the view, in the order they show, with the width each asks for and the width it has.
+std::vector<CellWidth> ShownCells(const QAbstractItemView& view) {
+  std::vector<CellWidth> cells;
+  const QAbstractItemModel* model = view.model();
+  if (!model || !view.itemDelegate()) return cells;
+  const auto* tree = qobject_cast<const QTreeView*>(&view);
+  const auto* table = qobject_cast<const QTableView*>(&view);
+  std::vector<QModelIndex> rows;
+  if (tree) {
+    for (QModelIndex row = model->index(0, 0, view.rootIndex()); row.isValid() && int(rows.size()) < kItemsLooked;
+         row = tree->indexBelow(row))
+      rows.push_back(row);
+  } else {
+    for (int r = 0; r < model->rowCount(view.rootIndex()) && r < kItemsLooked; ++r)
+      rows.push_back(model->index(r, 0, view.rootIndex()));
+  }
+  QStyleOptionViewItem option;
+  constexpr void (QAbstractItemView::*init)(QStyleOptionViewItem*) const = &ViewOptionPeek::initViewItemOption;
+  (view.*init)(&option);  // the options the view paints its items with
+  for (const QModelIndex& row : rows) {
+    const int columns = (tree || table) ? model->columnCount(row.parent()) : 1;
+    for (int c = 0; c < columns; ++c) {
+      if ((tree && tree->isColumnHidden(c)) || (table && table->isColumnHidden(c))) continue;
+      const QModelIndex index = row.sibling(row.row(), c);
+      if (model->data(index, Qt::DisplayRole).toString().isEmpty()) continue;
+      option.rect = view.visualRect(index);
+      if (option.rect.isEmpty()) continue;
+      const int needed = view.itemDelegateForIndex(index)->sizeHint(option, index).width();
+      cells.push_back({index, needed, option.rect.width()});
+    }
+  }
+  return cells;
+}
+
+std::string CutItem(const QAbstractItemView& view, const CellWidth& cell) {
+  return Name(view, cell.index.data(Qt::DisplayRole).toString()) + ": item text needs " +
+         std::to_string(cell.needed) + " px, has " + std::to_string(cell.has);
+}
+
+// A list or a grid of icons cuts an item that is narrower than its text. A column of a tree or a table is cut
+// where it is narrower than its longest text while the view has the room it lacks: to spare in its other
+// columns or free beside them.
+void CheckItems(const QAbstractItemView& view, std::vector<std::string>& out) {
+  const std::vector<CellWidth> cells = ShownCells(view);
+  const QHeaderView* header = nullptr;
+  if (auto* tree = qobject_cast<const QTreeView*>(&view)) header = tree->header();
+  if (auto* table = qobject_cast<const QTableView*>(&view)) header = table->horizontalHeader();
+  if (!header) {
+    for (const CellWidth& cell : cells)
+      if (cell.needed > cell.has) out.push_back(CutItem(view, cell));
+    return;
+  }
+  std::map<int, const CellWidth*> worst;  // by column, the cell with the least room to spare
+  for (const CellWidth& cell : cells) {
+    const CellWidth*& w = worst[cell.index.column()];
+    if (!w || cell.needed - cell.has > w->needed - w->has) w = &cell;
+  }
+  int room = std::max(0, view.viewport()->width() - header->length());
+  for (const auto& [column, cell] : worst) room += std::max(0, cell->has - cell->needed);
+  for (const auto& [column, cell] : worst)
+    if (cell->needed > cell->has && cell->needed - cell->has <= room) out.push_back(CutItem(view, *cell));
+}
+
 void CheckItemView(const QAbstractItemView& view, std::vector<std::string>& out) {
   if (auto* tree = qobject_cast<const QTreeView*>(&view)) CheckHeader(*tree->header(), out);
   if (auto* table = qobject_cast<const QTableView*>(&view)) CheckHeader(*table->horizontalHeader(), out);
+  CheckItems(view, out);
 }
 
 // Widgets that hold and scroll their own children, or draw parts of their own: looked at as one control.

@@ -9,9 +9,11 @@ class QWidget;
 namespace platform::testing {
 
 // The shown controls of `window` whose text is wider than the control (labels, buttons, check boxes and radio
-// buttons, group box titles, the column headers of lists and tables), and those that lie, wholly or in part,
-// outside the window; one line each, naming the control and the widths. What a list, a scroll area, a combo
-// box or a spin box holds inside it is theirs to scroll and is not looked at.
+// buttons, group box titles, the column headers of lists and tables), the items of lists and icon grids cut
+// short, the columns of trees and tables narrower than their longest text where the view has the room they
+// lack, and the controls that lie, wholly or in part, outside the window; one line each, naming the control and
+// the widths. The controls a scroll area, a combo box or a spin box holds are theirs to scroll and are not
+// looked at.
 std::vector<std::string> UnfitControls(QWidget& window);
 
 }  // namespace platform::testing

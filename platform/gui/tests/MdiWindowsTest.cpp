@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
+
+#include "platform/gui/MdiChildFrame.h"
 
 #include "platform/gui/MdiWindows.h"
 
@@ -51,28 +55,55 @@ TEST(MdiWindows, TileFillsTheAreaWithCellsNoSmallerThanTheMinimum) {
   for (const Case& c : cases) EXPECT_EQ(TileRects(area, c.count, c.minimum), c.cells) << c.count;
 }
 
-TEST(MdiWindows, TileCascadesViewsWhoseControlsWouldNotFit) {
-  // A view placed by hand needs the box of its controls: two fit side by side in 1200 px, three do not.
+TEST(MdiWindows, TileTilesAndTheViewsThatDoNotFitScrollToTheirControls) {
+  // Views placed by hand need the box of their controls: two fit side by side in 1200 px, three do not, and
+  // still tile.
   QMdiArea area;
   area.resize(1200, 700);
   area.show();
-  std::vector<QMdiSubWindow*> windows;
+  std::vector<MdiChildFrame*> windows;
   for (int i = 0; i < 3; ++i) {
     auto* view = new QWidget;
     (new QWidget(view))->setGeometry(500, 560, 80, 30);  // a button at the bottom right of the form
-    windows.push_back(area.addSubWindow(view));
+    windows.push_back(new MdiChildFrame(std::make_unique<MdiDocument>()));
+    windows.back()->SetView(view);
+    area.addSubWindow(windows.back());
     windows.back()->show();
   }
-  const QSize viewport = area.viewport()->size();
+  const QRect viewport(QPoint(0, 0), area.viewport()->size());
+  const auto tiled = [&] {
+    QRect all;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+      all = all.united(windows[i]->geometry());
+      for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(windows[i]->geometry().intersects(windows[j]->geometry()));
+    }
+    return all == viewport;
+  };
+  const auto reachable = [](MdiChildFrame& w) {
+    auto* scroller = qobject_cast<QAbstractScrollArea*>(w.widget());
+    const QWidget& view = *w.View();
+    // The view holds its control, and the scroll bars reach the parts of the view the window does not show.
+    return view.rect().contains(view.childrenRect()) &&
+           scroller->horizontalScrollBar()->maximum() == view.width() - scroller->viewport()->width() &&
+           scroller->verticalScrollBar()->maximum() == view.height() - scroller->viewport()->height();
+  };
   TileWindows(area);
-  for (QMdiSubWindow* w : windows) {
-    const QRect button = w->widget()->childrenRect();
-    EXPECT_TRUE(w->widget()->rect().contains(button)) << w->geometry().width() << "x" << w->geometry().height();
+  QApplication::processEvents();
+  EXPECT_TRUE(tiled());
+  for (MdiChildFrame* w : windows) {
+    EXPECT_TRUE(reachable(*w)) << w->geometry().width() << "x" << w->geometry().height();
+    auto* scroller = static_cast<QAbstractScrollArea*>(w->widget());
+    EXPECT_GT(scroller->horizontalScrollBar()->maximum() + scroller->verticalScrollBar()->maximum(), 0);
   }
-  EXPECT_EQ(windows[1]->pos() - windows[0]->pos(), windows[2]->pos() - windows[1]->pos());  // cascaded
   delete windows[2];
+  windows.pop_back();
   TileWindows(area);
-  EXPECT_EQ(windows[0]->geometry().united(windows[1]->geometry()), QRect(QPoint(0, 0), viewport));
+  QApplication::processEvents();
+  EXPECT_TRUE(tiled());
+  for (MdiChildFrame* w : windows) {
+    EXPECT_TRUE(reachable(*w));
+    EXPECT_EQ(w->View()->size(), static_cast<QAbstractScrollArea*>(w->widget())->viewport()->size());  // no scrolling
+  }
 }
 
 TEST(MdiWindows, WindowListNamesTheOpenWindowsAndChecksTheActiveOne) {

@@ -52,6 +52,38 @@ TEST(TextFit, NamesWhatIsCutOrOutsideAndNothingElse) {
        false},
       {"a control past the window's edge",
        [&](QDialog& d, int) { (new QPushButton("OK", &d))->setGeometry(350, 10, 80, 26); }, false},
+      {"a column cut while its neighbour has room to spare",
+       [&](QDialog& d, int) {
+         auto* t = new QTreeWidget(&d);
+         t->setHeaderLabels({"Remedy", "Hits"});
+         t->addTopLevelItem(new QTreeWidgetItem(QStringList{text, "3"}));
+         t->setGeometry(10, 10, 380, 200);
+         t->setColumnWidth(0, 60);
+       },
+       false},
+      {"columns cut with no room to spare, or fitted to their texts",
+       [&](QDialog& d, int w) {
+         auto* cut = new QTreeWidget(&d);
+         cut->setHeaderLabels({"Remedy", "Rubric"});
+         cut->addTopLevelItem(new QTreeWidgetItem(QStringList{text, text}));
+         cut->setGeometry(10, 10, w, 100);
+         cut->setColumnWidth(0, w / 2);
+         auto* fitted = new QTreeWidget(&d);
+         fitted->setHeaderLabels({"Remedy", "Hits"});
+         fitted->addTopLevelItem(new QTreeWidgetItem(QStringList{text, "3"}));
+         fitted->setGeometry(10, 120, 380, 100);
+         fitted->resizeColumnToContents(0);
+       },
+       true},
+      {"an icon's name cut by its grid",
+       [&](QDialog& d, int w) {
+         auto* icons = new QListWidget(&d);
+         icons->setViewMode(QListView::IconMode);
+         icons->setGridSize(QSize(w / 2, 60));
+         icons->addItem(text);
+         icons->setGeometry(10, 10, 380, 200);
+       },
+       false},
       {"long texts inside a list, a hidden label outside",
        [&](QDialog& d, int) {
          auto* list = new QListWidget(&d);

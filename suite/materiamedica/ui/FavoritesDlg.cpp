@@ -18,6 +18,7 @@
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
+#include "platform/gui/ColumnFit.h"
 
 namespace suite {
 
@@ -68,6 +69,7 @@ void CFavoritesDlg::BuildMatMedLayout() {
   m_lstFavorites->setColumnWidth(0, 285);
   m_lstFavorites->setColumnWidth(1, 60);
   m_lstFavorites->setColumnWidth(2, 105);
+  platform::KeepColumnsFitted(*m_lstFavorites, 0);
   m_lstFavorites->setStyleSheet("QTreeView { background: rgb(255, 255, 240); }");
   QFont font("Times New Roman");
   font.setPixelSize(16);
@@ -139,6 +141,7 @@ void CFavoritesDlg::BuildLibraryLayout() {
   m_lstFavorites->setHeaderLabels({"Book Name", "Topic", "Author", "Type"});
   const int widths[] = {240, 82, 95, 92};
   for (int c = 0; c < 4; ++c) m_lstFavorites->setColumnWidth(c, widths[c]);
+  platform::KeepColumnsFitted(*m_lstFavorites, 0);
   m_lstFavorites->setStyleSheet("QTreeView { background: rgb(244, 247, 255); }");
   m_lstFavorites->setToolTip("Double Click to Open Selected Topic");
   m_lstFavorites->header()->setSectionsClickable(true);

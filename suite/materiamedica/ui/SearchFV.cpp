@@ -30,6 +30,7 @@
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
+#include "platform/gui/ColumnFit.h"
 #include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
@@ -260,6 +261,7 @@ void CSearchFV::FillPage() {
     m_rowHits.push_back(hit);
   }
   m_list->SetRedrawNested(true);
+  platform::FitColumnsToTexts(*m_list, 0);
   m_scroll->SetPos(m_pager->End());
   ReportEngineMessages();
 }
@@ -365,11 +367,8 @@ void CSearchFV::FitListToView() {
   // The list takes the view's size from its layout only when shown: fit what it holds to that.
   if (!m_list->isVisible() || !layout()) return;
   layout()->activate();
-  const int viewWidth = m_list->viewport()->width();
-  int others = 0;
-  for (int c = 1; c < 4; ++c) others += m_list->columnWidth(c);
-  // The found text takes the width the other columns leave, where the screen's layout gave it less.
-  m_list->setColumnWidth(0, std::max(m_layout.widths[0], viewWidth - others));
+  // The remedy, topic and book as wide as their texts, the found text the width they leave.
+  platform::FitColumnsToTexts(*m_list, 0);
   if (!m_request.quick || !m_pager) return;
   const int rowHeight = m_list->topLevelItemCount() > 0 ? m_list->sizeHintForRow(0) : 0;
   const int rows = MmPageRows(m_list->viewport()->height(), rowHeight, m_layout.pageSize);
@@ -421,6 +420,7 @@ void CSearchFV::AppendRows(const MmRowBatch& rows) {
     AddRow(row);
     m_SearchResults.push_back(row);
   }
+  platform::FitColumnsToTexts(*m_list, 0);
   if (m_list->currentItem() == nullptr && m_list->topLevelItemCount() > 0) SelectRow(0);
 }
 
@@ -444,6 +444,7 @@ void CSearchFV::ShowRows(const std::vector<std::size_t>& cacheRows) {
     m_rowHits.push_back(m_SearchResults[i].hit);
   }
   m_list->SetRedrawNested(true);
+  platform::FitColumnsToTexts(*m_list, 0);
 }
 
 void CSearchFV::OnShowRemedyResults() {

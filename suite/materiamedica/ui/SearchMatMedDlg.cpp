@@ -21,6 +21,7 @@
 #include "suite/dataroot/ReportedError.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
+#include "platform/gui/ColumnFit.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 
@@ -239,6 +240,7 @@ void CSearchMatMedDlg::ShowPage(int first) {
   m_firstRecord = m_engine->DispWords(words, 1, first, first + CMatSrCls::kWordListPage);
   m_words->clear();
   for (const std::string& w : words) m_words->addItem(platform::ToQString(w));
+  platform::WidenToItems(*m_words);
   const QSignalBlocker quiet(m_scroll);
   m_scroll->setValue(m_firstRecord);
 }
@@ -322,6 +324,7 @@ void CSearchMatMedDlg::OnPartial() {
     for (const std::string& form : MmPartialForms(m_engine->Words(), pattern))
       m_partial->addItem(platform::ToQString(form));
   }
+  platform::WidenToItems(*m_partial);
   m_words->hide();
   m_partial->show();
   const QList<QListWidgetItem*> typed = m_partial->findItems(m_searchFor->text(), Qt::MatchFixedString);

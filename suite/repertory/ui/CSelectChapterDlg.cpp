@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QPixmap>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "suite/repertory/UserChapters.h"
 #include "suite/repertory/ui/RepertoryDialogLook.h"
@@ -17,6 +19,8 @@
 namespace suite {
 
 namespace {
+
+constexpr int kGridSpacing = 6;  // between the names of two pictures side by side
 
 // A double click on the list, on a picture or between pictures, runs OK once the list has handled the click.
 class DoubleClickToAccept : public QObject {
@@ -89,10 +93,16 @@ void CSelectChapterDlg::FillList(const std::filesystem::path& dataRoot) {
   } catch (const platform::IoError&) {
   }
   const std::vector<QImage> pictures = SplitPictureStrip(strip);
+  int widest = 0;
   for (std::size_t i = 0; i < pictures.size() && i < kMaxMatMedChapters; ++i) {
     const QString name = i < names.size() ? platform::ToQString(names[i]) : QString();
     list_->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(pictures[i])), name));
+    widest = std::max(widest, list_->fontMetrics().horizontalAdvance(name));
   }
+  // Each picture's cell is as wide as the longest chapter name, so that every name shows whole.
+  const int margin = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
+  const QSize grid = list_->gridSize();
+  list_->setGridSize(QSize(std::max(grid.width(), widest + margin + kGridSpacing), grid.height()));
 }
 
 void CSelectChapterDlg::accept() {

@@ -29,6 +29,7 @@
 #include "suite/repertory/RemedyTable.h"
 #include "platform/base/Text.h"
 #include "platform/gui/Gallery.h"
+#include "platform/gui/MdiChildFrame.h"
 
 namespace fs = std::filesystem;
 
@@ -262,7 +263,7 @@ TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBring
     d.reject();
     return d.result();
   });
-  auto* window = qobject_cast<QMdiSubWindow*>(comparison->parentWidget());
+  QMdiSubWindow* window = platform::MdiChildFrame::Of(comparison.data());
   ASSERT_NE(window, nullptr);
   window->close();
   for (int i = 0; i < 3; ++i) {

@@ -10,6 +10,7 @@
 #include "suite/materiamedica/BookWriter.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
+#include "platform/gui/MdiChildFrame.h"
 
 namespace folvane {
 namespace {
@@ -35,7 +36,7 @@ class TopicOpeningTest : public ::testing::Test {
   std::vector<int> ViewKinds() {
     std::vector<int> kinds;
     for (QMdiSubWindow* w : app.Workspace().Area()->subWindowList(QMdiArea::CreationOrder))
-      kinds.push_back(qobject_cast<QLabel*>(w->widget())->text().toInt());
+      kinds.push_back(qobject_cast<QLabel*>(platform::MdiChildFrame::ViewIn(w))->text().toInt());
     return kinds;
   }
 

@@ -15,6 +15,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/PrintTestSupport.h"
+#include "platform/gui/MdiChildFrame.h"
 
 namespace lumetra::testing {
 using namespace suite;
@@ -194,7 +195,7 @@ TEST_F(SimilimumViewsTest, AdviceByMouseAndByKeyboardAt1024x768) {
   EXPECT_EQ(shown, 2);
   // Alt+P goes back to the first form, not to the "&Patient" menu.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-  EXPECT_EQ(frame->MdiArea()->activeSubWindow()->widget(), first);
+  EXPECT_EQ(platform::MdiChildFrame::ViewIn(frame->MdiArea()->activeSubWindow()), first);
   EXPECT_TRUE(prompter.Texts().empty());
 }
 

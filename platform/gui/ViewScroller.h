@@ -1,0 +1,33 @@
+#pragma once
+// What an MDI child window shows: its view, inside a scroll area that scrolls once the window is smaller than
+// the view needs. A view with a layout needs its layout's least size; a view whose controls are placed by hand
+// is first given the whole window and then needs the box of the controls it placed there. Tile can so make a
+// window as small as the area allows, and no control is cut off beyond reach.
+#include <QScrollArea>
+
+namespace platform {
+
+// The least size that shows all of `view`, as it is laid out now.
+QSize ViewExtent(const QWidget& view);
+
+class ViewScroller : public QScrollArea {
+  Q_OBJECT
+ public:
+  explicit ViewScroller(QWidget* view);
+
+  QWidget* View() const { return widget(); }
+  // The view's own size hint: a window opens as large as it did without the scroll area.
+  QSize sizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Gives the view the room of the window, or more where it needs more (the scroll bars then show).
+  void FitView();
+  bool fitting_ = false;
+};
+
+}  // namespace platform
