@@ -24,8 +24,8 @@ class ProgressWatch : public QObject {
   bool shotTaken = false;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched->objectName() != m_name) return false;
-    auto* wait = static_cast<controls::CPleaseWaitDlg*>(watched);
+    auto* wait = qobject_cast<controls::CPleaseWaitDlg*>(watched);  // none while the window is being destroyed
+    if (!wait || wait->objectName() != m_name) return false;
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
       seen.emplace_back(wait->windowTitle() + ": " + wait->StatusText(), wait->Progress().Pos());
     // The picture is taken outside the window's own event, at the next round of the backup's drawing.

@@ -191,6 +191,7 @@ TEST_F(StoreFailures, EachFormSaysWhyKeepsItsDataAndTheProgramGoesOn) {
          Show<CDiagHistView>(app, view::kDiagnosisHistory);
        }},
       {"diagnosis: load", {F::TableGone, F::DamagedPage}, "CASEANL", [this](CCarnelioApp& app) {
+         platform::AtomicWriteFile(Root() / "datfile" / "diaglst.dat", std::string_view("Coryza:"));
          Impose(current_, app, "CASEANL");
          const int runs = modal_.Runs();
          app.MainFrame()->LeftPane().Tree()->setCurrentItem(Item(app, nav::kDiagnosis));
@@ -284,10 +285,12 @@ TEST_F(StoreFailures, ASettingsFileThatCannotBeWrittenIsToldAtStartAndByQuickRep
     SCOPED_TRACE(why);
     const bool readOnly = std::string(why) == "may only be read";
     const std::string before = platform::ReadFileText(Settings().Path());
-    if (readOnly)
+    if (readOnly) {
       std::filesystem::permissions(Settings().Path(), std::filesystem::perms::owner_read);
-    else
-      std::filesystem::create_directory(SettingsLock());  // no lock file can be opened there
+    } else {  // no lock file can be opened there
+      std::filesystem::remove(SettingsLock());
+      std::filesystem::create_directory(SettingsLock());
+    }
     const std::string said = std::string("The setting could not be kept: the settings file ") + why + ".";
     auto expectTold = [&] {
       ASSERT_FALSE(prompts_.Requests().empty());
@@ -315,8 +318,9 @@ TEST_F(StoreFailures, ASettingsFileThatCannotBeWrittenIsToldAtStartAndByQuickRep
     app->ExitInstance();
     expectTold();
     EXPECT_EQ(platform::ReadFileText(Settings().Path()), before);
-    if (readOnly)
+    if (readOnly) {
       EXPECT_EQ(std::filesystem::status(Settings().Path()).permissions(), std::filesystem::perms::owner_read);
+    }
     std::filesystem::remove_all(SettingsLock());
     std::filesystem::permissions(Settings().Path(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
