@@ -291,7 +291,7 @@ void CReportEditorDlg::LoadFile(const std::string& path) {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(m_edit->document()->defaultFont());
     notes = platform::ReadRtfInto(*document, rtf);
-    document->setParent(m_edit);  // the editor's former document, its child too, goes with this
+    document->setParent(m_edit);  // goes with the editor, which lets its former document go now
     m_edit->setDocument(document.release());
   }
   TellUnknownCodePages(notes.unknownCodePages);
