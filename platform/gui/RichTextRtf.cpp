@@ -176,24 +176,36 @@ class BlockWriter {
 // row has ended.
 class DocumentBuilder : public RtfSink {
  public:
+  static QString ScreenText(std::string_view utf8) {
+    QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    if (utf8.find('\n') != std::string_view::npos) text.replace(QChar('\n'), QChar::LineSeparator);
+    return text;
+  }
+
   explicit DocumentBuilder(const QTextCursor& cursor) : blocks_(cursor) {}
 
   void Run(std::string_view utf8, const RtfCharFormat& format, int formatId) override {
-    QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    if (utf8.find('\n') != std::string_view::npos) text.replace(QChar('\n'), QChar::LineSeparator);
-    held_.text += text;
-    if (held_.runs.size() < std::size_t(kMaxParagraphRuns)) {
-      held_.runs.emplace_back(int(text.size()), FormatIndex(format, formatId));
+    if (held_.runs.size() >= std::size_t(kMaxParagraphRuns)) {
+      // Past the cap the text is gathered as it comes and becomes screen text once, at the paragraph's end.
+      if (!held_.plainTail) {
+        held_.plainTail = shortened_ = true;
+        held_.runs.emplace_back(0, PlainIndex(held_.runs.back().second));
+      }
+      tail_ += utf8;
       return;
     }
-    if (!held_.plainTail) {
-      held_.plainTail = shortened_ = true;
-      held_.runs.emplace_back(0, PlainIndex(held_.runs.back().second));
-    }
-    held_.runs.back().first += int(text.size());
+    const QString text = ScreenText(utf8);
+    held_.text += text;
+    held_.runs.emplace_back(int(text.size()), FormatIndex(format, formatId));
   }
 
   void EndParagraph(const RtfParagraph& paragraph) override {
+    if (held_.plainTail) {
+      const QString tail = ScreenText(tail_);
+      held_.text += tail;
+      held_.runs.back().first = int(tail.size());
+      tail_.clear();
+    }
     if (held_.text.size() > kMaxParagraphCharacters) shortened_ = true;
     held_.properties = paragraph;
     if (paragraph.row < 0 || (!table_.empty() && paragraph.row < table_.back().properties.row)) EndTable();
@@ -285,6 +297,7 @@ class DocumentBuilder : public RtfSink {
   std::vector<int> indexOfId_;  // the reader's format number: index into formats_, -1 when not yet made
   std::map<int, int> plainOf_;   // index into formats_: that of its plain form
   bool shortened_ = false;
+  std::string tail_;  // the text of the paragraph's plain tail, as read
 };
 
 }  // namespace
