@@ -20,10 +20,14 @@ BIN_bundora := Bundora
 # stripped of its debug information (bin/package/Bundora).
 PACKAGE_PROGRAMS := Pack UnPack BundoraPackaged
 
-.PHONY: run test werror bench fuzz deps gallery format clean
+.PHONY: run test werror bench fuzz deps test-deps gallery format clean
 
 deps:
 	@bash tools/install-deps.sh
+
+# What only the tests need, beside what the build needs.
+test-deps: deps
+	@bash tools/install-deps.sh --tests
 
 build/run/build.ninja: | deps
 	cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMETRA_BENCH=OFF
@@ -58,6 +62,7 @@ run: build/run/build.ninja
 	fi
 
 test: build/test/build.ninja
+test: | test-deps
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 

@@ -2,12 +2,18 @@
 // plain text into a document ("vs_plain_text", the ratio of the two), and the reading alone without a screen.
 // The report has the templates' mix: coloured bold titles, tab-separated lines and bullets.
 //
+// The report editor of the patient records program opening a file as the user meets it (its window shown and
+// the whole document laid out), then one letter typed at the caret and laid out again ("key_ms"): a normal
+// 1.7 MB report, a 420 KB file of one paragraph of short runs and the 16.8 MB one below.
+//
 // Opening a 16.8 MB file of "{\b a}{\i a}" runs, the worst case of short runs, into a text document:
 // "peak_x_file" is the memory the open takes at its peak (resident, over the resident memory before it) as a
 // multiple of the file's size. Beside it the same runs inserted straight into a document with two ready
 // formats, which is what the text document itself costs, and the reading alone.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <chrono>
@@ -16,20 +22,26 @@
 #include <malloc.h>
 #include <string>
 
+#include "carnelio/physicians/ReportFiles.h"
+#include "carnelio/physicians/ui/CReportEditorDlg.h"
+#include "controls/FormatRichEdit.h"
+#include "platform/base/Prompt.h"
 #include "platform/base/RtfDocument.h"
+#include "platform/base/TempDir.h"
+#include "platform/db/PatientDatabase.h"
 #include "platform/gui/RichTextRtf.h"
 
 namespace {
 
 constexpr std::size_t kReportBytes = 2u << 20;
+constexpr std::size_t kNormalReportBytes = 1'700'000;
 
 struct Report {
   std::string rtf;
   QString plain;
 };
 
-const Report& TwoMegabyteReport() {
-  static const Report report = [] {
+Report MakeReport(std::size_t bytes) {
     platform::RtfDocument doc;
     doc.defaultFace = "Liberation Sans";
     platform::RtfCharFormat plain;
@@ -39,7 +51,7 @@ const Report& TwoMegabyteReport() {
     title.halfPoints = 28;
     title.colour = platform::RtfColor{0, 0, 128};
     Report r;
-    for (int n = 0; r.rtf.size() < kReportBytes; ++n) {
+    for (int n = 0; r.rtf.size() < bytes; ++n) {
       platform::RtfParagraph p;
       const std::string number = std::to_string(n);
       if (n % 20 == 0) {
@@ -62,7 +74,10 @@ const Report& TwoMegabyteReport() {
     platform::ReadRtfInto(loaded, r.rtf);
     r.plain = loaded.toPlainText();
     return r;
-  }();
+}
+
+const Report& TwoMegabyteReport() {
+  static const Report report = MakeReport(kReportBytes);
   return report;
 }
 
@@ -100,13 +115,16 @@ void BM_ReadRtfOnly(benchmark::State& st) {
 constexpr std::size_t kManyRunsBytes = 16'800'000;
 constexpr std::string_view kRunPair = "{\\b a}{\\i a}";
 
+// One paragraph of `bytes` of alternating runs.
+std::string RunsFile(std::size_t bytes) {
+  std::string r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Liberation Sans;}}\\pard ";
+  r.reserve(bytes + 16);
+  while (r.size() + kRunPair.size() + 6 <= bytes) r += kRunPair;
+  return r + "\\par}";
+}
+
 const std::string& ManyRuns() {
-  static const std::string rtf = [] {
-    std::string r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Liberation Sans;}}\\pard ";
-    r.reserve(kManyRunsBytes + 16);
-    while (r.size() + kRunPair.size() + 6 <= kManyRunsBytes) r += kRunPair;
-    return r + "\\par}";
-  }();
+  static const std::string rtf = RunsFile(kManyRunsBytes);
   return rtf;
 }
 
@@ -183,6 +201,66 @@ void BM_ReadManyRunsOnly(benchmark::State& st) {
   st.SetBytesProcessed(std::int64_t(st.iterations()) * std::int64_t(rtf.size()));
 }
 
+// A data root whose saved reports 1, 2 and 3 are the normal report, the 420 KB and the 16.8 MB paragraph.
+struct ReportRoot {
+  platform::TempDir dir;
+  platform::db::Database db;
+  carnelio::CarnelioContext context;
+
+  static platform::db::Database OpenDatabase(const std::filesystem::path& root) {
+    std::filesystem::create_directories(root / "Patdata");
+    return platform::db::OpenPatientDatabase(root, platform::db::OpenMode::CreateIfMissing);
+  }
+
+  ReportRoot() : db(OpenDatabase(dir.Path())) {
+    context.m_szDataRoot = dir.Path().string();
+    const std::string files[] = {MakeReport(kNormalReportBytes).rtf, RunsFile(420'000), ManyRuns()};
+    for (long id = 1; id <= 3; ++id) {
+      const std::filesystem::path file = carnelio::ReportFile(context.m_szDataRoot, id);
+      std::filesystem::create_directories(file.parent_path());
+      std::ofstream(file, std::ios::binary) << files[id - 1];
+    }
+  }
+};
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Lays out the whole document and paints what the window shows.
+void LayOutAndPaint(QTextEdit& edit) {
+  edit.document()->pageCount();
+  edit.viewport()->repaint();
+  QApplication::processEvents();
+}
+
+void BM_OpenInReportEditor(benchmark::State& st) {
+  static ReportRoot root;
+  const platform::ScriptedPrompter prompter;  // the note on shortened paragraphs is answered at once
+  double keySeconds = 0;
+  for (auto _ : st) {
+    QWidget owner;
+    const auto start = std::chrono::steady_clock::now();
+    carnelio::CReportEditorDlg* editor = carnelio::OpenReportEditor(root.context, root.db, {}, &owner, "Report",
+                                                                    long(st.range(0)), carnelio::CReportEditorDlg::kSavedReport);
+    if (!editor) {
+      st.SkipWithError("the report did not open");
+      break;
+    }
+    LayOutAndPaint(editor->RichEdit());
+    st.SetIterationTime(Seconds(start));
+    const auto typed = std::chrono::steady_clock::now();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(&editor->RichEdit(), &press);
+    QApplication::sendEvent(&editor->RichEdit(), &release);
+    LayOutAndPaint(editor->RichEdit());
+    keySeconds = std::max(keySeconds, Seconds(typed));
+  }
+  st.counters["key_ms"] = keySeconds * 1000;
+}
+
+BENCHMARK(BM_OpenInReportEditor)->Arg(1)->Arg(2)->Arg(3)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRtfIntoDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainTextIntoDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRtfOnly)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and running the suite needs. A no-op when all are there.
+# Installs every Debian package that building and running the suite needs, and with --tests also what only the
+# tests use. A no-op when all are there.
 set -euo pipefail
 
 PACKAGES=(
@@ -23,6 +24,13 @@ PACKAGES=(
   # The fuzz targets are built with clang and libFuzzer (make fuzz).
   clang libclang-rt-14-dev
 )
+
+# Only for the tests: the word processor that reads our rich text files and writes them back (about 200 MB,
+# some two minutes to install).
+TEST_PACKAGES=(
+  libreoffice-writer-nogui
+)
+[ "${1:-}" = "--tests" ] && PACKAGES+=("${TEST_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -44,6 +44,7 @@ struct RtfParagraph {
   std::vector<int> tabs;
   bool bullet = false;  // an item of a list, marked as `numbering` says
   RtfNumbering numbering = RtfNumbering::Bullet;
+  int level = 0;  // how deep a list item is nested: 0 for the outermost list, up to kRtfMaxListLevel
   // A paragraph of a table's cell: row and cell count from 0 within the table; -1 outside tables. A table is
   // a run of such paragraphs, row by row and cell by cell; a row lower than the one before starts another.
   int row = -1, cell = -1;
@@ -57,6 +58,31 @@ struct RtfDocument {
   // Code pages the file uses that cannot be decoded here, each once; their characters read as U+FFFD.
   std::vector<int> unknownCodePages;
   bool operator==(const RtfDocument&) const = default;
+};
+
+inline constexpr int kRtfMaxListLevel = 8;
+
+// Which list an item belongs to and its number there, counted as the editor shows lists: consecutive items of
+// one place (outside tables, or one table cell) form lists by depth. An item continues the list open at its
+// depth when it has the same marks, and ends the lists deeper than it; anything else starts a list.
+class RtfListCounter {
+ public:
+  struct Item {
+    int list = -1;  // counted from 0 over the document; -1 for a paragraph outside lists
+    int number = 0;  // from 1 within its list
+    bool startsList = false;
+  };
+  // Called for every paragraph in the document's order.
+  Item Next(const RtfParagraph& paragraph);
+
+ private:
+  struct Open {
+    RtfNumbering numbering;
+    int list, count;
+  };
+  std::vector<std::optional<Open>> open_;  // by depth
+  int row_ = -1, cell_ = -1;
+  int lists_ = 0;
 };
 
 // What the reader hands on while it reads, for a caller that builds its own document in the same pass.

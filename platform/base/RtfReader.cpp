@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "platform/base/RtfCodePage.h"
 #include "platform/base/RtfDocument.h"
@@ -13,7 +14,7 @@
 namespace platform {
 namespace {
 
-enum class Destination { Text, Skip, FontTable, ColourTable, Numbering, ListTable, ListOverrides };
+enum class Destination { Text, Skip, FontTable, ColourTable, Numbering, ListTable, ListOverrides, NestedRow };
 
 struct GroupState {
   Destination destination = Destination::Text;
@@ -35,16 +36,18 @@ struct Font {
 };
 
 // Destinations whose content is not part of the document's text.
-constexpr std::array<std::string_view, 34> kSkipped = {
+constexpr std::array<std::string_view, 35> kSkipped = {
     "pict",         "object",     "info",     "stylesheet", "header",
     "headerl",      "headerr",    "headerf",  "footer",     "footerl",
     "footerr",      "footerf",    "footnote", "pntext",     "listtext",
     "pntxtb",       "pntxta",     "fldinst",  "themedata",  "colorschememapping",
     "latentstyles", "datastore",  "xmlnstbl", "rsidtbl",    "generator",
     "revtbl",       "filetbl",    "shppict",  "nonshppict", "shp",
-    "template",     "annotation", "objdata",  "comment"};
+    "template",     "annotation", "objdata",  "comment",
+    // What a writer of nested tables puts there for readers without them.
+    "nonesttables"};
 
-constexpr std::size_t kMaxFonts = 4096, kMaxColours = 4096, kMaxLists = 4096, kMaxListLevels = 9;
+constexpr std::size_t kMaxFonts = 4096, kMaxColours = 4096, kMaxLists = 4096, kMaxListLevels = kRtfMaxListLevel + 1;
 // Cells of a row beyond this (more than any word processor makes) join the row's last cell.
 constexpr int kMaxCells = 63;
 
@@ -132,6 +135,8 @@ class Reader {
       s.destination = Destination::ListTable;
     } else if (word == "listoverridetable") {
       s.destination = Destination::ListOverrides;
+    } else if (word == "nesttableprops") {
+      s.destination = Destination::NestedRow;  // the properties of a nested table's row, which it ends
     } else if (starred || std::find(kSkipped.begin(), kSkipped.end(), word) != kSkipped.end()) {
       s.destination = Destination::Skip;
     }
@@ -164,6 +169,9 @@ class Reader {
       case Destination::ListOverrides:
         if (w == "listid") overrideListId_ = value;
         if (w == "ls" && listOfOverride_.size() < kMaxLists) listOfOverride_[value] = overrideListId_;
+        return;
+      case Destination::NestedRow:
+        if (w == "nestrow") TableWord(w);
         return;
       case Destination::Text: break;
     }
@@ -296,7 +304,7 @@ class Reader {
       listOverride_ = value;
       if (value <= 0) paragraph_.bullet = false;
     } else if (w == "ilvl") {
-      listLevel_ = Clamp(value, 0, int(kMaxListLevels) - 1);
+      listLevel_ = Clamp(value, 0, kRtfMaxListLevel);
     } else if (w == "intbl") {
       inTable_ = true;
     } else {
@@ -306,9 +314,15 @@ class Reader {
   }
 
   // A cell ends its last paragraph; a row ends its cells. Cells of nested tables stay apart as tabs and their
-  // rows as line breaks inside the outer cell.
+  // rows as line breaks inside the outer cell; each waits for the text after it, so that no row ends in a tab
+  // and no cell in a line break.
   bool TableWord(std::string_view w) {
-    if (w == "cell") {
+    if (w == "nestcell") {
+      AppendNestedBreak();
+      nestedBreak_ = "\t";
+    } else if (w == "nestrow") {
+      nestedBreak_ = "\n";
+    } else if (w == "cell") {
       EndParagraph(true);
       cell_ = std::min(cell_ + 1, kMaxCells - 1);
     } else if (w == "row") {
@@ -316,14 +330,16 @@ class Reader {
       if (rowHasCells_) ++row_;
       rowHasCells_ = false;
       cell_ = 0;
-    } else if (w == "nestcell") {
-      Append("\t");
-    } else if (w == "nestrow") {
-      Append("\n");
     } else {
       return false;
     }
     return true;
+  }
+
+  void AppendNestedBreak() {
+    if (nestedBreak_.empty()) return;
+    const std::string_view text = std::exchange(nestedBreak_, std::string_view());
+    Append(text);
   }
 
   void Symbol(char c) {
@@ -427,6 +443,7 @@ class Reader {
   }
 
   void Append(std::string_view utf8) {
+    AppendNestedBreak();
     pendingSkip_ = 0;
     // Most text continues the run before it in the same state; the format is looked up only when it changes.
     if (!formatState_ || !formatState_->SameCharacters(State())) {
@@ -499,6 +516,7 @@ class Reader {
   }
 
   void EndParagraph(bool endsCell) {
+    nestedBreak_ = {};
     FlushRun();
     if (paragraphs_ >= kRtfMaxParagraphs) {
       throw RtfError("The rich text has more than " + std::to_string(kRtfMaxParagraphs) + " paragraphs.");
@@ -521,6 +539,7 @@ class Reader {
   // A paragraph of "\lsN" takes its marks from the list table; without one it keeps what "\pn" said.
   void MarkListItem(RtfParagraph& p) const {
     p.bullet = true;
+    p.level = listLevel_;
     const auto list = listOfOverride_.find(listOverride_);
     if (list == listOfOverride_.end()) return;
     const auto levels = lists_.find(list->second);
@@ -542,6 +561,7 @@ class Reader {
 
   bool inTable_ = false, tableOpen_ = false, rowHasCells_ = false;
   int row_ = 0, cell_ = 0;
+  std::string_view nestedBreak_;  // after a nested table's cell or row, until text follows
 
   bool pnBullet_ = false;
   RtfNumbering pnMarks_ = RtfNumbering::Decimal;

@@ -93,18 +93,34 @@ std::string_view NumberingWord(RtfNumbering numbering) {
   }
 }
 
-// A list item carries its mark as text ("\pntext") for readers without lists, and its list ("\pn") for the rest.
-void AppendListItem(std::string& out, const RtfParagraph& p, int item) {
-  if (p.numbering == RtfNumbering::Bullet) {
-    out += "{\\pntext\\f0\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'b7}}";
-    return;
+// The number format of a list level ("\levelnfcN").
+int LevelFormat(RtfNumbering numbering) {
+  switch (numbering) {
+    case RtfNumbering::Bullet: return 23;
+    case RtfNumbering::UpperRoman: return 1;
+    case RtfNumbering::LowerRoman: return 2;
+    case RtfNumbering::UpperLetter: return 3;
+    case RtfNumbering::LowerLetter: return 4;
+    case RtfNumbering::Decimal: break;
   }
-  out += "{\\pntext\\f0 " + ListMark(p.numbering, item) + "\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1";
-  out += NumberingWord(p.numbering);
-  out += "{\\pntxta .}}";
+  return 0;
 }
 
-void AppendParagraphStart(std::string& out, const RtfParagraph& p, int item) {
+// A list item carries its mark as text ("\pntext") for readers without lists, its numbering in the old form
+// ("\pn") for older readers, and its list and depth ("\ls", "\ilvl") for the rest.
+void AppendListItem(std::string& out, const RtfParagraph& p, RtfListCounter::Item item) {
+  if (p.numbering == RtfNumbering::Bullet) {
+    out += "{\\pntext\\f0\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'b7}}";
+  } else {
+    out += "{\\pntext\\f0 " + ListMark(p.numbering, item.number) + "\\tab}";
+    out += "{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1";
+    out += NumberingWord(p.numbering);
+    out += "{\\pntxta .}}";
+  }
+  out += "\\ls" + std::to_string(item.list + 1) + "\\ilvl" + std::to_string(p.level);
+}
+
+void AppendParagraphStart(std::string& out, const RtfParagraph& p, RtfListCounter::Item item) {
   out += "\\pard";
   if (p.row >= 0) out += "\\intbl";
   if (p.align == RtfAlign::Center) out += "\\qc";
@@ -114,6 +130,50 @@ void AppendParagraphStart(std::string& out, const RtfParagraph& p, int item) {
   if (p.firstIndent != 0) out += "\\fi" + std::to_string(p.firstIndent);
   if (p.leftIndent != 0) out += "\\li" + std::to_string(p.leftIndent);
   for (int tab : p.tabs) out += "\\tx" + std::to_string(tab);
+}
+
+// What a list's definition takes from its first item.
+struct ListStart {
+  RtfNumbering numbering;
+  int level, leftIndent, firstIndent;
+};
+
+// One level of a list's definition: its marks, each followed by a tab, and the indents of its first item.
+void AppendListLevel(std::string& out, const ListStart& first, int level) {
+  const std::string format = std::to_string(LevelFormat(first.numbering));
+  out += "{\\listlevel\\levelnfc" + format + "\\levelnfcn" + format +
+         "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0";
+  if (first.numbering == RtfNumbering::Bullet) {
+    out += "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}";
+  } else {
+    // The level's own number and a full stop: "\'02" characters, the first standing for the number.
+    out += "{\\leveltext\\'02";
+    AppendHex(out, static_cast<unsigned char>(level));
+    out += ".;}{\\levelnumbers\\'01;}";
+  }
+  out += "\\fi" + std::to_string(first.firstIndent) + "\\li" + std::to_string(first.leftIndent) + "\\lin" +
+         std::to_string(first.leftIndent) + "}";
+}
+
+// Every list gets a definition and an override of its own, so that each keeps its own count. A list of the
+// outermost depth has one level; a deeper one has all nine, its marks on each.
+std::string ListTables(const std::vector<ListStart>& firstItems) {
+  if (firstItems.empty()) return {};
+  std::string out = "{\\*\\listtable";
+  for (std::size_t i = 0; i < firstItems.size(); ++i) {
+    const std::string id = std::to_string(i + 1);
+    const ListStart& first = firstItems[i];
+    out += "\r\n{\\list\\listtemplateid" + id + (first.level == 0 ? "\\listsimple" : "");
+    for (int level = 0; level <= (first.level == 0 ? 0 : kRtfMaxListLevel); ++level)
+      AppendListLevel(out, first, level);
+    out += "{\\listname ;}\\listid" + id + "}";
+  }
+  out += "}\r\n{\\*\\listoverridetable";
+  for (std::size_t i = 0; i < firstItems.size(); ++i) {
+    const std::string id = std::to_string(i + 1);
+    out += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + "}";
+  }
+  return out + "}\r\n";
 }
 
 // The body of the document; the fonts and colours it uses are gathered on the way for the tables before it.
@@ -136,6 +196,7 @@ class BodyWriter {
 
   std::vector<std::string> fonts;
   std::vector<RtfColor> colours;
+  std::vector<ListStart> firstItems;  // of each list in turn
 
  private:
   // Face names cannot hold the table's separator.
@@ -168,11 +229,9 @@ class BodyWriter {
   }
 
   void Paragraph(const RtfParagraph& p, std::string_view end) {
-    const bool continues = previous_ && previous_->bullet && previous_->numbering == p.numbering &&
-                           previous_->row == p.row && previous_->cell == p.cell;
-    item_ = p.bullet ? (continues ? item_ + 1 : 1) : 0;
-    previous_ = &p;
-    AppendParagraphStart(body_, p, item_);
+    const RtfListCounter::Item item = counter_.Next(p);
+    if (item.startsList) firstItems.push_back({p.numbering, p.level, p.leftIndent, p.firstIndent});
+    AppendParagraphStart(body_, p, item);
     for (const RtfRun& run : p.runs) {
       const std::string face = FaceName(run.format.face.empty() ? document_.defaultFace : run.format.face);
       const int colour = run.format.colour ? IndexOf(colours, *run.format.colour) + 1 : 0;
@@ -184,11 +243,23 @@ class BodyWriter {
 
   const RtfDocument& document_;
   std::string body_;
-  const RtfParagraph* previous_ = nullptr;
-  int item_ = 0;
+  RtfListCounter counter_;
 };
 
 }  // namespace
+
+RtfListCounter::Item RtfListCounter::Next(const RtfParagraph& p) {
+  if (!p.bullet || p.row != row_ || p.cell != cell_) open_.clear();
+  row_ = p.row;
+  cell_ = p.cell;
+  if (!p.bullet) return {};
+  // The lists deeper than the item end.
+  open_.resize(std::size_t(std::clamp(p.level, 0, kRtfMaxListLevel)) + 1);
+  std::optional<Open>& open = open_.back();
+  if (open && open->numbering == p.numbering) return {open->list, ++open->count, false};
+  open = Open{p.numbering, lists_++, 1};
+  return {open->list, 1, true};
+}
 
 std::string WriteRtf(const RtfDocument& document) {
   BodyWriter writer(document);
@@ -205,7 +276,9 @@ std::string WriteRtf(const RtfDocument& document) {
     out +=
         "\\red" + std::to_string(c.red) + "\\green" + std::to_string(c.green) + "\\blue" + std::to_string(c.blue) + ";";
   }
-  out += "}\r\n\\viewkind4\\uc1\r\n";
+  out += "}\r\n";
+  out += ListTables(writer.firstItems);
+  out += "\\viewkind4\\uc1\r\n";
   out += body;
   out += "}\r\n";
   return out;

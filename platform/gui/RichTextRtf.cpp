@@ -8,7 +8,9 @@
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -79,7 +81,8 @@ RtfNumbering Numbering(QTextListFormat::Style style) {
   return RtfNumbering::Bullet;
 }
 
-RtfParagraph FromBlock(const QTextBlock& block) {
+// A paragraph's properties; in a table, its place in `table`, which may be one that holds the block's own.
+RtfParagraph FromBlock(const QTextBlock& block, const QTextTable* table) {
   const QTextBlockFormat f = block.blockFormat();
   RtfParagraph p;
   p.align = FromAlignment(f.alignment());
@@ -87,10 +90,15 @@ RtfParagraph FromBlock(const QTextBlock& block) {
   if (const QTextList* list = block.textList()) {
     p.bullet = true;
     p.numbering = Numbering(list->format().style());
+    // Lists pasted from elsewhere tell their depth by their indent alone.
+    const QTextListFormat format = list->format();
+    const int level = format.hasProperty(kListLevelProperty) ? format.intProperty(kListLevelProperty)
+                                                             : format.indent() - 1;
+    p.level = std::clamp(level, 0, kRtfMaxListLevel);
   }
   p.firstIndent = p.bullet ? -f.property(kHangingProperty).toInt() : Twips(f.textIndent());
   for (const QTextOption::Tab& tab : f.tabPositions()) p.tabs.push_back(Twips(tab.position + f.leftMargin()));
-  if (const QTextTable* table = QTextCursor(block).currentTable()) {
+  if (table) {
     const QTextTableCell cell = table->cellAt(block.position());
     p.row = cell.row();
     p.cell = cell.column();
@@ -104,63 +112,101 @@ struct HeldParagraph {
   RtfParagraph properties;
   QString text;
   std::vector<std::pair<int, int>> runs;  // length, index into the builder's formats
+  bool plainTail = false;                 // the last run holds the text past kMaxParagraphRuns
 };
 
-// Adds paragraphs after the cursor's block; the first goes into that block when it is still unused.
-// Consecutive list items of the same marks share one list.
-struct BlockWriter {
+// Adds paragraphs after the cursor's block; the first goes into that block when it is still unused. A
+// paragraph longer than kMaxParagraphCharacters goes on in further blocks of its format, outside any list.
+class BlockWriter {
+ public:
+  explicit BlockWriter(const QTextCursor& at) : cursor(at) {}
+
   void Add(const HeldParagraph& p, const std::vector<QTextCharFormat>& formats) {
     const QTextBlockFormat block = ToBlockFormat(p.properties);
-    if (fresh) {
+    if (fresh_) {
       cursor.setBlockFormat(block);
     } else {
       cursor.insertBlock(block, p.runs.empty() ? QTextCharFormat() : formats[std::size_t(p.runs[0].second)]);
     }
-    fresh = false;
+    fresh_ = false;
     AddToList(p.properties);
-    qsizetype at = 0;
-    for (const auto& [length, format] : p.runs) {
-      // The document copies the characters; the run need not be copied first.
-      cursor.insertText(QString::fromRawData(p.text.constData() + at, length), formats[std::size_t(format)]);
-      at += length;
+    qsizetype at = 0, inBlock = 0;
+    for (auto [length, format] : p.runs) {
+      while (length > 0) {
+        if (inBlock >= kMaxParagraphCharacters) {
+          cursor.insertBlock(block, formats[std::size_t(format)]);
+          inBlock = 0;
+        }
+        qsizetype take = std::min<qsizetype>(length, kMaxParagraphCharacters - inBlock);
+        // A character of two UTF-16 units stays whole.
+        if (take < length && p.text[at + take - 1].isHighSurrogate()) take += take > 1 ? -1 : 1;
+        // The document copies the characters; the run need not be copied first.
+        cursor.insertText(QString::fromRawData(p.text.constData() + at, take), formats[std::size_t(format)]);
+        at += take;
+        inBlock += take;
+        length -= int(take);
+      }
     }
-  }
-
-  void AddToList(const RtfParagraph& p) {
-    if (!p.bullet) {
-      list = nullptr;
-      return;
-    }
-    const QTextListFormat::Style style = ListStyle(p.numbering);
-    if (list && list->format().style() == style) {
-      list->add(cursor.block());
-      return;
-    }
-    QTextListFormat format;
-    format.setStyle(style);
-    format.setIndent(0);
-    list = cursor.createList(format);
   }
 
   QTextCursor cursor;
-  bool fresh = true;
-  QTextList* list = nullptr;
+
+ private:
+  void AddToList(const RtfParagraph& p) {
+    const RtfListCounter::Item item = counter_.Next(p);
+    if (item.list < 0) return;
+    if (!item.startsList) {
+      lists_[std::size_t(item.list)]->add(cursor.block());
+      return;
+    }
+    QTextListFormat format;
+    format.setStyle(ListStyle(p.numbering));
+    format.setIndent(0);
+    format.setProperty(kListLevelProperty, p.level);
+    lists_.resize(std::size_t(item.list) + 1);
+    lists_.back() = cursor.createList(format);
+  }
+
+  bool fresh_ = true;
+  RtfListCounter counter_;
+  std::vector<QTextList*> lists_;  // by the counter's list number
 };
 
 // Builds the screen's document while the reader reads: each paragraph when it ends, each table when its last
 // row has ended.
 class DocumentBuilder : public RtfSink {
  public:
-  explicit DocumentBuilder(const QTextCursor& cursor) { blocks_.cursor = cursor; }
-
-  void Run(std::string_view utf8, const RtfCharFormat& format, int formatId) override {
+  static QString ScreenText(std::string_view utf8) {
     QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     if (utf8.find('\n') != std::string_view::npos) text.replace(QChar('\n'), QChar::LineSeparator);
+    return text;
+  }
+
+  explicit DocumentBuilder(const QTextCursor& cursor) : blocks_(cursor) {}
+
+  void Run(std::string_view utf8, const RtfCharFormat& format, int formatId) override {
+    if (held_.runs.size() >= std::size_t(kMaxParagraphRuns)) {
+      // Past the cap the text is gathered as it comes and becomes screen text once, at the paragraph's end.
+      if (!held_.plainTail) {
+        held_.plainTail = shortened_ = true;
+        held_.runs.emplace_back(0, PlainIndex(held_.runs.back().second));
+      }
+      tail_ += utf8;
+      return;
+    }
+    const QString text = ScreenText(utf8);
     held_.text += text;
     held_.runs.emplace_back(int(text.size()), FormatIndex(format, formatId));
   }
 
   void EndParagraph(const RtfParagraph& paragraph) override {
+    if (held_.plainTail) {
+      const QString tail = ScreenText(tail_);
+      held_.text += tail;
+      held_.runs.back().first = int(tail.size());
+      tail_.clear();
+    }
+    if (held_.text.size() > kMaxParagraphCharacters) shortened_ = true;
     held_.properties = paragraph;
     if (paragraph.row < 0 || (!table_.empty() && paragraph.row < table_.back().properties.row)) EndTable();
     if (paragraph.row >= 0) {
@@ -171,7 +217,11 @@ class DocumentBuilder : public RtfSink {
     held_ = HeldParagraph{};
   }
 
-  void Finish() { EndTable(); }
+  // Ends the document; whether a paragraph had to be shortened.
+  bool Finish() {
+    EndTable();
+    return shortened_;
+  }
 
  private:
   // A table far larger than its paragraphs (a hostile file's) is kept as its paragraphs, one under another.
@@ -187,6 +237,21 @@ class DocumentBuilder : public RtfSink {
       indexOfId_[std::size_t(formatId)] = index;
     }
     return index;
+  }
+
+  // The format of the text past the cap: that of the run before it, without emphasis or colour.
+  int PlainIndex(int index) {
+    const auto [known, added] = plainOf_.try_emplace(index, int(formats_.size()));
+    if (added) {
+      QTextCharFormat plain = formats_[std::size_t(index)];
+      plain.setFontWeight(QFont::Normal);
+      plain.setFontItalic(false);
+      plain.setFontUnderline(false);
+      plain.setFontStrikeOut(false);
+      plain.clearForeground();
+      formats_.push_back(plain);
+    }
+    return known->second;
   }
 
   void EndTable() {
@@ -210,20 +275,19 @@ class DocumentBuilder : public RtfSink {
     format.setCellPadding(4);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     QTextTable* table = blocks_.cursor.insertTable(rows, columns, format);
-    BlockWriter cell;
+    std::optional<BlockWriter> cell;
     int row = -1, column = -1;
     for (const HeldParagraph& p : table_) {
       if (p.properties.row != row || p.properties.cell != column) {
         row = p.properties.row;
         column = p.properties.cell;
-        cell = BlockWriter{table->cellAt(row, column).lastCursorPosition(), true, nullptr};
+        cell.emplace(table->cellAt(row, column).lastCursorPosition());
       }
-      cell.Add(p, formats_);
+      cell->Add(p, formats_);
     }
-    blocks_.cursor = table->lastCursorPosition();
-    blocks_.cursor.movePosition(QTextCursor::NextBlock);
-    blocks_.fresh = true;
-    blocks_.list = nullptr;
+    QTextCursor after = table->lastCursorPosition();
+    after.movePosition(QTextCursor::NextBlock);
+    blocks_ = BlockWriter(after);
   }
 
   BlockWriter blocks_;
@@ -231,6 +295,9 @@ class DocumentBuilder : public RtfSink {
   std::vector<HeldParagraph> table_;
   std::vector<QTextCharFormat> formats_;
   std::vector<int> indexOfId_;  // the reader's format number: index into formats_, -1 when not yet made
+  std::map<int, int> plainOf_;   // index into formats_: that of its plain form
+  bool shortened_ = false;
+  std::string tail_;  // the text of the paragraph's plain tail, as read
 };
 
 }  // namespace
@@ -275,28 +342,69 @@ void InsertRtfDocument(QTextCursor& cursor, const RtfDocument& rtf) {
   builder.Finish();
 }
 
+namespace {
+
+// The tables that hold a block, the outermost first, and the block's cell in each.
+struct TablePlace {
+  std::vector<const QTextTable*> tables;
+  std::vector<QTextTableCell> cells;
+
+  explicit TablePlace(const QTextBlock& block) {
+    for (QTextFrame* frame = QTextCursor(block).currentFrame(); frame; frame = frame->parentFrame())
+      if (const auto* table = qobject_cast<const QTextTable*>(frame)) tables.insert(tables.begin(), table);
+    for (const QTextTable* table : tables) cells.push_back(table->cellAt(block.position()));
+  }
+  bool Nested() const { return tables.size() > 1; }
+  bool SameOuterCell(const TablePlace& o) const {
+    return !tables.empty() && !o.tables.empty() && tables[0] == o.tables[0] && cells[0] == o.cells[0];
+  }
+};
+
+// What stands between the text of two blocks of tables nested in one cell, which is read back as one
+// paragraph: a tab between cells of a row, a line break between rows, paragraphs and tables.
+std::string_view NestedBreak(const TablePlace& before, const TablePlace& after) {
+  for (std::size_t k = 1; k < before.tables.size() && k < after.tables.size(); ++k) {
+    if (before.tables[k] != after.tables[k]) break;
+    if (before.cells[k] == after.cells[k]) continue;
+    return before.cells[k].row() == after.cells[k].row() ? "\t" : "\n";
+  }
+  return "\n";
+}
+
+void AddRun(RtfParagraph& p, std::string text, RtfCharFormat format) {
+  if (!p.runs.empty() && p.runs.back().format == format) {
+    p.runs.back().text += text;
+  } else {
+    p.runs.push_back({std::move(text), std::move(format)});
+  }
+}
+
+}  // namespace
+
 RtfDocument ToRtfDocument(const QTextDocument& document) {
   RtfDocument rtf;
   rtf.defaultFace = document.defaultFont().family().toStdString();
+  std::optional<TablePlace> previous;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    RtfParagraph p = FromBlock(block);
+    TablePlace place(block);
+    const bool continues = place.Nested() && previous && previous->Nested() && place.SameOuterCell(*previous);
+    if (!continues) rtf.paragraphs.push_back(FromBlock(block, place.tables.empty() ? nullptr : place.tables[0]));
+    RtfParagraph& p = rtf.paragraphs.back();
+    if (continues) {
+      AddRun(p, std::string(NestedBreak(*previous, place)),
+             p.runs.empty() ? FromCharFormat(block.charFormat(), document.defaultFont()) : p.runs.back().format);
+    }
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.isValid()) continue;
-      RtfCharFormat format = FromCharFormat(fragment.charFormat(), document.defaultFont());
-      std::string text = FromScreenText(fragment.text());
-      if (!p.runs.empty() && p.runs.back().format == format) {
-        p.runs.back().text += text;
-      } else {
-        p.runs.push_back({std::move(text), std::move(format)});
-      }
+      AddRun(p, FromScreenText(fragment.text()), FromCharFormat(fragment.charFormat(), document.defaultFont()));
     }
-    rtf.paragraphs.push_back(std::move(p));
+    previous = std::move(place);
   }
   return rtf;
 }
 
-std::vector<int> ReadRtfInto(QTextDocument& document, std::string_view rtf) {
+RichTextNotes ReadRtfInto(QTextDocument& document, std::string_view rtf) {
   // The document is built while the file is read; damaged input puts back what it held.
   const std::unique_ptr<QTextDocument> kept(document.isEmpty() ? nullptr : document.clone());
   const bool undo = document.isUndoRedoEnabled();
@@ -306,11 +414,11 @@ std::vector<int> ReadRtfInto(QTextDocument& document, std::string_view rtf) {
   cursor.beginEditBlock();
   try {
     DocumentBuilder builder(cursor);
-    RtfReadNotes notes = ReadRtf(rtf, builder);
-    builder.Finish();
+    RichTextNotes notes{std::move(ReadRtf(rtf, builder).unknownCodePages)};
+    notes.paragraphsShortened = builder.Finish();
     cursor.endEditBlock();
     document.setUndoRedoEnabled(undo);
-    return std::move(notes.unknownCodePages);
+    return notes;
   } catch (const RtfError&) {
     cursor.endEditBlock();
     document.clear();

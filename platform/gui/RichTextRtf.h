@@ -3,8 +3,12 @@
 // them, for the subset the report templates use. Lengths on the screen are pixels of 15 twips (96 per inch).
 // Tab stops are measured from the page's text edge in RTF and from the paragraph's left margin on the screen.
 // A bulleted paragraph keeps its text at its left margin and its bullet in the hanging space before it, whose
-// width the block carries in kHangingProperty. Numbered lists show their numbers the same way; a table's
-// cells hold its paragraphs.
+// width the block carries in kHangingProperty. Numbered lists show their numbers the same way, each list its
+// depth in kListLevelProperty; a table's cells hold its paragraphs, and a table inside a cell is written as
+// text in that cell (tabs between its cells, line breaks between its rows), as it is read.
+// A paragraph is shown with at most kMaxParagraphRuns formats, the rest of its text plain, and is split into
+// paragraphs of at most kMaxParagraphCharacters: the screen lays out one paragraph in time that grows faster
+// than its length, and so much text in one would freeze the editor at every key.
 #include <QTextFormat>
 #include <string>
 #include <string_view>
@@ -19,11 +23,19 @@ namespace platform {
 
 inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kHangingProperty = QTextFormat::UserProperty + 1;
+inline constexpr int kListLevelProperty = QTextFormat::UserProperty + 2;
+inline constexpr int kMaxParagraphRuns = 1000;
+inline constexpr int kMaxParagraphCharacters = 10'000;
 
-// Replaces the document's content, built while the file is read; returns the code pages whose characters
-// could not be decoded (see RtfDocument). Throws RtfError on damaged input; the document then holds its
-// former content again.
-std::vector<int> ReadRtfInto(QTextDocument& document, std::string_view rtf);
+// What a read tells its reader beyond the document.
+struct RichTextNotes {
+  std::vector<int> unknownCodePages;  // see RtfDocument
+  bool paragraphsShortened = false;   // a paragraph lost formats or was split, as above
+};
+
+// Replaces the document's content, built while the file is read. Throws RtfError on damaged input; the
+// document then holds its former content again.
+RichTextNotes ReadRtfInto(QTextDocument& document, std::string_view rtf);
 std::string DocumentToRtf(const QTextDocument& document);
 
 // The same through the plain document, for callers that fill or inspect it.

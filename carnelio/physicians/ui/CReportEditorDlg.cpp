@@ -1,5 +1,6 @@
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
@@ -49,6 +50,20 @@ void TellUnknownCodePages(const std::vector<int>& pages) {
                        ", which cannot be read here; they are shown as replacement marks.",
                    platform::PromptButtons::Ok, platform::PromptIcon::Warning);
 }
+
+void TellShortenedParagraphs(bool shortened) {
+  if (!shortened) return;
+  platform::Prompt(kParagraphsShortened, platform::PromptButtons::Ok, platform::PromptIcon::Information);
+}
+
+// Shown while a file is read and handed to the screen.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 }  // namespace
 
@@ -241,7 +256,7 @@ bool CReportEditorDlg::OnInitDialog() {
     }
   }
   try {
-    TellUnknownCodePages(platform::ReadRtfInto(*m_edit->document(), ReadReportFile(path)));
+    LoadFile(path);
   } catch (const platform::RtfError& damaged) {
     platform::Prompt(platform::PathForDisplay(path) + "\n\n" + damaged.what(), platform::PromptButtons::Ok,
                      platform::PromptIcon::Error);
@@ -264,6 +279,23 @@ bool CReportEditorDlg::OnInitDialog() {
   m_edit->moveCursor(QTextCursor::Start);
   OnSelChangeReport();
   return true;
+}
+
+// The file is read into a document of its own, which the editor then shows: the screen lays it out once, not
+// as each paragraph arrives. What the reading noted is said after the wait.
+void CReportEditorDlg::LoadFile(const std::string& path) {
+  platform::RichTextNotes notes;
+  {
+    const WaitCursor wait;
+    const std::string rtf = ReadReportFile(path);
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(m_edit->document()->defaultFont());
+    notes = platform::ReadRtfInto(*document, rtf);
+    document->setParent(m_edit);  // goes with the editor, which lets its former document go now
+    m_edit->setDocument(document.release());
+  }
+  TellUnknownCodePages(notes.unknownCodePages);
+  TellShortenedParagraphs(notes.paragraphsShortened);
 }
 
 bool CReportEditorDlg::CanSave() const { return m_saveButton->isEnabled(); }

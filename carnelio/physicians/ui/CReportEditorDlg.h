@@ -23,6 +23,11 @@ class CFormatRichEdit;
 
 namespace carnelio {
 
+// Said once when a file opens whose paragraphs the editor could not show as they were.
+inline constexpr const char* kParagraphsShortened =
+    "Some paragraphs of this report were too long or too richly formatted for the editor: they are shown "
+    "split into shorter paragraphs, or with the rest of their text plain.";
+
 class CReportEditorDlg : public platform::HelpDialog {
   Q_OBJECT
  public:

@@ -187,11 +187,11 @@ TEST(Rtf, DamagedInputIsAnErrorNotACrash) {
 namespace {
 
 // A paragraph as one line: "[row,cell] " in a table, then its list mark ("*" a bullet; "1", "a", "A", "i", "I"
-// the kind of number), then its text.
+// the kind of number) after two spaces for each level it is nested, then its text.
 std::string Describe(const RtfParagraph& p) {
   std::string line;
   if (p.row >= 0) line += "[" + std::to_string(p.row) + "," + std::to_string(p.cell) + "] ";
-  if (p.bullet) line += std::string(1, "*1aAiI"[int(p.numbering)]) + " ";
+  if (p.bullet) line += std::string(2 * std::size_t(p.level), ' ') + std::string(1, "*1aAiI"[int(p.numbering)]) + " ";
   return line + Text(p);
 }
 
@@ -231,7 +231,7 @@ TEST(Rtf, HandWrittenFilesInOtherWordProcessorsShapes) {
         "Review in a month.", "[0,0] A", "[0,1] B", "C"}},
       // A list table with levels and overrides, "\listtext" marks, then old-style "\pn" numbers.
       {"list_text.rtf",
-       {"1 Aconite", "1 Belladonna", "i in water", "* Rest", "A Morning", "I First visit", "I Second visit",
+       {"1 Aconite", "1 Belladonna", "  i in water", "* Rest", "A Morning", "I First visit", "I Second visit",
         "Plain again"}},
       // The document's code page, and fonts of other charsets: Cyrillic, Shift-JIS (a trail byte written plain),
       // Greek, GB2312, Mac Roman; Unicode with one and two stand-in bytes.
@@ -242,6 +242,9 @@ TEST(Rtf, HandWrittenFilesInOtherWordProcessorsShapes) {
         "\xD0\xB4\xD0\xB5\xD0\xBD\xD1\x8C",
         "\xE3\x81\x82\xE3\x82\xA2\xE6\x97\xA5\xE6\x9C\xAC", "\xCE\xB1\xCE\xB2\xCE\xB3", "\xE4\xBD\xA0\xE5\xA5\xBD",
         "caf\xC3\xA9", "\xD0\xB4\xC4\x85 \xE3\x81\x82!"}},
+      // A table nested in a cell, as its text there: no row ends in a tab, an empty cell keeps its place, and
+      // what the writer put for readers without nested tables is not read.
+      {"nested_table.rtf", {"[0,0] Outer", "[0,1] a\tb\nc\t", "[0,1] after", "End"}},
       // Braces, backslashes and NULs inside "\bin" data neither end the picture nor refuse the file.
       {"binary_picture.rtf", {"Before  after", "End"}},
   };
@@ -369,6 +372,68 @@ TEST(Rtf, TablesAndListsWriteAndReadBack) {
 
 namespace {
 
+// The marks written for readers without lists ("\pntext"), in order.
+std::vector<std::string> OldFormMarks(const std::string& rtf) {
+  std::vector<std::string> marks;
+  constexpr std::string_view kStart = "{\\pntext\\f0", kEnd = "\\tab}";
+  for (std::size_t at = rtf.find(kStart); at != std::string::npos; at = rtf.find(kStart, at)) {
+    at += kStart.size();
+    const std::size_t end = rtf.find(kEnd, at);
+    std::string mark = rtf.substr(at, end - at);
+    if (mark.starts_with(' ')) mark.erase(0, 1);
+    marks.push_back(mark);
+  }
+  return marks;
+}
+
+// The file without its old-form numbering groups ("{\*\pn...}").
+std::string WithoutOldFormNumbering(std::string rtf) {
+  for (std::size_t at; (at = rtf.find("{\\*\\pn\\")) != std::string::npos;) {
+    std::size_t end = at;
+    for (int depth = 0; end < rtf.size(); ++end) {
+      depth += rtf[end] == '{' ? 1 : rtf[end] == '}' ? -1 : 0;
+      if (depth == 0) break;
+    }
+    rtf.erase(at, end + 1 - at);
+  }
+  return rtf;
+}
+
+RtfParagraph ListItem(std::string text, RtfNumbering numbering, int level) {
+  RtfParagraph p = Paragraph(std::move(text), "Arial", -1, -1);
+  p.bullet = true;
+  p.numbering = numbering;
+  p.level = level;
+  p.leftIndent = 360 * (level + 1);
+  p.firstIndent = -360;
+  return p;
+}
+
+}  // namespace
+
+TEST(Rtf, ListsOfEveryKindAndDepthKeepTheirCountsInTheListTable) {
+  using enum RtfNumbering;
+  RtfDocument doc;
+  doc.defaultFace = "Arial";
+  doc.paragraphs = {ListItem("outer one", Decimal, 0),    ListItem("sub a", LowerLetter, 1),
+                    ListItem("sub b", LowerLetter, 1),    ListItem("deeper", UpperRoman, 2),
+                    ListItem("outer two", Decimal, 0),    ListItem("sub again", LowerLetter, 1),
+                    ListItem("roman", LowerRoman, 0),     ListItem("ROMAN", UpperRoman, 0),
+                    ListItem("ALPHA", UpperLetter, 0),    ListItem("bullet", Bullet, 0),
+                    Paragraph("plain", "Arial", -1, -1), ListItem("again one", Decimal, 0)};
+  const std::string rtf = WriteRtf(doc);
+  EXPECT_EQ(ReadRtf(rtf), doc) << rtf;
+  EXPECT_EQ(OldFormMarks(rtf), (std::vector<std::string>{"1.", "a.", "b.", "I.", "2.", "a.", "i.", "I.", "A.",
+                                                         "\\'b7", "1."}));
+  const std::string listsOnly = WithoutOldFormNumbering(rtf);
+  EXPECT_EQ(listsOnly.find("\\pnlvl"), std::string::npos);
+  EXPECT_EQ(Describe(ReadRtf(listsOnly)), Describe(doc)) << listsOnly;
+  for (const char* format : {"\\levelnfc0", "\\levelnfc1", "\\levelnfc2", "\\levelnfc3", "\\levelnfc4", "\\levelnfc23"})
+    EXPECT_NE(rtf.find(format), std::string::npos) << format;
+}
+
+namespace {
+
 std::optional<std::filesystem::path> OnPath(std::string_view program) {
   const char* path = std::getenv("PATH");
   for (std::string_view rest = path ? path : ""; !rest.empty();) {
@@ -397,6 +462,7 @@ int RunConverter(std::vector<std::string> args) {
 // Our file read by an installed word processor and written back by it as it writes rich text, then read by us.
 TEST(Rtf, RoundTripThroughAnInstalledWordProcessor) {
   const std::optional<std::filesystem::path> soffice = OnPath("soffice");
+  if (!soffice && std::getenv("CI")) FAIL() << "soffice is not installed: make test installs it";
   if (!soffice) GTEST_SKIP() << "soffice is not installed";
   RtfDocument doc;
   doc.defaultFace = "Liberation Sans";
@@ -409,17 +475,14 @@ TEST(Rtf, RoundTripThroughAnInstalledWordProcessor) {
                     paragraph("Sulphur", 1, 0),
                     paragraph("30C", 1, 1),
                     paragraph("Between")};
-  for (RtfNumbering numbering : {RtfNumbering::Decimal, RtfNumbering::Bullet, RtfNumbering::UpperRoman}) {
-    for (const char* text : {"first", "second"}) {
-      RtfParagraph item = paragraph(text);
-      item.bullet = true;
-      item.numbering = numbering;
-      item.leftIndent = 720;
-      item.firstIndent = -360;
-      doc.paragraphs.push_back(item);
-    }
+  using enum RtfNumbering;
+  for (RtfNumbering numbering : {Decimal, Bullet, LowerLetter, UpperLetter, LowerRoman, UpperRoman}) {
+    for (const char* text : {"first", "second"}) doc.paragraphs.push_back(ListItem(text, numbering, 0));
     doc.paragraphs.push_back(paragraph("after the list"));
   }
+  for (const RtfParagraph& item : {ListItem("outer one", Decimal, 0), ListItem("inner a", LowerLetter, 1),
+                                   ListItem("inner b", LowerLetter, 1), ListItem("outer two", Decimal, 0)})
+    doc.paragraphs.push_back(item);
   platform::TempDir dir;
   std::filesystem::create_directories(dir / "in");
   std::ofstream(dir / "in" / "report.rtf", std::ios::binary) << WriteRtf(doc);
@@ -437,4 +500,25 @@ TEST(Rtf, RoundTripThroughAnInstalledWordProcessor) {
   };
   EXPECT_EQ(lines(back), lines(doc));
   EXPECT_TRUE(back.unknownCodePages.empty());
+
+  // Its plain text shows each item's mark as it counts them: the outer list goes on after the nested one.
+  ASSERT_EQ(RunConverter({soffice->string(), "--headless", "--norestore",
+                          "-env:UserInstallation=file://" + (dir / "profile").string(), "--convert-to",
+                          "txt:Text (encoded):UTF8", "--outdir", (dir / "out").string(),
+                          (dir / "in" / "report.rtf").string()}),
+            0);
+  std::ifstream text(dir / "out" / "report.txt", std::ios::binary);
+  std::vector<std::string> items;
+  for (std::string line; std::getline(text, line);) {
+    std::erase_if(line, [](char c) { return c == '\r'; });
+    const std::size_t start = line.find_first_not_of(" \t\xEF\xBB\xBF");
+    if (start != std::string::npos && (line.ends_with("first") || line.ends_with("second") ||
+                                       line.find(" outer ") != std::string::npos ||
+                                       line.find(" inner ") != std::string::npos))
+      items.push_back(line.substr(start));
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"1. first", "2. second", "\xE2\x80\xA2 first", "\xE2\x80\xA2 second",
+                                             "a. first", "b. second", "A. first", "B. second", "i. first",
+                                             "ii. second", "I. first", "II. second", "1. outer one", "a. inner a",
+                                             "b. inner b", "2. outer two"}));
 }

@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
+#include <vector>
 
 #include "platform/gui/RichTextRtf.h"
 
@@ -166,9 +167,9 @@ TEST(RichTextRtf, DamagedFileFoundLateLeavesTheDocumentAsItWas) {
 
 TEST(RichTextRtf, CodePagesItCannotReadAreNamed) {
   QTextDocument doc;
-  EXPECT_EQ(ReadRtfInto(doc, "{\\rtf1\\ansi\\ansicpg1250 \\'b9\\par}"), std::vector<int>{});
+  EXPECT_EQ(ReadRtfInto(doc, "{\\rtf1\\ansi\\ansicpg1250 \\'b9\\par}").unknownCodePages, std::vector<int>{});
   EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("\xC4\x85"));
-  EXPECT_EQ(ReadRtfInto(doc, "{\\rtf1\\ansi\\ansicpg4242 \\'b9\\'b9\\par}"), std::vector<int>{4242});
+  EXPECT_EQ(ReadRtfInto(doc, "{\\rtf1\\ansi\\ansicpg4242 \\'b9\\'b9\\par}").unknownCodePages, std::vector<int>{4242});
   EXPECT_EQ(doc.toPlainText(), QString(2, QChar::ReplacementCharacter));
 }
 
@@ -186,4 +187,77 @@ TEST(RichTextRtf, PicturesAreTakenOutAndCounted) {
   EXPECT_EQ(RemovePictures(doc), 3);
   EXPECT_EQ(doc.toPlainText(), "ab\n");
   EXPECT_EQ(RemovePictures(doc), 0);
+}
+
+TEST(RichTextRtf, AnOuterListKeepsItsCountAfterANestedOne) {
+  QTextDocument doc;
+  ReadRtfInto(doc,
+              "{\\rtf1\\ansi{\\fonttbl{\\f0 Liberation Sans;}}{\\*\\listtable{\\list"
+              "{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}"
+              "{\\listlevel\\levelnfc4{\\leveltext\\'02\\'01.;}{\\levelnumbers\\'01;}}\\listid5}}"
+              "{\\*\\listoverridetable{\\listoverride\\listid5\\listoverridecount0\\ls1}}"
+              "\\pard\\ls1\\fi-360\\li720 outer one\\par"
+              "\\pard\\ls1\\ilvl1\\fi-360\\li1440 inner a\\par inner b\\par"
+              "\\pard\\ls1\\fi-360\\li720 outer two\\par"
+              "\\pard\\ls1\\ilvl1\\fi-360\\li1440 inner again\\par}");
+  std::vector<QString> marks;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+    marks.push_back(block.textList() ? block.textList()->itemText(block) : QString());
+  EXPECT_EQ(marks, (std::vector<QString>{"1.", "a.", "b.", "2.", "a."}));
+
+  const std::string rtf = DocumentToRtf(doc);
+  QTextDocument back;
+  ReadRtfInto(back, rtf);
+  EXPECT_EQ(ToRtfDocument(back), ToRtfDocument(doc)) << rtf;
+  EXPECT_EQ(ToRtfDocument(back).paragraphs[3].level, 0);
+  EXPECT_EQ(ToRtfDocument(back).paragraphs[4].level, 1);
+  EXPECT_EQ(back.lastBlock().previous().textList()->itemText(back.lastBlock().previous()), "2.");
+}
+
+TEST(RichTextRtf, ATableInACellIsWrittenAsItsTextThere) {
+  QTextDocument doc;
+  QTextCursor cursor(&doc);
+  QTextTable* outer = cursor.insertTable(1, 2);
+  outer->cellAt(0, 0).firstCursorPosition().insertText("Outer");
+  QTextCursor inCell = outer->cellAt(0, 1).firstCursorPosition();
+  QTextTable* inner = inCell.insertTable(2, 2);
+  const char* texts[2][2] = {{"a", "b"}, {"c", ""}};
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < 2; ++column) inner->cellAt(row, column).firstCursorPosition().insertText(texts[row][column]);
+
+  const RtfDocument written = ReadRtf(DocumentToRtf(doc));
+  std::vector<std::string> cells;
+  for (const RtfParagraph& p : written.paragraphs) {
+    std::string text;
+    for (const RtfRun& run : p.runs) text += run.text;
+    if (p.row >= 0 && !text.empty()) cells.push_back(std::to_string(p.row) + std::to_string(p.cell) + " " + text);
+  }
+  EXPECT_EQ(cells, (std::vector<std::string>{"00 Outer", "01 a\tb\nc\t"}));
+}
+
+TEST(RichTextRtf, AParagraphOfTooManyFormatsOrCharactersIsShortened) {
+  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Liberation Sans;}}\\pard\\fs20 ";
+  for (int k = 0; k < kMaxParagraphRuns + 500; ++k) rtf += k % 2 ? "{\\b a}" : "{\\i b}";
+  rtf += std::string(std::size_t(kMaxParagraphCharacters) * 2, 'x') + "\\par short\\par}";
+  QTextDocument doc;
+  const RichTextNotes notes = ReadRtfInto(doc, rtf);
+  EXPECT_TRUE(notes.paragraphsShortened);
+  QString text;
+  int blocks = 0;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next(), ++blocks) {
+    int fragments = 0;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) ++fragments;
+    EXPECT_LE(fragments, kMaxParagraphRuns + 1);
+    EXPECT_LE(block.length() - 1, kMaxParagraphCharacters);
+    if (block.next().isValid()) text += block.text();
+  }
+  EXPECT_EQ(blocks, 4) << "the long paragraph in three";
+  EXPECT_EQ(doc.lastBlock().text(), "short");
+  EXPECT_EQ(text.size(), kMaxParagraphRuns + 500 + 2 * kMaxParagraphCharacters) << "no character lost";
+  // The text past the last format kept is plain, in the size it had.
+  const QTextCharFormat tail = doc.begin().next().begin().fragment().charFormat();
+  EXPECT_FALSE(tail.fontItalic() || tail.fontWeight() == QFont::Bold);
+  EXPECT_EQ(tail.fontPointSize(), 10);
+
+  EXPECT_FALSE(ReadRtfInto(doc, "{\\rtf1 {\\b a}{\\i b} c\\par}").paragraphsShortened);
 }

@@ -414,6 +414,41 @@ TEST_F(ReportEditorTest, ACodePageThatCannotBeReadIsNamedOnOpening) {
             QString("R") + QChar::ReplacementCharacter + "n" + QChar::ReplacementCharacter);
 }
 
+TEST_F(ReportEditorTest, AParagraphTooLongForTheEditorIsShortenedAndSaidOnce) {
+  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Liberation Sans;}}\\pard ";
+  for (int k = 0; k < 3 * platform::kMaxParagraphRuns; ++k) rtf += k % 2 ? "{\\b a}" : "{\\i b}";
+  WriteFile(Root() / "reports" / "presc.tpl", rtf + "\\par second\\par}");
+  CReportEditorDlg* editor = Open();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{carnelio::kParagraphsShortened});
+  QTextDocument& document = *editor->RichEdit().document();
+  EXPECT_EQ(document.begin().text().size(), 3 * platform::kMaxParagraphRuns);
+  QTest::keyClick(&editor->RichEdit(), Qt::Key_Z);
+  EXPECT_TRUE(document.begin().text().startsWith("zb"));
+  EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_F(ReportEditorTest, APastedTableInACellIsSavedAsItsTextThere) {
+  CReportEditorDlg* editor = Open();
+  ASSERT_NE(editor, nullptr);
+  editor->RichEdit().moveCursor(QTextCursor::End);
+  auto* rich = new QMimeData;
+  rich->setHtml(
+      "<table border=1><tr><td>Outer</td><td><table border=1><tr><td>a</td><td>b</td></tr>"
+      "<tr><td>c</td><td>d</td></tr></table></td></tr><tr><td>Next</td><td>row</td></tr></table>");
+  QGuiApplication::clipboard()->setMimeData(rich);
+  Click(*editor, "pasteButton");
+  editor->OnSave();
+  const platform::RtfDocument saved = platform::ReadRtf(carnelio::ReadReportFile(carnelio::ReportFile(Root(), 1)));
+  std::vector<std::string> cells;
+  for (const platform::RtfParagraph& p : saved.paragraphs) {
+    std::string line;
+    for (const platform::RtfRun& run : p.runs) line += run.text;
+    if (p.row >= 0 && !line.empty()) cells.push_back(std::to_string(p.row) + std::to_string(p.cell) + line);
+  }
+  EXPECT_EQ(cells, (std::vector<std::string>{"00Outer", "01a\tb\nc\td", "10Next", "11row"}));
+}
+
 TEST_F(ReportEditorTest, CutCopyPasteAndUndoButtons) {
   CReportEditorDlg* editor = Open();
   ASSERT_NE(editor, nullptr);
