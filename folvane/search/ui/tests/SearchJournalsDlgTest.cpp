@@ -122,12 +122,14 @@ TEST_F(SearchJournalsTest, ComposesAQueryByPrefixesAndButtons) {
   EXPECT_EQ(dialog.QueryEdit()->text(), "Vital");
   EXPECT_EQ(dialog.WordList()->item(0)->text(), "Vital");
   EXPECT_EQ(dialog.SearchFor()->text(), "vit");
-  // What no index word begins with stays in the query as typed; what begins with a letter without words goes.
-  const std::pair<const char*, const char*> refused[] = {{"vitq", "vitq"}, {"0vit", ""}};
+  // What no index word begins with stays in the query as typed; what begins with a character without words goes
+  // from the query and from Search For.
+  const std::pair<const char*, const char*> refused[] = {{"vitq", "vitq"}, {"0", ""}};
   for (const auto& [typed, query] : refused) {
     Type(dialog, typed);
     EXPECT_EQ(dialog.StatusText(), "Oh No Match...") << typed;
     EXPECT_EQ(dialog.QueryEdit()->text(), query) << typed;
+    EXPECT_EQ(dialog.SearchFor()->text(), query) << typed;
   }
   Type(dialog, "vit");
   dialog.OnOperator("Ln");
