@@ -66,6 +66,11 @@ const platform::testing::StaysDisabled kNeedsAnotherState = {
     {"view suite::CCompareView command 32779", "the comparison view needs an extraction"},
     {"view suite::CCompareView command 32785", "the comparison view needs an extraction"},
     {"view suite::CMyBrowserView command 32779", "printing a topic view needs a topic shown"},
+    // The dialogs of the patient and options menus, and what is chosen or typed in them.
+    {"dialog suite::CPatientDetailsDlg button saveButton", "the patient's details typed in the dialog"},
+    {"dialog suite::CSymptomForwardingDlg button openButton", "a patient chosen in the dialog"},
+    {"dialog suite::CSymptomForwardingDlg button repertoriseButton", "a patient chosen in the dialog"},
+    {"dialog lumetra::CAllOptions button 1", "Save of the default chapters: every change is on disk already"},
     // The severities of the Similimum II form follow the choice of Acute.
     {"view suite::CSimSecView button 1077", "follows the choice of Acute"},
     {"view suite::CSimSecView button 1078", "follows the choice of Acute"},

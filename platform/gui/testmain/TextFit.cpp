@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -192,7 +193,8 @@ void CheckItems(const QAbstractItemView& view, std::vector<std::string>& out) {
 void CheckItemView(const QAbstractItemView& view, std::vector<std::string>& out) {
   if (auto* tree = qobject_cast<const QTreeView*>(&view)) CheckHeader(*tree->header(), out);
   if (auto* table = qobject_cast<const QTableView*>(&view)) CheckHeader(*table->horizontalHeader(), out);
-  CheckItems(view, out);
+  // The file dialog is the toolkit's own, and so are the widths of its columns.
+  if (!qobject_cast<const QFileDialog*>(view.window())) CheckItems(view, out);
 }
 
 // Widgets that hold and scroll their own children, or draw parts of their own: looked at as one control.

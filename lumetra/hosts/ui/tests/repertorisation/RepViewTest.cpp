@@ -11,6 +11,7 @@
 #include "lumetra/hosts/ui/tests/repertorisation/RepViewTestSupport.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/HelpService.h"
+#include "platform/gui/MdiChildFrame.h"
 
 namespace lumetra::testing {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(RepViewTest, BothButtonRowsStayInsideTheViewAtEverySize) {
                          CRepView::kMindButton,     CRepView::kGeneralButton,     CRepView::kRestButton,
                          CRepView::kClip1Button,    CRepView::kClip2Button,       CRepView::kClip3Button,
                          CRepView::kResetClipButton};
-  auto* child = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+  QMdiSubWindow* child = platform::MdiChildFrame::Of(view);
   ASSERT_NE(child, nullptr);
   const auto expectInside = [&](const char* where) {
     QCoreApplication::processEvents();
