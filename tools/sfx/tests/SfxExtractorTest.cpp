@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "suite/patients/SfxArchive.h"
+#include "suite/archive/SfxArchive.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 #include "platform/base/tests/BuiltPrograms.h"
