@@ -6,8 +6,9 @@
 #   - a subsystem of suite/ includes none of the programs, and of suite/ only itself and the subsystems below it
 #     in SUITE_LAYERS (its ui/ may also include the ui/ of those below it);
 #   - a program includes platform/, controls/, suite/ and itself, never another program.
-# Tests (tests/ folders) keep the rules between suite/ and the programs, save that a program's main (<program>/app,
-# its tests included) may include another program: the tests of the assembled programs start each other.
+# Tests (tests/ folders) keep the rules between suite/ and the programs, save that the tests of a program's
+# assembly (<program>/app/tests) may include another program: they start each other. The rest of app/ (main and
+# the assembled program) keeps to its own program like any other folder.
 # Usage: cmake -DSOURCE_DIR=<tree> -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -68,12 +69,16 @@ foreach(file ${sources})
   set(subsystem "")
   set(is_test FALSE)
   set(is_app FALSE)
+  set(is_app_test FALSE)
   set(is_ui FALSE)
   if(rel MATCHES "(^|/)tests/")
     set(is_test TRUE)
   endif()
   if(rel MATCHES "^[^/]+/app/")
     set(is_app TRUE)
+  endif()
+  if(rel MATCHES "^[^/]+/app/tests/")
+    set(is_app_test TRUE)
   endif()
   if(rel MATCHES "/ui/")
     set(is_ui TRUE)
@@ -118,7 +123,7 @@ foreach(file ${sources})
     elseif(subsystem AND included_program)
       violation("${file}" "${target}" "suite/ includes none of the programs")
     elseif(program AND included_program AND NOT included_program STREQUAL program)
-      if(NOT is_app)
+      if(NOT is_app_test)
         violation("${file}" "${target}" "no program includes another program")
       endif()
     elseif(is_test OR is_app)
