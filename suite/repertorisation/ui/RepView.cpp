@@ -159,19 +159,6 @@ void SetBlueOn(QWidget* label, const QColor& background) {
 
 }  // namespace
 
-RepViewOptions CaseViewerRepOptions(std::string patientLine) {
-  RepViewOptions options;
-  options.viewKind = 2;
-  options.lensSize = 300;
-  options.clearEarlierVisitOnClose = false;
-  options.patientLine = std::move(patientLine);
-  options.reducedForm = true;
-  options.magnifyCommand = 32774;
-  options.symptomListCommand = 32775;
-  options.remedyIds.drugList = 117;
-  return options;
-}
-
 void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const RepResult*>& sorted, int position) {
   if (position < 0 || position >= int(sorted.size())) return;
   targets.Execute(
