@@ -56,7 +56,9 @@ TEST_F(TopicOpeningTest, TheDisplayTypeInAnyLetterCaseChoosesTheView) {
     int& pageMode = app.MatMedHost()->ViewState().m_nHtmlPageMode;
     pageMode = 2;  // what an earlier opening asked for
     app.OpenTopics(Select({1}));
-    if (kind == kHtmlViewKind) EXPECT_EQ(pageMode, 0) << type;  // the HTML view opens on the topic
+    if (kind == kHtmlViewKind) {
+      EXPECT_EQ(pageMode, 0) << type;  // the HTML view opens on the topic
+    }
     expected.push_back(kind);
   }
   EXPECT_EQ(ViewKinds(), expected);
