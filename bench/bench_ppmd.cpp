@@ -18,9 +18,9 @@
 #include <sstream>
 #include <string>
 
-#include "suite/patients/PpmdDecoder.h"
-#include "suite/patients/PpmdEncoder.h"
-#include "suite/patients/tests/PpmdFixtures.h"
+#include "suite/archive/PpmdDecoder.h"
+#include "suite/archive/PpmdEncoder.h"
+#include "suite/archive/tests/PpmdFixtures.h"
 #include "platform/base/TempDir.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "fuzz/FuzzTarget.h"
 #include "suite/patients/PackageFiles.h"
-#include "suite/patients/PpmdFile.h"
-#include "suite/patients/SfxArchive.h"
+#include "suite/archive/PpmdFile.h"
+#include "suite/archive/SfxArchive.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Text.h"

@@ -23,11 +23,12 @@ struct CarnelioContext {
   std::string m_strPatAge;  // "yy/mm"
   platform::db::DateTime m_dtPatFirstVisit;
 
-  int m_bPatientOpen = 0;     // a saved patient is the current patient
-  int m_bPatientUnsaved = 0;  // the patient form holds a new, unsaved patient
-  std::string m_strSection;   // the case-record section the case record view shows
-  // 1 while the right pane creates its views: they skip loading their data.
-  int m_bCreatingViews = 0;
+  // Set together through SetPatientOpen (CurrentPatient.h); both false until the right pane's views exist.
+  bool m_bPatientOpen = false;     // a saved patient is the current patient
+  bool m_bPatientUnsaved = false;  // the patient form holds a new, unsaved patient
+  std::string m_strSection;        // the case-record section the case record view shows
+  // Set while the right pane creates its views: they skip loading their data.
+  bool m_bCreatingViews = false;
   // 1 from a patient handed over through [Appointments] at start until the follow-up view has loaded him;
   // meanwhile "Patient Info" does not move on to "Patient Details".
   int m_bAppointmentPending = 0;

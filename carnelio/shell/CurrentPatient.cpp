@@ -13,8 +13,7 @@ void TakeCurrentPatient(CarnelioContext& context, const suite::PatientRecord& ro
   context.m_strPatSex = row.sex;
   context.m_strPatAge = suite::AgeDisplay(row.age);
   context.m_dtPatFirstVisit = row.fstVsDate;
-  context.m_bPatientOpen = 1;
-  context.m_bPatientUnsaved = 0;
+  SetPatientOpen(context, true);
 }
 
 void ForgetCurrentPatient(CarnelioContext& context) {
@@ -22,8 +21,12 @@ void ForgetCurrentPatient(CarnelioContext& context) {
                             &context.m_strPatMiddleName, &context.m_strPatLastName, &context.m_strPatSex,
                             &context.m_strPatAge})
     text->clear();
-  context.m_bPatientOpen = 0;
-  context.m_bPatientUnsaved = 1;
+  SetPatientOpen(context, false);
+}
+
+void SetPatientOpen(CarnelioContext& context, bool open) {
+  context.m_bPatientOpen = open;
+  context.m_bPatientUnsaved = !open;
 }
 
 }  // namespace carnelio

@@ -12,4 +12,8 @@ void TakeCurrentPatient(CarnelioContext& context, const suite::PatientRecord& ro
 // There is no current patient any more (his row is gone): the patient form starts a new one.
 void ForgetCurrentPatient(CarnelioContext& context);
 
+// Whether the patient form's patient is saved and current (open) or a new one being entered (unsaved): the one
+// place that sets the pair, so that exactly one of them holds.
+void SetPatientOpen(CarnelioContext& context, bool open);
+
 }  // namespace carnelio

@@ -241,8 +241,7 @@ bool NavigationController::OnCommand(int id) {
   switch (id) {
     case cmd::kNewPatient:
       if (!AskToSavePatient()) return true;
-      m_context.m_bPatientUnsaved = 1;
-      m_context.m_bPatientOpen = 0;
+      SetPatientOpen(m_context, false);
       m_host.SetExpanded(nav::kCaseRecord, false);
       Reselect(nav::kPatientDetails, nav::kPhysicianDetails);
       return true;

@@ -6,17 +6,18 @@
 #   - a subsystem of suite/ includes none of the programs, and of suite/ only itself and the subsystems below it
 #     in SUITE_LAYERS (its ui/ may also include the ui/ of those below it);
 #   - a program includes platform/, controls/, suite/ and itself, never another program.
-# Tests (tests/ folders) keep the rules between suite/ and the programs, save that a program's main (<program>/app,
-# its tests included) may include another program: the tests of the assembled programs start each other.
+# Tests (tests/ folders) keep the rules between suite/ and the programs, save that the tests of a program's
+# assembly (<program>/app/tests) may include another program: they start each other. The rest of app/ (main and
+# the assembled program) keeps to its own program like any other folder.
 # Usage: cmake -DSOURCE_DIR=<tree> -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Lowest first. The data root's tables sit above patients: the settings name the active physician.
-set(SUITE_LAYERS workspace repertory cases patients dataroot repertorisation remedies materiamedica extraction
+set(SUITE_LAYERS archive workspace repertory cases patients dataroot repertorisation remedies materiamedica extraction
     wordsearch caserecord)
 # Engine code has an order of its own: the materia medica book files need nothing but the platform, and the
 # data root's tables read them, so that engine sits below the data root while its views sit above it.
-set(SUITE_ENGINE_LAYERS workspace repertory materiamedica cases patients dataroot repertorisation remedies extraction
+set(SUITE_ENGINE_LAYERS archive workspace repertory materiamedica cases patients dataroot repertorisation remedies extraction
     wordsearch caserecord)
 set(PROGRAM_PATTERN "^(lumetra|folvane|carnelio|bundora)/")
 
@@ -68,12 +69,16 @@ foreach(file ${sources})
   set(subsystem "")
   set(is_test FALSE)
   set(is_app FALSE)
+  set(is_app_test FALSE)
   set(is_ui FALSE)
   if(rel MATCHES "(^|/)tests/")
     set(is_test TRUE)
   endif()
   if(rel MATCHES "^[^/]+/app/")
     set(is_app TRUE)
+  endif()
+  if(rel MATCHES "^[^/]+/app/tests/")
+    set(is_app_test TRUE)
   endif()
   if(rel MATCHES "/ui/")
     set(is_ui TRUE)
@@ -118,7 +123,7 @@ foreach(file ${sources})
     elseif(subsystem AND included_program)
       violation("${file}" "${target}" "suite/ includes none of the programs")
     elseif(program AND included_program AND NOT included_program STREQUAL program)
-      if(NOT is_app)
+      if(NOT is_app_test)
         violation("${file}" "${target}" "no program includes another program")
       endif()
     elseif(is_test OR is_app)

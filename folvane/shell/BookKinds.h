@@ -43,10 +43,7 @@ inline constexpr std::array<BookKind, kBookKindCount> kBookKinds{{
 // The order in which start-up reads the six other kinds' settings.
 inline constexpr std::array<std::size_t, 6> kSettingsOrder{1, 3, 5, 6, 4, 2};
 
-// View kinds, the document templates' order.
-inline constexpr int kTextViewKind = 1;
-inline constexpr int kSearchViewKind = 2;
-inline constexpr int kHtmlViewKind = 3;
-inline constexpr int kCompareViewKind = 4;
+// Folvane's view kinds, the document templates' order.
+enum FolvaneViewKind : int { kTextViewKind = 1, kSearchViewKind = 2, kHtmlViewKind = 3, kCompareViewKind = 4 };
 
 }  // namespace folvane

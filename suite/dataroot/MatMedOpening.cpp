@@ -60,21 +60,22 @@ int TopicViewKind(std::string_view displayType, const TopicViewKinds& kinds) {
   return html ? kinds.html : kinds.text;
 }
 
-int OpenMatMedBook(MatMedOpenList& list, MatMedCurrentTopic& current, const MatMedOpenContext& context) {
+int OpenMatMedBook(const TopicOpening& opening, MatMedCurrentTopic& current, const MatMedOpenContext& context) {
   current.m_nHtmlTopicIndex = 0;
+  if (opening.sectionAnchor) current.m_strSectionAnchor = *opening.sectionAnchor;
   int opened = 0;
-  for (const auto& [number, request] : list) {
+  bool first = true;
+  for (const auto& [number, request] : opening.topics) {
     if (std::size_t(opened) == context.maxTopics) break;
-    // A request without a view is the first one after the flag was set, whether or not it can be opened.
-    bool noView = current.m_bTopicNoView;
-    current.m_bTopicNoView = false;
+    // The request without a view is the first one, whether or not it can be opened.
+    const bool noView = first && opening.firstWithoutView;
+    first = false;
     if (!MakeCurrent(number, request, current, context)) continue;
     ++opened;
     ++current.m_nHtmlTopicIndex;
     if (!noView && context.openView)
       context.openView(TopicViewKind(context.displayType ? context.displayType() : "", context.viewKinds));
   }
-  list.clear();
   return opened;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Opening materia medica topics. The dialogs that choose topics (open, favourites, search, comparison,
-// extraction) queue requests in the open list and call OpenMatMedBook, which makes each topic in turn the
+// extraction) hand their requests in one TopicOpening to OpenMatMedBook, which makes each topic in turn the
 // current topic and opens a topic view on it; the text and HTML views read the current topic when they open.
 #include <cstdint>
 #include <filesystem>
@@ -41,8 +41,6 @@ struct MatMedCurrentTopic {
   std::string m_strTopicFile;                        // "<book>.mat"
   std::string m_strTopicBook;                        // the book code, as caption (at most 24 characters)
   std::string m_strTopicName;                        // the topic title (at most 24 characters)
-  // Set by a caller that shows the next topic in a view of its own: the topic is made current, no view opens.
-  bool m_bTopicNoView = false;
   std::uint32_t m_nSearchHitOffset = 0;       // ".mat" offset of the line of a search hit; 0: none
   int m_nTopicHitCount = 0;                   // search hits in the topic
   std::vector<std::string> m_HighlightWords;  // search words the views mark (m_nHighlightWords is its size)
@@ -63,6 +61,15 @@ struct TopicViewKinds {
 // The view kind that [Display] Type asks for: "HTML" the HTML view, any other value the text view.
 int TopicViewKind(std::string_view displayType, const TopicViewKinds& kinds = {});
 
+// One opening of topics: the requests by topic number; whether the first of them is only made current, no view
+// opening for it (its caller shows it in a view of its own); and the section ("#Mind") the section dialog is to
+// show, when the caller names one.
+struct TopicOpening {
+  MatMedOpenList topics;
+  bool firstWithoutView = false;
+  std::optional<std::string> sectionAnchor;
+};
+
 // What OpenMatMedBook needs of the program.
 struct MatMedOpenContext {
   std::filesystem::path matMedFolder;
@@ -73,10 +80,10 @@ struct MatMedOpenContext {
   std::size_t maxTopics = kMaxTopicsPerOpen;  // requests made current per call; the others are dropped
 };
 
-// Makes each request of `list` current in turn, in topic-number order, and opens its view; at most
+// Makes each request of the opening current in turn, in topic-number order, and opens its view; at most
 // context.maxTopics (ten unless set) per call, the others are dropped. A request whose book files cannot be opened or
 // do not hold the topic is reported ("Error opening file !" with the path as caption, or what is wrong) and skipped.
-// The list is empty afterwards. Returns the number of topics made current.
-int OpenMatMedBook(MatMedOpenList& list, MatMedCurrentTopic& current, const MatMedOpenContext& context);
+// Returns the number of topics made current.
+int OpenMatMedBook(const TopicOpening& opening, MatMedCurrentTopic& current, const MatMedOpenContext& context);
 
 }  // namespace suite

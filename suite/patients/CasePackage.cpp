@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "suite/patients/PackageFiles.h"
-#include "suite/patients/PpmdFile.h"
-#include "suite/patients/SfxArchive.h"
+#include "suite/archive/PpmdFile.h"
+#include "suite/archive/SfxArchive.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 

@@ -281,6 +281,22 @@ std::string RepMethodCommands::ClearClipboard() {
   return Normal();
 }
 
+std::optional<std::string> RepMethodCommands::RunButton(const MethodButtonIds& ids, int id) {
+  if (id == 0) return std::nullopt;
+  if (id == ids.normal) return Normal();
+  if (id == ids.aToZ) return AToZ();
+  if (id == ids.combine) return CombineOrCross(false);
+  if (id == ids.cross) return CombineOrCross(true);
+  if (id == ids.elimination) return Elimination();
+  if (id == ids.mind) return KindSymptoms(0);
+  if (id == ids.general) return KindSymptoms(1);
+  if (id == ids.rest) return KindSymptoms(2);
+  for (int clipboard = 0; clipboard < 3; ++clipboard)
+    if (id == ids.clipboards[std::size_t(clipboard)]) return Clipboard(clipboard);
+  if (id == ids.resetClipboard) return ClearClipboard();
+  return std::nullopt;
+}
+
 std::string RepMethodCommands::DrugFilter(std::optional<DrugFilterChoice> choice) {
   RepMethodFlags& f = engine_.Flags();
   f.MethodClipboard1 = f.MethodClipboard2 = f.MethodClipboard3 = f.NormalMode = false;

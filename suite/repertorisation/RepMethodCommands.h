@@ -3,6 +3,7 @@
 // dialog where it has one, and runs the one pipeline. When the pipeline leaves remedies the result is re-sorted;
 // when it leaves none the view falls back to the Normal method and the command's message is shown. The view
 // shows the messages these return and supplies the dialogs.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,14 @@ class RepMethodDialogs {
 inline constexpr const char* kDrugFilterNotFound = "Remedy For the Combination not found !!!";
 inline constexpr const char* kNoDrugLeft = "Selected combination does not have any drug";
 
+// The control ids of a view's Methods buttons; 0 where the view has no such button.
+struct MethodButtonIds {
+  int normal = 0, aToZ = 0, combine = 0, cross = 0, elimination = 0;
+  int mind = 0, general = 0, rest = 0;
+  std::array<int, 3> clipboards{};
+  int resetClipboard = 0;
+};
+
 // Where one view's commands differ from the repertorisation view's.
 struct RepMethodStyle {
   bool keepDisplayOrder = false;    // the methods leave an alphabetical display in place
@@ -106,6 +115,8 @@ class RepMethodCommands {
   std::string KindSymptoms(int kind);
   std::string Clipboard(int clipboard);  // 0, 1, 2
   std::string ClearClipboard();
+  // A Methods button of the view whose buttons are `ids`: the message of its method; nullopt for another control.
+  std::optional<std::string> RunButton(const MethodButtonIds& ids, int id);
   // Drug Filter after its dialog, which has left the required property bits in the working lists: the kingdom
   // and the description it chose; nullopt after Cancel.
   struct DrugFilterChoice {

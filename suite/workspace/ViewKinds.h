@@ -1,6 +1,8 @@
 #pragma once
-// The kinds of window inside the main frame. Kind n is opened through the n-th document template, so the
-// numbers are also the order in which the templates are registered.
+// The kinds of window inside the main program's frame, by which the shared views find and close each other there.
+// Kind n is opened through the n-th document template, so the numbers are also the order in which the templates
+// are registered. Folvane and Bundora number their kinds themselves (FolvaneViewKind, BundoraViewKind) and give
+// a shared view its kind through the view's options.
 namespace suite {
 
 enum ViewKind : int {

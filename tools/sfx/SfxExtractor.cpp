@@ -8,7 +8,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "suite/patients/SfxArchive.h"
+#include "suite/archive/SfxArchive.h"
 #include "platform/base/DataPath.h"
 
 namespace suite {

@@ -9,9 +9,9 @@
 #include <memory>
 #include <new>
 
-#include "suite/patients/PpmdDecoder.h"
-#include "suite/patients/PpmdFile.h"
-#include "suite/patients/PpmdRangeDecoder.h"
+#include "suite/archive/PpmdDecoder.h"
+#include "suite/archive/PpmdFile.h"
+#include "suite/archive/PpmdRangeDecoder.h"
 
 namespace fs = std::filesystem;
 

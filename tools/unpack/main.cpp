@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/base/DesktopTalk.h"
-#include "suite/patients/PpmdFile.h"
+#include "suite/archive/PpmdFile.h"
 #include "tools/unpack/PackageRestorer.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "bundora/shell/ui/CPackedDrugListDlg.h"
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
+#include "bundora/shell/ui/BundoraViewOptions.h"
 #include "bundora/shell/ui/MainFrame.h"
 #include "suite/extraction/ui/RepCmpVw.h"
 #include "suite/remedies/DrugList.h"
@@ -91,10 +92,10 @@ void CBundoraApp::RegisterTemplates() {
     m_templates.Add(std::make_unique<platform::DocTemplate>("Bundor", document, frame));
   m_templates.At(kRepView)->SetViewFactory([this] {
     return new suite::CRepView(m_workspace.ViewWorkspace(), m_package.session, *m_catalog, m_lists, m_repHost,
-                                 m_package.folder, suite::CaseViewerRepOptions(RepTitleLine(m_package)));
+                                 m_package.folder, RepTableOptions(RepTitleLine(m_package)));
   });
   m_templates.At(kRepCmpView)->SetViewFactory([this] {
-    return new suite::CRepCmpVw(m_repDialogs, suite::CaseViewerCoverageOptions());
+    return new suite::CRepCmpVw(m_repDialogs, ComparisonOptions());
   });
   m_templates.At(kCaseView)->SetViewFactory([this] {
     auto* view = new CCrFollow(m_package);

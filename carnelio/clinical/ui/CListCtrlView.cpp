@@ -18,6 +18,7 @@
 #include <set>
 
 #include "carnelio/physicians/ui/TitleStatic.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "controls/ImageButton.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
@@ -116,10 +117,7 @@ void CListCtrlView::ClearSection() {
 }
 
 void CListCtrlView::ShowSection() {
-  if (m_context.m_bPatientUnsaved == 1) {
-    m_context.m_bPatientUnsaved = 0;
-    m_context.m_bPatientOpen = 1;
-  }
+  if (m_context.m_bPatientUnsaved) SetPatientOpen(m_context, true);
   ClearSection();
   const CaseSection* section = FindCaseSection(m_context.m_strSection);
   m_shown = section;  // the emptied boxes of an unknown name are never stored
@@ -277,7 +275,7 @@ bool CListCtrlView::CaseRecordExists() const { return suite::CaseRecordExists(Ca
 void CListCtrlView::LoadCaseRecord() { m_record = ReadCaseRecordFile(CasePath()).record; }
 
 void CListCtrlView::OnShown() {
-  if (m_context.m_bPatientOpen != 1) return;
+  if (!m_context.m_bPatientOpen) return;
   if (CaseRecordExists()) {
     LoadCaseRecord();
   } else {
@@ -296,7 +294,7 @@ void CListCtrlView::OnHidden() {
 void CListCtrlView::OnActivated() {
   m_header->ShowCurrent(m_context);
   const platform::db::DateTime visit =
-      m_context.m_bPatientUnsaved == 1 ? platform::db::DateTime::Today() : m_context.m_dtPatFirstVisit;
+      m_context.m_bPatientUnsaved ? platform::db::DateTime::Today() : m_context.m_dtPatFirstVisit;
   m_header->VisitDate()->setText(platform::ToQString(platform::db::FormatDate(visit, "%d-%m-%Y")));
 }
 

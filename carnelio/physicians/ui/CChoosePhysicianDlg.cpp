@@ -8,6 +8,7 @@
 
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/RecordDeletion.h"
 #include "controls/ImageButton.h"
 #include "suite/patients/ui/PatientListPanel.h"
@@ -129,8 +130,7 @@ void CChoosePhysicianDlg::MakeActive() {
   m_context.SetPhysicianFormMode(true);
   // No patient is current any more, as after New Patient.
   m_context.m_strPatRegNo.clear();
-  m_context.m_bPatientUnsaved = 1;
-  m_context.m_bPatientOpen = 0;
+  SetPatientOpen(m_context, false);
   if (id != m_strActivePhysicianId && m_activeChanged) m_activeChanged();
   accept();
 }

@@ -10,6 +10,7 @@
 #include "carnelio/physicians/ui/PhysicianFields.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/CarnelioMenus.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "controls/ImageButton.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -167,8 +168,7 @@ bool CPhysicianView::WritePhysician(bool offerPassword) {
   if (m_hooks.status) m_hooks.status(kPhysicianAdded);
   m_context.SetPhysicianFormMode(true);
   EnableStoredButtons(true);
-  m_context.m_bPatientUnsaved = 1;
-  m_context.m_bPatientOpen = 0;
+  SetPatientOpen(m_context, false);
   m_context.m_strActivePhysicianId = id;
   if (offerPassword && Prompt("Physician with ID : '" + id + "' added successfully." +
                                   "\n\nIt is recommended that you secure your data by setting a password." +

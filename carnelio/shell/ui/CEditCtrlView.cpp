@@ -183,8 +183,7 @@ void CEditCtrlView::OnClearFields() {
 void CEditCtrlView::OnNewPatient() {
   if (!AskToSave(kSaveBeforeProceeding, PromptIcon::Question)) return;
   CarnelioContext& c = m_app.Context();
-  c.m_bPatientUnsaved = 1;
-  c.m_bPatientOpen = 0;
+  SetPatientOpen(c, false);
   OnClearFields();
   EnablePatientButtons(false);
 }
@@ -204,10 +203,7 @@ void CEditCtrlView::OnSelectPatient() {
     }
   }
   // The selection makes the chosen patient current before it reports OK.
-  if (RunDialog(nav::kSelectPatient).accepted) {
-    c.m_bPatientOpen = 1;
-    c.m_bPatientUnsaved = 0;
-  }
+  if (RunDialog(nav::kSelectPatient).accepted) SetPatientOpen(c, true);
   OnShow();
 }
 
@@ -268,7 +264,7 @@ bool CEditCtrlView::Store(suite::PatientRecord& record) {
 
 void CEditCtrlView::TakeSaved(const suite::PatientRecord& record) {
   CarnelioContext& c = m_app.Context();
-  const bool added = c.m_bPatientUnsaved != 0;
+  const bool added = c.m_bPatientUnsaved;
   DropChanges();
   TakeCurrentPatient(c, record);
   if (CMainFrame* frame = m_app.MainFrame()) {

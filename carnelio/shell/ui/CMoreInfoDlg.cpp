@@ -12,6 +12,7 @@
 #include "carnelio/clinical/ui/PatientHeader.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/CMoreInfoRS.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/ui/CMediaFilesDlg.h"
 #include "carnelio/shell/ui/CPreviewDlg.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
@@ -62,7 +63,7 @@ CMoreInfoDlg::CMoreInfoDlg(CarnelioContext& context, platform::db::Database& db,
       m_hooks(std::move(hooks)) {}
 
 int CMoreInfoDlg::DoModal() {
-  if (m_context.m_strPatRegNo.empty() || m_context.m_bPatientOpen != 1) {
+  if (m_context.m_strPatRegNo.empty() || !m_context.m_bPatientOpen) {
     platform::Prompt(
         "Please Select a Patient to see its Information\n\n\t\tOR\n\nEnter New Patient Data & Save it before opening "
         "this window",
@@ -146,10 +147,7 @@ void CMoreInfoDlg::OnInitDialog() {
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
   Load();
-  if (m_context.m_bPatientUnsaved == 1) {
-    m_context.m_bPatientUnsaved = 0;
-    m_context.m_bPatientOpen = 1;
-  }
+  if (m_context.m_bPatientUnsaved) SetPatientOpen(m_context, true);
   m_pSave->setEnabled(false);
 }
 

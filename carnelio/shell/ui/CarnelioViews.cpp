@@ -10,6 +10,7 @@
 #include "carnelio/clinical/ui/CListCtrlView.h"
 #include "carnelio/clinical/ui/PrescriptionPicker.h"
 #include "carnelio/physicians/ui/CPhysicianView.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
 #include "carnelio/shell/ui/CPreviewDlg.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
@@ -36,7 +37,7 @@ PrescriptionPicker::DrugInfo DrugInfoOf(CCarnelioApp& app) {
 
 void CreateRightPaneViews(CCarnelioApp& app, CRightPaneFrame& pane) {
   CarnelioContext& context = app.Context();
-  context.m_bCreatingViews = 1;
+  context.m_bCreatingViews = true;
   auto* patient = new CEditCtrlView(app);
   pane.InstallView(view::kPatientDetails, patient, patient);
   // View 2: the physician form; New and Select Physician go through the main menu's commands and the tree.
@@ -91,9 +92,8 @@ void CreateRightPaneViews(CCarnelioApp& app, CRightPaneFrame& pane) {
   followUpHooks.drugInfo = DrugInfoOf(app);
   auto* followUp = new CFollowUp(context, app.Db(), app.Drugs(), std::move(followUpHooks));
   pane.InstallView(view::kFollowUp, followUp, followUp);
-  context.m_bPatientOpen = 0;
-  context.m_bPatientUnsaved = 1;
-  context.m_bCreatingViews = 0;
+  SetPatientOpen(context, false);
+  context.m_bCreatingViews = false;
 }
 
 bool RunFirstPrescription(CCarnelioApp& app, CFollowUp::VisitRow* row) {

@@ -182,10 +182,8 @@ void CFolvaneApp::OnOpenBook(std::size_t kind) {
   if (m_matMedHost) m_matMedHost->MakeOpenDialog(false);
 }
 
-void CFolvaneApp::OpenView(int kind) {
-  // The HTML view's modes: 1 a search hit's topic, 2 a ready page, 3 a topic from a dialog (the shared view's 0).
-  if (kind == kHtmlViewKind && m_matMedHost)
-    m_matMedHost->ViewState().m_nHtmlPageMode = m_nHtmlPageMode == 3 ? 0 : m_nHtmlPageMode;
+void CFolvaneApp::OpenView(int kind, int htmlPageMode) {
+  if (kind == kHtmlViewKind && m_matMedHost) m_matMedHost->ViewState().m_nHtmlPageMode = htmlPageMode;
   platform::DocTemplate* t = m_templates.At(kind);
   if (t && m_workspace.Area()) t->OpenDocumentFile(*m_workspace.Area());
 }
@@ -197,29 +195,20 @@ void CFolvaneApp::CloseAllViews() {
         frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
 }
 
-void CFolvaneApp::OpenSelectedTopics() {
-  for (auto& [number, request] : m_selectedTopics) request.book = m_strBookName;
-  OpenTopics(m_selectedTopics);
-  m_selectedTopics.clear();
+int CFolvaneApp::OpenSelectedTopics(suite::TopicOpening opening) {
+  for (auto& [number, request] : opening.topics) request.book = m_strBookName;
+  return OpenTopics(std::move(opening));
 }
 
-void CFolvaneApp::OpenTopicsKeepSelection() {
-  suite::MatMedOpenList list = m_selectedTopics;
-  OpenTopics(list);
-}
-
-void CFolvaneApp::OpenTopics(suite::MatMedOpenList& list) {
+int CFolvaneApp::OpenTopics(suite::TopicOpening opening) {
   suite::MatMedOpenContext context;
   context.matMedFolder = SettingsFolderPath(m_szBookFolder);
   context.books = m_bookIndex.tables.books;
   context.displayType = [] { return Settings().GetString("Display", "Type", "", 50); };
-  context.openView = [this](int kind) {
-    if (kind == kHtmlViewKind) m_nHtmlPageMode = 3;
-    OpenView(kind);
-  };
+  context.openView = [this](int kind) { OpenView(kind); };
   context.viewKinds = kFolvaneTopicViews;
-  context.maxTopics = list.size();  // every chosen topic opens
-  m_nOpenedTopics = suite::OpenMatMedBook(list, m_current, context);
+  context.maxTopics = opening.topics.size();  // every chosen topic opens
+  return suite::OpenMatMedBook(opening, m_current, context);
 }
 
 void CFolvaneApp::WinHelp(unsigned long data, int command) {

@@ -40,8 +40,9 @@ class CFolvaneApp {
   // Makes book kind `kind` (kBookKinds order) current: its folder, record size and captions, and its index.
   // Failures are shown; the kind then has what was read before them.
   void MakeKindCurrent(std::size_t kind, bool searchCaptions = false);
-  // Opens a new view of view kind 1..4; nothing while the kind has no view yet.
-  void OpenView(int kind);
+  // Opens a new view of view kind 1..4; nothing while the kind has no view yet. An HTML view shows the page of
+  // `htmlPageMode`: 0 the current topic, 1 a search hit's topic, 2 a ready page.
+  void OpenView(int kind, int htmlPageMode = 0);
   // Closes every open view (a results view stops and joins its listing worker as it goes).
   void CloseAllViews();
   // After start-up, unless [InitStart] Startinit is non-zero: the start-up window, before the main window shows.
@@ -50,12 +51,12 @@ class CFolvaneApp {
   bool ShowStartupWindow();
   // Writes a value of "LumetraD.ini"; a failed write is reported.
   void WriteSetting(const char* section, const char* key, const std::string& value);
-  // Makes each topic of m_selectedTopics current in turn and opens its view (text or HTML by [Display] Type).
-  // OpenSelectedTopics reads every topic from the book m_strBookName and empties the selection;
-  // OpenTopicsKeepSelection reads each from its own book and keeps the selection. A topic whose book files
-  // cannot be read is reported and skipped.
-  void OpenSelectedTopics();
-  void OpenTopicsKeepSelection();
+  // Makes each topic of the opening current in turn and opens its view (text or HTML by [Display] Type, the HTML
+  // view on the current topic); returns the number of topics made current. OpenTopics reads each topic from its
+  // own book, OpenSelectedTopics every topic from the book m_strBookName. A topic whose book files cannot be
+  // read is reported and skipped.
+  int OpenTopics(suite::TopicOpening opening);
+  int OpenSelectedTopics(suite::TopicOpening opening);
   // Makes the kind named exactly `name` ("Regional Therap") current; false, changing nothing, for another name.
   bool MakeKindCurrentByName(const std::string& name);
   // Open <kind>: closes the views, makes the kind current and shows a new open dialog for it.
@@ -98,13 +99,8 @@ class CFolvaneApp {
   int m_nRecSize = 0;                      // the current kind's record size
   FolvaneTables m_tables;                  // catalogue, word pairs, remedy table (m_pRemedyData), keynotes, relations
   BookIndex m_bookIndex;                   // the current kind's books, topics, topic books and letter table
-  suite::MatMedOpenList m_selectedTopics;  // topics chosen for opening, by topic number
   std::string m_strBookName;               // the book OpenSelectedTopics reads from
-  // The topic a new text or HTML view shows; m_current.m_bTopicNoView set: the next topic is made current
-  // without a view (m_bPrepareOnly).
-  suite::MatMedCurrentTopic m_current;
-  int m_nOpenedTopics = 0;  // topics made current by the last opener
-  int m_nHtmlPageMode = 0;  // what the next HTML view shows: 3 the current topic
+  suite::MatMedCurrentTopic m_current;     // the topic a new text or HTML view shows
   int m_nDisplayCmd = 0;    // View/HTML View or Text View, chosen since start-up: its item is checked
   int m_nStartupCmd = 0;    // View/Startup Window once it was chosen: its item is checked
   // Starts a sibling program of the suite by name; false (reported) when it cannot start. Tests replace it.
@@ -116,7 +112,6 @@ class CFolvaneApp {
  private:
   void RegisterTemplates();
   void ProbeCdDrive();
-  void OpenTopics(suite::MatMedOpenList& list);
   void LeaveKind();
   // Shows the messages of a table loader, unless the folder it reads was reported missing.
   void ShowLoadMessages(const suite::TableMessages& messages);

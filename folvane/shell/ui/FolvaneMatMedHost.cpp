@@ -49,13 +49,8 @@ FolvaneMatMedHost::FolvaneMatMedHost(CFolvaneApp& app)
   });
 }
 
-// A shared view or dialog that opens the HTML view has put the page it wants into the view state; the
-// application's mode takes it over (its 3, a topic from a dialog, is the view state's 0), so that OpenView
-// passes it on rather than the mode of an earlier opening.
-void FolvaneMatMedHost::OpenFromSharedView(int kind) {
-  if (kind == kHtmlViewKind) m_app.m_nHtmlPageMode = m_viewState.m_nHtmlPageMode == 0 ? 3 : m_viewState.m_nHtmlPageMode;
-  m_app.OpenView(kind);
-}
+// A shared view or dialog that opens the HTML view has put the page it wants into the view state.
+void FolvaneMatMedHost::OpenFromSharedView(int kind) { m_app.OpenView(kind, m_viewState.m_nHtmlPageMode); }
 
 void FolvaneMatMedHost::MakeFavoritesDialog() {
   if (m_pOpenDlg) m_pOpenDlg->hide();
@@ -101,26 +96,23 @@ std::string FolvaneMatMedHost::DrugName(std::string_view topicTitle) const {
   return name.empty() ? std::string(topicTitle) : name;
 }
 
-int FolvaneMatMedHost::OpenQueued(const std::vector<int>& topicNumbers) {
-  suite::MatMedOpenList& selected = m_app.m_selectedTopics;
+suite::TopicOpening FolvaneMatMedHost::Opening(const std::vector<int>& topicNumbers) const {
+  suite::TopicOpening opening;
   for (int number : topicNumbers)
-    if (auto request = suite::MakeOpenRequest(m_app.m_bookIndex.tables, number)) selected[number] = *request;
-  m_app.OpenTopicsKeepSelection();
-  for (int number : topicNumbers) selected.erase(number);
-  return m_app.m_nOpenedTopics;
+    if (auto request = suite::MakeOpenRequest(m_app.m_bookIndex.tables, number)) opening.topics[number] = *request;
+  return opening;
 }
 
 int FolvaneMatMedHost::OpenTopics(const std::vector<int>& topicNumbers) {
   m_viewState.m_bTopicFromTool = false;
-  return OpenQueued(topicNumbers);
+  return m_app.OpenTopics(Opening(topicNumbers));
 }
 
 bool FolvaneMatMedHost::LocateTopic(int topicNumber, const std::string& sectionAnchor) {
-  m_app.m_current.m_bTopicNoView = true;
-  m_app.m_current.m_strSectionAnchor = sectionAnchor;
-  const bool located = OpenQueued({topicNumber}) == 1;
-  m_app.m_current.m_bTopicNoView = false;
-  return located;
+  suite::TopicOpening opening = Opening({topicNumber});
+  opening.firstWithoutView = true;
+  opening.sectionAnchor = sectionAnchor;
+  return m_app.OpenTopics(std::move(opening)) == 1;
 }
 
 // The main frame has no status bar.

@@ -66,8 +66,8 @@ class FolvaneMatMedHost : public suite::MatMedViewHost {
 
  private:
   void OpenFromSharedView(int kind);
-  // Queues the topics in the application's selection, opens them and takes them out again.
-  int OpenQueued(const std::vector<int>& topicNumbers);
+  // The opening of the topics of the current kind's topic table.
+  suite::TopicOpening Opening(const std::vector<int>& topicNumbers) const;
 
   CFolvaneApp& m_app;
   suite::ProgramViewWorkspace m_workspace;

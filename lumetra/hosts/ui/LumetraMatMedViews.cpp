@@ -173,10 +173,11 @@ bool LumetraMatMedHost::LocateTopic(int topicNumber, const std::string& sectionA
   std::optional<MatMedOpenRequest> request = MakeOpenRequest(tables, topicNumber);
   if (!request) return false;
   tables.topics.at(topicNumber).chosen = true;
-  m_app.m_mapTopicsToOpen[topicNumber] = std::move(*request);
-  m_app.m_currentTopic.m_bTopicNoView = true;
-  m_app.m_currentTopic.m_strSectionAnchor = sectionAnchor;
-  return m_app.OpenMatMedBook() == 1;
+  TopicOpening opening;
+  opening.topics[topicNumber] = std::move(*request);
+  opening.firstWithoutView = true;
+  opening.sectionAnchor = sectionAnchor;
+  return m_app.OpenMatMedBook(std::move(opening)) == 1;
 }
 
 void LumetraMatMedHost::SetStatusText(const std::string& text) {

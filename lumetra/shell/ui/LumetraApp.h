@@ -118,9 +118,10 @@ class CLumetraApp {
   void OpenUserMadeBook(const UserMadeBook& book);
   // Hides the application's modeless dialogs (before another patient is chosen).
   void HideOpenDialogs();
-  // Opens each topic of m_mapTopicsToOpen (at most ten) in a text or HTML view as [Display] Type asks, making
-  // it m_currentTopic first; returns the number of topics made current.
-  int OpenMatMedBook();
+  // Opens each topic of m_mapTopicsToOpen and of `opening` (at most ten) in a text or HTML view as [Display]
+  // Type asks, making it m_currentTopic first; the queue is empty afterwards. Returns the number of topics made
+  // current.
+  int OpenMatMedBook(TopicOpening opening = {});
   // Opens "LumetraHelp.chm" of the data root: command 1 the contents (data 0x20080), 15 the topic `data`.
   void WinHelp(unsigned long data, int command);
 

@@ -209,13 +209,15 @@ int CLumetraApp::ExitInstance() {
   return m_bStartFailed ? 1 : 0;
 }
 
-int CLumetraApp::OpenMatMedBook() {
+int CLumetraApp::OpenMatMedBook(TopicOpening opening) {
   MatMedOpenContext context;
   context.matMedFolder = m_szMatMedPath;
   context.books = m_tables.m_matMedTables.books;
   context.displayType = [] { return Settings().GetString("Display", "Type", "NULL", 10); };
   context.openView = [this](int kind) { m_workspace.OpenView(kind); };
-  return lumetra::OpenMatMedBook(m_mapTopicsToOpen, m_currentTopic, context);
+  opening.topics.merge(m_mapTopicsToOpen);
+  m_mapTopicsToOpen.clear();
+  return suite::OpenMatMedBook(opening, m_currentTopic, context);
 }
 
 }  // namespace lumetra

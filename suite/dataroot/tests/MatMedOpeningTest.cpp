@@ -25,7 +25,7 @@ class MatMedOpeningTest : public ::testing::Test {
         dir.Path(), tables.books,     [this] { return displayType; }, [this](int kind) { kinds.push_back(kind); },
         {},         kMaxTopicsPerOpen};
   }
-  void Queue(int number) { list[number] = *MakeOpenRequest(tables, number); }
+  void Queue(int number) { opening.topics[number] = *MakeOpenRequest(tables, number); }
 
   platform::TempDir dir;
   platform::ScriptedPrompter prompter;
@@ -34,7 +34,7 @@ class MatMedOpeningTest : public ::testing::Test {
   std::string displayType = "NULL";
   std::vector<int> kinds;
   MatMedOpenContext context;
-  MatMedOpenList list;
+  TopicOpening opening;
   MatMedCurrentTopic current;
 };
 
@@ -42,9 +42,8 @@ TEST_F(MatMedOpeningTest, TenOfElevenTopicsOpenAndTheLastOpenedIsCurrent) {
   for (int n = 1; n <= 11; ++n) Queue(n);
   current.m_nSearchHitOffset = 77;
   current.m_HighlightWords = {"fear"};
-  EXPECT_EQ(OpenMatMedBook(list, current, context), 10);
+  EXPECT_EQ(OpenMatMedBook(opening, current, context), 10);
   EXPECT_EQ(kinds, std::vector<int>(10, 10));
-  EXPECT_TRUE(list.empty());
   EXPECT_EQ(current.m_nTopicsOpened, 10);
   EXPECT_EQ(current.m_nHtmlTopicIndex, 10);
   EXPECT_EQ(current.m_nTopicNumber, 10);
@@ -66,7 +65,7 @@ TEST_F(MatMedOpeningTest, TheDisplayTypeChoosesTheView) {
   for (const auto& [type, kind] : other) EXPECT_EQ(TopicViewKind(type, folvane), kind) << type;
   displayType = "HTML";
   Queue(3);
-  OpenMatMedBook(list, current, context);
+  OpenMatMedBook(opening, current, context);
   EXPECT_EQ(kinds, std::vector<int>{12});
 }
 
@@ -80,7 +79,7 @@ TEST_F(MatMedOpeningTest, TopicsRunToTheNextTopicOfTheirBookOrToTheEndOfTheBook)
 
   Queue(11);
   Queue(12);
-  OpenMatMedBook(list, current, context);
+  OpenMatMedBook(opening, current, context);
   EXPECT_EQ(current.m_nTopicNumber, 1);  // the first topic of the second book
   EXPECT_EQ(current.m_strTopicBook, "beta");
   EXPECT_EQ(current.m_strTopicName, "A rather long topic titl");  // captions keep 24 characters
@@ -91,12 +90,11 @@ TEST_F(MatMedOpeningTest, ATopicThatCannotBeOpenedIsReportedAndTheOthersStillOpe
   Queue(1);
   Queue(2);
   Queue(3);
-  list[2].book = "gone";
-  list[3].startEntry = 1000;
-  current.m_bTopicNoView = true;
-  EXPECT_EQ(OpenMatMedBook(list, current, context), 1);
+  opening.topics[2].book = "gone";
+  opening.topics[3].startEntry = 1000;
+  opening.firstWithoutView = true;
+  EXPECT_EQ(OpenMatMedBook(opening, current, context), 1);
   EXPECT_TRUE(kinds.empty());  // the one topic that opened was to have no view
-  EXPECT_FALSE(current.m_bTopicNoView);
   EXPECT_EQ(current.m_strTopicName, "Topic 1 ");
   const auto& asked = prompter.Requests();
   ASSERT_EQ(asked.size(), 2u);
@@ -104,11 +102,14 @@ TEST_F(MatMedOpeningTest, ATopicThatCannotBeOpenedIsReportedAndTheOthersStillOpe
   EXPECT_EQ(asked[0].caption, (dir / "gone.ndx").string());
   EXPECT_EQ(asked[1].text, "The index entry at 1000 lies outside Alpha.ndx");
 
+  opening = {};
   Queue(1);
   Queue(2);
-  current.m_bTopicNoView = true;
-  OpenMatMedBook(list, current, context);
+  opening.firstWithoutView = true;
+  opening.sectionAnchor = "#Mind";
+  OpenMatMedBook(opening, current, context);
   EXPECT_EQ(kinds, std::vector<int>{10});  // only the first request goes without a view
+  EXPECT_EQ(current.m_strSectionAnchor, "#Mind");
 }
 
 }  // namespace

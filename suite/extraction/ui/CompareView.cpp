@@ -14,8 +14,6 @@
 #include <cstdio>
 
 #include "controls/FormatRichEdit.h"
-#include "controls/Magnifier.h"
-#include "controls/MyScroll.h"
 #include "suite/extraction/CompareRecording.h"
 #include "suite/extraction/CompareStatistics.h"
 #include "suite/extraction/ui/CompareGridScroll.h"
@@ -158,16 +156,7 @@ void CCompareView::CreateControls() {
   m_remedyBox = new controls::CFormatRichEdit(this);
   m_remedyBox->setReadOnly(true);
   m_remedyBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  m_hScroll = new controls::CMyScroll(Qt::Horizontal, this);
-  m_hScroll->SetPage(CompareGrid::kPageSlots);
-  m_vScroll = new controls::CMyScroll(Qt::Vertical, this);
-  connect(m_vScroll, &controls::CMyScroll::scrollRequested, this, &CCompareView::OnVerticalScroll);
-  connect(m_vScroll, &QAbstractSlider::sliderReleased, this, [this] { OnVerticalScroll(-1, 0); });
-  connect(m_hScroll, &controls::CMyScroll::scrollRequested, this, &CCompareView::OnHorizontalScroll);
-  m_hScroll->hide();
-  m_vScroll->hide();
-  m_magnifier = new controls::CMagnifierWnd(this);
-  m_magnifier->hide();
+  m_scroll = new CompareGridScroll(*this, m_grid, m_scale, [this] { SelectionChanged(); });
   LayoutControls();
 }
 
@@ -177,9 +166,7 @@ void CCompareView::LayoutControls() {
     button->setGeometry(DesignRect(m_scale, d.left(), d.top(), d.left() + d.width(), d.top() + d.height()));
   }
   m_remedyBox->setGeometry(DesignRect(m_scale, 380, 330, 615, 375));
-  m_hScroll->setGeometry(DesignRect(m_scale, 380, 305, 601, 315));
-  m_vScroll->setGeometry(DesignRect(m_scale, 603, 63, 613, 305));
-  m_magnifier->setGeometry(rect());
+  m_scroll->Layout();
 }
 
 QPushButton* CCompareView::Button(int id) const {
@@ -230,11 +217,7 @@ void CCompareView::TakeResult() {
   m_nChapterFileNumber = m_host.ChapterFileNumber(cut == std::string::npos ? file : file.substr(cut + 1));
 
   m_grid = CompareGrid::For(m_result->RowCount(), m_result->SlotCount());
-  m_hScroll->SetScrollRange(0, m_grid.LastFirstSlot());
-  m_hScroll->setVisible(m_grid.HasHorizontalBar());
-  m_vScroll->SetPage(m_grid.visibleRows);
-  m_vScroll->SetScrollRange(0, m_grid.LastFirstRow());
-  m_vScroll->setVisible(m_grid.HasVerticalBar());
+  m_scroll->GridChanged();
 }
 
 bool CCompareView::StatisticsAllowed() const { return m_result && Button(kCompareSymptomStatId)->isEnabled(); }
@@ -303,7 +286,7 @@ void CCompareView::paintEvent(QPaintEvent*) {
   textAt(300, 2, chapter, QColor(0, 0, 255));
 }
 
-void CCompareView::resizeEvent(QResizeEvent*) { m_magnifier->setGeometry(rect()); }
+void CCompareView::resizeEvent(QResizeEvent*) { m_scroll->Layout(); }
 
 // ---- Selection and navigation
 
@@ -340,27 +323,8 @@ void CCompareView::FillRemedyBox() {
   }
 }
 
-void CCompareView::Moved(bool rowsMoved) {
-  if (rowsMoved) m_vScroll->SetPos(m_grid.firstRow);
-  m_hScroll->SetPos(m_grid.firstSlot);
-  SelectionChanged();
-}
-
-void CCompareView::OnVerticalScroll(int action, int thumb) {
-  if (std::optional<bool> moved = ScrollGridRows(m_grid, action, thumb)) Moved(*moved);
-}
-
-void CCompareView::OnHorizontalScroll(int action, int thumb) {
-  ScrollGridSlots(m_grid, action, thumb);
-  m_hScroll->SetPos(m_grid.firstSlot);
-  update();
-}
-
 void CCompareView::keyPressEvent(QKeyEvent* event) {
-  if (const GridKeyResult result = GridKeyPress(m_grid, *event, m_bCtrl); result.taken) {
-    if (result.rowsMoved) Moved(*result.rowsMoved);
-    return;
-  }
+  if (m_scroll->KeyPress(*event)) return;
   switch (event->key()) {
     case Qt::Key_Menu: return ShowContextMenu(mapToGlobal(rect().center()));
     case Qt::Key_F1:
@@ -371,17 +335,11 @@ void CCompareView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CCompareView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  setFocus();
-  const QPoint at = event->position().toPoint();
-  if (m_grid.SelectLine(CompareLineAt(m_scale, at.x(), at.y(), m_grid.visibleRows))) SelectionChanged();
+  if (!m_scroll->MousePress(*event)) QWidget::mousePressEvent(event);
 }
 
 void CCompareView::mouseDoubleClickEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (!m_grid.SelectLine(CompareLineAt(m_scale, at.x(), at.y(), m_grid.visibleRows))) return;
-  SelectionChanged();
-  RecordRubric();
+  if (m_scroll->SelectAt(event->position().toPoint())) RecordRubric();
 }
 
 void CCompareView::contextMenuEvent(QContextMenuEvent* event) {
@@ -406,10 +364,7 @@ void CCompareView::ShowContextMenu(const QPoint& at) {
   menu.exec(at);
 }
 
-void CCompareView::OnMagnify() {
-  m_magnifier->setVisible(!m_magnifier->isVisible());
-  m_magnifier->raise();
-}
+void CCompareView::OnMagnify() { m_scroll->ToggleMagnifier(); }
 
 // ---- Case commands
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "suite/extraction/CompareGrid.h"
+#include "suite/extraction/ui/CompareGridScroll.h"
 #include "suite/extraction/ui/CompareViewHost.h"
 #include "platform/gui/CommandTable.h"
 #include "platform/gui/MdiDocument.h"
@@ -20,7 +21,6 @@ class QPushButton;
 namespace controls {
 class CMyScroll;
 class CFormatRichEdit;
-class CMagnifierWnd;
 }  // namespace controls
 
 namespace suite {
@@ -67,8 +67,8 @@ class CCompareView : public QWidget, public platform::MdiView, public platform::
   const std::string& CoverText() const { return m_strCover; }
   QPushButton* Button(int id) const;
   controls::CFormatRichEdit* RemedyBox() const { return m_remedyBox; }
-  controls::CMyScroll* VerticalBar() const { return m_vScroll; }
-  controls::CMyScroll* HorizontalBar() const { return m_hScroll; }
+  controls::CMyScroll* VerticalBar() const { return m_scroll->VerticalBar(); }
+  controls::CMyScroll* HorizontalBar() const { return m_scroll->HorizontalBar(); }
 
   void RecordRubric();
   void Repertorise();
@@ -94,9 +94,6 @@ class CCompareView : public QWidget, public platform::MdiView, public platform::
   void TakeResult();
   void SelectionChanged();
   void FillRemedyBox();
-  void Moved(bool rowsMoved);
-  void OnVerticalScroll(int action, int thumb);
-  void OnHorizontalScroll(int action, int thumb);
   void ShowContextMenu(const QPoint& at);
   bool WriteStatistics(const std::string& page, const char* titlePrefix);
   bool HasSelection() const { return !m_strPath.empty(); }
@@ -114,13 +111,10 @@ class CCompareView : public QWidget, public platform::MdiView, public platform::
   std::string m_strPath;
   std::string m_strCover;
   std::string m_strRecordedCount;
-  bool m_bCtrl = false;
   bool m_bClosingByCommand = false;
   std::map<int, QPushButton*> m_buttons;
   controls::CFormatRichEdit* m_remedyBox = nullptr;
-  controls::CMyScroll* m_hScroll = nullptr;
-  controls::CMyScroll* m_vScroll = nullptr;
-  controls::CMagnifierWnd* m_magnifier = nullptr;
+  CompareGridScroll* m_scroll = nullptr;
   platform::ViewRegistration m_registration;
 };
 

@@ -39,7 +39,7 @@ inline void TakeConvertedRemedy(MatMedOptionState& state, std::vector<std::strin
     chosen.push_back(remedy);
 }
 
-// How a program builds the view: the main program's defaults, or the case viewer's differences.
+// How a program builds the view: the main program's defaults, or the case viewer's kind, command and differences.
 struct CoverageViewOptions {
   int viewKind = kRepCmpVw;
   int magnifyCommand = cmd::kMagnify;
@@ -49,8 +49,6 @@ struct CoverageViewOptions {
   // program closes all its views itself (CoverageViewHost::ClosingAllViews).
   bool reshowOnDestroy = false;
 };
-// The case viewer's build: view kind 3, Magnify 32774, no help, no printing, the dialog back on destruction.
-inline CoverageViewOptions CaseViewerCoverageOptions() { return {3, 32774, false, false, true}; }
 
 class CoverageViewHost {
  public:

@@ -7,8 +7,6 @@
 #include <QPrinter>
 #include <QScreen>
 
-#include "controls/Magnifier.h"
-#include "controls/MyScroll.h"
 #include "suite/extraction/ui/CompareGridScroll.h"
 #include "suite/extraction/ui/CoveragePrinter.h"
 #include "platform/base/Prompt.h"
@@ -63,17 +61,7 @@ CRepCmpVw::CRepCmpVw(CoverageViewHost& host, CoverageViewOptions options, QSize 
   setFocusPolicy(Qt::StrongFocus);
   setFont(DesignFont("Times New Roman", 15, 500));
 
-  m_hScroll = new controls::CMyScroll(Qt::Horizontal, this);
-  m_hScroll->SetPage(CompareGrid::kPageSlots);
-  m_vScroll = new controls::CMyScroll(Qt::Vertical, this);
-  m_vScroll->SetPage(CompareGrid::kPageRows);
-  connect(m_vScroll, &controls::CMyScroll::scrollRequested, this, &CRepCmpVw::OnVerticalScroll);
-  connect(m_vScroll, &QAbstractSlider::sliderReleased, this, [this] { OnVerticalScroll(-1, 0); });
-  connect(m_hScroll, &controls::CMyScroll::scrollRequested, this, &CRepCmpVw::OnHorizontalScroll);
-  m_hScroll->hide();
-  m_vScroll->hide();
-  m_magnifier = new controls::CMagnifierWnd(this);
-  m_magnifier->hide();
+  m_scroll = new CompareGridScroll(*this, m_grid, m_scale, [this] { update(); });
 }
 
 CRepCmpVw::~CRepCmpVw() {
@@ -85,8 +73,7 @@ CRepCmpVw::~CRepCmpVw() {
 void CRepCmpVw::OnInitialUpdate() {
   m_registration.Register(m_host.ViewWorkspace().Views(), m_options.viewKind, this);
   BuildCoverage();
-  m_hScroll->setGeometry(DesignRect(m_scale, 380, 305, 601, 315));
-  m_vScroll->setGeometry(DesignRect(m_scale, 603, 63, 613, 305));
+  m_scroll->Layout();
   if (GetDocument()) GetDocument()->SetTitle(platform::ToQString(m_strTitle));
   if (auto* frame = GetParentFrame()) frame->showMaximized();
   if (m_grid.rowCount == 0) {
@@ -108,10 +95,7 @@ void CRepCmpVw::BuildCoverage() {
   m_strTitle = CoverageTitle(state.m_nSingleMode);
   m_summaries = CoverageSummaries(*m_covered.result);
   m_grid = CompareGrid::For(m_covered.result->RowCount(), m_covered.result->SlotCount());
-  m_hScroll->SetScrollRange(0, m_grid.LastFirstSlot());
-  m_hScroll->setVisible(m_grid.HasHorizontalBar());
-  m_vScroll->SetScrollRange(0, m_grid.LastFirstRow());
-  m_vScroll->setVisible(m_grid.HasVerticalBar());
+  m_scroll->GridChanged();
 }
 
 std::vector<platform::ViewCommand> CRepCmpVw::Commands() {
@@ -151,30 +135,12 @@ void CRepCmpVw::paintEvent(QPaintEvent*) {
                    platform::ToQString(SelectedText()));
 }
 
-void CRepCmpVw::resizeEvent(QResizeEvent*) { m_magnifier->setGeometry(rect()); }
+void CRepCmpVw::resizeEvent(QResizeEvent*) { m_scroll->Layout(); }
 
 // ---- Selection and scrolling
 
-void CRepCmpVw::Moved(bool rowsMoved) {
-  if (rowsMoved) m_vScroll->SetPos(m_grid.firstRow);
-  update();
-}
-
-void CRepCmpVw::OnVerticalScroll(int action, int thumb) {
-  if (std::optional<bool> moved = ScrollGridRows(m_grid, action, thumb)) Moved(*moved);
-}
-
-void CRepCmpVw::OnHorizontalScroll(int action, int thumb) {
-  ScrollGridSlots(m_grid, action, thumb);
-  m_hScroll->SetPos(m_grid.firstSlot);
-  update();
-}
-
 void CRepCmpVw::keyPressEvent(QKeyEvent* event) {
-  if (const GridKeyResult result = GridKeyPress(m_grid, *event, m_bCtrl); result.taken) {
-    if (result.rowsMoved) Moved(*result.rowsMoved);
-    return;
-  }
+  if (m_scroll->KeyPress(*event)) return;
   switch (event->key()) {
     case Qt::Key_F1:
       if (m_options.help && m_covered.result)
@@ -185,16 +151,10 @@ void CRepCmpVw::keyPressEvent(QKeyEvent* event) {
 }
 
 void CRepCmpVw::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  setFocus();
-  const QPoint at = event->position().toPoint();
-  if (m_grid.SelectLine(CompareLineAt(m_scale, at.x(), at.y(), m_grid.visibleRows))) update();
+  if (!m_scroll->MousePress(*event)) QWidget::mousePressEvent(event);
 }
 
-void CRepCmpVw::OnMagnify() {
-  m_magnifier->setVisible(!m_magnifier->isVisible());
-  m_magnifier->raise();
-}
+void CRepCmpVw::OnMagnify() { m_scroll->ToggleMagnifier(); }
 
 // ---- Printing
 

@@ -10,6 +10,7 @@
 
 #include "suite/extraction/CompareGrid.h"
 #include "suite/extraction/SymptomCoverage.h"
+#include "suite/extraction/ui/CompareGridScroll.h"
 #include "suite/extraction/ui/ComparePainter.h"
 #include "suite/extraction/ui/CoverageViewHost.h"
 #include "platform/gui/CommandTable.h"
@@ -18,7 +19,6 @@
 
 namespace controls {
 class CMyScroll;
-class CMagnifierWnd;
 }  // namespace controls
 
 namespace suite {
@@ -47,8 +47,8 @@ class CRepCmpVw : public QWidget, public platform::MdiView, public platform::Com
   const std::vector<std::string>& Summaries() const { return m_summaries; }
   // The current row's full text, as shown above the grid.
   std::string SelectedText() const;
-  controls::CMyScroll* VerticalBar() const { return m_vScroll; }
-  controls::CMyScroll* HorizontalBar() const { return m_hScroll; }
+  controls::CMyScroll* VerticalBar() const { return m_scroll->VerticalBar(); }
+  controls::CMyScroll* HorizontalBar() const { return m_scroll->HorizontalBar(); }
 
   void OnFilePrint();
   void OnMagnify();
@@ -61,9 +61,6 @@ class CRepCmpVw : public QWidget, public platform::MdiView, public platform::Com
 
  private:
   void BuildCoverage();
-  void Moved(bool rowsMoved);
-  void OnVerticalScroll(int action, int thumb);
-  void OnHorizontalScroll(int action, int thumb);
 
   CoverageViewHost& m_host;
   CoverageViewOptions m_options;
@@ -72,11 +69,8 @@ class CRepCmpVw : public QWidget, public platform::MdiView, public platform::Com
   std::vector<std::string> m_summaries;
   std::string m_strTitle;
   CompareGrid m_grid;
-  bool m_bCtrl = false;
   bool m_bClosingByCommand = false;
-  controls::CMyScroll* m_hScroll = nullptr;
-  controls::CMyScroll* m_vScroll = nullptr;
-  controls::CMagnifierWnd* m_magnifier = nullptr;
+  CompareGridScroll* m_scroll = nullptr;
   platform::ViewRegistration m_registration;
 };
 

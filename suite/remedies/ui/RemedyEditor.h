@@ -13,6 +13,7 @@
 #include "suite/remedies/RemedyPropertyStore.h"
 #include "suite/dataroot/AppTables.h"
 #include "suite/workspace/ui/Workspace.h"
+#include "suite/workspace/ViewKinds.h"
 #include "platform/gui/CommandTable.h"
 #include "platform/gui/MdiDocument.h"
 #include "platform/gui/ViewRegistry.h"
@@ -47,7 +48,7 @@ class RemedyEditorHost {
 class CRemedyEditor : public QWidget, public platform::MdiView, public platform::CommandSource {
   Q_OBJECT
  public:
-  static constexpr int kViewKind = 19;
+  static constexpr int kViewKind = kRemedyEditor;
   static constexpr int kHelpContext = 262;
   enum Control : int {
     kOriginId = 2050,

@@ -388,21 +388,15 @@ void CQuickRep::RepertoriseCase() {
 }
 
 void CQuickRep::OnButton(int id) {
-  std::string message;
+  static constexpr MethodButtonIds kMethodButtons{kNormalButton, kAToZButton, 0, 0, 0,
+                                                 kMindButton, kGeneralButton, kRestButton,
+                                                 {kClip1Button, kClip2Button, kClip3Button}, kResetClipButton};
+  if (std::optional<std::string> message = m_methods.RunButton(kMethodButtons, id)) return AfterMethod(*message);
   switch (id) {
     case kRecordButton: OnRecord(); return;
     case kClearButton: OnClearQuery(); return;
     case kAddWordButton: OnAddWord(); return;
     case kRepChaptersButton: OnRepChapters(); return;
-    case kNormalButton: message = m_methods.Normal(); break;
-    case kAToZButton: message = m_methods.AToZ(); break;
-    case kMindButton: message = m_methods.KindSymptoms(0); break;
-    case kGeneralButton: message = m_methods.KindSymptoms(1); break;
-    case kRestButton: message = m_methods.KindSymptoms(2); break;
-    case kClip1Button: message = m_methods.Clipboard(0); break;
-    case kClip2Button: message = m_methods.Clipboard(1); break;
-    case kClip3Button: message = m_methods.Clipboard(2); break;
-    case kResetClipButton: message = m_methods.ClearClipboard(); break;
     case kNormalMenuButton:
     case kAdvancedMenuButton: {
       std::unique_ptr<QMenu> menu = BuildMethodMenu(id);
@@ -411,7 +405,6 @@ void CQuickRep::OnButton(int id) {
     }
     default: return;
   }
-  AfterMethod(message);
 }
 
 void CQuickRep::OnMethodCommand(int quickId) {

@@ -159,19 +159,6 @@ void SetBlueOn(QWidget* label, const QColor& background) {
 
 }  // namespace
 
-RepViewOptions CaseViewerRepOptions(std::string patientLine) {
-  RepViewOptions options;
-  options.viewKind = 2;
-  options.lensSize = 300;
-  options.clearEarlierVisitOnClose = false;
-  options.patientLine = std::move(patientLine);
-  options.reducedForm = true;
-  options.magnifyCommand = 32774;
-  options.symptomListCommand = 32775;
-  options.remedyIds.drugList = 117;
-  return options;
-}
-
 void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const RepResult*>& sorted, int position) {
   if (position < 0 || position >= int(sorted.size())) return;
   targets.Execute(
@@ -372,24 +359,13 @@ bool CRepView::OnReducedFormButton(int id) {
 
 void CRepView::OnFormButton(int id) {
   if (m_options.reducedForm && OnReducedFormButton(id)) return;
-  std::string message;
-  switch (id) {
-    case kNormalButton: message = m_methods.Normal(); break;
-    case kDrugFilterButton: message = m_filters.RunDrugFilter(kDrugFilterButton); break;
-    case kCombineButton: message = m_methods.CombineOrCross(false); break;
-    case kCrossButton: message = m_methods.CombineOrCross(true); break;
-    case kEliminationButton: message = m_methods.Elimination(); break;
-    case kMindButton: message = m_methods.KindSymptoms(0); break;
-    case kGeneralButton: message = m_methods.KindSymptoms(1); break;
-    case kRestButton: message = m_methods.KindSymptoms(2); break;
-    case kClip1Button: message = m_methods.Clipboard(0); break;
-    case kClip2Button: message = m_methods.Clipboard(1); break;
-    case kClip3Button: message = m_methods.Clipboard(2); break;
-    case kResetClipButton: message = m_methods.ClearClipboard(); break;
-    case kCoveredButton: OnRemedyCommand(remedycmd::kSymptomCovered); return;
-    default: return;
-  }
-  AfterMethod(message);
+  static constexpr MethodButtonIds kMethodButtons{kNormalButton, 0,
+                                                 kCombineButton, kCrossButton, kEliminationButton,
+                                                 kMindButton, kGeneralButton, kRestButton,
+                                                 {kClip1Button, kClip2Button, kClip3Button}, kResetClipButton};
+  if (std::optional<std::string> message = m_methods.RunButton(kMethodButtons, id)) return AfterMethod(*message);
+  if (id == kDrugFilterButton) AfterMethod(m_filters.RunDrugFilter(kDrugFilterButton));
+  if (id == kCoveredButton) OnRemedyCommand(remedycmd::kSymptomCovered);
 }
 
 void CRepView::AfterMethod(const std::string& message) {

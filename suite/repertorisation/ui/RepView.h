@@ -51,7 +51,8 @@ void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const 
 
 // What differs between the programs that show the table: the kind it registers under, the lens of Magnify,
 // whether an earlier visit shown for reading goes with the view (the main program) or stays loaded (the case
-// viewer, whose loaded visit is the case), and the command set.
+// viewer, whose loaded visit is the case), and the command set. The defaults are the main program's; the case
+// viewer gives its own kind and command numbers.
 struct RepViewOptions {
   int viewKind = kRepView;
   int lensSize = 500;
@@ -65,9 +66,6 @@ struct RepViewOptions {
   int symptomListCommand = cmd::kSymptomList;
   RemedyMenuIds remedyIds = kRepViewRemedyIds;
 };
-// The case viewer's build: view kind 2, a lens of 300, the loaded visit kept, its own title line, the reduced
-// form, Magnify 32774, Symptom List 32775 and Drug List 117.
-RepViewOptions CaseViewerRepOptions(std::string patientLine);
 
 class CRepView : public QWidget, public platform::MdiView, public platform::CommandSource, public RepMethodTarget {
   Q_OBJECT

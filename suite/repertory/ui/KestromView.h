@@ -19,6 +19,7 @@
 #include "suite/repertory/ui/BookCommands.h"
 #include "suite/repertory/ui/BookViewHost.h"
 #include "suite/repertory/ui/SharedTargets.h"
+#include "suite/workspace/ViewKinds.h"
 #include "platform/gui/CommandTable.h"
 #include "platform/gui/MdiDocument.h"
 #include "platform/gui/ViewRegistry.h"
@@ -117,7 +118,7 @@ void StoreDefaultMatMedBook(const std::string& book, const std::filesystem::path
 class CKestromView : public QWidget, public platform::MdiView, public platform::CommandSource {
   Q_OBJECT
  public:
-  static constexpr int kViewKind = 2;
+  static constexpr int kViewKind = kKestromView;
 
   // `screen` is the screen's size the design grid is scaled to (the primary screen's when left empty).
   explicit CKestromView(BookViewHost& host, QSize screen = {}, QWidget* parent = nullptr);

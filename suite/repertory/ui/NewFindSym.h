@@ -13,6 +13,7 @@
 
 #include "suite/repertory/QuickFinder.h"
 #include "suite/repertory/ui/ChapterViewsHost.h"
+#include "suite/workspace/ViewKinds.h"
 #include "platform/gui/CommandTable.h"
 #include "platform/gui/MdiDocument.h"
 #include "platform/gui/ViewRegistry.h"
@@ -53,7 +54,7 @@ enum FinderControl : int {
 class CNewFindSym : public QWidget, public platform::MdiView, public platform::CommandSource {
   Q_OBJECT
  public:
-  static constexpr int kViewKind = 17;
+  static constexpr int kViewKind = kNewFindSym;
   static constexpr int kBookCode = 4;
   static constexpr int kHelpTopic = 387;
 

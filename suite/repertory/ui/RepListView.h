@@ -12,6 +12,7 @@
 #include "suite/repertory/ChapterPicker.h"
 #include "suite/repertory/ui/ChapterViewsHost.h"
 #include "suite/repertory/ui/SharedTargets.h"
+#include "suite/workspace/ViewKinds.h"
 #include "platform/gui/CommandTable.h"
 #include "platform/gui/MdiDocument.h"
 #include "platform/gui/ViewRegistry.h"
@@ -55,7 +56,7 @@ QSize PickerGridSize(int spacing, int iconSize, int widestWord, int lineHeight);
 class RepListView : public QWidget, public platform::MdiView, public platform::CommandSource {
   Q_OBJECT
  public:
-  static constexpr int kViewKind = 13;
+  static constexpr int kViewKind = kRepListView;
   static constexpr int kIconSize = 35;
 
   // `opening` is why the picker opens and what its chapters are for (SharedTargets.h).

@@ -12,6 +12,7 @@
 #include "suite/wordsearch/DictionarySet.h"
 #include "suite/wordsearch/WordToolLists.h"
 #include "suite/wordsearch/ui/WordToolsHost.h"
+#include "suite/workspace/ViewKinds.h"
 #include "platform/gui/MdiDocument.h"
 #include "platform/gui/ViewRegistry.h"
 
@@ -29,7 +30,7 @@ namespace suite {
 class CNewThemes : public QWidget, public platform::MdiView {
   Q_OBJECT
  public:
-  static constexpr int kViewKind = 16;
+  static constexpr int kViewKind = kNewThemes;
   static constexpr const char* kSelectEntryLine = "Please select a line of the entry to search.";
   static constexpr int kWordMeanTool = 1;
 

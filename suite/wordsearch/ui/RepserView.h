@@ -13,6 +13,7 @@
 #include "suite/wordsearch/SearchHit.h"
 #include "suite/wordsearch/WordWidener.h"
 #include "suite/wordsearch/ui/RepSearchHost.h"
+#include "suite/workspace/ViewKinds.h"
 #include "platform/gui/CommandTable.h"
 #include "platform/gui/MdiDocument.h"
 #include "platform/gui/ViewRegistry.h"
@@ -36,7 +37,7 @@ struct BookSelection;
 class CRepserView : public QWidget, public platform::MdiView, public platform::CommandSource {
   Q_OBJECT
  public:
-  static constexpr int kViewKind = 9;
+  static constexpr int kViewKind = kRepserView;
   static constexpr int kHelpContext = 131234;
   static constexpr int kOpenChapterCommand = 9932;
   enum ControlId {

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "suite/patients/SfxArchive.h"
+#include "suite/archive/SfxArchive.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 

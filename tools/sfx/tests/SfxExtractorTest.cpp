@@ -11,7 +11,7 @@
 #include <fstream>
 #include <set>
 
-#include "suite/patients/SfxArchive.h"
+#include "suite/archive/SfxArchive.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 #include "platform/base/tests/BuiltPrograms.h"

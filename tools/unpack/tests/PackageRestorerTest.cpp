@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "suite/patients/PpmdFile.h"
-#include "suite/patients/tests/PpmdFixtures.h"
+#include "suite/archive/PpmdFile.h"
+#include "suite/archive/tests/PpmdFixtures.h"
 #include "platform/base/TempDir.h"
 #include "tools/unpack/PackageRestorer.h"
 

@@ -6,6 +6,7 @@
 
 #include "folvane/shell/BookKinds.h"
 #include "folvane/shell/ui/FolvaneApp.h"
+#include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/tests/FolvaneRoot.h"
 #include "suite/materiamedica/BookWriter.h"
 #include "platform/base/Profile.h"
@@ -29,8 +30,10 @@ class TopicOpeningTest : public ::testing::Test {
   }
   void TearDown() override { app.ExitInstance(); }
 
-  void Select(std::initializer_list<int> numbers) {
-    for (int n : numbers) app.m_selectedTopics[n] = *suite::MakeOpenRequest(app.m_bookIndex.tables, n);
+  suite::TopicOpening Select(std::initializer_list<int> numbers) {
+    suite::TopicOpening opening;
+    for (int n : numbers) opening.topics[n] = *suite::MakeOpenRequest(app.m_bookIndex.tables, n);
+    return opening;
   }
   // The kinds of the open views, in the order they opened.
   std::vector<int> ViewKinds() {
@@ -51,40 +54,36 @@ TEST_F(TopicOpeningTest, TheDisplayTypeInAnyLetterCaseChoosesTheView) {
   std::vector<int> expected;
   for (const auto& [type, kind] : cases) {
     platform::ProfileFile(platform::SettingsFilePath()).WriteString("Display", "Type", type);
-    Select({1});
-    app.OpenTopicsKeepSelection();
+    int& pageMode = app.MatMedHost()->ViewState().m_nHtmlPageMode;
+    pageMode = 2;  // what an earlier opening asked for
+    app.OpenTopics(Select({1}));
+    if (kind == kHtmlViewKind) {
+      EXPECT_EQ(pageMode, 0) << type;  // the HTML view opens on the topic
+    }
     expected.push_back(kind);
   }
   EXPECT_EQ(ViewKinds(), expected);
-  EXPECT_EQ(app.m_nHtmlPageMode, 3);
   EXPECT_TRUE(prompter.Texts().empty());
 }
 
-TEST_F(TopicOpeningTest, EachTopicFromItsOwnBookAndTheSelectionKept) {
-  Select({1, 3});
-  app.OpenTopicsKeepSelection();
-  EXPECT_EQ(app.m_nOpenedTopics, 2);
-  EXPECT_EQ(app.m_selectedTopics.size(), 2u);
+TEST_F(TopicOpeningTest, EachTopicFromItsOwnBook) {
+  EXPECT_EQ(app.OpenTopics(Select({1, 3})), 2);
   EXPECT_EQ(ViewKinds().size(), 2u);
   // The last topic of its book runs to the end of the ".mat".
   EXPECT_EQ(app.m_current.m_strTopicFile, "Beta.mat");
   EXPECT_EQ(app.m_current.m_nTopicEnd, std::filesystem::file_size(root.Dir() / "matmed" / "Beta.mat"));
 }
 
-TEST_F(TopicOpeningTest, SelectedTopicsReadTheNamedBookAndAreDropped) {
-  Select({1, 2});
+TEST_F(TopicOpeningTest, SelectedTopicsReadTheNamedBook) {
+  suite::TopicOpening opening = Select({1, 2});
   app.m_strBookName = "Alpha";
-  app.m_current.m_bTopicNoView = true;  // the first is only made current
-  app.OpenSelectedTopics();
-  EXPECT_EQ(app.m_nOpenedTopics, 2);
-  EXPECT_TRUE(app.m_selectedTopics.empty());
+  opening.firstWithoutView = true;  // the first is only made current
+  EXPECT_EQ(app.OpenSelectedTopics(opening), 2);
   EXPECT_EQ(ViewKinds().size(), 1u);
   EXPECT_EQ(app.m_current.m_strTopicName, "Bryonia ");
 
-  Select({1, 3});
   app.m_strBookName = "Gone";  // no such book: each topic is reported and skipped
-  app.OpenSelectedTopics();
-  EXPECT_EQ(app.m_nOpenedTopics, 0);
+  EXPECT_EQ(app.OpenSelectedTopics(Select({1, 3})), 0);
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>(2, "Error opening file !"));
 }
 

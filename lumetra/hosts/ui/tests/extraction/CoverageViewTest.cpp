@@ -107,7 +107,9 @@ class ViewerHost : public LumetraCoverageHost {
   bool closingAll = false;
 };
 
+// A case viewer's build: a kind and Magnify of its own, no help, no printing, the dialog back on destruction.
 TEST_F(CoverageUiTest, CaseViewerBuild) {
+  const CoverageViewOptions kViewerOptions{3, 32774, false, false, true};
   Record("Covered", {{"Nux-v", 2}});
   ViewerHost viewer(*app);
   viewer.OptionState().m_nSingleMode = ExtractMode::Create;
@@ -115,7 +117,7 @@ TEST_F(CoverageUiTest, CaseViewerBuild) {
   viewer.OptionState().m_dMarkMask = 63;
   for (bool closingAll : {false, true}) {
     viewer.closingAll = closingAll;
-    auto view = std::make_unique<CRepCmpVw>(viewer, CaseViewerCoverageOptions(), QSize(640, 480));
+    auto view = std::make_unique<CRepCmpVw>(viewer, kViewerOptions, QSize(640, 480));
     view->OnInitialUpdate();
     EXPECT_EQ(app->Workspace().Views().FindAs<CRepCmpVw>(3), view.get());
     EXPECT_EQ(view->Summaries(), std::vector<std::string>{"1"});

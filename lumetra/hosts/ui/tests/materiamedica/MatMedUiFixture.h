@@ -59,9 +59,10 @@ class MatMedUiTest : public ::testing::Test {
   void MakeSampleTopicCurrent(int index) {
     const auto& topics = app->Tables().m_matMedTables.topics;
     auto it = std::next(topics.begin(), index);
-    app->m_mapTopicsToOpen[it->first] = *MakeOpenRequest(app->Tables().m_matMedTables, it->first);
-    app->m_currentTopic.m_bTopicNoView = true;
-    ASSERT_EQ(app->OpenMatMedBook(), 1);
+    TopicOpening opening;
+    opening.topics[it->first] = *MakeOpenRequest(app->Tables().m_matMedTables, it->first);
+    opening.firstWithoutView = true;
+    ASSERT_EQ(app->OpenMatMedBook(std::move(opening)), 1);
   }
   // Writes `text` as the topic of "Test.mat" and makes it current, as a topic of the book "Haverell".
   void MakeTopicCurrent(const std::string& text, const std::string& title = "Acon") {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "suite/patients/PpmdRangeShift.h"
+#include "suite/archive/PpmdRangeShift.h"
 
 namespace suite {
 

@@ -1,4 +1,4 @@
-#include "suite/patients/PpmdDecoder.h"
+#include "suite/archive/PpmdDecoder.h"
 
 #include <vector>
 

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "suite/patients/PpmdDecoder.h"
-#include "suite/patients/PpmdEncoder.h"
-#include "suite/patients/PpmdMaskedScan.h"
-#include "suite/patients/tests/PpmdFixtures.h"
+#include "suite/archive/PpmdDecoder.h"
+#include "suite/archive/PpmdEncoder.h"
+#include "suite/archive/PpmdMaskedScan.h"
+#include "suite/archive/tests/PpmdFixtures.h"
 
 using namespace suite;
 using namespace suite::ppmdtest;

@@ -1,4 +1,4 @@
-#include "suite/patients/SfxArchive.h"
+#include "suite/archive/SfxArchive.h"
 
 #include <algorithm>
 #include <array>

@@ -6,8 +6,8 @@
 #include <istream>
 #include <ostream>
 
-#include "suite/patients/PpmdModel.h"
-#include "suite/patients/PpmdRangeDecoder.h"
+#include "suite/archive/PpmdModel.h"
+#include "suite/archive/PpmdRangeDecoder.h"
 
 namespace suite {
 

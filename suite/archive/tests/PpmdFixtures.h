@@ -1,7 +1,7 @@
 #pragma once
 // The reference streams of the compressor in fixtures/ppmd beside this file and the inputs that are defined by
 // a formula instead of being stored. Shared by the coder's tests, the restorer's tests and the benchmark, which
-// get the folder from the build (target lumetra_ppmd_fixtures).
+// get the folder from the build (target suite_archive_fixtures).
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +10,7 @@
 #include <string>
 
 #ifndef LUMETRA_PPMD_FIXTURES_DIR
-#error "link lumetra_ppmd_fixtures to get the folder of the reference streams"
+#error "link suite_archive_fixtures to get the folder of the reference streams"
 #endif
 
 namespace suite::ppmdtest {

@@ -6,8 +6,8 @@
 #include <istream>
 #include <ostream>
 
-#include "suite/patients/PpmdModel.h"
-#include "suite/patients/PpmdRangeEncoder.h"
+#include "suite/archive/PpmdModel.h"
+#include "suite/archive/PpmdRangeEncoder.h"
 
 namespace suite {
 

@@ -1,4 +1,4 @@
-#include "suite/patients/PpmdSubAllocator.h"
+#include "suite/archive/PpmdSubAllocator.h"
 
 namespace suite {
 

@@ -1,11 +1,11 @@
-#include "suite/patients/PpmdFile.h"
+#include "suite/archive/PpmdFile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <new>
 
-#include "suite/patients/PpmdRangeDecoder.h"
+#include "suite/archive/PpmdRangeDecoder.h"
 
 namespace suite {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "suite/patients/PpmdEncoder.h"
+#include "suite/archive/PpmdEncoder.h"
 
 namespace suite {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "suite/patients/PpmdRangeShift.h"
+#include "suite/archive/PpmdRangeShift.h"
 
 namespace suite {
 

@@ -1,9 +1,9 @@
-#include "suite/patients/PpmdModel.h"
+#include "suite/archive/PpmdModel.h"
 
 #include <algorithm>
 
 #include <bit>
-#include "suite/patients/PpmdMaskedScan.h"
+#include "suite/archive/PpmdMaskedScan.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

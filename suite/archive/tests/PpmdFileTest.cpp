@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "suite/patients/PpmdDecoder.h"
-#include "suite/patients/PpmdFile.h"
-#include "suite/patients/PpmdRangeDecoder.h"
-#include "suite/patients/tests/PpmdFixtures.h"
+#include "suite/archive/PpmdDecoder.h"
+#include "suite/archive/PpmdFile.h"
+#include "suite/archive/PpmdRangeDecoder.h"
+#include "suite/archive/tests/PpmdFixtures.h"
 #include "platform/base/TempDir.h"
 
 using namespace suite;

@@ -1,4 +1,4 @@
-#include "suite/patients/PpmdRangeDecoder.h"
+#include "suite/archive/PpmdRangeDecoder.h"
 
 namespace suite {
 

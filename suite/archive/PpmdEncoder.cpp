@@ -1,4 +1,4 @@
-#include "suite/patients/PpmdEncoder.h"
+#include "suite/archive/PpmdEncoder.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "suite/patients/PpmdSubAllocator.h"
+#include "suite/archive/PpmdSubAllocator.h"
 
 namespace suite {
 

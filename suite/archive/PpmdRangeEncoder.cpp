@@ -1,4 +1,4 @@
-#include "suite/patients/PpmdRangeEncoder.h"
+#include "suite/archive/PpmdRangeEncoder.h"
 
 namespace suite {
 
