@@ -1,6 +1,8 @@
 #include "carnelio/shell/CurrentPatient.h"
 
 #include "suite/patients/PatientDetailsRules.h"
+#include "suite/patients/PatientHold.h"
+#include "platform/base/Prompt.h"
 
 namespace carnelio {
 
@@ -24,6 +26,20 @@ void ForgetCurrentPatient(CarnelioContext& context) {
     text->clear();
   context.m_bPatientOpen = 0;
   context.m_bPatientUnsaved = 1;
+}
+
+bool SaveForPatient(CarnelioContext& context, platform::db::Database& db, long regNo,
+                    const std::function<void()>& write) {
+  try {
+    suite::WriteForPatient(db, regNo, write);
+    return true;
+  } catch (const suite::PatientGone& gone) {
+    if (context.m_strPatRegNo == std::to_string(regNo)) ForgetCurrentPatient(context);
+    platform::Prompt(gone.what(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  } catch (const std::exception& e) {  // a busy or damaged database, a file that cannot be written
+    platform::PromptFailure(e);
+  }
+  return false;
 }
 
 }  // namespace carnelio

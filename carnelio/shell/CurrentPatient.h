@@ -1,6 +1,9 @@
 #pragma once
 // Making a row of the patient table Carnelio's current patient.
+#include <functional>
+
 #include "carnelio/shell/CarnelioContext.h"
+#include "platform/db/Database.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 
 namespace carnelio {
@@ -11,5 +14,11 @@ void TakeCurrentPatient(CarnelioContext& context, const suite::PatientRecord& ro
 
 // There is no current patient any more (his row is gone): the patient form starts a new one.
 void ForgetCurrentPatient(CarnelioContext& context);
+
+// Runs a save of patient `regNo`'s record while he is held in the patient database (suite::WriteForPatient).
+// When another window or program deleted him it says so and he is current no more; any other failure is said
+// as it is. True when the save was done; false leaves what was typed on the screen.
+bool SaveForPatient(CarnelioContext& context, platform::db::Database& db, long regNo,
+                    const std::function<void()>& write);
 
 }  // namespace carnelio

@@ -45,7 +45,7 @@ TEST_F(ReportFilesTest, EachSaveTakesTheNextNumberWithItsFile) {
   EXPECT_EQ(rows[0].rptId, 1);
   EXPECT_EQ(std::filesystem::status(ReportFile(Root(), 1)).permissions() & std::filesystem::perms::others_read,
             std::filesystem::perms::none);
-  RewriteReport(Root(), 1, "{\\rtf1 again}");
+  RewriteReport(db_, Root(), 1, "{\\rtf1 again}");
   EXPECT_EQ(ReadReportFile(ReportFile(Root(), 1)), "{\\rtf1 again}");
 }
 
