@@ -406,7 +406,7 @@ void CMainFrame::OpenPreviousPatient(int index) {
 
 // The entry's command keeps its id (later entries keep theirs); it leaves the popups and names nobody.
 void CMainFrame::RemovePreviousPatient(int index) {
-  if (QAction* action = m_commands.Action(kFirstPreviousPatient + index))
+  if (QAction* action = m_commands.Action(cmd::kFirstPreviousPatient + index))
     for (QMenu* popup : m_previousMenus)
       if (popup) popup->removeAction(action);
   m_previousRegnos[std::size_t(index)].clear();

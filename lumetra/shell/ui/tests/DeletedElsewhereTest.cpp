@@ -173,13 +173,13 @@ TEST_F(DeletedElsewhere, APreviousPatientsEntryOfADeletedPatientLeavesTheList) {
   DeleteInAnotherProgram(2);
   prompter.Clear();
   const int entries = int(s.frame->PreviousPatientsMenu()->actions().size());
-  s.frame->ExecuteCommand(kFirstPreviousPatient);
+  s.frame->ExecuteCommand(cmd::kFirstPreviousPatient);
   EXPECT_TRUE(Said("no longer in the patient database")) << testing::PrintToString(prompter.Texts());
   EXPECT_FALSE(Said("selected."));
   EXPECT_EQ(s.app.Session().Patient().regno, "3") << "the entry opened nobody";
   EXPECT_EQ(int(s.frame->PreviousPatientsMenu()->actions().size()), entries - 1);
   // The other entry still opens its patient.
-  s.frame->ExecuteCommand(kFirstPreviousPatient + 1);
+  s.frame->ExecuteCommand(cmd::kFirstPreviousPatient + 1);
   EXPECT_EQ(s.app.Session().Patient().regno, "3");
 }
 
