@@ -15,7 +15,9 @@ namespace {
 
 class ReportFilesTest : public ::testing::Test {
  protected:
-  ReportFilesTest() : db_(platform::db::OpenPatientDatabase(Root(), platform::db::OpenMode::CreateIfMissing)) {}
+  ReportFilesTest() : db_(platform::db::OpenPatientDatabase(Root(), platform::db::OpenMode::CreateIfMissing)) {
+    db_.Exec("INSERT INTO PBNEW (REG_NO, IDDR) VALUES (7, 1), (8, 1)");  // the reports' patients
+  }
   std::filesystem::path Root() {
     std::filesystem::create_directories(dir_ / "root" / "Patdata");
     return dir_ / "root";

@@ -102,14 +102,18 @@ TEST_F(DeletedElsewhere, EverySavingFormRefusesAPatientDeletedInAnotherWindow) {
          EXPECT_FALSE(view.OnSave());
          EXPECT_EQ(view.findChild<QPlainTextEdit*>("complaints")->toPlainText(), "Better");
        }},
-      {"diagnosis", "CASEANL", [](CCarnelioApp& a, const std::function<void()>& deleteInB) {
+      {"diagnosis", "CASEANL", [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
          CDiagnosisDlg dialog(a.Context(), *a.Db(), {}, {});
-         QLineEdit* first = dialog.findChildren<QLineEdit*>().value(0);
-         first->setText("Coryza");
-         deleteInB();
-         dialog.OnSave();
-         EXPECT_EQ(first->text(), "Coryza");
-         EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+         modal_.Queue([&](QDialog&) {
+           auto* first = dialog.findChild<QLineEdit*>("diagnosis1");
+           first->setText("Coryza");
+           deleteInB();
+           dialog.OnSave();
+           EXPECT_EQ(first->text(), "Coryza");
+           EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+           return int(QDialog::Rejected);
+         });
+         dialog.DoModal();
        }},
       {"case record", "", [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
          auto& view = Show<CListCtrlView>(a, view::kCaseRecord);
@@ -150,7 +154,9 @@ TEST_F(DeletedElsewhere, EverySavingFormRefusesAPatientDeletedInAnotherWindow) {
     OpenPatient12(*a);
     prompts_.Clear();
     f.run(*a, [&] { EXPECT_EQ(DeletePatient(*b->Db(), Root(), 12), ""); });
-    if (*f.table) EXPECT_EQ(RowsOf(f.table, 12), 0);
+    if (*f.table) {
+      EXPECT_EQ(RowsOf(f.table, 12), 0);
+    }
     EXPECT_TRUE(Said(suite::kPatientDeletedElsewhere)) << testing::PrintToString(prompts_.Texts());
     EXPECT_EQ(a->Context().m_strPatRegNo, "") << "the deleted patient is current no more";
     b->ExitInstance();

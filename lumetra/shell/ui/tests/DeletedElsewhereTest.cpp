@@ -48,7 +48,7 @@ struct SecondWindow {
 };
 
 class DeletedElsewhere : public ::testing::Test {
- protected:
+ public:  // the roads of the table test drive the window through the fixture
   // Patient > Select Patient in the window, taking the patient `regno` of physician 1.
   void SelectPatient(CLumetraApp& app, CMainFrame& frame, const QString& regno,
                      const std::function<void()>& whileOpen = {}) {
@@ -134,7 +134,7 @@ TEST_F(DeletedElsewhere, RecordForAPatientDeletedByAnotherProgramWritesNothing) 
     road.before(*this);
     Record(s.app, "ANGER", "viol");
     EXPECT_EQ(CaseFile("1"), before);
-    EXPECT_TRUE(Said("deleted by another window or program")) << testing::PrintToString(prompter.Texts());
+    EXPECT_TRUE(Said("deleted by another window or program")) << ::testing::PrintToString(prompter.Texts());
     EXPECT_EQ(s.app.Session().Patient().regno, "") << "he is current no more";
     EXPECT_TRUE(s.app.Session().Case().speedCase);
     EXPECT_EQ(s.app.Session().Case().RecordedCount(), 1u) << "what was recorded stays on screen";
@@ -152,7 +152,7 @@ TEST_F(DeletedElsewhere, TwoWindowsRecordingTodaysVisitKeepEachOthersSymptoms) {
   Record(s.app, "FEAR", "death");
   prompter.Clear();
   Record(b.app, "ANGER", "trifles");
-  EXPECT_TRUE(Said("changed meanwhile in another window")) << testing::PrintToString(prompter.Texts());
+  EXPECT_TRUE(Said("changed meanwhile in another window")) << ::testing::PrintToString(prompter.Texts());
   Record(s.app, "ANGER", "night");
   // Both windows hold, and the file's visit of today keeps, every symptom either recorded.
   RecordedCase today;
@@ -174,7 +174,7 @@ TEST_F(DeletedElsewhere, APreviousPatientsEntryOfADeletedPatientLeavesTheList) {
   prompter.Clear();
   const int entries = int(s.frame->PreviousPatientsMenu()->actions().size());
   s.frame->ExecuteCommand(cmd::kFirstPreviousPatient);
-  EXPECT_TRUE(Said("no longer in the patient database")) << testing::PrintToString(prompter.Texts());
+  EXPECT_TRUE(Said("no longer in the patient database")) << ::testing::PrintToString(prompter.Texts());
   EXPECT_FALSE(Said("selected."));
   EXPECT_EQ(s.app.Session().Patient().regno, "3") << "the entry opened nobody";
   EXPECT_EQ(int(s.frame->PreviousPatientsMenu()->actions().size()), entries - 1);
