@@ -6,6 +6,8 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/RtfTokenizer.h"
+#include "platform/db/Transaction.h"
+#include "suite/patients/PatientHold.h"
 
 namespace carnelio {
 namespace {
@@ -35,19 +37,31 @@ std::string ReadReportFile(const std::filesystem::path& path) {
   return bytes.str();
 }
 
-long SaveNewReport(platform::db::Database& db, const std::filesystem::path& root, ReportRecord record,
-                   std::string_view rtf) {
-  return CRepInfoRS(db).AddNewWithNextId(std::move(record), [&](long rptId) {
-    const std::filesystem::path file = ReportFile(root, rptId);
-    std::filesystem::create_directories(file.parent_path());
-    platform::AtomicWriteFile(file, rtf, kPatientFileMode);
-  });
-}
+namespace {
 
-void RewriteReport(const std::filesystem::path& root, long rptId, std::string_view rtf) {
+void WriteReportFile(const std::filesystem::path& root, long rptId, std::string_view rtf) {
   const std::filesystem::path file = ReportFile(root, rptId);
   std::filesystem::create_directories(file.parent_path());
   platform::AtomicWriteFile(file, rtf, kPatientFileMode);
+}
+
+}  // namespace
+
+long SaveNewReport(platform::db::Database& db, const std::filesystem::path& root, ReportRecord record,
+                   std::string_view rtf) {
+  long rptId = 0;
+  suite::WriteForPatient(db, record.regNo, [&] {
+    rptId = CRepInfoRS(db).AddNewWithNextId(std::move(record), [&](long id) { WriteReportFile(root, id, rtf); });
+  });
+  return rptId;
+}
+
+void RewriteReport(platform::db::Database& db, const std::filesystem::path& root, long rptId, std::string_view rtf) {
+  platform::db::Transaction transaction(db);
+  const std::optional<ReportRecord> row = CRepInfoRS(db).SelectById(rptId);
+  if (!row || !suite::PatientExists(db, row->regNo)) throw suite::PatientGone();
+  WriteReportFile(root, rptId, rtf);
+  transaction.Commit();
 }
 
 void DeleteReport(platform::db::Database& db, const std::filesystem::path& root, long regNo, long rptId) {

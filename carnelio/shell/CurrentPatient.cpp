@@ -1,6 +1,8 @@
 #include "carnelio/shell/CurrentPatient.h"
 
 #include "suite/patients/PatientDetailsRules.h"
+#include "suite/patients/PatientHold.h"
+#include "platform/base/Prompt.h"
 
 namespace carnelio {
 
@@ -27,6 +29,20 @@ void ForgetCurrentPatient(CarnelioContext& context) {
 void SetPatientOpen(CarnelioContext& context, bool open) {
   context.m_bPatientOpen = open;
   context.m_bPatientUnsaved = !open;
+}
+
+bool SaveForPatient(CarnelioContext& context, platform::db::Database& db, long regNo,
+                    const std::function<void()>& write) {
+  try {
+    suite::WriteForPatient(db, regNo, write);
+    return true;
+  } catch (const suite::PatientGone& gone) {
+    if (context.m_strPatRegNo == std::to_string(regNo)) ForgetCurrentPatient(context);
+    platform::Prompt(gone.what(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  } catch (const std::exception& e) {  // a busy or damaged database, a file that cannot be written
+    platform::PromptFailure(e);
+  }
+  return false;
 }
 
 }  // namespace carnelio

@@ -1,6 +1,9 @@
 #pragma once
 // Making a row of the patient table Carnelio's current patient.
+#include <functional>
+
 #include "carnelio/shell/CarnelioContext.h"
+#include "platform/db/Database.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 
 namespace carnelio {
@@ -15,5 +18,11 @@ void ForgetCurrentPatient(CarnelioContext& context);
 // Whether the patient form's patient is saved and current (open) or a new one being entered (unsaved): the one
 // place that sets the pair, so that exactly one of them holds.
 void SetPatientOpen(CarnelioContext& context, bool open);
+
+// Runs a save of patient `regNo`'s record while he is held in the patient database (suite::WriteForPatient).
+// When another window or program deleted him it says so and he is current no more; any other failure is said
+// as it is. True when the save was done; false leaves what was typed on the screen.
+bool SaveForPatient(CarnelioContext& context, platform::db::Database& db, long regNo,
+                    const std::function<void()>& write);
 
 }  // namespace carnelio

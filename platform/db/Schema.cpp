@@ -223,6 +223,42 @@ void UpgradeToVersion5(Database& db) {
     if (TableExists(db, t.name)) ConvertTextToUtf8(db, t);
 }
 
+// The tables whose rows belong to a patient by their REG_NO.
+constexpr const char* kPatientRowTables[] = {"MOREINFO", "CASEANL", "FOLLOW", "REPORTS"};
+
+// No row of a patient's tables is written for a number that has no patient, whichever program writes it. Rows
+// an older file holds without their patient stay: only new writes are refused.
+void RefuseRowsWithoutPatient(Database& db) {
+  for (const char* table : kPatientRowTables) {
+    const std::string name = QuoteIdentifier(table);
+    const std::string check = " WHEN NOT EXISTS (SELECT 1 FROM \"PBNEW\" WHERE \"REG_NO\" = NEW.\"REG_NO\") BEGIN "
+                              "SELECT RAISE(ABORT, '" + std::string(kNoPatientRefusal) + "'); END";
+    db.Exec("CREATE TRIGGER IF NOT EXISTS " + QuoteIdentifier(std::string(table) + "_NEEDS_PATIENT") +
+            " BEFORE INSERT ON " + name + " FOR EACH ROW" + check);
+    db.Exec("CREATE TRIGGER IF NOT EXISTS " + QuoteIdentifier(std::string(table) + "_KEEPS_PATIENT") +
+            " BEFORE UPDATE OF \"REG_NO\" ON " + name + " FOR EACH ROW" + check);
+  }
+}
+
+// The highest registration number ever given is kept, as AUTOINCREMENT keeps its sequence, so that a deleted
+// patient's number is never given again. It starts from every number a row of the file still names.
+void KeepHighestRegNo(Database& db) {
+  db.Exec("CREATE TABLE IF NOT EXISTS \"REGSEQ\" (\"ID\" INTEGER PRIMARY KEY CHECK (\"ID\" = 1), "
+          "\"LAST_REG_NO\" INTEGER NOT NULL)");
+  std::string highest = "SELECT max(\"REG_NO\") AS n FROM \"PBNEW\"";
+  for (const char* table : kPatientRowTables)
+    highest += " UNION ALL SELECT max(\"REG_NO\") FROM " + QuoteIdentifier(table);
+  db.Exec("INSERT OR IGNORE INTO \"REGSEQ\" (\"ID\", \"LAST_REG_NO\") SELECT 1, coalesce(max(n), 0) FROM (" +
+          highest + ")");
+  db.Exec("CREATE TRIGGER IF NOT EXISTS \"PBNEW_REGSEQ\" AFTER INSERT ON \"PBNEW\" FOR EACH ROW BEGIN "
+          "UPDATE \"REGSEQ\" SET \"LAST_REG_NO\" = NEW.\"REG_NO\" WHERE \"LAST_REG_NO\" < NEW.\"REG_NO\"; END");
+}
+
+void UpgradeToVersion6(Database& db) {
+  RefuseRowsWithoutPatient(db);
+  KeepHighestRegNo(db);
+}
+
 }  // namespace
 
 const std::vector<TableDef>& SuiteTables() {
@@ -264,6 +300,7 @@ void EnsureSchema(Database& db) {
   // Version 4 adds the indexes of the patient lists' orders.
   if (version < 4) UpgradeToVersion1(db);
   if (version < 5) UpgradeToVersion5(db);
+  if (version < 6) UpgradeToVersion6(db);
   db.Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   tx.Commit();
 }

@@ -31,6 +31,25 @@ bool CaseSession::SettleBeforeAnotherPatient() {
   return true;
 }
 
+bool CaseSession::SaveCase() {
+  const CaseResult result = suite::SaveCase(m_case, WriteCaseFileAtomically, m_caseHooks.holdPatient);
+  if (result.patientGone) ForgetPatient();
+  return ShowResult(m_caseHooks, result);
+}
+
+void CaseSession::ForgetPatient() {
+  PatientInfo& patient = Patient();
+  const std::string physician = patient.physicianId;
+  patient = PatientInfo{};
+  patient.physicianId = physician;
+  patient.firstName = "Speed Case";
+  m_szCaseRegno.clear();
+  m_case.SetCasePath({});
+  m_case.patientOpen = false;
+  m_case.speedCase = true;
+  m_case.todayChanged = m_case.RecordedCount() > 0;
+}
+
 void CaseSession::ClearSymptomLists() {
   if (m_caseHooks.clearSymptomLists) m_caseHooks.clearSymptomLists();
 }

@@ -31,8 +31,11 @@ class CaseSession {
   // The case flows (CaseStore.h) on this session's case.
   bool PromptSaveSpeedCase() { return suite::PromptSaveSpeedCase(m_case, m_caseHooks) != 0; }
   void QueryCloseCase() { suite::QueryCloseCase(m_case, m_caseHooks); }
-  // Saves the case; a failure is shown through the prompt hook.
-  bool SaveCase() { return ShowResult(m_caseHooks, suite::SaveCase(m_case)); }
+  // Saves the case while its patient is held (CaseHooks::holdPatient); a failure is shown through the prompt
+  // hook. When the patient was deleted meanwhile, he is current no more: the symptoms stay as a speed case.
+  bool SaveCase();
+  // There is no current patient any more; what is recorded stays, as a speed case of no file.
+  void ForgetPatient();
   void ClearCase() { suite::ClearCase(m_case); }
   // Before another patient's case is opened: offers to save a speed case, and saves today's changes. False
   // when the user cancelled, and the case stays as it is.

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
+#include "suite/cases/PreviousVisits.h"
 #include "suite/cases/RsyFormat.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/FileLock.h"
+#include "platform/base/Text.h"
 
 namespace suite {
 namespace {
@@ -112,6 +114,49 @@ CaseResult ListVisits(RecordedCase& rc, const Bytes& data) {
   return {true, {}, {}};
 }
 
+// Today's block holds what the case holds now.
+void RememberToday(RecordedCase& rc) {
+  rc.todayTexts.clear();
+  for (const SymptomPtr& symptom : rc.recorded)
+    if (symptom) rc.todayTexts.push_back(symptom->text);
+}
+
+CaseResult PatientGoneResult() {
+  platform::PromptRequest box;
+  box.text = "This patient was deleted by another window or program. The recorded symptoms were not saved: they "
+             "stay on the screen as a speed case.";
+  box.icon = platform::PromptIcon::Warning;
+  CaseResult result{false, box, {}};
+  result.patientGone = true;
+  return result;
+}
+
+// Today's block is about to be replaced: what another window or program recorded in it since this case read
+// it (a symptom this case never saw there, and neither in the case nor deleted from it) joins the case instead
+// of being lost. Returns how many joined.
+int MergeTodayBlock(RecordedCase& rc, const Bytes& old, std::size_t keptLength) {
+  if (keptLength >= old.size()) return 0;
+  int joined = 0;
+  for (RecordedSymptom& symptom : ReadRsyVisitSymptoms(old, keptLength).symptoms) {
+    const bool seen = std::any_of(rc.todayTexts.begin(), rc.todayTexts.end(),
+                                  [&](const std::string& t) { return platform::EqualsNoCase(t, symptom.text); });
+    if (seen || AlreadyInCase(rc, symptom.text)) continue;
+    rc.StoreSymptom(int(rc.recorded.size()), std::move(symptom));
+    ++joined;
+  }
+  rc.symptomCount = int(rc.RecordedCount());
+  return joined;
+}
+
+CaseResult MergedNotice(int joined) {
+  if (joined == 0) return {true, {}, {}};
+  platform::PromptRequest box;
+  box.text = "Today's visit of this patient was changed meanwhile in another window or program. The " +
+             std::to_string(joined) + " symptom(s) recorded there are kept, and added to this case.";
+  box.icon = platform::PromptIcon::Information;
+  return {true, box, {}};
+}
+
 }  // namespace
 
 void WriteCaseFileAtomically(const fs::path& path, const std::function<void(ByteWriter&)>& fill) {
@@ -123,7 +168,7 @@ fs::path CaseFilePath(const fs::path& dataRoot, const std::string& regno) {
   return platform::ResolveDataPath(dataRoot, "patdata\\" + regno + ".rsy");
 }
 
-CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write) {
+CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write, const PatientHold& hold) {
   if (!rc.HasCaseFile()) return {true, {}, {}};
   if (rc.RecordedCount() == 0 && rc.deleted.empty()) return {true, {}, {}};
   const fs::path& path = rc.CasePath();
@@ -139,7 +184,8 @@ CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write) {
   if (ec || (exists && !ReadCaseFile(path, old))) return SaveFailure(path);
   if (!IsRsyFileWhole(old) && KeepDamagedCopy(path, old).empty()) return SaveFailure(path);
   // Today's block is written anew after what is kept; a damaged part is never kept.
-  const std::span<const std::uint8_t> keptPart(old.data(), KeptLength(rc, old));
+  const std::size_t keptLength = KeptLength(rc, old);
+  const std::span<const std::uint8_t> keptPart(old.data(), keptLength);
   const Bytes kept = IsRsyFileWhole(keptPart) ? Bytes(keptPart.begin(), keptPart.end()) : WholeRsyFile(keptPart);
 
   std::size_t blockStart = 0;
@@ -155,15 +201,23 @@ CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write) {
       if (symptom) WriteRsySymptomRecord(out, RsySymptomRecord::FromSymptom(*symptom));
     out.PatchU32(blockStart, std::uint32_t(out.Size() - blockStart - kRsyBlockHeaderSize));
   };
-  try {
+  // Checked before the merge: a case that is not saved keeps exactly what its window shows.
+  int joined = 0;
+  const auto writeMerged = [&] {
+    joined = MergeTodayBlock(rc, old, keptLength);
     write(path, fill);
+  };
+  try {
+    if (hold && !hold(writeMerged)) return PatientGoneResult();
+    if (!hold) writeMerged();
   } catch (const std::exception&) {
     return SaveFailure(path);
   }
   rc.todayVisitExists = true;
   rc.todayBlockOffset = std::uint32_t(blockStart);
+  RememberToday(rc);
   rc.todayChanged = false;
-  return {true, {}, {}};
+  return MergedNotice(joined);
 }
 
 fs::path DamagedCopyPath(const fs::path& caseFile, std::span<const std::uint8_t> bytes) {
@@ -240,6 +294,7 @@ CaseResult LoadVisit(RecordedCase& rc) {
   rc.symptomCount = int(rc.RecordedCount());
   rc.visitLoaded = true;
   rc.caseDate = rc.today.Text();
+  if (rc.todayVisitExists && blockOffset == rc.todayBlockOffset) RememberToday(rc);
   return {true, {}, {}};
 }
 

@@ -29,7 +29,13 @@ struct CaseResult {
   std::optional<platform::PromptRequest> message;
   // The case file was found damaged: told before the message.
   std::optional<platform::PromptRequest> damage;
+  // The case's patient is no longer in the patient database: nothing was written.
+  bool patientGone = false;
 };
+
+// Runs the write of a case file while the case's patient is held in the patient database (PatientHold.h);
+// false, with nothing run, when he is no longer there. Empty: the write runs unchecked.
+using PatientHold = std::function<bool(const std::function<void()>& write)>;
 
 struct CaseHooks {
   // Shows a message or asks a question; the interface gives it the prompt service.
@@ -43,6 +49,8 @@ struct CaseHooks {
   // Closes the open repertorisation and quick repertorisation views (Window/Close to their frames).
   std::function<void()> closeRepertorisationViews;
   std::function<void()> clearSymptomLists;  // the pick lists kept for the recorded symptoms
+  // Holds the current patient in the patient database while his case file is written.
+  PatientHold holdPatient;
 };
 
 // Writes a case file whole; the default writes a temporary file and renames it over the old one, so an
@@ -58,8 +66,12 @@ std::filesystem::path CaseFilePath(const std::filesystem::path& dataRoot, const 
 // Saves the case as today's visit block, replacing the block saved earlier today. Does nothing (and succeeds)
 // without a case file or without recorded and deleted symptoms. A save that fails leaves the file as it was
 // and returns its message. A damaged case file is kept beside as it was (DamagedCopyPath) and written anew
-// from what of it reads whole, never after its damaged part.
-CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write = WriteCaseFileAtomically);
+// from what of it reads whole, never after its damaged part. Today's block as the file holds it now is merged:
+// a symptom another window or program recorded meanwhile (neither in the case nor deleted from it here) joins
+// the case, and the result says so. With `hold`, the file is written only while the patient is held; when he
+// is gone the result has patientGone and the file is left as it was.
+CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write = WriteCaseFileAtomically,
+                    const PatientHold& hold = {});
 
 // Reads the visit dates and block offsets of the case file; ok when it holds at least one visit. With
 // loadTodayDirect set it also loads today's visit, and returns that load's message. A damaged case file is

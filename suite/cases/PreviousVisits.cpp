@@ -29,6 +29,8 @@ bool TextIn(const std::vector<std::string>& texts, const std::string& text) {
   return false;
 }
 
+}  // namespace
+
 bool AlreadyInCase(const RecordedCase& rc, const std::string& text) {
   for (const SymptomPtr& s : rc.recorded)
     if (s && platform::EqualsNoCase(s->text, text)) return true;
@@ -36,8 +38,6 @@ bool AlreadyInCase(const RecordedCase& rc, const std::string& text) {
     if (s && platform::EqualsNoCase(s->text, text)) return true;
   return TextIn(rc.deletedTexts, text);
 }
-
-}  // namespace
 
 VisitReadStatus ReadPreviousVisit(RecordedCase& rc, const std::filesystem::path& caseFile, std::uint32_t blockOffset) {
   rc.ClearPreviousSymptoms();

@@ -31,6 +31,9 @@ VisitReadStatus ReadAllVisits(RecordedCase& rc, const std::filesystem::path& cas
 // Makes rc.previousSymptoms the recorded symptoms of the case, dated `visitDate`.
 void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate);
 
+// Whether the text is recorded in the case or deleted from it (letter case ignored).
+bool AlreadyInCase(const RecordedCase& rc, const std::string& text);
+
 // Adds the previous symptoms at `lines` (in that order) to the end of the case, skipping those whose text is
 // recorded or deleted already (letter case ignored). Returns how many were added.
 int ForwardSymptoms(RecordedCase& rc, const std::vector<int>& lines);

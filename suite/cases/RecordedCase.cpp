@@ -19,6 +19,7 @@ void RecordedCase::SetCasePath(const std::filesystem::path& path) {
   todayVisitExists = false;
   visitIndex = 0;
   todayBlockOffset = 0;
+  todayTexts.clear();
   visitDates.clear();
   visitOffsets.clear();
 }

@@ -56,6 +56,9 @@ class RecordedCase {
   bool todayVisitExists = false;
   int visitIndex = 0;  // the visit LoadVisit loads
   std::uint32_t todayBlockOffset = 0;
+  // The symptoms of today's block as this case last read or wrote it: a symptom of the block that is not among
+  // them was recorded by another window or program, and a save keeps it (CaseStore.h).
+  std::vector<std::string> todayTexts;
   bool todayChanged = false;  // the case has changes not yet saved
   bool visitLoaded = false;
   bool loadTodayDirect = false;  // the visit list loads today's visit without asking

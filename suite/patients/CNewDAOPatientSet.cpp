@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "suite/patients/PatientHold.h"
 #include "suite/patients/RecordColumns.h"
 #include "platform/db/Transaction.h"
 
@@ -142,9 +143,10 @@ std::vector<std::optional<PatientRecord>> CNewDAOPatientSet::SelectEach(const st
 }
 
 long CNewDAOPatientSet::NextRegNo() const {
-  Statement st = db_.Prepare("SELECT max(\"REG_NO\") FROM \"PBNEW\"");
-  if (!st.Step() || st.ColumnIsNull(0)) return 1;
-  return long(st.ColumnInt(0)) + 1;
+  Statement st = db_.Prepare(
+      "SELECT max(coalesce((SELECT max(\"REG_NO\") FROM \"PBNEW\"), 0), "
+      "coalesce((SELECT \"LAST_REG_NO\" FROM \"REGSEQ\" WHERE \"ID\" = 1), 0))");
+  return st.Step() ? long(st.ColumnInt(0)) + 1 : 1;
 }
 
 void CNewDAOPatientSet::AddNew(const PatientRecord& record) {
@@ -156,6 +158,7 @@ void CNewDAOPatientSet::AddNew(const PatientRecord& record) {
 
 long CNewDAOPatientSet::AddNewWithNextRegNo(PatientRecord record) {
   platform::db::Transaction transaction(db_);
+  if (!PhysicianExists(db_, record.iddr)) throw PhysicianGone();
   record.regNo = NextRegNo();
   AddNew(record);
   transaction.Commit();

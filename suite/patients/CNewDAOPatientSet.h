@@ -71,13 +71,15 @@ class CNewDAOPatientSet {
                                  const std::vector<PatientSearch>& searches = {}) const;
   // The rows of these numbers, in the same order; nothing for a number that has no row.
   std::vector<std::optional<PatientRecord>> SelectEach(const std::vector<long>& regNos) const;
-  // The number proposed for a new patient: the highest REG_NO plus one, 1 for an empty table.
+  // The number proposed for a new patient: one above the highest number ever given (REGSEQ), so that a deleted
+  // patient's number, and whatever still names it, never reaches another patient; 1 for a new database.
   long NextRegNo() const;
 
   // Adds a row; a registration number that is taken is a DbError.
   void AddNew(const PatientRecord& record);
   // Adds a row under the next free registration number, read and taken in one write transaction so that
-  // another program adding a patient at the same time cannot get the same number. Returns the number.
+  // another program adding a patient at the same time cannot get the same number. Returns the number. Throws
+  // PhysicianGone (PatientHold.h), adding nothing, when the record's physician is no longer in the database.
   long AddNewWithNextRegNo(PatientRecord record);
   // Writes every column of the row with the record's physician and registration number; false when there is
   // no such row.

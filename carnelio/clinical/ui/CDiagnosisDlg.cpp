@@ -15,6 +15,7 @@
 #include "carnelio/clinical/VisitDiagnosis.h"
 #include "carnelio/clinical/ui/ActionButton.h"
 #include "carnelio/clinical/ui/CAddDiagnosisDlg.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "controls/ImageButton.h"
 #include "platform/base/Prompt.h"
@@ -278,13 +279,11 @@ void CDiagnosisDlg::OnSave() {
   const std::optional<long> regNo = platform::ParseInteger<long>(m_context.m_strPatRegNo);
   const std::optional<long> iddr = platform::ParseInteger<long>(m_context.m_strActivePhysicianId);
   if (!regNo) return;
-  try {
+  const bool saved = SaveForPatient(m_context, m_db, *regNo, [&] {
     CDiagSet rows(m_db);
     SaveVisitDiagnosis(rows, *regNo, iddr.value_or(0), m_dtVisit, JoinDiagnoses(edits));
-  } catch (const std::exception& e) {  // a busy or damaged database: say so, nothing typed is lost
-    platform::PromptFailure(e);
-    return;
-  }
+  });
+  if (!saved) return;  // said why; nothing typed is lost
   m_strDiag1 = JoinDiagnoses(edits);
   accept();
 }

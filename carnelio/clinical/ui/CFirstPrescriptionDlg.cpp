@@ -20,6 +20,7 @@
 #include "carnelio/clinical/ui/PrescriptionPicker.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/DayMonthYear.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "controls/ImageButton.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -232,28 +233,33 @@ bool CFirstPrescriptionDlg::OnSave() {
   visit.prescn = ToListForm(BoxText(m_prescription));
   visit.potency = ToListForm(BoxText(m_potency));
   visit.repetition = ToListForm(BoxText(m_repetition));
-  try {
-    if (m_nUse == kFirstPrescription) {
-      if (m_bShowsExisting || !follow.Select(visit.regNo).empty()) {
-        Warn(kAlreadyExists);
-        return false;
-      }
-      follow.AddNew(visit);
-      if (m_hooks.status) m_hooks.status("First Prescription Saved Successfully.");
-      accept();
-      return true;
+  if (m_nUse == kFirstPrescription) {
+    bool exists = false;
+    const bool saved = SaveForPatient(m_context, m_db, visit.regNo, [&] {
+      exists = m_bShowsExisting || !follow.Select(visit.regNo).empty();
+      if (!exists) follow.AddNew(visit);
+    });
+    if (!saved) return false;
+    if (exists) {
+      Warn(kAlreadyExists);
+      return false;
     }
-    const int index = m_evaluation->currentIndex();
-    visit.evaln = index > 0 && index < int(m_evaluations.size()) ? m_evaluations[std::size_t(index)].name : "";
-    visit.flwid = std::strtol(m_row.flwid.c_str(), nullptr, 10);
+    if (m_hooks.status) m_hooks.status("First Prescription Saved Successfully.");
+    accept();
+    return true;
+  }
+  const int index = m_evaluation->currentIndex();
+  visit.evaln = index > 0 && index < int(m_evaluations.size()) ? m_evaluations[std::size_t(index)].name : "";
+  visit.flwid = std::strtol(m_row.flwid.c_str(), nullptr, 10);
+  bool found = false;
+  const bool saved = SaveForPatient(m_context, m_db, visit.regNo, [&] {
     std::optional<suite::FollowUpVisit> stored = follow.SelectById(visit.flwid);
-    if (!stored) return false;
+    found = stored.has_value();
+    if (!found) return;
     visit.regNo = stored->regNo;
     follow.Update(visit);
-  } catch (const platform::db::DbError& e) {
-    platform::PromptFailure(e);
-    return false;
-  }
+  });
+  if (!saved || !found) return false;
   m_result = m_row;
   m_result.date = platform::db::FormatDate(visit.visitDate, "%d-%m-%Y");
   m_result.complaints = visit.comp;

@@ -23,6 +23,7 @@
 #include "carnelio/clinical/ui/PrescriptionPicker.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/DayMonthYear.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "controls/ImageButton.h"
 #include "suite/patients/CFollowRec.h"
@@ -379,12 +380,9 @@ bool CFollowUp::OnSave() {
   visit.repetition = Cell(m_nNewRow, kRepetition);
   visit.evaln = Cell(m_nNewRow, kEvaluation);
   long flwid = 0;
-  try {
-    flwid = suite::CFollowRec(*m_db).AddNew(visit);
-  } catch (const std::exception& e) {  // the visit stays on the form, still to be saved
-    platform::PromptFailure(e);
+  // A failure leaves the visit on the form, still to be saved.
+  if (!SaveForPatient(m_context, *m_db, visit.regNo, [&] { flwid = suite::CFollowRec(*m_db).AddNew(visit); }))
     return false;
-  }
   SetCell(m_nNewRow, kFlwid, std::to_string(flwid));
   AppendNewRow();
   if (m_hooks.status) m_hooks.status("FollowUp Data Saved Successfully.");

@@ -22,6 +22,7 @@
 #include "controls/ImageButton.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
 #include "platform/db/DateFormat.h"
 #include "platform/gui/QtText.h"
 
@@ -258,12 +259,18 @@ std::string CListCtrlView::CasePath() const {
 
 bool CListCtrlView::SaveCaseRecord() {
   StoreSection();
-  try {
-    WriteCaseRecordFile(CasePath(), m_record);
-  } catch (const std::exception& e) {
-    platform::Prompt(std::string("The Case Record could not be saved.\n") + e.what(), platform::PromptButtons::Ok,
-                     platform::PromptIcon::Error);
-    return false;
+  const std::string path = CasePath();
+  const std::optional<long> regNo = platform::ParseInteger<long>(m_context.m_strPatRegNo);
+  if (m_db && regNo) {
+    if (!SaveForPatient(m_context, *m_db, *regNo, [&] { WriteCaseRecordFile(path, m_record); })) return false;
+  } else {
+    try {
+      WriteCaseRecordFile(path, m_record);
+    } catch (const std::exception& e) {
+      platform::Prompt(std::string("The Case Record could not be saved.\n") + e.what(), platform::PromptButtons::Ok,
+                       platform::PromptIcon::Error);
+      return false;
+    }
   }
   ClearModified();
   if (m_status) m_status("Case Record Saved Successfully.");

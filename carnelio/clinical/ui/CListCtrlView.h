@@ -12,6 +12,7 @@
 #include "carnelio/clinical/CaseRecordSections.h"
 #include "carnelio/shell/CarnelioContext.h"
 #include "carnelio/shell/NavigationController.h"
+#include "platform/db/Database.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -41,6 +42,10 @@ class CListCtrlView : public QWidget, public CCaseRecordForm {
 
   // `status` shows a text in the main window's status bar.
   CListCtrlView(CarnelioContext& context, StatusText status, ShowHelp help, QWidget* parent = nullptr);
+
+  // The patient database in which a save holds its patient (CurrentPatient.h); without one the file is written
+  // unchecked.
+  void SetDatabase(platform::db::Database* db) { m_db = db; }
 
   // Fills the boxes of the section named by the context's m_strSection from the record.
   void ShowSection();
@@ -91,6 +96,7 @@ class CListCtrlView : public QWidget, public CCaseRecordForm {
   std::string CasePath() const;
 
   CarnelioContext& m_context;
+  platform::db::Database* m_db = nullptr;
   StatusText m_status;
   ShowHelp m_help;
   CaseRecord m_record = DefaultCaseRecord();

@@ -15,7 +15,9 @@ namespace {
 
 class ReportFilesTest : public ::testing::Test {
  protected:
-  ReportFilesTest() : db_(platform::db::OpenPatientDatabase(Root(), platform::db::OpenMode::CreateIfMissing)) {}
+  ReportFilesTest() : db_(platform::db::OpenPatientDatabase(Root(), platform::db::OpenMode::CreateIfMissing)) {
+    db_.Exec("INSERT INTO PBNEW (REG_NO, IDDR) VALUES (7, 1), (8, 1)");  // the reports' patients
+  }
   std::filesystem::path Root() {
     std::filesystem::create_directories(dir_ / "root" / "Patdata");
     return dir_ / "root";
@@ -45,7 +47,7 @@ TEST_F(ReportFilesTest, EachSaveTakesTheNextNumberWithItsFile) {
   EXPECT_EQ(rows[0].rptId, 1);
   EXPECT_EQ(std::filesystem::status(ReportFile(Root(), 1)).permissions() & std::filesystem::perms::others_read,
             std::filesystem::perms::none);
-  RewriteReport(Root(), 1, "{\\rtf1 again}");
+  RewriteReport(db_, Root(), 1, "{\\rtf1 again}");
   EXPECT_EQ(ReadReportFile(ReportFile(Root(), 1)), "{\\rtf1 again}");
 }
 

@@ -22,6 +22,8 @@
 #include "carnelio/physicians/ui/CReportDescriptionDlg.h"
 #include "carnelio/physicians/ui/CReportPageSetupDlg.h"
 #include "carnelio/physicians/ui/ReportRichEdit.h"
+#include "carnelio/shell/CurrentPatient.h"
+#include "suite/patients/PatientHold.h"
 #include "controls/FormatRichEdit.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/RtfTokenizer.h"
@@ -490,7 +492,7 @@ bool CReportEditorDlg::SaveReport() {
   const std::string rtf = platform::DocumentToRtf(*m_edit->document());
   try {
     if (m_nOpenMode == kSavedReport) {
-      RewriteReport(m_context.m_szDataRoot, m_nReportId, rtf);
+      RewriteReport(m_db, m_context.m_szDataRoot, m_nReportId, rtf);
     } else {
       const std::optional<long> regNo = platform::ParseInteger<long>(m_context.m_strPatRegNo);
       if (!regNo) {
@@ -506,6 +508,10 @@ bool CReportEditorDlg::SaveReport() {
       m_nReportId = SaveNewReport(m_db, m_context.m_szDataRoot, record, rtf);
       m_nOpenMode = kSavedReport;
     }
+  } catch (const suite::PatientGone& gone) {  // the report stays on screen
+    ForgetCurrentPatient(m_context);
+    platform::Prompt(gone.what(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    return false;
   } catch (const std::runtime_error& failure) {
     platform::Prompt(failure.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
     return false;

@@ -26,6 +26,8 @@ int Rows(platform::db::Database& db, const std::string& table, const std::string
 }  // namespace
 
 TEST_F(PatientDbTest, ANewReportTakesTheHighestNumberPlusOne) {
+  Db().Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99) "
+            "INSERT INTO PBNEW (REG_NO, IDDR) SELECT i, 1 FROM n");  // the rows' patients
   struct Case {
     std::vector<long> existing;
     long expected;
@@ -44,6 +46,8 @@ TEST_F(PatientDbTest, ANewReportTakesTheHighestNumberPlusOne) {
 }
 
 TEST_F(PatientDbTest, TwoVisitsOnOneDateAreTwoRowsReadBackByTheirNumber) {
+  Db().Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99) "
+            "INSERT INTO PBNEW (REG_NO, IDDR) SELECT i, 1 FROM n");  // the rows' patients
   suite::CFollowRec follow(Db());
   suite::FollowUpVisit visit{0,     4,    DateTime::Date(2024, 3, 1), "headache : worse at night", "Bell", "A",
                                "30C", "TDS"};
@@ -86,6 +90,8 @@ TEST_F(PatientDbTest, ReportSettingsStartWithEverySwitchOnAndKeepEveryColumnApar
 }
 
 TEST_F(PatientDbTest, MoreInfoHoldsOneRowPerPatientAndDiagnosesSortAsAsked) {
+  Db().Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99) "
+            "INSERT INTO PBNEW (REG_NO, IDDR) SELECT i, 1 FROM n");  // the rows' patients
   MoreInfoRecord info{7,       "Baker",       "", "Vegetarian", DateTime::Date(2024, 1, 2), "O-12", DateTime{}, "",
                       "notes", "a.wav:b.wav", "", "x.png"};
   CMoreInfoRS(Db()).Save(info);

@@ -14,6 +14,7 @@
 #include "carnelio/shell/ui/MainFrame.h"
 #include "controls/ImageButton.h"
 #include "suite/patients/PatientDetailsRules.h"
+#include "suite/patients/PatientHold.h"
 #include "suite/patients/ui/PatientFields.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -241,25 +242,40 @@ bool CEditCtrlView::Save(bool genderHint) {
 // his first visit, language and font kept. False (after telling the user) when nothing was written.
 bool CEditCtrlView::Store(suite::PatientRecord& record) {
   suite::CNewDAOPatientSet patients(*m_app.Db());
+  if (!m_app.Context().m_bPatientUnsaved) {
+    // A patient deleted meanwhile by another window or program is not written again.
+    bool updated = false;
+    const bool held = SaveForPatient(m_app.Context(), *m_app.Db(), record.regNo, [&] {
+      std::optional<suite::PatientRecord> stored = patients.SelectFirst(suite::PatientFilter::ByRegNo(record.regNo));
+      record.fstVsDate = stored->fstVsDate;
+      record.lang = stored->lang;
+      record.font = stored->font;
+      updated = patients.Update(record);
+    });
+    return held && updated;
+  }
   try {
-    if (m_app.Context().m_bPatientUnsaved) {
-      record.regNo = patients.AddNewWithNextRegNo(record);
-      m_fields->SetRegNo(std::to_string(record.regNo));
-      return true;
-    }
-    std::optional<suite::PatientRecord> stored = patients.SelectFirst(suite::PatientFilter::ByRegNo(record.regNo));
-    if (!stored) {  // deleted meanwhile by another program: written again
-      patients.AddNew(record);
-      return true;
-    }
-    record.fstVsDate = stored->fstVsDate;
-    record.lang = stored->lang;
-    record.font = stored->font;
-    return patients.Update(record);
+    record.regNo = patients.AddNewWithNextRegNo(record);
+    m_fields->SetRegNo(std::to_string(record.regNo));
+    return true;
+  } catch (const suite::PhysicianGone& gone) {
+    AskForAnotherPhysician(gone.what());
+    return false;
   } catch (const platform::db::DbError& e) {
     platform::PromptFailure(e);
     return false;
   }
+}
+
+// The active physician was deleted by another window or program: he is active no more, and the user chooses
+// another; the patient typed stays on the form, to be saved under that one.
+void CEditCtrlView::AskForAnotherPhysician(const char* message) {
+  CarnelioContext& c = m_app.Context();
+  c.m_strActivePhysicianId.clear();
+  c.m_strActivePhysicianName.clear();
+  Prompt(message, PromptButtons::Ok, PromptIcon::Warning);
+  RunDialog(nav::kSelectPhysician);
+  m_fields->SetPhysician(c.m_strActivePhysicianName, c.m_strActivePhysicianId);
 }
 
 void CEditCtrlView::TakeSaved(const suite::PatientRecord& record) {

@@ -65,6 +65,7 @@ class CEditCtrlView : public QWidget, public CNavigationForm {
   void TakeSaved(const suite::PatientRecord& record);
   void LoadOpenPatient();
   std::string NextRegNo();
+  void AskForAnotherPhysician(const char* message);
   // The save question before the form is left for another patient; false when the save failed.
   bool AskToSave(const char* question, platform::PromptIcon icon);
   // Enables the buttons of a patient that is shown (or not), when their dialogs are there.

@@ -11,6 +11,7 @@
 #include "carnelio/shell/MediaLists.h"
 #include "carnelio/shell/RecordDeletion.h"
 #include "controls/ImageButton.h"
+#include "suite/patients/PatientHold.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/GeneratedPage.h"
@@ -148,11 +149,13 @@ std::string CMediaFilesDlg::ListText(Kind kind) const {
 }
 
 bool CMediaFilesDlg::StoreList(Kind kind, const std::string& list, const std::string& select) {
-  try {
-    MoreInfoRecord row = CMoreInfoRS(m_db).SelectByRegNo(m_regNo).value_or(MoreInfoRecord{});
-    row.regNo = m_regNo;
-    *ListField(row, kind) = list;
-    CMoreInfoRS(m_db).Save(row);
+  try {  // a patient deleted meanwhile by another window or program is said as such
+    suite::WriteForPatient(m_db, m_regNo, [&] {
+      MoreInfoRecord row = CMoreInfoRS(m_db).SelectByRegNo(m_regNo).value_or(MoreInfoRecord{});
+      row.regNo = m_regNo;
+      *ListField(row, kind) = list;
+      CMoreInfoRS(m_db).Save(row);
+    });
   } catch (const std::exception& e) {
     platform::PromptFailure(e);
     return false;

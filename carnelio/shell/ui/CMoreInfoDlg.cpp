@@ -195,7 +195,7 @@ MoreInfoValues CMoreInfoDlg::Values() const {
 void CMoreInfoDlg::OnSave() {
   const std::optional<long> regNo = platform::ParseInteger<long>(m_strRegNo);
   if (!regNo) return;
-  try {
+  const bool saved = SaveForPatient(m_context, m_db, *regNo, [&] {
     CMoreInfoRS rows(m_db);
     MoreInfoRecord row = rows.SelectByRegNo(*regNo).value_or(MoreInfoRecord{});
     const MoreInfoValues v = Values();
@@ -209,10 +209,8 @@ void CMoreInfoDlg::OnSave() {
     row.ipdNo = v.ipdNo;
     row.comments = v.comments;
     rows.Save(row);
-  } catch (const std::exception& e) {  // a busy or damaged database: said, nothing typed is lost
-    platform::PromptFailure(e);
-    return;
-  }
+  });
+  if (!saved) return;  // said why; nothing typed is lost
   m_bModified = false;
   if (m_hooks.status) m_hooks.status(kSavedMessage);
 }

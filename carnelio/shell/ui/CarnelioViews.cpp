@@ -67,6 +67,7 @@ void CreateRightPaneViews(CCarnelioApp& app, CRightPaneFrame& pane) {
         if (app.MainFrame()) app.MainFrame()->SetMessageText(platform::ToQString(text));
       },
       [&app](unsigned long topic) { app.WinHelp(topic); });
+  caseRecord->SetDatabase(app.Db());
   pane.InstallView(view::kCaseRecord, caseRecord, caseRecord);
   if (platform::db::Database* db = app.Db()) {
     auto* history = new CDiagHistView(context, *db, HelpOf(app), DiagnosisPreview(app), [&app, db] {

@@ -118,7 +118,9 @@ void OnSaveSpeedCase(CLumetraApp& app) {
   CaseSession& session = app.Session();
   RecordedCase& rc = session.Case();
   if (rc.speedCase && !session.PromptSaveSpeedCase()) rc.todayChanged = false;
-  if (rc.todayChanged) {
+  // Only a saved new patient receives the speed case: after Close on the New Patient form it is still a speed
+  // case, and the file named earlier is the previous patient's.
+  if (rc.todayChanged && !rc.speedCase) {
     session.SaveCase();
     rc.todayChanged = false;
   }

@@ -46,18 +46,14 @@ CLumetraApp::CLumetraApp() {
   hooks.prompt = [](const platform::PromptRequest& request) { return platform::Prompt(request); };
   hooks.runNewPatientDialog = [this] { return RunPatientDetails(*this); };
   hooks.runPreviousVisitsDialog = [this] { return RunPreviousVisits(*this); };
+  hooks.holdPatient = [this](const std::function<void()>& write) { return HoldCurrentPatient(*this, write); };
   hooks.openView = [this](int kind) { m_workspace.OpenVisitView(kind); };
   hooks.closeRepertorisationViews = [this] {
     m_workspace.CloseView(kRepView);
     m_workspace.CloseView(kQuickRep);
   };
   m_findPatient = [this](const std::string& physicianId, const std::string& regno) -> std::optional<PatientInfo> {
-    std::optional<PatientRecord> found;
-    try {
-      found = FindPatientOfPhysician(m_szDataPath, physicianId, regno);
-    } catch (const platform::db::DbError& e) {
-      platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
-    }
+    const std::optional<PatientRecord> found = FindPatientOfPhysician(m_szDataPath, physicianId, regno);
     if (!found) return std::nullopt;
     return PatientInfo{found->title,
                        found->fname,

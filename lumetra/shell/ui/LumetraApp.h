@@ -93,6 +93,7 @@ class CLumetraApp {
 
   // ---- What the program reaches outside itself (tests replace both)
   void SetPatientLookup(PatientLookup lookup) { m_findPatient = std::move(lookup); }
+  // The patient of the physician, or nullopt when there is none; a database that cannot be read throws DbError.
   std::optional<PatientInfo> FindPatient(const std::string& physicianId, const std::string& regno) const;
   void SetProgramLauncher(ProgramLauncher launch) { m_launchProgram = std::move(launch); }
   // Starts "Folvane" or "Carnelio" from beside the running program; a failure is reported.

@@ -21,6 +21,7 @@
 #include "controls/ToolbarImages.h"
 #include "controls/WrapToolBar.h"
 #include "suite/patients/CurrentPatient.h"
+#include "suite/patients/PatientHold.h"
 #include "suite/patients/ui/SymptomListRunner.h"
 #include "lumetra/shell/ui/AppCommands.h"
 #include "suite/workspace/ui/CommandIds.h"
@@ -360,28 +361,40 @@ void CMainFrame::AddPreviousPatient() {
 }
 
 void CMainFrame::OpenPreviousPatient(int index) {
-  if (index < 0 || index >= int(m_previousRegnos.size())) return;
+  if (index < 0 || index >= int(m_previousRegnos.size()) || m_previousRegnos[std::size_t(index)].empty()) return;
   CaseSession& session = m_app.Session();
   RecordedCase& rc = session.Case();
+  const std::string regno = m_previousRegnos[std::size_t(index)];
+  // The entry opens the patient it names or nobody: one deleted meanwhile leaves the list.
+  std::optional<PatientInfo> found;
+  try {
+    found = m_app.FindPatient(session.Patient().physicianId, regno);
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return;
+  }
+  if (!found) {
+    platform::Prompt(NoLongerInDatabase(m_previousLabels[std::size_t(index)] + " with Reg. No. " + regno),
+                     platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    RemovePreviousPatient(index);
+    return;
+  }
   if (!session.SettleBeforeAnotherPatient()) return;
   session.ClearCase();
   session.ClearSymptomLists();
 
-  const std::string& regno = m_previousRegnos[index];
-  m_strSelectionMessage = m_previousLabels[index] + " with Reg. No. " + regno + " selected.";
+  m_strSelectionMessage = m_previousLabels[std::size_t(index)] + " with Reg. No. " + regno + " selected.";
   platform::Prompt(m_strSelectionMessage);
 
   PatientInfo& patient = session.Patient();
-  if (std::optional<PatientInfo> found = m_app.FindPatient(patient.physicianId, regno)) {
-    m_strFirstVisit = found->firstVisit;
-    patient.firstVisit = found->firstVisit;
-    patient.regno = found->regno;
-    session.m_szCaseRegno = found->regno;
-    patient.title = found->title;
-    patient.firstName = found->firstName;
-    patient.middleName = found->middleName;
-    patient.lastName = found->lastName;
-  }
+  m_strFirstVisit = found->firstVisit;
+  patient.firstVisit = found->firstVisit;
+  patient.regno = found->regno;
+  session.m_szCaseRegno = found->regno;
+  patient.title = found->title;
+  patient.firstName = found->firstName;
+  patient.middleName = found->middleName;
+  patient.lastName = found->lastName;
   SetCurrentRsyPath(session, m_app.m_szDataPath);
 
   rc.speedCase = false;
@@ -389,6 +402,15 @@ void CMainFrame::OpenPreviousPatient(int index) {
   rc.loadTodayDirect = true;
   LoadPreviousSymptoms(rc, session.Hooks());
   rc.patientOpen = true;
+}
+
+// The entry's command keeps its id (later entries keep theirs); it leaves the popups and names nobody.
+void CMainFrame::RemovePreviousPatient(int index) {
+  if (QAction* action = m_commands.Action(cmd::kFirstPreviousPatient + index))
+    for (QMenu* popup : m_previousMenus)
+      if (popup) popup->removeAction(action);
+  m_previousRegnos[std::size_t(index)].clear();
+  m_previousLabels[std::size_t(index)].clear();
 }
 
 bool CMainFrame::event(QEvent* event) {

@@ -79,6 +79,8 @@ class CMainFrame : public QMainWindow {
   int NextPreviousPatientId() const { return m_nNextPrevPatientId; }
   // Opens entry `index` (commands 400..409 are entries 0..9).
   void OpenPreviousPatient(int index);
+  // The entry of a patient who is gone leaves the popups; its regno and label become empty.
+  void RemovePreviousPatient(int index);
   const std::vector<std::string>& PreviousRegnos() const { return m_previousRegnos; }
   const std::vector<std::string>& PreviousLabels() const { return m_previousLabels; }
 

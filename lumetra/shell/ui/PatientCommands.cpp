@@ -1,8 +1,10 @@
 #include "lumetra/shell/ui/PatientCommands.h"
 
 #include <QAction>
+#include <filesystem>
 #include <optional>
 
+#include "suite/patients/PatientHold.h"
 #include "suite/patients/ui/CPrevRecordedSymptomsDlg.h"
 #include "suite/patients/ui/CSelectPhysicianDlg.h"
 #include "suite/patients/ui/CSymptomForwardingDlg.h"
@@ -12,6 +14,7 @@
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/base/Profile.h"
+#include "platform/base/Text.h"
 #include "platform/base/Prompt.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PatientDatabase.h"
@@ -35,7 +38,7 @@ std::optional<platform::db::Database> OpenPatients(CLumetraApp& app) {
 }
 
 PatientDialogContext ContextOf(CLumetraApp& app, platform::db::Database& db) {
-  return {app.Session(),
+  PatientDialogContext context{app.Session(),
           db,
           app.m_szDataPath,
           [&app] {
@@ -47,6 +50,8 @@ PatientDialogContext ContextOf(CLumetraApp& app, platform::db::Database& db) {
             if (app.Tables().m_pRemedyTable) app.Tables().m_pRemedyTable->GetAbbreviation(remedy, abbreviation);
             return abbreviation;
           }};
+  context.choosePhysician = [&app] { OnSelectPhysician(app); };
+  return context;
 }
 
 // Select Patient, or in package mode the patients to pack for the portable case viewer.
@@ -68,6 +73,22 @@ void ClearForAnotherPatient(CaseSession& session) {
 }
 
 }  // namespace
+
+bool HoldCurrentPatient(CLumetraApp& app, const std::function<void()>& write) {
+  const std::optional<long> regNo = platform::ParseInteger<long>(app.Session().Patient().regno);
+  std::error_code ec;
+  if (!regNo || !std::filesystem::exists(platform::db::PatientDatabasePath(app.m_szDataPath), ec)) {
+    write();
+    return true;
+  }
+  platform::db::Database db = platform::db::OpenPatientDatabase(app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
+  try {
+    WriteForPatient(db, *regNo, write);
+  } catch (const PatientGone&) {
+    return false;
+  }
+  return true;
+}
 
 bool RunPatientDetails(CLumetraApp& app) {
   std::optional<platform::db::Database> db = OpenPatients(app);

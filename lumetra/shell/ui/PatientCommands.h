@@ -3,6 +3,7 @@
 // the current patient), and the New Patient dialog as the case flows run it; the commands over earlier
 // visits: Previous Recorded Symptoms and Symptom Forwarding, and the previous-visits dialog of the case flows;
 // Select Physician and the choice of patients for a case package.
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -18,6 +19,10 @@ void ServePatientCommands(platform::CommandTable& table, CLumetraApp& app);
 // Runs the patient details dialog on the patient database: New Patient while the case is creating a patient,
 // else Modify Patient. True when the row was written. A database that cannot be opened is reported.
 bool RunPatientDetails(CLumetraApp& app);
+
+// Runs the write of the current patient's case file while he is held in the patient database; false, with
+// nothing run, when another window or program deleted him. Without a patient database nothing can be checked.
+bool HoldCurrentPatient(CLumetraApp& app, const std::function<void()>& write);
 
 void OnNewPatient(CLumetraApp& app);
 void OnSelectPatient(CLumetraApp& app);

@@ -7,6 +7,7 @@
 #include "platform/db/PatientDatabase.h"
 #include "platform/base/Text.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
 
 using namespace platform::db;
 using platform::TempDir;
@@ -51,6 +52,7 @@ TEST(Schema, EmptyFileGetsEveryTableAndColumnOfTheSuite) {
   ASSERT_TRUE(row.Step());
   EXPECT_EQ(row.ColumnInt(0) + row.ColumnInt(1) + row.ColumnInt(2), 3);
   EXPECT_EQ(row.ColumnInt(3), 0);
+  db.Exec("INSERT INTO PBNEW (REG_NO) VALUES (1), (3)");  // the patients the rows below belong to
   db.Prepare("INSERT INTO REPORTS (REG_NO, RPT_ID, \"DESC\") VALUES (1, 1, 'x')").Run();
 
   // FLWID is numbered by the database: two visits on one date are two rows.
@@ -204,6 +206,91 @@ TEST(Schema, TextOfTheFourthVersionBecomesUtf8Once) {
     ASSERT_TRUE(read.Step());
     EXPECT_EQ(read.ColumnText(0), "Se\xE1n");
   }
+}
+
+// No row of a patient's tables is written for a number without a patient, whichever road writes it; rows an older
+// file holds without their patient stay, and the numbers they name are never given again.
+TEST(Schema, RowsNeedTheirPatientAndNumbersAreNeverGivenAgain) {
+  TempDir dir;
+  {
+    Database old(dir / "v5.db", OpenMode::CreateIfMissing);
+    EnsureSchema(old);
+    for (const char* trigger : {"MOREINFO", "CASEANL", "FOLLOW", "REPORTS"}) {
+      old.Exec(std::string("DROP TRIGGER \"") + trigger + "_NEEDS_PATIENT\"");
+      old.Exec(std::string("DROP TRIGGER \"") + trigger + "_KEEPS_PATIENT\"");
+    }
+    old.Exec("DROP TRIGGER \"PBNEW_REGSEQ\"; DROP TABLE \"REGSEQ\"");
+    old.Exec("INSERT INTO PBNEW (REG_NO) VALUES (4); INSERT INTO FOLLOW (REG_NO) VALUES (9)");  // 9 deleted long ago
+    old.Exec("PRAGMA user_version = 5");
+  }
+  Database db(dir / "v5.db", OpenMode::ExistingOnly);
+  EnsureSchema(db);
+  const auto count = [&db](const char* sql) {
+    Statement st = db.Prepare(sql);
+    return st.Step() ? st.ColumnInt(0) : -1;
+  };
+  EXPECT_EQ(count("SELECT count(*) FROM FOLLOW WHERE REG_NO = 9"), 1) << "an old row stays";
+  EXPECT_EQ(count("SELECT LAST_REG_NO FROM REGSEQ"), 9);
+  const struct {
+    const char* sql;
+    bool refused;
+  } writes[] = {
+      {"INSERT INTO MOREINFO (REG_NO) VALUES (5)", true},
+      {"INSERT OR REPLACE INTO MOREINFO (REG_NO) VALUES (5)", true},
+      {"INSERT INTO CASEANL (REG_NO) VALUES (5)", true},
+      {"INSERT INTO FOLLOW (REG_NO) VALUES (5)", true},
+      {"INSERT INTO REPORTS (REG_NO, RPT_ID) VALUES (5, 1)", true},
+      {"UPDATE FOLLOW SET REG_NO = 5 WHERE REG_NO = 9", true},
+      {"INSERT INTO FOLLOW (REG_NO) VALUES (4)", false},
+      {"INSERT INTO MOREINFO (REG_NO) VALUES (4)", false},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.sql);
+    if (!w.refused) {
+      EXPECT_NO_THROW(db.Exec(w.sql));
+      continue;
+    }
+    try {
+      db.Exec(w.sql);
+      ADD_FAILURE() << "written";
+    } catch (const DbError& e) {
+      EXPECT_NE(std::string(e.what()).find(kNoPatientRefusal), std::string::npos) << e.what();
+    }
+  }
+  // A patient added above the sequence moves it; deleting him does not move it back.
+  db.Exec("INSERT INTO PBNEW (REG_NO) VALUES (12); DELETE FROM PBNEW WHERE REG_NO = 12");
+  EXPECT_EQ(count("SELECT LAST_REG_NO FROM REGSEQ"), 12);
+}
+
+// A transaction begun inside another joins it: its rollback undoes its own writes, its commit waits for the
+// outer one.
+TEST(Schema, ANestedTransactionJoinsTheOuterOne) {
+  TempDir dir;
+  Database db(dir / "t.db", OpenMode::CreateIfMissing);
+  db.Exec("CREATE TABLE t (v INTEGER)");
+  {
+    Transaction outer(db);
+    db.Exec("INSERT INTO t VALUES (1)");
+    {
+      Transaction inner(db);
+      db.Exec("INSERT INTO t VALUES (2)");
+    }  // rolled back alone
+    {
+      Transaction inner(db);
+      db.Exec("INSERT INTO t VALUES (3)");
+      inner.Commit();
+    }
+    outer.Commit();
+  }
+  {
+    Transaction outer(db);
+    Transaction inner(db);
+    db.Exec("INSERT INTO t VALUES (4)");
+    inner.Commit();
+  }  // the outer one rolls the committed inner one back
+  Statement st = db.Prepare("SELECT group_concat(v) FROM t");
+  ASSERT_TRUE(st.Step());
+  EXPECT_EQ(st.ColumnText(0), "1,3");
 }
 
 TEST(Schema, TextGoesInAsUtf8AndComesBackAsTheProgramsText) {

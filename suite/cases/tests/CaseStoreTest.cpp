@@ -414,3 +414,63 @@ TEST_F(CaseStoreTest, TruncatedFileIsKeptAsItWasAndSavedWholeWithTheNewSymptoms)
   EXPECT_EQ(ReadAll(PathOf("1001").string() + ".damaged-2"), truncated + "x");
   EXPECT_FALSE(fs::exists(PathOf("1001").string() + ".damaged-3"));
 }
+
+// Two windows hold today's visit of one patient: whichever records last keeps what the other recorded meanwhile,
+// and is told; what it dropped itself stays dropped.
+TEST_F(CaseStoreTest, TwoWindowsOnTodaysVisitKeepEachOthersSymptoms) {
+  const std::string anxiety = Record('M', 1, Remedy('3', 2), 2, "2 Anxiety");
+  WriteAll(PathOf("1001"), kHeader + Block(14, 3, 2025, anxiety));
+  RecordedCase other;
+  other.today = rc.today;
+  other.SetCasePath(PathOf("1001"));
+  for (RecordedCase* window : {&rc, &other}) {
+    window->loadTodayDirect = true;
+    ASSERT_TRUE(LoadVisitList(*window).ok);
+    ASSERT_EQ(window->RecordedCount(), 1u);
+  }
+  RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
+  ASSERT_TRUE(SaveCase(rc).ok);
+  RecordSymptom(other, Symptom('G', 3, Remedy('2', 8), "2 Heat"));
+  const CaseResult merged = SaveCase(other);
+  ASSERT_TRUE(merged.ok);
+  EXPECT_NE(TextOf(merged).find("changed meanwhile in another window"), std::string::npos) << TextOf(merged);
+  const std::string grief = Record('M', 1, Remedy('3', 2), 2, "2 Grief");
+  const std::string heat = Record('G', 3, Remedy('2', 8), 2, "2 Heat");
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + Block(14, 3, 2025, anxiety + heat + grief));
+  ASSERT_EQ(other.RecordedCount(), 3u);
+  EXPECT_EQ(other.recorded[2]->text, "2 Grief");
+
+  // The first window drops Anxiety (its own case no longer holds it) and saves: the others' Heat joins, and
+  // Anxiety, which it saw, stays dropped.
+  rc.recorded[0] = nullptr;
+  rc.todayChanged = true;
+  EXPECT_TRUE(SaveCase(rc).ok);
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + Block(14, 3, 2025, grief + heat));
+}
+
+// A save while the patient is gone from the patient database writes nothing and says so; the symptoms stay.
+TEST_F(CaseStoreTest, ASaveForAPatientWhoIsGoneWritesNothing) {
+  WriteAll(PathOf("1001"), kHeader + kEarlierVisit);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
+  RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
+  int held = 0;
+  const CaseResult gone = SaveCase(rc, WriteCaseFileAtomically, [&](const std::function<void()>&) {
+    ++held;
+    return false;
+  });
+  EXPECT_EQ(held, 1);
+  EXPECT_FALSE(gone.ok);
+  EXPECT_TRUE(gone.patientGone);
+  EXPECT_NE(TextOf(gone).find("deleted by another window or program"), std::string::npos);
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + kEarlierVisit);
+  EXPECT_EQ(rc.RecordedCount(), 1u);
+  EXPECT_TRUE(rc.todayChanged);
+
+  const CaseResult saved = SaveCase(rc, WriteCaseFileAtomically, [](const std::function<void()>& write) {
+    write();
+    return true;
+  });
+  EXPECT_TRUE(saved.ok);
+  EXPECT_EQ(ReadAll(PathOf("1001")),
+            kHeader + kEarlierVisit + Block(14, 3, 2025, Record('M', 1, Remedy('3', 2), 2, "2 Grief")));
+}

@@ -2,6 +2,8 @@
 
 #include "suite/patients/CFollowRec.h"
 #include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/CPhySetDao.h"
+#include "suite/patients/PatientHold.h"
 #include "suite/patients/tests/PatientDbFixture.h"
 
 using namespace suite;
@@ -196,6 +198,7 @@ TEST_F(PatientDbTest, PhysiciansInTableOrderAndCountStopsAtTheLimit) {
 }
 
 TEST_F(PatientDbTest, FollowUpsOfOnePatientByVisitDate) {
+  Db().Exec("INSERT INTO PBNEW (REG_NO, IDDR) VALUES (4, 1), (9, 1)");
   Db().Exec(
       "INSERT INTO FOLLOW (REG_NO, VISITDATE, COMP, PRESCN) VALUES"
       " (4, '2024-03-01 00:00:00', 'second', 'Sulph'), (9, '2020-01-01 00:00:00', 'other', ''),"
@@ -206,4 +209,31 @@ TEST_F(PatientDbTest, FollowUpsOfOnePatientByVisitDate) {
   EXPECT_EQ(visits[1].comp, "second");
   EXPECT_EQ(visits[2].comp, "same day");
   EXPECT_EQ(visits[0].visitDate, DateTime::Date(2024, 1, 15));
+}
+
+// A new patient's number is one above the highest ever given, so a deleted patient's number (and whatever still
+// names it) never reaches another; he is added only under a physician who is there, and a save for a patient
+// who is gone writes nothing.
+TEST_F(PatientDbTest, NumbersAreNeverGivenTwiceAndRowsNeedTheirPatientAndPhysician) {
+  PhysicianRecord physician;
+  physician.iddr = 1;
+  CPhySetDao(Db()).AddNew(physician);
+  CNewDAOPatientSet set(Db());
+  EXPECT_EQ(set.AddNewWithNextRegNo(Patient(0, 1, "Ada", "Quill", {})), 1);
+  EXPECT_EQ(set.AddNewWithNextRegNo(Patient(0, 1, "Bo", "Lind", {})), 2);
+  Db().Exec("DELETE FROM PBNEW WHERE REG_NO = 2");
+  EXPECT_EQ(set.NextRegNo(), 3);
+  EXPECT_EQ(set.AddNewWithNextRegNo(Patient(0, 1, "Cy", "Moor", {})), 3);
+
+  EXPECT_THROW(set.AddNewWithNextRegNo(Patient(0, 9, "No", "Physician", {})), PhysicianGone);
+  EXPECT_EQ(set.Select().size(), 2u);
+
+  int written = 0;
+  EXPECT_THROW(WriteForPatient(Db(), 2, [&] { ++written; }), PatientGone);
+  EXPECT_NO_THROW(WriteForPatient(Db(), 3, [&] {
+    ++written;
+    CFollowRec(Db()).AddNew({0, 3, DateTime::Date(2024, 1, 2), "Cough", "", "", "", ""});
+  }));
+  EXPECT_EQ(written, 1);
+  EXPECT_EQ(CFollowRec(Db()).Select(3).size(), 1u);
 }

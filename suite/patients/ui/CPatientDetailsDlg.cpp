@@ -7,6 +7,7 @@
 
 #include "controls/ImageButton.h"
 #include "suite/patients/CurrentPatient.h"
+#include "suite/patients/PatientHold.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -20,8 +21,6 @@ using platform::PromptIcon;
 using platform::ToQString;
 
 constexpr const char* kNoPhysician = "Unable to add Patient record since no Physician is Active.";
-constexpr const char* kPatientGone =
-    "This patient's record is no longer in the patient database; it may have been deleted by another program.";
 
 }  // namespace
 
@@ -99,7 +98,8 @@ bool CPatientDetailsDlg::Store(PatientRecord& record) {
   try {
     if (!newPatient_) {
       if (set.Update(record)) return true;
-      platform::Prompt(kPatientGone, PromptButtons::Ok, PromptIcon::Error);
+      platform::Prompt(NoLongerInDatabase("This patient's record"), PromptButtons::Ok, PromptIcon::Error);
+      context_.session.ForgetPatient();  // what is recorded stays, as a speed case
       return false;
     }
     const std::string shown = fields_->RegNo();
@@ -109,10 +109,24 @@ bool CPatientDetailsDlg::Store(PatientRecord& record) {
       platform::Prompt("Patient saved with " + std::to_string(record.regNo) + " ID");
     }
     return true;
+  } catch (const PhysicianGone& gone) {
+    AskForAnotherPhysician(gone.what());
+    return false;
   } catch (const platform::db::DbError& e) {
     platform::PromptFailure(e);
     return false;
   }
+}
+
+// The active physician was deleted by another window or program: he is active no more, and the user chooses
+// another; what was typed stays in the form, to be saved under that one.
+void CPatientDetailsDlg::AskForAnotherPhysician(const char* message) {
+  CaseSession& session = context_.session;
+  session.Patient().physicianId.clear();
+  session.m_strPhysician.clear();
+  platform::Prompt(message, PromptButtons::Ok, PromptIcon::Warning);
+  if (context_.choosePhysician) context_.choosePhysician();
+  fields_->SetPhysician(session.m_strPhysician, session.Patient().physicianId);
 }
 
 void CPatientDetailsDlg::MakeCurrent(const PatientRecord& record) {

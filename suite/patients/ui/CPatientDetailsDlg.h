@@ -41,6 +41,7 @@ class CPatientDetailsDlg : public platform::HelpDialog {
   void BuildControls();
   void LoadForModify();
   bool Store(PatientRecord& record);
+  void AskForAnotherPhysician(const char* message);
   void MakeCurrent(const PatientRecord& record);
 
   PatientDialogContext context_;

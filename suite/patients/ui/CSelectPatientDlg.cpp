@@ -20,6 +20,7 @@
 #include "controls/ImageButton.h"
 #include "suite/patients/CasePackage.h"
 #include "suite/patients/CurrentPatient.h"
+#include "suite/patients/PatientHold.h"
 #include "suite/patients/PackageFiles.h"
 #include "suite/patients/ui/CPackProgressDlg.h"
 #include "suite/patients/ui/CSelectFolderDialog.h"
@@ -250,12 +251,17 @@ bool CSelectPatientDlg::TakeSelectedPatient() {
     platform::PromptFailure(e);
     return false;
   }
+  if (!row) {  // the list was read before another window or program deleted him
+    platform::Prompt(NoLongerInDatabase("The patient with Reg. No. " + regno), platform::PromptButtons::Ok,
+                     platform::PromptIcon::Warning);
+    return false;
+  }
   PatientInfo& patient = context_.session.Patient();
   patient.regno = regno;
-  patient.title = row ? row->title : std::string();
-  patient.firstName = row ? row->fname : std::string();
-  patient.middleName = row ? row->mname : std::string();
-  patient.lastName = row ? row->lname : std::string();
+  patient.title = row->title;
+  patient.firstName = row->fname;
+  patient.middleName = row->mname;
+  patient.lastName = row->lname;
   patient.physicianId = saved_.physicianId;
   context_.session.m_szCaseRegno = regno;
   return true;

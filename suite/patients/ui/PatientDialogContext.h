@@ -26,6 +26,8 @@ struct PatientDialogContext {
   std::function<std::string(int remedy)> abbreviation = {};
   // Where the programs a case package carries are built; empty: beside the running program.
   std::filesystem::path programFolder = {};
+  // Runs Select Physician, after the active physician was found deleted; may be empty.
+  std::function<void()> choosePhysician = {};
 };
 
 // A push button of the patient dialogs, found by `name`, with a tool tip; it is never the default button.

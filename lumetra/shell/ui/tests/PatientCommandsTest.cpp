@@ -35,6 +35,15 @@ class PatientCommandsTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     std::filesystem::create_directories(root.Path() / "Patdata");
+    {  // the physician the patients belong to
+      platform::db::Database db =
+          platform::db::OpenPatientDatabase(root.Path(), platform::db::OpenMode::CreateIfMissing);
+      PhysicianRecord r;
+      r.iddr = 1;
+      r.fname = "Hana";
+      r.lname = "Ito";
+      CPhySetDao(db).AddNew(r);
+    }
     AddPatient(4, "Lena", "Fairholm", "Mrs.");
     using namespace rsytest;
     std::ofstream(root.Path() / "Patdata" / "4.rsy", std::ios::binary)
@@ -260,14 +269,12 @@ TEST_F(PatientCommandsTest, AnotherPhysicianGetsAnEmptyPreviousPatientsPopup) {
   ::setenv("LUMETRA_CONFIG_DIR", root.Path().c_str(), 1);
   {
     platform::db::Database db = platform::db::OpenPatientDatabase(root.Path(), platform::db::OpenMode::ExistingOnly);
-    for (long iddr : {1L, 2L}) {
-      PhysicianRecord r;
-      r.iddr = iddr;
-      r.fname = iddr == 1 ? "Hana" : "Lev";
-      r.lname = iddr == 1 ? "Ito" : "Adler";
-      CPhySetDao(db).AddNew(r);
-      SetPhysicianPassword(db, iddr, "pw" + std::to_string(iddr));
-    }
+    PhysicianRecord r;  // physician 1 is there already
+    r.iddr = 2;
+    r.fname = "Lev";
+    r.lname = "Adler";
+    CPhySetDao(db).AddNew(r);
+    for (long iddr : {1L, 2L}) SetPhysicianPassword(db, iddr, "pw" + std::to_string(iddr));
   }
   frame->CreatePreviousPatientsMenu();
   app->Session().Patient().regno = "4";

@@ -17,6 +17,7 @@ class PatientDialogTest : public PatientDbTest {
     session_.SetVisitDateToday(suite::CaseDate{14, 12, 2026});
     session_.Patient().physicianId = "1";
     session_.m_strPhysician = "Anselm K. Darrow";
+    Db().Exec("INSERT INTO PHYSIDAT (IDDR, FNAME) VALUES (1, 'Anselm')");  // new patients are added under him
   }
 
   suite::PatientDialogContext Context() {
