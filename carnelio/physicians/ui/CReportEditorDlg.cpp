@@ -34,6 +34,7 @@
 #include "platform/gui/PrintDialogRunner.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/RichTextRtf.h"
+#include "platform/gui/WaitCursor.h"
 
 namespace carnelio {
 namespace {
@@ -57,15 +58,6 @@ void TellShortenedParagraphs(bool shortened) {
   if (!shortened) return;
   platform::Prompt(kParagraphsShortened, platform::PromptButtons::Ok, platform::PromptIcon::Information);
 }
-
-// Shown while a file is read and handed to the screen.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -288,7 +280,7 @@ bool CReportEditorDlg::OnInitDialog() {
 void CReportEditorDlg::LoadFile(const std::string& path) {
   platform::RichTextNotes notes;
   {
-    const WaitCursor wait;
+    const platform::WaitCursor wait;
     const std::string rtf = ReadReportFile(path);
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(m_edit->document()->defaultFont());

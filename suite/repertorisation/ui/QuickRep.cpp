@@ -35,6 +35,7 @@
 #include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/WaitCursor.h"
 
 namespace suite {
 
@@ -46,15 +47,6 @@ constexpr std::size_t kMaxQueryChars = 499;
 constexpr unsigned long kRepTotalityHelp = 489;
 constexpr int kHelpContext = 15;
 constexpr int kShownSymptoms = 7;
-
-// The wait cursor while a Record command runs.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QRect ToQRect(const TableRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
@@ -499,7 +491,7 @@ QString CQuickRep::QueryEditText() const { return static_cast<QLineEdit*>(Contro
 
 void CQuickRep::OnRecord() {
   if (!m_search || !m_search->HasIndex()) return;
-  WaitCursor wait;
+  platform::WaitCursor wait;
   m_host.SetPaneText(1, "Recording Symptom Please Wait...");
   m_host.SetPaneText(2, {});
   m_resultCount = 0;

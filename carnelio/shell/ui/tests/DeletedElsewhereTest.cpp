@@ -38,19 +38,6 @@ class DeletedElsewhere : public CarnelioMainWindow {
     std::filesystem::create_directories(Root() / "reports");
     std::ofstream(Root() / "reports" / "presc.tpl") << "{\\rtf1 Patient: [PATNAME]\\par}";
   }
-  static void OpenPatient12(CCarnelioApp& app) {
-    CarnelioContext& c = app.Context();
-    c.m_strPatRegNo = "12";
-    c.m_strPatFirstName = "Tobin";
-    c.m_strPatLastName = "Castell";
-    c.m_bPatientOpen = 1;
-    c.m_bPatientUnsaved = 0;
-  }
-  template <class View>
-  static View& Show(CCarnelioApp& app, int view) {
-    app.MainFrame()->RightPane().SwitchView(view);
-    return *dynamic_cast<View*>(app.MainFrame()->RightPane().View(view));
-  }
   static void TypeInto(CCarnelioApp& app, const char* name, const char* text) {
     QLineEdit* edit = Show<CEditCtrlView>(app, view::kPatientDetails).Fields().Edit(name);
     edit->setText(text);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/ui/CLeftPaneView.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
@@ -59,6 +60,21 @@ class CarnelioMainWindow : public CarnelioTest {
     });
     EXPECT_TRUE(app->InitInstance());
     return app;
+  }
+  // Patient 12, Tobin Castell, is the current patient, as Select Patient leaves him.
+  static void OpenPatient12(carnelio::CCarnelioApp& app) {
+    carnelio::CarnelioContext& c = app.Context();
+    c.m_strPatRegNo = "12";
+    c.m_strPatTitle = "Mr.";
+    c.m_strPatFirstName = "Tobin";
+    c.m_strPatLastName = "Castell";
+    carnelio::SetPatientOpen(c, true);
+  }
+  // Shows the right pane's view `view`, as its tree item does.
+  template <class View>
+  static View& Show(carnelio::CCarnelioApp& app, int view) {
+    app.MainFrame()->RightPane().SwitchView(view);
+    return *dynamic_cast<View*>(app.MainFrame()->RightPane().View(view));
   }
   static QTreeWidgetItem* Item(carnelio::CCarnelioApp& app, int n) { return app.MainFrame()->LeftPane().Item(n); }
   static int Selected(carnelio::CCarnelioApp& app) {

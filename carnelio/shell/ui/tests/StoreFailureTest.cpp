@@ -73,20 +73,6 @@ class StoreFailures : public CarnelioMainWindow {
     suite::CDiagSet(Db()).AddNew({12, 1, platform::db::DateTime::Date(2024, 1, 9), "Coryza", "Nux-v", 0});
   }
 
-  void OpenPatient12(CCarnelioApp& app) {
-    CarnelioContext& c = app.Context();
-    c.m_strPatRegNo = "12";
-    c.m_strPatTitle = "Mr.";
-    c.m_strPatFirstName = "Tobin";
-    c.m_strPatLastName = "Castell";
-    c.m_bPatientOpen = 1;
-    c.m_bPatientUnsaved = 0;
-  }
-  template <class View>
-  static View& Show(CCarnelioApp& app, int view) {
-    app.MainFrame()->RightPane().SwitchView(view);
-    return *dynamic_cast<View*>(app.MainFrame()->RightPane().View(view));
-  }
 
   // Brings the failure about; `table` is the one a load reads.
   void Impose(Failure failure, CCarnelioApp& app, const char* table) {
