@@ -11,6 +11,7 @@
 #include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/ui/CLeftPaneView.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "suite/patients/CFollowRec.h"
 #include "suite/patients/CNewDAOPatientSet.h"
