@@ -132,6 +132,7 @@ TEST(VisitDiagnosis, EditsTheDaysRowOrAddsOneOnThatDay) {
   platform::TempDir dir;
   std::filesystem::create_directories(dir / "Patdata");
   platform::db::Database db = platform::db::OpenPatientDatabase(dir.Path(), platform::db::OpenMode::CreateIfMissing);
+  db.Exec("INSERT INTO PBNEW (REG_NO, IDDR) VALUES (7, 1), (8, 1)");  // the patients the diagnoses belong to
   CDiagSet rows(db);
   rows.AddNew({7, 1, DateTime{2024, 3, 5, 9, 30, 0}, "Asthma", "Ars", 0});
   rows.AddNew({8, 1, DateTime{2024, 3, 6, 9, 30, 0}, "Fever", "", 0});
