@@ -72,6 +72,7 @@ ChapterIdentity IdentifyChapter(const std::string& fileName, const std::optional
                                 const std::string& bookViewCaption) {
   ChapterIdentity id;
   id.fileName = fileName;
+  id.bookKind = bookViewCaption;
   if (description)
     IdentifyListed(*description, id);
   else

@@ -42,6 +42,7 @@ struct ChapterIdentity {
   std::string caption;  // put in front of the rubric path ("[Haverell ] [Mind]")
   std::string title;    // the window title ("Haverell->Mind")
   std::string crossRefName;
+  std::string bookKind;  // the kind of book it was opened as ("User Repertory", ...; empty for an installed book)
 };
 
 inline constexpr std::size_t kMaxCaptionChars = 47;

@@ -543,7 +543,7 @@ void BookPage::ResetTypeAhead() {
 
 // ---- Go-to requests
 
-bool BookPage::GoTo(int target, bool fromStart) {
+bool BookPage::GoTo(int target) {
   if (!IsOpen()) return false;
   // A requester names a rubric of this chapter; anything else is taken to the nearest one.
   const int t = std::clamp(target, 0, rubricCount_);
@@ -562,7 +562,7 @@ bool BookPage::GoTo(int target, bool fromStart) {
   scrollPos_ = t - e;
   bool ok = false;
   try {
-    ok = LoadPage(fromStart ? kFirstRecordOffset : GetRubricOffset(top_));
+    ok = LoadPage(GetRubricOffset(top_));
   } catch (const std::exception&) {
     page_.clear();
   }

@@ -155,7 +155,7 @@ class BookPage {
 
   // Shows rubric `target` (1-based; 0 is the chapter's start with no line selected), on the 24-rubric page
   // that starts at a multiple of 24, or on the last page near the chapter's end.
-  bool GoTo(int target, bool fromStart);
+  bool GoTo(int target);
 
   EngineMessages TakeMessages();
   int TakeBeeps();

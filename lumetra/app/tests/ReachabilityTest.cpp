@@ -345,8 +345,6 @@ TEST_F(ReachabilityTest, WordToolsOpenRepShowsTheEntryLineInTheBook) {
     }
   }
   ASSERT_TRUE(shown);
-  for (int wait = 0; wait < 100 && App().Workspace().m_goToRequest.Pending(); ++wait) QTest::qWait(20);
-  EXPECT_FALSE(App().Workspace().m_goToRequest.Pending());
   auto* book = dynamic_cast<CKestromView*>(App().Workspace().Views().Find(kKestromView));
   ASSERT_NE(book, nullptr);
   EXPECT_NE(book->Page().SelectedRubric(), nullptr);

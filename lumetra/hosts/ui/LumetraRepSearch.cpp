@@ -19,7 +19,6 @@ using namespace suite;
 
 namespace {
 constexpr int kHelpContextCommand = 15;  // a help topic
-constexpr std::size_t kMaxOpenBooks = 12;
 }  // namespace
 
 void LumetraRepSearchHost::StartSearch(RepSearchRequest request) {
@@ -77,34 +76,7 @@ void LumetraRepSearchHost::Repertorise() {
 }
 
 void LumetraRepSearchHost::OpenChapter(const SearchHit& hit) {
-  LumetraWorkspace& workspace = m_app.Workspace();
-  OpenWindowLists& windows = workspace.Windows();
-  GoToRequest& goTo = workspace.m_goToRequest;
-  goTo.m_bGoToRequest = true;
-  goTo.m_bGoToFromStart = false;  // left set by a chapter opened from Rubric Selection
-  goTo.m_nGoToRubric = hit.rubric;
-  const std::string chapterPath = hit.ChapterPath();
-  const std::string full = platform::ResolveDataPath(m_app.m_szDataPath, "repdata\\" + chapterPath).string();
-  auto open = std::find_if(windows.m_arrOpenBookPaths.begin(), windows.m_arrOpenBookPaths.end(),
-                           [&](const std::string& p) { return platform::EqualsNoCase(p, full); });
-  if (open != windows.m_arrOpenBookPaths.end()) {
-    const std::size_t i = std::size_t(open - windows.m_arrOpenBookPaths.begin());
-    if (i < windows.m_mapBookViews.size() && windows.m_mapBookViews[i]) {
-      QWidget* view = windows.m_mapBookViews[i];
-      if (auto* mdi = dynamic_cast<platform::MdiView*>(view); mdi && mdi->GetParentFrame())
-        mdi->GetParentFrame()->showMaximized();
-      view->update();
-    }
-    return;
-  }
-  if (windows.m_arrOpenBookPaths.size() > kMaxOpenBooks) {
-    goTo.m_bGoToRequest = false;
-    platform::Prompt("Too many windows are Open !!! Can't Open another Window");
-    return;
-  }
-  windows.m_mapChapterPaths.push_back(chapterPath);
-  windows.m_mapChapterCaptions.push_back(hit.folder + "->" + hit.chapter);
-  workspace.OpenView(kKestromView);
+  m_app.Workspace().ShowChapterAt(hit.ChapterPath(), hit.folder + "->" + hit.chapter, hit.rubric);
 }
 
 void LumetraRepSearchHost::SetStatusText(int pane, const std::string& text) {

@@ -73,28 +73,8 @@ bool LumetraWordToolsHost::CanShowRubric() const {
   return m_app.Workspace().Targets().Has(LumetraWorkspace::ViewTarget(kKestromView));
 }
 
-// The go-to request is served by the chapter's book view when it next paints: an open one is brought
-// forward, else the chapter opens in a new one.
 void LumetraWordToolsHost::ShowRubric(const std::string& chapterPath, int rubric) {
-  LumetraWorkspace& workspace = m_app.Workspace();
-  GoToRequest& request = workspace.m_goToRequest;
-  request.m_bGoToRequest2 = true;
-  request.m_nGoToRubric = rubric;
-  OpenWindowLists& windows = workspace.Windows();
-  const std::string path = platform::ResolveDataPath(m_app.m_szDataPath, "repdata\\" + chapterPath).string();
-  for (std::size_t i = 0; i < windows.m_arrOpenBookPaths.size() && i < windows.m_mapBookViews.size(); ++i) {
-    QWidget* view = windows.m_mapBookViews[i].data();
-    if (!view || !platform::EqualsNoCase(windows.m_arrOpenBookPaths[i], path)) continue;
-    if (auto* frame = platform::MdiChildFrame::Of(view)) {
-      frame->showMaximized();
-      if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
-    }
-    view->update();
-    return;
-  }
-  windows.m_mapChapterPaths.push_back(chapterPath);
-  windows.m_mapChapterCaptions.push_back(chapterPath);
-  workspace.OpenView(kKestromView);
+  m_app.Workspace().ShowChapterAt(chapterPath, chapterPath, rubric);
 }
 
 std::vector<std::string> LumetraWordToolsHost::RecordFoundRubric(const std::string& chapterPath, int rubric) {
@@ -136,11 +116,6 @@ void LumetraWordToolsHost::SearchMateriaMedica(const std::string& symptomText) {
 void LumetraWordToolsHost::CloseRepertorisationViews() {
   m_app.Workspace().CloseView(kRepView);
   m_app.Workspace().CloseView(kQuickRep);
-}
-
-void LumetraWordToolsHost::ClearGotoRubric() {
-  GoToRequest& request = m_app.Workspace().m_goToRequest;
-  request.m_bGoToRequest = request.m_bGoToRequest2 = false;
 }
 
 void LumetraWordToolsHost::ShowHelp(int topic) { m_app.WinHelp(static_cast<unsigned long>(topic), kHelpTopicCommand); }

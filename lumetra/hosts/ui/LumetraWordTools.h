@@ -53,7 +53,6 @@ class LumetraWordToolsHost : public WordToolsHost {
   bool CanSearchMateriaMedica() const override;
   void SearchMateriaMedica(const std::string& symptomText) override;
   void CloseRepertorisationViews() override;
-  void ClearGotoRubric() override;
   void ShowHelp(int topic) override;
 
   WordToolDialogs& Dialogs() { return m_dialogs; }

@@ -107,36 +107,15 @@ class RepertorisationViews::FrameHost : public RepFrameHost {
 };
 
 void RepertorisationViews::FrameHost::ShowChapterAt(int fileNumber, int rubric) {
-  LumetraWorkspace& workspace = m_app.Workspace();
-  workspace.m_goToRequest = GoToRequest{};
   if (rubric <= 0) return;
   ChapterTable& chapters = m_app.Tables().m_mapChapterByNo;
   if (chapters.empty() && !LoadChapterTable(m_app.m_szDataPath, chapters)) return;
   auto chapter = chapters.find(fileNumber);
   if (chapter == chapters.end()) return;
-  workspace.m_goToRequest.m_bGoToRequest = true;
-  workspace.m_goToRequest.m_nGoToRubric = rubric;
+  LumetraWorkspace& workspace = m_app.Workspace();
   const std::string entry = chapter->second.folder + "\\" + chapter->second.fileName;
-  const std::string path = platform::ResolveDataPath(m_app.m_szDataPath, "repdata\\" + entry).string();
-  OpenWindowLists& windows = workspace.Windows();
-  const auto& open = windows.m_arrOpenBookPaths;
-  const auto shown =
-      std::find_if(open.begin(), open.end(), [&path](const std::string& p) { return platform::EqualsNoCase(p, path); });
-  const std::size_t i = std::size_t(shown - open.begin());
-  if (shown != open.end() && i < windows.m_mapBookViews.size() && windows.m_mapBookViews[i]) {
-    QWidget* view = windows.m_mapBookViews[i];
-    if (platform::MdiChildFrame* frame = platform::MdiChildFrame::Of(view)) {
-      frame->hide();
-      frame->showMaximized();
-    }
-    view->update();
-    return;
-  }
-  if (!SelectChapter(chapters, fileNumber, windows.m_mapChapterPaths, windows.m_mapChapterCaptions)) {
-    windows.m_mapChapterPaths.push_back(entry);
-    windows.m_mapChapterCaptions.push_back(chapter->second.folder + "->" + chapter->second.description);
-  }
-  workspace.OpenView(kKestromView);
+  if (!workspace.BookViewOf(entry)) chapter->second.selected = true;
+  workspace.ShowChapterAt(entry, chapter->second.folder + "->" + chapter->second.description, rubric);
 }
 
 RepertorisationViews::RepertorisationViews(CLumetraApp& app)

@@ -132,8 +132,7 @@ void CLumetraApp::OpenUserMadeBook(const UserMadeBook& book) {
   windows.m_mapChapterPaths.push_back(book.path);
   windows.m_mapChapterCaptions.push_back(book.title);
   windows.m_bUnlistChapters = true;
-  m_workspace.m_strBookViewCaption = book.caption;
-  m_workspace.OpenView(kKestromView);
+  m_workspace.OpenUserMadeBooks(book.caption);
   if (position < windows.m_mapChapterPaths.size() && windows.m_mapChapterPaths[position] == book.path) {
     windows.m_mapChapterPaths.erase(windows.m_mapChapterPaths.begin() + std::ptrdiff_t(position));
     windows.m_mapChapterCaptions.erase(windows.m_mapChapterCaptions.begin() + std::ptrdiff_t(position));

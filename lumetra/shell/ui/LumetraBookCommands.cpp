@@ -39,7 +39,7 @@ bool LumetraBookCommands::RecordRubric(const BookRubric& rubric) {
   record.book = rubric.bookCode;
   record.kind = ClassOfFileNumber(rubric.fileNumber);
   record.sourceCaption = rubric.chapterPath;
-  if (HoldsSampleRubric(workspace.m_strBookViewCaption, rubric.compSymp)) record.ownRefusal = kSampleSymptom;
+  if (HoldsSampleRubric(rubric.bookKind, rubric.compSymp)) record.ownRefusal = kSampleSymptom;
   CaseSession& session = m_app.Session();
   RecordedCase& rc = session.Case();
   const std::vector<std::string> refusals = lumetra::RecordRubric(rc, record, m_messages);

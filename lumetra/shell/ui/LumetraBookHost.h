@@ -1,5 +1,5 @@
 #pragma once
-// What the main program gives its book views: the workspace's registry, go-to request, chapter lists and
+// What the main program gives its book views: the workspace's registry, the kind of book opening, chapter lists and
 // command targets, the shared tables and the current case; it keeps the last quick search for the finder.
 #include "suite/cases/CaseSession.h"
 #include "suite/repertory/ui/BookViewHost.h"
@@ -27,10 +27,9 @@ class LumetraBookHost : public BookViewHost {
       : m_workspace(workspace), m_tables(tables), m_session(session) {}
 
   platform::ViewRegistry& Views() override { return m_workspace.Views(); }
-  GoToRequest& GoTo() override { return m_workspace.m_goToRequest; }
   const CRemedyTable* RemedyTable() override { return m_tables.m_pRemedyTable.get(); }
   std::optional<ChapterDescription> DescribeChapter(const std::string& fileName) override;
-  std::string BookViewCaption() override { return m_workspace.m_strBookViewCaption; }
+  std::string BookViewCaption() override { return m_workspace.OpeningBookCaption(); }
   std::vector<LayoutCell>& LineCells() override { return m_tables.m_arrBookLineCells; }
   std::vector<LayoutCell>& RemedyCells() override { return m_tables.m_arrBookRemedyCells; }
   void BookViewOpened(const std::string& newPath, QWidget* view) override;

@@ -74,7 +74,9 @@ std::optional<int> LumetraChapterViewsHost::FileNumberOf(const std::string& file
   return it->second.fileNumber;
 }
 
-GoToRequest& LumetraChapterViewsHost::GoTo() { return m_app.Workspace().m_goToRequest; }
+void LumetraChapterViewsHost::ShowChapterAt(const std::string& shortPath, int rubric) {
+  m_app.Workspace().ShowChapterAt(shortPath, shortPath, rubric);
+}
 
 int LumetraChapterViewsHost::RecordedCount() const { return int(m_app.Session().Case().RecordedCount()); }
 

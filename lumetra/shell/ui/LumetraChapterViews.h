@@ -30,7 +30,7 @@ class LumetraChapterViewsHost : public ChapterViewsHost {
   std::vector<QPointer<QWidget>>& BookViews() override;
   void SetUnlistChapters(bool unlist) override;
   std::optional<int> FileNumberOf(const std::string& fileName) override;
-  GoToRequest& GoTo() override;
+  void ShowChapterAt(const std::string& shortPath, int rubric) override;
 
   std::string& LastQuickSearch() override { return m_strLastQuickSearch; }
   void SetCurrentChapterPath(const std::string& shortPath) override { m_strCurrentChapterPath = shortPath; }

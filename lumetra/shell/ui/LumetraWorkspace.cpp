@@ -9,8 +9,10 @@
 #include "lumetra/shell/ui/LumetraDoc.h"
 #include "lumetra/shell/ui/LumetraView.h"
 #include "lumetra/shell/ui/StatView.h"
+#include "suite/repertory/ui/KestromView.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
 
 namespace lumetra {
 
@@ -18,6 +20,7 @@ namespace {
 
 constexpr int kMaxBooksPerCall = 12;
 constexpr std::size_t kFileNotFoundMessageLength = 47;
+constexpr char kTooManyWindows[] = "Too many windows are Open !!! Can't Open another Window";
 
 void SendClose(QWidget* window) {
   if (!window) return;
@@ -108,7 +111,7 @@ void LumetraWorkspace::OpenRepertoryBooks() {
   std::vector<std::string>& open = m_windows.m_arrOpenBookPaths;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     if (i >= kMaxBooksPerCall) {
-      platform::Prompt("Too many windows are Open !!! Can't Open another Window");
+      platform::Prompt(kTooManyWindows);
       return;
     }
     const std::string& entry = paths[i];
@@ -124,6 +127,45 @@ void LumetraWorkspace::OpenRepertoryBooks() {
     open.push_back(path);
     if (!m_area || !m_pCurTemplate || !m_pCurTemplate->OpenDocumentFile(*m_area, path)) open.pop_back();
   }
+}
+
+void LumetraWorkspace::OpenUserMadeBooks(const std::string& bookCaption) {
+  const QScopedValueRollback opening(m_openingBookCaption, bookCaption);
+  OpenView(kKestromView);
+}
+
+CKestromView* LumetraWorkspace::BookViewOf(const std::string& entry) const {
+  const std::string path = platform::ResolveDataPath(m_dataRoot, "repdata\\" + entry).string();
+  const std::vector<std::string>& open = m_windows.m_arrOpenBookPaths;
+  const auto at =
+      std::find_if(open.begin(), open.end(), [&path](const std::string& p) { return platform::EqualsNoCase(p, path); });
+  const std::size_t i = std::size_t(at - open.begin());
+  if (at == open.end() || i >= m_windows.m_mapBookViews.size()) return nullptr;
+  return qobject_cast<CKestromView*>(m_windows.m_mapBookViews[i].data());
+}
+
+void LumetraWorkspace::ShowChapterAt(const std::string& entry, const std::string& caption, int rubric) {
+  CKestromView* view = BookViewOf(entry);
+  if (view) {
+    if (platform::MdiChildFrame* frame = platform::MdiChildFrame::Of(view); frame && m_area)
+      m_area->setActiveSubWindow(frame);
+  } else {
+    std::vector<std::string>& paths = m_windows.m_mapChapterPaths;
+    const bool listed =
+        std::any_of(paths.begin(), paths.end(), [&entry](const std::string& p) { return platform::EqualsNoCase(p, entry); });
+    if (!listed) {
+      // A chapter listed after the twelfth would never open.
+      if (paths.size() >= std::size_t(kMaxBooksPerCall)) {
+        platform::Prompt(kTooManyWindows);
+        return;
+      }
+      paths.push_back(entry);
+      m_windows.m_mapChapterCaptions.push_back(caption);
+    }
+    OpenView(kKestromView);
+    view = BookViewOf(entry);
+  }
+  if (view) view->GoTo(rubric);
 }
 
 void LumetraWorkspace::OpenRepListView() {

@@ -7,11 +7,14 @@
 #include <functional>
 #include <string>
 
-#include "suite/repertory/ui/BookViewHost.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "suite/workspace/ViewKinds.h"
 #include "suite/workspace/ui/Workspace.h"
 #include "platform/gui/DocTemplate.h"
+
+namespace suite {
+class CKestromView;
+}
 
 namespace lumetra {
 using namespace suite;
@@ -45,6 +48,17 @@ class LumetraWorkspace : public Workspace {
   bool QuickRepAllowed() const { return m_visitRepertorisation.isNull(); }
   // Opens each chapter of the chapter paths (at most 12) in a book view of the current template.
   void OpenRepertoryBooks();
+  // Opens the listed chapters as books the user made, of the kind `bookCaption` ("User Repertory", "Cured
+  // Symptom Repertory", "Combined Symptom Repertory", "Matmed Repertory"); OpenView opens installed books.
+  void OpenUserMadeBooks(const std::string& bookCaption);
+  // The kind of book the book views opening now show: empty unless OpenUserMadeBooks is opening them.
+  const std::string& OpeningBookCaption() const { return m_openingBookCaption; }
+  // Shows rubric `rubric` (1-based) of the chapter `entry` ("<book folder>\<file>.new" below "repdata") in its
+  // book view: the open one comes forward; else the chapter is listed under `caption` (unless listed already)
+  // and opens in a new one, or, with 12 chapters listed, the user is told there are too many windows.
+  void ShowChapterAt(const std::string& entry, const std::string& caption, int rubric);
+  // The open book view of the chapter entry, or nullptr.
+  CKestromView* BookViewOf(const std::string& entry) const;
   // Opens the repertory and chapter selection view after closing the views it replaces.
   void OpenRepListView();
   void CloseView(int kind) override;
@@ -58,10 +72,6 @@ class LumetraWorkspace : public Workspace {
   platform::DocTemplateList m_templates;
   platform::DocTemplate* m_pCurTemplate = nullptr;  // the template the last OpenView selected
   QWidget* m_pFoundView = nullptr;
-  // The rubric a book view is asked to show, and the kind of book the next book views open ("User Repertory",
-  // "Cured Symptom Repertory", "Combined Symptom Repertory", "Matmed Repertory"; empty for installed books).
-  GoToRequest m_goToRequest;
-  std::string m_strBookViewCaption;
 
  private:
   const std::filesystem::path& m_dataRoot;
@@ -71,6 +81,7 @@ class LumetraWorkspace : public Workspace {
   OpenWindowLists m_windows;
   platform::CommandTargets m_targets;
   QPointer<QWidget> m_visitRepertorisation;
+  std::string m_openingBookCaption;
   bool m_closingAll = false;
   bool m_programEnding = false;
 };

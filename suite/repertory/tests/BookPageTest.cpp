@@ -75,7 +75,7 @@ TEST(BookPage, PagingIn100Rubrics) {
   page.Home();
   EXPECT_EQ(page.TopIndex(), 0);
   // From top 70 Page Down goes to 76.
-  ASSERT_TRUE(page.GoTo(94, false));
+  ASSERT_TRUE(page.GoTo(94));
   page.ThumbTrack(70);
   page.ThumbEnd();
   EXPECT_EQ(page.TopIndex(), 70);
@@ -176,7 +176,7 @@ TEST(BookPage, GoToTargets) {
   for (Case c : {Case{30, 24, 5, 24}, Case{90, 76, 13, 90 - 18}, Case{48, 24, 23, 24}, Case{5, 0, 4, 0},
                  Case{0, 0, -1, 0}, Case{150, 76, 23, 100 - 4}, Case{-3, 0, -1, 0}}) {
     SCOPED_TRACE(c.target);
-    ASSERT_TRUE(page.GoTo(c.target, false));
+    ASSERT_TRUE(page.GoTo(c.target));
     EXPECT_EQ(page.TopIndex(), c.top);
     EXPECT_EQ(page.Page().front().index, c.top);
     EXPECT_EQ(page.CurrentLine(), c.line);

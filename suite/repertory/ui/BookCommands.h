@@ -14,6 +14,7 @@ struct BookRubric {
   int bookCode = 0;
   int fileNumber = 0;
   std::string chapterPath;  // the chapter's path without extension
+  std::string bookKind;     // the kind of book the view shows (ChapterIdentity::bookKind)
 };
 
 class BookCommands {

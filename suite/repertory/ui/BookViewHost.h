@@ -1,6 +1,5 @@
 #pragma once
-// What a book view needs of the program it lives in: the view registry, the go-to request other windows
-// leave for it, the remedy table, the chapter descriptions and layout cells, the lists of open chapters,
+// What a book view needs of the program it lives in: the view registry, the remedy table, the chapter descriptions and layout cells, the lists of open chapters,
 // the little it shows of the current case, and the command targets its commands hand over to. The main
 // program implements it over its workspace, tables and case session.
 #include <QWidget>
@@ -17,28 +16,16 @@ namespace suite {
 
 class CRemedyTable;
 
-// A window that wants a book view to show a rubric sets the target and one of the two flags, then shows or
-// opens the chapter's book view, which serves and clears the request when it next paints.
-struct GoToRequest {
-  bool m_bGoToRequest = false;
-  bool m_bGoToRequest2 = false;
-  int m_nGoToRubric = 0;          // 1-based; 0 is the chapter's start, with no line selected
-  bool m_bGoToFromStart = false;  // load the first page from the chapter's first record
-
-  bool Pending() const { return m_bGoToRequest || m_bGoToRequest2; }
-};
-
 class BookViewHost {
  public:
   virtual ~BookViewHost() = default;
 
   virtual platform::ViewRegistry& Views() = 0;
-  virtual GoToRequest& GoTo() = 0;
   // The remedy table, or nullptr when none is loaded.
   virtual const CRemedyTable* RemedyTable() = 0;
   // The description of a chapter file ("hvmind.new"), when the chapter descriptions list it.
   virtual std::optional<ChapterDescription> DescribeChapter(const std::string& fileName) = 0;
-  // The kind of book being opened ("User Repertory", ...; anything else for an installed book).
+  // The kind of book being opened ("User Repertory", ...; empty for an installed book); the view keeps it.
   virtual std::string BookViewCaption() = 0;
   virtual std::vector<LayoutCell>& LineCells() = 0;    // 24
   virtual std::vector<LayoutCell>& RemedyCells() = 0;  // 18

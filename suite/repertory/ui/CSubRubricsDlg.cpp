@@ -149,7 +149,7 @@ void CSubRubricsDlg::OnRecord() {
   }
   // The book code comes from the chapter's own book folder: the word search finds rubrics in every book.
   host_.RecordSubRubric(
-      {symptomText_, entry->remedies, entry->level, entry->bookCode, request_.chapterPosition, chapterFile_.string()});
+      {symptomText_, entry->remedies, entry->level, entry->bookCode, request_.chapterPosition, chapterFile_.string(), {}});
   ShowCount();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the chapter picker and the quick symptom finder need of the program they live in: the registry and
 // the command targets, the status bar, the lists of chapters the next windows open and the open book views,
-// the go-to request, the remembered quick search, and the little they do with the current case. The main
+// showing a rubric in a book view, the remembered quick search, and the little they do with the current case. The main
 // program implements it over its workspace, tables and case session.
 #include <QPointer>
 #include <QWidget>
@@ -52,7 +52,9 @@ class ChapterViewsHost {
   virtual void SetUnlistChapters(bool unlist) = 0;
   // The file number of a chapter file ("hvmind.new") in the chapter descriptions.
   virtual std::optional<int> FileNumberOf(const std::string& fileName) = 0;
-  virtual GoToRequest& GoTo() = 0;
+  // Shows rubric `rubric` (1-based) of the chapter "<book folder>\<file>.new" in its book view: the open one
+  // comes forward, else the chapter opens in a new one.
+  virtual void ShowChapterAt(const std::string& shortPath, int rubric) = 0;
 
   // ---- Quick symptom finder
   // The book and chapter of the last quick search ("Haverell->Mind"); empty before the first.

@@ -347,7 +347,7 @@ void CKestromView::RecordRubric() {
   if (!m_commands) return;
   if (rubric) {
     m_commands->RecordRubric({m_page.CompSymp(), rubric->remedies, rubric->level, m_identity.bookCode,
-                              m_identity.fileNumber, m_chapterPath});
+                              m_identity.fileNumber, m_chapterPath, m_identity.bookKind});
   }
   update();
   setFocus();
@@ -600,7 +600,7 @@ void CKestromView::contextMenuEvent(QContextMenuEvent* event) {
 // F1 asks for the topic of the kind of book shown.
 bool CKestromView::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && m_commands) {
-    m_commands->Help(static_cast<unsigned long>(BookHelpContext(m_host.BookViewCaption())), 15);
+    m_commands->Help(static_cast<unsigned long>(BookHelpContext(m_identity.bookKind)), 15);
     return true;
   }
   return QWidget::event(event);
@@ -629,12 +629,8 @@ void CKestromView::SetLevelsHidden(bool hidden) {
   update();
 }
 
-void CKestromView::ServeGoTo() {
-  GoToRequest& request = m_host.GoTo();
-  if (!request.Pending()) return;
-  request.m_bGoToRequest = request.m_bGoToRequest2 = false;
-  const bool fromStart = std::exchange(request.m_bGoToFromStart, false);
-  m_page.GoTo(request.m_nGoToRubric, fromStart);
+void CKestromView::GoTo(int rubric) {
+  m_page.GoTo(rubric);
   m_vScroll->SetPage(m_page.VisibleCount());
   m_vScroll->SetScrollRange(0, m_page.RubricCount());
   m_bFocusShown = true;
@@ -760,7 +756,6 @@ void CKestromView::showEvent(QShowEvent* event) {
 }
 
 void CKestromView::paintEvent(QPaintEvent*) {
-  ServeGoTo();
   UpdateCommandStates();
   m_caseName = m_host.CaseName();
   QPainter p(this);

@@ -160,6 +160,10 @@ class CKestromView : public QWidget, public platform::MdiView, public platform::
   void PageDown();
   void LineUp();
   void LineDown();
+  // Shows rubric `rubric` of the chapter (1-based; 0 is the chapter's start, with no line selected) on its page
+  // of 24 (the last full page near the chapter's end), maximised: what another window asks for when it shows
+  // a rubric it found.
+  void GoTo(int rubric);
   // Makes line 0..23 of the page the current line, as a click on it does.
   void SelectLine(int line);
   // Record Rubric (the Record button, Enter, a double click on the rubric list) and Repertorise.
@@ -221,7 +225,6 @@ class CKestromView : public QWidget, public platform::MdiView, public platform::
   void OnMagnify();
   // After every move: show what the page reported, mirror the scroll bars and repaint.
   void Moved();
-  void ServeGoTo();
   void OnRubricScroll(int action, int thumb);
   void OnRemedyScroll(int action, int thumb);
   void OnLevelFieldChanged(int id);

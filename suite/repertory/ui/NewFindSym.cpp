@@ -75,20 +75,6 @@ ChapterPaths PathsOfShortPath(const std::filesystem::path& dataRoot, const std::
                                   shortPath.substr(cut + 1));
 }
 
-// The open book view of the chapter "<book>\<file>", found among the program's book views.
-CKestromView* FindOpenBookView(const std::vector<QPointer<QWidget>>& views, const std::string& shortPath) {
-  std::string wanted = platform::AsciiLowerCopy(shortPath);
-  std::replace(wanted.begin(), wanted.end(), '\\', '/');
-  for (const QPointer<QWidget>& view : views) {
-    auto* book = qobject_cast<CKestromView*>(view.data());
-    if (!book) continue;
-    std::string path = platform::AsciiLowerCopy(book->ChapterPath() + ".new");
-    std::replace(path.begin(), path.end(), '\\', '/');
-    if (path.find(wanted) != std::string::npos) return book;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 CNewFindSym::CNewFindSym(ChapterViewsHost& host, QSize screen, QWidget* parent)
@@ -98,7 +84,6 @@ CNewFindSym::CNewFindSym(ChapterViewsHost& host, QSize screen, QWidget* parent)
 
 CNewFindSym::~CNewFindSym() {
   m_host.LastQuickSearch().clear();
-  m_host.GoTo().m_nGoToRubric = 0;
   for (int pane = 0; pane < 3; ++pane) m_host.SetPaneText(pane, {});
 }
 
@@ -491,26 +476,7 @@ void CNewFindSym::Record() {
 
 void CNewFindSym::OpenRep() {
   for (int pane = 0; pane < 3; ++pane) m_host.SetPaneText(pane, {});
-  GoToRequest& request = m_host.GoTo();
-  request.m_bGoToRequest = true;
-  request.m_nGoToRubric = m_chapter.GoToTarget(m_path, m_selectedText, KeepsParentheses()) + 1;
-  request.m_bGoToFromStart = false;
-
-  std::vector<std::string>& paths = *m_host.Picked(0).paths;
-  const bool listed = std::any_of(paths.begin(), paths.end(),
-                                  [&](const std::string& p) { return platform::EqualsNoCase(p, m_shortPath); });
-  CKestromView* open = nullptr;
-  if (listed) open = FindOpenBookView(m_host.BookViews(), m_shortPath);
-  if (open) {
-    if (auto* frame = open->GetParentFrame()) {
-      frame->hide();
-      frame->showMaximized();
-      frame->setFocus();
-    }
-  } else {
-    if (!listed) paths.push_back(m_shortPath);
-    m_host.OpenView(CKestromView::kViewKind);
-  }
+  m_host.ShowChapterAt(m_shortPath, m_chapter.GoToTarget(m_path, m_selectedText, KeepsParentheses()) + 1);
   ClearSearchEdit();
   m_search->setFocus();
 }

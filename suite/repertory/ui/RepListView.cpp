@@ -267,7 +267,6 @@ void RepListView::ClickItem(int row) {
 
 void RepListView::DoubleClickItem(int row) {
   m_nSelItem = row;
-  m_host.GoTo().m_bGoToFromStart = true;
   AddSelected();
   Open();
 }
@@ -310,7 +309,6 @@ void RepListView::Open() {
   // only the host is used.
   ChapterViewsHost& host = m_host;
   const int use = m_nChapterUse;
-  host.GoTo().m_bGoToFromStart = true;
   if (m_selected->count() == 0) {
     platform::Prompt("Please select a chapter , then open", platform::PromptButtons::Ok,
                      platform::PromptIcon::Information);
@@ -319,10 +317,7 @@ void RepListView::Open() {
     // the click or key handler that opened them.
     const QPointer<platform::MdiChildFrame> frame = GetParentFrame();
     switch (use) {
-      case ChapterPickerOpening::kForBookViews:
-        host.GoTo().m_nGoToRubric = 0;
-        host.OpenView(CKestromView::kViewKind);
-        break;
+      case ChapterPickerOpening::kForBookViews: host.OpenView(CKestromView::kViewKind); break;
       case ChapterPickerOpening::kForConvert: host.Targets().Execute(kRepToMatMedDlgTarget, kPickerOpenId); break;
       case ChapterPickerOpening::kForGroup: host.Targets().Execute(kGroupSymptomDlgTarget, kPickerOpenId); break;
       default: break;

@@ -78,7 +78,7 @@ void SelectRow(QTreeWidget& list, int row) {
 
 CNewThemes::CNewThemes(WordToolsHost& host, QWidget* parent) : QWidget(parent), m_host(host) { BuildControls(); }
 
-CNewThemes::~CNewThemes() { m_host.ClearGotoRubric(); }
+CNewThemes::~CNewThemes() = default;
 
 QPushButton* CNewThemes::AddButton(int id, const QString& caption, const QString& tip) {
   auto* button = new controls::CImageButton(caption, this);

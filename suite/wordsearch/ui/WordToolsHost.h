@@ -58,8 +58,6 @@ class WordToolsHost {
   virtual void SearchMateriaMedica(const std::string& /*symptomText*/) {}
   // Closes the open repertorisation and quick repertorisation views (their symptoms changed).
   virtual void CloseRepertorisationViews() {}
-  // Forgets a go-to request for a book view that nothing has taken yet.
-  virtual void ClearGotoRubric() {}
   virtual void ShowHelp(int /*topic*/) {}
 
  private:

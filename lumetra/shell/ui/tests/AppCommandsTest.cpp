@@ -197,7 +197,8 @@ TEST(UserMadeBooks, CuredAndCombineOpenWithTheirCaptions) {
     EXPECT_EQ(view->Chapter().title, book.title);
     ASSERT_NE(view->Page().SelectedRubric(), nullptr);
     EXPECT_EQ(view->Page().SelectedRubric()->text, "2 Sample1 :");  // the sample root's book starts with it
-    EXPECT_EQ(s.app.Workspace().m_strBookViewCaption, book.title);
+    EXPECT_EQ(view->Chapter().bookKind, book.title);
+    EXPECT_EQ(s.app.Workspace().OpeningBookCaption(), "");  // the kind of book belongs to the views opened
     EXPECT_EQ(w.m_mapChapterPaths, defaults);  // listed only while the view opened
   }
   EXPECT_TRUE(prompter.Texts().empty());

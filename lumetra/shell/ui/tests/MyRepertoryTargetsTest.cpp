@@ -93,7 +93,7 @@ TEST_F(MyRepertoryTest, MatMedRepertoryOpensTheChosenChapter) {
   ASSERT_EQ(BookViews().size(), 1u);
   EXPECT_EQ(BookViews()[0]->Chapter().bookCode, kMatMedRepertoryCode);
   EXPECT_EQ(BookViews()[0]->Chapter().title, "Matmed Repertory - SLEEP");
-  EXPECT_EQ(s.app.Workspace().m_strBookViewCaption, kMatMedRepertoryCaption);
+  EXPECT_EQ(BookViews()[0]->Chapter().bookKind, kMatMedRepertoryCaption);
   EXPECT_TRUE(prompter.Texts().empty());
 }
 

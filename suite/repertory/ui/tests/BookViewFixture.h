@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "suite/repertory/ChapterWriter.h"
@@ -19,7 +20,6 @@ namespace suite::booktest {
 class FakeBookHost : public BookViewHost {
  public:
   platform::ViewRegistry& Views() override { return views; }
-  GoToRequest& GoTo() override { return goTo; }
   const CRemedyTable* RemedyTable() override { return nullptr; }
   std::optional<ChapterDescription> DescribeChapter(const std::string& fileName) override {
     if (fileName != "chap.new") return std::nullopt;
@@ -41,7 +41,6 @@ class FakeBookHost : public BookViewHost {
 
   platform::ViewRegistry views;
   platform::CommandTargets targets;
-  GoToRequest goTo;
   std::string caption;
   std::vector<LayoutCell> lineCells = BookLineCells();
   std::vector<LayoutCell> remedyCells = BookRemedyCells();
@@ -90,7 +89,7 @@ class BookViewFixture {
     platform::DocTemplate t(
         "Lumetra", [] { return std::make_unique<platform::MdiDocument>(); },
         [](std::unique_ptr<platform::MdiDocument> doc) { return new platform::MdiChildFrame(std::move(doc)); },
-        [this] { return new CKestromView(host, QSize(1024, 768)); });
+        [this] { return new CKestromView(host, commands ? commands() : nullptr, QSize(1024, 768)); });
     platform::MdiChildFrame* frame = t.OpenDocumentFile(area, newPath.string());
     return frame ? dynamic_cast<CKestromView*>(frame->View()) : nullptr;
   }
@@ -100,6 +99,7 @@ class BookViewFixture {
   platform::testing::ConfigDirScope configScope{config.Path()};
   platform::TempDir data;
   FakeBookHost host;
+  std::function<std::unique_ptr<BookCommands>()> commands;  // the views' commands; none when empty
   QMdiArea area;
 };
 

@@ -139,7 +139,7 @@ TEST(KestromView, LevelFieldsSearchAndHandTheFocusBack) {
   EXPECT_TRUE(second->hasFocus());
 }
 
-TEST(KestromView, GoToRequestIsServedAtTheNextPaint) {
+TEST(KestromView, GoToShowsTheRubricOnItsPage) {
   BookViewFixture f(100);
   CKestromView* view = f.Open();
   ASSERT_NE(view, nullptr);
@@ -147,16 +147,12 @@ TEST(KestromView, GoToRequestIsServedAtTheNextPaint) {
     int target, top, line;
   };
   for (Case c : {Case{30, 24, 5}, Case{90, 76, 13}, Case{48, 24, 23}, Case{400, 76, 23}}) {
-    f.host.goTo.m_bGoToRequest2 = true;
-    f.host.goTo.m_nGoToRubric = c.target;
-    view->repaint();
-    EXPECT_FALSE(f.host.goTo.Pending());
+    view->GoTo(c.target);
     EXPECT_EQ(view->Page().TopIndex(), c.top) << c.target;
     EXPECT_EQ(view->Page().CurrentLine(), c.line) << c.target;
   }
-  f.host.goTo = {true, false, 0, true};
-  view->repaint();
-  EXPECT_FALSE(f.host.goTo.m_bGoToFromStart);
+  view->GoTo(0);
+  EXPECT_EQ(view->Page().TopIndex(), 0);
   EXPECT_EQ(view->Page().SelectedRubric(), nullptr);
 }
 
@@ -251,6 +247,7 @@ class RecordingCommands : public BookCommands {
   std::vector<std::pair<unsigned long, int>>& m_help;
 };
 
+// The topic is that of the kind of book the view opened as, whatever opens after it.
 TEST(KestromView, F1AsksForTheTopicOfTheBook) {
   struct Case {
     std::string caption;
@@ -264,8 +261,11 @@ TEST(KestromView, F1AsksForTheTopicOfTheBook) {
     BookViewFixture f(5);
     f.host.caption = c.caption;
     std::vector<std::pair<unsigned long, int>> help;
-    CKestromView view(f.host, std::make_unique<RecordingCommands>(help), QSize(640, 480));
-    QTest::keyClick(&view, Qt::Key_F1);
+    f.commands = [&help] { return std::make_unique<RecordingCommands>(help); };
+    CKestromView* view = f.Open();
+    ASSERT_NE(view, nullptr);
+    f.host.caption = c.caption.empty() ? "User Repertory" : "";
+    QTest::keyClick(view, Qt::Key_F1);
     EXPECT_EQ(help, (std::vector<std::pair<unsigned long, int>>{{c.topic, 15}})) << c.caption;
   }
 }

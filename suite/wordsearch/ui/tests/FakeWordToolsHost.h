@@ -45,7 +45,6 @@ class FakeWordToolsHost : public WordToolsHost {
   std::vector<int> symptomListRuns;
   std::function<void()> onSymptomList;
   int closedRepViews = 0;
-  int gotoCleared = 0;
   std::vector<int> helpTopics;
   bool canSearchMatMed = false;
   std::vector<std::string> matMedSearches;
@@ -72,7 +71,6 @@ class FakeWordToolsHost : public WordToolsHost {
   bool CanSearchMateriaMedica() const override { return canSearchMatMed; }
   void SearchMateriaMedica(const std::string& symptomText) override { matMedSearches.push_back(symptomText); }
   void CloseRepertorisationViews() override { ++closedRepViews; }
-  void ClearGotoRubric() override { ++gotoCleared; }
   void ShowHelp(int topic) override { helpTopics.push_back(topic); }
 };
 

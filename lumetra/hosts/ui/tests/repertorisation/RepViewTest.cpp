@@ -12,6 +12,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/gui/HelpService.h"
 #include "platform/gui/MdiChildFrame.h"
+#include "suite/repertory/ui/KestromView.h"
 
 namespace lumetra::testing {
 namespace {
@@ -205,26 +206,31 @@ TEST_F(RepViewTest, OpenChapterShowsTheRubricInABookViewOfItsChapter) {
   Record(MakeSymptom('M', 4, "[HAVERELL ] [Mind]", {{1, 2}}));
   CRepView* view = Repertorise();
   ASSERT_NE(view, nullptr);
-  const GoToRequest& request = app->Workspace().m_goToRequest;
-  const std::vector<std::string>& open = app->Workspace().Windows().m_arrOpenBookPaths;
+  const OpenWindowLists& windows = app->Workspace().Windows();
+  const std::vector<std::string>& open = windows.m_arrOpenBookPaths;
+  auto selectedIndex = [&windows] {
+    auto* book = windows.m_mapBookViews.empty() ? nullptr : qobject_cast<CKestromView*>(windows.m_mapBookViews[0]);
+    const RubricRecord* rubric = book ? book->Page().SelectedRubric() : nullptr;
+    return rubric ? rubric->index : -1;
+  };
 
   view->SelectSymptom(0);                    // "2 ANXIETY:" is the 13th rubric of the chapter
   for (int round = 0; round < 2; ++round) {  // the second time the open book view comes forward
     view->OnSymptomCommand(repcmd::kOpenChapter);
-    EXPECT_TRUE(request.m_bGoToRequest);
-    EXPECT_EQ(request.m_nGoToRubric, 13);
     ASSERT_EQ(open.size(), 1u);
     EXPECT_TRUE(QString::fromStdString(open[0]).endsWith("hvmind.new", Qt::CaseInsensitive));
+    EXPECT_EQ(selectedIndex(), 12);
+    qobject_cast<CKestromView*>(windows.m_mapBookViews[0])->SelectLine(0);
   }
   EXPECT_TRUE(prompter.Texts().empty());
 
-  view->SelectSymptom(5);  // "darkness" is in no rubric of the chapter: the request is withdrawn
+  view->SelectSymptom(5);  // "darkness" is in no rubric of the chapter: the book view stays where it is
   view->OnSymptomCommand(repcmd::kOpenChapter);
   view->SelectSymptom(6);
   view->OnSymptomCommand(repcmd::kOpenChapter);
   EXPECT_EQ(prompter.Texts(),
             (std::vector<std::string>{"Symptom not found in Selected Book", "Please Select the Symptom"}));
-  EXPECT_FALSE(request.Pending());
+  EXPECT_EQ(selectedIndex(), 0);
   EXPECT_EQ(open.size(), 1u);
 }
 

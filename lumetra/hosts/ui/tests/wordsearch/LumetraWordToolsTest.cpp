@@ -4,13 +4,18 @@
 // on its selected symptom.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
+#include <algorithm>
 #include <QPushButton>
 #include <QTest>
 
 #include "suite/patients/ui/CRecordedSymptomsDlg.h"
 #include "lumetra/shell/ui/tests/BookViewSample.h"
 #include "lumetra/hosts/ui/LumetraWordTools.h"
+#include "lumetra/shell/ui/LumetraChapterViews.h"
+#include "suite/repertory/ui/RepListView.h"
+#include "suite/repertory/ui/SharedTargets.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -64,20 +69,44 @@ TEST_F(WordToolsInProgram, CrossReferencesOpenOnTheRubricAndFindSymptomGoesToIt)
   EXPECT_TRUE(dlg->FindButton().isEnabled());
   EXPECT_TRUE(prompter.Texts().empty());
 
-  // The go-to brings the open book view forward, which shows the rubric when it paints.
+  // The go-to brings the open book view forward on the rubric.
   OpenWindowLists& windows = s.app.Workspace().Windows();
   const std::size_t open = windows.m_arrOpenBookPaths.size();
   tools->ShowRubric(tools->CurrentChapterPath(), 4);
-  for (int wait = 0; wait < 100 && s.app.Workspace().m_goToRequest.Pending(); ++wait) QTest::qWait(20);
   ASSERT_NE(mind->Page().SelectedRubric(), nullptr);
   EXPECT_EQ(mind->Page().SelectedRubric()->index, 3);
-  EXPECT_FALSE(s.app.Workspace().m_goToRequest.Pending());
   EXPECT_EQ(windows.m_arrOpenBookPaths.size(), open);
 
   // A chapter no book view shows opens in a new one.
   tools->ShowRubric("MERVALE\\mind.new", 2);
   EXPECT_EQ(windows.m_arrOpenBookPaths.size(), open + 1);
   EXPECT_TRUE(prompter.Texts().empty());
+}
+
+// A chapter opened from the chapter picker starts at its first rubric; a Find Symptom after it still shows the
+// rubric found, on the page that holds it.
+TEST_F(WordToolsInProgram, AChapterOpenedFromThePickerGoesToTheRubricFoundLater) {
+  platform::ScriptedPrompter prompter;
+  std::unique_ptr<LumetraChapterViewsHost> chapters = RegisterChapterViews(s.app);
+  LumetraWorkspace& workspace = s.app.Workspace();
+  workspace.Targets().Execute(kChapterPickerTarget, 0, ChapterPickerOpening{0, ChapterPickerOpening::kForBookViews});
+  auto* picker = dynamic_cast<RepListView*>(workspace.Views().Find(kRepListView));
+  ASSERT_NE(picker, nullptr);
+  QTest::keyClicks(picker->SearchEdit(), "Head");
+  QTest::keyClick(picker->SearchEdit(), Qt::Key_Return);
+  QTest::keyClick(picker->SearchEdit(), Qt::Key_Return);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  CKestromView* head = workspace.BookViewOf("HAVERELL\\hvhead.new");
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->Page().TopIndex(), 0);
+  const int target = std::min(head->Page().RubricCount(), 40);
+  ASSERT_GT(target, 24);
+
+  tools->ShowRubric("HAVERELL\\hvhead.new", target);
+  ASSERT_NE(head->Page().SelectedRubric(), nullptr);
+  EXPECT_EQ(head->Page().SelectedRubric()->index, target - 1);
+  EXPECT_TRUE(prompter.Texts().empty());
+  workspace.CloseAllViews();
 }
 
 TEST_F(WordToolsInProgram, APickedSimilarWordTakesTheBookViewToItsRubric) {
@@ -96,8 +125,6 @@ TEST_F(WordToolsInProgram, APickedSimilarWordTakesTheBookViewToItsRubric) {
   dlg->ResultList().setCurrentItem(fear.front());
   dlg->FindButton().click();
   EXPECT_FALSE(dlg->isVisible());
-  for (int wait = 0; wait < 100 && s.app.Workspace().m_goToRequest.Pending(); ++wait) QTest::qWait(20);
-  EXPECT_FALSE(s.app.Workspace().m_goToRequest.Pending());
   ASSERT_NE(mind->Page().SelectedRubric(), nullptr);
   EXPECT_NE(mind->Page().CompSymp().find("FEAR"), std::string::npos);
   EXPECT_TRUE(prompter.Texts().empty());

@@ -173,7 +173,6 @@ TEST_F(NewThemesView, RecordedSymptomsAndTheirButtons) {
   EXPECT_TRUE(view.MagnifierShown());
   frame_->SendCommand(platform::MdiChildFrame::kCloseCommand);
   frame_ = nullptr;
-  EXPECT_EQ(host_.gotoCleared, 1);
 }
 
 TEST_F(NewThemesView, MMSearchTakesTheSelectedEntryLine) {
