@@ -49,6 +49,8 @@ QPoint LensWindowPos(QPoint pointer, int lensSize, QSize view) {
 CMagnifierWnd::CMagnifierWnd(QWidget* parent, int lensSize)
     : QWidget(parent), lens_(new CLensWnd(this)), size_(lensSize) {
   setCursor(MagnifierCursor());
+  // The right button opens the properties as it goes down; the view below must not show its menu after them.
+  setContextMenuPolicy(Qt::PreventContextMenu);
   setGeometry(parent->rect());
   parent->installEventFilter(this);
   hide();

@@ -12,6 +12,7 @@
 #include "controls/MultiColumnCombo.h"
 #include "controls/PropMagn.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/testmain/RightClick.h"
 
 using namespace controls;
 
@@ -237,6 +238,23 @@ TEST(Magnifier, LensStaysWholeInsideTheViewAndEnlargesWhatIsUnderThePointer) {
   EXPECT_EQ(lens(50, 50), QColor(Qt::black));  // the spot, enlarged, in the middle of the lens
   EXPECT_EQ(lens(50, 80), QColor(Qt::white));
   QTest::mouseRelease(&glass, Qt::LeftButton, Qt::NoModifier, QPoint(150, 10));
+}
+
+// The right button on the glass is the glass's own: the view below shows no menu after the properties.
+TEST(Magnifier, TheRightButtonOpensThePropertiesAndNoMenuOfTheViewBelow) {
+  QWidget view;
+  view.resize(200, 200);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  CMagnifierWnd glass(&view);
+  glass.show();
+  platform::ScriptedModalRunner runner;
+  runner.Queue([](QDialog& d) {
+    d.reject();
+    return d.result();
+  });
+  EXPECT_EQ(platform::testing::RightClickMenusBehind(&glass, QPoint(10, 10)), 0);
+  EXPECT_EQ(runner.Runs(), 1);
 }
 
 TEST(Magnifier, PropertiesChangeTheLensOnlyWhenConfirmed) {

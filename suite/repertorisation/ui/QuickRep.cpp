@@ -140,6 +140,8 @@ CQuickRep::CQuickRep(Workspace& workspace, CaseSession& session, const RemedyCat
       m_methods(m_engine, m_dialogs, RepMethodStyle::Quick()),
       m_fonts(QuickFonts()),
       m_commands(std::make_unique<QuickRepCommands>(*this, lists.quickHistory)) {
+  // The table's menus open as the right button goes down; no other window's menu is to follow them.
+  setContextMenuPolicy(Qt::PreventContextMenu);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, m_host.Background());

@@ -179,6 +179,8 @@ CRepView::CRepView(Workspace& workspace, CaseSession& session, const RemedyCatal
       m_pSearch(host.MakeSearchEngine()),
       m_options(options) {
   setMouseTracking(true);
+  // The table's menus open as the right button goes down; no other window's menu is to follow them.
+  setContextMenuPolicy(Qt::PreventContextMenu);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, m_host.Background());

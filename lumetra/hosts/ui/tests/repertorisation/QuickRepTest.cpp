@@ -1,8 +1,10 @@
 // The quick repertorisation view on a sample case: F4 opens it beside the repertorisation view's kind, its
 // table is the engine's result, its methods keep the alphabetical display, and a recorded symptom ends the
 // method shown.
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -18,6 +20,7 @@
 #include "suite/repertory/ui/CListOfRepertoriesDlg.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
+#include "platform/gui/testmain/RightClick.h"
 
 namespace lumetra::testing {
 using namespace suite;
@@ -92,6 +95,23 @@ TEST_F(QuickRepTest, F4OpensTheViewWithTheCaseCountsAndTheEnginesTable) {
   EXPECT_EQ(s.grade(0, 0), view->Engine().Matrix().Cell(0, 0));
   // Typing and recording come with the word index of the sample root.
   EXPECT_TRUE(view->Control(CQuickRep::kRecordButton)->isEnabled());
+}
+
+// The two tables open their menus as the right button goes down; no context menu of the view, nor of the windows
+// behind it (the main window's menu of its bars), follows.
+TEST_F(QuickRepTest, TheRightButtonOpensNoOtherMenuAfterTheTables) {
+  RecordSample();
+  QTimer closer;  // a table's own menu, should the click open one, is closed as a user would
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  });
+  closer.start(20);
+  CRepView* table = Repertorise();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(platform::testing::RightClickMenusBehind(table, QPoint(3, 3)), 0);
+  CQuickRep* quick = QuickRepertory();
+  ASSERT_NE(quick, nullptr);
+  EXPECT_EQ(platform::testing::RightClickMenusBehind(quick, QPoint(3, 3)), 0);
 }
 
 TEST_F(QuickRepTest, EachRepertorisationViewClosesTheOther) {
