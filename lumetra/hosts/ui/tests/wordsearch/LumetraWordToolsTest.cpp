@@ -10,6 +10,7 @@
 
 #include "suite/patients/ui/CRecordedSymptomsDlg.h"
 #include "lumetra/shell/ui/tests/BookViewSample.h"
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/hosts/ui/LumetraWordTools.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
@@ -33,6 +34,7 @@ class WordToolsInProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     tools = RegisterWordTools(s.app);
+    SetViewFactories(s.app, {.wordTools = tools.get()});
     ASSERT_TRUE(s.app.LoadDefaultChapters());
     mind = dynamic_cast<CKestromView*>(s.app.Workspace().Windows().m_mapBookViews.at(0).data());
     ASSERT_NE(mind, nullptr);
