@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "controls/PleaseWaitDlg.h"
-#include "suite/extraction/ui/CompareView.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "suite/dataroot/ExtractRecords.h"
 #include "suite/workspace/ViewKinds.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "suite/extraction/ui/MatMedOptionDlg.h"
-#include "suite/extraction/ui/RepCmpVw.h"
 #include "suite/repertorisation/FullNameOfRemedy.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ui/LumetraApp.h"

@@ -10,17 +10,17 @@
 
 class QWidget;
 
-namespace suite {
-class CGrshowView;
-class CQuickRep;
-class CRepView;
-}  // namespace suite
-
 #include "suite/repertorisation/QuickRepCase.h"
 #include "suite/repertorisation/RepWorkingLists.h"
 #include "suite/repertorisation/ui/ResultSource.h"
 #include "lumetra/hosts/ui/SimilimumViews.h"
 #include "platform/gui/CommandTable.h"
+
+namespace suite {
+class CGrshowView;
+class CQuickRep;
+class CRepView;
+}  // namespace suite
 
 namespace lumetra {
 using namespace suite;
