@@ -1,4 +1,5 @@
 #include "lumetra/app/LumetraProgram.h"
+#include "lumetra/app/LumetraViewKinds.h"
 
 #include <optional>
 
@@ -46,7 +47,8 @@ MmWordServices MatMedWordServices(CLumetraApp& app) {
 // Members are made in this order and go in the reverse order.
 struct LumetraProgram::Parts {
   explicit Parts(CLumetraApp& app)
-      : wordTools(RegisterWordTools(app)),
+      : workspace(app.Workspace()),
+        wordTools(RegisterWordTools(app)),
         matMedViews(RegisterMatMedViews(app, MatMedWordServices(app))),
         chapterViews(RegisterChapterViews(app)),
         repertoryDialogs(RegisterRepertoryDialogs(app)),
@@ -73,7 +75,23 @@ struct LumetraProgram::Parts {
     });
     // The symptom list takes a deleted symptom off the repertorisation's clipboards.
     app.SymptomList().clipboards = &repertorisation.Lists().clipboards;
+    // The hosts made, every view kind gets its view.
+    SetViewFactories(app, {.repertorisation = &repertorisation,
+                           .compare = compareViews.get(),
+                           .coverage = coverageViews.get(),
+                           .repertorySearch = repertorySearch->host.get(),
+                           .matMed = matMedViews.get(),
+                           .chapters = chapterViews.get(),
+                           .remedyList = remedyList.get(),
+                           .wordTools = wordTools.get(),
+                           .remedyEditor = remedyEditor.get()});
   }
+  // No kind opens a view once the hosts its views work through begin to go.
+  ~Parts() {
+    for (int kind = 1; kind <= kViewKindCount; ++kind) workspace.SetViewFactory(kind, {});
+  }
+
+  LumetraWorkspace& workspace;
 
   std::unique_ptr<LumetraWordToolsHost> wordTools;
   std::unique_ptr<LumetraMatMedHost> matMedViews;

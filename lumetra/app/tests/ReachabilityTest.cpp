@@ -181,6 +181,14 @@ TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
   reach.ExpectEverythingReached(Targets());
 }
 
+// Every view kind of the assembled program has its view, and with it its target: the walk above passes over a
+// kind without one, as a host left out of the list of view kinds would leave it.
+TEST(AssembledProgram, EveryViewKindHasItsView) {
+  LumetraProgram program;
+  for (int kind = 1; kind <= kViewKindCount; ++kind)
+    EXPECT_TRUE(program.App().Workspace().Targets().Has(ViewKindTarget(kind))) << kind;
+}
+
 // The repertorisation view's symptom popup hands the symptom to the word search and the word tools, and its
 // remedy popup's books open the remedy's topic, through the program's own targets.
 TEST_F(ReachabilityTest, RepertorisationPopupsReachTheirWindows) {

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "controls/PleaseWaitDlg.h"
-#include "suite/extraction/ui/CompareView.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "suite/dataroot/ExtractRecords.h"
 #include "suite/workspace/ViewKinds.h"
@@ -139,7 +138,6 @@ void LumetraCompareHost::RunRemedyExtract(const BookSelection& selection) {
 std::unique_ptr<LumetraCompareHost> RegisterCompareViews(CLumetraApp& app) {
   auto host = std::make_unique<LumetraCompareHost>(app);
   LumetraCompareHost* h = host.get();
-  app.Workspace().SetViewFactory(kCompareView, [h] { return new CCompareView(*h); });
   h->m_remedyExtractTarget.Register(app.Workspace().Targets(), kRemedyExtractTarget,
                                     [h](int, const BookSelection& selection) { h->RunRemedyExtract(selection); });
   return host;

@@ -58,7 +58,7 @@ class LumetraCompareHost : public CompareViewHost {
 // The chapter of a book view's chapter path: its last two elements, "<book folder>\<file>.new".
 std::optional<std::string> RemedyExtractChapterFile(const std::string& chapterPath);
 
-// Gives view kind 4 its view and registers the Remedy Extract target; the returned host must outlive the
+// Makes the host of view kind 4 and registers the Remedy Extract target; the returned host must outlive the
 // program's windows.
 std::unique_ptr<LumetraCompareHost> RegisterCompareViews(CLumetraApp& app);
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "suite/extraction/ui/MatMedOptionDlg.h"
-#include "suite/extraction/ui/RepCmpVw.h"
 #include "suite/repertorisation/FullNameOfRemedy.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/ui/LumetraApp.h"
@@ -65,7 +64,6 @@ void LumetraCoverageHost::TakeOption(const MatMedOption& option) {
 std::unique_ptr<LumetraCoverageHost> RegisterCoverageViews(CLumetraApp& app) {
   auto host = std::make_unique<LumetraCoverageHost>(app);
   LumetraCoverageHost* h = host.get();
-  app.Workspace().SetViewFactory(kRepCmpVw, [h] { return new CRepCmpVw(*h); });
   h->m_target.Register(app.Workspace().Targets(), kMatMedOptionTarget,
                        [h](int, const RankedRemedySelection& selection) { h->ConvertToMatMed(selection); });
   return host;

@@ -45,8 +45,8 @@ class LumetraCoverageHost : public CoverageViewHost {
   friend std::unique_ptr<LumetraCoverageHost> RegisterCoverageViews(CLumetraApp& app);
 };
 
-// Gives view kind 6 its view and registers the "&Conv. Rep To MM" target; the returned host must outlive the
-// program's windows.
+// Makes the host of view kind 6 and registers the "&Conv. Rep To MM" target; the returned host must outlive
+// the program's windows.
 std::unique_ptr<LumetraCoverageHost> RegisterCoverageViews(CLumetraApp& app);
 
 }  // namespace lumetra

@@ -7,13 +7,9 @@
 #include "suite/materiamedica/MatSrCls.h"
 #include "suite/materiamedica/MmSearchRequest.h"
 #include "suite/materiamedica/ui/FavoritesDlg.h"
-#include "suite/materiamedica/ui/FileDisp.h"
-#include "suite/materiamedica/ui/HtmalcmpView.h"
 #include "suite/materiamedica/ui/KeyNotesDlg.h"
-#include "suite/materiamedica/ui/MyBrowserView.h"
 #include "suite/materiamedica/ui/OpenMatMedDlg.h"
 #include "suite/materiamedica/ui/SaveRepSheet.h"
-#include "suite/materiamedica/ui/SearchFV.h"
 #include "suite/repertory/RemedyTable.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "suite/workspace/ViewKinds.h"
@@ -307,15 +303,18 @@ void LumetraMatMedHost::OnSearchMatMed() {
   platform::ShowModeless(*m_pSearchMatMedDlg);
 }
 
+MmSearchRequest LumetraMatMedHost::TakePendingSearch() {
+  MmSearchRequest request = m_pendingSearch.value_or(MmSearchRequest{});
+  m_pendingSearch.reset();
+  return request;
+}
+
 std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordServices wordServices) {
   auto host = std::make_unique<LumetraMatMedHost>(app);
   LumetraMatMedHost* h = host.get();
   h->SetWordServices(std::move(wordServices));
   h->m_bookListTarget.Register(app.Workspace().Targets(), kBookListTarget, [h](int) { ShowBookList(*h); });
   h->m_searchMatMedTarget.Register(app.Workspace().Targets(), kSearchMatMedTarget, [h](int) { h->OnSearchMatMed(); });
-  app.Workspace().SetViewFactory(kFileDisp, [h] { return new CFileDisp(*h); });
-  app.Workspace().SetViewFactory(kMyBrowserView, [h] { return new CMyBrowserView(*h); });
-  app.Workspace().SetViewFactory(kHtmalcmpView, [h] { return new CHtmalcmpView(*h); });
   h->m_openMatMedTarget.Register(app.Workspace().Targets(), kOpenMatMedDlgTarget,
                                  [h](int) { h->ShowOpenMatMedDlg({}); });
   h->m_openMatMedOnRemedyTarget.Register(app.Workspace().Targets(), kOpenMatMedOnRemedyTarget,
@@ -327,11 +326,6 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordS
                                            }
                                            h->ShowOpenMatMedDlg(remedy);
                                          });
-  app.Workspace().SetViewFactory(kSearchFV, [h] {
-    MmSearchRequest request = h->m_pendingSearch.value_or(MmSearchRequest{});
-    h->m_pendingSearch.reset();
-    return new CSearchFV(*h, std::move(request));
-  });
   h->m_searchResultsTarget.Register(app.Workspace().Targets(), kMmSearchResultsTarget,
                                     [h](int, const MmSearchRequest& request) {
                                       h->m_pendingSearch = request;

@@ -1,8 +1,9 @@
 #pragma once
 // The main program's side of the materia medica views: the host they work through, over the application
-// object, and what it gives the program: view kinds 10 (text) and 12 (HTML), the keynotes dialog's target and the
-// favourites dialog, the open materia medica dialog (a modeless one held once), the section comparison view
-// (kind 20), and view kind 18 (the materia medica search results) with the target that opens it.
+// object, and what it gives the program: the host of view kinds 10 (text) and 12 (HTML), the keynotes dialog's
+// target and the favourites dialog, the open materia medica dialog (a modeless one held once), the host of the
+// section comparison view (kind 20), and of view kind 18 (the materia medica search results) with the target that
+// opens it.
 #include <memory>
 #include <optional>
 
@@ -31,8 +32,8 @@ struct MmWordServices {
 OpenMatMedForm LumetraOpenMatMedForm();
 
 class LumetraMatMedHost;
-// Gives the program's topic view kinds their views and the Search Materia Medica command its dialog; the
-// returned host must outlive the program's windows.
+// Makes the host of the program's topic view kinds (10, 12, 18 and 20), registers its targets and gives the
+// Search Materia Medica command its dialog; the returned host must outlive the program's windows.
 std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordServices wordServices = {});
 
 class LumetraMatMedHost : public MatMedViewHost {
@@ -72,6 +73,8 @@ class LumetraMatMedHost : public MatMedViewHost {
   // The dialog whose prepared query the results view runs; null until F6 made one.
   CSearchMatMedDlg* SearchMatMedDlg() const { return m_pSearchMatMedDlg.get(); }
   void SetWordServices(MmWordServices services) { m_wordServices = std::move(services); }
+  // The search the results view (kind 18) being made runs, handed over once: an empty request after that.
+  MmSearchRequest TakePendingSearch();
 
  private:
   CLumetraApp& m_app;

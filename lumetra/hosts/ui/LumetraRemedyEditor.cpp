@@ -23,10 +23,7 @@ QColor LumetraRemedyEditorHost::Background() const { return m_app.m_clrFace; }
 void LumetraRemedyEditorHost::Help(unsigned long context) { m_app.WinHelp(context, 15); }
 
 std::unique_ptr<LumetraRemedyEditorHost> RegisterRemedyEditor(CLumetraApp& app) {
-  auto host = std::make_unique<LumetraRemedyEditorHost>(app);
-  LumetraRemedyEditorHost* h = host.get();
-  app.Workspace().SetViewFactory(kRemedyEditor, [h] { return new CRemedyEditor(*h); });
-  return host;
+  return std::make_unique<LumetraRemedyEditorHost>(app);
 }
 
 }  // namespace lumetra

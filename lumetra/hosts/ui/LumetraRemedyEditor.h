@@ -1,6 +1,6 @@
 #pragma once
 // The main program's side of the remedy property editor: its host over the application object, and the
-// registration of view kind 19 (Utilities > Remedy Editor).
+// host of view kind 19 (Utilities > Remedy Editor).
 #include <memory>
 
 #include "suite/remedies/ui/RemedyEditor.h"
@@ -25,7 +25,7 @@ class LumetraRemedyEditorHost : public RemedyEditorHost {
   CLumetraApp& m_app;
 };
 
-// Gives view kind 19 its view; the returned host must outlive the program's windows.
+// Makes the host of view kind 19; the returned host must outlive the program's windows.
 std::unique_ptr<LumetraRemedyEditorHost> RegisterRemedyEditor(CLumetraApp& app);
 
 }  // namespace lumetra

@@ -44,10 +44,7 @@ std::filesystem::path LumetraRemedyListHost::DataRoot() const { return m_app.m_s
 void LumetraRemedyListHost::ShowHelp(unsigned long context) { m_app.WinHelp(context, 15); }
 
 std::unique_ptr<LumetraRemedyListHost> RegisterRemedyList(CLumetraApp& app) {
-  auto host = std::make_unique<LumetraRemedyListHost>(app);
-  LumetraRemedyListHost* h = host.get();
-  app.Workspace().SetViewFactory(kRemedyList, [h] { return new CRemedyList(*h); });
-  return host;
+  return std::make_unique<LumetraRemedyListHost>(app);
 }
 
 }  // namespace lumetra

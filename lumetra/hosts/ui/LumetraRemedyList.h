@@ -1,5 +1,5 @@
 #pragma once
-// The main program's side of the remedy list: its host over the application object, and view kind 14.
+// The main program's side of the remedy list: the host of view kind 14 over the application object.
 #include <memory>
 
 #include "suite/remedies/ui/DrugFilterDlg.h"
@@ -30,7 +30,7 @@ class LumetraRemedyListHost : public RemedyListHost {
   PropertyFilterState m_propertyFilter;
 };
 
-// Gives view kind 14 its view (Utilities > Remedy List); the host lives as long as the result.
+// Makes the host of view kind 14 (Utilities > Remedy List); the returned host must outlive the program's windows.
 std::unique_ptr<LumetraRemedyListHost> RegisterRemedyList(CLumetraApp& app);
 
 }  // namespace lumetra

@@ -96,7 +96,6 @@ std::unique_ptr<RepertorySearchRegistration> RegisterRepertorySearch(CLumetraApp
   auto registration = std::make_unique<RepertorySearchRegistration>();
   registration->host = std::make_unique<LumetraRepSearchHost>(app);
   LumetraRepSearchHost* host = registration->host.get();
-  app.Workspace().SetViewFactory(kRepserView, [host] { return new CRepserView(*host); });
   platform::CommandTargets& targets = app.Workspace().Targets();
   // Both searches start from the rubric a window hands over.
   auto searchFrom = [host](RepSearchRequest::Kind kind) {

@@ -55,7 +55,7 @@ struct RepertorySearchRegistration {
   platform::TargetRegistration searchDialog;
 };
 
-// Gives view kind 9 its view and registers the all-repertories and chapter searches of a rubric.
+// Makes the host of view kind 9 and registers the all-repertories and chapter searches of a rubric.
 std::unique_ptr<RepertorySearchRegistration> RegisterRepertorySearch(CLumetraApp& app);
 
 }  // namespace lumetra

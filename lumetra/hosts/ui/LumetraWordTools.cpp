@@ -121,10 +121,7 @@ void LumetraWordToolsHost::CloseRepertorisationViews() {
 void LumetraWordToolsHost::ShowHelp(int topic) { m_app.WinHelp(static_cast<unsigned long>(topic), kHelpTopicCommand); }
 
 std::unique_ptr<LumetraWordToolsHost> RegisterWordTools(CLumetraApp& app) {
-  auto host = std::make_unique<LumetraWordToolsHost>(app);
-  LumetraWordToolsHost* h = host.get();
-  app.Workspace().SetViewFactory(kNewThemes, [h] { return new CNewThemes(*h); });
-  return host;
+  return std::make_unique<LumetraWordToolsHost>(app);
 }
 
 }  // namespace lumetra

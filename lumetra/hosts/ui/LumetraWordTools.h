@@ -1,7 +1,7 @@
 #pragma once
 // The main program's side of the word tools: the host that the word tools view and the word-tool
 // dialogs work through, the word-tool dialogs it holds once for the program, the targets through which the
-// book and repertorisation views open them, and the view kind it gives the program.
+// book and repertorisation views open them, and the host of the view kind 16 it gives the program.
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,7 +66,7 @@ class LumetraWordToolsHost : public WordToolsHost {
   std::vector<std::unique_ptr<platform::TargetRegistration>> m_targets;
 };
 
-// Gives view kind 16 (the word tools) its view; the returned host must outlive the program's windows.
+// Makes the host of view kind 16 (the word tools); the returned host must outlive the program's windows.
 std::unique_ptr<LumetraWordToolsHost> RegisterWordTools(CLumetraApp& app);
 
 }  // namespace lumetra

@@ -122,16 +122,16 @@ RepertorisationViews::RepertorisationViews(CLumetraApp& app)
     : m_app(app),
       m_catalog(std::make_unique<Catalog>(app.Tables())),
       m_host(std::make_unique<FrameHost>(app, m_flags)) {
-  LumetraWorkspace& workspace = app.Workspace();
-  workspace.SetViewFactory(kRepView, [this, &workspace] {
-    return new CRepView(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
-  });
-  workspace.SetViewFactory(kQuickRep, [this, &workspace] {
-    return new CQuickRep(workspace, m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
-  });
   m_clearedSubscription = app.Session().Case().cleared.Subscribe([this] { m_lists = RepWorkingLists{}; });
-  workspace.SetViewFactory(kGrshowView, [this] { return MakeGraphView(); });
   RegisterTargets();
+}
+
+CRepView* RepertorisationViews::MakeRepView() {
+  return new CRepView(m_app.Workspace(), m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
+}
+
+CQuickRep* RepertorisationViews::MakeQuickRep() {
+  return new CQuickRep(m_app.Workspace(), m_app.Session(), *m_catalog, m_lists, *m_host, m_app.m_szDataPath);
 }
 
 void RepertorisationViews::RegisterTargets() {
@@ -157,7 +157,7 @@ void RepertorisationViews::RegisterTargets() {
   });
 }
 
-QWidget* RepertorisationViews::MakeGraphView() {
+CGrshowView* RepertorisationViews::MakeGraphView() {
   GraphInput input;
   input.graphOfResult = m_flags.graphOfResult;
   input.results = SourceResults();

@@ -1,9 +1,10 @@
 #pragma once
-// The repertorisation's part of the main program: it gives the workspace the repertorisation view (kind 3),
-// the graphs (kind 11) and the potency and repetition advisor (kinds 7 and 8), runs the symptom covered and
-// statistics dialogs and the miasm graph for other windows, keeps the repertorisation lists of the current case
-// (the clipboards and the method lists, emptied with the case) and lets the view reach the main window. Made
-// once, beside the application object.
+// The repertorisation's part of the main program: it makes the repertorisation view (kind 3), the quick
+// repertorisation (kind 15) and the graphs (kind 11), keeps the potency and repetition advisor (kinds 7 and 8),
+// runs the symptom covered and statistics dialogs and the miasm graph for other windows, keeps the
+// repertorisation lists of the current case (the clipboards and the method lists, emptied with the case) and lets
+// the view reach the main window. It closes its views and takes its kinds' views away when it goes. Made once,
+// beside the application object.
 #include <memory>
 #include <string>
 
@@ -14,6 +15,12 @@ class QWidget;
 #include "suite/repertorisation/ui/ResultSource.h"
 #include "lumetra/hosts/ui/SimilimumViews.h"
 #include "platform/gui/CommandTable.h"
+
+namespace suite {
+class CGrshowView;
+class CQuickRep;
+class CRepView;
+}  // namespace suite
 
 namespace lumetra {
 using namespace suite;
@@ -37,12 +44,16 @@ class RepertorisationViews {
   // The Symptom Covered dialog for `remedy` over the source view's result.
   void RunSymptomCovered(const std::string& remedy, QWidget* parent);
 
+  // The views of kinds 3, 15 and 11 over the current case and its lists.
+  CRepView* MakeRepView();
+  CQuickRep* MakeQuickRep();
+  CGrshowView* MakeGraphView();
+
  private:
   class Catalog;
   class FrameHost;
 
   void RegisterTargets();
-  QWidget* MakeGraphView();
   void AfterMiasmGraph();
 
   CLumetraApp& m_app;

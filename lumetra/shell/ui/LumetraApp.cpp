@@ -34,8 +34,6 @@ SymptomListContext& CLumetraApp::SymptomList() {
 }
 
 CLumetraApp::CLumetraApp() {
-  m_workspace.SetViewFactory(
-      kKestromView, [this] { return new CKestromView(m_bookHost, std::make_unique<LumetraBookCommands>(*this)); });
   m_symptomList.targets = &m_workspace.Targets();
   // The Symptom List command and the views' Symptom List buttons: nothing to show, nothing happens. A view
   // may hand over the position of the symptom to select first.

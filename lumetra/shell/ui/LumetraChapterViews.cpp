@@ -113,27 +113,18 @@ void LumetraChapterViewsHost::OpenPicker(const ChapterPickerOpening& opening) {
   m_opening = {};
 }
 
-namespace {
-
-// The size the picker and the finder scale their design to: the workspace they are shown in, below the menus,
-// tool bar and status bar (the whole screen would put their lowest row of buttons out of sight), or the screen's
-// when there is no workspace yet.
-QSize FormAreaSize(CLumetraApp& app) {
-  const QMdiArea* area = app.Workspace().Area();
+// The workspace the forms are shown in lies below the menus, tool bar and status bar: the whole screen would put
+// their lowest row of buttons out of sight.
+QSize LumetraChapterViewsHost::FormAreaSize() const {
+  const QMdiArea* area = m_app.Workspace().Area();
   return area ? area->viewport()->size() : QSize();
 }
-
-}  // namespace
 
 std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app) {
   auto host = std::make_unique<LumetraChapterViewsHost>(app);
   LumetraChapterViewsHost* h = host.get();
-  CLumetraApp* a = &app;
-  app.Workspace().SetViewFactory(kRepListView,
-                                 [h, a] { return new RepListView(*h, h->m_opening, FormAreaSize(*a)); });
   h->m_pickerTarget.Register(app.Workspace().Targets(), kChapterPickerTarget,
                              [h](int, const ChapterPickerOpening& opening) { h->OpenPicker(opening); });
-  app.Workspace().SetViewFactory(kNewFindSym, [h, a] { return new CNewFindSym(*h, FormAreaSize(*a)); });
   return host;
 }
 

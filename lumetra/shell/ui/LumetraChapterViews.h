@@ -1,6 +1,7 @@
 #pragma once
 // The main program's side of the chapter picker (view kind 13) and the quick symptom finder (view kind 17):
 // the host both views work through, over the application's workspace, tables and case session.
+#include <QSize>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ class LumetraChapterViewsHost : public ChapterViewsHost {
   std::vector<std::string> m_mapExtractChapterPaths;
   std::vector<std::string> m_mapExtractChapterCaptions;
 
+  // What the picker (kind 13) being made opens for, and the size the picker and the finder (kind 17) scale their
+  // design to: the workspace's, or the screen's when there is no workspace yet.
+  const ChapterPickerOpening& Opening() const { return m_opening; }
+  QSize FormAreaSize() const;
+
  private:
   friend std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app);
 
@@ -58,7 +64,7 @@ class LumetraChapterViewsHost : public ChapterViewsHost {
   std::string m_strCurrentChapterPath;  // the finder's chapter, "Haverell\hvmind.new"
 };
 
-// Gives view kinds 13 and 17 their views and registers the chapter picker's target; the returned host must
+// Makes the host of view kinds 13 and 17 and registers the chapter picker's target; the returned host must
 // outlive the program's windows.
 std::unique_ptr<LumetraChapterViewsHost> RegisterChapterViews(CLumetraApp& app);
 

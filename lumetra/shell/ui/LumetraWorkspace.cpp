@@ -7,8 +7,6 @@
 
 #include "lumetra/shell/ui/ChildFrame.h"
 #include "lumetra/shell/ui/LumetraDoc.h"
-#include "lumetra/shell/ui/LumetraView.h"
-#include "lumetra/shell/ui/StatView.h"
 #include "suite/repertory/ui/KestromView.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -75,19 +73,16 @@ void LumetraWorkspace::RegisterTemplates() {
         "Lumetra", [] { return std::make_unique<CLumetraDoc>(); },
         [](std::unique_ptr<platform::MdiDocument> doc) { return new CChildFrame(std::move(doc)); }));
   }
-  SetViewFactory(kLumetraView, [] { return new CLumetraView; });
-  SetViewFactory(kStatView, [this] { return new CStatView(*this); });
 }
 
-void LumetraWorkspace::SetViewFactory(int kind, ViewFactory factory) {
+void LumetraWorkspace::SetViewFactory(int kind, ViewFactory factory, std::function<void()> open) {
   platform::DocTemplate* t = m_templates.At(kind);
   if (!t) return;
   const bool opens = bool(factory);
   t->SetViewFactory(std::move(factory));
-  if (opens)
-    m_targets.Register(ViewTarget(kind), this, [this, kind](int) { OpenView(kind); });
-  else
-    m_targets.Unregister(ViewTarget(kind), this);
+  if (!opens) return m_targets.Unregister(ViewTarget(kind), this);
+  if (!open) open = [this, kind] { OpenView(kind); };
+  m_targets.Register(ViewTarget(kind), this, [open = std::move(open)](int) { open(); });
 }
 
 void LumetraWorkspace::OpenView(int kind) {

@@ -34,11 +34,12 @@ class LumetraWorkspace : public Workspace {
   OpenWindowLists& Windows() override { return m_windows; }
   platform::CommandTargets& Targets() override { return m_targets; }
 
-  // Registers the document templates of the view kinds 1..20 in kind order. A kind whose view class is not
-  // part of the program yet keeps its place with an empty template until SetViewFactory gives it a view.
+  // Registers the document templates of the view kinds 1..20 in kind order, each empty until SetViewFactory
+  // gives it its view (the program gives every kind its view in one place, after its hosts are made).
   void RegisterTemplates();
-  // Gives the kind its view; the kind then registers as the command target ViewTarget(kind), which opens it.
-  void SetViewFactory(int kind, ViewFactory factory);
+  // Gives the kind its view; the kind then registers as the command target ViewTarget(kind), which opens it, or
+  // runs `open` instead when one is given. An empty factory takes the kind's view and target away again.
+  void SetViewFactory(int kind, ViewFactory factory, std::function<void()> open = {});
   static constexpr platform::TargetKey<void> ViewTarget(int kind) { return ViewKindTarget(kind); }
 
   void OpenView(int kind) override;

@@ -13,6 +13,7 @@
 #include "suite/repertory/ui/RepListView.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "suite/workspace/ui/CommandIds.h"
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Profile.h"
@@ -98,6 +99,7 @@ TEST_F(AppCommandsTest, SpeedCaseStartsAnEmptyCaseAndOpensRubricSelectionWhenItE
   // Once the picker is part of the program, a speed case opens it for the speed case, and Rubric Selection
   // for itself.
   std::unique_ptr<LumetraChapterViewsHost> chapters = RegisterChapterViews(*app);
+  SetViewFactories(*app, {.chapters = chapters.get()});
   prompter.Clear();
   ASSERT_TRUE(Run(cmd::kSpeedCase));  // an empty speed case asks nothing
   const std::vector<std::string> asked = prompter.Texts();

@@ -3,6 +3,7 @@
 // read, ready to open book views; the settings in a temporary folder.
 
 #include "suite/repertory/ui/KestromView.h"
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/tests/SharedSampleRoot.h"
@@ -23,6 +24,7 @@ class BookViewSample {
     app.Tables().CreateRemedyTable();
     app.Tables().LoadRepertoryDescriptions();
     app.Tables().InitCellRects();
+    SetViewFactories(app, {});
     frame = std::make_unique<CMainFrame>(app);
     frame->resize(1024, 720);
     frame->show();

@@ -7,6 +7,7 @@
 #include "BookViewSample.h"
 #include "suite/repertory/ui/NewFindSym.h"
 #include "suite/repertory/ui/RepListView.h"
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"
 #include "platform/base/Profile.h"
 
@@ -19,6 +20,7 @@ class ChapterViewsSample : public BookViewSample {
     platform::ProfileFile settings(tmp / "LumetraD.ini");
     app.m_nRepRecSize = std::stoi(settings.GetString("IndexSize", "RepRecSize", "0"));
     host = RegisterChapterViews(app);
+    SetViewFactories(app, {.chapters = host.get()});
   }
   // The windows go before the host they work through.
   ~ChapterViewsSample() {

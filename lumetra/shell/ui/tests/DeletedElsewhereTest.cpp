@@ -37,6 +37,7 @@ struct SecondWindow {
     frame = std::make_unique<CMainFrame>(app);
     frame->resize(1024, 720);
     host = RegisterChapterViews(app);
+    SetViewFactories(app, {.chapters = host.get()});
   }
   ~SecondWindow() {
     app.Workspace().CloseAllViews();

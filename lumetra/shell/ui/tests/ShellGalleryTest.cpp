@@ -6,6 +6,7 @@
 
 #include "controls/NGenericToolBar.h"
 #include "controls/PleaseWaitDlg.h"
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "suite/workspace/ui/ProgramTitle.h"
@@ -22,6 +23,7 @@ TEST(ShellGallery, MainFrameWithBothToolbars) {
   sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
   CLumetraApp app;
   app.m_szDataPath = tmp / "root";
+  SetViewFactories(app, {});
   {
     // As the program starts: no window open yet, the status bar idle.
     CMainFrame frame(app);

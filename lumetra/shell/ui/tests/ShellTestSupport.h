@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "suite/workspace/ui/RepMethodTarget.h"
@@ -42,6 +43,7 @@ class ShellTest : public ::testing::Test {
   void SetUp() override {
     app = std::make_unique<CLumetraApp>();
     app->m_szDataPath = root.Path();
+    SetViewFactories(*app, {});
     frame = std::make_unique<CMainFrame>(*app);
     frame->resize(900, 600);
   }

@@ -14,6 +14,7 @@
 #include "suite/patients/PhysicianPassword.h"
 #include "suite/remedies/RemedyPropertyStore.h"
 #include "suite/repertory/RepSrCls.h"
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "platform/base/BinaryIO.h"
@@ -77,6 +78,7 @@ class StartupTest : public ::testing::Test {
   }
   CLumetraApp& NewApp() {
     apps.push_back(std::make_unique<CLumetraApp>());
+    SetViewFactories(*apps.back(), {});
     apps.back()->SetProgramLauncher([this](const std::string& program) {
       launched.push_back(program);
       return false;

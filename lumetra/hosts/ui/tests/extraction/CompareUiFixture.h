@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "suite/extraction/ui/CompareView.h"
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/hosts/ui/LumetraCompareViews.h"
 #include "lumetra/hosts/ui/LumetraMatMedViews.h"
 #include "suite/workspace/ViewKinds.h"
@@ -47,6 +48,7 @@ class CompareUiTest : public ::testing::Test {
     frame->show();
     matMed = RegisterMatMedViews(*app);
     host = RegisterCompareViews(*app);
+    SetViewFactories(*app, {.compare = host.get(), .matMed = matMed.get()});
   }
   void TearDown() override {
     app->Workspace().CloseAllViews();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/hosts/ui/LumetraCoverageViews.h"
 #include "suite/extraction/ui/RepCmpVw.h"
 #include "lumetra/hosts/ui/RepertorisationViews.h"
@@ -44,6 +45,7 @@ class CoverageUiTest : public ::testing::Test {
     frame->resize(1024, 720);
     frame->show();
     host = RegisterCoverageViews(*app);
+    SetViewFactories(*app, {.repertorisation = repertorisation.get(), .coverage = host.get()});
   }
   void TearDown() override {
     app->Workspace().CloseAllViews();

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "controls/BlinkEdit.h"
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/hosts/ui/LumetraExtractDialogs.h"
 #include "lumetra/hosts/ui/tests/extraction/CompareUiFixture.h"
 #include "suite/repertory/ui/RepListView.h"
@@ -19,6 +20,7 @@ class ExtractDialogsTest : public CompareUiTest {
     CompareUiTest::SetUp();
     chapters = RegisterChapterViews(*app);
     dialogs = RegisterExtractDialogs(*app, *chapters, *host, *matMed);
+    SetViewFactories(*app, {.compare = host.get(), .matMed = matMed.get(), .chapters = chapters.get()});
   }
   void TearDown() override {
     app->Workspace().CloseAllViews();

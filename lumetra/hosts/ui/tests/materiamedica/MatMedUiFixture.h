@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "suite/materiamedica/TopicCipher.h"
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/hosts/ui/LumetraMatMedViews.h"
 #include "suite/workspace/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
@@ -47,6 +48,7 @@ class MatMedUiTest : public ::testing::Test {
     frame->resize(1024, 720);
     frame->show();
     host = RegisterMatMedViews(*app);
+    SetViewFactories(*app, {.matMed = host.get()});
   }
   void TearDown() override {
     app->Workspace().CloseAllViews();

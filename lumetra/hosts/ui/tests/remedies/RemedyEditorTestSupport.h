@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <memory>
 
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/hosts/ui/LumetraRemedyEditor.h"
 #include "suite/workspace/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
@@ -44,6 +45,7 @@ class RemedyEditorFixture : public ::testing::Test {
     frame = std::make_unique<CMainFrame>(*app);
     frame->resize(1000, 700);
     host = RegisterRemedyEditor(*app);
+    SetViewFactories(*app, {.remedyEditor = host.get()});
   }
   void TearDown() override {
     frame.reset();

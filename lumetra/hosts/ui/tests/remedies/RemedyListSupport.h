@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/hosts/ui/LumetraRemedyList.h"
 #include "suite/workspace/ViewKinds.h"
 #include "suite/workspace/ui/CommandIds.h"
@@ -38,6 +39,7 @@ class RemedyListFixture : public ::testing::Test {
     app->Tables().CreateRemedyTable();
     app->Tables().LoadFullProp();
     host = RegisterRemedyList(*app);
+    SetViewFactories(*app, {.remedyList = host.get()});
     frame = std::make_unique<CMainFrame>(*app);
     frame->resize(1000, 700);
     frame->show();

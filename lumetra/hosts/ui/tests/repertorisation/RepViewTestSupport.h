@@ -10,6 +10,7 @@
 
 #include "suite/repertorisation/ui/ChoiceRowDlg.h"
 #include "suite/repertorisation/ui/RepView.h"
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/hosts/ui/RepertorisationViews.h"
 #include "suite/repertorisation/ui/SelectSymptomDlg.h"
 #include "suite/workspace/ViewKinds.h"
@@ -77,6 +78,7 @@ class RepViewFixture : public ::testing::Test {
     app->SetVisitDateToday();
     app->Tables().CreateRemedyTable();
     repertorisation = std::make_unique<RepertorisationViews>(*app);
+    SetViewFactories(*app, {.repertorisation = repertorisation.get()});
     frame = std::make_unique<CMainFrame>(*app);
     frame->resize(1000, 700);
     frame->show();

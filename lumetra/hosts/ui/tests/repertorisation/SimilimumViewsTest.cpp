@@ -84,6 +84,9 @@ TEST_F(SimilimumViewsTest, TheCommandOpensOneFirstViewAndBringsItUpAgain) {
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->GetDocument()->Title(), "Similimum II");
   EXPECT_EQ(OpenFirst(), first);
+  // The kind's own target, as other windows run it, brings the open one up as well.
+  ASSERT_TRUE(app->Workspace().Targets().Execute(LumetraWorkspace::ViewTarget(kSimilimView), cmd::kSimilimum));
+  EXPECT_EQ(app->Workspace().Views().Find(kSimilimView), first);
   EXPECT_EQ(frame->MdiArea()->subWindowList().size(), 2);
   second->Button(CSimSecView::kPreviousButton)->click();
   EXPECT_EQ(frame->MdiArea()->subWindowList().size(), 2);

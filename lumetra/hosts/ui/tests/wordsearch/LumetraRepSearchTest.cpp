@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "lumetra/shell/ui/tests/ChapterViewsSample.h"
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/hosts/ui/LumetraRepSearch.h"
 #include "suite/wordsearch/ui/RepserView.h"
 #include "platform/base/Prompt.h"
@@ -24,7 +25,10 @@ using booktest::ChapterViewsSample;
 
 class RepertorySearchInProgram : public ::testing::Test {
  protected:
-  void SetUp() override { search = RegisterRepertorySearch(s.app); }
+  void SetUp() override {
+    search = RegisterRepertorySearch(s.app);
+    SetViewFactories(s.app, {.repertorySearch = search->host.get(), .chapters = s.host.get()});
+  }
   void TearDown() override {
     s.app.Workspace().CloseAllViews();
     search.reset();

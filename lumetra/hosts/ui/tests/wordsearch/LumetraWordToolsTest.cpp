@@ -12,6 +12,7 @@
 
 #include "suite/patients/ui/CRecordedSymptomsDlg.h"
 #include "lumetra/shell/ui/tests/BookViewSample.h"
+#include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/hosts/ui/LumetraWordTools.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"
 #include "suite/repertory/ui/RepListView.h"
@@ -38,6 +39,7 @@ class WordToolsInProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     tools = RegisterWordTools(s.app);
+    SetViewFactories(s.app, {.wordTools = tools.get()});
     ASSERT_TRUE(s.app.LoadDefaultChapters());
     mind = dynamic_cast<CKestromView*>(s.app.Workspace().Windows().m_mapBookViews.at(0).data());
     ASSERT_NE(mind, nullptr);
@@ -88,6 +90,7 @@ TEST_F(WordToolsInProgram, CrossReferencesOpenOnTheRubricAndFindSymptomGoesToIt)
 TEST_F(WordToolsInProgram, AChapterOpenedFromThePickerGoesToTheRubricFoundLater) {
   platform::ScriptedPrompter prompter;
   std::unique_ptr<LumetraChapterViewsHost> chapters = RegisterChapterViews(s.app);
+  SetViewFactories(s.app, {.chapters = chapters.get(), .wordTools = tools.get()});
   LumetraWorkspace& workspace = s.app.Workspace();
   workspace.Targets().Execute(kChapterPickerTarget, 0, ChapterPickerOpening{0, ChapterPickerOpening::kForBookViews});
   auto* picker = dynamic_cast<RepListView*>(workspace.Views().Find(kRepListView));
