@@ -6,7 +6,6 @@
 #include "suite/workspace/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
-#include "suite/wordsearch/ui/RepserView.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"

@@ -6,7 +6,6 @@
 #include "suite/wordsearch/CrossRefFile.h"
 #include "suite/wordsearch/FoundRubric.h"
 #include "suite/wordsearch/RelatedWords.h"
-#include "suite/wordsearch/ui/NewThemes.h"
 #include "suite/wordsearch/ui/WordMeaningDlg.h"
 #include "suite/wordsearch/ui/WordToolsLayout.h"
 #include "platform/base/DataPath.h"

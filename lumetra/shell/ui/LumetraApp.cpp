@@ -4,11 +4,9 @@
 #include <QDialog>
 
 #include "suite/patients/ui/SymptomListRunner.h"
-#include "suite/repertory/ui/KestromView.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/PatientLookup.h"
 #include "suite/workspace/ui/CommandIds.h"
-#include "lumetra/shell/ui/LumetraBookCommands.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/PatientCommands.h"
 #include "platform/base/DataPath.h"

@@ -6,8 +6,6 @@
 
 #include "suite/cases/RecordRubric.h"
 #include "suite/repertory/RepSrCls.h"
-#include "suite/repertory/ui/NewFindSym.h"
-#include "suite/repertory/ui/RepListView.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "suite/workspace/ViewKinds.h"
 #include "suite/workspace/ui/CommandIds.h"
