@@ -39,8 +39,12 @@ std::shared_ptr<const Index> LoadSharedIndex(const std::filesystem::path& folder
   static std::map<std::pair<std::string, int>, Cached> cache;
 
   FilesStamp stamp(files);
+  // The folder as the system finds it: "link/.." is the link target's parent, not the folder holding the link.
+  std::error_code ec;
+  std::filesystem::path key = std::filesystem::weakly_canonical(folder, ec);
+  if (ec) key = std::filesystem::absolute(folder);
   std::lock_guard lock(mutex);
-  Cached& slot = cache[{std::filesystem::absolute(folder).lexically_normal().string(), recordSize}];
+  Cached& slot = cache[{key.string(), recordSize}];
   if (auto held = slot.index.lock(); held && slot.stamp == stamp) return held;
   auto loaded = std::make_shared<const Index>(folder, recordSize);
   slot = Cached{loaded, stamp};
