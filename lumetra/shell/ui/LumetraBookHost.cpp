@@ -6,8 +6,6 @@
 
 namespace lumetra {
 
-namespace {
-
 std::optional<std::size_t> OpenBookPosition(const OpenWindowLists& windows, const std::string& newPath) {
   const auto& open = windows.m_arrOpenBookPaths;
   auto it =
@@ -15,6 +13,8 @@ std::optional<std::size_t> OpenBookPosition(const OpenWindowLists& windows, cons
   if (it == open.end()) return std::nullopt;
   return std::size_t(it - open.begin());
 }
+
+namespace {
 
 template <class T>
 void EraseAt(std::vector<T>& list, std::size_t i) {

@@ -1,6 +1,8 @@
 #pragma once
 // What the main program gives its book views: the workspace's registry, the kind of book opening, chapter lists and
 // command targets, the shared tables and the current case; it keeps the last quick search for the finder.
+#include <optional>
+
 #include "suite/cases/CaseSession.h"
 #include "suite/repertory/ui/BookViewHost.h"
 #include "lumetra/shell/ui/LumetraTables.h"
@@ -9,6 +11,8 @@
 namespace lumetra {
 using namespace suite;
 
+// Where the chapter file `newPath` is in the list of open book paths (letter case aside), if it is open.
+std::optional<std::size_t> OpenBookPosition(const OpenWindowLists& windows, const std::string& newPath);
 // The chapter lists after the book view of `newPath` closed: the chapter leaves the open-book list and the
 // book-view list; the lists of chapters to open lose its entry while `m_bUnlistChapters` is set, else their
 // last entry.

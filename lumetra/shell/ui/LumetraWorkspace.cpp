@@ -6,6 +6,7 @@
 #include <QScopedValueRollback>
 
 #include "lumetra/shell/ui/ChildFrame.h"
+#include "lumetra/shell/ui/LumetraBookHost.h"
 #include "lumetra/shell/ui/LumetraDoc.h"
 #include "suite/repertory/ui/KestromView.h"
 #include "platform/base/DataPath.h"
@@ -130,13 +131,10 @@ void LumetraWorkspace::OpenUserMadeBooks(const std::string& bookCaption) {
 }
 
 CKestromView* LumetraWorkspace::BookViewOf(const std::string& entry) const {
-  const std::string path = platform::ResolveDataPath(m_dataRoot, "repdata\\" + entry).string();
-  const std::vector<std::string>& open = m_windows.m_arrOpenBookPaths;
-  const auto at =
-      std::find_if(open.begin(), open.end(), [&path](const std::string& p) { return platform::EqualsNoCase(p, path); });
-  const std::size_t i = std::size_t(at - open.begin());
-  if (at == open.end() || i >= m_windows.m_mapBookViews.size()) return nullptr;
-  return qobject_cast<CKestromView*>(m_windows.m_mapBookViews[i].data());
+  const std::optional<std::size_t> i =
+      OpenBookPosition(m_windows, platform::ResolveDataPath(m_dataRoot, "repdata\\" + entry).string());
+  if (!i || *i >= m_windows.m_mapBookViews.size()) return nullptr;
+  return qobject_cast<CKestromView*>(m_windows.m_mapBookViews[*i].data());
 }
 
 void LumetraWorkspace::ShowChapterAt(const std::string& entry, const std::string& caption, int rubric) {
