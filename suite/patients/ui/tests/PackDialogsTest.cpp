@@ -391,8 +391,8 @@ TEST_F(PackDialogsTest, AnEarlierPackageInTheFolderIsReplacedOnlyWhenTheUserSays
 
 TEST_F(PackDialogsTest, FollowUpChoiceWritesTheChosenRecords) {
   CasePackage package(Root(), PackagePrograms::Beside(programs_));
-  fs::create_directories(Temp());
-  const fs::path file = Temp() / "1.flw";
+  package.AddPatientFiles("1");
+  const fs::path file = package.TempFolder() / "1.flw";
 
   // Cancel keeps an older file; Continue with nothing selected refuses.
   packagetest::WriteText(file, "older");
