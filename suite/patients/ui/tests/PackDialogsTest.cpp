@@ -167,6 +167,7 @@ TEST_F(PackDialogsTest, TwoPatientsRestoredAndExtractedGiveExactlyThePackageFile
 }
 
 TEST_F(PackDialogsTest, PackingAgainNoAtTheFirstQuestionAndAMissingTable) {
+  packagetest::WriteText(Root() / "tempLumetra.k1LL3d" / "left over", "from the package of a killed program");
   CSelectPatientDlg dlg(PackContext(), true);
   Select(dlg, 0);
   Answers({PromptAnswer::No});
