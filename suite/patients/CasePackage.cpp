@@ -1,6 +1,10 @@
 #include "suite/patients/CasePackage.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -48,18 +52,28 @@ PackagePrograms PackagePrograms::Beside(const fs::path& programFolder) {
   return {programFolder / "package" / "Bundora", programFolder / "Pack", programFolder / "UnPack"};
 }
 
-const std::vector<std::string>& PackageTables() {
-  static const std::vector<std::string> tables = {"datfile\\Animals.dat",  "datfile\\Anmlcode.dat",
-                                                  "datfile\\Drug.dat",     "datfile\\Drugl.dat",
-                                                  "datfile\\Fulldrug.txt", "Lanth.txt",
-                                                  "datfile\\Minerals.dat", "datfile\\Minrcode.dat",
-                                                  "Othergrp.txt",          "Period.txt",
-                                                  "datfile\\Plants.dat",   "datfile\\Plcode.dat"};
-  return tables;
-}
-
 CasePackage::CasePackage(fs::path dataRoot, PackagePrograms programs)
-    : root_(std::move(dataRoot)), programs_(std::move(programs)), temp_(root_ / kPackageTempFolder) {}
+    : root_(std::move(dataRoot)), programs_(std::move(programs)) {}
+
+CasePackage::~CasePackage() { Discard(); }
+
+// A new folder of the owner's only, held from its start: a start of another program clears only the folders no
+// one holds, so one that was cleared before it was held is made again.
+const fs::path& CasePackage::Folder() {
+  for (int attempt = 0; !hold_ && attempt < 3; ++attempt) {
+    std::string name = (root_ / (std::string(kPackageTempFolder) + ".XXXXXX")).string();
+    if (!::mkdtemp(name.data()))
+      throw PackageError("Could not create a folder in " + root_.string() + ": " + std::strerror(errno));
+    auto hold = std::make_unique<platform::FolderLock>(name, platform::FolderLock::Mode::ExclusiveIfFree);
+    std::error_code ec;
+    if (hold->Held() && fs::exists(name, ec)) {
+      temp_ = name;
+      hold_ = std::move(hold);
+    }
+  }
+  if (!hold_) throw PackageError("Could not create a folder in " + root_.string());
+  return temp_;
+}
 
 fs::path CasePackage::PatientFile(std::string_view regno, const char* extension) const {
   const std::string name = std::string(regno) + extension;
@@ -83,15 +97,12 @@ void CasePackage::AddPatientFiles(std::string_view regno) {
   std::error_code ec;
   if (fs::is_regular_file(programs_.viewer, ec)) copies.emplace_back(programs_.viewer, kPackViewerName);
 
-  // The folder gathers patient cases: the owner's only, with all it holds.
-  fs::create_directories(temp_, ec);
-  if (!ec) fs::permissions(temp_, fs::perms::owner_all, ec);
-  if (ec) throw PackageError("Could not create the folder " + temp_.string());
-  for (const auto& [from, name] : copies) CopyReplacing(from, temp_ / name);
+  const fs::path& folder = Folder();
+  for (const auto& [from, name] : copies) CopyReplacing(from, folder / name);
 }
 
 void CasePackage::AppendPatientLine(std::string_view physician, std::string_view line) {
-  const fs::path list = temp_ / kPatDetFile;
+  const fs::path list = Folder() / kPatDetFile;
   std::string text;
   std::error_code ec;
   try {
@@ -106,10 +117,11 @@ void CasePackage::WriteFollowUps(std::string_view regno, std::string_view text) 
   if (text.empty()) return;
   const std::string name = std::string(regno) + ".flw";
   if (!platform::IsPlainFileName(name)) throw PackageError("Invalid registration number " + std::string(regno));
+  const fs::path file = Folder() / name;
   try {
-    platform::AtomicWriteFile(temp_ / name, text, 0600);
+    platform::AtomicWriteFile(file, text, 0600);
   } catch (const platform::IoError&) {
-    throw PackageError("Could not write " + (temp_ / name).string());
+    throw PackageError("Could not write " + file.string());
   }
 }
 
@@ -123,7 +135,7 @@ void Report(const PackageProgress& progress, int percent, const std::string& ste
 }  // namespace
 
 void CasePackage::Build(const fs::path& destination, const PackageProgress& progress) {
-  const fs::path archive = temp_ / kPackArchiveName;
+  const fs::path archive = Folder() / kPackArchiveName;
   const fs::path package = temp_ / kPackPackageName;
   std::error_code ec;
   fs::remove(archive, ec);
@@ -186,7 +198,7 @@ std::vector<std::string> CasePackage::Patients() const {
   std::error_code ec;
   const fs::path list = temp_ / kPatDetFile;
   std::vector<std::string> names;
-  if (!fs::exists(list, ec)) return names;
+  if (temp_.empty() || !fs::exists(list, ec)) return names;
   try {
     for (const std::string& line : ParsePatDet(platform::ReadFileText(list)).lines)
       names.push_back(PatDetPatientName(line));
@@ -198,9 +210,25 @@ std::vector<std::string> CasePackage::Patients() const {
 
 void CasePackage::Discard() {
   std::error_code ec;
-  fs::remove_all(temp_, ec);
+  if (!temp_.empty()) fs::remove_all(temp_, ec);
+  temp_.clear();
+  hold_.reset();
 }
 
-void DiscardGatheredPackage(const fs::path& dataRoot) { CasePackage(dataRoot, {}).Discard(); }
+void DiscardGatheredPackage(const fs::path& dataRoot) {
+  const std::string prefix = std::string(kPackageTempFolder) + ".";
+  std::error_code ec;
+  std::vector<fs::path> gathered;
+  for (fs::directory_iterator it(dataRoot, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code statEc;
+    if ((name == kPackageTempFolder || name.starts_with(prefix)) && fs::is_directory(it->symlink_status(statEc)))
+      gathered.push_back(it->path());
+  }
+  for (const fs::path& folder : gathered) {
+    platform::FolderLock held(folder, platform::FolderLock::Mode::ExclusiveIfFree);
+    if (held.Held()) fs::remove_all(folder, ec);
+  }
+}
 
 }  // namespace suite

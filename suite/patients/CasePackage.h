@@ -1,7 +1,8 @@
 #pragma once
-// The case package being gathered for the portable viewer: the temporary folder "tempLumetra" of the data
-// root collects the packed patients' case files, the patient list, the remedy and kingdom tables and the
-// viewer; Build joins them behind the extractor stub into "Pack.exe", compresses that into "Pack.exe.ppm" and
+// The case package being gathered for the portable viewer: a folder of its own in the data root,
+// "tempLumetra.XXXXXX" (the owner's only, held locked by the package as long as it is open, so two windows packing
+// at once never share one), collects the packed patients' case files, the patient list, the remedy and kingdom
+// tables and the viewer; Build joins them behind the extractor stub into "Pack.exe", compresses that into "Pack.exe.ppm" and
 // puts it with the restorer "UnPack.exe" into the chosen folder.
 //
 // Every step is checked: a missing table or program or a failed copy, write or compression throws PackageError
@@ -9,18 +10,22 @@
 // alone may be missing (a build without it): the package then goes without it.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "suite/archive/PackageList.h"
+#include "platform/base/FileLock.h"
+
 namespace suite {
 
+// The gathering folders' names begin with it.
 inline constexpr const char* kPackageTempFolder = "tempLumetra";
 inline constexpr const char* kPackArchiveName = "Pack.exe";
 inline constexpr const char* kPackPackageName = "Pack.exe.ppm";
 inline constexpr const char* kPackRestorerName = "UnPack.exe";
-inline constexpr const char* kPackViewerName = "Bundora.exe";
 
 class PackageError : public std::runtime_error {
  public:
@@ -49,16 +54,18 @@ struct PackagePrograms {
   static PackagePrograms Beside(const std::filesystem::path& programFolder);
 };
 
-// The tables every package carries, in the order they are copied, relative to the data root.
-const std::vector<std::string>& PackageTables();
-
 class CasePackage {
  public:
   CasePackage(std::filesystem::path dataRoot, PackagePrograms programs);
+  // Discards what the package gathered.
+  ~CasePackage();
+  CasePackage(const CasePackage&) = delete;
+  CasePackage& operator=(const CasePackage&) = delete;
 
+  // The package's folder; empty until the first file is gathered and again after Discard.
   const std::filesystem::path& TempFolder() const { return temp_; }
 
-  // Creates the temporary folder (one that exists stays) and copies the patient's ".cas" and ".rsy" when they
+  // Creates the package's folder when it has none and copies the patient's ".cas" and ".rsy" when they
   // exist, then the tables and the viewer when it is there. Every table and the stub and restorer are checked
   // before anything is copied.
   void AddPatientFiles(std::string_view regno);
@@ -71,10 +78,12 @@ class CasePackage {
   void Build(const std::filesystem::path& destination, const PackageProgress& progress = {});
   // The patients of the package so far, one "regno name" each, as "PatDet.txt" lists them.
   std::vector<std::string> Patients() const;
-  // Deletes the temporary folder with everything in it.
+  // Deletes the package's folder with everything in it; the next file gathered starts a new folder.
   void Discard();
 
  private:
+  // The package's folder, created when it has none.
+  const std::filesystem::path& Folder();
   std::filesystem::path PatientFile(std::string_view regno, const char* extension) const;
   void BuildArchive(const std::filesystem::path& archive, const PackageProgress& progress) const;
   void CompressArchive(const std::filesystem::path& archive, const std::filesystem::path& package,
@@ -83,10 +92,11 @@ class CasePackage {
   std::filesystem::path root_;
   PackagePrograms programs_;
   std::filesystem::path temp_;
+  std::unique_ptr<platform::FolderLock> hold_;  // held as long as temp_ exists
 };
 
-// Deletes the temporary folder of the data root: what a package being gathered left when its program ended
-// without closing it.
+// Deletes the gathering folders of the data root that no open package holds: what packages left when their
+// program was killed.
 void DiscardGatheredPackage(const std::filesystem::path& dataRoot);
 
 }  // namespace suite

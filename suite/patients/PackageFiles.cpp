@@ -39,22 +39,6 @@ std::string PatDetPatientName(std::string_view line) {
   return std::string(line.substr(0, regnoEnd)) + " " + std::string(line.substr(regnoEnd + 1, nameEnd - regnoEnd - 1));
 }
 
-PatDetList ParsePatDet(std::string_view text) {
-  PatDetList list;
-  bool first = true;
-  while (true) {
-    const std::size_t end = text.find("\r\n");
-    std::string_view line = text.substr(0, end);
-    if (first)
-      list.physician = line;
-    else if (!line.empty())
-      list.lines.emplace_back(line);
-    first = false;
-    if (end == std::string_view::npos) return list;
-    text.remove_prefix(end + 2);
-  }
-}
-
 FollowUpFields FollowUpFieldsOf(const FollowUpVisit& visit) {
   // A visit without a date (the zero date-time) shows an empty date.
   const bool dated = !(visit.visitDate == platform::db::DateTime{});

@@ -10,11 +10,11 @@
 
 #include "suite/patients/CFollowRec.h"
 #include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/archive/PackageList.h"
 #include "platform/db/DateTime.h"
 
 namespace suite {
 
-inline constexpr const char* kPatDetFile = "PatDet.txt";
 inline constexpr char kFollowUpFieldEnd = char(0x8D);
 inline constexpr char kFollowUpRecordEnd = char(0x8E);
 inline constexpr std::size_t kFollowUpFields = 6;
@@ -29,14 +29,8 @@ std::string PatDetLine(const PatientRecord& patient);
 // The list with one more patient: an empty list first gets the physician's name.
 std::string AppendPatDet(std::string list, std::string_view physician, std::string_view line);
 
-struct PatDetList {
-  std::string physician;
-  std::vector<std::string> lines;
-};
 // "regno name" of a patient line ("12:Mr. First Last:35/06:05/03/2004" gives "12 Mr. First Last").
 std::string PatDetPatientName(std::string_view line);
-// Reads a list; takes CR LF before each patient line and also after it.
-PatDetList ParsePatDet(std::string_view text);
 
 // One follow-up as shown and written: visit date (dd/mm/yyyy), complaints, prescription, potency, repetition,
 // evaluation code.

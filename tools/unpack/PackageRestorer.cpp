@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "suite/archive/PackageFolder.h"
 #include "suite/archive/PpmdDecoder.h"
 #include "suite/archive/PpmdFile.h"
 #include "suite/archive/PpmdRangeDecoder.h"
@@ -55,6 +56,8 @@ class PartialFile {
 }  // namespace
 
 fs::path RestorePackage(const fs::path& package, const fs::path& folder, const std::function<void(int)>& progress) {
+  // A package extraction that was interrupted here is finished first.
+  FinishInterruptedExtractionIfFree(folder);
   std::ifstream in(package, std::ios::binary);
   if (!in) throw PpmdFileError("Couldn't open file <" + package.string() + ">!");
   PpmdFileHeader header;

@@ -12,7 +12,8 @@ namespace suite {
 inline constexpr const char* kRestoredName = "Pack.exe";
 inline constexpr const char* kPackageName = "Pack.exe.ppm";
 
-// Decodes `package` into `folder`/Pack.exe and returns that path. A Pack.exe already there is replaced only
+// Decodes `package` into `folder`/Pack.exe and returns that path; a package extraction interrupted in `folder`
+// is finished first. A Pack.exe already there is replaced only
 // when the whole package has been restored. `progress` (optional) hears now and then how much of the package
 // has been read, in percent. Throws PpmdFileError with the message for the user.
 std::filesystem::path RestorePackage(const std::filesystem::path& package, const std::filesystem::path& folder,

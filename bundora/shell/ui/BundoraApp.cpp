@@ -9,6 +9,7 @@
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "bundora/shell/ui/BundoraViewOptions.h"
 #include "bundora/shell/ui/MainFrame.h"
+#include "suite/archive/PackageFolder.h"
 #include "suite/extraction/ui/RepCmpVw.h"
 #include "suite/remedies/DrugList.h"
 #include "suite/repertorisation/RemedyTableCatalog.h"
@@ -54,6 +55,7 @@ bool CBundoraApp::InitInstance() {
   std::error_code ec;
   m_package.folder = PackageFolder(platform::PathFromQString(QCoreApplication::applicationDirPath()),
                                    std::filesystem::current_path(ec));
+  m_folderHold = suite::HoldPackageFolder(m_package.folder);
   // Without its tables the package still shows its patients, the remedies without names.
   m_remedies = std::make_unique<suite::CRemedyTable>(platform::FileLocator::BareNamesIn(m_package.folder));
   m_catalog = std::make_unique<suite::RemedyTableCatalog>(*m_remedies);
@@ -75,6 +77,7 @@ bool CBundoraApp::InitInstance() {
 int CBundoraApp::ExitInstance() {
   CloseAllViews();
   m_mainFrame.reset();
+  m_folderHold.reset();
   return 0;
 }
 

@@ -10,6 +10,10 @@
 #include "suite/repertorisation/RepWorkingLists.h"
 #include "platform/gui/DocTemplate.h"
 
+namespace platform {
+class FolderLock;
+}  // namespace platform
+
 namespace suite {
 class CRemedyTable;
 class RemedyTableCatalog;
@@ -24,9 +28,10 @@ class CBundoraApp {
   CBundoraApp();
   ~CBundoraApp();
 
-  // Opens the main frame and the patient choice; false ends the program.
+  // Holds the package folder (no package is extracted into it while the viewer runs; an interrupted extraction
+  // is finished first), opens the main frame and the patient choice; false ends the program.
   bool InitInstance();
-  // Closes the views and the main frame; the program's exit status.
+  // Closes the views and the main frame and lets the package folder go; the program's exit status.
   int ExitInstance();
 
   // File > Select Patient: closes the views and runs the packed patient dialog.
@@ -57,6 +62,7 @@ class CBundoraApp {
   void RunVisitsDialog();
 
   BundoraPackage m_package;
+  std::unique_ptr<platform::FolderLock> m_folderHold;
   std::unique_ptr<suite::CRemedyTable> m_remedies;
   std::unique_ptr<suite::RemedyTableCatalog> m_catalog;
   // The repertorisation's working lists (clipboards, weights, filters) of the loaded visit.

@@ -43,8 +43,8 @@ bool CLumetraApp::InitInstance() {
     m_bStartFailed = true;
     return false;
   }
-  // A case package left half gathered by a program that was killed goes before anyone can pack again.
-  if (m_instanceGuard.IsOnlyInstance()) suite::DiscardGatheredPackage(m_szDataPath);
+  // Case packages left half gathered by programs that were killed go; those of running programs stay.
+  suite::DiscardGatheredPackage(m_szDataPath);
   if (!ChoosePhysician()) return false;
   platform::ProfileFile ini = Settings();
   ReportWriteFailure([&] { WriteActivePhysician(ini, m_session.Patient().physicianId, m_session.m_strPhysician); });
@@ -199,7 +199,7 @@ int CLumetraApp::ExitInstance() {
   m_ownedFrame.reset();
   m_session.ClearSymptomLists();
   m_session.ClearCase();
-  if (m_instanceGuard.IsOnlyInstance() && !m_szDataPath.empty()) suite::DiscardGatheredPackage(m_szDataPath);
+  if (!m_szDataPath.empty()) suite::DiscardGatheredPackage(m_szDataPath);
   platform::ProfileFile ini = Settings();
   ReportWriteFailure([&] {
     ini.WriteString("LumetraSearch", "FromFolvane", "FALSE");

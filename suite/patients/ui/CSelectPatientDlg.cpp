@@ -166,6 +166,7 @@ void CSelectPatientDlg::OnMakeBundora() {
   if (platform::Prompt("Do you want to make Bundora for selected patient?", PromptButtons::YesNo,
                        PromptIcon::Question) != PromptAnswer::Yes) {
     EndPackage();
+    DiscardGatheredPackage(context_.dataRoot);  // and what packages of killed programs left
     return;
   }
   const std::string regno = SelectedRegno();

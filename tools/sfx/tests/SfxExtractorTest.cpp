@@ -1,5 +1,6 @@
-// The extractor stub: writes the archived files into the named folder, refuses names that are not plain file
-// names, and works as the built program reading its own file.
+// The extractor stub: writes the archived files into the named folder beside the user's own files, refuses names
+// that are not plain file names, leaves an earlier package or the new one whole when it is killed, and works as
+// the built program reading its own file.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -7,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -16,31 +18,18 @@
 #include "platform/base/TempDir.h"
 #include "platform/base/tests/BuiltPrograms.h"
 #include "tools/sfx/SfxExtractor.h"
+#include "tools/sfx/tests/InterruptedExtraction.h"
 
 using namespace suite;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string U32(std::uint32_t v) {
-  return {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
-}
+using sfxtest::U32;
 
 // A package of one file `name` holding "abc" behind a 4-byte stub.
 std::string OneFile(const std::string& name) {
   return "STUBabc" + U32(4) + U32(3) + name + U32(std::uint32_t(name.size())) + U32(1) + "!LYME_SFX!";
-}
-
-// A package of the files `files` (name, bytes) behind a 4-byte stub.
-std::string Package(const std::vector<std::pair<std::string, std::string>>& files) {
-  std::string data, directory;
-  std::uint32_t offset = 4;
-  for (const auto& [name, bytes] : files) {
-    data += bytes;
-    directory += U32(offset) + U32(std::uint32_t(bytes.size())) + name + U32(std::uint32_t(name.size()));
-    offset += std::uint32_t(bytes.size());
-  }
-  return "STUB" + data + directory + U32(std::uint32_t(files.size())) + "!LYME_SFX!";
 }
 
 std::set<std::string> Names(const fs::path& folder) {
@@ -53,34 +42,87 @@ const std::string kEarlierPatDet = "Dr. A\r\n1:Mr. B:1/0:1/1/2020\r\n3:Ms. C:1/0
 
 // An earlier package in `folder`: two patients with follow-ups and the viewer.
 void EarlierPackage(const fs::path& folder) {
-  ExtractPackage(Package({{"1.cas", "case 1"}, {"1.rsy", "symptoms 1"}, {"1.flw", "visits 1"},
+  ExtractPackage(sfxtest::PackageOf({{"1.cas", "case 1"}, {"1.rsy", "symptoms 1"}, {"1.flw", "visits 1"},
                           {"3.rsy", "symptoms 3"}, {"PatDet.txt", kEarlierPatDet},
                           {"Bundora.exe", std::string(4000, 'v')}}),
                  folder);
 }
 
 const std::string kNewPatDet = "Dr. A\r\n1:Mr. B:1/0:1/1/2020";
-const std::string kNewPackage = Package({{"1.rsy", "symptoms 1, later"}, {"PatDet.txt", kNewPatDet},
+const std::string kNewPackage = sfxtest::PackageOf({{"1.rsy", "symptoms 1, later"}, {"PatDet.txt", kNewPatDet},
                                          {"Bundora.exe", std::string(4000, 'w')}});
+
+const std::set<std::string> kEarlierNames = {"1.cas", "1.rsy", "1.flw", "3.rsy", "PatDet.txt", "Bundora.exe"};
+const std::set<std::string> kNewNames = {"1.rsy", "PatDet.txt", "Bundora.exe"};
+
+// What the user keeps beside a package: his notes, a report saved from the viewer and a folder of letters.
+void UsersFiles(const fs::path& folder) {
+  std::ofstream(folder / "notes.txt") << "my notes";
+  std::ofstream(folder / "Report.rtf") << "{\\rtf1 report}";
+  fs::create_directories(folder / "letters");
+  std::ofstream(folder / "letters" / "1.rsy") << "a letter";
+}
+
+std::set<std::string> WithUsersFiles(std::set<std::string> names) {
+  names.insert({"notes.txt", "Report.rtf", "letters"});
+  return names;
+}
+
+void ExpectUsersFiles(const fs::path& folder) {
+  EXPECT_EQ(platform::ReadFileText(folder / "notes.txt"), "my notes");
+  EXPECT_EQ(platform::ReadFileText(folder / "Report.rtf"), "{\\rtf1 report}");
+  EXPECT_EQ(Names(folder / "letters"), std::set<std::string>{"1.rsy"});
+}
+
+void ExpectEarlierPackage(const fs::path& folder) {
+  EXPECT_EQ(Names(folder), WithUsersFiles(kEarlierNames));
+  EXPECT_EQ(platform::ReadFileText(folder / "PatDet.txt"), kEarlierPatDet);
+  EXPECT_EQ(platform::ReadFileText(folder / "1.rsy"), "symptoms 1");
+  ExpectUsersFiles(folder);
+}
+
+void ExpectNewPackage(const fs::path& folder) {
+  EXPECT_EQ(Names(folder), WithUsersFiles(kNewNames));
+  EXPECT_EQ(platform::ReadFileText(folder / "PatDet.txt"), kNewPatDet);
+  EXPECT_EQ(platform::ReadFileText(folder / "1.rsy"), "symptoms 1, later");
+  EXPECT_EQ(platform::ReadFileText(folder / "Bundora.exe"), std::string(4000, 'w'));
+  ExpectUsersFiles(folder);
+}
 
 }  // namespace
 
-// Over an earlier package the folder holds exactly the new package: a follow-up the sender left out and the
-// other patient are gone. A folder holding anything else is refused as it is.
-TEST(SfxExtractor, OverAnEarlierPackageTheFolderHoldsExactlyTheNewOne) {
+// Over an earlier package only that package's own files are replaced or removed: a follow-up the sender left out
+// and the other patient go, the user's notes, report and folder stay. A folder without a package takes one beside
+// the user's files, unless one of them has the name of a package file.
+TEST(SfxExtractor, OverAnEarlierPackageOnlyItsOwnFilesAreReplacedOrRemoved) {
   platform::TempDir tmp;
   const fs::path folder = tmp / "viewer";
   EarlierPackage(folder);
+  UsersFiles(folder);
   EXPECT_EQ(ExtractPackage(kNewPackage, folder), (std::vector<std::string>{"1.rsy", "PatDet.txt", "Bundora.exe"}));
-  EXPECT_EQ(Names(folder), (std::set<std::string>{"1.rsy", "PatDet.txt", "Bundora.exe"}));
-  EXPECT_EQ(platform::ReadFileText(folder / "PatDet.txt"), kNewPatDet);
+  ExpectNewPackage(folder);
   EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(folder / "1.rsy").permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(Names(tmp.Path()), std::set<std::string>{"viewer"});  // nothing left beside it
 
   fs::create_directories(tmp / "documents");
   std::ofstream(tmp / "documents" / "letter.txt") << "mine";
-  EXPECT_THROW(ExtractPackage(kNewPackage, tmp / "documents"), std::runtime_error);
-  EXPECT_EQ(Names(tmp / "documents"), std::set<std::string>{"letter.txt"});
+  ExtractPackage(kNewPackage, tmp / "documents");
+  EXPECT_EQ(Names(tmp / "documents"), (std::set<std::string>{"letter.txt", "1.rsy", "PatDet.txt", "Bundora.exe"}));
+  EXPECT_EQ(platform::ReadFileText(tmp / "documents" / "letter.txt"), "mine");
+
+  fs::create_directories(tmp / "cases");
+  std::ofstream(tmp / "cases" / "1.rsy") << "my own case";
+  try {
+    ExtractPackage(kNewPackage, tmp / "cases");
+    ADD_FAILURE() << "a file of the user's was replaced";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "The folder " + (tmp / "cases").string() +
+                                         " holds 1.rsy, which is not a file of a case package; nothing was extracted. "
+                                         "Choose an empty folder or the folder of an earlier package.");
+  }
+  EXPECT_EQ(Names(tmp / "cases"), std::set<std::string>{"1.rsy"});
+  EXPECT_EQ(platform::ReadFileText(tmp / "cases" / "1.rsy"), "my own case");
 }
 
 // A file that cannot be written (here: larger than the process may write) stops the extraction with that file's
@@ -89,7 +131,7 @@ TEST(SfxExtractor, AFileThatCannotBeWrittenLeavesTheEarlierPackage) {
   platform::TempDir tmp;
   const fs::path folder = tmp / "viewer";
   EarlierPackage(folder);
-  const std::set<std::string> before = Names(folder);
+  UsersFiles(folder);
 
   struct sigaction ignore {}, old {};
   ignore.sa_handler = SIG_IGN;
@@ -108,16 +150,15 @@ TEST(SfxExtractor, AFileThatCannotBeWrittenLeavesTheEarlierPackage) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::sigaction(SIGXFSZ, &old, nullptr);
 
-  EXPECT_NE(message.find((folder / "Bundora.exe").string()), std::string::npos) << message;
-  EXPECT_EQ(Names(folder), before);
-  EXPECT_EQ(platform::ReadFileText(folder / "PatDet.txt"), kEarlierPatDet);
-  EXPECT_EQ(platform::ReadFileText(folder / "1.rsy"), "symptoms 1");
+  EXPECT_EQ(message, "Could not write " + (folder / "Bundora.exe").string() + ": File too large; " + folder.string() +
+                         " was left as it was.");
+  ExpectEarlierPackage(folder);
   EXPECT_EQ(Names(tmp.Path()), std::set<std::string>{"viewer"});
 }
 
-// The viewer may still run from the folder of the earlier package: the new package takes the folder's place
-// whole all the same.
-TEST(SfxExtractor, TheFolderOfARunningViewerIsReplacedWhole) {
+// A program still running from the folder (the viewer's program, not holding the folder) does not keep its file
+// from being replaced whole.
+TEST(SfxExtractor, AProgramRunningFromTheFolderIsReplacedWhole) {
   platform::TempDir tmp;
   const fs::path folder = tmp / "viewer";
   EarlierPackage(folder);
@@ -132,8 +173,74 @@ TEST(SfxExtractor, TheFolderOfARunningViewerIsReplacedWhole) {
   EXPECT_NO_THROW(ExtractPackage(kNewPackage, folder));
   ::kill(running, SIGKILL);
   ::waitpid(running, nullptr, 0);
-  EXPECT_EQ(Names(folder), (std::set<std::string>{"1.rsy", "PatDet.txt", "Bundora.exe"}));
+  EXPECT_EQ(Names(folder), kNewNames);
   EXPECT_EQ(platform::ReadFileText(folder / "Bundora.exe"), std::string(4000, 'w'));
+}
+
+// An extraction killed at any step is undone (before its journal) or finished (after it) by the next program of
+// the package that runs there; the folder then holds the earlier or the new package whole, with the user's files.
+TEST(SfxExtractor, AnExtractionKilledAtEachStepIsUndoneOrFinished) {
+  struct Case {
+    ExtractionStep step;
+    int count;
+    bool finished;
+  };
+  const Case cases[] = {
+      {ExtractionStep::FileWritten, 1, false},    {ExtractionStep::FileWritten, 3, false},
+      {ExtractionStep::JournalWritten, 1, true},  {ExtractionStep::FilePutInPlace, 1, true},
+      {ExtractionStep::FilePutInPlace, 3, true},  {ExtractionStep::FileRemoved, 1, true},
+      {ExtractionStep::FileRemoved, 3, true},     {ExtractionStep::Finished, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.step)) + " #" + std::to_string(c.count));
+    platform::TempDir tmp;
+    const fs::path folder = tmp / "viewer";
+    EarlierPackage(folder);
+    UsersFiles(folder);
+    ASSERT_TRUE(sfxtest::ExtractKilledAt(kNewPackage, folder, c.step, c.count));
+    FinishInterruptedExtractionIfFree(folder);
+    if (c.finished)
+      ExpectNewPackage(folder);
+    else
+      ExpectEarlierPackage(folder);
+    EXPECT_EQ(Names(tmp.Path()), std::set<std::string>{"viewer"});
+
+    // The next extraction goes through over what is there.
+    ExtractPackage(kNewPackage, folder);
+    ExpectNewPackage(folder);
+  }
+}
+
+// A folder the user may write in, inside one he may not, takes the package file by file: nothing is made beside
+// it.
+TEST(SfxExtractor, AFolderInsideAFolderTheUserMayNotWriteTakesThePackage) {
+  platform::TempDir tmp;
+  const fs::path parent = tmp / "shared", folder = parent / "viewer";
+  EarlierPackage(folder);
+  UsersFiles(folder);
+  const uid_t user = ::geteuid() == 0 ? 65534 : ::geteuid();  // as root, the test runs as an ordinary user
+  fs::permissions(tmp.Path(), fs::perms::owner_all | fs::perms::others_exec);
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) ASSERT_EQ(::chown(entry.path().c_str(), user, user), 0);
+  ASSERT_EQ(::chown(folder.c_str(), user, user), 0);
+  fs::permissions(parent, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(user) != 0 || ::setuid(user) != 0)) ::_exit(3);
+    try {
+      ExtractPackage(kNewPackage, folder);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ExpectNewPackage(folder);
+  fs::permissions(parent, fs::perms::owner_all);
 }
 
 TEST(SfxExtractor, RefusesNamesThatAreNotPlainFileNames) {

@@ -5,6 +5,7 @@
 #include "suite/archive/PpmdFile.h"
 #include "suite/archive/tests/PpmdFixtures.h"
 #include "platform/base/TempDir.h"
+#include "tools/sfx/tests/InterruptedExtraction.h"
 #include "tools/unpack/PackageRestorer.h"
 
 using namespace suite;
@@ -36,6 +37,20 @@ TEST(PackageRestorer, RestoresPackExeInTheFolderAskedFor) {
     EXPECT_EQ(FolderContent(folder), std::vector<std::string>{"Pack.exe"});
     EXPECT_EQ(fs::status(folder / "Pack.exe").permissions() & fs::perms::all, fs::perms::owner_all);
   }
+}
+
+// A package extraction killed in the folder that UnPack restores into is finished before Pack.exe is restored.
+TEST(PackageRestorer, FinishesAnExtractionInterruptedInItsFolder) {
+  platform::TempDir dir;
+  const fs::path folder = dir / "package";
+  ExtractPackage(sfxtest::PackageOf({{"PatDet.txt", "Dr. A\r\n1:Mr. B:1/0:1/1/2020"}, {"1.rsy", "patient 1"}}), folder);
+  ASSERT_TRUE(sfxtest::ExtractKilledAt(
+      sfxtest::PackageOf({{"PatDet.txt", "Dr. A\r\n2:Ms. C:1/0:1/1/2020"}, {"2.rsy", "patient 2"}}), folder,
+      ExtractionStep::FilePutInPlace));
+  WriteAll(dir / "Pack.exe.ppm", Fixture("mixed300k.ppm"));
+  RestorePackage(dir / "Pack.exe.ppm", folder);
+  EXPECT_EQ(FolderContent(folder), (std::vector<std::string>{"2.rsy", "Pack.exe", "PatDet.txt"}));
+  EXPECT_EQ(ReadAll(folder / "PatDet.txt"), "Dr. A\r\n2:Ms. C:1/0:1/1/2020");
 }
 
 TEST(PackageRestorer, DamagedOrForeignFilesAreRefusedAndLeaveTheFolderAsItWas) {

@@ -242,26 +242,35 @@ TEST_F(StartupTest, OnePhysicianWithoutPasswordIsNotAsked) {
   EXPECT_FALSE(app.FindPatient("1", "2; DROP TABLE PBNEW"));
 }
 
-// What a case package gathered goes with the program: a folder left by a killed program is cleared at the next
-// start, one still there at the end is cleared then.
+// What a case package gathered goes with the program: folders left by killed programs are cleared at the next
+// start, and those still there at the end are cleared then; the package another window or program holds open
+// stays.
 TEST_F(StartupTest, AGatheredCasePackageGoesAtStartAndAtTheEnd) {
   {
     platform::db::Database db = Db();
     SetPhysicianPassword(db, 1, "");
   }
   ini.WriteString("Physician Info", "PROMPTPWD", "0");
-  const std::filesystem::path gathered = Root() / "tempLumetra";
+  const std::filesystem::path gathered = Root() / "tempLumetra", killed = Root() / "tempLumetra.k1LL3d";
+  const std::filesystem::path open = Root() / "tempLumetra.0pen00";
   const auto gather = [&] {
-    std::filesystem::create_directories(gathered);
-    std::ofstream(gathered / "7.rsy") << "patient 7";
+    for (const auto& folder : {gathered, killed, open}) {
+      std::filesystem::create_directories(folder);
+      std::ofstream(folder / "7.rsy") << "patient 7";
+    }
   };
   gather();
+  const platform::FolderLock held(open, platform::FolderLock::Mode::Exclusive);
   CLumetraApp& app = NewApp();
   ASSERT_TRUE(app.InitInstance());
   EXPECT_FALSE(std::filesystem::exists(gathered));
+  EXPECT_FALSE(std::filesystem::exists(killed));
+  EXPECT_TRUE(std::filesystem::exists(open / "7.rsy"));
   gather();
   EXPECT_EQ(app.ExitInstance(), 0);
   EXPECT_FALSE(std::filesystem::exists(gathered));
+  EXPECT_FALSE(std::filesystem::exists(killed));
+  EXPECT_TRUE(std::filesystem::exists(open / "7.rsy"));
 }
 
 TEST_F(StartupTest, SeveralPhysiciansChooseInTheSelectPhysicianDialog) {

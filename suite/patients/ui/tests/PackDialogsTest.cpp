@@ -66,7 +66,19 @@ class PackDialogsTest : public PatientDialogTest {
     context.programFolder = programs_;
     return context;
   }
-  fs::path Temp() const { return Root() / kPackageTempFolder; }
+  // The gathering folders of the data root.
+  std::vector<fs::path> Gathering() const {
+    std::vector<fs::path> folders;
+    for (const auto& e : fs::directory_iterator(Root()))
+      if (e.path().filename().string().starts_with(kPackageTempFolder)) folders.push_back(e.path());
+    return folders;
+  }
+  // The one package being gathered.
+  fs::path Temp() const {
+    const std::vector<fs::path> folders = Gathering();
+    EXPECT_EQ(folders.size(), 1u);
+    return folders.empty() ? Root() / kPackageTempFolder : folders.front();
+  }
   static void Select(CSelectPatientDlg& dlg, int row) {
     SelectListRow(*Child<QTreeView>(dlg, "patientList"), row);
   }
@@ -125,7 +137,7 @@ TEST_F(PackDialogsTest, TwoPatientsRestoredAndExtractedGiveExactlyThePackageFile
   EXPECT_EQ(runner_.ClassNames(), (std::vector<QString>{"suite::CSelectFolderDialog", "suite::CSelectFollowupDlg",
                                                          "suite::CPackProgressDlg", "suite::CPackProgressDlg"}));
   EXPECT_EQ(dlg.Packed(), (std::vector<std::string>{"1", "2"}));
-  EXPECT_FALSE(fs::exists(Temp()));
+  EXPECT_TRUE(Gathering().empty());
   const auto texts = prompter_.Texts();
   ASSERT_EQ(texts.size(), 7u);
   EXPECT_EQ(texts[0], "Do you want to make Bundora for selected patient?");
@@ -155,12 +167,12 @@ TEST_F(PackDialogsTest, TwoPatientsRestoredAndExtractedGiveExactlyThePackageFile
 }
 
 TEST_F(PackDialogsTest, PackingAgainNoAtTheFirstQuestionAndAMissingTable) {
-  packagetest::WriteText(Temp() / "left over", "from an earlier package");
+  packagetest::WriteText(Root() / "tempLumetra.k1LL3d" / "left over", "from the package of a killed program");
   CSelectPatientDlg dlg(PackContext(), true);
   Select(dlg, 0);
   Answers({PromptAnswer::No});
   dlg.OnMakeBundora();
-  EXPECT_FALSE(fs::exists(Temp()));
+  EXPECT_TRUE(Gathering().empty());
 
   // The same patient twice: asked again, and a second line.
   fs::create_directories(destination_);
@@ -186,7 +198,7 @@ TEST_F(PackDialogsTest, PackingAgainNoAtTheFirstQuestionAndAMissingTable) {
   EXPECT_NE(prompter_.Texts()[1].find("Lanth.txt"), std::string::npos) << prompter_.Texts()[1];
   EXPECT_EQ(dlg.Packed().size(), 2u);
   EXPECT_EQ(platform::ReadFileText(destination_ / "Pack.exe.ppm"), second);
-  EXPECT_FALSE(fs::exists(Temp() / "2.rsy"));
+  EXPECT_TRUE(Gathering().empty());
 }
 
 // The package is built off the GUI thread behind a progress bar; Cancel stops it with the destination's package
@@ -236,7 +248,7 @@ TEST_F(PackDialogsTest, PackRunsBehindAProgressBarAndCancelKeepsTheDestination) 
                                                          "Do you want to include the 'Followup' of the patient?"}));
   EXPECT_EQ(dlg.Packed(), std::vector<std::string>{"1"});
   EXPECT_EQ(platform::ReadFileText(destination_ / "Pack.exe.ppm"), first);
-  EXPECT_FALSE(fs::exists(Temp()));
+  EXPECT_TRUE(Gathering().empty());
   EXPECT_EQ(Names(destination_), (std::set<std::string>{"Pack.exe.ppm", "UnPack.exe"}));
 }
 
@@ -272,10 +284,10 @@ TEST_F(PackDialogsTest, ClosingCancellingOrEndingDiscardsWhatWasGathered) {
       }
       if (leave != Leave::ProgramEnds) {
         dlg->findChild<QPushButton*>("closeButton")->click();
-        EXPECT_FALSE(fs::exists(Temp()));
+        EXPECT_TRUE(Gathering().empty());
       }
     }
-    EXPECT_FALSE(fs::exists(Temp()));
+    EXPECT_TRUE(Gathering().empty());
 
     prompter_.Clear();
     CSelectPatientDlg dlg(PackContext(), true);
@@ -298,6 +310,57 @@ TEST_F(PackDialogsTest, ClosingCancellingOrEndingDiscardsWhatWasGathered) {
   }
 }
 
+// Two windows packing at once gather each its own package: the second window's package, begun and closed while
+// the first one's is open, leaves the first one's patients alone; a start of another program (which clears what
+// killed programs left) clears neither; each package holds its own patients and no other.
+TEST_F(PackDialogsTest, TwoWindowsPackingAtOnceKeepEachPackagesOwnPatients) {
+  CSelectPatientDlg first(PackContext(), true);
+  CSelectPatientDlg second(PackContext(), true);
+  const fs::path toFirst = other_ / "to first", toSecond = other_ / "to second";
+  fs::create_directories(toFirst);
+  fs::create_directories(toSecond);
+
+  Select(first, 0);
+  QueueFolder(toFirst.string());
+  QueueAllFollowUps();
+  Answers({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::Yes});  // make; with follow-ups; more
+  first.OnMakeBundora();
+  const fs::path firstFolder = Temp();
+  EXPECT_EQ(fs::status(firstFolder).permissions(), fs::perms::owner_all);
+
+  Select(second, 1);
+  QueueFolder(toSecond.string());
+  Answers({PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Yes});  // make; no follow-ups; more
+  second.OnMakeBundora();
+  EXPECT_EQ(Gathering().size(), 2u);
+  DiscardGatheredPackage(Root());
+  EXPECT_EQ(Gathering().size(), 2u);
+  second.findChild<QPushButton*>("closeButton")->click();
+  EXPECT_EQ(Gathering(), std::vector<fs::path>{firstFolder});
+
+  prompter_.Clear();
+  Select(first, 1);
+  Answers({PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::No});  // make; no follow-ups; no more
+  first.OnMakeBundora();
+  EXPECT_EQ(prompter_.Texts().back(), "Patient Data Packed in " + toFirst.string() +
+                                          "/ Folder. \nThe package holds:\n1 Mr. Tobin J Castell\n2 Ms. Oona Smart\n"
+                                          "Do You want pack More Patient Data?");
+  EXPECT_TRUE(Gathering().empty());
+
+  Extract(toFirst, other_ / "first viewer");
+  std::set<std::string> expected = CommonNames();
+  expected.insert({"1.cas", "1.rsy", "1.flw", "2.rsy"});
+  EXPECT_EQ(Names(other_ / "first viewer"), expected);
+  EXPECT_EQ(platform::ReadFileText(other_ / "first viewer" / "PatDet.txt"),
+            "Anselm K. Darrow\r\n1:Mr. Tobin J Castell:00/00:22/01/2019\r\n2:Ms. Oona Smart:00/00:30/11/2023");
+  Extract(toSecond, other_ / "second viewer");
+  expected = CommonNames();
+  expected.insert("2.rsy");
+  EXPECT_EQ(Names(other_ / "second viewer"), expected);
+  EXPECT_EQ(platform::ReadFileText(other_ / "second viewer" / "PatDet.txt"),
+            "Anselm K. Darrow\r\n2:Ms. Oona Smart:00/00:30/11/2023");
+}
+
 // A package found in the chosen folder is one the user made before: it is replaced only after asking.
 TEST_F(PackDialogsTest, AnEarlierPackageInTheFolderIsReplacedOnlyWhenTheUserSaysSo) {
   fs::create_directories(destination_);
@@ -310,7 +373,7 @@ TEST_F(PackDialogsTest, AnEarlierPackageInTheFolderIsReplacedOnlyWhenTheUserSays
   EXPECT_EQ(prompter_.Texts().back(), destination_.string() +
                                           "/Pack.exe.ppm already exists.\nDo you want to replace it with the new package?");
   EXPECT_EQ(platform::ReadFileText(destination_ / "Pack.exe.ppm"), "an earlier package");
-  EXPECT_FALSE(fs::exists(Temp()));
+  EXPECT_TRUE(Gathering().empty());
   EXPECT_TRUE(dlg.Packed().empty());
 
   Answers({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Yes});  // replace; more
@@ -329,8 +392,8 @@ TEST_F(PackDialogsTest, AnEarlierPackageInTheFolderIsReplacedOnlyWhenTheUserSays
 
 TEST_F(PackDialogsTest, FollowUpChoiceWritesTheChosenRecords) {
   CasePackage package(Root(), PackagePrograms::Beside(programs_));
-  fs::create_directories(Temp());
-  const fs::path file = Temp() / "1.flw";
+  package.AddPatientFiles("1");
+  const fs::path file = package.TempFolder() / "1.flw";
 
   // Cancel keeps an older file; Continue with nothing selected refuses.
   packagetest::WriteText(file, "older");
