@@ -4,7 +4,8 @@
 //
 // The report editor of the patient records program opening a file as the user meets it (its window shown and
 // the whole document laid out), then one letter typed at the caret and laid out again ("key_ms"): a normal
-// 1.7 MB report, a 420 KB file of one paragraph of short runs and the 16.8 MB one below.
+// 1.7 MB report, a 420 KB file of one paragraph of short runs and the 16.8 MB one below. Pasting a paragraph of
+// 35,000 bold and italic pairs into it, then a letter typed.
 //
 // Opening a 16.8 MB file of "{\b a}{\i a}" runs, the worst case of short runs, into a text document:
 // "peak_x_file" is the memory the open takes at its peak (resident, over the resident memory before it) as a
@@ -13,6 +14,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -201,7 +205,8 @@ void BM_ReadManyRunsOnly(benchmark::State& st) {
   st.SetBytesProcessed(std::int64_t(st.iterations()) * std::int64_t(rtf.size()));
 }
 
-// A data root whose saved reports 1, 2 and 3 are the normal report, the 420 KB and the 16.8 MB paragraph.
+// A data root whose saved reports 1, 2 and 3 are the normal report, the 420 KB and the 16.8 MB paragraph; 4 is
+// a short one to paste into.
 struct ReportRoot {
   platform::TempDir dir;
   platform::db::Database db;
@@ -214,8 +219,9 @@ struct ReportRoot {
 
   ReportRoot() : db(OpenDatabase(dir.Path())) {
     context.m_szDataRoot = dir.Path().string();
-    const std::string files[] = {MakeReport(kNormalReportBytes).rtf, RunsFile(420'000), ManyRuns()};
-    for (long id = 1; id <= 3; ++id) {
+    const std::string files[] = {MakeReport(kNormalReportBytes).rtf, RunsFile(420'000), ManyRuns(),
+                                 "{\\rtf1 A short report\\par}"};
+    for (long id = 1; id <= 4; ++id) {
       const std::filesystem::path file = carnelio::ReportFile(context.m_szDataRoot, id);
       std::filesystem::create_directories(file.parent_path());
       std::ofstream(file, std::ios::binary) << files[id - 1];
@@ -260,7 +266,46 @@ void BM_OpenInReportEditor(benchmark::State& st) {
   st.counters["key_ms"] = keySeconds * 1000;
 }
 
+// One paragraph of 35,000 bold and italic pairs pasted from another program (as HTML) into the editor on a short
+// report, laid out, then a letter typed ("key_ms"), as after opening a file.
+void BM_PasteInReportEditor(benchmark::State& st) {
+  static ReportRoot root;
+  static const QString html = [] {
+    QString h = "<p>";
+    for (int k = 0; k < 35'000; ++k) h += "<b>a</b><i>a</i>";
+    return h + "</p>";
+  }();
+  const platform::ScriptedPrompter prompter;
+  double keySeconds = 0;
+  for (auto _ : st) {
+    QWidget owner;
+    carnelio::CReportEditorDlg* editor = carnelio::OpenReportEditor(root.context, root.db, {}, &owner, "Report", 4,
+                                                                    carnelio::CReportEditorDlg::kSavedReport);
+    if (!editor) {
+      st.SkipWithError("the report did not open");
+      break;
+    }
+    LayOutAndPaint(editor->RichEdit());
+    auto* mime = new QMimeData;
+    mime->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    const auto start = std::chrono::steady_clock::now();
+    editor->RichEdit().paste();
+    LayOutAndPaint(editor->RichEdit());
+    st.SetIterationTime(Seconds(start));
+    const auto typed = std::chrono::steady_clock::now();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(&editor->RichEdit(), &press);
+    QApplication::sendEvent(&editor->RichEdit(), &release);
+    LayOutAndPaint(editor->RichEdit());
+    keySeconds = std::max(keySeconds, Seconds(typed));
+  }
+  st.counters["key_ms"] = keySeconds * 1000;
+}
+
 BENCHMARK(BM_OpenInReportEditor)->Arg(1)->Arg(2)->Arg(3)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteInReportEditor)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRtfIntoDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainTextIntoDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRtfOnly)->Unit(benchmark::kMillisecond);
