@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -266,15 +267,21 @@ void BM_OpenInReportEditor(benchmark::State& st) {
   st.counters["key_ms"] = keySeconds * 1000;
 }
 
-// One paragraph of 35,000 bold and italic pairs pasted from another program (as HTML) into the editor on a short
-// report, laid out, then a letter typed ("key_ms"), as after opening a file.
-void BM_PasteInReportEditor(benchmark::State& st) {
-  static ReportRoot root;
+const QString& PastedHtml() {
   static const QString html = [] {
     QString h = "<p>";
     for (int k = 0; k < 35'000; ++k) h += "<b>a</b><i>a</i>";
     return h + "</p>";
   }();
+  return html;
+}
+
+// One paragraph of 35,000 bold and italic pairs pasted from another program (as HTML) into the editor on a short
+// report, laid out, then a letter typed ("key_ms"), as after opening a file. Beside it the text document's own
+// reading of that HTML, which the paste starts with.
+void BM_PasteInReportEditor(benchmark::State& st) {
+  static ReportRoot root;
+  const QString& html = PastedHtml();
   const platform::ScriptedPrompter prompter;
   double keySeconds = 0;
   for (auto _ : st) {
@@ -304,8 +311,13 @@ void BM_PasteInReportEditor(benchmark::State& st) {
   st.counters["key_ms"] = keySeconds * 1000;
 }
 
+void BM_PastedHtmlReadOnly(benchmark::State& st) {
+  for (auto _ : st) benchmark::DoNotOptimize(QTextDocumentFragment::fromHtml(PastedHtml()).isEmpty());
+}
+
 BENCHMARK(BM_OpenInReportEditor)->Arg(1)->Arg(2)->Arg(3)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteInReportEditor)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PastedHtmlReadOnly)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRtfIntoDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainTextIntoDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRtfOnly)->Unit(benchmark::kMillisecond);
