@@ -16,14 +16,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <malloc.h>
 #include <string>
 
@@ -241,18 +242,25 @@ void LayOutAndPaint(QTextEdit& edit) {
   QApplication::processEvents();
 }
 
-void BM_OpenInReportEditor(benchmark::State& st) {
+// Opens saved report `id` in the editor for each iteration and times the opening, or with `change` given, that
+// change after the opening; either with the layout it makes. Then one letter is typed and laid out ("key_ms").
+void RunInReportEditor(benchmark::State& st, long id, const std::function<void(QTextEdit&)>& change) {
   static ReportRoot root;
   const platform::ScriptedPrompter prompter;  // the note on shortened paragraphs is answered at once
   double keySeconds = 0;
   for (auto _ : st) {
     QWidget owner;
-    const auto start = std::chrono::steady_clock::now();
-    carnelio::CReportEditorDlg* editor = carnelio::OpenReportEditor(root.context, root.db, {}, &owner, "Report",
-                                                                    long(st.range(0)), carnelio::CReportEditorDlg::kSavedReport);
+    auto start = std::chrono::steady_clock::now();
+    carnelio::CReportEditorDlg* editor = carnelio::OpenReportEditor(root.context, root.db, {}, &owner, "Report", id,
+                                                                    carnelio::CReportEditorDlg::kSavedReport);
     if (!editor) {
       st.SkipWithError("the report did not open");
       break;
+    }
+    if (change) {
+      LayOutAndPaint(editor->RichEdit());
+      start = std::chrono::steady_clock::now();
+      change(editor->RichEdit());
     }
     LayOutAndPaint(editor->RichEdit());
     st.SetIterationTime(Seconds(start));
@@ -266,6 +274,8 @@ void BM_OpenInReportEditor(benchmark::State& st) {
   }
   st.counters["key_ms"] = keySeconds * 1000;
 }
+
+void BM_OpenInReportEditor(benchmark::State& st) { RunInReportEditor(st, long(st.range(0)), {}); }
 
 const QString& PastedHtml() {
   static const QString html = [] {
@@ -277,38 +287,14 @@ const QString& PastedHtml() {
 }
 
 // One paragraph of 35,000 bold and italic pairs pasted from another program (as HTML) into the editor on a short
-// report, laid out, then a letter typed ("key_ms"), as after opening a file. Beside it the text document's own
-// reading of that HTML, which the paste starts with.
+// report. Beside it the text document's own reading of that HTML, which the paste starts with.
 void BM_PasteInReportEditor(benchmark::State& st) {
-  static ReportRoot root;
-  const QString& html = PastedHtml();
-  const platform::ScriptedPrompter prompter;
-  double keySeconds = 0;
-  for (auto _ : st) {
-    QWidget owner;
-    carnelio::CReportEditorDlg* editor = carnelio::OpenReportEditor(root.context, root.db, {}, &owner, "Report", 4,
-                                                                    carnelio::CReportEditorDlg::kSavedReport);
-    if (!editor) {
-      st.SkipWithError("the report did not open");
-      break;
-    }
-    LayOutAndPaint(editor->RichEdit());
+  RunInReportEditor(st, 4, [](QTextEdit& edit) {
     auto* mime = new QMimeData;
-    mime->setHtml(html);
+    mime->setHtml(PastedHtml());
     QGuiApplication::clipboard()->setMimeData(mime);
-    const auto start = std::chrono::steady_clock::now();
-    editor->RichEdit().paste();
-    LayOutAndPaint(editor->RichEdit());
-    st.SetIterationTime(Seconds(start));
-    const auto typed = std::chrono::steady_clock::now();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
-    QApplication::sendEvent(&editor->RichEdit(), &press);
-    QApplication::sendEvent(&editor->RichEdit(), &release);
-    LayOutAndPaint(editor->RichEdit());
-    keySeconds = std::max(keySeconds, Seconds(typed));
-  }
-  st.counters["key_ms"] = keySeconds * 1000;
+    edit.paste();
+  });
 }
 
 void BM_PastedHtmlReadOnly(benchmark::State& st) {

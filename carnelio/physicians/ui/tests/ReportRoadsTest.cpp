@@ -18,7 +18,7 @@
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
 #include "carnelio/physicians/ui/CReportSheet.h"
 #include "carnelio/physicians/ui/ReportRichEdit.h"
-#include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "carnelio/physicians/ui/tests/ReportEditorFixture.h"
 #include "controls/FormatRichEdit.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/RichTextRtf.h"
@@ -32,33 +32,13 @@ using platform::PromptAnswer;
 
 namespace {
 
-constexpr const char* kRoadsTemplate = "{\\rtf1\\ansi{\\fonttbl{\\f0 Liberation Sans;}}\\pard [TITLE] [PATNAME]\\par}";
 constexpr const char* kRoadsModifiedQuestion = "The Report has been modified.\n\nDo you want to save the changes?";
 constexpr const char* kRoadsNewQuestion = "Do you want to save the new report.?";
 
-class ReportRoadsTest : public CarnelioTest {
+class ReportRoadsTest : public ReportEditorTest {
  protected:
-  ReportRoadsTest() {
-    context_.m_szDataRoot = Root().string();
-    context_.m_strActivePhysicianId = "1";
-    context_.m_strPatRegNo = "7";
-    context_.m_strReportType = "PRESC";
-    AddPhysician(1);
-    AddPatient(7, "Lena", "Fairholm");
-    AddPatient(8, "Tobin", "Castell");
-    std::filesystem::create_directories(Root() / "reports");
-    std::ofstream(Root() / "reports" / "presc.tpl", std::ios::binary) << kRoadsTemplate;
-  }
-  ~ReportRoadsTest() override { qDeleteAll(owner_.findChildren<CReportEditorDlg*>()); }
+  ReportRoadsTest() { AddPatient(8, "Tobin", "Castell"); }
 
-  void AddPatient(long regNo, const char* first, const char* last) {
-    suite::PatientRecord r;
-    r.regNo = regNo;
-    r.iddr = 1;
-    r.fname = first;
-    r.lname = last;
-    suite::CNewDAOPatientSet(Db()).AddNew(r);
-  }
   long SaveReport(long regNo, const char* text) {
     return carnelio::SaveNewReport(Db(), Root(), {regNo, 0, platform::db::DateTime::Date(2024, 3, 5), "BILLING", ""},
                                    std::string("{\\rtf1 ") + text + "\\par}");
@@ -80,11 +60,8 @@ class ReportRoadsTest : public CarnelioTest {
   CReportEditorDlg* OpenFile(const std::string& rtf) {
     const long id = SaveReport(7, "x");
     std::ofstream(carnelio::ReportFile(Root(), id), std::ios::binary) << rtf;
-    return carnelio::OpenReportEditor(context_, Db(), {}, &owner_, "Report", id, CReportEditorDlg::kSavedReport);
+    return Open(id, CReportEditorDlg::kSavedReport);
   }
-
-  QWidget owner_;
-  platform::ScriptedModalRunner modals_;
 };
 
 }  // namespace
