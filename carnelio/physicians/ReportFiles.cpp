@@ -60,9 +60,8 @@ void RewriteReport(platform::db::Database& db, const std::filesystem::path& root
                    std::string_view rtf) {
   suite::WriteForPatient(db, opened.regNo, [&] {
     const std::optional<ReportRecord> row = CRepInfoRS(db).SelectById(opened.rptId);
-    // The description may have been given since; the rest names the report.
-    if (!row || row->regNo != opened.regNo || row->rptType != opened.rptType || row->rptDate != opened.rptDate)
-      throw ReportGone();
+    // Its patient and type name the report (its number is never given twice; an older file may have given it).
+    if (!row || row->regNo != opened.regNo || row->rptType != opened.rptType) throw ReportGone();
     WriteReportFile(root, opened.rptId, rtf);
   });
 }

@@ -34,8 +34,8 @@ class ReportGone : public std::runtime_error {
   ReportGone() : std::runtime_error(kReportDeletedElsewhere) {}
 };
 
-// Replaces the file of the saved report `opened` (its row as it was read) while its patient and its row,
-// unchanged, are held in the database. suite::PatientGone or ReportGone, with the file left as it was, when
+// Replaces the file of the saved report `opened` (its row as it was read) while its patient and its row, still
+// that report's, are held in the database. suite::PatientGone or ReportGone, with the file left as it was, when
 // either is gone.
 void RewriteReport(platform::db::Database& db, const std::filesystem::path& root, const ReportRecord& opened,
                    std::string_view rtf);

@@ -109,6 +109,11 @@ TEST_F(ReportsElsewhere, AReportDeletedInAnotherWindowIsNotWrittenIntoAnotherPat
     EXPECT_EQ(Row(5)->rptType, "FITNESS");
     EXPECT_NE(File(5).find("Private note."), std::string::npos);
     EXPECT_NE(File(5).find("certificate"), std::string::npos);
+    prompts_.Clear();
+    editor.RichEdit().insertPlainText("More. ");
+    editor.OnSave();  // and it is saved again as itself
+    EXPECT_TRUE(prompts_.Texts().empty()) << testing::PrintToString(prompts_.Texts());
+    EXPECT_NE(File(5).find("Private note. More. "), std::string::npos);
     return int(QDialog::Rejected);
   });
   Command(*a, cmd::kOpenReport)->trigger();
