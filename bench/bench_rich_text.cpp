@@ -4,7 +4,8 @@
 //
 // The report editor of the patient records program opening a file as the user meets it (its window shown and
 // the whole document laid out), then one letter typed at the caret and laid out again ("key_ms"): a normal
-// 1.7 MB report, a 420 KB file of one paragraph of short runs and the 16.8 MB one below.
+// 1.7 MB report, a 420 KB file of one paragraph of short runs and the 16.8 MB one below. Pasting a paragraph of
+// 35,000 bold and italic pairs into it, then a letter typed.
 //
 // Opening a 16.8 MB file of "{\b a}{\i a}" runs, the worst case of short runs, into a text document:
 // "peak_x_file" is the memory the open takes at its peak (resident, over the resident memory before it) as a
@@ -13,12 +14,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <malloc.h>
 #include <string>
 
@@ -201,7 +207,8 @@ void BM_ReadManyRunsOnly(benchmark::State& st) {
   st.SetBytesProcessed(std::int64_t(st.iterations()) * std::int64_t(rtf.size()));
 }
 
-// A data root whose saved reports 1, 2 and 3 are the normal report, the 420 KB and the 16.8 MB paragraph.
+// A data root whose saved reports 1, 2 and 3 are the normal report, the 420 KB and the 16.8 MB paragraph; 4 is
+// a short one to paste into.
 struct ReportRoot {
   platform::TempDir dir;
   platform::db::Database db;
@@ -214,8 +221,9 @@ struct ReportRoot {
 
   ReportRoot() : db(OpenDatabase(dir.Path())) {
     context.m_szDataRoot = dir.Path().string();
-    const std::string files[] = {MakeReport(kNormalReportBytes).rtf, RunsFile(420'000), ManyRuns()};
-    for (long id = 1; id <= 3; ++id) {
+    const std::string files[] = {MakeReport(kNormalReportBytes).rtf, RunsFile(420'000), ManyRuns(),
+                                 "{\\rtf1 A short report\\par}"};
+    for (long id = 1; id <= 4; ++id) {
       const std::filesystem::path file = carnelio::ReportFile(context.m_szDataRoot, id);
       std::filesystem::create_directories(file.parent_path());
       std::ofstream(file, std::ios::binary) << files[id - 1];
@@ -234,18 +242,25 @@ void LayOutAndPaint(QTextEdit& edit) {
   QApplication::processEvents();
 }
 
-void BM_OpenInReportEditor(benchmark::State& st) {
+// Opens saved report `id` in the editor for each iteration and times the opening, or with `change` given, that
+// change after the opening; either with the layout it makes. Then one letter is typed and laid out ("key_ms").
+void RunInReportEditor(benchmark::State& st, long id, const std::function<void(QTextEdit&)>& change) {
   static ReportRoot root;
   const platform::ScriptedPrompter prompter;  // the note on shortened paragraphs is answered at once
   double keySeconds = 0;
   for (auto _ : st) {
     QWidget owner;
-    const auto start = std::chrono::steady_clock::now();
-    carnelio::CReportEditorDlg* editor = carnelio::OpenReportEditor(root.context, root.db, {}, &owner, "Report",
-                                                                    long(st.range(0)), carnelio::CReportEditorDlg::kSavedReport);
+    auto start = std::chrono::steady_clock::now();
+    carnelio::CReportEditorDlg* editor = carnelio::OpenReportEditor(root.context, root.db, {}, &owner, "Report", id,
+                                                                    carnelio::CReportEditorDlg::kSavedReport);
     if (!editor) {
       st.SkipWithError("the report did not open");
       break;
+    }
+    if (change) {
+      LayOutAndPaint(editor->RichEdit());
+      start = std::chrono::steady_clock::now();
+      change(editor->RichEdit());
     }
     LayOutAndPaint(editor->RichEdit());
     st.SetIterationTime(Seconds(start));
@@ -260,7 +275,35 @@ void BM_OpenInReportEditor(benchmark::State& st) {
   st.counters["key_ms"] = keySeconds * 1000;
 }
 
+void BM_OpenInReportEditor(benchmark::State& st) { RunInReportEditor(st, long(st.range(0)), {}); }
+
+const QString& PastedHtml() {
+  static const QString html = [] {
+    QString h = "<p>";
+    for (int k = 0; k < 35'000; ++k) h += "<b>a</b><i>a</i>";
+    return h + "</p>";
+  }();
+  return html;
+}
+
+// One paragraph of 35,000 bold and italic pairs pasted from another program (as HTML) into the editor on a short
+// report. Beside it the text document's own reading of that HTML, which the paste starts with.
+void BM_PasteInReportEditor(benchmark::State& st) {
+  RunInReportEditor(st, 4, [](QTextEdit& edit) {
+    auto* mime = new QMimeData;
+    mime->setHtml(PastedHtml());
+    QGuiApplication::clipboard()->setMimeData(mime);
+    edit.paste();
+  });
+}
+
+void BM_PastedHtmlReadOnly(benchmark::State& st) {
+  for (auto _ : st) benchmark::DoNotOptimize(QTextDocumentFragment::fromHtml(PastedHtml()).isEmpty());
+}
+
 BENCHMARK(BM_OpenInReportEditor)->Arg(1)->Arg(2)->Arg(3)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteInReportEditor)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PastedHtmlReadOnly)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRtfIntoDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainTextIntoDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRtfOnly)->Unit(benchmark::kMillisecond);

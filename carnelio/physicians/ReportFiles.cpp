@@ -56,20 +56,28 @@ long SaveNewReport(platform::db::Database& db, const std::filesystem::path& root
   return rptId;
 }
 
-void RewriteReport(platform::db::Database& db, const std::filesystem::path& root, long rptId, std::string_view rtf) {
-  platform::db::Transaction transaction(db);
-  const std::optional<ReportRecord> row = CRepInfoRS(db).SelectById(rptId);
-  if (!row || !suite::PatientExists(db, row->regNo)) throw suite::PatientGone();
-  WriteReportFile(root, rptId, rtf);
-  transaction.Commit();
+void RewriteReport(platform::db::Database& db, const std::filesystem::path& root, const ReportRecord& opened,
+                   std::string_view rtf) {
+  suite::WriteForPatient(db, opened.regNo, [&] {
+    const std::optional<ReportRecord> row = CRepInfoRS(db).SelectById(opened.rptId);
+    // Its patient and type name the report (its number is never given twice; an older file may have given it).
+    if (!row || row->regNo != opened.regNo || row->rptType != opened.rptType) throw ReportGone();
+    WriteReportFile(root, opened.rptId, rtf);
+  });
 }
 
-void DeleteReport(platform::db::Database& db, const std::filesystem::path& root, long regNo, long rptId) {
+bool DeleteReport(platform::db::Database& db, const std::filesystem::path& root, long regNo, long rptId) {
+  platform::db::Transaction transaction(db);
   CRepInfoRS reports(db);
   const std::optional<ReportRecord> row = reports.SelectById(rptId);
-  if (row && row->regNo == regNo) reports.Delete(rptId);
-  std::error_code ignored;
-  std::filesystem::remove(ReportFile(root, rptId), ignored);
+  if (!row || row->regNo != regNo) return false;
+  reports.Delete(rptId);
+  const std::filesystem::path file = ReportFile(root, rptId);
+  std::error_code error;
+  if (!std::filesystem::remove(file, error) && error)
+    throw platform::IoError("Cannot delete " + file.string() + ": " + error.message());
+  transaction.Commit();
+  return true;
 }
 
 }  // namespace carnelio

@@ -2,6 +2,7 @@
 // Where report templates and saved reports lie under the data root, and saving and deleting a saved report
 // together with its row of REPORTS.
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,24 @@ std::string ReadReportFile(const std::filesystem::path& path);
 // held in the database. Returns the RPT_ID. Throws IoError, DbError or suite::PatientGone.
 long SaveNewReport(platform::db::Database& db, const std::filesystem::path& root, ReportRecord record,
                    std::string_view rtf);
-// Replaces the file of a saved report while its row and patient are held in the database; suite::PatientGone,
-// with the file left as it was, when either is gone.
-void RewriteReport(platform::db::Database& db, const std::filesystem::path& root, long rptId, std::string_view rtf);
-// Deletes the patient's report row (when it is there) and then its file (when it is there).
-void DeleteReport(platform::db::Database& db, const std::filesystem::path& root, long regNo, long rptId);
+inline constexpr const char* kReportDeletedElsewhere =
+    "This report was deleted by another window or program. Nothing was saved: what you typed is still on the "
+    "screen, and Save keeps it as a new report of the same patient.";
+
+// A rewrite of a report whose row is gone or is no longer the report that was opened; its text is the message
+// above.
+class ReportGone : public std::runtime_error {
+ public:
+  ReportGone() : std::runtime_error(kReportDeletedElsewhere) {}
+};
+
+// Replaces the file of the saved report `opened` (its row as it was read) while its patient and its row, still
+// that report's, are held in the database. suite::PatientGone or ReportGone, with the file left as it was, when
+// either is gone.
+void RewriteReport(platform::db::Database& db, const std::filesystem::path& root, const ReportRecord& opened,
+                   std::string_view rtf);
+// Deletes the report's row and its file together when the row is the patient's; a file without the patient's
+// row is left alone. Returns whether the row was the patient's.
+bool DeleteReport(platform::db::Database& db, const std::filesystem::path& root, long regNo, long rptId);
 
 }  // namespace carnelio

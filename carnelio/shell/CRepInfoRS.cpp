@@ -32,7 +32,9 @@ std::optional<ReportRecord> CRepInfoRS::SelectById(long rptId) const {
 
 long CRepInfoRS::AddNewWithNextId(ReportRecord r, const std::function<void(long rptId)>& withinTransaction) {
   platform::db::Transaction transaction(m_db);
-  Statement next = m_db.Prepare("SELECT coalesce(max(\"RPT_ID\"), 0) + 1 FROM \"REPORTS\"");
+  Statement next = m_db.Prepare(
+      "SELECT max(coalesce((SELECT max(\"RPT_ID\") FROM \"REPORTS\"), 0), "
+      "coalesce((SELECT \"LAST_RPT_ID\" FROM \"RPTSEQ\" WHERE \"ID\" = 1), 0)) + 1");
   next.Step();
   r.rptId = long(next.ColumnInt(0));
   Statement st = m_db.Prepare("INSERT INTO \"REPORTS\" (" + suite::ColumnList("REPORTS") + ") VALUES (" +

@@ -28,8 +28,9 @@ class CRepInfoRS {
   // The patient's reports, newest number first.
   std::vector<ReportRecord> Select(long regNo) const;
   std::optional<ReportRecord> SelectById(long rptId) const;
-  // Adds the report under the highest RPT_ID plus one (1 in an empty table), taken inside the writing
-  // transaction so that two programs never take the same number; returns that RPT_ID. `withinTransaction`
+  // Adds the report under the highest RPT_ID ever given plus one (1 at first, RPTSEQ keeps the highest), taken
+  // inside the writing transaction so that two programs never take the same number and a deleted report's
+  // number goes to no other; returns that RPT_ID. `withinTransaction`
   // runs with the number before the commit: when it throws, the row is not added.
   long AddNewWithNextId(ReportRecord record, const std::function<void(long rptId)>& withinTransaction = {});
   void Delete(long rptId);

@@ -5,6 +5,7 @@
 // lists, tables). Text is UTF-8; inside a run "\t" is a tab and "\n" a line break within the paragraph.
 // Lengths are in twips (1/1440 inch), sizes in half points.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ struct RtfParagraph {
   bool bullet = false;  // an item of a list, marked as `numbering` says
   RtfNumbering numbering = RtfNumbering::Bullet;
   int level = 0;  // how deep a list item is nested: 0 for the outermost list, up to kRtfMaxListLevel
+  // The list the item belongs to, numbered within the document (a file's "\lsN", an editor's list): items of
+  // one list and depth go on counting across the paragraphs between them. 0: the item's place alone decides.
+  int listId = 0;
   // A paragraph of a table's cell: row and cell count from 0 within the table; -1 outside tables. A table is
   // a run of such paragraphs, row by row and cell by cell; a row lower than the one before starts another.
   int row = -1, cell = -1;
@@ -52,11 +56,19 @@ struct RtfParagraph {
   bool operator==(const RtfParagraph&) const = default;
 };
 
+// What a file held that a document here cannot keep and the reader left out.
+struct RtfLeftOut {
+  bool footnotes = false, endnotes = false, pictures = false;
+  bool Any() const { return footnotes || endnotes || pictures; }
+  bool operator==(const RtfLeftOut&) const = default;
+};
+
 struct RtfDocument {
   std::string defaultFace;
   std::vector<RtfParagraph> paragraphs;
   // Code pages the file uses that cannot be decoded here, each once; their characters read as U+FFFD.
   std::vector<int> unknownCodePages;
+  RtfLeftOut leftOut;  // what the file held that the reader left out (see ReadRtf)
   bool operator==(const RtfDocument&) const = default;
 };
 
@@ -64,7 +76,9 @@ inline constexpr int kRtfMaxListLevel = 8;
 
 // Which list an item belongs to and its number there, counted as the editor shows lists: consecutive items of
 // one place (outside tables, or one table cell) form lists by depth. An item continues the list open at its
-// depth when it has the same marks, and ends the lists deeper than it; anything else starts a list.
+// depth when it has the same marks, and ends the lists deeper than it; anything else starts a list. Outside
+// tables an item with a list id continues its list's count at its depth instead, whatever came between, as
+// word processors count the items of one list.
 class RtfListCounter {
  public:
   struct Item {
@@ -81,6 +95,7 @@ class RtfListCounter {
     int list, count;
   };
   std::vector<std::optional<Open>> open_;  // by depth
+  std::map<int, std::vector<std::optional<Open>>> openById_;  // by list id, then depth
   int row_ = -1, cell_ = -1;
   int lists_ = 0;
 };
@@ -99,6 +114,7 @@ class RtfSink {
 struct RtfReadNotes {
   std::string defaultFace;
   std::vector<int> unknownCodePages;
+  RtfLeftOut leftOut;
 };
 
 // Limits the reader holds a file to; values beyond the clamps are brought within them.
@@ -107,8 +123,9 @@ inline constexpr std::size_t kRtfMaxTabs = 64;
 inline constexpr int kRtfMaxIndent = 31'680;  // 22 inches
 inline constexpr int kRtfMinHalfPoints = 2, kRtfMaxHalfPoints = 3'276;
 
-// Throws RtfError on damaged input; what the sink was given up to then is not taken back. Pictures, objects
-// and unknown "\*" destinations are skipped unread.
+// Throws RtfError on damaged input; what the sink was given up to then is not taken back. Pictures, objects,
+// footnotes, endnotes and unknown "\*" destinations are skipped unread; the notes say which of the first four
+// the file held.
 RtfReadNotes ReadRtf(std::string_view rtf, RtfSink& sink);
 RtfDocument ReadRtf(std::string_view rtf);
 // Windows-1252 text with "\'hh" for bytes above 127 and "\uN" for characters it cannot hold; lists with their

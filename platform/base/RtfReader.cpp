@@ -122,6 +122,7 @@ class Reader {
   void OpenDestination(std::string_view word, bool starred) {
     GroupState& s = State();
     if (s.destination == Destination::Skip) return;
+    if (s.destination == Destination::Text) NoteLeftOut(word);
     if (word == "fonttbl") {
       s.destination = Destination::FontTable;
     } else if (word == "colortbl") {
@@ -142,7 +143,23 @@ class Reader {
     }
   }
 
+  // Footnotes, endnotes and pictures of the text are skipped; the notes say that the file had them. A picture
+  // stands in several forms for readers of each kind, and a shape may be a picture too.
+  void NoteLeftOut(std::string_view word) {
+    static constexpr std::array<std::string_view, 5> kPictures = {"pict", "shppict", "nonshppict", "shp", "object"};
+    if (word == "footnote") {
+      footnoteDepth_ = stack_.size();
+      endnote_ = false;
+    } else if (std::find(kPictures.begin(), kPictures.end(), word) != kPictures.end()) {
+      notes_.leftOut.pictures = true;
+    }
+  }
+
   void EndGroup() {
+    if (stack_.size() == footnoteDepth_) {
+      (endnote_ ? notes_.leftOut.endnotes : notes_.leftOut.footnotes) = true;
+      footnoteDepth_ = 0;
+    }
     const Destination destination = State().destination;
     if (destination == Destination::FontTable) EndFontEntry();
     if (destination == Destination::Numbering && stack_.size() == pnDepth_) {
@@ -156,7 +173,9 @@ class Reader {
     GroupState& s = State();
     const int value = param.value_or(1);
     switch (s.destination) {
-      case Destination::Skip: return;
+      case Destination::Skip:
+        if (w == "ftnalt" && stack_.size() == footnoteDepth_) endnote_ = true;  // an endnote
+        return;
       case Destination::FontTable: return FontTableWord(w, value);
       case Destination::ColourTable:
         if (w == "red") colour_.red = std::uint8_t(Clamp(value, 0, 255));
@@ -540,6 +559,7 @@ class Reader {
   void MarkListItem(RtfParagraph& p) const {
     p.bullet = true;
     p.level = listLevel_;
+    p.listId = listOverride_;
     const auto list = listOfOverride_.find(listOverride_);
     if (list == listOfOverride_.end()) return;
     const auto levels = lists_.find(list->second);
@@ -562,6 +582,9 @@ class Reader {
   bool inTable_ = false, tableOpen_ = false, rowHasCells_ = false;
   int row_ = 0, cell_ = 0;
   std::string_view nestedBreak_;  // after a nested table's cell or row, until text follows
+
+  std::size_t footnoteDepth_ = 0;  // the group depth of the footnote being skipped; 0 outside footnotes
+  bool endnote_ = false;
 
   bool pnBullet_ = false;
   RtfNumbering pnMarks_ = RtfNumbering::Decimal;
@@ -629,6 +652,7 @@ RtfDocument ReadRtf(std::string_view rtf) {
   RtfReadNotes notes = ReadRtf(rtf, sink);
   sink.document.defaultFace = std::move(notes.defaultFace);
   sink.document.unknownCodePages = std::move(notes.unknownCodePages);
+  sink.document.leftOut = notes.leftOut;
   return std::move(sink.document);
 }
 

@@ -253,9 +253,10 @@ RtfListCounter::Item RtfListCounter::Next(const RtfParagraph& p) {
   row_ = p.row;
   cell_ = p.cell;
   if (!p.bullet) return {};
+  std::vector<std::optional<Open>>& byDepth = p.listId > 0 && p.row < 0 ? openById_[p.listId] : open_;
   // The lists deeper than the item end.
-  open_.resize(std::size_t(std::clamp(p.level, 0, kRtfMaxListLevel)) + 1);
-  std::optional<Open>& open = open_.back();
+  byDepth.resize(std::size_t(std::clamp(p.level, 0, kRtfMaxListLevel)) + 1);
+  std::optional<Open>& open = byDepth.back();
   if (open && open->numbering == p.numbering) return {open->list, ++open->count, false};
   open = Open{p.numbering, lists_++, 1};
   return {open->list, 1, true};

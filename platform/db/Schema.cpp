@@ -240,23 +240,37 @@ void RefuseRowsWithoutPatient(Database& db) {
   }
 }
 
-// The highest registration number ever given is kept, as AUTOINCREMENT keeps its sequence, so that a deleted
-// patient's number is never given again. It starts from every number a row of the file still names.
+// The highest number ever given is kept in a table of one row, as AUTOINCREMENT keeps its sequence, so that a
+// deleted record's number is never given again. It starts from every number a row of the file still names
+// (`highest` selects them, as column n) and goes up with each row added to `table`.
+void KeepHighestNumber(Database& db, const std::string& sequence, const std::string& last, const std::string& table,
+                       const std::string& column, const std::string& highest) {
+  const std::string seq = QuoteIdentifier(sequence), lastColumn = QuoteIdentifier(last);
+  db.Exec("CREATE TABLE IF NOT EXISTS " + seq + " (\"ID\" INTEGER PRIMARY KEY CHECK (\"ID\" = 1), " + lastColumn +
+          " INTEGER NOT NULL)");
+  db.Exec("INSERT OR IGNORE INTO " + seq + " (\"ID\", " + lastColumn + ") SELECT 1, coalesce(max(n), 0) FROM (" +
+          highest + ")");
+  db.Exec("CREATE TRIGGER IF NOT EXISTS " + QuoteIdentifier(table + "_" + sequence) + " AFTER INSERT ON " +
+          QuoteIdentifier(table) + " FOR EACH ROW BEGIN UPDATE " + seq + " SET " + lastColumn + " = NEW." +
+          QuoteIdentifier(column) + " WHERE " + lastColumn + " < NEW." + QuoteIdentifier(column) + "; END");
+}
+
+// Registration numbers, in REGSEQ, from the patients and every row that names one.
 void KeepHighestRegNo(Database& db) {
-  db.Exec("CREATE TABLE IF NOT EXISTS \"REGSEQ\" (\"ID\" INTEGER PRIMARY KEY CHECK (\"ID\" = 1), "
-          "\"LAST_REG_NO\" INTEGER NOT NULL)");
   std::string highest = "SELECT max(\"REG_NO\") AS n FROM \"PBNEW\"";
   for (const char* table : kPatientRowTables)
     highest += " UNION ALL SELECT max(\"REG_NO\") FROM " + QuoteIdentifier(table);
-  db.Exec("INSERT OR IGNORE INTO \"REGSEQ\" (\"ID\", \"LAST_REG_NO\") SELECT 1, coalesce(max(n), 0) FROM (" +
-          highest + ")");
-  db.Exec("CREATE TRIGGER IF NOT EXISTS \"PBNEW_REGSEQ\" AFTER INSERT ON \"PBNEW\" FOR EACH ROW BEGIN "
-          "UPDATE \"REGSEQ\" SET \"LAST_REG_NO\" = NEW.\"REG_NO\" WHERE \"LAST_REG_NO\" < NEW.\"REG_NO\"; END");
+  KeepHighestNumber(db, "REGSEQ", "LAST_REG_NO", "PBNEW", "REG_NO", highest);
 }
 
 void UpgradeToVersion6(Database& db) {
   RefuseRowsWithoutPatient(db);
   KeepHighestRegNo(db);
+}
+
+// Report numbers, in RPTSEQ: a deleted report's number (its file's name) goes to no other report.
+void UpgradeToVersion7(Database& db) {
+  KeepHighestNumber(db, "RPTSEQ", "LAST_RPT_ID", "REPORTS", "RPT_ID", "SELECT max(\"RPT_ID\") AS n FROM \"REPORTS\"");
 }
 
 }  // namespace
@@ -301,6 +315,7 @@ void EnsureSchema(Database& db) {
   if (version < 4) UpgradeToVersion1(db);
   if (version < 5) UpgradeToVersion5(db);
   if (version < 6) UpgradeToVersion6(db);
+  if (version < 7) UpgradeToVersion7(db);
   db.Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   tx.Commit();
 }

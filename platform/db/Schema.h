@@ -46,10 +46,11 @@ struct TableDef {
   std::vector<IndexDef> indexes = {};
 };
 
-inline constexpr int kSchemaVersion = 6;
+inline constexpr int kSchemaVersion = 7;
 
 // Since version 6 the database refuses a row of MOREINFO, CASEANL, FOLLOW or REPORTS whose REG_NO has no row of
 // PBNEW, with this reason, and keeps the highest registration number ever given in REGSEQ (one row, ID 1).
+// Since version 7 it keeps the highest report number ever given in RPTSEQ (LAST_RPT_ID) the same way.
 inline constexpr const char* kNoPatientRefusal = "The patient of this record is not in the patient database.";
 
 // Every table of the suite, columns in the order the programs exchange them.

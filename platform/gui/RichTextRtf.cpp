@@ -81,8 +81,18 @@ RtfNumbering Numbering(QTextListFormat::Style style) {
   return RtfNumbering::Bullet;
 }
 
+// The document's lists numbered from 1 as they first appear, so that the items of one list keep counting
+// across the paragraphs between them.
+class ListIds {
+ public:
+  int Of(const QTextList* list) { return ids_.try_emplace(list, int(ids_.size()) + 1).first->second; }
+
+ private:
+  std::map<const QTextList*, int> ids_;
+};
+
 // A paragraph's properties; in a table, its place in `table`, which may be one that holds the block's own.
-RtfParagraph FromBlock(const QTextBlock& block, const QTextTable* table) {
+RtfParagraph FromBlock(const QTextBlock& block, const QTextTable* table, ListIds& lists) {
   const QTextBlockFormat f = block.blockFormat();
   RtfParagraph p;
   p.align = FromAlignment(f.alignment());
@@ -95,6 +105,7 @@ RtfParagraph FromBlock(const QTextBlock& block, const QTextTable* table) {
     const int level = format.hasProperty(kListLevelProperty) ? format.intProperty(kListLevelProperty)
                                                              : format.indent() - 1;
     p.level = std::clamp(level, 0, kRtfMaxListLevel);
+    p.listId = lists.Of(list);
   }
   p.firstIndent = p.bullet ? -f.property(kHangingProperty).toInt() : Twips(f.textIndent());
   for (const QTextOption::Tab& tab : f.tabPositions()) p.tabs.push_back(Twips(tab.position + f.leftMargin()));
@@ -130,20 +141,17 @@ class BlockWriter {
     }
     fresh_ = false;
     AddToList(p.properties);
-    qsizetype at = 0, inBlock = 0;
+    qsizetype at = 0, blockEnd = PartEnd(p.text, 0);
     for (auto [length, format] : p.runs) {
       while (length > 0) {
-        if (inBlock >= kMaxParagraphCharacters) {
+        if (at == blockEnd) {
           cursor.insertBlock(block, formats[std::size_t(format)]);
-          inBlock = 0;
+          blockEnd = PartEnd(p.text, at);
         }
-        qsizetype take = std::min<qsizetype>(length, kMaxParagraphCharacters - inBlock);
-        // A character of two UTF-16 units stays whole.
-        if (take < length && p.text[at + take - 1].isHighSurrogate()) take += take > 1 ? -1 : 1;
+        const qsizetype take = std::min<qsizetype>(length, blockEnd - at);
         // The document copies the characters; the run need not be copied first.
         cursor.insertText(QString::fromRawData(p.text.constData() + at, take), formats[std::size_t(format)]);
         at += take;
-        inBlock += take;
         length -= int(take);
       }
     }
@@ -152,6 +160,18 @@ class BlockWriter {
   QTextCursor cursor;
 
  private:
+  // Where the block of a paragraph's text that starts at `start` ends: after the last space that leaves it at
+  // most kMaxParagraphCharacters long, or at that length in a word without spaces, keeping a character of two
+  // UTF-16 units whole.
+  static qsizetype PartEnd(const QString& text, qsizetype start) {
+    qsizetype end = start + kMaxParagraphCharacters;
+    if (end >= text.size()) return text.size();
+    const qsizetype space = QStringView(text).sliced(start, end - start).lastIndexOf(QChar(' '));
+    if (space > 0) return start + space + 1;
+    if (text[end - 1].isHighSurrogate()) --end;
+    return end;
+  }
+
   void AddToList(const RtfParagraph& p) {
     const RtfListCounter::Item item = counter_.Next(p);
     if (item.list < 0) return;
@@ -333,13 +353,27 @@ QTextBlockFormat ToBlockFormat(const RtfParagraph& p) {
   return f;
 }
 
-void InsertRtfDocument(QTextCursor& cursor, const RtfDocument& rtf) {
+bool InsertRtfDocument(QTextCursor& cursor, const RtfDocument& rtf) {
   DocumentBuilder builder(cursor);
   for (const RtfParagraph& p : rtf.paragraphs) {
     for (const RtfRun& run : p.runs) builder.Run(run.text, run.format, -1);
     builder.EndParagraph(p);
   }
-  builder.Finish();
+  return builder.Finish();
+}
+
+bool CapParagraphs(QTextDocument& document) {
+  bool over = false;
+  for (QTextBlock block = document.begin(); block.isValid() && !over; block = block.next()) {
+    over = block.length() - 1 > kMaxParagraphCharacters;
+    int runs = 0;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd() && !over; ++it) over = ++runs > kMaxParagraphRuns;
+  }
+  if (!over) return false;
+  const RtfDocument rtf = ToRtfDocument(document);
+  document.clear();
+  QTextCursor cursor(&document);
+  return InsertRtfDocument(cursor, rtf);
 }
 
 namespace {
@@ -385,10 +419,12 @@ RtfDocument ToRtfDocument(const QTextDocument& document) {
   RtfDocument rtf;
   rtf.defaultFace = document.defaultFont().family().toStdString();
   std::optional<TablePlace> previous;
+  ListIds lists;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     TablePlace place(block);
     const bool continues = place.Nested() && previous && previous->Nested() && place.SameOuterCell(*previous);
-    if (!continues) rtf.paragraphs.push_back(FromBlock(block, place.tables.empty() ? nullptr : place.tables[0]));
+    if (!continues)
+      rtf.paragraphs.push_back(FromBlock(block, place.tables.empty() ? nullptr : place.tables[0], lists));
     RtfParagraph& p = rtf.paragraphs.back();
     if (continues) {
       AddRun(p, std::string(NestedBreak(*previous, place)),
@@ -414,7 +450,10 @@ RichTextNotes ReadRtfInto(QTextDocument& document, std::string_view rtf) {
   cursor.beginEditBlock();
   try {
     DocumentBuilder builder(cursor);
-    RichTextNotes notes{std::move(ReadRtf(rtf, builder).unknownCodePages)};
+    RtfReadNotes read = ReadRtf(rtf, builder);
+    RichTextNotes notes;
+    notes.unknownCodePages = std::move(read.unknownCodePages);
+    notes.leftOut = read.leftOut;
     notes.paragraphsShortened = builder.Finish();
     cursor.endEditBlock();
     document.setUndoRedoEnabled(undo);

@@ -7,8 +7,9 @@
 // depth in kListLevelProperty; a table's cells hold its paragraphs, and a table inside a cell is written as
 // text in that cell (tabs between its cells, line breaks between its rows), as it is read.
 // A paragraph is shown with at most kMaxParagraphRuns formats, the rest of its text plain, and is split into
-// paragraphs of at most kMaxParagraphCharacters: the screen lays out one paragraph in time that grows faster
-// than its length, and so much text in one would freeze the editor at every key.
+// paragraphs of at most kMaxParagraphCharacters, after a space where there is one: the screen lays out one
+// paragraph in time that grows faster than its length, and so much text in one would freeze the editor at
+// every key.
 #include <QTextFormat>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ inline constexpr int kMaxParagraphCharacters = 10'000;
 struct RichTextNotes {
   std::vector<int> unknownCodePages;  // see RtfDocument
   bool paragraphsShortened = false;   // a paragraph lost formats or was split, as above
+  RtfLeftOut leftOut;                 // footnotes, endnotes or pictures the file held
 };
 
 // Replaces the document's content, built while the file is read. Throws RtfError on damaged input; the
@@ -38,9 +40,15 @@ struct RichTextNotes {
 RichTextNotes ReadRtfInto(QTextDocument& document, std::string_view rtf);
 std::string DocumentToRtf(const QTextDocument& document);
 
-// The same through the plain document, for callers that fill or inspect it.
-void InsertRtfDocument(QTextCursor& cursor, const RtfDocument& rtf);
+// The same through the plain document, for callers that fill or inspect it. The insert returns whether a
+// paragraph was shortened.
+bool InsertRtfDocument(QTextCursor& cursor, const RtfDocument& rtf);
 RtfDocument ToRtfDocument(const QTextDocument& document);
+
+// Holds a document made elsewhere (a paste) to the same limits as a file read: when a paragraph has more
+// formats or characters than the editor shows in one, the document is rebuilt as a file read builds it.
+// Returns whether it was.
+bool CapParagraphs(QTextDocument& document);
 
 // Takes the pictures out of the document, since rich text files here do not keep them; returns how many.
 int RemovePictures(QTextDocument& document);

@@ -47,8 +47,22 @@ TEST_F(ReportFilesTest, EachSaveTakesTheNextNumberWithItsFile) {
   EXPECT_EQ(rows[0].rptId, 1);
   EXPECT_EQ(std::filesystem::status(ReportFile(Root(), 1)).permissions() & std::filesystem::perms::others_read,
             std::filesystem::perms::none);
-  RewriteReport(db_, Root(), 1, "{\\rtf1 again}");
+  RewriteReport(db_, Root(), rows[0], "{\\rtf1 again}");
   EXPECT_EQ(ReadReportFile(ReportFile(Root(), 1)), "{\\rtf1 again}");
+}
+
+// A deleted report's number goes to no other report, and a rewrite refuses a row under its number that is not
+// the report it opened (as an older program may have numbered one), leaving that report's file alone.
+TEST_F(ReportFilesTest, NumbersAreNeverGivenAgainAndARewriteKeepsToItsReport) {
+  const ReportRecord opened = *CRepInfoRS(db_).SelectById(SaveNewReport(db_, Root(), Row(7, "FITNESS"), "{a}"));
+  ASSERT_TRUE(DeleteReport(db_, Root(), 7, opened.rptId));
+  EXPECT_EQ(SaveNewReport(db_, Root(), Row(8, "BILLING"), "{b}"), opened.rptId + 1);
+  EXPECT_THROW(RewriteReport(db_, Root(), opened, "{a again}"), ReportGone);
+
+  db_.Exec("INSERT INTO REPORTS (REG_NO, RPT_ID, RPT_TYPE) VALUES (8, " + std::to_string(opened.rptId) + ", 'BILLING')");
+  std::ofstream(ReportFile(Root(), opened.rptId)) << "{8's}";
+  EXPECT_THROW(RewriteReport(db_, Root(), opened, "{a again}"), ReportGone);
+  EXPECT_EQ(ReadReportFile(ReportFile(Root(), opened.rptId)), "{8's}");
 }
 
 TEST_F(ReportFilesTest, AFileThatCannotBeWrittenAddsNoRow) {
@@ -65,10 +79,11 @@ TEST_F(ReportFilesTest, DeleteTakesRowAndFileEvenWhenTheFileIsMissing) {
   DeleteReport(db_, Root(), 7, second);
   EXPECT_TRUE(CRepInfoRS(db_).Select(7).empty());
   EXPECT_FALSE(std::filesystem::exists(ReportFile(Root(), first)));
-  // Another patient's number leaves the row alone.
+  // Another patient's number leaves the row and its file alone.
   const long other = SaveNewReport(db_, Root(), Row(8, "BILLING"), "{\\rtf1 two}");
-  DeleteReport(db_, Root(), 7, other);
+  EXPECT_FALSE(DeleteReport(db_, Root(), 7, other));
   EXPECT_EQ(CRepInfoRS(db_).Select(8).size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(ReportFile(Root(), other)));
 }
 
 TEST_F(ReportFilesTest, ReportTypesAndUnreadableFiles) {

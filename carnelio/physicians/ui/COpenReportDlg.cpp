@@ -85,8 +85,9 @@ COpenReportDlg::COpenReportDlg(CarnelioContext& context, platform::db::Database&
   m_patients = new suite::PatientListPanel(PatientColumns(), suite::PatientRows(m_db, iddr, kColumns),
                                            suite::PatientListPanel::SortRule::Alternate);
   connect(m_patients, &suite::PatientListPanel::openRequested, this, &COpenReportDlg::OnOpenReport);
+  // The highlighted row is the current one; the selection follows it only after this signal.
   connect(m_patients->List()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this] { LoadReports(); });
+          [this](const QModelIndex& current) { LoadReports(current.isValid() ? current.row() : -1); });
   grid->addWidget(m_patients, 0, 0);
   auto* showAll = new controls::CImageButton("Show &All");
   showAll->setObjectName("showAllButton");
@@ -140,13 +141,13 @@ void COpenReportDlg::OnInitDialog() {
   m_patients->List()->setFocus();
 }
 
-void COpenReportDlg::LoadReports() {
+void COpenReportDlg::LoadReports(int row) {
   m_reports->clear();
-  const std::optional<long> regNo = platform::ParseInteger<long>(m_patients->SelectedRegNo());
-  if (!regNo) return;
+  m_listedRegNo = row < 0 ? std::nullopt : platform::ParseInteger<long>(m_patients->Text(row, 0).toStdString());
+  if (!m_listedRegNo) return;
   std::vector<ReportRecord> rows;
   try {
-    rows = CRepInfoRS(m_db).Select(*regNo);
+    rows = CRepInfoRS(m_db).Select(*m_listedRegNo);
   } catch (const std::exception& e) {
     platform::PromptFailure(e);
     return;
@@ -156,6 +157,11 @@ void COpenReportDlg::LoadReports() {
                                     platform::ToQString(it->rptType), platform::ToQString(it->desc)}));
   }
   if (QTreeWidgetItem* first = m_reports->topLevelItem(0)) m_reports->setCurrentItem(first);
+}
+
+void COpenReportDlg::ReloadReports() {
+  const QModelIndex current = m_patients->List()->currentIndex();
+  LoadReports(current.isValid() ? current.row() : -1);
 }
 
 void COpenReportDlg::SortBy(int column) { m_patients->SortBy(column); }
@@ -182,6 +188,7 @@ void COpenReportDlg::OnOpenReport() {
   if (CReportEditorDlg* editor =
           OpenReportEditor(m_context, m_db, m_help, this, item->text(2).left(49), id, CReportEditorDlg::kSavedReport)) {
     m_editors.push_back(editor);
+    connect(editor, &CReportEditorDlg::reportDeleted, this, &COpenReportDlg::ReloadReports);
   }
 }
 
@@ -195,15 +202,23 @@ void COpenReportDlg::OnDeleteReport() {
     platform::Prompt("Please select a report to Delete.", platform::PromptButtons::Ok, platform::PromptIcon::Warning);
     return;
   }
-  const std::optional<long> regNo = platform::ParseInteger<long>(m_patients->SelectedRegNo());
   const std::optional<long> id = platform::ParseInteger<long>(item->text(0).toStdString());
+  bool deleted = false;
   try {
-    if (regNo && id) DeleteReport(m_db, m_context.m_szDataRoot, *regNo, *id);
+    deleted = m_listedRegNo && id && DeleteReport(m_db, m_context.m_szDataRoot, *m_listedRegNo, *id);
   } catch (const std::exception& e) {  // the report stays listed
     platform::PromptFailure(e);
     return;
   }
-  delete m_reports->takeTopLevelItem(m_reports->indexOfTopLevelItem(item));
+  if (deleted) {
+    delete m_reports->takeTopLevelItem(m_reports->indexOfTopLevelItem(item));
+  } else {
+    ReloadReports();  // the row was no longer the patient's: the list shows what is there now
+  }
+}
+
+void COpenReportDlg::reject() {
+  if (CloseReportEditors(m_editors)) HelpDialog::reject();
 }
 
 bool COpenReportDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
 // "Open Report": the active physician's patients, narrowed by typing the beginning of a column's value and
-// sorted by any column, and the saved reports of the selected patient, which it opens in further report
+// sorted by any column, and the saved reports of the highlighted patient, which it opens in further report
 // editors (owned by this dialog, so they close with it) or deletes with their files.
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "carnelio/shell/CarnelioContext.h"
@@ -33,6 +34,8 @@ class COpenReportDlg : public platform::HelpDialog {
   void OnShowAll();
   void OnOpenReport();
   void OnDeleteReport();
+  // Cancel, Esc and the close box: an editor with changes asks its question first; its Cancel keeps both open.
+  void reject() override;
 
   suite::PatientListPanel& Patients() const { return *m_patients; }
   // The editors opened so far, in order.
@@ -43,13 +46,16 @@ class COpenReportDlg : public platform::HelpDialog {
 
  private:
   void OnInitDialog();
-  void LoadReports();
+  // The reports of the patient in row `row` of the patient list (none for -1).
+  void LoadReports(int row);
+  void ReloadReports();
 
   CarnelioContext& m_context;
   platform::db::Database& m_db;
   ShowHelp m_help;
   suite::PatientListPanel* m_patients = nullptr;
   controls::CListCtrlEx* m_reports = nullptr;
+  std::optional<long> m_listedRegNo;  // whose reports the report list shows
   std::vector<CReportEditorDlg*> m_editors;
 };
 

@@ -23,7 +23,6 @@
 #include "carnelio/physicians/ui/CReportPageSetupDlg.h"
 #include "carnelio/physicians/ui/ReportRichEdit.h"
 #include "carnelio/shell/CurrentPatient.h"
-#include "suite/patients/PatientHold.h"
 #include "controls/FormatRichEdit.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/RtfTokenizer.h"
@@ -57,6 +56,21 @@ void TellUnknownCodePages(const std::vector<int>& pages) {
 void TellShortenedParagraphs(bool shortened) {
   if (!shortened) return;
   platform::Prompt(kParagraphsShortened, platform::PromptButtons::Ok, platform::PromptIcon::Information);
+}
+
+// Said once per file: what it held that a report cannot keep, and that a save writes the report without.
+void TellLeftOut(const platform::RtfLeftOut& leftOut) {
+  std::vector<std::string> kinds;
+  if (leftOut.footnotes) kinds.push_back("footnotes");
+  if (leftOut.endnotes) kinds.push_back("endnotes");
+  if (leftOut.pictures) kinds.push_back("pictures");
+  if (kinds.empty()) return;
+  std::string list = kinds[0];
+  for (std::size_t i = 1; i < kinds.size(); ++i) list += (i + 1 == kinds.size() ? " and " : ", ") + kinds[i];
+  list[0] = char(list[0] - 'a' + 'A');
+  platform::Prompt(list + " cannot be kept in a report; this file's were left out, and a save writes the report "
+                          "without them.",
+                   platform::PromptButtons::Ok, platform::PromptIcon::Information);
 }
 
 }  // namespace
@@ -236,7 +250,20 @@ bool CReportEditorDlg::OnInitDialog() {
   if (m_nOpenMode == kSavedReport) {
     path = ReportFile(m_context.m_szDataRoot, m_nReportId).string();
     SetSaveEnabled(false);
+    try {
+      m_opened = CRepInfoRS(m_db).SelectById(m_nReportId);
+    } catch (const std::exception& e) {
+      platform::PromptFailure(e);
+      return false;
+    }
+    // What a save as a new report takes over when this one was deleted meanwhile.
+    if (m_opened) {
+      m_nRegNo = m_opened->regNo;
+      m_strReportTitle = m_opened->rptType;
+      m_strDescription = m_opened->desc;
+    }
   } else {
+    m_nRegNo = platform::ParseInteger<long>(m_context.m_strPatRegNo).value_or(0);
     const ReportType* type = FindReportType(m_context.m_strReportType);
     path = TemplateFile(m_context.m_szDataRoot, type ? type->templateName : std::string_view()).string();
     if (type) m_strReportTitle = std::string(type->title);
@@ -290,6 +317,7 @@ void CReportEditorDlg::LoadFile(const std::string& path) {
   }
   TellUnknownCodePages(notes.unknownCodePages);
   TellShortenedParagraphs(notes.paragraphsShortened);
+  TellLeftOut(notes.leftOut);
 }
 
 bool CReportEditorDlg::CanSave() const { return m_saveButton->isEnabled(); }
@@ -482,34 +510,53 @@ void CReportEditorDlg::PrintReport() {
 
 bool CReportEditorDlg::SaveReport() {
   const std::string rtf = platform::DocumentToRtf(*m_edit->document());
-  try {
-    if (m_nOpenMode == kSavedReport) {
-      RewriteReport(m_db, m_context.m_szDataRoot, m_nReportId, rtf);
-    } else {
-      const std::optional<long> regNo = platform::ParseInteger<long>(m_context.m_strPatRegNo);
-      if (!regNo) {
-        platform::Prompt("There is no current patient to save the report for.", platform::PromptButtons::Ok,
-                         platform::PromptIcon::Warning);
-        return false;
-      }
-      ReportRecord record;
-      record.regNo = *regNo;
-      record.rptDate = platform::db::DateTime::Today();
-      record.rptType = m_strReportTitle;
-      record.desc = m_strDescription;
-      m_nReportId = SaveNewReport(m_db, m_context.m_szDataRoot, record, rtf);
-      m_nOpenMode = kSavedReport;
-    }
-  } catch (const suite::PatientGone& gone) {  // the report stays on screen
-    ForgetCurrentPatient(m_context);
-    platform::Prompt(gone.what(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
-    return false;
-  } catch (const std::runtime_error& failure) {
-    platform::Prompt(failure.what(), platform::PromptButtons::Ok, platform::PromptIcon::Error);
-    return false;
-  }
+  if (!(m_nOpenMode == kSavedReport ? RewriteOpenedReport(rtf) : SaveNewReportOfPatient(rtf))) return false;
   m_bModified = 0;
   SetSaveEnabled(false);
+  return true;
+}
+
+// A report deleted meanwhile is said, and what was typed becomes a new report of its patient, who stays current.
+bool CReportEditorDlg::RewriteOpenedReport(const std::string& rtf) {
+  bool deleted = !m_opened;
+  const bool written = !deleted && SaveForPatient(m_context, m_db, m_opened->regNo, [&] {
+    try {
+      RewriteReport(m_db, m_context.m_szDataRoot, *m_opened, rtf);
+    } catch (const ReportGone&) {
+      deleted = true;
+    }
+  });
+  if (!deleted) return written;
+  m_opened.reset();
+  m_nReportId = 0;
+  m_nOpenMode = kNewReport;
+  m_bModified = 1;
+  SetSaveEnabled(true);
+  platform::Prompt(kReportDeletedElsewhere, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  emit reportDeleted();
+  return false;
+}
+
+bool CReportEditorDlg::SaveNewReportOfPatient(const std::string& rtf) {
+  const long regNo = m_nRegNo ? m_nRegNo : platform::ParseInteger<long>(m_context.m_strPatRegNo).value_or(0);
+  if (regNo == 0) {
+    platform::Prompt("There is no current patient to save the report for.", platform::PromptButtons::Ok,
+                     platform::PromptIcon::Warning);
+    return false;
+  }
+  ReportRecord record;
+  record.regNo = regNo;
+  record.rptDate = platform::db::DateTime::Today();
+  record.rptType = m_strReportTitle;
+  record.desc = m_strDescription;
+  long id = 0;
+  if (!SaveForPatient(m_context, m_db, regNo, [&] { id = SaveNewReport(m_db, m_context.m_szDataRoot, record, rtf); }))
+    return false;
+  m_nReportId = id;
+  m_nOpenMode = kSavedReport;
+  m_nRegNo = regNo;
+  m_opened = record;
+  m_opened->rptId = id;
   return true;
 }
 
@@ -523,8 +570,10 @@ void CReportEditorDlg::OnSave() {
 
 void CReportEditorDlg::Close() { hide(); }
 
+bool CReportEditorDlg::AsksBeforeClosing() const { return !m_bResume && m_bModified && CanSave(); }
+
 void CReportEditorDlg::OnCancel() {
-  if (m_bResume || !m_bModified || !CanSave()) {
+  if (!AsksBeforeClosing()) {
     Close();
     return;
   }
@@ -553,6 +602,17 @@ bool TemplateAvailable(const std::string& dataRoot, std::string_view templateNam
   platform::Prompt(std::string(kReadError) + "\n\n" + platform::PathForDisplay(file.string()),
                    platform::PromptButtons::Ok, platform::PromptIcon::Error);
   return false;
+}
+
+bool CloseReportEditors(const std::vector<CReportEditorDlg*>& editors) {
+  for (CReportEditorDlg* editor : editors) {
+    if (!editor->isVisible() || !editor->AsksBeforeClosing()) continue;
+    editor->raise();
+    editor->activateWindow();
+    editor->OnCancel();
+    if (editor->isVisible()) return false;
+  }
+  return true;
 }
 
 CReportEditorDlg* OpenReportEditor(CarnelioContext& context, platform::db::Database& db,

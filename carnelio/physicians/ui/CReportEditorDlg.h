@@ -5,9 +5,12 @@
 // that opened it owns it.
 #include <QSize>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "carnelio/physicians/ReportLayout.h"
+#include "carnelio/shell/CRepInfoRS.h"
 #include "carnelio/shell/CarnelioContext.h"
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
@@ -22,11 +25,6 @@ class CFormatRichEdit;
 }
 
 namespace carnelio {
-
-// Said once when a file opens whose paragraphs the editor could not show as they were.
-inline constexpr const char* kParagraphsShortened =
-    "Some paragraphs of this report were too long or too richly formatted for the editor: they are shown "
-    "split into shorter paragraphs, or with the rest of their text plain.";
 
 class CReportEditorDlg : public platform::HelpDialog {
   Q_OBJECT
@@ -49,6 +47,8 @@ class CReportEditorDlg : public platform::HelpDialog {
   controls::CFormatRichEdit& RichEdit() { return *m_edit; }
   bool IsModified() const { return m_bModified != 0; }
   bool CanSave() const;
+  // Whether closing asks to save: changes that are not saved, outside the resume.
+  bool AsksBeforeClosing() const;
   bool IsResumeMode() const { return m_bResume; }
   const std::string& Description() const { return m_strDescription; }
   const std::string& ReportTitle() const { return m_strReportTitle; }
@@ -72,6 +72,8 @@ class CReportEditorDlg : public platform::HelpDialog {
  signals:
   // Save in resume mode: the resume sheet keeps the resume.
   void saveResumeRequested();
+  // A save found the opened report deleted; the editor now holds a new report of the same patient.
+  void reportDeleted();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -92,6 +94,8 @@ class CReportEditorDlg : public platform::HelpDialog {
   void OnFontSizeChosen(const QString& size);
   void ApplyScreenMargins();
   bool SaveReport();
+  bool RewriteOpenedReport(const std::string& rtf);
+  bool SaveNewReportOfPatient(const std::string& rtf);
   void SetSaveEnabled(bool on);
   void Close();
 
@@ -102,6 +106,8 @@ class CReportEditorDlg : public platform::HelpDialog {
   int m_bModified = 0;
   int m_nOpenMode = kNewReport;
   long m_nReportId = 0;
+  long m_nRegNo = 0;                   // the report's patient; 0 before it is known
+  std::optional<ReportRecord> m_opened;  // the row of the saved report, as it was opened
   bool m_bResume = false;
   ReportMargins m_margins;
   QSize m_paperSize{8500, 14000};  // thousandths of an inch
@@ -133,6 +139,10 @@ class CReportEditorDlg : public platform::HelpDialog {
 
 // Whether the template of a new report can be read; when it cannot, says so before any editor opens.
 bool TemplateAvailable(const std::string& dataRoot, std::string_view templateName);
+
+// Closing a window that owns editors: each shown editor with changes asks its own question first, as closing
+// it does. False when one of them stays open (Cancel), and the window then stays open too.
+bool CloseReportEditors(const std::vector<CReportEditorDlg*>& editors);
 
 // Opens a saved report or a new one in a further editor owned by `owner`, shown with the caret at the start;
 // nothing when the file is damaged.

@@ -94,6 +94,10 @@ void CReportSheet::OnApplyNow() {
   if (m_genInfo->SaveSettings()) m_apply->setEnabled(false);
 }
 
+void CReportSheet::reject() {
+  if (CloseReportEditors(m_editors)) HelpDialog::reject();
+}
+
 void CReportSheet::OnOK() {
   const int page = m_pages->currentIndex();
   if (page <= 0) return;

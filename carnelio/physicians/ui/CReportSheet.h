@@ -33,6 +33,8 @@ class CReportSheet : public platform::HelpDialog {
   // "&Get Report" and Apply.
   void OnOK();
   void OnApplyNow();
+  // Cancel, Esc and the close box: an editor with changes asks its question first; its Cancel keeps both open.
+  void reject() override;
   const std::vector<CReportEditorDlg*>& Editors() const { return m_editors; }
 
   unsigned long HelpTopic() const override;

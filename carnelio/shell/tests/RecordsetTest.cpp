@@ -25,13 +25,14 @@ int Rows(platform::db::Database& db, const std::string& table, const std::string
 
 }  // namespace
 
-TEST_F(PatientDbTest, ANewReportTakesTheHighestNumberPlusOne) {
+// Numbers deleted with their rows are not given again.
+TEST_F(PatientDbTest, ANewReportTakesTheHighestNumberEverGivenPlusOne) {
   Db().Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99) "
             "INSERT INTO PBNEW (REG_NO, IDDR) SELECT i, 1 FROM n");  // the rows' patients
   struct Case {
     std::vector<long> existing;
     long expected;
-  } cases[] = {{{}, 1}, {{5, 2}, 6}, {{1}, 2}};
+  } cases[] = {{{}, 1}, {{5, 2}, 6}, {{1}, 7}};
   for (const Case& c : cases) {
     Db().Exec("DELETE FROM REPORTS");
     for (long id : c.existing) Db().Exec("INSERT INTO REPORTS (REG_NO, RPT_ID) VALUES (9, " + std::to_string(id) + ")");
@@ -41,7 +42,7 @@ TEST_F(PatientDbTest, ANewReportTakesTheHighestNumberPlusOne) {
     report.rptId = id;
     EXPECT_EQ(CRepInfoRS(Db()).SelectById(id), report);
   }
-  CRepInfoRS(Db()).Delete(2);
+  CRepInfoRS(Db()).Delete(7);
   EXPECT_TRUE(CRepInfoRS(Db()).Select(3).empty());
 }
 

@@ -113,6 +113,28 @@ TEST(Rtf, ParagraphFormatsBulletsAndTabs) {
   EXPECT_EQ(doc.paragraphs[4].align, RtfAlign::Justify);  // a last paragraph without "\par" is kept
 }
 
+// Footnotes, endnotes and pictures of the text are left out and named; a picture the file leaves out anyway
+// (in a header, as a list's bullet) is not.
+TEST(Rtf, FootnotesEndnotesAndPicturesLeftOutAreNamed) {
+  const struct {
+    const char* body;
+    RtfLeftOut leftOut;
+  } cases[] = {
+      {"a{\\super\\chftn}{\\footnote\\pard {\\super\\chftn} note}b\\par", {true, false, false}},
+      {"a{\\footnote\\ftnalt\\pard end}b{\\footnote foot}\\par", {true, true, false}},
+      {"a{\\*\\shppict{\\pict\\pngblip 00}}{\\nonshppict{\\pict\\wmetafile8 00}}b\\par", {false, false, true}},
+      {"a{\\field{\\*\\fldinst INCLUDEPICTURE x}{\\fldrslt{\\pict\\jpegblip 00}}}b\\par", {false, false, true}},
+      {"{\\header {\\pict 00} head}{\\*\\listtable{\\list{\\listlevel{\\*\\listpicture{\\pict 00}}}\\listid1}}ab\\par",
+       {}},
+  };
+  for (const auto& c : cases) {
+    const RtfDocument doc = Read(c.body);
+    EXPECT_EQ(doc.leftOut, c.leftOut) << c.body;
+    ASSERT_EQ(doc.paragraphs.size(), 1u) << c.body;
+    EXPECT_EQ(Text(doc.paragraphs[0]), "ab") << c.body;
+  }
+}
+
 TEST(Rtf, DestinationsPicturesAndObjectsAreSkipped) {
   const RtfDocument doc = Read(
       "{\\info{\\title Secret}}{\\*\\generator Any;}{\\*\\unknowndest {\\b hidden} text}"
@@ -152,6 +174,7 @@ TEST(Rtf, WriteThenReadKeepsEveryFormat) {
   bullet.firstIndent = -360;
   bullet.align = RtfAlign::Right;
   bullet.runs = {{"Rest", Format("Arial")}};
+  bullet.listId = 1;  // the file's first list
   RtfParagraph empty;
   doc.paragraphs = {title, body, bullet, empty, empty};
   const std::string rtf = WriteRtf(doc);
@@ -350,6 +373,7 @@ TEST(Rtf, TablesAndListsWriteAndReadBack) {
       RtfParagraph item = paragraph("item " + std::to_string(n));
       item.bullet = true;
       item.numbering = list.numbering;
+      item.listId = int(&list - lists) + 1;
       item.leftIndent = 360;
       item.firstIndent = -360;
       doc.paragraphs.push_back(item);
@@ -359,6 +383,7 @@ TEST(Rtf, TablesAndListsWriteAndReadBack) {
   RtfParagraph inCell = paragraph("in a cell", 0, 1);
   inCell.bullet = true;
   inCell.numbering = RtfNumbering::Decimal;
+  inCell.listId = 7;
   doc.paragraphs.push_back(paragraph("first", 0, 0));
   doc.paragraphs.push_back(inCell);
   doc.paragraphs.push_back(paragraph("last"));
@@ -399,11 +424,12 @@ std::string WithoutOldFormNumbering(std::string rtf) {
   return rtf;
 }
 
-RtfParagraph ListItem(std::string text, RtfNumbering numbering, int level) {
+RtfParagraph ListItem(std::string text, RtfNumbering numbering, int level, int listId = 0) {
   RtfParagraph p = Paragraph(std::move(text), "Arial", -1, -1);
   p.bullet = true;
   p.numbering = numbering;
   p.level = level;
+  p.listId = listId;
   p.leftIndent = 360 * (level + 1);
   p.firstIndent = -360;
   return p;
@@ -415,12 +441,13 @@ TEST(Rtf, ListsOfEveryKindAndDepthKeepTheirCountsInTheListTable) {
   using enum RtfNumbering;
   RtfDocument doc;
   doc.defaultFace = "Arial";
-  doc.paragraphs = {ListItem("outer one", Decimal, 0),    ListItem("sub a", LowerLetter, 1),
-                    ListItem("sub b", LowerLetter, 1),    ListItem("deeper", UpperRoman, 2),
-                    ListItem("outer two", Decimal, 0),    ListItem("sub again", LowerLetter, 1),
-                    ListItem("roman", LowerRoman, 0),     ListItem("ROMAN", UpperRoman, 0),
-                    ListItem("ALPHA", UpperLetter, 0),    ListItem("bullet", Bullet, 0),
-                    Paragraph("plain", "Arial", -1, -1), ListItem("again one", Decimal, 0)};
+  // Each list of its own, as the file's list numbers read back.
+  doc.paragraphs = {ListItem("outer one", Decimal, 0, 1), ListItem("sub a", LowerLetter, 1, 2),
+                    ListItem("sub b", LowerLetter, 1, 2), ListItem("deeper", UpperRoman, 2, 3),
+                    ListItem("outer two", Decimal, 0, 1), ListItem("sub again", LowerLetter, 1, 4),
+                    ListItem("roman", LowerRoman, 0, 5),  ListItem("ROMAN", UpperRoman, 0, 6),
+                    ListItem("ALPHA", UpperLetter, 0, 7), ListItem("bullet", Bullet, 0, 8),
+                    Paragraph("plain", "Arial", -1, -1),  ListItem("again one", Decimal, 0, 9)};
   const std::string rtf = WriteRtf(doc);
   EXPECT_EQ(ReadRtf(rtf), doc) << rtf;
   EXPECT_EQ(OldFormMarks(rtf), (std::vector<std::string>{"1.", "a.", "b.", "I.", "2.", "a.", "i.", "I.", "A.",
@@ -430,6 +457,22 @@ TEST(Rtf, ListsOfEveryKindAndDepthKeepTheirCountsInTheListTable) {
   EXPECT_EQ(Describe(ReadRtf(listsOnly)), Describe(doc)) << listsOnly;
   for (const char* format : {"\\levelnfc0", "\\levelnfc1", "\\levelnfc2", "\\levelnfc3", "\\levelnfc4", "\\levelnfc23"})
     EXPECT_NE(rtf.find(format), std::string::npos) << format;
+}
+
+// A word processor's list goes on counting after an ordinary paragraph, since its items name one list ("\ls1");
+// a deeper level starts again under each item above it.
+TEST(Rtf, ItemsOfOneListCountOnAcrossOrdinaryParagraphs) {
+  const RtfDocument doc = Read(
+      "{\\*\\listtable{\\list{\\listlevel\\levelnfc0}{\\listlevel\\levelnfc4}\\listid7}}"
+      "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
+      "\\pard\\ls1 one\\par\\pard\\ls1 two\\par\\pard text\\par\\pard\\ls1\\ilvl1 sub\\par\\pard\\ls1 three\\par"
+      "\\pard\\ls1\\ilvl1 sub again\\par\\pard\\ls1 four\\par");
+  std::vector<std::string> counted;
+  RtfListCounter counter;
+  for (const RtfParagraph& p : doc.paragraphs) counted.push_back(std::to_string(counter.Next(p).number) + Text(p));
+  EXPECT_EQ(counted, (std::vector<std::string>{"1one", "2two", "0text", "1sub", "3three", "1sub again", "4four"}));
+  // Written out, the marks count the same for readers without lists.
+  EXPECT_EQ(OldFormMarks(WriteRtf(doc)), (std::vector<std::string>{"1.", "2.", "a.", "3.", "a.", "4."}));
 }
 
 namespace {
@@ -483,6 +526,11 @@ TEST(Rtf, RoundTripThroughAnInstalledWordProcessor) {
   for (const RtfParagraph& item : {ListItem("outer one", Decimal, 0), ListItem("inner a", LowerLetter, 1),
                                    ListItem("inner b", LowerLetter, 1), ListItem("outer two", Decimal, 0)})
     doc.paragraphs.push_back(item);
+  // One list whose items go on counting after an ordinary paragraph.
+  for (const RtfParagraph& item : {ListItem("going one", Decimal, 0, 40), ListItem("going two", Decimal, 0, 40),
+                                   paragraph("text between"), ListItem("going three", Decimal, 0, 40),
+                                   ListItem("going four", Decimal, 0, 40)})
+    doc.paragraphs.push_back(item);
   platform::TempDir dir;
   std::filesystem::create_directories(dir / "in");
   std::ofstream(dir / "in" / "report.rtf", std::ios::binary) << WriteRtf(doc);
@@ -500,6 +548,13 @@ TEST(Rtf, RoundTripThroughAnInstalledWordProcessor) {
   };
   EXPECT_EQ(lines(back), lines(doc));
   EXPECT_TRUE(back.unknownCodePages.empty());
+  std::vector<std::string> counted;  // as the editor counts the items it read back
+  RtfListCounter counter;
+  for (const RtfParagraph& p : back.paragraphs) {
+    const RtfListCounter::Item item = counter.Next(p);
+    if (Text(p).starts_with("going")) counted.push_back(std::to_string(item.number) + ". " + Text(p));
+  }
+  EXPECT_EQ(counted, (std::vector<std::string>{"1. going one", "2. going two", "3. going three", "4. going four"}));
 
   // Its plain text shows each item's mark as it counts them: the outer list goes on after the nested one.
   ASSERT_EQ(RunConverter({soffice->string(), "--headless", "--norestore",
@@ -514,11 +569,13 @@ TEST(Rtf, RoundTripThroughAnInstalledWordProcessor) {
     const std::size_t start = line.find_first_not_of(" \t\xEF\xBB\xBF");
     if (start != std::string::npos && (line.ends_with("first") || line.ends_with("second") ||
                                        line.find(" outer ") != std::string::npos ||
-                                       line.find(" inner ") != std::string::npos))
+                                       line.find(" inner ") != std::string::npos ||
+                                       line.find(" going ") != std::string::npos))
       items.push_back(line.substr(start));
   }
   EXPECT_EQ(items, (std::vector<std::string>{"1. first", "2. second", "\xE2\x80\xA2 first", "\xE2\x80\xA2 second",
                                              "a. first", "b. second", "A. first", "B. second", "i. first",
                                              "ii. second", "I. first", "II. second", "1. outer one", "a. inner a",
-                                             "b. inner b", "2. outer two"}));
+                                             "b. inner b", "2. outer two", "1. going one", "2. going two",
+                                             "3. going three", "4. going four"}));
 }

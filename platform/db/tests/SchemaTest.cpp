@@ -262,6 +262,28 @@ TEST(Schema, RowsNeedTheirPatientAndNumbersAreNeverGivenAgain) {
   EXPECT_EQ(count("SELECT LAST_REG_NO FROM REGSEQ"), 12);
 }
 
+// A file of version 6 keeps the highest report number it holds from its upgrade on; a deleted report does not
+// take the number back.
+TEST(Schema, ReportNumbersAreNeverGivenAgain) {
+  TempDir dir;
+  {
+    Database old(dir / "v6.db", OpenMode::CreateIfMissing);
+    EnsureSchema(old);
+    old.Exec("DROP TRIGGER \"REPORTS_RPTSEQ\"; DROP TABLE \"RPTSEQ\"");
+    old.Exec("INSERT INTO PBNEW (REG_NO) VALUES (4); INSERT INTO REPORTS (REG_NO, RPT_ID) VALUES (4, 9)");
+    old.Exec("PRAGMA user_version = 6");
+  }
+  Database db(dir / "v6.db", OpenMode::ExistingOnly);
+  EnsureSchema(db);
+  const auto last = [&db] {
+    Statement st = db.Prepare("SELECT LAST_RPT_ID FROM RPTSEQ");
+    return st.Step() ? st.ColumnInt(0) : -1;
+  };
+  EXPECT_EQ(last(), 9);
+  db.Exec("INSERT INTO REPORTS (REG_NO, RPT_ID) VALUES (4, 12); DELETE FROM REPORTS WHERE RPT_ID >= 9");
+  EXPECT_EQ(last(), 12);
+}
+
 // A transaction begun inside another joins it: its rollback undoes its own writes, its commit waits for the
 // outer one.
 TEST(Schema, ANestedTransactionJoinsTheOuterOne) {

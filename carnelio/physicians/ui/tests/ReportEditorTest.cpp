@@ -21,7 +21,7 @@
 #include "suite/patients/ui/PatientListPanel.h"
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
 #include "carnelio/physicians/ui/ReportRichEdit.h"
-#include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "carnelio/physicians/ui/tests/ReportEditorFixture.h"
 #include "controls/FormatRichEdit.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/RichTextRtf.h"
@@ -31,54 +31,6 @@
 using carnelio::COpenReportDlg;
 using carnelio::CReportEditorDlg;
 using platform::PromptAnswer;
-
-namespace {
-
-constexpr const char* kTemplate =
-    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Liberation Sans;}}{\\colortbl ;\\red0\\green0\\blue160;}"
-    "\\pard\\qc\\plain\\fs32\\b\\cf1 Prescription\\par"
-    "\\pard\\tx2880\\plain\\fs20 Patient:\\tab [PATNAME]\\par"
-    "\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li360\\plain\\fs16 Rest well\\par}";
-constexpr const char* kReadError = "Error reading the template file.";
-
-class ReportEditorTest : public CarnelioTest {
- protected:
-  ReportEditorTest() {
-    context_.m_szDataRoot = Root().string();
-    context_.m_strActivePhysicianId = "1";
-    context_.m_strPatRegNo = "7";
-    context_.m_strReportType = "PRESC";
-    AddPhysician(1);
-    AddPatient(7, "Lena", "Fairholm");
-    std::filesystem::create_directories(Root() / "reports");
-    WriteFile(Root() / "reports" / "presc.tpl", kTemplate);
-  }
-  ~ReportEditorTest() override { qDeleteAll(owner_.findChildren<CReportEditorDlg*>()); }
-
-  void AddPatient(long regNo, const char* first, const char* last, long iddr = 1) {
-    suite::PatientRecord r;
-    r.regNo = regNo;
-    r.iddr = iddr;
-    r.fname = first;
-    r.lname = last;
-    suite::CNewDAOPatientSet(Db()).AddNew(r);
-  }
-  static void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  CReportEditorDlg* Open(long id = 0, int mode = CReportEditorDlg::kNewReport) {
-    return carnelio::OpenReportEditor(context_, Db(), {}, &owner_, "Prescription", id, mode);
-  }
-  static void Click(QWidget& dialog, const char* button) { dialog.findChild<QToolButton*>(button)->click(); }
-  static void SelectWord(CReportEditorDlg& editor, const QString& word) {
-    ASSERT_TRUE(editor.RichEdit().FindText(word, true)) << word.toStdString();
-  }
-
-  QWidget owner_;
-  platform::ScriptedModalRunner modals_;
-};
-
-}  // namespace
 
 TEST_F(ReportEditorTest, TemplateFormattedSavedAndReopenedWithTheSameTextAndFormats) {
   CReportEditorDlg* editor = Open();
@@ -150,7 +102,7 @@ TEST_F(ReportEditorTest, ClosingAsksOnlyAboutChangedReports) {
     carnelio::CRepInfoRS reports(Db());
     for (const auto& row : reports.Select(7)) carnelio::DeleteReport(Db(), Root(), 7, row.rptId);
     long id = 0;
-    if (c.saved) id = carnelio::SaveNewReport(Db(), Root(), {7, 0, {}, "PRESCRIPTION", ""}, kTemplate);
+    if (c.saved) id = carnelio::SaveNewReport(Db(), Root(), {7, 0, {}, "PRESCRIPTION", ""}, kEditorTemplate);
     CReportEditorDlg* editor = Open(id, c.saved ? CReportEditorDlg::kSavedReport : CReportEditorDlg::kNewReport);
     ASSERT_NE(editor, nullptr);
     if (c.change) editor->RichEdit().insertPlainText("x");
@@ -167,7 +119,7 @@ TEST_F(ReportEditorTest, MissingAndDamagedFiles) {
   context_.m_strReportType = "UNKNOWN";  // the path ends in the folder
   CReportEditorDlg* missing = Open();
   ASSERT_NE(missing, nullptr);
-  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kReadError});
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kEditorReadError});
   EXPECT_TRUE(missing->RichEdit().toPlainText().isEmpty());
 
   WriteFile(Root() / "reports" / "presc.tpl", "{\\rtf1 {\\b cut short");
@@ -180,7 +132,7 @@ TEST_F(ReportEditorTest, MissingAndDamagedFiles) {
 
 // A saved report that cannot be read is not opened, so no save can replace it with an empty document.
 TEST_F(ReportEditorTest, AnUnreadableSavedReportIsRefusedAndKept) {
-  const long id = carnelio::SaveNewReport(Db(), Root(), {7, 0, {}, "PRESCRIPTION", ""}, kTemplate);
+  const long id = carnelio::SaveNewReport(Db(), Root(), {7, 0, {}, "PRESCRIPTION", ""}, kEditorTemplate);
   const std::filesystem::path file = carnelio::ReportFile(Root(), id);
   struct Case {
     const char* name;
@@ -190,7 +142,7 @@ TEST_F(ReportEditorTest, AnUnreadableSavedReportIsRefusedAndKept) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(file);
     if (c.size) {
-      WriteFile(file, kTemplate);
+      WriteFile(file, kEditorTemplate);
       std::filesystem::resize_file(file, c.size);
     } else {
       std::filesystem::create_directory(file);
@@ -198,7 +150,7 @@ TEST_F(ReportEditorTest, AnUnreadableSavedReportIsRefusedAndKept) {
     prompts_.Clear();
     EXPECT_EQ(Open(id, CReportEditorDlg::kSavedReport), nullptr);
     ASSERT_EQ(prompts_.Texts().size(), 1u);
-    EXPECT_EQ(prompts_.Texts()[0].rfind(kReadError, 0), 0u) << prompts_.Texts()[0];
+    EXPECT_EQ(prompts_.Texts()[0].rfind(kEditorReadError, 0), 0u) << prompts_.Texts()[0];
     EXPECT_NE(prompts_.Texts()[0].find(std::to_string(id) + ".rep"), std::string::npos) << "names the file";
     if (c.size) {
       EXPECT_EQ(std::filesystem::file_size(file), c.size);
@@ -231,7 +183,7 @@ TEST_F(ReportEditorTest, SizesMarginsDateAndDescription) {
   EXPECT_EQ(editor->Description(), std::string(45, 'd'));
 
   // A saved report: the date and time dialog cancelled still counts as a change.
-  const long id = carnelio::SaveNewReport(Db(), Root(), {7, 0, {}, "PRESCRIPTION", ""}, kTemplate);
+  const long id = carnelio::SaveNewReport(Db(), Root(), {7, 0, {}, "PRESCRIPTION", ""}, kEditorTemplate);
   CReportEditorDlg* saved = Open(id, CReportEditorDlg::kSavedReport);
   modals_.Queue([](QDialog& d) {
     EXPECT_GT(d.findChild<QListWidget*>("formatList")->count(), 3);
@@ -277,7 +229,7 @@ TEST_F(ReportEditorTest, OpenReportListsOpensAndDeletes) {
   AddPatient(9, "Ravi", "Menon");
   AddPatient(10, "Oona", "Kettering", 2);  // another physician's
   const long first = carnelio::SaveNewReport(
-      Db(), Root(), {7, 0, platform::db::DateTime::Date(2024, 3, 5), "PRESCRIPTION", "cough"}, kTemplate);
+      Db(), Root(), {7, 0, platform::db::DateTime::Date(2024, 3, 5), "PRESCRIPTION", "cough"}, kEditorTemplate);
   carnelio::SaveNewReport(Db(), Root(), {7, 0, platform::db::DateTime::Date(2024, 3, 6), "BILLING", ""},
                           "{\\rtf1 bill\\par}");
   context_.m_strPatRegNo = "7";
