@@ -134,7 +134,15 @@ bool NavigationController::RefuseWithoutPatient(int item) {
 
 void NavigationController::GoBack(int item) {
   if (item == nav::kNone || (NavItem(item).needsPatient && !HasPatient())) item = nav::kPatientDetails;
-  m_host.SelectItem(item);
+  SelectOrRoute(item);
+}
+
+// A patient let go while a dialog ran has put the tree on the patient form already: it is routed again, for
+// the patient the dialog may have chosen meanwhile.
+void NavigationController::SelectOrRoute(int item) {
+  if (m_host.SelectedItem() != item) return m_host.SelectItem(item);
+  Route(item);
+  m_lastRouted = m_host.SelectedItem();
 }
 
 void NavigationController::OnPatientLetGo() {
@@ -232,7 +240,7 @@ void NavigationController::RouteSelectPatient() {
   if (result.accepted && result.action == "DIAG") next = nav::kDiagnosis;
   // The current patient deleted in the dialog: his views are gone with him.
   if (next == nav::kNone || (!HasPatient() && NavItem(next).needsPatient)) next = nav::kPatientDetails;
-  m_host.SelectItem(next);
+  SelectOrRoute(next);
 }
 
 void NavigationController::RouteFirstPrescription() {

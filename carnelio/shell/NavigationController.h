@@ -113,6 +113,7 @@ class NavigationController {
   bool RefuseWithoutPatient(int item);
   // Selects the item a dialog returns to, or the patient form when that item needs the patient who is gone.
   void GoBack(int item);
+  void SelectOrRoute(int item);
   // The save question for the form of `view`; false when a save was asked for and failed.
   bool AskToSave(int view, const char* question);
   bool AskToSavePatient() { return AskToSave(1, kPatientModified); }

@@ -420,7 +420,7 @@ TEST_F(FollowUpView, ModifyOfAVisitDeletedElsewhereOffersToSaveItAsANewVisit) {
   modals_.Queue([&](QDialog& dialog) {
     auto* complaints = dialog.findChild<QPlainTextEdit*>("complaints");
     complaints->setPlainText("Grief eased");
-    ASSERT_TRUE(suite::CFollowRec(*app_->Db()).Delete(flwid));  // the other window
+    EXPECT_TRUE(suite::CFollowRec(*app_->Db()).Delete(flwid));  // the other window
     prompts_.Queue(platform::PromptAnswer::No);
     dialog.findChild<QPushButton*>("save")->click();
     EXPECT_NE(dialog.result(), int(QDialog::Accepted));
@@ -485,13 +485,14 @@ TEST_F(FollowUpView, ADamagedRowHidesNoGoodOne) {
   Type(view, "prescription", "Puls");
   EXPECT_TRUE(view.OnSave());
   EXPECT_EQ(suite::CFollowRec(db).Select(1).size(), visits + 1);
+  const int runs = modals_.Runs();
   modals_.Queue([&](QDialog& dialog) {
     dialog.findChild<QLineEdit*>("diagnosis1")->setText("Coryza");
     dynamic_cast<CDiagnosisDlg&>(dialog).OnSave();
     return dialog.result();
   });
   RunItemDialog(app_->Workspace().Targets(), nav::kDiagnosis);
-  EXPECT_EQ(modals_.Runs(), 1);
+  EXPECT_EQ(modals_.Runs(), runs + 1);
   EXPECT_EQ(suite::CDiagSet(db).Select(1).size(), diagnoses + 1);
   app_->ExitInstance();
 }
