@@ -60,6 +60,32 @@ class DeletedElsewhere : public CarnelioMainWindow {
     return false;
   }
 
+  // The next More Info. dialog takes an occupation, then window B deletes the patient (`deleteInB`) and the
+  // dialog saves; what was typed stays.
+  void QueueMoreInfoSave(const std::function<void()>& deleteInB) {
+    modal_.Queue([deleteInB](QDialog& dialog) {
+      auto* occupation = dialog.findChildren<QLineEdit*>().value(0);
+      occupation->setText("Weaver");
+      emit occupation->textEdited("Weaver");
+      deleteInB();
+      static_cast<CMoreInfoDlg&>(dialog).OnSave();
+      EXPECT_EQ(occupation->text(), "Weaver");
+      return int(QDialog::Rejected);
+    });
+  }
+  // The same for the next Diagnosis dialog, with a diagnosis typed.
+  void QueueDiagnosisSave(const std::function<void()>& deleteInB) {
+    modal_.Queue([deleteInB](QDialog& dialog) {
+      auto* first = dialog.findChild<QLineEdit*>("diagnosis1");
+      first->setText("Coryza");
+      deleteInB();
+      static_cast<CDiagnosisDlg&>(dialog).OnSave();
+      EXPECT_EQ(first->text(), "Coryza");
+      EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+      return int(QDialog::Rejected);
+    });
+  }
+
   platform::ScriptedModalRunner modal_;
 };
 
@@ -76,15 +102,7 @@ struct SavingForm {
 TEST_F(DeletedElsewhere, EverySavingFormRefusesAPatientDeletedInAnotherWindow) {
   const std::vector<SavingForm> forms = {
       {"more info", "MOREINFO", [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
-         modal_.Queue([&](QDialog& dialog) {
-           auto* occupation = dialog.findChildren<QLineEdit*>().value(0);
-           occupation->setText("Weaver");
-           emit occupation->textEdited("Weaver");
-           deleteInB();
-           static_cast<CMoreInfoDlg&>(dialog).OnSave();
-           EXPECT_EQ(occupation->text(), "Weaver");
-           return int(QDialog::Rejected);
-         });
+         QueueMoreInfoSave(deleteInB);
          RunMoreInfoDialog(a);
        }},
       {"follow-up", "FOLLOW", [](CCarnelioApp& a, const std::function<void()>& deleteInB) {
@@ -97,15 +115,7 @@ TEST_F(DeletedElsewhere, EverySavingFormRefusesAPatientDeletedInAnotherWindow) {
        }},
       {"diagnosis", "CASEANL", [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
          CDiagnosisDlg dialog(a.Context(), *a.Db(), {}, {});
-         modal_.Queue([&](QDialog&) {
-           auto* first = dialog.findChild<QLineEdit*>("diagnosis1");
-           first->setText("Coryza");
-           deleteInB();
-           dialog.OnSave();
-           EXPECT_EQ(first->text(), "Coryza");
-           EXPECT_NE(dialog.result(), int(QDialog::Accepted));
-           return int(QDialog::Rejected);
-         });
+         QueueDiagnosisSave(deleteInB);
          dialog.DoModal();
        }},
       {"case record", "", [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
@@ -243,14 +253,7 @@ TEST_F(DeletedElsewhere, AfterARefusalTheEmptyPatientFormIsShownAndEveryClickDoe
        }},
       {"more info over the follow-up", [](CCarnelioApp& a) { SelectItem(a, nav::kFollowup); },
        [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
-         modal_.Queue([&](QDialog& dialog) {
-           auto* occupation = dialog.findChildren<QLineEdit*>().value(0);
-           occupation->setText("Weaver");
-           emit occupation->textEdited("Weaver");
-           deleteInB();
-           static_cast<CMoreInfoDlg&>(dialog).OnSave();
-           return int(QDialog::Rejected);
-         });
+         QueueMoreInfoSave(deleteInB);
          SelectItem(a, nav::kMoreInfo);
        }},
       {"follow-up left", [](CCarnelioApp& a) { SelectItem(a, nav::kFollowup); },
@@ -264,12 +267,7 @@ TEST_F(DeletedElsewhere, AfterARefusalTheEmptyPatientFormIsShownAndEveryClickDoe
        }},
       {"diagnosis over the history", [](CCarnelioApp& a) { SelectItem(a, nav::kDiagnosisHistory); },
        [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
-         modal_.Queue([&](QDialog& dialog) {
-           dialog.findChild<QLineEdit*>("diagnosis1")->setText("Coryza");
-           deleteInB();
-           static_cast<CDiagnosisDlg&>(dialog).OnSave();
-           return int(QDialog::Rejected);
-         });
+         QueueDiagnosisSave(deleteInB);
          SelectItem(a, nav::kDiagnosis);
        }},
       {"case record left", [](CCarnelioApp& a) { SelectItem(a, nav::kFirstSection); },
