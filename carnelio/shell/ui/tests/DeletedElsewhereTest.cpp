@@ -270,6 +270,23 @@ TEST_F(DeletedElsewhere, AfterARefusalTheEmptyPatientFormIsShownAndEveryClickDoe
          QueueDiagnosisSave(deleteInB);
          SelectItem(a, nav::kDiagnosis);
        }},
+      {"first prescription",
+       [this](CCarnelioApp&) {  // no visit yet, and the case record's chief complaints to start from
+         Db().Exec("DELETE FROM FOLLOW WHERE REG_NO = 12");
+         suite::CaseRecord record = suite::DefaultCaseRecord();
+         record[0] = "Headache";
+         suite::WriteCaseRecordFile(suite::CaseRecordPath(Root(), "12"), record);
+       },
+       [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
+         modal_.Queue([deleteInB](QDialog& dialog) {
+           dialog.findChild<QPlainTextEdit*>("prescription")->setPlainText("Bell");
+           deleteInB();
+           dialog.findChild<QPushButton*>("save")->click();
+           EXPECT_EQ(dialog.findChild<QPlainTextEdit*>("prescription")->toPlainText(), "Bell");
+           return int(QDialog::Rejected);
+         });
+         SelectItem(a, nav::kFirstPrescription);
+       }},
       {"case record left", [](CCarnelioApp& a) { SelectItem(a, nav::kFirstSection); },
        [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
          QTest::keyClicks(Show<CListCtrlView>(a, view::kCaseRecord).findChild<QPlainTextEdit*>("A"), "Headache");
