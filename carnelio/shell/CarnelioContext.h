@@ -2,6 +2,7 @@
 // Carnelio's working context: what its views and dialogs share and change while the program runs (the data
 // root, the active physician, the current patient, the case-record section, the report type and a few
 // working flags). The application object owns one; views and dialogs get it through their constructors.
+#include <functional>
 #include <string>
 
 #include "platform/db/DateTime.h"
@@ -22,6 +23,9 @@ struct CarnelioContext {
   std::string m_strPatTitle, m_strPatFirstName, m_strPatMiddleName, m_strPatLastName, m_strPatSex;
   std::string m_strPatAge;  // "yy/mm"
   platform::db::DateTime m_dtPatFirstVisit;
+  // Told when the current patient was let go because his row is gone (deleted here, or elsewhere and a save for
+  // him refused): the main frame gives his views up for the empty patient form.
+  std::function<void()> m_onPatientLetGo;
 
   // Set together through SetPatientOpen (CurrentPatient.h); both false until the right pane's views exist.
   bool m_bPatientOpen = false;     // a saved patient is the current patient

@@ -24,6 +24,12 @@ void ForgetCurrentPatient(CarnelioContext& context) {
                             &context.m_strPatAge})
     text->clear();
   SetPatientOpen(context, false);
+  if (context.m_onPatientLetGo) context.m_onPatientLetGo();
+}
+
+void LetGoOfDeletedPatient(CarnelioContext& context, long regNo) {
+  if (context.m_strPatRegNo != std::to_string(regNo)) return;
+  ForgetCurrentPatient(context);
 }
 
 void SetPatientOpen(CarnelioContext& context, bool open) {
@@ -37,8 +43,8 @@ bool SaveForPatient(CarnelioContext& context, platform::db::Database& db, long r
     suite::WriteForPatient(db, regNo, write);
     return true;
   } catch (const suite::PatientGone& gone) {
-    if (context.m_strPatRegNo == std::to_string(regNo)) ForgetCurrentPatient(context);
     platform::Prompt(gone.what(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    LetGoOfDeletedPatient(context, regNo);
   } catch (const std::exception& e) {  // a busy or damaged database, a file that cannot be written
     platform::PromptFailure(e);
   }

@@ -12,8 +12,13 @@ namespace carnelio {
 // age as "yy/mm"), opened and saved.
 void TakeCurrentPatient(CarnelioContext& context, const suite::PatientRecord& row);
 
-// There is no current patient any more (his row is gone): the patient form starts a new one.
+// There is no current patient any more (his row is gone): the patient form starts a new one, and the context's
+// m_onPatientLetGo is told.
 void ForgetCurrentPatient(CarnelioContext& context);
+
+// Another window or program deleted patient `regNo`, and a save for him was refused and said so: when he is the
+// current patient he is let go (ForgetCurrentPatient).
+void LetGoOfDeletedPatient(CarnelioContext& context, long regNo);
 
 // Whether the patient form's patient is saved and current (open) or a new one being entered (unsaved): the one
 // place that sets the pair, so that exactly one of them holds.

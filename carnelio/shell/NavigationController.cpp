@@ -43,7 +43,9 @@ bool NeedsPatient(int id) {
 void NavigationController::OnSelChanging(int item) {
   m_itemLeft = item;
   if (IsFormItem(item)) {
-    if (!AskToSaveForm(item)) m_routeAllowed = false;
+    const std::string patient = m_context.m_strPatRegNo;
+    // A save refused for a patient deleted elsewhere has let him go: there is no form to return to.
+    if (!AskToSaveForm(item) && m_context.m_strPatRegNo == patient) m_routeAllowed = false;
   } else if (IsSectionItem(item)) {
     StoreSectionOf(item);
   }
@@ -68,6 +70,10 @@ void NavigationController::StoreSectionOf(int item) {
 bool NavigationController::AskToSave(int view, const char* question) {
   CNavigationForm* form = m_host.Form(view);
   if (!form || !form->IsModified()) return true;
+  if (view == view::kFollowUp && !HasPatient()) {  // his patient is gone: nothing can be saved for him
+    form->DropChanges();
+    return true;
+  }
   if (AnsweredYes(question)) return form->SaveChanges();
   // A physician form whose changes are dropped shows the active physician again.
   if (view == view::kPhysician) m_context.SetPhysicianFormMode(true);
@@ -78,7 +84,7 @@ bool NavigationController::AskToSave(int view, const char* question) {
 bool NavigationController::AskToSaveCaseRecord() {
   CCaseRecordForm* record = m_host.CaseRecord();
   if (!record || !record->IsModified()) return true;
-  if (AnsweredYes(kCaseRecordModified)) return record->SaveChanges();
+  if (HasPatient() && AnsweredYes(kCaseRecordModified)) return record->SaveChanges();
   record->DropChanges();
   return true;
 }
@@ -86,6 +92,8 @@ bool NavigationController::AskToSaveCaseRecord() {
 // ---- Routing a new selection
 
 void NavigationController::OnSelChanged(int item) {
+  // The questions of leaving the item moved the selection on already (a patient let go): that change was routed.
+  if (item != nav::kNone && m_host.SelectedItem() != item) return;
   if (!m_routeAllowed) {  // a save failed while leaving a form: back to it
     m_routeAllowed = true;
     m_host.SelectItem(m_itemLeft);
@@ -100,10 +108,14 @@ void NavigationController::OnSelChanged(int item) {
     if (m_returning) m_host.SelectItem(m_itemLeft);
     return;
   }
-  if (IsSectionItem(m_itemLeft) && !IsSectionItem(item) && !AskToSaveCaseRecord()) {
-    m_returning = true;
-    m_host.SelectItem(m_itemLeft);
-    return;
+  if (IsSectionItem(m_itemLeft) && !IsSectionItem(item)) {
+    const std::string patient = m_context.m_strPatRegNo;
+    if (!AskToSaveCaseRecord()) {
+      if (m_context.m_strPatRegNo != patient) return;  // he was let go: the patient form is shown instead
+      m_returning = true;
+      m_host.SelectItem(m_itemLeft);
+      return;
+    }
   }
   Route(item);
   m_lastRouted = m_host.SelectedItem();
@@ -112,8 +124,37 @@ void NavigationController::OnSelChanged(int item) {
 bool NavigationController::RefuseWithoutPatient(int item) {
   if (!NavItem(item).needsPatient || HasPatient()) return false;
   Prompt(kNoPatientMessage, PromptButtons::Ok, PromptIcon::Warning);
-  m_host.SelectItem(m_itemLeft);
+  // Back on the item left only when it shows a view that needs no patient: an item that runs a dialog or needs
+  // a patient itself would be routed (and refused) again.
+  const int left = m_itemLeft;
+  const bool resting = left >= 1 && left <= nav::kItemCount && NavItem(left).view != 0 && !NavItem(left).needsPatient;
+  m_host.SelectItem(resting ? left : nav::kPatientDetails);
   return true;
+}
+
+void NavigationController::GoBack(int item) {
+  if (item == nav::kNone || (NavItem(item).needsPatient && !HasPatient())) item = nav::kPatientDetails;
+  SelectOrRoute(item);
+}
+
+// A patient let go while a dialog ran has put the tree on the patient form already: it is routed again, for
+// the patient the dialog may have chosen meanwhile.
+void NavigationController::SelectOrRoute(int item) {
+  if (m_host.SelectedItem() != item) return m_host.SelectItem(item);
+  Route(item);
+  m_lastRouted = m_host.SelectedItem();
+}
+
+void NavigationController::OnPatientLetGo() {
+  for (int view : {view::kPatientDetails, view::kFollowUp, view::kCaseRecord})
+    if (CNavigationForm* form = m_host.Form(view)) form->DropChanges();
+  m_host.SetExpanded(nav::kCaseRecord, false);
+  if (m_host.SelectedItem() == nav::kPatientDetails) {
+    ShowItemView(nav::kPatientDetails);  // shown anew: the form empties for a new patient
+    m_lastRouted = nav::kPatientDetails;
+  } else {
+    m_host.SelectItem(nav::kPatientDetails);
+  }
 }
 
 void NavigationController::Route(int item) {
@@ -133,7 +174,7 @@ void NavigationController::Route(int item) {
     case nav::kMoreInfo:
     case nav::kFullCaseRecord:
       m_host.RunDialog(item);
-      m_host.SelectItem(lastRouted);
+      GoBack(lastRouted);
       break;
     case nav::kSelectPatient: RouteSelectPatient(); break;
     case nav::kCaseRecord: m_host.SetExpanded(item, !m_host.IsExpanded(item)); break;
@@ -142,7 +183,7 @@ void NavigationController::Route(int item) {
       m_host.RunDialog(item);
       // Coming from the patient selection, going back would open the selection again: the patient just
       // chosen is shown instead.
-      m_host.SelectItem(left == nav::kSelectPatient ? nav::kPatientDetails : left);
+      GoBack(left == nav::kSelectPatient ? nav::kPatientDetails : left);
       break;
     case nav::kFirstPrescription: RouteFirstPrescription(); break;
     case nav::kMgmtSummary: m_host.SetExpanded(nav::kCaseRecord, false); break;
@@ -153,11 +194,11 @@ void NavigationController::Route(int item) {
       break;
     case nav::kFollowup: RouteFollowup(); break;
     case nav::kPatientInstruction:
-      m_host.SelectItem(m_host.RunDialog(item).accepted ? nav::kPatientDetails : lastRouted);
+      GoBack(m_host.RunDialog(item).accepted ? nav::kPatientDetails : lastRouted);
       break;
     case nav::kQuickRep:
       m_host.QuickRep();
-      m_host.SelectItem(left);
+      GoBack(left);
       break;
     case nav::kPhysicianInfo:
       m_host.SetExpanded(nav::kCaseRecord, false);
@@ -165,7 +206,7 @@ void NavigationController::Route(int item) {
       m_host.SelectItem(nav::kPhysicianDetails);
       break;
     case nav::kSelectPhysician:
-      m_host.SelectItem(m_host.RunDialog(item).accepted ? nav::kPhysicianDetails : lastRouted);
+      GoBack(m_host.RunDialog(item).accepted ? nav::kPhysicianDetails : lastRouted);
       break;
     default: break;
   }
@@ -199,18 +240,18 @@ void NavigationController::RouteSelectPatient() {
   if (result.accepted && result.action == "DIAG") next = nav::kDiagnosis;
   // The current patient deleted in the dialog: his views are gone with him.
   if (next == nav::kNone || (!HasPatient() && NavItem(next).needsPatient)) next = nav::kPatientDetails;
-  m_host.SelectItem(next);
+  SelectOrRoute(next);
 }
 
 void NavigationController::RouteFirstPrescription() {
   const int left = m_itemLeft;
   if (m_host.RunDialog(nav::kFirstPrescription).accepted) {
     m_host.Wait(500);
-    m_host.SelectItem(left);
-  } else if (left == nav::kFollowup && !m_host.PatientHasFollowUp()) {
+    GoBack(left);
+  } else if (left == nav::kFollowup && (!HasPatient() || !m_host.PatientHasFollowUp())) {
     m_host.SelectItem(nav::kPatientDetails);
   } else {
-    m_host.SelectItem(left);
+    GoBack(left);
   }
 }
 

@@ -98,6 +98,10 @@ class NavigationController {
   // Reopens a patient of the active physician by registration number (the previous patients' popup).
   void OpenPatient(const std::string& regNo);
 
+  // The current patient was let go after a save refused for him (another window or program deleted him): his
+  // forms drop what they hold unasked, and the tree shows the empty patient form, ready for a new patient.
+  void OnPatientLetGo();
+
   // Notes the item the tree was put on without routing it (the start with a patient handed over).
   void MarkSelected(int item) { m_itemLeft = m_lastRouted = item; }
 
@@ -107,6 +111,9 @@ class NavigationController {
  private:
   bool HasPatient() const { return !m_context.m_strPatRegNo.empty(); }
   bool RefuseWithoutPatient(int item);
+  // Selects the item a dialog returns to, or the patient form when that item needs the patient who is gone.
+  void GoBack(int item);
+  void SelectOrRoute(int item);
   // The save question for the form of `view`; false when a save was asked for and failed.
   bool AskToSave(int view, const char* question);
   bool AskToSavePatient() { return AskToSave(1, kPatientModified); }

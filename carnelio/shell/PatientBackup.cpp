@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <set>
@@ -129,10 +130,11 @@ std::vector<std::string> FilesOf(Database& db, const Selection& s, const std::fu
   return names;
 }
 
-void RecordBackup(Database& db, long iddr, const std::filesystem::path& folder, const std::string& kind) {
+void RecordBackup(Database& db, long iddr, const std::filesystem::path& folder, const std::string& kind,
+                  const platform::db::DateTime& when = LocalNow()) {
   Statement st =
       db.Prepare("INSERT INTO \"BACKREST\" (\"IDDR\", \"BKPDATE\", \"FOLDER\", \"KIND\") VALUES (?1, ?2, ?3, ?4)");
-  st.BindInt(1, iddr).BindDateTime(2, LocalNow()).BindText(3, folder.string()).BindText(4, kind);
+  st.BindInt(1, iddr).BindDateTime(2, when).BindText(3, folder.string()).BindText(4, kind);
   st.Run();
 }
 
@@ -176,6 +178,18 @@ platform::db::DateTime LocalNow() {
   std::tm local{};
   localtime_r(&now, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+std::string BeforeRestoreName(const std::filesystem::path& dataRoot, const platform::db::DateTime& when) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d-%02d-%02d", when.year, when.month, when.day, when.hour,
+                when.minute, when.second);
+  const std::string base = std::string("Patdata\\BeforeRestore ") + stamp;
+  std::string name = base + ".db";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(platform::ResolveDataPath(dataRoot, name), ec); ++n)
+    name = base + " (" + std::to_string(n) + ").db";
+  return name;
 }
 
 std::filesystem::path BackupDatabasePath(const std::filesystem::path& folder) {
@@ -283,7 +297,7 @@ std::string PatientLine(Database& db, long regNo) {
 }
 
 // The question before rows of the database are replaced, or empty text when nothing would be.
-std::string ReplaceQuestion(Database& live, const Selection& s) {
+std::string ReplaceQuestion(Database& live, const Selection& s, const std::string& beforeRestore) {
   std::string lines;
   for (long regNo : s.patients)
     if (HasRow(live, "PBNEW", "REG_NO", regNo)) lines += "\n" + PatientLine(live, regNo);
@@ -291,8 +305,8 @@ std::string ReplaceQuestion(Database& live, const Selection& s) {
     if (HasRow(live, "PHYSIDAT", "IDDR", iddr)) lines += "\nPhysician " + std::to_string(iddr);
   if (lines.empty()) return {};
   return "The patient database already holds:" + lines +
-         "\n\nReplace them with the records of the backup? Your database as it is now is kept in " +
-         std::string(kBeforeRestoreName) + ".";
+         "\n\nReplace them with the records of the backup? Your database as it is now is kept in " + beforeRestore +
+         ".";
 }
 
 // The table's columns; `replaced` is given the expression `expression` instead of its own value.
@@ -407,11 +421,15 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
       selection = Select(copy, choice);
     }
     if (selection.patients.empty() && selection.physicians.empty()) throw BackupError(kNothingToRestore);
-    if (const std::string question = ReplaceQuestion(live, selection); !question.empty() && !confirm(question))
-      return {true, 0, 0, {}};
-    platform::db::CopyDatabase(live, platform::ResolveDataPath(dataRoot, kBeforeRestoreName));
+    const platform::db::DateTime now = LocalNow();
+    const std::string beforeRestore = BeforeRestoreName(dataRoot, now);
+    if (const std::string question = ReplaceQuestion(live, selection, beforeRestore);
+        !question.empty() && !confirm(question))
+      return {true, {}, 0, 0, {}};
+    const std::filesystem::path copyFile = platform::ResolveDataPath(dataRoot, beforeRestore);
+    platform::db::CopyDatabase(live, copyFile);
 
-    RestoreResult result{false, int(selection.patients.size()), int(selection.physicians.size()), {}};
+    RestoreResult result{false, beforeRestore, int(selection.patients.size()), int(selection.physicians.size()), {}};
     const std::set<std::string> othersMedia = MediaNamesOutside(live, selection.patients);
     Attached attached(live, staging.path);
     StagedFiles files(backupFile.parent_path(), patdata);  // declared first: put back after the rollback
@@ -419,7 +437,7 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
     std::map<std::string, std::string> renamed;
     for (long regNo : selection.patients) RestorePatientRows(live, regNo, renamed);
     for (long iddr : selection.physicians) RestorePhysicianRows(live, iddr);
-    RecordBackup(live, choice.iddr, platform::ResolveDataPath(dataRoot, kBeforeRestoreName), kBeforeRestoreKind);
+    RecordBackup(live, choice.iddr, copyFile, kBeforeRestoreKind, now);
     {
       Database copy(staging.path, platform::db::OpenMode::ExistingOnly);
       for (const std::string& name : FilesOf(copy, selection)) {

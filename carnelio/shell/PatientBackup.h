@@ -27,8 +27,6 @@ namespace carnelio {
 
 // The backup database inside a backup folder.
 inline constexpr const char* kBackupDatabaseName = "Patdata\\Patdata.db";
-// The copy of the patient database kept before each restore, under the data root.
-inline constexpr const char* kBeforeRestoreName = "Patdata\\BeforeRestore.db";
 
 enum class BackupScope {
   AllPatients,       // the active physician's patients
@@ -95,6 +93,8 @@ using ConfirmReplace = std::function<bool(const std::string& question)>;
 
 struct RestoreResult {
   bool cancelled = false;  // the replacement was declined: nothing changed
+  // The copy of the database as it was before this restore, under the data root (BeforeRestoreName).
+  std::string beforeRestoreCopy;
   int patients = 0;
   int physicians = 0;
   std::vector<std::string> keptMedia;  // media names another patient lists: the live files were not replaced
@@ -108,5 +108,10 @@ RestoreResult RestoreBackup(platform::db::Database& live, const std::filesystem:
 
 // The current local time, to the second.
 platform::db::DateTime LocalNow();
+
+// Where a restore at `when` keeps the database as it was, under the data root: each restore a copy of its own,
+// named by the date and time of its BACKREST line ("Patdata\BeforeRestore 2026-12-16 02-30-05.db"); a copy of
+// the same second already there gives the next free " (n)".
+std::string BeforeRestoreName(const std::filesystem::path& dataRoot, const platform::db::DateTime& when);
 
 }  // namespace carnelio

@@ -1,5 +1,6 @@
 #include "carnelio/shell/RecordDeletion.h"
 
+#include <memory>
 #include <set>
 
 #include "carnelio/shell/CBkpRestRS.h"
@@ -9,7 +10,9 @@
 #include "carnelio/shell/PendingDeletion.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/PatientDetailsRules.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/FileLock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
@@ -124,15 +127,57 @@ std::filesystem::path CaseFile(const std::filesystem::path& dataRoot, long regNo
 
 constexpr const char* kReportFileFailure = "Unable to delete one of the report files. Delete Failed.";
 
+// The locks of the rewritten files, held from before the deletion's transaction (the order a save takes them in)
+// until their leftovers are gone. A lock file that was not there before is removed again.
+class RewrittenFiles {
+ public:
+  explicit RewrittenFiles(const std::vector<PatientFile>& files) {
+    for (const PatientFile& file : files) {
+      if (!file.rewritten) continue;
+      std::filesystem::path lockFile = platform::WrittenFileOf(file.path);
+      lockFile += ".lock";
+      std::error_code ec;
+      const bool existed = std::filesystem::exists(lockFile, ec);
+      m_held.push_back({file.path, lockFile, existed, std::make_unique<platform::FileLock>(file.path)});
+    }
+  }
+  ~RewrittenFiles() {
+    std::error_code ec;
+    for (const Held& held : m_held)
+      if (!held.existed || m_removed) std::filesystem::remove(held.lockFile, ec);
+  }
+  RewrittenFiles(const RewrittenFiles&) = delete;
+  RewrittenFiles& operator=(const RewrittenFiles&) = delete;
+
+  // The files are deleted: their temporaries and lock files go too.
+  void RemoveLeftovers() {
+    for (const Held& held : m_held)
+      if (held.lock->Held()) platform::RemoveStrayTemporaries(held.file);
+    m_removed = true;
+  }
+
+ private:
+  struct Held {
+    std::filesystem::path file, lockFile;
+    bool existed;
+    std::unique_ptr<platform::FileLock> lock;
+  };
+  std::vector<Held> m_held;
+  bool m_removed = false;
+};
+
 // Sets the files aside in a transaction that runs `deleteRows`; they are deleted after its commit.
 std::string DeleteWithFiles(platform::db::Database& db, const std::filesystem::path& dataRoot,
                             const std::vector<PatientFile>& files, const std::function<void()>& deleteRows) {
+  RewrittenFiles rewritten(files);
   PendingDeletion pending(PendingDeletionFolder(dataRoot));
   std::string message = InOneTransaction(db, [&] {
     for (const PatientFile& file : files) pending.Remove(file.path, file.failure);
     deleteRows();
   });
-  if (message.empty()) pending.Commit();
+  if (!message.empty()) return message;
+  pending.Commit();
+  rewritten.RemoveLeftovers();
   return message;
 }
 
@@ -148,11 +193,9 @@ std::vector<PatientFile> PatientFilesOf(platform::db::Database& db, const std::f
     AddMediaFiles(files, dataRoot, MediaNames(info->sound, info->video, info->image),
                   MediaNamesOfOtherPatients(db, regNo));
   for (const ReportRecord& report : CRepInfoRS(db).Select(regNo))
-    files.push_back({ReportFile(dataRoot, report.rptId), kReportFileFailure});
-  files.push_back({CaseFile(dataRoot, regNo, ".cas"), "Unable to delete case record file. Delete Failed."});
-  files.push_back({CaseFile(dataRoot, regNo, ".rsy"), "Unable to delete recorded symptoms file. Delete Failed"});
-  // The companion that locks the symptoms file while it is rewritten goes with it.
-  files.push_back({CaseFile(dataRoot, regNo, ".rsy.lock"), "Unable to delete recorded symptoms file. Delete Failed"});
+    files.push_back({ReportFile(dataRoot, report.rptId), kReportFileFailure, true});
+  files.push_back({CaseFile(dataRoot, regNo, ".cas"), "Unable to delete case record file. Delete Failed.", true});
+  files.push_back({CaseFile(dataRoot, regNo, ".rsy"), "Unable to delete recorded symptoms file. Delete Failed", true});
   return files;
 }
 
@@ -161,15 +204,16 @@ std::vector<PatientFile> PhysicianFilesOf(platform::db::Database& db, const std:
   constexpr const char* kFileFailure = "Unable to delete one of the files. Delete Physician Failed.";
   const std::vector<long> regNos = PatientsOf(db, iddr);
   std::vector<PatientFile> files;
-  for (const char* extension : {".cas", ".rsy", ".rsy.lock"})
-    for (long regNo : regNos) files.push_back({CaseFile(dataRoot, regNo, extension), kFileFailure});
+  for (const char* extension : {".cas", ".rsy"})
+    for (long regNo : regNos) files.push_back({CaseFile(dataRoot, regNo, extension), kFileFailure, true});
   const std::set<std::string> mine = MediaWhere(db, std::string("\"REG_NO\" IN ") + kPatientsOfPhysician, iddr);
   AddMediaFiles(files, dataRoot, {mine.begin(), mine.end()},
                 MediaWhere(db, std::string("\"REG_NO\" NOT IN ") + kPatientsOfPhysician, iddr));
   platform::db::Statement reports = db.Prepare(std::string("SELECT \"RPT_ID\" FROM \"REPORTS\" WHERE \"REG_NO\" IN ") +
                                                kPatientsOfPhysician + " ORDER BY \"RPT_ID\"");
   reports.BindInt(1, iddr);
-  while (reports.Step()) files.push_back({ReportFile(dataRoot, long(reports.ColumnInt(0))), kReportFileFailure});
+  while (reports.Step())
+    files.push_back({ReportFile(dataRoot, long(reports.ColumnInt(0))), kReportFileFailure, true});
   files.push_back(
       {platform::ResolveDataPath(dataRoot, "Patdata\\Reports\\" + std::to_string(iddr) + ".res"), kFileFailure});
   return files;

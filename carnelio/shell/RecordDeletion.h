@@ -27,9 +27,12 @@ std::string DeletePhysicianRecords(platform::db::Database& db, long iddr,
 // The files of a patient that go with his rows, each with the message of its failure: the media files his
 // MOREINFO row names (plain file names inside Patdata/Media that no other patient names), his reports, his case
 // record and his recorded case.
+// A file that is rewritten whole through a temporary (the case record, the recorded case, a report) is deleted
+// under its lock, together with its lock file and the temporaries that a killed save left beside it.
 struct PatientFile {
   std::filesystem::path path;
   const char* failure;
+  bool rewritten = false;
 };
 std::vector<PatientFile> PatientFilesOf(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo);
 

@@ -1,12 +1,14 @@
 #include "suite/patients/CDiagSet.h"
 
+#include "suite/patients/DamagedRows.h"
 #include "suite/patients/RecordColumns.h"
 
 namespace suite {
 
 using platform::db::Statement;
 
-std::vector<DiagnosisRecord> CDiagSet::Select(long regNo, std::optional<long> iddr, DiagnosisSort sort) const {
+std::vector<DiagnosisRecord> CDiagSet::Select(long regNo, std::optional<long> iddr, DiagnosisSort sort,
+                                              std::vector<std::string>* damaged) const {
   std::string sql = "SELECT " + suite::ColumnList("CASEANL") + ", rowid FROM \"CASEANL\" WHERE \"REG_NO\" = ?1";
   if (iddr) sql += " AND \"IDDR\" = ?2";
   switch (sort) {
@@ -19,11 +21,11 @@ std::vector<DiagnosisRecord> CDiagSet::Select(long regNo, std::optional<long> id
   Statement st = m_db.Prepare(sql);
   st.BindInt(1, regNo);
   if (iddr) st.BindInt(2, *iddr);
-  std::vector<DiagnosisRecord> rows;
-  while (st.Step())
-    rows.push_back({long(st.ColumnInt(0)), long(st.ColumnInt(1)), st.ColumnDateTime(2), st.ColumnText(3),
-                    st.ColumnText(4), st.ColumnInt(5)});
-  return rows;
+  const auto read = [](const Statement& row) {
+    return DiagnosisRecord{long(row.ColumnInt(0)), long(row.ColumnInt(1)), row.ColumnDateTime(2), row.ColumnText(3),
+                           row.ColumnText(4), row.ColumnInt(5)};
+  };
+  return ReadListedRows(st, read, "CASEANL", 5, damaged);
 }
 
 void CDiagSet::AddNew(const DiagnosisRecord& r) {

@@ -26,9 +26,11 @@ class CDiagSet {
  public:
   explicit CDiagSet(platform::db::Database& db) : m_db(db) {}
 
-  // The patient's rows (of one physician when `iddr` is given).
+  // The patient's rows (of one physician when `iddr` is given). A damaged row is left out, and named in
+  // `damaged` when given (DamagedRows.h).
   std::vector<DiagnosisRecord> Select(long regNo, std::optional<long> iddr = std::nullopt,
-                                      DiagnosisSort sort = DiagnosisSort::TableOrder) const;
+                                      DiagnosisSort sort = DiagnosisSort::TableOrder,
+                                      std::vector<std::string>* damaged = nullptr) const;
   void AddNew(const DiagnosisRecord& record);
   // The diagnosis and remedy of a stored row; the delete of one row.
   void Update(long long rowId, const std::string& diag1, const std::string& remedy);

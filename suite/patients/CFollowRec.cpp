@@ -1,5 +1,7 @@
 #include "suite/patients/CFollowRec.h"
 
+#include "suite/patients/DamagedRows.h"
+
 namespace suite {
 namespace {
 
@@ -23,12 +25,10 @@ void BindVisit(Statement& st, const FollowUpVisit& v, int first) {
 
 }  // namespace
 
-std::vector<FollowUpVisit> CFollowRec::Select(long regNo) const {
+std::vector<FollowUpVisit> CFollowRec::Select(long regNo, std::vector<std::string>* damaged) const {
   Statement st = db_.Prepare(std::string(kSelect) + "WHERE \"REG_NO\" = ?1 ORDER BY \"VISITDATE\", \"FLWID\"");
   st.BindInt(1, regNo);
-  std::vector<FollowUpVisit> visits;
-  while (st.Step()) visits.push_back(VisitOf(st));
-  return visits;
+  return ReadListedRows(st, VisitOf, "FOLLOW", 0, damaged);
 }
 
 std::optional<FollowUpVisit> CFollowRec::SelectById(long flwid) const {

@@ -26,8 +26,9 @@ class CFollowRec {
  public:
   explicit CFollowRec(platform::db::Database& db) : db_(db) {}
 
-  // The patient's visits in order of visit date (visits of one date in the order they were added).
-  std::vector<FollowUpVisit> Select(long regNo) const;
+  // The patient's visits in order of visit date (visits of one date in the order they were added). A damaged row
+  // is left out, and named in `damaged` when given (DamagedRows.h).
+  std::vector<FollowUpVisit> Select(long regNo, std::vector<std::string>* damaged = nullptr) const;
   std::optional<FollowUpVisit> SelectById(long flwid) const;
   // Adds the visit (its flwid is ignored); returns the FLWID the database gave it.
   long AddNew(const FollowUpVisit& visit);

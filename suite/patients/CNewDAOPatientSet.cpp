@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "suite/patients/DamagedRows.h"
 #include "suite/patients/PatientHold.h"
 #include "suite/patients/RecordColumns.h"
 #include "platform/db/Transaction.h"
@@ -131,13 +132,18 @@ std::vector<long> CNewDAOPatientSet::SelectRegNos(const PatientFilter& filter, P
   return regNos;
 }
 
-std::vector<std::optional<PatientRecord>> CNewDAOPatientSet::SelectEach(const std::vector<long>& regNos) const {
+std::vector<std::optional<PatientRecord>> CNewDAOPatientSet::SelectEach(const std::vector<long>& regNos,
+                                                                    std::vector<std::string>* damaged) const {
   Statement st = db_.Prepare(PatientSelectSql(ColumnList("PBNEW"), PatientFilter::ByRegNo(0), {}));
   std::vector<std::optional<PatientRecord>> rows;
-  for (long regNo : regNos) {
+  if (damaged) damaged->assign(regNos.size(), {});
+  for (std::size_t i = 0; i < regNos.size(); ++i) {
     st.Reset();
-    st.BindInt(1, regNo);
-    rows.push_back(st.Step() ? std::optional(ReadPatient(st)) : std::nullopt);
+    st.BindInt(1, regNos[i]);
+    std::vector<std::string> why;
+    std::vector<PatientRecord> row = ReadListedRows(st, ReadPatient, "PBNEW", 0, &why);
+    rows.push_back(row.empty() ? std::nullopt : std::optional(std::move(row.front())));
+    if (damaged && !why.empty()) (*damaged)[i] = why.front();
   }
   return rows;
 }

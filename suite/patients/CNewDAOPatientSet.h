@@ -69,8 +69,10 @@ class CNewDAOPatientSet {
   // list needs to know at once; it reads the rows it shows as they come into view.
   std::vector<long> SelectRegNos(const PatientFilter& filter, PatientSort sort,
                                  const std::vector<PatientSearch>& searches = {}) const;
-  // The rows of these numbers, in the same order; nothing for a number that has no row.
-  std::vector<std::optional<PatientRecord>> SelectEach(const std::vector<long>& regNos) const;
+  // The rows of these numbers, in the same order; nothing for a number that has no row. A damaged row gives
+  // nothing either and is named, by the same place, in `damaged` when given (DamagedRows.h).
+  std::vector<std::optional<PatientRecord>> SelectEach(const std::vector<long>& regNos,
+                                                       std::vector<std::string>* damaged = nullptr) const;
   // The number proposed for a new patient: one above the highest number ever given (REGSEQ), so that a deleted
   // patient's number, and whatever still names it, never reaches another patient; 1 for a new database.
   long NextRegNo() const;

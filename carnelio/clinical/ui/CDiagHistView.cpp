@@ -17,6 +17,7 @@
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "controls/ImageButton.h"
 #include "platform/base/Prompt.h"
+#include "suite/patients/DamagedRows.h"
 #include "platform/base/Text.h"
 #include "platform/db/DateFormat.h"
 #include "platform/gui/ListKeys.h"
@@ -139,12 +140,15 @@ void CDiagHistView::Fill(DiagnosisSort order) {
   for (QWidget* w : m_commands) w->setEnabled(regNo.has_value());
   if (!regNo) return;
   std::vector<DiagnosisRecord> rows;
+  std::vector<std::string> damaged;
   try {
-    rows = CDiagSet(m_db).Select(*regNo, std::nullopt, order);
+    rows = CDiagSet(m_db).Select(*regNo, std::nullopt, order, &damaged);
   } catch (const std::exception& e) {
     platform::PromptFailure(e);
     return;
   }
+  if (!damaged.empty())  // the good rows are listed all the same
+    platform::Prompt(DamagedRowsMessage(damaged), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
   for (const DiagnosisRecord& r : rows) {
     auto* item = new QTreeWidgetItem(
         m_pList, {platform::ToQString(platform::db::FormatDate(r.vstDate, "%d-%m-%Y")), platform::ToQString(r.diag1)});

@@ -41,6 +41,8 @@ void Warn(const std::string& text) {
   platform::Prompt(text, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
 }
 
+constexpr const char* kVisitDeletedElsewhere =
+    "This visit was deleted by another window or program.\n\nDo you want to save your changes as a new visit?";
 constexpr const char* kAlreadyExists = "Record Already Exists.\nPlease use \"FollowUp\" for further recordings";
 
 }  // namespace
@@ -259,8 +261,16 @@ bool CFirstPrescriptionDlg::OnSave() {
     visit.regNo = stored->regNo;
     follow.Update(visit);
   });
-  if (!saved || !found) return false;
+  if (!saved) return false;
+  // The visit is gone, not the patient: what was typed may become a visit of its own; No keeps it on screen.
+  if (!found) {
+    if (platform::Prompt(kVisitDeletedElsewhere, platform::PromptButtons::YesNo, platform::PromptIcon::Question) !=
+        platform::PromptAnswer::Yes)
+      return false;
+    if (!SaveForPatient(m_context, m_db, visit.regNo, [&] { visit.flwid = follow.AddNew(visit); })) return false;
+  }
   m_result = m_row;
+  m_result.flwid = std::to_string(visit.flwid);
   m_result.date = platform::db::FormatDate(visit.visitDate, "%d-%m-%Y");
   m_result.complaints = visit.comp;
   m_result.prescription = visit.prescn;

@@ -27,6 +27,7 @@
 #include "carnelio/shell/NavigationTree.h"
 #include "controls/ImageButton.h"
 #include "suite/patients/CFollowRec.h"
+#include "suite/patients/DamagedRows.h"
 #include "platform/base/Prompt.h"
 #include "platform/db/DateFormat.h"
 #include "platform/gui/ModalRunner.h"
@@ -202,9 +203,12 @@ void CFollowUp::LoadList() {
   char* end = nullptr;
   const long regNo = std::strtol(m_context.m_strPatRegNo.c_str(), &end, 10);
   if (!m_db || m_context.m_strPatRegNo.empty() || *end) return;
-  std::optional<std::vector<suite::FollowUpVisit>> visits = ReadVisits(regNo);
+  std::vector<std::string> damaged;
+  std::optional<std::vector<suite::FollowUpVisit>> visits = ReadVisits(regNo, &damaged);
   if (!visits) return;
-  if (visits->empty()) {
+  if (!damaged.empty()) {  // the good visits are listed all the same
+    platform::Prompt(suite::DamagedRowsMessage(damaged), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  } else if (visits->empty()) {
     const char* question =
         "Followup for the selected Patient does not exist.\nPlease use the 'First Prescription' dialog to prescribe "
         "for the first time.\n\nWould you like to open 'First Prescription' dialog now?";
@@ -234,9 +238,9 @@ void CFollowUp::LoadList() {
   AppendNewRow();
 }
 
-std::optional<std::vector<suite::FollowUpVisit>> CFollowUp::ReadVisits(long regNo) {
+std::optional<std::vector<suite::FollowUpVisit>> CFollowUp::ReadVisits(long regNo, std::vector<std::string>* damaged) {
   try {
-    return suite::CFollowRec(*m_db).Select(regNo);
+    return suite::CFollowRec(*m_db).Select(regNo, damaged);
   } catch (const std::exception& e) {
     platform::PromptFailure(e);
     return std::nullopt;
@@ -400,6 +404,7 @@ void CFollowUp::OnModify() {
   VisitRow visit{Cell(row, kFlwid),   Cell(row, kVisitDate),  Cell(row, kComplaints), Cell(row, kPrescription),
                  Cell(row, kPotency), Cell(row, kRepetition), Cell(row, kEvaluation), row != 0};
   if (!m_hooks.modifyVisit(visit)) return;
+  SetCell(row, kFlwid, visit.flwid);  // a visit deleted meanwhile was saved anew, under a number of its own
   SetCell(row, kVisitDate, visit.date);
   SetCell(row, kComplaints, visit.complaints);
   SetCell(row, kPrescription, visit.prescription);

@@ -91,8 +91,9 @@ class CFollowUp : public QWidget, public CNavigationForm {
   QWidget* BuildEntryArea();
   QWidget* BuildButtonRow();
   void AppendNewRow();
-  // The patient's visits; nullopt after telling the user they cannot be read.
-  std::optional<std::vector<suite::FollowUpVisit>> ReadVisits(long regNo);
+  // The patient's visits, the damaged ones left out and named in `damaged`; nullopt after telling the user they
+  // cannot be read.
+  std::optional<std::vector<suite::FollowUpVisit>> ReadVisits(long regNo, std::vector<std::string>* damaged = nullptr);
   void ShowSelectedRow();
   void OnBoxEdited(int column);
   void OnEvaluationChanged();

@@ -27,11 +27,13 @@ struct FakeForm : CCaseRecordForm {
   // The current patient at each save, as a real form would write under him.
   const CarnelioContext* context = nullptr;
   std::vector<std::string> savedFor;
+  std::function<void()> duringSave;  // what the save does beside its answer
 
   bool IsModified() const override { return modified; }
   bool SaveChanges() override {
     ++saves;
     if (context) savedFor.push_back(context->m_strPatRegNo);
+    if (duringSave) duringSave();
     if (saveWorks) modified = false;
     return saveWorks;
   }
@@ -186,6 +188,66 @@ TEST_F(Navigation, LeavingAModifiedFormAsksAndAFailedSaveComesBack) {
     form.modified = false;
     host_.SelectItem(nav::kPatientInfo);
     EXPECT_EQ(host_.selected, nav::kPatientDetails);
+  }
+}
+
+// A save refused because the patient was deleted elsewhere lets him go (as the program's saves do): the tree
+// gives his views up for the patient form at once, asks nothing more, and no item is routed in a circle.
+TEST_F(Navigation, APatientLetGoBehindAFormOrDialogEndsOnThePatientForm) {
+  const auto letGo = [this] {
+    context_.m_strPatRegNo.clear();
+    controller_.OnPatientLetGo();
+  };
+  struct Case {
+    const char* what;
+    int startOn;
+    int modifiedView;  // the form that is saved while leaving, 0 for none
+    int next;          // the item chosen
+    bool letGoInDialog;
+  } cases[] = {
+      {"more info over the follow-up", nav::kFollowup, 0, nav::kMoreInfo, true},
+      {"diagnosis over the history", nav::kDiagnosisHistory, 0, nav::kDiagnosis, true},
+      {"first prescription over the follow-up", nav::kFollowup, 0, nav::kFirstPrescription, true},
+      {"more info, patient gone unnoticed", nav::kFollowup, 0, nav::kMoreInfo, false},
+      {"leaving the follow-up", nav::kFollowup, view::kFollowUp, nav::kDiagnosisHistory, false},
+      {"leaving the patient form", nav::kPatientDetails, view::kPatientDetails, nav::kFollowup, false},
+      {"leaving a case record section", nav::kFirstSection, view::kCaseRecord, nav::kDiagnosisHistory, false},
+  };
+  host_.hasFollowUp = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WithPatient();
+    for (auto& [view, form] : host_.forms) form = FakeForm{};
+    StartOn(c.startOn);
+    const bool inDialog = c.modifiedView == 0;
+    host_.duringDialog = [&](int) {
+      if (!inDialog) return;
+      if (c.letGoInDialog)
+        letGo();
+      else
+        context_.m_strPatRegNo.clear();  // the dialog forgot him without telling the tree
+    };
+    if (!inDialog) {
+      FakeForm& form = host_.forms[c.modifiedView];
+      form.modified = true;
+      form.saveWorks = false;
+      form.duringSave = letGo;
+    }
+    host_.SelectItem(c.next);
+    EXPECT_EQ(host_.selected, nav::kPatientDetails);
+    EXPECT_EQ(host_.views.back(), view::kPatientDetails);
+    EXPECT_LE(prompts_.Texts().size(), 1u) << testing::PrintToString(prompts_.Texts());
+    for (const std::string& text : prompts_.Texts()) EXPECT_NE(text, kNoPatientMessage);
+    // A form holding typed changes for him is not asked about: it was dropped.
+    prompts_.Clear();
+    host_.SelectItem(nav::kPhysicianDetails);
+    EXPECT_TRUE(prompts_.Texts().empty()) << testing::PrintToString(prompts_.Texts());
+    EXPECT_FALSE(host_.forms[view::kFollowUp].modified);
+    // Every item needing a patient now refuses once and stays where it was.
+    host_.SelectItem(nav::kFollowup);
+    EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kNoPatientMessage});
+    EXPECT_EQ(host_.selected, nav::kPhysicianDetails);
+    host_.duringDialog = nullptr;
   }
 }
 

@@ -127,14 +127,30 @@ TEST_F(PatientBackupTest, RestoringAPatientTheDatabaseHoldsAsksAndNoChangesNothi
   EXPECT_NE(questions[0].find("1 Lenora Fairholm"), std::string::npos) << questions[0];
   EXPECT_EQ(Rows({1}), changed);
 
-  EXPECT_EQ(Restore(BackupScope::CurrentPatient, {1}, nullptr, true).patients, 1);
+  const RestoreResult first = Restore(BackupScope::CurrentPatient, {1}, nullptr, true);
+  EXPECT_EQ(first.patients, 1);
   EXPECT_EQ(Count("SELECT count(*) FROM PBNEW WHERE REG_NO = 1 AND FNAME = 'Lena'"), 1);
-  // The database as it was before the restore is kept.
-  platform::db::Database before(platform::ResolveDataPath(Root(), kBeforeRestoreName),
-                                platform::db::OpenMode::ExistingOnly);
-  auto st = before.Prepare("SELECT FNAME FROM PBNEW WHERE REG_NO = 1");
-  ASSERT_TRUE(st.Step());
-  EXPECT_EQ(st.ColumnText(0), "Lenora");
+
+  // A second restore right after keeps a copy of its own: the first one's copy still holds what it held.
+  Db().Exec("UPDATE PBNEW SET FNAME = 'Lenette' WHERE REG_NO = 1");
+  std::vector<std::string> asked;
+  const RestoreResult second = Restore(BackupScope::CurrentPatient, {1}, &asked, true);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].find("kept in " + second.beforeRestoreCopy + "."), std::string::npos) << asked[0];
+  EXPECT_NE(first.beforeRestoreCopy, second.beforeRestoreCopy);
+  for (const auto& [copy, name] : {std::pair{first, "Lenora"}, std::pair{second, "Lenette"}}) {
+    EXPECT_TRUE(copy.beforeRestoreCopy.starts_with("Patdata\\BeforeRestore ")) << copy.beforeRestoreCopy;
+    platform::db::Database before(platform::ResolveDataPath(Root(), copy.beforeRestoreCopy),
+                                  platform::db::OpenMode::ExistingOnly);
+    auto st = before.Prepare("SELECT FNAME FROM PBNEW WHERE REG_NO = 1");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.ColumnText(0), name);
+    // Each copy has its BACKREST line.
+    auto line = Db().Prepare("SELECT count(*) FROM BACKREST WHERE KIND = 'Before Restore' AND FOLDER = ?1");
+    line.BindText(1, platform::ResolveDataPath(Root(), copy.beforeRestoreCopy).string());
+    ASSERT_TRUE(line.Step());
+    EXPECT_EQ(line.ColumnInt(0), 1);
+  }
 }
 
 TEST_F(PatientBackupTest, ARestoredReportWhoseNumberIsTakenGetsTheNextNumberWithItsFile) {
@@ -180,7 +196,8 @@ TEST_F(PatientBackupTest, ADamagedOrMissingBackupIsRefusedAndNothingChanges) {
     platform::AtomicWriteFile(file, damaged);
     EXPECT_THROW(Restore(BackupScope::AllPatients, {}, nullptr, true), BackupError);
     EXPECT_EQ(Rows({1, 2, 3, 4, 5, 6}), rows);
-    EXPECT_FALSE(fs::exists(platform::ResolveDataPath(Root(), kBeforeRestoreName)));
+    for (const auto& entry : fs::directory_iterator(Root() / "Patdata"))
+      EXPECT_FALSE(entry.path().filename().string().starts_with("BeforeRestore")) << entry.path();
   }
 }
 

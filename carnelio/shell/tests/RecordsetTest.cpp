@@ -251,9 +251,13 @@ TEST_F(RecordDeletionTest, APhysiciansFilesGoWithHisPatientsAndComeBackWhenItFai
                                        patdata / "Media" / "both.jpg",
                                        report(10),
                                        report(11),
-                                       patdata / "Reports" / "1.res"};
+                                       patdata / "Reports" / "1.res",
+                                       // what killed saves left beside the rewritten files
+                                       patdata / ".11.rsy.tmpA1b2",
+                                       patdata / ".10.cas.tmpC3d4",
+                                       report(10).parent_path() / ("." + report(10).filename().string() + ".tmpE5")};
   const std::vector<fs::path> staying = {patdata / "20.cas", patdata / "escape.txt", patdata / "Media" / "kept.jpg",
-                                         report(20), patdata / "Reports" / "2.res"};
+                                         report(20), patdata / "Reports" / "2.res", patdata / ".20.rsy.tmpF6"};
   for (const auto& files : {going, staying})
     for (const fs::path& file : files) std::ofstream(file) << "content";
 

@@ -293,6 +293,7 @@ void CBackupRestoreDlg::DoRestore() {
   }
   if (result.cancelled) return;
   std::string done = kRestoreDone;
+  done += "\n\nYour database as it was before the restore is kept in " + result.beforeRestoreCopy + ".";
   if (!result.keptMedia.empty()) {
     done += "\n\nThese media files are listed by other patients too and were kept as they were:";
     for (const std::string& name : result.keptMedia) done += "\n" + name;

@@ -237,7 +237,9 @@ NavDialogResult CLeftPaneView::RunDialog(int item) { return RunItemDialog(m_app.
 bool CLeftPaneView::PatientHasFollowUp() {
   std::optional<long> regNo = Number(m_app.Context().m_strPatRegNo);
   try {
-    return regNo && m_app.Db() && !suite::CFollowRec(*m_app.Db()).Select(*regNo).empty();
+    if (!regNo || !m_app.Db()) return false;
+    std::vector<std::string> damaged;  // a damaged visit is a visit too: the view names it
+    return !suite::CFollowRec(*m_app.Db()).Select(*regNo, &damaged).empty() || !damaged.empty();
   } catch (const std::exception& e) {
     platform::PromptFailure(e);
     return false;

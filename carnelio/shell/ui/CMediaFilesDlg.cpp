@@ -8,10 +8,10 @@
 
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/CMoreInfoRS.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/MediaLists.h"
 #include "carnelio/shell/RecordDeletion.h"
 #include "controls/ImageButton.h"
-#include "suite/patients/PatientHold.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/GeneratedPage.h"
@@ -72,10 +72,11 @@ bool CopyIntoMedia(const std::filesystem::path& source, const std::filesystem::p
 
 }  // namespace
 
-CMediaFilesDlg::CMediaFilesDlg(std::filesystem::path dataRoot, platform::db::Database& db, long regNo, ShowHelp help,
+CMediaFilesDlg::CMediaFilesDlg(CarnelioContext& context, platform::db::Database& db, long regNo, ShowHelp help,
                                QWidget* parent)
     : platform::HelpDialog(kHelpTopic, std::move(help), parent),
-      m_dataRoot(std::move(dataRoot)),
+      m_context(context),
+      m_dataRoot(context.m_szDataRoot),
       m_db(db),
       m_regNo(regNo),
       m_pStack(new QStackedLayout),
@@ -149,17 +150,14 @@ std::string CMediaFilesDlg::ListText(Kind kind) const {
 }
 
 bool CMediaFilesDlg::StoreList(Kind kind, const std::string& list, const std::string& select) {
-  try {  // a patient deleted meanwhile by another window or program is said as such
-    suite::WriteForPatient(m_db, m_regNo, [&] {
-      MoreInfoRecord row = CMoreInfoRS(m_db).SelectByRegNo(m_regNo).value_or(MoreInfoRecord{});
-      row.regNo = m_regNo;
-      *ListField(row, kind) = list;
-      CMoreInfoRS(m_db).Save(row);
-    });
-  } catch (const std::exception& e) {
-    platform::PromptFailure(e);
+  // A patient deleted meanwhile by another window or program is said as such, and let go.
+  if (!SaveForPatient(m_context, m_db, m_regNo, [&] {
+        MoreInfoRecord row = CMoreInfoRS(m_db).SelectByRegNo(m_regNo).value_or(MoreInfoRecord{});
+        row.regNo = m_regNo;
+        *ListField(row, kind) = list;
+        CMoreInfoRS(m_db).Save(row);
+      }))
     return false;
-  }
   QComboBox& combo = *m_lists[kind];
   combo.clear();
   for (const std::string& name : SplitMediaList(list)) combo.addItem(platform::ToQString(name));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "carnelio/shell/CarnelioContext.h"
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
 
@@ -26,7 +27,8 @@ class CMediaFilesDlg : public platform::HelpDialog {
   static constexpr unsigned long kHelpTopic = 228;
   enum Kind { kSound = 0, kVideo = 1, kImage = 2 };
 
-  CMediaFilesDlg(std::filesystem::path dataRoot, platform::db::Database& db, long regNo, ShowHelp help,
+  // The media of patient `regNo` under the context's data root.
+  CMediaFilesDlg(CarnelioContext& context, platform::db::Database& db, long regNo, ShowHelp help,
                  QWidget* parent = nullptr);
 
   void OnAdd(Kind kind);
@@ -47,6 +49,7 @@ class CMediaFilesDlg : public platform::HelpDialog {
   bool StoreList(Kind kind, const std::string& list, const std::string& select);
   void ShowImage(const std::filesystem::path& image);
 
+  CarnelioContext& m_context;
   std::filesystem::path m_dataRoot;
   platform::db::Database& m_db;
   long m_regNo;

@@ -232,7 +232,7 @@ void CMoreInfoDlg::OnPreview() {
 void CMoreInfoDlg::OnMedia() {
   const std::optional<long> regNo = platform::ParseInteger<long>(m_strRegNo);
   if (!regNo) return;
-  CMediaFilesDlg media(m_context.m_szDataRoot, m_db, *regNo, m_help, this);
+  CMediaFilesDlg media(m_context, m_db, *regNo, m_help, this);
   platform::RunModal(media);
 }
 

@@ -50,6 +50,9 @@ bool CCarnelioApp::InitInstance() {
   TakeAutoBackup();
   m_drugs.LoadDrugData(m_context.m_szDataRoot);  // its failures are reported; start-up goes on
   m_mainFrame = std::make_unique<CMainFrame>(*this);
+  m_context.m_onPatientLetGo = [this] {
+    if (m_mainFrame) m_mainFrame->LeftPane().Controller().OnPatientLetGo();
+  };
   BindCarnelioCommands(*this);
   m_mainFrame->Commands().UpdateAll();
   const bool appointment = TakeAppointment();
@@ -142,6 +145,7 @@ void CCarnelioApp::TakeAutoBackup() {
 }
 
 int CCarnelioApp::ExitInstance() {
+  m_context.m_onPatientLetGo = nullptr;
   m_mainFrame.reset();
   if (!m_db) return 0;
   try {

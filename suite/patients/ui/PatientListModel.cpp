@@ -33,12 +33,15 @@ class PatientRowSource : public ListRowSource {
 
   std::vector<QStringList> Rows(const std::vector<long>& keys) override {
     std::vector<QStringList> rows;
-    const auto found = CNewDAOPatientSet(m_db).SelectEach(keys);
+    std::vector<std::string> damaged;
+    const auto found = CNewDAOPatientSet(m_db).SelectEach(keys, &damaged);
     for (std::size_t i = 0; i < keys.size(); ++i) {
       QStringList cells{QString::number(keys[i])};
       if (const auto& r = found[i]) {
         cells << platform::ToQString(r->fname) << platform::ToQString(r->mname) << platform::ToQString(r->lname);
         if (m_columns > 4) cells << VisitText(r->fstVsDate);
+      } else if (!damaged[i].empty()) {  // the others are listed all the same
+        cells << platform::ToQString(damaged[i]);
       }
       rows.push_back(cells);
     }

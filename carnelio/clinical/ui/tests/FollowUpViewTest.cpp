@@ -8,20 +8,26 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeWidget>
+#include <QLineEdit>
+#include <functional>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 
 #include "suite/caserecord/CaseRecordFile.h"
+#include "carnelio/clinical/ui/CDiagnosisDlg.h"
 #include "carnelio/clinical/ui/CDrugInfoDlg.h"
 #include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
 #include "carnelio/clinical/ui/CFollowUp.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/CarnelioViews.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "carnelio/shell/ui/tests/SampleRootFixture.h"
+#include "suite/patients/CDiagSet.h"
 #include "suite/patients/CFollowRec.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
@@ -400,6 +406,94 @@ TEST_F(FollowUpView, MissingRelationsAreReportedAndStartUpGoesOn) {
   Start();
   EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{"Error opening file"});
   EXPECT_GT(app_->Drugs().RemedyCount(), 0);
+  app_->ExitInstance();
+}
+
+// Another window deleted the visit being modified: the dialog says so and offers to save the changes as a new
+// visit; No keeps the dialog and what was typed, Yes saves them under a number of their own.
+TEST_F(FollowUpView, ModifyOfAVisitDeletedElsewhereOffersToSaveItAsANewVisit) {
+  Start();
+  CFollowUp& view = Show("1");
+  const long flwid = std::stol(Cell(view, 1, CFollowUp::kFlwid));
+  const std::size_t visits = suite::CFollowRec(*app_->Db()).Select(1).size();
+  view.SelectRow(1);
+  modals_.Queue([&](QDialog& dialog) {
+    auto* complaints = dialog.findChild<QPlainTextEdit*>("complaints");
+    complaints->setPlainText("Grief eased");
+    EXPECT_TRUE(suite::CFollowRec(*app_->Db()).Delete(flwid));  // the other window
+    prompts_.Queue(platform::PromptAnswer::No);
+    dialog.findChild<QPushButton*>("save")->click();
+    EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(complaints->toPlainText(), "Grief eased");
+    prompts_.Queue(platform::PromptAnswer::Yes);
+    dialog.findChild<QPushButton*>("save")->click();
+    return dialog.result();
+  });
+  view.OnModify();
+  const std::vector<std::string> texts = prompts_.Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  for (const std::string& text : texts)
+    EXPECT_TRUE(text.starts_with("This visit was deleted by another window or program.")) << text;
+  const std::vector<suite::FollowUpVisit> now = suite::CFollowRec(*app_->Db()).Select(1);
+  EXPECT_EQ(now.size(), visits);
+  const long saved = std::stol(Cell(view, 1, CFollowUp::kFlwid));
+  EXPECT_NE(saved, flwid);
+  auto stored = suite::CFollowRec(*app_->Db()).SelectById(saved);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->comp, "Grief eased");
+  EXPECT_EQ(Cell(view, 1, CFollowUp::kComplaints), "Grief eased");
+  app_->ExitInstance();
+}
+
+// One damaged row of a table a view lists hides none of the good ones: they stay listed and usable, and the
+// damaged one is named.
+TEST_F(FollowUpView, ADamagedRowHidesNoGoodOne) {
+  Start();
+  platform::db::Database& db = *app_->Db();
+  const std::size_t visits = suite::CFollowRec(db).Select(1).size();
+  const std::size_t diagnoses = suite::CDiagSet(db).Select(1).size();
+  ASSERT_GT(visits, 0u);
+  struct Damaged {
+    const char* table;
+    const char* insert;
+    std::function<int()> listed;  // the rows the view lists
+    std::size_t good;
+  } tables[] = {
+      {"FOLLOW", "INSERT INTO FOLLOW (REG_NO, VISITDATE, COMP, PRESCN) VALUES (1, 'no date', 'Cough', 'Puls')",
+       [this] { return List(Show("1")).rowCount() - 1; /* without today's new row */ }, visits},
+      {"CASEANL", "INSERT INTO CASEANL (REG_NO, IDDR, VSTDATE, DIAG1, REMEDY) VALUES (1, 1, '31-02-x', 'Coryza', '')",
+       [this] {
+         app_->MainFrame()->RightPane().SwitchView(view::kDiagnosisHistory);
+         return app_->MainFrame()->RightPane().View(view::kDiagnosisHistory)
+             ->findChild<QTreeWidget*>("historyList")->topLevelItemCount();
+       },
+       diagnoses},
+  };
+  for (const Damaged& t : tables) {
+    SCOPED_TRACE(t.table);
+    db.Exec(t.insert);
+    const long id = long(db.LastInsertRowId());
+    prompts_.Clear();
+    EXPECT_EQ(t.listed(), int(t.good));
+    const std::vector<std::string> texts = prompts_.Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find(std::string(t.table) + " row " + std::to_string(id) + ": "), std::string::npos) << texts[0];
+  }
+  // The follow-up takes a new visit, and the diagnosis of today opens and is saved.
+  CFollowUp& view = Show("1");
+  Type(view, "complaints", "Better");
+  Type(view, "prescription", "Puls");
+  EXPECT_TRUE(view.OnSave());
+  EXPECT_EQ(suite::CFollowRec(db).Select(1).size(), visits + 1);
+  const int runs = modals_.Runs();
+  modals_.Queue([&](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>("diagnosis1")->setText("Coryza");
+    dynamic_cast<CDiagnosisDlg&>(dialog).OnSave();
+    return dialog.result();
+  });
+  RunItemDialog(app_->Workspace().Targets(), nav::kDiagnosis);
+  EXPECT_EQ(modals_.Runs(), runs + 1);
+  EXPECT_EQ(suite::CDiagSet(db).Select(1).size(), diagnoses + 1);
   app_->ExitInstance();
 }
 

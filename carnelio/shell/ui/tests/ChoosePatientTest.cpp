@@ -248,3 +248,20 @@ TEST_F(ChoosePatient, TheListShowsWholeValuesOnASmallScreen) {
   EXPECT_EQ(rows.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
   app->ExitInstance();
 }
+
+// A patient row whose first visit is not a date hides none of the others: they are listed and open as usual,
+// and the damaged one is listed by its number with what is wrong with it.
+TEST_F(ChoosePatient, ADamagedPatientRowHidesNoGoodOne) {
+  Db().Exec("UPDATE PBNEW SET FSTVSDATE = 'no date' WHERE REG_NO = 7");
+  auto app = Start();
+  CChoosePatientDlg dialog(*app);
+  suite::PatientListPanel& panel = dialog.Panel();
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Column(panel, 0), (V{"5", "7", "10", "12"}));
+  const std::vector<std::string> names = Column(panel, 1);
+  EXPECT_EQ(names[0], "Lena");
+  EXPECT_TRUE(names[1].starts_with("PBNEW row 7: ")) << names[1];
+  EXPECT_EQ(names[2], "Oona");
+  EXPECT_EQ(names[3], "Tobin");
+  app->ExitInstance();
+}

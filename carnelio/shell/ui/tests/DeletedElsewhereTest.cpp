@@ -4,9 +4,13 @@
 // deleted patient's number is never given again.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,8 +20,10 @@
 #include "carnelio/clinical/ui/CListCtrlView.h"
 #include "carnelio/physicians/ReportFiles.h"
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
+#include "carnelio/shell/CMoreInfoRS.h"
 #include "carnelio/shell/RecordDeletion.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
+#include "carnelio/shell/ui/CMediaFilesDlg.h"
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
@@ -54,6 +60,32 @@ class DeletedElsewhere : public CarnelioMainWindow {
     return false;
   }
 
+  // The next More Info. dialog takes an occupation, then window B deletes the patient (`deleteInB`) and the
+  // dialog saves; what was typed stays.
+  void QueueMoreInfoSave(const std::function<void()>& deleteInB) {
+    modal_.Queue([deleteInB](QDialog& dialog) {
+      auto* occupation = dialog.findChildren<QLineEdit*>().value(0);
+      occupation->setText("Weaver");
+      emit occupation->textEdited("Weaver");
+      deleteInB();
+      static_cast<CMoreInfoDlg&>(dialog).OnSave();
+      EXPECT_EQ(occupation->text(), "Weaver");
+      return int(QDialog::Rejected);
+    });
+  }
+  // The same for the next Diagnosis dialog, with a diagnosis typed.
+  void QueueDiagnosisSave(const std::function<void()>& deleteInB) {
+    modal_.Queue([deleteInB](QDialog& dialog) {
+      auto* first = dialog.findChild<QLineEdit*>("diagnosis1");
+      first->setText("Coryza");
+      deleteInB();
+      static_cast<CDiagnosisDlg&>(dialog).OnSave();
+      EXPECT_EQ(first->text(), "Coryza");
+      EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+      return int(QDialog::Rejected);
+    });
+  }
+
   platform::ScriptedModalRunner modal_;
 };
 
@@ -70,15 +102,7 @@ struct SavingForm {
 TEST_F(DeletedElsewhere, EverySavingFormRefusesAPatientDeletedInAnotherWindow) {
   const std::vector<SavingForm> forms = {
       {"more info", "MOREINFO", [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
-         modal_.Queue([&](QDialog& dialog) {
-           auto* occupation = dialog.findChildren<QLineEdit*>().value(0);
-           occupation->setText("Weaver");
-           emit occupation->textEdited("Weaver");
-           deleteInB();
-           static_cast<CMoreInfoDlg&>(dialog).OnSave();
-           EXPECT_EQ(occupation->text(), "Weaver");
-           return int(QDialog::Rejected);
-         });
+         QueueMoreInfoSave(deleteInB);
          RunMoreInfoDialog(a);
        }},
       {"follow-up", "FOLLOW", [](CCarnelioApp& a, const std::function<void()>& deleteInB) {
@@ -91,15 +115,7 @@ TEST_F(DeletedElsewhere, EverySavingFormRefusesAPatientDeletedInAnotherWindow) {
        }},
       {"diagnosis", "CASEANL", [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
          CDiagnosisDlg dialog(a.Context(), *a.Db(), {}, {});
-         modal_.Queue([&](QDialog&) {
-           auto* first = dialog.findChild<QLineEdit*>("diagnosis1");
-           first->setText("Coryza");
-           deleteInB();
-           dialog.OnSave();
-           EXPECT_EQ(first->text(), "Coryza");
-           EXPECT_NE(dialog.result(), int(QDialog::Accepted));
-           return int(QDialog::Rejected);
-         });
+         QueueDiagnosisSave(deleteInB);
          dialog.DoModal();
        }},
       {"case record", "", [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
@@ -107,6 +123,18 @@ TEST_F(DeletedElsewhere, EverySavingFormRefusesAPatientDeletedInAnotherWindow) {
          deleteInB();
          EXPECT_FALSE(view.SaveCaseRecord());
          EXPECT_FALSE(std::filesystem::exists(suite::CaseRecordPath(Root().string(), "12")));
+       }},
+      {"media", "MOREINFO", [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
+         MoreInfoRecord info;
+         info.regNo = 12;
+         info.image = "x.jpg";
+         CMoreInfoRS(Db()).Save(info);
+         CMediaFilesDlg dialog(a.Context(), *a.Db(), 12, {});
+         dialog.List(CMediaFilesDlg::kImage).setCurrentIndex(0);
+         deleteInB();
+         prompts_.Queue(platform::PromptAnswer::Yes);  // delete the image from his list
+         dialog.OnDelete(CMediaFilesDlg::kImage);
+         EXPECT_EQ(dialog.List(CMediaFilesDlg::kImage).count(), 1);
        }},
       {"new report", "REPORTS", [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
          a.Context().m_strReportType = "PRESC";
@@ -194,4 +222,135 @@ TEST_F(DeletedElsewhere, ADeletedPatientsNumberIsNeverGivenAgain) {
   EXPECT_EQ(RowsOf("FOLLOW", 15), 0);
   b->ExitInstance();
   a->ExitInstance();
+}
+
+namespace {
+
+// A form of window A whose save is refused: `setUp` brings A onto it for patient 12, `refuse` types, lets window B
+// delete him (`deleteInB`) and saves, as the user would.
+struct RefusedForm {
+  const char* form;
+  std::function<void(CCarnelioApp& a)> setUp;
+  std::function<void(CCarnelioApp& a, const std::function<void()>& deleteInB)> refuse;
+};
+
+void SelectItem(CCarnelioApp& app, int item) {
+  app.MainFrame()->LeftPane().Tree()->setCurrentItem(app.MainFrame()->LeftPane().Item(item));
+}
+
+}  // namespace
+
+// After a refusal the program lets the deleted patient go: the empty patient form is shown with the next number,
+// no question is asked for his forms, every tree item and Save do what they say (no box comes back in a circle),
+// and nothing of him is left in the database or in his folder, the temporaries of a killed save included.
+TEST_F(DeletedElsewhere, AfterARefusalTheEmptyPatientFormIsShownAndEveryClickDoesWhatItSays) {
+  const std::vector<RefusedForm> forms = {
+      {"patient form", [](CCarnelioApp&) {},
+       [](CCarnelioApp& a, const std::function<void()>& deleteInB) {
+         TypeInto(a, "firstName", "Tobias");
+         deleteInB();
+         Show<CEditCtrlView>(a, view::kPatientDetails).findChild<QPushButton*>("saveButton")->click();
+       }},
+      {"more info over the follow-up", [](CCarnelioApp& a) { SelectItem(a, nav::kFollowup); },
+       [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
+         QueueMoreInfoSave(deleteInB);
+         SelectItem(a, nav::kMoreInfo);
+       }},
+      {"follow-up left", [](CCarnelioApp& a) { SelectItem(a, nav::kFollowup); },
+       [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
+         auto& view = Show<CFollowUp>(a, view::kFollowUp);
+         view.findChild<QPlainTextEdit*>("complaints")->setPlainText("Better");
+         view.findChild<QPlainTextEdit*>("prescription")->setPlainText("Puls");
+         deleteInB();
+         prompts_.Queue(platform::PromptAnswer::Yes);  // save the visit
+         SelectItem(a, nav::kDiagnosisHistory);
+       }},
+      {"diagnosis over the history", [](CCarnelioApp& a) { SelectItem(a, nav::kDiagnosisHistory); },
+       [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
+         QueueDiagnosisSave(deleteInB);
+         SelectItem(a, nav::kDiagnosis);
+       }},
+      {"first prescription",
+       [this](CCarnelioApp&) {  // no visit yet, and the case record's chief complaints to start from
+         Db().Exec("DELETE FROM FOLLOW WHERE REG_NO = 12");
+         suite::CaseRecord record = suite::DefaultCaseRecord();
+         record[0] = "Headache";
+         suite::WriteCaseRecordFile(suite::CaseRecordPath(Root(), "12"), record);
+       },
+       [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
+         modal_.Queue([deleteInB](QDialog& dialog) {
+           dialog.findChild<QPlainTextEdit*>("prescription")->setPlainText("Bell");
+           deleteInB();
+           dialog.findChild<QPushButton*>("save")->click();
+           EXPECT_EQ(dialog.findChild<QPlainTextEdit*>("prescription")->toPlainText(), "Bell");
+           return int(QDialog::Rejected);
+         });
+         SelectItem(a, nav::kFirstPrescription);
+       }},
+      {"case record left", [](CCarnelioApp& a) { SelectItem(a, nav::kFirstSection); },
+       [this](CCarnelioApp& a, const std::function<void()>& deleteInB) {
+         QTest::keyClicks(Show<CListCtrlView>(a, view::kCaseRecord).findChild<QPlainTextEdit*>("A"), "Headache");
+         deleteInB();
+         prompts_.Queue(platform::PromptAnswer::Yes);  // save the case record
+         SelectItem(a, nav::kDiagnosisHistory);
+       }},
+  };
+  const std::filesystem::path patdata = Root() / "Patdata";
+  for (const RefusedForm& f : forms) {
+    SCOPED_TRACE(f.form);
+    if (!suite::PatientExists(Db(), 12)) AddPatient(12, 1, "Mr.", "Tobin", "J", "Castell");
+    AddVisit(12);
+    auto a = Start();
+    auto b = Start();
+    a->MainFrame()->LeftPane().Controller().OpenPatient("12");
+    ASSERT_EQ(a->Context().m_strPatRegNo, "12");
+    f.setUp(*a);
+    prompts_.Clear();
+    f.refuse(*a, [&] {
+      // A save of his recorded case and one of his case record were killed halfway.
+      for (const char* stray : {".12.rsy.tmpQ7x2", ".12.cas.tmp9Kd3"}) std::ofstream(patdata / stray) << "visit";
+      EXPECT_EQ(DeletePatient(*b->Db(), Root(), 12), "");
+    });
+    // The refusal was said once, and nothing was asked after it.
+    const std::vector<std::string> texts = prompts_.Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), suite::kPatientDeletedElsewhere) << testing::PrintToString(texts);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), suite::kPatientDeletedElsewhere), 1);
+    // The empty patient form, ready for a new patient under the next number.
+    auto& form = Show<CEditCtrlView>(*a, view::kPatientDetails);
+    EXPECT_EQ(Selected(*a), nav::kPatientDetails);
+    EXPECT_EQ(a->MainFrame()->RightPane().ShownView(), view::kPatientDetails);
+    EXPECT_EQ(a->Context().m_strPatRegNo, "");
+    EXPECT_EQ(form.Fields().Edit("firstName")->text(), "");
+    const std::string next = form.Fields().RegNo();
+    EXPECT_NE(next, "12");
+    EXPECT_FALSE(form.findChild<QPushButton*>("saveButton")->isEnabled());
+
+    // Every item: one answer at most, and the tree rests on an item that needs no patient.
+    for (int item = 1; item <= nav::kItemCount; ++item) {
+      SCOPED_TRACE(NavItem(item).text);
+      prompts_.Clear();
+      SelectItem(*a, item);
+      EXPECT_LE(prompts_.Texts().size(), 1u) << testing::PrintToString(prompts_.Texts());
+      EXPECT_FALSE(NavItem(Selected(*a)).needsPatient);
+    }
+    SelectItem(*a, nav::kPatientDetails);
+    // Entering him again is a new patient, under the number shown.
+    prompts_.Clear();
+    TypeInto(*a, "firstName", "Tobin");
+    TypeInto(*a, "lastName", "Castell");
+    EXPECT_EQ(form.Fields().RegNo(), next);
+    form.findChild<QPushButton*>("saveButton")->click();
+    EXPECT_EQ(a->Context().m_strPatRegNo, next) << testing::PrintToString(prompts_.Texts());
+    EXPECT_FALSE(suite::PatientExists(Db(), 12));
+
+    for (const char* table : {"PBNEW", "MOREINFO", "FOLLOW", "CASEANL", "REPORTS"}) EXPECT_EQ(RowsOf(table, 12), 0);
+    for (const auto& entry : std::filesystem::directory_iterator(patdata)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_FALSE(name.starts_with("12.") || name.starts_with(".12.")) << name;
+    }
+    EXPECT_EQ(DeletePatient(Db(), Root(), std::stol(next)), "");
+    b->ExitInstance();
+    a->ExitInstance();
+  }
 }

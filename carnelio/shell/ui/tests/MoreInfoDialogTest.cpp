@@ -107,7 +107,7 @@ TEST_F(MoreInfoTest, AddAndDeleteWriteTheListAtOnce) {
   std::filesystem::create_directories(outside);
   std::filesystem::copy_file(Media("fairholm-heart.wav"), outside / "castell.wav");
   std::filesystem::copy_file(Media("fairholm-heart.wav"), outside / "fairholm-heart.wav");
-  CMediaFilesDlg dialog(dir_ / "root", *app_->Db(), 2, {});
+  CMediaFilesDlg dialog(app_->Context(), *app_->Db(), 2, {});
   QComboBox& sounds = dialog.List(CMediaFilesDlg::kSound);
   EXPECT_EQ(sounds.count(), 0);
 
@@ -136,7 +136,7 @@ TEST_F(MoreInfoTest, AddAndDeleteWriteTheListAtOnce) {
   MoreInfoRecord five = Row(2);
   five.sound = "1.wav:2.wav:3.wav:4.wav:5.wav";
   CMoreInfoRS(*app_->Db()).Save(five);
-  CMediaFilesDlg full(dir_ / "root", *app_->Db(), 2, {});
+  CMediaFilesDlg full(app_->Context(), *app_->Db(), 2, {});
   const int runs = modals_.Runs();
   full.OnAdd(CMediaFilesDlg::kSound);
   EXPECT_EQ(modals_.Runs(), runs);
@@ -148,7 +148,7 @@ TEST_F(MoreInfoTest, ANameAnotherPatientListsKeepsItsFile) {
   shared.regNo = 2;
   shared.image = "fairholm1.jpg:../Patdata.db";
   CMoreInfoRS(*app_->Db()).Save(shared);
-  CMediaFilesDlg dialog(dir_ / "root", *app_->Db(), 2, {});
+  CMediaFilesDlg dialog(app_->Context(), *app_->Db(), 2, {});
   QComboBox& images = dialog.List(CMediaFilesDlg::kImage);
   prompts_.Queue(platform::PromptAnswer::Yes);
   dialog.OnDelete(CMediaFilesDlg::kImage);
@@ -165,7 +165,7 @@ TEST_F(MoreInfoTest, ANameAnotherPatientListsKeepsItsFile) {
 }
 
 TEST_F(MoreInfoTest, PlaysTheSoundAndShowsAnImage) {
-  CMediaFilesDlg dialog(dir_ / "root", *app_->Db(), 1, {});
+  CMediaFilesDlg dialog(app_->Context(), *app_->Db(), 1, {});
   EXPECT_EQ(Items(dialog.List(CMediaFilesDlg::kImage)), "fairholm1.jpg:fairholm2.jpg");
   dialog.OnPlay(CMediaFilesDlg::kSound);
   EXPECT_EQ(dialog.Player().Source(), Media("fairholm-heart.wav").string());
