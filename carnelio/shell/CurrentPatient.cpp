@@ -42,8 +42,8 @@ bool SaveForPatient(CarnelioContext& context, platform::db::Database& db, long r
   try {
     suite::WriteForPatient(db, regNo, write);
     return true;
-  } catch (const suite::PatientGone& gone) {
-    platform::Prompt(gone.what(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  } catch (const suite::PatientGone&) {
+    platform::Prompt(kPatientDeletedNothingSaved, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
     LetGoOfDeletedPatient(context, regNo);
   } catch (const std::exception& e) {  // a busy or damaged database, a file that cannot be written
     platform::PromptFailure(e);

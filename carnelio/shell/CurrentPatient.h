@@ -24,9 +24,13 @@ void LetGoOfDeletedPatient(CarnelioContext& context, long regNo);
 // place that sets the pair, so that exactly one of them holds.
 void SetPatientOpen(CarnelioContext& context, bool open);
 
+// What a save says when its patient was deleted meanwhile: his forms then give way to an empty patient form.
+inline constexpr const char* kPatientDeletedNothingSaved =
+    "This patient was deleted by another window or program. Nothing was saved.";
+
 // Runs a save of patient `regNo`'s record while he is held in the patient database (suite::WriteForPatient).
-// When another window or program deleted him it says so and he is current no more; any other failure is said
-// as it is. True when the save was done; false leaves what was typed on the screen.
+// When another window or program deleted him it says so and he is current no more (his forms give way); any
+// other failure is said as it is and leaves what was typed on the screen. True when the save was done.
 bool SaveForPatient(CarnelioContext& context, platform::db::Database& db, long regNo,
                     const std::function<void()>& write);
 

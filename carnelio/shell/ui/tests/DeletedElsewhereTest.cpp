@@ -21,6 +21,7 @@
 #include "carnelio/physicians/ReportFiles.h"
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
 #include "carnelio/shell/CMoreInfoRS.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/RecordDeletion.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
 #include "carnelio/shell/ui/CMediaFilesDlg.h"
@@ -172,7 +173,7 @@ TEST_F(DeletedElsewhere, EverySavingFormRefusesAPatientDeletedInAnotherWindow) {
     if (*f.table) {
       EXPECT_EQ(RowsOf(f.table, 12), 0);
     }
-    EXPECT_TRUE(Said(suite::kPatientDeletedElsewhere)) << testing::PrintToString(prompts_.Texts());
+    EXPECT_TRUE(Said(kPatientDeletedNothingSaved)) << testing::PrintToString(prompts_.Texts());
     EXPECT_EQ(a->Context().m_strPatRegNo, "") << "the deleted patient is current no more";
     b->ExitInstance();
     a->ExitInstance();
@@ -314,8 +315,8 @@ TEST_F(DeletedElsewhere, AfterARefusalTheEmptyPatientFormIsShownAndEveryClickDoe
     // The refusal was said once, and nothing was asked after it.
     const std::vector<std::string> texts = prompts_.Texts();
     ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.back(), suite::kPatientDeletedElsewhere) << testing::PrintToString(texts);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), suite::kPatientDeletedElsewhere), 1);
+    EXPECT_EQ(texts.back(), kPatientDeletedNothingSaved) << testing::PrintToString(texts);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), kPatientDeletedNothingSaved), 1);
     // The empty patient form, ready for a new patient under the next number.
     auto& form = Show<CEditCtrlView>(*a, view::kPatientDetails);
     EXPECT_EQ(Selected(*a), nav::kPatientDetails);

@@ -12,6 +12,7 @@
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
 #include "carnelio/physicians/ui/CReportSheet.h"
 #include "carnelio/shell/CarnelioMenus.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "controls/FormatRichEdit.h"
 #include "suite/patients/PatientHold.h"
@@ -138,7 +139,7 @@ TEST_F(ReportsElsewhere, AReportDeletedInTheSameDialogIsSaidAndItsPatientStays) 
     prompts_.Clear();
     editor.OnSave();
     EXPECT_TRUE(Said(kReportDeletedElsewhere)) << testing::PrintToString(prompts_.Texts());
-    EXPECT_FALSE(Said(suite::kPatientDeletedElsewhere));
+    EXPECT_FALSE(Said(kPatientDeletedNothingSaved));
     EXPECT_TRUE(editor.CanSave());
     EXPECT_EQ(CRepInfoRS(Db()).Select(12).size(), 2u);
     // Closing now asks about a new report; Yes saves it.
