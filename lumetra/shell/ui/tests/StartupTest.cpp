@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "suite/patients/CPhySetDao.h"
+#include "suite/patients/PhysicianLogin.h"
 #include "suite/patients/PhysicianPassword.h"
 #include "suite/remedies/RemedyPropertyStore.h"
 #include "suite/repertory/RepSrCls.h"
@@ -288,6 +289,56 @@ TEST_F(StartupTest, SeveralPhysiciansChooseInTheSelectPhysicianDialog) {
   EXPECT_EQ(app.Session().Patient().physicianId, "2");
   EXPECT_EQ(app.Session().m_strPhysician, "Mira  Osterberg");
   EXPECT_EQ(Setting("Active Physician", "IDDR"), "2");
+}
+
+// The settings are a hint, never a credential: a physician number of [Physician Info] or [Active Physician] that
+// names no physician of the table exactly (a physician deleted in the patient records program included) is told,
+// and the start asks for a physician of the table, who gives his password.
+TEST_F(StartupTest, APhysicianNumberThatNamesNoOneIsRefusedAndAnotherChosen) {
+  {
+    platform::db::Database db = Db();
+    PhysicianRecord second;
+    second.iddr = 2;
+    second.fname = "Mira";
+    second.lname = "Osterberg";
+    CPhySetDao(db).AddNew(second);
+    SetPhysicianPassword(db, 2, "");
+    db.Exec("DELETE FROM PHYSIDAT WHERE IDDR = 2; DELETE FROM PHYSIPWD WHERE IDDR = 2");  // deleted meanwhile
+  }
+  struct Case {
+    const char* what;
+    const char* section;
+    const char* iddr;
+  } cases[] = {
+      {"unparsable", "Physician Info", "1.0"},
+      {"unknown", "Active Physician", "7"},
+      {"deleted", "Active Physician", "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ini.WriteString("Physician Info", "IDDR", "1");
+    ini.WriteString("Physician Info", "PROMPTPWD", "0");
+    ini.WriteString("Active Physician", "IDDR", "0");
+    ini.WriteString("Active Physician", "Name", "LUMETRA");
+    ini.WriteString(c.section, "IDDR", c.iddr);
+    if (std::string(c.section) == "Active Physician") ini.WriteString(c.section, "Name", "Dr. Mira Osterberg");
+    prompter.Clear();
+    platform::ScriptedModalRunner modal;
+    modal.Queue([](QDialog& d) {
+      d.findChild<QTableWidget*>("physicianList")->selectRow(0);
+      d.findChild<QPushButton*>("selectButton")->click();
+      return d.result();
+    });
+    modal.Queue(TypePassword(kSamplePassword));
+    CLumetraApp& app = NewApp();
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{UnknownPhysicianMessage(c.iddr, true)});
+    EXPECT_EQ(modal.ClassNames(), (std::vector<QString>{"suite::CSelectPhysicianDlg", "suite::CSelectPasswordDlg"}));
+    EXPECT_EQ(app.Session().Patient().physicianId, "1");
+    EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
+    EXPECT_EQ(app.ExitInstance(), 0);
+    apps.clear();
+  }
 }
 
 TEST_F(StartupTest, NoPhysicianYetStartsThePatientRecordsProgram) {
