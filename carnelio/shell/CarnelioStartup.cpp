@@ -11,10 +11,6 @@ StartupSettings ReadStartupSettings(const platform::ProfileFile& ini) {
           ini.GetString("Physician Info", "PROMPTPWD", "")};
 }
 
-bool NamesPhysician(const StartupSettings& settings) {
-  return settings.name != suite::kNoPhysicianMarker && settings.iddr != "0" && !settings.iddr.empty();
-}
-
 StartupStep DecideStartup(const StartupSettings& settings, const DefaultPhysician& physician) {
   if (settings.name == suite::kNoPhysicianMarker) return StartupStep::FirstRun;
   if (settings.iddr == "0") return StartupStep::EndSilently;

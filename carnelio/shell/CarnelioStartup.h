@@ -35,15 +35,13 @@ enum class StartupStep {
 struct DefaultPhysician {
   bool known = false;        // IDDR is exactly the number of a physician of the table
   bool hasPassword = false;  // ... who has a stored password
-  bool anyPhysician = false; // the table holds a physician
+  bool anyPhysician = false;  // the table holds a physician
 };
 // Throws platform::db::DbError when the database cannot be read.
 DefaultPhysician LookUpDefaultPhysician(platform::db::Database& db, const std::string& iddr);
 
 // An empty IDDR (no [Physician Info]) names no one and starts with no active physician.
 StartupStep DecideStartup(const StartupSettings& settings, const DefaultPhysician& physician);
-// Whether `settings` ask the patient database about their physician.
-bool NamesPhysician(const StartupSettings& settings);
 
 // The data root as Carnelio keeps it: [PathForData] path as read (empty when missing), without a trailing
 // separator.

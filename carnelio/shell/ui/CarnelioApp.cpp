@@ -86,9 +86,7 @@ bool CCarnelioApp::LoginPhysician() {
   StartupSettings settings = ReadStartupSettings(m_settings);
   auto help = [this](unsigned long topic) { WinHelp(topic); };
   try {
-    const DefaultPhysician physician =
-        NamesPhysician(settings) ? LookUpDefaultPhysician(*m_db, settings.iddr) : DefaultPhysician{};
-    const StartupStep step = DecideStartup(settings, physician);
+    const StartupStep step = DecideStartup(settings, LookUpDefaultPhysician(*m_db, settings.iddr));
     if (step == StartupStep::ChooseAnother || step == StartupStep::EnterFirstPhysician)
       platform::Prompt(suite::UnknownPhysicianMessage(settings.iddr, step == StartupStep::ChooseAnother),
                        platform::PromptButtons::Ok, platform::PromptIcon::Warning);
