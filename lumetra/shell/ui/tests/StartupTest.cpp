@@ -43,6 +43,15 @@ platform::ModalHandler TypePassword(const char* password) {
   };
 }
 
+// Chooses the physician of `row` in the Select Physician dialog.
+platform::ModalHandler SelectPhysician(int row) {
+  return [row](QDialog& d) {
+    d.findChild<QTableWidget*>("physicianList")->selectRow(row);
+    d.findChild<QPushButton*>("selectButton")->click();
+    return d.result();
+  };
+}
+
 // Passes every prompt on to the scripted prompter after checking that no one holds the remedy property files:
 // a message box shown under their lock would hold another program's save until the user answers. `onPrompt`
 // runs at each prompt, as another program might while the box is up.
@@ -90,6 +99,17 @@ class StartupTest : public ::testing::Test {
     return platform::db::OpenPatientDatabase(data.Path() / "root", platform::db::OpenMode::ExistingOnly);
   }
   std::string Setting(const char* section, const char* key) { return ini.GetString(section, key); }
+  // Physician 2, Mira Osterberg, beside the sample physician.
+  void AddSecondPhysician(const char* password) {
+    platform::db::Database db = Db();
+    PhysicianRecord second;
+    second.iddr = 2;
+    second.title = "Dr.";
+    second.fname = "Mira";
+    second.lname = "Osterberg";
+    CPhySetDao(db).AddNew(second);
+    SetPhysicianPassword(db, 2, password);
+  }
   void ExpectTheMissingFolderNamed(const std::filesystem::path& folder) {
     CLumetraApp& app = NewApp();
     EXPECT_FALSE(app.InitInstance());
@@ -266,21 +286,8 @@ TEST_F(StartupTest, AGatheredCasePackageGoesAtStartAndAtTheEnd) {
 }
 
 TEST_F(StartupTest, SeveralPhysiciansChooseInTheSelectPhysicianDialog) {
-  {
-    platform::db::Database db = Db();
-    PhysicianRecord second;
-    second.iddr = 2;
-    second.title = "Dr.";
-    second.fname = "Mira";
-    second.lname = "Osterberg";
-    CPhySetDao(db).AddNew(second);
-    SetPhysicianPassword(db, 2, "second-7");
-  }
-  runner.Queue([](QDialog& d) {
-    d.findChild<QTableWidget*>("physicianList")->selectRow(1);
-    d.findChild<QPushButton*>("selectButton")->click();
-    return d.result();
-  });
+  AddSecondPhysician("second-7");
+  runner.Queue(SelectPhysician(1));
   runner.Queue(TypePassword("second-7"));
   CLumetraApp& app = NewApp();
   ASSERT_TRUE(app.InitInstance());
@@ -295,16 +302,8 @@ TEST_F(StartupTest, SeveralPhysiciansChooseInTheSelectPhysicianDialog) {
 // names no physician of the table exactly (a physician deleted in the patient records program included) is told,
 // and the start asks for a physician of the table, who gives his password.
 TEST_F(StartupTest, APhysicianNumberThatNamesNoOneIsRefusedAndAnotherChosen) {
-  {
-    platform::db::Database db = Db();
-    PhysicianRecord second;
-    second.iddr = 2;
-    second.fname = "Mira";
-    second.lname = "Osterberg";
-    CPhySetDao(db).AddNew(second);
-    SetPhysicianPassword(db, 2, "");
-    db.Exec("DELETE FROM PHYSIDAT WHERE IDDR = 2; DELETE FROM PHYSIPWD WHERE IDDR = 2");  // deleted meanwhile
-  }
+  AddSecondPhysician("");
+  Db().Exec("DELETE FROM PHYSIDAT WHERE IDDR = 2; DELETE FROM PHYSIPWD WHERE IDDR = 2");  // deleted meanwhile
   struct Case {
     const char* what;
     const char* section;
@@ -324,11 +323,7 @@ TEST_F(StartupTest, APhysicianNumberThatNamesNoOneIsRefusedAndAnotherChosen) {
     if (std::string(c.section) == "Active Physician") ini.WriteString(c.section, "Name", "Dr. Mira Osterberg");
     prompter.Clear();
     platform::ScriptedModalRunner modal;
-    modal.Queue([](QDialog& d) {
-      d.findChild<QTableWidget*>("physicianList")->selectRow(0);
-      d.findChild<QPushButton*>("selectButton")->click();
-      return d.result();
-    });
+    modal.Queue(SelectPhysician(0));
     modal.Queue(TypePassword(kSamplePassword));
     CLumetraApp& app = NewApp();
     ASSERT_TRUE(app.InitInstance());
