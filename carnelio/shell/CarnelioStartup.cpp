@@ -1,5 +1,6 @@
 #include "carnelio/shell/CarnelioStartup.h"
 
+#include "suite/patients/CPhySetDao.h"
 #include "suite/patients/PhysicianLogin.h"
 #include "suite/patients/PhysicianPassword.h"
 
@@ -10,16 +11,18 @@ StartupSettings ReadStartupSettings(const platform::ProfileFile& ini) {
           ini.GetString("Physician Info", "PROMPTPWD", "")};
 }
 
-StartupStep DecideStartup(const StartupSettings& settings, bool hasPassword) {
+StartupStep DecideStartup(const StartupSettings& settings, const DefaultPhysician& physician) {
   if (settings.name == suite::kNoPhysicianMarker) return StartupStep::FirstRun;
   if (settings.iddr == "0") return StartupStep::EndSilently;
-  if (settings.promptPwd == "1" || hasPassword) return StartupStep::AskPassword;
+  if (settings.iddr.empty()) return StartupStep::UsePhysician;
+  if (!physician.known) return physician.anyPhysician ? StartupStep::ChooseAnother : StartupStep::EnterFirstPhysician;
+  if (settings.promptPwd == "1" || physician.hasPassword) return StartupStep::AskPassword;
   return StartupStep::UsePhysician;
 }
 
-bool DefaultPhysicianHasPassword(platform::db::Database& db, const std::string& iddr) {
-  std::optional<long> id = suite::ParsePhysicianId(iddr);
-  return id && suite::PhysicianHasPassword(db, *id);
+DefaultPhysician LookUpDefaultPhysician(platform::db::Database& db, const std::string& iddr) {
+  const std::optional<long> id = suite::KnownPhysicianId(db, iddr);
+  return {id.has_value(), id && suite::PhysicianHasPassword(db, *id), suite::CPhySetDao(db).Count(1) > 0};
 }
 
 std::string ReadDataRoot(const platform::ProfileFile& ini) {

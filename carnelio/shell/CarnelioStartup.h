@@ -1,7 +1,7 @@
 #pragma once
 // What Carnelio's start-up does after the database check, decided from [Physician Info] of the settings
 // file. The settings name the physician but prove nothing: a physician who has a password is asked for it
-// whatever PROMPTPWD says.
+// whatever PROMPTPWD says, and a number that names no physician of the table is refused.
 #include <string>
 
 #include "platform/base/Profile.h"
@@ -23,18 +23,25 @@ struct StartupSettings {
 StartupSettings ReadStartupSettings(const platform::ProfileFile& ini);
 
 enum class StartupStep {
-  FirstRun,      // no physician entered yet: the first physician dialog
-  EndSilently,   // IDDR "0": the program ends without a message
-  AskPassword,   // the default physician works once the password dialog accepts
-  UsePhysician,  // the default physician works, no questions
+  FirstRun,            // no physician entered yet: the first physician dialog
+  EndSilently,         // IDDR "0": the program ends without a message
+  AskPassword,         // the default physician works once the password dialog accepts
+  UsePhysician,        // the default physician works, no questions
+  ChooseAnother,       // IDDR names no physician: the Select Physician dialog chooses one
+  EnterFirstPhysician  // IDDR names no physician and the table holds none: the first physician dialog
 };
 
-// `hasPassword`: the default physician has a stored password.
-StartupStep DecideStartup(const StartupSettings& settings, bool hasPassword);
-
-// True when the physician named by `iddr` has a stored password (false for an id that is not a number).
+// What the patient database holds of the physician [Physician Info] IDDR names.
+struct DefaultPhysician {
+  bool known = false;        // IDDR is exactly the number of a physician of the table
+  bool hasPassword = false;  // ... who has a stored password
+  bool anyPhysician = false;  // the table holds a physician
+};
 // Throws platform::db::DbError when the database cannot be read.
-bool DefaultPhysicianHasPassword(platform::db::Database& db, const std::string& iddr);
+DefaultPhysician LookUpDefaultPhysician(platform::db::Database& db, const std::string& iddr);
+
+// An empty IDDR (no [Physician Info]) names no one and starts with no active physician.
+StartupStep DecideStartup(const StartupSettings& settings, const DefaultPhysician& physician);
 
 // The data root as Carnelio keeps it: [PathForData] path as read (empty when missing), without a trailing
 // separator.

@@ -1,5 +1,7 @@
 #include "platform/gui/WebBrowser.h"
 
+#include <QCoreApplication>
+#include <QHideEvent>
 #include <QVBoxLayout>
 
 #include "platform/gui/DesktopLink.h"
@@ -15,6 +17,8 @@ CWebBrowser::CWebBrowser(QWidget* parent) : HostedControl(parent), root_(new Fra
   layout->addWidget(root_);
   root_->ShowEmpty();
   connect(root_, &FrameHost::LinkRequested, this, &CWebBrowser::OnLinkRequested);
+  if (QCoreApplication* app = QCoreApplication::instance())
+    connect(app, &QCoreApplication::aboutToQuit, this, &CWebBrowser::ReleasePage);
 }
 
 void CWebBrowser::Navigate(const std::string& address, int, const std::string& targetFrame, const std::string&,
@@ -29,7 +33,18 @@ void CWebBrowser::Navigate(const std::string& address, int, const std::string& t
   (host ? host : root_)->Load(link.file, link.fragment);
 }
 
-void CWebBrowser::ShowEmpty() { root_->ShowEmpty(); }
+void CWebBrowser::ShowEmpty() {
+  held_.Release();
+  root_->ShowEmpty();
+}
+
+void CWebBrowser::HoldPage(GeneratedPageFile page) { held_ = std::move(page); }
+
+// A window that closes hides its views; one the window system hides (minimised) keeps its page.
+void CWebBrowser::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) held_.Release();
+  HostedControl::hideEvent(event);
+}
 
 HtmlDocument CWebBrowser::GetDocument() const { return HtmlDocument(root_->Pages()); }
 

@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/gui/GeneratedPage.h"
 #include "platform/gui/HostedControl.h"
 #include "platform/gui/HtmlDocument.h"
 
@@ -48,8 +49,13 @@ class CWebBrowser : public HostedControl {
   void Navigate(const std::string& address, int flags = 0, const std::string& targetFrame = {},
                 const std::string& postData = {}, const std::string& headers = {});
 
-  // Shows no page.
+  // Shows no page (and lets go of a page held).
   void ShowEmpty();
+
+  // Holds the file of a page generated for this view: it goes when the view's window closes, when the view goes
+  // and at the program's end (the page shown stays on the screen). A page held before is let go.
+  void HoldPage(GeneratedPageFile page);
+  void ReleasePage() { held_.Release(); }
 
   // The documents of the page shown, for printing; empty when no page is shown.
   HtmlDocument GetDocument() const;
@@ -59,11 +65,15 @@ class CWebBrowser : public HostedControl {
   // The page frames in document order (one for an ordinary page).
   std::vector<HtmlFrame*> Frames() const;
 
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
  private:
   void OnLinkRequested(FrameHost* from, const QString& href, const QString& target);
   FrameHost* TargetHost(FrameHost* from, const std::string& target) const;
 
   FrameHost* root_;
+  GeneratedPageFile held_;
 };
 
 // The name the patient records program and the case viewer use for the same view.

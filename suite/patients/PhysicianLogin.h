@@ -1,7 +1,7 @@
 #pragma once
 // Which physician works with the main program, decided at start-up from the settings file and the physician
 // table. The settings name a physician but prove nothing: whoever the choice falls on, a physician who has a
-// password is asked for it.
+// password is asked for it, and a number that names no physician of the table exactly is refused.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +33,8 @@ struct LoginDecision {
   LoginAction action = LoginAction::UsePhysician;
   std::string iddr;  // for UsePhysician and AskPassword
   std::string name;
+  // Why the settings' physician was not taken (told before the action); empty when he was.
+  std::string refusal;
 };
 
 // Throws platform::db::DbError when the database cannot be read.
@@ -40,6 +42,13 @@ LoginDecision DecidePhysicianLogin(const PhysicianSettings& settings, platform::
 
 // A physician id written as decimal text (blanks around it allowed); nullopt for anything else.
 std::optional<long> ParsePhysicianId(std::string_view text);
+
+// The id when `iddr` is exactly the decimal number of a physician in the table ("1.0", " 1", "01", an unknown or
+// a deleted physician's number: nullopt). Throws platform::db::DbError when the table cannot be read.
+std::optional<long> KnownPhysicianId(platform::db::Database& db, std::string_view iddr);
+// What start-up says when the settings name no physician of the table: another physician is then chosen
+// (`choose`), or entered when the table holds none.
+std::string UnknownPhysicianMessage(std::string_view iddr, bool choose);
 
 // The active-physician name made from a physician row: first, middle and last name joined by single blanks
 // (an empty middle name leaves two blanks).

@@ -1,5 +1,6 @@
 #include "carnelio/shell/ui/CarnelioApp.h"
 
+#include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/physicians/ui/CDefaultPhysicianDlg.h"
 #include "carnelio/physicians/ui/COpenReportDlg.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
@@ -18,6 +19,7 @@
 #include "carnelio/shell/ui/SplashWindow.h"
 #include "platform/base/DataPath.h"
 #include "suite/dataroot/AppSettings.h"
+#include "suite/patients/PhysicianLogin.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -87,13 +89,20 @@ bool CCarnelioApp::LoginPhysician() {
   StartupSettings settings = ReadStartupSettings(m_settings);
   auto help = [this](unsigned long topic) { WinHelp(topic); };
   try {
-    bool hasPassword = settings.name != suite::kNoPhysicianMarker && settings.iddr != "0" &&
-                       DefaultPhysicianHasPassword(*m_db, settings.iddr);
-    switch (DecideStartup(settings, hasPassword)) {
-      case StartupStep::FirstRun: {
+    const StartupStep step = DecideStartup(settings, LookUpDefaultPhysician(*m_db, settings.iddr));
+    if (step == StartupStep::ChooseAnother || step == StartupStep::EnterFirstPhysician)
+      platform::Prompt(suite::UnknownPhysicianMessage(settings.iddr, step == StartupStep::ChooseAnother),
+                       platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    switch (step) {
+      case StartupStep::FirstRun:
+      case StartupStep::EnterFirstPhysician: {
         m_context.SetPhysicianFormMode(false);
         CDefaultPhysicianDlg first(m_context, *m_db, m_settings, help);
         return platform::RunModal(first) == QDialog::Accepted;
+      }
+      case StartupStep::ChooseAnother: {  // the dialog makes the chosen physician active
+        CChoosePhysicianDlg choose(m_context, *m_db, m_settings, help, {});
+        return platform::RunModal(choose) == QDialog::Accepted;
       }
       case StartupStep::EndSilently: return false;
       case StartupStep::AskPassword: {

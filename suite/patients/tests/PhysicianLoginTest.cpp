@@ -62,10 +62,12 @@ TEST_F(PatientDbTest, LoginFollowsTheSettingsButAlwaysAsksForAPassword) {
   }
 }
 
-TEST_F(PatientDbTest, EmptyPhysicianTableKeepsTheConfiguredPhysician) {
+// With no physician in the table the configured one names no one: the patient records program enters one.
+TEST_F(PatientDbTest, EmptyPhysicianTableRefusesTheConfiguredPhysician) {
   LoginDecision d = DecidePhysicianLogin(Settings("1"), Db());
-  EXPECT_EQ(d.action, LoginAction::UsePhysician);
-  EXPECT_EQ(d.iddr, "1");
+  EXPECT_EQ(d.action, LoginAction::StartCarnelio);
+  EXPECT_EQ(d.iddr, "");
+  EXPECT_EQ(d.refusal, UnknownPhysicianMessage("1", false));
 }
 
 TEST(PhysicianLogin, IdsAndNames) {

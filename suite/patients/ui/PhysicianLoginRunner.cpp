@@ -1,6 +1,7 @@
 #include "suite/patients/ui/PhysicianLoginRunner.h"
 
 #include "suite/patients/ui/CSelectPasswordDlg.h"
+#include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
 
 namespace suite {
@@ -8,6 +9,8 @@ namespace suite {
 LoginOutcome RunPhysicianLogin(const PhysicianSettings& values, platform::db::Database& db,
                                platform::ProfileFile& settings, QWidget* parent, HelpRequest help) {
   LoginDecision decision = DecidePhysicianLogin(values, db);
+  if (!decision.refusal.empty())
+    platform::Prompt(decision.refusal, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
   switch (decision.action) {
     case LoginAction::StartCarnelio: return {LoginResult::StartCarnelio, {}, {}};
     case LoginAction::UsePhysician: return {LoginResult::Proceed, decision.iddr, decision.name};

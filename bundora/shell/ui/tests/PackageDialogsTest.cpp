@@ -177,6 +177,32 @@ TEST_F(PackageDialogs, TheFullCaseRecordPageShowsThePackedCaseRecord) {
   EXPECT_FALSE(std::filesystem::exists(folder / "template.html"));
 }
 
+// Names from a package are shown as they are written: markup in them is text, never bold type or a picture.
+TEST_F(PackageDialogs, NamesWithMarkupShowAsPlainText) {
+  const std::string physician = "Dr. <b>Evil</b><img src=\"file:///etc/hosts\">";
+  const std::string patient = "Mrs. <i>Lena</i><script>alert(1)</script> Fairholm";
+  Write("PatDet.txt", physician + "\r\n1:" + patient + ":43/03:14/02/2023");
+  Write("1.CAS", suite::FormatCaseRecord(suite::DefaultCaseRecord()));
+  const auto expectPlain = [](QWidget& window, const char* label, const std::string& text) {
+    window.show();  // as the dialog and the view are shown
+    const auto* shown = window.findChild<QLabel*>(label);
+    ASSERT_NE(shown, nullptr) << label;
+    EXPECT_EQ(shown->text().toStdString(), text) << label;
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText) << label;
+  };
+  {
+    CPackedPatientDlg select(package);  // Select Patient
+    ASSERT_TRUE(select.LoadPatients());
+    expectPlain(select, "physician", physician);
+  }
+  Choose(0);
+  package.pageMode = 1;  // Full Case Record
+  CCrFollow view(package);
+  ASSERT_TRUE(view.ShowPage());
+  expectPlain(view, "physician", physician);
+  expectPlain(view, "patient", patient);
+}
+
 TEST_F(PackageDialogs, RecordedSymptomsSwitchVisitsAndSaveThemAsText) {
   Choose(0);
   CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kVisits, package, nullptr);

@@ -1,7 +1,9 @@
 // The case record in Carnelio's main window, through the real tree and registrations: the section items, the
 // save question on leaving, and the Full Case Record preview.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -16,9 +18,12 @@
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CLeftPaneView.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
+#include "carnelio/shell/ui/CPatientListPrintDlg.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
+#include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "suite/patients/CNewDAOPatientSet.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/gui/ModalRunner.h"
 
 using namespace carnelio;
@@ -109,6 +114,38 @@ TEST_F(CaseRecordWindow, FullCaseRecordRunsThePreview) {
   EXPECT_EQ(shown, "Preview - Full Case Record");
   EXPECT_EQ(app_->MainFrame()->LeftPane().Tree()->currentItem(),
             app_->MainFrame()->LeftPane().Item(nav::kPatientDetails));
+}
+
+// A preview's page holds patient data: owner-only from its first byte while the dialog shows it, gone as soon as
+// the dialog closes, by each road that opens a preview.
+TEST_F(CaseRecordWindow, APreviewPageIsOwnerOnlyAndGoesWithItsDialog) {
+  std::filesystem::create_directories(Root() / "metmad");
+  const std::filesystem::path page = Root() / "metmad" / "template.html";
+  CPatientListPrintDlg print(*app_);
+  print.findChild<QCheckBox*>("printAllCheck")->setChecked(true);
+  print.OnPrintAll();
+  const std::pair<const char*, std::function<void()>> roads[] = {
+      {"Full Case Record", [&] { Select(nav::kFullCaseRecord); }},
+      {"Patient Details > Preview", [&] { app_->Workspace().Targets().Execute(target::kPatientPreview, 0); }},
+      {"Print Preview > Print All", [&] { print.OnGetPreview(); }},
+  };
+  for (const auto& [road, open] : roads) {
+    SCOPED_TRACE(road);
+    platform::ScriptedModalRunner modal;
+    modal.Queue([&page](QDialog& preview) {
+      struct stat st {};
+      EXPECT_EQ(::stat(page.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, 0600u);
+      EXPECT_NE(platform::ReadFileText(page).find("Castell"), std::string::npos);
+      preview.show();
+      preview.reject();  // Close
+      EXPECT_FALSE(std::filesystem::exists(page)) << "the page went when its dialog closed";
+      return int(QDialog::Rejected);
+    });
+    open();
+    EXPECT_EQ(modal.Runs(), 1);
+    EXPECT_FALSE(std::filesystem::exists(page));
+  }
 }
 
 // The record is saved under the patient it holds when another patient is reopened from Previous Patients.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMediaPlayer>
 #include <QPushButton>
@@ -100,6 +101,22 @@ TEST_F(MoreInfoTest, ShowsAndSavesTheRowAndNeedsAPatient) {
   EXPECT_EQ(row.diet, "Vegetarian");
   EXPECT_EQ(row.image, "fairholm1.jpg:fairholm2.jpg") << "the media lists stay as stored";
   EXPECT_TRUE(prompts_.Texts().empty());
+}
+
+// A typed name is shown as typed in the patient header: markup in it is text, never bold type or a hidden script.
+TEST_F(MoreInfoTest, ThePatientHeaderShowsMarkupAsText) {
+  OpenPatient("1");
+  app_->Context().m_strPatFirstName = "<b>Lena</b>";
+  app_->Context().m_strPatLastName = "<script>alert(1)</script>Fairholm";
+  modals_.Queue([](QDialog& dialog) {
+    dialog.show();
+    const auto* name = dialog.findChild<QLabel*>("patientName");
+    EXPECT_EQ(name->text(), "<b>Lena</b> <script>alert(1)</script>Fairholm");
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    return int(QDialog::Rejected);
+  });
+  EXPECT_TRUE(RunMoreInfoDialog(*app_));
+  EXPECT_EQ(modals_.ClassNames().back(), "carnelio::CMoreInfoDlg");
 }
 
 TEST_F(MoreInfoTest, AddAndDeleteWriteTheListAtOnce) {

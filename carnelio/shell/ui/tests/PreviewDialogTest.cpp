@@ -77,9 +77,10 @@ TEST_F(PreviewDialog, PatientAndFullCaseRecordPagesAreWrittenAndShown) {
     const char* shows;
   } cases[] = {{1, "Mrs. Lena Fairholm"}, {8, "Sleeps badly since her mother's death."}, {8, "Thermal State"}};
   for (const Case& c : cases) {
-    Run(c.mode);
+    Run(c.mode, [&](CPreviewDlg&) {
+      EXPECT_NE(platform::ReadFileText(Page()).find("Fairholm"), std::string::npos) << c.mode;
+    });
     EXPECT_TRUE(shown.contains(c.shows)) << c.mode << " " << shown.toStdString();
-    EXPECT_NE(platform::ReadFileText(Page()).find("Fairholm"), std::string::npos) << c.mode;
   }
   EXPECT_EQ(modal.Runs(), 3);
   EXPECT_TRUE(prompts.Requests().empty());
@@ -107,7 +108,7 @@ TEST_F(PreviewDialog, AMissingCaseRecordIsToldAndNoDialogShown) {
   fs::remove(platform::ResolveDataPath(Root(), "Patdata\\3.cas"));
 }
 
-// The page file of another patient stays, but the dialog says the new page could not be written and shows none.
+// The dialog says the new page could not be written and shows none, not the page of the patient before.
 TEST_F(PreviewDialog, AnUnwritablePageIsToldAndNoStalePageShown) {
   Run(1);
   ASSERT_TRUE(shown.contains("Fairholm"));
@@ -119,7 +120,6 @@ TEST_F(PreviewDialog, AnUnwritablePageIsToldAndNoStalePageShown) {
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Enable to open file. Please try again."});
   EXPECT_FALSE(shown.contains("Fairholm")) << shown.toStdString();
   EXPECT_FALSE(shown.contains("Castell"));
-  EXPECT_NE(platform::ReadFileText(Page()).find("Fairholm"), std::string::npos);  // the old file is whole
 }
 
 TEST_F(PreviewDialog, PrintingToPdfGivesAPage) {

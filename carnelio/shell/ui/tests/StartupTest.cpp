@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/PatientBackup.h"
@@ -15,6 +16,8 @@
 #include "carnelio/shell/ui/tests/ProgressWatch.h"
 #include "controls/PleaseWaitDlg.h"
 #include "controls/TextProgressCtrl.h"
+#include "suite/patients/PhysicianLogin.h"
+#include "suite/patients/ui/PatientListPanel.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/ProgramStartupCheck.h"
 
@@ -98,6 +101,56 @@ TEST_F(CarnelioStartup, FollowsThePhysicianSettingsAndAsksWhoeverHasAPassword) {
     }
     app.ExitInstance();
   }
+}
+
+// The settings are a hint, never a credential: a physician number that names no physician of the table exactly
+// is told and another physician is chosen, who gives his password. With no physician left, one is entered.
+TEST_F(CarnelioStartup, APhysicianNumberThatNamesNoOneIsRefused) {
+  AddPhysician(1);
+  SetPassword(1, "sample42");
+  AddPhysician(2, "Pellam", "Oster");
+  SetPassword(2, "");
+  Db().Exec("DELETE FROM PHYSIDAT WHERE IDDR = 2; DELETE FROM PHYSIPWD WHERE IDDR = 2");  // deleted meanwhile
+  struct Case {
+    const char* what;
+    const char* iddr;
+  } cases[] = {{"unparsable", "1.0"}, {"unknown", "7"}, {"deleted", "2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WritePhysicianInfo(c.iddr, "Dr. Pellam Oster", "0");
+    platform::ScriptedModalRunner modal;
+    modal.Queue([](QDialog& choose) {
+      static_cast<carnelio::CChoosePhysicianDlg&>(choose).Panel().SelectRow(0);
+      Press(choose, "openButton");
+      return choose.result();
+    });
+    modal.Queue([](QDialog& password) {
+      EXPECT_EQ(password.findChild<QLineEdit*>("idEdit")->text(), "1");
+      Type(password, "passwordEdit", "sample42");
+      Press(password, "okButton");
+      return password.result();
+    });
+    prompts_.Clear();
+    carnelio::CCarnelioApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{suite::UnknownPhysicianMessage(c.iddr, true)});
+    EXPECT_EQ(modal.ClassNames(),
+              (std::vector<QString>{"carnelio::CChoosePhysicianDlg", "carnelio::CPhysicianPasswordDlg"}));
+    EXPECT_EQ(app.Context().m_strActivePhysicianId, "1");
+    EXPECT_EQ(app.Context().m_strActivePhysicianName, "Dr. Anselm Darrow");
+    EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
+    app.ExitInstance();
+  }
+
+  Db().Exec("DELETE FROM PHYSIDAT; DELETE FROM PHYSIPWD");
+  WritePhysicianInfo("1", "Dr. Anselm Darrow", "0");
+  platform::ScriptedModalRunner modal;  // the first physician dialog, cancelled
+  prompts_.Clear();
+  carnelio::CCarnelioApp app;
+  EXPECT_FALSE(app.InitInstance());
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{suite::UnknownPhysicianMessage("1", false)});
+  EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"carnelio::CDefaultPhysicianDlg"});
+  app.ExitInstance();
 }
 
 TEST_F(CarnelioStartup, EndsAtAMissingOrUnreadableDatabaseWritingNothing) {

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "suite/patients/CPhySetDao.h"
+#include "suite/patients/PhysicianLogin.h"
 #include "suite/patients/PhysicianPassword.h"
 #include "suite/remedies/RemedyPropertyStore.h"
 #include "suite/repertory/RepSrCls.h"
@@ -38,6 +39,15 @@ platform::ModalHandler TypePassword(const char* password) {
   return [password](QDialog& d) {
     d.findChild<QLineEdit*>("passwordEdit")->setText(password);
     d.findChild<QPushButton*>("okButton")->click();
+    return d.result();
+  };
+}
+
+// Chooses the physician of `row` in the Select Physician dialog.
+platform::ModalHandler SelectPhysician(int row) {
+  return [row](QDialog& d) {
+    d.findChild<QTableWidget*>("physicianList")->selectRow(row);
+    d.findChild<QPushButton*>("selectButton")->click();
     return d.result();
   };
 }
@@ -89,6 +99,17 @@ class StartupTest : public ::testing::Test {
     return platform::db::OpenPatientDatabase(data.Path() / "root", platform::db::OpenMode::ExistingOnly);
   }
   std::string Setting(const char* section, const char* key) { return ini.GetString(section, key); }
+  // Physician 2, Mira Osterberg, beside the sample physician.
+  void AddSecondPhysician(const char* password) {
+    platform::db::Database db = Db();
+    PhysicianRecord second;
+    second.iddr = 2;
+    second.title = "Dr.";
+    second.fname = "Mira";
+    second.lname = "Osterberg";
+    CPhySetDao(db).AddNew(second);
+    SetPhysicianPassword(db, 2, password);
+  }
   void ExpectTheMissingFolderNamed(const std::filesystem::path& folder) {
     CLumetraApp& app = NewApp();
     EXPECT_FALSE(app.InitInstance());
@@ -274,21 +295,8 @@ TEST_F(StartupTest, AGatheredCasePackageGoesAtStartAndAtTheEnd) {
 }
 
 TEST_F(StartupTest, SeveralPhysiciansChooseInTheSelectPhysicianDialog) {
-  {
-    platform::db::Database db = Db();
-    PhysicianRecord second;
-    second.iddr = 2;
-    second.title = "Dr.";
-    second.fname = "Mira";
-    second.lname = "Osterberg";
-    CPhySetDao(db).AddNew(second);
-    SetPhysicianPassword(db, 2, "second-7");
-  }
-  runner.Queue([](QDialog& d) {
-    d.findChild<QTableWidget*>("physicianList")->selectRow(1);
-    d.findChild<QPushButton*>("selectButton")->click();
-    return d.result();
-  });
+  AddSecondPhysician("second-7");
+  runner.Queue(SelectPhysician(1));
   runner.Queue(TypePassword("second-7"));
   CLumetraApp& app = NewApp();
   ASSERT_TRUE(app.InitInstance());
@@ -297,6 +305,44 @@ TEST_F(StartupTest, SeveralPhysiciansChooseInTheSelectPhysicianDialog) {
   EXPECT_EQ(app.Session().Patient().physicianId, "2");
   EXPECT_EQ(app.Session().m_strPhysician, "Mira  Osterberg");
   EXPECT_EQ(Setting("Active Physician", "IDDR"), "2");
+}
+
+// The settings are a hint, never a credential: a physician number of [Physician Info] or [Active Physician] that
+// names no physician of the table exactly (a physician deleted in the patient records program included) is told,
+// and the start asks for a physician of the table, who gives his password.
+TEST_F(StartupTest, APhysicianNumberThatNamesNoOneIsRefusedAndAnotherChosen) {
+  AddSecondPhysician("");
+  Db().Exec("DELETE FROM PHYSIDAT WHERE IDDR = 2; DELETE FROM PHYSIPWD WHERE IDDR = 2");  // deleted meanwhile
+  struct Case {
+    const char* what;
+    const char* section;
+    const char* iddr;
+  } cases[] = {
+      {"unparsable", "Physician Info", "1.0"},
+      {"unknown", "Active Physician", "7"},
+      {"deleted", "Active Physician", "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ini.WriteString("Physician Info", "IDDR", "1");
+    ini.WriteString("Physician Info", "PROMPTPWD", "0");
+    ini.WriteString("Active Physician", "IDDR", "0");
+    ini.WriteString("Active Physician", "Name", "LUMETRA");
+    ini.WriteString(c.section, "IDDR", c.iddr);
+    if (std::string(c.section) == "Active Physician") ini.WriteString(c.section, "Name", "Dr. Mira Osterberg");
+    prompter.Clear();
+    platform::ScriptedModalRunner modal;
+    modal.Queue(SelectPhysician(0));
+    modal.Queue(TypePassword(kSamplePassword));
+    CLumetraApp& app = NewApp();
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{UnknownPhysicianMessage(c.iddr, true)});
+    EXPECT_EQ(modal.ClassNames(), (std::vector<QString>{"suite::CSelectPhysicianDlg", "suite::CSelectPasswordDlg"}));
+    EXPECT_EQ(app.Session().Patient().physicianId, "1");
+    EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
+    EXPECT_EQ(app.ExitInstance(), 0);
+    apps.clear();
+  }
 }
 
 TEST_F(StartupTest, NoPhysicianYetStartsThePatientRecordsProgram) {
