@@ -188,12 +188,7 @@ TEST_F(ExtractDialogsTest, ConvertOpensAComparisonViewPerChapterAndMode) {
   ASSERT_NE(dialog, nullptr);
   dialog->OnConvert();
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Please select options for Materia Medica"});
-  Select(*dialog, {"Nux-v", "Staph"});
-  dialog->Check(CRepToMatMedDlg::kComplete)->setChecked(true);
-  dialog->Check(CRepToMatMedDlg::kCompare)->setChecked(true);
-  dialog->Check(CRepToMatMedDlg::kFirstMark)->click();
-  dialog->Check(CRepToMatMedDlg::kFirstMark + 1)->click();
-  dialog->OnConvert();
+  ConvertCompleteAndCompare(*dialog);
   EXPECT_FALSE(dialog->isVisible());
   std::vector<CCompareView*> views = Views();
   ASSERT_EQ(views.size(), 2u);
@@ -215,12 +210,7 @@ TEST_F(ExtractDialogsTest, ConvertOpensAComparisonViewPerChapterAndMode) {
 TEST_F(ExtractDialogsTest, CloseAllLeavesTheConvertDialogClosed) {
   CRepToMatMedDlg* dialog = OpenDialog(false);
   ASSERT_NE(dialog, nullptr);
-  Select(*dialog, {"Nux-v", "Staph"});
-  dialog->Check(CRepToMatMedDlg::kComplete)->setChecked(true);
-  dialog->Check(CRepToMatMedDlg::kCompare)->setChecked(true);
-  dialog->Check(CRepToMatMedDlg::kFirstMark)->click();
-  dialog->Check(CRepToMatMedDlg::kFirstMark + 1)->click();
-  dialog->OnConvert();
+  ConvertCompleteAndCompare(*dialog);
   ASSERT_EQ(Views().size(), 2u);
   ASSERT_FALSE(dialog->isVisible());
   frame->Commands().UpdateAll();
