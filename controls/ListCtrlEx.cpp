@@ -5,12 +5,27 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 
 #include "controls/TitleTip.h"
 
 namespace controls {
 
 namespace {
+
+// Measures each cell as the list paints it, so that fitting a column to its texts leaves none of them cut.
+class PaintedCellDelegate : public QStyledItemDelegate {
+ public:
+  explicit PaintedCellDelegate(CListCtrlEx& list) : QStyledItemDelegate(&list), list_(list) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setWidth(list_.PaintedWidth(index));
+    return size;
+  }
+
+ private:
+  const CListCtrlEx& list_;
+};
 
 // The list's header: beyond its last column it draws one blank section up to the window's right edge, so
 // that the header is as wide as the row fill below it.
@@ -53,6 +68,7 @@ CListCtrlEx::CListCtrlEx(QWidget* parent) : QTreeWidget(parent) {
   header()->setStretchLastSection(false);
   tip_ = new CTitleTip(viewport());
   tip_->SetBkBrush(true);
+  setItemDelegate(new PaintedCellDelegate(*this));
 }
 
 void CListCtrlEx::SetRedrawNested(bool redraw) {
@@ -88,6 +104,30 @@ void CListCtrlEx::SetDropHighlight(int row) {
 
 int CListCtrlEx::TextOffset(const QFont& font) const { return 2 * QFontMetrics(font).horizontalAdvance(' '); }
 
+QMargins CListCtrlEx::TextMargins(int column, const QFont& font) const {
+  const int offset = TextOffset(font);
+  return column == 0 ? QMargins(offset / 2 - 1, 0, offset, 0) : QMargins(offset, 0, offset, 0);
+}
+
+int CListCtrlEx::ImagesWidth(const QTreeWidgetItem& item) const {
+  int width = 0;
+  const int stateImage = item.data(0, kStateImageRole).toInt();
+  if (stateImage > 0 && std::size_t(stateImage) <= stateImages_.size())
+    width += stateImages_[std::size_t(stateImage - 1)].width();
+  if (!item.icon(0).isNull()) width += iconSize().width();
+  return width;
+}
+
+int CListCtrlEx::PaintedWidth(const QModelIndex& index) const {
+  const QTreeWidgetItem* item = itemFromIndex(index);
+  if (!item) return 0;
+  const int column = index.column();
+  const QFont font = item->font(column);
+  const QMargins margins = TextMargins(column, font);
+  const int images = column == 0 ? ImagesWidth(*item) : 0;
+  return images + margins.left() + QFontMetrics(font).horizontalAdvance(item->text(column)) + margins.right();
+}
+
 void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const QTreeWidgetItem* item = itemFromIndex(index);
   if (!item) return;
@@ -104,7 +144,7 @@ void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
   painter->fillRect(rowRect, highlighted ? palette().color(QPalette::Highlight) : normalRow_);
   painter->setPen(highlighted ? QColor(Qt::black) : palette().color(QPalette::Text));
 
-  // Images of the first column: the state image at the row's left, then the small icon.
+  // Images of the first column: the state image at the row's left, then the small icon (ImagesWidth).
   int x = boundsLeft;
   const int stateImage = item->data(0, kStateImageRole).toInt();
   if (stateImage > 0 && std::size_t(stateImage) <= stateImages_.size()) {
@@ -122,10 +162,9 @@ void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
   }
 
   painter->setFont(item->font(0));
-  const int offset = TextOffset(item->font(0));
   const int flags = Qt::TextSingleLine | Qt::AlignVCenter;
   const QRect label(x, rowRect.top(), boundsLeft + head->sectionSize(0) - x, rowRect.height());
-  const QRect firstText = label.adjusted(offset / 2 - 1, 0, -offset, 0);
+  const QRect firstText = label.marginsRemoved(TextMargins(0, item->font(0)));
   const QFontMetrics metrics(item->font(0));
   painter->drawText(firstText, flags | Qt::AlignLeft,
                     metrics.elidedText(item->text(0), Qt::ElideRight, firstText.width()));
@@ -133,7 +172,7 @@ void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
   for (int column = 1; column < columnCount(); ++column) {
     if (head->isSectionHidden(column)) continue;
     const QRect cell(head->sectionViewportPosition(column), rowRect.top(), head->sectionSize(column), rowRect.height());
-    const QRect text = cell.adjusted(offset, 0, -offset, 0);
+    const QRect text = cell.marginsRemoved(TextMargins(column, item->font(column)));
     const Qt::Alignment align = Qt::Alignment(headerItem()->textAlignment(column)) & Qt::AlignHorizontal_Mask;
     painter->setFont(item->font(column));
     painter->drawText(text, flags | (align ? align : Qt::AlignLeft),

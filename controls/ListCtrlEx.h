@@ -2,6 +2,7 @@
 // CListCtrlEx: the report list of the programs' tables. It draws its rows itself so that a selected row is
 // highlighted up to the window's right edge, shows the whole text of a cut first-column cell in a title
 // tip, batches redraws with a nesting counter, and tells its owner about every click and key press.
+#include <QMargins>
 #include <QPixmap>
 #include <QTreeWidget>
 #include <vector>
@@ -32,6 +33,9 @@ class CListCtrlEx : public QTreeWidget {
   // Highlights the row as the target of a drag (-1: none).
   void SetDropHighlight(int row);
   CTitleTip& TitleTip() { return *tip_; }
+  // The width a cell takes as the list paints it: its text with two blanks on each side, in the first column
+  // after the row's images. Its item delegate measures cells so.
+  int PaintedWidth(const QModelIndex& index) const;
 
   static QColor DefaultRowColor() { return QColor(204, 221, 238); }
 
@@ -51,6 +55,9 @@ class CListCtrlEx : public QTreeWidget {
  private:
   void ShowTipAt(QPoint viewportPoint);
   int TextOffset(const QFont& font) const;
+  // The room on each side of a cell's text.
+  QMargins TextMargins(int column, const QFont& font) const;
+  int ImagesWidth(const QTreeWidgetItem& item) const;
 
   CTitleTip* tip_;
   RedrawNesting nesting_;

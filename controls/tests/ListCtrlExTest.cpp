@@ -8,6 +8,8 @@
 
 #include "controls/ListCtrlEx.h"
 #include "controls/TitleTip.h"
+#include "platform/gui/ColumnFit.h"
+#include "platform/gui/testmain/TextFit.h"
 
 using namespace controls;
 
@@ -109,4 +111,46 @@ TEST_F(ListFixture, TitleTipShowsCutFirstColumnTextAfterTenMoves) {
   EXPECT_EQ(list.TitleTip().Text(), "Haverell Complete Repertory of the Mind");
   QTest::keyClick(&list, Qt::Key_Down);
   EXPECT_FALSE(list.TitleTip().isVisible());
+}
+
+// A column fitted to its texts shows each whole, as the list paints it (with two blanks a side and the row's
+// images); the gallery's text-fit walk measures the cells as they are painted.
+TEST(ListCtrlExFit, FittedColumnsShowEveryTextWholeAndTheWalkMeasuresThePaintedCells) {
+  QWidget window;
+  window.resize(700, 200);
+  CListCtrlEx list;
+  list.setParent(&window);
+  list.setGeometry(0, 0, 700, 200);
+  list.setColumnCount(3);
+  list.setHeaderLabels({"Remedy", "Topic", "Book"});
+  QPixmap state(16, 16);
+  state.fill(Qt::darkGreen);
+  list.SetStateImageList({state});
+  QPixmap icon(16, 16);
+  icon.fill(Qt::red);
+  for (const QStringList& row : {QStringList{"Gelsemium sempervirens", "Introduction", "Haverell"},
+                                 QStringList{"Rhus toxicodendron", "Regional Therapeutics", "Mervale"}}) {
+    auto* item = new QTreeWidgetItem(&list, row);
+    item->setIcon(0, QIcon(icon));
+    item->setData(0, CListCtrlEx::kStateImageRole, 1);
+  }
+  window.show();
+  platform::FitColumnsToTexts(list, -1);
+  EXPECT_EQ(platform::testing::UnfitControls(window), std::vector<std::string>{});
+
+  // Each column's cells paint as they do in a column with room to spare: no text is cut short.
+  for (int column = 0; column < 3; ++column) {
+    const int left = list.header()->sectionViewportPosition(column), width = list.columnWidth(column);
+    const QImage fitted = list.viewport()->grab(QRect(left, 0, width, list.viewport()->height())).toImage();
+    list.setColumnWidth(column, width + 200);
+    const QImage roomy = list.viewport()->grab(QRect(left, 0, width, list.viewport()->height())).toImage();
+    list.setColumnWidth(column, width);
+    EXPECT_EQ(fitted, roomy) << column;
+  }
+
+  // A column a pixel narrower than its painted text, while the list has room, is reported.
+  list.setColumnWidth(1, list.columnWidth(1) - 1);
+  const std::vector<std::string> unfit = platform::testing::UnfitControls(window);
+  ASSERT_EQ(unfit.size(), 1u);
+  EXPECT_NE(unfit.front().find("Regional Therapeutics"), std::string::npos) << unfit.front();
 }

@@ -44,8 +44,15 @@ std::string PercentDecode(std::string_view text) {
   return out;
 }
 
-// A local page from a path as written: "#fragment" and "?query" cut off, percent escapes decoded, "." and ".."
-// taken away, each part matched on disk without regard to case.
+// A path as the system finds it: links followed, so that "x/.." after a link is the parent of where x leads.
+std::filesystem::path SystemPath(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::path found = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : found;
+}
+
+// A local page from a path as written: "#fragment" and "?query" cut off, percent escapes decoded, each part
+// matched on disk without regard to case, and taken as the system resolves it.
 LinkTarget LocalPage(std::string_view written, const std::filesystem::path& currentPage) {
   LinkTarget target;
   target.kind = LinkKind::LocalPage;
@@ -67,8 +74,8 @@ LinkTarget LocalPage(std::string_view written, const std::filesystem::path& curr
   else if (!currentPage.empty())
     full = currentPage.parent_path() / path;
   // else: a relative page with nothing to be relative to stays unnamed, a missing page
-  if (!full.empty()) target.file = ResolveDataPath("/", full.lexically_normal().relative_path().string());
-  if (!currentPage.empty() && target.file == currentPage && hash != std::string_view::npos)
+  if (!full.empty()) target.file = SystemPath(ResolveDataPath(full.root_path(), full.relative_path().string()));
+  if (!currentPage.empty() && target.file == SystemPath(currentPage) && hash != std::string_view::npos)
     target.kind = LinkKind::Anchor;
   return target;
 }

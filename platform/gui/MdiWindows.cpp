@@ -1,14 +1,18 @@
 #include "platform/gui/MdiWindows.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gui/ModalRunner.h"
 #include "platform/gui/ViewScroller.h"
 
 namespace platform {
@@ -44,6 +48,12 @@ QSize NeededSize(const QMdiSubWindow& window) {
   const QSize extent = ViewExtent(*view);
   return window.minimumSizeHint().expandedTo(
       QSize(extent.width() + frame.left() + frame.right(), extent.height() + frame.top() + frame.bottom()));
+}
+
+void BringForward(QMdiArea& area, QMdiSubWindow* window) {
+  if (!window) return;
+  if (window->isMinimized()) window->showNormal();
+  area.setActiveSubWindow(window);
 }
 
 }  // namespace
@@ -144,13 +154,39 @@ void FillWindowList(QMenu& menu, int fixedEntries, QMdiArea& area) {
     entry->setProperty(kWindowListProperty, true);
     entry->setCheckable(true);
     entry->setChecked(window == area.activeSubWindow());
-    QObject::connect(entry, &QAction::triggered, &area, [&area, window] {
-      if (window) {
-        if (window->isMinimized()) window->showNormal();
-        area.setActiveSubWindow(window);
-      }
-    });
+    QObject::connect(entry, &QAction::triggered, &area, [&area, window] { BringForward(area, window); });
   }
+  if (windows.size() <= kListedWindows) return;
+  // The windows beyond the ninth are reached through the list of them all.
+  QAction* more = menu.addAction(kMoreWindowsText);
+  more->setProperty(kWindowListProperty, true);
+  QObject::connect(more, &QAction::triggered, &area, [&area] {
+    SelectWindowDialog dialog(area, area.window());
+    if (RunModal(dialog) == QDialog::Accepted) BringForward(area, dialog.Chosen());
+  });
+}
+
+SelectWindowDialog::SelectWindowDialog(QMdiArea& area, QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Select Window");
+  m_list = new QListWidget(this);
+  m_list->setObjectName("windowList");
+  for (QMdiSubWindow* window : area.subWindowList(QMdiArea::CreationOrder)) {
+    m_windows.emplace_back(window);
+    m_list->addItem(window->windowTitle());
+    if (window == area.activeSubWindow()) m_list->setCurrentRow(m_list->count() - 1);
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_list);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+}
+
+QMdiSubWindow* SelectWindowDialog::Chosen() const {
+  const int row = m_list->currentRow();
+  return row >= 0 && std::size_t(row) < m_windows.size() ? m_windows[std::size_t(row)].data() : nullptr;
 }
 
 }  // namespace platform

@@ -1,11 +1,15 @@
 #pragma once
 // The Window menu's work on the MDI child windows: Cascade and Tile, and the list of open windows at the foot
 // of the menu.
+#include <QDialog>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <vector>
 
+class QListWidget;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 
 namespace platform {
@@ -31,7 +35,24 @@ void TileWindows(QMdiArea& area);
 QString WindowListText(int index, const QString& title);
 // Puts the list of the area's windows, in the order they were opened, after the first `fixedEntries`
 // entries of `menu` (a separator, then one checkable entry per window, the active one checked), replacing
-// the list put there before. Choosing an entry activates its window.
+// the list put there before. Choosing an entry activates its window. Beyond the ninth window the list ends
+// with "&More Windows...", which lets the user choose any open window from the list of them all.
 void FillWindowList(QMenu& menu, int fixedEntries, QMdiArea& area);
+
+inline constexpr const char* kMoreWindowsText = "&More Windows...";
+
+// The list of every open window of the area, in the order they were opened, the active one selected.
+class SelectWindowDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit SelectWindowDialog(QMdiArea& area, QWidget* parent = nullptr);
+  QListWidget* List() const { return m_list; }
+  // The window of the selected row; nullptr when none is selected or it has closed meanwhile.
+  QMdiSubWindow* Chosen() const;
+
+ private:
+  QListWidget* m_list;
+  std::vector<QPointer<QMdiSubWindow>> m_windows;
+};
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 
 namespace platform {
@@ -12,6 +13,12 @@ QSize ViewExtent(const QWidget& view) {
   const QRect controls = view.childrenRect();  // the shown controls only
   if (controls.isValid()) needed = needed.expandedTo(QSize(controls.right() + 1, controls.bottom() + 1));
   return needed;
+}
+
+QSize ScaledViewRoom(const QWidget& view) {
+  for (const QWidget* w = view.parentWidget(); w; w = w->parentWidget())
+    if (auto* scroller = qobject_cast<const ViewScroller*>(w)) return view.size().expandedTo(scroller->MaximisedRoom());
+  return view.size();
 }
 
 ViewScroller::ViewScroller(QWidget* view) {
@@ -33,6 +40,8 @@ QSize ViewScroller::sizeHint() const {
 
 void ViewScroller::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
+  if (auto* window = qobject_cast<const QMdiSubWindow*>(parentWidget()); window && window->isMaximized())
+    maximisedRoom_ = maximumViewportSize();
   FitView();
 }
 

@@ -52,6 +52,12 @@ std::optional<int> ChapterNumber(const CRepSrCls& engine, std::string_view folde
   return std::nullopt;
 }
 
+// The chapter of the symptom's own book, else the same chapter of the default book.
+std::optional<int> SourceChapter(const CRepSrCls& engine, const SymptomSource& source, std::string_view defaultFolder) {
+  std::optional<int> file = ChapterNumber(engine, source.folder, source.chapter);
+  return file ? file : ChapterNumber(engine, defaultFolder, source.chapter);
+}
+
 // Reads the rows of every word for one window of one repertory, ANDs them and adds the hits.
 void ReadWindowAndAdd(CRepSrCls& engine, const std::vector<std::string>& words, const std::string& file, int column,
                       bool firstWindow) {
@@ -122,13 +128,20 @@ std::optional<std::size_t> ChooseRubric(const std::vector<RubricHit>& hits, cons
   return order.front();
 }
 
+std::string SymptomChapterPath(const CRepSrCls& engine, std::string_view symptomText, std::string_view defaultFolder) {
+  const std::optional<int> file = SourceChapter(engine, ParseSymptomSource(symptomText), defaultFolder);
+  if (!file) return {};
+  const ChapterEntry& entry = engine.ChapterTable().at(*file);
+  const std::size_t dot = entry.FileName.rfind('.');
+  return entry.Folder + "\\" + entry.FileName.substr(0, dot);
+}
+
 std::optional<ChapterRubric> FindSymptomRubric(CRepSrCls& engine, std::string_view symptomText,
                                                std::string_view defaultFolder) {
   const SymptomSource source = ParseSymptomSource(symptomText);
   const std::vector<std::string> words = RubricQueryWords(source.rubric);
   if (words.empty()) return std::nullopt;
-  std::optional<int> file = ChapterNumber(engine, source.folder, source.chapter);
-  if (!file) file = ChapterNumber(engine, defaultFolder, source.chapter);
+  const std::optional<int> file = SourceChapter(engine, source, defaultFolder);
   if (!file) return std::nullopt;
   for (auto& [number, entry] : engine.ChapterTable()) entry.Enabled = number == *file ? 1 : 0;
 

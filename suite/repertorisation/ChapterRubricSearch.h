@@ -40,6 +40,11 @@ struct ChapterRubric {
   int rubric = 0;
 };
 
+// The chapter a symptom was recorded from, as its text names it: the chapter of the symptom's book folder with
+// the symptom's chapter name, or when that book is not installed the same chapter of `defaultFolder`, as
+// "<book folder>\<chapter file without extension>" ("HAVERELL\hvmind"); empty when the chapter is unknown.
+std::string SymptomChapterPath(const CRepSrCls& engine, std::string_view symptomText, std::string_view defaultFolder);
+
 // Looks the symptom up in its own chapter: the chapter of the symptom's book folder with the symptom's chapter
 // name, or when that book is not installed the same chapter of `defaultFolder`. nullopt when the symptom has
 // no rubric words, the chapter is unknown or no rubric holds every word. The engine's chapter selection and

@@ -58,7 +58,8 @@ PickerChapter* ChapterPicker::Find(int fileNumber) {
 }
 
 PickResult ChapterPicker::Pick(int fileNumber, std::vector<std::string>& shown, const PickedLists& lists) {
-  if (shown.size() >= std::size_t(kMaxPickedChapters)) return PickResult::TooMany;
+  constexpr std::size_t kMax = kMaxOpenChapters;
+  if (shown.size() >= kMax || lists.paths->size() >= kMax) return PickResult::TooMany;
   PickerChapter* chapter = Find(fileNumber);
   if (!chapter || chapter->marked) return PickResult::NoChapter;
   chapter->marked = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The chapter picker's tables: the ranges of chapter file numbers of each repertory ("repdata\fnamemap.txt")
 // and every chapter of the catalogue ("repdata\filedesc.txt") with a mark while it is in the picked list;
-// and the rules by which chapters are picked (at most eleven, each once) and shown.
+// and the rules by which chapters are picked (each once, no more than the book views open) and shown.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,7 +9,8 @@
 
 namespace suite {
 
-inline constexpr int kMaxPickedChapters = 11;
+// The chapters listed for the book views at most: every road that opens a chapter keeps to it.
+inline constexpr int kMaxOpenChapters = 12;
 inline constexpr int kMaxPickerIcons = 60;
 inline constexpr const char* kDefaultRepertory = "Haverell";
 

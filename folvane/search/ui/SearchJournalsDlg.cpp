@@ -114,10 +114,6 @@ void CSearchJournalsDlg::BuildControls() {
   m_related->setFont(relatedFont);
   m_related->hide();
   m_status = new suite::MmMessageLine(this);
-  // The status field keeps its place while hidden, so that a message moves no control.
-  QSizePolicy keepPlace = m_status->sizePolicy();
-  keepPlace.setRetainSizeWhenHidden(true);
-  m_status->setSizePolicy(keepPlace);
   connect(m_status, &suite::MmMessageLine::expired, this, [this] { m_searchFor->setFocus(); });
 
   connect(m_searchFor, &QLineEdit::textEdited, this, &CSearchJournalsDlg::OnSearchForChanged);
@@ -293,6 +289,7 @@ void CSearchJournalsDlg::OnSearchForChanged(const QString& text) {
   ShowWordList();
   if (m_starred) return;
   const std::string typed = suite::TypedSearchWord(*m_searchFor, text.left(kTypedChars));
+  m_status->Withdraw(suite::kMmNoMatch);
   if (typed.empty()) {
     m_line.FindPrefix(m_engine->Words(), typed);
     m_query->setText(platform::ToQString(m_line.Text()));

@@ -2,7 +2,8 @@
 // results fill the workspace whatever was open before and keep every control inside; a word the index lacks
 // stays in the query; hit texts show one blank where the book indents a sub-rubric; a date of birth typed after
 // a click into its day keeps that day; the alternate rubrics of quick repertorisation get the list's width;
-// Window > Tile puts chapter windows side by side, each scrolling to the controls it has no room for.
+// Window > Tile puts chapter windows, the search results and the repertorisation table side by side, each
+// scrolling to the controls it has no room for.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/ReachabilityWalk.h"
+#include "suite/cases/RecordedCase.h"
 #include "suite/repertorisation/ui/QuickRep.h"
 #include "suite/repertory/ui/KestromView.h"
 #include "suite/repertory/ui/SharedTargets.h"
@@ -241,6 +243,53 @@ TEST_F(Screens, TileSetsChapterWindowsSideBySideAndEachScrollsToItsControls) {
     EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), view->width() - scroller->viewport()->width());
     EXPECT_EQ(scroller->verticalScrollBar()->maximum(), view->height() - scroller->viewport()->height());
     EXPECT_LE(view->Button(kAllRepertoriesButtonId)->geometry().right(), view->width() - 1);
+  }
+}
+
+// Window > Tile treats the search results and the repertorisation table as it treats chapter windows: their
+// controls keep the size they have in the whole workspace, and each window scrolls to them.
+TEST_F(Screens, TileKeepsTheControlsOfTheSearchResultsAndTheRepertorisationAndScrolls) {
+  CRepserView* results = Search("fear");
+  ASSERT_NE(results, nullptr);
+  RecordedCase& rc = App().Session().Case();
+  RecordedSymptom symptom;
+  symptom.kind = 'M';
+  symptom.book = 4;
+  symptom.text = "[HAVERELL ] [Mind] ANXIETY";
+  symptom.SetRemedies({{3, 1}, {2, 2}});
+  rc.StoreSymptom(rc.symptomCount++, std::move(symptom));
+  ASSERT_TRUE(ChooseMenuCommand(Frame(), cmd::kRepertorisation));
+  Settle();
+  QWidget* table = App().Workspace().Views().Find(kRepView);
+  ASSERT_NE(table, nullptr);
+
+  // Each view maximised in turn: the size of its controls.
+  std::vector<std::pair<QWidget*, std::vector<QSize>>> views;
+  for (QWidget* view : {static_cast<QWidget*>(results), table}) {
+    platform::MdiChildFrame::Of(view)->showMaximized();
+    Settle();
+    std::vector<QSize> sizes;
+    for (QWidget* w : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisibleTo(view)) sizes.push_back(w->size());
+    views.emplace_back(view, sizes);
+  }
+
+  ASSERT_TRUE(ChooseMenuCommand(Frame(), cmd::kWindowTile));
+  Settle();
+  for (const auto& [view, sizes] : views) {
+    SCOPED_TRACE(view->metaObject()->className());
+    platform::MdiChildFrame* window = platform::MdiChildFrame::Of(view);
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_LT(window->width(), Frame().MdiArea()->viewport()->width());
+    std::vector<QSize> tiled;
+    for (QWidget* w : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisibleTo(view)) tiled.push_back(w->size());
+    EXPECT_EQ(tiled, sizes);
+    auto* scroller = qobject_cast<QAbstractScrollArea*>(window->widget());
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_TRUE(view->rect().contains(view->childrenRect()));
+    EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), view->width() - scroller->viewport()->width());
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum(), view->height() - scroller->viewport()->height());
   }
 }
 

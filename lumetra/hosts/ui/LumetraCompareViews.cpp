@@ -65,6 +65,8 @@ void LumetraCompareHost::Reshow(CompareReshow dialog) {
   m_app.Workspace().Targets().Execute(target, list);
 }
 
+bool LumetraCompareHost::ClosingAllViews() const { return !m_app.Workspace().ReturnsOnClose(); }
+
 void LumetraCompareHost::ShowHelp(unsigned long data, int command) { m_app.WinHelp(data, command); }
 
 ExtractionHooks LumetraCompareHost::Hooks() {

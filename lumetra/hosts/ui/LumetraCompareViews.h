@@ -36,6 +36,7 @@ class LumetraCompareHost : public CompareViewHost {
   std::string RemedyFullName(const std::string& abbreviation) const override;
   void Repertorise() override;
   void Reshow(CompareReshow dialog) override;
+  bool ClosingAllViews() const override;
   void ShowHelp(unsigned long data, int command) override;
 
   // The program's extraction run: one comparison view per result. Made on first use, once the data root is known.

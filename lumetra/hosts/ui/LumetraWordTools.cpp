@@ -1,6 +1,7 @@
 #include "lumetra/hosts/ui/LumetraWordTools.h"
 
 #include "suite/dataroot/ReportedError.h"
+#include "suite/repertory/ChapterPicker.h"
 #include "suite/workspace/ViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "suite/wordsearch/CrossRefFile.h"
@@ -47,8 +48,15 @@ LumetraWordToolsHost::LumetraWordToolsHost(CLumetraApp& app) : m_app(app) {
 }
 
 void LumetraWordToolsHost::RunTool(const WordToolTarget& tool, const BookSelection& selection) {
-  if (!selection.chapterPath.empty()) m_strChapterPath = BookFolderChapter(selection.chapterPath);
-  m_dialogs.ShowWordTool(tool.mode, selection.rubricText, tool.setName);
+  m_dialogs.ShowWordTool(tool.mode, {selection.rubricText, BookFolderChapter(selection.chapterPath)}, tool.setName);
+}
+
+std::string LumetraWordToolsHost::CurrentChapterPath() const {
+  // The word tools view browses the cross references of the Mind chapter of the default repertory.
+  for (const auto& [file, chapter] : m_app.Tables().m_mapRepFileDesc)
+    if (platform::EqualsNoCase(chapter.folder, kDefaultRepertory) && chapter.description == "Mind")
+      return chapter.folder + "\\" + chapter.fileName;
+  return {};
 }
 
 std::filesystem::path LumetraWordToolsHost::DataRoot() const { return m_app.m_szDataPath; }

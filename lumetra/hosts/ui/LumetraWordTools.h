@@ -38,7 +38,7 @@ class LumetraWordToolsHost : public WordToolsHost {
 
   std::filesystem::path DataRoot() const override;
   std::unique_ptr<CRepSrCls> CreateSearchEngine() override;
-  std::string CurrentChapterPath() const override { return m_strChapterPath; }
+  std::string CurrentChapterPath() const override;
   std::vector<RecordedSymptomLine> RecordedSymptoms() const override;
   bool HasDeletedSymptoms() const override;
   platform::ViewRegistry* ViewRegistry() override;
@@ -61,7 +61,6 @@ class LumetraWordToolsHost : public WordToolsHost {
   void RunTool(const WordToolTarget& tool, const BookSelection& selection);
 
   CLumetraApp& m_app;
-  std::string m_strChapterPath;  // the chapter of the rubric the last tool was opened for
   WordToolDialogs m_dialogs{*this};
   std::vector<std::unique_ptr<platform::TargetRegistration>> m_targets;
 };

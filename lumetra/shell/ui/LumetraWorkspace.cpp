@@ -8,6 +8,7 @@
 #include "lumetra/shell/ui/ChildFrame.h"
 #include "lumetra/shell/ui/LumetraBookHost.h"
 #include "lumetra/shell/ui/LumetraDoc.h"
+#include "suite/repertory/ChapterPicker.h"
 #include "suite/repertory/ui/KestromView.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -17,7 +18,6 @@ namespace lumetra {
 
 namespace {
 
-constexpr int kMaxBooksPerCall = 12;
 constexpr std::size_t kFileNotFoundMessageLength = 47;
 constexpr char kTooManyWindows[] = "Too many windows are Open !!! Can't Open another Window";
 
@@ -106,7 +106,7 @@ void LumetraWorkspace::OpenRepertoryBooks() {
   const std::vector<std::string>& paths = m_windows.m_mapChapterPaths;
   std::vector<std::string>& open = m_windows.m_arrOpenBookPaths;
   for (std::size_t i = 0; i < paths.size(); ++i) {
-    if (i >= kMaxBooksPerCall) {
+    if (i >= kMaxOpenChapters) {
       platform::Prompt(kTooManyWindows);
       return;
     }
@@ -148,7 +148,7 @@ void LumetraWorkspace::ShowChapterAt(const std::string& entry, const std::string
         std::any_of(paths.begin(), paths.end(), [&entry](const std::string& p) { return platform::EqualsNoCase(p, entry); });
     if (!listed) {
       // A chapter listed after the twelfth would never open.
-      if (paths.size() >= std::size_t(kMaxBooksPerCall)) {
+      if (paths.size() >= std::size_t(kMaxOpenChapters)) {
         platform::Prompt(kTooManyWindows);
         return;
       }
@@ -183,7 +183,8 @@ void LumetraWorkspace::CloseAllViews() {
   m_viewRegistry.Clear();
   m_pFoundView = nullptr;
 
-  CloseEach(m_windows.m_mapCompareWindows, PostClose);
+  // Sent, not posted: each learns that the program closes it while Close All runs.
+  CloseEach(m_windows.m_mapCompareWindows, SendClose);
   CloseEach(m_windows.m_mapTextViews, SendClose);
   CloseEach(m_windows.m_mapHtmlViews, SendClose);
 }

@@ -230,7 +230,8 @@ std::vector<platform::ViewCommand> CCompareView::Commands() {
 }
 
 bool CCompareView::OnCommand(int id) {
-  if (id == platform::MdiChildFrame::kCloseCommand) m_bClosingByCommand = true;
+  // Views the program closes itself (Close All) bring back no dialog.
+  if (id == platform::MdiChildFrame::kCloseCommand) m_bClosingByCommand = !m_host.ClosingAllViews();
   if (id == cmd::kSymptomList) {
     OnSymptomList();
     return true;

@@ -45,6 +45,8 @@ class CompareViewHost {
   virtual void Repertorise() = 0;
   // Shows the dialog a run of comparison views came from.
   virtual void Reshow(CompareReshow dialog) = 0;
+  // Whether the program is closing its views itself: a view closed so shows no dialog again.
+  virtual bool ClosingAllViews() const { return false; }
   virtual void ShowHelp(unsigned long data, int command) = 0;
 };
 

@@ -88,6 +88,10 @@ void MmClassBoxes::SetClassesEnabled(bool enabled) {
 
 MmMessageLine::MmMessageLine(QWidget* parent) : QLineEdit(parent), m_timer(new QTimer(this)) {
   setReadOnly(true);
+  // The line keeps its place while hidden, so that a message moves no control.
+  QSizePolicy keepPlace = sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  setSizePolicy(keepPlace);
   hide();
   m_timer->setSingleShot(true);
   connect(m_timer, &QTimer::timeout, this, [this] {
@@ -101,6 +105,13 @@ void MmMessageLine::ShowFor(const QString& text, int milliseconds) {
   setText(text);
   show();
   m_timer->start(milliseconds);
+}
+
+void MmMessageLine::Withdraw(const QString& text) {
+  if (isHidden() || this->text() != text) return;
+  m_timer->stop();
+  clear();
+  hide();
 }
 
 std::vector<std::string> TakePartialPicks(QListWidget& list) {

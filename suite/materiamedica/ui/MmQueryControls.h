@@ -63,12 +63,14 @@ class MmClassBoxes : public QGroupBox {
   MmWordClasses m_classes;
 };
 
-// The read-only line that shows a message for a while.
+// The read-only line that shows a message for a while; it keeps its place in the layout while hidden.
 class MmMessageLine : public QLineEdit {
   Q_OBJECT
  public:
   explicit MmMessageLine(QWidget* parent = nullptr);
   void ShowFor(const QString& text, int milliseconds);
+  // Hides the line at once when it shows `text` (a message that no longer holds).
+  void Withdraw(const QString& text);
   // The text shown, "" while hidden.
   QString Shown() const { return isHidden() ? QString() : text(); }
 

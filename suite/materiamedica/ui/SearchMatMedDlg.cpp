@@ -255,6 +255,7 @@ void CSearchMatMedDlg::ShowWordList() {
 void CSearchMatMedDlg::OnSearchForChanged(const QString& text) {
   if (m_partialPending) return;
   const std::string typed = TypedSearchWord(*m_searchFor, text);
+  m_message->Withdraw(kMmNoMatch);
   if (typed.empty()) {
     m_line.FindPrefix(m_engine->Words(), typed);
     ShowPage(0);

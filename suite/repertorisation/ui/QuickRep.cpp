@@ -36,6 +36,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WaitCursor.h"
+#include "platform/gui/ViewScroller.h"
 
 namespace suite {
 
@@ -284,7 +285,10 @@ TableRect CQuickRep::DesignRect(int id) {
 
 ScreenSize CQuickRep::Screen() const {
   if (m_screenOverride) return *m_screenOverride;
-  if (!m_bFullScreen) return QuickGridScreen(width(), height(), DesignRect(kSymptomScroll), DesignRect(kRemedyScroll));
+  if (!m_bFullScreen) {
+    const QSize room = platform::ScaledViewRoom(*this);
+    return QuickGridScreen(room.width(), room.height(), DesignRect(kSymptomScroll), DesignRect(kRemedyScroll));
+  }
   const QScreen* s = screen();
   return s ? ScreenSize{s->geometry().width(), s->geometry().height()} : ScreenSize{};
 }

@@ -68,7 +68,8 @@ void QuickRepCommands::DropOnClipboard(int clipboard) {
 void QuickRepCommands::OnWordTool(int id) {
   if (!RequireSymptom("Please select a symptom.")) return;
   const RecordedSymptom* s = m_view.m_engine.WorkingSet().Symptom(m_nSelectedSymptom);
-  m_view.m_workspace.Targets().Execute(SymptomMenuTarget(id), id, SymptomSelection(s->text.substr(0, 1000), s->book));
+  if (!m_pSearch) m_pSearch = m_view.m_host.MakeSearchEngine();
+  m_view.m_workspace.Targets().Execute(SymptomMenuTarget(id), id, SymptomHandOver(*s, m_pSearch.get()));
 }
 
 void QuickRepCommands::OnAllRepertories() {

@@ -100,6 +100,13 @@ platform::TargetKey<BookSelection> SymptomMenuTarget(int id) {
   }
 }
 
+BookSelection SymptomHandOver(const RecordedSymptom& symptom, const CRepSrCls* search) {
+  BookSelection selection = SymptomSelection(symptom.text.substr(0, 1000), symptom.book);
+  if (search)
+    selection.chapterPath = SymptomChapterPath(*search, symptom.text, BookFolderOfCode(kDefaultRepertoryCode));
+  return selection;
+}
+
 bool SymptomMenuEntryEnabled(const platform::CommandTargets& targets, const SymptomMenuItem& item) {
   if (item.id == repcmd::kSymptomList) return targets.Has(kSymptomListTarget);
   const platform::TargetKey<BookSelection> target = SymptomMenuTarget(item.id);

@@ -100,6 +100,9 @@ std::unique_ptr<QMenu> BuildContextMenu(const std::vector<MenuEntry>& entries, Q
 // The target a symptom menu entry hands the symptom to in another part of the program; an unset key for the
 // entries a view serves itself (Symptom List has a target of its own, kSymptomListTarget).
 platform::TargetKey<BookSelection> SymptomMenuTarget(int id);
+// What a symptom command hands to a word tool or the all-repertory search: the symptom's text (at most 1000
+// characters) and, when `search` can tell it, the chapter the symptom was recorded from.
+BookSelection SymptomHandOver(const RecordedSymptom& symptom, const CRepSrCls* search);
 // A symptom menu entry is enabled while its target is registered; an entry without one by its own rule.
 bool SymptomMenuEntryEnabled(const platform::CommandTargets& targets, const SymptomMenuItem& item);
 

@@ -25,6 +25,7 @@
 #include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/ViewScroller.h"
 
 namespace suite {
 
@@ -263,7 +264,11 @@ void CRepView::SetText(int id, const QString& text) { m_controls.SetText(id, tex
 
 int CRepView::ScrollPos(int id) const { return Scroll(id).Pos(); }
 
-ScreenSize CRepView::Screen() const { return m_screenOverride ? *m_screenOverride : ScreenForView(width(), height()); }
+ScreenSize CRepView::Screen() const {
+  if (m_screenOverride) return *m_screenOverride;
+  const QSize room = platform::ScaledViewRoom(*this);
+  return ScreenForView(room.width(), room.height());
+}
 
 void CRepView::SetScreenSize(ScreenSize size) {
   m_screenOverride = size;
@@ -614,7 +619,7 @@ void CRepView::OnSymptomCommand(int id) {
 // All Repertories and the word tools take the selected symptom's text.
 void CRepView::HandSymptomOver(int id) {
   if (const RecordedSymptom* s = m_engine.WorkingSet().Symptom(m_nSelectedSymptom))
-    m_workspace.Targets().Execute(SymptomMenuTarget(id), id, SymptomSelection(s->text.substr(0, 1000), s->book));
+    m_workspace.Targets().Execute(SymptomMenuTarget(id), id, SymptomHandOver(*s, m_pSearch.get()));
 }
 
 void CRepView::OnDeleteSymptom() {

@@ -41,7 +41,7 @@ TEST_F(ChapterPickerTables, RangesNamesAndDisplayTexts) {
   EXPECT_EQ(ChapterPicker().Load(empty.Path()), "Error opening file !");
 }
 
-TEST_F(ChapterPickerTables, PicksEachChapterOnceAndAtMostEleven) {
+TEST_F(ChapterPickerTables, PicksEachChapterOnceAndAtMostTheChaptersTheBookViewsOpen) {
   EXPECT_EQ(picker.Pick(0, shown, lists), PickResult::Picked);
   EXPECT_EQ(picker.Pick(0, shown, lists), PickResult::NoChapter);
   EXPECT_EQ(picker.Pick(4, shown, lists), PickResult::Picked);
@@ -49,9 +49,16 @@ TEST_F(ChapterPickerTables, PicksEachChapterOnceAndAtMostEleven) {
   EXPECT_EQ(shown, (std::vector<std::string>{"HAVERELL->Mind", "Grisen->Time"}));
   EXPECT_EQ(paths, (std::vector<std::string>{"Haverell\\hvmind.new", "Haverell\\grgen.new"}));
   EXPECT_EQ(captions, (std::vector<std::string>{"HAVERELL->Mind", "GRISEN->Generalities"}));
-  for (int n = 150; shown.size() < 11; ++n) ASSERT_EQ(picker.Pick(n, shown, lists), PickResult::Picked);
+  for (int n = 150; shown.size() < std::size_t(kMaxOpenChapters); ++n)
+    ASSERT_EQ(picker.Pick(n, shown, lists), PickResult::Picked);
   EXPECT_EQ(picker.Pick(164, shown, lists), PickResult::TooMany);
   EXPECT_FALSE(picker.Find(164)->marked);
+
+  // Chapters listed that the picker does not show count as well.
+  shown.resize(2);
+  picker.Find(164)->marked = false;
+  EXPECT_EQ(picker.Pick(164, shown, lists), PickResult::TooMany);
+  EXPECT_EQ(paths.size(), std::size_t(kMaxOpenChapters));
 }
 
 }  // namespace

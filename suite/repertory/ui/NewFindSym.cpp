@@ -476,9 +476,12 @@ void CNewFindSym::Record() {
 
 void CNewFindSym::OpenRep() {
   for (int pane = 0; pane < 3; ++pane) m_host.SetPaneText(pane, {});
-  m_host.ShowChapterAt(m_shortPath, m_chapter.GoToTarget(m_path, m_selectedText, KeepsParentheses()) + 1);
+  const int rubric = m_chapter.GoToTarget(m_path, m_selectedText, KeepsParentheses()) + 1;
+  // The search box takes the focus first, so that it has it again when the user comes back; the book view then
+  // comes forward and keeps the focus.
   ClearSearchEdit();
   m_search->setFocus();
+  m_host.ShowChapterAt(m_shortPath, rubric);
 }
 
 void CNewFindSym::RemedyList() {

@@ -247,8 +247,8 @@ void RepListView::ShowChapters() {
 
 // ---- Picking
 
-bool RepListView::AddSelected() {
-  if (m_nSelItem < 0 || m_nSelItem >= m_icons->count()) return false;
+std::optional<PickResult> RepListView::AddSelected() {
+  if (m_nSelItem < 0 || m_nSelItem >= m_icons->count()) return std::nullopt;
   const PickResult result = m_picker.Pick(m_nFirst + m_nSelItem, m_shown, m_host.Picked(m_nChapterUse));
   if (result == PickResult::TooMany) {
     platform::Prompt("Too many windows open!!!", platform::PromptButtons::Ok, platform::PromptIcon::Information);
@@ -257,7 +257,7 @@ bool RepListView::AddSelected() {
     m_selected->setCurrentRow(m_selected->count() - 1);
     if (m_nChapterUse == ChapterPickerOpening::kForBookViews) ++m_nChosen;
   }
-  return true;
+  return result;
 }
 
 void RepListView::ClickItem(int row) {
@@ -267,8 +267,8 @@ void RepListView::ClickItem(int row) {
 
 void RepListView::DoubleClickItem(int row) {
   m_nSelItem = row;
-  AddSelected();
-  Open();
+  // A refused chapter opens nothing: the list stays as it was for the user to change.
+  if (AddSelected() != PickResult::TooMany) Open();
 }
 
 void RepListView::Enter() {

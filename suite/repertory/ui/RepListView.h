@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,8 @@ class RepListView : public QWidget, public platform::MdiView, public platform::C
   void ClickItem(int row);
   void DoubleClickItem(int row);
   // Adds the selected item's chapter; false when nothing was added because no item is selected.
-  bool AddSelected();
+  // The outcome of adding the selected chapter; nullopt when no chapter is selected.
+  std::optional<PickResult> AddSelected();
   void Enter();
   void Open();
   void Delete();

@@ -36,12 +36,12 @@ void ShowLookupError(const LookupError& e) {
 }  // namespace
 
 CCrossRefDlg::CCrossRefDlg(WordToolsHost& host, std::string rubricText, std::string setName, WordMap entries,
-                           QWidget* parent)
+                           std::string chapterPath, QWidget* parent)
     : QDialog(parent),
       m_host(host),
       m_strRubric(std::move(rubricText)),
       m_strSetName(std::move(setName)),
-      m_strChapterPath(host.CurrentChapterPath()),
+      m_strChapterPath(std::move(chapterPath)),
       m_entries(std::move(entries)) {
   setWindowTitle("Cross References");
   setModal(false);

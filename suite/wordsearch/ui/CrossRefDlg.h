@@ -20,9 +20,10 @@ namespace suite {
 class CCrossRefDlg : public QDialog {
   Q_OBJECT
  public:
-  // `entries` are the look-up's entries of the set `setName` for `rubricText`.
+  // `entries` are the look-up's entries of the set `setName` for `rubricText`; Find Symptom looks in
+  // `chapterPath` ("<book folder>\<chapter file>") first.
   CCrossRefDlg(WordToolsHost& host, std::string rubricText, std::string setName, WordMap entries,
-               QWidget* parent = nullptr);
+               std::string chapterPath, QWidget* parent = nullptr);
   ~CCrossRefDlg() override;
 
   void OnSelchangeEntries();
@@ -50,7 +51,7 @@ class CCrossRefDlg : public QDialog {
   WordToolsHost& m_host;
   std::string m_strRubric;
   std::string m_strSetName;
-  std::string m_strChapterPath;  // the chapter current when the dialog was made
+  std::string m_strChapterPath;  // the chapter of the rubric the dialog was made for
   WordMap m_entries;
   WordMap m_meanings;
   std::optional<DictionarySet> m_xrf;

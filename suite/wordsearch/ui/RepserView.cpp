@@ -41,6 +41,7 @@
 #include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/PrintDialogRunner.h"
+#include "platform/gui/ViewScroller.h"
 
 namespace suite {
 
@@ -268,7 +269,7 @@ void CRepserView::OnInitialUpdate() {
   if (platform::ViewRegistry* registry = m_host.ViewRegistry()) m_registration.Register(*registry, kViewKind, this);
   // The form fills the workspace, as the other views do; alone there it would open at no size of its own.
   if (auto* frame = GetParentFrame()) frame->showMaximized();
-  LayoutControls(size());
+  LayoutControls(platform::ScaledViewRoom(*this));
   ClearResults();
   ShowRecordedCount();
   SearchDispatch();
@@ -566,7 +567,7 @@ void CRepserView::OnMagnify() {
 void CRepserView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // Scaled to the view, not the screen: the frame's menus, bars and caption take part of the screen.
-  LayoutControls(size());
+  LayoutControls(platform::ScaledViewRoom(*this));
   if (m_magnifier) m_magnifier->setGeometry(rect());
 }
 

@@ -20,7 +20,8 @@ CWordToolDlg* WordToolDialogs::WordToolDialog(int mode) const {
   return const_cast<WordToolDialogs*>(this)->Slot(mode).data();
 }
 
-int WordToolDialogs::ShowWordTool(int mode, const std::string& rubricText, const std::string& setName) {
+int WordToolDialogs::ShowWordTool(int mode, const WordToolRequest& request, const std::string& setName) {
+  const std::string& rubricText = request.rubricText;
   CCrossRefFile lookup(rubricText);
   int found = 0;
   try {
@@ -34,7 +35,8 @@ int WordToolDialogs::ShowWordTool(int mode, const std::string& rubricText, const
     return 0;
   }
   if (mode == kCrossReferenceTool) {
-    if (!m_pCrossRefDlg) m_pCrossRefDlg = new CCrossRefDlg(m_host, rubricText, setName, lookup.TakeEntries());
+    if (!m_pCrossRefDlg)
+      m_pCrossRefDlg = new CCrossRefDlg(m_host, rubricText, setName, lookup.TakeEntries(), request.chapterPath);
     platform::ShowModeless(*m_pCrossRefDlg);
   } else if (mode != kSearchWidening) {
     QPointer<CWordToolDlg>& dialog = Slot(mode);
@@ -47,7 +49,7 @@ int WordToolDialogs::ShowWordTool(int mode, const std::string& rubricText, const
         dialog = new CThemesDlg(m_host);
     }
     // A dialog shown again is set up for the new rubric, never left with the words of the last one.
-    if (dialog->Load(rubricText, setName, lookup.TakeEntries()) || mode == kThemesTool) {
+    if (dialog->Load(rubricText, setName, lookup.TakeEntries(), request.chapterPath) || mode == kThemesTool) {
       platform::ShowModeless(*dialog);
     }
   }

@@ -11,6 +11,13 @@
 
 namespace suite {
 
+// What a word tool is opened for: the rubric whose words are looked up, and the chapter ("<book folder>\<chapter
+// file>", "HAVERELL\hvmind.new") whose rubrics Find Symptom looks in first.
+struct WordToolRequest {
+  std::string rubricText;
+  std::string chapterPath;
+};
+
 class WordToolDialogs {
  public:
   explicit WordToolDialogs(WordToolsHost& host) : m_host(host) {}
@@ -18,11 +25,11 @@ class WordToolDialogs {
   WordToolDialogs(const WordToolDialogs&) = delete;
   WordToolDialogs& operator=(const WordToolDialogs&) = delete;
 
-  // Looks the words of `rubricText` up in the set and shows the dialog of `mode`: the Cross References dialog
-  // again as it is when it exists; a word-tool dialog set up for this rubric, made when it does not exist.
+  // Looks the words of the request's rubric up in the set and shows the dialog of `mode`: the Cross References
+  // dialog again as it is when it exists; a word-tool dialog set up for this request, made when it does not exist.
   // Tells the user when nothing was found or a file cannot be read. Returns 1 when at least one word found an
   // entry, else 0.
-  int ShowWordTool(int mode, const std::string& rubricText, const std::string& setName);
+  int ShowWordTool(int mode, const WordToolRequest& request, const std::string& setName);
 
   CCrossRefDlg* CrossRefDialog() const { return m_pCrossRefDlg; }
   CWordToolDlg* WordToolDialog(int mode) const;

@@ -114,8 +114,9 @@ void CWordToolDlg::BuildControls() {
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-bool CWordToolDlg::Load(const std::string& rubricText, const std::string& setName, WordMap entries) {
-  m_strChapterPath = m_host.CurrentChapterPath();
+bool CWordToolDlg::Load(const std::string& rubricText, const std::string& setName, WordMap entries,
+                        const std::string& chapterPath) {
+  m_strChapterPath = chapterPath;
   m_entries = std::move(entries);
   m_btnFind->setEnabled(m_host.CanShowRubric());
   {

@@ -40,9 +40,9 @@ class CWordToolDlg : public QDialog {
   CWordToolDlg(const WordToolStyle& style, WordToolsHost& host, QWidget* parent = nullptr);
 
   // Sets the dialog up for a rubric: `entries` are the look-up's records of the set `setName` for
-  // `rubricText`. The chapter current now is the one Find Symptom starts from. Returns false, after telling
-  // the user, when the set's entries cannot be read (the dialog stays empty).
-  bool Load(const std::string& rubricText, const std::string& setName, WordMap entries);
+  // `rubricText`, and `chapterPath` the chapter Find Symptom starts from. Returns false, after telling the user,
+  // when the set's entries cannot be read (the dialog stays empty).
+  bool Load(const std::string& rubricText, const std::string& setName, WordMap entries, const std::string& chapterPath);
 
   const WordToolStyle& Style() const { return m_style; }
   std::vector<std::string> Words() const;

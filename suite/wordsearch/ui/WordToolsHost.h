@@ -32,7 +32,8 @@ class WordToolsHost {
     if (!m_finderEngine) m_finderEngine = CreateSearchEngine();
     return m_finderEngine.get();
   }
-  // The chapter the cross references are looked for in, "<book folder>\<chapter file>" ("HAVERELL\hvmind.new").
+  // The chapter the word tools view finds its entry lines in first, "<book folder>\<chapter file>"
+  // ("HAVERELL\hvmind.new"). The word-tool dialogs take theirs from their request.
   virtual std::string CurrentChapterPath() const = 0;
   virtual std::vector<RecordedSymptomLine> RecordedSymptoms() const = 0;
   virtual bool HasDeletedSymptoms() const = 0;

@@ -131,7 +131,10 @@ TEST_F(SearchJournalsTest, ComposesAQueryByPrefixesAndButtons) {
     EXPECT_EQ(dialog.QueryEdit()->text(), query) << typed;
     EXPECT_EQ(dialog.SearchFor()->text(), query) << typed;
   }
+  // The message goes as soon as the typed word matches again.
+  Type(dialog, "vitq");
   Type(dialog, "vit");
+  EXPECT_EQ(dialog.StatusText(), "");
   dialog.OnOperator("Ln");
   dialog.OnOperator("Or");  // replaces the operator just written
   Type(dialog, "forc");

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +18,8 @@
 #include "suite/repertory/ui/SharedTargets.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
+#include "platform/gui/MdiWindows.h"
+#include "platform/gui/ModalRunner.h"
 
 namespace lumetra {
 using namespace suite;
@@ -176,15 +181,27 @@ TEST(QuickFinder, OpenRepShowsTheRubricInTheChaptersBookView) {
   ASSERT_NE(book->Page().SelectedRubric(), nullptr);
   EXPECT_EQ(book->Page().SelectedRubric()->text, "3 death, of:");
 
+  QMdiArea& area = *s.app.Workspace().Area();
+  EXPECT_EQ(area.activeSubWindow(), book->GetParentFrame()) << "the book view comes forward";
+
   // With the chapter open, its view comes back and moves; no other opens.
+  area.setActiveSubWindow(finder->GetParentFrame());
+  finder->GetParentFrame()->showMaximized();
   finder->PreviousLevel();
   Descend(finder, "GRIEF");
-  finder->OpenRep();
+  finder->Button(kFinderOpenRepId)->click();
+  ChapterViewsSample::Settle();
   book->grab();
   EXPECT_EQ(w.m_mapBookViews.size(), 1u);
+  EXPECT_EQ(area.activeSubWindow(), book->GetParentFrame()) << "the book view comes forward";
   EXPECT_TRUE(book->GetParentFrame()->isMaximized());
   EXPECT_EQ(book->Page().SelectedRubric()->text, "2 GRIEF:");
   EXPECT_TRUE(prompter.Texts().empty());
+
+  // Back in the finder, the search box has the focus again.
+  area.setActiveSubWindow(finder->GetParentFrame());
+  ChapterViewsSample::Settle();
+  EXPECT_EQ(finder->GetParentFrame()->focusWidget(), finder->SearchEdit());
 }
 
 TEST(QuickFinder, ActivationTakesTheChapterOfTheLastQuickSearch) {
@@ -236,7 +253,7 @@ TEST(ChapterPicker, ShowsThePictureOfEachPurpose) {
   EXPECT_FALSE(s.frame->HasPaneIcon()) << "the picture goes with the view";
 }
 
-TEST(ChapterPicker, PicksEachChapterOnceAndAtMostEleven) {
+TEST(ChapterPicker, PicksEachChapterOnceAndAtMostTwelveAndARefusalOpensNothing) {
   ChapterViewsSample s;
   platform::ScriptedPrompter prompter;
   OpenWindowLists& w = s.app.Workspace().Windows();
@@ -262,9 +279,69 @@ TEST(ChapterPicker, PicksEachChapterOnceAndAtMostEleven) {
   s.app.Workspace().CloseView(kRepListView);
   picker = s.OpenPicker();
   ASSERT_EQ(picker->SelectedList()->count(), 11);
-  picker->ClickItem(0);
+  // The twelfth chapter is taken, as Open Rep. takes it.
+  picker->ClickItem(6);
+  EXPECT_TRUE(prompter.Texts().empty());
+  ASSERT_EQ(picker->SelectedList()->count(), 12);
+  picker->ClickItem(7);
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Too many windows open!!!"});
-  EXPECT_EQ(picker->SelectedList()->count(), 11);
+  EXPECT_EQ(picker->SelectedList()->count(), 12);
+
+  // A double click that is refused opens nothing and leaves the picker as it was.
+  picker->DoubleClickItem(8);
+  ChapterViewsSample::Settle();
+  EXPECT_EQ(prompter.Texts().size(), 2u);
+  EXPECT_EQ(s.app.Workspace().Views().Find(kRepListView), picker);
+  EXPECT_TRUE(w.m_mapBookViews.empty());
+  EXPECT_EQ(w.m_mapChapterPaths.size(), 12u);
+
+  // Open Rep. of the quick finder keeps to the same limit.
+  CNewFindSym* finder = s.OpenFinder();
+  ASSERT_NE(finder, nullptr);
+  s.app.Workspace().CloseView(kRepListView);
+  finder->ChooseChapter(12);  // a chapter not listed
+  finder->OpenRep();
+  EXPECT_EQ(prompter.Texts().back(), "Too many windows are Open !!! Can't Open another Window");
+  EXPECT_EQ(w.m_mapChapterPaths.size(), 12u);
+}
+
+// Twelve chapters and the finder open: the Window menu lists nine and reaches the others through More Windows.
+TEST(ChapterPicker, EveryOpenWindowIsReachableFromTheWindowMenu) {
+  ChapterViewsSample s;
+  platform::ScriptedPrompter prompter;
+  RepListView* picker = s.OpenPicker();
+  for (int row = 0; row < 12; ++row) picker->ClickItem(row);
+  picker->Open();
+  ChapterViewsSample::Settle();
+  ASSERT_EQ(s.app.Workspace().Windows().m_mapBookViews.size(), 12u);
+  CNewFindSym* finder = s.OpenFinder();
+  ASSERT_NE(finder, nullptr);
+  QMdiArea& area = *s.app.Workspace().Area();
+  ASSERT_EQ(area.subWindowList().size(), 13);
+  area.setActiveSubWindow(area.subWindowList(QMdiArea::CreationOrder).front());
+
+  QMenu* window = nullptr;
+  for (QAction* a : s.frame->menuBar()->actions())
+    if (a->text() == "&Window") window = a->menu();
+  ASSERT_NE(window, nullptr);
+  emit window->aboutToShow();
+  const QList<QAction*> entries = window->actions();
+  ASSERT_GE(entries.size(), 10);
+  EXPECT_TRUE(entries[entries.size() - 2]->text().startsWith("&9 "));
+  QAction* more = entries.back();
+  EXPECT_EQ(more->text(), "&More Windows...");
+
+  platform::ScriptedModalRunner runner;
+  runner.Queue([](QDialog& d) {
+    auto& dialog = dynamic_cast<platform::SelectWindowDialog&>(d);
+    EXPECT_EQ(dialog.List()->count(), 13);
+    dialog.List()->setCurrentRow(12);
+    return int(QDialog::Accepted);
+  });
+  more->trigger();
+  EXPECT_EQ(runner.Runs(), 1);
+  EXPECT_EQ(area.activeSubWindow(), finder->GetParentFrame());
+  EXPECT_TRUE(prompter.Texts().empty());
 }
 
 TEST(ChapterPicker, TypedNameEnterAddsAndEnterAgainOpens) {

@@ -36,7 +36,9 @@ TEST(CrossRefDlg, ShowsTheEntriesTheirCrossReferencesAndTheWholeMeaning) {
   platform::ScriptedPrompter prompter;
   suite::testing::FakeWordToolsHost host;
   WordToolDialogs dialogs(host);
-  ASSERT_EQ(dialogs.ShowWordTool(kCrossReferenceTool, "[HAVERELL ] [Mind] ANXIETY, about health", "xrmind"), 1);
+  ASSERT_EQ(
+      dialogs.ShowWordTool(kCrossReferenceTool, {"[HAVERELL ] [Mind] ANXIETY, about health", host.chapter}, "xrmind"),
+      1);
   CCrossRefDlg* dlg = dialogs.CrossRefDialog();
   ASSERT_NE(dlg, nullptr);
   EXPECT_TRUE(dlg->isVisible());
@@ -54,7 +56,7 @@ TEST(CrossRefDlg, ShowsTheEntriesTheirCrossReferencesAndTheWholeMeaning) {
 
   // A second look-up only shows the dialog again, with its lists.
   dlg->hide();
-  EXPECT_EQ(dialogs.ShowWordTool(kCrossReferenceTool, "GRIEF", "xrmind"), 1);
+  EXPECT_EQ(dialogs.ShowWordTool(kCrossReferenceTool, {"GRIEF", host.chapter}, "xrmind"), 1);
   EXPECT_EQ(dialogs.CrossRefDialog(), dlg);
   EXPECT_TRUE(dlg->isVisible());
   EXPECT_EQ(Lines(dlg->EntryList()), std::vector<std::string>{"Anxiety (Mind)"});
@@ -63,7 +65,7 @@ TEST(CrossRefDlg, ShowsTheEntriesTheirCrossReferencesAndTheWholeMeaning) {
   dlg->reject();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(dialogs.CrossRefDialog(), nullptr);
-  EXPECT_EQ(dialogs.ShowWordTool(kCrossReferenceTool, "GRIEF", "xrmind"), 1);
+  EXPECT_EQ(dialogs.ShowWordTool(kCrossReferenceTool, {"GRIEF", host.chapter}, "xrmind"), 1);
   EXPECT_EQ(Lines(dialogs.CrossRefDialog()->EntryList()), std::vector<std::string>{"Grief (Mind)"});
 }
 
@@ -71,10 +73,10 @@ TEST(CrossRefDlg, LookUpFailuresAreToldAndOpenNothing) {
   platform::ScriptedPrompter prompter;
   suite::testing::FakeWordToolsHost host;
   WordToolDialogs dialogs(host);
-  EXPECT_EQ(dialogs.ShowWordTool(kCrossReferenceTool, "joyous serenity", "xrmind"), 0);
-  EXPECT_EQ(dialogs.ShowWordTool(kThemesTool, "joyous serenity", "themes"), 0);
-  EXPECT_EQ(dialogs.ShowWordTool(kSearchWidening, "joyous serenity", "symwords"), 0);
-  EXPECT_EQ(dialogs.ShowWordTool(kCrossReferenceTool, "grief", "nosuchset"), 0);
+  EXPECT_EQ(dialogs.ShowWordTool(kCrossReferenceTool, {"joyous serenity", host.chapter}, "xrmind"), 0);
+  EXPECT_EQ(dialogs.ShowWordTool(kThemesTool, {"joyous serenity", host.chapter}, "themes"), 0);
+  EXPECT_EQ(dialogs.ShowWordTool(kSearchWidening, {"joyous serenity", host.chapter}, "symwords"), 0);
+  EXPECT_EQ(dialogs.ShowWordTool(kCrossReferenceTool, {"grief", host.chapter}, "nosuchset"), 0);
   EXPECT_EQ(dialogs.CrossRefDialog(), nullptr);
   ASSERT_EQ(prompter.Requests().size(), 3u);
   EXPECT_EQ(prompter.Requests()[0].text, "Cross reference for this Symptom not available.");
@@ -87,7 +89,7 @@ TEST(CrossRefDlg, AnEmptyCrossReferenceLineEndsTheList) {
   platform::ScriptedPrompter prompter;
   suite::testing::FakeWordToolsHost host;
   WordToolDialogs dialogs(host);
-  dialogs.ShowWordTool(kCrossReferenceTool, "weeping", "xrmind");
+  dialogs.ShowWordTool(kCrossReferenceTool, {"weeping", host.chapter}, "xrmind");
   EXPECT_EQ(Lines(dialogs.CrossRefDialog()->CrossRefList()), std::vector<std::string>{" <MIND> Weeping"});
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Cross reference not found"});
 }
@@ -96,7 +98,7 @@ TEST(CrossRefDlg, FindSymptomShowsTheRubricOrSaysWhyNot) {
   platform::ScriptedPrompter prompter;
   suite::testing::FakeWordToolsHost host;
   WordToolDialogs dialogs(host);
-  dialogs.ShowWordTool(kCrossReferenceTool, "grief anxiety", "xrmind");
+  dialogs.ShowWordTool(kCrossReferenceTool, {"grief anxiety", host.chapter}, "xrmind");
   CCrossRefDlg& dlg = *dialogs.CrossRefDialog();
   ASSERT_EQ(dlg.EntryList().count(), 2);
   dlg.EntryList().setCurrentRow(1);  // Anxiety (Mind)
@@ -127,7 +129,7 @@ TEST(CrossRefDlg, FindSymptomWaitsForABookView) {
   suite::testing::FakeWordToolsHost host;
   host.canAct = false;
   WordToolDialogs dialogs(host);
-  dialogs.ShowWordTool(kCrossReferenceTool, "grief", "xrmind");
+  dialogs.ShowWordTool(kCrossReferenceTool, {"grief", host.chapter}, "xrmind");
   CCrossRefDlg& dlg = *dialogs.CrossRefDialog();
   EXPECT_FALSE(dlg.FindButton().isEnabled());
   dlg.FindSymptom();

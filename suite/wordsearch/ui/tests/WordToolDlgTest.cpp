@@ -31,7 +31,7 @@ TEST(WordToolDlg, SimilarWordsListTheRubricWordsTheirLinesAndMeanings) {
   platform::ScriptedPrompter prompter;
   suite::testing::FakeWordToolsHost host;
   WordToolDialogs dialogs(host);
-  ASSERT_EQ(dialogs.ShowWordTool(kSimilarWordsTool, "[HAVERELL ] [Mind] FEAR, pain", "symwords"), 1);
+  ASSERT_EQ(dialogs.ShowWordTool(kSimilarWordsTool, {"[HAVERELL ] [Mind] FEAR, pain", host.chapter}, "symwords"), 1);
   CWordToolDlg* dlg = dialogs.WordToolDialog(kSimilarWordsTool);
   ASSERT_NE(dlg, nullptr);
   EXPECT_TRUE(dlg->isVisible());
@@ -51,7 +51,7 @@ TEST(WordToolDlg, SimilarWordsListTheRubricWordsTheirLinesAndMeanings) {
 
   // Shown again for another rubric, the same dialog lists that rubric's words.
   dlg->hide();
-  ASSERT_EQ(dialogs.ShowWordTool(kSimilarWordsTool, "GRIEF", "symwords"), 1);
+  ASSERT_EQ(dialogs.ShowWordTool(kSimilarWordsTool, {"GRIEF", host.chapter}, "symwords"), 1);
   EXPECT_EQ(dialogs.WordToolDialog(kSimilarWordsTool), dlg);
   EXPECT_TRUE(dlg->isVisible());
   EXPECT_EQ(dlg->Words(), std::vector<std::string>{"Grief"});
@@ -64,7 +64,7 @@ TEST(WordToolDlg, SynonymsSkipARepeatedWordAndKeepEachRowsOwnEntry) {
   platform::ScriptedPrompter prompter;
   suite::testing::FakeWordToolsHost host;
   WordToolDialogs dialogs(host);
-  ASSERT_EQ(dialogs.ShowWordTool(kSynonymsTool, "painful pain anger", "synonyms"), 1);
+  ASSERT_EQ(dialogs.ShowWordTool(kSynonymsTool, {"painful pain anger", host.chapter}, "synonyms"), 1);
   CWordToolDlg* dlg = dialogs.WordToolDialog(kSynonymsTool);
   ASSERT_NE(dlg, nullptr);
   EXPECT_EQ(dlg->Words(), (std::vector<std::string>{"Painful", "Anger"}));  // "Pain" begins "Painful"
@@ -77,7 +77,7 @@ TEST(WordToolDlg, ThemesFindTheSymptomAndEscapeClosesForGood) {
   platform::ScriptedPrompter prompter;
   suite::testing::FakeWordToolsHost host;
   WordToolDialogs dialogs(host);
-  ASSERT_EQ(dialogs.ShowWordTool(kThemesTool, "[HAVERELL ] [Mind] FEAR", "themes"), 1);
+  ASSERT_EQ(dialogs.ShowWordTool(kThemesTool, {"[HAVERELL ] [Mind] FEAR", host.chapter}, "themes"), 1);
   QPointer<CWordToolDlg> dlg = dialogs.WordToolDialog(kThemesTool);
   ASSERT_NE(dlg, nullptr);
   EXPECT_EQ(dlg->windowTitle(), "Themes");
@@ -89,11 +89,11 @@ TEST(WordToolDlg, ThemesFindTheSymptomAndEscapeClosesForGood) {
   EXPECT_FALSE(dlg->isVisible());  // found: the dialog hides
   EXPECT_TRUE(prompter.Texts().empty());
 
-  dialogs.ShowWordTool(kThemesTool, "[HAVERELL ] [Mind] FEAR", "themes");
+  dialogs.ShowWordTool(kThemesTool, {"[HAVERELL ] [Mind] FEAR", host.chapter}, "themes");
   QTest::keyClick(dlg.data(), Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(dlg.isNull());
-  ASSERT_EQ(dialogs.ShowWordTool(kThemesTool, "ANGER", "themes"), 1);
+  ASSERT_EQ(dialogs.ShowWordTool(kThemesTool, {"ANGER", host.chapter}, "themes"), 1);
   ASSERT_NE(dialogs.WordToolDialog(kThemesTool), nullptr);  // made anew
   EXPECT_EQ(dialogs.WordToolDialog(kThemesTool)->Words(), std::vector<std::string>{"Anger and violence"});
 }

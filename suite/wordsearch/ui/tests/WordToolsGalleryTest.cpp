@@ -28,7 +28,9 @@ TEST(WordToolsGallery, CrossReferencesDialog) {
   platform::ScriptedPrompter prompter;
   suite::testing::FakeWordToolsHost host;
   WordToolDialogs dialogs(host);
-  ASSERT_EQ(dialogs.ShowWordTool(kCrossReferenceTool, "[HAVERELL ] [Mind] ANXIETY, fear and grief", "xrmind"), 1);
+  ASSERT_EQ(
+      dialogs.ShowWordTool(kCrossReferenceTool, {"[HAVERELL ] [Mind] ANXIETY, fear and grief", host.chapter}, "xrmind"),
+      1);
   platform::SaveGalleryShot(*dialogs.CrossRefDialog(), "lumetra_cross_references");
 }
 
@@ -104,7 +106,7 @@ TEST(WordToolsGallery, WordToolDialogsAndWordMeaning) {
   for (const auto& [mode, set, name] : {std::tuple{kSimilarWordsTool, "symwords", "similar_words"},
                                         {kSynonymsTool, "synonyms", "synonyms"},
                                         {kThemesTool, "themes", "themes"}}) {
-    ASSERT_EQ(dialogs.ShowWordTool(mode, "[HAVERELL ] [Mind] FEAR, pain", set), 1) << name;
+    ASSERT_EQ(dialogs.ShowWordTool(mode, {"[HAVERELL ] [Mind] FEAR, pain", host.chapter}, set), 1) << name;
     platform::SaveGalleryShot(*dialogs.WordToolDialog(mode), QString("lumetra_word_tool_") + name);
   }
   platform::ScriptedModalRunner runner;

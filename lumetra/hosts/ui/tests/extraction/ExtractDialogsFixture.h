@@ -47,6 +47,16 @@ class ExtractDialogsTest : public CompareUiTest {
     }
   }
 
+  // Nux-v and Staph, Complete and Compare, the first two marks, Convert.
+  static void ConvertCompleteAndCompare(CRepToMatMedDlg& dialog) {
+    Select(dialog, {"Nux-v", "Staph"});
+    dialog.Check(CRepToMatMedDlg::kComplete)->setChecked(true);
+    dialog.Check(CRepToMatMedDlg::kCompare)->setChecked(true);
+    dialog.Check(CRepToMatMedDlg::kFirstMark)->click();
+    dialog.Check(CRepToMatMedDlg::kFirstMark + 1)->click();
+    dialog.OnConvert();
+  }
+
   static std::vector<std::string> Items(const QListWidget& list) {
     std::vector<std::string> items;
     for (int i = 0; i < list.count(); ++i) items.push_back(list.item(i)->text().toStdString());

@@ -11,6 +11,7 @@
 
 #include "controls/BlinkEdit.h"
 #include "lumetra/hosts/ui/tests/extraction/ExtractDialogsFixture.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "suite/remedies/ui/KingdomFilterDlg.h"
 
 namespace lumetra::cmptest {
@@ -187,12 +188,7 @@ TEST_F(ExtractDialogsTest, ConvertOpensAComparisonViewPerChapterAndMode) {
   ASSERT_NE(dialog, nullptr);
   dialog->OnConvert();
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Please select options for Materia Medica"});
-  Select(*dialog, {"Nux-v", "Staph"});
-  dialog->Check(CRepToMatMedDlg::kComplete)->setChecked(true);
-  dialog->Check(CRepToMatMedDlg::kCompare)->setChecked(true);
-  dialog->Check(CRepToMatMedDlg::kFirstMark)->click();
-  dialog->Check(CRepToMatMedDlg::kFirstMark + 1)->click();
-  dialog->OnConvert();
+  ConvertCompleteAndCompare(*dialog);
   EXPECT_FALSE(dialog->isVisible());
   std::vector<CCompareView*> views = Views();
   ASSERT_EQ(views.size(), 2u);
@@ -208,6 +204,21 @@ TEST_F(ExtractDialogsTest, ConvertOpensAComparisonViewPerChapterAndMode) {
     platform::MdiChildFrame::Of(view)->SendCommand(platform::MdiChildFrame::kCloseCommand);
   QCoreApplication::processEvents();
   EXPECT_TRUE(dialog->isVisible());
+}
+
+// Window > Close All closes the comparison views as the program's own doing: the dialog stays away.
+TEST_F(ExtractDialogsTest, CloseAllLeavesTheConvertDialogClosed) {
+  CRepToMatMedDlg* dialog = OpenDialog(false);
+  ASSERT_NE(dialog, nullptr);
+  ConvertCompleteAndCompare(*dialog);
+  ASSERT_EQ(Views().size(), 2u);
+  ASSERT_FALSE(dialog->isVisible());
+  frame->Commands().UpdateAll();
+  EXPECT_TRUE(frame->ExecuteCommand(cmd::kCloseAll));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Views().empty());
+  EXPECT_EQ(host->Runs().m_nCompareViews, 0);
+  EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(ExtractDialogsTest, SingleRemedyModesAndSingleDrug) {

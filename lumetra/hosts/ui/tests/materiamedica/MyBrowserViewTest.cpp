@@ -61,6 +61,34 @@ TEST_F(MyBrowserViewTest, TenTopicsGiveTenPagesAndTheLastViewToCloseDeletesThem)
   EXPECT_EQ(app->m_matMedViews.m_nMatMedViews, 0);
 }
 
+// A data root spelled through a link and "..": the frames of the page come from the folder the system reaches.
+TEST_F(MyBrowserViewTest, ADataRootSpelledThroughALinkShowsItsOwnFrames) {
+  platform::TempDir dir;
+  std::filesystem::create_directories(dir / "real" / "sub");
+  std::filesystem::create_directory_symlink(SampleDir() / "root", dir / "real" / "root");
+  std::filesystem::create_directory_symlink(dir / "real" / "sub", dir / "lnk");
+  // Taken word by word, "lnk/../root" would be this empty folder beside the link.
+  std::filesystem::create_directories(dir / "root" / "MetMad");
+  const std::filesystem::path root = dir / "lnk" / ".." / "root";
+  app->m_szDataPath = root;
+  app->m_szMatMedPath = root / "matmed";
+  platform::ClearDataPathCache();
+
+  platform::ProfileFile(platform::SettingsFilePath()).WriteString("Display", "Type", "HTML");
+  const auto& topics = app->Tables().m_matMedTables.topics;
+  app->m_mapTopicsToOpen[topics.begin()->first] = *MakeOpenRequest(app->Tables().m_matMedTables, topics.begin()->first);
+  EXPECT_EQ(app->OpenMatMedBook(), 1);
+  platform::ProfileFile(platform::SettingsFilePath()).DeleteKey("Display", "Type");
+  ASSERT_EQ(app->Workspace().Windows().m_mapHtmlViews.size(), 1u);
+  auto* view = qobject_cast<CMyBrowserView*>(app->Workspace().Windows().m_mapHtmlViews[0].data());
+  ASSERT_NE(view, nullptr);
+  platform::HtmlFrame* upper = view->Browser().FindFrame("rt");
+  ASSERT_NE(upper, nullptr);
+  EXPECT_TRUE(upper->toPlainText().contains("Materia Medica by Haverell T."));
+  EXPECT_TRUE(prompter.Texts().empty());
+  Close(app->Workspace().Windows().m_mapHtmlViews[0]);
+}
+
 TEST_F(MyBrowserViewTest, ASearchResultPageMarksTheWordsAndScrollsToTheFirst) {
   MakeTopicCurrent("$ACONITE]\r\n#Mind\r\nFear of death; FEAR at night.\r\n#General\r\nFearful.\r\n");
   app->m_currentTopic.m_HighlightWords = {"fear"};

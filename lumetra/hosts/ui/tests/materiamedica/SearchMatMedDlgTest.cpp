@@ -1,6 +1,7 @@
 // The Search Materia Medica dialog on the sample books, driven as a user would: F6, composing a query from the
 // index words and the operator buttons, the word classes, a partial word, books, remedies and Search.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -162,9 +163,20 @@ TEST_F(SearchMatMedDlgTest, QueryFromIndexWordsAndOperators) {
   EXPECT_EQ(dialog->WordList()->item(0)->text(), "Anxiety");
   EXPECT_EQ(dialog->WordScroll()->value(), dialog->FirstRecord());
   // A word the index lacks stays in the query as typed, and Search says so instead of searching another word.
+  // The message moves no control.
+  dialog->show();
+  QApplication::processEvents();
+  const QRect query = dialog->QueryEdit()->geometry(), words = dialog->WordList()->geometry();
   Type(*dialog, "anxz");
+  QApplication::processEvents();
   EXPECT_EQ(dialog->MessageLine(), "Oh No Match...");
   EXPECT_EQ(dialog->QueryEdit()->text(), "anxz");
+  EXPECT_EQ(dialog->QueryEdit()->geometry(), query);
+  EXPECT_EQ(dialog->WordList()->geometry(), words);
+  // The message goes as soon as the typed word matches again.
+  Type(*dialog, "anx");
+  EXPECT_EQ(dialog->MessageLine(), "");
+  Type(*dialog, "anxz");
   dialog->accept();
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"The word \"anxz\" is not in the index."});
   EXPECT_TRUE(started.empty());

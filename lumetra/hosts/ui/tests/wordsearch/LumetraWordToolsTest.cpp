@@ -14,6 +14,9 @@
 #include "lumetra/shell/ui/tests/BookViewSample.h"
 #include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/hosts/ui/LumetraWordTools.h"
+#include "lumetra/hosts/ui/RepertorisationViews.h"
+#include "suite/repertorisation/ui/RepView.h"
+#include "suite/repertorisation/ui/RepTableCommands.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"
 #include "suite/repertory/ui/RepListView.h"
 #include "suite/repertory/ui/SharedTargets.h"
@@ -131,6 +134,38 @@ TEST_F(WordToolsInProgram, APickedSimilarWordTakesTheBookViewToItsRubric) {
   ASSERT_NE(mind->Page().SelectedRubric(), nullptr);
   EXPECT_NE(mind->Page().CompSymp().find("FEAR"), std::string::npos);
   EXPECT_TRUE(prompter.Texts().empty());
+}
+
+// The repertorisation table hands the word tools the chapter its symptom was recorded from: Find Symptom of the
+// cross references starts there, not in a chapter some earlier tool was opened on.
+TEST_F(WordToolsInProgram, CrossReferencesOfTheRepertorisationTableFindFromTheSymptomsChapter) {
+  platform::ScriptedPrompter prompter;
+  s.app.m_nRepRecSize =
+      std::stoi(platform::ProfileFile(s.tmp / "LumetraD.ini").GetString("IndexSize", "RepRecSize", "0"));
+  RepertorisationViews repertorisation(s.app);
+  SetViewFactories(s.app, {.repertorisation = &repertorisation, .wordTools = tools.get()});
+  mind->SelectLine(12);  // ANXIETY
+  mind->RecordRubric();
+  ASSERT_EQ(s.app.Session().Case().RecordedCount(), 1u);
+  s.app.OnRepertorisation();
+  auto* table = s.app.Workspace().Views().FindAs<CRepView>(kRepView);
+  ASSERT_NE(table, nullptr);
+  table->SelectSymptom(0);
+  table->OnSymptomCommand(repcmd::kCrossReference);
+  CCrossRefDlg* dlg = tools->Dialogs().CrossRefDialog();
+  ASSERT_NE(dlg, nullptr);
+  auto line = dlg->CrossRefList().findItems(" <MIND> Homesickness", Qt::MatchExactly);
+  ASSERT_EQ(line.size(), 1);
+  dlg->CrossRefList().setCurrentItem(line.front());
+  dlg->FindButton().click();
+  EXPECT_TRUE(prompter.Texts().empty()) << prompter.Texts().front();
+  EXPECT_FALSE(dlg->isVisible());
+  CKestromView* complete = s.app.Workspace().BookViewOf("COMPLETE\\cmind.new");
+  ASSERT_NE(complete, nullptr);
+  complete->grab();  // the request is served at the view's next paint
+  ASSERT_NE(complete->Page().SelectedRubric(), nullptr);
+  EXPECT_EQ(complete->Page().SelectedRubric()->index, 4);
+  s.app.Workspace().CloseAllViews();
 }
 
 TEST_F(WordToolsInProgram, SymptomListOpensOnTheGivenSymptom) {
