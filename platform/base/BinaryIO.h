@@ -140,7 +140,8 @@ void AtomicWriteFile(const std::filesystem::path& path, const std::function<void
 void WriteFileSynced(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode = 0644);
 // Writes `data` to a new file at `path`, made by this call (O_CREAT|O_EXCL|O_NOFOLLOW: a file or a link that is
 // there already is never opened), flushed to disk; a failed write removes it. The new file has the mode of
-// `replaced` when that file is there (a rewrite keeps its file's mode and group), else `mode`. Throws IoError.
+// `replaced` when that file is there and this account's (a rewrite keeps its file's mode and group), else `mode`.
+// Throws IoError.
 void WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode,
                   const std::filesystem::path& replaced = {});
 // Copies `from` to a new file at `to` as WriteNewFile makes it, readable as `mode` from its first byte.

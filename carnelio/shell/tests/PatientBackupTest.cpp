@@ -319,9 +319,9 @@ TEST_F(PatientBackupTest, TheDataRootItselfIsRefusedAsABackupFolder) {
   EXPECT_EQ(Rows({1, 2, 3, 4, 5, 6}), rows);
 }
 
-// Another account that may write the backup folder plants links where the copies go (the fixed names of before
-// and the places themselves): the automatic backup writes nothing through them, and the links are replaced by
-// the patient's files.
+// Another account that may write the backup folder plants links and files where the copies go (the fixed names
+// of before and the places themselves): the automatic backup writes nothing through them, and they are replaced
+// by the patient's files, owner-only.
 TEST_F(PatientBackupTest, ABackupWritesNothingThroughLinksPlantedInItsFolder) {
   const fs::path theirs = tmp_ / "theirs";
   platform::AtomicWriteFile(theirs, std::string_view("their file"));
@@ -329,6 +329,11 @@ TEST_F(PatientBackupTest, ABackupWritesNothingThroughLinksPlantedInItsFolder) {
   for (const char* planted : {".1.rsy.copy", ".1.cas.copy", "1.cas", ".Patdata.db.new"})
     fs::create_symlink(theirs, Folder() / "Patdata" / planted);
   fs::create_symlink(tmp_ / "made-by-us", Folder() / "Patdata" / ".1.rsy.tmp");
+  // A file of theirs open to all in a copy's place lends the copy neither its mode nor its group.
+  const fs::path opened = Folder() / "Patdata" / "1.rsy";
+  platform::AtomicWriteFile(opened, std::string_view("theirs"));
+  fs::permissions(opened, fs::perms(0666));
+  if (!platform::GiveToOtherAccount(opened)) GTEST_SKIP() << platform::kNoOtherAccount;
 
   EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, LocalNow()), "");
   EXPECT_EQ(platform::ReadFileText(theirs), "their file");
@@ -336,6 +341,7 @@ TEST_F(PatientBackupTest, ABackupWritesNothingThroughLinksPlantedInItsFolder) {
   EXPECT_FALSE(fs::is_symlink(Folder() / "Patdata" / "1.cas"));
   EXPECT_EQ(platform::ReadFileText(Folder() / "Patdata" / "1.cas"),
             platform::ReadFileText(platform::ResolveDataPath(Root(), "Patdata\\1.cas")));
+  EXPECT_EQ(platform::ModeOf(opened), 0600u);
   EXPECT_EQ(ListBackupPatients(Folder(), 1).size(), 6u);
 }
 
