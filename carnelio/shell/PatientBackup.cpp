@@ -412,6 +412,11 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
   std::error_code ec;
   if (!std::filesystem::is_regular_file(backupFile, ec)) throw BackupError(NoBackupDatabaseMessage(folder.string()));
   RefuseForeignFolders(folder);
+  try {
+    platform::WrittenFileOf(backupFile);  // a link of another account's, or to another account's file, is not read
+  } catch (const platform::IoError& e) {
+    throw BackupError(e.what());
+  }
   const std::filesystem::path patdata = platform::ResolveDataPath(dataRoot, "Patdata");
   RefuseOwnDatabase(live, backupFile);
   try {
