@@ -154,11 +154,11 @@ std::string ReadFileText(const std::filesystem::path& path) {
   return std::string(b.begin(), b.end());
 }
 
-namespace {
-
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
+
+namespace {
 
 // Writes all of `data` to `fd` and flushes it to disk; false with errno set on failure.
 bool WriteAllSynced(int fd, std::span<const std::uint8_t> data) {

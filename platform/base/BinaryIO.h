@@ -152,6 +152,8 @@ std::filesystem::path WriteTemporaryOf(const std::filesystem::path& target, std:
                                        unsigned mode);
 // Random letters and digits that no one can guess, for the names of new files.
 std::string UnguessableName();
+// The folder `file` lies in ("." for a bare name).
+std::filesystem::path FolderOf(const std::filesystem::path& file);
 // Flushes the folder of `file`, so that renames and removals in it survive a power loss.
 void SyncFolderOf(const std::filesystem::path& file);
 // Removes the temporary files that an interrupted AtomicWriteFile of `file` left beside it, or beside the file

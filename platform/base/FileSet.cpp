@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
-
 fs::path Beside(const fs::path& file, const std::string& name) { return FolderOf(file) / name; }
 
 bool Exists(const fs::path& path) { return ::access(path.c_str(), F_OK) == 0; }
