@@ -14,6 +14,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/FileSizeLimit.h"
 #include "platform/base/tests/OtherAccount.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/db/Schema.h"
@@ -190,12 +191,18 @@ TEST_F(PatientBackupTest, ARestoreThatFailsHalfwayChangesNothing) {
   Db().Exec("UPDATE PBNEW SET FNAME = 'Lenora' WHERE REG_NO = 1");
   const std::string rows = Rows({1});
   const auto files = Files({1});
-  // The copy of the recorded case cannot be written beside its place: a folder holds the name.
-  fs::create_directories(platform::ResolveDataPath(Root(), "Patdata") / ".1.rsy.copy");
-  EXPECT_THROW(Restore(BackupScope::CurrentPatient, {1}, nullptr, true), BackupError);
+  // The copy of the recorded case cannot be written beside its place: it is larger than a file may grow (and the
+  // databases are not), after the case record's copy was made.
+  ASSERT_LT(fs::file_size(BackupDatabasePath(Folder())), 1u << 20);
+  platform::AtomicWriteFile(Folder() / "Patdata" / "1.rsy", std::string(3 << 20, 'x'));
+  {
+    const platform::FileSizeLimit limit(2 << 20);
+    EXPECT_THROW(Restore(BackupScope::CurrentPatient, {1}, nullptr, true), BackupError);
+  }
   EXPECT_EQ(Rows({1}), rows);
   EXPECT_EQ(Files({1}), files);
-  EXPECT_FALSE(fs::exists(platform::ResolveDataPath(Root(), "Patdata") / ".1.cas.copy"));
+  for (const fs::directory_entry& entry : fs::directory_iterator(platform::ResolveDataPath(Root(), "Patdata")))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
 TEST_F(PatientBackupTest, RestoredVisitsWhoseNumbersAreTakenAreNumberedAfresh) {

@@ -207,5 +207,5 @@ TEST(SampleData, PatientDataIsTheOwnersOnlyAfterADaysWork) {
     }
   }
   EXPECT_GT(walked, 30);
-  EXPECT_TRUE(std::filesystem::exists(root / "Backup" / "Patdata" / "Media" / "x-ray.jpg"));
+  EXPECT_TRUE(std::filesystem::exists(root / "Patdata" / "Media" / "x-ray.jpg"));
 }
