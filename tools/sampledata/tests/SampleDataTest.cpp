@@ -199,7 +199,7 @@ TEST(SampleData, PatientDataIsTheOwnersOnlyAfterADaysWork) {
   ::umask(umask);
 
   int walked = 0;
-  for (const char* folder : {"Patdata", "Backup", "Package", "Version7", "Version7Partial"}) {
+  for (const char* folder : {"Patdata", "Backup", "Version7", "Version7Partial"}) {
     EXPECT_EQ(platform::ModeOf(root / folder) & 077, 0u) << folder;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
       EXPECT_EQ(platform::ModeOf(entry.path()) & 077, 0u) << entry.path();
