@@ -5,6 +5,7 @@
 
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/OwnFolders.h"
 #include "platform/base/RtfTokenizer.h"
 #include "platform/db/Transaction.h"
 #include "suite/patients/PatientHold.h"
@@ -41,7 +42,7 @@ namespace {
 
 void WriteReportFile(const std::filesystem::path& root, long rptId, std::string_view rtf) {
   const std::filesystem::path file = ReportFile(root, rptId);
-  std::filesystem::create_directories(file.parent_path());
+  platform::MakeOwnerOnlyFolder(file.parent_path());
   platform::AtomicWriteFile(file, rtf, kPatientFileMode);
 }
 

@@ -7,6 +7,7 @@
 #include "suite/cases/CaseStore.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/OwnFolders.h"
 
 namespace carnelio {
 using namespace suite;
@@ -178,8 +179,7 @@ ResumeLoad ReadResumeFile(const std::filesystem::path& path) {
 
 void WriteResumeFile(const std::filesystem::path& path, const std::vector<std::string>& entries) {
   if (path.empty()) throw platform::IoError("The resume has no file name.");
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
+  platform::MakeOwnerOnlyFolder(path.parent_path());
   platform::AtomicWriteFile(path, FormatCaseRecord(entries), suite::kCaseFileMode);
 }
 

@@ -1,13 +1,12 @@
 #include "carnelio/shell/BackupFiles.h"
 
-#include <sys/stat.h>
-
 #include "carnelio/shell/CMoreInfoRS.h"
 #include "carnelio/shell/CRepInfoRS.h"
 #include "carnelio/shell/RecordDeletion.h"
 #include "suite/patients/PatientDetailsRules.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/OwnFolders.h"
 
 namespace carnelio {
 namespace {
@@ -16,16 +15,24 @@ std::filesystem::path Under(const std::filesystem::path& folder, const std::stri
   return platform::ResolveDataPath(folder, name);
 }
 
-// Copies `from` to a hidden file beside `place` and returns that file.
+// Copies `from` to a new hidden file of our own beside `place`, owner-only from the start, and returns that file.
 std::filesystem::path CopyBeside(const std::filesystem::path& from, const std::filesystem::path& place) {
   MakeOwnerOnlyFolder(place.parent_path());
-  const std::filesystem::path copy = place.parent_path() / ("." + place.filename().string() + ".copy");
   try {
-    platform::WriteFileSynced(copy, platform::ReadFileBytes(from), 0600);  // owner-only from the start
+    return platform::WriteTemporaryOf(place, platform::ReadFileBytes(from), 0600);
   } catch (const platform::IoError&) {
     throw FileCopyError("Unable to copy the file:\n" + from.string());
   }
-  return copy;
+}
+
+// The file `source` names, a link followed only as a write would follow it (to a file of its folder's owner):
+// a link that another account planted among the files copied is refused, and says why.
+std::filesystem::path CopiedFileOf(const std::filesystem::path& source) {
+  try {
+    return platform::WrittenFileOf(source);
+  } catch (const platform::IoError& e) {
+    throw FileCopyError("Unable to copy the file:\n" + std::string(e.what()));
+  }
 }
 
 }  // namespace
@@ -44,11 +51,11 @@ std::string ReportFileName(long rptId) { return "Reports\\" + std::to_string(rpt
 std::string PhysicianResumeName(long iddr) { return "Reports\\" + std::to_string(iddr) + ".res"; }
 
 void MakeOwnerOnlyFolder(const std::filesystem::path& folder) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(folder, ec)) return;
-  MakeOwnerOnlyFolder(folder.parent_path());
-  if (::mkdir(folder.c_str(), 0700) != 0 && !std::filesystem::is_directory(folder, ec))
+  try {
+    platform::MakeOwnerOnlyFolder(folder);
+  } catch (const platform::IoError&) {
     throw FileCopyError("Unable to create the folder:\n" + folder.string());
+  }
 }
 
 void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -66,7 +73,7 @@ StagedFiles::~StagedFiles() {
 }
 
 void StagedFiles::Stage(const std::string& name, const std::string& as) {
-  const std::filesystem::path source = Under(m_from, name);
+  const std::filesystem::path source = CopiedFileOf(Under(m_from, name));
   std::error_code ec;
   if (!std::filesystem::is_regular_file(source, ec)) return;
   const std::filesystem::path place = Under(m_to, as);

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "suite/materiamedica/TopicHtmlPage.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Html.h"
+#include "platform/base/OwnFolders.h"
 
 namespace carnelio {
 
@@ -63,6 +65,16 @@ std::string BuildImagePage(const std::filesystem::path& image) {
          "<TITLE></TITLE><BODY BGCOLOR=BLACK><TABLE WIDTH=100% BGCOLOR=BLACK CELLPADDING=0>"
          "<TR><TD VALIGN=\"CENTER\" ALIGN=\"CENTER\" BGCOLOR=BLACK ><IMG SRC=\"" +
          platform::EscapeHtml(url) + "\"></TD></TR></TABLE></BODY></HTML>";
+}
+
+bool CopyIntoMedia(const std::filesystem::path& source, const std::filesystem::path& target) {
+  try {
+    platform::MakeOwnerOnlyFolder(target.parent_path());
+    platform::CopyToNewFile(source, target, 0600);
+  } catch (const platform::IoError&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace carnelio

@@ -28,6 +28,11 @@ bool RemoveMediaName(std::string& list, std::string_view name);
 std::filesystem::path MediaFolder(const std::filesystem::path& dataRoot);
 std::optional<std::filesystem::path> MediaFile(const std::filesystem::path& dataRoot, std::string_view name);
 
+// Copies `source` to `target` in the media folder, which is made owner-only when missing; the copy is readable by
+// its owner only from its first byte and never written through a file or link already at `target`. False (and
+// no partial copy) on failure.
+bool CopyIntoMedia(const std::filesystem::path& source, const std::filesystem::path& target);
+
 // The page that shows an image file alone, centred on black; its path goes in as an escaped file URL.
 std::string BuildImagePage(const std::filesystem::path& image);
 

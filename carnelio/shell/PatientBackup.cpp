@@ -1,7 +1,5 @@
 #include "carnelio/shell/PatientBackup.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,7 +9,9 @@
 
 #include "carnelio/shell/BackupFiles.h"
 #include "carnelio/shell/RecordDeletion.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/OwnFolders.h"
 #include "platform/db/DbError.h"
 #include "platform/db/OnlineBackup.h"
 #include "platform/db/Schema.h"
@@ -160,6 +160,19 @@ void RefuseOwnDatabase(Database& live, const std::filesystem::path& backupFile) 
     throw BackupError(kOwnDatabaseFolder + backupFile.parent_path().parent_path().string());
 }
 
+// A backup folder, and the folders of its patient files, that are not the user's own are refused: another account
+// could read what is copied there, or plant links for the copies to be written through.
+void RefuseForeignFolders(const std::filesystem::path& folder) {
+  const std::filesystem::path patdata = platform::ResolveDataPath(folder, "Patdata");
+  for (const std::filesystem::path& checked : {folder, patdata, platform::ResolveDataPath(patdata, "Media"),
+                                               platform::ResolveDataPath(patdata, "Reports")}) {
+    std::error_code ec;
+    if (checked != folder && !std::filesystem::exists(std::filesystem::symlink_status(checked, ec))) continue;
+    if (const std::string why = platform::NotOwnFolderReason(checked); !why.empty())
+      throw BackupError(kForeignBackupFolder + why + ":\n" + checked.string());
+  }
+}
+
 }  // namespace
 
 const char* BackupKindName(BackupScope scope) {
@@ -214,8 +227,10 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
     if (selection.patients.empty() && selection.physicians.empty()) throw BackupError(kNothingToBackUp);
     const std::filesystem::path target = BackupDatabasePath(folder);
     RefuseOwnDatabase(live, target);
+    RefuseForeignFolders(folder);
     MakeOwnerOnlyFolder(target.parent_path());
-    ScratchDatabase staging(target.parent_path() / ".Patdata.db.new");
+    RefuseForeignFolders(folder);  // the folder made is the user's own, not one planted meanwhile
+    ScratchDatabase staging(target.parent_path() / (".Patdata.db.new" + platform::UnguessableName()));
     platform::db::CopyDatabase(live, staging.path, [&percent](int done, int total) {
       percent.Part(0, 40, std::size_t(done), std::size_t(total));
     });
@@ -410,6 +425,12 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
   const std::filesystem::path backupFile = BackupDatabasePath(folder);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(backupFile, ec)) throw BackupError(NoBackupDatabaseMessage(folder.string()));
+  RefuseForeignFolders(folder);
+  try {
+    platform::WrittenFileOf(backupFile);  // a link of another account's, or to another account's file, is not read
+  } catch (const platform::IoError& e) {
+    throw BackupError(e.what());
+  }
   const std::filesystem::path patdata = platform::ResolveDataPath(dataRoot, "Patdata");
   RefuseOwnDatabase(live, backupFile);
   try {

@@ -57,6 +57,7 @@ inline constexpr const char* kNothingToBackUp = "There are no patients to back u
 inline constexpr const char* kNoBackupFolder = "The backup folder does not exist:\n";
 inline constexpr const char* kOwnDatabaseFolder =
     "The patient database itself lies in this folder; please choose another folder for the backup:\n";
+inline constexpr const char* kForeignBackupFolder = "The backup folder cannot be used, ";
 inline constexpr const char* kNothingToRestore = "There is nothing to restore from this backup.";
 
 // The backup was taken and stands, but its BACKREST row could not be written; `Detail()` says why.

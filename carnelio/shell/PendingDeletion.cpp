@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/base/BinaryIO.h"
+#include "platform/base/OwnFolders.h"
+
 namespace carnelio {
 
 namespace fs = std::filesystem;
@@ -10,7 +13,11 @@ namespace fs = std::filesystem;
 void PendingDeletion::Remove(const fs::path& file, const std::string& failure) {
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(file, ec))) return;
-  fs::create_directories(m_folder, ec);
+  try {
+    platform::MakeOwnerOnlyFolder(m_folder);  // it holds the patient's files until the deletion is done
+  } catch (const platform::IoError&) {
+    throw std::runtime_error(failure);
+  }
   const fs::path to = m_folder / (std::to_string(m_moved.size()) + "-" + file.filename().string());
   fs::rename(file, to, ec);
   if (ec) throw std::runtime_error(failure);

@@ -60,7 +60,13 @@ std::optional<std::string> ReadAll(int fd) {
 
 }  // namespace
 
-bool AppendLines(const std::filesystem::path& path, std::string_view lines, unsigned mode, bool create) {
+bool AppendLines(const std::filesystem::path& named, std::string_view lines, unsigned mode, bool create) {
+  std::filesystem::path path;
+  try {
+    path = WrittenFileOf(named);  // a link is followed only to a file of its folder's owner
+  } catch (const IoError&) {
+    return false;
+  }
   if (lines.empty()) {
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | (create ? O_CREAT : 0), mode);
     return fd >= 0 && ::close(fd) == 0;

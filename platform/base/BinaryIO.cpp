@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -153,6 +154,10 @@ std::string ReadFileText(const std::filesystem::path& path) {
   return std::string(b.begin(), b.end());
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
 namespace {
 
 // Writes all of `data` to `fd` and flushes it to disk; false with errno set on failure.
@@ -178,49 +183,107 @@ void FinishFile(int fd, const std::filesystem::path& path, std::span<const std::
   }
 }
 
-// Writes `data` to a new temporary file beside `target`, flushed to disk, and returns its path.
-std::filesystem::path WriteTemporary(const std::filesystem::path& target, std::span<const std::uint8_t> data,
-                                     unsigned mode) {
-  std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::random_device rd;
-  std::filesystem::path tmp;
+// A new file at `path`, made here for writing: never a file or a link that was there. With the mode and group of
+// `replaced` when that is a file of this account's (another account's file lends it nothing: a file planted at
+// 0666 would make the copy readable by all), else `mode` (as the umask leaves it). -1 with errno set on failure.
+int CreateNewFile(const std::filesystem::path& path, unsigned mode, const std::filesystem::path& replaced) {
+  struct stat old {};
+  const bool keep = !replaced.empty() && ::stat(replaced.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+                    old.st_uid == ::geteuid();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, keep ? 0600 : mode);
+  if (fd >= 0 && keep) {
+    if (::fchown(fd, uid_t(-1), old.st_gid) != 0) {  // a group the writer is not in stays his own
+    }
+    ::fchmod(fd, old.st_mode & 0777);
+  }
+  return fd;
+}
+
+// A new temporary file beside `target`, open for writing; its path in `tmp`.
+int CreateTemporary(const std::filesystem::path& target, unsigned mode, std::filesystem::path& tmp) {
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".tmp" + std::to_string(rd());
-    tmp = dir / name;
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    tmp = FolderOf(target) / ("." + target.filename().string() + ".tmp" + UnguessableName());
+    fd = CreateNewFile(tmp, mode, target);
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) throw IoError(ErrnoText("cannot create a temporary file for", target));
-  FinishFile(fd, tmp, data);
-  return tmp;
+  return fd;
 }
 
 }  // namespace
 
+std::string UnguessableName() {
+  std::random_device rd;
+  const std::uint64_t value = (std::uint64_t(rd()) << 32) ^ rd();
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
 void WriteFileSynced(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0) throw IoError(ErrnoText("cannot create", path));
   FinishFile(fd, path, data);
 }
 
+void WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode,
+                  const std::filesystem::path& replaced) {
+  const int fd = CreateNewFile(path, mode, replaced);
+  if (fd < 0) throw IoError(ErrnoText("cannot create", path));
+  FinishFile(fd, path, data);
+}
+
+void CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to, unsigned mode) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) throw IoError(ErrnoText("cannot open", from));
+  const int out = CreateNewFile(to, mode, {});
+  if (out < 0) {
+    const std::string err = ErrnoText("cannot create", to);
+    ::close(in);
+    throw IoError(err);
+  }
+  std::vector<std::uint8_t> buffer(1 << 16);
+  bool ok = true;
+  for (ssize_t n; ok && (n = ::read(in, buffer.data(), buffer.size())) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0 && WriteAllSynced(out, std::span<const std::uint8_t>(buffer.data(), std::size_t(n)));
+  }
+  const std::string err = ok ? "" : ErrnoText("cannot copy " + from.string() + " to", to);
+  ::close(in);
+  FinishFile(out, to, {});
+  if (!ok) {
+    ::unlink(to.c_str());
+    throw IoError(err);
+  }
+}
+
+std::filesystem::path WriteTemporaryOf(const std::filesystem::path& target, std::span<const std::uint8_t> data,
+                                       unsigned mode) {
+  std::filesystem::path tmp;
+  const int fd = CreateTemporary(target, mode, tmp);
+  FinishFile(fd, tmp, data);
+  return tmp;
+}
+
 void SyncFolderOf(const std::filesystem::path& file) {
-  std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int fd = ::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
 void RemoveStrayTemporaries(const std::filesystem::path& named) {
-  const std::filesystem::path file = WrittenFileOf(named);
+  std::filesystem::path file;
+  try {
+    file = WrittenFileOf(named);
+  } catch (const IoError&) {  // another account's file: nothing beside it is ours to remove
+    return;
+  }
   const std::string prefix = "." + file.filename().string() + ".tmp";
-  std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   std::error_code ec;
   std::vector<std::filesystem::path> strays;
-  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+  for (std::filesystem::directory_iterator it(FolderOf(file), ec), end; !ec && it != end; it.increment(ec))
     if (it->path().filename().string().starts_with(prefix)) strays.push_back(it->path());
   for (const auto& stray : strays) ::unlink(stray.c_str());
 }
@@ -232,22 +295,61 @@ void AtomicWriteFiles(std::span<const FileContent> files, unsigned mode) {
     ReplaceFileSet(files, mode);
 }
 
-std::filesystem::path WrittenFileOf(const std::filesystem::path& path) {
-  constexpr int kMostLinks = 40;  // as many as the system follows before it gives up (ELOOP)
+namespace {
+
+constexpr int kMostLinks = 40;  // as many as the system follows before it gives up (ELOOP)
+
+// The file the link `file` leads to; `file` itself when it is no link or cannot be read.
+std::filesystem::path NextInChain(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::path target = std::filesystem::read_symlink(file, ec);
+  if (ec) return file;
+  return target.is_absolute() ? target : file.parent_path() / target;
+}
+
+bool IsLink(const std::filesystem::path& file, struct stat& st) {
+  return ::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+IoError NotFollowed(const std::filesystem::path& path, const std::filesystem::path& to, const char* why) {
+  return IoError(path.string() + " is a link " + why + "; it is not followed.",
+                 path.string() + " -> " + to.string());
+}
+
+}  // namespace
+
+std::filesystem::path LinkedFileOf(const std::filesystem::path& path) {
   std::filesystem::path file = path;
-  for (int i = 0; i < kMostLinks; ++i) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) break;
-    const std::filesystem::path target = std::filesystem::read_symlink(file, ec);
-    if (ec) break;
-    file = target.is_absolute() ? target : file.parent_path() / target;
+  struct stat st {};
+  for (int i = 0; i < kMostLinks && IsLink(file, st); ++i) {
+    const std::filesystem::path next = NextInChain(file);
+    if (next == file) break;
+    file = next;
   }
+  return file;
+}
+
+std::filesystem::path WrittenFileOf(const std::filesystem::path& path) {
+  struct stat st {};
+  if (!IsLink(path, st)) return path;
+  struct stat folder {};
+  if (::stat(FolderOf(path).c_str(), &folder) != 0) throw IoError(ErrnoText("cannot look at the folder of", path));
+  std::filesystem::path file = path;
+  for (int i = 0; i < kMostLinks && IsLink(file, st); ++i) {
+    if (st.st_uid != folder.st_uid) throw NotFollowed(path, file, "of another account");
+    const std::filesystem::path next = NextInChain(file);
+    if (next == file) break;
+    file = next;
+  }
+  // A file still to be made is made in a folder of the owner's only.
+  if (::lstat(file.c_str(), &st) != 0 && ::stat(FolderOf(file).c_str(), &st) != 0) return file;
+  if (st.st_uid != folder.st_uid) throw NotFollowed(path, file, "to a file of another account");
   return file;
 }
 
 void AtomicWriteFile(const std::filesystem::path& named, std::span<const std::uint8_t> data, unsigned mode) {
   const std::filesystem::path path = WrittenFileOf(named);
-  const std::filesystem::path tmp = WriteTemporary(path, data, mode);
+  const std::filesystem::path tmp = WriteTemporaryOf(path, data, mode);
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
     std::string err = ErrnoText("cannot replace", path);
     ::unlink(tmp.c_str());

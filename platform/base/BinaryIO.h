@@ -110,12 +110,17 @@ class FileReader {
 // The file that a write of `path` replaces: `path` itself or, when it is a symbolic link, the file the link leads
 // to (links followed to the last), so that a file shared through a link stays shared and the link stays a link.
 // Nothing is normalised: "x/.." is the parent of where x leads, as the system takes it.
+// The machine may have other accounts: a link is followed only when every link on the way and the file it leads
+// to (for a file still to be made, that file's folder) belong to the owner of the folder `path` lies in (the data
+// root's owner, for a file of the data root). Otherwise IoError says why, and nothing is written through it.
 std::filesystem::path WrittenFileOf(const std::filesystem::path& path);
+// The file that `path` leads to through its links, whoever owns them: for finding and reading, never for writing.
+std::filesystem::path LinkedFileOf(const std::filesystem::path& path);
 
 // Writes a whole file crash-safely: the content goes to a temporary file in the same folder, is flushed, and
 // is renamed over `path` (over the file it leads to, when it is a link). The old file is untouched unless the
 // rename succeeded. Throws IoError.
-// `mode` is the permission of a new file (0600 for patient data).
+// `mode` is the permission of a new file (0600 for patient data); a file that is replaced keeps its own mode.
 void AtomicWriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode = 0644);
 // Several files that belong together (a chapter's four files) replaced as one: one file is written with
 // AtomicWriteFile, more with ReplaceFileSet (FileSet.h), so that a failure or a kill leaves the whole old set or
@@ -130,12 +135,29 @@ void AtomicWriteFile(const std::filesystem::path& path, std::string_view data, u
 void AtomicWriteFile(const std::filesystem::path& path, const std::function<void(ByteWriter&)>& fill,
                      unsigned mode = 0644);
 
-// Writes `path` whole (created or truncated) and flushes it to disk; a failed write removes it. Throws IoError.
+// Writes `path` whole (created or truncated) and flushes it to disk; a failed write removes it. A link at `path`
+// is not written through. Throws IoError.
 void WriteFileSynced(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode = 0644);
+// Writes `data` to a new file at `path`, made by this call (O_CREAT|O_EXCL|O_NOFOLLOW: a file or a link that is
+// there already is never opened), flushed to disk; a failed write removes it. The new file has the mode of
+// `replaced` when that file is there and this account's (a rewrite keeps its file's mode and group), else `mode`.
+// Throws IoError.
+void WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode,
+                  const std::filesystem::path& replaced = {});
+// Copies `from` to a new file at `to` as WriteNewFile makes it, readable as `mode` from its first byte.
+void CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to, unsigned mode);
+// Writes `data` to a new temporary file beside `target`, named "." + target's name + ".tmp" + a random part no one
+// can guess, as WriteNewFile makes it (with `target`'s mode when it is there), and returns its path.
+std::filesystem::path WriteTemporaryOf(const std::filesystem::path& target, std::span<const std::uint8_t> data,
+                                       unsigned mode);
+// Random letters and digits that no one can guess, for the names of new files.
+std::string UnguessableName();
+// The folder `file` lies in ("." for a bare name).
+std::filesystem::path FolderOf(const std::filesystem::path& file);
 // Flushes the folder of `file`, so that renames and removals in it survive a power loss.
 void SyncFolderOf(const std::filesystem::path& file);
 // Removes the temporary files that an interrupted AtomicWriteFile of `file` left beside it, or beside the file
-// it leads to (".<name>.tmp...").
+// it leads to (".<name>.tmp..."); nothing beside a file that WrittenFileOf refuses.
 // Only for a caller that holds the file's lock: a temporary of a write in progress would go too.
 void RemoveStrayTemporaries(const std::filesystem::path& file);
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -19,10 +20,20 @@ void Take(int fd, int operation) {
 }  // namespace
 
 FileLock::FileLock(const std::filesystem::path& file) {
-  std::filesystem::path lockPath = WrittenFileOf(file);  // one lock whichever link leads to the file
+  std::filesystem::path lockPath;
+  try {
+    lockPath = WrittenFileOf(file);  // one lock whichever link leads to the file
+  } catch (const IoError& e) {
+    why_ = e.what();
+    return;
+  }
   lockPath += ".lock";
-  fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd_ >= 0) Take(fd_, LOCK_EX);
+  fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd_ < 0) {
+    why_ = "cannot lock " + lockPath.string() + ": " + std::strerror(errno);
+    return;
+  }
+  Take(fd_, LOCK_EX);
 }
 
 FileLock::~FileLock() {

@@ -2,12 +2,13 @@
 // Advisory locks (flock) that programs of the suite take around a read-modify-write of a shared file, held for
 // the object's lifetime.
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
 // An exclusive lock on the companion lock file "<file>.lock" beside `file` (beside the file it leads to, when it
-// is a symbolic link), created when missing. The settings,
-// the favourites and the case files are changed under it.
+// is a symbolic link that WrittenFileOf follows), created when missing; a lock file that is a link is not opened.
+// The settings, the favourites and the case files are changed under it.
 class FileLock {
  public:
   explicit FileLock(const std::filesystem::path& file);
@@ -15,11 +16,13 @@ class FileLock {
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
-  // False when the lock file could not be opened or created.
+  // False when the lock file could not be opened or created; Why() then says why.
   bool Held() const { return fd_ >= 0; }
+  const std::string& Why() const { return why_; }
 
  private:
   int fd_ = -1;
+  std::string why_;
 };
 
 // A lock on a folder itself, so nothing is created beside the files. A folder that cannot be opened goes

@@ -3,15 +3,16 @@
 // a program killed at any moment leaves either the whole old set or the whole new one.
 //
 // A write, under an exclusive lock on the folder of the set's first file:
-//   1. every new content goes to ".<name>.tmp" beside its file and is flushed to disk;
+//   1. every new content goes to a new file ".<name>.tmp-<token>" beside its file (made by the write, never a file
+//      or link found there; the token is random, one per write) and is flushed to disk;
 //   2. a journal "<name>.journal" is written beside the set's first file in each of its folders, naming the
-//      whole set (every file's path relative to the journal's folder, first file first, each followed by a NUL),
-//      so that the set is found again through any path to its folders;
+//      token and the whole set (every file's path relative to the journal's folder, first file first), so that
+//      the set and its temporaries are found again through any path to its folders;
 //   3. the temporaries are renamed over the files and the folders flushed;
 //   4. the journals are removed.
 // A journal exists only once every new content is on disk, so whoever finds one completes the set by renaming
 // the temporaries that are left (roll forward); a temporary without a journal is the remains of a write that
-// never reached step 2 and is removed (roll back). Readers do this through FileSetReading before they open
+// never reached step 2 and is removed (roll back): it is found by the names of the set's own files. Readers do this through FileSetReading before they open
 // files of a set. The files themselves are never changed by any of it, byte for byte.
 #include <filesystem>
 #include <span>
@@ -23,7 +24,7 @@
 namespace platform {
 
 // Replaces `files` as one set (see above). The first file's folder holds the lock; every writer of a set must
-// name the same file first. A failure before the journal is written leaves the old set and throws IoError; a
+// name the same file first. A member that is a link is written where it leads only as WrittenFileOf allows. A failure before the journal is written leaves the old set and throws IoError; a
 // failure after it throws IoError and leaves the journal, so the next reader completes the new set.
 void ReplaceFileSet(std::span<const FileContent> files, unsigned mode = 0644);
 
@@ -58,7 +59,7 @@ class FileSetUpdate {
 // under a FileSetReading of the set: a reader of several files of it holds one and reads them all under it.
 void CompleteFileSetOf(const std::filesystem::path& file);
 
-// The journal and temporary file names of a set member, for tests and tools that look for leftovers.
+// The journal of a set member, and the temporary that an older writer, whose journal names no token, left.
 std::filesystem::path FileSetJournalOf(const std::filesystem::path& file);
 std::filesystem::path FileSetTemporaryOf(const std::filesystem::path& file);
 

@@ -119,10 +119,8 @@ void Rewrite(const std::filesystem::path& path, Change change) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   FileLock lock(path);
-  if (!lock.Held()) {
-    const int error = errno;
-    throw NotKept(path, "cannot be written", "cannot lock " + path.string() + ".lock: " + std::strerror(error));
-  }
+  if (!lock.Held()) throw NotKept(path, "cannot be written", lock.Why());
+  RemoveStrayTemporaries(path);  // of a rewrite that was killed
   Lines l = Split(ReadIfPresent(path));
   if (!change(l)) return;
   if (MadeReadOnly(path))

@@ -38,9 +38,11 @@ void CreateEmptyCaseFile(const fs::path& path) {
   if (fd >= 0) ::close(fd);
 }
 
-CaseResult SaveFailure(const fs::path& path) {
+// `why`, when given, tells the user the reason (a link into another account's file).
+CaseResult SaveFailure(const fs::path& path, const std::string& why = {}) {
   platform::PromptRequest box;
   box.text = "The recorded symptoms could not be saved.";
+  if (!why.empty()) box.text += "\n" + why;
   box.icon = platform::PromptIcon::Error;
   box.caption = path.string();
   return {false, box, {}};
@@ -176,7 +178,7 @@ CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write, const Patient
   // Other programs of the suite save this case too: the file is read and replaced under its lock, so a save
   // made meanwhile is read back and kept.
   platform::FileLock lock(path);
-  if (!lock.Held()) return SaveFailure(path);
+  if (!lock.Held()) return SaveFailure(path, lock.Why());
   platform::RemoveStrayTemporaries(path);
   Bytes old;
   std::error_code ec;

@@ -2,6 +2,7 @@
 // of the older version 7: "Version7/" with its four dBase tables, and "Version7Partial/" without pbnew.dbf.
 #include "carnelio/shell/PatientBackup.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/OwnFolders.h"
 #include "platform/db/PatientDatabase.h"
 #include "tools/sampledata/DbaseWriter.h"
 #include "tools/sampledata/SampleData.h"
@@ -25,7 +26,7 @@ void WriteTable(const std::filesystem::path& file, const std::vector<DbaseColumn
 // Patients 101 to 103 of the sample physician (102 marked deleted), 104 of another physician, and 2,
 // whose number the sample database has given to Tobin Castell.
 void WriteVersion7(const std::filesystem::path& folder, bool withPatients) {
-  std::filesystem::create_directories(folder);
+  platform::MakeOwnerOnlyFolder(folder);
   if (withPatients)
     WriteTable(folder / "pbnew.dbf",
                {{"REG_NO", 'C', 10},

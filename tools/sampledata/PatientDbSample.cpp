@@ -5,6 +5,7 @@
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/CPhySetDao.h"
 #include "suite/patients/PhysicianPassword.h"
+#include "platform/base/OwnFolders.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/db/Transaction.h"
 #include "tools/sampledata/SampleData.h"
@@ -84,7 +85,7 @@ void WritePatientDatabase(SampleContext& ctx) {
   ctx.settings.WriteString("Physician Info", "ADDR", p.add1 + ", " + p.city);
   ctx.settings.WriteString("Physician Info", "PROMPTPWD", "1");
   // The folder the patient records program offers for its automatic backup.
-  std::filesystem::create_directories(ctx.root / "Backup");
+  platform::MakeOwnerOnlyFolder(ctx.root / "Backup");
   ctx.settings.WriteString("AutoBackup", "path", (ctx.root / "Backup").string() + "/");
   ctx.settings.WriteString("Active Physician", "IDDR", "0");
   ctx.settings.WriteString("Active Physician", "Name", "LUMETRA");

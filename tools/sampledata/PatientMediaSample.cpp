@@ -11,11 +11,14 @@
 
 #include "carnelio/shell/CMoreInfoRS.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/OwnFolders.h"
 #include "platform/db/PatientDatabase.h"
 #include "tools/sampledata/SampleData.h"
 
 namespace sampledata {
 namespace {
+
+constexpr unsigned kMediaMode = 0600;  // a patient's media are hers: owner-only, as the program copies them
 
 // A plain picture: a coloured disc on a light ground (the generator runs without fonts).
 void WritePicture(const std::filesystem::path& file, QColor colour) {
@@ -26,8 +29,11 @@ void WritePicture(const std::filesystem::path& file, QColor colour) {
   p.setBrush(colour);
   p.drawEllipse(QRect(16, 16, 64, 64));
   p.end();
-  if (!image.save(QString::fromStdString(file.string()), "JPG"))
-    throw std::runtime_error("cannot write " + file.string());
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "JPG")) throw std::runtime_error("cannot write " + file.string());
+  platform::AtomicWriteFile(file, std::string_view(bytes.constData(), std::size_t(bytes.size())), kMediaMode);
 }
 
 // Half a second of a falling tone: 8 kHz, mono, 16 bits.
@@ -50,7 +56,7 @@ void WriteSound(const std::filesystem::path& file) {
     const double t = double(i) / kRate, fade = 1.0 - double(i) / kSamples;
     out.I16(std::int16_t(8000 * fade * std::sin(2 * std::numbers::pi * (440 - 200 * t) * t)));
   }
-  platform::AtomicWriteFile(file, out.Take());
+  platform::AtomicWriteFile(file, out.Take(), kMediaMode);
 }
 
 // A frame of the video: a disc moving across a light ground.
@@ -122,12 +128,12 @@ void WriteVideo(const std::filesystem::path& file) {
     out.U32(offsets[i] - moviStart);
     out.U32(std::uint32_t(frames[i].size()));
   }
-  platform::AtomicWriteFile(file, out.Take());
+  platform::AtomicWriteFile(file, out.Take(), kMediaMode);
 }
 
 void WritePatientMedia(SampleContext& ctx) {
   const std::filesystem::path media = ctx.root / "Patdata" / "Media";
-  std::filesystem::create_directories(media);
+  platform::MakeOwnerOnlyFolder(media);
   WritePicture(media / "fairholm1.jpg", QColor(200, 80, 60));
   WritePicture(media / "fairholm2.jpg", QColor(60, 120, 200));
   WriteSound(media / "fairholm-heart.wav");

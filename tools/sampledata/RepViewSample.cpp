@@ -3,9 +3,9 @@
 // ("Patdata\temp.dat": one line ending in CR LF, the last without a line end).
 #include <QColor>
 #include <QImage>
-#include <fstream>
 #include <stdexcept>
 
+#include "platform/base/BinaryIO.h"
 #include "tools/sampledata/SampleData.h"
 
 namespace sampledata {
@@ -35,10 +35,8 @@ void WriteRepertorisationPicture(SampleContext& ctx) {
 }
 
 void WriteQuickHandOver(SampleContext& ctx) {
-  const std::filesystem::path file = ctx.root / "Patdata" / "temp.dat";
-  std::ofstream out(file, std::ios::binary);
-  out << "fear of dark\r\nheadache morning\nthirst for cold water";
-  if (!out) throw std::runtime_error("cannot write " + file.string());
+  platform::AtomicWriteFile(ctx.root / "Patdata" / "temp.dat",
+                            std::string_view("fear of dark\r\nheadache morning\nthirst for cold water"), 0600);
 }
 
 SampleRegistration reg(740, "repertorisation picture", WriteRepertorisationPicture);

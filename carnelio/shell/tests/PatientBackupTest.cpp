@@ -14,6 +14,8 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/FileSizeLimit.h"
+#include "platform/base/tests/OtherAccount.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/db/Schema.h"
 #include "tools/sampledata/SampleData.h"
@@ -206,12 +208,18 @@ TEST_F(PatientBackupTest, ARestoreThatFailsHalfwayChangesNothing) {
   Db().Exec("UPDATE PBNEW SET FNAME = 'Lenora' WHERE REG_NO = 1");
   const std::string rows = Rows({1});
   const auto files = Files({1});
-  // The copy of the recorded case cannot be written beside its place: a folder holds the name.
-  fs::create_directories(platform::ResolveDataPath(Root(), "Patdata") / ".1.rsy.copy");
-  EXPECT_THROW(Restore(BackupScope::CurrentPatient, {1}, nullptr, true), BackupError);
+  // The copy of the recorded case cannot be written beside its place: it is larger than a file may grow (and the
+  // databases are not), after the case record's copy was made.
+  ASSERT_LT(fs::file_size(BackupDatabasePath(Folder())), 1u << 20);
+  platform::AtomicWriteFile(Folder() / "Patdata" / "1.rsy", std::string(3 << 20, 'x'));
+  {
+    const platform::FileSizeLimit limit(2 << 20);
+    EXPECT_THROW(Restore(BackupScope::CurrentPatient, {1}, nullptr, true), BackupError);
+  }
   EXPECT_EQ(Rows({1}), rows);
   EXPECT_EQ(Files({1}), files);
-  EXPECT_FALSE(fs::exists(platform::ResolveDataPath(Root(), "Patdata") / ".1.cas.copy"));
+  for (const fs::directory_entry& entry : fs::directory_iterator(platform::ResolveDataPath(Root(), "Patdata")))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
 TEST_F(PatientBackupTest, RestoredVisitsWhoseNumbersAreTakenAreNumberedAfresh) {
@@ -333,6 +341,86 @@ TEST_F(PatientBackupTest, TheDataRootItselfIsRefusedAsABackupFolder) {
   EXPECT_THROW(TakeBackup(Db(), Root(), Root(), {BackupScope::CurrentPatient, 1, {1}}), BackupError);
   EXPECT_THROW(RestoreBackup(Db(), Root(), Root(), {BackupScope::AllPatients, 1, {}}, {}), BackupError);
   EXPECT_EQ(Rows({1, 2, 3, 4, 5, 6}), rows);
+}
+
+// Another account that may write the backup folder plants links and files where the copies go (the fixed names
+// of before and the places themselves): the automatic backup writes nothing through them, and they are replaced
+// by the patient's files, owner-only.
+TEST_F(PatientBackupTest, ABackupWritesNothingThroughLinksPlantedInItsFolder) {
+  const fs::path theirs = tmp_ / "theirs";
+  platform::AtomicWriteFile(theirs, std::string_view("their file"));
+  fs::create_directories(Folder() / "Patdata");
+  for (const char* planted : {".1.rsy.copy", ".1.cas.copy", "1.cas", ".Patdata.db.new"})
+    fs::create_symlink(theirs, Folder() / "Patdata" / planted);
+  fs::create_symlink(tmp_ / "made-by-us", Folder() / "Patdata" / ".1.rsy.tmp");
+  // A file of theirs open to all in a copy's place lends the copy neither its mode nor its group.
+  const fs::path opened = Folder() / "Patdata" / "1.rsy";
+  platform::AtomicWriteFile(opened, std::string_view("theirs"));
+  fs::permissions(opened, fs::perms(0666));
+  if (!platform::GiveToOtherAccount(opened)) GTEST_SKIP() << platform::kNoOtherAccount;
+
+  EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, LocalNow()), "");
+  EXPECT_EQ(platform::ReadFileText(theirs), "their file");
+  EXPECT_FALSE(fs::exists(tmp_ / "made-by-us"));
+  EXPECT_FALSE(fs::is_symlink(Folder() / "Patdata" / "1.cas"));
+  EXPECT_EQ(platform::ReadFileText(Folder() / "Patdata" / "1.cas"),
+            platform::ReadFileText(platform::ResolveDataPath(Root(), "Patdata\\1.cas")));
+  EXPECT_EQ(platform::ModeOf(opened), 0600u);
+  EXPECT_EQ(ListBackupPatients(Folder(), 1).size(), 6u);
+}
+
+// A backup folder, or its patient folder, that is a link or another account's is refused with its reason by a
+// backup and by a restore, and nothing is written there; a file of the backup that is a link to another account's
+// file is not restored.
+TEST_F(PatientBackupTest, AFolderThatIsALinkOrAnotherAccountsIsRefusedWithItsReason) {
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
+  for (const char* copy : {"elsewhere", "foreign"}) fs::copy(Folder(), tmp_ / copy, fs::copy_options::recursive);
+  fs::create_directory_symlink(tmp_ / "elsewhere", tmp_ / "linked");
+  fs::create_directories(tmp_ / "inner");
+  fs::create_directory_symlink(tmp_ / "elsewhere" / "Patdata", tmp_ / "inner" / "Patdata");
+  const fs::path secret = tmp_ / "secret";
+  platform::AtomicWriteFile(secret, std::string_view("their file"));
+  if (!platform::GiveToOtherAccount(tmp_ / "foreign") || !platform::GiveToOtherAccount(secret))
+    GTEST_SKIP() << platform::kNoOtherAccount;
+  const std::string backedUp = platform::ReadFileText(tmp_ / "elsewhere" / "Patdata" / "Patdata.db");
+  const struct {
+    const char* folder;
+    const char* refused;
+    const char* why;
+  } cases[] = {
+      {"linked", "linked", "it is a link"},
+      {"foreign", "foreign", "it belongs to another account"},
+      {"inner", "inner/Patdata", "it is a link"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string message = kForeignBackupFolder + std::string(c.why) + ":\n" + (tmp_ / c.refused).string();
+    try {
+      TakeBackup(Db(), Root(), tmp_ / c.folder, {BackupScope::AllPatients, 1, {}});
+      ADD_FAILURE() << "backed up";
+    } catch (const BackupError& e) {
+      EXPECT_EQ(e.what(), message);
+    }
+    try {
+      RestoreBackup(Db(), Root(), tmp_ / c.folder, {BackupScope::CurrentPatient, 1, {1}}, {});
+      ADD_FAILURE() << "restored";
+    } catch (const BackupError& e) {
+      EXPECT_EQ(e.what(), message);
+    }
+  }
+  EXPECT_EQ(platform::ReadFileText(tmp_ / "elsewhere" / "Patdata" / "Patdata.db"), backedUp);
+
+  const fs::path caseRecord = platform::ResolveDataPath(Root(), "Patdata\\1.cas");
+  const std::string live = platform::ReadFileText(caseRecord);
+  fs::remove(Folder() / "Patdata" / "1.cas");
+  fs::create_symlink(secret, Folder() / "Patdata" / "1.cas");
+  try {
+    Restore(BackupScope::CurrentPatient, {1}, nullptr, true);
+    ADD_FAILURE() << "restored";
+  } catch (const BackupError& e) {
+    EXPECT_NE(std::string(e.what()).find("another account"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(platform::ReadFileText(caseRecord), live);
 }
 
 TEST(AutoBackupDue, FollowsTheFrequencyFromTheLastBackup) {

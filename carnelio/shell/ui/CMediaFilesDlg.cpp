@@ -58,18 +58,6 @@ std::string* ListField(MoreInfoRecord& row, CMediaFilesDlg::Kind kind) {
 
 std::string Selected(const QComboBox& list) { return platform::FromQString(list.currentText()); }
 
-// The copy of `source` in the media folder, readable by its owner only; false (and no partial copy) on failure.
-bool CopyIntoMedia(const std::filesystem::path& source, const std::filesystem::path& target) {
-  std::error_code ec;
-  std::filesystem::create_directories(target.parent_path(), ec);
-  if (!std::filesystem::copy_file(source, target, ec) || ec) {
-    std::filesystem::remove(target, ec);
-    return false;
-  }
-  std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
-  return true;
-}
-
 }  // namespace
 
 CMediaFilesDlg::CMediaFilesDlg(CarnelioContext& context, platform::db::Database& db, long regNo, ShowHelp help,

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/BinaryIO.h"
+#include "platform/base/FileLock.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/OtherAccount.h"
 
 using namespace platform;
 
@@ -79,4 +81,97 @@ TEST(BinaryIO, AtomicWriteOfSeveralFilesPutsTheReplacedOnesBackWhenALaterOneFail
   EXPECT_EQ(ReadFileText(tmp / "a.txt"), "new a");
   EXPECT_EQ(ReadFileText(tmp / "c.txt"), "new b");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path()), {}), 3);
+}
+
+// A file that is a link is written at its target only when the link and the target are the folder owner's: a
+// link of another account, or one leading to another account's file or folder, is refused with its reason, and
+// neither the file nor a lock is written there.
+TEST(BinaryIO, ALinkIsWrittenThroughOnlyToAFileOfTheFoldersOwner) {
+  struct Case {
+    const char* name;
+    bool foreignLink, foreignFile, foreignFolder, refused;
+  };
+  const Case cases[] = {
+      {"the owner's link to the owner's file", false, false, false, false},
+      {"the owner's link to another account's file", false, true, false, true},
+      {"another account's link to the owner's file", true, false, false, true},
+      {"the owner's link to a missing file in another account's folder", false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir tmp;
+    std::filesystem::create_directories(tmp / "home");
+    const auto target = tmp / "home" / "3.rsy", link = tmp / "3.rsy";
+    if (!c.foreignFolder) AtomicWriteFile(target, std::string_view("theirs"));
+    std::filesystem::create_symlink(target, link);
+    if ((c.foreignLink && !GiveToOtherAccount(link)) || (c.foreignFile && !GiveToOtherAccount(target)) ||
+        (c.foreignFolder && !GiveToOtherAccount(tmp / "home")))
+      GTEST_SKIP() << kNoOtherAccount;
+
+    {
+      FileLock lock(link);
+      EXPECT_EQ(lock.Held(), !c.refused) << lock.Why();
+      if (c.refused) {
+        EXPECT_NE(lock.Why().find("another account"), std::string::npos) << lock.Why();
+      }
+    }
+    if (c.refused) {
+      try {
+        AtomicWriteFile(link, std::string_view("ours"), 0600);
+        ADD_FAILURE() << "written through";
+      } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find("another account"), std::string::npos) << e.what();
+      }
+      EXPECT_FALSE(std::filesystem::exists(tmp / "home" / "3.rsy.lock"));
+      if (c.foreignFolder) {
+        EXPECT_FALSE(std::filesystem::exists(target));
+      } else {
+        EXPECT_EQ(ReadFileText(target), "theirs");
+      }
+    } else {
+      AtomicWriteFile(link, std::string_view("ours"), 0600);
+      EXPECT_EQ(ReadFileText(target), "ours");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::size_t inHome = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp / "home"))
+      inHome += entry.path().filename().string().starts_with(".");
+    EXPECT_EQ(inHome, 0u) << "no temporary left beside the target";
+  }
+}
+
+// A rewrite keeps the mode of the file it replaces (a file shared at 0664 stays shared); a new file gets the mode
+// asked for, whatever the umask would give a copy.
+TEST(BinaryIO, ARewriteKeepsTheModeOfTheFileItReplaces) {
+  TempDir tmp;
+  AtomicWriteFile(tmp / "new.ini", std::string_view("a"), 0600);
+  EXPECT_EQ(ModeOf(tmp / "new.ini"), 0600u);
+  AtomicWriteFile(tmp / "shared.ini", std::string_view("a"), 0600);
+  std::filesystem::permissions(tmp / "shared.ini", std::filesystem::perms(0664));
+  AtomicWriteFile(tmp / "shared.ini", std::string_view("b"), 0600);
+  EXPECT_EQ(ModeOf(tmp / "shared.ini"), 0664u);
+  EXPECT_EQ(ReadFileText(tmp / "shared.ini"), "b");
+}
+
+// A new file is made by the write: a file or a link that another account put at its name is never opened.
+TEST(BinaryIO, ANewFileIsNeverOneThatWasThere) {
+  TempDir tmp;
+  AtomicWriteFile(tmp / "victim", std::string_view("kept"));
+  std::filesystem::create_symlink(tmp / "victim", tmp / "planted-link");
+  std::filesystem::create_symlink(tmp / "missing", tmp / "dangling-link");
+  const std::string data = "patient";
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
+  for (const char* name : {"victim", "planted-link", "dangling-link"}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(WriteNewFile(tmp / name, bytes, 0600), IoError);
+    EXPECT_THROW(CopyToNewFile(tmp / "victim", tmp / name, 0600), IoError);
+    if (std::string_view(name) != "victim") {
+      EXPECT_THROW(WriteFileSynced(tmp / name, bytes, 0600), IoError);
+    }
+  }
+  EXPECT_EQ(ReadFileText(tmp / "victim"), "kept");
+  EXPECT_FALSE(std::filesystem::exists(tmp / "missing"));
+  CopyToNewFile(tmp / "victim", tmp / "copy", 0600);
+  EXPECT_EQ(ReadFileText(tmp / "copy"), "kept");
+  EXPECT_EQ(ModeOf(tmp / "copy"), 0600u);
 }

@@ -298,3 +298,46 @@ TEST(AppendedLines, ATornLastLineIsIgnoredAndTheNextAppendIsWhole) {
   EXPECT_FALSE(AppendLines(tmp / "missing.txt", "x\n", 0644, false));
   EXPECT_FALSE(fs::exists(tmp / "missing.txt"));
 }
+
+// Another account that may write the set's folder plants links where the temporaries went by fixed names: the
+// write makes new temporaries of its own and writes nothing through them; the links are cleared as leftovers.
+TEST(FileSet, LinksPlantedAtTheTemporariesNamesAreNeverWrittenThrough) {
+  TempDir tmp;
+  const std::vector<fs::path> set = {tmp / "c.new", tmp / "c.ndx"};
+  Write(tmp / "theirs", "their file");
+  for (const auto& file : set) {
+    Write(file, "old");
+    fs::create_symlink(tmp / "theirs", FileSetTemporaryOf(file));
+    fs::create_symlink(tmp / "made-by-us", tmp / ("." + file.filename().string() + ".journal.tmp"));
+  }
+  const std::string a = "new records", b = "new index";
+  const FileContent files[] = {{set[0], AsBytes(a)}, {set[1], AsBytes(b)}};
+  ReplaceFileSet(files);
+  EXPECT_EQ(ReadFileText(set[0]), a);
+  EXPECT_EQ(ReadFileText(set[1]), b);
+  EXPECT_EQ(ReadFileText(tmp / "theirs"), "their file");
+  EXPECT_FALSE(fs::exists(tmp / "made-by-us"));
+  EXPECT_EQ(Names(tmp.Path()), (std::vector<std::string>{"c.ndx", "c.new", "theirs"}));
+}
+
+// A journal whose temporary is not a file of this account (a link planted under the name the journal tells, of
+// today's writer or an older one) is not completed through it: the file stays a file, as it was.
+TEST(FileSet, AJournalIsCompletedOnlyWithTemporariesOfOurOwn) {
+  for (const bool olderJournal : {false, true}) {
+    SCOPED_TRACE(olderJournal ? "an older writer's journal" : "today's journal");
+    TempDir tmp;
+    const std::vector<fs::path> set = {fs::absolute(tmp / "a"), fs::absolute(tmp / "b")};
+    Write(set[0], "old a");
+    Write(set[1], "old b");
+    Write(tmp / "theirs", "their file");
+    std::string journal;
+    if (!olderJournal) journal.append(1, '\0').append("0123abcd").push_back('\0');
+    for (const auto& file : set) journal.append(file.filename().string()).push_back('\0');
+    Write(FileSetJournalOf(set[0]), journal);
+    fs::create_symlink(tmp / "theirs", olderJournal ? FileSetTemporaryOf(set[0]) : tmp / ".a.tmp-0123abcd");
+    { FileSetReading reading(set); }
+    EXPECT_FALSE(fs::is_symlink(set[0]));
+    EXPECT_EQ(ReadFileText(set[0]), "old a");
+    EXPECT_EQ(ReadFileText(tmp / "theirs"), "their file");
+  }
+}

@@ -9,6 +9,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Profile.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/OtherAccount.h"
 
 using namespace platform;
 
@@ -151,4 +152,32 @@ TEST(Profile, ConfigDirFromEnvironment) {
   EXPECT_EQ(ConfigDir(), std::filesystem::path("/tmp/lumetra-cfg-test"));
   EXPECT_EQ(SettingsFilePath(), std::filesystem::path("/tmp/lumetra-cfg-test/LumetraD.ini"));
   ::unsetenv("LUMETRA_CONFIG_DIR");
+}
+
+// A settings file shared through a link at 0664 keeps its mode when a log-in rewrites it, and a rewrite clears
+// the temporaries that killed rewrites left beside it, under its lock.
+TEST(Profile, ARewriteKeepsTheSharedModeAndClearsKilledTemporaries) {
+  namespace fs = std::filesystem;
+  TempDir tmp;
+  fs::create_directories(tmp / "shared");
+  fs::create_directories(tmp / "cfg");
+  const fs::path target = tmp / "shared" / "LumetraD.ini", link = tmp / "cfg" / "LumetraD.ini";
+  AtomicWriteFile(target, std::string_view("[Physician Info]\r\nIDDR=1\r\n"));
+  fs::permissions(target, fs::perms(0664));
+  fs::create_symlink("../shared/LumetraD.ini", link);
+  for (const char* killed : {".LumetraD.ini.tmp123", ".LumetraD.ini.tmp0a1b2c3d4e5f6a7b"})
+    AtomicWriteFile(tmp / "shared" / killed, std::string_view("[Physician Info]\r\nIDDR=half"));
+
+  ProfileFile(link).WriteString("Physician Info", "Name", "Dr. Hana Ito");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ModeOf(target), 0664u);
+  EXPECT_EQ(ProfileFile(link).GetString("Physician Info", "Name"), "Dr. Hana Ito");
+  std::vector<std::string> shared;
+  for (const auto& e : fs::directory_iterator(tmp / "shared")) shared.push_back(e.path().filename().string());
+  std::sort(shared.begin(), shared.end());
+  EXPECT_EQ(shared, (std::vector<std::string>{"LumetraD.ini", "LumetraD.ini.lock"}));
+
+  ProfileFile fresh(tmp / "cfg" / "new" / "LumetraD.ini");
+  fresh.WriteString("Physician Info", "IDDR", "1");
+  EXPECT_EQ(ModeOf(fresh.Path()), 0600u) << "a new settings file is the owner's only";
 }

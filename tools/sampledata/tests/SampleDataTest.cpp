@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImage>
 #include <QImageReader>
 #include <cstdlib>
 #include <vector>
 
+#include "carnelio/physicians/ReportFiles.h"
+#include "carnelio/shell/MediaLists.h"
+#include "carnelio/shell/PatientBackup.h"
+#include "suite/cases/CaseStore.h"
 #include "suite/cases/RecordRubric.h"
 #include "suite/materiamedica/BookTables.h"
 #include "suite/patients/CasePackage.h"
@@ -17,6 +22,8 @@
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
 #include "platform/base/tests/BuiltPrograms.h"
+#include "platform/base/tests/OtherAccount.h"
+#include "platform/db/PatientDatabase.h"
 #include "tools/sampledata/SampleData.h"
 
 TEST(SampleData, BuildsARootAndItsSettings) {
@@ -163,4 +170,42 @@ TEST(SampleData, ChapterFileNumbersGiveTheClassesOfRecordedRubrics) {
     general += kind == suite::kClassGeneral;
   }
   EXPECT_EQ(general, 3);
+}
+
+// Every file and folder that holds patient data is its owner's only, from the sample data writer through a day's
+// work in a desktop session (umask 022): a recorded visit, a report, a media file added and a backup taken.
+TEST(SampleData, PatientDataIsTheOwnersOnlyAfterADaysWork) {
+  const mode_t umask = ::umask(022);
+  platform::TempDir tmp;
+  const std::filesystem::path root = tmp / "root";
+  sampledata::BuildSampleDataRoot(root, tmp / "cfg" / "LumetraD.ini");
+  platform::db::Database db = platform::db::OpenPatientDatabase(root, platform::db::OpenMode::ExistingOnly);
+
+  suite::RecordedCase rc;
+  rc.today = {14, 3, 2025};
+  rc.SetCasePath(suite::CaseFilePath(root, "3"));
+  suite::RecordedSymptom symptom;
+  symptom.kind = 'M';
+  symptom.book = 1;
+  symptom.level = 2;
+  symptom.text = "[MERVALE ] [Mind] ANXIETY";
+  rc.StoreSymptom(0, symptom);
+  rc.todayChanged = true;
+  ASSERT_TRUE(suite::SaveCase(rc).ok);
+  carnelio::SaveNewReport(db, root, {3, 0, platform::db::DateTime::Date(2025, 3, 14), "BILL", "today"}, "{\\rtf1 }");
+  platform::AtomicWriteFile(tmp / "x-ray.jpg", std::string_view("picture"), 0644);
+  ASSERT_TRUE(carnelio::CopyIntoMedia(tmp / "x-ray.jpg", *carnelio::MediaFile(root, "x-ray.jpg")));
+  carnelio::TakeBackup(db, root, root / "Backup", {carnelio::BackupScope::Everything, 1, {}});
+  ::umask(umask);
+
+  int walked = 0;
+  for (const char* folder : {"Patdata", "Backup", "Version7", "Version7Partial"}) {
+    EXPECT_EQ(platform::ModeOf(root / folder) & 077, 0u) << folder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      EXPECT_EQ(platform::ModeOf(entry.path()) & 077, 0u) << entry.path();
+      ++walked;
+    }
+  }
+  EXPECT_GT(walked, 30);
+  EXPECT_TRUE(std::filesystem::exists(root / "Patdata" / "Media" / "x-ray.jpg"));
 }

@@ -21,6 +21,7 @@
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/tests/OtherAccount.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/gui/ModalRunner.h"
 
@@ -158,6 +159,37 @@ TEST_F(PatientCommandsTest, TruncatedCaseFileIsToldKeptAndWrittenWholeAtTheNextS
   ASSERT_TRUE(app->Session().SaveCase());
   EXPECT_EQ(platform::ReadFileText(file),
             kHeader + Block(1, 2, 2003, anxiety + vertigo) + Block(14, 12, 2026, anxiety + vertigo + anxiety));
+}
+
+// The patient's case file is a link into another account's file: Record writes nothing there, leaves no lock
+// there, and says why.
+TEST_F(PatientCommandsTest, ACaseFileLinkedIntoAnotherAccountsFileIsNotWrittenThrough) {
+  const std::filesystem::path file = root.Path() / "Patdata" / "4.rsy", home = root.Path() / "home";
+  std::filesystem::create_directories(home);
+  const std::filesystem::path theirs = home / "notes.rsy";
+  std::filesystem::rename(file, theirs);
+  const std::string before = platform::ReadFileText(theirs);
+  std::filesystem::create_symlink(theirs, file);
+  if (!platform::GiveToOtherAccount(theirs) || !platform::GiveToOtherAccount(home)) GTEST_SKIP() << platform::kNoOtherAccount;
+  RecordedCase& rc = app->Session().Case();
+  rc.speedCase = false;
+  QueueChooseFirstPatient();
+  QueueRecordChosenVisit();
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
+  frame->Commands().UpdateAll();
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kPreviousRecordedSymptoms));
+  ASSERT_EQ(rc.RecordedCount(), 1u);
+  rc.todayChanged = true;
+  prompter.Clear();
+
+  EXPECT_FALSE(app->Session().SaveCase());
+  ASSERT_FALSE(prompter.Texts().empty());
+  EXPECT_NE(prompter.Texts().back().find("another account"), std::string::npos) << prompter.Texts().back();
+  EXPECT_EQ(platform::ReadFileText(theirs), before);
+  std::vector<std::string> inHome;
+  for (const auto& entry : std::filesystem::directory_iterator(home)) inHome.push_back(entry.path().filename().string());
+  EXPECT_EQ(inHome, std::vector<std::string>{"notes.rsy"}) << "no lock and no temporary beside their file";
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
 }
 
 TEST_F(PatientCommandsTest, NewPatientFromAnEmptySpeedCaseCreatesTheNextPatient) {
