@@ -234,10 +234,11 @@ TEST_F(DeletedElsewhere, AfterThePatientsDeleteNoRoadWritesOrLocksHisFileAndTheS
     s.frame->Commands().UpdateAll();
     s.frame->ExecuteCommand(road.command);
     // Told once, and the change of patient stopped there: the symptoms stay on the screen as a speed case.
-    EXPECT_EQ(std::count_if(prompter.Texts().begin(), prompter.Texts().end(),
+    const std::vector<std::string> texts = prompter.Texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
                             [](const std::string& t) { return t.find("deleted by another window") != t.npos; }),
               1)
-        << ::testing::PrintToString(prompter.Texts());
+        << ::testing::PrintToString(texts);
     EXPECT_EQ(runner.Runs(), dialogs) << "no dialog of another patient";
     EXPECT_TRUE(s.app.Session().Case().speedCase);
     EXPECT_EQ(int(s.app.Session().Case().RecordedCount()), forwarded);
@@ -252,6 +253,7 @@ TEST_F(DeletedElsewhere, ClosingTheWindowAfterThePatientsDeleteAsksAboutTheSpeed
   ASSERT_GT(roads::ForwardAllAndCancel(*s.frame, s.app, runner, "1"), 0);
   DeleteInAnotherProgram(1, true);
   prompter.Clear();
+  prompter.Queue(platform::PromptAnswer::Ok);   // ... deleted by another window or program ...
   prompter.Queue(platform::PromptAnswer::No);   // Do you want to save Speed Case?
   prompter.Queue(platform::PromptAnswer::Yes);  // ... remove all your recorded Symptoms?
   s.frame->Commands().UpdateAll();

@@ -310,7 +310,11 @@ TEST(EarlierVisitTable, ClosingItByAnyRoadReturnsToThePatientsCaseOfToday) {
          s.frame->ExecuteCommand(cmd::kClose);
        }},
       {"Close All", [](Sample& s, CRepView&) { s.frame->ExecuteCommand(cmd::kCloseAll); }},
-      {"the window's close button", [](Sample&, CRepView& table) { platform::MdiChildFrame::Of(&table)->close(); }},
+      {"the window's close button",
+       [](Sample&, CRepView& table) {
+         platform::MdiChildFrame::Of(&table)->close();
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the window goes
+       }},
   };
   for (const auto& road : roads) {
     SCOPED_TRACE(road.road);
