@@ -28,11 +28,16 @@ namespace lumetra {
 using namespace suite;
 namespace {
 
-// A copy of the sample root in `dir` whose settings hand patient 1 over to quick repertorisation.
-void HandOverPatientOne(const platform::TempDir& dir, bool repTotality) {
+// A copy of the sample root in `dir`, whose settings the program reads.
+void UseSampleCopy(const platform::TempDir& dir) {
   sampletest::CopySharedSampleRoot(dir.Path());
   ::setenv("LUMETRA_CONFIG_DIR", dir.Path().c_str(), 1);
   platform::ClearDataPathCache();
+}
+
+// A copy of the sample root in `dir` whose settings hand patient 1 over to quick repertorisation.
+void HandOverPatientOne(const platform::TempDir& dir, bool repTotality) {
+  UseSampleCopy(dir);
   platform::ProfileFile ini(dir / "LumetraD.ini");
   ini.WriteString("Current Pat", "Regno", "1");
   ini.WriteString("Current Pat", "Name", "Mrs.,Lena,,Fairholm");
@@ -60,8 +65,7 @@ TEST(HandOver, APatientDeletedInTheRecordsProgramIsToldOfAndNothingIsMadeForHim)
   ASSERT_TRUE(app.InitInstance());
   EXPECT_EQ(app.Workspace().Views().Find(kQuickRep), nullptr);
   ASSERT_FALSE(prompter.Texts().empty());
-  EXPECT_EQ(prompter.Texts().back(),
-            NoLongerInDatabase("Lena Fairholm with Reg. No. 1"));
+  EXPECT_EQ(prompter.Texts().back(), NoLongerInDatabase("Lena Fairholm with Reg. No. 1"));
   EXPECT_TRUE(app.Session().Case().speedCase);
   EXPECT_EQ(app.Session().Patient().regno, "");
   app.ExitInstance();
@@ -75,9 +79,7 @@ TEST(EndSignals, SigtermAndSighupEndTheProgramThroughItsOwnClose) {
   for (int signal : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     platform::TempDir dir;
-    sampletest::CopySharedSampleRoot(dir.Path());
-    ::setenv("LUMETRA_CONFIG_DIR", dir.Path().c_str(), 1);
-    platform::ClearDataPathCache();
+    UseSampleCopy(dir);
     platform::ProfileFile(dir / "LumetraD.ini").WriteString("LumetraSearch", "FromFolvane", "TRUE");
     platform::ScriptedPrompter prompter;
     platform::ScriptedModalRunner runner;
@@ -106,23 +108,10 @@ TEST(HandOver, RepTotalityRunsTheHandedOverSymptomTextsInTheQuickView) {
   for (bool repTotality : {false, true}) {
     SCOPED_TRACE(repTotality);
     platform::TempDir dir;
-    sampletest::CopySharedSampleRoot(dir.Path());
-    ::setenv("LUMETRA_CONFIG_DIR", dir.Path().c_str(), 1);
-    platform::ClearDataPathCache();
-    {
-      platform::ProfileFile ini(dir / "LumetraD.ini");
-      ini.WriteString("Current Pat", "Regno", "1");
-      ini.WriteString("Current Pat", "Name", "Mrs.,Lena,,Fairholm");
-      ini.WriteString("Current Pat", "QuickRep", "TRUE");
-      ini.WriteString("Current Pat", "RepTotality", repTotality ? "TRUE" : "FALSE");
-    }
+    HandOverPatientOne(dir, repTotality);
     platform::ScriptedPrompter prompter;
     platform::ScriptedModalRunner runner;
-    runner.Queue([](QDialog& d) {
-      d.findChild<QLineEdit*>("passwordEdit")->setText("sample42");
-      d.findChild<QPushButton*>("okButton")->click();
-      return d.result();
-    });
+    QueuePassword(runner);
     runner.Queue([](QDialog& d) {
       d.accept();  // every handed-over text ticked
       return d.result();
