@@ -36,14 +36,16 @@ PromptAnswer Prompt(const std::string& text, PromptButtons buttons, PromptIcon i
   return Prompt(r);
 }
 
-void PromptFailure(const std::exception& failure, const std::string& lead) {
+PromptRequest FailureRequest(const std::exception& failure, const std::string& lead) {
   PromptRequest r;
   r.text = lead + failure.what();
   r.buttons = PromptButtons::Ok;
   r.icon = PromptIcon::Error;
   if (const auto* detailed = dynamic_cast<const DetailedError*>(&failure)) r.details = detailed->Details();
-  Prompt(r);
+  return r;
 }
+
+void PromptFailure(const std::exception& failure, const std::string& lead) { Prompt(FailureRequest(failure, lead)); }
 
 PromptAnswer AnswerOfButton(PromptButtons buttons, int index) {
   using A = PromptAnswer;

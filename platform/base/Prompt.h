@@ -56,6 +56,8 @@ PromptAnswer Prompt(const std::string& text, PromptButtons buttons = PromptButto
 // Tells the user why a load or save failed, after `lead` when given: the error icon, the failure's message,
 // and its details behind the Details button when it has any.
 void PromptFailure(const std::exception& failure, const std::string& lead = {});
+// The message PromptFailure shows, for a caller that shows it later or adds to it.
+PromptRequest FailureRequest(const std::exception& failure, const std::string& lead = {});
 
 // The answer a button set gives when its `index`-th button is pressed.
 PromptAnswer AnswerOfButton(PromptButtons buttons, int index);

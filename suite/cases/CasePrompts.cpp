@@ -36,7 +36,7 @@ PromptAnswer AskSaveSpeedCase(const CaseHooks& hooks, PromptButtons buttons) {
 bool SaveAsNewPatient(RecordedCase& rc, const CaseHooks& hooks, int count) {
   if (count > 0) {
     rc.todayChanged = true;
-    if (!ShowResult(hooks, SaveCase(rc))) return false;
+    if (!ShowResult(hooks, SaveHeldCase(rc, hooks))) return false;
   }
   rc.speedCase = false;
   return true;
@@ -114,10 +114,14 @@ void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks) {
   const int count = rc.symptomCount;
   if (!rc.speedCase) {
     // A patient's case changed today is saved, as it is before another patient's case is opened; a failure
-    // is told. Then it counts as settled, so the exit does not save it again.
-    if (rc.todayChanged) ShowResult(hooks, SaveCase(rc));
-    rc.speedCase = true;
-    return;
+    // is told. Then it counts as settled, so the exit does not save it again. When the patient was deleted
+    // meanwhile, his symptoms stay as a speed case, which is asked about as any other.
+    const CaseResult saved = rc.todayChanged ? SaveHeldCase(rc, hooks) : CaseResult{true, {}, {}};
+    ShowResult(hooks, saved);
+    if (!saved.patientGone) {
+      rc.speedCase = true;
+      return;
+    }
   }
   if (count == 0) return;
   rc.speedCase = false;

@@ -1,10 +1,13 @@
 #include "suite/cases/CaseSession.h"
 
+#include <filesystem>
+
 namespace suite {
 
 CaseSession::CaseSession() {
   m_case.today = CaseDate::Today();
   m_case.caseDate = m_case.today.Text();
+  m_caseHooks.forgetPatient = [this] { ForgetPatient(); };
 }
 
 void CaseSession::SetVisitDateToday(const CaseDate& today) {
@@ -24,17 +27,28 @@ bool CaseSession::SettleBeforeAnotherPatient() {
     }
     m_case.todayChanged = false;
   }
+  // A save that failed, or found the patient deleted, was told; the case stays on the screen as it is.
   if (m_case.todayChanged) {
-    SaveCase();
+    if (!SaveCase()) return false;
     m_case.todayChanged = false;
   }
   return true;
 }
 
-bool CaseSession::SaveCase() {
-  const CaseResult result = suite::SaveCase(m_case, WriteCaseFileAtomically, m_caseHooks.holdPatient);
-  if (result.patientGone) ForgetPatient();
-  return ShowResult(m_caseHooks, result);
+bool CaseSession::SaveCase() { return ShowResult(m_caseHooks, SaveHeldCase(m_case, m_caseHooks)); }
+
+void CaseSession::ReturnToCurrentVisit() {
+  const bool keepPatient = m_case.keepPatient;
+  m_case.keepPatient = true;
+  ClearCase();
+  m_case.keepPatient = keepPatient;
+  m_case.caseDate = m_case.today.Text();
+  m_case.todayChanged = false;
+  m_case.loadTodayDirect = true;
+  // A file gone meanwhile (its patient deleted in another program) is not made again.
+  std::error_code ec;
+  if (m_case.HasCaseFile() && std::filesystem::exists(m_case.CasePath(), ec))
+    ShowResult(m_caseHooks, LoadVisitList(m_case));
 }
 
 void CaseSession::ForgetPatient() {

@@ -17,6 +17,9 @@ class CaseSession {
  public:
   // The case is today's until SetVisitDateToday reads the date again.
   CaseSession();
+  // The case hooks refer to the session.
+  CaseSession(const CaseSession&) = delete;
+  CaseSession& operator=(const CaseSession&) = delete;
 
   RecordedCase& Case() { return m_case; }
   const RecordedCase& Case() const { return m_case; }
@@ -34,11 +37,14 @@ class CaseSession {
   // Saves the case while its patient is held (CaseHooks::holdPatient); a failure is shown through the prompt
   // hook. When the patient was deleted meanwhile, he is current no more: the symptoms stay as a speed case.
   bool SaveCase();
+  // An earlier visit shown for reading is done with: the patient's current case, today's visit as his file
+  // holds it, is loaded again.
+  void ReturnToCurrentVisit();
   // There is no current patient any more; what is recorded stays, as a speed case of no file.
   void ForgetPatient();
   void ClearCase() { suite::ClearCase(m_case); }
   // Before another patient's case is opened: offers to save a speed case, and saves today's changes. False
-  // when the user cancelled, and the case stays as it is.
+  // when the user cancelled or the save failed (the patient deleted meanwhile too), and the case stays.
   bool SettleBeforeAnotherPatient();
   void ClearSymptomLists();
 

@@ -7,6 +7,7 @@
 
 #include "suite/cases/PreviousVisits.h"
 #include "suite/cases/RsyFormat.h"
+#include "suite/cases/SymptomListEdit.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/FileLock.h"
 #include "platform/base/Text.h"
@@ -38,12 +39,22 @@ void CreateEmptyCaseFile(const fs::path& path) {
   if (fd >= 0) ::close(fd);
 }
 
+constexpr const char* kNotSaved = "The recorded symptoms could not be saved.";
+
 // `why`, when given, tells the user the reason (a link into another account's file).
 CaseResult SaveFailure(const fs::path& path, const std::string& why = {}) {
   platform::PromptRequest box;
-  box.text = "The recorded symptoms could not be saved.";
+  box.text = kNotSaved;
   if (!why.empty()) box.text += "\n" + why;
   box.icon = platform::PromptIcon::Error;
+  box.caption = path.string();
+  return {false, box, {}};
+}
+
+// A failure that names its cause in the user's words (a database in use by another program, a full disk) says it.
+CaseResult SaveFailure(const fs::path& path, const std::exception& cause) {
+  if (!dynamic_cast<const platform::DetailedError*>(&cause)) return SaveFailure(path);
+  platform::PromptRequest box = platform::FailureRequest(cause, std::string(kNotSaved) + "\n");
   box.caption = path.string();
   return {false, box, {}};
 }
@@ -133,48 +144,71 @@ CaseResult PatientGoneResult() {
   return result;
 }
 
-// Today's block is about to be replaced: what another window or program recorded in it since this case read
-// it (a symptom this case never saw there, and neither in the case nor deleted from it) joins the case instead
-// of being lost. Returns how many joined.
-int MergeTodayBlock(RecordedCase& rc, const Bytes& old, std::size_t keptLength) {
-  if (keptLength >= old.size()) return 0;
+// Today's block is about to be replaced: what another window or program changed in it since this case read it
+// is kept. A symptom this case never saw there, and neither in the case nor deleted from it here, was recorded
+// there and joins the case; one this case read there that the block holds no more was deleted there and leaves
+// the case. A block that does not read whole tells nothing of deletions.
+struct TodayMerge {
   int joined = 0;
-  for (RecordedSymptom& symptom : ReadRsyVisitSymptoms(old, keptLength).symptoms) {
+  int left = 0;
+};
+
+bool HasText(const std::vector<RecordedSymptom>& symptoms, const std::string& text) {
+  return std::any_of(symptoms.begin(), symptoms.end(),
+                     [&](const RecordedSymptom& s) { return platform::EqualsNoCase(s.text, text); });
+}
+
+int DropDeletedElsewhere(RecordedCase& rc, const std::vector<RecordedSymptom>& block) {
+  int left = 0;
+  for (const std::string& text : rc.todayTexts) {
+    if (HasText(block, text)) continue;
+    const auto found = std::find_if(rc.recorded.begin(), rc.recorded.end(), [&](const SymptomPtr& s) {
+      return s && platform::EqualsNoCase(s->text, text);
+    });
+    if (found == rc.recorded.end()) continue;
+    DropRecordedSymptom(rc, int(found - rc.recorded.begin()));
+    ++left;
+  }
+  if (left > 0) {
+    RebuildClassLists(rc);
+    RebuildSymptomTypes(rc, SymptomTypesOfCase(rc));
+  }
+  return left;
+}
+
+TodayMerge MergeTodayBlock(RecordedCase& rc, const Bytes& old, std::size_t keptLength) {
+  if (keptLength >= old.size()) return {};
+  RsyVisitSymptoms block = ReadRsyVisitSymptoms(old, keptLength);
+  TodayMerge merge;
+  if (block.status == RsyRecordStatus::Ok || block.status == RsyRecordStatus::EndMark)
+    merge.left = DropDeletedElsewhere(rc, block.symptoms);
+  for (RecordedSymptom& symptom : block.symptoms) {
     const bool seen = std::any_of(rc.todayTexts.begin(), rc.todayTexts.end(),
                                   [&](const std::string& t) { return platform::EqualsNoCase(t, symptom.text); });
     if (seen || AlreadyInCase(rc, symptom.text)) continue;
     rc.StoreSymptom(int(rc.recorded.size()), std::move(symptom));
-    ++joined;
+    ++merge.joined;
   }
   rc.symptomCount = int(rc.RecordedCount());
-  return joined;
+  return merge;
 }
 
-CaseResult MergedNotice(int joined) {
-  if (joined == 0) return {true, {}, {}};
+CaseResult MergedNotice(const TodayMerge& merge) {
+  if (merge.joined == 0 && merge.left == 0) return {true, {}, {}};
   platform::PromptRequest box;
-  box.text = "Today's visit of this patient was changed meanwhile in another window or program. The " +
-             std::to_string(joined) + " symptom(s) recorded there are kept, and added to this case.";
+  box.text = "Today's visit of this patient was changed meanwhile in another window or program.";
+  if (merge.joined > 0)
+    box.text += " The " + std::to_string(merge.joined) + " symptom(s) recorded there are kept, and added to this case.";
+  if (merge.left > 0)
+    box.text += " The " + std::to_string(merge.left) + " symptom(s) deleted there are deleted from this case too.";
   box.icon = platform::PromptIcon::Information;
   return {true, box, {}};
 }
 
-}  // namespace
-
-void WriteCaseFileAtomically(const fs::path& path, const std::function<void(ByteWriter&)>& fill) {
-  platform::AtomicWriteFile(path, fill, kCaseFileMode);
-}
-
-fs::path CaseFilePath(const fs::path& dataRoot, const std::string& regno) {
-  if (!platform::IsPlainFileName(regno)) return {};
-  return platform::ResolveDataPath(dataRoot, "patdata\\" + regno + ".rsy");
-}
-
-CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write, const PatientHold& hold) {
-  if (!rc.HasCaseFile()) return {true, {}, {}};
-  if (rc.RecordedCount() == 0 && rc.deleted.empty()) return {true, {}, {}};
+// Locks, reads and replaces the case file with today's block: the part of a save that runs while the patient
+// is held.
+CaseResult WriteToday(RecordedCase& rc, const CaseFileWriter& write) {
   const fs::path& path = rc.CasePath();
-
   // Other programs of the suite save this case too: the file is read and replaced under its lock, so a save
   // made meanwhile is read back and kept.
   platform::FileLock lock(path);
@@ -203,23 +237,51 @@ CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write, const Patient
       if (symptom) WriteRsySymptomRecord(out, RsySymptomRecord::FromSymptom(*symptom));
     out.PatchU32(blockStart, std::uint32_t(out.Size() - blockStart - kRsyBlockHeaderSize));
   };
-  // Checked before the merge: a case that is not saved keeps exactly what its window shows.
-  int joined = 0;
-  const auto writeMerged = [&] {
-    joined = MergeTodayBlock(rc, old, keptLength);
-    write(path, fill);
-  };
-  try {
-    if (hold && !hold(writeMerged)) return PatientGoneResult();
-    if (!hold) writeMerged();
-  } catch (const std::exception&) {
-    return SaveFailure(path);
-  }
+  const TodayMerge merge = MergeTodayBlock(rc, old, keptLength);
+  write(path, fill);
   rc.todayVisitExists = true;
   rc.todayBlockOffset = std::uint32_t(blockStart);
   RememberToday(rc);
   rc.todayChanged = false;
-  return MergedNotice(joined);
+  return MergedNotice(merge);
+}
+
+}  // namespace
+
+void WriteCaseFileAtomically(const fs::path& path, const std::function<void(ByteWriter&)>& fill) {
+  platform::AtomicWriteFile(path, fill, kCaseFileMode);
+}
+
+fs::path CaseFilePath(const fs::path& dataRoot, const std::string& regno) {
+  if (!platform::IsPlainFileName(regno)) return {};
+  return platform::ResolveDataPath(dataRoot, "patdata\\" + regno + ".rsy");
+}
+
+bool WithoutPatientDatabase(const std::function<void()>& write) {
+  write();
+  return true;
+}
+
+CaseResult SaveCase(RecordedCase& rc, const PatientHold& hold, const CaseFileWriter& write) {
+  if (!rc.HasCaseFile()) return {true, {}, {}};
+  if (rc.RecordedCount() == 0 && rc.deleted.empty()) return {true, {}, {}};
+  const fs::path& path = rc.CasePath();
+  if (!hold) return SaveFailure(path);
+  // Nothing of the file, its lock included, is touched before the patient is found: a case that is not saved
+  // keeps exactly what its window shows.
+  CaseResult result;
+  try {
+    if (!hold([&] { result = WriteToday(rc, write); })) return PatientGoneResult();
+  } catch (const std::exception& e) {
+    return SaveFailure(path, e);
+  }
+  return result;
+}
+
+CaseResult SaveHeldCase(RecordedCase& rc, const CaseHooks& hooks) {
+  CaseResult result = SaveCase(rc, hooks.holdPatient);
+  if (result.patientGone && hooks.forgetPatient) hooks.forgetPatient();
+  return result;
 }
 
 fs::path DamagedCopyPath(const fs::path& caseFile, std::span<const std::uint8_t> bytes) {

@@ -34,8 +34,12 @@ struct CaseResult {
 };
 
 // Runs the write of a case file while the case's patient is held in the patient database (PatientHold.h);
-// false, with nothing run, when he is no longer there. Empty: the write runs unchecked.
+// false, with nothing run, when he is no longer there.
 using PatientHold = std::function<bool(const std::function<void()>& write)>;
+
+// The hold of a case written where there is no patient database (the sample data, the file format's own
+// checks): the write runs as it is.
+bool WithoutPatientDatabase(const std::function<void()>& write);
 
 struct CaseHooks {
   // Shows a message or asks a question; the interface gives it the prompt service.
@@ -49,8 +53,11 @@ struct CaseHooks {
   // Closes the open repertorisation and quick repertorisation views (Window/Close to their frames).
   std::function<void()> closeRepertorisationViews;
   std::function<void()> clearSymptomLists;  // the pick lists kept for the recorded symptoms
-  // Holds the current patient in the patient database while his case file is written.
+  // Holds the current patient in the patient database while his case file is written. Left empty, no case
+  // file is written.
   PatientHold holdPatient;
+  // The case's patient was deleted meanwhile: he is current no more. The case session fills it.
+  std::function<void()> forgetPatient;
 };
 
 // Writes a case file whole; the default writes a temporary file and renames it over the old one, so an
@@ -68,10 +75,14 @@ std::filesystem::path CaseFilePath(const std::filesystem::path& dataRoot, const 
 // and returns its message. A damaged case file is kept beside as it was (DamagedCopyPath) and written anew
 // from what of it reads whole, never after its damaged part. Today's block as the file holds it now is merged:
 // a symptom another window or program recorded meanwhile (neither in the case nor deleted from it here) joins
-// the case, and the result says so. With `hold`, the file is written only while the patient is held; when he
-// is gone the result has patientGone and the file is left as it was.
-CaseResult SaveCase(RecordedCase& rc, const CaseFileWriter& write = WriteCaseFileAtomically,
-                    const PatientHold& hold = {});
+// the case, and one it deleted there (read here before, and now gone from the file) leaves the case; the result
+// says so. The patient is held first and the file is locked, read and written only while he is: when he is
+// gone the result has patientGone and the file, and its lock, are left as they were.
+CaseResult SaveCase(RecordedCase& rc, const PatientHold& hold, const CaseFileWriter& write = WriteCaseFileAtomically);
+
+// SaveCase with the hooks' hold; when the patient was deleted meanwhile, hooks.forgetPatient is told, and what
+// is recorded stays as a speed case.
+CaseResult SaveHeldCase(RecordedCase& rc, const CaseHooks& hooks);
 
 // Reads the visit dates and block offsets of the case file; ok when it holds at least one visit. With
 // loadTodayDirect set it also loads today's visit, and returns that load's message. A damaged case file is
@@ -99,6 +110,8 @@ int LoadPreviousSymptoms(RecordedCase& rc, const CaseHooks& hooks);
 int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks);
 
 // The same question when the main window closes or the session ends; the window closes whatever the answer.
+// A patient's case changed today is saved; when the patient was deleted meanwhile, that is told and the
+// symptoms go through the speed case's question.
 void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks);
 
 // Empties the whole in-memory case, then tells the subscribers of rc.cleared.

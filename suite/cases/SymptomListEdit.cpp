@@ -63,6 +63,14 @@ void DeleteRecordedSymptom(RecordedCase& rc, int position, SymptomClipboards* cl
     for (std::vector<SymptomPtr>& clipboard : *clipboards) RemoveFirstWithText(clipboard, symptom->text);
 }
 
+void DropRecordedSymptom(RecordedCase& rc, int position) {
+  const std::size_t texts = rc.deletedTexts.size(), deleted = rc.deleted.size(), counts = rc.deletedRemedyCounts.size();
+  DeleteRecordedSymptom(rc, position, nullptr);
+  rc.deletedTexts.resize(texts);
+  rc.deleted.resize(deleted);
+  rc.deletedRemedyCounts.resize(counts);
+}
+
 void UndeleteSymptom(RecordedCase& rc, int index) {
   if (index < 0 || std::size_t(index) >= rc.deleted.size()) return;
   Restore(rc, std::size_t(index));

@@ -22,6 +22,10 @@ using SymptomClipboards = std::array<std::vector<SymptomPtr>, 3>;
 // type list and the symptom count are left for the closing step (RebuildClassLists, RebuildSymptomTypes).
 void DeleteRecordedSymptom(RecordedCase& rc, int position, SymptomClipboards* clipboards);
 
+// Takes the symptom at `position` out of the case as DeleteRecordedSymptom does, without keeping it on the
+// deleted lists: it was deleted in another window, not here.
+void DropRecordedSymptom(RecordedCase& rc, int position);
+
 // Puts deleted symptom `index` back as the last symptom of the case (and of its repertorisation copy) and takes
 // it off the deleted lists.
 void UndeleteSymptom(RecordedCase& rc, int index);

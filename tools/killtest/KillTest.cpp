@@ -158,7 +158,7 @@ bool SaveVisit(const Root& root, const char* regno, std::uint32_t generation) {
   rc.StoreSymptom(0, std::move(s));
   rc.symptomCount = 1;
   rc.todayChanged = true;
-  return SaveCase(rc).ok;
+  return SaveCase(rc, WithoutPatientDatabase).ok;
 }
 
 void Send(int fd, char what, std::uint32_t generation) {

@@ -66,7 +66,7 @@ void SaveVisit(const std::filesystem::path& file, const SampleVisit& visit) {
     rc.deletedTexts.push_back(s.text);
     rc.deletedRemedyCounts.push_back(std::to_string(s.remedies.size()));
   }
-  if (!suite::SaveCase(rc).ok) throw std::runtime_error("cannot write " + file.string());
+  if (!suite::SaveCase(rc, suite::WithoutPatientDatabase).ok) throw std::runtime_error("cannot write " + file.string());
 }
 
 const std::vector<SamplePatient>& Patients() {

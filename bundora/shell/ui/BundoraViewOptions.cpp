@@ -9,7 +9,7 @@ suite::RepViewOptions RepTableOptions(std::string patientLine) {
   suite::RepViewOptions options;
   options.viewKind = kRepView;
   options.lensSize = 300;
-  options.clearEarlierVisitOnClose = false;
+  options.returnToCurrentVisitOnClose = false;
   options.patientLine = std::move(patientLine);
   options.reducedForm = true;
   options.magnifyCommand = CMainFrame::kMagnifyCommand;

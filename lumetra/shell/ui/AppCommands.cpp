@@ -98,10 +98,7 @@ AppCommandState CurrentCommandState(CLumetraApp& app) {
 void OnSpeedCase(CLumetraApp& app) {
   CaseSession& session = app.Session();
   RecordedCase& rc = session.Case();
-  if (rc.speedCase && !session.PromptSaveSpeedCase() && rc.promptCancelled) {
-    rc.promptCancelled = false;
-    return;
-  }
+  if (!session.SettleBeforeAnotherPatient()) return;
   session.ClearCase();
   session.ClearSymptomLists();
   PatientInfo& patient = session.Patient();

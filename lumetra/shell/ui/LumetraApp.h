@@ -129,6 +129,8 @@ class CLumetraApp {
  private:
   bool ChoosePhysician();
   void TakeOverPatient();
+  // Reads the visits of the handed-over patient's case file (made when missing), today's loaded.
+  CaseResult LoadHandedOverCase();
 
   CaseSession m_session;
   LumetraWorkspace m_workspace{m_szDataPath};

@@ -5,12 +5,14 @@
 #include <functional>
 
 #include "suite/patients/CasePackage.h"
+#include "suite/patients/PatientHold.h"
 #include "suite/patients/ui/PhysicianLoginRunner.h"
 #include "suite/dataroot/AppSettings.h"
 #include "suite/dataroot/PatientHandOver.h"
 #include "suite/dataroot/ReportedError.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
+#include "lumetra/shell/ui/PatientCommands.h"
 #include "suite/workspace/ui/ProgramTitle.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Profile.h"
@@ -169,6 +171,24 @@ void CLumetraApp::TakeOverPatient() {
   m_session.m_szCaseRegno = handOver->regno;
   patient.regno = handOver->regno;
   if (!handOver->name) return;
+  // His case file is read, or made, only while he is found in the patient database: a patient deleted in
+  // another program since the hand-over is told of, and nothing is opened or written for him.
+  CaseResult loaded;
+  bool found = false;
+  try {
+    found = HoldCurrentPatient(*this, [&] { loaded = LoadHandedOverCase(); });
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    m_session.ForgetPatient();
+    return;
+  }
+  if (!found) {
+    const HandOverName& name = *handOver->name;
+    platform::Prompt(NoLongerInDatabase(name.firstName + " " + name.lastName + " with Reg. No. " + handOver->regno),
+                     platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    m_session.ForgetPatient();
+    return;
+  }
   rc.speedCase = false;
   rc.patientOpen = true;
   rc.visitLoaded = true;
@@ -176,18 +196,21 @@ void CLumetraApp::TakeOverPatient() {
   patient.firstName = handOver->name->firstName;
   patient.middleName = handOver->name->middleName;
   patient.lastName = handOver->name->lastName;
-
-  rc.SetCasePath(CaseFilePath(m_szDataPath, handOver->regno));
-  std::error_code ec;
-  std::uintmax_t size = std::filesystem::file_size(rc.CasePath(), ec);
-  if (ec) {
-    ShowResult(m_session.Hooks(), LoadVisitList(rc));  // creates the case file
-  } else if (size > 8) {
-    rc.loadTodayDirect = true;
-    ShowResult(m_session.Hooks(), LoadVisitList(rc));  // loads today's visit when there is one
-    rc.loadTodayDirect = false;
-  }
+  ShowResult(m_session.Hooks(), loaded);
   m_workspace.Targets().Execute(kQuickRepTarget, 0, QuickRepOpening{handOver->repTotality});
+}
+
+CaseResult CLumetraApp::LoadHandedOverCase() {
+  RecordedCase& rc = m_session.Case();
+  rc.SetCasePath(CaseFilePath(m_szDataPath, m_session.Patient().regno));
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(rc.CasePath(), ec);
+  if (ec) return LoadVisitList(rc);  // creates the case file
+  if (size <= 8) return {};
+  rc.loadTodayDirect = true;
+  CaseResult loaded = LoadVisitList(rc);  // loads today's visit when there is one
+  rc.loadTodayDirect = false;
+  return loaded;
 }
 
 int CLumetraApp::ExitInstance() {

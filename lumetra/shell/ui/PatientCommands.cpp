@@ -106,6 +106,8 @@ void OnNewPatient(CLumetraApp& app) {
       return;
     }
     rc.todayChanged = false;
+  } else if (!session.SettleBeforeAnotherPatient()) {
+    return;  // today's changes could not be saved, or the patient is gone: the case stays as it was
   }
   app.Workspace().CloseAllViews();
   rc.creatingPatient = true;

@@ -37,6 +37,7 @@ class CasePromptsTest : public ::testing::Test {
     hooks.prompt = [](const platform::PromptRequest& request) { return platform::Prompt(request); };
     hooks.closeRepertorisationViews = [this] { ++viewsClosed; };
     hooks.clearSymptomLists = [this] { ++symptomListsCleared; };
+    hooks.holdPatient = WithoutPatientDatabase;
   }
   fs::path NewPatientFile() const { return tmp / "Patdata" / "1003.rsy"; }
 

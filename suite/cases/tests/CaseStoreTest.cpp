@@ -170,7 +170,7 @@ TEST_F(CaseStoreTest, PayloadLongerThanTheFileIsDamage) {
 
 TEST_F(CaseStoreTest, NewFileStartsWithBlanksAndIsPrivate) {
   RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
-  ASSERT_TRUE(SaveCase(rc).ok);
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   const std::string expected = kHeader + Block(14, 3, 2025, Record('M', 1, Remedy('3', 2), 2, "2 Grief", 26, 0xFFFF));
   EXPECT_EQ(ReadAll(PathOf("1001")), expected);
   EXPECT_EQ(fs::status(PathOf("1001")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
@@ -189,9 +189,9 @@ TEST_F(CaseStoreTest, SameDaySavesLeaveOneBlockAndTheNextDayAppends) {
   EXPECT_FALSE(rc.todayVisitExists);
 
   RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
-  ASSERT_TRUE(SaveCase(rc).ok);
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   RecordSymptom(rc, Symptom('G', 3, Remedy('2', 8) + Remedy('1', 300), "2 Heat"));
-  ASSERT_TRUE(SaveCase(rc).ok);
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
 
   const std::string grief = Record('M', 1, Remedy('3', 2), 2, "2 Grief");
   const std::string heat = Record('G', 3, Remedy('2', 8) + Remedy('1', 300), 2, "2 Heat");
@@ -204,7 +204,7 @@ TEST_F(CaseStoreTest, SameDaySavesLeaveOneBlockAndTheNextDayAppends) {
   ASSERT_TRUE(LoadVisitList(next).ok);
   next.visitIndex = 1;
   ASSERT_TRUE(LoadVisit(next).ok);
-  ASSERT_TRUE(SaveCase(next).ok);
+  ASSERT_TRUE(SaveCase(next, WithoutPatientDatabase).ok);
   EXPECT_EQ(ReadAll(PathOf("1001")),
             kHeader + december + Block(1, 1, 2025, grief + heat) + Block(2, 1, 2025, grief + heat));
 }
@@ -221,30 +221,30 @@ TEST_F(CaseStoreTest, SavesOfTwoProgramsKeepEachOthersVisits) {
   ASSERT_TRUE(LoadVisitList(other).ok);
 
   RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
-  ASSERT_TRUE(SaveCase(rc).ok);
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   RecordSymptom(other, Symptom('G', 3, Remedy('2', 8), "2 Heat"));
-  ASSERT_TRUE(SaveCase(other).ok);
+  ASSERT_TRUE(SaveCase(other, WithoutPatientDatabase).ok);
   const std::string grief = Record('M', 1, Remedy('3', 2), 2, "2 Grief");
   const std::string heat = Record('G', 3, Remedy('2', 8), 2, "2 Heat");
   EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, grief) + Block(14, 3, 2025, heat));
 
   RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Thirst"));
-  ASSERT_TRUE(SaveCase(rc).ok);
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   const std::string thirst = Record('M', 1, Remedy('3', 2), 2, "2 Thirst");
   EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, grief) + Block(14, 3, 2025, heat) +
                                          Block(14, 3, 2025, grief + thirst));
   // From now on its own block is the last again and is replaced.
-  ASSERT_TRUE(SaveCase(rc).ok);
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, grief) + Block(14, 3, 2025, heat) +
                                          Block(14, 3, 2025, grief + thirst));
 }
 
 TEST_F(CaseStoreTest, DeletedOnlyVisitIsSavedWithAnEmptyBlock) {
-  ASSERT_TRUE(SaveCase(rc).ok);
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   EXPECT_FALSE(fs::exists(PathOf("1001"))) << "nothing recorded, nothing deleted: nothing written";
 
   rc.deleted.push_back(std::make_shared<const RecordedSymptom>(Symptom('F', 2, Remedy('1', 1), "2 Ear")));
-  ASSERT_TRUE(SaveCase(rc).ok);
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + Block(14, 3, 2025, ""));
 }
 
@@ -256,7 +256,7 @@ TEST_F(CaseStoreTest, BookCodes1To21RoundTrip) {
     s.miasm = book % 11;
     RecordSymptom(rc, s);
   }
-  ASSERT_TRUE(SaveCase(rc).ok);
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   ClearCase(rc);
   ASSERT_TRUE(LoadVisitList(rc).ok);
   ASSERT_TRUE(LoadVisit(rc).ok);
@@ -285,7 +285,7 @@ TEST_F(CaseStoreTest, SaveAfterSwitchingPatientsNeverTouchesTheFirstFile) {
   ClearCase(rc);
   rc.SetCasePath(PathOf("1002"));
   RecordSymptom(rc, Symptom('G', 4, Remedy('3', 3), "2 Thirst"));
-  ASSERT_TRUE(SaveCase(rc).ok);
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
 
   EXPECT_EQ(ReadAll(PathOf("1001")), first);
   EXPECT_EQ(ReadAll(PathOf("1002")), second + Block(14, 3, 2025, Record('G', 4, Remedy('3', 3), 2, "2 Thirst")));
@@ -307,13 +307,13 @@ TEST_F(CaseStoreTest, InterruptedSaveLeavesTheOldFileAndReportsIt) {
         },
         kCaseFileMode);
   };
-  const CaseResult saved = SaveCase(rc, interrupted);
+  const CaseResult saved = SaveCase(rc, WithoutPatientDatabase, interrupted);
   EXPECT_FALSE(saved.ok);
   EXPECT_EQ(ReadAll(PathOf("1001")), old);
   for (const auto& entry : fs::directory_iterator(tmp / "Patdata"))
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no temporary left";
   ASSERT_TRUE(saved.message);
-  EXPECT_EQ(saved.message->text, "The recorded symptoms could not be saved.");
+  EXPECT_EQ(saved.message->text, "The recorded symptoms could not be saved.\ninterrupted");
   EXPECT_EQ(saved.message->caption, PathOf("1001").string());
   EXPECT_EQ(saved.message->icon, platform::PromptIcon::Error);
   EXPECT_TRUE(rc.todayChanged) << "the changes are still unsaved";
@@ -323,7 +323,7 @@ TEST_F(CaseStoreTest, InterruptedSaveLeavesTheOldFileAndReportsIt) {
 TEST_F(CaseStoreTest, MissingFolderIsReported) {
   rc.SetCasePath(tmp / "missing-folder" / "1001.rsy");
   RecordSymptom(rc, Symptom('G', 4, Remedy('3', 3), "2 Thirst"));
-  const CaseResult saved = SaveCase(rc);
+  const CaseResult saved = SaveCase(rc, WithoutPatientDatabase);
   EXPECT_FALSE(saved.ok);
   EXPECT_TRUE(saved.message);
 }
@@ -396,7 +396,7 @@ TEST_F(CaseStoreTest, TruncatedFileIsKeptAsItWasAndSavedWholeWithTheNewSymptoms)
   ASSERT_EQ(rc.RecordedCount(), 2u);
 
   RecordSymptom(rc, Symptom('G', 3, Remedy('2', 8), "2 Heat"));
-  ASSERT_TRUE(SaveCase(rc).ok);
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   const std::string readWhole = kHeader + kEarlierVisit + Block(5, 3, 2025, fear + head);
   EXPECT_EQ(ReadAll(PathOf("1001")),
             readWhole + Block(14, 3, 2025, fear + head + Record('G', 3, Remedy('2', 8), 2, "2 Heat")));
@@ -429,9 +429,9 @@ TEST_F(CaseStoreTest, TwoWindowsOnTodaysVisitKeepEachOthersSymptoms) {
     ASSERT_EQ(window->RecordedCount(), 1u);
   }
   RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
-  ASSERT_TRUE(SaveCase(rc).ok);
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   RecordSymptom(other, Symptom('G', 3, Remedy('2', 8), "2 Heat"));
-  const CaseResult merged = SaveCase(other);
+  const CaseResult merged = SaveCase(other, WithoutPatientDatabase);
   ASSERT_TRUE(merged.ok);
   EXPECT_NE(TextOf(merged).find("changed meanwhile in another window"), std::string::npos) << TextOf(merged);
   const std::string grief = Record('M', 1, Remedy('3', 2), 2, "2 Grief");
@@ -444,7 +444,7 @@ TEST_F(CaseStoreTest, TwoWindowsOnTodaysVisitKeepEachOthersSymptoms) {
   // Anxiety, which it saw, stays dropped.
   rc.recorded[0] = nullptr;
   rc.todayChanged = true;
-  EXPECT_TRUE(SaveCase(rc).ok);
+  EXPECT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + Block(14, 3, 2025, grief + heat));
 }
 
@@ -454,7 +454,7 @@ TEST_F(CaseStoreTest, ASaveForAPatientWhoIsGoneWritesNothing) {
   ASSERT_TRUE(LoadVisitList(rc).ok);
   RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
   int held = 0;
-  const CaseResult gone = SaveCase(rc, WriteCaseFileAtomically, [&](const std::function<void()>&) {
+  const CaseResult gone = SaveCase(rc, [&](const std::function<void()>&) {
     ++held;
     return false;
   });
@@ -466,7 +466,7 @@ TEST_F(CaseStoreTest, ASaveForAPatientWhoIsGoneWritesNothing) {
   EXPECT_EQ(rc.RecordedCount(), 1u);
   EXPECT_TRUE(rc.todayChanged);
 
-  const CaseResult saved = SaveCase(rc, WriteCaseFileAtomically, [](const std::function<void()>& write) {
+  const CaseResult saved = SaveCase(rc, [](const std::function<void()>& write) {
     write();
     return true;
   });

@@ -101,7 +101,7 @@ TEST(RecordRubric, APatientsCaseFileReadsBackTheRecord) {
   RubricToRecord rubric = Rubric("[HAVERELL ] [Mind]FEAR");
   rubric.kind = ClassOfFileNumber(15);
   ASSERT_TRUE(RecordRubric(rc, rubric).empty());
-  ASSERT_TRUE(SaveCase(rc).ok);
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   platform::Bytes bytes = platform::ReadFileBytes(tmp / "1001.rsy");
   platform::ByteReader in(bytes);
   in.Skip(kRsyHeaderSize);

@@ -166,6 +166,7 @@ TEST(QuickRepCase, SaveSpeedCaseAnswerSequences) {
       return c.dialogOk;
     };
     session.Hooks().clearSymptomLists = [&] { ++listsCleared; };
+    session.Hooks().holdPatient = WithoutPatientDatabase;
     EXPECT_EQ(SaveQuickSpeedCase(session, c.working), c.result);
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(runs, c.dialogRuns);
@@ -189,6 +190,7 @@ TEST(QuickRepCase, ASaveSpeedCaseWhoseCaseSaveFailsKeepsTheSpeedCase) {
     asked.push_back(r.text);
     return asked.size() == 1 ? platform::PromptAnswer::Yes : platform::PromptAnswer::Ok;
   };
+  session.Hooks().holdPatient = WithoutPatientDatabase;
   session.Hooks().runNewPatientDialog = [&] {
     session.Case().SetCasePath(tmp / "no-folder" / "7.rsy");  // the new patient's file cannot be written
     return true;

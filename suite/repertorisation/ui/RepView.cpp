@@ -1,5 +1,6 @@
 #include "suite/repertorisation/ui/RepView.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -194,10 +195,17 @@ CRepView::~CRepView() {
   m_host.ShowMethodsBar(false);
   if (m_bMagnifierShown) m_host.SetMagnifyChecked(false);
   m_registration.Unregister();
-  // An earlier visit shown for reading goes with its view, unless the view only closed to leave full screen.
-  if (m_options.clearEarlierVisitOnClose && !m_bWentFullScreen && !m_strVisitDate.empty() &&
-      m_strVisitDate != m_session.m_szToday)
-    m_session.ClearCase();
+}
+
+void CRepView::closeEvent(QCloseEvent* event) {
+  // An earlier visit shown for reading goes with its view, unless the view only closed to leave full screen:
+  // the patient's case of today comes back.
+  if (m_options.returnToCurrentVisitOnClose && !m_bWentFullScreen && !m_strVisitDate.empty() &&
+      m_strVisitDate != m_session.Case().today.Text()) {
+    m_strVisitDate.clear();
+    m_session.ReturnToCurrentVisit();
+  }
+  QWidget::closeEvent(event);
 }
 
 void CRepView::CreateControls() {

@@ -50,13 +50,13 @@ namespace suite {
 void ConvertToMatMed(platform::CommandTargets& targets, const std::vector<const RepResult*>& sorted, int position);
 
 // What differs between the programs that show the table: the kind it registers under, the lens of Magnify,
-// whether an earlier visit shown for reading goes with the view (the main program) or stays loaded (the case
-// viewer, whose loaded visit is the case), and the command set. The defaults are the main program's; the case
+// whether closing a view of an earlier visit shown for reading returns to the patient's current case (the main
+// program) or leaves the visit loaded (the case viewer, whose loaded visit is the case), and the command set. The defaults are the main program's; the case
 // viewer gives its own kind and command numbers.
 struct RepViewOptions {
   int viewKind = kRepView;
   int lensSize = 500;
-  bool clearEarlierVisitOnClose = true;
+  bool returnToCurrentVisitOnClose = true;
   std::string patientLine;  // the title line; empty: the case's patient and visit date
   // The case viewer's reduced form: buttons 1212..1214 filter by plant, animal and mineral in place of Combine,
   // Cross and Elimination, and Sorted (1216) and Weightage (1217) are added; the popups hold only what the viewer
@@ -178,6 +178,9 @@ class CRepView : public QWidget, public platform::MdiView, public platform::Comm
   void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool event(QEvent* event) override;
+  // Every road that closes the window (Window/Close, Close All, another view that replaces it, the window's
+  // close button) comes here.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();

@@ -1,16 +1,22 @@
 // Two Lumetra windows, or Lumetra and another program, on one sample data root and one patient: what is
 // recorded reaches that patient alone. A window whose patient another program deleted writes nothing, says so,
-// keeps the symptoms as a speed case; two windows recording today's visit keep each other's symptoms; Previous
-// Patients opens the patient an entry names or nobody; Close on the New Patient form of Save Speed Case leaves
-// the previous patient's file alone; a deleted patient's number is never given again.
+// keeps the symptoms as a speed case; two windows recording today's visit keep each other's symptoms and each
+// other's deletions; Previous Patients opens the patient an entry names or nobody; Close on the New Patient form
+// of Save Speed Case leaves the previous patient's file alone; a deleted patient's number is never given again.
+// Every road that leaves a patient's case (New Patient, Speed Case, Select Patient, the window's close) saves
+// today's changes first, or, when the patient is gone, keeps them as a speed case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
 
 #include "ChapterViewsSample.h"
+#include "PatientRoads.h"
 #include "suite/patients/PatientHold.h"
 #include "suite/patients/ui/CPatientDetailsDlg.h"
 #include "suite/patients/ui/PatientListModel.h"
@@ -50,37 +56,16 @@ struct SecondWindow {
 
 class DeletedElsewhere : public ::testing::Test {
  public:  // the roads of the table test drive the window through the fixture
-  // Patient > Select Patient in the window, taking the patient `regno` of physician 1.
   void SelectPatient(CLumetraApp& app, CMainFrame& frame, const QString& regno,
                      const std::function<void()>& whileOpen = {}) {
-    app.Session().Patient().physicianId = "1";
-    runner.Queue([regno, whileOpen](QDialog& d) {
-      auto* list = d.findChild<QTreeView*>("patientList");
-      for (int i = 0; i < list->model()->rowCount(); ++i)
-        if (list->model()->index(i, 0).data().toString() == regno) SelectListRow(*list, i);
-      if (whileOpen) whileOpen();
-      d.accept();
-      if (d.result() != QDialog::Accepted) d.reject();
-      return d.result();
-    });
-    frame.ExecuteCommand(cmd::kSelectPatient);
+    roads::SelectPatient(frame, app, runner, regno, whileOpen);
   }
-  // Rubric Selection's quick finder records a rubric of the Mind chapter.
   static void Record(CLumetraApp& app, const char* rubric, const char* narrowing) {
-    app.Workspace().OpenView(kNewFindSym);
-    auto* finder = dynamic_cast<CNewFindSym*>(app.Workspace().Views().Find(kNewFindSym));
-    ASSERT_NE(finder, nullptr);
-    finder->SearchEdit()->clear();
-    QTest::keyClicks(finder->SearchEdit(), rubric);
-    QTest::keyClick(finder->SearchEdit(), Qt::Key_Return);
-    QTest::keyClicks(finder->SearchEdit(), narrowing);
-    finder->Button(kFinderRecordId)->click();
+    roads::Record(app, rubric, narrowing);
   }
-  // What another program does: deletes the patient's row.
-  void DeleteInAnotherProgram(long regNo) {
-    platform::db::Database db =
-        platform::db::OpenPatientDatabase(s.app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
-    db.Prepare("DELETE FROM \"PBNEW\" WHERE \"REG_NO\" = ?1").BindInt(1, regNo).Run();
+  // What another program does: deletes the patient's row (with his files, as the patient records program does).
+  void DeleteInAnotherProgram(long regNo, bool files = false) {
+    roads::DeleteInAnotherProgram(s.app.m_szDataPath, regNo, files);
   }
   std::string CaseFile(const char* regno) const {
     return platform::ReadFileText(CaseFilePath(s.app.m_szDataPath, regno));
@@ -204,4 +189,124 @@ TEST_F(DeletedElsewhere, ANewPatientNeverTakesTheNumberOfOneDeletedElsewhere) {
   });
   s.frame->ExecuteCommand(cmd::kNewPatient);
   EXPECT_EQ(s.app.Session().Patient().regno, "7");
+}
+
+TEST_F(DeletedElsewhere, NewPatientAndSpeedCaseSaveTheForwardedSymptomsFirst) {
+  const struct {
+    const char* road;
+    int command;
+    const char* regno;
+  } roads[] = {{"New Patient", cmd::kNewPatient, "1"}, {"Speed Case", cmd::kSpeedCase, "2"}};
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    SelectPatient(s.app, *s.frame, road.regno);
+    ASSERT_GT(roads::ForwardAllAndCancel(*s.frame, s.app, runner, road.regno), 0);
+    std::vector<std::string> forwarded;
+    for (const SymptomPtr& symptom : s.app.Session().Case().recorded)
+      if (symptom) forwarded.push_back(symptom->text);
+    if (road.command == cmd::kNewPatient) runner.Queue([](QDialog& d) {
+        d.reject();  // Close on the New Patient form
+        return d.result();
+      });
+    s.frame->Commands().UpdateAll();
+    s.frame->ExecuteCommand(road.command);
+    EXPECT_EQ(roads::TodayInFile(s.app.m_szDataPath, road.regno, s.app.Session().Case().today), forwarded);
+  }
+}
+
+TEST_F(DeletedElsewhere, AfterThePatientsDeleteNoRoadWritesOrLocksHisFileAndTheSymptomsStay) {
+  const struct {
+    const char* road;
+    int command;
+    const char* regno;
+  } roads[] = {{"Select Patient", cmd::kSelectPatient, "1"},
+               {"New Patient", cmd::kNewPatient, "2"},
+               {"Speed Case", cmd::kSpeedCase, "3"}};
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    s.app.Session().ClearCase();
+    SelectPatient(s.app, *s.frame, road.regno);
+    const int forwarded = roads::ForwardAllAndCancel(*s.frame, s.app, runner, road.regno);
+    ASSERT_GT(forwarded, 0);
+    DeleteInAnotherProgram(std::stol(road.regno), true);
+    prompter.Clear();
+    const int dialogs = runner.Runs();
+    s.frame->Commands().UpdateAll();
+    s.frame->ExecuteCommand(road.command);
+    // Told once, and the change of patient stopped there: the symptoms stay on the screen as a speed case.
+    const std::vector<std::string> texts = prompter.Texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.find("deleted by another window") != t.npos; }),
+              1)
+        << ::testing::PrintToString(texts);
+    EXPECT_EQ(runner.Runs(), dialogs) << "no dialog of another patient";
+    EXPECT_TRUE(s.app.Session().Case().speedCase);
+    EXPECT_EQ(int(s.app.Session().Case().RecordedCount()), forwarded);
+    EXPECT_FALSE(roads::CaseFileOrLockExists(s.app.m_szDataPath, road.regno));
+    s.frame->Commands().UpdateAll();
+    EXPECT_TRUE(s.frame->Commands().Action(cmd::kSaveSpeedCase)->isEnabled());
+  }
+}
+
+TEST_F(DeletedElsewhere, ClosingTheWindowAfterThePatientsDeleteAsksAboutTheSpeedCase) {
+  SelectPatient(s.app, *s.frame, "1");
+  ASSERT_GT(roads::ForwardAllAndCancel(*s.frame, s.app, runner, "1"), 0);
+  DeleteInAnotherProgram(1, true);
+  prompter.Clear();
+  prompter.Queue(platform::PromptAnswer::Ok);   // ... deleted by another window or program ...
+  prompter.Queue(platform::PromptAnswer::No);   // Do you want to save Speed Case?
+  prompter.Queue(platform::PromptAnswer::Yes);  // ... remove all your recorded Symptoms?
+  s.frame->Commands().UpdateAll();
+  s.frame->ExecuteCommand(cmd::kExit);
+  const std::vector<std::string> expected = {
+      "This patient was deleted by another window or program. The recorded symptoms were not saved: they stay on "
+      "the screen as a speed case.",
+      "Do you want to save Speed Case?",
+      "This action will remove all your recorded Symptoms.\n Do you want to continue?"};
+  EXPECT_EQ(prompter.Texts(), expected);
+  EXPECT_FALSE(roads::CaseFileOrLockExists(s.app.m_szDataPath, "1"));
+}
+
+TEST_F(DeletedElsewhere, ASymptomDeletedInOneWindowStaysDeletedWhenTheOtherRecords) {
+  SecondWindow b(s);
+  SelectPatient(s.app, *s.frame, "1");
+  Record(s.app, "ANGER", "viol");
+  SelectPatient(b.app, *b.frame, "1");
+  ASSERT_EQ(b.app.Session().Case().RecordedCount(), 1u);
+  // The second window deletes it in the Recorded Symptoms List.
+  prompter.Queue(platform::PromptAnswer::Yes);  // Do you want to Delete ...?
+  runner.Queue([](QDialog& d) {
+    d.findChild<QListWidget*>("symptomList")->setCurrentRow(0);
+    d.findChild<QPushButton*>("deleteButton")->click();
+    d.accept();
+    return d.result();
+  });
+  b.frame->Commands().UpdateAll();
+  b.frame->ExecuteCommand(cmd::kSymptomList);
+  ASSERT_EQ(b.app.Session().Case().RecordedCount(), 0u);
+  prompter.Clear();
+  Record(s.app, "FEAR", "death");
+  const std::vector<std::string> today = roads::TodayInFile(s.app.m_szDataPath, "1", s.app.Session().Case().today);
+  ASSERT_EQ(today.size(), 1u);
+  EXPECT_EQ(today[0].find("ANGER"), std::string::npos) << today[0];
+  EXPECT_EQ(s.app.Session().Case().RecordedCount(), 1u) << "the first window lost it too";
+  EXPECT_TRUE(Said("deleted there are deleted from this case too")) << ::testing::PrintToString(prompter.Texts());
+}
+
+TEST_F(DeletedElsewhere, RecordWithTheDatabaseBusySaysWhy) {
+  SelectPatient(s.app, *s.frame, "1");
+  Record(s.app, "ANGER", "viol");
+  const std::string before = CaseFile("1");
+  {
+    platform::db::Database holder =
+        platform::db::OpenPatientDatabase(s.app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
+    holder.Exec("BEGIN IMMEDIATE");  // another program is writing
+    prompter.Clear();
+    Record(s.app, "FEAR", "death");
+    holder.Exec("ROLLBACK");
+  }
+  EXPECT_TRUE(Said("The recorded symptoms could not be saved.\nThe database is in use by another program."))
+      << ::testing::PrintToString(prompter.Texts());
+  EXPECT_EQ(CaseFile("1"), before);
+  EXPECT_EQ(s.app.Session().Case().RecordedCount(), 2u) << "nothing is lost";
 }

@@ -16,6 +16,7 @@ class PatientDialogTest : public PatientDbTest {
   PatientDialogTest() {
     session_.SetVisitDateToday(suite::CaseDate{14, 12, 2026});
     session_.Patient().physicianId = "1";
+    session_.Hooks().holdPatient = suite::WithoutPatientDatabase;  // the dialogs' own checks are what is tested
     session_.m_strPhysician = "Anselm K. Darrow";
     Db().Exec("INSERT INTO PHYSIDAT (IDDR, FNAME) VALUES (1, 'Anselm')");  // new patients are added under him
   }

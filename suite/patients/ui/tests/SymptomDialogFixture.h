@@ -51,6 +51,7 @@ class SymptomDialogTest : public ::testing::Test {
     platform::AtomicWriteFile(root.Path() / "datfile" / "symptype.dat", types);
     context.dataRoot = root.Path();
     session.Hooks().prompt = [](const platform::PromptRequest& r) { return platform::Prompt(r); };
+    session.Hooks().holdPatient = suite::WithoutPatientDatabase;  // no patient database here
     context.clipboards = &clipboards;
     session.m_szToday = "14/03/2025";
     Case().today = {14, 3, 2025};

@@ -9,6 +9,8 @@
 #include "controls/MyScroll.h"
 #include "controls/NGenericToolBar.h"
 #include "lumetra/hosts/ui/tests/repertorisation/RepViewTestSupport.h"
+#include "lumetra/shell/ui/tests/ChapterViewsSample.h"
+#include "lumetra/shell/ui/tests/PatientRoads.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/HelpService.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -285,16 +287,71 @@ TEST_F(RepViewTest, FullScreenAndBackKeepTheCaseAndMagnifyTogglesTheLens) {
   EXPECT_EQ(again->SymptomCount(), 5);
 }
 
-TEST_F(RepViewTest, ClosingAnEarlierVisitClearsTheCaseButTodaysStays) {
+TEST_F(RepViewTest, ATableOfTodaysCaseLeavesTheCaseAsItCloses) {
   RecordFive();
   ASSERT_NE(Repertorise(), nullptr);
   app->Workspace().CloseView(kRepView);
   EXPECT_EQ(app->Session().Case().RecordedCount(), 5u);
+}
 
-  app->Session().Case().caseDate = "01/02/2020";
-  ASSERT_NE(Repertorise(), nullptr);
-  app->Workspace().CloseView(kRepView);
-  EXPECT_EQ(app->Session().Case().RecordedCount(), 0u);
+// A table of an earlier visit, opened from Previous Recorded Symptoms, shows that visit for reading: closing it,
+// by any road, returns to the patient's case of today, which the next Record adds to.
+TEST(EarlierVisitTable, ClosingItByAnyRoadReturnsToThePatientsCaseOfToday) {
+  using Sample = booktest::ChapterViewsSample;
+  const struct {
+    const char* road;
+    std::function<void(Sample&, CRepView&)> close;
+  } roads[] = {
+      {"Rubric Selection", [](Sample& s, CRepView&) { s.frame->ExecuteCommand(cmd::kRubricSelection); }},
+      {"Close View",
+       [](Sample& s, CRepView& table) {
+         s.frame->MdiArea()->setActiveSubWindow(platform::MdiChildFrame::Of(&table));
+         s.frame->Commands().UpdateAll();
+         s.frame->ExecuteCommand(cmd::kClose);
+       }},
+      {"Close All", [](Sample& s, CRepView&) { s.frame->ExecuteCommand(cmd::kCloseAll); }},
+      {"the window's close button",
+       [](Sample&, CRepView& table) {
+         platform::MdiChildFrame::Of(&table)->close();
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the window goes
+       }},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    Sample s;
+    RepertorisationViews repertorisation(s.app);
+    SetViewFactories(s.app, {.repertorisation = &repertorisation, .chapters = s.host.get()});
+    platform::ScriptedPrompter prompter;
+    platform::ScriptedModalRunner runner;
+    roads::SelectPatient(*s.frame, s.app, runner, "1");
+    roads::Record(s.app, "ANGER", "viol");
+    roads::Record(s.app, "FEAR", "death");
+    const CaseDate today = s.app.Session().Case().today;
+    ASSERT_EQ(roads::TodayInFile(s.app.m_szDataPath, "1", today).size(), 2u);
+    runner.Queue([](QDialog& d) {
+      d.findChild<QComboBox*>("visitCombo")->setCurrentIndex(0);  // 10/01/2025, four symptoms
+      d.findChild<QPushButton*>("repTableButton")->click();
+      return d.result();
+    });
+    s.frame->Commands().UpdateAll();
+    s.frame->ExecuteCommand(cmd::kPreviousRecordedSymptoms);
+    auto* table = s.app.Workspace().Views().FindAs<CRepView>(kRepView);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(s.app.Session().Case().RecordedCount(), 4u) << "the earlier visit is shown";
+
+    s.frame->Commands().UpdateAll();
+    road.close(s, *table);
+    Sample::Settle();
+    EXPECT_EQ(s.app.Workspace().Views().Find(kRepView), nullptr);
+    const RecordedCase& rc = s.app.Session().Case();
+    EXPECT_FALSE(rc.speedCase);
+    EXPECT_EQ(s.app.Session().Patient().regno, "1");
+    EXPECT_EQ(rc.RecordedCount(), 2u);
+    EXPECT_EQ(rc.caseDate, today.Text());
+    roads::Record(s.app, "ANGER", "");
+    EXPECT_EQ(roads::TodayInFile(s.app.m_szDataPath, "1", today).size(), 3u) << "nothing of today was lost";
+    s.app.Workspace().CloseAllViews();
+  }
 }
 
 }  // namespace
