@@ -148,6 +148,7 @@ TEST_F(PackageDialogs, APatientWithoutVisitsIsToldOnceByEnterOrDoubleClick) {
 
   prompts.Clear();
   const QRect row = list.visualItemRect(list.topLevelItem(2));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());  // a double click's first press
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Symptoms not available"});
   EXPECT_TRUE(dialog.isVisible());
