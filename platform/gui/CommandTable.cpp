@@ -80,6 +80,10 @@ const ViewCommand* CommandTable::ViewEntry(int id) const {
 void CommandTable::Update(int id, QAction& action) {
   if (const ViewCommand* v = ViewEntry(id)) {
     action.setEnabled(bool(v->handler) && (!v->enabled || v->enabled()));
+    if (v->checked) {
+      action.setCheckable(true);
+      action.setChecked(v->checked());
+    }
     return;
   }
   if (auto u = updates_.find(id); u != updates_.end())
@@ -97,7 +101,10 @@ void CommandTable::UpdateAll() {
 void CommandTable::MergeViewCommands(std::vector<ViewCommand> commands) {
   std::vector<ViewCommand> previous = std::move(viewCommands_);
   viewCommands_ = std::move(commands);
-  for (const ViewCommand& c : previous) Update(c.id, *Make(c.id));
+  for (const ViewCommand& c : previous) {
+    if (c.checked) Make(c.id)->setChecked(false);  // the check mark was the view's
+    Update(c.id, *Make(c.id));
+  }
   UpdateAll();
 }
 

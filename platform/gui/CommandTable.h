@@ -15,17 +15,24 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 #include "platform/gui/CommandTargets.h"
 
 namespace platform {
 
-// A command a view serves while it is the active window: its id, what it does and when it is enabled
-// (always, when no rule is given).
+// A command a view serves while it is the active window: its id, what it does, when it is enabled (always, when
+// no rule is given) and, for a command that switches something on and off, when its check mark shows.
 struct ViewCommand {
+  ViewCommand() = default;
+  ViewCommand(int id_, std::function<void()> handler_, std::function<bool()> enabled_ = {},
+              std::function<bool()> checked_ = {})
+      : id(id_), handler(std::move(handler_)), enabled(std::move(enabled_)), checked(std::move(checked_)) {}
+
   int id = 0;
   std::function<void()> handler;
   std::function<bool()> enabled;
+  std::function<bool()> checked;
 };
 
 // Mix-in for a view that declares its command table.

@@ -13,7 +13,11 @@ namespace platform {
 inline constexpr QAbstractPrintDialog::PrintDialogOptions kDefaultPrintOptions =
     QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
 
-// Shows the print dialog for `printer`; true when the user chose to print.
+inline constexpr const char* kNoPrinter =
+    "No printer is installed. Choose \"Print to File (PDF)\" in the Print dialog to print into a file.";
+
+// Shows the print dialog for `printer`, which always offers printing to a PDF file beside the printers; true
+// when the user chose to print. Print without a printer to print on says so (kNoPrinter) and gives false.
 bool RunPrintDialog(QPrinter& printer, QWidget* parent,
                     QAbstractPrintDialog::PrintDialogOptions options = kDefaultPrintOptions);
 

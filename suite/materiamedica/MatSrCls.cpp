@@ -378,7 +378,20 @@ int CMatSrCls::ReadMatText(std::vector<std::string>& words, std::string& bookFil
     return 0;
   }
   wordIndex = 0;
-  int count = SplitWords(ReadBookText(*mat, *lineOffset, kExcerptBytes), words, sought, wordIndex);
+  const std::string text = ReadBookText(*mat, *lineOffset, kExcerptBytes);
+  int count = SplitWords(text, words, sought, wordIndex);
+  // The hit's own word is the posting's place in its line, whichever of the hit's word forms it is; the search
+  // word's last occurrence (the fallback) may lie lines further on.
+  if (const std::size_t own = hit.position; own < kMaxExcerptWords) {
+    if (own < words.size()) wordIndex = int(own);
+  } else if (std::vector<std::string> longer = SplitMatWords(text, own + kMaxExcerptWords - 3, false);
+             own < longer.size()) {
+    // A word far into a long line: the words from three before it on.
+    words.assign(longer.begin() + std::ptrdiff_t(own - 3), longer.end());
+    words.resize(std::min(words.size(), kMaxExcerptWords));
+    wordIndex = 3;
+    count = int(words.size());
+  }
 
   // A hit outside any section (unit 0) has no section heading.
   section.clear();

@@ -62,7 +62,7 @@ std::vector<RemedyTopicLine> BookRemedies(const MatMedTables& tables, std::strin
 }
 
 std::vector<std::string> BooksHoldingRemedy(const std::vector<MatMedBookInfo>& catalogue, const MatMedTables& tables,
-                                            std::string_view title) {
+                                            std::string_view title, std::string_view kind) {
   std::vector<std::string> codes;
   for (const auto& [number, topic] : tables.topics)
     if (topic.topic == title && std::find(codes.begin(), codes.end(), topic.book) == codes.end())
@@ -70,8 +70,30 @@ std::vector<std::string> BooksHoldingRemedy(const std::vector<MatMedBookInfo>& c
   std::vector<std::string> titles;
   for (const std::string& code : codes)
     for (const MatMedBookInfo& book : catalogue)
-      if (IsMatMedBook(book) && book.code == code) titles.push_back(book.title);
+      if (platform::EqualsNoCase(book.kind, kind) && book.code == code) titles.push_back(book.title);
   return titles;
+}
+
+std::vector<const MatMedBookInfo*> BooksOfKind(const std::vector<MatMedBookInfo>& catalogue,
+                                               const MatMedTables& tables, std::string_view kind) {
+  std::vector<const MatMedBookInfo*> books;
+  for (const MatMedBookInfo& book : catalogue)
+    if (platform::EqualsNoCase(book.kind, kind) && FindBookTopicRange(tables.books, book.code) &&
+        std::none_of(books.begin(), books.end(),
+                     [&](const MatMedBookInfo* b) { return platform::EqualsNoCase(b->title, book.title); }))
+      books.push_back(&book);
+  return books;
+}
+
+std::vector<RemedyTopicLine> KindRemedies(const std::vector<MatMedBookInfo>& catalogue, const MatMedTables& tables,
+                                          std::string_view kind) {
+  std::vector<RemedyTopicLine> lines;
+  for (const MatMedBookInfo* book : BooksOfKind(catalogue, tables, kind))
+    for (RemedyTopicLine& line : BookRemedies(tables, book->code, *FindBookTopicRange(tables.books, book->code)))
+      if (std::none_of(lines.begin(), lines.end(),
+                       [&](const RemedyTopicLine& l) { return platform::EqualsNoCase(l.title, line.title); }))
+        lines.push_back(std::move(line));
+  return lines;
 }
 
 std::string RemediesCaption(std::string_view prefix, std::size_t count) {

@@ -44,9 +44,15 @@ struct RemedyTopicLine {
 };
 // The titles of the book's topics in the range that the table holds, each text once (ignoring case).
 std::vector<RemedyTopicLine> BookRemedies(const MatMedTables& tables, std::string_view code, BookTopicRange range);
-// The titles of the "Materia Medica" books holding a topic titled exactly `title`, in topic-number order.
+// The titles of the books of the kind holding a topic titled exactly `title`, in topic-number order.
 std::vector<std::string> BooksHoldingRemedy(const std::vector<MatMedBookInfo>& catalogue, const MatMedTables& tables,
-                                            std::string_view title);
+                                            std::string_view title, std::string_view kind = kMatMedBookKind);
+// View All: the catalogue's books of the kind that the book table holds, in catalogue order, each title once.
+std::vector<const MatMedBookInfo*> BooksOfKind(const std::vector<MatMedBookInfo>& catalogue,
+                                               const MatMedTables& tables, std::string_view kind);
+// View All: the topics of all those books, each title once (ignoring case).
+std::vector<RemedyTopicLine> KindRemedies(const std::vector<MatMedBookInfo>& catalogue, const MatMedTables& tables,
+                                          std::string_view kind);
 
 // The remedies group's caption: "Remedies [12]", "Remedy List [3]".
 std::string RemediesCaption(std::string_view prefix, std::size_t count);

@@ -39,7 +39,8 @@ CPackedPatientDlg::CPackedPatientDlg(BundoraPackage& package, QWidget* parent) :
   QPalette look = m_list->palette();
   look.setColor(QPalette::Base, QColor(255, 255, 240));
   m_list->setPalette(look);
-  connect(m_list, &QTreeWidget::itemActivated, this, &CPackedPatientDlg::OnOK);
+  // A double click chooses the row; Enter reaches OK, the dialog's default button, and is answered there once.
+  connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CPackedPatientDlg::OnOK);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   buttons->button(QDialogButtonBox::Ok)->setObjectName("okButton");

@@ -178,6 +178,7 @@ void CFolvaneApp::LeaveKind() {
 void CFolvaneApp::OnOpenBook(std::size_t kind) {
   CloseAllViews();
   if (m_leaveSearchDialog) m_leaveSearchDialog();
+  if (m_matMedHost) m_matMedHost->HideOpenDialog();
   MakeKindCurrent(kind);
   if (m_matMedHost) m_matMedHost->MakeOpenDialog(false);
 }

@@ -45,7 +45,7 @@ FolvaneMatMedHost::FolvaneMatMedHost(CFolvaneApp& app)
   m_favoritesTarget.Register(m_workspace.Targets(), target::kOpenFavorite, [this](int) { MakeFavoritesDialog(); });
   // The last closing view of a favourite runs Open Favorite again.
   m_reshowFavoritesTarget.Register(m_workspace.Targets(), suite::kFavoritesDlgTarget, [this](int) {
-    if (m_viewState.m_bRestoreSearchDlg) MakeFavoritesDialog();
+    if (m_bFavoritesDlgReturns && m_viewState.m_bRestoreSearchDlg) MakeFavoritesDialog();
   });
 }
 
@@ -75,6 +75,7 @@ void FolvaneMatMedHost::MakeOpenDialog(bool hidden) {
 void FolvaneMatMedHost::HideOpenDialog() {
   if (m_pOpenDlg) m_pOpenDlg->hide();
   m_bOpenDlgReturns = false;
+  m_bFavoritesDlgReturns = false;
 }
 
 void FolvaneMatMedHost::HideDialogs() {
@@ -105,6 +106,8 @@ suite::TopicOpening FolvaneMatMedHost::Opening(const std::vector<int>& topicNumb
 
 int FolvaneMatMedHost::OpenTopics(const std::vector<int>& topicNumbers) {
   m_viewState.m_bTopicFromTool = false;
+  // Topics opened from a dialog: the favourites come back when the user closes the last of them.
+  m_bFavoritesDlgReturns = true;
   return m_app.OpenTopics(Opening(topicNumbers));
 }
 

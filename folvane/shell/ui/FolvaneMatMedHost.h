@@ -49,8 +49,8 @@ class FolvaneMatMedHost : public suite::MatMedViewHost {
 
   // A new open dialog for the current kind, replacing the one before; shown unless `hidden`.
   void MakeOpenDialog(bool hidden);
-  // Search <kind> and a change of kind: the open dialog hides and no longer comes back when its topic views
-  // close; the next Open <kind> makes a new one.
+  // Search <kind>, Open <kind> and a change of kind: the open dialog hides, and neither it nor the favourites come
+  // back when the topic views that the command closes go; the next Open <kind> makes a new open dialog.
   void HideOpenDialog();
   // The main frame's close: the open and favourites dialogs hide.
   void HideDialogs();
@@ -75,6 +75,7 @@ class FolvaneMatMedHost : public suite::MatMedViewHost {
   suite::MatMedViewState m_viewState;
   std::unique_ptr<suite::COpenMatMedDlg> m_pOpenDlg;
   bool m_bOpenDlgReturns = false;  // the open dialog comes back when the last topic view closes
+  bool m_bFavoritesDlgReturns = false;  // the favourites come back when the last topic view closes
   std::unique_ptr<suite::CFavoritesDlg> m_pFavoritesDlg;
   platform::TargetRegistration m_openDialogTarget;
   platform::TargetRegistration m_favoritesTarget;

@@ -62,6 +62,7 @@ suite::OpenMatMedForm LibraryOpenForm(std::size_t kind, const std::string& kindN
   form.highlightAdded = true;
   form.sortedTopics = true;
   form.filterKeepsBooks = true;
+  form.viewAll = true;
   form.noTopicToAdd = "Please select a Topic";
   form.dblclkBooks = "Please double click the selected remedy/Section";
   form.noEntryToOpenAll = "Please Select a Topic";

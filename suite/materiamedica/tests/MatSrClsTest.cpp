@@ -89,6 +89,12 @@ TEST_F(SmallLibrary, ExcerptWordsAndSectionOfAHit) {
   EXPECT_EQ(title, "Aconitum ");
   EXPECT_EQ(cache, 1);
 
+  // The hit's own word, not the last of its form in the text read on: "fear" of "fear of death", not of "fear heat".
+  ASSERT_EQ(RunMatQuery(engine, {{"fear"}}), 3);
+  cache = -1;
+  EXPECT_EQ(engine.ReadMatText(words, book, title, section, 0, unit, cache, index), 7);
+  EXPECT_EQ(index, 0);
+
   // A hit outside any section has no heading; the same topic leaves book and title as they were.
   ASSERT_EQ(RunMatQuery(engine, {{"weary"}}), 1);
   book = title = "kept";

@@ -3,6 +3,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPrinter>
@@ -125,7 +126,8 @@ std::vector<platform::ViewCommand> CFileDisp::BaseCommands() {
           {cmd::kFind, [this] { OnEditFind(); }, {}},
           {cmd::kFindNext, [this] { OnEditNext(); }, {}},
           {m_style.fontsCommand, [this] { OnEditFonts(); }, {}},
-          {m_style.magnifyCommand, [this] { OnViewMagnify(); }, {}},
+          {m_style.magnifyCommand, [this] { OnViewMagnify(); }, {},
+           [this] { return m_pMagnifier && !m_pMagnifier->isHidden(); }},
           {m_style.printCommand, [this] { OnFilePrint(); }, {}},
           {cmd::kHelp, [this] { m_host.ShowHelp(kHelpData, kHelpContents); }, {}}};
 }
@@ -281,13 +283,24 @@ void CFileDisp::OnEditNext() {
   m_pScroll->SetPos(m_nTopLine);
 }
 
+QFont CFileDisp::ShownFont() const {
+  // The control's own face and size where the settings give none, by the names the font dialog lists.
+  QFont shown = m_pText->font();
+  if (!m_font.face.empty()) shown.setFamily(platform::ToQString(m_font.face));
+  if (m_font.pointSize > 0) shown.setPointSize(m_font.pointSize);
+  const QFontInfo drawn(shown);
+  shown.setFamily(drawn.family());
+  if (shown.pointSize() <= 0) shown.setPointSize(drawn.pointSize());
+  shown.setBold(m_font.Bold());
+  shown.setItalic(m_font.Italic());
+  shown.setUnderline(m_font.Underline());
+  return shown;
+}
+
 void CFileDisp::OnEditFonts() {
-  QFont current(platform::ToQString(m_font.face), m_font.pointSize > 0 ? m_font.pointSize : 10);
-  current.setBold(m_font.Bold());
-  current.setItalic(m_font.Italic());
-  current.setUnderline(m_font.Underline());
-  CTextFontDlg dialog(current, FromColorRef(m_font.color), this, m_style.minFontSize, m_style.maxFontSize);
-  if (platform::RunModal(dialog) == QDialog::Accepted) {
+  CTextFontDlg dialog(ShownFont(), FromColorRef(m_font.color), this, m_style.minFontSize, m_style.maxFontSize);
+  // OK on the font as it opened changes nothing, and writes nothing either.
+  if (platform::RunModal(dialog) == QDialog::Accepted && dialog.Changed()) {
     QFont chosen = dialog.ChosenFont();
     if (!chosen.family().isEmpty()) m_font.face = platform::FromQString(chosen.family());
     m_font.pointSize = chosen.pointSize();
@@ -322,7 +335,7 @@ void CFileDisp::OnEditCopy() {
 
 void CFileDisp::OnFilePrint() {
   QPrinter printer;
-  if (!platform::RunPrintDialog(printer, this, QAbstractPrintDialog::PrintDialogOptions())) return;
+  if (!platform::RunPrintDialog(printer, this)) return;
   printer.setDocName(kPrintDocumentName);
   printer.setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
   std::unique_ptr<QTextDocument> page(m_pText->document()->clone());

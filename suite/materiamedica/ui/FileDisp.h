@@ -68,6 +68,8 @@ class CFileDisp : public QWidget, public platform::MdiView, public platform::Com
   void ShowTopLine(int top);
   void ShowFoundLine(int line);
   void ApplyFont();
+  // The font the page is drawn in.
+  QFont ShownFont() const;
   void SelectText(std::size_t position, std::size_t length);
   void MarkSearchWord();
   void OnScroll(int action, int thumb);

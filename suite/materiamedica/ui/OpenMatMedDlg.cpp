@@ -116,8 +116,13 @@ COpenMatMedDlg::COpenMatMedDlg(MatMedViewHost& host, OpenMatMedForm form, std::s
   grid->setColumnStretch(2, 4);
 
   auto* viewAll = new QHBoxLayout;
-  viewAll->addWidget(AddButton(kBooks, nullptr));
-  viewAll->addWidget(AddButton(kAllRemedies, nullptr));
+  viewAll->addWidget(AddButton(kBooks, &COpenMatMedDlg::OnViewAllBooks));
+  viewAll->addWidget(AddButton(kAllRemedies, &COpenMatMedDlg::OnViewAllRemedies));
+  if (!m_form.viewAll)
+    for (int id : {kBooks, kAllRemedies}) {
+      m_buttons[id]->setEnabled(false);
+      m_buttons[id]->setToolTip(m_buttons[id]->toolTip() + " (the list holds the default book's remedies only)");
+    }
   m_grpViewAll = new QGroupBox("View All", this);
   m_grpViewAll->setLayout(viewAll);
   auto* remedyButtons = new QHBoxLayout;
@@ -147,6 +152,7 @@ COpenMatMedDlg::COpenMatMedDlg(MatMedViewHost& host, OpenMatMedForm form, std::s
   connect(m_lstRemedies, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeRemedies(); });
   connect(m_lstRemedies, &QListWidget::itemDoubleClicked, this, [this] { OnDblclkRemedies(); });
   connect(m_lstBooks, &QListWidget::itemDoubleClicked, this, [this] { OnDblclkBooks(); });
+  if (m_form.viewAll) connect(m_lstBooks, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeBooks(); });
   connect(m_lstSelected, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeSelected(); });
   connect(m_lstSelected, &QListWidget::itemDoubleClicked, this, [this] { OnOpen(); });
   connect(m_edtSearch, &QLineEdit::textEdited, this, [this] { OnChangeSearch(); });
@@ -158,7 +164,7 @@ COpenMatMedDlg::COpenMatMedDlg(MatMedViewHost& host, OpenMatMedForm form, std::s
 void COpenMatMedDlg::HideRemedyTools() {
   for (int id : {kKeynotes, kDrugProperty, kDrugRelation, kDrugFilter, kFilterMenu, kResetFilter, kSections})
     Button(id)->hide();
-  m_grpViewAll->hide();
+  if (!m_form.viewAll) m_grpViewAll->hide();
   m_grpFullName->hide();
 }
 
@@ -199,7 +205,10 @@ bool COpenMatMedDlg::OnInitDialog() {
   }
   if (auto range = FindBookTopicRange(m_host.TopicTables().books, m_strBookCode)) m_range = *range;
   FillRemedies();
-  SelectRow(*m_lstBooks, 0);
+  {
+    const QSignalBlocker block(m_lstBooks);  // its topics are listed already
+    SelectRow(*m_lstBooks, 0);
+  }
   if (!m_strInitialRemedy.empty()) {
     const auto found = std::find_if(m_remedies.begin(), m_remedies.end(), [this](const RemedyTopicLine& line) {
       return platform::EqualsNoCase(line.title, m_strInitialRemedy);
@@ -278,7 +287,7 @@ void COpenMatMedDlg::OnSelchangeRemedies() {
   if (m_bBookFirst) return;
   const QSignalBlocker block(m_lstBooks);
   m_lstBooks->clear();
-  for (const std::string& title : BooksHoldingRemedy(m_catalogue, m_host.TopicTables(), line->title))
+  for (const std::string& title : BooksHoldingRemedy(m_catalogue, m_host.TopicTables(), line->title, Kind()))
     m_lstBooks->addItem(platform::ToQString(title));
   SelectRow(*m_lstBooks, 0);
 }
@@ -633,15 +642,57 @@ void COpenMatMedDlg::OnKingdomFilter(KingdomFilter filter) {
   show();
 }
 
-void COpenMatMedDlg::OnResetFilter() {
+bool COpenMatMedDlg::ShowHighlightedBook() {
   const QListWidgetItem* book = m_lstBooks->currentItem();
-  if (const MatMedBookInfo* info =
-          book ? MatMedBookByTitle(m_catalogue, platform::FromQString(book->text()), Kind()) : nullptr)
-    if (auto range = FindBookTopicRange(m_host.TopicTables().books, info->code)) {
-      m_strBookCode = info->code;
-      m_range = *range;
-      FillRemedies();
+  const MatMedBookInfo* info =
+      book ? MatMedBookByTitle(m_catalogue, platform::FromQString(book->text()), Kind()) : nullptr;
+  const std::optional<BookTopicRange> range =
+      info ? FindBookTopicRange(m_host.TopicTables().books, info->code) : std::nullopt;
+  if (!range) return false;
+  m_strBookCode = info->code;
+  m_range = *range;
+  FillRemedies();
+  return true;
+}
+
+void COpenMatMedDlg::OnViewAllBooks() {
+  m_bBookFirst = true;
+  m_nFilterKingdom = KingdomFilter::none;
+  const std::vector<const MatMedBookInfo*> books = BooksOfKind(m_catalogue, m_host.TopicTables(), Kind());
+  int current = 0;
+  {
+    const QSignalBlocker block(m_lstBooks);
+    m_lstBooks->clear();
+    m_cboAuthor->clear();
+    for (const MatMedBookInfo* book : books) {
+      if (platform::EqualsNoCase(book->code, m_strBookCode)) current = m_lstBooks->count();
+      m_lstBooks->addItem(platform::ToQString(book->title));
+      if (m_cboAuthor->findText(platform::ToQString(book->author)) < 0)
+        m_cboAuthor->addItem(platform::ToQString(book->author));
     }
+    SelectRow(*m_lstBooks, current);
+  }
+  if (ShowHighlightedBook()) OnSelchangeRemedies();
+  m_lstBooks->setFocus();
+}
+
+void COpenMatMedDlg::OnViewAllRemedies() {
+  m_bBookFirst = false;
+  m_nFilterKingdom = KingdomFilter::none;
+  m_remedySet = KindRemedies(m_catalogue, m_host.TopicTables(), Kind());
+  ShowRemedies(m_remedySet);
+  m_grpRemedies->setTitle(platform::ToQString(RemediesCaption(m_form.remediesPrefix, m_remedySet.size())));
+  OnSelchangeRemedies();
+  m_lstRemedies->setFocus();
+}
+
+void COpenMatMedDlg::OnSelchangeBooks() {
+  if (m_bBookFirst && ShowHighlightedBook()) OnSelchangeRemedies();
+}
+
+void COpenMatMedDlg::OnResetFilter() {
+  if (m_form.viewAll) m_bBookFirst = true;  // back from all the topics to the book's
+  ShowHighlightedBook();
   m_lstRemedies->setFocus();
   m_lstBooks->setFocus();
   m_nFilterKingdom = KingdomFilter::none;

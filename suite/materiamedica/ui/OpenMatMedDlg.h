@@ -98,6 +98,9 @@ struct OpenMatMedForm {
   bool highlightAdded = false;           // Add To List highlights the first selected entry
   bool sortedTopics = false;             // the topics listed in the order of their titles, also after a filter
   bool filterKeepsBooks = false;         // after a filter the books list stays, else it lists a remedy's books
+  // View All, for every kind: Book lists all the kind's books, Remedy all their topics (the books list then follows
+  // the highlighted topic). Without it the two buttons are disabled.
+  bool viewAll = false;
   // Messages.
   std::string noTopicToAdd, dblclkBooks, noEntryToOpenAll, tooFewToCompare, noEntryForFavorite, nothingToClear;
   std::string noTopicNamed;  // followed by the entry: an entry whose topic the book does not have
@@ -144,6 +147,10 @@ class COpenMatMedDlg : public platform::HelpDialog {
   void OnFilterMenu();
   void OnKingdomFilter(KingdomFilter filter);
   void OnResetFilter();
+  void OnViewAllBooks();
+  void OnViewAllRemedies();
+  // A book highlighted in the books list of a book's topics: its topics.
+  void OnSelchangeBooks();
   void OnClose();
 
   bool IsBookFirst() const { return m_bBookFirst; }
@@ -167,6 +174,8 @@ class COpenMatMedDlg : public platform::HelpDialog {
   QPushButton* AddButton(int id, void (COpenMatMedDlg::*handler)());
   void ShowMessage(const std::string& text);
   void FillRemedies();
+  // The topics of the highlighted book; false when the book list names no book of the tables.
+  bool ShowHighlightedBook();
   void ShowRemedies(const std::vector<RemedyTopicLine>& lines);
   bool AddEntry();
   void UpdateButtons();

@@ -179,7 +179,7 @@ void CSearchFV::OnInitialUpdate() {
 std::vector<platform::ViewCommand> CSearchFV::Commands() {
   const MatMedProgramStyle style = m_host.ProgramStyle();
   std::vector<platform::ViewCommand> commands{
-      {style.magnifyCommand, [this] { OnViewMagnify(); }, {}},
+      {style.magnifyCommand, [this] { OnViewMagnify(); }, {}, [this] { return !m_magnifier->isHidden(); }},
       {style.resultsPrintCommand, [this] { OnPrint(); }, [this] { return m_bResultsReady; }},
       {cmd::kHelp, [this] { m_host.ShowHelp(kHelpTopic, kHelpTopicCommand); }, {}}};
   if (style.resultsSaveCommand != 0) commands.push_back({style.resultsSaveCommand, [this] { OnSave(); }, {}});

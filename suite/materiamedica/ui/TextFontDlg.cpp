@@ -51,6 +51,9 @@ CTextFontDlg::CTextFontDlg(const QFont& font, QColor colour, QWidget* parent, in
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   Choose(font.family(), font.pointSize() > 0 ? font.pointSize() : 10, colour, font.bold(), font.italic(),
          font.underline());
+  // As the controls show it: a face or colour they do not offer is not a change the user made.
+  m_opened = ChosenFont();
+  m_openedColour = ChosenColour();
 }
 
 QFont CTextFontDlg::ChosenFont() const {
@@ -62,6 +65,13 @@ QFont CTextFontDlg::ChosenFont() const {
 }
 
 QColor CTextFontDlg::ChosenColour() const { return m_pColour->currentData().value<QColor>(); }
+
+bool CTextFontDlg::Changed() const {
+  const QFont chosen = ChosenFont();
+  return chosen.family() != m_opened.family() || chosen.pointSize() != m_opened.pointSize() ||
+         chosen.bold() != m_opened.bold() || chosen.italic() != m_opened.italic() ||
+         chosen.underline() != m_opened.underline() || ChosenColour() != m_openedColour;
+}
 
 void CTextFontDlg::Choose(const QString& face, int points, QColor colour, bool bold, bool italic, bool underline) {
   m_pFace->setCurrentFont(QFont(face));

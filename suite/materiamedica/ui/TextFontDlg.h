@@ -21,6 +21,8 @@ class CTextFontDlg : public QDialog {
 
   QFont ChosenFont() const;
   QColor ChosenColour() const;
+  // Whether the controls hold another font or colour than the dialog opened on.
+  bool Changed() const;
   // What a user would pick in the controls.
   void Choose(const QString& face, int points, QColor colour, bool bold, bool italic, bool underline);
 
@@ -31,6 +33,8 @@ class CTextFontDlg : public QDialog {
   QCheckBox* m_pBold;
   QCheckBox* m_pItalic;
   QCheckBox* m_pUnderline;
+  QFont m_opened;
+  QColor m_openedColour;
 };
 
 }  // namespace suite

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <map>
 #include <optional>
@@ -129,6 +130,37 @@ TEST_F(PackageDialogs, FailuresAreToldAndNothingStaleIsKept) {
   CPackedPatientDlg dialog(package);
   EXPECT_FALSE(dialog.LoadPatients());
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Could load Patient Information"});
+}
+
+// Enter on a patient without visits, and a double click on him, each say so once; the dialog stays for another
+// choice.
+TEST_F(PackageDialogs, APatientWithoutVisitsIsToldOnceByEnterOrDoubleClick) {
+  Write("3.rsy", std::string(8, ' '));  // the header alone
+  CPackedPatientDlg dialog(package);
+  ASSERT_TRUE(dialog.LoadPatients());
+  dialog.show();
+  QCoreApplication::processEvents();
+  QTreeWidget& list = *dialog.List();
+  list.setFocus();
+  list.setCurrentItem(list.topLevelItem(2));
+  QTest::keyClick(&list, Qt::Key_Return);
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Symptoms not available"});
+
+  prompts.Clear();
+  const QRect row = list.visualItemRect(list.topLevelItem(2));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());  // a double click's first press
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Symptoms not available"});
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(package.HasPatient());
+
+  // Enter on a patient with a visit chooses him.
+  prompts.Clear();
+  list.setCurrentItem(list.topLevelItem(1));
+  QTest::keyClick(&list, Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(package.patient.regNo, "2");
+  EXPECT_TRUE(prompts.Requests().empty());
 }
 
 TEST_F(PackageDialogs, TheFollowupPageShowsThePackedFollowups) {

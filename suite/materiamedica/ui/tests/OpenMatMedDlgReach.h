@@ -12,9 +12,10 @@ inline platform::testing::StaysDisabled OpenMatMedDlgChoiceButtons(const OpenMat
   platform::testing::StaysDisabled table;
   for (int id : {F::kClearAll, F::kClear, F::kCompare, F::kFavorite, F::kOpen, F::kOpenAll})
     table["dialog suite::COpenMatMedDlg button " + form.buttons.at(id).caption] = "topics of the remedy list";
-  for (int id : {F::kBooks, F::kAllRemedies})
-    table["dialog suite::COpenMatMedDlg button " + form.buttons.at(id).caption] =
-        "View All is given no action of its own";
+  if (!form.viewAll)
+    for (int id : {F::kBooks, F::kAllRemedies})
+      table["dialog suite::COpenMatMedDlg button " + form.buttons.at(id).caption] =
+          "View All: the main program's list holds the default book's remedies only";
   return table;
 }
 
