@@ -120,17 +120,7 @@ void FolvaneMatMedHost::SetStatusText(const std::string&) {}
 
 void FolvaneMatMedHost::MakeHitCurrent(const suite::MatHitPlace& place,
                                        const std::vector<std::string>& highlightWords) {
-  suite::MatMedCurrentTopic& current = m_app.m_current;
-  current.m_nTopicNumber = place.topicNumber;
-  current.m_strTopicFile = place.matFile;
-  current.m_strTopicBook = place.bookFile;
-  current.m_strTopicName = place.title;
-  current.m_nTopicStart = place.topicStart;
-  current.m_nTopicEnd = place.topicEnd;
-  current.m_nSearchHitOffset = place.lineOffset;
-  current.m_nTopicHitCount = place.hitCount;
-  current.m_HighlightWords = highlightWords;
-  current.m_nHtmlTopicIndex = 0;  // a search hit's page is "Template.html"
+  suite::MakeHitCurrent(m_app.m_current, place, highlightWords);
 }
 
 std::optional<std::pair<std::uint32_t, std::uint32_t>> FolvaneMatMedHost::FindKeynotes(std::string& remedy) {

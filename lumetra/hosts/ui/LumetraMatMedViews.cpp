@@ -238,18 +238,7 @@ void LumetraMatMedHost::ShowOpenMatMedDlg(const std::string& remedy) {
 int LumetraMatMedHost::MatRecordSize() const { return m_app.m_nMatRecSize; }
 
 void LumetraMatMedHost::MakeHitCurrent(const MatHitPlace& place, const std::vector<std::string>& highlightWords) {
-  MatMedCurrentTopic& topic = m_app.m_currentTopic;
-  topic.m_nTopicNumber = place.topicNumber;
-  topic.m_nTopicStart = place.topicStart;
-  topic.m_nTopicEnd = place.topicEnd;
-  topic.m_strTopicFile = place.matFile;
-  topic.m_strTopicBook = place.bookFile.substr(0, kTopicCaptionChars);
-  topic.m_strTopicName = place.title.substr(0, kTopicCaptionChars);
-  topic.m_nSearchHitOffset = place.lineOffset;
-  topic.m_nTopicHitCount = place.hitCount;
-  topic.m_HighlightWords = highlightWords;
-  topic.m_nHtmlTopicIndex = 0;
-  ++topic.m_nTopicsOpened;
+  suite::MakeHitCurrent(m_app.m_currentTopic, place, highlightWords);
 }
 
 LumetraMatMedHost::LumetraMatMedHost(CLumetraApp& app) : m_app(app) {}
