@@ -4,7 +4,7 @@
 // application).
 #include <functional>
 
-#include "suite/materiamedica/ui/ProgramViewWorkspace.h"
+#include "suite/workspace/ui/ProgramViewWorkspace.h"
 #include "platform/gui/ProgramWorkspace.h"
 
 namespace bundora {

@@ -7,7 +7,7 @@
 
 #include "folvane/shell/ui/FolvaneFilterDialogs.h"
 #include "suite/materiamedica/ui/MatMedViewHost.h"
-#include "suite/materiamedica/ui/ProgramViewWorkspace.h"
+#include "suite/workspace/ui/ProgramViewWorkspace.h"
 #include "platform/gui/CommandTargets.h"
 
 namespace suite {

@@ -1,10 +1,10 @@
 #pragma once
-// The workspace of a program other than the main one that shows the materia medica views: its MDI area, view
+// The workspace of a program other than the main one that shows the shared views: its MDI area, view
 // registry and command targets, the open-window lists the views enter themselves in, and opening a view of a kind
 // through the program.
 #include <functional>
 
-#include "suite/materiamedica/ui/MatMedViewHost.h"
+#include "suite/workspace/ui/Workspace.h"
 #include "platform/gui/ProgramWorkspace.h"
 
 namespace suite {
