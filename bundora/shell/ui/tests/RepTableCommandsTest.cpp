@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -254,6 +255,12 @@ TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBring
   ASSERT_TRUE(comparison);
   EXPECT_GT(comparison->Grid().rowCount, 0);
   platform::SaveGalleryShot(*comparison, "bundora_comparison", 1000, 620);
+  // The viewer's build: Magnify its one command (no printing), and F1 opens no help (nothing said, below).
+  std::vector<int> ids;
+  for (const platform::ViewCommand& c : comparison->Commands()) ids.push_back(c.id);
+  EXPECT_EQ(ids, std::vector<int>{bundora::CMainFrame::kMagnifyCommand});
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QCoreApplication::sendEvent(comparison.data(), &f1);
 
   // The user closes it: the convert dialog comes back.
   int reshown = 0;
