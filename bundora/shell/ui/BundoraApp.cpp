@@ -33,7 +33,7 @@ std::string RepTitleLine(const BundoraPackage& package) {
 }  // namespace
 
 CBundoraApp::CBundoraApp()
-    : m_workspace([this](int kind) { OpenView(kind); }),
+    : m_workspace([this](int kind, const platform::ViewRequest& request) { OpenView(kind, request); }),
       m_repDialogs(
           m_workspace.ViewWorkspace(), m_package, m_lists, m_remedies, [this] { return m_mainFrame.get(); },
           [this] { return m_bClosingViews; }) {
@@ -104,9 +104,9 @@ void CBundoraApp::RegisterTemplates() {
   });
 }
 
-void CBundoraApp::OpenView(int kind) {
+void CBundoraApp::OpenView(int kind, const platform::ViewRequest& request) {
   platform::DocTemplate* t = m_templates.At(kind);
-  if (t && m_workspace.Area()) t->OpenDocumentFile(*m_workspace.Area());
+  if (t && m_workspace.Area()) t->OpenDocumentFile(*m_workspace.Area(), {}, request);
 }
 
 void CBundoraApp::OnRepertorisation() {

@@ -14,7 +14,8 @@ enum BundoraViewKind : int { kBundoraView = 1, kRepView = 2, kRepCmpView = 3, kC
 
 class BundoraWorkspace : public platform::ProgramWorkspace {
  public:
-  explicit BundoraWorkspace(std::function<void(int kind)> openView) : m_viewWorkspace(*this, std::move(openView)) {}
+  explicit BundoraWorkspace(suite::ProgramViewWorkspace::OpenViewFunction openView)
+      : m_viewWorkspace(*this, std::move(openView)) {}
 
   suite::Workspace& ViewWorkspace() { return m_viewWorkspace; }
 

@@ -182,10 +182,9 @@ void CFolvaneApp::OnOpenBook(std::size_t kind) {
   if (m_matMedHost) m_matMedHost->MakeOpenDialog(false);
 }
 
-void CFolvaneApp::OpenView(int kind, int htmlPageMode) {
-  if (kind == kHtmlViewKind && m_matMedHost) m_matMedHost->ViewState().m_nHtmlPageMode = htmlPageMode;
+void CFolvaneApp::OpenView(int kind, const platform::ViewRequest& request) {
   platform::DocTemplate* t = m_templates.At(kind);
-  if (t && m_workspace.Area()) t->OpenDocumentFile(*m_workspace.Area());
+  if (t && m_workspace.Area()) t->OpenDocumentFile(*m_workspace.Area(), {}, request);
 }
 
 void CFolvaneApp::CloseAllViews() {

@@ -40,9 +40,8 @@ class CFolvaneApp {
   // Makes book kind `kind` (kBookKinds order) current: its folder, record size and captions, and its index.
   // Failures are shown; the kind then has what was read before them.
   void MakeKindCurrent(std::size_t kind, bool searchCaptions = false);
-  // Opens a new view of view kind 1..4; nothing while the kind has no view yet. An HTML view shows the page of
-  // `htmlPageMode`: 0 the current topic, 1 a search hit's topic, 2 a ready page.
-  void OpenView(int kind, int htmlPageMode = 0);
+  // Opens a new view of view kind 1..4 from its request; nothing while the kind has no view yet.
+  void OpenView(int kind, const platform::ViewRequest& request = {});
   // Closes every open view (a results view stops and joins its listing worker as it goes).
   void CloseAllViews();
   // After start-up, unless [InitStart] Startinit is non-zero: the start-up window, before the main window shows.

@@ -65,7 +65,6 @@ class FolvaneMatMedHost : public suite::MatMedViewHost {
   void StopReopening() { m_viewState.m_bRestoreSearchDlg = false; }
 
  private:
-  void OpenFromSharedView(int kind);
   // The opening of the topics of the current kind's topic table.
   suite::TopicOpening Opening(const std::vector<int>& topicNumbers) const;
 

@@ -9,6 +9,7 @@
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/tests/FolvaneRoot.h"
 #include "suite/materiamedica/BookWriter.h"
+#include "suite/materiamedica/ui/MyBrowserView.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -26,7 +27,10 @@ class TopicOpeningTest : public ::testing::Test {
          {"Beta", {{"Calcarea", "b", 3, "$CALC]\r\nChilly.\r\n"}}}});
     ASSERT_TRUE(app.InitInstance());
     for (int kind : {kTextViewKind, kHtmlViewKind})
-      app.Templates().At(kind)->SetViewFactory([kind] { return new QLabel(QString::number(kind)); });
+      app.Templates().At(kind)->SetViewFactory([this, kind](const platform::ViewRequest& request) {
+        if (kind == kHtmlViewKind) htmlPageModes.push_back(request.Or<suite::HtmlPageRequest>().mode);
+        return new QLabel(QString::number(kind));
+      });
   }
   void TearDown() override { app.ExitInstance(); }
 
@@ -46,6 +50,7 @@ class TopicOpeningTest : public ::testing::Test {
   FolvaneRoot root;
   platform::ScriptedPrompter prompter;
   CFolvaneApp app;
+  std::vector<int> htmlPageModes;  // what each HTML view was opened for
 };
 
 TEST_F(TopicOpeningTest, TheDisplayTypeInAnyLetterCaseChoosesTheView) {
@@ -54,15 +59,14 @@ TEST_F(TopicOpeningTest, TheDisplayTypeInAnyLetterCaseChoosesTheView) {
   std::vector<int> expected;
   for (const auto& [type, kind] : cases) {
     platform::ProfileFile(platform::SettingsFilePath()).WriteString("Display", "Type", type);
-    int& pageMode = app.MatMedHost()->ViewState().m_nHtmlPageMode;
-    pageMode = 2;  // what an earlier opening asked for
+    app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{2, "Book List"});  // an earlier ready page
+    expected.push_back(kHtmlViewKind);
     app.OpenTopics(Select({1}));
-    if (kind == kHtmlViewKind) {
-      EXPECT_EQ(pageMode, 0) << type;  // the HTML view opens on the topic
-    }
     expected.push_back(kind);
   }
   EXPECT_EQ(ViewKinds(), expected);
+  // The HTML views opened for a topic open on the topic, whatever the ready page before them was opened for.
+  EXPECT_EQ(htmlPageModes, (std::vector<int>{2, 0, 2, 0, 2, 2}));
   EXPECT_TRUE(prompter.Texts().empty());
 }
 
