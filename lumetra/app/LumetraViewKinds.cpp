@@ -58,7 +58,10 @@ void SetViewFactories(CLumetraApp& app, const ViewKindHosts& hosts) {
         [&ws] { ShowOrOpenView(ws, kSimilimView); });
     ws.SetViewFactory(kSimSecView, [&ws, similimum] { return new CSimSecView(ws, similimum->Services()); });
   }
-  if (auto* h = hosts.repertorySearch) ws.SetViewFactory(kRepserView, [h] { return new CRepserView(*h); });
+  if (auto* h = hosts.repertorySearch)
+    ws.SetViewFactory(kRepserView, [h](const platform::ViewRequest& request) {
+      return new CRepserView(*h, request.Or<RepSearchRequest>());
+    });
   if (auto* h = hosts.matMed) ws.SetViewFactory(kFileDisp, [h] { return new CFileDisp(*h); });
   if (auto* r = hosts.repertorisation) ws.SetViewFactory(kGrshowView, [r] { return r->MakeGraphView(); });
   if (auto* h = hosts.matMed)
@@ -71,7 +74,10 @@ void SetViewFactories(CLumetraApp& app, const ViewKindHosts& hosts) {
   if (auto* r = hosts.repertorisation) ws.SetViewFactory(kQuickRep, [r] { return r->MakeQuickRep(); });
   if (auto* h = hosts.wordTools) ws.SetViewFactory(kNewThemes, [h] { return new CNewThemes(*h); });
   if (auto* h = hosts.chapters) ws.SetViewFactory(kNewFindSym, [h] { return new CNewFindSym(*h, h->FormAreaSize()); });
-  if (auto* h = hosts.matMed) ws.SetViewFactory(kSearchFV, [h] { return new CSearchFV(*h, h->TakePendingSearch()); });
+  if (auto* h = hosts.matMed)
+    ws.SetViewFactory(kSearchFV, [h](const platform::ViewRequest& request) {
+      return new CSearchFV(*h, request.Or<MmSearchRequest>());
+    });
   if (auto* h = hosts.remedyEditor) ws.SetViewFactory(kRemedyEditor, [h] { return new CRemedyEditor(*h); });
   if (auto* h = hosts.matMed)
     ws.SetViewFactory(kHtmalcmpView, [h](const platform::ViewRequest& request) {

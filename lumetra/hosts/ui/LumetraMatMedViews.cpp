@@ -292,11 +292,6 @@ void LumetraMatMedHost::OnSearchMatMed() {
   platform::ShowModeless(*m_pSearchMatMedDlg);
 }
 
-MmSearchRequest LumetraMatMedHost::TakePendingSearch() {
-  MmSearchRequest request = m_pendingSearch.value_or(MmSearchRequest{});
-  m_pendingSearch.reset();
-  return request;
-}
 
 std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordServices wordServices) {
   auto host = std::make_unique<LumetraMatMedHost>(app);
@@ -317,8 +312,7 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordS
                                          });
   h->m_searchResultsTarget.Register(app.Workspace().Targets(), kMmSearchResultsTarget,
                                     [h](int, const MmSearchRequest& request) {
-                                      h->m_pendingSearch = request;
-                                      h->ViewWorkspace().OpenView(kSearchFV);
+                                      h->ViewWorkspace().OpenView(kSearchFV, request);
                                     });
   // Matmed Confirmation: the words of the rubric (without its book and chapter) for the selected remedy.
   h->m_confirmationTarget.Register(app.Workspace().Targets(), kMatMedConfirmationTarget,
@@ -327,8 +321,7 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordS
                                      request.run = MmSearchRun::SelectedWords;
                                      request.symptomWords = RubricWithoutSource(rubric.rubricText);
                                      request.selectedRemedy = rubric.remedy;
-                                     h->m_pendingSearch = std::move(request);
-                                     h->ViewWorkspace().OpenView(kSearchFV);
+                                     h->ViewWorkspace().OpenView(kSearchFV, std::move(request));
                                    });
   h->m_saveAsRepertoryTarget.Register(
       app.Workspace().Targets(), kSaveMmSearchAsRepTarget,
