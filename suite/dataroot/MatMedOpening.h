@@ -26,7 +26,7 @@ struct MatMedOpenRequest {
   std::optional<std::uint32_t> endEntry;  // ".ndx" position of the next topic; none: to the end of ".mat"
   int remedy = 0;
 };
-// The open list (m_mapTopicsToOpen), by global topic number.
+// The topics of one opening, by global topic number.
 using MatMedOpenList = std::map<int, MatMedOpenRequest>;
 
 // The request for topic `number` of the topic table. Its end entry is the next topic number's position when

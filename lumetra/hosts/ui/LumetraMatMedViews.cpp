@@ -157,10 +157,11 @@ void LumetraMatMedHost::ShowHelp(unsigned long data, int command) { m_app.WinHel
 const MatMedTables& LumetraMatMedHost::TopicTables() const { return m_app.Tables().m_matMedTables; }
 
 int LumetraMatMedHost::OpenTopics(const std::vector<int>& topicNumbers) {
+  TopicOpening opening;
   for (int number : topicNumbers)
     if (auto request = MakeOpenRequest(m_app.Tables().m_matMedTables, number))
-      m_app.m_mapTopicsToOpen[number] = std::move(*request);
-  return m_app.OpenMatMedBook();
+      opening.topics[number] = std::move(*request);
+  return m_app.OpenMatMedBook(std::move(opening));
 }
 
 const CRemedyTable* LumetraMatMedHost::RemedyTable() const { return m_app.Tables().m_pRemedyTable.get(); }

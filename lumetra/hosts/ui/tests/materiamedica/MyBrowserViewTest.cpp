@@ -34,9 +34,10 @@ TEST_F(MyBrowserViewTest, TenTopicsGiveTenPagesAndTheLastViewToCloseDeletesThem)
   platform::ProfileFile(platform::SettingsFilePath()).WriteString("Display", "Type", "HTML");
   const auto& topics = app->Tables().m_matMedTables.topics;
   auto it = topics.begin();
+  TopicOpening opening;
   for (int i = 0; i < 10; ++i, ++it)
-    app->m_mapTopicsToOpen[it->first] = *MakeOpenRequest(app->Tables().m_matMedTables, it->first);
-  EXPECT_EQ(app->OpenMatMedBook(), 10);
+    opening.topics[it->first] = *MakeOpenRequest(app->Tables().m_matMedTables, it->first);
+  EXPECT_EQ(app->OpenMatMedBook(std::move(opening)), 10);
   platform::ProfileFile(platform::SettingsFilePath()).DeleteKey("Display", "Type");
 
   std::vector<QPointer<QWidget>> views = app->Workspace().Windows().m_mapHtmlViews;

@@ -278,7 +278,6 @@ TEST_F(OpenMatMedDlgTest, OpensTheHighlightedEntryAndAddsFavoritesOnce) {
 
   d.OnOpen();
   EXPECT_FALSE(d.isVisible());
-  EXPECT_TRUE(app->m_mapTopicsToOpen.empty());
   ASSERT_EQ(app->Workspace().Windows().m_mapTextViews.size(), 1u);
   EXPECT_EQ(app->m_currentTopic.m_strTopicName, "Puls ");
   Close(app->Workspace().Windows().m_mapTextViews.back().data());
