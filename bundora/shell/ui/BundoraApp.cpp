@@ -97,8 +97,8 @@ void CBundoraApp::RegisterTemplates() {
   m_templates.At(kRepCmpView)->SetViewFactory([this] {
     return new suite::CRepCmpVw(m_repDialogs, ComparisonOptions());
   });
-  m_templates.At(kCaseView)->SetViewFactory([this] {
-    auto* view = new CCrFollow(m_package);
+  m_templates.At(kCaseView)->SetViewFactory([this](const platform::ViewRequest& request) {
+    auto* view = new CCrFollow(m_package, request.Or<CasePage>());
     view->Register(m_workspace.Views());
     return view;
   });
@@ -162,14 +162,12 @@ void CBundoraApp::RunVisitsDialog() {
 
 void CBundoraApp::OnFullCaseRecord() {
   CloseAllViews();
-  m_package.pageMode = 1;
-  OpenView(kCaseView);
+  OpenView(kCaseView, CasePage::FullCaseRecord);
 }
 
 void CBundoraApp::OnFollowup() {
   CloseAllViews();
-  m_package.pageMode = 0;
-  OpenView(kCaseView);
+  OpenView(kCaseView, CasePage::Followups);
 }
 
 }  // namespace bundora

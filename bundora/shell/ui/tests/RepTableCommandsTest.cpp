@@ -315,6 +315,20 @@ TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBring
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{});
 }
 
+// Full Case Record and Followup each open the case view on their own page, whichever opened before.
+TEST_F(StartedInSamplePackage, FullCaseRecordAndFollowupOpenTheCaseViewOnTheirOwnPage) {
+  ASSERT_NE(StartOnRepTable(), nullptr);
+  auto open = [&](const char* action) {
+    app.MainFrame()->findChild<QAction*>(action)->trigger();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    QWidget* view = app.Workspace().Views().Find(bundora::kCaseView);
+    return view ? view->windowTitle().section(" -- ", 0, 0).toStdString() : std::string();
+  };
+  EXPECT_EQ(open("followup"), "Patient Followup");
+  EXPECT_EQ(open("fullCaseRecord"), "Full Case Record");
+  EXPECT_EQ(open("followup"), "Patient Followup");
+}
+
 // A symptom dropped on a clipboard and then deleted in the Symptom List no longer counts there, and that
 // clipboard no longer repertorises it.
 TEST_F(StartedInSamplePackage, ASymptomDeletedInTheSymptomListLeavesTheClipboards) {
