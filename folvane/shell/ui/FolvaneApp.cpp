@@ -194,11 +194,6 @@ void CFolvaneApp::CloseAllViews() {
         frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
 }
 
-int CFolvaneApp::OpenSelectedTopics(suite::TopicOpening opening) {
-  for (auto& [number, request] : opening.topics) request.book = m_strBookName;
-  return OpenTopics(std::move(opening));
-}
-
 int CFolvaneApp::OpenTopics(suite::TopicOpening opening) {
   suite::MatMedOpenContext context;
   context.matMedFolder = SettingsFolderPath(m_szBookFolder);

@@ -51,11 +51,9 @@ class CFolvaneApp {
   // Writes a value of "LumetraD.ini"; a failed write is reported.
   void WriteSetting(const char* section, const char* key, const std::string& value);
   // Makes each topic of the opening current in turn and opens its view (text or HTML by [Display] Type, the HTML
-  // view on the current topic); returns the number of topics made current. OpenTopics reads each topic from its
-  // own book, OpenSelectedTopics every topic from the book m_strBookName. A topic whose book files cannot be
-  // read is reported and skipped.
+  // view on the current topic); returns the number of topics made current. Each topic is read from its own book;
+  // a topic whose book files cannot be read is reported and skipped.
   int OpenTopics(suite::TopicOpening opening);
-  int OpenSelectedTopics(suite::TopicOpening opening);
   // Makes the kind named exactly `name` ("Regional Therap") current; false, changing nothing, for another name.
   bool MakeKindCurrentByName(const std::string& name);
   // Open <kind>: closes the views, makes the kind current and shows a new open dialog for it.
@@ -98,7 +96,6 @@ class CFolvaneApp {
   int m_nRecSize = 0;                      // the current kind's record size
   FolvaneTables m_tables;                  // catalogue, word pairs, remedy table (m_pRemedyData), keynotes, relations
   BookIndex m_bookIndex;                   // the current kind's books, topics, topic books and letter table
-  std::string m_strBookName;               // the book OpenSelectedTopics reads from
   suite::MatMedCurrentTopic m_current;     // the topic a new text or HTML view shows
   int m_nDisplayCmd = 0;    // View/HTML View or Text View, chosen since start-up: its item is checked
   int m_nStartupCmd = 0;    // View/Startup Window once it was chosen: its item is checked

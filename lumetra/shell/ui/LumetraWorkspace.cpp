@@ -181,7 +181,6 @@ void LumetraWorkspace::CloseAllViews() {
   for (const QPointer<QWidget>& view : registered)
     if (view) SendClose(view.data());
   m_viewRegistry.Clear();
-  m_pFoundView = nullptr;
 
   CloseEach(m_windows.m_mapCompareWindows, PostClose);
   CloseEach(m_windows.m_mapTextViews, SendClose);

@@ -76,7 +76,6 @@ class LumetraWorkspace : public Workspace {
 
   platform::DocTemplateList m_templates;
   platform::DocTemplate* m_pCurTemplate = nullptr;  // the template the last OpenView selected
-  QWidget* m_pFoundView = nullptr;
 
  private:
   const std::filesystem::path& m_dataRoot;

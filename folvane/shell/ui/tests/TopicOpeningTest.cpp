@@ -78,16 +78,16 @@ TEST_F(TopicOpeningTest, EachTopicFromItsOwnBook) {
   EXPECT_EQ(app.m_current.m_nTopicEnd, std::filesystem::file_size(root.Dir() / "matmed" / "Beta.mat"));
 }
 
-TEST_F(TopicOpeningTest, SelectedTopicsReadTheNamedBook) {
+TEST_F(TopicOpeningTest, TheFirstTopicOnlyMadeCurrentAndATopicOfAMissingBookSkipped) {
   suite::TopicOpening opening = Select({1, 2});
-  app.m_strBookName = "Alpha";
   opening.firstWithoutView = true;  // the first is only made current
-  EXPECT_EQ(app.OpenSelectedTopics(opening), 2);
+  EXPECT_EQ(app.OpenTopics(opening), 2);
   EXPECT_EQ(ViewKinds().size(), 1u);
   EXPECT_EQ(app.m_current.m_strTopicName, "Bryonia ");
 
-  app.m_strBookName = "Gone";  // no such book: each topic is reported and skipped
-  EXPECT_EQ(app.OpenSelectedTopics(Select({1, 3})), 0);
+  opening = Select({1, 3});
+  for (auto& [number, request] : opening.topics) request.book = "Gone";  // each topic is reported and skipped
+  EXPECT_EQ(app.OpenTopics(opening), 0);
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>(2, "Error opening file !"));
 }
 
