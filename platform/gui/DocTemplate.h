@@ -28,6 +28,8 @@ class DocTemplate {
   // `docName` names untitled documents ("<docName>1", "<docName>2", ...). An empty view factory makes a
   // template that holds its place in the list but opens nothing until a view is given.
   DocTemplate(QString docName, DocumentFactory document, FrameFactory frame, ViewFactory view = {});
+  DocTemplate(QString docName, DocumentFactory document, FrameFactory frame, PlainViewFactory view)
+      : DocTemplate(std::move(docName), std::move(document), std::move(frame), Plain(std::move(view))) {}
 
   bool HasView() const { return bool(view_); }
   void SetViewFactory(ViewFactory view) { view_ = std::move(view); }
