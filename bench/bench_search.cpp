@@ -20,7 +20,7 @@
 #include "suite/repertory/ChapterWriter.h"
 #include "suite/repertory/IndexBuilder.h"
 #include "suite/repertory/RepSrCls.h"
-#include "suite/repertory/WordQuery.h"
+#include "suite/wordsearch/tests/TwoWordRows.h"
 #include "suite/wordsearch/RepQueryRun.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
@@ -89,11 +89,11 @@ const Repertories& Data() {
   return data;
 }
 
-using Op = suite::QueryOperator;
+using suite::testing::Op;
 
 // The query as a caller runs it; returns the postings read into the rows.
 std::size_t IndexQuery(CRepSrCls& engine, Op op, const std::string& a, const std::string& b) {
-  return RunWordQuery(engine, {op, a, b}).postingsRead;
+  return RunRepQuery(engine, suite::testing::TwoWordRows(op, a, b), {}, true);
 }
 
 bool HasWord(std::string_view text, std::string_view word) {

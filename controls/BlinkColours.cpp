@@ -49,13 +49,6 @@ void BlinkColours::SetBackgroundColour(ColourValue value) {
   Apply();
 }
 
-void BlinkColours::SetBlinkText(bool on, ColourValue phase0, ColourValue phase1) {
-  blinkText_ = on;
-  texts_[0] = phase0;
-  texts_[1] = phase1;
-  Apply();
-}
-
 void BlinkColours::SetBlinkBackground(bool on, ColourValue phase0, ColourValue phase1) {
   blinkBackground_ = on;
   backgrounds_[0] = phase0;
@@ -64,20 +57,19 @@ void BlinkColours::SetBlinkBackground(bool on, ColourValue phase0, ColourValue p
 }
 
 void BlinkColours::StartTimerIfBlinking() {
-  if (!timer_.isActive() && (blinkText_ || blinkBackground_)) timer_.start(interval_);
+  if (!timer_.isActive() && blinkBackground_) timer_.start(interval_);
 }
 
 void BlinkColours::Tick() {
-  if (!blinkText_ && !blinkBackground_) return;
+  if (!blinkBackground_) return;
   phase_ ^= 1;
   Apply();
 }
 
 void BlinkColours::Apply() {
-  const ColourValue text = blinkText_ ? texts_[phase_] : text_;
   const ColourValue background = blinkBackground_ ? backgrounds_[phase_] : background_;
   QPalette palette = QApplication::palette(&control_);
-  if (auto colours = ResolvePaintColours(text, background, kind_)) {
+  if (auto colours = ResolvePaintColours(text_, background, kind_)) {
     palette.setColor(QPalette::Text, ScreenColour(colours->text));
     palette.setColor(QPalette::WindowText, ScreenColour(colours->text));
     palette.setColor(QPalette::Base, ScreenColour(colours->background));

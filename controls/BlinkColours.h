@@ -50,8 +50,7 @@ class BlinkColours : public QObject {
 
   void SetTextColour(ColourValue value);
   void SetBackgroundColour(ColourValue value);
-  // Alternating colours; the timer starts when the control is first shown with a blink flag on.
-  void SetBlinkText(bool on, ColourValue phase0, ColourValue phase1);
+  // Alternating background colours; the timer starts when the control is first shown with the blink flag on.
   void SetBlinkBackground(bool on, ColourValue phase0, ColourValue phase1);
   void SetInterval(int milliseconds) { interval_ = milliseconds; }
 
@@ -70,10 +69,8 @@ class BlinkColours : public QObject {
   QTimer timer_;
   int phase_ = 0;
   int interval_ = 1000;
-  bool blinkText_ = false;
   bool blinkBackground_ = false;
   ColourValue text_ = kNoColour;
-  ColourValue texts_[2] = {kNoColour, kNoColour};
   ColourValue background_ = kNoColour;
   ColourValue backgrounds_[2] = {kNoColour, kNoColour};
 };

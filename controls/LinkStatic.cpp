@@ -37,17 +37,12 @@ void CLinkStatic::SetVisited(bool visited) {
   ApplyLook();
 }
 
-void CLinkStatic::SetUnderline(bool underline) {
-  m_underline = underline;
-  ApplyLook();
-}
-
 void CLinkStatic::ApplyLook() {
   QPalette p = palette();
   p.setColor(QPalette::WindowText, m_visited ? kVisitedColour : kLinkColour);
   setPalette(p);
   QFont f = font();
-  f.setUnderline(m_underline);
+  f.setUnderline(true);
   setFont(f);
   update();
 }

@@ -29,7 +29,6 @@ class CLinkStatic : public QLabel {
   // The target, or the text when no target was set.
   QString Target() const { return m_target.isEmpty() ? text() : m_target; }
   void SetVisited(bool visited);
-  void SetUnderline(bool underline);
   bool Visited() const { return m_visited; }
   // Shrinks or grows the control to its text when sizing to the text is on.
   void PositionWindow();
@@ -44,7 +43,6 @@ class CLinkStatic : public QLabel {
 
   QString m_target;
   bool m_visited = false;
-  bool m_underline = true;
   bool m_sizeToText = true;
 };
 

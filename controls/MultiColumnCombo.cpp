@@ -63,7 +63,7 @@ class MultiColumnDelegate : public QStyledItemDelegate {
       if (shown == visible && scrollBar) width -= combo_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
       const QRect text =
           QRect(x + 1, r.top(), std::max(0, width), r.height()).adjusted(kCellPadding, 0, -kCellPadding, 0);
-      painter->drawText(text, kTextFlags | combo_->ColumnFormat(column),
+      painter->drawText(text, kTextFlags | Qt::AlignLeft,
                         painter->fontMetrics().elidedText(combo_->Cell(index.row(), column), Qt::ElideRight,
                                                           std::max(0, text.width())));
       x += combo_->ColumnWidth(column);
@@ -88,7 +88,6 @@ void CMultiColumnCombo::Init(int columnCount, int keyColumnA, int keyColumnB) {
   columnCount = std::max(0, columnCount);
   columns_.assign(std::size_t(columnCount), QStringList());
   widths_.assign(std::size_t(columnCount), dropped - 4);
-  formats_.assign(std::size_t(columnCount), Qt::AlignLeft);
   droppedWidth_ = 6 + columnCount * (dropped - 3);
   keyA_ = keyColumnA;
   keyB_ = keyColumnB;
@@ -109,10 +108,6 @@ void CMultiColumnCombo::SetColumnWidths(const std::vector<int>& widths) {
   for (std::size_t i = 1; i < widths_.size(); ++i)
     if (widths_[i] != 0) total += widths_[i] + 1;
   droppedWidth_ = total;
-}
-
-void CMultiColumnCombo::SetColumnFormats(const std::vector<Qt::Alignment>& formats) {
-  for (std::size_t i = 0; i < formats.size() && i < formats_.size(); ++i) formats_[i] = formats[i];
 }
 
 void CMultiColumnCombo::ResetContent() {
@@ -169,7 +164,7 @@ void CMultiColumnCombo::paintEvent(QPaintEvent* event) {
   if (row < 0) return;
   const int column = ShownColumn();
   painter.setPen(palette().color(isEnabled() ? QPalette::Text : QPalette::Dark));
-  painter.drawText(field.adjusted(1, 0, 0, 0), kTextFlags | ColumnFormat(column), Cell(row, column));
+  painter.drawText(field.adjusted(1, 0, 0, 0), kTextFlags | Qt::AlignLeft, Cell(row, column));
 }
 
 void CMultiColumnCombo::showPopup() {

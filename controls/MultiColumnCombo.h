@@ -23,7 +23,6 @@ class CMultiColumnCombo : public QComboBox {
   void SetOwnerDrawn(bool on);
   // One width per column; 0 hides a column. The dropped width becomes their sum plus the separators.
   void SetColumnWidths(const std::vector<int>& widths);
-  void SetColumnFormats(const std::vector<Qt::Alignment>& formats);
   void ResetContent();
   // Appends one row: a text per column, and the combo's own string (column A's text when not given).
   void AddRow(const QStringList& columns, const QString& comboString = QString());
@@ -31,9 +30,6 @@ class CMultiColumnCombo : public QComboBox {
   int ColumnCount() const { return int(columns_.size()); }
   // A column outside the count reads as hidden and empty.
   int ColumnWidth(int column) const { return HasColumn(column) ? widths_[std::size_t(column)] : 0; }
-  Qt::Alignment ColumnFormat(int column) const {
-    return HasColumn(column) ? formats_[std::size_t(column)] : Qt::AlignLeft;
-  }
   QString Cell(int row, int column) const {
     return HasColumn(column) ? columns_[std::size_t(column)].value(row) : QString();
   }
@@ -64,7 +60,6 @@ class CMultiColumnCombo : public QComboBox {
 
   std::vector<QStringList> columns_;
   std::vector<int> widths_;
-  std::vector<Qt::Alignment> formats_;
   int keyA_ = 0;
   int keyB_ = 0;
   int itemHeight_ = 12;

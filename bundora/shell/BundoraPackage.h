@@ -18,7 +18,6 @@ struct BundoraPackage {
   std::vector<suite::RsyVisit> visits;
   suite::CaseSession session;  // the loaded visit's symptoms
   std::string visitDate;         // the date of the visit being viewed
-  int pageMode = 1;              // the case page shows 1 the full case record, 0 the follow-ups
 
   bool HasPatient() const { return !patient.regNo.empty(); }
   // Makes `chosen` the patient; another patient than before frees the loaded visit.

@@ -88,7 +88,8 @@ struct LumetraProgram::Parts {
   }
   // No kind opens a view once the hosts its views work through begin to go.
   ~Parts() {
-    for (int kind = 1; kind <= kViewKindCount; ++kind) workspace.SetViewFactory(kind, {});
+    for (int kind = 1; kind <= kViewKindCount; ++kind)
+      workspace.SetViewFactory(kind, LumetraWorkspace::ViewFactory{});
   }
 
   LumetraWorkspace& workspace;

@@ -45,7 +45,10 @@ void SetViewFactories(CLumetraApp& app, const ViewKindHosts& hosts) {
   ws.SetViewFactory(kKestromView,
                     [&app] { return new CKestromView(app.BookHost(), std::make_unique<LumetraBookCommands>(app)); });
   if (auto* r = hosts.repertorisation) ws.SetViewFactory(kRepView, [r] { return r->MakeRepView(); });
-  if (auto* h = hosts.compare) ws.SetViewFactory(kCompareView, [h] { return new CCompareView(*h); });
+  if (auto* h = hosts.compare)
+    ws.SetViewFactory(kCompareView, [h](const platform::ViewRequest& request) {
+      return new CCompareView(*h, request.Or<CompareResultRequest>());
+    });
   ws.SetViewFactory(kStatView, [&ws] { return new CStatView(ws); });
   if (auto* h = hosts.coverage) ws.SetViewFactory(kRepCmpVw, [h] { return new CRepCmpVw(*h); });
   if (similimum) {
@@ -55,19 +58,31 @@ void SetViewFactories(CLumetraApp& app, const ViewKindHosts& hosts) {
         [&ws] { ShowOrOpenView(ws, kSimilimView); });
     ws.SetViewFactory(kSimSecView, [&ws, similimum] { return new CSimSecView(ws, similimum->Services()); });
   }
-  if (auto* h = hosts.repertorySearch) ws.SetViewFactory(kRepserView, [h] { return new CRepserView(*h); });
+  if (auto* h = hosts.repertorySearch)
+    ws.SetViewFactory(kRepserView, [h](const platform::ViewRequest& request) {
+      return new CRepserView(*h, request.Or<RepSearchRequest>());
+    });
   if (auto* h = hosts.matMed) ws.SetViewFactory(kFileDisp, [h] { return new CFileDisp(*h); });
   if (auto* r = hosts.repertorisation) ws.SetViewFactory(kGrshowView, [r] { return r->MakeGraphView(); });
-  if (auto* h = hosts.matMed) ws.SetViewFactory(kMyBrowserView, [h] { return new CMyBrowserView(*h); });
+  if (auto* h = hosts.matMed)
+    ws.SetViewFactory(kMyBrowserView, [h](const platform::ViewRequest& request) {
+      return new CMyBrowserView(*h, request.Or<HtmlPageRequest>());
+    });
   if (auto* h = hosts.chapters)
     ws.SetViewFactory(kRepListView, [h] { return new RepListView(*h, h->Opening(), h->FormAreaSize()); });
   if (auto* h = hosts.remedyList) ws.SetViewFactory(kRemedyList, [h] { return new CRemedyList(*h); });
   if (auto* r = hosts.repertorisation) ws.SetViewFactory(kQuickRep, [r] { return r->MakeQuickRep(); });
   if (auto* h = hosts.wordTools) ws.SetViewFactory(kNewThemes, [h] { return new CNewThemes(*h); });
   if (auto* h = hosts.chapters) ws.SetViewFactory(kNewFindSym, [h] { return new CNewFindSym(*h, h->FormAreaSize()); });
-  if (auto* h = hosts.matMed) ws.SetViewFactory(kSearchFV, [h] { return new CSearchFV(*h, h->TakePendingSearch()); });
+  if (auto* h = hosts.matMed)
+    ws.SetViewFactory(kSearchFV, [h](const platform::ViewRequest& request) {
+      return new CSearchFV(*h, request.Or<MmSearchRequest>());
+    });
   if (auto* h = hosts.remedyEditor) ws.SetViewFactory(kRemedyEditor, [h] { return new CRemedyEditor(*h); });
-  if (auto* h = hosts.matMed) ws.SetViewFactory(kHtmalcmpView, [h] { return new CHtmalcmpView(*h); });
+  if (auto* h = hosts.matMed)
+    ws.SetViewFactory(kHtmalcmpView, [h](const platform::ViewRequest& request) {
+      return new CHtmalcmpView(*h, request.Or<TopicComparisonRequest>());
+    });
 }
 
 }  // namespace lumetra

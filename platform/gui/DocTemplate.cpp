@@ -7,7 +7,12 @@ namespace platform {
 DocTemplate::DocTemplate(QString docName, DocumentFactory document, FrameFactory frame, ViewFactory view)
     : docName_(std::move(docName)), document_(std::move(document)), frame_(std::move(frame)), view_(std::move(view)) {}
 
-MdiChildFrame* DocTemplate::OpenDocumentFile(QMdiArea& area, const std::string& path) {
+DocTemplate::ViewFactory DocTemplate::Plain(PlainViewFactory view) {
+  if (!view) return {};
+  return [view = std::move(view)](const ViewRequest&) { return view(); };
+}
+
+MdiChildFrame* DocTemplate::OpenDocumentFile(QMdiArea& area, const std::string& path, const ViewRequest& request) {
   if (!view_) return nullptr;
   std::unique_ptr<MdiDocument> document = document_();
   bool opened = path.empty() ? document->OnNewDocument(docName_ + QString::number(++untitledCount_))
@@ -15,7 +20,7 @@ MdiChildFrame* DocTemplate::OpenDocumentFile(QMdiArea& area, const std::string& 
   if (!opened) return nullptr;
   MdiDocument* doc = document.get();
   MdiChildFrame* frame = frame_(std::move(document));
-  QWidget* view = view_();
+  QWidget* view = view_(request);
   frame->SetView(view);
   area.addSubWindow(frame);
   auto* mdiView = dynamic_cast<MdiView*>(view);

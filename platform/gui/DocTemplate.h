@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gui/MdiChildFrame.h"
+#include "platform/gui/ViewRequest.h"
 
 class QMdiArea;
 class QWidget;
@@ -19,18 +20,26 @@ class DocTemplate {
  public:
   using DocumentFactory = std::function<std::unique_ptr<MdiDocument>()>;
   using FrameFactory = std::function<MdiChildFrame*(std::unique_ptr<MdiDocument>)>;
-  using ViewFactory = std::function<QWidget*()>;
+  // Makes the view of a new window from the request it was opened with.
+  using ViewFactory = std::function<QWidget*(const ViewRequest&)>;
+  // Makes the view of a kind that takes no request.
+  using PlainViewFactory = std::function<QWidget*()>;
 
   // `docName` names untitled documents ("<docName>1", "<docName>2", ...). An empty view factory makes a
   // template that holds its place in the list but opens nothing until a view is given.
   DocTemplate(QString docName, DocumentFactory document, FrameFactory frame, ViewFactory view = {});
+  DocTemplate(QString docName, DocumentFactory document, FrameFactory frame, PlainViewFactory view)
+      : DocTemplate(std::move(docName), std::move(document), std::move(frame), Plain(std::move(view))) {}
 
   bool HasView() const { return bool(view_); }
   void SetViewFactory(ViewFactory view) { view_ = std::move(view); }
+  void SetViewFactory(PlainViewFactory view) { view_ = Plain(std::move(view)); }
+  static ViewFactory Plain(PlainViewFactory view);
 
-  // Opens a window in `area`: a new untitled document when `path` is empty, else the document of that file.
-  // Returns the shown frame, or nullptr when the template has no view or the document refused to open.
-  MdiChildFrame* OpenDocumentFile(QMdiArea& area, const std::string& path = {});
+  // Opens a window in `area`: a new untitled document when `path` is empty, else the document of that file; its
+  // view is made from `request`. Returns the shown frame, or nullptr when the template has no view or the
+  // document refused to open.
+  MdiChildFrame* OpenDocumentFile(QMdiArea& area, const std::string& path = {}, const ViewRequest& request = {});
 
  private:
   QString docName_;

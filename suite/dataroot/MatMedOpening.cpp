@@ -1,6 +1,7 @@
 #include "suite/dataroot/MatMedOpening.h"
 
 #include "suite/materiamedica/BookFiles.h"
+#include "suite/materiamedica/MatSrCls.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
@@ -42,6 +43,21 @@ bool MakeCurrent(int number, const MatMedOpenRequest& request, MatMedCurrentTopi
 }
 
 }  // namespace
+
+void MakeHitCurrent(MatMedCurrentTopic& current, const MatHitPlace& place,
+                    const std::vector<std::string>& highlightWords) {
+  current.m_nTopicNumber = place.topicNumber;
+  current.m_nTopicStart = place.topicStart;
+  current.m_nTopicEnd = place.topicEnd;
+  current.m_strTopicFile = place.matFile;
+  current.m_strTopicBook = place.bookFile.substr(0, kTopicCaptionChars);
+  current.m_strTopicName = place.title.substr(0, kTopicCaptionChars);
+  current.m_nSearchHitOffset = place.lineOffset;
+  current.m_nTopicHitCount = place.hitCount;
+  current.m_HighlightWords = highlightWords;
+  current.m_nHtmlTopicIndex = 0;
+  ++current.m_nTopicsOpened;
+}
 
 std::optional<MatMedOpenRequest> MakeOpenRequest(const MatMedTables& tables, int number) {
   auto found = tables.topics.find(number);

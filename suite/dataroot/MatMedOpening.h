@@ -16,6 +16,8 @@
 
 namespace suite {
 
+struct MatHitPlace;
+
 // One topic to open.
 struct MatMedOpenRequest {
   std::string book;                       // the book code: "<book>.mat" and "<book>.ndx" in the folder
@@ -24,7 +26,7 @@ struct MatMedOpenRequest {
   std::optional<std::uint32_t> endEntry;  // ".ndx" position of the next topic; none: to the end of ".mat"
   int remedy = 0;
 };
-// The open list (m_mapTopicsToOpen), by global topic number.
+// The topics of one opening, by global topic number.
 using MatMedOpenList = std::map<int, MatMedOpenRequest>;
 
 // The request for topic `number` of the topic table. Its end entry is the next topic number's position when
@@ -50,6 +52,11 @@ struct MatMedCurrentTopic {
 
 inline constexpr std::size_t kMaxTopicsPerOpen = 10;
 inline constexpr std::size_t kTopicCaptionChars = 24;
+
+// Makes the topic of a search hit current, at the hit's line, with the search words to mark; its page is the
+// lone "Template.html".
+void MakeHitCurrent(MatMedCurrentTopic& current, const MatHitPlace& place,
+                    const std::vector<std::string>& highlightWords);
 
 // The text and HTML view kinds of a program, and whether its [Display] Type is compared without regard to case.
 struct TopicViewKinds {

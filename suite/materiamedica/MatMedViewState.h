@@ -12,13 +12,7 @@ struct MatMedViewState {
   bool m_bTopicFromTool = false;      // false: the open or favourites dialog opened the views; true: a tool
   int m_nToolDlgToShow = -1;          // for a tool: 0 Convert, 1 Group Symptom, -1 none
   int m_nMatMedOrigin = 0;            // otherwise: 0 the open dialog, 1 the favourites dialog
-  int m_nHtmlPageMode = 0;            // the next HTML view: 0 the topic, 1 with search words marked, 2 a ready page
-  std::string m_strPreviewTitle;      // the caption of a ready page and of the keynotes dialog's preview
   bool m_bOpenMatMedRefused = false;  // the open dialog was asked for a remedy without materia medica
-  // What the open dialog's Compare hands to the section comparison view: the entries ("book : topic") and the
-  // section names found in their topics (repeats included).
-  std::vector<std::string> m_arrCompareTopics;
-  std::vector<std::string> m_arrTopicSections;
 };
 
 enum class OriginDialog { None, OpenMatMed, Favorites, RepToMatMed, GroupSymptom };

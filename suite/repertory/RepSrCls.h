@@ -7,7 +7,7 @@
 // Query protocol of the callers: ClearWordLists and ResetResults; LookupWord each query word into its own row;
 // then for each chosen repertory: FindWordPostings (or ReadPostings) of every row for the first window,
 // combine the rows (OrRow, AndRows, NotRows) and AddResults; NextFileWindow, ReadPostingsByFile of every row,
-// combine and AddResults again. RunWordQuery (WordQuery.h) runs this protocol for one query.
+// combine and AddResults again. RunRepQuery (suite/wordsearch/RepQueryRun.h) runs this protocol for one query.
 //
 // Failures are kept as messages (the user's texts) for the caller to show, in the order they happened; the
 // operation returns 0 and the engine stays usable. An engine whose index could not be loaded finds no words.

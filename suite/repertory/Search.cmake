@@ -1,9 +1,7 @@
-# The word index, its builder, the search engine, one query run through it and the user repertory writer.
-target_sources(suite_repertory PRIVATE IndexBuilder.cpp WordIndex.cpp RowOps.cpp RepSrCls.cpp UserRepertory.cpp
-                                         WordQuery.cpp)
+# The word index, its builder, the search engine and the user repertory writer.
+target_sources(suite_repertory PRIVATE IndexBuilder.cpp WordIndex.cpp RowOps.cpp RepSrCls.cpp UserRepertory.cpp)
 
-# With the index over the sample books against a scan of their texts; builds the sample root with the writers
-# of the books and of the index only.
+# The index, its engine and its writers; builds the sample root with the writers of the books and of the index only.
 lumetra_test(repertory_search_tests
   SOURCES
     tests/WordIndexTest.cpp
@@ -12,8 +10,6 @@ lumetra_test(repertory_search_tests
     tests/IndexBuilderTest.cpp
     tests/UserRepertoryTest.cpp
     tests/CorruptIndexTest.cpp
-    tests/WordQueryTest.cpp
-    tests/SampleSearchTest.cpp
     ${PROJECT_SOURCE_DIR}/tools/sampledata/SampleData.cpp
     ${PROJECT_SOURCE_DIR}/tools/sampledata/FoldersSample.cpp
     ${PROJECT_SOURCE_DIR}/tools/sampledata/RemedySample.cpp

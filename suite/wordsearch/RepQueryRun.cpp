@@ -54,12 +54,13 @@ std::optional<PostingFileRef> PostingFileOfChapter(CRepSrCls& engine, int fileNu
   return std::nullopt;
 }
 
-void RunRepQuery(CRepSrCls& engine, const std::vector<WordRowSpec>& rows, std::vector<PostingFileRef> files,
-                 bool allChapters, const RepQueryProgress& progress) {
+std::size_t RunRepQuery(CRepSrCls& engine, const std::vector<WordRowSpec>& rows, std::vector<PostingFileRef> files,
+                        bool allChapters, const RepQueryProgress& progress) {
   engine.ClearWordLists();
   engine.ResetResults();
   const int rowCount = std::min<int>(int(rows.size()), kFirstStepRow - 1);
-  if (rowCount == 0) return;
+  if (rowCount == 0) return 0;
+  std::size_t postingsRead = 0;
   for (int r = 0; r < rowCount; ++r)
     for (const std::string& word : rows[std::size_t(r)].words) engine.LookupWord(r, word);
   if (files.empty()) files = AllPostingFiles(engine);
@@ -70,13 +71,18 @@ void RunRepQuery(CRepSrCls& engine, const std::vector<WordRowSpec>& rows, std::v
     for (int r = 0; r < rowCount; ++r) {
       int position = 0;
       engine.FindWordPostings(rows[std::size_t(r)].words.front(), scope, r, position, file.name, file.column);
+      postingsRead += engine.Row(r).size();
     }
     CombineRows(engine, rows, std::size_t(rowCount));
     engine.NextFileWindow();
-    for (int r = 0; r < rowCount; ++r) engine.ReadPostingsByFile(r, scope, file.name, file.column);
+    for (int r = 0; r < rowCount; ++r) {
+      engine.ReadPostingsByFile(r, scope, file.name, file.column);
+      postingsRead += engine.Row(r).size();
+    }
     CombineRows(engine, rows, std::size_t(rowCount));
   }
   if (progress) progress(90, {});
+  return postingsRead;
 }
 
 }  // namespace suite

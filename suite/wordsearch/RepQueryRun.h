@@ -2,6 +2,7 @@
 // Runs a parsed repertory query through a search engine: the word rows looked up, each posting file read in
 // the two halves of its chapter-file numbers, the rows combined left to right and the hits added to the
 // engine's results.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,8 +25,9 @@ std::optional<PostingFileRef> PostingFileOfChapter(CRepSrCls& engine, int fileNu
 
 // Clears the engine's rows and results, then searches `files` (every repertory when empty). A step whose
 // operator is neither AND nor NOT yields nothing. A row without postings in a half gives an empty operand:
-// AND then finds nothing, NOT keeps its left operand.
-void RunRepQuery(CRepSrCls& engine, const std::vector<WordRowSpec>& rows, std::vector<PostingFileRef> files,
+// AND then finds nothing, NOT keeps its left operand. Returns the entries read into the rows over all files and
+// both halves.
+std::size_t RunRepQuery(CRepSrCls& engine, const std::vector<WordRowSpec>& rows, std::vector<PostingFileRef> files,
                  bool allChapters, const RepQueryProgress& progress = {});
 
 }  // namespace suite

@@ -34,7 +34,7 @@ std::string RepTitleLine(const BundoraPackage& package) {
 }  // namespace
 
 CBundoraApp::CBundoraApp()
-    : m_workspace([this](int kind) { OpenView(kind); }),
+    : m_workspace([this](int kind, const platform::ViewRequest& request) { OpenView(kind, request); }),
       m_repDialogs(
           m_workspace.ViewWorkspace(), m_package, m_lists, m_remedies, [this] { return m_mainFrame.get(); },
           [this] { return m_bClosingViews; }) {
@@ -100,16 +100,16 @@ void CBundoraApp::RegisterTemplates() {
   m_templates.At(kRepCmpView)->SetViewFactory([this] {
     return new suite::CRepCmpVw(m_repDialogs, ComparisonOptions());
   });
-  m_templates.At(kCaseView)->SetViewFactory([this] {
-    auto* view = new CCrFollow(m_package);
+  m_templates.At(kCaseView)->SetViewFactory([this](const platform::ViewRequest& request) {
+    auto* view = new CCrFollow(m_package, request.Or<CasePage>());
     view->Register(m_workspace.Views());
     return view;
   });
 }
 
-void CBundoraApp::OpenView(int kind) {
+void CBundoraApp::OpenView(int kind, const platform::ViewRequest& request) {
   platform::DocTemplate* t = m_templates.At(kind);
-  if (t && m_workspace.Area()) t->OpenDocumentFile(*m_workspace.Area());
+  if (t && m_workspace.Area()) t->OpenDocumentFile(*m_workspace.Area(), {}, request);
 }
 
 void CBundoraApp::OnRepertorisation() {
@@ -165,14 +165,12 @@ void CBundoraApp::RunVisitsDialog() {
 
 void CBundoraApp::OnFullCaseRecord() {
   CloseAllViews();
-  m_package.pageMode = 1;
-  OpenView(kCaseView);
+  OpenView(kCaseView, CasePage::FullCaseRecord);
 }
 
 void CBundoraApp::OnFollowup() {
   CloseAllViews();
-  m_package.pageMode = 0;
-  OpenView(kCaseView);
+  OpenView(kCaseView, CasePage::Followups);
 }
 
 }  // namespace bundora

@@ -46,8 +46,8 @@ class CBundoraApp {
   // File > Followup: closes the views and opens the case page on the follow-ups.
   void OnFollowup();
   void CloseAllViews();
-  // Opens a new view of the kind (BundoraViewKind) over the loaded patient.
-  void OpenView(int kind);
+  // Opens a new view of the kind (BundoraViewKind) over the loaded patient, made from its request.
+  void OpenView(int kind, const platform::ViewRequest& request = {});
 
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
   BundoraWorkspace& Workspace() { return m_workspace; }

@@ -4,7 +4,7 @@
 // application).
 #include <functional>
 
-#include "suite/materiamedica/ui/ProgramViewWorkspace.h"
+#include "suite/workspace/ui/ProgramViewWorkspace.h"
 #include "platform/gui/ProgramWorkspace.h"
 
 namespace bundora {
@@ -14,7 +14,8 @@ enum BundoraViewKind : int { kBundoraView = 1, kRepView = 2, kRepCmpView = 3, kC
 
 class BundoraWorkspace : public platform::ProgramWorkspace {
  public:
-  explicit BundoraWorkspace(std::function<void(int kind)> openView) : m_viewWorkspace(*this, std::move(openView)) {}
+  explicit BundoraWorkspace(suite::ProgramViewWorkspace::OpenViewFunction openView)
+      : m_viewWorkspace(*this, std::move(openView)) {}
 
   suite::Workspace& ViewWorkspace() { return m_viewWorkspace; }
 

@@ -19,7 +19,8 @@
 
 namespace bundora {
 
-CCrFollow::CCrFollow(const BundoraPackage& package, QWidget* parent) : QWidget(parent), m_package(package) {
+CCrFollow::CCrFollow(const BundoraPackage& package, CasePage page, QWidget* parent)
+    : QWidget(parent), m_package(package), m_page(page) {
   auto* names = new QGridLayout;
   auto addName = [&](int row, const char* label, const std::string& value, const char* name) {
     auto* text = new QLabel(platform::ToQString(value));
@@ -54,9 +55,9 @@ void CCrFollow::OnInitialUpdate() {
 
 bool CCrFollow::ShowPage() {
   const std::string& name = m_package.patient.name;
-  setWindowTitle(
-      platform::ToQString((m_package.pageMode == 0 ? "Patient Followup -- " : "Full Case Record -- ") + name));
-  return m_package.pageMode == 0 ? WriteFollowupHtml() : WriteFullCaseRecordHtml();
+  const bool followups = m_page == CasePage::Followups;
+  setWindowTitle(platform::ToQString((followups ? "Patient Followup -- " : "Full Case Record -- ") + name));
+  return followups ? WriteFollowupHtml() : WriteFullCaseRecordHtml();
 }
 
 bool CCrFollow::WriteFullCaseRecordHtml() {

@@ -16,14 +16,17 @@ class CWebBrowser;
 
 namespace bundora {
 
+// The page a case view shows.
+enum class CasePage { FullCaseRecord, Followups };
+
 class CCrFollow : public QWidget, public platform::MdiView {
   Q_OBJECT
  public:
-  CCrFollow(const BundoraPackage& package, QWidget* parent = nullptr);
+  CCrFollow(const BundoraPackage& package, CasePage page, QWidget* parent = nullptr);
 
   // Shows the page in the view's frame, maximised.
   void OnInitialUpdate() override;
-  // Builds and shows the page of the package's page mode; false (with its message) when there is none.
+  // Builds and shows the view's page; false (with its message) when there is none.
   bool ShowPage();
   // Enters the view under its kind; it leaves the registry when it goes.
   void Register(platform::ViewRegistry& views) { m_registration.Register(views, kCaseView, this); }
@@ -34,6 +37,7 @@ class CCrFollow : public QWidget, public platform::MdiView {
   bool WriteFullCaseRecordHtml();
 
   const BundoraPackage& m_package;
+  const CasePage m_page;
   platform::CWebBrowser* m_pBrowser;
   platform::TempDir m_pageFolder;
   platform::ViewRegistration m_registration;

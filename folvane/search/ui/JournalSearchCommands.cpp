@@ -57,7 +57,7 @@ JournalSearchCommands::JournalSearchCommands(CFolvaneApp& app, Spellings spellin
     m_bDialogReturns = false;
   };
   // Each search opens a new results view, which runs the request over the current kind.
-  app.Templates().At(kSearchViewKind)->SetViewFactory([this]() -> QWidget* {
+  app.Templates().At(kSearchViewKind)->SetViewFactory([this](const platform::ViewRequest& request) -> QWidget* {
     FolvaneMatMedHost* host = m_app.MatMedHost();
     if (!host) return nullptr;
     host->m_searchResultsStyle = [this](suite::MatMedProgramStyle& style) {
@@ -66,22 +66,19 @@ JournalSearchCommands::JournalSearchCommands(CFolvaneApp& app, Spellings spellin
         return std::make_unique<CSearchWaitDlg>(books, query, m_app.MainFrame());
       };
     };
-    suite::MmSearchRequest request = m_pendingSearch.value_or(suite::MmSearchRequest{});
-    m_pendingSearch.reset();
-    return new suite::CSearchFV(*host, std::move(request));
+    return new suite::CSearchFV(*host, request.Or<suite::MmSearchRequest>());
   });
   m_resultsTarget.Register(app.Workspace().Targets(), kSearchResultsTarget,
-                           [this](int, const suite::MmSearchRequest& request) {
-                             m_pendingSearch = request;
-                             m_pendingSearch->remedyTools = m_bMatMedSearch;
-                             m_pendingSearch->columns = m_bMatMedSearch   ? suite::MmResultColumns::MateriaMedica
-                                                        : m_bTherapSearch ? suite::MmResultColumns::Therapeutics
-                                                                          : suite::MmResultColumns::Topics;
+                           [this](int, suite::MmSearchRequest search) {
+                             search.remedyTools = m_bMatMedSearch;
+                             search.columns = m_bMatMedSearch   ? suite::MmResultColumns::MateriaMedica
+                                              : m_bTherapSearch ? suite::MmResultColumns::Therapeutics
+                                                                : suite::MmResultColumns::Topics;
                              // The dialog comes back when the results view goes.
-                             m_pendingSearch->showStartingDialog = [this] {
+                             search.showStartingDialog = [this] {
                                if (m_pSearchDlg && m_bDialogReturns) m_pSearchDlg->show();
                              };
-                             m_app.OpenView(kSearchViewKind);
+                             m_app.OpenView(kSearchViewKind, std::move(search));
                            });
 }
 

@@ -44,8 +44,7 @@ class JournalSearchCommands {
   Spellings m_spellings;
   std::shared_ptr<suite::CMatSrCls> m_pSrCls;
   std::unique_ptr<CSearchJournalsDlg> m_pSearchDlg;
-  bool m_bDialogReturns = false;                          // the dialog comes back when its results view closes
-  std::optional<suite::MmSearchRequest> m_pendingSearch;  // the request the next results view runs
+  bool m_bDialogReturns = false;  // the dialog comes back when its results view closes
   platform::TargetRegistration m_target;
   platform::TargetRegistration m_resultsTarget;
 };

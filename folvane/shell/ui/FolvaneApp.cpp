@@ -183,10 +183,9 @@ void CFolvaneApp::OnOpenBook(std::size_t kind) {
   if (m_matMedHost) m_matMedHost->MakeOpenDialog(false);
 }
 
-void CFolvaneApp::OpenView(int kind, int htmlPageMode) {
-  if (kind == kHtmlViewKind && m_matMedHost) m_matMedHost->ViewState().m_nHtmlPageMode = htmlPageMode;
+void CFolvaneApp::OpenView(int kind, const platform::ViewRequest& request) {
   platform::DocTemplate* t = m_templates.At(kind);
-  if (t && m_workspace.Area()) t->OpenDocumentFile(*m_workspace.Area());
+  if (t && m_workspace.Area()) t->OpenDocumentFile(*m_workspace.Area(), {}, request);
 }
 
 void CFolvaneApp::CloseAllViews() {
@@ -194,11 +193,6 @@ void CFolvaneApp::CloseAllViews() {
     for (QMdiSubWindow* w : area->subWindowList())
       if (auto* frame = qobject_cast<platform::MdiChildFrame*>(w))
         frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
-}
-
-int CFolvaneApp::OpenSelectedTopics(suite::TopicOpening opening) {
-  for (auto& [number, request] : opening.topics) request.book = m_strBookName;
-  return OpenTopics(std::move(opening));
 }
 
 int CFolvaneApp::OpenTopics(suite::TopicOpening opening) {

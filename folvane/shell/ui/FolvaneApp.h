@@ -40,9 +40,8 @@ class CFolvaneApp {
   // Makes book kind `kind` (kBookKinds order) current: its folder, record size and captions, and its index.
   // Failures are shown; the kind then has what was read before them.
   void MakeKindCurrent(std::size_t kind, bool searchCaptions = false);
-  // Opens a new view of view kind 1..4; nothing while the kind has no view yet. An HTML view shows the page of
-  // `htmlPageMode`: 0 the current topic, 1 a search hit's topic, 2 a ready page.
-  void OpenView(int kind, int htmlPageMode = 0);
+  // Opens a new view of view kind 1..4 from its request; nothing while the kind has no view yet.
+  void OpenView(int kind, const platform::ViewRequest& request = {});
   // Closes every open view (a results view stops and joins its listing worker as it goes).
   void CloseAllViews();
   // After start-up, unless [InitStart] Startinit is non-zero: the start-up window, before the main window shows.
@@ -52,11 +51,9 @@ class CFolvaneApp {
   // Writes a value of "LumetraD.ini"; a failed write is reported.
   void WriteSetting(const char* section, const char* key, const std::string& value);
   // Makes each topic of the opening current in turn and opens its view (text or HTML by [Display] Type, the HTML
-  // view on the current topic); returns the number of topics made current. OpenTopics reads each topic from its
-  // own book, OpenSelectedTopics every topic from the book m_strBookName. A topic whose book files cannot be
-  // read is reported and skipped.
+  // view on the current topic); returns the number of topics made current. Each topic is read from its own book;
+  // a topic whose book files cannot be read is reported and skipped.
   int OpenTopics(suite::TopicOpening opening);
-  int OpenSelectedTopics(suite::TopicOpening opening);
   // Makes the kind named exactly `name` ("Regional Therap") current; false, changing nothing, for another name.
   bool MakeKindCurrentByName(const std::string& name);
   // Open <kind>: closes the views, makes the kind current and shows a new open dialog for it.
@@ -99,7 +96,6 @@ class CFolvaneApp {
   int m_nRecSize = 0;                      // the current kind's record size
   FolvaneTables m_tables;                  // catalogue, word pairs, remedy table (m_pRemedyData), keynotes, relations
   BookIndex m_bookIndex;                   // the current kind's books, topics, topic books and letter table
-  std::string m_strBookName;               // the book OpenSelectedTopics reads from
   suite::MatMedCurrentTopic m_current;     // the topic a new text or HTML view shows
   int m_nDisplayCmd = 0;    // View/HTML View or Text View, chosen since start-up: its item is checked
   int m_nStartupCmd = 0;    // View/Startup Window once it was chosen: its item is checked

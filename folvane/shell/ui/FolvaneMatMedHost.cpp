@@ -31,13 +31,17 @@ constexpr int kMinFontSize = 8, kMaxFontSize = 40;
 
 FolvaneMatMedHost::FolvaneMatMedHost(CFolvaneApp& app)
     : m_app(app),
-      m_workspace(app.Workspace(), [this](int kind) { OpenFromSharedView(kind); }),
+      m_workspace(app.Workspace(), [&app](int kind, const platform::ViewRequest& request) { app.OpenView(kind, request); }),
       m_filterDialogs(
           m_workspace.Targets(), [this] { return DataRoot(); },
           [this](unsigned long context) { ShowHelp(context, kHelpContextCommand); }) {
   app.Templates().At(kTextViewKind)->SetViewFactory([this] { return new suite::CFileDisp(*this); });
-  app.Templates().At(kHtmlViewKind)->SetViewFactory([this] { return new suite::CMyBrowserView(*this); });
-  app.Templates().At(kCompareViewKind)->SetViewFactory([this] { return new suite::CHtmalcmpView(*this); });
+  app.Templates().At(kHtmlViewKind)->SetViewFactory([this](const platform::ViewRequest& request) {
+    return new suite::CMyBrowserView(*this, request.Or<suite::HtmlPageRequest>());
+  });
+  app.Templates().At(kCompareViewKind)->SetViewFactory([this](const platform::ViewRequest& request) {
+    return new suite::CHtmalcmpView(*this, request.Or<suite::TopicComparisonRequest>());
+  });
   // The last closing topic view brings the open dialog back.
   m_openDialogTarget.Register(m_workspace.Targets(), suite::kOpenMatMedDlgTarget, [this](int) {
     if (m_pOpenDlg && m_bOpenDlgReturns && m_viewState.m_bRestoreSearchDlg) m_pOpenDlg->show();
@@ -50,7 +54,6 @@ FolvaneMatMedHost::FolvaneMatMedHost(CFolvaneApp& app)
 }
 
 // A shared view or dialog that opens the HTML view has put the page it wants into the view state.
-void FolvaneMatMedHost::OpenFromSharedView(int kind) { m_app.OpenView(kind, m_viewState.m_nHtmlPageMode); }
 
 void FolvaneMatMedHost::MakeFavoritesDialog() {
   if (m_pOpenDlg) m_pOpenDlg->hide();
@@ -123,17 +126,7 @@ void FolvaneMatMedHost::SetStatusText(const std::string&) {}
 
 void FolvaneMatMedHost::MakeHitCurrent(const suite::MatHitPlace& place,
                                        const std::vector<std::string>& highlightWords) {
-  suite::MatMedCurrentTopic& current = m_app.m_current;
-  current.m_nTopicNumber = place.topicNumber;
-  current.m_strTopicFile = place.matFile;
-  current.m_strTopicBook = place.bookFile;
-  current.m_strTopicName = place.title;
-  current.m_nTopicStart = place.topicStart;
-  current.m_nTopicEnd = place.topicEnd;
-  current.m_nSearchHitOffset = place.lineOffset;
-  current.m_nTopicHitCount = place.hitCount;
-  current.m_HighlightWords = highlightWords;
-  current.m_nHtmlTopicIndex = 0;  // a search hit's page is "Template.html"
+  suite::MakeHitCurrent(m_app.m_current, place, highlightWords);
 }
 
 std::optional<std::pair<std::uint32_t, std::uint32_t>> FolvaneMatMedHost::FindKeynotes(std::string& remedy) {

@@ -7,7 +7,7 @@
 
 #include "folvane/shell/ui/FolvaneFilterDialogs.h"
 #include "suite/materiamedica/ui/MatMedViewHost.h"
-#include "suite/materiamedica/ui/ProgramViewWorkspace.h"
+#include "suite/workspace/ui/ProgramViewWorkspace.h"
 #include "platform/gui/CommandTargets.h"
 
 namespace suite {
@@ -65,7 +65,6 @@ class FolvaneMatMedHost : public suite::MatMedViewHost {
   void StopReopening() { m_viewState.m_bRestoreSearchDlg = false; }
 
  private:
-  void OpenFromSharedView(int kind);
   // The opening of the topics of the current kind's topic table.
   suite::TopicOpening Opening(const std::vector<int>& topicNumbers) const;
 

@@ -5,6 +5,7 @@
 #include "controls/PleaseWaitDlg.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "suite/dataroot/ExtractRecords.h"
+#include "suite/extraction/ui/CompareView.h"
 #include "suite/workspace/ViewKinds.h"
 #include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
@@ -30,7 +31,6 @@ CExtractionDriver& LumetraCompareHost::Driver() {
 
 Workspace& LumetraCompareHost::ViewWorkspace() { return m_app.Workspace(); }
 CaseSession& LumetraCompareHost::Session() { return m_app.Session(); }
-MatMedViewState& LumetraCompareHost::HtmlViewState() { return m_app.m_matMedViews; }
 std::filesystem::path LumetraCompareHost::DataRoot() const { return m_app.m_szDataPath; }
 int LumetraCompareHost::RepRecSize() const { return m_app.m_nRepRecSize; }
 
@@ -102,8 +102,7 @@ ExtractionHooks LumetraCompareHost::Hooks() {
 
 void LumetraCompareHost::OpenCompareView(int resultId, std::unique_ptr<CRepExtractor> result) {
   m_runs.m_mapExtractResults[resultId] = std::move(result);
-  m_runs.m_nPendingResult = resultId;
-  m_app.Workspace().OpenView(kCompareView);
+  m_app.Workspace().OpenView(kCompareView, CompareResultRequest{resultId});
   m_runs.m_mapExtractResults.erase(resultId);  // not taken: no view could be made
 }
 

@@ -29,7 +29,6 @@ class LumetraCompareHost : public CompareViewHost {
   Workspace& ViewWorkspace() override;
   CaseSession& Session() override;
   CompareRuns& Runs() override { return m_runs; }
-  MatMedViewState& HtmlViewState() override;
   std::filesystem::path DataRoot() const override;
   int RepRecSize() const override;
   int ChapterFileNumber(const std::string& chapterFile) const override;

@@ -106,10 +106,11 @@ FilterDialogLook LumetraExtractDialogs::FilterLook() const {
 }
 
 bool LumetraExtractDialogs::OpenRemedyTopic(const std::string& book, const std::string& remedy, bool group) {
-  if (!QueueRemedyTopic(m_app.Tables().m_matMedTables, m_app.m_mapTopicsToOpen, book, remedy)) return false;
+  TopicOpening opening;
+  if (!QueueRemedyTopic(m_app.Tables().m_matMedTables, opening.topics, book, remedy)) return false;
   m_app.m_matMedViews.m_bTopicFromTool = true;
   m_app.m_matMedViews.m_nToolDlgToShow = group ? 1 : 0;
-  m_app.OpenMatMedBook();
+  m_app.OpenMatMedBook(std::move(opening));
   return true;
 }
 

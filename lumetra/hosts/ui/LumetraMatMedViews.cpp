@@ -157,10 +157,11 @@ void LumetraMatMedHost::ShowHelp(unsigned long data, int command) { m_app.WinHel
 const MatMedTables& LumetraMatMedHost::TopicTables() const { return m_app.Tables().m_matMedTables; }
 
 int LumetraMatMedHost::OpenTopics(const std::vector<int>& topicNumbers) {
+  TopicOpening opening;
   for (int number : topicNumbers)
     if (auto request = MakeOpenRequest(m_app.Tables().m_matMedTables, number))
-      m_app.m_mapTopicsToOpen[number] = std::move(*request);
-  return m_app.OpenMatMedBook();
+      opening.topics[number] = std::move(*request);
+  return m_app.OpenMatMedBook(std::move(opening));
 }
 
 const CRemedyTable* LumetraMatMedHost::RemedyTable() const { return m_app.Tables().m_pRemedyTable.get(); }
@@ -238,18 +239,7 @@ void LumetraMatMedHost::ShowOpenMatMedDlg(const std::string& remedy) {
 int LumetraMatMedHost::MatRecordSize() const { return m_app.m_nMatRecSize; }
 
 void LumetraMatMedHost::MakeHitCurrent(const MatHitPlace& place, const std::vector<std::string>& highlightWords) {
-  MatMedCurrentTopic& topic = m_app.m_currentTopic;
-  topic.m_nTopicNumber = place.topicNumber;
-  topic.m_nTopicStart = place.topicStart;
-  topic.m_nTopicEnd = place.topicEnd;
-  topic.m_strTopicFile = place.matFile;
-  topic.m_strTopicBook = place.bookFile.substr(0, kTopicCaptionChars);
-  topic.m_strTopicName = place.title.substr(0, kTopicCaptionChars);
-  topic.m_nSearchHitOffset = place.lineOffset;
-  topic.m_nTopicHitCount = place.hitCount;
-  topic.m_HighlightWords = highlightWords;
-  topic.m_nHtmlTopicIndex = 0;
-  ++topic.m_nTopicsOpened;
+  suite::MakeHitCurrent(m_app.m_currentTopic, place, highlightWords);
 }
 
 LumetraMatMedHost::LumetraMatMedHost(CLumetraApp& app) : m_app(app) {}
@@ -303,11 +293,6 @@ void LumetraMatMedHost::OnSearchMatMed() {
   platform::ShowModeless(*m_pSearchMatMedDlg);
 }
 
-MmSearchRequest LumetraMatMedHost::TakePendingSearch() {
-  MmSearchRequest request = m_pendingSearch.value_or(MmSearchRequest{});
-  m_pendingSearch.reset();
-  return request;
-}
 
 std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordServices wordServices) {
   auto host = std::make_unique<LumetraMatMedHost>(app);
@@ -328,8 +313,7 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordS
                                          });
   h->m_searchResultsTarget.Register(app.Workspace().Targets(), kMmSearchResultsTarget,
                                     [h](int, const MmSearchRequest& request) {
-                                      h->m_pendingSearch = request;
-                                      h->ViewWorkspace().OpenView(kSearchFV);
+                                      h->ViewWorkspace().OpenView(kSearchFV, request);
                                     });
   // Matmed Confirmation: the words of the rubric (without its book and chapter) for the selected remedy.
   h->m_confirmationTarget.Register(app.Workspace().Targets(), kMatMedConfirmationTarget,
@@ -338,8 +322,7 @@ std::unique_ptr<LumetraMatMedHost> RegisterMatMedViews(CLumetraApp& app, MmWordS
                                      request.run = MmSearchRun::SelectedWords;
                                      request.symptomWords = RubricWithoutSource(rubric.rubricText);
                                      request.selectedRemedy = rubric.remedy;
-                                     h->m_pendingSearch = std::move(request);
-                                     h->ViewWorkspace().OpenView(kSearchFV);
+                                     h->ViewWorkspace().OpenView(kSearchFV, std::move(request));
                                    });
   h->m_saveAsRepertoryTarget.Register(
       app.Workspace().Targets(), kSaveMmSearchAsRepTarget,

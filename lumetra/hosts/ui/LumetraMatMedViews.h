@@ -73,8 +73,6 @@ class LumetraMatMedHost : public MatMedViewHost {
   // The dialog whose prepared query the results view runs; null until F6 made one.
   CSearchMatMedDlg* SearchMatMedDlg() const { return m_pSearchMatMedDlg.get(); }
   void SetWordServices(MmWordServices services) { m_wordServices = std::move(services); }
-  // The search the results view (kind 18) being made runs, handed over once: an empty request after that.
-  MmSearchRequest TakePendingSearch();
 
  private:
   CLumetraApp& m_app;
@@ -85,7 +83,6 @@ class LumetraMatMedHost : public MatMedViewHost {
   platform::TargetRegistration m_confirmationTarget;
   platform::TargetRegistration m_searchResultsTarget;
   platform::TargetRegistration m_saveAsRepertoryTarget;
-  std::optional<MmSearchRequest> m_pendingSearch;  // the search the next results view runs
   std::unique_ptr<CFavoritesDlg> m_pFavoritesDlg;
   std::unique_ptr<COpenMatMedDlg> m_pOpenMatMedDlg;
   platform::TargetRegistration m_searchMatMedTarget;

@@ -23,8 +23,7 @@ constexpr int kHelpContextCommand = 15;  // a help topic
 void LumetraRepSearchHost::StartSearch(RepSearchRequest request) {
   m_app.Workspace().CloseView(kRepserView);
   m_bFromDialog = m_dialog && m_dialog->isHidden() && request.kind == RepSearchRequest::Kind::Query;
-  m_request = std::move(request);
-  m_app.Workspace().OpenView(kRepserView);
+  m_app.Workspace().OpenView(kRepserView, std::move(request));
 }
 
 void LumetraRepSearchHost::ShowSearchDialog() {

@@ -16,7 +16,7 @@ class LumetraRepSearchHost : public RepSearchHost, public RepSearchLauncher {
  public:
   explicit LumetraRepSearchHost(CLumetraApp& app) : m_app(app) {}
 
-  // Leaves a search for the next results view and opens one (an open one closes first).
+  // Opens a results view on the search (an open one closes first).
   void StartSearch(RepSearchRequest request) override;
   void SearchMateriaMedica(MmSearchRequest request) override;
   // Shows the Repertory Search dialog, made on first use and kept for the program's run.
@@ -26,7 +26,6 @@ class LumetraRepSearchHost : public RepSearchHost, public RepSearchLauncher {
 
   std::filesystem::path DataRoot() const override;
   std::unique_ptr<CRepSrCls> CreateSearchEngine() override;
-  RepSearchRequest TakeRequest() override { return std::exchange(m_request, {}); }
   std::vector<AmericanWordPair> SpellingPairs() const override;
   const CRemedyTable* RemedyTable() override;
   platform::ViewRegistry* ViewRegistry() override;
@@ -42,9 +41,8 @@ class LumetraRepSearchHost : public RepSearchHost, public RepSearchLauncher {
 
  private:
   CLumetraApp& m_app;
-  RepSearchRequest m_request;
   std::unique_ptr<CRepSearchDlg> m_dialog;
-  bool m_bFromDialog = false;  // the pending search came from the dialog, which returns when nothing is found
+  bool m_bFromDialog = false;  // the last search came from the dialog, which returns when nothing is found
 };
 
 // What RegisterRepertorySearch keeps alive: the host and the targets it registered.

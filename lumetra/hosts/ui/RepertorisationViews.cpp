@@ -216,7 +216,7 @@ void RepertorisationViews::RunSymptomCovered(const std::string& remedy, QWidget*
 RepertorisationViews::~RepertorisationViews() {
   for (int kind : {kRepView, kQuickRep, kGrshowView}) {
     m_app.Workspace().CloseView(kind);  // the views refer to the lists and the host
-    m_app.Workspace().SetViewFactory(kind, {});
+    m_app.Workspace().SetViewFactory(kind, LumetraWorkspace::ViewFactory{});
   }
   m_app.Session().Case().cleared.Unsubscribe(m_clearedSubscription);
 }

@@ -25,7 +25,7 @@ SimilimumViews::~SimilimumViews() {
   LumetraWorkspace& workspace = m_app.Workspace();
   for (int kind : {kSimSecView, kSimilimView}) {
     workspace.CloseView(kind);  // the views refer to the answers
-    workspace.SetViewFactory(kind, {});
+    workspace.SetViewFactory(kind, LumetraWorkspace::ViewFactory{});
   }
 }
 

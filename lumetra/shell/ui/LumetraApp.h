@@ -79,8 +79,7 @@ class CLumetraApp {
   std::unique_ptr<QFont> m_pCtrlFont;
   std::unique_ptr<QFont> m_pUnderlineFont;
 
-  // ---- Materia medica topics queued by the dialogs that choose them, and the topic the views open on
-  MatMedOpenList m_mapTopicsToOpen;
+  // ---- The materia medica topic the views open on
   MatMedCurrentTopic m_currentTopic;
   MatMedViewState m_matMedViews;  // the open topic views and the dialog they came from
 
@@ -119,10 +118,9 @@ class CLumetraApp {
   void OpenUserMadeBook(const UserMadeBook& book);
   // Hides the application's modeless dialogs (before another patient is chosen).
   void HideOpenDialogs();
-  // Opens each topic of m_mapTopicsToOpen and of `opening` (at most ten) in a text or HTML view as [Display]
-  // Type asks, making it m_currentTopic first; the queue is empty afterwards. Returns the number of topics made
-  // current.
-  int OpenMatMedBook(TopicOpening opening = {});
+  // Opens each topic of `opening` (at most ten) in a text or HTML view as [Display] Type asks, making it
+  // m_currentTopic first. Returns the number of topics made current.
+  int OpenMatMedBook(TopicOpening opening);
   // Opens "LumetraHelp.chm" of the data root: command 1 the contents (data 0x20080), 15 the topic `data`.
   void WinHelp(unsigned long data, int command);
 

@@ -75,8 +75,9 @@ bool QueueRemedyTopic(MatMedTables& tables, MatMedOpenList& list, const std::str
 }
 
 bool LumetraBookCommands::OpenMateriaMedica(const std::string& book, const std::string& abbreviation) {
-  if (!QueueRemedyTopic(m_app.Tables().m_matMedTables, m_app.m_mapTopicsToOpen, book, abbreviation)) return false;
-  m_app.OpenMatMedBook();
+  TopicOpening opening;
+  if (!QueueRemedyTopic(m_app.Tables().m_matMedTables, opening.topics, book, abbreviation)) return false;
+  m_app.OpenMatMedBook(std::move(opening));
   return true;
 }
 

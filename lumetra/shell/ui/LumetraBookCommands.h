@@ -14,9 +14,9 @@ using namespace suite;
 
 class CLumetraApp;
 
-// Queues the first topic of the topic table whose book is `book` and whose title is the remedy
-// `abbreviation` (both without regard to case) in the open list, under its topic number, and marks it
-// chosen. False when the table has no such topic.
+// Adds the first topic of the topic table whose book is `book` and whose title is the remedy `abbreviation` (both
+// without regard to case) to the open list, under its topic number, and marks it chosen. False when the table has
+// no such topic.
 bool QueueRemedyTopic(MatMedTables& tables, MatMedOpenList& list, const std::string& book,
                       const std::string& abbreviation);
 

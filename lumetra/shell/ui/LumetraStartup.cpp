@@ -238,8 +238,6 @@ int CLumetraApp::OpenMatMedBook(TopicOpening opening) {
   context.books = m_tables.m_matMedTables.books;
   context.displayType = [] { return Settings().GetString("Display", "Type", "NULL", 10); };
   context.openView = [this](int kind) { m_workspace.OpenView(kind); };
-  opening.topics.merge(m_mapTopicsToOpen);
-  m_mapTopicsToOpen.clear();
   return suite::OpenMatMedBook(opening, m_currentTopic, context);
 }
 

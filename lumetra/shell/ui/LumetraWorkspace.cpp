@@ -86,7 +86,7 @@ void LumetraWorkspace::SetViewFactory(int kind, ViewFactory factory, std::functi
   m_targets.Register(ViewTarget(kind), this, [open = std::move(open)](int) { open(); });
 }
 
-void LumetraWorkspace::OpenView(int kind) {
+void LumetraWorkspace::OpenView(int kind, const platform::ViewRequest& request) {
   if (kind < 0 || kind > kViewKindCount) return;
   if (m_beforeOpen) m_beforeOpen();
   if (kind > 0) m_pCurTemplate = m_templates.At(kind);
@@ -94,7 +94,7 @@ void LumetraWorkspace::OpenView(int kind) {
   if (kind == kKestromView) return OpenRepertoryBooks();
   if (kind == kRepListView) return OpenRepListView();
   if (!m_area || !m_pCurTemplate) return;
-  m_pCurTemplate->OpenDocumentFile(*m_area);
+  m_pCurTemplate->OpenDocumentFile(*m_area, {}, request);
 }
 
 void LumetraWorkspace::OpenVisitView(int kind) {
@@ -181,7 +181,6 @@ void LumetraWorkspace::CloseAllViews() {
   for (const QPointer<QWidget>& view : registered)
     if (view) SendClose(view.data());
   m_viewRegistry.Clear();
-  m_pFoundView = nullptr;
 
   // Sent, not posted: each learns that the program closes it while Close All runs.
   CloseEach(m_windows.m_mapCompareWindows, SendClose);

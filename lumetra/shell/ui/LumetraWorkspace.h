@@ -22,6 +22,7 @@ using namespace suite;
 class LumetraWorkspace : public Workspace {
  public:
   using ViewFactory = platform::DocTemplate::ViewFactory;
+  using PlainViewFactory = platform::DocTemplate::PlainViewFactory;
 
   // `dataRoot` is read each time book views open; it belongs to the application and outlives the workspace.
   explicit LumetraWorkspace(const std::filesystem::path& dataRoot);
@@ -40,9 +41,12 @@ class LumetraWorkspace : public Workspace {
   // Gives the kind its view; the kind then registers as the command target ViewTarget(kind), which opens it, or
   // runs `open` instead when one is given. An empty factory takes the kind's view and target away again.
   void SetViewFactory(int kind, ViewFactory factory, std::function<void()> open = {});
+  void SetViewFactory(int kind, PlainViewFactory factory, std::function<void()> open = {}) {
+    SetViewFactory(kind, platform::DocTemplate::Plain(std::move(factory)), std::move(open));
+  }
   static constexpr platform::TargetKey<void> ViewTarget(int kind) { return ViewKindTarget(kind); }
 
-  void OpenView(int kind) override;
+  void OpenView(int kind, const platform::ViewRequest& request = {}) override;
   // Opens the view a previous visit was chosen for (Previous Recorded Symptoms). A repertorisation opened so
   // keeps quick repertorisation waiting until it closes.
   void OpenVisitView(int kind);
@@ -72,7 +76,6 @@ class LumetraWorkspace : public Workspace {
 
   platform::DocTemplateList m_templates;
   platform::DocTemplate* m_pCurTemplate = nullptr;  // the template the last OpenView selected
-  QWidget* m_pFoundView = nullptr;
 
  private:
   const std::filesystem::path& m_dataRoot;

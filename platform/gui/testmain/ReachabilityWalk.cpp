@@ -101,11 +101,6 @@ void ReachabilityWalk::LookAtEveryDialog(ScriptedModalRunner& runner) {
 
 void ReachabilityWalk::See(const std::string& name, bool enabled) { ever_[name] = ever_[name] || enabled; }
 
-bool ReachabilityWalk::EverEnabled(const std::string& name) const {
-  auto it = ever_.find(name);
-  return it != ever_.end() && it->second;
-}
-
 void ReachabilityWalk::SeeButtons(const std::string& where, QWidget& widget) {
   for (QAbstractButton* b : widget.findChildren<QAbstractButton*>()) {
     const std::string button = Name(*b, b->text());

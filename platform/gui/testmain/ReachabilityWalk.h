@@ -79,9 +79,6 @@ class ReachabilityWalk {
   // disabled, unserved or without a visible effect.
   void ExpectEverythingReached(const CommandTargets& targets);
 
-  // Whether the named command or control was ever enabled; false for one never seen.
-  bool EverEnabled(const std::string& name) const;
-
   // Set when the walk runs as the gallery walk (the environment's LUMETRA_GALLERY_WALK names the screen, as
   // "1024x768"): each dialog and view looked at is also saved as a picture and checked for texts wider than
   // their controls and for controls outside their window (TextFit.h), and ExpectEverythingReached expects

@@ -20,6 +20,7 @@
 #include "suite/extraction/ui/ComparePainter.h"
 #include "suite/extraction/ui/ComparePrinter.h"
 #include "suite/extraction/ui/SaveExtractDlg.h"
+#include "suite/materiamedica/ui/MyBrowserView.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "suite/workspace/ViewKinds.h"
 #include "suite/workspace/ui/CommandIds.h"
@@ -82,7 +83,8 @@ std::string CompareCaseName(const RecordedCase& recordedCase, const PatientInfo&
   return name + "  " + patient.lastName;
 }
 
-CCompareView::CCompareView(CompareViewHost& host, QSize screen, QWidget* parent) : QWidget(parent), m_host(host) {
+CCompareView::CCompareView(CompareViewHost& host, CompareResultRequest request, QSize screen, QWidget* parent)
+    : QWidget(parent), m_host(host), m_nRequestedResult(request.resultId) {
   const QSize size = ScreenSize(screen);
   m_scale = DesignScale{size.width(), size.height()};
   setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -194,12 +196,11 @@ void CCompareView::TakeResult() {
   CompareRuns& runs = m_host.Runs();
   ++runs.m_nCompareViews;
   m_bCounted = true;
-  auto it = runs.m_mapExtractResults.find(runs.m_nPendingResult);
+  auto it = runs.m_mapExtractResults.find(m_nRequestedResult);
   if (it == runs.m_mapExtractResults.end()) return;
   m_nResult = it->first;
   m_result = std::move(it->second);
   runs.m_mapExtractResults.erase(it);
-  runs.m_nPendingResult = -1;
 
   if (GetDocument()) GetDocument()->SetTitle(platform::ToQString(m_result->Title()));
   const bool oneRemedy = TitleHas(*m_result, kCreateTitle) || TitleHas(*m_result, "Single Remedy Rubrics for  ") ||
@@ -431,10 +432,7 @@ bool CCompareView::WriteStatistics(const std::string& page, const char* titlePre
                      platform::PromptIcon::Error);
     return false;
   }
-  MatMedViewState& state = m_host.HtmlViewState();
-  state.m_strPreviewTitle = titlePrefix + m_result->Title();
-  state.m_nHtmlPageMode = 2;
-  m_host.ViewWorkspace().OpenView(kMyBrowserView);
+  m_host.ViewWorkspace().OpenView(kMyBrowserView, HtmlPageRequest{2, titlePrefix + m_result->Title()});
   return true;
 }
 

@@ -50,11 +50,17 @@ std::string CompareCoverText(const CRepExtractor& result, int row);
 // The patient's name as the view's head shows it; "Speed Case" when no patient is open.
 std::string CompareCaseName(const RecordedCase& recordedCase, const PatientInfo& patient);
 
+// What a new comparison view shows: the result handed over under this number (CompareRuns).
+struct CompareResultRequest {
+  int resultId = -1;
+};
+
 class CCompareView : public QWidget, public platform::MdiView, public platform::CommandSource {
   Q_OBJECT
 
  public:
-  explicit CCompareView(CompareViewHost& host, QSize screen = {}, QWidget* parent = nullptr);
+  explicit CCompareView(CompareViewHost& host, CompareResultRequest request = {}, QSize screen = {},
+                        QWidget* parent = nullptr);
   ~CCompareView() override;
 
   void OnInitialUpdate() override;
@@ -103,6 +109,7 @@ class CCompareView : public QWidget, public platform::MdiView, public platform::
   CompareViewHost& m_host;
   DesignScale m_scale;
   std::unique_ptr<CRepExtractor> m_result;
+  const int m_nRequestedResult;
   int m_nResult = -1;
   bool m_bCounted = false;
   CompareGrid m_grid;

@@ -20,8 +20,7 @@ namespace suite {
 struct CompareRuns {
   // Results handed over and not yet taken by a view, by result number.
   std::map<int, std::unique_ptr<CRepExtractor>> m_mapExtractResults;
-  int m_nCompareViews = 0;    // comparison views open
-  int m_nPendingResult = -1;  // the result the next comparison view takes
+  int m_nCompareViews = 0;  // comparison views open
   CompareOrigin origin;
   std::vector<std::string> m_SelRemedyNames;  // the remedy names chosen for the run
 };
@@ -33,8 +32,6 @@ class CompareViewHost {
   virtual Workspace& ViewWorkspace() = 0;
   virtual CaseSession& Session() = 0;
   virtual CompareRuns& Runs() = 0;
-  // The HTML view's page mode and caption, for the statistics page.
-  virtual MatMedViewState& HtmlViewState() = 0;
   virtual std::filesystem::path DataRoot() const = 0;
   virtual int RepRecSize() const = 0;
   // The chapter file number of "hvmind.new" in the repertory descriptions; -1 when unknown.

@@ -27,9 +27,10 @@ constexpr int kHelpCommand = 15;
 constexpr const char* kFirstSection = "Mind";
 }  // namespace
 
-CHtmalcmpView::CHtmalcmpView(MatMedViewHost& host, QWidget* parent)
+CHtmalcmpView::CHtmalcmpView(MatMedViewHost& host, TopicComparisonRequest request, QWidget* parent)
     : QWidget(parent),
       m_host(host),
+      m_request(std::move(request)),
       m_lstTopics(new QListWidget(this)),
       m_cboSections(new QComboBox(this)),
       m_btnOpen(new QPushButton("&Open Section", this)),
@@ -67,9 +68,8 @@ std::vector<platform::ViewCommand> CHtmalcmpView::Commands() {
 void CHtmalcmpView::OnInitialUpdate() {
   m_registration.Register(m_host.ViewWorkspace().Views(), m_host.ProgramStyle().compareView, this);
   m_host.SetStatusText({});
-  const MatMedViewState& state = m_host.ViewState();
-  for (const std::string& entry : state.m_arrCompareTopics) m_lstTopics->addItem(platform::ToQString(entry));
-  std::vector<std::string> names = state.m_arrTopicSections;
+  for (const std::string& entry : m_request.topics) m_lstTopics->addItem(platform::ToQString(entry));
+  std::vector<std::string> names = m_request.sections;
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
   for (const std::string& name : names) m_cboSections->addItem(platform::ToQString(name));

@@ -19,6 +19,13 @@ class QPushButton;
 
 namespace suite {
 
+// What the open dialog's Compare hands to a new comparison: the entries ("book : topic") and the section names
+// found in their topics (repeats included).
+struct TopicComparisonRequest {
+  std::vector<std::string> topics;
+  std::vector<std::string> sections;
+};
+
 class CHtmalcmpView : public QWidget, public platform::MdiView, public platform::CommandSource {
   Q_OBJECT
 
@@ -26,7 +33,7 @@ class CHtmalcmpView : public QWidget, public platform::MdiView, public platform:
   static constexpr unsigned long kHelpTopic = 469;
   static constexpr const char* kTitle = "Matmed Section Comparison";
 
-  explicit CHtmalcmpView(MatMedViewHost& host, QWidget* parent = nullptr);
+  explicit CHtmalcmpView(MatMedViewHost& host, TopicComparisonRequest request = {}, QWidget* parent = nullptr);
   ~CHtmalcmpView() override;
 
   void OnInitialUpdate() override;
@@ -47,6 +54,7 @@ class CHtmalcmpView : public QWidget, public platform::MdiView, public platform:
   std::filesystem::path ComparePath(const char* name) const;
 
   MatMedViewHost& m_host;
+  const TopicComparisonRequest m_request;
   QListWidget* m_lstTopics;
   QComboBox* m_cboSections;
   QPushButton* m_btnOpen;

@@ -141,12 +141,10 @@ void CKeyNotesDlg::OnPicture() {
 }
 
 void CKeyNotesDlg::ShowPrintPreview() {
-  MatMedViewState& state = m_host.ViewState();
-  setWindowTitle(platform::ToQString(state.m_strPreviewTitle));
+  setWindowTitle(platform::ToQString(m_strKeynoteRemedy));
   m_pBrowser->Navigate(MetMadPath(kPreviewFile).string());
   for (QPushButton* b : {m_pProperty, m_pKeynotes, m_pRelation, m_pPicture}) b->hide();
   m_pPrint->show();
-  state.m_strPreviewTitle.clear();
 }
 
 void CKeyNotesDlg::OnPrint() { m_pBrowser->GetDocument().Print(this); }

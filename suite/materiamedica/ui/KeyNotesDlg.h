@@ -22,8 +22,8 @@ class CKeyNotesDlg : public QDialog {
   static constexpr const char* kPageFile = "Keynote.html";
   static constexpr const char* kPreviewFile = "SendPriew.html";
 
-  // `remedy` is the abbreviation to show (the application's m_strKeynoteRemedy); `remedyNumber` the remedy's
-  // number for the properties page, or -1 to look it up.
+  // `remedy` is the abbreviation to show (the application's m_strKeynoteRemedy), or the preview's caption;
+  // `remedyNumber` the remedy's number for the properties page, or -1 to look it up.
   CKeyNotesDlg(MatMedViewHost& host, int mode, std::string remedy, int remedyNumber = -1, QWidget* parent = nullptr);
 
   void OnKeynotes();
@@ -74,7 +74,7 @@ void RunKeyNotesCommand(MatMedViewHost& host, int commandId, const std::string& 
 // only Keynotes itself needs that file and reports it missing.
 bool OffersKeynotes(MatMedViewHost& host, std::string remedy);
 
-// Runs the dialog modally. The preview (mode 4) takes its caption from m_strPreviewTitle and clears it.
+// Runs the dialog modally.
 void RunKeyNotesDialog(MatMedViewHost& host, int mode, const std::string& remedy, int remedyNumber = -1);
 
 }  // namespace suite

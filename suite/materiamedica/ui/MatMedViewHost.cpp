@@ -1,6 +1,7 @@
 #include "suite/materiamedica/ui/MatMedViewHost.h"
 
 #include "platform/gui/MdiChildFrame.h"
+#include "suite/materiamedica/ui/MyBrowserView.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
@@ -45,9 +46,7 @@ void ShowBookList(MatMedViewHost& host) {
                      platform::PromptIcon::Error);
     return;
   }
-  host.ViewState().m_strPreviewTitle = "Book List";
-  host.ViewState().m_nHtmlPageMode = 2;
-  host.ViewWorkspace().OpenView(host.ProgramStyle().htmlView);
+  host.ViewWorkspace().OpenView(host.ProgramStyle().htmlView, HtmlPageRequest{2, "Book List"});
 }
 
 void AddCloseView(std::vector<platform::ViewCommand>& commands, int closeViewCommand, QWidget& view) {

@@ -22,8 +22,12 @@ constexpr const char* kPageError = "Error Creating HTML File";
 constexpr int kHelpTopicCommand = 15;
 }  // namespace
 
-CMyBrowserView::CMyBrowserView(MatMedViewHost& host, QWidget* parent)
-    : QWidget(parent), m_host(host), m_pBrowser(new platform::CWebBrowser(this)) {
+CMyBrowserView::CMyBrowserView(MatMedViewHost& host, HtmlPageRequest request, QWidget* parent)
+    : QWidget(parent),
+      m_host(host),
+      m_pBrowser(new platform::CWebBrowser(this)),
+      m_request(std::move(request)),
+      m_nMode(m_request.mode) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_pBrowser);
@@ -46,16 +50,13 @@ CMyBrowserView::~CMyBrowserView() {
 }
 
 void CMyBrowserView::OnInitialUpdate() {
-  MatMedViewState& state = m_host.ViewState();
   m_nPage = m_host.CurrentTopic().m_nHtmlTopicIndex;
-  m_nMode = state.m_nHtmlPageMode;
   if (auto* frame = GetParentFrame()) frame->showMaximized();
   m_host.ViewWorkspace().Windows().m_mapHtmlViews.emplace_back(this);
   if (m_nMode == 2)
     ShowReadyPage();
   else
     ShowTopicPage();
-  state.m_nHtmlPageMode = 0;
   GetDocument()->SetTitle(m_strTitle);
   m_registration.Register(m_host.ViewWorkspace().Views(), m_host.ProgramStyle().htmlView, this);
   setFocus();
@@ -73,7 +74,7 @@ std::vector<platform::ViewCommand> CMyBrowserView::Commands() {
 }
 
 void CMyBrowserView::ShowReadyPage() {
-  m_strTitle = platform::ToQString(m_host.ViewState().m_strPreviewTitle);
+  m_strTitle = platform::ToQString(m_request.title);
   m_host.ViewState().m_bRestoreSearchDlg = false;
   m_pBrowser->Navigate(platform::ResolveDataPath(m_host.DataRoot(), "MetMad\\Compare\\SymStat.html").string());
 }

@@ -1,8 +1,7 @@
 #pragma once
 // View kind 12: a materia medica topic as a generated page, or a ready statistics page, in the HTML view.
-// The mode is the application's m_nHtmlPageMode when the view opens: 0 the current topic, 1 the current topic
-// with the search words marked and scrolled to the first one, 2 "MetMad\Compare\SymStat.html" (printable).
-// The pages a topic view writes are deleted when the last topic view closes.
+// The page is the one the view was opened for (HtmlPageRequest). The pages a topic view writes are deleted when
+// the last topic view closes.
 #include <QWidget>
 #include <string>
 
@@ -14,13 +13,20 @@
 
 namespace suite {
 
+// The page an HTML view opens on: mode 0 the current topic, 1 the current topic with the search words marked and
+// scrolled to the first one, 2 "MetMad\Compare\SymStat.html" (printable) under the caption `title`.
+struct HtmlPageRequest {
+  int mode = 0;
+  std::string title;
+};
+
 class CMyBrowserView : public QWidget, public platform::MdiView, public platform::CommandSource {
   Q_OBJECT
 
  public:
   static constexpr int kSpeakCommand = 32908;
 
-  explicit CMyBrowserView(MatMedViewHost& host, QWidget* parent = nullptr);
+  explicit CMyBrowserView(MatMedViewHost& host, HtmlPageRequest request = {}, QWidget* parent = nullptr);
   ~CMyBrowserView() override;
 
   void OnInitialUpdate() override;
@@ -49,7 +55,8 @@ class CMyBrowserView : public QWidget, public platform::MdiView, public platform
   MatMedViewHost& m_host;
   platform::CWebBrowser* m_pBrowser;
   platform::ViewRegistration m_registration;
-  int m_nMode = 0;
+  const HtmlPageRequest m_request;
+  const int m_nMode;
   int m_nPage = 0;
   std::string m_strSpeech;
   QString m_strTitle;

@@ -16,6 +16,7 @@
 
 #include "suite/materiamedica/BookFiles.h"
 #include "suite/materiamedica/Favorites.h"
+#include "suite/materiamedica/ui/HtmalcmpView.h"
 #include "suite/materiamedica/ui/KeyNotesDlg.h"
 #include "suite/materiamedica/ui/SectionDlg.h"
 #include "suite/remedies/RemedyListFilters.h"
@@ -463,13 +464,11 @@ void COpenMatMedDlg::OnSection(const std::string& anchor) {
 }
 
 void COpenMatMedDlg::OnCompare() {
-  MatMedViewState& state = m_host.ViewState();
-  state.m_arrCompareTopics.clear();
-  state.m_arrTopicSections.clear();
   if (m_selected.Size() < 2) return ShowMessage(m_form.tooFewToCompare);
   m_arrTopicSections.clear();
+  TopicComparisonRequest comparison;
   for (std::size_t i = 0; i < m_selected.Size(); ++i) {
-    state.m_arrCompareTopics.push_back(m_selected.Entries()[i]);
+    comparison.topics.push_back(m_selected.Entries()[i]);
     ScanSections(int(i));
   }
   Button(kSections)->setEnabled(false);
@@ -477,8 +476,8 @@ void COpenMatMedDlg::OnCompare() {
     platform::Prompt("Sections Not Available for Selected Topics");
     return;
   }
-  state.m_arrTopicSections = m_arrTopicSections;
-  m_host.ViewWorkspace().OpenView(m_host.ProgramStyle().compareView);
+  comparison.sections = m_arrTopicSections;
+  m_host.ViewWorkspace().OpenView(m_host.ProgramStyle().compareView, std::move(comparison));
   hide();
 }
 

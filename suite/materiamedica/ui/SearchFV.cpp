@@ -21,6 +21,7 @@
 #include "controls/PleaseWaitDlg.h"
 #include "suite/materiamedica/MmSearchTerms.h"
 #include "suite/materiamedica/MmSelectWords.h"
+#include "suite/materiamedica/ui/MyBrowserView.h"
 #include "suite/materiamedica/ui/SelectWordsDlg.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "suite/workspace/ViewKinds.h"
@@ -486,9 +487,11 @@ void CSearchFV::OpenSelectedResult() {
   if (place.matFile.empty()) return;
   const MatMedProgramStyle style = m_host.ProgramStyle();
   const int kind = TopicViewKind(DisplayType(), {style.textView, style.htmlView, style.libraryBrowser});
-  if (kind == style.htmlView) state.m_nHtmlPageMode = 1;
   m_host.MakeHitCurrent(place, m_HighlightWords);
-  m_host.ViewWorkspace().OpenView(kind);
+  if (kind == style.htmlView)
+    m_host.ViewWorkspace().OpenView(kind, HtmlPageRequest{1, {}});
+  else
+    m_host.ViewWorkspace().OpenView(kind);
 }
 
 void CSearchFV::OnPrint() {
@@ -515,10 +518,8 @@ void CSearchFV::OnPrint() {
     platform::Prompt(kMmPageError, platform::PromptButtons::Ok, platform::PromptIcon::Error);
     return;
   }
-  MatMedViewState& state = m_host.ViewState();
-  state.m_strPreviewTitle = "MatMed Search Results of " + m_request.query;
-  state.m_nHtmlPageMode = 2;
-  m_host.ViewWorkspace().OpenView(m_host.ProgramStyle().htmlView);
+  m_host.ViewWorkspace().OpenView(m_host.ProgramStyle().htmlView,
+                                  HtmlPageRequest{2, "MatMed Search Results of " + m_request.query});
 }
 
 void CSearchFV::OnSave() {

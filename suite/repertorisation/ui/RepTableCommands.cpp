@@ -159,7 +159,6 @@ void OpenSymptomChapter(const RepTableContext& c, CRepSrCls* search, int selecte
     }
   }
   if (!found) {
-    c.host.ShowChapterAt(0, 0);  // no book view may jump to an earlier request
     c.Say(notFound);
     return;
   }

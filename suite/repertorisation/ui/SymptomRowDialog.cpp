@@ -111,7 +111,6 @@ void CSymptomRowDlg::resizeEvent(QResizeEvent* event) {
   PlaceControls();
 }
 
-bool CSymptomRowDlg::PictureShown() const { return !m_picture->pixmap().isNull(); }
 
 int CSymptomRowDlg::First() const { return m_scroll->Pos(); }
 

@@ -47,7 +47,6 @@ class CSymptomRowDlg : public QDialog {
   const QLabel& RowLabel(int row) const { return *m_rowTexts[std::size_t(row)]; }
   const QLabel& HeaderLabel() const { return *m_header; }
   QPushButton* OkButton() const { return m_ok; }
-  bool PictureShown() const;
 
  protected:
   // Called after construction of the derived dialog: places the rows and shows the first page.

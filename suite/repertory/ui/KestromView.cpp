@@ -377,7 +377,7 @@ std::vector<platform::ViewCommand> CKestromView::Commands() {
        [this] { return m_identity.listed && m_host.Targets().Has(kInternalSearchTarget); }},
       {kAllRepertoriesButtonId, handOver(kAllRepertoriesSearchTarget, kAllRepertoriesButtonId, false),
        target(kAllRepertoriesSearchTarget)},
-      {kQuickSearchCommandId, [this] { OnQuickSearch(); }, target(ViewKindTarget(kNewFindSymKind))},
+      {kQuickSearchCommandId, [this] { OnQuickSearch(); }, target(ViewKindTarget(kNewFindSym))},
       {kFullSymptomButtonId, [this] { OnFullSymptom(); }, target(kFullRemedyListTarget)},
       {kKeynotesButtonId, [this] { OnKeynotes(kKeynotesButtonId); }, target(kKeyNotesTarget)},
       {kDrugPropertiesButtonId, [this] { OnKeynotes(kDrugPropertiesButtonId); }, target(kKeyNotesTarget)},
@@ -484,7 +484,7 @@ void CKestromView::OnCombine() {
 // The finder starts on this view's chapter; a book the user made is not one it can show.
 void CKestromView::OnQuickSearch() {
   m_host.SetLastQuickSearch(m_identity.bookCode > kMaxBookCode ? std::string() : Selection(false).documentTitle);
-  m_host.Targets().Execute(ViewKindTarget(kNewFindSymKind), kQuickSearchCommandId);
+  m_host.Targets().Execute(ViewKindTarget(kNewFindSym), kQuickSearchCommandId);
 }
 
 void CKestromView::OnFullSymptom() {

@@ -104,7 +104,6 @@ int BookHelpContext(const std::string& bookViewCaption);
 // and grows with the cells, so that a caption keeps to its cell (at least 6 pixels).
 int BookFontPixels(int designPixels, const DesignScale& scale);
 
-inline constexpr int kNewFindSymKind = 17;  // the view kind of the quick symptom finder
 inline constexpr const char* kProgramProfileName = "Lumetra.INI";
 inline constexpr const char* kDefaultMatMedBook = "Haverell";
 inline constexpr const char* kMatmedTipPrefix = "Open Materia Medica From ";

@@ -38,8 +38,6 @@ class RepSearchHost {
 
   virtual std::filesystem::path DataRoot() const = 0;
   virtual std::unique_ptr<CRepSrCls> CreateSearchEngine() = 0;
-  // The pending search, taken: the next call gives Kind::None until an opener leaves another.
-  virtual RepSearchRequest TakeRequest() = 0;
   virtual std::vector<AmericanWordPair> SpellingPairs() const { return {}; }
   virtual const CRemedyTable* RemedyTable() { return nullptr; }
   virtual platform::ViewRegistry* ViewRegistry() { return nullptr; }

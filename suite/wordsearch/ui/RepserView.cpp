@@ -17,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <utility>
 
 #include "controls/ImageButton.h"
 #include "controls/Magnifier.h"
@@ -109,7 +110,8 @@ const std::vector<std::pair<int, platform::TargetKey<BookSelection>>>& WordToolB
 
 }  // namespace
 
-CRepserView::CRepserView(RepSearchHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
+CRepserView::CRepserView(RepSearchHost& host, RepSearchRequest request, QWidget* parent)
+    : QWidget(parent), m_host(host), m_request(std::move(request)) {
   setObjectName("CRepserView");
   setAutoFillBackground(true);
   BuildControls();
@@ -299,7 +301,7 @@ WordWidener CRepserView::Widener() {
 }
 
 void CRepserView::SearchDispatch() {
-  RepSearchRequest request = m_host.TakeRequest();
+  RepSearchRequest request = std::exchange(m_request, {});  // run once
   switch (request.kind) {
     case RepSearchRequest::Kind::None: return;
     case RepSearchRequest::Kind::Query:

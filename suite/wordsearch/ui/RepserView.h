@@ -77,7 +77,7 @@ class CRepserView : public QWidget, public platform::MdiView, public platform::C
     kCombineButton = 1533,
   };
 
-  explicit CRepserView(RepSearchHost& host, QWidget* parent = nullptr);
+  explicit CRepserView(RepSearchHost& host, RepSearchRequest request = {}, QWidget* parent = nullptr);
   ~CRepserView() override;
 
   void OnInitialUpdate() override;
@@ -154,6 +154,7 @@ class CRepserView : public QWidget, public platform::MdiView, public platform::C
   WordWidener Widener();
 
   RepSearchHost& m_host;
+  RepSearchRequest m_request;  // what the view searches once it is shown
   platform::ViewRegistration m_registration;
   std::unique_ptr<CRepSrCls> m_engine;
   HitPager m_pager;

@@ -9,6 +9,7 @@
 
 #include "platform/gui/CommandTable.h"
 #include "platform/gui/ViewRegistry.h"
+#include "platform/gui/ViewRequest.h"
 
 namespace suite {
 
@@ -34,8 +35,9 @@ class Workspace {
   virtual OpenWindowLists& Windows() = 0;
   virtual platform::CommandTargets& Targets() = 0;
 
-  // Opens a new window of the kind. Every call opens a new window.
-  virtual void OpenView(int kind) = 0;
+  // Opens a new window of the kind, its view made from `request` (what that kind shows). Every call opens a new
+  // window.
+  virtual void OpenView(int kind, const platform::ViewRequest& request = {}) = 0;
   // Sends (now) or posts (from the event loop) Window/Close to the frame of the registered view of a kind.
   virtual void CloseView(int kind) = 0;
   virtual void PostCloseView(int kind) = 0;

@@ -34,13 +34,11 @@ TEST(BundoraGallery, PackedPatientsAndFollowups) {
   EXPECT_NE(symptoms.Remedies()->item(0)->text().front(), ' ');  // the remedy named from the package's table
   platform::SaveGalleryShot(symptoms, "bundora_recorded_symptoms");
 
-  package.pageMode = 0;
-  bundora::CCrFollow followups(package);
+  bundora::CCrFollow followups(package, bundora::CasePage::Followups);
   EXPECT_TRUE(followups.ShowPage());
   platform::SaveGalleryShot(followups, "bundora_followup_page", 800, 560);
 
-  package.pageMode = 1;
-  bundora::CCrFollow caseRecord(package);
+  bundora::CCrFollow caseRecord(package, bundora::CasePage::FullCaseRecord);
   EXPECT_TRUE(caseRecord.ShowPage());
   platform::SaveGalleryShot(caseRecord, "bundora_full_case_record", 800, 560);
 }

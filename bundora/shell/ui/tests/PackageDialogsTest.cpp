@@ -165,8 +165,7 @@ TEST_F(PackageDialogs, APatientWithoutVisitsIsToldOnceByEnterOrDoubleClick) {
 
 TEST_F(PackageDialogs, TheFollowupPageShowsThePackedFollowups) {
   Choose(0);
-  package.pageMode = 0;
-  CCrFollow view(package);
+  CCrFollow view(package, CasePage::Followups);
   ASSERT_TRUE(view.ShowPage());
   EXPECT_EQ(view.windowTitle(), "Patient Followup -- Mrs. Lena Fairholm");
   const QString shown = view.Browser().Frames().front()->toPlainText();
@@ -175,7 +174,7 @@ TEST_F(PackageDialogs, TheFollowupPageShowsThePackedFollowups) {
   EXPECT_FALSE(std::filesystem::exists(folder / "template.html"));  // never written into the package
 
   Choose(1);
-  CCrFollow none(package);
+  CCrFollow none(package, CasePage::Followups);
   EXPECT_FALSE(none.ShowPage());
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Followup data does not exist for this Patient."});
 }
@@ -195,8 +194,7 @@ TEST_F(PackageDialogs, TheFullCaseRecordPageShowsThePackedCaseRecord) {
     std::filesystem::remove(folder / "1.CAS");
     if (c.file) Write("1.CAS", *c.file);
     prompts.Clear();
-    package.pageMode = 1;
-    CCrFollow view(package);
+    CCrFollow view(package, CasePage::FullCaseRecord);
     EXPECT_EQ(view.ShowPage(), c.shown);
     EXPECT_EQ(view.windowTitle(), "Full Case Record -- Mrs. Lena Fairholm");
     EXPECT_EQ(prompts.Texts(), c.prompts);

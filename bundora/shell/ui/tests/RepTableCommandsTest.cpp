@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -254,6 +255,12 @@ TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBring
   ASSERT_TRUE(comparison);
   EXPECT_GT(comparison->Grid().rowCount, 0);
   platform::SaveGalleryShot(*comparison, "bundora_comparison", 1000, 620);
+  // The viewer's build: Magnify its one command (no printing), and F1 opens no help (nothing said, below).
+  std::vector<int> ids;
+  for (const platform::ViewCommand& c : comparison->Commands()) ids.push_back(c.id);
+  EXPECT_EQ(ids, std::vector<int>{bundora::CMainFrame::kMagnifyCommand});
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QCoreApplication::sendEvent(comparison.data(), &f1);
 
   // The user closes it: the convert dialog comes back.
   int reshown = 0;
@@ -306,6 +313,20 @@ TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBring
   EXPECT_EQ(modal.Runs(), runs);
   EXPECT_NE(app.Workspace().Views().Find(bundora::kCaseView), nullptr);
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{});
+}
+
+// Full Case Record and Followup each open the case view on their own page, whichever opened before.
+TEST_F(StartedInSamplePackage, FullCaseRecordAndFollowupOpenTheCaseViewOnTheirOwnPage) {
+  ASSERT_NE(StartOnRepTable(), nullptr);
+  auto open = [&](const char* action) {
+    app.MainFrame()->findChild<QAction*>(action)->trigger();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    QWidget* view = app.Workspace().Views().Find(bundora::kCaseView);
+    return view ? view->windowTitle().section(" -- ", 0, 0).toStdString() : std::string();
+  };
+  EXPECT_EQ(open("followup"), "Patient Followup");
+  EXPECT_EQ(open("fullCaseRecord"), "Full Case Record");
+  EXPECT_EQ(open("followup"), "Patient Followup");
 }
 
 // A symptom dropped on a clipboard and then deleted in the Symptom List no longer counts there, and that

@@ -9,6 +9,7 @@
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/tests/FolvaneRoot.h"
 #include "suite/materiamedica/BookWriter.h"
+#include "suite/materiamedica/ui/MyBrowserView.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -26,7 +27,10 @@ class TopicOpeningTest : public ::testing::Test {
          {"Beta", {{"Calcarea", "b", 3, "$CALC]\r\nChilly.\r\n"}}}});
     ASSERT_TRUE(app.InitInstance());
     for (int kind : {kTextViewKind, kHtmlViewKind})
-      app.Templates().At(kind)->SetViewFactory([kind] { return new QLabel(QString::number(kind)); });
+      app.Templates().At(kind)->SetViewFactory([this, kind](const platform::ViewRequest& request) {
+        if (kind == kHtmlViewKind) htmlPageModes.push_back(request.Or<suite::HtmlPageRequest>().mode);
+        return new QLabel(QString::number(kind));
+      });
   }
   void TearDown() override { app.ExitInstance(); }
 
@@ -46,6 +50,7 @@ class TopicOpeningTest : public ::testing::Test {
   FolvaneRoot root;
   platform::ScriptedPrompter prompter;
   CFolvaneApp app;
+  std::vector<int> htmlPageModes;  // what each HTML view was opened for
 };
 
 TEST_F(TopicOpeningTest, TheDisplayTypeInAnyLetterCaseChoosesTheView) {
@@ -54,15 +59,14 @@ TEST_F(TopicOpeningTest, TheDisplayTypeInAnyLetterCaseChoosesTheView) {
   std::vector<int> expected;
   for (const auto& [type, kind] : cases) {
     platform::ProfileFile(platform::SettingsFilePath()).WriteString("Display", "Type", type);
-    int& pageMode = app.MatMedHost()->ViewState().m_nHtmlPageMode;
-    pageMode = 2;  // what an earlier opening asked for
+    app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{2, "Book List"});  // an earlier ready page
+    expected.push_back(kHtmlViewKind);
     app.OpenTopics(Select({1}));
-    if (kind == kHtmlViewKind) {
-      EXPECT_EQ(pageMode, 0) << type;  // the HTML view opens on the topic
-    }
     expected.push_back(kind);
   }
   EXPECT_EQ(ViewKinds(), expected);
+  // The HTML views opened for a topic open on the topic, whatever the ready page before them was opened for.
+  EXPECT_EQ(htmlPageModes, (std::vector<int>{2, 0, 2, 0, 2, 2}));
   EXPECT_TRUE(prompter.Texts().empty());
 }
 
@@ -74,16 +78,16 @@ TEST_F(TopicOpeningTest, EachTopicFromItsOwnBook) {
   EXPECT_EQ(app.m_current.m_nTopicEnd, std::filesystem::file_size(root.Dir() / "matmed" / "Beta.mat"));
 }
 
-TEST_F(TopicOpeningTest, SelectedTopicsReadTheNamedBook) {
+TEST_F(TopicOpeningTest, TheFirstTopicOnlyMadeCurrentAndATopicOfAMissingBookSkipped) {
   suite::TopicOpening opening = Select({1, 2});
-  app.m_strBookName = "Alpha";
   opening.firstWithoutView = true;  // the first is only made current
-  EXPECT_EQ(app.OpenSelectedTopics(opening), 2);
+  EXPECT_EQ(app.OpenTopics(opening), 2);
   EXPECT_EQ(ViewKinds().size(), 1u);
   EXPECT_EQ(app.m_current.m_strTopicName, "Bryonia ");
 
-  app.m_strBookName = "Gone";  // no such book: each topic is reported and skipped
-  EXPECT_EQ(app.OpenSelectedTopics(Select({1, 3})), 0);
+  opening = Select({1, 3});
+  for (auto& [number, request] : opening.topics) request.book = "Gone";  // each topic is reported and skipped
+  EXPECT_EQ(app.OpenTopics(opening), 0);
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>(2, "Error opening file !"));
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -62,9 +63,9 @@ TEST_F(AppCommandsTest, RepertorisationRefusesAnEmptyCaseAndReplacesTheQuickOne)
   EXPECT_FALSE(IsOpen(kQuickRep));
   EXPECT_TRUE(IsOpen(kRepView));
   EXPECT_EQ(app->Session().m_nRepCount, 2);
-  QWidget* full = app->Workspace().Views().Find(kRepView);
+  const QPointer<QWidget> full = app->Workspace().Views().Find(kRepView);
   ASSERT_TRUE(Run(cmd::kRepertorisation));  // shown again, not opened twice
-  EXPECT_EQ(app->Workspace().Views().Find(kRepView), full);
+  EXPECT_EQ(app->Workspace().Views().Find(kRepView), full.data());
   EXPECT_EQ(OpenWindows(), 1);
 
   // F4 closes the full repertorisation and opens the quick one, while quick repertorisation is allowed.

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -298,7 +299,7 @@ TEST_F(ShellTest, FullScreenToggleRestoresThePlacementAndReopensTheRepertorisati
   EXPECT_FALSE(frame->statusBar()->isVisible());
   EXPECT_FALSE(frame->MainToolBar().isVisible());
 
-  QWidget* fullScreenView = app->Workspace().Views().Find(kQuickRep);
+  const QPointer<QWidget> fullScreenView = app->Workspace().Views().Find(kQuickRep);
   frame->ToggleFullScreen();
   EXPECT_FALSE(frame->isFullScreen());
   EXPECT_FALSE(frame->IsFullScreenMode());
@@ -306,8 +307,10 @@ TEST_F(ShellTest, FullScreenToggleRestoresThePlacementAndReopensTheRepertorisati
   EXPECT_TRUE(frame->statusBar()->isVisible());
   EXPECT_TRUE(frame->MainToolBar().isVisible());
   EXPECT_TRUE(frame->FullScreenBar().isHidden());
-  EXPECT_EQ(OpenWindows(), 1);  // the full-screen window closed, a new quick repertorisation opened
-  EXPECT_NE(app->Workspace().Views().Find(kQuickRep), fullScreenView);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(fullScreenView.isNull());  // the full-screen window closed, a new quick repertorisation opened
+  EXPECT_NE(app->Workspace().Views().Find(kQuickRep), nullptr);
+  EXPECT_EQ(OpenWindows(), 1);
 
   // After a full repertorisation with nothing recorded, leaving full screen says so and opens nothing.
   platform::ScriptedPrompter prompter;

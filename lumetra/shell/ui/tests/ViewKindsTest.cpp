@@ -86,7 +86,7 @@ TEST_F(ShellTest, RepertoryBooksOpenOncePerChapterAndAtMostTwelve) {
   platform::ScriptedPrompter prompter;
 
   // Without a book view, no chapter opens and none counts as open.
-  app->Workspace().SetViewFactory(kKestromView, {});
+  app->Workspace().SetViewFactory(kKestromView, LumetraWorkspace::ViewFactory{});
   app->Workspace().Windows().m_mapChapterPaths = {"Mervale\\C0.new"};
   app->Workspace().OpenView(kKestromView);
   EXPECT_EQ(OpenWindows(), 0);

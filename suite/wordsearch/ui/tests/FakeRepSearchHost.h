@@ -31,7 +31,6 @@ class FakeRepSearchHost : public RepSearchHost {
   std::unique_ptr<CRepSrCls> CreateSearchEngine() override {
     return std::make_unique<CRepSrCls>(SampleRoot(), SampleRecSize());
   }
-  RepSearchRequest TakeRequest() override { return std::exchange(request, {}); }
   const CRemedyTable* RemedyTable() override { return &remedies; }
   platform::ViewRegistry* ViewRegistry() override { return &registry; }
   platform::CommandTargets* Targets() override { return &targets; }

@@ -75,7 +75,7 @@ TEST(RepSearchDlg, ComposedQueryFindsWhatTheTypedQueryFinds) {
   // The results view lists what the same query typed into the Internal Search language finds.
   suite::testing::FakeRepSearchHost host;
   host.request = launcher.requests[0];
-  CRepserView view(host);
+  CRepserView view(host, host.request);
   view.OnInitialUpdate();
   ASSERT_NE(view.Engine(), nullptr);
   auto engine = Engine();

@@ -77,7 +77,7 @@ TEST(RepserView, ListsTheQueryHitsAndPagesByKeys) {
   const SampleWords& w = Words();
   ASSERT_GT(w.frequentHits, 15) << "the sample books need a word with more than a page of hits";
   host.request = QueryRequest(w.frequent);
-  CRepserView view(host);
+  CRepserView view(host, host.request);
   view.OnInitialUpdate();
   ASSERT_NE(view.Engine(), nullptr);
   EXPECT_EQ(view.Engine()->ResultCount(), w.frequentHits);
@@ -114,7 +114,7 @@ TEST(RepserView, EachRunAgreesWithTheEngine) {
   FakeRepSearchHost host;
   host.request.kind = RepSearchRequest::Kind::AllRepertories;
   host.request.rubricText = "[HAVERELL ] [Mind] " + w.frequent;
-  CRepserView allRepertories(host);
+  CRepserView allRepertories(host, host.request);
   allRepertories.OnInitialUpdate();
   EXPECT_EQ(EngineHits(*allRepertories.Engine()), all);
 
@@ -133,7 +133,7 @@ TEST(RepserView, EachRunAgreesWithTheEngine) {
   host.request.kind = RepSearchRequest::Kind::Internal;
   host.request.fileNumber = file;
   modal.Queue(typeExact);
-  CRepserView internal(host);
+  CRepserView internal(host, host.request);
   internal.OnInitialUpdate();
   EXPECT_EQ(EngineHits(*internal.Engine()), inChapter);
 
@@ -150,7 +150,7 @@ TEST(RepserView, EachRunAgreesWithTheEngine) {
     host.request.fileNumber = emptyFile;
     modal.Queue(typeExact);
     prompter.Queue(answer);
-    CRepserView none(host);
+    CRepserView none(host, host.request);
     none.OnInitialUpdate();
     EXPECT_EQ(none.CloseRequested(), closes);
     EXPECT_EQ(prompter.Texts().back(),
@@ -160,7 +160,7 @@ TEST(RepserView, EachRunAgreesWithTheEngine) {
     }
   }
   // Without a request the view stays empty.
-  CRepserView empty(host);
+  CRepserView empty(host, host.request);
   empty.OnInitialUpdate();
   EXPECT_EQ(empty.Engine(), nullptr);
   EXPECT_EQ(empty.HitList().count(), 0);
@@ -170,7 +170,7 @@ TEST(RepserView, RecordsAHitOnce) {
   platform::ScriptedPrompter prompter;
   FakeRepSearchHost host;
   host.request = QueryRequest(Words().rare);
-  CRepserView view(host);
+  CRepserView view(host, host.request);
   view.OnInitialUpdate();
   ASSERT_TRUE(view.SelectedHit());
   ASSERT_GT(view.SelectedHit()->remedyCount, 0);
@@ -191,7 +191,7 @@ TEST(RepserView, SavesPrintsAndOpensTheSelectedHit) {
   platform::ScriptedModalRunner modal;
   FakeRepSearchHost host;
   host.request = QueryRequest(Words().rare);
-  CRepserView view(host);
+  CRepserView view(host, host.request);
   view.OnInitialUpdate();
   const int hits = view.Engine()->ResultCount();
   ASSERT_GT(hits, 0);
@@ -237,7 +237,7 @@ TEST(RepserView, RemedyPaneAndItsTools) {
   FakeRepSearchHost host;
   host.request.kind = RepSearchRequest::Kind::AllRepertories;
   host.request.rubricText = "[HAVERELL ] [Mind] indignation";
-  CRepserView view(host);
+  CRepserView view(host, host.request);
   view.OnInitialUpdate();
   ASSERT_EQ(view.Engine()->ResultCount(), 1);
   auto lines = [&] {
@@ -305,7 +305,7 @@ TEST(RepserView, AnAllRepertorySearchWithoutHitsSaysSo) {
   FakeRepSearchHost host;
   host.request.kind = RepSearchRequest::Kind::AllRepertories;
   host.request.rubricText = "[HAVERELL ] [Mind] zzqxw";
-  CRepserView view(host);
+  CRepserView view(host, host.request);
   view.OnInitialUpdate();
   EXPECT_FALSE(view.CloseRequested());
   EXPECT_EQ(static_cast<QLineEdit*>(view.Control(CRepserView::kFoundEdit))->text(), "Symptoms Found (0)");

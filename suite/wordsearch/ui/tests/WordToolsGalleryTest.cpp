@@ -58,7 +58,7 @@ TEST(WordToolsGallery, RepertorySearchResultsAndInternalSearch) {
   suite::testing::FakeRepSearchHost host;
   host.request.kind = RepSearchRequest::Kind::AllRepertories;
   host.request.rubricText = "[HAVERELL ] [Mind] ANXIETY";
-  CRepserView view(host);
+  CRepserView view(host, host.request);
   view.OnInitialUpdate();
   view.LayoutControls(QSize(800, 600));
   platform::SaveGalleryShot(view, "lumetra_repertory_search_results", 800, 600);

@@ -1,5 +1,6 @@
 // The symptoms covered view over recorded symptoms of the sample remedies, its printout, the case viewer's
-// build, and the way in from a repertorisation through "&Conv. Rep To MM".
+// option dialog, and the way in from a repertorisation through "&Conv. Rep To MM". The case viewer's own build of
+// the view is tried in that program (bundora/shell/ui/tests/RepTableCommandsTest.cpp).
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -92,45 +93,6 @@ TEST_F(CoverageUiTest, TwelveRemediesPrintWithTheirGrades) {
   modal.Queue([](QDialog&) { return int(QDialog::Rejected); });
   view->OnFilePrint();
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error during Printer Setup"});
-}
-
-// The case viewer's build over the same host: no printing, no help, and the dialog back whenever the view
-// goes, except while the viewer closes all its views.
-class ViewerHost : public LumetraCoverageHost {
- public:
-  using LumetraCoverageHost::LumetraCoverageHost;
-  void ReshowOptionDialog() override { ++reshows; }
-  bool ClosingAllViews() const override { return closingAll; }
-  void ShowHelp(unsigned long, int) override { ++helps; }
-  int reshows = 0;
-  int helps = 0;
-  bool closingAll = false;
-};
-
-// A case viewer's build: a kind and Magnify of its own, no help, no printing, the dialog back on destruction.
-TEST_F(CoverageUiTest, CaseViewerBuild) {
-  const CoverageViewOptions kViewerOptions{3, 32774, false, false, true};
-  Record("Covered", {{"Nux-v", 2}});
-  ViewerHost viewer(*app);
-  viewer.OptionState().m_nSingleMode = ExtractMode::Create;
-  viewer.OptionState().m_pSelRemedies = {Number("Nux-v")};
-  viewer.OptionState().m_dMarkMask = 63;
-  for (bool closingAll : {false, true}) {
-    viewer.closingAll = closingAll;
-    auto view = std::make_unique<CRepCmpVw>(viewer, kViewerOptions, QSize(640, 480));
-    view->OnInitialUpdate();
-    EXPECT_EQ(app->Workspace().Views().FindAs<CRepCmpVw>(3), view.get());
-    EXPECT_EQ(view->Summaries(), std::vector<std::string>{"1"});
-    EXPECT_FALSE(view->Coverage().result->HasCells());
-    std::vector<int> ids;
-    for (const platform::ViewCommand& c : view->Commands()) ids.push_back(c.id);
-    EXPECT_EQ(ids, std::vector<int>{32774});
-    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(view.get(), &f1);
-    view.reset();
-  }
-  EXPECT_EQ(viewer.helps, 0);
-  EXPECT_EQ(viewer.reshows, 1);
 }
 
 TEST_F(CoverageUiTest, CaseViewerDialogReadsFullNamesFromItsFolder) {

@@ -65,10 +65,8 @@ TEST_F(KeyNotesDlgTest, PicturesOfConAndPropertiesWithoutARecord) {
 TEST_F(KeyNotesDlgTest, ThePreviewShowsOnlyPrintAndClose) {
   platform::AtomicWriteFile(SampleDir() / "root" / "MetMad" / "SendPriew.html",
                             "<html><body><p>Mind - fear - death</p></body></html>");
-  app->m_matMedViews.m_strPreviewTitle = "Print Full Symptom";
-  CKeyNotesDlg preview(*host, CKeyNotesDlg::kPreview, "");
+  CKeyNotesDlg preview(*host, CKeyNotesDlg::kPreview, "Print Full Symptom");
   EXPECT_EQ(preview.windowTitle(), "Print Full Symptom");
-  EXPECT_TRUE(app->m_matMedViews.m_strPreviewTitle.empty());
   for (QPushButton* b :
        {&preview.KeynotesButton(), &preview.PropertyButton(), &preview.RelationButton(), &preview.PictureButton()})
     EXPECT_TRUE(b->isHidden());

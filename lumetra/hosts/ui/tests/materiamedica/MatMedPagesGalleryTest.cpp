@@ -21,9 +21,8 @@ TEST_F(MatMedPagesGallery, HtmlView) {
     MakeSampleTopicCurrent(1);
     app->m_currentTopic.m_nHtmlTopicIndex = mode == 0 ? 1 : 0;
     app->m_currentTopic.m_HighlightWords = {"fear"};
-    app->m_matMedViews.m_nHtmlPageMode = mode;
-    app->m_matMedViews.m_strPreviewTitle = "Remedy Statistics of Mind";
-    ASSERT_NE(OpenTopicView<CMyBrowserView>(kMyBrowserView), nullptr);
+    ASSERT_NE(OpenTopicView<CMyBrowserView>(kMyBrowserView, HtmlPageRequest{mode, "Remedy Statistics of Mind"}),
+              nullptr);
     platform::SaveGalleryShot(*frame, names[mode]);
     app->Workspace().CloseAllViews();
   }
@@ -32,7 +31,6 @@ TEST_F(MatMedPagesGallery, HtmlView) {
 TEST_F(MatMedPagesGallery, KeyNotesDialog) {
   platform::AtomicWriteFile(SampleDir() / "root" / "MetMad" / "SendPriew.html",
                             "<html><body><h3>Mr Current Patient</h3><p>Mind - fear - death</p></body></html>");
-  app->m_matMedViews.m_strPreviewTitle = "Print Full Symptom";
   const char* names[] = {"",
                          "keynotes-dialog-keynotes",
                          "keynotes-dialog-properties",
@@ -40,7 +38,7 @@ TEST_F(MatMedPagesGallery, KeyNotesDialog) {
                          "keynotes-dialog-preview",
                          "keynotes-dialog-picture"};
   for (int mode = 1; mode <= 5; ++mode) {
-    CKeyNotesDlg dialog(*host, mode, "Acon");
+    CKeyNotesDlg dialog(*host, mode, mode == CKeyNotesDlg::kPreview ? "Print Full Symptom" : "Acon");
     platform::SaveGalleryShot(dialog, names[mode]);
   }
 }

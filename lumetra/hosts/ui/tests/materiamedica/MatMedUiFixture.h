@@ -78,10 +78,10 @@ class MatMedUiTest : public ::testing::Test {
     topic.m_nSearchHitOffset = 0;
     topic.m_HighlightWords.clear();
   }
-  // Opens a view of `kind` on the current topic: the one the kind's list holds last.
+  // Opens a view of `kind` on the current topic (as `request` asks): the one the kind's list holds last.
   template <class View>
-  View* OpenTopicView(int kind) {
-    app->Workspace().OpenView(kind);
+  View* OpenTopicView(int kind, const platform::ViewRequest& request = {}) {
+    app->Workspace().OpenView(kind, request);
     const auto& views =
         kind == kFileDisp ? app->Workspace().Windows().m_mapTextViews : app->Workspace().Windows().m_mapHtmlViews;
     return views.empty() ? nullptr : qobject_cast<View*>(views.back().data());

@@ -34,9 +34,10 @@ TEST_F(MyBrowserViewTest, TenTopicsGiveTenPagesAndTheLastViewToCloseDeletesThem)
   platform::ProfileFile(platform::SettingsFilePath()).WriteString("Display", "Type", "HTML");
   const auto& topics = app->Tables().m_matMedTables.topics;
   auto it = topics.begin();
+  TopicOpening opening;
   for (int i = 0; i < 10; ++i, ++it)
-    app->m_mapTopicsToOpen[it->first] = *MakeOpenRequest(app->Tables().m_matMedTables, it->first);
-  EXPECT_EQ(app->OpenMatMedBook(), 10);
+    opening.topics[it->first] = *MakeOpenRequest(app->Tables().m_matMedTables, it->first);
+  EXPECT_EQ(app->OpenMatMedBook(std::move(opening)), 10);
   platform::ProfileFile(platform::SettingsFilePath()).DeleteKey("Display", "Type");
 
   std::vector<QPointer<QWidget>> views = app->Workspace().Windows().m_mapHtmlViews;
@@ -93,11 +94,9 @@ TEST_F(MyBrowserViewTest, ASearchResultPageMarksTheWordsAndScrollsToTheFirst) {
   MakeTopicCurrent("$ACONITE]\r\n#Mind\r\nFear of death; FEAR at night.\r\n#General\r\nFearful.\r\n");
   app->m_currentTopic.m_HighlightWords = {"fear"};
   app->m_currentTopic.m_nHtmlTopicIndex = 0;
-  app->m_matMedViews.m_nHtmlPageMode = 1;
-  auto* view = OpenTopicView<CMyBrowserView>(kMyBrowserView);
+  auto* view = OpenTopicView<CMyBrowserView>(kMyBrowserView, HtmlPageRequest{1, {}});
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->Mode(), 1);
-  EXPECT_EQ(app->m_matMedViews.m_nHtmlPageMode, 0);
   EXPECT_EQ(view->GetDocument()->Title(), "Materia Medica by Haverell T.- Acon");
   std::string frame = platform::ReadFileText(MetMad() / "frame.html");
   EXPECT_NE(frame.find("src=Template.html#fear "), std::string::npos);
@@ -134,9 +133,7 @@ TEST_F(MyBrowserViewTest, SpeakIsOnThePagesPopupMenu) {
 TEST_F(MyBrowserViewTest, AReadyPagePrintsAndLeavesTheOriginDialogAlone) {
   platform::AtomicWriteFile(MetMad() / "Compare" / "SymStat.html",
                             "<html><body><h1>Remedy Statistics of Mind</h1><p>Acon 12</p></body></html>");
-  app->m_matMedViews.m_nHtmlPageMode = 2;
-  app->m_matMedViews.m_strPreviewTitle = "Remedy Statistics of Mind";
-  auto* view = OpenTopicView<CMyBrowserView>(kMyBrowserView);
+  auto* view = OpenTopicView<CMyBrowserView>(kMyBrowserView, HtmlPageRequest{2, "Remedy Statistics of Mind"});
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GetDocument()->Title(), "Remedy Statistics of Mind");
   EXPECT_FALSE(app->m_matMedViews.m_bRestoreSearchDlg);

@@ -228,10 +228,7 @@ TEST_F(OpenMatMedDlgTest, SectionComparisonOfOneThreeAndFiveTopics) {
                {"Cocc", WithMind("COCC")},
                {"Dros", WithMind("DROS")},
                {"Ergo", WithMind("ERGO")}});
-  MatMedViewState& state = app->m_matMedViews;
-  state.m_arrCompareTopics = {Entry("Arn")};
-  state.m_arrTopicSections = {"Relation", "Mind", "Relation"};
-  app->Workspace().OpenView(kHtmalcmpView);
+  app->Workspace().OpenView(kHtmalcmpView, TopicComparisonRequest{{Entry("Arn")}, {"Relation", "Mind", "Relation"}});
   auto* view = app->Workspace().Views().FindAs<CHtmalcmpView>(kHtmalcmpView);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->Sections().count(), 2);
@@ -240,9 +237,9 @@ TEST_F(OpenMatMedDlgTest, SectionComparisonOfOneThreeAndFiveTopics) {
   EXPECT_NE(ComparePage("2.html").find("Section for this Remedy not available"), std::string::npos);
   Close(view);
 
-  state.m_arrCompareTopics = {Entry("Ergo"), Entry("Dros"), Entry("Cocc"), Entry("Bell"), Entry("Arn")};
-  state.m_arrTopicSections = {"Mind"};
-  app->Workspace().OpenView(kHtmalcmpView);
+  app->Workspace().OpenView(
+      kHtmalcmpView,
+      TopicComparisonRequest{{Entry("Ergo"), Entry("Dros"), Entry("Cocc"), Entry("Bell"), Entry("Arn")}, {"Mind"}});
   view = app->Workspace().Views().FindAs<CHtmalcmpView>(kHtmalcmpView);
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->Topics().item(0)->text().toStdString(), Entry("Arn"));  // the list is sorted
@@ -281,7 +278,6 @@ TEST_F(OpenMatMedDlgTest, OpensTheHighlightedEntryAndAddsFavoritesOnce) {
 
   d.OnOpen();
   EXPECT_FALSE(d.isVisible());
-  EXPECT_TRUE(app->m_mapTopicsToOpen.empty());
   ASSERT_EQ(app->Workspace().Windows().m_mapTextViews.size(), 1u);
   EXPECT_EQ(app->m_currentTopic.m_strTopicName, "Puls ");
   Close(app->Workspace().Windows().m_mapTextViews.back().data());

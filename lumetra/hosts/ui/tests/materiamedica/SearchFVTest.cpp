@@ -7,6 +7,7 @@
 
 #include "controls/ListCtrlEx.h"
 #include "controls/MyScroll.h"
+#include "suite/materiamedica/ui/MyBrowserView.h"
 #include "suite/materiamedica/ui/SaveRep.h"
 #include "suite/materiamedica/ui/SaveRepSheet.h"
 #include "suite/materiamedica/ui/SearchFV.h"
@@ -228,8 +229,9 @@ TEST_F(SearchFVTest, PrintWritesTheVisibleRows) {
   EXPECT_LE(rows, shown);
   EXPECT_NE(page.find("From " + std::to_string(start + 1) + " To " + std::to_string(start + rows) + " of worse"),
             std::string::npos);
-  EXPECT_EQ(app->m_matMedViews.m_strPreviewTitle, "MatMed Search Results of worse");
   ASSERT_FALSE(app->Workspace().Windows().m_mapHtmlViews.empty());
+  QWidget* preview = app->Workspace().Windows().m_mapHtmlViews.back();
+  EXPECT_EQ(qobject_cast<CMyBrowserView*>(preview)->GetDocument()->Title(), "MatMed Search Results of worse");
 }
 
 TEST_F(SearchFVTest, SaveAsRepertoryRunsTheSavingSheetOverTheHits) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -76,17 +77,18 @@ class SimilimumViewsTest : public RepViewFixture {
 };
 
 TEST_F(SimilimumViewsTest, TheCommandOpensOneFirstViewAndBringsItUpAgain) {
-  CSimilimView* first = OpenFirst();
-  ASSERT_NE(first, nullptr);
+  // Guarded: a view closed and made again may take the old one's address.
+  const QPointer<CSimilimView> first = OpenFirst();
+  ASSERT_FALSE(first.isNull());
   EXPECT_EQ(first->GetDocument()->Title(), "Similimum I");
   EXPECT_TRUE(first->Button(1135)->isHidden());
   CSimSecView* second = Next(*first);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->GetDocument()->Title(), "Similimum II");
-  EXPECT_EQ(OpenFirst(), first);
+  EXPECT_EQ(OpenFirst(), first.data());
   // The kind's own target, as other windows run it, brings the open one up as well.
   ASSERT_TRUE(app->Workspace().Targets().Execute(LumetraWorkspace::ViewTarget(kSimilimView), cmd::kSimilimum));
-  EXPECT_EQ(app->Workspace().Views().Find(kSimilimView), first);
+  EXPECT_EQ(app->Workspace().Views().Find(kSimilimView), first.data());
   EXPECT_EQ(frame->MdiArea()->subWindowList().size(), 2);
   second->Button(CSimSecView::kPreviousButton)->click();
   EXPECT_EQ(frame->MdiArea()->subWindowList().size(), 2);

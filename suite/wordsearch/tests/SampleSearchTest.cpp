@@ -8,7 +8,8 @@
 
 #include "suite/repertory/ChapterReader.h"
 #include "suite/repertory/RepSrCls.h"
-#include "suite/repertory/WordQuery.h"
+#include "suite/wordsearch/RepQueryRun.h"
+#include "suite/wordsearch/tests/TwoWordRows.h"
 #include "platform/base/Profile.h"
 #include "platform/base/TempDir.h"
 #include "tools/sampledata/SampleData.h"
@@ -36,7 +37,7 @@ struct ScannedRubric {
   Words own, path, subtree;  // path: the rubric and its ancestors; subtree: the rubric and its descendants
 };
 
-using Op = suite::QueryOperator;
+using suite::testing::Op;
 
 class SampleSearch : public ::testing::Test {
  protected:
@@ -88,7 +89,7 @@ class SampleSearch : public ::testing::Test {
 
   // The callers' protocol, from the look-ups to the hits.
   static std::set<Hit> IndexQuery(suite::CRepSrCls& engine, Op op, const std::string& a, const std::string& b) {
-    EXPECT_TRUE(suite::RunWordQuery(engine, {op, a, b}).wordsFound) << a << " " << b;
+    suite::RunRepQuery(engine, suite::testing::TwoWordRows(op, a, b), {}, true);
     std::set<Hit> hits;
     for (int i = 0; i < engine.ResultCount(); ++i) hits.insert({engine.Result(i).file, engine.Result(i).rubric});
     return hits;

@@ -1,25 +1,27 @@
 #pragma once
-// The workspace of a program other than the main one that shows the materia medica views: its MDI area, view
+// The workspace of a program other than the main one that shows the shared views: its MDI area, view
 // registry and command targets, the open-window lists the views enter themselves in, and opening a view of a kind
 // through the program.
 #include <functional>
 
-#include "suite/materiamedica/ui/MatMedViewHost.h"
+#include "suite/workspace/ui/Workspace.h"
 #include "platform/gui/ProgramWorkspace.h"
 
 namespace suite {
 
 class ProgramViewWorkspace : public Workspace {
  public:
-  // `openView` opens a new view of a kind (nothing while the kind has no view).
-  ProgramViewWorkspace(platform::ProgramWorkspace& program, std::function<void(int kind)> openView)
+  // Opens a new view of a kind from its request (nothing while the kind has no view).
+  using OpenViewFunction = std::function<void(int kind, const platform::ViewRequest& request)>;
+
+  ProgramViewWorkspace(platform::ProgramWorkspace& program, OpenViewFunction openView)
       : m_program(program), m_openView(std::move(openView)) {}
 
   platform::ViewRegistry& Views() override { return m_program.Views(); }
   OpenWindowLists& Windows() override { return m_windows; }
   platform::CommandTargets& Targets() override { return m_program.Targets(); }
 
-  void OpenView(int kind) override { m_openView(kind); }
+  void OpenView(int kind, const platform::ViewRequest& request = {}) override { m_openView(kind, request); }
   void CloseView(int kind) override;
   void PostCloseView(int kind) override;
   // Sends Window/Close to every window of the area.
@@ -27,7 +29,7 @@ class ProgramViewWorkspace : public Workspace {
 
  private:
   platform::ProgramWorkspace& m_program;
-  std::function<void(int)> m_openView;
+  OpenViewFunction m_openView;
   OpenWindowLists m_windows;
 };
 

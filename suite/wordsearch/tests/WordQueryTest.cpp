@@ -1,11 +1,12 @@
 // One query run from the look-ups to the results over the small hand-made index of two books; the operators
-// themselves are checked against a scan of the sample books.
+// themselves are checked against a scan of the sample books (SampleSearchTest).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "suite/repertory/WordQuery.h"
 #include "suite/repertory/tests/IndexFixture.h"
+#include "suite/wordsearch/RepQueryRun.h"
+#include "suite/wordsearch/tests/TwoWordRows.h"
 #include "platform/base/TempDir.h"
 
 namespace suite {
@@ -27,25 +28,24 @@ class WordQueryTest : public ::testing::Test {
 };
 
 TEST_F(WordQueryTest, EachOperatorOverEveryRepertory) {
-  using Op = QueryOperator;
+  using testing::Op;
   using Hits_ = std::vector<std::pair<int, int>>;
   struct Case {
-    WordQuery query;
+    Op op;
+    const char* first;
+    const char* second;
     Hits_ hits;
-    bool found;
   };
   const Case cases[] = {
-      {{Op::Word, "NIGHT", ""}, {{0, 3}, {2, 3}}, true},
-      {{Op::Or, "ear", "night"}, {{0, 3}, {1, 1}, {2, 3}}, true},
-      {{Op::Not, "anger", "zebra"}, {{0, 1}, {2, 1}}, false},  // nothing to take away
-      {{Op::And, "anger", "zebra"}, {}, false},
+      {Op::Word, "night", "", {{0, 3}, {2, 3}}},
+      {Op::Or, "ear", "night", {{0, 3}, {1, 1}, {2, 3}}},
+      {Op::Not, "anger", "zebra", {{0, 1}, {2, 1}}},  // nothing to take away
+      {Op::And, "anger", "zebra", {}},
   };
   CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
   for (const Case& c : cases) {
-    WordQueryOutcome outcome = RunWordQuery(engine, c.query);
-    EXPECT_EQ(Hits(engine), c.hits) << c.query.first << " " << int(c.query.op) << " " << c.query.second;
-    EXPECT_EQ(outcome.results, int(c.hits.size()));
-    EXPECT_EQ(outcome.wordsFound, c.found);
+    RunRepQuery(engine, testing::TwoWordRows(c.op, c.first, c.second), {}, true);
+    EXPECT_EQ(Hits(engine), c.hits) << c.first << " " << int(c.op) << " " << c.second;
   }
   EXPECT_TRUE(engine.Messages().empty());
 }
@@ -54,9 +54,9 @@ TEST_F(WordQueryTest, ReportsProgressPerRepertoryAndKeepsToSelectedChapters) {
   CRepSrCls engine(dir.Path(), fixture::kSmallRecordSize);
   engine.ChapterTable().at(2).Enabled = 1;
   std::vector<int> progress;
-  WordQuery query{QueryOperator::Word, "anger", "", false};
-  RunWordQuery(engine, query, [&](int percent) { progress.push_back(percent); });
-  EXPECT_EQ(progress, (std::vector<int>{50, 100}));
+  RunRepQuery(engine, testing::TwoWordRows(testing::Op::Word, "anger", ""), {}, false,
+              [&](int percent, const std::string&) { progress.push_back(percent); });
+  EXPECT_EQ(progress, (std::vector<int>{5, 47, 90}));
   EXPECT_EQ(Hits(engine), (std::vector<std::pair<int, int>>{{2, 1}}));
 }
 

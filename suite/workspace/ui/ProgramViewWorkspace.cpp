@@ -1,4 +1,4 @@
-#include "suite/materiamedica/ui/ProgramViewWorkspace.h"
+#include "suite/workspace/ui/ProgramViewWorkspace.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
