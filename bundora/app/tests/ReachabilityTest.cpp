@@ -117,13 +117,13 @@ class ReachabilityTest : public ::testing::Test {
       visits.OnRepTable();
       return visits.result();
     });
-    ASSERT_NE(App().Workspace().Views().Find(kRepView), nullptr);
+    ASSERT_NE(App().Workspace().Views().Find(kBundoraRepView), nullptr);
   }
   void MakeCasePageShown() {
     MakePatientChosen();
     Command("fullCaseRecord").trigger();
     Settle();
-    ASSERT_NE(App().Workspace().Views().Find(kCaseView), nullptr);
+    ASSERT_NE(App().Workspace().Views().Find(kBundoraCaseView), nullptr);
   }
 
   // Each enabled button of the repertorisation table pressed once, from the table shown anew: the dialogs and
@@ -143,7 +143,7 @@ class ReachabilityTest : public ::testing::Test {
   }
   QList<QPushButton*> TableButtons() {
     QList<QPushButton*> shown;
-    for (QPushButton* b : App().Workspace().Views().Find(kRepView)->findChildren<QPushButton*>())
+    for (QPushButton* b : App().Workspace().Views().Find(kBundoraRepView)->findChildren<QPushButton*>())
       if (b->isVisible()) shown.push_back(b);
     return shown;
   }

@@ -46,7 +46,7 @@ class RepTableTitleTest : public ::testing::Test {
       return d.result();
     });
     ASSERT_TRUE(App().InitInstance());
-    view = App().Workspace().Views().FindAs<V>(kRepView);
+    view = App().Workspace().Views().FindAs<V>(kBundoraRepView);
     ASSERT_NE(view, nullptr);
   }
   void TearDown() override {

@@ -91,16 +91,16 @@ void CBundoraApp::CloseAllViews() {
 void CBundoraApp::RegisterTemplates() {
   auto frame = [](std::unique_ptr<platform::MdiDocument> doc) { return new platform::MdiChildFrame(std::move(doc)); };
   auto document = [] { return std::make_unique<platform::MdiDocument>(); };
-  for (int kind = kBundoraView; kind <= kCaseView; ++kind)
+  for (int kind = kBundoraView; kind <= kBundoraCaseView; ++kind)
     m_templates.Add(std::make_unique<platform::DocTemplate>("Bundor", document, frame));
-  m_templates.At(kRepView)->SetViewFactory([this] {
+  m_templates.At(kBundoraRepView)->SetViewFactory([this] {
     return new suite::CRepView(m_workspace.ViewWorkspace(), m_package.session, *m_catalog, m_lists, m_repHost,
                                  m_package.folder, RepTableOptions(RepTitleLine(m_package)));
   });
-  m_templates.At(kRepCmpView)->SetViewFactory([this] {
+  m_templates.At(kBundoraCompareView)->SetViewFactory([this] {
     return new suite::CRepCmpVw(m_repDialogs, ComparisonOptions());
   });
-  m_templates.At(kCaseView)->SetViewFactory([this](const platform::ViewRequest& request) {
+  m_templates.At(kBundoraCaseView)->SetViewFactory([this](const platform::ViewRequest& request) {
     auto* view = new CCrFollow(m_package, request.Or<CasePage>());
     view->Register(m_workspace.Views());
     return view;
@@ -119,11 +119,11 @@ void CBundoraApp::OnRepertorisation() {
   }
   // Without the closing flag: a comparison closed here brings its convert dialog back, as when the user closes it.
   m_workspace.ViewWorkspace().CloseAllViews();
-  OpenView(kRepView);
+  OpenView(kBundoraRepView);
 }
 
 void CBundoraApp::RunDrugList() {
-  auto repView = [this] { return m_workspace.Views().FindAs<suite::CRepView>(kRepView); };
+  auto repView = [this] { return m_workspace.Views().FindAs<suite::CRepView>(kBundoraRepView); };
   if (!repView()) return;
   auto numberOf = [this](const std::string& abbreviation) {
     int number = 0;
@@ -145,7 +145,7 @@ void CBundoraApp::OnSelectPatient() {
   if (!dialog.LoadPatients()) return;
   if (platform::RunModal(dialog) == QDialog::Accepted) {
     if (dialog.NextStep() == CPackedPatientDlg::Next::ChooseVisit) RunVisitsDialog();
-    if (dialog.NextStep() == CPackedPatientDlg::Next::ShowCase) OpenView(kRepView);
+    if (dialog.NextStep() == CPackedPatientDlg::Next::ShowCase) OpenView(kBundoraRepView);
   }
   m_mainFrame->UpdateCommands();
 }
@@ -160,17 +160,17 @@ void CBundoraApp::RunVisitsDialog() {
   dialog.EnableRepTable();
   if (dialog.Prepare()) platform::RunModal(dialog);
   m_mainFrame->UpdateCommands();
-  if (dialog.RepTableChosen()) OpenView(kRepView);
+  if (dialog.RepTableChosen()) OpenView(kBundoraRepView);
 }
 
 void CBundoraApp::OnFullCaseRecord() {
   CloseAllViews();
-  OpenView(kCaseView, CasePage::FullCaseRecord);
+  OpenView(kBundoraCaseView, CasePage::FullCaseRecord);
 }
 
 void CBundoraApp::OnFollowup() {
   CloseAllViews();
-  OpenView(kCaseView, CasePage::Followups);
+  OpenView(kBundoraCaseView, CasePage::Followups);
 }
 
 }  // namespace bundora

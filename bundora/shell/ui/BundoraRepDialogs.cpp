@@ -52,7 +52,7 @@ std::string BundoraRepDialogs::FullName(const std::string& abbreviation) const {
 }
 
 void BundoraRepDialogs::RunSymptomCovered(const std::string& remedy) {
-  auto* view = m_workspace.Views().FindAs<suite::CRepView>(kRepView);
+  auto* view = m_workspace.Views().FindAs<suite::CRepView>(kBundoraRepView);
   if (!view) {
     platform::Prompt("Error in Symptom Covered");
     return;
@@ -113,7 +113,7 @@ void BundoraRepDialogs::TakeOption(const suite::MatMedOption& option) {
     int number = 0;
     if (m_remedies && m_remedies->FindByAbbreviation(number, name)) m_state.m_pSelRemedies.push_back(number);
   }
-  m_workspace.OpenView(kRepCmpView);
+  m_workspace.OpenView(kBundoraCompareView);
 }
 
 }  // namespace bundora

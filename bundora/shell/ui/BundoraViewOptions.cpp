@@ -7,7 +7,7 @@ namespace bundora {
 
 suite::RepViewOptions RepTableOptions(std::string patientLine) {
   suite::RepViewOptions options;
-  options.viewKind = kRepView;
+  options.viewKind = kBundoraRepView;
   options.lensSize = 300;
   options.returnToCurrentVisitOnClose = false;
   options.patientLine = std::move(patientLine);
@@ -20,7 +20,7 @@ suite::RepViewOptions RepTableOptions(std::string patientLine) {
 
 suite::CoverageViewOptions ComparisonOptions() {
   suite::CoverageViewOptions options;
-  options.viewKind = kRepCmpView;
+  options.viewKind = kBundoraCompareView;
   options.magnifyCommand = CMainFrame::kMagnifyCommand;
   options.help = false;
   options.printing = false;

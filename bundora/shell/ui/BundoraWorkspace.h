@@ -10,7 +10,7 @@
 namespace bundora {
 
 // The view kinds of Bundora; kind 1 has no view and opens nothing.
-enum BundoraViewKind : int { kBundoraView = 1, kRepView = 2, kRepCmpView = 3, kCaseView = 4 };
+enum BundoraViewKind : int { kBundoraView = 1, kBundoraRepView = 2, kBundoraCompareView = 3, kBundoraCaseView = 4 };
 
 class BundoraWorkspace : public platform::ProgramWorkspace {
  public:

@@ -29,7 +29,7 @@ class CCrFollow : public QWidget, public platform::MdiView {
   // Builds and shows the view's page; false (with its message) when there is none.
   bool ShowPage();
   // Enters the view under its kind; it leaves the registry when it goes.
-  void Register(platform::ViewRegistry& views) { m_registration.Register(views, kCaseView, this); }
+  void Register(platform::ViewRegistry& views) { m_registration.Register(views, kBundoraCaseView, this); }
   platform::CWebBrowser& Browser() const { return *m_pBrowser; }
 
  private:

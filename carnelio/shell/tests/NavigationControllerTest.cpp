@@ -1,5 +1,6 @@
 // The navigation tree's rules over fake views: the tree selects like the real one (a selection made while
 // routing is routed again at once), the forms say whether they are modified and whether their save works.
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/NavigationController.h"
 
 #include <gtest/gtest.h>
@@ -532,7 +533,7 @@ TEST_F(Navigation, MenuCommandsTakeTheTreesRoad) {
 
   // New Patient routes the patient form anew, empty.
   StartOn(nav::kPatientDetails);
-  context_.m_bPatientOpen = 1;
+  carnelio::SetPatientOpen(context_, true);
   EXPECT_TRUE(controller_.OnCommand(cmd::kNewPatient));
   EXPECT_EQ(host_.selections, (std::vector<int>{nav::kPhysicianDetails, nav::kPatientDetails}));
   EXPECT_EQ(context_.m_bPatientOpen, 0);

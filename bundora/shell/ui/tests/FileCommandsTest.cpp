@@ -35,7 +35,7 @@ TEST_F(StartedInSamplePackage, CasePagesOpenOneAtATimeOverTheChosenPatient) {
     QAction* action = app.MainFrame()->findChild<QAction*>(name);
     EXPECT_TRUE(action && action->isEnabled()) << name;
     if (action) action->trigger();
-    return qobject_cast<bundora::CCrFollow*>(app.Workspace().Views().Find(bundora::kCaseView));
+    return qobject_cast<bundora::CCrFollow*>(app.Workspace().Views().Find(bundora::kBundoraCaseView));
   };
   QPointer<bundora::CCrFollow> caseRecord = command("fullCaseRecord");
   ASSERT_TRUE(caseRecord);
@@ -49,7 +49,7 @@ TEST_F(StartedInSamplePackage, CasePagesOpenOneAtATimeOverTheChosenPatient) {
 
   app.CloseAllViews();
   EXPECT_TRUE(app.Workspace().Area()->subWindowList().isEmpty());
-  EXPECT_EQ(app.Workspace().Views().Find(bundora::kCaseView), nullptr);
+  EXPECT_EQ(app.Workspace().Views().Find(bundora::kBundoraCaseView), nullptr);
 }
 
 TEST_F(StartedInSamplePackage, RepTableRepertorisesTheLoadedVisitAsTheMainProgramDoes) {

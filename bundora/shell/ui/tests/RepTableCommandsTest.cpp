@@ -249,7 +249,7 @@ TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBring
     });
     view->SelectRemedy(0);
     view->OnRemedyCommand(suite::remedycmd::kConvertToMatMed);
-    return app.Workspace().Views().FindAs<suite::CRepCmpVw>(bundora::kRepCmpView);
+    return app.Workspace().Views().FindAs<suite::CRepCmpVw>(bundora::kBundoraCompareView);
   };
   QPointer<suite::CRepCmpVw> comparison = convert();
   ASSERT_TRUE(comparison);
@@ -281,7 +281,7 @@ TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBring
   EXPECT_EQ(reshown, 1);
 
   // File > Repertorisation closes it as the user does: the convert dialog comes back over the new table.
-  view = app.Workspace().Views().FindAs<suite::CRepView>(bundora::kRepView);
+  view = app.Workspace().Views().FindAs<suite::CRepView>(bundora::kBundoraRepView);
   ASSERT_NE(view, nullptr);
   comparison = convert();
   ASSERT_TRUE(comparison);
@@ -299,10 +299,10 @@ TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBring
   }
   EXPECT_FALSE(comparison);
   EXPECT_EQ(reshown, 1);
-  EXPECT_NE(app.Workspace().Views().Find(bundora::kRepView), nullptr);
+  EXPECT_NE(app.Workspace().Views().Find(bundora::kBundoraRepView), nullptr);
 
   // File > Followup closes it silently.
-  view = app.Workspace().Views().FindAs<suite::CRepView>(bundora::kRepView);
+  view = app.Workspace().Views().FindAs<suite::CRepView>(bundora::kBundoraRepView);
   ASSERT_NE(view, nullptr);
   comparison = convert();
   ASSERT_TRUE(comparison);
@@ -311,7 +311,7 @@ TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBring
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   EXPECT_FALSE(comparison);
   EXPECT_EQ(modal.Runs(), runs);
-  EXPECT_NE(app.Workspace().Views().Find(bundora::kCaseView), nullptr);
+  EXPECT_NE(app.Workspace().Views().Find(bundora::kBundoraCaseView), nullptr);
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{});
 }
 
@@ -321,7 +321,7 @@ TEST_F(StartedInSamplePackage, FullCaseRecordAndFollowupOpenTheCaseViewOnTheirOw
   auto open = [&](const char* action) {
     app.MainFrame()->findChild<QAction*>(action)->trigger();
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    QWidget* view = app.Workspace().Views().Find(bundora::kCaseView);
+    QWidget* view = app.Workspace().Views().Find(bundora::kBundoraCaseView);
     return view ? view->windowTitle().section(" -- ", 0, 0).toStdString() : std::string();
   };
   EXPECT_EQ(open("followup"), "Patient Followup");

@@ -37,7 +37,7 @@ class StartedInSamplePackage : public ::testing::Test {
       dialog.OnRepTable();
       return dialog.result();
     });
-    return app.Workspace().Views().FindAs<suite::CRepView>(bundora::kRepView);
+    return app.Workspace().Views().FindAs<suite::CRepView>(bundora::kBundoraRepView);
   }
   ~StartedInSamplePackage() override {
     app.ExitInstance();

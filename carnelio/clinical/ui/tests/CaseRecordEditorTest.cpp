@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "carnelio/shell/CurrentPatient.h"
 #include "suite/caserecord/CaseRecordFile.h"
 #include "carnelio/clinical/CaseRecordSections.h"
 #include "carnelio/clinical/ui/CComplaintsDlg.h"
@@ -30,7 +31,7 @@ class CaseRecordEditor : public ::testing::Test {
     context.m_strPatRegNo = "27";
     context.m_strPatFirstName = "Ida";
     context.m_strPatLastName = "Morrow";
-    context.m_bPatientOpen = 1;
+    carnelio::SetPatientOpen(context, true);
     context.m_strActivePhysicianName = "Dr. Anselm K. Darrow";
     context.m_strActivePhysicianId = "1";
     view = std::make_unique<CListCtrlView>(

@@ -1,6 +1,7 @@
 // Screenshots of the case record view and the complaints dialog on the sample data, for people to look at.
 #include <gtest/gtest.h>
 
+#include "carnelio/shell/CurrentPatient.h"
 #include "suite/caserecord/CaseRecordFile.h"
 #include "carnelio/clinical/ui/CComplaintsDlg.h"
 #include "carnelio/clinical/ui/CListCtrlView.h"
@@ -19,7 +20,7 @@ TEST(CaseRecordGallery, SectionsAndComplaints) {
   context.m_strPatFirstName = "Sample";
   context.m_strPatLastName = "Patient";
   context.m_dtPatFirstVisit = platform::db::DateTime::Date(2025, 1, 10);
-  context.m_bPatientOpen = 1;
+  carnelio::SetPatientOpen(context, true);
   context.m_strSection = "COMPLAINTS";
 
   carnelio::CListCtrlView view(context, nullptr, nullptr);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "carnelio/shell/CurrentPatient.h"
 #include "suite/caserecord/CaseRecordFile.h"
 #include "carnelio/clinical/ui/CDiagnosisDlg.h"
 #include "carnelio/clinical/ui/CDrugInfoDlg.h"
@@ -50,7 +51,7 @@ class FollowUpView : public SampleRootFixture {
   // Shows view 4 for patient `regNo`.
   CFollowUp& Show(const char* regNo) {
     app_->Context().m_strPatRegNo = regNo;
-    app_->Context().m_bPatientOpen = 1;
+    carnelio::SetPatientOpen(app_->Context(), true);
     app_->MainFrame()->RightPane().SwitchView(view::kFollowUp);
     QApplication::processEvents();
     return *dynamic_cast<CFollowUp*>(app_->MainFrame()->RightPane().View(view::kFollowUp));

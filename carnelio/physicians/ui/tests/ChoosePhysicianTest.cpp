@@ -3,6 +3,7 @@
 
 #include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "controls/ListCtrlEx.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/ui/PatientListPanel.h"
@@ -44,8 +45,7 @@ class ChoosePhysician : public CarnelioTest {
     context_.m_strActivePhysicianId = "1";
     context_.m_szDataRoot = Root().string();
     context_.m_strPatRegNo = "5";
-    context_.m_bPatientOpen = 1;
-    context_.m_bPatientUnsaved = 0;
+    carnelio::SetPatientOpen(context_, true);
     Settings().WriteString("Physician Info", "IDDR", "2");
     dialog_ = std::make_unique<CChoosePhysicianDlg>(context_, Db(), Settings(), nullptr, [this] { ++changes_; });
   }

@@ -10,6 +10,7 @@
 #include <QMenu>
 
 #include "carnelio/shell/CarnelioMenus.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
 #include "carnelio/shell/ui/CPatientListPrintDlg.h"
@@ -129,8 +130,7 @@ TEST_F(ChoosePatient, APhysicianWithoutPatientsGetsTheListsMessages) {
 TEST_F(ChoosePatient, DeletingTheCurrentPatientLeavesTheFormForANewOne) {
   auto app = Start();
   app->Context().m_strPatRegNo = "12";
-  app->Context().m_bPatientOpen = 1;
-  app->Context().m_bPatientUnsaved = 0;
+  carnelio::SetPatientOpen(app->Context(), true);
   CChoosePatientDlg dialog(*app);
   suite::PatientListPanel& panel = dialog.Panel();
   panel.SelectRow(3);  // 12, the last row
@@ -206,8 +206,7 @@ TEST_F(ChoosePatient, TheCurrentPatientDeletedAndCancelledIsNoLongerCurrent) {
   CarnelioContext& c = app->Context();
   c.m_strPatRegNo = "12";
   c.m_strPatFirstName = "Tobin";
-  c.m_bPatientOpen = 1;
-  c.m_bPatientUnsaved = 0;
+  carnelio::SetPatientOpen(c, true);
   app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kPatientDetails));
   platform::ScriptedModalRunner modal;
   modal.Queue([this](QDialog& dialog) {

@@ -20,6 +20,7 @@
 #include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/physicians/ui/CPhysicianView.h"
 #include "carnelio/physicians/ui/PhysicianFields.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "suite/patients/CDiagSet.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/MainFrameLayout.h"
@@ -381,7 +382,7 @@ TEST_F(CarnelioMainWindow, TheHighlightFollowsThePaneAfterAClickedDialogItem) {
   c.m_strPatTitle = "Mr.";
   c.m_strPatFirstName = "Tobin";
   c.m_strPatLastName = "Castell";
-  c.m_bPatientOpen = 1;
+  carnelio::SetPatientOpen(c, true);
   app->MainFrame()->show();
   QTreeWidget* tree = app->MainFrame()->LeftPane().Tree();
   platform::ScriptedModalRunner modal;
@@ -416,8 +417,7 @@ TEST_F(CarnelioMainWindow, ItemsClickedWithTheCaseRecordOpenKeepTheHighlightAndA
     c.m_strPatRegNo = "12";
     c.m_strPatFirstName = "Tobin";
     c.m_strPatLastName = "Castell";
-    c.m_bPatientOpen = 1;
-    c.m_bPatientUnsaved = 0;
+    carnelio::SetPatientOpen(c, true);
     app->MainFrame()->show();
     QTreeWidget* tree = app->MainFrame()->LeftPane().Tree();
     ClickItem(*app, nav::kCaseRecord);
@@ -492,7 +492,7 @@ TEST_F(CarnelioMainWindow, TheFollowUpViewFitsASmallScreen) {
   app->MainFrame()->show();
   CarnelioContext& c = app->Context();
   c.m_strPatRegNo = "12";
-  c.m_bPatientOpen = 1;
+  carnelio::SetPatientOpen(c, true);
   app->MainFrame()->LeftPane().Tree()->setCurrentItem(Item(*app, nav::kFollowup));
   ASSERT_EQ(app->MainFrame()->RightPane().ShownView(), view::kFollowUp);
   QWidget* view = app->MainFrame()->RightPane().View(view::kFollowUp);

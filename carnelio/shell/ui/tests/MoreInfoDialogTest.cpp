@@ -15,6 +15,7 @@
 
 #include "carnelio/shell/CMoreInfoRS.h"
 #include "carnelio/shell/CarnelioMenus.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CMediaFilesDlg.h"
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
@@ -42,7 +43,7 @@ class MoreInfoTest : public SampleRootFixture {
 
   void OpenPatient(const char* regNo) {
     app_->Context().m_strPatRegNo = regNo;
-    app_->Context().m_bPatientOpen = 1;
+    carnelio::SetPatientOpen(app_->Context(), true);
   }
   MoreInfoRecord Row(long regNo) { return CMoreInfoRS(*app_->Db()).SelectByRegNo(regNo).value_or(MoreInfoRecord{}); }
   std::filesystem::path Media(const char* name) { return dir_ / "root" / "Patdata" / "Media" / name; }
@@ -75,7 +76,7 @@ TEST_F(MoreInfoTest, ShowsAndSavesTheRowAndNeedsAPatient) {
   app_->Context().m_strPatFirstName = "Lena";
   app_->Context().m_strPatLastName = "Fairholm";
   app_->Context().m_dtPatFirstVisit = platform::db::DateTime::Date(2024, 3, 11);
-  app_->Context().m_bPatientUnsaved = 1;
+  carnelio::SetPatientOpen(app_->Context(), false);
   modals_.Queue([](QDialog& dialog) {
     auto& info = dynamic_cast<CMoreInfoDlg&>(dialog);
     auto* save = dialog.findChild<QPushButton*>("saveButton");
