@@ -61,10 +61,10 @@ class FolvaneProgramTest : public ::testing::Test {
     return startup.result();
   }
 
-  // An Adv search of Materia Medica for `word` from the menu; its results view, made the active window, with its
-  // rows all listed unless `waitForRows` is false.
-  suite::CSearchFV* AdvSearch(const QString& word, bool waitForRows = true) {
-    EXPECT_TRUE(program.App().MainFrame()->Commands().Execute(kBookKinds[kMatMedKind].searchId));
+  // An Adv search of book kind `kind` (Materia Medica unless given) for `word` from the menu; its results view, made
+  // the active window, with its rows all listed unless `waitForRows` is false.
+  suite::CSearchFV* AdvSearch(const QString& word, bool waitForRows = true, std::size_t kind = kMatMedKind) {
+    EXPECT_TRUE(program.App().MainFrame()->Commands().Execute(kBookKinds[kind].searchId));
     CSearchJournalsDlg* dialog = program.Search().SearchDialog();
     dialog->AdvButton()->setChecked(true);
     dialog->SearchFor()->clear();

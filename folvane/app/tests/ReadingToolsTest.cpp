@@ -42,21 +42,7 @@ class ReadingToolsTest : public FolvaneProgramTest {
   QList<QMdiSubWindow*> Windows() { return program.App().Workspace().Area()->subWindowList(); }
 
   // An Adv search of book kind `kind` for `word`, with all its rows listed.
-  suite::CSearchFV* Search(std::size_t kind, const QString& word) {
-    EXPECT_TRUE(Run(kBookKinds[kind].searchId));
-    CSearchJournalsDlg* dialog = program.Search().SearchDialog();
-    dialog->AdvButton()->setChecked(true);
-    dialog->SearchFor()->clear();
-    QTest::keyClicks(dialog->SearchFor(), word);
-    dialog->accept();
-    auto* view = program.App().Workspace().Views().FindAs<suite::CSearchFV>(kSearchViewKind);
-    for (int i = 0; view && i < 500 && view->WorkerRunning(); ++i) {
-      QApplication::processEvents();
-      QThread::msleep(10);
-    }
-    QApplication::processEvents();
-    return view;
-  }
+  suite::CSearchFV* Search(std::size_t kind, const QString& word) { return AdvSearch(word, true, kind); }
   // The first topic of the kind's open dialog, opened as text.
   suite::CFileDisp* OpenFirstTopicAsText(std::size_t kind = kMatMedKind) {
     EXPECT_TRUE(Run(cmd::kTextView));
