@@ -48,10 +48,6 @@ bool RemoveMediaName(std::string& list, std::string_view name) {
   return true;
 }
 
-std::filesystem::path MediaFolder(const std::filesystem::path& dataRoot) {
-  return platform::ResolveDataPath(dataRoot, "Patdata\\Media");
-}
-
 std::optional<std::filesystem::path> MediaFile(const std::filesystem::path& dataRoot, std::string_view name) {
   if (!IsMediaName(name)) return std::nullopt;
   return platform::ResolveDataPath(dataRoot, "Patdata\\Media\\" + std::string(name));

@@ -24,8 +24,7 @@ MediaAdd AddMediaName(std::string& list, std::string_view name);
 // Removes `name` from `list`; false when the list does not hold it.
 bool RemoveMediaName(std::string& list, std::string_view name);
 
-// The media folder of the data root, and the file of a name in it (nullopt for a name a list may not hold).
-std::filesystem::path MediaFolder(const std::filesystem::path& dataRoot);
+// The file of a name in the data root's media folder (nullopt for a name a list may not hold).
 std::optional<std::filesystem::path> MediaFile(const std::filesystem::path& dataRoot, std::string_view name);
 
 // Copies `source` to `target` in the media folder, which is made owner-only when missing; the copy is readable by

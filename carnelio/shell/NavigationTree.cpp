@@ -52,8 +52,6 @@ constexpr std::array<NavItemInfo, kItemCount> kItems{{
 
 }  // namespace
 
-const std::array<NavItemInfo, kItemCount>& NavigationItems() { return kItems; }
-
 const NavItemInfo& NavItem(int item) { return kItems.at(std::size_t(item - 1)); }
 
 int ItemOfCommand(int commandId) {

@@ -52,8 +52,7 @@ struct NavItemInfo {
   int focusControl;     // the control that takes the focus when the item shows its view, 0 for none
 };
 
-// Item n is NavigationItems()[n - 1].
-const std::array<NavItemInfo, nav::kItemCount>& NavigationItems();
+// Item n (1-based).
 const NavItemInfo& NavItem(int item);
 
 inline bool IsSectionItem(int item) { return item >= nav::kFirstSection && item <= nav::kLastSection; }

@@ -299,8 +299,6 @@ void CSearchMatMedDlg::SetClassesEnabled(bool enabled) {
   m_searchOptions->setEnabled(enabled);
 }
 
-void CSearchMatMedDlg::OnClassClicked(MmClassBox box) { m_classBoxes->Click(box); }
-
 // ---- Partial words
 
 void CSearchMatMedDlg::OnPartial() {

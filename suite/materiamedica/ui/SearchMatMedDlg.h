@@ -93,7 +93,6 @@ class CSearchMatMedDlg : public QDialog {
   void OnSearchForChanged(const QString& text);
   void OnChooseWord(int row);
   void OnOperator(const std::string& op);
-  void OnClassClicked(MmClassBox box);
   void OnPartial();
   void OnPartialSelection();
   void OnSearchOptions();

@@ -74,8 +74,6 @@ void CPackProgressDlg::OnProgress(int percent, const QString& step) {
   m_step->setText(step + "...");
 }
 
-QString CPackProgressDlg::StepText() const { return m_step->text(); }
-
 void CPackProgressDlg::OnCancel() {
   m_stop = true;
   m_cancel->setEnabled(false);

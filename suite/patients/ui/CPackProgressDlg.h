@@ -37,7 +37,6 @@ class CPackProgressDlg : public QDialog {
   const std::string& Error() const { return m_error; }  // the message of a failed build
 
   controls::CTextProgressCtrl* Progress() const { return m_progress; }
-  QString StepText() const;
   void reject() override;
 
  protected:
