@@ -226,8 +226,7 @@ TEST_F(PackageDialogs, NamesWithMarkupShowAsPlainText) {
     expectPlain(select, "physician", physician);
   }
   Choose(0);
-  package.pageMode = 1;  // Full Case Record
-  CCrFollow view(package);
+  CCrFollow view(package, CasePage::FullCaseRecord);
   ASSERT_TRUE(view.ShowPage());
   expectPlain(view, "physician", physician);
   expectPlain(view, "patient", patient);
