@@ -77,8 +77,9 @@ TEST_F(MyBrowserViewTest, ADataRootSpelledThroughALinkShowsItsOwnFrames) {
 
   platform::ProfileFile(platform::SettingsFilePath()).WriteString("Display", "Type", "HTML");
   const auto& topics = app->Tables().m_matMedTables.topics;
-  app->m_mapTopicsToOpen[topics.begin()->first] = *MakeOpenRequest(app->Tables().m_matMedTables, topics.begin()->first);
-  EXPECT_EQ(app->OpenMatMedBook(), 1);
+  TopicOpening opening;
+  opening.topics[topics.begin()->first] = *MakeOpenRequest(app->Tables().m_matMedTables, topics.begin()->first);
+  EXPECT_EQ(app->OpenMatMedBook(std::move(opening)), 1);
   platform::ProfileFile(platform::SettingsFilePath()).DeleteKey("Display", "Type");
   ASSERT_EQ(app->Workspace().Windows().m_mapHtmlViews.size(), 1u);
   auto* view = qobject_cast<CMyBrowserView*>(app->Workspace().Windows().m_mapHtmlViews[0].data());
