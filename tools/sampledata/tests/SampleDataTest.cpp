@@ -13,6 +13,7 @@
 #include "suite/cases/RecordRubric.h"
 #include "suite/materiamedica/BookTables.h"
 #include "suite/patients/CasePackage.h"
+#include "suite/patients/PatientHold.h"
 #include "suite/remedies/RemedyProperties.h"
 #include "suite/remedies/RemedyPropertyDerivation.h"
 #include "suite/repertory/ChapterCatalog.h"
@@ -191,7 +192,11 @@ TEST(SampleData, PatientDataIsTheOwnersOnlyAfterADaysWork) {
   symptom.text = "[MERVALE ] [Mind] ANXIETY";
   rc.StoreSymptom(0, symptom);
   rc.todayChanged = true;
-  ASSERT_TRUE(suite::SaveCase(rc).ok);
+  const suite::PatientHold holdPatient3 = [&](const std::function<void()>& write) {
+    suite::WriteForPatient(db, 3, write);
+    return true;
+  };
+  ASSERT_TRUE(suite::SaveCase(rc, holdPatient3).ok);
   carnelio::SaveNewReport(db, root, {3, 0, platform::db::DateTime::Date(2025, 3, 14), "BILL", "today"}, "{\\rtf1 }");
   platform::AtomicWriteFile(tmp / "x-ray.jpg", std::string_view("picture"), 0644);
   ASSERT_TRUE(carnelio::CopyIntoMedia(tmp / "x-ray.jpg", *carnelio::MediaFile(root, "x-ray.jpg")));
