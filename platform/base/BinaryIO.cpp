@@ -184,12 +184,14 @@ void FinishFile(int fd, const std::filesystem::path& path, std::span<const std::
 }
 
 // A new file at `path`, made here for writing: never a file or a link that was there. With the mode and group of
-// `replaced` when that is a file of this account's (another account's file lends it nothing: a file planted at
-// 0666 would make the copy readable by all), else `mode` (as the umask leaves it). -1 with errno set on failure.
+// `replaced` when `mode` asks for it (kKeepReplacedMode) and that is a file of this account's (another account's
+// file lends it nothing: a file planted at 0666 would make the copy readable by all), else `mode` (as the umask
+// leaves it). -1 with errno set on failure.
 int CreateNewFile(const std::filesystem::path& path, unsigned mode, const std::filesystem::path& replaced) {
   struct stat old {};
-  const bool keep = !replaced.empty() && ::stat(replaced.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
-                    old.st_uid == ::geteuid();
+  const bool keep = (mode & kKeepReplacedMode) && !replaced.empty() && ::stat(replaced.c_str(), &old) == 0 &&
+                    S_ISREG(old.st_mode) && old.st_uid == ::geteuid();
+  mode &= 07777;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, keep ? 0600 : mode);
   if (fd >= 0 && keep) {
     if (::fchown(fd, uid_t(-1), old.st_gid) != 0) {  // a group the writer is not in stays his own

@@ -120,7 +120,10 @@ std::filesystem::path LinkedFileOf(const std::filesystem::path& path);
 // Writes a whole file crash-safely: the content goes to a temporary file in the same folder, is flushed, and
 // is renamed over `path` (over the file it leads to, when it is a link). The old file is untouched unless the
 // rename succeeded. Throws IoError.
-// `mode` is the permission of a new file (0600 for patient data); a file that is replaced keeps its own mode.
+// `mode` is the permission of the file written (0600 for patient data, which a rewrite makes owner-only again);
+// with kKeepReplacedMode added, a file of this account's that is replaced keeps its own mode (a settings file the
+// user shares with others).
+inline constexpr unsigned kKeepReplacedMode = 1u << 20;
 void AtomicWriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode = 0644);
 // Several files that belong together (a chapter's four files) replaced as one: one file is written with
 // AtomicWriteFile, more with ReplaceFileSet (FileSet.h), so that a failure or a kill leaves the whole old set or

@@ -126,7 +126,7 @@ void Rewrite(const std::filesystem::path& path, Change change) {
   if (MadeReadOnly(path))
     throw NotKept(path, "may only be read", "the file has no write permission: it is left as it is");
   try {
-    AtomicWriteFile(path, Join(l), 0600);
+    AtomicWriteFile(path, Join(l), 0600 | kKeepReplacedMode);  // a file shared with others stays so
   } catch (const IoError& e) {
     throw NotKept(path, "cannot be written", e.what());
   }

@@ -142,15 +142,19 @@ TEST(BinaryIO, ALinkIsWrittenThroughOnlyToAFileOfTheFoldersOwner) {
 
 // A rewrite keeps the mode of the file it replaces (a file shared at 0664 stays shared); a new file gets the mode
 // asked for, whatever the umask would give a copy.
-TEST(BinaryIO, ARewriteKeepsTheModeOfTheFileItReplaces) {
+TEST(BinaryIO, ARewriteKeepsTheModeOfTheFileItReplacesOnlyWhenAskedTo) {
   TempDir tmp;
-  AtomicWriteFile(tmp / "new.ini", std::string_view("a"), 0600);
+  AtomicWriteFile(tmp / "new.ini", std::string_view("a"), 0600 | kKeepReplacedMode);
   EXPECT_EQ(ModeOf(tmp / "new.ini"), 0600u);
   AtomicWriteFile(tmp / "shared.ini", std::string_view("a"), 0600);
   std::filesystem::permissions(tmp / "shared.ini", std::filesystem::perms(0664));
-  AtomicWriteFile(tmp / "shared.ini", std::string_view("b"), 0600);
+  AtomicWriteFile(tmp / "shared.ini", std::string_view("b"), 0600 | kKeepReplacedMode);
   EXPECT_EQ(ModeOf(tmp / "shared.ini"), 0664u);
   EXPECT_EQ(ReadFileText(tmp / "shared.ini"), "b");
+  // Patient data is owner-only again after a rewrite, whatever mode an older copy had.
+  std::filesystem::permissions(tmp / "shared.ini", std::filesystem::perms(0644));
+  AtomicWriteFile(tmp / "shared.ini", std::string_view("c"), 0600);
+  EXPECT_EQ(ModeOf(tmp / "shared.ini"), 0600u);
 }
 
 // A new file is made by the write: a file or a link that another account put at its name is never opened.

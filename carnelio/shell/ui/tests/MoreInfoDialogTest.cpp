@@ -76,7 +76,6 @@ TEST_F(MoreInfoTest, ShowsAndSavesTheRowAndNeedsAPatient) {
   app_->Context().m_strPatFirstName = "Lena";
   app_->Context().m_strPatLastName = "Fairholm";
   app_->Context().m_dtPatFirstVisit = platform::db::DateTime::Date(2024, 3, 11);
-  carnelio::SetPatientOpen(app_->Context(), false);
   modals_.Queue([](QDialog& dialog) {
     auto& info = dynamic_cast<CMoreInfoDlg&>(dialog);
     auto* save = dialog.findChild<QPushButton*>("saveButton");
