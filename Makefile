@@ -2,7 +2,7 @@
 #              when none exists); PROGRAM=folvane, carnelio or bundora starts another of them
 # make test  : build with AddressSanitizer + UBSan and run every test
 # make werror: build everything in the run configuration with warnings as errors (those GCC gives only when
-#              optimising), as CI does
+#              optimising) and run every test there too, as CI does
 # make bench : build optimised and run the benchmarks (BENCH_ARGS=--benchmark_min_time=0.01 for a quick pass)
 # make fuzz  : build the fuzz targets with clang and run each for FUZZ_SECONDS (crashes kept in fuzz/crashes/)
 PROGRAM ?= lumetra
@@ -66,8 +66,11 @@ test: | test-deps
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
+# The tests run in this configuration too: a test must not pass only through the sanitizer's memory layout.
 werror: build/run-werror/build.ninja
+werror: | test-deps
 	cmake --build build/run-werror -j $(JOBS)
+	cd build/run-werror && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The corpus starts from the sample root's files and keeps what the runs find, in build/fuzz/corpus.
 fuzz: build/fuzz/build.ninja
