@@ -16,8 +16,4 @@ std::optional<PatientRecord> FindPatientOfPhysician(const std::filesystem::path&
   return CNewDAOPatientSet(db).SelectFirst(PatientFilter::ByPhysicianAndRegNo(*iddr, *number));
 }
 
-std::string FirstVisitText(const platform::db::DateTime& date) {
-  return std::to_string(date.day) + "/" + std::to_string(date.month) + "/" + std::to_string(date.year);
-}
-
 }  // namespace lumetra

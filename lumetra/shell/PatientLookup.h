@@ -14,7 +14,4 @@ using namespace suite;
 std::optional<PatientRecord> FindPatientOfPhysician(const std::filesystem::path& dataRoot,
                                                     const std::string& physicianId, const std::string& regno);
 
-// A first-visit date as the patient lists show it: day/month/year without leading zeros.
-std::string FirstVisitText(const platform::db::DateTime& date);
-
 }  // namespace lumetra

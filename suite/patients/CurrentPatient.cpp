@@ -3,6 +3,35 @@
 #include "suite/patients/PatientDetailsRules.h"
 
 namespace suite {
+namespace {
+
+std::string FirstVisitText(const platform::db::DateTime& date) {
+  return std::to_string(date.day) + "/" + std::to_string(date.month) + "/" + std::to_string(date.year);
+}
+
+}  // namespace
+
+PatientInfo CurrentPatientOf(const PatientRecord& row) {
+  return PatientInfo{row.title,
+                     row.fname,
+                     row.mname,
+                     row.lname,
+                     std::to_string(row.regNo),
+                     std::to_string(row.iddr),
+                     FirstVisitText(row.fstVsDate)};
+}
+
+void MakePatientCurrent(CaseSession& session, const PatientInfo& patient, const std::filesystem::path& dataRoot) {
+  const std::string physician = session.Patient().physicianId;
+  session.Patient() = patient;
+  session.Patient().physicianId = physician;
+  session.m_szCaseRegno = patient.regno;
+  SetCurrentRsyPath(session, dataRoot);
+  RecordedCase& rc = session.Case();
+  rc.patientOpen = true;
+  rc.speedCase = false;
+  rc.creatingPatient = false;
+}
 
 void SetCurrentRsyPath(CaseSession& session, const std::filesystem::path& dataRoot) {
   session.Case().SetCasePath(CaseFilePath(dataRoot, CaseFileRegno(session.Patient().regno)));

@@ -97,17 +97,10 @@ AppCommandState CurrentCommandState(CLumetraApp& app) {
 
 void OnSpeedCase(CLumetraApp& app) {
   CaseSession& session = app.Session();
-  RecordedCase& rc = session.Case();
   if (!session.SettleBeforeAnotherPatient()) return;
   session.ClearCase();
   session.ClearSymptomLists();
-  PatientInfo& patient = session.Patient();
-  patient.title.clear();
-  patient.middleName.clear();
-  patient.lastName.clear();
-  patient.regno.clear();
-  patient.firstName = "Speed Case";
-  rc.speedCase = true;
+  session.ForgetPatient();
   OnRubricSelection(app, ChapterPickerOpening::kSpeedCase);
 }
 

@@ -6,6 +6,7 @@
 #include "suite/patients/ui/SymptomListRunner.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "lumetra/shell/PatientLookup.h"
+#include "suite/patients/CurrentPatient.h"
 #include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/PatientCommands.h"
@@ -51,13 +52,7 @@ CLumetraApp::CLumetraApp() {
   m_findPatient = [this](const std::string& physicianId, const std::string& regno) -> std::optional<PatientInfo> {
     const std::optional<PatientRecord> found = FindPatientOfPhysician(m_szDataPath, physicianId, regno);
     if (!found) return std::nullopt;
-    return PatientInfo{found->title,
-                       found->fname,
-                       found->mname,
-                       found->lname,
-                       std::to_string(found->regNo),
-                       std::to_string(found->iddr),
-                       FirstVisitText(found->fstVsDate)};
+    return CurrentPatientOf(*found);
   };
   m_launchProgram = [](const std::string& program) { return platform::LaunchSiblingProgram(program); };
 }

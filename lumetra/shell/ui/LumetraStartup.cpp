@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "suite/patients/CasePackage.h"
+#include "suite/patients/CurrentPatient.h"
 #include "suite/patients/PatientHold.h"
 #include "suite/patients/ui/PhysicianLoginRunner.h"
 #include "suite/dataroot/AppSettings.h"
@@ -165,12 +166,14 @@ void CLumetraApp::TakeOverPatient() {
     platform::Prompt(e.Box());
   }
   if (!handOver) return;
-  RecordedCase& rc = m_session.Case();
-  PatientInfo& patient = m_session.Patient();
-  // The number is taken over first, also when no name came with it.
-  m_session.m_szCaseRegno = handOver->regno;
-  patient.regno = handOver->regno;
-  if (!handOver->name) return;
+  if (!handOver->name) {  // only the number is taken over; the case stays a speed case
+    m_session.m_szCaseRegno = handOver->regno;
+    m_session.Patient().regno = handOver->regno;
+    return;
+  }
+  const HandOverName& name = *handOver->name;
+  MakePatientCurrent(m_session, PatientInfo{name.title, name.firstName, name.middleName, name.lastName, handOver->regno, {}, {}},
+                     m_szDataPath);
   // His case file is read, or made, only while he is found in the patient database: a patient deleted in
   // another program since the hand-over is told of, and nothing is opened or written for him.
   CaseResult loaded;
@@ -183,26 +186,18 @@ void CLumetraApp::TakeOverPatient() {
     return;
   }
   if (!found) {
-    const HandOverName& name = *handOver->name;
     platform::Prompt(NoLongerInDatabase(name.firstName + " " + name.lastName + " with Reg. No. " + handOver->regno),
                      platform::PromptButtons::Ok, platform::PromptIcon::Warning);
     m_session.ForgetPatient();
     return;
   }
-  rc.speedCase = false;
-  rc.patientOpen = true;
-  rc.visitLoaded = true;
-  patient.title = handOver->name->title;
-  patient.firstName = handOver->name->firstName;
-  patient.middleName = handOver->name->middleName;
-  patient.lastName = handOver->name->lastName;
+  m_session.Case().visitLoaded = true;
   ShowResult(m_session.Hooks(), loaded);
   m_workspace.Targets().Execute(kQuickRepTarget, 0, QuickRepOpening{handOver->repTotality});
 }
 
 CaseResult CLumetraApp::LoadHandedOverCase() {
   RecordedCase& rc = m_session.Case();
-  rc.SetCasePath(CaseFilePath(m_szDataPath, m_session.Patient().regno));
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(rc.CasePath(), ec);
   if (ec) return LoadVisitList(rc);  // creates the case file

@@ -386,22 +386,10 @@ void CMainFrame::OpenPreviousPatient(int index) {
   m_strSelectionMessage = m_previousLabels[std::size_t(index)] + " with Reg. No. " + regno + " selected.";
   platform::Prompt(m_strSelectionMessage);
 
-  PatientInfo& patient = session.Patient();
-  m_strFirstVisit = found->firstVisit;
-  patient.firstVisit = found->firstVisit;
-  patient.regno = found->regno;
-  session.m_szCaseRegno = found->regno;
-  patient.title = found->title;
-  patient.firstName = found->firstName;
-  patient.middleName = found->middleName;
-  patient.lastName = found->lastName;
-  SetCurrentRsyPath(session, m_app.m_szDataPath);
-
-  rc.speedCase = false;
+  MakePatientCurrent(session, *found, m_app.m_szDataPath);
   session.m_nRepCount = 0;
   rc.loadTodayDirect = true;
   LoadPreviousSymptoms(rc, session.Hooks());
-  rc.patientOpen = true;
 }
 
 // The entry's command keeps its id (later entries keep theirs); it leaves the popups and names nobody.

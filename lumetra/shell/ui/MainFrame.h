@@ -129,7 +129,6 @@ class CMainFrame : public QMainWindow {
   std::vector<std::string> m_previousLabels;
   std::array<QMenu*, 2> m_previousMenus{};  // in menus 128 and 129
   std::string m_strSelectionMessage;
-  std::string m_strFirstVisit;
   int m_nNextPrevPatientId = 400;  // command id of the next Previous Patients entry
 
   bool m_bFullScreen = false;

@@ -129,17 +129,14 @@ void CPatientDetailsDlg::AskForAnotherPhysician(const char* message) {
   fields_->SetPhysician(session.m_strPhysician, session.Patient().physicianId);
 }
 
+// The saved row is the current patient's record, as the header and the case show it: a new patient becomes
+// current and enters the Previous Patients list; a modified one shows his changed name at once.
 void CPatientDetailsDlg::MakeCurrent(const PatientRecord& record) {
-  PatientInfo& patient = context_.session.Patient();
-  patient.regno = std::to_string(record.regNo);
-  patient.title = record.title;
+  PatientInfo patient = CurrentPatientOf(record);
   patient.firstName = fields_->TrimmedText("firstName");
-  patient.middleName = record.mname;
   patient.lastName = fields_->TrimmedText("lastName");
-  if (context_.addPreviousPatient) context_.addPreviousPatient();
-  RecordedCase& rc = context_.session.Case();
-  rc.creatingPatient = false;
-  rc.patientOpen = true;
+  MakePatientCurrent(context_.session, patient, context_.dataRoot);
+  if (newPatient_ && context_.addPreviousPatient) context_.addPreviousPatient();
 }
 
 void CPatientDetailsDlg::OnSave() {
@@ -157,8 +154,7 @@ void CPatientDetailsDlg::OnSave() {
   }
   if (!Store(record)) return;
   fields_->MarkAgeUnmodified();
-  if (newPatient_) MakeCurrent(record);
-  SetCurrentRsyPath(context_.session, context_.dataRoot);
+  MakeCurrent(record);
   accept();
 }
 

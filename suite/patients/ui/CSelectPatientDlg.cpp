@@ -50,8 +50,7 @@ controls::CImageButton* MakeImageButton(const char* text, const char* name, QSty
 
 CSelectPatientDlg::CSelectPatientDlg(PatientDialogContext context, bool packMode, QWidget* parent)
     : platform::HelpDialog(kHelpTopic, context.showHelp, parent), context_(std::move(context)), packMode_(packMode) {
-  saved_ = context_.session.Patient();
-  physician_ = platform::ParseInteger<long>(saved_.physicianId).value_or(0);
+  physician_ = platform::ParseInteger<long>(context_.session.Patient().physicianId).value_or(0);
   setWindowTitle(packMode_ ? "Select Patient for Bundora" : "Select Patient");
   BuildControls();
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -61,7 +60,7 @@ CSelectPatientDlg::CSelectPatientDlg(PatientDialogContext context, bool packMode
 
 void CSelectPatientDlg::BuildControls() {
   auto* physician = new QLabel(ToQString(context_.session.m_strPhysician) +
-                               "                   IDDR: " + ToQString(saved_.physicianId));
+                               "                   IDDR: " + ToQString(context_.session.Patient().physicianId));
   physician->setObjectName("physicianLine");
   QFont bold = physician->font();
   bold.setPixelSize(15);
@@ -234,15 +233,15 @@ bool CSelectPatientDlg::BuildBundoraArchive() {
   }
 }
 
-bool CSelectPatientDlg::TakeSelectedPatient() {
+std::optional<PatientRecord> CSelectPatientDlg::TakeSelectedPatient() {
   if (panel_->RowCount() == 0) {
     platform::Prompt("No Patient's in the List");
-    return false;
+    return std::nullopt;
   }
   const std::string regno = panel_->SelectedRegNo();
   if (regno.empty()) {
     platform::Prompt("Please Select a Patient");
-    return false;
+    return std::nullopt;
   }
   std::optional<PatientRecord> row;
   try {
@@ -250,56 +249,36 @@ bool CSelectPatientDlg::TakeSelectedPatient() {
       row = CNewDAOPatientSet(context_.db).SelectFirst(PatientFilter::ByPhysicianAndRegNo(physician_, *number));
   } catch (const platform::db::DbError& e) {
     platform::PromptFailure(e);
-    return false;
+    return std::nullopt;
   }
-  if (!row) {  // the list was read before another window or program deleted him
+  if (!row)  // the list was read before another window or program deleted him
     platform::Prompt(NoLongerInDatabase("The patient with Reg. No. " + regno), platform::PromptButtons::Ok,
                      platform::PromptIcon::Warning);
-    return false;
-  }
-  PatientInfo& patient = context_.session.Patient();
-  patient.regno = regno;
-  patient.title = row->title;
-  patient.firstName = row->fname;
-  patient.middleName = row->mname;
-  patient.lastName = row->lname;
-  patient.physicianId = saved_.physicianId;
-  context_.session.m_szCaseRegno = regno;
-  return true;
+  return row;
 }
 
 void CSelectPatientDlg::accept() {
   if (packMode_) return QDialog::accept();
-  if (!TakeSelectedPatient()) return;
-  SetCurrentRsyPath(context_.session, context_.dataRoot);
-  context_.session.Case().patientOpen = true;
-  if (context_.addPreviousPatient) context_.addPreviousPatient();
-  QDialog::accept();
+  if (std::optional<PatientRecord> row = TakeSelectedPatient()) OpenPatient(*row);
 }
 
 void CSelectPatientDlg::OnModify() {
-  if (!TakeSelectedPatient() || context_.session.m_szCaseRegno.empty()) return;
-  RecordedCase& rc = context_.session.Case();
-  rc.patientOpen = true;
-  rc.creatingPatient = false;
+  std::optional<PatientRecord> row = TakeSelectedPatient();
+  if (!row) return;
   modifyRequested_ = true;
-  accept();
+  OpenPatient(*row);
+}
+
+// The patient becomes current only when the dialog ends with him: Cancel leaves the session as it was.
+void CSelectPatientDlg::OpenPatient(const PatientRecord& row) {
+  MakePatientCurrent(context_.session, CurrentPatientOf(row), context_.dataRoot);
+  if (context_.addPreviousPatient) context_.addPreviousPatient();
+  QDialog::accept();
 }
 
 void CSelectPatientDlg::done(int result) {
   if (packMode_) EndPackage();  // Close, Cancel and Enter end the package being gathered
   QDialog::done(result);
-}
-
-void CSelectPatientDlg::reject() {
-  PatientInfo& patient = context_.session.Patient();
-  patient.regno = saved_.regno;
-  patient.physicianId = saved_.physicianId;
-  patient.title = saved_.title;
-  patient.firstName = saved_.firstName;
-  patient.middleName = saved_.middleName;
-  patient.lastName = saved_.lastName;
-  QDialog::reject();
 }
 
 }  // namespace suite

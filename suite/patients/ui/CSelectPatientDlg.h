@@ -5,6 +5,7 @@
 // current patient does not change.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,6 @@ class CSelectPatientDlg : public platform::HelpDialog {
   const std::vector<std::string>& Packed() const { return packed_; }
   const std::string& Destination() const { return destination_; }
   void accept() override;
-  void reject() override;
   void done(int result) override;
 
  public:
@@ -53,7 +53,9 @@ class CSelectPatientDlg : public platform::HelpDialog {
 
  private:
   void BuildControls();
-  bool TakeSelectedPatient();
+  // The selected row, read again from the database; nullopt after telling the user why there is none.
+  std::optional<PatientRecord> TakeSelectedPatient();
+  void OpenPatient(const PatientRecord& row);
   std::string SelectedRegno() const;
   CasePackage& Package();
   // Builds the package behind a progress bar, off the GUI thread: false when the user stopped it (the
@@ -70,7 +72,6 @@ class CSelectPatientDlg : public platform::HelpDialog {
   bool packMode_ = false;
   bool modifyRequested_ = false;
   long physician_ = 0;
-  PatientInfo saved_;  // the current patient when the dialog opened, for Cancel
   PatientListPanel* panel_ = nullptr;
 
   // Package mode.

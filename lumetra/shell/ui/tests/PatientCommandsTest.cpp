@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -53,10 +55,12 @@ class PatientCommandsTest : public ShellTest {
     app->Session().Patient().physicianId = "1";
   }
   // A patient of physician 1.
-  void AddPatient(long regNo, const char* first, const char* last, const char* title = "") {
+  void AddPatient(long regNo, const char* first, const char* last, const char* title = "",
+                  platform::db::DateTime firstVisit = {}) {
     platform::db::Database db = platform::db::OpenPatientDatabase(root.Path(), platform::db::OpenMode::CreateIfMissing);
     PatientRecord r;
     r.regNo = regNo;
+    r.fstVsDate = firstVisit;
     r.iddr = 1;
     r.title = title;
     r.fname = first;
@@ -206,6 +210,62 @@ TEST_F(PatientCommandsTest, NewPatientFromAnEmptySpeedCaseCreatesTheNextPatient)
   EXPECT_TRUE(app->Session().Case().patientOpen);
   EXPECT_FALSE(app->Session().Case().speedCase);
   EXPECT_EQ(frame->PreviousRegnos(), (std::vector<std::string>{"5"}));
+}
+
+// Every road that opens a patient leaves the session alike: his whole record, first visit too, the number and file
+// of the case, and the case his. Each road starts from another patient, so that nothing stays from the one before.
+TEST_F(PatientCommandsTest, EveryRoadThatOpensAPatientLeavesTheSessionAlike) {
+  AddPatient(6, "Tomas", "Wendel", "Mr.", platform::db::DateTime::Date(2024, 6, 1));
+  CaseSession& session = app->Session();
+  auto current = [&session] {
+    const PatientInfo& p = session.Patient();
+    const RecordedCase& rc = session.Case();
+    return std::vector<std::string>{p.title, p.firstName, p.middleName, p.lastName, p.regno, p.physicianId,
+                                    p.firstVisit, session.m_szCaseRegno, rc.CasePath().filename().string(),
+                                    std::string(rc.patientOpen ? "open" : "") + (rc.speedCase ? " speed" : "") +
+                                        (rc.creatingPatient ? " creating" : "")};
+  };
+  const std::vector<std::string> tomas = {"Mr.", "Tomas", "", "Wendel", "6", "1", "1/6/2024", "6", "6.rsy", "open"};
+
+  QueueChoosePatient("6");
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
+  EXPECT_EQ(current(), tomas) << "Select Patient";
+
+  QueueChoosePatient("4");
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
+  ASSERT_EQ(frame->PreviousRegnos(), (std::vector<std::string>{"6", "4"}));
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kFirstPreviousPatient));
+  EXPECT_EQ(current(), tomas) << "Previous Patients";
+
+  std::vector<std::string> ada;
+  runner.Queue([&ada](QDialog& d) {
+    d.findChild<QLineEdit*>("firstNameEdit")->setText("Ada");
+    d.findChild<QLineEdit*>("lastNameEdit")->setText("Quill");
+    const QDate visit = d.findChild<QDateEdit*>("visitDatePicker")->date();
+    const std::string title = d.findChild<QComboBox*>("titleCombo")->currentText().toStdString();
+    ada = {title, "Ada", "", "Quill", "7", "1",
+           std::to_string(visit.day()) + "/" + std::to_string(visit.month()) + "/" + std::to_string(visit.year()),
+           "7", "7.rsy", "open"};
+    static_cast<CPatientDetailsDlg&>(d).OnSave();
+    return d.result();
+  });
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kNewPatient));
+  EXPECT_EQ(current(), ada) << "New Patient";
+
+  // View Patients changes the current patient's row: the session shows the name saved.
+  runner.Queue([](QDialog& d) {
+    d.findChild<QLineEdit*>("firstNameEdit")->setText("Adah");
+    static_cast<CPatientDetailsDlg&>(d).OnSave();
+    return d.result();
+  });
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kViewPatients));
+  ada[1] = "Adah";
+  EXPECT_EQ(current(), ada) << "View Patients";
+
+  // Speed Case is the way back to nobody: no number, no file that a later save could write.
+  runner.Queue([](QDialog& d) { return d.reject(), d.result(); });
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSpeedCase));
+  EXPECT_EQ(current(), (std::vector<std::string>{"", "Speed Case", "", "", "", "1", "", "", "", " speed"}));
 }
 
 TEST_F(PatientCommandsTest, CancelledDialogsAndPromptsLeaveTheCaseAsTheyShould) {
