@@ -38,7 +38,6 @@ void OpenAppointment(const Appointment& appointment, CarnelioContext& context, p
   if (!appointment.physicianName.empty()) context.m_strActivePhysicianName = appointment.physicianName;
   settings.WriteString("Active Physician", "IDDR", context.m_strActivePhysicianId);
   settings.WriteString("Active Physician", "Name", context.m_strActivePhysicianName);
-  context.m_bAppointmentPending = 1;
 }
 
 }  // namespace carnelio

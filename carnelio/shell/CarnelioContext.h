@@ -33,9 +33,6 @@ struct CarnelioContext {
   std::string m_strSection;        // the case-record section the case record view shows
   // Set while the right pane creates its views: they skip loading their data.
   bool m_bCreatingViews = false;
-  // 1 from a patient handed over through [Appointments] at start until the follow-up view has loaded him;
-  // meanwhile "Patient Info" does not move on to "Patient Details".
-  int m_bAppointmentPending = 0;
   std::string m_strReportType;
   // The range of registration numbers the patient list prints, as decimal texts.
   std::string m_strListFrom, m_strListTo;

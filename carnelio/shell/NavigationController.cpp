@@ -164,7 +164,7 @@ void NavigationController::Route(int item) {
   switch (item) {
     case nav::kPatientInfo:
       for (int branch : {nav::kPatientInfo, nav::kMgmtSummary, nav::kPhysicianInfo}) m_host.SetExpanded(branch, true);
-      if (!m_context.m_bAppointmentPending) m_host.SelectItem(nav::kPatientDetails);
+      m_host.SelectItem(nav::kPatientDetails);
       break;
     case nav::kPatientDetails:
     case nav::kPhysicianDetails:

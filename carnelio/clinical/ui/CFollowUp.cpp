@@ -57,10 +57,6 @@ CFollowUp::CFollowUp(CarnelioContext& context, platform::db::Database* db, DrugD
   });
   BuildForm();
   LoadEvaluations();
-  if (m_context.m_bAppointmentPending == 1) {
-    LoadList();
-    m_context.m_bAppointmentPending = 0;
-  }
   SetModified(false);
 }
 
@@ -194,7 +190,6 @@ void CFollowUp::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous() || m_context.m_bCreatingViews) return;
   LoadList();
-  m_context.m_bAppointmentPending = 0;
 }
 
 void CFollowUp::LoadList() {

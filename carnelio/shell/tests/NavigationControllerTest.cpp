@@ -397,10 +397,6 @@ TEST_F(Navigation, BranchesExpandAndDiagnosisHistoryWaitsAfterDiagnosis) {
   host_.SelectItem(nav::kDiagnosis);
   EXPECT_EQ(host_.selected, nav::kDiagnosisHistory);
   EXPECT_EQ(host_.waits, std::vector<int>{1000});
-  // A patient handed over at start keeps "Patient Info" from moving on.
-  context_.m_bAppointmentPending = 1;
-  StartOn(nav::kPatientInfo);
-  EXPECT_EQ(host_.selected, nav::kPatientInfo);
 }
 
 TEST_F(Navigation, ReopeningAPatientRoutesThePatientFormAnew) {

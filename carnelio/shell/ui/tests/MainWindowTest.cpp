@@ -258,7 +258,10 @@ TEST_F(CarnelioMainWindow, APatientHandedOverAtStartOpensOnTheFollowUp) {
     const bool opened = std::string(c.patient) != "";
     EXPECT_EQ(Setting("Active Physician", "IDDR"), c.physician);
     EXPECT_EQ(app->Context().m_strActivePhysicianId, opened ? c.physician : "1");
-    EXPECT_EQ(app->Context().m_bAppointmentPending, 0) << "the follow-up view has loaded the patient";
+    QWidget* followUp = app->MainFrame()->RightPane().View(view::kFollowUp);
+    ASSERT_NE(followUp, nullptr);
+    EXPECT_EQ(followUp->findChild<QLabel*>("regNo")->text().toStdString(), c.patient)
+        << "the follow-up view has loaded the patient";
     EXPECT_EQ(app->MainFrame()->RightPane().ShownView(), opened ? view::kFollowUp : view::kPatientDetails);
     EXPECT_EQ(Selected(*app), opened ? nav::kFollowup : nav::kPatientDetails);
     if (std::string(c.patient) == "13") {
