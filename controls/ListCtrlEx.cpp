@@ -92,16 +92,6 @@ void CListCtrlEx::SetNormalRowColor(QColor colour) {
   viewport()->update();
 }
 
-void CListCtrlEx::SetStateImageList(std::vector<QPixmap> images) {
-  stateImages_ = std::move(images);
-  viewport()->update();
-}
-
-void CListCtrlEx::SetDropHighlight(int row) {
-  dropRow_ = row;
-  viewport()->update();
-}
-
 int CListCtrlEx::TextOffset(const QFont& font) const { return 2 * QFontMetrics(font).horizontalAdvance(' '); }
 
 QMargins CListCtrlEx::TextMargins(int column, const QFont& font) const {
@@ -110,12 +100,7 @@ QMargins CListCtrlEx::TextMargins(int column, const QFont& font) const {
 }
 
 int CListCtrlEx::ImagesWidth(const QTreeWidgetItem& item) const {
-  int width = 0;
-  const int stateImage = item.data(0, kStateImageRole).toInt();
-  if (stateImage > 0 && std::size_t(stateImage) <= stateImages_.size())
-    width += stateImages_[std::size_t(stateImage - 1)].width();
-  if (!item.icon(0).isNull()) width += iconSize().width();
-  return width;
+  return item.icon(0).isNull() ? 0 : iconSize().width();
 }
 
 int CListCtrlEx::PaintedWidth(const QModelIndex& index) const {
@@ -134,7 +119,7 @@ void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
   painter->save();
   const int row = index.row();
   const bool selected = selectionModel()->isSelected(index);
-  const bool highlighted = row == dropRow_ || (selected && (hasFocus() || showSelAlways_));
+  const bool highlighted = selected && (hasFocus() || showSelAlways_);
 
   const QHeaderView* head = header();
   const int first = head->logicalIndex(0);
@@ -144,14 +129,8 @@ void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
   painter->fillRect(rowRect, highlighted ? palette().color(QPalette::Highlight) : normalRow_);
   painter->setPen(highlighted ? QColor(Qt::black) : palette().color(QPalette::Text));
 
-  // Images of the first column: the state image at the row's left, then the small icon (ImagesWidth).
+  // The first column's small icon at the row's left (ImagesWidth).
   int x = boundsLeft;
-  const int stateImage = item->data(0, kStateImageRole).toInt();
-  if (stateImage > 0 && std::size_t(stateImage) <= stateImages_.size()) {
-    const QPixmap& image = stateImages_[std::size_t(stateImage - 1)];
-    painter->drawPixmap(x, rowRect.top(), image);
-    x += image.width();
-  }
   const QIcon icon = item->icon(0);
   if (!icon.isNull()) {
     const QSize size = iconSize();

@@ -3,9 +3,7 @@
 // highlighted up to the window's right edge, shows the whole text of a cut first-column cell in a title
 // tip, batches redraws with a nesting counter, and tells its owner about every click and key press.
 #include <QMargins>
-#include <QPixmap>
 #include <QTreeWidget>
-#include <vector>
 
 #include "controls/ListCtrlLogic.h"
 
@@ -17,9 +15,6 @@ class CListCtrlEx : public QTreeWidget {
   Q_OBJECT
 
  public:
-  // Item data role (column 0) holding a row's 1-based state image number; 0 draws none.
-  static constexpr int kStateImageRole = Qt::UserRole + 0x100;
-
   explicit CListCtrlEx(QWidget* parent = nullptr);
 
   void SetRedrawNested(bool redraw);
@@ -29,12 +24,9 @@ class CListCtrlEx : public QTreeWidget {
   void SetShowSelAlways(bool on);
   // Fill of rows that are not highlighted; the library browser's lists use white.
   void SetNormalRowColor(QColor colour);
-  void SetStateImageList(std::vector<QPixmap> images);
-  // Highlights the row as the target of a drag (-1: none).
-  void SetDropHighlight(int row);
   CTitleTip& TitleTip() { return *tip_; }
   // The width a cell takes as the list paints it: its text with two blanks on each side, in the first column
-  // after the row's images. Its item delegate measures cells so.
+  // after the row's icon. Its item delegate measures cells so.
   int PaintedWidth(const QModelIndex& index) const;
 
   static QColor DefaultRowColor() { return QColor(204, 221, 238); }
@@ -64,8 +56,6 @@ class CListCtrlEx : public QTreeWidget {
   TitleTipMoveCounter moves_;
   bool showSelAlways_ = false;
   QColor normalRow_ = DefaultRowColor();
-  std::vector<QPixmap> stateImages_;
-  int dropRow_ = -1;
 };
 
 }  // namespace controls

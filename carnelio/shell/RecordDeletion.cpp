@@ -1,5 +1,6 @@
 #include "carnelio/shell/RecordDeletion.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -72,22 +73,6 @@ std::string InOneTransaction(platform::db::Database& db, const std::function<voi
 }
 
 }  // namespace
-
-std::string DeletePatientRecords(platform::db::Database& db, long regNo, const std::function<void()>& deleteFiles) {
-  return InOneTransaction(db, [&] {
-    DeletePatientRows(db, regNo);
-    if (deleteFiles) deleteFiles();
-  });
-}
-
-std::string DeletePhysicianRecords(platform::db::Database& db, long iddr,
-                                   const std::function<void(const std::vector<long>& regNos)>& deleteFiles) {
-  return InOneTransaction(db, [&] {
-    const std::vector<long> regNos = PatientsOf(db, iddr);
-    DeletePhysicianRows(db, iddr);
-    if (deleteFiles) deleteFiles(regNos);
-  });
-}
 
 std::vector<std::string> MediaNames(const std::string& sound, const std::string& video, const std::string& image) {
   std::vector<std::string> names;

@@ -114,7 +114,7 @@ TEST_F(ListFixture, TitleTipShowsCutFirstColumnTextAfterTenMoves) {
 }
 
 // A column fitted to its texts shows each whole, as the list paints it (with two blanks a side and the row's
-// images); the gallery's text-fit walk measures the cells as they are painted.
+// icon); the gallery's text-fit walk measures the cells as they are painted.
 TEST(ListCtrlExFit, FittedColumnsShowEveryTextWholeAndTheWalkMeasuresThePaintedCells) {
   QWidget window;
   window.resize(700, 200);
@@ -123,16 +123,12 @@ TEST(ListCtrlExFit, FittedColumnsShowEveryTextWholeAndTheWalkMeasuresThePaintedC
   list.setGeometry(0, 0, 700, 200);
   list.setColumnCount(3);
   list.setHeaderLabels({"Remedy", "Topic", "Book"});
-  QPixmap state(16, 16);
-  state.fill(Qt::darkGreen);
-  list.SetStateImageList({state});
   QPixmap icon(16, 16);
   icon.fill(Qt::red);
   for (const QStringList& row : {QStringList{"Gelsemium sempervirens", "Introduction", "Haverell"},
                                  QStringList{"Rhus toxicodendron", "Regional Therapeutics", "Mervale"}}) {
     auto* item = new QTreeWidgetItem(&list, row);
     item->setIcon(0, QIcon(icon));
-    item->setData(0, CListCtrlEx::kStateImageRole, 1);
   }
   window.show();
   platform::FitColumnsToTexts(list, -1);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <stdexcept>
 
 #include "suite/patients/CDiagSet.h"
 #include "carnelio/shell/CGenInfoRS.h"
@@ -155,30 +154,27 @@ class RecordDeletionTest : public PatientDbTest {
   }
 };
 
-TEST_F(RecordDeletionTest, APatientsRowsGoTogether) {
-  std::vector<long> filesDeleted;
-  EXPECT_EQ(DeletePatientRecords(Db(), 10, [&] { filesDeleted.push_back(10); }), "");
-  EXPECT_EQ(filesDeleted, std::vector<long>{10});
-  EXPECT_EQ(Left(), "PBNEW=2 MOREINFO=2 FOLLOW=2 CASEANL=2 REPORTS=2 PHYSIDAT=2 PHYSIPWD=1 REPGENINFO=1 BACKREST=1 ");
-}
-
-TEST_F(RecordDeletionTest, APhysicianGoesWithHisPatients) {
-  std::vector<long> patients;
-  EXPECT_EQ(DeletePhysicianRecords(Db(), 1, [&](const std::vector<long>& regNos) { patients = regNos; }), "");
-  EXPECT_EQ(patients, (std::vector<long>{10, 11}));
-  EXPECT_EQ(Left(), "PBNEW=1 MOREINFO=1 FOLLOW=1 CASEANL=1 REPORTS=1 PHYSIDAT=1 PHYSIPWD=0 REPGENINFO=0 BACKREST=0 ");
-}
-
-TEST_F(RecordDeletionTest, AFailureLeavesEveryRow) {
+// A file that cannot be set aside (here: the folder of pending deletions cannot be made) stops the deletion with
+// that file's message; every row and file stays.
+TEST_F(RecordDeletionTest, AFileThatCannotBeSetAsideIsReportedAndEveryRowStays) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::string (*deletion)(platform::db::Database&, const fs::path&, long);
+    long number;
+    const char* message;
+  } cases[] = {{"patient", DeletePatient, 10, "Unable to delete case record file. Delete Failed."},
+               {"physician", DeletePhysician, 1, "Unable to delete one of the files. Delete Physician Failed."}};
+  const fs::path patdata = Root() / "Patdata";
+  fs::create_directories(patdata);
   const std::string all = Left();
-  EXPECT_EQ(DeletePatientRecords(Db(), 10, [] { throw std::runtime_error("Unable to delete one of the files."); }),
-            "Unable to delete one of the files.");
-  EXPECT_EQ(Left(), all);
-  Db().Exec("CREATE TRIGGER refuse BEFORE DELETE ON BACKREST BEGIN SELECT RAISE(ABORT, 'locked'); END");
-  std::string message = DeletePhysicianRecords(Db(), 1, {});
-  EXPECT_NE(message.find("locked"), std::string::npos) << message;
-  EXPECT_TRUE(message.ends_with("\nUnable to proceed.")) << message;
-  EXPECT_EQ(Left(), all);
+  for (const Case& c : cases) {
+    std::ofstream(patdata / "10.cas") << "content";
+    std::ofstream(PendingDeletionFolder(Root())) << "not a folder";
+    EXPECT_EQ(c.deletion(Db(), Root(), c.number), c.message) << c.name;
+    EXPECT_EQ(Left(), all) << c.name;
+    EXPECT_TRUE(fs::exists(patdata / "10.cas")) << c.name;
+  }
 }
 
 TEST_F(RecordDeletionTest, APatientsFilesGoAfterTheCommitAndComeBackWhenItFails) {
