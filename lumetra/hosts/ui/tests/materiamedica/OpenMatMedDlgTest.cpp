@@ -251,10 +251,12 @@ TEST_F(OpenMatMedDlgTest, EachOpenAndEachComparisonShowsItsOwnTopics) {
   std::set<std::set<std::string>> compared;
   for (CHtmalcmpView* view : frame->findChildren<CHtmalcmpView*>()) {
     std::set<std::string> topics;
-    for (int row = 0; row < view->Topics().count(); ++row) topics.insert(view->Topics().item(row)->text().toStdString());
+    for (int row = 0; row < view->Topics().count(); ++row)
+      topics.insert(view->Topics().item(row)->text().toStdString());
     compared.insert(topics);
   }
-  EXPECT_EQ(compared, (std::set<std::set<std::string>>{{Entry("Acon"), Entry("Bell")}, {Entry("Cocc"), Entry("Puls")}}));
+  EXPECT_EQ(compared,
+            (std::set<std::set<std::string>>{{Entry("Acon"), Entry("Bell")}, {Entry("Cocc"), Entry("Puls")}}));
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{});
 }
 
