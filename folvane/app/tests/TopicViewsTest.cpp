@@ -4,7 +4,9 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QTextEdit>
+#include <set>
 
+#include "controls/ListCtrlEx.h"
 #include "folvane/app/tests/FolvaneProgramTest.h"
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
@@ -14,6 +16,7 @@
 #include "platform/gui/WebBrowser.h"
 #include "suite/materiamedica/ui/FileDisp.h"
 #include "suite/materiamedica/ui/FindWordDlg.h"
+#include "suite/materiamedica/ui/HtmalcmpView.h"
 #include "suite/materiamedica/ui/MyBrowserView.h"
 #include "suite/materiamedica/ui/OpenMatMedDlg.h"
 
@@ -145,6 +148,49 @@ TEST_F(TopicViewsTest, TheSectionDialogAndTheComparisonNameTheSection) {
       platform::ReadFileText(platform::ResolveDataPath(dir / "root", "MetMad\\Compare\\1.html"));
   EXPECT_NE(page.find(">Mind</font>"), std::string::npos) << page;
   EXPECT_EQ(page.find("#Mind"), std::string::npos) << page;
+  EXPECT_EQ(prompter.Texts(), V{});
+}
+
+// A search hit opened as a page and the Book List, then two comparisons from the open dialog on other topics:
+// every view shows its own page or topics.
+TEST_F(TopicViewsTest, EachPageAndEachComparisonShowsItsOwnRequest) {
+  ASSERT_TRUE(Run(cmd::kHtmlView));
+  suite::CSearchFV* results = AdvSearch("fear");
+  ASSERT_NE(results, nullptr);
+  controls::CListCtrlEx& hits = results->List();
+  ASSERT_GT(hits.topLevelItemCount(), 0);
+  const QString topic = hits.topLevelItem(0)->text(1);
+  const QRect row = hits.visualItemRect(hits.topLevelItem(0));
+  QTest::mouseClick(hits.viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(hits.viewport(), Qt::LeftButton, {}, row.center());
+  ASSERT_TRUE(Run(cmd::kBookList));
+  Settle();
+  std::vector<std::pair<int, QString>> pages;
+  for (QMdiSubWindow* w : program.App().Workspace().Area()->subWindowList())
+    if (auto* page = qobject_cast<suite::CMyBrowserView*>(static_cast<platform::MdiChildFrame*>(w)->View()))
+      pages.emplace_back(page->Mode(), w->windowTitle());
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].first, 1);
+  EXPECT_TRUE(pages[0].second.endsWith("- " + topic)) << pages[0].second.toStdString();
+  EXPECT_EQ(pages[1], std::make_pair(2, QString("Book List")));
+
+  for (std::vector<int> rows : {std::vector<int>{0, 1}, std::vector<int>{2, 3}}) {
+    ASSERT_TRUE(Run(kBookKinds[kMatMedKind].openId));
+    suite::COpenMatMedDlg& open = *program.App().MatMedHost()->OpenDialog();
+    std::set<QString> chosen;
+    for (int r : rows) {
+      open.Remedies().setCurrentRow(r);
+      open.OnAddToList();
+    }
+    for (int r = 0; r < open.SelectedList().count(); ++r) chosen.insert(open.SelectedList().item(r)->text());
+    open.Button(suite::OpenMatMedForm::kCompare)->click();
+    Settle();
+    auto* comparison = program.App().Workspace().Views().FindAs<suite::CHtmalcmpView>(kCompareViewKind);
+    ASSERT_NE(comparison, nullptr);
+    std::set<QString> compared;
+    for (int r = 0; r < comparison->Topics().count(); ++r) compared.insert(comparison->Topics().item(r)->text());
+    EXPECT_EQ(compared, chosen);
+  }
   EXPECT_EQ(prompter.Texts(), V{});
 }
 

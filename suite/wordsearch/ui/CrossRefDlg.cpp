@@ -37,19 +37,33 @@ void ShowLookupError(const LookupError& e) {
 
 CCrossRefDlg::CCrossRefDlg(WordToolsHost& host, std::string rubricText, std::string setName, WordMap entries,
                            std::string chapterPath, QWidget* parent)
-    : QDialog(parent),
-      m_host(host),
-      m_strRubric(std::move(rubricText)),
-      m_strSetName(std::move(setName)),
-      m_strChapterPath(std::move(chapterPath)),
-      m_entries(std::move(entries)) {
+    : QDialog(parent), m_host(host) {
   setWindowTitle("Cross References");
   setModal(false);
   BuildControls();
-  OnInitDialog();
+  Load(std::move(rubricText), std::move(setName), std::move(entries), std::move(chapterPath));
 }
 
 CCrossRefDlg::~CCrossRefDlg() = default;
+
+void CCrossRefDlg::Load(std::string rubricText, std::string setName, WordMap entries, std::string chapterPath) {
+  m_strRubric = std::move(rubricText);
+  m_strSetName = std::move(setName);
+  m_strChapterPath = std::move(chapterPath);
+  m_entries = std::move(entries);
+  m_meanings.clear();
+  m_xrf.reset();
+  m_meaningFile.reset();
+  {
+    const QSignalBlocker blockEntries(m_listEntries);
+    const QSignalBlocker blockMeanings(m_comboMeanings);
+    m_listEntries->clear();
+    m_comboMeanings->clear();
+  }
+  m_listCrossRefs->clear();
+  m_editMeaning->clear();
+  OnInitDialog();
+}
 
 void CCrossRefDlg::BuildControls() {
   auto* grid = new QGridLayout(this);

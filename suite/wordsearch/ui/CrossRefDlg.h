@@ -26,6 +26,10 @@ class CCrossRefDlg : public QDialog {
                std::string chapterPath, QWidget* parent = nullptr);
   ~CCrossRefDlg() override;
 
+  // Sets the dialog up for another rubric (the arguments as the constructor's): the dialog shown again for a
+  // second rubric lists that rubric's entries and finds from its chapter.
+  void Load(std::string rubricText, std::string setName, WordMap entries, std::string chapterPath);
+
   void OnSelchangeEntries();
   void ShowSelectedMeaning();
   // Finds the selected cross reference's rubric and shows it; the dialog hides when it was found.

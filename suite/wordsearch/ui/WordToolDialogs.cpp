@@ -35,7 +35,10 @@ int WordToolDialogs::ShowWordTool(int mode, const WordToolRequest& request, cons
     return 0;
   }
   if (mode == kCrossReferenceTool) {
-    if (!m_pCrossRefDlg)
+    // The dialog shown again is set up for this rubric, as the other word tools are.
+    if (m_pCrossRefDlg)
+      m_pCrossRefDlg->Load(rubricText, setName, lookup.TakeEntries(), request.chapterPath);
+    else
       m_pCrossRefDlg = new CCrossRefDlg(m_host, rubricText, setName, lookup.TakeEntries(), request.chapterPath);
     platform::ShowModeless(*m_pCrossRefDlg);
   } else if (mode != kSearchWidening) {

@@ -25,8 +25,8 @@ class WordToolDialogs {
   WordToolDialogs(const WordToolDialogs&) = delete;
   WordToolDialogs& operator=(const WordToolDialogs&) = delete;
 
-  // Looks the words of the request's rubric up in the set and shows the dialog of `mode`: the Cross References
-  // dialog again as it is when it exists; a word-tool dialog set up for this request, made when it does not exist.
+  // Looks the words of the request's rubric up in the set and shows the dialog of `mode`, set up for this request
+  // (the one that exists, else a new one).
   // Tells the user when nothing was found or a file cannot be read. Returns 1 when at least one word found an
   // entry, else 0.
   int ShowWordTool(int mode, const WordToolRequest& request, const std::string& setName);

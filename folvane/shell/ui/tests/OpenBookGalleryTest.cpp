@@ -12,6 +12,7 @@
 #include "suite/materiamedica/ui/FavoritesDlg.h"
 #include "suite/materiamedica/ui/FileDisp.h"
 #include "suite/materiamedica/ui/FindWordDlg.h"
+#include "suite/materiamedica/ui/MyBrowserView.h"
 #include "suite/materiamedica/ui/OpenMatMedDlg.h"
 #include "suite/materiamedica/ui/SectionDlg.h"
 #include "platform/base/Profile.h"
@@ -89,7 +90,7 @@ TEST(FolvaneOpenBookGallery, TopicPagesAndComparison) {
   ASSERT_TRUE(host.LocateTopic(app.m_bookIndex.tables.topics.begin()->first, ""));
   app.m_current.m_HighlightWords = {"fear", "worse"};
   app.m_current.m_nHtmlTopicIndex = 0;
-  app.OpenView(kHtmlViewKind, 1);
+  app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{1, {}});
   QApplication::processEvents();
   platform::SaveGalleryShot(*app.MainFrame(), "folvane_topic_page_marked", 1024, 700);
   for (QMdiSubWindow* w : app.Workspace().Area()->subWindowList())

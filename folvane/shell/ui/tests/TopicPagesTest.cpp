@@ -91,7 +91,7 @@ TEST_F(TopicPagesTest, SearchHitPagesAndReadyPages) {
   EXPECT_NE(Read(MetMad("frame.html")).find("src=Template.html#remedy "), std::string::npos);
 
   app.m_current.m_HighlightWords.clear();
-  app.OpenView(kHtmlViewKind, 1);
+  app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{1, {}});
   EXPECT_NE(Read(MetMad("frame.html")).find("src=Template.html  "), std::string::npos);  // no empty anchor
 
   app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{2, "Book List"});

@@ -54,12 +54,14 @@ TEST(CrossRefDlg, ShowsTheEntriesTheirCrossReferencesAndTheWholeMeaning) {
             "An uneasy, tense state of mind over what may happen\n when the outcome is not yet known.");
   EXPECT_TRUE(prompter.Texts().empty());
 
-  // A second look-up only shows the dialog again, with its lists.
+  // A second look-up shows the same dialog again, set up for the new rubric.
   dlg->hide();
   EXPECT_EQ(dialogs.ShowWordTool(kCrossReferenceTool, {"GRIEF", host.chapter}, "xrmind"), 1);
   EXPECT_EQ(dialogs.CrossRefDialog(), dlg);
   EXPECT_TRUE(dlg->isVisible());
-  EXPECT_EQ(Lines(dlg->EntryList()), std::vector<std::string>{"Anxiety (Mind)"});
+  EXPECT_EQ(Lines(dlg->EntryList()), std::vector<std::string>{"Grief (Mind)"});
+  ASSERT_GT(dlg->MeaningCombo().count(), 0);
+  EXPECT_EQ(dlg->MeaningCombo().itemText(0), "Grief");
 
   // Cancel deletes it; the next look-up makes a new one.
   dlg->reject();

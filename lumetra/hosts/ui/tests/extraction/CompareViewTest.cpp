@@ -120,6 +120,12 @@ TEST_F(CompareUiTest, SymptomStatisticsOpenTheReadyPage) {
   EXPECT_NE(
       ReadFile(platform::ResolveDataPath(app->m_szDataPath, "MetMad\\Compare\\SymStat.html")).find("Staphysagria"),
       std::string::npos);
+  // Each page keeps the caption it was opened with.
+  std::vector<std::string> titles;
+  for (const QPointer<QWidget>& page : app->Workspace().Windows().m_mapHtmlViews)
+    titles.push_back(platform::MdiChildFrame::Of(page.data())->windowTitle().toStdString());
+  const std::string result = views[0]->Result()->Title();
+  EXPECT_EQ(titles, (std::vector<std::string>{"Symptom Statistics of " + result, "Remedy Statistics of " + result}));
 }
 
 TEST_F(CompareUiTest, StatisticsAreOffForOneRemedyResults) {

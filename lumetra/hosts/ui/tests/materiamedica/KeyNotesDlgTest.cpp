@@ -3,6 +3,7 @@
 #include "suite/materiamedica/ui/KeyNotesDlg.h"
 #include "lumetra/hosts/ui/tests/materiamedica/MatMedUiFixture.h"
 #include "suite/repertory/ui/SharedTargets.h"
+#include "platform/base/Text.h"
 #include "platform/gui/testmain/PrintTestSupport.h"
 
 using namespace lumetra;
@@ -84,15 +85,18 @@ TEST_F(KeyNotesDlgTest, TheSharedTargetOpensThePageARemedyHas) {
     bool opens;
     const char* title;
   } cases[] = {{2099, "ACON", true, "Keynotes"},
+               {2099, "Bell", true, "Keynotes"},
                {9923, "Acon", true, "Drug Properties"},
                {9921, "Acon", true, "Drug Relations"},
                {2099, "Nothing", false, nullptr},
                {9921, "Nothing", false, nullptr}};
   for (const auto& c : cases) {
     QString title;
+    std::string remedy;
     if (c.opens)
       modal.Queue([&](QDialog& dialog) {
         title = dialog.windowTitle();
+        remedy = static_cast<CKeyNotesDlg&>(dialog).Remedy();
         return int(QDialog::Rejected);
       });
     int runs = modal.Runs();
@@ -102,6 +106,7 @@ TEST_F(KeyNotesDlgTest, TheSharedTargetOpensThePageARemedyHas) {
     EXPECT_EQ(modal.Runs() - runs, c.opens ? 1 : 0) << c.command << c.remedy;
     if (c.opens) {
       EXPECT_EQ(title, c.title);
+      EXPECT_TRUE(platform::EqualsNoCase(remedy, c.remedy)) << remedy << " for " << c.remedy;
     }
   }
 }

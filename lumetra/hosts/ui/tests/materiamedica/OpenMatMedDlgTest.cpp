@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <set>
 
 #include "suite/materiamedica/BookWriter.h"
 #include "suite/materiamedica/Favorites.h"
@@ -14,6 +15,7 @@
 #include "lumetra/hosts/ui/tests/materiamedica/MatMedUiFixture.h"
 #include "suite/remedies/RemedyProperties.h"
 #include "suite/repertory/ui/SharedTargets.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "platform/base/Text.h"
 
 using namespace lumetra;
@@ -220,6 +222,42 @@ TEST_F(OpenMatMedDlgTest, SectionsMenuAndCompareOverBodyPartSections) {
 
   Close(view);
   EXPECT_TRUE(d.isVisible());
+}
+
+// Open and Compare of the dialog the menu shows, each twice on other remedies: every view shows its own topics.
+TEST_F(OpenMatMedDlgTest, EachOpenAndEachComparisonShowsItsOwnTopics) {
+  UseTestBook({{"Acon", WithMind("ACON")}, {"Bell", WithMind("BELL")}, {"Cocc", WithMind("COCC")},
+               {"Puls", WithMind("PULS")}});
+  auto choose = [&](const std::vector<std::string>& remedies, int button) {
+    ASSERT_TRUE(frame->ExecuteCommand(cmd::kOpenMateriaMedica));
+    COpenMatMedDlg* d = host->OpenMatMedDlg();
+    ASSERT_NE(d, nullptr);
+    d->Button(OpenMatMedForm::kClearAll)->click();
+    for (const std::string& remedy : remedies) AddRemedy(*d, remedy);
+    Highlight(*d, 0);
+    d->Button(button)->click();
+  };
+  choose({"Acon"}, OpenMatMedForm::kOpen);
+  choose({"Puls"}, OpenMatMedForm::kOpen);
+  std::vector<std::string> titles;
+  for (const QPointer<QWidget>& view : app->Workspace().Windows().m_mapTextViews)
+    titles.push_back(platform::MdiChildFrame::Of(view.data())->windowTitle().toStdString());
+  ASSERT_EQ(titles.size(), 2u);
+  EXPECT_TRUE(titles[0].ends_with("- Acon ")) << titles[0];
+  EXPECT_TRUE(titles[1].ends_with("- Puls ")) << titles[1];
+
+  choose({"Acon", "Bell"}, OpenMatMedForm::kCompare);
+  choose({"Cocc", "Puls"}, OpenMatMedForm::kCompare);
+  std::set<std::set<std::string>> compared;
+  for (CHtmalcmpView* view : frame->findChildren<CHtmalcmpView*>()) {
+    std::set<std::string> topics;
+    for (int row = 0; row < view->Topics().count(); ++row)
+      topics.insert(view->Topics().item(row)->text().toStdString());
+    compared.insert(topics);
+  }
+  EXPECT_EQ(compared,
+            (std::set<std::set<std::string>>{{Entry("Acon"), Entry("Bell")}, {Entry("Cocc"), Entry("Puls")}}));
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{});
 }
 
 TEST_F(OpenMatMedDlgTest, SectionComparisonOfOneThreeAndFiveTopics) {

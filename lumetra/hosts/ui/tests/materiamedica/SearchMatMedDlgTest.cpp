@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include "MatMedUiFixture.h"
+#include "controls/ListCtrlEx.h"
 #include "suite/materiamedica/ui/BookListDlg.h"
 #include "suite/materiamedica/ui/MoreSearchOptionsDlg.h"
 #include "suite/materiamedica/ui/MyBrowserView.h"
@@ -120,6 +122,52 @@ TEST_F(SearchMatMedDlgTest, SearchOpensTheResultsAndClosingThemShowsTheDialogAga
   app->Workspace().CloseView(kSearchFV);
   QCoreApplication::processEvents();
   EXPECT_TRUE(dialog->isVisible());
+}
+
+// Two searches from the menu give two results views, each on its own words; a hit opened from the first, the
+// printed rows of the second and the book list each open an HTML view on its own page.
+TEST_F(SearchMatMedDlgTest, EachSearchAndEachPageItOpensShowsItsOwnRequest) {
+  std::vector<CSearchFV*> results;
+  for (const char* word : {"thirst", "worse"}) {
+    ASSERT_TRUE(frame->ExecuteCommand(cmd::kSearchMateriaMedica));
+    CSearchMatMedDlg* dialog = host->SearchMatMedDlg();
+    ASSERT_NE(dialog, nullptr);
+    dialog->QueryEdit()->setText(word);
+    dialog->accept();
+    results.push_back(app->Workspace().Views().FindAs<CSearchFV>(kSearchFV));
+    ASSERT_NE(results.back(), nullptr);
+  }
+  ASSERT_NE(results[0], results[1]);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string word = i == 0 ? "thirst" : "worse";
+    EXPECT_EQ(results[i]->Request().query, word);
+    EXPECT_TRUE(results[i]->TitleText().text().startsWith(QString::fromStdString(word))) << word;
+    ASSERT_GT(results[i]->List().topLevelItemCount(), 0) << word;
+  }
+
+  platform::ProfileFile settings(platform::SettingsFilePath());
+  settings.WriteString("Display", "Type", "HTML");
+  frame->MdiArea()->setActiveSubWindow(results[0]->GetParentFrame());
+  controls::CListCtrlEx& hits = results[0]->List();
+  const QRect row = hits.visualItemRect(hits.topLevelItem(0));
+  QTest::mouseClick(hits.viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(hits.viewport(), Qt::LeftButton, {}, row.center());
+  settings.DeleteKey("Display", "Type");
+  const std::string topic = platform::FromQString(hits.topLevelItem(0)->text(1));
+  frame->MdiArea()->setActiveSubWindow(results[1]->GetParentFrame());
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kPrint));
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kBookList));
+
+  std::vector<std::pair<int, std::string>> pages;
+  for (const QPointer<QWidget>& w : app->Workspace().Windows().m_mapHtmlViews)
+    if (auto* view = qobject_cast<CMyBrowserView*>(w.data()))
+      pages.emplace_back(view->Mode(), view->GetDocument()->Title().toStdString());
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[0].first, 1);
+  EXPECT_TRUE(pages[0].second.ends_with("- " + topic)) << pages[0].second;
+  EXPECT_EQ(pages[1], std::make_pair(2, std::string("MatMed Search Results of worse")));
+  EXPECT_EQ(pages[2], std::make_pair(2, std::string("Book List")));
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{});
 }
 
 TEST_F(SearchMatMedDlgTest, MoreFiltersKeepsTheRemediesOfTheChosenProperties) {

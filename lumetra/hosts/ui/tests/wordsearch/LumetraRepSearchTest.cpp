@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTest>
+#include <QTextEdit>
 
 #include "lumetra/shell/ui/tests/ChapterViewsSample.h"
 #include "lumetra/app/LumetraViewKinds.h"
@@ -85,6 +86,22 @@ TEST_F(RepertorySearchInProgram, KeptQueryGoesOnAtItsLastWordAndNothingFoundIsSa
   EXPECT_EQ(ResultsView(), nullptr);
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(QApplication::activeWindow(), dialog);
+}
+
+// Two searches from the dialog, one after the other: the results view of each shows the hits of its own word.
+TEST_F(RepertorySearchInProgram, EachSearchShowsTheHitsOfItsOwnWord) {
+  for (const char* word : {"fear", "anger"}) {
+    CRepSearchDlg* dialog = ShowDialog();
+    ASSERT_NE(dialog, nullptr);
+    Type(*dialog, word);
+    Click(*dialog, CRepSearchDlg::kSearch);
+    ChapterViewsSample::Settle();
+    CRepserView* view = ResultsView();
+    ASSERT_NE(view, nullptr) << word;
+    ASSERT_GT(view->Pager().Count(), 0) << word;
+    const QString symptom = static_cast<QTextEdit*>(view->Control(CRepserView::kSymptomEdit))->toPlainText();
+    EXPECT_TRUE(symptom.contains(word, Qt::CaseInsensitive)) << word << ": " << symptom.toStdString();
+  }
 }
 
 TEST_F(RepertorySearchInProgram, OpenRepAfterRubricSelectionShowsTheHit) {

@@ -168,6 +168,24 @@ TEST_F(WordToolsInProgram, CrossReferencesOfTheRepertorisationTableFindFromTheSy
   s.app.Workspace().CloseAllViews();
 }
 
+// Cross References of a second rubric while the dialog of the first is still open: the dialog shows the new
+// rubric's references, not those of the rubric it was made for.
+TEST_F(WordToolsInProgram, CrossReferencesOfASecondRubricAreThoseOfThatRubric) {
+  platform::ScriptedPrompter prompter;
+  mind->UpdateCommandStates();
+  for (auto [line, entry] : {std::pair{3, "Anger (Mind)"}, std::pair{12, "Anxiety (Mind)"}}) {
+    mind->SelectLine(line);
+    mind->Button(kCrossRefButtonId)->click();
+    CCrossRefDlg* dlg = tools->Dialogs().CrossRefDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    ASSERT_EQ(dlg->EntryList().count(), 1) << entry;
+    EXPECT_EQ(dlg->EntryList().item(0)->text().toStdString(), entry);
+    EXPECT_GT(dlg->CrossRefList().count(), 0) << entry;
+  }
+  EXPECT_TRUE(prompter.Texts().empty());
+}
+
 TEST_F(WordToolsInProgram, SymptomListOpensOnTheGivenSymptom) {
   platform::ScriptedPrompter prompter;
   for (int line : {0, 3}) {
