@@ -67,6 +67,10 @@ struct LumetraProgram::Parts {
     remedyPicture.Register(app.Workspace().Targets(), kRemedyPictureTarget, [this](int, const BookSelection& s) {
       RunKeyNotesDialog(*matMedViews, CKeyNotesDlg::kPicture, s.remedy);
     });
+    // The mail dialog's Print Preview shows its page in the keynotes dialog's preview.
+    printPreview.Register(app.Workspace().Targets(), kPrintPreviewTarget, [this](int, const std::string& caption) {
+      RunKeyNotesDialog(*matMedViews, CKeyNotesDlg::kPreview, caption);
+    });
     // The remedy list's Mat Med and the remedy popups' books open the remedy's topic in the chosen book.
     remedyMatMed.Register(app.Workspace().Targets(), kRemedyMatMedTarget, [&app](int, const BookSelection& s) {
       LumetraBookCommands commands(app);
@@ -110,6 +114,7 @@ struct LumetraProgram::Parts {
   std::unique_ptr<LumetraRemedyEditorHost> remedyEditor;
   platform::TargetRegistration remedyPicture;
   platform::TargetRegistration remedyMatMed;
+  platform::TargetRegistration printPreview;
 };
 
 LumetraProgram::LumetraProgram() : m_app(std::make_unique<CLumetraApp>()), m_parts(std::make_unique<Parts>(*m_app)) {}

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include "controls/AboutDlg.h"
 #include "controls/CMailDlg.h"
@@ -13,6 +15,7 @@
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/ui/FolvaneAbout.h"
 #include "folvane/shell/ui/StartupDlg.h"
+#include "suite/materiamedica/ui/KeyNotesDlg.h"
 #include "suite/materiamedica/ui/MyBrowserView.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Profile.h"
@@ -130,6 +133,27 @@ TEST_F(AppCommandsTest, SiblingsMailAndAbout) {
   });
   ASSERT_TRUE(Run(cmd::kAppAbout));
   EXPECT_EQ(modal.Runs(), 3);
+}
+
+// Send FeedBack's Print Preview shows the mail in the preview under Folvane's title, with Print.
+TEST_F(AppCommandsTest, TheMailDialogsPrintPreviewShowsTheMail) {
+  QString title, page;
+  modal.Queue([&](QDialog& mail) {
+    mail.findChild<QTextEdit*>("messageEdit")->setPlainText("The book list is clear.");
+    modal.Queue([&](QDialog& preview) {
+      title = preview.windowTitle();
+      for (const QTextDocument* document :
+           dynamic_cast<suite::CKeyNotesDlg&>(preview).Browser().GetDocument().Documents())
+        page += document->toPlainText();
+      return int(QDialog::Rejected);
+    });
+    mail.findChild<QPushButton*>("previewButton")->click();
+    return int(QDialog::Rejected);
+  });
+  ASSERT_TRUE(Run(cmd::kSendFeedback));
+  EXPECT_EQ(modal.ClassNames().back(), "suite::CKeyNotesDlg");
+  EXPECT_EQ(title, "Print Folvane Feedback");
+  EXPECT_TRUE(page.contains("The book list is clear.")) << page.toStdString();
 }
 
 // Send FeedBack opens its dialog without a word about the mail program, even on a desktop that names no program

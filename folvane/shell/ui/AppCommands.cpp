@@ -9,6 +9,7 @@
 #include "folvane/shell/ui/FolvaneCommands.h"
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/MainFrame.h"
+#include "suite/materiamedica/ui/KeyNotesDlg.h"
 
 namespace folvane {
 FolvaneAppCommands::FolvaneAppCommands(CFolvaneApp& app) : m_app(app) {
@@ -46,6 +47,10 @@ void FolvaneAppCommands::OnMail(int commandId) {
   context.feedbackAddress = kFolvaneMailText;
   context.program = "Folvane";
   context.showHelp = [this](unsigned long topic) { m_app.WinHelp(topic, kHelpContextCommand); };
+  if (suite::MatMedViewHost* host = m_app.MatMedHost())
+    context.showPrintPreview = [host](const std::filesystem::path&, const std::string& title) {
+      suite::RunKeyNotesDialog(*host, suite::CKeyNotesDlg::kPreview, title);
+    };
   RunMailDialog(commandId == cmd::kReferToFriend ? controls::MailMode::ReferFriend : controls::MailMode::Feedback,
                 m_app.MainFrame(), context);
 }

@@ -3,7 +3,7 @@
 // stays in the query; hit texts show one blank where the book indents a sub-rubric; a date of birth typed after
 // a click into its day keeps that day; the alternate rubrics of quick repertorisation get the list's width;
 // Window > Tile puts chapter windows, the search results and the repertorisation table side by side, each
-// scrolling to the controls it has no room for.
+// scrolling to the controls it has no room for; the mail dialog's Print Preview shows the mail.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -32,6 +33,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/ReachabilityWalk.h"
 #include "suite/cases/RecordedCase.h"
+#include "suite/materiamedica/ui/KeyNotesDlg.h"
 #include "suite/repertorisation/ui/QuickRep.h"
 #include "suite/repertory/ui/KestromView.h"
 #include "suite/repertory/ui/SharedTargets.h"
@@ -95,6 +97,30 @@ std::vector<std::string> ControlsOutside(QWidget& form) {
       outside.push_back(w->metaObject()->className() + std::string(" ") + w->objectName().toStdString() + " at " +
                         std::to_string(w->geometry().bottom()));
   return outside;
+}
+
+// Send Feedback's Print Preview shows the mail as its page in the preview, under the program's title, with Print.
+TEST_F(Screens, TheMailDialogsPrintPreviewShowsTheMail) {
+  QString title, page;
+  bool printOffered = false;
+  runner.Queue([&](QDialog& mail) {
+    mail.findChild<QTextEdit*>("messageEdit")->setPlainText("The remedy list prints well.");
+    runner.Queue([&](QDialog& preview) {
+      auto& keynotes = dynamic_cast<CKeyNotesDlg&>(preview);
+      title = preview.windowTitle();
+      for (const QTextDocument* document : keynotes.Browser().GetDocument().Documents())
+        page += document->toPlainText();
+      printOffered = !keynotes.PrintButton().isHidden();
+      return int(QDialog::Rejected);
+    });
+    mail.findChild<QPushButton*>("previewButton")->click();
+    return int(QDialog::Rejected);
+  });
+  Frame().ExecuteCommand(cmd::kSendFeedback);
+  EXPECT_EQ(runner.ClassNames().back(), "suite::CKeyNotesDlg");
+  EXPECT_EQ(title, "Print Lumetra Feedback");
+  EXPECT_TRUE(page.contains("The remedy list prints well.")) << page.toStdString();
+  EXPECT_TRUE(printOffered);
 }
 
 TEST_F(Screens, SearchResultsFillTheWorkspaceWithEveryControlInside) {

@@ -245,6 +245,11 @@ void CMainFrame::RunMail(controls::MailMode mode) {
   controls::MailCommandContext context;
   context.dataRoot = m_app.m_szDataPath;
   context.showHelp = [this](unsigned long topic) { m_app.WinHelp(topic, kHelpTopicCommand); };
+  const platform::CommandTargets& targets = m_app.Workspace().Targets();
+  if (targets.Has(kPrintPreviewTarget))
+    context.showPrintPreview = [&targets](const std::filesystem::path&, const std::string& title) {
+      targets.Execute(kPrintPreviewTarget, 0, title);
+    };
   RunMailDialog(mode, this, context);
 }
 

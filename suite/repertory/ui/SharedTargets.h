@@ -172,6 +172,10 @@ constexpr platform::TargetKey<FilterDialogRun*> RepKingdomFilterTarget(int kingd
 // The remedy's topic in a materia medica book (BookSelection::remedy, the book in BookSelection::documentTitle).
 inline constexpr platform::TargetKey<BookSelection> kRemedyMatMedTarget{"remedy materia medica topic"};
 
+// The print preview of the page another window has just written to "MetMad\SendPriew.html" of the data root,
+// under the caption handed over (the mail dialog's Print Preview). Argument: the caption.
+inline constexpr platform::TargetKey<std::string> kPrintPreviewTarget{"print preview"};
+
 // The Symptom Covered and Not Covered dialog over the result of the open repertorisation view, first showing
 // the remedy `BookSelection::remedy`. Argument: BookSelection.
 inline constexpr platform::TargetKey<BookSelection> kSymptomCoveredTarget{"symptom covered dialog"};
