@@ -37,8 +37,6 @@ const platform::testing::StaysDisabled kStaysDisabled = {
     {"dialog QFileDialog button &Save", "the file dialog's Save waits for a file name"},
     {"dialog QFileDialog button backButton", "the file dialog's Back waits for a folder visited"},
     {"dialog QFileDialog button forwardButton", "the file dialog's Forward waits for a folder gone back from"},
-    {"dialog controls::CMailDlg button previewButton",
-     "the mail's Print Preview: neither program gives the mail dialog a print preview"},
 };
 
 class ReachabilityTest : public FolvaneProgramTest {
