@@ -63,11 +63,12 @@ std::string BuildImagePage(const std::filesystem::path& image) {
          platform::EscapeHtml(url) + "\"></TD></TR></TABLE></BODY></HTML>";
 }
 
-bool CopyIntoMedia(const std::filesystem::path& source, const std::filesystem::path& target) {
+bool CopyIntoMedia(const std::filesystem::path& source, const std::filesystem::path& target, std::string* why) {
   try {
     platform::MakeOwnerOnlyFolder(target.parent_path());
     platform::CopyToNewFile(source, target, 0600);
-  } catch (const platform::IoError&) {
+  } catch (const platform::IoError& e) {
+    if (why) *why = e.Details().empty() ? e.what() : std::string(e.what()) + ": " + e.Details();
     return false;
   }
   return true;

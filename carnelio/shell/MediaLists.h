@@ -29,8 +29,9 @@ std::optional<std::filesystem::path> MediaFile(const std::filesystem::path& data
 
 // Copies `source` to `target` in the media folder, which is made owner-only when missing; the copy is readable by
 // its owner only from its first byte and never written through a file or link already at `target`. False (and
-// no partial copy) on failure.
-bool CopyIntoMedia(const std::filesystem::path& source, const std::filesystem::path& target);
+// no partial copy) on failure, with the cause in `why` when given.
+bool CopyIntoMedia(const std::filesystem::path& source, const std::filesystem::path& target,
+                   std::string* why = nullptr);
 
 // The page that shows an image file alone, centred on black; its path goes in as an escaped file URL.
 std::string BuildImagePage(const std::filesystem::path& image);

@@ -1,7 +1,6 @@
 #include "carnelio/shell/RecordDeletion.h"
 
 #include <functional>
-#include <memory>
 #include <set>
 
 #include "carnelio/shell/CBkpRestRS.h"
@@ -112,49 +111,29 @@ std::filesystem::path CaseFile(const std::filesystem::path& dataRoot, long regNo
 
 constexpr const char* kReportFileFailure = "Unable to delete one of the report files. Delete Failed.";
 
-// The locks of the rewritten files, held from before the deletion's transaction (the order a save takes them in)
-// until their leftovers are gone. A lock file that was not there before is removed again.
-class RewrittenFiles {
- public:
-  explicit RewrittenFiles(const std::vector<PatientFile>& files) {
-    for (const PatientFile& file : files) {
-      if (!file.rewritten) continue;
-      std::filesystem::path lockFile = platform::WrittenFileOf(file.path);
-      lockFile += ".lock";
+// After the commit the files are gone and no save writes them again (a save holds the patient, who is gone):
+// the temporaries of each rewritten file go under its lock (a save that began before the deletion is done with
+// them), then its lock file. One file at a time, so that a physician's thousands of files need one open file.
+void RemoveLeftovers(const std::vector<PatientFile>& files) {
+  for (const PatientFile& file : files) {
+    if (!file.rewritten) continue;
+    try {
+      const std::filesystem::path lockFile = platform::LockFileOf(file.path);
+      {
+        const platform::FileLock lock(file.path);
+        if (!lock.Held()) continue;
+        platform::RemoveStrayTemporaries(file.path);
+      }
       std::error_code ec;
-      const bool existed = std::filesystem::exists(lockFile, ec);
-      m_held.push_back({file.path, lockFile, existed, std::make_unique<platform::FileLock>(file.path)});
+      std::filesystem::remove(lockFile, ec);
+    } catch (const platform::IoError&) {  // a link to another account's file: nothing of ours beside it
     }
   }
-  ~RewrittenFiles() {
-    std::error_code ec;
-    for (const Held& held : m_held)
-      if (!held.existed || m_removed) std::filesystem::remove(held.lockFile, ec);
-  }
-  RewrittenFiles(const RewrittenFiles&) = delete;
-  RewrittenFiles& operator=(const RewrittenFiles&) = delete;
-
-  // The files are deleted: their temporaries and lock files go too.
-  void RemoveLeftovers() {
-    for (const Held& held : m_held)
-      if (held.lock->Held()) platform::RemoveStrayTemporaries(held.file);
-    m_removed = true;
-  }
-
- private:
-  struct Held {
-    std::filesystem::path file, lockFile;
-    bool existed;
-    std::unique_ptr<platform::FileLock> lock;
-  };
-  std::vector<Held> m_held;
-  bool m_removed = false;
-};
+}
 
 // Sets the files aside in a transaction that runs `deleteRows`; they are deleted after its commit.
 std::string DeleteWithFiles(platform::db::Database& db, const std::filesystem::path& dataRoot,
                             const std::vector<PatientFile>& files, const std::function<void()>& deleteRows) {
-  RewrittenFiles rewritten(files);
   PendingDeletion pending(PendingDeletionFolder(dataRoot));
   std::string message = InOneTransaction(db, [&] {
     for (const PatientFile& file : files) pending.Remove(file.path, file.failure);
@@ -162,7 +141,7 @@ std::string DeleteWithFiles(platform::db::Database& db, const std::filesystem::p
   });
   if (!message.empty()) return message;
   pending.Commit();
-  rewritten.RemoveLeftovers();
+  RemoveLeftovers(files);
   return message;
 }
 

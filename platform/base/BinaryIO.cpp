@@ -160,8 +160,8 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 
 namespace {
 
-// Writes all of `data` to `fd` and flushes it to disk; false with errno set on failure.
-bool WriteAllSynced(int fd, std::span<const std::uint8_t> data) {
+// Writes all of `data` to `fd`; false with errno set on failure.
+bool WriteAll(int fd, std::span<const std::uint8_t> data) {
   std::size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -169,8 +169,11 @@ bool WriteAllSynced(int fd, std::span<const std::uint8_t> data) {
     if (n <= 0) return false;
     done += std::size_t(n);
   }
-  return ::fsync(fd) == 0;
+  return true;
 }
+
+// The same, then flushed to disk.
+bool WriteAllSynced(int fd, std::span<const std::uint8_t> data) { return WriteAll(fd, data) && ::fsync(fd) == 0; }
 
 // Writes `data` to `fd`, opened as `path`, flushed and closed; on failure the file goes and IoError is thrown.
 void FinishFile(int fd, const std::filesystem::path& path, std::span<const std::uint8_t> data) {
@@ -249,7 +252,7 @@ void CopyToNewFile(const std::filesystem::path& from, const std::filesystem::pat
   bool ok = true;
   for (ssize_t n; ok && (n = ::read(in, buffer.data(), buffer.size())) != 0;) {
     if (n < 0 && errno == EINTR) continue;
-    ok = n > 0 && WriteAllSynced(out, std::span<const std::uint8_t>(buffer.data(), std::size_t(n)));
+    ok = n > 0 && WriteAll(out, std::span<const std::uint8_t>(buffer.data(), std::size_t(n)));  // flushed once, below
   }
   const std::string err = ok ? "" : ErrnoText("cannot copy " + from.string() + " to", to);
   ::close(in);

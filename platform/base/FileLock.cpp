@@ -19,15 +19,19 @@ void Take(int fd, int operation) {
 
 }  // namespace
 
+std::filesystem::path LockFileOf(const std::filesystem::path& file) {
+  std::filesystem::path lockPath = WrittenFileOf(file);  // one lock whichever link leads to the file
+  return lockPath += ".lock";
+}
+
 FileLock::FileLock(const std::filesystem::path& file) {
   std::filesystem::path lockPath;
   try {
-    lockPath = WrittenFileOf(file);  // one lock whichever link leads to the file
+    lockPath = LockFileOf(file);
   } catch (const IoError& e) {
     why_ = e.what();
     return;
   }
-  lockPath += ".lock";
   fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd_ < 0) {
     why_ = "cannot lock " + lockPath.string() + ": " + std::strerror(errno);

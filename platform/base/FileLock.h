@@ -6,6 +6,10 @@
 
 namespace platform {
 
+// The companion lock file of `file`: "<file>.lock" beside the file WrittenFileOf leads to. Throws IoError when
+// WrittenFileOf refuses the link.
+std::filesystem::path LockFileOf(const std::filesystem::path& file);
+
 // An exclusive lock on the companion lock file "<file>.lock" beside `file` (beside the file it leads to, when it
 // is a symbolic link that WrittenFileOf follows), created when missing; a lock file that is a link is not opened.
 // The settings, the favourites and the case files are changed under it.

@@ -15,6 +15,7 @@
 #include "suite/archive/PackageList.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/OwnFolders.h"
 
 namespace suite {
 
@@ -98,9 +99,7 @@ std::string Apply(const fs::path& folder, const fs::path& work, const Journal& j
 
 // A working folder of an extraction: a real folder of ours whose name begins with the prefix.
 bool IsWorkingFolder(const fs::directory_entry& entry) {
-  struct stat st {};
-  return entry.path().filename().string().starts_with(kWorkPrefix) && ::lstat(entry.path().c_str(), &st) == 0 &&
-         S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+  return entry.path().filename().string().starts_with(kWorkPrefix) && platform::NotOwnFolderReason(entry.path()).empty();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "suite/patients/PhysicianLogin.h"
 
 #include "suite/patients/CPhySetDao.h"
+#include "suite/patients/PatientHold.h"
 #include "suite/patients/PhysicianPassword.h"
 #include "platform/base/Text.h"
 
@@ -26,7 +27,7 @@ std::optional<long> ParsePhysicianId(std::string_view text) { return platform::P
 
 std::optional<long> KnownPhysicianId(platform::db::Database& db, std::string_view iddr) {
   const std::optional<long> id = ParsePhysicianId(iddr);
-  if (!id || std::to_string(*id) != iddr || !CPhySetDao(db).SelectById(*id)) return std::nullopt;
+  if (!id || std::to_string(*id) != iddr || !PhysicianExists(db, *id)) return std::nullopt;
   return id;
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <fstream>
+#include <iterator>
 
 #include "suite/patients/CDiagSet.h"
 #include "carnelio/shell/CGenInfoRS.h"
@@ -174,6 +177,36 @@ TEST_F(RecordDeletionTest, AFileThatCannotBeSetAsideIsReportedAndEveryRowStays) 
     EXPECT_EQ(c.deletion(Db(), Root(), c.number), c.message) << c.name;
     EXPECT_EQ(Left(), all) << c.name;
     EXPECT_TRUE(fs::exists(patdata / "10.cas")) << c.name;
+  }
+}
+
+// Deleting a physician keeps no file open for each file of his patients: with few files left to open, a
+// physician of many patients still goes, with every file of theirs and what killed saves left beside them.
+TEST_F(RecordDeletionTest, APhysicianOfManyPatientsGoesWithFewFilesLeftToOpen) {
+  namespace fs = std::filesystem;
+  const fs::path patdata = Root() / "Patdata";
+  fs::create_directories(patdata);
+  for (long regNo = 100; regNo < 160; ++regNo) {
+    suite::PatientRecord patient;
+    patient.regNo = regNo;
+    patient.iddr = 2;
+    suite::CNewDAOPatientSet(Db()).AddNew(patient);
+    std::ofstream(patdata / (std::to_string(regNo) + ".rsy")) << "case";
+    std::ofstream(patdata / ("." + std::to_string(regNo) + ".rsy.tmpA1b2")) << "what a killed save left";
+  }
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit low = saved;
+  low.rlim_cur = rlim_t(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()) + 40);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  const std::string message = DeletePhysician(Db(), Root(), 2);
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(message, "");
+  EXPECT_EQ(Rows(Db(), "PBNEW"), 2) << "the other physician's two patients stay";
+  for (long regNo = 100; regNo < 160; ++regNo) {
+    EXPECT_FALSE(fs::exists(patdata / (std::to_string(regNo) + ".rsy"))) << regNo;
+    EXPECT_FALSE(fs::exists(patdata / (std::to_string(regNo) + ".rsy.lock"))) << regNo;
+    EXPECT_FALSE(fs::exists(patdata / ("." + std::to_string(regNo) + ".rsy.tmpA1b2"))) << regNo;
   }
 }
 

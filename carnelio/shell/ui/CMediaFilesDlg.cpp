@@ -180,8 +180,13 @@ void CMediaFilesDlg::OnAdd(Kind kind) {
                      PromptButtons::Ok, PromptIcon::Warning);
     return;
   }
-  if (!std::filesystem::is_regular_file(source, ec) || !CopyIntoMedia(source, *target)) {
-    platform::Prompt("Enable to add file due to file copy error.", PromptButtons::Ok, PromptIcon::Warning);
+  std::string why = "it is not a file that can be read";
+  if (!std::filesystem::is_regular_file(source, ec) || !CopyIntoMedia(source, *target, &why)) {
+    platform::PromptRequest request;
+    request.text = "Enable to add file due to file copy error.";
+    request.icon = PromptIcon::Warning;
+    request.details = why;  // the cause, for the user who asks
+    platform::Prompt(request);
     return;
   }
   if (!StoreList(kind, list, name)) std::filesystem::remove(*target, ec);  // no name stored: no copy either
