@@ -68,9 +68,8 @@ struct LumetraProgram::Parts {
       RunKeyNotesDialog(*matMedViews, CKeyNotesDlg::kPicture, s.remedy);
     });
     // The mail dialog's Print Preview shows its page in the keynotes dialog's preview.
-    printPreview.Register(app.Workspace().Targets(), kPrintPreviewTarget, [this](int, const std::string& caption) {
-      RunKeyNotesDialog(*matMedViews, CKeyNotesDlg::kPreview, caption);
-    });
+    printPreview.Register(app.Workspace().Targets(), kPrintPreviewTarget,
+                          [this](int, const PrintPreviewRequest& r) { RunPrintPreview(*matMedViews, r.page, r.caption); });
     // The remedy list's Mat Med and the remedy popups' books open the remedy's topic in the chosen book.
     remedyMatMed.Register(app.Workspace().Targets(), kRemedyMatMedTarget, [&app](int, const BookSelection& s) {
       LumetraBookCommands commands(app);

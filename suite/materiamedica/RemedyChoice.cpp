@@ -1,6 +1,7 @@
 #include "suite/materiamedica/RemedyChoice.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/base/Text.h"
 
@@ -49,16 +50,32 @@ std::optional<BookTopicRange> FindBookTopicRange(const std::vector<MatMedBookNam
   return std::nullopt;
 }
 
-std::vector<RemedyTopicLine> BookRemedies(const MatMedTables& tables, std::string_view code, BookTopicRange range) {
-  std::vector<RemedyTopicLine> lines;
-  for (auto it = tables.topics.lower_bound(range.first); it != tables.topics.end() && it->first < range.end; ++it) {
-    const std::string& title = it->second.topic;
-    if (platform::EqualsNoCase(it->second.book, code) &&
-        std::none_of(lines.begin(), lines.end(),
-                     [&](const RemedyTopicLine& l) { return platform::EqualsNoCase(l.title, title); }))
-      lines.push_back({title, it->second.number});
+namespace {
+
+// The lines of remedies, each title once whatever its letter case: the first line of a title is kept.
+class DistinctTitles {
+ public:
+  void Add(RemedyTopicLine line) {
+    if (seen_.insert(platform::AsciiLowerCopy(line.title)).second) lines_.push_back(std::move(line));
   }
-  return lines;
+  std::vector<RemedyTopicLine> Take() { return std::move(lines_); }
+
+ private:
+  std::vector<RemedyTopicLine> lines_;
+  std::unordered_set<std::string> seen_;
+};
+
+void AddBookRemedies(DistinctTitles& lines, const MatMedTables& tables, std::string_view code, BookTopicRange range) {
+  for (auto it = tables.topics.lower_bound(range.first); it != tables.topics.end() && it->first < range.end; ++it)
+    if (platform::EqualsNoCase(it->second.book, code)) lines.Add({it->second.topic, it->second.number});
+}
+
+}  // namespace
+
+std::vector<RemedyTopicLine> BookRemedies(const MatMedTables& tables, std::string_view code, BookTopicRange range) {
+  DistinctTitles lines;
+  AddBookRemedies(lines, tables, code, range);
+  return lines.Take();
 }
 
 std::vector<std::string> BooksHoldingRemedy(const std::vector<MatMedBookInfo>& catalogue, const MatMedTables& tables,
@@ -87,13 +104,10 @@ std::vector<const MatMedBookInfo*> BooksOfKind(const std::vector<MatMedBookInfo>
 
 std::vector<RemedyTopicLine> KindRemedies(const std::vector<MatMedBookInfo>& catalogue, const MatMedTables& tables,
                                           std::string_view kind) {
-  std::vector<RemedyTopicLine> lines;
+  DistinctTitles lines;
   for (const MatMedBookInfo* book : BooksOfKind(catalogue, tables, kind))
-    for (RemedyTopicLine& line : BookRemedies(tables, book->code, *FindBookTopicRange(tables.books, book->code)))
-      if (std::none_of(lines.begin(), lines.end(),
-                       [&](const RemedyTopicLine& l) { return platform::EqualsNoCase(l.title, line.title); }))
-        lines.push_back(std::move(line));
-  return lines;
+    AddBookRemedies(lines, tables, book->code, *FindBookTopicRange(tables.books, book->code));
+  return lines.Take();
 }
 
 std::string RemediesCaption(std::string_view prefix, std::size_t count) {

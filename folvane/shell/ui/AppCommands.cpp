@@ -48,8 +48,8 @@ void FolvaneAppCommands::OnMail(int commandId) {
   context.program = "Folvane";
   context.showHelp = [this](unsigned long topic) { m_app.WinHelp(topic, kHelpContextCommand); };
   if (suite::MatMedViewHost* host = m_app.MatMedHost())
-    context.showPrintPreview = [host](const std::filesystem::path&, const std::string& title) {
-      suite::RunKeyNotesDialog(*host, suite::CKeyNotesDlg::kPreview, title);
+    context.showPrintPreview = [host](const std::filesystem::path& page, const std::string& title) {
+      suite::RunPrintPreview(*host, page, title);
     };
   RunMailDialog(commandId == cmd::kReferToFriend ? controls::MailMode::ReferFriend : controls::MailMode::Feedback,
                 m_app.MainFrame(), context);

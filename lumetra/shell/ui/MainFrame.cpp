@@ -247,8 +247,8 @@ void CMainFrame::RunMail(controls::MailMode mode) {
   context.showHelp = [this](unsigned long topic) { m_app.WinHelp(topic, kHelpTopicCommand); };
   const platform::CommandTargets& targets = m_app.Workspace().Targets();
   if (targets.Has(kPrintPreviewTarget))
-    context.showPrintPreview = [&targets](const std::filesystem::path&, const std::string& title) {
-      targets.Execute(kPrintPreviewTarget, 0, title);
+    context.showPrintPreview = [&targets](const std::filesystem::path& page, const std::string& title) {
+      targets.Execute(kPrintPreviewTarget, 0, PrintPreviewRequest{page, title});
     };
   RunMailDialog(mode, this, context);
 }

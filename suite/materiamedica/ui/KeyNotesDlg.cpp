@@ -37,13 +37,15 @@ std::optional<std::string> ReadKeynoteRecord(const std::filesystem::path& dataRo
 
 }  // namespace
 
-CKeyNotesDlg::CKeyNotesDlg(MatMedViewHost& host, int mode, std::string remedy, int remedyNumber, QWidget* parent)
+CKeyNotesDlg::CKeyNotesDlg(MatMedViewHost& host, int mode, std::string remedy, int remedyNumber,
+                           std::filesystem::path previewPage, QWidget* parent)
     : QDialog(parent),
       m_host(host),
       m_nMode(mode),
       m_strKeynoteRemedy(std::move(remedy)),
       m_szRemedy(m_strKeynoteRemedy.substr(0, kRemedyChars)),
       m_nRemedyNo(remedyNumber),
+      m_previewPage(std::move(previewPage)),
       m_pProperty(new QPushButton("Drug Propert&y", this)),
       m_pKeynotes(new QPushButton("&Keynotes", this)),
       m_pRelation(new QPushButton("&Drug Relation", this)),
@@ -142,7 +144,7 @@ void CKeyNotesDlg::OnPicture() {
 
 void CKeyNotesDlg::ShowPrintPreview() {
   setWindowTitle(platform::ToQString(m_strKeynoteRemedy));
-  m_pBrowser->Navigate(MetMadPath(kPreviewFile).string());
+  m_pBrowser->Navigate((m_previewPage.empty() ? MetMadPath(kPreviewFile) : m_previewPage).string());
   for (QPushButton* b : {m_pProperty, m_pKeynotes, m_pRelation, m_pPicture}) b->hide();
   m_pPrint->show();
 }
@@ -179,6 +181,11 @@ bool OffersKeynotes(MatMedViewHost& host, std::string remedy) {
 
 void RunKeyNotesDialog(MatMedViewHost& host, int mode, const std::string& remedy, int remedyNumber) {
   CKeyNotesDlg dialog(host, mode, remedy, remedyNumber);
+  platform::RunModal(dialog);
+}
+
+void RunPrintPreview(MatMedViewHost& host, const std::filesystem::path& page, const std::string& caption) {
+  CKeyNotesDlg dialog(host, page, caption);
   platform::RunModal(dialog);
 }
 

@@ -4,6 +4,7 @@
 // remedy where it has one; or (mode 4) a print preview page another window wrote, with a Print button.
 // Every remedy page is written to "MetMad\Keynote.html".
 #include <QDialog>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,11 @@ class CKeyNotesDlg : public QDialog {
 
   // `remedy` is the abbreviation to show (the application's m_strKeynoteRemedy), or the preview's caption;
   // `remedyNumber` the remedy's number for the properties page, or -1 to look it up.
-  CKeyNotesDlg(MatMedViewHost& host, int mode, std::string remedy, int remedyNumber = -1, QWidget* parent = nullptr);
+  CKeyNotesDlg(MatMedViewHost& host, int mode, std::string remedy, int remedyNumber = -1, QWidget* parent = nullptr)
+      : CKeyNotesDlg(host, mode, std::move(remedy), remedyNumber, {}, parent) {}
+  // The print preview (mode 4) of `page`, under `caption`.
+  CKeyNotesDlg(MatMedViewHost& host, const std::filesystem::path& page, std::string caption, QWidget* parent = nullptr)
+      : CKeyNotesDlg(host, kPreview, std::move(caption), -1, page, parent) {}
 
   void OnKeynotes();
   void OnDrugProperty();
@@ -45,6 +50,9 @@ class CKeyNotesDlg : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // `previewPage`: the page of the print preview; empty for "MetMad\SendPriew.html" of the data root.
+  CKeyNotesDlg(MatMedViewHost& host, int mode, std::string remedy, int remedyNumber,
+               std::filesystem::path previewPage, QWidget* parent);
   void ShowKeynotes();
   void ShowDrugProperties();
   void ShowDrugRelations();
@@ -58,6 +66,7 @@ class CKeyNotesDlg : public QDialog {
   std::string m_strKeynoteRemedy;
   std::string m_szRemedy;
   int m_nRemedyNo;
+  std::filesystem::path m_previewPage;
   QPushButton* m_pProperty;
   QPushButton* m_pKeynotes;
   QPushButton* m_pRelation;
@@ -76,5 +85,7 @@ bool OffersKeynotes(MatMedViewHost& host, std::string remedy);
 
 // Runs the dialog modally.
 void RunKeyNotesDialog(MatMedViewHost& host, int mode, const std::string& remedy, int remedyNumber = -1);
+// Runs the print preview of `page`, a page another window has just written, modally under `caption`.
+void RunPrintPreview(MatMedViewHost& host, const std::filesystem::path& page, const std::string& caption);
 
 }  // namespace suite

@@ -26,8 +26,7 @@ CMyBrowserView::CMyBrowserView(MatMedViewHost& host, HtmlPageRequest request, QW
     : QWidget(parent),
       m_host(host),
       m_pBrowser(new platform::CWebBrowser(this)),
-      m_request(std::move(request)),
-      m_nMode(m_request.mode) {
+      m_request(std::move(request)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_pBrowser);
@@ -40,7 +39,7 @@ CMyBrowserView::CMyBrowserView(MatMedViewHost& host, HtmlPageRequest request, QW
 
 CMyBrowserView::~CMyBrowserView() {
   const bool last = TopicViewClosing(m_host);
-  if (m_nMode == 2) {
+  if (m_request.mode == 2) {
     m_host.ViewState().m_bRestoreSearchDlg = true;
     return;
   }
@@ -53,7 +52,7 @@ void CMyBrowserView::OnInitialUpdate() {
   m_nPage = m_host.CurrentTopic().m_nHtmlTopicIndex;
   if (auto* frame = GetParentFrame()) frame->showMaximized();
   m_host.ViewWorkspace().Windows().m_mapHtmlViews.emplace_back(this);
-  if (m_nMode == 2)
+  if (m_request.mode == 2)
     ShowReadyPage();
   else
     ShowTopicPage();
@@ -66,7 +65,7 @@ std::vector<platform::ViewCommand> CMyBrowserView::Commands() {
   // The library browser prints a topic page too; the main program only its ready pages.
   const MatMedProgramStyle style = m_host.ProgramStyle();
   std::function<bool()> printable;
-  if (!style.libraryBrowser) printable = [this] { return m_nMode == 2; };
+  if (!style.libraryBrowser) printable = [this] { return m_request.mode == 2; };
   std::vector<platform::ViewCommand> commands{{style.printCommand, [this] { OnFilePrint(); }, printable},
                                               {kSpeakCommand, [this] { OnSpeak(); }, {}}};
   AddCloseView(commands, style.closeViewCommand, *this);
@@ -96,7 +95,7 @@ void CMyBrowserView::ShowTopicPage() {
     return;
   }
   m_strSpeech = TopicDisplayText(text);
-  const bool searchResult = m_nMode == 1;
+  const bool searchResult = m_request.mode == 1;
   const std::vector<std::string> words = searchResult ? topic.m_HighlightWords : std::vector<std::string>();
   const TopicPageFiles files = PlanTopicPageFiles(m_nPage, searchResult);
   // A page that cannot be written is not shown: the view would show another topic's page. The library browser
@@ -136,7 +135,7 @@ void CMyBrowserView::DeleteTopicPages() {
 }
 
 void CMyBrowserView::OnFilePrint() {
-  if (m_nMode == 2) m_pBrowser->GetDocument().Print(this);
+  if (m_request.mode == 2) m_pBrowser->GetDocument().Print(this);
 }
 
 void CMyBrowserView::OnSpeak() {
@@ -145,7 +144,7 @@ void CMyBrowserView::OnSpeak() {
 
 void CMyBrowserView::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_F1) return QWidget::keyPressEvent(event);
-  m_host.ShowHelp(static_cast<unsigned long>(BrowserHelpContext(m_nMode, platform::FromQString(m_strTitle))),
+  m_host.ShowHelp(static_cast<unsigned long>(BrowserHelpContext(m_request.mode, platform::FromQString(m_strTitle))),
                   kHelpTopicCommand);
 }
 

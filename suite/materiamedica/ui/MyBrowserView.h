@@ -37,7 +37,7 @@ class CMyBrowserView : public QWidget, public platform::MdiView, public platform
   // Reads the topic aloud (without its markers) in the speech dialog.
   void OnSpeak();
 
-  int Mode() const { return m_nMode; }
+  int Mode() const { return m_request.mode; }
   int PageNumber() const { return m_nPage; }
   const std::string& SpeechText() const { return m_strSpeech; }
   platform::CWebBrowser& Browser() { return *m_pBrowser; }
@@ -56,7 +56,6 @@ class CMyBrowserView : public QWidget, public platform::MdiView, public platform
   platform::CWebBrowser* m_pBrowser;
   platform::ViewRegistration m_registration;
   const HtmlPageRequest m_request;
-  const int m_nMode;
   int m_nPage = 0;
   std::string m_strSpeech;
   QString m_strTitle;

@@ -64,7 +64,7 @@ std::vector<platform::ViewCommand> QuickRepCommands::Commands() {
   RecordedCase& rc = m_view.m_session.Case();
   return {
       {cmd::kSaveSpeedCase, [this] { OnSaveSpeedCase(); }, [&rc] { return rc.speedCase && rc.RecordedCount() >= 1; }},
-      {cmd::kMagnify, [this] { OnMagnify(); }, {}},
+      {cmd::kMagnify, [this] { OnMagnify(); }, {}, [this] { return m_bMagnifierShown; }},
       {cmd::kHelp, [this] { m_view.m_host.Help(kViewHelpContext, kHelpByContext); }, {}},
       {cmd::kPrint, [this] { OnPrint(); }, {}},
       {cmd::kSymptomList, [this] { OnSymptomList(); }, [&targets] { return targets.Has(kSymptomListTarget); }},

@@ -68,8 +68,9 @@ void QuickRepCommands::DropOnClipboard(int clipboard) {
 void QuickRepCommands::OnWordTool(int id) {
   if (!RequireSymptom("Please select a symptom.")) return;
   const RecordedSymptom* s = m_view.m_engine.WorkingSet().Symptom(m_nSelectedSymptom);
-  if (!m_pSearch) m_pSearch = m_view.m_host.MakeSearchEngine();
-  m_view.m_workspace.Targets().Execute(SymptomMenuTarget(id), id, SymptomHandOver(*s, m_pSearch.get()));
+  // The chapter is only looked up: the view's own engine serves (Open Chapter's changes the table's selection).
+  const CRepSrCls* search = m_pSearch ? m_pSearch.get() : m_view.SearchEngine();
+  m_view.m_workspace.Targets().Execute(SymptomMenuTarget(id), id, SymptomHandOver(*s, search));
 }
 
 void QuickRepCommands::OnAllRepertories() {

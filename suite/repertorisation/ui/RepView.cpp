@@ -327,12 +327,12 @@ void CRepView::OnInitialUpdate() {
 std::vector<platform::ViewCommand> CRepView::Commands() {
   platform::CommandTargets& targets = m_workspace.Targets();
   if (m_options.reducedForm)
-    return {{m_options.magnifyCommand, [this] { OnMagnify(); }, {}},
+    return {{m_options.magnifyCommand, [this] { OnMagnify(); }, {}, [this] { return m_bMagnifierShown; }},
             {m_options.symptomListCommand, [this] { OnSymptomList(); },
              [&targets] { return targets.Has(kSymptomListTarget); }}};
   std::vector<platform::ViewCommand> commands = {
       {cmd::kFullScreen, [this] { OnFullScreen(); }, [this] { return Mode() == TableMode::Normal; }},
-      {cmd::kMagnify, [this] { OnMagnify(); }, {}},
+      {cmd::kMagnify, [this] { OnMagnify(); }, {}, [this] { return m_bMagnifierShown; }},
       {cmd::kHelp, [this] { m_host.Help(kMethodsHelpContext, kHelpByContext); }, {}},
       {cmd::kPrint,
        [this] {

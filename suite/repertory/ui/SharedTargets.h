@@ -5,6 +5,7 @@
 // so the command is enabled exactly while the target exists, or run it with CommandTargets::Execute. A key's
 // type is what the caller hands over; the command id tells the target which command ran.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -172,9 +173,13 @@ constexpr platform::TargetKey<FilterDialogRun*> RepKingdomFilterTarget(int kingd
 // The remedy's topic in a materia medica book (BookSelection::remedy, the book in BookSelection::documentTitle).
 inline constexpr platform::TargetKey<BookSelection> kRemedyMatMedTarget{"remedy materia medica topic"};
 
-// The print preview of the page another window has just written to "MetMad\SendPriew.html" of the data root,
-// under the caption handed over (the mail dialog's Print Preview). Argument: the caption.
-inline constexpr platform::TargetKey<std::string> kPrintPreviewTarget{"print preview"};
+// The print preview of a page another window has just written, under its caption (the mail dialog's Print
+// Preview).
+struct PrintPreviewRequest {
+  std::filesystem::path page;
+  std::string caption;
+};
+inline constexpr platform::TargetKey<PrintPreviewRequest> kPrintPreviewTarget{"print preview"};
 
 // The Symptom Covered and Not Covered dialog over the result of the open repertorisation view, first showing
 // the remedy `BookSelection::remedy`. Argument: BookSelection.

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <fstream>
 
@@ -255,6 +256,24 @@ TEST_F(RepViewTest, F1AsksForTheViewsTopicAndTheStatusBarShowsTheView) {
   std::filesystem::remove(help);
   app->Workspace().CloseView(kRepView);
   EXPECT_FALSE(frame->HasPaneIcon());
+}
+
+// The Magnify check mark is the active window's: the table's lens is checked again when the table is active
+// again after the quick repertorisation, which shows none.
+TEST_F(RepViewTest, MagnifyIsCheckedForTheLensOfTheActiveWindow) {
+  RecordFive();
+  QPointer<CRepView> view = Repertorise();
+  ASSERT_TRUE(view);
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kMagnify));
+  app->Workspace().OpenView(kQuickRep);
+  ASSERT_TRUE(view) << "the table stays open beside the quick repertorisation";
+  QAction* magnify = frame->Commands().Action(cmd::kMagnify);
+  frame->Commands().UpdateAll();
+  EXPECT_FALSE(magnify->isChecked());
+  app->Workspace().Area()->setActiveSubWindow(platform::MdiChildFrame::Of(view));
+  frame->Commands().UpdateAll();
+  EXPECT_TRUE(view->MagnifierShown());
+  EXPECT_TRUE(magnify->isChecked());
 }
 
 TEST_F(RepViewTest, FullScreenAndBackKeepTheCaseAndMagnifyTogglesTheLens) {
