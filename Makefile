@@ -3,6 +3,8 @@
 # make test  : build with AddressSanitizer + UBSan and run every test
 # make werror: build everything in the run configuration with warnings as errors (those GCC gives only when
 #              optimising) and run every test there too, as CI does
+# make explore: build the tests and run every explorer's full enumeration (every sequence of user actions up to its
+#              length) instead of the seeded sample the tests take
 # make bench : build optimised and run the benchmarks (BENCH_ARGS=--benchmark_min_time=0.01 for a quick pass)
 # make fuzz  : build the fuzz targets with clang and run each for FUZZ_SECONDS (crashes kept in fuzz/crashes/)
 PROGRAM ?= lumetra
@@ -20,7 +22,7 @@ BIN_bundora := Bundora
 # stripped of its debug information (bin/package/Bundora).
 PACKAGE_PROGRAMS := Pack UnPack BundoraPackaged
 
-.PHONY: run test werror bench fuzz deps test-deps gallery format clean
+.PHONY: run test werror explore bench fuzz deps test-deps gallery format clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -65,6 +67,12 @@ test: build/test/build.ninja
 test: | test-deps
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+
+explore: build/test/build.ninja
+explore: | test-deps
+	cmake --build build/test -j $(JOBS)
+	cd build/test && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 LUMETRA_EXPLORE=full \
+	  GTEST_FILTER='*Explor*' ctest -E gallery_walk --output-on-failure -j $(JOBS) --timeout 7200
 
 # The tests run in this configuration too: a test must not pass only through the sanitizer's memory layout.
 werror: build/run-werror/build.ninja
