@@ -56,10 +56,12 @@ struct RtfParagraph {
   bool operator==(const RtfParagraph&) const = default;
 };
 
-// What a file held that a document here cannot keep and the reader left out.
+// What a file held that a document here cannot keep and the reader left out. Headers, footers and comments
+// count only when they held text. A text box is kept as its text, in paragraphs of their own where it stood.
 struct RtfLeftOut {
   bool footnotes = false, endnotes = false, pictures = false;
-  bool Any() const { return footnotes || endnotes || pictures; }
+  bool headers = false, footers = false, comments = false, textBoxes = false;
+  bool Any() const { return footnotes || endnotes || pictures || headers || footers || comments || textBoxes; }
   bool operator==(const RtfLeftOut&) const = default;
 };
 
@@ -124,8 +126,8 @@ inline constexpr int kRtfMaxIndent = 31'680;  // 22 inches
 inline constexpr int kRtfMinHalfPoints = 2, kRtfMaxHalfPoints = 3'276;
 
 // Throws RtfError on damaged input; what the sink was given up to then is not taken back. Pictures, objects,
-// footnotes, endnotes and unknown "\*" destinations are skipped unread; the notes say which of the first four
-// the file held.
+// footnotes, endnotes, page headers and footers, comments and unknown "\*" destinations are skipped unread,
+// and of a shape only the text of its text box is read; the notes say what of these the file held.
 RtfReadNotes ReadRtf(std::string_view rtf, RtfSink& sink);
 RtfDocument ReadRtf(std::string_view rtf);
 // Windows-1252 text with "\'hh" for bytes above 127 and "\uN" for characters it cannot hold; lists with their

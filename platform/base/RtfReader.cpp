@@ -14,7 +14,8 @@
 namespace platform {
 namespace {
 
-enum class Destination { Text, Skip, FontTable, ColourTable, Numbering, ListTable, ListOverrides, NestedRow };
+// Shape: a drawn shape, of which only a text box's text ("\shptxt") is read.
+enum class Destination { Text, Skip, FontTable, ColourTable, Numbering, ListTable, ListOverrides, NestedRow, Shape };
 
 struct GroupState {
   Destination destination = Destination::Text;
@@ -36,14 +37,14 @@ struct Font {
 };
 
 // Destinations whose content is not part of the document's text.
-constexpr std::array<std::string_view, 35> kSkipped = {
+constexpr std::array<std::string_view, 34> kSkipped = {
     "pict",         "object",     "info",     "stylesheet", "header",
     "headerl",      "headerr",    "headerf",  "footer",     "footerl",
     "footerr",      "footerf",    "footnote", "pntext",     "listtext",
     "pntxtb",       "pntxta",     "fldinst",  "themedata",  "colorschememapping",
     "latentstyles", "datastore",  "xmlnstbl", "rsidtbl",    "generator",
-    "revtbl",       "filetbl",    "shppict",  "nonshppict", "shp",
-    "template",     "annotation", "objdata",  "comment",
+    "revtbl",       "filetbl",    "shppict",  "nonshppict", "template",
+    "annotation",   "objdata",    "comment",
     // What a writer of nested tables puts there for readers without them.
     "nonesttables"};
 
@@ -122,8 +123,12 @@ class Reader {
   void OpenDestination(std::string_view word, bool starred) {
     GroupState& s = State();
     if (s.destination == Destination::Skip) return;
+    if (s.destination == Destination::Shape) return OpenShapePart(word);
     if (s.destination == Destination::Text) NoteLeftOut(word);
-    if (word == "fonttbl") {
+    if (word == "shp" || word == "shpgrp") {
+      s.destination = Destination::Shape;
+      if (word == "shp") OpenShape();
+    } else if (word == "fonttbl") {
       s.destination = Destination::FontTable;
     } else if (word == "colortbl") {
       s.destination = Destination::ColourTable;
@@ -143,22 +148,87 @@ class Reader {
     }
   }
 
-  // Footnotes, endnotes and pictures of the text are skipped; the notes say that the file had them. A picture
-  // stands in several forms for readers of each kind, and a shape may be a picture too.
+  // Footnotes, endnotes, pictures, page headers and footers and comments of the text are skipped; the notes say
+  // that the file had them. A picture stands in several forms for readers of each kind.
   void NoteLeftOut(std::string_view word) {
-    static constexpr std::array<std::string_view, 5> kPictures = {"pict", "shppict", "nonshppict", "shp", "object"};
+    static constexpr std::array<std::string_view, 4> kPictures = {"pict", "shppict", "nonshppict", "object"};
+    static constexpr std::array<std::pair<std::string_view, bool RtfLeftOut::*>, 9> kParts = {{
+        {"header", &RtfLeftOut::headers},
+        {"headerl", &RtfLeftOut::headers},
+        {"headerr", &RtfLeftOut::headers},
+        {"headerf", &RtfLeftOut::headers},
+        {"footer", &RtfLeftOut::footers},
+        {"footerl", &RtfLeftOut::footers},
+        {"footerr", &RtfLeftOut::footers},
+        {"footerf", &RtfLeftOut::footers},
+        {"annotation", &RtfLeftOut::comments},
+    }};
     if (word == "footnote") {
       footnoteDepth_ = stack_.size();
       endnote_ = false;
     } else if (std::find(kPictures.begin(), kPictures.end(), word) != kPictures.end()) {
       notes_.leftOut.pictures = true;
     }
+    for (const auto& [name, kind] : kParts) {
+      if (word != name) continue;
+      part_ = {stack_.size(), kind, false};
+    }
   }
+
+  // The parts of a shape: its properties and the pictures or drawing that stand for it are skipped, the text
+  // of a text box is read where the shape stands.
+  void OpenShapePart(std::string_view word) {
+    if (word == "shp") {
+      OpenShape();
+    } else if (word == "shptxt") {
+      OpenTextBox();
+    } else if (word != "shpinst" && word != "shpgrp") {
+      State().destination = Destination::Skip;
+    }
+  }
+
+  void OpenShape() {
+    shapeDepth_ = stack_.size();
+    shapeHasText_ = false;
+  }
+
+  // A text box's paragraphs stand on their own, between the text before the shape and the text after it, in
+  // the cell that holds the shape. Its paragraph properties are its own.
+  void OpenTextBox() {
+    State().destination = Destination::Text;
+    shapeHasText_ = true;
+    if (paragraphHasText_) EndParagraph(false);
+    boxes_.push_back({stack_.size(), paragraph_, inTable_, listOverride_, listLevel_});
+    paragraph_ = RtfParagraph{};
+    listOverride_ = listLevel_ = 0;
+  }
+
+  void CloseTextBox() {
+    if (paragraphHasText_) EndParagraph(false);
+    const Box box = boxes_.back();
+    boxes_.pop_back();
+    paragraph_ = box.paragraph;
+    inTable_ = box.inTable;
+    listOverride_ = box.listOverride;
+    listLevel_ = box.listLevel;
+  }
+
+  // Within a text box that stands in a table's cell: the box's paragraphs stay in that cell.
+  bool InBoxInCell() const { return !boxes_.empty() && boxes_.back().inTable; }
 
   void EndGroup() {
     if (stack_.size() == footnoteDepth_) {
       (endnote_ ? notes_.leftOut.endnotes : notes_.leftOut.footnotes) = true;
       footnoteDepth_ = 0;
+    }
+    if (stack_.size() == part_.depth) {
+      if (part_.hasText) notes_.leftOut.*part_.kind = true;
+      part_ = {};
+    }
+    if (!boxes_.empty() && stack_.size() == boxes_.back().depth) CloseTextBox();
+    if (stack_.size() == shapeDepth_) {
+      (shapeHasText_ ? notes_.leftOut.textBoxes : notes_.leftOut.pictures) = true;
+      shapeDepth_ = 0;
     }
     const Destination destination = State().destination;
     if (destination == Destination::FontTable) EndFontEntry();
@@ -175,7 +245,9 @@ class Reader {
     switch (s.destination) {
       case Destination::Skip:
         if (w == "ftnalt" && stack_.size() == footnoteDepth_) endnote_ = true;  // an endnote
+        if (w == "u") NoteSkippedText("?");
         return;
+      case Destination::Shape: return;
       case Destination::FontTable: return FontTableWord(w, value);
       case Destination::ColourTable:
         if (w == "red") colour_.red = std::uint8_t(Clamp(value, 0, 255));
@@ -336,6 +408,7 @@ class Reader {
   // rows as line breaks inside the outer cell; each waits for the text after it, so that no row ends in a tab
   // and no cell in a line break.
   bool TableWord(std::string_view w) {
+    if (InBoxInCell()) return BoxInCellTableWord(w);
     if (w == "nestcell") {
       AppendNestedBreak();
       nestedBreak_ = "\t";
@@ -350,6 +423,16 @@ class Reader {
       rowHasCells_ = false;
       cell_ = 0;
     } else {
+      return false;
+    }
+    return true;
+  }
+
+  // A table inside a text box that stands in a cell: its cells end paragraphs of the outer cell.
+  bool BoxInCellTableWord(std::string_view w) {
+    if (w == "cell" || w == "nestcell") {
+      EndParagraph(false);
+    } else if (w != "row" && w != "nestrow") {
       return false;
     }
     return true;
@@ -399,6 +482,7 @@ class Reader {
         }
         return;
       case Destination::Text: return TextBytes(bytes);
+      case Destination::Skip: return NoteSkippedText(bytes);
       default: return;
     }
   }
@@ -427,6 +511,11 @@ class Reader {
     const int skip = pendingSkip_;
     Append(utf8);
     pendingSkip_ = skip;
+  }
+
+  // Text of a header, footer or comment being skipped: blanks alone leave nothing out.
+  void NoteSkippedText(std::string_view bytes) {
+    if (part_.depth && bytes.find_first_not_of(" \t") != std::string_view::npos) part_.hasText = true;
   }
 
   int TextCodePage() const {
@@ -542,7 +631,7 @@ class Reader {
     }
     ++paragraphs_;
     RtfParagraph ended = paragraph_;
-    if (inTable_ || endsCell) {
+    if (inTable_ || endsCell || InBoxInCell()) {
       ended.row = row_;
       ended.cell = cell_;
       tableOpen_ = rowHasCells_ = true;
@@ -585,6 +674,22 @@ class Reader {
 
   std::size_t footnoteDepth_ = 0;  // the group depth of the footnote being skipped; 0 outside footnotes
   bool endnote_ = false;
+  // The header, footer or comment being skipped: its group depth (0 outside them), its kind, whether it had text.
+  struct SkippedPart {
+    std::size_t depth = 0;
+    bool RtfLeftOut::*kind = nullptr;
+    bool hasText = false;
+  } part_;
+  std::size_t shapeDepth_ = 0;  // the group depth of the shape being read; 0 outside shapes
+  bool shapeHasText_ = false;
+  // The text boxes being read, the innermost last: the group depth of each, and what the paragraph around it was.
+  struct Box {
+    std::size_t depth;
+    RtfParagraph paragraph;
+    bool inTable;
+    int listOverride, listLevel;
+  };
+  std::vector<Box> boxes_;
 
   bool pnBullet_ = false;
   RtfNumbering pnMarks_ = RtfNumbering::Decimal;

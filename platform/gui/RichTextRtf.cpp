@@ -1,5 +1,6 @@
 #include "platform/gui/RichTextRtf.h"
 
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -117,30 +118,63 @@ RtfParagraph FromBlock(const QTextBlock& block, const QTextTable* table, ListIds
   return p;
 }
 
+void AddRun(RtfParagraph& p, std::string text, RtfCharFormat format) {
+  if (!p.runs.empty() && p.runs.back().format == format) {
+    p.runs.back().text += text;
+  } else {
+    p.runs.push_back({std::move(text), std::move(format)});
+  }
+}
+
+// The block's text and formats added to the runs of `p`.
+void AddBlockRuns(RtfParagraph& p, const QTextBlock& block, const QFont& defaultFont) {
+  for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fragment = it.fragment();
+    if (!fragment.isValid()) continue;
+    AddRun(p, FromScreenText(fragment.text()), FromCharFormat(fragment.charFormat(), defaultFont));
+  }
+}
+
 // A paragraph as the reader handed it on: its properties, its screen text and its runs' lengths (UTF-16
 // units) and formats.
 struct HeldParagraph {
   RtfParagraph properties;
   QString text;
   std::vector<std::pair<int, int>> runs;  // length, index into the builder's formats
-  bool plainTail = false;                 // the last run holds the text past kMaxParagraphRuns
+  bool plainTail = false;                 // the last run, plain, holds the text from the last format kept on
 };
+
+// Whether the first paragraph a writer adds takes the format the file gives it, or goes into a block that keeps
+// its own (a paragraph held to the limits in its place).
+enum class FirstBlock { Formatted, Kept };
+
+// The width in twips that a list item's mark takes before its text: the mark and the space after it.
+int MarkWidth(const QTextBlock& item, const QTextCharFormat& format, const QFont& defaultFont) {
+  const QFontMetricsF metrics(format.font().resolve(defaultFont));
+  const QTextList* list = item.textList();
+  const qreal mark = list->format().style() == QTextListFormat::ListDisc ? metrics.lineSpacing() / 3
+                                                                          : metrics.horizontalAdvance(list->itemText(item));
+  return Twips(mark + metrics.horizontalAdvance(QChar(' ')));
+}
 
 // Adds paragraphs after the cursor's block; the first goes into that block when it is still unused. A
 // paragraph longer than kMaxParagraphCharacters goes on in further blocks of its format, outside any list.
 class BlockWriter {
  public:
-  explicit BlockWriter(const QTextCursor& at) : cursor(at) {}
+  explicit BlockWriter(const QTextCursor& at, FirstBlock first = FirstBlock::Formatted)
+      : cursor(at), keepFirst_(first == FirstBlock::Kept) {}
 
   void Add(const HeldParagraph& p, const std::vector<QTextCharFormat>& formats) {
     const QTextBlockFormat block = ToBlockFormat(p.properties);
-    if (fresh_) {
+    const QTextCharFormat first = p.runs.empty() ? QTextCharFormat() : formats[std::size_t(p.runs[0].second)];
+    if (!fresh_) {
+      cursor.insertBlock(block, first);
+    } else if (!keepFirst_) {
       cursor.setBlockFormat(block);
-    } else {
-      cursor.insertBlock(block, p.runs.empty() ? QTextCharFormat() : formats[std::size_t(p.runs[0].second)]);
     }
     fresh_ = false;
     AddToList(p.properties);
+    if (p.properties.bullet && cursor.block().textList()) MakeMarkRoom(p.properties, first);
     qsizetype at = 0, blockEnd = PartEnd(p.text, 0);
     for (auto [length, format] : p.runs) {
       while (length > 0) {
@@ -172,6 +206,21 @@ class BlockWriter {
     return end;
   }
 
+  // A list item whose mark would stand left of the page (a list numbered at the margin, with no indent for its
+  // marks) is moved right by the mark's width, in which its mark hangs; the width goes up in steps of the
+  // editor's own bullet indent, so that the items of a list keep their text in line.
+  void MakeMarkRoom(const RtfParagraph& p, const QTextCharFormat& format) {
+    const int width = MarkWidth(cursor.block(), format, cursor.document()->defaultFont());
+    if (p.leftIndent >= width) return;
+    constexpr int kStep = 360;
+    const int room = (width + kStep - 1) / kStep * kStep;
+    QTextBlockFormat moved;
+    moved.setLeftMargin(Pixels(std::max(0, std::min(p.leftIndent, p.leftIndent + p.firstIndent)) + room));
+    moved.setProperty(kHangingProperty, room);
+    moved.setTabPositions(TabsFromMargin(p.tabs, moved.leftMargin()));
+    cursor.mergeBlockFormat(moved);
+  }
+
   void AddToList(const RtfParagraph& p) {
     const RtfListCounter::Item item = counter_.Next(p);
     if (item.list < 0) return;
@@ -188,6 +237,7 @@ class BlockWriter {
   }
 
   bool fresh_ = true;
+  bool keepFirst_ = false;
   RtfListCounter counter_;
   std::vector<QTextList*> lists_;  // by the counter's list number
 };
@@ -202,14 +252,16 @@ class DocumentBuilder : public RtfSink {
     return text;
   }
 
-  explicit DocumentBuilder(const QTextCursor& cursor) : blocks_(cursor) {}
+  explicit DocumentBuilder(const QTextCursor& cursor, FirstBlock first = FirstBlock::Formatted)
+      : blocks_(cursor, first) {}
 
   void Run(std::string_view utf8, const RtfCharFormat& format, int formatId) override {
     if (held_.runs.size() >= std::size_t(kMaxParagraphRuns)) {
-      // Past the cap the text is gathered as it comes and becomes screen text once, at the paragraph's end.
+      // Past the cap the text is gathered as it comes and becomes screen text once, at the paragraph's end. The
+      // last run kept starts the plain rest, so that the paragraph has kMaxParagraphRuns formats in all.
       if (!held_.plainTail) {
         held_.plainTail = shortened_ = true;
-        held_.runs.emplace_back(0, PlainIndex(held_.runs.back().second));
+        held_.runs.back().second = PlainIndex(held_.runs.back().second);
       }
       tail_ += utf8;
       return;
@@ -223,7 +275,7 @@ class DocumentBuilder : public RtfSink {
     if (held_.plainTail) {
       const QString tail = ScreenText(tail_);
       held_.text += tail;
-      held_.runs.back().first = int(tail.size());
+      held_.runs.back().first += int(tail.size());
       tail_.clear();
     }
     if (held_.text.size() > kMaxParagraphCharacters) shortened_ = true;
@@ -259,7 +311,7 @@ class DocumentBuilder : public RtfSink {
     return index;
   }
 
-  // The format of the text past the cap: that of the run before it, without emphasis or colour.
+  // The format of the text from the cap on: that of the run it starts with, without emphasis or colour.
   int PlainIndex(int index) {
     const auto [known, added] = plainOf_.try_emplace(index, int(formats_.size()));
     if (added) {
@@ -362,18 +414,66 @@ bool InsertRtfDocument(QTextCursor& cursor, const RtfDocument& rtf) {
   return builder.Finish();
 }
 
+int ParagraphFormats(const QTextBlock& block) {
+  int runs = 0;
+  for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) ++runs;
+  return runs;
+}
+
+namespace {
+
+bool OverLimits(const QTextBlock& block) {
+  return block.length() - 1 > kMaxParagraphCharacters || ParagraphFormats(block) > kMaxParagraphRuns;
+}
+
+// Where the character `offset` places into the text of `first` stands once that text may go on in the blocks
+// after it.
+int PositionInSplit(QTextBlock first, int offset) {
+  for (QTextBlock block = first; block.isValid(); block = block.next()) {
+    if (offset <= block.length() - 1 || !block.next().isValid()) return block.position() + offset;
+    offset -= block.length() - 1;
+  }
+  return offset;
+}
+
+}  // namespace
+
 bool CapParagraphs(QTextDocument& document) {
   bool over = false;
-  for (QTextBlock block = document.begin(); block.isValid() && !over; block = block.next()) {
-    over = block.length() - 1 > kMaxParagraphCharacters;
-    int runs = 0;
-    for (QTextBlock::iterator it = block.begin(); !it.atEnd() && !over; ++it) over = ++runs > kMaxParagraphRuns;
-  }
+  for (QTextBlock block = document.begin(); block.isValid() && !over; block = block.next()) over = OverLimits(block);
   if (!over) return false;
   const RtfDocument rtf = ToRtfDocument(document);
   document.clear();
   QTextCursor cursor(&document);
   return InsertRtfDocument(cursor, rtf);
+}
+
+bool CapParagraphAt(QTextDocument& document, int& position) {
+  const QTextBlock block = document.findBlock(position);
+  if (!block.isValid() || !OverLimits(block)) return false;
+  // The block keeps its own format, list and cell; the blocks that may go on from it take its indent and
+  // alignment, outside lists.
+  ListIds lists;
+  RtfParagraph p = FromBlock(block, nullptr, lists);
+  if (p.bullet) {
+    p.bullet = false;
+    p.firstIndent = 0;
+  }
+  AddBlockRuns(p, block, document.defaultFont());
+  const int start = block.position(), offset = position - start;
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  cursor.setPosition(start);
+  cursor.setPosition(start + block.length() - 1, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  DocumentBuilder builder(cursor, FirstBlock::Kept);
+  for (const RtfRun& run : p.runs) builder.Run(run.text, run.format, -1);
+  p.runs.clear();
+  builder.EndParagraph(p);
+  builder.Finish();
+  cursor.endEditBlock();
+  position = PositionInSplit(document.findBlock(start), offset);
+  return true;
 }
 
 namespace {
@@ -405,14 +505,6 @@ std::string_view NestedBreak(const TablePlace& before, const TablePlace& after) 
   return "\n";
 }
 
-void AddRun(RtfParagraph& p, std::string text, RtfCharFormat format) {
-  if (!p.runs.empty() && p.runs.back().format == format) {
-    p.runs.back().text += text;
-  } else {
-    p.runs.push_back({std::move(text), std::move(format)});
-  }
-}
-
 }  // namespace
 
 RtfDocument ToRtfDocument(const QTextDocument& document) {
@@ -430,11 +522,7 @@ RtfDocument ToRtfDocument(const QTextDocument& document) {
       AddRun(p, std::string(NestedBreak(*previous, place)),
              p.runs.empty() ? FromCharFormat(block.charFormat(), document.defaultFont()) : p.runs.back().format);
     }
-    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      if (!fragment.isValid()) continue;
-      AddRun(p, FromScreenText(fragment.text()), FromCharFormat(fragment.charFormat(), document.defaultFont()));
-    }
+    AddBlockRuns(p, block, document.defaultFont());
     previous = std::move(place);
   }
   return rtf;

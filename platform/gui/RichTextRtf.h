@@ -17,6 +17,7 @@
 
 #include "platform/base/RtfDocument.h"
 
+class QTextBlock;
 class QTextDocument;
 class QTextCursor;
 
@@ -49,6 +50,12 @@ RtfDocument ToRtfDocument(const QTextDocument& document);
 // formats or characters than the editor shows in one, the document is rebuilt as a file read builds it.
 // Returns whether it was.
 bool CapParagraphs(QTextDocument& document);
+// The same for the one paragraph that holds `position`, in its place (as one step to undo): the paragraph
+// keeps its format, list and cell. `position` moves with the text it stands in. Returns whether the paragraph
+// was over the limits.
+bool CapParagraphAt(QTextDocument& document, int& position);
+// How many formats the paragraph's text has, one per run of text in one format.
+int ParagraphFormats(const QTextBlock& block);
 
 // Takes the pictures out of the document, since rich text files here do not keep them; returns how many.
 int RemovePictures(QTextDocument& document);

@@ -60,17 +60,8 @@ void TellShortenedParagraphs(bool shortened) {
 
 // Said once per file: what it held that a report cannot keep, and that a save writes the report without.
 void TellLeftOut(const platform::RtfLeftOut& leftOut) {
-  std::vector<std::string> kinds;
-  if (leftOut.footnotes) kinds.push_back("footnotes");
-  if (leftOut.endnotes) kinds.push_back("endnotes");
-  if (leftOut.pictures) kinds.push_back("pictures");
-  if (kinds.empty()) return;
-  std::string list = kinds[0];
-  for (std::size_t i = 1; i < kinds.size(); ++i) list += (i + 1 == kinds.size() ? " and " : ", ") + kinds[i];
-  list[0] = char(list[0] - 'a' + 'A');
-  platform::Prompt(list + " cannot be kept in a report; this file's were left out, and a save writes the report "
-                          "without them.",
-                   platform::PromptButtons::Ok, platform::PromptIcon::Information);
+  if (!leftOut.Any()) return;
+  platform::Prompt(LeftOutNote(leftOut), platform::PromptButtons::Ok, platform::PromptIcon::Information);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #pragma once
 // The report editor's text control: pasted text keeps its tables and lists, which a report file keeps too;
 // pictures, which it cannot keep, are left out of the paste, and the user is told so then rather than at a
-// later save. A paste is held to the limits of a paragraph on the screen as a file opened is.
+// later save. A paste, and the paragraph it lands in, is held to the limits of a paragraph on the screen as a
+// file opened is; so is a paragraph that typing gives more formats than those limits.
+#include <string>
+
 #include "controls/FormatRichEdit.h"
+#include "platform/base/RtfDocument.h"
 
 namespace carnelio {
 
@@ -13,6 +17,9 @@ inline constexpr const char* kParagraphsShortened =
     "Some paragraphs of this report were too long or too richly formatted for the editor: they are shown "
     "split into shorter paragraphs, or with the rest of their text plain.";
 
+// The note said once when a file opens that held what a report cannot keep: each kind by name.
+std::string LeftOutNote(const platform::RtfLeftOut& leftOut);
+
 class ReportRichEdit : public controls::CFormatRichEdit {
   Q_OBJECT
 
@@ -21,6 +28,14 @@ class ReportRichEdit : public controls::CFormatRichEdit {
 
  protected:
   void insertFromMimeData(const QMimeData* source) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Holds the paragraphs that hold `start` and the caret to the limits of a paragraph on the screen, keeping
+  // the caret at its text; whether one was over them.
+  bool HoldToLimits(int start);
+
+  bool typingHeldSaid_ = false;
 };
 
 }  // namespace carnelio

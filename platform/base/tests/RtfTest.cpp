@@ -114,18 +114,18 @@ TEST(Rtf, ParagraphFormatsBulletsAndTabs) {
 }
 
 // Footnotes, endnotes and pictures of the text are left out and named; a picture the file leaves out anyway
-// (in a header, as a list's bullet) is not.
+// (in a header, as a list's bullet) is not, though the header is.
 TEST(Rtf, FootnotesEndnotesAndPicturesLeftOutAreNamed) {
   const struct {
     const char* body;
     RtfLeftOut leftOut;
   } cases[] = {
-      {"a{\\super\\chftn}{\\footnote\\pard {\\super\\chftn} note}b\\par", {true, false, false}},
-      {"a{\\footnote\\ftnalt\\pard end}b{\\footnote foot}\\par", {true, true, false}},
-      {"a{\\*\\shppict{\\pict\\pngblip 00}}{\\nonshppict{\\pict\\wmetafile8 00}}b\\par", {false, false, true}},
-      {"a{\\field{\\*\\fldinst INCLUDEPICTURE x}{\\fldrslt{\\pict\\jpegblip 00}}}b\\par", {false, false, true}},
+      {"a{\\super\\chftn}{\\footnote\\pard {\\super\\chftn} note}b\\par", {.footnotes = true}},
+      {"a{\\footnote\\ftnalt\\pard end}b{\\footnote foot}\\par", {.footnotes = true, .endnotes = true}},
+      {"a{\\*\\shppict{\\pict\\pngblip 00}}{\\nonshppict{\\pict\\wmetafile8 00}}b\\par", {.pictures = true}},
+      {"a{\\field{\\*\\fldinst INCLUDEPICTURE x}{\\fldrslt{\\pict\\jpegblip 00}}}b\\par", {.pictures = true}},
       {"{\\header {\\pict 00} head}{\\*\\listtable{\\list{\\listlevel{\\*\\listpicture{\\pict 00}}}\\listid1}}ab\\par",
-       {}},
+       {.headers = true}},
   };
   for (const auto& c : cases) {
     const RtfDocument doc = Read(c.body);
@@ -578,4 +578,48 @@ TEST(Rtf, RoundTripThroughAnInstalledWordProcessor) {
                                              "ii. second", "I. first", "II. second", "1. outer one", "a. inner a",
                                              "b. inner b", "2. outer two", "1. going one", "2. going two",
                                              "3. going three", "4. going four"}));
+}
+
+// Page headers, footers and comments with text are named and left out; a text box's words are kept as paragraphs
+// of their own where it stood, in the cell that holds it, without the list or format of the paragraph around it;
+// a shape without text is a picture.
+TEST(Rtf, HeadersFootersCommentsAndShapesAreNamedAndTextBoxesKept) {
+  const std::string list =
+      "{\\*\\listtable{\\list{\\listlevel\\levelnfc0}\\listid7}}{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}";
+  const struct {
+    std::string body;
+    RtfLeftOut leftOut;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"{\\headerr \\pard\\plain Clinic\\par}{\\footerf \\pard{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"
+       "\\pard ab\\par",
+       {.headers = true, .footers = true},
+       {"ab"}},
+      {"{\\header \\pard\\plain \\par}{\\footer \\pard   \\par}\\pard ab\\par", {}, {"ab"}},
+      {"\\pard a{\\*\\atnid R}{\\*\\atnauthor Reviewer}\\chatn{\\*\\annotation{\\*\\atndate 1}\\pard Check}b\\par",
+       {.comments = true},
+       {"ab"}},
+      {"\\pard\\qr Before {\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt \\pard\\qc Boxed\\par "
+       "\\pard words\\par}}{\\shprslt{\\*\\do\\dobxcolumn{\\dptxbx{\\dptxbxtext\\pard Boxed\\par}}}}}after\\par",
+       {.textBoxes = true},
+       {"Before ", "Boxed", "words", "after"}},
+      {"\\pard a{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 00}}}}{\\shprslt{\\pict 00}}}b\\par",
+       {.pictures = true},
+       {"ab"}},
+      {"\\pard\\intbl A{\\shp{\\*\\shpinst{\\shptxt Boxed\\par}}}B\\cell C\\cell\\row\\pard after\\par",
+       {.textBoxes = true},
+       {"[0,0] A", "[0,0] Boxed", "[0,0] B", "[0,1] C", "after"}},
+      {list + "\\pard\\ls1 {\\shp{\\*\\shpinst{\\shptxt Boxed\\par}}}one\\par\\pard\\ls1 two\\par",
+       {.textBoxes = true},
+       {"Boxed", "1 one", "1 two"}},
+  };
+  for (const auto& c : cases) {
+    const RtfDocument doc = Read(c.body);
+    EXPECT_EQ(doc.leftOut, c.leftOut) << c.body;
+    EXPECT_EQ(Describe(doc), c.lines) << c.body;
+  }
+  const RtfDocument box = Read(cases[3].body);
+  ASSERT_EQ(box.paragraphs.size(), 4u);
+  EXPECT_EQ(box.paragraphs[1].align, RtfAlign::Center);
+  EXPECT_EQ(box.paragraphs[3].align, RtfAlign::Right) << "the paragraph around the box goes on as it was";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -75,8 +76,10 @@ TEST(RichTextRtf, DocumentRoundTripKeepsEveryFormat) {
                       f.setFontFamilies(QStringList{"Liberation Mono"});
                       f.setFontPointSize(9.5);
                     }));
-  QTextBlockFormat right;
+  QTextBlockFormat right;  // bullets as the editor makes them, hanging in the item's indent
   right.setAlignment(Qt::AlignRight);
+  right.setLeftMargin(24);
+  right.setProperty(kHangingProperty, 360);
   cursor.insertBlock(right);
   QTextListFormat bullets;
   bullets.setStyle(QTextListFormat::ListDisc);
@@ -94,6 +97,36 @@ TEST(RichTextRtf, DocumentRoundTripKeepsEveryFormat) {
   EXPECT_EQ(ToRtfDocument(back), ToRtfDocument(doc)) << rtf;
   EXPECT_EQ(back.begin().next().next().textList(), back.begin().next().next().next().textList());
   EXPECT_EQ(DocumentToRtf(back), rtf);
+}
+
+// Items of a list numbered at the margin (no indent for their marks) are moved right by their marks' width, in
+// steps of the editor's bullet indent, so that the marks show; an item with room for its mark stays where the
+// file puts it. Saved and read again they stay where they are.
+TEST(RichTextRtf, ListItemsNumberedAtTheMarginGetRoomForTheirMarks) {
+  QTextDocument doc;
+  ReadRtfInto(doc,
+              "{\\rtf1\\ansi{\\fonttbl{\\f0 Liberation Sans;}}"
+              "{\\*\\listtable{\\list{\\listlevel\\levelnfc0}{\\listlevel\\levelnfc2}\\listid7}}"
+              "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
+              "\\pard\\ls1\\fi0\\li0 one\\par\\pard\\ls1\\ilvl1\\fi0\\li0 inner\\par"
+              "\\pard\\ls1\\fi-360\\li1440 indented\\par\\pard after\\par}");
+  for (const QTextBlock& item : {doc.begin(), doc.begin().next()}) {
+    SCOPED_TRACE(item.text().toStdString());
+    const QTextBlockFormat format = item.blockFormat();
+    const QFontMetricsF metrics(item.begin().fragment().charFormat().font());
+    const int hanging = format.property(kHangingProperty).toInt();
+    EXPECT_EQ(format.leftMargin() * kTwipsPerPixel, hanging);
+    EXPECT_EQ(hanging % 360, 0);
+    EXPECT_GE(format.leftMargin(), metrics.horizontalAdvance(item.textList()->itemText(item) + " "));
+  }
+  const QTextBlock indented = doc.findBlockByNumber(2);
+  EXPECT_EQ(indented.blockFormat().leftMargin(), 1440 / kTwipsPerPixel);
+  EXPECT_EQ(indented.blockFormat().property(kHangingProperty).toInt(), 360);
+  EXPECT_EQ(doc.lastBlock().blockFormat().leftMargin(), 0);
+
+  QTextDocument back;
+  ReadRtfInto(back, DocumentToRtf(doc));
+  EXPECT_EQ(ToRtfDocument(back), ToRtfDocument(doc));
 }
 
 TEST(RichTextRtf, DamagedFileLeavesTheDocumentAsItWas) {
