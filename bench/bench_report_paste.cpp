@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <chrono>
 
+#include "bench/TextEditTiming.h"
 #include "carnelio/physicians/ui/ReportRichEdit.h"
 #include "platform/base/Prompt.h"
 
@@ -20,17 +21,6 @@ namespace {
 
 constexpr int kPastes = 40;
 constexpr int kPastedPairs = 450;  // 900 formats
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-// Lays out the whole document and paints what the window shows.
-void LayOutAndPaint(QTextEdit& edit) {
-  edit.document()->pageCount();
-  edit.viewport()->repaint();
-  QApplication::processEvents();
-}
 
 // The editor at the end of the paragraph of a short report, its window shown at the report editor's size.
 void OpenShortReport(carnelio::ReportRichEdit& edit) {

@@ -28,6 +28,7 @@
 #include <malloc.h>
 #include <string>
 
+#include "bench/TextEditTiming.h"
 #include "carnelio/physicians/ReportFiles.h"
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
 #include "controls/FormatRichEdit.h"
@@ -230,17 +231,6 @@ struct ReportRoot {
     }
   }
 };
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-// Lays out the whole document and paints what the window shows.
-void LayOutAndPaint(QTextEdit& edit) {
-  edit.document()->pageCount();
-  edit.viewport()->repaint();
-  QApplication::processEvents();
-}
 
 // Opens saved report `id` in the editor for each iteration and times the opening, or with `change` given, that
 // change after the opening; either with the layout it makes. Then one letter is typed and laid out ("key_ms").
