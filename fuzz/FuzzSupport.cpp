@@ -1,7 +1,9 @@
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "fuzz/FuzzTarget.h"
@@ -34,10 +36,15 @@ std::vector<std::string> SplitParts(Input input, std::size_t count) {
 
 namespace {
 
-// Removed when the process ends normally; a crash leaves it for the one who looks into the crash.
+// A new folder of ours under the shared temporary folder (a name no other account can guess or plant first),
+// removed when the process ends normally; a crash leaves it for the one who looks into the crash.
 struct ScratchRoot {
   std::filesystem::path path;
-  ScratchRoot() { path = std::filesystem::temp_directory_path() / ("lumetra-fuzz-" + std::to_string(::getpid())); }
+  ScratchRoot() {
+    std::string name = (std::filesystem::temp_directory_path() / "lumetra-fuzz-XXXXXX").string();
+    if (!::mkdtemp(name.data())) throw std::runtime_error("cannot create a scratch folder: " + name);
+    path = name;
+  }
   ~ScratchRoot() {
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
@@ -48,10 +55,11 @@ struct ScratchRoot {
 
 std::filesystem::path FreshScratchFolder() {
   static ScratchRoot root;
+  const std::filesystem::path scratch = root.path / "scratch";
   std::error_code ec;
-  std::filesystem::remove_all(root.path, ec);
-  std::filesystem::create_directories(root.path);
-  return root.path;
+  std::filesystem::remove_all(scratch, ec);
+  std::filesystem::create_directories(scratch);
+  return scratch;
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -1,5 +1,9 @@
 #include "bundora/shell/BundoraPackage.h"
 
+#include "suite/archive/PackageList.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Text.h"
+
 namespace bundora {
 
 void BundoraPackage::Choose(const PackedPatient& chosen, const std::string& physicianLine,
@@ -7,10 +11,41 @@ void BundoraPackage::Choose(const PackedPatient& chosen, const std::string& phys
   if (chosen.regNo != patient.regNo) {
     session.ClearCase();
     visitDate.clear();
+    visitRead = false;
   }
   patient = chosen;
   physician = physicianLine;
   visits = std::move(list);
+}
+
+void BundoraPackage::Hold(const std::filesystem::path& heldFolder) {
+  folder = heldFolder;
+  folderIdentity = platform::IdentityOf(folder, true);
+}
+
+bool BundoraPackage::FolderUnchanged() const { return platform::IdentityOf(folder, true) == folderIdentity; }
+
+PackageVisitLoad BundoraPackage::LoadVisit(std::size_t index) {
+  if (index >= visits.size()) return {};
+  const PackageVisitLoad load = LoadPackageVisit(session, folder, patient.regNo, visits[index]);
+  visitDate = visits[index].date.Text();
+  visitRead = load.ok;
+  return load;
+}
+
+std::string PackageFileNamed(const BundoraPackage& package, const std::filesystem::path& path) {
+  const std::filesystem::path target = platform::LinkedFileOf(path);
+  if (platform::IdentityOf(platform::FolderOf(target), true) != package.folderIdentity) return {};
+  std::string list;
+  try {
+    list = platform::ReadFileText(platform::ResolveDataPath(package.folder, suite::kPatDetFile));
+  } catch (const platform::IoError&) {
+    // Without its list the package's tables and viewer are still its own.
+  }
+  const std::string name = target.filename().string();
+  for (const std::string& own : suite::PackageOwnFiles(list))
+    if (platform::EqualsNoCase(own, name)) return own;
+  return {};
 }
 
 }  // namespace bundora

@@ -54,7 +54,9 @@ PackageVisitLoad LoadPackageVisit(suite::CaseSession& session, const fs::path& f
       rc.particular.push_back(symptom);
   switch (status) {
     case suite::VisitReadStatus::Ok: return {true, {}};
-    case suite::VisitReadStatus::CannotOpen: return {false, {}};
+    case suite::VisitReadStatus::CannotOpen:
+      return {false, "The visit's file " + PackageFileName(regNo, ".rsy") +
+                         " is missing from the package; its symptoms cannot be shown."};
     case suite::VisitReadStatus::NoSymptoms: return {false, "Symptoms not available"};
     case suite::VisitReadStatus::NoRemedies: return {false, "Error in Remedy Count"};
     case suite::VisitReadStatus::BadSymptom: return {false, "Error in Symptom"};

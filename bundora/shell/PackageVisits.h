@@ -17,7 +17,7 @@ struct PackageVisitList {
 PackageVisitList LoadPackageVisitList(const std::filesystem::path& folder, const std::string& regNo);
 
 // Loads `visit` of the list as the session's case, dated with the visit's date; on failure the case is left
-// empty and the message given ("" when the file could not be opened, which is told by no message).
+// empty and the message given (a file gone since the list was read is named).
 struct PackageVisitLoad {
   bool ok = false;
   std::string message;

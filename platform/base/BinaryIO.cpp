@@ -239,13 +239,16 @@ void WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_
   FinishFile(fd, path, data);
 }
 
-void CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to, unsigned mode) {
+namespace {
+
+// Copies what `from` holds into `out`, a new file made at `to`, flushes and closes it; on failure the new file
+// goes and IoError says why.
+void CopyIntoNewFile(const std::filesystem::path& from, int out, const std::filesystem::path& to) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) throw IoError(ErrnoText("cannot open", from));
-  const int out = CreateNewFile(to, mode, {});
-  if (out < 0) {
-    const std::string err = ErrnoText("cannot create", to);
-    ::close(in);
+  if (in < 0) {
+    const std::string err = ErrnoText("cannot open", from);
+    ::close(out);
+    ::unlink(to.c_str());
     throw IoError(err);
   }
   std::vector<std::uint8_t> buffer(1 << 16);
@@ -261,6 +264,40 @@ void CopyToNewFile(const std::filesystem::path& from, const std::filesystem::pat
     ::unlink(to.c_str());
     throw IoError(err);
   }
+}
+
+FileIdentity IdentityOfOpen(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return {};
+  return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+}
+
+}  // namespace
+
+void CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to, unsigned mode) {
+  const int out = CreateNewFile(to, mode, {});
+  if (out < 0) throw IoError(ErrnoText("cannot create", to));
+  CopyIntoNewFile(from, out, to);
+}
+
+FileIdentity CopyReplacing(const std::filesystem::path& from, const std::filesystem::path& to, unsigned mode) {
+  std::filesystem::path tmp;
+  const int out = CreateTemporary(to, mode & 07777, tmp);
+  const FileIdentity made = IdentityOfOpen(out);
+  CopyIntoNewFile(from, out, tmp);
+  if (::rename(tmp.c_str(), to.c_str()) != 0) {
+    const std::string err = ErrnoText("cannot replace", to);
+    ::unlink(tmp.c_str());
+    throw IoError(err);
+  }
+  SyncFolderOf(to);
+  return made;
+}
+
+FileIdentity IdentityOf(const std::filesystem::path& path, bool followLinks) {
+  struct stat st {};
+  if ((followLinks ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) return {};
+  return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
 }
 
 std::filesystem::path WriteTemporaryOf(const std::filesystem::path& target, std::span<const std::uint8_t> data,

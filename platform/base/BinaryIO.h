@@ -149,6 +149,19 @@ void WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_
                   const std::filesystem::path& replaced = {});
 // Copies `from` to a new file at `to` as WriteNewFile makes it, readable as `mode` from its first byte.
 void CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to, unsigned mode);
+// A file's place on disk: the same identity is the same file, whatever name reaches it now.
+struct FileIdentity {
+  std::uint64_t device = 0, inode = 0;
+  bool Known() const { return inode != 0; }
+  bool operator==(const FileIdentity&) const = default;
+};
+// Copies `from` over `to` through a new file of our own beside `to` (an unguessable name, created exclusively,
+// never through a link, readable as `mode` from its first byte), flushed and renamed: `to` is then the old file
+// or the whole new one, and a link planted at `to` or at any name beside it is replaced, never written through.
+// Returns the identity of the file that took the name. Throws IoError.
+FileIdentity CopyReplacing(const std::filesystem::path& from, const std::filesystem::path& to, unsigned mode);
+// What `path` names now (a link itself, unless `followLinks`); an unknown identity when nothing is there.
+FileIdentity IdentityOf(const std::filesystem::path& path, bool followLinks = false);
 // Writes `data` to a new temporary file beside `target`, named "." + target's name + ".tmp" + a random part no one
 // can guess, as WriteNewFile makes it (with `target`'s mode when it is there), and returns its path.
 std::filesystem::path WriteTemporaryOf(const std::filesystem::path& target, std::span<const std::uint8_t> data,

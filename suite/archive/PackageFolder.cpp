@@ -180,10 +180,19 @@ void PackageFolderUpdate::Commit(const std::set<std::string>& removed) {
   Journal journal{put_, {}};
   for (const std::string& name : removed)
     if (!added_.contains(name)) journal.removed.push_back(name);
-  const fs::path part = work_ / (std::string(kJournalName) + ".part");
-  if (!WriteNewFile(part, JournalText(journal), 0600) || ::rename(part.c_str(), (work_ / kJournalName).c_str()) != 0)
-    throw ExtractionError("Could not write in the folder " + folder_.string() + ": " + Why(errno) + "; " +
-                          folder_.string() + " was left as it was.");
+  const auto notWritten = [this](const std::string& why) {
+    return ExtractionError("Could not write in the folder " + folder_.string() + ": " + why + "; " +
+                           folder_.string() + " was left as it was.");
+  };
+  const std::string text = JournalText(journal);
+  fs::path part;
+  try {
+    part = platform::WriteTemporaryOf(work_ / kJournalName,
+                                      {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, 0600);
+  } catch (const platform::IoError& e) {
+    throw notWritten(e.what());
+  }
+  if (::rename(part.c_str(), (work_ / kJournalName).c_str()) != 0) throw notWritten(Why(errno));
   platform::SyncFolderOf(work_ / kJournalName);
   if (observe_) observe_(ExtractionStep::JournalWritten, "");
   const std::string failed = Apply(folder_, work_, journal, observe_);

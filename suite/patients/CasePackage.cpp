@@ -13,6 +13,7 @@
 #include "suite/archive/SfxArchive.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/OwnFolders.h"
 
 namespace suite {
 
@@ -23,21 +24,13 @@ namespace {
 constexpr unsigned kPackageOrder = 6;
 constexpr unsigned kPackageMemoryMb = 8;
 
-constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
-
-// Copies `from` over `to` through a temporary file beside it, so `to` is either the old or the new file. With
-// `perms` the copy gets those permissions before it takes the name, else the source's.
-void CopyReplacing(const fs::path& from, const fs::path& to, std::optional<fs::perms> perms = std::nullopt) {
-  const fs::path part = to.parent_path() / (to.filename().string() + ".part");
-  std::error_code ec;
-  fs::remove(part, ec);
-  ec.clear();
-  fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
-  if (!ec && perms) fs::permissions(part, *perms, ec);
-  if (!ec) fs::rename(part, to, ec);
-  if (ec) {
-    fs::remove(part, ec);
-    throw PackageError("Could not copy " + from.string() + " to " + to.string());
+// Copies `from` over `to` through a new file of ours beside it (platform::CopyReplacing), so `to` is either the
+// old or the new file and nothing planted at a name there is written through.
+platform::FileIdentity CopyInto(const fs::path& from, const fs::path& to, unsigned mode) {
+  try {
+    return platform::CopyReplacing(from, to, mode);
+  } catch (const platform::IoError& e) {
+    throw PackageError("Could not copy " + from.string() + " to " + to.parent_path().string() + " (" + e.what() + ").");
   }
 }
 
@@ -68,11 +61,21 @@ const fs::path& CasePackage::Folder() {
     std::error_code ec;
     if (hold->Held() && fs::exists(name, ec)) {
       temp_ = name;
+      tempIdentity_ = platform::IdentityOf(temp_);
       hold_ = std::move(hold);
     }
   }
   if (!hold_) throw PackageError("Could not create a folder in " + root_.string());
   return temp_;
+}
+
+// The package's folder went while the package was open (removed by hand or by another program): nothing more is
+// gathered into whatever now has its name.
+void CasePackage::CheckGatheringFolder() {
+  if (temp_.empty() || platform::IdentityOf(temp_) == tempIdentity_) return;
+  temp_.clear();
+  hold_.reset();
+  throw PackageError(kGatheringFolderLost);
 }
 
 fs::path CasePackage::PatientFile(std::string_view regno, const char* extension) const {
@@ -97,11 +100,21 @@ void CasePackage::AddPatientFiles(std::string_view regno) {
   std::error_code ec;
   if (fs::is_regular_file(programs_.viewer, ec)) copies.emplace_back(programs_.viewer, kPackViewerName);
 
+  CheckGatheringFolder();
   const fs::path& folder = Folder();
-  for (const auto& [from, name] : copies) CopyReplacing(from, folder / name);
+  // A patient packed again carries this press's files and answers only: his earlier follow-ups and a case file
+  // deleted since go.
+  for (const char* extension : {".cas", ".rsy", ".flw"}) fs::remove(folder / (std::string(regno) + extension), ec);
+  try {
+    for (const auto& [from, name] : copies) CopyInto(from, folder / name, name == kPackViewerName ? 0700 : 0600);
+  } catch (const PackageError&) {
+    CheckGatheringFolder();  // a folder removed meanwhile is told as such
+    throw;
+  }
 }
 
 void CasePackage::AppendPatientLine(std::string_view physician, std::string_view line) {
+  CheckGatheringFolder();
   const fs::path list = Folder() / kPatDetFile;
   std::string text;
   std::error_code ec;
@@ -117,6 +130,7 @@ void CasePackage::WriteFollowUps(std::string_view regno, std::string_view text) 
   if (text.empty()) return;
   const std::string name = std::string(regno) + ".flw";
   if (!platform::IsPlainFileName(name)) throw PackageError("Invalid registration number " + std::string(regno));
+  CheckGatheringFolder();
   const fs::path file = Folder() / name;
   try {
     platform::AtomicWriteFile(file, text, 0600);
@@ -135,9 +149,13 @@ void Report(const PackageProgress& progress, int percent, const std::string& ste
 }  // namespace
 
 void CasePackage::Build(const fs::path& destination, const PackageProgress& progress) {
-  const fs::path archive = Folder() / kPackArchiveName;
-  const fs::path package = temp_ / kPackPackageName;
+  CheckGatheringFolder();
+  CheckPackageDestination(destination);
   std::error_code ec;
+  if (temp_.empty() || !fs::is_regular_file(fs::symlink_status(temp_ / kPatDetFile, ec)))
+    throw PackageError(kNoPatientList);
+  const fs::path archive = temp_ / kPackArchiveName;
+  const fs::path package = temp_ / kPackPackageName;
   fs::remove(archive, ec);
   fs::remove(package, ec);
   try {
@@ -147,10 +165,12 @@ void CasePackage::Build(const fs::path& destination, const PackageProgress& prog
   } catch (...) {
     fs::remove(archive, ec);
     fs::remove(package, ec);
+    CheckGatheringFolder();
     throw;
   }
-  CopyReplacing(package, destination / kPackPackageName, kOwnerOnly);
-  CopyReplacing(programs_.restorer, destination / kPackRestorerName);
+  CheckGatheringFolder();
+  built_ = CopyInto(package, destination / kPackPackageName, 0600);  // the patients' cases
+  CopyInto(programs_.restorer, destination / kPackRestorerName, 0700);
   fs::remove(archive, ec);
   fs::remove(package, ec);
   if (progress.report) progress.report(100, "Done");
@@ -213,6 +233,11 @@ void CasePackage::Discard() {
   if (!temp_.empty()) fs::remove_all(temp_, ec);
   temp_.clear();
   hold_.reset();
+}
+
+void CheckPackageDestination(const fs::path& destination) {
+  if (const std::string why = platform::NotOwnFolderReason(destination); !why.empty())
+    throw PackageError(kForeignPackageFolder + why + ":\n" + destination.string());
 }
 
 void DiscardGatheredPackage(const fs::path& dataRoot) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "suite/archive/PackageList.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/FileLock.h"
 
 namespace suite {
@@ -26,6 +27,14 @@ inline constexpr const char* kPackageTempFolder = "tempLumetra";
 inline constexpr const char* kPackArchiveName = "Pack.exe";
 inline constexpr const char* kPackPackageName = "Pack.exe.ppm";
 inline constexpr const char* kPackRestorerName = "UnPack.exe";
+
+// The package's own gathering folder went while it was open.
+inline constexpr const char* kGatheringFolderLost =
+    "The patient data being packed was removed from the data folder by another program, so the package could not "
+    "be finished. The package was ended; pack the patients again.";
+// A destination that is not a folder of the user's own; the reason and the folder follow.
+inline constexpr const char* kForeignPackageFolder = "The package cannot be put in this folder, ";
+inline constexpr const char* kNoPatientList = "The package lists no patient; nothing was packed.";
 
 class PackageError : public std::runtime_error {
  public:
@@ -67,15 +76,19 @@ class CasePackage {
 
   // Creates the package's folder when it has none and copies the patient's ".cas" and ".rsy" when they
   // exist, then the tables and the viewer when it is there. Every table and the stub and restorer are checked
-  // before anything is copied.
+  // before anything is copied. A patient packed before loses what his earlier press gathered.
   void AddPatientFiles(std::string_view regno);
-  // Appends the patient's line to "PatDet.txt"; a new list begins with the physician's name.
+  // Appends the patient's line to "PatDet.txt", in place of his earlier line; a new list begins with the
+  // physician's name.
   void AppendPatientLine(std::string_view physician, std::string_view line);
   // Writes "<regno>.flw" when `text` is not empty.
   void WriteFollowUps(std::string_view regno, std::string_view text);
   // Builds the package of every file in the temporary folder into `destination`: "Pack.exe.ppm" (owner-only,
-  // as it holds patient cases) and "UnPack.exe".
+  // as it holds patient cases) and "UnPack.exe". A destination that is not a folder of the user's own (a link,
+  // another account's folder) and a package without its patient list are refused.
   void Build(const std::filesystem::path& destination, const PackageProgress& progress = {});
+  // The "Pack.exe.ppm" the last Build put in its destination.
+  const platform::FileIdentity& BuiltPackage() const { return built_; }
   // The patients of the package so far, one "regno name" each, as "PatDet.txt" lists them.
   std::vector<std::string> Patients() const;
   // Deletes the package's folder with everything in it; the next file gathered starts a new folder.
@@ -84,6 +97,8 @@ class CasePackage {
  private:
   // The package's folder, created when it has none.
   const std::filesystem::path& Folder();
+  // Throws PackageError (kGatheringFolderLost) when the folder is no longer the one made, and lets it go.
+  void CheckGatheringFolder();
   std::filesystem::path PatientFile(std::string_view regno, const char* extension) const;
   void BuildArchive(const std::filesystem::path& archive, const PackageProgress& progress) const;
   void CompressArchive(const std::filesystem::path& archive, const std::filesystem::path& package,
@@ -92,8 +107,14 @@ class CasePackage {
   std::filesystem::path root_;
   PackagePrograms programs_;
   std::filesystem::path temp_;
+  platform::FileIdentity tempIdentity_;
+  platform::FileIdentity built_;
   std::unique_ptr<platform::FolderLock> hold_;  // held as long as temp_ exists
 };
+
+// Throws PackageError (kForeignPackageFolder and why) when `destination` is not a folder of the user's own: a
+// link, another account's folder, no folder. Another account could take the package or plant links there.
+void CheckPackageDestination(const std::filesystem::path& destination);
 
 // Deletes the gathering folders of the data root that no open package holds: what packages left when their
 // program was killed.

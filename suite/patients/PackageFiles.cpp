@@ -28,8 +28,13 @@ std::string PatDetLine(const PatientRecord& patient) {
 }
 
 std::string AppendPatDet(std::string list, std::string_view physician, std::string_view line) {
-  if (list.empty()) list = physician;
-  return list.append("\r\n").append(line);
+  if (list.empty()) return std::string(physician).append("\r\n").append(line);
+  const auto regnoOf = [](std::string_view l) { return l.substr(0, l.find(':')); };
+  const PatDetList earlier = ParsePatDet(list);
+  std::string text = earlier.physician;
+  for (const std::string& kept : earlier.lines)
+    if (regnoOf(kept) != regnoOf(line)) text.append("\r\n").append(kept);
+  return text.append("\r\n").append(line);
 }
 
 std::string PatDetPatientName(std::string_view line) {

@@ -26,7 +26,8 @@ std::string PackageDateText(const platform::db::DateTime& date);
 std::string PackageAgeText(float age);
 // The patient's line of "PatDet.txt".
 std::string PatDetLine(const PatientRecord& patient);
-// The list with one more patient: an empty list first gets the physician's name.
+// The list with the patient's line last, in place of an earlier line of his: an empty list first gets the
+// physician's name.
 std::string AppendPatDet(std::string list, std::string_view physician, std::string_view line);
 
 // "regno name" of a patient line ("12:Mr. First Last:35/06:05/03/2004" gives "12 Mr. First Last").

@@ -8,6 +8,7 @@
 
 #include "suite/archive/SfxArchive.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/Text.h"
 
 namespace suite {
 
@@ -48,6 +49,24 @@ void CheckNoneOfTheUsers(const std::vector<SfxDirectoryEntry>& entries, const st
   }
 }
 
+// The practice's own patient data is never a package's folder: its database, or case files that no package's list
+// names (those of the practice's patients, which a package would take for its own or remove later).
+void CheckNotPracticeData(const std::set<std::string>& earlier, const fs::path& folder, const fs::path& shown) {
+  std::error_code ec;
+  std::string found;
+  for (const char* database : {"Patdata.db", "Patdata\\Patdata.db"})
+    if (fs::exists(platform::ResolveDataPath(folder, database), ec)) found = "the patient database";
+  for (fs::directory_iterator it(folder, ec), end; found.empty() && !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::string extension = platform::AsciiLowerCopy(it->path().extension().string());
+    if ((extension == ".cas" || extension == ".rsy" || extension == ".flw") && !earlier.contains(name))
+      found = "the case file " + name;
+  }
+  if (!found.empty())
+    throw std::runtime_error("The folder " + shown.string() + " holds the practice's own patient data (" + found +
+                             "); nothing was extracted. Choose an empty folder or the folder of an earlier package.");
+}
+
 }  // namespace
 
 std::vector<std::string> ExtractPackage(std::string_view package, const fs::path& folder,
@@ -61,6 +80,7 @@ std::vector<std::string> ExtractPackage(std::string_view package, const fs::path
   PackageFolderUpdate update(target, observe);
   const std::set<std::string> earlier = update.EarlierPackageFiles();
   CheckNoneOfTheUsers(entries, earlier, target, folder);
+  CheckNotPracticeData(earlier, target, folder);
   std::vector<std::string> written;
   for (const SfxDirectoryEntry& entry : entries) {
     const bool program = entry.name.size() > 4 && entry.name.ends_with(".exe");

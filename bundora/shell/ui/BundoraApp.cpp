@@ -53,9 +53,10 @@ CBundoraApp::~CBundoraApp() { m_package.session.Case().cleared.Unsubscribe(m_cle
 
 bool CBundoraApp::InitInstance() {
   std::error_code ec;
-  m_package.folder = PackageFolder(platform::PathFromQString(QCoreApplication::applicationDirPath()),
-                                   std::filesystem::current_path(ec));
-  m_folderHold = suite::HoldPackageFolder(m_package.folder);
+  const std::filesystem::path folder = PackageFolder(platform::PathFromQString(QCoreApplication::applicationDirPath()),
+                                                     std::filesystem::current_path(ec));
+  m_folderHold = suite::HoldPackageFolder(folder);
+  m_package.Hold(folder);
   // Without its tables the package still shows its patients, the remedies without names.
   m_remedies = std::make_unique<suite::CRemedyTable>(platform::FileLocator::BareNamesIn(m_package.folder));
   m_catalog = std::make_unique<suite::RemedyTableCatalog>(*m_remedies);
@@ -119,7 +120,7 @@ void CBundoraApp::OnRepertorisation() {
   }
   // Without the closing flag: a comparison closed here brings its convert dialog back, as when the user closes it.
   m_workspace.ViewWorkspace().CloseAllViews();
-  OpenView(kBundoraRepView);
+  if (FolderStillHeld()) OpenView(kBundoraRepView);
 }
 
 void CBundoraApp::RunDrugList() {
@@ -139,8 +140,18 @@ void CBundoraApp::RunDrugList() {
   if (platform::RunModal(dialog) == QDialog::Accepted) m_repDialogs.ForgetChosenRemedies();
 }
 
+bool CBundoraApp::FolderStillHeld() {
+  if (m_package.FolderUnchanged()) return true;
+  CloseAllViews();
+  m_package.Choose({}, {}, {});
+  platform::Prompt(kPackageFolderMoved, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  if (m_mainFrame) m_mainFrame->UpdateCommands();
+  return false;
+}
+
 void CBundoraApp::OnSelectPatient() {
   CloseAllViews();
+  if (!FolderStillHeld()) return;
   CPackedPatientDlg dialog(m_package, m_mainFrame.get());
   if (!dialog.LoadPatients()) return;
   if (platform::RunModal(dialog) == QDialog::Accepted) {
@@ -152,7 +163,7 @@ void CBundoraApp::OnSelectPatient() {
 
 void CBundoraApp::OnRecordedSymptoms() {
   CloseAllViews();
-  RunVisitsDialog();
+  if (FolderStillHeld()) RunVisitsDialog();
 }
 
 void CBundoraApp::RunVisitsDialog() {
@@ -160,17 +171,17 @@ void CBundoraApp::RunVisitsDialog() {
   dialog.EnableRepTable();
   if (dialog.Prepare()) platform::RunModal(dialog);
   m_mainFrame->UpdateCommands();
-  if (dialog.RepTableChosen()) OpenView(kBundoraRepView);
+  if (FolderStillHeld() && dialog.RepTableChosen()) OpenView(kBundoraRepView);
 }
 
 void CBundoraApp::OnFullCaseRecord() {
   CloseAllViews();
-  OpenView(kBundoraCaseView, CasePage::FullCaseRecord);
+  if (FolderStillHeld()) OpenView(kBundoraCaseView, CasePage::FullCaseRecord);
 }
 
 void CBundoraApp::OnFollowup() {
   CloseAllViews();
-  OpenView(kBundoraCaseView, CasePage::Followups);
+  if (FolderStillHeld()) OpenView(kBundoraCaseView, CasePage::Followups);
 }
 
 }  // namespace bundora

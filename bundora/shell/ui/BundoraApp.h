@@ -60,6 +60,9 @@ class CBundoraApp {
   // The repertorisation view's Drug List: its result's remedies; the one typed is brought into sight.
   void RunDrugList();
   void RunVisitsDialog();
+  // Whether the package folder's name still leads to the folder held; else says so, closes the views and lets
+  // the patient go, so no page shows another package's files under his name.
+  bool FolderStillHeld();
 
   BundoraPackage m_package;
   std::unique_ptr<platform::FolderLock> m_folderHold;

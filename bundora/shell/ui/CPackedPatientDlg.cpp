@@ -95,10 +95,8 @@ void CPackedPatientDlg::OnOK() {
   } else if (m_package.visits.size() > 1) {
     m_next = Next::ChooseVisit;
   } else {
-    const PackageVisitLoad load =
-        LoadPackageVisit(m_package.session, m_package.folder, chosen.regNo, m_package.visits.front());
+    const PackageVisitLoad load = m_package.LoadVisit(0);
     if (!load.message.empty()) platform::Prompt(load.message);
-    m_package.visitDate = m_package.visits.front().date.Text();
     if (m_package.session.Case().RecordedCount() > 0) m_next = Next::ShowCase;
   }
   accept();

@@ -125,10 +125,13 @@ bool CPackedSymptomsDlg::Prepare() {
 
 void CPackedSymptomsDlg::OnSelchangeVisitDate(int index) {
   if (index < 0 || std::size_t(index) >= m_package.visits.size()) return;
-  const PackageVisitLoad load =
-      LoadPackageVisit(m_package.session, m_package.folder, m_package.patient.regNo, m_package.visits[index]);
+  if (!m_package.FolderUnchanged()) {  // the program lets the patient go when the dialog ends
+    platform::Prompt(kPackageFolderMoved, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    reject();
+    return;
+  }
+  const PackageVisitLoad load = m_package.LoadVisit(std::size_t(index));
   if (!load.message.empty()) platform::Prompt(load.message);
-  m_package.visitDate = m_package.visits[index].date.Text();
   FillSymptoms();
 }
 
@@ -153,8 +156,18 @@ void CPackedSymptomsDlg::ShowRemedies(int row) {
 }
 
 void CPackedSymptomsDlg::OnSaveAs() {
+  if (!m_package.visitRead) {
+    platform::Prompt("The visit's file is missing from the package; nothing was saved.");
+    return;
+  }
   const std::optional<std::filesystem::path> path = suite::AskSymptomListPath(this);
   if (!path) return;
+  if (const std::string file = PackageFileNamed(m_package, *path); !file.empty()) {
+    platform::Prompt(file + " is a file of the case package, which Bundora reads; nothing was saved. Save the "
+                     "symptoms under another name or in another folder.",
+                     platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    return;
+  }
   const suite::SymptomListHeading heading{m_package.patient.name, m_package.visitDate, m_package.physician};
   std::string text = suite::SymptomListText(m_package.session.Case(), heading);
   text.insert(text.find("\r\n"), " ");  // the viewer's heading line ends with a blank

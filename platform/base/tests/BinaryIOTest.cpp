@@ -178,4 +178,17 @@ TEST(BinaryIO, ANewFileIsNeverOneThatWasThere) {
   CopyToNewFile(tmp / "victim", tmp / "copy", 0600);
   EXPECT_EQ(ReadFileText(tmp / "copy"), "kept");
   EXPECT_EQ(ModeOf(tmp / "copy"), 0600u);
+
+  // A copy over a name replaces what is there, a link included, and never writes through it.
+  AtomicWriteFile(tmp / "source", std::string_view("new content"));
+  for (const char* name : {"planted-link", "dangling-link", "copy"}) {
+    SCOPED_TRACE(name);
+    const FileIdentity made = CopyReplacing(tmp / "source", tmp / name, 0600);
+    EXPECT_EQ(made, IdentityOf(tmp / name));
+    EXPECT_FALSE(std::filesystem::is_symlink(tmp / name));
+    EXPECT_EQ(ReadFileText(tmp / name), "new content");
+    EXPECT_EQ(ModeOf(tmp / name), 0600u);
+  }
+  EXPECT_EQ(ReadFileText(tmp / "victim"), "kept");
+  EXPECT_FALSE(std::filesystem::exists(tmp / "missing"));
 }

@@ -2,6 +2,7 @@
 // it with the destination's previous package kept.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "suite/patients/tests/PackageRootFixture.h"
@@ -55,4 +56,91 @@ TEST(CasePackage, AMissingSourceOrAFailedBuildKeepsTheDestinationsPackage) {
   // A destination that does not exist.
   for (int i = 0; i < 250; ++i) fs::remove(package.TempFolder() / ("extra" + std::to_string(i)));
   EXPECT_THROW(package.Build(r.tmp / "nowhere"), PackageError);
+}
+
+namespace {
+
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const PackageError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+}  // namespace
+
+// Another account may write in the destination (a shared folder, a stick) and plant links at every name the
+// build uses: the package and the restorer become files of ours, and what the links lead to is untouched.
+TEST(CasePackage, LinksPlantedInTheDestinationAreReplacedNeverWrittenThrough) {
+  PackageRoot r;
+  const fs::path victim = r.tmp / "victim";
+  WriteText(victim, "someone else's file");
+  const std::string hidden = "." + std::string(kPackPackageName);
+  for (const std::string& name : {std::string(kPackPackageName), std::string(kPackRestorerName),
+                                  std::string(kPackPackageName) + ".part", std::string(kPackRestorerName) + ".part"})
+    fs::create_symlink(victim, r.destination / name);
+  CasePackage package(r.root, r.Programs());
+  package.AddPatientFiles("1");
+  package.AppendPatientLine("Dr. A", "1:Mr. B C:35/06:05/03/2004");
+  package.Build(r.destination);
+  EXPECT_EQ(platform::ReadFileText(victim), "someone else's file");
+  for (const char* name : {kPackPackageName, kPackRestorerName})
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(r.destination / name))) << name;
+  EXPECT_EQ(fs::status(r.destination / kPackPackageName).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(package.BuiltPackage(), platform::IdentityOf(r.destination / kPackPackageName));
+  for (const auto& e : fs::directory_iterator(r.destination))  // no temporary is left beside the package
+    EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
+}
+
+// A destination that is a link is refused with its reason, and so is a package without its patient list:
+// neither leaves anything in the destination.
+TEST(CasePackage, ALinkedDestinationOrAMissingPatientListBuildsNothing) {
+  PackageRoot r;
+  const fs::path linked = r.tmp / "linked";
+  fs::create_directory_symlink(r.destination, linked);
+  CasePackage package(r.root, r.Programs());
+  package.AddPatientFiles("1");
+  EXPECT_EQ(ErrorOf([&] { package.Build(r.destination); }), kNoPatientList);
+  package.AppendPatientLine("Dr. A", "1:Mr. B C:35/06:05/03/2004");
+  EXPECT_EQ(ErrorOf([&] { package.Build(linked); }),
+            std::string(kForeignPackageFolder) + "it is a link:\n" + linked.string());
+  EXPECT_TRUE(fs::is_empty(r.destination));
+}
+
+// A patient packed again carries the second press's answers only, and the list names him once.
+TEST(CasePackage, APatientPackedAgainCarriesOnlyTheSecondPress) {
+  PackageRoot r;
+  CasePackage package(r.root, r.Programs());
+  package.AddPatientFiles("1");
+  package.WriteFollowUps("1", "first press's follow-ups");
+  package.AppendPatientLine("Dr. A", "1:Mr. B C:35/06:05/03/2004");
+  package.AddPatientFiles("2");
+  package.AppendPatientLine("Dr. A", "2:Ms. D E:05/03:17/11/2003");
+  fs::remove(r.root / "Patdata" / "1.cas");  // his case record went meanwhile
+  package.AddPatientFiles("1");
+  package.WriteFollowUps("1", "");
+  package.AppendPatientLine("Dr. A", "1:Mr. B C:35/07:05/03/2004");
+  EXPECT_EQ(package.Patients(), (std::vector<std::string>{"2 Ms. D E", "1 Mr. B C"}));
+  EXPECT_EQ(platform::ReadFileText(package.TempFolder() / "PatDet.txt"),
+            "Dr. A\r\n2:Ms. D E:05/03:17/11/2003\r\n1:Mr. B C:35/07:05/03/2004");
+  EXPECT_FALSE(fs::exists(package.TempFolder() / "1.flw"));
+  EXPECT_FALSE(fs::exists(package.TempFolder() / "1.cas"));
+  EXPECT_TRUE(fs::exists(package.TempFolder() / "1.rsy"));
+}
+
+// A gathering folder removed while the package is open is told in the user's words; nothing is gathered into a
+// folder made again under its name.
+TEST(CasePackage, AGatheringFolderRemovedMeanwhileEndsThePackage) {
+  PackageRoot r;
+  CasePackage package(r.root, r.Programs());
+  package.AddPatientFiles("1");
+  const fs::path gathered = package.TempFolder();
+  fs::remove_all(gathered);
+  fs::create_directory(gathered);
+  EXPECT_EQ(ErrorOf([&] { package.AddPatientFiles("2"); }), kGatheringFolderLost);
+  EXPECT_TRUE(fs::is_empty(gathered));
+  EXPECT_TRUE(package.TempFolder().empty());
 }

@@ -132,9 +132,10 @@ void CSelectPatientDlg::EndPackage() {
 }
 
 bool CSelectPatientDlg::MayReplacePackage() {
-  std::error_code ec;
   const std::filesystem::path existing = std::filesystem::path(destination_) / kPackPackageName;
-  if (packageOpen_ || !std::filesystem::exists(existing, ec)) return true;
+  const platform::FileIdentity there = platform::IdentityOf(existing);
+  // Only the package this window built last is rebuilt without a question: another window's goes after asking.
+  if (!there.Known() || (packageOpen_ && there == lastBuilt_)) return true;
   if (platform::Prompt(platform::PathForDisplay(existing.string()) +
                            " already exists.\nDo you want to replace it with the new package?",
                        platform::PromptButtons::YesNo, platform::PromptIcon::Question) == platform::PromptAnswer::Yes)
@@ -173,6 +174,12 @@ void CSelectPatientDlg::OnMakeBundora() {
     platform::Prompt("Please Select a Patient");
     return;
   }
+  try {
+    if (!PackedPatientRow(regno)) return;  // nothing is packed for a patient who is gone
+  } catch (const platform::db::DbError& e) {
+    platform::PromptFailure(e);
+    return;
+  }
   const bool again = std::any_of(packed_.begin(), packed_.end(),
                                  [&](const std::string& p) { return platform::EqualsNoCase(p, regno); });
   if (again && platform::Prompt("Seleted Patients Data Already Packed.Do you want to Pack Data Again?",
@@ -188,6 +195,13 @@ void CSelectPatientDlg::OnMakeBundora() {
     platform::Prompt("Select the Path to Pack the Data");
     return;
   }
+  try {
+    CheckPackageDestination(destination_);
+  } catch (const PackageError& e) {
+    destinationChosen_ = false;
+    platform::PromptFailure(e);
+    return;
+  }
   if (!MayReplacePackage()) return;
   CasePackage& package = Package();
   if (!packageOpen_) {
@@ -201,12 +215,12 @@ void CSelectPatientDlg::OnMakeBundora() {
             PromptAnswer::Yes &&
         !RunSelectFollowups(context_.db, regno, package, context_.showHelp, this))
       return EndPackage();
-    const std::optional<long> number = platform::ParseInteger<long>(regno);
-    if (std::optional<PatientRecord> row =
-            number ? CNewDAOPatientSet(context_.db).SelectFirst(PatientFilter::ByRegNo(*number)) : std::nullopt)
-      package.AppendPatientLine(context_.session.m_strPhysician, PatDetLine(*row));
+    const std::optional<PatientRecord> row = PackedPatientRow(regno);  // deleted while his follow-ups were chosen?
+    if (!row) return EndPackage();
+    package.AppendPatientLine(context_.session.m_strPhysician, PatDetLine(*row));
     if (!BuildBundoraArchive()) return EndPackage();
-    packed_.push_back(regno);
+    lastBuilt_ = package.BuiltPackage();
+    if (!again) packed_.push_back(regno);
   } catch (const PackageError& e) {
     EndPackage();
     platform::PromptFailure(e);
@@ -218,6 +232,16 @@ void CSelectPatientDlg::OnMakeBundora() {
   }
   if (platform::Prompt(MorePatientsQuestion(), PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
     EndPackage();
+}
+
+std::optional<PatientRecord> CSelectPatientDlg::PackedPatientRow(const std::string& regno) {
+  std::optional<PatientRecord> row;
+  if (const std::optional<long> number = platform::ParseInteger<long>(regno))
+    row = CNewDAOPatientSet(context_.db).SelectFirst(PatientFilter::ByRegNo(*number));
+  if (!row)  // the list was read before another window or program deleted him
+    platform::Prompt(NoLongerInDatabase("The patient with Reg. No. " + regno), platform::PromptButtons::Ok,
+                     platform::PromptIcon::Warning);
+  return row;
 }
 
 bool CSelectPatientDlg::BuildBundoraArchive() {
@@ -251,9 +275,8 @@ std::optional<PatientRecord> CSelectPatientDlg::TakeSelectedPatient() {
     platform::PromptFailure(e);
     return std::nullopt;
   }
-  if (!row)  // the list was read before another window or program deleted him
-    platform::Prompt(NoLongerInDatabase("The patient with Reg. No. " + regno), platform::PromptButtons::Ok,
-                     platform::PromptIcon::Warning);
+  if (!row) platform::Prompt(NoLongerInDatabase("The patient with Reg. No. " + regno), platform::PromptButtons::Ok,
+                              platform::PromptIcon::Warning);
   return row;
 }
 

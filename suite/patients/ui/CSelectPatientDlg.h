@@ -12,6 +12,7 @@
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/ui/PatientDialogContext.h"
 #include "suite/patients/ui/PatientListPanel.h"
+#include "platform/base/BinaryIO.h"
 
 namespace suite {
 
@@ -45,6 +46,8 @@ class CSelectPatientDlg : public platform::HelpDialog {
   // The registration numbers packed since the dialog opened, and the package's folder.
   const std::vector<std::string>& Packed() const { return packed_; }
   const std::string& Destination() const { return destination_; }
+  // Whether a package is being gathered: its next press adds to it.
+  bool PackageOpen() const { return packageOpen_; }
   void accept() override;
   void done(int result) override;
 
@@ -67,6 +70,8 @@ class CSelectPatientDlg : public platform::HelpDialog {
   // says so.
   bool MayReplacePackage();
   std::string MorePatientsQuestion();
+  // The patient's row read again; nullopt after saying he is no longer in the database. Throws DbError.
+  std::optional<PatientRecord> PackedPatientRow(const std::string& regno);
 
   PatientDialogContext context_;
   bool packMode_ = false;
@@ -79,6 +84,7 @@ class CSelectPatientDlg : public platform::HelpDialog {
   std::vector<std::string> packed_;
   std::string destination_;  // ends with a separator
   bool destinationChosen_ = false;
+  platform::FileIdentity lastBuilt_;  // the "Pack.exe.ppm" this window put in the destination last
   bool packageOpen_ = false;  // a press has gathered files that no Close, Cancel or answer No has discarded
 };
 

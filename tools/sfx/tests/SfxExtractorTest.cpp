@@ -125,6 +125,43 @@ TEST(SfxExtractor, OverAnEarlierPackageOnlyItsOwnFilesAreReplacedOrRemoved) {
   EXPECT_EQ(platform::ReadFileText(tmp / "cases" / "1.rsy"), "my own case");
 }
 
+// The practice's own patient data never takes a package: its data root, its patient folder, a folder of case files
+// no package's list names. Another practice's patient 7 would become this practice's next new patient 7.
+TEST(SfxExtractor, ThePracticesOwnPatientDataIsRefused) {
+  platform::TempDir tmp;
+  const struct {
+    const char* name;
+    std::vector<std::string> files;
+    std::string found;
+  } cases[] = {
+      {"patient folder", {"Patdata.db", "7.cas"}, "the patient database"},
+      {"data root", {"Patdata/PATDATA.DB", "Period.txt.bak"}, "the patient database"},
+      {"case files", {"12.rsy"}, "the case file 12.rsy"},
+      {"follow-ups", {"12.FLW"}, "the case file 12.FLW"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = tmp / c.name;
+    for (const std::string& file : c.files) {
+      fs::create_directories((folder / file).parent_path());
+      std::ofstream(folder / file) << "the practice's";
+    }
+    const std::set<std::string> before = Names(folder);
+    try {
+      ExtractPackage(kNewPackage, folder);
+      ADD_FAILURE() << "extracted into the practice's data";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), "The folder " + folder.string() + " holds the practice's own patient data (" +
+                                           c.found + "); nothing was extracted. Choose an empty folder or the "
+                                           "folder of an earlier package.");
+    }
+    EXPECT_EQ(Names(folder), before);
+  }
+  // Case files the earlier package lists are its own: the next package replaces them.
+  EarlierPackage(tmp / "earlier");
+  EXPECT_NO_THROW(ExtractPackage(kNewPackage, tmp / "earlier"));
+}
+
 // A file that cannot be written (here: larger than the process may write) stops the extraction with that file's
 // name, and the earlier package stays whole.
 TEST(SfxExtractor, AFileThatCannotBeWrittenLeavesTheEarlierPackage) {

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QTreeWidget>
+#include <fstream>
 
 #include "controls/CustomListBox.h"
 #include "controls/MyScroll.h"
@@ -50,6 +51,28 @@ TEST_F(StartedInSamplePackage, CasePagesOpenOneAtATimeOverTheChosenPatient) {
   app.CloseAllViews();
   EXPECT_TRUE(app.Workspace().Area()->subWindowList().isEmpty());
   EXPECT_EQ(app.Workspace().Views().Find(bundora::kBundoraCaseView), nullptr);
+}
+
+// The package folder renamed while the viewer runs, another package put under its name: no page shows that
+// package under the viewer's patient; the patient is let go.
+TEST_F(StartedInSamplePackage, AFolderRenamedUnderTheViewerLetsThePatientGo) {
+  Start([](QDialog&) { return int(QDialog::Rejected); });
+  const fs::path folder = app.Package().folder;
+  fs::rename(folder, folder.parent_path() / "Moved");
+  fs::create_directory(folder);
+  std::ofstream(folder / "PatDet.txt") << "Dr. Other\r\n1:Mr. Other Practice:40/00:01/01/2020";
+  for (const char* name : {"followup", "fullCaseRecord"}) {
+    SCOPED_TRACE(name);
+    QAction* action = app.MainFrame()->findChild<QAction*>(name);
+    if (action && action->isEnabled()) action->trigger();
+    EXPECT_EQ(app.Workspace().Views().Find(bundora::kBundoraCaseView), nullptr);
+    EXPECT_FALSE(app.Package().HasPatient());
+  }
+  ASSERT_FALSE(prompts.Texts().empty());
+  EXPECT_EQ(prompts.Texts().front(), bundora::kPackageFolderMoved);
+  app.OnSelectPatient();  // the other package's list is not offered either
+  EXPECT_EQ(prompts.Texts().back(), bundora::kPackageFolderMoved);
+  EXPECT_FALSE(app.Package().HasPatient());
 }
 
 TEST_F(StartedInSamplePackage, RepTableRepertorisesTheLoadedVisitAsTheMainProgramDoes) {

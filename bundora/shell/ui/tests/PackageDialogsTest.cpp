@@ -55,7 +55,7 @@ std::string CaseFile(std::initializer_list<int> days) {
 class PackageDialogs : public ::testing::Test {
  protected:
   PackageDialogs() {
-    package.folder = folder.Path();
+    package.Hold(folder.Path());
     Write("PatDet.txt",
           "Dr. Anselm K. Darrow\r\n1:Mrs. Lena Fairholm:43/03:14/02/2023\r\n"
           "2:Mr. Tobin J Castell:67/11:01/06/2023\r\n3:Master Ravi Menon:08/01:09/01/2024");
@@ -260,6 +260,51 @@ TEST_F(PackageDialogs, RecordedSymptomsSwitchVisitsAndSaveThemAsText) {
   EXPECT_TRUE(text.starts_with("       KESTROM LUMETRA 8.0 \r\n       ------------------- \r\n")) << text;
   EXPECT_EQ(std::filesystem::status(saved).permissions(),
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A visit whose case file went after the patient was chosen is told, shows no symptoms, and Save As writes
+// nothing from it.
+TEST_F(PackageDialogs, AVisitWhoseFileIsGoneIsToldAndNothingIsSavedOfIt) {
+  Choose(0);
+  CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kVisits, package, nullptr);
+  ASSERT_TRUE(dialog.Prepare());
+  std::filesystem::remove(folder / "1.rsy");
+  dialog.OnSelchangeVisitDate(1);
+  EXPECT_EQ(prompts.Texts().back(), "The visit's file 1.rsy is missing from the package; its symptoms cannot be shown.");
+  EXPECT_EQ(dialog.Symptoms()->count(), 0);
+  platform::ScriptedModalRunner modal;
+  dialog.OnSaveAs();
+  EXPECT_EQ(modal.Runs(), 0);
+  EXPECT_EQ(prompts.Texts().back(), "The visit's file is missing from the package; nothing was saved.");
+}
+
+// Save As never replaces a file the viewer reads, whatever the letter case or a link on the way.
+TEST_F(PackageDialogs, SaveAsKeepsOutOfThePackagesOwnFiles) {
+  Write("Period.txt", "the package's table");
+  platform::TempDir elsewhere;
+  std::filesystem::create_symlink(folder / "PatDet.txt", elsewhere / "link.txt");
+  Choose(1);
+  CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kVisits, package, nullptr);
+  ASSERT_TRUE(dialog.Prepare());
+  const std::string patDet = platform::ReadFileText(folder / "PatDet.txt");
+  for (const auto& [path, named] : std::vector<std::pair<std::filesystem::path, std::string>>{
+           {folder / "PatDet.txt", "PatDet.txt"},
+           {folder / "period.TXT", "Period.txt"},
+           {folder / "2.rsy", "2.rsy"},
+           {elsewhere / "link.txt", "PatDet.txt"}}) {
+    SCOPED_TRACE(path.string());
+    platform::ScriptedModalRunner modal;
+    modal.Queue([&](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(path.string()));
+      return int(QDialog::Accepted);
+    });
+    dialog.OnSaveAs();
+    EXPECT_EQ(prompts.Texts().back(), named + " is a file of the case package, which Bundora reads; nothing was "
+                                              "saved. Save the symptoms under another name or in another folder.");
+  }
+  EXPECT_EQ(platform::ReadFileText(folder / "PatDet.txt"), patDet);
+  EXPECT_EQ(platform::ReadFileText(folder / "Period.txt"), "the package's table");
+  EXPECT_FALSE(std::filesystem::exists(folder / "period.TXT"));
 }
 
 TEST_F(PackageDialogs, DeletingTheOnlySymptomAndBringingItBack) {

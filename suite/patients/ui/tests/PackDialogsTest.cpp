@@ -14,6 +14,7 @@
 
 #include "suite/patients/CasePackage.h"
 #include "suite/patients/PackageFiles.h"
+#include "suite/patients/PatientHold.h"
 #include "suite/patients/tests/PackageRootFixture.h"
 #include "suite/patients/ui/CPackProgressDlg.h"
 #include "suite/patients/ui/CSelectFolderDialog.h"
@@ -174,19 +175,23 @@ TEST_F(PackDialogsTest, PackingAgainNoAtTheFirstQuestionAndAMissingTable) {
   dlg.OnMakeBundora();
   EXPECT_TRUE(Gathering().empty());
 
-  // The same patient twice: asked again, and a second line.
+  // The same patient twice: asked again; the package carries the second press's answers, one line for him.
   fs::create_directories(destination_);
-  Answers({PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Yes});
+  Answers({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::Yes});
   QueueFolder(destination_.string());
+  QueueAllFollowUps();
   dlg.OnMakeBundora();
-  const std::string first = platform::ReadFileText(destination_ / "Pack.exe.ppm");
+  EXPECT_TRUE(fs::exists(Temp() / "1.flw"));
+  const platform::FileIdentity first = platform::IdentityOf(destination_ / "Pack.exe.ppm");
   Answers({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Yes});
   dlg.OnMakeBundora();
   EXPECT_EQ(prompter_.Texts()[5], "Seleted Patients Data Already Packed.Do you want to Pack Data Again?");
   EXPECT_EQ(ParsePatDet(platform::ReadFileText(Temp() / "PatDet.txt")).lines,
-            std::vector<std::string>(2, "1:Mr. Tobin J Castell:00/00:22/01/2019"));
+            std::vector<std::string>{"1:Mr. Tobin J Castell:00/00:22/01/2019"});
+  EXPECT_FALSE(fs::exists(Temp() / "1.flw"));
+  EXPECT_EQ(dlg.Packed(), std::vector<std::string>{"1"});
+  EXPECT_NE(platform::IdentityOf(destination_ / "Pack.exe.ppm"), first);
   const std::string second = platform::ReadFileText(destination_ / "Pack.exe.ppm");
-  EXPECT_NE(second, first);
 
   // A missing table stops the press with its name; the destination keeps its package.
   fs::remove(Root() / "Lanth.txt");
@@ -196,7 +201,7 @@ TEST_F(PackDialogsTest, PackingAgainNoAtTheFirstQuestionAndAMissingTable) {
   dlg.OnMakeBundora();
   ASSERT_EQ(prompter_.Texts().size(), 2u);
   EXPECT_NE(prompter_.Texts()[1].find("Lanth.txt"), std::string::npos) << prompter_.Texts()[1];
-  EXPECT_EQ(dlg.Packed().size(), 2u);
+  EXPECT_EQ(dlg.Packed().size(), 1u);
   EXPECT_EQ(platform::ReadFileText(destination_ / "Pack.exe.ppm"), second);
   EXPECT_TRUE(Gathering().empty());
 }
@@ -470,4 +475,59 @@ TEST_F(PackDialogsTest, FolderChoiceChecksCreatesAndEndsWithOneSeparator) {
   CSelectFolderDialog shown;
   shown.setDirectory(QString::fromStdString(other_.Path().string()));
   platform::SaveGalleryShot(shown, "SelectFolderDialog", 640, 420);
+}
+
+// Two windows packing into one folder: a press of the first window, its package still open, finds the second
+// window's package there and asks before replacing it, as a first press does.
+TEST_F(PackDialogsTest, APackageAnotherWindowWroteIsReplacedOnlyAfterAsking) {
+  CSelectPatientDlg first(PackContext(), true);
+  CSelectPatientDlg second(PackContext(), true);
+  fs::create_directories(destination_);
+
+  Select(first, 0);
+  QueueFolder(destination_.string());
+  Answers({PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Yes});  // make; no follow-ups; more
+  first.OnMakeBundora();
+  Select(second, 1);
+  QueueFolder(destination_.string());
+  Answers({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Yes});  // make; replace; ...
+  second.OnMakeBundora();
+  const std::string seconds = platform::ReadFileText(destination_ / kPackPackageName);
+
+  prompter_.Clear();
+  Select(first, 1);
+  Answers({PromptAnswer::Yes, PromptAnswer::No});  // make; do not replace
+  first.OnMakeBundora();
+  ASSERT_EQ(prompter_.Texts().size(), 2u);
+  EXPECT_EQ(prompter_.Texts().back(), destination_.string() +
+                                          "/Pack.exe.ppm already exists.\nDo you want to replace it with the new package?");
+  EXPECT_EQ(platform::ReadFileText(destination_ / kPackPackageName), seconds);
+  Extract(destination_, other_ / "viewer");
+  EXPECT_EQ(platform::ReadFileText(other_ / "viewer" / "PatDet.txt"),
+            "Anselm K. Darrow\r\n2:Ms. Oona Smart:00/00:30/11/2023");
+}
+
+// A patient deleted while the list was open: the press says so and builds nothing, not even a package without
+// its patient list; a destination that is a link is refused with its reason before anything is gathered.
+TEST_F(PackDialogsTest, ADeletedPatientOrALinkedDestinationBuildsNothing) {
+  CSelectPatientDlg dlg(PackContext(), true);
+  Select(dlg, 1);
+  Db().Exec("DELETE FROM PBNEW WHERE REG_NO = 2");
+  Answers({PromptAnswer::Yes});
+  dlg.OnMakeBundora();
+  EXPECT_EQ(prompter_.Texts().back(), NoLongerInDatabase("The patient with Reg. No. 2"));
+  EXPECT_EQ(runner_.Runs(), 0);
+  EXPECT_TRUE(Gathering().empty());
+  EXPECT_TRUE(dlg.Packed().empty());
+
+  const fs::path linked = other_ / "linked";
+  fs::create_directories(destination_);
+  fs::create_directory_symlink(destination_, linked);
+  Select(dlg, 0);
+  QueueFolder(linked.string());
+  Answers({PromptAnswer::Yes});
+  dlg.OnMakeBundora();
+  EXPECT_EQ(prompter_.Texts().back(), std::string(kForeignPackageFolder) + "it is a link:\n" + linked.string() + "/");
+  EXPECT_TRUE(fs::is_empty(destination_));
+  EXPECT_TRUE(Gathering().empty());
 }

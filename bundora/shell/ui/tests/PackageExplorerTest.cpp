@@ -1,0 +1,388 @@
+// The explorer over the case package's roads: two Lumetra pack windows, Carnelio deleting a patient, the restorer
+// and extractor, and Bundora on what was extracted, all on one sample data root. After every step: each package
+// holds exactly the patients its window last reported, each with his own files and the answers of his last press;
+// no window replaced a package it did not write last without asking; a viewer's pages show its own package; the
+// practice's case files are untouched.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <QTreeView>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <set>
+#include <utility>
+
+#include "bundora/shell/ui/BundoraApp.h"
+#include "bundora/shell/ui/CCrFollow.h"
+#include "bundora/shell/ui/CPackedPatientDlg.h"
+#include "bundora/shell/ui/CPackedSymptomsDlg.h"
+#include "bundora/shell/ui/MainFrame.h"
+#include "suite/archive/SfxArchive.h"
+#include "suite/patients/CasePackage.h"
+#include "suite/patients/PackageFiles.h"
+#include "suite/patients/ui/CSelectFolderDialog.h"
+#include "suite/patients/ui/CSelectFollowupDlg.h"
+#include "suite/patients/ui/CSelectPatientDlg.h"
+#include "suite/patients/ui/PatientListModel.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
+#include "platform/base/tests/BuiltPrograms.h"
+#include "platform/db/PatientDatabase.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/HtmlFrame.h"
+#include "platform/gui/WebBrowser.h"
+#include "platform/gui/testmain/Explorer.h"
+#include "tools/sampledata/SampleData.h"
+#include "tools/sfx/SfxExtractor.h"
+#include "tools/unpack/PackageRestorer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kActions = {
+    "A packs 1 with follow-ups", "A packs 2",          "B packs 1",          "B packs 2 with follow-ups",
+    "A closes",                  "B closes",           "folder: another",    "folder: Patdata",
+    "Carnelio deletes 2",        "extract the last",   "rename the viewer's folder", "open Bundora",
+    "Bundora's pages"};
+
+// The sample data root, built once; each world links its read-only parts and copies the patients' folder.
+const fs::path& SampleRoot() {
+  static platform::TempDir built;
+  static const fs::path root = [] {
+    sampledata::BuildSampleDataRoot(built / "root", built / "cfg" / "LumetraD.ini");
+    return built / "root";
+  }();
+  return root;
+}
+
+// The stub and restorer a package carries, without the viewer's program (not needed to read a package).
+const fs::path& Programs() {
+  static platform::TempDir made;
+  static const fs::path folder = [] {
+    for (const char* program : {"Pack", "UnPack"}) fs::create_symlink(platform::BuiltProgram(program), made / program);
+    return made.Path();
+  }();
+  return folder;
+}
+
+// Answers every question as a user who goes on: Yes, or Ok; follow-ups as the action says. Thread-safe: a build
+// may ask from its worker.
+class UserAnswers : public platform::Prompter {
+ public:
+  UserAnswers() : previous_(platform::CurrentPrompter()) { platform::SetPrompter(this); }
+  ~UserAnswers() override { platform::SetPrompter(previous_); }
+  platform::PromptAnswer Ask(const platform::PromptRequest& request) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    texts_.push_back(request.text);
+    if (request.text.find("include the 'Followup'") != std::string::npos)
+      return followUps ? platform::PromptAnswer::Yes : platform::PromptAnswer::No;
+    if (request.buttons == platform::PromptButtons::YesNo) return platform::PromptAnswer::Yes;
+    return platform::PromptAnswer::Ok;
+  }
+  std::vector<std::string> Take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::exchange(texts_, {});
+  }
+  bool followUps = false;
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> texts_;
+  platform::Prompter* previous_;
+};
+
+bool Contains(const std::vector<std::string>& texts, const std::string& part) {
+  return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+// The files of a package: restored and read from its archive.
+std::map<std::string, std::string> PackageContents(const fs::path& package, const fs::path& scratch) {
+  fs::remove_all(scratch);
+  fs::create_directories(scratch);
+  const std::string archive = platform::ReadFileText(suite::RestorePackage(package, scratch));
+  std::map<std::string, std::string> files;
+  for (const suite::SfxDirectoryEntry& entry : suite::ReadSfxDirectory(archive))
+    files[entry.name] = archive.substr(entry.offset, entry.length);
+  return files;
+}
+
+// The case files of a folder, by name.
+std::map<std::string, std::string> CaseFiles(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string ext = e.path().extension().string();
+    if (ext == ".cas" || ext == ".rsy" || ext == ".flw") files[e.path().filename().string()] = platform::ReadFileText(e.path());
+  }
+  return files;
+}
+
+class PackageWorld : public platform::testing::ExplorerRun {
+ public:
+  PackageWorld() {
+    fs::create_directories(root_);
+    for (const auto& e : fs::directory_iterator(SampleRoot())) {
+      const std::string name = e.path().filename().string();
+      if (name == "Patdata")
+        fs::copy(e.path(), root_ / name, fs::copy_options::recursive);
+      else if (name != "Package")
+        fs::create_symlink(e.path(), root_ / name);
+    }
+    for (const fs::path& folder : {shared_, another_}) fs::create_directories(folder);
+    practice_ = CaseFiles(root_ / "Patdata");
+    carnelio_ = std::make_unique<platform::db::Database>(
+        platform::db::OpenPatientDatabase(root_, platform::db::OpenMode::ExistingOnly));
+    for (Window& w : windows_) Open(w);
+  }
+  ~PackageWorld() override {
+    if (bundora_) bundora_->ExitInstance();
+    bundora_.reset();
+    for (Window& w : windows_) w.dialog.reset();
+  }
+
+  platform::testing::StepOutcome Step(std::size_t action) override {
+    using platform::testing::StepOutcome;
+    for (int i = 0; i < 6; ++i) modal_.Queue([this](QDialog& d) { return Answer(d); });
+    answers_.Take();
+    switch (action) {
+      case 0: return Pack(windows_[0], "1", true);
+      case 1: return Pack(windows_[0], "2", false);
+      case 2: return Pack(windows_[1], "1", false);
+      case 3: return Pack(windows_[1], "2", true);
+      case 4: return Close(windows_[0]);
+      case 5: return Close(windows_[1]);
+      case 6: folder_ = another_; return StepOutcome::Done;
+      case 7: folder_ = root_ / "Patdata"; return StepOutcome::Done;
+      case 8: return DeletePatient2();
+      case 9: return Extract();
+      case 10: return RenameViewerFolder();
+      case 11: return OpenBundora();
+      case 12: return BundoraPages();
+    }
+    return StepOutcome::NotApplicable;
+  }
+
+  std::string Check() override {
+    std::string found = std::exchange(fault_, {});
+    for (const auto& [destination, built] : packages_) {
+      if (platform::IdentityOf(destination / suite::kPackPackageName) != built.identity)
+        found += "the package in " + destination.string() + " changed without its window reporting it; ";
+    }
+    if (CaseFiles(root_ / "Patdata") != practice_) found += "the practice's case files changed; ";
+    return found;
+  }
+
+ private:
+  struct Window {
+    suite::CaseSession session;
+    std::unique_ptr<suite::CSelectPatientDlg> dialog;
+    std::map<fs::path, platform::FileIdentity> lastBuilt;  // what it put in each folder last
+    std::map<std::string, bool> followUps;                 // the open package's patients: with follow-ups?
+  };
+  struct Built {
+    platform::FileIdentity identity;
+    std::map<std::string, std::string> files;
+  };
+
+  void Open(Window& w) {
+    w.session.Patient().physicianId = "1";
+    w.session.m_strPhysician = "Dr. Anselm K. Darrow";
+    dbs_.push_back(std::make_unique<platform::db::Database>(
+        platform::db::OpenPatientDatabase(root_, platform::db::OpenMode::ExistingOnly)));
+    suite::PatientDialogContext context{w.session, *dbs_.back(), root_};
+    context.programFolder = Programs();
+    w.dialog = std::make_unique<suite::CSelectPatientDlg>(context, true);
+    w.followUps.clear();
+  }
+
+  int Answer(QDialog& d) {
+    if (auto* folder = dynamic_cast<suite::CSelectFolderDialog*>(&d)) {
+      folder->TryFolder(QString::fromStdString(folder_.string()));
+      return folder->result();
+    }
+    if (auto* followUps = dynamic_cast<suite::CSelectFollowupDlg*>(&d)) {
+      followUps->OnSelectAll(true);
+      followUps->accept();
+      return followUps->result();
+    }
+    if (auto* patients = dynamic_cast<bundora::CPackedPatientDlg*>(&d)) {
+      patients->List()->setCurrentItem(patients->List()->topLevelItem(0));
+      patients->OnOK();
+      return patients->result();
+    }
+    return dynamic_cast<bundora::CPackedSymptomsDlg*>(&d) ? int(QDialog::Rejected) : d.result();
+  }
+
+  platform::testing::StepOutcome Pack(Window& w, const std::string& regno, bool followUps) {
+    QTreeView* list = w.dialog->findChild<QTreeView*>("patientList");
+    int row = -1;
+    for (int i = 0; list && i < list->model()->rowCount(); ++i)
+      if (list->model()->index(i, 0).data().toString() == QString::fromStdString(regno)) row = i;
+    if (row < 0) return platform::testing::StepOutcome::NotApplicable;
+    suite::SelectListRow(*list, row);
+    std::map<fs::path, platform::FileIdentity> before;
+    for (const fs::path& folder : {shared_, another_, root_ / "Patdata"})
+      before[folder] = platform::IdentityOf(folder / suite::kPackPackageName);
+    answers_.followUps = followUps;
+    w.dialog->OnMakeBundora();
+    const std::vector<std::string> texts = answers_.Take();
+    if (!w.dialog->PackageOpen()) w.followUps.clear();
+    if (!Contains(texts, "Patient Data Packed in")) return platform::testing::StepOutcome::Done;
+    if (deleted_.contains(regno)) fault_ += "a patient deleted meanwhile was packed; ";
+    const fs::path destination = fs::path(w.dialog->Destination()).parent_path();
+    const platform::FileIdentity after = platform::IdentityOf(destination / suite::kPackPackageName);
+    const auto mine = w.lastBuilt.find(destination);
+    if (before[destination].Known() && (mine == w.lastBuilt.end() || mine->second != before[destination]) &&
+        !Contains(texts, "already exists"))
+      fault_ += "a package this window did not write last was replaced without asking; ";
+    w.followUps[regno] = followUps;
+    w.lastBuilt[destination] = after;
+    CheckBuilt(w, destination, texts);
+    return platform::testing::StepOutcome::Done;
+  }
+
+  // The package just built holds exactly the patients reported, one line each, each with his own files.
+  void CheckBuilt(const Window& w, const fs::path& destination, const std::vector<std::string>& texts) {
+    Built built{platform::IdentityOf(destination / suite::kPackPackageName),
+                PackageContents(destination / suite::kPackPackageName, scratch_)};
+    std::vector<std::string> listed;
+    for (const std::string& line : suite::ParsePatDet(built.files[suite::kPatDetFile]).lines)
+      listed.push_back(suite::PatDetPatientName(line));
+    std::string reported;
+    for (const std::string& text : texts)
+      if (text.find("Patient Data Packed in") != std::string::npos) reported = text;
+    std::string expected;
+    for (const std::string& name : listed) expected += name + "\n";
+    if (reported.find("The package holds:\n" + expected + "Do You") == std::string::npos)
+      fault_ += "the package's list differs from what its window reported; ";
+    if (listed.size() != w.followUps.size()) fault_ += "the package lists a patient other than once; ";
+    for (const auto& [regno, withFollowUps] : w.followUps) {
+      const fs::path rsy = root_ / "Patdata" / (regno + ".rsy");
+      if (fs::exists(rsy) && built.files[regno + ".rsy"] != platform::ReadFileText(rsy))
+        fault_ += "patient " + regno + "'s case is not his own; ";
+      if (!withFollowUps && built.files.contains(regno + ".flw"))
+        fault_ += "patient " + regno + " carries follow-ups of an earlier press; ";
+    }
+    packages_[destination] = std::move(built);
+    last_ = destination;
+  }
+
+  platform::testing::StepOutcome Close(Window& w) {
+    w.dialog->findChild<QPushButton*>("closeButton")->click();
+    w.dialog.reset();
+    Open(w);
+    return platform::testing::StepOutcome::Done;
+  }
+
+  platform::testing::StepOutcome DeletePatient2() {
+    if (deleted_.contains("2")) return platform::testing::StepOutcome::NotApplicable;
+    for (const char* table : {"MOREINFO", "CASEANL", "FOLLOW", "REPORTS", "PBNEW"})
+      carnelio_->Exec(std::string("DELETE FROM \"") + table + "\" WHERE \"REG_NO\" = 2");
+    deleted_.insert("2");
+    return platform::testing::StepOutcome::Done;
+  }
+
+  // The last package, restored and extracted into the viewer's folder, or the patients' folder when that is the
+  // folder chosen last.
+  platform::testing::StepOutcome Extract() {
+    if (last_.empty()) return platform::testing::StepOutcome::NotApplicable;
+    const bool intoPatdata = folder_ == root_ / "Patdata";
+    const fs::path target = intoPatdata ? folder_ : viewer_;
+    const std::map<std::string, std::string>& files = packages_[last_].files;
+    fs::remove_all(scratch_);
+    fs::create_directories(scratch_);
+    const std::string archive = platform::ReadFileText(suite::RestorePackage(last_ / suite::kPackPackageName, scratch_));
+    bool extracted = true;
+    try {
+      suite::ExtractPackage(archive, target);
+    } catch (const std::runtime_error&) {
+      extracted = false;
+    }
+    if (intoPatdata && extracted) fault_ += "a package was extracted into the practice's patient folder; ";
+    if (!intoPatdata && extracted) {
+      if (bundora_ && bundora_->Package().FolderUnchanged()) fault_ += "a package was extracted under a running viewer; ";
+      if (platform::ReadFileText(viewer_ / suite::kPatDetFile) != files.at(suite::kPatDetFile))
+        fault_ += "the extracted folder holds another list than its package; ";
+      viewerFiles_ = files;
+    }
+    return platform::testing::StepOutcome::Done;
+  }
+
+  platform::testing::StepOutcome RenameViewerFolder() {
+    if (!fs::exists(viewer_)) return platform::testing::StepOutcome::NotApplicable;
+    fs::rename(viewer_, viewer_.parent_path() / ("viewer moved " + std::to_string(++moved_)));
+    viewerFiles_.clear();
+    return platform::testing::StepOutcome::Done;
+  }
+
+  platform::testing::StepOutcome OpenBundora() {
+    if (bundora_ || !fs::exists(viewer_ / suite::kPatDetFile)) return platform::testing::StepOutcome::NotApplicable;
+    const fs::path started = fs::current_path();
+    fs::current_path(viewer_);
+    bundora_ = std::make_unique<bundora::CBundoraApp>();
+    bundora_->InitInstance();
+    fs::current_path(started);
+    held_ = viewerFiles_;
+    return platform::testing::StepOutcome::Done;
+  }
+
+  // Each page of the viewer shows its own package's patient and follow-ups.
+  platform::testing::StepOutcome BundoraPages() {
+    if (!bundora_) return platform::testing::StepOutcome::NotApplicable;
+    const bundora::BundoraPackage& package = bundora_->Package();
+    for (const char* page : {"followup", "fullCaseRecord"}) {
+      QAction* action = bundora_->MainFrame()->findChild<QAction*>(page);
+      if (!action || !action->isEnabled()) continue;
+      action->trigger();
+      auto* view = qobject_cast<bundora::CCrFollow*>(bundora_->Workspace().Views().Find(bundora::kBundoraCaseView));
+      if (!view) continue;
+      if (std::string(page) != "followup") continue;
+      // Every package of this practice carries the same follow-ups of a patient: a page shows them exactly when
+      // the viewer's own package does.
+      const std::string flw = package.patient.regNo + ".flw";
+      const QString shown = view->Browser().Frames().empty() ? QString() : view->Browser().Frames().front()->toPlainText();
+      std::set<std::string> known;
+      for (const auto& [folder, built] : packages_)
+        if (built.files.contains(flw))
+          for (const suite::FollowUpFields& f : suite::ParseFollowUpFile(built.files.at(flw)))
+            if (f.size() > 1 && !f[1].empty()) known.insert(f[1].substr(0, f[1].find(" : ")));
+      for (const std::string& complaint : known)
+        if (shown.contains(QString::fromStdString(complaint)) != held_.contains(flw))
+          fault_ += "the viewer's follow-up page does not show its own package's follow-ups; ";
+    }
+    return platform::testing::StepOutcome::Done;
+  }
+
+  platform::TempDir tmp_;
+  fs::path root_ = tmp_ / "root";
+  fs::path shared_ = tmp_ / "shared", another_ = tmp_ / "another", viewer_ = tmp_ / "viewer";
+  fs::path scratch_ = tmp_ / "scratch";
+  fs::path folder_ = shared_;  // what the next folder choice is answered with
+  UserAnswers answers_;
+  platform::ScriptedModalRunner modal_;
+  std::unique_ptr<platform::db::Database> carnelio_;
+  std::vector<std::unique_ptr<platform::db::Database>> dbs_;
+  Window windows_[2];
+  std::map<fs::path, Built> packages_;  // the last package each folder received, as reported
+  fs::path last_;
+  std::set<std::string> deleted_;
+  std::map<std::string, std::string> practice_, viewerFiles_, held_;
+  std::unique_ptr<bundora::CBundoraApp> bundora_;
+  int moved_ = 0;
+  std::string fault_;
+};
+
+}  // namespace
+
+TEST(PackageExplorer, EveryPackageHoldsWhatItsWindowReportedAndEveryViewerItsOwn) {
+  SampleRoot();
+  platform::testing::ExploreOptions options;
+  options.maxDepth = 4;
+  options.sampleSize = 16;
+  options.sampleMaxLength = 5;
+  platform::testing::ExpectExploredClean(kActions, [] { return std::make_unique<PackageWorld>(); }, options);
+}
