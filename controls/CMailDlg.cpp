@@ -15,11 +15,14 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Text.h"
 #include "platform/gui/DesktopMailer.h"
+#include "platform/gui/GeneratedPage.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 
 namespace controls {
 namespace {
+
+constexpr const char* kPreviewNotWritten = "Unable to open file. Please try again.";
 
 QLineEdit* AddField(QGridLayout* grid, int row, const char* label, const char* name) {
   auto* edit = new QLineEdit;
@@ -166,13 +169,15 @@ void CMailDlg::OnSave() {
   Tell("File is Succesfully Created", platform::PromptIcon::Information);
 }
 
+// The page holds what the user typed: it is written owner-only and goes when its (modal) preview closes.
 void CMailDlg::OnPrintPreview() {
   if (!m_context.showPrintPreview) return;
   const std::filesystem::path page = MailPreviewPath(m_context.dataRoot);
+  platform::GeneratedPageFile held;
   try {
-    platform::AtomicWriteFile(page, MailPreviewPage(Mail()));
-  } catch (const platform::IoError&) {
-    Tell("Unable to open file. Please try again.", platform::PromptIcon::Error);
+    held = platform::WriteGeneratedPage(page, MailPreviewPage(Mail()));
+  } catch (const platform::IoError& e) {
+    m_context.prompter.Ask(platform::FailureRequest(e, std::string(kPreviewNotWritten) + "\n"));
     return;
   }
   m_context.showPrintPreview(page, "Print " + m_context.program + " Feedback");

@@ -14,7 +14,6 @@ StartupSettings ReadStartupSettings(const platform::ProfileFile& ini) {
 StartupStep DecideStartup(const StartupSettings& settings, const DefaultPhysician& physician) {
   if (settings.name == suite::kNoPhysicianMarker) return StartupStep::FirstRun;
   if (settings.iddr == "0") return StartupStep::EndSilently;
-  if (settings.iddr.empty()) return StartupStep::UsePhysician;
   if (!physician.known) return physician.anyPhysician ? StartupStep::ChooseAnother : StartupStep::EnterFirstPhysician;
   if (settings.promptPwd == "1" || physician.hasPassword) return StartupStep::AskPassword;
   return StartupStep::UsePhysician;

@@ -40,7 +40,8 @@ struct DefaultPhysician {
 // Throws platform::db::DbError when the database cannot be read.
 DefaultPhysician LookUpDefaultPhysician(platform::db::Database& db, const std::string& iddr);
 
-// An empty IDDR (no [Physician Info]) names no one and starts with no active physician.
+// An empty or missing IDDR names no one, like any other number that is not a physician's of the table: no start
+// goes on without a physician who logged in.
 StartupStep DecideStartup(const StartupSettings& settings, const DefaultPhysician& physician);
 
 // The data root as Carnelio keeps it: [PathForData] path as read (empty when missing), without a trailing

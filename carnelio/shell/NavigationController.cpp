@@ -36,6 +36,12 @@ bool NeedsPatient(int id) {
   }
 }
 
+// The commands that read or replace patients' data of the whole database: only for a physician who logged in
+// (after the active physician was deleted elsewhere and no other chosen, there is none).
+bool NeedsPhysician(int id) {
+  return id == cmd::kBackupRestore || id == cmd::kAutoBackup || id == cmd::kPhysicianResume;
+}
+
 }  // namespace
 
 // ---- Leaving an item
@@ -339,7 +345,7 @@ bool NavigationController::CommandEnabled(int id) {
     CNavigationForm* form = m_host.Form(id == cmd::kSavePatient ? view::kPatientDetails : view::kPhysician);
     return form && form->IsModified();
   }
-  if (id == cmd::kPhysicianResume) return !m_context.m_strActivePhysicianId.empty();
+  if (NeedsPhysician(id)) return !m_context.m_strActivePhysicianId.empty();
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "controls/tests/MailSpeechTestSupport.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/OtherAccount.h"
 #include "platform/gui/DesktopMailer.h"
 #include "platform/gui/tests/RecordingMailProgram.h"
 
@@ -231,22 +232,42 @@ TEST_F(MailDlgTest, SaveWritesTheMailAsText) {
   EXPECT_THAT(prompter.Texts(), ElementsAre("File is Succesfully Created", "Error Creating File"));
 }
 
-TEST_F(MailDlgTest, PrintPreviewShowsTheEscapedPage) {
+// The page holds what the user typed: owner-only while its preview shows, gone when the preview closes. A page that
+// cannot be written (no folder, another account's link at its name) is told with the reason, and no preview opens.
+TEST_F(MailDlgTest, PrintPreviewShowsTheEscapedPageOwnerOnlyForAsLongAsItShows) {
+  const std::filesystem::path page = root / "MetMad" / "SendPriew.html";
   std::vector<std::string> shown;
   MailDlgContext context = Context(mailer);
-  context.showPrintPreview = [&](const std::filesystem::path& page, const std::string& title) {
+  context.showPrintPreview = [&](const std::filesystem::path& shownPage, const std::string& title) {
     shown.push_back(title);
-    EXPECT_EQ(page, root / "MetMad" / "SendPriew.html");
+    EXPECT_EQ(shownPage, page);
     EXPECT_THAT(platform::ReadFileText(page), HasSubstr("&lt;script&gt;"));
+    EXPECT_EQ(platform::ModeOf(page), 0600u);
   };
   CMailDlg dlg(MailMode::Feedback, context);
   Child<QTextEdit>(dlg, "messageEdit")->setPlainText("<script>alert(1)</script>");
   ASSERT_TRUE(Child<QPushButton>(dlg, "previewButton")->isEnabled());
   Click(dlg, "previewButton");
   EXPECT_THAT(shown, ElementsAre("Print Lumetra Feedback"));
+  EXPECT_FALSE(std::filesystem::exists(page)) << "the page outlived its preview";
+
+  const std::filesystem::path theirs = root / "theirs.html";
+  platform::AtomicWriteFile(theirs, std::string_view("their note"));
+  std::filesystem::create_symlink(theirs, page);
+  if (platform::GiveToOtherAccount(page)) {
+    Click(dlg, "previewButton");
+    ASSERT_EQ(prompter.Texts().size(), 1u);
+    EXPECT_THAT(prompter.Texts()[0], ::testing::StartsWith("Unable to open file. Please try again.\n"));
+    EXPECT_THAT(prompter.Texts()[0], HasSubstr("another account"));
+    EXPECT_EQ(prompter.Requests()[0].icon, platform::PromptIcon::Error);
+    EXPECT_EQ(platform::ReadFileText(theirs), "their note");
+    EXPECT_EQ(shown.size(), 1u);
+    prompter.Clear();
+  }
 
   std::filesystem::remove_all(root / "MetMad");  // the page cannot be written
   Click(dlg, "previewButton");
-  EXPECT_THAT(prompter.Texts(), ElementsAre("Unable to open file. Please try again."));
+  ASSERT_EQ(prompter.Texts().size(), 1u);
+  EXPECT_THAT(prompter.Texts()[0], ::testing::StartsWith("Unable to open file. Please try again.\n"));
   EXPECT_EQ(shown.size(), 1u);
 }

@@ -540,7 +540,12 @@ TEST_F(Navigation, MenuCommandsTakeTheTreesRoad) {
   prompts_.Clear();
   controller_.OnCommand(cmd::kSelectPatient);
   EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kNoPhysicianMessage});
-  EXPECT_FALSE(controller_.CommandEnabled(cmd::kPhysicianResume));
+  // Nor are the whole database's backup and restore offered without one.
+  for (int id : {cmd::kPhysicianResume, cmd::kBackupRestore, cmd::kAutoBackup})
+    EXPECT_FALSE(controller_.CommandEnabled(id)) << id;
+  context_.m_strActivePhysicianId = "1";
+  for (int id : {cmd::kPhysicianResume, cmd::kBackupRestore, cmd::kAutoBackup})
+    EXPECT_TRUE(controller_.CommandEnabled(id)) << id;
 }
 
 }  // namespace

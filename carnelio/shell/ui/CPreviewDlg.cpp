@@ -130,7 +130,7 @@ int CPreviewDlg::Run() {
   m_strPage = page.value_or("");
   if (page) {
     const auto file = platform::ResolveDataPath(m_context.m_szDataRoot, "metmad\\template.html");
-    if (!platform::ShowGeneratedPage(*m_pBrowser, file, *page)) m_strPage.clear();
+    if (!platform::ShowGeneratedPage(*m_pBrowser, file, *page)) return QDialog::Rejected;  // told why; no preview
   }
   m_pBrowser->setFocus();
   return platform::RunModal(*this);

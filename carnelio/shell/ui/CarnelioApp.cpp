@@ -25,6 +25,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/gui/FramePlacement.h"
+#include "platform/gui/GeneratedPage.h"
 #include "platform/gui/HelpService.h"
 #include "platform/gui/Launcher.h"
 #include "platform/gui/ModalRunner.h"
@@ -44,7 +45,12 @@ CCarnelioApp::~CCarnelioApp() = default;
 bool CCarnelioApp::InitInstance() {
   m_splash = MakeSplashWindow();
   m_splash->show();
-  if (!ComputeDatabasePath() || !LoginPhysician()) {
+  if (!ComputeDatabasePath()) {
+    m_splash.reset();
+    return false;
+  }
+  platform::ClearLeftPages(m_context.m_szDataRoot);  // what killed programs left
+  if (!LoginPhysician()) {
     m_splash.reset();
     return false;
   }

@@ -15,6 +15,7 @@
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/FramePlacement.h"
+#include "platform/gui/GeneratedPage.h"
 #include "platform/gui/HelpService.h"
 #include "platform/gui/Launcher.h"
 #include "platform/gui/ModalRunner.h"
@@ -49,6 +50,7 @@ bool CFolvaneApp::InitInstance() {
   if (!ReadIniSettings()) return false;
   // A folder the settings name but the disk lacks is said once; the tables read from it stay empty quietly.
   m_bQuietLoads = ReportMissingFolder("path", m_szDataRoot);
+  platform::ClearLeftPages(SettingsFolderPath(m_szDataRoot));  // the pages that killed programs left
   LoadDrugRelationIndex();
   LoadBookFullNames();
   LoadCrossRefWords();

@@ -20,6 +20,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PatientDatabase.h"
+#include "platform/gui/GeneratedPage.h"
 
 namespace lumetra {
 using namespace suite;
@@ -48,6 +49,7 @@ bool CLumetraApp::InitInstance() {
   }
   // Case packages left half gathered by programs that were killed go; those of running programs stay.
   suite::DiscardGatheredPackage(m_szDataPath);
+  platform::ClearLeftPages(m_szDataPath);  // so do the pages they showed
   if (!ChoosePhysician()) return false;
   platform::ProfileFile ini = Settings();
   ReportWriteFailure([&] { WriteActivePhysician(ini, m_session.Patient().physicianId, m_session.m_strPhysician); });

@@ -10,7 +10,9 @@
 #include <fstream>
 
 #include "platform/base/Prompt.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/OtherAccount.h"
 #include "platform/gui/DesktopLink.h"
 #include "platform/gui/GeneratedPage.h"
 #include "platform/gui/HtmlFrame.h"
@@ -228,8 +230,8 @@ TEST_F(WebBrowserTest, PrintsEachFrameFromANewSheetThroughThePrintDialog) {
   EXPECT_TRUE(document.IsEmpty()) << "a new page replaces the documents of the old one";
 }
 
-// A generated page shows from its file; when the file cannot be written the user is told and the view shows
-// nothing rather than the page before it.
+// A generated page shows from its file; when the file cannot be written the user is told why and the view shows
+// nothing rather than the page before it. A link of another account's at the page's name is not written through.
 TEST(GeneratedPage, ShowsTheWrittenPageOrNone) {
   TempDir tmp;
   ShownBrowser shown;
@@ -240,7 +242,56 @@ TEST(GeneratedPage, ShowsTheWrittenPageOrNone) {
 
   EXPECT_FALSE(
       ShowGeneratedPage(shown.browser, tmp / "missing" / "template.html", "<html>Second</html>", "Not written."));
-  ASSERT_EQ(prompts.Texts(), std::vector<std::string>{"Not written."});
+  ASSERT_EQ(prompts.Texts().size(), 1u);
+  EXPECT_TRUE(prompts.Texts()[0].starts_with("Not written.\n")) << prompts.Texts()[0];
+  EXPECT_NE(prompts.Texts()[0].find("missing"), std::string::npos) << "the reason is told";
   EXPECT_EQ(prompts.Requests()[0].icon, PromptIcon::Error);
   EXPECT_FALSE(Text(shown.browser.Frames().front()).contains("First patient"));
+
+  const std::filesystem::path theirs = tmp / "theirs.html", link = tmp / "Keynote.html";
+  Write(theirs, "their page");
+  std::filesystem::create_symlink(theirs, link);
+  if (!GiveToOtherAccount(link)) GTEST_SKIP() << kNoOtherAccount;
+  prompts.Clear();
+  EXPECT_FALSE(ShowGeneratedPage(shown.browser, link, "<html>Third</html>"));
+  ASSERT_EQ(prompts.Texts().size(), 1u);
+  EXPECT_TRUE(prompts.Texts()[0].starts_with(std::string(kPageNotWritten) + "\n")) << prompts.Texts()[0];
+  EXPECT_NE(prompts.Texts()[0].find("another account"), std::string::npos) << prompts.Texts()[0];
+  EXPECT_EQ(ReadFileText(theirs), "their page");
+  EXPECT_FALSE(Text(shown.browser.Frames().front()).contains("Third"));
+}
+
+// A page is owner-only and goes with its view. A start clears the pages a killed program left, but not a page that
+// a running program shows, a link at a page's name (nor what it leads to), a file that is not owner-only, or a
+// file under another name.
+TEST(GeneratedPage, IsOwnerOnlyGoesWithItsViewAndAStartClearsOnlyWhatNoProgramHolds) {
+  TempDir root;
+  const std::filesystem::path metmad = root / "MetMad";
+  std::filesystem::create_directories(metmad);
+  ShownBrowser shown;
+  const std::filesystem::path held = metmad / "Template.html";
+  ASSERT_TRUE(ShowGeneratedPage(shown.browser, held, "<html><body>Shown</body></html>"));
+  EXPECT_EQ(ModeOf(held), 0600u);
+
+  const std::filesystem::path killed = metmad / "sendpriew.html";  // written, never let go: its program was killed
+  AtomicWriteFile(killed, std::string_view("<html>left</html>"), 0600);
+  { [[maybe_unused]] GeneratedPageFile lost = WriteGeneratedPage(metmad / "Keynote.html", "<html>lost</html>"); }
+  EXPECT_FALSE(std::filesystem::exists(metmad / "Keynote.html")) << "let go of: gone";
+  const std::filesystem::path mine = root / "mine.html", link = metmad / "frame.html";
+  AtomicWriteFile(mine, std::string_view("mine"), 0600);
+  std::filesystem::create_symlink(mine, link);
+  const std::filesystem::path shared = metmad / "Template1.html", other = metmad / "notes.html";
+  AtomicWriteFile(shared, std::string_view("installed"), 0644);
+  AtomicWriteFile(other, std::string_view("notes"), 0600);
+
+  ClearLeftPages(root.Path());
+  EXPECT_FALSE(std::filesystem::exists(killed));
+  EXPECT_TRUE(std::filesystem::exists(held));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFileText(mine), "mine");
+  EXPECT_TRUE(std::filesystem::exists(shared));
+  EXPECT_TRUE(std::filesystem::exists(other));
+
+  shown.browser.hide();
+  EXPECT_FALSE(std::filesystem::exists(held)) << "the page outlived its view";
 }

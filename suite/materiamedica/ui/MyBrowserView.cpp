@@ -13,6 +13,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
+#include "platform/gui/GeneratedPage.h"
 #include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/QtText.h"
 
@@ -43,7 +44,10 @@ CMyBrowserView::~CMyBrowserView() {
     m_host.ViewState().m_bRestoreSearchDlg = true;
     return;
   }
-  if (!last) return;
+  if (!last) {
+    for (platform::GeneratedPageFile& page : m_pages) page.Keep();  // the batch's pages go with its last view
+    return;
+  }
   DeleteTopicPages();
   ShowOriginDialog(m_host);
 }
@@ -118,7 +122,7 @@ std::filesystem::path CMyBrowserView::PagePath(const std::string& name) const {
 
 bool CMyBrowserView::WritePage(const std::string& name, const std::string& html) {
   try {
-    platform::AtomicWriteFile(PagePath(name), html);
+    m_pages.push_back(platform::WriteGeneratedPage(PagePath(name), html));
     return true;
   } catch (const std::exception&) {
     platform::Prompt(kPageError);

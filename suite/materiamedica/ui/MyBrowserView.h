@@ -59,6 +59,7 @@ class CMyBrowserView : public QWidget, public platform::MdiView, public platform
   int m_nPage = 0;
   std::string m_strSpeech;
   QString m_strTitle;
+  std::vector<platform::GeneratedPageFile> m_pages;  // the pages this view wrote, held while it shows them
 };
 
 }  // namespace suite

@@ -103,6 +103,7 @@ TEST_F(CaseRecordWindow, LeavingAsksNoForgetsAndYesSaves) {
 }
 
 TEST_F(CaseRecordWindow, FullCaseRecordRunsThePreview) {
+  std::filesystem::create_directories(Root() / "metmad");  // where its page is written
   platform::ScriptedModalRunner modal;
   std::string shown;
   modal.Queue([&](QDialog& dialog) {

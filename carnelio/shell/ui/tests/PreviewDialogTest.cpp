@@ -108,18 +108,22 @@ TEST_F(PreviewDialog, AMissingCaseRecordIsToldAndNoDialogShown) {
   fs::remove(platform::ResolveDataPath(Root(), "Patdata\\3.cas"));
 }
 
-// The dialog says the new page could not be written and shows none, not the page of the patient before.
-TEST_F(PreviewDialog, AnUnwritablePageIsToldAndNoStalePageShown) {
+// The dialog says the new page could not be written and why, and opens no preview, neither an empty one nor the
+// page of the patient before.
+TEST_F(PreviewDialog, AnUnwritablePageIsToldWithItsReasonAndNoPreviewOpens) {
   Run(1);
   ASSERT_TRUE(shown.contains("Fairholm"));
+  const int runs = modal.Runs();
   Choose("2", "Mr.", "Tobin", "Castell");
+  shown.clear();
   {
     const platform::FileSizeLimit small(64);
-    Run(1);
+    EXPECT_EQ(Run(1), QDialog::Rejected);
   }
-  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Enable to open file. Please try again."});
-  EXPECT_FALSE(shown.contains("Fairholm")) << shown.toStdString();
-  EXPECT_FALSE(shown.contains("Castell"));
+  ASSERT_EQ(prompts.Texts().size(), 1u);
+  EXPECT_TRUE(prompts.Texts()[0].starts_with("Enable to open file. Please try again.\n")) << prompts.Texts()[0];
+  EXPECT_GT(prompts.Texts()[0].size(), std::string("Enable to open file. Please try again.\n").size());
+  EXPECT_EQ(modal.Runs(), runs);
 }
 
 TEST_F(PreviewDialog, PrintingToPdfGivesAPage) {

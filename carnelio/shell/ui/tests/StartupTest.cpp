@@ -18,6 +18,8 @@
 #include "controls/TextProgressCtrl.h"
 #include "suite/patients/PhysicianLogin.h"
 #include "suite/patients/ui/PatientListPanel.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/gui/GeneratedPage.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/ProgramStartupCheck.h"
 
@@ -69,7 +71,6 @@ TEST_F(CarnelioStartup, FollowsThePhysicianSettingsAndAsksWhoeverHasAPassword) {
       {"1", "Dr. Anselm Darrow", kMissing, "carnelio::CPhysicianPasswordDlg", true, true},
       {"2", "Dr. Pellam Oster", "0", "", false, true},
       {"2", "Dr. Pellam Oster", kMissing, "", false, true},
-      {kMissing, kMissing, kMissing, "", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.iddr) + " " + c.name + " " + c.promptPwd);
@@ -95,8 +96,8 @@ TEST_F(CarnelioStartup, FollowsThePhysicianSettingsAndAsksWhoeverHasAPassword) {
     EXPECT_FALSE(SplashShowing());
     if (c.starts) {
       EXPECT_TRUE(app.MainFrame()->isVisible());
-      EXPECT_EQ(app.Context().m_strActivePhysicianId, std::string(c.iddr) == kMissing ? "" : c.iddr);
-      EXPECT_EQ(app.Context().m_strActivePhysicianName, std::string(c.name) == kMissing ? "" : c.name);
+      EXPECT_EQ(app.Context().m_strActivePhysicianId, c.iddr);
+      EXPECT_EQ(app.Context().m_strActivePhysicianName, c.name);
       EXPECT_EQ(app.Context().m_strBackupPath, "C:\\Patdata\\");
     }
     app.ExitInstance();
@@ -104,7 +105,9 @@ TEST_F(CarnelioStartup, FollowsThePhysicianSettingsAndAsksWhoeverHasAPassword) {
 }
 
 // The settings are a hint, never a credential: a physician number that names no physician of the table exactly
-// is told and another physician is chosen, who gives his password. With no physician left, one is entered.
+// (empty or missing included) is told and another physician is chosen, who gives his password. Until he has, there
+// is no main window, so no command (restore, import, backup, lists, reports) can be reached; a cancelled choice
+// ends the program. With no physician left, one is entered.
 TEST_F(CarnelioStartup, APhysicianNumberThatNamesNoOneIsRefused) {
   AddPhysician(1);
   SetPassword(1, "sample42");
@@ -114,32 +117,44 @@ TEST_F(CarnelioStartup, APhysicianNumberThatNamesNoOneIsRefused) {
   struct Case {
     const char* what;
     const char* iddr;
-  } cases[] = {{"unparsable", "1.0"}, {"unknown", "7"}, {"deleted", "2"}};
+  } cases[] = {{"empty", ""}, {"missing", kMissing}, {"unparsable", "1.0"}, {"unknown", "7"}, {"deleted", "2"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    WritePhysicianInfo(c.iddr, "Dr. Pellam Oster", "0");
-    platform::ScriptedModalRunner modal;
-    modal.Queue([](QDialog& choose) {
-      static_cast<carnelio::CChoosePhysicianDlg&>(choose).Panel().SelectRow(0);
-      Press(choose, "openButton");
-      return choose.result();
-    });
-    modal.Queue([](QDialog& password) {
-      EXPECT_EQ(password.findChild<QLineEdit*>("idEdit")->text(), "1");
-      Type(password, "passwordEdit", "sample42");
-      Press(password, "okButton");
-      return password.result();
-    });
-    prompts_.Clear();
-    carnelio::CCarnelioApp app;
-    ASSERT_TRUE(app.InitInstance());
-    EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{suite::UnknownPhysicianMessage(c.iddr, true)});
-    EXPECT_EQ(modal.ClassNames(),
-              (std::vector<QString>{"carnelio::CChoosePhysicianDlg", "carnelio::CPhysicianPasswordDlg"}));
-    EXPECT_EQ(app.Context().m_strActivePhysicianId, "1");
-    EXPECT_EQ(app.Context().m_strActivePhysicianName, "Dr. Anselm Darrow");
-    EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
-    app.ExitInstance();
+    for (bool cancel : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (cancel ? " cancelled" : ""));
+      Settings().DeleteKey("Physician Info", "IDDR");
+      WritePhysicianInfo(c.iddr, "Dr. Pellam Oster", "0");
+      carnelio::CCarnelioApp app;
+      platform::ScriptedModalRunner modal;
+      modal.Queue([&app, cancel](QDialog& choose) {
+        EXPECT_EQ(app.MainFrame(), nullptr) << "a command is within reach before the log-in";
+        if (cancel) return int(QDialog::Rejected);
+        static_cast<carnelio::CChoosePhysicianDlg&>(choose).Panel().SelectRow(0);
+        Press(choose, "openButton");
+        return choose.result();
+      });
+      modal.Queue([&app](QDialog& password) {
+        EXPECT_EQ(app.MainFrame(), nullptr) << "a command is within reach before the password";
+        EXPECT_EQ(password.findChild<QLineEdit*>("idEdit")->text(), "1");
+        Type(password, "passwordEdit", "sample42");
+        Press(password, "okButton");
+        return password.result();
+      });
+      prompts_.Clear();
+      const std::string shown = std::string(c.iddr) == kMissing ? "" : c.iddr;
+      ASSERT_EQ(app.InitInstance(), !cancel);
+      EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{suite::UnknownPhysicianMessage(shown, true)});
+      if (cancel) {
+        EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"carnelio::CChoosePhysicianDlg"});
+        EXPECT_EQ(app.MainFrame(), nullptr);
+      } else {
+        EXPECT_EQ(modal.ClassNames(),
+                  (std::vector<QString>{"carnelio::CChoosePhysicianDlg", "carnelio::CPhysicianPasswordDlg"}));
+        EXPECT_EQ(app.Context().m_strActivePhysicianId, "1");
+        EXPECT_EQ(app.Context().m_strActivePhysicianName, "Dr. Anselm Darrow");
+        EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
+      }
+      app.ExitInstance();
+    }
   }
 
   Db().Exec("DELETE FROM PHYSIDAT; DELETE FROM PHYSIPWD");
@@ -203,7 +218,8 @@ TEST_F(CarnelioStartup, ShowsTheMainFrameUnderTheProgramsNameAndEnds) {
 }
 
 TEST_F(CarnelioStartup, HelpAboutRollsCarneliosOwnCredits) {
-  WritePhysicianInfo(kMissing, kMissing, kMissing);
+  WritePhysicianInfo("2", "Dr. Pellam Oster", "0");
+  AddPhysician(2, "Pellam", "Oster");
   carnelio::CCarnelioApp app;
   ASSERT_TRUE(app.InitInstance());
   platform::ScriptedModalRunner modal;
@@ -270,5 +286,20 @@ TEST_F(CarnelioStartup, TheAutomaticBackupShowsHowFarItIs) {
   EXPECT_EQ(watch.seen[1].first, "Auto Backup: Taking the Auto Backup   Please Wait...");
   EXPECT_TRUE(std::filesystem::exists(carnelio::BackupDatabasePath(folder)));
   EXPECT_TRUE(prompts_.Texts().empty());
+  app.ExitInstance();
+}
+
+// A start clears the pages that a killed run left in the data root; a page that a running program shows stays.
+TEST_F(CarnelioStartup, AStartClearsThePagesAKilledRunLeft) {
+  WritePhysicianInfo("2", "Dr. Pellam Oster", "0");
+  AddPhysician(2, "Pellam", "Oster");
+  const std::filesystem::path metmad = Root() / "MetMad";
+  std::filesystem::create_directories(metmad);
+  platform::AtomicWriteFile(metmad / "template.html", std::string_view("<html>Castell</html>"), 0600);
+  const platform::GeneratedPageFile shown = platform::WriteGeneratedPage(metmad / "SendPriew.html", "<html>x</html>");
+  carnelio::CCarnelioApp app;
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_FALSE(std::filesystem::exists(metmad / "template.html"));
+  EXPECT_TRUE(std::filesystem::exists(metmad / "SendPriew.html"));
   app.ExitInstance();
 }

@@ -24,6 +24,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/db/PatientDatabase.h"
+#include "platform/gui/GeneratedPage.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/SingleInstance.h"
 #include "tools/sampledata/SampleData.h"
@@ -308,41 +309,73 @@ TEST_F(StartupTest, SeveralPhysiciansChooseInTheSelectPhysicianDialog) {
 }
 
 // The settings are a hint, never a credential: a physician number of [Physician Info] or [Active Physician] that
-// names no physician of the table exactly (a physician deleted in the patient records program included) is told,
-// and the start asks for a physician of the table, who gives his password.
+// names no physician of the table exactly (missing, empty, a physician deleted in the patient records program
+// included) is told, and the start asks for a physician of the table, who gives his password. Until he has, there
+// is no main window and no command within reach.
 TEST_F(StartupTest, APhysicianNumberThatNamesNoOneIsRefusedAndAnotherChosen) {
   AddSecondPhysician("");
   Db().Exec("DELETE FROM PHYSIDAT WHERE IDDR = 2; DELETE FROM PHYSIPWD WHERE IDDR = 2");  // deleted meanwhile
+  constexpr const char* kMissing = nullptr;
   struct Case {
     const char* what;
     const char* section;
     const char* iddr;
   } cases[] = {
-      {"unparsable", "Physician Info", "1.0"},
-      {"unknown", "Active Physician", "7"},
+      {"missing", "Physician Info", kMissing}, {"unparsable", "Physician Info", "1.0"},
+      {"unknown", "Physician Info", "7"},      {"deleted", "Physician Info", "2"},
+      {"empty", "Active Physician", ""},       {"unknown", "Active Physician", "7"},
       {"deleted", "Active Physician", "2"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(std::string(c.what) + " in " + c.section);
     ini.WriteString("Physician Info", "IDDR", "1");
     ini.WriteString("Physician Info", "PROMPTPWD", "0");
     ini.WriteString("Active Physician", "IDDR", "0");
     ini.WriteString("Active Physician", "Name", "LUMETRA");
-    ini.WriteString(c.section, "IDDR", c.iddr);
+    if (c.iddr)
+      ini.WriteString(c.section, "IDDR", c.iddr);
+    else
+      ini.DeleteKey(c.section, "IDDR");
     if (std::string(c.section) == "Active Physician") ini.WriteString(c.section, "Name", "Dr. Mira Osterberg");
     prompter.Clear();
-    platform::ScriptedModalRunner modal;
-    modal.Queue(SelectPhysician(0));
-    modal.Queue(TypePassword(kSamplePassword));
     CLumetraApp& app = NewApp();
+    platform::ScriptedModalRunner modal;
+    for (platform::ModalHandler answer : {SelectPhysician(0), TypePassword(kSamplePassword)})
+      modal.Queue([&app, answer](QDialog& dialog) {
+        EXPECT_EQ(app.MainFrame(), nullptr) << "a command is within reach before the log-in";
+        return answer(dialog);
+      });
     ASSERT_TRUE(app.InitInstance());
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{UnknownPhysicianMessage(c.iddr, true)});
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{UnknownPhysicianMessage(c.iddr ? c.iddr : "NULL", true)});
     EXPECT_EQ(modal.ClassNames(), (std::vector<QString>{"suite::CSelectPhysicianDlg", "suite::CSelectPasswordDlg"}));
     EXPECT_EQ(app.Session().Patient().physicianId, "1");
     EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
     EXPECT_EQ(app.ExitInstance(), 0);
     apps.clear();
   }
+}
+
+// An empty [Physician Info] IDDR ends the start with its message: no physician, no window.
+TEST_F(StartupTest, AnEmptyPhysicianNumberEndsTheStart) {
+  ini.WriteString("Physician Info", "IDDR", "");
+  CLumetraApp& app = NewApp();
+  EXPECT_FALSE(app.InitInstance());
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Error reading physician info"});
+  EXPECT_EQ(runner.Runs(), 0);
+  EXPECT_FALSE(app.MainFrame());
+  app.ExitInstance();
+}
+
+// A start clears the pages that a killed run left in the data root; a page that a running program shows stays.
+TEST_F(StartupTest, AStartClearsThePagesAKilledRunLeft) {
+  const std::filesystem::path metmad = platform::ResolveDataPath(Root(), "MetMad");
+  platform::AtomicWriteFile(metmad / "Template.html", std::string_view("<html>Arnica</html>"), 0600);
+  const platform::GeneratedPageFile shown = platform::WriteGeneratedPage(metmad / "Keynote.html", "<html>x</html>");
+  runner.Queue(TypePassword(kSamplePassword));
+  CLumetraApp& app = NewApp();
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_FALSE(std::filesystem::exists(metmad / "Template.html"));
+  EXPECT_TRUE(std::filesystem::exists(metmad / "Keynote.html"));
 }
 
 TEST_F(StartupTest, NoPhysicianYetStartsThePatientRecordsProgram) {
