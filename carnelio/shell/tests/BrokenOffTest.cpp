@@ -122,11 +122,17 @@ class BrokenOffTest : public SampleRootFixture {
                               std::string_view("report after"));
     Db().Exec("UPDATE PBNEW SET FNAME = 'Lenora' WHERE REG_NO = 1");
   }
-  // Puts the data root back as `saved` holds it.
+  // Keeps the patient data as they are now, in `saved`.
+  void SavePatdata(const fs::path& saved) {
+    db_.reset();
+    fs::copy(Patdata(), saved, fs::copy_options::recursive);
+    Open();
+  }
+  // Puts the patient data back as `saved` holds them.
   void ResetRoot(const fs::path& saved) {
     db_.reset();
-    fs::remove_all(Root());
-    fs::copy(saved, Root(), fs::copy_options::recursive);
+    fs::remove_all(Patdata());
+    fs::copy(saved, Patdata(), fs::copy_options::recursive);
     Open();
   }
 };
@@ -173,9 +179,7 @@ TEST_F(BrokenOffTest, ARestoreKilledAtAnyStepLeavesTheOldDataOrTheRestoredDataWi
   TakeBackup(Db(), Root(), Folder(), one);
   TypeAfterBackup();
   const State old = LiveState();
-  db_.reset();
-  fs::copy(Root(), tmp_ / "saved", fs::copy_options::recursive);
-  Open();
+  SavePatdata(tmp_ / "saved");
   auto restore = [&](Database& db) {
     RestoreBackup(db, Root(), Folder(), one, [](const ReplaceQuestion& q) { return q.listed.size() == 1; });
   };
@@ -219,9 +223,7 @@ TEST_F(BrokenOffTest, ARestoreKilledAtAnyStepLeavesTheOldDataOrTheRestoredDataWi
 
 TEST_F(BrokenOffTest, ADeletionKilledAtAnyStepLeavesThePatientWholeOrGoneWithHisFiles) {
   const State old = LiveState();
-  db_.reset();
-  fs::copy(Root(), tmp_ / "saved", fs::copy_options::recursive);
-  Open();
+  SavePatdata(tmp_ / "saved");
   auto remove = [&](Database& db) { ASSERT_EQ(DeletePatient(db, Root(), 1), ""); };
   remove(Db());
   const State gone = LiveState();

@@ -147,7 +147,9 @@ TEST_F(PreviewDialog, PrintedListsNameTheirDamagedRows) {
     EXPECT_TRUE(shown.contains("These records are damaged and are not listed:")) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QString(c.table) + " row ")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("31-31-2024")) << shown.toStdString();
-    if (c.mode == 3) EXPECT_TRUE(shown.contains("Fairholm")) << "the good rows are listed";
+    if (c.mode == 3) {
+      EXPECT_TRUE(shown.contains("Fairholm")) << "the good rows are listed";
+    }
     auto back = db.Prepare(std::string("UPDATE ") + c.table + " SET " + c.column + " = ?1 WHERE rowid = ?2");
     back.BindText(1, good).BindInt(2, rowid);
     back.Run();
