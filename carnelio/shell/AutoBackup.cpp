@@ -74,7 +74,9 @@ std::string RunAutoBackupIfDue(platform::db::Database& db, const std::filesystem
                                const platform::db::DateTime& now, const BackupPercent& progress) {
   try {
     if (!AutoBackupDue(frequency, LastAutoBackup(db), now)) return {};
-    TakeBackup(db, dataRoot, folder, {BackupScope::Everything, iddr, {}}, kAutoBackupKind, progress);
+    std::vector<std::string> leftOut;
+    TakeBackup(db, dataRoot, folder, {BackupScope::Everything, iddr, {}}, kAutoBackupKind, progress, &leftOut);
+    if (!leftOut.empty()) return LeftOutMessage("Auto Backup was taken.", leftOut);
     return {};
   } catch (const BackupNotRecorded& e) {  // the backup stands; only its date is missing
     return "Auto Backup was taken, but it could not be recorded:\n" + e.Detail();

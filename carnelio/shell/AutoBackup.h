@@ -28,7 +28,8 @@ bool AutoBackupDue(BackupFrequency frequency, const std::optional<platform::db::
                    const platform::db::DateTime& now);
 
 // Takes the automatic backup into `folder` when it is due, telling how far it is (nothing when none is due).
-// Returns the message of a failure (or of a backup taken but not recorded), or empty text.
+// Returns the message of a failure (or of a backup taken but not recorded, or without files it could not read),
+// or empty text.
 std::string RunAutoBackupIfDue(platform::db::Database& db, const std::filesystem::path& dataRoot,
                                const std::string& folder, BackupFrequency frequency, long iddr,
                                const platform::db::DateTime& now, const BackupPercent& progress = {});

@@ -1,6 +1,8 @@
 #include "carnelio/shell/CMoreInfoRS.h"
 
+#include "suite/patients/DamagedRows.h"
 #include "suite/patients/RecordColumns.h"
+#include "platform/db/DbError.h"
 
 namespace carnelio {
 
@@ -10,9 +12,27 @@ std::optional<MoreInfoRecord> CMoreInfoRS::SelectByRegNo(long regNo) const {
   Statement st = m_db.Prepare("SELECT " + suite::ColumnList("MOREINFO") + " FROM \"MOREINFO\" WHERE \"REG_NO\" = ?1");
   st.BindInt(1, regNo);
   if (!st.Step()) return std::nullopt;
-  return MoreInfoRecord{long(st.ColumnInt(0)), st.ColumnText(1), st.ColumnText(2),     st.ColumnText(3),
+  try {
+    return MoreInfoRecord{long(st.ColumnInt(0)), st.ColumnText(1), st.ColumnText(2),     st.ColumnText(3),
                         st.ColumnDateTime(4),  st.ColumnText(5), st.ColumnDateTime(6), st.ColumnText(7),
                         st.ColumnText(8),      st.ColumnText(9), st.ColumnText(10),    st.ColumnText(11)};
+  } catch (const platform::db::DbError& e) {
+    if (e.Kind() != platform::db::DbErrorKind::BadValue) throw;
+    throw platform::db::DbError(e.Kind(), suite::DamagedRowName("MOREINFO", std::to_string(regNo), e.what()));
+  }
+}
+
+std::optional<MoreInfoRecord> CMoreInfoRS::SelectMediaByRegNo(long regNo) const {
+  Statement st = m_db.Prepare(
+      "SELECT \"SOUND\", \"VIDEO\", \"IMAGE\" FROM \"MOREINFO\" WHERE \"REG_NO\" = ?1");
+  st.BindInt(1, regNo);
+  if (!st.Step()) return std::nullopt;
+  MoreInfoRecord row;
+  row.regNo = regNo;
+  row.sound = st.ColumnText(0);
+  row.video = st.ColumnText(1);
+  row.image = st.ColumnText(2);
+  return row;
 }
 
 void CMoreInfoRS::Save(const MoreInfoRecord& r) {

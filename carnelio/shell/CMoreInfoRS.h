@@ -25,7 +25,10 @@ class CMoreInfoRS {
  public:
   explicit CMoreInfoRS(platform::db::Database& db) : m_db(db) {}
 
+  // A damaged row is a DbError that names it (DamagedRows.h).
   std::optional<MoreInfoRecord> SelectByRegNo(long regNo) const;
+  // The row's media lists only (and its number), so that a damaged date hides none of them.
+  std::optional<MoreInfoRecord> SelectMediaByRegNo(long regNo) const;
   // Adds the patient's row, or rewrites it when there is one.
   void Save(const MoreInfoRecord& record);
 

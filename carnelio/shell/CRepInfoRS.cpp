@@ -1,5 +1,6 @@
 #include "carnelio/shell/CRepInfoRS.h"
 
+#include "suite/patients/DamagedRows.h"
 #include "suite/patients/RecordColumns.h"
 #include "platform/db/Transaction.h"
 
@@ -14,13 +15,11 @@ ReportRecord ReportOf(const Statement& st) {
 
 }  // namespace
 
-std::vector<ReportRecord> CRepInfoRS::Select(long regNo) const {
+std::vector<ReportRecord> CRepInfoRS::Select(long regNo, std::vector<std::string>* damaged) const {
   Statement st = m_db.Prepare("SELECT " + suite::ColumnList("REPORTS") +
                               " FROM \"REPORTS\" WHERE \"REG_NO\" = ?1 ORDER BY \"RPT_ID\" DESC");
   st.BindInt(1, regNo);
-  std::vector<ReportRecord> rows;
-  while (st.Step()) rows.push_back(ReportOf(st));
-  return rows;
+  return suite::ReadListedRows(st, ReportOf, "REPORTS", 1, damaged);
 }
 
 std::optional<ReportRecord> CRepInfoRS::SelectById(long rptId) const {
@@ -32,9 +31,7 @@ std::optional<ReportRecord> CRepInfoRS::SelectById(long rptId) const {
 
 long CRepInfoRS::AddNewWithNextId(ReportRecord r, const std::function<void(long rptId)>& withinTransaction) {
   platform::db::Transaction transaction(m_db);
-  Statement next = m_db.Prepare(
-      "SELECT max(coalesce((SELECT max(\"RPT_ID\") FROM \"REPORTS\"), 0), "
-      "coalesce((SELECT \"LAST_RPT_ID\" FROM \"RPTSEQ\" WHERE \"ID\" = 1), 0)) + 1");
+  Statement next = m_db.Prepare(std::string("SELECT ") + kNextReportIdSql);
   next.Step();
   r.rptId = long(next.ColumnInt(0));
   Statement st = m_db.Prepare("INSERT INTO \"REPORTS\" (" + suite::ColumnList("REPORTS") + ") VALUES (" +

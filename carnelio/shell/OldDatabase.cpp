@@ -124,6 +124,18 @@ void CopyPatientRecords(platform::db::Database& db, const std::optional<DbaseTab
     if (Live(*table, r) && patients.count(Val(table->Value(r, "REG_NO")))) copier.Copy(r);
 }
 
+// A patient of version 7 whose first-visit column is empty takes the date of his earliest visit, when he has one.
+void TakeFirstVisitDates(platform::db::Database& db, const std::set<long>& imported) {
+  platform::db::Statement st = db.Prepare(
+      "UPDATE \"PBNEW\" SET \"FSTVSDATE\" = (SELECT min(\"VISITDATE\") FROM \"FOLLOW\" WHERE "
+      "\"FOLLOW\".\"REG_NO\" = ?1) WHERE \"REG_NO\" = ?1 AND \"FSTVSDATE\" IS NULL");
+  for (long regNo : imported) {
+    st.Reset();
+    st.BindInt(1, regNo);
+    st.Run();
+  }
+}
+
 }  // namespace
 
 std::string NoValidDatabaseMessage(const std::string& folder) {
@@ -171,6 +183,7 @@ OldImportResult ImportOldDatabase(platform::db::Database& db, const std::filesys
   }
   CopyPatientRecords(db, analyses, "CASEANL", imported);
   CopyPatientRecords(db, visits, "FOLLOW", imported, "FLWID");
+  TakeFirstVisitDates(db, imported);
   if (physicians && !PhysicianKnown(db, iddr)) {
     RowCopier copier(db, *physicians, "PHYSIDAT");
     for (std::size_t r = 0; r < physicians->RecordCount(); ++r)

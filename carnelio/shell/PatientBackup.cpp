@@ -8,6 +8,8 @@
 #include <set>
 
 #include "carnelio/shell/BackupFiles.h"
+#include "carnelio/shell/CRepInfoRS.h"
+#include "carnelio/shell/FileSwitch.h"
 #include "carnelio/shell/RecordDeletion.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
@@ -143,12 +145,6 @@ void RemoveDatabaseFiles(const std::filesystem::path& file) {
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(file.string() + suffix, ec);
 }
 
-// A database file that is removed with its side files when it goes.
-struct ScratchDatabase {
-  std::filesystem::path path;
-  explicit ScratchDatabase(std::filesystem::path p) : path(std::move(p)) { RemoveDatabaseFiles(path); }
-  ~ScratchDatabase() { RemoveDatabaseFiles(path); }
-};
 
 std::string DbMessage(const std::exception& e) { return e.what(); }
 
@@ -171,6 +167,112 @@ void RefuseForeignFolders(const std::filesystem::path& folder) {
     if (const std::string why = platform::NotOwnFolderReason(checked); !why.empty())
       throw BackupError(kForeignBackupFolder + why + ":\n" + checked.string());
   }
+}
+
+constexpr const char* kBackupWork = ".backup-switch";
+constexpr const char* kBackupWorkDatabase = "Patdata.db";
+constexpr const char* kRestoreWork = ".restore-switch";
+constexpr const char* kBackupNotePrefix = ".backup-under-way.";
+constexpr const char* kBackupBeingWritten =
+    "Another program is writing a backup in this folder; please try again when it is done:\n";
+constexpr const char* kBrokenBackupKept = "A backup broken off in this folder could not be finished or undone:\n";
+constexpr const char* kRestoreUnderWay = "Another program is restoring a backup; please try again when it is done.";
+
+// The hidden files that backups of earlier versions left in a backup folder when they were broken off: copies
+// beside their places (".<name>.tmp…", ".<name>.copy"), set-aside files (".<name>.old") and databases
+// (".Patdata.db.new…"). A backup folder is written by backups only, so none of them is a save in progress.
+void RemoveOldBackupLeftovers(const std::filesystem::path& patdata) {
+  for (const char* sub : {"", "Media", "Reports"}) {
+    std::error_code ec;
+    const std::filesystem::path folder = *sub ? platform::ResolveDataPath(patdata, sub) : patdata;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder, ec))) continue;
+    std::vector<std::filesystem::path> gone;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.size() < 2 || name[0] != '.' || name == kBackupWork || entry.is_directory(ec)) continue;
+      if (name.ends_with(".old") || name.ends_with(".copy") || name.find(".tmp") != std::string::npos ||
+          name.starts_with(".Patdata.db.new"))
+        gone.push_back(entry.path());
+    }
+    for (const std::filesystem::path& file : gone) std::filesystem::remove(file, ec);
+  }
+}
+
+// Finishes or undoes a backup broken off in `folder`: it committed when its database left the work folder.
+SwitchOutcome RecoverBackupFolder(const std::filesystem::path& folder) {
+  if (!folder.is_absolute()) return SwitchOutcome::Nothing;  // no folder chosen: nothing of ours there
+  const std::filesystem::path patdata = BackupDatabasePath(folder).parent_path();
+  const SwitchOutcome outcome = RecoverSwitch(patdata, kBackupWork, [&patdata](const std::string&) {
+    std::error_code ec;
+    return !std::filesystem::exists(patdata / kBackupWork / kBackupWorkDatabase, ec);
+  });
+  if (outcome != SwitchOutcome::Busy && outcome != SwitchOutcome::Failed) RemoveOldBackupLeftovers(patdata);
+  return outcome;
+}
+
+void RecoverBackupFolderOrRefuse(const std::filesystem::path& folder) {
+  switch (RecoverBackupFolder(folder)) {
+    case SwitchOutcome::Busy: throw BackupError(kBackupBeingWritten + folder.string());
+    case SwitchOutcome::Failed: throw BackupError(kBrokenBackupKept + folder.string());
+    default: break;
+  }
+}
+
+// A note under the data root of a backup under way, so that the next start finds a folder it broke off in.
+class BackupNote {
+ public:
+  BackupNote(const std::filesystem::path& dataRoot, const std::filesystem::path& folder)
+      : m_file(platform::ResolveDataPath(dataRoot, "Patdata") / (kBackupNotePrefix + platform::UnguessableName())) {
+    try {
+      platform::AtomicWriteFile(m_file, folder.string(), 0600);
+    } catch (const platform::IoError& e) {
+      throw FileCopyError(e.what());
+    }
+  }
+  ~BackupNote() {
+    if (!m_keep) Done();
+  }
+  // A backup that committed and could not place its files keeps its note for the next start.
+  void Keep() { m_keep = true; }
+  void Done() {
+    std::error_code ec;
+    std::filesystem::remove(m_file, ec);
+  }
+
+ private:
+  std::filesystem::path m_file;
+  bool m_keep = false;
+};
+
+// The restore's safety copy keeps the files it replaces in a folder named as its database copy, without ".db".
+std::string SafetyFolderName(const std::string& beforeRestore) {
+  return beforeRestore.substr(0, beforeRestore.size() - 3);
+}
+
+bool RestoreCommitted(Database& live, const std::string& copyFile) {
+  Statement st = live.Prepare("SELECT 1 FROM \"BACKREST\" WHERE \"KIND\" = ?1 AND \"FOLDER\" = ?2");
+  st.BindText(1, kBeforeRestoreKind).BindText(2, copyFile);
+  return st.Step();
+}
+
+// Finishes or undoes a restore broken off: it committed when its BACKREST line of the safety copy is there. The
+// copy of the backup's database that restores of earlier versions staged is removed.
+SwitchOutcome RecoverRestore(Database& live, const std::filesystem::path& dataRoot) {
+  const std::filesystem::path patdata = platform::ResolveDataPath(dataRoot, "Patdata");
+  const SwitchOutcome outcome = RecoverSwitch(
+      patdata, kRestoreWork, [&live](const std::string& marker) { return RestoreCommitted(live, marker); });
+  if (outcome != SwitchOutcome::Busy) RemoveDatabaseFiles(patdata / ".Restore.db");
+  return outcome;
+}
+
+// The patients and physicians of the selection that the database holds now.
+Selection Present(Database& live, const Selection& s) {
+  Selection present;
+  for (long regNo : s.patients)
+    if (HasRow(live, "PBNEW", "REG_NO", regNo)) present.patients.push_back(regNo);
+  for (long iddr : s.physicians)
+    if (HasRow(live, "PHYSIDAT", "IDDR", iddr)) present.physicians.push_back(iddr);
+  return present;
 }
 
 }  // namespace
@@ -214,7 +316,8 @@ std::string NoBackupDatabaseMessage(const std::string& folder) {
 }
 
 int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
-               const BackupChoice& choice, const std::string& kind, const BackupPercent& progress) {
+               const BackupChoice& choice, const std::string& kind, const BackupPercent& progress,
+               std::vector<std::string>* leftOut) {
   // The database's pages up to 40 %, the look-up of the patients' files up to 70 %, their copies up to 99 %.
   PercentSteps percent(progress);
   percent.Part(0, 0, 0, 0);
@@ -230,12 +333,17 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
     RefuseForeignFolders(folder);
     MakeOwnerOnlyFolder(target.parent_path());
     RefuseForeignFolders(folder);  // the folder made is the user's own, not one planted meanwhile
-    ScratchDatabase staging(target.parent_path() / (".Patdata.db.new" + platform::UnguessableName()));
-    platform::db::CopyDatabase(live, staging.path, [&percent](int done, int total) {
+    RecoverBackupFolderOrRefuse(folder);
+    // The new backup is written into a work folder beside the old one; the rename of its database is what makes it
+    // the folder's backup, and its files follow (a kill in between is finished by the next start).
+    BackupNote note(dataRoot, folder);
+    FileSwitch files(target.parent_path(), kBackupWork);
+    const std::filesystem::path staging = files.Work() / kBackupWorkDatabase;
+    platform::db::CopyDatabase(live, staging, [&percent](int done, int total) {
       percent.Part(0, 40, std::size_t(done), std::size_t(total));
     });
     {
-      Database copy(staging.path, platform::db::OpenMode::ExistingOnly);
+      Database copy(staging, platform::db::OpenMode::ExistingOnly);
       copy.Exec("DELETE FROM \"BACKREST\"");
       if (choice.scope != BackupScope::Everything) {
         ReduceTo(copy, selection.patients, selection.physicians);
@@ -243,19 +351,27 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
       }
       copy.Exec("PRAGMA journal_mode=DELETE");
     }
-    // The database's rename is what makes the new backup the folder's backup; until it is done the old backup's
-    // files are only set aside, and they are put back when it fails.
-    StagedFiles files(platform::ResolveDataPath(dataRoot, "Patdata"), target.parent_path());
+    BreakPoint("database staged");
+    const std::filesystem::path livePatdata = platform::ResolveDataPath(dataRoot, "Patdata");
     const std::size_t patients = selection.patients.size();
     const std::vector<std::string> names =
         FilesOf(live, selection, [&](std::size_t done) { percent.Part(40, 70, done, patients); });
     for (std::size_t i = 0; i < names.size(); ++i) {
-      files.Stage(names[i], names[i]);
+      try {
+        files.Stage(platform::ResolveDataPath(livePatdata, names[i]), names[i]);
+      } catch (const FileCopyError& e) {  // a file that cannot be read is left out, and said so
+        if (!leftOut) throw;
+        leftOut->push_back(e.what());
+      }
       percent.Part(70, 99, i + 1, names.size());
     }
-    files.Place();
-    ReplaceFile(staging.path, target);
-    files.Keep();
+    files.Ready(kBackupWork);
+    ReplaceFile(staging, target);
+    BreakPoint("committed");
+    files.Committed();
+    note.Keep();
+    files.Finish();
+    note.Done();
   } catch (const platform::db::DbError& e) {
     throw BackupError(DbMessage(e));
   } catch (const FileCopyError& e) {
@@ -270,17 +386,63 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
   return int(selection.patients.size());
 }
 
+std::string LeftOutMessage(const std::string& done, const std::vector<std::string>& leftOut) {
+  std::string text = done + "\n\nThese files could not be read and were left out of the backup:";
+  for (const std::string& why : leftOut) text += "\n" + why;
+  return text;
+}
+
 std::vector<suite::PatientRecord> ListBackupPatients(const std::filesystem::path& folder, long iddr) {
   const std::filesystem::path file = BackupDatabasePath(folder);
+  RecoverBackupFolderOrRefuse(folder);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) throw BackupError(NoBackupDatabaseMessage(folder.string()));
   try {
     Database backup(file, platform::db::OpenMode::ExistingOnly);
-    return suite::CNewDAOPatientSet(backup).Select(suite::PatientFilter::ByPhysician(iddr),
-                                                     {suite::PatientSortColumn::RegNo, false});
+    return suite::CNewDAOPatientSet(backup).SelectNames(suite::PatientFilter::ByPhysician(iddr),
+                                                          {suite::PatientSortColumn::RegNo, false});
   } catch (const platform::db::DbError& e) {
     throw BackupError(DbMessage(e));
   }
+}
+
+std::string FinishBrokenBackups(Database& live, const std::filesystem::path& dataRoot) {
+  std::string told;
+  auto tell = [&told](const std::string& line) { told += (told.empty() ? "" : "\n\n") + line; };
+  switch (RecoverRestore(live, dataRoot)) {
+    case SwitchOutcome::Finished: tell(kRestoreFinished); break;
+    case SwitchOutcome::Undone: tell(kRestoreUndone); break;
+    case SwitchOutcome::Failed: tell(kRestoreNotFinished); break;
+    default: break;
+  }
+  const std::filesystem::path patdata = platform::ResolveDataPath(dataRoot, "Patdata");
+  std::error_code ec;
+  std::vector<std::filesystem::path> notes;
+  for (const auto& entry : std::filesystem::directory_iterator(patdata, ec))
+    if (entry.path().filename().string().starts_with(kBackupNotePrefix)) notes.push_back(entry.path());
+  for (const std::filesystem::path& note : notes) {
+    std::string folder;
+    try {
+      folder = platform::ReadFileText(note);
+    } catch (const platform::IoError&) {
+      continue;
+    }
+    SwitchOutcome outcome = SwitchOutcome::Nothing;
+    if (!std::filesystem::is_directory(folder, ec)) {
+      tell(kBackupNotReached + folder);
+      continue;
+    }
+    outcome = RecoverBackupFolder(folder);
+    if (outcome == SwitchOutcome::Busy) continue;
+    if (outcome == SwitchOutcome::Finished) tell(kBackupFinished + folder);
+    if (outcome == SwitchOutcome::Undone) tell(kBackupUndone + folder);
+    if (outcome == SwitchOutcome::Failed) {
+      tell(kBrokenBackupKept + folder);
+      continue;
+    }
+    std::filesystem::remove(note, ec);
+  }
+  return told;
 }
 
 namespace {
@@ -311,17 +473,19 @@ std::string PatientLine(Database& db, long regNo) {
   return line;
 }
 
-// The question before rows of the database are replaced, or empty text when nothing would be.
-std::string ReplaceQuestion(Database& live, const Selection& s, const std::string& beforeRestore) {
-  std::string lines;
+// The question before rows of the database are replaced, with nothing listed when nothing would be.
+ReplaceQuestion AskReplace(Database& live, const Selection& s, const std::string& copy, const std::string& files) {
+  ReplaceQuestion question;
   for (long regNo : s.patients)
-    if (HasRow(live, "PBNEW", "REG_NO", regNo)) lines += "\n" + PatientLine(live, regNo);
+    if (HasRow(live, "PBNEW", "REG_NO", regNo)) question.listed.push_back(PatientLine(live, regNo));
   for (long iddr : s.physicians)
-    if (HasRow(live, "PHYSIDAT", "IDDR", iddr)) lines += "\nPhysician " + std::to_string(iddr);
-  if (lines.empty()) return {};
-  return "The patient database already holds:" + lines +
-         "\n\nReplace them with the records of the backup? Your database as it is now is kept in " + beforeRestore +
-         ".";
+    if (HasRow(live, "PHYSIDAT", "IDDR", iddr)) question.listed.push_back("Physician " + std::to_string(iddr));
+  const std::size_t n = question.listed.size();
+  question.text = "The patient database already holds " + std::to_string(n) +
+                  (n == 1 ? " record" : " records") + " of this backup.";
+  question.ending = "Replace them with the records of the backup? Your database as it is now is kept in " + copy +
+                    ", and the files the restore replaces in " + files + ".";
+  return question;
 }
 
 // The table's columns; `replaced` is given the expression `expression` instead of its own value.
@@ -376,8 +540,7 @@ void RestorePatientRows(Database& db, long regNo, std::map<std::string, std::str
   for (const char* table : {"PBNEW", "MOREINFO", "CASEANL"}) CopyRows(db, table, "REG_NO", regNo);
   CopyNumberedRows(db, "FOLLOW", "FLWID", regNo, "NULL");
   // A report's file goes with its number.
-  for (const auto& [id, newId] : CopyNumberedRows(db, "REPORTS", "RPT_ID", regNo,
-                                                  "(SELECT coalesce(max(\"RPT_ID\"), 0) + 1 FROM main.\"REPORTS\")"))
+  for (const auto& [id, newId] : CopyNumberedRows(db, "REPORTS", "RPT_ID", regNo, kNextReportIdSql))
     renamed[ReportFileName(id)] = ReportFileName(newId);
 }
 
@@ -424,8 +587,9 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
                             const BackupChoice& choice, const ConfirmReplace& confirm) {
   const std::filesystem::path backupFile = BackupDatabasePath(folder);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(backupFile, ec)) throw BackupError(NoBackupDatabaseMessage(folder.string()));
   RefuseForeignFolders(folder);
+  RecoverBackupFolderOrRefuse(folder);  // a backup broken off is finished or undone: the files are its database's
+  if (!std::filesystem::is_regular_file(backupFile, ec)) throw BackupError(NoBackupDatabaseMessage(folder.string()));
   try {
     platform::WrittenFileOf(backupFile);  // a link of another account's, or to another account's file, is not read
   } catch (const platform::IoError& e) {
@@ -433,34 +597,43 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
   }
   const std::filesystem::path patdata = platform::ResolveDataPath(dataRoot, "Patdata");
   RefuseOwnDatabase(live, backupFile);
+  if (RecoverRestore(live, dataRoot) == SwitchOutcome::Busy) throw BackupError(kRestoreUnderWay);
   try {
-    ScratchDatabase staging(patdata / ".Restore.db");
-    StageBackup(backupFile, staging.path);
+    FileSwitch files(patdata, kRestoreWork);
+    const std::filesystem::path staging = files.Work() / "Backup.db";
+    StageBackup(backupFile, staging);
     Selection selection;
     {
-      Database copy(staging.path, platform::db::OpenMode::ExistingOnly);
+      Database copy(staging, platform::db::OpenMode::ExistingOnly);
       selection = Select(copy, choice);
     }
     if (selection.patients.empty() && selection.physicians.empty()) throw BackupError(kNothingToRestore);
     const platform::db::DateTime now = LocalNow();
     const std::string beforeRestore = BeforeRestoreName(dataRoot, now);
-    if (const std::string question = ReplaceQuestion(live, selection, beforeRestore);
-        !question.empty() && !confirm(question))
-      return {true, {}, 0, 0, {}};
     const std::filesystem::path copyFile = platform::ResolveDataPath(dataRoot, beforeRestore);
-    platform::db::CopyDatabase(live, copyFile);
+    const std::string safetyFolder = SafetyFolderName(beforeRestore);
+    const ReplaceQuestion question =
+        AskReplace(live, selection, copyFile.string(), platform::ResolveDataPath(dataRoot, safetyFolder).string());
+    if (!question.listed.empty() && !confirm(question)) return {true, {}, 0, 0, {}};
+
+    // The safety copy: the database as it is, and every file of the patients and physicians replaced.
+    const std::string safetyName = safetyFolder.substr(safetyFolder.find('\\') + 1);
+    platform::db::CopyDatabase(live, files.StagedPath(copyFile.filename().string()));
+    for (const std::string& name : FilesOf(live, Present(live, selection)))
+      files.Stage(platform::ResolveDataPath(patdata, name), safetyName + "\\" + name);
+    BreakPoint("safety copy staged");
 
     RestoreResult result{false, beforeRestore, int(selection.patients.size()), int(selection.physicians.size()), {}};
     const std::set<std::string> othersMedia = MediaNamesOutside(live, selection.patients);
-    Attached attached(live, staging.path);
-    StagedFiles files(backupFile.parent_path(), patdata);  // declared first: put back after the rollback
+    Attached attached(live, staging);
     platform::db::Transaction tx(live);
     std::map<std::string, std::string> renamed;
     for (long regNo : selection.patients) RestorePatientRows(live, regNo, renamed);
     for (long iddr : selection.physicians) RestorePhysicianRows(live, iddr);
     RecordBackup(live, choice.iddr, copyFile, kBeforeRestoreKind, now);
     {
-      Database copy(staging.path, platform::db::OpenMode::ExistingOnly);
+      Database copy(staging, platform::db::OpenMode::ExistingOnly);
+      const std::filesystem::path backupPatdata = backupFile.parent_path();
       for (const std::string& name : FilesOf(copy, selection)) {
         if (othersMedia.count(name) && std::filesystem::exists(platform::ResolveDataPath(patdata, name), ec)) {
           const std::string media = name.substr(name.find('\\') + 1);
@@ -469,12 +642,17 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
           continue;
         }
         auto to = renamed.find(name);
-        files.Stage(name, to == renamed.end() ? name : to->second);
+        const std::string as = to == renamed.end() ? name : to->second;
+        // A file of the live data root that the restore replaces, not already kept with its patient, is kept too.
+        files.Stage(platform::ResolveDataPath(patdata, as), safetyName + "\\" + as);
+        files.Stage(platform::ResolveDataPath(backupPatdata, name), as);
       }
     }
-    files.Place();
+    files.Ready(copyFile.string());
     tx.Commit();
-    files.Keep();
+    BreakPoint("committed");
+    files.Committed();
+    files.Finish();
     return result;
   } catch (const platform::db::DbError& e) {
     throw BackupError(DbMessage(e));

@@ -5,13 +5,14 @@
 // "<regno>.cas", recorded cases "<regno>.rsy", "Media/", "Reports/<id>.rep") and the physician's resume
 // "Reports/<iddr>.res". Each backup is recorded in BACKREST.
 //
-// A backup is built beside the old one and takes its place by rename, so a failure leaves the old backup: its
-// files are renamed in with the old ones set aside, and put back if the new database cannot take the old one's
-// place. A restore copies the backup's database into a staging file, checks it, asks before any patient or
-// physician already in the database is replaced, keeps a copy of the database as it was, and then replaces the
-// rows in one transaction; the files are copied beside their places, renamed into them (the live ones set
-// aside) before the commit, and put back when anything fails. A media file that a patient outside the restore
-// also lists is left as it is.
+// Both go through a switch (FileSwitch.h), so that a failure or a kill at any point leaves wholly the old state
+// or wholly the new one. A backup writes its database and files into a work folder beside the old backup; the
+// rename of its database commits it, and its files follow. A restore copies the backup's database into its work
+// folder, checks it, asks before any patient or physician already in the database is replaced, stages the files
+// and a safety copy (the database as it was, and the files of what it replaces), and replaces the rows in one
+// transaction whose BACKREST line of the safety copy tells a later start that it committed; then the files are
+// put in place. A media file that a patient outside the restore also lists is left as it is. The next start,
+// backup or restore finishes or undoes what a kill broke off and removes its leftovers.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -82,19 +83,32 @@ using BackupPercent = std::function<void(int percent)>;
 // Takes a backup of `live` into `folder` (an existing folder) and records it in BACKREST under `kind` (the scope's
 // own name when empty). Returns the number of patients backed up. Throws BackupError (BackupNotRecorded when the
 // backup was taken but not recorded).
+// A file that cannot be read is left out and named in `leftOut` when it is given; without it, it fails the backup.
 int TakeBackup(platform::db::Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
-               const BackupChoice& choice, const std::string& kind = {}, const BackupPercent& progress = {});
+               const BackupChoice& choice, const std::string& kind = {}, const BackupPercent& progress = {},
+               std::vector<std::string>* leftOut = nullptr);
 
-// The active physician's patients in a folder's backup, by registration number. Throws BackupError when there is
+// `done` followed by the files a backup left out, one a line.
+std::string LeftOutMessage(const std::string& done, const std::vector<std::string>& leftOut);
+
+// The active physician's patients in a folder's backup, by registration number, with their numbers and names
+// only. A backup broken off in the folder is finished or undone first. Throws BackupError when there is
 // no backup database there (NoBackupDatabaseMessage) or it cannot be read.
 std::vector<suite::PatientRecord> ListBackupPatients(const std::filesystem::path& folder, long iddr);
 
-// Asked before rows already in the database are replaced: the question's text; true goes on.
-using ConfirmReplace = std::function<bool(const std::string& question)>;
+// Asked before rows already in the database are replaced: how many there are, each of them, and where the
+// safety copy goes; true goes on.
+struct ReplaceQuestion {
+  std::string text;                 // "The patient database already holds <n> records of this backup."
+  std::vector<std::string> listed;  // "<regno> <names>", "Physician <iddr>"
+  std::string ending;               // the question, and where the safety copy is kept
+};
+using ConfirmReplace = std::function<bool(const ReplaceQuestion& question)>;
 
 struct RestoreResult {
   bool cancelled = false;  // the replacement was declined: nothing changed
-  // The copy of the database as it was before this restore, under the data root (BeforeRestoreName).
+  // The copy of the database as it was before this restore, under the data root (BeforeRestoreName); the files
+  // the restore replaced lie in the folder of the same name without ".db".
   std::string beforeRestoreCopy;
   int patients = 0;
   int physicians = 0;
@@ -106,6 +120,21 @@ struct RestoreResult {
 RestoreResult RestoreBackup(platform::db::Database& live, const std::filesystem::path& dataRoot,
                             const std::filesystem::path& folder, const BackupChoice& choice,
                             const ConfirmReplace& confirm);
+
+// Finishes or undoes the backups and the restore that a kill broke off, and removes their leftovers; for the
+// start. Returns what it did, for the user, or empty text when nothing was under way.
+inline constexpr const char* kRestoreFinished =
+    "A restore was broken off after its records were replaced: it has been finished with the backup's files.";
+inline constexpr const char* kRestoreUndone =
+    "A restore was broken off before its records were replaced: it has been undone, and nothing was restored.";
+inline constexpr const char* kRestoreNotFinished =
+    "A restore was broken off and could not be finished yet; it is tried again at the next start.";
+inline constexpr const char* kBackupFinished = "A backup that was broken off has been finished in:\n";
+inline constexpr const char* kBackupUndone =
+    "A backup that was broken off has been undone; the folder holds the backup it held before:\n";
+inline constexpr const char* kBackupNotReached =
+    "A backup was broken off in a folder that cannot be reached now; it is finished or undone when it can be:\n";
+std::string FinishBrokenBackups(platform::db::Database& live, const std::filesystem::path& dataRoot);
 
 // The current local time, to the second.
 platform::db::DateTime LocalNow();

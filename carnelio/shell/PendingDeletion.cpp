@@ -1,8 +1,14 @@
 #include "carnelio/shell/PendingDeletion.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "carnelio/shell/FileSwitch.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/OwnFolders.h"
 
@@ -10,32 +16,100 @@ namespace carnelio {
 
 namespace fs = std::filesystem;
 
-void PendingDeletion::Remove(const fs::path& file, const std::string& failure) {
+namespace {
+
+constexpr const char* kJournal = "journal";
+
+// Appends `line` to the journal and flushes it, so that the move it names is known before it is made.
+bool AppendSynced(const fs::path& journal, const std::string& line) {
+  const int fd = ::open(journal.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, line.data(), line.size()) == ssize_t(line.size()) && ::fsync(fd) == 0;
+  ::close(fd);
+  return written;
+}
+
+void PutBack(const std::vector<std::pair<fs::path, fs::path>>& moved) {
   std::error_code ec;
-  if (!fs::exists(fs::symlink_status(file, ec))) return;
+  for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+    if (fs::exists(fs::symlink_status(it->second, ec))) fs::rename(it->second, it->first, ec);
+}
+
+void RemoveOwn(const fs::path& own) {
+  std::error_code ec;
+  fs::remove_all(own, ec);
+  fs::remove(own.parent_path(), ec);  // only when empty
+}
+
+}  // namespace
+
+PendingDeletion::PendingDeletion(fs::path folder, std::string marker)
+    : m_folder(std::move(folder)), m_marker(std::move(marker)) {}
+
+void PendingDeletion::Open(const std::string& failure) {
   try {
     platform::MakeOwnerOnlyFolder(m_folder);  // it holds the patient's files until the deletion is done
+    m_own = m_folder / platform::UnguessableName();
+    if (::mkdir(m_own.c_str(), 0700) != 0) throw std::runtime_error(failure);
+    m_lock = std::make_unique<platform::FolderLock>(m_own, platform::FolderLock::Mode::Exclusive);
   } catch (const platform::IoError&) {
     throw std::runtime_error(failure);
   }
-  const fs::path to = m_folder / (std::to_string(m_moved.size()) + "-" + file.filename().string());
-  fs::rename(file, to, ec);
+  if (!AppendSynced(m_own / kJournal, m_marker + "\n")) throw std::runtime_error(failure);
+}
+
+void PendingDeletion::Remove(const fs::path& file, const std::string& failure) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(file, ec))) return;
+  if (m_own.empty()) Open(failure);
+  const std::string name = std::to_string(m_moved.size()) + "-" + file.filename().string();
+  if (!AppendSynced(m_own / kJournal, name + "\t" + file.string() + "\n")) throw std::runtime_error(failure);
+  fs::rename(file, m_own / name, ec);
   if (ec) throw std::runtime_error(failure);
-  m_moved.emplace_back(file, to);
+  m_moved.emplace_back(file, m_own / name);
+  BreakPoint("file set aside");
 }
 
 void PendingDeletion::Commit() {
   m_committed = true;
-  std::error_code ec;
-  for (const auto& [from, to] : m_moved) fs::remove(to, ec);
-  fs::remove(m_folder, ec);  // only when empty
+  BreakPoint("deletion committed");
+  if (!m_own.empty()) RemoveOwn(m_own);
 }
 
 PendingDeletion::~PendingDeletion() {
-  if (m_committed) return;
+  if (m_committed || m_own.empty()) return;
+  PutBack(m_moved);
+  RemoveOwn(m_own);
+}
+
+std::vector<DeletionOutcome> RecoverPendingDeletions(const fs::path& folder,
+                                                     const std::function<bool(const std::string&)>& deleted) {
+  std::vector<DeletionOutcome> outcomes;
   std::error_code ec;
-  for (auto it = m_moved.rbegin(); it != m_moved.rend(); ++it) fs::rename(it->second, it->first, ec);
-  fs::remove(m_folder, ec);
+  std::vector<fs::path> owns;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_directory(ec) && !entry.is_symlink(ec)) owns.push_back(entry.path());
+  for (const fs::path& own : owns) {
+    const platform::FolderLock lock(own, platform::FolderLock::Mode::ExclusiveIfFree);
+    if (!lock.Held()) continue;  // a deletion under way
+    std::ifstream journal(own / kJournal);
+    std::string marker;
+    std::getline(journal, marker);
+    std::vector<std::pair<fs::path, fs::path>> moved;
+    for (std::string line; std::getline(journal, line);)
+      if (const std::size_t tab = line.find('\t'); tab != std::string::npos)
+        moved.emplace_back(line.substr(tab + 1), own / line.substr(0, tab));
+    try {
+      const bool gone = !marker.empty() && deleted(marker);
+      if (!gone) PutBack(moved);
+      RemoveOwn(own);
+      DeletionOutcome& outcome = outcomes.emplace_back();
+      outcome.finished = gone;
+      for (const auto& [from, unused] : moved) outcome.files.push_back(from);
+    } catch (const std::exception&) {  // the database cannot say: left for the next start
+    }
+  }
+  return outcomes;
 }
 
 }  // namespace carnelio

@@ -4,8 +4,6 @@
 #include <set>
 
 #include "carnelio/shell/CBkpRestRS.h"
-#include "carnelio/shell/CMoreInfoRS.h"
-#include "carnelio/shell/CRepInfoRS.h"
 #include "carnelio/shell/MediaLists.h"
 #include "carnelio/shell/PendingDeletion.h"
 #include "suite/patients/CNewDAOPatientSet.h"
@@ -13,6 +11,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/FileLock.h"
+#include "platform/base/Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
@@ -133,8 +132,9 @@ void RemoveLeftovers(const std::vector<PatientFile>& files) {
 
 // Sets the files aside in a transaction that runs `deleteRows`; they are deleted after its commit.
 std::string DeleteWithFiles(platform::db::Database& db, const std::filesystem::path& dataRoot,
-                            const std::vector<PatientFile>& files, const std::function<void()>& deleteRows) {
-  PendingDeletion pending(PendingDeletionFolder(dataRoot));
+                            const std::string& marker, const std::vector<PatientFile>& files,
+                            const std::function<void()>& deleteRows) {
+  PendingDeletion pending(PendingDeletionFolder(dataRoot), marker);
   std::string message = InOneTransaction(db, [&] {
     for (const PatientFile& file : files) pending.Remove(file.path, file.failure);
     deleteRows();
@@ -147,17 +147,31 @@ std::string DeleteWithFiles(platform::db::Database& db, const std::filesystem::p
 
 }  // namespace
 
+std::vector<std::string> MediaNamesOf(platform::db::Database& db, long regNo) {
+  platform::db::Statement st =
+      db.Prepare("SELECT \"SOUND\", \"VIDEO\", \"IMAGE\" FROM \"MOREINFO\" WHERE \"REG_NO\" = ?1 LIMIT 1");
+  st.BindInt(1, regNo);
+  if (!st.Step()) return {};
+  return MediaNames(st.ColumnText(0), st.ColumnText(1), st.ColumnText(2));
+}
+
+std::vector<long> ReportIdsOf(platform::db::Database& db, long regNo) {
+  platform::db::Statement st =
+      db.Prepare("SELECT \"RPT_ID\" FROM \"REPORTS\" WHERE \"REG_NO\" = ?1 ORDER BY \"RPT_ID\" DESC");
+  st.BindInt(1, regNo);
+  std::vector<long> ids;
+  while (st.Step()) ids.push_back(long(st.ColumnInt(0)));
+  return ids;
+}
+
 std::set<std::string> MediaNamesOfOtherPatients(platform::db::Database& db, long regNo) {
   return MediaWhere(db, "\"REG_NO\" <> ?1", regNo);
 }
 
 std::vector<PatientFile> PatientFilesOf(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo) {
   std::vector<PatientFile> files;
-  if (std::optional<MoreInfoRecord> info = CMoreInfoRS(db).SelectByRegNo(regNo))
-    AddMediaFiles(files, dataRoot, MediaNames(info->sound, info->video, info->image),
-                  MediaNamesOfOtherPatients(db, regNo));
-  for (const ReportRecord& report : CRepInfoRS(db).Select(regNo))
-    files.push_back({ReportFile(dataRoot, report.rptId), kReportFileFailure, true});
+  AddMediaFiles(files, dataRoot, MediaNamesOf(db, regNo), MediaNamesOfOtherPatients(db, regNo));
+  for (long rptId : ReportIdsOf(db, regNo)) files.push_back({ReportFile(dataRoot, rptId), kReportFileFailure, true});
   files.push_back({CaseFile(dataRoot, regNo, ".cas"), "Unable to delete case record file. Delete Failed.", true});
   files.push_back({CaseFile(dataRoot, regNo, ".rsy"), "Unable to delete recorded symptoms file. Delete Failed", true});
   return files;
@@ -195,7 +209,8 @@ std::string DeletePatient(platform::db::Database& db, const std::filesystem::pat
   } catch (const platform::db::DbError& e) {
     return e.what() + std::string(kUnableToProceed);
   }
-  return DeleteWithFiles(db, dataRoot, files, [&] { DeletePatientRows(db, regNo); });
+  return DeleteWithFiles(db, dataRoot, "patient " + std::to_string(regNo), files,
+                         [&] { DeletePatientRows(db, regNo); });
 }
 
 std::string DeletePhysician(platform::db::Database& db, const std::filesystem::path& dataRoot, long iddr) {
@@ -205,7 +220,31 @@ std::string DeletePhysician(platform::db::Database& db, const std::filesystem::p
   } catch (const platform::db::DbError& e) {
     return e.what() + std::string(kUnableToProceed);
   }
-  return DeleteWithFiles(db, dataRoot, files, [&] { DeletePhysicianRows(db, iddr); });
+  return DeleteWithFiles(db, dataRoot, "physician " + std::to_string(iddr), files,
+                         [&] { DeletePhysicianRows(db, iddr); });
+}
+
+std::string RecoverDeletions(platform::db::Database& db, const std::filesystem::path& dataRoot) {
+  auto gone = [&db](const std::string& marker) {
+    const std::size_t space = marker.find(' ');
+    const std::optional<long> id = platform::ParseInteger<long>(marker.substr(space + 1));
+    if (space == std::string::npos || !id) return true;  // a journal of no deletion of ours: its files go
+    const bool patient = marker.substr(0, space) == "patient";
+    platform::db::Statement st = db.Prepare(patient ? "SELECT 1 FROM \"PBNEW\" WHERE \"REG_NO\" = ?1"
+                                                    : "SELECT 1 FROM \"PHYSIDAT\" WHERE \"IDDR\" = ?1");
+    st.BindInt(1, *id);
+    return !st.Step();
+  };
+  std::string told;
+  for (const DeletionOutcome& outcome : RecoverPendingDeletions(PendingDeletionFolder(dataRoot), gone)) {
+    if (outcome.finished) {  // what the deletion would have removed after its commit
+      std::vector<PatientFile> files;
+      for (const std::filesystem::path& file : outcome.files) files.push_back({file, "", true});
+      RemoveLeftovers(files);
+    }
+    told += std::string(told.empty() ? "" : "\n") + (outcome.finished ? kDeletionFinished : kDeletionUndone);
+  }
+  return told;
 }
 
 }  // namespace carnelio

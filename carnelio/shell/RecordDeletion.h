@@ -27,6 +27,10 @@ std::vector<PatientFile> PatientFilesOf(platform::db::Database& db, const std::f
 
 // The names of a MOREINFO row's media: SOUND, VIDEO and IMAGE, each a ":"-separated list, empty names skipped.
 std::vector<std::string> MediaNames(const std::string& sound, const std::string& video, const std::string& image);
+// The media names of the patient's MOREINFO row, and his report numbers: read alone, so that a damaged date of
+// those rows stops no backup or deletion.
+std::vector<std::string> MediaNamesOf(platform::db::Database& db, long regNo);
+std::vector<long> ReportIdsOf(platform::db::Database& db, long regNo);
 // The media names the MOREINFO rows of the other patients hold.
 std::set<std::string> MediaNamesOfOtherPatients(platform::db::Database& db, long regNo);
 
@@ -41,6 +45,14 @@ std::vector<PatientFile> PhysicianFilesOf(platform::db::Database& db, const std:
 
 // Deletes the physician with all his patients, every row and file, as DeletePatient does.
 std::string DeletePhysician(platform::db::Database& db, const std::filesystem::path& dataRoot, long iddr);
+
+// Finishes or undoes the deletions a kill broke off: their files go when their rows went, else they go back.
+// Returns what was done, for the start to tell, or empty text.
+inline constexpr const char* kDeletionFinished =
+    "A deletion was broken off after its records were deleted: its files have been deleted too.";
+inline constexpr const char* kDeletionUndone =
+    "A deletion was broken off before its records were deleted: its files have been put back.";
+std::string RecoverDeletions(platform::db::Database& db, const std::filesystem::path& dataRoot);
 
 // Where the files of a deletion wait for its commit.
 std::filesystem::path PendingDeletionFolder(const std::filesystem::path& dataRoot);

@@ -108,11 +108,27 @@ std::string PatientSelectSql(const std::string& columns, const PatientFilter& fi
   return "SELECT " + columns + " FROM \"PBNEW\"" + where + OrderBy(sort);
 }
 
-std::vector<PatientRecord> CNewDAOPatientSet::Select(const PatientFilter& filter, PatientSort sort) const {
+std::vector<PatientRecord> CNewDAOPatientSet::Select(const PatientFilter& filter, PatientSort sort,
+                                                     std::vector<std::string>* damaged) const {
   Statement st = db_.Prepare(PatientSelectSql(ColumnList("PBNEW"), filter, sort));
   BindFilter(st, filter);
+  return ReadListedRows(st, ReadPatient, "PBNEW", 0, damaged);
+}
+
+std::vector<PatientRecord> CNewDAOPatientSet::SelectNames(const PatientFilter& filter, PatientSort sort) const {
+  Statement st = db_.Prepare(
+      PatientSelectSql("\"REG_NO\", \"IDDR\", \"TITLE\", \"FNAME\", \"MNAME\", \"LNAME\"", filter, sort));
+  BindFilter(st, filter);
   std::vector<PatientRecord> rows;
-  while (st.Step()) rows.push_back(ReadPatient(st));
+  while (st.Step()) {
+    PatientRecord& r = rows.emplace_back();
+    r.regNo = long(st.ColumnInt(0));
+    r.iddr = long(st.ColumnInt(1));
+    r.title = st.ColumnText(2);
+    r.fname = st.ColumnText(3);
+    r.mname = st.ColumnText(4);
+    r.lname = st.ColumnText(5);
+  }
   return rows;
 }
 

@@ -62,8 +62,13 @@ class CNewDAOPatientSet {
  public:
   explicit CNewDAOPatientSet(platform::db::Database& db) : db_(db) {}
 
-  // The rows that pass the filter, in the given order (table order with None).
-  std::vector<PatientRecord> Select(const PatientFilter& filter = {}, PatientSort sort = {}) const;
+  // The rows that pass the filter, in the given order (table order with None). A damaged row is left out and
+  // named in `damaged` when given (DamagedRows.h).
+  std::vector<PatientRecord> Select(const PatientFilter& filter = {}, PatientSort sort = {},
+                                    std::vector<std::string>* damaged = nullptr) const;
+  // The same rows with their number, physician, title and names only, for a list of names: a damaged date of
+  // a row hides nothing.
+  std::vector<PatientRecord> SelectNames(const PatientFilter& filter = {}, PatientSort sort = {}) const;
   std::optional<PatientRecord> SelectFirst(const PatientFilter& filter, PatientSort sort = {}) const;
   // The registration numbers of the filter's rows that pass every search, in the given order: what a patient
   // list needs to know at once; it reads the rows it shows as they come into view.

@@ -6,6 +6,7 @@ namespace suite {
 namespace {
 
 std::string FirstVisitText(const platform::db::DateTime& date) {
+  if (date.IsZero()) return {};  // no first visit on record
   return std::to_string(date.day) + "/" + std::to_string(date.month) + "/" + std::to_string(date.year);
 }
 

@@ -147,8 +147,10 @@ void CDiagHistView::Fill(DiagnosisSort order) {
     platform::PromptFailure(e);
     return;
   }
-  if (!damaged.empty())  // the good rows are listed all the same
+  // The good rows are listed all the same; the damaged ones are told once, not again at each refresh.
+  if (!damaged.empty() && damaged != m_toldDamaged)
     platform::Prompt(DamagedRowsMessage(damaged), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  m_toldDamaged = damaged;
   for (const DiagnosisRecord& r : rows) {
     auto* item = new QTreeWidgetItem(
         m_pList, {platform::ToQString(platform::db::FormatDate(r.vstDate, "%d-%m-%Y")), platform::ToQString(r.diag1)});

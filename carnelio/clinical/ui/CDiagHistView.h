@@ -5,6 +5,8 @@
 // and its commands wait.
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "carnelio/clinical/ui/CDiagnosisDlg.h"
 #include "suite/patients/CDiagSet.h"
@@ -58,6 +60,7 @@ class CDiagHistView : public QWidget {
   QDateEdit* m_pSearchDate = nullptr;
   QLineEdit* m_pSearchText = nullptr;
   std::vector<QWidget*> m_commands;  // what waits for a current patient
+  std::vector<std::string> m_toldDamaged;  // the damaged rows last told
   QWidget* m_pInfo = nullptr;
 };
 

@@ -22,6 +22,7 @@
 #include "carnelio/shell/DayMonthYear.h"
 #include "carnelio/shell/CurrentPatient.h"
 #include "controls/ImageButton.h"
+#include "suite/patients/DamagedRows.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DateFormat.h"
@@ -162,7 +163,9 @@ CFirstPrescriptionDlg::CFirstPrescriptionDlg(int use, CFollowUp::VisitRow row, C
     m_evaluation->setEnabled(false);
     m_date->setDate(QDate::currentDate());
     const long regNo = std::strtol(m_context.m_strPatRegNo.c_str(), nullptr, 10);
-    std::vector<suite::FollowUpVisit> visits = suite::CFollowRec(m_db).Select(regNo);
+    std::vector<std::string> damaged;
+    std::vector<suite::FollowUpVisit> visits = suite::CFollowRec(m_db).Select(regNo, &damaged);
+    if (!damaged.empty()) Warn(suite::DamagedRowsMessage(damaged));  // the first visit shown may not be the first
     if (!visits.empty()) {
       ShowExistingFirstVisit(visits.front());  // the earliest visit
     } else if (!ReadChiefComplaints()) {
@@ -238,7 +241,8 @@ bool CFirstPrescriptionDlg::OnSave() {
   if (m_nUse == kFirstPrescription) {
     bool exists = false;
     const bool saved = SaveForPatient(m_context, m_db, visit.regNo, [&] {
-      exists = m_bShowsExisting || !follow.Select(visit.regNo).empty();
+      std::vector<std::string> damaged;  // a damaged visit is a visit: no second first one is added
+      exists = m_bShowsExisting || !follow.Select(visit.regNo, &damaged).empty() || !damaged.empty();
       if (!exists) follow.AddNew(visit);
     });
     if (!saved) return false;

@@ -21,6 +21,7 @@
 #include "controls/ImageButton.h"
 #include "controls/ListCtrlEx.h"
 #include "suite/patients/ui/PatientListPanel.h"
+#include "suite/patients/DamagedRows.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/QtText.h"
@@ -146,12 +147,15 @@ void COpenReportDlg::LoadReports(int row) {
   m_listedRegNo = row < 0 ? std::nullopt : platform::ParseInteger<long>(m_patients->Text(row, 0).toStdString());
   if (!m_listedRegNo) return;
   std::vector<ReportRecord> rows;
+  std::vector<std::string> damaged;
   try {
-    rows = CRepInfoRS(m_db).Select(*m_listedRegNo);
+    rows = CRepInfoRS(m_db).Select(*m_listedRegNo, &damaged);
   } catch (const std::exception& e) {
     platform::PromptFailure(e);
     return;
   }
+  if (!damaged.empty())
+    platform::Prompt(suite::DamagedRowsMessage(damaged), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {  // by RPT_ID, lowest first
     m_reports->addTopLevelItem(Row({QString::number(it->rptId), QString::fromStdString(DayMonthYear(it->rptDate)),
                                     platform::ToQString(it->rptType), platform::ToQString(it->desc)}));

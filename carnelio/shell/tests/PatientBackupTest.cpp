@@ -80,8 +80,10 @@ class PatientBackupTest : public ::testing::Test {
   }
   RestoreResult Restore(BackupScope scope, std::vector<long> patients, std::vector<std::string>* questions,
                         bool answer) {
-    return RestoreBackup(Db(), Root(), Folder(), {scope, 1, std::move(patients)}, [&](const std::string& question) {
-      if (questions) questions->push_back(question);
+    return RestoreBackup(Db(), Root(), Folder(), {scope, 1, std::move(patients)}, [&](const ReplaceQuestion& q) {
+      std::string whole = q.text;
+      for (const std::string& line : q.listed) whole += "\n" + line;
+      if (questions) questions->push_back(whole + "\n" + q.ending);
       return answer;
     });
   }
@@ -138,7 +140,9 @@ TEST_F(PatientBackupTest, RestoringAPatientTheDatabaseHoldsAsksAndNoChangesNothi
   std::vector<std::string> asked;
   const RestoreResult second = Restore(BackupScope::CurrentPatient, {1}, &asked, true);
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_NE(asked[0].find("kept in " + second.beforeRestoreCopy + "."), std::string::npos) << asked[0];
+  EXPECT_NE(asked[0].find("kept in " + platform::ResolveDataPath(Root(), second.beforeRestoreCopy).string() + ","),
+            std::string::npos)
+      << asked[0];
   EXPECT_NE(first.beforeRestoreCopy, second.beforeRestoreCopy);
   for (const auto& [copy, name] : {std::pair{first, "Lenora"}, std::pair{second, "Lenette"}}) {
     EXPECT_TRUE(copy.beforeRestoreCopy.starts_with("Patdata\\BeforeRestore ")) << copy.beforeRestoreCopy;
@@ -155,19 +159,23 @@ TEST_F(PatientBackupTest, RestoringAPatientTheDatabaseHoldsAsksAndNoChangesNothi
   }
 }
 
-TEST_F(PatientBackupTest, ARestoredReportWhoseNumberIsTakenGetsTheNextNumberWithItsFile) {
+// A taken number gives way to the next of the report sequence, never to a deleted report's number.
+TEST_F(PatientBackupTest, ARestoredReportWhoseNumberIsTakenGetsTheNextNumberOfTheSequenceWithItsFile) {
   TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
   const std::string report = platform::ReadFileText(platform::ResolveDataPath(Root(), "Patdata\\Reports\\1.rep"));
   ASSERT_EQ(DeletePatient(Db(), Root(), 1), "");
   Db().Exec("INSERT INTO REPORTS (REG_NO, RPT_ID, RPT_TYPE) VALUES (3, 1, 'Bill')");
+  // Report 40 was given and deleted: the highest number now held is below it.
+  Db().Exec("INSERT INTO REPORTS (REG_NO, RPT_ID, RPT_TYPE) VALUES (3, 40, 'Bill'); DELETE FROM REPORTS WHERE RPT_ID = 40");
+  ASSERT_LT(Count("SELECT max(RPT_ID) FROM REPORTS"), 40);
   Restore(BackupScope::CurrentPatient, {1}, nullptr, true);
   EXPECT_EQ(Count("SELECT count(*) FROM REPORTS WHERE RPT_ID = 1 AND REG_NO = 3"), 1);
   auto st = Db().Prepare("SELECT RPT_ID FROM REPORTS WHERE REG_NO = 1 ORDER BY RPT_ID");
   std::vector<long> ids;
   while (st.Step()) ids.push_back(long(st.ColumnInt(0)));
-  // Report 1 takes number 2, so the patient's own report 2 moves on to 3.
-  EXPECT_EQ(ids, (std::vector<long>{2, 3}));
-  EXPECT_EQ(platform::ReadFileText(platform::ResolveDataPath(Root(), "Patdata\\Reports\\2.rep")), report);
+  // Report 1 takes number 41; the patient's own report 2 keeps its number.
+  EXPECT_EQ(ids, (std::vector<long>{2, 41}));
+  EXPECT_EQ(platform::ReadFileText(platform::ResolveDataPath(Root(), "Patdata\\Reports\\41.rep")), report);
 }
 
 TEST_F(PatientBackupTest, PhysicianDataIsBackedUpAloneAndRestored) {

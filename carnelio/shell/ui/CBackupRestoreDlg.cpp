@@ -18,6 +18,7 @@
 #include "carnelio/shell/ui/BackupDialogLook.h"
 #include "carnelio/shell/ui/BackupProgress.h"
 #include "carnelio/shell/ui/CRestoreOldDbDlg.h"
+#include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -145,7 +146,7 @@ CBackupRestoreDlg::CBackupRestoreDlg(CarnelioContext& context, platform::db::Dat
   resize(640, 620);
 
   try {
-    for (const suite::PatientRecord& r : suite::CNewDAOPatientSet(m_db).Select(
+    for (const suite::PatientRecord& r : suite::CNewDAOPatientSet(m_db).SelectNames(
              suite::PatientFilter::ByPhysician(PhysicianId()), {suite::PatientSortColumn::RegNo, false}))
       AddRow(m_backupList, std::to_string(r.regNo), r.fname, r.mname, r.lname);
   } catch (const platform::db::DbError& e) {
@@ -263,11 +264,15 @@ void CBackupRestoreDlg::DoBackup() {
   const std::string folder = LocationFolder(kBackupDefault, kBackupChosen, m_backupFolder);
   if (folder.empty()) return Say(kSelectBackupFolder, platform::PromptIcon::Warning);
   try {
+    std::vector<std::string> leftOut;
     {
       BackupProgress progress("backupProgress", kBackupRunning, "Backup & Restore", this);
-      TakeBackup(m_db, m_context.m_szDataRoot, folder, *choice, {}, progress.Callback());
+      TakeBackup(m_db, m_context.m_szDataRoot, folder, *choice, {}, progress.Callback(), &leftOut);
     }
-    Say(kBackupDone, platform::PromptIcon::Information);
+    if (leftOut.empty())
+      Say(kBackupDone, platform::PromptIcon::Information);
+    else
+      Say(LeftOutMessage("The backup was taken.", leftOut), platform::PromptIcon::Warning);
   } catch (const BackupNotRecorded& e) {  // the backup stands; only its record is missing
     Say(e.what(), platform::PromptIcon::Warning);
   } catch (const BackupError& e) {
@@ -284,16 +289,23 @@ void CBackupRestoreDlg::DoRestore() {
   if (folder.empty()) return Say(kSelectBackupFolder, platform::PromptIcon::Warning);
   RestoreResult result;
   try {
-    result = RestoreBackup(m_db, m_context.m_szDataRoot, folder, *choice, [](const std::string& question) {
-      return platform::Prompt(question, platform::PromptButtons::YesNo, platform::PromptIcon::Question) ==
-             platform::PromptAnswer::Yes;
+    result = RestoreBackup(m_db, m_context.m_szDataRoot, folder, *choice, [](const ReplaceQuestion& question) {
+      // The records replaced can be many: their count in the box, each of them in its scrolled details.
+      platform::PromptRequest request;
+      request.text = question.text + "\n\n" + question.ending;
+      request.buttons = platform::PromptButtons::YesNo;
+      request.icon = platform::PromptIcon::Question;
+      for (const std::string& line : question.listed) request.details += line + "\n";
+      return platform::Prompt(request) == platform::PromptAnswer::Yes;
     });
   } catch (const BackupError& e) {
     return Say(e.what(), platform::PromptIcon::Error);
   }
   if (result.cancelled) return;
   std::string done = kRestoreDone;
-  done += "\n\nYour database as it was before the restore is kept in " + result.beforeRestoreCopy + ".";
+  const std::filesystem::path copy = platform::ResolveDataPath(m_context.m_szDataRoot, result.beforeRestoreCopy);
+  done += "\n\nYour database as it was before the restore is kept in " + copy.string() +
+          ", and the files the restore replaced in " + (copy.parent_path() / copy.stem()).string() + ".";
   if (!result.keptMedia.empty()) {
     done += "\n\nThese media files are listed by other patients too and were kept as they were:";
     for (const std::string& name : result.keptMedia) done += "\n" + name;

@@ -120,7 +120,7 @@ CMediaFilesDlg::CMediaFilesDlg(CarnelioContext& context, platform::db::Database&
 void CMediaFilesDlg::LoadLists() {
   MoreInfoRecord values;
   try {
-    values = CMoreInfoRS(m_db).SelectByRegNo(m_regNo).value_or(MoreInfoRecord{});
+    values = CMoreInfoRS(m_db).SelectMediaByRegNo(m_regNo).value_or(MoreInfoRecord{});
   } catch (const std::exception& e) {
     platform::PromptFailure(e);
   }

@@ -44,11 +44,10 @@ CPatientListPrintDlg::CPatientListPrintDlg(CCarnelioApp& app, QWidget* parent)
   QStringList numbers;
   try {
     const long iddr = platform::ParseInteger<long>(c.m_strActivePhysicianId).value_or(0);
-    for (const suite::PatientRecord& r :
-         suite::CNewDAOPatientSet(*app.Db()).Select(suite::PatientFilter::ByPhysician(iddr))) {
-      numbers << QString::number(r.regNo);
-      m_lowest = numbers.size() == 1 ? r.regNo : std::min(m_lowest, r.regNo);
-      m_highest = std::max(m_highest, r.regNo);
+    for (long regNo : suite::CNewDAOPatientSet(*app.Db()).SelectRegNos(suite::PatientFilter::ByPhysician(iddr), {})) {
+      numbers << QString::number(regNo);
+      m_lowest = numbers.size() == 1 ? regNo : std::min(m_lowest, regNo);
+      m_highest = std::max(m_highest, regNo);
     }
   } catch (const platform::db::DbError& e) {
     platform::PromptFailure(e);

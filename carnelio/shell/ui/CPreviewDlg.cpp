@@ -8,9 +8,11 @@
 #include "suite/patients/CDiagSet.h"
 #include "controls/ImageButton.h"
 #include "suite/patients/CFollowRec.h"
+#include "suite/patients/DamagedRows.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/CPhySetDao.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/Html.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/GeneratedPage.h"
@@ -24,6 +26,15 @@ using namespace suite;
 namespace {
 
 long NumberOf(const std::string& text) { return platform::ParseInteger<long>(text).value_or(-1); }
+
+// A printed list names the rows it leaves out, at its end, so that the paper says what is missing.
+std::string NamingDamaged(std::string page, const std::vector<std::string>& damaged) {
+  if (damaged.empty()) return page;
+  const std::string note = "<p>" + platform::EscapeHtmlLines(DamagedRowsMessage(damaged)) + "</p>";
+  const std::size_t end = page.rfind("</body>");
+  page.insert(end == std::string::npos ? page.size() : end, note);
+  return page;
+}
 
 }  // namespace
 
@@ -97,17 +108,26 @@ std::optional<std::string> CPreviewDlg::BuildPage() {
     }
     case 2: return WriteMoreInfoHtml(Header(), m_moreInfo);
     case 3: {
+      std::vector<std::string> damaged;
       std::vector<suite::PatientRecord> rows = suite::CNewDAOPatientSet(m_db).Select(
-          suite::PatientFilter::ByPhysician(physician), {suite::PatientSortColumn::RegNo, false});
+          suite::PatientFilter::ByPhysician(physician), {suite::PatientSortColumn::RegNo, false}, &damaged);
       std::erase_if(rows, [&](const suite::PatientRecord& p) {
         return p.regNo < m_listRange.first || p.regNo > m_listRange.second;
       });
-      return WritePatientListHtml(m_context.m_strActivePhysicianName, rows);
+      return NamingDamaged(WritePatientListHtml(m_context.m_strActivePhysicianName, rows), damaged);
     }
     case 4: return WriteDiagnosisHtml(Header(), m_diagnosis);
     case 5: return WriteFirstPrescriptionHtml(Header(), m_prescription);
-    case 6: return WriteDiagnosisHistoryHtml(Header(), CDiagSet(m_db).Select(regNo));
-    case 7: return WriteFollowupHtml(Header(), suite::CFollowRec(m_db).Select(regNo));
+    case 6: {
+      std::vector<std::string> damaged;
+      auto rows = CDiagSet(m_db).Select(regNo, std::nullopt, DiagnosisSort::TableOrder, &damaged);
+      return NamingDamaged(WriteDiagnosisHistoryHtml(Header(), std::move(rows)), damaged);
+    }
+    case 7: {
+      std::vector<std::string> damaged;
+      auto visits = suite::CFollowRec(m_db).Select(regNo, &damaged);
+      return NamingDamaged(WriteFollowupHtml(Header(), visits), damaged);
+    }
     case 8: return BuildFullCaseRecord();
     case 9: {
       const auto row = suite::CPhySetDao(m_db).SelectById(physician);

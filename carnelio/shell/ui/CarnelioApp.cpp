@@ -7,6 +7,7 @@
 #include "carnelio/physicians/ui/CReportSheet.h"
 #include "carnelio/shell/AppointmentHandOver.h"
 #include "carnelio/shell/AutoBackup.h"
+#include "carnelio/shell/BrokenCommands.h"
 #include "carnelio/shell/CarnelioStartup.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/PatientBackup.h"
@@ -55,6 +56,8 @@ bool CCarnelioApp::InitInstance() {
     return false;
   }
   m_context.m_strBackupPath = ReadBackupPath(m_settings);
+  if (const std::string told = FinishBrokenCommands(*m_db, m_context.m_szDataRoot); !told.empty())
+    platform::Prompt(told, platform::PromptButtons::Ok, platform::PromptIcon::Information);
   TakeAutoBackup();
   m_drugs.LoadDrugData(m_context.m_szDataRoot);  // its failures are reported; start-up goes on
   m_mainFrame = std::make_unique<CMainFrame>(*this);

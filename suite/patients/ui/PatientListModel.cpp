@@ -17,7 +17,10 @@ constexpr PatientSortColumn kPatientColumns[] = {PatientSortColumn::RegNo, Patie
                                                  PatientSortColumn::MName, PatientSortColumn::LName,
                                                  PatientSortColumn::FstVsDate};
 
-QString VisitText(const platform::db::DateTime& d) { return QDate(d.year, d.month, d.day).toString("dd-MM-yyyy"); }
+// An empty date (a patient of version 7 without a first visit) shows empty.
+QString VisitText(const platform::db::DateTime& d) {
+  return d.IsZero() ? QString() : QDate(d.year, d.month, d.day).toString("dd-MM-yyyy");
+}
 
 class PatientRowSource : public ListRowSource {
  public:
@@ -40,8 +43,14 @@ class PatientRowSource : public ListRowSource {
       if (const auto& r = found[i]) {
         cells << platform::ToQString(r->fname) << platform::ToQString(r->mname) << platform::ToQString(r->lname);
         if (m_columns > 4) cells << VisitText(r->fstVsDate);
-      } else if (!damaged[i].empty()) {  // the others are listed all the same
-        cells << platform::ToQString(damaged[i]);
+      } else if (!damaged[i].empty()) {  // listed by its names, with what is wrong where its date would be
+        const std::vector<PatientRecord> names = CNewDAOPatientSet(m_db).SelectNames(PatientFilter::ByRegNo(keys[i]));
+        const PatientRecord r = names.empty() ? PatientRecord{} : names.front();
+        cells << platform::ToQString(r.fname) << platform::ToQString(r.mname) << platform::ToQString(r.lname);
+        if (m_columns > 4)
+          cells << platform::ToQString(damaged[i]);
+        else
+          cells[3] += platform::ToQString(" (" + damaged[i] + ")");
       }
       rows.push_back(cells);
     }

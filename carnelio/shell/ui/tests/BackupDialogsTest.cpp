@@ -223,11 +223,15 @@ TEST_F(BackupDialogs, ABackupTakenAndRestoredThroughTheDialog) {
   prompts_.Queue(PromptAnswer::Yes);  // replace the patient the database holds
   Press(restore, "okButton");
   ASSERT_EQ(prompts_.Texts().size(), 2u);
-  EXPECT_NE(prompts_.Texts()[0].find("12 Toby J Castell"), std::string::npos);
+  // The question gives the count in its box and the records in its scrolled details.
+  EXPECT_TRUE(prompts_.Texts()[0].starts_with("The patient database already holds 1 record of this backup."))
+      << prompts_.Texts()[0];
+  EXPECT_EQ(prompts_.Requests()[0].details, "12 Toby J Castell\n");
   EXPECT_TRUE(prompts_.Texts()[1].starts_with(kRestoreDone)) << prompts_.Texts()[1];
-  // Both the question and the end name the copy kept before the restore.
-  const std::size_t copy = prompts_.Texts()[0].find("Patdata\\BeforeRestore ");
+  // Both the question and the end name the copy kept before the restore, as a path of this system.
+  const std::size_t copy = prompts_.Texts()[0].find("/BeforeRestore ");
   ASSERT_NE(copy, std::string::npos) << prompts_.Texts()[0];
+  EXPECT_EQ(prompts_.Texts()[0].find('\\'), std::string::npos) << prompts_.Texts()[0];
   const std::string name = prompts_.Texts()[0].substr(copy, prompts_.Texts()[0].find(".db", copy) + 3 - copy);
   EXPECT_NE(prompts_.Texts()[1].find(name), std::string::npos) << prompts_.Texts()[1];
   EXPECT_EQ(Rows("PBNEW WHERE REG_NO = 12 AND FNAME = 'Tobin'"), 1);

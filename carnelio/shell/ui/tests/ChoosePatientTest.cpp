@@ -249,7 +249,7 @@ TEST_F(ChoosePatient, TheListShowsWholeValuesOnASmallScreen) {
 }
 
 // A patient row whose first visit is not a date hides none of the others: they are listed and open as usual,
-// and the damaged one is listed by its number with what is wrong with it.
+// and the damaged one is listed by its number and names, with what is wrong with it where its date would be.
 TEST_F(ChoosePatient, ADamagedPatientRowHidesNoGoodOne) {
   Db().Exec("UPDATE PBNEW SET FSTVSDATE = 'no date' WHERE REG_NO = 7");
   auto app = Start();
@@ -259,7 +259,12 @@ TEST_F(ChoosePatient, ADamagedPatientRowHidesNoGoodOne) {
   EXPECT_EQ(Column(panel, 0), (V{"5", "7", "10", "12"}));
   const std::vector<std::string> names = Column(panel, 1);
   EXPECT_EQ(names[0], "Lena");
-  EXPECT_TRUE(names[1].starts_with("PBNEW row 7: ")) << names[1];
+  EXPECT_FALSE(names[1].empty());
+  EXPECT_EQ(names[1].find("PBNEW"), std::string::npos) << names[1];
+  std::string rest;
+  for (int column = 2; column < 5; ++column)
+    if (const std::vector<std::string> cells = Column(panel, column); cells.size() > 1) rest += cells[1] + "|";
+  EXPECT_NE(rest.find("PBNEW row 7: "), std::string::npos) << rest;
   EXPECT_EQ(names[2], "Oona");
   EXPECT_EQ(names[3], "Tobin");
   app->ExitInstance();

@@ -47,9 +47,10 @@ class PreviewDialog : public ::testing::Test {
     context.m_strPatLastName = last;
     context.m_dtPatFirstVisit = platform::db::DateTime::Date(2023, 2, 14);
   }
-  // Runs the dialog of `mode`; `whileOpen` sees it while it is shown.
+  // Runs the dialog of `mode`; `whileOpen` sees it while it is shown. The patient list covers every number.
   int Run(int mode, const std::function<void(CPreviewDlg&)>& whileOpen = {}) {
     CPreviewDlg dialog(mode, context, db, nullptr);
+    dialog.SetPatientListRange(1, 1000);
     modal.Queue([&](QDialog&) {
       shown = ShownText(dialog);
       if (whileOpen) whileOpen(dialog);
@@ -124,6 +125,40 @@ TEST_F(PreviewDialog, AnUnwritablePageIsToldWithItsReasonAndNoPreviewOpens) {
   EXPECT_TRUE(prompts.Texts()[0].starts_with("Enable to open file. Please try again.\n")) << prompts.Texts()[0];
   EXPECT_GT(prompts.Texts()[0].size(), std::string("Enable to open file. Please try again.\n").size());
   EXPECT_EQ(modal.Runs(), runs);
+}
+
+// A printed list shows its good rows and names the damaged one at its end.
+TEST_F(PreviewDialog, PrintedListsNameTheirDamagedRows) {
+  struct Case {
+    int mode;
+    const char* table;
+    const char* column;
+    const char* row;  // the damaged row, as the list names it
+  } cases[] = {
+      {3, "PBNEW", "FSTVSDATE", "REG_NO = 2"},
+      {6, "CASEANL", "VSTDATE", "rowid = (SELECT max(rowid) FROM CASEANL WHERE REG_NO = 1)"},
+      {7, "FOLLOW", "VISITDATE", "FLWID = (SELECT max(FLWID) FROM FOLLOW WHERE REG_NO = 1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    const std::string where = std::string(" FROM ") + c.table + " WHERE " + c.row;
+    auto st = db.Prepare(std::string("SELECT ") + c.column + ", rowid" + where);
+    ASSERT_TRUE(st.Step());
+    const std::string good = st.ColumnText(0);
+    const long long rowid = st.ColumnInt(1);
+    db.Exec(std::string("UPDATE ") + c.table + " SET " + c.column + " = '31-31-2024' WHERE " + c.row);
+    Run(c.mode);
+    EXPECT_TRUE(shown.contains("These records are damaged and are not listed:")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString(c.table) + " row ")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("31-31-2024")) << shown.toStdString();
+    if (c.mode == 3) {
+      EXPECT_TRUE(shown.contains("Fairholm")) << "the good rows are listed";
+    }
+    auto back = db.Prepare(std::string("UPDATE ") + c.table + " SET " + c.column + " = ?1 WHERE rowid = ?2");
+    back.BindText(1, good).BindInt(2, rowid);
+    back.Run();
+  }
+  EXPECT_TRUE(prompts.Requests().empty());
 }
 
 TEST_F(PreviewDialog, PrintingToPdfGivesAPage) {

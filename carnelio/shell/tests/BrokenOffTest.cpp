@@ -1,0 +1,248 @@
+// A backup, a restore and a patient's deletion killed at each step of their work: a child process runs the command
+// and kills itself at its n-th break point (n = 1, 2, ... until the command ends before it), and the next start
+// must find wholly the old state or wholly the new one, tell the user, and leave nothing of the command behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "carnelio/shell/BrokenCommands.h"
+#include "carnelio/shell/FileSwitch.h"
+#include "carnelio/shell/PatientBackup.h"
+#include "carnelio/shell/RecordDeletion.h"
+#include "carnelio/shell/tests/SampleRootFixture.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
+#include "platform/db/PatientDatabase.h"
+#include "platform/db/Schema.h"
+
+namespace carnelio {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::db::Database;
+
+// Runs `work` with a database of its own in a child process that kills itself at its `n`-th break point. True when
+// it was killed; false when it ended first (it must end well).
+bool KilledAt(int n, const fs::path& root, const std::function<void(Database&)>& work) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    int reached = 0;
+    SetBreakPointHook([&reached, n](const char*) {
+      if (++reached == n) ::raise(SIGKILL);
+    });
+    try {
+      Database db = platform::db::OpenPatientDatabase(root, platform::db::OpenMode::ExistingOnly);
+      work(db);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      _exit(2);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGKILL;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the command failed without a kill";
+  return false;
+}
+
+// The rows of every patient table, as text.
+std::string Rows(Database& db) {
+  std::string out;
+  for (const char* table : {"PBNEW", "MOREINFO", "CASEANL", "FOLLOW", "REPORTS", "PHYSIDAT"}) {
+    std::string columns;
+    for (const platform::db::ColumnDef& c : platform::db::SuiteTable(table).columns)
+      columns += (columns.empty() ? "" : " || '|' || ") + ("quote(\"" + c.name + "\")");
+    auto st = db.Prepare("SELECT " + columns + " FROM \"" + std::string(table) + "\" ORDER BY 1");
+    while (st.Step()) out += std::string(table) + ": " + st.ColumnText(0) + "\n";
+  }
+  return out;
+}
+
+// The files under a Patdata folder with their content, the databases and the restores' safety copies left out;
+// a hidden name is a leftover and shows as one.
+std::map<std::string, std::string> Files(const fs::path& patdata) {
+  std::map<std::string, std::string> files;
+  for (auto it = fs::recursive_directory_iterator(patdata); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string relative = fs::relative(it->path(), patdata).string();
+    const std::string name = it->path().filename().string();
+    if (name.starts_with("Patdata.db") || name.starts_with("BeforeRestore")) {
+      if (it->is_directory()) it.disable_recursion_pending();
+      continue;
+    }
+    if (name.front() == '.') files[relative] = "leftover";
+    else if (it->is_regular_file()) files[relative] = platform::ReadFileText(it->path());
+  }
+  return files;
+}
+
+struct State {
+  std::string rows;
+  std::map<std::string, std::string> files;
+  bool operator==(const State&) const = default;
+};
+
+// What `now` holds that neither `old` nor `fresh` does: the rows, and each file that differs from both.
+std::string Unlike(const State& now, const State& old, const State& fresh) {
+  std::string out = now.rows == old.rows ? "rows old" : now.rows == fresh.rows ? "rows new" : "rows mixed";
+  std::map<std::string, std::string> all = now.files;
+  all.insert(old.files.begin(), old.files.end());
+  all.insert(fresh.files.begin(), fresh.files.end());
+  auto at = [](const std::map<std::string, std::string>& m, const std::string& k) {
+    auto it = m.find(k);
+    return it == m.end() ? std::string("(none)") : it->second.substr(0, 20);
+  };
+  for (const auto& [name, unused] : all)
+    if (at(now.files, name) != at(old.files, name) || at(now.files, name) != at(fresh.files, name))
+      out += "\n" + name + ": now " + at(now.files, name) + ", old " + at(old.files, name) + ", new " +
+             at(fresh.files, name);
+  return out;
+}
+
+class BrokenOffTest : public SampleRootFixture {
+ protected:
+  State LiveState() { return {Rows(Db()), Files(Patdata())}; }
+  State BackupState(const fs::path& folder) {
+    Database backup(BackupDatabasePath(folder), platform::db::OpenMode::ExistingOnly);
+    return {Rows(backup), Files(folder / "Patdata")};
+  }
+  // What is typed after a backup: the case record, the recorded case, a report with its file, a name.
+  void TypeAfterBackup() {
+    platform::AtomicWriteFile(platform::ResolveDataPath(Root(), "Patdata\\1.cas"), std::string_view("typed after"));
+    platform::AtomicWriteFile(platform::ResolveDataPath(Root(), "Patdata\\1.rsy"), std::string_view("symptom after"));
+    Db().Exec("INSERT INTO REPORTS (REG_NO, RPT_ID, RPT_TYPE) VALUES (1, 77, 'Bill')");
+    platform::AtomicWriteFile(platform::ResolveDataPath(Root(), "Patdata\\Reports\\77.rep"),
+                              std::string_view("report after"));
+    Db().Exec("UPDATE PBNEW SET FNAME = 'Lenora' WHERE REG_NO = 1");
+  }
+  // Keeps the patient data as they are now, in `saved`.
+  void SavePatdata(const fs::path& saved) {
+    db_.reset();
+    fs::copy(Patdata(), saved, fs::copy_options::recursive);
+    Open();
+  }
+  // Puts the patient data back as `saved` holds them.
+  void ResetRoot(const fs::path& saved) {
+    db_.reset();
+    fs::remove_all(Patdata());
+    fs::copy(saved, Patdata(), fs::copy_options::recursive);
+    Open();
+  }
+};
+
+TEST_F(BrokenOffTest, ABackupKilledAtAnyStepLeavesTheOldBackupOrTheNewOneAndNoLeftovers) {
+  const BackupChoice all{BackupScope::AllPatients, 1, {}};
+  TakeBackup(Db(), Root(), Folder(), all);
+  const State old = BackupState(Folder());
+  fs::copy(Folder(), tmp_ / "old", fs::copy_options::recursive);
+  TypeAfterBackup();
+  fs::create_directories(tmp_ / "new");
+  TakeBackup(Db(), Root(), tmp_ / "new", all);
+  const State fresh = BackupState(tmp_ / "new");
+  ASSERT_NE(old, fresh);
+
+  int points = 0;
+  int oldSeen = 0, newSeen = 0, silent = 0;
+  for (int n = 1; KilledAt(n, Root(), [&](Database& db) { TakeBackup(db, Root(), Folder(), all); }); ++n) {
+    SCOPED_TRACE("killed at break point " + std::to_string(n));
+    ++points;
+    const std::string told = FinishBrokenCommands(Db(), Root());
+    const State now = BackupState(Folder());
+    EXPECT_TRUE(now == old || now == fresh) << Unlike(now, old, fresh);
+    (now == old ? oldSeen : newSeen)++;
+    // Killed once all was done but its note: nothing is left to finish, and nothing told.
+    if (told.empty() && now == fresh) ++silent;
+    else EXPECT_TRUE(told.starts_with(now == old ? kBackupUndone : kBackupFinished)) << told;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Patdata()))
+      EXPECT_FALSE(entry.path().filename().string().starts_with(".backup")) << entry.path();
+    EXPECT_EQ(FinishBrokenCommands(Db(), Root()), "");  // once told, done
+    fs::remove_all(Folder());
+    fs::copy(tmp_ / "old", Folder(), fs::copy_options::recursive);
+  }
+  EXPECT_GT(oldSeen, 0);
+  EXPECT_GT(newSeen, 0);
+  EXPECT_LE(silent, 1);
+  std::printf("backup: %d break points tried\n", points);
+  EXPECT_EQ(BackupState(Folder()), fresh);  // the run that reached no break point
+}
+
+// The safety copy of each restore holds what was typed after the backup; a kill before the commit keeps no copy.
+TEST_F(BrokenOffTest, ARestoreKilledAtAnyStepLeavesTheOldDataOrTheRestoredDataWithItsSafetyCopy) {
+  const BackupChoice one{BackupScope::CurrentPatient, 1, {1}};
+  TakeBackup(Db(), Root(), Folder(), one);
+  TypeAfterBackup();
+  const State old = LiveState();
+  SavePatdata(tmp_ / "saved");
+  auto restore = [&](Database& db) {
+    RestoreBackup(db, Root(), Folder(), one, [](const ReplaceQuestion& q) { return q.listed.size() == 1; });
+  };
+  restore(Db());
+  const State restored = LiveState();
+  ASSERT_NE(old, restored);
+  ResetRoot(tmp_ / "saved");
+
+  int points = 0, oldSeen = 0, newSeen = 0, silent = 0;
+  for (int n = 1; KilledAt(n, Root(), restore); ++n) {
+    SCOPED_TRACE("killed at break point " + std::to_string(n));
+    ++points;
+    const std::string told = FinishBrokenCommands(Db(), Root());
+    const State now = LiveState();
+    EXPECT_TRUE(now == old || now == restored) << Unlike(now, old, restored);
+    (now == old ? oldSeen : newSeen)++;
+    // Killed once all was done: nothing is left to finish, and nothing told.
+    if (told.empty() && now == restored) ++silent;
+    else EXPECT_TRUE(told.starts_with(now == old ? kRestoreUndone : kRestoreFinished)) << told;
+    std::vector<fs::path> safety;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Patdata()))
+      if (entry.path().filename().string().starts_with("BeforeRestore") && entry.is_directory())
+        safety.push_back(entry.path());
+    ASSERT_EQ(safety.size(), now == old ? 0u : 1u);
+    if (now == restored) {
+      EXPECT_EQ(platform::ReadFileText(safety[0] / "1.cas"), "typed after");
+      EXPECT_EQ(platform::ReadFileText(safety[0] / "1.rsy"), "symptom after");
+      EXPECT_EQ(platform::ReadFileText(safety[0] / "Reports" / "77.rep"), "report after");
+      Database copy(safety[0].string() + ".db", platform::db::OpenMode::ExistingOnly);
+      auto st = copy.Prepare("SELECT FNAME FROM PBNEW WHERE REG_NO = 1");
+      ASSERT_TRUE(st.Step());
+      EXPECT_EQ(st.ColumnText(0), "Lenora");
+    }
+    ResetRoot(tmp_ / "saved");
+  }
+  EXPECT_GT(oldSeen, 0);
+  EXPECT_GT(newSeen, 0);
+  EXPECT_LE(silent, 1);
+  std::printf("restore: %d break points tried\n", points);
+}
+
+TEST_F(BrokenOffTest, ADeletionKilledAtAnyStepLeavesThePatientWholeOrGoneWithHisFiles) {
+  const State old = LiveState();
+  SavePatdata(tmp_ / "saved");
+  auto remove = [&](Database& db) { ASSERT_EQ(DeletePatient(db, Root(), 1), ""); };
+  remove(Db());
+  const State gone = LiveState();
+  ResetRoot(tmp_ / "saved");
+
+  int points = 0;
+  for (int n = 1; KilledAt(n, Root(), remove); ++n) {
+    SCOPED_TRACE("killed at break point " + std::to_string(n));
+    ++points;
+    const std::string told = FinishBrokenCommands(Db(), Root());
+    const State now = LiveState();
+    EXPECT_TRUE(now == old || now == gone) << Unlike(now, old, gone);
+    EXPECT_EQ(told, now == old ? kDeletionUndone : kDeletionFinished);
+    EXPECT_FALSE(fs::exists(PendingDeletionFolder(Root())));
+    ResetRoot(tmp_ / "saved");
+  }
+  EXPECT_GT(points, 2);
+  std::printf("deletion: %d break points tried\n", points);
+}
+
+}  // namespace
+}  // namespace carnelio
