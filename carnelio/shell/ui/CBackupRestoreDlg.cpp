@@ -18,6 +18,7 @@
 #include "carnelio/shell/ui/BackupDialogLook.h"
 #include "carnelio/shell/ui/BackupProgress.h"
 #include "carnelio/shell/ui/CRestoreOldDbDlg.h"
+#include "suite/patients/PatientsReplaced.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -292,6 +293,7 @@ void CBackupRestoreDlg::DoRestore() {
     return Say(e.what(), platform::PromptIcon::Error);
   }
   if (result.cancelled) return;
+  suite::TellPatientsReplaced(choice->patients);  // none listed: all of them
   std::string done = kRestoreDone;
   done += "\n\nYour database as it was before the restore is kept in " + result.beforeRestoreCopy + ".";
   if (!result.keptMedia.empty()) {
