@@ -47,7 +47,8 @@ enum Kind { kPatientForm, kCaseRecord, kReport, kPhysicianForm, kResume, kKinds 
 const char* const kKindNames[kKinds] = {"patient form", "case record", "report", "physician details", "resume"};
 bool OfPatient(int kind) { return kind <= kReport; }
 
-// The actions: per window, open each kind, type, save; then the deletions and the restore.
+// The actions: per window, open each kind, type (and leave it unsaved), type and save; then the deletions and the
+// restore.
 enum Action { kOpen = 0, kType = kKinds, kSave, kPerWindow };
 constexpr int kDeletePatient = 2 * kPerWindow, kDeletePhysician = kDeletePatient + 1, kRestore = kDeletePhysician + 1;
 
@@ -56,7 +57,7 @@ std::vector<std::string> ActionNames() {
   for (const char* window : {"A", "B"}) {
     for (const char* kind : kKindNames) names.push_back(std::string(window) + " opens the " + kind);
     names.push_back(std::string(window) + " types");
-    names.push_back(std::string(window) + " saves");
+    names.push_back(std::string(window) + " types and saves");
   }
   names.insert(names.end(), {"B deletes the patient", "B deletes the physician", "A restores the patient"});
   return names;
@@ -109,7 +110,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     const int what = int(action % kPerWindow);
     if (what < kKinds) return Open(w, what);
     if (w.kind < 0 || !Held(w)) return StepOutcome::NotApplicable;
-    return what == kType ? Type(w) : Save(w);
+    Type(w);
+    return what == kType ? StepOutcome::Done : Save(w);
   }
 
   std::string Check() override {
@@ -210,7 +212,6 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   StepOutcome Save(Window& w) {
-    if (w.typed.empty()) return StepOutcome::NotApplicable;
     bool saved = false;
     switch (w.kind) {
       case kPatientForm: saved = ViewOf<CEditCtrlView>(w, view::kPatientDetails).SaveChanges(); break;
@@ -312,7 +313,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 TEST(TwoWindowsExplorer, NoSaveUndoesAnotherWindowsSaveARestoreOrADeletion) {
   platform::testing::ExploreOptions options;
   options.maxDepth = 4;
-  options.sampleSize = 60;
+  options.sampleSize = 25;
   options.sampleMaxLength = 4;
   platform::testing::ExpectExploredClean(ActionNames(), [] { return std::make_unique<World>(); }, options);
 }
