@@ -313,7 +313,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 TEST(TwoWindowsExplorer, NoSaveUndoesAnotherWindowsSaveARestoreOrADeletion) {
   platform::testing::ExploreOptions options;
   options.maxDepth = 4;
-  options.sampleSize = 25;
+  options.sampleSize = 50;
   options.sampleMaxLength = 4;
   platform::testing::ExpectExploredClean(ActionNames(), [] { return std::make_unique<World>(); }, options);
 }
