@@ -90,7 +90,45 @@ void InstructionStore::Add(std::string_view title, std::string_view file, const 
   }
 }
 
-void InstructionStore::Modify(std::string_view file, const InstructionSheet& sheet) const { WriteText(file, sheet); }
+std::string InstructionNotListedMessage(std::string_view title) {
+  return "'" + std::string(title) +
+         "' is no longer in the list: another window or program deleted it. Nothing was saved.\n\nAdd it to the "
+         "list again with what you typed?";
+}
+
+namespace {
+
+bool Lists(const std::vector<InstructionCondition>& records, const InstructionCondition& condition) {
+  return std::any_of(records.begin(), records.end(), [&condition](const InstructionCondition& c) {
+    return c.title == condition.title && c.file == condition.file;
+  });
+}
+
+}  // namespace
+
+void InstructionStore::Modify(const InstructionCondition& condition, const InstructionSheet& sheet,
+                              const platform::EditBase<std::string>& read) const {
+  platform::FileLock lock(ListPath(InstructionLanguage::English));  // from the look at the list to the write
+  const std::string list = ReadListBytes(InstructionLanguage::English, "Error reading pilist.dat file");
+  if (!Lists(ParseInstructionList(list), condition)) throw InstructionNotListed(InstructionNotListedMessage(condition.title));
+  std::optional<std::string> now;
+  if (TextExists(condition.file)) now = ReadText(InstructionLanguage::English, condition.file);
+  read.Check(now, [](const std::optional<std::string>& text) { return text ? *text : platform::kGoneMeanwhile; });
+  WriteText(condition.file, sheet);
+}
+
+void InstructionStore::AddAgain(const InstructionCondition& condition, const InstructionSheet& sheet) const {
+  platform::FileLock lock(ListPath(InstructionLanguage::English));  // from the read of the list to its write
+  const std::string list = ReadListBytes(InstructionLanguage::English, "Error reading pilist.dat file");
+  WriteText(condition.file, sheet);
+  if (Lists(ParseInstructionList(list), condition)) return;
+  try {
+    platform::AtomicWriteFile(ListPath(InstructionLanguage::English),
+                              WithInstructionAdded(list, condition.title, condition.file));
+  } catch (const std::exception&) {
+    throw InstructionError("Error reading pilist.dat file");
+  }
+}
 
 void InstructionStore::Remove(const InstructionCondition& condition) const {
   platform::FileLock lock(ListPath(InstructionLanguage::English));  // from the read of the list to its write

@@ -12,6 +12,7 @@
 #include "carnelio/clinical/InstructionList.h"
 #include "carnelio/clinical/InstructionPage.h"
 #include "carnelio/clinical/InstructionSheet.h"
+#include "platform/base/EditBase.h"
 
 namespace carnelio {
 
@@ -19,6 +20,12 @@ namespace carnelio {
 struct InstructionError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// A changed sheet whose condition is no longer listed: another window or program deleted it.
+struct InstructionNotListed : InstructionError {
+  using InstructionError::InstructionError;
+};
+std::string InstructionNotListedMessage(std::string_view title);
 
 // The refusal of a new sheet whose file is there already (`fileName` as the user typed it, without extension).
 std::string InstructionFileExistsMessage(std::string_view fileName);
@@ -41,8 +48,14 @@ class InstructionStore {
   // the list never names a sheet that was not written. Throws InstructionError, with the list unchanged, also when the
   // file is there already.
   void Add(std::string_view title, std::string_view file, const InstructionSheet& sheet) const;
-  // Rewrites a condition's sheet; the list stays as it is.
-  void Modify(std::string_view file, const InstructionSheet& sheet) const;
+  // Rewrites a listed condition's sheet under the list's lock; the list stays as it is. InstructionNotListed when
+  // the list no longer holds the condition, platform::ChangedMeanwhile when its sheet is no longer the text
+  // `read` holds; nothing is written then.
+  void Modify(const InstructionCondition& condition, const InstructionSheet& sheet,
+              const platform::EditBase<std::string>& read) const;
+  // A condition deleted meanwhile listed again, under the list's lock as Add does: its sheet written and, unless
+  // the list holds it again already, its record added at the end.
+  void AddAgain(const InstructionCondition& condition, const InstructionSheet& sheet) const;
   // Takes the condition's record out of the English list and removes its sheet, unless another record of the
   // list still names that file.
   void Remove(const InstructionCondition& condition) const;

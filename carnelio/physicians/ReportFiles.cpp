@@ -6,6 +6,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/OwnFolders.h"
+#include "platform/base/RtfDocument.h"
 #include "platform/base/RtfTokenizer.h"
 #include "platform/db/Transaction.h"
 #include "suite/patients/PatientHold.h"
@@ -58,13 +59,35 @@ long SaveNewReport(platform::db::Database& db, const std::filesystem::path& root
 }
 
 void RewriteReport(platform::db::Database& db, const std::filesystem::path& root, const ReportRecord& opened,
-                   std::string_view rtf) {
+                   std::string_view rtf, const platform::EditBase<std::string>* read) {
   suite::WriteForPatient(db, opened.regNo, [&] {
     const std::optional<ReportRecord> row = CRepInfoRS(db).SelectById(opened.rptId);
     // Its patient and type name the report (its number is never given twice; an older file may have given it).
     if (!row || row->regNo != opened.regNo || row->rptType != opened.rptType) throw ReportGone();
+    if (read) read->Check(StoredReport(root, opened.rptId), ReportPlainText);
     WriteReportFile(root, opened.rptId, rtf);
   });
+}
+
+std::optional<std::string> StoredReport(const std::filesystem::path& root, long rptId) {
+  const std::filesystem::path file = ReportFile(root, rptId);
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return std::nullopt;
+  return ReadReportFile(file);
+}
+
+std::string ReportPlainText(const std::optional<std::string>& rtf) {
+  if (!rtf) return platform::kGoneMeanwhile;
+  try {
+    std::string text;
+    for (const platform::RtfParagraph& paragraph : platform::ReadRtf(*rtf).paragraphs) {
+      for (const platform::RtfRun& run : paragraph.runs) text += run.text;
+      text += "\n";
+    }
+    return text;
+  } catch (const std::exception&) {
+    return "(a file that cannot be read as a report)";
+  }
 }
 
 bool DeleteReport(platform::db::Database& db, const std::filesystem::path& root, long regNo, long rptId) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "carnelio/shell/CRepInfoRS.h"
+#include "platform/base/EditBase.h"
 #include "platform/db/Database.h"
 
 namespace carnelio {
@@ -34,11 +35,19 @@ class ReportGone : public std::runtime_error {
   ReportGone() : std::runtime_error(kReportDeletedElsewhere) {}
 };
 
+inline constexpr const char* kReportGoneOnOpen =
+    "This report was deleted by another window or program: it is no longer listed.";
+
 // Replaces the file of the saved report `opened` (its row as it was read) while its patient and its row, still
 // that report's, are held in the database. suite::PatientGone or ReportGone, with the file left as it was, when
-// either is gone.
+// either is gone; platform::ChangedMeanwhile, with the file left as it was, when the file is no longer what
+// `read` holds (the editor's base, when given).
 void RewriteReport(platform::db::Database& db, const std::filesystem::path& root, const ReportRecord& opened,
-                   std::string_view rtf);
+                   std::string_view rtf, const platform::EditBase<std::string>* read = nullptr);
+// The saved report's file as it is now; nothing when it is not there.
+std::optional<std::string> StoredReport(const std::filesystem::path& root, long rptId);
+// The text of a report's rich text, its paragraphs one a line, as a question shows it.
+std::string ReportPlainText(const std::optional<std::string>& rtf);
 // Deletes the report's row and its file together when the row is the patient's; a file without the patient's
 // row is left alone. Returns whether the row was the patient's.
 bool DeleteReport(platform::db::Database& db, const std::filesystem::path& root, long regNo, long rptId);

@@ -2,6 +2,7 @@
 
 #include "suite/patients/PatientDetailsRules.h"
 #include "suite/patients/PatientHold.h"
+#include "platform/base/EditBase.h"
 #include "platform/base/Prompt.h"
 
 namespace carnelio {
@@ -32,6 +33,13 @@ void LetGoOfDeletedPatient(CarnelioContext& context, long regNo) {
   ForgetCurrentPatient(context);
 }
 
+void LetGoOfDeletedPhysician(CarnelioContext& context, long iddr) {
+  if (context.m_strActivePhysicianId != std::to_string(iddr)) return;
+  context.m_strActivePhysicianId.clear();
+  context.m_strActivePhysicianName.clear();
+  if (!context.m_strPatRegNo.empty()) ForgetCurrentPatient(context);
+}
+
 void SetPatientOpen(CarnelioContext& context, bool open) {
   context.m_bPatientOpen = open;
   context.m_bPatientUnsaved = !open;
@@ -45,6 +53,8 @@ bool SaveForPatient(CarnelioContext& context, platform::db::Database& db, long r
   } catch (const suite::PatientGone&) {
     platform::Prompt(kPatientDeletedNothingSaved, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
     LetGoOfDeletedPatient(context, regNo);
+  } catch (const platform::ChangedMeanwhile&) {
+    throw;  // nothing written: the editor's save asks the user
   } catch (const std::exception& e) {  // a busy or damaged database, a file that cannot be written
     platform::PromptFailure(e);
   }

@@ -20,6 +20,10 @@ void ForgetCurrentPatient(CarnelioContext& context);
 // current patient he is let go (ForgetCurrentPatient).
 void LetGoOfDeletedPatient(CarnelioContext& context, long regNo);
 
+// Another window or program deleted physician `iddr`, and a save of his record was refused and said so: when he
+// is the active physician he is active no more, and his current patient (deleted with him) is let go.
+void LetGoOfDeletedPhysician(CarnelioContext& context, long iddr);
+
 // Whether the patient form's patient is saved and current (open) or a new one being entered (unsaved): the one
 // place that sets the pair, so that exactly one of them holds.
 void SetPatientOpen(CarnelioContext& context, bool open);
@@ -31,6 +35,7 @@ inline constexpr const char* kPatientDeletedNothingSaved =
 // Runs a save of patient `regNo`'s record while he is held in the patient database (suite::WriteForPatient).
 // When another window or program deleted him it says so and he is current no more (his forms give way); any
 // other failure is said as it is and leaves what was typed on the screen. True when the save was done.
+// platform::ChangedMeanwhile, thrown by `write` when the record is not what the editor read, passes through.
 bool SaveForPatient(CarnelioContext& context, platform::db::Database& db, long regNo,
                     const std::function<void()>& write);
 

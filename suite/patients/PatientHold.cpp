@@ -32,4 +32,11 @@ void WriteForPatient(platform::db::Database& db, long regNo, const std::function
   transaction.Commit();
 }
 
+void WriteForPhysician(platform::db::Database& db, long iddr, const std::function<void()>& write) {
+  platform::db::Transaction transaction(db);
+  if (!PhysicianExists(db, iddr)) throw PhysicianGone(kPhysicianDeletedNothingSaved);
+  write();
+  transaction.Commit();
+}
+
 }  // namespace suite

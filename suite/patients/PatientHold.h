@@ -23,9 +23,12 @@ class PatientGone : public std::runtime_error {
  public:
   explicit PatientGone(const char* message = kPatientDeletedElsewhere) : std::runtime_error(message) {}
 };
+inline constexpr const char* kPhysicianDeletedNothingSaved =
+    "This physician was deleted by another window or program. Nothing was saved: what you typed is still on the "
+    "screen.";
 class PhysicianGone : public std::runtime_error {
  public:
-  PhysicianGone() : std::runtime_error(kPhysicianDeletedElsewhere) {}
+  explicit PhysicianGone(const char* message = kPhysicianDeletedElsewhere) : std::runtime_error(message) {}
 };
 
 // "<who> is no longer in the patient database: ...": an entry or a list row of a patient who is gone.
@@ -37,5 +40,8 @@ bool PhysicianExists(platform::db::Database& db, long iddr);
 // Runs `write` inside one write transaction in which the patient's row was found, and commits it. Throws
 // PatientGone, with nothing written, when he is not there; a DbError or the write's own exception rolls back.
 void WriteForPatient(platform::db::Database& db, long regNo, const std::function<void()>& write);
+// The same for a write of a physician's own record (his row, his resume): PhysicianGone
+// (kPhysicianDeletedNothingSaved), with nothing written, when he is not there.
+void WriteForPhysician(platform::db::Database& db, long iddr, const std::function<void()>& write);
 
 }  // namespace suite

@@ -188,7 +188,7 @@ TEST_F(InstructionStoreTest, AddsModifiesAndRemovesConditions) {
   EXPECT_EQ(store_.ReadText(InstructionLanguage::English, "Flu.txt"), ComposeInstructionText(sheet));
   EXPECT_THROW(store_.Add("Other", "flu.txt", sheet), InstructionError) << "the file is there, letter case aside";
 
-  store_.Modify("Flu.txt", {"FLU", "Changed.", {}});
+  store_.Modify({"Flu", "Flu.txt"}, {"FLU", "Changed.", {}}, {});
   EXPECT_EQ(store_.ReadText(InstructionLanguage::English, "Flu.txt"),
             "\x8C"
             "FLU\n\nChanged.\n\n");
@@ -228,4 +228,25 @@ TEST_F(InstructionStoreTest, RefusesNamesOutsideTheFolderAndKeepsTheListOnFailur
     EXPECT_STREQ(e.what(), "Error reading pilist.dat file");
   }
   EXPECT_FALSE(Exists("Flu.txt"));
+}
+
+// Another window deleted or changed the condition while this one had it open for changing.
+TEST_F(InstructionStoreTest, AChangeSavedAfterAnotherWindowDeletedOrChangedTheConditionWritesNothing) {
+  platform::EditBase<std::string> read;
+  read.Take(store_.ReadText(InstructionLanguage::English, "Z.txt"));
+  const InstructionSheet mine{"ZETA", "Mine.", {}};
+
+  platform::AtomicWriteFile(dir_ / "patins" / "EngPI" / "Z.txt", "\x8C" "ZETA\n\nTheirs.\n\n");
+  EXPECT_THROW(store_.Modify({"Zeta", "Z.txt"}, mine, read), platform::ChangedMeanwhile);
+  EXPECT_TRUE(store_.ReadText(InstructionLanguage::English, "Z.txt").find("Theirs.") != std::string::npos);
+
+  store_.Remove({"Zeta", "Z.txt"});
+  EXPECT_THROW(store_.Modify({"Zeta", "Z.txt"}, mine, read), InstructionNotListed);
+  EXPECT_FALSE(Exists("Z.txt")) << "no sheet is written for a condition that is not listed";
+
+  store_.AddAgain({"Zeta", "Z.txt"}, mine);
+  EXPECT_EQ(List(), "Alpha*A.txt~Shared*A.txt~Zeta*Z.txt~");
+  EXPECT_EQ(store_.ReadText(InstructionLanguage::English, "Z.txt"), ComposeInstructionText(mine));
+  store_.AddAgain({"Zeta", "Z.txt"}, mine);
+  EXPECT_EQ(List(), "Alpha*A.txt~Shared*A.txt~Zeta*Z.txt~") << "listed once";
 }

@@ -132,8 +132,10 @@ CAddInstructionDlg::CAddInstructionDlg(const InstructionStore& store, std::vecto
   resize(640, 560);
 }
 
-void CAddInstructionDlg::LoadCondition(const InstructionCondition& condition, const InstructionSheet& sheet) {
+void CAddInstructionDlg::LoadCondition(const InstructionCondition& condition, const InstructionSheet& sheet,
+                                       std::optional<std::string> readText) {
   m_strMode = "EDIT";
+  if (readText) m_read.Take(std::move(readText));
   m_strTitle = condition.title;
   m_strFileName = condition.file;
   std::string shownName = condition.file;
@@ -188,6 +190,28 @@ InstructionSheet CAddInstructionDlg::Sheet() const {
   return sheet;
 }
 
+// The changed sheet of a listed condition; one deleted meanwhile is offered to be listed again, one changed
+// meanwhile is shown and the user chooses. False when nothing was written (what was typed stays).
+bool CAddInstructionDlg::SaveChanged() {
+  const InstructionCondition condition{m_strTitle, m_strFileName};
+  try {
+    auto modify = [&] {
+      m_store.Modify(condition, Sheet(), m_read);
+      return true;
+    };
+    const platform::SaveOutcome outcome =
+        platform::SaveOverBase(m_read, "The instructions for '" + m_strTitle + "'", false, modify);
+    if (outcome == platform::SaveOutcome::KeepTheirs) reject();  // the list shows theirs
+    return outcome == platform::SaveOutcome::Saved;
+  } catch (const InstructionNotListed& gone) {
+    if (platform::Prompt(gone.what(), platform::PromptButtons::YesNo, platform::PromptIcon::Question) !=
+        platform::PromptAnswer::Yes)
+      return false;
+    m_store.AddAgain(condition, Sheet());
+    return true;
+  }
+}
+
 void CAddInstructionDlg::OnSave() {
   const std::string file = platform::FromQString(m_pFileName->text());
   const std::string title = platform::FromQString(m_pTitle->text());
@@ -206,8 +230,8 @@ void CAddInstructionDlg::OnSave() {
       m_store.Add(title, file + kExtension, Sheet());
       m_strTitle = title;
       m_strFileName = file + kExtension;
-    } else {
-      m_store.Modify(m_strFileName, Sheet());
+    } else if (!SaveChanged()) {
+      return;
     }
   } catch (const InstructionError& e) {
     platform::PromptFailure(e);

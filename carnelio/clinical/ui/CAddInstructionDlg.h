@@ -3,6 +3,7 @@
 // ordered sub-heading/body pairs, walked with Back and Fwd; Save writes the sheet and, for a new condition,
 // its record of the English list. In mode "EDIT" it changes a listed condition's sheet: the title and file
 // name stay as listed.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,10 @@ class CAddInstructionDlg : public platform::HelpDialog {
   CAddInstructionDlg(const InstructionStore& store, std::vector<std::string> listedTitles, ShowHelp help,
                      QWidget* parent = nullptr);
 
-  // Changing a listed condition: mode "EDIT", the fields filled from its sheet.
-  void LoadCondition(const InstructionCondition& condition, const InstructionSheet& sheet);
+  // Changing a listed condition: mode "EDIT", the fields filled from its sheet, read as `readText` (given, the
+  // save writes only over that text, unless the user chooses to).
+  void LoadCondition(const InstructionCondition& condition, const InstructionSheet& sheet,
+                     std::optional<std::string> readText = std::nullopt);
 
   void OnSave();
   void OnBack();
@@ -43,11 +46,13 @@ class CAddInstructionDlg : public platform::HelpDialog {
   void ShowPair(const InstructionPair& pair);
   void Refuse(const std::string& text, QWidget* focus);
   InstructionSheet Sheet() const;
+  bool SaveChanged();
 
   const InstructionStore& m_store;
   std::vector<std::string> m_listedTitles;
   std::string m_strMode;      // "EDIT" while a listed condition is changed
   std::string m_strFileName;  // with its extension
+  platform::EditBase<std::string> m_read;  // the sheet's text as it was read for changing
   std::string m_strTitle;
   InstructionPairEditor m_pairs;
 

@@ -154,10 +154,8 @@ CFirstPrescriptionDlg::CFirstPrescriptionDlg(int use, CFollowUp::VisitRow row, C
     m_complaints->setReadOnly(!m_row.notFirst);
     if (auto date = ParseDayMonthYear(m_row.date, '-')) m_date->setDate(QDate(date->year, date->month, date->day));
     m_date->setEnabled(false);
-    m_complaints->setPlainText(ToQString(ToEditForm(m_row.complaints)));
-    m_prescription->setPlainText(ToQString(ToEditForm(m_row.prescription)));
-    m_potency->setPlainText(ToQString(ToEditForm(m_row.potency)));
-    m_repetition->setPlainText(ToQString(ToEditForm(m_row.repetition)));
+    ReadVisit();
+    ShowVisitTexts();
   } else {
     m_complaints->setReadOnly(true);
     m_evaluation->setEnabled(false);
@@ -177,6 +175,44 @@ CFirstPrescriptionDlg::CFirstPrescriptionDlg(int use, CFollowUp::VisitRow row, C
   m_picker->SetActive(!m_bShowsExisting);
   m_save->setEnabled(m_bModified);
 }
+
+void CFirstPrescriptionDlg::ReadVisit() {
+  std::optional<suite::FollowUpVisit> stored;
+  try {
+    stored = suite::CFollowRec(m_db).SelectById(std::strtol(m_row.flwid.c_str(), nullptr, 10));
+  } catch (const std::exception& e) {  // the list's texts are shown; the save compares with nothing
+    platform::PromptFailure(e);
+    return;
+  }
+  m_read.Take(stored);
+  if (!stored) return;
+  m_row.complaints = stored->comp;
+  m_row.prescription = stored->prescn;
+  m_row.potency = stored->potency;
+  m_row.repetition = stored->repetition;
+  m_row.evaluation = stored->evaln;
+}
+
+void CFirstPrescriptionDlg::ShowVisitTexts() {
+  const bool filling = m_filling;
+  m_filling = true;
+  m_complaints->setPlainText(ToQString(ToEditForm(m_row.complaints)));
+  m_prescription->setPlainText(ToQString(ToEditForm(m_row.prescription)));
+  m_potency->setPlainText(ToQString(ToEditForm(m_row.potency)));
+  m_repetition->setPlainText(ToQString(ToEditForm(m_row.repetition)));
+  m_filling = filling;
+}
+
+namespace {
+
+std::string DescribeVisit(const std::optional<suite::FollowUpVisit>& now) {
+  if (!now) return platform::kGoneMeanwhile;
+  return "Complaints: " + ToEditForm(now->comp) + "\nPrescription: " + ToEditForm(now->prescn) +
+         "\nPotency: " + ToEditForm(now->potency) + "\nRepetition: " + ToEditForm(now->repetition) +
+         "\nEvaluation: " + now->evaln;
+}
+
+}  // namespace
 
 void CFirstPrescriptionDlg::ShowExistingFirstVisit(const suite::FollowUpVisit& visit) {
   m_bShowsExisting = true;
@@ -258,14 +294,23 @@ bool CFirstPrescriptionDlg::OnSave() {
   visit.evaln = index > 0 && index < int(m_evaluations.size()) ? m_evaluations[std::size_t(index)].name : "";
   visit.flwid = std::strtol(m_row.flwid.c_str(), nullptr, 10);
   bool found = false;
-  const bool saved = SaveForPatient(m_context, m_db, visit.regNo, [&] {
-    std::optional<suite::FollowUpVisit> stored = follow.SelectById(visit.flwid);
-    found = stored.has_value();
-    if (!found) return;
-    visit.regNo = stored->regNo;
-    follow.Update(visit);
+  const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This follow-up visit", false, [&] {
+    return SaveForPatient(m_context, m_db, visit.regNo, [&] {
+      std::optional<suite::FollowUpVisit> stored = follow.SelectById(visit.flwid);
+      found = stored.has_value();
+      if (!found) return;
+      m_read.Check(stored, DescribeVisit);
+      visit.regNo = stored->regNo;
+      follow.Update(visit);
+    });
   });
-  if (!saved) return false;
+  if (outcome == platform::SaveOutcome::KeepTheirs) {
+    ReadVisit();
+    ShowVisitTexts();
+    m_bModified = false;
+    m_save->setEnabled(false);
+  }
+  if (outcome != platform::SaveOutcome::Saved) return false;
   // The visit is gone, not the patient: what was typed may become a visit of its own; No keeps it on screen.
   if (!found) {
     if (platform::Prompt(kVisitDeletedElsewhere, platform::PromptButtons::YesNo, platform::PromptIcon::Question) !=

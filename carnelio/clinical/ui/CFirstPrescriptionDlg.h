@@ -1,6 +1,8 @@
 #pragma once
 // "First Prescription": use 1 records a patient's first visit from the chief complaints of his case record (or
 // shows the first visit read-only when there is one); use 2 changes one visit for the follow-up view's Modify.
+#include "platform/base/EditBase.h"
+#include "suite/patients/CFollowRec.h"
 #include <functional>
 #include <vector>
 
@@ -46,6 +48,9 @@ class CFirstPrescriptionDlg : public platform::HelpDialog {
 
  private:
   void ShowExistingFirstVisit(const suite::FollowUpVisit& visit);
+  // Use 2: the visit as the database holds it now becomes what the dialog shows and started from.
+  void ReadVisit();
+  void ShowVisitTexts();
   bool ReadChiefComplaints();
   void MarkModified();
   PrescriptionValues PreviewValues() const;
@@ -56,6 +61,7 @@ class CFirstPrescriptionDlg : public platform::HelpDialog {
   platform::db::Database& m_db;
   Hooks m_hooks;
   std::vector<Evaluation> m_evaluations;
+  platform::EditBase<suite::FollowUpVisit> m_read;  // use 2: the visit as the dialog read it
   bool m_bModified = false;
   bool m_bShowsExisting = false;  // use 1 found the patient's first visit
   bool m_bEndAtOnce = false;

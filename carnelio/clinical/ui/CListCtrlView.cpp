@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -257,42 +258,102 @@ std::string CListCtrlView::CasePath() const {
   return CaseRecordPath(m_context.m_szDataRoot, m_context.m_strPatRegNo).string();
 }
 
+// The file as it is now; nothing when there is none (or it is empty), as a record never saved.
+std::optional<CaseRecord> CListCtrlView::StoredRecord() const {
+  CaseRecordLoad load = ReadCaseRecordFile(CasePath());
+  if (load.state != CaseRecordFileState::Read) return std::nullopt;
+  return std::move(load.record);
+}
+
+namespace {
+
+// The entries of `now` that differ from `read`, with their section and caption.
+std::string DescribeChange(const std::optional<CaseRecord>& read, const std::optional<CaseRecord>& now) {
+  if (!now) return platform::kGoneMeanwhile;
+  std::string text;
+  for (std::size_t i = 0; i < now->size() && i < kCaseRecordEntries; ++i) {
+    if (read && i < read->size() && (*read)[i] == (*now)[i]) continue;
+    if ((*now)[i].empty() && (!read || i >= read->size())) continue;
+    const CaseEntryInfo& entry = CaseEntryTable()[i];
+    text += std::string(entry.section) + ", " + entry.label + ": " + EntryToBoxText((*now)[i]) + "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+// Compares the file with what the view read and writes the record, under the patient's hold when there is a
+// database.
+void CListCtrlView::WriteCaseRecord() {
+  const std::optional<CaseRecord> now = StoredRecord();
+  std::error_code error;
+  // Something that is there but cannot be read is no change of the record: the write says why it fails.
+  if (now || !std::filesystem::exists(CasePath(), error))
+    m_read.Check(now, [this](const auto& found) { return DescribeChange(m_read.Read(), found); });
+  WriteCaseRecordFile(CasePath(), m_record);
+}
+
 bool CListCtrlView::SaveCaseRecord() {
   StoreSection();
-  const std::string path = CasePath();
   const std::optional<long> regNo = platform::ParseInteger<long>(m_context.m_strPatRegNo);
-  if (m_db && regNo) {
-    if (!SaveForPatient(m_context, *m_db, *regNo, [&] { WriteCaseRecordFile(path, m_record); })) return false;
-  } else {
+  const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This patient's Case Record", false, [&] {
+    if (m_db && regNo) return SaveForPatient(m_context, *m_db, *regNo, [&] { WriteCaseRecord(); });
     try {
-      WriteCaseRecordFile(path, m_record);
+      WriteCaseRecord();
+      return true;
+    } catch (const platform::ChangedMeanwhile&) {
+      throw;
     } catch (const std::exception& e) {
       platform::Prompt(std::string("The Case Record could not be saved.\n") + e.what(), platform::PromptButtons::Ok,
                        platform::PromptIcon::Error);
       return false;
     }
-  }
+  });
+  if (outcome == platform::SaveOutcome::KeepTheirs) ReadAgain();
+  if (outcome != platform::SaveOutcome::Saved) return false;
+  m_read.Take(m_record);
   ClearModified();
   if (m_status) m_status("Case Record Saved Successfully.");
   return true;
 }
 
+// The record as the file holds it now, shown in place of what the view had; nothing typed stays.
+void CListCtrlView::ReadAgain() {
+  std::optional<CaseRecord> stored = StoredRecord();
+  m_record = stored ? *stored : DefaultCaseRecord();
+  m_read.Take(std::move(stored));
+  ShowSection();
+  ClearModified();
+}
+
+// A restore replaced patients: a shown record of one of them is read again, unless the user is typing into it
+// (his save then finds the file changed and asks).
+void CListCtrlView::OnPatientsReplaced(const std::vector<long>& replaced) {
+  const std::optional<long> regNo = platform::ParseInteger<long>(m_context.m_strPatRegNo);
+  if (!m_shown || !m_context.m_bPatientOpen || !regNo || !PatientsReplacedListener::Concerns(replaced, *regNo) ||
+      m_bModified)
+    return;
+  ReadAgain();
+}
+
 bool CListCtrlView::CaseRecordExists() const { return suite::CaseRecordExists(CasePath()); }
 
-void CListCtrlView::LoadCaseRecord() { m_record = ReadCaseRecordFile(CasePath()).record; }
+void CListCtrlView::LoadCaseRecord() {
+  m_record = ReadCaseRecordFile(CasePath()).record;
+  m_read.Take(StoredRecord());
+}
 
 void CListCtrlView::OnShown() {
   if (!m_context.m_bPatientOpen) return;
-  if (CaseRecordExists()) {
-    LoadCaseRecord();
-  } else {
-    m_record = DefaultCaseRecord();
-  }
+  std::optional<CaseRecord> stored = StoredRecord();
+  m_record = stored ? *stored : DefaultCaseRecord();
+  m_read.Take(std::move(stored));
   ShowSection();
 }
 
 void CListCtrlView::OnHidden() {
   m_record = DefaultCaseRecord();
+  m_read.Forget();
   ClearSection();
   m_shown = nullptr;
   ClearModified();

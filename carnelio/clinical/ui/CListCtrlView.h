@@ -2,6 +2,8 @@
 // The case record view: one of the fourteen sections of the current patient's case record at a time, as a
 // frame of labelled boxes. The whole record is kept as its 94 entries; the tree stores the section it leaves,
 // so moving between sections keeps every edit, and one Save writes them all to <regno>.cas.
+#include "platform/base/EditBase.h"
+#include "suite/patients/PatientsReplaced.h"
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -94,12 +96,18 @@ class CListCtrlView : public QWidget, public CCaseRecordForm {
   QWidget* BoxWidget(const CaseSectionField& field) const;
   void OnUserChange();
   std::string CasePath() const;
+  std::optional<CaseRecord> StoredRecord() const;
+  void WriteCaseRecord();
+  void ReadAgain();
+  void OnPatientsReplaced(const std::vector<long>& replaced);
 
   CarnelioContext& m_context;
   platform::db::Database* m_db = nullptr;
   StatusText m_status;
   ShowHelp m_help;
   CaseRecord m_record = DefaultCaseRecord();
+  platform::EditBase<CaseRecord> m_read;  // the file as the view loaded or saved it (nothing: no file)
+  suite::PatientsReplacedListener m_restored{[this](const std::vector<long>& replaced) { OnPatientsReplaced(replaced); }};
   bool m_bModified = false;
   bool m_filling = false;  // text put in by the view is no user change
 

@@ -218,14 +218,14 @@ void CPatientInstructionDlg::SelectEnglish(const std::string& title) {
 bool CPatientInstructionDlg::RunAddDialog(const InstructionCondition* edited) {
   CAddInstructionDlg dialog(m_store, EnglishTitles(), m_help, this);
   if (edited) {
-    InstructionSheet sheet;
+    std::string text;
     try {
-      sheet = ParseInstructionText(m_store.ReadText(InstructionLanguage::English, edited->file));
+      text = m_store.ReadText(InstructionLanguage::English, edited->file);
     } catch (const InstructionError& e) {
       platform::PromptFailure(e);
       return false;
     }
-    dialog.LoadCondition(*edited, sheet);
+    dialog.LoadCondition(*edited, ParseInstructionText(text), text);
   }
   if (platform::RunModal(dialog) != QDialog::Accepted) return false;
   // The list is read again, so that it shows what the file now holds, and the saved condition is shown.

@@ -189,11 +189,15 @@ void COpenReportDlg::OnOpenReport() {
     return;
   }
   const long id = item->text(0).left(10).toLong();
-  if (CReportEditorDlg* editor =
-          OpenReportEditor(m_context, m_db, m_help, this, item->text(2).left(49), id, CReportEditorDlg::kSavedReport)) {
-    m_editors.push_back(editor);
-    connect(editor, &CReportEditorDlg::reportDeleted, this, &COpenReportDlg::ReloadReports);
+  if (BringForwardEditorOf(m_editors, id)) return;  // the report is being edited already
+  CReportEditorDlg* editor =
+      OpenReportEditor(m_context, m_db, m_help, this, item->text(2).left(49), id, CReportEditorDlg::kSavedReport);
+  if (!editor) {
+    ReloadReports();  // a report deleted meanwhile is listed no more
+    return;
   }
+  m_editors.push_back(editor);
+  connect(editor, &CReportEditorDlg::reportDeleted, this, &COpenReportDlg::ReloadReports);
 }
 
 void COpenReportDlg::OnDeleteReport() {

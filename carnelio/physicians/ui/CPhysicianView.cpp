@@ -12,6 +12,7 @@
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/CurrentPatient.h"
 #include "controls/ImageButton.h"
+#include "suite/patients/PatientHold.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/ModalRunner.h"
@@ -112,8 +113,10 @@ void CPhysicianView::ShowStoredState() {
   const std::optional<long> iddr = platform::ParseInteger<long>(m_context.m_strActivePhysicianId);
   try {
     if (iddr)
-      if (std::optional<suite::PhysicianRecord> row = suite::CPhySetDao(m_db).SelectById(*iddr))
+      if (std::optional<suite::PhysicianRecord> row = suite::CPhySetDao(m_db).SelectById(*iddr)) {
         m_fields->ShowRecord(*row);
+        m_read.Take(row);
+      }
   } catch (const std::exception& e) {
     platform::PromptFailure(e);
   }
@@ -123,6 +126,7 @@ void CPhysicianView::ShowStoredState() {
 
 void CPhysicianView::ShowNewState() {
   m_context.SetPhysicianFormMode(false);
+  m_read.Forget();
   m_fields->Edit("IDDR")->clear();
   m_fields->Clear();
   DropChanges();
@@ -144,9 +148,18 @@ bool CPhysicianView::WritePhysician(bool offerPassword) {
         return false;
       }
       StoreNewPhysician(m_db, record);
-    } else if (!suite::CPhySetDao(m_db).Update(record.iddr, record)) {
-      suite::CPhySetDao(m_db).AddNew(record);  // deleted meanwhile by another program: written again
+    } else if (!StoreChanged(record)) {
+      return false;
     }
+  } catch (const suite::PhysicianGone& gone) {
+    // Deleted meanwhile by another window or program: not written again, and let go; what was typed stays, to be
+    // added as a new physician if the user wants.
+    Prompt(gone.what(), PromptButtons::Ok, PromptIcon::Warning);
+    LetGoOfDeletedPhysician(m_context, record.iddr);
+    m_context.SetPhysicianFormMode(false);
+    m_read.Forget();
+    EnableStoredButtons(false);
+    return false;
   } catch (const std::exception& e) {  // the form keeps what was typed
     platform::PromptFailure(e);
     return false;
@@ -176,6 +189,51 @@ bool CPhysicianView::WritePhysician(bool offerPassword) {
                               PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes)
     OpenPasswordDialog(id);
   return true;
+}
+
+namespace {
+
+std::string DescribeChange(const std::optional<suite::PhysicianRecord>& read,
+                           const std::optional<suite::PhysicianRecord>& now) {
+  if (!now) return platform::kGoneMeanwhile;
+  using Field = std::string suite::PhysicianRecord::*;
+  static const std::pair<const char*, Field> kFields[] = {
+      {"Title", &suite::PhysicianRecord::title},          {"First Name", &suite::PhysicianRecord::fname},
+      {"Middle Name", &suite::PhysicianRecord::mname},    {"Last Name", &suite::PhysicianRecord::lname},
+      {"Qualification", &suite::PhysicianRecord::qualifct}, {"Address", &suite::PhysicianRecord::add1},
+      {"City", &suite::PhysicianRecord::city},            {"Zip Code", &suite::PhysicianRecord::zipcode},
+      {"State", &suite::PhysicianRecord::state},          {"Country", &suite::PhysicianRecord::country},
+      {"Clinic Address", &suite::PhysicianRecord::add2},  {"Clinic City", &suite::PhysicianRecord::city2},
+      {"Clinic Zip Code", &suite::PhysicianRecord::zipcode2}, {"Clinic State", &suite::PhysicianRecord::state2},
+      {"Clinic Country", &suite::PhysicianRecord::country2}, {"Residence Phone", &suite::PhysicianRecord::telRes},
+      {"Office Phone", &suite::PhysicianRecord::telOff},  {"Fax", &suite::PhysicianRecord::fax},
+      {"Mobile", &suite::PhysicianRecord::mobile},        {"E-mail", &suite::PhysicianRecord::email},
+      {"Pager", &suite::PhysicianRecord::pager}};
+  std::string text;
+  for (const auto& [label, field] : kFields)
+    if (!read || (*read).*field != (*now).*field) text += std::string(label) + ": " + (*now).*field + "\n";
+  if (!read || !(read->birthDate == now->birthDate)) text += "(and the date of birth)\n";
+  return text;
+}
+
+}  // namespace
+
+// The stored physician's row, while he is held in the database and as the form read it (or as the user chooses
+// over another window's change); false when nothing was written. PhysicianGone when he was deleted meanwhile.
+bool CPhysicianView::StoreChanged(const suite::PhysicianRecord& record) {
+  suite::CPhySetDao physicians(m_db);
+  const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This physician's details", false, [&] {
+    suite::WriteForPhysician(m_db, record.iddr, [&] {
+      m_read.Check(physicians.SelectById(record.iddr), [this](const auto& now) {
+        return DescribeChange(m_read.Read(), now);
+      });
+      physicians.Update(record.iddr, record);
+      m_read.Take(physicians.SelectById(record.iddr));
+    });
+    return true;
+  });
+  if (outcome == platform::SaveOutcome::KeepTheirs) ShowStoredState();
+  return outcome == platform::SaveOutcome::Saved;
 }
 
 // ---- The other buttons

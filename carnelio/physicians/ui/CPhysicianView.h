@@ -2,6 +2,8 @@
 // The physician form, view 2 of the right pane: the active physician's row shown and changed (stored state), or
 // a new physician entered (new state: Save adds him with an empty password and makes him active). The tree asks
 // this form to save before the selection leaves it.
+#include "platform/base/EditBase.h"
+#include "suite/patients/CPhySetDao.h"
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -71,12 +73,14 @@ class CPhysicianView : public QWidget, public CNavigationForm {
   void SetModified();
   void EnableStoredButtons(bool stored);
   bool OpenPasswordDialog(const std::string& id);
+  bool StoreChanged(const suite::PhysicianRecord& record);
 
   CarnelioContext& m_context;
   platform::db::Database& m_db;
   platform::ProfileFile& m_settings;
   Hooks m_hooks;
   bool m_modified = false;
+  platform::EditBase<suite::PhysicianRecord> m_read;  // the stored physician's row as the form read or saved it
   PhysicianFields* m_fields = nullptr;
   controls::CImageButton *m_new = nullptr, *m_password = nullptr, *m_select = nullptr, *m_save = nullptr,
                          *m_delete = nullptr, *m_preview = nullptr, *m_clear = nullptr;

@@ -23,6 +23,7 @@
 #include "carnelio/physicians/ui/CReportPageSetupDlg.h"
 #include "carnelio/physicians/ui/ReportRichEdit.h"
 #include "carnelio/shell/CurrentPatient.h"
+#include "suite/patients/PatientHold.h"
 #include "controls/FormatRichEdit.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/RtfTokenizer.h"
@@ -247,12 +248,14 @@ bool CReportEditorDlg::OnInitDialog() {
       platform::PromptFailure(e);
       return false;
     }
-    // What a save as a new report takes over when this one was deleted meanwhile.
-    if (m_opened) {
-      m_nRegNo = m_opened->regNo;
-      m_strReportTitle = m_opened->rptType;
-      m_strDescription = m_opened->desc;
+    if (!m_opened) {  // deleted by another window or program since it was listed
+      platform::Prompt(kReportGoneOnOpen, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+      return false;
     }
+    // What a save as a new report takes over when this one was deleted meanwhile.
+    m_nRegNo = m_opened->regNo;
+    m_strReportTitle = m_opened->rptType;
+    m_strDescription = m_opened->desc;
   } else {
     m_nRegNo = platform::ParseInteger<long>(m_context.m_strPatRegNo).value_or(0);
     const ReportType* type = FindReportType(m_context.m_strReportType);
@@ -268,7 +271,8 @@ bool CReportEditorDlg::OnInitDialog() {
     }
   }
   try {
-    LoadFile(path);
+    std::string read = LoadFile(path);
+    if (m_nOpenMode == kSavedReport) m_read.Take(std::move(read));
   } catch (const platform::RtfError& damaged) {
     platform::Prompt(platform::PathForDisplay(path) + "\n\n" + damaged.what(), platform::PromptButtons::Ok,
                      platform::PromptIcon::Error);
@@ -295,11 +299,12 @@ bool CReportEditorDlg::OnInitDialog() {
 
 // The file is read into a document of its own, which the editor then shows: the screen lays it out once, not
 // as each paragraph arrives. What the reading noted is said after the wait.
-void CReportEditorDlg::LoadFile(const std::string& path) {
+std::string CReportEditorDlg::LoadFile(const std::string& path) {
   platform::RichTextNotes notes;
+  std::string rtf;
   {
     const platform::WaitCursor wait;
-    const std::string rtf = ReadReportFile(path);
+    rtf = ReadReportFile(path);
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(m_edit->document()->defaultFont());
     notes = platform::ReadRtfInto(*document, rtf);
@@ -309,6 +314,44 @@ void CReportEditorDlg::LoadFile(const std::string& path) {
   TellUnknownCodePages(notes.unknownCodePages);
   TellShortenedParagraphs(notes.paragraphsShortened);
   TellLeftOut(notes.leftOut);
+  return rtf;
+}
+
+bool CReportEditorDlg::ReadAgain() {
+  try {
+    m_read.Take(LoadFile(ReportFile(m_context.m_szDataRoot, m_nReportId).string()));
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return false;
+  }
+  m_edit->document()->clearUndoRedoStacks();
+  connect(m_edit->document(), &QTextDocument::contentsChanged, this, &CReportEditorDlg::MarkModified);
+  m_bModified = 0;
+  SetSaveEnabled(false);
+  return true;
+}
+
+bool CReportEditorDlg::PatientGone() const {
+  try {
+    return m_nRegNo != 0 && !suite::PatientExists(m_db, m_nRegNo);
+  } catch (const std::exception&) {  // a busy database: the question is asked as before
+    return false;
+  }
+}
+
+// A restore replaced patients: an unchanged saved report of one of them shows its file as restored, or goes when
+// the restore left no such report; one with changes stays (its save finds the file changed and asks).
+void CReportEditorDlg::OnPatientsReplaced(const std::vector<long>& replaced) {
+  if (m_nOpenMode != kSavedReport || !m_opened || m_bModified || !isVisible() ||
+      !suite::PatientsReplacedListener::Concerns(replaced, m_nRegNo))
+    return;
+  std::optional<ReportRecord> row;
+  try {
+    row = CRepInfoRS(m_db).SelectById(m_nReportId);
+  } catch (const std::exception&) {
+  }
+  if (row && row->regNo == m_opened->regNo && row->rptType == m_opened->rptType && ReadAgain()) return;
+  Close();
 }
 
 bool CReportEditorDlg::CanSave() const { return m_saveButton->isEnabled(); }
@@ -508,16 +551,36 @@ bool CReportEditorDlg::SaveReport() {
 }
 
 // A report deleted meanwhile is said, and what was typed becomes a new report of its patient, who stays current.
+// One changed meanwhile is shown, and the user keeps his text over it, theirs, or his as a new report.
 bool CReportEditorDlg::RewriteOpenedReport(const std::string& rtf) {
   bool deleted = !m_opened;
-  const bool written = !deleted && SaveForPatient(m_context, m_db, m_opened->regNo, [&] {
-    try {
-      RewriteReport(m_db, m_context.m_szDataRoot, *m_opened, rtf);
-    } catch (const ReportGone&) {
-      deleted = true;
-    }
-  });
-  if (!deleted) return written;
+  platform::SaveOutcome outcome = platform::SaveOutcome::NotSaved;
+  if (!deleted) {
+    outcome = platform::SaveOverBase(m_read, "This report", true, [&] {
+      return SaveForPatient(m_context, m_db, m_opened->regNo, [&] {
+        try {
+          RewriteReport(m_db, m_context.m_szDataRoot, *m_opened, rtf, &m_read);
+        } catch (const ReportGone&) {
+          deleted = true;
+        }
+      });
+    });
+  }
+  if (outcome == platform::SaveOutcome::KeepTheirs) {
+    ReadAgain();
+    return false;
+  }
+  if (outcome == platform::SaveOutcome::SaveAsNew) {
+    m_opened.reset();
+    m_nReportId = 0;
+    m_nOpenMode = kNewReport;
+    return SaveNewReportOfPatient(rtf);
+  }
+  if (!deleted) {
+    if (outcome != platform::SaveOutcome::Saved) return false;
+    m_read.Take(rtf);
+    return true;
+  }
   m_opened.reset();
   m_nReportId = 0;
   m_nOpenMode = kNewReport;
@@ -548,6 +611,7 @@ bool CReportEditorDlg::SaveNewReportOfPatient(const std::string& rtf) {
   m_nRegNo = regNo;
   m_opened = record;
   m_opened->rptId = id;
+  m_read.Take(rtf);
   return true;
 }
 
@@ -561,7 +625,8 @@ void CReportEditorDlg::OnSave() {
 
 void CReportEditorDlg::Close() { hide(); }
 
-bool CReportEditorDlg::AsksBeforeClosing() const { return !m_bResume && m_bModified && CanSave(); }
+// A report whose patient was deleted meanwhile cannot be saved: closing it asks nothing.
+bool CReportEditorDlg::AsksBeforeClosing() const { return !m_bResume && m_bModified && CanSave() && !PatientGone(); }
 
 void CReportEditorDlg::OnCancel() {
   if (!AsksBeforeClosing()) {
@@ -604,6 +669,17 @@ bool CloseReportEditors(const std::vector<CReportEditorDlg*>& editors) {
     if (editor->isVisible()) return false;
   }
   return true;
+}
+
+CReportEditorDlg* BringForwardEditorOf(const std::vector<CReportEditorDlg*>& editors, long reportId) {
+  for (CReportEditorDlg* editor : editors) {
+    if (!editor->isVisible() || editor->OpenMode() != CReportEditorDlg::kSavedReport || editor->ReportId() != reportId)
+      continue;
+    editor->raise();
+    editor->activateWindow();
+    return editor;
+  }
+  return nullptr;
 }
 
 CReportEditorDlg* OpenReportEditor(CarnelioContext& context, platform::db::Database& db,

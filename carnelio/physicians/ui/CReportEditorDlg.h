@@ -12,6 +12,8 @@
 #include "carnelio/physicians/ReportLayout.h"
 #include "carnelio/shell/CRepInfoRS.h"
 #include "carnelio/shell/CarnelioContext.h"
+#include "suite/patients/PatientsReplaced.h"
+#include "platform/base/EditBase.h"
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
 
@@ -82,7 +84,13 @@ class CReportEditorDlg : public platform::HelpDialog {
   void BuildControls();
   void BuildMenu();
   QToolButton* AddButton(const char* name, const QString& tip, const QString& text, std::function<void()> run);
-  void LoadFile(const std::string& path);
+  // Shows the file; returns its bytes.
+  std::string LoadFile(const std::string& path);
+  // The opened report as its file is now, in place of what the editor shows; false when it cannot be read.
+  bool ReadAgain();
+  // The report's patient was deleted by another window or program.
+  bool PatientGone() const;
+  void OnPatientsReplaced(const std::vector<long>& replaced);
   void ToggleStyle(void (controls::CFormatRichEdit::*toggle)());
   void OnSelChangeReport();
   void UpdateStyleButtons();
@@ -108,6 +116,8 @@ class CReportEditorDlg : public platform::HelpDialog {
   long m_nReportId = 0;
   long m_nRegNo = 0;                   // the report's patient; 0 before it is known
   std::optional<ReportRecord> m_opened;  // the row of the saved report, as it was opened
+  platform::EditBase<std::string> m_read;  // the saved report's file as the editor read or wrote it
+  suite::PatientsReplacedListener m_restored{[this](const std::vector<long>& replaced) { OnPatientsReplaced(replaced); }};
   bool m_bResume = false;
   ReportMargins m_margins;
   QSize m_paperSize{8500, 14000};  // thousandths of an inch
@@ -144,8 +154,11 @@ bool TemplateAvailable(const std::string& dataRoot, std::string_view templateNam
 // it does. False when one of them stays open (Cancel), and the window then stays open too.
 bool CloseReportEditors(const std::vector<CReportEditorDlg*>& editors);
 
+// The shown editor among `editors` that holds saved report `reportId`, brought forward; nullptr when none does.
+CReportEditorDlg* BringForwardEditorOf(const std::vector<CReportEditorDlg*>& editors, long reportId);
+
 // Opens a saved report or a new one in a further editor owned by `owner`, shown with the caret at the start;
-// nothing when the file is damaged.
+// nothing when the file is damaged or the report was deleted meanwhile (said so).
 CReportEditorDlg* OpenReportEditor(CarnelioContext& context, platform::db::Database& db,
                                    platform::HelpDialog::ShowHelp help, QWidget* owner, const QString& caption,
                                    long reportId, int openMode);

@@ -15,7 +15,9 @@
 #include "carnelio/physicians/ui/CResumePage4.h"
 #include "carnelio/physicians/ui/ResumeEditText.h"
 #include "controls/FormatRichEdit.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "suite/patients/CPhySetDao.h"
+#include "suite/patients/PatientHold.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -87,6 +89,11 @@ int CResumeSheet::LoadResume() {
   const std::string& name = m_context.m_strActivePhysicianName;
   const ResumeLoad load = ReadResumeFile(ResumePath(m_context.m_szDataRoot, m_context.m_strActivePhysicianId));
   m_strEntries = load.entries;
+  const bool holdsEntries = load.state == ResumeFileState::Read || load.state == ResumeFileState::Damaged;
+  if (load.state == ResumeFileState::Unreadable)
+    m_read.Forget();  // the save asks before it writes over it
+  else
+    m_read.Take(holdsEntries ? std::optional(load.entries) : std::nullopt);
   switch (load.state) {
     case ResumeFileState::Missing:
       if (const std::optional<long> id = platform::ParseInteger<long>(m_context.m_strActivePhysicianId)) {
@@ -142,15 +149,62 @@ void CResumeSheet::SaveResume() {
                                                platform::PromptIcon::Question,
                                                1}) != platform::PromptAnswer::Yes)
     return;
+  const platform::SaveOutcome outcome =
+      platform::SaveOverBase(m_read, "This physician's resume", false, [this] { return WriteResume(); });
+  if (outcome == platform::SaveOutcome::KeepTheirs) {
+    m_unreadFile = false;
+    OnInitDialog();
+  }
+  if (outcome != platform::SaveOutcome::Saved) return;
+  m_unreadFile = false;
+  m_apply->setEnabled(false);
+}
+
+std::optional<std::vector<std::string>> CResumeSheet::StoredResume() const {
+  ResumeLoad load = ReadResumeFile(ResumePath(m_context.m_szDataRoot, m_context.m_strActivePhysicianId));
+  if (load.state == ResumeFileState::Read || load.state == ResumeFileState::Damaged) return std::move(load.entries);
+  return std::nullopt;
+}
+
+namespace {
+
+// The entries of `now` that differ from `read`, the filled ones.
+std::string DescribeChange(const std::optional<std::vector<std::string>>& read,
+                           const std::optional<std::vector<std::string>>& now) {
+  if (!now) return platform::kGoneMeanwhile;
+  std::string text;
+  for (std::size_t i = 0; i < now->size(); ++i)
+    if (!(*now)[i].empty() && (!read || i >= read->size() || (*read)[i] != (*now)[i])) text += (*now)[i] + "\n";
+  return text.empty() ? "(entries emptied)" : text;
+}
+
+}  // namespace
+
+// Writes the resume file while its physician is held in the database and the file is what the sheet read. A
+// physician deleted meanwhile gets no file (another given his number later would inherit it): said, and the
+// sheet lets him go.
+bool CResumeSheet::WriteResume() {
+  const std::string& iddr = m_context.m_strActivePhysicianId;
+  const std::optional<long> id = platform::ParseInteger<long>(iddr);
   try {
-    WriteResumeFile(ResumePath(m_context.m_szDataRoot, m_context.m_strActivePhysicianId), m_strEntries);
+    if (!id) throw suite::PhysicianGone(suite::kPhysicianDeletedNothingSaved);
+    suite::WriteForPhysician(m_db, *id, [&] {
+      m_read.Check(StoredResume(), [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
+      WriteResumeFile(ResumePath(m_context.m_szDataRoot, iddr), m_strEntries);
+      m_read.Take(StoredResume());
+    });
+    return true;
+  } catch (const suite::PhysicianGone& gone) {
+    platform::Prompt(gone.what(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    if (id) LetGoOfDeletedPhysician(m_context, *id);
+    reject();
+  } catch (const platform::ChangedMeanwhile&) {
+    throw;
   } catch (const std::exception&) {
     platform::Prompt("Error while saving 'Resume Data' to disk.", platform::PromptButtons::Ok,
                      platform::PromptIcon::Error);
-    return;
   }
-  m_unreadFile = false;
-  m_apply->setEnabled(false);
+  return false;
 }
 
 void CResumeSheet::OnOK() {

@@ -3,6 +3,7 @@
 // ("Patdata\Reports\<IDDR>.res"); a physician without one starts from his own details. Apply saves it;
 // "&Get Resume" saves unsaved changes and opens a further report editor with the resume document. The editors
 // belong to the sheet and close with it.
+#include "platform/base/EditBase.h"
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ class CResumeSheet : public platform::HelpDialog {
   // The records being edited stored and every page's controls read.
   void CommitPages();
   std::vector<std::string> StoreEntries();
+  // The resume file as it is now: its entries, or nothing when there is none (or it is empty).
+  std::optional<std::vector<std::string>> StoredResume() const;
+  bool WriteResume();
 
   CarnelioContext& m_context;
   platform::db::Database& m_db;
@@ -67,6 +71,7 @@ class CResumeSheet : public platform::HelpDialog {
   QPushButton* m_apply = nullptr;
   std::vector<std::string> m_strEntries;
   bool m_unreadFile = false;  // the resume file is there but could not be read
+  platform::EditBase<std::vector<std::string>> m_read;  // the resume file as the sheet read or wrote it
   CReportEditorDlg* m_pEditor = nullptr;
   std::vector<CReportEditorDlg*> m_editors;  // children of the sheet
 };

@@ -19,6 +19,7 @@
 #include "carnelio/shell/ui/BackupProgress.h"
 #include "carnelio/shell/ui/CRestoreOldDbDlg.h"
 #include "platform/base/DataPath.h"
+#include "suite/patients/PatientsReplaced.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -302,6 +303,7 @@ void CBackupRestoreDlg::DoRestore() {
     return Say(e.what(), platform::PromptIcon::Error);
   }
   if (result.cancelled) return;
+  suite::TellPatientsReplaced(choice->patients);  // none listed: all of them
   std::string done = kRestoreDone;
   const std::filesystem::path copy = platform::ResolveDataPath(m_context.m_szDataRoot, result.beforeRestoreCopy);
   done += "\n\nYour database as it was before the restore is kept in " + copy.string() +

@@ -35,6 +35,44 @@ suite::CaseDate Today() {
 
 std::optional<long> Number(const std::string& text) { return platform::ParseInteger<long>(text); }
 
+// The row as the form writes it: the first visit, language and font are kept as stored, so another window's
+// change of them is no change this form could undo.
+std::optional<suite::PatientRecord> Written(std::optional<suite::PatientRecord> row) {
+  if (row) {
+    row->fstVsDate = {};
+    row->lang.clear();
+    row->font.clear();
+  }
+  return row;
+}
+
+// The fields of `now` that differ from `read`, one a line, as the question about a change made meanwhile shows
+// them.
+std::string DescribeChange(const std::optional<suite::PatientRecord>& read,
+                           const std::optional<suite::PatientRecord>& now) {
+  if (!now) return platform::kGoneMeanwhile;
+  using Field = std::string suite::PatientRecord::*;
+  static const std::pair<const char*, Field> kFields[] = {
+      {"Title", &suite::PatientRecord::title},        {"First Name", &suite::PatientRecord::fname},
+      {"Middle Name", &suite::PatientRecord::mname},  {"Last Name", &suite::PatientRecord::lname},
+      {"Sex", &suite::PatientRecord::sex},            {"Marital Status", &suite::PatientRecord::marStatus},
+      {"Address", &suite::PatientRecord::add1},       {"City", &suite::PatientRecord::city},
+      {"Zip Code", &suite::PatientRecord::zipcode},   {"State", &suite::PatientRecord::state},
+      {"Country", &suite::PatientRecord::country},    {"Office Address", &suite::PatientRecord::add2},
+      {"Office City", &suite::PatientRecord::city2},  {"Office Zip Code", &suite::PatientRecord::zipcode2},
+      {"Office State", &suite::PatientRecord::state2}, {"Office Country", &suite::PatientRecord::country2},
+      {"Residence Phone", &suite::PatientRecord::resPhone}, {"Office Phone", &suite::PatientRecord::offPhone},
+      {"Fax", &suite::PatientRecord::fax},            {"Mobile", &suite::PatientRecord::mobile},
+      {"E-mail", &suite::PatientRecord::email}};
+  std::string text;
+  for (const auto& [label, field] : kFields)
+    if (!read || (*read).*field != (*now).*field) text += std::string(label) + ": " + (*now).*field + "\n";
+  if (!read || read->age != now->age) text += "Age: " + suite::AgeDisplay(now->age) + "\n";
+  if (!read || !(read->birthDate == now->birthDate)) text += "(and the date of birth)\n";
+  if (!read || read->iddr != now->iddr) text += "(and the physician)\n";
+  return text;
+}
+
 }  // namespace
 
 CEditCtrlView::CEditCtrlView(CCarnelioApp& app, QWidget* parent) : QWidget(parent), m_app(app) {
@@ -139,6 +177,7 @@ void CEditCtrlView::LoadOpenPatient() {
         suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *regNo));
     if (!row) return;
     m_fields->ShowRow(*row);
+    m_read.Take(Written(row));
     c.m_strPatTitle = row->title;
     c.m_dtPatFirstVisit = row->fstVsDate;
     c.m_strPatAge = suite::AgeDisplay(row->age);
@@ -176,6 +215,7 @@ void CEditCtrlView::OnClearFields() {
   c.m_strPatMiddleName.clear();
   c.m_strPatLastName.clear();
   c.m_strPatRegNo.clear();
+  m_read.Forget();
   m_fields->SetRegNo(NextRegNo());
   m_fields->StartNewPatient();
   DropChanges();
@@ -226,6 +266,7 @@ bool CEditCtrlView::Save(bool genderHint) {
     Prompt(kNoPhysicianToAdd, PromptButtons::Ok, PromptIcon::Error);
     return false;
   }
+  const bool added = c.m_bPatientUnsaved;
   std::optional<std::string> gender = m_fields->CheckFields(genderHint);
   if (!gender) return false;
   suite::PatientRecord record = m_fields->Record(*gender);
@@ -234,6 +275,7 @@ bool CEditCtrlView::Save(bool genderHint) {
   record.mname = m_fields->TrimmedText("middleName");
   record.lname = m_fields->TrimmedText("lastName");
   if (!Store(record)) return false;
+  if (added) m_read.Take(Written(record));
   TakeSaved(record);
   return true;
 }
@@ -242,18 +284,7 @@ bool CEditCtrlView::Save(bool genderHint) {
 // his first visit, language and font kept. False (after telling the user) when nothing was written.
 bool CEditCtrlView::Store(suite::PatientRecord& record) {
   suite::CNewDAOPatientSet patients(*m_app.Db());
-  if (!m_app.Context().m_bPatientUnsaved) {
-    // A patient deleted meanwhile by another window or program is not written again.
-    bool updated = false;
-    const bool held = SaveForPatient(m_app.Context(), *m_app.Db(), record.regNo, [&] {
-      std::optional<suite::PatientRecord> stored = patients.SelectFirst(suite::PatientFilter::ByRegNo(record.regNo));
-      record.fstVsDate = stored->fstVsDate;
-      record.lang = stored->lang;
-      record.font = stored->font;
-      updated = patients.Update(record);
-    });
-    return held && updated;
-  }
+  if (!m_app.Context().m_bPatientUnsaved) return Update(record);
   try {
     record.regNo = patients.AddNewWithNextRegNo(record);
     m_fields->SetRegNo(std::to_string(record.regNo));
@@ -265,6 +296,39 @@ bool CEditCtrlView::Store(suite::PatientRecord& record) {
     platform::PromptFailure(e);
     return false;
   }
+}
+
+// A patient deleted meanwhile by another window or program is not written again; one another window changed
+// since this form read him is written only when the user chooses so, and Keep theirs shows the row as it is now.
+bool CEditCtrlView::Update(suite::PatientRecord& record) {
+  suite::CNewDAOPatientSet patients(*m_app.Db());
+  const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This patient's details", false, [&] {
+    bool updated = false;
+    const bool held = SaveForPatient(m_app.Context(), *m_app.Db(), record.regNo, [&] {
+      std::optional<suite::PatientRecord> stored = patients.SelectFirst(suite::PatientFilter::ByRegNo(record.regNo));
+      m_read.Check(Written(stored), [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
+      record.fstVsDate = stored->fstVsDate;
+      record.lang = stored->lang;
+      record.font = stored->font;
+      updated = patients.Update(record);
+      m_read.Take(Written(patients.SelectFirst(suite::PatientFilter::ByRegNo(record.regNo))));
+    });
+    return held && updated;
+  });
+  if (outcome == platform::SaveOutcome::KeepTheirs) {
+    DropChanges();
+    LoadOpenPatient();
+  }
+  return outcome == platform::SaveOutcome::Saved;
+}
+
+// A restore replaced patients: the form shows its patient as restored, unless the user is typing into it (his
+// save then finds the row changed and asks).
+void CEditCtrlView::OnPatientsReplaced(const std::vector<long>& replaced) {
+  const std::optional<long> regNo = Number(m_app.Context().m_strPatRegNo);
+  if (!m_patientShown || !regNo || !suite::PatientsReplacedListener::Concerns(replaced, *regNo) || IsModified())
+    return;
+  LoadOpenPatient();
 }
 
 // The active physician was deleted by another window or program: he is active no more, and the user chooses

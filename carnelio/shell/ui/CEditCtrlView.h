@@ -6,6 +6,9 @@
 #include <string>
 
 #include "carnelio/shell/NavigationController.h"
+#include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/PatientsReplaced.h"
+#include "platform/base/EditBase.h"
 #include "platform/base/Prompt.h"
 
 class QLayout;
@@ -62,6 +65,8 @@ class CEditCtrlView : public QWidget, public CNavigationForm {
   QLayout* BuildButtons();
   bool Save(bool genderHint);
   bool Store(suite::PatientRecord& record);
+  bool Update(suite::PatientRecord& record);
+  void OnPatientsReplaced(const std::vector<long>& replaced);
   void TakeSaved(const suite::PatientRecord& record);
   void LoadOpenPatient();
   std::string NextRegNo();
@@ -75,6 +80,8 @@ class CEditCtrlView : public QWidget, public CNavigationForm {
   CCarnelioApp& m_app;
   suite::PatientFields* m_fields = nullptr;
   bool m_patientShown = false;
+  platform::EditBase<suite::PatientRecord> m_read;  // the shown patient's row as the form read or saved it
+  suite::PatientsReplacedListener m_restored{[this](const std::vector<long>& replaced) { OnPatientsReplaced(replaced); }};
   controls::CImageButton *m_new = nullptr, *m_moreInfo = nullptr, *m_select = nullptr, *m_save = nullptr,
                          *m_delete = nullptr, *m_diagnosis = nullptr, *m_preview = nullptr, *m_clear = nullptr;
 };

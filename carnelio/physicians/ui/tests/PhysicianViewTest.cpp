@@ -136,7 +136,7 @@ TEST_F(PhysicianView, PreviewAfterUnsavedChangesAnsweredNoKeepsThemUnmarked) {
 }
 
 // The form never writes over a physician it does not show.
-TEST_F(PhysicianView, AMissingRowShowsNoOtherIdAndASaveOfAVanishedRowAddsItAgain) {
+TEST_F(PhysicianView, AMissingRowShowsNoOtherIdAndASaveOfAVanishedRowIsRefused) {
   AddPhysician(2, "Pellam", "Oster");
   context_.m_strActivePhysicianId = "7";  // no such row
   view_->OnShow();
@@ -147,16 +147,17 @@ TEST_F(PhysicianView, AMissingRowShowsNoOtherIdAndASaveOfAVanishedRowAddsItAgain
   EXPECT_EQ(suite::CPhySetDao(Db()).SelectById(1)->fname, "Anselm");
   EXPECT_EQ(suite::CPhySetDao(Db()).SelectById(2)->fname, "Pellam");
 
-  // A row deleted by another program while the form shows it is written again.
+  // A row deleted by another program while the form shows it is not written again: said, and he is let go.
   view_->DropChanges();
   context_.m_strActivePhysicianId = "2";
   view_->OnShow();
   Db().Exec("DELETE FROM PHYSIDAT WHERE IDDR = 2");
   TypeInto("FNAME", "Pell");
-  EXPECT_TRUE(view_->SaveChanges());
-  ASSERT_TRUE(suite::CPhySetDao(Db()).SelectById(2));
-  EXPECT_EQ(suite::CPhySetDao(Db()).SelectById(2)->fname, "Pell");
+  EXPECT_FALSE(view_->SaveChanges());
+  EXPECT_FALSE(suite::CPhySetDao(Db()).SelectById(2));
   EXPECT_EQ(suite::CPhySetDao(Db()).SelectById(1)->fname, "Anselm");
+  EXPECT_EQ(context_.m_strActivePhysicianId, "");
+  EXPECT_EQ(Edit("FNAME")->text(), "Pell") << "what was typed stays";
 }
 
 TEST_F(PhysicianView, TheFormFramesItsFieldsInFourGroups) {

@@ -1,0 +1,319 @@
+// Two Carnelio windows on one data root, explored: sequences of opening an editor of patient 12 or of physician 1
+// (the patient form, the case record's complaints, his saved report, Physician Details, the resume) in window A
+// or B, typing into it, saving it, deleting the patient or the physician in B, and restoring the patient from a
+// backup in A. Every text typed is a token of its own; the model keeps, per record, the tokens a save reported
+// written (they must be there) and those a restore took away (they must not come back). Questions about a change
+// made meanwhile are answered with the default, Cancel: nothing is written then, and nothing is undone.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "carnelio/physicians/ReportFiles.h"
+#include "carnelio/physicians/ResumeFile.h"
+#include "carnelio/physicians/ui/CPhysicianView.h"
+#include "carnelio/physicians/ui/CReportEditorDlg.h"
+#include "carnelio/physicians/ui/CResumePage1.h"
+#include "carnelio/physicians/ui/CResumeSheet.h"
+#include "carnelio/physicians/ui/PhysicianFields.h"
+#include "carnelio/clinical/ui/CListCtrlView.h"
+#include "carnelio/shell/PatientBackup.h"
+#include "carnelio/shell/RecordDeletion.h"
+#include "carnelio/shell/ui/CBackupRestoreDlg.h"
+#include "carnelio/shell/ui/CEditCtrlView.h"
+#include "carnelio/shell/ui/tests/MainWindowFixture.h"
+#include "controls/FormatRichEdit.h"
+#include "suite/caserecord/CaseRecordFile.h"
+#include "suite/patients/PatientHold.h"
+#include "suite/patients/ui/PatientFields.h"
+#include "platform/base/TempDir.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/testmain/Explorer.h"
+
+using namespace carnelio;
+using platform::testing::StepOutcome;
+
+namespace {
+
+enum Kind { kPatientForm, kCaseRecord, kReport, kPhysicianForm, kResume, kKinds };
+const char* const kKindNames[kKinds] = {"patient form", "case record", "report", "physician details", "resume"};
+bool OfPatient(int kind) { return kind <= kReport; }
+
+// The actions: per window, open each kind, type (and leave it unsaved), type and save; then the deletions and the
+// restore.
+enum Action { kOpen = 0, kType = kKinds, kSave, kPerWindow };
+constexpr int kDeletePatient = 2 * kPerWindow, kDeletePhysician = kDeletePatient + 1, kRestore = kDeletePhysician + 1;
+
+std::vector<std::string> ActionNames() {
+  std::vector<std::string> names;
+  for (const char* window : {"A", "B"}) {
+    for (const char* kind : kKindNames) names.push_back(std::string(window) + " opens the " + kind);
+    names.push_back(std::string(window) + " types");
+    names.push_back(std::string(window) + " types and saves");
+  }
+  names.insert(names.end(), {"B deletes the patient", "B deletes the physician", "A restores the patient"});
+  return names;
+}
+
+std::set<std::string> Tokens(const std::string& text) {
+  std::set<std::string> tokens;
+  std::string word;
+  for (char c : text + " ") {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      word += c;
+    } else if (!word.empty()) {
+      tokens.insert(word);
+      word.clear();
+    }
+  }
+  return tokens;
+}
+
+class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
+ public:
+  World() {
+    std::filesystem::create_directories(Root() / "reports");
+    std::ofstream(Root() / "reports" / "phyresum.tpl") << "{\\rtf1 [NAME]\\par}";
+    Db().Exec("UPDATE PBNEW SET CITY = 'base' WHERE REG_NO = 12");
+    Db().Exec("UPDATE PHYSIDAT SET CITY = 'base' WHERE IDDR = 1");
+    suite::CaseRecord record = suite::DefaultCaseRecord();
+    record[0] = "base";
+    suite::WriteCaseRecordFile(suite::CaseRecordPath(Root(), "12"), record);
+    m_report = SaveNewReport(Db(), Root(), {12, 0, {}, "PRESCRIPTION", ""}, "{\\rtf1 base\\par}");
+    TakeBackup(Db(), Root(), m_backups.Path(), {BackupScope::SelectedPatients, 1, {12}});
+    for (Window& w : m_windows) {
+      w.app = Start();
+      OpenPatient12(*w.app);
+      w.app->Context().m_strBackupPath = m_backups.Path().string() + "/";
+    }
+    for (int kind = 0; kind < kResume; ++kind) m_required[kind] = {"base"};  // no resume is written yet
+  }
+  ~World() override {
+    for (Window& w : m_windows) {
+      w.resume.reset();
+      w.app->ExitInstance();
+    }
+  }
+  void TestBody() override {}
+
+  StepOutcome Step(std::size_t action) override {
+    if (action >= std::size_t(kDeletePatient)) return Other(int(action));
+    Window& w = m_windows[action / kPerWindow];
+    const int what = int(action % kPerWindow);
+    if (what < kKinds) return Open(w, what);
+    if (w.kind < 0 || !Held(w)) return StepOutcome::NotApplicable;
+    Type(w);
+    return what == kType ? StepOutcome::Done : Save(w);
+  }
+
+  std::string Check() override {
+    std::string differences;
+    for (int kind = 0; kind < kKinds; ++kind) {
+      const std::optional<std::string> stored = Stored(kind);
+      const bool gone = OfPatient(kind) ? m_patientGone : m_physicianGone;
+      if (gone) {
+        if (stored) differences += std::string(kKindNames[kind]) + " written for a deleted record; ";
+        continue;
+      }
+      if (!stored) {
+        if (m_required[kind].empty()) continue;
+        differences += std::string(kKindNames[kind]) + " is missing; ";
+        continue;
+      }
+      const std::set<std::string> there = Tokens(*stored);
+      for (const std::string& t : m_required[kind])
+        if (!there.count(t)) differences += std::string(kKindNames[kind]) + " lost the saved " + t + "; ";
+      for (const std::string& t : m_forbidden[kind])
+        if (there.count(t)) differences += std::string(kKindNames[kind]) + " brought back " + t + " from before the restore; ";
+    }
+    return differences;
+  }
+
+ private:
+  struct Window {
+    std::unique_ptr<CCarnelioApp> app;
+    int kind = -1;  // the editor open in this window
+    QWidget owner;  // of its report editor
+    CReportEditorDlg* report = nullptr;
+    std::unique_ptr<CResumeSheet> resume;
+    std::vector<std::string> typed;  // tokens typed since it last read or wrote
+  };
+
+  // Whether the window still works on the editor's patient or physician (a refused save lets him go).
+  static bool Held(Window& w) {
+    const CarnelioContext& c = w.app->Context();
+    return c.m_strActivePhysicianId == "1" && (!OfPatient(w.kind) || c.m_strPatRegNo == "12");
+  }
+  template <class View>
+  static View& ViewOf(Window& w, int n) {
+    return *dynamic_cast<View*>(w.app->MainFrame()->RightPane().View(n));
+  }
+  static void Append(QLineEdit* edit, const std::string& token) {
+    const QString text = edit->text() + " " + QString::fromStdString(token);
+    edit->setText(text);
+    emit edit->textEdited(text);
+  }
+
+  StepOutcome Open(Window& w, int kind) {
+    if (w.kind >= 0 || m_physicianGone || (OfPatient(kind) && m_patientGone) || !Held(w))
+      return StepOutcome::NotApplicable;
+    w.kind = kind;
+    w.typed.clear();
+    switch (kind) {
+      case kPatientForm: Show<CEditCtrlView>(*w.app, view::kPatientDetails); break;
+      case kCaseRecord:
+        w.app->Context().m_strSection = "COMPLAINTS";
+        Show<CListCtrlView>(*w.app, view::kCaseRecord);
+        break;
+      case kReport:
+        w.report = OpenReportEditor(w.app->Context(), *w.app->Db(), {}, &w.owner, "Prescription", m_report,
+                                    CReportEditorDlg::kSavedReport);
+        if (!w.report) return StepOutcome::NotApplicable;
+        break;
+      case kPhysicianForm: Show<CPhysicianView>(*w.app, view::kPhysician); break;
+      case kResume:
+        w.resume = std::make_unique<CResumeSheet>(CResumeSheet::kCaption, w.app->Context(), *w.app->Db(),
+                                                  platform::HelpDialog::ShowHelp{});
+        break;
+    }
+    return StepOutcome::Done;
+  }
+
+  StepOutcome Type(Window& w) {
+    const std::string token = std::string(&w == &m_windows[0] ? "a" : "b") + std::to_string(++m_tokens);
+    switch (w.kind) {
+      case kPatientForm: Append(ViewOf<CEditCtrlView>(w, view::kPatientDetails).Fields().Edit("city"), token); break;
+      case kCaseRecord: {
+        auto* box = ViewOf<CListCtrlView>(w, view::kCaseRecord).findChild<QPlainTextEdit*>("A");
+        box->setPlainText(box->toPlainText() + " " + QString::fromStdString(token));
+        break;
+      }
+      case kReport:
+        w.report->RichEdit().moveCursor(QTextCursor::End);
+        w.report->RichEdit().insertPlainText(QString::fromStdString(" " + token));
+        break;
+      case kPhysicianForm: Append(ViewOf<CPhysicianView>(w, view::kPhysician).Fields().Edit("CITY"), token); break;
+      case kResume: {
+        auto* clinic = w.resume->Page1().findChild<QPlainTextEdit*>("clinic");
+        clinic->setPlainText(clinic->toPlainText() + " " + QString::fromStdString(token));
+        break;
+      }
+    }
+    w.typed.push_back(token);
+    return StepOutcome::Done;
+  }
+
+  StepOutcome Save(Window& w) {
+    bool saved = false;
+    switch (w.kind) {
+      case kPatientForm: saved = ViewOf<CEditCtrlView>(w, view::kPatientDetails).SaveChanges(); break;
+      case kCaseRecord: saved = ViewOf<CListCtrlView>(w, view::kCaseRecord).SaveCaseRecord(); break;
+      case kReport:
+        w.report->OnSave();
+        saved = !w.report->IsModified() && w.report->ReportId() == m_report;
+        break;
+      case kPhysicianForm: saved = ViewOf<CPhysicianView>(w, view::kPhysician).ValidateAndSave(); break;
+      case kResume:
+        w.resume->SaveResume();
+        saved = !w.resume->IsApplyEnabled();
+        break;
+    }
+    if (saved) {
+      m_required[w.kind].insert(w.typed.begin(), w.typed.end());
+      w.typed.clear();
+    }
+    return StepOutcome::Done;
+  }
+
+  StepOutcome Other(int action) {
+    Window& b = m_windows[1];
+    switch (action) {
+      case kDeletePatient:
+        if (m_patientGone) return StepOutcome::NotApplicable;
+        EXPECT_EQ(DeletePatient(*b.app->Db(), Root(), 12), "");
+        m_patientGone = true;
+        return StepOutcome::Done;
+      case kDeletePhysician:
+        if (m_physicianGone) return StepOutcome::NotApplicable;
+        EXPECT_EQ(DeletePhysician(*b.app->Db(), Root(), 1), "");
+        m_physicianGone = m_patientGone = true;
+        return StepOutcome::Done;
+      default: return Restore();
+    }
+  }
+
+  // Restore, Selected Patient/s, patient 12, in window A.
+  StepOutcome Restore() {
+    Window& a = m_windows[0];
+    if (m_physicianGone || a.app->Context().m_strActivePhysicianId != "1") return StepOutcome::NotApplicable;
+    CBackupRestoreDlg restore(a.app->Context(), *a.app->Db(), {});
+    restore.findChild<QRadioButton*>("restoreRadio")->click();
+    restore.findChild<QRadioButton*>("restoreSelected")->click();
+    if (restore.RestoreList()->topLevelItemCount() != 1) {
+      ADD_FAILURE() << "the backup lists no patient 12";
+      return StepOutcome::NotApplicable;
+    }
+    restore.RestoreList()->topLevelItem(0)->setSelected(true);
+    Press(restore, "okButton");  // the question before the restore answered with its default, Yes
+    m_patientGone = false;
+    for (int kind : {kPatientForm, kCaseRecord, kReport}) {
+      for (const std::string& t : m_required[kind])
+        if (t != "base") m_forbidden[kind].insert(t);
+      m_required[kind] = {"base"};
+    }
+    return StepOutcome::Done;
+  }
+
+  // What the record holds now; nothing when it is not there.
+  std::optional<std::string> Stored(int kind) {
+    switch (kind) {
+      case kPatientForm: return Column("SELECT CITY FROM PBNEW WHERE REG_NO = 12");
+      case kCaseRecord: {
+        const suite::CaseRecordLoad load = suite::ReadCaseRecordFile(suite::CaseRecordPath(Root(), "12"));
+        if (load.state != suite::CaseRecordFileState::Read) return std::nullopt;
+        return load.record[0];
+      }
+      case kReport: {
+        const std::optional<std::string> rtf = StoredReport(Root(), m_report);
+        return rtf ? std::optional(ReportPlainText(rtf)) : std::nullopt;
+      }
+      case kPhysicianForm: return Column("SELECT CITY FROM PHYSIDAT WHERE IDDR = 1");
+      default: {
+        const ResumeLoad load = ReadResumeFile(ResumePath(Root(), "1"));
+        if (load.state == ResumeFileState::Missing) return std::nullopt;
+        std::string all;
+        for (const std::string& entry : load.entries) all += entry + " ";
+        return all;
+      }
+    }
+  }
+  std::optional<std::string> Column(const char* sql) {
+    auto st = Db().Prepare(sql);
+    return st.Step() ? std::optional(st.ColumnText(0)) : std::nullopt;
+  }
+
+  platform::TempDir m_backups;
+  long m_report = 0;
+  std::array<Window, 2> m_windows;
+  std::map<int, std::set<std::string>> m_required, m_forbidden;
+  bool m_patientGone = false, m_physicianGone = false;
+  int m_tokens = 0;
+};
+
+}  // namespace
+
+TEST(TwoWindowsExplorer, NoSaveUndoesAnotherWindowsSaveARestoreOrADeletion) {
+  platform::testing::ExploreOptions options;
+  options.maxDepth = 4;
+  options.sampleSize = 50;
+  options.sampleMaxLength = 4;
+  platform::testing::ExpectExploredClean(ActionNames(), [] { return std::make_unique<World>(); }, options);
+}
