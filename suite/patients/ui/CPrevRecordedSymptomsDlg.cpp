@@ -197,7 +197,10 @@ void CPrevRecordedSymptomsDlg::OnForward() {
 
 void CPrevRecordedSymptomsDlg::HandVisitToCase() {
   RecordedCase& rc = context_.session.Case();
-  RecordVisitSymptoms(rc, platform::FromQString(visits_->currentText()));
+  // The case holds the chosen visit from now on, and its saves write that visit. Symptoms forwarded into today
+  // are not today's block as the file holds it.
+  const bool forwarded = visits_->currentIndex() >= int(rc.visitOffsets.size());
+  RecordVisitSymptoms(rc, platform::FromQString(visits_->currentText()), !forwarded);
   if (rc.todayChanged) context_.session.SaveCase();
 }
 
