@@ -221,11 +221,11 @@ TEST_F(PatientCommandsTest, EveryRoadThatOpensAPatientLeavesTheSessionAlike) {
     const PatientInfo& p = session.Patient();
     const RecordedCase& rc = session.Case();
     return std::vector<std::string>{p.title, p.firstName, p.middleName, p.lastName, p.regno, p.physicianId,
-                                    p.firstVisit, session.m_szCaseRegno, rc.CasePath().filename().string(),
+                                    p.firstVisit, rc.CasePath().filename().string(),
                                     std::string(rc.patientOpen ? "open" : "") + (rc.speedCase ? " speed" : "") +
                                         (rc.creatingPatient ? " creating" : "")};
   };
-  const std::vector<std::string> tomas = {"Mr.", "Tomas", "", "Wendel", "6", "1", "1/6/2024", "6", "6.rsy", "open"};
+  const std::vector<std::string> tomas = {"Mr.", "Tomas", "", "Wendel", "6", "1", "1/6/2024", "6.rsy", "open"};
 
   QueueChoosePatient("6");
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
@@ -245,7 +245,7 @@ TEST_F(PatientCommandsTest, EveryRoadThatOpensAPatientLeavesTheSessionAlike) {
     const std::string title = d.findChild<QComboBox*>("titleCombo")->currentText().toStdString();
     ada = {title, "Ada", "", "Quill", "7", "1",
            std::to_string(visit.day()) + "/" + std::to_string(visit.month()) + "/" + std::to_string(visit.year()),
-           "7", "7.rsy", "open"};
+           "7.rsy", "open"};
     static_cast<CPatientDetailsDlg&>(d).OnSave();
     return d.result();
   });

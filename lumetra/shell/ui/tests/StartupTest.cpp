@@ -364,7 +364,6 @@ TEST_F(StartupTest, HandedOverPatientOpensWithItsCase) {
   CLumetraApp& app = NewApp();
   ASSERT_TRUE(app.InitInstance());
   EXPECT_TRUE(app.MainFrame());
-  EXPECT_EQ(app.Session().m_szCaseRegno, "1");
   EXPECT_EQ(app.Session().Patient().regno, "1");
   EXPECT_EQ(app.Session().Patient().title, "Mrs.");
   EXPECT_EQ(app.Session().Patient().middleName, "");
@@ -382,7 +381,6 @@ TEST_F(StartupTest, HandOverWithoutANameTakesOnlyTheRegistrationNumber) {
   runner.Queue(TypePassword(kSamplePassword));
   CLumetraApp& app = NewApp();
   ASSERT_TRUE(app.InitInstance());
-  EXPECT_EQ(app.Session().m_szCaseRegno, "2");
   EXPECT_EQ(app.Session().Patient().regno, "2");
   EXPECT_TRUE(app.Session().Case().speedCase);  // nothing else is taken over
   EXPECT_FALSE(app.Session().Case().patientOpen);
