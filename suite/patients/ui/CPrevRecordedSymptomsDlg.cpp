@@ -228,12 +228,10 @@ void CPrevRecordedSymptomsDlg::OnClose() {
   if (rc.todayChanged) {
     context_.session.SaveCase();
   } else {
-    rc.ClearPreviousSymptoms();
-    rc.ClearVisitMaps();
-    rc.repSymptoms.clear();
-    rc.ClearClassMaps();
+    // Nothing chosen to work on: the case is the patient's visit of today again, as his file holds it, and not
+    // whichever visit it held before.
     resultKind_ = -1;
-    ShowResult(context_.session.Hooks(), LoadVisitList(rc));
+    context_.session.ReturnToCurrentVisit();
   }
   accept();
 }
