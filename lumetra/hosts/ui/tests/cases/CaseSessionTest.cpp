@@ -47,7 +47,7 @@ TEST(CaseSession, AnEarlierVisitTakesWhatIsRecordedAndTodaysVisitStays) {
   Run(world, {A::kSelect, A::kRecordBook, A::kPrevRepTable});
   const std::vector<std::string> today = TodayOf(world, "1");
   ASSERT_EQ(today.size(), 1u);
-  Run(world, {A::kRecordBook, A::kCloseTable});
+  Run(world, {A::kRecordBook});  // the table closes after it
   EXPECT_EQ(TodayOf(world, "1"), today);
   EXPECT_EQ(world.App().Session().Case().RecordedCount(), 1u) << "today's visit is back on the screen";
 }

@@ -246,10 +246,9 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       if (!patient.empty())
         for (const std::string& t : before)
           if (std::find(after.begin(), after.end(), t) == after.end()) {
-            VisitModel& v = model_[patient][held];
+            VisitModel& v = Touch(patient, held);
             v.must.erase(t);
             v.gone.insert(t);
-            touched_[patient].insert(held);
           }
       break;
     }
@@ -374,6 +373,9 @@ std::string CaseWorld::Check() {
       VisitModel& v = model_[regno][date];
       for (const std::string& t : v.must)
         if (!texts.count(t)) differs += "patient " + regno + ", visit " + date + ": \"" + t + "\" was lost\n";
+      for (const std::string& t : texts)
+        if (!v.must.count(t) && !v.gone.count(t))
+          differs += "patient " + regno + ", visit " + date + ": \"" + t + "\" was written there, not recorded there\n";
       for (const std::string& t : v.gone) {
         if (!texts.count(t)) v.confirmedGone.insert(t);
         else if (v.confirmedGone.count(t))

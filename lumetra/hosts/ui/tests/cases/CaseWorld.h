@@ -133,9 +133,9 @@ inline void SelectRow(QDialog& d, const std::string& regno) {
 
 // What the model knows of each patient's visits.
 struct VisitModel {
-  std::set<std::string> must;          // recorded there and not deleted since
-  std::set<std::string> gone;          // deleted there by the user
-  std::set<std::string> confirmedGone;  // ... and seen gone from the file
+  std::set<std::string> must;           // there from the start or recorded there, and not deleted since
+  std::set<std::string> gone;           // deleted there by the user: the file may hold it until the next save
+  std::set<std::string> confirmedGone;  // ... and seen gone from the file: it never comes back
 };
 
 class CaseWorld : public platform::testing::ExplorerRun {
@@ -236,12 +236,21 @@ class CaseWorld : public platform::testing::ExplorerRun {
     }
     for (const std::string& t : texts) Join(patient, held, t);
   }
-  void Join(const std::string& regno, const std::string& date, const std::string& text) {
+  // The visit the user works on: from now on the model knows its every symptom, starting from what it held.
+  VisitModel& Touch(const std::string& regno, const std::string& date) {
     VisitModel& v = model_[regno][date];
+    if (touched_[regno].insert(date).second) {
+      const auto file = start_.find(regno);
+      if (file != start_.end() && file->second.visits.count(date))
+        v.must.insert(file->second.visits.at(date).begin(), file->second.visits.at(date).end());
+    }
+    return v;
+  }
+  void Join(const std::string& regno, const std::string& date, const std::string& text) {
+    VisitModel& v = Touch(regno, date);
     v.must.insert(text);
     v.gone.erase(text);
     v.confirmedGone.erase(text);
-    touched_[regno].insert(date);
   }
   bool HasEarlierVisit() const {
     if (patient != "1" || Deleted(patient)) return false;
