@@ -13,7 +13,7 @@ namespace {
 using A = CaseWorld::Action;
 
 // Runs the actions in order on a fresh world; the files must agree with the model after each.
-void Run(CaseWorld& world, const std::vector<A>& actions) {
+void Walk(CaseWorld& world, const std::vector<A>& actions) {
   ASSERT_TRUE(world.Started());
   for (A action : actions) {
     SCOPED_TRACE(CaseWorld::Names()[action]);
@@ -40,14 +40,14 @@ TEST(CaseSession, AnEarlierVisitTakesWhatIsRecordedAndTodaysVisitStays) {
   };
   for (const std::vector<A>& road : roads) {
     CaseWorld world;
-    Run(world, road);
+    Walk(world, road);
   }
   // The visit's own block gained the record: the case of today is what it was.
   CaseWorld world;
-  Run(world, {A::kSelect, A::kRecordBook, A::kPrevRepTable});
+  Walk(world, {A::kSelect, A::kRecordBook, A::kPrevRepTable});
   const std::vector<std::string> today = TodayOf(world, "1");
   ASSERT_EQ(today.size(), 1u);
-  Run(world, {A::kRecordBook});  // the table closes after it
+  Walk(world, {A::kRecordBook});  // the table closes after it
   EXPECT_EQ(TodayOf(world, "1"), today);
   EXPECT_EQ(world.App().Session().Case().RecordedCount(), 1u) << "today's visit is back on the screen";
 }
@@ -58,9 +58,9 @@ TEST(CaseSession, AfterCancelOrCloseTheSpeedCaseIsACaseOfNobody) {
   for (A leave : {A::kSelectCancel, A::kNewPatientClose}) {
     SCOPED_TRACE(CaseWorld::Names()[leave]);
     CaseWorld world;
-    Run(world, {A::kSelect, A::kRecordBook, A::kRecordBook});
+    Walk(world, {A::kSelect, A::kRecordBook, A::kRecordBook});
     const std::vector<std::string> hers = TodayOf(world, "1");
-    Run(world, {leave, A::kForwardingRepertorise});
+    Walk(world, {leave, A::kForwardingRepertorise});
     EXPECT_EQ(TodayOf(world, "1"), hers);
     EXPECT_TRUE(world.App().Session().Case().speedCase);
     EXPECT_EQ(world.App().Session().Patient().regno, "");
@@ -73,7 +73,7 @@ TEST(CaseSession, AfterCancelOrCloseTheSpeedCaseIsACaseOfNobody) {
 // table shows fewer).
 TEST(CaseSession, RepertorisationOverQuickRepertorisationShowsTheSymptoms) {
   CaseWorld world;
-  Run(world, {A::kSelect, A::kRecordBook, A::kRecordBook, A::kQuickRepThenRep});
+  Walk(world, {A::kSelect, A::kRecordBook, A::kRecordBook, A::kQuickRepThenRep});
   auto* table = dynamic_cast<CRepView*>(world.App().Workspace().Views().Find(kRepView));
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->SymptomCount(), 2);
@@ -82,7 +82,7 @@ TEST(CaseSession, RepertorisationOverQuickRepertorisationShowsTheSymptoms) {
 // Previous Recorded Symptoms over a table of an earlier visit closes the table and shows the dialog, in one command.
 TEST(CaseSession, PreviousRecordedSymptomsFromAnEarlierVisitsTableShowsItsDialogAtOnce) {
   CaseWorld world;
-  Run(world, {A::kSelect, A::kPrevRepTable});
+  Walk(world, {A::kSelect, A::kPrevRepTable});
   int shown = 0;
   {
     DialogScript script;
@@ -102,7 +102,7 @@ TEST(CaseSession, PreviousRecordedSymptomsFromAnEarlierVisitsTableShowsItsDialog
 TEST(CaseSession, PreviousPatientsShowsARenamedPatientsNewName) {
   CaseWorld world;
   world.Frame().CreatePreviousPatientsMenu();
-  Run(world, {A::kSelectModify, A::kSelect});
+  Walk(world, {A::kSelectModify, A::kSelect});
   const std::vector<std::string> regnos = world.Frame().PreviousRegnos();
   const auto entry = std::find(regnos.begin(), regnos.end(), "2");
   ASSERT_NE(entry, regnos.end());
@@ -116,7 +116,7 @@ TEST(CaseSession, PreviousPatientsShowsARenamedPatientsNewName) {
 // At Exit after another program deleted the patient, the message does not promise symptoms on a closing screen.
 TEST(CaseSession, ExitAfterThePatientsDeleteTellsWhatHappensToTheSymptoms) {
   CaseWorld world;
-  Run(world, {A::kSelect, A::kRecordBook, A::kRecordBook, A::kQuickRepThenRep, A::kDeleteElsewhere, A::kTableDelete,
+  Walk(world, {A::kSelect, A::kRecordBook, A::kRecordBook, A::kQuickRepThenRep, A::kDeleteElsewhere, A::kTableDelete,
               A::kExit});
   const std::vector<std::string> said = world.LastPrompts();
   ASSERT_FALSE(said.empty());
