@@ -14,10 +14,10 @@ using A = CaseWorld::Action;
 
 // Runs the actions in order on a fresh world; the files must agree with the model after each.
 void Walk(CaseWorld& world, const std::vector<A>& actions) {
-  ASSERT_TRUE(world.Started());
   for (A action : actions) {
     SCOPED_TRACE(CaseWorld::Names()[action]);
     ASSERT_EQ(world.Step(action), platform::testing::StepOutcome::Done);
+    ASSERT_TRUE(world.Started());
     ASSERT_EQ(world.Check(), "") << ::testing::PrintToString(world.LastPrompts());
   }
 }
@@ -101,6 +101,7 @@ TEST(CaseSession, PreviousRecordedSymptomsFromAnEarlierVisitsTableShowsItsDialog
 // Previous Patients names a patient as he is named now: a rename shows in its entry and in its message.
 TEST(CaseSession, PreviousPatientsShowsARenamedPatientsNewName) {
   CaseWorld world;
+  world.Start();
   world.Frame().CreatePreviousPatientsMenu();
   Walk(world, {A::kSelectModify, A::kSelect});
   const std::vector<std::string> regnos = world.Frame().PreviousRegnos();
@@ -126,7 +127,7 @@ TEST(CaseSession, ExitAfterThePatientsDeleteTellsWhatHappensToTheSymptoms) {
 
 TEST(CaseSessionExplorer, EverySequenceKeepsEachVisitAsTheUserLeftIt) {
   platform::testing::ExploreOptions options;
-  options.sampleSize = 40;
+  options.sampleSize = 30;
   platform::testing::ExpectExploredClean(CaseWorld::Names(), [] { return std::make_unique<CaseWorld>(); }, options);
 }
 

@@ -31,7 +31,27 @@ struct CaseWorld::SecondWindow {
   std::unique_ptr<CMainFrame> frame;
 };
 
-CaseWorld::CaseWorld() {
+CaseWorld::CaseWorld() = default;
+
+// Nothing is open at the start, no patient and no symptom: these actions are not possible then, and the explorer
+// drops their sequences without making the world.
+bool CaseWorld::PossibleAtStart(std::size_t action) {
+  switch (Action(action)) {
+    case kSaveSpeedCase:
+    case kPrevRepTable:
+    case kPrevSymRec:
+    case kPrevForward:
+    case kPrevClose:
+    case kTableDelete:
+    case kCloseTable:
+    case kQuickRepThenRep:
+    case kDeleteElsewhere: return false;
+    default: return true;
+  }
+}
+
+void CaseWorld::Start() {
+  begun_ = true;
   sampletest::CopySharedSampleRoot(dir_.Path());
   ::setenv("LUMETRA_CONFIG_DIR", dir_.Path().c_str(), 1);
   platform::ClearDataPathCache();
@@ -99,6 +119,10 @@ bool CaseWorld::RunPrevious(const std::function<int(QDialog&)>& inDialog) {
 }
 
 StepOutcome CaseWorld::Step(std::size_t action) {
+  if (!begun_) {
+    if (!PossibleAtStart(action)) return StepOutcome::NotApplicable;
+    Start();
+  }
   if (ended_ || !started_) return StepOutcome::NotApplicable;
   lastPrompts_.reset();  // the last step's prompter goes before this step's takes its place
   lastPrompts_ = std::make_unique<AnsweringPrompter>();
@@ -344,6 +368,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
 }
 
 std::string CaseWorld::Check() {
+  if (!begun_) return {};
   std::string differs;
   std::set<std::string> regnos;
   for (const auto& [regno, visits] : start_) regnos.insert(regno);

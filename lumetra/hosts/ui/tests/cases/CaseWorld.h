@@ -188,9 +188,11 @@ class CaseWorld : public platform::testing::ExplorerRun {
     return names;
   }
 
-  // A fresh copy of the sample root, the program started on it and logged in.
+  // The world is made at its first possible step: a fresh copy of the sample root, the program started on it and
+  // logged in.
   CaseWorld();
   ~CaseWorld() override;
+  void Start();
 
   bool Started() const { return started_; }
   CLumetraApp& App() { return program_->App(); }
@@ -265,7 +267,10 @@ class CaseWorld : public platform::testing::ExplorerRun {
   void SelectInDialog(const std::string& regno, bool modify);
   CLumetraApp& Second();
 
+  static bool PossibleAtStart(std::size_t action);
+
   platform::TempDir dir_;
+  bool begun_ = false;
   std::unique_ptr<LumetraProgram> program_;
   bool started_ = false;
   bool ended_ = false;
