@@ -117,8 +117,9 @@ void OnNewPatient(CLumetraApp& app) {
     session.ForgetPatient();
     return;
   }
-  // The dialog's Save made the new patient current.
+  // The dialog's Save made the new patient current; emptying the speed case leaves him open.
   if (speedCase) ClearForAnotherPatient(session);
+  rc.patientOpen = true;
   LoadPatientVisits(session);
 }
 
@@ -150,6 +151,7 @@ void OnViewPatients(CLumetraApp& app) {
   // Cancel keeps the patient and his case as they were.
   if (!RunPatientDetails(app)) return;
   ClearForAnotherPatient(session);
+  rc.patientOpen = true;
   LoadPatientVisits(session);
 }
 

@@ -136,8 +136,7 @@ void CPatientDetailsDlg::MakeCurrent(const PatientRecord& record) {
   patient.firstName = fields_->TrimmedText("firstName");
   patient.lastName = fields_->TrimmedText("lastName");
   MakePatientCurrent(context_.session, patient, context_.dataRoot);
-  // A new patient joins Previous Patients; a changed one's entry takes his new name.
-  if (context_.addPreviousPatient) context_.addPreviousPatient();
+  if (newPatient_ && context_.addPreviousPatient) context_.addPreviousPatient();
 }
 
 void CPatientDetailsDlg::OnSave() {

@@ -127,7 +127,7 @@ TEST(CaseSession, ExitAfterThePatientsDeleteTellsWhatHappensToTheSymptoms) {
 
 TEST(CaseSessionExplorer, EverySequenceKeepsEachVisitAsTheUserLeftIt) {
   platform::testing::ExploreOptions options;
-  options.sampleSize = 30;
+  options.sampleSize = 60;
   platform::testing::ExpectExploredClean(CaseWorld::Names(), [] { return std::make_unique<CaseWorld>(); }, options);
 }
 
