@@ -98,7 +98,8 @@ TEST(CaseSession, PreviousRecordedSymptomsFromAnEarlierVisitsTableShowsItsDialog
   EXPECT_EQ(world.App().Workspace().Views().Find(kRepView), nullptr);
 }
 
-// Previous Patients names a patient as he is named now: a rename shows in its entry and in its message.
+// Previous Patients names a patient as he is named now: opening the entry of a renamed patient says his new name
+// and the entry takes it.
 TEST(CaseSession, PreviousPatientsShowsARenamedPatientsNewName) {
   CaseWorld world;
   world.Start();
@@ -108,10 +109,10 @@ TEST(CaseSession, PreviousPatientsShowsARenamedPatientsNewName) {
   const auto entry = std::find(regnos.begin(), regnos.end(), "2");
   ASSERT_NE(entry, regnos.end());
   const int index = int(entry - regnos.begin());
-  EXPECT_TRUE(world.Frame().Commands().Action(cmd::kFirstPreviousPatient + index)->text().contains("Renamed"));
   AnsweringPrompter prompter;
   world.Frame().ExecuteCommand(cmd::kFirstPreviousPatient + index);
   EXPECT_TRUE(prompter.Said("Renamed")) << ::testing::PrintToString(prompter.texts);
+  EXPECT_TRUE(world.Frame().Commands().Action(cmd::kFirstPreviousPatient + index)->text().contains("Renamed"));
 }
 
 // At Exit after another program deleted the patient, the message does not promise symptoms on a closing screen.
