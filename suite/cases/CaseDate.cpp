@@ -11,6 +11,13 @@ std::string CaseDate::Text() const {
   return buf;
 }
 
+CaseDate CaseDate::FromText(const std::string& text) {
+  CaseDate date;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%d/%d/%d%c", &date.day, &date.month, &date.year, &end) != 3) return {};
+  return date;
+}
+
 CaseDate CaseDate::Today() {
   std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -14,6 +14,9 @@ struct CaseDate {
   // "dd/mm/yyyy", the form the visit list and the case's visit date show.
   std::string Text() const;
 
+  // The date of a "dd/mm/yyyy" text; all zero when the text is not one.
+  static CaseDate FromText(const std::string& text);
+
   // Today's date on the local clock.
   static CaseDate Today();
 };

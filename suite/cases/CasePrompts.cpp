@@ -18,7 +18,10 @@ void Run(const std::function<void()>& f) {
 }
 
 bool RunNewPatientDialog(RecordedCase& rc, const CaseHooks& hooks) {
-  rc.creatingPatient = true;
+  if (hooks.beginNewPatient)
+    hooks.beginNewPatient();
+  else
+    rc.creatingPatient = true;
   return hooks.runNewPatientDialog && hooks.runNewPatientDialog();
 }
 
@@ -56,9 +59,13 @@ int LoadPreviousSymptoms(RecordedCase& rc, const CaseHooks& hooks) {
     return 1;
   }
   if (size <= 8) return 1;
+  // The tables close first: one that shows an earlier visit hands the case back to today's visit as it goes,
+  // so the visits are listed, and the dialog shown, from the case as it is then.
+  const bool loadTodayDirect = rc.loadTodayDirect;
+  Run(hooks.closeRepertorisationViews);
+  rc.loadTodayDirect = loadTodayDirect;
   rc.visitLoaded = true;
   if (ShowResult(hooks, LoadVisitList(rc))) {
-    Run(hooks.closeRepertorisationViews);
     if (!rc.loadTodayDirect) {
       std::optional<int> kind = hooks.runPreviousVisitsDialog ? hooks.runPreviousVisitsDialog() : std::nullopt;
       if (kind) {
@@ -85,7 +92,9 @@ int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks) {
         return 1;
       }
       if (!SaveAsNewPatient(rc, hooks, count)) {
-        // Whatever the caller was about to do would drop the unsaved symptoms: it is called off.
+        // Whatever the caller was about to do would drop the unsaved symptoms: it is called off. The symptoms
+        // stay a case of nobody, not of the patient just made.
+        if (hooks.forgetPatient) hooks.forgetPatient();
         rc.speedCase = true;
         rc.promptCancelled = true;
         return 0;
@@ -116,7 +125,11 @@ void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks) {
     // A patient's case changed today is saved, as it is before another patient's case is opened; a failure
     // is told. Then it counts as settled, so the exit does not save it again. When the patient was deleted
     // meanwhile, his symptoms stay as a speed case, which is asked about as any other.
-    const CaseResult saved = rc.todayChanged ? SaveHeldCase(rc, hooks) : CaseResult{true, {}, {}};
+    CaseResult saved = rc.todayChanged ? SaveHeldCase(rc, hooks) : CaseResult{true, {}, {}};
+    // The window is closing: nothing stays on the screen, the question below is what keeps the symptoms.
+    if (saved.patientGone && saved.message)
+      saved.message->text = "This patient was deleted by another window or program. The recorded symptoms were not "
+                            "saved.";
     ShowResult(hooks, saved);
     if (!saved.patientGone) {
       rc.speedCase = true;

@@ -8,6 +8,7 @@ CaseSession::CaseSession() {
   m_case.today = CaseDate::Today();
   m_case.caseDate = m_case.today.Text();
   m_caseHooks.forgetPatient = [this] { ForgetPatient(); };
+  m_caseHooks.beginNewPatient = [this] { BeginNewPatient(); };
 }
 
 void CaseSession::SetVisitDateToday(const CaseDate& today) {
@@ -35,7 +36,10 @@ bool CaseSession::SettleBeforeAnotherPatient() {
   return true;
 }
 
-bool CaseSession::SaveCase() { return ShowResult(m_caseHooks, SaveHeldCase(m_case, m_caseHooks)); }
+bool CaseSession::SaveCase() {
+  if (m_case.speedCase || !m_case.HasCaseFile()) return true;  // a case of nobody has no file to write
+  return ShowResult(m_caseHooks, SaveHeldCase(m_case, m_caseHooks));
+}
 
 void CaseSession::ReturnToCurrentVisit() {
   const bool keepPatient = m_case.keepPatient;
@@ -57,11 +61,17 @@ void CaseSession::ForgetPatient() {
   patient = PatientInfo{};
   patient.physicianId = physician;
   patient.firstName = "Speed Case";
-  m_szCaseRegno.clear();
   m_case.SetCasePath({});
   m_case.patientOpen = false;
   m_case.speedCase = true;
+  m_case.creatingPatient = false;
+  m_case.heldVisit.reset();
   m_case.todayChanged = m_case.RecordedCount() > 0;
+}
+
+void CaseSession::BeginNewPatient() {
+  m_case.creatingPatient = true;
+  m_case.patientOpen = false;
 }
 
 void CaseSession::ClearSymptomLists() {

@@ -34,14 +34,19 @@ class CaseSession {
   // The case flows (CaseStore.h) on this session's case.
   bool PromptSaveSpeedCase() { return suite::PromptSaveSpeedCase(m_case, m_caseHooks) != 0; }
   void QueryCloseCase() { suite::QueryCloseCase(m_case, m_caseHooks); }
-  // Saves the case while its patient is held (CaseHooks::holdPatient); a failure is shown through the prompt
-  // hook. When the patient was deleted meanwhile, he is current no more: the symptoms stay as a speed case.
+  // Saves the visit the case holds while its patient is held (CaseHooks::holdPatient); a failure is shown
+  // through the prompt hook. The save alone decides whether anything is written: nothing for a speed case or a
+  // case of no patient's file. When the patient was deleted meanwhile, he is current no more: the symptoms stay
+  // as a speed case.
   bool SaveCase();
   // An earlier visit shown for reading is done with: the patient's current case, today's visit as his file
   // holds it, is loaded again.
   void ReturnToCurrentVisit();
   // There is no current patient any more; what is recorded stays, as a speed case of no file.
   void ForgetPatient();
+  // The New Patient dialog is about to create the patient this case is to belong to; until its OK makes him
+  // current (MakePatientCurrent, CurrentPatient.h) the case belongs to no patient.
+  void BeginNewPatient();
   void ClearCase() { suite::ClearCase(m_case); }
   // Before another patient's case is opened: offers to save a speed case, and saves today's changes. False
   // when the user cancelled or the save failed (the patient deleted meanwhile too), and the case stays.
@@ -50,7 +55,6 @@ class CaseSession {
 
   std::unique_ptr<PatientInfo> m_pPatient = std::make_unique<PatientInfo>();
   std::string m_strPhysician = "Dr. Torvenhal";
-  std::string m_szCaseRegno;  // registration number of the case
   int m_nRepCount = 0;        // recorded symptoms taken by the last repertorisation
   std::string m_szToday;      // "dd/mm/yyyy"
   int m_nDay = 0, m_nMonth = 0, m_nYear = 0;

@@ -65,16 +65,23 @@ CaseResult Failure(const char* text) {
   return {false, box, {}};
 }
 
-// The bytes of the old file that the save keeps: everything but today's block, which is written anew. Today's
-// block is replaced only while it is still the file's last visit: when another program saved a visit after it,
-// the new block goes after that one, so nothing of the other program's is cut.
-std::size_t KeptLength(const RecordedCase& rc, const Bytes& old) {
-  if (!rc.todayVisitExists || rc.todayBlockOffset < kRsyHeaderSize || rc.todayBlockOffset > old.size())
-    return old.size();
-  const std::vector<RsyVisit> visits = ListRsyVisits(old);
-  if (!visits.empty() && visits.back().offset == rc.todayBlockOffset && visits.back().date == rc.today)
-    return rc.todayBlockOffset;
-  return old.size();
+// Where the held visit's block lies in the file: [start, end). A visit the file does not hold yet goes at its
+// end; of two blocks of one date, the last is the visit (as the visit list finds today's).
+struct HeldBlock {
+  std::size_t start = 0;
+  std::size_t end = 0;
+  bool found = false;
+};
+
+HeldBlock FindHeldBlock(const RecordedCase& rc, const Bytes& file) {
+  HeldBlock held{file.size(), file.size(), false};
+  for (const RsyVisit& visit : ListRsyVisits(file)) {
+    if (visit.date != rc.HeldVisit()) continue;
+    held.start = visit.offset;
+    held.end = std::min(file.size(), std::size_t(visit.offset) + kRsyBlockHeaderSize + visit.payload);
+    held.found = true;
+  }
+  return held;
 }
 
 // Keeps a damaged case file beside itself as it was; the copy's path, or empty when it could not be written.
@@ -127,11 +134,11 @@ CaseResult ListVisits(RecordedCase& rc, const Bytes& data) {
   return {true, {}, {}};
 }
 
-// Today's block holds what the case holds now.
-void RememberToday(RecordedCase& rc) {
-  rc.todayTexts.clear();
+// The held visit's block holds what the case holds now.
+void RememberHeldVisit(RecordedCase& rc) {
+  rc.heldTexts.clear();
   for (const SymptomPtr& symptom : rc.recorded)
-    if (symptom) rc.todayTexts.push_back(symptom->text);
+    if (symptom) rc.heldTexts.push_back(symptom->text);
 }
 
 CaseResult PatientGoneResult() {
@@ -144,7 +151,7 @@ CaseResult PatientGoneResult() {
   return result;
 }
 
-// Today's block is about to be replaced: what another window or program changed in it since this case read it
+// The held visit's block is about to be replaced: what another window or program changed in it since this case read it
 // is kept. A symptom this case never saw there, and neither in the case nor deleted from it here, was recorded
 // there and joins the case; one this case read there that the block holds no more was deleted there and leaves
 // the case. A block that does not read whole tells nothing of deletions.
@@ -160,7 +167,7 @@ bool HasText(const std::vector<RecordedSymptom>& symptoms, const std::string& te
 
 int DropDeletedElsewhere(RecordedCase& rc, const std::vector<RecordedSymptom>& block) {
   int left = 0;
-  for (const std::string& text : rc.todayTexts) {
+  for (const std::string& text : rc.heldTexts) {
     if (HasText(block, text)) continue;
     const auto found = std::find_if(rc.recorded.begin(), rc.recorded.end(), [&](const SymptomPtr& s) {
       return s && platform::EqualsNoCase(s->text, text);
@@ -176,14 +183,14 @@ int DropDeletedElsewhere(RecordedCase& rc, const std::vector<RecordedSymptom>& b
   return left;
 }
 
-TodayMerge MergeTodayBlock(RecordedCase& rc, const Bytes& old, std::size_t keptLength) {
-  if (keptLength >= old.size()) return {};
-  RsyVisitSymptoms block = ReadRsyVisitSymptoms(old, keptLength);
+TodayMerge MergeHeldBlock(RecordedCase& rc, const Bytes& file, const HeldBlock& held) {
+  if (!held.found) return {};
+  RsyVisitSymptoms block = ReadRsyVisitSymptoms(file, held.start);
   TodayMerge merge;
   if (block.status == RsyRecordStatus::Ok || block.status == RsyRecordStatus::EndMark)
     merge.left = DropDeletedElsewhere(rc, block.symptoms);
   for (RecordedSymptom& symptom : block.symptoms) {
-    const bool seen = std::any_of(rc.todayTexts.begin(), rc.todayTexts.end(),
+    const bool seen = std::any_of(rc.heldTexts.begin(), rc.heldTexts.end(),
                                   [&](const std::string& t) { return platform::EqualsNoCase(t, symptom.text); });
     if (seen || AlreadyInCase(rc, symptom.text)) continue;
     rc.StoreSymptom(int(rc.recorded.size()), std::move(symptom));
@@ -193,10 +200,11 @@ TodayMerge MergeTodayBlock(RecordedCase& rc, const Bytes& old, std::size_t keptL
   return merge;
 }
 
-CaseResult MergedNotice(const TodayMerge& merge) {
+CaseResult MergedNotice(const TodayMerge& merge, bool today) {
   if (merge.joined == 0 && merge.left == 0) return {true, {}, {}};
   platform::PromptRequest box;
-  box.text = "Today's visit of this patient was changed meanwhile in another window or program.";
+  box.text = std::string(today ? "Today's visit" : "This visit") +
+             " of this patient was changed meanwhile in another window or program.";
   if (merge.joined > 0)
     box.text += " The " + std::to_string(merge.joined) + " symptom(s) recorded there are kept, and added to this case.";
   if (merge.left > 0)
@@ -205,9 +213,9 @@ CaseResult MergedNotice(const TodayMerge& merge) {
   return {true, box, {}};
 }
 
-// Locks, reads and replaces the case file with today's block: the part of a save that runs while the patient
-// is held.
-CaseResult WriteToday(RecordedCase& rc, const CaseFileWriter& write) {
+// Locks, reads and replaces the case file with the held visit's block: the part of a save that runs while the
+// patient is held. Every other visit of the file stays as it is.
+CaseResult WriteHeldVisit(RecordedCase& rc, const CaseFileWriter& write) {
   const fs::path& path = rc.CasePath();
   // Other programs of the suite save this case too: the file is read and replaced under its lock, so a save
   // made meanwhile is read back and kept.
@@ -219,10 +227,9 @@ CaseResult WriteToday(RecordedCase& rc, const CaseFileWriter& write) {
   const bool exists = fs::exists(path, ec);
   if (ec || (exists && !ReadCaseFile(path, old))) return SaveFailure(path);
   if (!IsRsyFileWhole(old) && KeepDamagedCopy(path, old).empty()) return SaveFailure(path);
-  // Today's block is written anew after what is kept; a damaged part is never kept.
-  const std::size_t keptLength = KeptLength(rc, old);
-  const std::span<const std::uint8_t> keptPart(old.data(), keptLength);
-  const Bytes kept = IsRsyFileWhole(keptPart) ? Bytes(keptPart.begin(), keptPart.end()) : WholeRsyFile(keptPart);
+  // A damaged part is never kept: the file is written anew from what of it reads whole.
+  const Bytes kept = IsRsyFileWhole(old) ? std::move(old) : WholeRsyFile(old);
+  const HeldBlock held = FindHeldBlock(rc, kept);
 
   std::size_t blockStart = 0;
   auto fill = [&](ByteWriter& out) {
@@ -230,20 +237,24 @@ CaseResult WriteToday(RecordedCase& rc, const CaseFileWriter& write) {
     if (kept.size() < kRsyHeaderSize)
       out.Text(std::string(kRsyHeaderSize, kRsyHeaderByte));
     else
-      out.Append(kept);
+      out.Append(std::span<const std::uint8_t>(kept.data(), held.start));
     blockStart = out.Size();
-    WriteRsyBlockHeader(out, RsyBlockHeader{0, rc.today});
+    WriteRsyBlockHeader(out, RsyBlockHeader{0, rc.HeldVisit()});
     for (const SymptomPtr& symptom : rc.recorded)
       if (symptom) WriteRsySymptomRecord(out, RsySymptomRecord::FromSymptom(*symptom));
     out.PatchU32(blockStart, std::uint32_t(out.Size() - blockStart - kRsyBlockHeaderSize));
+    if (kept.size() >= kRsyHeaderSize) out.Append(std::span<const std::uint8_t>(kept.data() + held.end, kept.size() - held.end));
   };
-  const TodayMerge merge = MergeTodayBlock(rc, old, keptLength);
+  const TodayMerge merge = MergeHeldBlock(rc, kept, held);
   write(path, fill);
-  rc.todayVisitExists = true;
-  rc.todayBlockOffset = std::uint32_t(blockStart);
-  RememberToday(rc);
+  const bool today = rc.HoldsToday();
+  if (today) {
+    rc.todayVisitExists = true;
+    rc.todayBlockOffset = std::uint32_t(blockStart);
+  }
+  RememberHeldVisit(rc);
   rc.todayChanged = false;
-  return MergedNotice(merge);
+  return MergedNotice(merge, today);
 }
 
 }  // namespace
@@ -271,7 +282,7 @@ CaseResult SaveCase(RecordedCase& rc, const PatientHold& hold, const CaseFileWri
   // keeps exactly what its window shows.
   CaseResult result;
   try {
-    if (!hold([&] { result = WriteToday(rc, write); })) return PatientGoneResult();
+    if (!hold([&] { result = WriteHeldVisit(rc, write); })) return PatientGoneResult();
   } catch (const std::exception& e) {
     return SaveFailure(path, e);
   }
@@ -346,6 +357,11 @@ CaseResult LoadVisit(RecordedCase& rc) {
     return Failure(kNoSymptoms);
   }
 
+  // The case holds this visit from now on, also when a damaged record stops the load.
+  const std::size_t index = std::size_t(rc.visitIndex);
+  rc.heldVisit.reset();
+  if (index < rc.visitDates.size()) rc.heldVisit = CaseDate::FromText(rc.visitDates[index]);
+  rc.heldTexts.clear();
   RsyVisitSymptoms read = ReadRsyVisitSymptoms(data, blockOffset);
   int position = 0;
   for (RecordedSymptom& symptom : read.symptoms) rc.StoreSymptom(position++, std::move(symptom));
@@ -358,7 +374,7 @@ CaseResult LoadVisit(RecordedCase& rc) {
   rc.symptomCount = int(rc.RecordedCount());
   rc.visitLoaded = true;
   rc.caseDate = rc.today.Text();
-  if (rc.todayVisitExists && blockOffset == rc.todayBlockOffset) RememberToday(rc);
+  RememberHeldVisit(rc);
   return {true, {}, {}};
 }
 
@@ -371,6 +387,9 @@ void ClearCase(RecordedCase& rc) {
   rc.ClearVisitMaps();
   rc.ClearPreviousSymptoms();
   rc.ClearSymptomTypes();
+  // An empty case is today's, and knows nothing of any block.
+  rc.heldVisit.reset();
+  rc.heldTexts.clear();
   if (!rc.keepPatient) rc.patientOpen = false;
   rc.cleared.Notify();
 }

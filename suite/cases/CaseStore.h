@@ -58,6 +58,8 @@ struct CaseHooks {
   PatientHold holdPatient;
   // The case's patient was deleted meanwhile: he is current no more. The case session fills it.
   std::function<void()> forgetPatient;
+  // The New Patient dialog is to create the case's patient. The case session fills it.
+  std::function<void()> beginNewPatient;
 };
 
 // Writes a case file whole; the default writes a temporary file and renames it over the old one, so an
@@ -70,10 +72,12 @@ void WriteCaseFileAtomically(const std::filesystem::path& path, const std::funct
 // the number is not a plain file name.
 std::filesystem::path CaseFilePath(const std::filesystem::path& dataRoot, const std::string& regno);
 
-// Saves the case as today's visit block, replacing the block saved earlier today. Does nothing (and succeeds)
-// without a case file or without recorded and deleted symptoms. A save that fails leaves the file as it was
-// and returns its message. A damaged case file is kept beside as it was (DamagedCopyPath) and written anew
-// from what of it reads whole, never after its damaged part. Today's block as the file holds it now is merged:
+// Saves the case as the block of the visit it holds (RecordedCase::heldVisit), replacing that visit's block where
+// the file has one and adding it at the end where not; every other visit stays as it was. Does nothing (and
+// succeeds) without a case file or without recorded and deleted symptoms. A save that fails leaves the file as
+// it was and returns its message. A damaged case file is kept beside as it was (DamagedCopyPath) and written
+// anew from what of it reads whole, never after its damaged part. The visit's block as the file holds it now is
+// merged:
 // a symptom another window or program recorded meanwhile (neither in the case nor deleted from it here) joins
 // the case, and one it deleted there (read here before, and now gone from the file) leaves the case; the result
 // says so. The patient is held first and the file is locked, read and written only while he is: when he is

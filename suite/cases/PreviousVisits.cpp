@@ -65,7 +65,7 @@ VisitReadStatus ReadAllVisits(RecordedCase& rc, const std::filesystem::path& cas
   return VisitReadStatus::Ok;
 }
 
-void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate) {
+void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate, bool readFromFile) {
   rc.ClearVisitMaps();
   rc.FreeRecordedSymptoms();
   rc.repSymptoms.clear();
@@ -76,6 +76,11 @@ void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate) {
     if (s) rc.StoreSymptom(position++, *s);
   rc.symptomCount = position;
   rc.caseDate = visitDate;
+  rc.heldVisit = CaseDate::FromText(visitDate);
+  rc.heldTexts.clear();
+  if (readFromFile)
+    for (const SymptomPtr& s : rc.previousSymptoms)
+      if (s) rc.heldTexts.push_back(s->text);
 }
 
 int ForwardSymptoms(RecordedCase& rc, const std::vector<int>& lines) {

@@ -28,8 +28,10 @@ VisitReadStatus ReadPreviousVisit(RecordedCase& rc, const std::filesystem::path&
 // visit in `dates`; stops at a damaged record. A missing file has no visits.
 VisitReadStatus ReadAllVisits(RecordedCase& rc, const std::filesystem::path& caseFile, std::vector<std::string>& dates);
 
-// Makes rc.previousSymptoms the recorded symptoms of the case, dated `visitDate`.
-void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate);
+// Makes rc.previousSymptoms the recorded symptoms of the case, which then holds the visit of `visitDate`: its
+// saves write that visit's block. `readFromFile` tells that the symptoms are that visit's block as the file holds
+// it; symptoms forwarded into a visit the file does not hold yet are not.
+void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate, bool readFromFile = true);
 
 // Whether the text is recorded in the case or deleted from it (letter case ignored).
 bool AlreadyInCase(const RecordedCase& rc, const std::string& text);

@@ -19,7 +19,8 @@ void RecordedCase::SetCasePath(const std::filesystem::path& path) {
   todayVisitExists = false;
   visitIndex = 0;
   todayBlockOffset = 0;
-  todayTexts.clear();
+  heldTexts.clear();
+  heldVisit.reset();
   visitDates.clear();
   visitOffsets.clear();
 }

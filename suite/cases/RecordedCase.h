@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,19 @@ class RecordedCase {
   std::vector<std::string> visitDates;
   std::vector<std::uint32_t> visitOffsets;
 
+  // The visit the case holds, by its date: today's (none named), or an earlier one handed to the case to be
+  // worked on. A save writes this visit's block and no other.
+  std::optional<CaseDate> heldVisit;
+  CaseDate HeldVisit() const { return heldVisit.value_or(today); }
+  bool HoldsToday() const { return HeldVisit() == today; }
+
   // State of today's visit; it describes the file named by CasePath() only.
   bool todayVisitExists = false;
   int visitIndex = 0;  // the visit LoadVisit loads
   std::uint32_t todayBlockOffset = 0;
-  // The symptoms of today's block as this case last read or wrote it: a symptom of the block that is not among
-  // them was recorded by another window or program, and a save keeps it (CaseStore.h).
-  std::vector<std::string> todayTexts;
+  // The symptoms of the held visit's block as this case last read or wrote it: a symptom of the block that is
+  // not among them was recorded by another window or program, and a save keeps it (CaseStore.h).
+  std::vector<std::string> heldTexts;
   bool todayChanged = false;  // the case has changes not yet saved
   bool visitLoaded = false;
   bool loadTodayDirect = false;  // the visit list loads today's visit without asking

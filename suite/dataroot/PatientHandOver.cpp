@@ -54,6 +54,12 @@ bool HandOverRequested(platform::ProfileFile& ini) {
   return ini.GetString("Current Pat", "QuickRep", "NULL", 20) == "TRUE";
 }
 
+void WithdrawHandOver(platform::ProfileFile& ini) {
+  if (ini.GetString("Current Pat", "QuickRep", "NULL", 20) != "TRUE") return;
+  ini.WriteString("Current Pat", "QuickRep", "FALSE");
+  ini.WriteString("Current Pat", "RepTotality", "FALSE");
+}
+
 PatientHandOver TakeHandOver(platform::ProfileFile& ini) {
   std::string regno = ini.GetString("Current Pat", "Regno", "NULL", 20);
   std::string name = ini.GetString("Current Pat", "Name", "NULL", 250);

@@ -48,4 +48,8 @@ bool HandOverRequested(platform::ProfileFile& ini);
 // that is not a number throws ReportedError with kBadHandOverRegno (a warning).
 PatientHandOver TakeHandOver(platform::ProfileFile& ini);
 
+// A start of the main program that ends before its window (declined beside a running one) withdraws the
+// hand-over made for it: no later start is to take it.
+void WithdrawHandOver(platform::ProfileFile& ini);
+
 }  // namespace suite

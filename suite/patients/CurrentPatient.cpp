@@ -26,12 +26,12 @@ void MakePatientCurrent(CaseSession& session, const PatientInfo& patient, const 
   const std::string physician = session.Patient().physicianId;
   session.Patient() = patient;
   session.Patient().physicianId = physician;
-  session.m_szCaseRegno = patient.regno;
   SetCurrentRsyPath(session, dataRoot);
   RecordedCase& rc = session.Case();
   rc.patientOpen = true;
   rc.speedCase = false;
   rc.creatingPatient = false;
+  rc.heldVisit.reset();
 }
 
 void SetCurrentRsyPath(CaseSession& session, const std::filesystem::path& dataRoot) {

@@ -18,13 +18,17 @@ PromptAnswer Ask(const CaseHooks& hooks, const platform::PromptRequest& request)
 }
 
 SpeedCaseResult SaveForNewPatient(CaseSession& session) {
-  RecordedCase& rc = session.Case();
-  rc.creatingPatient = true;  // the dialog's OK makes the new patient the current one
+  session.BeginNewPatient();  // the dialog's OK makes the new patient the current one
   const CaseHooks& hooks = session.Hooks();
-  if (!hooks.runNewPatientDialog || !hooks.runNewPatientDialog()) return SpeedCaseResult::NotSaved;
-  rc.todayChanged = true;
-  if (!session.SaveCase()) return SpeedCaseResult::NotSaved;  // said so; still a speed case, nothing lost
-  rc.speedCase = false;
+  if (!hooks.runNewPatientDialog || !hooks.runNewPatientDialog()) {
+    session.ForgetPatient();
+    return SpeedCaseResult::NotSaved;
+  }
+  session.Case().todayChanged = true;
+  if (!session.SaveCase()) {
+    session.ForgetPatient();  // said so; still a speed case of nobody, nothing lost
+    return SpeedCaseResult::NotSaved;
+  }
   return SpeedCaseResult::Saved;
 }
 
@@ -54,7 +58,7 @@ SpeedCaseResult SaveQuickSpeedCase(CaseSession& session, int workingSymptoms) {
                                        1};
   if (Ask(hooks, remove) != PromptAnswer::Yes) return SaveForNewPatient(session);
   session.ClearCase();
-  session.Case().speedCase = true;  // still no patient's case, as after the program's own question
+  session.ForgetPatient();  // still no patient's case, as after the program's own question
   session.ClearSymptomLists();
   return SpeedCaseResult::Cleared;
 }

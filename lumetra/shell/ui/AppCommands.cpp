@@ -1,6 +1,8 @@
 #include "lumetra/shell/ui/AppCommands.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <filesystem>
 #include <functional>
 
@@ -8,6 +10,7 @@
 #include "suite/repertory/ui/SharedTargets.h"
 #include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/MainFrame.h"
 #include "suite/workspace/ui/RepMethodTarget.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
@@ -114,6 +117,10 @@ void OnSaveSpeedCase(CLumetraApp& app) {
     session.SaveCase();
     rc.todayChanged = false;
   }
+  // The book views name the case's patient: one saved from the speed case shows at once.
+  if (CMainFrame* frame = app.MainFrame())
+    for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
+      if (window->widget()) window->widget()->update();
 }
 
 void OnRubricSelection(CLumetraApp& app, int purposeCode) {

@@ -40,7 +40,14 @@ void ReportWriteFailure(const std::function<void()>& write) {
 }  // namespace
 
 bool CLumetraApp::InitInstance() {
-  if (!m_instanceGuard.Init(kProgramTitle, platform::ConfigDir(), m_bOtherInstance)) return false;
+  if (!m_instanceGuard.Init(kProgramTitle, platform::ConfigDir(), m_bOtherInstance)) {
+    // A patient handed over for this start is not left for whichever start comes next.
+    ReportWriteFailure([] {
+      platform::ProfileFile ini = Settings();
+      WithdrawHandOver(ini);
+    });
+    return false;
+  }
   InitState();
   m_session.AllocPatientInfo();
   if (!ReadSettings()) {
@@ -85,7 +92,6 @@ void CLumetraApp::InitState() {
   RecordedCase& rc = m_session.Case();
   m_session.m_nDay = m_session.m_nMonth = m_session.m_nYear = 0;
   rc.patientOpen = false;
-  m_session.m_szCaseRegno.clear();
   rc.SetCasePath({});
   m_session.m_strPhysician = "Dr. Torvenhal";
   rc.speedCase = true;
@@ -169,7 +175,6 @@ void CLumetraApp::TakeOverPatient() {
   }
   if (!handOver) return;
   if (!handOver->name) {  // only the number is taken over; the case stays a speed case
-    m_session.m_szCaseRegno = handOver->regno;
     m_session.Patient().regno = handOver->regno;
     return;
   }
@@ -214,7 +219,7 @@ int CLumetraApp::ExitInstance() {
   // A start stopped by the guard leaves everything, the settings above all, to the instance that runs.
   if (m_bOtherInstance) return 0;
   m_tables.FreeSearchEngine();
-  if (!m_session.Case().speedCase) m_session.SaveCase();
+  m_session.SaveCase();  // it writes nothing for a speed case
   m_session.Case().todayChanged = true;
   m_ownedFrame.reset();
   m_session.ClearSymptomLists();

@@ -352,11 +352,19 @@ const std::vector<QMenu*>& CMainFrame::MainMenuPopups(std::size_t index) const {
   return index == 0 ? m_noWindowMenu : m_windowMenu;
 }
 
+namespace {
+
+std::string PreviousPatientLabel(const PatientInfo& p) {
+  return p.title + " " + p.firstName + " " + p.middleName + " " + p.lastName;
+}
+
+}  // namespace
+
 void CMainFrame::AddPreviousPatient() {
   const PatientInfo& p = m_app.Session().Patient();
-  for (const std::string& regno : m_previousRegnos)
-    if (regno == p.regno) return;
-  std::string label = p.title + " " + p.firstName + " " + p.middleName + " " + p.lastName;
+  const std::string label = PreviousPatientLabel(p);
+  for (std::size_t i = 0; i < m_previousRegnos.size(); ++i)
+    if (m_previousRegnos[i] == p.regno) return RenamePreviousPatient(int(i), label);
   int id = m_nNextPrevPatientId++;
   m_commands.Add(id, MenuText(label));  // the command exists even while no popup shows it
   for (QMenu* popup : m_previousMenus)
@@ -388,6 +396,8 @@ void CMainFrame::OpenPreviousPatient(int index) {
   session.ClearCase();
   session.ClearSymptomLists();
 
+  // The entry names him as the database does now: a rename since it was made shows.
+  RenamePreviousPatient(index, PreviousPatientLabel(*found));
   m_strSelectionMessage = m_previousLabels[std::size_t(index)] + " with Reg. No. " + regno + " selected.";
   platform::Prompt(m_strSelectionMessage);
 
@@ -395,6 +405,11 @@ void CMainFrame::OpenPreviousPatient(int index) {
   session.m_nRepCount = 0;
   rc.loadTodayDirect = true;
   LoadPreviousSymptoms(rc, session.Hooks());
+}
+
+void CMainFrame::RenamePreviousPatient(int index, const std::string& label) {
+  m_previousLabels[std::size_t(index)] = label;
+  if (QAction* action = m_commands.Action(cmd::kFirstPreviousPatient + index)) action->setText(MenuText(label));
 }
 
 // The entry's command keeps its id (later entries keep theirs); it leaves the popups and names nobody.

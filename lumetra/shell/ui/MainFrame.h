@@ -80,6 +80,7 @@ class CMainFrame : public QMainWindow {
   // Opens entry `index` (commands 400..409 are entries 0..9).
   void OpenPreviousPatient(int index);
   // The entry of a patient who is gone leaves the popups; its regno and label become empty.
+  void RenamePreviousPatient(int index, const std::string& label);
   void RemovePreviousPatient(int index);
   const std::vector<std::string>& PreviousRegnos() const { return m_previousRegnos; }
   const std::vector<std::string>& PreviousLabels() const { return m_previousLabels; }

@@ -110,16 +110,16 @@ void OnNewPatient(CLumetraApp& app) {
     return;  // today's changes could not be saved, or the patient is gone: the case stays as it was
   }
   app.Workspace().CloseAllViews();
-  rc.creatingPatient = true;
-  rc.patientOpen = false;
+  session.BeginNewPatient();
   if (!speedCase) ClearForAnotherPatient(session);
   if (!RunPatientDetails(app)) {
-    rc.speedCase = true;
+    // Close: no patient is current; a speed case kept on the screen stays one.
+    session.ForgetPatient();
     return;
   }
+  // The dialog's Save made the new patient current; emptying the speed case leaves him open.
   if (speedCase) ClearForAnotherPatient(session);
   rc.patientOpen = true;
-  rc.speedCase = false;
   LoadPatientVisits(session);
 }
 
@@ -135,14 +135,11 @@ void OnSelectPatient(CLumetraApp& app) {
 
   const SelectPatientOutcome outcome = RunSelectPatient(app);
   if (!outcome.accepted) {
-    rc.speedCase = true;
+    session.ForgetPatient();  // Cancel: the speed case is a case of nobody
     return;
   }
-  if (outcome.modifyRequested) {
-    OnViewPatients(app);
-    rc.patientOpen = true;
-  }
-  rc.speedCase = false;
+  // The dialog made the chosen patient current; Modify shows his details (their Cancel keeps him).
+  if (outcome.modifyRequested) RunPatientDetails(app);
   LoadPatientVisits(session);
 }
 
@@ -151,10 +148,8 @@ void OnViewPatients(CLumetraApp& app) {
   RecordedCase& rc = session.Case();
   if (!rc.patientOpen && !rc.creatingPatient) return OnSelectPatient(app);
   rc.creatingPatient = false;
-  if (!RunPatientDetails(app)) {
-    rc.speedCase = true;
-    return;
-  }
+  // Cancel keeps the patient and his case as they were.
+  if (!RunPatientDetails(app)) return;
   ClearForAnotherPatient(session);
   rc.patientOpen = true;
   LoadPatientVisits(session);
@@ -185,8 +180,10 @@ void OnSymptomForwarding(CLumetraApp& app) {
   std::optional<platform::db::Database> db = OpenPatients(app);
   if (!db) return;
   LumetraWorkspace& workspace = app.Workspace();
-  workspace.PostCloseView(kRepView);
-  workspace.PostCloseView(kQuickRep);
+  // Closed before the dialog: a table of an earlier visit hands the case back to today's visit first, so what is
+  // forwarded goes into today's visit.
+  workspace.CloseView(kRepView);
+  workspace.CloseView(kQuickRep);
   CSymptomForwardingDlg dialog(ContextOf(app, *db), app.MainFrame());
   platform::RunModal(dialog);
   CaseSession& session = app.Session();

@@ -202,15 +202,37 @@ TEST_F(CaseStoreTest, SameDaySavesLeaveOneBlockAndTheNextDayAppends) {
   next.today = {2, 1, 2025};
   next.SetCasePath(PathOf("1001"));
   ASSERT_TRUE(LoadVisitList(next).ok);
-  next.visitIndex = 1;
-  ASSERT_TRUE(LoadVisit(next).ok);
+  RecordSymptom(next, Symptom('F', 5, Remedy('1', 1), "2 Back"));
   ASSERT_TRUE(SaveCase(next, WithoutPatientDatabase).ok);
-  EXPECT_EQ(ReadAll(PathOf("1001")),
-            kHeader + december + Block(1, 1, 2025, grief + heat) + Block(2, 1, 2025, grief + heat));
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(1, 1, 2025, grief + heat) +
+                                         Block(2, 1, 2025, Record('F', 5, Remedy('1', 1), 2, "2 Back")));
 }
 
-// Two programs with the case open save in turn: each save re-reads the file, and today's block is replaced
-// only while it is the last, so neither program's save cuts away the other's visit.
+// A case holding an earlier visit writes that visit's block in its place; the visits before and after it, today's
+// among them, stay as they were. Loading the earlier visit does not make it today's.
+TEST_F(CaseStoreTest, ACaseHoldingAnEarlierVisitWritesThatVisitAlone) {
+  const std::string back = Record('F', 5, Remedy('1', 1), 2, "2 Back");
+  const std::string grief = Record('M', 1, Remedy('3', 2), 2, "2 Grief");
+  const std::string heat = Record('G', 3, Remedy('2', 8), 2, "2 Heat");
+  const std::string today = Block(14, 3, 2025, heat);
+  WriteAll(PathOf("1001"), kHeader + Block(25, 12, 2024, back) + Block(1, 3, 2025, grief) + today);
+  ASSERT_TRUE(LoadVisitList(rc).ok);
+  rc.visitIndex = 1;
+  ASSERT_TRUE(LoadVisit(rc).ok);
+  EXPECT_EQ(rc.HeldVisit(), (CaseDate{1, 3, 2025}));
+  RecordSymptom(rc, Symptom('F', 5, Remedy('1', 1), "2 Back"));
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + Block(25, 12, 2024, back) + Block(1, 3, 2025, grief + back) + today);
+
+  // Deleting from it writes it without the symptom; today's block is still untouched.
+  rc.deleted.push_back(rc.recorded[0]);
+  rc.recorded[0] = nullptr;
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + Block(25, 12, 2024, back) + Block(1, 3, 2025, back) + today);
+}
+
+// Two programs with the case open save in turn: each save re-reads the file and keeps one visit of today with
+// the symptoms of both, and the earlier visit as it was.
 TEST_F(CaseStoreTest, SavesOfTwoProgramsKeepEachOthersVisits) {
   const std::string december = Block(25, 12, 2024, Record('F', 5, Remedy('1', 1), 2, "2 Back"));
   WriteAll(PathOf("1001"), kHeader + december);
@@ -226,17 +248,15 @@ TEST_F(CaseStoreTest, SavesOfTwoProgramsKeepEachOthersVisits) {
   ASSERT_TRUE(SaveCase(other, WithoutPatientDatabase).ok);
   const std::string grief = Record('M', 1, Remedy('3', 2), 2, "2 Grief");
   const std::string heat = Record('G', 3, Remedy('2', 8), 2, "2 Heat");
-  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, grief) + Block(14, 3, 2025, heat));
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, heat + grief));
 
   RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Thirst"));
   ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   const std::string thirst = Record('M', 1, Remedy('3', 2), 2, "2 Thirst");
-  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, grief) + Block(14, 3, 2025, heat) +
-                                         Block(14, 3, 2025, grief + thirst));
-  // From now on its own block is the last again and is replaced.
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, grief + thirst + heat));
+  // Saved again, the one visit of today is replaced, the earlier one kept.
   ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
-  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, grief) + Block(14, 3, 2025, heat) +
-                                         Block(14, 3, 2025, grief + thirst));
+  EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + december + Block(14, 3, 2025, grief + thirst + heat));
 }
 
 TEST_F(CaseStoreTest, DeletedOnlyVisitIsSavedWithAnEmptyBlock) {
@@ -395,16 +415,16 @@ TEST_F(CaseStoreTest, TruncatedFileIsKeptAsItWasAndSavedWholeWithTheNewSymptoms)
   EXPECT_FALSE(LoadVisit(rc).ok);
   ASSERT_EQ(rc.RecordedCount(), 2u);
 
+  // The case holds the visit of 5 March: what is recorded joins it, written whole.
   RecordSymptom(rc, Symptom('G', 3, Remedy('2', 8), "2 Heat"));
   ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
-  const std::string readWhole = kHeader + kEarlierVisit + Block(5, 3, 2025, fear + head);
   EXPECT_EQ(ReadAll(PathOf("1001")),
-            readWhole + Block(14, 3, 2025, fear + head + Record('G', 3, Remedy('2', 8), 2, "2 Heat")));
+            kHeader + kEarlierVisit + Block(5, 3, 2025, fear + head + Record('G', 3, Remedy('2', 8), 2, "2 Heat")));
 
   // Whole again: read without a notice; the copy stays the only one.
   const CaseResult again = LoadVisitList(rc);
   EXPECT_FALSE(again.damage);
-  EXPECT_EQ(rc.visitDates.size(), 3u);
+  EXPECT_EQ(rc.visitDates.size(), 2u);
   EXPECT_FALSE(fs::exists(PathOf("1001").string() + ".damaged-2"));
 
   // Another damaged file beside an older copy gets a copy of its own; the same bytes twice get one.

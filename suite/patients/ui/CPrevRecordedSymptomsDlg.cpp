@@ -197,7 +197,10 @@ void CPrevRecordedSymptomsDlg::OnForward() {
 
 void CPrevRecordedSymptomsDlg::HandVisitToCase() {
   RecordedCase& rc = context_.session.Case();
-  RecordVisitSymptoms(rc, platform::FromQString(visits_->currentText()));
+  // The case holds the chosen visit from now on, and its saves write that visit. Symptoms forwarded into today
+  // are not today's block as the file holds it.
+  const bool forwarded = visits_->currentIndex() >= int(rc.visitOffsets.size());
+  RecordVisitSymptoms(rc, platform::FromQString(visits_->currentText()), !forwarded);
   if (rc.todayChanged) context_.session.SaveCase();
 }
 
@@ -225,12 +228,10 @@ void CPrevRecordedSymptomsDlg::OnClose() {
   if (rc.todayChanged) {
     context_.session.SaveCase();
   } else {
-    rc.ClearPreviousSymptoms();
-    rc.ClearVisitMaps();
-    rc.repSymptoms.clear();
-    rc.ClearClassMaps();
+    // Nothing chosen to work on: the case is the patient's visit of today again, as his file holds it, and not
+    // whichever visit it held before.
     resultKind_ = -1;
-    ShowResult(context_.session.Hooks(), LoadVisitList(rc));
+    context_.session.ReturnToCurrentVisit();
   }
   accept();
 }

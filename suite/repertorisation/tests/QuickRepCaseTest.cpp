@@ -163,6 +163,7 @@ TEST(QuickRepCase, SaveSpeedCaseAnswerSequences) {
     };
     session.Hooks().runNewPatientDialog = [&] {
       ++runs;
+      if (c.dialogOk) session.Case().speedCase = false;  // as the dialog's OK makes the new patient current
       return c.dialogOk;
     };
     session.Hooks().clearSymptomLists = [&] { ++listsCleared; };
@@ -193,6 +194,7 @@ TEST(QuickRepCase, ASaveSpeedCaseWhoseCaseSaveFailsKeepsTheSpeedCase) {
   session.Hooks().holdPatient = WithoutPatientDatabase;
   session.Hooks().runNewPatientDialog = [&] {
     session.Case().SetCasePath(tmp / "no-folder" / "7.rsy");  // the new patient's file cannot be written
+    session.Case().speedCase = false;
     return true;
   };
   EXPECT_EQ(SaveQuickSpeedCase(session, 1), SpeedCaseResult::NotSaved);

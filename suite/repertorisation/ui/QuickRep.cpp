@@ -157,8 +157,7 @@ CQuickRep::CQuickRep(Workspace& workspace, CaseSession& session, const RemedyCat
 CQuickRep::~CQuickRep() {
   m_commands.reset();
   m_registration.Unregister();
-  m_lists.symptomWeights.clear();
-  m_lists.workingSymptoms.clear();
+  // The working lists are shared: a table opened before this view's posted close came round shows them.
 }
 
 // ---- Controls

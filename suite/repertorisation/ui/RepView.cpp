@@ -200,8 +200,8 @@ CRepView::~CRepView() {
 void CRepView::closeEvent(QCloseEvent* event) {
   // An earlier visit shown for reading goes with its view, unless the view only closed to leave full screen:
   // the patient's case of today comes back.
-  if (m_options.returnToCurrentVisitOnClose && !m_bWentFullScreen && !m_strVisitDate.empty() &&
-      m_strVisitDate != m_session.Case().today.Text()) {
+  const RecordedCase& rc = m_session.Case();
+  if (m_options.returnToCurrentVisitOnClose && !m_bWentFullScreen && !rc.HoldsToday()) {
     m_strVisitDate.clear();
     m_session.ReturnToCurrentVisit();
   }

@@ -259,8 +259,7 @@ TEST_F(DeletedElsewhere, ClosingTheWindowAfterThePatientsDeleteAsksAboutTheSpeed
   s.frame->Commands().UpdateAll();
   s.frame->ExecuteCommand(cmd::kExit);
   const std::vector<std::string> expected = {
-      "This patient was deleted by another window or program. The recorded symptoms were not saved: they stay on "
-      "the screen as a speed case.",
+      "This patient was deleted by another window or program. The recorded symptoms were not saved.",
       "Do you want to save Speed Case?",
       "This action will remove all your recorded Symptoms.\n Do you want to continue?"};
   EXPECT_EQ(prompter.Texts(), expected);

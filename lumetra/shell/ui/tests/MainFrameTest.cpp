@@ -355,7 +355,7 @@ TEST_F(ShellTest, PreviousPatientsPopupListsEachPatientOnceAndSelects) {
     return PatientInfo{"Mrs", "Ada", "B", "Lee", "2 ", "7", "3/4/2025"};
   });
   entries[1]->trigger();
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Mr Name2  R&D with Reg. No. 2 selected."});
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Mrs Ada B Lee with Reg. No. 2 selected."});
   EXPECT_EQ(lookedUp, (std::vector<std::string>{"7", "2"}));
   EXPECT_EQ(app->Session().Patient().firstName, "Ada");
   EXPECT_EQ(app->Session().Patient().firstVisit, "3/4/2025");

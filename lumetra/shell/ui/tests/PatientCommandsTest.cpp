@@ -161,8 +161,8 @@ TEST_F(PatientCommandsTest, TruncatedCaseFileIsToldKeptAndWrittenWholeAtTheNextS
   rc.StoreSymptom(2, *rc.recorded[0]);
   rc.todayChanged = true;
   ASSERT_TRUE(app->Session().SaveCase());
-  EXPECT_EQ(platform::ReadFileText(file),
-            kHeader + Block(1, 2, 2003, anxiety + vertigo) + Block(14, 12, 2026, anxiety + vertigo + anxiety));
+  // The case holds the visit of 2003: the save writes that visit, whole, and no visit of today.
+  EXPECT_EQ(platform::ReadFileText(file), kHeader + Block(1, 2, 2003, anxiety + vertigo + anxiety));
 }
 
 // The patient's case file is a link into another account's file: Record writes nothing there, leaves no lock
@@ -221,11 +221,11 @@ TEST_F(PatientCommandsTest, EveryRoadThatOpensAPatientLeavesTheSessionAlike) {
     const PatientInfo& p = session.Patient();
     const RecordedCase& rc = session.Case();
     return std::vector<std::string>{p.title, p.firstName, p.middleName, p.lastName, p.regno, p.physicianId,
-                                    p.firstVisit, session.m_szCaseRegno, rc.CasePath().filename().string(),
+                                    p.firstVisit, rc.CasePath().filename().string(),
                                     std::string(rc.patientOpen ? "open" : "") + (rc.speedCase ? " speed" : "") +
                                         (rc.creatingPatient ? " creating" : "")};
   };
-  const std::vector<std::string> tomas = {"Mr.", "Tomas", "", "Wendel", "6", "1", "1/6/2024", "6", "6.rsy", "open"};
+  const std::vector<std::string> tomas = {"Mr.", "Tomas", "", "Wendel", "6", "1", "1/6/2024", "6.rsy", "open"};
 
   QueueChoosePatient("6");
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
@@ -245,7 +245,7 @@ TEST_F(PatientCommandsTest, EveryRoadThatOpensAPatientLeavesTheSessionAlike) {
     const std::string title = d.findChild<QComboBox*>("titleCombo")->currentText().toStdString();
     ada = {title, "Ada", "", "Quill", "7", "1",
            std::to_string(visit.day()) + "/" + std::to_string(visit.month()) + "/" + std::to_string(visit.year()),
-           "7", "7.rsy", "open"};
+           "7.rsy", "open"};
     static_cast<CPatientDetailsDlg&>(d).OnSave();
     return d.result();
   });
@@ -265,7 +265,7 @@ TEST_F(PatientCommandsTest, EveryRoadThatOpensAPatientLeavesTheSessionAlike) {
   // Speed Case is the way back to nobody: no number, no file that a later save could write.
   runner.Queue([](QDialog& d) { return d.reject(), d.result(); });
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSpeedCase));
-  EXPECT_EQ(current(), (std::vector<std::string>{"", "Speed Case", "", "", "", "1", "", "", "", " speed"}));
+  EXPECT_EQ(current(), (std::vector<std::string>{"", "Speed Case", "", "", "", "1", "", "", " speed"}));
 }
 
 TEST_F(PatientCommandsTest, CancelledDialogsAndPromptsLeaveTheCaseAsTheyShould) {
@@ -289,7 +289,7 @@ TEST_F(PatientCommandsTest, CancelledDialogsAndPromptsLeaveTheCaseAsTheyShould) 
        true,
        false,
        0},
-      {"View Patients", cmd::kViewPatients, true, {}, 1, true, true, 1},
+      {"View Patients", cmd::kViewPatients, true, {}, 1, false, true, 1},  // Cancel keeps the patient
       {"Cancel at the question of New Patient", cmd::kNewPatient, false, {PromptAnswer::Cancel}, 0, true, false, 1},
       {"Cancel at the question of Select Patient",
        cmd::kSelectPatient,

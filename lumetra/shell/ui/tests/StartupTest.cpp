@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 
+#include "suite/dataroot/PatientHandOver.h"
 #include "suite/patients/CPhySetDao.h"
 #include "suite/patients/PhysicianLogin.h"
 #include "suite/patients/PhysicianPassword.h"
@@ -396,7 +397,6 @@ TEST_F(StartupTest, HandedOverPatientOpensWithItsCase) {
   CLumetraApp& app = NewApp();
   ASSERT_TRUE(app.InitInstance());
   EXPECT_TRUE(app.MainFrame());
-  EXPECT_EQ(app.Session().m_szCaseRegno, "1");
   EXPECT_EQ(app.Session().Patient().regno, "1");
   EXPECT_EQ(app.Session().Patient().title, "Mrs.");
   EXPECT_EQ(app.Session().Patient().middleName, "");
@@ -414,7 +414,6 @@ TEST_F(StartupTest, HandOverWithoutANameTakesOnlyTheRegistrationNumber) {
   runner.Queue(TypePassword(kSamplePassword));
   CLumetraApp& app = NewApp();
   ASSERT_TRUE(app.InitInstance());
-  EXPECT_EQ(app.Session().m_szCaseRegno, "2");
   EXPECT_EQ(app.Session().Patient().regno, "2");
   EXPECT_TRUE(app.Session().Case().speedCase);  // nothing else is taken over
   EXPECT_FALSE(app.Session().Case().patientOpen);
@@ -477,6 +476,23 @@ TEST_F(StartupTest, SecondInstanceLeavesTheFirstInstancesPhysicianActive) {
   EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
   first.ExitInstance();
   EXPECT_EQ(Setting("Active Physician", "IDDR"), "0");
+}
+
+// A patient handed over for a start that the user declines beside a running window is withdrawn: the next start,
+// whenever it comes, opens no quick repertorisation of him.
+TEST_F(StartupTest, ADeclinedStartWithdrawsTheHandOverMadeForIt) {
+  runner.Queue(TypePassword(kSamplePassword));
+  CLumetraApp& first = NewApp();
+  ASSERT_TRUE(first.InitInstance());
+  GiveHandOver(ini, "2", {"Mr", "Ravi", "", "Tan"});
+  ini.WriteString("Current Pat", "RepTotality", "TRUE");
+  prompter.Queue(platform::PromptAnswer::No);  // ... already running. Do you want to start new one?
+  CLumetraApp& declined = NewApp();
+  EXPECT_FALSE(declined.InitInstance());
+  declined.ExitInstance();
+  EXPECT_EQ(Setting("Current Pat", "QuickRep"), "FALSE");
+  EXPECT_EQ(Setting("Current Pat", "RepTotality"), "FALSE");
+  first.ExitInstance();
 }
 
 TEST_F(StartupTest, StartWhileTheFirstInstanceHasNoWindowYetEndsSilentlyAndTouchesNothing) {

@@ -24,7 +24,6 @@ class SelectPatientDlgTest : public PatientDialogTest {
     AddPatient(5, 1, "Mr.", "Ravi", "", "Osmond", DateTime::Date(2020, 7, 9));
     AddPatient(2, 2, "Mr.", "Other", "", "Smith");  // another physician's patient
     session_.Patient() = PatientInfo{"Ms.", "Dana", "", "Vell", "9", "1", ""};
-    session_.m_szCaseRegno = "9";
   }
 
   static std::vector<std::string> Column(CSelectPatientDlg& dlg, int column) {
@@ -122,7 +121,6 @@ TEST_F(SelectPatientDlgTest, SelectMakesThePatientCurrentAndCancelRestoresTheOne
   EXPECT_EQ(p.regno, "7");
   EXPECT_EQ(p.title, "Miss");
   EXPECT_EQ(p.middleName, "B");
-  EXPECT_EQ(session_.m_szCaseRegno, "7");
   EXPECT_TRUE(session_.Case().patientOpen);
   EXPECT_EQ(session_.Case().CasePath(), Root() / "Patdata" / "7.rsy");
   EXPECT_EQ(previousAdded_, (std::vector<std::string>{"7"}));

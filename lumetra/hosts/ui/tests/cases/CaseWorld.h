@@ -1,0 +1,289 @@
+#pragma once
+// The assembled Lumetra program on a copy of the sample data root, driven through its menu commands as a user
+// does, beside a small model of what the user did to each patient's visits. The model says where each symptom
+// belongs; Check() compares every patient's case file with it: a symptom recorded into a visit stays there until
+// the user deletes it from that visit, no other visit changes, and nothing is written for a speed case or a
+// deleted patient.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lumetra/app/LumetraProgram.h"
+#include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/MainFrame.h"
+#include "lumetra/shell/ui/tests/PatientRoads.h"
+#include "lumetra/shell/ui/tests/SharedSampleRoot.h"
+#include "suite/cases/CaseStore.h"
+#include "suite/cases/RsyFormat.h"
+#include "suite/patients/ui/CPatientDetailsDlg.h"
+#include "suite/patients/ui/PatientListModel.h"
+#include "suite/repertorisation/ui/RepTableCommands.h"
+#include "suite/repertorisation/ui/RepView.h"
+#include "suite/repertory/ui/KestromView.h"
+#include "suite/repertory/ui/SharedTargets.h"
+#include "suite/wordsearch/ui/RepserView.h"
+#include "suite/workspace/ViewKinds.h"
+#include "suite/workspace/ui/CommandIds.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/testmain/Explorer.h"
+#include "platform/gui/testmain/ReachabilityWalk.h"
+
+namespace lumetra::casetest {
+using namespace suite;
+namespace fs = std::filesystem;
+
+// The visits of a case file: the texts of each visit by its date; two blocks of one date are a fault of their own.
+struct FileVisits {
+  std::map<std::string, std::multiset<std::string>> visits;
+  std::vector<std::string> order;  // the dates in file order
+  bool duplicateDate = false;
+};
+
+inline FileVisits ReadFileVisits(const fs::path& file) {
+  FileVisits out;
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return out;
+  const platform::Bytes bytes = platform::ReadFileBytes(file);
+  for (const RsyVisit& visit : ListRsyVisits(bytes)) {
+    const std::string date = visit.date.Text();
+    if (out.visits.count(date)) out.duplicateDate = true;
+    out.order.push_back(date);
+    std::multiset<std::string>& texts = out.visits[date];
+    for (const RecordedSymptom& s : ReadRsyVisitSymptoms(bytes, visit.offset).symptoms) texts.insert(s.text);
+  }
+  return out;
+}
+
+// Answers the questions by their text, as a user who keeps nothing of a speed case does; a step may answer one
+// otherwise.
+class AnsweringPrompter : public platform::Prompter {
+ public:
+  AnsweringPrompter() : previous_(platform::CurrentPrompter()) { platform::SetPrompter(this); }
+  ~AnsweringPrompter() override { platform::SetPrompter(previous_); }
+  platform::PromptAnswer Ask(const platform::PromptRequest& request) override {
+    texts.push_back(request.text);
+    for (const auto& [part, answer] : answers)
+      if (request.text.find(part) != std::string::npos) return answer;
+    if (request.buttons == platform::PromptButtons::Ok) return platform::PromptAnswer::Ok;
+    return platform::AnswerOfButton(request.buttons, request.defaultButton);
+  }
+  bool Said(const std::string& part) const {
+    for (const std::string& t : texts)
+      if (t.find(part) != std::string::npos) return true;
+    return false;
+  }
+  std::map<std::string, platform::PromptAnswer> answers = {
+      {"Do you want to save Speed Case?", platform::PromptAnswer::No},
+      {"remove all your recorded Symptoms", platform::PromptAnswer::Yes},
+      {"Symptoms are recorded for today's date", platform::PromptAnswer::Yes},
+      {"Do you want to Delete", platform::PromptAnswer::Yes},
+  };
+  std::vector<std::string> texts;
+
+ private:
+  platform::Prompter* previous_;
+};
+
+// The dialogs of one step, each handled by its class name ("*": any); any other dialog is cancelled.
+class DialogScript {
+ public:
+  DialogScript() {
+    for (int i = 0; i < 8; ++i)
+      runner_.Queue([this](QDialog& d) {
+        auto found = handlers.find(d.metaObject()->className());
+        if (found == handlers.end()) found = handlers.find("*");
+        if (found == handlers.end()) return int(QDialog::Rejected);
+        return found->second(d);
+      });
+  }
+  std::map<std::string, std::function<int(QDialog&)>> handlers;
+
+ private:
+  platform::ScriptedModalRunner runner_;
+};
+
+inline void SelectRow(QDialog& d, const std::string& regno) {
+  auto* list = d.findChild<QTreeView*>("patientList");
+  for (int i = 0; i < list->model()->rowCount(); ++i)
+    if (list->model()->index(i, 0).data().toString().toStdString() == regno) SelectListRow(*list, i);
+}
+
+// What the model knows of each patient's visits.
+struct VisitModel {
+  std::set<std::string> must;           // there from the start or recorded there, and not deleted since
+  std::set<std::string> gone;           // deleted there by the user: the file may hold it until the next save
+  std::set<std::string> confirmedGone;  // ... and seen gone from the file: it never comes back
+};
+
+class CaseWorld : public platform::testing::ExplorerRun {
+ public:
+  enum Action {
+    kSelect,
+    kSelectCancel,
+    kSelectModify,
+    kNewPatientSave,
+    kNewPatientClose,
+    kF7,
+    kSaveSpeedCase,
+    kRecordBook,
+    kRecordWordSearch,
+    kPrevRepTable,
+    kPrevSymRec,
+    kPrevForward,
+    kPrevClose,
+    kTableDelete,
+    kCloseTable,
+    kForwardingRepertorise,
+    kQuickRepThenRep,
+    kExit,
+    kSigterm,
+    kDeleteElsewhere,
+    kSecondWindow,
+  };
+  static const std::vector<std::string>& Names() {
+    static const std::vector<std::string> names = {"Select Patient",
+                                                   "Select Patient > Cancel",
+                                                   "Select Patient > Modify",
+                                                   "New Patient > Save",
+                                                   "New Patient > Close",
+                                                   "F7",
+                                                   "Save Speed Case",
+                                                   "Record from a book view",
+                                                   "Record from a word-search hit",
+                                                   "Previous > Rep_Table",
+                                                   "Previous > Sym_Rec",
+                                                   "Previous > Forward",
+                                                   "Previous > Close",
+                                                   "Table > Delete Symptom",
+                                                   "Close the table",
+                                                   "Symptom Forwarding > Repertorise",
+                                                   "Quick Rep > Repertorisation",
+                                                   "Exit",
+                                                   "SIGTERM",
+                                                   "Another program deletes the patient",
+                                                   "A second window records"};
+    return names;
+  }
+
+  // The world is made at its first possible step: a fresh copy of the sample root, the program started on it and
+  // logged in.
+  CaseWorld();
+  ~CaseWorld() override;
+  void Start();
+
+  bool Started() const { return started_; }
+  CLumetraApp& App() { return program_->App(); }
+  CMainFrame& Frame() { return *App().MainFrame(); }
+  fs::path Root() const { return dir_.Path() / "root"; }
+  fs::path Patdata() const { return platform::ResolveDataPath(Root(), "patdata"); }
+  const std::string& Today() const { return today_; }
+  const AnsweringPrompter* LastPrompter() const { return lastPrompts_.get(); }
+  std::vector<std::string> LastPrompts() const { return lastPrompts_ ? lastPrompts_->texts : std::vector<std::string>{}; }
+
+  platform::testing::StepOutcome Step(std::size_t action) override;
+  std::string Check() override;
+
+  // What the window holds, as the model sees it.
+  std::string patient;  // "" for a speed case
+  std::string held;     // the date of the visit the case holds
+
+ private:
+  std::vector<std::string> CaseTexts() {
+    std::vector<std::string> texts;
+    for (const SymptomPtr& s : App().Session().Case().recorded)
+      if (s) texts.push_back(s->text);
+    return texts;
+  }
+  static std::vector<std::string> Added(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    std::vector<std::string> added;
+    for (const std::string& t : after)
+      if (std::find(before.begin(), before.end(), t) == before.end()) added.push_back(t);
+    return added;
+  }
+  void Settle() {
+    platform::testing::Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  bool Deleted(const std::string& regno) const { return deleted_.count(regno) > 0; }
+  // The symptoms join the visit the window holds, when it belongs to a patient still there.
+  void Recorded(const std::vector<std::string>& texts) {
+    if (patient.empty()) return;
+    if (Deleted(patient)) {
+      patient.clear();  // told, and kept as a speed case
+      held = today_;
+      return;
+    }
+    for (const std::string& t : texts) Join(patient, held, t);
+  }
+  // The visit the user works on: from now on the model knows its every symptom, starting from what it held.
+  VisitModel& Touch(const std::string& regno, const std::string& date) {
+    VisitModel& v = model_[regno][date];
+    if (touched_[regno].insert(date).second) {
+      const auto file = start_.find(regno);
+      if (file != start_.end() && file->second.visits.count(date))
+        v.must.insert(file->second.visits.at(date).begin(), file->second.visits.at(date).end());
+    }
+    return v;
+  }
+  void Join(const std::string& regno, const std::string& date, const std::string& text) {
+    VisitModel& v = Touch(regno, date);
+    v.must.insert(text);
+    v.gone.erase(text);
+    v.confirmedGone.erase(text);
+  }
+  bool HasEarlierVisit() const {
+    if (patient != "1" || Deleted(patient)) return false;
+    return true;
+  }
+  std::string EarliestDate() const { return start_.at("1").order.front(); }  // visit dates never change
+  void TableClosed() {
+    if (tableOpen_ && held != today_) held = today_;
+    tableOpen_ = false;
+  }
+  bool RunPrevious(const std::function<int(QDialog&)>& inDialog);
+  void SelectInDialog(const std::string& regno, bool modify);
+  CLumetraApp& Second();
+
+  static bool PossibleAtStart(std::size_t action);
+
+  platform::TempDir dir_;
+  bool begun_ = false;
+  std::unique_ptr<LumetraProgram> program_;
+  bool started_ = false;
+  bool ended_ = false;
+  bool tableOpen_ = false;
+  std::string today_;
+  std::map<std::string, FileVisits> start_;
+  std::map<std::string, std::map<std::string, VisitModel>> model_;
+  std::map<std::string, std::set<std::string>> touched_;
+  std::set<std::string> deleted_;
+  int lines_ = 0;
+  std::unique_ptr<AnsweringPrompter> lastPrompts_;
+  struct SecondWindow;
+  std::unique_ptr<SecondWindow> second_;
+};
+
+}  // namespace lumetra::casetest
