@@ -99,6 +99,10 @@ QMargins CListCtrlEx::TextMargins(int column, const QFont& font) const {
   return column == 0 ? QMargins(offset / 2 - 1, 0, offset, 0) : QMargins(offset, 0, offset, 0);
 }
 
+// An item without a font of its own is painted in the list's font (a painter resolves an unset font against
+// the widget it paints on), not in the application's.
+QFont CListCtrlEx::CellFont(const QTreeWidgetItem& item, int column) const { return item.font(column).resolve(font()); }
+
 int CListCtrlEx::ImagesWidth(const QTreeWidgetItem& item) const {
   return item.icon(0).isNull() ? 0 : iconSize().width();
 }
@@ -107,7 +111,7 @@ int CListCtrlEx::PaintedWidth(const QModelIndex& index) const {
   const QTreeWidgetItem* item = itemFromIndex(index);
   if (!item) return 0;
   const int column = index.column();
-  const QFont font = item->font(column);
+  const QFont font = CellFont(*item, column);
   const QMargins margins = TextMargins(column, font);
   const int images = column == 0 ? ImagesWidth(*item) : 0;
   return images + margins.left() + QFontMetrics(font).horizontalAdvance(item->text(column)) + margins.right();
@@ -140,22 +144,24 @@ void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     x += size.width();
   }
 
-  painter->setFont(item->font(0));
+  const QFont firstFont = CellFont(*item, 0);
+  painter->setFont(firstFont);
   const int flags = Qt::TextSingleLine | Qt::AlignVCenter;
   const QRect label(x, rowRect.top(), boundsLeft + head->sectionSize(0) - x, rowRect.height());
-  const QRect firstText = label.marginsRemoved(TextMargins(0, item->font(0)));
-  const QFontMetrics metrics(item->font(0));
+  const QRect firstText = label.marginsRemoved(TextMargins(0, firstFont));
+  const QFontMetrics metrics(firstFont);
   painter->drawText(firstText, flags | Qt::AlignLeft,
                     metrics.elidedText(item->text(0), Qt::ElideRight, firstText.width()));
 
   for (int column = 1; column < columnCount(); ++column) {
     if (head->isSectionHidden(column)) continue;
     const QRect cell(head->sectionViewportPosition(column), rowRect.top(), head->sectionSize(column), rowRect.height());
-    const QRect text = cell.marginsRemoved(TextMargins(column, item->font(column)));
+    const QFont cellFont = CellFont(*item, column);
+    const QRect text = cell.marginsRemoved(TextMargins(column, cellFont));
     const Qt::Alignment align = Qt::Alignment(headerItem()->textAlignment(column)) & Qt::AlignHorizontal_Mask;
-    painter->setFont(item->font(column));
+    painter->setFont(cellFont);
     painter->drawText(text, flags | (align ? align : Qt::AlignLeft),
-                      QFontMetrics(item->font(column)).elidedText(item->text(column), Qt::ElideRight, text.width()));
+                      QFontMetrics(cellFont).elidedText(item->text(column), Qt::ElideRight, text.width()));
   }
 
   if (hasFocus() && currentIndex().row() == row) {

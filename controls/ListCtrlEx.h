@@ -47,6 +47,8 @@ class CListCtrlEx : public QTreeWidget {
  private:
   void ShowTipAt(QPoint viewportPoint);
   int TextOffset(const QFont& font) const;
+  // The font a cell is painted and measured in: the item's own, else the list's.
+  QFont CellFont(const QTreeWidgetItem& item, int column) const;
   // The room on each side of a cell's text.
   QMargins TextMargins(int column, const QFont& font) const;
   int ImagesWidth(const QTreeWidgetItem& item) const;

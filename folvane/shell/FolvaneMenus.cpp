@@ -53,7 +53,7 @@ MenuPopup ViewPopup(int menuId) {
 }
 
 MenuPopup WindowPopup() {
-  return {"&Window",
+  return {kWindowMenuTitle,
           {{kWindowNew, "&New Window", {}},
            {kWindowCascade, "&Cascade", {}},
            {kWindowTile, "&Tile", {}},

@@ -62,6 +62,8 @@ struct MenuPopup {
 
 // The popups of menu 128, 132 or 133, in order; empty for another id.
 std::vector<MenuPopup> FolvaneMenu(int menuId);
+// The popup that ends with the list of open windows.
+inline constexpr const char* kWindowMenuTitle = "&Window";
 
 // The keys of accelerator table 128 that no menu item shows: help, context help, the next and previous window and
 // copy's second key. (Its cut, paste and undo keys are left to the edit boxes, which handle them themselves.)

@@ -34,7 +34,8 @@ class ColumnFitter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) Fit();
+    // A font the list takes on later (its style polished as it shows) changes the widths of its texts.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) Fit();
     return QObject::eventFilter(watched, event);
   }
 

@@ -7,11 +7,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gui/ColumnFit.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/ViewScroller.h"
 
@@ -175,6 +177,10 @@ SelectWindowDialog::SelectWindowDialog(QMdiArea& area, QWidget* parent) : QDialo
     m_list->addItem(window->windowTitle());
     if (window == area.activeSubWindow()) m_list->setCurrentRow(m_list->count() - 1);
   }
+  // Long titles ("Compare Materia Medica for  HAVERELL->Mind") show whole, within the screen.
+  WidenToItems(*m_list);
+  if (const QScreen* screen = area.screen())
+    m_list->setMinimumWidth(std::min(m_list->minimumWidth(), screen->availableGeometry().width() * 9 / 10));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_list);

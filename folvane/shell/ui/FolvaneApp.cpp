@@ -14,6 +14,7 @@
 #include "suite/materiamedica/ui/OpenMatMedDlg.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
 #include "platform/gui/FramePlacement.h"
 #include "platform/gui/GeneratedPage.h"
 #include "platform/gui/HelpService.h"
@@ -160,7 +161,7 @@ void CFolvaneApp::MakeKindCurrent(std::size_t kind, bool searchCaptions) {
 
 bool CFolvaneApp::MakeKindCurrentByName(const std::string& name) {
   for (std::size_t kind = 0; kind < kBookKindCount; ++kind)
-    if (kBookKinds[kind].openCaption == name) {
+    if (platform::EqualsNoCase(kBookKinds[kind].openCaption, name)) {
       MakeKindCurrent(kind);
       return true;
     }
@@ -206,6 +207,18 @@ int CFolvaneApp::OpenTopics(suite::TopicOpening opening) {
   context.viewKinds = kFolvaneTopicViews;
   context.maxTopics = opening.topics.size();  // every chosen topic opens
   return suite::OpenMatMedBook(opening, m_current, context);
+}
+
+// A dialog that opened topics has hidden itself: the main window comes forward with the newest view active, so
+// that its menu and commands apply and the keys go to it.
+void CFolvaneApp::ActivateNewestView() {
+  QMdiArea* area = m_workspace.Area();
+  const QList<QMdiSubWindow*> frames = area ? area->subWindowList(QMdiArea::CreationOrder) : QList<QMdiSubWindow*>();
+  if (frames.isEmpty() || !m_mainFrame) return;
+  m_mainFrame->raise();
+  m_mainFrame->activateWindow();
+  area->setActiveSubWindow(frames.back());
+  if (QWidget* view = frames.back()->widget()) view->setFocus(Qt::OtherFocusReason);
 }
 
 void CFolvaneApp::WinHelp(unsigned long data, int command) {

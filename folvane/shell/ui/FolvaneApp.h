@@ -54,8 +54,11 @@ class CFolvaneApp {
   // view on the current topic); returns the number of topics made current. Each topic is read from its own book;
   // a topic whose book files cannot be read is reported and skipped.
   int OpenTopics(suite::TopicOpening opening);
-  // Makes the kind named exactly `name` ("Regional Therap") current; false, changing nothing, for another name.
+  // Makes the kind named `name` ("Regional Therap", in any letter case) current; false, changing nothing, for
+  // another name.
   bool MakeKindCurrentByName(const std::string& name);
+  // Brings the main window forward with the newest view active.
+  void ActivateNewestView();
   // Open <kind>: closes the views, makes the kind current and shows a new open dialog for it.
   void OnOpenBook(std::size_t kind);
   // The shared book views' host (the open dialog, the topic views); null before the main frame exists.

@@ -111,7 +111,9 @@ int FolvaneMatMedHost::OpenTopics(const std::vector<int>& topicNumbers) {
   m_viewState.m_bTopicFromTool = false;
   // Topics opened from a dialog: the favourites come back when the user closes the last of them.
   m_bFavoritesDlgReturns = true;
-  return m_app.OpenTopics(Opening(topicNumbers));
+  const int opened = m_app.OpenTopics(Opening(topicNumbers));
+  if (opened > 0) m_app.ActivateNewestView();
+  return opened;
 }
 
 bool FolvaneMatMedHost::LocateTopic(int topicNumber, const std::string& sectionAnchor) {

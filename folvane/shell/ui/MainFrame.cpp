@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QWhatsThis>
 
 #include "controls/NGenericToolBar.h"
@@ -114,7 +115,20 @@ void CMainFrame::ShowMenu(int menuId) {
       action->setText(QString::fromStdString(item.text));
       menu->addAction(action);
     }
+    // The Window popup ends with the list of open windows, made afresh each time it opens.
+    if (popup.title == kWindowMenuTitle) {
+      const int fixedEntries = int(menu->actions().size());
+      connect(menu, &QMenu::aboutToShow, this,
+              [this, menu, fixedEntries] { platform::FillWindowList(*menu, fixedEntries, *m_app.Workspace().Area()); });
+    }
   }
+  m_commands.UpdateAll();
+}
+
+// Targets registered after the frame was made (the open dialog, Open Favorite) serve their commands and
+// buttons from the moment the window shows, not only once a menu has been opened.
+void CMainFrame::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
   m_commands.UpdateAll();
 }
 

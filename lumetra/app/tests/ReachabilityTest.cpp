@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <functional>
@@ -172,10 +173,26 @@ TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
   OpenEachViewKind("search results shown");
 
   // The dialogs the menus open without a view of their own.
-  for (int id : {cmd::kSearchRepertory, cmd::kOpenMateriaMedica, cmd::kSearchMateriaMedica}) {
+  for (int id : {cmd::kSearchRepertory, cmd::kOpenMateriaMedica, cmd::kSearchMateriaMedica, cmd::kFavoriteRemedies}) {
     Frame().ExecuteCommand(id);
     LookAround();
   }
+
+  // The rows of a materia medica search, as its results view lists them.
+  App().Workspace().CloseAllViews();
+  ASSERT_TRUE(Frame().ExecuteCommand(cmd::kSearchRepertory));
+  Settle();
+  CRepSearchDlg* search = ShownDialog<CRepSearchDlg>();
+  ASSERT_NE(search, nullptr);
+  search->QueryEdit().setText("Anxiety And Fear");
+  static_cast<QAbstractButton*>(search->Control(CRepSearchDlg::kMatmed))->click();
+  auto* results = dynamic_cast<CSearchFV*>(App().Workspace().Views().Find(kSearchFV));
+  ASSERT_NE(results, nullptr);
+  for (int i = 0; i < 500 && results->WorkerRunning(); ++i) {
+    QThread::msleep(10);
+    Settle();
+  }
+  LookAround();
 
   // Every key is registered, every command and button handled, and nothing stays disabled in every state.
   reach.ExpectEverythingReached(Targets());

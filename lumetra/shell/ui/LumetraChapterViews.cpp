@@ -64,6 +64,7 @@ std::vector<QPointer<QWidget>>& LumetraChapterViewsHost::BookViews() {
 }
 
 void LumetraChapterViewsHost::SetUnlistChapters(bool unlist) { m_app.Workspace().Windows().m_bUnlistChapters = unlist; }
+void LumetraChapterViewsHost::ForgetUnopenedChapters() { m_app.Workspace().ForgetUnopenedChapters(); }
 
 std::optional<int> LumetraChapterViewsHost::FileNumberOf(const std::string& fileName) {
   const RepFileDescMap& descriptions = m_app.Tables().m_mapRepFileDesc;

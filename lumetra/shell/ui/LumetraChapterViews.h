@@ -30,6 +30,7 @@ class LumetraChapterViewsHost : public ChapterViewsHost {
   PickedLists Picked(int viewPurpose) override;
   std::vector<QPointer<QWidget>>& BookViews() override;
   void SetUnlistChapters(bool unlist) override;
+  void ForgetUnopenedChapters() override;
   std::optional<int> FileNumberOf(const std::string& fileName) override;
   void ShowChapterAt(const std::string& shortPath, int rubric) override;
 

@@ -137,6 +137,16 @@ CKestromView* LumetraWorkspace::BookViewOf(const std::string& entry) const {
   return qobject_cast<CKestromView*>(m_windows.m_mapBookViews[*i].data());
 }
 
+void LumetraWorkspace::ForgetUnopenedChapters() {
+  std::vector<std::string>& paths = m_windows.m_mapChapterPaths;
+  std::vector<std::string>& captions = m_windows.m_mapChapterCaptions;
+  for (std::size_t i = paths.size(); i-- > 0;) {
+    if (BookViewOf(paths[i])) continue;
+    paths.erase(paths.begin() + std::ptrdiff_t(i));
+    if (i < captions.size()) captions.erase(captions.begin() + std::ptrdiff_t(i));
+  }
+}
+
 void LumetraWorkspace::ShowChapterAt(const std::string& entry, const std::string& caption, int rubric) {
   CKestromView* view = BookViewOf(entry);
   if (view) {

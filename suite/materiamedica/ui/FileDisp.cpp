@@ -30,7 +30,6 @@ constexpr unsigned long kHelpData = 131332;
 constexpr unsigned long kHelpContext = 260;
 constexpr int kHelpContents = 1;
 constexpr int kHelpTopic = 15;
-constexpr int kDefaultFontSize = 11;  // the size before the settings give one
 
 QColor FromColorRef(std::uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 std::uint32_t ToColorRef(QColor c) {
@@ -319,7 +318,8 @@ void CFileDisp::OnEditFonts() {
 }
 
 void CFileDisp::OnFontStep(int step) {
-  const int size = m_font.pointSize > 0 ? m_font.pointSize : kDefaultFontSize;
+  // From the size on show: without a size in the settings, the control's own.
+  const int size = ShownFont().pointSize();
   m_font.pointSize = std::clamp(size + step, m_style.minFontSize, m_style.maxFontSize);
   ShowPage();
   m_pText->setTextCursor(QTextCursor(m_pText->document()));

@@ -139,7 +139,7 @@ void CMyBrowserView::DeleteTopicPages() {
 }
 
 void CMyBrowserView::OnFilePrint() {
-  if (m_request.mode == 2) m_pBrowser->GetDocument().Print(this);
+  if (m_request.mode == 2 || m_host.ProgramStyle().libraryBrowser) m_pBrowser->GetDocument().Print(this);
 }
 
 void CMyBrowserView::OnSpeak() {

@@ -32,7 +32,7 @@ class CMyBrowserView : public QWidget, public platform::MdiView, public platform
   void OnInitialUpdate() override;
   std::vector<platform::ViewCommand> Commands() override;
 
-  // Prints the page shown; only a ready page (mode 2) is printed.
+  // Prints the page shown: a ready page (mode 2), and in the library browser a topic page too.
   void OnFilePrint();
   // Reads the topic aloud (without its markers) in the speech dialog.
   void OnSpeak();

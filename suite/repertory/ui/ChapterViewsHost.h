@@ -50,6 +50,8 @@ class ChapterViewsHost {
   // The open book views, by the number of their chapter in the book-view lists.
   virtual std::vector<QPointer<QWidget>>& BookViews() = 0;
   virtual void SetUnlistChapters(bool unlist) = 0;
+  // Takes the picked chapters that no book view shows out of the lists, when the picker goes.
+  virtual void ForgetUnopenedChapters() {}
   // The file number of a chapter file ("hvmind.new") in the chapter descriptions.
   virtual std::optional<int> FileNumberOf(const std::string& fileName) = 0;
   // Shows rubric `rubric` (1-based) of the chapter "<book folder>\<file>.new" in its book view: the open one

@@ -99,6 +99,9 @@ RepListView::RepListView(ChapterViewsHost& host, ChapterPickerOpening opening, Q
 }
 
 RepListView::~RepListView() {
+  // Chapters picked for book views and never opened (the picker closed without Open, a file not found) are not
+  // open: they leave the lists with the picker.
+  if (m_nChapterUse == ChapterPickerOpening::kForBookViews) m_host.ForgetUnopenedChapters();
   for (int pane = 0; pane < 3; ++pane) m_host.SetPaneText(pane, {});
   m_host.SetPaneIcon(false);
 }

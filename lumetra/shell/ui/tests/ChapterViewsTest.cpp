@@ -276,16 +276,14 @@ TEST(ChapterPicker, PicksEachChapterOnceAndAtMostTwelveAndARefusalOpensNothing) 
   w.m_mapChapterPaths.insert(w.m_mapChapterPaths.begin(), {"GRISEN\\grmind.new", "GRISEN\\grfever.new"});
   for (int row = 1; row < 6; ++row) picker->ClickItem(row);
   ASSERT_EQ(picker->SelectedList()->count(), 9);
-  s.app.Workspace().CloseView(kRepListView);
-  picker = s.OpenPicker();
-  ASSERT_EQ(picker->SelectedList()->count(), 11);
+  ASSERT_EQ(w.m_mapChapterPaths.size(), 11u);
   // The twelfth chapter is taken, as Open Rep. takes it.
   picker->ClickItem(6);
   EXPECT_TRUE(prompter.Texts().empty());
-  ASSERT_EQ(picker->SelectedList()->count(), 12);
+  ASSERT_EQ(picker->SelectedList()->count(), 10);
   picker->ClickItem(7);
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Too many windows open!!!"});
-  EXPECT_EQ(picker->SelectedList()->count(), 12);
+  EXPECT_EQ(picker->SelectedList()->count(), 10);
 
   // A double click that is refused opens nothing and leaves the picker as it was.
   picker->DoubleClickItem(8);
@@ -295,14 +293,26 @@ TEST(ChapterPicker, PicksEachChapterOnceAndAtMostTwelveAndARefusalOpensNothing) 
   EXPECT_TRUE(w.m_mapBookViews.empty());
   EXPECT_EQ(w.m_mapChapterPaths.size(), 12u);
 
-  // Open Rep. of the quick finder keeps to the same limit.
+  // Open Rep. of the quick finder keeps to the same limit while the picks wait for Open.
   CNewFindSym* finder = s.OpenFinder();
   ASSERT_NE(finder, nullptr);
-  s.app.Workspace().CloseView(kRepListView);
   finder->ChooseChapter(12);  // a chapter not listed
   finder->OpenRep();
   EXPECT_EQ(prompter.Texts().back(), "Too many windows are Open !!! Can't Open another Window");
   EXPECT_EQ(w.m_mapChapterPaths.size(), 12u);
+
+  // Closed without Open, the picker leaves no chapter listed: none of them is open. Open Rep. then opens its
+  // own chapter, and only that one.
+  s.app.Workspace().CloseView(kRepListView);
+  ChapterViewsSample::Settle();
+  EXPECT_TRUE(w.m_mapChapterPaths.empty());
+  EXPECT_TRUE(w.m_mapChapterCaptions.empty());
+  const std::size_t told = prompter.Texts().size();
+  finder->OpenRep();
+  ChapterViewsSample::Settle();
+  EXPECT_EQ(prompter.Texts().size(), told);
+  EXPECT_EQ(w.m_mapChapterPaths.size(), 1u);
+  EXPECT_EQ(w.m_mapBookViews.size(), 1u);
 }
 
 // Twelve chapters and the finder open: the Window menu lists nine and reaches the others through More Windows.
