@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointF>
+#include <QTransform>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QGuiApplication>
@@ -173,6 +175,7 @@ class DrawnTexts : public QPaintDevice {
   struct Text {
     QString text;
     QFont font;
+    QPointF at;  // where it starts, in the widget's coordinates
   };
 
   explicit DrawnTexts(QWidget& widget) : size_(widget.size()) {
@@ -207,16 +210,19 @@ class DrawnTexts : public QPaintDevice {
     Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
+    void updateState(const QPaintEngineState& state) override {
+      if (state.state() & QPaintEngine::DirtyTransform) transform = state.transform();
+    }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override {
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
       // An ellipsis drawn in a font of its own ends the text before it.
       if (item.text() == QString(QChar(0x2026)) && !texts.empty()) {
         texts.back().text += item.text();
         return;
       }
-      texts.push_back({item.text(), item.font()});
+      texts.push_back({item.text(), item.font(), transform.map(at)});
     }
+    QTransform transform;
     Type type() const override { return QPaintEngine::User; }
     std::vector<Text> texts;
   };
@@ -233,8 +239,12 @@ void MeasureAsPainted(const QAbstractItemView& view, std::vector<CellWidth>& cel
   DrawnTexts drawn(*view.viewport());
   for (CellWidth& cell : cells) {
     const QString text = cell.index.data(Qt::DisplayRole).toString();
-    if (text.contains('\n') || !view.viewport()->rect().intersects(view.visualRect(cell.index))) continue;
+    const QRect place = view.visualRect(cell.index);
+    if (text.contains('\n') || !view.viewport()->rect().intersects(place)) continue;
     for (const DrawnTexts::Text& d : drawn.Texts()) {
+      // Only what is drawn in the cell itself: another cell may show a text that starts the same way.
+      if (d.at.x() < place.left() || d.at.x() > place.right() || d.at.y() < place.top() || d.at.y() > place.bottom())
+        continue;
       if (d.text == text) {
         cell.needed = std::min(cell.needed, cell.has);
         break;
