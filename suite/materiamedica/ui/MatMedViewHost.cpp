@@ -27,6 +27,7 @@ bool TopicViewClosing(MatMedViewHost& host) {
 }
 
 void ShowOriginDialog(MatMedViewHost& host) {
+  if (host.ViewWorkspace().ClosingAllViews()) return;  // closed by the program itself
   if (const platform::TargetKey<void> target = OriginDialogTarget(DialogToReshow(host.ViewState())); target.IsSet())
     host.ViewWorkspace().Targets().Execute(target, 0);
 }

@@ -67,7 +67,8 @@ CSearchFV::CSearchFV(MatMedViewHost& host, MmSearchRequest request, QWidget* par
 CSearchFV::~CSearchFV() {
   StopWorker();
   MatMedViewState& state = m_host.ViewState();
-  if (state.m_bRestoreSearchDlg && m_request.run != MmSearchRun::SelectedWords && m_request.showStartingDialog)
+  if (state.m_bRestoreSearchDlg && !m_host.ViewWorkspace().ClosingAllViews() &&
+      m_request.run != MmSearchRun::SelectedWords && m_request.showStartingDialog)
     m_request.showStartingDialog();
 }
 
@@ -488,10 +489,11 @@ void CSearchFV::OpenSelectedResult() {
   const MatMedProgramStyle style = m_host.ProgramStyle();
   const int kind = TopicViewKind(DisplayType(), {style.textView, style.htmlView, style.libraryBrowser});
   m_host.MakeHitCurrent(place, m_HighlightWords);
+  const MatMedCurrentTopic& hit = m_host.CurrentTopic();
   if (kind == style.htmlView)
-    m_host.ViewWorkspace().OpenView(kind, HtmlPageRequest{1, {}});
+    m_host.ViewWorkspace().OpenView(kind, HtmlPageRequest{1, {}, hit});
   else
-    m_host.ViewWorkspace().OpenView(kind);
+    m_host.ViewWorkspace().OpenView(kind, TopicRequest{hit});
 }
 
 void CSearchFV::OnPrint() {
