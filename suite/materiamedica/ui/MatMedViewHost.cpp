@@ -47,7 +47,7 @@ void ShowBookList(MatMedViewHost& host) {
                      platform::PromptIcon::Error);
     return;
   }
-  host.ViewWorkspace().OpenView(host.ProgramStyle().htmlView, HtmlPageRequest{2, "Book List"});
+  host.ViewWorkspace().OpenView(host.ProgramStyle().htmlView, HtmlPageRequest{2, "Book List", {}});
 }
 
 void AddCloseView(std::vector<platform::ViewCommand>& commands, int closeViewCommand, QWidget& view) {

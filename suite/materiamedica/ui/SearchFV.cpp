@@ -521,7 +521,7 @@ void CSearchFV::OnPrint() {
     return;
   }
   m_host.ViewWorkspace().OpenView(m_host.ProgramStyle().htmlView,
-                                  HtmlPageRequest{2, "MatMed Search Results of " + m_request.query});
+                                  HtmlPageRequest{2, "MatMed Search Results of " + m_request.query, {}});
 }
 
 void CSearchFV::OnSave() {

@@ -94,7 +94,7 @@ TEST_F(TopicPagesTest, SearchHitPagesAndReadyPages) {
   app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{1, {}, app.m_current});
   EXPECT_NE(Read(MetMad("frame.html")).find("src=Template.html  "), std::string::npos);  // no empty anchor
 
-  app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{2, "Book List"});
+  app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{2, "Book List", {}});
   ASSERT_EQ(Views().size(), 3);
   EXPECT_EQ(ViewAt<suite::CMyBrowserView>(2)->Mode(), 2);
   EXPECT_EQ(Views()[2]->windowTitle(), "Book List");
