@@ -489,11 +489,11 @@ void CSearchFV::OpenSelectedResult() {
   const MatMedProgramStyle style = m_host.ProgramStyle();
   const int kind = TopicViewKind(DisplayType(), {style.textView, style.htmlView, style.libraryBrowser});
   m_host.MakeHitCurrent(place, m_HighlightWords);
-  const MatMedCurrentTopic& hit = m_host.CurrentTopic();
+  const MatMedCurrentTopic& topic = m_host.CurrentTopic();
   if (kind == style.htmlView)
-    m_host.ViewWorkspace().OpenView(kind, HtmlPageRequest{1, {}, hit});
+    m_host.ViewWorkspace().OpenView(kind, HtmlPageRequest{1, {}, topic});
   else
-    m_host.ViewWorkspace().OpenView(kind, TopicRequest{hit});
+    m_host.ViewWorkspace().OpenView(kind, TopicRequest{topic});
 }
 
 void CSearchFV::OnPrint() {
