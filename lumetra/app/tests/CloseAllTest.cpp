@@ -8,6 +8,10 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QPushButton>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "lumetra/app/LumetraProgram.h"
 #include "lumetra/shell/ui/LumetraApp.h"

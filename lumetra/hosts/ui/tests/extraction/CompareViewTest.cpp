@@ -16,6 +16,7 @@
 #include "lumetra/hosts/ui/tests/extraction/CompareUiFixture.h"
 #include "suite/materiamedica/ui/MyBrowserView.h"
 #include "suite/repertory/ui/SharedTargets.h"
+#include "platform/base/Html.h"
 #include "platform/base/Text.h"
 #include "platform/gui/testmain/PrintTestSupport.h"
 
