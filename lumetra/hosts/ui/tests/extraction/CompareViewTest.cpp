@@ -242,9 +242,11 @@ TEST_F(CompareUiTest, EachComparisonListsAndCountsItsOwnRemedies) {
       EXPECT_NE(page.find(platform::EscapeHtml(host->RemedyFullName(name))), std::string::npos) << page;
     // Each remedy row carries its own result's count; a remedy of another run is not listed.
     EXPECT_NE(page.find(platform::EscapeHtml(result.Summaries().front())), std::string::npos) << page;
-    for (const char* other : {"Nux-v", "Staph"})
-      if (std::find(c.names.begin(), c.names.end(), other) == c.names.end())
+    for (const char* other : {"Nux-v", "Staph"}) {
+      if (std::find(c.names.begin(), c.names.end(), other) == c.names.end()) {
         EXPECT_EQ(page.find(host->RemedyFullName(other)), std::string::npos) << other;
+      }
+    }
   }
 }
 
