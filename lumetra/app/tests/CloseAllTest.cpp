@@ -134,7 +134,9 @@ TEST_F(CloseAllRoads, EveryViewClosesAndNoDialogComesBack) {
   } closers[] = {
       {"Window > Close All", [&] { Frame().ExecuteCommand(cmd::kCloseAll); }, {}},
       {"F12", [&] { closeAll->trigger(); }, {}},
-      {"Select Patient", [&] { Frame().ExecuteCommand(cmd::kSelectPatient); }, {"suite::CSelectPatientDlg"}},
+      // With a speed case recorded, Select Patient first offers to save it for a new patient (cancelled here).
+      {"Select Patient", [&] { Frame().ExecuteCommand(cmd::kSelectPatient); },
+       {"suite::CPatientDetailsDlg", "suite::CSelectPatientDlg"}},
   };
   for (const auto& closer : closers) {
     SCOPED_TRACE(closer.name);
