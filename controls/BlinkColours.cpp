@@ -35,9 +35,7 @@ QColor ScreenColour(ColourValue value) {
   return QColor(int(value & 0xFF), int(value >> 8 & 0xFF), int(value >> 16 & 0xFF));
 }
 
-BlinkColours::BlinkColours(QWidget& control, ColourControl kind) : QObject(&control), control_(control), kind_(kind) {
-  connect(&timer_, &QTimer::timeout, this, &BlinkColours::Tick);
-}
+BlinkColours::BlinkColours(QWidget& control, ColourControl kind) : QObject(&control), control_(control), kind_(kind) {}
 
 void BlinkColours::SetTextColour(ColourValue value) {
   text_ = value;
@@ -49,27 +47,9 @@ void BlinkColours::SetBackgroundColour(ColourValue value) {
   Apply();
 }
 
-void BlinkColours::SetBlinkBackground(bool on, ColourValue phase0, ColourValue phase1) {
-  blinkBackground_ = on;
-  backgrounds_[0] = phase0;
-  backgrounds_[1] = phase1;
-  Apply();
-}
-
-void BlinkColours::StartTimerIfBlinking() {
-  if (!timer_.isActive() && blinkBackground_) timer_.start(interval_);
-}
-
-void BlinkColours::Tick() {
-  if (!blinkBackground_) return;
-  phase_ ^= 1;
-  Apply();
-}
-
 void BlinkColours::Apply() {
-  const ColourValue background = blinkBackground_ ? backgrounds_[phase_] : background_;
   QPalette palette = QApplication::palette(&control_);
-  if (auto colours = ResolvePaintColours(text_, background, kind_)) {
+  if (auto colours = ResolvePaintColours(text_, background_, kind_)) {
     palette.setColor(QPalette::Text, ScreenColour(colours->text));
     palette.setColor(QPalette::WindowText, ScreenColour(colours->text));
     palette.setColor(QPalette::Base, ScreenColour(colours->background));

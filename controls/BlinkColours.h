@@ -4,7 +4,6 @@
 // RGB colour in its low 24 bits (red in the lowest byte).
 #include <QColor>
 #include <QObject>
-#include <QTimer>
 #include <cstdint>
 #include <optional>
 
@@ -42,7 +41,7 @@ std::optional<PaintColours> ResolvePaintColours(ColourValue text, ColourValue ba
 // The screen colour of a value: a system colour from the application palette.
 QColor ScreenColour(ColourValue value);
 
-// The colour members both controls share, with the blink timer.
+// The colour members both controls share.
 class BlinkColours : public QObject {
   Q_OBJECT
  public:
@@ -50,29 +49,14 @@ class BlinkColours : public QObject {
 
   void SetTextColour(ColourValue value);
   void SetBackgroundColour(ColourValue value);
-  // Alternating background colours; the timer starts when the control is first shown with the blink flag on.
-  void SetBlinkBackground(bool on, ColourValue phase0, ColourValue phase1);
-  void SetInterval(int milliseconds) { interval_ = milliseconds; }
-
-  int Phase() const { return phase_; }
-  bool TimerRunning() const { return timer_.isActive(); }
-  // Called from the control's show event: starts the timer when a blink flag is on.
-  void StartTimerIfBlinking();
-  // Flips the phase and repaints (what one timer tick does).
-  void Tick();
-  // Sets the control's palette to the colours of the current phase (the default palette when none apply).
+  // Sets the control's palette to its colours (the default palette when none apply).
   void Apply();
 
  private:
   QWidget& control_;
   ColourControl kind_;
-  QTimer timer_;
-  int phase_ = 0;
-  int interval_ = 1000;
-  bool blinkBackground_ = false;
   ColourValue text_ = kNoColour;
   ColourValue background_ = kNoColour;
-  ColourValue backgrounds_[2] = {kNoColour, kNoColour};
 };
 
 }  // namespace controls

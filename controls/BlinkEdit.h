@@ -1,6 +1,5 @@
 #pragma once
-// CBlinkEdit and CBlinkListBox: an edit and a list box painted in colours of their own, each colour steady or
-// alternating on a timer (BlinkColours.h).
+// CBlinkEdit and CBlinkListBox: an edit and a list box painted in colours of their own (BlinkColours.h).
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -14,9 +13,6 @@ class CBlinkEdit : public QLineEdit {
   explicit CBlinkEdit(QWidget* parent = nullptr);
   BlinkColours& Colours() { return colours_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   BlinkColours& colours_;
 };
@@ -26,9 +22,6 @@ class CBlinkListBox : public QListWidget {
  public:
   explicit CBlinkListBox(QWidget* parent = nullptr);
   BlinkColours& Colours() { return colours_; }
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   BlinkColours& colours_;

@@ -149,19 +149,6 @@ void CFormatRichEdit::DeleteCaretLine() {
   setTextCursor(cursor);
 }
 
-void CFormatRichEdit::InsertFormatted(const QString& text, const QTextCharFormat& format,
-                                      const QTextBlockFormat& paragraph) {
-  QTextCursor cursor = textCursor();
-  cursor.beginEditBlock();
-  const QStringList lines = text.split('\n');
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (i > 0) cursor.insertBlock(paragraph, format);
-    cursor.insertText(lines[i], format);
-  }
-  cursor.endEditBlock();
-  setTextCursor(cursor);
-}
-
 void CFormatRichEdit::SetSelAlignment(Qt::Alignment alignment) {
   QTextBlockFormat format;
   format.setAlignment(alignment);
@@ -223,7 +210,6 @@ void CFormatRichEdit::SetSelBullets(bool on, int hangingTwips) {
 
 // The default format's strike-out effect is never changed, only whether it is part of the format; so no
 // text changes its look.
-void CFormatRichEdit::ToggleStrikeOutMask() { defaultStrikeOut_ = !defaultStrikeOut_; }
 
 void CKeyForwardRichEdit::keyPressEvent(QKeyEvent* event) {
   if (QWidget* parent = parentWidget()) {

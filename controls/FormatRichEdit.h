@@ -24,9 +24,6 @@ class CFormatRichEdit : public QTextEdit {
   void SetSelColor(QColor colour);
   void SetSelFaceName(const QString& faceName);
   void SetSelPointSize(int points);
-  // Flips whether the default character format carries its strike-out setting; the setting itself stays.
-  void ToggleStrikeOutMask();
-  bool DefaultHasStrikeOut() const { return defaultStrikeOut_; }
 
   // The selection's point size (the insertion point's without a selection); sizes are whole points.
   int SelPointSize() const;
@@ -39,8 +36,6 @@ class CFormatRichEdit : public QTextEdit {
   // The paragraph that holds the caret, and its removal together with the break that ends it.
   QString CaretLine() const;
   void DeleteCaretLine();
-  // Inserts `text` at the caret with a character format; "\n" starts a new paragraph with `paragraph`.
-  void InsertFormatted(const QString& text, const QTextCharFormat& format, const QTextBlockFormat& paragraph);
 
   // Paragraph formats of the selected paragraphs.
   void SetSelAlignment(Qt::Alignment alignment);
@@ -59,7 +54,6 @@ class CFormatRichEdit : public QTextEdit {
   void ToggleEffect(bool (*has)(const QTextCharFormat&), void (*set)(QTextCharFormat&, bool));
   void Apply(const QTextCharFormat& format);
 
-  bool defaultStrikeOut_ = true;
 };
 
 class CKeyForwardRichEdit : public CFormatRichEdit {

@@ -185,11 +185,6 @@ void CImageButton::SetDefaultFrame(bool on) {
   update();
 }
 
-void CImageButton::CenterInClient(QPoint& point, int width, int height) const {
-  if (point.x() == -1) point.setX((rect().width() - width) >> 1);
-  if (point.y() == -1) point.setY((rect().height() - height) >> 1);
-}
-
 ImageButtonLayoutInput CImageButton::LayoutInput(const QRect& item) const {
   ImageButtonLayoutInput in;
   in.item = item;

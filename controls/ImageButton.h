@@ -76,8 +76,6 @@ class CImageButton : public QPushButton {
   bool SetDefault(bool frame);
   void SetCornerMark(bool on, QColor colour = Qt::red);
   void SetDefaultFrame(bool on);
-  // Replaces a coordinate of -1 by the one that centres an object of that size in the button.
-  void CenterInClient(QPoint& point, int width, int height) const;
 
   bool HasIcon() const { return !icon_.isNull(); }
   bool HasBitmap() const { return !normal_.isNull(); }

@@ -1,7 +1,6 @@
 #pragma once
-// CMultiColumnCombo: a combo box whose items are rows of several text columns. The drop-down list can show
-// the columns side by side with separator lines (owner-drawn), and the edit part exchanges one column's
-// text with the program (key column A) while it shows another's (key column B).
+// CMultiColumnCombo: a combo box whose items are rows of several text columns; the edit part exchanges one
+// column's text with the program (key column A) while it shows another's (key column B).
 #include <QComboBox>
 #include <QStringList>
 #include <optional>
@@ -18,12 +17,8 @@ class CMultiColumnCombo : public QComboBox {
   // Column count and the two key columns. Every column gets the dropped width less 4, the dropped width
   // becomes wide enough for them all, and the item height follows the font.
   void Init(int columnCount, int keyColumnA, int keyColumnB);
-  // The columns drawn side by side in the list, and in the selection field of a combo without an edit
-  // part; when off, the list shows the combo's own strings.
-  void SetOwnerDrawn(bool on);
   // One width per column; 0 hides a column. The dropped width becomes their sum plus the separators.
   void SetColumnWidths(const std::vector<int>& widths);
-  void ResetContent();
   // Appends one row: a text per column, and the combo's own string (column A's text when not given).
   void AddRow(const QStringList& columns, const QString& comboString = QString());
 
@@ -50,11 +45,9 @@ class CMultiColumnCombo : public QComboBox {
   bool EditTextMatches() const;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void showPopup() override;
 
  private:
-  friend class MultiColumnDelegate;
   bool HasColumn(int column) const { return column >= 0 && std::size_t(column) < columns_.size(); }
   int ShownColumn() const;
 
@@ -64,7 +57,6 @@ class CMultiColumnCombo : public QComboBox {
   int keyB_ = 0;
   int itemHeight_ = 12;
   int droppedWidth_ = 0;
-  bool ownerDrawn_ = false;
 };
 
 }  // namespace controls

@@ -33,7 +33,6 @@ CNGenericToolBar::~CNGenericToolBar() {
 
 const std::vector<CNGenericToolBar*>& CNGenericToolBar::Bars() { return g_bars; }
 bool CNGenericToolBar::ShowText() { return g_showText; }
-bool CNGenericToolBar::ShowImages() { return g_showImages; }
 
 std::vector<QAction*> BarSlotActions(const std::vector<int>& ids, platform::CommandTable& commands,
                                      const std::vector<QPixmap>& images) {

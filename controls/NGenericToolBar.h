@@ -50,7 +50,6 @@ class CNGenericToolBar : public QToolBar {
 
   static const std::vector<CNGenericToolBar*>& Bars();
   static bool ShowText();
-  static bool ShowImages();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

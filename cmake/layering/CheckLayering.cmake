@@ -3,7 +3,8 @@
 #   folvane/, carnelio/, bundora/)  <  tools/, bench/, fuzz/
 #   - a platform/ folder includes only the platform/ folders up to its own row; platform/base and platform/db
 #     include no Qt header; controls/ includes platform/ and itself;
-#   - engine code (outside ui/, tests/ and app/) includes no Qt header and nothing from any ui/ folder;
+#   - engine code (outside ui/, tests/ and app/) includes no Qt header (<QString>, <QtCore>, <qstring.h>) and
+#     nothing from any ui/ folder; engine code of suite/ includes nothing of platform/gui/ either;
 #   - a subsystem of suite/ includes none of the programs, and of suite/ only itself and the subsystems below it
 #     in SUITE_LAYERS (its ui/ may also include the ui/ of those below it);
 #   - a program includes platform/, controls/, suite/ and itself, never another program;
@@ -14,7 +15,7 @@
 # (<program>/app/tests) may include another program: they start each other. The rest of app/ (main and the
 # assembled program) keeps to its own program like any other folder.
 # Each include is resolved as the compiler does: a quoted name beside the including file first, then from the
-# tree's top; a name that reaches outside the tree is not ours.
+# tree's top; a name that reaches outside the tree is not ours. Every C++ file is read: .h, .hpp, .inl and .cpp.
 # Usage: cmake -DSOURCE_DIR=<tree> -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -108,13 +109,13 @@ function(floor_include_refusal floor target out)
   set(${out} "${reason}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE sources LIST_DIRECTORIES false
-     "${SOURCE_DIR}/platform/*.h" "${SOURCE_DIR}/platform/*.cpp" "${SOURCE_DIR}/controls/*.h"
-     "${SOURCE_DIR}/controls/*.cpp" "${SOURCE_DIR}/suite/*.h" "${SOURCE_DIR}/suite/*.cpp"
-     "${SOURCE_DIR}/lumetra/*.h" "${SOURCE_DIR}/lumetra/*.cpp" "${SOURCE_DIR}/folvane/*.h"
-     "${SOURCE_DIR}/folvane/*.cpp" "${SOURCE_DIR}/carnelio/*.h" "${SOURCE_DIR}/carnelio/*.cpp"
-     "${SOURCE_DIR}/bundora/*.h" "${SOURCE_DIR}/bundora/*.cpp" "${SOURCE_DIR}/tools/*.h" "${SOURCE_DIR}/tools/*.cpp"
-     "${SOURCE_DIR}/bench/*.h" "${SOURCE_DIR}/bench/*.cpp" "${SOURCE_DIR}/fuzz/*.h" "${SOURCE_DIR}/fuzz/*.cpp")
+set(globs "")
+foreach(row platform controls suite lumetra folvane carnelio bundora tools bench fuzz)
+  foreach(extension h hpp inl cpp)
+    list(APPEND globs "${SOURCE_DIR}/${row}/*.${extension}")
+  endforeach()
+endforeach()
+file(GLOB_RECURSE sources LIST_DIRECTORIES false ${globs})
 
 foreach(file ${sources})
   file(RELATIVE_PATH rel "${SOURCE_DIR}" "${file}")
@@ -175,7 +176,8 @@ foreach(file ${sources})
 
   file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line ${includes})
-    if(line MATCHES "#[ \t]*include[ \t]*<(Q|qt)")
+    # Qt's headers: <QString>, <QtCore/...> and the lower-case forms <qstring.h>.
+    if(line MATCHES "#[ \t]*include[ \t]*<(Q|qt|q[a-z0-9_]+\\.h>)")
       if(no_qt AND NOT is_test)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]*)>.*$" "\\1" qt "${line}")
         violation("${file}" "${qt}" "a Qt header in code that is plain C++")
@@ -215,6 +217,8 @@ foreach(file ${sources})
       # Within those rules, tests and a program's main include what they exercise.
     elseif(NOT is_ui AND target MATCHES "/ui/")
       violation("${file}" "${target}" "engine code includes a ui/ folder")
+    elseif(subsystem AND NOT is_ui AND target MATCHES "^platform/gui/")
+      violation("${file}" "${target}" "engine code of suite/ includes nothing of platform/gui/")
     elseif(subsystem AND target MATCHES "^suite/")
       suite_include_allowed("${subsystem}" "${target}" ${is_ui} allowed)
       if(NOT allowed)

@@ -67,21 +67,3 @@ TEST(BlinkControls, SteadyBackgroundPaintsOnItAndNoColourLooksPlain) {
   edit.Colours().SetBackgroundColour(kNoColour);
   EXPECT_EQ(edit.palette().color(QPalette::Base), plainEdit.color(QPalette::Base));
 }
-
-TEST(BlinkControls, BlinkingAlternatesOnTheTimerOnlyWhenAFlagIsOn) {
-  CBlinkEdit edit;
-  edit.show();
-  EXPECT_FALSE(edit.Colours().TimerRunning());  // shown with no blink flag
-  edit.Colours().Tick();
-  EXPECT_EQ(edit.Colours().Phase(), 0);
-
-  CBlinkListBox list;
-  list.Colours().SetBlinkBackground(true, RgbColour(255, 0, 0), RgbColour(0, 0, 255));
-  list.show();
-  EXPECT_TRUE(list.Colours().TimerRunning());
-  EXPECT_EQ(list.palette().color(QPalette::Base), QColor(255, 0, 0));
-  list.Colours().Tick();
-  EXPECT_EQ(list.palette().color(QPalette::Base), QColor(0, 0, 255));
-  list.Colours().Tick();
-  EXPECT_EQ(list.Colours().Phase(), 0);
-}

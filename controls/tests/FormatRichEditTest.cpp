@@ -47,17 +47,10 @@ TEST(FormatRichEditText, FindReplaceAndDeleteLine) {
   }
 }
 
-TEST(FormatRichEditText, InsertFormattedParagraphsTabsAndBullets) {
+TEST(FormatRichEditText, TabsAndBulletsOfTheSelectedParagraphs) {
   CFormatRichEdit edit;
-  QTextCharFormat bold;
-  bold.setFontWeight(QFont::Bold);
-  QTextBlockFormat centred;
-  centred.setAlignment(Qt::AlignHCenter);
-  edit.InsertFormatted("Title\nSecond", bold, centred);
-  EXPECT_EQ(edit.toPlainText(), "Title\nSecond");
+  edit.setPlainText("Title\nSecond");
   const QTextBlock second = edit.document()->lastBlock();
-  EXPECT_EQ(second.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-  EXPECT_EQ(second.begin().fragment().charFormat().fontWeight(), QFont::Bold);
 
   edit.selectAll();
   edit.SetSelTabStops({1440, 2160});

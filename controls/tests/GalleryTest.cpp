@@ -234,7 +234,6 @@ TEST(ControlsGallery, EditsAndCombos) {
   auto* combo = new CMultiColumnCombo;
   combo->resize(200, 24);
   combo->Init(2, 1, 0);
-  combo->SetOwnerDrawn(true);
   combo->SetColumnWidths({130, 60});
   combo->AddRow({"Yarlow Materia Medica", "yarl"});
   combo->AddRow({"Ostley Lectures", "ostl"});

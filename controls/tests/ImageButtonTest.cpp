@@ -137,15 +137,8 @@ TEST(ImageButton, MissingIconKeepsTheBitmapAndMappingReplacesTheColour) {
   EXPECT_FALSE(BoxOf(button, Qt::magenta).isNull());
 }
 
-TEST(ImageButton, CenterInClientFillsOnlyTheMissingCoordinates) {
+TEST(ImageButton, SetImageGapGivesThePreviousGap) {
   CImageButton button;
-  button.resize(100, 40);
-  QPoint p(-1, 5);
-  button.CenterInClient(p, 20, 10);
-  EXPECT_EQ(p, QPoint(40, 5));
-  p = QPoint(3, -1);
-  button.CenterInClient(p, 20, 10);
-  EXPECT_EQ(p, QPoint(3, 15));
   EXPECT_EQ(button.SetImageGap(0), 8);
   EXPECT_EQ(button.SetImageGap(2), 0);
 }

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QPainter>
 #include <QTest>
 #include <QTextCursor>
@@ -94,10 +93,6 @@ TEST(FormatRichEdit, SizeColourAndFace) {
   EXPECT_EQ(f.foreground().color(), QColor(128, 0, 0));
   EXPECT_EQ(f.fontFamilies().toStringList(), QStringList{QString(31, 'F')});
   EXPECT_FALSE(FormatAt(edit, 2).foreground().style() != Qt::NoBrush);  // the rest keeps the automatic colour
-
-  EXPECT_TRUE(edit.DefaultHasStrikeOut());
-  edit.ToggleStrikeOutMask();
-  EXPECT_FALSE(edit.DefaultHasStrikeOut());
 }
 
 TEST(FormatRichEdit, KeyForwardingGivesEveryKeyToTheParent) {
@@ -135,37 +130,12 @@ TEST(MultiColumnCombo, EditPartShowsOneColumnAndGivesBackTheOther) {
   EXPECT_FALSE(combo.EditTextMatches());
   EXPECT_EQ(combo.EditText(), "Quillan");
 
-  combo.ResetContent();
-  EXPECT_EQ(combo.count(), 0);
-  EXPECT_FALSE(combo.LookupAtoB("ostl").has_value());
-
   // A key column beyond the column count matches nothing rather than reading past the columns.
   combo.Init(2, 5, 0);
   combo.AddRow({"Yarlow", "yarl"});
   combo.SetEditText("yarl");
   EXPECT_EQ(combo.lineEdit()->text(), "");
   EXPECT_EQ(combo.EditText(), "");
-}
-
-TEST(MultiColumnCombo, ColumnTextStopsShortOfTheNextColumn) {
-  CMultiColumnCombo combo;
-  combo.Init(2, 1, 0);
-  combo.SetOwnerDrawn(true);
-  combo.SetColumnWidths({100, 60});
-  combo.AddRow({"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM", "MMMMMMMMMMMMMMMM"});
-  QListView list;
-  list.setFrameShape(QFrame::NoFrame);
-  list.setModel(combo.model());
-  list.setItemDelegate(combo.itemDelegate());
-  list.resize(combo.DroppedWidth(), 3 * combo.ItemHeight());
-  const QImage image = list.viewport()->grab().toImage();
-  const qreal ratio = image.devicePixelRatio();
-  const QColor base = list.palette().color(QPalette::Base);
-  // Columns start at x 2: the first spans 3..102 with its separator line at 102, the second starts at 104.
-  // The text keeps clear of the pixels next to the line on both sides.
-  for (int x : {100, 101, 104, 105})
-    for (int y = 1; y < combo.ItemHeight() - 1; ++y)
-      EXPECT_EQ(image.pixelColor(int(x * ratio), int(y * ratio)), base) << "x " << x << " y " << y;
 }
 
 TEST(Magnifier, RoundLensEnlargesAndKeepsTheCornersUnenlarged) {

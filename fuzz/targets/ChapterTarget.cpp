@@ -13,7 +13,6 @@ LUMETRA_FUZZ_TARGET(chapter) {
     const suite::ChapterReader reader(suite::ChapterPaths::FromBase(base));
     fuzz::Answered([&] { reader.ReadAllInOrder(); });
     fuzz::Answered([&] { reader.ReadMainRubrics(); });
-    fuzz::Answered([&] { reader.FindMainRubric("MIND"); });
     fuzz::Answered([&] { reader.ReadKeys(1, std::min<std::size_t>(reader.KeyCount(), 64)); });
     fuzz::Answered([&] {
       const std::size_t count = std::min<std::size_t>(reader.IndexCount(), 64);

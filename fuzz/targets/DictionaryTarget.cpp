@@ -52,7 +52,6 @@ LUMETRA_FUZZ_TARGET(dictionary) {
     for (std::size_t slot = 0; slot < set.SlotCount() && slot < 16; ++slot) suite::EntryListLines(set, slot);
   });
   if (const auto widen = suite::WidenList::Load(root, suite::WidenList::kSynonymFile)) {
-    widen->Widen("anxiety");
-    widen->Find("pain");
+    widen->Find("anxiety");
   }
 }

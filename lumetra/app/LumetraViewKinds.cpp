@@ -46,11 +46,11 @@ void SetViewFactories(CLumetraApp& app, const ViewKindHosts& hosts) {
                     [&app] { return new CKestromView(app.BookHost(), std::make_unique<LumetraBookCommands>(app)); });
   if (auto* r = hosts.repertorisation) ws.SetViewFactory(kRepView, [r] { return r->MakeRepView(); });
   if (auto* h = hosts.compare)
-    ws.SetViewFactory(kCompareView, [h](const platform::ViewRequest& request) {
-      return new CCompareView(*h, request.Or<CompareResultRequest>());
-    });
+    ws.SetRequestViewFactory<kCompareView>(
+        [h](const CompareResultRequest& request) { return new CCompareView(*h, request); });
   ws.SetViewFactory(kStatView, [&ws] { return new CStatView(ws); });
-  if (auto* h = hosts.coverage) ws.SetViewFactory(kRepCmpVw, [h] { return new CRepCmpVw(*h); });
+  if (auto* h = hosts.coverage)
+    ws.SetRequestViewFactory<kRepCmpVw>([h](const CoverageRequest& request) { return new CRepCmpVw(*h, request); });
   if (similimum) {
     // Similimum I is one view: its kind brings the open one up rather than opening a second.
     ws.SetViewFactory(
@@ -59,15 +59,15 @@ void SetViewFactories(CLumetraApp& app, const ViewKindHosts& hosts) {
     ws.SetViewFactory(kSimSecView, [&ws, similimum] { return new CSimSecView(ws, similimum->Services()); });
   }
   if (auto* h = hosts.repertorySearch)
-    ws.SetViewFactory(kRepserView, [h](const platform::ViewRequest& request) {
-      return new CRepserView(*h, request.Or<RepSearchRequest>());
-    });
-  if (auto* h = hosts.matMed) ws.SetViewFactory(kFileDisp, [h] { return new CFileDisp(*h); });
-  if (auto* r = hosts.repertorisation) ws.SetViewFactory(kGrshowView, [r] { return r->MakeGraphView(); });
+    ws.SetRequestViewFactory<kRepserView>(
+        [h](const RepSearchRequest& request) { return new CRepserView(*h, request); });
   if (auto* h = hosts.matMed)
-    ws.SetViewFactory(kMyBrowserView, [h](const platform::ViewRequest& request) {
-      return new CMyBrowserView(*h, request.Or<HtmlPageRequest>());
-    });
+    ws.SetRequestViewFactory<kFileDisp>([h](const TopicRequest& request) { return new CFileDisp(*h, request); });
+  if (auto* r = hosts.repertorisation)
+    ws.SetRequestViewFactory<kGrshowView>([r](const GraphRequest& request) { return r->MakeGraphView(request); });
+  if (auto* h = hosts.matMed)
+    ws.SetRequestViewFactory<kMyBrowserView>(
+        [h](const HtmlPageRequest& request) { return new CMyBrowserView(*h, request); });
   if (auto* h = hosts.chapters)
     ws.SetViewFactory(kRepListView, [h] { return new RepListView(*h, h->Opening(), h->FormAreaSize()); });
   if (auto* h = hosts.remedyList) ws.SetViewFactory(kRemedyList, [h] { return new CRemedyList(*h); });
@@ -75,14 +75,11 @@ void SetViewFactories(CLumetraApp& app, const ViewKindHosts& hosts) {
   if (auto* h = hosts.wordTools) ws.SetViewFactory(kNewThemes, [h] { return new CNewThemes(*h); });
   if (auto* h = hosts.chapters) ws.SetViewFactory(kNewFindSym, [h] { return new CNewFindSym(*h, h->FormAreaSize()); });
   if (auto* h = hosts.matMed)
-    ws.SetViewFactory(kSearchFV, [h](const platform::ViewRequest& request) {
-      return new CSearchFV(*h, request.Or<MmSearchRequest>());
-    });
+    ws.SetRequestViewFactory<kSearchFV>([h](const MmSearchRequest& request) { return new CSearchFV(*h, request); });
   if (auto* h = hosts.remedyEditor) ws.SetViewFactory(kRemedyEditor, [h] { return new CRemedyEditor(*h); });
   if (auto* h = hosts.matMed)
-    ws.SetViewFactory(kHtmalcmpView, [h](const platform::ViewRequest& request) {
-      return new CHtmalcmpView(*h, request.Or<TopicComparisonRequest>());
-    });
+    ws.SetRequestViewFactory<kHtmalcmpView>(
+        [h](const TopicComparisonRequest& request) { return new CHtmalcmpView(*h, request); });
 }
 
 }  // namespace lumetra

@@ -1,6 +1,7 @@
 #include "platform/gui/DocTemplate.h"
 
 #include <QMdiArea>
+#include <stdexcept>
 
 namespace platform {
 
@@ -9,7 +10,11 @@ DocTemplate::DocTemplate(QString docName, DocumentFactory document, FrameFactory
 
 DocTemplate::ViewFactory DocTemplate::Plain(PlainViewFactory view) {
   if (!view) return {};
-  return [view = std::move(view)](const ViewRequest&) { return view(); };
+  return [view = std::move(view)](const ViewRequest& request) {
+    // A kind that takes no request would drop one without a word.
+    if (!request.Empty()) throw std::logic_error("a request given to a view that takes none");
+    return view();
+  };
 }
 
 MdiChildFrame* DocTemplate::OpenDocumentFile(QMdiArea& area, const std::string& path, const ViewRequest& request) {
@@ -19,8 +24,9 @@ MdiChildFrame* DocTemplate::OpenDocumentFile(QMdiArea& area, const std::string& 
                              : document->OnOpenDocument(path);
   if (!opened) return nullptr;
   MdiDocument* doc = document.get();
-  MdiChildFrame* frame = frame_(std::move(document));
+  // The view first: a view that refuses its request leaves no empty frame behind.
   QWidget* view = view_(request);
+  MdiChildFrame* frame = frame_(std::move(document));
   frame->SetView(view);
   area.addSubWindow(frame);
   auto* mdiView = dynamic_cast<MdiView*>(view);

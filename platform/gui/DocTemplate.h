@@ -22,7 +22,7 @@ class DocTemplate {
   using FrameFactory = std::function<MdiChildFrame*(std::unique_ptr<MdiDocument>)>;
   // Makes the view of a new window from the request it was opened with.
   using ViewFactory = std::function<QWidget*(const ViewRequest&)>;
-  // Makes the view of a kind that takes no request.
+  // Makes the view of a kind that takes no request; opened with one, it throws std::logic_error.
   using PlainViewFactory = std::function<QWidget*()>;
 
   // `docName` names untitled documents ("<docName>1", "<docName>2", ...). An empty view factory makes a
@@ -37,8 +37,8 @@ class DocTemplate {
   static ViewFactory Plain(PlainViewFactory view);
 
   // Opens a window in `area`: a new untitled document when `path` is empty, else the document of that file; its
-  // view is made from `request`. Returns the shown frame, or nullptr when the template has no view or the
-  // document refused to open.
+  // view is made from `request` (a request of the wrong type throws std::logic_error). Returns the shown frame,
+  // or nullptr when the template has no view or the document refused to open.
   MdiChildFrame* OpenDocumentFile(QMdiArea& area, const std::string& path = {}, const ViewRequest& request = {});
 
  private:

@@ -1,23 +1,40 @@
 #include "platform/gui/ViewRegistry.h"
 
+#include <algorithm>
+
 namespace platform {
 
-void ViewRegistry::Register(int kind, QWidget* view) { views_[kind] = view; }
+void ViewRegistry::Register(int kind, QWidget* view) {
+  std::vector<QPointer<QWidget>>& views = views_[kind];
+  if (std::find(views.begin(), views.end(), view) == views.end()) views.emplace_back(view);
+}
 
 void ViewRegistry::Unregister(int kind, const QWidget* view) {
   auto it = views_.find(kind);
-  if (it != views_.end() && (it->second.isNull() || it->second.data() == view)) views_.erase(it);
+  if (it == views_.end()) return;
+  std::erase_if(it->second, [view](const QPointer<QWidget>& v) { return v.isNull() || v.data() == view; });
+  if (it->second.empty()) views_.erase(it);
 }
 
 QWidget* ViewRegistry::Find(int kind) const {
+  std::vector<QWidget*> views = All(kind);
+  return views.empty() ? nullptr : views.back();
+}
+
+std::vector<QWidget*> ViewRegistry::All(int kind) const {
+  std::vector<QWidget*> open;
   auto it = views_.find(kind);
-  return it == views_.end() ? nullptr : it->second.data();
+  if (it != views_.end())
+    for (const QPointer<QWidget>& view : it->second)
+      if (view) open.push_back(view.data());
+  return open;
 }
 
 std::vector<std::pair<int, QWidget*>> ViewRegistry::Entries() const {
   std::vector<std::pair<int, QWidget*>> entries;
-  for (const auto& [kind, view] : views_)
-    if (view) entries.emplace_back(kind, view.data());
+  for (const auto& [kind, views] : views_)
+    for (const QPointer<QWidget>& view : views)
+      if (view) entries.emplace_back(kind, view.data());
   return entries;
 }
 

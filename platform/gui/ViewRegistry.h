@@ -1,8 +1,7 @@
 #pragma once
-// Open views by kind: a map from a view kind to the open view of that kind, through which any code finds a
-// view to refresh it, read its state or close it. One view per kind is named; a later view of the same kind
-// takes the entry over. A view registers when it is set up and unregisters when it goes (ViewRegistration
-// does both).
+// Open views by kind: every open view under its kind, through which any code finds a view (to refresh it, read
+// its state or close it) and Close All reaches each one. Several views of one kind may be open; a look-up by kind
+// finds the latest. A view registers when it is set up and unregisters when it goes (ViewRegistration does both).
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -14,22 +13,22 @@ namespace platform {
 class ViewRegistry {
  public:
   void Register(int kind, QWidget* view);
-  // Removes the entry only while it still names `view`: a view that goes after a later view of its kind took
-  // the entry over leaves that later view registered.
   void Unregister(int kind, const QWidget* view);
-  // The open view of the kind, or nullptr.
+  // The latest open view of the kind, or nullptr.
   QWidget* Find(int kind) const;
   template <class T>
   T* FindAs(int kind) const {
     return dynamic_cast<T*>(Find(kind));
   }
-  // The registered views in kind order.
+  // Every open view of the kind, earliest first.
+  std::vector<QWidget*> All(int kind) const;
+  // Every open view, in kind order and within a kind earliest first.
   std::vector<std::pair<int, QWidget*>> Entries() const;
   bool Empty() const { return Entries().empty(); }
   void Clear() { views_.clear(); }
 
  private:
-  std::map<int, QPointer<QWidget>> views_;
+  std::map<int, std::vector<QPointer<QWidget>>> views_;
 };
 
 // Member of a view: Register() puts the view in the registry; the destructor takes it out again.

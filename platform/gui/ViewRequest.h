@@ -3,7 +3,7 @@
 // runs, the topics it compares). The caller that opens the window hands it over, and the window's factory gives
 // it to the view it makes, so that no field holds a request for whichever view opens next.
 #include <any>
-#include <cassert>
+#include <stdexcept>
 #include <utility>
 
 namespace platform {
@@ -20,11 +20,11 @@ class ViewRequest {
     return std::any_cast<T>(&m_value);
   }
   // The value when it is a T, else a T made by default (a kind opened without a request). A request of another
-  // type is the opener's mistake (it would be dropped without a word): it fails here.
+  // type is the opener's mistake (the view would open on its defaults without a word): it throws, in every build.
   template <class T>
   T Or() const {
     const T* value = Get<T>();
-    assert((value || Empty()) && "a view opened with a request of another type");
+    if (!value && !Empty()) throw std::logic_error("a view opened with a request of another type");
     return value ? *value : T{};
   }
   bool Empty() const { return !m_value.has_value(); }

@@ -90,7 +90,7 @@ int OpenMatMedBook(const TopicOpening& opening, MatMedCurrentTopic& current, con
     ++opened;
     ++current.m_nHtmlTopicIndex;
     if (!noView && context.openView)
-      context.openView(TopicViewKind(context.displayType ? context.displayType() : "", context.viewKinds));
+      context.openView(TopicViewKind(context.displayType ? context.displayType() : "", context.viewKinds), current);
   }
   return opened;
 }

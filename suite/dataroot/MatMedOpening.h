@@ -1,7 +1,7 @@
 #pragma once
 // Opening materia medica topics. The dialogs that choose topics (open, favourites, search, comparison,
 // extraction) hand their requests in one TopicOpening to OpenMatMedBook, which makes each topic in turn the
-// current topic and opens a topic view on it; the text and HTML views read the current topic when they open.
+// current topic and opens a topic view on it: the text and HTML views are opened with that topic in their request.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -50,6 +50,19 @@ struct MatMedCurrentTopic {
   int m_nHtmlTopicIndex = 0;                  // the page (1 to 10) a new HTML view of the batch writes; 0 alone
 };
 
+// What a text view (kFileDisp) is opened with: the topic it shows.
+struct TopicRequest {
+  MatMedCurrentTopic topic;
+};
+
+// The page an HTML view (kMyBrowserView) opens on: mode 0 `topic`, 1 `topic` with its search words marked and
+// scrolled to the first one, 2 "MetMad\Compare\SymStat.html" (printable) under the caption `title`.
+struct HtmlPageRequest {
+  int mode = 0;
+  std::string title;
+  MatMedCurrentTopic topic;
+};
+
 inline constexpr std::size_t kMaxTopicsPerOpen = 10;
 inline constexpr std::size_t kTopicCaptionChars = 24;
 
@@ -82,7 +95,8 @@ struct MatMedOpenContext {
   std::filesystem::path matMedFolder;
   std::vector<MatMedBookName> books;         // the book table, for the topic's number within its book
   std::function<std::string()> displayType;  // reads [Display] Type of "LumetraD.ini" ("NULL" when missing)
-  std::function<void(int kind)> openView;    // opens a view of the kind; nothing while the kind has no view
+  // Opens a view of the kind on the topic; nothing while the kind has no view.
+  std::function<void(int kind, const MatMedCurrentTopic& topic)> openView;
   TopicViewKinds viewKinds;
   std::size_t maxTopics = kMaxTopicsPerOpen;  // requests made current per call; the others are dropped
 };

@@ -115,7 +115,7 @@ std::unique_ptr<CRepExtractor> CExtractionDriver::RunMode(int mode, const Extrac
 
 void CExtractionDriver::ShowResults(Results& results, ExtractRequest& request) {
   if (!results.empty()) {
-    for (auto& result : results) hooks_.openCompareView(nextResultId_++, std::move(result));
+    for (auto& result : results) hooks_.openCompareView(nextResultId_++, std::move(result), request);
     return;
   }
   if (hooks_.openCompareViews && hooks_.openCompareViews() > 0) return;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "suite/extraction/CompareGrid.h"
 #include "suite/extraction/RepExtractor.h"
 #include "suite/repertory/RubricRecord.h"
 #include "platform/base/Prompt.h"
@@ -33,6 +34,10 @@ struct ExtractRequest {
   std::vector<int> modes;                // ExtractMode numbers, run in this order
   ExtractSelection selection;
   bool directRun = false;  // started without a dialog to return to; cleared by a run that shows nothing
+  // What each comparison view of the run is opened with beside its result: the chosen remedies' names and the
+  // dialog the run came from.
+  std::vector<std::string> remedyNames;
+  CompareOrigin origin;
 };
 
 // A chapter's rubric records in chapter order, or the message of a failed load.
@@ -48,8 +53,9 @@ struct ExtractionHooks {
   std::function<void(int steps)> beginProgress;
   std::function<void(int step, const std::string& text)> progress;
   std::function<void()> endProgress;
-  // Opens a comparison view that owns `result` under `resultId`.
-  std::function<void(int resultId, std::unique_ptr<CRepExtractor> result)> openCompareView;
+  // Opens a comparison view on `result` (numbered `resultId`) of the run `request`.
+  std::function<void(int resultId, std::unique_ptr<CRepExtractor> result, const ExtractRequest& request)>
+      openCompareView;
   // The number of comparison views open now.
   std::function<int()> openCompareViews;
   // Shows the Group Symptom dialog (group true) or the Convert Repertory To Materia Medica dialog again.

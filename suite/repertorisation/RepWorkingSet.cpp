@@ -97,12 +97,6 @@ void RepWorkingSet::Rearrange(const std::vector<int>& from) {
   intensity_ = std::move(intensity);
 }
 
-std::vector<SymptomMark> RepWorkingSet::CopySymptomMarks() const {
-  std::vector<SymptomMark> copy;
-  for (const auto& [key, mark] : lists_.symptomMarks) copy.push_back(mark);
-  return copy;
-}
-
 void RepWorkingSet::EnsureArrays(int n) {
   const auto size = static_cast<std::size_t>(n) + 1;
   if (intensity_.size() < size) intensity_.resize(size, 1);

@@ -45,8 +45,6 @@ class RepWorkingSet {
   // Stable reorder by type weight, highest first; weights, marks and intensity move with their symptom. The
   // type weights stay where they are: they belong to the order of the list they were filled for.
   void ReorderByTypeWeight();
-  // The marks in key order, without gaps, for drawing.
-  std::vector<SymptomMark> CopySymptomMarks() const;
 
   int Intensity(int position) const;
   void SetIntensity(int position, int value);

@@ -226,14 +226,6 @@ std::vector<MainRubric> ChapterReader::ReadMainRubrics() const {
   return rubrics;
 }
 
-std::optional<std::uint16_t> ChapterReader::FindMainRubric(std::string_view key) const {
-  std::string wanted(key.substr(0, kSymKeySize));
-  wanted.resize(kSymKeySize, ' ');
-  for (const auto& m : ReadMainRubrics())
-    if (m.key == wanted) return m.number;
-  return std::nullopt;
-}
-
 std::size_t ChapterReader::KeyCount() const { return std::size_t(Need(sym_, paths_.symFile).Size() / kSymKeySize); }
 
 std::string ChapterReader::ReadKey(std::size_t k) const { return ReadKeys(k, 1); }

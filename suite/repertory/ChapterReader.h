@@ -80,10 +80,8 @@ class ChapterReader {
   void WalkInOrder(const std::function<bool(const RubricRecord&)>& visit) const;
   std::vector<RubricRecord> ReadAllInOrder() const;
 
-  // ".sec": every main rubric, and the record number of the first whose key equals `key` (a key shorter than
-  // 12 characters is filled with blanks, as MakeSymKey does), compared byte for byte.
+  // ".sec": every main rubric.
   std::vector<MainRubric> ReadMainRubrics() const;
-  std::optional<std::uint16_t> FindMainRubric(std::string_view key) const;
 
   // ".sym": the number of keys, the key of record k (1-based), and the keys of `count` records from record
   // `first` on, concatenated (12 bytes each).

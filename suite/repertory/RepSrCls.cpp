@@ -155,10 +155,7 @@ EngineMessages CRepSrCls::TakeMessages() { return std::exchange(messages_, {}); 
 void CRepSrCls::ResetResults() { results_.clear(); }
 
 void CRepSrCls::ClearWordLists() {
-  for (auto& row : rows_) {
-    row.runs.clear();
-    row.more = false;
-  }
+  for (auto& row : rows_) row.runs.clear();
 }
 
 int CRepSrCls::LookupWord(int row, std::string_view word) {
@@ -247,7 +244,6 @@ int CRepSrCls::ReadWindow(int row, int allChapters, int position, std::string_vi
   }
   r.entries.resize(std::size_t(std::clamp(position, 0, kRowCapacity)));
   std::size_t before = r.entries.size();
-  r.more = false;
   bool corrupt = false, shaped = before == 0 || r.indexShape;
   if (column >= 0 && std::size_t(column) < r.runs.size()) {
     for (Cursor& cursor : r.runs[std::size_t(column)]) {
@@ -308,7 +304,6 @@ int CRepSrCls::ReadRun(WordRow& row, Cursor& cursor, const platform::FileReader&
   if (inWindow < count) {
     cursor.next = at + std::uint32_t(inWindow * kPostingSize);
     cursor.remaining = count - inWindow;
-    row.more = true;
   } else {
     cursor.next = at + std::uint32_t(count * kPostingSize);
     cursor.remaining = 0;
@@ -498,7 +493,6 @@ std::size_t CRepSrCls::AddSortedRun(std::span<const RepPosting> run, std::span<c
 
 const std::vector<RepPosting>& CRepSrCls::Row(int row) const { return rows_.at(std::size_t(row)).entries; }
 const std::string& CRepSrCls::RowWord(int row) const { return rows_.at(std::size_t(row)).word; }
-bool CRepSrCls::RowMore(int row) const { return rows_.at(std::size_t(row)).more; }
 int CRepSrCls::RowTotal(int row) const { return row >= 0 && row < kCountedRows ? rowTotals_[std::size_t(row)] : 0; }
 
 std::unique_ptr<ChapterReader> CRepSrCls::OpenChapter(const ChapterEntry& entry,

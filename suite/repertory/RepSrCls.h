@@ -79,7 +79,6 @@ class CRepSrCls {
   // Rows and results as they stand.
   const std::vector<RepPosting>& Row(int row) const;
   const std::string& RowWord(int row) const;
-  bool RowMore(int row) const;
   int RowTotal(int row) const;  // postings read into rows 0 to 9 since the last look-up
   int ResultCount() const { return int(results_.size()); }
   const RepPosting& Result(int i) const { return results_.at(std::size_t(i)); }
@@ -127,7 +126,6 @@ class CRepSrCls {
   };
   struct WordRow {
     std::vector<RepPosting> entries;
-    bool more = false;
     std::string word;
     std::vector<std::vector<Cursor>> runs;  // per repertory column
     bool indexShape = false;                // the entries are known to be in index shape (RowOps.h)

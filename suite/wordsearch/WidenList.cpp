@@ -38,12 +38,4 @@ std::vector<std::string> WidenList::Find(std::string_view word) const {
   return {};
 }
 
-std::string WidenList::Widen(std::string_view word) const {
-  auto words = Find(word);
-  if (words.empty()) return std::string(word);
-  std::string out = words.front();
-  for (std::size_t i = 1; i < words.size(); ++i) out += " or " + words[i];
-  return out;
-}
-
 }  // namespace suite

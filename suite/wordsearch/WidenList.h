@@ -24,8 +24,6 @@ class WidenList {
   std::size_t RecordCount() const { return bytes_.size() / kRecordSize; }
   // The non-empty fields of the record whose key equals `word` ignoring case (binary search); empty on a miss.
   std::vector<std::string> Find(std::string_view word) const;
-  // The word widened: the record's words joined by " or ", or the word itself on a miss.
-  std::string Widen(std::string_view word) const;
 
  private:
   std::string Field(std::size_t record, std::size_t field) const;

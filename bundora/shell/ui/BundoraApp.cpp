@@ -98,8 +98,8 @@ void CBundoraApp::RegisterTemplates() {
     return new suite::CRepView(m_workspace.ViewWorkspace(), m_package.session, *m_catalog, m_lists, m_repHost,
                                  m_package.folder, RepTableOptions(RepTitleLine(m_package)));
   });
-  m_templates.At(kBundoraCompareView)->SetViewFactory([this] {
-    return new suite::CRepCmpVw(m_repDialogs, ComparisonOptions());
+  m_templates.At(kBundoraCompareView)->SetViewFactory([this](const platform::ViewRequest& request) {
+    return new suite::CRepCmpVw(m_repDialogs, request.Or<suite::CoverageRequest>(), ComparisonOptions());
   });
   m_templates.At(kBundoraCaseView)->SetViewFactory([this](const platform::ViewRequest& request) {
     auto* view = new CCrFollow(m_package, request.Or<CasePage>());

@@ -106,14 +106,12 @@ void BundoraRepDialogs::ReshowOptionDialog() {
 }
 
 void BundoraRepDialogs::TakeOption(const suite::MatMedOption& option) {
-  m_state.m_nSingleMode = option.mode;
-  m_state.m_dMarkMask = option.gradeMask;
-  m_state.m_pSelRemedies.clear();
-  for (std::string name : option.remedies) {
-    int number = 0;
-    if (m_remedies && m_remedies->FindByAbbreviation(number, name)) m_state.m_pSelRemedies.push_back(number);
-  }
-  m_workspace.OpenView(kBundoraCompareView);
+  m_workspace.OpenView(kBundoraCompareView,
+                       suite::MakeCoverageRequest(option.mode, option.remedies, option.gradeMask, [this](std::string name) {
+                         int number = 0;
+                         return m_remedies && m_remedies->FindByAbbreviation(number, name) ? std::optional<int>(number)
+                                                                                          : std::nullopt;
+                       }));
 }
 
 }  // namespace bundora

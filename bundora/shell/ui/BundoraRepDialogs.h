@@ -37,7 +37,7 @@ class BundoraRepDialogs : public suite::CoverageViewHost {
   // ---- CoverageViewHost
   suite::Workspace& ViewWorkspace() override { return m_workspace; }
   const suite::CaseSession& Session() const override { return m_package.session; }
-  suite::MatMedOptionState& OptionState() override { return m_state; }
+  suite::MatMedOptionState& OptionState() { return m_state; }
   std::string Abbreviation(int remedy) const override;
   void ReshowOptionDialog() override;
   bool ClosingAllViews() const override { return m_closingAll(); }

@@ -24,8 +24,6 @@
 namespace folvane {
 namespace {
 
-constexpr int kViewKindCount = 4;
-
 platform::ProfileFile Settings() { return platform::ProfileFile(platform::SettingsFilePath()); }
 
 }  // namespace
@@ -39,7 +37,7 @@ CFolvaneApp::~CFolvaneApp() = default;
 // The four window kinds in their fixed order: 1 topic as text, 2 search results, 3 topic as HTML, 4 topic
 // comparison. Each kind opens nothing until its view is given.
 void CFolvaneApp::RegisterTemplates() {
-  for (int kind = 1; kind <= kViewKindCount; ++kind)
+  for (int kind = kTextViewKind; kind <= kCompareViewKind; ++kind)
     m_templates.Add(std::make_unique<platform::DocTemplate>(
         "Quenvar", [] { return std::make_unique<CJourDoc>(); },
         [](std::unique_ptr<platform::MdiDocument> doc) { return new platform::MdiChildFrame(std::move(doc)); }));
@@ -203,7 +201,12 @@ int CFolvaneApp::OpenTopics(suite::TopicOpening opening) {
   context.matMedFolder = SettingsFolderPath(m_szBookFolder);
   context.books = m_bookIndex.tables.books;
   context.displayType = [] { return Settings().GetString("Display", "Type", "", 50); };
-  context.openView = [this](int kind) { OpenView(kind); };
+  context.openView = [this](int kind, const suite::MatMedCurrentTopic& topic) {
+    if (kind == kFolvaneTopicViews.html)
+      OpenView(kind, suite::HtmlPageRequest{0, {}, topic});
+    else
+      OpenView(kind, suite::TopicRequest{topic});
+  };
   context.viewKinds = kFolvaneTopicViews;
   context.maxTopics = opening.topics.size();  // every chosen topic opens
   return suite::OpenMatMedBook(opening, m_current, context);

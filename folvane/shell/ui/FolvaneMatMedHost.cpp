@@ -35,7 +35,9 @@ FolvaneMatMedHost::FolvaneMatMedHost(CFolvaneApp& app)
       m_filterDialogs(
           m_workspace.Targets(), [this] { return DataRoot(); },
           [this](unsigned long context) { ShowHelp(context, kHelpContextCommand); }) {
-  app.Templates().At(kTextViewKind)->SetViewFactory([this] { return new suite::CFileDisp(*this); });
+  app.Templates().At(kTextViewKind)->SetViewFactory([this](const platform::ViewRequest& request) {
+    return new suite::CFileDisp(*this, request.Or<suite::TopicRequest>());
+  });
   app.Templates().At(kHtmlViewKind)->SetViewFactory([this](const platform::ViewRequest& request) {
     return new suite::CMyBrowserView(*this, request.Or<suite::HtmlPageRequest>());
   });

@@ -52,14 +52,7 @@ using platform::testing::ShownDialog;
 class Screens : public ::testing::Test {
  protected:
   void SetUp() override {
-    sampletest::UseSharedSampleRoot();
-    platform::ClearDataPathCache();
-    runner.Queue([](QDialog& d) {
-      d.findChild<QLineEdit*>("passwordEdit")->setText("sample42");
-      d.findChild<QPushButton*>("okButton")->click();
-      return d.result();
-    });
-    ASSERT_TRUE(App().InitInstance());
+    ASSERT_TRUE(sampletest::StartOnSharedSampleRoot(App(), runner));
     Settle();
   }
   void TearDown() override { App().ExitInstance(); }

@@ -65,7 +65,7 @@ void LumetraCompareHost::Reshow(CompareReshow dialog) {
   m_app.Workspace().Targets().Execute(target, list);
 }
 
-bool LumetraCompareHost::ClosingAllViews() const { return !m_app.Workspace().ReturnsOnClose(); }
+bool LumetraCompareHost::ClosingAllViews() const { return m_app.Workspace().ClosingAllViews(); }
 
 void LumetraCompareHost::ShowHelp(unsigned long data, int command) { m_app.WinHelp(data, command); }
 
@@ -85,8 +85,8 @@ ExtractionHooks LumetraCompareHost::Hooks() {
     if (m_progress) m_progress->Step(step);
   };
   hooks.endProgress = [this] { m_progress.reset(); };
-  hooks.openCompareView = [this](int id, std::unique_ptr<CRepExtractor> result) {
-    OpenCompareView(id, std::move(result));
+  hooks.openCompareView = [this](int, std::unique_ptr<CRepExtractor> result, const ExtractRequest& request) {
+    m_app.Workspace().OpenView<kCompareView>({std::move(result), request.remedyNames, request.origin});
   };
   hooks.openCompareViews = [this] { return m_runs.m_nCompareViews; };
   hooks.showStartingDialog = [this](bool group) {
@@ -98,12 +98,6 @@ ExtractionHooks LumetraCompareHost::Hooks() {
     return data ? data->abbreviation : std::string();
   };
   return hooks;
-}
-
-void LumetraCompareHost::OpenCompareView(int resultId, std::unique_ptr<CRepExtractor> result) {
-  m_runs.m_mapExtractResults[resultId] = std::move(result);
-  m_app.Workspace().OpenView(kCompareView, CompareResultRequest{resultId});
-  m_runs.m_mapExtractResults.erase(resultId);  // not taken: no view could be made
 }
 
 std::optional<std::string> RemedyExtractChapterFile(const std::string& chapterPath) {
@@ -131,8 +125,7 @@ void LumetraCompareHost::RunRemedyExtract(const BookSelection& selection) {
   request.selection.gradeMask = kAllGrades;
   request.single = ExtractChapter{*file, selection.documentTitle};
   request.directRun = true;
-  m_runs.m_SelRemedyNames = {name};
-  m_runs.origin.m_bGroupSymptoms = false;
+  request.remedyNames = {name};
   Driver().OpenExtractResult(request);
 }
 

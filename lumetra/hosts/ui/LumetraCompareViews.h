@@ -45,7 +45,6 @@ class LumetraCompareHost : public CompareViewHost {
 
  private:
   ExtractionHooks Hooks();
-  void OpenCompareView(int resultId, std::unique_ptr<CRepExtractor> result);
 
   CLumetraApp& m_app;
   CompareRuns m_runs;

@@ -50,16 +50,15 @@ void LumetraCoverageHost::RunOptionDialog() {
 }
 
 void LumetraCoverageHost::TakeOption(const MatMedOption& option) {
-  m_state.m_nSingleMode = option.mode;
-  m_state.m_dMarkMask = option.gradeMask;
-  m_state.m_pSelRemedies.clear();
   const CRemedyTable* table = m_app.Tables().m_pRemedyTable.get();
-  for (std::string name : option.remedies) {
-    int number = 0;
-    if (table && table->FindByAbbreviation(number, name)) m_state.m_pSelRemedies.push_back(number);
-  }
-  m_app.Workspace().OpenView(kRepCmpVw);
+  m_app.Workspace().OpenView<kRepCmpVw>(
+      MakeCoverageRequest(option.mode, option.remedies, option.gradeMask, [table](std::string name) {
+        int number = 0;
+        return table && table->FindByAbbreviation(number, name) ? std::optional<int>(number) : std::nullopt;
+      }));
 }
+
+bool LumetraCoverageHost::ClosingAllViews() const { return m_app.Workspace().ClosingAllViews(); }
 
 std::unique_ptr<LumetraCoverageHost> RegisterCoverageViews(CLumetraApp& app) {
   auto host = std::make_unique<LumetraCoverageHost>(app);

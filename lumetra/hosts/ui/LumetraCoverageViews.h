@@ -24,9 +24,11 @@ class LumetraCoverageHost : public CoverageViewHost {
 
   Workspace& ViewWorkspace() override;
   const CaseSession& Session() const override;
-  MatMedOptionState& OptionState() override { return m_state; }
+  // The option dialog's working lists.
+  MatMedOptionState& OptionState() { return m_state; }
   std::string Abbreviation(int remedy) const override;
   void ReshowOptionDialog() override;
+  bool ClosingAllViews() const override;
   void ShowHelp(unsigned long topic, int command) override;
 
   // "&Conv. Rep To MM": keeps the result's ranked remedies, adds the remedy to the chosen ones ("<remedy>  this

@@ -56,9 +56,6 @@ std::vector<std::string>& LumetraExtractDialogs::ChapterTitles() { return m_chap
 void LumetraExtractDialogs::OnConvertRepToMatMed(bool group) {
   LumetraWorkspace& workspace = m_app.Workspace();
   workspace.CloseView(kRepListView);
-  CompareOrigin& origin = m_compare.Runs().origin;
-  origin.m_nExtractOrigin = -1;
-  origin.m_bRestoreSearchDlg = true;
   const ChapterPickerOpening opening =
       group ? ChapterPickerOpening{ChapterPickerOpening::kGroupSymptoms, ChapterPickerOpening::kForGroup}
             : ChapterPickerOpening{ChapterPickerOpening::kConvert, ChapterPickerOpening::kForConvert};
@@ -78,14 +75,13 @@ void LumetraExtractDialogs::PickChapters(bool group) {
 
 void LumetraExtractDialogs::RunExtraction(ExtractRequest request, std::vector<std::string> remedyNames,
                                           ExtractOrigin origin) {
-  CompareRuns& runs = m_compare.Runs();
-  runs.m_SelRemedyNames = std::move(remedyNames);
-  runs.origin.m_bGroupSymptoms = request.selection.group;
+  request.remedyNames = std::move(remedyNames);
+  request.origin.m_bGroupSymptoms = request.selection.group;
   switch (origin) {
     case ExtractOrigin::ConvertDialog:
-    case ExtractOrigin::GroupDialog: runs.origin.m_nExtractOrigin = -1; break;
-    case ExtractOrigin::FavoriteConvert: runs.origin.m_nExtractOrigin = 1; break;
-    case ExtractOrigin::FavoriteGroup: runs.origin.m_nExtractOrigin = 2; break;
+    case ExtractOrigin::GroupDialog: request.origin.m_nExtractOrigin = -1; break;
+    case ExtractOrigin::FavoriteConvert: request.origin.m_nExtractOrigin = 1; break;
+    case ExtractOrigin::FavoriteGroup: request.origin.m_nExtractOrigin = 2; break;
   }
   m_compare.Driver().OpenExtractResult(request);
 }
@@ -131,7 +127,6 @@ void LumetraExtractDialogs::ShowDialog(bool group) {
 
 void LumetraExtractDialogs::RunFavorites(int commandId) {
   const bool group = commandId == cmd::kFavoriteGroupSymptom;
-  m_compare.Runs().origin.m_bGroupSymptoms = group;
   CFavoriteExtractDlg dialog(group ? kFavoriteGroupTitle : kFavoriteConvertTitle, *this, m_app.MainFrame());
   platform::RunModal(dialog);
 }

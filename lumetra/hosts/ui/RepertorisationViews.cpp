@@ -96,10 +96,7 @@ class RepertorisationViews::FrameHost : public RepFrameHost {
   }
   void ShowChapterAt(int fileNumber, int rubric) override;
   bool HasDrugRelations(const std::string& remedy) override { return m_app.Tables().GetDrugRelations(remedy); }
-  void SetAnalysisSource(bool quickRep) override {
-    m_flags.resultFromQuickRep = quickRep;
-    m_flags.graphOfResult = true;
-  }
+  void SetAnalysisSource(bool quickRep) override { m_flags.resultFromQuickRep = quickRep; }
 
  private:
   CLumetraApp& m_app;
@@ -150,17 +147,14 @@ void RepertorisationViews::RegisterTargets() {
     auto* view = workspace.Views().FindAs<CQuickRep>(kQuickRep);
     if (view && opening.repTotality) view->RunRepTotality();
   });
-  m_miasmGraphTarget.Register(targets, kMiasmGraphTarget, [this](int) {
-    m_flags.graphOfResult = false;
-    m_app.Workspace().OpenView(kGrshowView);
-    m_flags.graphOfResult = true;
-  });
+  m_miasmGraphTarget.Register(targets, kMiasmGraphTarget,
+                              [this](int) { m_app.Workspace().OpenView<kGrshowView>(GraphRequest{false, false}); });
 }
 
-CGrshowView* RepertorisationViews::MakeGraphView() {
+CGrshowView* RepertorisationViews::MakeGraphView(const GraphRequest& request) {
   GraphInput input;
-  input.graphOfResult = m_flags.graphOfResult;
-  input.results = SourceResults();
+  input.graphOfResult = request.graphOfResult;
+  input.results = suite::SourceResults(m_app.Workspace(), request.resultFromQuickRep);
   input.recorded = m_app.Session().Case().recorded;
   input.miasmClosed = [this] { AfterMiasmGraph(); };
   input.help = [this](unsigned long context, int command) { m_app.WinHelp(context, command); };
@@ -180,7 +174,7 @@ void RepertorisationViews::AfterMiasmGraph() {
 }
 
 const std::vector<const RepResult*>* RepertorisationViews::SourceResults() {
-  return lumetra::SourceResults(m_app.Workspace(), m_flags);
+  return suite::SourceResults(m_app.Workspace(), m_flags.resultFromQuickRep);
 }
 
 int RepertorisationViews::RemedyNumber(const std::string& abbreviation) const {

@@ -47,7 +47,7 @@ class RepertorisationViews {
   // The views of kinds 3, 15 and 11 over the current case and its lists.
   CRepView* MakeRepView();
   CQuickRep* MakeQuickRep();
-  CGrshowView* MakeGraphView();
+  CGrshowView* MakeGraphView(const GraphRequest& request);
 
  private:
   class Catalog;

@@ -239,7 +239,12 @@ int CLumetraApp::OpenMatMedBook(TopicOpening opening) {
   context.matMedFolder = m_szMatMedPath;
   context.books = m_tables.m_matMedTables.books;
   context.displayType = [] { return Settings().GetString("Display", "Type", "NULL", 10); };
-  context.openView = [this](int kind) { m_workspace.OpenView(kind); };
+  context.openView = [this](int kind, const MatMedCurrentTopic& topic) {
+    if (kind == kMyBrowserView)
+      m_workspace.OpenView<kMyBrowserView>(HtmlPageRequest{0, {}, topic});
+    else
+      m_workspace.OpenView<kFileDisp>(TopicRequest{topic});
+  };
   return suite::OpenMatMedBook(opening, m_currentTopic, context);
 }
 

@@ -198,8 +198,14 @@ void LumetraWorkspace::CloseAllViews() {
   CloseEach(m_windows.m_mapHtmlViews, SendClose);
 }
 
-void LumetraWorkspace::CloseView(int kind) { SendClose(m_viewRegistry.Find(kind)); }
+void LumetraWorkspace::CloseView(int kind) {
+  std::vector<QPointer<QWidget>> views;
+  for (QWidget* view : m_viewRegistry.All(kind)) views.emplace_back(view);
+  CloseEach(views, SendClose);
+}
 
-void LumetraWorkspace::PostCloseView(int kind) { PostClose(m_viewRegistry.Find(kind)); }
+void LumetraWorkspace::PostCloseView(int kind) {
+  for (QWidget* view : m_viewRegistry.All(kind)) PostClose(view);
+}
 
 }  // namespace lumetra

@@ -44,8 +44,15 @@ class LumetraWorkspace : public Workspace {
   void SetViewFactory(int kind, PlainViewFactory factory, std::function<void()> open = {}) {
     SetViewFactory(kind, platform::DocTemplate::Plain(std::move(factory)), std::move(open));
   }
+  // Gives a kind that takes a request its view, made from the request type of its kind (ViewRequestOf).
+  template <ViewKind kind, class Make>
+  void SetRequestViewFactory(Make make) {
+    SetViewFactory(int(kind),
+                   [make](const platform::ViewRequest& request) { return make(request.Or<ViewRequestType<kind>>()); });
+  }
   static constexpr platform::TargetKey<void> ViewTarget(int kind) { return ViewKindTarget(kind); }
 
+  using Workspace::OpenView;
   void OpenView(int kind, const platform::ViewRequest& request = {}) override;
   // Opens the view a previous visit was chosen for (Previous Recorded Symptoms). A repertorisation opened so
   // keeps quick repertorisation waiting until it closes.
@@ -74,6 +81,7 @@ class LumetraWorkspace : public Workspace {
   // Whether a window that closes now returns to the dialog that launched it (the miasm graph to the symptom
   // list): not while every view closes, nor once the program ends.
   bool ReturnsOnClose() const { return !m_closingAll && !m_programEnding; }
+  bool ClosingAllViews() const override { return !ReturnsOnClose(); }
   void ProgramEnding() { m_programEnding = true; }
 
   platform::DocTemplateList m_templates;

@@ -105,14 +105,35 @@ TEST_F(MdiFramework, PostedCloseRunsFromTheEventLoop) {
   EXPECT_EQ(registry.Find(9), nullptr);
 }
 
-TEST_F(MdiFramework, ClosingTheEarlierOfTwoViewsKeepsTheLaterRegistered) {
+TEST_F(MdiFramework, EveryViewOfAKindStaysRegisteredAndTheLatestIsFound) {
   DocTemplate t = MakeTemplate(3);
   QPointer<MdiChildFrame> earlier = t.OpenDocumentFile(area);
   QPointer<MdiChildFrame> later = t.OpenDocumentFile(area);
   EXPECT_EQ(registry.Find(3), later->View());
-  earlier->SendCommand(MdiChildFrame::kCloseCommand);
-  EXPECT_EQ(registry.Find(3), later->View());
+  EXPECT_EQ(registry.All(3), (std::vector<QWidget*>{earlier->View(), later->View()}));
+  EXPECT_EQ(registry.Entries().size(), 2u);
+  // Whichever goes first, the other stays registered.
   later->SendCommand(MdiChildFrame::kCloseCommand);
+  EXPECT_EQ(registry.Find(3), earlier->View());
+  QPointer<MdiChildFrame> third = t.OpenDocumentFile(area);
+  earlier->SendCommand(MdiChildFrame::kCloseCommand);
+  EXPECT_EQ(registry.Find(3), third->View());
+  third->SendCommand(MdiChildFrame::kCloseCommand);
   EXPECT_EQ(registry.Find(3), nullptr);
   EXPECT_TRUE(registry.Empty());
+}
+
+TEST_F(MdiFramework, ARequestOfTheWrongTypeFailsInEveryBuild) {
+  struct Wanted {
+    int page = 0;
+  };
+  ViewRequest right = Wanted{4}, wrong = std::string("page"), none;
+  EXPECT_EQ(right.Or<Wanted>().page, 4);
+  EXPECT_EQ(none.Or<Wanted>().page, 0);
+  EXPECT_THROW(wrong.Or<Wanted>(), std::logic_error);
+  // A kind that takes no request refuses one, and leaves no window behind.
+  DocTemplate t = MakeTemplate(3);
+  EXPECT_THROW(t.OpenDocumentFile(area, {}, Wanted{1}), std::logic_error);
+  EXPECT_TRUE(area.subWindowList().isEmpty());
+  EXPECT_NE(t.OpenDocumentFile(area), nullptr);
 }

@@ -42,7 +42,7 @@ struct Recorder {
     h.beginProgress = [this](int total) { steps.push_back(total); };
     h.progress = [this](int step, const std::string&) { steps.push_back(step); };
     h.endProgress = [this] { ++progressClosed; };
-    h.openCompareView = [this](int id, std::unique_ptr<CRepExtractor> result) {
+    h.openCompareView = [this](int id, std::unique_ptr<CRepExtractor> result, const ExtractRequest&) {
       views.push_back(std::to_string(id) + " " + result->Title());
       owned.push_back(std::move(result));
     };

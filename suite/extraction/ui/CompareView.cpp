@@ -84,7 +84,11 @@ std::string CompareCaseName(const RecordedCase& recordedCase, const PatientInfo&
 }
 
 CCompareView::CCompareView(CompareViewHost& host, CompareResultRequest request, QSize screen, QWidget* parent)
-    : QWidget(parent), m_host(host), m_nRequestedResult(request.resultId) {
+    : QWidget(parent),
+      m_host(host),
+      m_result(std::move(request.result)),
+      m_remedyNames(std::move(request.remedyNames)),
+      m_origin(request.origin) {
   const QSize size = ScreenSize(screen);
   m_scale = DesignScale{size.width(), size.height()};
   setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -98,11 +102,7 @@ CCompareView::CCompareView(CompareViewHost& host, CompareResultRequest request, 
 }
 
 CCompareView::~CCompareView() {
-  if (!m_bCounted) return;
-  CompareRuns& runs = m_host.Runs();
-  --runs.m_nCompareViews;
-  const CompareReshow reshow = CompareViewClosed(runs.origin, runs.m_nCompareViews, m_bClosingByCommand);
-  if (reshow != CompareReshow::None) m_host.Reshow(reshow);
+  if (m_bCounted) --m_host.Runs().m_nCompareViews;
 }
 
 QPushButton* CCompareView::AddButton(int id, const char* caption, int left, int top, const char* tip) {
@@ -193,14 +193,9 @@ void CCompareView::OnInitialUpdate() {
 }
 
 void CCompareView::TakeResult() {
-  CompareRuns& runs = m_host.Runs();
-  ++runs.m_nCompareViews;
+  ++m_host.Runs().m_nCompareViews;
   m_bCounted = true;
-  auto it = runs.m_mapExtractResults.find(m_nRequestedResult);
-  if (it == runs.m_mapExtractResults.end()) return;
-  m_nResult = it->first;
-  m_result = std::move(it->second);
-  runs.m_mapExtractResults.erase(it);
+  if (!m_result) return;
 
   if (GetDocument()) GetDocument()->SetTitle(platform::ToQString(m_result->Title()));
   const bool oneRemedy = TitleHas(*m_result, kCreateTitle) || TitleHas(*m_result, "Single Remedy Rubrics for  ") ||
@@ -231,8 +226,12 @@ std::vector<platform::ViewCommand> CCompareView::Commands() {
 }
 
 bool CCompareView::OnCommand(int id) {
-  // Views the program closes itself (Close All) bring back no dialog.
-  if (id == platform::MdiChildFrame::kCloseCommand) m_bClosingByCommand = !m_host.ClosingAllViews();
+  // The last view of a run closed by the user brings back the dialog its run came from; views the program
+  // closes itself (Close All) bring back none.
+  if (id == platform::MdiChildFrame::kCloseCommand && m_bCounted && !m_host.ClosingAllViews()) {
+    const CompareReshow reshow = CompareViewClosed(m_origin, m_host.Runs().m_nCompareViews - 1, true);
+    if (reshow != CompareReshow::None) m_host.Reshow(reshow);
+  }
   if (id == cmd::kSymptomList) {
     OnSymptomList();
     return true;
@@ -432,7 +431,7 @@ bool CCompareView::WriteStatistics(const std::string& page, const char* titlePre
                      platform::PromptIcon::Error);
     return false;
   }
-  m_host.ViewWorkspace().OpenView(kMyBrowserView, HtmlPageRequest{2, titlePrefix + m_result->Title()});
+  m_host.ViewWorkspace().OpenView<kMyBrowserView>(HtmlPageRequest{2, titlePrefix + m_result->Title(), {}});
   return true;
 }
 
@@ -442,13 +441,13 @@ void CCompareView::OnSymptomStat() {
 
 void CCompareView::OnRemedyStat() {
   if (!StatisticsAllowed()) return;
-  const std::string page = RemedyStatPage(*m_result, m_host.Runs().m_SelRemedyNames,
+  const std::string page = RemedyStatPage(*m_result, m_remedyNames,
                                           [this](const std::string& name) { return m_host.RemedyFullName(name); });
   WriteStatistics(page, "Remedy Statistics of ");
 }
 
 void CCompareView::OnRemedies() {
-  const std::vector<std::string>& names = m_host.Runs().m_SelRemedyNames;
+  const std::vector<std::string>& names = m_remedyNames;
   std::string list;
   for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
   m_remedyBox->clear();

@@ -1,7 +1,7 @@
 #pragma once
 // View kind 4: one extraction result as a grid of rubrics by remedy grades, with the full path of the selected
 // rubric above it, the remedies of that rubric in the remedy box, and buttons that record the rubric, work on
-// the case and write statistics. The view owns its result from its first update on.
+// the case and write statistics. The view is opened with its result and the run's remedies (CompareResultRequest).
 #include <QSize>
 #include <QWidget>
 #include <map>
@@ -50,9 +50,12 @@ std::string CompareCoverText(const CRepExtractor& result, int row);
 // The patient's name as the view's head shows it; "Speed Case" when no patient is open.
 std::string CompareCaseName(const RecordedCase& recordedCase, const PatientInfo& patient);
 
-// What a new comparison view shows: the result handed over under this number (CompareRuns).
+// What a new comparison view shows: its extraction result, the remedies chosen for the run that made it (its
+// Remedies and Remedy Stat) and where that run came from (the dialog the last view closed brings back).
 struct CompareResultRequest {
-  int resultId = -1;
+  std::shared_ptr<CRepExtractor> result;
+  std::vector<std::string> remedyNames;
+  CompareOrigin origin;
 };
 
 class CCompareView : public QWidget, public platform::MdiView, public platform::CommandSource {
@@ -68,6 +71,8 @@ class CCompareView : public QWidget, public platform::MdiView, public platform::
   std::vector<platform::ViewCommand> Commands() override;
 
   const CRepExtractor* Result() const { return m_result.get(); }
+  const std::vector<std::string>& RemedyNames() const { return m_remedyNames; }
+  const CompareOrigin& Origin() const { return m_origin; }
   const CompareGrid& Grid() const { return m_grid; }
   const std::string& PathText() const { return m_strPath; }
   const std::string& CoverText() const { return m_strCover; }
@@ -108,9 +113,9 @@ class CCompareView : public QWidget, public platform::MdiView, public platform::
 
   CompareViewHost& m_host;
   DesignScale m_scale;
-  std::unique_ptr<CRepExtractor> m_result;
-  const int m_nRequestedResult;
-  int m_nResult = -1;
+  std::shared_ptr<CRepExtractor> m_result;
+  const std::vector<std::string> m_remedyNames;
+  CompareOrigin m_origin;
   bool m_bCounted = false;
   CompareGrid m_grid;
   int m_nChapterFileNumber = -1;
@@ -118,7 +123,6 @@ class CCompareView : public QWidget, public platform::MdiView, public platform::
   std::string m_strPath;
   std::string m_strCover;
   std::string m_strRecordedCount;
-  bool m_bClosingByCommand = false;
   std::map<int, QPushButton*> m_buttons;
   controls::CFormatRichEdit* m_remedyBox = nullptr;
   CompareGridScroll* m_scroll = nullptr;

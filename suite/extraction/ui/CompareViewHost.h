@@ -3,7 +3,6 @@
 // repertory tables and the results of the extraction runs waiting for their views. The main program
 // implements it over its application object (LumetraCompareViews.h); tests implement it over a sample root.
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,13 +15,9 @@
 
 namespace suite {
 
-// The results of extraction runs and their comparison views.
+// What the comparison views share: how many are open. Each view's result, remedies and origin come in its request.
 struct CompareRuns {
-  // Results handed over and not yet taken by a view, by result number.
-  std::map<int, std::unique_ptr<CRepExtractor>> m_mapExtractResults;
   int m_nCompareViews = 0;  // comparison views open
-  CompareOrigin origin;
-  std::vector<std::string> m_SelRemedyNames;  // the remedy names chosen for the run
 };
 
 class CompareViewHost {
@@ -42,7 +37,8 @@ class CompareViewHost {
   virtual void Repertorise() = 0;
   // Shows the dialog a run of comparison views came from.
   virtual void Reshow(CompareReshow dialog) = 0;
-  // Whether the program is closing its views itself: a view closed so shows no dialog again.
+  // Whether the program is closing its views itself (Close All, Select Patient, whatever made the view): a view
+  // closed so shows no dialog again.
   virtual bool ClosingAllViews() const { return false; }
   virtual void ShowHelp(unsigned long data, int command) = 0;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // What the materia medica option dialog and the symptoms covered view need of the program that shows them: the
-// windows, the case, the remedy names and the choices the dialog leaves behind. The main program implements it
+// windows, the case, the remedy names and the dialog's working lists; the view's choices come in its request. The main program implements it
 // over its application object (LumetraCoverageViews.h); the case viewer over its own case.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,17 +18,33 @@
 
 namespace suite {
 
-// What the option dialog works on and leaves behind for the symptoms covered view.
+// What the option dialog works on between its runs.
 struct MatMedOptionState {
   // The remedies of the last repertorisation in rank order, each "abbreviation:score:count:".
   std::vector<std::string> m_mapRankedRemedies;
   // The chosen remedies' abbreviations: the repertorisation views add to it, the dialog shows, extends and
   // shortens it, and its Cancel empties it.
   std::vector<std::string> m_SelectedDrugs;
-  ExtractMode m_nSingleMode = ExtractMode::Complete;
-  std::vector<int> m_pSelRemedies;  // the remedy numbers the mode takes
-  std::uint32_t m_dMarkMask = 0;
 };
+
+// What a symptoms covered view is opened with: the option dialog's mode, the remedy numbers the mode takes and
+// the grades it counts.
+struct CoverageRequest {
+  ExtractMode mode = ExtractMode::Complete;
+  std::vector<int> remedies;
+  std::uint32_t gradeMask = 0;
+};
+
+// The request of the option dialog's choice: its abbreviations as numbers of `remedyNumber` (nullopt: unknown,
+// left out).
+inline CoverageRequest MakeCoverageRequest(ExtractMode mode, const std::vector<std::string>& abbreviations,
+                                           std::uint32_t gradeMask,
+                                           const std::function<std::optional<int>(const std::string&)>& remedyNumber) {
+  CoverageRequest request{mode, {}, gradeMask};
+  for (const std::string& name : abbreviations)
+    if (std::optional<int> number = remedyNumber(name)) request.remedies.push_back(*number);
+  return request;
+}
 
 // "&Conv. Rep To MM" of a repertorisation: its ranked remedies are kept and `remedy` joins the chosen ones
 // ("<remedy>  this drug already selectd" when it is there).
@@ -56,7 +74,6 @@ class CoverageViewHost {
 
   virtual Workspace& ViewWorkspace() = 0;
   virtual const CaseSession& Session() const = 0;
-  virtual MatMedOptionState& OptionState() = 0;
   // The remedy table's abbreviation of a remedy number ("" when it has none).
   virtual std::string Abbreviation(int remedy) const = 0;
   // Shows the option dialog again, once the closing view has gone.

@@ -50,8 +50,9 @@ TextLook CoverageLevelLook(int level) {
   }
 }
 
-CRepCmpVw::CRepCmpVw(CoverageViewHost& host, CoverageViewOptions options, QSize screen, QWidget* parent)
-    : QWidget(parent), m_host(host), m_options(options) {
+CRepCmpVw::CRepCmpVw(CoverageViewHost& host, CoverageRequest request, CoverageViewOptions options, QSize screen,
+                     QWidget* parent)
+    : QWidget(parent), m_host(host), m_request(std::move(request)), m_options(options) {
   const QSize size = ScreenSize(screen);
   m_scale = DesignScale{size.width(), size.height()};
   setAutoFillBackground(true);
@@ -86,13 +87,12 @@ void CRepCmpVw::OnInitialUpdate() {
 }
 
 void CRepCmpVw::BuildCoverage() {
-  const MatMedOptionState& state = m_host.OptionState();
   ExtractSelection selection;
-  selection.remedies = state.m_pSelRemedies;
-  selection.gradeMask = state.m_dMarkMask;
-  m_covered = CoverRecordedSymptoms(state.m_nSingleMode, selection, m_host.Session().Case().repSymptoms,
+  selection.remedies = m_request.remedies;
+  selection.gradeMask = m_request.gradeMask;
+  m_covered = CoverRecordedSymptoms(m_request.mode, selection, m_host.Session().Case().repSymptoms,
                                     [this](int remedy) { return m_host.Abbreviation(remedy); });
-  m_strTitle = CoverageTitle(state.m_nSingleMode);
+  m_strTitle = CoverageTitle(m_request.mode);
   m_summaries = CoverageSummaries(*m_covered.result);
   m_grid = CompareGrid::For(m_covered.result->RowCount(), m_covered.result->SlotCount());
   m_scroll->GridChanged();
@@ -106,7 +106,8 @@ std::vector<platform::ViewCommand> CRepCmpVw::Commands() {
 }
 
 bool CRepCmpVw::OnCommand(int id) {
-  if (id == platform::MdiChildFrame::kCloseCommand) m_bClosingByCommand = true;
+  // Closed by the program itself (Close All, Select Patient), the view brings back no dialog.
+  if (id == platform::MdiChildFrame::kCloseCommand) m_bClosingByCommand = !m_host.ClosingAllViews();
   return false;
 }
 

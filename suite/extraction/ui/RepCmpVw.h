@@ -1,6 +1,6 @@
 #pragma once
 // View kind 6, symptoms covered: the case's recorded symptoms that the remedies chosen in the option dialog
-// cover under its mode and grade mask, as a grid of symptoms by remedy grades with each remedy's count and
+// cover under its mode and grade mask (the view's request), as a grid of symptoms by remedy grades with each remedy's count and
 // weight, the selected symptom's full text above it, and a printout. The coverage is built once when the view
 // opens; with nothing covered the view says so and closes, and closing it brings the option dialog back.
 #include <QSize>
@@ -33,8 +33,8 @@ class CRepCmpVw : public QWidget, public platform::MdiView, public platform::Com
   Q_OBJECT
 
  public:
-  explicit CRepCmpVw(CoverageViewHost& host, CoverageViewOptions options = {}, QSize screen = {},
-                     QWidget* parent = nullptr);
+  explicit CRepCmpVw(CoverageViewHost& host, CoverageRequest request, CoverageViewOptions options = {},
+                     QSize screen = {}, QWidget* parent = nullptr);
   ~CRepCmpVw() override;
 
   void OnInitialUpdate() override;
@@ -63,6 +63,7 @@ class CRepCmpVw : public QWidget, public platform::MdiView, public platform::Com
   void BuildCoverage();
 
   CoverageViewHost& m_host;
+  const CoverageRequest m_request;
   CoverageViewOptions m_options;
   DesignScale m_scale;
   CoveredSymptoms m_covered;

@@ -52,9 +52,10 @@ std::optional<PageKey> KeyOf(int key) {
 
 }  // namespace
 
-CFileDisp::CFileDisp(MatMedViewHost& host, QWidget* parent)
+CFileDisp::CFileDisp(MatMedViewHost& host, TopicRequest request, QWidget* parent)
     : QWidget(parent),
       m_host(host),
+      m_topic(std::move(request.topic)),
       m_style(host.ProgramStyle()),
       m_pText(new controls::CKeyForwardRichEdit(this)),
       m_pScroll(new controls::CMyScroll(Qt::Vertical, this)) {
@@ -81,7 +82,7 @@ CFileDisp::~CFileDisp() {
 void CFileDisp::OnInitialUpdate() {
   if (auto* frame = GetParentFrame()) frame->showMaximized();
   m_host.ViewWorkspace().Windows().m_mapTextViews.emplace_back(this);
-  const MatMedCurrentTopic& topic = m_host.CurrentTopic();
+  const MatMedCurrentTopic& topic = m_topic;
   const std::vector<MatMedBookInfo> catalogue = m_host.BookCatalogue();
   const MatMedBookInfo* book = FindMatMedBook(catalogue, topic.m_strTopicBook, m_style.kindName);
   // The library browser names the book kind first.

@@ -29,7 +29,7 @@ class CFileDisp : public QWidget, public platform::MdiView, public platform::Com
  public:
   static constexpr const char* kPrintDocumentName = "Kestrom Lumetra 8.0";
 
-  explicit CFileDisp(MatMedViewHost& host, QWidget* parent = nullptr);
+  explicit CFileDisp(MatMedViewHost& host, TopicRequest request, QWidget* parent = nullptr);
   ~CFileDisp() override;
 
   void OnInitialUpdate() override;
@@ -76,6 +76,7 @@ class CFileDisp : public QWidget, public platform::MdiView, public platform::Com
   void HideMagnifier();
 
   MatMedViewHost& m_host;
+  const MatMedCurrentTopic m_topic;  // the topic the view was opened on
   const MatMedProgramStyle m_style;
   controls::CKeyForwardRichEdit* m_pText;
   controls::CMyScroll* m_pScroll;

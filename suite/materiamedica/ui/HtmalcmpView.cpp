@@ -56,7 +56,8 @@ CHtmalcmpView::CHtmalcmpView(MatMedViewHost& host, TopicComparisonRequest reques
 }
 
 CHtmalcmpView::~CHtmalcmpView() {
-  if (m_host.ViewState().m_bRestoreSearchDlg) m_host.ViewWorkspace().Targets().Execute(kOpenMatMedDlgTarget, 0);
+  if (m_host.ViewState().m_bRestoreSearchDlg && !m_host.ViewWorkspace().ClosingAllViews())
+    m_host.ViewWorkspace().Targets().Execute(kOpenMatMedDlgTarget, 0);
 }
 
 std::vector<platform::ViewCommand> CHtmalcmpView::Commands() {

@@ -27,6 +27,7 @@ bool TopicViewClosing(MatMedViewHost& host) {
 }
 
 void ShowOriginDialog(MatMedViewHost& host) {
+  if (host.ViewWorkspace().ClosingAllViews()) return;  // closed by the program itself
   if (const platform::TargetKey<void> target = OriginDialogTarget(DialogToReshow(host.ViewState())); target.IsSet())
     host.ViewWorkspace().Targets().Execute(target, 0);
 }
@@ -46,7 +47,7 @@ void ShowBookList(MatMedViewHost& host) {
                      platform::PromptIcon::Error);
     return;
   }
-  host.ViewWorkspace().OpenView(host.ProgramStyle().htmlView, HtmlPageRequest{2, "Book List"});
+  host.ViewWorkspace().OpenView(host.ProgramStyle().htmlView, HtmlPageRequest{2, "Book List", {}});
 }
 
 void AddCloseView(std::vector<platform::ViewCommand>& commands, int closeViewCommand, QWidget& view) {

@@ -142,7 +142,7 @@ void ShowBookList(MatMedViewHost& host);
 // nothing when the program has no such command.
 void AddCloseView(std::vector<platform::ViewCommand>& commands, int closeViewCommand, QWidget& view);
 // Shows the dialog the topic views came from again through the dialog's target (nothing while that dialog is
-// not part of the program).
+// not part of the program, nor while the program closes its views itself).
 void ShowOriginDialog(MatMedViewHost& host);
 
 }  // namespace suite

@@ -53,7 +53,7 @@ CMyBrowserView::~CMyBrowserView() {
 }
 
 void CMyBrowserView::OnInitialUpdate() {
-  m_nPage = m_host.CurrentTopic().m_nHtmlTopicIndex;
+  m_nPage = m_request.topic.m_nHtmlTopicIndex;
   if (auto* frame = GetParentFrame()) frame->showMaximized();
   m_host.ViewWorkspace().Windows().m_mapHtmlViews.emplace_back(this);
   if (m_request.mode == 2)
@@ -83,7 +83,7 @@ void CMyBrowserView::ShowReadyPage() {
 }
 
 void CMyBrowserView::ShowTopicPage() {
-  const MatMedCurrentTopic& topic = m_host.CurrentTopic();
+  const MatMedCurrentTopic& topic = m_request.topic;
   const std::vector<MatMedBookInfo> catalogue = m_host.BookCatalogue();
   const MatMedProgramStyle style = m_host.ProgramStyle();
   const MatMedBookInfo* book = FindMatMedBook(catalogue, topic.m_strTopicBook, style.kindName);

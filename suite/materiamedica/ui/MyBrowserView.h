@@ -13,13 +13,6 @@
 
 namespace suite {
 
-// The page an HTML view opens on: mode 0 the current topic, 1 the current topic with the search words marked and
-// scrolled to the first one, 2 "MetMad\Compare\SymStat.html" (printable) under the caption `title`.
-struct HtmlPageRequest {
-  int mode = 0;
-  std::string title;
-};
-
 class CMyBrowserView : public QWidget, public platform::MdiView, public platform::CommandSource {
   Q_OBJECT
 

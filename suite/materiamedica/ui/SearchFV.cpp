@@ -67,7 +67,8 @@ CSearchFV::CSearchFV(MatMedViewHost& host, MmSearchRequest request, QWidget* par
 CSearchFV::~CSearchFV() {
   StopWorker();
   MatMedViewState& state = m_host.ViewState();
-  if (state.m_bRestoreSearchDlg && m_request.run != MmSearchRun::SelectedWords && m_request.showStartingDialog)
+  if (state.m_bRestoreSearchDlg && !m_host.ViewWorkspace().ClosingAllViews() &&
+      m_request.run != MmSearchRun::SelectedWords && m_request.showStartingDialog)
     m_request.showStartingDialog();
 }
 
@@ -488,10 +489,11 @@ void CSearchFV::OpenSelectedResult() {
   const MatMedProgramStyle style = m_host.ProgramStyle();
   const int kind = TopicViewKind(DisplayType(), {style.textView, style.htmlView, style.libraryBrowser});
   m_host.MakeHitCurrent(place, m_HighlightWords);
+  const MatMedCurrentTopic& topic = m_host.CurrentTopic();
   if (kind == style.htmlView)
-    m_host.ViewWorkspace().OpenView(kind, HtmlPageRequest{1, {}});
+    m_host.ViewWorkspace().OpenView(kind, HtmlPageRequest{1, {}, topic});
   else
-    m_host.ViewWorkspace().OpenView(kind);
+    m_host.ViewWorkspace().OpenView(kind, TopicRequest{topic});
 }
 
 void CSearchFV::OnPrint() {
@@ -519,7 +521,7 @@ void CSearchFV::OnPrint() {
     return;
   }
   m_host.ViewWorkspace().OpenView(m_host.ProgramStyle().htmlView,
-                                  HtmlPageRequest{2, "MatMed Search Results of " + m_request.query});
+                                  HtmlPageRequest{2, "MatMed Search Results of " + m_request.query, {}});
 }
 
 void CSearchFV::OnSave() {

@@ -140,17 +140,5 @@ TEST(RepWorkingSet, ArraysGrowWhenADerivedListIsLongerThanTheCase) {
   EXPECT_EQ(ws.TypeWeight(299), 9);
 }
 
-TEST(RepWorkingSet, MarkCopyIsCompactedInKeyOrder) {
-  RecordedCase rc = CaseOf(6);
-  RepWorkingLists lists;
-  lists.symptomMarks[5] = {5, kTickSecondColumn, 5};
-  lists.symptomMarks[1] = {1, kTickPicked, 1};
-  RepWorkingSet ws(rc, lists);
-  const auto marks = ws.CopySymptomMarks();
-  ASSERT_EQ(marks.size(), 2u);
-  EXPECT_EQ(marks[0].Index, 1);
-  EXPECT_EQ(marks[1].Index, 5);
-}
-
 }  // namespace
 }  // namespace suite

@@ -11,6 +11,7 @@
 #include "suite/repertorisation/ui/QuickRepPrint.h"
 #include "suite/repertorisation/ui/RepPrintDlg.h"
 #include "suite/repertory/ui/SharedTargets.h"
+#include "suite/repertorisation/ui/ResultSource.h"
 #include "suite/workspace/ViewKinds.h"
 #include "suite/workspace/ui/CommandIds.h"
 #include "suite/repertory/ui/SharedTargets.h"
@@ -210,7 +211,7 @@ void QuickRepCommands::AfterSymptomChange() {
 void QuickRepCommands::OnGraphs() {
   SetAnalysisSource();
   if (m_view.RemedyCount() < 2) return Context().Say("Graph is not available for single Remedy");
-  m_view.m_workspace.OpenView(kGrshowView);
+  m_view.m_workspace.OpenView<kGrshowView>(GraphRequest{true, true});
 }
 
 void QuickRepCommands::OnMagnify() {

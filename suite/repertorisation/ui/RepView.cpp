@@ -18,6 +18,7 @@
 #include "suite/repertorisation/ui/RepPrintDlg.h"
 #include "suite/repertorisation/ui/RepTablePrinter.h"
 #include "suite/repertory/ui/SharedTargets.h"
+#include "suite/repertorisation/ui/ResultSource.h"
 #include "suite/workspace/ViewKinds.h"
 #include "suite/workspace/ui/CommandIds.h"
 #include "suite/repertory/ui/SharedTargets.h"
@@ -415,7 +416,7 @@ void CRepView::OnGraphs() {
     platform::Prompt("Graph is not available for single Remedy");
     return;
   }
-  m_workspace.OpenView(kGrshowView);
+  m_workspace.OpenView<kGrshowView>(GraphRequest{false, true});
 }
 
 // ---- Remedy popup

@@ -6,8 +6,8 @@
 
 namespace suite {
 
-const std::vector<const RepResult*>* SourceResults(Workspace& workspace, const AnalysisFlags& flags) {
-  if (flags.resultFromQuickRep) {
+const std::vector<const RepResult*>* SourceResults(Workspace& workspace, bool resultFromQuickRep) {
+  if (resultFromQuickRep) {
     CQuickRep* quick = workspace.Views().FindAs<CQuickRep>(kQuickRep);
     return quick ? &quick->Engine().Sorted() : nullptr;
   }

@@ -1,6 +1,6 @@
 #pragma once
-// Which repertorisation the analysis windows (symptom covered, drug list, graphs) read, and the graph the next
-// graph view builds: set by the opener before it opens the window.
+// Which repertorisation the analysis windows read: the dialogs (symptom covered, drug list) that the
+// repertorisation views run, and the graph view, which is opened with what it is drawn from (GraphRequest).
 #include <vector>
 
 #include "suite/repertorisation/RepResult.h"
@@ -8,12 +8,18 @@
 
 namespace suite {
 
+// The source of the dialogs, set by the repertorisation view that runs them.
 struct AnalysisFlags {
   bool resultFromQuickRep = false;  // the quick repertorisation view's result, else the repertorisation view's
-  bool graphOfResult = true;        // the graph view shows the result, else the recorded symptoms' miasms
+};
+
+// What a graph view (kGrshowView) is opened with.
+struct GraphRequest {
+  bool resultFromQuickRep = false;  // the quick repertorisation view's result, else the repertorisation view's
+  bool graphOfResult = true;        // the result, else the recorded symptoms' miasms
 };
 
 // The result in display order of the source view; nullptr when that view is not open.
-const std::vector<const RepResult*>* SourceResults(Workspace& workspace, const AnalysisFlags& flags);
+const std::vector<const RepResult*>* SourceResults(Workspace& workspace, bool resultFromQuickRep);
 
 }  // namespace suite

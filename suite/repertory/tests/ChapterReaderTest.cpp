@@ -73,9 +73,10 @@ TEST_F(FiveRecords, WalksInFileOrder) {
 
 TEST_F(FiveRecords, FindsMainRubricsAndKeys) {
   auto reader = Open();
-  EXPECT_EQ(reader.FindMainRubric("2Anger"), 1);
-  EXPECT_EQ(reader.FindMainRubric(suite::MakeSymKey("2 Anger")), 1);
-  EXPECT_EQ(reader.FindMainRubric("3violent"), std::nullopt);  // only level-2 records are in ".sec"
+  const std::vector<suite::MainRubric> mains = reader.ReadMainRubrics();  // only level-2 records are in ".sec"
+  ASSERT_EQ(mains.size(), 1u);
+  EXPECT_EQ(mains[0].key, suite::MakeSymKey("2 Anger"));
+  EXPECT_EQ(mains[0].number, 1);
   EXPECT_EQ(reader.KeyCount(), 5u);
   EXPECT_EQ(reader.ReadKey(4), "3sudden     ");
   EXPECT_EQ(reader.ReadKeys(4, 2), "3sudden     4morning    ");
@@ -91,7 +92,8 @@ TEST(ChapterReader, ReadsAOneRecordChapterWithUpperCaseExtensions) {
   EXPECT_EQ(r.next, r.offset);
   EXPECT_EQ(r.parent, r.offset);
   EXPECT_EQ(Texts(reader.ReadAllInOrder()), (std::vector<std::string>{"2 Ear"}));
-  EXPECT_EQ(reader.FindMainRubric("2Ear"), 1);
+  ASSERT_EQ(reader.ReadMainRubrics().size(), 1u);
+  EXPECT_EQ(reader.ReadMainRubrics()[0].key, "2Ear        ");
   EXPECT_EQ(reader.BookCode(), 0);  // a temporary folder is no book
 }
 

@@ -91,7 +91,9 @@ TEST(ChapterWriter, ReplacesAllFourFilesOrNone) {
   suite::ChapterReader reader(paths);
   EXPECT_EQ(reader.RecordCount(), 2);
   EXPECT_EQ(reader.ReadRecord(2).text, "3 under it");
-  EXPECT_EQ(reader.FindMainRubric("2Second"), 1);
+  ASSERT_EQ(reader.ReadMainRubrics().size(), 1u);
+  EXPECT_EQ(reader.ReadMainRubrics()[0].key, "2Second     ");
+  EXPECT_EQ(reader.ReadMainRubrics()[0].number, 1);
 }
 
 TEST(ChapterWriter, ContinuesAChapterUpToItsCount) {

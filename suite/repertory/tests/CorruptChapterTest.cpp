@@ -73,7 +73,6 @@ void ExerciseEveryReader(const ChapterPaths& paths) {
     Tolerate([&] { reader->ReadKey(k); });
   }
   Tolerate([&] { reader->ReadMainRubrics(); });
-  Tolerate([&] { reader->FindMainRubric("2Anger"); });
   Tolerate([&] { reader->ReadKeys(1, reader->KeyCount()); });
 }
 

@@ -68,7 +68,8 @@ TEST_F(SampleRoot, EveryBookReadsBackAsWritten) {
       EXPECT_EQ(reader.BookCode(), suite::BookCodeFromFolder(book.folder));
       auto records = reader.ReadAllInOrder();
       ASSERT_EQ(records.size(), chapter.records.size());
-      int mains = 0;
+      const std::vector<suite::MainRubric> mainRubrics = reader.ReadMainRubrics();
+      std::size_t mains = 0;
       for (std::size_t i = 0; i < records.size(); ++i) {
         const auto& got = records[i];
         const auto& want = chapter.records[i];
@@ -78,8 +79,9 @@ TEST_F(SampleRoot, EveryBookReadsBackAsWritten) {
         EXPECT_EQ(reader.ReadRecord(i + 1).offset, got.offset);
         auto ancestors = reader.ReadAncestors(got);
         EXPECT_EQ(ancestors.size(), std::size_t(got.level - 2));
-        if (got.level == 2) {
-          EXPECT_EQ(reader.FindMainRubric(suite::MakeSymKey(got.text)), i + 1);
+        if (got.level == 2 && mains < mainRubrics.size()) {
+          EXPECT_EQ(mainRubrics[mains].key, suite::MakeSymKey(got.text));
+          EXPECT_EQ(mainRubrics[mains].number, i + 1);
         }
         mains += got.level == 2;
         levels.insert(got.level);
@@ -90,7 +92,7 @@ TEST_F(SampleRoot, EveryBookReadsBackAsWritten) {
           repeatedRemedy |= !seen.insert(e.remedy).second;
         }
       }
-      EXPECT_EQ(reader.ReadMainRubrics().size(), std::size_t(mains));
+      EXPECT_EQ(mainRubrics.size(), mains);
     }
   }
   EXPECT_EQ(levels, (std::set<int>{2, 3, 4, 5, 6}));

@@ -125,7 +125,6 @@ TEST(PostingWindows, SplitTheRepertoryAndContinueCutRuns) {
     engine.ReadPostings(row, 1, pos, "win.idx", 0);
   }
   EXPECT_EQ(Rubrics(engine.Row(0)), (std::vector<int>{1, 207}));
-  EXPECT_TRUE(engine.RowMore(0));
   EXPECT_TRUE(engine.Row(1).empty());  // its only posting lies beyond the first window
   EXPECT_EQ(Rubrics(engine.Row(2)), std::vector<int>{102});
 

@@ -24,23 +24,24 @@ std::string Record(std::vector<std::string> fields) {
 
 }  // namespace
 
-TEST(WidenList, ReplacesAKeyByItsWords) {
+TEST(WidenList, FindsTheWordsOfAKey) {
+  using Words = std::vector<std::string>;
   WidenList list(Record({"ache", "pain"}) + Record({"anger", "rage", "wrath", "fury", "ire"}) +
                  Record({"pain", "ache"}) + Record({"sadness", "sorrow"}));
   EXPECT_EQ(list.RecordCount(), 4u);
-  EXPECT_EQ(list.Widen("Pain"), "pain or ache");
-  EXPECT_EQ(list.Widen("ANGER"), "anger or rage or wrath or fury or ire");
-  EXPECT_EQ(list.Widen("sadness"), "sadness or sorrow");
-  EXPECT_EQ(list.Widen("grief"), "grief");
-  EXPECT_EQ(WidenList("").Widen("Pain"), "Pain");
-  EXPECT_EQ(WidenList(Record({"pain", "ache"}) + "short").Widen("pain"), "pain or ache");  // a torn tail is no record
+  EXPECT_EQ(list.Find("Pain"), (Words{"pain", "ache"}));
+  EXPECT_EQ(list.Find("ANGER"), (Words{"anger", "rage", "wrath", "fury", "ire"}));
+  EXPECT_EQ(list.Find("sadness"), (Words{"sadness", "sorrow"}));
+  EXPECT_EQ(list.Find("grief"), Words{});
+  EXPECT_EQ(WidenList("").Find("Pain"), Words{});
+  EXPECT_EQ(WidenList(Record({"pain", "ache"}) + "short").Find("pain"), (Words{"pain", "ache"}));  // a torn tail is no record
 
   platform::TempDir tmp;
   EXPECT_FALSE(WidenList::Load(tmp.Path(), WidenList::kSynonymFile));
   WriteBytes(tmp / "repdata" / "REP-SYNO.TXT", Record({"pain", "ache"}));
   auto loaded = WidenList::Load(tmp.Path(), WidenList::kSynonymFile);
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(loaded->Widen("pain"), "pain or ache");
+  EXPECT_EQ(loaded->Find("pain"), (std::vector<std::string>{"pain", "ache"}));
 }
 
 TEST(RelatedWords, ClassesAndStarsOfALine) {

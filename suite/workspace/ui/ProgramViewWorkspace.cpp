@@ -17,13 +17,15 @@ platform::MdiChildFrame* FrameOf(QWidget* window) {
 }  // namespace
 
 void ProgramViewWorkspace::CloseView(int kind) {
-  if (platform::MdiChildFrame* frame = FrameOf(Views().Find(kind)))
-    frame->SendCommand(platform::MdiChildFrame::kCloseCommand);
+  std::vector<QPointer<QWidget>> views;
+  for (QWidget* view : Views().All(kind)) views.emplace_back(view);
+  for (const QPointer<QWidget>& view : views)
+    if (platform::MdiChildFrame* frame = FrameOf(view.data())) frame->SendCommand(platform::MdiChildFrame::kCloseCommand);
 }
 
 void ProgramViewWorkspace::PostCloseView(int kind) {
-  if (platform::MdiChildFrame* frame = FrameOf(Views().Find(kind)))
-    frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
+  for (QWidget* view : Views().All(kind))
+    if (platform::MdiChildFrame* frame = FrameOf(view)) frame->PostCommand(platform::MdiChildFrame::kCloseCommand);
 }
 
 void ProgramViewWorkspace::CloseAllViews() {

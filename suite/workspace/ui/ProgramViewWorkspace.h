@@ -21,6 +21,7 @@ class ProgramViewWorkspace : public Workspace {
   OpenWindowLists& Windows() override { return m_windows; }
   platform::CommandTargets& Targets() override { return m_program.Targets(); }
 
+  using Workspace::OpenView;
   void OpenView(int kind, const platform::ViewRequest& request = {}) override { m_openView(kind, request); }
   void CloseView(int kind) override;
   void PostCloseView(int kind) override;

@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "suite/workspace/ViewKinds.h"
 #include "platform/gui/CommandTable.h"
 #include "platform/gui/ViewRegistry.h"
 #include "platform/gui/ViewRequest.h"
@@ -38,11 +40,23 @@ class Workspace {
   // Opens a new window of the kind, its view made from `request` (what that kind shows). Every call opens a new
   // window.
   virtual void OpenView(int kind, const platform::ViewRequest& request = {}) = 0;
-  // Sends (now) or posts (from the event loop) Window/Close to the frame of the registered view of a kind.
+  // The same for a kind of the main program, with the request type its kind takes (ViewRequestOf): another type
+  // does not compile.
+  template <ViewKind kind>
+  void OpenView(const ViewRequestType<kind>& request) {
+    if constexpr (std::is_same_v<ViewRequestType<kind>, NoRequest>)
+      OpenView(int(kind));
+    else
+      OpenView(int(kind), platform::ViewRequest(request));
+  }
+  // Sends (now) or posts (from the event loop) Window/Close to the frames of the registered views of a kind.
   virtual void CloseView(int kind) = 0;
   virtual void PostCloseView(int kind) = 0;
   // Closes every view and listed window.
   virtual void CloseAllViews() = 0;
+  // True while the program closes views itself (Close All, Select Patient, its end): a view closing now, whatever
+  // opened it, brings back no dialog it came from.
+  virtual bool ClosingAllViews() const { return false; }
 };
 
 }  // namespace suite

@@ -90,7 +90,7 @@ TEST(FolvaneOpenBookGallery, TopicPagesAndComparison) {
   ASSERT_TRUE(host.LocateTopic(app.m_bookIndex.tables.topics.begin()->first, ""));
   app.m_current.m_HighlightWords = {"fear", "worse"};
   app.m_current.m_nHtmlTopicIndex = 0;
-  app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{1, {}});
+  app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{1, {}, app.m_current});
   QApplication::processEvents();
   platform::SaveGalleryShot(*app.MainFrame(), "folvane_topic_page_marked", 1024, 700);
   for (QMdiSubWindow* w : app.Workspace().Area()->subWindowList())

@@ -59,7 +59,7 @@ TEST_F(TopicOpeningTest, TheDisplayTypeInAnyLetterCaseChoosesTheView) {
   std::vector<int> expected;
   for (const auto& [type, kind] : cases) {
     platform::ProfileFile(platform::SettingsFilePath()).WriteString("Display", "Type", type);
-    app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{2, "Book List"});  // an earlier ready page
+    app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{2, "Book List", {}});  // an earlier ready page
     expected.push_back(kHtmlViewKind);
     app.OpenTopics(Select({1}));
     expected.push_back(kind);

@@ -86,15 +86,15 @@ TEST_F(TopicPagesTest, SearchHitPagesAndReadyPages) {
   ASSERT_TRUE(host.LocateTopic(app.m_bookIndex.tables.topics.begin()->first, ""));
   app.m_current.m_HighlightWords = {"remedy"};
   app.m_current.m_nHtmlTopicIndex = 0;  // as a search hit is made current
-  app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{1, {}});
+  app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{1, {}, app.m_current});
   EXPECT_NE(Read(MetMad("Template.html")).find("<a name=remedy>"), std::string::npos);
   EXPECT_NE(Read(MetMad("frame.html")).find("src=Template.html#remedy "), std::string::npos);
 
   app.m_current.m_HighlightWords.clear();
-  app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{1, {}});
+  app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{1, {}, app.m_current});
   EXPECT_NE(Read(MetMad("frame.html")).find("src=Template.html  "), std::string::npos);  // no empty anchor
 
-  app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{2, "Book List"});
+  app.OpenView(kHtmlViewKind, suite::HtmlPageRequest{2, "Book List", {}});
   ASSERT_EQ(Views().size(), 3);
   EXPECT_EQ(ViewAt<suite::CMyBrowserView>(2)->Mode(), 2);
   EXPECT_EQ(Views()[2]->windowTitle(), "Book List");

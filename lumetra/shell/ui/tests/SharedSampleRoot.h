@@ -1,6 +1,9 @@
 #pragma once
 // The sample data root every test of one test program shares: built the first time a suite asks for it, with
 // the settings file beside it; each test gets a fresh application over it.
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -9,6 +12,7 @@
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
 #include "platform/base/TempDir.h"
+#include "platform/gui/ModalRunner.h"
 #include "tools/sampledata/SampleData.h"
 
 namespace lumetra::sampletest {
@@ -46,6 +50,19 @@ inline std::unique_ptr<CLumetraApp> MakeSampleApp() {
   app->m_szDataPath = SampleDir() / "root";
   app->m_szMatMedPath = SampleDir() / "root" / "matmed";
   return app;
+}
+
+// Starts the program's application on the shared root as the sample physician does, typing her password into
+// the login dialog; false when the start failed.
+inline bool StartOnSharedSampleRoot(CLumetraApp& app, platform::ScriptedModalRunner& runner) {
+  UseSharedSampleRoot();
+  platform::ClearDataPathCache();
+  runner.Queue([](QDialog& d) {
+    d.findChild<QLineEdit*>("passwordEdit")->setText("sample42");
+    d.findChild<QPushButton*>("okButton")->click();
+    return d.result();
+  });
+  return app.InitInstance();
 }
 
 }  // namespace lumetra::sampletest

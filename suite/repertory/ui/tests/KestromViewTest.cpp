@@ -368,7 +368,7 @@ TEST(KestromView, EachCommandIsEnabledByItsTargetAndHandsTheSelectionOver) {
   TargetRecorder recorder;
   for (const Case& c : cases) recorder.Register(f.host.targets, c.target);
   recorder.Register(f.host.targets, kSymptomListTarget);
-  recorder.Register(f.host.targets, ViewKindTarget(17));
+  recorder.Register(f.host.targets, ViewKindTarget(kNewFindSym));
   view->UpdateCommandStates();
   for (const Case& c : cases) {
     ASSERT_TRUE(view->Button(c.id)->isEnabled()) << c.id;

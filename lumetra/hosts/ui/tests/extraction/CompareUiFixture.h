@@ -72,7 +72,7 @@ class CompareUiTest : public ::testing::Test {
     request.chapters = {{chapter, "Haverell->Mind"}};
     request.modes = std::move(modes);
     for (const std::string& r : remedies) request.selection.remedies.push_back(Remedy(r));
-    host->Runs().m_SelRemedyNames = remedies;
+    request.remedyNames = remedies;
     const std::size_t before = Views().size();
     host->Driver().OpenExtractResult(request);
     std::vector<CCompareView*> views = Views();

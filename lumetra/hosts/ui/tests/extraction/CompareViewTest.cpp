@@ -16,6 +16,7 @@
 #include "lumetra/hosts/ui/tests/extraction/CompareUiFixture.h"
 #include "suite/materiamedica/ui/MyBrowserView.h"
 #include "suite/repertory/ui/SharedTargets.h"
+#include "platform/base/Html.h"
 #include "platform/base/Text.h"
 #include "platform/gui/testmain/PrintTestSupport.h"
 
@@ -202,6 +203,51 @@ TEST_F(CompareUiTest, TheLastViewClosedByCommandShowsTheConvertDialogAgain) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(host->Runs().m_nCompareViews, 0);
+}
+
+// Each comparison lists and counts the remedies its own run was made for, whatever ran after it: two Remedy
+// Extracts (Nux-v, then Staph) and a Convert run of both.
+TEST_F(CompareUiTest, EachComparisonListsAndCountsItsOwnRemedies) {
+  auto remedyExtract = [this](const char* remedy) {
+    BookSelection selection;
+    selection.chapterPath = (app->m_szDataPath / "repdata" / "HAVERELL" / "hvmind.new").string();
+    selection.documentTitle = "Haverell->Mind";
+    selection.remedy = remedy;
+    const std::size_t before = Views().size();
+    EXPECT_TRUE(app->Workspace().Targets().Execute(kRemedyExtractTarget, 9941, selection));
+    std::vector<CCompareView*> views = Views();
+    return views.size() > before ? views[before] : nullptr;  // the Complete result comes first
+  };
+  CCompareView* nux = remedyExtract("Nux-v");
+  CCompareView* staph = remedyExtract("Staph");
+  std::vector<CCompareView*> converted = Extract(kMind, {1}, {"Nux-v", "Staph"});
+  ASSERT_TRUE(nux && staph && converted.size() == 1u);
+
+  const struct {
+    CCompareView* view;
+    std::vector<std::string> names;
+    const char* listed;
+  } cases[] = {{nux, {"Nux-v"}, "Nux-v."}, {staph, {"Staph"}, "Staph."}, {converted[0], {"Nux-v", "Staph"}, "Nux-v, Staph."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.listed);
+    c.view->Button(kCompareRemediesId)->click();
+    EXPECT_EQ(c.view->RemedyBox()->toPlainText().toStdString(), c.listed);
+    EXPECT_EQ(c.view->CoverText(), "Selected Remedies for Convert Repertory to MM: " + std::to_string(c.names.size()));
+
+    ASSERT_TRUE(c.view->Button(kCompareRemedyStatId)->isEnabled());
+    c.view->Button(kCompareRemedyStatId)->click();
+    const std::string page = ReadFile(platform::ResolveDataPath(app->m_szDataPath, "MetMad\\Compare\\SymStat.html"));
+    const CRepExtractor& result = *c.view->Result();
+    for (const std::string& name : c.names)
+      EXPECT_NE(page.find(platform::EscapeHtml(host->RemedyFullName(name))), std::string::npos) << page;
+    // Each remedy row carries its own result's count; a remedy of another run is not listed.
+    EXPECT_NE(page.find(platform::EscapeHtml(result.Summaries().front())), std::string::npos) << page;
+    for (const char* other : {"Nux-v", "Staph"}) {
+      if (std::find(c.names.begin(), c.names.end(), other) == c.names.end()) {
+        EXPECT_EQ(page.find(host->RemedyFullName(other)), std::string::npos) << other;
+      }
+    }
+  }
 }
 
 TEST_F(CompareUiTest, RemedyExtractTargetRunsCompleteAndSpecificPqrs) {

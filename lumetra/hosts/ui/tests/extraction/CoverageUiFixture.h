@@ -76,12 +76,9 @@ class CoverageUiTest : public ::testing::Test {
   }
   // Opens the view as the option dialog's OK does.
   CRepCmpVw* Open(ExtractMode mode, const std::vector<std::string>& remedies, std::uint32_t mask = 63) {
-    MatMedOptionState& state = host->OptionState();
-    state.m_nSingleMode = mode;
-    state.m_dMarkMask = mask;
-    state.m_pSelRemedies.clear();
-    for (const std::string& r : remedies) state.m_pSelRemedies.push_back(Number(r));
-    app->Workspace().OpenView(kRepCmpVw);
+    CoverageRequest request{mode, {}, mask};
+    for (const std::string& r : remedies) request.remedies.push_back(Number(r));
+    app->Workspace().OpenView<kRepCmpVw>(request);
     return View();
   }
   CRepCmpVw* View() { return app->Workspace().Views().FindAs<CRepCmpVw>(kRepCmpVw); }

@@ -196,8 +196,8 @@ TEST_F(ExtractDialogsTest, ConvertOpensAComparisonViewPerChapterAndMode) {
   EXPECT_EQ(views[1]->Result()->Mode(), ExtractMode::Compare);
   EXPECT_EQ(views[0]->Result()->Selection().gradeMask, 3u);
   EXPECT_EQ(views[0]->Result()->SlotRemedyNames(), (std::vector<std::string>{"Nux-v", "Staph"}));
-  EXPECT_EQ(host->Runs().m_SelRemedyNames, (std::vector<std::string>{"Nux-v", "Staph"}));
-  EXPECT_EQ(host->Runs().origin.m_nExtractOrigin, -1);
+  EXPECT_EQ(views[1]->RemedyNames(), (std::vector<std::string>{"Nux-v", "Staph"}));
+  EXPECT_EQ(views[1]->Origin().m_nExtractOrigin, -1);
 
   // Closing the last view by the command shows the dialog again.
   for (CCompareView* view : views)
@@ -278,7 +278,7 @@ TEST_F(ExtractDialogsTest, GroupSymptomsByAMinimumOfRemedies) {
   EXPECT_TRUE(result.IsGrouped());
   EXPECT_EQ(result.Selection().groupMinimum, 2);
   EXPECT_EQ(result.Mode(), ExtractMode::Compare);
-  EXPECT_TRUE(host->Runs().origin.m_bGroupSymptoms);
+  EXPECT_TRUE(views[0]->Origin().m_bGroupSymptoms);
 }
 
 }  // namespace

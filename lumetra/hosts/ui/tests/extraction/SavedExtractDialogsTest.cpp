@@ -74,7 +74,7 @@ TEST_F(ExtractDialogsTest, ASavedCompareRunsAgainWithTheSameRows) {
   ASSERT_EQ(views.size(), 2u);
   EXPECT_EQ(Rows(*views[1]->Result()), rows);
   EXPECT_EQ(views[1]->Result()->Selection().gradeMask, 127u);
-  EXPECT_EQ(host->Runs().origin.m_nExtractOrigin, 1);
+  EXPECT_EQ(views[1]->Origin().m_nExtractOrigin, 1);
   platform::AtomicWriteFile(SaveFile(), before);
 }
 
@@ -122,7 +122,7 @@ TEST_F(ExtractDialogsTest, SavedListsOfEachKind) {
   ASSERT_EQ(Views().size(), 2u);
   EXPECT_TRUE(Views()[1]->Result()->IsGrouped());
   EXPECT_EQ(Views()[1]->Result()->Selection().groupMinimum, 2);
-  EXPECT_EQ(host->Runs().origin.m_nExtractOrigin, 2);
+  EXPECT_EQ(Views()[1]->Origin().m_nExtractOrigin, 2);
 }
 
 TEST_F(ExtractDialogsTest, NamingAUserRepertory) {

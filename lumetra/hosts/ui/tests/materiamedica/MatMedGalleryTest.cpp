@@ -26,8 +26,7 @@ TEST_F(MatMedGallery, Favorites) {
 TEST_F(MatMedGallery, TextView) {
   platform::ScriptedModalRunner modal;
   MakeSampleTopicCurrent(0);
-  app->Workspace().OpenView(kFileDisp);
-  auto* view = qobject_cast<CFileDisp*>(app->Workspace().Windows().m_mapTextViews.back().data());
+  auto* view = OpenTopicView<CFileDisp>(kFileDisp);
   ASSERT_NE(view, nullptr);
   platform::SaveGalleryShot(*frame, "matmed-text-view");
 

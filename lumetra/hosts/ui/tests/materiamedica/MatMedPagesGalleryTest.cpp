@@ -21,7 +21,7 @@ TEST_F(MatMedPagesGallery, HtmlView) {
     MakeSampleTopicCurrent(1);
     app->m_currentTopic.m_nHtmlTopicIndex = mode == 0 ? 1 : 0;
     app->m_currentTopic.m_HighlightWords = {"fear"};
-    ASSERT_NE(OpenTopicView<CMyBrowserView>(kMyBrowserView, HtmlPageRequest{mode, "Remedy Statistics of Mind"}),
+    ASSERT_NE(OpenTopicView<CMyBrowserView>(kMyBrowserView, HtmlPageRequest{mode, "Remedy Statistics of Mind", {}}),
               nullptr);
     platform::SaveGalleryShot(*frame, names[mode]);
     app->Workspace().CloseAllViews();

@@ -78,10 +78,15 @@ class MatMedUiTest : public ::testing::Test {
     topic.m_nSearchHitOffset = 0;
     topic.m_HighlightWords.clear();
   }
-  // Opens a view of `kind` on the current topic (as `request` asks): the one the kind's list holds last.
+  // Opens a view of `kind` on the current topic (an HTML view on `page`): the one the kind's list holds last.
   template <class View>
-  View* OpenTopicView(int kind, const platform::ViewRequest& request = {}) {
-    app->Workspace().OpenView(kind, request);
+  View* OpenTopicView(int kind, HtmlPageRequest page = {}) {
+    if (kind == kFileDisp) {
+      app->Workspace().OpenView<kFileDisp>(TopicRequest{app->m_currentTopic});
+    } else {
+      page.topic = app->m_currentTopic;
+      app->Workspace().OpenView<kMyBrowserView>(page);
+    }
     const auto& views =
         kind == kFileDisp ? app->Workspace().Windows().m_mapTextViews : app->Workspace().Windows().m_mapHtmlViews;
     return views.empty() ? nullptr : qobject_cast<View*>(views.back().data());

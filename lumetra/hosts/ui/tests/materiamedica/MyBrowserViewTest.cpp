@@ -95,7 +95,7 @@ TEST_F(MyBrowserViewTest, ASearchResultPageMarksTheWordsAndScrollsToTheFirst) {
   MakeTopicCurrent("$ACONITE]\r\n#Mind\r\nFear of death; FEAR at night.\r\n#General\r\nFearful.\r\n");
   app->m_currentTopic.m_HighlightWords = {"fear"};
   app->m_currentTopic.m_nHtmlTopicIndex = 0;
-  auto* view = OpenTopicView<CMyBrowserView>(kMyBrowserView, HtmlPageRequest{1, {}});
+  auto* view = OpenTopicView<CMyBrowserView>(kMyBrowserView, HtmlPageRequest{1, {}, {}});
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->Mode(), 1);
   EXPECT_EQ(view->GetDocument()->Title(), "Materia Medica by Haverell T.- Acon");
@@ -134,7 +134,7 @@ TEST_F(MyBrowserViewTest, SpeakIsOnThePagesPopupMenu) {
 TEST_F(MyBrowserViewTest, AReadyPagePrintsAndLeavesTheOriginDialogAlone) {
   platform::AtomicWriteFile(MetMad() / "Compare" / "SymStat.html",
                             "<html><body><h1>Remedy Statistics of Mind</h1><p>Acon 12</p></body></html>");
-  auto* view = OpenTopicView<CMyBrowserView>(kMyBrowserView, HtmlPageRequest{2, "Remedy Statistics of Mind"});
+  auto* view = OpenTopicView<CMyBrowserView>(kMyBrowserView, HtmlPageRequest{2, "Remedy Statistics of Mind", {}});
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GetDocument()->Title(), "Remedy Statistics of Mind");
   EXPECT_FALSE(app->m_matMedViews.m_bRestoreSearchDlg);
