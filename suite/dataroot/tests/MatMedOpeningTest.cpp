@@ -22,7 +22,7 @@ class MatMedOpeningTest : public ::testing::Test {
     platform::ClearDataPathCache();
     tables = {ReadMatMedBookList(dir.Path()), ReadMatMedTopicList(dir.Path())};
     context = {
-        dir.Path(), tables.books,     [this] { return displayType; }, [this](int kind) { kinds.push_back(kind); },
+        dir.Path(), tables.books,     [this] { return displayType; }, [this](int kind, const MatMedCurrentTopic&) { kinds.push_back(kind); },
         {},         kMaxTopicsPerOpen};
   }
   void Queue(int number) { opening.topics[number] = *MakeOpenRequest(tables, number); }
