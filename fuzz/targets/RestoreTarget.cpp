@@ -58,7 +58,7 @@ LUMETRA_FUZZ_TARGET(backup_restore) {
   for (carnelio::BackupScope scope : {carnelio::BackupScope::SelectedPatients, carnelio::BackupScope::PhysicianData,
                                       carnelio::BackupScope::Everything}) {
     try {
-      carnelio::RestoreBackup(live, root, folder, {scope, kPhysician, patients}, [](const std::string&) {
+      carnelio::RestoreBackup(live, root, folder, {scope, kPhysician, patients}, [](const carnelio::ReplaceQuestion&) {
         return true;
       });
     } catch (const carnelio::BackupError&) {
