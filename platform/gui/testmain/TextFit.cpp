@@ -214,6 +214,10 @@ class DrawnTexts : public QPaintDevice {
       if (state.state() & QPaintEngine::DirtyTransform) transform = state.transform();
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    // Shapes draw nothing here (the defaults of the two polygon forms call each other).
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
     void drawTextItem(const QPointF& at, const QTextItem& item) override {
       // An ellipsis drawn in a font of its own ends the text before it.
       if (item.text() == QString(QChar(0x2026)) && !texts.empty()) {

@@ -250,6 +250,8 @@ void CFavoritesDlg::FillTable() {
     for (FavoriteColumn column : Columns()) cells << Q(FavoriteField(e, column));
     m_lstFavorites->addTopLevelItem(new QTreeWidgetItem(cells));
   }
+  // Fitted now, not at the next turn of the event loop: a filter or sort shows its rows in fitted columns at once.
+  platform::FitColumnsToTexts(*m_lstFavorites, 0);
   for (FavoriteColumn column : Columns()) {
     QComboBox& combo = FilterCombo(column);
     // However long a value of the file, the combo (and so the dialog) keeps its width.

@@ -16,7 +16,7 @@ TEST(BundoraGallery, PackedPatientsAndFollowups) {
   platform::TempDir tmp;
   sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
   bundora::BundoraPackage package;
-  package.folder = tmp / "root" / "Package";
+  package.Hold(tmp / "root" / "Package");
 
   bundora::CPackedPatientDlg patients(package);
   ASSERT_TRUE(patients.LoadPatients());

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -207,8 +208,9 @@ TEST_F(NewThemesView, AMissingSetIsReportedAndAMissingIndexClosesTheView) {
   prompter_.Clear();
   std::filesystem::create_directories(empty / "crosref");
   std::ofstream(empty / "crosref" / "themes.src") << "Fear        ";
-  Open();
+  QPointer<CNewThemes> second = &Open();
   EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"Error opening ndx file"});
   QCoreApplication::processEvents();
-  EXPECT_EQ(host_.registry.Find(CNewThemes::kViewKind), nullptr);
+  EXPECT_TRUE(second.isNull());  // closed; the first view is still the one registered
+  EXPECT_EQ(host_.registry.Find(CNewThemes::kViewKind), &view);
 }
