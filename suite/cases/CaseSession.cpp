@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "suite/cases/PreviousVisits.h"
+
 namespace suite {
 
 CaseSession::CaseSession() {
@@ -9,6 +11,10 @@ CaseSession::CaseSession() {
   m_case.caseDate = m_case.today.Text();
   m_caseHooks.forgetPatient = [this] { ForgetPatient(); };
   m_caseHooks.beginNewPatient = [this] { BeginNewPatient(); };
+  // A Record over a visit shown for reading goes into today's visit.
+  m_case.beforeRecord = [this] {
+    if (HoldsReading()) ReturnToCurrentVisit();
+  };
 }
 
 void CaseSession::SetVisitDateToday(const CaseDate& today) {
@@ -41,7 +47,20 @@ bool CaseSession::SaveCase() {
   return ShowResult(m_caseHooks, SaveHeldCase(m_case, m_caseHooks));
 }
 
+bool CaseSession::HandOverVisit(const std::string& date, std::optional<std::size_t> place, VisitUse use) {
+  if (m_case.todayChanged && !SaveCase()) return false;
+  RecordVisitSymptoms(m_case, date, place.has_value(), place);
+  m_reading = use == VisitUse::Reading;
+  m_case.todayChanged = !place;
+  if (!place) SaveCase();
+  headingChanged.Notify();
+  return true;
+}
+
 void CaseSession::ReturnToCurrentVisit() {
+  // What was deleted in the visit's table is kept, as the program's end keeps it.
+  if (m_case.todayChanged && !SaveCase()) return;
+  m_reading = false;
   const bool keepPatient = m_case.keepPatient;
   m_case.keepPatient = true;
   ClearCase();
@@ -53,6 +72,7 @@ void CaseSession::ReturnToCurrentVisit() {
   std::error_code ec;
   if (m_case.HasCaseFile() && std::filesystem::exists(m_case.CasePath(), ec))
     ShowResult(m_caseHooks, LoadVisitList(m_case));
+  headingChanged.Notify();
 }
 
 void CaseSession::ForgetPatient() {
@@ -65,13 +85,26 @@ void CaseSession::ForgetPatient() {
   m_case.patientOpen = false;
   m_case.speedCase = true;
   m_case.creatingPatient = false;
-  m_case.heldVisit.reset();
+  m_case.HoldToday();
+  m_reading = false;
   m_case.todayChanged = m_case.RecordedCount() > 0;
+  headingChanged.Notify();
 }
 
 void CaseSession::BeginNewPatient() {
   m_case.creatingPatient = true;
   m_case.patientOpen = false;
+  headingChanged.Notify();
+}
+
+void CaseSession::ReopenPatientCase() {
+  ClearCase();
+  ClearSymptomLists();
+  m_case.patientOpen = true;
+  m_case.speedCase = false;
+  m_case.creatingPatient = false;
+  m_reading = false;
+  headingChanged.Notify();
 }
 
 void CaseSession::ClearSymptomLists() {

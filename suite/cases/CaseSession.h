@@ -5,6 +5,7 @@
 //
 // Subsystems that keep working data for the case subscribe to Case().cleared (RecordedCase.h).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "suite/cases/CaseStore.h"
@@ -22,6 +23,8 @@ class CaseSession {
   CaseSession& operator=(const CaseSession&) = delete;
 
   RecordedCase& Case() { return m_case; }
+  // Told when the case's patient or the visit it holds changes: views that name them in a heading show them anew.
+  Notice headingChanged;
   const RecordedCase& Case() const { return m_case; }
   PatientInfo& Patient() { return *m_pPatient; }
   // What the case flows need of the program's windows.
@@ -39,14 +42,33 @@ class CaseSession {
   // case of no patient's file. When the patient was deleted meanwhile, he is current no more: the symptoms stay
   // as a speed case.
   bool SaveCase();
-  // An earlier visit shown for reading is done with: the patient's current case, today's visit as his file
-  // holds it, is loaded again.
+  // Which visit the case holds is decided here alone; dialogs, tables and book commands ask.
+  //
+  // What an earlier visit is handed to the case for: a table to repertorise it (a reading: the next Record, or
+  // closing the table, brings today's visit back), or to record more into it (it stays until the user chooses
+  // another visit or today's).
+  enum class VisitUse { Reading, Recording };
+  // Hands the symptoms read of a visit (RecordedCase::previousSymptoms) to the case, which then holds that visit:
+  // the visit at `place` of the file's visit list, or, without a place, symptoms forwarded into today's visit,
+  // which are saved at once. What changed in the visit held before is saved first; when that save fails (told),
+  // nothing is handed over and the result is false.
+  bool HandOverVisit(const std::string& date, std::optional<std::size_t> place, VisitUse use);
+  // The case holds an earlier visit handed over for reading.
+  bool HoldsReading() const { return m_reading && !m_case.HoldsToday(); }
+  // The visit the case holds is done with: what changed in it is saved, and the patient's current case, today's
+  // visit as his file holds it, is loaded again. A save that fails (told) leaves the case as it is.
   void ReturnToCurrentVisit();
   // There is no current patient any more; what is recorded stays, as a speed case of no file.
   void ForgetPatient();
   // The New Patient dialog is about to create the patient this case is to belong to; until its OK makes him
   // current (MakePatientCurrent, CurrentPatient.h) the case belongs to no patient.
   void BeginNewPatient();
+  // The New Patient dialog's patient is current, or it created none: the case is being created no more.
+  void EndNewPatient() { m_case.creatingPatient = false; }
+  // A patient is open, or being created by the New Patient dialog.
+  bool HasPatientInHand() const { return m_case.patientOpen || m_case.creatingPatient; }
+  // The current patient's case starts again from his file: emptied, with him open (his visits are loaded next).
+  void ReopenPatientCase();
   void ClearCase() { suite::ClearCase(m_case); }
   // Before another patient's case is opened: offers to save a speed case, and saves today's changes. False
   // when the user cancelled or the save failed (the patient deleted meanwhile too), and the case stays.
@@ -62,6 +84,7 @@ class CaseSession {
  private:
   RecordedCase m_case;
   CaseHooks m_caseHooks;
+  bool m_reading = false;  // the held visit was handed over for reading
 };
 
 }  // namespace suite

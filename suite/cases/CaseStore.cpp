@@ -66,7 +66,8 @@ CaseResult Failure(const char* text) {
 }
 
 // Where the held visit's block lies in the file: [start, end). A visit the file does not hold yet goes at its
-// end; of two blocks of one date, the last is the visit (as the visit list finds today's).
+// end. The visit at the held place is the one, when it has the held date; else, of two blocks of one date, the last
+// is the visit (as the visit list finds today's).
 struct HeldBlock {
   std::size_t start = 0;
   std::size_t end = 0;
@@ -75,12 +76,18 @@ struct HeldBlock {
 
 HeldBlock FindHeldBlock(const RecordedCase& rc, const Bytes& file) {
   HeldBlock held{file.size(), file.size(), false};
-  for (const RsyVisit& visit : ListRsyVisits(file)) {
-    if (visit.date != rc.HeldVisit()) continue;
+  const std::vector<RsyVisit> visits = ListRsyVisits(file);
+  auto take = [&](const RsyVisit& visit) {
     held.start = visit.offset;
     held.end = std::min(file.size(), std::size_t(visit.offset) + kRsyBlockHeaderSize + visit.payload);
     held.found = true;
+  };
+  if (rc.heldPlace && *rc.heldPlace < visits.size() && visits[*rc.heldPlace].date == rc.HeldVisit()) {
+    take(visits[*rc.heldPlace]);
+    return held;
   }
+  for (const RsyVisit& visit : visits)
+    if (visit.date == rc.HeldVisit()) take(visit);
   return held;
 }
 
@@ -359,8 +366,8 @@ CaseResult LoadVisit(RecordedCase& rc) {
 
   // The case holds this visit from now on, also when a damaged record stops the load.
   const std::size_t index = std::size_t(rc.visitIndex);
-  rc.heldVisit.reset();
-  if (index < rc.visitDates.size()) rc.heldVisit = CaseDate::FromText(rc.visitDates[index]);
+  rc.HoldToday();
+  if (index < rc.visitDates.size()) rc.HoldVisit(CaseDate::FromText(rc.visitDates[index]), index);
   rc.heldTexts.clear();
   RsyVisitSymptoms read = ReadRsyVisitSymptoms(data, blockOffset);
   int position = 0;
@@ -388,7 +395,7 @@ void ClearCase(RecordedCase& rc) {
   rc.ClearPreviousSymptoms();
   rc.ClearSymptomTypes();
   // An empty case is today's, and knows nothing of any block.
-  rc.heldVisit.reset();
+  rc.HoldToday();
   rc.heldTexts.clear();
   if (!rc.keepPatient) rc.patientOpen = false;
   rc.cleared.Notify();

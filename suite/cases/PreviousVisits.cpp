@@ -65,7 +65,8 @@ VisitReadStatus ReadAllVisits(RecordedCase& rc, const std::filesystem::path& cas
   return VisitReadStatus::Ok;
 }
 
-void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate, bool readFromFile) {
+void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate, bool readFromFile,
+                         std::optional<std::size_t> place) {
   rc.ClearVisitMaps();
   rc.FreeRecordedSymptoms();
   rc.repSymptoms.clear();
@@ -76,7 +77,7 @@ void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate, bool re
     if (s) rc.StoreSymptom(position++, *s);
   rc.symptomCount = position;
   rc.caseDate = visitDate;
-  rc.heldVisit = CaseDate::FromText(visitDate);
+  rc.HoldVisit(CaseDate::FromText(visitDate), place);
   rc.heldTexts.clear();
   if (readFromFile)
     for (const SymptomPtr& s : rc.previousSymptoms)

@@ -3,6 +3,7 @@
 // them the case of a visit, and forwarding chosen ones into today's case.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,11 @@ VisitReadStatus ReadPreviousVisit(RecordedCase& rc, const std::filesystem::path&
 VisitReadStatus ReadAllVisits(RecordedCase& rc, const std::filesystem::path& caseFile, std::vector<std::string>& dates);
 
 // Makes rc.previousSymptoms the recorded symptoms of the case, which then holds the visit of `visitDate`: its
-// saves write that visit's block. `readFromFile` tells that the symptoms are that visit's block as the file holds
-// it; symptoms forwarded into a visit the file does not hold yet are not.
-void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate, bool readFromFile = true);
+// saves write that visit's block, found by its `place` among the file's visits where one is given. `readFromFile`
+// tells that the symptoms are that visit's block as the file holds it; symptoms forwarded into a visit the file does
+// not hold yet are not.
+void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate, bool readFromFile = true,
+                         std::optional<std::size_t> place = std::nullopt);
 
 // Whether the text is recorded in the case or deleted from it (letter case ignored).
 bool AlreadyInCase(const RecordedCase& rc, const std::string& text);

@@ -20,6 +20,7 @@ char ClassOfFileNumber(int fileNumber) {
 
 std::vector<std::string> RecordRubric(RecordedCase& recordedCase, const RubricToRecord& rubric,
                                       const RecordMessages& messages) {
+  if (recordedCase.beforeRecord) recordedCase.beforeRecord();
   std::vector<std::string> refusals;
   for (const SymptomPtr& s : recordedCase.recorded)
     if (s && platform::EqualsNoCase(s->text, rubric.text)) refusals.push_back(messages.alreadyRecorded);

@@ -20,7 +20,7 @@ void RecordedCase::SetCasePath(const std::filesystem::path& path) {
   visitIndex = 0;
   todayBlockOffset = 0;
   heldTexts.clear();
-  heldVisit.reset();
+  HoldToday();
   visitDates.clear();
   visitOffsets.clear();
 }

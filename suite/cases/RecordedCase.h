@@ -8,6 +8,7 @@
 // deleted list stays the same object, so every list that refers to it stays valid.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,11 +54,23 @@ class RecordedCase {
   std::vector<std::string> visitDates;
   std::vector<std::uint32_t> visitOffsets;
 
-  // The visit the case holds, by its date: today's (none named), or an earlier one handed to the case to be
-  // worked on. A save writes this visit's block and no other.
+  // The visit the case holds: today's (none named), or an earlier one handed to the case, known by its date and
+  // its place among the visits of the file (an old file may hold two visits of one date). A save writes this
+  // visit's block and no other. The case session alone decides which visit it is (CaseSession.h).
   std::optional<CaseDate> heldVisit;
+  std::optional<std::size_t> heldPlace;  // none: the last visit of the held date, or a visit not in the file yet
   CaseDate HeldVisit() const { return heldVisit.value_or(today); }
   bool HoldsToday() const { return HeldVisit() == today; }
+  void HoldVisit(const CaseDate& date, std::optional<std::size_t> place) {
+    heldVisit = date;
+    heldPlace = place;
+  }
+  void HoldToday() {
+    heldVisit.reset();
+    heldPlace.reset();
+  }
+  // Asked by every recording before it checks and files a rubric (RecordRubric.h); the case session fills it.
+  std::function<void()> beforeRecord;
 
   // State of today's visit; it describes the file named by CasePath() only.
   bool todayVisitExists = false;

@@ -31,7 +31,8 @@ void MakePatientCurrent(CaseSession& session, const PatientInfo& patient, const 
   rc.patientOpen = true;
   rc.speedCase = false;
   rc.creatingPatient = false;
-  rc.heldVisit.reset();
+  rc.HoldToday();
+  session.headingChanged.Notify();
 }
 
 void SetCurrentRsyPath(CaseSession& session, const std::filesystem::path& dataRoot) {

@@ -38,7 +38,8 @@ std::string QuickCaseTitle(const PatientInfo& patient, std::string_view visitDat
   std::string name = patient.title + "  " + patient.firstName + "  ";
   if (!patient.middleName.empty()) name += patient.middleName + "  ";
   name += patient.lastName;
-  if (name == "      " || name == "    ") name = "Speed Case";
+  // A case of nobody (no name, or the speed case's own) names nobody.
+  if (name == "      " || name == "    " || platform::Trim(name) == "Speed Case") name = "Speed Case";
   return " of " + name + "   Reg No. : " + patient.regno + "  Visit Date : " + std::string(visitDate);
 }
 

@@ -57,7 +57,7 @@ void LumetraBookCommands::Repertorise() {
     platform::Prompt("No Symptom recorded, Please record symptoms first");
     return;
   }
-  session.Case().caseDate = session.m_szToday;
+  session.Case().caseDate = session.Case().HeldVisit().Text();  // the table is dated by the visit it shows
   m_app.OnRepertorisation();
 }
 

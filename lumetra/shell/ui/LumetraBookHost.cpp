@@ -1,5 +1,6 @@
 #include "lumetra/shell/ui/LumetraBookHost.h"
 
+#include <QWidget>
 #include <algorithm>
 
 #include "platform/base/Text.h"
@@ -54,7 +55,10 @@ std::string CaseNameOf(CaseSession& session) {
   const PatientInfo& p = session.Patient();
   std::string name = p.title + "  " + p.firstName + "  ";
   if (!p.middleName.empty()) name += p.middleName + "  ";
-  return name + p.lastName;
+  name += p.lastName;
+  // What is recorded now goes into an earlier visit: the heading says which.
+  if (!session.Case().HoldsToday()) name += "   Visit Date : " + session.Case().HeldVisit().Text();
+  return name;
 }
 
 std::optional<ChapterDescription> LumetraBookHost::DescribeChapter(const std::string& fileName) {
@@ -77,6 +81,10 @@ void LumetraBookHost::BookViewOpened(const std::string& newPath, QWidget* view) 
   if (!i) return;
   if (windows.m_mapBookViews.size() <= *i) windows.m_mapBookViews.resize(*i + 1);
   windows.m_mapBookViews[*i] = view;
+  if (!view) return;
+  // The heading names the case's patient and visit as they are now, not at the view's next repaint.
+  const Notice::Id id = m_session.headingChanged.Subscribe([view] { view->update(); });
+  QObject::connect(view, &QObject::destroyed, [&session = m_session, id] { session.headingChanged.Unsubscribe(id); });
 }
 
 }  // namespace lumetra

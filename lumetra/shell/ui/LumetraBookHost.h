@@ -22,7 +22,8 @@ void UnlistBookView(OpenWindowLists& windows, const std::string& newPath);
 void ForgetOpenBook(OpenWindowLists& windows, const std::filesystem::path& path);
 
 // The name a book view shows for the case: "Speed Case" while no patient is open, else the patient's title,
-// first, middle (when there is one) and last name, two blanks apart.
+// first, middle (when there is one) and last name, two blanks apart, and the visit's date while the case holds an
+// earlier visit.
 std::string CaseNameOf(CaseSession& session);
 
 class LumetraBookHost : public BookViewHost {

@@ -118,8 +118,7 @@ void OnNewPatient(CLumetraApp& app) {
     return;
   }
   // The dialog's Save made the new patient current; emptying the speed case leaves him open.
-  if (speedCase) ClearForAnotherPatient(session);
-  rc.patientOpen = true;
+  session.ReopenPatientCase();
   LoadPatientVisits(session);
 }
 
@@ -145,13 +144,11 @@ void OnSelectPatient(CLumetraApp& app) {
 
 void OnViewPatients(CLumetraApp& app) {
   CaseSession& session = app.Session();
-  RecordedCase& rc = session.Case();
-  if (!rc.patientOpen && !rc.creatingPatient) return OnSelectPatient(app);
-  rc.creatingPatient = false;
+  if (!session.HasPatientInHand()) return OnSelectPatient(app);
+  session.EndNewPatient();
   // Cancel keeps the patient and his case as they were.
   if (!RunPatientDetails(app)) return;
-  ClearForAnotherPatient(session);
-  rc.patientOpen = true;
+  session.ReopenPatientCase();
   LoadPatientVisits(session);
 }
 
@@ -168,9 +165,11 @@ void OnPreviousRecordedSymptoms(CLumetraApp& app) {
   RecordedCase& rc = session.Case();
   rc.loadTodayDirect = false;
   if (rc.HasDeleted()) session.SaveCase();
-  if (rc.todayChanged && platform::Prompt("Symptoms are recorded for today's date , Do you want to save?",
-                                          platform::PromptButtons::YesNo) == platform::PromptAnswer::Yes) {
-    session.SaveCase();
+  if (rc.todayChanged) {
+    // No leaves today's changes unsaved: the visit chosen next replaces them.
+    if (platform::Prompt("Symptoms are recorded for today's date , Do you want to save?",
+                         platform::PromptButtons::YesNo) == platform::PromptAnswer::Yes)
+      session.SaveCase();
     rc.todayChanged = false;
   }
   LoadPreviousSymptoms(rc, session.Hooks());
@@ -191,7 +190,7 @@ void OnSymptomForwarding(CLumetraApp& app) {
     workspace.OpenView(kRepListView);
   } else if (dialog.GetOutcome() == CSymptomForwardingDlg::kRepertorise) {
     if (session.Case().RecordedCount() > 0) {
-      session.Case().caseDate = session.m_szToday;
+      session.Case().caseDate = session.Case().HeldVisit().Text();  // the table is dated by the visit it shows
       app.OnRepertorisation();
     } else {
       platform::Prompt("Symptoms not recorded,so record the symptoms");

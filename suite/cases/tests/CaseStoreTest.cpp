@@ -208,6 +208,30 @@ TEST_F(CaseStoreTest, SameDaySavesLeaveOneBlockAndTheNextDayAppends) {
                                          Block(2, 1, 2025, Record('F', 5, Remedy('1', 1), 2, "2 Back")));
 }
 
+// Of two visits of one date (an old build wrote them), the one at the held place takes the save, and no other
+// window is said to have changed it; the other stays as it was.
+TEST_F(CaseStoreTest, OfTwoVisitsOfOneDateTheHeldPlaceIsWritten) {
+  const std::string back = Record('F', 5, Remedy('1', 1), 2, "2 Back");
+  const std::string grief = Record('M', 1, Remedy('3', 2), 2, "2 Grief");
+  const std::string heat = Record('G', 3, Remedy('2', 8), 2, "2 Heat");
+  for (std::size_t place : {0u, 1u}) {
+    SCOPED_TRACE(place);
+    WriteAll(PathOf("1001"), kHeader + Block(1, 3, 2025, grief) + Block(1, 3, 2025, heat));
+    RecordedCase visit;
+    visit.today = rc.today;
+    visit.SetCasePath(PathOf("1001"));
+    ASSERT_TRUE(LoadVisitList(visit).ok);
+    visit.visitIndex = int(place);
+    ASSERT_TRUE(LoadVisit(visit).ok);
+    RecordSymptom(visit, Symptom('F', 5, Remedy('1', 1), "2 Back"));
+    const CaseResult saved = SaveCase(visit, WithoutPatientDatabase);
+    ASSERT_TRUE(saved.ok);
+    EXPECT_FALSE(saved.message.has_value());
+    EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + Block(1, 3, 2025, place == 0 ? grief + back : grief) +
+                                           Block(1, 3, 2025, place == 1 ? heat + back : heat));
+  }
+}
+
 // A case holding an earlier visit writes that visit's block in its place; the visits before and after it, today's
 // among them, stay as they were. Loading the earlier visit does not make it today's.
 TEST_F(CaseStoreTest, ACaseHoldingAnEarlierVisitWritesThatVisitAlone) {

@@ -36,18 +36,6 @@ QLabel* RedLabel(const char* text) {
   return label;
 }
 
-// Day, month and year of a "dd/mm/yyyy" text.
-CaseDate DateOfText(const std::string& text) {
-  const std::size_t first = text.find('/');
-  const std::size_t second = first == std::string::npos ? first : text.find('/', first + 1);
-  auto number = [&](std::size_t from, std::size_t to) {
-    if (from == std::string::npos || from > text.size()) return 0;
-    return platform::ParseInteger<int>(text.substr(from, to == std::string::npos ? to : to - from)).value_or(0);
-  };
-  return CaseDate{number(0, first), number(first == std::string::npos ? first : first + 1, second),
-                  number(second == std::string::npos ? second : second + 1, std::string::npos)};
-}
-
 }  // namespace
 
 CPrevRecordedSymptomsDlg::CPrevRecordedSymptomsDlg(PatientDialogContext context, QWidget* parent)
@@ -135,13 +123,6 @@ void CPrevRecordedSymptomsDlg::BuildControls() {
 
 void CPrevRecordedSymptomsDlg::LoadChosenVisit() {
   RecordedCase& rc = context_.session.Case();
-  const CaseDate date = DateOfText(platform::FromQString(visits_->currentText()));
-  if (IsVisitToday(rc, date.day, date.month, date.year)) {
-    rc.todayVisitExists = true;
-    rc.todayChanged = true;
-  } else {
-    rc.todayChanged = false;
-  }
   symptoms_->clear();
   rc.ClearPreviousSymptoms();
   int index = visits_->currentIndex();
@@ -190,49 +171,43 @@ void CPrevRecordedSymptomsDlg::OnForward() {
   visits_->addItem(today);
   visits_->setCurrentIndex(visits_->count() - 1);
   forward_->setEnabled(false);
-  rc.todayChanged = true;
   deleteSymptom_->setEnabled(true);
   symRec_->setEnabled(true);
 }
 
-void CPrevRecordedSymptomsDlg::HandVisitToCase() {
-  RecordedCase& rc = context_.session.Case();
-  // The case holds the chosen visit from now on, and its saves write that visit. Symptoms forwarded into today
-  // are not today's block as the file holds it.
-  const bool forwarded = visits_->currentIndex() >= int(rc.visitOffsets.size());
-  RecordVisitSymptoms(rc, platform::FromQString(visits_->currentText()), !forwarded);
-  if (rc.todayChanged) context_.session.SaveCase();
+std::optional<std::size_t> CPrevRecordedSymptomsDlg::ChosenPlace() const {
+  const int index = visits_->currentIndex();
+  if (index < 0 || index >= int(context_.session.Case().visitOffsets.size())) return std::nullopt;  // forwarded
+  return std::size_t(index);
+}
+
+bool CPrevRecordedSymptomsDlg::HandVisitToCase(CaseSession::VisitUse use) {
+  // The session holds the chosen visit from now on, by its place in the file: its saves write that visit.
+  // Symptoms forwarded into today are not a visit of the file yet.
+  return context_.session.HandOverVisit(platform::FromQString(visits_->currentText()), ChosenPlace(), use);
 }
 
 void CPrevRecordedSymptomsDlg::OnSymRec() {
-  HandVisitToCase();
+  if (!HandVisitToCase(CaseSession::VisitUse::Recording)) return;
   context_.session.Case().ClearPreviousSymptoms();
   resultKind_ = kRubricSelectionView;
   accept();
 }
 
 void CPrevRecordedSymptomsDlg::OnRepTable() {
-  HandVisitToCase();
-  RecordedCase& rc = context_.session.Case();
-  if (rc.symptomCount < 1) {
-    platform::Prompt(kNoSymptomsRecorded);
-    return;
-  }
-  rc.ClearPreviousSymptoms();
+  // A visit without symptoms is refused before anything is handed over: the case stays as it was.
+  if (NoSymptoms()) return;
+  if (!HandVisitToCase(CaseSession::VisitUse::Reading)) return;
+  context_.session.Case().ClearPreviousSymptoms();
   resultKind_ = kRepertorisationView;
   accept();
 }
 
 void CPrevRecordedSymptomsDlg::OnClose() {
-  RecordedCase& rc = context_.session.Case();
-  if (rc.todayChanged) {
-    context_.session.SaveCase();
-  } else {
-    // Nothing chosen to work on: the case is the patient's visit of today again, as his file holds it, and not
-    // whichever visit it held before.
-    resultKind_ = -1;
-    context_.session.ReturnToCurrentVisit();
-  }
+  // Nothing chosen to work on: the case is the patient's visit of today again, as his file holds it, and not
+  // whichever visit it held before.
+  resultKind_ = -1;
+  context_.session.ReturnToCurrentVisit();
   accept();
 }
 
@@ -244,18 +219,21 @@ std::vector<std::string> CPrevRecordedSymptomsDlg::ListedTexts() const {
 
 void CPrevRecordedSymptomsDlg::OnPrint() {
   const RecordedCase& rc = context_.session.Case();
-  PrintSymptomList(
-      ListedTexts(),
-      {headingName_, context_.session.Patient().regno, context_.session.m_strPhysician, rc.today.Text(), rc.caseDate},
-      this);
+  PrintSymptomList(ListedTexts(),
+                   {headingName_, context_.session.Patient().regno, context_.session.m_strPhysician, rc.today.Text(),
+                    platform::FromQString(visits_->currentText())},
+                   this);
 }
 
 void CPrevRecordedSymptomsDlg::OnSaveAs() {
   const std::optional<std::filesystem::path> path = AskSymptomListPath(this);
   if (!path) return;
-  HandVisitToCase();
-  const RecordedCase& rc = context_.session.Case();
-  WriteSymptomListFile(*path, SymptomListText(rc, {headingName_, rc.caseDate, context_.session.m_strPhysician}));
+  // The listed visit is written as a list of its own; the case is not touched.
+  RecordedCase listed;
+  listed.previousSymptoms = context_.session.Case().previousSymptoms;
+  const std::string date = platform::FromQString(visits_->currentText());
+  RecordVisitSymptoms(listed, date);
+  WriteSymptomListFile(*path, SymptomListText(listed, {headingName_, date, context_.session.m_strPhysician}));
 }
 
 }  // namespace suite

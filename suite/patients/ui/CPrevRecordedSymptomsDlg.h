@@ -3,6 +3,7 @@
 // at the chosen visit and the remedies of a symptom. An earlier visit can be carried forward as today's
 // visit, and a visit's symptoms made the case to record more ("&Sym_Rec") or to repertorise ("&Rep_Table").
 // The chosen visit's symptoms are held in the case's previous-symptom list while the dialog is open.
+#include <optional>
 #include <string>
 
 #include "suite/patients/ui/PatientDialogContext.h"
@@ -42,7 +43,8 @@ class CPrevRecordedSymptomsDlg : public platform::HelpDialog {
   void BuildControls();
   void LoadChosenVisit();
   void ShowDrugs(int symptom);
-  void HandVisitToCase();
+  std::optional<std::size_t> ChosenPlace() const;
+  bool HandVisitToCase(CaseSession::VisitUse use);
   bool NoSymptoms();
   std::vector<std::string> ListedTexts() const;
 

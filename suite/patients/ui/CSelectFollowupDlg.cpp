@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "suite/patients/CasePackage.h"
+#include "suite/patients/DamagedRows.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -70,12 +71,17 @@ CSelectFollowupDlg::CSelectFollowupDlg(platform::db::Database& db, std::string r
   connect(next, &QPushButton::clicked, this, &CSelectFollowupDlg::accept);
   connect(cancel, &QPushButton::clicked, this, &CSelectFollowupDlg::reject);
 
+  std::vector<std::string> damaged;
   try {
     if (const std::optional<long> number = platform::ParseInteger<long>(regno_))
-      for (const FollowUpVisit& visit : CFollowRec(db).Select(*number)) rows_.push_back(FollowUpFieldsOf(visit));
+      for (const FollowUpVisit& visit : CFollowRec(db).Select(*number, &damaged))
+        rows_.push_back(FollowUpFieldsOf(visit));
   } catch (const platform::db::DbError& e) {
     platform::PromptFailure(e);
   }
+  // The good visits are offered all the same.
+  if (!damaged.empty())
+    platform::Prompt(DamagedRowsMessage(damaged), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
   for (const FollowUpFields& row : rows_) {
     QStringList cells;
     for (const std::string& field : row) cells << platform::ToQString(field);

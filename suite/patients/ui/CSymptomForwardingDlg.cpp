@@ -14,6 +14,7 @@
 #include "suite/cases/CaseStore.h"
 #include "suite/cases/PreviousVisits.h"
 #include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/DamagedRows.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -95,11 +96,15 @@ void CSymptomForwardingDlg::BuildControls() {
 void CSymptomForwardingDlg::FillPatients() {
   const std::optional<long> physician = platform::ParseInteger<long>(context_.session.Patient().physicianId);
   std::vector<PatientRecord> rows;
+  std::vector<std::string> damaged;
   try {
-    if (physician) rows = CNewDAOPatientSet(context_.db).Select(PatientFilter::ByPhysician(*physician));
+    if (physician) rows = CNewDAOPatientSet(context_.db).Select(PatientFilter::ByPhysician(*physician), {}, &damaged);
   } catch (const platform::db::DbError& e) {
     platform::PromptFailure(e);
   }
+  // The good patients are listed all the same.
+  if (!damaged.empty())
+    platform::Prompt(DamagedRowsMessage(damaged), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
   for (const PatientRecord& r : rows) {
     const QDate visit(r.fstVsDate.year, r.fstVsDate.month, r.fstVsDate.day);
     new QTreeWidgetItem(patients_, {ToQString(r.fname + " " + r.mname + " " + r.lname), QString::number(r.regNo),
@@ -133,7 +138,7 @@ void CSymptomForwardingDlg::ShowPatient(int row) {
   }
   if (status == VisitReadStatus::NoRemedies) platform::Prompt("Error in Remedy Count");
   if (status == VisitReadStatus::BadSymptom) platform::Prompt("Error in Symptom");
-  rc.caseDate = rc.today.Text();
+  rc.caseDate = rc.HeldVisit().Text();
   ShowCounter(regno);
 }
 

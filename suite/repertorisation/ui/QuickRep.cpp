@@ -152,9 +152,11 @@ CQuickRep::CQuickRep(Workspace& workspace, CaseSession& session, const RemedyCat
     if (!m_search || row < 0 || row >= int(m_alternates.size())) return std::nullopt;
     return QuickRubricOf(*m_search, m_alternates[std::size_t(row)].result);
   };
+  m_headingSubscription = m_session.headingChanged.Subscribe([this] { ShowCaseTitle(); });
 }
 
 CQuickRep::~CQuickRep() {
+  m_session.headingChanged.Unsubscribe(m_headingSubscription);
   m_commands.reset();
   m_registration.Unregister();
   // The working lists are shared: a table opened before this view's posted close came round shows them.

@@ -194,6 +194,7 @@ class CQuickRep : public QWidget, public platform::MdiView, public platform::Com
   bool m_bFullScreen = false;
   std::optional<ScreenSize> m_screenOverride;
   platform::ViewRegistration m_registration;
+  Notice::Id m_headingSubscription = 0;
   std::unique_ptr<QuickRepCommands> m_commands;
 
   // Typed queries.

@@ -200,9 +200,9 @@ CRepView::~CRepView() {
 
 void CRepView::closeEvent(QCloseEvent* event) {
   // An earlier visit shown for reading goes with its view, unless the view only closed to leave full screen:
-  // the patient's case of today comes back.
-  const RecordedCase& rc = m_session.Case();
-  if (m_options.returnToCurrentVisitOnClose && !m_bWentFullScreen && !rc.HoldsToday()) {
+  // what was deleted in it is saved, and the patient's case of today comes back. A visit handed over to record
+  // more into stays.
+  if (m_options.returnToCurrentVisitOnClose && !m_bWentFullScreen && m_session.HoldsReading()) {
     m_strVisitDate.clear();
     m_session.ReturnToCurrentVisit();
   }

@@ -3,9 +3,12 @@
 // explorer that walks every sequence of the user's actions up to three (a seeded sample of longer ones by default).
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMenu>
 
 #include "lumetra/hosts/ui/tests/cases/CaseWorld.h"
+#include "lumetra/shell/ui/LumetraBookHost.h"
+#include "suite/repertorisation/ui/QuickRep.h"
 
 namespace lumetra::casetest {
 namespace {
@@ -29,27 +32,135 @@ std::vector<std::string> TodayOf(CaseWorld& world, const char* regno) {
                                       : std::vector<std::string>(today->second.begin(), today->second.end());
 }
 
-// An earlier visit handed to the case (its table, or Sym_Rec) takes what is recorded next; today's visit, and every
-// other, stays as it was, also through the table's Delete Symptom and the program's end.
-TEST(CaseSession, AnEarlierVisitTakesWhatIsRecordedAndTodaysVisitStays) {
+std::multiset<std::string> VisitOf(CaseWorld& world, const std::string& date) {
+  return ReadFileVisits(world.Patdata() / "1.rsy").visits[date];
+}
+
+// The visit the case holds is the visit written, on every road: Rep_Table shows an earlier visit for reading (a
+// Record, or closing its table by any road, brings today's visit back, keeping what was deleted in it); Sym_Rec
+// hands it over to record more into, past its tables, until another visit or today's is chosen; a refused
+// Rep_Table changes nothing.
+TEST(CaseSession, TheVisitOnTheScreenIsTheVisitWritten) {
   const std::vector<std::vector<A>> roads = {
       {A::kSelect, A::kRecordBook, A::kRecordBook, A::kPrevRepTable, A::kRecordBook},
+      {A::kSelect, A::kRecordBook, A::kPrevRepTable, A::kRecordWordSearch, A::kRecordBook},
       {A::kSelect, A::kRecordBook, A::kPrevRepTable, A::kTableDelete, A::kExit},
       {A::kSelect, A::kRecordBook, A::kPrevRepTable, A::kTableDelete, A::kSigterm},
+      {A::kSelect, A::kRecordBook, A::kPrevRepTable, A::kTableSymptomType, A::kPrevSymRec, A::kRecordBook},
       {A::kSelect, A::kRecordBook, A::kPrevSymRec, A::kRecordWordSearch, A::kPrevClose, A::kRecordBook},
+      {A::kSelect, A::kPrevSymRec, A::kRecordBook, A::kQuickRepThenRep, A::kTableDelete, A::kCloseTable,
+       A::kRecordWordSearch},
+      {A::kSelect, A::kRecordBook, A::kPrevSymRecEmpty, A::kRecordBook, A::kListDelete, A::kPrevTodayClose,
+       A::kRecordBook},
+      {A::kSelect, A::kRecordBook, A::kPrevRepTableEmpty, A::kRecordBook, A::kViewPatients, A::kRecordBook},
   };
   for (const std::vector<A>& road : roads) {
+    SCOPED_TRACE(::testing::PrintToString(road));
     CaseWorld world;
     Walk(world, road);
   }
-  // The visit's own block gained the record: the case of today is what it was.
+}
+
+// Rep_Table, then a Record: the rubric goes into today's visit, which the screen shows with it; the earlier visit
+// stays as it was.
+TEST(CaseSession, ARecordOverAnEarlierVisitsTableGoesIntoToday) {
   CaseWorld world;
   Walk(world, {A::kSelect, A::kRecordBook, A::kPrevRepTable});
-  const std::vector<std::string> today = TodayOf(world, "1");
-  ASSERT_EQ(today.size(), 1u);
-  Walk(world, {A::kRecordBook});  // the table closes after it
-  EXPECT_EQ(TodayOf(world, "1"), today);
-  EXPECT_EQ(world.App().Session().Case().RecordedCount(), 1u) << "today's visit is back on the screen";
+  ASSERT_EQ(TodayOf(world, "1").size(), 1u);
+  const std::multiset<std::string> earliest = VisitOf(world, world.held);
+  Walk(world, {A::kRecordBook});
+  EXPECT_EQ(TodayOf(world, "1").size(), 2u);
+  EXPECT_EQ(VisitOf(world, "10/01/2025"), earliest);
+  EXPECT_EQ(world.App().Session().Case().RecordedCount(), 2u) << "today's visit is on the screen with the rubric";
+  EXPECT_TRUE(world.App().Session().Case().HoldsToday());
+}
+
+// A refused Rep_Table leaves the case as it was, and Close with today's date chosen keeps today's visit.
+TEST(CaseSession, ARefusedRepTableHandsNothingOver) {
+  CaseWorld world;
+  Walk(world, {A::kSelect, A::kRecordBook, A::kRecordBook, A::kPrevRepTableEmpty});
+  EXPECT_TRUE(world.App().Session().Case().HoldsToday());
+  EXPECT_EQ(world.App().Session().Case().RecordedCount(), 2u);
+  Walk(world, {A::kRecordBook});
+  EXPECT_EQ(TodayOf(world, "1").size(), 3u);
+}
+
+// A symptom deleted in an earlier visit's table is written as its table closes by Window > Close.
+TEST(CaseSession, ADeletionInAnEarlierVisitsTableIsWrittenAsTheTableCloses) {
+  CaseWorld world;
+  Walk(world, {A::kSelect, A::kPrevRepTable});
+  const std::size_t before = VisitOf(world, "10/01/2025").size();
+  Walk(world, {A::kTableDelete, A::kCloseTable});
+  EXPECT_EQ(VisitOf(world, "10/01/2025").size(), before - 1);
+  EXPECT_TRUE(world.App().Session().Case().HoldsToday());
+}
+
+// After Sym_Rec the book view's Repertorise opens a table dated by the held visit.
+TEST(CaseSession, ATableOfTheHeldVisitIsDatedByIt) {
+  CaseWorld world;
+  Walk(world, {A::kSelect, A::kPrevSymRec, A::kRecordBook});
+  auto* book = dynamic_cast<CKestromView*>(world.App().Workspace().Views().Find(kKestromView));
+  ASSERT_NE(book, nullptr);
+  {
+    AnsweringPrompter prompter;
+    book->RunCommand(kRepertoriseButtonId);
+    platform::testing::Settle();
+  }
+  auto* table = world.App().Workspace().Views().Find(kRepView);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(world.App().Session().Case().caseDate, "10/01/2025");
+  bool dated = false;
+  for (const QLabel* label : table->findChildren<QLabel*>()) dated = dated || label->text().contains("10/01/2025");
+  EXPECT_TRUE(dated);
+}
+
+// A visit is known by its place in the file: of two visits of one date, the one chosen takes the record, and no
+// other window is said to have changed it.
+TEST(CaseSession, OfTwoVisitsOfOneDateTheChosenOneIsWritten) {
+  CaseWorld world;
+  world.Start();
+  const fs::path file = world.Patdata() / "1.rsy";
+  platform::Bytes bytes = platform::ReadFileBytes(file);
+  const RsyVisit first = ListRsyVisits(bytes).front();
+  const auto start = bytes.begin() + first.offset;
+  bytes.insert(bytes.end(), start, start + kRsyBlockHeaderSize + first.payload);  // the same visit again, at the end
+  platform::AtomicWriteFile(file, bytes);
+  for (A action : {A::kSelect, A::kPrevSymRec, A::kRecordBook})  // the model knows one visit per date: no Check
+    ASSERT_EQ(world.Step(action), platform::testing::StepOutcome::Done);
+  EXPECT_FALSE(::testing::PrintToString(world.LastPrompts()).find("changed meanwhile") != std::string::npos)
+      << ::testing::PrintToString(world.LastPrompts());
+  const platform::Bytes after = platform::ReadFileBytes(file);
+  std::vector<std::size_t> sizes;
+  for (const RsyVisit& visit : ListRsyVisits(after))
+    if (visit.date == first.date) sizes.push_back(ReadRsyVisitSymptoms(after, visit.offset).symptoms.size());
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_EQ(sizes[0], sizes[1] + 1) << "the first of the two took the record";
+}
+
+// The headings name the case as it is at once: the book view the patient a speed case was saved as, Quick
+// Repertorisation nobody once the case is nobody's.
+TEST(CaseSession, HeadingsNameTheCaseAtOnce) {
+  int told = 0;
+  CaseWorld world;
+  Walk(world, {A::kRecordBook});
+  world.App().Session().headingChanged.Subscribe([&told] { ++told; });
+  Walk(world, {A::kSaveSpeedCase});
+  EXPECT_GT(told, 0) << "the book view is told to paint its heading again";
+  EXPECT_NE(CaseNameOf(world.App().Session()).find("Speedy"), std::string::npos);
+
+  Walk(world, {A::kSelect, A::kRecordBook});
+  {
+    AnsweringPrompter prompter;
+    world.Frame().Commands().UpdateAll();
+    world.Frame().ExecuteCommand(cmd::kQuickRepertory);
+    platform::testing::Settle();
+  }
+  auto* quick = dynamic_cast<CQuickRep*>(world.App().Workspace().Views().Find(kQuickRep));
+  ASSERT_NE(quick, nullptr);
+  EXPECT_TRUE(quick->ControlText(CQuickRep::kCaseTitle).contains("Reg No. : 1 "));
+  world.App().Session().ForgetPatient();  // as a save that finds the patient deleted in another program does
+  EXPECT_FALSE(quick->ControlText(CQuickRep::kCaseTitle).contains("Reg No. : 1 "));
+  EXPECT_TRUE(quick->ControlText(CQuickRep::kCaseTitle).startsWith(" of Speed Case "));
 }
 
 // Cancel in Select Patient and Close in New Patient leave a case of nobody: Symptom Forwarding's Repertorise then

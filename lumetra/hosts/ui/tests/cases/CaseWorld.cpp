@@ -3,6 +3,9 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include "lumetra/shell/ui/LumetraBookHost.h"
+#include "suite/repertorisation/RepMethodCommands.h"
+#include "suite/repertorisation/ui/SymptomTypeDlg.h"
 #include "suite/repertory/ui/NewFindSym.h"
 #include "platform/gui/MdiChildFrame.h"
 
@@ -45,7 +48,12 @@ bool CaseWorld::PossibleAtStart(std::size_t action) {
     case kTableDelete:
     case kCloseTable:
     case kQuickRepThenRep:
-    case kDeleteElsewhere: return false;
+    case kDeleteElsewhere:
+    case kPrevRepTableEmpty:
+    case kPrevSymRecEmpty:
+    case kPrevTodayClose:
+    case kTableSymptomType:
+    case kListDelete: return false;
     default: return true;
   }
 }
@@ -118,6 +126,17 @@ bool CaseWorld::RunPrevious(const std::function<int(QDialog&)>& inDialog) {
   return true;
 }
 
+bool CaseWorld::RunPreviousOn(const std::string& date, const std::function<int(QDialog&)>& inDialog) {
+  const FileVisits file = ReadFileVisits(Patdata() / "1.rsy");
+  const auto place = std::find(file.order.begin(), file.order.end(), date);
+  if (date.empty() || place == file.order.end()) return false;
+  const int index = int(place - file.order.begin());
+  return RunPrevious([index, &inDialog](QDialog& d) {
+    d.findChild<QComboBox*>("visitCombo")->setCurrentIndex(index);
+    return inDialog(d);
+  });
+}
+
 StepOutcome CaseWorld::Step(std::size_t action) {
   if (!begun_) {
     if (!PossibleAtStart(action)) return StepOutcome::NotApplicable;
@@ -140,14 +159,14 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       if (Deleted("1")) return StepOutcome::NotApplicable;
       SelectInDialog("1", false);
       patient = "1";
-      held = today_;
+      HoldToday();
       tableOpen_ = false;
       break;
     case kSelectCancel: {
       DialogScript script;  // Cancel
       Frame().ExecuteCommand(cmd::kSelectPatient);
       patient.clear();
-      held = today_;
+      HoldToday();
       tableOpen_ = false;
       break;
     }
@@ -155,7 +174,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       if (Deleted("2")) return StepOutcome::NotApplicable;
       SelectInDialog("2", true);
       patient = "2";
-      held = today_;
+      HoldToday();
       tableOpen_ = false;
       break;
     case kNewPatientSave:
@@ -172,7 +191,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       App().Session().Patient().physicianId = "1";
       Frame().ExecuteCommand(cmd::kNewPatient);
       patient = save ? App().Session().Patient().regno : std::string();
-      held = today_;
+      HoldToday();
       tableOpen_ = false;
       break;
     }
@@ -180,7 +199,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Frame().Commands().UpdateAll();
       Frame().ExecuteCommand(cmd::kSpeedCase);
       patient.clear();
-      held = today_;
+      HoldToday();
       tableOpen_ = false;
       break;
     case kSaveSpeedCase: {
@@ -199,7 +218,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Frame().ExecuteCommand(cmd::kSaveSpeedCase);
       Settle();
       patient = App().Session().Patient().regno;
-      held = today_;
+      HoldToday();
       for (const std::string& t : before) Join(patient, today_, t);
       tableOpen_ = false;
       break;
@@ -236,8 +255,10 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     case kPrevSymRec: {
       if (!HasEarlierVisit()) return StepOutcome::NotApplicable;
       const bool table = Action(action) == kPrevRepTable;
+      TableClosed();  // the command closes the tables before its dialog
       if (!RunPrevious(click(table ? "repTableButton" : "symRecButton"))) return StepOutcome::NotApplicable;
       held = EarliestDate();
+      reading = table;
       tableOpen_ = table;
       break;
     }
@@ -251,14 +272,14 @@ StepOutcome CaseWorld::Step(std::size_t action) {
             return d.result();
           }))
         return StepOutcome::NotApplicable;
-      held = today_;
+      HoldToday();
       tableOpen_ = false;
       for (const std::string& t : earliest) Join("1", today_, t);
       break;
     }
     case kPrevClose:
       if (!HasEarlierVisit() || !RunPrevious(click("closeButton"))) return StepOutcome::NotApplicable;
-      held = today_;
+      HoldToday();
       tableOpen_ = false;
       break;
     case kTableDelete: {
@@ -266,14 +287,87 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       if (!tableOpen_ || !view || view->SymptomCount() == 0) return StepOutcome::NotApplicable;
       view->SelectSymptom(0);
       view->OnSymptomCommand(repcmd::kDeleteSymptom);
-      const std::vector<std::string> after = CaseTexts();
-      if (!patient.empty())
-        for (const std::string& t : before)
-          if (std::find(after.begin(), after.end(), t) == after.end()) {
-            VisitModel& v = Touch(patient, held);
-            v.must.erase(t);
-            v.gone.insert(t);
-          }
+      DeletedFromHeld(before);
+      break;
+    }
+    case kPrevRepTableEmpty: {
+      // Refused: the case stays as it was; today's date chosen before Close leaves today's visit held.
+      if (!HasEarlierVisit() || !ReadFileVisits(Patdata() / "1.rsy").visits[EmptyDate()].empty())
+        return StepOutcome::NotApplicable;
+      TableClosed();
+      const std::string today = today_;
+      if (!RunPreviousOn(EmptyDate(), [today](QDialog& d) {
+            d.findChild<QPushButton*>("repTableButton")->click();
+            auto* visits = d.findChild<QComboBox*>("visitCombo");
+            const int todays = visits->findText(QString::fromStdString(today));
+            if (todays >= 0) visits->setCurrentIndex(todays);
+            d.findChild<QPushButton*>("closeButton")->click();
+            return d.result();
+          }))
+        return StepOutcome::NotApplicable;
+      if (!prompter.Said("No symptoms are recorded for this visit.")) throw std::runtime_error("Rep_Table was not refused");
+      HoldToday();
+      break;
+    }
+    case kPrevSymRecEmpty:
+      if (!HasEarlierVisit()) return StepOutcome::NotApplicable;
+      TableClosed();
+      if (!RunPreviousOn(EmptyDate(), click("symRecButton"))) return StepOutcome::NotApplicable;
+      held = EmptyDate();
+      reading = false;
+      break;
+    case kPrevTodayClose:
+      if (!HasEarlierVisit()) return StepOutcome::NotApplicable;
+      TableClosed();
+      if (!RunPreviousOn(today_, click("closeButton"))) return StepOutcome::NotApplicable;
+      HoldToday();
+      break;
+    case kTableSymptomType: {
+      auto* view = dynamic_cast<CRepView*>(App().Workspace().Views().Find(kRepView));
+      if (!tableOpen_ || !view || view->SymptomCount() == 0) return StepOutcome::NotApplicable;
+      DialogScript script;
+      script.handlers["suite::CSymptomTypeDlg"] = [](QDialog& d) {
+        QComboBox* first = static_cast<CSymptomTypeDlg&>(d).List(0);
+        const int type = (first->currentIndex() + 1) % std::max(1, first->count());
+        first->setCurrentIndex(type);
+        emit first->activated(type);
+        d.reject();
+        return d.result();
+      };
+      view->OnRepMethodCommand(repmethod::kSymptomType);
+      Settle();
+      break;
+    }
+    case kListDelete: {
+      if (App().Session().Case().RecordedCount() == 0) return StepOutcome::NotApplicable;
+      DialogScript script;
+      script.handlers["suite::CRecordedSymptomsDlg"] = [](QDialog& d) {
+        auto* list = d.findChild<QListWidget*>("symptomList");
+        list->setCurrentRow(0);
+        list->item(0)->setSelected(true);
+        d.findChild<QPushButton*>("deleteButton")->click();
+        d.reject();
+        return d.result();
+      };
+      Frame().Commands().UpdateAll();
+      Frame().ExecuteCommand(cmd::kSymptomList);
+      Settle();
+      DeletedFromHeld(before);
+      break;
+    }
+    case kViewPatients: {
+      if (!patient.empty() && Deleted(patient)) return StepOutcome::NotApplicable;
+      DialogScript script;  // without a patient it is Select Patient, cancelled
+      script.handlers["suite::CPatientDetailsDlg"] = [](QDialog& d) {
+        static_cast<CPatientDetailsDlg&>(d).OnSave();
+        return d.result();
+      };
+      App().Session().Patient().physicianId = "1";
+      Frame().Commands().UpdateAll();
+      Frame().ExecuteCommand(cmd::kViewPatients);
+      Settle();
+      if (patient.empty()) tableOpen_ = false;
+      HoldToday();
       break;
     }
     case kCloseTable: {
@@ -370,6 +464,14 @@ StepOutcome CaseWorld::Step(std::size_t action) {
 std::string CaseWorld::Check() {
   if (!begun_) return {};
   std::string differs;
+  // The visit on the screen is the visit the next save writes; the book view's heading names an earlier one.
+  if (started_ && !ended_ && !patient.empty() && !Deleted(patient)) {
+    CaseSession& session = App().Session();
+    const std::string holds = session.Case().HeldVisit().Text();
+    if (holds != held) differs += "the case holds the visit of " + holds + ", the user chose " + held + "\n";
+    const bool named = CaseNameOf(session).find(held) != std::string::npos;
+    if (named != (held != today_)) differs += "the book view's heading \"" + CaseNameOf(session) + "\"\n";
+  }
   std::set<std::string> regnos;
   for (const auto& [regno, visits] : start_) regnos.insert(regno);
   for (const auto& entry : fs::directory_iterator(Patdata()))

@@ -162,6 +162,12 @@ class CaseWorld : public platform::testing::ExplorerRun {
     kSigterm,
     kDeleteElsewhere,
     kSecondWindow,
+    kPrevRepTableEmpty,
+    kPrevSymRecEmpty,
+    kPrevTodayClose,
+    kTableSymptomType,
+    kListDelete,
+    kViewPatients,
   };
   static const std::vector<std::string>& Names() {
     static const std::vector<std::string> names = {"Select Patient",
@@ -184,7 +190,13 @@ class CaseWorld : public platform::testing::ExplorerRun {
                                                    "Exit",
                                                    "SIGTERM",
                                                    "Another program deletes the patient",
-                                                   "A second window records"};
+                                                   "A second window records",
+                                                   "Previous > Rep_Table of an empty visit > today's date > Close",
+                                                   "Previous > Sym_Rec of an empty visit",
+                                                   "Previous > today's date > Close",
+                                                   "Table > Symptom Type",
+                                                   "Recorded Symptoms List > Delete",
+                                                   "View Patients > Save"};
     return names;
   }
 
@@ -209,6 +221,7 @@ class CaseWorld : public platform::testing::ExplorerRun {
   // What the window holds, as the model sees it.
   std::string patient;  // "" for a speed case
   std::string held;     // the date of the visit the case holds
+  bool reading = false;  // ... handed over by Rep_Table: a Record, or closing its table, brings today's back
 
  private:
   std::vector<std::string> CaseTexts() {
@@ -229,14 +242,31 @@ class CaseWorld : public platform::testing::ExplorerRun {
   }
   bool Deleted(const std::string& regno) const { return deleted_.count(regno) > 0; }
   // The symptoms join the visit the window holds, when it belongs to a patient still there.
+  // A Record over an earlier visit shown for reading goes into today's visit, which the case then holds.
   void Recorded(const std::vector<std::string>& texts) {
     if (patient.empty()) return;
+    if (reading) HoldToday();
     if (Deleted(patient)) {
       patient.clear();  // told, and kept as a speed case
-      held = today_;
+      HoldToday();
       return;
     }
     for (const std::string& t : texts) Join(patient, held, t);
+  }
+  void HoldToday() {
+    held = today_;
+    reading = false;
+  }
+  // The texts deleted from the case in this step leave the visit it holds.
+  void DeletedFromHeld(const std::vector<std::string>& before) {
+    const std::vector<std::string> after = CaseTexts();
+    if (patient.empty()) return;
+    for (const std::string& t : before)
+      if (std::find(after.begin(), after.end(), t) == after.end()) {
+        VisitModel& v = Touch(patient, held);
+        v.must.erase(t);
+        v.gone.insert(t);
+      }
   }
   // The visit the user works on: from now on the model knows its every symptom, starting from what it held.
   VisitModel& Touch(const std::string& regno, const std::string& date) {
@@ -259,11 +289,20 @@ class CaseWorld : public platform::testing::ExplorerRun {
     return true;
   }
   std::string EarliestDate() const { return start_.at("1").order.front(); }  // visit dates never change
+  // The first visit of patient 1 that held no symptom at the start.
+  std::string EmptyDate() const {
+    for (const std::string& date : start_.at("1").order)
+      if (start_.at("1").visits.at(date).empty()) return date;
+    return {};
+  }
+  // Only a table of a visit shown for reading hands the case back to today's visit as it closes.
   void TableClosed() {
-    if (tableOpen_ && held != today_) held = today_;
+    if (tableOpen_ && reading) HoldToday();
     tableOpen_ = false;
   }
   bool RunPrevious(const std::function<int(QDialog&)>& inDialog);
+  // Previous Recorded Symptoms with the visit of `date` chosen (its place in the file's list), then `inDialog`.
+  bool RunPreviousOn(const std::string& date, const std::function<int(QDialog&)>& inDialog);
   void SelectInDialog(const std::string& regno, bool modify);
   CLumetraApp& Second();
 
