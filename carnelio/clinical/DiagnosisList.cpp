@@ -101,9 +101,13 @@ void DiagnosisListFile::Write(const std::string& bytes) const {
 }
 
 // Each change holds the list's lock from the read to the write, so that a change of another program is not lost.
-void DiagnosisListFile::Add(std::string_view name) const {
+bool DiagnosisListFile::Add(std::string_view name) const {
   platform::FileLock lock(m_path);
-  Write(WithDiagnosisAdded(Bytes(), name));
+  const std::string bytes = Bytes();
+  for (const std::string& listed : DiagnosisListNames(bytes))
+    if (platform::EqualsNoCase(listed, name)) return false;
+  Write(WithDiagnosisAdded(bytes, name));
+  return true;
 }
 
 void DiagnosisListFile::Remove(std::string_view name) const {

@@ -37,9 +37,11 @@ class DiagnosisListFile {
 
   // Throws DiagnosisListError "Error reading diaglst.dat file" or "Error diaglst.dat file truncated to zero".
   std::vector<std::string> Read() const;
-  // Rewritten whole (temporary file and rename); throws DiagnosisListError "Error reading diaglst.dat file"
-  // when it is not there or cannot be written, and nothing is written then.
-  void Add(std::string_view name) const;
+  // Rewritten whole (temporary file and rename) from the list as it is then, under its lock, so that another
+  // window's change stays; throws DiagnosisListError "Error reading diaglst.dat file" when it is not there or
+  // cannot be written, and nothing is written then. Add writes nothing and returns false when the list holds the
+  // name already, letter case aside.
+  bool Add(std::string_view name) const;
   void Remove(std::string_view name) const;
 
  private:

@@ -360,6 +360,12 @@ bool NavigationController::LeaveSelectedItem() {
   return AskToSaveCaseRecord();
 }
 
+bool NavigationController::AskToSaveBeforeExit() {
+  for (int item : {nav::kPatientDetails, nav::kFollowup, nav::kPhysicianDetails})
+    if (!AskToSaveForm(item)) return false;
+  return AskToSaveCaseRecord();
+}
+
 void NavigationController::OpenPatient(const std::string& regNo) {
   if (!LeaveSelectedItem()) return;
   std::optional<suite::PatientRecord> row = m_host.FindPatient(regNo);

@@ -95,6 +95,11 @@ class NavigationController {
   // What the "New Report..." command checks before the report sheet opens: false after telling the user.
   bool CheckPatientForReport();
 
+  // The program is about to end: each form and the case record page holding typed, unsaved text asks its save
+  // question, as leaving its item does. False when a save the user asked for failed: the program then stays, and
+  // what was typed with it.
+  bool AskToSaveBeforeExit();
+
   // Reopens a patient of the active physician by registration number (the previous patients' popup).
   void OpenPatient(const std::string& regNo);
 

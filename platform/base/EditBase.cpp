@@ -7,12 +7,18 @@ namespace {
 
 constexpr std::size_t kShownLength = 1500;
 
+std::string WithVerb(const std::string& what) {
+  if (what.ends_with(" was") || what.ends_with(" were")) return what;
+  return what + " was";
+}
+
 PromptAnswer AskChangedMeanwhile(const std::string& what, const std::string& now) {
-  return Prompt(PromptRequest{what + kChangedMeanwhile + "\n\n" + ShownText(now) + "\n\n" + kChangedMeanwhileChoice,
-                              {},
-                              PromptButtons::YesNoCancel,
-                              PromptIcon::Warning,
-                              2});
+  return Prompt(
+      PromptRequest{WithVerb(what) + kChangedMeanwhile + "\n\n" + ShownText(now) + "\n\n" + kChangedMeanwhileChoice,
+                    {},
+                    PromptButtons::YesNoCancel,
+                    PromptIcon::Warning,
+                    2});
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace platform {
 
 inline constexpr const char* kChangedMeanwhile =
-    " was changed by another window or program after you opened it. What is there now:";
+    " changed by another window or program after you opened it. What is there now:";
 inline constexpr const char* kChangedMeanwhileChoice =
     "Yes: save yours over it.\nNo: keep theirs (the window shows it again).\nCancel: save nothing now; what you "
     "typed stays on the screen.";
@@ -77,7 +77,8 @@ enum class SaveOutcome {
 };
 
 // Runs `save` (true: written; false: refused and said why) until it writes or the user lets it go. Each time
-// it throws ChangedMeanwhile the user is told that `what` (e.g. "This patient's details") was changed, shown
+// it throws ChangedMeanwhile the user is told that `what` (its subject and verb, e.g. "This patient's details were";
+// a subject alone takes "was") changed, shown
 // what is there now, and chooses: his version over it (the save runs again from what was found), theirs, a
 // new record (when `offerNew`), or nothing now.
 SaveOutcome SaveOverBase(EditBaseOf& base, const std::string& what, bool offerNew, const std::function<bool()>& save);

@@ -19,6 +19,12 @@ void CPwdDaoSet::AddNew(long iddr, const std::optional<std::string>& stored) {
   st.Run();
 }
 
+void CPwdDaoSet::RemoveAll(long iddr) {
+  Statement st = db_.Prepare("DELETE FROM \"PHYSIPWD\" WHERE \"IDDR\" = ?1");
+  st.BindInt(1, iddr);
+  st.Run();
+}
+
 int CPwdDaoSet::SetStored(long iddr, const std::string& stored) {
   Statement st = db_.Prepare("UPDATE \"PHYSIPWD\" SET \"PASSWORD\" = ?1 WHERE \"IDDR\" = ?2");
   st.BindText(1, stored).BindInt(2, iddr);

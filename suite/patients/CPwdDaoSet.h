@@ -26,6 +26,7 @@ class CPwdDaoSet {
   // Every row of the physician, in table order.
   std::vector<PasswordRow> Select(long iddr) const;
   void AddNew(long iddr, const std::optional<std::string>& stored);
+  void RemoveAll(long iddr);
   // Sets the stored value of every row of the physician; returns the number of rows changed.
   int SetStored(long iddr, const std::string& stored);
   // Replaces the stored value of one row, only while it still holds `expected` (another program may have set

@@ -26,6 +26,9 @@ class PatientGone : public std::runtime_error {
 inline constexpr const char* kPhysicianDeletedNothingSaved =
     "This physician was deleted by another window or program. Nothing was saved: what you typed is still on the "
     "screen.";
+// The same, said by an editor that closes with it.
+inline constexpr const char* kPhysicianDeletedNothingKept =
+    "This physician was deleted by another window or program. Nothing was saved.";
 class PhysicianGone : public std::runtime_error {
  public:
   explicit PhysicianGone(const char* message = kPhysicianDeletedElsewhere) : std::runtime_error(message) {}

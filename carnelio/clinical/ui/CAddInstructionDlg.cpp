@@ -200,7 +200,7 @@ bool CAddInstructionDlg::SaveChanged() {
       return true;
     };
     const platform::SaveOutcome outcome =
-        platform::SaveOverBase(m_read, "The instructions for '" + m_strTitle + "'", false, modify);
+        platform::SaveOverBase(m_read, "The instructions for '" + m_strTitle + "' were", false, modify);
     if (outcome == platform::SaveOutcome::KeepTheirs) reject();  // the list shows theirs
     return outcome == platform::SaveOutcome::Saved;
   } catch (const InstructionNotListed& gone) {

@@ -184,6 +184,7 @@ bool CDiagnosisDlg::LoadVisit() {
     return false;
   }
   m_strDiag1 = row ? row->diag1 : std::string();
+  m_read.Take(row ? std::optional<std::string>(row->diag1) : std::nullopt);
   m_accepted = SplitDiagnoses(m_strDiag1);
   for (int i = 0; i < 3; ++i) m_pEdits[std::size_t(i)]->setText(platform::ToQString(m_accepted[std::size_t(i)]));
   m_nListEdit = 0;
@@ -269,6 +270,23 @@ void CDiagnosisDlg::OnDateChanged() {
   SetModified(true);
 }
 
+namespace {
+
+std::optional<std::string> StoredDiagnosis(const CDiagSet& rows, long regNo, const platform::db::DateTime& visit) {
+  if (std::optional<DiagnosisRecord> row = FindVisitRow(rows, regNo, visit)) return row->diag1;
+  return std::nullopt;
+}
+
+std::string DescribeDiagnosis(const std::optional<std::string>& now) {
+  if (!now) return platform::kGoneMeanwhile;
+  std::string text;
+  for (const std::string& diagnosis : SplitDiagnoses(*now))
+    if (!diagnosis.empty()) text += "Diagnosis: " + diagnosis + "\n";
+  return text.empty() ? "(no diagnosis)" : text;
+}
+
+}  // namespace
+
 void CDiagnosisDlg::OnSave() {
   const VisitDiagnoses edits = Edits();
   if (edits[0].empty() && edits[1].empty() && edits[2].empty()) {
@@ -279,12 +297,20 @@ void CDiagnosisDlg::OnSave() {
   const std::optional<long> regNo = platform::ParseInteger<long>(m_context.m_strPatRegNo);
   const std::optional<long> iddr = platform::ParseInteger<long>(m_context.m_strActivePhysicianId);
   if (!regNo) return;
-  const bool saved = SaveForPatient(m_context, m_db, *regNo, [&] {
-    CDiagSet rows(m_db);
-    SaveVisitDiagnosis(rows, *regNo, iddr.value_or(0), m_dtVisit, JoinDiagnoses(edits));
+  const std::string diag1 = JoinDiagnoses(edits);
+  const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This visit's diagnosis", false, [&] {
+    return SaveForPatient(m_context, m_db, *regNo, [&] {
+      CDiagSet rows(m_db);
+      m_read.Check(StoredDiagnosis(rows, *regNo, m_dtVisit), DescribeDiagnosis);
+      SaveVisitDiagnosis(rows, *regNo, iddr.value_or(0), m_dtVisit, diag1);
+    });
   });
-  if (!saved) return;  // said why; nothing typed is lost
-  m_strDiag1 = JoinDiagnoses(edits);
+  if (outcome == platform::SaveOutcome::KeepTheirs) {
+    LoadVisit();
+    SetModified(false);
+  }
+  if (outcome != platform::SaveOutcome::Saved) return;  // said why; nothing typed is lost
+  m_strDiag1 = diag1;
   accept();
 }
 
@@ -309,18 +335,15 @@ void CDiagnosisDlg::OnAddDiagnosis() {
   CAddDiagnosisDlg add(m_help, this);
   if (platform::RunModal(add) != QDialog::Accepted) return;
   const std::string& name = add.Name();
-  for (const std::string& listed : m_names)
-    if (platform::EqualsNoCase(listed, name)) {
-      platform::Prompt("Diagnosis already in list", PromptButtons::Ok, PromptIcon::Warning);
-      return;
-    }
+  bool added = false;
   try {
-    m_listFile.Add(name);
+    added = m_listFile.Add(name);  // checked against the list as it is now, another window's names with it
   } catch (const DiagnosisListError& e) {
     platform::PromptFailure(e);
     return;
   }
   LoadDiagnosisList();
+  if (!added) platform::Prompt("Diagnosis already in list", PromptButtons::Ok, PromptIcon::Warning);
   SelectEntry(name);
 }
 
@@ -335,7 +358,7 @@ void CDiagnosisDlg::OnRemoveDiagnosis() {
                        PromptIcon::Question) != platform::PromptAnswer::Yes)
     return;
   try {
-    m_listFile.Remove(name);
+    m_listFile.Remove(name);  // from the list as it is now: another window's additions stay
   } catch (const DiagnosisListError& e) {
     platform::PromptFailure(e);
     return;

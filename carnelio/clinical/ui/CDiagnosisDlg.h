@@ -10,6 +10,7 @@
 #include "carnelio/clinical/DiagnosisEntry.h"
 #include "carnelio/clinical/DiagnosisList.h"
 #include "carnelio/shell/CarnelioContext.h"
+#include "platform/base/EditBase.h"
 #include "suite/caserecord/PreviewPages.h"
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
@@ -43,6 +44,7 @@ class CDiagnosisDlg : public platform::HelpDialog {
   // The visit's DIAG1 text as saved.
   const std::string& Diag1() const { return m_strDiag1; }
 
+  // Writes the day's diagnoses unless another window or program changed them since they were read (then asks).
   void OnSave();
   void OnClear();
   void OnPreview();
@@ -77,8 +79,9 @@ class CDiagnosisDlg : public platform::HelpDialog {
   int m_bModify = 0;
   bool m_bModified = false;
   std::string m_strDiag1;
-  VisitDiagnoses m_accepted;  // each edit's last accepted diagnosis
-  int m_nListEdit = 0;        // the edit the list works for
+  VisitDiagnoses m_accepted;               // each edit's last accepted diagnosis
+  platform::EditBase<std::string> m_read;  // the visit day's diagnoses as read or saved (nothing: no row)
+  int m_nListEdit = 0;                     // the edit the list works for
 
   QDateEdit* m_pDate = nullptr;
   QListWidget* m_pList = nullptr;

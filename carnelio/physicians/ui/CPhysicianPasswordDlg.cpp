@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "carnelio/shell/CurrentPatient.h"
 #include "suite/patients/CPhySetDao.h"
 #include "suite/patients/CPwdDaoSet.h"
+#include "suite/patients/PatientHold.h"
 #include "suite/patients/PhysicianLogin.h"
 #include "suite/patients/PhysicianPassword.h"
 #include "platform/base/Prompt.h"
@@ -151,7 +153,17 @@ void CPhysicianPasswordDlg::StorePassword(const std::string& typed) {
   if (!id) return Fail("Please enter a valid Physician ID.", m_idEdit);
   bool boxInUse = m_promptCheck->isEnabled();
   const char* promptPwd = boxInUse && m_promptCheck->isChecked() ? "1" : "0";
-  if (suite::SetPhysicianPassword(m_db, *id, typed) == suite::PasswordStore::Added) {
+  suite::PasswordStore stored = suite::PasswordStore::Added;
+  try {
+    suite::WriteForPhysician(m_db, *id, [&] { stored = suite::SetPhysicianPassword(m_db, *id, typed); });
+  } catch (const suite::PhysicianGone&) {
+    m_bPhysicianGone = true;
+    platform::Prompt(suite::kPhysicianDeletedNothingKept, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    LetGoOfDeletedPhysician(m_context, *id);
+    QDialog::reject();
+    return;
+  }
+  if (stored == suite::PasswordStore::Added) {
     if (m_bDefaultPhysician) m_settings.WriteString("Physician Info", "PROMPTPWD", promptPwd);
     platform::Prompt("Password Added Successfully.", platform::PromptButtons::Ok, platform::PromptIcon::Information);
   } else {

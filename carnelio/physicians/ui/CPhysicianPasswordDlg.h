@@ -24,6 +24,9 @@ class CPhysicianPasswordDlg : public platform::HelpDialog {
                         std::string physicianId, int mode, ShowHelp help, QWidget* parent = nullptr);
 
   void reject() override;  // Cancel, Escape and the close box
+  // The physician was deleted by another window or program before his password could be stored: said, nothing
+  // stored, he is let go and the dialog closed.
+  bool PhysicianWasGone() const { return m_bPhysicianGone; }
 
  private:
   void OnInitDialog();
@@ -38,6 +41,7 @@ class CPhysicianPasswordDlg : public platform::HelpDialog {
   std::string m_strPhysicianId;
   int m_nMode;
   bool m_bDefaultPhysician = false;
+  bool m_bPhysicianGone = false;
 
   QCheckBox* m_promptCheck = nullptr;
   QLineEdit* m_idEdit = nullptr;

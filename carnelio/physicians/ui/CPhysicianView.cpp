@@ -148,17 +148,13 @@ bool CPhysicianView::WritePhysician(bool offerPassword) {
         return false;
       }
       StoreNewPhysician(m_db, record);
+      m_read.Take(suite::CPhySetDao(m_db).SelectById(record.iddr));  // the base of the next save, as a read's
     } else if (!StoreChanged(record)) {
       return false;
     }
   } catch (const suite::PhysicianGone& gone) {
-    // Deleted meanwhile by another window or program: not written again, and let go; what was typed stays, to be
-    // added as a new physician if the user wants.
     Prompt(gone.what(), PromptButtons::Ok, PromptIcon::Warning);
-    LetGoOfDeletedPhysician(m_context, record.iddr);
-    m_context.SetPhysicianFormMode(false);
-    m_read.Forget();
-    EnableStoredButtons(false);
+    LetGoOfPhysician(record.iddr);
     return false;
   } catch (const std::exception& e) {  // the form keeps what was typed
     platform::PromptFailure(e);
@@ -222,7 +218,7 @@ std::string DescribeChange(const std::optional<suite::PhysicianRecord>& read,
 // over another window's change); false when nothing was written. PhysicianGone when he was deleted meanwhile.
 bool CPhysicianView::StoreChanged(const suite::PhysicianRecord& record) {
   suite::CPhySetDao physicians(m_db);
-  const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This physician's details", false, [&] {
+  const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This physician's details were", false, [&] {
     suite::WriteForPhysician(m_db, record.iddr, [&] {
       m_read.Check(physicians.SelectById(record.iddr), [this](const auto& now) {
         return DescribeChange(m_read.Read(), now);
@@ -241,7 +237,18 @@ bool CPhysicianView::StoreChanged(const suite::PhysicianRecord& record) {
 bool CPhysicianView::OpenPasswordDialog(const std::string& id) {
   CPhysicianPasswordDlg password(m_context, m_db, m_settings, id, CPhysicianPasswordDlg::kSetPassword, m_hooks.help,
                                  this);
-  return platform::RunModal(password) == QDialog::Accepted;
+  const bool accepted = platform::RunModal(password) == QDialog::Accepted;
+  if (password.PhysicianWasGone()) LetGoOfPhysician(platform::ParseInteger<long>(id).value_or(0));
+  return accepted;
+}
+
+// Deleted meanwhile by another window or program: not written again, and let go; what the form shows stays, to
+// be added as a new physician if the user wants.
+void CPhysicianView::LetGoOfPhysician(long iddr) {
+  LetGoOfDeletedPhysician(m_context, iddr);
+  m_context.SetPhysicianFormMode(false);
+  m_read.Forget();
+  EnableStoredButtons(false);
 }
 
 void CPhysicianView::OnSetPassword() {

@@ -73,6 +73,7 @@ class CPhysicianView : public QWidget, public CNavigationForm {
   void SetModified();
   void EnableStoredButtons(bool stored);
   bool OpenPasswordDialog(const std::string& id);
+  void LetGoOfPhysician(long iddr);
   bool StoreChanged(const suite::PhysicianRecord& record);
 
   CarnelioContext& m_context;

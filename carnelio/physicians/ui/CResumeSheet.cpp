@@ -194,8 +194,8 @@ bool CResumeSheet::WriteResume() {
       m_read.Take(StoredResume());
     });
     return true;
-  } catch (const suite::PhysicianGone& gone) {
-    platform::Prompt(gone.what(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  } catch (const suite::PhysicianGone&) {  // the sheet closes: nothing of it is kept
+    platform::Prompt(suite::kPhysicianDeletedNothingKept, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
     if (id) LetGoOfDeletedPhysician(m_context, *id);
     reject();
   } catch (const platform::ChangedMeanwhile&) {

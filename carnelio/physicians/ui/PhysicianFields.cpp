@@ -69,6 +69,7 @@ std::vector<std::pair<const char*, std::string*>> TextColumns(suite::PhysicianRe
 void StoreNewPhysician(platform::db::Database& db, const suite::PhysicianRecord& record) {
   platform::db::Transaction transaction(db);
   suite::CPhySetDao(db).AddNew(record);
+  suite::CPwdDaoSet(db).RemoveAll(record.iddr);  // left by a physician of this number before: not his
   suite::CPwdDaoSet(db).AddNew(record.iddr, std::string());
   transaction.Commit();
 }

@@ -19,7 +19,9 @@ inline constexpr const char* kEnterFirstName = "Please enter 'First Name' of Phy
 inline constexpr const char* kEnterLastName = "Please enter 'Last Name' of Physician.";
 inline constexpr const char* kIdExists = "Dr. ID already exists. Please try again";
 
-// Adds the physician's row and his empty password row in one transaction: a failure (thrown) stores neither.
+// Adds the physician's row and his empty password row in one transaction: a failure (thrown) stores neither. A
+// password row an earlier physician of the number left behind is removed, so that no password lets anyone in
+// as the new one.
 void StoreNewPhysician(platform::db::Database& db, const suite::PhysicianRecord& record);
 
 class PhysicianFields : public QWidget {

@@ -16,6 +16,7 @@
 #include "suite/patients/PatientDetailsRules.h"
 #include "suite/patients/PatientHold.h"
 #include "suite/patients/ui/PatientFields.h"
+#include "suite/patients/PatientChange.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
 #include "platform/gui/QtText.h"
@@ -44,33 +45,6 @@ std::optional<suite::PatientRecord> Written(std::optional<suite::PatientRecord> 
     row->font.clear();
   }
   return row;
-}
-
-// The fields of `now` that differ from `read`, one a line, as the question about a change made meanwhile shows
-// them.
-std::string DescribeChange(const std::optional<suite::PatientRecord>& read,
-                           const std::optional<suite::PatientRecord>& now) {
-  if (!now) return platform::kGoneMeanwhile;
-  using Field = std::string suite::PatientRecord::*;
-  static const std::pair<const char*, Field> kFields[] = {
-      {"Title", &suite::PatientRecord::title},        {"First Name", &suite::PatientRecord::fname},
-      {"Middle Name", &suite::PatientRecord::mname},  {"Last Name", &suite::PatientRecord::lname},
-      {"Sex", &suite::PatientRecord::sex},            {"Marital Status", &suite::PatientRecord::marStatus},
-      {"Address", &suite::PatientRecord::add1},       {"City", &suite::PatientRecord::city},
-      {"Zip Code", &suite::PatientRecord::zipcode},   {"State", &suite::PatientRecord::state},
-      {"Country", &suite::PatientRecord::country},    {"Office Address", &suite::PatientRecord::add2},
-      {"Office City", &suite::PatientRecord::city2},  {"Office Zip Code", &suite::PatientRecord::zipcode2},
-      {"Office State", &suite::PatientRecord::state2}, {"Office Country", &suite::PatientRecord::country2},
-      {"Residence Phone", &suite::PatientRecord::resPhone}, {"Office Phone", &suite::PatientRecord::offPhone},
-      {"Fax", &suite::PatientRecord::fax},            {"Mobile", &suite::PatientRecord::mobile},
-      {"E-mail", &suite::PatientRecord::email}};
-  std::string text;
-  for (const auto& [label, field] : kFields)
-    if (!read || (*read).*field != (*now).*field) text += std::string(label) + ": " + (*now).*field + "\n";
-  if (!read || read->age != now->age) text += "Age: " + suite::AgeDisplay(now->age) + "\n";
-  if (!read || !(read->birthDate == now->birthDate)) text += "(and the date of birth)\n";
-  if (!read || read->iddr != now->iddr) text += "(and the physician)\n";
-  return text;
 }
 
 }  // namespace
@@ -302,11 +276,12 @@ bool CEditCtrlView::Store(suite::PatientRecord& record) {
 // since this form read him is written only when the user chooses so, and Keep theirs shows the row as it is now.
 bool CEditCtrlView::Update(suite::PatientRecord& record) {
   suite::CNewDAOPatientSet patients(*m_app.Db());
-  const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This patient's details", false, [&] {
+  const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This patient's details were", false, [&] {
     bool updated = false;
     const bool held = SaveForPatient(m_app.Context(), *m_app.Db(), record.regNo, [&] {
       std::optional<suite::PatientRecord> stored = patients.SelectFirst(suite::PatientFilter::ByRegNo(record.regNo));
-      m_read.Check(Written(stored), [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
+      m_read.Check(Written(stored),
+                   [this](const auto& now) { return suite::DescribePatientChange(m_read.Read(), now); });
       record.fstVsDate = stored->fstVsDate;
       record.lang = stored->lang;
       record.font = stored->font;

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/CMoreInfoRS.h"
@@ -55,6 +56,9 @@ const KindTexts kKinds[] = {
 std::string* ListField(MoreInfoRecord& row, CMediaFilesDlg::Kind kind) {
   return kind == CMediaFilesDlg::kSound ? &row.sound : kind == CMediaFilesDlg::kVideo ? &row.video : &row.image;
 }
+
+constexpr const char* kListColumns[] = {"SOUND", "VIDEO", "IMAGE"};
+constexpr const char* kFull = "Limited to store only 5 files";
 
 std::string Selected(const QComboBox& list) { return platform::FromQString(list.currentText()); }
 
@@ -131,32 +135,32 @@ void CMediaFilesDlg::LoadLists() {
   }
 }
 
-std::string CMediaFilesDlg::ListText(Kind kind) const {
-  std::vector<std::string> names;
-  for (int i = 0; i < m_lists[kind]->count(); ++i) names.push_back(platform::FromQString(m_lists[kind]->itemText(i)));
-  return JoinMediaList(names);
-}
-
-bool CMediaFilesDlg::StoreList(Kind kind, const std::string& list, const std::string& select) {
-  // A patient deleted meanwhile by another window or program is said as such, and let go.
-  if (!SaveForPatient(m_context, m_db, m_regNo, [&] {
-        MoreInfoRecord row = CMoreInfoRS(m_db).SelectByRegNo(m_regNo).value_or(MoreInfoRecord{});
-        row.regNo = m_regNo;
-        *ListField(row, kind) = list;
-        CMoreInfoRS(m_db).Save(row);
-      }))
-    return false;
+void CMediaFilesDlg::ShowList(Kind kind, const std::string& list, const std::string& select) {
   QComboBox& combo = *m_lists[kind];
   combo.clear();
   for (const std::string& name : SplitMediaList(list)) combo.addItem(platform::ToQString(name));
   combo.setCurrentIndex(std::max(0, combo.findText(platform::ToQString(select))));
-  return true;
+}
+
+bool CMediaFilesDlg::StoreList(Kind kind, const std::function<bool(std::string& list)>& change,
+                               const std::string& select) {
+  std::string list;
+  bool changed = false;
+  // A patient deleted meanwhile by another window or program is said as such, and let go.
+  const bool held = SaveForPatient(m_context, m_db, m_regNo, [&] {
+    CMoreInfoRS rows(m_db);
+    MoreInfoRecord stored = rows.SelectMediaByRegNo(m_regNo).value_or(MoreInfoRecord{});
+    list = *ListField(stored, kind);
+    changed = change(list);
+    if (changed) rows.SaveMediaList(m_regNo, kListColumns[kind], list);
+  });
+  if (held) ShowList(kind, list, select);  // as stored now, another window's names with it
+  return held && changed;
 }
 
 void CMediaFilesDlg::OnAdd(Kind kind) {
-  std::string list = ListText(kind);
-  if (SplitMediaList(list).size() >= kMaxMediaFiles) {
-    platform::Prompt("Limited to store only 5 files", PromptButtons::Ok, PromptIcon::Warning);
+  if (m_lists[kind]->count() >= int(kMaxMediaFiles)) {
+    platform::Prompt(kFull, PromptButtons::Ok, PromptIcon::Warning);
     return;
   }
   QFileDialog dialog(this, "Open", QString(), kKinds[kind].filter);
@@ -167,7 +171,7 @@ void CMediaFilesDlg::OnAdd(Kind kind) {
   const std::filesystem::path source = platform::PathFromQString(dialog.selectedFiles().front());
   const std::string name = source.filename().string();
   std::optional<std::filesystem::path> target = MediaFile(m_dataRoot, name);
-  if (AddMediaName(list, name) != MediaAdd::Added || !target) {
+  if (!IsMediaName(name) || !target) {
     platform::Prompt("The file name \"" + name + "\" cannot be kept: please rename the file and try again.",
                      PromptButtons::Ok, PromptIcon::Warning);
     return;
@@ -189,7 +193,17 @@ void CMediaFilesDlg::OnAdd(Kind kind) {
     platform::Prompt(request);
     return;
   }
-  if (!StoreList(kind, list, name)) std::filesystem::remove(*target, ec);  // no name stored: no copy either
+  bool full = false;
+  const bool stored = StoreList(
+      kind,
+      [&](std::string& list) {
+        full = AddMediaName(list, name) != MediaAdd::Added;
+        return !full;
+      },
+      name);
+  if (stored) return;
+  std::filesystem::remove(*target, ec);  // no name stored: no copy either
+  if (full) platform::Prompt(kFull, PromptButtons::Ok, PromptIcon::Warning);
 }
 
 void CMediaFilesDlg::OnDelete(Kind kind) {
@@ -206,21 +220,20 @@ void CMediaFilesDlg::OnDelete(Kind kind) {
   if (platform::Prompt("Are you sure you want to delete \"" + name + "\"", PromptButtons::YesNo,
                        PromptIcon::Question) != platform::PromptAnswer::Yes)
     return;
-  // A file another patient also lists stays for him; a name that names no file of the folder removes nothing.
-  std::optional<std::filesystem::path> file = MediaFile(m_dataRoot, name);
-  bool shared = false;
-  try {
-    shared = MediaNamesOfOtherPatients(m_db, m_regNo).count(name) > 0;
-  } catch (const std::exception& e) {
-    platform::PromptFailure(e);
-    return;
-  }
-  // The list is written first: a list that cannot be written keeps its file.
-  std::string names = ListText(kind);
-  RemoveMediaName(names, name);
-  if (!StoreList(kind, names, {}) || !file || shared) return;
+  // The list is written first: a list that cannot be written keeps its file. A file another patient also lists
+  // stays for him; a name that names no file of the folder removes nothing. Both are decided while the patient
+  // is held, so that no other window lists the file between.
+  const std::optional<std::filesystem::path> file = MediaFile(m_dataRoot, name);
   std::error_code ec;
-  std::filesystem::remove(*file, ec);
+  StoreList(kind,
+            [&](std::string& names) {
+              const bool removed = RemoveMediaName(names, name);
+              const bool listed = std::ranges::count(SplitMediaList(names), name) > 0;  // twice on the list
+              if (file && !listed && !MediaNamesOfOtherPatients(m_db, m_regNo).count(name))
+                std::filesystem::remove(*file, ec);
+              return removed;
+            },
+            {});
   if (ec) platform::Prompt("Enable to delete file \"" + name + "\" from list", PromptButtons::Ok, PromptIcon::Error);
 }
 

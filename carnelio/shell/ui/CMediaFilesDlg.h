@@ -5,6 +5,7 @@
 // shows in the browser, both in the same place.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "carnelio/shell/CarnelioContext.h"
@@ -42,11 +43,12 @@ class CMediaFilesDlg : public platform::HelpDialog {
 
  private:
   void LoadLists();
-  // The names the list of `kind` shows, joined.
-  std::string ListText(Kind kind) const;
-  // Writes `list` to the patient's row as the list of `kind` and shows it, `select` selected (else the first);
-  // false, after saying why, when the row could not be written.
-  bool StoreList(Kind kind, const std::string& list, const std::string& select);
+  // Changes the stored list of `kind` with `change` while the patient is held, so that a name another window
+  // stored meanwhile stays, and shows the list as it is then stored, `select` selected (else the first).
+  // `change` returns false to write nothing. False, after saying why when the row could not be written, when
+  // nothing was written.
+  bool StoreList(Kind kind, const std::function<bool(std::string& list)>& change, const std::string& select);
+  void ShowList(Kind kind, const std::string& list, const std::string& select);
   void ShowImage(const std::filesystem::path& image);
 
   CarnelioContext& m_context;

@@ -151,25 +151,34 @@ void CMoreInfoDlg::OnInitDialog() {
   m_pSave->setEnabled(false);
 }
 
+// A damaged date is named, and the other fields are shown: a save with a valid date mends the row.
 void CMoreInfoDlg::Load() {
   const std::optional<long> regNo = platform::ParseInteger<long>(m_strRegNo);
-  std::optional<MoreInfoRecord> row;
+  std::optional<MoreInfoReading> read;
   try {
-    if (regNo) row = CMoreInfoRS(m_db).SelectByRegNo(*regNo);
+    if (!regNo) return;
+    read = CMoreInfoRS(m_db).ReadDetails(*regNo);
   } catch (const std::exception& e) {  // a busy or damaged database: said, the fields stay empty
     platform::PromptFailure(e);
+    return;
   }
-  if (!row) return;
+  m_read.Take(read);
+  if (!read) return;
+  const MoreInfoRecord& row = read->row;
   m_bLoading = true;
-  m_pOccupation->setText(platform::ToQString(row->occupation));
-  m_pReligion->setText(platform::ToQString(row->religion));
-  m_pDiet->setCurrentIndex(std::max(0, m_pDiet->findText(platform::ToQString(row->diet))));
-  m_pOpdDate->setDate(ToQDate(row->opdDate));
-  m_pOpdNo->setText(platform::ToQString(row->opdNo));
-  m_pIpdDate->setDate(ToQDate(row->ipdDate));
-  m_pIpdNo->setText(platform::ToQString(row->ipdNo));
-  m_pComments->setPlainText(platform::ToQString(row->comments.substr(0, kCommentsLimit)));
+  m_pOccupation->setText(platform::ToQString(row.occupation));
+  m_pReligion->setText(platform::ToQString(row.religion));
+  m_pDiet->setCurrentIndex(std::max(0, m_pDiet->findText(platform::ToQString(row.diet))));
+  m_pOpdDate->setDate(ToQDate(row.opdDate));
+  m_pOpdNo->setText(platform::ToQString(row.opdNo));
+  m_pIpdDate->setDate(ToQDate(row.ipdDate));
+  m_pIpdNo->setText(platform::ToQString(row.ipdNo));
+  m_pComments->setPlainText(platform::ToQString(row.comments.substr(0, kCommentsLimit)));
   m_bLoading = false;
+  if (read->damaged.empty()) return;
+  std::string text = kDamagedValue;
+  for (const std::string& name : read->damaged) text += "\n" + name;
+  platform::Prompt(text + "\n" + kDamagedValueMend, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
 }
 
 void CMoreInfoDlg::SetModified() {
@@ -191,28 +200,72 @@ MoreInfoValues CMoreInfoDlg::Values() const {
   return v;
 }
 
+MoreInfoRecord CMoreInfoDlg::Record(long regNo) const {
+  const MoreInfoValues v = Values();
+  MoreInfoRecord row;
+  row.regNo = regNo;
+  row.occupation = v.occupation;
+  row.religion = v.religion;
+  row.diet = v.diet;
+  row.opdDate = v.opdDate;
+  row.opdNo = v.opdNo;
+  row.ipdDate = v.ipdDate;
+  row.ipdNo = v.ipdNo;
+  row.comments = v.comments;
+  return row;
+}
+
+namespace {
+
+// The particulars of `now` that differ from `read`, one a line, as the question about a change made meanwhile
+// shows them.
+std::string DescribeChange(const std::optional<MoreInfoReading>& read, const std::optional<MoreInfoReading>& now) {
+  if (!now) return platform::kGoneMeanwhile;
+  using Field = std::string MoreInfoRecord::*;
+  static const std::pair<const char*, Field> kFields[] = {{"Occupation", &MoreInfoRecord::occupation},
+                                                          {"Religion", &MoreInfoRecord::religion},
+                                                          {"Diet", &MoreInfoRecord::diet},
+                                                          {"OPD No.", &MoreInfoRecord::opdNo},
+                                                          {"IPD No.", &MoreInfoRecord::ipdNo},
+                                                          {"Comments", &MoreInfoRecord::comments}};
+  using Date = platform::db::DateTime MoreInfoRecord::*;
+  static const std::pair<const char*, Date> kDates[] = {{"OPD Date", &MoreInfoRecord::opdDate},
+                                                        {"IPD Date", &MoreInfoRecord::ipdDate}};
+  std::string text;
+  for (const auto& [label, field] : kFields)
+    if (!read || read->row.*field != now->row.*field) text += std::string(label) + ": " + now->row.*field + "\n";
+  for (const auto& [label, date] : kDates)
+    if (!read || !(read->row.*date == now->row.*date))
+      text += std::string(label) + ": " + (now->row.*date).ToText() + "\n";
+  return text;
+}
+
+}  // namespace
+
 // The media lists stay as stored: the media dialog writes them itself.
-void CMoreInfoDlg::OnSave() {
+bool CMoreInfoDlg::OnSave() {
   const std::optional<long> regNo = platform::ParseInteger<long>(m_strRegNo);
-  if (!regNo) return;
-  const bool saved = SaveForPatient(m_context, m_db, *regNo, [&] {
-    CMoreInfoRS rows(m_db);
-    MoreInfoRecord row = rows.SelectByRegNo(*regNo).value_or(MoreInfoRecord{});
-    const MoreInfoValues v = Values();
-    row.regNo = *regNo;
-    row.occupation = v.occupation;
-    row.religion = v.religion;
-    row.diet = v.diet;
-    row.opdDate = v.opdDate;
-    row.opdNo = v.opdNo;
-    row.ipdDate = v.ipdDate;
-    row.ipdNo = v.ipdNo;
-    row.comments = v.comments;
-    rows.Save(row);
-  });
-  if (!saved) return;  // said why; nothing typed is lost
+  if (!regNo) return false;
+  const MoreInfoRecord record = Record(*regNo);
+  const platform::SaveOutcome outcome =
+      platform::SaveOverBase(m_read, "This patient's More Information was", false, [&] {
+        return SaveForPatient(m_context, m_db, *regNo, [&] {
+          CMoreInfoRS rows(m_db);
+          m_read.Check(rows.ReadDetails(*regNo),
+                       [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
+          rows.SaveDetails(record);
+          m_read.Take(rows.ReadDetails(*regNo));
+        });
+      });
+  if (outcome == platform::SaveOutcome::KeepTheirs) {
+    Load();
+    m_bModified = false;
+    m_pSave->setEnabled(false);
+  }
+  if (outcome != platform::SaveOutcome::Saved) return false;  // said why; nothing typed is lost
   m_bModified = false;
   if (m_hooks.status) m_hooks.status(kSavedMessage);
+  return true;
 }
 
 void CMoreInfoDlg::OnClear() {

@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "carnelio/shell/CMoreInfoRS.h"
 #include "carnelio/shell/CarnelioContext.h"
+#include "platform/base/EditBase.h"
 #include "suite/caserecord/PreviewPages.h"
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
@@ -26,6 +28,9 @@ class CMoreInfoDlg : public platform::HelpDialog {
  public:
   static constexpr unsigned long kHelpTopic = 163;
   static constexpr const char* kSavedMessage = "Patient More Info Updated Successfully.";
+  static constexpr const char* kDamagedValue =
+      "A value of this patient's More Information cannot be read and is not shown:";
+  static constexpr const char* kDamagedValueMend = "Save with a valid date to mend it.";
   struct Hooks {
     std::function<void(const std::string&)> status;      // the main frame's status bar
     std::function<void(const MoreInfoValues&)> preview;  // the preview dialog in its more-information mode
@@ -38,7 +43,9 @@ class CMoreInfoDlg : public platform::HelpDialog {
   // patient.
   int DoModal();
 
-  void OnSave();
+  // Writes the fields unless another window or program changed the row since it was read (then asks); false when
+  // nothing was written.
+  bool OnSave();
   void OnClear();
   void OnPreview();
   void OnMedia();
@@ -49,6 +56,7 @@ class CMoreInfoDlg : public platform::HelpDialog {
   void Load();
   void SetModified();
   MoreInfoValues Values() const;
+  MoreInfoRecord Record(long regNo) const;
 
   CarnelioContext& m_context;
   platform::db::Database& m_db;
@@ -57,6 +65,7 @@ class CMoreInfoDlg : public platform::HelpDialog {
   std::string m_strRegNo;
   bool m_bModified = false;
   bool m_bLoading = false;
+  platform::EditBase<MoreInfoReading> m_read;  // the row's particulars as the dialog read or saved them
   QLineEdit *m_pOccupation = nullptr, *m_pReligion = nullptr, *m_pOpdNo = nullptr, *m_pIpdNo = nullptr;
   QComboBox* m_pDiet = nullptr;
   QDateEdit *m_pOpdDate = nullptr, *m_pIpdDate = nullptr;

@@ -1,6 +1,7 @@
 #include "carnelio/shell/ui/MainFrame.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -135,6 +136,14 @@ bool CMainFrame::event(QEvent* event) {
   if (event->type() != QEvent::StatusTip) return QMainWindow::event(event);
   SetMessageText(static_cast<QStatusTipEvent*>(event)->tip());
   return true;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (!m_leftPane->Controller().AskToSaveBeforeExit()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 // The tree's width follows the frame's until the user moves the split.

@@ -7,6 +7,7 @@
 
 #include "controls/ImageButton.h"
 #include "suite/patients/CurrentPatient.h"
+#include "suite/patients/PatientChange.h"
 #include "suite/patients/PatientHold.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -21,6 +22,16 @@ using platform::PromptIcon;
 using platform::ToQString;
 
 constexpr const char* kNoPhysician = "Unable to add Patient record since no Physician is Active.";
+
+// The row as the dialog writes it: the language and font are kept as stored, so another program's change of them
+// is no change this dialog could undo.
+std::optional<PatientRecord> Written(std::optional<PatientRecord> row) {
+  if (row) {
+    row->lang.clear();
+    row->font.clear();
+  }
+  return row;
+}
 
 }  // namespace
 
@@ -85,8 +96,9 @@ void CPatientDetailsDlg::LoadForModify() {
   const std::optional<long> regno = platform::ParseInteger<long>(context_.session.Patient().regno);
   if (!regno) return;
   try {
-    if (std::optional<PatientRecord> row = CNewDAOPatientSet(context_.db).SelectFirst(PatientFilter::ByRegNo(*regno)))
-      fields_->ShowRow(*row);
+    std::optional<PatientRecord> row = CNewDAOPatientSet(context_.db).SelectFirst(PatientFilter::ByRegNo(*regno));
+    if (row) fields_->ShowRow(*row);
+    read_.Take(Written(row));
   } catch (const platform::db::DbError& e) {
     platform::PromptFailure(e);
   }
@@ -96,12 +108,7 @@ void CPatientDetailsDlg::LoadForModify() {
 bool CPatientDetailsDlg::Store(PatientRecord& record) {
   CNewDAOPatientSet set(context_.db);
   try {
-    if (!newPatient_) {
-      if (set.Update(record)) return true;
-      platform::Prompt(NoLongerInDatabase("This patient's record"), PromptButtons::Ok, PromptIcon::Error);
-      context_.session.ForgetPatient();  // what is recorded stays, as a speed case
-      return false;
-    }
+    if (!newPatient_) return StoreChanged(record);
     const std::string shown = fields_->RegNo();
     record.regNo = set.AddNewWithNextRegNo(record);
     if (std::to_string(record.regNo) != shown) {
@@ -116,6 +123,35 @@ bool CPatientDetailsDlg::Store(PatientRecord& record) {
     platform::PromptFailure(e);
     return false;
   }
+}
+
+// A patient deleted meanwhile is not written again; one another window or program changed since the dialog read
+// him is written only when the user chooses so, and Keep theirs shows the row as it is now.
+bool CPatientDetailsDlg::StoreChanged(PatientRecord& record) {
+  CNewDAOPatientSet set(context_.db);
+  platform::SaveOutcome outcome = platform::SaveOutcome::NotSaved;
+  try {
+    outcome = platform::SaveOverBase(read_, "This patient's details were", false, [&] {
+      WriteForPatient(context_.db, record.regNo, [&] {
+        const std::optional<PatientRecord> stored = set.SelectFirst(PatientFilter::ByRegNo(record.regNo));
+        read_.Check(Written(stored), [this](const auto& now) { return DescribePatientChange(read_.Read(), now); });
+        record.lang = stored->lang;
+        record.font = stored->font;
+        if (!set.Update(record)) throw PatientGone();  // under another physician now
+        read_.Take(Written(set.SelectFirst(PatientFilter::ByRegNo(record.regNo))));
+      });
+      return true;
+    });
+  } catch (const PatientGone&) {
+    platform::Prompt(NoLongerInDatabase("This patient's record"), PromptButtons::Ok, PromptIcon::Error);
+    context_.session.ForgetPatient();  // what is recorded stays, as a speed case
+    return false;
+  }
+  if (outcome == platform::SaveOutcome::KeepTheirs) {
+    LoadForModify();
+    fields_->SetModified(false);
+  }
+  return outcome == platform::SaveOutcome::Saved;
 }
 
 // The active physician was deleted by another window or program: he is active no more, and the user chooses

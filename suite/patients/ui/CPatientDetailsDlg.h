@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "platform/base/EditBase.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/ui/PatientDialogContext.h"
 #include "suite/patients/ui/PatientFields.h"
@@ -41,12 +42,14 @@ class CPatientDetailsDlg : public platform::HelpDialog {
   void BuildControls();
   void LoadForModify();
   bool Store(PatientRecord& record);
+  bool StoreChanged(PatientRecord& record);
   void AskForAnotherPhysician(const char* message);
   void MakeCurrent(const PatientRecord& record);
 
   PatientDialogContext context_;
   bool newPatient_ = false;
   PatientFields* fields_ = nullptr;
+  platform::EditBase<PatientRecord> read_;  // the modified patient's row as read or saved, language and font aside
   controls::CImageButton* save_ = nullptr;
 };
 

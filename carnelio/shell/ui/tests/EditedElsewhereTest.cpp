@@ -350,7 +350,10 @@ TEST_F(EditedElsewhere, APhysicianDeletedInAnotherWindowIsNotWrittenAgain) {
       EXPECT_FALSE(std::filesystem::exists(resume)) << "no resume for a physician who is gone";
     }
     EXPECT_FALSE(suite::PhysicianExists(Db(), 3));
-    EXPECT_TRUE(Said(suite::kPhysicianDeletedNothingSaved)) << testing::PrintToString(prompts_.Texts());
+    // The form keeps what was typed; the resume sheet closes, and says that nothing was kept.
+    EXPECT_TRUE(Said(std::string(form) == "details" ? suite::kPhysicianDeletedNothingSaved
+                                                    : suite::kPhysicianDeletedNothingKept))
+        << testing::PrintToString(prompts_.Texts());
     EXPECT_EQ(a->Context().m_strActivePhysicianId, "") << "he is let go";
     a->ExitInstance();
   }

@@ -1,13 +1,18 @@
 // Two Carnelio windows on one data root, explored: sequences of opening an editor of patient 12 or of physician 1
-// (the patient form, the case record's complaints, his saved report, Physician Details, the resume) in window A
-// or B, typing into it, saving it, deleting the patient or the physician in B, and restoring the patient from a
-// backup in A. Every text typed is a token of its own; the model keeps, per record, the tokens a save reported
-// written (they must be there) and those a restore took away (they must not come back). Questions about a change
-// made meanwhile are answered with the default, Cancel: nothing is written then, and nothing is undone.
+// (the patient form, the case record's complaints, his saved report, More Info., his media files, the diagnosis
+// of today, a follow-up visit's Modify, Lumetra's Modify Patient beside the window, Physician Details, the
+// resume, the password, the diagnosis list) in window A or B, typing into it, saving it, deleting the patient or
+// the physician in B, and restoring the patient from a backup in A. Every text typed is a token of its own; the model
+// keeps, per record, the tokens a save reported written (they must be there) and those a restore took away (they must
+// not come back). Questions about a change made meanwhile are answered with the default, Cancel: nothing is written
+// then, and nothing is undone.
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <array>
@@ -19,21 +24,30 @@
 
 #include "carnelio/physicians/ReportFiles.h"
 #include "carnelio/physicians/ResumeFile.h"
+#include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
 #include "carnelio/physicians/ui/CPhysicianView.h"
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
 #include "carnelio/physicians/ui/CResumePage1.h"
 #include "carnelio/physicians/ui/CResumeSheet.h"
 #include "carnelio/physicians/ui/PhysicianFields.h"
+#include "carnelio/clinical/ui/CDiagnosisDlg.h"
+#include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
 #include "carnelio/clinical/ui/CListCtrlView.h"
 #include "carnelio/shell/PatientBackup.h"
 #include "carnelio/shell/RecordDeletion.h"
 #include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
+#include "carnelio/shell/ui/CMediaFilesDlg.h"
+#include "carnelio/shell/ui/CMoreInfoDlg.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "controls/FormatRichEdit.h"
 #include "suite/caserecord/CaseRecordFile.h"
+#include "suite/cases/CaseStore.h"
+#include "suite/patients/CDiagSet.h"
 #include "suite/patients/PatientHold.h"
+#include "suite/patients/ui/CPatientDetailsDlg.h"
 #include "suite/patients/ui/PatientFields.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/Explorer.h"
@@ -43,9 +57,29 @@ using platform::testing::StepOutcome;
 
 namespace {
 
-enum Kind { kPatientForm, kCaseRecord, kReport, kPhysicianForm, kResume, kKinds };
-const char* const kKindNames[kKinds] = {"patient form", "case record", "report", "physician details", "resume"};
-bool OfPatient(int kind) { return kind <= kReport; }
+enum Kind {
+  kPatientForm,
+  kCaseRecord,
+  kReport,
+  kMoreInfo,
+  kMedia,
+  kDiagnosis,
+  kVisit,
+  kModifyPatient,  // of the patient
+  kPhysicianForm,
+  kResume,
+  kPassword,       // of the physician
+  kDiagnosisList,  // of the practice
+  kKinds
+};
+const char* const kKindNames[kKinds] = {
+    "patient form",      "case record", "report",           "More Info.",
+    "media files",       "diagnosis",   "follow-up Modify", "Lumetra's Modify Patient",
+    "physician details", "resume",      "password",         "diagnosis list"};
+bool OfPatient(int kind) { return kind <= kModifyPatient; }
+bool OfPhysician(int kind) { return kind < kDiagnosisList; }  // a patient's records are his physician's too
+// The editors whose one change is its own save (an added file or list entry): nothing is typed and left unsaved.
+bool SavedAsTyped(int kind) { return kind == kMedia || kind == kDiagnosisList; }
 
 // The actions: per window, open each kind, type (and leave it unsaved), type and save; then the deletions and the
 // restore.
@@ -84,6 +118,15 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     std::ofstream(Root() / "reports" / "phyresum.tpl") << "{\\rtf1 [NAME]\\par}";
     Db().Exec("UPDATE PBNEW SET CITY = 'base' WHERE REG_NO = 12");
     Db().Exec("UPDATE PHYSIDAT SET CITY = 'base' WHERE IDDR = 1");
+    Db().Exec("UPDATE PBNEW SET MOBILE = 'base' WHERE REG_NO = 12");
+    Db().Exec("INSERT INTO MOREINFO (REG_NO, COMMENTS, IMAGE) VALUES (12, 'base', 'base.jpg')");
+    const QDate today = QDate::currentDate();
+    suite::CDiagSet(Db()).AddNew({12, 1, {today.year(), today.month(), today.day(), 9, 0, 0}, "base", "", 0});
+    AddVisit(12);
+    Db().Exec("UPDATE FOLLOW SET COMP = 'base' WHERE REG_NO = 12");
+    m_visit = suite::CFollowRec(Db()).Select(12).at(0).flwid;
+    std::filesystem::create_directories(Root() / "datfile");
+    platform::AtomicWriteFile(Root() / "datfile" / "diaglst.dat", "base:");
     suite::CaseRecord record = suite::DefaultCaseRecord();
     record[0] = "base";
     suite::WriteCaseRecordFile(suite::CaseRecordPath(Root(), "12"), record);
@@ -94,11 +137,12 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       OpenPatient12(*w.app);
       w.app->Context().m_strBackupPath = m_backups.Path().string() + "/";
     }
-    for (int kind = 0; kind < kResume; ++kind) m_required[kind] = {"base"};  // no resume is written yet
+    for (int kind = 0; kind < kKinds; ++kind)
+      if (kind != kResume && kind != kPassword) m_required[kind] = {"base"};  // no resume nor password yet
   }
   ~World() override {
     for (Window& w : m_windows) {
-      w.resume.reset();
+      w.Close();
       w.app->ExitInstance();
     }
   }
@@ -109,7 +153,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     Window& w = m_windows[action / kPerWindow];
     const int what = int(action % kPerWindow);
     if (what < kKinds) return Open(w, what);
-    if (w.kind < 0 || !Held(w)) return StepOutcome::NotApplicable;
+    if (w.kind < 0 || !Held(w) || (what == kType && SavedAsTyped(w.kind))) return StepOutcome::NotApplicable;
+    if (SavedAsTyped(w.kind)) return Save(w);
     Type(w);
     return what == kType ? StepOutcome::Done : Save(w);
   }
@@ -118,7 +163,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     std::string differences;
     for (int kind = 0; kind < kKinds; ++kind) {
       const std::optional<std::string> stored = Stored(kind);
-      const bool gone = OfPatient(kind) ? m_patientGone : m_physicianGone;
+      const bool gone = OfPatient(kind) ? m_patientGone : OfPhysician(kind) && m_physicianGone;
       if (gone) {
         if (stored) differences += std::string(kKindNames[kind]) + " written for a deleted record; ";
         continue;
@@ -144,13 +189,38 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     QWidget owner;  // of its report editor
     CReportEditorDlg* report = nullptr;
     std::unique_ptr<CResumeSheet> resume;
+    std::unique_ptr<CMoreInfoDlg> moreInfo;
+    std::unique_ptr<CMediaFilesDlg> media;
+    std::unique_ptr<CDiagnosisDlg> diagnosis;  // also for the list
+    std::unique_ptr<CFirstPrescriptionDlg> visit;
+    std::unique_ptr<suite::CaseSession> lumetra;  // Lumetra's case session beside the window
+    std::unique_ptr<suite::CPatientDetailsDlg> modify;
+    std::unique_ptr<CPhysicianPasswordDlg> password;
     std::vector<std::string> typed;  // tokens typed since it last read or wrote
+
+    void Close() {
+      for (QDialog* open : std::initializer_list<QDialog*>{moreInfo.get(), media.get(), diagnosis.get(), visit.get(),
+                                                           modify.get(), password.get()})
+        if (open) open->hide();
+      resume.reset();
+      moreInfo.reset();
+      media.reset();
+      diagnosis.reset();
+      visit.reset();
+      modify.reset();
+      lumetra.reset();
+      password.reset();
+    }
   };
 
   // Whether the window still works on the editor's patient or physician (a refused save lets him go).
   static bool Held(Window& w) {
     const CarnelioContext& c = w.app->Context();
+    if (w.kind == kModifyPatient) return w.lumetra->Patient().regno == "12";
     return c.m_strActivePhysicianId == "1" && (!OfPatient(w.kind) || c.m_strPatRegNo == "12");
+  }
+  static void AppendTo(QPlainTextEdit* box, const std::string& token) {
+    box->setPlainText(box->toPlainText() + " " + QString::fromStdString(token));
   }
   template <class View>
   static View& ViewOf(Window& w, int n) {
@@ -183,12 +253,66 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         w.resume = std::make_unique<CResumeSheet>(CResumeSheet::kCaption, w.app->Context(), *w.app->Db(),
                                                   platform::HelpDialog::ShowHelp{});
         break;
+      default:
+        if (OpenDialog(w, kind)) break;
+        w.kind = -1;
+        return StepOutcome::NotApplicable;
     }
     return StepOutcome::Done;
   }
 
+  // The dialogs stay open between the steps: a run ends at once (no answer is queued), the dialog still there.
+  // False when there is nothing to open.
+  bool OpenDialog(Window& w, int kind) {
+    CarnelioContext& c = w.app->Context();
+    platform::db::Database& db = *w.app->Db();
+    switch (kind) {
+      case kMoreInfo:
+        w.moreInfo = std::make_unique<CMoreInfoDlg>(c, db, platform::HelpDialog::ShowHelp{}, CMoreInfoDlg::Hooks{});
+        w.moreInfo->DoModal();
+        break;
+      case kMedia: w.media = std::make_unique<CMediaFilesDlg>(c, db, 12, platform::HelpDialog::ShowHelp{}); break;
+      case kDiagnosis:
+      case kDiagnosisList:
+        w.diagnosis = std::make_unique<CDiagnosisDlg>(c, db, platform::HelpDialog::ShowHelp{}, nullptr);
+        w.diagnosis->DoModal();
+        break;
+      case kVisit: {
+        const std::optional<suite::FollowUpVisit> visit = suite::CFollowRec(db).SelectById(m_visit);
+        if (!visit) return false;  // gone with the patient, or restored under another number
+        CFollowUp::VisitRow row{std::to_string(m_visit), "09-01-2024",      visit->comp,  visit->prescn,
+                                visit->potency,          visit->repetition, visit->evaln, false};
+        w.visit = std::make_unique<CFirstPrescriptionDlg>(CFirstPrescriptionDlg::kModify, row, c, db, w.app->Drugs(),
+                                                          CFirstPrescriptionDlg::Hooks{});
+        w.visit->Run();
+        break;
+      }
+      case kModifyPatient:
+        w.lumetra = std::make_unique<suite::CaseSession>();
+        w.lumetra->Patient().physicianId = "1";
+        w.lumetra->Patient().regno = "12";
+        w.lumetra->Case().patientOpen = true;
+        w.lumetra->Hooks().holdPatient = suite::WithoutPatientDatabase;
+        w.modify = std::make_unique<suite::CPatientDetailsDlg>(suite::PatientDialogContext{*w.lumetra, db, Root()});
+        break;
+      default:
+        w.password = std::make_unique<CPhysicianPasswordDlg>(
+            c, db, Settings(), "1", CPhysicianPasswordDlg::kSetPassword, platform::HelpDialog::ShowHelp{});
+        break;
+    }
+    return true;
+  }
+
+  std::string NextToken(Window& w) { return std::string(&w == &m_windows[0] ? "a" : "b") + std::to_string(++m_tokens); }
+  // Whether `press` ends the dialog with Accepted (its save was done).
+  static bool Accepted(QDialog& dialog, const std::function<void()>& press) {
+    dialog.setResult(QDialog::Rejected);
+    press();
+    return dialog.result() == QDialog::Accepted;
+  }
+
   StepOutcome Type(Window& w) {
-    const std::string token = std::string(&w == &m_windows[0] ? "a" : "b") + std::to_string(++m_tokens);
+    const std::string token = NextToken(w);
     switch (w.kind) {
       case kPatientForm: Append(ViewOf<CEditCtrlView>(w, view::kPatientDetails).Fields().Edit("city"), token); break;
       case kCaseRecord: {
@@ -201,11 +325,20 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         w.report->RichEdit().insertPlainText(QString::fromStdString(" " + token));
         break;
       case kPhysicianForm: Append(ViewOf<CPhysicianView>(w, view::kPhysician).Fields().Edit("CITY"), token); break;
-      case kResume: {
-        auto* clinic = w.resume->Page1().findChild<QPlainTextEdit*>("clinic");
-        clinic->setPlainText(clinic->toPlainText() + " " + QString::fromStdString(token));
+      case kResume: AppendTo(w.resume->Page1().findChild<QPlainTextEdit*>("clinic"), token); break;
+      case kMoreInfo: AppendTo(w.moreInfo->findChild<QPlainTextEdit*>("comments"), token); break;
+      case kDiagnosis: {
+        auto* first = w.diagnosis->findChild<QLineEdit*>("diagnosis1");
+        first->setText(first->text() + " " + QString::fromStdString(token));
         break;
       }
+      case kVisit: AppendTo(w.visit->findChild<QPlainTextEdit*>("complaints"), token); break;
+      case kModifyPatient: Append(w.modify->findChild<QLineEdit*>("mobileEdit"), token); break;
+      case kPassword:
+        for (const char* edit : {"passwordEdit", "retypeEdit"})
+          w.password->findChild<QLineEdit*>(edit)->setText(QString::fromStdString(token));
+        break;
+      default: break;
     }
     w.typed.push_back(token);
     return StepOutcome::Done;
@@ -225,6 +358,39 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         w.resume->SaveResume();
         saved = !w.resume->IsApplyEnabled();
         break;
+      case kMoreInfo: saved = w.moreInfo->OnSave(); break;
+      case kDiagnosis: saved = Accepted(*w.diagnosis, [&] { w.diagnosis->OnSave(); }); break;
+      case kVisit: saved = w.visit->OnSave(); break;
+      case kModifyPatient:
+        saved = Accepted(*w.modify, [&] { w.modify->findChild<QPushButton*>("saveButton")->click(); });
+        break;
+      case kPassword: Accepted(*w.password, [&] { w.password->findChild<QPushButton*>("okButton")->click(); }); break;
+      case kMedia: {
+        if (w.media->List(CMediaFilesDlg::kImage).count() >= 5) break;  // refused before a file is picked
+        const std::string token = NextToken(w);
+        std::filesystem::create_directories(m_picked.Path());
+        std::ofstream(m_picked.Path() / (token + ".jpg")) << token;
+        m_modal.Queue([file = m_picked.Path() / (token + ".jpg")](QDialog& d) {
+          static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
+          return int(QDialog::Accepted);
+        });
+        w.media->OnAdd(CMediaFilesDlg::kImage);
+        saved = w.media->List(CMediaFilesDlg::kImage).findText(QString::fromStdString(token + ".jpg")) >= 0;
+        w.typed = {token};
+        break;
+      }
+      case kDiagnosisList: {
+        const std::string token = NextToken(w);
+        m_modal.Queue([token](QDialog& add) {
+          add.findChild<QLineEdit*>("newDiagnosisEdit")->setText(QString::fromStdString(token));
+          add.findChild<QPushButton*>("saveButton")->click();
+          return add.result();
+        });
+        w.diagnosis->OnAddDiagnosis();
+        saved = true;  // the list has no refusal but a failure to write, which the check finds
+        w.typed = {token};
+        break;
+      }
     }
     if (saved) {
       m_required[w.kind].insert(w.typed.begin(), w.typed.end());
@@ -264,7 +430,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     restore.RestoreList()->topLevelItem(0)->setSelected(true);
     Press(restore, "okButton");  // the question before the restore answered with its default, Yes
     m_patientGone = false;
-    for (int kind : {kPatientForm, kCaseRecord, kReport}) {
+    for (int kind = 0; OfPatient(kind); ++kind) {
       for (const std::string& t : m_required[kind])
         if (t != "base") m_forbidden[kind].insert(t);
       m_required[kind] = {"base"};
@@ -285,7 +451,14 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         const std::optional<std::string> rtf = StoredReport(Root(), m_report);
         return rtf ? std::optional(ReportPlainText(rtf)) : std::nullopt;
       }
+      case kMoreInfo: return Column("SELECT COMMENTS FROM MOREINFO WHERE REG_NO = 12");
+      case kMedia: return Column("SELECT IMAGE FROM MOREINFO WHERE REG_NO = 12");
+      case kDiagnosis: return Column("SELECT group_concat(DIAG1, ' ') FROM CASEANL WHERE REG_NO = 12 HAVING count(*)");
+      case kVisit: return Column("SELECT group_concat(COMP, ' ') FROM FOLLOW WHERE REG_NO = 12 HAVING count(*)");
+      case kModifyPatient: return Column("SELECT MOBILE FROM PBNEW WHERE REG_NO = 12");
       case kPhysicianForm: return Column("SELECT CITY FROM PHYSIDAT WHERE IDDR = 1");
+      case kPassword: return Column("SELECT '' FROM PHYSIPWD WHERE IDDR = 1");
+      case kDiagnosisList: return platform::ReadFileText(Root() / "datfile" / "diaglst.dat");
       default: {
         const ResumeLoad load = ReadResumeFile(ResumePath(Root(), "1"));
         if (load.state == ResumeFileState::Missing) return std::nullopt;
@@ -300,8 +473,10 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return st.Step() ? std::optional(st.ColumnText(0)) : std::nullopt;
   }
 
-  platform::TempDir m_backups;
+  platform::ScriptedModalRunner m_modal;
+  platform::TempDir m_backups, m_picked;
   long m_report = 0;
+  long m_visit = 0;
   std::array<Window, 2> m_windows;
   std::map<int, std::set<std::string>> m_required, m_forbidden;
   bool m_patientGone = false, m_physicianGone = false;
