@@ -10,7 +10,7 @@ namespace {
 using platform::db::Statement;
 
 ReportRecord ReportOf(const Statement& st) {
-  return {long(st.ColumnInt(0)), long(st.ColumnInt(1)), st.ColumnDateTime(2), st.ColumnText(3), st.ColumnText(4)};
+  return {long(st.ColumnInt(0)), long(st.ColumnInt(1)), st.ColumnRequiredDateTime(2), st.ColumnText(3), st.ColumnText(4)};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "carnelio/shell/PatientBackup.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -244,9 +245,10 @@ class BackupNote {
   bool m_keep = false;
 };
 
-// The restore's safety copy keeps the files it replaces in a folder named as its database copy, without ".db".
-std::string SafetyFolderName(const std::string& beforeRestore) {
-  return beforeRestore.substr(0, beforeRestore.size() - 3);
+// The safety copy of a restore is shaped as a backup folder, so that Restore takes it: its database copy, and the
+// files the restore replaces beside it. Names under the live Patdata folder.
+std::string SafetyPatdata(const std::string& beforeRestore) {
+  return beforeRestore.substr(beforeRestore.find('\\') + 1) + "\\Patdata";
 }
 
 bool RestoreCommitted(Database& live, const std::string& copyFile) {
@@ -257,10 +259,12 @@ bool RestoreCommitted(Database& live, const std::string& copyFile) {
 
 // Finishes or undoes a restore broken off: it committed when its BACKREST line of the safety copy is there. The
 // copy of the backup's database that restores of earlier versions staged is removed.
-SwitchOutcome RecoverRestore(Database& live, const std::filesystem::path& dataRoot) {
+SwitchOutcome RecoverRestore(Database& live, const std::filesystem::path& dataRoot,
+                             std::vector<std::filesystem::path>* keptNewer = nullptr) {
   const std::filesystem::path patdata = platform::ResolveDataPath(dataRoot, "Patdata");
   const SwitchOutcome outcome = RecoverSwitch(
-      patdata, kRestoreWork, [&live](const std::string& marker) { return RestoreCommitted(live, marker); });
+      patdata, kRestoreWork, [&live](const std::string& marker) { return RestoreCommitted(live, marker); },
+      keptNewer);
   if (outcome != SwitchOutcome::Busy) RemoveDatabaseFiles(patdata / ".Restore.db");
   return outcome;
 }
@@ -300,10 +304,12 @@ std::string BeforeRestoreName(const std::filesystem::path& dataRoot, const platf
   std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d-%02d-%02d", when.year, when.month, when.day, when.hour,
                 when.minute, when.second);
   const std::string base = std::string("Patdata\\BeforeRestore ") + stamp;
-  std::string name = base + ".db";
+  std::string name = base;
   std::error_code ec;
-  for (int n = 2; std::filesystem::exists(platform::ResolveDataPath(dataRoot, name), ec); ++n)
-    name = base + " (" + std::to_string(n) + ").db";
+  for (int n = 2; std::filesystem::exists(platform::ResolveDataPath(dataRoot, name), ec) ||
+                  std::filesystem::exists(platform::ResolveDataPath(dataRoot, name + ".db"), ec);
+       ++n)
+    name = base + " (" + std::to_string(n) + ")";
   return name;
 }
 
@@ -357,11 +363,14 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
     const std::vector<std::string> names =
         FilesOf(live, selection, [&](std::size_t done) { percent.Part(40, 70, done, patients); });
     for (std::size_t i = 0; i < names.size(); ++i) {
+      // A file that is not there, or cannot be read, is not in this backup: no copy of an older backup passes
+      // for it. One that cannot be read is said so.
       try {
-        files.Stage(platform::ResolveDataPath(livePatdata, names[i]), names[i]);
-      } catch (const FileCopyError& e) {  // a file that cannot be read is left out, and said so
+        if (!files.Stage(platform::ResolveDataPath(livePatdata, names[i]), names[i])) files.Drop(names[i]);
+      } catch (const UnreadableSource& e) {
         if (!leftOut) throw;
         leftOut->push_back(e.what());
+        files.Drop(names[i]);
       }
       percent.Part(70, 99, i + 1, names.size());
     }
@@ -374,6 +383,9 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
     note.Done();
   } catch (const platform::db::DbError& e) {
     throw BackupError(DbMessage(e));
+  } catch (const StagingWriteError& e) {  // the backup folder cannot take it: nothing of it stays
+    if (e.Errno() == ENOSPC || e.Errno() == EDQUOT) throw BackupError(kBackupFolderFull + folder.string());
+    throw BackupError(kBackupNotWritten + folder.string() + "\n" + e.what());
   } catch (const FileCopyError& e) {
     throw BackupError(e.what());
   }
@@ -409,8 +421,9 @@ std::vector<suite::PatientRecord> ListBackupPatients(const std::filesystem::path
 std::string FinishBrokenBackups(Database& live, const std::filesystem::path& dataRoot) {
   std::string told;
   auto tell = [&told](const std::string& line) { told += (told.empty() ? "" : "\n\n") + line; };
-  switch (RecoverRestore(live, dataRoot)) {
-    case SwitchOutcome::Finished: tell(kRestoreFinished); break;
+  std::vector<std::filesystem::path> keptNewer;
+  switch (RecoverRestore(live, dataRoot, &keptNewer)) {
+    case SwitchOutcome::Finished: tell(kRestoreFinished + (keptNewer.empty() ? "" : KeptNewerMessage(keptNewer))); break;
     case SwitchOutcome::Undone: tell(kRestoreUndone); break;
     case SwitchOutcome::Failed: tell(kRestoreNotFinished); break;
     default: break;
@@ -474,7 +487,7 @@ std::string PatientLine(Database& db, long regNo) {
 }
 
 // The question before rows of the database are replaced, with nothing listed when nothing would be.
-ReplaceQuestion AskReplace(Database& live, const Selection& s, const std::string& copy, const std::string& files) {
+ReplaceQuestion AskReplace(Database& live, const Selection& s, const std::string& copy) {
   ReplaceQuestion question;
   for (long regNo : s.patients)
     if (HasRow(live, "PBNEW", "REG_NO", regNo)) question.listed.push_back(PatientLine(live, regNo));
@@ -484,7 +497,7 @@ ReplaceQuestion AskReplace(Database& live, const Selection& s, const std::string
   question.text = "The patient database already holds " + std::to_string(n) +
                   (n == 1 ? " record" : " records") + " of this backup.";
   question.ending = "Replace them with the records of the backup? Your database as it is now is kept in " + copy +
-                    ", and the files the restore replaces in " + files + ".";
+                    ", with the files the restore replaces; a Restore from that folder takes them back.";
   return question;
 }
 
@@ -610,27 +623,26 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
     if (selection.patients.empty() && selection.physicians.empty()) throw BackupError(kNothingToRestore);
     const platform::db::DateTime now = LocalNow();
     const std::string beforeRestore = BeforeRestoreName(dataRoot, now);
-    const std::filesystem::path copyFile = platform::ResolveDataPath(dataRoot, beforeRestore);
-    const std::string safetyFolder = SafetyFolderName(beforeRestore);
-    const ReplaceQuestion question =
-        AskReplace(live, selection, copyFile.string(), platform::ResolveDataPath(dataRoot, safetyFolder).string());
-    if (!question.listed.empty() && !confirm(question)) return {true, {}, 0, 0, {}};
+    const std::filesystem::path copyFolder = platform::ResolveDataPath(dataRoot, beforeRestore);
+    const ReplaceQuestion question = AskReplace(live, selection, copyFolder.string());
+    if (!question.listed.empty() && !confirm(question)) return {true, {}, 0, 0, {}, {}, {}};
 
     // The safety copy: the database as it is, and every file of the patients and physicians replaced.
-    const std::string safetyName = safetyFolder.substr(safetyFolder.find('\\') + 1);
-    platform::db::CopyDatabase(live, files.StagedPath(copyFile.filename().string()));
+    const std::string safetyName = SafetyPatdata(beforeRestore);
+    platform::db::CopyDatabase(live, files.StagedPath(safetyName + "\\Patdata.db"));
     for (const std::string& name : FilesOf(live, Present(live, selection)))
       files.Stage(platform::ResolveDataPath(patdata, name), safetyName + "\\" + name);
     BreakPoint("safety copy staged");
 
-    RestoreResult result{false, beforeRestore, int(selection.patients.size()), int(selection.physicians.size()), {}};
+    RestoreResult result{false, beforeRestore, int(selection.patients.size()), int(selection.physicians.size()),
+                         {}, {}, {}};
     const std::set<std::string> othersMedia = MediaNamesOutside(live, selection.patients);
     Attached attached(live, staging);
     platform::db::Transaction tx(live);
     std::map<std::string, std::string> renamed;
     for (long regNo : selection.patients) RestorePatientRows(live, regNo, renamed);
     for (long iddr : selection.physicians) RestorePhysicianRows(live, iddr);
-    RecordBackup(live, choice.iddr, copyFile, kBeforeRestoreKind, now);
+    RecordBackup(live, choice.iddr, copyFolder, kBeforeRestoreKind, now);
     {
       Database copy(staging, platform::db::OpenMode::ExistingOnly);
       const std::filesystem::path backupPatdata = backupFile.parent_path();
@@ -645,14 +657,17 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
         const std::string as = to == renamed.end() ? name : to->second;
         // A file of the live data root that the restore replaces, not already kept with its patient, is kept too.
         files.Stage(platform::ResolveDataPath(patdata, as), safetyName + "\\" + as);
-        files.Stage(platform::ResolveDataPath(backupPatdata, name), as);
+        // A file the backup lacks is not restored: the data root keeps its own, and the user is told.
+        const std::filesystem::path live = platform::ResolveDataPath(patdata, as);
+        if (!files.Stage(platform::ResolveDataPath(backupPatdata, name), as) && std::filesystem::exists(live, ec))
+          result.lacking.push_back(live.string());
       }
     }
-    files.Ready(copyFile.string());
+    files.Ready(copyFolder.string());
     tx.Commit();
     BreakPoint("committed");
     files.Committed();
-    files.Finish();
+    for (const std::filesystem::path& kept : files.Finish()) result.keptNewer.push_back(kept.string());
     return result;
   } catch (const platform::db::DbError& e) {
     throw BackupError(DbMessage(e));

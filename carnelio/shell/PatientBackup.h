@@ -60,6 +60,10 @@ inline constexpr const char* kOwnDatabaseFolder =
     "The patient database itself lies in this folder; please choose another folder for the backup:\n";
 inline constexpr const char* kForeignBackupFolder = "The backup folder cannot be used, ";
 inline constexpr const char* kNothingToRestore = "There is nothing to restore from this backup.";
+inline constexpr const char* kBackupFolderFull =
+    "The backup folder is full: the backup was not taken, and the folder holds the backup it held before:\n";
+inline constexpr const char* kBackupNotWritten =
+    "The backup could not be written: it was not taken, and the folder holds the backup it held before:\n";
 
 // The backup was taken and stands, but its BACKREST row could not be written; `Detail()` says why.
 class BackupNotRecorded : public BackupError {
@@ -83,7 +87,9 @@ using BackupPercent = std::function<void(int percent)>;
 // Takes a backup of `live` into `folder` (an existing folder) and records it in BACKREST under `kind` (the scope's
 // own name when empty). Returns the number of patients backed up. Throws BackupError (BackupNotRecorded when the
 // backup was taken but not recorded).
-// A file that cannot be read is left out and named in `leftOut` when it is given; without it, it fails the backup.
+// A file that cannot be read is left out and named in `leftOut` when it is given (no older copy of it stays in the
+// folder); without it, it fails the backup. A file that cannot be written fails the backup, and the folder keeps
+// the backup it held.
 int TakeBackup(platform::db::Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
                const BackupChoice& choice, const std::string& kind = {}, const BackupPercent& progress = {},
                std::vector<std::string>* leftOut = nullptr);
@@ -107,12 +113,14 @@ using ConfirmReplace = std::function<bool(const ReplaceQuestion& question)>;
 
 struct RestoreResult {
   bool cancelled = false;  // the replacement was declined: nothing changed
-  // The copy of the database as it was before this restore, under the data root (BeforeRestoreName); the files
-  // the restore replaced lie in the folder of the same name without ".db".
+  // The safety copy of this restore under the data root (BeforeRestoreName): a backup folder holding the
+  // database as it was and the files the restore replaced, from which Restore takes them back.
   std::string beforeRestoreCopy;
   int patients = 0;
   int physicians = 0;
   std::vector<std::string> keptMedia;  // media names another patient lists: the live files were not replaced
+  std::vector<std::string> lacking;    // the live files whose copies the backup lacks: they stay as they are
+  std::vector<std::string> keptNewer;  // files written while the restore ran: kept as they are
 };
 
 // Restores the choice from `folder`'s backup into `live` and the data root's files. Throws BackupError; after a
@@ -139,8 +147,8 @@ std::string FinishBrokenBackups(platform::db::Database& live, const std::filesys
 // The current local time, to the second.
 platform::db::DateTime LocalNow();
 
-// Where a restore at `when` keeps the database as it was, under the data root: each restore a copy of its own,
-// named by the date and time of its BACKREST line ("Patdata\BeforeRestore 2026-12-16 02-30-05.db"); a copy of
+// Where a restore at `when` keeps the database as it was, under the data root: each restore a folder of its own,
+// named by the date and time of its BACKREST line ("Patdata\BeforeRestore 2026-12-16 02-30-05"); a copy of
 // the same second already there gives the next free " (n)".
 std::string BeforeRestoreName(const std::filesystem::path& dataRoot, const platform::db::DateTime& when);
 

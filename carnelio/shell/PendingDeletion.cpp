@@ -29,10 +29,21 @@ bool AppendSynced(const fs::path& journal, const std::string& line) {
   return written;
 }
 
-void PutBack(const std::vector<std::pair<fs::path, fs::path>>& moved) {
+// Moves the files set aside back to their places, except where a file was written meanwhile (a save after the
+// file was set aside): that newer file stays, and is returned. `failed` tells of a file that could not be moved.
+std::vector<fs::path> PutBack(const std::vector<std::pair<fs::path, fs::path>>& moved, bool& failed) {
+  std::vector<fs::path> kept;
+  failed = false;
   std::error_code ec;
-  for (auto it = moved.rbegin(); it != moved.rend(); ++it)
-    if (fs::exists(fs::symlink_status(it->second, ec))) fs::rename(it->second, it->first, ec);
+  for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+    if (!fs::exists(fs::symlink_status(it->second, ec))) continue;
+    try {
+      if (!RenameIfFree(it->second, it->first)) kept.push_back(it->first);
+    } catch (const std::exception&) {  // left in the deletion's folder, which stays for the next start
+      failed = true;
+    }
+  }
+  return kept;
 }
 
 void RemoveOwn(const fs::path& own) {
@@ -78,8 +89,9 @@ void PendingDeletion::Commit() {
 
 PendingDeletion::~PendingDeletion() {
   if (m_committed || m_own.empty()) return;
-  PutBack(m_moved);
-  RemoveOwn(m_own);
+  bool failed = false;
+  PutBack(m_moved, failed);
+  if (!failed) RemoveOwn(m_own);
 }
 
 std::vector<DeletionOutcome> RecoverPendingDeletions(const fs::path& folder,
@@ -101,10 +113,14 @@ std::vector<DeletionOutcome> RecoverPendingDeletions(const fs::path& folder,
         moved.emplace_back(line.substr(tab + 1), own / line.substr(0, tab));
     try {
       const bool gone = !marker.empty() && deleted(marker);
-      if (!gone) PutBack(moved);
+      std::vector<fs::path> kept;
+      bool failed = false;
+      if (!gone) kept = PutBack(moved, failed);
+      if (failed) continue;  // what is still set aside waits for the next start
       RemoveOwn(own);
       DeletionOutcome& outcome = outcomes.emplace_back();
       outcome.finished = gone;
+      outcome.keptNewer = std::move(kept);
       for (const auto& [from, unused] : moved) outcome.files.push_back(from);
     } catch (const std::exception&) {  // the database cannot say: left for the next start
     }

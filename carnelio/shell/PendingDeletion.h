@@ -44,6 +44,8 @@ class PendingDeletion {
 struct DeletionOutcome {
   bool finished = false;                   // the rows had gone, and the files went too; else they went back
   std::vector<std::filesystem::path> files;  // where the files of the deletion were
+  // Undone: the places where a file had been written after the break; the newer file stayed there.
+  std::vector<std::filesystem::path> keptNewer;
 };
 // Finishes (the rows went: `deleted(marker)`) or undoes the deletions in `folder` that a kill broke off and that no
 // program holds. Returns what was done, one entry each; never throws.

@@ -224,6 +224,12 @@ std::string DeletePhysician(platform::db::Database& db, const std::filesystem::p
                          [&] { DeletePhysicianRows(db, iddr); });
 }
 
+std::string KeptNewerMessage(const std::vector<std::filesystem::path>& kept) {
+  std::string text = std::string("\n") + kKeptNewer;
+  for (const std::filesystem::path& file : kept) text += "\n" + file.string();
+  return text;
+}
+
 std::string RecoverDeletions(platform::db::Database& db, const std::filesystem::path& dataRoot) {
   auto gone = [&db](const std::string& marker) {
     const std::size_t space = marker.find(' ');
@@ -243,6 +249,7 @@ std::string RecoverDeletions(platform::db::Database& db, const std::filesystem::
       RemoveLeftovers(files);
     }
     told += std::string(told.empty() ? "" : "\n") + (outcome.finished ? kDeletionFinished : kDeletionUndone);
+    if (!outcome.keptNewer.empty()) told += KeptNewerMessage(outcome.keptNewer);
   }
   return told;
 }

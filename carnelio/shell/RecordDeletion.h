@@ -54,6 +54,11 @@ inline constexpr const char* kDeletionUndone =
     "A deletion was broken off before its records were deleted: its files have been put back.";
 std::string RecoverDeletions(platform::db::Database& db, const std::filesystem::path& dataRoot);
 
+// A command finished or undone at the start never replaces a file saved after the break: those files are named.
+inline constexpr const char* kKeptNewer = "These files were saved after the break and were kept as they are:";
+// A new line, kKeptNewer, and the files, one a line.
+std::string KeptNewerMessage(const std::vector<std::filesystem::path>& kept);
+
 // Where the files of a deletion wait for its commit.
 std::filesystem::path PendingDeletionFolder(const std::filesystem::path& dataRoot);
 

@@ -175,14 +175,15 @@ bool WriteAll(int fd, std::span<const std::uint8_t> data) {
 // The same, then flushed to disk.
 bool WriteAllSynced(int fd, std::span<const std::uint8_t> data) { return WriteAll(fd, data) && ::fsync(fd) == 0; }
 
-// Writes `data` to `fd`, opened as `path`, flushed and closed; on failure the file goes and IoError is thrown.
+// Writes `data` to `fd`, opened as `path`, flushed and closed; on failure the file goes and WriteError is thrown.
 void FinishFile(int fd, const std::filesystem::path& path, std::span<const std::uint8_t> data) {
   const bool ok = WriteAllSynced(fd, data);
+  const int error = errno;
   std::string err = ok ? "" : ErrnoText("cannot write", path);
   ::close(fd);
   if (!ok) {
     ::unlink(path.c_str());
-    throw IoError(err);
+    throw WriteError(err, error);
   }
 }
 
@@ -241,6 +242,11 @@ void WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_
 
 namespace {
 
+std::function<int(const std::filesystem::path&)>& CopyWriteFault() {
+  static std::function<int(const std::filesystem::path&)> fault;
+  return fault;
+}
+
 // Copies what `from` holds into `out`, a new file made at `to`, flushes and closes it; on failure the new file
 // goes and IoError says why.
 void CopyIntoNewFile(const std::filesystem::path& from, int out, const std::filesystem::path& to) {
@@ -252,18 +258,28 @@ void CopyIntoNewFile(const std::filesystem::path& from, int out, const std::file
     throw IoError(err);
   }
   std::vector<std::uint8_t> buffer(1 << 16);
-  bool ok = true;
-  for (ssize_t n; ok && (n = ::read(in, buffer.data(), buffer.size())) != 0;) {
+  bool readOk = true, writeOk = true;
+  for (ssize_t n; readOk && writeOk && (n = ::read(in, buffer.data(), buffer.size())) != 0;) {
     if (n < 0 && errno == EINTR) continue;
-    ok = n > 0 && WriteAll(out, std::span<const std::uint8_t>(buffer.data(), std::size_t(n)));  // flushed once, below
+    readOk = n > 0;
+    if (!readOk) break;
+    if (const int fault = CopyWriteFault() ? CopyWriteFault()(to) : 0) {
+      errno = fault;
+      writeOk = false;
+    } else {
+      writeOk = WriteAll(out, std::span<const std::uint8_t>(buffer.data(), std::size_t(n)));  // flushed once, below
+    }
   }
-  const std::string err = ok ? "" : ErrnoText("cannot copy " + from.string() + " to", to);
+  const int error = errno;
+  const std::string err = readOk && writeOk ? "" : ErrnoText("cannot copy " + from.string() + " to", to);
   ::close(in);
-  FinishFile(out, to, {});
-  if (!ok) {
+  if (!readOk || !writeOk) {
+    ::close(out);
     ::unlink(to.c_str());
+    if (!writeOk) throw WriteError(err, error);
     throw IoError(err);
   }
+  FinishFile(out, to, {});
 }
 
 FileIdentity IdentityOfOpen(int fd) {
@@ -276,9 +292,14 @@ FileIdentity IdentityOfOpen(int fd) {
 
 void CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to, unsigned mode) {
   const int out = CreateNewFile(to, mode, {});
-  if (out < 0) throw IoError(ErrnoText("cannot create", to));
+  if (out < 0) {
+    const int error = errno;
+    throw WriteError(ErrnoText("cannot create", to), error);
+  }
   CopyIntoNewFile(from, out, to);
 }
+
+void SetCopyWriteFault(std::function<int(const std::filesystem::path&)> fault) { CopyWriteFault() = std::move(fault); }
 
 FileIdentity CopyReplacing(const std::filesystem::path& from, const std::filesystem::path& to, unsigned mode) {
   std::filesystem::path tmp;

@@ -1,5 +1,7 @@
 #include "platform/db/Statement.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/base/Text.h"
@@ -12,6 +14,17 @@ bool IsAscii(std::string_view text) {
   for (unsigned char c : text)
     if (c >= 0x80) return false;
   return true;
+}
+
+// A number as text, spaces around it allowed, nothing else.
+bool IsNumberText(const std::string& text) {
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  std::strtod(begin, &end);
+  if (end == begin) return false;
+  while (*end == ' ') ++end;
+  return *end == '\0';
 }
 
 }  // namespace
@@ -97,9 +110,23 @@ void Statement::Reset() { sqlite3_reset(stmt_); }
 
 bool Statement::ColumnIsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
-std::int64_t Statement::ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
+void Statement::CheckNumber(int column) const {
+  const int type = sqlite3_column_type(stmt_, column);
+  if (type == SQLITE_INTEGER || type == SQLITE_FLOAT || type == SQLITE_NULL) return;
+  const std::string text = type == SQLITE_TEXT ? ColumnText(column) : std::string("(bytes)");
+  if (type == SQLITE_TEXT && IsNumberText(text)) return;
+  throw DbError(DbErrorKind::BadValue, "Not a number: \"" + text + "\" in column " + sqlite3_column_name(stmt_, column));
+}
 
-double Statement::ColumnReal(int column) const { return sqlite3_column_double(stmt_, column); }
+std::int64_t Statement::ColumnInt(int column) const {
+  CheckNumber(column);
+  return sqlite3_column_int64(stmt_, column);
+}
+
+double Statement::ColumnReal(int column) const {
+  CheckNumber(column);
+  return sqlite3_column_double(stmt_, column);
+}
 
 std::string Statement::ColumnText(int column) const {
   std::string text = ColumnUtf8(column);
@@ -124,6 +151,12 @@ DateTime Statement::ColumnDateTime(int column) const {
   if (auto value = DateTime::Parse(text)) return *value;
   throw DbError(DbErrorKind::BadValue,
                 "Not a date-time value: \"" + text + "\" in column " + sqlite3_column_name(stmt_, column));
+}
+
+DateTime Statement::ColumnRequiredDateTime(int column) const {
+  if (ColumnIsNull(column))
+    throw DbError(DbErrorKind::BadValue, std::string("No date-time value in column ") + sqlite3_column_name(stmt_, column));
+  return ColumnDateTime(column);
 }
 
 }  // namespace platform::db

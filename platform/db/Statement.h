@@ -45,8 +45,9 @@ class Statement {
 
   // Columns are numbered from 0.
   bool ColumnIsNull(int column) const;
-  std::int64_t ColumnInt(int column) const;  // NULL reads as 0
-  double ColumnReal(int column) const;       // NULL reads as 0
+  // NULL reads as 0; a text that is not a number (or bytes) is a DbError of kind BadValue naming the value.
+  std::int64_t ColumnInt(int column) const;
+  double ColumnReal(int column) const;
   // NULL reads as "". A value that is not UTF-8 (Windows-1252 bytes written before text was converted) is given
   // as it is.
   std::string ColumnText(int column) const;
@@ -54,9 +55,12 @@ class Statement {
   std::optional<std::string> ColumnOptionalText(int column) const;
   // NULL reads as the zero date-time; a value that is not a date-time is a DbError of kind BadValue.
   DateTime ColumnDateTime(int column) const;
+  // A date the row cannot be without (a visit's): NULL is a DbError of kind BadValue too.
+  DateTime ColumnRequiredDateTime(int column) const;
 
  private:
   void Check(int rc, std::string_view what) const;
+  void CheckNumber(int column) const;
 
   sqlite3_stmt* stmt_ = nullptr;
 };

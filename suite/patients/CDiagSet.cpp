@@ -22,7 +22,7 @@ std::vector<DiagnosisRecord> CDiagSet::Select(long regNo, std::optional<long> id
   st.BindInt(1, regNo);
   if (iddr) st.BindInt(2, *iddr);
   const auto read = [](const Statement& row) {
-    return DiagnosisRecord{long(row.ColumnInt(0)), long(row.ColumnInt(1)), row.ColumnDateTime(2), row.ColumnText(3),
+    return DiagnosisRecord{long(row.ColumnInt(0)), long(row.ColumnInt(1)), row.ColumnRequiredDateTime(2), row.ColumnText(3),
                            row.ColumnText(4), row.ColumnInt(5)};
   };
   return ReadListedRows(st, read, "CASEANL", 5, damaged);

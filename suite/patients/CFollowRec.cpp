@@ -12,7 +12,7 @@ constexpr const char* kSelect =
     "FROM \"FOLLOW\" ";
 
 FollowUpVisit VisitOf(const Statement& st) {
-  return {long(st.ColumnInt(0)), long(st.ColumnInt(1)), st.ColumnDateTime(2), st.ColumnText(3),
+  return {long(st.ColumnInt(0)), long(st.ColumnInt(1)), st.ColumnRequiredDateTime(2), st.ColumnText(3),
           st.ColumnText(4),      st.ColumnText(5),      st.ColumnText(6),     st.ColumnText(7)};
 }
 

@@ -1,5 +1,7 @@
 #include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -165,7 +167,9 @@ CFirstPrescriptionDlg::CFirstPrescriptionDlg(int use, CFollowUp::VisitRow row, C
     std::vector<suite::FollowUpVisit> visits = suite::CFollowRec(m_db).Select(regNo, &damaged);
     if (!damaged.empty()) Warn(suite::DamagedRowsMessage(damaged));  // the first visit shown may not be the first
     if (!visits.empty()) {
-      ShowExistingFirstVisit(visits.front());  // the earliest visit
+      // The first visit stored, whatever date a later one was given.
+      ShowExistingFirstVisit(*std::min_element(visits.begin(), visits.end(),
+                                               [](const auto& a, const auto& b) { return a.flwid < b.flwid; }));
     } else if (!ReadChiefComplaints()) {
       Warn("Please enter 'Chief Complaints' of Patient in 'Case Record'\nand then enter the 'First Prescription'");
       m_bEndAtOnce = true;

@@ -205,10 +205,10 @@ TEST_F(BrokenOffTest, ARestoreKilledAtAnyStepLeavesTheOldDataOrTheRestoredDataWi
         safety.push_back(entry.path());
     ASSERT_EQ(safety.size(), now == old ? 0u : 1u);
     if (now == restored) {
-      EXPECT_EQ(platform::ReadFileText(safety[0] / "1.cas"), "typed after");
-      EXPECT_EQ(platform::ReadFileText(safety[0] / "1.rsy"), "symptom after");
-      EXPECT_EQ(platform::ReadFileText(safety[0] / "Reports" / "77.rep"), "report after");
-      Database copy(safety[0].string() + ".db", platform::db::OpenMode::ExistingOnly);
+      EXPECT_EQ(platform::ReadFileText(safety[0] / "Patdata" / "1.cas"), "typed after");
+      EXPECT_EQ(platform::ReadFileText(safety[0] / "Patdata" / "1.rsy"), "symptom after");
+      EXPECT_EQ(platform::ReadFileText(safety[0] / "Patdata" / "Reports" / "77.rep"), "report after");
+      Database copy(BackupDatabasePath(safety[0]), platform::db::OpenMode::ExistingOnly);
       auto st = copy.Prepare("SELECT FNAME FROM PBNEW WHERE REG_NO = 1");
       ASSERT_TRUE(st.Step());
       EXPECT_EQ(st.ColumnText(0), "Lenora");
@@ -242,6 +242,53 @@ TEST_F(BrokenOffTest, ADeletionKilledAtAnyStepLeavesThePatientWholeOrGoneWithHis
   }
   EXPECT_GT(points, 2);
   std::printf("deletion: %d break points tried\n", points);
+}
+
+// Another window saves the case record between the break and the next start (window B, patient 1's case record
+// open, answers Yes to writing it): what the next start finishes or undoes keeps that save and names it.
+TEST_F(BrokenOffTest, ACommandBrokenOffNeverReplacesAFileSavedBeforeTheNextStart) {
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
+  TypeAfterBackup();
+  const fs::path cas = platform::ResolveDataPath(Root(), "Patdata\\1.cas");
+  SavePatdata(tmp_ / "saved");
+  const struct {
+    const char* command;
+    std::function<void(Database&)> work;
+    // After the kill: the start will put a file at 1.cas (set aside and not deleted, or restored and not placed).
+    std::function<bool()> pending;
+    const char* told;
+  } cases[] = {
+      {"deletion", [&](Database& db) { ASSERT_EQ(DeletePatient(db, Root(), 1), ""); },
+       [&] { return !fs::exists(cas) && Db().Prepare("SELECT 1 FROM PBNEW WHERE REG_NO = 1").Step(); },
+       kDeletionUndone},
+      {"restore",
+       [&](Database& db) {
+         RestoreBackup(db, Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}},
+                       [](const ReplaceQuestion&) { return true; });
+       },
+       [&] {
+         auto st = Db().Prepare("SELECT FNAME FROM PBNEW WHERE REG_NO = 1");
+         return st.Step() && st.ColumnText(0) != "Lenora" && platform::ReadFileText(cas) == "typed after";
+       },
+       kRestoreFinished},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    int saved = 0;
+    for (int n = 1; KilledAt(n, Root(), c.work); ++n) {
+      SCOPED_TRACE("killed at break point " + std::to_string(n));
+      if (c.pending()) {
+        ++saved;
+        platform::AtomicWriteFile(cas, std::string_view("saved after the break"));
+        const std::string told = FinishBrokenCommands(Db(), Root());
+        EXPECT_TRUE(told.starts_with(c.told)) << told;
+        EXPECT_NE(told.find(std::string(kKeptNewer) + "\n" + cas.string()), std::string::npos) << told;
+        EXPECT_EQ(platform::ReadFileText(cas), "saved after the break");
+      }
+      ResetRoot(tmp_ / "saved");
+    }
+    EXPECT_GT(saved, 0);
+  }
 }
 
 }  // namespace

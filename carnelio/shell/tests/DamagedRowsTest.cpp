@@ -1,5 +1,5 @@
-// One damaged row (a date that is not a date, as old or imported databases have them) in each of the patient's
-// tables: every reader lists the good rows and names the damaged one, and every backup, the restore list and the
+// One damaged row (a date that is not a date or is missing, text in a number column, as old or imported databases
+// have them) in each of the patient's tables: every reader lists the good rows and names the damaged one, and every backup, the restore list and the
 // patient's deletion go on.
 #include <gtest/gtest.h>
 
@@ -36,9 +36,16 @@ struct Read {
   std::vector<std::string> named;
 };
 
+// A value the row is damaged with, and what names it.
+struct Damage {
+  const char* column;
+  const char* value;  // as SQL
+  const char* named;
+};
+
 struct Case {
   const char* table;
-  const char* column;
+  std::vector<Damage> damages;
   const char* idColumn;  // how the damaged row is named
   std::function<Read(platform::db::Database&)> read;
   std::size_t rowsOfPatient;  // every row of patient 1 in the table, damaged or not
@@ -46,35 +53,44 @@ struct Case {
 
 TEST_F(DamagedRowsTest, EachTableWithADamagedRowListsItsGoodRowsNamesTheDamagedOneAndStopsNoCommand) {
   const Case cases[] = {
-      {"PBNEW", "FSTVSDATE", "REG_NO",
+      // A patient without a first-visit date (imported so) is no damage: his date shows empty.
+      {"PBNEW", {{"FSTVSDATE", "'31-31-2024'", "31-31-2024"}, {"FSTVSDATE", "''", "\"\""}, {"AGE", "'sixty'", "sixty"}},
+       "REG_NO",
        [](platform::db::Database& db) {
          Read r;
          r.good = suite::CNewDAOPatientSet(db).Select(suite::PatientFilter::ByPhysician(1), {}, &r.named).size();
          return r;
        },
        6},  // the physician's patients: five good, one named
-      {"FOLLOW", "VISITDATE", "FLWID",
+      {"FOLLOW", {{"VISITDATE", "'31-31-2024'", "31-31-2024"}, {"VISITDATE", "NULL", "VISITDATE"},
+                  {"VISITDATE", "''", "\"\""}},
+       "FLWID",
        [](platform::db::Database& db) {
          Read r;
          r.good = suite::CFollowRec(db).Select(1, &r.named).size();
          return r;
        },
        0},
-      {"CASEANL", "VSTDATE", "rowid",
+      {"CASEANL", {{"VSTDATE", "'31-31-2024'", "31-31-2024"}, {"VSTDATE", "NULL", "VSTDATE"},
+                   {"VSTDATE", "''", "\"\""}, {"IDDR", "'sixty'", "sixty"}},
+       "rowid",
        [](platform::db::Database& db) {
          Read r;
          r.good = suite::CDiagSet(db).Select(1, std::nullopt, suite::DiagnosisSort::TableOrder, &r.named).size();
          return r;
        },
        0},
-      {"REPORTS", "RPT_DATE", "RPT_ID",
+      {"REPORTS", {{"RPT_DATE", "'31-31-2024'", "31-31-2024"}, {"RPT_DATE", "NULL", "RPT_DATE"},
+                   {"RPT_DATE", "''", "\"\""}},
+       "RPT_ID",
        [](platform::db::Database& db) {
          Read r;
          r.good = CRepInfoRS(db).Select(1, &r.named).size();
          return r;
        },
        0},
-      {"MOREINFO", "OPD_DATE", "REG_NO",
+      {"MOREINFO", {{"OPD_DATE", "'31-31-2024'", "31-31-2024"}},
+       "REG_NO",
        [](platform::db::Database& db) {
          Read r;
          try {
@@ -87,8 +103,9 @@ TEST_F(DamagedRowsTest, EachTableWithADamagedRowListsItsGoodRowsNamesTheDamagedO
        },
        0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.table);
+  for (const Case& c : cases)
+  for (const Damage& d : c.damages) {
+    SCOPED_TRACE(std::string(c.table) + "." + d.column + " = " + d.value);
     db_.reset();
     fs::remove_all(Root());
     fs::remove_all(Folder());
@@ -102,14 +119,14 @@ TEST_F(DamagedRowsTest, EachTableWithADamagedRowListsItsGoodRowsNamesTheDamagedO
     ASSERT_GE(rows, 1u);
     const std::string id = std::to_string(Count(Db(), "SELECT max(" + std::string(c.idColumn) + ") FROM " + table +
                                                           " WHERE REG_NO = 1"));
-    Db().Exec("UPDATE " + table + " SET " + c.column + " = '31-31-2024' WHERE REG_NO = 1 AND " + c.idColumn +
+    Db().Exec("UPDATE " + table + " SET " + d.column + " = " + d.value + " WHERE REG_NO = 1 AND " + c.idColumn +
               " = " + id);
 
     // The reader: the good rows, and the damaged one named by its table and row.
     const Read read = c.read(Db());
     ASSERT_EQ(read.named.size(), 1u);
     EXPECT_TRUE(read.named[0].starts_with(table + " row " + id + ": ")) << read.named[0];
-    EXPECT_NE(read.named[0].find("31-31-2024"), std::string::npos) << read.named[0];
+    EXPECT_NE(read.named[0].find(d.named), std::string::npos) << read.named[0];
     EXPECT_EQ(read.good, table == "MOREINFO" ? 1u : rows - 1);
 
     // Lists of names read names only.
@@ -122,7 +139,7 @@ TEST_F(DamagedRowsTest, EachTableWithADamagedRowListsItsGoodRowsNamesTheDamagedO
     EXPECT_EQ(ListBackupPatients(Folder(), 1).size(), 6u);
     {
       platform::db::Database backup(BackupDatabasePath(Folder()), platform::db::OpenMode::ExistingOnly);
-      EXPECT_EQ(Count(backup, "SELECT count(*) FROM " + table + " WHERE " + c.column + " = '31-31-2024'"), 1);
+      EXPECT_EQ(Count(backup, "SELECT count(*) FROM " + table + " WHERE " + d.column + " IS " + d.value), 1);
     }
     EXPECT_TRUE(fs::exists(Folder() / "Patdata" / "1.cas"));
     EXPECT_EQ(TakeBackup(Db(), Root(), Folder(), {BackupScope::SelectedPatients, 1, {1, 2}}), 2);

@@ -6,6 +6,8 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
+#include <set>
 
 #include "carnelio/shell/AutoBackup.h"
 #include "carnelio/shell/BackupFiles.h"
@@ -146,7 +148,7 @@ TEST_F(PatientBackupTest, RestoringAPatientTheDatabaseHoldsAsksAndNoChangesNothi
   EXPECT_NE(first.beforeRestoreCopy, second.beforeRestoreCopy);
   for (const auto& [copy, name] : {std::pair{first, "Lenora"}, std::pair{second, "Lenette"}}) {
     EXPECT_TRUE(copy.beforeRestoreCopy.starts_with("Patdata\\BeforeRestore ")) << copy.beforeRestoreCopy;
-    platform::db::Database before(platform::ResolveDataPath(Root(), copy.beforeRestoreCopy),
+    platform::db::Database before(BackupDatabasePath(platform::ResolveDataPath(Root(), copy.beforeRestoreCopy)),
                                   platform::db::OpenMode::ExistingOnly);
     auto st = before.Prepare("SELECT FNAME FROM PBNEW WHERE REG_NO = 1");
     ASSERT_TRUE(st.Step());
@@ -469,6 +471,107 @@ TEST_F(PatientBackupTest, TheAutomaticBackupCopiesEverythingOncePerPeriod) {
   fs::remove(BackupDatabasePath(Folder()));
   EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, now), "");
   EXPECT_FALSE(fs::exists(BackupDatabasePath(Folder())));  // not due again the same day
+}
+
+// The folder of a backup taken before fills up (or refuses a file) while the next backup copies its files: the
+// backup fails whole with the cause, and the folder holds the earlier backup, database and files alike.
+TEST_F(PatientBackupTest, ABackupWhoseFolderFillsUpMidwayFailsWholeAndKeepsTheBackupBefore) {
+  const BackupChoice all{BackupScope::AllPatients, 1, {}};
+  TakeBackup(Db(), Root(), Folder(), all);
+  const std::string database = platform::ReadFileText(BackupDatabasePath(Folder()));
+  auto folderFiles = [this] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(Folder() / "Patdata"))
+      if (entry.is_regular_file()) files[fs::relative(entry.path(), Folder()).string()] = platform::ReadFileText(entry);
+    return files;
+  };
+  const auto before = folderFiles();
+  Db().Exec("UPDATE PBNEW SET FNAME = 'Lenora' WHERE REG_NO = 1");
+  platform::AtomicWriteFile(platform::ResolveDataPath(Root(), "Patdata\\2.cas"), std::string(3 << 20, 'n'));
+
+  const struct {
+    const char* name;
+    std::function<void()> fail;  // makes the folder fail from the third copy on, until `done`
+    std::function<void()> done;
+    const char* told;
+  } cases[] = {
+      {"full",
+       [] {
+         auto copies = std::make_shared<std::set<fs::path>>();
+         platform::SetCopyWriteFault([copies](const fs::path& to) {
+           copies->insert(to);
+           return copies->size() > 2 ? ENOSPC : 0;
+         });
+       },
+       [] { platform::SetCopyWriteFault({}); }, kBackupFolderFull},
+      {"a file too large for it", [] {}, [] {}, kBackupNotWritten},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> leftOut;
+    c.fail();
+    try {
+      std::optional<platform::FileSizeLimit> limit;
+      if (c.told == std::string(kBackupNotWritten)) limit.emplace(2 << 20);
+      TakeBackup(Db(), Root(), Folder(), all, {}, {}, &leftOut);
+      ADD_FAILURE() << "the backup was taken";
+    } catch (const BackupError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with(std::string(c.told) + Folder().string())) << e.what();
+    }
+    c.done();
+    EXPECT_TRUE(leftOut.empty());
+    EXPECT_EQ(platform::ReadFileText(BackupDatabasePath(Folder())), database);
+    EXPECT_EQ(folderFiles(), before);
+  }
+}
+
+// A file that cannot be read is left out, and no copy of it from an earlier backup stays to pass for it; a restore
+// of that backup names the file it lacks and keeps the patient's own.
+TEST_F(PatientBackupTest, AFileLeftOutOfABackupLeavesNoOlderCopyAndItsRestoreKeepsTodaysFile) {
+  const BackupChoice all{BackupScope::AllPatients, 1, {}};
+  TakeBackup(Db(), Root(), Folder(), all);
+  const fs::path report = platform::ResolveDataPath(Root(), "Patdata\\Reports\\1.rep");
+  ASSERT_TRUE(fs::exists(Folder() / "Patdata" / "Reports" / "1.rep"));
+  // Today's report is a link to another account's file: it is not read.
+  const fs::path theirs = tmp_ / "theirs.rep";
+  platform::AtomicWriteFile(theirs, std::string_view("their report"));
+  if (!platform::GiveToOtherAccount(theirs)) GTEST_SKIP() << platform::kNoOtherAccount;
+  fs::remove(report);
+  fs::create_symlink(theirs, report);
+
+  std::vector<std::string> leftOut;
+  EXPECT_EQ(TakeBackup(Db(), Root(), Folder(), all, {}, {}, &leftOut), 6);
+  ASSERT_EQ(leftOut.size(), 1u);
+  EXPECT_NE(leftOut[0].find("1.rep"), std::string::npos) << leftOut[0];
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Folder() / "Patdata" / "Reports" / "1.rep")));
+  EXPECT_TRUE(fs::exists(Folder() / "Patdata" / "Reports" / "2.rep"));
+
+  fs::remove(report);
+  platform::AtomicWriteFile(report, std::string_view("today's report"));
+  const RestoreResult result = Restore(BackupScope::AllPatients, {}, nullptr, true);
+  EXPECT_EQ(result.lacking, std::vector<std::string>{report.string()});
+  EXPECT_EQ(platform::ReadFileText(report), "today's report");
+}
+
+// The safety copy a restore names is a backup folder: Restore from it puts back what the restore replaced.
+TEST_F(PatientBackupTest, ARestoreIsUndoneByARestoreFromItsSafetyCopy) {
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
+  Db().Exec("UPDATE PBNEW SET FNAME = 'Lenora' WHERE REG_NO = 1");
+  platform::AtomicWriteFile(platform::ResolveDataPath(Root(), "Patdata\\1.cas"), std::string_view("typed after"));
+  const std::string rows = Rows({1});
+  const auto files = Files({1});
+  const RestoreResult restored = Restore(BackupScope::CurrentPatient, {1}, nullptr, true);
+  ASSERT_NE(Rows({1}), rows);
+
+  const fs::path copy = platform::ResolveDataPath(Root(), restored.beforeRestoreCopy);
+  ASSERT_EQ(ListBackupPatients(copy, 1).size(), 6u);
+  const RestoreResult undone =
+      RestoreBackup(Db(), Root(), copy, {BackupScope::CurrentPatient, 1, {1}}, [](const ReplaceQuestion&) {
+        return true;
+      });
+  EXPECT_EQ(undone.patients, 1);
+  EXPECT_EQ(Rows({1}), rows);
+  EXPECT_EQ(Files({1}), files);
 }
 
 }  // namespace

@@ -307,11 +307,15 @@ void CBackupRestoreDlg::DoRestore() {
   std::string done = kRestoreDone;
   const std::filesystem::path copy = platform::ResolveDataPath(m_context.m_szDataRoot, result.beforeRestoreCopy);
   done += "\n\nYour database as it was before the restore is kept in " + copy.string() +
-          ", and the files the restore replaced in " + (copy.parent_path() / copy.stem()).string() + ".";
-  if (!result.keptMedia.empty()) {
-    done += "\n\nThese media files are listed by other patients too and were kept as they were:";
-    for (const std::string& name : result.keptMedia) done += "\n" + name;
-  }
+          ", with the files the restore replaced; a Restore from that folder takes them back.";
+  auto list = [&done](const char* heading, const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    done += std::string("\n\n") + heading;
+    for (const std::string& name : names) done += "\n" + name;
+  };
+  list("These media files are listed by other patients too and were kept as they were:", result.keptMedia);
+  list("The backup lacks these files; the patient data keep their own:", result.lacking);
+  list("These files were saved while the restore ran and were kept as they are:", result.keptNewer);
   Say(done, platform::PromptIcon::Information);
   accept();
 }

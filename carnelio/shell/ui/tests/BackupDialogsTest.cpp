@@ -232,7 +232,7 @@ TEST_F(BackupDialogs, ABackupTakenAndRestoredThroughTheDialog) {
   const std::size_t copy = prompts_.Texts()[0].find("/BeforeRestore ");
   ASSERT_NE(copy, std::string::npos) << prompts_.Texts()[0];
   EXPECT_EQ(prompts_.Texts()[0].find('\\'), std::string::npos) << prompts_.Texts()[0];
-  const std::string name = prompts_.Texts()[0].substr(copy, prompts_.Texts()[0].find(".db", copy) + 3 - copy);
+  const std::string name = prompts_.Texts()[0].substr(copy, prompts_.Texts()[0].find(',', copy) - copy);
   EXPECT_NE(prompts_.Texts()[1].find(name), std::string::npos) << prompts_.Texts()[1];
   EXPECT_EQ(Rows("PBNEW WHERE REG_NO = 12 AND FNAME = 'Tobin'"), 1);
 }
