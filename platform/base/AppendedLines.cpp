@@ -32,11 +32,28 @@ bool WriteAll(int fd, std::string_view data) {
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Opens `path` and takes its exclusive lock. A rewrite replaces the file while others wait for its lock: whoever
-// gets the lock of a file no longer at `path` opens the new one. -1 when it cannot be opened.
+// Opens the file WrittenFileOf leads `named` to, never through a link: a link planted at that name after the look
+// (by another account, in a shared folder) makes the open fail, and the name is looked at again, so only a link
+// WrittenFileOf accepts is ever followed. -1 when it cannot be opened or the link is refused.
+int OpenWritten(const std::filesystem::path& named, int flags, unsigned mode) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::filesystem::path path;
+    try {
+      path = WrittenFileOf(named);
+    } catch (const IoError&) {
+      return -1;
+    }
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != ELOOP) return fd;
+  }
+  return -1;
+}
+
+// Opens `named` as OpenWritten does and takes its exclusive lock. A rewrite replaces the file while others wait for
+// its lock: whoever gets the lock of a file no longer at its name opens the new one. -1 when it cannot be opened.
 int OpenLocked(const std::filesystem::path& path, int flags, unsigned mode) {
   while (true) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    const int fd = OpenWritten(path, flags, mode);
     if (fd < 0) return -1;
     while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
@@ -61,18 +78,10 @@ std::optional<std::string> ReadAll(int fd) {
 }  // namespace
 
 bool AppendLines(const std::filesystem::path& named, std::string_view lines, unsigned mode, bool create) {
-  std::filesystem::path path;
-  try {
-    path = WrittenFileOf(named);  // a link is followed only to a file of its folder's owner
-  } catch (const IoError&) {
-    return false;
-  }
-  if (lines.empty()) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | (create ? O_CREAT : 0), mode);
-    return fd >= 0 && ::close(fd) == 0;
-  }
-  const int fd = OpenLocked(path, O_RDWR | O_APPEND | (create ? O_CREAT : 0), mode);
+  const int flags = O_RDWR | O_APPEND | (create ? O_CREAT : 0);
+  const int fd = lines.empty() ? OpenWritten(named, flags, mode) : OpenLocked(named, flags, mode);
   if (fd < 0) return false;
+  if (lines.empty()) return ::close(fd) == 0;
   const std::string_view eol = lines.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
   std::string out;
   if (!EndsWithLineFeed(fd)) out.append(eol);

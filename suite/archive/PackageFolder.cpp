@@ -9,7 +9,6 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "suite/archive/PackageList.h"
@@ -46,6 +45,29 @@ bool WriteNewFile(const fs::path& path, std::string_view bytes, mode_t mode) {
   ::close(fd);
   errno = error;
   return ok;
+}
+
+// The text of a plain file, read through the one open that looks at it: a link, or anything but a file, at its
+// name reads as nothing (another account may have put it there between a look and an open). nullopt then.
+std::optional<std::string> ReadPlainFile(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  std::optional<std::string> text;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    text.emplace();
+    char buffer[8192];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        text.reset();
+        break;
+      }
+      text->append(buffer, std::size_t(n));
+    }
+  }
+  ::close(fd);
+  return text;
 }
 
 struct Journal {
@@ -156,11 +178,9 @@ PackageFolderUpdate::~PackageFolderUpdate() {
 std::set<std::string> PackageFolderUpdate::EarlierPackageFiles() const {
   std::set<std::string> files;
   std::error_code ec;
-  if (!fs::is_regular_file(fs::symlink_status(folder_ / kPatDetFile, ec))) return files;
-  std::ifstream in(folder_ / kPatDetFile, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  for (const std::string& name : PackageOwnFiles(text.str())) {
+  const std::optional<std::string> list = ReadPlainFile(folder_ / kPatDetFile);
+  if (!list) return files;
+  for (const std::string& name : PackageOwnFiles(*list)) {
     const fs::file_status status = fs::symlink_status(folder_ / name, ec);
     if (fs::is_regular_file(status) || fs::is_symlink(status)) files.insert(name);
   }

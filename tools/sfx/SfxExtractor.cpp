@@ -8,6 +8,7 @@
 
 #include "suite/archive/SfxArchive.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/OwnFolders.h"
 #include "platform/base/Text.h"
 
 namespace suite {
@@ -49,13 +50,20 @@ void CheckNoneOfTheUsers(const std::vector<SfxDirectoryEntry>& entries, const st
   }
 }
 
+// A folder that holds the patient database, or a data root (whose patient folder holds it).
+bool HoldsPatientDatabase(const fs::path& folder) {
+  std::error_code ec;
+  for (const char* database : {"Patdata.db", "Patdata\\Patdata.db"})
+    if (fs::exists(platform::ResolveDataPath(folder, database), ec)) return true;
+  return false;
+}
+
 // The practice's own patient data is never a package's folder: its database, or case files that no package's list
 // names (those of the practice's patients, which a package would take for its own or remove later).
 void CheckNotPracticeData(const std::set<std::string>& earlier, const fs::path& folder, const fs::path& shown) {
   std::error_code ec;
   std::string found;
-  for (const char* database : {"Patdata.db", "Patdata\\Patdata.db"})
-    if (fs::exists(platform::ResolveDataPath(folder, database), ec)) found = "the patient database";
+  if (HoldsPatientDatabase(folder)) found = "the patient database";
   for (fs::directory_iterator it(folder, ec), end; found.empty() && !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     const std::string extension = platform::AsciiLowerCopy(it->path().extension().string());
@@ -67,7 +75,25 @@ void CheckNotPracticeData(const std::set<std::string>& earlier, const fs::path& 
                              "); nothing was extracted. Choose an empty folder or the folder of an earlier package.");
 }
 
+// No folder inside the practice's data takes a package either (its media, reports, backups); `folder` as the system
+// resolves it.
+void CheckNotInsidePracticeData(const fs::path& folder, const fs::path& shown) {
+  for (fs::path above = folder.parent_path(); above.has_relative_path(); above = above.parent_path())
+    if (HoldsPatientDatabase(above))
+      throw std::runtime_error("The folder " + shown.string() + " is inside the practice's own patient data (" +
+                               above.string() + "); nothing was extracted. Choose an empty folder or the folder of "
+                               "an earlier package.");
+}
+
 }  // namespace
+
+fs::path PrepareFolderBeside(const fs::path& folder) {
+  if (::mkdir(folder.c_str(), 0700) == 0 || errno != EEXIST) return folder;  // ExtractPackage tells a failure
+  if (const std::string why = platform::NotOwnFolderReason(folder); !why.empty())
+    throw std::runtime_error("The package cannot be extracted into " + folder.string() + ": " + why +
+                             "; nothing was extracted.");
+  return folder;
+}
 
 std::vector<std::string> ExtractPackage(std::string_view package, const fs::path& folder,
                                         const ExtractionObserver& observe) {
@@ -75,6 +101,9 @@ std::vector<std::string> ExtractPackage(std::string_view package, const fs::path
   for (const SfxDirectoryEntry& entry : entries)
     if (!platform::IsPlainFileName(entry.name))
       throw std::runtime_error("The package holds a file that is not a plain file name: " + entry.name);
+  std::error_code ec;
+  const fs::path named = folder.has_filename() ? folder : folder.parent_path();
+  CheckNotInsidePracticeData(fs::weakly_canonical(fs::absolute(named, ec), ec), folder);  // before it is made
   const fs::path target = PreparedFolder(folder);
 
   PackageFolderUpdate update(target, observe);

@@ -16,10 +16,16 @@ namespace suite {
 
 // Writes the files of `package` (the whole archive) into `folder`, created the owner's only when missing. The
 // files of an earlier package there are replaced or removed; a file of the user's that has a name of the
-// package refuses the extraction, and so does a viewer running on the folder. The programs (names ending in
+// package refuses the extraction, and so do a viewer running on the folder and a folder that holds, or lies inside,
+// the practice's patient data. The programs (names ending in
 // ".exe") are made executable. Returns the names written. Throws std::runtime_error with the message for the
 // user, naming the folder and why. `observe` hears each step (for the tests).
 std::vector<std::string> ExtractPackage(std::string_view package, const std::filesystem::path& folder,
                                         const ExtractionObserver& observe = {});
+
+// The folder beside the package that an extraction goes into when no folder could be asked for: made new, the
+// owner's only. One that is there already is taken only when it is a folder of the user's own: a link or another
+// account's folder at that name (in a folder others may write in) throws std::runtime_error saying so.
+std::filesystem::path PrepareFolderBeside(const std::filesystem::path& folder);
 
 }  // namespace suite

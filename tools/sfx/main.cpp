@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    if (!destination.note.empty()) suite::PrepareFolderBeside(destination.folder);
     const platform::Bytes bytes = platform::ReadFileBytes(self);
     const auto names =
         suite::ExtractPackage(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ext/stdio_filebuf.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -24,33 +26,43 @@ PpmdFileError Damaged(const fs::path& package) {
   return PpmdFileError("The package <" + package.string() + "> is damaged or incomplete; nothing was restored.");
 }
 
-// A new, empty file of the owner's only beside `target`, removed again unless it is kept.
+// A new, empty file of the owner's only beside `target`, written through the descriptor that made it (never
+// opened again by its name, where another account could have put a link), removed again unless it is kept.
 class PartialFile {
  public:
   explicit PartialFile(const fs::path& target) {
     std::string name = target.string() + ".XXXXXX";
-    int fd = ::mkstemp(name.data());
+    const int fd = ::mkstemp(name.data());
     if (fd < 0) throw PpmdFileError("Couldn't open file <" + target.string() + ">!");
-    ::close(fd);
     path_ = name;
+    buffer_ = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(fd, std::ios::out | std::ios::binary);
+    out_.rdbuf(buffer_.get());
   }
   ~PartialFile() {
+    buffer_.reset();
     std::error_code ignored;
     if (!path_.empty()) fs::remove(path_, ignored);
   }
   PartialFile(const PartialFile&) = delete;
   PartialFile& operator=(const PartialFile&) = delete;
 
-  const fs::path& Path() const { return path_; }
-  // Gives the file the target's name; the restored program may be run by its owner.
-  void KeepAs(const fs::path& target) {
-    ::chmod(path_.c_str(), 0700);
-    fs::rename(path_, target);
+  std::ostream& Out() { return out_; }
+  // Gives the file the target's name; the restored program may be run by its owner. False when it could not be
+  // written whole.
+  bool KeepAs(const fs::path& target) {
+    out_.flush();
+    const int fd = buffer_->fd();
+    const bool written = out_.good() && ::fchmod(fd, 0700) == 0 && ::fsync(fd) == 0;
+    buffer_.reset();  // closes it
+    if (!written || ::rename(path_.c_str(), target.c_str()) != 0) return false;
     path_.clear();
+    return true;
   }
 
  private:
   fs::path path_;
+  std::unique_ptr<__gnu_cxx::stdio_filebuf<char>> buffer_;
+  std::ostream out_{nullptr};
 };
 
 }  // namespace
@@ -79,7 +91,6 @@ fs::path RestorePackage(const fs::path& package, const fs::path& folder, const s
 
   const fs::path target = folder / kRestoredName;
   PartialFile partial(target);
-  std::ofstream out(partial.Path(), std::ios::binary | std::ios::trunc);
   try {
     std::error_code ec;
     const std::uintmax_t size = std::max<std::uintmax_t>(1, fs::file_size(package, ec));
@@ -89,17 +100,11 @@ fs::path RestorePackage(const fs::path& package, const fs::path& folder, const s
         const std::streamoff at = in.tellg();
         if (at >= 0) progress(int(100 * std::min<std::uintmax_t>(std::uintmax_t(at), size) / size));
       };
-    PpmdDecoder(*model, in).DecodeAll(out, read);
+    PpmdDecoder(*model, in).DecodeAll(partial.Out(), read);
   } catch (const PpmdStreamError&) {
     throw Damaged(package);
   }
-  out.close();
-  try {
-    if (out.fail()) throw fs::filesystem_error("write", std::error_code());
-    partial.KeepAs(target);
-  } catch (const fs::filesystem_error&) {
-    throw PpmdFileError("Couldn't write file <" + target.string() + ">!");
-  }
+  if (!partial.KeepAs(target)) throw PpmdFileError("Couldn't write file <" + target.string() + ">!");
   return target;
 }
 

@@ -3,12 +3,15 @@
 // notification program goes to the log file.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DesktopTalk.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/OtherAccount.h"
 
 namespace fs = std::filesystem;
 
@@ -60,4 +63,39 @@ TEST(DesktopTalk, HelpersRunWithoutAShellAndOnlyFromPath) {
     EXPECT_EQ(fs::status(tmp / "out.log").permissions(), fs::perms::owner_read | fs::perms::owner_write);
   }
   fs::current_path(started);
+}
+
+// The package's programs, started without a terminal or a notification program, log beside themselves, in a
+// folder other accounts may write in. Another account swapping a link in at the log's name between the look and
+// the open (a file of this account's, or a name where a new file would be made) gets nothing written through it.
+TEST(DesktopTalk, TheLogIsNeverWrittenThroughALinkPlantedAtItsName) {
+  platform::TempDir tmp;
+  fs::create_directories(tmp / "bin");
+  fs::create_directories(tmp / "package");
+  platform::AtomicWriteFile(tmp / "victim", std::string_view("kept\n"), 0600);
+  const fs::path planted = tmp / "package" / ".planted";
+  fs::create_symlink(tmp / "victim", planted);
+  if (!platform::GiveToOtherAccount(planted)) GTEST_SKIP() << platform::kNoOtherAccount;
+  fs::remove(planted);
+  PathSetTo path((tmp / "bin").string());
+  for (const char* log : {"Pack.log", "UnPack.log"}) {
+    SCOPED_TRACE(log);
+    const fs::path named = tmp / "package" / log;
+    std::atomic<bool> stop = false;
+    std::thread other([&] {  // plants, then takes away again, so that the programs' look finds no link
+      for (unsigned i = 0; !stop; ++i) {
+        const fs::path target = i % 2 ? tmp / "victim" : tmp / ("made" + std::to_string(i % 8));
+        ::symlink(target.c_str(), planted.c_str());
+        platform::GiveToOtherAccount(planted);
+        ::rename(planted.c_str(), named.c_str());
+        ::unlink(named.c_str());
+      }
+    });
+    for (int i = 0; i < 800; ++i) platform::TellOnDesktop("Title", "outcome", named);
+    stop = true;
+    other.join();
+  }
+  EXPECT_EQ(platform::ReadFileText(tmp / "victim"), "kept\n");
+  for (const auto& entry : fs::directory_iterator(tmp.Path()))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("made")) << entry.path();
 }

@@ -17,6 +17,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 #include "platform/base/tests/BuiltPrograms.h"
+#include "platform/base/tests/OtherAccount.h"
 #include "tools/sfx/SfxExtractor.h"
 #include "tools/sfx/tests/InterruptedExtraction.h"
 
@@ -160,6 +161,75 @@ TEST(SfxExtractor, ThePracticesOwnPatientDataIsRefused) {
   // Case files the earlier package lists are its own: the next package replaces them.
   EarlierPackage(tmp / "earlier");
   EXPECT_NO_THROW(ExtractPackage(kNewPackage, tmp / "earlier"));
+}
+
+// Nor does any folder inside the practice's data: its media and reports beside the database, a backup, a folder
+// still to be made there (which is not made).
+TEST(SfxExtractor, AFolderInsideThePracticesDataIsRefused) {
+  platform::TempDir tmp;
+  const fs::path root = tmp / "practice";
+  fs::create_directories(root / "Patdata" / "Media");
+  fs::create_directories(root / "Patdata" / "Reports");
+  fs::create_directories(root / "Backup" / "Patdata");
+  std::ofstream(root / "Patdata" / "Patdata.db") << "the practice's";
+  const struct {
+    fs::path folder;
+    fs::path above;
+  } cases[] = {
+      {root / "Patdata" / "Media", root / "Patdata"},
+      {root / "Patdata" / "Reports", root / "Patdata"},
+      {root / "Backup", root},
+      {root / "Backup" / "Patdata", root},
+      {root / "Patdata" / "Media" / "new", root / "Patdata"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const bool existed = fs::exists(c.folder);
+    const std::set<std::string> before = existed ? Names(c.folder) : std::set<std::string>{};
+    try {
+      ExtractPackage(kNewPackage, c.folder);
+      ADD_FAILURE() << "extracted inside the practice's data";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), "The folder " + c.folder.string() + " is inside the practice's own patient "
+                                           "data (" + c.above.string() + "); nothing was extracted. Choose an empty "
+                                           "folder or the folder of an earlier package.");
+    }
+    if (existed) {
+      EXPECT_EQ(Names(c.folder), before);
+    } else {
+      EXPECT_FALSE(fs::exists(c.folder));
+    }
+  }
+  // Beside the data, not inside it: a folder of its own takes the package.
+  EXPECT_NO_THROW(ExtractPackage(kNewPackage, tmp / "viewer"));
+}
+
+// Without a folder dialog the package goes into a folder beside itself, in a folder others may write in: that
+// folder is made new, and a link or another account's folder found at its name is refused.
+TEST(SfxExtractor, TheFolderBesideThePackageIsMadeNewOrTheUsersOwn) {
+  platform::TempDir tmp;
+  fs::create_directories(tmp / "elsewhere");
+  fs::create_directories(tmp / "own");
+  EXPECT_EQ(PrepareFolderBeside(tmp / "made"), tmp / "made");
+  EXPECT_EQ(fs::status(tmp / "made").permissions(), fs::perms::owner_all);
+  EXPECT_EQ(PrepareFolderBeside(tmp / "own"), tmp / "own");
+
+  fs::create_symlink(tmp / "elsewhere", tmp / "link");
+  fs::create_directories(tmp / "theirs");
+  const bool otherAccount = platform::GiveToOtherAccount(tmp / "theirs");
+  for (const char* name : {"link", "theirs"}) {
+    SCOPED_TRACE(name);
+    if (std::string_view(name) == "theirs" && !otherAccount) GTEST_SKIP() << platform::kNoOtherAccount;
+    try {
+      PrepareFolderBeside(tmp / name);
+      ADD_FAILURE() << "taken";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("The package cannot be extracted into " + (tmp / name).string() + ": ", 0),
+                0u)
+          << e.what();
+    }
+  }
+  EXPECT_TRUE(Names(tmp / "elsewhere").empty());
 }
 
 // A file that cannot be written (here: larger than the process may write) stops the extraction with that file's
