@@ -6,12 +6,20 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <cmath>
 
 #include "controls/TitleTip.h"
 
 namespace controls {
 
 namespace {
+
+// The width a text takes when painted in `font`, to the pixel above. A text's advance has a fraction that
+// QFontMetrics::horizontalAdvance rounds, often down, while eliding compares the exact width: a cell as wide as
+// the rounded width would lose its last letters to an ellipsis.
+int TextWidth(const QFont& font, const QString& text) {
+  return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
 
 // Measures each cell as the list paints it, so that fitting a column to its texts leaves none of them cut.
 class PaintedCellDelegate : public QStyledItemDelegate {
@@ -114,7 +122,7 @@ int CListCtrlEx::PaintedWidth(const QModelIndex& index) const {
   const QFont font = CellFont(*item, column);
   const QMargins margins = TextMargins(column, font);
   const int images = column == 0 ? ImagesWidth(*item) : 0;
-  return images + margins.left() + QFontMetrics(font).horizontalAdvance(item->text(column)) + margins.right();
+  return images + margins.left() + TextWidth(font, item->text(column)) + margins.right();
 }
 
 void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 #include "controls/ListCtrlEx.h"
 #include "controls/TitleTip.h"
@@ -149,4 +150,29 @@ TEST(ListCtrlExFit, FittedColumnsShowEveryTextWholeAndTheWalkMeasuresThePaintedC
   const std::vector<std::string> unfit = platform::testing::UnfitControls(window);
   ASSERT_EQ(unfit.size(), 1u);
   EXPECT_NE(unfit.front().find("Regional Therapeutics"), std::string::npos) << unfit.front();
+}
+
+// A text's painted width has a fraction that the whole-pixel advance may round down; a column fitted to its
+// texts still paints each of them whole, in whatever font its rows take.
+TEST(ListCtrlExFit, TextsWhoseWidthRoundsDownArePaintedWhole) {
+  const QStringList texts{"Rhus toxicodendron", "Regional Therapeutics", "Aconitum napellus", "Gelsemium sempervirens"};
+  QFont font("Times New Roman");
+  font.setPixelSize(16);
+  const auto roundsDown = [&](const QString& t) {
+    return QFontMetricsF(font).horizontalAdvance(t) > QFontMetrics(font).horizontalAdvance(t);
+  };
+  ASSERT_TRUE(std::any_of(texts.begin(), texts.end(), roundsDown)) << "no text here shows the rounding";
+
+  QWidget window;
+  window.resize(700, 200);
+  CListCtrlEx list;
+  list.setParent(&window);
+  list.setGeometry(0, 0, 700, 200);
+  list.setFont(font);
+  list.setHeaderLabels({"Remedy", "Book"});
+  for (const QString& text : texts) new QTreeWidgetItem(&list, QStringList{text, text});
+  window.show();
+  platform::FitColumnsToTexts(list, -1);
+  // The check reads the texts back as the list paints them: none ends in an ellipsis.
+  EXPECT_EQ(platform::testing::UnfitControls(window), std::vector<std::string>{});
 }

@@ -11,8 +11,14 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPointF>
+#include <QTransform>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -22,6 +28,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
+#include <climits>
 #include <map>
 
 namespace platform::testing {
@@ -161,6 +168,101 @@ std::vector<CellWidth> ShownCells(const QAbstractItemView& view) {
   return cells;
 }
 
+// The texts a widget draws, as it draws them (cut texts end in "\u2026"), with the font each is drawn in: the
+// widget is rendered into this device, which keeps the texts and draws nothing.
+class DrawnTexts : public QPaintDevice {
+ public:
+  struct Text {
+    QString text;
+    QFont font;
+    QPointF at;  // where it starts, in the widget's coordinates
+  };
+
+  explicit DrawnTexts(QWidget& widget) : size_(widget.size()) {
+    QPainter painter(this);
+    widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  }
+  ~DrawnTexts() override = default;
+  const std::vector<Text>& Texts() const { return engine_.texts; }
+  QPaintEngine* paintEngine() const override { return &engine_; }
+
+ protected:
+  // Laid out as on the screen: the widget's size at the screen's resolution.
+  int metric(PaintDeviceMetric m) const override {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? int(screen->logicalDotsPerInch()) : 96;
+    switch (m) {
+      case PdmWidth: return size_.width();
+      case PdmHeight: return size_.height();
+      case PdmWidthMM: return size_.width() * 254 / (10 * dpi);
+      case PdmHeightMM: return size_.height() * 254 / (10 * dpi);
+      case PdmNumColors: return INT_MAX;
+      case PdmDepth: return 32;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+      default: return dpi;  // the resolutions
+    }
+  }
+
+ private:
+  class Engine : public QPaintEngine {
+   public:
+    Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override {
+      if (state.state() & QPaintEngine::DirtyTransform) transform = state.transform();
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    // Shapes draw nothing here (the defaults of the two polygon forms call each other).
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+      // An ellipsis drawn in a font of its own ends the text before it.
+      if (item.text() == QString(QChar(0x2026)) && !texts.empty()) {
+        texts.back().text += item.text();
+        return;
+      }
+      texts.push_back({item.text(), item.font(), transform.map(at)});
+    }
+    QTransform transform;
+    Type type() const override { return QPaintEngine::User; }
+    std::vector<Text> texts;
+  };
+  QSize size_;
+  mutable Engine engine_;
+};
+
+constexpr QChar kEllipsis(0x2026);
+
+// How the cells of `cells` that the view paints now are painted: a text painted whole fits its cell; a text
+// painted cut lacks the width of what was left out, in the font it was painted in. Cells the view does not
+// paint (scrolled away) keep the width their delegate asks for.
+void MeasureAsPainted(const QAbstractItemView& view, std::vector<CellWidth>& cells) {
+  DrawnTexts drawn(*view.viewport());
+  for (CellWidth& cell : cells) {
+    const QString text = cell.index.data(Qt::DisplayRole).toString();
+    const QRect place = view.visualRect(cell.index);
+    if (text.contains('\n') || !view.viewport()->rect().intersects(place)) continue;
+    for (const DrawnTexts::Text& d : drawn.Texts()) {
+      // Only what is drawn in the cell itself: another cell may show a text that starts the same way.
+      if (d.at.x() < place.left() || d.at.x() > place.right() || d.at.y() < place.top() || d.at.y() > place.bottom())
+        continue;
+      if (d.text == text) {
+        cell.needed = std::min(cell.needed, cell.has);
+        break;
+      }
+      if (d.text.endsWith(kEllipsis) && text.startsWith(d.text.chopped(1)) && d.text.size() <= text.size()) {
+        const QFontMetrics metrics(d.font);
+        const int lacks = metrics.horizontalAdvance(text) - metrics.horizontalAdvance(d.text);
+        cell.needed = std::max(cell.needed, cell.has + std::max(1, lacks));
+        break;
+      }
+    }
+  }
+}
+
 std::string CutItem(const QAbstractItemView& view, const CellWidth& cell) {
   return Name(view, cell.index.data(Qt::DisplayRole).toString()) + ": item text needs " +
          std::to_string(cell.needed) + " px, has " + std::to_string(cell.has);
@@ -170,7 +272,8 @@ std::string CutItem(const QAbstractItemView& view, const CellWidth& cell) {
 // where it is narrower than its longest text while the view has the room it lacks: to spare in its other
 // columns or free beside them.
 void CheckItems(const QAbstractItemView& view, std::vector<std::string>& out) {
-  const std::vector<CellWidth> cells = ShownCells(view);
+  std::vector<CellWidth> cells = ShownCells(view);
+  MeasureAsPainted(view, cells);
   const QHeaderView* header = nullptr;
   if (auto* tree = qobject_cast<const QTreeView*>(&view)) header = tree->header();
   if (auto* table = qobject_cast<const QTableView*>(&view)) header = table->horizontalHeader();

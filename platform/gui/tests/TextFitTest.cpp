@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <functional>
 
@@ -15,6 +16,13 @@
 
 namespace platform::testing {
 namespace {
+
+// A delegate that asks for less room than its texts are painted in.
+class ShortMeasure : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {40, 20}; }
+};
 
 TEST(TextFit, NamesWhatIsCutOrOutsideAndNothingElse) {
   const QString text = "Recorded Symptoms :";
@@ -55,6 +63,16 @@ TEST(TextFit, NamesWhatIsCutOrOutsideAndNothingElse) {
       {"a column cut while its neighbour has room to spare",
        [&](QDialog& d, int) {
          auto* t = new QTreeWidget(&d);
+         t->setHeaderLabels({"Remedy", "Hits"});
+         t->addTopLevelItem(new QTreeWidgetItem(QStringList{text, "3"}));
+         t->setGeometry(10, 10, 380, 200);
+         t->setColumnWidth(0, 60);
+       },
+       false},
+      {"a column cut as painted, though its delegate asks for less than it has",
+       [&](QDialog& d, int) {
+         auto* t = new QTreeWidget(&d);
+         t->setItemDelegate(new ShortMeasure(t));
          t->setHeaderLabels({"Remedy", "Hits"});
          t->addTopLevelItem(new QTreeWidgetItem(QStringList{text, "3"}));
          t->setGeometry(10, 10, 380, 200);
