@@ -26,6 +26,7 @@
 #include <fstream>
 #include <functional>
 #include <malloc.h>
+#include <stdexcept>
 #include <string>
 
 #include "bench/TextEditTiming.h"
@@ -209,7 +210,8 @@ void BM_ReadManyRunsOnly(benchmark::State& st) {
 }
 
 // A data root whose saved reports 1, 2 and 3 are the normal report, the 420 KB and the 16.8 MB paragraph; 4 is
-// a short one to paste into.
+// a short one to paste into. Each is saved as the program saves a report: its file and its row of a patient's
+// reports, without which the editor does not open it.
 struct ReportRoot {
   platform::TempDir dir;
   platform::db::Database db;
@@ -222,12 +224,14 @@ struct ReportRoot {
 
   ReportRoot() : db(OpenDatabase(dir.Path())) {
     context.m_szDataRoot = dir.Path().string();
+    constexpr long kPatient = 1;
+    db.Exec("INSERT INTO PBNEW (REG_NO, IDDR, FNAME, LNAME) VALUES (" + std::to_string(kPatient) +
+            ", 1, 'Bench', 'Patient')");
     const std::string files[] = {MakeReport(kNormalReportBytes).rtf, RunsFile(420'000), ManyRuns(),
                                  "{\\rtf1 A short report\\par}"};
     for (long id = 1; id <= 4; ++id) {
-      const std::filesystem::path file = carnelio::ReportFile(context.m_szDataRoot, id);
-      std::filesystem::create_directories(file.parent_path());
-      std::ofstream(file, std::ios::binary) << files[id - 1];
+      const carnelio::ReportRecord record{kPatient, 0, platform::db::DateTime::Date(2024, 5, 1), "Letter", "bench"};
+      if (carnelio::SaveNewReport(db, dir.Path(), record, files[id - 1]) != id) throw std::logic_error("report number");
     }
   }
 };

@@ -1,5 +1,7 @@
 #include "controls/CMailDlg.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,6 +12,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <thread>
 
 #include "controls/MailPages.h"
 #include "platform/base/BinaryIO.h"
@@ -151,10 +154,32 @@ void CMailDlg::OnSend() {
   }
   ShowStatus("Sending Mail To " + mail.recipients);
   if (!m_bLoggedOn) m_bLoggedOn = m_context.mailer.Logon() == platform::MailLogon::Ok;
-  const platform::MailSent sent = m_bLoggedOn ? m_context.mailer.SendMail(mail) : platform::MailSent::NoMailProgram;
+  const platform::MailSent sent = m_bLoggedOn ? HandOver(mail) : platform::MailSent::NoMailProgram;
   if (sent == platform::MailSent::NoMailProgram) Tell("Can not Logon to Mail Client", platform::PromptIcon::Warning);
   ShowStatus(sent == platform::MailSent::Sent ? "Email Sent To " + mail.recipients
                                               : "Email Sending To " + mail.recipients + " Failed");
+}
+
+// The desktop's mail program may take seconds to answer. It is waited for on a worker thread, so that the window
+// goes on painting, with the wait cursor, and takes no input meanwhile.
+platform::MailSent CMailDlg::HandOver(const platform::MailRequest& mail) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  setEnabled(false);
+  platform::MailSent sent = platform::MailSent::Failed;
+  QEventLoop waiting;
+  std::thread worker([this, &mail, &sent, &waiting] {
+    try {
+      sent = m_context.mailer.SendMail(mail);
+    } catch (...) {
+      sent = platform::MailSent::Failed;
+    }
+    QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  waiting.exec();
+  worker.join();
+  setEnabled(true);
+  QApplication::restoreOverrideCursor();
+  return sent;
 }
 
 void CMailDlg::OnSave() {

@@ -53,6 +53,7 @@ class CMailDlg : public CShellDialog {
   void OnInitDialog();
   void OnFeedbackType(const char* type);
   void OnSend();
+  platform::MailSent HandOver(const platform::MailRequest& mail);
   void OnSave();
   void OnPrintPreview();
   void ShowStatus(const std::string& text);

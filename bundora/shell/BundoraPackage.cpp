@@ -12,6 +12,7 @@ void BundoraPackage::Choose(const PackedPatient& chosen, const std::string& phys
     session.ClearCase();
     visitDate.clear();
     visitRead = false;
+    visitProblem.clear();
   }
   patient = chosen;
   physician = physicianLine;
@@ -30,7 +31,13 @@ PackageVisitLoad BundoraPackage::LoadVisit(std::size_t index) {
   const PackageVisitLoad load = LoadPackageVisit(session, folder, patient.regNo, visits[index]);
   visitDate = visits[index].date.Text();
   visitRead = load.ok;
+  visitProblem = load.message;
   return load;
+}
+
+std::string BundoraPackage::NotSavedMessage() const {
+  if (visitProblem.empty()) return "The visit's file is missing from the package; nothing was saved.";
+  return visitProblem + (visitProblem.ends_with('.') ? " " : ". ") + "Nothing was saved.";
 }
 
 std::string PackageFileNamed(const BundoraPackage& package, const std::filesystem::path& path) {

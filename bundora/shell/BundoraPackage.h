@@ -28,6 +28,7 @@ struct BundoraPackage {
   suite::CaseSession session;  // the loaded visit's symptoms
   std::string visitDate;         // the date of the visit being viewed
   bool visitRead = false;        // the visit being viewed was read from its file
+  std::string visitProblem;      // what the load of the visit being viewed found wrong; empty when it was read
 
   // Takes the folder the viewer holds from now on.
   void Hold(const std::filesystem::path& heldFolder);
@@ -35,6 +36,9 @@ struct BundoraPackage {
   bool FolderUnchanged() const;
   // Loads visit `index` of the chosen patient as the case viewed.
   PackageVisitLoad LoadVisit(std::size_t index);
+
+  // Why Save As writes nothing of the visit being viewed: what its load found.
+  std::string NotSavedMessage() const;
 
   bool HasPatient() const { return !patient.regNo.empty(); }
   // Makes `chosen` the patient; another patient than before frees the loaded visit.

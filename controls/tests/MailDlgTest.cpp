@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 
 #include "controls/MailPages.h"
 #include "controls/tests/MailSpeechTestSupport.h"
@@ -177,6 +180,32 @@ TEST_F(MailDlgTest, SendReportsWhatReallyHappened) {
   Click(dlg, "sendButton");
   EXPECT_EQ(dlg.StatusText(), "Email Sending To refused@example.org Failed");
   EXPECT_THAT(prompter.Texts(), ElementsAre("Enter Email Addresss", "Enter Email Addresss"));  // no logon message
+}
+
+// The mail program's answer is waited for off the window's thread: meanwhile the wait cursor shows and the
+// window takes no input; both end with the hand-over.
+TEST_F(MailDlgTest, TheHandOverIsWaitedForOffTheWindowsThread) {
+  struct WatchingMailer : RecordingMailer {
+    const QWidget* dialog = nullptr;
+    bool offThread = false, waitCursor = false, dialogIdle = false;
+    platform::MailSent SendMail(const platform::MailRequest& request) override {
+      offThread = QThread::currentThread() != qApp->thread();
+      const QCursor* cursor = QApplication::overrideCursor();
+      waitCursor = cursor && cursor->shape() == Qt::WaitCursor;
+      dialogIdle = dialog && !dialog->isEnabled();
+      return RecordingMailer::SendMail(request);
+    }
+  } watching;
+  CMailDlg dlg(MailMode::Feedback, Context(watching));
+  watching.dialog = &dlg;
+  Click(dlg, "sendButton");
+  ASSERT_EQ(watching.requests.size(), 1u);
+  EXPECT_TRUE(watching.offThread);
+  EXPECT_TRUE(watching.waitCursor);
+  EXPECT_TRUE(watching.dialogIdle);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(dlg.isEnabled());
+  EXPECT_EQ(dlg.StatusText(), QString("Email Sent To ") + kFeedbackAddress);
 }
 
 // Without a mail hand-over program the dialog warns as it opens and stays usable; Send tries to log on again

@@ -57,11 +57,14 @@ struct RtfParagraph {
 };
 
 // What a file held that a document here cannot keep and the reader left out. Headers, footers and comments
-// count only when they held text. A text box is kept as its text, in paragraphs of their own where it stood.
+// count only when they held text. A text box, and a drawn shape with words typed into it, is kept as its text,
+// in paragraphs of their own where it stood; a drawn shape without words is a picture.
 struct RtfLeftOut {
   bool footnotes = false, endnotes = false, pictures = false;
-  bool headers = false, footers = false, comments = false, textBoxes = false;
-  bool Any() const { return footnotes || endnotes || pictures || headers || footers || comments || textBoxes; }
+  bool headers = false, footers = false, comments = false, textBoxes = false, shapesWithText = false;
+  bool Any() const {
+    return footnotes || endnotes || pictures || headers || footers || comments || textBoxes || shapesWithText;
+  }
   bool operator==(const RtfLeftOut&) const = default;
 };
 

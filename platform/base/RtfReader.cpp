@@ -14,8 +14,14 @@
 namespace platform {
 namespace {
 
-// Shape: a drawn shape, of which only a text box's text ("\shptxt") is read.
-enum class Destination { Text, Skip, FontTable, ColourTable, Numbering, ListTable, ListOverrides, NestedRow, Shape };
+// Shape: a drawn shape, of which only its words are read: a text box's text ("\shptxt") or the text property of
+// a shape with words typed into it ("gtextUNICODE"). PropertyName: the name ("\sn") of one of its properties.
+enum class Destination {
+  Text, Skip, FontTable, ColourTable, Numbering, ListTable, ListOverrides, NestedRow, Shape, PropertyName
+};
+
+// The shape property that holds the words typed into a drawn shape.
+constexpr std::string_view kShapeTextProperty = "gtextUNICODE";
 
 struct GroupState {
   Destination destination = Destination::Text;
@@ -175,13 +181,19 @@ class Reader {
     }
   }
 
-  // The parts of a shape: its properties and the pictures or drawing that stand for it are skipped, the text
-  // of a text box is read where the shape stands.
+  // The parts of a shape: the pictures or drawing that stand for it and its properties are skipped but for its
+  // words, which are read where the shape stands: the text of a text box, the text property of a drawn shape.
   void OpenShapePart(std::string_view word) {
     if (word == "shp") {
       OpenShape();
     } else if (word == "shptxt") {
-      OpenTextBox();
+      OpenTextBox(false);
+    } else if (word == "sp") {
+      propertyName_.clear();
+    } else if (word == "sn") {
+      State().destination = Destination::PropertyName;
+    } else if (word == "sv" && Trim(propertyName_) == kShapeTextProperty) {
+      OpenTextBox(true);
     } else if (word != "shpinst" && word != "shpgrp") {
       State().destination = Destination::Skip;
     }
@@ -189,23 +201,34 @@ class Reader {
 
   void OpenShape() {
     shapeDepth_ = stack_.size();
-    shapeHasText_ = false;
+    shapeHasTextBox_ = shapeHasWords_ = false;
   }
 
   // A text box's paragraphs stand on their own, between the text before the shape and the text after it, in
-  // the cell that holds the shape. Its paragraph properties are its own.
-  void OpenTextBox() {
+  // the cell that holds the shape. Its paragraph properties are its own. So do a drawn shape's `words`.
+  // A drawn shape's words start with their first text, so that a shape whose text is empty leaves the paragraph
+  // around it whole.
+  void OpenTextBox(bool words) {
     State().destination = Destination::Text;
-    shapeHasText_ = true;
+    boxes_.push_back({stack_.size(), paragraph_, inTable_, listOverride_, listLevel_, words, false});
+    if (!words) StartBox();
+  }
+
+  void StartBox() {
+    Box box = boxes_.back();
+    boxes_.pop_back();
     if (paragraphHasText_) EndParagraph(false);
-    boxes_.push_back({stack_.size(), paragraph_, inTable_, listOverride_, listLevel_});
+    box.started = true;
+    boxes_.push_back(box);
+    (box.words ? shapeHasWords_ : shapeHasTextBox_) = true;
     paragraph_ = RtfParagraph{};
     listOverride_ = listLevel_ = 0;
   }
 
   void CloseTextBox() {
-    if (paragraphHasText_) EndParagraph(false);
     const Box box = boxes_.back();
+    if (!box.started) return boxes_.pop_back();
+    if (paragraphHasText_) EndParagraph(false);
     boxes_.pop_back();
     paragraph_ = box.paragraph;
     inTable_ = box.inTable;
@@ -227,7 +250,9 @@ class Reader {
     }
     if (!boxes_.empty() && stack_.size() == boxes_.back().depth) CloseTextBox();
     if (stack_.size() == shapeDepth_) {
-      (shapeHasText_ ? notes_.leftOut.textBoxes : notes_.leftOut.pictures) = true;
+      if (shapeHasTextBox_) notes_.leftOut.textBoxes = true;
+      if (shapeHasWords_) notes_.leftOut.shapesWithText = true;
+      if (!shapeHasTextBox_ && !shapeHasWords_) notes_.leftOut.pictures = true;
       shapeDepth_ = 0;
     }
     const Destination destination = State().destination;
@@ -247,7 +272,8 @@ class Reader {
         if (w == "ftnalt" && stack_.size() == footnoteDepth_) endnote_ = true;  // an endnote
         if (w == "u") NoteSkippedText("?");
         return;
-      case Destination::Shape: return;
+      case Destination::Shape:
+      case Destination::PropertyName: return;
       case Destination::FontTable: return FontTableWord(w, value);
       case Destination::ColourTable:
         if (w == "red") colour_.red = std::uint8_t(Clamp(value, 0, 255));
@@ -483,6 +509,9 @@ class Reader {
         return;
       case Destination::Text: return TextBytes(bytes);
       case Destination::Skip: return NoteSkippedText(bytes);
+      case Destination::PropertyName:
+        if (propertyName_.size() < 256) propertyName_ += bytes;
+        return;
       default: return;
     }
   }
@@ -551,6 +580,7 @@ class Reader {
   }
 
   void Append(std::string_view utf8) {
+    if (!boxes_.empty() && !boxes_.back().started) StartBox();
     AppendNestedBreak();
     pendingSkip_ = 0;
     // Most text continues the run before it in the same state; the format is looked up only when it changes.
@@ -681,13 +711,17 @@ class Reader {
     bool hasText = false;
   } part_;
   std::size_t shapeDepth_ = 0;  // the group depth of the shape being read; 0 outside shapes
-  bool shapeHasText_ = false;
-  // The text boxes being read, the innermost last: the group depth of each, and what the paragraph around it was.
+  bool shapeHasTextBox_ = false, shapeHasWords_ = false;
+  std::string propertyName_;  // of the shape property being read
+  // The text boxes (and drawn shapes' words) being read, the innermost last: the group depth of each, and what the
+  // paragraph around it was.
   struct Box {
     std::size_t depth;
     RtfParagraph paragraph;
     bool inTable;
     int listOverride, listLevel;
+    bool words;    // a drawn shape's words rather than a text box
+    bool started;  // its first paragraph began
   };
   std::vector<Box> boxes_;
 

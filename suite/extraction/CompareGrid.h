@@ -56,9 +56,13 @@ std::string CompareRowText(const ExtractRow& row);
 // The full path of a row: the texts of its ancestors that are rowCount of the result, top level first, then its own.
 std::string ComparePathText(const CRepExtractor& result, int row);
 
+inline constexpr int kDirectExtractOrigin = 0;
+
 // Where the comparison views of a run came from, and what the last one to close shows again.
 struct CompareOrigin {
-  int m_nExtractOrigin = -1;  // -1 the Convert or Group Symptom dialog; 1, 2 the saved-extract lists
+  // -1 the Convert or Group Symptom dialog; 1, 2 the saved-extract lists; kDirectExtractOrigin a run started
+  // without a dialog (Remedy Extract), so nothing is shown again.
+  int m_nExtractOrigin = -1;
   bool m_bGroupSymptoms = false;
   bool m_bNoReshowOnEmpty = false;
   bool m_bRestoreSearchDlg = true;

@@ -49,8 +49,8 @@ std::array<std::vector<std::string>, 3> ClassifyRelatedLines(const std::vector<s
 }
 
 std::vector<std::string> MoreOptionsQueryWords(std::string_view queryText) {
+  if (queryText.find(' ') == std::string_view::npos) return {std::string(queryText)};
   std::string text = platform::AsciiLowerCopy(queryText);
-  if (text.find(' ') == std::string::npos) return {text};
   for (const char* op : {" and ", " or ", " not ", " ln ", " wd2 ", " wd4 ", " wd6 ", " adj ", " rem ", " pr ", " st "})
     for (std::size_t at = text.find(op); at != std::string::npos; at = text.find(op, at))
       text.replace(at, std::string_view(op).size(), " ");

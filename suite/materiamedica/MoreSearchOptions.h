@@ -17,8 +17,8 @@ using RelatedLineSource = std::function<std::optional<std::vector<std::string>>(
 
 // The words of each class in one entry's lines; a line with both marks goes to both classes.
 std::array<std::vector<std::string>, 3> ClassifyRelatedLines(const std::vector<std::string>& lines);
-// The query words of a query text: lower case, the operators (and, or, not, ln, wd2, wd4, wd6, adj, rem, pr,
-// st) taken out.
+// The query words of a query text: a single word as typed; the words of a longer query lower case, the operators
+// (and, or, not, ln, wd2, wd4, wd6, adj, rem, pr, st) taken out.
 std::vector<std::string> MoreOptionsQueryWords(std::string_view queryText);
 
 class MoreSearchOptions {

@@ -57,6 +57,10 @@ PickerChapter* ChapterPicker::Find(int fileNumber) {
   return it == m_chapters.end() ? nullptr : &it->second;
 }
 
+std::string PickedChapterEntry(const PickerChapter& chapter) {
+  return std::string(kDefaultRepertory) + "\\" + chapter.fileName;
+}
+
 PickResult ChapterPicker::Pick(int fileNumber, std::vector<std::string>& shown, const PickedLists& lists) {
   constexpr std::size_t kMax = kMaxOpenChapters;
   if (shown.size() >= kMax || lists.paths->size() >= kMax) return PickResult::TooMany;
@@ -64,7 +68,7 @@ PickResult ChapterPicker::Pick(int fileNumber, std::vector<std::string>& shown, 
   if (!chapter || chapter->marked) return PickResult::NoChapter;
   chapter->marked = true;
   shown.push_back(PickedChapterText(chapter->folder, chapter->description));
-  lists.paths->push_back(std::string(kDefaultRepertory) + "\\" + chapter->fileName);
+  lists.paths->push_back(PickedChapterEntry(*chapter));
   lists.captions->push_back(chapter->folder + "->" + chapter->description);
   return PickResult::Picked;
 }

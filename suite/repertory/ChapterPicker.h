@@ -26,6 +26,9 @@ struct PickerChapter {
   bool marked = false;
 };
 
+// The entry of a chapter in the picked lists: "Haverell\<file>".
+std::string PickedChapterEntry(const PickerChapter& chapter);
+
 // The picked chapters of one purpose: the paths "Haverell\<file>" the next windows open and their captions.
 struct PickedLists {
   std::vector<std::string>* paths = nullptr;

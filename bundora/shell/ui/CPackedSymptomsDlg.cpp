@@ -157,7 +157,7 @@ void CPackedSymptomsDlg::ShowRemedies(int row) {
 
 void CPackedSymptomsDlg::OnSaveAs() {
   if (!m_package.visitRead) {
-    platform::Prompt("The visit's file is missing from the package; nothing was saved.");
+    platform::Prompt(m_package.NotSavedMessage());
     return;
   }
   const std::optional<std::filesystem::path> path = suite::AskSymptomListPath(this);

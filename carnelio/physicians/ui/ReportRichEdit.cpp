@@ -47,6 +47,11 @@ std::string LeftOutNote(const platform::RtfLeftOut& leftOut) {
             "Text boxes cannot be kept in a report; the text of this file's is shown as paragraphs where each box "
             "stood.";
   }
+  if (leftOut.shapesWithText) {
+    note += std::string(note.empty() ? "" : " ") +
+            "Shapes with text cannot be kept in a report; the text of this file's is shown as paragraphs where "
+            "each shape stood.";
+  }
   if (!note.empty()) note[0] = char(std::toupper(static_cast<unsigned char>(note[0])));
   return note;
 }

@@ -125,6 +125,7 @@ void LumetraCompareHost::RunRemedyExtract(const BookSelection& selection) {
   request.selection.gradeMask = kAllGrades;
   request.single = ExtractChapter{*file, selection.documentTitle};
   request.directRun = true;
+  request.origin.m_nExtractOrigin = kDirectExtractOrigin;  // no dialog to go back to
   request.remedyNames = {name};
   Driver().OpenExtractResult(request);
 }

@@ -77,6 +77,10 @@ void LumetraChapterViewsHost::ShowChapterAt(const std::string& shortPath, int ru
   m_app.Workspace().ShowChapterAt(shortPath, shortPath, rubric);
 }
 
+void LumetraChapterViewsHost::BringChapterForward(const std::string& shortPath) {
+  m_app.Workspace().BringChapterForward(shortPath);
+}
+
 int LumetraChapterViewsHost::RecordedCount() const { return int(m_app.Session().Case().RecordedCount()); }
 
 int LumetraChapterViewsHost::DeletedCount() const { return int(m_app.Session().Case().deleted.size()); }

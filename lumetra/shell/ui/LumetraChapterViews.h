@@ -33,6 +33,7 @@ class LumetraChapterViewsHost : public ChapterViewsHost {
   void ForgetUnopenedChapters() override;
   std::optional<int> FileNumberOf(const std::string& fileName) override;
   void ShowChapterAt(const std::string& shortPath, int rubric) override;
+  void BringChapterForward(const std::string& shortPath) override;
 
   std::string& LastQuickSearch() override { return m_strLastQuickSearch; }
   void SetCurrentChapterPath(const std::string& shortPath) override { m_strCurrentChapterPath = shortPath; }

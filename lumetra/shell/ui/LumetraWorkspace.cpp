@@ -147,12 +147,16 @@ void LumetraWorkspace::ForgetUnopenedChapters() {
   }
 }
 
-void LumetraWorkspace::ShowChapterAt(const std::string& entry, const std::string& caption, int rubric) {
+CKestromView* LumetraWorkspace::BringChapterForward(const std::string& entry) {
   CKestromView* view = BookViewOf(entry);
-  if (view) {
-    if (platform::MdiChildFrame* frame = platform::MdiChildFrame::Of(view); frame && m_area)
-      m_area->setActiveSubWindow(frame);
-  } else {
+  if (platform::MdiChildFrame* frame = platform::MdiChildFrame::Of(view); frame && m_area)
+    m_area->setActiveSubWindow(frame);
+  return view;
+}
+
+void LumetraWorkspace::ShowChapterAt(const std::string& entry, const std::string& caption, int rubric) {
+  CKestromView* view = BringChapterForward(entry);
+  if (!view) {
     std::vector<std::string>& paths = m_windows.m_mapChapterPaths;
     const bool listed =
         std::any_of(paths.begin(), paths.end(), [&entry](const std::string& p) { return platform::EqualsNoCase(p, entry); });

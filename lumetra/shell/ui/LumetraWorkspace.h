@@ -71,6 +71,8 @@ class LumetraWorkspace : public Workspace {
   void ShowChapterAt(const std::string& entry, const std::string& caption, int rubric);
   // The open book view of the chapter entry, or nullptr.
   CKestromView* BookViewOf(const std::string& entry) const;
+  // Makes the open book view of the chapter entry the active window; returns it, or nullptr when none is open.
+  CKestromView* BringChapterForward(const std::string& entry);
   // Takes the chapters no book view shows out of the chapter lists: a chapter counts once its window is open.
   void ForgetUnopenedChapters();
   // Opens the repertory and chapter selection view after closing the views it replaces.

@@ -67,9 +67,16 @@ CMainFrame::CMainFrame(CLumetraApp& app, QWidget* parent) : QMainWindow(parent),
   m_mdiArea = new QMdiArea(this);
   m_mdiArea->setBackground(palette().brush(QPalette::Dark));
   setCentralWidget(m_mdiArea);
-  // The caption names the active window after the program: "Kestrom Lumetra 8.0 - MIND.new".
+  // The caption names the active window after the program and follows a title the window is given after it
+  // became active.
   connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
-    setWindowTitle(child ? QString("%1 - %2").arg(kProgramTitle, child->windowTitle()) : QString(kProgramTitle));
+    disconnect(m_activeTitle);
+    disconnect(m_activeState);
+    if (child) {
+      m_activeTitle = connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateCaption);
+      m_activeState = connect(child, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::UpdateCaption);
+    }
+    UpdateCaption();
     // The active window's own commands join the frame's; the toolbar buttons show their state at once.
     auto* frame = qobject_cast<platform::MdiChildFrame*>(child);
     m_commands.MergeViewCommands(frame ? frame->ViewCommands() : std::vector<platform::ViewCommand>{});
@@ -251,6 +258,16 @@ void CMainFrame::RunMail(controls::MailMode mode) {
       targets.Execute(kPrintPreviewTarget, 0, PrintPreviewRequest{page, title});
     };
   RunMailDialog(mode, this, context);
+}
+
+// "Kestrom Lumetra 8.0 - MIND.new"; a maximised window whose buttons join the menu bar is named by the area
+// itself after the program's title, as "Kestrom Lumetra 8.0 - [MIND.new]", and not twice.
+void CMainFrame::UpdateCaption() {
+  const QMdiSubWindow* child = m_mdiArea->activeSubWindow();
+  setWindowTitle(kProgramTitle);
+  const QString title = child ? child->windowTitle() : QString();
+  if (child && !windowTitle().endsWith(QString(" - [%1]").arg(title)))
+    setWindowTitle(QString("%1 - %2").arg(kProgramTitle, title));
 }
 
 void CMainFrame::UpdateMainMenu() {

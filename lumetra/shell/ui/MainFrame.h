@@ -106,6 +106,8 @@ class CMainFrame : public QMainWindow {
   void ServeCommands();
   // Shows the main menu that fits the windows open now.
   void UpdateMainMenu();
+  // The caption names the active window by its title now.
+  void UpdateCaption();
   // A click in context-help mode reached the frame: opens the help of the window clicked.
   bool OnContextHelpClick(QHelpEvent& event);
   // Send Feedback and Refer To Friend.
@@ -117,6 +119,8 @@ class CMainFrame : public QMainWindow {
   CLumetraApp& m_app;
   platform::CommandTable m_commands;
   QMdiArea* m_mdiArea = nullptr;
+  // The active window's title and state changes, which the caption follows.
+  QMetaObject::Connection m_activeTitle, m_activeState;
   controls::CNGenericToolBar* m_mainToolBar = nullptr;
   controls::CWrapToolBar* m_methodsBar = nullptr;
   controls::CNGenericToolBar* m_fullScreenBar = nullptr;

@@ -582,7 +582,7 @@ TEST(Rtf, RoundTripThroughAnInstalledWordProcessor) {
 
 // Page headers, footers and comments with text are named and left out; a text box's words are kept as paragraphs
 // of their own where it stood, in the cell that holds it, without the list or format of the paragraph around it;
-// a shape without text is a picture.
+// so are the words typed into a drawn shape; a shape without text is a picture.
 TEST(Rtf, HeadersFootersCommentsAndShapesAreNamedAndTextBoxesKept) {
   const std::string list =
       "{\\*\\listtable{\\list{\\listlevel\\levelnfc0}\\listid7}}{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}";
@@ -612,6 +612,14 @@ TEST(Rtf, HeadersFootersCommentsAndShapesAreNamedAndTextBoxesKept) {
       {list + "\\pard\\ls1 {\\shp{\\*\\shpinst{\\shptxt Boxed\\par}}}one\\par\\pard\\ls1 two\\par",
        {.textBoxes = true},
        {"Boxed", "1 one", "1 two"}},
+      // A drawn shape's words are its text property; other properties, and an empty text, are not words.
+      {"\\pard a{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 3}}{\\sp{\\sn gtextUNICODE}{\\sv Caf\\u233\\'e9 "
+       "\\{x\\}\\par second}}{\\sp{\\sn wzName}{\\sv Ellipse 1}}}{\\shprslt{\\*\\do\\dpellipse}}}b\\par",
+       {.shapesWithText = true},
+       {"a", "Caf\xC3\xA9 {x}", "second", "b"}},
+      {"\\pard a{\\shp{\\*\\shpinst{\\sp{\\sn gtextUNICODE}{\\sv }}{\\sp{\\sn gtextFont}{\\sv Arial}}}}b\\par",
+       {.pictures = true},
+       {"ab"}},
   };
   for (const auto& c : cases) {
     const RtfDocument doc = Read(c.body);

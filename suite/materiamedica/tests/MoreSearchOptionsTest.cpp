@@ -22,7 +22,7 @@ RelatedLineSource Symwords() {
 }
 
 TEST(MoreSearchOptions, QueryWordsAndClasses) {
-  EXPECT_EQ(MoreOptionsQueryWords("Fever"), Words{"fever"});
+  EXPECT_EQ(MoreOptionsQueryWords("Anxiety"), Words{"Anxiety"});  // a single word is kept as typed
   EXPECT_EQ(MoreOptionsQueryWords("Fever Ln chill or thirst"), (Words{"fever", "chill", "thirst"}));
   const auto classes = ClassifyRelatedLines({"!pyrexia", "~heat", "chill", "!~ burning", "**none", "<see> ague"});
   EXPECT_EQ(classes[kMoreVital], (Words{"pyrexia", "~ burning"}));

@@ -12,6 +12,7 @@
 #include "suite/materiamedica/BookFiles.h"
 #include "suite/materiamedica/RemedyChoice.h"
 #include "suite/materiamedica/SelectedTopicList.h"
+#include "suite/dataroot/MatMedOpening.h"
 #include "suite/repertory/ui/SharedTargets.h"
 #include "suite/workspace/ViewKinds.h"
 #include "platform/base/BinaryIO.h"
@@ -27,10 +28,16 @@ constexpr int kHelpCommand = 15;
 constexpr const char* kFirstSection = "Mind";
 }  // namespace
 
+TopicComparisonBooks CurrentComparisonBooks(const MatMedViewHost& host) {
+  return {host.ProgramStyle().kindName, host.BookCatalogue(), std::make_shared<const MatMedTables>(host.TopicTables()),
+          host.MatMedFolder()};
+}
+
 CHtmalcmpView::CHtmalcmpView(MatMedViewHost& host, TopicComparisonRequest request, QWidget* parent)
     : QWidget(parent),
       m_host(host),
       m_request(std::move(request)),
+      m_books(m_request.books ? *m_request.books : CurrentComparisonBooks(host)),
       m_lstTopics(new QListWidget(this)),
       m_cboSections(new QComboBox(this)),
       m_btnOpen(new QPushButton("&Open Section", this)),
@@ -82,24 +89,27 @@ void CHtmalcmpView::OnInitialUpdate() {
   GetDocument()->SetTitle(m_host.ProgramStyle().libraryBrowser ? "Comparison" : kTitle);
 }
 
+// Each selected entry is looked up in the comparison's own books, whatever kind is current now.
 std::vector<ComparedTopic> CHtmalcmpView::SelectedTopics() {
-  const std::vector<MatMedBookInfo> catalogue = m_host.BookCatalogue();
   std::vector<ComparedTopic> topics;
   for (int row = 0; row < m_lstTopics->count(); ++row) {
     if (!m_lstTopics->item(row)->isSelected()) continue;
     const std::string entry = platform::FromQString(m_lstTopics->item(row)->text());
-    const MatMedProgramStyle style = m_host.ProgramStyle();
-    const std::optional<int> number = FindEntryTopic(catalogue, m_host.TopicTables(), entry, style.kindName);
-    if (!number && style.libraryBrowser) platform::Prompt("No topic of the book is named as " + entry);
-    if (!number || !m_host.LocateTopic(*number)) continue;
-    const MatMedCurrentTopic& current = m_host.CurrentTopic();
+    const std::optional<int> number = FindEntryTopic(m_books.catalogue, *m_books.tables, entry, m_books.kind);
+    const std::optional<MatMedOpenRequest> request =
+        number ? MakeOpenRequest(*m_books.tables, *number) : std::nullopt;
+    if (!request) {
+      if (m_host.ProgramStyle().libraryBrowser) platform::Prompt("No topic of the book is named as " + entry);
+      continue;
+    }
     const CompareChoice choice = ParseCompareListEntry(entry);
     try {
+      const TopicRange range = ReadTopicRange(m_books.folder, request->book, request->startEntry, request->endEntry);
       topics.push_back(
-          {choice.book, choice.topic,
-           ReadTopic(m_host.MatMedFolder(), current.m_strTopicFile, current.m_nTopicStart, current.m_nTopicEnd)});
+          {choice.book, choice.topic, ReadTopic(m_books.folder, request->book + ".mat", range.start, range.end)});
     } catch (const BookFileError& e) {
-      platform::Prompt(kBookFileOpenError, platform::PromptButtons::Ok, platform::PromptIcon::None, e.Path().string());
+      platform::Prompt(e.Missing() ? kBookFileOpenError : e.what(), platform::PromptButtons::Ok,
+                       platform::PromptIcon::None, e.Path().string());
     }
   }
   return topics;

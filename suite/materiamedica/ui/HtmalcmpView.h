@@ -4,6 +4,8 @@
 // writes "MetMad\Compare\1.html" (first and third topic) and "2.html" (second and fourth) and shows them through
 // the installed "MetMad\Compare\frame.html". Closing the view shows the open dialog again.
 #include <QWidget>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,24 @@ class QPushButton;
 
 namespace suite {
 
-// What the open dialog's Compare hands to a new comparison: the entries ("book : topic") and the section names
-// found in their topics (repeats included).
+// Where a comparison's topics are found: the kind of book they are, the catalogue and topic tables of that kind
+// and the folder of its book files. The comparison keeps them, so that another kind made current meanwhile does
+// not change what its entries name.
+struct TopicComparisonBooks {
+  std::string kind;
+  std::vector<MatMedBookInfo> catalogue;
+  std::shared_ptr<const MatMedTables> tables;
+  std::filesystem::path folder;
+};
+// The books of the host's current kind.
+TopicComparisonBooks CurrentComparisonBooks(const MatMedViewHost& host);
+
+// What the open dialog's Compare hands to a new comparison: the entries ("book : topic"), the section names
+// found in their topics (repeats included) and the books they come from (none: the host's current books).
 struct TopicComparisonRequest {
   std::vector<std::string> topics;
   std::vector<std::string> sections;
+  std::optional<TopicComparisonBooks> books;
 };
 
 class CHtmalcmpView : public QWidget, public platform::MdiView, public platform::CommandSource {
@@ -55,6 +70,7 @@ class CHtmalcmpView : public QWidget, public platform::MdiView, public platform:
 
   MatMedViewHost& m_host;
   const TopicComparisonRequest m_request;
+  const TopicComparisonBooks m_books;
   QListWidget* m_lstTopics;
   QComboBox* m_cboSections;
   QPushButton* m_btnOpen;

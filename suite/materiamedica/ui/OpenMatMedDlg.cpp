@@ -477,6 +477,8 @@ void COpenMatMedDlg::OnCompare() {
     return;
   }
   comparison.sections = m_arrTopicSections;
+  comparison.books = TopicComparisonBooks{
+      Kind(), m_catalogue, std::make_shared<const MatMedTables>(m_host.TopicTables()), m_host.MatMedFolder()};
   m_host.ViewWorkspace().OpenView(m_host.ProgramStyle().compareView, std::move(comparison));
   hide();
 }

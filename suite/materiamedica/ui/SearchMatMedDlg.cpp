@@ -384,7 +384,8 @@ void CSearchMatMedDlg::accept() {
 }
 
 void CSearchMatMedDlg::OnSearchOptions() {
-  std::string text = platform::FromQString(m_query->text());
+  // Here the query words are looked for in lower case, a single word too.
+  std::string text = platform::AsciiLowerCopy(platform::FromQString(m_query->text()));
   text.erase(std::remove(text.begin(), text.end(), '*'), text.end());
   if (platform::Trim(text).empty()) {
     platform::Prompt("Please select Word(s) from Word List for More Options");

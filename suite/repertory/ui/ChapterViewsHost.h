@@ -57,6 +57,9 @@ class ChapterViewsHost {
   // Shows rubric `rubric` (1-based) of the chapter "<book folder>\<file>.new" in its book view: the open one
   // comes forward, else the chapter opens in a new one.
   virtual void ShowChapterAt(const std::string& shortPath, int rubric) = 0;
+  // Makes the open book view of the chapter "<book folder>\<file>.new" the active window; nothing when no book
+  // view shows it.
+  virtual void BringChapterForward(const std::string& shortPath) { (void)shortPath; }
 
   // ---- Quick symptom finder
   // The book and chapter of the last quick search ("Haverell->Mind"); empty before the first.

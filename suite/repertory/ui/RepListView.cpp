@@ -270,8 +270,15 @@ void RepListView::ClickItem(int row) {
 
 void RepListView::DoubleClickItem(int row) {
   m_nSelItem = row;
+  const PickerChapter* chapter = m_picker.Find(m_nFirst + row);
+  const std::string entry = chapter ? PickedChapterEntry(*chapter) : std::string();
+  const bool books = m_nChapterUse == ChapterPickerOpening::kForBookViews;
+  ChapterViewsHost& host = m_host;  // Open() may close this window
   // A refused chapter opens nothing: the list stays as it was for the user to change.
-  if (AddSelected() != PickResult::TooMany) Open();
+  if (AddSelected() == PickResult::TooMany) return;
+  Open();
+  // The chapter double-clicked comes to the front, whether it opened now or was open already.
+  if (books && !entry.empty()) host.BringChapterForward(entry);
 }
 
 void RepListView::Enter() {

@@ -262,20 +262,37 @@ TEST_F(PackageDialogs, RecordedSymptomsSwitchVisitsAndSaveThemAsText) {
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-// A visit whose case file went after the patient was chosen is told, shows no symptoms, and Save As writes
-// nothing from it.
-TEST_F(PackageDialogs, AVisitWhoseFileIsGoneIsToldAndNothingIsSavedOfIt) {
-  Choose(0);
-  CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kVisits, package, nullptr);
-  ASSERT_TRUE(dialog.Prepare());
-  std::filesystem::remove(folder / "1.rsy");
-  dialog.OnSelchangeVisitDate(1);
-  EXPECT_EQ(prompts.Texts().back(), "The visit's file 1.rsy is missing from the package; its symptoms cannot be shown.");
-  EXPECT_EQ(dialog.Symptoms()->count(), 0);
-  platform::ScriptedModalRunner modal;
-  dialog.OnSaveAs();
-  EXPECT_EQ(modal.Runs(), 0);
-  EXPECT_EQ(prompts.Texts().back(), "The visit's file is missing from the package; nothing was saved.");
+// A visit whose case file went, or was damaged, after the patient was chosen is told, shows no symptoms, and
+// Save As writes nothing from it and says what the visit's load found.
+TEST_F(PackageDialogs, AVisitWhoseFileIsGoneOrDamagedIsToldAndNothingIsSavedOfIt) {
+  const std::string whole = platform::ReadFileText(folder / "1.rsy");
+  const struct {
+    const char* name;
+    std::function<void()> spoil;
+    std::string told;  // empty: any message
+  } cases[] = {
+      {"gone", [&] { std::filesystem::remove(folder / "1.rsy"); },
+       "The visit's file 1.rsy is missing from the package; its symptoms cannot be shown."},
+      {"damaged", [&] { Write("1.rsy", whole.substr(0, whole.size() - 7)); }, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("1.rsy", whole);
+    Choose(0);
+    CPackedSymptomsDlg dialog(CPackedSymptomsDlg::kVisits, package, nullptr);
+    ASSERT_TRUE(dialog.Prepare());
+    c.spoil();
+    prompts.Clear();
+    dialog.OnSelchangeVisitDate(1);
+    ASSERT_EQ(prompts.Texts().size(), 1u);
+    const std::string told = prompts.Texts().back();
+    if (!c.told.empty()) EXPECT_EQ(told, c.told);
+    EXPECT_EQ(dialog.Symptoms()->count(), 0);
+    platform::ScriptedModalRunner modal;
+    dialog.OnSaveAs();
+    EXPECT_EQ(modal.Runs(), 0);
+    EXPECT_EQ(prompts.Texts().back(), told + (told.ends_with('.') ? " " : ". ") + "Nothing was saved.");
+  }
 }
 
 // Save As never replaces a file the viewer reads, whatever the letter case or a link on the way.

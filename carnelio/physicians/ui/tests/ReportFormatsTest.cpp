@@ -1,6 +1,6 @@
 // The report editor's limits on a paragraph, whatever the number of pastes or typed formats, and files that an
-// independent word processor wrote: what a report cannot keep is named, a text box's words are kept, and list
-// items numbered at the margin show their marks.
+// independent word processor wrote: what a report cannot keep is named, the words of text boxes and drawn shapes
+// are kept, and list items numbered at the margin show their marks.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -107,11 +107,13 @@ TEST_F(ReportEditorTest, PastesAndTypingKeepTheirParagraphUnderTheFormatCap) {
 }
 
 // Files as an independent word processor writes them: page headers, footers and comments are named on opening
-// and left out; a text box's words are kept as paragraphs where it stood; a list numbered at the margin (no
-// indent for its marks) shows its marks.
+// and left out; the words of a text box or of a drawn shape (a rectangle, an ellipse) are kept as paragraphs where
+// it stood; a list numbered at the margin (no indent for its marks) shows its marks.
 TEST_F(ReportEditorTest, OtherWordProcessorsFilesNameWhatIsLeftOutAndKeepTextBoxesAndMarks) {
   const std::string kLeftOut = " cannot be kept in a report; this file's were left out, and a save writes the report "
                                "without them.";
+  const std::string kShapeWords = "Shapes with text cannot be kept in a report; the text of this file's is shown as "
+                                  "paragraphs where each shape stood.";
   const struct {
     const char* file;
     std::vector<std::string> notes;
@@ -127,6 +129,14 @@ TEST_F(ReportEditorTest, OtherWordProcessorsFilesNameWhatIsLeftOutAndKeepTextBox
        "Dear colleague,\nBoxed advice\nSecond box line\nSulphur 30C twice daily.\nEnd",
        {}},
       {"unindented_list.rtf", {}, "Plan\nRest\nDiet\nNo coffee\nReview\nWater\nEnd", {"1.", "2.", "a.", "3.", "*"}},
+      {"shape_rectangle.rtf",
+       {kShapeWords},
+       "Dear colleague,\nRest for a week\nThen walk daily\nSulphur 30C twice daily.\nEnd",
+       {}},
+      {"shape_ellipse.rtf",
+       {kShapeWords},
+       "Dear colleague,\nRepeat in 2 weeks \u2013 if needed\nSulphur 30C twice daily.\nEnd",
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

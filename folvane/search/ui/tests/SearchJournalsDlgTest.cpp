@@ -205,19 +205,23 @@ TEST_F(SearchJournalsTest, PartialPicksAndTheNextShowStartsAfresh) {
   EXPECT_EQ(dialog.RelatedList()->selectedItems().size(), 10);
 }
 
-// More Options widens each word by the related words chosen, and the search carries them.
+// More Options widens each word by the related words chosen, and the search carries them; a one-word query is
+// offered as typed.
 TEST_F(SearchJournalsTest, MoreOptionsWidensByTheChosenRelatedWords) {
   ListenForResults();
   CSearchJournalsDlg& dialog = Open(kSearchPhilosophy);
   Type(dialog, "remed");
-  modal.Queue([](QDialog& d) {
+  QString offered;
+  modal.Queue([&offered](QDialog& d) {
     auto& more = dynamic_cast<suite::CMoreSearchOptionsDlg&>(d);
+    offered = more.QueryWords()->currentText();
     more.RelatedList()->setCurrentRow(0);
     more.OnAdd();
     more.accept();
     return int(QDialog::Accepted);
   });
   dialog.OnSearchOptions();
+  EXPECT_EQ(offered, "Remedy");
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].words, std::vector<std::string>{"remedy*"});
   EXPECT_EQ(requests[0].expansions, (std::vector<std::vector<std::string>>{{"remedy", "totality"}}));

@@ -11,6 +11,8 @@
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "folvane/shell/ui/tests/FolvaneSampleRoot.h"
+#include "controls/ListCtrlEx.h"
+#include "suite/materiamedica/ui/FavoritesDlg.h"
 #include "suite/materiamedica/ui/HtmalcmpView.h"
 #include "suite/materiamedica/ui/MyBrowserView.h"
 #include "suite/materiamedica/ui/OpenMatMedDlg.h"
@@ -23,6 +25,7 @@ namespace folvane {
 namespace {
 
 constexpr int kOpenPhilosophy = 32852;
+constexpr int kOpenFavorite = 32777;
 
 class TopicPagesTest : public ::testing::Test {
  protected:
@@ -141,6 +144,38 @@ TEST_F(TopicPagesTest, ComparingTopicsSectionBySection) {
               std::string::npos);
   Close(Views()[0]);
   EXPECT_TRUE(Dialog().isVisible());
+}
+
+// A comparison keeps the books its topics came from: a favourite of another kind opened meanwhile makes that kind
+// current, and Open Section still finds both materia medica topics.
+TEST_F(TopicPagesTest, AComparisonKeepsItsTopicsWhenAnotherKindBecomesCurrent) {
+  AddRows(2);
+  Dialog().OnCompare();
+  ASSERT_EQ(Views().size(), 1);
+  auto* view = ViewAt<suite::CHtmalcmpView>(0);
+  ASSERT_NE(view, nullptr);
+  std::vector<std::string> topics;
+  for (int row = 0; row < 2; ++row) {
+    const std::string entry = view->Topics().item(row)->text().toStdString();
+    topics.push_back(entry.substr(entry.find(" : ") + 3));
+  }
+
+  ASSERT_TRUE(app.MainFrame()->Commands().Execute(kOpenFavorite));
+  suite::CFavoritesDlg& favorites = *app.MatMedHost()->FavoritesDialog();
+  const QList<QTreeWidgetItem*> aphorisms = favorites.List().findItems("Aphorisms ", Qt::MatchExactly, 1);
+  ASSERT_EQ(aphorisms.size(), 1);
+  favorites.List().setCurrentItem(aphorisms[0]);
+  aphorisms[0]->setSelected(true);
+  favorites.OnOpen();
+  ASSERT_EQ(app.m_strKindName, "Philosophy");
+  ASSERT_EQ(Views().size(), 2);
+
+  view->OnOpenSection();
+  EXPECT_TRUE(prompter.Texts().empty()) << prompter.Texts().front();
+  EXPECT_NE(Read(MetMad("Compare/1.html")).find(topics[0]), std::string::npos) << topics[0];
+  EXPECT_NE(Read(MetMad("Compare/2.html")).find(topics[1]), std::string::npos) << topics[1];
+  for (const char* page : {"Compare/1.html", "Compare/2.html"})
+    EXPECT_EQ(Read(MetMad(page)).find("not available"), std::string::npos) << page;
 }
 
 // A page that cannot be written is reported and leaves no view; the other pages stay.

@@ -18,6 +18,7 @@
 #include "suite/repertory/ui/SharedTargets.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
+#include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/MdiWindows.h"
 #include "platform/gui/ModalRunner.h"
 
@@ -313,6 +314,35 @@ TEST(ChapterPicker, PicksEachChapterOnceAndAtMostTwelveAndARefusalOpensNothing) 
   EXPECT_EQ(prompter.Texts().size(), told);
   EXPECT_EQ(w.m_mapChapterPaths.size(), 1u);
   EXPECT_EQ(w.m_mapBookViews.size(), 1u);
+}
+
+// Nine chapters open: a double click on one of them in a new picker brings its window to the front, and keys
+// go to it rather than to the first window.
+TEST(ChapterPicker, ADoubleClickOnAnOpenChapterBringsItForward) {
+  ChapterViewsSample s;
+  platform::ScriptedPrompter prompter;
+  OpenWindowLists& w = s.app.Workspace().Windows();
+  RepListView* picker = s.OpenPicker();
+  for (int row = 0; row < 9; ++row) picker->ClickItem(row);
+  picker->Open();
+  ChapterViewsSample::Settle();
+  ASSERT_EQ(w.m_mapBookViews.size(), 9u);
+  const std::vector<std::string> chapters = w.m_mapChapterPaths;
+  QMdiArea& area = *s.app.Workspace().Area();
+  for (int row : {5, 0, 8}) {
+    SCOPED_TRACE(chapters[std::size_t(row)]);
+    picker = s.OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    picker->DoubleClickItem(row);
+    ChapterViewsSample::Settle();
+    EXPECT_EQ(s.app.Workspace().Views().Find(kRepListView), nullptr);
+    EXPECT_EQ(w.m_mapBookViews.size(), 9u);
+    CKestromView* chosen = s.app.Workspace().BookViewOf(chapters[std::size_t(row)]);
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_NE(area.activeSubWindow(), nullptr);
+    EXPECT_EQ(platform::MdiChildFrame::ViewIn(area.activeSubWindow()), chosen);
+  }
+  EXPECT_TRUE(prompter.Texts().empty());
 }
 
 // Twelve chapters and the finder open: the Window menu lists nine and reaches the others through More Windows.

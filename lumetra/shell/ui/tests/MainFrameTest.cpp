@@ -18,6 +18,7 @@
 #include "suite/repertory/ui/SharedTargets.h"
 #include "suite/workspace/ui/CommandIds.h"
 #include "suite/workspace/ui/ContextHelp.h"
+#include "suite/workspace/ui/ProgramTitle.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/HelpService.h"
@@ -282,6 +283,37 @@ TEST_F(ShellTest, WindowMenuArrangesTheViewsAndListsThem) {
   QStringList entries;
   for (QAction* a : window->actions()) entries << (a->isChecked() ? "* " : "") + a->text();
   EXPECT_EQ(entries.mid(entries.size() - 2), (QStringList{"&1 Search Results", "* &2 Repertorisation"}));
+}
+
+// The caption names the active window by the title it has now: one given after it became active, maximised or
+// not, and the other window's once that one is active.
+TEST_F(ShellTest, TheCaptionFollowsTheActiveWindowsTitle) {
+  GiveView(kRepView);
+  GiveView(kRepserView);
+  frame->resize(1200, 900);
+  frame->show();
+  app->Workspace().OpenView(kRepserView);
+  app->Workspace().OpenView(kRepView);
+  QMdiArea& area = *frame->MdiArea();
+  const QList<QMdiSubWindow*> windows = area.subWindowList(QMdiArea::CreationOrder);
+  ASSERT_EQ(windows.size(), 2);
+  const QString program = kProgramTitle;
+  windows[1]->showNormal();
+  windows[1]->setWindowTitle("Select/Open Chapters");
+  EXPECT_EQ(frame->windowTitle(), program + " - Select/Open Chapters");
+  windows[1]->setWindowTitle("Repertorisation");
+  EXPECT_EQ(frame->windowTitle(), program + " - Repertorisation");
+  for (bool maximised : {true, false}) {
+    SCOPED_TRACE(maximised);
+    maximised ? windows[0]->showMaximized() : windows[0]->showNormal();
+    area.setActiveSubWindow(windows[0]);
+    windows[0]->setWindowTitle(maximised ? "Quick Search Haverell-Vertigo" : "Search Results");
+    const QString title = frame->windowTitle();
+    EXPECT_TRUE(title.startsWith(program)) << title.toStdString();
+    EXPECT_TRUE(title.contains(windows[0]->windowTitle())) << title.toStdString();
+    EXPECT_EQ(title.count(windows[0]->windowTitle()), 1) << title.toStdString();
+    EXPECT_FALSE(title.contains("Repertorisation")) << title.toStdString();
+  }
 }
 
 TEST_F(ShellTest, FullScreenToggleRestoresThePlacementAndReopensTheRepertorisation) {

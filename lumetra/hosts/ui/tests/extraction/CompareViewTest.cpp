@@ -205,6 +205,27 @@ TEST_F(CompareUiTest, TheLastViewClosedByCommandShowsTheConvertDialogAgain) {
   EXPECT_EQ(host->Runs().m_nCompareViews, 0);
 }
 
+// A Remedy Extract is a direct run: closing its last comparison by command shows no dialog again.
+TEST_F(CompareUiTest, ClosingARemedyExtractComparisonShowsNoDialog) {
+  int shown = 0;
+  platform::TargetRegistration convert;
+  convert.Register(app->Workspace().Targets(), kRepToMatMedDlgTarget, [&](int) { ++shown; });
+  BookSelection selection;
+  selection.chapterPath = (app->m_szDataPath / "repdata" / "HAVERELL" / "hvmind.new").string();
+  selection.documentTitle = "Haverell->Mind";
+  selection.remedy = "Nux-v";
+  ASSERT_TRUE(app->Workspace().Targets().Execute(kRemedyExtractTarget, 9941, selection));
+  std::vector<CCompareView*> views = Views();
+  ASSERT_GE(views.size(), 1u);
+  for (CCompareView* view : views) {
+    platform::MdiChildFrame::Of(view)->SendCommand(platform::MdiChildFrame::kCloseCommand);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(Views().empty());
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{});
+}
+
 // Each comparison lists and counts the remedies its own run was made for, whatever ran after it: two Remedy
 // Extracts (Nux-v, then Staph) and a Convert run of both.
 TEST_F(CompareUiTest, EachComparisonListsAndCountsItsOwnRemedies) {
