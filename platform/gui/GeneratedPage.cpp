@@ -30,7 +30,7 @@ std::vector<std::string> GeneratedPageNames() {
   return names;
 }
 
-IoError WriteError(const char* what, const std::filesystem::path& path) {
+IoError PageWriteError(const char* what, const std::filesystem::path& path) {
   return IoError(std::string("cannot ") + what + " " + path.string() + ": " + std::strerror(errno));
 }
 
@@ -69,12 +69,12 @@ GeneratedPageFile WriteGeneratedPage(const std::filesystem::path& page, std::str
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) throw WriteError("create a page for", file);
+  if (fd < 0) throw PageWriteError("create a page for", file);
   // Held before it takes the page's name, so that no start clears it in between.
   const bool written = ::fchmod(fd, 0600) == 0 && ::flock(fd, LOCK_SH) == 0 && WriteAll(fd, html) &&
                        ::rename(tmp.c_str(), file.c_str()) == 0;
   if (!written) {
-    const IoError error = WriteError("write", file);
+    const IoError error = PageWriteError("write", file);
     ::unlink(tmp.c_str());
     ::close(fd);
     throw error;
