@@ -129,7 +129,7 @@ bool FileSwitch::Stage(const std::filesystem::path& source, const std::string& n
   const std::string copy = std::to_string(m_next++);
   try {
     platform::CopyToNewFile(from, m_work / copy, 0600);
-  } catch (const platform::WriteError& e) {
+  } catch (const platform::FileWriteError& e) {
     throw StagingWriteError("Unable to write the file:\n" + std::string(e.what()), e.Errno());
   } catch (const platform::IoError&) {
     throw UnreadableSource("Unable to copy the file:\n" + source.string());

@@ -175,7 +175,7 @@ bool WriteAll(int fd, std::span<const std::uint8_t> data) {
 // The same, then flushed to disk.
 bool WriteAllSynced(int fd, std::span<const std::uint8_t> data) { return WriteAll(fd, data) && ::fsync(fd) == 0; }
 
-// Writes `data` to `fd`, opened as `path`, flushed and closed; on failure the file goes and WriteError is thrown.
+// Writes `data` to `fd`, opened as `path`, flushed and closed; on failure the file goes and FileWriteError is thrown.
 void FinishFile(int fd, const std::filesystem::path& path, std::span<const std::uint8_t> data) {
   const bool ok = WriteAllSynced(fd, data);
   const int error = errno;
@@ -183,7 +183,7 @@ void FinishFile(int fd, const std::filesystem::path& path, std::span<const std::
   ::close(fd);
   if (!ok) {
     ::unlink(path.c_str());
-    throw WriteError(err, error);
+    throw FileWriteError(err, error);
   }
 }
 
@@ -276,7 +276,7 @@ void CopyIntoNewFile(const std::filesystem::path& from, int out, const std::file
   if (!readOk || !writeOk) {
     ::close(out);
     ::unlink(to.c_str());
-    if (!writeOk) throw WriteError(err, error);
+    if (!writeOk) throw FileWriteError(err, error);
     throw IoError(err);
   }
   FinishFile(out, to, {});
@@ -294,7 +294,7 @@ void CopyToNewFile(const std::filesystem::path& from, const std::filesystem::pat
   const int out = CreateNewFile(to, mode, {});
   if (out < 0) {
     const int error = errno;
-    throw WriteError(ErrnoText("cannot create", to), error);
+    throw FileWriteError(ErrnoText("cannot create", to), error);
   }
   CopyIntoNewFile(from, out, to);
 }

@@ -31,9 +31,9 @@ class IoError : public DetailedError {
 
 // The file being written could not be made or written (its folder full, read-only, gone): unlike a source that
 // cannot be read, it says nothing of the data copied. `Errno()` is the system's reason.
-class WriteError : public IoError {
+class FileWriteError : public IoError {
  public:
-  WriteError(const std::string& message, int error) : IoError(message), error_(error) {}
+  FileWriteError(const std::string& message, int error) : IoError(message), error_(error) {}
   int Errno() const { return error_; }
 
  private:
@@ -159,7 +159,7 @@ void WriteFileSynced(const std::filesystem::path& path, std::span<const std::uin
 void WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode,
                   const std::filesystem::path& replaced = {});
 // Copies `from` to a new file at `to` as WriteNewFile makes it, readable as `mode` from its first byte. Throws
-// WriteError when `to` cannot be made or written, IoError when `from` cannot be read.
+// FileWriteError when `to` cannot be made or written, IoError when `from` cannot be read.
 void CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to, unsigned mode);
 // For tests: `fault(to)` is asked before each block a copy writes, and a non-zero answer fails that write with it
 // as errno (ENOSPC: the disk fills up midway). An empty function takes the fault away.

@@ -154,8 +154,12 @@ void COpenReportDlg::LoadReports(int row) {
     platform::PromptFailure(e);
     return;
   }
-  if (!damaged.empty())
-    platform::Prompt(suite::DamagedRowsMessage(damaged), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  // Each damaged row is told once while the dialog is open, however often its patient's list is read again.
+  std::vector<std::string> untold;
+  for (const std::string& name : damaged)
+    if (m_damagedTold.insert(name).second) untold.push_back(name);
+  if (!untold.empty())
+    platform::Prompt(suite::DamagedRowsMessage(untold), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {  // by RPT_ID, lowest first
     m_reports->addTopLevelItem(Row({QString::number(it->rptId), QString::fromStdString(DayMonthYear(it->rptDate)),
                                     platform::ToQString(it->rptType), platform::ToQString(it->desc)}));

@@ -4,6 +4,8 @@
 // editors (owned by this dialog, so they close with it) or deletes with their files.
 #include <QString>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "carnelio/shell/CarnelioContext.h"
@@ -56,6 +58,7 @@ class COpenReportDlg : public platform::HelpDialog {
   suite::PatientListPanel* m_patients = nullptr;
   controls::CListCtrlEx* m_reports = nullptr;
   std::optional<long> m_listedRegNo;  // whose reports the report list shows
+  std::set<std::string> m_damagedTold;  // the damaged report rows already told of
   std::vector<CReportEditorDlg*> m_editors;
 };
 

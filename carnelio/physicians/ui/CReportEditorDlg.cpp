@@ -41,6 +41,7 @@ namespace {
 
 constexpr int kToolStripHeight = 33;
 constexpr const char* kReadError = "Error reading the template file.";
+constexpr const char* kReportReadError = "Error reading the report file.";
 const QStringList kFontSizes = {"8",  "9",  "10", "11", "12", "13", "14", "16", "18",
                                 "20", "22", "24", "26", "28", "36", "48", "72"};
 
@@ -280,7 +281,7 @@ bool CReportEditorDlg::OnInitDialog() {
   } catch (const platform::IoError& unreadable) {
     // A stored report that cannot be read is not opened: a save would replace it with the empty document.
     if (m_nOpenMode == kSavedReport) {
-      platform::Prompt(std::string(kReadError) + "\n\n" + unreadable.what(), platform::PromptButtons::Ok,
+      platform::Prompt(std::string(kReportReadError) + "\n\n" + unreadable.what(), platform::PromptButtons::Ok,
                        platform::PromptIcon::Error);
       return false;
     }

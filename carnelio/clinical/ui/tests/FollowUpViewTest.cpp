@@ -317,6 +317,23 @@ TEST_F(FollowUpView, FirstPrescriptionTakesTheChiefComplaintsOfTheCaseRecord) {
   app_->ExitInstance();
 }
 
+// A visit saved later with an earlier date does not become the first prescription.
+TEST_F(FollowUpView, FirstPrescriptionIsTheFirstVisitStoredWhateverTheDatesOfLaterOnes) {
+  Start();
+  platform::db::Database& db = *app_->Db();
+  db.Exec("INSERT INTO FOLLOW (REG_NO, VISITDATE, COMP) VALUES (4, '2020-05-01 00:00:00', 'First stored')");
+  db.Exec("INSERT INTO FOLLOW (REG_NO, VISITDATE, COMP) VALUES (4, '1990-01-01 00:00:00', 'Dated before')");
+  app_->Context().m_strPatRegNo = "4";
+  QString complaints;
+  modals_.Queue([&](QDialog& dialog) {
+    complaints = dialog.findChild<QPlainTextEdit*>("complaints")->toPlainText();
+    return int(QDialog::Rejected);
+  });
+  EXPECT_FALSE(RunFirstPrescription(*app_, nullptr));
+  EXPECT_EQ(complaints, "First stored");
+  app_->ExitInstance();
+}
+
 TEST_F(FollowUpView, ModifyRewritesTheSelectedVisit) {
   Start();
   CFollowUp& view = Show("1");

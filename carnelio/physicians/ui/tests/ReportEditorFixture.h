@@ -16,6 +16,7 @@ inline constexpr const char* kEditorTemplate =
     "\\pard\\tx2880\\plain\\fs20 Patient:\\tab [PATNAME]\\par"
     "\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li360\\plain\\fs16 Rest well\\par}";
 inline constexpr const char* kEditorReadError = "Error reading the template file.";
+inline constexpr const char* kEditorReportReadError = "Error reading the report file.";
 
 class ReportEditorTest : public CarnelioTest {
  protected:

@@ -137,20 +137,21 @@ TEST_F(ReportEditorTest, AnUnreadableSavedReportIsRefusedAndKept) {
   struct Case {
     const char* name;
     std::uintmax_t size;  // the file made this long, past what a report may be
-  } cases[] = {{"too large", (32u << 20) + 1}, {"not a file", 0}};
+    bool folder;          // else, with no size, no file at all
+  } cases[] = {{"too large", (32u << 20) + 1, false}, {"not a file", 0, true}, {"missing", 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(file);
     if (c.size) {
       WriteFile(file, kEditorTemplate);
       std::filesystem::resize_file(file, c.size);
-    } else {
+    } else if (c.folder) {
       std::filesystem::create_directory(file);
     }
     prompts_.Clear();
     EXPECT_EQ(Open(id, CReportEditorDlg::kSavedReport), nullptr);
     ASSERT_EQ(prompts_.Texts().size(), 1u);
-    EXPECT_EQ(prompts_.Texts()[0].rfind(kEditorReadError, 0), 0u) << prompts_.Texts()[0];
+    EXPECT_EQ(prompts_.Texts()[0].rfind(kEditorReportReadError, 0), 0u) << prompts_.Texts()[0];
     EXPECT_NE(prompts_.Texts()[0].find(std::to_string(id) + ".rep"), std::string::npos) << "names the file";
     if (c.size) {
       EXPECT_EQ(std::filesystem::file_size(file), c.size);
