@@ -395,6 +395,18 @@ TEST_F(PackDialogsTest, AnEarlierPackageInTheFolderIsReplacedOnlyWhenTheUserSays
   EXPECT_EQ(dlg.Packed(), (std::vector<std::string>{"2", "1"}));
 }
 
+// A damaged follow-up row hides none of the good ones: they are offered, and the damaged one is named.
+TEST_F(PackDialogsTest, ADamagedFollowUpRowIsNamedAndTheGoodOnesOffered) {
+  Db().Exec("UPDATE FOLLOW SET VISITDATE = 'no date' WHERE COMP = 'second'");
+  CasePackage package(Root(), PackagePrograms::Beside(programs_));
+  package.AddPatientFiles("1");
+  CSelectFollowupDlg dlg(Db(), "1", package);
+  EXPECT_EQ(dlg.List().topLevelItemCount(), 2);
+  ASSERT_EQ(prompter_.Texts().size(), 1u);
+  EXPECT_NE(prompter_.Texts()[0].find("FOLLOW row"), std::string::npos) << prompter_.Texts()[0];
+  dlg.reject();
+}
+
 TEST_F(PackDialogsTest, FollowUpChoiceWritesTheChosenRecords) {
   CasePackage package(Root(), PackagePrograms::Beside(programs_));
   package.AddPatientFiles("1");
