@@ -12,7 +12,9 @@ StartupSettings ReadStartupSettings(const platform::ProfileFile& ini) {
 }
 
 StartupStep DecideStartup(const StartupSettings& settings, const DefaultPhysician& physician) {
-  if (settings.name == suite::kNoPhysicianMarker) return StartupStep::FirstRun;
+  // The marker counts only while no physician has been entered: beside a physician it names no one.
+  if (settings.name == suite::kNoPhysicianMarker)
+    return physician.anyPhysician ? StartupStep::ChooseAnother : StartupStep::FirstRun;
   if (settings.iddr == "0") return StartupStep::EndSilently;
   if (!physician.known) return physician.anyPhysician ? StartupStep::ChooseAnother : StartupStep::EnterFirstPhysician;
   if (settings.promptPwd == "1" || physician.hasPassword) return StartupStep::AskPassword;

@@ -23,7 +23,7 @@ struct StartupSettings {
 StartupSettings ReadStartupSettings(const platform::ProfileFile& ini);
 
 enum class StartupStep {
-  FirstRun,            // no physician entered yet: the first physician dialog
+  FirstRun,            // the settings' marker and no physician entered yet: the first physician dialog
   EndSilently,         // IDDR "0": the program ends without a message
   AskPassword,         // the default physician works once the password dialog accepts
   UsePhysician,        // the default physician works, no questions
@@ -40,8 +40,8 @@ struct DefaultPhysician {
 // Throws platform::db::DbError when the database cannot be read.
 DefaultPhysician LookUpDefaultPhysician(platform::db::Database& db, const std::string& iddr);
 
-// An empty or missing IDDR names no one, like any other number that is not a physician's of the table: no start
-// goes on without a physician who logged in.
+// An empty or missing IDDR names no one, like any other number that is not a physician's of the table, and so does
+// the no-physician-yet marker beside a physician of the table: no start goes on without a physician who logged in.
 StartupStep DecideStartup(const StartupSettings& settings, const DefaultPhysician& physician);
 
 // The data root as Carnelio keeps it: [PathForData] path as read (empty when missing), without a trailing

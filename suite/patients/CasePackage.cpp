@@ -84,6 +84,12 @@ fs::path CasePackage::PatientFile(std::string_view regno, const char* extension)
   return platform::ResolveDataPath(root_, "Patdata\\" + name);
 }
 
+fs::path CasePackage::PackageFile(std::string_view regno, const char* extension) const {
+  const std::string name = std::string(regno) + extension;
+  if (!platform::IsPlainFileName(name)) throw PackageError("Invalid registration number " + std::string(regno));
+  return temp_ / name;
+}
+
 void CasePackage::AddPatientFiles(std::string_view regno) {
   std::vector<std::pair<fs::path, std::string>> copies;  // source, name in the package
   for (const char* extension : {".cas", ".rsy"}) {
@@ -226,6 +232,31 @@ std::vector<std::string> CasePackage::Patients() const {
     throw PackageError("Could not read " + list.string());
   }
   return names;
+}
+
+std::vector<std::string> CasePackage::PatientNumbers() const {
+  std::vector<std::string> numbers;
+  for (const std::string& patient : Patients()) numbers.push_back(patient.substr(0, patient.find(' ')));
+  return numbers;
+}
+
+void CasePackage::DropPatient(std::string_view regno) {
+  CheckGatheringFolder();
+  if (temp_.empty()) return;
+  const fs::path list = temp_ / kPatDetFile;
+  std::error_code ec;
+  try {
+    if (fs::exists(list, ec)) {
+      const PatDetList read = ParsePatDet(platform::ReadFileText(list));
+      std::string text = read.physician;
+      for (const std::string& line : read.lines)
+        if (std::string_view(line).substr(0, line.find(':')) != regno) text.append("\r\n").append(line);
+      platform::AtomicWriteFile(list, text, 0600);
+    }
+  } catch (const platform::IoError&) {
+    throw PackageError("Could not write " + list.string());
+  }
+  for (const char* extension : {".cas", ".rsy", ".flw"}) fs::remove(PackageFile(regno, extension), ec);
 }
 
 void CasePackage::Discard() {

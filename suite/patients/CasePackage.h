@@ -35,6 +35,8 @@ inline constexpr const char* kGatheringFolderLost =
 // A destination that is not a folder of the user's own; the reason and the folder follow.
 inline constexpr const char* kForeignPackageFolder = "The package cannot be put in this folder, ";
 inline constexpr const char* kNoPatientList = "The package lists no patient; nothing was packed.";
+// Follows the word that a patient gathered earlier is no longer in the patient database.
+inline constexpr const char* kDroppedFromPackage = "\nHe was taken out of the package.";
 
 class PackageError : public std::runtime_error {
  public:
@@ -91,6 +93,10 @@ class CasePackage {
   const platform::FileIdentity& BuiltPackage() const { return built_; }
   // The patients of the package so far, one "regno name" each, as "PatDet.txt" lists them.
   std::vector<std::string> Patients() const;
+  // The registration numbers of the package's patients, in the order "PatDet.txt" lists them.
+  std::vector<std::string> PatientNumbers() const;
+  // Takes the patient out of the package: his case files, his follow-ups and his line of "PatDet.txt".
+  void DropPatient(std::string_view regno);
   // Deletes the package's folder with everything in it; the next file gathered starts a new folder.
   void Discard();
 
@@ -100,6 +106,8 @@ class CasePackage {
   // Throws PackageError (kGatheringFolderLost) when the folder is no longer the one made, and lets it go.
   void CheckGatheringFolder();
   std::filesystem::path PatientFile(std::string_view regno, const char* extension) const;
+  // The patient's file of that kind in the package's folder.
+  std::filesystem::path PackageFile(std::string_view regno, const char* extension) const;
   void BuildArchive(const std::filesystem::path& archive, const PackageProgress& progress) const;
   void CompressArchive(const std::filesystem::path& archive, const std::filesystem::path& package,
                        const PackageProgress& progress) const;

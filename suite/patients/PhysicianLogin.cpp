@@ -41,7 +41,11 @@ std::string PhysicianListName(std::string_view first, std::string_view middle, s
 }
 
 LoginDecision DecidePhysicianLogin(const PhysicianSettings& s, platform::db::Database& db) {
-  if (s.configuredName == kNoPhysicianMarker) return {LoginAction::StartCarnelio, {}, {}, {}};
+  // The marker counts only while the table holds no physician; beside one it names no one.
+  if (s.configuredName == kNoPhysicianMarker) {
+    if (CPhySetDao(db).Count(1) == 0) return {LoginAction::StartCarnelio, {}, {}, {}};
+    return {LoginAction::ChoosePhysician, {}, {}, UnknownPhysicianMessage(s.configuredIddr, true)};
+  }
   if (s.configuredIddr == s.activeIddr) return Use(db, s.configuredIddr, s.configuredName, false);
   if (s.activeName != kNoPhysicianMarker) return Use(db, s.activeIddr, s.activeName, false);
   int physicians = CPhySetDao(db).Count(2);

@@ -10,7 +10,8 @@
 
 namespace suite {
 
-// [Physician Info] Name (and [Active Physician] Name) while no physician has been entered.
+// [Physician Info] Name (and [Active Physician] Name) while no physician has been entered. Beside a physician of
+// the table it names no one: another physician is chosen.
 inline constexpr std::string_view kNoPhysicianMarker = "LUMETRA";
 
 // The values as read from the settings file (a missing key reads as "NULL").

@@ -26,6 +26,10 @@ namespace lumetra {
 using namespace suite;
 namespace {
 
+// A patient handed over who is another physician's; who he is follows.
+constexpr const char* kNotThisPhysiciansPatient =
+    "The patient handed over is not a patient of the physician who logged in, so he was not opened: ";
+
 platform::ProfileFile Settings() { return platform::ProfileFile(platform::SettingsFilePath()); }
 
 // A settings file that cannot be written is reported; the program goes on with what it has.
@@ -37,17 +41,29 @@ void ReportWriteFailure(const std::function<void()>& write) {
   }
 }
 
-}  // namespace
-
-bool CLumetraApp::InitInstance() {
-  if (!m_instanceGuard.Init(kProgramTitle, platform::ConfigDir(), m_bOtherInstance)) {
-    // A patient handed over for this start is not left for whichever start comes next.
+// A patient handed over for a start is taken by that start or by none: a start that ends before its main window,
+// by any road (declined beside a running one, the physician's choice cancelled, the settings refused), withdraws
+// him, so that no later start, of another physician perhaps, opens him.
+class HandOverForThisStart {
+ public:
+  ~HandOverForThisStart() {
+    if (taken_) return;
     ReportWriteFailure([] {
       platform::ProfileFile ini = Settings();
       WithdrawHandOver(ini);
     });
-    return false;
   }
+  void Taken() { taken_ = true; }
+
+ private:
+  bool taken_ = false;
+};
+
+}  // namespace
+
+bool CLumetraApp::InitInstance() {
+  HandOverForThisStart handOver;
+  if (!m_instanceGuard.Init(kProgramTitle, platform::ConfigDir(), m_bOtherInstance)) return false;
   InitState();
   m_session.AllocPatientInfo();
   if (!ReadSettings()) {
@@ -79,6 +95,7 @@ bool CLumetraApp::InitInstance() {
 
   if (ini.GetString("DefaultChaps", "Open", "NULL", 10) == "TRUE") LoadDefaultChapters();
   m_tables.CreateSearchEngine(m_nRepRecSize);
+  handOver.Taken();
   ReportWriteFailure([&] {
     if (HandOverRequested(ini)) TakeOverPatient();
   });
@@ -140,11 +157,6 @@ bool CLumetraApp::ReadSettings() {
 bool CLumetraApp::ChoosePhysician() {
   platform::ProfileFile ini = Settings();
   PhysicianSettings values = ReadPhysicianSettings(ini);
-  if (values.configuredName == kNoPhysicianMarker) {
-    // No physician has been entered yet: the patient records program enters the first one.
-    m_launchProgram("Carnelio");
-    return false;
-  }
   try {
     platform::db::Database db = platform::db::OpenPatientDatabase(m_szDataPath, platform::db::OpenMode::ExistingOnly);
     LoginOutcome login = RunPhysicianLogin(values, db, ini, nullptr,
@@ -157,6 +169,11 @@ bool CLumetraApp::ChoosePhysician() {
     m_session.Patient().physicianId = login.iddr;
     return true;
   } catch (const platform::db::DbError& e) {
+    if (values.configuredName == kNoPhysicianMarker) {
+      // No physician has been entered yet, nor a database made: the patient records program makes both.
+      m_launchProgram("Carnelio");
+      return false;
+    }
     platform::Prompt(std::string("The patient database cannot be read: ") + e.what(), platform::PromptButtons::Ok,
                      platform::PromptIcon::Error);
     m_bStartFailed = true;
@@ -179,6 +196,16 @@ void CLumetraApp::TakeOverPatient() {
     return;
   }
   const HandOverName& name = *handOver->name;
+  const std::string who = name.firstName + " " + name.lastName + " with Reg. No. " + handOver->regno;
+  try {
+    if (!IsLoggedInPhysiciansPatient(*this, handOver->regno)) {
+      platform::Prompt(kNotThisPhysiciansPatient + who + ".", platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+      return;
+    }
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return;
+  }
   MakePatientCurrent(m_session, PatientInfo{name.title, name.firstName, name.middleName, name.lastName, handOver->regno, {}, {}},
                      m_szDataPath);
   // His case file is read, or made, only while he is found in the patient database: a patient deleted in
@@ -193,7 +220,7 @@ void CLumetraApp::TakeOverPatient() {
     return;
   }
   if (!found) {
-    platform::Prompt(NoLongerInDatabase(name.firstName + " " + name.lastName + " with Reg. No. " + handOver->regno),
+    platform::Prompt(NoLongerInDatabase(who),
                      platform::PromptButtons::Ok, platform::PromptIcon::Warning);
     m_session.ForgetPatient();
     return;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/PatientHold.h"
 #include "suite/patients/ui/CPrevRecordedSymptomsDlg.h"
 #include "suite/patients/ui/CSelectPhysicianDlg.h"
@@ -88,6 +89,15 @@ bool HoldCurrentPatient(CLumetraApp& app, const std::function<void()>& write) {
     return false;
   }
   return true;
+}
+
+bool IsLoggedInPhysiciansPatient(CLumetraApp& app, const std::string& regno) {
+  const std::optional<long> regNo = platform::ParseInteger<long>(regno);
+  std::error_code ec;
+  if (!regNo || !std::filesystem::exists(platform::db::PatientDatabasePath(app.m_szDataPath), ec)) return true;
+  platform::db::Database db = platform::db::OpenPatientDatabase(app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
+  const std::optional<PatientRecord> row = CNewDAOPatientSet(db).SelectFirst(PatientFilter::ByRegNo(*regNo));
+  return !row || std::to_string(row->iddr) == app.Session().Patient().physicianId;
 }
 
 bool RunPatientDetails(CLumetraApp& app) {

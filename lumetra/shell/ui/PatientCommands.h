@@ -5,6 +5,7 @@
 // Select Physician and the choice of patients for a case package.
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace platform {
 class CommandTable;
@@ -23,6 +24,11 @@ bool RunPatientDetails(CLumetraApp& app);
 // Runs the write of the current patient's case file while he is held in the patient database; false, with
 // nothing run, when another window or program deleted him. Without a patient database nothing can be checked.
 bool HoldCurrentPatient(CLumetraApp& app, const std::function<void()>& write);
+
+// Whether the patient handed over by the patient records program may open under the physician who logged in: he
+// is that physician's patient, as Select Patient lists only one's own. A patient the database does not hold (or no
+// database) is left to HoldCurrentPatient. Throws platform::db::DbError when the table cannot be read.
+bool IsLoggedInPhysiciansPatient(CLumetraApp& app, const std::string& regno);
 
 void OnNewPatient(CLumetraApp& app);
 void OnSelectPatient(CLumetraApp& app);

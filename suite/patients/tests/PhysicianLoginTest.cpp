@@ -18,6 +18,11 @@ TEST_F(PatientDbTest, NoPhysicianEnteredYetStartsTheRecordsProgram) {
   PhysicianSettings s = Settings("1");
   s.configuredName = "LUMETRA";
   EXPECT_EQ(DecidePhysicianLogin(s, Db()).action, LoginAction::StartCarnelio);
+  // Beside a physician of the table the marker names no one: a physician is chosen, with his password.
+  AddPhysician(1, "Hana", "", "Ito");
+  const LoginDecision decision = DecidePhysicianLogin(s, Db());
+  EXPECT_EQ(decision.action, LoginAction::ChoosePhysician);
+  EXPECT_EQ(decision.refusal, UnknownPhysicianMessage("1", true));
 }
 
 TEST_F(PatientDbTest, LoginFollowsTheSettingsButAlwaysAsksForAPassword) {

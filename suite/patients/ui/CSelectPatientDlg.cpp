@@ -180,8 +180,7 @@ void CSelectPatientDlg::OnMakeBundora() {
     platform::PromptFailure(e);
     return;
   }
-  const bool again = std::any_of(packed_.begin(), packed_.end(),
-                                 [&](const std::string& p) { return platform::EqualsNoCase(p, regno); });
+  const bool again = InOpenPackage(regno);
   if (again && platform::Prompt("Seleted Patients Data Already Packed.Do you want to Pack Data Again?",
                                 PromptButtons::YesNo) != PromptAnswer::Yes)
     return;
@@ -218,9 +217,11 @@ void CSelectPatientDlg::OnMakeBundora() {
     const std::optional<PatientRecord> row = PackedPatientRow(regno);  // deleted while his follow-ups were chosen?
     if (!row) return EndPackage();
     package.AppendPatientLine(context_.session.m_strPhysician, PatDetLine(*row));
+    DropDeletedPatients(regno);
     if (!BuildBundoraArchive()) return EndPackage();
     lastBuilt_ = package.BuiltPackage();
-    if (!again) packed_.push_back(regno);
+    if (std::none_of(packed_.begin(), packed_.end(), [&](const std::string& p) { return p == regno; }))
+      packed_.push_back(regno);
   } catch (const PackageError& e) {
     EndPackage();
     platform::PromptFailure(e);
@@ -232,6 +233,30 @@ void CSelectPatientDlg::OnMakeBundora() {
   }
   if (platform::Prompt(MorePatientsQuestion(), PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
     EndPackage();
+}
+
+// Only a patient of the package being gathered is packed "again": one of a package that has ended is not.
+bool CSelectPatientDlg::InOpenPackage(const std::string& regno) {
+  if (!packageOpen_) return false;
+  std::vector<std::string> numbers;
+  try {
+    numbers = Package().PatientNumbers();
+  } catch (const PackageError&) {
+    return false;  // the list cannot be read: the build that follows says so
+  }
+  return std::any_of(numbers.begin(), numbers.end(), [&](const std::string& n) { return platform::EqualsNoCase(n, regno); });
+}
+
+// A patient gathered by an earlier press and deleted since is taken out of the package, with a word; `pressed` was
+// just found in the database.
+void CSelectPatientDlg::DropDeletedPatients(const std::string& pressed) {
+  for (const std::string& regno : Package().PatientNumbers()) {
+    const std::optional<long> number = platform::ParseInteger<long>(regno);
+    if (regno == pressed || (number && PatientExists(context_.db, *number))) continue;
+    Package().DropPatient(regno);
+    platform::Prompt(NoLongerInDatabase("The patient with Reg. No. " + regno) + kDroppedFromPackage,
+                     platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  }
 }
 
 std::optional<PatientRecord> CSelectPatientDlg::PackedPatientRow(const std::string& regno) {

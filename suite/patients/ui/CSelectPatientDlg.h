@@ -70,6 +70,11 @@ class CSelectPatientDlg : public platform::HelpDialog {
   // says so.
   bool MayReplacePackage();
   std::string MorePatientsQuestion();
+  // Whether the patient is one of the package being gathered.
+  bool InOpenPackage(const std::string& regno);
+  // Takes the patients gathered earlier who are no longer in the database out of the package, telling each.
+  // Throws PackageError and DbError.
+  void DropDeletedPatients(const std::string& pressed);
   // The patient's row read again; nullopt after saying he is no longer in the database. Throws DbError.
   std::optional<PatientRecord> PackedPatientRow(const std::string& regno);
 

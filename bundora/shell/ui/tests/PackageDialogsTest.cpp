@@ -286,7 +286,9 @@ TEST_F(PackageDialogs, AVisitWhoseFileIsGoneOrDamagedIsToldAndNothingIsSavedOfIt
     dialog.OnSelchangeVisitDate(1);
     ASSERT_EQ(prompts.Texts().size(), 1u);
     const std::string told = prompts.Texts().back();
-    if (!c.told.empty()) EXPECT_EQ(told, c.told);
+    if (!c.told.empty()) {
+      EXPECT_EQ(told, c.told);
+    }
     EXPECT_EQ(dialog.Symptoms()->count(), 0);
     platform::ScriptedModalRunner modal;
     dialog.OnSaveAs();

@@ -83,7 +83,7 @@ std::set<std::string> Names(const fs::path& folder) {
 // No package is extracted into the folder of a running viewer: the user is asked to close it, the viewer goes on
 // with its own package's patient, and once it has ended the package goes in.
 TEST_F(StartedInSamplePackage, NoPackageIsExtractedIntoTheFolderOfARunningViewer) {
-  Start([](QDialog& d) { return d.result(); });
+  Start([](QDialog& d) { return d.result(); }, SamplePackageOutsideTheRoot());
   const fs::path folder = fs::current_path();
   const std::set<std::string> before = Names(folder);
   const std::string patDet = platform::ReadFileText(folder / "PatDet.txt");
@@ -107,8 +107,7 @@ TEST_F(StartedInSamplePackage, NoPackageIsExtractedIntoTheFolderOfARunningViewer
 // An extraction killed in the package folder is finished when Bundora starts there, before it reads the list:
 // the viewer offers the new package's patient and finds his case.
 TEST_F(StartedInSamplePackage, StartingFinishesAnExtractionInterruptedInItsFolder) {
-  sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
-  const fs::path folder = tmp / "root" / "Package";
+  const fs::path folder = SamplePackageOutsideTheRoot();
   fs::current_path(folder);
   ASSERT_TRUE(sfxtest::ExtractKilledAt(kOtherPackage, folder, suite::ExtractionStep::FilePutInPlace));
   int listed = 0;

@@ -2,7 +2,8 @@
 // and extractor, and Bundora on what was extracted, all on one sample data root. After every step: each package
 // holds exactly the patients its window last reported, each with his own files and the answers of his last press;
 // no window replaced a package it did not write last without asking; a viewer's pages show its own package; the
-// practice's case files are untouched.
+// practice's case files are untouched but for a patient Carnelio deleted; no package is put through a link or in
+// another account's folder; "Already Packed" is asked exactly of a patient of the package being gathered.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -31,6 +33,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/base/tests/BuiltPrograms.h"
+#include "platform/base/tests/OtherAccount.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/HtmlFrame.h"
@@ -48,7 +51,8 @@ const std::vector<std::string> kActions = {
     "A packs 1 with follow-ups", "A packs 2",          "B packs 1",          "B packs 2 with follow-ups",
     "A closes",                  "B closes",           "folder: another",    "folder: Patdata",
     "Carnelio deletes 2",        "extract the last",   "rename the viewer's folder", "open Bundora",
-    "Bundora's pages"};
+    "Bundora's pages",           "A packs 1 again without follow-ups", "folder: a link",
+    "folder: another account's"};
 
 // The sample data root, built once; each world links its read-only parts and copies the patients' folder.
 const fs::path& SampleRoot() {
@@ -132,10 +136,10 @@ class PackageWorld : public platform::testing::ExplorerRun {
       else if (name != "Package")
         fs::create_symlink(e.path(), root_ / name);
     }
-    for (const fs::path& folder : {shared_, another_}) fs::create_directories(folder);
+    for (const fs::path& folder : {shared_, another_, theirs_}) fs::create_directories(folder);
+    fs::create_directory_symlink(shared_, link_);
+    theirsGiven_ = platform::GiveToOtherAccount(theirs_);
     practice_ = CaseFiles(root_ / "Patdata");
-    carnelio_ = std::make_unique<platform::db::Database>(
-        platform::db::OpenPatientDatabase(root_, platform::db::OpenMode::ExistingOnly));
     for (Window& w : windows_) Open(w);
   }
   ~PackageWorld() override {
@@ -162,6 +166,14 @@ class PackageWorld : public platform::testing::ExplorerRun {
       case 10: return RenameViewerFolder();
       case 11: return OpenBundora();
       case 12: return BundoraPages();
+      case 13:
+        if (!windows_[0].followUps.contains("1")) return StepOutcome::NotApplicable;
+        return Pack(windows_[0], "1", false);
+      case 14: folder_ = link_; return StepOutcome::Done;
+      case 15:
+        if (!theirsGiven_) return StepOutcome::NotApplicable;
+        folder_ = theirs_;
+        return StepOutcome::Done;
     }
     return StepOutcome::NotApplicable;
   }
@@ -173,6 +185,9 @@ class PackageWorld : public platform::testing::ExplorerRun {
         found += "the package in " + destination.string() + " changed without its window reporting it; ";
     }
     if (CaseFiles(root_ / "Patdata") != practice_) found += "the practice's case files changed; ";
+    if (!fs::is_symlink(link_)) found += "the link chosen as a destination was replaced; ";
+    for (const char* file : {suite::kPackPackageName, suite::kPackRestorerName})
+      if (fs::exists(theirs_ / file)) found += "a package was put in another account's folder; ";
     return found;
   }
 
@@ -228,8 +243,12 @@ class PackageWorld : public platform::testing::ExplorerRun {
     for (const fs::path& folder : {shared_, another_, root_ / "Patdata"})
       before[folder] = platform::IdentityOf(folder / suite::kPackPackageName);
     answers_.followUps = followUps;
+    const bool inOpenPackage = w.followUps.contains(regno);
     w.dialog->OnMakeBundora();
     const std::vector<std::string> texts = answers_.Take();
+    if (!deleted_.contains(regno) && Contains(texts, "Already Packed") != inOpenPackage)
+      fault_ += inOpenPackage ? "a patient of the open package was packed again without asking; "
+                              : "\"Already Packed\" was asked of a patient of no open package; ";
     if (!w.dialog->PackageOpen()) w.followUps.clear();
     if (!Contains(texts, "Patient Data Packed in")) return platform::testing::StepOutcome::Done;
     if (deleted_.contains(regno)) fault_ += "a patient deleted meanwhile was packed; ";
@@ -240,6 +259,7 @@ class PackageWorld : public platform::testing::ExplorerRun {
         !Contains(texts, "already exists"))
       fault_ += "a package this window did not write last was replaced without asking; ";
     w.followUps[regno] = followUps;
+    for (const std::string& gone : deleted_) w.followUps.erase(gone);  // each press drops the deleted
     w.lastBuilt[destination] = after;
     CheckBuilt(w, destination, texts);
     return platform::testing::StepOutcome::Done;
@@ -261,14 +281,39 @@ class PackageWorld : public platform::testing::ExplorerRun {
       fault_ += "the package's list differs from what its window reported; ";
     if (listed.size() != w.followUps.size()) fault_ += "the package lists a patient other than once; ";
     for (const auto& [regno, withFollowUps] : w.followUps) {
-      const fs::path rsy = root_ / "Patdata" / (regno + ".rsy");
-      if (fs::exists(rsy) && built.files[regno + ".rsy"] != platform::ReadFileText(rsy))
-        fault_ += "patient " + regno + "'s case is not his own; ";
-      if (!withFollowUps && built.files.contains(regno + ".flw"))
-        fault_ += "patient " + regno + " carries follow-ups of an earlier press; ";
+      for (const char* extension : {".rsy", ".cas"}) {
+        const fs::path practice = root_ / "Patdata" / (regno + extension);
+        const auto packed = built.files.find(regno + extension);
+        if (fs::exists(practice) ? packed == built.files.end() || packed->second != platform::ReadFileText(practice)
+                                 : packed != built.files.end())
+          fault_ += "patient " + regno + "'s " + extension + " is not his own; ";
+      }
+      CheckFollowUps(built, regno, withFollowUps);
     }
+    for (const auto& [name, content] : built.files) {
+      const fs::path file(name);
+      const std::string extension = file.extension().string();
+      if ((extension == ".cas" || extension == ".rsy" || extension == ".flw") && !w.followUps.contains(file.stem().string()))
+        fault_ += "the package carries " + name + " of a patient it does not list; ";
+    }
+    for (const std::string& name : listed)
+      if (deleted_.contains(name.substr(0, name.find(' ')))) fault_ += "the package lists a deleted patient; ";
     packages_[destination] = std::move(built);
     last_ = destination;
+  }
+
+  // A press with follow-ups carries the patient's follow-ups, the same every time (the explorer changes none); a
+  // press without carries none.
+  void CheckFollowUps(const Built& built, const std::string& regno, bool withFollowUps) {
+    const auto packed = built.files.find(regno + ".flw");
+    const std::optional<std::string> carried =
+        packed == built.files.end() ? std::nullopt : std::optional<std::string>(packed->second);
+    if (!withFollowUps) {
+      if (carried) fault_ += "patient " + regno + " carries follow-ups of an earlier press; ";
+      return;
+    }
+    const auto pinned = followUpFiles_.try_emplace(regno, carried).first;
+    if (pinned->second != carried) fault_ += "patient " + regno + "'s follow-ups differ from one press to another; ";
   }
 
   platform::testing::StepOutcome Close(Window& w) {
@@ -278,10 +323,13 @@ class PackageWorld : public platform::testing::ExplorerRun {
     return platform::testing::StepOutcome::Done;
   }
 
+  // Carnelio's Delete: his rows and his files go.
   platform::testing::StepOutcome DeletePatient2() {
     if (deleted_.contains("2")) return platform::testing::StepOutcome::NotApplicable;
-    for (const char* table : {"MOREINFO", "CASEANL", "FOLLOW", "REPORTS", "PBNEW"})
-      carnelio_->Exec(std::string("DELETE FROM \"") + table + "\" WHERE \"REG_NO\" = 2");
+    const std::string command =
+        "'" + platform::BuiltProgram("carnelio-delete-patient").string() + "' '" + root_.string() + "' 2";
+    if (std::system(command.c_str()) != 0) fault_ += "Carnelio could not delete patient 2; ";
+    for (const char* extension : {".cas", ".rsy", ".flw"}) practice_.erase(std::string("2") + extension);
     deleted_.insert("2");
     return platform::testing::StepOutcome::Done;
   }
@@ -361,16 +409,18 @@ class PackageWorld : public platform::testing::ExplorerRun {
   fs::path root_ = tmp_ / "root";
   fs::path shared_ = tmp_ / "shared", another_ = tmp_ / "another", viewer_ = tmp_ / "viewer";
   fs::path scratch_ = tmp_ / "scratch";
+  fs::path link_ = tmp_ / "link", theirs_ = tmp_ / "theirs";  // a link to `shared_`; another account's folder
+  bool theirsGiven_ = false;
   fs::path folder_ = shared_;  // what the next folder choice is answered with
   UserAnswers answers_;
   platform::ScriptedModalRunner modal_;
-  std::unique_ptr<platform::db::Database> carnelio_;
   std::vector<std::unique_ptr<platform::db::Database>> dbs_;
   Window windows_[2];
   std::map<fs::path, Built> packages_;  // the last package each folder received, as reported
   fs::path last_;
   std::set<std::string> deleted_;
   std::map<std::string, std::string> practice_, viewerFiles_, held_;
+  std::map<std::string, std::optional<std::string>> followUpFiles_;  // each patient's follow-ups, as packed first
   std::unique_ptr<bundora::CBundoraApp> bundora_;
   int moved_ = 0;
   std::string fault_;

@@ -17,9 +17,11 @@
 
 class StartedInSamplePackage : public ::testing::Test {
  protected:
-  void Start(platform::ModalHandler visits) {
-    sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
-    std::filesystem::current_path(tmp / "root" / "Package");  // the package folder is the start folder
+  // Started in the sample root's package folder, or in `folder` (as SamplePackageOutsideTheRoot made it).
+  void Start(platform::ModalHandler visits, const std::filesystem::path& folder = {}) {
+    if (folder.empty()) sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
+    // The package folder is the start folder.
+    std::filesystem::current_path(folder.empty() ? tmp / "root" / "Package" : folder);
     modal.Queue([](QDialog& d) {
       auto& dialog = dynamic_cast<bundora::CPackedPatientDlg&>(d);
       dialog.List()->setCurrentItem(dialog.List()->topLevelItem(0));
@@ -38,6 +40,15 @@ class StartedInSamplePackage : public ::testing::Test {
       return dialog.result();
     });
     return app.Workspace().Views().FindAs<suite::CRepView>(bundora::kBundoraRepView);
+  }
+  // The sample package copied into a folder of its own outside the data root, where a package may be extracted
+  // (no folder inside the practice's data takes one).
+  std::filesystem::path SamplePackageOutsideTheRoot() {
+    sampledata::BuildSampleDataRoot(tmp / "root", tmp / "cfg" / "LumetraD.ini");
+    const std::filesystem::path folder = tmp / "viewer";
+    std::filesystem::copy(tmp / "root" / "Package", folder, std::filesystem::copy_options::recursive);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
   }
   ~StartedInSamplePackage() override {
     app.ExitInstance();

@@ -63,7 +63,6 @@ TEST_F(CarnelioStartup, FollowsThePhysicianSettingsAndAsksWhoeverHasAPassword) {
     bool passes;         // the dialog's handler gives the right answer (or the dialog is cancelled)
     bool starts;
   } cases[] = {
-      {"0", "LUMETRA", "1", "carnelio::CDefaultPhysicianDlg", false, false},
       {"0", "Dr. Anselm Darrow", "1", "", false, false},
       {"2", "Dr. Pellam Oster", "1", "carnelio::CPhysicianPasswordDlg", true, true},
       {"1", "Dr. Anselm Darrow", "1", "carnelio::CPhysicianPasswordDlg", false, false},
@@ -107,7 +106,8 @@ TEST_F(CarnelioStartup, FollowsThePhysicianSettingsAndAsksWhoeverHasAPassword) {
 // The settings are a hint, never a credential: a physician number that names no physician of the table exactly
 // (empty or missing included) is told and another physician is chosen, who gives his password. Until he has, there
 // is no main window, so no command (restore, import, backup, lists, reports) can be reached; a cancelled choice
-// ends the program. With no physician left, one is entered.
+// ends the program. The settings' no-physician-yet marker beside a physician of the table names no one either: no
+// first-physician form, whose physician would become the practice's default. With no physician left, one is entered.
 TEST_F(CarnelioStartup, APhysicianNumberThatNamesNoOneIsRefused) {
   AddPhysician(1);
   SetPassword(1, "sample42");
@@ -117,12 +117,14 @@ TEST_F(CarnelioStartup, APhysicianNumberThatNamesNoOneIsRefused) {
   struct Case {
     const char* what;
     const char* iddr;
-  } cases[] = {{"empty", ""}, {"missing", kMissing}, {"unparsable", "1.0"}, {"unknown", "7"}, {"deleted", "2"}};
+    const char* name = "Dr. Pellam Oster";
+  } cases[] = {{"empty", ""},        {"missing", kMissing},         {"unparsable", "1.0"}, {"unknown", "7"},
+               {"deleted", "2"},     {"marker", "0", "LUMETRA"},   {"marker and a physician", "1", "LUMETRA"}};
   for (const Case& c : cases) {
     for (bool cancel : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (cancel ? " cancelled" : ""));
       Settings().DeleteKey("Physician Info", "IDDR");
-      WritePhysicianInfo(c.iddr, "Dr. Pellam Oster", "0");
+      WritePhysicianInfo(c.iddr, c.name, "0");
       carnelio::CCarnelioApp app;
       platform::ScriptedModalRunner modal;
       modal.Queue([&app, cancel](QDialog& choose) {

@@ -224,7 +224,7 @@ TEST_F(SearchJournalsTest, MoreOptionsWidensByTheChosenRelatedWords) {
   EXPECT_EQ(offered, "Remedy");
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].words, std::vector<std::string>{"remedy*"});
-  EXPECT_EQ(requests[0].expansions, (std::vector<std::vector<std::string>>{{"remedy", "totality"}}));
+  EXPECT_EQ(requests[0].expansions, (std::vector<std::vector<std::string>>{{"Remedy", "totality"}}));
   EXPECT_EQ(requests[0].query, "Remedy");
   // The entry's empty line is said once for the words listed and once for the result.
   EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Theme Symptom not found", "Theme Symptom not found"}));

@@ -317,18 +317,24 @@ TEST_F(StartupTest, APhysicianNumberThatNamesNoOneIsRefusedAndAnotherChosen) {
   AddSecondPhysician("");
   Db().Exec("DELETE FROM PHYSIDAT WHERE IDDR = 2; DELETE FROM PHYSIPWD WHERE IDDR = 2");  // deleted meanwhile
   constexpr const char* kMissing = nullptr;
+  const std::string configured = Setting("Physician Info", "Name");
   struct Case {
     const char* what;
     const char* section;
     const char* iddr;
+    const char* name = nullptr;  // [Physician Info] Name, when not the sample's
   } cases[] = {
       {"missing", "Physician Info", kMissing}, {"unparsable", "Physician Info", "1.0"},
       {"unknown", "Physician Info", "7"},      {"deleted", "Physician Info", "2"},
       {"empty", "Active Physician", ""},       {"unknown", "Active Physician", "7"},
       {"deleted", "Active Physician", "2"},
+      // The no-physician-yet marker beside a physician of the table: no first-physician form in the patient
+      // records program, whose physician would become the practice's default.
+      {"the marker", "Physician Info", "0", "LUMETRA"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " in " + c.section);
+    ini.WriteString("Physician Info", "Name", c.name ? c.name : configured);
     ini.WriteString("Physician Info", "IDDR", "1");
     ini.WriteString("Physician Info", "PROMPTPWD", "0");
     ini.WriteString("Active Physician", "IDDR", "0");
@@ -349,6 +355,7 @@ TEST_F(StartupTest, APhysicianNumberThatNamesNoOneIsRefusedAndAnotherChosen) {
     ASSERT_TRUE(app.InitInstance());
     EXPECT_EQ(prompter.Texts(), std::vector<std::string>{UnknownPhysicianMessage(c.iddr ? c.iddr : "NULL", true)});
     EXPECT_EQ(modal.ClassNames(), (std::vector<QString>{"suite::CSelectPhysicianDlg", "suite::CSelectPasswordDlg"}));
+    EXPECT_TRUE(launched.empty());
     EXPECT_EQ(app.Session().Patient().physicianId, "1");
     EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
     EXPECT_EQ(app.ExitInstance(), 0);
@@ -380,6 +387,7 @@ TEST_F(StartupTest, AStartClearsThePagesAKilledRunLeft) {
 }
 
 TEST_F(StartupTest, NoPhysicianYetStartsThePatientRecordsProgram) {
+  Db().Exec("DELETE FROM PHYSIDAT; DELETE FROM PHYSIPWD");
   ini.WriteString("Physician Info", "Name", "LUMETRA");
   ini.WriteString("Active Physician", "IDDR", "5");
   CLumetraApp& app = NewApp();
@@ -407,6 +415,41 @@ TEST_F(StartupTest, HandedOverPatientOpensWithItsCase) {
   EXPECT_TRUE(std::filesystem::exists(app.Session().Case().CasePath()));
   EXPECT_EQ(Setting("Current Pat", "QuickRep"), "FALSE");
   EXPECT_EQ(Setting("Current Pat", "RepTotality"), "FALSE");
+}
+
+// A patient is handed over for one start: a start that ends before its main window (here at Select Physician)
+// withdraws him, so a later start of another physician opens no one; and handed over to another physician's start,
+// physician 1's patient is refused with a word, as Select Patient lists only one's own patients.
+TEST_F(StartupTest, AHandedOverPatientOpensOnlyInHisStartAndForHisPhysician) {
+  AddSecondPhysician("second-7");
+  for (bool cancelledFirst : {true, false}) {
+    SCOPED_TRACE(cancelledFirst ? "a cancelled start, then physician 2's" : "physician 2's start");
+    HandOver("1", "Mrs.,Lena,,Fairholm");
+    if (cancelledFirst) {
+      CLumetraApp& cancelled = NewApp();  // no handler: Select Physician is cancelled
+      EXPECT_FALSE(cancelled.InitInstance());
+      cancelled.ExitInstance();
+      apps.clear();
+      EXPECT_EQ(Setting("Current Pat", "QuickRep"), "FALSE");
+    }
+    prompter.Clear();
+    runner.Queue(SelectPhysician(1));
+    runner.Queue(TypePassword("second-7"));
+    CLumetraApp& later = NewApp();
+    ASSERT_TRUE(later.InitInstance());
+    EXPECT_EQ(later.Session().Patient().physicianId, "2");
+    EXPECT_TRUE(later.Session().Case().speedCase);
+    EXPECT_FALSE(later.Session().Case().patientOpen);
+    EXPECT_EQ(later.Workspace().Views().Find(kQuickRep), nullptr);
+    const std::vector<std::string> told =
+        cancelledFirst ? std::vector<std::string>{}
+                       : std::vector<std::string>{"The patient handed over is not a patient of the physician who "
+                                                  "logged in, so he was not opened: Lena Fairholm with Reg. No. 1."};
+    EXPECT_EQ(prompter.Texts(), told);
+    EXPECT_EQ(Setting("Current Pat", "QuickRep"), "FALSE");
+    later.ExitInstance();
+    apps.clear();
+  }
 }
 
 TEST_F(StartupTest, HandOverWithoutANameTakesOnlyTheRegistrationNumber) {

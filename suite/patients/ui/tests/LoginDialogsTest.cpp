@@ -167,9 +167,15 @@ TEST_F(LoginDialogsTest, StartUpLoginRunsTheDialogTheDecisionNames) {
   EXPECT_EQ(help, (std::vector<std::pair<unsigned long, int>>{{211, 15}}));
   EXPECT_EQ(runner_.Runs(), 4);
 
+  // The no-physician-yet marker beside physicians of the table names no one: Select Physician (cancelled here), not
+  // the patient records program's first-physician form. With none in the table it starts that program.
   values.configuredName = "LUMETRA";
+  EXPECT_EQ(RunPhysicianLogin(values, Db(), settings_).result, LoginResult::Cancelled);
+  EXPECT_EQ(runner_.Runs(), 5);
+  EXPECT_EQ(runner_.ClassNames().back(), "suite::CSelectPhysicianDlg");
+  Db().Exec("DELETE FROM PHYSIDAT; DELETE FROM PHYSIPWD");
   EXPECT_EQ(RunPhysicianLogin(values, Db(), settings_).result, LoginResult::StartCarnelio);
-  EXPECT_EQ(runner_.Runs(), 4);
+  EXPECT_EQ(runner_.Runs(), 5);
 }
 
 TEST_F(LoginDialogsTest, UnreadableDatabaseIsReportedAndTheDialogStaysOpen) {

@@ -103,6 +103,16 @@ class PackDialogsTest : public PatientDialogTest {
       return dlg.result();
     });
   }
+  // The build, cancelled as it starts.
+  void QueueCancelledBuild() {
+    runner_.Queue([](QDialog& d) {
+      auto& progress = dynamic_cast<CPackProgressDlg&>(d);
+      progress.OnCancel();
+      progress.show();
+      progress.WaitUntilFinished();
+      return progress.result();
+    });
+  }
   // The package of `destination` restored with the suite's restorer and extracted with its stub into `out`.
   void Extract(const fs::path& destination, const fs::path& out) {
     const fs::path restoredIn = out.parent_path() / (out.filename().string() + " restored");
@@ -206,6 +216,80 @@ TEST_F(PackDialogsTest, PackingAgainNoAtTheFirstQuestionAndAMissingTable) {
   EXPECT_TRUE(Gathering().empty());
 }
 
+// "Already Packed" is asked only of a patient of the package being gathered: once a package has ended (the
+// answer No to more patients, a cancelled build, a failed press, its gathering folder removed), the patient it held
+// starts the next package without the question.
+TEST_F(PackDialogsTest, PackingAgainIsAskedOnlyWithinThePackageBeingGathered) {
+  enum class End { NoMore, Cancelled, Failed, FolderRemoved };
+  for (End end : {End::NoMore, End::Cancelled, End::Failed, End::FolderRemoved}) {
+    SCOPED_TRACE(int(end));
+    CSelectPatientDlg dlg(PackContext(), true);
+    const fs::path destination = other_ / ("package " + std::to_string(int(end)));
+    fs::create_directories(destination);
+    Select(dlg, 0);
+    QueueFolder(destination.string());
+    Answers({PromptAnswer::Yes, PromptAnswer::No, end == End::NoMore ? PromptAnswer::No : PromptAnswer::Yes});
+    dlg.OnMakeBundora();
+    ASSERT_EQ(dlg.PackageOpen(), end != End::NoMore);
+    if (end != End::NoMore) {  // patient 2's press ends the package
+      Select(dlg, 1);
+      if (end == End::Failed) fs::rename(Root() / "Lanth.txt", other_ / "Lanth.txt");
+      if (end == End::FolderRemoved) fs::remove_all(Temp());
+      Answers({PromptAnswer::Yes, PromptAnswer::No});
+      if (end == End::Cancelled) QueueCancelledBuild();
+      dlg.OnMakeBundora();
+      if (end == End::Failed) fs::rename(other_ / "Lanth.txt", Root() / "Lanth.txt");
+      ASSERT_FALSE(dlg.PackageOpen());
+    }
+    prompter_.Clear();
+    Select(dlg, 0);
+    QueueFolder(destination.string());
+    Answers({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::No});  // make; replace; ...
+    dlg.OnMakeBundora();
+    for (const std::string& text : prompter_.Texts()) EXPECT_EQ(text.find("Already Packed"), std::string::npos);
+    ASSERT_FALSE(prompter_.Texts().empty());
+    EXPECT_EQ(prompter_.Texts().back(), "Patient Data Packed in " + destination.string() +
+                                            "/ Folder. \nThe package holds:\n1 Mr. Tobin J Castell\n"
+                                            "Do You want pack More Patient Data?");
+  }
+}
+
+// A patient gathered by an earlier press and deleted since (here by another window) is taken out of the open
+// package at the next press, with a word: his line, case files and follow-ups go, from the package built and from
+// every later one.
+TEST_F(PackDialogsTest, APatientDeletedAfterHeWasGatheredLeavesTheOpenPackage) {
+  CSelectPatientDlg dlg(PackContext(), true);
+  fs::create_directories(destination_);
+  Select(dlg, 1);
+  QueueFolder(destination_.string());
+  Answers({PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Yes});
+  dlg.OnMakeBundora();
+  ASSERT_TRUE(fs::exists(Temp() / "2.rsy"));
+  Db().Exec("DELETE FROM PBNEW WHERE REG_NO = 2");
+
+  for (int press = 0; press < 2; ++press) {
+    SCOPED_TRACE(press);
+    prompter_.Clear();
+    Select(dlg, 0);
+    if (press == 0)
+      Answers({PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Ok, PromptAnswer::Yes});
+    else  // patient 1 is the package's now: packed again
+      Answers({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Yes});
+    dlg.OnMakeBundora();
+    const std::string dropped = NoLongerInDatabase("The patient with Reg. No. 2") + kDroppedFromPackage;
+    const std::vector<std::string> texts = prompter_.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), dropped), press == 0 ? 1 : 0);
+    EXPECT_EQ(texts.back(), "Patient Data Packed in " + destination_.string() +
+                                            "/ Folder. \nThe package holds:\n1 Mr. Tobin J Castell\n"
+                                            "Do You want pack More Patient Data?");
+    for (const char* file : {"2.rsy", "2.cas", "2.flw"}) EXPECT_FALSE(fs::exists(Temp() / file)) << file;
+    const fs::path out = other_ / ("viewer " + std::to_string(press));
+    Extract(destination_, out);
+    EXPECT_FALSE(fs::exists(out / "2.rsy"));
+    EXPECT_EQ(platform::ReadFileText(out / "PatDet.txt"), "Anselm K. Darrow\r\n1:Mr. Tobin J Castell:00/00:22/01/2019");
+  }
+}
+
 // The package is built off the GUI thread behind a progress bar; Cancel stops it with the destination's package
 // as it was and ends the package being gathered.
 TEST_F(PackDialogsTest, PackRunsBehindAProgressBarAndCancelKeepsTheDestination) {
@@ -273,13 +357,7 @@ TEST_F(PackDialogsTest, ClosingCancellingOrEndingDiscardsWhatWasGathered) {
       QueueAllFollowUps();
       if (leave == Leave::CancelThenClose) {
         Answers({PromptAnswer::Yes, PromptAnswer::Yes});  // make; with follow-ups
-        runner_.Queue([](QDialog& d) {
-          auto& progress = dynamic_cast<CPackProgressDlg&>(d);
-          progress.OnCancel();
-          progress.show();
-          progress.WaitUntilFinished();
-          return progress.result();
-        });
+        QueueCancelledBuild();
       } else {
         Answers({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::Yes});  // make; with follow-ups; more
       }
@@ -393,6 +471,18 @@ TEST_F(PackDialogsTest, AnEarlierPackageInTheFolderIsReplacedOnlyWhenTheUserSays
   dlg.OnMakeBundora();
   EXPECT_EQ(prompter_.Texts().size(), 3u);
   EXPECT_EQ(dlg.Packed(), (std::vector<std::string>{"2", "1"}));
+}
+
+// A damaged follow-up row hides none of the good ones: they are offered, and the damaged one is named.
+TEST_F(PackDialogsTest, ADamagedFollowUpRowIsNamedAndTheGoodOnesOffered) {
+  Db().Exec("UPDATE FOLLOW SET VISITDATE = 'no date' WHERE COMP = 'second'");
+  CasePackage package(Root(), PackagePrograms::Beside(programs_));
+  package.AddPatientFiles("1");
+  CSelectFollowupDlg dlg(Db(), "1", package);
+  EXPECT_EQ(dlg.List().topLevelItemCount(), 2);
+  ASSERT_EQ(prompter_.Texts().size(), 1u);
+  EXPECT_NE(prompter_.Texts()[0].find("FOLLOW row"), std::string::npos) << prompter_.Texts()[0];
+  dlg.reject();
 }
 
 TEST_F(PackDialogsTest, FollowUpChoiceWritesTheChosenRecords) {

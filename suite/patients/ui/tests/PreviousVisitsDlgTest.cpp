@@ -154,6 +154,16 @@ TEST_F(PreviousVisitsDlgTest, PrintAndSaveAsWriteTheShownVisit) {
   EXPECT_EQ(Read("4.rsy"), kPatient4);  // an earlier visit is not saved again
 }
 
+// Symptom Forwarding's patient list shows the good rows and names a damaged one.
+TEST_F(PreviousVisitsDlgTest, ForwardingListsTheGoodPatientsAndNamesADamagedRow) {
+  OpenPatient("9");
+  Db().Exec("UPDATE PBNEW SET FSTVSDATE = 'no date' WHERE REG_NO = 4");
+  CSymptomForwardingDlg dlg(Context());
+  EXPECT_EQ(Child<QTreeWidget>(dlg, "patientList")->topLevelItemCount(), 1);
+  ASSERT_EQ(prompter_.Texts().size(), 1u);
+  EXPECT_NE(prompter_.Texts()[0].find("PBNEW row 4"), std::string::npos) << prompter_.Texts()[0];
+}
+
 TEST_F(PreviousVisitsDlgTest, ForwardingCopiesSymptomsOfAnyPatientSkippingRecordedAndDeletedTexts) {
   OpenPatient("9");  // the current patient, no case file yet
   RecordedCase& rc = session_.Case();

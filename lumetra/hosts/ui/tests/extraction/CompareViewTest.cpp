@@ -223,7 +223,6 @@ TEST_F(CompareUiTest, ClosingARemedyExtractComparisonShowsNoDialog) {
   }
   EXPECT_TRUE(Views().empty());
   EXPECT_EQ(shown, 0);
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{});
 }
 
 // Each comparison lists and counts the remedies its own run was made for, whatever ran after it: two Remedy

@@ -266,7 +266,7 @@ TEST_F(OpenMatMedDlgTest, SectionComparisonOfOneThreeAndFiveTopics) {
                {"Cocc", WithMind("COCC")},
                {"Dros", WithMind("DROS")},
                {"Ergo", WithMind("ERGO")}});
-  app->Workspace().OpenView(kHtmalcmpView, TopicComparisonRequest{{Entry("Arn")}, {"Relation", "Mind", "Relation"}});
+  app->Workspace().OpenView(kHtmalcmpView, TopicComparisonRequest{{Entry("Arn")}, {"Relation", "Mind", "Relation"}, {}});
   auto* view = app->Workspace().Views().FindAs<CHtmalcmpView>(kHtmalcmpView);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->Sections().count(), 2);
@@ -277,7 +277,7 @@ TEST_F(OpenMatMedDlgTest, SectionComparisonOfOneThreeAndFiveTopics) {
 
   app->Workspace().OpenView(
       kHtmalcmpView,
-      TopicComparisonRequest{{Entry("Ergo"), Entry("Dros"), Entry("Cocc"), Entry("Bell"), Entry("Arn")}, {"Mind"}});
+      TopicComparisonRequest{{Entry("Ergo"), Entry("Dros"), Entry("Cocc"), Entry("Bell"), Entry("Arn")}, {"Mind"}, {}});
   view = app->Workspace().Views().FindAs<CHtmalcmpView>(kHtmalcmpView);
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->Topics().item(0)->text().toStdString(), Entry("Arn"));  // the list is sorted
