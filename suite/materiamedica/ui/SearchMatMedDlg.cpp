@@ -384,8 +384,7 @@ void CSearchMatMedDlg::accept() {
 }
 
 void CSearchMatMedDlg::OnSearchOptions() {
-  // Here the query words are looked for in lower case, a single word too.
-  std::string text = platform::AsciiLowerCopy(platform::FromQString(m_query->text()));
+  std::string text = platform::FromQString(m_query->text());
   text.erase(std::remove(text.begin(), text.end(), '*'), text.end());
   if (platform::Trim(text).empty()) {
     platform::Prompt("Please select Word(s) from Word List for More Options");
@@ -394,7 +393,8 @@ void CSearchMatMedDlg::OnSearchOptions() {
   }
   std::function<void()> help;
   if (m_services.help) help = [this] { m_services.help(CMoreSearchOptionsDlg::kHelpContext); };
-  CMoreSearchOptionsDlg dialog(text, m_services.relatedLines, help, this);
+  // Here the dialog offers the query words in lower case, a single word too.
+  CMoreSearchOptionsDlg dialog(platform::AsciiLowerCopy(text), m_services.relatedLines, help, this);
   if (platform::RunModal(dialog) != QDialog::Accepted) return;
   Search(MoreOptionsSearchText(text), MmWordClasses{false, true}, dialog.Alternatives(), platform::Trim(text));
 }
