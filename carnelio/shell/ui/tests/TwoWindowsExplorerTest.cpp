@@ -79,7 +79,7 @@ std::set<std::string> Tokens(const std::string& text) {
 
 class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
  public:
-  World() {
+  World() : CarnelioMainWindow(false) {
     std::filesystem::create_directories(Root() / "reports");
     std::ofstream(Root() / "reports" / "phyresum.tpl") << "{\\rtf1 [NAME]\\par}";
     Db().Exec("UPDATE PBNEW SET CITY = 'base' WHERE REG_NO = 12");
