@@ -47,11 +47,12 @@ elapsed=$(($(date +%s) - started))
 failed=0
 for explorer in "$@"; do
   program=${explorer%%:*}
-  # Each share's summary line: "... N sequences (S steps, P steps found not possible; by length: LxC ...) in T s, F failing"
+  # Each share's summary line: "... N sequences in W worlds (S steps, P steps found not possible; by length: LxC ...)
+  # in T s, F failing"; the lengths count each possible sequence in one share only.
   cat "$logs/$program".*.log | awk -v program="$program" '
     /^explorer, full/ {
       for (i = 1; i <= NF; i++) {
-        if ($(i + 1) == "sequences") worlds += $i
+        if ($(i + 1) == "worlds") worlds += $i
         if ($(i + 1) == "steps,") steps += substr($i, 2)
         if ($i ~ /^[0-9]+x[0-9]+\)?$/) { split($i, lc, "x"); counted += lc[2] + 0; bylen[lc[1]] += lc[2] + 0 }
         if ($(i + 1) == "failing") failing += $i

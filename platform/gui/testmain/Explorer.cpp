@@ -1,5 +1,7 @@
 #include "platform/gui/testmain/Explorer.h"
 
+#include "platform/gui/testmain/ForkedStep.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +36,7 @@ struct SequenceResult {
   // Per position taken: the next action, in the order offered, that was not tried there.
   std::vector<std::optional<std::size_t>> untried;
   bool roadEnds = false;  // where no offered action was possible, none of the others was either
+  std::size_t forkedLeaves = 0;  // last steps taken in child processes (each a sequence of its own)
 };
 
 // How a sequence chooses its steps: the actions offered at a position (given the actions taken before and the
@@ -47,7 +50,41 @@ struct StepPolicy {
   // Up to this position a sequence that stops because no offered action is possible asks the world about the
   // others too (the world is not used again), to tell the end of a road from the end of the actions offered.
   std::size_t probeEndsBefore = 0;
+  // The last step taken once per offered action, each in a child process, where the world names its folders;
+  // each such sequence goes to `leaf`. Cleared for the rest of the run when a child does not answer in time.
+  bool* forkLast = nullptr;
+  std::function<void(const SequenceResult&)> leaf;
 };
+
+constexpr int kChildSeconds = 60;
+
+// The last step for every offered action in turn, each in a child process; false when a child did not answer in
+// time (the actions left stay in `offered` for the world itself).
+bool TakeLastStepsInChildren(ExplorerRun& run, const StepPolicy& policy, std::vector<std::size_t>& offered,
+                             SequenceResult& result, std::size_t& refused) {
+  const FolderSnapshot snapshot(run.Folders());
+  while (!offered.empty()) {
+    const std::size_t action = offered.front();
+    const std::optional<ForkedOutcome> outcome = TakeStepInChild(run, action, kChildSeconds);
+    snapshot.Restore();
+    if (!outcome) return false;
+    offered.erase(offered.begin());
+    if (!outcome->possible) {
+      ++refused;
+      continue;
+    }
+    ++result.forkedLeaves;
+    SequenceResult leaf;
+    leaf.taken = result.taken;
+    leaf.taken.push_back(action);
+    if (!outcome->failure.empty()) {
+      leaf.failing = leaf.taken;
+      leaf.failure = "after step " + std::to_string(leaf.taken.size()) + ": " + outcome->failure;
+    }
+    policy.leaf(leaf);
+  }
+  return true;
+}
 
 // Makes a world and takes up to `policy.length` steps, each the first offered action the world can take, with a
 // check after each. The sequence ends early where no offered action is possible, or at a failure.
@@ -59,6 +96,15 @@ SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique
     std::unique_ptr<ExplorerRun> run = makeRun();
     for (std::size_t position = 0; position < policy.length; ++position) {
       std::vector<std::size_t> offered = policy.offer(position, result.taken, run->Candidates(alphabet));
+      if (policy.forkLast && *policy.forkLast && position + 1 == policy.length && !run->Folders().empty()) {
+        result.untried.resize(position + 1);
+        if (TakeLastStepsInChildren(*run, policy, offered, result, refused)) {
+          result.roadEnds = result.forkedLeaves == 0;
+          return result;
+        }
+        *policy.forkLast = false;
+        std::cerr << "explorer: a step in a child process did not answer; the run goes on without them" << std::endl;
+      }
       bool took = false;
       while (!offered.empty() && !took) {
         const std::size_t at = policy.choose(offered);
@@ -151,7 +197,7 @@ std::vector<std::size_t> ExplorerRun::Candidates(std::size_t alphabet) {
 
 std::string ExploreReport::Summary() const {
   std::ostringstream out;
-  out << "explorer, " << mode << ": " << sequences << " sequences (" << steps << " steps, " << pruned
+  out << "explorer, " << mode << ": " << sequences << " sequences in " << worlds << " worlds (" << steps << " steps, " << pruned
       << " steps found not possible; by length:";
   for (const auto& [length, count] : lengths) out << " " << length << "x" << count;
   out << ") in " << seconds << " s, " << failures.size() << " failing";
@@ -233,7 +279,9 @@ ExploreReport Explore(const std::vector<std::string>& actions,
                              [&](std::size_t position, const std::vector<std::size_t>&, std::vector<std::size_t>) {
                                return std::vector<std::size_t>{(*sequence)[position]};
                              },
-                             [](const std::vector<std::size_t>&) { return std::size_t(0); }};
+                             [](const std::vector<std::size_t>&) { return std::size_t(0); },
+                             0, nullptr, {}};
+    ++report.worlds;
     const SequenceResult result = RunSequence(alphabet, makeRun, exactly, report.pruned);
     record(result, true);
     if (result.failure.empty() && result.taken.size() < sequence->size())
@@ -249,6 +297,7 @@ ExploreReport Explore(const std::vector<std::string>& actions,
     std::vector<std::size_t> prefix;
     std::size_t from = 0;
     std::vector<std::optional<std::size_t>> untried;  // along the current road: the next action to try there
+    bool fork = EnvOr("LUMETRA_EXPLORE_FORK", "1") != "0";
     while (report.failures.size() < options.stopAfterFailures) {
       const StepPolicy walk{
           depth,
@@ -261,15 +310,19 @@ ExploreReport Explore(const std::vector<std::string>& actions,
             return candidates;
           },
           [](const std::vector<std::size_t>&) { return std::size_t(0); },
-          shard.ProbeEndsBefore(depth)};
+          shard.ProbeEndsBefore(depth),
+          &fork,
+          [&](const SequenceResult& leaf) { record(leaf, shard.Counts(depth, leaf)); }};
+      ++report.worlds;
       SequenceResult result = RunSequence(alphabet, makeRun, walk, report.pruned);
       if (result.failure.empty() && result.taken.size() < prefix.size()) {
         report.failures.push_back("the world did not take again, at step " + std::to_string(result.taken.size() + 1) +
                                   ", the road it took before: " + DescribeSequence(actions, prefix));
         break;
       }
-      const bool walkedFurther = result.taken.size() > prefix.size() || !result.failure.empty();
-      if (walkedFurther) record(result, shard.Counts(depth, result));
+      const bool walkedFurther =
+          result.taken.size() > prefix.size() || !result.failure.empty() || result.forkedLeaves > 0;
+      if (walkedFurther && result.forkedLeaves == 0) record(result, shard.Counts(depth, result));
       untried.resize(prefix.size());
       for (std::size_t p = prefix.size(); p < result.untried.size(); ++p) untried.push_back(result.untried[p]);
       std::vector<std::size_t> road = result.failure.empty() ? result.taken : result.failing;
@@ -297,11 +350,14 @@ ExploreReport Explore(const std::vector<std::string>& actions,
                           },
                           [&random](const std::vector<std::size_t>& offered) {
                             return std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random);
-                          }};
+                          },
+                          0, nullptr, {}};
     for (std::size_t n = 0; n < options.sampleSize && alphabet > 0 &&
                             report.failures.size() < options.stopAfterFailures;
-         ++n)
+         ++n) {
+      ++report.worlds;
       record(RunSequence(alphabet, makeRun, draw, report.pruned), true);
+    }
   }
   return finish();
 }
@@ -310,7 +366,7 @@ void ExpectExploredClean(const std::vector<std::string>& actions,
                          const std::function<std::unique_ptr<ExplorerRun>()>& makeRun, const ExploreOptions& options) {
   const ExploreReport report = Explore(actions, makeRun, options);
   std::cout << report.Summary() << std::endl;
-  EXPECT_GT(report.sequences + report.failures.size(), 0u) << "the explorer ran no sequence";
+  EXPECT_GT(report.worlds + report.failures.size(), 0u) << "the explorer ran no sequence";
   for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
 }
 

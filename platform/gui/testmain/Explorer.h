@@ -11,8 +11,10 @@
 //   LUMETRA_EXPLORE_SHARD=i/n         the full run's i-th share of n (0 <= i < n), by the first two actions
 //   LUMETRA_EXPLORE_SEED=N            another seed for the sample
 //   LUMETRA_EXPLORE_REPLAY="a | b"    the one sequence, by its actions' names
+//   LUMETRA_EXPLORE_FORK=0            the full run makes a world for every road (see ExplorerRun::Folders)
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,11 +45,16 @@ class ExplorerRun {
   // The actions that may be possible in the state reached, ascending: a cheap first answer that spares the
   // explorer asking Step about the others (Step still has the last word). Every action by default.
   virtual std::vector<std::size_t> Candidates(std::size_t alphabet);
+  // The folders the world keeps all its files in. A world that names them lets the full run take the last step
+  // of a road once per action, each in a child process that shares the world as it stands, the folders put back
+  // after each: the prefix is made once for all of them (LUMETRA_EXPLORE_FORK=0 turns that off). None by default.
+  virtual std::vector<std::filesystem::path> Folders() { return {}; }
 };
 
 struct ExploreReport {
   std::string mode;  // "full ...", "sample (seed N)" or "replay"
-  std::size_t sequences = 0;           // worlds made, one per sequence run
+  std::size_t sequences = 0;           // sequences run
+  std::size_t worlds = 0;              // worlds made: one per sequence, or per prefix when last steps fork
   std::size_t steps = 0;               // actions taken in all
   std::size_t pruned = 0;              // steps answered "not possible" (another action was taken instead)
   std::map<std::size_t, std::size_t> lengths;  // sequences run, by their length

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
+
+#include "platform/base/TempDir.h"
 
 namespace {
 
@@ -46,6 +49,37 @@ struct CandidateCounterRun : CounterRun {
     if (model == 0) return {0, 2, 3};
     return {0, 1, 2, 3};
   }
+};
+
+// The counter kept in a file of the world's folder, as a program keeps its data: the full run may then take
+// each road's last step in a child process, and the next child must find the file as the road left it.
+struct FileCounterRun : CounterRun {
+  platform::TempDir dir;
+  FileCounterRun() { Write(0); }
+  void Write(int v) { std::ofstream(dir / "counter", std::ios::trunc) << v; }
+  int Read() const {
+    int v = -1;
+    std::ifstream(dir / "counter") >> v;
+    return v;
+  }
+  StepOutcome Step(std::size_t action) override {
+    value = Read();
+    const StepOutcome outcome = CounterRun::Step(action);
+    if (outcome == StepOutcome::Done) {
+      Write(value);
+      std::ofstream(dir / "road", std::ios::app) << action;  // appended: a child's step must not stay
+    }
+    return outcome;
+  }
+  std::string Check() override {
+    std::string road, mine;
+    std::ifstream(dir / "road") >> road;
+    for (std::size_t a : done) mine += std::to_string(a);
+    if (road != mine) return "the folder holds the road " + road;
+    value = Read();
+    return CounterRun::Check();
+  }
+  std::vector<std::filesystem::path> Folders() override { return {dir.Path()}; }
 };
 
 const std::vector<std::string> kActions = {"Counter > Add", "Counter > Undo", "Twice", "Stop"};
@@ -128,6 +162,37 @@ TEST(ExplorerTest, TheFullRunTakesEveryPossibleRoadOnceInAWorldOfItsOwn) {
     EXPECT_EQ(all, fullLength) << count << " shares";
     EXPECT_EQ(counted, expected.size()) << count << " shares";
   }
+}
+
+// A world that names its folders has each road's last steps taken in child processes from one world: the same
+// roads, far fewer worlds, the folder put back between them, and a fault found in a child still reported.
+TEST(ExplorerTest, TheLastStepsTakenInChildProcessesGiveTheSameRunFromFewerWorlds) {
+  EnvScope full("LUMETRA_EXPLORE", "full");
+  const std::set<std::vector<std::size_t>> expected = PossibleRoads();
+  std::size_t worlds = 0;
+  auto report = Explore(kActions, [&] {
+    ++worlds;
+    return std::make_unique<FileCounterRun>();
+  }, {.maxDepth = 3});
+  EXPECT_TRUE(report.failures.empty()) << report.failures.front();
+  EXPECT_EQ(report.sequences, expected.size());
+  EXPECT_EQ(report.worlds, worlds);
+  EXPECT_LT(report.worlds, expected.size() / 2);
+
+  report = Explore(kActions, [] {
+    auto run = std::make_unique<FileCounterRun>();
+    run->faulty = true;
+    return run;
+  }, {.maxDepth = 3, .stopAfterFailures = 1});
+  ASSERT_EQ(report.failures.size(), 1u);
+  EXPECT_NE(report.failures[0].find("sequence: Counter > Add | Counter > Add | Twice\n"), std::string::npos)
+      << report.failures[0];
+  EXPECT_NE(report.failures[0].find("the counter is 4"), std::string::npos) << report.failures[0];
+
+  EnvScope noFork("LUMETRA_EXPLORE_FORK", "0");
+  report = Explore(kActions, [] { return std::make_unique<FileCounterRun>(); }, {.maxDepth = 3});
+  EXPECT_EQ(report.sequences, expected.size());
+  EXPECT_EQ(report.worlds, expected.size());
 }
 
 // Every sampled sequence has its full length unless it reached Stop, and the same seed draws the same sample.

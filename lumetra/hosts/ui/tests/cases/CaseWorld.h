@@ -218,6 +218,8 @@ class CaseWorld : public platform::testing::ExplorerRun {
 
   platform::testing::StepOutcome Step(std::size_t action) override;
   std::string Check() override;
+  // Every file the world writes is under its folder (the data root's copy and the settings).
+  std::vector<fs::path> Folders() override { return begun_ ? std::vector<fs::path>{dir_.Path()} : std::vector<fs::path>{}; }
 
   // What the window holds, as the model sees it.
   std::string patient;  // "" for a speed case
