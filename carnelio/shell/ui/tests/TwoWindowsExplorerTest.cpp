@@ -97,6 +97,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     }
     for (int kind = 0; kind < kResume; ++kind) m_required[kind] = {"base"};  // no resume is written yet
     for (int kind = 0; kind < kKinds; ++kind) m_others[kind] = OtherFields(kind);
+    m_start = m_others;
   }
   ~World() override {
     for (Window& w : m_windows) {
@@ -133,8 +134,13 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         continue;
       }
       if (m_others[kind].empty()) m_others[kind] = OtherFields(kind);  // the resume, at its first save
-      if (OtherFields(kind) != m_others[kind])
-        differences += std::string(kKindNames[kind]) + " changed in a field nobody typed into; ";
+      // A field empty at the start takes the form's default at the first save (an empty marital status is
+      // saved as "Single"); from then on it stays.
+      for (const auto& [field, value] : OtherFields(kind))
+        if (std::string& was = m_others[kind][field]; was == "NULL" || was == "''" || was.empty())
+          was = value;
+        else if (was != value)
+          differences += std::string(kKindNames[kind]) + "'s " + field + " is " + value + ", nobody typed into it; ";
       const std::set<std::string> there = Tokens(*stored);
       for (const std::string& t : m_required[kind])
         if (!there.count(t)) differences += std::string(kKindNames[kind]) + " lost the saved " + t + "; ";
@@ -272,6 +278,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     Press(restore, "okButton");  // the question before the restore answered with its default, Yes
     m_patientGone = false;
     for (int kind : {kPatientForm, kCaseRecord, kReport}) {
+      m_others[kind] = m_start[kind];
       for (const std::string& t : m_required[kind])
         if (t != "base") m_forbidden[kind].insert(t);
       m_required[kind] = {"base"};
@@ -350,7 +357,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   long m_report = 0;
   std::array<Window, 2> m_windows;
   std::map<int, std::set<std::string>> m_required, m_forbidden;
-  std::map<int, std::map<std::string, std::string>> m_others;  // OtherFields at the start
+  std::map<int, std::map<std::string, std::string>> m_others, m_start;  // OtherFields as saved, and at the start
   bool m_patientGone = false, m_physicianGone = false;
   int m_tokens = 0;
 };
