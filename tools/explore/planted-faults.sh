@@ -24,11 +24,14 @@ rm -rf "$tree.new"
 mkdir -p "$tree.new"
 git -C "$repo" archive HEAD | tar -x -C "$tree.new"
 # The copy replaces the last one file by file, so that unchanged files keep their times and are not rebuilt.
-mkdir -p "$tree"
-(cd "$tree.new" && find . -type f) | while read -r f; do
-  cmp -s "$tree.new/$f" "$tree/$f" 2>/dev/null || { mkdir -p "$(dirname "$tree/$f")"; cp -p "$tree.new/$f" "$tree/$f"; }
-done
-rm -rf "$tree.new"
+if [ -d "$tree" ]; then
+  (cd "$tree.new" && find . -type f) | while read -r f; do
+    cmp -s "$tree.new/$f" "$tree/$f" 2>/dev/null || { mkdir -p "$(dirname "$tree/$f")"; cp -p "$tree.new/$f" "$tree/$f"; }
+  done
+  rm -rf "$tree.new"
+else
+  mv "$tree.new" "$tree"
+fi
 
 configure() {
   case $1 in
