@@ -6,6 +6,7 @@
 #   SCRATCH=DIR  where the copy and its builds go (default: build/planted-faults; kept between runs, so that a
 #                second run only rebuilds what a fault touches)
 #   JOBS=N       build jobs and explorer shares at a time (default 3)
+#   FAULTS="a c" the faults to plant (default: all)
 set -eu
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 scratch=${SCRATCH:-$repo/build/planted-faults}
@@ -13,11 +14,11 @@ jobs=${JOBS:-3}
 modes=${*:-sample full}
 tree=$scratch/tree
 
-# name | file | sed script | test program | its explorer's test
-faults='a: the case store saves an earlier visit as today'"'"'s|suite/cases/CaseStore.cpp|s/RsyBlockHeader{0, rc.HeldVisit()}/RsyBlockHeader{0, rc.today}/|lumetra_hosts_case_tests|CaseSessionExplorer.*
-b: the compare-on-save check always answers "unchanged"|platform/base/EditBase.h|s/if (!m_known || now == m_read) return;/if (true || now == m_read) return;/|carnelio_two_windows_explorer|TwoWindowsExplorer.*
-c: a patient packed again keeps his earlier files|suite/patients/CasePackage.cpp|/fs::remove(folder \/ (std::string(regno) + extension), ec);/d|bundora_package_explorer|PackageExplorer.*
-c2: another window'"'"'s package is replaced without asking|suite/patients/ui/CSelectPatientDlg.cpp|s/if (!there.Known() || (packageOpen_ \&\& there == lastBuilt_)) return true;/if (true || !there.Known()) return true;/|bundora_package_explorer|PackageExplorer.*'
+# name @ file @ sed script @ test program @ its explorer's test
+faults='a: the case store saves an earlier visit as today'"'"'s@suite/cases/CaseStore.cpp@s/RsyBlockHeader{0, rc.HeldVisit()}/RsyBlockHeader{0, rc.today}/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+b: the compare-on-save check always answers "unchanged"@platform/base/EditBase.h@s/if (!m_known || now == m_read) return;/if (true || now == m_read) return;/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+c: a patient packed again keeps his earlier files@suite/patients/CasePackage.cpp@/fs::remove(folder \/ (std::string(regno) + extension), ec);/d@bundora_package_explorer@PackageExplorer.*
+c2: another window'"'"'s package is replaced without asking@suite/patients/ui/CSelectPatientDlg.cpp@s/if (!there.Known() || (packageOpen_ \&\& there == lastBuilt_)) return true;/if (true || !there.Known()) return true;/@bundora_package_explorer@PackageExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"
@@ -57,7 +58,8 @@ explore() {
   esac
 }
 
-echo "$faults" | while IFS='|' read -r name file script program filter; do
+echo "$faults" | while IFS='@' read -r name file script program filter; do
+  case " ${FAULTS:-a b c c2} " in *" ${name%%:*} "*) ;; *) continue ;; esac
   original=$scratch/original
   cp -p "$tree/$file" "$original"
   sed -i "$script" "$tree/$file"
