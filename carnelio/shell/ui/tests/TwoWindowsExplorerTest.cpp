@@ -367,7 +367,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 TEST(TwoWindowsExplorer, NoSaveUndoesAnotherWindowsSaveARestoreOrADeletion) {
   platform::testing::ExploreOptions options;
   options.maxDepth = 4;
-  options.sampleSize = 50;
-  options.sampleMaxLength = 4;
+  // Many long sequences (a world is cheap): a lost write needs both windows on one record, each saving.
+  options.sampleSize = 200;
+  options.sampleMaxLength = 8;
   platform::testing::ExpectExploredClean(ActionNames(), [] { return std::make_unique<World>(); }, options);
 }
