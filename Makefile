@@ -3,8 +3,9 @@
 # make test  : build with AddressSanitizer + UBSan and run every test
 # make werror: build everything in the run configuration with warnings as errors (those GCC gives only when
 #              optimising) and run every test there too, as CI does
-# make explore: build the tests and run every explorer's full enumeration (every sequence of user actions up to its
-#              length) instead of the seeded sample the tests take
+# make explore: build the explorers optimised (build/explore) and run each one's full enumeration (every possible
+#              sequence of user actions up to its length) instead of the seeded sample the tests take, split into
+#              shares run JOBS at a time (EXPLORE_SHARES=N shares per explorer)
 # make bench : build optimised and run the benchmarks (BENCH_ARGS=--benchmark_min_time=0.01 for a quick pass)
 # make fuzz  : build the fuzz targets with clang and run each for FUZZ_SECONDS (crashes kept in fuzz/crashes/)
 PROGRAM ?= lumetra
@@ -37,6 +38,9 @@ build/run/build.ninja: | deps
 build/test/build.ninja: | deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMETRA_SANITIZE=ON
 
+build/explore/build.ninja: | deps
+	cmake -S . -B build/explore -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMETRA_BENCH=OFF
+
 build/run-werror/build.ninja: | deps
 	cmake -S . -B build/run-werror -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMETRA_BENCH=OFF -DLUMETRA_WERROR=ON
 
@@ -68,11 +72,12 @@ test: | test-deps
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
-explore: build/test/build.ninja
+EXPLORERS := lumetra_hosts_case_tests carnelio_two_windows_explorer bundora_package_explorer
+
+explore: build/explore/build.ninja
 explore: | test-deps
-	cmake --build build/test -j $(JOBS)
-	cd build/test && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 LUMETRA_EXPLORE=full \
-	  GTEST_FILTER='*Explor*' ctest -E gallery_walk --output-on-failure -j $(JOBS) --timeout 7200
+	cmake --build build/explore -j $(JOBS) --target $(EXPLORERS)
+	sh tools/explore/run-shards.sh build/explore $(JOBS)
 
 # The tests run in this configuration too: a test must not pass only through the sanitizer's memory layout.
 werror: build/run-werror/build.ninja

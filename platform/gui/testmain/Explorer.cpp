@@ -1,5 +1,7 @@
 #include "platform/gui/testmain/Explorer.h"
 
+#include "platform/gui/testmain/ForkedStep.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,12 +10,11 @@
 #include <exception>
 #include <iostream>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace platform::testing {
 namespace {
-
-constexpr const char* kSeparator = " > ";
 
 std::string EnvOr(const char* name, const std::string& fallback) {
   const char* value = std::getenv(name);
@@ -27,67 +28,186 @@ std::string Trim(const std::string& text) {
   return text.substr(begin, end - begin + 1);
 }
 
-// Where a sequence stopped: at a step that was not possible (its position), after its last step, or at a failure.
+// What one world's sequence came to.
 struct SequenceResult {
-  std::optional<std::size_t> notApplicableAt;
-  std::size_t stepsTaken = 0;
+  std::vector<std::size_t> taken;    // the actions taken, in order
+  std::vector<std::size_t> failing;  // the actions up to the one that failed
   std::string failure;
-  std::size_t failingLength = 0;  // the actions up to the one that failed
+  // Per position taken: the next action, in the order offered, that was not tried there.
+  std::vector<std::optional<std::size_t>> untried;
+  bool roadEnds = false;  // where no offered action was possible, none of the others was either
+  std::size_t forkedLeaves = 0;  // last steps taken in child processes (each a sequence of its own)
 };
 
-SequenceResult RunSequence(const std::vector<std::size_t>& sequence,
-                           const std::function<std::unique_ptr<ExplorerRun>()>& makeRun) {
+// How a sequence chooses its steps: the actions offered at a position (given the actions taken before and the
+// world's candidates), and which of them to try next (an index into the ones not yet refused).
+struct StepPolicy {
+  std::size_t length = 0;
+  std::function<std::vector<std::size_t>(std::size_t position, const std::vector<std::size_t>& taken,
+                                         std::vector<std::size_t> candidates)>
+      offer;
+  std::function<std::size_t(const std::vector<std::size_t>& offered)> choose;
+  // Up to this position a sequence that stops because no offered action is possible asks the world about the
+  // others too (the world is not used again), to tell the end of a road from the end of the actions offered.
+  std::size_t probeEndsBefore = 0;
+  // The last step taken once per offered action, each in a child process, where the world names its folders;
+  // each such sequence goes to `leaf`. Cleared for the rest of the run when a child does not answer in time.
+  bool* forkLast = nullptr;
+  std::function<void(const SequenceResult&)> leaf;
+};
+
+constexpr int kChildSeconds = 60;
+
+// The last step for every offered action in turn, each in a child process; false when a child did not answer in
+// time (the actions left stay in `offered` for the world itself).
+bool TakeLastStepsInChildren(ExplorerRun& run, const StepPolicy& policy, std::vector<std::size_t>& offered,
+                             SequenceResult& result, std::size_t& refused) {
+  const FolderSnapshot snapshot(run.Folders());
+  while (!offered.empty()) {
+    const std::size_t action = offered.front();
+    const std::optional<ForkedOutcome> outcome = TakeStepInChild(run, action, kChildSeconds);
+    snapshot.Restore();
+    if (!outcome) return false;
+    offered.erase(offered.begin());
+    if (!outcome->possible) {
+      ++refused;
+      continue;
+    }
+    ++result.forkedLeaves;
+    SequenceResult leaf;
+    leaf.taken = result.taken;
+    leaf.taken.push_back(action);
+    if (!outcome->failure.empty()) {
+      leaf.failing = leaf.taken;
+      leaf.failure = "after step " + std::to_string(leaf.taken.size()) + ": " + outcome->failure;
+    }
+    policy.leaf(leaf);
+  }
+  return true;
+}
+
+// Makes a world and takes up to `policy.length` steps, each the first offered action the world can take, with a
+// check after each. The sequence ends early where no offered action is possible, or at a failure.
+SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique_ptr<ExplorerRun>()>& makeRun,
+                           const StepPolicy& policy, std::size_t& refused) {
   SequenceResult result;
+  std::optional<std::size_t> attempting;
   try {
     std::unique_ptr<ExplorerRun> run = makeRun();
-    for (std::size_t i = 0; i < sequence.size(); ++i) {
-      if (run->Step(sequence[i]) == StepOutcome::NotApplicable) {
-        result.notApplicableAt = i;
-        return result;
+    for (std::size_t position = 0; position < policy.length; ++position) {
+      std::vector<std::size_t> offered = policy.offer(position, result.taken, run->Candidates(alphabet));
+      if (policy.forkLast && *policy.forkLast && position + 1 == policy.length && !run->Folders().empty()) {
+        result.untried.resize(position + 1);
+        if (TakeLastStepsInChildren(*run, policy, offered, result, refused)) {
+          result.roadEnds = result.forkedLeaves == 0;
+          return result;
+        }
+        *policy.forkLast = false;
+        std::cerr << "explorer: a step in a child process did not answer; the run goes on without them" << std::endl;
       }
-      ++result.stepsTaken;
-      std::string difference = run->Check();
+      bool took = false;
+      while (!offered.empty() && !took) {
+        const std::size_t at = policy.choose(offered);
+        attempting = offered[at];
+        offered.erase(offered.begin() + static_cast<std::ptrdiff_t>(at));
+        result.untried.resize(position + 1);
+        result.untried[position] = offered.empty() ? std::nullopt : std::optional(offered.front());
+        took = run->Step(*attempting) == StepOutcome::Done;
+        if (!took) ++refused;
+      }
+      if (!took) {
+        result.roadEnds = true;
+        if (position < policy.probeEndsBefore) {
+          attempting.reset();
+          for (std::size_t a : run->Candidates(alphabet))
+            if (run->Step(a) == StepOutcome::Done) {
+              result.roadEnds = false;
+              break;
+            }
+        }
+        break;
+      }
+      result.taken.push_back(*attempting);
+      attempting.reset();
+      const std::string difference = run->Check();
       if (!difference.empty()) {
-        result.failure = "after step " + std::to_string(i + 1) + ": " + difference;
-        result.failingLength = i + 1;
+        result.failure = "after step " + std::to_string(position + 1) + ": " + difference;
+        result.failing = result.taken;
         return result;
       }
     }
   } catch (const std::exception& error) {
-    result.failure = "at step " + std::to_string(result.stepsTaken + 1) + ", thrown: " + error.what();
+    result.failure = std::string("thrown: ") + error.what();
   } catch (...) {
-    result.failure = "at step " + std::to_string(result.stepsTaken + 1) + ", thrown: an unknown exception";
+    result.failure = "thrown: an unknown exception";
   }
-  if (!result.failure.empty() && result.failingLength == 0)
-    result.failingLength = std::min(sequence.size(), result.stepsTaken + 1);
+  if (!result.failure.empty()) {
+    result.failing = result.taken;
+    if (attempting) result.failing.push_back(*attempting);
+    result.failure = "at step " + std::to_string(result.failing.size()) + ", " + result.failure;
+  }
   return result;
 }
 
-std::string FailureText(const std::vector<std::string>& actions, const std::vector<std::size_t>& sequence,
-                        std::size_t failingLength, const std::string& failure) {
-  const std::vector<std::size_t> failing(sequence.begin(),
-                                         sequence.begin() + static_cast<std::ptrdiff_t>(failingLength));
-  const std::string described = DescribeSequence(actions, failing);
+std::string FailureText(const std::vector<std::string>& actions, const SequenceResult& result) {
+  const std::string described = DescribeSequence(actions, result.failing);
   std::string filter;
   if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
     filter = std::string(" --gtest_filter=") + info->test_suite_name() + "." + info->name();
   return "sequence: " + described + "\n  replay: LUMETRA_EXPLORE_REPLAY='" + described + "' <test program>" + filter +
-         "\n  " + failure;
+         "\n  " + result.failure;
 }
+
+// The full run's share: "i/n" from the environment, or all of it.
+struct Shard {
+  std::size_t index = 0, count = 1;
+  static Shard FromEnvironment() {
+    Shard shard;
+    const std::string text = EnvOr("LUMETRA_EXPLORE_SHARD", "");
+    const auto slash = text.find('/');
+    if (slash == std::string::npos) return shard;
+    shard.index = std::stoul(text.substr(0, slash));
+    shard.count = std::max<std::size_t>(1, std::stoul(text.substr(slash + 1)));
+    return shard;
+  }
+  // Whether this share walks the sequences that take `action` at `position` after `taken`: the first two
+  // actions decide (the first alone for sequences of one action).
+  bool Owns(std::size_t alphabet, std::size_t depth, std::size_t position, const std::vector<std::size_t>& taken,
+            std::size_t action) const {
+    const std::size_t keyPosition = std::min<std::size_t>(1, depth - 1);
+    if (count == 1 || position != keyPosition) return true;
+    const std::size_t key = position == 0 ? action : taken[0] * alphabet + action;
+    return key % count == index;
+  }
+  std::size_t ProbeEndsBefore(std::size_t depth) const { return count == 1 ? 0 : std::min<std::size_t>(1, depth - 1) + 1; }
+  // A road shorter than the key is the first share's, and a road at all only where no action is possible after it.
+  bool Counts(std::size_t depth, const SequenceResult& result) const {
+    if (count == 1 || result.taken.size() > std::min<std::size_t>(1, depth - 1)) return true;
+    return index == 0 && (result.roadEnds || !result.failure.empty());
+  }
+};
 
 }  // namespace
 
+std::vector<std::size_t> ExplorerRun::Candidates(std::size_t alphabet) {
+  std::vector<std::size_t> all(alphabet);
+  for (std::size_t i = 0; i < alphabet; ++i) all[i] = i;
+  return all;
+}
+
 std::string ExploreReport::Summary() const {
   std::ostringstream out;
-  out << "explorer, " << mode << ": " << sequences << " sequences (" << steps << " steps, " << pruned
-      << " dropped at a step not possible) in " << seconds << " s, " << failures.size() << " failing";
+  out << "explorer, " << mode << ": " << sequences << " sequences in " << worlds << " worlds (" << steps << " steps, " << pruned
+      << " steps found not possible; by length:";
+  for (const auto& [length, count] : lengths) out << " " << length << "x" << count;
+  out << ") in " << seconds << " s, " << failures.size() << " failing";
   return out.str();
 }
 
 std::string DescribeSequence(const std::vector<std::string>& actions, const std::vector<std::size_t>& sequence) {
   std::string text;
   for (std::size_t i = 0; i < sequence.size(); ++i) {
-    if (i) text += kSeparator;
+    if (i) text += kSequenceSeparator;
     text += sequence[i] < actions.size() ? actions[sequence[i]] : "#" + std::to_string(sequence[i]);
   }
   return text;
@@ -95,97 +215,158 @@ std::string DescribeSequence(const std::vector<std::string>& actions, const std:
 
 std::optional<std::vector<std::size_t>> ParseSequence(const std::vector<std::string>& actions,
                                                       const std::string& text, std::string* unknown) {
+  const std::string separator = kSequenceSeparator;
   std::vector<std::size_t> sequence;
   std::size_t from = 0;
   while (from <= text.size()) {
-    const auto at = text.find(kSeparator, from);
+    const auto at = text.find(separator, from);
     const std::string name = Trim(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    std::size_t index = 0;
-    while (index < actions.size() && actions[index] != name) ++index;
-    if (index == actions.size()) {
+    const auto found = std::find(actions.begin(), actions.end(), name);
+    if (found == actions.end()) {
       if (unknown) *unknown = name;
       return std::nullopt;
     }
-    sequence.push_back(index);
+    sequence.push_back(static_cast<std::size_t>(found - actions.begin()));
     if (at == std::string::npos) break;
-    from = at + std::string(kSeparator).size();
+    from = at + separator.size();
   }
   return sequence;
 }
 
-SequenceOdometer::SequenceOdometer(std::size_t alphabet, std::size_t depth)
-    : m_alphabet(alphabet), m_digits(depth, 0), m_done(alphabet == 0 || depth == 0) {}
-
-void SequenceOdometer::Next(std::size_t position) {
-  if (m_done) return;
-  for (std::size_t i = position + 1; i < m_digits.size(); ++i) m_digits[i] = 0;
-  for (std::size_t i = position + 1; i-- > 0;) {
-    if (++m_digits[i] < m_alphabet) return;
-    m_digits[i] = 0;
+std::string UnreplayableNames(const std::vector<std::string>& actions) {
+  std::string problems;
+  std::set<std::string> seen;
+  for (const std::string& name : actions) {
+    if (Trim(name) != name || name.empty()) problems += "the action name \"" + name + "\" is empty or padded; ";
+    if (name.find(Trim(kSequenceSeparator)) != std::string::npos)
+      problems += "the action name \"" + name + "\" holds the separator; ";
+    if (!seen.insert(name).second) problems += "two actions are named \"" + name + "\"; ";
   }
-  m_done = true;
+  return problems;
 }
 
 ExploreReport Explore(const std::vector<std::string>& actions,
                       const std::function<std::unique_ptr<ExplorerRun>()>& makeRun, const ExploreOptions& options) {
   ExploreReport report;
   const auto started = std::chrono::steady_clock::now();
-  auto runOne = [&](const std::vector<std::size_t>& sequence) {
+  const std::size_t alphabet = actions.size();
+  auto record = [&](const SequenceResult& result, bool counted) {
     ++report.sequences;
-    SequenceResult result = RunSequence(sequence, makeRun);
-    report.steps += result.stepsTaken;
-    if (result.notApplicableAt) ++report.pruned;
-    if (!result.failure.empty())
-      report.failures.push_back(FailureText(actions, sequence, result.failingLength, result.failure));
-    return result;
+    report.steps += result.taken.size();
+    if (counted) ++report.lengths[result.taken.size()];
+    if (!result.failure.empty()) report.failures.push_back(FailureText(actions, result));
   };
+  auto finish = [&] {
+    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return report;
+  };
+  if (const std::string names = UnreplayableNames(actions); !names.empty()) {
+    report.mode = "none";
+    report.failures.push_back("the sequences would not replay: " + names);
+    return finish();
+  }
 
   const std::string replay = EnvOr("LUMETRA_EXPLORE_REPLAY", "");
   if (!replay.empty()) {
     report.mode = "replay";
     std::string unknown;
-    if (auto sequence = ParseSequence(actions, replay, &unknown)) {
-      SequenceResult result = runOne(*sequence);
-      if (result.notApplicableAt)
-        report.failures.push_back("replay: step " + std::to_string(*result.notApplicableAt + 1) +
-                                  " was not possible in the state it met");
-    } else {
+    const auto sequence = ParseSequence(actions, replay, &unknown);
+    if (!sequence) {
       report.failures.push_back("replay: no action is named \"" + unknown + "\"");
+      return finish();
     }
+    const StepPolicy exactly{sequence->size(),
+                             [&](std::size_t position, const std::vector<std::size_t>&, std::vector<std::size_t>) {
+                               return std::vector<std::size_t>{(*sequence)[position]};
+                             },
+                             [](const std::vector<std::size_t>&) { return std::size_t(0); },
+                             0, nullptr, {}};
+    ++report.worlds;
+    const SequenceResult result = RunSequence(alphabet, makeRun, exactly, report.pruned);
+    record(result, true);
+    if (result.failure.empty() && result.taken.size() < sequence->size())
+      report.failures.push_back("replay: step " + std::to_string(result.taken.size() + 1) +
+                                " was not possible in the state it met");
   } else if (EnvOr("LUMETRA_EXPLORE", "sample") == "full") {
-    report.mode = "full, up to " + std::to_string(options.maxDepth) + " actions";
-    SequenceOdometer odometer(actions.size(), options.maxDepth);
-    while (!odometer.Done() && report.failures.size() < options.stopAfterFailures) {
-      const SequenceResult result = runOne(odometer.Current());
-      const std::size_t stoppedAt = result.notApplicableAt ? *result.notApplicableAt
-                                    : result.failure.empty() ? options.maxDepth - 1
-                                                             : result.failingLength - 1;
-      odometer.Next(stoppedAt);
+    const Shard shard = Shard::FromEnvironment();
+    const std::size_t depth = std::max<std::size_t>(1, options.maxDepth);
+    report.mode = "full, up to " + std::to_string(depth) + " actions";
+    if (shard.count > 1) report.mode += ", share " + std::to_string(shard.index) + "/" + std::to_string(shard.count);
+    // Depth first: each world replays the prefix the last one shares with it, then tries the next untried action
+    // at the position after it, then the first possible action at every further position.
+    std::vector<std::size_t> prefix;
+    std::size_t from = 0;
+    std::vector<std::optional<std::size_t>> untried;  // along the current road: the next action to try there
+    bool fork = EnvOr("LUMETRA_EXPLORE_FORK", "1") != "0";
+    while (report.failures.size() < options.stopAfterFailures) {
+      const StepPolicy walk{
+          depth,
+          [&](std::size_t position, const std::vector<std::size_t>& taken, std::vector<std::size_t> candidates) {
+            if (position < prefix.size()) return std::vector<std::size_t>{prefix[position]};
+            const std::size_t first = position == prefix.size() ? from : 0;
+            std::erase_if(candidates, [&](std::size_t a) {
+              return a < first || !shard.Owns(alphabet, depth, position, taken, a);
+            });
+            return candidates;
+          },
+          [](const std::vector<std::size_t>&) { return std::size_t(0); },
+          shard.ProbeEndsBefore(depth),
+          &fork,
+          [&](const SequenceResult& leaf) { record(leaf, shard.Counts(depth, leaf)); }};
+      ++report.worlds;
+      SequenceResult result = RunSequence(alphabet, makeRun, walk, report.pruned);
+      if (result.failure.empty() && result.taken.size() < prefix.size()) {
+        report.failures.push_back("the world did not take again, at step " + std::to_string(result.taken.size() + 1) +
+                                  ", the road it took before: " + DescribeSequence(actions, prefix));
+        break;
+      }
+      const bool walkedFurther =
+          result.taken.size() > prefix.size() || !result.failure.empty() || result.forkedLeaves > 0;
+      if (walkedFurther && result.forkedLeaves == 0) record(result, shard.Counts(depth, result));
+      untried.resize(prefix.size());
+      for (std::size_t p = prefix.size(); p < result.untried.size(); ++p) untried.push_back(result.untried[p]);
+      std::vector<std::size_t> road = result.failure.empty() ? result.taken : result.failing;
+      if (!walkedFurther) untried.resize(prefix.size());
+      road.resize(std::min(road.size(), untried.size()));
+      untried.resize(road.size());
+      while (!untried.empty() && !untried.back()) {
+        untried.pop_back();
+        road.pop_back();
+      }
+      if (untried.empty()) break;
+      from = *untried.back();
+      untried.pop_back();
+      road.pop_back();
+      prefix = road;
     }
   } else {
     const auto seed = static_cast<std::uint32_t>(
         std::stoul(EnvOr("LUMETRA_EXPLORE_SEED", std::to_string(options.seed))));
     report.mode = "sample (seed " + std::to_string(seed) + ")";
     std::mt19937 random(seed);
-    std::uniform_int_distribution<std::size_t> length(1, std::max<std::size_t>(1, options.sampleMaxLength));
-    std::uniform_int_distribution<std::size_t> action(0, actions.empty() ? 0 : actions.size() - 1);
-    for (std::size_t n = 0; n < options.sampleSize && !actions.empty() &&
+    const StepPolicy draw{std::max<std::size_t>(1, options.sampleMaxLength),
+                          [](std::size_t, const std::vector<std::size_t>&, std::vector<std::size_t> candidates) {
+                            return candidates;
+                          },
+                          [&random](const std::vector<std::size_t>& offered) {
+                            return std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random);
+                          },
+                          0, nullptr, {}};
+    for (std::size_t n = 0; n < options.sampleSize && alphabet > 0 &&
                             report.failures.size() < options.stopAfterFailures;
          ++n) {
-      std::vector<std::size_t> sequence(length(random));
-      for (auto& step : sequence) step = action(random);
-      runOne(sequence);
+      ++report.worlds;
+      record(RunSequence(alphabet, makeRun, draw, report.pruned), true);
     }
   }
-  report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  return report;
+  return finish();
 }
 
 void ExpectExploredClean(const std::vector<std::string>& actions,
                          const std::function<std::unique_ptr<ExplorerRun>()>& makeRun, const ExploreOptions& options) {
   const ExploreReport report = Explore(actions, makeRun, options);
   std::cout << report.Summary() << std::endl;
-  EXPECT_GT(report.sequences, 0u) << "the explorer ran no sequence";
+  EXPECT_GT(report.worlds + report.failures.size(), 0u) << "the explorer ran no sequence";
   for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
 }
 

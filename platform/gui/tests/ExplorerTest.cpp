@@ -3,31 +3,86 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
+
+#include "platform/base/TempDir.h"
 
 namespace {
 
+using platform::testing::DescribeSequence;
+using platform::testing::Explore;
 using platform::testing::ExplorerRun;
 using platform::testing::StepOutcome;
 
-// A counter that "Undo" may take back only once something was added, and that a fault of "Twice" breaks
-// after an "Add": the smallest world with a step that is not always possible and a sequence that fails.
+// A counter that "Undo" may take back only once something was added, that "Stop" ends (nothing is possible
+// after it), and that a fault of "Twice" breaks after an "Add": the smallest world with steps that are not always
+// possible, a road that ends early and a sequence that fails. The names hold " > ", as menu paths do.
 struct CounterRun : ExplorerRun {
   int value = 0;
   int model = 0;
+  bool stopped = false;
   bool faulty = false;
+  std::vector<std::size_t> done;               // the steps this world took
+  std::set<std::vector<std::size_t>>* roads = nullptr;  // where it leaves them at its end
+  ~CounterRun() override {
+    if (roads) roads->insert(done);
+  }
   StepOutcome Step(std::size_t action) override {
+    if (stopped || (action == 1 && model == 0)) return StepOutcome::NotApplicable;
     switch (action) {
-      case 0: ++value; ++model; return StepOutcome::Done;                       // Add
-      case 1: if (model == 0) return StepOutcome::NotApplicable;               // Undo
-              --value; --model; return StepOutcome::Done;
-      default: if (faulty && model > 0) value += 2; return StepOutcome::Done;  // Twice (a no-op)
+      case 0: ++value; ++model; break;                     // Add
+      case 1: --value; --model; break;                     // Undo
+      case 2: if (faulty && model > 0) value += 2; break;  // Twice (a no-op)
+      default: stopped = true;                              // Stop
     }
+    done.push_back(action);
+    return StepOutcome::Done;
   }
   std::string Check() override { return value == model ? "" : "the counter is " + std::to_string(value); }
 };
 
-const std::vector<std::string> kActions = {"Add", "Undo", "Twice"};
+// The same world answering Candidates itself: Undo is offered only when it is possible.
+struct CandidateCounterRun : CounterRun {
+  std::vector<std::size_t> Candidates(std::size_t) override {
+    if (stopped) return {};
+    if (model == 0) return {0, 2, 3};
+    return {0, 1, 2, 3};
+  }
+};
+
+// The counter kept in a file of the world's folder, as a program keeps its data: the full run may then take
+// each road's last step in a child process, and the next child must find the file as the road left it.
+struct FileCounterRun : CounterRun {
+  platform::TempDir dir;
+  FileCounterRun() { Write(0); }
+  void Write(int v) { std::ofstream(dir / "counter", std::ios::trunc) << v; }
+  int Read() const {
+    int v = -1;
+    std::ifstream(dir / "counter") >> v;
+    return v;
+  }
+  StepOutcome Step(std::size_t action) override {
+    value = Read();
+    const StepOutcome outcome = CounterRun::Step(action);
+    if (outcome == StepOutcome::Done) {
+      Write(value);
+      std::ofstream(dir / "road", std::ios::app) << action;  // appended: a child's step must not stay
+    }
+    return outcome;
+  }
+  std::string Check() override {
+    std::string road, mine;
+    std::ifstream(dir / "road") >> road;
+    for (std::size_t a : done) mine += std::to_string(a);
+    if (road != mine) return "the folder holds the road " + road;
+    value = Read();
+    return CounterRun::Check();
+  }
+  std::vector<std::filesystem::path> Folders() override { return {dir.Path()}; }
+};
+
+const std::vector<std::string> kActions = {"Counter > Add", "Counter > Undo", "Twice", "Stop"};
 
 struct EnvScope {
   EnvScope(const char* name, const char* value) : m_name(name) { ::setenv(name, value, 1); }
@@ -35,66 +90,187 @@ struct EnvScope {
   const char* m_name;
 };
 
-TEST(ExplorerTest, TheFullRunTakesEverySequenceOnceAndDropsTheImpossibleOnes) {
-  EnvScope full("LUMETRA_EXPLORE", "full");
-  std::set<std::string> seen;
-  std::size_t runsMade = 0;
-  const auto report = platform::testing::Explore(kActions, [&] {
-    ++runsMade;
-    return std::make_unique<CounterRun>();
-  }, {.maxDepth = 3});
-  EXPECT_TRUE(report.failures.empty());
-  // Undo is impossible first, after Twice, after Twice Twice and after Add Undo: each of those prefixes is one
-  // run that stopped there, and the 9 + 3 + 1 + 1 sequences it stands for are not run again.
-  EXPECT_EQ(report.sequences, runsMade);
-  EXPECT_EQ(report.pruned, 4u);
-  EXPECT_EQ(report.sequences, 27u - 9u - 3u - 1u - 1u + 4u);
+template <class Run>
+std::function<std::unique_ptr<ExplorerRun>()> Making(std::set<std::vector<std::size_t>>* roads, bool faulty = false) {
+  return [roads, faulty] {
+    auto run = std::make_unique<Run>();
+    run->roads = roads;
+    run->faulty = faulty;
+    return run;
+  };
 }
 
-TEST(ExplorerTest, AFailureNamesTheSequenceThatReplaysIt) {
+// Every sequence of up to three steps a user could take: Undo only after more Adds than Undos, nothing after Stop.
+std::set<std::vector<std::size_t>> PossibleRoads() {
+  std::set<std::vector<std::size_t>> roads;
+  std::function<void(std::vector<std::size_t>, int)> grow = [&](std::vector<std::size_t> road, int count) {
+    if (road.size() == 3 || (!road.empty() && road.back() == 3)) {
+      roads.insert(road);
+      return;
+    }
+    for (std::size_t a = 0; a < 4; ++a) {
+      if (a == 1 && count == 0) continue;
+      std::vector<std::size_t> next = road;
+      next.push_back(a);
+      grow(next, count + (a == 0) - (a == 1));
+    }
+  };
+  grow({}, 0);
+  return roads;
+}
+
+// One world per possible road, each road once, the ones ending at Stop shorter; a world that names its candidates
+// spares the explorer every refused step, and the shares of a split run take the same roads between them.
+TEST(ExplorerTest, TheFullRunTakesEveryPossibleRoadOnceInAWorldOfItsOwn) {
   EnvScope full("LUMETRA_EXPLORE", "full");
-  const auto report = platform::testing::Explore(kActions, [] {
-    auto run = std::make_unique<CounterRun>();
+  const std::set<std::vector<std::size_t>> expected = PossibleRoads();
+
+  std::set<std::vector<std::size_t>> roads;
+  auto report = Explore(kActions, Making<CounterRun>(&roads), {.maxDepth = 3});
+  EXPECT_TRUE(report.failures.empty());
+  EXPECT_EQ(roads, expected);
+  EXPECT_EQ(report.sequences, expected.size());
+  EXPECT_GT(report.pruned, 0u);
+  EXPECT_EQ(report.lengths[1] + report.lengths[2] + report.lengths[3], expected.size());
+  EXPECT_EQ(report.lengths[1], 1u);  // Stop
+
+  roads.clear();
+  report = Explore(kActions, Making<CandidateCounterRun>(&roads), {.maxDepth = 3});
+  EXPECT_EQ(roads, expected);
+  EXPECT_EQ(report.sequences, expected.size());
+  EXPECT_EQ(report.pruned, 0u);
+
+  // The shares: every full-length road in exactly one of them, and the roads they count add up to all.
+  std::set<std::vector<std::size_t>> fullLength;
+  for (const auto& road : expected)
+    if (road.size() == 3) fullLength.insert(road);
+  for (const char* count : {"2", "5"}) {
+    std::set<std::vector<std::size_t>> all;
+    std::size_t counted = 0;
+    for (int index = 0; index < std::atoi(count); ++index) {
+      const std::string share = std::to_string(index) + "/" + count;
+      EnvScope shard("LUMETRA_EXPLORE_SHARD", share.c_str());
+      std::set<std::vector<std::size_t>> part;
+      report = Explore(kActions, Making<CounterRun>(&part), {.maxDepth = 3});
+      for (const auto& road : part) {
+        if (road.size() == 3) {
+          EXPECT_TRUE(all.insert(road).second) << share << ": " << DescribeSequence(kActions, road);
+        }
+      }
+      for (const auto& [length, n] : report.lengths) counted += n;
+    }
+    EXPECT_EQ(all, fullLength) << count << " shares";
+    EXPECT_EQ(counted, expected.size()) << count << " shares";
+  }
+}
+
+// A world that names its folders has each road's last steps taken in child processes from one world: the same
+// roads, far fewer worlds, the folder put back between them, and a fault found in a child still reported.
+TEST(ExplorerTest, TheLastStepsTakenInChildProcessesGiveTheSameRunFromFewerWorlds) {
+  EnvScope full("LUMETRA_EXPLORE", "full");
+  const std::set<std::vector<std::size_t>> expected = PossibleRoads();
+  std::size_t worlds = 0;
+  auto report = Explore(kActions, [&] {
+    ++worlds;
+    return std::make_unique<FileCounterRun>();
+  }, {.maxDepth = 3});
+  EXPECT_TRUE(report.failures.empty()) << report.failures.front();
+  EXPECT_EQ(report.sequences, expected.size());
+  EXPECT_EQ(report.worlds, worlds);
+  EXPECT_LT(report.worlds, expected.size() / 2);
+
+  report = Explore(kActions, [] {
+    auto run = std::make_unique<FileCounterRun>();
     run->faulty = true;
     return run;
   }, {.maxDepth = 3, .stopAfterFailures = 1});
   ASSERT_EQ(report.failures.size(), 1u);
-  EXPECT_NE(report.failures[0].find("sequence: Add > Add > Twice\n"), std::string::npos) << report.failures[0];
+  EXPECT_NE(report.failures[0].find("sequence: Counter > Add | Counter > Add | Twice\n"), std::string::npos)
+      << report.failures[0];
   EXPECT_NE(report.failures[0].find("the counter is 4"), std::string::npos) << report.failures[0];
 
-  EnvScope replay("LUMETRA_EXPLORE_REPLAY", "Add > Twice");
-  const auto replayed = platform::testing::Explore(kActions, [] {
-    auto run = std::make_unique<CounterRun>();
-    run->faulty = true;
-    return run;
-  });
-  EXPECT_EQ(replayed.sequences, 1u);
-  ASSERT_EQ(replayed.failures.size(), 1u);
+  EnvScope noFork("LUMETRA_EXPLORE_FORK", "0");
+  report = Explore(kActions, [] { return std::make_unique<FileCounterRun>(); }, {.maxDepth = 3});
+  EXPECT_EQ(report.sequences, expected.size());
+  EXPECT_EQ(report.worlds, expected.size());
 }
 
-TEST(ExplorerTest, TheSampleIsTheSameForTheSameSeedAndAReplayOfAnUnknownNameFails) {
+// Every sampled sequence has its full length unless it reached Stop, and the same seed draws the same sample.
+TEST(ExplorerTest, TheSampleDrawsOnlyPossibleStepsAndTheSameSeedTheSameSample) {
   auto sample = [] {
-    std::vector<std::string> order;
-    struct Recording : CounterRun {
-      std::vector<std::string>* order;
-      StepOutcome Step(std::size_t action) override {
-        order->push_back(kActions[action]);
-        return CounterRun::Step(action);
-      }
-    };
-    platform::testing::Explore(kActions, [&] {
-      auto run = std::make_unique<Recording>();
-      run->order = &order;
-      return run;
-    }, {.sampleSize = 20});
-    return order;
+    std::set<std::vector<std::size_t>> roads;
+    const auto report = Explore(kActions, Making<CounterRun>(&roads), {.sampleSize = 30, .sampleMaxLength = 6});
+    EXPECT_EQ(report.sequences, 30u);
+    EXPECT_TRUE(report.failures.empty());
+    for (const auto& road : roads)
+      EXPECT_TRUE(road.size() == 6 || road.back() == 3) << DescribeSequence(kActions, road);
+    return roads;
   };
-  EXPECT_EQ(sample(), sample());
+  const auto first = sample();
+  EXPECT_GT(first.size(), 10u);
+  EXPECT_EQ(first, sample());
+}
 
-  EnvScope replay("LUMETRA_EXPLORE_REPLAY", "Add > Subtract");
-  const auto report = platform::testing::Explore(kActions, [] { return std::make_unique<CounterRun>(); });
-  ASSERT_EQ(report.failures.size(), 1u);
-  EXPECT_NE(report.failures[0].find("\"Subtract\""), std::string::npos);
+// The printed replay line runs the failing sequence again and fails the same way; so does the sample's.
+TEST(ExplorerTest, AFailureNamesTheSequenceAndItsReplayLineReplaysIt) {
+  for (const char* mode : {"full", "sample"}) {
+    SCOPED_TRACE(mode);
+    std::string printed;
+    {
+      EnvScope explore("LUMETRA_EXPLORE", mode);
+      const auto report = Explore(kActions, Making<CounterRun>(nullptr, true), {.maxDepth = 3, .stopAfterFailures = 1});
+      ASSERT_EQ(report.failures.size(), 1u);
+      printed = report.failures[0];
+    }
+    if (std::string(mode) == "full") {
+      EXPECT_NE(printed.find("sequence: Counter > Add | Counter > Add | Twice\n"), std::string::npos) << printed;
+    }
+    const auto begin = printed.find("LUMETRA_EXPLORE_REPLAY='") + 24;
+    const std::string line = printed.substr(begin, printed.find('\'', begin) - begin);
+    EnvScope replay("LUMETRA_EXPLORE_REPLAY", line.c_str());
+    std::set<std::vector<std::size_t>> roads;
+    const auto replayed = Explore(kActions, Making<CounterRun>(&roads, true));
+    EXPECT_EQ(replayed.sequences, 1u);
+    ASSERT_EQ(replayed.failures.size(), 1u);
+    EXPECT_EQ(DescribeSequence(kActions, *roads.begin()), line);
+    const std::string what = printed.substr(printed.rfind("\n  ") + 3);
+    EXPECT_NE(replayed.failures[0].find(what), std::string::npos) << replayed.failures[0];
+  }
+}
+
+// Each action's name replays alone; one not possible at the start, an unknown name, and names that could not be
+// told apart in a printed sequence are failures.
+TEST(ExplorerTest, EachActionsNameReplaysAndNamesThatCannotReplayFail) {
+  for (std::size_t action = 0; action < kActions.size(); ++action) {
+    EnvScope replay("LUMETRA_EXPLORE_REPLAY", kActions[action].c_str());
+    std::set<std::vector<std::size_t>> roads;
+    const auto report = Explore(kActions, Making<CounterRun>(&roads));
+    ASSERT_EQ(roads.size(), 1u);
+    if (action == 1) {
+      ASSERT_EQ(report.failures.size(), 1u);
+      EXPECT_NE(report.failures[0].find("step 1 was not possible"), std::string::npos) << report.failures[0];
+      EXPECT_TRUE(roads.begin()->empty());
+    } else {
+      EXPECT_TRUE(report.failures.empty()) << kActions[action];
+      EXPECT_EQ(*roads.begin(), std::vector<std::size_t>{action});
+    }
+  }
+
+  const struct {
+    std::vector<std::string> names;
+    const char* replay;
+    const char* says;
+  } cases[] = {
+      {kActions, "Counter > Add | Counter > Subtract", "no action is named \"Counter > Subtract\""},
+      {{"Add | Undo", "Undo"}, "Undo", "holds the separator"},
+      {{"Add", "Add"}, "Add", "two actions are named \"Add\""},
+  };
+  for (const auto& c : cases) {
+    EnvScope replay("LUMETRA_EXPLORE_REPLAY", c.replay);
+    const auto report = Explore(c.names, Making<CounterRun>(nullptr));
+    ASSERT_EQ(report.failures.size(), 1u) << c.says;
+    EXPECT_NE(report.failures[0].find(c.says), std::string::npos) << report.failures[0];
+  }
 }
 
 }  // namespace

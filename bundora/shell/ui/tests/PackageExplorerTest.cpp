@@ -178,6 +178,9 @@ class PackageWorld : public platform::testing::ExplorerRun {
     return StepOutcome::NotApplicable;
   }
 
+  // Every file the world writes: the patients' copy, the package folders, the viewer's and the scratch folder.
+  std::vector<fs::path> Folders() override { return {tmp_.Path()}; }
+
   std::string Check() override {
     std::string found = std::exchange(fault_, {});
     for (const auto& [destination, built] : packages_) {

@@ -19,10 +19,11 @@
 
 class CarnelioMainWindow : public CarnelioTest {
  protected:
-  CarnelioMainWindow() {
+  // A test that never logs in as the second physician may spare his password's hash (slow by design).
+  explicit CarnelioMainWindow(bool secondHasPassword = true) {
     AddPhysician(1, "Anselm", "Darrow");
     AddPhysician(2, "Pellam", "Oster");
-    SetPassword(2, "oster7");
+    if (secondHasPassword) SetPassword(2, "oster7");
     AddPhysician(3, "Ysolde", "Marrin");
     AddPatient(12, 1, "Mr.", "Tobin", "J", "Castell");
     AddPatient(13, 2, "Miss", "Oona", "", "Kettering");

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <filesystem>
@@ -113,7 +114,7 @@ std::set<std::string> Tokens(const std::string& text) {
 
 class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
  public:
-  World() {
+  World() : CarnelioMainWindow(false) {
     std::filesystem::create_directories(Root() / "reports");
     std::ofstream(Root() / "reports" / "phyresum.tpl") << "{\\rtf1 [NAME]\\par}";
     Db().Exec("UPDATE PBNEW SET CITY = 'base' WHERE REG_NO = 12");
@@ -139,6 +140,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     }
     for (int kind = 0; kind < kKinds; ++kind)
       if (kind != kResume && kind != kPassword) m_required[kind] = {"base"};  // no resume nor password yet
+    for (int kind = 0; kind < kKinds; ++kind) m_others[kind] = OtherFields(kind);
+    m_start = m_others;
   }
   ~World() override {
     for (Window& w : m_windows) {
@@ -147,6 +150,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     }
   }
   void TestBody() override {}
+  // Every file the world writes: the data root and settings, and the backups.
+  std::vector<std::filesystem::path> Folders() override { return {Root().parent_path(), m_backups.Path()}; }
 
   StepOutcome Step(std::size_t action) override {
     if (action >= std::size_t(kDeletePatient)) return Other(int(action));
@@ -173,6 +178,14 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         differences += std::string(kKindNames[kind]) + " is missing; ";
         continue;
       }
+      if (m_others[kind].empty()) m_others[kind] = OtherFields(kind);  // the resume, at its first save
+      // A field empty at the start takes the form's default at the first save (an empty marital status is
+      // saved as "Single"); from then on it stays.
+      for (const auto& [field, value] : OtherFields(kind))
+        if (std::string& was = m_others[kind][field]; was == "NULL" || was == "''" || was.empty())
+          was = value;
+        else if (was != value)
+          differences += std::string(kKindNames[kind]) + "'s " + field + " is " + value + ", nobody typed into it; ";
       const std::set<std::string> there = Tokens(*stored);
       for (const std::string& t : m_required[kind])
         if (!there.count(t)) differences += std::string(kKindNames[kind]) + " lost the saved " + t + "; ";
@@ -431,6 +444,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     Press(restore, "okButton");  // the question before the restore answered with its default, Yes
     m_patientGone = false;
     for (int kind = 0; OfPatient(kind); ++kind) {
+      m_others[kind] = m_start[kind];
       for (const std::string& t : m_required[kind])
         if (t != "base") m_forbidden[kind].insert(t);
       m_required[kind] = {"base"};
@@ -468,6 +482,45 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       }
     }
   }
+  // Every field of the record but the one the windows type into: the patient's and the physician's rows, the
+  // case record's entries, the resume's entries that hold no typed token. The report is all typed text.
+  std::map<std::string, std::string> OtherFields(int kind) {
+    std::map<std::string, std::string> fields;
+    auto row = [&](const char* table, const char* where) {
+      std::vector<std::string> columns;
+      for (auto st = Db().Prepare(std::string("PRAGMA table_info(") + table + ")"); st.Step();)
+        columns.push_back(st.ColumnUtf8(1));
+      for (const std::string& column : columns) {
+        if (column == "CITY") continue;
+        auto st = Db().Prepare("SELECT quote(\"" + column + "\") FROM " + table + " WHERE " + where);
+        if (st.Step()) fields[column] = st.ColumnUtf8(0);
+      }
+    };
+    switch (kind) {
+      case kPatientForm: row("PBNEW", "REG_NO = 12"); break;
+      case kCaseRecord: {
+        const suite::CaseRecordLoad load = suite::ReadCaseRecordFile(suite::CaseRecordPath(Root(), "12"));
+        if (load.state == suite::CaseRecordFileState::Read)
+          for (std::size_t i = 1; i < load.record.size(); ++i) fields[std::to_string(i)] = load.record[i];
+        break;
+      }
+      case kPhysicianForm: row("PHYSIDAT", "IDDR = 1"); break;
+      case kResume: {
+        const ResumeLoad load = ReadResumeFile(ResumePath(Root(), "1"));
+        if (load.state == ResumeFileState::Missing) break;
+        for (std::size_t i = 0; i < load.entries.size(); ++i) {
+          const std::set<std::string> tokens = Tokens(load.entries[i]);
+          if (std::none_of(tokens.begin(), tokens.end(), [](const std::string& t) {
+                return t.size() > 1 && (t[0] == 'a' || t[0] == 'b') && std::isdigit(static_cast<unsigned char>(t[1]));
+              }))
+            fields[std::to_string(i)] = load.entries[i];
+        }
+        break;
+      }
+      default: break;
+    }
+    return fields;
+  }
   std::optional<std::string> Column(const char* sql) {
     auto st = Db().Prepare(sql);
     return st.Step() ? std::optional(st.ColumnText(0)) : std::nullopt;
@@ -479,6 +532,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   long m_visit = 0;
   std::array<Window, 2> m_windows;
   std::map<int, std::set<std::string>> m_required, m_forbidden;
+  std::map<int, std::map<std::string, std::string>> m_others, m_start;  // OtherFields as saved, and at the start
   bool m_patientGone = false, m_physicianGone = false;
   int m_tokens = 0;
 };
@@ -488,7 +542,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 TEST(TwoWindowsExplorer, NoSaveUndoesAnotherWindowsSaveARestoreOrADeletion) {
   platform::testing::ExploreOptions options;
   options.maxDepth = 4;
-  options.sampleSize = 50;
-  options.sampleMaxLength = 4;
+  // Many long sequences (a world is cheap): a lost write needs both windows on one record, each saving.
+  options.sampleSize = 200;
+  options.sampleMaxLength = 8;
   platform::testing::ExpectExploredClean(ActionNames(), [] { return std::make_unique<World>(); }, options);
 }

@@ -239,7 +239,9 @@ TEST(CaseSession, ExitAfterThePatientsDeleteTellsWhatHappensToTheSymptoms) {
 
 TEST(CaseSessionExplorer, EverySequenceKeepsEachVisitAsTheUserLeftIt) {
   platform::testing::ExploreOptions options;
-  options.sampleSize = 60;
+  // Long sequences: a visit's fault needs a patient chosen, then an earlier visit, then a record.
+  options.sampleSize = 40;
+  options.sampleMaxLength = 8;
   platform::testing::ExpectExploredClean(CaseWorld::Names(), [] { return std::make_unique<CaseWorld>(); }, options);
 }
 

@@ -76,6 +76,9 @@ void CaseWorld::Start() {
   today_ = App().Session().Case().today.Text();
   for (const auto& entry : fs::directory_iterator(Patdata()))
     if (entry.path().extension() == ".rsy") start_[entry.path().stem().string()] = ReadFileVisits(entry.path());
+  for (const auto& [regno, file] : start_)
+    for (const auto& [date, records] : file.records)
+      for (const std::string& key : records) heldRecords_[KeyText(key)].insert(key);
 }
 
 CaseWorld::~CaseWorld() {
@@ -135,6 +138,20 @@ bool CaseWorld::RunPreviousOn(const std::string& date, const std::function<int(Q
     d.findChild<QComboBox*>("visitCombo")->setCurrentIndex(index);
     return inDialog(d);
   });
+}
+
+void CaseWorld::NoteHeldRecords() {
+  std::map<std::string, std::size_t> copies;
+  auto note = [&](CLumetraApp& app) {
+    for (const SymptomPtr& s : app.Session().Case().recorded)
+      if (s) {
+        heldRecords_[s->text].insert(RecordKey(*s));
+        ++copies[s->text];
+      }
+  };
+  if (started_ && !ended_) note(App());
+  if (second_) note(second_->program.App());
+  for (const auto& [text, n] : copies) heldAtOnce_[text] = std::max(heldAtOnce_[text], n);
 }
 
 StepOutcome CaseWorld::Step(std::size_t action) {
@@ -461,8 +478,52 @@ StepOutcome CaseWorld::Step(std::size_t action) {
   return StepOutcome::Done;
 }
 
+// Each record of a visit the user worked on is whole, as the case held it or the file had it, and no text is
+// there more often than the visit had it or a case held it at once.
+std::string CaseWorld::CheckRecords(const std::string& regno, const std::string& date, const FileVisits& now) {
+  std::string differs;
+  const std::string where = "patient " + regno + ", visit " + date + ": ";
+  const auto records = now.records.find(date);
+  if (records == now.records.end()) return differs;
+  std::map<std::string, std::size_t> copies;
+  for (const std::string& key : records->second) {
+    const std::string text = KeyText(key);
+    ++copies[text];
+    const auto known = heldRecords_.find(text);
+    if (known != heldRecords_.end() && !known->second.count(key))
+      differs += where + "\"" + text + "\" was written with fields the user never had\n";
+  }
+  const FileVisits& then = start_.count(regno) ? start_.at(regno) : FileVisits{};
+  for (const auto& [text, n] : copies) {
+    std::size_t allowed = std::max<std::size_t>(1, heldAtOnce_[text]);
+    if (then.visits.count(date)) allowed = std::max(allowed, then.visits.at(date).count(text));
+    if (n > allowed) differs += where + "\"" + text + "\" was written " + std::to_string(n) + " times\n";
+  }
+  return differs;
+}
+
+// The visits there at the start keep their order; the new ones (today's) come after them.
+std::string CaseWorld::CheckOrder(const std::string& regno, const FileVisits& now) {
+  if (!start_.count(regno)) return {};
+  const std::vector<std::string>& then = start_.at(regno).order;
+  std::vector<std::string> kept;
+  for (const std::string& date : now.order)
+    if (std::find(then.begin(), then.end(), date) != then.end()) kept.push_back(date);
+  std::vector<std::string> expected;
+  for (const std::string& date : then)
+    if (std::find(now.order.begin(), now.order.end(), date) != now.order.end()) expected.push_back(date);
+  std::string differs;
+  if (kept != expected) differs += "patient " + regno + ": the visits changed their order\n";
+  for (std::size_t i = 0; i + 1 < now.order.size(); ++i)
+    if (std::find(then.begin(), then.end(), now.order[i]) == then.end() &&
+        std::find(then.begin(), then.end(), now.order[i + 1]) != then.end())
+      differs += "patient " + regno + ": the new visit of " + now.order[i] + " was written before an earlier one\n";
+  return differs;
+}
+
 std::string CaseWorld::Check() {
   if (!begun_) return {};
+  NoteHeldRecords();
   std::string differs;
   // The visit on the screen is the visit the next save writes; the book view's heading names an earlier one.
   if (started_ && !ended_ && !patient.empty() && !Deleted(patient)) {
@@ -484,6 +545,7 @@ std::string CaseWorld::Check() {
     }
     const FileVisits now = ReadFileVisits(file);
     if (now.duplicateDate) differs += "patient " + regno + ": two visits of one date\n";
+    differs += CheckOrder(regno, now);
     const FileVisits& then = start_.count(regno) ? start_.at(regno) : FileVisits{};
     std::set<std::string> dates;
     for (const auto& [date, texts] : then.visits) dates.insert(date);
@@ -492,11 +554,15 @@ std::string CaseWorld::Check() {
       const auto nowVisit = now.visits.find(date);
       const std::multiset<std::string> texts = nowVisit == now.visits.end() ? std::multiset<std::string>{} : nowVisit->second;
       if (!touched_[regno].count(date)) {
-        const auto thenVisit = then.visits.find(date);
-        if (thenVisit == then.visits.end() || thenVisit->second != texts)
+        const auto recordsOf = [&date](const FileVisits& file) {
+          const auto visit = file.records.find(date);
+          return visit == file.records.end() ? std::multiset<std::string>{} : visit->second;
+        };
+        if (!then.visits.count(date) || recordsOf(then) != recordsOf(now))
           differs += "patient " + regno + ": the visit of " + date + " changed, the user did not work on it\n";
         continue;
       }
+      differs += CheckRecords(regno, date, now);
       VisitModel& v = model_[regno][date];
       for (const std::string& t : v.must)
         if (!texts.count(t)) differs += "patient " + regno + ", visit " + date + ": \"" + t + "\" was lost\n";

@@ -55,9 +55,19 @@ namespace lumetra::casetest {
 using namespace suite;
 namespace fs = std::filesystem;
 
-// The visits of a case file: the texts of each visit by its date; two blocks of one date are a fault of their own.
+// A symptom record as its text, a NUL and its bytes in a case file: two records are the same when every field is.
+inline std::string RecordKey(const RecordedSymptom& symptom) {
+  platform::ByteWriter out;
+  WriteRsySymptomRecord(out, RsySymptomRecord::FromSymptom(symptom));
+  return symptom.text + '\0' + std::string(out.Data().begin(), out.Data().end());
+}
+inline std::string KeyText(const std::string& key) { return key.substr(0, key.find('\0')); }
+
+// The visits of a case file: the texts of each visit by its date, and its records whole; two blocks of one date
+// are a fault of their own.
 struct FileVisits {
   std::map<std::string, std::multiset<std::string>> visits;
+  std::map<std::string, std::multiset<std::string>> records;  // RecordKey of each record, by date
   std::vector<std::string> order;  // the dates in file order
   bool duplicateDate = false;
 };
@@ -72,7 +82,10 @@ inline FileVisits ReadFileVisits(const fs::path& file) {
     if (out.visits.count(date)) out.duplicateDate = true;
     out.order.push_back(date);
     std::multiset<std::string>& texts = out.visits[date];
-    for (const RecordedSymptom& s : ReadRsyVisitSymptoms(bytes, visit.offset).symptoms) texts.insert(s.text);
+    for (const RecordedSymptom& s : ReadRsyVisitSymptoms(bytes, visit.offset).symptoms) {
+      texts.insert(s.text);
+      out.records[date].insert(RecordKey(s));
+    }
   }
   return out;
 }
@@ -217,6 +230,8 @@ class CaseWorld : public platform::testing::ExplorerRun {
 
   platform::testing::StepOutcome Step(std::size_t action) override;
   std::string Check() override;
+  // Every file the world writes is under its folder (the data root's copy and the settings).
+  std::vector<fs::path> Folders() override { return begun_ ? std::vector<fs::path>{dir_.Path()} : std::vector<fs::path>{}; }
 
   // What the window holds, as the model sees it.
   std::string patient;  // "" for a speed case
@@ -307,6 +322,10 @@ class CaseWorld : public platform::testing::ExplorerRun {
   CLumetraApp& Second();
 
   static bool PossibleAtStart(std::size_t action);
+  // Notes every record the case holds now, whole, and how often it holds each text at once.
+  void NoteHeldRecords();
+  std::string CheckRecords(const std::string& regno, const std::string& date, const FileVisits& now);
+  std::string CheckOrder(const std::string& regno, const FileVisits& now);
 
   platform::TempDir dir_;
   bool begun_ = false;
@@ -319,6 +338,8 @@ class CaseWorld : public platform::testing::ExplorerRun {
   std::map<std::string, std::map<std::string, VisitModel>> model_;
   std::map<std::string, std::set<std::string>> touched_;
   std::set<std::string> deleted_;
+  std::map<std::string, std::set<std::string>> heldRecords_;  // by text: each whole record the user had of it
+  std::map<std::string, std::size_t> heldAtOnce_;             // by text: the most copies a case held at once
   int lines_ = 0;
   std::unique_ptr<AnsweringPrompter> lastPrompts_;
   struct SecondWindow;

@@ -1,0 +1,88 @@
+#!/bin/sh
+# planted-faults.sh [sample] [full]: plants each known fault, one at a time, in a scratch copy of the committed
+# tree, runs the explorer that must catch it, and prints "caught" or "not caught": with the seeded sample every
+# test run takes (the Debug build with sanitizers, as `make test`), and with the full enumeration (the optimised
+# build, as `make explore`). Run by hand, not by CI; both modes by default.
+#   SCRATCH=DIR  where the copy and its builds go (default: build/planted-faults; kept between runs, so that a
+#                second run only rebuilds what a fault touches)
+#   JOBS=N       build jobs and explorer shares at a time (default 3)
+#   FAULTS="a c" the faults to plant (default: all)
+set -eu
+repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
+scratch=${SCRATCH:-$repo/build/planted-faults}
+jobs=${JOBS:-3}
+modes=${*:-sample full}
+tree=$scratch/tree
+
+# name @ file @ sed script @ test program @ its explorer's test
+faults='a: the case store saves an earlier visit as today'"'"'s@suite/cases/CaseStore.cpp@s/RsyBlockHeader{0, rc.HeldVisit()}/RsyBlockHeader{0, rc.today}/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+b: the compare-on-save check always answers "unchanged"@platform/base/EditBase.h@s/if (!m_known || now == m_read) return;/if (true || now == m_read) return;/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+c: a patient packed again keeps his earlier files@suite/patients/CasePackage.cpp@/fs::remove(folder \/ (std::string(regno) + extension), ec);/d@bundora_package_explorer@PackageExplorer.*
+c2: another window'"'"'s package is replaced without asking@suite/patients/ui/CSelectPatientDlg.cpp@s/if (!there.Known() || (packageOpen_ \&\& there == lastBuilt_)) return true;/if (true || !there.Known()) return true;/@bundora_package_explorer@PackageExplorer.*'
+
+echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+rm -rf "$tree.new"
+mkdir -p "$tree.new"
+git -C "$repo" archive HEAD | tar -x -C "$tree.new"
+# The copy replaces the last one file by file, so that unchanged files keep their times and are not rebuilt.
+if [ -d "$tree" ]; then
+  (cd "$tree.new" && find . -type f) | while read -r f; do
+    cmp -s "$tree.new/$f" "$tree/$f" 2>/dev/null || { mkdir -p "$(dirname "$tree/$f")"; cp -p "$tree.new/$f" "$tree/$f"; }
+  done
+  rm -rf "$tree.new"
+else
+  mv "$tree.new" "$tree"
+fi
+
+configure() {
+  case $1 in
+    sample) [ -f "$tree/build/test/build.ninja" ] ||
+      cmake -S "$tree" -B "$tree/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMETRA_SANITIZE=ON >/dev/null ;;
+    full) [ -f "$tree/build/explore/build.ninja" ] ||
+      cmake -S "$tree" -B "$tree/build/explore" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMETRA_BENCH=OFF >/dev/null ;;
+  esac
+}
+
+# Runs one explorer in one mode on the tree as it is; its output goes to $log.
+explore() {
+  mode=$1 program=$2 filter=$3 log=$4
+  case $mode in
+    sample)
+      cmake --build "$tree/build/test" -j "$jobs" --target "$program" >"$log" 2>&1 || return 2
+      env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 LUMETRA_SOURCE_DIR="$tree" \
+        LUMETRA_BUILD_DIR="$tree/build/test" sh "$tree/cmake/run-isolated.sh" "$tree/build/test/test-home/$program" \
+        "$tree/build/test/bin/$program" --gtest_filter="$filter" >>"$log" 2>&1 ;;
+    full)
+      cmake --build "$tree/build/explore" -j "$jobs" --target "$program" >"$log" 2>&1 || return 2
+      sh "$tree/tools/explore/run-shards.sh" "$tree/build/explore" "$jobs" "$program:$filter" >>"$log" 2>&1 ;;
+  esac
+}
+
+echo "$faults" | while IFS='@' read -r name file script program filter; do
+  case " ${FAULTS:-a b c c2} " in *" ${name%%:*} "*) ;; *) continue ;; esac
+  original=$scratch/original
+  cp -p "$tree/$file" "$original"
+  sed -i "$script" "$tree/$file"
+  if cmp -s "$tree/$file" "$original"; then
+    echo "($name): the fault no longer applies to $file"
+    continue
+  fi
+  for mode in $modes; do
+    configure "$mode"
+    log=$scratch/fault-${name%%:*}-$mode.log
+    start=$(date +%s)
+    status=0
+    explore "$mode" "$program" "$filter" "$log" </dev/null || status=$?
+    took=$(($(date +%s) - start))
+    if [ "$status" = 2 ]; then
+      verdict="did not build (see $log)"
+    elif [ "$status" != 0 ] && grep -q 'sequence: ' "$log"; then
+      verdict="caught ($(grep -m1 'sequence: ' "$log" | sed 's/^ *//'))"
+    else
+      verdict="not caught"
+    fi
+    echo "($name) $mode: $verdict in ${took} s"
+  done
+  cp -p "$original" "$tree/$file"
+  touch "$tree/$file"  # rebuilt as it is for the next fault
+done

@@ -1,0 +1,77 @@
+#!/bin/sh
+# run-shards.sh BUILD_DIR JOBS [EXPLORER...]: runs the explorers' full enumeration (every possible sequence of the
+# user's actions up to each explorer's length), each split into shares (LUMETRA_EXPLORE_SHARD) that run side by
+# side, JOBS at a time, each in a home folder of its own. Prints each explorer's sequences, steps and time, and
+# every failure with the line that replays it; exits 1 when a share failed.
+#   EXPLORE_SHARES=N   shares per explorer (default: 2 x JOBS)
+# An explorer is "test-program:gtest-filter"; by default the three of the suite.
+set -eu
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+
+# One share (the script calls itself so for each): its log holds the program's output, then its exit status
+# and its seconds.
+if [ "$1" = --share ]; then
+  build=$2 shares=$3 program=$4 filter=$5 share=$6
+  log=$build/explore-logs/$program.$share.log
+  start=$(date +%s)
+  status=0
+  env QT_QPA_PLATFORM=offscreen LUMETRA_SOURCE_DIR="$source_dir" LUMETRA_BUILD_DIR="$build" \
+    LUMETRA_EXPLORE=full LUMETRA_EXPLORE_SHARD="$share/$shares" \
+    sh "$source_dir/cmake/run-isolated.sh" "$build/test-home/explore-$program-$share" \
+    "$build/bin/$program" --gtest_filter="$filter" >"$log" 2>&1 || status=$?
+  echo "share-status $status seconds $(($(date +%s) - start))" >>"$log"
+  exit 0
+fi
+
+build=$(cd "$1" && pwd)
+jobs=$2
+shift 2
+shares=${EXPLORE_SHARES:-$((jobs * 2))}
+if [ $# -eq 0 ]; then
+  set -- bundora_package_explorer:PackageExplorer.* carnelio_two_windows_explorer:TwoWindowsExplorer.* \
+    lumetra_hosts_case_tests:CaseSessionExplorer.*
+fi
+logs=$build/explore-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+
+started=$(date +%s)
+# Share by share across the explorers, the first shares of each first: the slow ones start early.
+i=0
+while [ "$i" -lt "$shares" ]; do
+  for explorer in "$@"; do echo "${explorer%%:*} ${explorer#*:} $i"; done
+  i=$((i + 1))
+done | xargs -P "$jobs" -L 1 sh "$0" --share "$build" "$shares"
+elapsed=$(($(date +%s) - started))
+
+failed=0
+for explorer in "$@"; do
+  program=${explorer%%:*}
+  # Each share's summary line: "... N sequences in W worlds (S steps, P steps found not possible; by length: LxC ...)
+  # in T s, F failing"; the lengths count each possible sequence in one share only.
+  cat "$logs/$program".*.log | awk -v program="$program" '
+    /^explorer, full/ {
+      for (i = 1; i <= NF; i++) {
+        if ($(i + 1) == "worlds") worlds += $i
+        if ($(i + 1) == "steps,") steps += substr($i, 2)
+        if ($i ~ /^[0-9]+x[0-9]+\)?$/) { split($i, lc, "x"); counted += lc[2] + 0; bylen[lc[1]] += lc[2] + 0 }
+        if ($(i + 1) == "failing") failing += $i
+      }
+    }
+    /^share-status/ { if ($2 != 0) bad++; if ($4 > longest) longest = $4; cpu += $4 }
+    END {
+      lengths = ""
+      for (l in bylen) lengths = lengths " " l "x" bylen[l]
+      printf "%s: %d possible sequences (by length:%s), %d worlds, %d steps; longest share %d s, %d s in all; %d failing, %d shares failed\n",
+        program, counted, lengths, worlds, steps, longest, cpu, failing, bad
+    }'
+  for log in "$logs/$program".*.log; do
+    if ! grep -q '^share-status 0 ' "$log"; then
+      failed=1
+      echo "--- $(basename "$log" .log):"
+      grep -v '^\[' "$log" | grep -A3 -E 'sequence:|Failure|thrown|share-status' | head -40
+    fi
+  done
+done
+echo "explore: ${elapsed} s on $jobs jobs, $shares shares per explorer; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+exit $failed
