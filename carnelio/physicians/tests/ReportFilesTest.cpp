@@ -59,7 +59,8 @@ TEST_F(ReportFilesTest, NumbersAreNeverGivenAgainAndARewriteKeepsToItsReport) {
   EXPECT_EQ(SaveNewReport(db_, Root(), Row(8, "BILLING"), "{b}"), opened.rptId + 1);
   EXPECT_THROW(RewriteReport(db_, Root(), opened, "{a again}"), ReportGone);
 
-  db_.Exec("INSERT INTO REPORTS (REG_NO, RPT_ID, RPT_TYPE) VALUES (8, " + std::to_string(opened.rptId) + ", 'BILLING')");
+  db_.Exec("INSERT INTO REPORTS (REG_NO, RPT_ID, RPT_DATE, RPT_TYPE) VALUES (8, " + std::to_string(opened.rptId) +
+          ", '2024-05-01 00:00:00', 'BILLING')");
   std::ofstream(ReportFile(Root(), opened.rptId)) << "{8's}";
   EXPECT_THROW(RewriteReport(db_, Root(), opened, "{a again}"), ReportGone);
   EXPECT_EQ(ReadReportFile(ReportFile(Root(), opened.rptId)), "{8's}");

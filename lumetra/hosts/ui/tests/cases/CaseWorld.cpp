@@ -353,6 +353,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       };
       view->OnRepMethodCommand(repmethod::kSymptomType);
       Settle();
+      if (!patient.empty()) Touch(patient, held);  // a symptom's type is part of the visit's records
       break;
     }
     case kListDelete: {
