@@ -298,6 +298,7 @@ bool CFirstPrescriptionDlg::OnSave() {
   visit.evaln = index > 0 && index < int(m_evaluations.size()) ? m_evaluations[std::size_t(index)].name : "";
   visit.flwid = std::strtol(m_row.flwid.c_str(), nullptr, 10);
   bool found = false;
+  std::optional<suite::FollowUpVisit> written;  // read back in the save's transaction: the next save's base
   const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This follow-up visit", false, [&] {
     return SaveForPatient(m_context, m_db, visit.regNo, [&] {
       std::optional<suite::FollowUpVisit> stored = follow.SelectById(visit.flwid);
@@ -306,6 +307,7 @@ bool CFirstPrescriptionDlg::OnSave() {
       m_read.Check(stored, DescribeVisit);
       visit.regNo = stored->regNo;
       follow.Update(visit);
+      written = follow.SelectById(visit.flwid);
     });
   });
   if (outcome == platform::SaveOutcome::KeepTheirs) {
@@ -320,8 +322,15 @@ bool CFirstPrescriptionDlg::OnSave() {
     if (platform::Prompt(kVisitDeletedElsewhere, platform::PromptButtons::YesNo, platform::PromptIcon::Question) !=
         platform::PromptAnswer::Yes)
       return false;
-    if (!SaveForPatient(m_context, m_db, visit.regNo, [&] { visit.flwid = follow.AddNew(visit); })) return false;
+    if (!SaveForPatient(m_context, m_db, visit.regNo, [&] {
+          visit.flwid = follow.AddNew(visit);
+          written = follow.SelectById(visit.flwid);
+        }))
+      return false;
+    m_row.flwid = std::to_string(visit.flwid);
   }
+  // A second save from this dialog compares with what this one wrote, not with what it first read.
+  m_read.Take(written);
   m_result = m_row;
   m_result.flwid = std::to_string(visit.flwid);
   m_result.date = platform::db::FormatDate(visit.visitDate, "%d-%m-%Y");

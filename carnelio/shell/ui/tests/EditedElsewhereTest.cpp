@@ -68,6 +68,16 @@ class EditedElsewhere : public CarnelioMainWindow {
     auto st = Db().Prepare(std::string("SELECT \"") + column + "\" FROM \"PBNEW\" WHERE \"REG_NO\" = 12");
     return st.Step() ? st.ColumnText(0) : "(no row)";
   }
+  // The follow-up view's Modify on the patient's first visit; the dialog runs through modal_.
+  static void ModifyFirstVisit(CCarnelioApp& app) {
+    auto& view = Show<CFollowUp>(app, view::kFollowUp);
+    view.findChild<QTableWidget*>("followUpList")->selectRow(0);
+    view.OnModify();
+  }
+  static void TypeVisitAndSave(QDialog& dialog, const char* complaints) {
+    dialog.findChild<QPlainTextEdit*>("complaints")->setPlainText(complaints);
+    dialog.findChild<QPushButton*>("save")->click();
+  }
   std::string CaseEntry0() { return suite::ReadCaseRecordFile(suite::CaseRecordPath(Root(), "12")).record[0]; }
   bool AskedAboutAChange() const {
     for (const std::string& t : prompts_.Texts())
@@ -214,30 +224,55 @@ TEST_F(EditedElsewhere, AFollowUpModifyAsksBeforeWritingOverAnotherWindowsSave) 
   auto b = Start();
   OpenPatient12(*a);
   OpenPatient12(*b);
-  auto modify = [](CCarnelioApp& app) {
-    auto& view = Show<CFollowUp>(app, view::kFollowUp);
-    view.findChild<QTableWidget*>("followUpList")->selectRow(0);
-    view.OnModify();
-  };
-  auto typeAndSave = [](QDialog& dialog, const char* complaints) {
-    dialog.findChild<QPlainTextEdit*>("complaints")->setPlainText(complaints);
-    dialog.findChild<QPushButton*>("save")->click();
-  };
   modal_.Queue([&](QDialog& bDialog) {
     modal_.Queue([&](QDialog& aDialog) {
-      typeAndSave(aDialog, "Cough, added by A");
+      TypeVisitAndSave(aDialog, "Cough, added by A");
       return aDialog.result();
     });
-    modify(*a);
+    ModifyFirstVisit(*a);
     prompts_.Clear();
-    typeAndSave(bDialog, "Cough, B");  // the default answer: save nothing now
+    TypeVisitAndSave(bDialog, "Cough, B");  // the default answer: save nothing now
     EXPECT_TRUE(AskedAboutAChange());
     EXPECT_TRUE(Said("Complaints: Cough, added by A")) << testing::PrintToString(prompts_.Texts());
     EXPECT_NE(bDialog.result(), int(QDialog::Accepted));
     return int(QDialog::Rejected);
   });
-  modify(*b);
+  ModifyFirstVisit(*b);
   EXPECT_EQ(suite::CFollowRec(Db()).Select(12).at(0).comp, "Cough, added by A");
+  b->ExitInstance();
+  a->ExitInstance();
+}
+
+// A saves the visit twice from one Modify dialog: the second save starts from what the first wrote and asks
+// nothing. B then changes the visit; A's third save asks about B's change and, by default, writes nothing.
+TEST_F(EditedElsewhere, AFollowUpModifySavedTwiceAsksOnlyAboutAnotherWindowsChange) {
+  AddVisit(12);
+  auto a = Start();
+  auto b = Start();
+  OpenPatient12(*a);
+  OpenPatient12(*b);
+  modal_.Queue([&](QDialog& aDialog) {
+    prompts_.Clear();
+    TypeVisitAndSave(aDialog, "Cough, first");
+    TypeVisitAndSave(aDialog, "Cough, second");
+    EXPECT_FALSE(AskedAboutAChange()) << testing::PrintToString(prompts_.Texts());
+    EXPECT_EQ(suite::CFollowRec(Db()).Select(12).at(0).comp, "Cough, second");
+
+    modal_.Queue([&](QDialog& bDialog) {
+      TypeVisitAndSave(bDialog, "Cough, B");
+      return bDialog.result();
+    });
+    ModifyFirstVisit(*b);
+    EXPECT_FALSE(AskedAboutAChange());
+    TypeVisitAndSave(aDialog, "Cough, third");  // the default answer: save nothing now
+    EXPECT_TRUE(AskedAboutAChange());
+    EXPECT_TRUE(Said("Complaints: Cough, B")) << testing::PrintToString(prompts_.Texts());
+    return int(QDialog::Rejected);
+  });
+  ModifyFirstVisit(*a);
+  const std::vector<suite::FollowUpVisit> visits = suite::CFollowRec(Db()).Select(12);
+  ASSERT_EQ(visits.size(), 1u);
+  EXPECT_EQ(visits[0].comp, "Cough, B");
   b->ExitInstance();
   a->ExitInstance();
 }
