@@ -482,7 +482,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       }
     }
   }
-  // Every field of the record but the one the windows type into: the patient's and the physician's rows, the
+  // Every field of the record but the ones the windows type into: the patient's and the physician's rows, the
   // case record's entries, the resume's entries that hold no typed token. The report is all typed text.
   std::map<std::string, std::string> OtherFields(int kind) {
     std::map<std::string, std::string> fields;
@@ -491,7 +491,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       for (auto st = Db().Prepare(std::string("PRAGMA table_info(") + table + ")"); st.Step();)
         columns.push_back(st.ColumnUtf8(1));
       for (const std::string& column : columns) {
-        if (column == "CITY") continue;
+        if (column == "CITY" || column == "MOBILE") continue;  // typed into by the patient form and Lumetra's
         auto st = Db().Prepare("SELECT quote(\"" + column + "\") FROM " + table + " WHERE " + where);
         if (st.Step()) fields[column] = st.ColumnUtf8(0);
       }
