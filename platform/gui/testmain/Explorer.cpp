@@ -91,7 +91,8 @@ bool TakeLastStepsInChildren(ExplorerRun& run, const StepPolicy& policy, std::ve
 SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique_ptr<ExplorerRun>()>& makeRun,
                            const StepPolicy& policy, std::size_t& refused) {
   SequenceResult result;
-  std::optional<std::size_t> attempting;
+  std::size_t attempting = 0;  // the action a step or a check was taken for
+  bool midStep = false;
   try {
     std::unique_ptr<ExplorerRun> run = makeRun();
     for (std::size_t position = 0; position < policy.length; ++position) {
@@ -106,19 +107,22 @@ SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique
         std::cerr << "explorer: a step in a child process did not answer; the run goes on without them" << std::endl;
       }
       bool took = false;
+      std::size_t chosen = 0;
       while (!offered.empty() && !took) {
         const std::size_t at = policy.choose(offered);
-        attempting = offered[at];
+        chosen = offered[at];
+        attempting = chosen;
+        midStep = true;
         offered.erase(offered.begin() + static_cast<std::ptrdiff_t>(at));
         result.untried.resize(position + 1);
         result.untried[position] = offered.empty() ? std::nullopt : std::optional(offered.front());
-        took = run->Step(*attempting) == StepOutcome::Done;
+        took = run->Step(chosen) == StepOutcome::Done;
         if (!took) ++refused;
       }
       if (!took) {
         result.roadEnds = true;
         if (position < policy.probeEndsBefore) {
-          attempting.reset();
+          midStep = false;
           for (std::size_t a : run->Candidates(alphabet))
             if (run->Step(a) == StepOutcome::Done) {
               result.roadEnds = false;
@@ -127,8 +131,8 @@ SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique
         }
         break;
       }
-      result.taken.push_back(*attempting);
-      attempting.reset();
+      result.taken.push_back(chosen);
+      midStep = false;
       const std::string difference = run->Check();
       if (!difference.empty()) {
         result.failure = "after step " + std::to_string(position + 1) + ": " + difference;
@@ -143,7 +147,7 @@ SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique
   }
   if (!result.failure.empty()) {
     result.failing = result.taken;
-    if (attempting) result.failing.push_back(*attempting);
+    if (midStep) result.failing.push_back(attempting);
     result.failure = "at step " + std::to_string(result.failing.size()) + ", " + result.failure;
   }
   return result;
