@@ -359,6 +359,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 
   StepOutcome Save(Window& w) {
     bool saved = false;
+    bool closed = false;  // a dialog that its save accepts is gone: the window has no editor open then
     switch (w.kind) {
       case kPatientForm: saved = ViewOf<CEditCtrlView>(w, view::kPatientDetails).SaveChanges(); break;
       case kCaseRecord: saved = ViewOf<CListCtrlView>(w, view::kCaseRecord).SaveCaseRecord(); break;
@@ -372,12 +373,14 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         saved = !w.resume->IsApplyEnabled();
         break;
       case kMoreInfo: saved = w.moreInfo->OnSave(); break;
-      case kDiagnosis: saved = Accepted(*w.diagnosis, [&] { w.diagnosis->OnSave(); }); break;
+      case kDiagnosis: closed = saved = Accepted(*w.diagnosis, [&] { w.diagnosis->OnSave(); }); break;
       case kVisit: saved = w.visit->OnSave(); break;
       case kModifyPatient:
-        saved = Accepted(*w.modify, [&] { w.modify->findChild<QPushButton*>("saveButton")->click(); });
+        closed = saved = Accepted(*w.modify, [&] { w.modify->findChild<QPushButton*>("saveButton")->click(); });
         break;
-      case kPassword: Accepted(*w.password, [&] { w.password->findChild<QPushButton*>("okButton")->click(); }); break;
+      case kPassword:
+        closed = Accepted(*w.password, [&] { w.password->findChild<QPushButton*>("okButton")->click(); });
+        break;
       case kMedia: {
         if (w.media->List(CMediaFilesDlg::kImage).count() >= 5) break;  // refused before a file is picked
         const std::string token = NextToken(w);
@@ -409,6 +412,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       m_required[w.kind].insert(w.typed.begin(), w.typed.end());
       w.typed.clear();
     }
+    if (closed) w.kind = -1;
     return StepOutcome::Done;
   }
 
