@@ -84,10 +84,13 @@ fs::path CasePackage::PatientFile(std::string_view regno, const char* extension)
   return platform::ResolveDataPath(root_, "Patdata\\" + name);
 }
 
-fs::path CasePackage::PackageFile(std::string_view regno, const char* extension) const {
-  const std::string name = std::string(regno) + extension;
-  if (!platform::IsPlainFileName(name)) throw PackageError("Invalid registration number " + std::string(regno));
-  return temp_ / name;
+void CasePackage::RemovePatientCopies(std::string_view regno) const {
+  std::error_code ec;
+  for (const char* extension : {".cas", ".rsy", ".flw"}) {
+    const std::string name = std::string(regno) + extension;
+    if (!platform::IsPlainFileName(name)) throw PackageError("Invalid registration number " + std::string(regno));
+    fs::remove(temp_ / name, ec);
+  }
 }
 
 void CasePackage::AddPatientFiles(std::string_view regno) {
@@ -110,7 +113,7 @@ void CasePackage::AddPatientFiles(std::string_view regno) {
   const fs::path& folder = Folder();
   // A patient packed again carries this press's files and answers only: his earlier follow-ups and a case file
   // deleted since go.
-  for (const char* extension : {".cas", ".rsy", ".flw"}) fs::remove(folder / (std::string(regno) + extension), ec);
+  RemovePatientCopies(regno);
   try {
     for (const auto& [from, name] : copies) CopyInto(from, folder / name, name == kPackViewerName ? 0700 : 0600);
   } catch (const PackageError&) {
@@ -246,17 +249,11 @@ void CasePackage::DropPatient(std::string_view regno) {
   const fs::path list = temp_ / kPatDetFile;
   std::error_code ec;
   try {
-    if (fs::exists(list, ec)) {
-      const PatDetList read = ParsePatDet(platform::ReadFileText(list));
-      std::string text = read.physician;
-      for (const std::string& line : read.lines)
-        if (std::string_view(line).substr(0, line.find(':')) != regno) text.append("\r\n").append(line);
-      platform::AtomicWriteFile(list, text, 0600);
-    }
+    if (fs::exists(list, ec)) platform::AtomicWriteFile(list, RemovePatDet(platform::ReadFileText(list), regno), 0600);
   } catch (const platform::IoError&) {
     throw PackageError("Could not write " + list.string());
   }
-  for (const char* extension : {".cas", ".rsy", ".flw"}) fs::remove(PackageFile(regno, extension), ec);
+  RemovePatientCopies(regno);
 }
 
 void CasePackage::Discard() {

@@ -106,8 +106,8 @@ class CasePackage {
   // Throws PackageError (kGatheringFolderLost) when the folder is no longer the one made, and lets it go.
   void CheckGatheringFolder();
   std::filesystem::path PatientFile(std::string_view regno, const char* extension) const;
-  // The patient's file of that kind in the package's folder.
-  std::filesystem::path PackageFile(std::string_view regno, const char* extension) const;
+  // Removes the patient's case files (.cas, .rsy, .flw) from the package's folder.
+  void RemovePatientCopies(std::string_view regno) const;
   void BuildArchive(const std::filesystem::path& archive, const PackageProgress& progress) const;
   void CompressArchive(const std::filesystem::path& archive, const std::filesystem::path& package,
                        const PackageProgress& progress) const;

@@ -27,14 +27,17 @@ std::string PatDetLine(const PatientRecord& patient) {
   return line + " " + patient.lname + ":" + PackageAgeText(patient.age) + ":" + PackageDateText(patient.fstVsDate);
 }
 
-std::string AppendPatDet(std::string list, std::string_view physician, std::string_view line) {
-  if (list.empty()) return std::string(physician).append("\r\n").append(line);
-  const auto regnoOf = [](std::string_view l) { return l.substr(0, l.find(':')); };
+std::string RemovePatDet(const std::string& list, std::string_view regno) {
   const PatDetList earlier = ParsePatDet(list);
   std::string text = earlier.physician;
   for (const std::string& kept : earlier.lines)
-    if (regnoOf(kept) != regnoOf(line)) text.append("\r\n").append(kept);
-  return text.append("\r\n").append(line);
+    if (std::string_view(kept).substr(0, kept.find(':')) != regno) text.append("\r\n").append(kept);
+  return text;
+}
+
+std::string AppendPatDet(std::string list, std::string_view physician, std::string_view line) {
+  if (list.empty()) return std::string(physician).append("\r\n").append(line);
+  return RemovePatDet(list, line.substr(0, line.find(':'))).append("\r\n").append(line);
 }
 
 std::string PatDetPatientName(std::string_view line) {

@@ -29,6 +29,8 @@ std::string PatDetLine(const PatientRecord& patient);
 // The list with the patient's line last, in place of an earlier line of his: an empty list first gets the
 // physician's name.
 std::string AppendPatDet(std::string list, std::string_view physician, std::string_view line);
+// The list without the line of the patient `regno` (the physician's name stays).
+std::string RemovePatDet(const std::string& list, std::string_view regno);
 
 // "regno name" of a patient line ("12:Mr. First Last:35/06:05/03/2004" gives "12 Mr. First Last").
 std::string PatDetPatientName(std::string_view line);
