@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "carnelio/shell/OldDatabase.h"
-#include "carnelio/shell/PatientBackup.h"
+#include "suite/records/PatientBackup.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
@@ -57,7 +57,7 @@ void BM_TakeBackup(benchmark::State& state) {
   platform::TempDir folder;
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        carnelio::TakeBackup(root.db, root.dir.Path(), folder.Path(), {carnelio::BackupScope::Everything, 1, {}}));
+        suite::TakeBackup(root.db, root.dir.Path(), folder.Path(), {suite::BackupScope::Everything, 1, {}}));
 }
 BENCHMARK(BM_TakeBackup)->Unit(benchmark::kMillisecond);
 

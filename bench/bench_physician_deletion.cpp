@@ -7,8 +7,8 @@
 #include <chrono>
 
 #include "carnelio/shell/CMoreInfoRS.h"
-#include "carnelio/shell/CRepInfoRS.h"
-#include "carnelio/shell/RecordDeletion.h"
+#include "suite/records/CRepInfoRS.h"
+#include "suite/records/RecordDeletion.h"
 #include "suite/patients/CFollowRec.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/CPhySetDao.h"
@@ -56,8 +56,8 @@ struct Root {
 double PatientByPatientSeconds() {
   Root root;
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 1; i <= kPatients; ++i) carnelio::DeletePatient(root.db, root.dir.Path(), i);
-  carnelio::DeletePhysician(root.db, root.dir.Path(), 1);
+  for (int i = 1; i <= kPatients; ++i) suite::DeletePatient(root.db, root.dir.Path(), i);
+  suite::DeletePhysician(root.db, root.dir.Path(), 1);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -68,7 +68,7 @@ void BM_DeletePhysician(benchmark::State& state) {
     Root root;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(carnelio::DeletePhysician(root.db, root.dir.Path(), 1));
+    benchmark::DoNotOptimize(suite::DeletePhysician(root.db, root.dir.Path(), 1));
     physician += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     baseline += PatientByPatientSeconds();

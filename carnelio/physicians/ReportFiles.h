@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "carnelio/shell/CRepInfoRS.h"
+#include "suite/records/CRepInfoRS.h"
 #include "platform/base/EditBase.h"
 #include "platform/db/Database.h"
 
 namespace carnelio {
+using namespace suite;
 
 // "reports\<name>" under the data root.
 std::filesystem::path TemplateFile(const std::filesystem::path& root, std::string_view templateName);

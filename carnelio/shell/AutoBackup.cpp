@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "carnelio/shell/PatientBackup.h"
+#include "suite/records/PatientBackup.h"
 #include "platform/base/Text.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 // Days since a fixed day of the proleptic Gregorian calendar.

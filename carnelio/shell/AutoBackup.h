@@ -6,12 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "carnelio/shell/PatientBackup.h"
+#include "suite/records/PatientBackup.h"
 #include "platform/base/Profile.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateTime.h"
 
 namespace carnelio {
+using namespace suite;
 
 enum class BackupFrequency { None, Daily, Weekly, Monthly };
 

@@ -21,11 +21,11 @@ cmake_minimum_required(VERSION 3.25)
 
 # Lowest first. The data root's tables sit above patients: the settings name the active physician.
 set(SUITE_LAYERS archive workspace repertory cases patients dataroot repertorisation remedies materiamedica extraction
-    wordsearch caserecord)
+    wordsearch caserecord records)
 # Engine code has an order of its own: the materia medica book files need nothing but the platform, and the
 # data root's tables read them, so that engine sits below the data root while its views sit above it.
 set(SUITE_ENGINE_LAYERS archive workspace repertory materiamedica cases patients dataroot repertorisation remedies extraction
-    wordsearch caserecord)
+    wordsearch caserecord records)
 set(PLATFORM_LAYERS base db gui)
 set(PROGRAM_PATTERN "^(lumetra|folvane|carnelio|bundora)/")
 set(ROW_PATTERN "^(platform|controls|suite|lumetra|folvane|carnelio|bundora|tools|bench|fuzz)/")

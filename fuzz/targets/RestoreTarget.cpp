@@ -2,10 +2,10 @@
 // second part) listed and restored into a new patient database the ways the dialog offers; and the version-7
 // dBase folder ("pbnew.dbf", "caseanl.dbf", "follow.dbf", "physidat.dbf") listed and imported. Each may answer
 // only with the error the dialog shows; anything else escaping is a fault.
-#include "carnelio/shell/BackupFiles.h"
+#include "suite/records/BackupFiles.h"
 #include "carnelio/shell/DbaseTable.h"
 #include "carnelio/shell/OldDatabase.h"
-#include "carnelio/shell/PatientBackup.h"
+#include "suite/records/PatientBackup.h"
 #include "fuzz/FuzzTarget.h"
 #include "platform/base/DataPath.h"
 #include "platform/db/PatientDatabase.h"
@@ -26,13 +26,13 @@ std::vector<long> BackedUpPatients(platform::db::Database& backup) {
 
 // Every file the backup's rows name, holding `bytes`; returns the patients backed up.
 std::vector<long> WriteNamedFiles(const fs::path& folder, const std::string& bytes) {
-  platform::db::Database backup(carnelio::BackupDatabasePath(folder), platform::db::OpenMode::ExistingOnly);
+  platform::db::Database backup(suite::BackupDatabasePath(folder), platform::db::OpenMode::ExistingOnly);
   const fs::path patdata = folder / "Patdata";
   const std::vector<long> patients = BackedUpPatients(backup);
   for (long regNo : patients)
-    for (const std::string& name : carnelio::PatientFileNames(backup, regNo))
+    for (const std::string& name : suite::PatientFileNames(backup, regNo))
       fuzz::WriteFile(platform::ResolveDataPath(patdata, name), bytes);
-  fuzz::WriteFile(platform::ResolveDataPath(patdata, carnelio::PhysicianResumeName(kPhysician)), bytes);
+  fuzz::WriteFile(platform::ResolveDataPath(patdata, suite::PhysicianResumeName(kPhysician)), bytes);
   return patients;
 }
 
@@ -47,21 +47,21 @@ LUMETRA_FUZZ_TARGET(backup_restore) {
   const auto parts = fuzz::SplitParts(input, 2);
   const auto scratch = fuzz::FreshScratchFolder();
   const fs::path folder = scratch / "Backup", root = scratch / "root";
-  fuzz::WriteFile(carnelio::BackupDatabasePath(folder), parts[0]);
+  fuzz::WriteFile(suite::BackupDatabasePath(folder), parts[0]);
   std::vector<long> patients;
   fuzz::Answered([&] { patients = WriteNamedFiles(folder, parts[1]); });
   try {
-    carnelio::ListBackupPatients(folder, kPhysician);
-  } catch (const carnelio::BackupError&) {
+    suite::ListBackupPatients(folder, kPhysician);
+  } catch (const suite::BackupError&) {
   }
   platform::db::Database live = NewPatientDatabase(root);
-  for (carnelio::BackupScope scope : {carnelio::BackupScope::SelectedPatients, carnelio::BackupScope::PhysicianData,
-                                      carnelio::BackupScope::Everything}) {
+  for (suite::BackupScope scope : {suite::BackupScope::SelectedPatients, suite::BackupScope::PhysicianData,
+                                      suite::BackupScope::Everything}) {
     try {
-      carnelio::RestoreBackup(live, root, folder, {scope, kPhysician, patients}, [](const carnelio::ReplaceQuestion&) {
+      suite::RestoreBackup(live, root, folder, {scope, kPhysician, patients}, [](const suite::ReplaceQuestion&) {
         return true;
       });
-    } catch (const carnelio::BackupError&) {
+    } catch (const suite::BackupError&) {
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/gui/ColumnFit.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QListView>
 #include <QScrollBar>

@@ -1,6 +1,6 @@
 // The backup folder of the patient records program with the first two patients backed up, and the patient data
 // of the older version 7: "Version7/" with its four dBase tables, and "Version7Partial/" without pbnew.dbf.
-#include "carnelio/shell/PatientBackup.h"
+#include "suite/records/PatientBackup.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/OwnFolders.h"
 #include "platform/db/PatientDatabase.h"
@@ -14,8 +14,8 @@ constexpr long kPhysician = 1;
 
 void WriteBackupFolder(SampleContext& ctx) {
   platform::db::Database db = platform::db::OpenPatientDatabase(ctx.root, platform::db::OpenMode::ExistingOnly);
-  carnelio::TakeBackup(db, ctx.root, ctx.root / "Backup",
-                       {carnelio::BackupScope::SelectedPatients, kPhysician, {1, 2}});
+  suite::TakeBackup(db, ctx.root, ctx.root / "Backup",
+                       {suite::BackupScope::SelectedPatients, kPhysician, {1, 2}});
 }
 
 void WriteTable(const std::filesystem::path& file, const std::vector<DbaseColumn>& columns,

@@ -9,7 +9,7 @@
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/CurrentPatient.h"
-#include "carnelio/shell/RecordDeletion.h"
+#include "suite/records/RecordDeletion.h"
 #include "controls/ImageButton.h"
 #include "suite/patients/ui/PatientListPanel.h"
 #include "suite/dataroot/AppSettings.h"
@@ -19,6 +19,7 @@
 #include "platform/gui/QtText.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 using platform::Prompt;

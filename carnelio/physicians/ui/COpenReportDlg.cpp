@@ -17,7 +17,7 @@
 #include "carnelio/physicians/ReportFiles.h"
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
-#include "carnelio/shell/CRepInfoRS.h"
+#include "suite/records/CRepInfoRS.h"
 #include "controls/ImageButton.h"
 #include "controls/ListCtrlEx.h"
 #include "suite/patients/ui/PatientListPanel.h"
@@ -27,6 +27,7 @@
 #include "platform/gui/QtText.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 constexpr const char* kNoReports = "There are no Reports in the list.";

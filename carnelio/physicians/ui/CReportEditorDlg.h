@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "carnelio/physicians/ReportLayout.h"
-#include "carnelio/shell/CRepInfoRS.h"
+#include "suite/records/CRepInfoRS.h"
 #include "carnelio/shell/CarnelioContext.h"
 #include "suite/patients/PatientsReplaced.h"
 #include "platform/base/EditBase.h"
@@ -27,6 +27,7 @@ class CFormatRichEdit;
 }
 
 namespace carnelio {
+using namespace suite;
 
 class CReportEditorDlg : public platform::HelpDialog {
   Q_OBJECT

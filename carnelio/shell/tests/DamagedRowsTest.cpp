@@ -8,16 +8,17 @@
 
 #include "carnelio/shell/AutoBackup.h"
 #include "carnelio/shell/CMoreInfoRS.h"
-#include "carnelio/shell/CRepInfoRS.h"
-#include "carnelio/shell/PatientBackup.h"
-#include "carnelio/shell/RecordDeletion.h"
-#include "carnelio/shell/tests/SampleRootFixture.h"
+#include "suite/records/CRepInfoRS.h"
+#include "suite/records/PatientBackup.h"
+#include "suite/records/RecordDeletion.h"
+#include "suite/records/tests/SampleRootFixture.h"
 #include "suite/patients/CDiagSet.h"
 #include "suite/patients/CFollowRec.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "platform/db/DbError.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "carnelio/shell/RecordDeletion.h"
+#include "suite/records/RecordDeletion.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PatientDatabase.h"
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   }
   try {
     platform::db::Database db = platform::db::OpenPatientDatabase(argv[1], platform::db::OpenMode::ExistingOnly);
-    const std::string failure = carnelio::DeletePatient(db, argv[1], *regNo);
+    const std::string failure = suite::DeletePatient(db, argv[1], *regNo);
     if (failure.empty()) return 0;
     std::cerr << failure << "\n";
   } catch (const platform::db::DbError& e) {

@@ -3,7 +3,7 @@
 // moved on as the backup reports, gone with this object.
 #include <memory>
 
-#include "carnelio/shell/PatientBackup.h"
+#include "suite/records/PatientBackup.h"
 
 class QWidget;
 
@@ -12,6 +12,7 @@ class CPleaseWaitDlg;
 }
 
 namespace carnelio {
+using namespace suite;
 
 class BackupProgress {
  public:

@@ -14,7 +14,7 @@
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/DbaseTable.h"
 #include "carnelio/shell/OldDatabase.h"
-#include "carnelio/shell/PatientBackup.h"
+#include "suite/records/PatientBackup.h"
 #include "carnelio/shell/ui/BackupDialogLook.h"
 #include "carnelio/shell/ui/BackupProgress.h"
 #include "carnelio/shell/ui/CRestoreOldDbDlg.h"
@@ -27,6 +27,7 @@
 #include "platform/gui/QtText.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 using namespace brc;

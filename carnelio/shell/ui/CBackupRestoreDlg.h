@@ -9,7 +9,7 @@
 
 #include "carnelio/shell/BackupRestoreRules.h"
 #include "carnelio/shell/CarnelioContext.h"
-#include "carnelio/shell/PatientBackup.h"
+#include "suite/records/PatientBackup.h"
 #include "carnelio/shell/ui/BackupFolderPicker.h"
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
@@ -18,6 +18,7 @@ class QLineEdit;
 class QTreeWidget;
 
 namespace carnelio {
+using namespace suite;
 
 inline constexpr const char* kBackupDone = "Backup Completed Successfully.";
 inline constexpr const char* kBackupRunning = "Taking the Backup   Please Wait...";

@@ -8,7 +8,7 @@
 
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/CurrentPatient.h"
-#include "carnelio/shell/RecordDeletion.h"
+#include "suite/records/RecordDeletion.h"
 #include "carnelio/shell/ui/CPatientListPrintDlg.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
@@ -21,6 +21,7 @@
 #include "platform/gui/QtText.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 using platform::Prompt;

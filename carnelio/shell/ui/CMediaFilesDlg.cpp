@@ -10,8 +10,8 @@
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "carnelio/shell/CMoreInfoRS.h"
 #include "carnelio/shell/CurrentPatient.h"
-#include "carnelio/shell/MediaLists.h"
-#include "carnelio/shell/RecordDeletion.h"
+#include "suite/records/MediaLists.h"
+#include "suite/records/RecordDeletion.h"
 #include "controls/ImageButton.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -22,6 +22,7 @@
 #include "platform/gui/WebBrowser.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 using platform::PromptButtons;

@@ -7,10 +7,10 @@
 #include "carnelio/physicians/ui/CReportSheet.h"
 #include "carnelio/shell/AppointmentHandOver.h"
 #include "carnelio/shell/AutoBackup.h"
-#include "carnelio/shell/BrokenCommands.h"
+#include "suite/records/BrokenCommands.h"
 #include "carnelio/shell/CarnelioStartup.h"
 #include "carnelio/shell/NavigationTree.h"
-#include "carnelio/shell/PatientBackup.h"
+#include "suite/records/PatientBackup.h"
 #include "carnelio/shell/ui/BackupProgress.h"
 #include "carnelio/shell/ui/CLeftPaneView.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
@@ -32,6 +32,7 @@
 #include "platform/gui/ModalRunner.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 constexpr const char* kAutoBackupRunning = "Taking the Auto Backup   Please Wait...";

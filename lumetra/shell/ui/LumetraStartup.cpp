@@ -11,6 +11,7 @@
 #include "suite/dataroot/AppSettings.h"
 #include "suite/dataroot/PatientHandOver.h"
 #include "suite/dataroot/ReportedError.h"
+#include "suite/records/BrokenCommands.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/PatientCommands.h"
@@ -39,6 +40,21 @@ void ReportWriteFailure(const std::function<void()>& write) {
   } catch (const platform::IoError& e) {
     platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
   }
+}
+
+// A backup, restore or deletion of the patient records program that a kill broke off is finished or undone before
+// this program opens any patient, so that it never meets a patient whose files are set aside; the user is told
+// what was done. The start goes on whatever happens.
+void FinishBrokenRecordCommands(const std::filesystem::path& dataRoot) {
+  std::string told;
+  try {
+    platform::db::Database db = platform::db::OpenPatientDatabase(dataRoot, platform::db::OpenMode::ExistingOnly);
+    told = suite::FinishBrokenCommands(db, dataRoot);
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return;
+  }
+  if (!told.empty()) platform::Prompt(told, platform::PromptButtons::Ok, platform::PromptIcon::Information);
 }
 
 // A patient handed over for a start is taken by that start or by none: a start that ends before its main window,
@@ -74,6 +90,7 @@ bool CLumetraApp::InitInstance() {
   suite::DiscardGatheredPackage(m_szDataPath);
   platform::ClearLeftPages(m_szDataPath);  // so do the pages they showed
   if (!ChoosePhysician()) return false;
+  FinishBrokenRecordCommands(m_szDataPath);
   platform::ProfileFile ini = Settings();
   ReportWriteFailure([&] { WriteActivePhysician(ini, m_session.Patient().physicianId, m_session.m_strPhysician); });
 

@@ -56,7 +56,8 @@ struct StepPolicy {
   std::function<void(const SequenceResult&)> leaf;
 };
 
-constexpr int kChildSeconds = 60;
+// How long a child process may take for its step.
+int ChildSeconds() { return std::stoi(EnvOr("LUMETRA_EXPLORE_CHILD_SECONDS", "60")); }
 
 // The last step for every offered action in turn, each in a child process; false when a child did not answer in
 // time (the actions left stay in `offered` for the world itself).
@@ -65,7 +66,7 @@ bool TakeLastStepsInChildren(ExplorerRun& run, const StepPolicy& policy, std::ve
   const FolderSnapshot snapshot(run.Folders());
   while (!offered.empty()) {
     const std::size_t action = offered.front();
-    const std::optional<ForkedOutcome> outcome = TakeStepInChild(run, action, kChildSeconds);
+    const std::optional<ForkedOutcome> outcome = TakeStepInChild(run, action, ChildSeconds());
     snapshot.Restore();
     if (!outcome) return false;
     offered.erase(offered.begin());
@@ -104,7 +105,10 @@ SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique
           return result;
         }
         *policy.forkLast = false;
-        std::cerr << "explorer: a step in a child process did not answer; the run goes on without them" << std::endl;
+        std::cerr << "explorer: action " << offered.front() << " after the actions";
+        for (std::size_t a : result.taken) std::cerr << " " << a;
+        std::cerr << " (numbered from 0) did not answer in a child process within " << ChildSeconds()
+                  << " s; the run goes on without them" << std::endl;
       }
       bool took = false;
       std::size_t chosen = 0;
@@ -273,24 +277,30 @@ ExploreReport Explore(const std::vector<std::string>& actions,
   const std::string replay = EnvOr("LUMETRA_EXPLORE_REPLAY", "");
   if (!replay.empty()) {
     report.mode = "replay";
-    std::string unknown;
-    const auto sequence = ParseSequence(actions, replay, &unknown);
-    if (!sequence) {
-      report.failures.push_back("replay: no action is named \"" + unknown + "\"");
-      return finish();
+    // One sequence a line, each on a fresh world, all in this process: what one world leaves behind for the
+    // next shows as it does in the full run.
+    std::istringstream lines(replay);
+    for (std::string line; std::getline(lines, line);) {
+      if (Trim(line).empty()) continue;
+      std::string unknown;
+      const auto sequence = ParseSequence(actions, line, &unknown);
+      if (!sequence) {
+        report.failures.push_back("replay: no action is named \"" + unknown + "\"");
+        return finish();
+      }
+      const StepPolicy exactly{sequence->size(),
+                               [&](std::size_t position, const std::vector<std::size_t>&, std::vector<std::size_t>) {
+                                 return std::vector<std::size_t>{(*sequence)[position]};
+                               },
+                               [](const std::vector<std::size_t>&) { return std::size_t(0); },
+                               0, nullptr, {}};
+      ++report.worlds;
+      const SequenceResult result = RunSequence(alphabet, makeRun, exactly, report.pruned);
+      record(result, true);
+      if (result.failure.empty() && result.taken.size() < sequence->size())
+        report.failures.push_back("replay of \"" + Trim(line) + "\": step " + std::to_string(result.taken.size() + 1) +
+                                  " was not possible in the state it met");
     }
-    const StepPolicy exactly{sequence->size(),
-                             [&](std::size_t position, const std::vector<std::size_t>&, std::vector<std::size_t>) {
-                               return std::vector<std::size_t>{(*sequence)[position]};
-                             },
-                             [](const std::vector<std::size_t>&) { return std::size_t(0); },
-                             0, nullptr, {}};
-    ++report.worlds;
-    const SequenceResult result = RunSequence(alphabet, makeRun, exactly, report.pruned);
-    record(result, true);
-    if (result.failure.empty() && result.taken.size() < sequence->size())
-      report.failures.push_back("replay: step " + std::to_string(result.taken.size() + 1) +
-                                " was not possible in the state it met");
   } else if (EnvOr("LUMETRA_EXPLORE", "sample") == "full") {
     const Shard shard = Shard::FromEnvironment();
     const std::size_t depth = std::max<std::size_t>(1, options.maxDepth);
@@ -326,7 +336,10 @@ ExploreReport Explore(const std::vector<std::string>& actions,
       }
       const bool walkedFurther =
           result.taken.size() > prefix.size() || !result.failure.empty() || result.forkedLeaves > 0;
-      if (walkedFurther && result.forkedLeaves == 0) record(result, shard.Counts(depth, result));
+      // A world whose children took its last steps has recorded each as a leaf; one whose child did not answer
+      // took the last step itself after them, and that sequence is its own.
+      const bool tookLastItself = result.forkedLeaves == 0 || result.taken.size() == depth || !result.failure.empty();
+      if (walkedFurther && tookLastItself) record(result, shard.Counts(depth, result));
       untried.resize(prefix.size());
       for (std::size_t p = prefix.size(); p < result.untried.size(); ++p) untried.push_back(result.untried[p]);
       std::vector<std::size_t> road = result.failure.empty() ? result.taken : result.failing;

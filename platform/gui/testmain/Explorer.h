@@ -10,8 +10,11 @@
 //   LUMETRA_EXPLORE=full              every possible sequence up to ExploreOptions::maxDepth
 //   LUMETRA_EXPLORE_SHARD=i/n         the full run's i-th share of n (0 <= i < n), by the first two actions
 //   LUMETRA_EXPLORE_SEED=N            another seed for the sample
-//   LUMETRA_EXPLORE_REPLAY="a | b"    the one sequence, by its actions' names
+//   LUMETRA_EXPLORE_REPLAY="a | b"    the one sequence, by its actions' names; several, one a line, run in turn in
+//                                    one process (to find what one world leaves behind for the next)
 //   LUMETRA_EXPLORE_FORK=0            the full run makes a world for every road (see ExplorerRun::Folders)
+//   LUMETRA_EXPLORE_CHILD_SECONDS=N   how long a child process may take for a last step (60); the run goes on
+//                                    without child processes after one that does not answer
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

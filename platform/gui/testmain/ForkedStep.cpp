@@ -1,12 +1,17 @@
 #include "platform/gui/testmain/ForkedStep.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QThreadPool>
 #include <poll.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -14,57 +19,120 @@ namespace platform::testing {
 namespace fs = std::filesystem;
 
 FolderSnapshot::FolderSnapshot(const std::vector<fs::path>& folders) : m_folders(folders) {
-  for (const fs::path& folder : folders) {
+  m_entries = Walk();
+  if (!folders.empty()) {
+    std::string holding = (folders.front().parent_path() / ".held-XXXXXX").string();
+    if (::mkdtemp(holding.data())) m_holding = holding;
+  }
+  std::size_t held = 0;
+  for (auto& [path, entry] : m_entries) {
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-      const fs::path path = it->path();
-      if (it->is_regular_file(ec) && !it->is_symlink(ec)) {
-        std::ifstream in(path, std::ios::binary);
-        m_files[path] = {std::string(std::istreambuf_iterator<char>(in), {}), fs::last_write_time(path, ec)};
-      } else {
-        m_others.insert(path);
-      }
-    }
+    if (entry.kind == Entry::Kind::Link) entry.content = fs::read_symlink(path, ec).string();
+    if (entry.kind != Entry::Kind::File) continue;
+    std::ifstream in(path, std::ios::binary);
+    entry.content.assign(std::istreambuf_iterator<char>(in), {});
+    const fs::path link = m_holding / std::to_string(held++);
+    if (!m_holding.empty() && ::link(path.c_str(), link.c_str()) == 0) entry.held = link;
   }
 }
 
-void FolderSnapshot::Restore() const {
-  std::vector<fs::path> made;
-  std::set<fs::path> there;
+FolderSnapshot::~FolderSnapshot() {
+  std::error_code ec;
+  if (!m_holding.empty()) fs::remove_all(m_holding, ec);
+}
+
+std::map<fs::path, FolderSnapshot::Entry> FolderSnapshot::Walk() const {
+  std::map<fs::path, Entry> found;
   for (const fs::path& folder : m_folders) {
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-      const fs::path path = it->path();
-      there.insert(path);
-      const auto file = m_files.find(path);
-      if (file == m_files.end()) {
-        if (!m_others.count(path)) made.push_back(path);
+    for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+      struct stat st {};
+      if (::lstat(it->path().c_str(), &st) != 0) continue;
+      Entry entry;
+      if (S_ISDIR(st.st_mode))
+        entry.kind = Entry::Kind::Folder;
+      else if (S_ISLNK(st.st_mode))
+        entry.kind = Entry::Kind::Link;
+      else if (!S_ISREG(st.st_mode))
         continue;
-      }
-      std::error_code statError;
-      if (fs::file_size(path, statError) == file->second.content.size() &&
-          fs::last_write_time(path, statError) == file->second.written)
-        continue;
-      std::ofstream(path, std::ios::binary | std::ios::trunc) << file->second.content;
-      fs::last_write_time(path, file->second.written, statError);
+      entry.device = std::uint64_t(st.st_dev);
+      entry.inode = std::uint64_t(st.st_ino);
+      entry.permissions = fs::perms(st.st_mode & 07777);
+      std::error_code timeError;
+      if (entry.kind != Entry::Kind::Link) entry.written = fs::last_write_time(it->path(), timeError);
+      found[it->path()] = std::move(entry);
     }
   }
-  for (auto it = made.rbegin(); it != made.rend(); ++it) {
-    std::error_code ec;
-    fs::remove_all(*it, ec);
+  return found;
+}
+
+// A folder the child renamed goes back under its own name (its identity cannot be made again); true when one did.
+bool FolderSnapshot::RenameFoldersBack() const {
+  const std::map<fs::path, Entry> now = Walk();
+  for (const auto& [path, was] : m_entries) {
+    if (was.kind != Entry::Kind::Folder) continue;
+    const auto there = now.find(path);
+    if (there != now.end() && there->second.inode == was.inode && there->second.device == was.device) continue;
+    for (const auto& [moved, entry] : now) {
+      if (entry.inode != was.inode || entry.device != was.device || m_entries.contains(moved)) continue;
+      std::error_code ec;
+      if (there != now.end()) fs::remove_all(path, ec);
+      fs::create_directories(path.parent_path(), ec);
+      if (::rename(moved.c_str(), path.c_str()) == 0) return true;
+    }
   }
-  for (const fs::path& folder : m_others) {
-    std::error_code ec;
-    if (!there.count(folder) && !fs::is_symlink(folder, ec)) fs::create_directories(folder, ec);
+  return false;
+}
+
+void FolderSnapshot::PutBack(const fs::path& path, const Entry& was) const {
+  std::error_code ec;
+  struct stat st {};
+  const bool there = ::lstat(path.c_str(), &st) == 0;
+  const bool same = there && std::uint64_t(st.st_ino) == was.inode && std::uint64_t(st.st_dev) == was.device;
+  switch (was.kind) {
+    case Entry::Kind::Link:
+      if (!there || !S_ISLNK(st.st_mode) || fs::read_symlink(path, ec).string() != was.content) {
+        fs::remove_all(path, ec);
+        fs::create_symlink(was.content, path, ec);
+      }
+      return;
+    case Entry::Kind::Folder:
+      if (!same) {
+        fs::remove_all(path, ec);
+        fs::create_directory(path, ec);
+      }
+      break;
+    case Entry::Kind::File: {
+      if (!same) {
+        fs::remove_all(path, ec);
+        if (was.held.empty() || ::link(was.held.c_str(), path.c_str()) != 0)
+          std::ofstream(path, std::ios::binary) << was.content;
+      }
+      std::error_code statError;
+      if (fs::file_size(path, statError) == was.content.size() && fs::last_write_time(path, statError) == was.written)
+        break;
+      fs::permissions(path, was.permissions | fs::perms::owner_write, ec);
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << was.content;  // in place: the same file
+      break;
+    }
   }
-  for (const auto& [path, file] : m_files) {
-    if (there.count(path)) continue;
+  fs::permissions(path, was.permissions, ec);
+  if (was.kind == Entry::Kind::File) fs::last_write_time(path, was.written, ec);
+}
+
+void FolderSnapshot::Restore() const {
+  while (RenameFoldersBack()) {
+  }
+  const std::map<fs::path, Entry> now = Walk();
+  for (auto it = now.rbegin(); it != now.rend(); ++it) {  // what was made since, the deepest first
     std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    std::ofstream(path, std::ios::binary) << file.content;
-    fs::last_write_time(path, file.written, ec);
+    if (!m_entries.contains(it->first)) fs::remove_all(it->first, ec);
+  }
+  for (const auto& [path, was] : m_entries) PutBack(path, was);  // each folder before what it holds
+  for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {  // a folder's time once its files are back
+    std::error_code ec;
+    if (it->second.kind == Entry::Kind::Folder) fs::last_write_time(it->first, it->second.written, ec);
   }
 }
 
@@ -96,6 +164,11 @@ std::optional<ForkedOutcome> TakeStepInChild(ExplorerRun& run, std::size_t actio
   if (::pipe(pipeEnds) != 0) return std::nullopt;
   std::cout.flush();
   std::cerr.flush();
+  // A child has none of the parent's threads: a pool that kept idle ones would hand the child's painting to a
+  // thread that is not there, and wait for it for ever. The pools let theirs go first (the child starts its own).
+  QThreadPool::globalInstance()->waitForDone();
+  if (QCoreApplication::instance())
+    for (QThreadPool* pool : QCoreApplication::instance()->findChildren<QThreadPool*>()) pool->waitForDone();
   const pid_t child = ::fork();
   if (child < 0) {
     ::close(pipeEnds[0]);

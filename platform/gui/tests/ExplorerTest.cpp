@@ -2,11 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
+#include <thread>
 
+#include <unistd.h>
+
+#include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
+#include "platform/gui/testmain/ForkedStep.h"
 
 namespace {
 
@@ -52,11 +63,18 @@ struct CandidateCounterRun : CounterRun {
 };
 
 // The counter kept in a file of the world's folder, as a program keeps its data: the full run may then take
-// each road's last step in a child process, and the next child must find the file as the road left it.
+// each road's last step in a child process, and the next child must find the file as the road left it. The file
+// is written whole and renamed into place, and the world tells its own file from another in its place by the
+// identity it noted, as a program does.
 struct FileCounterRun : CounterRun {
   platform::TempDir dir;
+  platform::FileIdentity written;
   FileCounterRun() { Write(0); }
-  void Write(int v) { std::ofstream(dir / "counter", std::ios::trunc) << v; }
+  void Write(int v) {
+    std::ofstream(dir / "counter.new", std::ios::trunc) << v;
+    std::filesystem::rename(dir / "counter.new", dir / "counter");
+    written = platform::IdentityOf(dir / "counter");
+  }
   int Read() const {
     int v = -1;
     std::ifstream(dir / "counter") >> v;
@@ -64,9 +82,10 @@ struct FileCounterRun : CounterRun {
   }
   StepOutcome Step(std::size_t action) override {
     value = Read();
+    const int before = value;
     const StepOutcome outcome = CounterRun::Step(action);
     if (outcome == StepOutcome::Done) {
-      Write(value);
+      if (value != before) Write(value);  // a step that changes nothing leaves the file as it was
       std::ofstream(dir / "road", std::ios::app) << action;  // appended: a child's step must not stay
     }
     return outcome;
@@ -76,6 +95,7 @@ struct FileCounterRun : CounterRun {
     std::ifstream(dir / "road") >> road;
     for (std::size_t a : done) mine += std::to_string(a);
     if (road != mine) return "the folder holds the road " + road;
+    if (platform::IdentityOf(dir / "counter") != written) return "the counter is another file than the one written";
     value = Read();
     return CounterRun::Check();
   }
@@ -164,6 +184,20 @@ TEST(ExplorerTest, TheFullRunTakesEveryPossibleRoadOnceInAWorldOfItsOwn) {
   }
 }
 
+// The full run over a faulty world of this kind finds first the sequence that breaks it.
+template <class Run>
+void ExpectFirstFailureIsAddAddTwice() {
+  const auto report = Explore(kActions, [] {
+    auto run = std::make_unique<Run>();
+    run->faulty = true;
+    return run;
+  }, {.maxDepth = 3, .stopAfterFailures = 1});
+  ASSERT_EQ(report.failures.size(), 1u);
+  EXPECT_NE(report.failures[0].find("sequence: Counter > Add | Counter > Add | Twice\n"), std::string::npos)
+      << report.failures[0];
+  EXPECT_NE(report.failures[0].find("the counter is 4"), std::string::npos) << report.failures[0];
+}
+
 // A world that names its folders has each road's last steps taken in child processes from one world: the same
 // roads, far fewer worlds, the folder put back between them, and a fault found in a child still reported.
 TEST(ExplorerTest, TheLastStepsTakenInChildProcessesGiveTheSameRunFromFewerWorlds) {
@@ -179,20 +213,86 @@ TEST(ExplorerTest, TheLastStepsTakenInChildProcessesGiveTheSameRunFromFewerWorld
   EXPECT_EQ(report.worlds, worlds);
   EXPECT_LT(report.worlds, expected.size() / 2);
 
-  report = Explore(kActions, [] {
-    auto run = std::make_unique<FileCounterRun>();
-    run->faulty = true;
-    return run;
-  }, {.maxDepth = 3, .stopAfterFailures = 1});
-  ASSERT_EQ(report.failures.size(), 1u);
-  EXPECT_NE(report.failures[0].find("sequence: Counter > Add | Counter > Add | Twice\n"), std::string::npos)
-      << report.failures[0];
-  EXPECT_NE(report.failures[0].find("the counter is 4"), std::string::npos) << report.failures[0];
+  ExpectFirstFailureIsAddAddTwice<FileCounterRun>();
 
   EnvScope noFork("LUMETRA_EXPLORE_FORK", "0");
   report = Explore(kActions, [] { return std::make_unique<FileCounterRun>(); }, {.maxDepth = 3});
   EXPECT_EQ(report.sequences, expected.size());
   EXPECT_EQ(report.worlds, expected.size());
+}
+
+// A child that does not answer in time: the world takes the last steps left itself, and each such sequence counts
+// and fails as any other.
+TEST(ExplorerTest, AfterAChildThatDoesNotAnswerTheWorldsOwnLastStepsCountAndFail) {
+  struct SlowChildRun : FileCounterRun {
+    const pid_t parent = ::getpid();
+    StepOutcome Step(std::size_t action) override {
+      if (action == 2 && ::getpid() != parent) std::this_thread::sleep_for(std::chrono::seconds(3));
+      return FileCounterRun::Step(action);
+    }
+  };
+  EnvScope full("LUMETRA_EXPLORE", "full");
+  EnvScope childSeconds("LUMETRA_EXPLORE_CHILD_SECONDS", "1");
+  const auto report = Explore(kActions, [] { return std::make_unique<SlowChildRun>(); }, {.maxDepth = 3});
+  EXPECT_TRUE(report.failures.empty()) << report.failures.front();
+  EXPECT_EQ(report.sequences, PossibleRoads().size());
+
+  ExpectFirstFailureIsAddAddTwice<SlowChildRun>();
+}
+
+// A step that paints a large image, as a window's paint does, through the painter's pool of threads: the child
+// paints as the parent does, though it has none of the parent's threads.
+TEST(ExplorerTest, AChildPaintsThroughThePaintersThreadsAsTheParentDoes) {
+  struct PaintingRun : CounterRun {
+    StepOutcome Step(std::size_t) override {
+      QImage image(2000, 2000, QImage::Format_ARGB32_Premultiplied);
+      QPainter painter(&image);
+      painter.fillRect(image.rect(), QColor(10, 20, 30, 128));
+      return StepOutcome::Done;
+    }
+    std::string Check() override { return ""; }
+  };
+  PaintingRun run;
+  run.Step(0);  // the pool's threads are there, idle, as a fork finds them
+  const auto outcome = platform::testing::TakeStepInChild(run, 0, 10);
+  ASSERT_TRUE(outcome.has_value()) << "the child did not answer";
+  EXPECT_TRUE(outcome->possible);
+}
+
+// What a child's step did to the folders is undone as a fresh replay would find them, every time: the same files
+// (a program compares their identities), folders and links, and nothing made since.
+TEST(ExplorerTest, TheFoldersAreTheSameFilesAfterEveryChildsStep) {
+  namespace fs = std::filesystem;
+  platform::TempDir dir;
+  const fs::path world = dir / "world";
+  fs::create_directories(world / "viewer");
+  std::ofstream(world / "package") << "the package";
+  std::ofstream(world / "kept") << "kept";
+  std::ofstream(world / "viewer" / "list") << "the list";
+  fs::create_directory_symlink(world / "viewer", world / "link");
+  const std::map<std::string, platform::FileIdentity> before = {
+      {"package", platform::IdentityOf(world / "package")}, {"kept", platform::IdentityOf(world / "kept")},
+      {"viewer", platform::IdentityOf(world / "viewer")}, {"viewer/list", platform::IdentityOf(world / "viewer" / "list")}};
+
+  const platform::testing::FolderSnapshot snapshot({world});
+  for (int child = 0; child < 2; ++child) {
+    SCOPED_TRACE(child);
+    std::ofstream(world / "package.new") << "another package";
+    fs::rename(world / "package.new", world / "package");
+    fs::remove(world / "kept");
+    fs::rename(world / "viewer", world / "viewer moved");
+    fs::remove(world / "link");
+    fs::create_directory(world / "link");
+    std::ofstream(world / "made") << "made";
+    snapshot.Restore();
+
+    for (const auto& [name, identity] : before) EXPECT_EQ(platform::IdentityOf(world / name), identity) << name;
+    EXPECT_EQ(platform::ReadFileText(world / "package"), "the package");
+    EXPECT_EQ(platform::ReadFileText(world / "viewer" / "list"), "the list");
+    EXPECT_EQ(fs::read_symlink(world / "link"), world / "viewer");
+    EXPECT_FALSE(fs::exists(world / "made"));
+    EXPECT_FALSE(fs::exists(world / "viewer moved"));
+  }
 }
 
 // Every sampled sequence has its full length unless it reached Stop, and the same seed draws the same sample.
@@ -236,6 +336,30 @@ TEST(ExplorerTest, AFailureNamesTheSequenceAndItsReplayLineReplaysIt) {
     const std::string what = printed.substr(printed.rfind("\n  ") + 3);
     EXPECT_NE(replayed.failures[0].find(what), std::string::npos) << replayed.failures[0];
   }
+}
+
+// A replay of several lines runs each line's sequence on a world of its own, in order, in one process (one world
+// may leave something behind for the next, as in the full run); each line that fails is named.
+TEST(ExplorerTest, AReplayOfSeveralLinesRunsEachInTurn) {
+  EnvScope replay("LUMETRA_EXPLORE_REPLAY", "Counter > Add | Twice\n\nStop\nCounter > Undo\nCounter > Add | Counter > Undo\n");
+  std::vector<std::vector<std::size_t>> order;
+  struct OrderedRun : CounterRun {
+    std::vector<std::vector<std::size_t>>* order = nullptr;
+    ~OrderedRun() override { order->push_back(done); }
+  };
+  const auto report = Explore(kActions, [&order] {
+    auto run = std::make_unique<OrderedRun>();
+    run->order = &order;
+    run->faulty = true;
+    return run;
+  });
+  const std::vector<std::vector<std::size_t>> expected = {{0, 2}, {3}, {}, {0, 1}};
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(report.sequences, 4u);
+  ASSERT_EQ(report.failures.size(), 2u);
+  EXPECT_NE(report.failures[0].find("sequence: Counter > Add | Twice\n"), std::string::npos) << report.failures[0];
+  EXPECT_NE(report.failures[1].find("replay of \"Counter > Undo\": step 1 was not possible"), std::string::npos)
+      << report.failures[1];
 }
 
 // Each action's name replays alone; one not possible at the start, an unknown name, and names that could not be

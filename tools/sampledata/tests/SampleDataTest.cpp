@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "carnelio/physicians/ReportFiles.h"
-#include "carnelio/shell/MediaLists.h"
-#include "carnelio/shell/PatientBackup.h"
+#include "suite/records/MediaLists.h"
+#include "suite/records/PatientBackup.h"
 #include "suite/cases/CaseStore.h"
 #include "suite/cases/RecordRubric.h"
 #include "suite/materiamedica/BookTables.h"
@@ -199,8 +199,8 @@ TEST(SampleData, PatientDataIsTheOwnersOnlyAfterADaysWork) {
   ASSERT_TRUE(suite::SaveCase(rc, holdPatient3).ok);
   carnelio::SaveNewReport(db, root, {3, 0, platform::db::DateTime::Date(2025, 3, 14), "BILL", "today"}, "{\\rtf1 }");
   platform::AtomicWriteFile(tmp / "x-ray.jpg", std::string_view("picture"), 0644);
-  ASSERT_TRUE(carnelio::CopyIntoMedia(tmp / "x-ray.jpg", *carnelio::MediaFile(root, "x-ray.jpg")));
-  carnelio::TakeBackup(db, root, root / "Backup", {carnelio::BackupScope::Everything, 1, {}});
+  ASSERT_TRUE(suite::CopyIntoMedia(tmp / "x-ray.jpg", *suite::MediaFile(root, "x-ray.jpg")));
+  suite::TakeBackup(db, root, root / "Backup", {suite::BackupScope::Everything, 1, {}});
   ::umask(umask);
 
   int walked = 0;

@@ -11,6 +11,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -64,11 +65,14 @@ const fs::path& SampleRoot() {
   return root;
 }
 
-// The stub and restorer a package carries, without the viewer's program (not needed to read a package).
+// The restorer a package carries, without the viewer's program (not needed to read a package), and a short stub in
+// place of the program that would open it: the explorer reads a package, never runs it, and compressing the stub
+// program would be most of every press's cost.
 const fs::path& Programs() {
   static platform::TempDir made;
   static const fs::path folder = [] {
-    for (const char* program : {"Pack", "UnPack"}) fs::create_symlink(platform::BuiltProgram(program), made / program);
+    std::ofstream(made / "Pack", std::ios::binary) << "#!/bin/sh\necho 'a case package'\n";
+    fs::create_symlink(platform::BuiltProgram("UnPack"), made / "UnPack");
     return made.Path();
   }();
   return folder;

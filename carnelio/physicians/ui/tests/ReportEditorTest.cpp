@@ -55,7 +55,7 @@ TEST_F(ReportEditorTest, TemplateFormattedSavedAndReopenedWithTheSameTextAndForm
   EXPECT_TRUE(prompts_.Texts().empty());
   EXPECT_EQ(editor->ReportId(), 1);
   EXPECT_FALSE(editor->CanSave());
-  const auto rows = carnelio::CRepInfoRS(Db()).Select(7);
+  const auto rows = suite::CRepInfoRS(Db()).Select(7);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].rptType, "PRESCRIPTION");
 
@@ -99,7 +99,7 @@ TEST_F(ReportEditorTest, ClosingAsksOnlyAboutChangedReports) {
       {true, true, {PromptAnswer::Yes}, {"The Report has been modified.\n\nDo you want to save the changes?"}, true, 1},
   };
   for (const auto& c : cases) {
-    carnelio::CRepInfoRS reports(Db());
+    suite::CRepInfoRS reports(Db());
     for (const auto& row : reports.Select(7)) carnelio::DeleteReport(Db(), Root(), 7, row.rptId);
     long id = 0;
     if (c.saved) id = carnelio::SaveNewReport(Db(), Root(), {7, 0, {}, "PRESCRIPTION", ""}, kEditorTemplate);
@@ -256,7 +256,7 @@ TEST_F(ReportEditorTest, OpenReportListsOpensAndDeletes) {
   EXPECT_TRUE(prompts_.Texts().empty()) << "no question";
   EXPECT_EQ(reports->topLevelItemCount(), 1);
   EXPECT_FALSE(std::filesystem::exists(carnelio::ReportFile(Root(), first)));
-  EXPECT_EQ(carnelio::CRepInfoRS(Db()).Select(7).size(), 1u);
+  EXPECT_EQ(suite::CRepInfoRS(Db()).Select(7).size(), 1u);
 
   // Narrowing only removes rows; a sort brings them back; the same sort twice reverses.
   dialog.FilterPatients(3, "ca");

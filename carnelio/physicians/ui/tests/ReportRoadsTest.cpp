@@ -81,11 +81,11 @@ TEST_F(ReportRoadsTest, OpenReportListsAndDeletesTheHighlightedPatientsReports) 
   reports->setCurrentItem(reports->topLevelItem(0));
   dialog.OnDeleteReport();
   EXPECT_EQ(Listed(*reports), QStringList{QString::number(gone)});
-  EXPECT_TRUE(carnelio::CRepInfoRS(Db()).Select(8).size() == 1 && !HasFile(tobins));
-  EXPECT_TRUE(carnelio::CRepInfoRS(Db()).SelectById(lenas) && HasFile(lenas)) << "the other patient's report stays";
+  EXPECT_TRUE(suite::CRepInfoRS(Db()).Select(8).size() == 1 && !HasFile(tobins));
+  EXPECT_TRUE(suite::CRepInfoRS(Db()).SelectById(lenas) && HasFile(lenas)) << "the other patient's report stays";
 
   // A row deleted by another program: its file (which no row names now) stays, and the list shows what is there.
-  carnelio::CRepInfoRS(Db()).Delete(gone);
+  suite::CRepInfoRS(Db()).Delete(gone);
   reports->setCurrentItem(reports->topLevelItem(0));
   dialog.OnDeleteReport();
   EXPECT_TRUE(HasFile(gone));
@@ -133,7 +133,7 @@ TEST_F(ReportRoadsTest, ClosingAWindowWithAChangedEditorAsksFirst) {
       close(*w.window);
       EXPECT_FALSE(w.window->isVisible() || w.editor->isVisible());
     }
-    EXPECT_EQ(carnelio::CRepInfoRS(Db()).Select(7).size(), 1u) << "nothing saved";
+    EXPECT_EQ(suite::CRepInfoRS(Db()).Select(7).size(), 1u) << "nothing saved";
     EXPECT_EQ(carnelio::ReadReportFile(carnelio::ReportFile(Root(), saved)).find("Typed"), std::string::npos);
   }
 }

@@ -8,7 +8,7 @@
 
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/OldDatabase.h"
-#include "carnelio/shell/PatientBackup.h"
+#include "suite/records/PatientBackup.h"
 #include "carnelio/shell/ui/CAutoBackupDlg.h"
 #include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CRestoreOldDbDlg.h"
@@ -22,6 +22,7 @@
 #include "tools/sampledata/DbaseWriter.h"
 
 namespace carnelio {
+using namespace suite;
 namespace {
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 
 #include <QRadioButton>
 
-#include "carnelio/shell/PatientBackup.h"
+#include "suite/records/PatientBackup.h"
 #include "carnelio/shell/ui/CAutoBackupDlg.h"
 #include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CRestoreOldDbDlg.h"
@@ -22,7 +22,7 @@ TEST_F(BackupGallery, BackupRestoreAutoBackupAndVersion7Folder) {
   context_.m_strActivePhysicianId = "1";
   context_.m_strPatRegNo = "12";
   context_.m_strBackupPath = backup.Path().string() + "/";
-  carnelio::TakeBackup(Db(), Root(), backup.Path(), {carnelio::BackupScope::AllPatients, 1, {}});
+  suite::TakeBackup(Db(), Root(), backup.Path(), {suite::BackupScope::AllPatients, 1, {}});
 
   carnelio::CBackupRestoreDlg dialog(context_, Db(), {});
   dialog.findChild<QRadioButton*>("backupSelected")->click();

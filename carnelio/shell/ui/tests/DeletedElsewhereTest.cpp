@@ -22,7 +22,7 @@
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
 #include "carnelio/shell/CMoreInfoRS.h"
 #include "carnelio/shell/CurrentPatient.h"
-#include "carnelio/shell/RecordDeletion.h"
+#include "suite/records/RecordDeletion.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
 #include "carnelio/shell/ui/CMediaFilesDlg.h"
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
@@ -36,6 +36,7 @@
 #include "platform/gui/ModalRunner.h"
 
 using namespace carnelio;
+using namespace suite;
 
 namespace {
 

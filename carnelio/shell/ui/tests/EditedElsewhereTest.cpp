@@ -22,8 +22,8 @@
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
 #include "carnelio/physicians/ui/CResumeSheet.h"
 #include "carnelio/physicians/ui/PhysicianFields.h"
-#include "carnelio/shell/PatientBackup.h"
-#include "carnelio/shell/RecordDeletion.h"
+#include "suite/records/PatientBackup.h"
+#include "suite/records/RecordDeletion.h"
 #include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
@@ -36,6 +36,7 @@
 #include "platform/gui/ModalRunner.h"
 
 using namespace carnelio;
+using namespace suite;
 using platform::PromptAnswer;
 
 namespace {

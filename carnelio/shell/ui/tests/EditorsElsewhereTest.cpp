@@ -19,7 +19,7 @@
 #include "carnelio/physicians/ui/CPhysicianView.h"
 #include "carnelio/physicians/ui/PhysicianFields.h"
 #include "carnelio/shell/CMoreInfoRS.h"
-#include "carnelio/shell/RecordDeletion.h"
+#include "suite/records/RecordDeletion.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
 #include "carnelio/shell/ui/CMediaFilesDlg.h"
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
@@ -36,6 +36,7 @@
 #include "suite/patients/ui/PatientFields.h"
 
 using namespace carnelio;
+using namespace suite;
 using platform::PromptAnswer;
 
 namespace {

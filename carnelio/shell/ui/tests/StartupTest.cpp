@@ -10,7 +10,7 @@
 #include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/physicians/ui/tests/CarnelioFixture.h"
 #include "carnelio/shell/CarnelioMenus.h"
-#include "carnelio/shell/PatientBackup.h"
+#include "suite/records/PatientBackup.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "carnelio/shell/ui/tests/ProgressWatch.h"
@@ -286,7 +286,7 @@ TEST_F(CarnelioStartup, TheAutomaticBackupShowsHowFarItIs) {
   EXPECT_EQ(watch.seen[0].second, 0);
   EXPECT_EQ(watch.seen[1].second, 100);
   EXPECT_EQ(watch.seen[1].first, "Auto Backup: Taking the Auto Backup   Please Wait...");
-  EXPECT_TRUE(std::filesystem::exists(carnelio::BackupDatabasePath(folder)));
+  EXPECT_TRUE(std::filesystem::exists(suite::BackupDatabasePath(folder)));
   EXPECT_TRUE(prompts_.Texts().empty());
   app.ExitInstance();
 }

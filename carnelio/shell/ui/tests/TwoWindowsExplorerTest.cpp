@@ -34,8 +34,8 @@
 #include "carnelio/clinical/ui/CDiagnosisDlg.h"
 #include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
 #include "carnelio/clinical/ui/CListCtrlView.h"
-#include "carnelio/shell/PatientBackup.h"
-#include "carnelio/shell/RecordDeletion.h"
+#include "suite/records/PatientBackup.h"
+#include "suite/records/RecordDeletion.h"
 #include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
 #include "carnelio/shell/ui/CMediaFilesDlg.h"
@@ -54,6 +54,7 @@
 #include "platform/gui/testmain/Explorer.h"
 
 using namespace carnelio;
+using namespace suite;
 using platform::testing::StepOutcome;
 
 namespace {

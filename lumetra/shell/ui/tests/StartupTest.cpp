@@ -9,11 +9,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "suite/dataroot/PatientHandOver.h"
 #include "suite/patients/CPhySetDao.h"
 #include "suite/patients/PhysicianLogin.h"
 #include "suite/patients/PhysicianPassword.h"
+#include "suite/records/BackupFiles.h"
+#include "suite/records/RecordDeletion.h"
+#include "suite/records/tests/KilledAt.h"
 #include "suite/remedies/RemedyPropertyStore.h"
 #include "suite/repertory/RepSrCls.h"
 #include "lumetra/app/LumetraViewKinds.h"
@@ -384,6 +388,43 @@ TEST_F(StartupTest, AStartClearsThePagesAKilledRunLeft) {
   ASSERT_TRUE(app.InitInstance());
   EXPECT_FALSE(std::filesystem::exists(metmad / "Template.html"));
   EXPECT_TRUE(std::filesystem::exists(metmad / "Keynote.html"));
+}
+
+// The patient records program deleting patient 1 is killed once his files are set aside and before his rows go;
+// meanwhile another window saves his case record. This start undoes the deletion before it opens him, handed over:
+// his files are back, the save is kept, and the user is told both.
+TEST_F(StartupTest, ADeletionBrokenOffIsUndoneBeforeAnyPatientOpensAndKeepsAFileSavedSince) {
+  std::map<std::filesystem::path, std::string> files;  // his files and their content
+  {
+    platform::db::Database db = Db();
+    for (const std::string& name : PatientFileNames(db, 1))
+      if (const auto path = platform::ResolveDataPath(Root(), "Patdata\\" + name); std::filesystem::exists(path))
+        files[path] = platform::ReadFileText(path);
+  }
+  const std::filesystem::path cas = platform::ResolveDataPath(Root(), "Patdata\\1.cas");
+  ASSERT_TRUE(files.contains(cas));
+  ASSERT_GT(files.size(), 1u);
+  auto allSetAside = [&](const char* where) {
+    return std::string_view(where) == "file set aside" &&
+           std::none_of(files.begin(), files.end(), [](const auto& file) { return std::filesystem::exists(file.first); });
+  };
+  ASSERT_TRUE(KilledWhen(Root(), [&](platform::db::Database& db) { DeletePatient(db, Root(), 1); }, allSetAside));
+  ASSERT_TRUE(Db().Prepare("SELECT 1 FROM PBNEW WHERE REG_NO = 1").Step());
+  platform::AtomicWriteFile(cas, std::string_view("saved after the break"));
+
+  HandOver("1", "Mrs.,Lena,,Fairholm");
+  runner.Queue(TypePassword(kSamplePassword));
+  CLumetraApp& app = NewApp();
+  ASSERT_TRUE(app.InitInstance());
+  ASSERT_EQ(prompter.Texts().size(), 1u);
+  const std::string told = prompter.Texts()[0];
+  EXPECT_TRUE(told.starts_with(kDeletionUndone)) << told;
+  EXPECT_NE(told.find(std::string(kKeptNewer) + "\n" + cas.string()), std::string::npos) << told;
+  for (const auto& [path, text] : files)
+    EXPECT_EQ(platform::ReadFileText(path), path == cas ? "saved after the break" : text) << path;
+  EXPECT_FALSE(std::filesystem::exists(PendingDeletionFolder(Root())));
+  EXPECT_TRUE(app.Session().Case().patientOpen);
+  EXPECT_EQ(app.Session().Case().CasePath().filename(), "1.rsy");
 }
 
 TEST_F(StartupTest, NoPhysicianYetStartsThePatientRecordsProgram) {

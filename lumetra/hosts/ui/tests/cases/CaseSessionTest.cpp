@@ -85,6 +85,16 @@ TEST(CaseSession, ARefusedRepTableHandsNothingOver) {
   EXPECT_EQ(TodayOf(world, "1").size(), 3u);
 }
 
+// A step found not possible changes nothing, in the program or in the model: over an earlier visit's table, a
+// Previous road to today's visit (there is none yet) leaves the table and the visit it shows as they were.
+TEST(CaseSession, AStepNotPossibleOverAnEarlierVisitsTableLeavesItOpen) {
+  CaseWorld world;
+  Walk(world, {A::kSelect, A::kPrevRepTable});
+  EXPECT_EQ(world.Step(A::kPrevTodayClose), platform::testing::StepOutcome::NotApplicable);
+  EXPECT_EQ(world.Check(), "");
+  Walk(world, {A::kListDelete, A::kTableDelete});
+}
+
 // A symptom deleted in an earlier visit's table is written as its table closes by Window > Close.
 TEST(CaseSession, ADeletionInAnEarlierVisitsTableIsWrittenAsTheTableCloses) {
   CaseWorld world;

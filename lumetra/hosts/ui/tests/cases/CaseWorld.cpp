@@ -119,6 +119,7 @@ void CaseWorld::SelectInDialog(const std::string& regno, bool modify) {
 bool CaseWorld::RunPrevious(const std::function<int(QDialog&)>& inDialog) {
   Frame().Commands().UpdateAll();
   if (!Frame().Commands().Action(cmd::kPreviousRecordedSymptoms)->isEnabled()) return false;
+  TableClosed();  // the command closes the tables before its dialog
   DialogScript script;
   script.handlers["suite::CPrevRecordedSymptomsDlg"] = [&inDialog](QDialog& d) {
     d.findChild<QComboBox*>("visitCombo")->setCurrentIndex(0);
@@ -272,7 +273,6 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     case kPrevSymRec: {
       if (!HasEarlierVisit()) return StepOutcome::NotApplicable;
       const bool table = Action(action) == kPrevRepTable;
-      TableClosed();  // the command closes the tables before its dialog
       if (!RunPrevious(click(table ? "repTableButton" : "symRecButton"))) return StepOutcome::NotApplicable;
       held = EarliestDate();
       reading = table;
@@ -311,7 +311,6 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       // Refused: the case stays as it was; today's date chosen before Close leaves today's visit held.
       if (!HasEarlierVisit() || !ReadFileVisits(Patdata() / "1.rsy").visits[EmptyDate()].empty())
         return StepOutcome::NotApplicable;
-      TableClosed();
       const std::string today = today_;
       if (!RunPreviousOn(EmptyDate(), [today](QDialog& d) {
             d.findChild<QPushButton*>("repTableButton")->click();
@@ -328,14 +327,12 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     }
     case kPrevSymRecEmpty:
       if (!HasEarlierVisit()) return StepOutcome::NotApplicable;
-      TableClosed();
       if (!RunPreviousOn(EmptyDate(), click("symRecButton"))) return StepOutcome::NotApplicable;
       held = EmptyDate();
       reading = false;
       break;
     case kPrevTodayClose:
       if (!HasEarlierVisit()) return StepOutcome::NotApplicable;
-      TableClosed();
       if (!RunPreviousOn(today_, click("closeButton"))) return StepOutcome::NotApplicable;
       HoldToday();
       break;

@@ -315,6 +315,8 @@ class CaseWorld : public platform::testing::ExplorerRun {
     if (tableOpen_ && reading) HoldToday();
     tableOpen_ = false;
   }
+  // Previous Recorded Symptoms, when it is possible (it closes the tables first), then `inDialog`; false, and
+  // nothing changed, when it is not.
   bool RunPrevious(const std::function<int(QDialog&)>& inDialog);
   // Previous Recorded Symptoms with the visit of `date` chosen (its place in the file's list), then `inDialog`.
   bool RunPreviousOn(const std::string& date, const std::function<int(QDialog&)>& inDialog);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace carnelio {
+namespace suite {
 
 inline constexpr std::size_t kMaxMediaFiles = 5;
 
@@ -36,4 +36,4 @@ bool CopyIntoMedia(const std::filesystem::path& source, const std::filesystem::p
 // The page that shows an image file alone, centred on black; its path goes in as an escaped file URL.
 std::string BuildImagePage(const std::filesystem::path& image);
 
-}  // namespace carnelio
+}  // namespace suite

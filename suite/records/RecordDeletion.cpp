@@ -1,11 +1,11 @@
-#include "carnelio/shell/RecordDeletion.h"
+#include "suite/records/RecordDeletion.h"
 
 #include <functional>
 #include <set>
 
-#include "carnelio/shell/CBkpRestRS.h"
-#include "carnelio/shell/MediaLists.h"
-#include "carnelio/shell/PendingDeletion.h"
+#include "suite/records/CBkpRestRS.h"
+#include "suite/records/MediaLists.h"
+#include "suite/records/PendingDeletion.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/PatientDetailsRules.h"
 #include "platform/base/BinaryIO.h"
@@ -15,7 +15,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
-namespace carnelio {
+namespace suite {
 namespace {
 
 // Only fixed table and column names go into the statement; the number is bound.
@@ -254,4 +254,4 @@ std::string RecoverDeletions(platform::db::Database& db, const std::filesystem::
   return told;
 }
 
-}  // namespace carnelio
+}  // namespace suite

@@ -1,4 +1,4 @@
-#include "carnelio/shell/PendingDeletion.h"
+#include "suite/records/PendingDeletion.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "carnelio/shell/FileSwitch.h"
+#include "suite/records/FileSwitch.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/OwnFolders.h"
 
-namespace carnelio {
+namespace suite {
 
 namespace fs = std::filesystem;
 
@@ -128,4 +128,4 @@ std::vector<DeletionOutcome> RecoverPendingDeletions(const fs::path& folder,
   return outcomes;
 }
 
-}  // namespace carnelio
+}  // namespace suite

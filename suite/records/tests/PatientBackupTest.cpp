@@ -9,10 +9,9 @@
 #include <memory>
 #include <set>
 
-#include "carnelio/shell/AutoBackup.h"
-#include "carnelio/shell/BackupFiles.h"
-#include "carnelio/shell/PatientBackup.h"
-#include "carnelio/shell/RecordDeletion.h"
+#include "suite/records/BackupFiles.h"
+#include "suite/records/PatientBackup.h"
+#include "suite/records/RecordDeletion.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
@@ -22,11 +21,10 @@
 #include "platform/db/Schema.h"
 #include "tools/sampledata/SampleData.h"
 
-namespace carnelio {
+namespace suite {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::db::DateTime;
 
 class PatientBackupTest : public ::testing::Test {
  protected:
@@ -213,6 +211,32 @@ TEST_F(PatientBackupTest, ADamagedOrMissingBackupIsRefusedAndNothingChanges) {
   }
 }
 
+// The database as it was before a restore, kept by an earlier version beside the live one ("BeforeRestore
+// <stamp>.db"), is no backup folder: Restore pointed at its folder names it and says how to restore from it, and
+// done so, it restores.
+TEST_F(PatientBackupTest, ARestorePointedAtAnEarlierVersionsSafetyCopySaysHowToRestoreFromIt) {
+  const fs::path patdata = platform::ResolveDataPath(Root(), "Patdata");
+  const fs::path copy = patdata / "BeforeRestore 2024-05-01 10-00-00.db";
+  Db().Exec("VACUUM INTO '" + copy.string() + "'");
+  const std::string rows = Rows({1});
+  Db().Exec("UPDATE PBNEW SET FNAME = 'Changed' WHERE REG_NO = 1");
+  try {
+    RestoreBackup(Db(), Root(), patdata, {BackupScope::CurrentPatient, 1, {1}}, {});
+    ADD_FAILURE() << "restored";
+  } catch (const BackupError& e) {
+    const std::string told = e.what();
+    EXPECT_TRUE(told.starts_with("No Backup Database in " + patdata.string())) << told;
+    EXPECT_NE(told.find(std::string(kOldSafetyCopy) + "\n" + copy.string() + "\n" + kOldSafetyCopyWayBack),
+              std::string::npos)
+        << told;
+  }
+  const fs::path wayBack = tmp_ / "way back";
+  fs::create_directories(wayBack / "Patdata");
+  fs::copy_file(copy, wayBack / "Patdata" / "Patdata.db");
+  RestoreBackup(Db(), Root(), wayBack, {BackupScope::CurrentPatient, 1, {1}}, [](const ReplaceQuestion&) { return true; });
+  EXPECT_EQ(Rows({1}), rows);
+}
+
 TEST_F(PatientBackupTest, ARestoreThatFailsHalfwayChangesNothing) {
   TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
   Db().Exec("UPDATE PBNEW SET FNAME = 'Lenora' WHERE REG_NO = 1");
@@ -327,11 +351,6 @@ TEST_F(PatientBackupTest, ABackupThatCannotBeRecordedStandsAndSaysSo) {
     EXPECT_NE(std::string(e.what()).find("taken"), std::string::npos) << e.what();
   }
   EXPECT_EQ(ListBackupPatients(Folder(), 1).size(), 1u);
-
-  const std::string message =
-      RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, LocalNow());
-  EXPECT_EQ(message.substr(0, 25), "Auto Backup was taken, bu") << message;
-  EXPECT_EQ(ListBackupPatients(Folder(), 1).size(), 6u);
 }
 
 TEST_F(PatientBackupTest, ABackupTellsHowFarItIsUpToTheEnd) {
@@ -351,32 +370,6 @@ TEST_F(PatientBackupTest, TheDataRootItselfIsRefusedAsABackupFolder) {
   EXPECT_THROW(TakeBackup(Db(), Root(), Root(), {BackupScope::CurrentPatient, 1, {1}}), BackupError);
   EXPECT_THROW(RestoreBackup(Db(), Root(), Root(), {BackupScope::AllPatients, 1, {}}, {}), BackupError);
   EXPECT_EQ(Rows({1, 2, 3, 4, 5, 6}), rows);
-}
-
-// Another account that may write the backup folder plants links and files where the copies go (the fixed names
-// of before and the places themselves): the automatic backup writes nothing through them, and they are replaced
-// by the patient's files, owner-only.
-TEST_F(PatientBackupTest, ABackupWritesNothingThroughLinksPlantedInItsFolder) {
-  const fs::path theirs = tmp_ / "theirs";
-  platform::AtomicWriteFile(theirs, std::string_view("their file"));
-  fs::create_directories(Folder() / "Patdata");
-  for (const char* planted : {".1.rsy.copy", ".1.cas.copy", "1.cas", ".Patdata.db.new"})
-    fs::create_symlink(theirs, Folder() / "Patdata" / planted);
-  fs::create_symlink(tmp_ / "made-by-us", Folder() / "Patdata" / ".1.rsy.tmp");
-  // A file of theirs open to all in a copy's place lends the copy neither its mode nor its group.
-  const fs::path opened = Folder() / "Patdata" / "1.rsy";
-  platform::AtomicWriteFile(opened, std::string_view("theirs"));
-  fs::permissions(opened, fs::perms(0666));
-  if (!platform::GiveToOtherAccount(opened)) GTEST_SKIP() << platform::kNoOtherAccount;
-
-  EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, LocalNow()), "");
-  EXPECT_EQ(platform::ReadFileText(theirs), "their file");
-  EXPECT_FALSE(fs::exists(tmp_ / "made-by-us"));
-  EXPECT_FALSE(fs::is_symlink(Folder() / "Patdata" / "1.cas"));
-  EXPECT_EQ(platform::ReadFileText(Folder() / "Patdata" / "1.cas"),
-            platform::ReadFileText(platform::ResolveDataPath(Root(), "Patdata\\1.cas")));
-  EXPECT_EQ(platform::ModeOf(opened), 0600u);
-  EXPECT_EQ(ListBackupPatients(Folder(), 1).size(), 6u);
 }
 
 // A backup folder, or its patient folder, that is a link or another account's is refused with its reason by a
@@ -431,46 +424,6 @@ TEST_F(PatientBackupTest, AFolderThatIsALinkOrAnotherAccountsIsRefusedWithItsRea
     EXPECT_NE(std::string(e.what()).find("another account"), std::string::npos) << e.what();
   }
   EXPECT_EQ(platform::ReadFileText(caseRecord), live);
-}
-
-TEST(AutoBackupDue, FollowsTheFrequencyFromTheLastBackup) {
-  const auto day = [](int y, int m, int d) { return DateTime::Date(y, m, d); };
-  struct Case {
-    BackupFrequency frequency;
-    std::optional<DateTime> last;
-    DateTime now;
-    bool due;
-  } cases[] = {
-      {BackupFrequency::None, std::nullopt, day(2024, 1, 1), false},
-      {BackupFrequency::Daily, std::nullopt, day(2024, 1, 1), true},
-      {BackupFrequency::Daily, DateTime{2024, 1, 1, 9, 0, 0}, DateTime{2024, 1, 1, 23, 0, 0}, false},
-      {BackupFrequency::Daily, DateTime{2024, 1, 1, 23, 0, 0}, DateTime{2024, 1, 2, 8, 0, 0}, true},
-      {BackupFrequency::Weekly, day(2024, 2, 26), day(2024, 3, 3), false},
-      {BackupFrequency::Weekly, day(2024, 2, 26), day(2024, 3, 4), true},
-      {BackupFrequency::Monthly, day(2024, 1, 15), day(2024, 2, 14), false},
-      {BackupFrequency::Monthly, day(2024, 1, 15), day(2024, 2, 15), true},
-      {BackupFrequency::Monthly, day(2024, 1, 31), day(2024, 2, 29), true},
-      {BackupFrequency::Monthly, day(2023, 12, 20), day(2024, 1, 19), false},
-      {BackupFrequency::Monthly, day(2023, 11, 20), day(2024, 1, 1), true},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(AutoBackupDue(c.frequency, c.last, c.now), c.due)
-        << FrequencyName(c.frequency) << " " << c.now.ToText() << " after " << (c.last ? c.last->ToText() : "none");
-}
-
-TEST_F(PatientBackupTest, TheAutomaticBackupCopiesEverythingOncePerPeriod) {
-  const DateTime now = LocalNow();
-  EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), "C:\\Patdata\\", BackupFrequency::Daily, 1, now).substr(0, 28),
-            "Auto Backup could not be tak");
-  EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::None, 1, now), "");
-  EXPECT_FALSE(fs::exists(BackupDatabasePath(Folder())));
-  EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, now), "");
-  EXPECT_EQ(ListBackupPatients(Folder(), 1).size(), 6u);
-  EXPECT_TRUE(fs::exists(Folder() / "Patdata" / "1.cas"));
-  ASSERT_TRUE(LastAutoBackup(Db()).has_value());
-  fs::remove(BackupDatabasePath(Folder()));
-  EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, now), "");
-  EXPECT_FALSE(fs::exists(BackupDatabasePath(Folder())));  // not due again the same day
 }
 
 // The folder of a backup taken before fills up (or refuses a file) while the next backup copies its files: the
@@ -575,4 +528,4 @@ TEST_F(PatientBackupTest, ARestoreIsUndoneByARestoreFromItsSafetyCopy) {
 }
 
 }  // namespace
-}  // namespace carnelio
+}  // namespace suite

@@ -9,7 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DateTime.h"
 
-namespace carnelio {
+namespace suite {
 
 struct ReportRecord {
   long regNo = 0;
@@ -44,4 +44,4 @@ class CRepInfoRS {
   platform::db::Database& m_db;
 };
 
-}  // namespace carnelio
+}  // namespace suite

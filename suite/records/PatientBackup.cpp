@@ -1,4 +1,4 @@
-#include "carnelio/shell/PatientBackup.h"
+#include "suite/records/PatientBackup.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,10 +8,10 @@
 #include <map>
 #include <set>
 
-#include "carnelio/shell/BackupFiles.h"
-#include "carnelio/shell/CRepInfoRS.h"
-#include "carnelio/shell/FileSwitch.h"
-#include "carnelio/shell/RecordDeletion.h"
+#include "suite/records/BackupFiles.h"
+#include "suite/records/CRepInfoRS.h"
+#include "suite/records/FileSwitch.h"
+#include "suite/records/RecordDeletion.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/OwnFolders.h"
@@ -20,7 +20,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
 
-namespace carnelio {
+namespace suite {
 namespace {
 
 using platform::db::Database;
@@ -318,7 +318,22 @@ std::filesystem::path BackupDatabasePath(const std::filesystem::path& folder) {
 }
 
 std::string NoBackupDatabaseMessage(const std::string& folder) {
-  return "No Backup Database in " + folder + "\nPlease check the database path.";
+  std::string text = "No Backup Database in " + folder + "\nPlease check the database path.";
+  // Earlier versions kept the database as it was before a restore as a file of its own beside the live one: such a
+  // copy is not a backup folder, and the user is told how to make it one.
+  std::vector<std::string> copies;
+  std::error_code ec;
+  for (const std::filesystem::path& dir : {std::filesystem::path(folder), std::filesystem::path(folder) / "Patdata"})
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("BeforeRestore") && name.ends_with(".db") && entry.is_regular_file(ec))
+        copies.push_back(entry.path().string());
+    }
+  if (copies.empty()) return text;
+  std::sort(copies.begin(), copies.end());
+  text += "\n\n" + std::string(kOldSafetyCopy);
+  for (const std::string& copy : copies) text += "\n" + copy;
+  return text + "\n" + kOldSafetyCopyWayBack;
 }
 
 int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
@@ -676,4 +691,4 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
   }
 }
 
-}  // namespace carnelio
+}  // namespace suite

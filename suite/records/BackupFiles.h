@@ -8,7 +8,7 @@
 
 #include "platform/db/Database.h"
 
-namespace carnelio {
+namespace suite {
 
 class FileCopyError : public std::runtime_error {
  public:
@@ -25,4 +25,4 @@ void MakeOwnerOnlyFolder(const std::filesystem::path& folder);
 // Renames `from` over `to` and flushes the folder. Throws FileCopyError.
 void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
-}  // namespace carnelio
+}  // namespace suite

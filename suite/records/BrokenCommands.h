@@ -6,9 +6,9 @@
 
 #include "platform/db/Database.h"
 
-namespace carnelio {
+namespace suite {
 
 // Returns what was finished or undone, for the user, or empty text; never throws.
 std::string FinishBrokenCommands(platform::db::Database& db, const std::filesystem::path& dataRoot);
 
-}  // namespace carnelio
+}  // namespace suite

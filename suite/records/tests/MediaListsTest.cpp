@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "carnelio/shell/MediaLists.h"
+#include "suite/records/MediaLists.h"
 
-namespace carnelio {
+namespace suite {
 namespace {
 
 TEST(MediaLists, AddRemoveAndTheNamesAListMayHold) {
@@ -47,4 +47,4 @@ TEST(MediaLists, ImagePageNamesTheFileAsAnEncodedUrl) {
 }
 
 }  // namespace
-}  // namespace carnelio
+}  // namespace suite

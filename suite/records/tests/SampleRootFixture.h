@@ -11,7 +11,7 @@
 #include "platform/db/PatientDatabase.h"
 #include "tools/sampledata/SampleData.h"
 
-namespace carnelio {
+namespace suite {
 
 class SampleRootFixture : public ::testing::Test {
  protected:
@@ -46,4 +46,4 @@ class SampleRootFixture : public ::testing::Test {
   std::optional<platform::db::Database> db_;
 };
 
-}  // namespace carnelio
+}  // namespace suite

@@ -1,9 +1,9 @@
-#include "carnelio/shell/BrokenCommands.h"
+#include "suite/records/BrokenCommands.h"
 
-#include "carnelio/shell/PatientBackup.h"
-#include "carnelio/shell/RecordDeletion.h"
+#include "suite/records/PatientBackup.h"
+#include "suite/records/RecordDeletion.h"
 
-namespace carnelio {
+namespace suite {
 
 std::string FinishBrokenCommands(platform::db::Database& db, const std::filesystem::path& dataRoot) {
   std::string told;
@@ -12,4 +12,4 @@ std::string FinishBrokenCommands(platform::db::Database& db, const std::filesyst
   return told;
 }
 
-}  // namespace carnelio
+}  // namespace suite

@@ -8,7 +8,7 @@
 
 #include "platform/db/Database.h"
 
-namespace carnelio {
+namespace suite {
 
 // The message after a failed statement: the database's description of the failure followed by this.
 inline constexpr const char* kUnableToProceed = "\nUnable to proceed.";
@@ -62,4 +62,4 @@ std::string KeptNewerMessage(const std::vector<std::filesystem::path>& kept);
 // Where the files of a deletion wait for its commit.
 std::filesystem::path PendingDeletionFolder(const std::filesystem::path& dataRoot);
 
-}  // namespace carnelio
+}  // namespace suite

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "carnelio/shell/BackupFiles.h"
+#include "suite/records/BackupFiles.h"
 #include "platform/base/FileLock.h"
 
-namespace carnelio {
+namespace suite {
 
 // A file to stage that cannot be read: a command may leave it out and go on.
 class UnreadableSource : public FileCopyError {
@@ -98,4 +98,4 @@ bool RenameIfFree(const std::filesystem::path& from, const std::filesystem::path
 void BreakPoint(const char* where);
 void SetBreakPointHook(std::function<void(const char* where)> hook);
 
-}  // namespace carnelio
+}  // namespace suite

@@ -1,4 +1,4 @@
-#include "carnelio/shell/FileSwitch.h"
+#include "suite/records/FileSwitch.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,11 +10,11 @@
 #include <optional>
 #include <sstream>
 
-#include "carnelio/shell/BackupFiles.h"
+#include "suite/records/BackupFiles.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 
-namespace carnelio {
+namespace suite {
 namespace {
 
 constexpr const char* kJournalName = "journal";
@@ -206,4 +206,4 @@ bool RenameIfFree(const std::filesystem::path& from, const std::filesystem::path
   return true;
 }
 
-}  // namespace carnelio
+}  // namespace suite

@@ -1,12 +1,12 @@
-#include "carnelio/shell/BackupFiles.h"
+#include "suite/records/BackupFiles.h"
 
-#include "carnelio/shell/RecordDeletion.h"
+#include "suite/records/RecordDeletion.h"
 #include "suite/patients/PatientDetailsRules.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/OwnFolders.h"
 
-namespace carnelio {
+namespace suite {
 
 std::vector<std::string> PatientFileNames(platform::db::Database& db, long regNo) {
   const std::string stem = suite::CaseFileRegno(std::to_string(regNo));
@@ -35,4 +35,4 @@ void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
   platform::SyncFolderOf(to);
 }
 
-}  // namespace carnelio
+}  // namespace suite

@@ -14,7 +14,7 @@
 
 #include "platform/base/FileLock.h"
 
-namespace carnelio {
+namespace suite {
 
 class PendingDeletion {
  public:
@@ -52,4 +52,4 @@ struct DeletionOutcome {
 std::vector<DeletionOutcome> RecoverPendingDeletions(const std::filesystem::path& folder,
                                                      const std::function<bool(const std::string&)>& deleted);
 
-}  // namespace carnelio
+}  // namespace suite

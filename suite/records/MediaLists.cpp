@@ -1,4 +1,4 @@
-#include "carnelio/shell/MediaLists.h"
+#include "suite/records/MediaLists.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "platform/base/Html.h"
 #include "platform/base/OwnFolders.h"
 
-namespace carnelio {
+namespace suite {
 
 std::vector<std::string> SplitMediaList(std::string_view list) {
   std::vector<std::string> names;
@@ -74,4 +74,4 @@ bool CopyIntoMedia(const std::filesystem::path& source, const std::filesystem::p
   return true;
 }
 
-}  // namespace carnelio
+}  // namespace suite

@@ -1,10 +1,10 @@
-#include "carnelio/shell/CRepInfoRS.h"
+#include "suite/records/CRepInfoRS.h"
 
 #include "suite/patients/DamagedRows.h"
 #include "suite/patients/RecordColumns.h"
 #include "platform/db/Transaction.h"
 
-namespace carnelio {
+namespace suite {
 namespace {
 
 using platform::db::Statement;
@@ -49,4 +49,4 @@ void CRepInfoRS::Delete(long rptId) {
   st.Run();
 }
 
-}  // namespace carnelio
+}  // namespace suite

@@ -2,7 +2,7 @@
 // Table BACKREST of the patient database: the program only removes a physician's rows from it.
 #include "platform/db/Database.h"
 
-namespace carnelio {
+namespace suite {
 
 class CBkpRestRS {
  public:
@@ -14,4 +14,4 @@ class CBkpRestRS {
   platform::db::Database& m_db;
 };
 
-}  // namespace carnelio
+}  // namespace suite

@@ -1,6 +1,6 @@
-#include "carnelio/shell/CBkpRestRS.h"
+#include "suite/records/CBkpRestRS.h"
 
-namespace carnelio {
+namespace suite {
 
 void CBkpRestRS::DeleteByPhysician(long iddr) {
   platform::db::Statement st = m_db.Prepare("DELETE FROM \"BACKREST\" WHERE \"IDDR\" = ?1");
@@ -8,4 +8,4 @@ void CBkpRestRS::DeleteByPhysician(long iddr) {
   st.Run();
 }
 
-}  // namespace carnelio
+}  // namespace suite

@@ -24,7 +24,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DateTime.h"
 
-namespace carnelio {
+namespace suite {
 
 // The backup database inside a backup folder.
 inline constexpr const char* kBackupDatabaseName = "Patdata\\Patdata.db";
@@ -78,8 +78,16 @@ class BackupNotRecorded : public BackupError {
 
 // The backup database of a folder; `folder` is shown in messages as given.
 std::filesystem::path BackupDatabasePath(const std::filesystem::path& folder);
-// "No Backup Database in <folder>\nPlease check the database path."
+// "No Backup Database in <folder>\nPlease check the database path."; where the folder (or its Patdata) holds the
+// safety copies of earlier versions ("BeforeRestore <stamp>.db"), kOldSafetyCopy, the copies, one a line, and
+// kOldSafetyCopyWayBack follow.
 std::string NoBackupDatabaseMessage(const std::string& folder);
+inline constexpr const char* kOldSafetyCopy =
+    "This folder holds the database as it was before a restore, as an earlier version kept it:";
+inline constexpr const char* kOldSafetyCopyWayBack =
+    "Restore reads a backup folder, which holds its database as Patdata\\Patdata.db. To restore from this copy, "
+    "make a new folder with a folder Patdata in it, copy the file there under the name Patdata.db, and point "
+    "Restore at the new folder.";
 
 // How far a backup is, in percent: told as it rises, 100 when the backup stands.
 using BackupPercent = std::function<void(int percent)>;
@@ -152,4 +160,4 @@ platform::db::DateTime LocalNow();
 // the same second already there gives the next free " (n)".
 std::string BeforeRestoreName(const std::filesystem::path& dataRoot, const platform::db::DateTime& when);
 
-}  // namespace carnelio
+}  // namespace suite

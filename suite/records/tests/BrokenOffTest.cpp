@@ -2,56 +2,28 @@
 // and kills itself at its n-th break point (n = 1, 2, ... until the command ends before it), and the next start
 // must find wholly the old state or wholly the new one, tell the user, and leave nothing of the command behind.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
 
-#include "carnelio/shell/BrokenCommands.h"
-#include "carnelio/shell/FileSwitch.h"
-#include "carnelio/shell/PatientBackup.h"
-#include "carnelio/shell/RecordDeletion.h"
-#include "carnelio/shell/tests/SampleRootFixture.h"
+#include "suite/records/BrokenCommands.h"
+#include "suite/records/FileSwitch.h"
+#include "suite/records/PatientBackup.h"
+#include "suite/records/RecordDeletion.h"
+#include "suite/records/tests/KilledAt.h"
+#include "suite/records/tests/SampleRootFixture.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/db/Schema.h"
 
-namespace carnelio {
+namespace suite {
 namespace {
 
 namespace fs = std::filesystem;
 using platform::db::Database;
-
-// Runs `work` with a database of its own in a child process that kills itself at its `n`-th break point. True when
-// it was killed; false when it ended first (it must end well).
-bool KilledAt(int n, const fs::path& root, const std::function<void(Database&)>& work) {
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    int reached = 0;
-    SetBreakPointHook([&reached, n](const char*) {
-      if (++reached == n) ::raise(SIGKILL);
-    });
-    try {
-      Database db = platform::db::OpenPatientDatabase(root, platform::db::OpenMode::ExistingOnly);
-      work(db);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s\n", e.what());
-      _exit(2);
-    }
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGKILL;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the command failed without a kill";
-  return false;
-}
 
 // The rows of every patient table, as text.
 std::string Rows(Database& db) {
@@ -292,4 +264,4 @@ TEST_F(BrokenOffTest, ACommandBrokenOffNeverReplacesAFileSavedBeforeTheNextStart
 }
 
 }  // namespace
-}  // namespace carnelio
+}  // namespace suite
