@@ -121,7 +121,14 @@ SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique
         result.untried.resize(position + 1);
         result.untried[position] = offered.empty() ? std::nullopt : std::optional(offered.front());
         took = run->Step(chosen) == StepOutcome::Done;
-        if (!took) ++refused;
+        if (took) continue;
+        ++refused;
+        if (std::string changed = CheckAfterRefusal(*run); !changed.empty()) {
+          result.failing = result.taken;
+          result.failing.push_back(chosen);
+          result.failure = "at step " + std::to_string(result.failing.size()) + ", " + changed;
+          return result;
+        }
       }
       if (!took) {
         result.roadEnds = true;
@@ -201,6 +208,11 @@ std::vector<std::size_t> ExplorerRun::Candidates(std::size_t alphabet) {
   std::vector<std::size_t> all(alphabet);
   for (std::size_t i = 0; i < alphabet; ++i) all[i] = i;
   return all;
+}
+
+std::string CheckAfterRefusal(ExplorerRun& run) {
+  const std::string difference = run.Check();
+  return difference.empty() ? difference : "the step answered \"not possible\", yet: " + difference;
 }
 
 std::string ExploreReport::Summary() const {

@@ -38,6 +38,11 @@ struct ExploreOptions {
 // What one step did: run, or not possible in the state it met (and then nothing changed).
 enum class StepOutcome { Done, NotApplicable };
 
+class ExplorerRun;
+// After a step answered "not possible": the check's difference, as a failure of that step ("" when nothing
+// changed). A step that changes something before it finds it cannot go on would otherwise hide what it did.
+std::string CheckAfterRefusal(ExplorerRun& run);
+
 // One sequence as the explorer runs it: `Step(i)` takes action i on the world made for this sequence and
 // `Check()` says what differs from the model ("" when nothing does).
 class ExplorerRun {

@@ -145,8 +145,13 @@ std::string ChildAnswer(ExplorerRun& run, std::size_t action) {
   const int before = result ? result->total_part_count() : 0;
   std::string answer;
   try {
-    if (run.Step(action) == StepOutcome::NotApplicable) return "N";
-    answer = "D" + run.Check();
+    if (run.Step(action) == StepOutcome::NotApplicable) {
+      const std::string changed = CheckAfterRefusal(run);
+      if (changed.empty()) return "N";
+      answer = "D" + changed;
+    } else {
+      answer = "D" + run.Check();
+    }
   } catch (const std::exception& error) {
     answer = std::string("D") + "thrown: " + error.what();
   } catch (...) {

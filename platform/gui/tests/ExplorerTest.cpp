@@ -338,6 +338,44 @@ TEST(ExplorerTest, AFailureNamesTheSequenceAndItsReplayLineReplaysIt) {
   }
 }
 
+// A step that changes something before it answers "not possible" fails there: in the world itself, in a child
+// process and in the sample; its replay line fails the same way.
+TEST(ExplorerTest, AStepAnsweringNotPossibleAfterItChangedSomethingFails) {
+  struct LeakyRun : CounterRun {
+    StepOutcome Step(std::size_t action) override {
+      if (action == 1 && model == 0 && !stopped) --value;  // nothing to undo, and yet the counter goes down
+      return CounterRun::Step(action);
+    }
+  };
+  struct LeakyFileRun : FileCounterRun {
+    StepOutcome Step(std::size_t action) override {
+      if (action == 1 && model == 0 && !stopped) Write(Read() - 1);
+      return FileCounterRun::Step(action);
+    }
+  };
+  const std::string said = "the step answered \"not possible\", yet: the counter is -1";
+  const std::function<std::unique_ptr<ExplorerRun>()> leaky = [] { return std::make_unique<LeakyRun>(); };
+  const std::function<std::unique_ptr<ExplorerRun>()> leakyFile = [] { return std::make_unique<LeakyFileRun>(); };
+  for (const auto& [mode, make] : {std::pair{"full", leaky}, std::pair{"full", leakyFile}, std::pair{"sample", leaky}}) {
+    SCOPED_TRACE(mode);
+    std::string printed;
+    {
+      EnvScope explore("LUMETRA_EXPLORE", mode);
+      const auto report = Explore(kActions, make, {.maxDepth = 3, .stopAfterFailures = 1});
+      ASSERT_EQ(report.failures.size(), 1u);
+      printed = report.failures[0];
+    }
+    EXPECT_NE(printed.find(said), std::string::npos) << printed;
+    const auto begin = printed.find("LUMETRA_EXPLORE_REPLAY='") + 24;
+    const std::string line = printed.substr(begin, printed.find('\'', begin) - begin);
+    EXPECT_TRUE(line.ends_with("Counter > Undo")) << line;
+    EnvScope replay("LUMETRA_EXPLORE_REPLAY", line.c_str());
+    const auto replayed = Explore(kActions, make);
+    ASSERT_EQ(replayed.failures.size(), 1u);
+    EXPECT_NE(replayed.failures[0].find(said), std::string::npos) << replayed.failures[0];
+  }
+}
+
 // A replay of several lines runs each line's sequence on a world of its own, in order, in one process (one world
 // may leave something behind for the next, as in the full run); each line that fails is named.
 TEST(ExplorerTest, AReplayOfSeveralLinesRunsEachInTurn) {
