@@ -46,7 +46,7 @@ struct StepPolicy {
   std::function<std::vector<std::size_t>(std::size_t position, const std::vector<std::size_t>& taken,
                                          std::vector<std::size_t> candidates)>
       offer;
-  std::function<std::size_t(const std::vector<std::size_t>& offered)> choose;
+  std::function<std::size_t(std::size_t position, const std::vector<std::size_t>& offered)> choose;
   // Up to this position a sequence that stops because no offered action is possible asks the world about the
   // others too (the world is not used again), to tell the end of a road from the end of the actions offered.
   std::size_t probeEndsBefore = 0;
@@ -113,7 +113,7 @@ SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique
       bool took = false;
       std::size_t chosen = 0;
       while (!offered.empty() && !took) {
-        const std::size_t at = policy.choose(offered);
+        const std::size_t at = policy.choose(position, offered);
         chosen = offered[at];
         attempting = chosen;
         midStep = true;
@@ -199,6 +199,22 @@ struct Shard {
   bool Counts(std::size_t depth, const SequenceResult& result) const {
     if (count == 1 || result.taken.size() > std::min<std::size_t>(1, depth - 1)) return true;
     return index == 0 && (result.roadEnds || !result.failure.empty());
+  }
+};
+
+// The sample's sequences and their length: the explorer's own, or "NxL" from the environment (a larger sample
+// by hand).
+struct SampleSize {
+  std::size_t sequences = 0, length = 1;
+  static SampleSize FromEnvironment(const ExploreOptions& options) {
+    SampleSize size{options.sampleSize, std::max<std::size_t>(1, options.sampleMaxLength)};
+    const std::string text = EnvOr("LUMETRA_EXPLORE_SAMPLE", "");
+    const auto x = text.find('x');
+    if (x != std::string::npos) {
+      size.sequences = std::stoul(text.substr(0, x));
+      size.length = std::max<std::size_t>(1, std::stoul(text.substr(x + 1)));
+    }
+    return size;
   }
 };
 
@@ -304,7 +320,7 @@ ExploreReport Explore(const std::vector<std::string>& actions,
                                [&](std::size_t position, const std::vector<std::size_t>&, std::vector<std::size_t>) {
                                  return std::vector<std::size_t>{(*sequence)[position]};
                                },
-                               [](const std::vector<std::size_t>&) { return std::size_t(0); },
+                               [](std::size_t, const std::vector<std::size_t>&) { return std::size_t(0); },
                                0, nullptr, {}};
       ++report.worlds;
       const SequenceResult result = RunSequence(alphabet, makeRun, exactly, report.pruned);
@@ -335,7 +351,7 @@ ExploreReport Explore(const std::vector<std::string>& actions,
             });
             return candidates;
           },
-          [](const std::vector<std::size_t>&) { return std::size_t(0); },
+          [](std::size_t, const std::vector<std::size_t>&) { return std::size_t(0); },
           shard.ProbeEndsBefore(depth),
           &fork,
           [&](const SequenceResult& leaf) { record(leaf, shard.Counts(depth, leaf)); }};
@@ -371,21 +387,30 @@ ExploreReport Explore(const std::vector<std::string>& actions,
   } else {
     const auto seed = static_cast<std::uint32_t>(
         std::stoul(EnvOr("LUMETRA_EXPLORE_SEED", std::to_string(options.seed))));
+    const SampleSize size = SampleSize::FromEnvironment(options);
     report.mode = "sample (seed " + std::to_string(seed) + ")";
     std::mt19937 random(seed);
-    const StepPolicy draw{std::max<std::size_t>(1, options.sampleMaxLength),
+    auto any = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    // The actions after which nothing was possible (an exit, a kill) are drawn only where nothing else is
+    // possible or as a sequence's last step: drawn earlier they would cut the sequence short.
+    std::set<std::size_t> ending;
+    const StepPolicy draw{size.length,
                           [](std::size_t, const std::vector<std::size_t>&, std::vector<std::size_t> candidates) {
                             return candidates;
                           },
-                          [&random](const std::vector<std::size_t>& offered) {
-                            return std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random);
+                          [&](std::size_t position, const std::vector<std::size_t>& offered) {
+                            std::vector<std::size_t> going;  // indices of the offered actions that go on
+                            for (std::size_t i = 0; i < offered.size(); ++i)
+                              if (position + 1 == size.length || !ending.count(offered[i])) going.push_back(i);
+                            return going.empty() ? any(offered.size()) : going[any(going.size())];
                           },
                           0, nullptr, {}};
-    for (std::size_t n = 0; n < options.sampleSize && alphabet > 0 &&
-                            report.failures.size() < options.stopAfterFailures;
+    for (std::size_t n = 0; n < size.sequences && alphabet > 0 && report.failures.size() < options.stopAfterFailures;
          ++n) {
       ++report.worlds;
-      record(RunSequence(alphabet, makeRun, draw, report.pruned), true);
+      const SequenceResult result = RunSequence(alphabet, makeRun, draw, report.pruned);
+      record(result, true);
+      if (result.roadEnds && !result.taken.empty()) ending.insert(result.taken.back());
     }
   }
   return finish();

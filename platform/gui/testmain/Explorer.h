@@ -10,6 +10,7 @@
 //   LUMETRA_EXPLORE=full              every possible sequence up to ExploreOptions::maxDepth
 //   LUMETRA_EXPLORE_SHARD=i/n         the full run's i-th share of n (0 <= i < n), by the first two actions
 //   LUMETRA_EXPLORE_SEED=N            another seed for the sample
+//   LUMETRA_EXPLORE_SAMPLE=NxL        a sample of N sequences of L actions instead of the explorer's own
 //   LUMETRA_EXPLORE_REPLAY="a | b"    the one sequence, by its actions' names; several, one a line, run in turn in
 //                                    one process (to find what one world leaves behind for the next)
 //   LUMETRA_EXPLORE_FORK=0            the full run makes a world for every road (see ExplorerRun::Folders)
@@ -30,7 +31,8 @@ namespace platform::testing {
 struct ExploreOptions {
   std::size_t maxDepth = 3;         // the full run: every possible sequence of up to this many actions
   std::size_t sampleSize = 100;     // the sample: this many sequences...
-  std::size_t sampleMaxLength = 5;  // ...each of this many actions (fewer only where no action is possible)
+  std::size_t sampleMaxLength = 5;  // ...each of this many actions (fewer only where no action is possible; an
+                                    // action seen to end a road is drawn last, or where nothing else is possible)
   std::uint32_t seed = 20261216;
   std::size_t stopAfterFailures = 3;  // a fault usually fails many sequences: a few replays tell it
 };
