@@ -17,7 +17,7 @@ tree=$scratch/tree
 # name @ file @ sed script @ test program @ its explorer's test
 faults='a: the case store saves an earlier visit as today'"'"'s@suite/cases/CaseStore.cpp@s/RsyBlockHeader{0, rc.HeldVisit()}/RsyBlockHeader{0, rc.today}/@lumetra_hosts_case_tests@CaseSessionExplorer.*
 b: the compare-on-save check always answers "unchanged"@platform/base/EditBase.h@s/if (!m_known || now == m_read) return;/if (true || now == m_read) return;/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
-c: a patient packed again keeps his earlier files@suite/patients/CasePackage.cpp@/fs::remove(folder \/ (std::string(regno) + extension), ec);/d@bundora_package_explorer@PackageExplorer.*
+c: a patient packed again keeps his earlier files@suite/patients/CasePackage.cpp@/ deleted since go\.$/{n;d;}@bundora_package_explorer@PackageExplorer.*
 c2: another window'"'"'s package is replaced without asking@suite/patients/ui/CSelectPatientDlg.cpp@s/if (!there.Known() || (packageOpen_ \&\& there == lastBuilt_)) return true;/if (true || !there.Known()) return true;/@bundora_package_explorer@PackageExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -249,9 +249,10 @@ TEST(CaseSession, ExitAfterThePatientsDeleteTellsWhatHappensToTheSymptoms) {
 
 TEST(CaseSessionExplorer, EverySequenceKeepsEachVisitAsTheUserLeftIt) {
   platform::testing::ExploreOptions options;
-  // Long sequences: a visit's fault needs a patient chosen, then an earlier visit, then a record.
-  options.sampleSize = 40;
-  options.sampleMaxLength = 8;
+  // Long sequences: a visit's fault needs a patient chosen, then an earlier visit, then a record, and a step
+  // between may undo any of them.
+  options.sampleSize = 60;
+  options.sampleMaxLength = 16;
   platform::testing::ExpectExploredClean(CaseWorld::Names(), [] { return std::make_unique<CaseWorld>(); }, options);
 }
 
