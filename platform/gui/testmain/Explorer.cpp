@@ -218,6 +218,41 @@ struct SampleSize {
   }
 };
 
+// What the sample has seen of each action taken before a sequence's last step: how often, and how often nothing
+// was possible after it (an exit, a kill). Such an action is drawn there the less, the more often it ended a road,
+// so that it cuts few sequences short; one that ended a road once in a state of its own is soon drawn as before.
+class RoadEnds {
+ public:
+  double Weight(std::size_t action) const {
+    const auto found = seen_.find(action);
+    if (found == seen_.end()) return 1.0;
+    return 1.0 - double(found->second.ended) / (double(found->second.taken) + kPrior);
+  }
+  void Learn(const SequenceResult& result) {
+    for (std::size_t i = 0; i + 1 < result.taken.size(); ++i) ++seen_[result.taken[i]].taken;
+    if (!result.roadEnds || result.taken.empty()) return;
+    Seen& last = seen_[result.taken.back()];
+    ++last.taken;
+    ++last.ended;
+  }
+  // "Exit (5 of 5), ...": the actions that ended a road, of the times they were taken before a last step.
+  std::string Describe(const std::vector<std::string>& actions) const {
+    std::string text;
+    for (const auto& [action, seen] : seen_)
+      if (seen.ended > 0)
+        text += (text.empty() ? "" : ", ") + actions[action] + " (" + std::to_string(seen.ended) + " of " +
+                std::to_string(seen.taken) + ")";
+    return text;
+  }
+
+ private:
+  static constexpr double kPrior = 0.25;  // how little one road's end counts at first: 1 - 1/1.25 = 0.2
+  struct Seen {
+    std::size_t taken = 0, ended = 0;
+  };
+  std::map<std::size_t, Seen> seen_;
+};
+
 }  // namespace
 
 std::vector<std::size_t> ExplorerRun::Candidates(std::size_t alphabet) {
@@ -236,7 +271,9 @@ std::string ExploreReport::Summary() const {
   out << "explorer, " << mode << ": " << sequences << " sequences in " << worlds << " worlds (" << steps << " steps, " << pruned
       << " steps found not possible; by length:";
   for (const auto& [length, count] : lengths) out << " " << length << "x" << count;
-  out << ") in " << seconds << " s, " << failures.size() << " failing";
+  out << ")";
+  if (!roadEnds.empty()) out << "; roads ended after " << roadEnds;
+  out << " in " << seconds << " s, " << failures.size() << " failing";
   return out.str();
 }
 
@@ -390,19 +427,16 @@ ExploreReport Explore(const std::vector<std::string>& actions,
     const SampleSize size = SampleSize::FromEnvironment(options);
     report.mode = "sample (seed " + std::to_string(seed) + ")";
     std::mt19937 random(seed);
-    auto any = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
-    // The actions after which nothing was possible (an exit, a kill) are drawn only where nothing else is
-    // possible or as a sequence's last step: drawn earlier they would cut the sequence short.
-    std::set<std::size_t> ending;
+    RoadEnds ends;
     const StepPolicy draw{size.length,
                           [](std::size_t, const std::vector<std::size_t>&, std::vector<std::size_t> candidates) {
                             return candidates;
                           },
                           [&](std::size_t position, const std::vector<std::size_t>& offered) {
-                            std::vector<std::size_t> going;  // indices of the offered actions that go on
-                            for (std::size_t i = 0; i < offered.size(); ++i)
-                              if (position + 1 == size.length || !ending.count(offered[i])) going.push_back(i);
-                            return going.empty() ? any(offered.size()) : going[any(going.size())];
+                            std::vector<double> weights;
+                            for (std::size_t action : offered)
+                              weights.push_back(position + 1 == size.length ? 1.0 : ends.Weight(action));
+                            return std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random);
                           },
                           0, nullptr, {}};
     for (std::size_t n = 0; n < size.sequences && alphabet > 0 && report.failures.size() < options.stopAfterFailures;
@@ -410,8 +444,9 @@ ExploreReport Explore(const std::vector<std::string>& actions,
       ++report.worlds;
       const SequenceResult result = RunSequence(alphabet, makeRun, draw, report.pruned);
       record(result, true);
-      if (result.roadEnds && !result.taken.empty()) ending.insert(result.taken.back());
+      ends.Learn(result);
     }
+    report.roadEnds = ends.Describe(actions);
   }
   return finish();
 }

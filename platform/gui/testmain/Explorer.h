@@ -32,7 +32,7 @@ struct ExploreOptions {
   std::size_t maxDepth = 3;         // the full run: every possible sequence of up to this many actions
   std::size_t sampleSize = 100;     // the sample: this many sequences...
   std::size_t sampleMaxLength = 5;  // ...each of this many actions (fewer only where no action is possible; an
-                                    // action seen to end a road is drawn last, or where nothing else is possible)
+                                    // action seen to end roads is drawn the less before the last step)
   std::uint32_t seed = 20261216;
   std::size_t stopAfterFailures = 3;  // a fault usually fails many sequences: a few replays tell it
 };
@@ -68,6 +68,7 @@ struct ExploreReport {
   std::size_t steps = 0;               // actions taken in all
   std::size_t pruned = 0;              // steps answered "not possible" (another action was taken instead)
   std::map<std::size_t, std::size_t> lengths;  // sequences run, by their length
+  std::string roadEnds;  // the sample: the actions after which nothing was possible, drawn less since
   double seconds = 0;
   std::vector<std::string> failures;  // each: the sequence, the replay line and what differed
   std::string Summary() const;

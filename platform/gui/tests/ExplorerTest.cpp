@@ -295,16 +295,18 @@ TEST(ExplorerTest, TheFoldersAreTheSameFilesAfterEveryChildsStep) {
   }
 }
 
-// Every sampled sequence has its full length unless it reached Stop, an action that ends a road is drawn last once
-// seen, and the same seed draws the same sample.
+// Every sampled sequence has its full length unless it reached Stop, an action seen to end roads is drawn less
+// before the last step, and the same seed draws the same sample.
 TEST(ExplorerTest, TheSampleDrawsOnlyPossibleStepsAndTheSameSeedTheSameSample) {
   auto sample = [] {
     std::set<std::vector<std::size_t>> roads;
     const auto report = Explore(kActions, Making<CounterRun>(&roads), {.sampleSize = 30, .sampleMaxLength = 6});
     EXPECT_EQ(report.sequences, 30u);
     EXPECT_TRUE(report.failures.empty());
-    // Once a Stop has ended a sequence early, Stop is drawn only as a last step.
-    EXPECT_GE(report.lengths.at(6), 29u);
+    // Stop, seen to end roads, is drawn less before the last step: drawn as often as the others, about 7 of the 30
+    // sequences would reach their end.
+    EXPECT_GE(report.lengths.at(6), 20u);
+    EXPECT_TRUE(report.roadEnds.starts_with("Stop (")) << report.roadEnds;
     for (const auto& road : roads)
       EXPECT_TRUE(road.size() == 6 || road.back() == 3) << DescribeSequence(kActions, road);
     return roads;

@@ -439,7 +439,7 @@ TEST(PackageExplorer, EveryPackageHoldsWhatItsWindowReportedAndEveryViewerItsOwn
   SampleRoot();
   platform::testing::ExploreOptions options;
   options.maxDepth = 4;
-  options.sampleSize = 12;
+  options.sampleSize = 60;
   options.sampleMaxLength = 8;  // a press and a press again in one window, with other steps between
   platform::testing::ExpectExploredClean(kActions, [] { return std::make_unique<PackageWorld>(); }, options);
 }

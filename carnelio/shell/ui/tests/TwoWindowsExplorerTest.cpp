@@ -547,8 +547,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 TEST(TwoWindowsExplorer, NoSaveUndoesAnotherWindowsSaveARestoreOrADeletion) {
   platform::testing::ExploreOptions options;
   options.maxDepth = 4;
-  // Many long sequences (a world is cheap): a lost write needs both windows on one record, each saving.
-  options.sampleSize = 200;
-  options.sampleMaxLength = 8;
+  // Long sequences (a world is cheap): a lost write needs both windows on one record, each saving, and the steps
+  // between may close either.
+  options.sampleSize = 100;
+  options.sampleMaxLength = 16;
   platform::testing::ExpectExploredClean(ActionNames(), [] { return std::make_unique<World>(); }, options);
 }
