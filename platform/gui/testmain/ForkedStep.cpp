@@ -145,13 +145,10 @@ std::string ChildAnswer(ExplorerRun& run, std::size_t action) {
   const int before = result ? result->total_part_count() : 0;
   std::string answer;
   try {
-    if (run.Step(action) == StepOutcome::NotApplicable) {
-      const std::string changed = CheckAfterRefusal(run);
-      if (changed.empty()) return "N";
-      answer = "D" + changed;
-    } else {
-      answer = "D" + run.Check();
-    }
+    const bool possible = run.Step(action) == StepOutcome::Done;
+    const std::string differs = possible ? run.Check() : CheckAfterRefusal(run);
+    if (!possible && differs.empty()) return "N";
+    answer = "D" + differs;
   } catch (const std::exception& error) {
     answer = std::string("D") + "thrown: " + error.what();
   } catch (...) {
