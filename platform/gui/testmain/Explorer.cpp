@@ -294,7 +294,7 @@ std::string FileModel::Compare(const std::string& where, const std::map<std::str
   for (const auto& [name, content] : found) {
     const auto expected = files_.find(name);
     if (expected == files_.end()) {
-      differs += where + name + (removed_.contains(name) ? " came back after its deletion\n" : " is there for nobody\n");
+      differs += where + name + (removed_.contains(name) ? " is there after its deletion\n" : " is there for nobody\n");
       continue;
     }
     const Expected& e = expected->second;
@@ -311,7 +311,8 @@ std::string FileModel::Compare(const std::string& where, const std::map<std::str
 }
 
 std::map<std::string, std::string> ReadFolderFiles(const std::filesystem::path& folder,
-                                                   const std::function<bool(const std::string&)>& skip) {
+                                                   const std::function<bool(const std::string&)>& skip,
+                                                   bool sizesOnly) {
   std::map<std::string, std::string> files;
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
@@ -319,6 +320,10 @@ std::map<std::string, std::string> ReadFolderFiles(const std::filesystem::path& 
     if (!it->is_regular_file(ec) && !it->is_symlink(ec)) continue;
     const std::string name = it->path().lexically_relative(folder).generic_string();
     if (skip && skip(name)) continue;
+    if (sizesOnly) {
+      files[name] = std::to_string(it->file_size(ec));
+      continue;
+    }
     std::ifstream in(it->path(), std::ios::binary);
     files[name].assign(std::istreambuf_iterator<char>(in), {});
   }

@@ -93,10 +93,12 @@ class FileModel {
   std::map<std::string, std::vector<std::string>> earlier_;  // the contents each file had before, for the message
 };
 
-// The files under `folder` (its sub-folders' files by their relative path, "Media/a.jpg"), with their content;
-// `skip` leaves out a name (relative path) it answers true for.
+// The files under `folder` (its sub-folders' files by their relative path, "Media/a.jpg"), with their content, or
+// only their size as text where `sizesOnly` (large files whose identity the check compares on its own); `skip`
+// leaves out a name (relative path) it answers true for.
 std::map<std::string, std::string> ReadFolderFiles(const std::filesystem::path& folder,
-                                                   const std::function<bool(const std::string&)>& skip = {});
+                                                   const std::function<bool(const std::string&)>& skip = {},
+                                                   bool sizesOnly = false);
 
 struct ExploreReport {
   std::string mode;  // "full ...", "sample (seed N)" or "replay"

@@ -441,7 +441,7 @@ TEST(ExplorerTest, EachActionsNameReplaysAndNamesThatCannotReplayFail) {
 }
 
 // The file model names each kind of difference a check looks for, and nothing where the files agree with it.
-TEST(ExplorerTest, TheFileModelNamesAFileForNobodyLostOfAnotherMomentOrBack) {
+TEST(ExplorerTest, TheFileModelNamesAFileForNobodyLostOfAnotherMomentOrThereAfterItsDeletion) {
   using Files = std::map<std::string, std::string>;
   platform::testing::FileModel model;
   model.Expect("a.rsy", "one");
@@ -461,7 +461,7 @@ TEST(ExplorerTest, TheFileModelNamesAFileForNobodyLostOfAnotherMomentOrBack) {
       {{{"a.rsy", "two"}, {"c.flw", "x"}}, "b.cas was lost"},
       {{{"a.rsy", "one"}, {"b.cas", "?"}, {"c.flw", "x"}}, "a.rsy holds an earlier content"},
       {{{"a.rsy", "three"}, {"b.cas", "?"}, {"c.flw", "x"}}, "a.rsy holds a content the model never had"},
-      {{{"a.rsy", "two"}, {"b.cas", "?"}, {"c.flw", "x"}, {"d.txt", "gone"}}, "d.txt came back after its deletion"},
+      {{{"a.rsy", "two"}, {"b.cas", "?"}, {"c.flw", "x"}, {"d.txt", "gone"}}, "d.txt is there after its deletion"},
   };
   for (const auto& c : cases) {
     const std::string differs = model.Compare("root/", c.found);

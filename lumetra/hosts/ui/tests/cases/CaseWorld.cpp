@@ -1,5 +1,6 @@
 #include "lumetra/hosts/ui/tests/cases/CaseWorld.h"
 
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QTest>
 
@@ -53,7 +54,10 @@ bool CaseWorld::PossibleAtStart(std::size_t action) {
     case kPrevSymRecEmpty:
     case kPrevTodayClose:
     case kTableSymptomType:
-    case kListDelete: return false;
+    case kListDelete:
+    case kTableTypeAnalysis:
+    case kTableFullScreen:
+    case kPrevSaveAs: return false;
     default: return true;
   }
 }
@@ -79,7 +83,19 @@ void CaseWorld::Start() {
   for (const auto& [regno, file] : start_)
     for (const auto& [date, records] : file.records)
       for (const std::string& key : records) heldRecords_[KeyText(key)].insert(key);
+  for (const auto& [name, content] : platform::testing::ReadFolderFiles(Patdata(), PatdataOwnFile))
+    patdata_.Expect(name, content);
 }
+
+// The database, the lock files and the case files: the check reads these in its own ways.
+bool CaseWorld::PatdataOwnFile(const std::string& name) {
+  const fs::path path(name);
+  const std::string extension = path.extension().string();
+  return (extension == ".rsy" && !path.has_parent_path()) || extension == ".lock" ||
+         name.starts_with("Patdata.db") || name.starts_with("patdata.db");
+}
+
+CRepView* CaseWorld::Table() { return dynamic_cast<CRepView*>(App().Workspace().Views().Find(kRepView)); }
 
 CaseWorld::~CaseWorld() {
   second_.reset();
@@ -116,11 +132,13 @@ void CaseWorld::SelectInDialog(const std::string& regno, bool modify) {
 }
 
 // Previous Recorded Symptoms with the earliest visit chosen, then what `inDialog` clicks.
-bool CaseWorld::RunPrevious(const std::function<int(QDialog&)>& inDialog) {
+bool CaseWorld::RunPrevious(const std::function<int(QDialog&)>& inDialog, const DialogHandlers& more) {
   Frame().Commands().UpdateAll();
   if (!Frame().Commands().Action(cmd::kPreviousRecordedSymptoms)->isEnabled()) return false;
+  SavesHeld();
   TableClosed();  // the command closes the tables before its dialog
   DialogScript script;
+  script.handlers = more;
   script.handlers["suite::CPrevRecordedSymptomsDlg"] = [&inDialog](QDialog& d) {
     d.findChild<QComboBox*>("visitCombo")->setCurrentIndex(0);
     return inDialog(d);
@@ -175,6 +193,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
   switch (Action(action)) {
     case kSelect:
       if (Deleted("1")) return StepOutcome::NotApplicable;
+      SavesHeld();
       SelectInDialog("1", false);
       patient = "1";
       HoldToday();
@@ -190,6 +209,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     }
     case kSelectModify:
       if (Deleted("2")) return StepOutcome::NotApplicable;
+      SavesHeld();
       SelectInDialog("2", true);
       patient = "2";
       HoldToday();
@@ -209,6 +229,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       App().Session().Patient().physicianId = "1";
       Frame().ExecuteCommand(cmd::kNewPatient);
       patient = save ? App().Session().Patient().regno : std::string();
+      if (save) created_.insert(patient);
       HoldToday();
       tableOpen_ = false;
       break;
@@ -236,6 +257,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Frame().ExecuteCommand(cmd::kSaveSpeedCase);
       Settle();
       patient = App().Session().Patient().regno;
+      created_.insert(patient);
       HoldToday();
       for (const std::string& t : before) Join(patient, today_, t);
       tableOpen_ = false;
@@ -277,6 +299,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       held = EarliestDate();
       reading = table;
       tableOpen_ = table;
+      fault_ += CheckFreshTable();
       break;
     }
     case kPrevForward: {
@@ -300,11 +323,17 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       tableOpen_ = false;
       break;
     case kTableDelete: {
-      auto* view = dynamic_cast<CRepView*>(App().Workspace().Views().Find(kRepView));
+      CRepView* view = Table();
       if (!tableOpen_ || !view || view->SymptomCount() == 0) return StepOutcome::NotApplicable;
-      view->SelectSymptom(0);
+      // The first row or the last, in turn: after a reorder a row's place in the table is not its place in the case.
+      view->SelectSymptom(deletes_++ % 2 ? 0 : view->SymptomCount() - 1);
       view->OnSymptomCommand(repcmd::kDeleteSymptom);
-      DeletedFromHeld(before);
+      const std::string question = "Do you want to Delete ";
+      std::string named;
+      for (const std::string& text : prompter.texts)
+        if (text.starts_with(question) && text.ends_with(" ?")) named = text.substr(question.size(), text.size() - question.size() - 2);
+      if (named.empty()) throw std::runtime_error("Delete Symptom asked nothing");
+      DeletedFromHeld(before, named);
       break;
     }
     case kPrevRepTableEmpty: {
@@ -356,6 +385,9 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     case kListDelete: {
       if (App().Session().Case().RecordedCount() == 0) return StepOutcome::NotApplicable;
       DialogScript script;
+      std::string named;
+      for (const SymptomPtr& s : App().Session().Case().recorded)  // the first row shows the first record
+        if (s && named.empty()) named = s->text;
       script.handlers["suite::CRecordedSymptomsDlg"] = [](QDialog& d) {
         auto* list = d.findChild<QListWidget*>("symptomList");
         list->setCurrentRow(0);
@@ -367,7 +399,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Frame().Commands().UpdateAll();
       Frame().ExecuteCommand(cmd::kSymptomList);
       Settle();
-      DeletedFromHeld(before);
+      DeletedFromHeld(before, named);
       break;
     }
     case kViewPatients: {
@@ -416,6 +448,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Recorded(Added(before, CaseTexts()));
       Settle();
       tableOpen_ = App().Workspace().Views().Find(kRepView) != nullptr;
+      fault_ += CheckFreshTable();
       break;
     }
     case kQuickRepThenRep: {
@@ -428,18 +461,21 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Settle();
       auto* table = dynamic_cast<CRepView*>(App().Workspace().Views().Find(kRepView));
       tableOpen_ = table != nullptr;
+      fault_ += CheckFreshTable();
       if (table && std::size_t(table->SymptomCount()) != App().Session().Case().RecordedCount())
         throw std::runtime_error("the table shows " + std::to_string(table->SymptomCount()) + " of the case's " +
                                  std::to_string(App().Session().Case().RecordedCount()) + " symptoms");
       break;
     }
     case kExit:
+      SavesHeld();
       Frame().ExecuteCommand(cmd::kExit);
       Settle();
       App().ExitInstance();
       ended_ = true;
       break;
     case kSigterm:
+      SavesHeld();
       Frame().QueryEndSession();
       App().ExitInstance();
       ended_ = true;
@@ -449,6 +485,106 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       roads::DeleteInAnotherProgram(Root(), std::stol(patient));
       deleted_.insert(patient);
       break;
+    case kTableTypeAnalysis: {
+      CRepView* view = Table();
+      if (!tableOpen_ || !view || view->SymptomCount() < 2) return StepOutcome::NotApplicable;
+      DialogScript script;
+      const int last = view->SymptomCount() - 1;
+      script.handlers["suite::CSymptomTypeDlg"] = [last](QDialog& d) {
+        // The last row takes the type the analysis weighs most: it goes to the top of the table.
+        if (QComboBox* list = static_cast<CSymptomTypeDlg&>(d).List(last)) {
+          int best = 0, weight = -1;
+          for (int type = 0; type < list->count(); ++type)
+            if (const std::optional<int> w = TypeAnalysisWeight(1, type); w && *w > weight) {
+              weight = *w;
+              best = type;
+            }
+          list->setCurrentIndex(best);
+          emit list->activated(best);
+        }
+        d.accept();
+        return d.result();
+      };
+      view->OnRepMethodCommand(repmethod::kTypeAnalysis1);
+      Settle();
+      if (!patient.empty()) Touch(patient, held);  // a symptom's type is part of the visit's records
+      break;
+    }
+    case kTableFullScreen: {
+      CRepView* view = Table();
+      if (!tableOpen_ || !view) return StepOutcome::NotApplicable;
+      Frame().MdiArea()->setActiveSubWindow(platform::MdiChildFrame::Of(view));
+      view->OnFullScreen();
+      Settle();
+      Frame().ToggleFullScreen();  // back: the table closes and opens anew over the case
+      Settle();
+      TableClosed();
+      tableOpen_ = Table() != nullptr;
+      fault_ += CheckFreshTable();
+      break;
+    }
+    case kPrevSaveAs: {
+      if (!HasEarlierVisit()) return StepOutcome::NotApplicable;
+      const fs::path list = dir_.Path() / ("saved list " + std::to_string(++savedLists_) + ".txt");
+      const DialogHandlers saveAs = {{"QFileDialog", [&list](QDialog& d) {
+                                        static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(list.string()));
+                                        return int(QDialog::Accepted);
+                                      }}};
+      std::string date;
+      if (!RunPrevious(
+              [&date](QDialog& d) {
+                date = d.findChild<QComboBox*>("visitCombo")->currentText().toStdString();
+                d.findChild<QPushButton*>("saveAsButton")->click();
+                d.findChild<QPushButton*>("closeButton")->click();
+                return d.result();
+              },
+              saveAs))
+        return StepOutcome::NotApplicable;
+      HoldToday();
+      tableOpen_ = false;
+      fault_ += CheckSavedList(list, date);
+      break;
+    }
+    case kSecondSymRec:
+    case kSecondRepTable: {
+      if (Deleted("1")) return StepOutcome::NotApplicable;
+      const bool symRec = Action(action) == kSecondSymRec;
+      CLumetraApp& second = Second();
+      DialogScript script;
+      script.handlers["suite::CSelectPatientDlg"] = [](QDialog& d) {
+        SelectRow(d, "1");
+        d.accept();
+        return d.result();
+      };
+      script.handlers["suite::CPrevRecordedSymptomsDlg"] = [symRec](QDialog& d) {
+        d.findChild<QComboBox*>("visitCombo")->setCurrentIndex(0);
+        d.findChild<QPushButton*>(symRec ? "symRecButton" : "repTableButton")->click();
+        if (d.isVisible() && d.result() != QDialog::Accepted) d.reject();
+        return d.result();
+      };
+      second.Session().Patient().physicianId = "1";
+      second_->frame->ExecuteCommand(cmd::kSelectPatient);
+      second_->frame->Commands().UpdateAll();
+      second_->frame->ExecuteCommand(cmd::kPreviousRecordedSymptoms);
+      Settle();
+      // Sym_Rec hands the earlier visit over to record into; a Record over Rep_Table's reading goes into today's,
+      // which the case then holds: what it holds beyond today's block as it was is the record.
+      std::vector<std::string> secondBefore;
+      if (symRec) {
+        for (const SymptomPtr& s : second.Session().Case().recorded)
+          if (s) secondBefore.push_back(s->text);
+      } else {
+        FileVisits file = ReadFileVisits(Patdata() / "1.rsy");
+        for (const std::string& t : file.visits[today_]) secondBefore.push_back(t);
+      }
+      roads::Record(second, "FEAR", "death");
+      std::vector<std::string> secondAfter;
+      for (const SymptomPtr& s : second.Session().Case().recorded)
+        if (s) secondAfter.push_back(s->text);
+      for (const std::string& t : Added(secondBefore, secondAfter)) Join("1", symRec ? EarliestDate() : today_, t);
+      Settle();
+      break;
+    }
     case kSecondWindow: {
       const std::string regno = patient.empty() || Deleted(patient) ? "1" : patient;
       if (Deleted(regno)) return StepOutcome::NotApplicable;
@@ -519,10 +655,68 @@ std::string CaseWorld::CheckOrder(const std::string& regno, const FileVisits& no
   return differs;
 }
 
+// A table just opened starts as it says, "Normal": each remedy's total and count are those of a fresh scoring of
+// the symptoms it shows, every grade counted once, and no remedy is there that none of them names.
+std::string CaseWorld::CheckFreshTable() {
+  CRepView* view = Table();
+  if (!view) return {};
+  std::map<int, std::pair<int, int>> fresh;  // remedy number: total, count
+  const RepWorkingSet& working = view->Engine().WorkingSet();
+  for (int i = 0; i < working.Size(); ++i)
+    if (const RecordedSymptom* symptom = working.Symptom(i))
+      for (const RemedyEntry& entry : symptom->Remedies()) {
+        fresh[entry.remedy].first += entry.grade;
+        ++fresh[entry.remedy].second;
+      }
+  for (const RepResult* result : view->Engine().Sorted()) {
+    const auto found = fresh.find(result->remedyNumber);
+    if (found == fresh.end() || found->second != std::pair(result->score, result->count))
+      return "a new table gives " + result->name + " " + std::to_string(result->score) + " (" +
+             std::to_string(result->count) + " symptoms), a fresh scoring of its symptoms " +
+             (found == fresh.end() ? std::string("nothing")
+                                   : std::to_string(found->second.first) + " (" + std::to_string(found->second.second) + ")") +
+             "\n";
+  }
+  return {};
+}
+
+// A saved list: the heading names the visit listed, and the lines are its symptoms as its block holds them.
+std::string CaseWorld::CheckSavedList(const fs::path& list, const std::string& date) {
+  std::error_code ec;
+  if (!fs::exists(list, ec)) return "Save As wrote no list\n";
+  const platform::Bytes bytes = platform::ReadFileBytes(list);
+  const std::string text(bytes.begin(), bytes.end());
+  std::string expected;
+  const platform::Bytes file = platform::ReadFileBytes(Patdata() / "1.rsy");
+  for (const RsyVisit& visit : ListRsyVisits(file))
+    if (visit.date.Text() == date) {
+      for (const RecordedSymptom& s : ReadRsyVisitSymptoms(file, visit.offset).symptoms) expected += s.text + "\r\n";
+      break;
+    }
+  std::string differs;
+  if (text.find("  Date: " + date + "\r\n") == std::string::npos) differs += "the saved list does not name the visit of " + date + "\n";
+  const auto body = text.find("\r\n\r\n");
+  if (body == std::string::npos || text.substr(body + 4) != expected)
+    differs += "the saved list of " + date + " holds other symptoms than its visit\n";
+  return differs;
+}
+
+std::string CaseWorld::CheckPatdataFiles() {
+  std::string differs = patdata_.Compare("Patdata/", platform::testing::ReadFolderFiles(Patdata(), PatdataOwnFile));
+  for (const auto& entry : fs::directory_iterator(Patdata())) {
+    if (entry.path().extension() != ".rsy") continue;
+    const std::string regno = entry.path().stem().string();
+    if (!start_.count(regno) && !created_.count(regno))
+      differs += "Patdata/" + entry.path().filename().string() + " is there for nobody\n";
+  }
+  return differs;
+}
+
 std::string CaseWorld::Check() {
   if (!begun_) return {};
   NoteHeldRecords();
-  std::string differs;
+  std::string differs = std::exchange(fault_, {});
+  differs += CheckPatdataFiles();
   // The visit on the screen is the visit the next save writes; the book view's heading names an earlier one.
   if (started_ && !ended_ && !patient.empty() && !Deleted(patient)) {
     CaseSession& session = App().Session();
@@ -571,6 +765,8 @@ std::string CaseWorld::Check() {
         if (!texts.count(t)) v.confirmedGone.insert(t);
         else if (v.confirmedGone.count(t))
           differs += "patient " + regno + ", visit " + date + ": deleted \"" + t + "\" came back\n";
+        else if (v.saved.count(t))
+          differs += "patient " + regno + ", visit " + date + ": deleted \"" + t + "\" is still there after a save\n";
       }
     }
   }
