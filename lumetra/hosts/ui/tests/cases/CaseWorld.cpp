@@ -6,8 +6,11 @@
 
 #include "lumetra/shell/ui/LumetraBookHost.h"
 #include "suite/repertorisation/RepMethodCommands.h"
+#include "suite/repertorisation/ui/SelectSymptomDlg.h"
 #include "suite/repertorisation/ui/SymptomTypeDlg.h"
+#include "suite/repertorisation/ui/WeightageDlg.h"
 #include "suite/repertory/ui/NewFindSym.h"
+#include "platform/base/tests/BuiltPrograms.h"
 #include "platform/gui/MdiChildFrame.h"
 
 namespace lumetra::casetest {
@@ -57,7 +60,13 @@ bool CaseWorld::PossibleAtStart(std::size_t action) {
     case kListDelete:
     case kTableTypeAnalysis:
     case kTableFullScreen:
-    case kPrevSaveAs: return false;
+    case kPrevSaveAs:
+    case kTableWeightage:
+    case kTableCombine:
+    case kTableCross:
+    case kUnwritable:
+    case kWritable:
+    case kCarnelioDeletes: return false;
     default: return true;
   }
 }
@@ -96,6 +105,23 @@ bool CaseWorld::PatdataOwnFile(const std::string& name) {
 }
 
 CRepView* CaseWorld::Table() { return dynamic_cast<CRepView*>(App().Workspace().Views().Find(kRepView)); }
+
+// Records a book view's line in `app`, the book views opened first where none is; false when none opens. (Through
+// the view's command, not keys: the two windows of a test share one application, and a key would be the
+// application's shortcut in whichever window.)
+bool CaseWorld::RecordFromBook(CLumetraApp& app, int line) {
+  auto* book = dynamic_cast<CKestromView*>(app.Workspace().Views().Find(kKestromView));
+  if (!book) {
+    app.LoadDefaultChapters();
+    app.Workspace().OpenRepertoryBooks();
+    platform::testing::Settle();
+    book = dynamic_cast<CKestromView*>(app.Workspace().Views().Find(kKestromView));
+  }
+  if (!book) return false;
+  book->SelectLine(line);
+  book->RunCommand(kRecordButtonId);
+  return true;
+}
 
 CaseWorld::~CaseWorld() {
   second_.reset();
@@ -179,6 +205,15 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     Start();
   }
   if (ended_ || !started_) return StepOutcome::NotApplicable;
+  // While the case file cannot be written: the roads that record and delete, and the one that mends it; after it,
+  // until a road saves what the case kept: those and the roads that save or write nothing.
+  static const std::set<Action> whileUnwritable = {kRecordBook, kRecordWordSearch, kTableDelete, kListDelete, kWritable};
+  static const std::set<Action> untilSaved = {kRecordBook, kRecordWordSearch, kTableDelete, kListDelete, kSelect,
+                                              kExit, kSigterm, kPrevClose, kViewPatients, kCloseTable};
+  if (!unwritable_.empty() && !whileUnwritable.count(Action(action))) return StepOutcome::NotApplicable;
+  if (unwritable_ == patient && reading && (action == kRecordBook || action == kRecordWordSearch))
+    return StepOutcome::NotApplicable;
+  if (unwritable_.empty() && !stale_.empty() && !untilSaved.count(Action(action))) return StepOutcome::NotApplicable;
   lastPrompts_.reset();  // the last step's prompter goes before this step's takes its place
   lastPrompts_ = std::make_unique<AnsweringPrompter>();
   AnsweringPrompter& prompter = *lastPrompts_;
@@ -264,16 +299,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       break;
     }
     case kRecordBook: {
-      auto* book = dynamic_cast<CKestromView*>(App().Workspace().Views().Find(kKestromView));
-      if (!book) {
-        App().LoadDefaultChapters();
-        App().Workspace().OpenRepertoryBooks();
-        Settle();
-        book = dynamic_cast<CKestromView*>(App().Workspace().Views().Find(kKestromView));
-      }
-      if (!book) return StepOutcome::NotApplicable;
-      book->SelectLine(1 + (lines_++ % 20));
-      book->RunCommand(kRecordButtonId);
+      if (!RecordFromBook(App(), 1 + (lines_++ % 20))) return StepOutcome::NotApplicable;
       Recorded(Added(before, CaseTexts()));
       Settle();
       TableClosed();
@@ -404,6 +430,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     }
     case kViewPatients: {
       if (!patient.empty() && Deleted(patient)) return StepOutcome::NotApplicable;
+      SavesHeld();  // the case is read again after the dialog
       DialogScript script;  // without a patient it is Select Patient, cancelled
       script.handlers["suite::CPatientDetailsDlg"] = [](QDialog& d) {
         static_cast<CPatientDetailsDlg&>(d).OnSave();
@@ -489,9 +516,9 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       CRepView* view = Table();
       if (!tableOpen_ || !view || view->SymptomCount() < 2) return StepOutcome::NotApplicable;
       DialogScript script;
-      const int last = view->SymptomCount() - 1;
+      const int last = std::min(view->SymptomCount(), int(CSymptomTypeDlg::kRows)) - 1;
       script.handlers["suite::CSymptomTypeDlg"] = [last](QDialog& d) {
-        // The last row takes the type the analysis weighs most: it goes to the top of the table.
+        // The last row shown takes the type the analysis weighs most: it goes to the top of the table.
         if (QComboBox* list = static_cast<CSymptomTypeDlg&>(d).List(last)) {
           int best = 0, weight = -1;
           for (int type = 0; type < list->count(); ++type)
@@ -508,6 +535,71 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       view->OnRepMethodCommand(repmethod::kTypeAnalysis1);
       Settle();
       if (!patient.empty()) Touch(patient, held);  // a symptom's type is part of the visit's records
+      break;
+    }
+    case kUnwritable: {
+      if (patient.empty() || Deleted(patient) || !unwritable_.empty()) return StepOutcome::NotApplicable;
+      const fs::path file = Patdata() / (patient + ".rsy"), lock = Patdata() / (patient + ".rsy.lock");
+      if (!fs::exists(file)) return StepOutcome::NotApplicable;
+      fs::remove(lock);
+      fs::create_directory(lock);
+      unwritable_ = stale_ = patient;
+      frozen_ = platform::ReadFileBytes(file);
+      break;
+    }
+    case kWritable:
+      if (unwritable_.empty()) return StepOutcome::NotApplicable;
+      fs::remove(Patdata() / (unwritable_ + ".rsy.lock"));
+      unwritable_.clear();
+      break;
+    case kCarnelioDeletes: {
+      if (patient.empty() || Deleted(patient)) return StepOutcome::NotApplicable;
+      const std::map<std::string, std::string> had = platform::testing::ReadFolderFiles(Patdata(), PatdataOwnFile);
+      const std::string command = "'" + platform::BuiltProgram("carnelio-delete-patient").string() + "' '" +
+                                  Root().string() + "' " + patient;
+      if (std::system(command.c_str()) != 0) throw std::runtime_error("Carnelio could not delete patient " + patient);
+      deleted_.insert(patient);
+      // His files go with him: his case record and follow-ups, and the media and reports only his lists named.
+      const std::map<std::string, std::string> left = platform::testing::ReadFolderFiles(Patdata(), PatdataOwnFile);
+      for (const auto& [name, content] : had)
+        if (!left.count(name) && (name.starts_with(patient + ".") || name.find('/') != std::string::npos))
+          patdata_.Remove(name);
+      break;
+    }
+    case kTableWeightage: {
+      // The last row shown weighs 9; the next table starts without the weights.
+      CRepView* view = Table();
+      if (!tableOpen_ || !view || view->SymptomCount() == 0) return StepOutcome::NotApplicable;
+      DialogScript script;
+      const int last = std::min(view->SymptomCount(), int(CWeightageDlg::kRows)) - 1;
+      script.handlers["suite::CWeightageDlg"] = [last](QDialog& d) {
+        if (QComboBox* list = static_cast<CWeightageDlg&>(d).List(last)) {
+          list->setCurrentIndex(list->count() - 1);
+          emit list->activated(list->count() - 1);
+        }
+        d.accept();
+        return d.result();
+      };
+      view->OnRepMethodCommand(repmethod::kWeightage);
+      Settle();
+      break;
+    }
+    case kTableCombine:
+    case kTableCross: {
+      // The first and the last rows picked; the next table shows none of the picks.
+      CRepView* view = Table();
+      if (!tableOpen_ || !view || view->SymptomCount() < 2) return StepOutcome::NotApplicable;
+      DialogScript script;
+      const int last = std::min(view->SymptomCount(), int(CSelectSymptomDlg::kRows)) - 1;
+      script.handlers["suite::CSelectSymptomDlg"] = [last](QDialog& d) {
+        auto& picks = static_cast<CSelectSymptomDlg&>(d);
+        for (int row : {0, last})
+          if (!picks.Box(row)->isChecked()) picks.Box(row)->click();
+        d.accept();
+        return d.result();
+      };
+      view->OnFormButton(Action(action) == kTableCross ? CRepView::kCrossButton : CRepView::kCombineButton);
+      Settle();
       break;
     }
     case kTableFullScreen: {
@@ -577,7 +669,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
         FileVisits file = ReadFileVisits(Patdata() / "1.rsy");
         for (const std::string& t : file.visits[today_]) secondBefore.push_back(t);
       }
-      roads::Record(second, "FEAR", "death");
+      RecordFromBook(second, 5);
       std::vector<std::string> secondAfter;
       for (const SymptomPtr& s : second.Session().Case().recorded)
         if (s) secondAfter.push_back(s->text);
@@ -600,7 +692,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       std::vector<std::string> secondBefore;
       for (const SymptomPtr& s : second.Session().Case().recorded)
         if (s) secondBefore.push_back(s->text);
-      roads::Record(second, "FEAR", "death");
+      RecordFromBook(second, 5);
       std::vector<std::string> secondAfter;
       for (const SymptomPtr& s : second.Session().Case().recorded)
         if (s) secondAfter.push_back(s->text);
@@ -733,6 +825,11 @@ std::string CaseWorld::Check() {
     const fs::path file = Patdata() / (regno + ".rsy");
     if (Deleted(regno)) {
       if (fs::exists(file)) differs += "patient " + regno + " was deleted, and his case file was written again\n";
+      continue;
+    }
+    if (regno == stale_) {
+      if (platform::ReadFileBytes(file) != frozen_)
+        differs += "patient " + regno + ": the case file changed while it could not be written, or before a save since\n";
       continue;
     }
     const FileVisits now = ReadFileVisits(file);

@@ -188,6 +188,12 @@ class CaseWorld : public platform::testing::ExplorerRun {
     kPrevSaveAs,
     kSecondSymRec,
     kSecondRepTable,
+    kUnwritable,
+    kWritable,
+    kCarnelioDeletes,
+    kTableWeightage,
+    kTableCombine,
+    kTableCross,
   };
   static const std::vector<std::string>& Names() {
     static const std::vector<std::string> names = {"Select Patient",
@@ -221,7 +227,10 @@ class CaseWorld : public platform::testing::ExplorerRun {
                                                    "Table > Full Screen > back",
                                                    "Previous > Save As",
                                                    "A second window takes Sym_Rec and records",
-                                                   "A second window takes Rep_Table and records"};
+                                                   "A second window takes Rep_Table and records",
+                                                   "The case file cannot be written",
+                                                   "The case file can be written again",
+                                                   "Carnelio deletes the patient"};
     return names;
   }
 
@@ -277,6 +286,14 @@ class CaseWorld : public platform::testing::ExplorerRun {
       HoldToday();
       return;
     }
+    if (unwritable_ == patient) {
+      // The step back to today's visit cannot be written: the Record is refused and the case stays a reading;
+      // a Record into the visit held stays in the case until a save can write it.
+      if (reading && !texts.empty()) fault_ += "a Record over a reading was taken while the case file could not be written\n";
+      if (!reading)
+        for (const std::string& t : texts) Join(patient, held, t);
+      return;
+    }
     if (reading) {
       SavesHeld();
       HoldToday();
@@ -312,7 +329,9 @@ class CaseWorld : public platform::testing::ExplorerRun {
   // A road that saves the visit the case holds (Exit, a kill, closing a reading's table, another patient or
   // visit, a Record into it): what was deleted from it must be gone from its block from now on.
   void SavesHeld() {
-    if (patient.empty() || Deleted(patient) || !touched_[patient].count(held)) return;
+    if (patient.empty() || Deleted(patient) || unwritable_ == patient) return;
+    if (stale_ == patient) stale_.clear();
+    if (!touched_[patient].count(held)) return;
     VisitModel& v = model_[patient][held];
     v.saved.insert(v.gone.begin(), v.gone.end());
   }
@@ -363,6 +382,7 @@ class CaseWorld : public platform::testing::ExplorerRun {
 
   static bool PossibleAtStart(std::size_t action);
   static bool PatdataOwnFile(const std::string& name);
+  static bool RecordFromBook(CLumetraApp& app, int line);
   // Notes every record the case holds now, whole, and how often it holds each text at once.
   void NoteHeldRecords();
   std::string CheckRecords(const std::string& regno, const std::string& date, const FileVisits& now);
@@ -388,6 +408,10 @@ class CaseWorld : public platform::testing::ExplorerRun {
   std::map<std::string, std::set<std::string>> heldRecords_;  // by text: each whole record the user had of it
   std::map<std::string, std::size_t> heldAtOnce_;             // by text: the most copies a case held at once
   int lines_ = 0;
+  // The patient whose case file cannot be written (its lock file's name taken by a folder): while it cannot, or
+  // until a road saves his visit after it can again, his file stays as it was then.
+  std::string unwritable_, stale_;
+  platform::Bytes frozen_;
   int deletes_ = 0;
   int savedLists_ = 0;
   std::string fault_;                     // what a step found wrong as it went
