@@ -257,6 +257,45 @@ TEST_F(EditorsElsewhere, MoreInfoAsksBeforeWritingOverAnotherWindowsSave) {
   }
 }
 
+// An empty OPD or IPD date shows empty and stays empty through a Save; the question about another window's save
+// shows its dates as the dialog does.
+TEST_F(EditorsElsewhere, MoreInfoKeepsAnEmptyDateEmptyAndAsksInTheDialogsDates) {
+  Db().Exec("DELETE FROM MOREINFO");
+  auto a = Start();
+  auto b = Start();
+  OpenPatient12(*a);
+  OpenPatient12(*b);
+  modal_.Queue([&](QDialog& bDialog) {
+    for (const char* date : {"opdDate", "ipdDate"})
+      EXPECT_EQ(bDialog.findChild<QDateEdit*>(date)->text().trimmed(), "") << date;
+    TypeInto(bDialog.findChild<QLineEdit*>("occupation"), "Carpenter");
+    EXPECT_TRUE(dynamic_cast<CMoreInfoDlg&>(bDialog).OnSave());
+    const std::optional<MoreInfoRecord> row = CMoreInfoRS(Db()).SelectByRegNo(12);
+    EXPECT_TRUE(row && row->opdDate.IsZero() && row->ipdDate.IsZero());
+    modal_.Queue([&](QDialog& aDialog) {
+      aDialog.findChild<QDateEdit*>("ipdDate")->setDate(QDate(2024, 2, 5));
+      EXPECT_TRUE(dynamic_cast<CMoreInfoDlg&>(aDialog).OnSave());
+      return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(RunMoreInfoDialog(*a));
+    prompts_.Clear();
+    TypeInto(bDialog.findChild<QLineEdit*>("opdNo"), "OPD-7");
+    prompts_.Queue(PromptAnswer::No);
+    EXPECT_FALSE(dynamic_cast<CMoreInfoDlg&>(bDialog).OnSave());
+    EXPECT_TRUE(Said("IPD Date: 05-02-2024")) << Said();
+    EXPECT_FALSE(Said("2024-02-05")) << Said();
+    EXPECT_FALSE(Said("OPD Date")) << Said();
+    return int(QDialog::Rejected);
+  });
+  EXPECT_TRUE(RunMoreInfoDialog(*b));
+  const std::optional<MoreInfoRecord> row = CMoreInfoRS(Db()).SelectByRegNo(12);
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->opdDate.IsZero());
+  EXPECT_EQ(row->ipdDate, platform::db::DateTime::Date(2024, 2, 5));
+  b->ExitInstance();
+  a->ExitInstance();
+}
+
 // A MOREINFO row with one damaged date: the dialog shows the good fields and names the damaged one; a Save with
 // a valid date mends the row, its media lists kept.
 TEST_F(EditorsElsewhere, MoreInfoOfADamagedRowShowsTheGoodFieldsAndMendsIt) {
