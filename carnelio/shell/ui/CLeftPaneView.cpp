@@ -250,8 +250,9 @@ std::optional<suite::PatientRecord> CLeftPaneView::FindPatient(const std::string
   std::optional<long> number = Number(regNo), iddr = Number(m_app.Context().m_strActivePhysicianId);
   if (!number || !iddr || !m_app.Db()) return std::nullopt;
   try {
+    std::vector<std::string> damaged;  // the patient opens all the same: his form names the value and mends it
     return suite::CNewDAOPatientSet(*m_app.Db())
-        .SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *number));
+        .SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *number), {}, &damaged);
   } catch (const std::exception& e) {
     platform::PromptFailure(e);
     return std::nullopt;
