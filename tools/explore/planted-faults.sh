@@ -26,8 +26,9 @@ e: Delete Symptom takes the row'"'"'s working position for its place in the case
 f: Save As in Previous Recorded Symptoms lists the case, not the visit listed@suite/patients/ui/CPrevRecordedSymptomsDlg.cpp@s/SymptomListText(listed, {headingName_/SymptomListText(context_.session.Case(), {headingName_/@lumetra_hosts_case_tests@CaseSessionExplorer.*
 g: a press with follow-ups leaves out the first@suite/patients/ui/CSelectFollowupDlg.cpp@s/for (int i = 0; i < list_->topLevelItemCount(); ++i) {/for (int i = 1; i < list_->topLevelItemCount(); ++i) {/@bundora_package_explorer@PackageExplorer.*
 h: an extraction leaves the earlier package'"'"'s files@tools/sfx/SfxExtractor.cpp@s/update.Commit(earlier);/update.Commit({});/@bundora_package_explorer@PackageExplorer.*
-i: Bundora'"'"'s Save As writes over a file of its package@bundora/shell/ui/CPackedSymptomsDlg.cpp@s/PackageFileNamed(m_package, \*path); !file.empty()) {/PackageFileNamed(m_package, *path); file.empty() \&\& false) {/@bundora_package_explorer@PackageExplorer.*
-j: No to "pack more?" keeps the package open@suite/patients/ui/CSelectPatientDlg.cpp@/MorePatientsQuestion(), /s/!= PromptAnswer::Yes)/== PromptAnswer::Cancel)/@bundora_package_explorer@PackageExplorer.*'
+i: Bundora'"'"'s Save As writes over a file of its package@bundora/shell/BundoraPackage.cpp@s/const std::string name = target.filename().string();/const std::string name = target.string();/@bundora_package_explorer@PackageExplorer.*
+j: No to "pack more?" keeps the package open@suite/patients/ui/CSelectPatientDlg.cpp@/MorePatientsQuestion(), /s/!= PromptAnswer::Yes)/== PromptAnswer::Cancel)/@bundora_package_explorer@PackageExplorer.*
+k: a new table keeps the weights and picks of the table before@suite/repertorisation/RepEngine.cpp@/Nothing of a table closed before applies/{n;d;}@lumetra_hosts_case_tests@CaseSessionExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"

@@ -287,7 +287,7 @@ class PackageWorld : public platform::testing::ExplorerRun {
       viewerModel_.ExpectAny(name);
       userFiles_.insert(name);
     }
-    if (!own && !Contains(texts, "is a file of the case package"))
+    if (!own && !Contains(texts, "nothing was saved"))
       fault_ += "Save As under a name of the package's own files was not refused; ";
     return platform::testing::StepOutcome::Done;
   }

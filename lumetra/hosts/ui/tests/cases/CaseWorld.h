@@ -230,7 +230,10 @@ class CaseWorld : public platform::testing::ExplorerRun {
                                                    "A second window takes Rep_Table and records",
                                                    "The case file cannot be written",
                                                    "The case file can be written again",
-                                                   "Carnelio deletes the patient"};
+                                                   "Carnelio deletes the patient",
+                                                   "Table > Weightage",
+                                                   "Table > Combine",
+                                                   "Table > Cross"};
     return names;
   }
 
