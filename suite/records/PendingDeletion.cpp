@@ -1,6 +1,5 @@
 #include "suite/records/PendingDeletion.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <system_error>
 
 #include "suite/records/FileSwitch.h"
+#include "platform/base/AppendedLines.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/OwnFolders.h"
 
@@ -21,13 +21,7 @@ namespace {
 constexpr const char* kJournal = "journal";
 
 // Appends `line` to the journal and flushes it, so that the move it names is known before it is made.
-bool AppendSynced(const fs::path& journal, const std::string& line) {
-  const int fd = ::open(journal.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  const bool written = ::write(fd, line.data(), line.size()) == ssize_t(line.size()) && ::fsync(fd) == 0;
-  ::close(fd);
-  return written;
-}
+bool AppendSynced(const fs::path& journal, const std::string& line) { return platform::AppendLines(journal, line, 0600); }
 
 // Moves the files set aside back to their places, except where a file was written meanwhile (a save after the
 // file was set aside): that newer file stays, and is returned. `failed` tells of a file that could not be moved.
