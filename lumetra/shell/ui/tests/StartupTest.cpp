@@ -334,7 +334,7 @@ TEST_F(StartupTest, APhysicianNumberThatNamesNoOneIsRefusedAndAnotherChosen) {
       {"deleted", "Active Physician", "2"},
       // The no-physician-yet marker beside a physician of the table: no first-physician form in the patient
       // records program, whose physician would become the practice's default.
-      {"the marker", "Physician Info", "0", "LUMETRA"},
+      {"the marker", "Physician Info", "0", "LUMETRA"}, {"the marker", "Physician Info", "1", "LUMETRA"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " in " + c.section);
@@ -357,7 +357,8 @@ TEST_F(StartupTest, APhysicianNumberThatNamesNoOneIsRefusedAndAnotherChosen) {
         return answer(dialog);
       });
     ASSERT_TRUE(app.InitInstance());
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{UnknownPhysicianMessage(c.iddr ? c.iddr : "NULL", true)});
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{c.name ? kSettingsNameNoPhysician
+                                                                 : UnknownPhysicianMessage(c.iddr ? c.iddr : "NULL", true)});
     EXPECT_EQ(modal.ClassNames(), (std::vector<QString>{"suite::CSelectPhysicianDlg", "suite::CSelectPasswordDlg"}));
     EXPECT_TRUE(launched.empty());
     EXPECT_EQ(app.Session().Patient().physicianId, "1");
