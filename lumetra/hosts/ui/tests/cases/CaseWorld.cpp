@@ -426,6 +426,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Frame().ExecuteCommand(cmd::kSymptomList);
       Settle();
       DeletedFromHeld(before, named);
+      SavesHeld();  // the list saves a deletion as it closes
       break;
     }
     case kViewPatients: {
