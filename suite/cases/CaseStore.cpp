@@ -82,8 +82,8 @@ HeldBlock FindHeldBlock(const RecordedCase& rc, const Bytes& file) {
     held.end = std::min(file.size(), std::size_t(visit.offset) + kRsyBlockHeaderSize + visit.payload);
     held.found = true;
   };
-  if (rc.heldPlace && *rc.heldPlace < visits.size() && visits[*rc.heldPlace].date == rc.HeldVisit()) {
-    take(visits[*rc.heldPlace]);
+  if (const auto place = rc.HeldPlace(); place && *place < visits.size() && visits[*place].date == rc.HeldVisit()) {
+    take(visits[*place]);
     return held;
   }
   for (const RsyVisit& visit : visits)
@@ -380,7 +380,6 @@ CaseResult LoadVisit(RecordedCase& rc) {
   }
   rc.symptomCount = int(rc.RecordedCount());
   rc.visitLoaded = true;
-  rc.caseDate = rc.today.Text();
   RememberHeldVisit(rc);
   return {true, {}, {}};
 }
@@ -388,7 +387,7 @@ CaseResult LoadVisit(RecordedCase& rc) {
 void ClearCase(RecordedCase& rc) {
   rc.ClearClassMaps();
   rc.symptomCount = 0;
-  rc.speedCase = false;
+  rc.speedCase_ = false;
   rc.repSymptoms.clear();
   rc.FreeRecordedSymptoms();
   rc.ClearVisitMaps();
@@ -397,7 +396,7 @@ void ClearCase(RecordedCase& rc) {
   // An empty case is today's, and knows nothing of any block.
   rc.HoldToday();
   rc.heldTexts.clear();
-  if (!rc.keepPatient) rc.patientOpen = false;
+  if (!rc.keepPatient) rc.patientOpen_ = false;
   rc.cleared.Notify();
 }
 

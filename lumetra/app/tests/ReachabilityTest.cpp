@@ -149,8 +149,7 @@ class ReachabilityTest : public ::testing::Test {
 TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
   OpenEachViewKind("start");
 
-  RecordedCase& rc = App().Session().Case();
-  rc.patientOpen = true;
+  App().Session().OpenPatient(App().Session().Patient(), {});
   OpenEachViewKind("patient open");
 
   RecordRubrics();

@@ -108,7 +108,7 @@ bool RunPatientDetails(CLumetraApp& app) {
 void OnNewPatient(CLumetraApp& app) {
   CaseSession& session = app.Session();
   RecordedCase& rc = session.Case();
-  const bool speedCase = rc.speedCase;
+  const bool speedCase = rc.SpeedCase();
   if (speedCase) {
     if (session.PromptSaveSpeedCase()) return;
     if (rc.promptCancelled) {
@@ -200,7 +200,6 @@ void OnSymptomForwarding(CLumetraApp& app) {
     workspace.OpenView(kRepListView);
   } else if (dialog.GetOutcome() == CSymptomForwardingDlg::kRepertorise) {
     if (session.Case().RecordedCount() > 0) {
-      session.Case().caseDate = session.Case().HeldVisit().Text();  // the table is dated by the visit it shows
       app.OnRepertorisation();
     } else {
       platform::Prompt("Symptoms not recorded,so record the symptoms");

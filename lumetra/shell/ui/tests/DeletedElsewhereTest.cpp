@@ -111,7 +111,7 @@ TEST_F(DeletedElsewhere, RecordForAPatientDeletedByAnotherProgramWritesNothing) 
     EXPECT_EQ(CaseFile("1"), before);
     EXPECT_TRUE(Said("deleted by another window or program")) << ::testing::PrintToString(prompter.Texts());
     EXPECT_EQ(s.app.Session().Patient().regno, "") << "he is current no more";
-    EXPECT_TRUE(s.app.Session().Case().speedCase);
+    EXPECT_TRUE(s.app.Session().Case().SpeedCase());
     EXPECT_EQ(s.app.Session().Case().RecordedCount(), 1u) << "what was recorded stays on screen";
     s.app.Workspace().CloseAllViews();
     s.app.Session().ClearCase();
@@ -172,7 +172,7 @@ TEST_F(DeletedElsewhere, CloseOnTheNewPatientFormOfSaveSpeedCaseLeavesThePreviou
   s.frame->Commands().UpdateAll();
   s.frame->ExecuteCommand(cmd::kSaveSpeedCase);
   EXPECT_EQ(CaseFile("1"), hers);
-  EXPECT_TRUE(s.app.Session().Case().speedCase);
+  EXPECT_TRUE(s.app.Session().Case().SpeedCase());
   EXPECT_GE(s.app.Session().Case().RecordedCount(), 1u) << "the speed case stays on screen";
 }
 
@@ -240,7 +240,7 @@ TEST_F(DeletedElsewhere, AfterThePatientsDeleteNoRoadWritesOrLocksHisFileAndTheS
               1)
         << ::testing::PrintToString(texts);
     EXPECT_EQ(runner.Runs(), dialogs) << "no dialog of another patient";
-    EXPECT_TRUE(s.app.Session().Case().speedCase);
+    EXPECT_TRUE(s.app.Session().Case().SpeedCase());
     EXPECT_EQ(int(s.app.Session().Case().RecordedCount()), forwarded);
     EXPECT_FALSE(roads::CaseFileOrLockExists(s.app.m_szDataPath, road.regno));
     s.frame->Commands().UpdateAll();
