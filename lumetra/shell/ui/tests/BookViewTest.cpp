@@ -145,7 +145,7 @@ TEST(BookViewInProgram, RecordAndRepertorise) {
 TEST(BookViewInProgram, CaseName) {
   CaseSession session;
   EXPECT_EQ(CaseNameOf(session), "Speed Case");
-  session.OpenPatient(PatientInfo{.title = "Mrs", .firstName = "Ada", .lastName = "Byron"}, {});
+  session.OpenPatient(PatientInfo{"Mrs", "Ada", "", "Byron", "", "", ""}, {});
   EXPECT_EQ(CaseNameOf(session), "Mrs  Ada  Byron");
   session.Patient().middleName = "K";
   EXPECT_EQ(CaseNameOf(session), "Mrs  Ada  K  Byron");

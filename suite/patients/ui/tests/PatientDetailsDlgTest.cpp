@@ -197,7 +197,7 @@ TEST_F(PatientDetailsDlgTest, ModifyShowsTheStoredRowAndReportsARowDeletedMeanwh
   r.birthDate = DateTime::Date(2021, 9, 3);
   r.fstVsDate = DateTime::Date(2024, 2, 1);
   CNewDAOPatientSet(Db()).AddNew(r);
-  session_.OpenPatient(PatientInfo{.regno = "4"}, {});
+  session_.OpenPatient(PatientInfo{"", "", "", "", "4", "", ""}, {});
 
   CPatientDetailsDlg dlg(Context());
   EXPECT_FALSE(dlg.IsNewPatient());

@@ -27,7 +27,7 @@ TEST_F(PatientDialogTest, GalleryOfThePatientDialogs) {
   Child(newPatient, "lastNameEdit")->setText("Quill");
   EXPECT_TRUE(std::filesystem::exists(platform::SaveGalleryShot(newPatient, "patients-new-patient")));
 
-  session_.OpenPatient(PatientInfo{.regno = "2"}, {});
+  session_.OpenPatient(PatientInfo{"", "", "", "", "2", "", ""}, {});
   CPatientDetailsDlg modify(Context());
   EXPECT_TRUE(std::filesystem::exists(platform::SaveGalleryShot(modify, "patients-modify-patient")));
 

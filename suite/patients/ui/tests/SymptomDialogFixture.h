@@ -64,8 +64,7 @@ class SymptomDialogTest : public ::testing::Test {
   // Makes the case a patient's, with its case file in the data root.
   std::filesystem::path OpenPatientCase() {
     session.Patient().physicianId = "7";
-    session.OpenPatient(suite::PatientInfo{.title = "Mr", .firstName = "Ann", .lastName = "Lee", .regno = "1001",
-                                           .firstVisit = "2/1/2025"},
+    session.OpenPatient(suite::PatientInfo{"Mr", "Ann", "", "Lee", "1001", "7", "2/1/2025"},
                         suite::CaseFilePath(root.Path(), "1001"));
     return Case().CasePath();
   }

@@ -140,7 +140,9 @@ TEST(VisitStep, APatientDeletedDuringAReadingLeavesASpeedCaseOfWhatWasRecordedTo
   ASSERT_EQ(kept.size(), today.size() + 1);
   for (const std::string& t : today) EXPECT_EQ(kept.count(t), 1u) << t;
   for (const std::string& t : earlier)
-    if (!today.count(t)) EXPECT_EQ(kept.count(t), 0u) << t << " of the earlier visit";
+    if (!today.count(t)) {
+      EXPECT_EQ(kept.count(t), 0u) << t << " of the earlier visit";
+    }
   EXPECT_FALSE(roads::CaseFileOrLockExists(world.Root(), "1"));
   const Heading heading = PaintedHeading(world);
   EXPECT_EQ(heading.name, "Speed Case");
@@ -183,7 +185,9 @@ TEST(VisitStep, EveryCaseOpenedAfterAnEarlierVisitNamesTheVisitItHolds) {
     };
     for (const int kind : {kRepView, kQuickRep}) {
       const std::vector<std::string> labels = LabelsOf(world, kind);
-      if (kind == kRepView) ASSERT_FALSE(labels.empty()) << "the table is open";
+      if (kind == kRepView) {
+        ASSERT_FALSE(labels.empty()) << "the table is open";
+      }
       if (labels.empty()) continue;
       EXPECT_TRUE(names(labels, world.Today())) << kind << ::testing::PrintToString(labels);
       EXPECT_FALSE(names(labels, earlier)) << kind << ::testing::PrintToString(labels);
@@ -192,8 +196,9 @@ TEST(VisitStep, EveryCaseOpenedAfterAnEarlierVisitNamesTheVisitItHolds) {
     EXPECT_NE(list.find("Date: " + world.Today()), std::string::npos) << list;
     EXPECT_EQ(list.find(earlier), std::string::npos) << list;
     const std::string regno = world.App().Session().Patient().regno;
-    if (!regno.empty())
+    if (!regno.empty()) {
       EXPECT_EQ(ReadFileVisits(CaseFileOf(world, regno)).visits[world.Today()], CaseTexts(rc));
+    }
   }
 }
 
