@@ -29,7 +29,10 @@ fs::path CaseFileOf(CaseWorld& world, const std::string& regno) { return world.P
 // The patient's case file cannot be written while the name of its lock is taken, as on a full disk; once the name
 // is free it can again.
 fs::path LockOf(CaseWorld& world, const std::string& regno) { return CaseFileOf(world, regno).string() + ".lock"; }
-void BlockWrites(CaseWorld& world, const std::string& regno) { fs::create_directory(LockOf(world, regno)); }
+void BlockWrites(CaseWorld& world, const std::string& regno) {
+  fs::remove(LockOf(world, regno));
+  fs::create_directory(LockOf(world, regno));
+}
 void FreeWrites(CaseWorld& world, const std::string& regno) { fs::remove(LockOf(world, regno)); }
 
 int TimesSaid(const std::vector<std::string>& texts, const std::string& part) {
@@ -217,7 +220,7 @@ TEST(VisitStep, AReadingNamesTodaysVisitAndSymRecTheEarlierOne) {
   EXPECT_EQ(heading.count, 2);
   EXPECT_EQ(wordToolsCount(), "2");
 
-  Steps(world, {A::kCloseTable, A::kPrevSymRec});
+  Steps(world, {A::kCloseTable, A::kPrevSymRec, A::kRecordWordSearch});
   const std::size_t held = world.App().Session().Case().RecordedCount();
   heading = PaintedHeading(world);
   EXPECT_NE(heading.name.find("Visit Date : " + world.held), std::string::npos) << heading.name;
