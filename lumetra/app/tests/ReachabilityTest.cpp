@@ -154,6 +154,10 @@ TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
 
   RecordRubrics();
   OpenEachViewKind("rubrics recorded");
+  // The same rubrics as a speed case (Save Speed Case), then the patient's again.
+  App().Session().ForgetPatient();
+  OpenEachViewKind("speed case recorded");
+  App().Session().OpenPatient(App().Session().Patient(), {});
   // The dialogs and views the menus open over a case with rubrics recorded.
   for (int id : {cmd::kNewPatient, cmd::kSelectPatient, cmd::kSelectPhysician, cmd::kSymptomForwarding,
                  cmd::kSymptomList, cmd::kOptions, cmd::kMatMedRepertory, cmd::kGroupSymptoms, cmd::kRemedyList,
