@@ -211,8 +211,6 @@ StepOutcome CaseWorld::Step(std::size_t action) {
   static const std::set<Action> untilSaved = {kRecordBook, kRecordWordSearch, kTableDelete, kListDelete, kSelect,
                                               kExit, kSigterm, kPrevClose, kViewPatients, kCloseTable};
   if (!unwritable_.empty() && !whileUnwritable.count(Action(action))) return StepOutcome::NotApplicable;
-  if (unwritable_ == patient && reading && (action == kRecordBook || action == kRecordWordSearch))
-    return StepOutcome::NotApplicable;
   if (unwritable_.empty() && !stale_.empty() && !untilSaved.count(Action(action))) return StepOutcome::NotApplicable;
   lastPrompts_.reset();  // the last step's prompter goes before this step's takes its place
   lastPrompts_ = std::make_unique<AnsweringPrompter>();
@@ -300,9 +298,10 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     }
     case kRecordBook: {
       if (!RecordFromBook(App(), 1 + (lines_++ % 20))) return StepOutcome::NotApplicable;
+      const bool refused = unwritable_ == patient && reading;  // the reading's table stays
       Recorded(Added(before, CaseTexts()));
       Settle();
-      TableClosed();
+      if (!refused) TableClosed();
       break;
     }
     case kRecordWordSearch: {
@@ -312,9 +311,10 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       if (!results || results->HitList().count() == 0) return StepOutcome::NotApplicable;
       results->HitList().setCurrentRow(lines_++ % results->HitList().count());
       results->RecordSelectedHit();
+      const bool refused = unwritable_ == patient && reading;
       Recorded(Added(before, CaseTexts()));
       Settle();
-      TableClosed();
+      if (!refused) TableClosed();
       break;
     }
     case kPrevRepTable:

@@ -285,7 +285,12 @@ class CaseWorld : public platform::testing::ExplorerRun {
   void Recorded(const std::vector<std::string>& texts) {
     if (patient.empty()) return;
     if (Deleted(patient)) {
-      patient.clear();  // told, and kept as a speed case
+      // Told, and kept as a speed case; over a reading, of what was recorded today only.
+      const VisitModel& todays = model_[patient][today_];
+      for (const std::string& t : reading ? CaseTexts() : std::vector<std::string>{})
+        if (!todays.must.count(t) && std::find(texts.begin(), texts.end(), t) == texts.end())
+          fault_ += "the speed case left by a deleted patient holds \"" + t + "\", not recorded today\n";
+      patient.clear();
       HoldToday();
       return;
     }
