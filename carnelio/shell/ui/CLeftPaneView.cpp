@@ -251,6 +251,7 @@ std::optional<suite::PatientRecord> CLeftPaneView::FindPatient(const std::string
   std::optional<long> number = Number(regNo), iddr = Number(m_app.Context().m_strActivePhysicianId);
   if (!number || !iddr || !m_app.Db()) return std::nullopt;
   try {
+    if (!KeepActivePhysician(m_app.Context(), *m_app.Db())) return std::nullopt;
     std::optional<suite::PatientRecord> row =
         suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *number));
     if (row && !MeetPatient(m_app.Context(), *m_app.Db(), *number)) return std::nullopt;
