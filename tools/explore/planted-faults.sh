@@ -7,18 +7,28 @@
 #                second run only rebuilds what a fault touches)
 #   JOBS=N       build jobs and explorer shares at a time (default 3)
 #   FAULTS="a c" the faults to plant (default: all)
+#   SEEDS="run 1 2" the samples' seeds: "run" is the test run's own (default: run)
 set -eu
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 scratch=${SCRATCH:-$repo/build/planted-faults}
 jobs=${JOBS:-3}
 modes=${*:-sample full}
+seeds=${SEEDS:-run}
 tree=$scratch/tree
 
 # name @ file @ sed script @ test program @ its explorer's test
 faults='a: the case store saves an earlier visit as today'"'"'s@suite/cases/CaseStore.cpp@s/RsyBlockHeader{0, rc.HeldVisit()}/RsyBlockHeader{0, rc.today}/@lumetra_hosts_case_tests@CaseSessionExplorer.*
 b: the compare-on-save check always answers "unchanged"@platform/base/EditBase.h@s/if (!m_known || now == m_read) return;/if (true || now == m_read) return;/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
 c: a patient packed again keeps his earlier files@suite/patients/CasePackage.cpp@/ deleted since go\.$/{n;d;}@bundora_package_explorer@PackageExplorer.*
-c2: another window'"'"'s package is replaced without asking@suite/patients/ui/CSelectPatientDlg.cpp@s/if (!there.Known() || (packageOpen_ \&\& there == lastBuilt_)) return true;/if (true || !there.Known()) return true;/@bundora_package_explorer@PackageExplorer.*'
+c2: another window'"'"'s package is replaced without asking@suite/patients/ui/CSelectPatientDlg.cpp@s/if (!there.Known() || (packageOpen_ \&\& there == lastBuilt_)) return true;/if (true || !there.Known()) return true;/@bundora_package_explorer@PackageExplorer.*
+d: a symptom deleted from the case never reaches its file@suite/repertorisation/SymptomDeletion.cpp@/^  rc.todayChanged = true;$/d@lumetra_hosts_case_tests@CaseSessionExplorer.*
+e: Delete Symptom takes the row'"'"'s working position for its place in the case@suite/repertorisation/ui/RepTableCommands.cpp@s/DeleteRecordedSymptom(rc, c.lists, CasePositionOf(rc, keep.get()))/DeleteRecordedSymptom(rc, c.lists, selected)/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+f: Save As in Previous Recorded Symptoms lists the case, not the visit listed@suite/patients/ui/CPrevRecordedSymptomsDlg.cpp@s/SymptomListText(listed, {headingName_/SymptomListText(context_.session.Case(), {headingName_/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+g: a press with follow-ups leaves out the first@suite/patients/ui/CSelectFollowupDlg.cpp@s/for (int i = 0; i < list_->topLevelItemCount(); ++i) {/for (int i = 1; i < list_->topLevelItemCount(); ++i) {/@bundora_package_explorer@PackageExplorer.*
+h: an extraction leaves the earlier package'"'"'s files@tools/sfx/SfxExtractor.cpp@s/update.Commit(earlier);/update.Commit({});/@bundora_package_explorer@PackageExplorer.*
+i: Bundora'"'"'s Save As writes over a file of its package@bundora/shell/BundoraPackage.cpp@s/const std::string name = target.filename().string();/const std::string name = target.string();/@bundora_package_explorer@PackageExplorer.*
+j: No to "pack more?" keeps the package open@suite/patients/ui/CSelectPatientDlg.cpp@/MorePatientsQuestion(), /s/!= PromptAnswer::Yes)/== PromptAnswer::Cancel)/@bundora_package_explorer@PackageExplorer.*
+k: a new table keeps the weights and picks of the table before@suite/repertorisation/RepEngine.cpp@/Nothing of a table closed before applies/{n;d;}@lumetra_hosts_case_tests@CaseSessionExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"
@@ -43,15 +53,17 @@ configure() {
   esac
 }
 
-# Runs one explorer in one mode on the tree as it is; its output goes to $log.
+# Runs one explorer in one mode (the sample with one seed) on the tree as it is; its output goes to $log.
 explore() {
-  mode=$1 program=$2 filter=$3 log=$4
+  mode=$1 program=$2 filter=$3 log=$4 seed=$5
   case $mode in
     sample)
       cmake --build "$tree/build/test" -j "$jobs" --target "$program" >"$log" 2>&1 || return 2
+      [ "$seed" = run ] || export LUMETRA_EXPLORE_SEED="$seed"
       env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 LUMETRA_SOURCE_DIR="$tree" \
         LUMETRA_BUILD_DIR="$tree/build/test" sh "$tree/cmake/run-isolated.sh" "$tree/build/test/test-home/$program" \
-        "$tree/build/test/bin/$program" --gtest_filter="$filter" >>"$log" 2>&1 ;;
+        "$tree/build/test/bin/$program" --gtest_filter="$filter" >>"$log" 2>&1 || { unset LUMETRA_EXPLORE_SEED; return 1; }
+      unset LUMETRA_EXPLORE_SEED ;;
     full)
       cmake --build "$tree/build/explore" -j "$jobs" --target "$program" >"$log" 2>&1 || return 2
       sh "$tree/tools/explore/run-shards.sh" "$tree/build/explore" "$jobs" "$program:$filter" >>"$log" 2>&1 ;;
@@ -59,7 +71,9 @@ explore() {
 }
 
 echo "$faults" | while IFS='@' read -r name file script program filter; do
-  case " ${FAULTS:-a b c c2} " in *" ${name%%:*} "*) ;; *) continue ;; esac
+  if [ -n "${FAULTS:-}" ]; then
+    case " $FAULTS " in *" ${name%%:*} "*) ;; *) continue ;; esac
+  fi
   original=$scratch/original
   cp -p "$tree/$file" "$original"
   sed -i "$script" "$tree/$file"
@@ -69,19 +83,25 @@ echo "$faults" | while IFS='@' read -r name file script program filter; do
   fi
   for mode in $modes; do
     configure "$mode"
-    log=$scratch/fault-${name%%:*}-$mode.log
-    start=$(date +%s)
-    status=0
-    explore "$mode" "$program" "$filter" "$log" </dev/null || status=$?
-    took=$(($(date +%s) - start))
-    if [ "$status" = 2 ]; then
-      verdict="did not build (see $log)"
-    elif [ "$status" != 0 ] && grep -q 'sequence: ' "$log"; then
-      verdict="caught ($(grep -m1 'sequence: ' "$log" | sed 's/^ *//'))"
-    else
-      verdict="not caught"
-    fi
-    echo "($name) $mode: $verdict in ${took} s"
+    runs=run
+    [ "$mode" = sample ] && runs=$seeds
+    for seed in $runs; do
+      log=$scratch/fault-${name%%:*}-$mode-$seed.log
+      label=$mode
+      [ "$seed" = run ] || label="$mode (seed $seed)"
+      start=$(date +%s)
+      status=0
+      explore "$mode" "$program" "$filter" "$log" "$seed" </dev/null || status=$?
+      took=$(($(date +%s) - start))
+      if [ "$status" = 2 ]; then
+        verdict="did not build (see $log)"
+      elif [ "$status" != 0 ] && grep -q 'sequence: ' "$log"; then
+        verdict="caught ($(grep -m1 'sequence: ' "$log" | sed 's/^ *//'))"
+      else
+        verdict="not caught"
+      fi
+      echo "($name) $label: $verdict in ${took} s"
+    done
   done
   cp -p "$original" "$tree/$file"
   touch "$tree/$file"  # rebuilt as it is for the next fault
