@@ -59,6 +59,9 @@ PatientDialogContext ContextOf(CLumetraApp& app, platform::db::Database& db) {
           }};
   context.choosePhysician = [&app] { OnSelectPhysician(app); };
   context.meetPatient = [&app, &db](long regNo) { return MeetPatient(app, db, regNo); };
+  context.writeForPatient = [&app, &db](long regNo, const std::function<void()>& write) {
+    WriteFinishingBrokenCommands(db, app.m_szDataPath, regNo, write, TellInformation);
+  };
   return context;
 }
 

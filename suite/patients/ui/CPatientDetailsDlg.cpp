@@ -9,7 +9,6 @@
 #include "suite/patients/CurrentPatient.h"
 #include "suite/patients/PatientChange.h"
 #include "suite/patients/PatientHold.h"
-#include "suite/records/BrokenCommands.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -134,14 +133,14 @@ bool CPatientDetailsDlg::StoreChanged(PatientRecord& record) {
   platform::SaveOutcome outcome = platform::SaveOutcome::NotSaved;
   try {
     outcome = platform::SaveOverBase(read_, "This patient's details were", false, [&] {
-      WriteFinishingBrokenCommands(context_.db, context_.dataRoot, record.regNo, [&] {
+      WriteForPatientOf(context_, record.regNo, [&] {
         const std::optional<PatientRecord> stored = set.SelectFirst(PatientFilter::ByRegNo(record.regNo));
         read_.Check(Written(stored), [this](const auto& now) { return DescribePatientChange(read_.Read(), now); });
         record.lang = stored->lang;
         record.font = stored->font;
         if (!set.Update(record)) throw PatientGone();  // under another physician now
         read_.Take(Written(set.SelectFirst(PatientFilter::ByRegNo(record.regNo))));
-      }, [](const std::string& told) { platform::Prompt(told, PromptButtons::Ok, PromptIcon::Information); });
+      });
       return true;
     });
   } catch (const PatientGone&) {

@@ -31,7 +31,13 @@ struct PatientDialogContext {
   // Before a patient is opened: finishes or undoes what a command broken off left of his files; false (after
   // saying why) when he cannot be opened now. May be empty.
   std::function<bool(long regNo)> meetPatient = {};
+  // A save for patient `regNo`, as suite::WriteForPatient: a command broken off that holds his files is finished
+  // or undone first (and said), then `write` runs once more. May be empty: WriteForPatient alone.
+  std::function<void(long regNo, const std::function<void()>& write)> writeForPatient = {};
 };
+
+// The context's save for `regNo`, or WriteForPatient on its database when it has none.
+void WriteForPatientOf(const PatientDialogContext& context, long regNo, const std::function<void()>& write);
 
 // A push button of the patient dialogs, found by `name`, with a tool tip; it is never the default button.
 QPushButton* MakeDialogButton(const char* text, const char* name, const char* tip);
