@@ -68,6 +68,15 @@ bool KeepActivePhysician(CarnelioContext& context, platform::db::Database& db) {
   return false;
 }
 
+bool ActivePhysicianKept(CarnelioContext& context, platform::db::Database& db) {
+  try {
+    return KeepActivePhysician(context, db);
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+  }
+  return false;
+}
+
 void SetPatientOpen(CarnelioContext& context, bool open) {
   context.m_bPatientOpen = open;
   context.m_bPatientUnsaved = !open;

@@ -32,6 +32,9 @@ std::optional<std::int64_t> KnownPhysicianStamp(const CarnelioContext& context, 
 // Whether the active physician's row is still the one the window became active as. When not, the user is told
 // (suite::kActivePhysicianGone) and he is let go (LetGoOfDeletedPhysician). Throws DbError.
 bool KeepActivePhysician(CarnelioContext& context, platform::db::Database& db);
+// KeepActivePhysician before a list of his patients is shown: a table that cannot be read is said, and then nothing
+// is listed either.
+bool ActivePhysicianKept(CarnelioContext& context, platform::db::Database& db);
 
 // Whether the patient form's patient is saved and current (open) or a new one being entered (unsaved): the one
 // place that sets the pair, so that exactly one of them holds.

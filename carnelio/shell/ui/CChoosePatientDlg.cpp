@@ -29,17 +29,6 @@ using platform::PromptAnswer;
 using platform::PromptButtons;
 using platform::PromptIcon;
 
-// Whether the window's physician is still the row it became active as; when not, he is let go, saying why.
-bool ActivePhysicianKept(CCarnelioApp& app) {
-  if (!app.Db()) return false;
-  try {
-    return KeepActivePhysician(app.Context(), *app.Db());
-  } catch (const std::exception& e) {
-    platform::PromptFailure(e);
-  }
-  return false;
-}
-
 }  // namespace
 
 CChoosePatientDlg::CChoosePatientDlg(CCarnelioApp& app, QWidget* parent)
@@ -47,7 +36,7 @@ CChoosePatientDlg::CChoosePatientDlg(CCarnelioApp& app, QWidget* parent)
           kHelpTopic, [&app](unsigned long topic) { app.WinHelp(topic); }, parent),
       m_app(app) {
   setWindowTitle("Select Patient");
-  ActivePhysicianKept(app);  // another physician given his number lists none of his patients here
+  if (app.Db()) ActivePhysicianKept(app.Context(), *app.Db());  // another given his number lists none here
   const CarnelioContext& c = app.Context();
   QLabel* title = MakeTitleStatic("Select Patient");
   auto* physician = new QLabel(platform::ToQString(c.m_strActivePhysicianName));
@@ -118,8 +107,9 @@ void CChoosePatientDlg::Finish(const char* code) {
     std::vector<std::string> damaged;  // the patient opens all the same: his form names the value and mends it
     std::optional<suite::PatientRecord> row =
         suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByRegNo(*regNo), {}, &damaged);
-    if (!row || !ActivePhysicianKept(m_app) || !MeetPatient(m_app.Context(), *m_app.Db(), *regNo)) return;
-    TakeCurrentPatient(m_app.Context(), *row);
+    CarnelioContext& c = m_app.Context();
+    if (!row || !ActivePhysicianKept(c, *m_app.Db()) || !MeetPatient(c, *m_app.Db(), *regNo)) return;
+    TakeCurrentPatient(c, *row);
   } catch (const platform::db::DbError& e) {
     platform::PromptFailure(e);
     return;

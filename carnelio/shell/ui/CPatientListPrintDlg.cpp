@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
@@ -40,11 +41,15 @@ CPatientListPrintDlg::CPatientListPrintDlg(CCarnelioApp& app, QWidget* parent)
   connect(m_preview, &QPushButton::clicked, this, &CPatientListPrintDlg::OnGetPreview);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  // Both lists hold the numbers sorted as text ("10" before "9"), each on its first entry.
+  // Both lists hold the numbers sorted as text ("10" before "9"), each on its first entry. Another physician given
+  // the window's physician's number lists none of his patients here.
   QStringList numbers;
   try {
-    const long iddr = platform::ParseInteger<long>(c.m_strActivePhysicianId).value_or(0);
-    for (long regNo : suite::CNewDAOPatientSet(*app.Db()).SelectRegNos(suite::PatientFilter::ByPhysician(iddr), {})) {
+    const std::optional<long> iddr = platform::ParseInteger<long>(c.m_strActivePhysicianId);
+    std::vector<long> regNos;
+    if (iddr && ActivePhysicianKept(app.Context(), *app.Db()))
+      regNos = suite::CNewDAOPatientSet(*app.Db()).SelectRegNos(suite::PatientFilter::ByPhysician(*iddr), {});
+    for (long regNo : regNos) {
       numbers << QString::number(regNo);
       m_lowest = numbers.size() == 1 ? regNo : std::min(m_lowest, regNo);
       m_highest = std::max(m_highest, regNo);

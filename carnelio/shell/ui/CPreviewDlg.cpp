@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "carnelio/shell/CurrentPatient.h"
 #include "suite/caserecord/CaseRecordFile.h"
 #include "suite/patients/CDiagSet.h"
 #include "controls/ImageButton.h"
@@ -108,6 +109,8 @@ std::optional<std::string> CPreviewDlg::BuildPage() {
     }
     case 2: return WriteMoreInfoHtml(Header(), m_moreInfo);
     case 3: {
+      // Another physician given the window's physician's number sees none of his patients listed here.
+      if (!KeepActivePhysician(m_context, m_db)) return std::nullopt;
       std::vector<std::string> damaged;
       std::vector<suite::PatientRecord> rows = suite::CNewDAOPatientSet(m_db).Select(
           suite::PatientFilter::ByPhysician(physician), {suite::PatientSortColumn::RegNo, false}, &damaged);
@@ -146,7 +149,7 @@ int CPreviewDlg::Run() {
     platform::PromptFailure(e);
     return QDialog::Rejected;
   }
-  if (!page && m_nMode == 8) return QDialog::Rejected;
+  if (!page && (m_nMode == 8 || m_nMode == 3)) return QDialog::Rejected;
   m_strPage = page.value_or("");
   if (page) {
     const auto file = platform::ResolveDataPath(m_context.m_szDataRoot, "metmad\\template.html");

@@ -32,8 +32,9 @@ class CPreviewDlg : public platform::HelpDialog {
   void SetPrescription(const PrescriptionValues& values) { m_prescription = values; }
   void SetPatientListRange(long lower, long upper) { m_listRange = {lower, upper}; }
 
-  // Builds and shows the page, then runs the dialog modally. A full case record that cannot be read is
-  // reported and the dialog not shown (Rejected).
+  // Builds and shows the page, then runs the dialog modally. A full case record that cannot be read, or a patient
+  // list whose physician is not the row the window became active as (KeepActivePhysician), is reported and the
+  // dialog not shown (Rejected).
   int Run();
 
   // The page as last built; empty when none was.

@@ -5,6 +5,7 @@
 #include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/physicians/ui/CResumeSheet.h"
 #include "carnelio/shell/CarnelioMenus.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/NavigationTree.h"
 #include "carnelio/shell/ui/CAutoBackupDlg.h"
 #include "carnelio/shell/ui/CBackupRestoreDlg.h"
@@ -183,8 +184,10 @@ void BindCarnelioCommands(CCarnelioApp& app) {
     platform::RunModal(sheet);
   });
   // Tools: Backup & Restore and Auto Backup.
+  // Backup & Restore lists the active physician's patients: it opens only while he is the row the window became
+  // active as, since his number may have been given to another physician.
   targets.Register(target::kBackupRestore, &app, [&app](int) {
-    if (!app.Db()) return;
+    if (!app.Db() || !ActivePhysicianKept(app.Context(), *app.Db())) return;
     CBackupRestoreDlg dialog(app.Context(), *app.Db(), HelpOf(app), app.MainFrame());
     platform::RunModal(dialog);
   });

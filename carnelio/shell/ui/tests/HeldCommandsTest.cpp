@@ -5,14 +5,20 @@
 // none of the new one's patients, and its open password dialog stores nothing for him.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <cstring>
 #include <filesystem>
 
 #include "carnelio/clinical/ui/CListCtrlView.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
+#include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
+#include "carnelio/shell/ui/CPatientListPrintDlg.h"
+#include "carnelio/shell/ui/CPreviewDlg.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "suite/caserecord/CaseRecordFile.h"
 #include "suite/patients/PatientHold.h"
@@ -25,6 +31,7 @@
 #include "suite/records/tests/KilledAt.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
+#include "platform/gui/ModalRunner.h"
 
 using namespace carnelio;
 using namespace suite;
@@ -193,6 +200,77 @@ TEST_F(HeldCommands, APreviousPatientsEntryOfTheWindowsPhysicianIsForHisRowOnly)
   EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kActivePhysicianGone});
   EXPECT_EQ(b->Context().m_strActivePhysicianId, "");
   EXPECT_EQ(b->Context().m_strPatRegNo, "") << "Ulf is not opened";
+}
+
+// The dialogs that list the window's physician's patients as they open: each one that opens after A gave B's
+// physician number to a new physician lists none of the new one's patients, says why and lets B's physician go.
+TEST_F(HeldCommands, AListOfTheWindowsPhysiciansPatientsIsOfHisRowOnly) {
+  std::filesystem::create_directories(Root() / "metmad");  // where the preview writes its page
+  // Each road opens its dialog after A gave the number again; what the dialog listed, empty when it did not open.
+  using Road = std::function<QStringList(CCarnelioApp&, const std::function<void()>&)>;
+  const std::pair<const char*, Road> roads[] = {
+      {"Select Patient > Print Preview",
+       [](CCarnelioApp& b, const std::function<void()>& giveAgain) {
+         CChoosePatientDlg choose(b);
+         giveAgain();
+         QStringList listed;
+         platform::ScriptedModalRunner modal;
+         modal.Queue([&listed](QDialog& print) {
+           auto* from = print.findChild<QComboBox*>("fromCombo");
+           for (int i = 0; i < from->count(); ++i) listed << from->itemText(i);
+           return int(QDialog::Rejected);
+         });
+         choose.OnPrintPreview();
+         return listed;
+       }},
+      {"Patient List Print > Get Preview",
+       [](CCarnelioApp& b, const std::function<void()>& giveAgain) {
+         CPatientListPrintDlg print(b);
+         print.findChild<QCheckBox*>("printAllCheck")->setChecked(true);
+         print.OnPrintAll();
+         giveAgain();
+         QStringList listed;
+         platform::ScriptedModalRunner modal;
+         modal.Queue([&listed](QDialog& preview) {
+           listed << QString::fromStdString(static_cast<CPreviewDlg&>(preview).PageText());
+           return int(QDialog::Rejected);
+         });
+         print.OnGetPreview();
+         return listed;
+       }},
+      {"Tools > Backup & Restore",
+       [](CCarnelioApp& b, const std::function<void()>& giveAgain) {
+         giveAgain();
+         QStringList listed;
+         platform::ScriptedModalRunner modal;
+         modal.Queue([&listed](QDialog& dialog) {
+           QTreeWidget* list = static_cast<CBackupRestoreDlg&>(dialog).BackupList();
+           for (int i = 0; i < list->topLevelItemCount(); ++i) listed << list->topLevelItem(i)->text(0);
+           return int(QDialog::Rejected);
+         });
+         Command(b, cmd::kBackupRestore)->trigger();
+         return listed;
+       }},
+  };
+  long iddr = 20, regNo = 770;
+  for (const auto& [road, open] : roads) {
+    SCOPED_TRACE(road);
+    ++iddr, ++regNo;  // B works as a physician of its own, with a patient of his own
+    AddPhysician(iddr, "Round", "Doctor");
+    AddPatient(regNo, iddr, "Mr.", "Ivo", "", "Round");
+    Settings().WriteString("Physician Info", "IDDR", std::to_string(iddr));
+    auto b = Start();
+    ASSERT_EQ(b->Context().m_strActivePhysicianId, std::to_string(iddr));
+    const QStringList listed = open(*b, [&] {
+      GiveActivePhysiciansNumberAgain(*b, iddr, regNo);
+      prompts_.Clear();
+    });
+    ASSERT_TRUE(PatientExists(Db(), regNo)) << "the new physician's patient has his old number";
+    EXPECT_FALSE(listed.join(' ').contains(QString::number(regNo))) << listed.join(' ').toStdString();
+    EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kActivePhysicianGone});
+    EXPECT_EQ(b->Context().m_strActivePhysicianId, "");
+    EXPECT_EQ(b->Context().m_strPatRegNo, "") << "his patient is let go";
+  }
 }
 
 // B started on an appointment of physician 3's patient, which made him active: he is known by his row too.
