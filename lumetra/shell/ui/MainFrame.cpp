@@ -355,10 +355,13 @@ void CMainFrame::CreatePreviousPatientsMenu() {
     m_previousMenus[m] = platform::InsertSubMenu(*MainMenuPopups(m).front(), 0, "P&revious Patients", m_commands);
 }
 
+// A popup leaves its menu at once and is deleted once control is back in the event loop: it may be the one whose
+// entry is being handled (an entry that leads to Select Physician, and another physician chosen there).
 void CMainFrame::RemovePreviousPatientsMenu() {
   if (!m_previousMenus[0]) return;
   for (std::size_t m = 0; m < m_previousMenus.size(); ++m) {
-    platform::RemoveSubMenu(*MainMenuPopups(m).front(), 0);
+    MainMenuPopups(m).front()->removeAction(m_previousMenus[m]->menuAction());
+    m_previousMenus[m]->deleteLater();
     m_previousMenus[m] = nullptr;
   }
 }

@@ -12,6 +12,8 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -352,8 +354,8 @@ TEST_F(DeletedElsewhere, ARecordAfterAnotherProgramRestoredThePatientWritesNothi
 
 namespace {
 
-// Patient > Select Physician, choosing the physician of `row` with his password.
-void ChoosePhysician(DeletedElsewhere& t, int row, const char* password) {
+// The answers to Select Physician when it shows: the physician of `row`, with his password.
+void QueuePhysicianChoice(DeletedElsewhere& t, int row, const char* password) {
   t.runner.Queue([row](QDialog& d) {
     d.findChild<QTableWidget*>("physicianList")->selectRow(row);
     d.findChild<QPushButton*>("selectButton")->click();
@@ -364,6 +366,11 @@ void ChoosePhysician(DeletedElsewhere& t, int row, const char* password) {
     d.findChild<QPushButton*>("okButton")->click();
     return d.result();
   });
+}
+
+// Patient > Select Physician, choosing the physician of `row` with his password.
+void ChoosePhysician(DeletedElsewhere& t, int row, const char* password) {
+  QueuePhysicianChoice(t, row, password);
   t.s.frame->Commands().UpdateAll();
   ASSERT_TRUE(t.s.frame->ExecuteCommand(cmd::kSelectPhysician));
 }
@@ -439,6 +446,38 @@ TEST_F(DeletedElsewhere, AWindowsPhysicianIsTheRowItLoggedInAs) {
     EXPECT_EQ(s.app.Session().Patient().physicianId, "");
     EXPECT_EQ(s.app.Session().Patient().regno, "") << "his patient is let go";
   }
+}
+
+// The same Previous Patients entry clicked in its popup, and another physician chosen in the Select Physician it
+// leads to: the popup is rebuilt empty while its own click is handled; the old one is deleted only once the click
+// is over (the menu's own code still uses it after the entry's handler returns).
+TEST_F(DeletedElsewhere, APreviousPatientsEntryClickedInItsPopupMayLeadToAnotherPhysician) {
+  AddPhysicianWithPassword(s.app.m_szDataPath, 9, "Nine", "pw9");
+  s.frame->CreatePreviousPatientsMenu();
+  ChoosePhysician(*this, 0, "sample42");
+  SelectPatient(s.app, *s.frame, "1");
+  {
+    platform::db::Database db =
+        platform::db::OpenPatientDatabase(s.app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
+    ASSERT_EQ(DeletePhysician(db, s.app.m_szDataPath, 1), "");
+  }
+  AddPhysicianWithPassword(s.app.m_szDataPath, 1, "Xeno", "xeno9");
+  QPointer<QMenu> popup = s.frame->PreviousPatientsMenu();
+  ASSERT_EQ(popup->actions().size(), 1);
+  QAction* entry = popup->actions().front();
+  QueuePhysicianChoice(*this, 1, "pw9");
+  prompter.Clear();
+  s.frame->Commands().UpdateAll();
+  popup->popup(QPoint(20, 20));
+  QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(entry).center());
+  ASSERT_FALSE(popup.isNull()) << "the popup whose entry was clicked outlives the click";
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kActivePhysicianGone});
+  EXPECT_EQ(s.app.Session().Patient().physicianId, "9");
+  EXPECT_EQ(s.app.Session().Patient().regno, "");
+  ASSERT_NE(s.frame->PreviousPatientsMenu(), popup.data()) << "rebuilt";
+  EXPECT_TRUE(s.frame->PreviousPatientsMenu()->actions().isEmpty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(popup.isNull()) << "the old popup goes once its click is over";
 }
 
 // A deletion of Tobin in another program was killed after it set his case file aside: the Previous Patients entry
