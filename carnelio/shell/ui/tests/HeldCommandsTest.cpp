@@ -1,8 +1,9 @@
 // Window B of Carnelio while a command of window A runs for a while or was broken off: a deletion killed (in a
 // child process, at its break points) while it set the patient's files aside is undone before B shows or saves
 // him; a save in B while A's restore runs waits, or is refused with the reason, and never claims a record the
-// restore then replaces; a physician deleted in A and his number given to a new one is let go by B: its list shows
-// none of the new one's patients, and its open password dialog stores nothing for him.
+// restore then replaces; a physician deleted in A and his number given to a new one is let go by B: its lists
+// (Select Patient, Previous Patients, Print Patient List, the list's preview, Backup & Restore) show none of the new
+// one's patients, and its open password dialog stores nothing for him.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
