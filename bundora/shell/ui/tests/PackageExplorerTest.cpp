@@ -209,7 +209,7 @@ class PackageWorld : public platform::testing::ExplorerRun {
     static const std::map<std::size_t, std::string> packs = {{0, "1"}, {1, "2"}, {2, "1"}, {3, "2"}, {13, "1"}, {16, "2"}};
     switch (action) {
       case 9: return unextracted && !viewerBusy ? 4.0 : 1.0;
-      case 11: return !viewerFiles_.empty() && !bundora_ ? 3.0 : 1.0;
+      case 11: return !viewerFiles_.empty() && !unextracted && !bundora_ ? 4.0 : 1.0;
       case 12:
       case 19: return viewerBusy ? 4.0 : 1.0;
     }
@@ -591,7 +591,7 @@ TEST(PackageExplorer, EveryPackageHoldsWhatItsWindowReportedAndEveryViewerItsOwn
   SampleRoot();
   platform::testing::ExploreOptions options;
   options.maxDepth = 4;
-  options.sampleSize = 60;
-  options.sampleMaxLength = 8;  // a press and a press again in one window, with other steps between
+  options.sampleSize = 50;
+  options.sampleMaxLength = 10;  // a press, its extraction and the viewer's steps on it, and a press again
   platform::testing::ExpectExploredClean(kActions, [] { return std::make_unique<PackageWorld>(); }, options);
 }

@@ -484,8 +484,11 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       break;
     }
     case kQuickRepThenRep: {
+      // Not while an earlier visit's table is open: Quick Repertory is off then.
       Frame().Commands().UpdateAll();
-      if (!Frame().Commands().Action(cmd::kRepertorisation)->isEnabled()) return StepOutcome::NotApplicable;
+      if (!Frame().Commands().Action(cmd::kRepertorisation)->isEnabled() ||
+          !Frame().Commands().Action(cmd::kQuickRepertory)->isEnabled())
+        return StepOutcome::NotApplicable;
       Frame().ExecuteCommand(cmd::kQuickRepertory);
       Settle();
       Frame().Commands().UpdateAll();
@@ -720,8 +723,7 @@ double CaseWorld::Weight(std::size_t action) {
   static const std::set<Action> openTable = {kQuickRepThenRep, kForwardingRepertorise, kPrevRepTable};
   static const std::set<Action> onTable = {kTableDelete,  kTableTypeAnalysis, kTableWeightage, kTableCombine,
                                            kTableCross,   kTableSymptomType,  kTableFullScreen};
-  static const std::set<Action> afterChange = {kTableDelete, kTableFullScreen, kQuickRepThenRep, kForwardingRepertorise,
-                                               kPrevRepTable};
+  static const std::set<Action> newTable = {kTableFullScreen, kQuickRepThenRep, kForwardingRepertorise, kPrevRepTable};
   // The roads that save the visit the case holds without recording into it.
   static const std::set<Action> save = {kSelect,      kSelectModify, kViewPatients, kPrevClose, kPrevTodayClose,
                                         kPrevSaveAs,  kPrevSymRec,   kPrevRepTable, kExit,      kSigterm};
@@ -730,8 +732,8 @@ double CaseWorld::Weight(std::size_t action) {
   if (ended_ || !started_) return 1.0;
   if (DeletionUnsaved()) return save.count(a) || (a == kCloseTable && reading) ? 6.0 : 1.0;
   if (tableOpen_) {
-    if (tableChanged_) return afterChange.count(a) ? 6.0 : 1.0;
-    return onTable.count(a) ? 3.0 : 1.0;
+    if (tableChanged_) return a == kTableDelete ? 10.0 : newTable.count(a) ? 5.0 : 1.0;
+    return onTable.count(a) ? 4.0 : 1.0;
   }
   const std::size_t symptoms = App().Session().Case().RecordedCount();
   if (symptoms < 3 && record.count(a)) return 3.0;
