@@ -200,6 +200,27 @@ class PackageWorld : public platform::testing::ExplorerRun {
     return StepOutcome::NotApplicable;
   }
 
+  // The sample follows what a user's last steps left open: a package built is extracted; an extraction is opened
+  // in the viewer, whose pages and lists are then used, or another patient's package is built to extract over it.
+  double Weight(std::size_t action) override {
+    const auto built = packages_.find(last_);
+    const bool unextracted = built != packages_.end() && built->second.files != viewerFiles_;
+    const bool viewerBusy = bundora_ && bundora_->Package().FolderUnchanged();
+    static const std::map<std::size_t, std::string> packs = {{0, "1"}, {1, "2"}, {2, "1"}, {3, "2"}, {13, "1"}, {16, "2"}};
+    switch (action) {
+      case 9: return unextracted && !viewerBusy ? 4.0 : 1.0;
+      case 11: return !viewerFiles_.empty() && !unextracted && !bundora_ ? 4.0 : 1.0;
+      case 12:
+      case 19: return viewerBusy ? 4.0 : 1.0;
+    }
+    // After an extraction the viewer may still take another: a package of a patient it does not hold.
+    const auto pack = packs.find(action);
+    if (pack == packs.end() || viewerFiles_.empty() || unextracted || viewerBusy) return 1.0;
+    const bool held = std::any_of(viewerFiles_.begin(), viewerFiles_.end(),
+                                  [&pack](const auto& file) { return file.first.starts_with(pack->second + "."); });
+    return held ? 1.0 : 3.0;
+  }
+
   // Every file the world writes: the patients' copy, the package folders, the viewer's and the scratch folder.
   std::vector<fs::path> Folders() override { return {tmp_.Path()}; }
 
@@ -570,7 +591,7 @@ TEST(PackageExplorer, EveryPackageHoldsWhatItsWindowReportedAndEveryViewerItsOwn
   SampleRoot();
   platform::testing::ExploreOptions options;
   options.maxDepth = 4;
-  options.sampleSize = 60;
-  options.sampleMaxLength = 8;  // a press and a press again in one window, with other steps between
+  options.sampleSize = 50;
+  options.sampleMaxLength = 10;  // a press, its extraction and the viewer's steps on it, and a press again
   platform::testing::ExpectExploredClean(kActions, [] { return std::make_unique<PackageWorld>(); }, options);
 }

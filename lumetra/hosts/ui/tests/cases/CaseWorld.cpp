@@ -425,6 +425,10 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Frame().Commands().UpdateAll();
       Frame().ExecuteCommand(cmd::kSymptomList);
       Settle();
+      if (!patient.empty() && Deleted(patient) && reading) {
+        Recorded({});  // the list's save finds the patient gone: a speed case of today's symptoms stays
+        break;
+      }
       DeletedFromHeld(before, named);
       SavesHeld();  // the list saves a deletion as it closes
       break;
@@ -480,8 +484,11 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       break;
     }
     case kQuickRepThenRep: {
+      // Not while an earlier visit's table is open: Quick Repertory is off then.
       Frame().Commands().UpdateAll();
-      if (!Frame().Commands().Action(cmd::kRepertorisation)->isEnabled()) return StepOutcome::NotApplicable;
+      if (!Frame().Commands().Action(cmd::kRepertorisation)->isEnabled() ||
+          !Frame().Commands().Action(cmd::kQuickRepertory)->isEnabled())
+        return StepOutcome::NotApplicable;
       Frame().ExecuteCommand(cmd::kQuickRepertory);
       Settle();
       Frame().Commands().UpdateAll();
@@ -609,9 +616,8 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Frame().MdiArea()->setActiveSubWindow(platform::MdiChildFrame::Of(view));
       view->OnFullScreen();
       Settle();
-      Frame().ToggleFullScreen();  // back: the table closes and opens anew over the case
+      Frame().ToggleFullScreen();  // back: the table closes and opens anew over the case, a reading's still held
       Settle();
-      TableClosed();
       tableOpen_ = Table() != nullptr;
       fault_ += CheckFreshTable();
       break;
@@ -702,7 +708,37 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       break;
     }
   }
+  // A new table starts as the case is; the table's own commands change it.
+  static const std::set<Action> changes = {kTableTypeAnalysis, kTableWeightage, kTableCombine, kTableCross,
+                                           kTableSymptomType};
+  static const std::set<Action> newTables = {kQuickRepThenRep, kForwardingRepertorise, kPrevRepTable, kTableFullScreen};
+  if (changes.count(Action(action))) tableChanged_ = true;
+  if (newTables.count(Action(action)) || !tableOpen_) tableChanged_ = false;
   return StepOutcome::Done;
+}
+
+double CaseWorld::Weight(std::size_t action) {
+  static const std::set<Action> choosePatient = {kSelect, kSelectModify, kNewPatientSave};
+  static const std::set<Action> record = {kRecordBook, kRecordWordSearch};
+  static const std::set<Action> openTable = {kQuickRepThenRep, kForwardingRepertorise, kPrevRepTable};
+  static const std::set<Action> onTable = {kTableDelete,  kTableTypeAnalysis, kTableWeightage, kTableCombine,
+                                           kTableCross,   kTableSymptomType,  kTableFullScreen};
+  static const std::set<Action> newTable = {kTableFullScreen, kQuickRepThenRep, kForwardingRepertorise, kPrevRepTable};
+  // The roads that save the visit the case holds without recording into it.
+  static const std::set<Action> save = {kSelect,      kSelectModify, kViewPatients, kPrevClose, kPrevTodayClose,
+                                        kPrevSaveAs,  kPrevSymRec,   kPrevRepTable, kExit,      kSigterm};
+  const Action a = Action(action);
+  if (!begun_) return choosePatient.count(a) ? 3.0 : 1.0;
+  if (ended_ || !started_) return 1.0;
+  if (DeletionUnsaved()) return save.count(a) || (a == kCloseTable && reading) ? 6.0 : 1.0;
+  if (tableOpen_) {
+    if (tableChanged_) return a == kTableDelete ? 10.0 : newTable.count(a) ? 5.0 : 1.0;
+    return onTable.count(a) ? 4.0 : 1.0;
+  }
+  const std::size_t symptoms = App().Session().Case().RecordedCount();
+  if (symptoms < 3 && record.count(a)) return 3.0;
+  if (symptoms >= 2 && openTable.count(a)) return 3.0;
+  return 1.0;
 }
 
 // Each record of a visit the user worked on is whole, as the case held it or the file had it, and no text is

@@ -254,6 +254,9 @@ class CaseWorld : public platform::testing::ExplorerRun {
 
   platform::testing::StepOutcome Step(std::size_t action) override;
   std::string Check() override;
+  // The sample follows what a user's last steps left open: a patient is chosen, symptoms recorded and
+  // repertorised, the table worked on, a change to it seen in a new table, a deletion taken to a save.
+  double Weight(std::size_t action) override;
   // Every file the world writes is under its folder (the data root's copy and the settings).
   std::vector<fs::path> Folders() override { return begun_ ? std::vector<fs::path>{dir_.Path()} : std::vector<fs::path>{}; }
 
@@ -360,6 +363,15 @@ class CaseWorld : public platform::testing::ExplorerRun {
     v.confirmedGone.erase(text);
     v.saved.erase(text);
   }
+  // A symptom deleted from the visit the case holds that no road has saved since (and the file still holds).
+  bool DeletionUnsaved() const {
+    if (patient.empty() || Deleted(patient) || unwritable_ == patient) return false;
+    const auto visits = model_.find(patient);
+    if (visits == model_.end() || !visits->second.count(held)) return false;
+    const VisitModel& v = visits->second.at(held);
+    return std::any_of(v.gone.begin(), v.gone.end(),
+                       [&v](const std::string& t) { return !v.saved.count(t) && !v.confirmedGone.count(t); });
+  }
   bool HasEarlierVisit() const {
     if (patient != "1" || Deleted(patient)) return false;
     return true;
@@ -408,6 +420,7 @@ class CaseWorld : public platform::testing::ExplorerRun {
   bool started_ = false;
   bool ended_ = false;
   bool tableOpen_ = false;
+  bool tableChanged_ = false;  // the open table was reordered, weighed or its symptoms picked
   std::string today_;
   std::map<std::string, FileVisits> start_;
   std::map<std::string, std::map<std::string, VisitModel>> model_;
