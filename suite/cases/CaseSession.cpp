@@ -111,8 +111,10 @@ void CaseSession::ForgetPatient() {
   patient = PatientInfo{};
   patient.physicianId = physician;
   patient.firstName = "Speed Case";
-  // Nothing of an earlier visit read goes into the speed case: it is what was recorded today.
-  if (HoldsReading()) HoldTodaysSymptoms(std::move(m_todayAside));
+  // Nothing of an earlier visit read goes into the speed case: it is what was recorded today. The tables that
+  // show the visit read close, since their rows are no symptoms of the case any more.
+  const bool dropsReading = HoldsReading();
+  if (dropsReading) HoldTodaysSymptoms(std::move(m_todayAside));
   m_case.SetCasePath({});
   m_case.patientOpen_ = false;
   m_case.speedCase_ = true;
@@ -121,6 +123,7 @@ void CaseSession::ForgetPatient() {
   m_reading = false;
   m_todayAside.clear();
   m_case.todayChanged = m_case.RecordedCount() > 0;
+  if (dropsReading && m_caseHooks.postCloseRepertorisationViews) m_caseHooks.postCloseRepertorisationViews();
   headingChanged.Notify();
 }
 

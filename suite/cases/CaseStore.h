@@ -55,6 +55,8 @@ struct CaseHooks {
   std::function<void(int kind)> openView;
   // Closes the open repertorisation and quick repertorisation views (Window/Close to their frames).
   std::function<void()> closeRepertorisationViews;
+  // The same once control is back in the event loop: for a case changed under a command of one of those views.
+  std::function<void()> postCloseRepertorisationViews;
   std::function<void()> clearSymptomLists;  // the pick lists kept for the recorded symptoms
   // Holds the current patient in the patient database while his case file is written. Left empty, no case
   // file is written.

@@ -49,6 +49,10 @@ CLumetraApp::CLumetraApp() {
     m_workspace.CloseView(kRepView);
     m_workspace.CloseView(kQuickRep);
   };
+  hooks.postCloseRepertorisationViews = [this] {
+    m_workspace.PostCloseView(kRepView);
+    m_workspace.PostCloseView(kQuickRep);
+  };
   m_findPatient = [this](const std::string& physicianId, const std::string& regno) -> std::optional<PatientInfo> {
     const std::optional<PatientRecord> found = FindPatientOfPhysician(m_szDataPath, physicianId, regno);
     if (!found) return std::nullopt;

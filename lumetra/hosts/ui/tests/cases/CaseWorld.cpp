@@ -405,6 +405,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       };
       view->OnRepMethodCommand(repmethod::kSymptomType);
       Settle();
+      if (ReadingsSaveFoundPatientGone()) break;
       if (!patient.empty()) Touch(patient, held);  // a symptom's type is part of the visit's records
       break;
     }
@@ -425,10 +426,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Frame().Commands().UpdateAll();
       Frame().ExecuteCommand(cmd::kSymptomList);
       Settle();
-      if (!patient.empty() && Deleted(patient) && reading) {
-        Recorded({});  // the list's save finds the patient gone: a speed case of today's symptoms stays
-        break;
-      }
+      if (ReadingsSaveFoundPatientGone()) break;
       DeletedFromHeld(before, named);
       SavesHeld();  // the list saves a deletion as it closes
       break;
@@ -542,6 +540,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       };
       view->OnRepMethodCommand(repmethod::kTypeAnalysis1);
       Settle();
+      if (ReadingsSaveFoundPatientGone()) break;
       if (!patient.empty()) Touch(patient, held);  // a symptom's type is part of the visit's records
       break;
     }

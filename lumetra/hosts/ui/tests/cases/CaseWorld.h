@@ -316,6 +316,14 @@ class CaseWorld : public platform::testing::ExplorerRun {
     held = today_;
     reading = false;
   }
+  // A save of an earlier visit shown for reading (a list's deletion, a symptom's type) found its patient deleted:
+  // a speed case of today's symptoms stays, and the tables that showed the reading close. False otherwise.
+  bool ReadingsSaveFoundPatientGone() {
+    if (patient.empty() || !Deleted(patient) || !reading) return false;
+    tableOpen_ = false;
+    Recorded({});
+    return true;
+  }
   // The symptom the user named leaves the visit the case holds; what left the case must be that symptom, once.
   void DeletedFromHeld(const std::vector<std::string>& before, const std::string& named) {
     if (std::find(before.begin(), before.end(), named) == before.end()) {

@@ -159,6 +159,24 @@ TEST(VisitStep, APatientDeletedDuringAReadingLeavesASpeedCaseOfWhatWasRecordedTo
   EXPECT_EQ(saved.visits.at(world.Today()), kept);
 }
 
+// A symptom's type changed in the table of an earlier visit saves it at once; with the patient deleted meanwhile
+// the case becomes a speed case of today's symptoms, and the table of the visit read closes: its rows are no
+// symptoms of the case any more, so no Delete Symptom can name one.
+TEST(VisitStep, ATypeChangeThatFindsThePatientDeletedClosesTheTableOfTheReading) {
+  for (const A change : {A::kTableSymptomType, A::kTableTypeAnalysis}) {
+    SCOPED_TRACE(CaseWorld::Names()[change]);
+    CaseWorld world;
+    Steps(world, {A::kSelect, A::kRecordBook, A::kRecordBook, A::kPrevRepTable, A::kDeleteElsewhere});
+    ASSERT_TRUE(world.App().Session().HoldsReading());
+    Steps(world, {change});
+    const RecordedCase& rc = world.App().Session().Case();
+    EXPECT_TRUE(rc.SpeedCase());
+    EXPECT_EQ(world.App().Workspace().Views().Find(kRepView), nullptr) << "the table of the reading stays open";
+    EXPECT_EQ(world.Step(A::kTableDelete), StepOutcome::NotApplicable);
+    EXPECT_EQ(world.Check(), "");
+  }
+}
+
 // Sym_Rec of an earlier visit, then another case by every road: the case holds today's visit, and Quick
 // Repertorisation, the table and the saved list name today's date; the Record went into today's visit.
 TEST(VisitStep, EveryCaseOpenedAfterAnEarlierVisitNamesTheVisitItHolds) {
