@@ -7,6 +7,7 @@
 #                second run only rebuilds what a fault touches)
 #   JOBS=N       build jobs and explorer shares at a time (default 3)
 #   FAULTS="a c" the faults to plant (default: all)
+#   LUMETRA_EXPLORE_SEED=N  the sample's seed (default: the test run's)
 set -eu
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 scratch=${SCRATCH:-$repo/build/planted-faults}
@@ -18,7 +19,15 @@ tree=$scratch/tree
 faults='a: the case store saves an earlier visit as today'"'"'s@suite/cases/CaseStore.cpp@s/RsyBlockHeader{0, rc.HeldVisit()}/RsyBlockHeader{0, rc.today}/@lumetra_hosts_case_tests@CaseSessionExplorer.*
 b: the compare-on-save check always answers "unchanged"@platform/base/EditBase.h@s/if (!m_known || now == m_read) return;/if (true || now == m_read) return;/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
 c: a patient packed again keeps his earlier files@suite/patients/CasePackage.cpp@/ deleted since go\.$/{n;d;}@bundora_package_explorer@PackageExplorer.*
-c2: another window'"'"'s package is replaced without asking@suite/patients/ui/CSelectPatientDlg.cpp@s/if (!there.Known() || (packageOpen_ \&\& there == lastBuilt_)) return true;/if (true || !there.Known()) return true;/@bundora_package_explorer@PackageExplorer.*'
+c2: another window'"'"'s package is replaced without asking@suite/patients/ui/CSelectPatientDlg.cpp@s/if (!there.Known() || (packageOpen_ \&\& there == lastBuilt_)) return true;/if (true || !there.Known()) return true;/@bundora_package_explorer@PackageExplorer.*
+w1: a deleted patient'"'"'s recorded case stays@suite/records/RecordDeletion.cpp@/Unable to delete recorded symptoms file/d@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w2: a deleted physician'"'"'s resume stays@suite/records/RecordDeletion.cpp@s/+ ".res"), kFileFailure});/+ ".res"), kFileFailure}); files.pop_back();/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w3: a new password is added beside the old one@suite/patients/PhysicianPassword.cpp@s/if (set.SetStored(iddr, stored) > 0)/if (false \&\& set.SetStored(iddr, stored) > 0)/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w4: a visit'"'"'s Modify swaps potency and repetition@suite/patients/CFollowRec.cpp@s/"POTENCY\\" = ?7, \\"REPETITION\\" = ?8/"POTENCY\\" = ?8, \\"REPETITION\\" = ?7/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w5: More Info'"'"'s save does not compare with what it read@carnelio/shell/ui/CMoreInfoDlg.cpp@s/m_read.Check(rows.ReadDetails/if (false) m_read.Check(rows.ReadDetails/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w6: the diagnosis saves its first of three only@carnelio/clinical/ui/CDiagnosisDlg.cpp@/VisitDiagnoses CDiagnosisDlg::Edits() const/,/^}/s/i < 3; ++i/i < 1; ++i/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w7: media Del removes a file another patient lists@carnelio/shell/ui/CMediaFilesDlg.cpp@s/if (file \&\& !listed \&\& !MediaNamesOfOtherPatients(m_db, m_regNo).count(name))/if (file \&\& !listed)/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w8: a backup leaves out the patient'"'"'s reports, so a restore keeps today'"'"'s@suite/records/BackupFiles.cpp@/names.push_back(ReportFileName(rptId));/d@carnelio_two_windows_explorer@TwoWindowsExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"
@@ -59,7 +68,7 @@ explore() {
 }
 
 echo "$faults" | while IFS='@' read -r name file script program filter; do
-  case " ${FAULTS:-a b c c2} " in *" ${name%%:*} "*) ;; *) continue ;; esac
+  case " ${FAULTS:-${name%%:*}} " in *" ${name%%:*} "*) ;; *) continue ;; esac
   original=$scratch/original
   cp -p "$tree/$file" "$original"
   sed -i "$script" "$tree/$file"

@@ -46,7 +46,7 @@ struct StepPolicy {
   std::function<std::vector<std::size_t>(std::size_t position, const std::vector<std::size_t>& taken,
                                          std::vector<std::size_t> candidates)>
       offer;
-  std::function<std::size_t(std::size_t position, const std::vector<std::size_t>& offered)> choose;
+  std::function<std::size_t(std::size_t position, const std::vector<std::size_t>& offered, ExplorerRun& run)> choose;
   // Up to this position a sequence that stops because no offered action is possible asks the world about the
   // others too (the world is not used again), to tell the end of a road from the end of the actions offered.
   std::size_t probeEndsBefore = 0;
@@ -113,7 +113,7 @@ SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique
       bool took = false;
       std::size_t chosen = 0;
       while (!offered.empty() && !took) {
-        const std::size_t at = policy.choose(position, offered);
+        const std::size_t at = policy.choose(position, offered, *run);
         chosen = offered[at];
         attempting = chosen;
         midStep = true;
@@ -261,6 +261,8 @@ std::vector<std::size_t> ExplorerRun::Candidates(std::size_t alphabet) {
   return all;
 }
 
+double ExplorerRun::Weight(std::size_t) { return 1.0; }
+
 std::string CheckAfterRefusal(ExplorerRun& run) {
   const std::string difference = run.Check();
   return difference.empty() ? difference : "the step answered \"not possible\", yet: " + difference;
@@ -357,7 +359,7 @@ ExploreReport Explore(const std::vector<std::string>& actions,
                                [&](std::size_t position, const std::vector<std::size_t>&, std::vector<std::size_t>) {
                                  return std::vector<std::size_t>{(*sequence)[position]};
                                },
-                               [](std::size_t, const std::vector<std::size_t>&) { return std::size_t(0); },
+                               [](std::size_t, const std::vector<std::size_t>&, ExplorerRun&) { return std::size_t(0); },
                                0, nullptr, {}};
       ++report.worlds;
       const SequenceResult result = RunSequence(alphabet, makeRun, exactly, report.pruned);
@@ -388,7 +390,7 @@ ExploreReport Explore(const std::vector<std::string>& actions,
             });
             return candidates;
           },
-          [](std::size_t, const std::vector<std::size_t>&) { return std::size_t(0); },
+          [](std::size_t, const std::vector<std::size_t>&, ExplorerRun&) { return std::size_t(0); },
           shard.ProbeEndsBefore(depth),
           &fork,
           [&](const SequenceResult& leaf) { record(leaf, shard.Counts(depth, leaf)); }};
@@ -432,10 +434,11 @@ ExploreReport Explore(const std::vector<std::string>& actions,
                           [](std::size_t, const std::vector<std::size_t>&, std::vector<std::size_t> candidates) {
                             return candidates;
                           },
-                          [&](std::size_t position, const std::vector<std::size_t>& offered) {
+                          [&](std::size_t position, const std::vector<std::size_t>& offered, ExplorerRun& run) {
                             std::vector<double> weights;
                             for (std::size_t action : offered)
-                              weights.push_back(position + 1 == size.length ? 1.0 : ends.Weight(action));
+                              weights.push_back(run.Weight(action) *
+                                                (position + 1 == size.length ? 1.0 : ends.Weight(action)));
                             return std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random);
                           },
                           0, nullptr, {}};

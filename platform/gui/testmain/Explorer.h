@@ -55,6 +55,9 @@ class ExplorerRun {
   // The actions that may be possible in the state reached, ascending: a cheap first answer that spares the
   // explorer asking Step about the others (Step still has the last word). Every action by default.
   virtual std::vector<std::size_t> Candidates(std::size_t alphabet);
+  // How much more often the sample draws `action` than another possible one in the state reached (1 by default):
+  // a world may favour the actions that meet what an earlier step left open. The full run takes every action alike.
+  virtual double Weight(std::size_t action);
   // The folders the world keeps all its files in. A world that names them lets the full run take the last step
   // of a road once per action, each in a child process that shares the world as it stands, the folders put back
   // after each: the prefix is made once for all of them (LUMETRA_EXPLORE_FORK=0 turns that off). None by default.

@@ -1,11 +1,18 @@
 // Two Carnelio windows on one data root, explored: sequences of opening an editor of patient 12 or of physician 1
-// (the patient form, the case record's complaints, his saved report, More Info., his media files, the diagnosis
-// of today, a follow-up visit's Modify, Lumetra's Modify Patient beside the window, Physician Details, the
-// resume, the password, the diagnosis list) in window A or B, typing into it, saving it, deleting the patient or
-// the physician in B, and restoring the patient from a backup in A. Every text typed is a token of its own; the model
-// keeps, per record, the tokens a save reported written (they must be there) and those a restore took away (they must
-// not come back). Questions about a change made meanwhile are answered with the default, Cancel: nothing is written
-// then, and nothing is undone.
+// (the patient form, the case record (Complaints in A, Mind in B), his saved report, More Info., his media files,
+// the diagnosis of today, a follow-up visit's Modify, the follow-up view's new visit, Lumetra's Modify Patient
+// beside the window, Physician Details, the resume, the password, the diagnosis list) in window A or B, typing
+// into it, saving it, deleting in it (a media file, a visit), leaving it as Exit does and starting again; deleting
+// the patient or the physician in B, backing the patient up and restoring him in A, and a media file gone from disk.
+//
+// The model holds every record a step may touch: the patient's and the physician's rows (every column), and every
+// file under Patdata (the case record's every entry, the recorded case, the reports, the media files, the resume),
+// besides the diagnosis list. A text typed is a token of its own: a column typed into keeps the tokens a save
+// reported written (they must be there) and those a restore took away (they must not come back); every other column
+// and file must be as the model says. After every step the check reads them all and names a record for nobody, one
+// lost, one of two moments, one that came back after a deletion; the rows of every other patient and physician must
+// be as they were. Questions about a change made meanwhile are answered with the default, Cancel: nothing is
+// written then, and nothing is undone.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -14,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <algorithm>
 #include <array>
@@ -23,6 +31,11 @@
 #include <map>
 #include <set>
 
+#include "carnelio/clinical/CaseRecordSections.h"
+#include "carnelio/clinical/ui/CDiagnosisDlg.h"
+#include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
+#include "carnelio/clinical/ui/CFollowUp.h"
+#include "carnelio/clinical/ui/CListCtrlView.h"
 #include "carnelio/physicians/ReportFiles.h"
 #include "carnelio/physicians/ResumeFile.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
@@ -31,27 +44,28 @@
 #include "carnelio/physicians/ui/CResumePage1.h"
 #include "carnelio/physicians/ui/CResumeSheet.h"
 #include "carnelio/physicians/ui/PhysicianFields.h"
-#include "carnelio/clinical/ui/CDiagnosisDlg.h"
-#include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
-#include "carnelio/clinical/ui/CListCtrlView.h"
-#include "suite/records/PatientBackup.h"
-#include "suite/records/RecordDeletion.h"
+#include "carnelio/shell/NavigationController.h"
 #include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
 #include "carnelio/shell/ui/CMediaFilesDlg.h"
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "controls/FormatRichEdit.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/TempDir.h"
+#include "platform/db/DateFormat.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/testmain/Explorer.h"
 #include "suite/caserecord/CaseRecordFile.h"
 #include "suite/cases/CaseStore.h"
 #include "suite/patients/CDiagSet.h"
 #include "suite/patients/PatientHold.h"
+#include "suite/patients/PhysicianPassword.h"
 #include "suite/patients/ui/CPatientDetailsDlg.h"
 #include "suite/patients/ui/PatientFields.h"
-#include "platform/base/BinaryIO.h"
-#include "platform/base/TempDir.h"
-#include "platform/gui/ModalRunner.h"
-#include "platform/gui/testmain/Explorer.h"
+#include "suite/records/MediaLists.h"
+#include "suite/records/PatientBackup.h"
+#include "suite/records/RecordDeletion.h"
 
 using namespace carnelio;
 using namespace suite;
@@ -67,6 +81,7 @@ enum Kind {
   kMedia,
   kDiagnosis,
   kVisit,
+  kFollowUp,       // the follow-up view's new visit
   kModifyPatient,  // of the patient
   kPhysicianForm,
   kResume,
@@ -75,18 +90,30 @@ enum Kind {
   kKinds
 };
 const char* const kKindNames[kKinds] = {
-    "patient form",      "case record", "report",           "More Info.",
-    "media files",       "diagnosis",   "follow-up Modify", "Lumetra's Modify Patient",
-    "physician details", "resume",      "password",         "diagnosis list"};
+    "patient form",      "case record", "report",        "More Info.",        "media files",
+    "diagnosis",         "follow-up Modify", "follow-up view", "Lumetra's Modify Patient",
+    "physician details", "resume",      "password",      "diagnosis list"};
 bool OfPatient(int kind) { return kind <= kModifyPatient; }
-bool OfPhysician(int kind) { return kind < kDiagnosisList; }  // a patient's records are his physician's too
 // The editors whose one change is its own save (an added file or list entry): nothing is typed and left unsaved.
 bool SavedAsTyped(int kind) { return kind == kMedia || kind == kDiagnosisList; }
+// The editors that are a view of the window (Exit asks to save them); the others are dialogs, closed unsaved.
+bool IsView(int kind) { return kind == kPatientForm || kind == kCaseRecord || kind == kFollowUp || kind == kPhysicianForm; }
+// Editors of one row or file: two windows meet there.
+int RecordOf(int kind) {
+  switch (kind) {
+    case kModifyPatient: return kPatientForm;
+    case kMedia: return kMoreInfo;
+    case kFollowUp: return kVisit;
+    default: return kind;
+  }
+}
 
-// The actions: per window, open each kind, type (and leave it unsaved), type and save; then the deletions and the
-// restore.
-enum Action { kOpen = 0, kType = kKinds, kSave, kPerWindow };
-constexpr int kDeletePatient = 2 * kPerWindow, kDeletePhysician = kDeletePatient + 1, kRestore = kDeletePhysician + 1;
+// The actions: per window, open each kind, type (and leave it unsaved), type and save, delete (a media file, a
+// visit), leave the editor as Exit does and start again; then the deletions, the restore, the backup and a media
+// file gone from disk.
+enum Action { kOpen = 0, kType = kKinds, kSave, kDelete, kRestart, kPerWindow };
+constexpr int kDeletePatient = 2 * kPerWindow, kDeletePhysician = kDeletePatient + 1, kRestore = kDeletePhysician + 1,
+              kBackup = kRestore + 1, kMediaGone = kBackup + 1, kActions = kMediaGone + 1;
 
 std::vector<std::string> ActionNames() {
   std::vector<std::string> names;
@@ -94,8 +121,11 @@ std::vector<std::string> ActionNames() {
     for (const char* kind : kKindNames) names.push_back(std::string(window) + " opens the " + kind);
     names.push_back(std::string(window) + " types");
     names.push_back(std::string(window) + " types and saves");
+    names.push_back(std::string(window) + " deletes");
+    names.push_back(std::string(window) + " exits and starts again");
   }
-  names.insert(names.end(), {"B deletes the patient", "B deletes the physician", "A restores the patient"});
+  names.insert(names.end(), {"B deletes the patient", "B deletes the physician", "A restores the patient",
+                             "A backs the patient up", "a media file is gone from disk"});
   return names;
 }
 
@@ -112,54 +142,136 @@ std::set<std::string> Tokens(const std::string& text) {
   }
   return tokens;
 }
+// A token typed by a window: "a12", "b3".
+bool IsTyped(const std::string& t) {
+  return t.size() > 1 && (t[0] == 'a' || t[0] == 'b') && std::isdigit(static_cast<unsigned char>(t[1]));
+}
+std::string Short(const std::string& text) { return text.size() > 60 ? text.substr(0, 57) + "..." : text; }
+
+// What the check reads of a record (a row, a file): its fields by name.
+using Fields = std::map<std::string, std::string>;
+
+// The model of one field: its value, or the tokens typed into it.
+struct Field {
+  bool typed = false;
+  std::string value;                         // not typed: what it must hold
+  std::set<std::string> required, forbidden;  // typed: tokens that must be there, and must not
+  bool settles = false;  // empty at the start: the first value a form saves (its default) is taken, then kept
+};
+// The model of one record; `adopt`: a record a program makes with values of its own (a new visit, the resume):
+// its fields not typed into are taken when it is first seen, then kept.
+struct Record {
+  std::map<std::string, Field> fields;
+  bool adopt = false;
+};
+using Model = std::map<std::string, Record>;
+
+// The records of the patient: his rows, his case record, recorded case, reports and media files.
+bool OfPatient12(const std::string& key) {
+  for (const char* prefix : {"row PBNEW", "row MOREINFO", "row CASEANL", "row FOLLOW", "row REPORTS", "file 12.",
+                             "file Reports/", "file Media/"})
+    if (key.rfind(prefix, 0) == 0) return key != "file Reports/1.res";
+  return false;
+}
+bool OfPhysician1(const std::string& key) {
+  return OfPatient12(key) || key == "row PHYSIDAT" || key == "row PHYSIPWD" || key == "row REPGENINFO" ||
+         key == "file Reports/1.res";
+}
+
+// A restore of some patients moves out (into its safety copy) the media files their restored lists no longer name
+// and no other patient lists.
+constexpr bool kRestoreMovesOutUnlistedMedia = false;
+
+// The media patient 13 lists (a file both patients share).
+const std::set<std::string> kOthersMedia = {"shared.jpg"};
+const char* const kMediaColumns[3] = {"SOUND", "VIDEO", "IMAGE"};
+const char* const kMediaExtensions[3] = {".wav", ".avi", ".jpg"};
 
 class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
  public:
   World() : CarnelioMainWindow(false) {
     std::filesystem::create_directories(Root() / "reports");
     std::ofstream(Root() / "reports" / "phyresum.tpl") << "{\\rtf1 [NAME]\\par}";
-    Db().Exec("UPDATE PBNEW SET CITY = 'base' WHERE REG_NO = 12");
-    Db().Exec("UPDATE PHYSIDAT SET CITY = 'base' WHERE IDDR = 1");
-    Db().Exec("UPDATE PBNEW SET MOBILE = 'base' WHERE REG_NO = 12");
-    Db().Exec("INSERT INTO MOREINFO (REG_NO, COMMENTS, IMAGE) VALUES (12, 'base', 'base.jpg')");
+    Db().Exec("UPDATE PBNEW SET CITY = 'base', MOBILE = 'base', ADD1 = 'Hill Road', ZIPCODE = '400050', "
+              "RESPHONE = '2640', EMAIL = 'tobin@castell' WHERE REG_NO = 12");
+    Db().Exec("UPDATE PHYSIDAT SET CITY = 'base', QUALIFCT = 'BHMS', TEL_RES = '2641' WHERE IDDR = 1");
+    Db().Exec("INSERT INTO MOREINFO (REG_NO, OCCUPATION, RELIGION, DIET, OPD_DATE, OPD_NO, IPD_NO, COMMENTS, SOUND, "
+              "VIDEO, IMAGE) VALUES (12, 'clerk', 'none', 'Vegetarian', '2024-01-09 00:00:00', 'OPD-77', '', 'base', "
+              "'base.wav', 'base.avi', 'shared.jpg:base.jpg')");
+    Db().Exec("INSERT INTO MOREINFO (REG_NO, COMMENTS, IMAGE) VALUES (13, 'other', 'shared.jpg')");
+    for (const char* name : {"base.wav", "base.avi", "base.jpg", "shared.jpg"})
+      WriteMedia(name, std::string("media ") + name);
     const QDate today = QDate::currentDate();
-    suite::CDiagSet(Db()).AddNew({12, 1, {today.year(), today.month(), today.day(), 9, 0, 0}, "base", "", 0});
+    m_today = {today.year(), today.month(), today.day(), 9, 0, 0};
+    suite::CDiagSet(Db()).AddNew({12, 1, m_today, "base : second : third", "Sulph", 0});
     AddVisit(12);
-    Db().Exec("UPDATE FOLLOW SET COMP = 'base' WHERE REG_NO = 12");
+    Db().Exec("UPDATE FOLLOW SET COMP = 'base', POTENCY = '200', REPETITION = 'TDS', EVALN = '' "
+              "WHERE REG_NO = 12");
     m_visit = suite::CFollowRec(Db()).Select(12).at(0).flwid;
     std::filesystem::create_directories(Root() / "datfile");
     platform::AtomicWriteFile(Root() / "datfile" / "diaglst.dat", "base:");
     suite::CaseRecord record = suite::DefaultCaseRecord();
     record[0] = "base";
+    m_entry[1] = EntryOf("MIND");
+    record[std::size_t(m_entry[1])] = "base";
+    record[1] = "other entry";
     suite::WriteCaseRecordFile(suite::CaseRecordPath(Root(), "12"), record);
+    platform::AtomicWriteFile(Root() / "Patdata" / "12.rsy", std::string_view("recorded case of 12"));
     m_report = SaveNewReport(Db(), Root(), {12, 0, {}, "PRESCRIPTION", ""}, "{\\rtf1 base\\par}");
     TakeBackup(Db(), Root(), m_backups.Path(), {BackupScope::SelectedPatients, 1, {12}});
-    for (Window& w : m_windows) {
-      w.app = Start();
-      OpenPatient12(*w.app);
-      w.app->Context().m_strBackupPath = m_backups.Path().string() + "/";
-    }
+    for (Window& w : m_windows) StartWindow(w);
+
+    m_model = ReadAll();
+    for (auto& [key, record] : m_model)
+      for (auto& [name, field] : record.fields)
+        field.settles = (key == "row PBNEW" || key == "row PHYSIDAT" || key == "row MOREINFO") &&
+                        (field.value == "NULL" || field.value == "''");
     for (int kind = 0; kind < kKinds; ++kind)
-      if (kind != kResume && kind != kPassword) m_required[kind] = {"base"};  // no resume nor password yet
-    for (int kind = 0; kind < kKinds; ++kind) m_others[kind] = OtherFields(kind);
-    m_start = m_others;
+      for (int window = 0; window < 2; ++window)
+        if (kind != kResume && kind != kPassword && kind != kFollowUp && kind != kMedia)
+          Typed(Target(kind, window)).insert("base");
+    m_backup = PatientRecords(m_model);
+    m_others = OthersDump();
   }
   ~World() override {
     for (Window& w : m_windows) {
       w.Close();
-      w.app->ExitInstance();
+      if (w.app) w.app->ExitInstance();
     }
   }
   void TestBody() override {}
   // Every file the world writes: the data root and settings, and the backups.
-  std::vector<std::filesystem::path> Folders() override { return {Root().parent_path(), m_backups.Path()}; }
+  std::vector<std::filesystem::path> Folders() override {
+    return {Root().parent_path(), m_backups.Path(), m_picked.Path()};
+  }
+
+  // The sample opens in one window the editor of a record the other window has open more often: that is where
+  // two saves meet.
+  double Weight(std::size_t action) override {
+    if (action >= std::size_t(kDeletePatient)) return 1.0;
+    const int what = int(action % kPerWindow);
+    const Window& other = m_windows[1 - action / kPerWindow];
+    if (what >= kKinds || other.kind < 0) return 1.0;
+    return RecordOf(what) == RecordOf(other.kind) ? 12.0 : 1.0;
+  }
+
+  // What Step would refuse at once, without trying: every refusal costs a check.
+  std::vector<std::size_t> Candidates(std::size_t alphabet) override {
+    std::vector<std::size_t> possible;
+    for (std::size_t action = 0; action < alphabet; ++action)
+      if (MayTake(int(action))) possible.push_back(action);
+    return possible;
+  }
 
   StepOutcome Step(std::size_t action) override {
     if (action >= std::size_t(kDeletePatient)) return Other(int(action));
     Window& w = m_windows[action / kPerWindow];
     const int what = int(action % kPerWindow);
     if (what < kKinds) return Open(w, what);
-    if (w.kind < 0 || !Held(w) || (what == kType && SavedAsTyped(w.kind))) return StepOutcome::NotApplicable;
+    if (what == kRestart) return Restart(w);
+    if (w.kind < 0 || !Held(w)) return StepOutcome::NotApplicable;
+    if (what == kDelete) return Delete(w);
+    if (what == kType && SavedAsTyped(w.kind)) return StepOutcome::NotApplicable;
     if (SavedAsTyped(w.kind)) return Save(w);
     Type(w);
     return what == kType ? StepOutcome::Done : Save(w);
@@ -167,32 +279,53 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 
   std::string Check() override {
     std::string differences;
-    for (int kind = 0; kind < kKinds; ++kind) {
-      const std::optional<std::string> stored = Stored(kind);
-      const bool gone = OfPatient(kind) ? m_patientGone : OfPhysician(kind) && m_physicianGone;
-      if (gone) {
-        if (stored) differences += std::string(kKindNames[kind]) + " written for a deleted record; ";
+    const Model actual = ReadAll();
+    for (const auto& [key, fields] : actual) {
+      auto modelled = m_model.find(key);
+      if (modelled == m_model.end()) {
+        differences += key + (m_deleted.count(key) ? " came back after its deletion; " : " is there for nobody; ");
         continue;
       }
-      if (!stored) {
-        if (m_required[kind].empty()) continue;
-        differences += std::string(kKindNames[kind]) + " is missing; ";
-        continue;
+      Record& record = modelled->second;
+      for (const auto& [name, read] : fields.fields) {
+        auto field = record.fields.find(name);
+        if (field == record.fields.end()) {
+          if (record.adopt) {
+            record.fields[name].value = read.value;
+            continue;
+          }
+          differences += key + "'s " + name + " is " + Short(read.value) + ", nobody wrote it; ";
+          continue;
+        }
+        Field& f = field->second;
+        if (!f.typed) {
+          if (f.value == read.value) continue;
+          if (f.settles || record.adopt) {
+            f.value = read.value;
+            f.settles = false;
+            continue;
+          }
+          differences += key + "'s " + name + " is " + Short(read.value) + ", not " + Short(f.value) + "; ";
+          continue;
+        }
+        const std::set<std::string> there = Tokens(read.value);
+        for (const std::string& t : f.required)
+          if (!there.count(t)) differences += key + "'s " + name + " lost the saved " + t + "; ";
+        for (const std::string& t : f.forbidden)
+          if (there.count(t)) differences += key + "'s " + name + " brought back " + t + " from before the restore; ";
       }
-      if (m_others[kind].empty()) m_others[kind] = OtherFields(kind);  // the resume, at its first save
-      // A field empty at the start takes the form's default at the first save (an empty marital status is
-      // saved as "Single"); from then on it stays.
-      for (const auto& [field, value] : OtherFields(kind))
-        if (std::string& was = m_others[kind][field]; was == "NULL" || was == "''" || was.empty())
-          was = value;
-        else if (was != value)
-          differences += std::string(kKindNames[kind]) + "'s " + field + " is " + value + ", nobody typed into it; ";
-      const std::set<std::string> there = Tokens(*stored);
-      for (const std::string& t : m_required[kind])
-        if (!there.count(t)) differences += std::string(kKindNames[kind]) + " lost the saved " + t + "; ";
-      for (const std::string& t : m_forbidden[kind])
-        if (there.count(t)) differences += std::string(kKindNames[kind]) + " brought back " + t + " from before the restore; ";
+      for (const auto& [name, f] : record.fields)
+        if (!fields.fields.count(name) && !record.adopt)
+          differences += key + "'s " + name + " is missing; ";
+      record.adopt = false;
     }
+    for (const auto& [key, record] : m_model)
+      if (!actual.count(key)) differences += key + " is lost; ";
+    if (!m_password.empty() && !m_physicianGone &&
+        CheckPhysicianPassword(Db(), 1, m_password) != PasswordCheck::Accepted)
+      differences += "the password saved last, " + m_password + ", is not the physician's; ";
+    if (const std::string others = OthersDump(); others != m_others)
+      differences += "the rows of another patient or physician changed; ";
     return differences;
   }
 
@@ -211,11 +344,15 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     std::unique_ptr<suite::CPatientDetailsDlg> modify;
     std::unique_ptr<CPhysicianPasswordDlg> password;
     std::vector<std::string> typed;  // tokens typed since it last read or wrote
+    long visitOpened = 0;            // the visit its Modify opened
+    int deletions = 0;               // media Del takes the lists in turn
 
     void Close() {
       for (QDialog* open : std::initializer_list<QDialog*>{moreInfo.get(), media.get(), diagnosis.get(), visit.get(),
                                                            modify.get(), password.get()})
         if (open) open->hide();
+      if (report) report->hide();
+      report = nullptr;
       resume.reset();
       moreInfo.reset();
       media.reset();
@@ -224,14 +361,81 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       modify.reset();
       lumetra.reset();
       password.reset();
+      kind = -1;
+      typed.clear();
     }
   };
 
+  bool MayTake(int action) const {
+    if (action >= kDeletePatient) {
+      const CarnelioContext& a = m_windows[0].app->Context();
+      switch (action) {
+        case kDeletePatient: return !m_patientGone;
+        case kDeletePhysician: return !m_physicianGone;
+        case kRestore: return !m_physicianGone && a.m_strActivePhysicianId == "1";
+        case kBackup: return !m_patientGone && a.m_strActivePhysicianId == "1" && a.m_strPatRegNo == "12";
+        default: return !m_patientGone;
+      }
+    }
+    const Window& w = m_windows[std::size_t(action / kPerWindow)];
+    const int what = action % kPerWindow;
+    if (what < kKinds)
+      return w.kind < 0 && !m_physicianGone && !(OfPatient(what) && m_patientGone) && Held(w, what) &&
+             (what != kVisit || m_model.count("row FOLLOW " + std::to_string(m_visit))) &&
+             (what != kDiagnosisList || !w.app->Context().m_strPatRegNo.empty());
+    if (what == kRestart) return !m_physicianGone && (w.kind >= 0 || !Held(w) || m_patientGone);
+    if (w.kind < 0 || !Held(w)) return false;
+    if (what == kDelete) return w.kind == kMedia || w.kind == kFollowUp;
+    return what == kSave || !SavedAsTyped(w.kind);
+  }
+
+  void StartWindow(Window& w) {
+    w.app = Start();
+    if (!m_patientGone) OpenPatient12(*w.app);
+    w.app->Context().m_strBackupPath = m_backups.Path().string() + "/";
+  }
+  int Index(const Window& w) const { return &w == &m_windows[0] ? 0 : 1; }
+
+  // The case record's entry that box A of a section shows.
+  static int EntryOf(const char* section) {
+    for (const CaseSectionField& field : FindCaseSection(section)->fields)
+      if (field.box == kBoxA) return field.entry;
+    return 0;
+  }
+  void WriteMedia(const std::string& name, const std::string& content) {
+    std::filesystem::create_directories(Root() / "Patdata" / "Media");
+    platform::AtomicWriteFile(Root() / "Patdata" / "Media" / name, std::string_view(content));
+  }
+
+  // Where the tokens typed into an editor of `kind` in `window` go: the record and its field.
+  std::pair<std::string, std::string> Target(int kind, int window) const {
+    switch (kind) {
+      case kPatientForm: return {"row PBNEW", "CITY"};
+      case kCaseRecord: return {"file 12.cas", std::to_string(m_entry[window])};
+      case kReport: return {"file Reports/" + std::to_string(m_report) + ".rep", "text"};
+      case kMoreInfo: return {"row MOREINFO", "COMMENTS"};
+      case kDiagnosis: return {"row CASEANL " + VisitDay(), "DIAG1 first"};
+      case kVisit: return {"row FOLLOW " + std::to_string(m_visit), "COMP"};
+      case kModifyPatient: return {"row PBNEW", "MOBILE"};
+      case kPhysicianForm: return {"row PHYSIDAT", "CITY"};
+      case kResume: return {"file Reports/1.res", "typed"};
+      case kDiagnosisList: return {"file diaglst.dat", "text"};
+      default: return {};
+    }
+  }
+  std::string VisitDay() const { return platform::db::FormatDate(m_today, "%Y-%m-%d"); }
+  std::set<std::string>& Typed(const std::pair<std::string, std::string>& target) {
+    Field& field = m_model[target.first].fields[target.second];
+    field.typed = true;
+    return field.required;
+  }
+
   // Whether the window still works on the editor's patient or physician (a refused save lets him go).
-  static bool Held(Window& w) {
+  static bool Held(const Window& w) { return Held(w, w.kind); }
+  static bool Held(const Window& w, int kind) {
     const CarnelioContext& c = w.app->Context();
-    if (w.kind == kModifyPatient) return w.lumetra->Patient().regno == "12";
-    return c.m_strActivePhysicianId == "1" && (!OfPatient(w.kind) || c.m_strPatRegNo == "12");
+    if (kind == kModifyPatient && w.lumetra) return w.lumetra->Patient().regno == "12";
+    return c.m_strActivePhysicianId == "1" && (!OfPatient(kind) || c.m_strPatRegNo == "12");
   }
   static void AppendTo(QPlainTextEdit* box, const std::string& token) {
     box->setPlainText(box->toPlainText() + " " + QString::fromStdString(token));
@@ -247,21 +451,25 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   StepOutcome Open(Window& w, int kind) {
-    if (w.kind >= 0 || m_physicianGone || (OfPatient(kind) && m_patientGone) || !Held(w))
+    if (w.kind >= 0 || m_physicianGone || (OfPatient(kind) && m_patientGone) || !Held(w, kind))
       return StepOutcome::NotApplicable;
     w.kind = kind;
     w.typed.clear();
     switch (kind) {
       case kPatientForm: Show<CEditCtrlView>(*w.app, view::kPatientDetails); break;
       case kCaseRecord:
-        w.app->Context().m_strSection = "COMPLAINTS";
+        w.app->Context().m_strSection = Index(w) == 0 ? "COMPLAINTS" : "MIND";
         Show<CListCtrlView>(*w.app, view::kCaseRecord);
         break;
       case kReport:
         w.report = OpenReportEditor(w.app->Context(), *w.app->Db(), {}, &w.owner, "Prescription", m_report,
                                     CReportEditorDlg::kSavedReport);
-        if (!w.report) return StepOutcome::NotApplicable;
+        if (!w.report) {
+          w.kind = -1;
+          return StepOutcome::NotApplicable;
+        }
         break;
+      case kFollowUp: Show<CFollowUp>(*w.app, view::kFollowUp); break;
       case kPhysicianForm: Show<CPhysicianView>(*w.app, view::kPhysician); break;
       case kResume:
         w.resume = std::make_unique<CResumeSheet>(CResumeSheet::kCaption, w.app->Context(), *w.app->Db(),
@@ -287,17 +495,19 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         break;
       case kMedia: w.media = std::make_unique<CMediaFilesDlg>(c, db, 12, platform::HelpDialog::ShowHelp{}); break;
       case kDiagnosis:
-      case kDiagnosisList:
+      case kDiagnosisList:  // reached through a patient's diagnosis
+        if (c.m_strPatRegNo.empty()) return false;
         w.diagnosis = std::make_unique<CDiagnosisDlg>(c, db, platform::HelpDialog::ShowHelp{}, nullptr);
         w.diagnosis->DoModal();
         break;
       case kVisit: {
         const std::optional<suite::FollowUpVisit> visit = suite::CFollowRec(db).SelectById(m_visit);
-        if (!visit) return false;  // gone with the patient, or restored under another number
+        if (!visit) return false;  // gone with the patient or deleted
         CFollowUp::VisitRow row{std::to_string(m_visit), "09-01-2024",      visit->comp,  visit->prescn,
                                 visit->potency,          visit->repetition, visit->evaln, false};
         w.visit = std::make_unique<CFirstPrescriptionDlg>(CFirstPrescriptionDlg::kModify, row, c, db, w.app->Drugs(),
                                                           CFirstPrescriptionDlg::Hooks{});
+        w.visitOpened = m_visit;
         w.visit->Run();
         break;
       }
@@ -317,7 +527,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return true;
   }
 
-  std::string NextToken(Window& w) { return std::string(&w == &m_windows[0] ? "a" : "b") + std::to_string(++m_tokens); }
+  std::string NextToken(Window& w) { return std::string(Index(w) == 0 ? "a" : "b") + std::to_string(++m_tokens); }
   // Whether `press` ends the dialog with Accepted (its save was done).
   static bool Accepted(QDialog& dialog, const std::function<void()>& press) {
     dialog.setResult(QDialog::Rejected);
@@ -325,19 +535,25 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return dialog.result() == QDialog::Accepted;
   }
 
-  StepOutcome Type(Window& w) {
+  void Type(Window& w) {
     const std::string token = NextToken(w);
     switch (w.kind) {
       case kPatientForm: Append(ViewOf<CEditCtrlView>(w, view::kPatientDetails).Fields().Edit("city"), token); break;
-      case kCaseRecord: {
-        auto* box = ViewOf<CListCtrlView>(w, view::kCaseRecord).findChild<QPlainTextEdit*>("A");
-        box->setPlainText(box->toPlainText() + " " + QString::fromStdString(token));
+      case kCaseRecord:
+        AppendTo(ViewOf<CListCtrlView>(w, view::kCaseRecord).findChild<QPlainTextEdit*>("A"), token);
         break;
-      }
       case kReport:
         w.report->RichEdit().moveCursor(QTextCursor::End);
         w.report->RichEdit().insertPlainText(QString::fromStdString(" " + token));
         break;
+      case kFollowUp: {
+        auto& view = ViewOf<CFollowUp>(w, view::kFollowUp);
+        view.SelectRow(view.NewRow());
+        AppendTo(view.findChild<QPlainTextEdit*>("complaints"), token);
+        auto* prescription = view.findChild<QPlainTextEdit*>("prescription");
+        if (prescription->toPlainText().isEmpty()) prescription->setPlainText("Puls");
+        break;
+      }
       case kPhysicianForm: Append(ViewOf<CPhysicianView>(w, view::kPhysician).Fields().Edit("CITY"), token); break;
       case kResume: AppendTo(w.resume->Page1().findChild<QPlainTextEdit*>("clinic"), token); break;
       case kMoreInfo: AppendTo(w.moreInfo->findChild<QPlainTextEdit*>("comments"), token); break;
@@ -355,7 +571,12 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       default: break;
     }
     w.typed.push_back(token);
-    return StepOutcome::Done;
+  }
+
+  // Marks the tokens the window typed as written to its editor's record.
+  void Written(Window& w) {
+    Typed(Target(w.kind, Index(w))).insert(w.typed.begin(), w.typed.end());
+    w.typed.clear();
   }
 
   StepOutcome Save(Window& w) {
@@ -368,55 +589,198 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         w.report->OnSave();
         saved = !w.report->IsModified() && w.report->ReportId() == m_report;
         break;
+      case kFollowUp: return SaveNewVisit(w);
       case kPhysicianForm: saved = ViewOf<CPhysicianView>(w, view::kPhysician).ValidateAndSave(); break;
       case kResume:
         w.resume->SaveResume();
         saved = !w.resume->IsApplyEnabled();
+        if (saved && !m_model.count("file Reports/1.res")) m_model["file Reports/1.res"].adopt = true;
         break;
       case kMoreInfo: saved = w.moreInfo->OnSave(); break;
-      case kDiagnosis: closed = saved = Accepted(*w.diagnosis, [&] { w.diagnosis->OnSave(); }); break;
-      case kVisit: saved = w.visit->OnSave(); break;
+      case kDiagnosis:
+        closed = saved = Accepted(*w.diagnosis, [&] { w.diagnosis->OnSave(); });
+        if (saved) m_model["row CASEANL " + VisitDay()].fields["REMEDY"].value = "";  // the dialog writes none
+        break;
+      case kVisit: return SaveVisit(w);
       case kModifyPatient:
         closed = saved = Accepted(*w.modify, [&] { w.modify->findChild<QPushButton*>("saveButton")->click(); });
         break;
       case kPassword:
         closed = Accepted(*w.password, [&] { w.password->findChild<QPushButton*>("okButton")->click(); });
+        if (closed) {  // its one record is the count of rows and the password they hold
+          m_password = w.typed.empty() ? std::string() : w.typed.back();
+          m_model["row PHYSIPWD"].fields["rows"].value = "1";
+          w.typed.clear();
+        }
         break;
-      case kMedia: {
-        if (w.media->List(CMediaFilesDlg::kImage).count() >= 5) break;  // refused before a file is picked
-        const std::string token = NextToken(w);
-        std::filesystem::create_directories(m_picked.Path());
-        std::ofstream(m_picked.Path() / (token + ".jpg")) << token;
-        m_modal.Queue([file = m_picked.Path() / (token + ".jpg")](QDialog& d) {
-          static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
-          return int(QDialog::Accepted);
-        });
-        w.media->OnAdd(CMediaFilesDlg::kImage);
-        saved = w.media->List(CMediaFilesDlg::kImage).findText(QString::fromStdString(token + ".jpg")) >= 0;
-        w.typed = {token};
-        break;
-      }
+      case kMedia: return AddMedia(w);
       case kDiagnosisList: {
-        const std::string token = NextToken(w);
-        m_modal.Queue([token](QDialog& add) {
+        w.typed = {NextToken(w)};
+        m_modal.Queue([token = w.typed[0]](QDialog& add) {
           add.findChild<QLineEdit*>("newDiagnosisEdit")->setText(QString::fromStdString(token));
           add.findChild<QPushButton*>("saveButton")->click();
           return add.result();
         });
         w.diagnosis->OnAddDiagnosis();
         saved = true;  // the list has no refusal but a failure to write, which the check finds
-        w.typed = {token};
         break;
       }
     }
-    if (saved) {
-      m_required[w.kind].insert(w.typed.begin(), w.typed.end());
-      w.typed.clear();
-    }
-    if (closed) w.kind = -1;
+    if (saved) Written(w);
+    if (closed) w.Close();
     return StepOutcome::Done;
   }
 
+  // The visit a row of the follow-up view's list shows.
+  static std::string FlwidAt(CFollowUp& view, int row) {
+    const QTableWidgetItem* item = view.findChild<QTableWidget*>("followUpList")->item(row, CFollowUp::kFlwid);
+    return item ? item->text().toStdString() : std::string();
+  }
+
+  // The follow-up view's new visit: saved, it is a visit of its own with the tokens typed.
+  StepOutcome SaveNewVisit(Window& w) {
+    auto& view = ViewOf<CFollowUp>(w, view::kFollowUp);
+    const int row = view.NewRow();
+    if (view.OnSave()) NewVisitWritten(w, row);
+    return StepOutcome::Done;
+  }
+  // The visit saved from the row: its tokens are the window's, its other fields the program's.
+  void NewVisitWritten(Window& w, int row) {
+    Record& visit = m_model["row FOLLOW " + FlwidAt(ViewOf<CFollowUp>(w, view::kFollowUp), row)];
+    visit.adopt = true;
+    visit.fields["COMP"].typed = true;
+    visit.fields["COMP"].required.insert(w.typed.begin(), w.typed.end());
+    w.typed.clear();
+  }
+
+  // The follow-up Modify: a visit deleted meanwhile is saved anew under a number of its own.
+  StepOutcome SaveVisit(Window& w) {
+    const bool saved = w.visit->OnSave();
+    if (!saved) return StepOutcome::Done;
+    const long flwid = std::strtol(w.visit->m_result.flwid.c_str(), nullptr, 10);
+    if (flwid != w.visitOpened && flwid > 0) {
+      Record& visit = m_model["row FOLLOW " + std::to_string(flwid)];
+      visit.adopt = true;
+      visit.fields["COMP"].typed = true;
+      m_visit = flwid;
+    }
+    Written(w);
+    return StepOutcome::Done;
+  }
+
+  // Media Add: a new file into the lists in turn (sound, video, image).
+  StepOutcome AddMedia(Window& w) {
+    const std::string token = NextToken(w);
+    const int list = m_tokens % 3;
+    const auto kind = CMediaFilesDlg::Kind(list);
+    if (w.media->List(kind).count() >= int(kMaxMediaFiles)) return StepOutcome::Done;  // refused before a file is picked
+    const std::string name = token + kMediaExtensions[list];
+    std::filesystem::create_directories(m_picked.Path());
+    std::ofstream(m_picked.Path() / name) << "media " << name;
+    m_modal.Queue([file = m_picked.Path() / name](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
+      return int(QDialog::Accepted);
+    });
+    const std::vector<std::string> before = MediaList(list);
+    w.media->OnAdd(kind);
+    if (!m_patientGone && before.size() < kMaxMediaFiles) {
+      m_model["row MOREINFO"].fields[kMediaColumns[list]].value = Quote(JoinMediaList(Plus(before, name)));
+      m_model["file Media/" + name].fields["bytes"].value = "media " + name;
+    }
+    return StepOutcome::Done;
+  }
+  static std::vector<std::string> Plus(std::vector<std::string> names, const std::string& name) {
+    names.push_back(name);
+    return names;
+  }
+  // A list of the patient's MOREINFO row as the model holds it.
+  std::vector<std::string> MediaList(int list) const {
+    const auto row = m_model.find("row MOREINFO");
+    if (row == m_model.end()) return {};
+    const auto field = row->second.fields.find(kMediaColumns[list]);
+    if (field == row->second.fields.end() || field->second.value == "NULL") return {};
+    return SplitMediaList(Unquote(field->second.value));
+  }
+
+  // Media Del (the selected file of the next list that has one, images first) or the follow-up view's Delete of the last
+  // visit; nothing else deletes.
+  StepOutcome Delete(Window& w) {
+    if (w.kind == kFollowUp) {
+      auto& view = ViewOf<CFollowUp>(w, view::kFollowUp);
+      const int row = view.NewRow() - 1;
+      if (row < 0) return StepOutcome::NotApplicable;
+      view.SelectRow(row);
+      const std::string flwid = FlwidAt(view, row);
+      prompts_.Queue(platform::PromptAnswer::Yes);
+      view.OnDelete();
+      Forget("row FOLLOW " + flwid);
+      return StepOutcome::Done;
+    }
+    if (w.kind != kMedia) return StepOutcome::NotApplicable;
+    for (int n = 0; n < 3; ++n) {
+      const int list = (2 + w.deletions + n) % 3;  // images first
+      QComboBox& combo = w.media->List(CMediaFilesDlg::Kind(list));
+      if (combo.count() == 0 || combo.currentIndex() < 0) continue;
+      ++w.deletions;
+      const std::string name = combo.currentText().toStdString();
+      prompts_.Queue(platform::PromptAnswer::Yes);
+      w.media->OnDelete(CMediaFilesDlg::Kind(list));
+      if (m_patientGone) return StepOutcome::Done;  // refused: he is gone
+      std::vector<std::string> names = MediaList(list);
+      if (auto at = std::find(names.begin(), names.end(), name); at != names.end()) names.erase(at);
+      m_model["row MOREINFO"].fields[kMediaColumns[list]].value = Quote(JoinMediaList(names));
+      if (!Listed(name)) Forget("file Media/" + name);
+      return StepOutcome::Done;
+    }
+    return StepOutcome::NotApplicable;
+  }
+  // Whether a patient's lists name the file.
+  bool Listed(const std::string& name) {
+    if (kOthersMedia.count(name)) return true;
+    if (!m_model.count("row MOREINFO")) return false;
+    for (int list = 0; list < 3; ++list) {
+      const std::vector<std::string> names = MediaList(list);
+      if (std::find(names.begin(), names.end(), name) != names.end()) return true;
+    }
+    return false;
+  }
+  void Forget(const std::string& key) {
+    if (m_model.erase(key)) m_deleted.insert(key);
+  }
+  static std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+  }
+  static std::string Unquote(const std::string& text) {
+    if (text.size() < 2 || text.front() != '\'') return text;
+    std::string plain;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+      plain += text[i];
+      if (text[i] == '\'') ++i;
+    }
+    return plain;
+  }
+
+  // Leaves the editor as Exit does (a view asks to save what was typed, answered with its default, Yes; a dialog is
+  // closed unsaved) and starts the program again, on the patient when he is there.
+  StepOutcome Restart(Window& w) {
+    if (m_physicianGone || (w.kind < 0 && Held(w) && !m_patientGone)) return StepOutcome::NotApplicable;
+    if (w.kind >= 0 && IsView(w.kind) && Held(w) && !w.typed.empty()) {
+      const int newRow = w.kind == kFollowUp ? ViewOf<CFollowUp>(w, view::kFollowUp).NewRow() : -1;
+      if (!w.app->MainFrame()->LeftPane().Controller().AskToSaveBeforeExit()) return StepOutcome::Done;  // it stays
+      if (w.kind == kFollowUp) {
+        if (ViewOf<CFollowUp>(w, view::kFollowUp).NewRow() != newRow) NewVisitWritten(w, newRow);
+      } else {
+        Written(w);
+      }
+    }
+    w.Close();
+    w.app->ExitInstance();
+    w.app.reset();
+    StartWindow(w);
+    return StepOutcome::Done;
+  }
   StepOutcome Other(int action) {
     Window& b = m_windows[1];
     switch (action) {
@@ -424,14 +788,65 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         if (m_patientGone) return StepOutcome::NotApplicable;
         EXPECT_EQ(DeletePatient(*b.app->Db(), Root(), 12), "");
         m_patientGone = true;
+        DropPatient();
         return StepOutcome::Done;
       case kDeletePhysician:
         if (m_physicianGone) return StepOutcome::NotApplicable;
         EXPECT_EQ(DeletePhysician(*b.app->Db(), Root(), 1), "");
+        if (!m_patientGone) DropPatient();
         m_physicianGone = m_patientGone = true;
+        for (auto it = m_model.begin(); it != m_model.end();)
+          if (OfPhysician1(it->first) && it->first.rfind("file Media/", 0) != 0) {
+            m_deleted.insert(it->first);
+            it = m_model.erase(it);
+          } else {
+            ++it;
+          }
+        m_password.clear();
         return StepOutcome::Done;
-      default: return Restore();
+      case kRestore: return Restore();
+      case kBackup: return Backup();
+      default: return MediaGone();
     }
+  }
+  static std::string MediaName(const std::string& key) { return key.substr(std::string("file Media/").size()); }
+
+  // The patient's records leave the model; a media file another patient lists stays.
+  void DropPatient() {
+    std::set<std::string> media;
+    for (int list = 0; list < 3 && m_model.count("row MOREINFO"); ++list)
+      for (const std::string& name : MediaList(list)) media.insert(name);
+    for (auto it = m_model.begin(); it != m_model.end();) {
+      const bool file = it->first.rfind("file Media/", 0) == 0;
+      if (OfPatient12(it->first) && (!file || (media.count(MediaName(it->first)) && !kOthersMedia.count(MediaName(it->first))))) {
+        m_deleted.insert(it->first);
+        it = m_model.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  // Backup, Current Patient, to the default folder, in window A.
+  StepOutcome Backup() {
+    Window& a = m_windows[0];
+    if (m_physicianGone || m_patientGone || a.app->Context().m_strActivePhysicianId != "1" ||
+        a.app->Context().m_strPatRegNo != "12")
+      return StepOutcome::NotApplicable;
+    CBackupRestoreDlg backup(a.app->Context(), *a.app->Db(), {});
+    backup.findChild<QRadioButton*>("backupRadio")->click();
+    backup.findChild<QRadioButton*>("backupCurrent")->click();
+    Press(backup, "okButton");
+    m_backup = PatientRecords(m_model);
+    return StepOutcome::Done;
+  }
+
+  // The patient's records of a model, the media files he lists with them.
+  Model PatientRecords(const Model& model) const {
+    Model records;
+    for (const auto& [key, record] : model)
+      if (OfPatient12(key)) records[key] = record;
+    return records;
   }
 
   // Restore, Selected Patient/s, patient 12, in window A.
@@ -447,99 +862,188 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     }
     restore.RestoreList()->topLevelItem(0)->setSelected(true);
     Press(restore, "okButton");  // the question before the restore answered with its default, Yes
-    m_patientGone = false;
-    for (int kind = 0; OfPatient(kind); ++kind) {
-      m_others[kind] = m_start[kind];
-      for (const std::string& t : m_required[kind])
-        if (t != "base") m_forbidden[kind].insert(t);
-      m_required[kind] = {"base"};
-    }
+    ++m_restores;
+    RestoreModel();
     return StepOutcome::Done;
   }
 
-  // What the record holds now; nothing when it is not there.
-  std::optional<std::string> Stored(int kind) {
-    switch (kind) {
-      case kPatientForm: return Column("SELECT CITY FROM PBNEW WHERE REG_NO = 12");
-      case kCaseRecord: {
-        const suite::CaseRecordLoad load = suite::ReadCaseRecordFile(suite::CaseRecordPath(Root(), "12"));
-        if (load.state != suite::CaseRecordFileState::Read) return std::nullopt;
-        return load.record[0];
-      }
-      case kReport: {
-        const std::optional<std::string> rtf = StoredReport(Root(), m_report);
-        return rtf ? std::optional(ReportPlainText(rtf)) : std::nullopt;
-      }
-      case kMoreInfo: return Column("SELECT COMMENTS FROM MOREINFO WHERE REG_NO = 12");
-      case kMedia: return Column("SELECT IMAGE FROM MOREINFO WHERE REG_NO = 12");
-      case kDiagnosis: return Column("SELECT group_concat(DIAG1, ' ') FROM CASEANL WHERE REG_NO = 12 HAVING count(*)");
-      case kVisit: return Column("SELECT group_concat(COMP, ' ') FROM FOLLOW WHERE REG_NO = 12 HAVING count(*)");
-      case kModifyPatient: return Column("SELECT MOBILE FROM PBNEW WHERE REG_NO = 12");
-      case kPhysicianForm: return Column("SELECT CITY FROM PHYSIDAT WHERE IDDR = 1");
-      case kPassword: return Column("SELECT '' FROM PHYSIPWD WHERE IDDR = 1");
-      case kDiagnosisList: return platform::ReadFileText(Root() / "datfile" / "diaglst.dat");
-      default: {
-        const ResumeLoad load = ReadResumeFile(ResumePath(Root(), "1"));
-        if (load.state == ResumeFileState::Missing) return std::nullopt;
-        std::string all;
-        for (const std::string& entry : load.entries) all += entry + " ";
-        return all;
-      }
+  // The patient as the backup holds him: his rows, case record, recorded case and report; of the media files the
+  // backup's lists name, the backup's (one another patient lists stays as it is when it is there); the files his
+  // lists named and no list names now are gone (kept in the safety copy).
+  void RestoreModel() {
+    std::set<std::string> listedBefore;
+    for (int list = 0; list < 3 && m_model.count("row MOREINFO"); ++list)
+      for (const std::string& name : MediaList(list)) listedBefore.insert(name);
+    Model now = PatientRecords(m_model);
+    for (const auto& [key, record] : now)
+      if (key.rfind("file Media/", 0) != 0) Forget(key);
+    for (const auto& [key, record] : m_backup) {
+      if (key.rfind("file Media/", 0) == 0) continue;
+      Record restored = record;
+      if (auto was = now.find(key); was != now.end())
+        for (auto& [name, field] : restored.fields) {
+          auto before = was->second.fields.find(name);
+          if (!field.typed || before == was->second.fields.end()) continue;
+          field.forbidden.insert(before->second.forbidden.begin(), before->second.forbidden.end());
+          for (const std::string& t : before->second.required)
+            if (!field.required.count(t)) field.forbidden.insert(t);
+        }
+      m_model[key] = restored;
+      m_deleted.erase(key);
     }
+    std::set<std::string> listedNow;
+    for (int list = 0; list < 3; ++list)
+      for (const std::string& name : MediaList(list)) listedNow.insert(name);
+    for (const std::string& name : listedNow) {
+      const std::string key = "file Media/" + name;
+      if (kOthersMedia.count(name) && m_model.count(key)) continue;
+      if (auto kept = m_backup.find(key); kept != m_backup.end()) m_model[key] = kept->second;
+    }
+    if (kRestoreMovesOutUnlistedMedia)
+      for (const std::string& name : listedBefore)
+        if (!listedNow.count(name) && !kOthersMedia.count(name)) m_model.erase("file Media/" + name);
+    m_patientGone = false;
   }
-  // Every field of the record but the ones the windows type into: the patient's and the physician's rows, the
-  // case record's entries, the resume's entries that hold no typed token. The report is all typed text.
-  std::map<std::string, std::string> OtherFields(int kind) {
-    std::map<std::string, std::string> fields;
-    auto row = [&](const char* table, const char* where) {
+
+  // The first file the patient's lists name that is there is removed from the media folder by hand.
+  StepOutcome MediaGone() {
+    if (m_patientGone) return StepOutcome::NotApplicable;
+    for (int list = 0; list < 3; ++list)
+      for (const std::string& name : MediaList(list))
+        if (m_model.count("file Media/" + name)) {
+          std::filesystem::remove(Root() / "Patdata" / "Media" / name);
+          m_model.erase("file Media/" + name);
+          return StepOutcome::Done;
+        }
+    return StepOutcome::NotApplicable;
+  }
+
+  // Everything the model holds, as it is now: the rows of the patient and the physician, the files under Patdata
+  // (the database, the lock files beside files that are there and the safety copies of the restores excepted) and
+  // the diagnosis list.
+  Model ReadAll() {
+    Model all;
+    auto rows = [&](const char* table, const char* where, const std::string& keyColumn) {
       std::vector<std::string> columns;
       for (auto st = Db().Prepare(std::string("PRAGMA table_info(") + table + ")"); st.Step();)
         columns.push_back(st.ColumnUtf8(1));
-      for (const std::string& column : columns) {
-        if (column == "CITY" || column == "MOBILE") continue;  // typed into by the patient form and Lumetra's
-        auto st = Db().Prepare("SELECT quote(\"" + column + "\") FROM " + table + " WHERE " + where);
-        if (st.Step()) fields[column] = st.ColumnUtf8(0);
+      std::string select;
+      for (const std::string& column : columns) select += (select.empty() ? "" : ", ") + std::string("quote(\"") + column + "\")";
+      for (auto st = Db().Prepare("SELECT " + select + " FROM " + table + " WHERE " + where); st.Step();) {
+        Fields fields;
+        for (std::size_t i = 0; i < columns.size(); ++i) fields[columns[i]] = st.ColumnUtf8(int(i));
+        std::string key = std::string("row ") + table;
+        if (!keyColumn.empty()) key += " " + Unquote(fields[keyColumn]);
+        Record& record = all[key];
+        for (auto& [name, value] : fields) record.fields[name].value = value;
       }
     };
-    switch (kind) {
-      case kPatientForm: row("PBNEW", "REG_NO = 12"); break;
-      case kCaseRecord: {
-        const suite::CaseRecordLoad load = suite::ReadCaseRecordFile(suite::CaseRecordPath(Root(), "12"));
-        if (load.state == suite::CaseRecordFileState::Read)
-          for (std::size_t i = 1; i < load.record.size(); ++i) fields[std::to_string(i)] = load.record[i];
-        break;
+    rows("PBNEW", "REG_NO = 12", "");
+    rows("MOREINFO", "REG_NO = 12", "");
+    rows("FOLLOW", "REG_NO = 12", "FLWID");
+    rows("REPORTS", "REG_NO = 12", "RPT_ID");
+    rows("PHYSIDAT", "IDDR = 1", "");
+    rows("REPGENINFO", "IDDR = 1", "");
+    for (auto st = Db().Prepare("SELECT substr(VSTDATE, 1, 10), IDDR, DIAG1, REMEDY FROM CASEANL WHERE REG_NO = 12");
+         st.Step();) {
+      Record& record = all["row CASEANL " + st.ColumnText(0)];
+      std::string diag1 = st.ColumnText(2), part;
+      std::vector<std::string> parts;
+      for (std::size_t at; (at = diag1.find(" : ")) != std::string::npos; diag1 = diag1.substr(at + 3))
+        parts.push_back(diag1.substr(0, at));
+      parts.push_back(diag1);
+      parts.resize(std::max<std::size_t>(parts.size(), 3));
+      record.fields["IDDR"].value = st.ColumnText(1);
+      record.fields["REMEDY"].value = st.ColumnText(3);
+      record.fields["DIAG1 first"].value = parts[0];
+      for (std::size_t i = 1; i < parts.size(); ++i) record.fields["DIAG1 " + std::to_string(i + 1)].value = parts[i];
+    }
+    for (auto st = Db().Prepare("SELECT count(*) FROM PHYSIPWD WHERE IDDR = 1 HAVING count(*) > 0"); st.Step();)
+      all["row PHYSIPWD"].fields["rows"].value = st.ColumnText(0);
+
+    const std::filesystem::path patdata = Root() / "Patdata";
+    std::set<std::string> locks;
+    for (auto it = std::filesystem::recursive_directory_iterator(patdata); it != std::filesystem::recursive_directory_iterator(); ++it) {
+      const std::string name = it->path().lexically_relative(patdata).generic_string();
+      if (it->is_directory()) {
+        if (name.rfind("BeforeRestore ", 0) == 0) it.disable_recursion_pending();
+        continue;
       }
-      case kPhysicianForm: row("PHYSIDAT", "IDDR = 1"); break;
-      case kResume: {
-        const ResumeLoad load = ReadResumeFile(ResumePath(Root(), "1"));
-        if (load.state == ResumeFileState::Missing) break;
+      if (name.rfind("Patdata.db", 0) == 0) continue;
+      if (name.size() > 5 && name.substr(name.size() - 5) == ".lock") {
+        locks.insert(name);
+        continue;
+      }
+      Record& record = all["file " + name];
+      if (name.size() > 4 && name.substr(name.size() - 4) == ".cas") {
+        const suite::CaseRecordLoad load = suite::ReadCaseRecordFile(it->path());
+        for (std::size_t i = 0; i < load.record.size(); ++i) record.fields[std::to_string(i)].value = load.record[i];
+      } else if (name.size() > 4 && name.substr(name.size() - 4) == ".rep") {
+        record.fields["text"].value = ReportPlainText(std::optional(platform::ReadFileText(it->path())));
+      } else if (name.size() > 4 && name.substr(name.size() - 4) == ".res") {
+        const ResumeLoad load = ReadResumeFile(it->path());
+        std::string typed;
         for (std::size_t i = 0; i < load.entries.size(); ++i) {
           const std::set<std::string> tokens = Tokens(load.entries[i]);
-          if (std::none_of(tokens.begin(), tokens.end(), [](const std::string& t) {
-                return t.size() > 1 && (t[0] == 'a' || t[0] == 'b') && std::isdigit(static_cast<unsigned char>(t[1]));
-              }))
-            fields[std::to_string(i)] = load.entries[i];
+          if (std::any_of(tokens.begin(), tokens.end(), IsTyped))
+            typed += load.entries[i] + " ";
+          else
+            record.fields[std::to_string(i)].value = load.entries[i];
         }
-        break;
+        record.fields["typed"].value = typed;
+      } else {
+        record.fields["bytes"].value = platform::ReadFileText(it->path());
       }
-      default: break;
     }
-    return fields;
+    for (const std::string& lock : locks) {
+      const std::string file = lock.substr(0, lock.size() - 5);
+      if (!all.count("file " + file)) all["file " + lock].fields["bytes"].value = "(a lock file)";
+    }
+    all["file diaglst.dat"].fields["text"].value = platform::ReadFileText(Root() / "datfile" / "diaglst.dat");
+    const auto safetyCopies = std::count_if(
+        std::filesystem::directory_iterator(patdata), std::filesystem::directory_iterator(),
+        [](const auto& entry) { return entry.path().filename().string().rfind("BeforeRestore ", 0) == 0; });
+    if (safetyCopies != m_restores)
+      all["safety copies of the restores"].fields["count"].value = std::to_string(safetyCopies);
+    return all;
   }
-  std::optional<std::string> Column(const char* sql) {
-    auto st = Db().Prepare(sql);
-    return st.Step() ? std::optional(st.ColumnText(0)) : std::nullopt;
+
+  // The rows of every other patient and physician, and of the tables no window writes.
+  std::string OthersDump() {
+    std::string dump;
+    std::vector<std::string> tables;
+    for (auto st = Db().Prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"); st.Step();)
+      tables.push_back(st.ColumnUtf8(0));
+    for (const std::string& table : tables) {
+      if (table == "BACKREST" || table == "sqlite_sequence") continue;
+      std::vector<std::string> columns;
+      for (auto st = Db().Prepare("PRAGMA table_info(\"" + table + "\")"); st.Step();) columns.push_back(st.ColumnUtf8(1));
+      std::string where = "1";
+      if (std::count(columns.begin(), columns.end(), "REG_NO")) where = "\"REG_NO\" IS NOT 12";
+      else if (std::count(columns.begin(), columns.end(), "IDDR")) where = "\"IDDR\" IS NOT 1";
+      std::string select;
+      for (const std::string& column : columns) select += (select.empty() ? "" : " || '|' || ") + std::string("quote(\"") + column + "\")";
+      for (auto st = Db().Prepare("SELECT " + select + " FROM \"" + table + "\" WHERE " + where + " ORDER BY 1");
+           st.Step();)
+        dump += table + ": " + st.ColumnUtf8(0) + "\n";
+    }
+    return dump;
   }
 
   platform::ScriptedModalRunner m_modal;
   platform::TempDir m_backups, m_picked;
   long m_report = 0;
   long m_visit = 0;
+  std::array<int, 2> m_entry{0, 0};  // the case record's entry each window types into
+  platform::db::DateTime m_today;
   std::array<Window, 2> m_windows;
-  std::map<int, std::set<std::string>> m_required, m_forbidden;
-  std::map<int, std::map<std::string, std::string>> m_others, m_start;  // OtherFields as saved, and at the start
+  Model m_model, m_backup;            // what is there, and what the backup holds of the patient
+  std::set<std::string> m_deleted;    // records a deletion removed
+  std::string m_password;             // the password saved last
+  std::string m_others;               // the other patients' and physicians' rows
   bool m_patientGone = false, m_physicianGone = false;
   int m_tokens = 0;
+  std::ptrdiff_t m_restores = 0;
 };
 
 }  // namespace
