@@ -7,7 +7,7 @@
 #                second run only rebuilds what a fault touches)
 #   JOBS=N       build jobs and explorer shares at a time (default 3)
 #   FAULTS="a c" the faults to plant (default: all)
-#   LUMETRA_EXPLORE_SEED=N  the sample's seed (default: the test run's)
+#   SEEDS="1 2"  the sample runs once with each of these seeds (default: the test run's seed; "run" names it)
 set -eu
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 scratch=${SCRATCH:-$repo/build/planted-faults}
@@ -76,12 +76,22 @@ echo "$faults" | while IFS='@' read -r name file script program filter; do
     echo "($name): the fault no longer applies to $file"
     continue
   fi
-  for mode in $modes; do
+  for run in $(for mode in $modes; do
+                if [ "$mode" = sample ]; then for seed in ${SEEDS:-run}; do echo "sample:$seed"; done; else echo "$mode:run"; fi
+              done); do
+    mode=${run%%:*} seed=${run#*:}
     configure "$mode"
-    log=$scratch/fault-${name%%:*}-$mode.log
+    log=$scratch/fault-${name%%:*}-$mode-$seed.log
     start=$(date +%s)
     status=0
-    explore "$mode" "$program" "$filter" "$log" </dev/null || status=$?
+    if [ "$seed" = run ]; then
+      explore "$mode" "$program" "$filter" "$log" </dev/null || status=$?
+    else
+      export LUMETRA_EXPLORE_SEED="$seed"
+      explore "$mode" "$program" "$filter" "$log" </dev/null || status=$?
+      unset LUMETRA_EXPLORE_SEED
+      mode="$mode (seed $seed)"
+    fi
     took=$(($(date +%s) - start))
     if [ "$status" = 2 ]; then
       verdict="did not build (see $log)"
