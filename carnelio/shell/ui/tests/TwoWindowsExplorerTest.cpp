@@ -30,6 +30,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "carnelio/clinical/CaseRecordSections.h"
 #include "carnelio/clinical/ui/CDiagnosisDlg.h"
@@ -66,6 +67,7 @@
 #include "suite/records/MediaLists.h"
 #include "suite/records/PatientBackup.h"
 #include "suite/records/RecordDeletion.h"
+#include "suite/records/tests/KilledAt.h"
 
 using namespace carnelio;
 using namespace suite;
@@ -109,11 +111,13 @@ int RecordOf(int kind) {
 }
 
 // The actions: per window, open each kind, type (and leave it unsaved), type and save, delete (a media file, a
-// visit), leave the editor as Exit does and start again; then the deletions, the restore, the backup and a media
-// file gone from disk.
+// visit), leave the editor as Exit does and start again; both windows open each kind in one step (where two saves
+// meet: the full run reaches a save in each after it in three steps); then the deletions, the restore, the backup
+// and a media file gone from disk.
 enum Action { kOpen = 0, kType = kKinds, kSave, kDelete, kRestart, kPerWindow };
-constexpr int kDeletePatient = 2 * kPerWindow, kDeletePhysician = kDeletePatient + 1, kRestore = kDeletePhysician + 1,
-              kBackup = kRestore + 1, kMediaGone = kBackup + 1, kActions = kMediaGone + 1;
+constexpr int kBothOpen = 2 * kPerWindow, kDeletePatient = kBothOpen + kKinds, kDeletePhysician = kDeletePatient + 1,
+              kRestore = kDeletePhysician + 1, kBackup = kRestore + 1, kMediaGone = kBackup + 1,
+              kKilledBeforeCommit = kMediaGone + 1, kKilledAfterCommit = kKilledBeforeCommit + 1;
 
 std::vector<std::string> ActionNames() {
   std::vector<std::string> names;
@@ -124,8 +128,11 @@ std::vector<std::string> ActionNames() {
     names.push_back(std::string(window) + " deletes");
     names.push_back(std::string(window) + " exits and starts again");
   }
+  for (const char* kind : kKindNames) names.push_back(std::string("A and B open the ") + kind);
   names.insert(names.end(), {"B deletes the patient", "B deletes the physician", "A restores the patient",
-                             "A backs the patient up", "a media file is gone from disk"});
+                             "A backs the patient up", "a media file is gone from disk",
+                             "B's deletion of the patient is killed before its commit",
+                             "B's deletion of the patient is killed after its commit"});
   return names;
 }
 
@@ -248,7 +255,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // The sample opens in one window the editor of a record the other window has open more often: that is where
   // two saves meet.
   double Weight(std::size_t action) override {
-    if (action >= std::size_t(kDeletePatient)) return 1.0;
+    if (action >= std::size_t(kBothOpen)) return 1.0;
     const int what = int(action % kPerWindow);
     const Window& other = m_windows[1 - action / kPerWindow];
     if (what >= kKinds || other.kind < 0) return 1.0;
@@ -265,6 +272,14 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 
   StepOutcome Step(std::size_t action) override {
     if (action >= std::size_t(kDeletePatient)) return Other(int(action));
+    if (action >= std::size_t(kBothOpen)) {
+      const int kind = int(action) - kBothOpen;
+      if (!MayTake(kind) || !MayTake(kPerWindow + kind)) return StepOutcome::NotApplicable;
+      if (Open(m_windows[0], kind) != StepOutcome::Done) return StepOutcome::NotApplicable;
+      if (Open(m_windows[1], kind) == StepOutcome::Done) return StepOutcome::Done;
+      m_windows[0].Close();  // an editor only read: nothing changed
+      return StepOutcome::NotApplicable;
+    }
     Window& w = m_windows[action / kPerWindow];
     const int what = int(action % kPerWindow);
     if (what < kKinds) return Open(w, what);
@@ -367,10 +382,14 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   };
 
   bool MayTake(int action) const {
+    if (action >= kBothOpen && action < kDeletePatient)
+      return MayTake(action - kBothOpen) && MayTake(kPerWindow + action - kBothOpen);
     if (action >= kDeletePatient) {
+      // While a deletion broken off waits for the next program that meets the patient, the commands that replace
+      // or delete his files wait too.
       const CarnelioContext& a = m_windows[0].app->Context();
+      if (m_deletionBroken) return false;
       switch (action) {
-        case kDeletePatient: return !m_patientGone;
         case kDeletePhysician: return !m_physicianGone;
         case kRestore: return !m_physicianGone && a.m_strActivePhysicianId == "1";
         case kBackup: return !m_patientGone && a.m_strActivePhysicianId == "1" && a.m_strPatRegNo == "12";
@@ -383,7 +402,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       return w.kind < 0 && !m_physicianGone && !(OfPatient(what) && m_patientGone) && Held(w, what) &&
              (what != kVisit || m_model.count("row FOLLOW " + std::to_string(m_visit))) &&
              (what != kDiagnosisList || !w.app->Context().m_strPatRegNo.empty());
-    if (what == kRestart) return !m_physicianGone && (w.kind >= 0 || !Held(w) || m_patientGone);
+    if (what == kRestart) return !m_physicianGone && (w.kind >= 0 || !Held(w) || m_patientGone || m_deletionBroken);
     if (w.kind < 0 || !Held(w)) return false;
     if (what == kDelete) return w.kind == kMedia || w.kind == kFollowUp;
     return what == kSave || !SavedAsTyped(w.kind);
@@ -765,7 +784,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // Leaves the editor as Exit does (a view asks to save what was typed, answered with its default, Yes; a dialog is
   // closed unsaved) and starts the program again, on the patient when he is there.
   StepOutcome Restart(Window& w) {
-    if (m_physicianGone || (w.kind < 0 && Held(w) && !m_patientGone)) return StepOutcome::NotApplicable;
+    if (!MayTake(Index(w) * kPerWindow + kRestart)) return StepOutcome::NotApplicable;
     if (w.kind >= 0 && IsView(w.kind) && Held(w) && !w.typed.empty()) {
       const int newRow = w.kind == kFollowUp ? ViewOf<CFollowUp>(w, view::kFollowUp).NewRow() : -1;
       if (!w.app->MainFrame()->LeftPane().Controller().AskToSaveBeforeExit()) return StepOutcome::Done;  // it stays
@@ -779,10 +798,12 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     w.app->ExitInstance();
     w.app.reset();
     StartWindow(w);
+    m_deletionBroken = false;  // the start finished or undid it
     return StepOutcome::Done;
   }
   StepOutcome Other(int action) {
     Window& b = m_windows[1];
+    if (!MayTake(action)) return StepOutcome::NotApplicable;
     switch (action) {
       case kDeletePatient:
         if (m_patientGone) return StepOutcome::NotApplicable;
@@ -806,8 +827,32 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         return StepOutcome::Done;
       case kRestore: return Restore();
       case kBackup: return Backup();
-      default: return MediaGone();
+      case kMediaGone: return MediaGone();
+      default: return KilledDeletion(action == kKilledAfterCommit);
     }
+  }
+
+  // Select Patient > Delete in B, its process killed while it sets the files aside (before the rows go) or after
+  // its commit. Until a program meets the patient or starts, the files wait in the deletion's folder.
+  StepOutcome KilledDeletion(bool committed) {
+    // Killed before the commit, when the last of his files is set aside: his case record and reports are too.
+    const auto files = std::ranges::count_if(PatientFilesOf(Db(), Root(), 12), [](const PatientFile& file) {
+      return std::filesystem::exists(file.path);
+    });
+    int setAside = 0;
+    const bool killed = suite::KilledWhen(
+        Root(), [&](platform::db::Database& db) { DeletePatient(db, Root(), 12); },
+        [&](const char* where) {
+          return committed ? std::string_view(where) == "deletion committed"
+                           : std::string_view(where) == "file set aside" && ++setAside == files;
+        });
+    EXPECT_TRUE(killed) << "the deletion ended before its break point";
+    m_deletionBroken = true;
+    if (committed) {
+      m_patientGone = true;
+      DropPatient();
+    }
+    return StepOutcome::Done;
   }
   static std::string MediaName(const std::string& key) { return key.substr(std::string("file Media/").size()); }
 
@@ -966,7 +1011,10 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     for (auto it = std::filesystem::recursive_directory_iterator(patdata); it != std::filesystem::recursive_directory_iterator(); ++it) {
       const std::string name = it->path().lexically_relative(patdata).generic_string();
       if (it->is_directory()) {
-        if (name.rfind("BeforeRestore ", 0) == 0) it.disable_recursion_pending();
+        // The safety copies of the restores, a broken-off deletion's files (read below) and the files a recovery
+        // kept aside.
+        if (name.rfind("BeforeRestore ", 0) == 0 || name == ".deleting" || name.rfind("Kept ", 0) == 0)
+          it.disable_recursion_pending();
         continue;
       }
       if (name.rfind("Patdata.db", 0) == 0) continue;
@@ -974,27 +1022,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         locks.insert(name);
         continue;
       }
-      Record& record = all["file " + name];
-      if (name.size() > 4 && name.substr(name.size() - 4) == ".cas") {
-        const suite::CaseRecordLoad load = suite::ReadCaseRecordFile(it->path());
-        for (std::size_t i = 0; i < load.record.size(); ++i) record.fields[std::to_string(i)].value = load.record[i];
-      } else if (name.size() > 4 && name.substr(name.size() - 4) == ".rep") {
-        record.fields["text"].value = ReportPlainText(std::optional(platform::ReadFileText(it->path())));
-      } else if (name.size() > 4 && name.substr(name.size() - 4) == ".res") {
-        const ResumeLoad load = ReadResumeFile(it->path());
-        std::string typed;
-        for (std::size_t i = 0; i < load.entries.size(); ++i) {
-          const std::set<std::string> tokens = Tokens(load.entries[i]);
-          if (std::any_of(tokens.begin(), tokens.end(), IsTyped))
-            typed += load.entries[i] + " ";
-          else
-            record.fields[std::to_string(i)].value = load.entries[i];
-        }
-        record.fields["typed"].value = typed;
-      } else {
-        record.fields["bytes"].value = platform::ReadFileText(it->path());
-      }
+      all["file " + name] = ReadFile(it->path());
     }
+    ReadSetAside(patdata, all);
     for (const std::string& lock : locks) {
       const std::string file = lock.substr(0, lock.size() - 5);
       if (!all.count("file " + file)) all["file " + lock].fields["bytes"].value = "(a lock file)";
@@ -1006,6 +1036,62 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     if (safetyCopies != m_restores)
       all["safety copies of the restores"].fields["count"].value = std::to_string(safetyCopies);
     return all;
+  }
+
+  // A file as the model holds it: a case record's entries, a report's text, a resume's entries (those typed into
+  // as one), the bytes of any other.
+  static Record ReadFile(const std::filesystem::path& path) {
+    Record record;
+    const std::string extension = path.extension().string();
+    if (extension == ".cas") {
+      const suite::CaseRecordLoad load = suite::ReadCaseRecordFile(path);
+      for (std::size_t i = 0; i < load.record.size(); ++i) record.fields[std::to_string(i)].value = load.record[i];
+    } else if (extension == ".rep") {
+      record.fields["text"].value = ReportPlainText(std::optional(platform::ReadFileText(path)));
+    } else if (extension == ".res") {
+      const ResumeLoad load = ReadResumeFile(path);
+      std::string typed;
+      for (std::size_t i = 0; i < load.entries.size(); ++i) {
+        const std::set<std::string> tokens = Tokens(load.entries[i]);
+        if (std::any_of(tokens.begin(), tokens.end(), IsTyped))
+          typed += load.entries[i] + " ";
+        else
+          record.fields[std::to_string(i)].value = load.entries[i];
+      }
+      record.fields["typed"].value = typed;
+    } else {
+      record.fields["bytes"].value = platform::ReadFileText(path);
+    }
+    return record;
+  }
+
+  // The files a deletion broken off by a kill set aside (its journal names each and where it lay). Its rows still
+  // there, the next program that meets the patient puts them back: until then a file set aside stands for the one
+  // in its place. Its rows gone, they are the deleted patient's, which the next start deletes. Anything else there,
+  // or a broken-off deletion after a start, is for nobody.
+  void ReadSetAside(const std::filesystem::path& patdata, Model& all) {
+    const std::filesystem::path pending = patdata / ".deleting";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(pending, ec)) return;
+    const bool undone = all.count("row PBNEW") > 0;
+    for (const auto& own : std::filesystem::directory_iterator(pending)) {
+      std::map<std::string, std::filesystem::path> journal;  // a file set aside, and where it lay
+      std::istringstream lines(platform::ReadFileText(own.path() / "journal"));
+      for (std::string line; std::getline(lines, line);)
+        if (const auto tab = line.find('\t'); tab != std::string::npos)
+          journal[line.substr(0, tab)] = line.substr(tab + 1);
+      for (const auto& file : std::filesystem::directory_iterator(own.path())) {
+        const std::string name = file.path().filename().string();
+        const auto lay = journal.find(name);
+        if (m_deletionBroken && name == "journal") continue;
+        if (m_deletionBroken && lay != journal.end()) {
+          const std::string key = "file " + std::filesystem::path(lay->second).lexically_relative(patdata).generic_string();
+          if (undone && !all.count(key)) all[key] = ReadFile(file.path());
+          continue;
+        }
+        all["file .deleting/" + name].fields["bytes"].value = "(left by a deletion)";
+      }
+    }
   }
 
   // The rows of every other patient and physician, and of the tables no window writes.
@@ -1042,6 +1128,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   std::string m_password;             // the password saved last
   std::string m_others;               // the other patients' and physicians' rows
   bool m_patientGone = false, m_physicianGone = false;
+  bool m_deletionBroken = false;  // a deletion broken off by a kill, not yet finished or undone
   int m_tokens = 0;
   std::ptrdiff_t m_restores = 0;
 };
@@ -1050,7 +1137,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 
 TEST(TwoWindowsExplorer, NoSaveUndoesAnotherWindowsSaveARestoreOrADeletion) {
   platform::testing::ExploreOptions options;
-  options.maxDepth = 4;
+  options.maxDepth = 3;
   // Long sequences (a world is cheap): a lost write needs both windows on one record, each saving, and the steps
   // between may close either.
   options.sampleSize = 100;
