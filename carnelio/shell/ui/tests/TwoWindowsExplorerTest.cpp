@@ -63,6 +63,7 @@
 #include "suite/patients/PatientHold.h"
 #include "suite/patients/PhysicianPassword.h"
 #include "suite/patients/ui/CPatientDetailsDlg.h"
+#include "suite/patients/ui/CSelectFolderDialog.h"
 #include "suite/patients/ui/PatientFields.h"
 #include "suite/records/MediaLists.h"
 #include "suite/records/PatientBackup.h"
@@ -117,7 +118,8 @@ int RecordOf(int kind) {
 enum Action { kOpen = 0, kType = kKinds, kSave, kDelete, kRestart, kPerWindow };
 constexpr int kBothOpen = 2 * kPerWindow, kDeletePatient = kBothOpen + kKinds, kDeletePhysician = kDeletePatient + 1,
               kRestore = kDeletePhysician + 1, kBackup = kRestore + 1, kMediaGone = kBackup + 1,
-              kKilledBeforeCommit = kMediaGone + 1, kKilledAfterCommit = kKilledBeforeCommit + 1;
+              kKilledBeforeCommit = kMediaGone + 1, kKilledAfterCommit = kKilledBeforeCommit + 1,
+              kUndoRestore = kKilledAfterCommit + 1;
 
 std::vector<std::string> ActionNames() {
   std::vector<std::string> names;
@@ -132,7 +134,8 @@ std::vector<std::string> ActionNames() {
   names.insert(names.end(), {"B deletes the patient", "B deletes the physician", "A restores the patient",
                              "A backs the patient up", "a media file is gone from disk",
                              "B's deletion of the patient is killed before its commit",
-                             "B's deletion of the patient is killed after its commit"});
+                             "B's deletion of the patient is killed after its commit",
+                             "A restores the patient from the last restore's safety copy"});
   return names;
 }
 
@@ -286,6 +289,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     if (what == kRestart) return Restart(w);
     if (w.kind < 0 || !Held(w)) return StepOutcome::NotApplicable;
     if (what == kDelete) return Delete(w);
+    if (what == kType && w.kind == kMedia) return AddTakenName(w);
     if (what == kType && SavedAsTyped(w.kind)) return StepOutcome::NotApplicable;
     if (SavedAsTyped(w.kind)) return Save(w);
     Type(w);
@@ -392,6 +396,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       switch (action) {
         case kDeletePhysician: return !m_physicianGone;
         case kRestore: return !m_physicianGone && a.m_strActivePhysicianId == "1";
+        case kUndoRestore:
+          return !m_physicianGone && a.m_strActivePhysicianId == "1" && m_beforeRestore.count("row PBNEW");
         case kBackup: return !m_patientGone && a.m_strActivePhysicianId == "1" && a.m_strPatRegNo == "12";
         default: return !m_patientGone;
       }
@@ -405,7 +411,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     if (what == kRestart) return !m_physicianGone && (w.kind >= 0 || !Held(w) || m_patientGone || m_deletionBroken);
     if (w.kind < 0 || !Held(w)) return false;
     if (what == kDelete) return w.kind == kMedia || w.kind == kFollowUp;
-    return what == kSave || !SavedAsTyped(w.kind);
+    return what == kSave || w.kind == kMedia || !SavedAsTyped(w.kind);
   }
 
   void StartWindow(Window& w) {
@@ -708,6 +714,28 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     }
     return StepOutcome::Done;
   }
+  // Media Add of a file named as one a list holds (his own whose file is gone, else the one another patient lists
+  // too): a name any list holds is taken, file present or not, and nothing changes.
+  StepOutcome AddTakenName(Window& w) {
+    std::string name = *kOthersMedia.begin();
+    int list = CMediaFilesDlg::kImage;
+    for (int l = 0; l < 3; ++l)
+      for (const std::string& listed : MediaList(l))
+        if (!m_model.count("file Media/" + listed) && name == *kOthersMedia.begin()) {
+          name = listed;
+          list = l;
+        }
+    const auto kind = CMediaFilesDlg::Kind(list);
+    if (w.media->List(kind).count() >= int(kMaxMediaFiles)) return StepOutcome::Done;  // refused before a file is picked
+    std::filesystem::create_directories(m_picked.Path());
+    std::ofstream(m_picked.Path() / name) << "another " << name;
+    m_modal.Queue([file = m_picked.Path() / name](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
+      return int(QDialog::Accepted);
+    });
+    w.media->OnAdd(kind);
+    return StepOutcome::Done;
+  }
   static std::vector<std::string> Plus(std::vector<std::string> names, const std::string& name) {
     names.push_back(name);
     return names;
@@ -825,7 +853,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
           }
         m_password.clear();
         return StepOutcome::Done;
-      case kRestore: return Restore();
+      case kRestore:
+      case kUndoRestore: return Restore(action == kUndoRestore);
       case kBackup: return Backup();
       case kMediaGone: return MediaGone();
       default: return KilledDeletion(action == kKilledAfterCommit);
@@ -894,35 +923,56 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return records;
   }
 
-  // Restore, Selected Patient/s, patient 12, in window A.
-  StepOutcome Restore() {
+  // Restore, Selected Patient/s, patient 12, in window A: from the default folder's backup, or from the safety copy
+  // the last restore made (a folder chosen).
+  StepOutcome Restore(bool undo) {
     Window& a = m_windows[0];
-    if (m_physicianGone || a.app->Context().m_strActivePhysicianId != "1") return StepOutcome::NotApplicable;
     CBackupRestoreDlg restore(a.app->Context(), *a.app->Db(), {});
+    restore.SetVolumeProbe([](const std::string&) { return VolumeKind::Fixed; });
     restore.findChild<QRadioButton*>("restoreRadio")->click();
     restore.findChild<QRadioButton*>("restoreSelected")->click();
+    if (undo) {
+      m_modal.Queue([folder = m_lastSafetyCopy](QDialog& d) {
+        auto& picker = dynamic_cast<suite::CSelectFolderDialog&>(d);
+        picker.TryFolder(QString::fromStdString(folder.string()));
+        return picker.result();
+      });
+      restore.findChild<QRadioButton*>("restoreChosen")->click();  // asks for the folder first
+    }
     if (restore.RestoreList()->topLevelItemCount() != 1) {
       ADD_FAILURE() << "the backup lists no patient 12";
       return StepOutcome::NotApplicable;
     }
     restore.RestoreList()->topLevelItem(0)->setSelected(true);
+    const Model before = PatientRecords(m_model);
+    const std::set<std::filesystem::path> copies = SafetyCopies();
     Press(restore, "okButton");  // the question before the restore answered with its default, Yes
+    for (const std::filesystem::path& copy : SafetyCopies())
+      if (!copies.count(copy)) m_lastSafetyCopy = copy;
     ++m_restores;
-    RestoreModel();
+    RestoreModel(undo ? m_beforeRestore : m_backup);
+    m_beforeRestore = before;
     return StepOutcome::Done;
+  }
+  // The safety copies of the restores.
+  std::set<std::filesystem::path> SafetyCopies() const {
+    std::set<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(Root() / "Patdata"))
+      if (entry.path().filename().string().rfind("BeforeRestore ", 0) == 0) copies.insert(entry.path());
+    return copies;
   }
 
   // The patient as the backup holds him: his rows, case record, recorded case and report; of the media files the
   // backup's lists name, the backup's (one another patient lists stays as it is when it is there); the files his
   // lists named and no list names now are gone (kept in the safety copy).
-  void RestoreModel() {
+  void RestoreModel(const Model& backup) {
     std::set<std::string> listedBefore;
     for (int list = 0; list < 3 && m_model.count("row MOREINFO"); ++list)
       for (const std::string& name : MediaList(list)) listedBefore.insert(name);
     Model now = PatientRecords(m_model);
     for (const auto& [key, record] : now)
       if (key.rfind("file Media/", 0) != 0) Forget(key);
-    for (const auto& [key, record] : m_backup) {
+    for (const auto& [key, record] : backup) {
       if (key.rfind("file Media/", 0) == 0) continue;
       Record restored = record;
       if (auto was = now.find(key); was != now.end())
@@ -932,6 +982,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
           field.forbidden.insert(before->second.forbidden.begin(), before->second.forbidden.end());
           for (const std::string& t : before->second.required)
             if (!field.required.count(t)) field.forbidden.insert(t);
+          for (const std::string& t : field.required) field.forbidden.erase(t);  // an undo brings them back
         }
       m_model[key] = restored;
       m_deleted.erase(key);
@@ -942,7 +993,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     for (const std::string& name : listedNow) {
       const std::string key = "file Media/" + name;
       if (kOthersMedia.count(name) && m_model.count(key)) continue;
-      if (auto kept = m_backup.find(key); kept != m_backup.end()) m_model[key] = kept->second;
+      if (auto kept = backup.find(key); kept != backup.end()) m_model[key] = kept->second;
     }
     if (kRestoreMovesOutUnlistedMedia)
       for (const std::string& name : listedBefore)
@@ -1030,11 +1081,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       if (!all.count("file " + file)) all["file " + lock].fields["bytes"].value = "(a lock file)";
     }
     all["file diaglst.dat"].fields["text"].value = platform::ReadFileText(Root() / "datfile" / "diaglst.dat");
-    const auto safetyCopies = std::count_if(
-        std::filesystem::directory_iterator(patdata), std::filesystem::directory_iterator(),
-        [](const auto& entry) { return entry.path().filename().string().rfind("BeforeRestore ", 0) == 0; });
-    if (safetyCopies != m_restores)
-      all["safety copies of the restores"].fields["count"].value = std::to_string(safetyCopies);
+    if (const std::size_t copies = SafetyCopies().size(); copies != m_restores)
+      all["safety copies of the restores"].fields["count"].value = std::to_string(copies);
     return all;
   }
 
@@ -1124,13 +1172,15 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   platform::db::DateTime m_today;
   std::array<Window, 2> m_windows;
   Model m_model, m_backup;            // what is there, and what the backup holds of the patient
+  Model m_beforeRestore;              // what the last restore's safety copy holds of him
+  std::filesystem::path m_lastSafetyCopy;
   std::set<std::string> m_deleted;    // records a deletion removed
   std::string m_password;             // the password saved last
   std::string m_others;               // the other patients' and physicians' rows
   bool m_patientGone = false, m_physicianGone = false;
   bool m_deletionBroken = false;  // a deletion broken off by a kill, not yet finished or undone
   int m_tokens = 0;
-  std::ptrdiff_t m_restores = 0;
+  std::size_t m_restores = 0;
 };
 
 }  // namespace
