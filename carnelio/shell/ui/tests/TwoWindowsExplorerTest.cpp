@@ -119,7 +119,7 @@ enum Action { kOpen = 0, kType = kKinds, kSave, kDelete, kRestart, kPerWindow };
 constexpr int kBothOpen = 2 * kPerWindow, kDeletePatient = kBothOpen + kKinds, kDeletePhysician = kDeletePatient + 1,
               kRestore = kDeletePhysician + 1, kBackup = kRestore + 1, kMediaGone = kBackup + 1,
               kKilledBeforeCommit = kMediaGone + 1, kKilledAfterCommit = kKilledBeforeCommit + 1,
-              kUndoRestore = kKilledAfterCommit + 1;
+              kUndoRestore = kKilledAfterCommit + 1, kNewPhysician = kUndoRestore + 1;
 
 std::vector<std::string> ActionNames() {
   std::vector<std::string> names;
@@ -135,7 +135,8 @@ std::vector<std::string> ActionNames() {
                              "A backs the patient up", "a media file is gone from disk",
                              "B's deletion of the patient is killed before its commit",
                              "B's deletion of the patient is killed after its commit",
-                             "A restores the patient from the last restore's safety copy"});
+                             "A restores the patient from the last restore's safety copy",
+                             "a new physician is given number 1"});
   return names;
 }
 
@@ -343,6 +344,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     if (!m_password.empty() && !m_physicianGone &&
         CheckPhysicianPassword(Db(), 1, m_password) != PasswordCheck::Accepted)
       differences += "the password saved last, " + m_password + ", is not the physician's; ";
+    differences += m_wrongWrites;
+    m_wrongWrites.clear();
     if (const std::string others = OthersDump(); others != m_others)
       differences += "the rows of another patient or physician changed; ";
     return differences;
@@ -365,6 +368,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     std::vector<std::string> typed;  // tokens typed since it last read or wrote
     long visitOpened = 0;            // the visit its Modify opened
     int deletions = 0;               // media Del takes the lists in turn
+    int generation = 0;              // the physician 1 it logged in as: the first, or one given his number since
 
     void Close() {
       for (QDialog* open : std::initializer_list<QDialog*>{moreInfo.get(), media.get(), diagnosis.get(), visit.get(),
@@ -393,7 +397,10 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       // or delete his files wait too.
       const CarnelioContext& a = m_windows[0].app->Context();
       if (m_deletionBroken) return false;
+      // The patient's backups are the deleted physician's: his number given again, they are not the new one's.
+      if ((action == kRestore || action == kUndoRestore || action == kBackup) && m_generation > 0) return false;
       switch (action) {
+        case kNewPhysician: return m_physicianGone;
         case kDeletePhysician: return !m_physicianGone;
         case kRestore: return !m_physicianGone && a.m_strActivePhysicianId == "1";
         case kUndoRestore:
@@ -416,6 +423,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 
   void StartWindow(Window& w) {
     w.app = Start();
+    w.generation = m_generation;
     if (!m_patientGone) OpenPatient12(*w.app);
     w.app->Context().m_strBackupPath = m_backups.Path().string() + "/";
   }
@@ -619,7 +627,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       case kResume:
         w.resume->SaveResume();
         saved = !w.resume->IsApplyEnabled();
-        if (saved && !m_model.count("file Reports/1.res")) m_model["file Reports/1.res"].adopt = true;
+        if (saved && w.generation == m_generation && !m_model.count("file Reports/1.res"))
+          m_model["file Reports/1.res"].adopt = true;
         break;
       case kMoreInfo: saved = w.moreInfo->OnSave(); break;
       case kDiagnosis:
@@ -650,6 +659,12 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         saved = true;  // the list has no refusal but a failure to write, which the check finds
         break;
       }
+    }
+    if ((saved || closed) && (w.kind == kPhysicianForm || w.kind == kResume || w.kind == kPassword) &&
+        w.generation != m_generation) {
+      m_wrongWrites += std::string(Index(w) == 0 ? "A" : "B") + "'s " + kKindNames[w.kind] +
+                       " was saved for the physician given the number of the one it logged in as; ";
+      saved = false;
     }
     if (saved) Written(w);
     if (closed) w.Close();
@@ -857,6 +872,16 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       case kUndoRestore: return Restore(action == kUndoRestore);
       case kBackup: return Backup();
       case kMediaGone: return MediaGone();
+      case kNewPhysician: {
+        // Another window (or program) adds a physician under the deleted one's number: the windows that logged in as
+        // the deleted one write nothing for him; started again, they are his.
+        AddPhysician(1, "Xeno", "Later");
+        m_physicianGone = false;
+        ++m_generation;
+        m_deleted.erase("row PHYSIDAT");
+        m_model["row PHYSIDAT"].adopt = true;
+        return StepOutcome::Done;
+      }
       default: return KilledDeletion(action == kKilledAfterCommit);
     }
   }
@@ -1178,7 +1203,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   std::string m_password;             // the password saved last
   std::string m_others;               // the other patients' and physicians' rows
   bool m_patientGone = false, m_physicianGone = false;
-  bool m_deletionBroken = false;  // a deletion broken off by a kill, not yet finished or undone
+  bool m_deletionBroken = false;
+  int m_generation = 0;        // how often physician 1's number was given to a new physician
+  std::string m_wrongWrites;  // saves a window should have refused  // a deletion broken off by a kill, not yet finished or undone
   int m_tokens = 0;
   std::size_t m_restores = 0;
 };
