@@ -47,6 +47,7 @@
 #include "carnelio/physicians/ui/PhysicianFields.h"
 #include "carnelio/shell/NavigationController.h"
 #include "carnelio/shell/ui/CBackupRestoreDlg.h"
+#include "carnelio/shell/ui/CChoosePatientDlg.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
 #include "carnelio/shell/ui/CMediaFilesDlg.h"
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
@@ -64,6 +65,7 @@
 #include "suite/patients/PhysicianPassword.h"
 #include "suite/patients/ui/CPatientDetailsDlg.h"
 #include "suite/patients/ui/CSelectFolderDialog.h"
+#include "suite/patients/ui/PatientListPanel.h"
 #include "suite/patients/ui/PatientFields.h"
 #include "suite/records/MediaLists.h"
 #include "suite/records/PatientBackup.h"
@@ -115,7 +117,7 @@ int RecordOf(int kind) {
 // visit), leave the editor as Exit does and start again; both windows open each kind in one step (where two saves
 // meet: the full run reaches a save in each after it in three steps); then the deletions, the restore, the backup
 // and a media file gone from disk.
-enum Action { kOpen = 0, kType = kKinds, kSave, kDelete, kRestart, kPerWindow };
+enum Action { kOpen = 0, kType = kKinds, kSave, kDelete, kRestart, kSelect, kPerWindow };
 constexpr int kBothOpen = 2 * kPerWindow, kDeletePatient = kBothOpen + kKinds, kDeletePhysician = kDeletePatient + 1,
               kRestore = kDeletePhysician + 1, kBackup = kRestore + 1, kMediaGone = kBackup + 1,
               kKilledBeforeCommit = kMediaGone + 1, kKilledAfterCommit = kKilledBeforeCommit + 1,
@@ -129,6 +131,7 @@ std::vector<std::string> ActionNames() {
     names.push_back(std::string(window) + " types and saves");
     names.push_back(std::string(window) + " deletes");
     names.push_back(std::string(window) + " exits and starts again");
+    names.push_back(std::string(window) + " selects the patient");
   }
   for (const char* kind : kKindNames) names.push_back(std::string("A and B open the ") + kind);
   names.insert(names.end(), {"B deletes the patient", "B deletes the physician", "A restores the patient",
@@ -288,6 +291,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     const int what = int(action % kPerWindow);
     if (what < kKinds) return Open(w, what);
     if (what == kRestart) return Restart(w);
+    if (what == kSelect) return Select(w);
     if (w.kind < 0 || !Held(w)) return StepOutcome::NotApplicable;
     if (what == kDelete) return Delete(w);
     if (what == kType && w.kind == kMedia) return AddTakenName(w);
@@ -416,6 +420,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
              (what != kVisit || m_model.count("row FOLLOW " + std::to_string(m_visit))) &&
              (what != kDiagnosisList || !w.app->Context().m_strPatRegNo.empty());
     if (what == kRestart) return !m_physicianGone && (w.kind >= 0 || !Held(w) || m_patientGone || m_deletionBroken);
+    if (what == kSelect)
+      return w.kind < 0 && !m_patientGone && w.generation == m_generation &&
+             (!Held(w, kPatientForm) || m_deletionBroken);
     if (w.kind < 0 || !Held(w)) return false;
     if (what == kDelete) return w.kind == kMedia || w.kind == kFollowUp;
     return what == kSave || w.kind == kMedia || !SavedAsTyped(w.kind);
@@ -822,6 +829,20 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       if (text[i] == '\'') ++i;
     }
     return plain;
+  }
+
+  // Select Patient, the patient found by his first name, Open: a window that let him go takes him again; one that
+  // meets him while a deletion broken off set his files aside finishes or undoes it first.
+  StepOutcome Select(Window& w) {
+    if (!MayTake(Index(w) * kPerWindow + kSelect)) return StepOutcome::NotApplicable;
+    CChoosePatientDlg choose(*w.app);
+    choose.Panel().SearchEdit(1)->setText("tobin");
+    choose.OnOpen();
+    const std::filesystem::path pending = Root() / "Patdata" / ".deleting";
+    std::error_code ec;
+    if (m_deletionBroken && (!std::filesystem::exists(pending, ec) || std::filesystem::is_empty(pending, ec)))
+      m_deletionBroken = false;  // met, the deletion was finished or undone
+    return StepOutcome::Done;
   }
 
   // Leaves the editor as Exit does (a view asks to save what was typed, answered with its default, Yes; a dialog is
