@@ -121,7 +121,8 @@ enum Action { kOpen = 0, kType = kKinds, kSave, kDelete, kRestart, kSelect, kPer
 constexpr int kBothOpen = 2 * kPerWindow, kDeletePatient = kBothOpen + kKinds, kDeletePhysician = kDeletePatient + 1,
               kRestore = kDeletePhysician + 1, kBackup = kRestore + 1, kMediaGone = kBackup + 1,
               kKilledBeforeCommit = kMediaGone + 1, kKilledAfterCommit = kKilledBeforeCommit + 1,
-              kUndoRestore = kKilledAfterCommit + 1, kNewPhysician = kUndoRestore + 1;
+              kUndoRestore = kKilledAfterCommit + 1, kNewPhysician = kUndoRestore + 1,
+              kRestoreWhileSaving = kNewPhysician + 1;
 
 std::vector<std::string> ActionNames() {
   std::vector<std::string> names;
@@ -139,7 +140,8 @@ std::vector<std::string> ActionNames() {
                              "B's deletion of the patient is killed before its commit",
                              "B's deletion of the patient is killed after its commit",
                              "A restores the patient from the last restore's safety copy",
-                             "a new physician is given number 1"});
+                             "a new physician is given number 1",
+                             "A restores the patient while B types and saves"});
   return names;
 }
 
@@ -407,6 +409,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         case kNewPhysician: return m_physicianGone;
         case kDeletePhysician: return !m_physicianGone;
         case kRestore: return !m_physicianGone && a.m_strActivePhysicianId == "1";
+        case kRestoreWhileSaving:
+          return !m_physicianGone && a.m_strActivePhysicianId == "1" && m_windows[1].kind >= 0 &&
+                 OfPatient(m_windows[1].kind) && !SavedAsTyped(m_windows[1].kind) && Held(m_windows[1]);
         case kUndoRestore:
           return !m_physicianGone && a.m_strActivePhysicianId == "1" && m_beforeRestore.count("row PBNEW");
         case kBackup: return !m_patientGone && a.m_strActivePhysicianId == "1" && a.m_strPatRegNo == "12";
@@ -891,6 +896,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         return StepOutcome::Done;
       case kRestore:
       case kUndoRestore: return Restore(action == kUndoRestore);
+      case kRestoreWhileSaving: return RestoreWhileSaving();
       case kBackup: return Backup();
       case kMediaGone: return MediaGone();
       case kNewPhysician: {
@@ -1000,6 +1006,26 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     m_beforeRestore = before;
     return StepOutcome::Done;
   }
+  // A's restore, and B's save of the patient's record when the restore has committed its rows and not yet placed
+  // his files: the restore holds what it replaces for its whole length, so the save is refused (or waits).
+  StepOutcome RestoreWhileSaving() {
+    Window& b = m_windows[1];
+    bool saved = false;
+    suite::SetBreakPointHook([&](const char* where) {
+      if (std::string_view(where) != "committed" || saved) return;
+      saved = true;  // once (the hook stays set to the restore's end)
+      Type(b);
+      const std::vector<std::string> typed = b.typed;
+      Save(b);
+      if (b.typed.empty() && !typed.empty())
+        m_wrongWrites += "B's " + std::string(kKindNames[b.kind < 0 ? kPatientForm : b.kind]) +
+                         " was saved while A's restore replaced the patient; ";
+    });
+    const StepOutcome outcome = Restore(false);
+    suite::SetBreakPointHook({});
+    return outcome;
+  }
+
   // The safety copies of the restores.
   std::set<std::filesystem::path> SafetyCopies() const {
     std::set<std::filesystem::path> copies;
