@@ -7,7 +7,8 @@
 #                second run only rebuilds what a fault touches)
 #   JOBS=N       build jobs and explorer shares at a time (default 3)
 #   FAULTS="a c" the faults to plant (default: all)
-#   SEEDS="1 2"  the sample runs once with each of these seeds (default: the test run's seed; "run" names it)
+#   SEEDS="1 2"  the sample runs once with each of these seeds, side by side (default: the test run's seed;
+#                "run" names it)
 set -eu
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 scratch=${SCRATCH:-$repo/build/planted-faults}
@@ -52,18 +53,25 @@ configure() {
   esac
 }
 
-# Runs one explorer in one mode on the tree as it is; its output goes to $log.
+# Builds one explorer for one mode; its output goes to $log.
+build() {
+  case $1 in
+    sample) cmake --build "$tree/build/test" -j "$jobs" --target "$2" >"$3" 2>&1 ;;
+    full) cmake --build "$tree/build/explore" -j "$jobs" --target "$2" >"$3" 2>&1 ;;
+  esac
+}
+
+# Runs one explorer in one mode on the tree as it is, the sample with a seed ("run": the test run's); its output
+# goes to $log.
 explore() {
-  mode=$1 program=$2 filter=$3 log=$4
+  mode=$1 program=$2 filter=$3 log=$4 seed=$5
   case $mode in
     sample)
-      cmake --build "$tree/build/test" -j "$jobs" --target "$program" >"$log" 2>&1 || return 2
-      env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 LUMETRA_SOURCE_DIR="$tree" \
-        LUMETRA_BUILD_DIR="$tree/build/test" sh "$tree/cmake/run-isolated.sh" "$tree/build/test/test-home/$program" \
-        "$tree/build/test/bin/$program" --gtest_filter="$filter" >>"$log" 2>&1 ;;
-    full)
-      cmake --build "$tree/build/explore" -j "$jobs" --target "$program" >"$log" 2>&1 || return 2
-      sh "$tree/tools/explore/run-shards.sh" "$tree/build/explore" "$jobs" "$program:$filter" >>"$log" 2>&1 ;;
+      if [ "$seed" != run ]; then set -- LUMETRA_EXPLORE_SEED="$seed"; else set --; fi
+      env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 LUMETRA_SOURCE_DIR="$tree" "$@" \
+        LUMETRA_BUILD_DIR="$tree/build/test" sh "$tree/cmake/run-isolated.sh" \
+        "$tree/build/test/test-home/$program-$seed" "$tree/build/test/bin/$program" --gtest_filter="$filter" >"$log" 2>&1 ;;
+    full) sh "$tree/tools/explore/run-shards.sh" "$tree/build/explore" "$jobs" "$program:$filter" >"$log" 2>&1 ;;
   esac
 }
 
@@ -76,31 +84,39 @@ echo "$faults" | while IFS='@' read -r name file script program filter; do
     echo "($name): the fault no longer applies to $file"
     continue
   fi
-  for run in $(for mode in $modes; do
-                if [ "$mode" = sample ]; then for seed in ${SEEDS:-run}; do echo "sample:$seed"; done; else echo "$mode:run"; fi
-              done); do
-    mode=${run%%:*} seed=${run#*:}
+  for mode in $modes; do
     configure "$mode"
-    log=$scratch/fault-${name%%:*}-$mode-$seed.log
     start=$(date +%s)
-    status=0
-    if [ "$seed" = run ]; then
-      explore "$mode" "$program" "$filter" "$log" </dev/null || status=$?
-    else
-      export LUMETRA_EXPLORE_SEED="$seed"
-      explore "$mode" "$program" "$filter" "$log" </dev/null || status=$?
-      unset LUMETRA_EXPLORE_SEED
-      mode="$mode (seed $seed)"
+    if ! build "$mode" "$program" "$scratch/fault-${name%%:*}-$mode-build.log"; then
+      echo "($name) $mode: did not build (see $scratch/fault-${name%%:*}-$mode-build.log)"
+      continue
     fi
-    took=$(($(date +%s) - start))
-    if [ "$status" = 2 ]; then
-      verdict="did not build (see $log)"
-    elif [ "$status" != 0 ] && grep -q 'sequence: ' "$log"; then
-      verdict="caught ($(grep -m1 'sequence: ' "$log" | sed 's/^ *//'))"
-    else
-      verdict="not caught"
-    fi
-    echo "($name) $mode: $verdict in ${took} s"
+    built=$(($(date +%s) - start))
+    # The sample's seeds side by side, each in a home folder of its own.
+    seeds=run
+    [ "$mode" = sample ] && seeds=${SEEDS:-run}
+    for seed in $seeds; do
+      log=$scratch/fault-${name%%:*}-$mode-$seed.log
+      (
+        began=$(date +%s)
+        status=0
+        explore "$mode" "$program" "$filter" "$log" "$seed" </dev/null || status=$?
+        echo "$status $(($(date +%s) - began))" >"$log.status"
+      ) &
+    done
+    wait
+    for seed in $seeds; do
+      log=$scratch/fault-${name%%:*}-$mode-$seed.log
+      read -r status took <"$log.status"
+      if [ "$status" != 0 ] && grep -q 'sequence: ' "$log"; then
+        verdict="caught ($(grep -m1 'sequence: ' "$log" | sed 's/^ *//'))"
+      else
+        verdict="not caught"
+      fi
+      label=$mode
+      [ "$seed" != run ] && label="$mode (seed $seed)"
+      echo "($name) $label: $verdict in ${took} s (built in ${built} s)"
+    done
   done
   cp -p "$original" "$tree/$file"
   touch "$tree/$file"  # rebuilt as it is for the next fault
