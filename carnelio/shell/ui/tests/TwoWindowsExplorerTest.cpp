@@ -1,9 +1,12 @@
 // Two Carnelio windows on one data root, explored: sequences of opening an editor of patient 12 or of physician 1
 // (the patient form, the case record (Complaints in A, Mind in B), his saved report, More Info., his media files,
 // the diagnosis of today, a follow-up visit's Modify, the follow-up view's new visit, Lumetra's Modify Patient
-// beside the window, Physician Details, the resume, the password, the diagnosis list) in window A or B, typing
-// into it, saving it, deleting in it (a media file, a visit), leaving it as Exit does and starting again; deleting
-// the patient or the physician in B, backing the patient up and restoring him in A, and a media file gone from disk.
+// beside the window, Physician Details, the resume, the password, the diagnosis list) in window A or B or both at
+// once, typing into it, saving it, deleting in it (a media file, a visit), adding a media file of a name a list
+// holds, leaving it as Exit does and starting again, Select Patient; deleting the patient or the physician in B (the
+// patient's deletion also killed before or after its commit), a new physician given the deleted one's number,
+// backing the patient up and restoring him in A (also while B saves, and from the last restore's safety copy), and
+// a media file gone from disk.
 //
 // The model holds every record a step may touch: the patient's and the physician's rows (every column), and every
 // file under Patdata (the case record's every entry, the recorded case, the reports, the media files, the resume),
