@@ -2,7 +2,9 @@
 // Carnelio's working context: what its views and dialogs share and change while the program runs (the data
 // root, the active physician, the current patient, the case-record section, the report type and a few
 // working flags). The application object owns one; views and dialogs get it through their constructors.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/db/DateTime.h"
@@ -16,6 +18,10 @@ struct CarnelioContext {
 
   std::string m_strActivePhysicianId;  // IDDR of the active physician, as decimal text
   std::string m_strActivePhysicianName;
+  // The identity of the active physician's row as he became active (StampActivePhysician, CurrentPatient.h), and
+  // the IDDR it was taken for: a number deleted and given again names someone else.
+  std::string m_strStampedPhysicianId;
+  std::optional<std::int64_t> m_activePhysicianStamp;
   std::string m_szPhysicianAddress;  // the default physician's address, set by the first run
 
   // The current patient; m_strPatRegNo is empty while there is none.

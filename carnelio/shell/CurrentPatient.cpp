@@ -2,8 +2,10 @@
 
 #include "suite/patients/PatientDetailsRules.h"
 #include "suite/patients/PatientHold.h"
+#include "suite/records/BrokenCommands.h"
 #include "platform/base/EditBase.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
 
 namespace carnelio {
 
@@ -40,15 +42,66 @@ void LetGoOfDeletedPhysician(CarnelioContext& context, long iddr) {
   if (!context.m_strPatRegNo.empty()) ForgetCurrentPatient(context);
 }
 
+void StampActivePhysician(CarnelioContext& context, platform::db::Database& db) {
+  context.m_strStampedPhysicianId = context.m_strActivePhysicianId;
+  context.m_activePhysicianStamp.reset();
+  const std::optional<long> iddr = platform::ParseInteger<long>(context.m_strActivePhysicianId);
+  if (!iddr) return;
+  try {
+    context.m_activePhysicianStamp = suite::PhysicianStamp(db, *iddr);
+  } catch (const std::exception&) {  // checked again at his first write
+  }
+}
+
+std::optional<std::int64_t> KnownPhysicianStamp(const CarnelioContext& context, long iddr) {
+  if (context.m_strStampedPhysicianId != std::to_string(iddr) ||
+      context.m_strActivePhysicianId != context.m_strStampedPhysicianId)
+    return std::nullopt;
+  return context.m_activePhysicianStamp;
+}
+
+bool KeepActivePhysician(CarnelioContext& context, platform::db::Database& db) {
+  const std::optional<long> iddr = platform::ParseInteger<long>(context.m_strActivePhysicianId);
+  if (!iddr || suite::PhysicianIs(db, *iddr, KnownPhysicianStamp(context, *iddr))) return true;
+  platform::Prompt(suite::kActivePhysicianGone, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  LetGoOfDeletedPhysician(context, *iddr);
+  return false;
+}
+
 void SetPatientOpen(CarnelioContext& context, bool open) {
   context.m_bPatientOpen = open;
   context.m_bPatientUnsaved = !open;
 }
 
+namespace {
+
+// Finishes or undoes what set the patient's files aside; says what was done. Throws PatientSetAside(`refusal`).
+void FinishCommandsOf(CarnelioContext& context, platform::db::Database& db, long regNo, const char* refusal) {
+  const std::string told = suite::FinishCommandsOfPatient(db, context.m_szDataRoot, regNo, refusal);
+  if (!told.empty()) platform::Prompt(told, platform::PromptButtons::Ok, platform::PromptIcon::Information);
+}
+
+}  // namespace
+
+bool MeetPatient(CarnelioContext& context, platform::db::Database& db, long regNo) {
+  try {
+    FinishCommandsOf(context, db, regNo, suite::kPatientSetAsideNotOpened);
+    return true;
+  } catch (const std::exception& e) {
+    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  }
+  return false;
+}
+
 bool SaveForPatient(CarnelioContext& context, platform::db::Database& db, long regNo,
                     const std::function<void()>& write) {
   try {
-    suite::WriteForPatient(db, regNo, write);
+    try {
+      suite::WriteForPatient(db, regNo, write);
+    } catch (const suite::PatientSetAside&) {  // what the editor read is compared with what comes back
+      FinishCommandsOf(context, db, regNo, suite::kPatientSetAside);
+      suite::WriteForPatient(db, regNo, write);
+    }
     return true;
   } catch (const suite::PatientGone&) {
     platform::Prompt(kPatientDeletedNothingSaved, platform::PromptButtons::Ok, platform::PromptIcon::Warning);

@@ -46,11 +46,15 @@ struct TableDef {
   std::vector<IndexDef> indexes = {};
 };
 
-inline constexpr int kSchemaVersion = 7;
+inline constexpr int kSchemaVersion = 8;
 
 // Since version 6 the database refuses a row of MOREINFO, CASEANL, FOLLOW or REPORTS whose REG_NO has no row of
 // PBNEW, with this reason, and keeps the highest registration number ever given in REGSEQ (one row, ID 1).
 // Since version 7 it keeps the highest report number ever given in RPTSEQ (LAST_RPT_ID) the same way.
+// Since version 8 each PHYSIDAT row carries an identity of its own in kPhysicianStampColumn, given when the row is
+// inserted without one (a random number): a physician deleted and his number given again is someone else. The
+// column is not among the table's exchanged columns; a restore carries it over with the row.
+inline constexpr const char* kPhysicianStampColumn = "ROW_STAMP";
 inline constexpr const char* kNoPatientRefusal = "The patient of this record is not in the patient database.";
 
 // Every table of the suite, columns in the order the programs exchange them.

@@ -130,8 +130,11 @@ void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks) {
     if (saved.patientGone && saved.message)
       saved.message->text = "This patient was deleted by another window or program. The recorded symptoms were not "
                             "saved.";
+    if (saved.caseReplaced && saved.message)
+      saved.message->text = "This patient's case file was replaced by another window or program. The recorded "
+                            "symptoms were not saved.";
     ShowResult(hooks, saved);
-    if (!saved.patientGone) {
+    if (!saved.patientGone && !saved.caseReplaced) {
       rc.speedCase = true;
       return;
     }

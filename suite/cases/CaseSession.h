@@ -4,6 +4,7 @@
 // a program that shows a case of its own makes a session of its own.
 //
 // Subsystems that keep working data for the case subscribe to Case().cleared (RecordedCase.h).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,10 @@ class CaseSession {
 
   std::unique_ptr<PatientInfo> m_pPatient = std::make_unique<PatientInfo>();
   std::string m_strPhysician = "Dr. Torvenhal";
+  // The identity of the physician's row as the window logged in as him, and the number it was taken for: a
+  // number deleted and given again names someone else.
+  std::string m_stampedPhysicianId;
+  std::optional<std::int64_t> m_physicianStamp;
   int m_nRepCount = 0;        // recorded symptoms taken by the last repertorisation
   std::string m_szToday;      // "dd/mm/yyyy"
   int m_nDay = 0, m_nMonth = 0, m_nYear = 0;

@@ -148,14 +148,29 @@ void RememberHeldVisit(RecordedCase& rc) {
     if (symptom) rc.heldTexts.push_back(symptom->text);
 }
 
-CaseResult PatientGoneResult() {
+// Nothing was written, and the case lets its patient go: `why`, and the symptoms stay as a speed case.
+CaseResult LetGoResult(const std::string& why, bool CaseResult::*flag) {
   platform::PromptRequest box;
-  box.text = "This patient was deleted by another window or program. The recorded symptoms were not saved: they "
-             "stay on the screen as a speed case.";
+  box.text = why + " The recorded symptoms were not saved: they stay on the screen as a speed case.";
   box.icon = platform::PromptIcon::Warning;
   CaseResult result{false, box, {}};
-  result.patientGone = true;
+  result.*flag = true;
   return result;
+}
+
+CaseResult PatientGoneResult() {
+  return LetGoResult("This patient was deleted by another window or program.", &CaseResult::patientGone);
+}
+
+CaseResult CaseReplacedResult() {
+  return LetGoResult("This patient's case file was replaced by another window or program (a restore), and the "
+                     "visit held here is no longer in it.",
+                     &CaseResult::caseReplaced);
+}
+
+// Whether the file held the held visit's block when the case last read or wrote it.
+bool HeldBlockWasInFile(const RecordedCase& rc) {
+  return rc.HoldsToday() ? rc.todayVisitExists : rc.heldPlace.has_value();
 }
 
 // The held visit's block is about to be replaced: what another window or program changed in it since this case read it
@@ -237,6 +252,8 @@ CaseResult WriteHeldVisit(RecordedCase& rc, const CaseFileWriter& write) {
   // A damaged part is never kept: the file is written anew from what of it reads whole.
   const Bytes kept = IsRsyFileWhole(old) ? std::move(old) : WholeRsyFile(old);
   const HeldBlock held = FindHeldBlock(rc, kept);
+  // Writing the visit anew would bring back what the replacement took away.
+  if (!held.found && HeldBlockWasInFile(rc) && kept.size() >= kRsyHeaderSize) return CaseReplacedResult();
 
   std::size_t blockStart = 0;
   auto fill = [&](ByteWriter& out) {
@@ -298,7 +315,7 @@ CaseResult SaveCase(RecordedCase& rc, const PatientHold& hold, const CaseFileWri
 
 CaseResult SaveHeldCase(RecordedCase& rc, const CaseHooks& hooks) {
   CaseResult result = SaveCase(rc, hooks.holdPatient);
-  if (result.patientGone && hooks.forgetPatient) hooks.forgetPatient();
+  if ((result.patientGone || result.caseReplaced) && hooks.forgetPatient) hooks.forgetPatient();
   return result;
 }
 

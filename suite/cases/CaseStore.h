@@ -31,6 +31,9 @@ struct CaseResult {
   std::optional<platform::PromptRequest> damage;
   // The case's patient is no longer in the patient database: nothing was written.
   bool patientGone = false;
+  // The held visit's block, which the file held when the case last read or wrote it, is gone from it: another
+  // window or program replaced the file (a restore). Nothing was written; the case lets the patient go.
+  bool caseReplaced = false;
 };
 
 // Runs the write of a case file while the case's patient is held in the patient database (PatientHold.h);
@@ -81,11 +84,13 @@ std::filesystem::path CaseFilePath(const std::filesystem::path& dataRoot, const 
 // a symptom another window or program recorded meanwhile (neither in the case nor deleted from it here) joins
 // the case, and one it deleted there (read here before, and now gone from the file) leaves the case; the result
 // says so. The patient is held first and the file is locked, read and written only while he is: when he is
-// gone the result has patientGone and the file, and its lock, are left as they were.
+// gone the result has patientGone and the file, and its lock, are left as they were. When the held visit's block
+// that the file held is gone from it (the file replaced meanwhile), nothing is written and the result has
+// caseReplaced.
 CaseResult SaveCase(RecordedCase& rc, const PatientHold& hold, const CaseFileWriter& write = WriteCaseFileAtomically);
 
-// SaveCase with the hooks' hold; when the patient was deleted meanwhile, hooks.forgetPatient is told, and what
-// is recorded stays as a speed case.
+// SaveCase with the hooks' hold; when the patient was deleted meanwhile or his case file replaced,
+// hooks.forgetPatient is told, and what is recorded stays as a speed case.
 CaseResult SaveHeldCase(RecordedCase& rc, const CaseHooks& hooks);
 
 // Reads the visit dates and block offsets of the case file; ok when it holds at least one visit. With

@@ -2,6 +2,7 @@
 
 #include "suite/records/PatientBackup.h"
 #include "suite/records/RecordDeletion.h"
+#include "suite/patients/PatientHold.h"
 
 namespace suite {
 
@@ -9,6 +10,14 @@ std::string FinishBrokenCommands(platform::db::Database& db, const std::filesyst
   std::string told;
   for (const std::string& part : {FinishBrokenBackups(db, dataRoot), RecoverDeletions(db, dataRoot)})
     if (!part.empty()) told += (told.empty() ? "" : "\n\n") + part;
+  return told;
+}
+
+std::string FinishCommandsOfPatient(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo,
+                                    const char* refusal) {
+  if (!FilesSetAside(db, regNo)) return {};
+  const std::string told = FinishBrokenCommands(db, dataRoot);
+  if (FilesSetAside(db, regNo)) throw PatientSetAside(refusal);
   return told;
 }
 

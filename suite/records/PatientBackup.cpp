@@ -584,11 +584,29 @@ std::set<std::string> MediaNamesOutside(Database& db, const std::vector<long>& p
   return names;
 }
 
+// The physician's row keeps the identity the backup holds (a new one when the backup holds none).
+void CarryPhysicianStamp(Database& db, long iddr) {
+  const std::string stamp = Quoted(platform::db::kPhysicianStampColumn);
+  Statement st = db.Prepare("UPDATE main.\"PHYSIDAT\" SET " + stamp + " = coalesce((SELECT " + stamp +
+                            " FROM bkp.\"PHYSIDAT\" WHERE \"IDDR\" = ?1 ORDER BY rowid LIMIT 1), " + stamp +
+                            ") WHERE \"IDDR\" = ?1");
+  st.BindInt(1, iddr);
+  st.Run();
+}
+
 void RestorePhysicianRows(Database& db, long iddr) {
   for (const char* table : kPhysicianTables) {
     DeleteRows(db, table, "IDDR", iddr);
     CopyRows(db, table, "IDDR", iddr);
   }
+  CarryPhysicianStamp(db, iddr);
+}
+
+// A copy of the live database while `live` holds the write lock (an online backup of a connection in a write
+// transaction cannot start): read through a connection of its own, which sees what the lock holds.
+void CopyUnderHold(Database& live, const std::filesystem::path& to) {
+  Database reader(live.Path(), platform::db::OpenMode::ExistingOnly);
+  platform::db::CopyDatabase(reader, to);
 }
 
 class Attached {
@@ -642,9 +660,12 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
     const ReplaceQuestion question = AskReplace(live, selection, copyFolder.string());
     if (!question.listed.empty() && !confirm(question)) return {true, {}, 0, 0, {}, {}, {}};
 
+    // From the safety copy to the commit no other window or program writes: the copy holds what is replaced.
+    Attached attached(live, staging);
+    platform::db::Transaction tx(live);
     // The safety copy: the database as it is, and every file of the patients and physicians replaced.
     const std::string safetyName = SafetyPatdata(beforeRestore);
-    platform::db::CopyDatabase(live, files.StagedPath(safetyName + "\\Patdata.db"));
+    CopyUnderHold(live, files.StagedPath(safetyName + "\\Patdata.db"));
     for (const std::string& name : FilesOf(live, Present(live, selection)))
       files.Stage(platform::ResolveDataPath(patdata, name), safetyName + "\\" + name);
     BreakPoint("safety copy staged");
@@ -652,8 +673,6 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
     RestoreResult result{false, beforeRestore, int(selection.patients.size()), int(selection.physicians.size()),
                          {}, {}, {}};
     const std::set<std::string> othersMedia = MediaNamesOutside(live, selection.patients);
-    Attached attached(live, staging);
-    platform::db::Transaction tx(live);
     std::map<std::string, std::string> renamed;
     for (long regNo : selection.patients) RestorePatientRows(live, regNo, renamed);
     for (long iddr : selection.physicians) RestorePhysicianRows(live, iddr);

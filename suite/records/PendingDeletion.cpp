@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -29,21 +30,49 @@ bool AppendSynced(const fs::path& journal, const std::string& line) {
   return written;
 }
 
-// Moves the files set aside back to their places, except where a file was written meanwhile (a save after the
-// file was set aside): that newer file stays, and is returned. `failed` tells of a file that could not be moved.
-std::vector<fs::path> PutBack(const std::vector<std::pair<fs::path, fs::path>>& moved, bool& failed) {
-  std::vector<fs::path> kept;
+// Where the files set aside that could not go back are kept: a folder of their own beside the places,
+// "Patdata/Kept <date> <time>", each under its name relative to Patdata.
+fs::path KeptFolder(const fs::path& patdata) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H-%M-%S", &local);
+  return patdata / (std::string("Kept ") + stamp);
+}
+
+// Keeps the set-aside `copy` of `place` in the kept folder; returns where it went. Throws on failure.
+fs::path KeepBeside(const fs::path& patdata, const fs::path& place, const fs::path& copy, fs::path& keptFolder) {
+  if (keptFolder.empty()) keptFolder = KeptFolder(patdata);
+  fs::path relative = place.lexically_relative(patdata);
+  if (relative.empty() || *relative.begin() == "..") relative = place.filename();
+  fs::path to = keptFolder / relative;
+  platform::MakeOwnerOnlyFolder(keptFolder);
+  if (to.parent_path() != keptFolder) platform::MakeOwnerOnlyFolder(to.parent_path());
+  for (int n = 2; !RenameIfFree(copy, to); ++n)
+    to = keptFolder / relative.parent_path() / (relative.filename().string() + " (" + std::to_string(n) + ")");
+  return to;
+}
+
+// Moves the files set aside back to their places. Where a file was written meanwhile (a save after the file was
+// set aside) that newer file stays, the set-aside one is kept in a folder beside (KeepBeside), and both are
+// returned. `failed` tells of a file that could not be moved.
+void PutBack(const fs::path& patdata, const std::vector<std::pair<fs::path, fs::path>>& moved, bool& failed,
+             std::vector<fs::path>* keptNewer = nullptr, std::vector<fs::path>* keptAside = nullptr) {
   failed = false;
   std::error_code ec;
+  fs::path keptFolder;
   for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
     if (!fs::exists(fs::symlink_status(it->second, ec))) continue;
     try {
-      if (!RenameIfFree(it->second, it->first)) kept.push_back(it->first);
+      if (RenameIfFree(it->second, it->first)) continue;
+      const fs::path aside = KeepBeside(patdata, it->first, it->second, keptFolder);
+      if (keptNewer) keptNewer->push_back(it->first);
+      if (keptAside) keptAside->push_back(aside);
     } catch (const std::exception&) {  // left in the deletion's folder, which stays for the next start
       failed = true;
     }
   }
-  return kept;
 }
 
 void RemoveOwn(const fs::path& own) {
@@ -90,7 +119,7 @@ void PendingDeletion::Commit() {
 PendingDeletion::~PendingDeletion() {
   if (m_committed || m_own.empty()) return;
   bool failed = false;
-  PutBack(m_moved, failed);
+  PutBack(m_folder.parent_path(), m_moved, failed);
   if (!failed) RemoveOwn(m_own);
 }
 
@@ -113,14 +142,15 @@ std::vector<DeletionOutcome> RecoverPendingDeletions(const fs::path& folder,
         moved.emplace_back(line.substr(tab + 1), own / line.substr(0, tab));
     try {
       const bool gone = !marker.empty() && deleted(marker);
-      std::vector<fs::path> kept;
+      std::vector<fs::path> kept, aside;
       bool failed = false;
-      if (!gone) kept = PutBack(moved, failed);
+      if (!gone) PutBack(folder.parent_path(), moved, failed, &kept, &aside);
       if (failed) continue;  // what is still set aside waits for the next start
       RemoveOwn(own);
       DeletionOutcome& outcome = outcomes.emplace_back();
       outcome.finished = gone;
       outcome.keptNewer = std::move(kept);
+      outcome.keptAside = std::move(aside);
       for (const auto& [from, unused] : moved) outcome.files.push_back(from);
     } catch (const std::exception&) {  // the database cannot say: left for the next start
     }

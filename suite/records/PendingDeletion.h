@@ -44,8 +44,10 @@ class PendingDeletion {
 struct DeletionOutcome {
   bool finished = false;                   // the rows had gone, and the files went too; else they went back
   std::vector<std::filesystem::path> files;  // where the files of the deletion were
-  // Undone: the places where a file had been written after the break; the newer file stayed there.
+  // Undone: the places where a file had been written after the break; the newer file stayed there, and the file
+  // set aside for each was kept in a folder beside ("Patdata/Kept <date> <time>"), at `keptAside`.
   std::vector<std::filesystem::path> keptNewer;
+  std::vector<std::filesystem::path> keptAside;
 };
 // Finishes (the rows went: `deleted(marker)`) or undoes the deletions in `folder` that a kill broke off and that no
 // program holds. Returns what was done, one entry each; never throws.

@@ -250,6 +250,10 @@ std::string RecoverDeletions(platform::db::Database& db, const std::filesystem::
     }
     told += std::string(told.empty() ? "" : "\n") + (outcome.finished ? kDeletionFinished : kDeletionUndone);
     if (!outcome.keptNewer.empty()) told += KeptNewerMessage(outcome.keptNewer);
+    if (!outcome.keptAside.empty()) {
+      told += std::string("\n") + kKeptAside;
+      for (const std::filesystem::path& file : outcome.keptAside) told += "\n" + file.string();
+    }
   }
   return told;
 }

@@ -58,6 +58,8 @@ std::string RecoverDeletions(platform::db::Database& db, const std::filesystem::
 inline constexpr const char* kKeptNewer = "These files were saved after the break and were kept as they are:";
 // A new line, kKeptNewer, and the files, one a line.
 std::string KeptNewerMessage(const std::vector<std::filesystem::path>& kept);
+// A deletion undone keeps the files it had set aside, where a newer file took their place, in a folder beside.
+inline constexpr const char* kKeptAside = "The files as they were before the break were kept here:";
 
 // Where the files of a deletion wait for its commit.
 std::filesystem::path PendingDeletionFolder(const std::filesystem::path& dataRoot);

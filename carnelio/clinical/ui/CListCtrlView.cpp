@@ -345,6 +345,9 @@ void CListCtrlView::LoadCaseRecord() {
 
 void CListCtrlView::OnShown() {
   if (!m_context.m_bPatientOpen) return;
+  // A record whose file a deletion broken off set aside is brought back first, or not shown.
+  const std::optional<long> regNo = platform::ParseInteger<long>(m_context.m_strPatRegNo);
+  if (m_db && regNo && !MeetPatient(m_context, *m_db, *regNo)) return;
   std::optional<CaseRecord> stored = StoredRecord();
   m_record = stored ? *stored : DefaultCaseRecord();
   m_read.Take(std::move(stored));

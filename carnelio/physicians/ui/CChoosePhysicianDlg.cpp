@@ -128,6 +128,7 @@ void CChoosePhysicianDlg::MakeActive() {
   }
   m_context.m_strActivePhysicianName = name;
   m_context.m_strActivePhysicianId = id;
+  StampActivePhysician(m_context, m_db);
   m_context.SetPhysicianFormMode(true);
   // No patient is current any more, as after New Patient.
   m_context.m_strPatRegNo.clear();

@@ -10,6 +10,7 @@
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
 #include "carnelio/physicians/ui/PhysicianFields.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "suite/patients/PhysicianLogin.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
@@ -80,6 +81,7 @@ bool CDefaultPhysicianDlg::StoreRecord(const suite::PhysicianRecord& record) {
 void CDefaultPhysicianDlg::MakeDefault(const suite::PhysicianRecord& r) {
   std::string id = std::to_string(r.iddr);
   m_context.m_strActivePhysicianId = id;
+  StampActivePhysician(m_context, m_db);
   m_settings.WriteString("Physician Info", "IDDR", id);
   std::string name = DoctorName(r.fname, r.mname, r.lname);
   m_context.m_strActivePhysicianName = name;

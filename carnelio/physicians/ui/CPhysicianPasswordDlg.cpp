@@ -41,6 +41,10 @@ CPhysicianPasswordDlg::CPhysicianPasswordDlg(CarnelioContext& context, platform:
       m_settings(settings),
       m_strPhysicianId(std::move(physicianId)),
       m_nMode(mode) {
+  if (const std::optional<long> id = suite::ParsePhysicianId(m_strPhysicianId)) try {
+      m_openedStamp = suite::PhysicianStamp(m_db, *id);
+    } catch (const std::exception&) {  // the store says why
+    }
   m_promptCheck = new QCheckBox("&Always Prompt me for Password");
   m_promptCheck->setObjectName("promptCheck");
   m_idEdit = new QLineEdit;
@@ -135,6 +139,14 @@ void CPhysicianPasswordDlg::OnOK() {
   }
 }
 
+// The identity of the physician the dialog was opened for: the window's own for its active physician, else his
+// row's as the dialog opened.
+std::optional<std::int64_t> CPhysicianPasswordDlg::StampOpenedFor(long iddr) const {
+  if (std::optional<std::int64_t> known = KnownPhysicianStamp(m_context, iddr)) return known;
+  if (std::to_string(iddr) == m_strPhysicianId) return m_openedStamp;
+  return std::nullopt;
+}
+
 void CPhysicianPasswordDlg::CheckPassword(const std::string& typed) {
   std::optional<long> id = suite::ParsePhysicianId(m_strPhysicianId);
   suite::PasswordCheck check =
@@ -155,7 +167,8 @@ void CPhysicianPasswordDlg::StorePassword(const std::string& typed) {
   const char* promptPwd = boxInUse && m_promptCheck->isChecked() ? "1" : "0";
   suite::PasswordStore stored = suite::PasswordStore::Added;
   try {
-    suite::WriteForPhysician(m_db, *id, [&] { stored = suite::SetPhysicianPassword(m_db, *id, typed); });
+    suite::WriteForPhysician(
+        m_db, *id, [&] { stored = suite::SetPhysicianPassword(m_db, *id, typed); }, StampOpenedFor(*id));
   } catch (const suite::PhysicianGone&) {
     m_bPhysicianGone = true;
     platform::Prompt(suite::kPhysicianDeletedNothingKept, platform::PromptButtons::Ok, platform::PromptIcon::Warning);

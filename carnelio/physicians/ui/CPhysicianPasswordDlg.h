@@ -1,6 +1,8 @@
 #pragma once
 // "Set Physician Password" / "Enter Access Password": mode 0 lets a physician in with the right password,
 // mode 1 stores a new password for a physician (and, for the only physician, whether start-up asks for it).
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "carnelio/shell/CarnelioContext.h"
@@ -34,6 +36,7 @@ class CPhysicianPasswordDlg : public platform::HelpDialog {
   void CheckPassword(const std::string& typed);
   void StorePassword(const std::string& typed);
   void Fail(const std::string& text, QLineEdit* focus);
+  std::optional<std::int64_t> StampOpenedFor(long iddr) const;
 
   CarnelioContext& m_context;
   platform::db::Database& m_db;
@@ -42,6 +45,7 @@ class CPhysicianPasswordDlg : public platform::HelpDialog {
   int m_nMode;
   bool m_bDefaultPhysician = false;
   bool m_bPhysicianGone = false;
+  std::optional<std::int64_t> m_openedStamp;  // the identity of m_strPhysicianId's row as the dialog opened
 
   QCheckBox* m_promptCheck = nullptr;
   QLineEdit* m_idEdit = nullptr;

@@ -179,6 +179,7 @@ bool CPhysicianView::WritePhysician(bool offerPassword) {
   EnableStoredButtons(true);
   SetPatientOpen(m_context, false);
   m_context.m_strActivePhysicianId = id;
+  StampActivePhysician(m_context, m_db);
   if (offerPassword && Prompt("Physician with ID : '" + id + "' added successfully." +
                                   "\n\nIt is recommended that you secure your data by setting a password." +
                                   "\nWould you like to 'Set a Password' now?",
@@ -219,13 +220,15 @@ std::string DescribeChange(const std::optional<suite::PhysicianRecord>& read,
 bool CPhysicianView::StoreChanged(const suite::PhysicianRecord& record) {
   suite::CPhySetDao physicians(m_db);
   const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This physician's details were", false, [&] {
-    suite::WriteForPhysician(m_db, record.iddr, [&] {
-      m_read.Check(physicians.SelectById(record.iddr), [this](const auto& now) {
-        return DescribeChange(m_read.Read(), now);
-      });
-      physicians.Update(record.iddr, record);
-      m_read.Take(physicians.SelectById(record.iddr));
-    });
+    suite::WriteForPhysician(
+        m_db, record.iddr,
+        [&] {
+          m_read.Check(physicians.SelectById(record.iddr),
+                       [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
+          physicians.Update(record.iddr, record);
+          m_read.Take(physicians.SelectById(record.iddr));
+        },
+        KnownPhysicianStamp(m_context, record.iddr));
     return true;
   });
   if (outcome == platform::SaveOutcome::KeepTheirs) ShowStoredState();

@@ -29,6 +29,17 @@ using platform::PromptAnswer;
 using platform::PromptButtons;
 using platform::PromptIcon;
 
+// Whether the window's physician is still the row it became active as; when not, he is let go, saying why.
+bool ActivePhysicianKept(CCarnelioApp& app) {
+  if (!app.Db()) return false;
+  try {
+    return KeepActivePhysician(app.Context(), *app.Db());
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+  }
+  return false;
+}
+
 }  // namespace
 
 CChoosePatientDlg::CChoosePatientDlg(CCarnelioApp& app, QWidget* parent)
@@ -36,6 +47,7 @@ CChoosePatientDlg::CChoosePatientDlg(CCarnelioApp& app, QWidget* parent)
           kHelpTopic, [&app](unsigned long topic) { app.WinHelp(topic); }, parent),
       m_app(app) {
   setWindowTitle("Select Patient");
+  ActivePhysicianKept(app);  // another physician given his number lists none of his patients here
   const CarnelioContext& c = app.Context();
   QLabel* title = MakeTitleStatic("Select Patient");
   auto* physician = new QLabel(platform::ToQString(c.m_strActivePhysicianName));
@@ -105,7 +117,7 @@ void CChoosePatientDlg::Finish(const char* code) {
   try {
     std::optional<suite::PatientRecord> row =
         suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByRegNo(*regNo));
-    if (!row) return;
+    if (!row || !ActivePhysicianKept(m_app) || !MeetPatient(m_app.Context(), *m_app.Db(), *regNo)) return;
     TakeCurrentPatient(m_app.Context(), *row);
   } catch (const platform::db::DbError& e) {
     platform::PromptFailure(e);

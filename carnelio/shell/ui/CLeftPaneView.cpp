@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/ProgramName.h"
 #include "carnelio/shell/ui/CRightPaneFrame.h"
@@ -250,8 +251,10 @@ std::optional<suite::PatientRecord> CLeftPaneView::FindPatient(const std::string
   std::optional<long> number = Number(regNo), iddr = Number(m_app.Context().m_strActivePhysicianId);
   if (!number || !iddr || !m_app.Db()) return std::nullopt;
   try {
-    return suite::CNewDAOPatientSet(*m_app.Db())
-        .SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *number));
+    std::optional<suite::PatientRecord> row =
+        suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *number));
+    if (row && !MeetPatient(m_app.Context(), *m_app.Db(), *number)) return std::nullopt;
+    return row;
   } catch (const std::exception& e) {
     platform::PromptFailure(e);
     return std::nullopt;

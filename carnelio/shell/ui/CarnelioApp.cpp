@@ -7,6 +7,7 @@
 #include "carnelio/physicians/ui/CReportSheet.h"
 #include "carnelio/shell/AppointmentHandOver.h"
 #include "carnelio/shell/AutoBackup.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "suite/records/BrokenCommands.h"
 #include "carnelio/shell/CarnelioStartup.h"
 #include "carnelio/shell/NavigationTree.h"
@@ -128,6 +129,7 @@ bool CCarnelioApp::LoginPhysician() {
   }
   m_context.m_strActivePhysicianId = settings.iddr;
   m_context.m_strActivePhysicianName = settings.name;
+  StampActivePhysician(m_context, *m_db);
   return true;
 }
 

@@ -184,6 +184,7 @@ bool CLumetraApp::ChoosePhysician() {
     }
     m_session.m_strPhysician = login.name;
     m_session.Patient().physicianId = login.iddr;
+    StampPhysician(*this, db);
     return true;
   } catch (const platform::db::DbError& e) {
     if (values.configuredName == kNoPhysicianMarker) {

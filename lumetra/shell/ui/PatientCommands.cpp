@@ -6,10 +6,12 @@
 
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/PatientHold.h"
+#include "suite/patients/PhysicianLogin.h"
 #include "suite/patients/ui/CPrevRecordedSymptomsDlg.h"
 #include "suite/patients/ui/CSelectPhysicianDlg.h"
 #include "suite/patients/ui/CSymptomForwardingDlg.h"
 #include "suite/patients/ui/PatientDialogs.h"
+#include "suite/records/BrokenCommands.h"
 #include "lumetra/shell/ui/AppCommands.h"
 #include "suite/workspace/ui/CommandIds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
@@ -52,13 +54,14 @@ PatientDialogContext ContextOf(CLumetraApp& app, platform::db::Database& db) {
             return abbreviation;
           }};
   context.choosePhysician = [&app] { OnSelectPhysician(app); };
+  context.meetPatient = [&app, &db](long regNo) { return MeetPatient(app, db, regNo); };
   return context;
 }
 
 // Select Patient, or in package mode the patients to pack for the portable case viewer.
 SelectPatientOutcome RunSelectPatient(CLumetraApp& app, bool packMode = false) {
   std::optional<platform::db::Database> db = OpenPatients(app);
-  if (!db) return {};
+  if (!db || !KeepPhysician(app, *db)) return {};
   return RunSelectPatientDialog(ContextOf(app, *db), packMode, app.MainFrame());
 }
 
@@ -75,6 +78,47 @@ void ClearForAnotherPatient(CaseSession& session) {
 
 }  // namespace
 
+void StampPhysician(CLumetraApp& app, platform::db::Database& db) {
+  CaseSession& session = app.Session();
+  session.m_stampedPhysicianId = session.Patient().physicianId;
+  session.m_physicianStamp.reset();
+  if (const std::optional<long> iddr = ParsePhysicianId(session.m_stampedPhysicianId)) try {
+      session.m_physicianStamp = PhysicianStamp(db, *iddr);
+    } catch (const std::exception&) {  // checked again at the next list
+    }
+}
+
+bool KeepPhysician(CLumetraApp& app, platform::db::Database& db) {
+  CaseSession& session = app.Session();
+  const std::optional<long> iddr = ParsePhysicianId(session.Patient().physicianId);
+  const bool stamped = session.m_stampedPhysicianId == session.Patient().physicianId;
+  try {
+    if (!iddr || PhysicianIs(db, *iddr, stamped ? session.m_physicianStamp : std::nullopt)) return true;
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return false;
+  }
+  platform::Prompt(kActivePhysicianGone, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  if (session.Case().patientOpen) {  // his patient goes with him; what is recorded stays as a speed case
+    app.Workspace().CloseAllViews();
+    session.ForgetPatient();
+  }
+  session.Patient().physicianId.clear();
+  OnSelectPhysician(app);
+  return false;
+}
+
+bool MeetPatient(CLumetraApp& app, platform::db::Database& db, long regNo) {
+  try {
+    const std::string told = FinishCommandsOfPatient(db, app.m_szDataPath, regNo, kPatientSetAsideNotOpened);
+    if (!told.empty()) platform::Prompt(told, platform::PromptButtons::Ok, platform::PromptIcon::Information);
+    return true;
+  } catch (const std::exception& e) {
+    platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  }
+  return false;
+}
+
 bool HoldCurrentPatient(CLumetraApp& app, const std::function<void()>& write) {
   const std::optional<long> regNo = platform::ParseInteger<long>(app.Session().Patient().regno);
   std::error_code ec;
@@ -84,7 +128,13 @@ bool HoldCurrentPatient(CLumetraApp& app, const std::function<void()>& write) {
   }
   platform::db::Database db = platform::db::OpenPatientDatabase(app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
   try {
-    WriteForPatient(db, *regNo, write);
+    try {
+      WriteForPatient(db, *regNo, write);
+    } catch (const PatientSetAside&) {  // a deletion broken off is undone first; the save reads what came back
+      const std::string told = FinishCommandsOfPatient(db, app.m_szDataPath, *regNo, kPatientSetAside);
+      if (!told.empty()) platform::Prompt(told, platform::PromptButtons::Ok, platform::PromptIcon::Information);
+      WriteForPatient(db, *regNo, write);
+    }
   } catch (const PatientGone&) {
     return false;
   }
@@ -216,6 +266,14 @@ void OnSelectPhysician(CLumetraApp& app) {
   CSelectPhysicianDlg dialog(*db, settings, patient.physicianId, app.MainFrame());
   dialog.SetHelp([&app](unsigned long data, int command) { app.WinHelp(data, command); });
   if (platform::RunModal(dialog) != QDialog::Accepted) return;
+  CaseSession& session = app.Session();
+  if (dialog.PhysicianChanged() && session.Case().patientOpen) {
+    // The patient is the last physician's: he is let go, his unsaved symptoms saved first, as for another patient.
+    if (!session.SettleBeforeAnotherPatient() && session.Case().patientOpen) return;
+    app.Workspace().CloseAllViews();
+    ClearForAnotherPatient(session);
+    session.ForgetPatient();
+  }
   if (dialog.PhysicianChanged() && app.MainFrame()) {
     // The Previous Patients popup starts empty for the other physician.
     app.MainFrame()->RemovePreviousPatientsMenu();
@@ -223,6 +281,7 @@ void OnSelectPhysician(CLumetraApp& app) {
   }
   patient.physicianId = dialog.SelectedIddr();
   app.Session().m_strPhysician = dialog.SelectedName();
+  StampPhysician(app, *db);
 }
 
 void OnBundora(CLumetraApp& app) { RunSelectPatient(app, true); }

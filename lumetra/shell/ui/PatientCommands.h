@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include "platform/db/Database.h"
 
 namespace platform {
 class CommandTable;
@@ -21,8 +22,19 @@ void ServePatientCommands(platform::CommandTable& table, CLumetraApp& app);
 // else Modify Patient. True when the row was written. A database that cannot be opened is reported.
 bool RunPatientDetails(CLumetraApp& app);
 
+// The window has just logged in as its physician: the identity of his row is kept with his number.
+void StampPhysician(CLumetraApp& app, platform::db::Database& db);
+// Whether the window's physician is still the row it logged in as. When not, says so, lets him go with his
+// patient (what is recorded stays as a speed case) and runs Select Physician; false.
+bool KeepPhysician(CLumetraApp& app, platform::db::Database& db);
+
+// Before patient `regNo` is opened: a deletion broken off that set his files aside is finished or undone first, and
+// the user told; false, after saying why, when a deletion under way holds them.
+bool MeetPatient(CLumetraApp& app, platform::db::Database& db, long regNo);
+
 // Runs the write of the current patient's case file while he is held in the patient database; false, with
-// nothing run, when another window or program deleted him. Without a patient database nothing can be checked.
+// nothing run, when another window or program deleted him. A deletion broken off that set his files aside is
+// undone first. Without a patient database nothing can be checked.
 bool HoldCurrentPatient(CLumetraApp& app, const std::function<void()>& write);
 
 // Whether the patient handed over by the patient records program may open under the physician who logged in: he

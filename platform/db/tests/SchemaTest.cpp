@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <set>
 
 #include "platform/base/BinaryIO.h"
@@ -43,7 +45,9 @@ TEST(Schema, EmptyFileGetsEveryTableAndColumnOfTheSuite) {
   ASSERT_EQ(SuiteTables().size(), expectedCounts.size());
   for (const TableDef& t : SuiteTables()) {
     EXPECT_EQ(t.columns.size(), expectedCounts.at(t.name)) << t.name;
-    EXPECT_EQ(ColumnsOf(db, t.name), NamesOf(t)) << t.name;
+    std::vector<std::string> names = NamesOf(t);
+    if (t.name == "PHYSIDAT") names.push_back(kPhysicianStampColumn);  // kept outside the exchanged columns
+    EXPECT_EQ(ColumnsOf(db, t.name), names) << t.name;
   }
 
   // A new report-settings row holds every switch on, HEAD_REGNO 0; DESC is usable when quoted.
@@ -282,6 +286,36 @@ TEST(Schema, ReportNumbersAreNeverGivenAgain) {
   EXPECT_EQ(last(), 9);
   db.Exec("INSERT INTO REPORTS (REG_NO, RPT_ID) VALUES (4, 12); DELETE FROM REPORTS WHERE RPT_ID >= 9");
   EXPECT_EQ(last(), 12);
+}
+
+// A file of version 7 gives its physicians an identity each; a physician deleted and his number given again is
+// another row, and a row inserted with its identity (a restore's) keeps it.
+TEST(Schema, APhysiciansNumberGivenAgainNamesAnotherRow) {
+  TempDir dir;
+  {
+    Database old(dir / "v7.db", OpenMode::CreateIfMissing);
+    EnsureSchema(old);
+    old.Exec("DROP TRIGGER \"PHYSIDAT_STAMP\"; ALTER TABLE PHYSIDAT DROP COLUMN ROW_STAMP");
+    old.Exec("INSERT INTO PHYSIDAT (IDDR) VALUES (3); INSERT INTO PHYSIDAT (IDDR) VALUES (4)");
+    old.Exec("PRAGMA user_version = 7");
+  }
+  Database db(dir / "v7.db", OpenMode::ExistingOnly);
+  EnsureSchema(db);
+  const auto stamp = [&db](int iddr) {
+    Statement st = db.Prepare("SELECT ROW_STAMP FROM PHYSIDAT WHERE IDDR = ?1");
+    st.BindInt(1, iddr);
+    return st.Step() && !st.ColumnText(0).empty() ? std::optional<std::int64_t>(st.ColumnInt(0)) : std::nullopt;
+  };
+  const std::optional<std::int64_t> three = stamp(3);
+  ASSERT_TRUE(three && stamp(4));
+  EXPECT_NE(three, stamp(4));
+  db.Exec("DELETE FROM PHYSIDAT WHERE IDDR = 3; INSERT INTO PHYSIDAT (IDDR) VALUES (3)");
+  ASSERT_TRUE(stamp(3));
+  EXPECT_NE(stamp(3), three);
+  Statement carried = db.Prepare("INSERT INTO PHYSIDAT (IDDR, ROW_STAMP) VALUES (5, ?1)");
+  carried.BindInt(1, *three);
+  carried.Run();
+  EXPECT_EQ(stamp(5), three);
 }
 
 // A transaction begun inside another joins it: its rollback undoes its own writes, its commit waits for the

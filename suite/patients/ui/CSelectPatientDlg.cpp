@@ -319,6 +319,7 @@ void CSelectPatientDlg::OnModify() {
 
 // The patient becomes current only when the dialog ends with him: Cancel leaves the session as it was.
 void CSelectPatientDlg::OpenPatient(const PatientRecord& row) {
+  if (context_.meetPatient && !context_.meetPatient(row.regNo)) return;
   MakePatientCurrent(context_.session, CurrentPatientOf(row), context_.dataRoot);
   if (context_.addPreviousPatient) context_.addPreviousPatient();
   QDialog::accept();

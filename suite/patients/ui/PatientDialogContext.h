@@ -28,6 +28,9 @@ struct PatientDialogContext {
   std::filesystem::path programFolder = {};
   // Runs Select Physician, after the active physician was found deleted; may be empty.
   std::function<void()> choosePhysician = {};
+  // Before a patient is opened: finishes or undoes what a command broken off left of his files; false (after
+  // saying why) when he cannot be opened now. May be empty.
+  std::function<bool(long regNo)> meetPatient = {};
 };
 
 // A push button of the patient dialogs, found by `name`, with a tool tip; it is never the default button.

@@ -14,8 +14,10 @@
 #include "suite/records/RecordDeletion.h"
 #include "suite/records/tests/KilledAt.h"
 #include "suite/records/tests/SampleRootFixture.h"
+#include "suite/patients/PatientHold.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/db/DbError.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/db/Schema.h"
 
@@ -45,7 +47,7 @@ std::map<std::string, std::string> Files(const fs::path& patdata) {
   for (auto it = fs::recursive_directory_iterator(patdata); it != fs::recursive_directory_iterator(); ++it) {
     const std::string relative = fs::relative(it->path(), patdata).string();
     const std::string name = it->path().filename().string();
-    if (name.starts_with("Patdata.db") || name.starts_with("BeforeRestore")) {
+    if (name.starts_with("Patdata.db") || name.starts_with("BeforeRestore") || name.starts_with("Kept ")) {
       if (it->is_directory()) it.disable_recursion_pending();
       continue;
     }
@@ -229,10 +231,11 @@ TEST_F(BrokenOffTest, ACommandBrokenOffNeverReplacesAFileSavedBeforeTheNextStart
     // After the kill: the start will put a file at 1.cas (set aside and not deleted, or restored and not placed).
     std::function<bool()> pending;
     const char* told;
+    bool keptAside;  // the file set aside is kept beside the newer one
   } cases[] = {
       {"deletion", [&](Database& db) { ASSERT_EQ(DeletePatient(db, Root(), 1), ""); },
        [&] { return !fs::exists(cas) && Db().Prepare("SELECT 1 FROM PBNEW WHERE REG_NO = 1").Step(); },
-       kDeletionUndone},
+       kDeletionUndone, true},
       {"restore",
        [&](Database& db) {
          RestoreBackup(db, Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}},
@@ -242,7 +245,7 @@ TEST_F(BrokenOffTest, ACommandBrokenOffNeverReplacesAFileSavedBeforeTheNextStart
          auto st = Db().Prepare("SELECT FNAME FROM PBNEW WHERE REG_NO = 1");
          return st.Step() && st.ColumnText(0) != "Lenora" && platform::ReadFileText(cas) == "typed after";
        },
-       kRestoreFinished},
+       kRestoreFinished, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
@@ -256,11 +259,96 @@ TEST_F(BrokenOffTest, ACommandBrokenOffNeverReplacesAFileSavedBeforeTheNextStart
         EXPECT_TRUE(told.starts_with(c.told)) << told;
         EXPECT_NE(told.find(std::string(kKeptNewer) + "\n" + cas.string()), std::string::npos) << told;
         EXPECT_EQ(platform::ReadFileText(cas), "saved after the break");
+        if (c.keptAside) {  // the record as it was before the break is kept in a dated folder, and named
+          const std::size_t at = told.find(std::string(kKeptAside) + "\n");
+          ASSERT_NE(at, std::string::npos) << told;
+          const fs::path kept = told.substr(at + std::string(kKeptAside).size() + 1);
+          EXPECT_EQ(kept.parent_path().parent_path(), Patdata());
+          EXPECT_TRUE(kept.parent_path().filename().string().starts_with("Kept "));
+          EXPECT_EQ(platform::ReadFileText(kept), "typed after");
+          fs::remove_all(kept.parent_path());
+        }
       }
       ResetRoot(tmp_ / "saved");
     }
     EXPECT_GT(saved, 0);
   }
+}
+
+// A deletion of a patient, or of his physician, broken off while it set his files aside; then another window
+// meets him before any start: his save is refused until the deletion is undone, the program that meets him undoes
+// it (his files come back whole), and only then does the save go on.
+TEST_F(BrokenOffTest, APatientWhoseFilesABrokenDeletionSetAsideIsNeitherWrittenNorShownUntilItIsUndone) {
+  const State old = LiveState();
+  SavePatdata(tmp_ / "saved");
+  const fs::path cas = platform::ResolveDataPath(Root(), "Patdata\\1.cas");
+  const long physician = [&] {
+    auto st = Db().Prepare("SELECT IDDR FROM PBNEW WHERE REG_NO = 1");
+    return st.Step() ? long(st.ColumnInt(0)) : 0L;
+  }();
+  const struct {
+    const char* command;
+    std::function<void(Database&)> work;
+  } cases[] = {
+      {"patient", [&](Database& db) { ASSERT_EQ(DeletePatient(db, Root(), 1), ""); }},
+      {"physician", [&](Database& db) { ASSERT_EQ(DeletePhysician(db, Root(), physician), ""); }},
+  };
+  auto write = [&] { platform::AtomicWriteFile(cas, std::string_view("typed in window B")); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    int setAside = 0;
+    for (int n = 1; KilledAt(n, Root(), c.work); ++n) {
+      SCOPED_TRACE("killed at break point " + std::to_string(n));
+      if (PatientExists(Db(), 1) && FilesSetAside(Db(), 1)) {
+        ++setAside;
+        EXPECT_THROW(WriteForPatient(Db(), 1, write), PatientSetAside);
+        EXPECT_TRUE(!fs::exists(cas) || platform::ReadFileText(cas) != "typed in window B") << "nothing written";
+        EXPECT_TRUE(FinishCommandsOfPatient(Db(), Root(), 1, kPatientSetAsideNotOpened).starts_with(kDeletionUndone));
+        EXPECT_EQ(LiveState(), old) << Unlike(LiveState(), old, old);
+        WriteForPatient(Db(), 1, write);
+        EXPECT_EQ(platform::ReadFileText(cas), "typed in window B");
+        EXPECT_EQ(FinishCommandsOfPatient(Db(), Root(), 1, kPatientSetAsideNotOpened), "");
+      }
+      ResetRoot(tmp_ / "saved");
+    }
+    EXPECT_GT(setAside, 0);
+  }
+}
+
+// A restore holds the patients it replaces from its safety copy until its last file is placed: a save in another
+// window meanwhile waits and is refused, or is refused at once, and none can finish the restore from under it.
+TEST_F(BrokenOffTest, ARestoreHoldsThePatientsItReplacesForItsWholeLength) {
+  const BackupChoice one{BackupScope::CurrentPatient, 1, {1}};
+  TakeBackup(Db(), Root(), Folder(), one);
+  TypeAfterBackup();
+  const fs::path cas = platform::ResolveDataPath(Root(), "Patdata\\1.cas");
+  Database windowB = platform::db::OpenPatientDatabase(Root(), platform::db::OpenMode::ExistingOnly);
+  std::vector<std::string> refused;
+  SetBreakPointHook([&](const char* where) {
+    const std::string at = where;
+    if (at != "safety copy staged" && at != "committed" && at != "placed") return;
+    try {
+      WriteForPatient(windowB, 1, [&] { platform::AtomicWriteFile(cas, std::string_view("saved in window B")); });
+      refused.push_back(at + ": saved");
+    } catch (const PatientSetAside&) {
+      EXPECT_THROW(FinishCommandsOfPatient(windowB, Root(), 1, kPatientSetAside), PatientSetAside);
+      refused.push_back(at + ": set aside");
+    } catch (const platform::db::DbError& e) {
+      EXPECT_EQ(e.Kind(), platform::db::DbErrorKind::Busy) << e.what();
+      refused.push_back(at + ": busy");
+    }
+  });
+  const RestoreResult result = RestoreBackup(Db(), Root(), Folder(), one, [](const ReplaceQuestion&) { return true; });
+  SetBreakPointHook({});
+  EXPECT_TRUE(result.keptNewer.empty());
+  ASSERT_GE(refused.size(), 3u);
+  EXPECT_EQ(refused[0], "safety copy staged: busy");
+  for (std::size_t i = 1; i < refused.size(); ++i) EXPECT_TRUE(refused[i].ends_with(": set aside")) << refused[i];
+  EXPECT_NE(platform::ReadFileText(cas), "saved in window B");
+  EXPECT_NE(platform::ReadFileText(cas), "typed after");
+  // Once it is done, the save goes on.
+  WriteForPatient(windowB, 1, [&] { platform::AtomicWriteFile(cas, std::string_view("saved in window B")); });
+  EXPECT_EQ(platform::ReadFileText(cas), "saved in window B");
 }
 
 }  // namespace

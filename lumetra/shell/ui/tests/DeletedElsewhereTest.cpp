@@ -12,17 +12,23 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeView>
 
 #include "ChapterViewsSample.h"
 #include "PatientRoads.h"
+#include "suite/patients/CPhySetDao.h"
 #include "suite/patients/PatientHold.h"
+#include "suite/patients/PhysicianPassword.h"
+#include "suite/records/PatientBackup.h"
+#include "suite/records/RecordDeletion.h"
 #include "suite/patients/ui/CPatientDetailsDlg.h"
 #include "suite/patients/ui/PatientListModel.h"
 #include "suite/workspace/ui/CommandIds.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
 #include "platform/db/PatientDatabase.h"
 #include "platform/gui/ModalRunner.h"
 
@@ -308,4 +314,103 @@ TEST_F(DeletedElsewhere, RecordWithTheDatabaseBusySaysWhy) {
       << ::testing::PrintToString(prompter.Texts());
   EXPECT_EQ(CaseFile("1"), before);
   EXPECT_EQ(s.app.Session().Case().RecordedCount(), 2u) << "nothing is lost";
+}
+
+// The patient records program restores Lena from a backup without a visit of today while this window holds her
+// case: the next Record writes nothing back, says why, and lets the patient go with the symptoms as a speed case.
+TEST_F(DeletedElsewhere, ARecordAfterAnotherProgramRestoredThePatientWritesNothingBack) {
+  platform::TempDir backups;
+  const BackupChoice lena{BackupScope::SelectedPatients, 1, {1}};
+  {
+    platform::db::Database db =
+        platform::db::OpenPatientDatabase(s.app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
+    TakeBackup(db, s.app.m_szDataPath, backups.Path(), lena);
+  }
+  const std::string backedUp = CaseFile("1");
+  SelectPatient(s.app, *s.frame, "1");
+  Record(s.app, "ANGER", "viol");
+  ASSERT_NE(CaseFile("1"), backedUp);
+  {
+    platform::db::Database db =
+        platform::db::OpenPatientDatabase(s.app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
+    RestoreBackup(db, s.app.m_szDataPath, backups.Path(), lena, [](const ReplaceQuestion&) { return true; });
+  }
+  ASSERT_EQ(CaseFile("1"), backedUp);
+  prompter.Clear();
+  Record(s.app, "FEAR", "death");
+  EXPECT_EQ(CaseFile("1"), backedUp) << "the visit the restore took away is not written back";
+  EXPECT_TRUE(Said("case file was replaced by another window or program"))
+      << ::testing::PrintToString(prompter.Texts());
+  EXPECT_EQ(s.app.Session().Patient().regno, "") << "he is current no more";
+  EXPECT_TRUE(s.app.Session().Case().speedCase);
+  EXPECT_EQ(s.app.Session().Case().RecordedCount(), 2u) << "what was recorded stays on screen";
+}
+
+namespace {
+
+// Patient > Select Physician, choosing the physician of `row` with his password.
+void ChoosePhysician(DeletedElsewhere& t, int row, const char* password) {
+  t.runner.Queue([row](QDialog& d) {
+    d.findChild<QTableWidget*>("physicianList")->selectRow(row);
+    d.findChild<QPushButton*>("selectButton")->click();
+    return d.result();
+  });
+  t.runner.Queue([password](QDialog& d) {
+    d.findChild<QLineEdit*>("passwordEdit")->setText(password);
+    d.findChild<QPushButton*>("okButton")->click();
+    return d.result();
+  });
+  t.s.frame->Commands().UpdateAll();
+  ASSERT_TRUE(t.s.frame->ExecuteCommand(cmd::kSelectPhysician));
+}
+
+void AddPhysicianWithPassword(const std::filesystem::path& root, long iddr, const char* first, const char* password) {
+  platform::db::Database db = platform::db::OpenPatientDatabase(root, platform::db::OpenMode::ExistingOnly);
+  PhysicianRecord r;
+  r.iddr = iddr;
+  r.fname = first;
+  r.lname = "Later";
+  CPhySetDao(db).AddNew(r);
+  SetPhysicianPassword(db, iddr, password);
+}
+
+}  // namespace
+
+// Dr. 1 has Lena open; Select Physician, Dr. 9: her case goes, and nothing more is written to her file.
+TEST_F(DeletedElsewhere, SelectPhysicianLetsGoOfTheLastPhysiciansPatient) {
+  AddPhysicianWithPassword(s.app.m_szDataPath, 9, "Nine", "pw9");
+  SelectPatient(s.app, *s.frame, "1");
+  Record(s.app, "ANGER", "viol");
+  const std::string saved = CaseFile("1");
+  ChoosePhysician(*this, 1, "pw9");
+  EXPECT_EQ(s.app.Session().Patient().physicianId, "9");
+  EXPECT_EQ(s.app.Session().Patient().regno, "");
+  EXPECT_FALSE(s.app.Session().Case().patientOpen);
+  Record(s.app, "FEAR", "death");
+  EXPECT_EQ(CaseFile("1"), saved) << "Dr. 9 writes nothing to Dr. 1's patient";
+}
+
+// The window logged in as Dr. 1; another program deletes him and gives his number to a new physician with a
+// password: the window's Select Patient lists none of the new one's patients, says why and asks for a physician.
+TEST_F(DeletedElsewhere, AWindowsPhysicianIsTheRowItLoggedInAs) {
+  AddPhysicianWithPassword(s.app.m_szDataPath, 9, "Nine", "pw9");
+  ChoosePhysician(*this, 0, "sample42");
+  ASSERT_EQ(s.app.Session().Patient().physicianId, "1");
+  {
+    platform::db::Database db =
+        platform::db::OpenPatientDatabase(s.app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
+    ASSERT_EQ(DeletePhysician(db, s.app.m_szDataPath, 1), "");
+  }
+  AddPhysicianWithPassword(s.app.m_szDataPath, 1, "Xeno", "xeno9");
+  prompter.Clear();
+  runner.Queue([](QDialog& d) {  // Select Physician: Cancel
+    d.reject();
+    return d.result();
+  });
+  const std::size_t shown = runner.ClassNames().size();
+  s.frame->ExecuteCommand(cmd::kSelectPatient);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kActivePhysicianGone});
+  ASSERT_EQ(runner.ClassNames().size(), shown + 1);
+  EXPECT_EQ(runner.ClassNames().back(), "suite::CSelectPhysicianDlg") << "no patient list";
+  EXPECT_EQ(s.app.Session().Patient().physicianId, "");
 }

@@ -1,0 +1,192 @@
+// Window B of Carnelio while a command of window A runs for a while or was broken off: a deletion killed (in a
+// child process, at its break points) while it set the patient's files aside is undone before B shows or saves
+// him; a save in B while A's restore runs waits, or is refused with the reason, and never claims a record the
+// restore then replaces; a physician deleted in A and his number given to a new one is let go by B: its list shows
+// none of the new one's patients, and its open password dialog stores nothing for him.
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <cstring>
+#include <filesystem>
+
+#include "carnelio/clinical/ui/CListCtrlView.h"
+#include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
+#include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CChoosePatientDlg.h"
+#include "carnelio/shell/ui/tests/MainWindowFixture.h"
+#include "suite/caserecord/CaseRecordFile.h"
+#include "suite/patients/PatientHold.h"
+#include "suite/patients/PhysicianPassword.h"
+#include "suite/patients/ui/PatientListPanel.h"
+#include "suite/records/BrokenCommands.h"
+#include "suite/records/FileSwitch.h"
+#include "suite/records/PatientBackup.h"
+#include "suite/records/RecordDeletion.h"
+#include "suite/records/tests/KilledAt.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/TempDir.h"
+
+using namespace carnelio;
+using namespace suite;
+
+namespace {
+
+class HeldCommands : public CarnelioMainWindow {
+ protected:
+  HeldCommands() { WriteComplaint("Chief from the file"); }
+  void WriteComplaint(const char* text) {
+    CaseRecord record = DefaultCaseRecord();
+    record[0] = text;
+    WriteCaseRecordFile(CaseRecordPath(Root(), "12"), record);
+  }
+  std::string Complaint() {
+    const CaseRecordLoad load = ReadCaseRecordFile(CaseRecordPath(Root(), "12"));
+    return load.state == CaseRecordFileState::Read ? load.record[0] : "(no record)";
+  }
+  static CListCtrlView& CaseRecordView(CCarnelioApp& app) {
+    app.Context().m_strSection = "COMPLAINTS";
+    return Show<CListCtrlView>(app, view::kCaseRecord);
+  }
+  static QPlainTextEdit* Complaints(CListCtrlView& view) { return view.findChild<QPlainTextEdit*>("A"); }
+  // Select Patient, Tobin (12), Open.
+  static bool OpenTobin(CCarnelioApp& app) {
+    CChoosePatientDlg dialog(app);
+    dialog.Panel().SearchEdit(0)->setText("12");
+    dialog.OnOpen();
+    return dialog.result() == QDialog::Accepted;
+  }
+  bool Said(const char* text) const {
+    for (const std::string& t : prompts_.Texts())
+      if (t.find(text) != std::string::npos) return true;
+    return false;
+  }
+  // Window A's Delete of Tobin (the call its Select Patient > Delete makes), in a child process killed at the
+  // `n`-th file it sets aside; false when it ended first.
+  bool DeletionKilledAtFile(int n) {
+    int setAside = 0;
+    return KilledWhen(
+        Root(), [this](platform::db::Database& db) { ASSERT_EQ(DeletePatient(db, Root(), 12), ""); },
+        [&setAside, n](const char* where) { return std::strcmp(where, "file set aside") == 0 && ++setAside == n; });
+  }
+};
+
+}  // namespace
+
+TEST_F(HeldCommands, ADeletionBrokenOffIsUndoneBeforeAnotherWindowShowsOrSavesThePatient) {
+  auto b = Start();
+  int rounds = 0;
+  for (int n = 1; DeletionKilledAtFile(n); ++n) {
+    SCOPED_TRACE("killed at set-aside file " + std::to_string(n));
+    ++rounds;
+    ASSERT_TRUE(PatientExists(Db(), 12));
+    prompts_.Clear();
+    ASSERT_TRUE(OpenTobin(*b));  // the deletion is undone first, and said
+    EXPECT_TRUE(Said(kDeletionUndone)) << ::testing::PrintToString(prompts_.Texts());
+    CListCtrlView& view = CaseRecordView(*b);
+    QPlainTextEdit* box = Complaints(view);
+    EXPECT_EQ(box->toPlainText(), "Chief from the file");
+    box->setPlainText("Chief from the file; B " + QString::number(n));
+    EXPECT_TRUE(view.SaveCaseRecord());
+    EXPECT_EQ(Complaint(), "Chief from the file; B " + std::to_string(n));
+    EXPECT_FALSE(std::filesystem::exists(PendingDeletionFolder(Root())));
+    EXPECT_EQ(FinishBrokenCommands(Db(), Root()), "") << "nothing left for the next start";
+    WriteComplaint("Chief from the file");
+    b->MainFrame()->RightPane().SwitchView(view::kPatientDetails);
+  }
+  EXPECT_GT(rounds, 0);
+  EXPECT_FALSE(PatientExists(Db(), 12)) << "the last round, not killed, deleted him";
+}
+
+// B had his case record on the screen before A was killed: B's save undoes the deletion, then compares what B
+// read with what came back.
+TEST_F(HeldCommands, ASaveForAPatientWhoseFilesABrokenDeletionSetAsideUndoesItFirst) {
+  auto b = Start();
+  ASSERT_TRUE(OpenTobin(*b));
+  CListCtrlView& view = CaseRecordView(*b);
+  QPlainTextEdit* box = Complaints(view);
+  ASSERT_EQ(box->toPlainText(), "Chief from the file");
+  const std::filesystem::path cas = CaseRecordPath(Root(), "12");
+  ASSERT_TRUE(KilledWhen(
+      Root(), [this](platform::db::Database& db) { ASSERT_EQ(DeletePatient(db, Root(), 12), ""); },
+      [&cas](const char* where) {
+        return std::strcmp(where, "file set aside") == 0 && !std::filesystem::exists(cas);
+      }));
+  ASSERT_FALSE(std::filesystem::exists(cas));
+  prompts_.Clear();
+  box->setPlainText("Typed in B");
+  EXPECT_TRUE(view.SaveCaseRecord());
+  EXPECT_TRUE(Said(kDeletionUndone)) << ::testing::PrintToString(prompts_.Texts());
+  EXPECT_EQ(Complaint(), "Typed in B");
+  EXPECT_FALSE(std::filesystem::exists(PendingDeletionFolder(Root())));
+}
+
+// A restores Tobin while B saves his case record at each step from A's safety copy to its last file: B's save
+// waits and is refused, or is refused at once, saying why; no save is claimed that the restore then replaces.
+TEST_F(HeldCommands, ASaveDuringARestoreInAnotherWindowIsRefusedWithItsReason) {
+  platform::TempDir backups;
+  const BackupChoice tobin{BackupScope::SelectedPatients, 1, {12}};
+  TakeBackup(Db(), Root(), backups.Path(), tobin);
+  WriteComplaint("Written after the backup");
+  auto b = Start();
+  ASSERT_TRUE(OpenTobin(*b));
+  CListCtrlView& view = CaseRecordView(*b);
+  QPlainTextEdit* box = Complaints(view);
+  int tries = 0, saved = 0;
+  SetBreakPointHook([&](const char* where) {
+    if (std::strcmp(where, "safety copy staged") != 0 && std::strcmp(where, "placed") != 0) return;
+    ++tries;
+    box->setPlainText("Typed in B during the restore");
+    if (view.SaveCaseRecord()) ++saved;
+  });
+  const RestoreResult result = RestoreBackup(Db(), Root(), backups.Path(), tobin, [](const ReplaceQuestion&) {
+    return true;
+  });
+  SetBreakPointHook({});
+  EXPECT_GE(tries, 2);
+  EXPECT_EQ(saved, 0);
+  EXPECT_TRUE(Said("in use by another program")) << ::testing::PrintToString(prompts_.Texts());
+  EXPECT_TRUE(Said(kPatientSetAside)) << ::testing::PrintToString(prompts_.Texts());
+  EXPECT_TRUE(result.keptNewer.empty());
+  EXPECT_EQ(Complaint(), "Chief from the file") << "the backup's record";
+  const CaseRecordLoad safety =
+      ReadCaseRecordFile(platform::ResolveDataPath(Root(), result.beforeRestoreCopy) / "Patdata" / "12.cas");
+  ASSERT_EQ(safety.state, CaseRecordFileState::Read);
+  EXPECT_EQ(safety.record[0], "Written after the backup");
+  EXPECT_EQ(box->toPlainText(), "Typed in B during the restore") << "what B typed stays on the screen";
+}
+
+// B works as physician 1; A deletes him and gives his number to a new physician with a password and a patient:
+// B's Select Patient lists none of the new one's patients, says why and lets its physician go.
+TEST_F(HeldCommands, AWindowsPhysicianIsTheRowItLoggedInAsNotHisNumber) {
+  auto b = Start();
+  ASSERT_EQ(b->Context().m_strActivePhysicianId, "1");
+  ASSERT_EQ(DeletePhysician(Db(), Root(), 1), "");
+  AddPhysician(1, "Xeno", "Later");
+  SetPassword(1, "xeno9");
+  AddPatient(20, 1, "Mr.", "Ulf", "", "Brand");
+  prompts_.Clear();
+  CChoosePatientDlg dialog(*b);
+  EXPECT_EQ(dialog.Panel().RowCount(), 0);
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kActivePhysicianGone});
+  EXPECT_EQ(b->Context().m_strActivePhysicianId, "");
+  dialog.Panel().ShowAll();
+  EXPECT_EQ(dialog.Panel().RowCount(), 0);
+}
+
+// B opened Set Password for its physician 1; A deletes him and adds a new physician 1: B's OK stores no password
+// for the new one, says why and lets its physician go.
+TEST_F(HeldCommands, APasswordIsStoredOnlyForTheRowTheDialogWasOpenedFor) {
+  auto b = Start();
+  CPhysicianPasswordDlg dialog(b->Context(), *b->Db(), b->Settings(), "1", CPhysicianPasswordDlg::kSetPassword, {});
+  ASSERT_EQ(DeletePhysician(Db(), Root(), 1), "");
+  AddPhysician(1, "Xeno", "Later");
+  SetPassword(1, "");
+  prompts_.Clear();
+  Type(dialog, "passwordEdit", "chosen-by-b");
+  Type(dialog, "retypeEdit", "chosen-by-b");
+  Press(dialog, "okButton");
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kPhysicianDeletedNothingKept});
+  EXPECT_EQ(CheckPhysicianPassword(Db(), 1, ""), PasswordCheck::Accepted) << "Xeno's password is his own";
+  EXPECT_TRUE(dialog.PhysicianWasGone());
+  EXPECT_EQ(b->Context().m_strActivePhysicianId, "");
+}
