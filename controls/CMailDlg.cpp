@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,11 +15,13 @@
 
 #include "controls/MailPages.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/OwnFiles.h"
 #include "platform/base/Text.h"
 #include "platform/gui/DesktopMailer.h"
 #include "platform/gui/GeneratedPage.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/SaveTextDialog.h"
 
 namespace controls {
 namespace {
@@ -36,12 +37,7 @@ QLineEdit* AddField(QGridLayout* grid, int row, const char* label, const char* n
 }
 
 std::filesystem::path AskSaveFile(QWidget* parent) {
-  QFileDialog dialog(parent, "Save As");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix("txt");
-  dialog.setNameFilters({"Text Files (*.txt)", "All Files (*)"});
-  if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return platform::PathFromQString(dialog.selectedFiles().front());
+  return platform::AskSaveTextPath(parent, {}, {"Text Files (*.txt)", "All Files (*)"}).value_or(std::filesystem::path());
 }
 
 }  // namespace
@@ -184,7 +180,7 @@ platform::MailSent CMailDlg::HandOver(const platform::MailRequest& mail) {
 
 void CMailDlg::OnSave() {
   const std::filesystem::path file = m_context.chooseSaveFile ? m_context.chooseSaveFile(this) : AskSaveFile(this);
-  if (file.empty()) return;
+  if (file.empty() || (m_context.chooseSaveFile && platform::RefusedAsOwnFile(file))) return;
   try {
     platform::AtomicWriteFile(file, SavedMailText(Mail()));
   } catch (const platform::IoError&) {

@@ -28,6 +28,9 @@ bool BundoraPackage::FolderUnchanged() const { return platform::IdentityOf(folde
 
 PackageVisitLoad BundoraPackage::LoadVisit(std::size_t index) {
   if (index >= visits.size()) return {};
+  // Another visit is another case: what was kept for the one before (the repertorisation's clipboards,
+  // weights and picks, the chosen remedies) goes with it.
+  session.ClearCase();
   const PackageVisitLoad load = LoadPackageVisit(session, folder, patient.regNo, visits[index]);
   visitDate = visits[index].date.Text();
   visitRead = load.ok;
@@ -53,6 +56,12 @@ std::string PackageFileNamed(const BundoraPackage& package, const std::filesyste
   for (const std::string& own : suite::PackageOwnFiles(list))
     if (platform::EqualsNoCase(own, name)) return own;
   return {};
+}
+
+platform::OwnFileRule PackageFiles(const BundoraPackage& package) {
+  return [&package](const std::filesystem::path& target) {
+    return platform::OwnFile{PackageFileNamed(package, target), "the case package"};
+  };
 }
 
 }  // namespace bundora

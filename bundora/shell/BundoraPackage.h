@@ -8,6 +8,7 @@
 #include "bundora/shell/PackageVisits.h"
 #include "bundora/shell/PackedPatients.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/OwnFiles.h"
 #include "suite/cases/CaseSession.h"
 #include "suite/cases/RsyFormat.h"
 
@@ -34,7 +35,8 @@ struct BundoraPackage {
   void Hold(const std::filesystem::path& heldFolder);
   // Whether `folder` still leads to the folder held.
   bool FolderUnchanged() const;
-  // Loads visit `index` of the chosen patient as the case viewed.
+  // Loads visit `index` of the chosen patient as the case viewed, in place of the case viewed before and of all
+  // that was kept for it.
   PackageVisitLoad LoadVisit(std::size_t index);
 
   // Why Save As writes nothing of the visit being viewed: what its load found.
@@ -48,5 +50,7 @@ struct BundoraPackage {
 // The name of the package's own file (one the viewer reads) that a save to `path` would replace, letter case
 // aside and through links; empty when `path` is no such file.
 std::string PackageFileNamed(const BundoraPackage& package, const std::filesystem::path& path);
+// The viewer's rule of its own files for every Save of a text: the package's files.
+platform::OwnFileRule PackageFiles(const BundoraPackage& package);
 
 }  // namespace bundora

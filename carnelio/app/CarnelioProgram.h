@@ -4,6 +4,10 @@
 // builds the same.
 #include <memory>
 
+namespace platform {
+class OwnFileRuleRegistration;
+}
+
 namespace carnelio {
 
 class CCarnelioApp;
@@ -19,6 +23,7 @@ class CarnelioProgram {
 
  private:
   std::unique_ptr<CCarnelioApp> m_app;
+  std::unique_ptr<platform::OwnFileRuleRegistration> m_ownFiles;  // no Save of a text replaces a data file
 };
 
 }  // namespace carnelio

@@ -67,4 +67,11 @@ InstructionSheet ParseInstructionText(std::string_view text) {
   return sheet;
 }
 
+std::string ReadableInstructionText(std::string_view text) {
+  std::string readable;
+  for (char c : text)
+    if (c != kConditionMarker) readable.push_back(c);
+  return readable;
+}
+
 }  // namespace carnelio

@@ -33,4 +33,8 @@ std::string ComposeInstructionText(const InstructionSheet& sheet);
 // one, becomes the description, so that nothing of it is lost when the sheet is saved again.
 InstructionSheet ParseInstructionText(std::string_view text);
 
+// A sheet's text as a message shows it: each heading on its line without its marker, as the sheet's page shows
+// headings.
+std::string ReadableInstructionText(std::string_view text);
+
 }  // namespace carnelio

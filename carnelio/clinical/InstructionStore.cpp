@@ -113,7 +113,9 @@ void InstructionStore::Modify(const InstructionCondition& condition, const Instr
   if (!Lists(ParseInstructionList(list), condition)) throw InstructionNotListed(InstructionNotListedMessage(condition.title));
   std::optional<std::string> now;
   if (TextExists(condition.file)) now = ReadText(InstructionLanguage::English, condition.file);
-  read.Check(now, [](const std::optional<std::string>& text) { return text ? *text : platform::kGoneMeanwhile; });
+  read.Check(now, [](const std::optional<std::string>& text) {
+    return text ? ReadableInstructionText(*text) : std::string(platform::kGoneMeanwhile);
+  });
   WriteText(condition.file, sheet);
 }
 

@@ -79,6 +79,8 @@ std::string RunAutoBackupIfDue(platform::db::Database& db, const std::filesystem
     TakeBackup(db, dataRoot, folder, {BackupScope::Everything, iddr, {}}, kAutoBackupKind, progress, &leftOut);
     if (!leftOut.empty()) return LeftOutMessage("Auto Backup was taken.", leftOut);
     return {};
+  } catch (const BackupNotFinished& e) {  // the backup stands; its files follow when the folder can be written
+    return std::string("Auto Backup was taken. ") + e.what();
   } catch (const BackupNotRecorded& e) {  // the backup stands; only its date is missing
     return "Auto Backup was taken, but it could not be recorded:\n" + e.Detail();
   } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 namespace platform {
+class OwnFileRuleRegistration;
 class TargetRegistration;
 }
 
@@ -29,6 +30,7 @@ class FolvaneProgram {
   std::unique_ptr<JournalSearchCommands> m_search;                  // the Search commands and their dialog
   std::unique_ptr<platform::TargetRegistration> m_viewOptions;      // View/Options: the drug-mark ranges
   std::unique_ptr<platform::TargetRegistration> m_saveAsRepertory;  // the results view's Save As Repertory
+  std::unique_ptr<platform::OwnFileRuleRegistration> m_ownFiles;    // no Save of a text replaces a data file
 };
 
 }  // namespace folvane

@@ -24,6 +24,7 @@
 #include "suite/wordsearch/WordWidener.h"
 #include "lumetra/hosts/ui/LumetraRepSearch.h"
 #include "lumetra/hosts/ui/LumetraWordTools.h"
+#include "platform/base/OwnFiles.h"
 #include "platform/base/Prompt.h"
 
 namespace lumetra {
@@ -62,7 +63,8 @@ struct LumetraProgram::Parts {
                 [&app](unsigned long context) { app.WinHelp(context, 15); }),
         remedyDialogs(app, repertorisation),
         remedyList(RegisterRemedyList(app)),
-        remedyEditor(RegisterRemedyEditor(app)) {
+        remedyEditor(RegisterRemedyEditor(app)),
+        ownFiles("Lumetra", platform::DataRootFiles([&app] { return app.m_szDataPath; })) {
     // The remedy list's Picture shows the picture page of the keynotes dialog.
     remedyPicture.Register(app.Workspace().Targets(), kRemedyPictureTarget, [this](int, const BookSelection& s) {
       RunKeyNotesDialog(*matMedViews, CKeyNotesDlg::kPicture, s.remedy);
@@ -114,6 +116,7 @@ struct LumetraProgram::Parts {
   platform::TargetRegistration remedyPicture;
   platform::TargetRegistration remedyMatMed;
   platform::TargetRegistration printPreview;
+  platform::OwnFileRuleRegistration ownFiles;  // no Save of a text replaces a file of the data root
 };
 
 LumetraProgram::LumetraProgram() : m_app(std::make_unique<CLumetraApp>()), m_parts(std::make_unique<Parts>(*m_app)) {}

@@ -14,8 +14,11 @@ void MakeOwnerOnlyFolder(const std::filesystem::path& folder) {
   std::error_code ec;
   if (folder.empty() || std::filesystem::is_directory(folder, ec)) return;
   if (folder.has_parent_path() && folder.parent_path() != folder) MakeOwnerOnlyFolder(folder.parent_path());
-  if (::mkdir(folder.c_str(), 0700) != 0 && !std::filesystem::is_directory(folder, ec))
-    throw IoError("Unable to create the folder:\n" + folder.string(), std::strerror(errno));
+  if (::mkdir(folder.c_str(), 0700) != 0) {
+    const int error = errno;  // the look that follows sets its own
+    if (!std::filesystem::is_directory(folder, ec))
+      throw IoError("Unable to create the folder:\n" + folder.string(), std::strerror(error));
+  }
 }
 
 std::string NotOwnFolderReason(const std::filesystem::path& named) {

@@ -103,7 +103,8 @@ std::string WriteMoreInfoHtml(const PreviewHeader& header, const MoreInfoValues&
                      const std::string& no) {
     page.Append(std::string("<tr><td><font size=\"2\">") + dateLabel +
                 "</font></td><td><font size=\"2\">:</font></td><td><font size=\"2\">" +
-                platform::db::FormatDate(date, kDate) + "</font></td><td><font size=\"2\">" + noLabel +
+                (date.IsZero() ? "" : platform::db::FormatDate(date, kDate)) +
+                "</font></td><td><font size=\"2\">" + noLabel +
                 "</font></td><td><font size=\"2\">:</font></td><td><font size=\"2\">" + HtmlText(no) +
                 "</font></td></tr>\n");
   };

@@ -38,6 +38,13 @@ std::optional<FollowUpVisit> CFollowRec::SelectById(long flwid) const {
   return VisitOf(st);
 }
 
+std::optional<long> CFollowRec::FirstVisitId(long regNo) const {
+  Statement st = db_.Prepare("SELECT min(\"FLWID\") FROM \"FOLLOW\" WHERE \"REG_NO\" = ?1");
+  st.BindInt(1, regNo);
+  if (!st.Step() || st.ColumnIsNull(0)) return std::nullopt;
+  return long(st.ColumnInt(0));
+}
+
 long CFollowRec::AddNew(const FollowUpVisit& visit) {
   Statement st = db_.Prepare(
       "INSERT INTO \"FOLLOW\" (\"REG_NO\", \"VISITDATE\", \"COMP\", \"PRESCN\", \"EVALN\", \"POTENCY\", "

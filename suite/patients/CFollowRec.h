@@ -30,6 +30,9 @@ class CFollowRec {
   // is left out, and named in `damaged` when given (DamagedRows.h).
   std::vector<FollowUpVisit> Select(long regNo, std::vector<std::string>* damaged = nullptr) const;
   std::optional<FollowUpVisit> SelectById(long flwid) const;
+  // The FLWID of the patient's first visit (the lowest), read alone so that a damaged value of its row hides
+  // nothing; none without visits.
+  std::optional<long> FirstVisitId(long regNo) const;
   // Adds the visit (its flwid is ignored); returns the FLWID the database gave it.
   long AddNew(const FollowUpVisit& visit);
   // Rewrites the visit with the visit's FLWID; false when there is none.

@@ -37,21 +37,34 @@ void BindPatient(Statement& st, const PatientRecord& r, int first) {
     st.BindText(i++, *text);
 }
 
-PatientRecord ReadPatient(const Statement& st) {
+// With `damaged`, a date or an age that cannot be read is given as none (zero) and named there; without, it is a
+// DbError.
+PatientRecord ReadPatientNaming(const Statement& st, std::vector<std::string>* damaged) {
   PatientRecord r;
   int i = 0;
+  auto value = [&](auto read) {
+    try {
+      read();
+    } catch (const platform::db::DbError& e) {
+      if (!damaged || e.Kind() != platform::db::DbErrorKind::BadValue) throw;
+      damaged->push_back(DamagedRowName("PBNEW", st.ColumnText(0), e.what()));
+    }
+    ++i;
+  };
   r.regNo = long(st.ColumnInt(i++));
   r.iddr = long(st.ColumnInt(i++));
-  r.fstVsDate = st.ColumnDateTime(i++);
+  value([&] { r.fstVsDate = st.ColumnDateTime(i); });
   for (std::string* text : {&r.title, &r.fname, &r.mname, &r.lname, &r.sex}) *text = st.ColumnText(i++);
-  r.birthDate = st.ColumnDateTime(i++);
-  r.age = float(st.ColumnReal(i++));
+  value([&] { r.birthDate = st.ColumnDateTime(i); });
+  value([&] { r.age = float(st.ColumnReal(i)); });
   for (std::string* text :
        {&r.marStatus, &r.add1, &r.city, &r.zipcode, &r.state, &r.country, &r.add2, &r.city2, &r.zipcode2, &r.state2,
         &r.country2, &r.resPhone, &r.offPhone, &r.fax, &r.mobile, &r.email, &r.lang, &r.font})
     *text = st.ColumnText(i++);
   return r;
 }
+
+PatientRecord ReadPatient(const Statement& st) { return ReadPatientNaming(st, nullptr); }
 
 // The column as the lists show and search it.
 const char* ShownColumn(PatientSortColumn column) {
@@ -132,11 +145,12 @@ std::vector<PatientRecord> CNewDAOPatientSet::SelectNames(const PatientFilter& f
   return rows;
 }
 
-std::optional<PatientRecord> CNewDAOPatientSet::SelectFirst(const PatientFilter& filter, PatientSort sort) const {
+std::optional<PatientRecord> CNewDAOPatientSet::SelectFirst(const PatientFilter& filter, PatientSort sort,
+                                                           std::vector<std::string>* damaged) const {
   Statement st = db_.Prepare(PatientSelectSql(ColumnList("PBNEW"), filter, sort) + " LIMIT 1");
   BindFilter(st, filter);
   if (!st.Step()) return std::nullopt;
-  return ReadPatient(st);
+  return ReadPatientNaming(st, damaged);
 }
 
 std::vector<long> CNewDAOPatientSet::SelectRegNos(const PatientFilter& filter, PatientSort sort,

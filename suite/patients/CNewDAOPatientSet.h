@@ -69,7 +69,11 @@ class CNewDAOPatientSet {
   // The same rows with their number, physician, title and names only, for a list of names: a damaged date of
   // a row hides nothing.
   std::vector<PatientRecord> SelectNames(const PatientFilter& filter = {}, PatientSort sort = {}) const;
-  std::optional<PatientRecord> SelectFirst(const PatientFilter& filter, PatientSort sort = {}) const;
+  // With `damaged`, a value of the row that cannot be read (a first-visit date that is not a date, text in AGE) is
+  // given as none and named there (DamagedRows.h), so that the patient can be opened and a save mends it; without,
+  // it is a DbError.
+  std::optional<PatientRecord> SelectFirst(const PatientFilter& filter, PatientSort sort = {},
+                                           std::vector<std::string>* damaged = nullptr) const;
   // The registration numbers of the filter's rows that pass every search, in the given order: what a patient
   // list needs to know at once; it reads the rows it shows as they come into view.
   std::vector<long> SelectRegNos(const PatientFilter& filter, PatientSort sort,

@@ -5,6 +5,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/OwnFolders.h"
+#include "platform/base/Text.h"
 
 namespace suite {
 
@@ -20,11 +21,24 @@ std::vector<std::string> PatientFileNames(platform::db::Database& db, long regNo
 std::string ReportFileName(long rptId) { return "Reports\\" + std::to_string(rptId) + ".rep"; }
 std::string PhysicianResumeName(long iddr) { return "Reports\\" + std::to_string(iddr) + ".res"; }
 
+PatdataListing::PatdataListing(const std::filesystem::path& patdata) {
+  for (const char* sub : {"", "Media", "Reports"}) {
+    const std::filesystem::path folder = *sub ? platform::ResolveDataPath(patdata, sub) : patdata;
+    const std::string prefix = *sub ? std::string(sub) + "\\" : "";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+      m_names.insert(Folded(prefix + entry.path().filename().string()));
+  }
+}
+
+std::string PatdataListing::Folded(std::string_view name) { return platform::AsciiLowerCopy(name); }
+
 void MakeOwnerOnlyFolder(const std::filesystem::path& folder) {
   try {
     platform::MakeOwnerOnlyFolder(folder);
-  } catch (const platform::IoError&) {
-    throw FileCopyError("Unable to create the folder:\n" + folder.string());
+  } catch (const platform::IoError& e) {
+    const std::string why = e.Details().empty() ? "" : "\n" + e.Details();
+    throw FileCopyError("Unable to create the folder:\n" + folder.string() + why);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -19,6 +21,18 @@ class FileCopyError : public std::runtime_error {
 std::vector<std::string> PatientFileNames(platform::db::Database& db, long regNo);
 std::string ReportFileName(long rptId);
 std::string PhysicianResumeName(long iddr);
+
+// The files under a Patdata folder as one listing of it and of its Media and Reports folders gives them, so that
+// whether a name of PatientFileNames is there costs no look-up of its own. Letter case is not compared.
+class PatdataListing {
+ public:
+  explicit PatdataListing(const std::filesystem::path& patdata);
+  bool Holds(const std::string& name) const { return m_names.count(Folded(name)) > 0; }
+
+ private:
+  static std::string Folded(std::string_view name);
+  std::unordered_set<std::string> m_names;
+};
 
 // Creates the folder (and its parents) readable by its owner only when it is missing. Throws FileCopyError.
 void MakeOwnerOnlyFolder(const std::filesystem::path& folder);

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include <optional>
@@ -105,8 +106,13 @@ void SetBreakPointHook(std::function<void(const char*)> hook) { Hook() = std::mo
 FileSwitch::FileSwitch(std::filesystem::path root, const std::string& workName)
     : m_root(std::move(root)), m_work(m_root / workName) {
   MakeOwnerOnlyFolder(m_root);
-  if (::mkdir(m_work.c_str(), 0700) != 0)
-    throw FileCopyError("Another program is writing in this folder; please try again later:\n" + m_root.string());
+  if (::mkdir(m_work.c_str(), 0700) != 0) {
+    // Only a work folder already there is someone else's command; any other failure is the folder's own.
+    if (errno == EEXIST)
+      throw FileCopyError("Another program is writing in this folder; please try again later:\n" + m_root.string());
+    const int error = errno;
+    throw StagingWriteError("Unable to write in the folder:\n" + m_root.string() + "\n" + std::strerror(error), error);
+  }
   m_lock = std::make_unique<platform::FolderLock>(m_work, platform::FolderLock::Mode::Exclusive);
   BreakPoint("work folder made");
 }

@@ -47,8 +47,9 @@ struct SwitchEntry {
 
 class FileSwitch {
  public:
-  // Makes `root`/`workName` new, owner-only, and holds it. Throws FileCopyError, also when another program
-  // holds a work folder of that name (recover one no one holds first).
+  // Makes `root`/`workName` new, owner-only, and holds it. Throws FileCopyError when a work folder of that name is
+  // there (another program's: recover one no one holds first), StagingWriteError when the folder cannot be
+  // written.
   FileSwitch(std::filesystem::path root, const std::string& workName);
   // Without Finish: a switch that did not commit is removed whole; a committed one is left for recovery.
   ~FileSwitch();

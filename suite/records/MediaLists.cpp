@@ -30,10 +30,17 @@ bool IsMediaName(std::string_view name) {
   return platform::IsPlainFileName(name) && name.find(':') == std::string_view::npos;
 }
 
+std::size_t CountMediaNames(std::string_view list) {
+  std::vector<std::string> names = SplitMediaList(list);
+  std::sort(names.begin(), names.end());
+  return std::size_t(std::unique(names.begin(), names.end()) - names.begin());
+}
+
 MediaAdd AddMediaName(std::string& list, std::string_view name) {
   std::vector<std::string> names = SplitMediaList(list);
-  if (names.size() >= kMaxMediaFiles) return MediaAdd::Full;
   if (!IsMediaName(name)) return MediaAdd::BadName;
+  if (std::find(names.begin(), names.end(), name) != names.end()) return MediaAdd::Listed;
+  if (CountMediaNames(list) >= kMaxMediaFiles) return MediaAdd::Full;
   names.emplace_back(name);
   list = JoinMediaList(names);
   return MediaAdd::Added;

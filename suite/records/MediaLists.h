@@ -18,8 +18,12 @@ std::string JoinMediaList(const std::vector<std::string>& names);
 // A name a list may hold: a plain file name (no separator, "..", drive colon or control character) without ":".
 bool IsMediaName(std::string_view name);
 
-enum class MediaAdd { Added, Full, BadName };
-// Appends `name` to `list` unless the list has five names already or the name may not be held.
+// The different names of a list: a name listed twice counts once.
+std::size_t CountMediaNames(std::string_view list);
+
+enum class MediaAdd { Added, Listed, Full, BadName };
+// Appends `name` to `list` unless the list holds it already (Listed: the list stays as it is), has five names
+// already or the name may not be held.
 MediaAdd AddMediaName(std::string& list, std::string_view name);
 // Removes `name` from `list`; false when the list does not hold it.
 bool RemoveMediaName(std::string& list, std::string_view name);

@@ -11,10 +11,12 @@
 #include "suite/records/BackupFiles.h"
 #include "suite/records/CRepInfoRS.h"
 #include "suite/records/FileSwitch.h"
+#include "suite/records/MediaLists.h"
 #include "suite/records/RecordDeletion.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/OwnFolders.h"
+#include "platform/base/Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/OnlineBackup.h"
 #include "platform/db/Schema.h"
@@ -85,6 +87,18 @@ struct Selection {
   std::vector<long> patients;
   std::vector<long> physicians;
 };
+
+// A copy of the database (a backup's, a restore's safety copy) made a file of its own that holds the selection
+// only (all of it when `whole`) and no BACKREST line.
+void ReduceCopy(const std::filesystem::path& file, const Selection& selection, bool whole) {
+  Database copy(file, platform::db::OpenMode::ExistingOnly);
+  copy.Exec("DELETE FROM \"BACKREST\"");
+  if (!whole) {
+    ReduceTo(copy, selection.patients, selection.physicians);
+    copy.Exec("VACUUM");  // nothing of the rows taken out stays in the file's free pages
+  }
+  copy.Exec("PRAGMA journal_mode=DELETE");
+}
 
 // What a choice names in `db`: for a backup the live database, for a restore the backup's.
 Selection Select(Database& db, const BackupChoice& choice) {
@@ -220,12 +234,14 @@ void RecoverBackupFolderOrRefuse(const std::filesystem::path& folder) {
 }
 
 // A note under the data root of a backup under way, so that the next start finds a folder it broke off in.
+// It names the folder, and the physician and kind the backup is recorded under once it is finished.
 class BackupNote {
  public:
-  BackupNote(const std::filesystem::path& dataRoot, const std::filesystem::path& folder)
+  BackupNote(const std::filesystem::path& dataRoot, const std::filesystem::path& folder, long iddr,
+             const std::string& kind)
       : m_file(platform::ResolveDataPath(dataRoot, "Patdata") / (kBackupNotePrefix + platform::UnguessableName())) {
     try {
-      platform::AtomicWriteFile(m_file, folder.string(), 0600);
+      platform::AtomicWriteFile(m_file, folder.string() + "\n" + std::to_string(iddr) + "\n" + kind, 0600);
     } catch (const platform::IoError& e) {
       throw FileCopyError(e.what());
     }
@@ -244,6 +260,41 @@ class BackupNote {
   std::filesystem::path m_file;
   bool m_keep = false;
 };
+
+struct NoteText {
+  std::string folder;
+  std::optional<long> iddr;  // none in a note of an earlier version, which named the folder alone
+  std::string kind;
+};
+
+NoteText ReadNote(const std::string& text) {
+  const std::size_t kindLine = text.rfind('\n');
+  const std::size_t iddrLine = kindLine == std::string::npos || kindLine == 0 ? std::string::npos
+                                                                             : text.rfind('\n', kindLine - 1);
+  if (iddrLine == std::string::npos) return {text, std::nullopt, {}};
+  return {text.substr(0, iddrLine), platform::ParseInteger<long>(text.substr(iddrLine + 1, kindLine - iddrLine - 1)),
+          text.substr(kindLine + 1)};
+}
+
+// The files of a backup that committed are put in place; a folder that cannot take them now keeps the backup's
+// database, and the next start (or backup there) puts them in place.
+void FinishCommittedBackup(FileSwitch& files, const std::filesystem::path& folder) {
+  try {
+    files.Finish();
+  } catch (const FileCopyError& e) {
+    throw BackupNotFinished(kBackupNotFinished + folder.string() + "\n" + e.what());
+  }
+}
+
+// A backup finished at the start is recorded as it would have been at its end.
+void RecordFinishedBackup(Database& live, long iddr, const std::string& folder, const std::string& kind,
+                          const std::function<void(const std::string&)>& tell) {
+  try {
+    RecordBackup(live, iddr, folder, kind);
+  } catch (const platform::db::DbError& e) {
+    tell(BackupNotRecorded(e.what()).what());
+  }
+}
 
 // The safety copy of a restore is shaped as a backup folder, so that Restore takes it: its database copy, and the
 // files the restore replaces beside it. Names under the live Patdata folder.
@@ -357,29 +408,29 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
     RecoverBackupFolderOrRefuse(folder);
     // The new backup is written into a work folder beside the old one; the rename of its database is what makes it
     // the folder's backup, and its files follow (a kill in between is finished by the next start).
-    BackupNote note(dataRoot, folder);
+    const std::string recordedKind = kind.empty() ? BackupKindName(choice.scope) : kind;
+    BackupNote note(dataRoot, folder, choice.iddr, recordedKind);
     FileSwitch files(target.parent_path(), kBackupWork);
     const std::filesystem::path staging = files.Work() / kBackupWorkDatabase;
     platform::db::CopyDatabase(live, staging, [&percent](int done, int total) {
       percent.Part(0, 40, std::size_t(done), std::size_t(total));
     });
-    {
-      Database copy(staging, platform::db::OpenMode::ExistingOnly);
-      copy.Exec("DELETE FROM \"BACKREST\"");
-      if (choice.scope != BackupScope::Everything) {
-        ReduceTo(copy, selection.patients, selection.physicians);
-        copy.Exec("VACUUM");  // nothing of the rows taken out stays in the file's free pages
-      }
-      copy.Exec("PRAGMA journal_mode=DELETE");
-    }
+    ReduceCopy(staging, selection, choice.scope == BackupScope::Everything);
     BreakPoint("database staged");
     const std::filesystem::path livePatdata = platform::ResolveDataPath(dataRoot, "Patdata");
     const std::size_t patients = selection.patients.size();
     const std::vector<std::string> names =
         FilesOf(live, selection, [&](std::size_t done) { percent.Part(40, 70, done, patients); });
+    // Whether a file is there is read from one listing of each folder: most patients have few files.
+    const PatdataListing liveFiles(livePatdata), folderFiles(target.parent_path());
     for (std::size_t i = 0; i < names.size(); ++i) {
       // A file that is not there, or cannot be read, is not in this backup: no copy of an older backup passes
       // for it. One that cannot be read is said so.
+      if (!liveFiles.Holds(names[i])) {
+        if (folderFiles.Holds(names[i])) files.Drop(names[i]);
+        percent.Part(70, 99, i + 1, names.size());
+        continue;
+      }
       try {
         if (!files.Stage(platform::ResolveDataPath(livePatdata, names[i]), names[i])) files.Drop(names[i]);
       } catch (const UnreadableSource& e) {
@@ -394,7 +445,7 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
     BreakPoint("committed");
     files.Committed();
     note.Keep();
-    files.Finish();
+    FinishCommittedBackup(files, folder);
     note.Done();
   } catch (const platform::db::DbError& e) {
     throw BackupError(DbMessage(e));
@@ -449,12 +500,13 @@ std::string FinishBrokenBackups(Database& live, const std::filesystem::path& dat
   for (const auto& entry : std::filesystem::directory_iterator(patdata, ec))
     if (entry.path().filename().string().starts_with(kBackupNotePrefix)) notes.push_back(entry.path());
   for (const std::filesystem::path& note : notes) {
-    std::string folder;
+    NoteText text;
     try {
-      folder = platform::ReadFileText(note);
+      text = ReadNote(platform::ReadFileText(note));
     } catch (const platform::IoError&) {
       continue;
     }
+    const std::string& folder = text.folder;
     SwitchOutcome outcome = SwitchOutcome::Nothing;
     if (!std::filesystem::is_directory(folder, ec)) {
       tell(kBackupNotReached + folder);
@@ -462,7 +514,10 @@ std::string FinishBrokenBackups(Database& live, const std::filesystem::path& dat
     }
     outcome = RecoverBackupFolder(folder);
     if (outcome == SwitchOutcome::Busy) continue;
-    if (outcome == SwitchOutcome::Finished) tell(kBackupFinished + folder);
+    if (outcome == SwitchOutcome::Finished) {
+      tell(kBackupFinished + folder);
+      if (text.iddr) RecordFinishedBackup(live, *text.iddr, folder, text.kind, tell);
+    }
     if (outcome == SwitchOutcome::Undone) tell(kBackupUndone + folder);
     if (outcome == SwitchOutcome::Failed) {
       tell(kBrokenBackupKept + folder);
@@ -594,6 +649,31 @@ void CarryPhysicianStamp(Database& db, long iddr) {
   st.Run();
 }
 
+// The live media files of the patients replaced that the restored lists no longer name and no patient outside the
+// restore lists: no one would list them after the restore, so they go with it (the safety copy keeps them).
+std::vector<std::string> MediaNoLongerListed(Database& live, const std::filesystem::path& patdata,
+                                             const std::filesystem::path& staging,
+                                             const Selection& replaced, const Selection& restored,
+                                             const std::set<std::string>& othersMedia) {
+  std::set<std::string> kept = othersMedia;
+  {
+    Database copy(staging, platform::db::OpenMode::ExistingOnly);
+    for (long regNo : restored.patients)
+      for (const std::string& name : MediaNamesOf(copy, regNo)) kept.insert("Media\\" + name);
+  }
+  std::vector<std::string> gone;
+  std::error_code ec;
+  for (long regNo : replaced.patients)
+    for (const std::string& media : MediaNamesOf(live, regNo)) {
+      const std::string name = "Media\\" + media;
+      if (IsMediaName(media) && !kept.count(name) &&
+          std::find(gone.begin(), gone.end(), name) == gone.end() &&
+          std::filesystem::exists(platform::ResolveDataPath(patdata, name), ec))
+        gone.push_back(name);
+    }
+  return gone;
+}
+
 void RestorePhysicianRows(Database& db, long iddr) {
   for (const char* table : kPhysicianTables) {
     DeleteRows(db, table, "IDDR", iddr);
@@ -663,16 +743,22 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
     // From the safety copy to the commit no other window or program writes: the copy holds what is replaced.
     Attached attached(live, staging);
     platform::db::Transaction tx(live);
-    // The safety copy: the database as it is, and every file of the patients and physicians replaced.
+    // The safety copy: the rows of the patients and physicians replaced as they are, and every file of theirs. It
+    // holds them only, so that a Restore from it takes back those and leaves everyone else as he is then.
     const std::string safetyName = SafetyPatdata(beforeRestore);
-    CopyUnderHold(live, files.StagedPath(safetyName + "\\Patdata.db"));
-    for (const std::string& name : FilesOf(live, Present(live, selection)))
+    const Selection replaced = Present(live, selection);
+    const std::filesystem::path safetyDatabase = files.StagedPath(safetyName + "\\Patdata.db");
+    CopyUnderHold(live, safetyDatabase);
+    ReduceCopy(safetyDatabase, replaced, false);
+    for (const std::string& name : FilesOf(live, replaced))
       files.Stage(platform::ResolveDataPath(patdata, name), safetyName + "\\" + name);
     BreakPoint("safety copy staged");
 
     RestoreResult result{false, beforeRestore, int(selection.patients.size()), int(selection.physicians.size()),
                          {}, {}, {}};
     const std::set<std::string> othersMedia = MediaNamesOutside(live, selection.patients);
+    const std::vector<std::string> unlisted =
+        MediaNoLongerListed(live, patdata, staging, replaced, selection, othersMedia);
     std::map<std::string, std::string> renamed;
     for (long regNo : selection.patients) RestorePatientRows(live, regNo, renamed);
     for (long iddr : selection.physicians) RestorePhysicianRows(live, iddr);
@@ -697,6 +783,7 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
           result.lacking.push_back(live.string());
       }
     }
+    for (const std::string& name : unlisted) files.Drop(name);  // kept in the safety copy
     files.Ready(copyFolder.string());
     tx.Commit();
     BreakPoint("committed");

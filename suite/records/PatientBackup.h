@@ -65,6 +65,17 @@ inline constexpr const char* kBackupFolderFull =
 inline constexpr const char* kBackupNotWritten =
     "The backup could not be written: it was not taken, and the folder holds the backup it held before:\n";
 
+inline constexpr const char* kBackupNotFinished =
+    "The backup was taken, but its files could not all be put in place: the folder holds the new backup's "
+    "database and part of its files. The backup is finished, and recorded, when the folder can be written again "
+    "(at the next start, or the next backup there):\n";
+
+// The backup committed, but its files are not all in place yet (kBackupNotFinished).
+class BackupNotFinished : public BackupError {
+ public:
+  using BackupError::BackupError;
+};
+
 // The backup was taken and stands, but its BACKREST row could not be written; `Detail()` says why.
 class BackupNotRecorded : public BackupError {
  public:

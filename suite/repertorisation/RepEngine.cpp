@@ -25,6 +25,8 @@ ScoringSwitches RepEngine::Switches() const {
 }
 
 void RepEngine::Start() {
+  // Nothing of a table closed before applies: its weights, marks and filter picks were given to its symptoms.
+  lists_.ClearTableLists();
   working_.Start();
   flags_ = RepMethodFlags{};
   flags_.NormalMode = true;
@@ -137,9 +139,7 @@ void RepEngine::RescoreKeepingSurvivors() {
 void RepEngine::ResetMethods() {
   drugFilterText_.clear();
   drugFilterDescription_.clear();
-  lists_.drugFilterSelections.clear();
-  lists_.symptomWeights.clear();
-  lists_.symptomMarks.clear();
+  lists_.ClearTableLists();
   flags_.NormalMode = false;
   lists_.workingSymptoms.clear();
   FreeResults();

@@ -23,7 +23,8 @@ class RepEngine {
   RepEngine(const RecordedCase& recorded, RepWorkingLists& lists, const RemedyCatalog& remedies)
       : lists_(lists), working_(recorded, lists), remedies_(remedies) {}
 
-  // View start: the case becomes the working set and is scored in the Normal method.
+  // View start: the case becomes the working set and is scored in the Normal method, with none of the weights,
+  // marks and filter picks an earlier table left in the lists.
   void Start();
 
   RepMethodFlags& Flags() { return flags_; }
@@ -31,6 +32,7 @@ class RepEngine {
   RepWorkingSet& WorkingSet() { return working_; }
   const RepWorkingSet& WorkingSet() const { return working_; }
   RepWorkingLists& Lists() { return lists_; }
+  const RemedyCatalog& Remedies() const { return remedies_; }
   ScoringSwitches Switches() const;
 
   // Results.

@@ -66,6 +66,14 @@ struct RepWorkingLists {
   double drugMarkGradeMask = 0;           // bit g-1 set: entries of grade g count in drug-mark mode
 
   QuickHistory quickHistory;
+
+  // What a table fills for itself (the weights, the marks and the drug filter's picks): a table starts without
+  // them and its reset empties them. The clipboards and the dialogs' presets stay with the case.
+  void ClearTableLists() {
+    symptomWeights.clear();
+    symptomMarks.clear();
+    drugFilterSelections.clear();
+  }
 };
 
 }  // namespace suite

@@ -1,6 +1,7 @@
 #include "suite/repertorisation/RepWorkingSet.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace suite {
 
@@ -27,7 +28,9 @@ bool RepWorkingSet::AddToSnapshot(const SymptomPtr& symptom) {
 }
 
 void RepWorkingSet::BuildWorkingList() {
+  const std::vector<SymptomPtr> before = std::move(lists_.workingSymptoms);
   lists_.workingSymptoms = snapshot_;
+  FollowSymptoms(before);
   for (const auto& s : snapshot_) {
     if (s->book == kBookMervale) hasMervale_ = true;
     if (s->book == kBookGrisen) hasGrisenthal_ = true;
@@ -95,6 +98,35 @@ void RepWorkingSet::Rearrange(const std::vector<int>& from) {
   lists_.symptomWeights = std::move(weights);
   lists_.symptomMarks = std::move(marks);
   intensity_ = std::move(intensity);
+}
+
+namespace {
+
+template <typename Entry>
+std::map<int, Entry> Rekeyed(const std::map<int, Entry>& entries, const std::function<int(int)>& newPosition) {
+  std::map<int, Entry> moved;
+  for (const auto& [p, entry] : entries) {
+    const int q = newPosition(p);
+    if (q < 0) continue;
+    moved[q] = entry;
+    moved[q].Index = q;
+  }
+  return moved;
+}
+
+}  // namespace
+
+void RepWorkingSet::FollowSymptoms(const std::vector<SymptomPtr>& before) {
+  const std::vector<SymptomPtr>& now = lists_.workingSymptoms;
+  if (before == now) return;
+  const std::function<int(int)> newPosition = [&](int p) {
+    // A gap is a symptom a pick step took out of this same list: its entry stays at its place.
+    if (p < 0 || p >= int(before.size()) || !before[std::size_t(p)]) return p >= 0 && p < Size() ? p : -1;
+    const auto found = std::find(now.begin(), now.end(), before[std::size_t(p)]);
+    return found == now.end() ? -1 : int(found - now.begin());
+  };
+  lists_.symptomWeights = Rekeyed(lists_.symptomWeights, newPosition);
+  lists_.symptomMarks = Rekeyed(lists_.symptomMarks, newPosition);
 }
 
 void RepWorkingSet::EnsureArrays(int n) {

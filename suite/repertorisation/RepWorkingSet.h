@@ -31,7 +31,8 @@ class RepWorkingSet {
   void ReplaceSymptom(const SymptomPtr& old, const SymptomPtr& replacement);
 
   // Working list = snapshot; sets the book flags for the symptoms seen (never clears them). The intensity and
-  // type weight arrays grow with the list, new entries 1.
+  // type weight arrays grow with the list, new entries 1. Weights and marks belong to their symptoms: each moves
+  // to its symptom's new position, and goes when its symptom is no longer in the list.
   void BuildWorkingList();
   // Number of working symptoms present (the list has no gaps except inside a pick step).
   int WorkingCount() const;
@@ -60,6 +61,8 @@ class RepWorkingSet {
   bool HasGrisenthalSymptoms() const { return hasGrisenthal_; }
 
  private:
+  // Re-keys the weights and marks given to the symptoms of `before` onto the working list derived since.
+  void FollowSymptoms(const std::vector<SymptomPtr>& before);
   // Moves the working symptoms into the order `from` (old positions) with their weights, marks and intensity.
   void Rearrange(const std::vector<int>& from);
   void EnsureArrays(int n);

@@ -66,14 +66,6 @@ constexpr const char* kCompareTop =
     "function blow(row, on, column, page) { window.status = on ? 'Page ' + page + ' row ' + row : ''; }</script>"
     "</HEAD><BODY bgColor='#336699'><font color=white size=2>Compare sections</font></BODY></HTML>";
 
-// The page of the Book List command, installed with the data.
-constexpr const char* kBookListPage =
-    "<HTML><HEAD>"
-    "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-    "<TITLE>Book List</TITLE></HEAD><BODY><H3>Materia Medica books</H3><UL>"
-    "<LI>Haverell: Materia Medica by Haverell T.</LI><LI>Mervale: Lessons in Remedy Study</LI>"
-    "<LI>Yarlow: Key Signs of Common Remedies</LI><LI>Ostley: Short Remedy Notes</LI></UL></BODY></HTML>";
-
 void WriteMatMedPages(SampleContext& ctx) {
   const std::filesystem::path metmad = ctx.root / "MetMad";
   WriteText(metmad / "temp.js", kScript);
@@ -81,7 +73,6 @@ void WriteMatMedPages(SampleContext& ctx) {
   for (int n = 1; n <= 10; ++n) WriteText(metmad / ("frame" + std::to_string(n) + ".html"), FramePage(n));
   WriteText(metmad / "Compare" / "frame.html", kCompareFrame);
   WriteText(metmad / "Compare" / "top.htm", kCompareTop);
-  WriteText(metmad / "Compare" / "BookList.htm", kBookListPage);
   // Kingdom pictures: named ".dat", recognised by their content.
   WritePicture(metmad / "plrem.dat", 110, "PNG");
   WritePicture(metmad / "anlrem.dat", 25, "PNG");

@@ -1,5 +1,5 @@
 // The materia medica books of the sample root: five books of invented topics on remedies of every kingdom,
-// with the book list, the topic list and the book catalogue. Among the topics: one without any section
+// with the book list, the topic list, the book catalogue and the page of the Book List command. Among the topics: one without any section
 // anchor, one whose only section is "#Generalities", and one long enough to be read in several pieces.
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "suite/materiamedica/TopicText.h"
 #include "suite/repertory/RemedyTable.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/Html.h"
 #include "platform/base/Text.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -145,6 +146,15 @@ void WriteMatMedBooks(SampleContext& ctx) {
   std::filesystem::path matmed = ctx.root / "matmed";
   suite::WriteMatMedBooks(matmed, books);
   platform::AtomicWriteFile(matmed / "fullnameNew.txt", catalogue);
+  // The page of the Book List command names every book installed.
+  std::string bookList =
+      "<HTML><HEAD><META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+      "<TITLE>Book List</TITLE></HEAD><BODY><H3>Materia Medica books</H3><UL>";
+  for (const SampleBookInfo& b : kBooks)
+    bookList += "<LI>" + platform::EscapeHtml(b.code) + ": " + platform::EscapeHtml(b.title) + "</LI>";
+  bookList += "</UL></BODY></HTML>";
+  std::filesystem::create_directories(ctx.root / "MetMad" / "Compare");
+  platform::AtomicWriteFile(ctx.root / "MetMad" / "Compare" / "BookList.htm", bookList);
   // The favourites shared with the library browser: several books, a kind in lower case, another kind. A topic
   // is named as the topic list has it: the title up to the " - " before its suffix, with the blank.
   std::string favorites;

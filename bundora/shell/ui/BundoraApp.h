@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "bundora/shell/BundoraPackage.h"
+#include "bundora/shell/ProgramName.h"
 #include "bundora/shell/ui/BundoraRepDialogs.h"
 #include "bundora/shell/ui/BundoraRepHost.h"
 #include "bundora/shell/ui/BundoraWorkspace.h"
@@ -65,6 +66,8 @@ class CBundoraApp {
   bool FolderStillHeld();
 
   BundoraPackage m_package;
+  // No Save of a text replaces a file of the package.
+  platform::OwnFileRuleRegistration m_ownFiles{kProgramName, PackageFiles(m_package)};
   std::unique_ptr<platform::FolderLock> m_folderHold;
   std::unique_ptr<suite::CRemedyTable> m_remedies;
   std::unique_ptr<suite::RemedyTableCatalog> m_catalog;

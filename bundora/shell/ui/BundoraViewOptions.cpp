@@ -22,6 +22,7 @@ suite::CoverageViewOptions ComparisonOptions() {
   suite::CoverageViewOptions options;
   options.viewKind = kBundoraCompareView;
   options.magnifyCommand = CMainFrame::kMagnifyCommand;
+  options.lensSize = 300;
   options.help = false;
   options.printing = false;
   options.reshowOnDestroy = true;

@@ -162,12 +162,6 @@ void CPackedSymptomsDlg::OnSaveAs() {
   }
   const std::optional<std::filesystem::path> path = suite::AskSymptomListPath(this);
   if (!path) return;
-  if (const std::string file = PackageFileNamed(m_package, *path); !file.empty()) {
-    platform::Prompt(file + " is a file of the case package, which Bundora reads; nothing was saved. Save the "
-                     "symptoms under another name or in another folder.",
-                     platform::PromptButtons::Ok, platform::PromptIcon::Warning);
-    return;
-  }
   const suite::SymptomListHeading heading{m_package.patient.name, m_package.visitDate, m_package.physician};
   std::string text = suite::SymptomListText(m_package.session.Case(), heading);
   text.insert(text.find("\r\n"), " ");  // the viewer's heading line ends with a blank

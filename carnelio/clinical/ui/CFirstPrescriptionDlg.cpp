@@ -163,13 +163,11 @@ CFirstPrescriptionDlg::CFirstPrescriptionDlg(int use, CFollowUp::VisitRow row, C
     m_evaluation->setEnabled(false);
     m_date->setDate(QDate::currentDate());
     const long regNo = std::strtol(m_context.m_strPatRegNo.c_str(), nullptr, 10);
-    std::vector<std::string> damaged;
-    std::vector<suite::FollowUpVisit> visits = suite::CFollowRec(m_db).Select(regNo, &damaged);
-    if (!damaged.empty()) Warn(suite::DamagedRowsMessage(damaged));  // the first visit shown may not be the first
-    if (!visits.empty()) {
-      // The first visit stored, whatever date a later one was given.
-      ShowExistingFirstVisit(*std::min_element(visits.begin(), visits.end(),
-                                               [](const auto& a, const auto& b) { return a.flwid < b.flwid; }));
+    std::optional<suite::FollowUpVisit> first;
+    if (!ReadFirstVisit(regNo, first)) {
+      m_bEndAtOnce = true;
+    } else if (first) {
+      ShowExistingFirstVisit(*first);
     } else if (!ReadChiefComplaints()) {
       Warn("Please enter 'Chief Complaints' of Patient in 'Case Record'\nand then enter the 'First Prescription'");
       m_bEndAtOnce = true;
@@ -178,6 +176,35 @@ CFirstPrescriptionDlg::CFirstPrescriptionDlg(int use, CFollowUp::VisitRow row, C
   m_filling = false;
   m_picker->SetActive(!m_bShowsExisting);
   m_save->setEnabled(m_bModified);
+}
+
+// A damaged later visit is the Followup's to name; a damaged first visit is said here, and no later one is offered
+// in its place.
+bool CFirstPrescriptionDlg::ReadFirstVisit(long regNo, std::optional<suite::FollowUpVisit>& first) {
+  std::vector<std::string> damaged;
+  std::vector<suite::FollowUpVisit> visits;
+  std::optional<long> firstId;
+  try {
+    suite::CFollowRec follow(m_db);
+    visits = follow.Select(regNo, &damaged);
+    firstId = follow.FirstVisitId(regNo);
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return false;
+  }
+  // The first visit stored, whatever date a later one was given.
+  const auto good = std::min_element(visits.begin(), visits.end(),
+                                     [](const auto& a, const auto& b) { return a.flwid < b.flwid; });
+  if (firstId && (good == visits.end() || good->flwid != *firstId)) {
+    std::string text = kFirstVisitDamaged;
+    const std::string row = "FOLLOW row " + std::to_string(*firstId) + ":";
+    for (const std::string& name : damaged)
+      if (name.starts_with(row)) text += "\n" + name;
+    Warn(text);
+    return false;
+  }
+  if (good != visits.end()) first = *good;
+  return true;
 }
 
 void CFirstPrescriptionDlg::ReadVisit() {

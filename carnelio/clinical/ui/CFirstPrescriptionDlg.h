@@ -4,6 +4,7 @@
 #include "platform/base/EditBase.h"
 #include "suite/patients/CFollowRec.h"
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "carnelio/clinical/SecondPrescription.h"
@@ -28,6 +29,8 @@ class CFirstPrescriptionDlg : public platform::HelpDialog {
  public:
   static constexpr unsigned long kHelpTopic = 169;
   enum Use { kFirstPrescription = 1, kModify = 2 };
+  static constexpr const char* kFirstVisitDamaged =
+      "The first visit of this patient cannot be read, so its First Prescription cannot be shown:";
   struct Hooks {
     std::function<void(const std::string&)> status;
     ShowHelp help;
@@ -49,6 +52,8 @@ class CFirstPrescriptionDlg : public platform::HelpDialog {
  private:
   void ShowExistingFirstVisit(const suite::FollowUpVisit& visit);
   // Use 2: the visit as the database holds it now becomes what the dialog shows and started from.
+  // The patient's first visit, when it is stored and can be read, into `first`; false after saying why not.
+  bool ReadFirstVisit(long regNo, std::optional<suite::FollowUpVisit>& first);
   void ReadVisit();
   void ShowVisitTexts();
   bool ReadChiefComplaints();

@@ -139,6 +139,10 @@ int CPatientInstructionDlg::ShowInstruction(const std::string& file) {
     text = m_store.ReadText(language, file);
   } catch (const InstructionError& e) {
     platform::PromptFailure(e);
+    // Another window may have deleted the condition: the list is read again, and no earlier sheet stays shown.
+    m_pBrowser->ShowEmpty();
+    m_strPage.clear();
+    if (language == InstructionLanguage::English) LoadConditionList();  // no row chosen: nothing shows
     return 0;
   }
   m_strPage = BuildInstructionPage(text, language);
@@ -149,8 +153,7 @@ int CPatientInstructionDlg::ShowInstruction(const std::string& file) {
 void CPatientInstructionDlg::OnSelchangeConditions() {
   const int row = m_pEnglishList->currentRow();
   if (row == m_nLastEnglish || row < 0 || row >= int(m_englishConditions.size())) return;
-  ShowInstruction(m_englishConditions[row].file);
-  m_nLastEnglish = row;
+  if (ShowInstruction(m_englishConditions[row].file)) m_nLastEnglish = row;
 }
 
 void CPatientInstructionDlg::OnSelchangeMarathi() {
@@ -185,8 +188,9 @@ void CPatientInstructionDlg::OnEnglish() {
   m_pMarathiList->hide();
   m_pEnglishList->show();
   const int row = m_pEnglishList->currentRow();
-  if (row >= 0 && row < int(m_englishConditions.size())) ShowInstruction(m_englishConditions[row].file);
-  m_nLastEnglish = row;
+  const bool shown =
+      row >= 0 && row < int(m_englishConditions.size()) && ShowInstruction(m_englishConditions[row].file);
+  m_nLastEnglish = shown ? row : -1;
 }
 
 void CPatientInstructionDlg::OnMarathi() {
@@ -198,8 +202,10 @@ void CPatientInstructionDlg::OnMarathi() {
   const int row = m_pMarathiList->currentRow();
   if (row >= 0 && row < int(m_marathiConditions.size()))
     ShowInstruction(m_marathiConditions[row].file);
-  else
+  else {
     m_pBrowser->ShowEmpty();
+    m_strPage.clear();
+  }
   m_nLastMarathi = row;
 }
 
@@ -262,9 +268,17 @@ void CPatientInstructionDlg::OnDelete() {
   }
   LoadConditionList();
   m_pBrowser->ShowEmpty();
+  m_strPage.clear();
   if (!m_englishConditions.empty()) m_pEnglishList->setCurrentRow(std::min(row, int(m_englishConditions.size()) - 1));
 }
 
-void CPatientInstructionDlg::OnPrint() { m_pBrowser->GetDocument().Print(this); }
+// Only a sheet that shows is printed.
+void CPatientInstructionDlg::OnPrint() {
+  if (m_strPage.empty()) {
+    platform::Prompt("Please select a Clinical Condition.", platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    return;
+  }
+  m_pBrowser->GetDocument().Print(this);
+}
 
 }  // namespace carnelio

@@ -32,7 +32,8 @@ class CPatientInstructionDlg : public platform::HelpDialog {
 
   // Reads the English list afresh into the list box and its file names.
   void LoadConditionList();
-  // Shows a sheet of the language ticked; 1 when its page shows, 0 after saying why not.
+  // Shows a sheet of the language ticked; 1 when its page shows, 0 after saying why not (then nothing shows, and
+  // the English list is read again: another window may have deleted the condition).
   int ShowInstruction(const std::string& file);
   // Shows the English list's selected condition unless it is the one shown last.
   void OnSelchangeConditions();

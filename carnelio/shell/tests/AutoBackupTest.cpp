@@ -2,9 +2,13 @@
 // another account planted there, and told when it stands but could not be recorded.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "carnelio/shell/AutoBackup.h"
 #include "suite/records/PatientBackup.h"
+#include "suite/records/FileSwitch.h"
 #include "suite/records/tests/SampleRootFixture.h"
+#include "suite/records/tests/UnwritableFolder.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/tests/OtherAccount.h"
@@ -90,6 +94,32 @@ TEST_F(AutoBackupTest, TheAutomaticBackupCopiesEverythingOncePerPeriod) {
   fs::remove(BackupDatabasePath(Folder()));
   EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, now), "");
   EXPECT_FALSE(fs::exists(BackupDatabasePath(Folder())));  // not due again the same day
+}
+
+// The folder turns read-only after the automatic backup's database took its place: the message says what the
+// folder holds; the next start finishes the backup and records it, so that it is not taken again at that start.
+TEST_F(AutoBackupTest, AnAutomaticBackupFinishedAtTheStartIsRecordedAndNotTakenAgain) {
+  const DateTime now = LocalNow();
+  fs::create_directories(Folder() / "Patdata" / "Media");
+  std::optional<UnwritableFolder> readOnly;
+  SetBreakPointHook([&](const char* where) {
+    if (std::string(where) == "committed") readOnly.emplace(Folder() / "Patdata" / "Media");
+  });
+  const std::string message = RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, now);
+  SetBreakPointHook({});
+  if (!readOnly || !readOnly->Made()) GTEST_SKIP() << "no folder can be made unwritable here";
+  EXPECT_TRUE(message.starts_with(std::string("Auto Backup was taken. ") + kBackupNotFinished)) << message;
+  EXPECT_FALSE(LastAutoBackup(Db()).has_value());
+  readOnly->Release();
+
+  // The start: the broken backup is finished first, then the automatic backup is not due.
+  const std::string told = FinishBrokenBackups(Db(), Root());
+  EXPECT_NE(told.find(kBackupFinished), std::string::npos) << told;
+  ASSERT_TRUE(LastAutoBackup(Db()).has_value());
+  const auto stamp = fs::last_write_time(BackupDatabasePath(Folder()));
+  EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, LocalNow()), "");
+  EXPECT_EQ(fs::last_write_time(BackupDatabasePath(Folder())), stamp);
+  EXPECT_TRUE(fs::exists(Folder() / "Patdata" / "Media" / "fairholm2.jpg"));
 }
 
 }  // namespace

@@ -58,6 +58,24 @@ void Say(const std::string& text, platform::PromptIcon icon) {
   platform::Prompt(text, platform::PromptButtons::Ok, icon);
 }
 
+// A list of files that can be long (thousands after a restore of many patients): its heading and how many in the
+// box's text, the names in its details.
+using FileList = std::pair<const char*, const std::vector<std::string>*>;
+void SayWithLists(std::string text, const std::vector<FileList>& lists, platform::PromptIcon icon) {
+  platform::PromptRequest request;
+  for (const auto& [heading, names] : lists) {
+    if (names->empty()) continue;
+    const std::size_t n = names->size();
+    text += std::string("\n\n") + heading + ": " + std::to_string(n) + (n == 1 ? " file" : " files") +
+            ", named in the details.";
+    request.details += (request.details.empty() ? "" : "\n\n") + std::string(heading) + ":";
+    for (const std::string& name : *names) request.details += "\n" + name;
+  }
+  request.text = text;
+  request.icon = icon;
+  platform::Prompt(request);
+}
+
 }  // namespace
 
 CBackupRestoreDlg::CBackupRestoreDlg(CarnelioContext& context, platform::db::Database& db, ShowHelp help,
@@ -274,8 +292,11 @@ void CBackupRestoreDlg::DoBackup() {
     if (leftOut.empty())
       Say(kBackupDone, platform::PromptIcon::Information);
     else
-      Say(LeftOutMessage("The backup was taken.", leftOut), platform::PromptIcon::Warning);
+      SayWithLists("The backup was taken.", {{"Files that could not be read and were left out", &leftOut}},
+                   platform::PromptIcon::Warning);
   } catch (const BackupNotRecorded& e) {  // the backup stands; only its record is missing
+    Say(e.what(), platform::PromptIcon::Warning);
+  } catch (const BackupNotFinished& e) {  // the backup stands; its files follow when the folder can be written
     Say(e.what(), platform::PromptIcon::Warning);
   } catch (const BackupError& e) {
     return Say(e.what(), platform::PromptIcon::Error);
@@ -309,15 +330,11 @@ void CBackupRestoreDlg::DoRestore() {
   const std::filesystem::path copy = platform::ResolveDataPath(m_context.m_szDataRoot, result.beforeRestoreCopy);
   done += "\n\nYour database as it was before the restore is kept in " + copy.string() +
           ", with the files the restore replaced; a Restore from that folder takes them back.";
-  auto list = [&done](const char* heading, const std::vector<std::string>& names) {
-    if (names.empty()) return;
-    done += std::string("\n\n") + heading;
-    for (const std::string& name : names) done += "\n" + name;
-  };
-  list("These media files are listed by other patients too and were kept as they were:", result.keptMedia);
-  list("The backup lacks these files; the patient data keep their own:", result.lacking);
-  list("These files were saved while the restore ran and were kept as they are:", result.keptNewer);
-  Say(done, platform::PromptIcon::Information);
+  SayWithLists(done,
+               {{"Media files listed by other patients too, kept as they were", &result.keptMedia},
+                {"Files the backup lacks, of which the patient data keep their own", &result.lacking},
+                {"Files saved while the restore ran, kept as they are", &result.keptNewer}},
+               platform::PromptIcon::Information);
   accept();
 }
 

@@ -115,8 +115,9 @@ void CChoosePatientDlg::Finish(const char* code) {
     return;
   }
   try {
+    std::vector<std::string> damaged;  // the patient opens all the same: his form names the value and mends it
     std::optional<suite::PatientRecord> row =
-        suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByRegNo(*regNo));
+        suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByRegNo(*regNo), {}, &damaged);
     if (!row || !ActivePhysicianKept(m_app) || !MeetPatient(m_app.Context(), *m_app.Db(), *regNo)) return;
     TakeCurrentPatient(m_app.Context(), *row);
   } catch (const platform::db::DbError& e) {

@@ -146,9 +146,11 @@ void CEditCtrlView::LoadOpenPatient() {
   CarnelioContext& c = m_app.Context();
   std::optional<long> regNo = Number(c.m_strPatRegNo), iddr = Number(c.m_strActivePhysicianId);
   if (!regNo || !iddr || !m_app.Db()) return;
+  std::vector<std::string> damaged;
   try {
-    std::optional<suite::PatientRecord> row =
-        suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *regNo));
+    std::optional<suite::PatientRecord> row = suite::CNewDAOPatientSet(*m_app.Db())
+                                                  .SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *regNo),
+                                                               {}, &damaged);
     if (!row) return;
     m_fields->ShowRow(*row);
     m_read.Take(Written(row));
@@ -162,6 +164,10 @@ void CEditCtrlView::LoadOpenPatient() {
   }
   DropChanges();
   EnablePatientButtons(true);
+  if (damaged.empty()) return;
+  std::string text = kDamagedValue;
+  for (const std::string& name : damaged) text += "\n" + name;
+  platform::Prompt(text + "\n" + kDamagedValueMend, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
 }
 
 std::string CEditCtrlView::NextRegNo() {
@@ -279,7 +285,9 @@ bool CEditCtrlView::Update(suite::PatientRecord& record) {
   const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This patient's details were", false, [&] {
     bool updated = false;
     const bool held = SaveForPatient(m_app.Context(), *m_app.Db(), record.regNo, [&] {
-      std::optional<suite::PatientRecord> stored = patients.SelectFirst(suite::PatientFilter::ByRegNo(record.regNo));
+      std::vector<std::string> damaged;  // a value that cannot be read is mended by this save
+      std::optional<suite::PatientRecord> stored =
+          patients.SelectFirst(suite::PatientFilter::ByRegNo(record.regNo), {}, &damaged);
       m_read.Check(Written(stored),
                    [this](const auto& now) { return suite::DescribePatientChange(m_read.Read(), now); });
       record.fstVsDate = stored->fstVsDate;

@@ -37,6 +37,9 @@ class CEditCtrlView : public QWidget, public CNavigationForm {
   Q_OBJECT
  public:
   static constexpr unsigned long kHelpTopic = 103;
+  static constexpr const char* kDamagedValue =
+      "A value of this patient's details cannot be read and is not shown:";
+  static constexpr const char* kDamagedValueMend = "Save the patient to mend it.";
 
   explicit CEditCtrlView(CCarnelioApp& app, QWidget* parent = nullptr);
 

@@ -251,8 +251,9 @@ std::optional<suite::PatientRecord> CLeftPaneView::FindPatient(const std::string
   std::optional<long> number = Number(regNo), iddr = Number(m_app.Context().m_strActivePhysicianId);
   if (!number || !iddr || !m_app.Db()) return std::nullopt;
   try {
-    std::optional<suite::PatientRecord> row =
-        suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *number));
+    std::vector<std::string> damaged;  // the patient opens all the same: his form names the value and mends it
+    std::optional<suite::PatientRecord> row = suite::CNewDAOPatientSet(*m_app.Db())
+        .SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *number), {}, &damaged);
     if (row && !MeetPatient(m_app.Context(), *m_app.Db(), *number)) return std::nullopt;
     return row;
   } catch (const std::exception& e) {

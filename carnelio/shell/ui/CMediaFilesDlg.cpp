@@ -63,6 +63,11 @@ constexpr const char* kFull = "Limited to store only 5 files";
 
 std::string Selected(const QComboBox& list) { return platform::FromQString(list.currentText()); }
 
+std::string TakenMessage(const std::string& name) {
+  return "File \"" + name + "\" is listed for some other patient, though the file itself is missing.\n" +
+         "Please RENAME the file you Wish To Add and TRY AGAIN.";
+}
+
 }  // namespace
 
 CMediaFilesDlg::CMediaFilesDlg(CarnelioContext& context, platform::db::Database& db, long regNo, ShowHelp help,
@@ -159,8 +164,14 @@ bool CMediaFilesDlg::StoreList(Kind kind, const std::function<bool(std::string& 
   return held && changed;
 }
 
+std::string CMediaFilesDlg::ListText(Kind kind) const {
+  std::vector<std::string> names;
+  for (int i = 0; i < m_lists[kind]->count(); ++i) names.push_back(platform::FromQString(m_lists[kind]->itemText(i)));
+  return JoinMediaList(names);
+}
+
 void CMediaFilesDlg::OnAdd(Kind kind) {
-  if (m_lists[kind]->count() >= int(kMaxMediaFiles)) {
+  if (CountMediaNames(ListText(kind)) >= kMaxMediaFiles) {
     platform::Prompt(kFull, PromptButtons::Ok, PromptIcon::Warning);
     return;
   }
@@ -185,6 +196,8 @@ void CMediaFilesDlg::OnAdd(Kind kind) {
                      PromptButtons::Ok, PromptIcon::Warning);
     return;
   }
+  // A name another patient lists is his, even while his file is missing: a file of that name would be his.
+  if (NameTaken(name)) return;
   std::string why = "it is not a file that can be read";
   if (!std::filesystem::is_regular_file(source, ec) || !CopyIntoMedia(source, *target, &why)) {
     platform::PromptRequest request;
@@ -194,17 +207,34 @@ void CMediaFilesDlg::OnAdd(Kind kind) {
     platform::Prompt(request);
     return;
   }
-  bool full = false;
+  // Decided again while the patient is held: another window may have listed the name since. A name on the
+  // patient's own list whose file was missing keeps its place; the list gets it once.
+  std::optional<MediaAdd> added;
+  bool taken = false;
   const bool stored = StoreList(
       kind,
       [&](std::string& list) {
-        full = AddMediaName(list, name) != MediaAdd::Added;
-        return !full;
+        taken = MediaNamesOfOtherPatients(m_db, m_regNo).count(name) > 0;
+        if (taken) return false;
+        added = AddMediaName(list, name);
+        return added == MediaAdd::Added;
       },
       name);
-  if (stored) return;
+  if (stored || added == MediaAdd::Listed) return;
   std::filesystem::remove(*target, ec);  // no name stored: no copy either
-  if (full) platform::Prompt(kFull, PromptButtons::Ok, PromptIcon::Warning);
+  if (taken) platform::Prompt(TakenMessage(name), PromptButtons::Ok, PromptIcon::Warning);
+  if (added == MediaAdd::Full) platform::Prompt(kFull, PromptButtons::Ok, PromptIcon::Warning);
+}
+
+bool CMediaFilesDlg::NameTaken(const std::string& name) {
+  try {
+    if (!MediaNamesOfOtherPatients(m_db, m_regNo).count(name)) return false;
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return true;
+  }
+  platform::Prompt(TakenMessage(name), PromptButtons::Ok, PromptIcon::Warning);
+  return true;
 }
 
 void CMediaFilesDlg::OnDelete(Kind kind) {

@@ -43,6 +43,10 @@ class CMediaFilesDlg : public platform::HelpDialog {
 
  private:
   void LoadLists();
+  // The names the list of `kind` shows, as a stored list.
+  std::string ListText(Kind kind) const;
+  // True, after saying so, when another patient's list holds `name` (its file there or not).
+  bool NameTaken(const std::string& name);
   // Changes the stored list of `kind` with `change` while the patient is held, so that a name another window
   // stored meanwhile stays, and shows the list as it is then stored, `select` selected (else the first).
   // `change` returns false to write nothing. False, after saying why when the row could not be written, when

@@ -30,10 +30,18 @@ namespace {
 
 constexpr int kCommentsLimit = 65535;
 
-QDate ToQDate(const platform::db::DateTime& d) {
-  return d.IsZero() ? QDate::currentDate() : QDate(d.year, d.month, d.day);
+// A date picker's lowest date stands for no date: it shows empty, and is stored as none.
+const QDate kNoDate(1900, 1, 1);
+
+QDate ToQDate(const platform::db::DateTime& d) { return d.IsZero() ? kNoDate : QDate(d.year, d.month, d.day); }
+platform::db::DateTime FromQDate(const QDate& d) {
+  return d <= kNoDate ? platform::db::DateTime{} : platform::db::DateTime::Date(d.year(), d.month(), d.day());
 }
-platform::db::DateTime FromQDate(const QDate& d) { return platform::db::DateTime::Date(d.year(), d.month(), d.day()); }
+// A date as the pickers show it; none as "(none)".
+std::string DateText(const platform::db::DateTime& d) {
+  if (d.IsZero()) return "(none)";
+  return platform::FromQString(QDate(d.year, d.month, d.day).toString("dd-MM-yyyy"));
+}
 
 QLineEdit* LimitedEdit(const char* name, int limit) {
   auto* edit = new QLineEdit;
@@ -42,13 +50,16 @@ QLineEdit* LimitedEdit(const char* name, int limit) {
   return edit;
 }
 
-// A date picker that never shows a day after today.
+// A date picker that never shows a day after today, and starts empty.
 QDateEdit* DatePicker(const char* name) {
-  auto* date = new QDateEdit(QDate::currentDate());
+  auto* date = new QDateEdit;
   date->setObjectName(name);
   date->setDisplayFormat("dd-MM-yyyy");
   date->setCalendarPopup(true);
+  date->setMinimumDate(kNoDate);
+  date->setSpecialValueText(" ");
   date->setMaximumDate(QDate::currentDate());
+  date->setDate(kNoDate);
   return date;
 }
 
@@ -236,7 +247,7 @@ std::string DescribeChange(const std::optional<MoreInfoReading>& read, const std
     if (!read || read->row.*field != now->row.*field) text += std::string(label) + ": " + now->row.*field + "\n";
   for (const auto& [label, date] : kDates)
     if (!read || !(read->row.*date == now->row.*date))
-      text += std::string(label) + ": " + (now->row.*date).ToText() + "\n";
+      text += std::string(label) + ": " + DateText(now->row.*date) + "\n";
   return text;
 }
 
@@ -273,8 +284,8 @@ void CMoreInfoDlg::OnClear() {
   for (QLineEdit* edit : {m_pOccupation, m_pReligion, m_pOpdNo, m_pIpdNo}) edit->clear();
   m_pComments->clear();
   m_pDiet->setCurrentIndex(0);
-  m_pOpdDate->setDate(QDate::currentDate());
-  m_pIpdDate->setDate(QDate::currentDate());
+  m_pOpdDate->setDate(kNoDate);
+  m_pIpdDate->setDate(kNoDate);
   m_bLoading = false;
 }
 

@@ -1,6 +1,9 @@
 // The commands Folvane's application serves itself, run from the main frame of the assembled program on the
 // sample root, and its start-up window and About box.
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,10 +18,12 @@
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/ui/FolvaneAbout.h"
 #include "folvane/shell/ui/StartupDlg.h"
+#include "suite/materiamedica/BookTables.h"
 #include "suite/materiamedica/ui/KeyNotesDlg.h"
 #include "suite/materiamedica/ui/MyBrowserView.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Profile.h"
+#include "platform/base/Text.h"
 #include "platform/gui/Gallery.h"
 
 namespace folvane {
@@ -73,6 +78,15 @@ TEST_F(AppCommandsTest, BookListShowsTheInstalledPage) {
   EXPECT_EQ(view->Mode(), 2);
   EXPECT_EQ(platform::MdiChildFrame::Of(view)->windowTitle(), "Book List");
   EXPECT_EQ(platform::ReadFileText(compare / "SymStat.html"), platform::ReadFileText(compare / "BookList.htm"));
+  // The page names every materia medica book the data root installs.
+  const std::string shown = platform::ReadFileText(compare / "SymStat.html");
+  int books = 0;
+  for (const suite::MatMedBookInfo& book : suite::ReadBookCatalogue(dir / "root")) {
+    if (!platform::EqualsNoCase(book.kind, suite::kMatMedBookKind)) continue;
+    ++books;
+    EXPECT_NE(shown.find(book.title), std::string::npos) << book.title;
+  }
+  EXPECT_EQ(books, 5);
 
   std::filesystem::remove(compare / "BookList.htm");
   platform::ClearDataPathCache();
@@ -81,6 +95,31 @@ TEST_F(AppCommandsTest, BookListShowsTheInstalledPage) {
   Settle();
   EXPECT_EQ(prompter.Texts(), V{"Cannot Open File"});
   EXPECT_EQ(ViewCount(), views);
+}
+
+// The feedback's Save refuses Folvane's own files (letter case aside): a page of the data root, the settings file.
+TEST_F(AppCommandsTest, FeedbackSaveRefusesTheFilesFolvaneReads) {
+  const std::string page = platform::ReadFileText(dir / "root" / "MetMad" / "Compare" / "BookList.htm");
+  const std::string settings = platform::ReadFileText(dir / "LumetraD.ini");
+  for (const auto& [target, told] : std::vector<std::pair<std::filesystem::path, std::string>>{
+           {dir / "root" / "MetMad" / "Compare" / "booklist.HTM", "BookList.htm is a file of the data folder"},
+           {dir / "LumetraD.INI", "LumetraD.ini is a file of the settings folder"}}) {
+    SCOPED_TRACE(target.string());
+    modal.Queue([this, target = target](QDialog& d) {
+      modal.Queue([target](QDialog& save) {
+        static_cast<QFileDialog&>(save).selectFile(QString::fromStdString(target.string()));
+        return int(QDialog::Accepted);
+      });
+      d.findChild<QPushButton*>("saveButton")->click();
+      return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(Run(cmd::kSendFeedback));
+    ASSERT_FALSE(prompter.Texts().empty());
+    EXPECT_EQ(prompter.Texts().back(), told + ", which Folvane reads; nothing was saved. Save it under another name "
+                                              "or in another folder.");
+  }
+  EXPECT_EQ(platform::ReadFileText(dir / "root" / "MetMad" / "Compare" / "BookList.htm"), page);
+  EXPECT_EQ(platform::ReadFileText(dir / "LumetraD.ini"), settings);
 }
 
 // Close All while an Adv search is still listing its rows: the results view stops its worker and goes with the
@@ -258,12 +297,17 @@ TEST_F(AppCommandsTest, StartupWindowsThreeOutcomes) {
   EXPECT_EQ(prompter.Texts(), V{});
 }
 
-// The start-up window comes first; the main window shows once Start is pressed.
+// The start-up window comes first, centred on the screen's work area (not over the main window, which is still
+// hidden); the main window shows once Start is pressed.
 TEST_F(AppCommandsTest, TheMainWindowShowsAfterTheStartupWindow) {
   EXPECT_FALSE(Frame().isVisible());
   bool shownBeforeStart = true;
   modal.Queue([&](QDialog& d) {
     shownBeforeStart = Frame().isVisible();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect window(d.pos(), d.frameGeometry().size());
+    EXPECT_LE(std::abs(window.center().x() - area.center().x()), 1) << window.x();
+    EXPECT_LE(std::abs(window.center().y() - area.center().y()), 1) << window.y();
     d.findChild<QPushButton*>("1")->click();
     return d.result();
   });

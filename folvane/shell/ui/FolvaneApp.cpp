@@ -81,6 +81,7 @@ bool CFolvaneApp::InitInstance() {
 bool CFolvaneApp::ShowStartupWindow() {
   if (!SkipsStartupWindow(Settings())) {
     CStartupDlg startup(*this, m_mainFrame.get());
+    platform::PlaceCentredOnWorkArea(startup);  // its parent, the main window, is not shown yet
     if (platform::RunModal(startup) != QDialog::Accepted) {
       if (m_mainFrame) m_mainFrame->close();
       return false;

@@ -54,7 +54,7 @@ GridKeyResult GridKeyPress(CompareGrid& grid, const QKeyEvent& event, bool& ctrl
 namespace suite {
 
 CompareGridScroll::CompareGridScroll(QWidget& view, CompareGrid& grid, const DesignScale& scale,
-                                     std::function<void()> selectionMoved)
+                                     std::function<void()> selectionMoved, int lensSize)
     : QObject(&view), m_view(view), m_grid(grid), m_scale(scale), m_selectionMoved(std::move(selectionMoved)) {
   m_hScroll = new controls::CMyScroll(Qt::Horizontal, &view);
   m_hScroll->SetPage(CompareGrid::kPageSlots);
@@ -65,7 +65,7 @@ CompareGridScroll::CompareGridScroll(QWidget& view, CompareGrid& grid, const Des
   connect(m_hScroll, &controls::CMyScroll::scrollRequested, this, &CompareGridScroll::OnHorizontalScroll);
   m_hScroll->hide();
   m_vScroll->hide();
-  m_magnifier = new controls::CMagnifierWnd(&view);
+  m_magnifier = new controls::CMagnifierWnd(&view, lensSize);
   m_magnifier->hide();
 }
 

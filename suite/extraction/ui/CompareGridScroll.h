@@ -41,7 +41,8 @@ GridKeyResult GridKeyPress(CompareGrid& grid, const QKeyEvent& event, bool& ctrl
 class CompareGridScroll : public QObject {
   Q_OBJECT
  public:
-  CompareGridScroll(QWidget& view, CompareGrid& grid, const DesignScale& scale, std::function<void()> selectionMoved);
+  CompareGridScroll(QWidget& view, CompareGrid& grid, const DesignScale& scale, std::function<void()> selectionMoved,
+                    int lensSize = 500);
 
   // After the view made its grid anew: the bars' ranges, page and visibility.
   void GridChanged();
@@ -57,6 +58,7 @@ class CompareGridScroll : public QObject {
 
   controls::CMyScroll* VerticalBar() const { return m_vScroll; }
   controls::CMyScroll* HorizontalBar() const { return m_hScroll; }
+  controls::CMagnifierWnd* Magnifier() const { return m_magnifier; }
 
  private:
   void Moved(bool rowsMoved);

@@ -61,6 +61,7 @@ inline void TakeConvertedRemedy(MatMedOptionState& state, std::vector<std::strin
 struct CoverageViewOptions {
   int viewKind = kRepCmpVw;
   int magnifyCommand = cmd::kMagnify;
+  int lensSize = 500;  // the lens of Magnify, in pixels
   bool help = true;
   bool printing = true;
   // false: the option dialog comes back after Window/Close; true: whenever the view goes, except while the

@@ -62,7 +62,7 @@ CRepCmpVw::CRepCmpVw(CoverageViewHost& host, CoverageRequest request, CoverageVi
   setFocusPolicy(Qt::StrongFocus);
   setFont(DesignFont("Times New Roman", 15, 500));
 
-  m_scroll = new CompareGridScroll(*this, m_grid, m_scale, [this] { update(); });
+  m_scroll = new CompareGridScroll(*this, m_grid, m_scale, [this] { update(); }, m_options.lensSize);
 }
 
 CRepCmpVw::~CRepCmpVw() {

@@ -49,6 +49,7 @@ class CRepCmpVw : public QWidget, public platform::MdiView, public platform::Com
   std::string SelectedText() const;
   controls::CMyScroll* VerticalBar() const { return m_scroll->VerticalBar(); }
   controls::CMyScroll* HorizontalBar() const { return m_scroll->HorizontalBar(); }
+  controls::CMagnifierWnd* Magnifier() const { return m_scroll->Magnifier(); }
 
   void OnFilePrint();
   void OnMagnify();

@@ -1,7 +1,6 @@
 #include "suite/materiamedica/ui/SearchFV.h"
 
 #include <QAbstractSlider>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -35,6 +34,7 @@
 #include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/SaveTextDialog.h"
 
 namespace suite {
 namespace {
@@ -529,15 +529,10 @@ void CSearchFV::OnSave() {
     platform::Prompt("To view this feature,Select Advanced Search option of Materia Medica");
     return;
   }
-  QFileDialog dialog(this, "Save As");
-  dialog.setObjectName("saveAsDialog");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix("txt");
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const std::optional<std::filesystem::path> file = platform::AskSaveTextPath(this);
+  if (!file) return;
   try {
-    platform::AtomicWriteFile(std::filesystem::path(platform::PathFromQString(dialog.selectedFiles().front())),
-                              MmResultsText(m_SearchResults));
+    platform::AtomicWriteFile(*file, MmResultsText(m_SearchResults));
   } catch (const std::exception&) {
     platform::Prompt("Error Creating File");
     return;

@@ -1,6 +1,5 @@
 #include "suite/patients/ui/SymptomListPrinter.h"
 
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
@@ -10,6 +9,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/PrintDialogRunner.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/SaveTextDialog.h"
 
 namespace suite {
 
@@ -59,13 +59,7 @@ bool PrintSymptomListOn(QPrinter& printer, const std::vector<std::string>& sympt
 }
 
 std::optional<std::filesystem::path> AskSymptomListPath(QWidget* parent) {
-  QFileDialog dialog(parent, "Save As", "SymptomList.txt", "Text Files (*.txt)");
-  dialog.setObjectName("saveAsDialog");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix("txt");
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return std::filesystem::path(platform::PathFromQString(dialog.selectedFiles().front()));
+  return platform::AskSaveTextPath(parent, "SymptomList.txt", {"Text Files (*.txt)"});
 }
 
 bool WriteSymptomListFile(const std::filesystem::path& path, const std::string& contents) {

@@ -21,6 +21,10 @@ TEST(MediaLists, AddRemoveAndTheNamesAListMayHold) {
       {"", "../x.jpg", MediaAdd::BadName, ""},
       {"", "", MediaAdd::BadName, ""},
       {":a.jpg::", "b.jpg", MediaAdd::Added, "a.jpg:b.jpg"},  // empty parts are no names
+      {"a.jpg:b.jpg", "b.jpg", MediaAdd::Listed, "a.jpg:b.jpg"},  // never listed twice
+      {"1:2:3:4:5", "3", MediaAdd::Listed, "1:2:3:4:5"},
+      {"1:1:2:3:4", "5", MediaAdd::Added, "1:1:2:3:4:5"},  // the cap counts a name listed twice once
+      {"1:1:2:3:4:5", "6", MediaAdd::Full, "1:1:2:3:4:5"},
   };
   for (const Case& c : cases) {
     std::string list = c.list;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 #include <fstream>
 #include <map>
@@ -11,7 +14,9 @@
 
 #include "suite/records/BackupFiles.h"
 #include "suite/records/PatientBackup.h"
+#include "suite/records/FileSwitch.h"
 #include "suite/records/RecordDeletion.h"
+#include "suite/records/tests/UnwritableFolder.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/TempDir.h"
@@ -77,6 +82,10 @@ class PatientBackupTest : public ::testing::Test {
   int Count(const std::string& sql) {
     auto st = Db().Prepare(sql);
     return st.Step() ? int(st.ColumnInt(0)) : -1;
+  }
+  std::string Value(const std::string& sql) {
+    auto st = Db().Prepare(sql);
+    return st.Step() ? st.ColumnText(0) : "-";
   }
   RestoreResult Restore(BackupScope scope, std::vector<long> patients, std::vector<std::string>* questions,
                         bool answer) {
@@ -516,15 +525,114 @@ TEST_F(PatientBackupTest, ARestoreIsUndoneByARestoreFromItsSafetyCopy) {
   const RestoreResult restored = Restore(BackupScope::CurrentPatient, {1}, nullptr, true);
   ASSERT_NE(Rows({1}), rows);
 
+  // The copy holds the patient it was taken for, and no one else: a Restore of All Patients from it (the
+  // dialog's first choice) takes back that patient and leaves the others as they are by then.
   const fs::path copy = platform::ResolveDataPath(Root(), restored.beforeRestoreCopy);
-  ASSERT_EQ(ListBackupPatients(copy, 1).size(), 6u);
+  const std::vector<suite::PatientRecord> offered = ListBackupPatients(copy, 1);
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(offered[0].regNo, 1);
+  Db().Exec("UPDATE PBNEW SET CITY = 'Changed after' WHERE REG_NO = 2");
+  platform::AtomicWriteFile(platform::ResolveDataPath(Root(), "Patdata\\2.cas"), std::string_view("2 after"));
+  const std::string others = Rows({2, 3, 4, 5, 6});
   const RestoreResult undone =
-      RestoreBackup(Db(), Root(), copy, {BackupScope::CurrentPatient, 1, {1}}, [](const ReplaceQuestion&) {
+      RestoreBackup(Db(), Root(), copy, {BackupScope::AllPatients, 1, {}}, [](const ReplaceQuestion&) {
         return true;
       });
   EXPECT_EQ(undone.patients, 1);
+  EXPECT_TRUE(undone.lacking.empty());
   EXPECT_EQ(Rows({1}), rows);
   EXPECT_EQ(Files({1}), files);
+  EXPECT_EQ(Rows({2, 3, 4, 5, 6}), others);
+  EXPECT_EQ(platform::ReadFileText(platform::ResolveDataPath(Root(), "Patdata\\2.cas")), "2 after");
+}
+
+// A media file a restored patient added after the backup is listed by no one after the restore: it goes with the
+// restore into its safety copy, and its name is free again. One another patient lists stays.
+TEST_F(PatientBackupTest, ARestoreTakesAwayTheMediaFilesItsPatientsNoLongerList) {
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::AllPatients, 1, {}});
+  const std::string image = Value("SELECT IMAGE FROM MOREINFO WHERE REG_NO = 1");
+  Db().Exec("UPDATE MOREINFO SET IMAGE = IMAGE || ':yc.jpg:shared.jpg' WHERE REG_NO = 1");
+  Db().Exec("DELETE FROM MOREINFO WHERE REG_NO = 2; INSERT INTO MOREINFO (REG_NO, IMAGE) VALUES (2, 'shared.jpg')");
+  const fs::path added = platform::ResolveDataPath(Root(), "Patdata\\Media\\yc.jpg");
+  const fs::path shared = platform::ResolveDataPath(Root(), "Patdata\\Media\\shared.jpg");
+  platform::AtomicWriteFile(added, std::string_view("Lena's new picture"));
+  platform::AtomicWriteFile(shared, std::string_view("Tobin's picture"));
+
+  const RestoreResult result = Restore(BackupScope::SelectedPatients, {1}, nullptr, true);
+  EXPECT_EQ(Value("SELECT IMAGE FROM MOREINFO WHERE REG_NO = 1"), image);
+  EXPECT_FALSE(fs::exists(added));
+  EXPECT_EQ(platform::ReadFileText(shared), "Tobin's picture");
+  const fs::path kept = platform::ResolveDataPath(Root(), result.beforeRestoreCopy) / "Patdata" / "Media" / "yc.jpg";
+  EXPECT_EQ(platform::ReadFileText(kept), "Lena's new picture");
+  // The restore is undone from its safety copy: the picture comes back with the name that lists it.
+  RestoreBackup(Db(), Root(), platform::ResolveDataPath(Root(), result.beforeRestoreCopy),
+                {BackupScope::AllPatients, 1, {}}, [](const ReplaceQuestion&) { return true; });
+  EXPECT_EQ(platform::ReadFileText(added), "Lena's new picture");
+  EXPECT_NE(Value("SELECT IMAGE FROM MOREINFO WHERE REG_NO = 1").find("yc.jpg"), std::string::npos);
+}
+
+// Only a work folder already there means another program is writing: a folder that cannot be written says so.
+TEST_F(PatientBackupTest, ABackupFolderThatCannotBeWrittenIsToldSoAndNotAsBusy) {
+  const BackupChoice one{BackupScope::CurrentPatient, 1, {1}};
+  const struct {
+    const char* name;
+    std::function<fs::path()> unwritable;  // the folder made so
+    const char* told;
+  } cases[] = {
+      {"a folder without a backup", [this] { return Folder(); }, "Unable to create the folder:\n"},
+      {"a folder with a backup",
+       [this, &one] {
+         TakeBackup(Db(), Root(), Folder(), one);
+         return Folder() / "Patdata";
+       },
+       kBackupNotWritten},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Folder());
+    fs::create_directories(Folder());
+    UnwritableFolder readOnly(c.unwritable());
+    if (!readOnly.Made()) GTEST_SKIP() << "no folder can be made unwritable here";
+    try {
+      TakeBackup(Db(), Root(), Folder(), one);
+      ADD_FAILURE() << "the backup was taken";
+    } catch (const BackupError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(c.told), std::string::npos) << message;
+      EXPECT_EQ(message.find("Another program"), std::string::npos) << message;
+      EXPECT_TRUE(message.ends_with(std::strerror(EPERM)) || message.ends_with(std::strerror(EACCES))) << message;
+    }
+  }
+}
+
+// The folder turns read-only after the backup's database took its place: the message says what the folder
+// holds, and the next start finishes the backup and records it like any other.
+TEST_F(PatientBackupTest, ABackupWhoseFilesCannotBePlacedAfterItsCommitIsFinishedAndRecordedAtTheStart) {
+  const BackupChoice all{BackupScope::AllPatients, 1, {}};
+  TakeBackup(Db(), Root(), Folder(), all);
+  platform::AtomicWriteFile(platform::ResolveDataPath(Root(), "Patdata\\Media\\fairholm2.jpg"), "new picture");
+  std::optional<UnwritableFolder> readOnly;
+  SetBreakPointHook([&](const char* where) {
+    if (std::string(where) == "committed") readOnly.emplace(Folder() / "Patdata" / "Media");
+  });
+  const std::string counted = std::string("SELECT count(*) FROM BACKREST WHERE KIND = '") + kAutoBackupKind + "'";
+  const int recorded = Count(counted);
+  try {
+    TakeBackup(Db(), Root(), Folder(), all, kAutoBackupKind);
+    ADD_FAILURE() << "the backup was finished";
+  } catch (const BackupNotFinished& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with(kBackupNotFinished + Folder().string())) << e.what();
+  }
+  SetBreakPointHook({});
+  if (!readOnly || !readOnly->Made()) GTEST_SKIP() << "no folder can be made unwritable here";
+  EXPECT_EQ(Count(counted), recorded);
+  readOnly->Release();
+
+  const std::string told = FinishBrokenBackups(Db(), Root());
+  EXPECT_NE(told.find(kBackupFinished + Folder().string()), std::string::npos) << told;
+  EXPECT_EQ(Count(counted), recorded + 1);
+  EXPECT_EQ(platform::ReadFileText(Folder() / "Patdata" / "Media" / "fairholm2.jpg"), "new picture");
+  EXPECT_EQ(FinishBrokenBackups(Db(), Root()), "");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,6 +23,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WebBrowser.h"
+#include "platform/gui/SaveTextDialog.h"
 
 namespace suite {
 
@@ -288,15 +288,8 @@ void CFullRemedyListDlg::OnPrint() {
 }
 
 void CFullRemedyListDlg::OnSave() {
-  QFileDialog dialog(this, "Save As");
-  dialog.setObjectName("saveAsDialog");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix("txt");
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setOption(QFileDialog::ReadOnly, false);
-  if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  if (SaveTo(std::filesystem::path(platform::PathFromQString(dialog.selectedFiles().front()))))
-    platform::Prompt("File is Succesfully Created");
+  const std::optional<std::filesystem::path> file = platform::AskSaveTextPath(this);
+  if (file && SaveTo(*file)) platform::Prompt("File is Succesfully Created");
 }
 
 bool CFullRemedyListDlg::SaveTo(const std::filesystem::path& file) {

@@ -4,6 +4,7 @@
 
 #include "suite/repertorisation/RepEngine.h"
 #include "suite/repertorisation/tests/RepTestData.h"
+#include "suite/repertorisation/tests/TableTotals.h"
 
 namespace suite {
 namespace {
@@ -417,6 +418,78 @@ TEST(RepEngine, SortedOrderIsDroppedWhenTheResultsChange) {
   EXPECT_TRUE(c.engine.Sorted().empty());
   c.engine.Recalculate();
   EXPECT_EQ(c.engine.Sorted().size(), 5u);
+}
+
+}  // namespace
+}  // namespace suite
+
+namespace suite {
+namespace {
+
+// A table starts as a fresh scoring of its case, whatever an earlier table over the same lists left: weights,
+// marks and drug filter picks, each of a method that ran and whose table then closed.
+TEST(RepEngine, ATableStartsWithoutWhatAClosedTableLeft) {
+  Case4 c;
+  const std::vector<testing::TableTotal> fresh = testing::FreshTotals(c.engine);
+  const std::function<void(Case4&)> earlier[] = {
+      [](Case4& k) {  // Weightage: 9 on the last symptom
+        k.lists.symptomWeights[3] = {3, 9};
+        k.engine.Flags().MethodWeightage = true;
+      },
+      [](Case4& k) {  // Combine of S0 and S2
+        k.Tick({1, 0, 1, 0});
+        k.engine.Flags().MethodCombine = true;
+      },
+      [](Case4& k) {  // Cross of S0, S1 and S3
+        k.Tick({1, 1, 0, 1});
+        k.engine.Flags().MethodCross = true;
+      },
+      [](Case4& k) {  // the drug filter's picks
+        k.lists.drugFilterSelections = {19, 20};
+        k.lists.requiredRemedyBits = kPlant;
+        k.engine.Flags().MethodDrugFilter = true;
+      }};
+  for (std::size_t m = 0; m < std::size(earlier); ++m) {
+    SCOPED_TRACE(m);
+    Case4 k;
+    earlier[m](k);
+    ASSERT_TRUE(k.engine.ApplyMethods());
+    k.engine.Recalculate();
+    // The next table over the same lists.
+    RepEngine next(k.rc, k.lists, k.catalog);
+    next.Start();
+    EXPECT_EQ(testing::TableTotals(next), fresh);
+    EXPECT_TRUE(next.Flags().NormalMode);
+    EXPECT_TRUE(k.lists.symptomWeights.empty());
+    EXPECT_TRUE(k.lists.symptomMarks.empty());
+    EXPECT_TRUE(k.lists.drugFilterSelections.empty());
+  }
+}
+
+// A mark or a weight belongs to the symptom it was given to: when a method derives another working list, it
+// stands beside that symptom or nowhere, never beside whatever symptom took its position.
+TEST(RepEngine, MarksAndWeightsFollowTheirSymptomsIntoAnotherWorkingList) {
+  Case4 c;
+  c.Tick({1, 0, 1, 0});  // Combine picks S0 and S2: marks "C" beside them
+  c.engine.Flags().MethodCombine = true;
+  ASSERT_TRUE(c.engine.ApplyMethods());
+  ASSERT_EQ(c.Working(), (W{"S0", "S2"}));
+  c.lists.symptomWeights[1] = {1, 4};  // given to S2, at its compacted position
+  // The Mind symptoms, S0 and S3, become the working list.
+  c.engine.ClearMethodFlags();
+  c.engine.Flags().MethodMind = true;
+  c.engine.WorkingSet().ClearSnapshot();
+  ASSERT_TRUE(c.engine.ApplyMethods());
+  ASSERT_EQ(c.Working(), (W{"S0", "S3"}));
+  ASSERT_EQ(c.lists.symptomMarks.size(), 1u);
+  EXPECT_EQ(c.lists.symptomMarks.at(0).Mark, 1);   // S0 keeps its mark
+  EXPECT_TRUE(c.lists.symptomWeights.empty());     // S2 is not listed: its weight goes with it
+  // Back to the whole case: S0's mark at its place, S2 came back without a weight (it went with the list).
+  c.engine.WorkingSet().TakeCaseSnapshot();
+  c.engine.WorkingSet().BuildWorkingList();
+  ASSERT_EQ(c.Working(), kAll);
+  ASSERT_EQ(c.lists.symptomMarks.size(), 1u);
+  EXPECT_EQ(c.lists.symptomMarks.at(0).Index, 0);
 }
 
 }  // namespace

@@ -19,9 +19,11 @@
 #include "bundora/shell/ui/CPackedDrugListDlg.h"
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
+#include "bundora/shell/ProgramName.h"
 #include "suite/caserecord/CaseRecordFile.h"
 #include "controls/CustomListBox.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/OwnFiles.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/gui/HtmlFrame.h"
@@ -81,6 +83,7 @@ class PackageDialogs : public ::testing::Test {
   platform::TempDir folder;
   platform::ScriptedPrompter prompts;
   BundoraPackage package;
+  platform::OwnFileRuleRegistration ownFiles{kProgramName, PackageFiles(package)};  // as the viewer installs it
 };
 
 TEST_F(PackageDialogs, ListsEveryPatientWithThePhysician) {
@@ -319,7 +322,7 @@ TEST_F(PackageDialogs, SaveAsKeepsOutOfThePackagesOwnFiles) {
     });
     dialog.OnSaveAs();
     EXPECT_EQ(prompts.Texts().back(), named + " is a file of the case package, which Bundora reads; nothing was "
-                                              "saved. Save the symptoms under another name or in another folder.");
+                                              "saved. Save it under another name or in another folder.");
   }
   EXPECT_EQ(platform::ReadFileText(folder / "PatDet.txt"), patDet);
   EXPECT_EQ(platform::ReadFileText(folder / "Period.txt"), "the package's table");

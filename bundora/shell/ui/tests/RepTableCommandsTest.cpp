@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiArea>
@@ -19,6 +20,7 @@
 #include "bundora/shell/ui/MainFrame.h"
 #include "bundora/shell/ui/tests/SamplePackageFixture.h"
 #include "controls/CustomListBox.h"
+#include "controls/Magnifier.h"
 #include "suite/extraction/ui/MatMedOptionDlg.h"
 #include "suite/extraction/ui/RepCmpVw.h"
 #include "suite/remedies/KingdomCodes.h"
@@ -27,7 +29,10 @@
 #include "suite/remedies/ui/MineralFilterDlg.h"
 #include "suite/repertorisation/RemedyTableCatalog.h"
 #include "suite/repertorisation/RepMethodCommands.h"
+#include "suite/repertorisation/tests/TableTotals.h"
+#include "suite/repertorisation/ui/ChoiceRowDlg.h"
 #include "suite/repertory/RemedyTable.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/Text.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -261,6 +266,11 @@ TEST_F(StartedInSamplePackage, ConvertOpensTheComparisonWhoseCloseByTheUserBring
   EXPECT_EQ(ids, std::vector<int>{bundora::CMainFrame::kMagnifyCommand});
   QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
   QCoreApplication::sendEvent(comparison.data(), &f1);
+  // Magnify lays the viewer's lens over the comparison: 300 pixels, as over its table.
+  comparison->OnMagnify();
+  ASSERT_NE(comparison->Magnifier(), nullptr);
+  EXPECT_EQ(comparison->Magnifier()->LensSize(), 300);
+  comparison->OnMagnify();
 
   // The user closes it: the convert dialog comes back.
   int reshown = 0;
@@ -383,4 +393,90 @@ TEST_F(StartedInSamplePackage, DrugListBringsTheTypedRemedyIntoSightInTheSortedT
   view->OnRemedyCommand(view->Options().remedyIds.drugList);
   EXPECT_GT(checked, 2);
   EXPECT_GT(moved, 0);  // rows where the dialog's order and the table's differ
+}
+
+// Each visit is a case of its own: the clipboards, the weights and the picks of one visit's table never reach
+// another visit's table, whichever way the visits follow each other. Each table opens as a fresh scoring of its
+// own visit.
+TEST_F(StartedInSamplePackage, EachVisitsTableStartsWithoutTheClipboardsAndWeightsOfAnother) {
+  using V = suite::CRepView;
+  suite::CRepView* view = StartOnRepTable();
+  ASSERT_NE(view, nullptr);
+  ASSERT_GE(app.Package().visits.size(), 2u);
+  for (const int visit : {1, 0, 1}) {
+    SCOPED_TRACE(visit);
+    // On the table of the visit loaded: a symptom on ClipBoard 1, another on ClipBoard 3, and Weightage with 9 on
+    // the last symptom.
+    const int symptoms = view->SymptomCount();
+    ASSERT_GE(symptoms, 2);
+    view->SelectSymptom(0);
+    view->OnSymptomCommand(suite::repcmd::kClipboard1);
+    view->SelectSymptom(1);
+    view->OnSymptomCommand(suite::repcmd::kClipboard3);
+    ASSERT_EQ(view->ControlText(V::kClip1Count), "1");
+    modal.Queue([symptoms](QDialog& d) {
+      auto& dialog = dynamic_cast<suite::CChoiceRowDlg&>(d);
+      dialog.List(symptoms - 1)->setCurrentIndex(9);
+      emit dialog.List(symptoms - 1)->activated(9);
+      dialog.OkButton()->click();
+      return d.result();
+    });
+    view->OnFormButton(V::kWeightageButton);
+    ASSERT_NE(suite::testing::TableTotals(view->Engine()), suite::testing::FreshTotals(view->Engine()));
+
+    // File > Recorded Symptoms, another visit, Rep_Table.
+    modal.Queue([visit](QDialog& d) {
+      auto& dialog = dynamic_cast<bundora::CPackedSymptomsDlg&>(d);
+      dialog.VisitDates()->setCurrentIndex(visit);
+      emit dialog.VisitDates()->activated(visit);
+      dialog.OnRepTable();
+      return dialog.result();
+    });
+    app.OnRecordedSymptoms();
+    view = app.Workspace().Views().FindAs<suite::CRepView>(bundora::kBundoraRepView);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(app.Package().visitDate, app.Package().visits[std::size_t(visit)].date.Text());
+    for (const int count : {V::kClip1Count, V::kClip2Count, V::kClip3Count}) EXPECT_EQ(view->ControlText(count), "0");
+    EXPECT_EQ(suite::testing::TableTotals(view->Engine()), suite::testing::FreshTotals(view->Engine()));
+    EXPECT_TRUE(view->ControlText(V::kMethodTitle).startsWith("Repertorisation: Normal"));
+    const std::size_t before = prompts.Texts().size();
+    view->OnFormButton(V::kClip1Button);
+    ASSERT_EQ(prompts.Texts().size(), before + 1);
+    EXPECT_EQ(prompts.Texts().back(), "ClipBoard#1 does not have any Symptoms");
+  }
+}
+
+// Full Symptom's Save never writes over a file of the package, whatever the letter case: the case file stays the
+// patient's case and the patient list stays whole; a name of the user's own is saved.
+TEST_F(StartedInSamplePackage, FullSymptomsSaveKeepsOutOfThePackagesFiles) {
+  suite::CRepView* view = StartOnRepTable();
+  ASSERT_NE(view, nullptr);
+  const fs::path folder = app.Package().folder;
+  const std::string rsy = platform::ReadFileText(folder / "1.rsy");
+  const std::string patDet = platform::ReadFileText(folder / "PatDet.txt");
+  view->SelectSymptom(0);
+  for (const auto& [name, own] : std::vector<std::pair<std::string, std::string>>{
+           {"1.rsy", "1.rsy"}, {"patdet.TXT", "PatDet.txt"}, {"Remedies of one symptom.txt", ""}}) {
+    SCOPED_TRACE(name);
+    modal.Queue([this, target = folder / name](QDialog& d) {
+      auto& list = dynamic_cast<suite::CFullRemedyListDlg&>(d);
+      modal.Queue([target](QDialog& save) {
+        static_cast<QFileDialog&>(save).selectFile(QString::fromStdString(target.string()));
+        return int(QDialog::Accepted);
+      });
+      list.OnSave();
+      return int(QDialog::Accepted);
+    });
+    view->OnFullSymptom();
+    if (own.empty()) {
+      EXPECT_EQ(prompts.Texts().back(), "File is Succesfully Created");
+      EXPECT_TRUE(fs::exists(folder / name));
+    } else {
+      EXPECT_EQ(prompts.Texts().back(), own + " is a file of the case package, which Bundora reads; nothing was "
+                                              "saved. Save it under another name or in another folder.");
+    }
+  }
+  EXPECT_EQ(platform::ReadFileText(folder / "1.rsy"), rsy);
+  EXPECT_EQ(platform::ReadFileText(folder / "PatDet.txt"), patDet);
+  EXPECT_FALSE(fs::exists(folder / "patdet.TXT"));
 }

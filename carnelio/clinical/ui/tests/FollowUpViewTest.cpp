@@ -334,6 +334,35 @@ TEST_F(FollowUpView, FirstPrescriptionIsTheFirstVisitStoredWhateverTheDatesOfLat
   app_->ExitInstance();
 }
 
+// A damaged later visit is named once, by the Followup; a damaged first visit is said as such by First
+// Prescription, which offers no later visit in its place.
+TEST_F(FollowUpView, FirstPrescriptionSaysItsFirstVisitIsDamagedAndOffersNoLaterOne) {
+  Start();
+  platform::db::Database& db = *app_->Db();
+  app_->Context().m_strPatRegNo = "4";
+  db.Exec("INSERT INTO FOLLOW (REG_NO, VISITDATE, COMP) VALUES (4, '2020-05-01 00:00:00', 'First stored')");
+  db.Exec("INSERT INTO FOLLOW (REG_NO, VISITDATE, COMP) VALUES (4, 'no date', 'Second, damaged')");
+  QString complaints;
+  modals_.Queue([&](QDialog& dialog) {
+    complaints = dialog.findChild<QPlainTextEdit*>("complaints")->toPlainText();
+    return int(QDialog::Rejected);
+  });
+  prompts_.Clear();
+  EXPECT_FALSE(RunFirstPrescription(*app_, nullptr));
+  EXPECT_EQ(complaints, "First stored");
+  EXPECT_TRUE(prompts_.Texts().empty()) << prompts_.Texts().front();
+
+  db.Exec("UPDATE FOLLOW SET VISITDATE = 'no date' WHERE COMP = 'First stored'");
+  db.Exec("UPDATE FOLLOW SET VISITDATE = '2020-06-01 00:00:00' WHERE COMP = 'Second, damaged'");
+  const int runs = modals_.Runs();
+  EXPECT_FALSE(RunFirstPrescription(*app_, nullptr));
+  EXPECT_EQ(modals_.Runs(), runs) << "no dialog offers the later visit";
+  ASSERT_EQ(prompts_.Texts().size(), 1u);
+  EXPECT_TRUE(prompts_.Texts()[0].starts_with(CFirstPrescriptionDlg::kFirstVisitDamaged)) << prompts_.Texts()[0];
+  EXPECT_NE(prompts_.Texts()[0].find("FOLLOW row "), std::string::npos) << prompts_.Texts()[0];
+  app_->ExitInstance();
+}
+
 TEST_F(FollowUpView, ModifyRewritesTheSelectedVisit) {
   Start();
   CFollowUp& view = Show("1");

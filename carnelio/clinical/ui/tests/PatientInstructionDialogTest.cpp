@@ -125,11 +125,53 @@ TEST_F(PatientInstructions, ListsSearchesAndShowsTheSheets) {
   EXPECT_TRUE(Shown(*dialog).contains("Avoid coffee and mint."));
   EXPECT_TRUE(prompts.Texts().empty());
 
-  // A listed sheet that is missing is told; the page shown stays.
+  // A listed sheet that is missing is told; no page shows, and the list is read again.
   fs::remove(English("Z.txt"));
   Find<QListWidget>(*dialog, "englishList")->setCurrentRow(4);
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"File Does not exist"});
-  EXPECT_TRUE(Shown(*dialog).contains("Avoid coffee and mint."));
+  EXPECT_TRUE(Shown(*dialog).isEmpty()) << Shown(*dialog).toStdString();
+  EXPECT_EQ(Selected(*dialog), "");
+}
+
+// A condition another window deleted is told as missing when chosen, leaves the list, and nothing of it (nor of
+// the sheet shown before) is printed.
+TEST_F(PatientInstructions, AConditionAnotherWindowDeletedLeavesTheListAndNothingIsPrinted) {
+  auto a = Open();
+  auto b = Open();
+  Find<QListWidget>(*b, "englishList")->setCurrentRow(4);
+  ASSERT_EQ(Selected(*b), "Zeta");
+  prompts.Queue(platform::PromptAnswer::Yes);
+  Press(*b, "deleteButton");
+  prompts.Clear();
+
+  ASSERT_TRUE(Shown(*a).contains("A burning feeling"));
+  Find<QListWidget>(*a, "englishList")->setCurrentRow(4);
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"File Does not exist"});
+  EXPECT_EQ(Titles(*a), (QStringList{"Acidity", "Alpha", "Common Cold", "General Advice"}));
+  EXPECT_TRUE(Shown(*a).isEmpty()) << Shown(*a).toStdString();
+  const int runs = modal.Runs();
+  Press(*a, "printButton");
+  EXPECT_EQ(modal.Runs(), runs) << "no print dialog";
+  EXPECT_EQ(prompts.Texts().back(), "Please select a Clinical Condition.");
+}
+
+// The question about a sheet another window changed shows its headings as the sheet does, without markers.
+TEST_F(PatientInstructions, TheQuestionAboutAChangedSheetShowsItsHeadingsAsTheSheetDoes) {
+  auto dialog = Open();
+  ASSERT_EQ(Selected(*dialog), "Acidity");
+  modal.Queue([&](QDialog& edit) {
+    platform::AtomicWriteFile(English("Acidity.txt"), std::string_view("\x8C" "ACIDITY\n\n\x8C" "DIET\nRice.\n"));
+    Press(edit, "forwardButton");
+    Type(edit, "subBodyEdit", "Changed here.");
+    prompts.Queue(platform::PromptAnswer::Cancel);
+    Press(edit, "saveButton");
+    return int(QDialog::Rejected);
+  });
+  Press(*dialog, "modifyButton");
+  ASSERT_FALSE(prompts.Texts().empty());
+  const std::string asked = prompts.Texts().front();
+  EXPECT_NE(asked.find("ACIDITY\n\nDIET\nRice."), std::string::npos) << asked;
+  EXPECT_EQ(asked.find('\x8C'), std::string::npos) << asked;
 }
 
 TEST_F(PatientInstructions, WithoutMarathiSheetsOrAListFile) {

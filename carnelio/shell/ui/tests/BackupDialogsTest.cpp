@@ -238,6 +238,61 @@ TEST_F(BackupDialogs, ABackupTakenAndRestoredThroughTheDialog) {
   EXPECT_EQ(Rows("PBNEW WHERE REG_NO = 12 AND FNAME = 'Tobin'"), 1);
 }
 
+// A restore of one patient, undone from its safety copy as its message says: the copy offers that patient only,
+// and a Restore of All Patients from it (the dialog's first choice) leaves everyone else as he is by then. The
+// files the backup lacks are counted in the box and named in its details.
+TEST_F(BackupDialogs, AOnePatientRestoreIsUndoneFromItsSafetyCopyAndTheOthersStayAsTheyAre) {
+  AddPatient(15, 1, "Miss", "Pia", "", "Lowry");
+  {
+    CBackupRestoreDlg backup(context_, Db(), {});
+    Click(backup, "backupAll");
+    Press(backup, "okButton");
+  }
+  const fs::path caseRecord = Root() / "Patdata" / "12.cas";
+  platform::AtomicWriteFile(caseRecord, std::string_view("today's case"));
+  fs::remove(Folder() / "Patdata" / "12.cas");
+  Db().Exec("UPDATE PBNEW SET FNAME = 'Toby' WHERE REG_NO = 12");
+  prompts_.Clear();
+  {
+    CBackupRestoreDlg restore(context_, Db(), {});
+    Click(restore, "restoreRadio");
+    Click(restore, "restoreSelected");
+    SelectRow(restore.RestoreList(), "12");
+    prompts_.Queue(PromptAnswer::Yes);
+    Press(restore, "okButton");
+  }
+  ASSERT_EQ(prompts_.Texts().size(), 2u);
+  const platform::PromptRequest& done = prompts_.Requests()[1];
+  EXPECT_NE(done.text.find("Files the backup lacks, of which the patient data keep their own: 1 file, named in the "
+                           "details."),
+            std::string::npos)
+      << done.text;
+  EXPECT_EQ(done.text.find(caseRecord.string()), std::string::npos) << done.text;
+  EXPECT_NE(done.details.find(caseRecord.string()), std::string::npos) << done.details;
+  EXPECT_EQ(Rows("PBNEW WHERE REG_NO = 12 AND FNAME = 'Tobin'"), 1);
+
+  Db().Exec("UPDATE PBNEW SET CITY = 'Changed after' WHERE REG_NO = 15");
+  auto st = Db().Prepare("SELECT FOLDER FROM BACKREST WHERE KIND = 'Before Restore'");
+  ASSERT_TRUE(st.Step());
+  context_.m_strBackupPath = st.ColumnText(0) + "/";
+  prompts_.Clear();
+  CBackupRestoreDlg undo(context_, Db(), {});
+  Click(undo, "restoreRadio");
+  Click(undo, "restoreSelected");
+  ASSERT_EQ(undo.RestoreList()->topLevelItemCount(), 1);
+  EXPECT_EQ(undo.RestoreList()->topLevelItem(0)->text(0), "12");
+  Click(undo, "restoreAll");
+  prompts_.Queue(PromptAnswer::Yes);
+  Press(undo, "okButton");
+  ASSERT_EQ(prompts_.Texts().size(), 2u);
+  EXPECT_NE(prompts_.Requests()[0].details.find("12 Tobin"), std::string::npos) << prompts_.Requests()[0].details;
+  EXPECT_TRUE(prompts_.Texts()[1].starts_with(kRestoreDone)) << prompts_.Texts()[1];
+  EXPECT_TRUE(prompts_.Requests()[1].details.empty()) << prompts_.Requests()[1].details;
+  EXPECT_EQ(Rows("PBNEW WHERE REG_NO = 12 AND FNAME = 'Toby'"), 1);
+  EXPECT_EQ(Rows("PBNEW WHERE REG_NO = 15 AND CITY = 'Changed after'"), 1);
+  EXPECT_EQ(platform::ReadFileText(caseRecord), "today's case");
+}
+
 // A backup through the dialog shows how far it is, from its first step to its end, over the dialog.
 TEST_F(BackupDialogs, ABackupShowsHowFarItIs) {
   CBackupRestoreDlg backup(context_, Db(), {});

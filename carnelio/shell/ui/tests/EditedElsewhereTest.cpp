@@ -149,6 +149,30 @@ TEST_F(EditedElsewhere, APatientFormAsksBeforeWritingOverAnotherWindowsSave) {
 }
 
 // A case record page the other window saved meanwhile: asked; Keep theirs shows theirs.
+// A patient whose AGE holds text, or whose first-visit date is not a date, opens with the value named and shown
+// empty; a Save mends the row.
+TEST_F(EditedElsewhere, APatientWithADamagedAgeOrFirstVisitDateOpensAndASaveMendsIt) {
+  for (const char* damage : {"AGE = 'sixty'", "FSTVSDATE = '31-31-2024'"}) {
+    SCOPED_TRACE(damage);
+    Db().Exec(std::string("UPDATE PBNEW SET ") + damage + " WHERE REG_NO = 12");
+    auto a = Start();
+    OpenPatient12(*a);
+    prompts_.Clear();
+    Show<CEditCtrlView>(*a, view::kPatientDetails);
+    EXPECT_TRUE(Said(CEditCtrlView::kDamagedValue)) << testing::PrintToString(prompts_.Texts());
+    EXPECT_TRUE(Said("PBNEW row 12")) << testing::PrintToString(prompts_.Texts());
+    EXPECT_EQ(Field(*a, "firstName"), "Tobin");
+    TypeInto(*a, "city", "Lisbon");
+    prompts_.Clear();
+    EXPECT_TRUE(Form(*a).SaveChanges()) << testing::PrintToString(prompts_.Texts());
+    EXPECT_EQ(Column("CITY"), "Lisbon");
+    std::vector<std::string> damaged;
+    EXPECT_TRUE(CNewDAOPatientSet(Db()).SelectFirst(PatientFilter::ByRegNo(12), {}, &damaged));
+    EXPECT_TRUE(damaged.empty()) << damaged.front();
+    a->ExitInstance();
+  }
+}
+
 TEST_F(EditedElsewhere, ACaseRecordPageAsksBeforeWritingOverAnotherWindowsSave) {
   auto a = Start();
   auto b = Start();

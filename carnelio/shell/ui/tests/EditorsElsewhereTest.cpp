@@ -209,8 +209,9 @@ TEST_F(EditorsElsewhere, PhysicianDetailsTakeTheirBaseWhenTheyAddTheRow) {
   a->ExitInstance();
 }
 
-// More Info. in two windows: B, opened before A saved his comments, saves an OPD No.; B is asked and shown A's
-// comments. What B's user answers is what is stored.
+// More Info. in two windows: B, opened before A saved his comments and an IPD date, saves an OPD No.; B is asked and
+// shown A's comments and date as the dialog shows dates. What B's user answers is what is stored; a date no one set
+// stays empty.
 TEST_F(EditorsElsewhere, MoreInfoAsksBeforeWritingOverAnotherWindowsSave) {
   struct Case {
     PromptAnswer answer;
@@ -230,10 +231,13 @@ TEST_F(EditorsElsewhere, MoreInfoAsksBeforeWritingOverAnotherWindowsSave) {
     OpenPatient12(*b);
     modal_.Queue([&](QDialog& bDialog) {
       auto& bInfo = dynamic_cast<CMoreInfoDlg&>(bDialog);
+      for (const char* date : {"opdDate", "ipdDate"})  // no date yet: shown empty, and saved so
+        EXPECT_EQ(bDialog.findChild<QDateEdit*>(date)->text().trimmed(), "") << date;
       TypeInto(bDialog.findChild<QLineEdit*>("occupation"), "Carpenter");
       EXPECT_TRUE(bInfo.OnSave());
       modal_.Queue([&](QDialog& aDialog) {
         aDialog.findChild<QPlainTextEdit*>("comments")->setPlainText("Allergic to dust");
+        aDialog.findChild<QDateEdit*>("ipdDate")->setDate(QDate(2024, 2, 5));
         EXPECT_TRUE(dynamic_cast<CMoreInfoDlg&>(aDialog).OnSave());
         return int(QDialog::Rejected);
       });
@@ -244,6 +248,8 @@ TEST_F(EditorsElsewhere, MoreInfoAsksBeforeWritingOverAnotherWindowsSave) {
       EXPECT_EQ(bInfo.OnSave(), c.answer == PromptAnswer::Yes);
       EXPECT_TRUE(AskedAboutAChange()) << Said();
       EXPECT_TRUE(Said("Comments: Allergic to dust")) << Said();
+      EXPECT_TRUE(Said("IPD Date: 05-02-2024")) << "dates as the dialog shows them: " << Said();
+      EXPECT_FALSE(Said("OPD Date")) << Said();
       const QString opdShown = bDialog.findChild<QLineEdit*>("opdNo")->text();
       EXPECT_EQ(opdShown, c.answer == PromptAnswer::No ? "" : "OPD-7") << "Keep theirs shows theirs";
       return int(QDialog::Rejected);
@@ -252,6 +258,10 @@ TEST_F(EditorsElsewhere, MoreInfoAsksBeforeWritingOverAnotherWindowsSave) {
     EXPECT_EQ(MoreInfo("COMMENTS"), c.comments);
     EXPECT_EQ(MoreInfo("OPD_NO"), c.opdNo);
     EXPECT_EQ(MoreInfo("OCCUPATION"), c.occupation);
+    const std::optional<MoreInfoRecord> row = CMoreInfoRS(Db()).SelectByRegNo(12);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->opdDate.IsZero());
+    EXPECT_EQ(row->ipdDate.IsZero(), c.answer == PromptAnswer::Yes);
     b->ExitInstance();
     a->ExitInstance();
   }

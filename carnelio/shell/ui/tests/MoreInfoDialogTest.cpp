@@ -160,6 +160,37 @@ TEST_F(MoreInfoTest, AddAndDeleteWriteTheListAtOnce) {
   EXPECT_EQ(prompts_.Texts().back(), "Limited to store only 5 files");
 }
 
+// A name a list holds is taken while its file is missing: another patient's file of that name is refused, and the
+// patient whose list names it gets her file back, the name listed once.
+TEST_F(MoreInfoTest, ANameWhoseFileIsMissingStaysWithThePatientWhoListsIt) {
+  const std::filesystem::path outside = dir_ / "picked";
+  std::filesystem::create_directories(outside);
+  const std::string lenas = platform::ReadFileText(Media("fairholm1.jpg"));
+  std::filesystem::copy_file(Media("fairholm2.jpg"), outside / "fairholm1.jpg");  // another picture, her name
+  std::filesystem::remove(Media("fairholm1.jpg"));
+
+  CMediaFilesDlg tobin(app_->Context(), *app_->Db(), 2, {});
+  Pick(outside / "fairholm1.jpg");
+  tobin.OnAdd(CMediaFilesDlg::kImage);
+  EXPECT_FALSE(std::filesystem::exists(Media("fairholm1.jpg")));
+  EXPECT_EQ(Row(2).image, "");
+  EXPECT_EQ(Items(tobin.List(CMediaFilesDlg::kImage)), "");
+  ASSERT_EQ(prompts_.Texts().size(), 1u);
+  EXPECT_TRUE(prompts_.Texts()[0].starts_with("File \"fairholm1.jpg\" is listed for some other patient"))
+      << prompts_.Texts()[0];
+
+  platform::AtomicWriteFile(outside / "fairholm1.jpg", lenas);
+  CMediaFilesDlg lena(app_->Context(), *app_->Db(), 1, {});
+  Pick(outside / "fairholm1.jpg");
+  lena.OnAdd(CMediaFilesDlg::kImage);
+  EXPECT_EQ(platform::ReadFileText(Media("fairholm1.jpg")), lenas);
+  EXPECT_EQ(Row(1).image, "fairholm1.jpg:fairholm2.jpg");
+  EXPECT_EQ(Items(lena.List(CMediaFilesDlg::kImage)), "fairholm1.jpg:fairholm2.jpg");
+  EXPECT_EQ(prompts_.Texts().size(), 1u);
+  lena.OnPlay(CMediaFilesDlg::kImage);
+  EXPECT_EQ(prompts_.Texts().size(), 1u) << prompts_.Texts().back();
+}
+
 TEST_F(MoreInfoTest, ANameAnotherPatientListsKeepsItsFile) {
   MoreInfoRecord shared;
   shared.regNo = 2;
