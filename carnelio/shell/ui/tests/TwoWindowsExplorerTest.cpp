@@ -197,10 +197,6 @@ bool OfPhysician1(const std::string& key) {
          key == "file Reports/1.res";
 }
 
-// A restore of some patients moves out (into its safety copy) the media files their restored lists no longer name
-// and no other patient lists.
-constexpr bool kRestoreMovesOutUnlistedMedia = false;
-
 // The media patient 13 lists (a file both patients share).
 const std::set<std::string> kOthersMedia = {"shared.jpg"};
 const char* const kMediaColumns[3] = {"SOUND", "VIDEO", "IMAGE"};
@@ -244,7 +240,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     for (auto& [key, record] : m_model)
       for (auto& [name, field] : record.fields)
         field.settles = (key == "row PBNEW" || key == "row PHYSIDAT" || key == "row MOREINFO") &&
-                        (field.value == "NULL" || field.value == "''");
+                        (field.value == "NULL" || field.value == "''") &&
+                        name.find("DATE") == std::string::npos;  // an empty date stays empty
     for (int kind = 0; kind < kKinds; ++kind)
       for (int window = 0; window < 2; ++window)
         if (kind != kResume && kind != kPassword && kind != kFollowUp && kind != kMedia)
@@ -437,6 +434,14 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   void StartWindow(Window& w) {
+    if (!m_password.empty())  // the physician's log-in asks for the password he was given
+      m_modal.Queue([password = m_password](QDialog& login) {
+        auto* edit = login.findChild<QLineEdit*>("passwordEdit");
+        edit->setText(QString::fromStdString(password));
+        emit edit->textEdited(edit->text());
+        login.findChild<QPushButton*>("okButton")->click();
+        return login.result();
+      });
     w.app = Start();
     w.generation = m_generation;
     if (!m_patientGone) OpenPatient12(*w.app);
@@ -744,8 +749,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     }
     return StepOutcome::Done;
   }
-  // Media Add of a file named as one a list holds (his own whose file is gone, else the one another patient lists
-  // too): a name any list holds is taken, file present or not, and nothing changes.
+  // Media Add of a file named as one a list holds: his own whose file is gone (it takes the file's place, the list
+  // names it once), else the one another patient lists too (a name another patient's list holds is taken, file
+  // present or not: nothing changes).
   StepOutcome AddTakenName(Window& w) {
     std::string name = *kOthersMedia.begin();
     int list = CMediaFilesDlg::kImage;
@@ -764,6 +770,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       return int(QDialog::Accepted);
     });
     w.media->OnAdd(kind);
+    if (!kOthersMedia.count(name) && !m_patientGone) m_model["file Media/" + name].fields["bytes"].value = "another " + name;
     return StepOutcome::Done;
   }
   static std::vector<std::string> Plus(std::vector<std::string> names, const std::string& name) {
@@ -1024,9 +1031,10 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         m_wrongWrites += "B's " + std::string(kKindNames[b.kind < 0 ? kPatientForm : b.kind]) +
                          " was saved while A's restore replaced the patient; ";
     });
-    const StepOutcome outcome = Restore(false);
-    suite::SetBreakPointHook({});
-    return outcome;
+    struct Unhook {
+      ~Unhook() { suite::SetBreakPointHook({}); }  // also when the restore throws
+    } unhook;
+    return Restore(false);
   }
 
   // The safety copies of the restores.
@@ -1070,9 +1078,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       if (kOthersMedia.count(name) && m_model.count(key)) continue;
       if (auto kept = backup.find(key); kept != backup.end()) m_model[key] = kept->second;
     }
-    if (kRestoreMovesOutUnlistedMedia)
-      for (const std::string& name : listedBefore)
-        if (!listedNow.count(name) && !kOthersMedia.count(name)) m_model.erase("file Media/" + name);
+    for (const std::string& name : listedBefore)
+      if (!listedNow.count(name) && !kOthersMedia.count(name)) m_model.erase("file Media/" + name);
     m_patientGone = false;
   }
 
@@ -1106,7 +1113,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         std::string key = std::string("row ") + table;
         if (!keyColumn.empty()) key += " " + Unquote(fields[keyColumn]);
         Record& record = all[key];
-        for (auto& [name, value] : fields) record.fields[name].value = value;
+        // The zero date is how a form stores "no date", as NULL is.
+        for (auto& [name, value] : fields) record.fields[name].value = value == "'1899-12-30 00:00:00'" ? "NULL" : value;
       }
     };
     rows("PBNEW", "REG_NO = 12", "");
