@@ -14,7 +14,9 @@ namespace platform {
 // Appends `lines` (one or more lines; a missing last line feed is added) to `path` in one write, flushed to
 // disk, under an advisory lock on the file so appends of two programs do not mix. When the file does not end
 // with a line feed, a line end (the one `lines` uses) goes first. A missing file is created with `mode`
-// unless `create` is false. False when the file cannot be opened or written, or is a link WrittenFileOf refuses.
+// unless `create` is false. False when the file cannot be opened or written, is a link WrittenFileOf refuses, or
+// is anything but a plain file of the user's own (another account's file or FIFO at the name): the lines are
+// dropped then.
 bool AppendLines(const std::filesystem::path& path, std::string_view lines, unsigned mode = 0644, bool create = true);
 
 // Rewrites a file that others append to (removing lines): `change` gets its text and gives the new text, or

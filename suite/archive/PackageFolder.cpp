@@ -150,24 +150,24 @@ std::unique_ptr<platform::FolderLock> HoldPackageFolder(const fs::path& folder) 
   return lock;
 }
 
-PackageFolderUpdate::PackageFolderUpdate(fs::path folder, ExtractionObserver observe)
-    : folder_(std::move(folder)), observe_(std::move(observe)) {
-  const std::string shown = folder_.string();
+PackageFolderUpdate::PackageFolderUpdate(fs::path folder, ExtractionObserver observe, fs::path shown)
+    : folder_(std::move(folder)), shown_(shown.empty() ? folder_ : std::move(shown)), observe_(std::move(observe)) {
+  const std::string named = shown_.string();
   const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw ExtractionError("Could not open the folder " + shown + ": " + Why(errno) + "; nothing was extracted.");
+  if (fd < 0) throw ExtractionError("Could not open the folder " + named + ": " + Why(errno) + "; nothing was extracted.");
   ::close(fd);
   lock_ = std::make_unique<platform::FolderLock>(folder_, platform::FolderLock::Mode::ExclusiveIfFree);
   if (!lock_->Held())
-    throw ExtractionError("Bundora is open on the package in " + shown +
+    throw ExtractionError("Bundora is open on the package in " + named +
                           ", or a package is being extracted there. Close Bundora, then extract the package again; "
                           "nothing was extracted.");
   FinishInterruptedExtraction(folder_);
   std::string work = (folder_ / (std::string(kWorkPrefix) + "XXXXXX")).string();
   if (!::mkdtemp(work.data()))
-    throw ExtractionError("Could not write in the folder " + shown + ": " + Why(errno) + "; nothing was extracted.");
+    throw ExtractionError("Could not write in the folder " + named + ": " + Why(errno) + "; nothing was extracted.");
   work_ = work;
   if (::mkdir((work_ / kFilesName).c_str(), 0700) != 0)
-    throw ExtractionError("Could not write in the folder " + shown + ": " + Why(errno) + "; nothing was extracted.");
+    throw ExtractionError("Could not write in the folder " + named + ": " + Why(errno) + "; nothing was extracted.");
 }
 
 PackageFolderUpdate::~PackageFolderUpdate() {
@@ -189,8 +189,8 @@ std::set<std::string> PackageFolderUpdate::EarlierPackageFiles() const {
 
 void PackageFolderUpdate::Add(const std::string& name, std::string_view bytes, bool program) {
   if (!WriteNewFile(work_ / kFilesName / name, bytes, program ? 0750 : 0600))
-    throw ExtractionError("Could not write " + (folder_ / name).string() + ": " + Why(errno) + "; " +
-                          folder_.string() + " was left as it was.");
+    throw ExtractionError("Could not write " + (shown_ / name).string() + ": " + Why(errno) + "; " +
+                          shown_.string() + " was left as it was.");
   added_.insert(name);
   put_.push_back(name);
   if (observe_) observe_(ExtractionStep::FileWritten, name);
@@ -201,8 +201,8 @@ void PackageFolderUpdate::Commit(const std::set<std::string>& removed) {
   for (const std::string& name : removed)
     if (!added_.contains(name)) journal.removed.push_back(name);
   const auto notWritten = [this](const std::string& why) {
-    return ExtractionError("Could not write in the folder " + folder_.string() + ": " + why + "; " +
-                           folder_.string() + " was left as it was.");
+    return ExtractionError("Could not write in the folder " + shown_.string() + ": " + why + "; " +
+                           shown_.string() + " was left as it was.");
   };
   const std::string text = JournalText(journal);
   fs::path part;
@@ -218,7 +218,7 @@ void PackageFolderUpdate::Commit(const std::set<std::string>& removed) {
   const std::string failed = Apply(folder_, work_, journal, observe_);
   work_.clear();  // from here on the journal finishes the extraction
   if (!failed.empty())
-    throw ExtractionError("Could not put the package's files in place in " + folder_.string() + " (" + failed +
+    throw ExtractionError("Could not put the package's files in place in " + shown_.string() + " (" + failed +
                           "); the rest of the package is put in place the next time Pack.exe, UnPack or Bundora "
                           "runs there.");
 }

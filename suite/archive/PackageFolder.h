@@ -37,8 +37,10 @@ class ExtractionError : public std::runtime_error {
 class PackageFolderUpdate {
  public:
   // Takes the lock (refused while a viewer runs there or another extraction is under way), finishes what an
-  // interrupted extraction left and makes the working folder.
-  explicit PackageFolderUpdate(std::filesystem::path folder, ExtractionObserver observe = {});
+  // interrupted extraction left and makes the working folder. What is said names the folder `shown` (by default
+  // `folder`; `folder` may be a path through a descriptor that holds it).
+  explicit PackageFolderUpdate(std::filesystem::path folder, ExtractionObserver observe = {},
+                               std::filesystem::path shown = {});
   ~PackageFolderUpdate();
   PackageFolderUpdate(const PackageFolderUpdate&) = delete;
   PackageFolderUpdate& operator=(const PackageFolderUpdate&) = delete;
@@ -51,7 +53,7 @@ class PackageFolderUpdate {
   void Commit(const std::set<std::string>& removed);
 
  private:
-  std::filesystem::path folder_;
+  std::filesystem::path folder_, shown_;
   ExtractionObserver observe_;
   std::unique_ptr<platform::FolderLock> lock_;
   std::filesystem::path work_;

@@ -17,11 +17,9 @@ void Run(const std::function<void()>& f) {
   if (f) f();
 }
 
-bool RunNewPatientDialog(RecordedCase& rc, const CaseHooks& hooks) {
-  if (hooks.beginNewPatient)
-    hooks.beginNewPatient();
-  else
-    rc.creatingPatient = true;
+// The case session marks the case as the one the dialog creates a patient for (CaseHooks::beginNewPatient).
+bool RunNewPatientDialog(const CaseHooks& hooks) {
+  Run(hooks.beginNewPatient);
   return hooks.runNewPatientDialog && hooks.runNewPatientDialog();
 }
 
@@ -34,15 +32,13 @@ PromptAnswer AskSaveSpeedCase(const CaseHooks& hooks, PromptButtons buttons) {
   return Ask(hooks, {kSaveSpeedCase, {}, buttons, PromptIcon::Question, 0});
 }
 
-// After OK in the New Patient dialog the case belongs to the new patient and is saved into its file.
-// False when the case could not be saved: it then stays a speed case with all its symptoms.
+// After OK in the New Patient dialog the case belongs to the new patient and is saved into its file (the caller
+// has marked it no speed case). False when the case could not be saved: it then stays a speed case with all its
+// symptoms.
 bool SaveAsNewPatient(RecordedCase& rc, const CaseHooks& hooks, int count) {
-  if (count > 0) {
-    rc.todayChanged = true;
-    if (!ShowResult(hooks, SaveHeldCase(rc, hooks))) return false;
-  }
-  rc.speedCase = false;
-  return true;
+  if (count == 0) return true;
+  rc.todayChanged = true;
+  return ShowResult(hooks, SaveHeldCase(rc, hooks));
 }
 
 PromptAnswer AskRemoveSymptoms(const CaseHooks& hooks) {
@@ -83,19 +79,19 @@ int LoadPreviousSymptoms(RecordedCase& rc, const CaseHooks& hooks) {
 int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks) {
   rc.symptomCount = int(rc.RecordedCount());
   const int count = rc.symptomCount;
-  if (!rc.speedCase || count == 0) return 0;
-  rc.speedCase = false;
+  if (!rc.speedCase_ || count == 0) return 0;
+  rc.speedCase_ = false;
   switch (AskSaveSpeedCase(hooks, PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
-      if (!RunNewPatientDialog(rc, hooks)) {
-        rc.speedCase = true;
+      if (!RunNewPatientDialog(hooks)) {
+        rc.speedCase_ = true;
         return 1;
       }
       if (!SaveAsNewPatient(rc, hooks, count)) {
         // Whatever the caller was about to do would drop the unsaved symptoms: it is called off. The symptoms
         // stay a case of nobody, not of the patient just made.
         if (hooks.forgetPatient) hooks.forgetPatient();
-        rc.speedCase = true;
+        rc.speedCase_ = true;
         rc.promptCancelled = true;
         return 0;
       }
@@ -109,11 +105,11 @@ int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks) {
       } else {
         rc.promptCancelled = true;
       }
-      rc.speedCase = true;
+      rc.speedCase_ = true;
       return 0;
     default:
       rc.promptCancelled = true;
-      rc.speedCase = true;
+      rc.speedCase_ = true;
       return 0;
   }
 }
@@ -121,7 +117,7 @@ int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks) {
 void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks) {
   rc.symptomCount = int(rc.RecordedCount());
   const int count = rc.symptomCount;
-  if (!rc.speedCase) {
+  if (!rc.speedCase_) {
     // A patient's case changed today is saved, as it is before another patient's case is opened; a failure
     // is told. Then it counts as settled, so the exit does not save it again. When the patient was deleted
     // meanwhile, his symptoms stay as a speed case, which is asked about as any other.
@@ -135,29 +131,29 @@ void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks) {
                             "symptoms were not saved.";
     ShowResult(hooks, saved);
     if (!saved.patientGone && !saved.caseReplaced) {
-      rc.speedCase = true;
+      rc.speedCase_ = true;
       return;
     }
   }
   if (count == 0) return;
-  rc.speedCase = false;
+  rc.speedCase_ = false;
   if (AskSaveSpeedCase(hooks, PromptButtons::YesNo) == PromptAnswer::Yes) {
-    if (RunNewPatientDialog(rc, hooks))
+    if (RunNewPatientDialog(hooks))
       SaveAsNewPatient(rc, hooks, count);
     else
-      rc.speedCase = true;
+      rc.speedCase_ = true;
     return;
   }
   if (AskRemoveSymptoms(hooks) == PromptAnswer::Yes) {
-    rc.speedCase = true;
+    rc.speedCase_ = true;
     return;
   }
   // Keeping the symptoms still offers to save them as a new patient.
-  if (RunNewPatientDialog(rc, hooks)) {
+  if (RunNewPatientDialog(hooks)) {
     SaveAsNewPatient(rc, hooks, count);
   } else {
     if (count > 0) rc.todayChanged = true;
-    rc.speedCase = true;
+    rc.speedCase_ = true;
   }
 }
 

@@ -5,9 +5,11 @@
 //
 // Subsystems that keep working data for the case subscribe to Case().cleared (RecordedCase.h).
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "suite/cases/CaseStore.h"
 #include "suite/cases/PatientInfo.h"
@@ -56,18 +58,29 @@ class CaseSession {
   bool HandOverVisit(const std::string& date, std::optional<std::size_t> place, VisitUse use);
   // The case holds an earlier visit handed over for reading.
   bool HoldsReading() const { return m_reading && !m_case.HoldsToday(); }
+  // The visit a Record goes into, which the book views and word tools name: today's while the case holds a
+  // reading, else the visit held; and how many symptoms it holds.
+  CaseDate RecordingVisit() const { return HoldsReading() ? m_case.today : m_case.HeldVisit(); }
+  std::size_t RecordingCount() const;
   // The visit the case holds is done with: what changed in it is saved, and the patient's current case, today's
-  // visit as his file holds it, is loaded again. A save that fails (told) leaves the case as it is.
-  void ReturnToCurrentVisit();
-  // There is no current patient any more; what is recorded stays, as a speed case of no file.
+  // visit as his file holds it, is loaded again. A save that fails (told) leaves the case as it is, and the
+  // result is false; when it found the patient deleted, the case is his today's symptoms as a speed case.
+  bool ReturnToCurrentVisit();
+  // There is no current patient any more; what was recorded today stays, as a speed case of no file (a visit
+  // held for reading gives way to today's symptoms as this session last had them).
   void ForgetPatient();
+  // `patient` is current (the active physician stays the session's), his case file `caseFile`: the case is his,
+  // open, no speed case, no patient being created, today's visit. His visits are not read here.
+  void OpenPatient(const PatientInfo& patient, const std::filesystem::path& caseFile);
+  // With no patient open, what is recorded from now on is a speed case.
+  void StartSpeedCaseUnlessPatientOpen();
   // The New Patient dialog is about to create the patient this case is to belong to; until its OK makes him
   // current (MakePatientCurrent, CurrentPatient.h) the case belongs to no patient.
   void BeginNewPatient();
   // The New Patient dialog's patient is current, or it created none: the case is being created no more.
-  void EndNewPatient() { m_case.creatingPatient = false; }
+  void EndNewPatient() { m_case.creatingPatient_ = false; }
   // A patient is open, or being created by the New Patient dialog.
-  bool HasPatientInHand() const { return m_case.patientOpen || m_case.creatingPatient; }
+  bool HasPatientInHand() const { return m_case.patientOpen_ || m_case.creatingPatient_; }
   // The current patient's case starts again from his file: emptied, with him open (his visits are loaded next).
   void ReopenPatientCase();
   void ClearCase() { suite::ClearCase(m_case); }
@@ -87,9 +100,17 @@ class CaseSession {
   int m_nDay = 0, m_nMonth = 0, m_nYear = 0;
 
  private:
+  // The step back to today's visit a Record asks for first: the refusal when it cannot be made.
+  std::optional<std::string> StepBackBeforeRecord();
+  CaseResult SaveHeld();
+  // The case holds today's visit with these symptoms, none of them in a file.
+  void HoldTodaysSymptoms(std::vector<SymptomPtr> symptoms);
+
   RecordedCase m_case;
   CaseHooks m_caseHooks;
   bool m_reading = false;  // the held visit was handed over for reading
+  // Today's symptoms while a reading is held, in their places: what stays of them when the patient is gone.
+  std::vector<SymptomPtr> m_todayAside;
 };
 
 }  // namespace suite

@@ -82,8 +82,8 @@ HeldBlock FindHeldBlock(const RecordedCase& rc, const Bytes& file) {
     held.end = std::min(file.size(), std::size_t(visit.offset) + kRsyBlockHeaderSize + visit.payload);
     held.found = true;
   };
-  if (rc.heldPlace && *rc.heldPlace < visits.size() && visits[*rc.heldPlace].date == rc.HeldVisit()) {
-    take(visits[*rc.heldPlace]);
+  if (const auto place = rc.HeldPlace(); place && *place < visits.size() && visits[*place].date == rc.HeldVisit()) {
+    take(visits[*place]);
     return held;
   }
   for (const RsyVisit& visit : visits)
@@ -170,7 +170,7 @@ CaseResult CaseReplacedResult() {
 
 // Whether the file held the held visit's block when the case last read or wrote it.
 bool HeldBlockWasInFile(const RecordedCase& rc) {
-  return rc.HoldsToday() ? rc.todayVisitExists : rc.heldPlace.has_value();
+  return rc.HoldsToday() ? rc.todayVisitExists : rc.HeldPlace().has_value();
 }
 
 // The held visit's block is about to be replaced: what another window or program changed in it since this case read it
@@ -397,7 +397,6 @@ CaseResult LoadVisit(RecordedCase& rc) {
   }
   rc.symptomCount = int(rc.RecordedCount());
   rc.visitLoaded = true;
-  rc.caseDate = rc.today.Text();
   RememberHeldVisit(rc);
   return {true, {}, {}};
 }
@@ -405,7 +404,7 @@ CaseResult LoadVisit(RecordedCase& rc) {
 void ClearCase(RecordedCase& rc) {
   rc.ClearClassMaps();
   rc.symptomCount = 0;
-  rc.speedCase = false;
+  rc.speedCase_ = false;
   rc.repSymptoms.clear();
   rc.FreeRecordedSymptoms();
   rc.ClearVisitMaps();
@@ -414,7 +413,7 @@ void ClearCase(RecordedCase& rc) {
   // An empty case is today's, and knows nothing of any block.
   rc.HoldToday();
   rc.heldTexts.clear();
-  if (!rc.keepPatient) rc.patientOpen = false;
+  if (!rc.keepPatient) rc.patientOpen_ = false;
   rc.cleared.Notify();
 }
 

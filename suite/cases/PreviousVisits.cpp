@@ -76,7 +76,6 @@ void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate, bool re
   for (const SymptomPtr& s : rc.previousSymptoms)
     if (s) rc.StoreSymptom(position++, *s);
   rc.symptomCount = position;
-  rc.caseDate = visitDate;
   rc.HoldVisit(CaseDate::FromText(visitDate), place);
   rc.heldTexts.clear();
   if (readFromFile)

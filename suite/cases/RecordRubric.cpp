@@ -20,7 +20,8 @@ char ClassOfFileNumber(int fileNumber) {
 
 std::vector<std::string> RecordRubric(RecordedCase& recordedCase, const RubricToRecord& rubric,
                                       const RecordMessages& messages) {
-  if (recordedCase.beforeRecord) recordedCase.beforeRecord();
+  if (recordedCase.beforeRecord)
+    if (std::optional<std::string> refusal = recordedCase.beforeRecord()) return {*refusal};
   std::vector<std::string> refusals;
   for (const SymptomPtr& s : recordedCase.recorded)
     if (s && platform::EqualsNoCase(s->text, rubric.text)) refusals.push_back(messages.alreadyRecorded);

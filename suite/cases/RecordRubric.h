@@ -32,7 +32,8 @@ struct RecordMessages {
 // generalities, any other particular.
 char ClassOfFileNumber(int fileNumber);
 
-// Asks the case's beforeRecord first (an earlier visit shown for reading gives way to today's). Runs every check and
+// Asks the case's beforeRecord first (an earlier visit shown for reading gives way to today's; when it cannot, its
+// refusal is the only one and nothing is filed). Runs every check and
 // returns the refusals in order (one per recorded symptom of the same text, compared
 // without regard to case; no remedies; the first deleted symptom of the same text). Without a refusal the
 // rubric is filed at the next position (the count of recorded symptoms) with type 26 and no miasm, and the

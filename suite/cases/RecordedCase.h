@@ -21,6 +21,10 @@
 
 namespace suite {
 
+class CaseSession;
+struct CaseHooks;
+struct CaseResult;
+
 // Value of RecordedCase::handOverMark while the materia medica results view wants today's visit loaded.
 constexpr int kHandOverLoadToday = 2;
 
@@ -56,21 +60,17 @@ class RecordedCase {
 
   // The visit the case holds: today's (none named), or an earlier one handed to the case, known by its date and
   // its place among the visits of the file (an old file may hold two visits of one date). A save writes this
-  // visit's block and no other. The case session alone decides which visit it is (CaseSession.h).
-  std::optional<CaseDate> heldVisit;
-  std::optional<std::size_t> heldPlace;  // none: the last visit of the held date, or a visit not in the file yet
-  CaseDate HeldVisit() const { return heldVisit.value_or(today); }
+  // visit's block and no other. The case session alone decides which visit it is (CaseSession.h); the store's
+  // loads and the case flows it runs follow it.
+  CaseDate HeldVisit() const { return heldVisit_.value_or(today); }
+  // None: the last visit of the held date, or a visit not in the file yet.
+  std::optional<std::size_t> HeldPlace() const { return heldPlace_; }
   bool HoldsToday() const { return HeldVisit() == today; }
-  void HoldVisit(const CaseDate& date, std::optional<std::size_t> place) {
-    heldVisit = date;
-    heldPlace = place;
-  }
-  void HoldToday() {
-    heldVisit.reset();
-    heldPlace.reset();
-  }
-  // Asked by every recording before it checks and files a rubric (RecordRubric.h); the case session fills it.
-  std::function<void()> beforeRecord;
+  // The date of the visit the case holds, "dd/mm/yyyy": what a heading, print or saved list of the case names.
+  std::string VisitDateText() const { return HeldVisit().Text(); }
+  // Asked by every recording before it checks and files a rubric (RecordRubric.h); the case session fills it. A
+  // text is a refusal: the recording files nothing.
+  std::function<std::optional<std::string>()> beforeRecord;
 
   // State of today's visit; it describes the file named by CasePath() only.
   bool todayVisitExists = false;
@@ -83,14 +83,17 @@ class RecordedCase {
   bool visitLoaded = false;
   bool loadTodayDirect = false;  // the visit list loads today's visit without asking
 
-  std::string caseDate;  // visit date of the loaded case, "dd/mm/yyyy"
   CaseDate today;
   int symptomCount = 0;  // also the position the next recorded symptom takes
 
-  bool patientOpen = false;
-  bool speedCase = true;  // recorded with no patient selected; a speed case has no file
+  // The case's premises: written by the case session (CaseSession.h) and the case flows it runs alone.
+  bool PatientOpen() const { return patientOpen_; }
+  // Recorded with no patient selected; a speed case has no file.
+  bool SpeedCase() const { return speedCase_; }
+  // The New Patient dialog is creating a patient for this case.
+  bool CreatingPatient() const { return creatingPatient_; }
+
   bool promptCancelled = false;
-  bool creatingPatient = false;  // the New Patient dialog is creating a patient for this case
   bool keepPatient = false;      // ClearCase leaves the patient selected
   int handOverMark = -1;
 
@@ -120,7 +123,29 @@ class RecordedCase {
   void ClearPreviousSymptoms() { previousSymptoms.clear(); }
 
  private:
+  friend class CaseSession;
+  friend CaseResult LoadVisit(RecordedCase& rc);
+  friend void ClearCase(RecordedCase& rc);
+  friend int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks);
+  friend void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks);
+  friend void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate, bool readFromFile,
+                                  std::optional<std::size_t> place);
+
+  void HoldVisit(const CaseDate& date, std::optional<std::size_t> place) {
+    heldVisit_ = date;
+    heldPlace_ = place;
+  }
+  void HoldToday() {
+    heldVisit_.reset();
+    heldPlace_.reset();
+  }
+
   std::filesystem::path casePath_;
+  std::optional<CaseDate> heldVisit_;
+  std::optional<std::size_t> heldPlace_;
+  bool patientOpen_ = false;
+  bool speedCase_ = true;
+  bool creatingPatient_ = false;
 };
 
 }  // namespace suite

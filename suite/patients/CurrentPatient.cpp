@@ -23,16 +23,7 @@ PatientInfo CurrentPatientOf(const PatientRecord& row) {
 }
 
 void MakePatientCurrent(CaseSession& session, const PatientInfo& patient, const std::filesystem::path& dataRoot) {
-  const std::string physician = session.Patient().physicianId;
-  session.Patient() = patient;
-  session.Patient().physicianId = physician;
-  SetCurrentRsyPath(session, dataRoot);
-  RecordedCase& rc = session.Case();
-  rc.patientOpen = true;
-  rc.speedCase = false;
-  rc.creatingPatient = false;
-  rc.HoldToday();
-  session.headingChanged.Notify();
+  session.OpenPatient(patient, CaseFilePath(dataRoot, CaseFileRegno(patient.regno)));
 }
 
 void SetCurrentRsyPath(CaseSession& session, const std::filesystem::path& dataRoot) {

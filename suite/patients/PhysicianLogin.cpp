@@ -44,7 +44,7 @@ LoginDecision DecidePhysicianLogin(const PhysicianSettings& s, platform::db::Dat
   // The marker counts only while the table holds no physician; beside one it names no one.
   if (s.configuredName == kNoPhysicianMarker) {
     if (CPhySetDao(db).Count(1) == 0) return {LoginAction::StartCarnelio, {}, {}, {}};
-    return {LoginAction::ChoosePhysician, {}, {}, UnknownPhysicianMessage(s.configuredIddr, true)};
+    return {LoginAction::ChoosePhysician, {}, {}, kSettingsNameNoPhysician};
   }
   if (s.configuredIddr == s.activeIddr) return Use(db, s.configuredIddr, s.configuredName, false);
   if (s.activeName != kNoPhysicianMarker) return Use(db, s.activeIddr, s.activeName, false);

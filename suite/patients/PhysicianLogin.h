@@ -47,6 +47,9 @@ std::optional<long> ParsePhysicianId(std::string_view text);
 // The id when `iddr` is exactly the decimal number of a physician in the table ("1.0", " 1", "01", an unknown or
 // a deleted physician's number: nullopt). Throws platform::db::DbError when the table cannot be read.
 std::optional<long> KnownPhysicianId(platform::db::Database& db, std::string_view iddr);
+// What start-up says when the settings hold the marker beside a physician of the table: they name no physician,
+// and one is chosen.
+inline constexpr const char* kSettingsNameNoPhysician = "The settings name no physician.\nPlease select a Physician.";
 // What start-up says when the settings name no physician of the table: another physician is then chosen
 // (`choose`), or entered when the table holds none.
 std::string UnknownPhysicianMessage(std::string_view iddr, bool choose);

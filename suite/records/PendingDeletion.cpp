@@ -1,6 +1,5 @@
 #include "suite/records/PendingDeletion.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <system_error>
 
 #include "suite/records/FileSwitch.h"
+#include "platform/base/AppendedLines.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/OwnFolders.h"
 
@@ -22,13 +22,7 @@ namespace {
 constexpr const char* kJournal = "journal";
 
 // Appends `line` to the journal and flushes it, so that the move it names is known before it is made.
-bool AppendSynced(const fs::path& journal, const std::string& line) {
-  const int fd = ::open(journal.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  const bool written = ::write(fd, line.data(), line.size()) == ssize_t(line.size()) && ::fsync(fd) == 0;
-  ::close(fd);
-  return written;
-}
+bool AppendSynced(const fs::path& journal, const std::string& line) { return platform::AppendLines(journal, line, 0600); }
 
 // Where the files set aside that could not go back are kept: a folder of their own beside the places,
 // "Patdata/Kept <date> <time>", each under its name relative to Patdata.

@@ -246,7 +246,7 @@ QuickRecordOutcome RecordQuickRubric(CRepSrCls& engine, int result, RecordedCase
   outcome.recorded = true;
   outcome.kind = rubric.kind;
   history.Remember(cleanQuery, outcome.text);
-  if (!recordedCase.speedCase && saveCase) saveCase();
+  if (!recordedCase.SpeedCase() && saveCase) saveCase();
   return outcome;
 }
 

@@ -62,10 +62,14 @@ std::string PickedChapterEntry(const PickerChapter& chapter) {
 }
 
 PickResult ChapterPicker::Pick(int fileNumber, std::vector<std::string>& shown, const PickedLists& lists) {
-  constexpr std::size_t kMax = kMaxOpenChapters;
-  if (shown.size() >= kMax || lists.paths->size() >= kMax) return PickResult::TooMany;
+  // A chapter listed already is no new window, however many are open.
   PickerChapter* chapter = Find(fileNumber);
   if (!chapter || chapter->marked) return PickResult::NoChapter;
+  const std::string entry = PickedChapterEntry(*chapter);
+  for (const std::string& path : *lists.paths)
+    if (platform::EqualsNoCase(path, entry)) return PickResult::NoChapter;
+  constexpr std::size_t kMax = kMaxOpenChapters;
+  if (shown.size() >= kMax || lists.paths->size() >= kMax) return PickResult::TooMany;
   chapter->marked = true;
   shown.push_back(PickedChapterText(chapter->folder, chapter->description));
   lists.paths->push_back(PickedChapterEntry(*chapter));

@@ -51,7 +51,8 @@ class ChapterPicker {
   PickerChapter* Find(int fileNumber);
 
   // Picks chapter `fileNumber` into the lists, at most 11 entries shown in `shown`: the text it shows is
-  // appended to `shown`. A chapter that is missing or picked already is not picked again.
+  // appended to `shown`. A chapter that is missing, picked already or in the lists (open) is not picked again,
+  // whatever the count.
   PickResult Pick(int fileNumber, std::vector<std::string>& shown, const PickedLists& lists);
 
  private:

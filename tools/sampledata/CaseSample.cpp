@@ -53,8 +53,6 @@ RecordedSymptom MakeSymptom(const SampleSymptom& s, int recordingIndex) {
 void SaveVisit(const std::filesystem::path& file, const SampleVisit& visit) {
   suite::RecordedCase rc;
   rc.today = visit.date;
-  rc.speedCase = false;
-  rc.patientOpen = true;
   rc.SetCasePath(file);
   int position = 0;
   for (const SampleSymptom& s : visit.recorded) {

@@ -17,27 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folder named, as the system resolves it (a link to a folder is its target); a missing one is created, the
-// owner's only.
-fs::path PreparedFolder(const fs::path& folder) {
-  const fs::path named = folder.has_filename() ? folder : folder.parent_path();
-  std::error_code ec;
-  const bool exists = fs::exists(named, ec);
-  const fs::path resolved = exists ? fs::canonical(named, ec) : fs::absolute(named, ec);
-  if (ec || !resolved.has_filename() || resolved.filename() == "." || resolved.filename() == "..")
-    throw std::runtime_error("The package cannot be extracted into " + folder.string() + ".");
-  if (exists) {
-    if (!fs::is_directory(resolved, ec))
-      throw std::runtime_error(folder.string() + " is not a folder; nothing was extracted.");
-    return resolved;
-  }
-  fs::create_directories(resolved.parent_path(), ec);
-  const std::string why = ec ? ec.message() : ::mkdir(resolved.c_str(), 0700) != 0 ? std::strerror(errno) : "";
-  if (!why.empty())
-    throw std::runtime_error("Could not create the folder " + folder.string() + ": " + why + "; nothing was extracted.");
-  return resolved;
-}
-
 // A package file takes the place only of a file of the earlier package: anything else of that name is the user's.
 void CheckNoneOfTheUsers(const std::vector<SfxDirectoryEntry>& entries, const std::set<std::string>& earlier,
                          const fs::path& folder, const fs::path& shown) {
@@ -85,31 +64,71 @@ void CheckNotInsidePracticeData(const fs::path& folder, const fs::path& shown) {
                                "an earlier package.");
 }
 
+// The entries of the package, each a plain file name; before anything is made or written.
+std::vector<SfxDirectoryEntry> PlainEntries(std::string_view package) {
+  std::vector<SfxDirectoryEntry> entries = ReadSfxDirectory(package);
+  for (const SfxDirectoryEntry& entry : entries)
+    if (!platform::IsPlainFileName(entry.name))
+      throw std::runtime_error("The package holds a file that is not a plain file name: " + entry.name);
+  return entries;
+}
+
+platform::HeldFolder Held(const fs::path& folder, const fs::path& shown) {
+  platform::HeldFolder held(folder);
+  if (!held.IsOpen())
+    throw std::runtime_error("The package cannot be extracted into " + shown.string() + ": " + held.OpenError() +
+                             "; nothing was extracted.");
+  return held;
+}
+
+std::runtime_error NotCreated(const fs::path& folder, const std::string& why) {
+  return std::runtime_error("Could not create the folder " + folder.string() + ": " + why + "; nothing was extracted.");
+}
+
 }  // namespace
 
-fs::path PrepareFolderBeside(const fs::path& folder) {
-  if (::mkdir(folder.c_str(), 0700) == 0 || errno != EEXIST) return folder;  // ExtractPackage tells a failure
-  if (const std::string why = platform::NotOwnFolderReason(folder); !why.empty())
+platform::HeldFolder OpenChosenFolder(const fs::path& folder) {
+  const fs::path named = folder.has_filename() ? folder : folder.parent_path();
+  std::error_code ec;
+  CheckNotInsidePracticeData(fs::weakly_canonical(fs::absolute(named, ec), ec), folder);  // before it is made
+  const bool exists = fs::exists(named, ec);
+  const fs::path resolved = exists ? fs::canonical(named, ec) : fs::absolute(named, ec);
+  if (ec || !resolved.has_filename() || resolved.filename() == "." || resolved.filename() == "..")
+    throw std::runtime_error("The package cannot be extracted into " + folder.string() + ".");
+  if (exists && !fs::is_directory(resolved, ec))
+    throw std::runtime_error(folder.string() + " is not a folder; nothing was extracted.");
+  if (!exists) {
+    fs::create_directories(resolved.parent_path(), ec);
+    if (ec) throw NotCreated(folder, ec.message());
+    if (::mkdir(resolved.c_str(), 0700) != 0 && errno != EEXIST) throw NotCreated(folder, std::strerror(errno));
+  }
+  return Held(resolved, folder);
+}
+
+platform::HeldFolder PrepareFolderBeside(const fs::path& folder) {
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) throw NotCreated(folder, std::strerror(errno));
+  platform::HeldFolder held = Held(folder, folder);
+  if (const std::string why = held.NotOwnReason(); !why.empty())
     throw std::runtime_error("The package cannot be extracted into " + folder.string() + ": " + why +
                              "; nothing was extracted.");
-  return folder;
+  return held;
 }
 
 std::vector<std::string> ExtractPackage(std::string_view package, const fs::path& folder,
                                         const ExtractionObserver& observe) {
-  const std::vector<SfxDirectoryEntry> entries = ReadSfxDirectory(package);
-  for (const SfxDirectoryEntry& entry : entries)
-    if (!platform::IsPlainFileName(entry.name))
-      throw std::runtime_error("The package holds a file that is not a plain file name: " + entry.name);
-  std::error_code ec;
-  const fs::path named = folder.has_filename() ? folder : folder.parent_path();
-  CheckNotInsidePracticeData(fs::weakly_canonical(fs::absolute(named, ec), ec), folder);  // before it is made
-  const fs::path target = PreparedFolder(folder);
+  PlainEntries(package);
+  return ExtractPackage(package, OpenChosenFolder(folder), folder, observe);
+}
 
-  PackageFolderUpdate update(target, observe);
+std::vector<std::string> ExtractPackage(std::string_view package, const platform::HeldFolder& folder,
+                                        const fs::path& shown, const ExtractionObserver& observe) {
+  const std::vector<SfxDirectoryEntry> entries = PlainEntries(package);
+  CheckNotInsidePracticeData(folder.Where(), shown);
+  const fs::path target = folder.Path();
+  PackageFolderUpdate update(target, observe, shown);
   const std::set<std::string> earlier = update.EarlierPackageFiles();
-  CheckNoneOfTheUsers(entries, earlier, target, folder);
-  CheckNotPracticeData(earlier, target, folder);
+  CheckNoneOfTheUsers(entries, earlier, target, shown);
+  CheckNotPracticeData(earlier, target, shown);
   std::vector<std::string> written;
   for (const SfxDirectoryEntry& entry : entries) {
     const bool program = entry.name.size() > 4 && entry.name.ends_with(".exe");

@@ -61,10 +61,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    if (!destination.note.empty()) suite::PrepareFolderBeside(destination.folder);
     const platform::Bytes bytes = platform::ReadFileBytes(self);
+    // Opened once: whatever is put at its name from here on, the files go into the folder that was looked at.
+    const platform::HeldFolder folder = destination.note.empty() ? suite::OpenChosenFolder(destination.folder)
+                                                                 : suite::PrepareFolderBeside(destination.folder);
     const auto names =
-        suite::ExtractPackage(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+        suite::ExtractPackage(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), folder,
                               destination.folder);
     Tell(terminal, self,
          "Extracted " + std::to_string(names.size()) + " files into " + destination.folder.string() +

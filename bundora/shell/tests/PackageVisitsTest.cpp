@@ -59,7 +59,7 @@ TEST_F(PackageVisits, AVisitFillingItsPayloadLoadsWholeAndOtherKindsAreParticula
   EXPECT_TRUE(load.ok) << load.message;
   const suite::RecordedCase& rc = session.Case();
   EXPECT_EQ(rc.RecordedCount(), 3u);
-  EXPECT_EQ(rc.caseDate, "01/03/2025");
+  EXPECT_EQ(rc.VisitDateText(), "01/03/2025");
   ASSERT_EQ(rc.particular.size(), 2u);
   EXPECT_EQ(rc.particular[0]->text, "ODD");
   EXPECT_EQ(rc.mind.size(), 1u);

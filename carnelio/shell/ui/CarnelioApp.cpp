@@ -102,7 +102,9 @@ bool CCarnelioApp::LoginPhysician() {
   try {
     const StartupStep step = DecideStartup(settings, LookUpDefaultPhysician(*m_db, settings.iddr));
     if (step == StartupStep::ChooseAnother || step == StartupStep::EnterFirstPhysician)
-      platform::Prompt(suite::UnknownPhysicianMessage(settings.iddr, step == StartupStep::ChooseAnother),
+      platform::Prompt(settings.name == suite::kNoPhysicianMarker
+                           ? suite::kSettingsNameNoPhysician
+                           : suite::UnknownPhysicianMessage(settings.iddr, step == StartupStep::ChooseAnother),
                        platform::PromptButtons::Ok, platform::PromptIcon::Warning);
     switch (step) {
       case StartupStep::FirstRun:

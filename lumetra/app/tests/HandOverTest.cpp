@@ -66,7 +66,7 @@ TEST(HandOver, APatientDeletedInTheRecordsProgramIsToldOfAndNothingIsMadeForHim)
   EXPECT_EQ(app.Workspace().Views().Find(kQuickRep), nullptr);
   ASSERT_FALSE(prompter.Texts().empty());
   EXPECT_EQ(prompter.Texts().back(), NoLongerInDatabase("Lena Fairholm with Reg. No. 1"));
-  EXPECT_TRUE(app.Session().Case().speedCase);
+  EXPECT_TRUE(app.Session().Case().SpeedCase());
   EXPECT_EQ(app.Session().Patient().regno, "");
   app.ExitInstance();
   EXPECT_FALSE(roads::CaseFileOrLockExists(dir / "root", "1"));

@@ -149,12 +149,15 @@ class ReachabilityTest : public ::testing::Test {
 TEST_F(ReachabilityTest, EveryCommandHasItsTargetAndIsEnabledInSomeState) {
   OpenEachViewKind("start");
 
-  RecordedCase& rc = App().Session().Case();
-  rc.patientOpen = true;
+  App().Session().OpenPatient(App().Session().Patient(), {});
   OpenEachViewKind("patient open");
 
   RecordRubrics();
   OpenEachViewKind("rubrics recorded");
+  // The same rubrics as a speed case (Save Speed Case), then the patient's again.
+  App().Session().ForgetPatient();
+  OpenEachViewKind("speed case recorded");
+  App().Session().OpenPatient(App().Session().Patient(), {});
   // The dialogs and views the menus open over a case with rubrics recorded.
   for (int id : {cmd::kNewPatient, cmd::kSelectPatient, cmd::kSelectPhysician, cmd::kSymptomForwarding,
                  cmd::kSymptomList, cmd::kOptions, cmd::kMatMedRepertory, cmd::kGroupSymptoms, cmd::kRemedyList,

@@ -89,8 +89,8 @@ void BindWaitingCommands(platform::CommandTable& table, CLumetraApp& app) {
 AppCommandState CurrentCommandState(CLumetraApp& app) {
   const RecordedCase& rc = app.Session().Case();
   AppCommandState state;
-  state.patientOpen = rc.patientOpen;
-  state.speedCase = rc.speedCase;
+  state.patientOpen = rc.PatientOpen();
+  state.speedCase = rc.SpeedCase();
   state.recordedCount = int(rc.RecordedCount());
   state.deletedCount = int(rc.deleted.size());
   state.earlierVisits = HasEarlierVisits(rc);
@@ -110,10 +110,10 @@ void OnSpeedCase(CLumetraApp& app) {
 void OnSaveSpeedCase(CLumetraApp& app) {
   CaseSession& session = app.Session();
   RecordedCase& rc = session.Case();
-  if (rc.speedCase && !session.PromptSaveSpeedCase()) rc.todayChanged = false;
+  if (rc.SpeedCase() && !session.PromptSaveSpeedCase()) rc.todayChanged = false;
   // Only a saved new patient receives the speed case: after Close on the New Patient form it is still a speed
   // case, and the file named earlier is the previous patient's.
-  if (rc.todayChanged && !rc.speedCase) {
+  if (rc.todayChanged && !rc.SpeedCase()) {
     session.SaveCase();
     rc.todayChanged = false;
   }

@@ -27,11 +27,6 @@ bool LumetraBookCommands::RecordRubric(const BookRubric& rubric) {
     platform::Prompt(kSampleSymptom);
     return false;
   }
-  // The repertorisation views show the case as it was; they are closed and opened again later.
-  LumetraWorkspace& workspace = m_app.Workspace();
-  workspace.PostCloseView(kRepView);
-  workspace.PostCloseView(kQuickRep);
-
   RubricToRecord record;
   record.text = rubric.compSymp;
   record.remedyBytes = rubric.remedyBytes;
@@ -43,11 +38,18 @@ bool LumetraBookCommands::RecordRubric(const BookRubric& rubric) {
   CaseSession& session = m_app.Session();
   RecordedCase& rc = session.Case();
   const std::vector<std::string> refusals = lumetra::RecordRubric(rc, record, m_messages);
+  // The repertorisation views show the case as it was; they are closed and opened again later. A Record refused
+  // because the visit shown for reading could not be given back leaves them, as the case, as they were.
+  if (!session.HoldsReading()) {
+    LumetraWorkspace& workspace = m_app.Workspace();
+    workspace.PostCloseView(kRepView);
+    workspace.PostCloseView(kQuickRep);
+  }
   if (!refusals.empty()) {
     for (const std::string& text : refusals) platform::Prompt(text);
     return false;
   }
-  if (!rc.speedCase) session.SaveCase();
+  if (!rc.SpeedCase()) session.SaveCase();
   return true;
 }
 
@@ -57,7 +59,6 @@ void LumetraBookCommands::Repertorise() {
     platform::Prompt("No Symptom recorded, Please record symptoms first");
     return;
   }
-  session.Case().caseDate = session.Case().HeldVisit().Text();  // the table is dated by the visit it shows
   m_app.OnRepertorisation();
 }
 

@@ -51,13 +51,15 @@ void ForgetOpenBook(OpenWindowLists& windows, const std::filesystem::path& path)
 }
 
 std::string CaseNameOf(CaseSession& session) {
-  if (!session.Case().patientOpen) return "Speed Case";
+  if (!session.Case().PatientOpen()) return "Speed Case";
   const PatientInfo& p = session.Patient();
   std::string name = p.title + "  " + p.firstName + "  ";
   if (!p.middleName.empty()) name += p.middleName + "  ";
   name += p.lastName;
-  // What is recorded now goes into an earlier visit: the heading says which.
-  if (!session.Case().HoldsToday()) name += "   Visit Date : " + session.Case().HeldVisit().Text();
+  // What is recorded now goes into an earlier visit: the heading says which. A visit held for reading is not
+  // one: a Record there goes into today's.
+  if (const CaseDate visit = session.RecordingVisit(); visit != session.Case().today)
+    name += "   Visit Date : " + visit.Text();
   return name;
 }
 

@@ -40,7 +40,7 @@ class LumetraBookHost : public BookViewHost {
   void BookViewOpened(const std::string& newPath, QWidget* view) override;
   void BookViewClosed(const std::string& newPath, QWidget*) override { UnlistBookView(m_workspace.Windows(), newPath); }
   std::string CaseName() override { return CaseNameOf(m_session); }
-  int RecordedCount() override { return int(m_session.Case().RecordedCount()); }
+  int RecordedCount() override { return int(m_session.RecordingCount()); }
   int DeletedCount() override { return int(m_session.Case().deleted.size()); }
   bool HasDrugRelations(const std::string& abbreviation) override { return m_tables.GetDrugRelations(abbreviation); }
   bool HasKeynotes(const std::string& abbreviation) override;

@@ -123,18 +123,8 @@ bool CLumetraApp::InitInstance() {
 }
 
 void CLumetraApp::InitState() {
-  RecordedCase& rc = m_session.Case();
-  m_session.m_nDay = m_session.m_nMonth = m_session.m_nYear = 0;
-  rc.patientOpen = false;
-  rc.SetCasePath({});
+  // The session starts as a speed case of no file, with today's date read later (SetVisitDateToday).
   m_session.m_strPhysician = "Dr. Torvenhal";
-  rc.speedCase = true;
-  rc.symptomCount = 0;
-  rc.todayVisitExists = false;
-  rc.todayChanged = false;
-  rc.visitLoaded = false;
-  rc.loadTodayDirect = false;
-  rc.todayBlockOffset = 0;
   m_pCtrlFont = std::make_unique<QFont>("Arial");
   m_pCtrlFont->setPixelSize(16);
   m_pCtrlFont->setStyleHint(QFont::SansSerif);

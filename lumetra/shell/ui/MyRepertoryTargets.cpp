@@ -71,7 +71,7 @@ void LumetraCombineHost::Record(const std::string& text, const std::string& reme
   workspace.PostCloseView(kQuickRep);
   CaseSession& session = m_app.Session();
   if (!RecordRubric(session.Case(), CombinedRubric(text, remedyBytes, kind), kCombinedRecordMessages).empty()) return;
-  if (!session.Case().speedCase) session.SaveCase();
+  if (!session.Case().SpeedCase()) session.SaveCase();
 }
 
 void LumetraCombineHost::Help(unsigned long topic) { m_app.WinHelp(topic, 15); }
@@ -101,13 +101,8 @@ void MyRepertoryTargets::OnReference(const BookSelection& rubric) {
   platform::RunModal(dialog);
 }
 
-void MyRepertoryTargets::StartSpeedCaseWhenNothingIsOpen() {
-  RecordedCase& rc = m_app.Session().Case();
-  if (!rc.speedCase && !rc.patientOpen) rc.speedCase = true;
-}
-
 void MyRepertoryTargets::OnUserRepertory() {
-  StartSpeedCaseWhenNothingIsOpen();
+  m_app.Session().StartSpeedCaseUnlessPatientOpen();
   const auto userList = platform::ResolveDataPath(m_app.m_szDataPath, "Repdata\\User\\User.txt");
   std::error_code ec;
   const auto size = std::filesystem::file_size(userList, ec);
@@ -128,7 +123,7 @@ void MyRepertoryTargets::OnUserRepertory() {
 }
 
 void MyRepertoryTargets::OnMatMedRepertory() {
-  StartSpeedCaseWhenNothingIsOpen();
+  m_app.Session().StartSpeedCaseUnlessPatientOpen();
   CSelectChapterDlg dialog(
       m_app.m_szDataPath, [this] { m_app.WinHelp(46, 15); }, m_app.MdiArea());
   if (platform::RunModal(dialog) != QDialog::Accepted) return;

@@ -43,7 +43,6 @@ class MyRepertoryTargets {
   void OnMatMedRepertory();
 
  private:
-  void StartSpeedCaseWhenNothingIsOpen();
 
   CLumetraApp& m_app;
   LumetraCombineHost m_host;

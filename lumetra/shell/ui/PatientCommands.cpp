@@ -99,7 +99,7 @@ bool KeepPhysician(CLumetraApp& app, platform::db::Database& db) {
     return false;
   }
   platform::Prompt(kActivePhysicianGone, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
-  if (session.Case().patientOpen) {  // his patient goes with him; what is recorded stays as a speed case
+  if (session.Case().PatientOpen()) {  // his patient goes with him; what is recorded stays as a speed case
     app.Workspace().CloseAllViews();
     session.ForgetPatient();
   }
@@ -158,7 +158,7 @@ bool RunPatientDetails(CLumetraApp& app) {
 void OnNewPatient(CLumetraApp& app) {
   CaseSession& session = app.Session();
   RecordedCase& rc = session.Case();
-  const bool speedCase = rc.speedCase;
+  const bool speedCase = rc.SpeedCase();
   if (speedCase) {
     if (session.PromptSaveSpeedCase()) return;
     if (rc.promptCancelled) {
@@ -250,7 +250,6 @@ void OnSymptomForwarding(CLumetraApp& app) {
     workspace.OpenView(kRepListView);
   } else if (dialog.GetOutcome() == CSymptomForwardingDlg::kRepertorise) {
     if (session.Case().RecordedCount() > 0) {
-      session.Case().caseDate = session.Case().HeldVisit().Text();  // the table is dated by the visit it shows
       app.OnRepertorisation();
     } else {
       platform::Prompt("Symptoms not recorded,so record the symptoms");
@@ -267,9 +266,9 @@ void OnSelectPhysician(CLumetraApp& app) {
   dialog.SetHelp([&app](unsigned long data, int command) { app.WinHelp(data, command); });
   if (platform::RunModal(dialog) != QDialog::Accepted) return;
   CaseSession& session = app.Session();
-  if (dialog.PhysicianChanged() && session.Case().patientOpen) {
+  if (dialog.PhysicianChanged() && session.Case().PatientOpen()) {
     // The patient is the last physician's: he is let go, his unsaved symptoms saved first, as for another patient.
-    if (!session.SettleBeforeAnotherPatient() && session.Case().patientOpen) return;
+    if (!session.SettleBeforeAnotherPatient() && session.Case().PatientOpen()) return;
     app.Workspace().CloseAllViews();
     ClearForAnotherPatient(session);
     session.ForgetPatient();

@@ -8,6 +8,11 @@
 #include <fstream>
 #include <thread>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DesktopTalk.h"
 #include "platform/base/TempDir.h"
@@ -98,4 +103,65 @@ TEST(DesktopTalk, TheLogIsNeverWrittenThroughALinkPlantedAtItsName) {
   EXPECT_EQ(platform::ReadFileText(tmp / "victim"), "kept\n");
   for (const auto& entry : fs::directory_iterator(tmp.Path()))
     EXPECT_FALSE(entry.path().filename().string().starts_with("made")) << entry.path();
+}
+
+// Another account's FIFO or plain file at a log's name (in a folder others may write in): the line is dropped,
+// nothing waits for the FIFO's other end, and his file is left as it was. Another process puts them in place
+// and takes them away again while the program logs, so both the look and the open meet every state.
+TEST(DesktopTalk, AnotherAccountsFifoOrFileAtTheLogsNameGetsNoLineAndHoldsNothingUp) {
+  platform::TempDir tmp;
+  fs::create_directories(tmp / "bin");
+  fs::create_directories(tmp / "package");
+  fs::create_directories(tmp / "his");
+  const fs::path probe = tmp / "his" / "probe";
+  platform::AtomicWriteFile(probe, std::string_view("his\n"), 0666);
+  if (!platform::GiveToOtherAccount(probe)) GTEST_SKIP() << platform::kNoOtherAccount;
+  PathSetTo path((tmp / "bin").string());
+  ::alarm(120);  // a log open that waits for good ends the test program here
+  using Plant = bool (*)(const fs::path&);
+  const Plant plantFifo = [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; };
+  const Plant plantFile = [](const fs::path& at) {
+    std::ofstream(at) << "his\n";
+    return fs::exists(at);
+  };
+  for (const char* log : {"Pack.log", "UnPack.log"}) {
+    SCOPED_TRACE(log);
+    const fs::path named = tmp / "package" / log;
+    for (const Plant plant : {plantFifo, plantFile}) {  // standing there before the program looks
+      ASSERT_TRUE(plant(named));
+      platform::GiveToOtherAccount(named);
+      EXPECT_FALSE(platform::TellOnDesktop("Title", "outcome", named));
+      ::unlink(named.c_str());
+    }
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {  // each of his files is kept under a name of his folder too, to be looked at afterwards
+      for (unsigned i = 0; i < 100000; ++i) {
+        const fs::path kept = tmp / "his" / std::to_string(i), making = tmp / "his" / ".making";
+        if (!(i % 2 ? plantFifo(making) : plantFile(making))) ::_exit(1);
+        platform::GiveToOtherAccount(making);
+        ::rename(making.c_str(), kept.c_str());
+        const fs::path moving = tmp / "package" / ".planted";
+        ::link(kept.c_str(), moving.c_str());
+        ::rename(moving.c_str(), named.c_str());
+        if (i % 3 == 0) ::unlink(named.c_str());  // where a new log of the user's may be made
+        if (i % 50 == 0 && ::getppid() == 1) ::_exit(0);
+      }
+      ::_exit(0);
+    }
+    int written = 0;
+    for (int i = 0; i < 600; ++i) written += platform::TellOnDesktop("Title", "outcome", named);
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    for (const auto& entry : fs::directory_iterator(tmp / "his")) {
+      SCOPED_TRACE(entry.path().string());
+      if (entry.is_fifo() || entry.path().filename() == ".making") continue;  // no line was written into one: the open of a FIFO is refused before
+      EXPECT_EQ(platform::ReadFileText(entry.path()), "his\n");
+    }
+    EXPECT_GT(written, 0) << "no new log of the user's was made where the name was free";
+    fs::remove_all(tmp / "his");
+    fs::create_directories(tmp / "his");
+    ::unlink(named.c_str());
+  }
+  ::alarm(0);
 }

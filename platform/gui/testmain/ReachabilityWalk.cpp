@@ -20,6 +20,7 @@
 #include "platform/gui/CommandTargets.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/testmain/PasteOfNothing.h"
 #include "platform/gui/testmain/TextFit.h"
 
 namespace platform::testing {
@@ -220,6 +221,8 @@ void ReachabilityWalk::ExpectEverythingReached(const CommandTargets& targets) {
   if (!gallery_.empty()) {
     EXPECT_EQ(std::vector<std::string>(unfit_.begin(), unfit_.end()), std::vector<std::string>{})
         << "texts wider than their controls, or controls outside their window, at " << gallery_;
+    EXPECT_EQ(std::vector<std::string>(pastes_.begin(), pastes_.end()), std::vector<std::string>{})
+        << "text boxes a paste with nothing copied changed";
   }
 }
 
@@ -240,6 +243,7 @@ void ReachabilityWalk::CheckFit(QWidget& window, const std::string& where) {
   QApplication::processEvents();
   for (const std::string& problem : UnfitControls(window)) unfit_.insert(where + ": " + problem);
   if (pictured_.insert(where).second) {
+    for (const std::string& problem : PastesOfNothingThatChanged(window)) pastes_.insert(where + ": " + problem);
     std::string name = "walk_" + gallery_ + "_" + where;
     std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     window.grab().save(QString::fromStdString((GalleryDir() / (name + ".png")).string()), "PNG");

@@ -81,8 +81,9 @@ class ReachabilityWalk {
 
   // Set when the walk runs as the gallery walk (the environment's LUMETRA_GALLERY_WALK names the screen, as
   // "1024x768"): each dialog and view looked at is also saved as a picture and checked for texts wider than
-  // their controls and for controls outside their window (TextFit.h), and ExpectEverythingReached expects
-  // everything to fit.
+  // their controls and for controls outside their window (TextFit.h), its text boxes take a paste with nothing
+  // copied (PasteOfNothing.h), and ExpectEverythingReached expects everything to fit and every such paste to
+  // change nothing.
   static std::string GalleryScreen();
 
  private:
@@ -96,7 +97,7 @@ class ReachabilityWalk {
   std::set<std::string> chosen_, didSomething_;
   std::deque<std::function<int(QDialog&)>> scripted_;
   std::string gallery_ = GalleryScreen();
-  std::set<std::string> unfit_, pictured_;
+  std::set<std::string> unfit_, pictured_, pastes_;
 };
 
 // Gives pending events (queued signals, deferred deletions, timers due) a few turns.

@@ -236,29 +236,35 @@ class DrawnTexts : public QPaintDevice {
 
 constexpr QChar kEllipsis(0x2026);
 
-// How the cells of `cells` that the view paints now are painted: a text painted whole fits its cell; a text
-// painted cut lacks the width of what was left out, in the font it was painted in. Cells the view does not
-// paint (scrolled away) keep the width their delegate asks for.
-void MeasureAsPainted(const QAbstractItemView& view, std::vector<CellWidth>& cells) {
+// How the cells of `cells` that the view paints now are seen. In a tree or a table (`columns`) what the user sees of
+// a cell is its part inside the viewport, and that is the width it has: a text painted whole fits when all of it
+// lies in that part, and a text that runs past the viewport's edge lacks what lies beyond. (A list without columns
+// scrolls its items: there the cell is the item.) A text painted cut lacks besides the width of what was left out,
+// in the font it was painted in. Cells the view does not paint (scrolled away) keep the width their delegate asks
+// for.
+void MeasureAsPainted(const QAbstractItemView& view, bool columns, std::vector<CellWidth>& cells) {
   DrawnTexts drawn(*view.viewport());
+  const QRect viewport = view.viewport()->rect();
   for (CellWidth& cell : cells) {
     const QString text = cell.index.data(Qt::DisplayRole).toString();
     const QRect place = view.visualRect(cell.index);
-    if (text.contains('\n') || !view.viewport()->rect().intersects(place)) continue;
+    const QRect seen = columns ? place.intersected(viewport) : place;
+    if (text.contains('\n') || !place.intersects(viewport)) continue;
     for (const DrawnTexts::Text& d : drawn.Texts()) {
       // Only what is drawn in the cell itself: another cell may show a text that starts the same way.
       if (d.at.x() < place.left() || d.at.x() > place.right() || d.at.y() < place.top() || d.at.y() > place.bottom())
         continue;
-      if (d.text == text) {
-        cell.needed = std::min(cell.needed, cell.has);
-        break;
-      }
-      if (d.text.endsWith(kEllipsis) && text.startsWith(d.text.chopped(1)) && d.text.size() <= text.size()) {
-        const QFontMetrics metrics(d.font);
-        const int lacks = metrics.horizontalAdvance(text) - metrics.horizontalAdvance(d.text);
-        cell.needed = std::max(cell.needed, cell.has + std::max(1, lacks));
-        break;
-      }
+      const bool whole = d.text == text;
+      const bool cut = !whole && d.text.endsWith(kEllipsis) && text.startsWith(d.text.chopped(1)) &&
+                       d.text.size() <= text.size();
+      if (!whole && !cut) continue;
+      const QFontMetrics metrics(d.font);
+      const int start = int(d.at.x()), end = start + metrics.horizontalAdvance(d.text);
+      int lacks = std::max(0, seen.left() - start) + std::max(0, end - (seen.right() + 1));
+      if (cut) lacks += std::max(1, metrics.horizontalAdvance(text) - metrics.horizontalAdvance(d.text));
+      cell.has = seen.width();
+      cell.needed = lacks > 0 ? std::max(cell.needed, cell.has + lacks) : std::min(cell.needed, cell.has);
+      break;
     }
   }
 }
@@ -272,11 +278,11 @@ std::string CutItem(const QAbstractItemView& view, const CellWidth& cell) {
 // where it is narrower than its longest text while the view has the room it lacks: to spare in its other
 // columns or free beside them.
 void CheckItems(const QAbstractItemView& view, std::vector<std::string>& out) {
-  std::vector<CellWidth> cells = ShownCells(view);
-  MeasureAsPainted(view, cells);
   const QHeaderView* header = nullptr;
   if (auto* tree = qobject_cast<const QTreeView*>(&view)) header = tree->header();
   if (auto* table = qobject_cast<const QTableView*>(&view)) header = table->horizontalHeader();
+  std::vector<CellWidth> cells = ShownCells(view);
+  MeasureAsPainted(view, header != nullptr, cells);
   if (!header) {
     for (const CellWidth& cell : cells)
       if (cell.needed > cell.has) out.push_back(CutItem(view, cell));

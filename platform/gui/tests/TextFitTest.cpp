@@ -79,6 +79,27 @@ TEST(TextFit, NamesWhatIsCutOrOutsideAndNothingElse) {
          t->setColumnWidth(0, 60);
        },
        false},
+      {"a last column running past the viewport, its text painted whole but not seen whole, while another column "
+       "has room to spare",
+       [&](QDialog& d, int w) {
+         auto* t = new QTreeWidget(&d);
+         t->setHeaderLabels({"Book Name", "Type"});
+         t->addTopLevelItem(new QTreeWidgetItem(QStringList{"Kent", text}));
+         t->setGeometry(10, 10, 380, 200);
+         t->setColumnWidth(0, 376 - w / 2);
+         t->setColumnWidth(1, w + 40);
+       },
+       false},
+      {"a last column past the viewport whose text is seen whole",
+       [&](QDialog& d, int w) {
+         auto* t = new QTreeWidget(&d);
+         t->setHeaderLabels({"Book Name", "Type"});
+         t->addTopLevelItem(new QTreeWidgetItem(QStringList{"Kent", text}));
+         t->setGeometry(10, 10, 380, 200);
+         t->setColumnWidth(0, 340 - w);
+         t->setColumnWidth(1, w + 200);
+       },
+       true},
       {"columns cut with no room to spare, or fitted to their texts",
        [&](QDialog& d, int w) {
          auto* cut = new QTreeWidget(&d);

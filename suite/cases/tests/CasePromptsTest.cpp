@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "suite/cases/CaseSession.h"
 #include "suite/cases/CaseStore.h"
 #include "suite/cases/tests/RsyBytes.h"
 #include "platform/base/Prompt.h"
@@ -43,7 +44,9 @@ class CasePromptsTest : public ::testing::Test {
 
   platform::TempDir tmp;
   platform::ScriptedPrompter prompter;
-  RecordedCase rc;
+  // The premises are the session's: its commands set them, the flows on its case change them.
+  CaseSession session;
+  RecordedCase& rc = session.Case();
   CaseHooks hooks;
   bool dialogOk = false;
   int dialogRuns = 0, viewsClosed = 0, symptomListsCleared = 0;
@@ -68,7 +71,7 @@ TEST_F(CasePromptsTest, SaveSpeedCasePrompt) {
   };
   for (const Case& c : cases) {
     SetUp();
-    rc.speedCase = true;
+    session.ForgetPatient();
     rc.promptCancelled = false;
     dialogOk = c.dialogOk;
     dialogRuns = viewsClosed = symptomListsCleared = 0;
@@ -77,7 +80,7 @@ TEST_F(CasePromptsTest, SaveSpeedCasePrompt) {
     for (PromptAnswer a : c.answers) prompter.Queue(a);
 
     EXPECT_EQ(PromptSaveSpeedCase(rc, hooks), c.result) << c.what;
-    EXPECT_EQ(rc.speedCase, c.speedCase) << c.what;
+    EXPECT_EQ(rc.SpeedCase(), c.speedCase) << c.what;
     EXPECT_EQ(rc.promptCancelled, c.promptCancelled) << c.what;
     EXPECT_EQ(fs::exists(NewPatientFile()), c.saved) << c.what;
     EXPECT_EQ(rc.RecordedCount() == 0, c.cleared) << c.what;
@@ -100,11 +103,11 @@ TEST_F(CasePromptsTest, ASpeedCaseThatCannotBeSavedStaysASpeedCaseAndCallsOffWha
     rc.SetCasePath(tmp / "no-such-folder" / "1003.rsy");
     return true;
   };
-  rc.speedCase = true;
+  session.ForgetPatient();
   prompter.Queue(PromptAnswer::Yes);
 
   EXPECT_EQ(PromptSaveSpeedCase(rc, hooks), 0);
-  EXPECT_TRUE(rc.speedCase);
+  EXPECT_TRUE(rc.SpeedCase());
   EXPECT_TRUE(rc.promptCancelled);
   EXPECT_EQ(rc.RecordedCount(), 1u);
   EXPECT_EQ(viewsClosed, 0);
@@ -113,11 +116,10 @@ TEST_F(CasePromptsTest, ASpeedCaseThatCannotBeSavedStaysASpeedCaseAndCallsOffWha
 }
 
 TEST_F(CasePromptsTest, NothingIsAskedWithoutAnUnsavedSpeedCase) {
-  rc.speedCase = false;
+  session.OpenPatient({}, {});
   EXPECT_EQ(PromptSaveSpeedCase(rc, hooks), 0);
-  rc.speedCase = true;
   ClearCase(rc);
-  rc.speedCase = true;
+  session.ForgetPatient();
   EXPECT_EQ(PromptSaveSpeedCase(rc, hooks), 0);
   EXPECT_TRUE(prompter.Requests().empty());
 }
@@ -138,7 +140,7 @@ TEST_F(CasePromptsTest, CloseCasePrompt) {
   };
   for (const Case& c : cases) {
     SetUp();
-    rc.speedCase = true;
+    session.ForgetPatient();
     rc.todayChanged = false;
     dialogOk = c.dialogOk;
     dialogRuns = 0;
@@ -147,7 +149,7 @@ TEST_F(CasePromptsTest, CloseCasePrompt) {
     for (PromptAnswer a : c.answers) prompter.Queue(a);
 
     QueryCloseCase(rc, hooks);
-    EXPECT_EQ(rc.speedCase, c.speedCase) << c.what;
+    EXPECT_EQ(rc.SpeedCase(), c.speedCase) << c.what;
     EXPECT_EQ(fs::exists(NewPatientFile()), c.saved) << c.what;
     EXPECT_EQ(rc.todayChanged, c.todayChanged) << c.what;
     EXPECT_EQ(dialogRuns, c.dialogRuns) << c.what;
@@ -162,12 +164,11 @@ TEST_F(CasePromptsTest, ClosingAPatientsCaseAsksNothingAndSavesTodaysChanges) {
   for (const bool changed : {false, true}) {
     SCOPED_TRACE(changed ? "changed today" : "unchanged");
     const fs::path file = tmp / "Patdata" / (changed ? "1002.rsy" : "1001.rsy");
-    rc.speedCase = false;
+    session.OpenPatient({}, file);
     rc.todayChanged = changed;
-    rc.SetCasePath(file);
     QueryCloseCase(rc, hooks);
     EXPECT_TRUE(prompter.Requests().empty());
-    EXPECT_TRUE(rc.speedCase) << "so the exit does not save the case again";
+    EXPECT_TRUE(rc.SpeedCase()) << "so the exit does not save the case again";
     EXPECT_FALSE(rc.todayChanged);
     EXPECT_EQ(fs::exists(file), changed);
     if (changed) {

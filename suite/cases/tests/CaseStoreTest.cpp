@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "suite/cases/CaseSession.h"
 #include "suite/cases/CaseStore.h"
 #include "suite/cases/tests/RsyBytes.h"
 #include "platform/base/Prompt.h"
@@ -96,7 +97,7 @@ TEST_F(CaseStoreTest, ListsAndLoadsHandMadeVisits) {
   EXPECT_EQ(rc.particular.size(), 1u);
   EXPECT_EQ(rc.repSymptoms[1], rc.recorded[1]);
   EXPECT_EQ(rc.symptomTypes[1].type, 4);
-  EXPECT_EQ(rc.caseDate, "14/03/2025");
+  EXPECT_EQ(rc.VisitDateText(), "01/03/2025") << "the case names the visit it holds";
 
   ClearCase(rc);
   rc.visitIndex = 1;
@@ -395,8 +396,12 @@ TEST_F(CaseStoreTest, ClearCaseEmptiesTheCaseAndTellsItsSubscribersInOrder) {
   rc.deleted.push_back(rc.recorded[1]);
   rc.deletedTexts.push_back("2 Knee");
   rc.sourceCaptions[0] = "MERVALE->Mind";
-  rc.patientOpen = true;
-  rc.speedCase = true;
+  // The premises as the case session leaves them: a speed case, then a patient open.
+  CaseSession session;
+  session.ForgetPatient();
+  ClearCase(session.Case());
+  EXPECT_FALSE(session.Case().SpeedCase());
+  session.OpenPatient({}, {});
 
   std::vector<std::string> order;
   auto note = [&](const char* name) {
@@ -413,12 +418,14 @@ TEST_F(CaseStoreTest, ClearCaseEmptiesTheCaseAndTellsItsSubscribersInOrder) {
   EXPECT_TRUE(rc.mind.empty() && rc.particular.empty() && rc.symptomTexts.empty() && rc.remedyCounts.empty());
   EXPECT_TRUE(rc.sourceCaptions.empty() && rc.symptomTypes.empty());
   EXPECT_EQ(rc.symptomCount, 0);
-  EXPECT_FALSE(rc.speedCase);
-  EXPECT_TRUE(rc.patientOpen) << "kept while the keep-patient mark is set";
-
+  session.Case().keepPatient = true;
+  ClearCase(session.Case());
+  EXPECT_TRUE(session.Case().PatientOpen()) << "kept while the keep-patient mark is set";
+  session.Case().keepPatient = false;
+  ClearCase(session.Case());
+  EXPECT_FALSE(session.Case().PatientOpen());
   rc.keepPatient = false;
   ClearCase(rc);
-  EXPECT_FALSE(rc.patientOpen);
   EXPECT_EQ(order.size(), 4u) << "told at every clear";
 }
 

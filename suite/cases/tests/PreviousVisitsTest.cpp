@@ -73,7 +73,7 @@ TEST_F(PreviousVisitsTest, AVisitHandedToTheCaseIsItsOwnCopyThroughClearing) {
   ReadPreviousVisit(rc_, file_, Offset(0));
   RecordVisitSymptoms(rc_, "01/02/2003");
   EXPECT_EQ(rc_.symptomCount, 2);
-  EXPECT_EQ(rc_.caseDate, "01/02/2003");
+  EXPECT_EQ(rc_.VisitDateText(), "01/02/2003");
   EXPECT_EQ(rc_.HeldVisit(), (CaseDate{1, 2, 2003})) << "its saves write that visit";
   EXPECT_EQ(rc_.mind.size(), 1u);
   EXPECT_EQ(rc_.particular.size(), 1u);

@@ -95,8 +95,6 @@ TEST(RecordRubric, APatientsCaseFileReadsBackTheRecord) {
   platform::TempDir tmp;
   RecordedCase rc;
   rc.today = {14, 3, 2025};
-  rc.speedCase = false;
-  rc.patientOpen = true;
   rc.SetCasePath(tmp / "1001.rsy");
   RubricToRecord rubric = Rubric("[HAVERELL ] [Mind]FEAR");
   rubric.kind = ClassOfFileNumber(15);

@@ -77,7 +77,7 @@ std::string CompareCoverText(const CRepExtractor& result, int row) {
 }
 
 std::string CompareCaseName(const RecordedCase& recordedCase, const PatientInfo& patient) {
-  if (!recordedCase.patientOpen) return "Speed Case";
+  if (!recordedCase.PatientOpen()) return "Speed Case";
   std::string name = patient.title + "  " + patient.firstName;
   if (!patient.middleName.empty()) name += "  " + patient.middleName;
   return name + "  " + patient.lastName;
@@ -387,7 +387,7 @@ void CCompareView::RecordRubric() {
   }
   const std::vector<std::string> refusals = RecordComparedRubric(session.Case(), *found, m_result->ChapterTitle());
   for (const std::string& text : refusals) platform::Prompt(text);
-  if (refusals.empty() && !session.Case().speedCase) session.SaveCase();
+  if (refusals.empty() && !session.Case().SpeedCase()) session.SaveCase();
   RefreshRecordedCount();
 }
 
@@ -397,7 +397,6 @@ void CCompareView::Repertorise() {
     platform::Prompt("No Symptom recorded, Please record symptoms first");
     return;
   }
-  session.Case().caseDate = session.Case().HeldVisit().Text();  // the table is dated by the visit it shows
   m_host.Repertorise();
 }
 

@@ -22,7 +22,7 @@ TEST_F(PatientDbTest, NoPhysicianEnteredYetStartsTheRecordsProgram) {
   AddPhysician(1, "Hana", "", "Ito");
   const LoginDecision decision = DecidePhysicianLogin(s, Db());
   EXPECT_EQ(decision.action, LoginAction::ChoosePhysician);
-  EXPECT_EQ(decision.refusal, UnknownPhysicianMessage("1", true));
+  EXPECT_EQ(decision.refusal, kSettingsNameNoPhysician);
 }
 
 TEST_F(PatientDbTest, LoginFollowsTheSettingsButAlwaysAsksForAPassword) {

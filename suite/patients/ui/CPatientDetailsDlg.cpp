@@ -41,7 +41,7 @@ CPatientDetailsDlg::CPatientDetailsDlg(PatientDialogContext context, QWidget* pa
   BuildControls();
   const RecordedCase& rc = context_.session.Case();
   fields_->SetPhysician(context_.session.m_strPhysician, context_.session.Patient().physicianId);
-  newPatient_ = !rc.patientOpen && rc.creatingPatient;
+  newPatient_ = !rc.PatientOpen() && rc.CreatingPatient();
   if (newPatient_) {
     fields_->StartNewPatient();
     try {

@@ -4,7 +4,7 @@
 // session's current patient. Every successful save names the patient's case file.
 //
 // The dialog works in new-patient mode when no patient is open and the case is creating one
-// (RecordedCase::creatingPatient); otherwise it modifies the session's current patient.
+// (RecordedCase::CreatingPatient); otherwise it modifies the session's current patient.
 #include <QDate>
 #include <map>
 #include <string>

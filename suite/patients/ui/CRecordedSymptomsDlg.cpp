@@ -208,7 +208,7 @@ void CRecordedSymptomsDlg::OnChoiceChanged(bool typeChanged) {
   if (position < 0 || std::size_t(position) >= Case().recorded.size() || !Case().recorded[std::size_t(position)])
     return;
   SetSymptomChoice(Case(), position, type_->currentIndex(), miasm_->currentIndex());
-  if (!Case().speedCase) context_.session.SaveCase();
+  if (!Case().SpeedCase()) context_.session.SaveCase();
 }
 
 void CRecordedSymptomsDlg::OnDelete() {
@@ -282,7 +282,7 @@ void CRecordedSymptomsDlg::OnGraph() {
 void CRecordedSymptomsDlg::OnPrint() {
   const RecordedCase& rc = Case();
   SymptomPrintHeading heading{PatientHeadingName(context_.session.Patient()), context_.session.Patient().regno,
-                              context_.session.m_strPhysician, context_.session.m_szToday, rc.caseDate};
+                              context_.session.m_strPhysician, context_.session.m_szToday, rc.VisitDateText()};
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < rc.symptomTexts.size(); ++i)
     if (i < rc.recorded.size() && rc.recorded[i]) texts.push_back(rc.symptomTexts[i]);
@@ -292,7 +292,7 @@ void CRecordedSymptomsDlg::OnPrint() {
 void CRecordedSymptomsDlg::OnSaveAs() {
   const std::optional<std::filesystem::path> path = AskSymptomListPath(this);
   if (!path) return;
-  const SymptomListHeading heading{platform::FromQString(patientName_->text()), Case().caseDate,
+  const SymptomListHeading heading{platform::FromQString(patientName_->text()), Case().VisitDateText(),
                                    context_.session.m_strPhysician};
   WriteSymptomListFile(*path, SymptomListText(Case(), heading));
 }

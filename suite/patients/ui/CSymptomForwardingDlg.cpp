@@ -138,7 +138,6 @@ void CSymptomForwardingDlg::ShowPatient(int row) {
   }
   if (status == VisitReadStatus::NoRemedies) platform::Prompt("Error in Remedy Count");
   if (status == VisitReadStatus::BadSymptom) platform::Prompt("Error in Symptom");
-  rc.caseDate = rc.HeldVisit().Text();
   ShowCounter(regno);
 }
 

@@ -163,7 +163,8 @@ TEST(QuickRepCase, SaveSpeedCaseAnswerSequences) {
     };
     session.Hooks().runNewPatientDialog = [&] {
       ++runs;
-      if (c.dialogOk) session.Case().speedCase = false;  // as the dialog's OK makes the new patient current
+      // as the dialog's OK makes the new patient current
+      if (c.dialogOk) session.OpenPatient(session.Patient(), session.Case().CasePath());
       return c.dialogOk;
     };
     session.Hooks().clearSymptomLists = [&] { ++listsCleared; };
@@ -171,7 +172,7 @@ TEST(QuickRepCase, SaveSpeedCaseAnswerSequences) {
     EXPECT_EQ(SaveQuickSpeedCase(session, c.working), c.result);
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(runs, c.dialogRuns);
-    EXPECT_EQ(session.Case().speedCase, c.result != SpeedCaseResult::Saved);
+    EXPECT_EQ(session.Case().SpeedCase(), c.result != SpeedCaseResult::Saved);
     EXPECT_EQ(session.Case().RecordedCount(), c.result == SpeedCaseResult::Cleared ? 0u : 1u);
     EXPECT_EQ(listsCleared, c.result == SpeedCaseResult::Cleared ? 1 : 0);
     if (requests.size() == 2) {  // the second question warns and defaults to No
@@ -193,13 +194,12 @@ TEST(QuickRepCase, ASaveSpeedCaseWhoseCaseSaveFailsKeepsTheSpeedCase) {
   };
   session.Hooks().holdPatient = WithoutPatientDatabase;
   session.Hooks().runNewPatientDialog = [&] {
-    session.Case().SetCasePath(tmp / "no-folder" / "7.rsy");  // the new patient's file cannot be written
-    session.Case().speedCase = false;
+    session.OpenPatient({}, tmp / "no-folder" / "7.rsy");  // the new patient's file cannot be written
     return true;
   };
   EXPECT_EQ(SaveQuickSpeedCase(session, 1), SpeedCaseResult::NotSaved);
   EXPECT_EQ(asked.size(), 2u);  // the question, then the failure
-  EXPECT_TRUE(session.Case().speedCase);
+  EXPECT_TRUE(session.Case().SpeedCase());
   EXPECT_TRUE(session.Case().todayChanged);
   EXPECT_EQ(session.Case().RecordedCount(), 1u);
 }

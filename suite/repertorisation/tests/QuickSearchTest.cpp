@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "suite/cases/CaseSession.h"
 #include "suite/cases/RecordedSymptom.h"
 #include "suite/repertorisation/QuickSearch.h"
 #include "suite/repertory/ChapterWriter.h"
@@ -157,8 +158,9 @@ TEST_F(QuickSearchTest, SearchReadsOnlyTheFirstRepertoryAndRecordsTheFirstOfTheM
   EXPECT_EQ(alternates[0].remedies, 7);
   EXPECT_EQ(alternates[1].remedies, 2);
 
-  RecordedCase rc;
-  rc.speedCase = false;
+  CaseSession session;
+  session.OpenPatient({}, {});  // a patient's case: each Record is saved
+  RecordedCase& rc = session.Case();
   const QuickRecordOutcome recorded = Record(ranking.chosen, rc);
   ASSERT_TRUE(recorded.recorded);
   EXPECT_EQ(recorded.kind, 'F');

@@ -807,7 +807,7 @@ void CQuickRep::ScrollToRemedy(int position) {
 }
 
 void CQuickRep::ShowCaseTitle() {
-  SetText(kCaseTitle, platform::ToQString(QuickCaseTitle(m_session.Patient(), m_session.Case().caseDate)));
+  SetText(kCaseTitle, platform::ToQString(QuickCaseTitle(m_session.Patient(), m_session.Case().VisitDateText())));
 }
 
 void CQuickRep::mousePressEvent(QMouseEvent* event) {

@@ -64,7 +64,7 @@ std::vector<platform::ViewCommand> QuickRepCommands::Commands() {
   platform::CommandTargets& targets = m_view.m_workspace.Targets();
   RecordedCase& rc = m_view.m_session.Case();
   return {
-      {cmd::kSaveSpeedCase, [this] { OnSaveSpeedCase(); }, [&rc] { return rc.speedCase && rc.RecordedCount() >= 1; }},
+      {cmd::kSaveSpeedCase, [this] { OnSaveSpeedCase(); }, [&rc] { return rc.SpeedCase() && rc.RecordedCount() >= 1; }},
       {cmd::kMagnify, [this] { OnMagnify(); }, {}, [this] { return m_bMagnifierShown; }},
       {cmd::kHelp, [this] { m_view.m_host.Help(kViewHelpContext, kHelpByContext); }, {}},
       {cmd::kPrint, [this] { OnPrint(); }, {}},
@@ -227,7 +227,7 @@ void QuickRepCommands::OnPrint() {
   const RecordedCase& rc = m_view.m_session.Case();
   if (rc.RecordedCount() == 0) return Context().Say("Symptoms are not recorded");
   RunQuickPrint(&m_view,
-                QuickPrintContent(m_view.TableState(), m_view.m_engine, m_view.m_session.Patient(), rc.caseDate),
+                QuickPrintContent(m_view.TableState(), m_view.m_engine, m_view.m_session.Patient(), rc.VisitDateText()),
                 m_view.Scroll(CQuickRep::kRemedyScroll).Pos(),
                 [this] { m_view.m_host.Help(CRepPrintDlg::kHelpContext, kHelpByContext); });
   m_view.update();

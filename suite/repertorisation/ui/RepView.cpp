@@ -306,9 +306,9 @@ void CRepView::OnInitialUpdate() {
     for (const auto& [button, method] : kKingdomButtons) Control(button)->setEnabled(m_filters.Available(method));
 
   const RecordedCase& rc = m_session.Case();
-  m_strVisitDate = rc.caseDate;
+  m_strVisitDate = rc.VisitDateText();
   SetText(kPatientLine,
-          platform::ToQString(m_options.patientLine.empty() ? PatientLine(m_session.Patient(), rc.caseDate)
+          platform::ToQString(m_options.patientLine.empty() ? PatientLine(m_session.Patient(), rc.VisitDateText())
                                                             : m_options.patientLine));
   m_engine.Start();
   SetScrollRanges();

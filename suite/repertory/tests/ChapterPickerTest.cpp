@@ -53,6 +53,10 @@ TEST_F(ChapterPickerTables, PicksEachChapterOnceAndAtMostTheChaptersTheBookViews
     ASSERT_EQ(picker.Pick(n, shown, lists), PickResult::Picked);
   EXPECT_EQ(picker.Pick(164, shown, lists), PickResult::TooMany);
   EXPECT_FALSE(picker.Find(164)->marked);
+  // A chapter in the lists is open already: it is no new window, whatever the count.
+  EXPECT_EQ(picker.Pick(0, shown, lists), PickResult::NoChapter);
+  picker.Find(4)->marked = false;  // a new picker over the open windows
+  EXPECT_EQ(picker.Pick(4, shown, lists), PickResult::NoChapter);
 
   // Chapters listed that the picker does not show count as well.
   shown.resize(2);

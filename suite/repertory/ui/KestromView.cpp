@@ -738,6 +738,15 @@ void CKestromView::OnRemedySearchChanged() {
   Moved();
 }
 
+QString FitCaseName(const QString& name, const QFontMetrics& metrics, int width) {
+  if (metrics.horizontalAdvance(name) <= width) return name;
+  const int at = int(name.lastIndexOf("   "));
+  const QString tail = at < 0 ? QString() : name.mid(at);
+  const int tailWidth = metrics.horizontalAdvance(tail);
+  if (at < 0 || tailWidth >= width) return metrics.elidedText(name, Qt::ElideRight, width);
+  return metrics.elidedText(name.left(at), Qt::ElideRight, width - tailWidth) + tail;
+}
+
 // ---- Drawing
 
 const QFont& CKestromView::FontOf(BookFont font, const QFont& unchanged) const {
@@ -779,7 +788,16 @@ void CKestromView::DrawLabels(QPainter& p) {
   };
   p.setFont(m_ctrlFont);
   p.setPen(kLabelColour);
-  text(120, 2, platform::ToQString(m_caseName));
+  // The case name keeps to its box, left of the drug count's label.
+  const QFontMetrics metrics = p.fontMetrics();
+  const QString drugsLabel = " Total No. of Drugs: ";
+  m_drugCountLabelBox = QRect(m_scale.ScaleX(310), m_scale.ScaleY(2), metrics.horizontalAdvance(drugsLabel),
+                              metrics.height());
+  const int nameWidth = m_drugCountLabelBox.left() - m_scale.ScaleX(120) - 1;
+  m_caseNameShown = FitCaseName(platform::ToQString(m_caseName), metrics, nameWidth);
+  m_caseNameBox = QRect(m_scale.ScaleX(120), m_scale.ScaleY(2), metrics.horizontalAdvance(m_caseNameShown),
+                        metrics.height());
+  text(120, 2, m_caseNameShown);
   text(430, 2, "Remedy Search:");
   text(5, 308, "2nd Level Search");
   text(100, 308, "3rd Level Search");
@@ -787,9 +805,10 @@ void CKestromView::DrawLabels(QPainter& p) {
   text(5, 346, "Symptoms Recorded:");
   text(150, 347, "Remedy Full Name:");
   text(2, 2, " Selected Symptom: ");
-  text(310, 2, " Total No. of Drugs: ");
+  text(310, 2, drugsLabel);
+  m_recordedCountShown = m_host.RecordedCount();
   char count[16];
-  std::snprintf(count, sizeof count, "%3d", m_host.RecordedCount());
+  std::snprintf(count, sizeof count, "%3d", m_recordedCountShown);
   p.setFont(m_boldFont);
   p.setPen(Qt::black);
   text(108, 347, count);

@@ -6,6 +6,7 @@
 // commands check what they need of the selection and hand it over to the program (BookCommands) or to the
 // command target that serves them (SharedTargets.h); a command whose target is not registered is disabled.
 #include <QFont>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -103,6 +104,9 @@ int BookHelpContext(const std::string& bookViewCaption);
 // The pixel size of a font designed for a 1024 x 768 screen, on the screen the view is scaled to: it shrinks
 // and grows with the cells, so that a caption keeps to its cell (at least 6 pixels).
 int BookFontPixels(int designPixels, const DesignScale& scale);
+// The case name as it fits `width` in the heading: a name too long gives way before the visit date that follows its
+// last three blanks, which stays whole.
+QString FitCaseName(const QString& name, const QFontMetrics& metrics, int width);
 
 inline constexpr const char* kProgramProfileName = "Lumetra.INI";
 inline constexpr const char* kDefaultMatMedBook = "Haverell";
@@ -149,6 +153,12 @@ class CKestromView : public QWidget, public platform::MdiView, public platform::
   void SetLevelsHidden(bool hidden);
   // The case name drawn at the top.
   const std::string& CaseName() const { return m_caseName; }
+  // The heading as last painted: the case name as it fits its box, the box, the box of the drug count's label
+  // beside it, and the count of symptoms recorded.
+  const QString& CaseNameShown() const { return m_caseNameShown; }
+  int RecordedCountShown() const { return m_recordedCountShown; }
+  QRect CaseNameBox() const { return m_caseNameBox; }
+  QRect DrugCountLabelBox() const { return m_drugCountLabelBox; }
 
   QTimer& TypeAheadTimer() { return m_typeAhead; }
   // Timer 1: one second after the first character of a burst, type-ahead starts again.
@@ -246,6 +256,9 @@ class CKestromView : public QWidget, public platform::MdiView, public platform::
   std::string m_chapterPath;  // the chapter's path without extension
   std::string m_newPath;      // as the program listed it
   std::string m_caseName = "Speed Case";
+  QString m_caseNameShown;
+  QRect m_caseNameBox, m_drugCountLabelBox;
+  int m_recordedCountShown = 0;
   bool m_bLevelsHidden = false;
   bool m_bOpened = false;
   bool m_bFocusShown = false;

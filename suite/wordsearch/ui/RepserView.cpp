@@ -118,6 +118,8 @@ CRepserView::CRepserView(RepSearchHost& host, RepSearchRequest request, QWidget*
 }
 
 CRepserView::~CRepserView() {
+  if (CaseSession* session = m_host.Session(); session && m_headingSubscription)
+    session->headingChanged.Unsubscribe(*m_headingSubscription);
   m_host.SetStatusText(0, "For Help, press F1");
   m_host.SetStatusText(1, "");
   m_host.SetStatusText(2, "");
@@ -274,6 +276,10 @@ void CRepserView::OnInitialUpdate() {
   LayoutControls(platform::ScaledViewRoom(*this));
   ClearResults();
   ShowRecordedCount();
+  // The count follows the visit a Record goes into as the case changes hands.
+  if (CaseSession* session = m_host.Session(); session && !m_headingSubscription) {
+    m_headingSubscription = session->headingChanged.Subscribe([this] { ShowRecordedCount(); });
+  }
   SearchDispatch();
 }
 
@@ -627,7 +633,9 @@ void CRepserView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CRepserView::ShowRecordedCount() {
-  static_cast<QLabel*>(Control(kRecordedCount))->setText(QString::number(RecordedCount()));
+  // The count of the visit a Record goes into (today's while an earlier visit is held for reading).
+  const CaseSession* session = m_host.Session();
+  static_cast<QLabel*>(Control(kRecordedCount))->setText(QString::number(session ? session->RecordingCount() : 0));
 }
 
 void CRepserView::RecordSelectedHit() {
@@ -653,7 +661,7 @@ void CRepserView::RecordSelectedHit() {
   const std::vector<std::string> refusals = RecordRubric(session->Case(), rubric, messages);
   if (!refusals.empty())
     platform::Prompt(refusals.front());
-  else if (!session->Case().speedCase)
+  else if (!session->Case().SpeedCase())
     session->SaveCase();
   ShowRecordedCount();
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "suite/cases/Notice.h"
 #include "suite/repertory/RepSrCls.h"
 #include "suite/wordsearch/HitPager.h"
 #include "suite/wordsearch/SearchHit.h"
@@ -153,6 +154,7 @@ class CRepserView : public QWidget, public platform::MdiView, public platform::C
   void RunTarget(platform::TargetKey<BookSelection> name, int commandId);
   WordWidener Widener();
 
+  std::optional<Notice::Id> m_headingSubscription;
   RepSearchHost& m_host;
   RepSearchRequest m_request;  // what the view searches once it is shown
   platform::ViewRegistration m_registration;

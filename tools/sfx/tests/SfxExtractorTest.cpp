@@ -5,6 +5,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -210,9 +211,10 @@ TEST(SfxExtractor, TheFolderBesideThePackageIsMadeNewOrTheUsersOwn) {
   platform::TempDir tmp;
   fs::create_directories(tmp / "elsewhere");
   fs::create_directories(tmp / "own");
-  EXPECT_EQ(PrepareFolderBeside(tmp / "made"), tmp / "made");
+  const fs::path made = PrepareFolderBeside(tmp / "made").Where();
+  EXPECT_EQ(made, fs::canonical(tmp / "made"));
   EXPECT_EQ(fs::status(tmp / "made").permissions(), fs::perms::owner_all);
-  EXPECT_EQ(PrepareFolderBeside(tmp / "own"), tmp / "own");
+  EXPECT_EQ(PrepareFolderBeside(tmp / "own").Where(), fs::canonical(tmp / "own"));
 
   fs::create_symlink(tmp / "elsewhere", tmp / "link");
   fs::create_directories(tmp / "theirs");
@@ -230,6 +232,101 @@ TEST(SfxExtractor, TheFolderBesideThePackageIsMadeNewOrTheUsersOwn) {
     }
   }
   EXPECT_TRUE(Names(tmp / "elsewhere").empty());
+}
+
+namespace {
+
+// The files of kNewPackage, as the folder they went into holds them.
+void ExpectNewPackageAlone(const fs::path& folder) {
+  EXPECT_EQ(Names(folder), kNewNames);
+  EXPECT_EQ(platform::ReadFileText(folder / "1.rsy"), "symptoms 1, later");
+}
+
+}  // namespace
+
+// In a folder others may write in, another account renames the package's folder away once it has been looked at
+// and puts a link to a folder of his, or a folder of his, in its place. Both roads open the folder once, so every
+// file goes into the folder that was looked at, never into his.
+TEST(SfxExtractor, AFolderSwappedAfterItsCheckKeepsTheFilesInTheFolderLookedAt) {
+  platform::TempDir tmp;
+  fs::create_directories(tmp / "share");
+  fs::permissions(tmp / "share", fs::perms::all);
+  fs::create_directories(tmp / "his");
+  const bool otherAccount = platform::GiveToOtherAccount(tmp / "his");
+  const auto swapIn = [&](const fs::path& named, const fs::path& away, bool link) {
+    fs::rename(named, away);
+    if (link)
+      fs::create_directory_symlink(tmp / "his", named);
+    else
+      fs::create_directories(named);
+  };
+  for (bool beside : {true, false}) {
+    for (bool link : {true, false}) {
+      SCOPED_TRACE(std::string(beside ? "beside the package" : "chosen") + (link ? ", a link" : ", a folder"));
+      const fs::path named = tmp / "share" / "Pack";
+      platform::HeldFolder held = beside ? PrepareFolderBeside(named) : OpenChosenFolder(named);
+      swapIn(named, tmp / "share" / "away", link);
+      EXPECT_EQ(ExtractPackage(kNewPackage, held, named).size(), kNewNames.size());
+      ExpectNewPackageAlone(tmp / "share" / "away");
+      EXPECT_TRUE(Names(tmp / "his").empty());
+      fs::remove_all(named);
+      fs::remove_all(tmp / "share" / "away");
+    }
+  }
+  // A link or his folder found at the name at the look (planted between the folder's making and its opening).
+  fs::create_directory_symlink(tmp / "his", tmp / "share" / "Pack");
+  EXPECT_THROW(PrepareFolderBeside(tmp / "share" / "Pack"), std::runtime_error);
+  fs::remove(tmp / "share" / "Pack");
+  if (!otherAccount) GTEST_SKIP() << platform::kNoOtherAccount;
+  fs::create_directories(tmp / "share" / "Pack");
+  platform::GiveToOtherAccount(tmp / "share" / "Pack");
+  EXPECT_THROW(PrepareFolderBeside(tmp / "share" / "Pack"), std::runtime_error);
+}
+
+// The same as two processes race: another process swaps a link to his folder in for every new folder at the name
+// while the package is extracted beside itself again and again. Each extraction either is refused or puts every
+// file into the user's own folder that it made; his folder gets nothing.
+TEST(SfxExtractor, TwoProcessesRacingAtTheFoldersNameNeverWriteIntoHisFolder) {
+  platform::TempDir tmp;
+  fs::create_directories(tmp / "share");
+  fs::create_directories(tmp / "moved");
+  fs::create_directories(tmp / "his");
+  const fs::path named = tmp / "share" / "Pack";
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    for (unsigned i = 0; i < 20000000; ++i) {
+      const fs::path away = tmp / "moved" / std::to_string(i);
+      struct stat st {};
+      if (::lstat(named.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::rename(named.c_str(), away.c_str()) == 0)
+        ::symlink((tmp / "his").c_str(), named.c_str());
+      if (i % 1000 == 0 && ::getppid() == 1) ::_exit(0);
+    }
+    ::_exit(0);
+  }
+  int extracted = 0, refused = 0;
+  for (int i = 0; i < 100; ++i) {
+    ::unlink(named.c_str());
+    try {
+      platform::HeldFolder held = PrepareFolderBeside(named);
+      const fs::path where = held.Where();
+      ExtractPackage(kNewPackage, held, named);
+      ++extracted;
+      EXPECT_EQ(Names(held.Path()), kNewNames) << where;
+      EXPECT_EQ(held.NotOwnReason(), "");
+    } catch (const std::runtime_error&) {
+      ++refused;
+    }
+  }
+  ::kill(other, SIGKILL);
+  ::waitpid(other, nullptr, 0);
+  EXPECT_TRUE(Names(tmp / "his").empty());
+  EXPECT_GT(extracted, 0);
+  for (const auto& moved : fs::directory_iterator(tmp / "moved")) {
+    const std::set<std::string> names = Names(moved.path());
+    EXPECT_TRUE(names.empty() || names == kNewNames) << moved.path();
+  }
+  RecordProperty("refused", refused);
 }
 
 // A file that cannot be written (here: larger than the process may write) stops the extraction with that file's

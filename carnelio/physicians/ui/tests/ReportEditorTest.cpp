@@ -1,4 +1,5 @@
 // The report editor on a template and on saved reports, and Open Report, over a data root of their own.
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -25,6 +26,7 @@
 #include "controls/FormatRichEdit.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/RichTextRtf.h"
+#include "platform/gui/testmain/PasteOfNothing.h"
 #include "platform/gui/testmain/PrintTestSupport.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 
@@ -400,6 +402,20 @@ TEST_F(ReportEditorTest, APastedTableInACellIsSavedAsItsTextThere) {
     if (p.row >= 0 && !line.empty()) cells.push_back(std::to_string(p.row) + std::to_string(p.cell) + line);
   }
   EXPECT_EQ(cells, (std::vector<std::string>{"00Outer", "01a\tb\nc\td", "10Next", "11row"}));
+}
+
+// With nothing copied (the clipboard as after a log-in) a paste pastes nothing and the editor goes on, on every
+// road: Ctrl+V, the context menu's Paste, the Paste button and the Edit menu's Paste.
+TEST_F(ReportEditorTest, APasteWithNothingCopiedPastesNothing) {
+  CReportEditorDlg* editor = Open();
+  ASSERT_NE(editor, nullptr);
+  const QString before = editor->RichEdit().toPlainText();
+  EXPECT_EQ(platform::testing::PastesOfNothingThatChanged(*editor), std::vector<std::string>{});
+  platform::testing::EmptyClipboard();
+  Click(*editor, "pasteButton");
+  for (QAction* action : editor->findChildren<QAction*>())
+    if (action->text().startsWith("&Paste")) action->trigger();
+  EXPECT_EQ(editor->RichEdit().toPlainText(), before);
 }
 
 TEST_F(ReportEditorTest, CutCopyPasteAndUndoButtons) {

@@ -356,8 +356,7 @@ TEST_F(EditorsElsewhere, DiagnosisAndItsListKeepWhatTheOtherWindowSaved) {
 TEST_F(EditorsElsewhere, ModifyPatientInTheOtherProgramAsksBeforeWritingOverASave) {
   suite::CaseSession session;
   session.Patient().physicianId = "1";
-  session.Patient().regno = "12";
-  session.Case().patientOpen = true;
+  session.OpenPatient(suite::PatientInfo{"", "", "", "", "12", "1", ""}, {});
   session.Hooks().holdPatient = suite::WithoutPatientDatabase;
   suite::CPatientDetailsDlg modify(suite::PatientDialogContext{session, Db(), Root()});
   ASSERT_FALSE(modify.IsNewPatient());

@@ -144,7 +144,9 @@ TEST_F(CarnelioStartup, APhysicianNumberThatNamesNoOneIsRefused) {
       prompts_.Clear();
       const std::string shown = std::string(c.iddr) == kMissing ? "" : c.iddr;
       ASSERT_EQ(app.InitInstance(), !cancel);
-      EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{suite::UnknownPhysicianMessage(shown, true)});
+      const bool marker = std::string(c.name) == "LUMETRA";  // names no physician, whatever the number
+      EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{marker ? suite::kSettingsNameNoPhysician
+                                                                  : suite::UnknownPhysicianMessage(shown, true)});
       if (cancel) {
         EXPECT_EQ(modal.ClassNames(), std::vector<QString>{"carnelio::CChoosePhysicianDlg"});
         EXPECT_EQ(app.MainFrame(), nullptr);

@@ -567,8 +567,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       case kModifyPatient:
         w.lumetra = std::make_unique<suite::CaseSession>();
         w.lumetra->Patient().physicianId = "1";
-        w.lumetra->Patient().regno = "12";
-        w.lumetra->Case().patientOpen = true;
+        w.lumetra->OpenPatient(suite::PatientInfo{"", "", "", "", "12", "1", ""}, {});
         w.lumetra->Hooks().holdPatient = suite::WithoutPatientDatabase;
         w.modify = std::make_unique<suite::CPatientDetailsDlg>(suite::PatientDialogContext{*w.lumetra, db, Root()});
         break;

@@ -81,9 +81,8 @@ TEST_F(AppCommandsTest, RepertorisationRefusesAnEmptyCaseAndReplacesTheQuickOne)
 TEST_F(AppCommandsTest, SpeedCaseStartsAnEmptyCaseAndOpensRubricSelectionWhenItExists) {
   RecordedCase& rc = app->Session().Case();
   PatientInfo& patient = app->Session().Patient();
-  patient = {"Mrs.", "Lena", "A", "Fairholm", "4", "1", "1/2/2003"};
-  rc.patientOpen = true;
-  rc.speedCase = false;
+  patient.physicianId = "1";
+  app->Session().OpenPatient({"Mrs.", "Lena", "A", "Fairholm", "4", "1", "1/2/2003"}, {});
   RecordSymptoms(*app, 1);
   EXPECT_FALSE(frame->Commands().Action(cmd::kRubricSelection)->isEnabled());
 
@@ -92,8 +91,8 @@ TEST_F(AppCommandsTest, SpeedCaseStartsAnEmptyCaseAndOpensRubricSelectionWhenItE
   EXPECT_TRUE(patient.title.empty() && patient.middleName.empty() && patient.lastName.empty());
   EXPECT_TRUE(patient.regno.empty());
   EXPECT_EQ(patient.physicianId, "1");
-  EXPECT_TRUE(rc.speedCase);
-  EXPECT_FALSE(rc.patientOpen);
+  EXPECT_TRUE(rc.SpeedCase());
+  EXPECT_FALSE(rc.PatientOpen());
   EXPECT_EQ(rc.RecordedCount(), 0u);
   EXPECT_EQ(OpenWindows(), 0);  // no chapter selection view yet
 

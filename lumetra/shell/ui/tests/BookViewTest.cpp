@@ -145,10 +145,7 @@ TEST(BookViewInProgram, RecordAndRepertorise) {
 TEST(BookViewInProgram, CaseName) {
   CaseSession session;
   EXPECT_EQ(CaseNameOf(session), "Speed Case");
-  session.Case().patientOpen = true;
-  session.Patient().title = "Mrs";
-  session.Patient().firstName = "Ada";
-  session.Patient().lastName = "Byron";
+  session.OpenPatient(PatientInfo{"Mrs", "Ada", "", "Byron", "", "", ""}, {});
   EXPECT_EQ(CaseNameOf(session), "Mrs  Ada  Byron");
   session.Patient().middleName = "K";
   EXPECT_EQ(CaseNameOf(session), "Mrs  Ada  K  Byron");

@@ -153,8 +153,7 @@ TEST(QuickFinder, RecordsOnceWithTheClassOfTheChapter) {
 
   // Another chapter of the list files under the particular class; a patient's case is written at once.
   const std::filesystem::path caseFile = s.tmp / "root" / "7.rsy";
-  rc.speedCase = false;
-  rc.SetCasePath(caseFile);
+  s.app.Session().OpenPatient(s.app.Session().Patient(), caseFile);
   finder->ChapterList()->setCurrentRow(1);
   EXPECT_EQ(s.host->LastQuickSearch(), "Haverell->Vertigo");
   EXPECT_EQ(s.Pane(0), "Quick Search Of Haverell-Vertigo");
@@ -316,33 +315,36 @@ TEST(ChapterPicker, PicksEachChapterOnceAndAtMostTwelveAndARefusalOpensNothing) 
   EXPECT_EQ(w.m_mapBookViews.size(), 1u);
 }
 
-// Nine chapters open: a double click on one of them in a new picker brings its window to the front, and keys
-// go to it rather than to the first window.
+// Nine or twelve chapters open: a double click on one of them in a new picker brings its window to the front, and
+// keys go to it rather than to the first window; with twelve it is no new window, so nothing is refused.
 TEST(ChapterPicker, ADoubleClickOnAnOpenChapterBringsItForward) {
-  ChapterViewsSample s;
-  platform::ScriptedPrompter prompter;
-  OpenWindowLists& w = s.app.Workspace().Windows();
-  RepListView* picker = s.OpenPicker();
-  for (int row = 0; row < 9; ++row) picker->ClickItem(row);
-  picker->Open();
-  ChapterViewsSample::Settle();
-  ASSERT_EQ(w.m_mapBookViews.size(), 9u);
-  const std::vector<std::string> chapters = w.m_mapChapterPaths;
-  QMdiArea& area = *s.app.Workspace().Area();
-  for (int row : {5, 0, 8}) {
-    SCOPED_TRACE(chapters[std::size_t(row)]);
-    picker = s.OpenPicker();
-    ASSERT_NE(picker, nullptr);
-    picker->DoubleClickItem(row);
+  for (const int open : {9, 12}) {
+    SCOPED_TRACE(open);
+    ChapterViewsSample s;
+    platform::ScriptedPrompter prompter;
+    OpenWindowLists& w = s.app.Workspace().Windows();
+    RepListView* picker = s.OpenPicker();
+    for (int row = 0; row < open; ++row) picker->ClickItem(row);
+    picker->Open();
     ChapterViewsSample::Settle();
-    EXPECT_EQ(s.app.Workspace().Views().Find(kRepListView), nullptr);
-    EXPECT_EQ(w.m_mapBookViews.size(), 9u);
-    CKestromView* chosen = s.app.Workspace().BookViewOf(chapters[std::size_t(row)]);
-    ASSERT_NE(chosen, nullptr);
-    ASSERT_NE(area.activeSubWindow(), nullptr);
-    EXPECT_EQ(platform::MdiChildFrame::ViewIn(area.activeSubWindow()), chosen);
+    ASSERT_EQ(w.m_mapBookViews.size(), std::size_t(open));
+    const std::vector<std::string> chapters = w.m_mapChapterPaths;
+    QMdiArea& area = *s.app.Workspace().Area();
+    for (int row : {5, 0, open - 1}) {
+      SCOPED_TRACE(chapters[std::size_t(row)]);
+      picker = s.OpenPicker();
+      ASSERT_NE(picker, nullptr);
+      picker->DoubleClickItem(row);
+      ChapterViewsSample::Settle();
+      EXPECT_EQ(s.app.Workspace().Views().Find(kRepListView), nullptr);
+      EXPECT_EQ(w.m_mapBookViews.size(), std::size_t(open));
+      CKestromView* chosen = s.app.Workspace().BookViewOf(chapters[std::size_t(row)]);
+      ASSERT_NE(chosen, nullptr);
+      ASSERT_NE(area.activeSubWindow(), nullptr);
+      EXPECT_EQ(platform::MdiChildFrame::ViewIn(area.activeSubWindow()), chosen);
+    }
+    EXPECT_TRUE(prompter.Texts().empty());
   }
-  EXPECT_TRUE(prompter.Texts().empty());
 }
 
 // Twelve chapters and the finder open: the Window menu lists nine and reaches the others through More Windows.

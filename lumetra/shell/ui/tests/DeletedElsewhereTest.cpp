@@ -117,7 +117,7 @@ TEST_F(DeletedElsewhere, RecordForAPatientDeletedByAnotherProgramWritesNothing) 
     EXPECT_EQ(CaseFile("1"), before);
     EXPECT_TRUE(Said("deleted by another window or program")) << ::testing::PrintToString(prompter.Texts());
     EXPECT_EQ(s.app.Session().Patient().regno, "") << "he is current no more";
-    EXPECT_TRUE(s.app.Session().Case().speedCase);
+    EXPECT_TRUE(s.app.Session().Case().SpeedCase());
     EXPECT_EQ(s.app.Session().Case().RecordedCount(), 1u) << "what was recorded stays on screen";
     s.app.Workspace().CloseAllViews();
     s.app.Session().ClearCase();
@@ -178,7 +178,7 @@ TEST_F(DeletedElsewhere, CloseOnTheNewPatientFormOfSaveSpeedCaseLeavesThePreviou
   s.frame->Commands().UpdateAll();
   s.frame->ExecuteCommand(cmd::kSaveSpeedCase);
   EXPECT_EQ(CaseFile("1"), hers);
-  EXPECT_TRUE(s.app.Session().Case().speedCase);
+  EXPECT_TRUE(s.app.Session().Case().SpeedCase());
   EXPECT_GE(s.app.Session().Case().RecordedCount(), 1u) << "the speed case stays on screen";
 }
 
@@ -246,7 +246,7 @@ TEST_F(DeletedElsewhere, AfterThePatientsDeleteNoRoadWritesOrLocksHisFileAndTheS
               1)
         << ::testing::PrintToString(texts);
     EXPECT_EQ(runner.Runs(), dialogs) << "no dialog of another patient";
-    EXPECT_TRUE(s.app.Session().Case().speedCase);
+    EXPECT_TRUE(s.app.Session().Case().SpeedCase());
     EXPECT_EQ(int(s.app.Session().Case().RecordedCount()), forwarded);
     EXPECT_FALSE(roads::CaseFileOrLockExists(s.app.m_szDataPath, road.regno));
     s.frame->Commands().UpdateAll();
@@ -342,7 +342,7 @@ TEST_F(DeletedElsewhere, ARecordAfterAnotherProgramRestoredThePatientWritesNothi
   EXPECT_TRUE(Said("case file was replaced by another window or program"))
       << ::testing::PrintToString(prompter.Texts());
   EXPECT_EQ(s.app.Session().Patient().regno, "") << "he is current no more";
-  EXPECT_TRUE(s.app.Session().Case().speedCase);
+  EXPECT_TRUE(s.app.Session().Case().SpeedCase());
   EXPECT_EQ(s.app.Session().Case().RecordedCount(), 2u) << "what was recorded stays on screen";
 }
 
@@ -385,7 +385,7 @@ TEST_F(DeletedElsewhere, SelectPhysicianLetsGoOfTheLastPhysiciansPatient) {
   ChoosePhysician(*this, 1, "pw9");
   EXPECT_EQ(s.app.Session().Patient().physicianId, "9");
   EXPECT_EQ(s.app.Session().Patient().regno, "");
-  EXPECT_FALSE(s.app.Session().Case().patientOpen);
+  EXPECT_FALSE(s.app.Session().Case().PatientOpen());
   Record(s.app, "FEAR", "death");
   EXPECT_EQ(CaseFile("1"), saved) << "Dr. 9 writes nothing to Dr. 1's patient";
 }

@@ -392,12 +392,12 @@ TEST_F(ShellTest, PreviousPatientsPopupListsEachPatientOnceAndSelects) {
   EXPECT_EQ(app->Session().Patient().firstName, "Ada");
   EXPECT_EQ(app->Session().Patient().firstVisit, "3/4/2025");
   EXPECT_EQ(app->Session().Case().CasePath().filename(), "2.rsy");  // the number up to its first blank
-  EXPECT_TRUE(app->Session().Case().patientOpen);
-  EXPECT_FALSE(app->Session().Case().speedCase);
+  EXPECT_TRUE(app->Session().Case().PatientOpen());
+  EXPECT_FALSE(app->Session().Case().SpeedCase());
 
   // A speed case with symptoms asks first; Cancel leaves everything as it was.
   prompter.Clear();
-  app->Session().Case().speedCase = true;
+  app->Session().ForgetPatient();
   RecordOneSymptom(*app);
   prompter.Queue(PromptAnswer::Cancel);
   frame->ExecuteCommand(400);
@@ -441,7 +441,7 @@ TEST_F(ShellTest, ClosingAsksAboutAnUnsavedSpeedCase) {
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(prompter.Texts(), c.asked);
     EXPECT_EQ(dialogRan, c.newPatientDialog);
-    EXPECT_TRUE(app->Session().Case().speedCase);  // only an accepted New Patient dialog clears it
+    EXPECT_TRUE(app->Session().Case().SpeedCase());  // only an accepted New Patient dialog clears it
     EXPECT_FALSE(app->Workspace().ReturnsOnClose());
   }
 }

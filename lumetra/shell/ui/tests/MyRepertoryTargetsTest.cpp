@@ -66,7 +66,7 @@ TEST_F(MyRepertoryTest, UserRepertoryOpensTheChosenChapters) {
     titles.push_back(view->Chapter().title);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"User Repertory -rfears", "User Repertory -rsleep"}));
-  EXPECT_TRUE(s.app.Session().Case().speedCase);  // nothing was open
+  EXPECT_TRUE(s.app.Session().Case().SpeedCase());  // nothing was open
   EXPECT_TRUE(prompter.Texts().empty());
 }
 

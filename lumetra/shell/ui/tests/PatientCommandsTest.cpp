@@ -122,11 +122,10 @@ class PatientCommandsTest : public ShellTest {
 
 TEST_F(PatientCommandsTest, SelectPatientThenPreviousRecordedSymptomsTakesAnEarlierVisitIntoTheCase) {
   RecordedCase& rc = app->Session().Case();
-  rc.speedCase = false;
   QueueChooseFirstPatient();
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
   EXPECT_EQ(app->Session().Patient().regno, "4");
-  EXPECT_TRUE(rc.patientOpen);
+  EXPECT_TRUE(rc.PatientOpen());
   EXPECT_EQ(frame->PreviousRegnos(), (std::vector<std::string>{"4"}));
   EXPECT_EQ(rc.visitDates, (std::vector<std::string>{"01/02/2003"}));
 
@@ -147,7 +146,6 @@ TEST_F(PatientCommandsTest, TruncatedCaseFileIsToldKeptAndWrittenWholeAtTheNextS
       kHeader + Block(1, 2, 2003, anxiety + vertigo + anxiety).substr(0, 10 + anxiety.size() + vertigo.size() + 9);
   std::ofstream(file, std::ios::binary | std::ios::trunc) << truncated;
   RecordedCase& rc = app->Session().Case();
-  rc.speedCase = false;
   QueueChooseFirstPatient();
   QueueRecordChosenVisit();
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
@@ -176,7 +174,6 @@ TEST_F(PatientCommandsTest, ACaseFileLinkedIntoAnotherAccountsFileIsNotWrittenTh
   std::filesystem::create_symlink(theirs, file);
   if (!platform::GiveToOtherAccount(theirs) || !platform::GiveToOtherAccount(home)) GTEST_SKIP() << platform::kNoOtherAccount;
   RecordedCase& rc = app->Session().Case();
-  rc.speedCase = false;
   QueueChooseFirstPatient();
   QueueRecordChosenVisit();
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
@@ -207,8 +204,8 @@ TEST_F(PatientCommandsTest, NewPatientFromAnEmptySpeedCaseCreatesTheNextPatient)
   });
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kNewPatient));
   EXPECT_EQ(app->Session().Patient().regno, "5");
-  EXPECT_TRUE(app->Session().Case().patientOpen);
-  EXPECT_FALSE(app->Session().Case().speedCase);
+  EXPECT_TRUE(app->Session().Case().PatientOpen());
+  EXPECT_FALSE(app->Session().Case().SpeedCase());
   EXPECT_EQ(frame->PreviousRegnos(), (std::vector<std::string>{"5"}));
 }
 
@@ -222,8 +219,8 @@ TEST_F(PatientCommandsTest, EveryRoadThatOpensAPatientLeavesTheSessionAlike) {
     const RecordedCase& rc = session.Case();
     return std::vector<std::string>{p.title, p.firstName, p.middleName, p.lastName, p.regno, p.physicianId,
                                     p.firstVisit, rc.CasePath().filename().string(),
-                                    std::string(rc.patientOpen ? "open" : "") + (rc.speedCase ? " speed" : "") +
-                                        (rc.creatingPatient ? " creating" : "")};
+                                    std::string(rc.PatientOpen() ? "open" : "") + (rc.SpeedCase() ? " speed" : "") +
+                                        (rc.CreatingPatient() ? " creating" : "")};
   };
   const std::vector<std::string> tomas = {"Mr.", "Tomas", "", "Wendel", "6", "1", "1/6/2024", "6.rsy", "open"};
 
@@ -305,8 +302,10 @@ TEST_F(PatientCommandsTest, CancelledDialogsAndPromptsLeaveTheCaseAsTheyShould) 
     SCOPED_TRACE(c.what);
     RecordedCase& rc = app->Session().Case();
     app->Session().ClearCase();
-    rc.patientOpen = c.patientBefore;
-    rc.speedCase = !c.patientBefore;
+    if (c.patientBefore)
+      app->Session().OpenPatient(app->Session().Patient(), rc.CasePath());
+    else
+      app->Session().ForgetPatient();
     rc.StoreSymptom(0, {});
     prompter.Clear();
     for (PromptAnswer a : c.answers) prompter.Queue(a);
@@ -314,8 +313,8 @@ TEST_F(PatientCommandsTest, CancelledDialogsAndPromptsLeaveTheCaseAsTheyShould) 
     for (int i = 0; i < c.dialogs; ++i) runner.Queue([](QDialog& d) { return d.reject(), d.result(); });
     ASSERT_TRUE(frame->ExecuteCommand(c.command));
     EXPECT_EQ(runner.Runs() - runsBefore, c.dialogs);
-    EXPECT_EQ(rc.speedCase, c.speedCaseAfter);
-    EXPECT_EQ(rc.patientOpen, c.patientOpenAfter);
+    EXPECT_EQ(rc.SpeedCase(), c.speedCaseAfter);
+    EXPECT_EQ(rc.PatientOpen(), c.patientOpenAfter);
     EXPECT_EQ(rc.RecordedCount(), c.recordedAfter);
     EXPECT_FALSE(rc.promptCancelled);
     EXPECT_EQ(prompter.Texts().empty() ? "" : prompter.Texts().front(), c.answers.empty() ? "" : saveSpeedCase);
@@ -335,8 +334,8 @@ TEST_F(PatientCommandsTest, SaveSpeedCaseMakesTheSpeedCaseANewPatientsFirstVisit
     return dlg.result();
   });
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSaveSpeedCase));
-  EXPECT_FALSE(rc.speedCase);
-  EXPECT_TRUE(rc.patientOpen);
+  EXPECT_FALSE(rc.SpeedCase());
+  EXPECT_TRUE(rc.PatientOpen());
   EXPECT_FALSE(rc.todayChanged);
   EXPECT_EQ(app->Session().Patient().regno, "5");
   EXPECT_GT(std::filesystem::file_size(root.Path() / "Patdata" / "5.rsy"), 8u);
@@ -354,7 +353,7 @@ TEST_F(PatientCommandsTest, BundoraChoosesPatientsForAPackageWithoutChangingTheC
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kBundora));
   EXPECT_EQ(title, "Select Patient for Bundora");
   EXPECT_EQ(app->Session().Patient().firstName, "Speed Case");
-  EXPECT_TRUE(app->Session().Case().speedCase);
+  EXPECT_TRUE(app->Session().Case().SpeedCase());
 }
 
 TEST_F(PatientCommandsTest, AnotherPhysicianGetsAnEmptyPreviousPatientsPopup) {
@@ -439,8 +438,7 @@ TEST_F(PatientCommandsTest, SymptomForwardingOpensRubricSelectionOrRepertorises)
     app->Workspace().CloseAllViews();
     app->Session().ClearCase();
     RecordedCase& rc = app->Session().Case();
-    rc.patientOpen = true;
-    rc.speedCase = false;
+    app->Session().OpenPatient(app->Session().Patient(), rc.CasePath());
     rc.todayChanged = false;
     for (int i = 0; i < c.symptoms; ++i) rc.StoreSymptom(i, {});
     prompter.Clear();
@@ -466,7 +464,6 @@ TEST_F(PatientCommandsTest, SymptomsForwardedThenCancelledAreSavedBeforeAnotherP
   const std::filesystem::path lenasCase = root.Path() / "Patdata" / "4.rsy";
   const std::string lenasVisits = platform::ReadFileText(lenasCase);
   RecordedCase& rc = app->Session().Case();
-  rc.speedCase = false;
   QueueChoosePatient("4");
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
   ASSERT_EQ(app->Session().Patient().regno, "4");
@@ -507,7 +504,6 @@ TEST_F(PatientCommandsTest, SymptomsForwardedToAPatientAreSavedWhenTheProgramClo
     app->Session().Patient().physicianId = "1";
     GiveView(kRepListView);
     std::ofstream(lenasCase, std::ios::binary | std::ios::trunc) << lenasVisits;
-    app->Session().Case().speedCase = false;
     QueueChoosePatient("4");
     ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
     ASSERT_EQ(app->Session().Patient().regno, "4");

@@ -156,7 +156,7 @@ TEST_F(StartupTest, OnePhysicianWithPasswordReachesTheMainFrameWithEveryTableLoa
   EXPECT_EQ(app.Session().Patient().physicianId, "1");
   EXPECT_EQ(Setting("Active Physician", "IDDR"), "1");
   EXPECT_EQ(Setting("Active Physician", "Name"), kSamplePhysician);
-  EXPECT_TRUE(app.Session().Case().speedCase);
+  EXPECT_TRUE(app.Session().Case().SpeedCase());
   EXPECT_EQ(app.Session().m_szToday.size(), 10u);
 
   EXPECT_GT(app.Tables().m_pRemedyTable->RecordCount(), 100);
@@ -334,7 +334,7 @@ TEST_F(StartupTest, APhysicianNumberThatNamesNoOneIsRefusedAndAnotherChosen) {
       {"deleted", "Active Physician", "2"},
       // The no-physician-yet marker beside a physician of the table: no first-physician form in the patient
       // records program, whose physician would become the practice's default.
-      {"the marker", "Physician Info", "0", "LUMETRA"},
+      {"the marker", "Physician Info", "0", "LUMETRA"}, {"the marker", "Physician Info", "1", "LUMETRA"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " in " + c.section);
@@ -357,7 +357,8 @@ TEST_F(StartupTest, APhysicianNumberThatNamesNoOneIsRefusedAndAnotherChosen) {
         return answer(dialog);
       });
     ASSERT_TRUE(app.InitInstance());
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{UnknownPhysicianMessage(c.iddr ? c.iddr : "NULL", true)});
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{c.name ? kSettingsNameNoPhysician
+                                                                 : UnknownPhysicianMessage(c.iddr ? c.iddr : "NULL", true)});
     EXPECT_EQ(modal.ClassNames(), (std::vector<QString>{"suite::CSelectPhysicianDlg", "suite::CSelectPasswordDlg"}));
     EXPECT_TRUE(launched.empty());
     EXPECT_EQ(app.Session().Patient().physicianId, "1");
@@ -423,7 +424,7 @@ TEST_F(StartupTest, ADeletionBrokenOffIsUndoneBeforeAnyPatientOpensAndKeepsAFile
   for (const auto& [path, text] : files)
     EXPECT_EQ(platform::ReadFileText(path), path == cas ? "saved after the break" : text) << path;
   EXPECT_FALSE(std::filesystem::exists(PendingDeletionFolder(Root())));
-  EXPECT_TRUE(app.Session().Case().patientOpen);
+  EXPECT_TRUE(app.Session().Case().PatientOpen());
   EXPECT_EQ(app.Session().Case().CasePath().filename(), "1.rsy");
 }
 
@@ -450,8 +451,8 @@ TEST_F(StartupTest, HandedOverPatientOpensWithItsCase) {
   EXPECT_EQ(app.Session().Patient().title, "Mrs.");
   EXPECT_EQ(app.Session().Patient().middleName, "");
   EXPECT_EQ(app.Session().Patient().lastName, "Fairholm");
-  EXPECT_FALSE(app.Session().Case().speedCase);
-  EXPECT_TRUE(app.Session().Case().patientOpen);
+  EXPECT_FALSE(app.Session().Case().SpeedCase());
+  EXPECT_TRUE(app.Session().Case().PatientOpen());
   EXPECT_EQ(app.Session().Case().CasePath().filename(), "1.rsy");
   EXPECT_TRUE(std::filesystem::exists(app.Session().Case().CasePath()));
   EXPECT_EQ(Setting("Current Pat", "QuickRep"), "FALSE");
@@ -479,8 +480,8 @@ TEST_F(StartupTest, AHandedOverPatientOpensOnlyInHisStartAndForHisPhysician) {
     CLumetraApp& later = NewApp();
     ASSERT_TRUE(later.InitInstance());
     EXPECT_EQ(later.Session().Patient().physicianId, "2");
-    EXPECT_TRUE(later.Session().Case().speedCase);
-    EXPECT_FALSE(later.Session().Case().patientOpen);
+    EXPECT_TRUE(later.Session().Case().SpeedCase());
+    EXPECT_FALSE(later.Session().Case().PatientOpen());
     EXPECT_EQ(later.Workspace().Views().Find(kQuickRep), nullptr);
     const std::vector<std::string> told =
         cancelledFirst ? std::vector<std::string>{}
@@ -499,8 +500,8 @@ TEST_F(StartupTest, HandOverWithoutANameTakesOnlyTheRegistrationNumber) {
   CLumetraApp& app = NewApp();
   ASSERT_TRUE(app.InitInstance());
   EXPECT_EQ(app.Session().Patient().regno, "2");
-  EXPECT_TRUE(app.Session().Case().speedCase);  // nothing else is taken over
-  EXPECT_FALSE(app.Session().Case().patientOpen);
+  EXPECT_TRUE(app.Session().Case().SpeedCase());  // nothing else is taken over
+  EXPECT_FALSE(app.Session().Case().PatientOpen());
   EXPECT_TRUE(app.Session().Case().CasePath().empty());
   // No quick repertorisation opens; only the default chapters' book views do.
   EXPECT_EQ(app.Workspace().Views().Find(kQuickRep), nullptr);

@@ -38,7 +38,6 @@ TEST(SubRubricsInProgram, RecordsThroughTheTargetWithClassAndBookCode) {
   booktest::BookViewSample s;
   platform::ScriptedPrompter prompter;
   platform::ScriptedModalRunner runner;
-  s.app.Session().Case().speedCase = true;
   platform::CommandTargets& targets = s.app.Workspace().Targets();
   EXPECT_FALSE(targets.Has(kSubRubricsTarget));
   auto dialogs = RegisterRepertoryDialogs(s.app);

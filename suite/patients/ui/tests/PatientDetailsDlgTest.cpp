@@ -25,8 +25,7 @@ const char* kSavedWith = "Patient saved with ";
 class PatientDetailsDlgTest : public PatientDialogTest {
  protected:
   void StartNewPatient() {
-    session_.Case().patientOpen = false;
-    session_.Case().creatingPatient = true;
+    session_.BeginNewPatient();
   }
   // Fills the required fields as a user would.
   static void FillNames(CPatientDetailsDlg& dlg, const char* first, const char* last) {
@@ -84,8 +83,8 @@ TEST_F(PatientDetailsDlgTest, EmptyTableGivesNumberOneAndTheNewPatientBecomesCur
   EXPECT_EQ(p.firstName, "Ada");
   EXPECT_EQ(p.middleName, "B ");
   EXPECT_EQ(p.lastName, "Quill");
-  EXPECT_TRUE(session_.Case().patientOpen);
-  EXPECT_FALSE(session_.Case().creatingPatient);
+  EXPECT_TRUE(session_.Case().PatientOpen());
+  EXPECT_FALSE(session_.Case().CreatingPatient());
   EXPECT_EQ(previousAdded_, (std::vector<std::string>{"1"}));
   EXPECT_EQ(session_.Case().CasePath(), Root() / "Patdata" / "1.rsy");
 }
@@ -198,8 +197,7 @@ TEST_F(PatientDetailsDlgTest, ModifyShowsTheStoredRowAndReportsARowDeletedMeanwh
   r.birthDate = DateTime::Date(2021, 9, 3);
   r.fstVsDate = DateTime::Date(2024, 2, 1);
   CNewDAOPatientSet(Db()).AddNew(r);
-  session_.Patient().regno = "4";
-  session_.Case().patientOpen = true;
+  session_.OpenPatient(PatientInfo{"", "", "", "", "4", "", ""}, {});
 
   CPatientDetailsDlg dlg(Context());
   EXPECT_FALSE(dlg.IsNewPatient());
@@ -283,7 +281,7 @@ TEST_F(PatientDetailsDlgTest, SpeedCaseSavedAsNewPatientWritesItsCaseFileUnderTh
   symptom.SetRemedies({RemedyEntry{3, 12}});
   rc.StoreSymptom(0, symptom);
   rc.symptomCount = 1;
-  rc.speedCase = true;
+  session_.ForgetPatient();
   const PatientDialogContext context = Context();
   session_.Hooks().prompt = [](const platform::PromptRequest& r) { return platform::Prompt(r); };
   session_.Hooks().runNewPatientDialog = [&context] { return RunPatientDetailsDialog(context); };
@@ -298,7 +296,7 @@ TEST_F(PatientDetailsDlgTest, SpeedCaseSavedAsNewPatientWritesItsCaseFileUnderTh
 
   EXPECT_EQ(session_.PromptSaveSpeedCase(), true);
   EXPECT_EQ(runner_.Runs(), 1);
-  EXPECT_FALSE(rc.speedCase);
+  EXPECT_FALSE(rc.SpeedCase());
   const std::filesystem::path file = Root() / "Patdata" / "4.rsy";
   ASSERT_TRUE(std::filesystem::exists(file));
   const platform::Bytes bytes = platform::ReadFileBytes(file);

@@ -21,14 +21,13 @@ TEST_F(PatientDialogTest, GalleryOfThePatientDialogs) {
   AddPatient(2, 1, "Mr.", "Tobin", "J", "Castell", DateTime::Date(2019, 1, 22));
   AddPatient(3, 1, "Master", "Ravi", "", "Menon", DateTime::Date(2023, 11, 30));
 
-  session_.Case().creatingPatient = true;
+  session_.BeginNewPatient();
   CPatientDetailsDlg newPatient(Context());
   Child(newPatient, "firstNameEdit")->setText("Ada");
   Child(newPatient, "lastNameEdit")->setText("Quill");
   EXPECT_TRUE(std::filesystem::exists(platform::SaveGalleryShot(newPatient, "patients-new-patient")));
 
-  session_.Patient().regno = "2";
-  session_.Case().patientOpen = true;
+  session_.OpenPatient(PatientInfo{"", "", "", "", "2", "", ""}, {});
   CPatientDetailsDlg modify(Context());
   EXPECT_TRUE(std::filesystem::exists(platform::SaveGalleryShot(modify, "patients-modify-patient")));
 

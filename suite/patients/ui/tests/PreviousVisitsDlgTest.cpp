@@ -53,10 +53,8 @@ class PreviousVisitsDlgTest : public PatientDialogTest {
   }
   // Makes `regno` the current patient with its visit list read, as selecting the patient does.
   void OpenPatient(const char* regno) {
-    session_.Patient() = PatientInfo{"Mrs.", "Lena", "", "Fairholm", regno, "1", ""};
-    SetCurrentRsyPath(session_, Root());
-    session_.Case().patientOpen = true;
-    session_.Case().speedCase = false;
+    session_.Patient().physicianId = "1";
+    MakePatientCurrent(session_, PatientInfo{"Mrs.", "Lena", "", "Fairholm", regno, "1", ""}, Root());
     LoadVisitList(session_.Case());
   }
   PatientDialogContext PrevContext() {
@@ -101,7 +99,7 @@ TEST_F(PreviousVisitsDlgTest, ForwardCarriesAVisitToTodayAndSymRecSavesItAsToday
   EXPECT_EQ(dlg.ResultViewKind(), 13);
   const RecordedCase& rc = session_.Case();
   EXPECT_EQ(rc.RecordedCount(), 2u);
-  EXPECT_EQ(rc.caseDate, "14/12/2026");
+  EXPECT_EQ(rc.VisitDateText(), "14/12/2026");
   EXPECT_TRUE(rc.previousSymptoms.empty());
   const std::string file = Read("4.rsy");
   ASSERT_GT(file.size(), kPatient4.size());

@@ -171,7 +171,7 @@ TEST_F(RecordedSymptomsDlgTest, UndeleteFromTheListRefreshesItWithTheTypesKept) 
 TEST_F(RecordedSymptomsDlgTest, SaveAsWritesTheTextFileAtTheChosenPath) {
   Record({Symptom("[MERVALE ] [Mind] ANXIETY"), Symptom("[HAVERELL ] [Head] PAIN")});
   OpenPatientCase();
-  Case().caseDate = "01/02/2025";
+  Case().today = {1, 2, 2025};  // the date of the visit the case holds
   session.m_strPhysician = "Dr. Torvenhal";
   const std::filesystem::path path = root / "Exports" / "My List.TXT";
   std::filesystem::create_directories(path.parent_path());

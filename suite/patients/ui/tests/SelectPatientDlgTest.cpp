@@ -121,7 +121,7 @@ TEST_F(SelectPatientDlgTest, SelectMakesThePatientCurrentAndCancelRestoresTheOne
   EXPECT_EQ(p.regno, "7");
   EXPECT_EQ(p.title, "Miss");
   EXPECT_EQ(p.middleName, "B");
-  EXPECT_TRUE(session_.Case().patientOpen);
+  EXPECT_TRUE(session_.Case().PatientOpen());
   EXPECT_EQ(session_.Case().CasePath(), Root() / "Patdata" / "7.rsy");
   EXPECT_EQ(previousAdded_, (std::vector<std::string>{"7"}));
 }
@@ -129,11 +129,11 @@ TEST_F(SelectPatientDlgTest, SelectMakesThePatientCurrentAndCancelRestoresTheOne
 TEST_F(SelectPatientDlgTest, ModifyAsksTheCallerForThePatientDetails) {
   CSelectPatientDlg dlg(Context(), false);
   Select(dlg, 0);
-  session_.Case().creatingPatient = true;
+  session_.BeginNewPatient();
   Click(dlg, "modifyButton");
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_TRUE(dlg.ModifyRequested());
-  EXPECT_FALSE(session_.Case().creatingPatient);
+  EXPECT_FALSE(session_.Case().CreatingPatient());
   EXPECT_EQ(session_.Patient().regno, "1");
 }
 
@@ -161,6 +161,6 @@ TEST_F(SelectPatientDlgTest, PackageModeClosesOnEnterWithoutChangingThePatient) 
   Key(Child<QTreeView>(dlg, "patientList"), Qt::Key_Return);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(session_.Patient().regno, "9");
-  EXPECT_FALSE(session_.Case().patientOpen);
+  EXPECT_FALSE(session_.Case().PatientOpen());
   EXPECT_TRUE(previousAdded_.empty());
 }

@@ -55,7 +55,6 @@ class SymptomDialogTest : public ::testing::Test {
     context.clipboards = &clipboards;
     session.m_szToday = "14/03/2025";
     Case().today = {14, 3, 2025};
-    Case().caseDate = "14/03/2025";
   }
 
   suite::RecordedCase& Case() { return session.Case(); }
@@ -64,15 +63,9 @@ class SymptomDialogTest : public ::testing::Test {
   }
   // Makes the case a patient's, with its case file in the data root.
   std::filesystem::path OpenPatientCase() {
-    session.Patient().title = "Mr";
-    session.Patient().firstName = "Ann";
-    session.Patient().lastName = "Lee";
-    session.Patient().regno = "1001";
     session.Patient().physicianId = "7";
-    session.Patient().firstVisit = "2/1/2025";
-    Case().speedCase = false;
-    Case().patientOpen = true;
-    Case().SetCasePath(suite::CaseFilePath(root.Path(), "1001"));
+    session.OpenPatient(suite::PatientInfo{"Mr", "Ann", "", "Lee", "1001", "7", "2/1/2025"},
+                        suite::CaseFilePath(root.Path(), "1001"));
     return Case().CasePath();
   }
   static void Click(QWidget& dialog, const char* button) { dialog.findChild<QPushButton*>(button)->click(); }

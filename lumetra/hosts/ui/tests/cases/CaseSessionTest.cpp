@@ -118,7 +118,7 @@ TEST(CaseSession, ATableOfTheHeldVisitIsDatedByIt) {
   }
   auto* table = world.App().Workspace().Views().Find(kRepView);
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(world.App().Session().Case().caseDate, "10/01/2025");
+  EXPECT_EQ(world.App().Session().Case().VisitDateText(), "10/01/2025");
   bool dated = false;
   for (const QLabel* label : table->findChildren<QLabel*>()) dated = dated || label->text().contains("10/01/2025");
   EXPECT_TRUE(dated);
@@ -183,7 +183,7 @@ TEST(CaseSession, AfterCancelOrCloseTheSpeedCaseIsACaseOfNobody) {
     const std::vector<std::string> hers = TodayOf(world, "1");
     Walk(world, {leave, A::kForwardingRepertorise});
     EXPECT_EQ(TodayOf(world, "1"), hers);
-    EXPECT_TRUE(world.App().Session().Case().speedCase);
+    EXPECT_TRUE(world.App().Session().Case().SpeedCase());
     EXPECT_EQ(world.App().Session().Patient().regno, "");
     EXPECT_EQ(world.App().Session().Patient().firstName, "Speed Case");
     EXPECT_FALSE(world.App().Session().Case().HasCaseFile());

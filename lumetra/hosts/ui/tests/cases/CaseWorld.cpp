@@ -529,7 +529,7 @@ std::string CaseWorld::Check() {
     const std::string holds = session.Case().HeldVisit().Text();
     if (holds != held) differs += "the case holds the visit of " + holds + ", the user chose " + held + "\n";
     const bool named = CaseNameOf(session).find(held) != std::string::npos;
-    if (named != (held != today_)) differs += "the book view's heading \"" + CaseNameOf(session) + "\"\n";
+    if (named != (held != today_ && !reading)) differs += "the book view's heading \"" + CaseNameOf(session) + "\"\n";
   }
   std::set<std::string> regnos;
   for (const auto& [regno, visits] : start_) regnos.insert(regno);

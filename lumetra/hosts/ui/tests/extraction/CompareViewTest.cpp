@@ -96,7 +96,7 @@ TEST_F(CompareUiTest, RecordsFromASecondBookAndKeepsASpeedCaseOffDisk) {
   std::vector<CCompareView*> views = Extract("MERVALE\\MIND.new", {2}, {"Acon"});
   ASSERT_EQ(views.size(), 1u);
   CCompareView& view = *views[0];
-  ASSERT_TRUE(app->Session().Case().speedCase);
+  ASSERT_TRUE(app->Session().Case().SpeedCase());
   ASSERT_GT(view.Result()->RowCount(), 0);
   const std::vector<std::string> before = CaseFiles();
   view.RecordRubric();

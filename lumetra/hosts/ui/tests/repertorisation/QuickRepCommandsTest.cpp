@@ -278,7 +278,7 @@ TEST_F(QuickRepCommandsTest, SaveSpeedCaseNoThenYesClearsTheCaseAndClosesTheView
   for (PromptAnswer a : {PromptAnswer::No, PromptAnswer::No, PromptAnswer::No, PromptAnswer::Yes}) prompter.Queue(a);
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSaveSpeedCase));  // No, No: the New Patient dialog after all
   EXPECT_EQ(dialogs, 1);
-  EXPECT_TRUE(app->Session().Case().speedCase);
+  EXPECT_TRUE(app->Session().Case().SpeedCase());
   ASSERT_TRUE(frame->ExecuteCommand(cmd::kSaveSpeedCase));  // No, Yes: the case goes, and the view
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(app->Session().Case().RecordedCount(), 0u);

@@ -482,8 +482,7 @@ TEST_F(RepDialogsTest, TypeChosenAfterAReorderIsStoredOnTheSymptomShownAndSaved)
   CRepView* view = Open();
   ASSERT_NE(view, nullptr);
   RecordedCase& rc = app->Session().Case();
-  rc.speedCase = false;
-  rc.SetCasePath(data->Path() / "typed.rsy");
+  app->Session().OpenPatient(app->Session().Patient(), data->Path() / "typed.rsy");
   // A first analysis reorders the working list (row 0 becomes FEAR, type 0 weighs most).
   runner.Queue(Choose({{1, 0}}));
   view->OnRepMethodCommand(repmethod::kTypeAnalysis1);

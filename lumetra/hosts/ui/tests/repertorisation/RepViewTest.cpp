@@ -363,10 +363,10 @@ TEST(EarlierVisitTable, ClosingItByAnyRoadReturnsToThePatientsCaseOfToday) {
     Sample::Settle();
     EXPECT_EQ(s.app.Workspace().Views().Find(kRepView), nullptr);
     const RecordedCase& rc = s.app.Session().Case();
-    EXPECT_FALSE(rc.speedCase);
+    EXPECT_FALSE(rc.SpeedCase());
     EXPECT_EQ(s.app.Session().Patient().regno, "1");
     EXPECT_EQ(rc.RecordedCount(), 2u);
-    EXPECT_EQ(rc.caseDate, today.Text());
+    EXPECT_EQ(rc.VisitDateText(), today.Text());
     roads::Record(s.app, "ANGER", "");
     EXPECT_EQ(roads::TodayInFile(s.app.m_szDataPath, "1", today).size(), 3u) << "nothing of today was lost";
     s.app.Workspace().CloseAllViews();
