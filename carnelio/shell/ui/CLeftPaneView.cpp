@@ -251,6 +251,7 @@ std::optional<suite::PatientRecord> CLeftPaneView::FindPatient(const std::string
   std::optional<long> number = Number(regNo), iddr = Number(m_app.Context().m_strActivePhysicianId);
   if (!number || !iddr || !m_app.Db()) return std::nullopt;
   try {
+    if (!KeepActivePhysician(m_app.Context(), *m_app.Db())) return std::nullopt;
     std::vector<std::string> damaged;  // the patient opens all the same: his form names the value and mends it
     std::optional<suite::PatientRecord> row = suite::CNewDAOPatientSet(*m_app.Db())
         .SelectFirst(suite::PatientFilter::ByPhysicianAndRegNo(*iddr, *number), {}, &damaged);

@@ -146,7 +146,9 @@ bool CCarnelioApp::TakeAppointment() {
     } else if (appointment.outcome != Appointment::Outcome::Open) {
       return false;
     }
+    if (!MeetPatient(m_context, *m_db, appointment.patient.regNo)) return false;
     OpenAppointment(appointment, m_context, m_settings);
+    StampActivePhysician(m_context, *m_db);
     return true;
   } catch (const std::exception& e) {  // the patient table cannot be read: an ordinary start
     platform::PromptFailure(e);

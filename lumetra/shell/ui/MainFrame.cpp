@@ -396,6 +396,7 @@ void CMainFrame::OpenPreviousPatient(int index) {
   RecordedCase& rc = session.Case();
   const std::string regno = m_previousRegnos[std::size_t(index)];
   // The entry opens the patient it names or nobody: one deleted meanwhile leaves the list.
+  if (!ReachPreviousPatient(m_app, regno)) return;
   std::optional<PatientInfo> found;
   try {
     found = m_app.FindPatient(session.Patient().physicianId, regno);

@@ -76,6 +76,14 @@ void ClearForAnotherPatient(CaseSession& session) {
   session.ClearSymptomLists();
 }
 
+// The patient's number, when there is a patient database to check him in.
+std::optional<long> CheckableRegNo(CLumetraApp& app, const std::string& regno) {
+  const std::optional<long> regNo = platform::ParseInteger<long>(regno);
+  std::error_code ec;
+  if (!regNo || !std::filesystem::exists(platform::db::PatientDatabasePath(app.m_szDataPath), ec)) return std::nullopt;
+  return regNo;
+}
+
 }  // namespace
 
 void StampPhysician(CLumetraApp& app, platform::db::Database& db) {
@@ -120,9 +128,8 @@ bool MeetPatient(CLumetraApp& app, platform::db::Database& db, long regNo) {
 }
 
 bool HoldCurrentPatient(CLumetraApp& app, const std::function<void()>& write) {
-  const std::optional<long> regNo = platform::ParseInteger<long>(app.Session().Patient().regno);
-  std::error_code ec;
-  if (!regNo || !std::filesystem::exists(platform::db::PatientDatabasePath(app.m_szDataPath), ec)) {
+  const std::optional<long> regNo = CheckableRegNo(app, app.Session().Patient().regno);
+  if (!regNo) {
     write();
     return true;
   }
@@ -142,9 +149,8 @@ bool HoldCurrentPatient(CLumetraApp& app, const std::function<void()>& write) {
 }
 
 bool IsLoggedInPhysiciansPatient(CLumetraApp& app, const std::string& regno) {
-  const std::optional<long> regNo = platform::ParseInteger<long>(regno);
-  std::error_code ec;
-  if (!regNo || !std::filesystem::exists(platform::db::PatientDatabasePath(app.m_szDataPath), ec)) return true;
+  const std::optional<long> regNo = CheckableRegNo(app, regno);
+  if (!regNo) return true;
   platform::db::Database db = platform::db::OpenPatientDatabase(app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
   const std::optional<PatientRecord> row = CNewDAOPatientSet(db).SelectFirst(PatientFilter::ByRegNo(*regNo));
   return !row || std::to_string(row->iddr) == app.Session().Patient().physicianId;
@@ -152,7 +158,14 @@ bool IsLoggedInPhysiciansPatient(CLumetraApp& app, const std::string& regno) {
 
 bool RunPatientDetails(CLumetraApp& app) {
   std::optional<platform::db::Database> db = OpenPatients(app);
-  return db && RunPatientDetailsDialog(ContextOf(app, *db), app.MainFrame());
+  return db && KeepPhysician(app, *db) && RunPatientDetailsDialog(ContextOf(app, *db), app.MainFrame());
+}
+
+bool ReachPreviousPatient(CLumetraApp& app, const std::string& regno) {
+  const std::optional<long> regNo = CheckableRegNo(app, regno);
+  if (!regNo) return true;
+  std::optional<platform::db::Database> db = OpenPatients(app);
+  return db && KeepPhysician(app, *db) && MeetPatient(app, *db, *regNo);
 }
 
 void OnNewPatient(CLumetraApp& app) {
@@ -237,7 +250,7 @@ void OnPreviousRecordedSymptoms(CLumetraApp& app) {
 
 void OnSymptomForwarding(CLumetraApp& app) {
   std::optional<platform::db::Database> db = OpenPatients(app);
-  if (!db) return;
+  if (!db || !KeepPhysician(app, *db)) return;
   LumetraWorkspace& workspace = app.Workspace();
   // Closed before the dialog: a table of an earlier visit hands the case back to today's visit first, so what is
   // forwarded goes into today's visit.

@@ -32,6 +32,10 @@ bool KeepPhysician(CLumetraApp& app, platform::db::Database& db);
 // the user told; false, after saying why, when a deletion under way holds them.
 bool MeetPatient(CLumetraApp& app, platform::db::Database& db, long regNo);
 
+// Before a Previous Patients entry opens patient `regno`: the window's physician is still the row it logged in as
+// (KeepPhysician) and the patient has been met (MeetPatient). Without a patient database nothing can be checked.
+bool ReachPreviousPatient(CLumetraApp& app, const std::string& regno);
+
 // Runs the write of the current patient's case file while he is held in the patient database; false, with
 // nothing run, when another window or program deleted him. A deletion broken off that set his files aside is
 // undone first. Without a patient database nothing can be checked.

@@ -60,6 +60,17 @@ class HeldCommands : public CarnelioMainWindow {
       if (t.find(text) != std::string::npos) return true;
     return false;
   }
+  // B works as physician `iddr` with his patient `regNo` in Previous Patients; A deletes the physician and gives
+  // his number to a new one with a password and a patient of that number.
+  void GiveActivePhysiciansNumberAgain(CCarnelioApp& b, long iddr, long regNo) {
+    ASSERT_EQ(b.Context().m_strActivePhysicianId, std::to_string(iddr));
+    b.Context().m_strPatRegNo = std::to_string(regNo);
+    b.MainFrame()->RecordPreviousPatient();
+    ASSERT_EQ(DeletePhysician(Db(), Root(), iddr), "");
+    AddPhysician(iddr, "Xeno", "Later");
+    SetPassword(iddr, "xeno9");
+    if (!PatientExists(Db(), regNo)) AddPatient(regNo, iddr, "Mr.", "Ulf", "", "Brand");
+  }
   // Window A's Delete of Tobin (the call its Select Patient > Delete makes), in a child process killed at the
   // `n`-th file it sets aside; false when it ended first.
   bool DeletionKilledAtFile(int n) {
@@ -171,6 +182,31 @@ TEST_F(HeldCommands, AWindowsPhysicianIsTheRowItLoggedInAsNotHisNumber) {
   EXPECT_EQ(b->Context().m_strActivePhysicianId, "");
   dialog.Panel().ShowAll();
   EXPECT_EQ(dialog.Panel().RowCount(), 0);
+}
+
+// The same for B's Previous Patients: the entry opens nobody, says why and lets its physician go.
+TEST_F(HeldCommands, APreviousPatientsEntryOfTheWindowsPhysicianIsForHisRowOnly) {
+  auto b = Start();
+  GiveActivePhysiciansNumberAgain(*b, 1, 12);
+  prompts_.Clear();
+  b->MainFrame()->PreviousPatientsPopup()->actions()[0]->trigger();
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kActivePhysicianGone});
+  EXPECT_EQ(b->Context().m_strActivePhysicianId, "");
+  EXPECT_EQ(b->Context().m_strPatRegNo, "") << "Ulf is not opened";
+}
+
+// B started on an appointment of physician 3's patient, which made him active: he is known by his row too.
+TEST_F(HeldCommands, AnAppointmentsPhysicianIsTheRowItMadeActive) {
+  Settings().WriteString("Appointments", "RegNo", "14");
+  auto b = Start();
+  ASSERT_EQ(b->Context().m_strPatRegNo, "14");
+  GiveActivePhysiciansNumberAgain(*b, 3, 14);
+  prompts_.Clear();
+  CChoosePatientDlg dialog(*b);
+  EXPECT_EQ(dialog.Panel().RowCount(), 0);
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kActivePhysicianGone});
+  EXPECT_EQ(b->Context().m_strActivePhysicianId, "");
+  EXPECT_EQ(b->Context().m_strPatRegNo, "");
 }
 
 // B opened Set Password for its physician 1; A deletes him and adds a new physician 1: B's OK stores no password

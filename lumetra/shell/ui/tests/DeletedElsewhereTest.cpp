@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,8 @@
 #include "suite/patients/PhysicianPassword.h"
 #include "suite/records/PatientBackup.h"
 #include "suite/records/RecordDeletion.h"
+#include "suite/records/BrokenCommands.h"
+#include "suite/records/tests/KilledAt.h"
 #include "suite/patients/ui/CPatientDetailsDlg.h"
 #include "suite/patients/ui/PatientListModel.h"
 #include "suite/workspace/ui/CommandIds.h"
@@ -390,27 +393,74 @@ TEST_F(DeletedElsewhere, SelectPhysicianLetsGoOfTheLastPhysiciansPatient) {
   EXPECT_EQ(CaseFile("1"), saved) << "Dr. 9 writes nothing to Dr. 1's patient";
 }
 
-// The window logged in as Dr. 1; another program deletes him and gives his number to a new physician with a
-// password: the window's Select Patient lists none of the new one's patients, says why and asks for a physician.
+// The window logged in as Dr. 1, with Lena in hand; another program deletes him and gives his number to a new
+// physician with a password: each physician-scoped list or open of the window shows nothing of the new one's, says
+// why, lets the patient go and asks for a physician.
 TEST_F(DeletedElsewhere, AWindowsPhysicianIsTheRowItLoggedInAs) {
   AddPhysicianWithPassword(s.app.m_szDataPath, 9, "Nine", "pw9");
-  ChoosePhysician(*this, 0, "sample42");
-  ASSERT_EQ(s.app.Session().Patient().physicianId, "1");
-  {
-    platform::db::Database db =
-        platform::db::OpenPatientDatabase(s.app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
-    ASSERT_EQ(DeletePhysician(db, s.app.m_szDataPath, 1), "");
+  const struct {
+    const char* road;
+    int command;
+  } roads[] = {{"Select Patient", cmd::kSelectPatient},
+               {"Previous Patients", cmd::kFirstPreviousPatient},
+               {"View Patients", cmd::kViewPatients},
+               {"Symptom Forwarding", cmd::kSymptomForwarding}};
+  const char* password = "sample42";
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    ChoosePhysician(*this, 0, password);
+    ASSERT_EQ(s.app.Session().Patient().physicianId, "1");
+    {
+      platform::db::Database db =
+          platform::db::OpenPatientDatabase(s.app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
+      db.Exec("INSERT OR IGNORE INTO \"PBNEW\" (\"REG_NO\", \"IDDR\", \"FNAME\") VALUES (1, 1, 'Lena')");
+    }
+    SelectPatient(s.app, *s.frame, "1");
+    ASSERT_EQ(s.frame->PreviousRegnos(), std::vector<std::string>{"1"});
+    {
+      platform::db::Database db =
+          platform::db::OpenPatientDatabase(s.app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
+      ASSERT_EQ(DeletePhysician(db, s.app.m_szDataPath, 1), "");
+    }
+    AddPhysicianWithPassword(s.app.m_szDataPath, 1, "Xeno", "xeno9");
+    password = "xeno9";
+    prompter.Clear();
+    runner.Queue([](QDialog& d) {  // Select Physician: Cancel
+      d.reject();
+      return d.result();
+    });
+    const std::size_t shown = runner.ClassNames().size();
+    s.frame->Commands().UpdateAll();
+    s.frame->ExecuteCommand(road.command);
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kActivePhysicianGone});
+    ASSERT_EQ(runner.ClassNames().size(), shown + 1);
+    EXPECT_EQ(runner.ClassNames().back(), "suite::CSelectPhysicianDlg") << "no patient list or form";
+    EXPECT_EQ(s.app.Session().Patient().physicianId, "");
+    EXPECT_EQ(s.app.Session().Patient().regno, "") << "his patient is let go";
   }
-  AddPhysicianWithPassword(s.app.m_szDataPath, 1, "Xeno", "xeno9");
+}
+
+// A deletion of Tobin in another program was killed after it set his case file aside: the Previous Patients entry
+// undoes it first, says so, and opens him with his file back.
+TEST_F(DeletedElsewhere, APreviousPatientsEntryUndoesADeletionBrokenOffFirst) {
+  s.frame->CreatePreviousPatientsMenu();
+  SelectPatient(s.app, *s.frame, "2");
+  Record(s.app, "ANGER", "viol");
+  const std::string saved = CaseFile("2");
+  SelectPatient(s.app, *s.frame, "3");
+  ASSERT_EQ(s.frame->PreviousRegnos(), (std::vector<std::string>{"2", "3"}));
+  const std::filesystem::path root = s.app.m_szDataPath;
+  ASSERT_TRUE(KilledWhen(
+      root, [&root](platform::db::Database& db) { ASSERT_EQ(DeletePatient(db, root, 2), ""); },
+      [&root](const char* where) {
+        return std::strcmp(where, "file set aside") == 0 && !std::filesystem::exists(CaseFilePath(root, "2"));
+      }));
+  ASSERT_FALSE(std::filesystem::exists(CaseFilePath(root, "2")));
   prompter.Clear();
-  runner.Queue([](QDialog& d) {  // Select Physician: Cancel
-    d.reject();
-    return d.result();
-  });
-  const std::size_t shown = runner.ClassNames().size();
-  s.frame->ExecuteCommand(cmd::kSelectPatient);
-  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kActivePhysicianGone});
-  ASSERT_EQ(runner.ClassNames().size(), shown + 1);
-  EXPECT_EQ(runner.ClassNames().back(), "suite::CSelectPhysicianDlg") << "no patient list";
-  EXPECT_EQ(s.app.Session().Patient().physicianId, "");
+  s.frame->ExecuteCommand(cmd::kFirstPreviousPatient);
+  EXPECT_TRUE(Said(kDeletionUndone)) << ::testing::PrintToString(prompter.Texts());
+  EXPECT_EQ(s.app.Session().Patient().regno, "2");
+  EXPECT_EQ(CaseFile("2"), saved);
+  platform::db::Database db = platform::db::OpenPatientDatabase(root, platform::db::OpenMode::ExistingOnly);
+  EXPECT_EQ(FinishBrokenCommands(db, root), "") << "nothing left for the next start";
 }
