@@ -28,7 +28,15 @@ w4: a visit'"'"'s Modify swaps potency and repetition@suite/patients/CFollowRec.
 w5: More Info'"'"'s save does not compare with what it read@carnelio/shell/ui/CMoreInfoDlg.cpp@s/m_read.Check(rows.ReadDetails/if (false) m_read.Check(rows.ReadDetails/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
 w6: the diagnosis saves its first of three only@carnelio/clinical/ui/CDiagnosisDlg.cpp@/VisitDiagnoses CDiagnosisDlg::Edits() const/,/^}/s/i < 3; ++i/i < 1; ++i/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
 w7: media Del removes a file another patient lists@carnelio/shell/ui/CMediaFilesDlg.cpp@s/if (file \&\& !listed \&\& !MediaNamesOfOtherPatients(m_db, m_regNo).count(name))/if (file \&\& !listed)/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
-w8: a backup leaves out the patient'"'"'s reports, so a restore keeps today'"'"'s@suite/records/BackupFiles.cpp@/names.push_back(ReportFileName(rptId));/d@carnelio_two_windows_explorer@TwoWindowsExplorer.*'
+w8: a backup leaves out the patient'"'"'s reports, so a restore keeps today'"'"'s@suite/records/BackupFiles.cpp@/names.push_back(ReportFileName(rptId));/d@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+d: a symptom deleted from the case never reaches its file@suite/repertorisation/SymptomDeletion.cpp@/^  rc.todayChanged = true;$/d@lumetra_hosts_case_tests@CaseSessionExplorer.*
+e: Delete Symptom takes the row'"'"'s working position for its place in the case@suite/repertorisation/ui/RepTableCommands.cpp@s/DeleteRecordedSymptom(rc, c.lists, CasePositionOf(rc, keep.get()))/DeleteRecordedSymptom(rc, c.lists, selected)/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+f: Save As in Previous Recorded Symptoms lists the case, not the visit listed@suite/patients/ui/CPrevRecordedSymptomsDlg.cpp@s/SymptomListText(listed, {headingName_/SymptomListText(context_.session.Case(), {headingName_/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+g: a press with follow-ups leaves out the first@suite/patients/ui/CSelectFollowupDlg.cpp@s/for (int i = 0; i < list_->topLevelItemCount(); ++i) {/for (int i = 1; i < list_->topLevelItemCount(); ++i) {/@bundora_package_explorer@PackageExplorer.*
+h: an extraction leaves the earlier package'"'"'s files@tools/sfx/SfxExtractor.cpp@s/update.Commit(earlier);/update.Commit({});/@bundora_package_explorer@PackageExplorer.*
+i: Bundora'"'"'s Save As writes over a file of its package@bundora/shell/BundoraPackage.cpp@s/const std::string name = target.filename().string();/const std::string name = target.string();/@bundora_package_explorer@PackageExplorer.*
+j: No to "pack more?" keeps the package open@suite/patients/ui/CSelectPatientDlg.cpp@/MorePatientsQuestion(), /s/!= PromptAnswer::Yes)/== PromptAnswer::Cancel)/@bundora_package_explorer@PackageExplorer.*
+k: a new table keeps the weights and picks of the table before@suite/repertorisation/RepEngine.cpp@/Nothing of a table closed before applies/{n;d;}@lumetra_hosts_case_tests@CaseSessionExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"

@@ -219,6 +219,8 @@ void OnViewPatients(CLumetraApp& app) {
   CaseSession& session = app.Session();
   if (!session.HasPatientInHand()) return OnSelectPatient(app);
   session.EndNewPatient();
+  // The case is read again after the dialog: what changed in it (a deletion) is saved first, or nothing happens.
+  if (!session.SettleBeforeAnotherPatient()) return;
   // Cancel keeps the patient and his case as they were.
   if (!RunPatientDetails(app)) return;
   session.ReopenPatientCase();

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <random>
 #include <set>
@@ -254,6 +256,79 @@ class RoadEnds {
 };
 
 }  // namespace
+
+void FileModel::Expect(const std::string& name, std::string content) {
+  ExpectOneOf(name, {std::move(content)});
+}
+
+void FileModel::ExpectAny(const std::string& name) {
+  removed_.erase(name);
+  files_[name] = Expected{true, false, {}};
+}
+
+void FileModel::ExpectOneOf(const std::string& name, std::vector<std::string> contents) {
+  removed_.erase(name);
+  Expected& e = files_[name];
+  for (const std::string& was : e.contents) earlier_[name].push_back(was);
+  e = Expected{false, false, std::move(contents)};
+}
+
+void FileModel::Allow(const std::string& name) {
+  removed_.erase(name);
+  files_[name] = Expected{true, true, {}};
+}
+
+void FileModel::Remove(const std::string& name) {
+  const auto found = files_.find(name);
+  if (found != files_.end()) {
+    for (const std::string& was : found->second.contents) earlier_[name].push_back(was);
+    files_.erase(found);
+  }
+  removed_.insert(name);
+}
+
+bool FileModel::Expects(const std::string& name) const { return files_.contains(name); }
+
+std::string FileModel::Compare(const std::string& where, const std::map<std::string, std::string>& found) const {
+  std::string differs;
+  for (const auto& [name, content] : found) {
+    const auto expected = files_.find(name);
+    if (expected == files_.end()) {
+      differs += where + name + (removed_.contains(name) ? " is there after its deletion\n" : " is there for nobody\n");
+      continue;
+    }
+    const Expected& e = expected->second;
+    if (e.any || std::find(e.contents.begin(), e.contents.end(), content) != e.contents.end()) continue;
+    const auto was = earlier_.find(name);
+    const bool earlier = was != earlier_.end() && std::find(was->second.begin(), was->second.end(), content) != was->second.end();
+    differs += where + name + (earlier ? " holds an earlier content than the model's\n"
+                                       : " holds a content the model never had (" + std::to_string(content.size()) +
+                                             " bytes)\n");
+  }
+  for (const auto& [name, e] : files_)
+    if (!e.optional && !found.contains(name)) differs += where + name + " was lost\n";
+  return differs;
+}
+
+std::map<std::string, std::string> ReadFolderFiles(const std::filesystem::path& folder,
+                                                   const std::function<bool(const std::string&)>& skip,
+                                                   bool sizesOnly) {
+  std::map<std::string, std::string> files;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec) && !it->is_symlink(ec)) continue;
+    const std::string name = it->path().lexically_relative(folder).generic_string();
+    if (skip && skip(name)) continue;
+    if (sizesOnly) {
+      files[name] = std::to_string(it->file_size(ec));
+      continue;
+    }
+    std::ifstream in(it->path(), std::ios::binary);
+    files[name].assign(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
 
 std::vector<std::size_t> ExplorerRun::Candidates(std::size_t alphabet) {
   std::vector<std::size_t> all(alphabet);

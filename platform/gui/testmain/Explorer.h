@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,44 @@ class ExplorerRun {
   // after each: the prefix is made once for all of them (LUMETRA_EXPLORE_FORK=0 turns that off). None by default.
   virtual std::vector<std::filesystem::path> Folders() { return {}; }
 };
+
+// What a world's model says of the files under one of its folders, for a check that compares every file there
+// after every step: each file the model expects, with its content (or any content, where the check reads it
+// itself), and each it saw deleted. Compare names a file there for nobody, one lost, one of another moment than
+// the model's (an earlier or a later content), and one that came back after its deletion.
+class FileModel {
+ public:
+  // `name` is there with `content` from now on.
+  void Expect(const std::string& name, std::string content);
+  // `name` is there, its content the check's own business.
+  void ExpectAny(const std::string& name);
+  // `name` is there with one of these contents (a step that may or may not have reached the file).
+  void ExpectOneOf(const std::string& name, std::vector<std::string> contents);
+  // `name` may be there or not, with any content (a file of the program's own, as a lock file).
+  void Allow(const std::string& name);
+  // `name` was deleted: it must not be there from now on.
+  void Remove(const std::string& name);
+  bool Expects(const std::string& name) const;
+  // What differs between `found` (name -> content) and the model, each line starting with `where`.
+  std::string Compare(const std::string& where, const std::map<std::string, std::string>& found) const;
+
+ private:
+  struct Expected {
+    bool any = false;
+    bool optional = false;
+    std::vector<std::string> contents;
+  };
+  std::map<std::string, Expected> files_;
+  std::set<std::string> removed_;
+  std::map<std::string, std::vector<std::string>> earlier_;  // the contents each file had before, for the message
+};
+
+// The files under `folder` (its sub-folders' files by their relative path, "Media/a.jpg"), with their content, or
+// only their size as text where `sizesOnly` (large files whose identity the check compares on its own); `skip`
+// leaves out a name (relative path) it answers true for.
+std::map<std::string, std::string> ReadFolderFiles(const std::filesystem::path& folder,
+                                                   const std::function<bool(const std::string&)>& skip = {},
+                                                   bool sizesOnly = false);
 
 struct ExploreReport {
   std::string mode;  // "full ...", "sample (seed N)" or "replay"

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace platform::testing {
 namespace fs = std::filesystem;
@@ -75,7 +76,9 @@ bool FolderSnapshot::RenameFoldersBack() const {
     const auto there = now.find(path);
     if (there != now.end() && there->second.inode == was.inode && there->second.device == was.device) continue;
     for (const auto& [moved, entry] : now) {
-      if (entry.inode != was.inode || entry.device != was.device || m_entries.contains(moved)) continue;
+      if (entry.kind != Entry::Kind::Folder || entry.inode != was.inode || entry.device != was.device ||
+          m_entries.contains(moved))
+        continue;
       std::error_code ec;
       if (there != now.end()) fs::remove_all(path, ec);
       fs::create_directories(path.parent_path(), ec);
@@ -138,6 +141,35 @@ void FolderSnapshot::Restore() const {
 
 namespace {
 
+// True when every thread of this process but the calling one sleeps; one that runs (or is gone half way) may
+// hold a lock of the allocator, which a child would find held for ever.
+bool OtherThreadsRest() {
+  const std::string self = std::to_string(::gettid());
+  std::error_code ec;
+  for (const auto& task : fs::directory_iterator("/proc/self/task", ec)) {
+    if (task.path().filename() == self) continue;
+    std::ifstream stat(task.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos || close + 2 >= line.size()) continue;  // gone meanwhile
+    const char state = line[close + 2];
+    if (state != 'S' && state != 'I') return false;
+  }
+  return !ec;
+}
+
+// The pools' threads, let go, are still on their way out (handing back their memory) when the pool says they are
+// done: the fork waits, a while at most, until they are gone or asleep.
+void WaitForOtherThreadsToRest() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  int restingReads = 0;
+  while (restingReads < 2 && std::chrono::steady_clock::now() < deadline) {
+    restingReads = OtherThreadsRest() ? restingReads + 1 : 0;
+    if (restingReads < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 // In the child: the step, the check and any test assertion that failed meanwhile, as one answer.
 std::string ChildAnswer(ExplorerRun& run, std::size_t action) {
   const ::testing::TestResult* result = nullptr;
@@ -171,6 +203,7 @@ std::optional<ForkedOutcome> TakeStepInChild(ExplorerRun& run, std::size_t actio
   QThreadPool::globalInstance()->waitForDone();
   if (QCoreApplication::instance())
     for (QThreadPool* pool : QCoreApplication::instance()->findChildren<QThreadPool*>()) pool->waitForDone();
+  WaitForOtherThreadsToRest();
   const pid_t child = ::fork();
   if (child < 0) {
     ::close(pipeEnds[0]);

@@ -440,4 +440,43 @@ TEST(ExplorerTest, EachActionsNameReplaysAndNamesThatCannotReplayFail) {
   }
 }
 
+// The file model names each kind of difference a check looks for, and nothing where the files agree with it.
+TEST(ExplorerTest, TheFileModelNamesAFileForNobodyLostOfAnotherMomentOrThereAfterItsDeletion) {
+  using Files = std::map<std::string, std::string>;
+  platform::testing::FileModel model;
+  model.Expect("a.rsy", "one");
+  model.Expect("a.rsy", "two");  // the file changed at a step
+  model.ExpectAny("b.cas");
+  model.ExpectOneOf("c.flw", {"x", "y"});
+  model.Allow("a.rsy.lock");
+  model.Expect("d.txt", "gone");
+  model.Remove("d.txt");
+  const struct {
+    Files found;
+    const char* says;  // "" for no difference
+  } cases[] = {
+      {{{"a.rsy", "two"}, {"b.cas", "?"}, {"c.flw", "y"}}, ""},
+      {{{"a.rsy", "two"}, {"b.cas", "?"}, {"c.flw", "x"}, {"a.rsy.lock", ""}}, ""},
+      {{{"a.rsy", "two"}, {"b.cas", "?"}, {"c.flw", "x"}, {"e.rsy", ""}}, "e.rsy is there for nobody"},
+      {{{"a.rsy", "two"}, {"c.flw", "x"}}, "b.cas was lost"},
+      {{{"a.rsy", "one"}, {"b.cas", "?"}, {"c.flw", "x"}}, "a.rsy holds an earlier content"},
+      {{{"a.rsy", "three"}, {"b.cas", "?"}, {"c.flw", "x"}}, "a.rsy holds a content the model never had"},
+      {{{"a.rsy", "two"}, {"b.cas", "?"}, {"c.flw", "x"}, {"d.txt", "gone"}}, "d.txt is there after its deletion"},
+  };
+  for (const auto& c : cases) {
+    const std::string differs = model.Compare("root/", c.found);
+    if (std::string(c.says).empty())
+      EXPECT_EQ(differs, "");
+    else
+      EXPECT_NE(differs.find(std::string("root/") + c.says), std::string::npos) << differs;
+  }
+  platform::TempDir dir;
+  std::filesystem::create_directories(dir / "Media");
+  std::ofstream(dir / "Media" / "a.jpg") << "picture";
+  std::ofstream(dir / "1.rsy") << "case";
+  EXPECT_EQ(platform::testing::ReadFolderFiles(dir.Path()), (Files{{"1.rsy", "case"}, {"Media/a.jpg", "picture"}}));
+  EXPECT_EQ(platform::testing::ReadFolderFiles(dir.Path(), [](const std::string& n) { return n.ends_with(".rsy"); }),
+            (Files{{"Media/a.jpg", "picture"}}));
+}
+
 }  // namespace

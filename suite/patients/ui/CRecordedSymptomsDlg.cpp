@@ -221,6 +221,7 @@ void CRecordedSymptomsDlg::OnDelete() {
   ask.defaultButton = 1;
   if (platform::Prompt(ask) != platform::PromptAnswer::Yes || !selected) return;
   DeleteRecordedSymptom(Case(), symptoms_->currentRow(), context_.clipboards);
+  Case().todayChanged = true;  // a save at Close that fails leaves the deletion for the next road that saves
   RefillAtTop();
   UpdateButtons();
 }
@@ -244,6 +245,7 @@ void CRecordedSymptomsDlg::UpdateButtons() {
 void CRecordedSymptomsDlg::OnUndelete() {
   CUndeleteSymptomDlg dialog(Case(), context_.showHelp, this);
   if (platform::RunModal(dialog) != QDialog::Accepted) return;
+  Case().todayChanged = true;
   RefillAtTop();
   UpdateButtons();
 }

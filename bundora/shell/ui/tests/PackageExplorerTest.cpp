@@ -1,12 +1,17 @@
 // The explorer over the case package's roads: two Lumetra pack windows, Carnelio deleting a patient, the restorer
 // and extractor, and Bundora on what was extracted, all on one sample data root. After every step: each package
-// holds exactly the patients its window last reported, each with his own files and the answers of his last press;
-// no window replaced a package it did not write last without asking; a viewer's pages show its own package; the
-// practice's case files are untouched but for a patient Carnelio deleted; no package is put through a link or in
-// another account's folder; "Already Packed" is asked exactly of a patient of the package being gathered.
+// holds exactly the patients its window last reported, each with his own files and the answers of his last press
+// (his follow-ups as the patient's FOLLOW rows hold them), and the tables as the data root has them; no window
+// replaced a package it did not write last without asking; every file of each destination and of the extraction
+// folder is the model's (a package's, the user's own saved list; nothing an earlier package left); a viewer's pages
+// show its own package; the practice's case files are untouched but for a patient Carnelio deleted; no package is
+// put through a link or in another account's folder; "Already Packed" is asked exactly of a patient of the package
+// being gathered.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileDialog>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -24,6 +29,8 @@
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "bundora/shell/ui/MainFrame.h"
 #include "suite/archive/SfxArchive.h"
+#include "suite/caserecord/CaseRecordFile.h"
+#include "suite/caserecord/PreviewPages.h"
 #include "suite/patients/CasePackage.h"
 #include "suite/patients/PackageFiles.h"
 #include "suite/patients/ui/CSelectFolderDialog.h"
@@ -31,11 +38,13 @@
 #include "suite/patients/ui/CSelectPatientDlg.h"
 #include "suite/patients/ui/PatientListModel.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
 #include "platform/base/tests/BuiltPrograms.h"
 #include "platform/base/tests/OtherAccount.h"
 #include "platform/db/PatientDatabase.h"
+#include "platform/db/Statement.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/HtmlFrame.h"
 #include "platform/gui/WebBrowser.h"
@@ -53,7 +62,8 @@ const std::vector<std::string> kActions = {
     "A closes",                  "B closes",           "folder: another",    "folder: Patdata",
     "Carnelio deletes 2",        "extract the last",   "rename the viewer's folder", "open Bundora",
     "Bundora's pages",           "A packs 1 again without follow-ups", "folder: a link",
-    "folder: another account's"};
+    "folder: another account's", "A packs 2, No to more",  "folder: Cancel",
+    "folder: its package's name taken by a folder",         "Bundora's Save As"};
 
 // The sample data root, built once; each world links its read-only parts and copies the patients' folder.
 const fs::path& SampleRoot() {
@@ -89,6 +99,8 @@ class UserAnswers : public platform::Prompter {
     texts_.push_back(request.text);
     if (request.text.find("include the 'Followup'") != std::string::npos)
       return followUps ? platform::PromptAnswer::Yes : platform::PromptAnswer::No;
+    if (request.text.find("Do You want pack More Patient Data?") != std::string::npos)
+      return more ? platform::PromptAnswer::Yes : platform::PromptAnswer::No;
     if (request.buttons == platform::PromptButtons::YesNo) return platform::PromptAnswer::Yes;
     return platform::PromptAnswer::Ok;
   }
@@ -97,6 +109,7 @@ class UserAnswers : public platform::Prompter {
     return std::exchange(texts_, {});
   }
   bool followUps = false;
+  bool more = true;
 
  private:
   std::mutex mutex_;
@@ -140,7 +153,8 @@ class PackageWorld : public platform::testing::ExplorerRun {
       else if (name != "Package")
         fs::create_symlink(e.path(), root_ / name);
     }
-    for (const fs::path& folder : {shared_, another_, theirs_}) fs::create_directories(folder);
+    for (const fs::path& folder : {shared_, another_, theirs_, blocked_ / suite::kPackPackageName})
+      fs::create_directories(folder);
     fs::create_directory_symlink(shared_, link_);
     theirsGiven_ = platform::GiveToOtherAccount(theirs_);
     practice_ = CaseFiles(root_ / "Patdata");
@@ -178,6 +192,10 @@ class PackageWorld : public platform::testing::ExplorerRun {
         if (!theirsGiven_) return StepOutcome::NotApplicable;
         folder_ = theirs_;
         return StepOutcome::Done;
+      case 16: return Pack(windows_[0], "2", false, false);
+      case 17: folder_.clear(); return StepOutcome::Done;
+      case 18: folder_ = blocked_; return StepOutcome::Done;
+      case 19: return BundoraSaveAs();
     }
     return StepOutcome::NotApplicable;
   }
@@ -195,6 +213,13 @@ class PackageWorld : public platform::testing::ExplorerRun {
     if (!fs::is_symlink(link_)) found += "the link chosen as a destination was replaced; ";
     for (const char* file : {suite::kPackPackageName, suite::kPackRestorerName})
       if (fs::exists(theirs_ / file)) found += "a package was put in another account's folder; ";
+    for (const fs::path& folder : {shared_, another_, blocked_})
+      found += destinations_[folder].Compare(folder.filename().string() + "/",
+                                             platform::testing::ReadFolderFiles(folder, {}, true));
+    if (fs::exists(viewer_))
+      found += viewerModel_.Compare("viewer/", platform::testing::ReadFolderFiles(viewer_, [](const std::string& name) {
+        return name.ends_with(".lock");  // the viewer's hold on its folder
+      }));
     return found;
   }
 
@@ -223,6 +248,7 @@ class PackageWorld : public platform::testing::ExplorerRun {
 
   int Answer(QDialog& d) {
     if (auto* folder = dynamic_cast<suite::CSelectFolderDialog*>(&d)) {
+      if (folder_.empty()) return int(QDialog::Rejected);  // Cancel
       folder->TryFolder(QString::fromStdString(folder_.string()));
       return folder->result();
     }
@@ -236,10 +262,37 @@ class PackageWorld : public platform::testing::ExplorerRun {
       patients->OnOK();
       return patients->result();
     }
+    if (auto* file = dynamic_cast<QFileDialog*>(&d)) {
+      file->selectFile(QString::fromStdString(saveAs_.string()));
+      return int(QDialog::Accepted);
+    }
+    if (auto* symptoms = dynamic_cast<bundora::CPackedSymptomsDlg*>(&d); symptoms && !saveAs_.empty())
+      symptoms->OnSaveAs();
     return dynamic_cast<bundora::CPackedSymptomsDlg*>(&d) ? int(QDialog::Rejected) : d.result();
   }
 
-  platform::testing::StepOutcome Pack(Window& w, const std::string& regno, bool followUps) {
+  // Recorded Symptoms > Save As, in turn under a name of the package's own files (refused: the folder stays as it
+  // was) and under a name of the user's own in the extraction folder (kept there by later extractions).
+  platform::testing::StepOutcome BundoraSaveAs() {
+    if (!bundora_ || !bundora_->Package().HasPatient() || !bundora_->Package().FolderUnchanged())
+      return platform::testing::StepOutcome::NotApplicable;
+    const bool own = ++savedLists_ % 2 == 0;
+    const std::string name = own ? "saved list " + std::to_string(savedLists_) + ".txt"
+                                 : bundora_->Package().patient.regNo + ".rsy";
+    saveAs_ = viewer_ / name;
+    bundora_->MainFrame()->findChild<QAction*>("recordedSymptoms")->trigger();
+    saveAs_.clear();
+    const std::vector<std::string> texts = answers_.Take();
+    if (own && fs::exists(viewer_ / name)) {
+      viewerModel_.ExpectAny(name);
+      userFiles_.insert(name);
+    }
+    if (!own && !Contains(texts, "nothing was saved"))
+      fault_ += "Save As under a name of the package's own files was not refused; ";
+    return platform::testing::StepOutcome::Done;
+  }
+
+  platform::testing::StepOutcome Pack(Window& w, const std::string& regno, bool followUps, bool more = true) {
     QTreeView* list = w.dialog->findChild<QTreeView*>("patientList");
     int row = -1;
     for (int i = 0; list && i < list->model()->rowCount(); ++i)
@@ -250,14 +303,17 @@ class PackageWorld : public platform::testing::ExplorerRun {
     for (const fs::path& folder : {shared_, another_, root_ / "Patdata"})
       before[folder] = platform::IdentityOf(folder / suite::kPackPackageName);
     answers_.followUps = followUps;
+    answers_.more = more;
     const bool inOpenPackage = w.followUps.contains(regno);
     w.dialog->OnMakeBundora();
+    answers_.more = true;
     const std::vector<std::string> texts = answers_.Take();
     if (!deleted_.contains(regno) && Contains(texts, "Already Packed") != inOpenPackage)
       fault_ += inOpenPackage ? "a patient of the open package was packed again without asking; "
                               : "\"Already Packed\" was asked of a patient of no open package; ";
-    if (!w.dialog->PackageOpen()) w.followUps.clear();
-    if (!Contains(texts, "Patient Data Packed in")) return platform::testing::StepOutcome::Done;
+    const bool reported = Contains(texts, "Patient Data Packed in");
+    if (!w.dialog->PackageOpen() && !reported) w.followUps.clear();
+    if (!reported) return platform::testing::StepOutcome::Done;
     if (deleted_.contains(regno)) fault_ += "a patient deleted meanwhile was packed; ";
     const fs::path destination = fs::path(w.dialog->Destination()).parent_path();
     const platform::FileIdentity after = platform::IdentityOf(destination / suite::kPackPackageName);
@@ -269,6 +325,11 @@ class PackageWorld : public platform::testing::ExplorerRun {
     for (const std::string& gone : deleted_) w.followUps.erase(gone);  // each press drops the deleted
     w.lastBuilt[destination] = after;
     CheckBuilt(w, destination, texts);
+    platform::testing::FileModel& there = destinations_[destination];
+    there.ExpectAny(suite::kPackPackageName);  // its identity is compared with the one reported
+    there.Expect(suite::kPackRestorerName, std::to_string(fs::file_size(Programs() / "UnPack")));
+    if (!more && w.dialog->PackageOpen()) fault_ += "No to \"pack more?\" left the package open; ";
+    if (!w.dialog->PackageOpen()) w.followUps.clear();  // the next press starts a package of its own
     return platform::testing::StepOutcome::Done;
   }
 
@@ -297,11 +358,25 @@ class PackageWorld : public platform::testing::ExplorerRun {
       }
       CheckFollowUps(built, regno, withFollowUps);
     }
+    std::set<std::string> tables;
+    for (const std::string& table : suite::PackageTables()) {
+      const std::string name = table.substr(table.find_last_of('\\') + 1);
+      tables.insert(name);
+      const auto packed = built.files.find(name);
+      if (packed == built.files.end())
+        fault_ += "the package lacks the table " + name + "; ";
+      else if (packed->second != platform::ReadFileText(platform::ResolveDataPath(root_, table)))
+        fault_ += "the package's " + name + " is not the data root's; ";
+    }
     for (const auto& [name, content] : built.files) {
       const fs::path file(name);
       const std::string extension = file.extension().string();
-      if ((extension == ".cas" || extension == ".rsy" || extension == ".flw") && !w.followUps.contains(file.stem().string()))
-        fault_ += "the package carries " + name + " of a patient it does not list; ";
+      if (extension == ".cas" || extension == ".rsy" || extension == ".flw") {
+        if (!w.followUps.contains(file.stem().string()))
+          fault_ += "the package carries " + name + " of a patient it does not list; ";
+      } else if (name != suite::kPatDetFile && !tables.contains(name)) {
+        fault_ += "the package carries " + name + ", a file for nobody; ";
+      }
     }
     for (const std::string& name : listed)
       if (deleted_.contains(name.substr(0, name.find(' ')))) fault_ += "the package lists a deleted patient; ";
@@ -309,18 +384,42 @@ class PackageWorld : public platform::testing::ExplorerRun {
     last_ = destination;
   }
 
-  // A press with follow-ups carries the patient's follow-ups, the same every time (the explorer changes none); a
-  // press without carries none.
+  // A press with follow-ups carries every FOLLOW row of the patient (all are chosen), field by field, in the order
+  // of their visit dates; one without, or of a patient with none, carries no follow-up file.
   void CheckFollowUps(const Built& built, const std::string& regno, bool withFollowUps) {
     const auto packed = built.files.find(regno + ".flw");
-    const std::optional<std::string> carried =
-        packed == built.files.end() ? std::nullopt : std::optional<std::string>(packed->second);
     if (!withFollowUps) {
-      if (carried) fault_ += "patient " + regno + " carries follow-ups of an earlier press; ";
+      if (packed != built.files.end()) fault_ += "patient " + regno + " carries follow-ups of an earlier press; ";
       return;
     }
-    const auto pinned = followUpFiles_.try_emplace(regno, carried).first;
-    if (pinned->second != carried) fault_ += "patient " + regno + "'s follow-ups differ from one press to another; ";
+    const std::vector<suite::FollowUpFields> rows = FollowRows(regno);
+    if (rows.empty()) {
+      if (packed != built.files.end()) fault_ += "patient " + regno + " carries follow-ups he does not have; ";
+      return;
+    }
+    if (packed == built.files.end()) {
+      fault_ += "patient " + regno + "'s follow-ups are missing from a press with follow-ups; ";
+      return;
+    }
+    if (suite::ParseFollowUpFile(packed->second) != rows)
+      fault_ += "patient " + regno + "'s packed follow-ups are not his FOLLOW rows; ";
+  }
+
+  // The patient's FOLLOW rows as the package writes them, read here with a query of our own.
+  std::vector<suite::FollowUpFields> FollowRows(const std::string& regno) {
+    std::vector<suite::FollowUpFields> rows;
+    platform::db::Statement rowsOf = dbs_.front()->Prepare(
+        "SELECT VISITDATE, COMP, PRESCN, POTENCY, REPETITION, EVALN FROM FOLLOW WHERE REG_NO = ?1 "
+        "ORDER BY VISITDATE, FLWID");
+    rowsOf.BindInt(1, std::stol(regno));
+    while (rowsOf.Step()) {
+      const platform::db::DateTime date = rowsOf.ColumnDateTime(0);
+      char day[16];
+      std::snprintf(day, sizeof day, "%02d/%02d/%04d", date.day, date.month, date.year);
+      rows.push_back({date.IsZero() ? std::string() : std::string(day), rowsOf.ColumnText(1), rowsOf.ColumnText(2),
+                      rowsOf.ColumnText(3), rowsOf.ColumnText(4), rowsOf.ColumnText(5)});
+    }
+    return rows;
   }
 
   platform::testing::StepOutcome Close(Window& w) {
@@ -360,8 +459,10 @@ class PackageWorld : public platform::testing::ExplorerRun {
     if (intoPatdata && extracted) fault_ += "a package was extracted into the practice's patient folder; ";
     if (!intoPatdata && extracted) {
       if (bundora_ && bundora_->Package().FolderUnchanged()) fault_ += "a package was extracted under a running viewer; ";
-      if (platform::ReadFileText(viewer_ / suite::kPatDetFile) != files.at(suite::kPatDetFile))
-        fault_ += "the extracted folder holds another list than its package; ";
+      // The earlier package's files go, the new package's take their names; the user's files stay.
+      for (const auto& [name, content] : viewerFiles_)
+        if (!files.contains(name)) viewerModel_.Remove(name);
+      for (const auto& [name, content] : files) viewerModel_.Expect(name, content);
       viewerFiles_ = files;
     }
     return platform::testing::StepOutcome::Done;
@@ -371,6 +472,8 @@ class PackageWorld : public platform::testing::ExplorerRun {
     if (!fs::exists(viewer_)) return platform::testing::StepOutcome::NotApplicable;
     fs::rename(viewer_, viewer_.parent_path() / ("viewer moved " + std::to_string(++moved_)));
     viewerFiles_.clear();
+    viewerModel_ = {};
+    userFiles_.clear();
     return platform::testing::StepOutcome::Done;
   }
 
@@ -395,7 +498,10 @@ class PackageWorld : public platform::testing::ExplorerRun {
       action->trigger();
       auto* view = qobject_cast<bundora::CCrFollow*>(bundora_->Workspace().Views().Find(bundora::kBundoraCaseView));
       if (!view) continue;
-      if (std::string(page) != "followup") continue;
+      if (std::string(page) == "fullCaseRecord") {
+        CheckCaseRecordPage(*view, package.patient.regNo);
+        continue;
+      }
       // Every package of this practice carries the same follow-ups of a patient: a page shows them exactly when
       // the viewer's own package does.
       const std::string flw = package.patient.regNo + ".flw";
@@ -412,11 +518,37 @@ class PackageWorld : public platform::testing::ExplorerRun {
     return platform::testing::StepOutcome::Done;
   }
 
+  // The Full Case Record page shows the case record the viewer's own package carries: every line of a page made
+  // afresh from that record is on it.
+  void CheckCaseRecordPage(bundora::CCrFollow& view, const std::string& regno) {
+    const auto record = held_.find(regno + ".cas");
+    if (record == held_.end()) return;
+    const fs::path copy = scratch_ / "held.cas";
+    fs::create_directories(scratch_);
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << record->second;
+    const suite::CaseRecordLoad load = suite::ReadCaseRecordFile(copy);
+    if (load.state != suite::CaseRecordFileState::Read) return;
+    QTextDocument fresh;
+    fresh.setHtml(QString::fromStdString(suite::WriteFullCaseRecordHtml(nullptr, load.record)));
+    const QString shown = view.Browser().Frames().empty() ? QString() : view.Browser().Frames().front()->toPlainText();
+    for (const QString& line : fresh.toPlainText().split('\n'))
+      if (!line.trimmed().isEmpty() && !shown.contains(line.trimmed())) {
+        fault_ += "the viewer's Full Case Record page does not show its own package's case record; ";
+        return;
+      }
+  }
+
   platform::TempDir tmp_;
   fs::path root_ = tmp_ / "root";
   fs::path shared_ = tmp_ / "shared", another_ = tmp_ / "another", viewer_ = tmp_ / "viewer";
   fs::path scratch_ = tmp_ / "scratch";
   fs::path link_ = tmp_ / "link", theirs_ = tmp_ / "theirs";  // a link to `shared_`; another account's folder
+  fs::path blocked_ = tmp_ / "blocked";  // its package's name is a folder's: a build there fails
+  std::map<fs::path, platform::testing::FileModel> destinations_;
+  platform::testing::FileModel viewerModel_;  // the extraction folder's
+  int savedLists_ = 0;
+  fs::path saveAs_;                   // the name the next Save As dialog is answered with
+  std::set<std::string> userFiles_;  // the user's own files in the extraction folder
   bool theirsGiven_ = false;
   fs::path folder_ = shared_;  // what the next folder choice is answered with
   UserAnswers answers_;
@@ -427,7 +559,6 @@ class PackageWorld : public platform::testing::ExplorerRun {
   fs::path last_;
   std::set<std::string> deleted_;
   std::map<std::string, std::string> practice_, viewerFiles_, held_;
-  std::map<std::string, std::optional<std::string>> followUpFiles_;  // each patient's follow-ups, as packed first
   std::unique_ptr<bundora::CBundoraApp> bundora_;
   int moved_ = 0;
   std::string fault_;

@@ -61,6 +61,23 @@ TEST(CaseSession, TheVisitOnTheScreenIsTheVisitWritten) {
   }
 }
 
+// A deletion reaches the file by the next road that saves (the model checks it after each): also when View
+// Patients reads the case again after its dialog, and when the list's deletion could not be saved at first.
+TEST(CaseSession, ADeletionReachesTheFileByTheNextRoadThatSaves) {
+  const std::vector<std::vector<A>> roads = {
+      {A::kSelect, A::kRecordBook, A::kRecordBook, A::kQuickRepThenRep, A::kTableDelete, A::kViewPatients,
+       A::kRecordBook},
+      {A::kSelect, A::kRecordBook, A::kRecordBook, A::kUnwritable, A::kListDelete, A::kWritable, A::kSelect},
+      {A::kSelect, A::kRecordBook, A::kRecordBook, A::kUnwritable, A::kRecordBook, A::kListDelete, A::kWritable,
+       A::kExit},
+  };
+  for (const std::vector<A>& road : roads) {
+    SCOPED_TRACE(::testing::PrintToString(road));
+    CaseWorld world;
+    Walk(world, road);
+  }
+}
+
 // Rep_Table, then a Record: the rubric goes into today's visit, which the screen shows with it; the earlier visit
 // stays as it was.
 TEST(CaseSession, ARecordOverAnEarlierVisitsTableGoesIntoToday) {

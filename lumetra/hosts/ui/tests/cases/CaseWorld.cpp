@@ -1,12 +1,16 @@
 #include "lumetra/hosts/ui/tests/cases/CaseWorld.h"
 
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QTest>
 
 #include "lumetra/shell/ui/LumetraBookHost.h"
 #include "suite/repertorisation/RepMethodCommands.h"
+#include "suite/repertorisation/ui/SelectSymptomDlg.h"
 #include "suite/repertorisation/ui/SymptomTypeDlg.h"
+#include "suite/repertorisation/ui/WeightageDlg.h"
 #include "suite/repertory/ui/NewFindSym.h"
+#include "platform/base/tests/BuiltPrograms.h"
 #include "platform/gui/MdiChildFrame.h"
 
 namespace lumetra::casetest {
@@ -53,7 +57,16 @@ bool CaseWorld::PossibleAtStart(std::size_t action) {
     case kPrevSymRecEmpty:
     case kPrevTodayClose:
     case kTableSymptomType:
-    case kListDelete: return false;
+    case kListDelete:
+    case kTableTypeAnalysis:
+    case kTableFullScreen:
+    case kPrevSaveAs:
+    case kTableWeightage:
+    case kTableCombine:
+    case kTableCross:
+    case kUnwritable:
+    case kWritable:
+    case kCarnelioDeletes: return false;
     default: return true;
   }
 }
@@ -79,6 +92,35 @@ void CaseWorld::Start() {
   for (const auto& [regno, file] : start_)
     for (const auto& [date, records] : file.records)
       for (const std::string& key : records) heldRecords_[KeyText(key)].insert(key);
+  for (const auto& [name, content] : platform::testing::ReadFolderFiles(Patdata(), PatdataOwnFile))
+    patdata_.Expect(name, content);
+}
+
+// The database, the lock files and the case files: the check reads these in its own ways.
+bool CaseWorld::PatdataOwnFile(const std::string& name) {
+  const fs::path path(name);
+  const std::string extension = path.extension().string();
+  return (extension == ".rsy" && !path.has_parent_path()) || extension == ".lock" ||
+         name.starts_with("Patdata.db") || name.starts_with("patdata.db");
+}
+
+CRepView* CaseWorld::Table() { return dynamic_cast<CRepView*>(App().Workspace().Views().Find(kRepView)); }
+
+// Records a book view's line in `app`, the book views opened first where none is; false when none opens. (Through
+// the view's command, not keys: the two windows of a test share one application, and a key would be the
+// application's shortcut in whichever window.)
+bool CaseWorld::RecordFromBook(CLumetraApp& app, int line) {
+  auto* book = dynamic_cast<CKestromView*>(app.Workspace().Views().Find(kKestromView));
+  if (!book) {
+    app.LoadDefaultChapters();
+    app.Workspace().OpenRepertoryBooks();
+    platform::testing::Settle();
+    book = dynamic_cast<CKestromView*>(app.Workspace().Views().Find(kKestromView));
+  }
+  if (!book) return false;
+  book->SelectLine(line);
+  book->RunCommand(kRecordButtonId);
+  return true;
 }
 
 CaseWorld::~CaseWorld() {
@@ -116,11 +158,13 @@ void CaseWorld::SelectInDialog(const std::string& regno, bool modify) {
 }
 
 // Previous Recorded Symptoms with the earliest visit chosen, then what `inDialog` clicks.
-bool CaseWorld::RunPrevious(const std::function<int(QDialog&)>& inDialog) {
+bool CaseWorld::RunPrevious(const std::function<int(QDialog&)>& inDialog, const DialogHandlers& more) {
   Frame().Commands().UpdateAll();
   if (!Frame().Commands().Action(cmd::kPreviousRecordedSymptoms)->isEnabled()) return false;
+  SavesHeld();
   TableClosed();  // the command closes the tables before its dialog
   DialogScript script;
+  script.handlers = more;
   script.handlers["suite::CPrevRecordedSymptomsDlg"] = [&inDialog](QDialog& d) {
     d.findChild<QComboBox*>("visitCombo")->setCurrentIndex(0);
     return inDialog(d);
@@ -161,6 +205,13 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     Start();
   }
   if (ended_ || !started_) return StepOutcome::NotApplicable;
+  // While the case file cannot be written: the roads that record and delete, and the one that mends it; after it,
+  // until a road saves what the case kept: those and the roads that save or write nothing.
+  static const std::set<Action> whileUnwritable = {kRecordBook, kRecordWordSearch, kTableDelete, kListDelete, kWritable};
+  static const std::set<Action> untilSaved = {kRecordBook, kRecordWordSearch, kTableDelete, kListDelete, kSelect,
+                                              kExit, kSigterm, kPrevClose, kViewPatients, kCloseTable};
+  if (!unwritable_.empty() && !whileUnwritable.count(Action(action))) return StepOutcome::NotApplicable;
+  if (unwritable_.empty() && !stale_.empty() && !untilSaved.count(Action(action))) return StepOutcome::NotApplicable;
   lastPrompts_.reset();  // the last step's prompter goes before this step's takes its place
   lastPrompts_ = std::make_unique<AnsweringPrompter>();
   AnsweringPrompter& prompter = *lastPrompts_;
@@ -175,6 +226,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
   switch (Action(action)) {
     case kSelect:
       if (Deleted("1")) return StepOutcome::NotApplicable;
+      SavesHeld();
       SelectInDialog("1", false);
       patient = "1";
       HoldToday();
@@ -190,6 +242,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     }
     case kSelectModify:
       if (Deleted("2")) return StepOutcome::NotApplicable;
+      SavesHeld();
       SelectInDialog("2", true);
       patient = "2";
       HoldToday();
@@ -209,6 +262,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       App().Session().Patient().physicianId = "1";
       Frame().ExecuteCommand(cmd::kNewPatient);
       patient = save ? App().Session().Patient().regno : std::string();
+      if (save) created_.insert(patient);
       HoldToday();
       tableOpen_ = false;
       break;
@@ -236,25 +290,18 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Frame().ExecuteCommand(cmd::kSaveSpeedCase);
       Settle();
       patient = App().Session().Patient().regno;
+      created_.insert(patient);
       HoldToday();
       for (const std::string& t : before) Join(patient, today_, t);
       tableOpen_ = false;
       break;
     }
     case kRecordBook: {
-      auto* book = dynamic_cast<CKestromView*>(App().Workspace().Views().Find(kKestromView));
-      if (!book) {
-        App().LoadDefaultChapters();
-        App().Workspace().OpenRepertoryBooks();
-        Settle();
-        book = dynamic_cast<CKestromView*>(App().Workspace().Views().Find(kKestromView));
-      }
-      if (!book) return StepOutcome::NotApplicable;
-      book->SelectLine(1 + (lines_++ % 20));
-      book->RunCommand(kRecordButtonId);
+      if (!RecordFromBook(App(), 1 + (lines_++ % 20))) return StepOutcome::NotApplicable;
+      const bool refused = unwritable_ == patient && reading;  // the reading's table stays
       Recorded(Added(before, CaseTexts()));
       Settle();
-      TableClosed();
+      if (!refused) TableClosed();
       break;
     }
     case kRecordWordSearch: {
@@ -264,9 +311,10 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       if (!results || results->HitList().count() == 0) return StepOutcome::NotApplicable;
       results->HitList().setCurrentRow(lines_++ % results->HitList().count());
       results->RecordSelectedHit();
+      const bool refused = unwritable_ == patient && reading;
       Recorded(Added(before, CaseTexts()));
       Settle();
-      TableClosed();
+      if (!refused) TableClosed();
       break;
     }
     case kPrevRepTable:
@@ -277,6 +325,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       held = EarliestDate();
       reading = table;
       tableOpen_ = table;
+      fault_ += CheckFreshTable();
       break;
     }
     case kPrevForward: {
@@ -300,11 +349,17 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       tableOpen_ = false;
       break;
     case kTableDelete: {
-      auto* view = dynamic_cast<CRepView*>(App().Workspace().Views().Find(kRepView));
+      CRepView* view = Table();
       if (!tableOpen_ || !view || view->SymptomCount() == 0) return StepOutcome::NotApplicable;
-      view->SelectSymptom(0);
+      // The first row or the last, in turn: after a reorder a row's place in the table is not its place in the case.
+      view->SelectSymptom(deletes_++ % 2 ? 0 : view->SymptomCount() - 1);
       view->OnSymptomCommand(repcmd::kDeleteSymptom);
-      DeletedFromHeld(before);
+      const std::string question = "Do you want to Delete ";
+      std::string named;
+      for (const std::string& text : prompter.texts)
+        if (text.starts_with(question) && text.ends_with(" ?")) named = text.substr(question.size(), text.size() - question.size() - 2);
+      if (named.empty()) throw std::runtime_error("Delete Symptom asked nothing");
+      DeletedFromHeld(before, named);
       break;
     }
     case kPrevRepTableEmpty: {
@@ -356,6 +411,9 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     case kListDelete: {
       if (App().Session().Case().RecordedCount() == 0) return StepOutcome::NotApplicable;
       DialogScript script;
+      std::string named;
+      for (const SymptomPtr& s : App().Session().Case().recorded)  // the first row shows the first record
+        if (s && named.empty()) named = s->text;
       script.handlers["suite::CRecordedSymptomsDlg"] = [](QDialog& d) {
         auto* list = d.findChild<QListWidget*>("symptomList");
         list->setCurrentRow(0);
@@ -367,11 +425,13 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Frame().Commands().UpdateAll();
       Frame().ExecuteCommand(cmd::kSymptomList);
       Settle();
-      DeletedFromHeld(before);
+      DeletedFromHeld(before, named);
+      SavesHeld();  // the list saves a deletion as it closes
       break;
     }
     case kViewPatients: {
       if (!patient.empty() && Deleted(patient)) return StepOutcome::NotApplicable;
+      SavesHeld();  // the case is read again after the dialog
       DialogScript script;  // without a patient it is Select Patient, cancelled
       script.handlers["suite::CPatientDetailsDlg"] = [](QDialog& d) {
         static_cast<CPatientDetailsDlg&>(d).OnSave();
@@ -416,6 +476,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Recorded(Added(before, CaseTexts()));
       Settle();
       tableOpen_ = App().Workspace().Views().Find(kRepView) != nullptr;
+      fault_ += CheckFreshTable();
       break;
     }
     case kQuickRepThenRep: {
@@ -428,18 +489,21 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Settle();
       auto* table = dynamic_cast<CRepView*>(App().Workspace().Views().Find(kRepView));
       tableOpen_ = table != nullptr;
+      fault_ += CheckFreshTable();
       if (table && std::size_t(table->SymptomCount()) != App().Session().Case().RecordedCount())
         throw std::runtime_error("the table shows " + std::to_string(table->SymptomCount()) + " of the case's " +
                                  std::to_string(App().Session().Case().RecordedCount()) + " symptoms");
       break;
     }
     case kExit:
+      SavesHeld();
       Frame().ExecuteCommand(cmd::kExit);
       Settle();
       App().ExitInstance();
       ended_ = true;
       break;
     case kSigterm:
+      SavesHeld();
       Frame().QueryEndSession();
       App().ExitInstance();
       ended_ = true;
@@ -449,6 +513,171 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       roads::DeleteInAnotherProgram(Root(), std::stol(patient));
       deleted_.insert(patient);
       break;
+    case kTableTypeAnalysis: {
+      CRepView* view = Table();
+      if (!tableOpen_ || !view || view->SymptomCount() < 2) return StepOutcome::NotApplicable;
+      DialogScript script;
+      const int last = std::min(view->SymptomCount(), int(CSymptomTypeDlg::kRows)) - 1;
+      script.handlers["suite::CSymptomTypeDlg"] = [last](QDialog& d) {
+        // The last row shown takes the type the analysis weighs most: it goes to the top of the table.
+        if (QComboBox* list = static_cast<CSymptomTypeDlg&>(d).List(last)) {
+          int best = 0, weight = -1;
+          for (int type = 0; type < list->count(); ++type)
+            if (const std::optional<int> w = TypeAnalysisWeight(1, type); w && *w > weight) {
+              weight = *w;
+              best = type;
+            }
+          list->setCurrentIndex(best);
+          emit list->activated(best);
+        }
+        d.accept();
+        return d.result();
+      };
+      view->OnRepMethodCommand(repmethod::kTypeAnalysis1);
+      Settle();
+      if (!patient.empty()) Touch(patient, held);  // a symptom's type is part of the visit's records
+      break;
+    }
+    case kUnwritable: {
+      if (patient.empty() || Deleted(patient) || !unwritable_.empty()) return StepOutcome::NotApplicable;
+      const fs::path file = Patdata() / (patient + ".rsy"), lock = Patdata() / (patient + ".rsy.lock");
+      if (!fs::exists(file)) return StepOutcome::NotApplicable;
+      fs::remove(lock);
+      fs::create_directory(lock);
+      unwritable_ = stale_ = patient;
+      frozen_ = platform::ReadFileBytes(file);
+      break;
+    }
+    case kWritable:
+      if (unwritable_.empty()) return StepOutcome::NotApplicable;
+      fs::remove(Patdata() / (unwritable_ + ".rsy.lock"));
+      unwritable_.clear();
+      break;
+    case kCarnelioDeletes: {
+      if (patient.empty() || Deleted(patient)) return StepOutcome::NotApplicable;
+      const std::map<std::string, std::string> had = platform::testing::ReadFolderFiles(Patdata(), PatdataOwnFile);
+      const std::string command = "'" + platform::BuiltProgram("carnelio-delete-patient").string() + "' '" +
+                                  Root().string() + "' " + patient;
+      if (std::system(command.c_str()) != 0) throw std::runtime_error("Carnelio could not delete patient " + patient);
+      deleted_.insert(patient);
+      // His files go with him: his case record and follow-ups, and the media and reports only his lists named.
+      const std::map<std::string, std::string> left = platform::testing::ReadFolderFiles(Patdata(), PatdataOwnFile);
+      for (const auto& [name, content] : had)
+        if (!left.count(name) && (name.starts_with(patient + ".") || name.find('/') != std::string::npos))
+          patdata_.Remove(name);
+      break;
+    }
+    case kTableWeightage: {
+      // The last row shown weighs 9; the next table starts without the weights.
+      CRepView* view = Table();
+      if (!tableOpen_ || !view || view->SymptomCount() == 0) return StepOutcome::NotApplicable;
+      DialogScript script;
+      const int last = std::min(view->SymptomCount(), int(CWeightageDlg::kRows)) - 1;
+      script.handlers["suite::CWeightageDlg"] = [last](QDialog& d) {
+        if (QComboBox* list = static_cast<CWeightageDlg&>(d).List(last)) {
+          list->setCurrentIndex(list->count() - 1);
+          emit list->activated(list->count() - 1);
+        }
+        d.accept();
+        return d.result();
+      };
+      view->OnRepMethodCommand(repmethod::kWeightage);
+      Settle();
+      break;
+    }
+    case kTableCombine:
+    case kTableCross: {
+      // The first and the last rows picked; the next table shows none of the picks.
+      CRepView* view = Table();
+      if (!tableOpen_ || !view || view->SymptomCount() < 2) return StepOutcome::NotApplicable;
+      DialogScript script;
+      const int last = std::min(view->SymptomCount(), int(CSelectSymptomDlg::kRows)) - 1;
+      script.handlers["suite::CSelectSymptomDlg"] = [last](QDialog& d) {
+        auto& picks = static_cast<CSelectSymptomDlg&>(d);
+        for (int row : {0, last})
+          if (!picks.Box(row)->isChecked()) picks.Box(row)->click();
+        d.accept();
+        return d.result();
+      };
+      view->OnFormButton(Action(action) == kTableCross ? CRepView::kCrossButton : CRepView::kCombineButton);
+      Settle();
+      break;
+    }
+    case kTableFullScreen: {
+      CRepView* view = Table();
+      if (!tableOpen_ || !view) return StepOutcome::NotApplicable;
+      Frame().MdiArea()->setActiveSubWindow(platform::MdiChildFrame::Of(view));
+      view->OnFullScreen();
+      Settle();
+      Frame().ToggleFullScreen();  // back: the table closes and opens anew over the case
+      Settle();
+      TableClosed();
+      tableOpen_ = Table() != nullptr;
+      fault_ += CheckFreshTable();
+      break;
+    }
+    case kPrevSaveAs: {
+      if (!HasEarlierVisit()) return StepOutcome::NotApplicable;
+      const fs::path list = dir_.Path() / ("saved list " + std::to_string(++savedLists_) + ".txt");
+      const DialogHandlers saveAs = {{"QFileDialog", [&list](QDialog& d) {
+                                        static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(list.string()));
+                                        return int(QDialog::Accepted);
+                                      }}};
+      std::string date;
+      if (!RunPrevious(
+              [&date](QDialog& d) {
+                date = d.findChild<QComboBox*>("visitCombo")->currentText().toStdString();
+                d.findChild<QPushButton*>("saveAsButton")->click();
+                d.findChild<QPushButton*>("closeButton")->click();
+                return d.result();
+              },
+              saveAs))
+        return StepOutcome::NotApplicable;
+      HoldToday();
+      tableOpen_ = false;
+      fault_ += CheckSavedList(list, date);
+      break;
+    }
+    case kSecondSymRec:
+    case kSecondRepTable: {
+      if (Deleted("1")) return StepOutcome::NotApplicable;
+      const bool symRec = Action(action) == kSecondSymRec;
+      CLumetraApp& second = Second();
+      DialogScript script;
+      script.handlers["suite::CSelectPatientDlg"] = [](QDialog& d) {
+        SelectRow(d, "1");
+        d.accept();
+        return d.result();
+      };
+      script.handlers["suite::CPrevRecordedSymptomsDlg"] = [symRec](QDialog& d) {
+        d.findChild<QComboBox*>("visitCombo")->setCurrentIndex(0);
+        d.findChild<QPushButton*>(symRec ? "symRecButton" : "repTableButton")->click();
+        if (d.isVisible() && d.result() != QDialog::Accepted) d.reject();
+        return d.result();
+      };
+      second.Session().Patient().physicianId = "1";
+      second_->frame->ExecuteCommand(cmd::kSelectPatient);
+      second_->frame->Commands().UpdateAll();
+      second_->frame->ExecuteCommand(cmd::kPreviousRecordedSymptoms);
+      Settle();
+      // Sym_Rec hands the earlier visit over to record into; a Record over Rep_Table's reading goes into today's,
+      // which the case then holds: what it holds beyond today's block as it was is the record.
+      std::vector<std::string> secondBefore;
+      if (symRec) {
+        for (const SymptomPtr& s : second.Session().Case().recorded)
+          if (s) secondBefore.push_back(s->text);
+      } else {
+        FileVisits file = ReadFileVisits(Patdata() / "1.rsy");
+        for (const std::string& t : file.visits[today_]) secondBefore.push_back(t);
+      }
+      RecordFromBook(second, 5);
+      std::vector<std::string> secondAfter;
+      for (const SymptomPtr& s : second.Session().Case().recorded)
+        if (s) secondAfter.push_back(s->text);
+      for (const std::string& t : Added(secondBefore, secondAfter)) Join("1", symRec ? EarliestDate() : today_, t);
+      Settle();
+      break;
+    }
     case kSecondWindow: {
       const std::string regno = patient.empty() || Deleted(patient) ? "1" : patient;
       if (Deleted(regno)) return StepOutcome::NotApplicable;
@@ -464,7 +693,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       std::vector<std::string> secondBefore;
       for (const SymptomPtr& s : second.Session().Case().recorded)
         if (s) secondBefore.push_back(s->text);
-      roads::Record(second, "FEAR", "death");
+      RecordFromBook(second, 5);
       std::vector<std::string> secondAfter;
       for (const SymptomPtr& s : second.Session().Case().recorded)
         if (s) secondAfter.push_back(s->text);
@@ -519,10 +748,68 @@ std::string CaseWorld::CheckOrder(const std::string& regno, const FileVisits& no
   return differs;
 }
 
+// A table just opened starts as it says, "Normal": each remedy's total and count are those of a fresh scoring of
+// the symptoms it shows, every grade counted once, and no remedy is there that none of them names.
+std::string CaseWorld::CheckFreshTable() {
+  CRepView* view = Table();
+  if (!view) return {};
+  std::map<int, std::pair<int, int>> fresh;  // remedy number: total, count
+  const RepWorkingSet& working = view->Engine().WorkingSet();
+  for (int i = 0; i < working.Size(); ++i)
+    if (const RecordedSymptom* symptom = working.Symptom(i))
+      for (const RemedyEntry& entry : symptom->Remedies()) {
+        fresh[entry.remedy].first += entry.grade;
+        ++fresh[entry.remedy].second;
+      }
+  for (const RepResult* result : view->Engine().Sorted()) {
+    const auto found = fresh.find(result->remedyNumber);
+    if (found == fresh.end() || found->second != std::pair(result->score, result->count))
+      return "a new table gives " + result->name + " " + std::to_string(result->score) + " (" +
+             std::to_string(result->count) + " symptoms), a fresh scoring of its symptoms " +
+             (found == fresh.end() ? std::string("nothing")
+                                   : std::to_string(found->second.first) + " (" + std::to_string(found->second.second) + ")") +
+             "\n";
+  }
+  return {};
+}
+
+// A saved list: the heading names the visit listed, and the lines are its symptoms as its block holds them.
+std::string CaseWorld::CheckSavedList(const fs::path& list, const std::string& date) {
+  std::error_code ec;
+  if (!fs::exists(list, ec)) return "Save As wrote no list\n";
+  const platform::Bytes bytes = platform::ReadFileBytes(list);
+  const std::string text(bytes.begin(), bytes.end());
+  std::string expected;
+  const platform::Bytes file = platform::ReadFileBytes(Patdata() / "1.rsy");
+  for (const RsyVisit& visit : ListRsyVisits(file))
+    if (visit.date.Text() == date) {
+      for (const RecordedSymptom& s : ReadRsyVisitSymptoms(file, visit.offset).symptoms) expected += s.text + "\r\n";
+      break;
+    }
+  std::string differs;
+  if (text.find("  Date: " + date + "\r\n") == std::string::npos) differs += "the saved list does not name the visit of " + date + "\n";
+  const auto body = text.find("\r\n\r\n");
+  if (body == std::string::npos || text.substr(body + 4) != expected)
+    differs += "the saved list of " + date + " holds other symptoms than its visit\n";
+  return differs;
+}
+
+std::string CaseWorld::CheckPatdataFiles() {
+  std::string differs = patdata_.Compare("Patdata/", platform::testing::ReadFolderFiles(Patdata(), PatdataOwnFile));
+  for (const auto& entry : fs::directory_iterator(Patdata())) {
+    if (entry.path().extension() != ".rsy") continue;
+    const std::string regno = entry.path().stem().string();
+    if (!start_.count(regno) && !created_.count(regno))
+      differs += "Patdata/" + entry.path().filename().string() + " is there for nobody\n";
+  }
+  return differs;
+}
+
 std::string CaseWorld::Check() {
   if (!begun_) return {};
   NoteHeldRecords();
-  std::string differs;
+  std::string differs = std::exchange(fault_, {});
+  differs += CheckPatdataFiles();
   // The visit on the screen is the visit the next save writes; the book view's heading names an earlier one.
   if (started_ && !ended_ && !patient.empty() && !Deleted(patient)) {
     CaseSession& session = App().Session();
@@ -539,6 +826,11 @@ std::string CaseWorld::Check() {
     const fs::path file = Patdata() / (regno + ".rsy");
     if (Deleted(regno)) {
       if (fs::exists(file)) differs += "patient " + regno + " was deleted, and his case file was written again\n";
+      continue;
+    }
+    if (regno == stale_) {
+      if (platform::ReadFileBytes(file) != frozen_)
+        differs += "patient " + regno + ": the case file changed while it could not be written, or before a save since\n";
       continue;
     }
     const FileVisits now = ReadFileVisits(file);
@@ -571,6 +863,8 @@ std::string CaseWorld::Check() {
         if (!texts.count(t)) v.confirmedGone.insert(t);
         else if (v.confirmedGone.count(t))
           differs += "patient " + regno + ", visit " + date + ": deleted \"" + t + "\" came back\n";
+        else if (v.saved.count(t))
+          differs += "patient " + regno + ", visit " + date + ": deleted \"" + t + "\" is still there after a save\n";
       }
     }
   }

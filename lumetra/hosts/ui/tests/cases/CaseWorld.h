@@ -2,8 +2,9 @@
 // The assembled Lumetra program on a copy of the sample data root, driven through its menu commands as a user
 // does, beside a small model of what the user did to each patient's visits. The model says where each symptom
 // belongs; Check() compares every patient's case file with it: a symptom recorded into a visit stays there until
-// the user deletes it from that visit, no other visit changes, and nothing is written for a speed case or a
-// deleted patient.
+// the user deletes it from that visit (and is gone from the file after the next road that saves it), no other visit
+// changes, and nothing is written for a speed case or a deleted patient; every other file of the patients' folder
+// stays as it was, and no case file is there for nobody.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -149,6 +150,7 @@ struct VisitModel {
   std::set<std::string> must;           // there from the start or recorded there, and not deleted since
   std::set<std::string> gone;           // deleted there by the user: the file may hold it until the next save
   std::set<std::string> confirmedGone;  // ... and seen gone from the file: it never comes back
+  std::set<std::string> saved;          // ... and a road that saves the visit was taken since: it must be gone
 };
 
 class CaseWorld : public platform::testing::ExplorerRun {
@@ -181,6 +183,17 @@ class CaseWorld : public platform::testing::ExplorerRun {
     kTableSymptomType,
     kListDelete,
     kViewPatients,
+    kTableTypeAnalysis,
+    kTableFullScreen,
+    kPrevSaveAs,
+    kSecondSymRec,
+    kSecondRepTable,
+    kUnwritable,
+    kWritable,
+    kCarnelioDeletes,
+    kTableWeightage,
+    kTableCombine,
+    kTableCross,
   };
   static const std::vector<std::string>& Names() {
     static const std::vector<std::string> names = {"Select Patient",
@@ -209,7 +222,18 @@ class CaseWorld : public platform::testing::ExplorerRun {
                                                    "Previous > today's date > Close",
                                                    "Table > Symptom Type",
                                                    "Recorded Symptoms List > Delete",
-                                                   "View Patients > Save"};
+                                                   "View Patients > Save",
+                                                   "Table > Type Analysis",
+                                                   "Table > Full Screen > back",
+                                                   "Previous > Save As",
+                                                   "A second window takes Sym_Rec and records",
+                                                   "A second window takes Rep_Table and records",
+                                                   "The case file cannot be written",
+                                                   "The case file can be written again",
+                                                   "Carnelio deletes the patient",
+                                                   "Table > Weightage",
+                                                   "Table > Combine",
+                                                   "Table > Cross"};
     return names;
   }
 
@@ -260,28 +284,64 @@ class CaseWorld : public platform::testing::ExplorerRun {
   // A Record over an earlier visit shown for reading goes into today's visit, which the case then holds.
   void Recorded(const std::vector<std::string>& texts) {
     if (patient.empty()) return;
-    if (reading) HoldToday();
     if (Deleted(patient)) {
-      patient.clear();  // told, and kept as a speed case
+      // Told, and kept as a speed case; over a reading, of what was recorded today only.
+      const VisitModel& todays = model_[patient][today_];
+      for (const std::string& t : reading ? CaseTexts() : std::vector<std::string>{})
+        if (!todays.must.count(t) && std::find(texts.begin(), texts.end(), t) == texts.end())
+          fault_ += "the speed case left by a deleted patient holds \"" + t + "\", not recorded today\n";
+      patient.clear();
       HoldToday();
       return;
     }
+    if (unwritable_ == patient) {
+      // The step back to today's visit cannot be written: the Record is refused and the case stays a reading;
+      // a Record into the visit held stays in the case until a save can write it.
+      if (reading && !texts.empty()) fault_ += "a Record over a reading was taken while the case file could not be written\n";
+      if (!reading)
+        for (const std::string& t : texts) Join(patient, held, t);
+      return;
+    }
+    if (reading) {
+      SavesHeld();
+      HoldToday();
+    }
     for (const std::string& t : texts) Join(patient, held, t);
+    if (!texts.empty()) SavesHeld();
   }
   void HoldToday() {
     held = today_;
     reading = false;
   }
-  // The texts deleted from the case in this step leave the visit it holds.
-  void DeletedFromHeld(const std::vector<std::string>& before) {
-    const std::vector<std::string> after = CaseTexts();
+  // The symptom the user named leaves the visit the case holds; what left the case must be that symptom, once.
+  void DeletedFromHeld(const std::vector<std::string>& before, const std::string& named) {
+    if (std::find(before.begin(), before.end(), named) == before.end()) {
+      fault_ += "the deletion named \"" + named + "\", which the case did not hold\n";
+      return;
+    }
+    std::vector<std::string> after = CaseTexts(), left = before;  // what left the case (a merge may add some)
+    for (const std::string& t : after)
+      if (const auto there = std::find(left.begin(), left.end(), t); there != left.end()) left.erase(there);
+    if (left != std::vector<std::string>{named}) {
+      fault_ += "Delete Symptom named \"" + named + "\", and the case lost";
+      for (const std::string& t : left) fault_ += " \"" + t + "\"";
+      fault_ += "\n";
+    }
     if (patient.empty()) return;
-    for (const std::string& t : before)
-      if (std::find(after.begin(), after.end(), t) == after.end()) {
-        VisitModel& v = Touch(patient, held);
-        v.must.erase(t);
-        v.gone.insert(t);
-      }
+    VisitModel& v = Touch(patient, held);
+    if (std::find(after.begin(), after.end(), named) != after.end()) return;  // another copy stays
+    v.must.erase(named);
+    v.gone.insert(named);
+    v.saved.erase(named);
+  }
+  // A road that saves the visit the case holds (Exit, a kill, closing a reading's table, another patient or
+  // visit, a Record into it): what was deleted from it must be gone from its block from now on.
+  void SavesHeld() {
+    if (patient.empty() || Deleted(patient) || unwritable_ == patient) return;
+    if (stale_ == patient) stale_.clear();
+    if (!touched_[patient].count(held)) return;
+    VisitModel& v = model_[patient][held];
+    v.saved.insert(v.gone.begin(), v.gone.end());
   }
   // The visit the user works on: from now on the model knows its every symptom, starting from what it held.
   VisitModel& Touch(const std::string& regno, const std::string& date) {
@@ -298,6 +358,7 @@ class CaseWorld : public platform::testing::ExplorerRun {
     v.must.insert(text);
     v.gone.erase(text);
     v.confirmedGone.erase(text);
+    v.saved.erase(text);
   }
   bool HasEarlierVisit() const {
     if (patient != "1" || Deleted(patient)) return false;
@@ -312,22 +373,34 @@ class CaseWorld : public platform::testing::ExplorerRun {
   }
   // Only a table of a visit shown for reading hands the case back to today's visit as it closes.
   void TableClosed() {
-    if (tableOpen_ && reading) HoldToday();
+    if (tableOpen_ && reading) {
+      SavesHeld();
+      HoldToday();
+    }
     tableOpen_ = false;
   }
   // Previous Recorded Symptoms, when it is possible (it closes the tables first), then `inDialog`; false, and
   // nothing changed, when it is not.
-  bool RunPrevious(const std::function<int(QDialog&)>& inDialog);
+  using DialogHandlers = std::map<std::string, std::function<int(QDialog&)>>;
+  bool RunPrevious(const std::function<int(QDialog&)>& inDialog, const DialogHandlers& more = {});
   // Previous Recorded Symptoms with the visit of `date` chosen (its place in the file's list), then `inDialog`.
   bool RunPreviousOn(const std::string& date, const std::function<int(QDialog&)>& inDialog);
   void SelectInDialog(const std::string& regno, bool modify);
   CLumetraApp& Second();
 
   static bool PossibleAtStart(std::size_t action);
+  static bool PatdataOwnFile(const std::string& name);
+  static bool RecordFromBook(CLumetraApp& app, int line);
   // Notes every record the case holds now, whole, and how often it holds each text at once.
   void NoteHeldRecords();
   std::string CheckRecords(const std::string& regno, const std::string& date, const FileVisits& now);
   std::string CheckOrder(const std::string& regno, const FileVisits& now);
+  // Every file of the patients' folder but the database, the lock files and the case files (which the visits'
+  // model reads): as they were, but for what a deletion took.
+  std::string CheckPatdataFiles();
+  std::string CheckSavedList(const fs::path& list, const std::string& date);
+  std::string CheckFreshTable();
+  CRepView* Table();
 
   platform::TempDir dir_;
   bool begun_ = false;
@@ -343,6 +416,15 @@ class CaseWorld : public platform::testing::ExplorerRun {
   std::map<std::string, std::set<std::string>> heldRecords_;  // by text: each whole record the user had of it
   std::map<std::string, std::size_t> heldAtOnce_;             // by text: the most copies a case held at once
   int lines_ = 0;
+  // The patient whose case file cannot be written (its lock file's name taken by a folder): while it cannot, or
+  // until a road saves his visit after it can again, his file stays as it was then.
+  std::string unwritable_, stale_;
+  platform::Bytes frozen_;
+  int deletes_ = 0;
+  int savedLists_ = 0;
+  std::string fault_;                     // what a step found wrong as it went
+  platform::testing::FileModel patdata_;  // the patients' folder's files but the database, locks and case files
+  std::set<std::string> created_;         // patients made during the walk
   std::unique_ptr<AnsweringPrompter> lastPrompts_;
   struct SecondWindow;
   std::unique_ptr<SecondWindow> second_;
