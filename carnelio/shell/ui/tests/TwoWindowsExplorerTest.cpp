@@ -1,26 +1,27 @@
 // Two Carnelio windows on one data root, explored: sequences of opening an editor of patient 12 or of physician 1
 // (the patient form, the case record (Complaints in A, Mind in B), his saved report, More Info., his media files,
 // the diagnosis of today, a follow-up visit's Modify, the follow-up view's new visit, Lumetra's Modify Patient
-// beside the window, Physician Details, the resume, the password, the diagnosis list) in window A or B or both at
-// once, typing into it, saving it, deleting in it (a media file, a visit), adding a media file of a name a list
-// holds, leaving it as Exit does and starting again, Select Patient; deleting the patient or the physician in B (the
-// patient's deletion also killed before or after its commit), a new physician given the deleted one's number,
-// backing the patient up and restoring him in A (also while B saves, and from the last restore's safety copy), and
-// a media file gone from disk.
+// beside the window, Physician Details, the resume, the password, the diagnosis list, Patient Instructions with
+// Modify of a condition's sheet) in window A or B or both at once, typing into it, saving it, deleting in it (a
+// media file, a visit, the condition), adding a media file of a name a list holds, leaving it as Exit does and
+// starting again, Select Patient; deleting the patient or the physician in B (the patient's deletion also killed
+// before or after its commit), a new physician given the deleted one's number, backing the patient up and
+// restoring him in A (also while B saves, and from the last restore's safety copy), and a media file gone from disk.
 //
 // The model holds every record a step may touch: the patient's and the physician's rows (every column), and every
 // file under Patdata (the case record's every entry, the recorded case, the reports, the media files, the resume),
-// besides the diagnosis list. A text typed is a token of its own: a column typed into keeps the tokens a save
-// reported written (they must be there) and those a restore took away (they must not come back); every other column
-// and file must be as the model says. After every step the check reads them all and names a record for nobody, one
-// lost, one of two moments, one that came back after a deletion; the rows of every other patient and physician must
-// be as they were. Questions about a change made meanwhile are answered with the default, Cancel: nothing is
-// written then, and nothing is undone.
+// besides the diagnosis list and the instruction sheets with their list. A text typed is a token of its own: a
+// column typed into keeps the tokens a save reported written (they must be there) and those a restore took away
+// (they must not come back); every other column and file must be as the model says. After every step the check
+// reads them all and names a record for nobody, one lost, one of two moments, one that came back after a deletion;
+// the rows of every other patient and physician must be as they were. Questions about a change made meanwhile are
+// answered with the default, Cancel: nothing is written then, and nothing is undone.
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,10 +37,13 @@
 #include <sstream>
 
 #include "carnelio/clinical/CaseRecordSections.h"
+#include "carnelio/clinical/InstructionStore.h"
+#include "carnelio/clinical/ui/CAddInstructionDlg.h"
 #include "carnelio/clinical/ui/CDiagnosisDlg.h"
 #include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
 #include "carnelio/clinical/ui/CFollowUp.h"
 #include "carnelio/clinical/ui/CListCtrlView.h"
+#include "carnelio/clinical/ui/CPatientInstructionDlg.h"
 #include "carnelio/physicians/ReportFiles.h"
 #include "carnelio/physicians/ResumeFile.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
@@ -95,12 +99,13 @@ enum Kind {
   kResume,
   kPassword,       // of the physician
   kDiagnosisList,  // of the practice
+  kInstructions,   // a condition's patient instruction sheet, of the practice
   kKinds
 };
 const char* const kKindNames[kKinds] = {
     "patient form",      "case record", "report",        "More Info.",        "media files",
     "diagnosis",         "follow-up Modify", "follow-up view", "Lumetra's Modify Patient",
-    "physician details", "resume",      "password",      "diagnosis list"};
+    "physician details", "resume",      "password",      "diagnosis list",    "patient instructions"};
 bool OfPatient(int kind) { return kind <= kModifyPatient; }
 // The editors whose one change is its own save (an added file or list entry): nothing is typed and left unsaved.
 bool SavedAsTyped(int kind) { return kind == kMedia || kind == kDiagnosisList; }
@@ -225,6 +230,14 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     m_visit = suite::CFollowRec(Db()).Select(12).at(0).flwid;
     std::filesystem::create_directories(Root() / "datfile");
     platform::AtomicWriteFile(Root() / "datfile" / "diaglst.dat", "base:");
+    std::filesystem::create_directories(Root() / "patins" / "EngPI");
+    std::filesystem::create_directories(Root() / "MetMad");  // where a sheet's page is shown from
+    platform::AtomicWriteFile(Root() / "patins" / "EngPI" / "pilist.dat", InstructionListBytes());
+    for (const auto& [title, file] : m_instructions) {
+      std::string heading = title;
+      for (char& c : heading) c = char(std::toupper(static_cast<unsigned char>(c)));
+      platform::AtomicWriteFile(Root() / "patins" / "EngPI" / file, "\x8C" + heading + "\n\n\x8C" "DIET\nbase\n");
+    }
     suite::CaseRecord record = suite::DefaultCaseRecord();
     record[0] = "base";
     m_entry[1] = EntryOf("MIND");
@@ -244,8 +257,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
                         name.find("DATE") == std::string::npos;  // an empty date stays empty
     for (int kind = 0; kind < kKinds; ++kind)
       for (int window = 0; window < 2; ++window)
-        if (kind != kResume && kind != kPassword && kind != kFollowUp && kind != kMedia)
+        if (kind != kResume && kind != kPassword && kind != kFollowUp && kind != kMedia && kind != kInstructions)
           Typed(Target(kind, window)).insert("base");
+    for (const auto& [title, file] : m_instructions) Typed({"file patins/" + file, "text"}).insert("base");
     m_backup = PatientRecords(m_model);
     m_others = OthersDump();
   }
@@ -300,7 +314,10 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     if (what == kType && SavedAsTyped(w.kind)) return StepOutcome::NotApplicable;
     if (SavedAsTyped(w.kind)) return Save(w);
     Type(w);
-    return what == kType ? StepOutcome::Done : Save(w);
+    if (what == kType) return StepOutcome::Done;
+    Save(w);
+    DeletionMet();
+    return StepOutcome::Done;
   }
 
   std::string Check() override {
@@ -371,6 +388,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     std::unique_ptr<suite::CaseSession> lumetra;  // Lumetra's case session beside the window
     std::unique_ptr<suite::CPatientDetailsDlg> modify;
     std::unique_ptr<CPhysicianPasswordDlg> password;
+    std::unique_ptr<CPatientInstructionDlg> instructions;  // the list of conditions...
+    std::unique_ptr<CAddInstructionDlg> sheet;             // ...and its Modify of the one chosen at the opening
+    InstructionCondition condition;                        // the condition the sheet is of
     std::vector<std::string> typed;  // tokens typed since it last read or wrote
     long visitOpened = 0;            // the visit its Modify opened
     int deletions = 0;               // media Del takes the lists in turn
@@ -378,7 +398,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 
     void Close() {
       for (QDialog* open : std::initializer_list<QDialog*>{moreInfo.get(), media.get(), diagnosis.get(), visit.get(),
-                                                           modify.get(), password.get()})
+                                                           modify.get(), password.get(), sheet.get(),
+                                                           instructions.get()})
         if (open) open->hide();
       if (report) report->hide();
       report = nullptr;
@@ -390,6 +411,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       modify.reset();
       lumetra.reset();
       password.reset();
+      sheet.reset();
+      instructions.reset();
       kind = -1;
       typed.clear();
     }
@@ -431,7 +454,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       return w.kind < 0 && !m_patientGone && w.generation == m_generation &&
              (!Held(w, kPatientForm) || m_deletionBroken);
     if (w.kind < 0 || !Held(w)) return false;
-    if (what == kDelete) return w.kind == kMedia || w.kind == kFollowUp;
+    if (what == kDelete) return w.kind == kMedia || w.kind == kFollowUp || w.kind == kInstructions;
     return what == kSave || w.kind == kMedia || !SavedAsTyped(w.kind);
   }
 
@@ -475,6 +498,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       case kPhysicianForm: return {"row PHYSIDAT", "CITY"};
       case kResume: return {"file Reports/1.res", "typed"};
       case kDiagnosisList: return {"file diaglst.dat", "text"};
+      case kInstructions: return {"file patins/" + m_windows[std::size_t(window)].condition.file, "text"};
       default: return {};
     }
   }
@@ -566,6 +590,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         w.visit->Run();
         break;
       }
+      case kInstructions: return OpenSheet(w);
       case kModifyPatient:
         w.lumetra = std::make_unique<suite::CaseSession>();
         w.lumetra->Patient().physicianId = "1";
@@ -579,6 +604,32 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         break;
     }
     return true;
+  }
+
+  // Patient Instructions, and Modify of the condition its list has chosen (the first), as Modify opens it.
+  bool OpenSheet(Window& w) {
+    w.instructions = std::make_unique<CPatientInstructionDlg>(Root().string(), platform::HelpDialog::ShowHelp{});
+    const QListWidgetItem* chosen = w.instructions->findChild<QListWidget*>("englishList")->currentItem();
+    const std::vector<InstructionCondition> listed = m_instructionStore.ReadList(InstructionLanguage::English);
+    std::vector<std::string> titles;
+    for (const InstructionCondition& c : listed) titles.push_back(c.title);
+    const auto found = std::find_if(listed.begin(), listed.end(), [&](const InstructionCondition& c) {
+      return chosen && c.title == chosen->text().toStdString();
+    });
+    if (found == listed.end()) {  // every condition deleted
+      w.instructions.reset();
+      return false;
+    }
+    const std::string text = m_instructionStore.ReadText(InstructionLanguage::English, found->file);
+    w.condition = *found;
+    w.sheet = std::make_unique<CAddInstructionDlg>(m_instructionStore, titles, platform::HelpDialog::ShowHelp{});
+    w.sheet->LoadCondition(*found, ParseInstructionText(text), text);
+    return true;
+  }
+  std::string InstructionListBytes() const {
+    std::string bytes;
+    for (const auto& [title, file] : m_instructions) bytes += title + "*" + file + "~";
+    return bytes;
   }
 
   std::string NextToken(Window& w) { return std::string(Index(w) == 0 ? "a" : "b") + std::to_string(++m_tokens); }
@@ -618,6 +669,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       }
       case kVisit: AppendTo(w.visit->findChild<QPlainTextEdit*>("complaints"), token); break;
       case kModifyPatient: Append(w.modify->findChild<QLineEdit*>("mobileEdit"), token); break;
+      case kInstructions: AppendTo(w.sheet->findChild<QPlainTextEdit*>("subBodyEdit"), token); break;
       case kPassword:
         for (const char* edit : {"passwordEdit", "retypeEdit"})
           w.password->findChild<QLineEdit*>(edit)->setText(QString::fromStdString(token));
@@ -669,6 +721,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         }
         break;
       case kMedia: return AddMedia(w);
+      case kInstructions: return SaveSheet(w);
       case kDiagnosisList: {
         w.typed = {NextToken(w)};
         m_modal.Queue([token = w.typed[0]](QDialog& add) {
@@ -689,6 +742,50 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     }
     if (saved) Written(w);
     if (closed) w.Close();
+    return StepOutcome::Done;
+  }
+
+  // Modify's Save of a condition's sheet. A condition deleted meanwhile is listed again (the question's default,
+  // Yes) at the list's end, its sheet as the dialog shows it.
+  StepOutcome SaveSheet(Window& w) {
+    const std::string key = "file patins/" + w.condition.file;
+    const auto listed = std::find(m_instructions.begin(), m_instructions.end(),
+                                  std::pair(w.condition.title, w.condition.file));
+    const std::string shown = w.sheet->findChild<QPlainTextEdit*>("subBodyEdit")->toPlainText().toStdString();
+    if (!Accepted(*w.sheet, [&] { w.sheet->findChild<QPushButton*>("saveButton")->click(); }))
+      return StepOutcome::Done;
+    if (listed != m_instructions.end()) {
+      Written(w);
+    } else {
+      m_instructions.emplace_back(w.condition.title, w.condition.file);
+      m_model["file patins/pilist.dat"].fields["bytes"].value = InstructionListBytes();
+      m_deleted.erase(key);
+      Field& text = m_model[key].fields["text"];
+      text = Field{};
+      text.typed = true;
+      for (const std::string& t : Tokens(shown))
+        if (IsTyped(t) || t == "base") text.required.insert(t);
+    }
+    w.Close();
+    return StepOutcome::Done;
+  }
+  // Patient Instructions' Delete of the condition the window's sheet is of, while its list still shows it: the
+  // list's record and the sheet go.
+  StepOutcome DeleteCondition(Window& w) {
+    auto* list = w.instructions->findChild<QListWidget*>("englishList");
+    const QString title = QString::fromStdString(w.condition.title);
+    const QList<QListWidgetItem*> items = list->findItems(title, Qt::MatchExactly);
+    if (items.isEmpty()) return StepOutcome::NotApplicable;  // deleted here already
+    list->setCurrentItem(items.front());
+    if (!list->currentItem() || list->currentItem()->text() != title) return StepOutcome::Done;  // told it is gone
+    prompts_.Queue(platform::PromptAnswer::Yes);
+    w.instructions->OnDelete();
+    const auto listed = std::find(m_instructions.begin(), m_instructions.end(),
+                                  std::pair(w.condition.title, w.condition.file));
+    if (listed == m_instructions.end()) return StepOutcome::Done;  // another window deleted it: nothing changes
+    m_instructions.erase(listed);
+    m_model["file patins/pilist.dat"].fields["bytes"].value = InstructionListBytes();
+    Forget("file patins/" + w.condition.file);
     return StepOutcome::Done;
   }
 
@@ -801,6 +898,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       Forget("row FOLLOW " + flwid);
       return StepOutcome::Done;
     }
+    if (w.kind == kInstructions) return DeleteCondition(w);
     if (w.kind != kMedia) return StepOutcome::NotApplicable;
     for (int n = 0; n < 3; ++n) {
       const int list = (2 + w.deletions + n) % 3;  // images first
@@ -854,11 +952,15 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     CChoosePatientDlg choose(*w.app);
     choose.Panel().SearchEdit(1)->setText("tobin");
     choose.OnOpen();
+    DeletionMet();
+    return StepOutcome::Done;
+  }
+  // A program that met the patient (opened or saved him) finished or undid a deletion broken off.
+  void DeletionMet() {
     const std::filesystem::path pending = Root() / "Patdata" / ".deleting";
     std::error_code ec;
     if (m_deletionBroken && (!std::filesystem::exists(pending, ec) || std::filesystem::is_empty(pending, ec)))
-      m_deletionBroken = false;  // met, the deletion was finished or undone
-    return StepOutcome::Done;
+      m_deletionBroken = false;
   }
 
   // Leaves the editor as Exit does (a view asks to save what was typed, answered with its default, Yes; a dialog is
@@ -1160,6 +1262,14 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       all["file " + name] = ReadFile(it->path());
     }
     ReadSetAside(patdata, all);
+    for (const auto& entry : std::filesystem::directory_iterator(Root() / "patins" / "EngPI")) {
+      const std::string name = entry.path().filename().string();
+      if (name.ends_with(".lock"))
+        locks.insert("patins/" + name);
+      else
+        all["file patins/" + name].fields[name == "pilist.dat" ? "bytes" : "text"].value =
+            platform::ReadFileText(entry.path());
+    }
     for (const std::string& lock : locks) {
       const std::string file = lock.substr(0, lock.size() - 5);
       if (!all.count("file " + file)) all["file " + lock].fields["bytes"].value = "(a lock file)";
@@ -1249,6 +1359,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   platform::ScriptedModalRunner m_modal;
+  InstructionStore m_instructionStore{Root()};
+  std::vector<std::pair<std::string, std::string>> m_instructions{{"Acidity", "Acidity.txt"}, {"Cold", "Cold.txt"}};  // listed: title, file
   platform::TempDir m_backups, m_picked;
   long m_report = 0;
   long m_visit = 0;
