@@ -96,12 +96,9 @@ bool MeetPatient(CarnelioContext& context, platform::db::Database& db, long regN
 bool SaveForPatient(CarnelioContext& context, platform::db::Database& db, long regNo,
                     const std::function<void()>& write) {
   try {
-    try {
-      suite::WriteForPatient(db, regNo, write);
-    } catch (const suite::PatientSetAside&) {  // what the editor read is compared with what comes back
-      FinishCommandsOf(context, db, regNo, suite::kPatientSetAside);
-      suite::WriteForPatient(db, regNo, write);
-    }
+    suite::WriteFinishingBrokenCommands(db, context.m_szDataRoot, regNo, write, [](const std::string& told) {
+      platform::Prompt(told, platform::PromptButtons::Ok, platform::PromptIcon::Information);
+    });
     return true;
   } catch (const suite::PatientGone&) {
     platform::Prompt(kPatientDeletedNothingSaved, platform::PromptButtons::Ok, platform::PromptIcon::Warning);

@@ -21,4 +21,16 @@ std::string FinishCommandsOfPatient(platform::db::Database& db, const std::files
   return told;
 }
 
+void WriteFinishingBrokenCommands(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo,
+                                  const std::function<void()>& write,
+                                  const std::function<void(const std::string&)>& tell) {
+  try {
+    WriteForPatient(db, regNo, write);
+  } catch (const PatientSetAside&) {
+    const std::string told = FinishCommandsOfPatient(db, dataRoot, regNo, kPatientSetAside);
+    if (!told.empty()) tell(told);
+    WriteForPatient(db, regNo, write);
+  }
+}
+
 }  // namespace suite

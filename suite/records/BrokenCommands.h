@@ -2,6 +2,7 @@
 // At the start: the commands that replace or delete many files at once (a backup, a restore, the deletion of a
 // patient or a physician) and that a kill broke off are finished or undone, and their leftovers removed.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/db/Database.h"
@@ -16,5 +17,12 @@ std::string FinishBrokenCommands(platform::db::Database& db, const std::filesyst
 // suite::PatientSetAside(`refusal`) when his files are still set aside (a deletion under way holds them).
 std::string FinishCommandsOfPatient(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo,
                                     const char* refusal);
+
+// A window's save for patient `regNo`: WriteForPatient, and when a deletion broken off holds his files, that is
+// finished or undone first (`tell` hears what was done, when anything was) and `write` runs once more, reading what
+// came back. Throws as WriteForPatient does; suite::PatientSetAside(kPatientSetAside) while the deletion still runs.
+void WriteFinishingBrokenCommands(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo,
+                                  const std::function<void()>& write,
+                                  const std::function<void(const std::string&)>& tell);
 
 }  // namespace suite

@@ -30,6 +30,10 @@ namespace {
 
 constexpr int kHelpContextCommand = 15;
 
+void TellInformation(const std::string& told) {
+  platform::Prompt(told, platform::PromptButtons::Ok, platform::PromptIcon::Information);
+}
+
 std::optional<platform::db::Database> OpenPatients(CLumetraApp& app) {
   try {
     return platform::db::OpenPatientDatabase(app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
@@ -119,7 +123,7 @@ bool KeepPhysician(CLumetraApp& app, platform::db::Database& db) {
 bool MeetPatient(CLumetraApp& app, platform::db::Database& db, long regNo) {
   try {
     const std::string told = FinishCommandsOfPatient(db, app.m_szDataPath, regNo, kPatientSetAsideNotOpened);
-    if (!told.empty()) platform::Prompt(told, platform::PromptButtons::Ok, platform::PromptIcon::Information);
+    if (!told.empty()) TellInformation(told);
     return true;
   } catch (const std::exception& e) {
     platform::Prompt(e.what(), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
@@ -135,13 +139,7 @@ bool HoldCurrentPatient(CLumetraApp& app, const std::function<void()>& write) {
   }
   platform::db::Database db = platform::db::OpenPatientDatabase(app.m_szDataPath, platform::db::OpenMode::ExistingOnly);
   try {
-    try {
-      WriteForPatient(db, *regNo, write);
-    } catch (const PatientSetAside&) {  // a deletion broken off is undone first; the save reads what came back
-      const std::string told = FinishCommandsOfPatient(db, app.m_szDataPath, *regNo, kPatientSetAside);
-      if (!told.empty()) platform::Prompt(told, platform::PromptButtons::Ok, platform::PromptIcon::Information);
-      WriteForPatient(db, *regNo, write);
-    }
+    WriteFinishingBrokenCommands(db, app.m_szDataPath, *regNo, write, TellInformation);
   } catch (const PatientGone&) {
     return false;
   }

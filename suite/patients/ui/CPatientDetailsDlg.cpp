@@ -9,6 +9,7 @@
 #include "suite/patients/CurrentPatient.h"
 #include "suite/patients/PatientChange.h"
 #include "suite/patients/PatientHold.h"
+#include "suite/records/BrokenCommands.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -126,25 +127,29 @@ bool CPatientDetailsDlg::Store(PatientRecord& record) {
 }
 
 // A patient deleted meanwhile is not written again; one another window or program changed since the dialog read
-// him is written only when the user chooses so, and Keep theirs shows the row as it is now.
+// him is written only when the user chooses so, and Keep theirs shows the row as it is now. A deletion broken off
+// that holds his files is undone first; one still running refuses the save, and the form keeps what was typed.
 bool CPatientDetailsDlg::StoreChanged(PatientRecord& record) {
   CNewDAOPatientSet set(context_.db);
   platform::SaveOutcome outcome = platform::SaveOutcome::NotSaved;
   try {
     outcome = platform::SaveOverBase(read_, "This patient's details were", false, [&] {
-      WriteForPatient(context_.db, record.regNo, [&] {
+      WriteFinishingBrokenCommands(context_.db, context_.dataRoot, record.regNo, [&] {
         const std::optional<PatientRecord> stored = set.SelectFirst(PatientFilter::ByRegNo(record.regNo));
         read_.Check(Written(stored), [this](const auto& now) { return DescribePatientChange(read_.Read(), now); });
         record.lang = stored->lang;
         record.font = stored->font;
         if (!set.Update(record)) throw PatientGone();  // under another physician now
         read_.Take(Written(set.SelectFirst(PatientFilter::ByRegNo(record.regNo))));
-      });
+      }, [](const std::string& told) { platform::Prompt(told, PromptButtons::Ok, PromptIcon::Information); });
       return true;
     });
   } catch (const PatientGone&) {
     platform::Prompt(NoLongerInDatabase("This patient's record"), PromptButtons::Ok, PromptIcon::Error);
     context_.session.ForgetPatient();  // what is recorded stays, as a speed case
+    return false;
+  } catch (const PatientSetAside& setAside) {
+    platform::Prompt(setAside.what(), PromptButtons::Ok, PromptIcon::Warning);
     return false;
   }
   if (outcome == platform::SaveOutcome::KeepTheirs) {

@@ -19,6 +19,7 @@
 
 #include "ChapterViewsSample.h"
 #include "PatientRoads.h"
+#include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/CPhySetDao.h"
 #include "suite/patients/PatientHold.h"
 #include "suite/patients/PhysicianPassword.h"
@@ -463,4 +464,35 @@ TEST_F(DeletedElsewhere, APreviousPatientsEntryUndoesADeletionBrokenOffFirst) {
   EXPECT_EQ(CaseFile("2"), saved);
   platform::db::Database db = platform::db::OpenPatientDatabase(root, platform::db::OpenMode::ExistingOnly);
   EXPECT_EQ(FinishBrokenCommands(db, root), "") << "nothing left for the next start";
+}
+
+// The same broken-off deletion met by the save of View Patients' form, opened before it: the save undoes the
+// deletion first, says so, and writes what was typed over his row as it came back.
+TEST_F(DeletedElsewhere, ThePatientFormsSaveUndoesADeletionBrokenOffMeanwhileFirst) {
+  SelectPatient(s.app, *s.frame, "2");
+  const std::string saved = CaseFile("2");
+  const std::filesystem::path root = s.app.m_szDataPath;
+  bool accepted = false;
+  runner.Queue([&](QDialog& d) {
+    auto& dialog = static_cast<CPatientDetailsDlg&>(d);
+    dialog.findChild<QLineEdit*>("lastNameEdit")->setText("Renamed");
+    EXPECT_TRUE(KilledWhen(
+        root, [&root](platform::db::Database& db) { ASSERT_EQ(DeletePatient(db, root, 2), ""); },
+        [&root](const char* where) {
+          return std::strcmp(where, "file set aside") == 0 && !std::filesystem::exists(CaseFilePath(root, "2"));
+        }));
+    prompter.Clear();
+    dialog.OnSave();
+    accepted = dialog.result() == QDialog::Accepted;
+    return dialog.result();
+  });
+  s.frame->ExecuteCommand(cmd::kViewPatients);
+  EXPECT_TRUE(Said(kDeletionUndone)) << ::testing::PrintToString(prompter.Texts());
+  EXPECT_TRUE(accepted) << ::testing::PrintToString(prompter.Texts());
+  EXPECT_EQ(CaseFile("2"), saved);
+  platform::db::Database db = platform::db::OpenPatientDatabase(root, platform::db::OpenMode::ExistingOnly);
+  const std::optional<PatientRecord> row = CNewDAOPatientSet(db).SelectFirst(PatientFilter::ByRegNo(2));
+  ASSERT_TRUE(row.has_value());
+  EXPECT_EQ(row->lname, "Renamed");
+  EXPECT_EQ(FinishBrokenCommands(db, root), "");
 }
