@@ -433,10 +433,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         case kDeletePhysician: return !m_physicianGone;
         case kRestore: return !m_physicianGone && a.m_strActivePhysicianId == "1";
         case kRestoreWhileSaving:
-          // Carnelio's editors (Lumetra's dialog here holds the patient through a stand-in, not Lumetra's own).
           return !m_physicianGone && a.m_strActivePhysicianId == "1" && m_windows[1].kind >= 0 &&
-                 OfPatient(m_windows[1].kind) && m_windows[1].kind != kModifyPatient &&
-                 !SavedAsTyped(m_windows[1].kind) && Held(m_windows[1]);
+                 OfPatient(m_windows[1].kind) && !SavedAsTyped(m_windows[1].kind) && Held(m_windows[1]);
         case kUndoRestore:
           return !m_physicianGone && a.m_strActivePhysicianId == "1" && m_beforeRestore.count("row PBNEW");
         case kBackup: return !m_patientGone && a.m_strActivePhysicianId == "1" && a.m_strPatRegNo == "12";
