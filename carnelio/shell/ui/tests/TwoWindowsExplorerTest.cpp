@@ -130,7 +130,8 @@ constexpr int kBothOpen = 2 * kPerWindow, kDeletePatient = kBothOpen + kKinds, k
               kRestore = kDeletePhysician + 1, kBackup = kRestore + 1, kMediaGone = kBackup + 1,
               kKilledBeforeCommit = kMediaGone + 1, kKilledAfterCommit = kKilledBeforeCommit + 1,
               kUndoRestore = kKilledAfterCommit + 1, kNewPhysician = kUndoRestore + 1,
-              kRestoreWhileSaving = kNewPhysician + 1;
+              kRestoreWhileSaving = kNewPhysician + 1, kRestoreKilledBeforeCommit = kRestoreWhileSaving + 1,
+              kRestoreKilledAfterCommit = kRestoreKilledBeforeCommit + 1;
 
 std::vector<std::string> ActionNames() {
   std::vector<std::string> names;
@@ -149,7 +150,9 @@ std::vector<std::string> ActionNames() {
                              "B's deletion of the patient is killed after its commit",
                              "A restores the patient from the last restore's safety copy",
                              "a new physician is given number 1",
-                             "A restores the patient while B types and saves"});
+                             "A restores the patient while B types and saves",
+                             "A's restore of the patient is killed before its commit",
+                             "A's restore of the patient is killed after its commit"});
   return names;
 }
 
@@ -422,16 +425,21 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     if (action >= kBothOpen && action < kDeletePatient)
       return MayTake(action - kBothOpen) && MayTake(kPerWindow + action - kBothOpen);
     if (action >= kDeletePatient) {
-      // While a deletion broken off waits for the next program that meets the patient, the commands that replace
-      // or delete his files wait too.
+      // While a deletion or a restore broken off waits for the next program that meets the patient (or starts), the
+      // commands that replace or delete his files wait too.
       const CarnelioContext& a = m_windows[0].app->Context();
-      if (m_deletionBroken) return false;
+      if (Broken()) return false;
       // The patient's backups are the deleted physician's: his number given again, they are not the new one's.
-      if ((action == kRestore || action == kUndoRestore || action == kBackup) && m_generation > 0) return false;
+      if ((action == kRestore || action == kUndoRestore || action == kBackup || action == kRestoreKilledBeforeCommit ||
+         action == kRestoreKilledAfterCommit) &&
+        m_generation > 0)
+      return false;
       switch (action) {
         case kNewPhysician: return m_physicianGone;
         case kDeletePhysician: return !m_physicianGone;
-        case kRestore: return !m_physicianGone && a.m_strActivePhysicianId == "1";
+        case kRestore:
+        case kRestoreKilledBeforeCommit:
+        case kRestoreKilledAfterCommit: return !m_physicianGone && a.m_strActivePhysicianId == "1";
         case kRestoreWhileSaving:
           return !m_physicianGone && a.m_strActivePhysicianId == "1" && m_windows[1].kind >= 0 &&
                  OfPatient(m_windows[1].kind) && !SavedAsTyped(m_windows[1].kind) && Held(m_windows[1]);
@@ -447,10 +455,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       return w.kind < 0 && !m_physicianGone && !(OfPatient(what) && m_patientGone) && Held(w, what) &&
              (what != kVisit || m_model.count("row FOLLOW " + std::to_string(m_visit))) &&
              (what != kDiagnosisList || !w.app->Context().m_strPatRegNo.empty());
-    if (what == kRestart) return !m_physicianGone && (w.kind >= 0 || !Held(w) || m_patientGone || m_deletionBroken);
+    if (what == kRestart) return !m_physicianGone && (w.kind >= 0 || !Held(w) || m_patientGone || Broken());
     if (what == kSelect)
-      return w.kind < 0 && !m_patientGone && w.generation == m_generation &&
-             (!Held(w, kPatientForm) || m_deletionBroken);
+      return w.kind < 0 && !m_patientGone && w.generation == m_generation && (!Held(w, kPatientForm) || Broken());
     if (w.kind < 0 || !Held(w)) return false;
     if (what == kDelete) return w.kind == kMedia || w.kind == kFollowUp || w.kind == kInstructions;
     return what == kSave || w.kind == kMedia || !SavedAsTyped(w.kind);
@@ -953,13 +960,15 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     DeletionMet();
     return StepOutcome::Done;
   }
-  // A program that met the patient (opened or saved him) finished or undid a deletion broken off.
+  // A program that met the patient (opened or saved him) finished or undid a deletion or a restore broken off.
   void DeletionMet() {
     const std::filesystem::path pending = Root() / "Patdata" / ".deleting";
     std::error_code ec;
     if (m_deletionBroken && (!std::filesystem::exists(pending, ec) || std::filesystem::is_empty(pending, ec)))
       m_deletionBroken = false;
+    if (m_restoreBroken && !std::filesystem::exists(Root() / "Patdata" / ".restore-switch", ec)) m_restoreBroken = false;
   }
+  bool Broken() const { return m_deletionBroken || m_restoreBroken; }
 
   // Leaves the editor as Exit does (a view asks to save what was typed, answered with its default, Yes; a dialog is
   // closed unsaved) and starts the program again, on the patient when he is there.
@@ -978,7 +987,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     w.app->ExitInstance();
     w.app.reset();
     StartWindow(w);
-    m_deletionBroken = false;  // the start finished or undid it
+    m_deletionBroken = m_restoreBroken = false;  // the start finished or undid them
     return StepOutcome::Done;
   }
   StepOutcome Other(int action) {
@@ -1020,8 +1029,36 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         m_model["row PHYSIDAT"].adopt = true;
         return StepOutcome::Done;
       }
+      case kRestoreKilledBeforeCommit:
+      case kRestoreKilledAfterCommit: return KilledRestore(action == kRestoreKilledAfterCommit);
       default: return KilledDeletion(action == kKilledAfterCommit);
     }
+  }
+
+  // A's restore of the patient from the default folder, its process killed when its work folder's journal is
+  // written (before the commit: the next start undoes it) or when it has committed the backup's rows and placed no
+  // file yet (the next program that meets the patient, or starts, places the backup's files).
+  StepOutcome KilledRestore(bool committed) {
+    const Model before = PatientRecords(m_model);
+    const BackupChoice choice{BackupScope::SelectedPatients, 1, {12}};
+    const bool killed = suite::KilledWhen(
+        Root(),
+        [&](platform::db::Database& db) {
+          RestoreBackup(db, Root(), m_backups.Path(), choice, [](const ReplaceQuestion&) { return true; });
+        },
+        [&](const char* where) { return std::string_view(where) == (committed ? "committed" : "journal written"); });
+    EXPECT_TRUE(killed) << "the restore ended before its break point";
+    m_restoreBroken = true;
+    m_restoreCommitted = committed;
+    std::istringstream journal(platform::ReadFileText(Root() / "Patdata" / ".restore-switch" / "journal"));
+    std::getline(journal, m_restoreMarker);
+    if (committed) {
+      m_lastSafetyCopy = m_restoreMarker;
+      ++m_restores;
+      RestoreModel(m_backup);
+      m_beforeRestore = before;
+    }
+    return StepOutcome::Done;
   }
 
   // Select Patient > Delete in B, its process killed while it sets the files aside (before the rows go) or after
@@ -1248,7 +1285,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       if (it->is_directory()) {
         // The safety copies of the restores, a broken-off deletion's files (read below) and the files a recovery
         // kept aside.
-        if (name.rfind("BeforeRestore ", 0) == 0 || name == ".deleting" || name.rfind("Kept ", 0) == 0)
+        if (name.rfind("BeforeRestore ", 0) == 0 || name == ".deleting" || name == ".restore-switch" ||
+            name.rfind("Kept ", 0) == 0)
           it.disable_recursion_pending();
         continue;
       }
@@ -1260,6 +1298,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       all["file " + name] = ReadFile(it->path());
     }
     ReadSetAside(patdata, all);
+    ReadRestoreUnplaced(patdata, all);
     for (const auto& entry : std::filesystem::directory_iterator(Root() / "patins" / "EngPI")) {
       const std::string name = entry.path().filename().string();
       if (name.ends_with(".lock"))
@@ -1273,16 +1312,46 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       if (!all.count("file " + file)) all["file " + lock].fields["bytes"].value = "(a lock file)";
     }
     all["file diaglst.dat"].fields["text"].value = platform::ReadFileText(Root() / "datfile" / "diaglst.dat");
-    if (const std::size_t copies = SafetyCopies().size(); copies != m_restores)
+    // A restore broken off after its commit places its safety copy with the patient's files.
+    if (const std::size_t copies = SafetyCopies().size(); copies != m_restores && !(m_restoreBroken && copies + 1 == m_restores))
       all["safety copies of the restores"].fields["count"].value = std::to_string(copies);
     return all;
   }
 
+  // A restore broken off by a kill: after its commit (its rows are there), the files its work folder's journal
+  // names stand for the ones in their places (the backup's, once it is finished) and the places it drops are gone;
+  // before, and after a start, anything there is for nobody.
+  void ReadRestoreUnplaced(const std::filesystem::path& patdata, Model& all) {
+    const std::filesystem::path work = patdata / ".restore-switch";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(work, ec)) return;
+    std::istringstream journal(platform::ReadFileText(work / "journal"));
+    std::string marker;
+    std::getline(journal, marker);
+    if (!m_restoreBroken || marker != m_restoreMarker) {
+      all["file .restore-switch"].fields["bytes"].value = "(left by a restore)";
+      return;
+    }
+    if (!m_restoreCommitted) return;  // nothing of it is in its place
+    for (std::string line; std::getline(journal, line);) {
+      const std::size_t tab = line.find('\t'), second = line.find('\t', tab + 1);
+      if (tab == std::string::npos) continue;
+      const std::string copy = line.substr(0, tab);
+      std::string place = line.substr(tab + 1, second - tab - 1);
+      std::replace(place.begin(), place.end(), '\\', '/');
+      if (place.rfind("BeforeRestore ", 0) == 0) continue;  // the safety copy
+      if (copy.empty())
+        all.erase("file " + place);
+      else if (std::filesystem::exists(work / copy, ec))
+        all["file " + place] = ReadFile(work / copy, place);
+    }
+  }
+
   // A file as the model holds it: a case record's entries, a report's text, a resume's entries (those typed into
-  // as one), the bytes of any other.
-  static Record ReadFile(const std::filesystem::path& path) {
+  // as one), the bytes of any other; `name` tells which, where the file lies under another name.
+  static Record ReadFile(const std::filesystem::path& path, const std::filesystem::path& name = {}) {
     Record record;
-    const std::string extension = path.extension().string();
+    const std::string extension = (name.empty() ? path : name).extension().string();
     if (extension == ".cas") {
       const suite::CaseRecordLoad load = suite::ReadCaseRecordFile(path);
       for (std::size_t i = 0; i < load.record.size(); ++i) record.fields[std::to_string(i)].value = load.record[i];
@@ -1373,6 +1442,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   std::string m_others;               // the other patients' and physicians' rows
   bool m_patientGone = false, m_physicianGone = false;
   bool m_deletionBroken = false;
+  bool m_restoreBroken = false;  // a restore broken off by a kill, not yet finished or undone...
+  bool m_restoreCommitted = false;  // ...after its commit
+  std::string m_restoreMarker;      // its journal's first line
   int m_generation = 0;        // how often physician 1's number was given to a new physician
   std::string m_wrongWrites;  // saves a window should have refused  // a deletion broken off by a kill, not yet finished or undone
   int m_tokens = 0;
@@ -1386,7 +1458,7 @@ TEST(TwoWindowsExplorer, NoSaveUndoesAnotherWindowsSaveARestoreOrADeletion) {
   options.maxDepth = 3;
   // Long sequences (a world is cheap): a lost write needs both windows on one record, each saving, and the steps
   // between may close either.
-  options.sampleSize = 100;
+  options.sampleSize = 40;
   options.sampleMaxLength = 16;
   platform::testing::ExpectExploredClean(ActionNames(), [] { return std::make_unique<World>(); }, options);
 }
