@@ -5,8 +5,9 @@
 // Modify of a condition's sheet) in window A or B or both at once, typing into it, saving it, deleting in it (a
 // media file, a visit, the condition), adding a media file of a name a list holds, leaving it as Exit does and
 // starting again, Select Patient; deleting the patient or the physician in B (the patient's deletion also killed
-// before or after its commit), a new physician given the deleted one's number, backing the patient up and
-// restoring him in A (also while B saves, and from the last restore's safety copy), and a media file gone from disk.
+// before or after its commit), A's New Physician under the deleted one's number, backing the patient up and
+// restoring him in A (also while B saves, from the last restore's safety copy, and killed before or after its
+// commit), and a media file gone from disk.
 //
 // The model holds every record a step may touch: the patient's and the physician's rows (every column), and every
 // file under Patdata (the case record's every entry, the recorded case, the reports, the media files, the resume),
@@ -52,6 +53,7 @@
 #include "carnelio/physicians/ui/CResumePage1.h"
 #include "carnelio/physicians/ui/CResumeSheet.h"
 #include "carnelio/physicians/ui/PhysicianFields.h"
+#include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/NavigationController.h"
 #include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CChoosePatientDlg.h"
@@ -149,7 +151,7 @@ std::vector<std::string> ActionNames() {
                              "B's deletion of the patient is killed before its commit",
                              "B's deletion of the patient is killed after its commit",
                              "A restores the patient from the last restore's safety copy",
-                             "a new physician is given number 1",
+                             "A adds a new physician with number 1",
                              "A restores the patient while B types and saves",
                              "A's restore of the patient is killed before its commit",
                              "A's restore of the patient is killed after its commit"});
@@ -1019,20 +1021,37 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       case kRestoreWhileSaving: return RestoreWhileSaving();
       case kBackup: return Backup();
       case kMediaGone: return MediaGone();
-      case kNewPhysician: {
-        // Another window (or program) adds a physician under the deleted one's number: the windows that logged in as
-        // the deleted one write nothing for him; started again, they are his.
-        AddPhysician(1, "Xeno", "Later");
-        m_physicianGone = false;
-        ++m_generation;
-        m_deleted.erase("row PHYSIDAT");
-        m_model["row PHYSIDAT"].adopt = true;
-        return StepOutcome::Done;
-      }
+      case kNewPhysician: return NewPhysician();
       case kRestoreKilledBeforeCommit:
       case kRestoreKilledAfterCommit: return KilledRestore(action == kRestoreKilledAfterCommit);
       default: return KilledDeletion(action == kKilledAfterCommit);
     }
+  }
+
+  // A's New Physician, under the deleted one's number, saved without a password: A is his from then on, its form
+  // showing him; the windows that logged in as the deleted one write nothing for him; started again, they are his.
+  StepOutcome NewPhysician() {
+    Window& a = m_windows[0];
+    if (a.kind == kPhysicianForm && !a.typed.empty())
+      prompts_.Queue(platform::PromptAnswer::No);  // what was typed for the deleted one is dropped
+    a.Close();
+    Command(*a.app, cmd::kNewPhysician)->trigger();
+    auto& form = ViewOf<CPhysicianView>(a, view::kPhysician);
+    if (a.app->Context().m_bNewPhysicianEntry == 0) {
+      ADD_FAILURE() << "New Physician shows no new physician's form";
+      return StepOutcome::Done;
+    }
+    for (const auto& [column, text] : {std::pair("IDDR", "1"), std::pair("FNAME", "Xeno"), std::pair("LNAME", "Later")})
+      Append(form.Fields().Edit(column), text);
+    prompts_.Queue(platform::PromptAnswer::No);  // "Set a Password now?"
+    EXPECT_TRUE(form.ValidateAndSave()) << "the new physician was not saved";
+    m_physicianGone = false;
+    a.generation = ++m_generation;
+    a.kind = kPhysicianForm;
+    for (const char* key : {"row PHYSIDAT", "row PHYSIPWD"}) m_deleted.erase(key);
+    m_model["row PHYSIDAT"].adopt = true;
+    m_model["row PHYSIPWD"].fields["rows"].value = "1";  // his empty password
+    return StepOutcome::Done;
   }
 
   // A's restore of the patient from the default folder, its process killed when its work folder's journal is
