@@ -280,14 +280,17 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return {Root().parent_path(), m_backups.Path(), m_picked.Path()};
   }
 
-  // The sample opens in one window the editor of a record the other window has open more often: that is where
-  // two saves meet.
+  // The sample opens in one window the editor of a record the other window has open more often, and types and
+  // saves there more often while both are on it: that is where two saves meet.
   double Weight(std::size_t action) override {
     if (action >= std::size_t(kBothOpen)) return 1.0;
     const int what = int(action % kPerWindow);
+    const Window& w = m_windows[action / kPerWindow];
     const Window& other = m_windows[1 - action / kPerWindow];
-    if (what >= kKinds || other.kind < 0) return 1.0;
-    return RecordOf(what) == RecordOf(other.kind) ? 12.0 : 1.0;
+    if (other.kind < 0) return 1.0;
+    if (what < kKinds) return RecordOf(what) == RecordOf(other.kind) ? 12.0 : 1.0;
+    if ((what == kType || what == kSave) && w.kind >= 0 && RecordOf(w.kind) == RecordOf(other.kind)) return 6.0;
+    return 1.0;
   }
 
   // What Step would refuse at once, without trying: every refusal costs a check.
