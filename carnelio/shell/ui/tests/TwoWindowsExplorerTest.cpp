@@ -289,8 +289,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     const Window& other = m_windows[1 - action / kPerWindow];
     if (other.kind < 0) return 1.0;
     if (what < kKinds) return RecordOf(what) == RecordOf(other.kind) ? 12.0 : 1.0;
-    if ((what == kType || what == kSave) && w.kind >= 0 && RecordOf(w.kind) == RecordOf(other.kind)) return 6.0;
-    return 1.0;
+    if (w.kind < 0 || RecordOf(w.kind) != RecordOf(other.kind)) return 1.0;
+    return what == kSave ? 12.0 : what == kType ? 4.0 : 1.0;
   }
 
   // What Step would refuse at once, without trying: every refusal costs a check.
