@@ -1479,8 +1479,8 @@ TEST(TwoWindowsExplorer, NoSaveUndoesAnotherWindowsSaveARestoreOrADeletion) {
   platform::testing::ExploreOptions options;
   options.maxDepth = 3;
   // Long sequences (a world is cheap): a lost write needs both windows on one record, each saving, and the steps
-  // between may close either.
-  options.sampleSize = 40;
+  // between may close either. Fifty of them fit the test run's time.
+  options.sampleSize = 50;
   options.sampleMaxLength = 16;
   platform::testing::ExpectExploredClean(ActionNames(), [] { return std::make_unique<World>(); }, options);
 }
