@@ -7,13 +7,13 @@
 #                second run only rebuilds what a fault touches)
 #   JOBS=N       build jobs and explorer shares at a time (default 3)
 #   FAULTS="a c" the faults to plant (default: all)
-#   SEEDS="run 1 2" the samples' seeds: "run" is the test run's own (default: run)
+#   SEEDS="1 2"  the sample runs once with each of these seeds, side by side (default: the test run's seed;
+#                "run" names it)
 set -eu
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 scratch=${SCRATCH:-$repo/build/planted-faults}
 jobs=${JOBS:-3}
 modes=${*:-sample full}
-seeds=${SEEDS:-run}
 tree=$scratch/tree
 
 # name @ file @ sed script @ test program @ its explorer's test
@@ -21,6 +21,15 @@ faults='a: the case store saves an earlier visit as today'"'"'s@suite/cases/Case
 b: the compare-on-save check always answers "unchanged"@platform/base/EditBase.h@s/if (!m_known || now == m_read) return;/if (true || now == m_read) return;/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
 c: a patient packed again keeps his earlier files@suite/patients/CasePackage.cpp@/ deleted since go\.$/{n;d;}@bundora_package_explorer@PackageExplorer.*
 c2: another window'"'"'s package is replaced without asking@suite/patients/ui/CSelectPatientDlg.cpp@s/if (!there.Known() || (packageOpen_ \&\& there == lastBuilt_)) return true;/if (true || !there.Known()) return true;/@bundora_package_explorer@PackageExplorer.*
+w1: a deleted patient'"'"'s recorded case stays@suite/records/RecordDeletion.cpp@/Unable to delete recorded symptoms file/d@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w2: a deleted physician'"'"'s resume stays@suite/records/RecordDeletion.cpp@s/+ ".res"), kFileFailure});/+ ".res"), kFileFailure}); files.pop_back();/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w3: a new password is added beside the old one@suite/patients/PhysicianPassword.cpp@s/if (set.SetStored(iddr, stored) > 0)/if (false \&\& set.SetStored(iddr, stored) > 0)/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w4: a visit'"'"'s Modify swaps potency and repetition@suite/patients/CFollowRec.cpp@/= ?8 WHERE/{s/= ?7,/= ?9,/;s/= ?8 WHERE/= ?7 WHERE/;s/= ?9,/= ?8,/}@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w5: More Info'"'"'s save does not compare with what it read@carnelio/shell/ui/CMoreInfoDlg.cpp@s/m_read.Check(rows.ReadDetails/if (false) m_read.Check(rows.ReadDetails/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w6: the diagnosis saves its first of three only@carnelio/clinical/ui/CDiagnosisDlg.cpp@/VisitDiagnoses CDiagnosisDlg::Edits() const/,/^}/s/i < 3; ++i/i < 1; ++i/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w7: media Del removes a file another patient lists@carnelio/shell/ui/CMediaFilesDlg.cpp@s/if (file \&\& !listed \&\& !MediaNamesOfOtherPatients(m_db, m_regNo).count(name))/if (file \&\& !listed)/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w8: a backup leaves out the patient'"'"'s reports, so a restore keeps today'"'"'s@suite/records/BackupFiles.cpp@/names.push_back(ReportFileName(rptId));/d@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w9: a deleted condition'"'"'s instruction sheet stays@carnelio/clinical/InstructionStore.cpp@s/if (!stillNamed \&\& IsInstructionFileName/if (stillNamed \&\& IsInstructionFileName/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
 d: a symptom deleted from the case never reaches its file@suite/repertorisation/SymptomDeletion.cpp@/^  rc.todayChanged = true;$/d@lumetra_hosts_case_tests@CaseSessionExplorer.*
 e: Delete Symptom takes the row'"'"'s working position for its place in the case@suite/repertorisation/ui/RepTableCommands.cpp@s/DeleteRecordedSymptom(rc, c.lists, CasePositionOf(rc, keep.get()))/DeleteRecordedSymptom(rc, c.lists, selected)/@lumetra_hosts_case_tests@CaseSessionExplorer.*
 f: Save As in Previous Recorded Symptoms lists the case, not the visit listed@suite/patients/ui/CPrevRecordedSymptomsDlg.cpp@s/SymptomListText(listed, {headingName_/SymptomListText(context_.session.Case(), {headingName_/@lumetra_hosts_case_tests@CaseSessionExplorer.*
@@ -53,27 +62,30 @@ configure() {
   esac
 }
 
-# Runs one explorer in one mode (the sample with one seed) on the tree as it is; its output goes to $log.
+# Builds one explorer for one mode; its output goes to $log.
+build() {
+  case $1 in
+    sample) cmake --build "$tree/build/test" -j "$jobs" --target "$2" >"$3" 2>&1 ;;
+    full) cmake --build "$tree/build/explore" -j "$jobs" --target "$2" >"$3" 2>&1 ;;
+  esac
+}
+
+# Runs one explorer in one mode on the tree as it is, the sample with a seed ("run": the test run's); its output
+# goes to $log.
 explore() {
   mode=$1 program=$2 filter=$3 log=$4 seed=$5
   case $mode in
     sample)
-      cmake --build "$tree/build/test" -j "$jobs" --target "$program" >"$log" 2>&1 || return 2
-      [ "$seed" = run ] || export LUMETRA_EXPLORE_SEED="$seed"
-      env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 LUMETRA_SOURCE_DIR="$tree" \
-        LUMETRA_BUILD_DIR="$tree/build/test" sh "$tree/cmake/run-isolated.sh" "$tree/build/test/test-home/$program" \
-        "$tree/build/test/bin/$program" --gtest_filter="$filter" >>"$log" 2>&1 || { unset LUMETRA_EXPLORE_SEED; return 1; }
-      unset LUMETRA_EXPLORE_SEED ;;
-    full)
-      cmake --build "$tree/build/explore" -j "$jobs" --target "$program" >"$log" 2>&1 || return 2
-      sh "$tree/tools/explore/run-shards.sh" "$tree/build/explore" "$jobs" "$program:$filter" >>"$log" 2>&1 ;;
+      if [ "$seed" != run ]; then set -- LUMETRA_EXPLORE_SEED="$seed"; else set --; fi
+      env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 LUMETRA_SOURCE_DIR="$tree" "$@" \
+        LUMETRA_BUILD_DIR="$tree/build/test" sh "$tree/cmake/run-isolated.sh" \
+        "$tree/build/test/test-home/$program-$seed" "$tree/build/test/bin/$program" --gtest_filter="$filter" >"$log" 2>&1 ;;
+    full) sh "$tree/tools/explore/run-shards.sh" "$tree/build/explore" "$jobs" "$program:$filter" >"$log" 2>&1 ;;
   esac
 }
 
 echo "$faults" | while IFS='@' read -r name file script program filter; do
-  if [ -n "${FAULTS:-}" ]; then
-    case " $FAULTS " in *" ${name%%:*} "*) ;; *) continue ;; esac
-  fi
+  case " ${FAULTS:-${name%%:*}} " in *" ${name%%:*} "*) ;; *) continue ;; esac
   original=$scratch/original
   cp -p "$tree/$file" "$original"
   sed -i "$script" "$tree/$file"
@@ -83,24 +95,36 @@ echo "$faults" | while IFS='@' read -r name file script program filter; do
   fi
   for mode in $modes; do
     configure "$mode"
-    runs=run
-    [ "$mode" = sample ] && runs=$seeds
-    for seed in $runs; do
+    start=$(date +%s)
+    if ! build "$mode" "$program" "$scratch/fault-${name%%:*}-$mode-build.log"; then
+      echo "($name) $mode: did not build (see $scratch/fault-${name%%:*}-$mode-build.log)"
+      continue
+    fi
+    built=$(($(date +%s) - start))
+    # The sample's seeds side by side, each in a home folder of its own.
+    seeds=run
+    [ "$mode" = sample ] && seeds=${SEEDS:-run}
+    for seed in $seeds; do
       log=$scratch/fault-${name%%:*}-$mode-$seed.log
-      label=$mode
-      [ "$seed" = run ] || label="$mode (seed $seed)"
-      start=$(date +%s)
-      status=0
-      explore "$mode" "$program" "$filter" "$log" "$seed" </dev/null || status=$?
-      took=$(($(date +%s) - start))
-      if [ "$status" = 2 ]; then
-        verdict="did not build (see $log)"
-      elif [ "$status" != 0 ] && grep -q 'sequence: ' "$log"; then
+      (
+        began=$(date +%s)
+        status=0
+        explore "$mode" "$program" "$filter" "$log" "$seed" </dev/null || status=$?
+        echo "$status $(($(date +%s) - began))" >"$log.status"
+      ) &
+    done
+    wait
+    for seed in $seeds; do
+      log=$scratch/fault-${name%%:*}-$mode-$seed.log
+      read -r status took <"$log.status"
+      if [ "$status" != 0 ] && grep -q 'sequence: ' "$log"; then
         verdict="caught ($(grep -m1 'sequence: ' "$log" | sed 's/^ *//'))"
       else
         verdict="not caught"
       fi
-      echo "($name) $label: $verdict in ${took} s"
+      label=$mode
+      [ "$seed" != run ] && label="$mode (seed $seed)"
+      echo "($name) $label: $verdict in ${took} s (built in ${built} s)"
     done
   done
   cp -p "$original" "$tree/$file"

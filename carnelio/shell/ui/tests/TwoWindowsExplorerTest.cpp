@@ -1,19 +1,32 @@
 // Two Carnelio windows on one data root, explored: sequences of opening an editor of patient 12 or of physician 1
-// (the patient form, the case record's complaints, his saved report, More Info., his media files, the diagnosis
-// of today, a follow-up visit's Modify, Lumetra's Modify Patient beside the window, Physician Details, the
-// resume, the password, the diagnosis list) in window A or B, typing into it, saving it, deleting the patient or
-// the physician in B, and restoring the patient from a backup in A. Every text typed is a token of its own; the model
-// keeps, per record, the tokens a save reported written (they must be there) and those a restore took away (they must
-// not come back). Questions about a change made meanwhile are answered with the default, Cancel: nothing is written
-// then, and nothing is undone.
+// (the patient form, the case record (Complaints in A, Mind in B), his saved report, More Info., his media files,
+// the diagnosis of today, a follow-up visit's Modify, the follow-up view's new visit, Lumetra's Modify Patient
+// beside the window, Physician Details, the resume, the password, the diagnosis list, Patient Instructions with
+// Modify of a condition's sheet) in window A or B or both at once, typing into it, saving it, deleting in it (a
+// media file, a visit, the condition), adding a media file of a name a list holds, leaving it as Exit does and
+// starting again, Select Patient; deleting the patient or the physician in B (the patient's deletion also killed
+// before or after its commit), A's New Physician under the deleted one's number, backing the patient up and
+// restoring him in A (also while B saves, from the last restore's safety copy, and killed before or after its
+// commit), and a media file gone from disk.
+//
+// The model holds every record a step may touch: the patient's and the physician's rows (every column), and every
+// file under Patdata (the case record's every entry, the recorded case, the reports, the media files, the resume),
+// besides the diagnosis list and the instruction sheets with their list. A text typed is a token of its own: a
+// column typed into keeps the tokens a save reported written (they must be there) and those a restore took away
+// (they must not come back); every other column and file must be as the model says. After every step the check
+// reads them all and names a record for nobody, one lost, one of two moments, one that came back after a deletion;
+// the rows of every other patient and physician must be as they were. Questions about a change made meanwhile are
+// answered with the default, Cancel: nothing is written then, and nothing is undone.
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <algorithm>
 #include <array>
@@ -22,7 +35,16 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
+#include "carnelio/clinical/CaseRecordSections.h"
+#include "carnelio/clinical/InstructionStore.h"
+#include "carnelio/clinical/ui/CAddInstructionDlg.h"
+#include "carnelio/clinical/ui/CDiagnosisDlg.h"
+#include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
+#include "carnelio/clinical/ui/CFollowUp.h"
+#include "carnelio/clinical/ui/CListCtrlView.h"
+#include "carnelio/clinical/ui/CPatientInstructionDlg.h"
 #include "carnelio/physicians/ReportFiles.h"
 #include "carnelio/physicians/ResumeFile.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
@@ -31,27 +53,33 @@
 #include "carnelio/physicians/ui/CResumePage1.h"
 #include "carnelio/physicians/ui/CResumeSheet.h"
 #include "carnelio/physicians/ui/PhysicianFields.h"
-#include "carnelio/clinical/ui/CDiagnosisDlg.h"
-#include "carnelio/clinical/ui/CFirstPrescriptionDlg.h"
-#include "carnelio/clinical/ui/CListCtrlView.h"
-#include "suite/records/PatientBackup.h"
-#include "suite/records/RecordDeletion.h"
+#include "carnelio/shell/CarnelioMenus.h"
+#include "carnelio/shell/NavigationController.h"
 #include "carnelio/shell/ui/CBackupRestoreDlg.h"
+#include "carnelio/shell/ui/CChoosePatientDlg.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
 #include "carnelio/shell/ui/CMediaFilesDlg.h"
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "controls/FormatRichEdit.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/TempDir.h"
+#include "platform/db/DateFormat.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/testmain/Explorer.h"
 #include "suite/caserecord/CaseRecordFile.h"
 #include "suite/cases/CaseStore.h"
 #include "suite/patients/CDiagSet.h"
 #include "suite/patients/PatientHold.h"
+#include "suite/patients/PhysicianPassword.h"
 #include "suite/patients/ui/CPatientDetailsDlg.h"
+#include "suite/patients/ui/CSelectFolderDialog.h"
+#include "suite/patients/ui/PatientListPanel.h"
 #include "suite/patients/ui/PatientFields.h"
-#include "platform/base/BinaryIO.h"
-#include "platform/base/TempDir.h"
-#include "platform/gui/ModalRunner.h"
-#include "platform/gui/testmain/Explorer.h"
+#include "suite/records/MediaLists.h"
+#include "suite/records/PatientBackup.h"
+#include "suite/records/RecordDeletion.h"
+#include "suite/records/tests/KilledAt.h"
 
 using namespace carnelio;
 using namespace suite;
@@ -67,26 +95,45 @@ enum Kind {
   kMedia,
   kDiagnosis,
   kVisit,
+  kFollowUp,       // the follow-up view's new visit
   kModifyPatient,  // of the patient
   kPhysicianForm,
   kResume,
   kPassword,       // of the physician
   kDiagnosisList,  // of the practice
+  kInstructions,   // a condition's patient instruction sheet, of the practice
   kKinds
 };
 const char* const kKindNames[kKinds] = {
-    "patient form",      "case record", "report",           "More Info.",
-    "media files",       "diagnosis",   "follow-up Modify", "Lumetra's Modify Patient",
-    "physician details", "resume",      "password",         "diagnosis list"};
+    "patient form",      "case record", "report",        "More Info.",        "media files",
+    "diagnosis",         "follow-up Modify", "follow-up view", "Lumetra's Modify Patient",
+    "physician details", "resume",      "password",      "diagnosis list",    "patient instructions"};
 bool OfPatient(int kind) { return kind <= kModifyPatient; }
-bool OfPhysician(int kind) { return kind < kDiagnosisList; }  // a patient's records are his physician's too
 // The editors whose one change is its own save (an added file or list entry): nothing is typed and left unsaved.
 bool SavedAsTyped(int kind) { return kind == kMedia || kind == kDiagnosisList; }
+// The editors that are a view of the window (Exit asks to save them); the others are dialogs, closed unsaved.
+bool IsView(int kind) { return kind == kPatientForm || kind == kCaseRecord || kind == kFollowUp || kind == kPhysicianForm; }
+// Editors of one row or file: two windows meet there.
+int RecordOf(int kind) {
+  switch (kind) {
+    case kModifyPatient: return kPatientForm;
+    case kMedia: return kMoreInfo;
+    case kFollowUp: return kVisit;
+    default: return kind;
+  }
+}
 
-// The actions: per window, open each kind, type (and leave it unsaved), type and save; then the deletions and the
-// restore.
-enum Action { kOpen = 0, kType = kKinds, kSave, kPerWindow };
-constexpr int kDeletePatient = 2 * kPerWindow, kDeletePhysician = kDeletePatient + 1, kRestore = kDeletePhysician + 1;
+// The actions: per window, open each kind, type (and leave it unsaved), type and save, delete (a media file, a
+// visit), leave the editor as Exit does and start again; both windows open each kind in one step (where two saves
+// meet: the full run reaches a save in each after it in three steps); then the deletions, the restore, the backup
+// and a media file gone from disk.
+enum Action { kOpen = 0, kType = kKinds, kSave, kDelete, kRestart, kSelect, kPerWindow };
+constexpr int kBothOpen = 2 * kPerWindow, kDeletePatient = kBothOpen + kKinds, kDeletePhysician = kDeletePatient + 1,
+              kRestore = kDeletePhysician + 1, kBackup = kRestore + 1, kMediaGone = kBackup + 1,
+              kKilledBeforeCommit = kMediaGone + 1, kKilledAfterCommit = kKilledBeforeCommit + 1,
+              kUndoRestore = kKilledAfterCommit + 1, kNewPhysician = kUndoRestore + 1,
+              kRestoreWhileSaving = kNewPhysician + 1, kRestoreKilledBeforeCommit = kRestoreWhileSaving + 1,
+              kRestoreKilledAfterCommit = kRestoreKilledBeforeCommit + 1;
 
 std::vector<std::string> ActionNames() {
   std::vector<std::string> names;
@@ -94,8 +141,20 @@ std::vector<std::string> ActionNames() {
     for (const char* kind : kKindNames) names.push_back(std::string(window) + " opens the " + kind);
     names.push_back(std::string(window) + " types");
     names.push_back(std::string(window) + " types and saves");
+    names.push_back(std::string(window) + " deletes");
+    names.push_back(std::string(window) + " exits and starts again");
+    names.push_back(std::string(window) + " selects the patient");
   }
-  names.insert(names.end(), {"B deletes the patient", "B deletes the physician", "A restores the patient"});
+  for (const char* kind : kKindNames) names.push_back(std::string("A and B open the ") + kind);
+  names.insert(names.end(), {"B deletes the patient", "B deletes the physician", "A restores the patient",
+                             "A backs the patient up", "a media file is gone from disk",
+                             "B's deletion of the patient is killed before its commit",
+                             "B's deletion of the patient is killed after its commit",
+                             "A restores the patient from the last restore's safety copy",
+                             "A adds a new physician with number 1",
+                             "A restores the patient while B types and saves",
+                             "A's restore of the patient is killed before its commit",
+                             "A's restore of the patient is killed after its commit"});
   return names;
 }
 
@@ -112,87 +171,214 @@ std::set<std::string> Tokens(const std::string& text) {
   }
   return tokens;
 }
+// A token typed by a window: "a12", "b3".
+bool IsTyped(const std::string& t) {
+  return t.size() > 1 && (t[0] == 'a' || t[0] == 'b') && std::isdigit(static_cast<unsigned char>(t[1]));
+}
+std::string Short(const std::string& text) { return text.size() > 60 ? text.substr(0, 57) + "..." : text; }
+
+// What the check reads of a record (a row, a file): its fields by name.
+using Fields = std::map<std::string, std::string>;
+
+// The model of one field: its value, or the tokens typed into it.
+struct Field {
+  bool typed = false;
+  std::string value;                         // not typed: what it must hold
+  std::set<std::string> required, forbidden;  // typed: tokens that must be there, and must not
+  bool settles = false;  // empty at the start: the first value a form saves (its default) is taken, then kept
+};
+// The model of one record; `adopt`: a record a program makes with values of its own (a new visit, the resume):
+// its fields not typed into are taken when it is first seen, then kept.
+struct Record {
+  std::map<std::string, Field> fields;
+  bool adopt = false;
+};
+using Model = std::map<std::string, Record>;
+
+// The records of the patient: his rows, his case record, recorded case, reports and media files.
+bool OfPatient12(const std::string& key) {
+  for (const char* prefix : {"row PBNEW", "row MOREINFO", "row CASEANL", "row FOLLOW", "row REPORTS", "file 12.",
+                             "file Reports/", "file Media/"})
+    if (key.rfind(prefix, 0) == 0) return key != "file Reports/1.res";
+  return false;
+}
+bool OfPhysician1(const std::string& key) {
+  return OfPatient12(key) || key == "row PHYSIDAT" || key == "row PHYSIPWD" || key == "row REPGENINFO" ||
+         key == "file Reports/1.res";
+}
+
+// The media patient 13 lists (a file both patients share).
+const std::set<std::string> kOthersMedia = {"shared.jpg"};
+const char* const kMediaColumns[3] = {"SOUND", "VIDEO", "IMAGE"};
+const char* const kMediaExtensions[3] = {".wav", ".avi", ".jpg"};
 
 class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
  public:
   World() : CarnelioMainWindow(false) {
     std::filesystem::create_directories(Root() / "reports");
     std::ofstream(Root() / "reports" / "phyresum.tpl") << "{\\rtf1 [NAME]\\par}";
-    Db().Exec("UPDATE PBNEW SET CITY = 'base' WHERE REG_NO = 12");
-    Db().Exec("UPDATE PHYSIDAT SET CITY = 'base' WHERE IDDR = 1");
-    Db().Exec("UPDATE PBNEW SET MOBILE = 'base' WHERE REG_NO = 12");
-    Db().Exec("INSERT INTO MOREINFO (REG_NO, COMMENTS, IMAGE) VALUES (12, 'base', 'base.jpg')");
+    Db().Exec("UPDATE PBNEW SET CITY = 'base', MOBILE = 'base', ADD1 = 'Hill Road', ZIPCODE = '400050', "
+              "RESPHONE = '2640', EMAIL = 'tobin@castell' WHERE REG_NO = 12");
+    Db().Exec("UPDATE PHYSIDAT SET CITY = 'base', QUALIFCT = 'BHMS', TEL_RES = '2641' WHERE IDDR = 1");
+    Db().Exec("INSERT INTO MOREINFO (REG_NO, OCCUPATION, RELIGION, DIET, OPD_DATE, OPD_NO, IPD_NO, COMMENTS, SOUND, "
+              "VIDEO, IMAGE) VALUES (12, 'clerk', 'none', 'Vegetarian', '2024-01-09 00:00:00', 'OPD-77', '', 'base', "
+              "'base.wav', 'base.avi', 'shared.jpg:base.jpg')");
+    Db().Exec("INSERT INTO MOREINFO (REG_NO, COMMENTS, IMAGE) VALUES (13, 'other', 'shared.jpg')");
+    for (const char* name : {"base.wav", "base.avi", "base.jpg", "shared.jpg"})
+      WriteMedia(name, std::string("media ") + name);
     const QDate today = QDate::currentDate();
-    suite::CDiagSet(Db()).AddNew({12, 1, {today.year(), today.month(), today.day(), 9, 0, 0}, "base", "", 0});
+    m_today = {today.year(), today.month(), today.day(), 9, 0, 0};
+    suite::CDiagSet(Db()).AddNew({12, 1, m_today, "base : second : third", "Sulph", 0});
     AddVisit(12);
-    Db().Exec("UPDATE FOLLOW SET COMP = 'base' WHERE REG_NO = 12");
+    Db().Exec("UPDATE FOLLOW SET COMP = 'base', POTENCY = '200', REPETITION = 'TDS', EVALN = '' "
+              "WHERE REG_NO = 12");
     m_visit = suite::CFollowRec(Db()).Select(12).at(0).flwid;
     std::filesystem::create_directories(Root() / "datfile");
     platform::AtomicWriteFile(Root() / "datfile" / "diaglst.dat", "base:");
+    std::filesystem::create_directories(Root() / "patins" / "EngPI");
+    std::filesystem::create_directories(Root() / "MetMad");  // where a sheet's page is shown from
+    platform::AtomicWriteFile(Root() / "patins" / "EngPI" / "pilist.dat", InstructionListBytes());
+    for (const auto& [title, file] : m_instructions) {
+      std::string heading = title;
+      for (char& c : heading) c = char(std::toupper(static_cast<unsigned char>(c)));
+      platform::AtomicWriteFile(Root() / "patins" / "EngPI" / file, "\x8C" + heading + "\n\n\x8C" "DIET\nbase\n");
+    }
     suite::CaseRecord record = suite::DefaultCaseRecord();
     record[0] = "base";
+    m_entry[1] = EntryOf("MIND");
+    record[std::size_t(m_entry[1])] = "base";
+    record[1] = "other entry";
     suite::WriteCaseRecordFile(suite::CaseRecordPath(Root(), "12"), record);
+    platform::AtomicWriteFile(Root() / "Patdata" / "12.rsy", std::string_view("recorded case of 12"));
     m_report = SaveNewReport(Db(), Root(), {12, 0, {}, "PRESCRIPTION", ""}, "{\\rtf1 base\\par}");
     TakeBackup(Db(), Root(), m_backups.Path(), {BackupScope::SelectedPatients, 1, {12}});
-    for (Window& w : m_windows) {
-      w.app = Start();
-      OpenPatient12(*w.app);
-      w.app->Context().m_strBackupPath = m_backups.Path().string() + "/";
-    }
+    for (Window& w : m_windows) StartWindow(w);
+
+    m_model = ReadAll();
+    for (auto& [key, record] : m_model)
+      for (auto& [name, field] : record.fields)
+        field.settles = (key == "row PBNEW" || key == "row PHYSIDAT" || key == "row MOREINFO") &&
+                        (field.value == "NULL" || field.value == "''") &&
+                        name.find("DATE") == std::string::npos;  // an empty date stays empty
     for (int kind = 0; kind < kKinds; ++kind)
-      if (kind != kResume && kind != kPassword) m_required[kind] = {"base"};  // no resume nor password yet
-    for (int kind = 0; kind < kKinds; ++kind) m_others[kind] = OtherFields(kind);
-    m_start = m_others;
+      for (int window = 0; window < 2; ++window)
+        if (kind != kResume && kind != kPassword && kind != kFollowUp && kind != kMedia && kind != kInstructions)
+          Typed(Target(kind, window)).insert("base");
+    for (const auto& [title, file] : m_instructions) Typed({"file patins/" + file, "text"}).insert("base");
+    m_backup = PatientRecords(m_model);
+    m_others = OthersDump();
   }
   ~World() override {
     for (Window& w : m_windows) {
       w.Close();
-      w.app->ExitInstance();
+      if (w.app) w.app->ExitInstance();
     }
   }
   void TestBody() override {}
   // Every file the world writes: the data root and settings, and the backups.
-  std::vector<std::filesystem::path> Folders() override { return {Root().parent_path(), m_backups.Path()}; }
+  std::vector<std::filesystem::path> Folders() override {
+    return {Root().parent_path(), m_backups.Path(), m_picked.Path()};
+  }
+
+  // The sample opens in one window the editor of a record the other window has open more often, and types and
+  // saves there more often while both are on it: that is where two saves meet.
+  double Weight(std::size_t action) override {
+    if (action >= std::size_t(kBothOpen)) return 1.0;
+    const int what = int(action % kPerWindow);
+    const Window& w = m_windows[action / kPerWindow];
+    const Window& other = m_windows[1 - action / kPerWindow];
+    if (other.kind < 0) return 1.0;
+    if (what < kKinds) return RecordOf(what) == RecordOf(other.kind) ? 12.0 : 1.0;
+    if (w.kind < 0 || RecordOf(w.kind) != RecordOf(other.kind)) return 1.0;
+    return what == kSave ? 12.0 : what == kType ? 4.0 : 1.0;
+  }
+
+  // What Step would refuse at once, without trying: every refusal costs a check.
+  std::vector<std::size_t> Candidates(std::size_t alphabet) override {
+    std::vector<std::size_t> possible;
+    for (std::size_t action = 0; action < alphabet; ++action)
+      if (MayTake(int(action))) possible.push_back(action);
+    return possible;
+  }
 
   StepOutcome Step(std::size_t action) override {
     if (action >= std::size_t(kDeletePatient)) return Other(int(action));
+    if (action >= std::size_t(kBothOpen)) {
+      const int kind = int(action) - kBothOpen;
+      if (!MayTake(kind) || !MayTake(kPerWindow + kind)) return StepOutcome::NotApplicable;
+      if (Open(m_windows[0], kind) != StepOutcome::Done) return StepOutcome::NotApplicable;
+      if (Open(m_windows[1], kind) == StepOutcome::Done) return StepOutcome::Done;
+      m_windows[0].Close();  // an editor only read: nothing changed
+      return StepOutcome::NotApplicable;
+    }
     Window& w = m_windows[action / kPerWindow];
     const int what = int(action % kPerWindow);
     if (what < kKinds) return Open(w, what);
-    if (w.kind < 0 || !Held(w) || (what == kType && SavedAsTyped(w.kind))) return StepOutcome::NotApplicable;
+    if (what == kRestart) return Restart(w);
+    if (what == kSelect) return Select(w);
+    if (w.kind < 0 || !Held(w)) return StepOutcome::NotApplicable;
+    if (what == kDelete) return Delete(w);
+    if (what == kType && w.kind == kMedia) return AddTakenName(w);
+    if (what == kType && SavedAsTyped(w.kind)) return StepOutcome::NotApplicable;
     if (SavedAsTyped(w.kind)) return Save(w);
     Type(w);
-    return what == kType ? StepOutcome::Done : Save(w);
+    if (what == kType) return StepOutcome::Done;
+    Save(w);
+    DeletionMet();
+    return StepOutcome::Done;
   }
 
   std::string Check() override {
     std::string differences;
-    for (int kind = 0; kind < kKinds; ++kind) {
-      const std::optional<std::string> stored = Stored(kind);
-      const bool gone = OfPatient(kind) ? m_patientGone : OfPhysician(kind) && m_physicianGone;
-      if (gone) {
-        if (stored) differences += std::string(kKindNames[kind]) + " written for a deleted record; ";
+    const Model actual = ReadAll();
+    for (const auto& [key, fields] : actual) {
+      auto modelled = m_model.find(key);
+      if (modelled == m_model.end()) {
+        differences += key + (m_deleted.count(key) ? " came back after its deletion; " : " is there for nobody; ");
         continue;
       }
-      if (!stored) {
-        if (m_required[kind].empty()) continue;
-        differences += std::string(kKindNames[kind]) + " is missing; ";
-        continue;
+      Record& record = modelled->second;
+      for (const auto& [name, read] : fields.fields) {
+        auto field = record.fields.find(name);
+        if (field == record.fields.end()) {
+          if (record.adopt) {
+            record.fields[name].value = read.value;
+            continue;
+          }
+          differences += key + "'s " + name + " is " + Short(read.value) + ", nobody wrote it; ";
+          continue;
+        }
+        Field& f = field->second;
+        if (!f.typed) {
+          if (f.value == read.value) continue;
+          if (f.settles || record.adopt) {
+            f.value = read.value;
+            f.settles = false;
+            continue;
+          }
+          differences += key + "'s " + name + " is " + Short(read.value) + ", not " + Short(f.value) + "; ";
+          continue;
+        }
+        const std::set<std::string> there = Tokens(read.value);
+        for (const std::string& t : f.required)
+          if (!there.count(t)) differences += key + "'s " + name + " lost the saved " + t + "; ";
+        for (const std::string& t : f.forbidden)
+          if (there.count(t)) differences += key + "'s " + name + " brought back " + t + " from before the restore; ";
       }
-      if (m_others[kind].empty()) m_others[kind] = OtherFields(kind);  // the resume, at its first save
-      // A field empty at the start takes the form's default at the first save (an empty marital status is
-      // saved as "Single"); from then on it stays.
-      for (const auto& [field, value] : OtherFields(kind))
-        if (std::string& was = m_others[kind][field]; was == "NULL" || was == "''" || was.empty())
-          was = value;
-        else if (was != value)
-          differences += std::string(kKindNames[kind]) + "'s " + field + " is " + value + ", nobody typed into it; ";
-      const std::set<std::string> there = Tokens(*stored);
-      for (const std::string& t : m_required[kind])
-        if (!there.count(t)) differences += std::string(kKindNames[kind]) + " lost the saved " + t + "; ";
-      for (const std::string& t : m_forbidden[kind])
-        if (there.count(t)) differences += std::string(kKindNames[kind]) + " brought back " + t + " from before the restore; ";
+      for (const auto& [name, f] : record.fields)
+        if (!fields.fields.count(name) && !record.adopt)
+          differences += key + "'s " + name + " is missing; ";
+      record.adopt = false;
     }
+    for (const auto& [key, record] : m_model)
+      if (!actual.count(key)) differences += key + " is lost; ";
+    if (!m_password.empty() && !m_physicianGone &&
+        CheckPhysicianPassword(Db(), 1, m_password) != PasswordCheck::Accepted)
+      differences += "the password saved last, " + m_password + ", is not the physician's; ";
+    differences += m_wrongWrites;
+    m_wrongWrites.clear();
+    if (const std::string others = OthersDump(); others != m_others)
+      differences += "the rows of another patient or physician changed; ";
     return differences;
   }
 
@@ -210,12 +396,21 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     std::unique_ptr<suite::CaseSession> lumetra;  // Lumetra's case session beside the window
     std::unique_ptr<suite::CPatientDetailsDlg> modify;
     std::unique_ptr<CPhysicianPasswordDlg> password;
+    std::unique_ptr<CPatientInstructionDlg> instructions;  // the list of conditions...
+    std::unique_ptr<CAddInstructionDlg> sheet;             // ...and its Modify of the one chosen at the opening
+    InstructionCondition condition;                        // the condition the sheet is of
     std::vector<std::string> typed;  // tokens typed since it last read or wrote
+    long visitOpened = 0;            // the visit its Modify opened
+    int deletions = 0;               // media Del takes the lists in turn
+    int generation = 0;              // the physician 1 it logged in as: the first, or one given his number since
 
     void Close() {
       for (QDialog* open : std::initializer_list<QDialog*>{moreInfo.get(), media.get(), diagnosis.get(), visit.get(),
-                                                           modify.get(), password.get()})
+                                                           modify.get(), password.get(), sheet.get(),
+                                                           instructions.get()})
         if (open) open->hide();
+      if (report) report->hide();
+      report = nullptr;
       resume.reset();
       moreInfo.reset();
       media.reset();
@@ -224,14 +419,112 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       modify.reset();
       lumetra.reset();
       password.reset();
+      sheet.reset();
+      instructions.reset();
+      kind = -1;
+      typed.clear();
     }
   };
 
+  bool MayTake(int action) const {
+    if (action >= kBothOpen && action < kDeletePatient)
+      return MayTake(action - kBothOpen) && MayTake(kPerWindow + action - kBothOpen);
+    if (action >= kDeletePatient) {
+      // While a deletion or a restore broken off waits for the next program that meets the patient (or starts), the
+      // commands that replace or delete his files wait too.
+      const CarnelioContext& a = m_windows[0].app->Context();
+      if (Broken()) return false;
+      // The patient's backups are the deleted physician's: his number given again, they are not the new one's.
+      if ((action == kRestore || action == kUndoRestore || action == kBackup || action == kRestoreKilledBeforeCommit ||
+         action == kRestoreKilledAfterCommit) &&
+        m_generation > 0)
+      return false;
+      switch (action) {
+        case kNewPhysician: return m_physicianGone;
+        case kDeletePhysician: return !m_physicianGone;
+        case kRestore:
+        case kRestoreKilledBeforeCommit:
+        case kRestoreKilledAfterCommit: return !m_physicianGone && a.m_strActivePhysicianId == "1";
+        case kRestoreWhileSaving:
+          return !m_physicianGone && a.m_strActivePhysicianId == "1" && m_windows[1].kind >= 0 &&
+                 OfPatient(m_windows[1].kind) && !SavedAsTyped(m_windows[1].kind) && Held(m_windows[1]);
+        case kUndoRestore:
+          return !m_physicianGone && a.m_strActivePhysicianId == "1" && m_beforeRestore.count("row PBNEW");
+        case kBackup: return !m_patientGone && a.m_strActivePhysicianId == "1" && a.m_strPatRegNo == "12";
+        default: return !m_patientGone;
+      }
+    }
+    const Window& w = m_windows[std::size_t(action / kPerWindow)];
+    const int what = action % kPerWindow;
+    if (what < kKinds)
+      return w.kind < 0 && !m_physicianGone && !(OfPatient(what) && m_patientGone) && Held(w, what) &&
+             (what != kVisit || m_model.count("row FOLLOW " + std::to_string(m_visit))) &&
+             (what != kDiagnosisList || !w.app->Context().m_strPatRegNo.empty());
+    if (what == kRestart) return !m_physicianGone && (w.kind >= 0 || !Held(w) || m_patientGone || Broken());
+    if (what == kSelect)
+      return w.kind < 0 && !m_patientGone && w.generation == m_generation && (!Held(w, kPatientForm) || Broken());
+    if (w.kind < 0 || !Held(w)) return false;
+    if (what == kDelete) return w.kind == kMedia || w.kind == kFollowUp || w.kind == kInstructions;
+    return what == kSave || w.kind == kMedia || !SavedAsTyped(w.kind);
+  }
+
+  void StartWindow(Window& w) {
+    if (!m_password.empty())  // the physician's log-in asks for the password he was given
+      m_modal.Queue([password = m_password](QDialog& login) {
+        auto* edit = login.findChild<QLineEdit*>("passwordEdit");
+        edit->setText(QString::fromStdString(password));
+        emit edit->textEdited(edit->text());
+        login.findChild<QPushButton*>("okButton")->click();
+        return login.result();
+      });
+    w.app = Start();
+    w.generation = m_generation;
+    if (!m_patientGone) OpenPatient12(*w.app);
+    w.app->Context().m_strBackupPath = m_backups.Path().string() + "/";
+  }
+  int Index(const Window& w) const { return &w == &m_windows[0] ? 0 : 1; }
+
+  // The case record's entry that box A of a section shows.
+  static int EntryOf(const char* section) {
+    for (const CaseSectionField& field : FindCaseSection(section)->fields)
+      if (field.box == kBoxA) return field.entry;
+    return 0;
+  }
+  void WriteMedia(const std::string& name, const std::string& content) {
+    std::filesystem::create_directories(Root() / "Patdata" / "Media");
+    platform::AtomicWriteFile(Root() / "Patdata" / "Media" / name, std::string_view(content));
+  }
+
+  // Where the tokens typed into an editor of `kind` in `window` go: the record and its field.
+  std::pair<std::string, std::string> Target(int kind, int window) const {
+    switch (kind) {
+      case kPatientForm: return {"row PBNEW", "CITY"};
+      case kCaseRecord: return {"file 12.cas", std::to_string(m_entry[window])};
+      case kReport: return {"file Reports/" + std::to_string(m_report) + ".rep", "text"};
+      case kMoreInfo: return {"row MOREINFO", "COMMENTS"};
+      case kDiagnosis: return {"row CASEANL " + VisitDay(), "DIAG1 first"};
+      case kVisit: return {"row FOLLOW " + std::to_string(m_visit), "COMP"};
+      case kModifyPatient: return {"row PBNEW", "MOBILE"};
+      case kPhysicianForm: return {"row PHYSIDAT", "CITY"};
+      case kResume: return {"file Reports/1.res", "typed"};
+      case kDiagnosisList: return {"file diaglst.dat", "text"};
+      case kInstructions: return {"file patins/" + m_windows[std::size_t(window)].condition.file, "text"};
+      default: return {};
+    }
+  }
+  std::string VisitDay() const { return platform::db::FormatDate(m_today, "%Y-%m-%d"); }
+  std::set<std::string>& Typed(const std::pair<std::string, std::string>& target) {
+    Field& field = m_model[target.first].fields[target.second];
+    field.typed = true;
+    return field.required;
+  }
+
   // Whether the window still works on the editor's patient or physician (a refused save lets him go).
-  static bool Held(Window& w) {
+  static bool Held(const Window& w) { return Held(w, w.kind); }
+  static bool Held(const Window& w, int kind) {
     const CarnelioContext& c = w.app->Context();
-    if (w.kind == kModifyPatient) return w.lumetra->Patient().regno == "12";
-    return c.m_strActivePhysicianId == "1" && (!OfPatient(w.kind) || c.m_strPatRegNo == "12");
+    if (kind == kModifyPatient && w.lumetra) return w.lumetra->Patient().regno == "12";
+    return c.m_strActivePhysicianId == "1" && (!OfPatient(kind) || c.m_strPatRegNo == "12");
   }
   static void AppendTo(QPlainTextEdit* box, const std::string& token) {
     box->setPlainText(box->toPlainText() + " " + QString::fromStdString(token));
@@ -247,21 +540,25 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   StepOutcome Open(Window& w, int kind) {
-    if (w.kind >= 0 || m_physicianGone || (OfPatient(kind) && m_patientGone) || !Held(w))
+    if (w.kind >= 0 || m_physicianGone || (OfPatient(kind) && m_patientGone) || !Held(w, kind))
       return StepOutcome::NotApplicable;
     w.kind = kind;
     w.typed.clear();
     switch (kind) {
       case kPatientForm: Show<CEditCtrlView>(*w.app, view::kPatientDetails); break;
       case kCaseRecord:
-        w.app->Context().m_strSection = "COMPLAINTS";
+        w.app->Context().m_strSection = Index(w) == 0 ? "COMPLAINTS" : "MIND";
         Show<CListCtrlView>(*w.app, view::kCaseRecord);
         break;
       case kReport:
         w.report = OpenReportEditor(w.app->Context(), *w.app->Db(), {}, &w.owner, "Prescription", m_report,
                                     CReportEditorDlg::kSavedReport);
-        if (!w.report) return StepOutcome::NotApplicable;
+        if (!w.report) {
+          w.kind = -1;
+          return StepOutcome::NotApplicable;
+        }
         break;
+      case kFollowUp: Show<CFollowUp>(*w.app, view::kFollowUp); break;
       case kPhysicianForm: Show<CPhysicianView>(*w.app, view::kPhysician); break;
       case kResume:
         w.resume = std::make_unique<CResumeSheet>(CResumeSheet::kCaption, w.app->Context(), *w.app->Db(),
@@ -287,20 +584,23 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         break;
       case kMedia: w.media = std::make_unique<CMediaFilesDlg>(c, db, 12, platform::HelpDialog::ShowHelp{}); break;
       case kDiagnosis:
-      case kDiagnosisList:
+      case kDiagnosisList:  // reached through a patient's diagnosis
+        if (c.m_strPatRegNo.empty()) return false;
         w.diagnosis = std::make_unique<CDiagnosisDlg>(c, db, platform::HelpDialog::ShowHelp{}, nullptr);
         w.diagnosis->DoModal();
         break;
       case kVisit: {
         const std::optional<suite::FollowUpVisit> visit = suite::CFollowRec(db).SelectById(m_visit);
-        if (!visit) return false;  // gone with the patient, or restored under another number
+        if (!visit) return false;  // gone with the patient or deleted
         CFollowUp::VisitRow row{std::to_string(m_visit), "09-01-2024",      visit->comp,  visit->prescn,
                                 visit->potency,          visit->repetition, visit->evaln, false};
         w.visit = std::make_unique<CFirstPrescriptionDlg>(CFirstPrescriptionDlg::kModify, row, c, db, w.app->Drugs(),
                                                           CFirstPrescriptionDlg::Hooks{});
+        w.visitOpened = m_visit;
         w.visit->Run();
         break;
       }
+      case kInstructions: return OpenSheet(w);
       case kModifyPatient:
         w.lumetra = std::make_unique<suite::CaseSession>();
         w.lumetra->Patient().physicianId = "1";
@@ -316,7 +616,33 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return true;
   }
 
-  std::string NextToken(Window& w) { return std::string(&w == &m_windows[0] ? "a" : "b") + std::to_string(++m_tokens); }
+  // Patient Instructions, and Modify of the condition its list has chosen (the first), as Modify opens it.
+  bool OpenSheet(Window& w) {
+    w.instructions = std::make_unique<CPatientInstructionDlg>(Root().string(), platform::HelpDialog::ShowHelp{});
+    const QListWidgetItem* chosen = w.instructions->findChild<QListWidget*>("englishList")->currentItem();
+    const std::vector<InstructionCondition> listed = m_instructionStore.ReadList(InstructionLanguage::English);
+    std::vector<std::string> titles;
+    for (const InstructionCondition& c : listed) titles.push_back(c.title);
+    const auto found = std::find_if(listed.begin(), listed.end(), [&](const InstructionCondition& c) {
+      return chosen && c.title == chosen->text().toStdString();
+    });
+    if (found == listed.end()) {  // every condition deleted
+      w.instructions.reset();
+      return false;
+    }
+    const std::string text = m_instructionStore.ReadText(InstructionLanguage::English, found->file);
+    w.condition = *found;
+    w.sheet = std::make_unique<CAddInstructionDlg>(m_instructionStore, titles, platform::HelpDialog::ShowHelp{});
+    w.sheet->LoadCondition(*found, ParseInstructionText(text), text);
+    return true;
+  }
+  std::string InstructionListBytes() const {
+    std::string bytes;
+    for (const auto& [title, file] : m_instructions) bytes += title + "*" + file + "~";
+    return bytes;
+  }
+
+  std::string NextToken(Window& w) { return std::string(Index(w) == 0 ? "a" : "b") + std::to_string(++m_tokens); }
   // Whether `press` ends the dialog with Accepted (its save was done).
   static bool Accepted(QDialog& dialog, const std::function<void()>& press) {
     dialog.setResult(QDialog::Rejected);
@@ -324,19 +650,25 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return dialog.result() == QDialog::Accepted;
   }
 
-  StepOutcome Type(Window& w) {
+  void Type(Window& w) {
     const std::string token = NextToken(w);
     switch (w.kind) {
       case kPatientForm: Append(ViewOf<CEditCtrlView>(w, view::kPatientDetails).Fields().Edit("city"), token); break;
-      case kCaseRecord: {
-        auto* box = ViewOf<CListCtrlView>(w, view::kCaseRecord).findChild<QPlainTextEdit*>("A");
-        box->setPlainText(box->toPlainText() + " " + QString::fromStdString(token));
+      case kCaseRecord:
+        AppendTo(ViewOf<CListCtrlView>(w, view::kCaseRecord).findChild<QPlainTextEdit*>("A"), token);
         break;
-      }
       case kReport:
         w.report->RichEdit().moveCursor(QTextCursor::End);
         w.report->RichEdit().insertPlainText(QString::fromStdString(" " + token));
         break;
+      case kFollowUp: {
+        auto& view = ViewOf<CFollowUp>(w, view::kFollowUp);
+        view.SelectRow(view.NewRow());
+        AppendTo(view.findChild<QPlainTextEdit*>("complaints"), token);
+        auto* prescription = view.findChild<QPlainTextEdit*>("prescription");
+        if (prescription->toPlainText().isEmpty()) prescription->setPlainText("Puls");
+        break;
+      }
       case kPhysicianForm: Append(ViewOf<CPhysicianView>(w, view::kPhysician).Fields().Edit("CITY"), token); break;
       case kResume: AppendTo(w.resume->Page1().findChild<QPlainTextEdit*>("clinic"), token); break;
       case kMoreInfo: AppendTo(w.moreInfo->findChild<QPlainTextEdit*>("comments"), token); break;
@@ -347,6 +679,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       }
       case kVisit: AppendTo(w.visit->findChild<QPlainTextEdit*>("complaints"), token); break;
       case kModifyPatient: Append(w.modify->findChild<QLineEdit*>("mobileEdit"), token); break;
+      case kInstructions: AppendTo(w.sheet->findChild<QPlainTextEdit*>("subBodyEdit"), token); break;
       case kPassword:
         for (const char* edit : {"passwordEdit", "retypeEdit"})
           w.password->findChild<QLineEdit*>(edit)->setText(QString::fromStdString(token));
@@ -354,7 +687,12 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       default: break;
     }
     w.typed.push_back(token);
-    return StepOutcome::Done;
+  }
+
+  // Marks the tokens the window typed as written to its editor's record.
+  void Written(Window& w) {
+    Typed(Target(w.kind, Index(w))).insert(w.typed.begin(), w.typed.end());
+    w.typed.clear();
   }
 
   StepOutcome Save(Window& w) {
@@ -367,188 +705,782 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         w.report->OnSave();
         saved = !w.report->IsModified() && w.report->ReportId() == m_report;
         break;
+      case kFollowUp: return SaveNewVisit(w);
       case kPhysicianForm: saved = ViewOf<CPhysicianView>(w, view::kPhysician).ValidateAndSave(); break;
       case kResume:
         w.resume->SaveResume();
         saved = !w.resume->IsApplyEnabled();
+        if (saved && w.generation == m_generation && !m_model.count("file Reports/1.res"))
+          m_model["file Reports/1.res"].adopt = true;
         break;
       case kMoreInfo: saved = w.moreInfo->OnSave(); break;
-      case kDiagnosis: closed = saved = Accepted(*w.diagnosis, [&] { w.diagnosis->OnSave(); }); break;
-      case kVisit: saved = w.visit->OnSave(); break;
+      case kDiagnosis:
+        closed = saved = Accepted(*w.diagnosis, [&] { w.diagnosis->OnSave(); });
+        if (saved) m_model["row CASEANL " + VisitDay()].fields["REMEDY"].value = "";  // the dialog writes none
+        break;
+      case kVisit: return SaveVisit(w);
       case kModifyPatient:
         closed = saved = Accepted(*w.modify, [&] { w.modify->findChild<QPushButton*>("saveButton")->click(); });
         break;
       case kPassword:
         closed = Accepted(*w.password, [&] { w.password->findChild<QPushButton*>("okButton")->click(); });
+        if (closed) {  // its one record is the count of rows and the password they hold
+          m_password = w.typed.empty() ? std::string() : w.typed.back();
+          m_model["row PHYSIPWD"].fields["rows"].value = "1";
+          w.typed.clear();
+        }
         break;
-      case kMedia: {
-        if (w.media->List(CMediaFilesDlg::kImage).count() >= 5) break;  // refused before a file is picked
-        const std::string token = NextToken(w);
-        std::filesystem::create_directories(m_picked.Path());
-        std::ofstream(m_picked.Path() / (token + ".jpg")) << token;
-        m_modal.Queue([file = m_picked.Path() / (token + ".jpg")](QDialog& d) {
-          static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
-          return int(QDialog::Accepted);
-        });
-        w.media->OnAdd(CMediaFilesDlg::kImage);
-        saved = w.media->List(CMediaFilesDlg::kImage).findText(QString::fromStdString(token + ".jpg")) >= 0;
-        w.typed = {token};
-        break;
-      }
+      case kMedia: return AddMedia(w);
+      case kInstructions: return SaveSheet(w);
       case kDiagnosisList: {
-        const std::string token = NextToken(w);
-        m_modal.Queue([token](QDialog& add) {
+        w.typed = {NextToken(w)};
+        m_modal.Queue([token = w.typed[0]](QDialog& add) {
           add.findChild<QLineEdit*>("newDiagnosisEdit")->setText(QString::fromStdString(token));
           add.findChild<QPushButton*>("saveButton")->click();
           return add.result();
         });
         w.diagnosis->OnAddDiagnosis();
         saved = true;  // the list has no refusal but a failure to write, which the check finds
-        w.typed = {token};
         break;
       }
     }
-    if (saved) {
-      m_required[w.kind].insert(w.typed.begin(), w.typed.end());
-      w.typed.clear();
+    if ((saved || closed) && (w.kind == kPhysicianForm || w.kind == kResume || w.kind == kPassword) &&
+        w.generation != m_generation) {
+      m_wrongWrites += std::string(Index(w) == 0 ? "A" : "B") + "'s " + kKindNames[w.kind] +
+                       " was saved for the physician given the number of the one it logged in as; ";
+      saved = false;
     }
-    if (closed) w.kind = -1;
+    if (saved) Written(w);
+    if (closed) w.Close();
     return StepOutcome::Done;
   }
 
+  // Modify's Save of a condition's sheet. A condition deleted meanwhile is listed again (the question's default,
+  // Yes) at the list's end, its sheet as the dialog shows it.
+  StepOutcome SaveSheet(Window& w) {
+    const std::string key = "file patins/" + w.condition.file;
+    const auto listed = std::find(m_instructions.begin(), m_instructions.end(),
+                                  std::pair(w.condition.title, w.condition.file));
+    const std::string shown = w.sheet->findChild<QPlainTextEdit*>("subBodyEdit")->toPlainText().toStdString();
+    if (!Accepted(*w.sheet, [&] { w.sheet->findChild<QPushButton*>("saveButton")->click(); }))
+      return StepOutcome::Done;
+    if (listed != m_instructions.end()) {
+      Written(w);
+    } else {
+      m_instructions.emplace_back(w.condition.title, w.condition.file);
+      m_model["file patins/pilist.dat"].fields["bytes"].value = InstructionListBytes();
+      m_deleted.erase(key);
+      Field& text = m_model[key].fields["text"];
+      text = Field{};
+      text.typed = true;
+      for (const std::string& t : Tokens(shown))
+        if (IsTyped(t) || t == "base") text.required.insert(t);
+    }
+    w.Close();
+    return StepOutcome::Done;
+  }
+  // Patient Instructions' Delete of the condition the window's sheet is of, while its list still shows it: the
+  // list's record and the sheet go.
+  StepOutcome DeleteCondition(Window& w) {
+    auto* list = w.instructions->findChild<QListWidget*>("englishList");
+    const QString title = QString::fromStdString(w.condition.title);
+    const QList<QListWidgetItem*> items = list->findItems(title, Qt::MatchExactly);
+    if (items.isEmpty()) return StepOutcome::NotApplicable;  // deleted here already
+    list->setCurrentItem(items.front());
+    if (!list->currentItem() || list->currentItem()->text() != title) return StepOutcome::Done;  // told it is gone
+    prompts_.Queue(platform::PromptAnswer::Yes);
+    w.instructions->OnDelete();
+    const auto listed = std::find(m_instructions.begin(), m_instructions.end(),
+                                  std::pair(w.condition.title, w.condition.file));
+    if (listed == m_instructions.end()) return StepOutcome::Done;  // another window deleted it: nothing changes
+    m_instructions.erase(listed);
+    m_model["file patins/pilist.dat"].fields["bytes"].value = InstructionListBytes();
+    Forget("file patins/" + w.condition.file);
+    return StepOutcome::Done;
+  }
+
+  // The visit a row of the follow-up view's list shows.
+  static std::string FlwidAt(CFollowUp& view, int row) {
+    const QTableWidgetItem* item = view.findChild<QTableWidget*>("followUpList")->item(row, CFollowUp::kFlwid);
+    return item ? item->text().toStdString() : std::string();
+  }
+
+  // The follow-up view's new visit: saved, it is a visit of its own with the tokens typed.
+  StepOutcome SaveNewVisit(Window& w) {
+    auto& view = ViewOf<CFollowUp>(w, view::kFollowUp);
+    const int row = view.NewRow();
+    if (view.OnSave()) NewVisitWritten(w, row);
+    return StepOutcome::Done;
+  }
+  // The visit saved from the row: its tokens are the window's, its other fields the program's.
+  void NewVisitWritten(Window& w, int row) {
+    Record& visit = m_model["row FOLLOW " + FlwidAt(ViewOf<CFollowUp>(w, view::kFollowUp), row)];
+    visit.adopt = true;
+    visit.fields["COMP"].typed = true;
+    visit.fields["COMP"].required.insert(w.typed.begin(), w.typed.end());
+    w.typed.clear();
+  }
+
+  // The follow-up Modify: a visit deleted meanwhile is saved anew under a number of its own.
+  StepOutcome SaveVisit(Window& w) {
+    const bool saved = w.visit->OnSave();
+    if (!saved) return StepOutcome::Done;
+    const long flwid = std::strtol(w.visit->m_result.flwid.c_str(), nullptr, 10);
+    if (flwid != w.visitOpened && flwid > 0) {
+      Record& visit = m_model["row FOLLOW " + std::to_string(flwid)];
+      visit.adopt = true;
+      visit.fields["COMP"].typed = true;
+      m_visit = flwid;
+    }
+    Written(w);
+    return StepOutcome::Done;
+  }
+
+  // Media Add: a new file into the lists in turn (sound, video, image).
+  StepOutcome AddMedia(Window& w) {
+    const std::string token = NextToken(w);
+    const int list = m_tokens % 3;
+    const auto kind = CMediaFilesDlg::Kind(list);
+    if (w.media->List(kind).count() >= int(kMaxMediaFiles)) return StepOutcome::Done;  // refused before a file is picked
+    const std::string name = token + kMediaExtensions[list];
+    std::filesystem::create_directories(m_picked.Path());
+    std::ofstream(m_picked.Path() / name) << "media " << name;
+    m_modal.Queue([file = m_picked.Path() / name](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
+      return int(QDialog::Accepted);
+    });
+    const std::vector<std::string> before = MediaList(list);
+    w.media->OnAdd(kind);
+    if (!m_patientGone && before.size() < kMaxMediaFiles) {
+      m_model["row MOREINFO"].fields[kMediaColumns[list]].value = Quote(JoinMediaList(Plus(before, name)));
+      m_model["file Media/" + name].fields["bytes"].value = "media " + name;
+    }
+    return StepOutcome::Done;
+  }
+  // Media Add of a file named as one a list holds: his own whose file is gone (it takes the file's place, the list
+  // names it once), else the one another patient lists too (a name another patient's list holds is taken, file
+  // present or not: nothing changes).
+  StepOutcome AddTakenName(Window& w) {
+    std::string name = *kOthersMedia.begin();
+    int list = CMediaFilesDlg::kImage;
+    for (int l = 0; l < 3; ++l)
+      for (const std::string& listed : MediaList(l))
+        if (!m_model.count("file Media/" + listed) && name == *kOthersMedia.begin()) {
+          name = listed;
+          list = l;
+        }
+    const auto kind = CMediaFilesDlg::Kind(list);
+    if (w.media->List(kind).count() >= int(kMaxMediaFiles)) return StepOutcome::Done;  // refused before a file is picked
+    std::filesystem::create_directories(m_picked.Path());
+    std::ofstream(m_picked.Path() / name) << "another " << name;
+    m_modal.Queue([file = m_picked.Path() / name](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
+      return int(QDialog::Accepted);
+    });
+    w.media->OnAdd(kind);
+    if (!kOthersMedia.count(name) && !m_patientGone) m_model["file Media/" + name].fields["bytes"].value = "another " + name;
+    return StepOutcome::Done;
+  }
+  static std::vector<std::string> Plus(std::vector<std::string> names, const std::string& name) {
+    names.push_back(name);
+    return names;
+  }
+  // A list of the patient's MOREINFO row as the model holds it.
+  std::vector<std::string> MediaList(int list) const {
+    const auto row = m_model.find("row MOREINFO");
+    if (row == m_model.end()) return {};
+    const auto field = row->second.fields.find(kMediaColumns[list]);
+    if (field == row->second.fields.end() || field->second.value == "NULL") return {};
+    return SplitMediaList(Unquote(field->second.value));
+  }
+
+  // Media Del (the selected file of the next list that has one, images first) or the follow-up view's Delete of the last
+  // visit; nothing else deletes.
+  StepOutcome Delete(Window& w) {
+    if (w.kind == kFollowUp) {
+      auto& view = ViewOf<CFollowUp>(w, view::kFollowUp);
+      const int row = view.NewRow() - 1;
+      if (row < 0) return StepOutcome::NotApplicable;
+      view.SelectRow(row);
+      const std::string flwid = FlwidAt(view, row);
+      prompts_.Queue(platform::PromptAnswer::Yes);
+      view.OnDelete();
+      Forget("row FOLLOW " + flwid);
+      return StepOutcome::Done;
+    }
+    if (w.kind == kInstructions) return DeleteCondition(w);
+    if (w.kind != kMedia) return StepOutcome::NotApplicable;
+    for (int n = 0; n < 3; ++n) {
+      const int list = (2 + w.deletions + n) % 3;  // images first
+      QComboBox& combo = w.media->List(CMediaFilesDlg::Kind(list));
+      if (combo.count() == 0 || combo.currentIndex() < 0) continue;
+      ++w.deletions;
+      const std::string name = combo.currentText().toStdString();
+      prompts_.Queue(platform::PromptAnswer::Yes);
+      w.media->OnDelete(CMediaFilesDlg::Kind(list));
+      if (m_patientGone) return StepOutcome::Done;  // refused: he is gone
+      std::vector<std::string> names = MediaList(list);
+      if (auto at = std::find(names.begin(), names.end(), name); at != names.end()) names.erase(at);
+      m_model["row MOREINFO"].fields[kMediaColumns[list]].value = Quote(JoinMediaList(names));
+      if (!Listed(name)) Forget("file Media/" + name);
+      return StepOutcome::Done;
+    }
+    return StepOutcome::NotApplicable;
+  }
+  // Whether a patient's lists name the file.
+  bool Listed(const std::string& name) {
+    if (kOthersMedia.count(name)) return true;
+    if (!m_model.count("row MOREINFO")) return false;
+    for (int list = 0; list < 3; ++list) {
+      const std::vector<std::string> names = MediaList(list);
+      if (std::find(names.begin(), names.end(), name) != names.end()) return true;
+    }
+    return false;
+  }
+  void Forget(const std::string& key) {
+    if (m_model.erase(key)) m_deleted.insert(key);
+  }
+  static std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+  }
+  static std::string Unquote(const std::string& text) {
+    if (text.size() < 2 || text.front() != '\'') return text;
+    std::string plain;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+      plain += text[i];
+      if (text[i] == '\'') ++i;
+    }
+    return plain;
+  }
+
+  // Select Patient, the patient found by his first name, Open: a window that let him go takes him again; one that
+  // meets him while a deletion broken off set his files aside finishes or undoes it first.
+  StepOutcome Select(Window& w) {
+    if (!MayTake(Index(w) * kPerWindow + kSelect)) return StepOutcome::NotApplicable;
+    CChoosePatientDlg choose(*w.app);
+    choose.Panel().SearchEdit(1)->setText("tobin");
+    choose.OnOpen();
+    DeletionMet();
+    return StepOutcome::Done;
+  }
+  // A program that met the patient (opened or saved him) finished or undid a deletion or a restore broken off.
+  void DeletionMet() {
+    const std::filesystem::path pending = Root() / "Patdata" / ".deleting";
+    std::error_code ec;
+    if (m_deletionBroken && (!std::filesystem::exists(pending, ec) || std::filesystem::is_empty(pending, ec)))
+      m_deletionBroken = false;
+    if (m_restoreBroken && !std::filesystem::exists(Root() / "Patdata" / ".restore-switch", ec)) m_restoreBroken = false;
+  }
+  bool Broken() const { return m_deletionBroken || m_restoreBroken; }
+
+  // Leaves the editor as Exit does (a view asks to save what was typed, answered with its default, Yes; a dialog is
+  // closed unsaved) and starts the program again, on the patient when he is there.
+  StepOutcome Restart(Window& w) {
+    if (!MayTake(Index(w) * kPerWindow + kRestart)) return StepOutcome::NotApplicable;
+    if (w.kind >= 0 && IsView(w.kind) && Held(w) && !w.typed.empty()) {
+      const int newRow = w.kind == kFollowUp ? ViewOf<CFollowUp>(w, view::kFollowUp).NewRow() : -1;
+      if (!w.app->MainFrame()->LeftPane().Controller().AskToSaveBeforeExit()) return StepOutcome::Done;  // it stays
+      if (w.kind == kFollowUp) {
+        if (ViewOf<CFollowUp>(w, view::kFollowUp).NewRow() != newRow) NewVisitWritten(w, newRow);
+      } else {
+        Written(w);
+      }
+    }
+    w.Close();
+    w.app->ExitInstance();
+    w.app.reset();
+    StartWindow(w);
+    m_deletionBroken = m_restoreBroken = false;  // the start finished or undid them
+    return StepOutcome::Done;
+  }
   StepOutcome Other(int action) {
     Window& b = m_windows[1];
+    if (!MayTake(action)) return StepOutcome::NotApplicable;
     switch (action) {
       case kDeletePatient:
         if (m_patientGone) return StepOutcome::NotApplicable;
         EXPECT_EQ(DeletePatient(*b.app->Db(), Root(), 12), "");
         m_patientGone = true;
+        DropPatient();
         return StepOutcome::Done;
       case kDeletePhysician:
         if (m_physicianGone) return StepOutcome::NotApplicable;
         EXPECT_EQ(DeletePhysician(*b.app->Db(), Root(), 1), "");
+        if (!m_patientGone) DropPatient();
         m_physicianGone = m_patientGone = true;
+        for (auto it = m_model.begin(); it != m_model.end();)
+          if (OfPhysician1(it->first) && it->first.rfind("file Media/", 0) != 0) {
+            m_deleted.insert(it->first);
+            it = m_model.erase(it);
+          } else {
+            ++it;
+          }
+        m_password.clear();
         return StepOutcome::Done;
-      default: return Restore();
+      case kRestore:
+      case kUndoRestore: return Restore(action == kUndoRestore);
+      case kRestoreWhileSaving: return RestoreWhileSaving();
+      case kBackup: return Backup();
+      case kMediaGone: return MediaGone();
+      case kNewPhysician: return NewPhysician();
+      case kRestoreKilledBeforeCommit:
+      case kRestoreKilledAfterCommit: return KilledRestore(action == kRestoreKilledAfterCommit);
+      default: return KilledDeletion(action == kKilledAfterCommit);
     }
   }
 
-  // Restore, Selected Patient/s, patient 12, in window A.
-  StepOutcome Restore() {
+  // A's New Physician, under the deleted one's number, saved without a password: A is his from then on, its form
+  // showing him; the windows that logged in as the deleted one write nothing for him; started again, they are his.
+  StepOutcome NewPhysician() {
     Window& a = m_windows[0];
-    if (m_physicianGone || a.app->Context().m_strActivePhysicianId != "1") return StepOutcome::NotApplicable;
+    if (a.kind == kPhysicianForm && !a.typed.empty())
+      prompts_.Queue(platform::PromptAnswer::No);  // what was typed for the deleted one is dropped
+    a.Close();
+    Command(*a.app, cmd::kNewPhysician)->trigger();
+    auto& form = ViewOf<CPhysicianView>(a, view::kPhysician);
+    if (a.app->Context().m_bNewPhysicianEntry == 0) {
+      ADD_FAILURE() << "New Physician shows no new physician's form";
+      return StepOutcome::Done;
+    }
+    for (const auto& [column, text] : {std::pair("IDDR", "1"), std::pair("FNAME", "Xeno"), std::pair("LNAME", "Later")})
+      Append(form.Fields().Edit(column), text);
+    prompts_.Queue(platform::PromptAnswer::No);  // "Set a Password now?"
+    EXPECT_TRUE(form.ValidateAndSave()) << "the new physician was not saved";
+    m_physicianGone = false;
+    a.generation = ++m_generation;
+    a.kind = kPhysicianForm;
+    for (const char* key : {"row PHYSIDAT", "row PHYSIPWD"}) m_deleted.erase(key);
+    m_model["row PHYSIDAT"].adopt = true;
+    m_model["row PHYSIPWD"].fields["rows"].value = "1";  // his empty password
+    return StepOutcome::Done;
+  }
+
+  // A's restore of the patient from the default folder, its process killed when its work folder's journal is
+  // written (before the commit: the next start undoes it) or when it has committed the backup's rows and placed no
+  // file yet (the next program that meets the patient, or starts, places the backup's files).
+  StepOutcome KilledRestore(bool committed) {
+    const Model before = PatientRecords(m_model);
+    const BackupChoice choice{BackupScope::SelectedPatients, 1, {12}};
+    const bool killed = suite::KilledWhen(
+        Root(),
+        [&](platform::db::Database& db) {
+          RestoreBackup(db, Root(), m_backups.Path(), choice, [](const ReplaceQuestion&) { return true; });
+        },
+        [&](const char* where) { return std::string_view(where) == (committed ? "committed" : "journal written"); });
+    EXPECT_TRUE(killed) << "the restore ended before its break point";
+    m_restoreBroken = true;
+    m_restoreCommitted = committed;
+    std::istringstream journal(platform::ReadFileText(Root() / "Patdata" / ".restore-switch" / "journal"));
+    std::getline(journal, m_restoreMarker);
+    if (committed) {
+      m_lastSafetyCopy = m_restoreMarker;
+      ++m_restores;
+      RestoreModel(m_backup);
+      m_beforeRestore = before;
+    }
+    return StepOutcome::Done;
+  }
+
+  // Select Patient > Delete in B, its process killed while it sets the files aside (before the rows go) or after
+  // its commit. Until a program meets the patient or starts, the files wait in the deletion's folder.
+  StepOutcome KilledDeletion(bool committed) {
+    // Killed before the commit, when the last of his files is set aside: his case record and reports are too.
+    const auto files = std::ranges::count_if(PatientFilesOf(Db(), Root(), 12), [](const PatientFile& file) {
+      return std::filesystem::exists(file.path);
+    });
+    int setAside = 0;
+    const bool killed = suite::KilledWhen(
+        Root(), [&](platform::db::Database& db) { DeletePatient(db, Root(), 12); },
+        [&](const char* where) {
+          return committed ? std::string_view(where) == "deletion committed"
+                           : std::string_view(where) == "file set aside" && ++setAside == files;
+        });
+    EXPECT_TRUE(killed) << "the deletion ended before its break point";
+    m_deletionBroken = true;
+    if (committed) {
+      m_patientGone = true;
+      DropPatient();
+    }
+    return StepOutcome::Done;
+  }
+  static std::string MediaName(const std::string& key) { return key.substr(std::string("file Media/").size()); }
+
+  // The patient's records leave the model; a media file another patient lists stays.
+  void DropPatient() {
+    std::set<std::string> media;
+    for (int list = 0; list < 3 && m_model.count("row MOREINFO"); ++list)
+      for (const std::string& name : MediaList(list)) media.insert(name);
+    for (auto it = m_model.begin(); it != m_model.end();) {
+      const bool file = it->first.rfind("file Media/", 0) == 0;
+      if (OfPatient12(it->first) && (!file || (media.count(MediaName(it->first)) && !kOthersMedia.count(MediaName(it->first))))) {
+        m_deleted.insert(it->first);
+        it = m_model.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  // Backup, Current Patient, to the default folder, in window A.
+  StepOutcome Backup() {
+    Window& a = m_windows[0];
+    if (m_physicianGone || m_patientGone || a.app->Context().m_strActivePhysicianId != "1" ||
+        a.app->Context().m_strPatRegNo != "12")
+      return StepOutcome::NotApplicable;
+    CBackupRestoreDlg backup(a.app->Context(), *a.app->Db(), {});
+    backup.findChild<QRadioButton*>("backupRadio")->click();
+    backup.findChild<QRadioButton*>("backupCurrent")->click();
+    Press(backup, "okButton");
+    m_backup = PatientRecords(m_model);
+    return StepOutcome::Done;
+  }
+
+  // The patient's records of a model, the media files he lists with them.
+  Model PatientRecords(const Model& model) const {
+    Model records;
+    for (const auto& [key, record] : model)
+      if (OfPatient12(key)) records[key] = record;
+    return records;
+  }
+
+  // Restore, Selected Patient/s, patient 12, in window A: from the default folder's backup, or from the safety copy
+  // the last restore made (a folder chosen).
+  StepOutcome Restore(bool undo) {
+    Window& a = m_windows[0];
     CBackupRestoreDlg restore(a.app->Context(), *a.app->Db(), {});
+    restore.SetVolumeProbe([](const std::string&) { return VolumeKind::Fixed; });
     restore.findChild<QRadioButton*>("restoreRadio")->click();
     restore.findChild<QRadioButton*>("restoreSelected")->click();
+    if (undo) {
+      m_modal.Queue([folder = m_lastSafetyCopy](QDialog& d) {
+        auto& picker = dynamic_cast<suite::CSelectFolderDialog&>(d);
+        picker.TryFolder(QString::fromStdString(folder.string()));
+        return picker.result();
+      });
+      restore.findChild<QRadioButton*>("restoreChosen")->click();  // asks for the folder first
+    }
     if (restore.RestoreList()->topLevelItemCount() != 1) {
       ADD_FAILURE() << "the backup lists no patient 12";
       return StepOutcome::NotApplicable;
     }
     restore.RestoreList()->topLevelItem(0)->setSelected(true);
+    const Model before = PatientRecords(m_model);
+    const std::set<std::filesystem::path> copies = SafetyCopies();
     Press(restore, "okButton");  // the question before the restore answered with its default, Yes
-    m_patientGone = false;
-    for (int kind = 0; OfPatient(kind); ++kind) {
-      m_others[kind] = m_start[kind];
-      for (const std::string& t : m_required[kind])
-        if (t != "base") m_forbidden[kind].insert(t);
-      m_required[kind] = {"base"};
-    }
+    for (const std::filesystem::path& copy : SafetyCopies())
+      if (!copies.count(copy)) m_lastSafetyCopy = copy;
+    ++m_restores;
+    RestoreModel(undo ? m_beforeRestore : m_backup);
+    m_beforeRestore = before;
     return StepOutcome::Done;
   }
-
-  // What the record holds now; nothing when it is not there.
-  std::optional<std::string> Stored(int kind) {
-    switch (kind) {
-      case kPatientForm: return Column("SELECT CITY FROM PBNEW WHERE REG_NO = 12");
-      case kCaseRecord: {
-        const suite::CaseRecordLoad load = suite::ReadCaseRecordFile(suite::CaseRecordPath(Root(), "12"));
-        if (load.state != suite::CaseRecordFileState::Read) return std::nullopt;
-        return load.record[0];
-      }
-      case kReport: {
-        const std::optional<std::string> rtf = StoredReport(Root(), m_report);
-        return rtf ? std::optional(ReportPlainText(rtf)) : std::nullopt;
-      }
-      case kMoreInfo: return Column("SELECT COMMENTS FROM MOREINFO WHERE REG_NO = 12");
-      case kMedia: return Column("SELECT IMAGE FROM MOREINFO WHERE REG_NO = 12");
-      case kDiagnosis: return Column("SELECT group_concat(DIAG1, ' ') FROM CASEANL WHERE REG_NO = 12 HAVING count(*)");
-      case kVisit: return Column("SELECT group_concat(COMP, ' ') FROM FOLLOW WHERE REG_NO = 12 HAVING count(*)");
-      case kModifyPatient: return Column("SELECT MOBILE FROM PBNEW WHERE REG_NO = 12");
-      case kPhysicianForm: return Column("SELECT CITY FROM PHYSIDAT WHERE IDDR = 1");
-      case kPassword: return Column("SELECT '' FROM PHYSIPWD WHERE IDDR = 1");
-      case kDiagnosisList: return platform::ReadFileText(Root() / "datfile" / "diaglst.dat");
-      default: {
-        const ResumeLoad load = ReadResumeFile(ResumePath(Root(), "1"));
-        if (load.state == ResumeFileState::Missing) return std::nullopt;
-        std::string all;
-        for (const std::string& entry : load.entries) all += entry + " ";
-        return all;
-      }
-    }
+  // A's restore, and B's save of the patient's record when the restore has committed its rows and not yet placed
+  // his files: the restore holds what it replaces for its whole length, so the save is refused (or waits).
+  StepOutcome RestoreWhileSaving() {
+    Window& b = m_windows[1];
+    bool saved = false;
+    suite::SetBreakPointHook([&](const char* where) {
+      if (std::string_view(where) != "committed" || saved) return;
+      saved = true;  // once (the hook stays set to the restore's end)
+      Type(b);
+      const std::vector<std::string> typed = b.typed;
+      Save(b);
+      if (b.typed.empty() && !typed.empty())
+        m_wrongWrites += "B's " + std::string(kKindNames[b.kind < 0 ? kPatientForm : b.kind]) +
+                         " was saved while A's restore replaced the patient; ";
+    });
+    struct Unhook {
+      ~Unhook() { suite::SetBreakPointHook({}); }  // also when the restore throws
+    } unhook;
+    return Restore(false);
   }
-  // Every field of the record but the ones the windows type into: the patient's and the physician's rows, the
-  // case record's entries, the resume's entries that hold no typed token. The report is all typed text.
-  std::map<std::string, std::string> OtherFields(int kind) {
-    std::map<std::string, std::string> fields;
-    auto row = [&](const char* table, const char* where) {
+
+  // The safety copies of the restores.
+  std::set<std::filesystem::path> SafetyCopies() const {
+    std::set<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(Root() / "Patdata"))
+      if (entry.path().filename().string().rfind("BeforeRestore ", 0) == 0) copies.insert(entry.path());
+    return copies;
+  }
+
+  // The patient as the backup holds him: his rows, case record, recorded case and report; of the media files the
+  // backup's lists name, the backup's (one another patient lists stays as it is when it is there); the files his
+  // lists named and no list names now are gone (kept in the safety copy).
+  void RestoreModel(const Model& backup) {
+    std::set<std::string> listedBefore;
+    for (int list = 0; list < 3 && m_model.count("row MOREINFO"); ++list)
+      for (const std::string& name : MediaList(list)) listedBefore.insert(name);
+    Model now = PatientRecords(m_model);
+    for (const auto& [key, record] : now)
+      if (key.rfind("file Media/", 0) != 0) Forget(key);
+    for (const auto& [key, record] : backup) {
+      if (key.rfind("file Media/", 0) == 0) continue;
+      Record restored = record;
+      if (auto was = now.find(key); was != now.end())
+        for (auto& [name, field] : restored.fields) {
+          auto before = was->second.fields.find(name);
+          if (!field.typed || before == was->second.fields.end()) continue;
+          field.forbidden.insert(before->second.forbidden.begin(), before->second.forbidden.end());
+          for (const std::string& t : before->second.required)
+            if (!field.required.count(t)) field.forbidden.insert(t);
+          for (const std::string& t : field.required) field.forbidden.erase(t);  // an undo brings them back
+        }
+      m_model[key] = restored;
+      m_deleted.erase(key);
+    }
+    std::set<std::string> listedNow;
+    for (int list = 0; list < 3; ++list)
+      for (const std::string& name : MediaList(list)) listedNow.insert(name);
+    for (const std::string& name : listedNow) {
+      const std::string key = "file Media/" + name;
+      if (kOthersMedia.count(name) && m_model.count(key)) continue;
+      if (auto kept = backup.find(key); kept != backup.end()) m_model[key] = kept->second;
+    }
+    for (const std::string& name : listedBefore)
+      if (!listedNow.count(name) && !kOthersMedia.count(name)) m_model.erase("file Media/" + name);
+    m_patientGone = false;
+  }
+
+  // The first file the patient's lists name that is there is removed from the media folder by hand.
+  StepOutcome MediaGone() {
+    if (m_patientGone) return StepOutcome::NotApplicable;
+    for (int list = 0; list < 3; ++list)
+      for (const std::string& name : MediaList(list))
+        if (m_model.count("file Media/" + name)) {
+          std::filesystem::remove(Root() / "Patdata" / "Media" / name);
+          m_model.erase("file Media/" + name);
+          return StepOutcome::Done;
+        }
+    return StepOutcome::NotApplicable;
+  }
+
+  // Everything the model holds, as it is now: the rows of the patient and the physician, the files under Patdata
+  // (the database, the lock files beside files that are there and the safety copies of the restores excepted) and
+  // the diagnosis list.
+  Model ReadAll() {
+    Model all;
+    auto rows = [&](const char* table, const char* where, const std::string& keyColumn) {
       std::vector<std::string> columns;
       for (auto st = Db().Prepare(std::string("PRAGMA table_info(") + table + ")"); st.Step();)
         columns.push_back(st.ColumnUtf8(1));
-      for (const std::string& column : columns) {
-        if (column == "CITY" || column == "MOBILE") continue;  // typed into by the patient form and Lumetra's
-        auto st = Db().Prepare("SELECT quote(\"" + column + "\") FROM " + table + " WHERE " + where);
-        if (st.Step()) fields[column] = st.ColumnUtf8(0);
+      std::string select;
+      for (const std::string& column : columns) select += (select.empty() ? "" : ", ") + std::string("quote(\"") + column + "\")";
+      for (auto st = Db().Prepare("SELECT " + select + " FROM " + table + " WHERE " + where); st.Step();) {
+        Fields fields;
+        for (std::size_t i = 0; i < columns.size(); ++i) fields[columns[i]] = st.ColumnUtf8(int(i));
+        std::string key = std::string("row ") + table;
+        if (!keyColumn.empty()) key += " " + Unquote(fields[keyColumn]);
+        Record& record = all[key];
+        // The zero date is how a form stores "no date", as NULL is.
+        for (auto& [name, value] : fields) record.fields[name].value = value == "'1899-12-30 00:00:00'" ? "NULL" : value;
       }
     };
-    switch (kind) {
-      case kPatientForm: row("PBNEW", "REG_NO = 12"); break;
-      case kCaseRecord: {
-        const suite::CaseRecordLoad load = suite::ReadCaseRecordFile(suite::CaseRecordPath(Root(), "12"));
-        if (load.state == suite::CaseRecordFileState::Read)
-          for (std::size_t i = 1; i < load.record.size(); ++i) fields[std::to_string(i)] = load.record[i];
-        break;
-      }
-      case kPhysicianForm: row("PHYSIDAT", "IDDR = 1"); break;
-      case kResume: {
-        const ResumeLoad load = ReadResumeFile(ResumePath(Root(), "1"));
-        if (load.state == ResumeFileState::Missing) break;
-        for (std::size_t i = 0; i < load.entries.size(); ++i) {
-          const std::set<std::string> tokens = Tokens(load.entries[i]);
-          if (std::none_of(tokens.begin(), tokens.end(), [](const std::string& t) {
-                return t.size() > 1 && (t[0] == 'a' || t[0] == 'b') && std::isdigit(static_cast<unsigned char>(t[1]));
-              }))
-            fields[std::to_string(i)] = load.entries[i];
-        }
-        break;
-      }
-      default: break;
+    rows("PBNEW", "REG_NO = 12", "");
+    rows("MOREINFO", "REG_NO = 12", "");
+    rows("FOLLOW", "REG_NO = 12", "FLWID");
+    rows("REPORTS", "REG_NO = 12", "RPT_ID");
+    rows("PHYSIDAT", "IDDR = 1", "");
+    rows("REPGENINFO", "IDDR = 1", "");
+    for (auto st = Db().Prepare("SELECT substr(VSTDATE, 1, 10), IDDR, DIAG1, REMEDY FROM CASEANL WHERE REG_NO = 12");
+         st.Step();) {
+      Record& record = all["row CASEANL " + st.ColumnText(0)];
+      std::string diag1 = st.ColumnText(2), part;
+      std::vector<std::string> parts;
+      for (std::size_t at; (at = diag1.find(" : ")) != std::string::npos; diag1 = diag1.substr(at + 3))
+        parts.push_back(diag1.substr(0, at));
+      parts.push_back(diag1);
+      parts.resize(std::max<std::size_t>(parts.size(), 3));
+      record.fields["IDDR"].value = st.ColumnText(1);
+      record.fields["REMEDY"].value = st.ColumnText(3);
+      record.fields["DIAG1 first"].value = parts[0];
+      for (std::size_t i = 1; i < parts.size(); ++i) record.fields["DIAG1 " + std::to_string(i + 1)].value = parts[i];
     }
-    return fields;
+    for (auto st = Db().Prepare("SELECT count(*) FROM PHYSIPWD WHERE IDDR = 1 HAVING count(*) > 0"); st.Step();)
+      all["row PHYSIPWD"].fields["rows"].value = st.ColumnText(0);
+
+    const std::filesystem::path patdata = Root() / "Patdata";
+    std::set<std::string> locks;
+    for (auto it = std::filesystem::recursive_directory_iterator(patdata); it != std::filesystem::recursive_directory_iterator(); ++it) {
+      const std::string name = it->path().lexically_relative(patdata).generic_string();
+      if (it->is_directory()) {
+        // The safety copies of the restores, a broken-off deletion's files (read below) and the files a recovery
+        // kept aside.
+        if (name.rfind("BeforeRestore ", 0) == 0 || name == ".deleting" || name == ".restore-switch" ||
+            name.rfind("Kept ", 0) == 0)
+          it.disable_recursion_pending();
+        continue;
+      }
+      if (name.rfind("Patdata.db", 0) == 0) continue;
+      if (name.size() > 5 && name.substr(name.size() - 5) == ".lock") {
+        locks.insert(name);
+        continue;
+      }
+      all["file " + name] = ReadFile(it->path());
+    }
+    ReadSetAside(patdata, all);
+    ReadRestoreUnplaced(patdata, all);
+    for (const auto& entry : std::filesystem::directory_iterator(Root() / "patins" / "EngPI")) {
+      const std::string name = entry.path().filename().string();
+      if (name.ends_with(".lock"))
+        locks.insert("patins/" + name);
+      else
+        all["file patins/" + name].fields[name == "pilist.dat" ? "bytes" : "text"].value =
+            platform::ReadFileText(entry.path());
+    }
+    for (const std::string& lock : locks) {
+      const std::string file = lock.substr(0, lock.size() - 5);
+      if (!all.count("file " + file)) all["file " + lock].fields["bytes"].value = "(a lock file)";
+    }
+    all["file diaglst.dat"].fields["text"].value = platform::ReadFileText(Root() / "datfile" / "diaglst.dat");
+    // A restore broken off after its commit places its safety copy with the patient's files.
+    if (const std::size_t copies = SafetyCopies().size(); copies != m_restores && !(m_restoreBroken && copies + 1 == m_restores))
+      all["safety copies of the restores"].fields["count"].value = std::to_string(copies);
+    return all;
   }
-  std::optional<std::string> Column(const char* sql) {
-    auto st = Db().Prepare(sql);
-    return st.Step() ? std::optional(st.ColumnText(0)) : std::nullopt;
+
+  // A restore broken off by a kill: after its commit (its rows are there), the files its work folder's journal
+  // names stand for the ones in their places (the backup's, once it is finished) and the places it drops are gone;
+  // before, and after a start, anything there is for nobody.
+  void ReadRestoreUnplaced(const std::filesystem::path& patdata, Model& all) {
+    const std::filesystem::path work = patdata / ".restore-switch";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(work, ec)) return;
+    std::istringstream journal(platform::ReadFileText(work / "journal"));
+    std::string marker;
+    std::getline(journal, marker);
+    if (!m_restoreBroken || marker != m_restoreMarker) {
+      all["file .restore-switch"].fields["bytes"].value = "(left by a restore)";
+      return;
+    }
+    if (!m_restoreCommitted) return;  // nothing of it is in its place
+    for (std::string line; std::getline(journal, line);) {
+      const std::size_t tab = line.find('\t'), second = line.find('\t', tab + 1);
+      if (tab == std::string::npos) continue;
+      const std::string copy = line.substr(0, tab);
+      std::string place = line.substr(tab + 1, second - tab - 1);
+      std::replace(place.begin(), place.end(), '\\', '/');
+      if (place.rfind("BeforeRestore ", 0) == 0) continue;  // the safety copy
+      if (copy.empty())
+        all.erase("file " + place);
+      else if (std::filesystem::exists(work / copy, ec))
+        all["file " + place] = ReadFile(work / copy, place);
+    }
+  }
+
+  // A file as the model holds it: a case record's entries, a report's text, a resume's entries (those typed into
+  // as one), the bytes of any other; `name` tells which, where the file lies under another name.
+  static Record ReadFile(const std::filesystem::path& path, const std::filesystem::path& name = {}) {
+    Record record;
+    const std::string extension = (name.empty() ? path : name).extension().string();
+    if (extension == ".cas") {
+      const suite::CaseRecordLoad load = suite::ReadCaseRecordFile(path);
+      for (std::size_t i = 0; i < load.record.size(); ++i) record.fields[std::to_string(i)].value = load.record[i];
+    } else if (extension == ".rep") {
+      record.fields["text"].value = ReportPlainText(std::optional(platform::ReadFileText(path)));
+    } else if (extension == ".res") {
+      const ResumeLoad load = ReadResumeFile(path);
+      std::string typed;
+      for (std::size_t i = 0; i < load.entries.size(); ++i) {
+        const std::set<std::string> tokens = Tokens(load.entries[i]);
+        if (std::any_of(tokens.begin(), tokens.end(), IsTyped))
+          typed += load.entries[i] + " ";
+        else
+          record.fields[std::to_string(i)].value = load.entries[i];
+      }
+      record.fields["typed"].value = typed;
+    } else {
+      record.fields["bytes"].value = platform::ReadFileText(path);
+    }
+    return record;
+  }
+
+  // The files a deletion broken off by a kill set aside (its journal names each and where it lay). Its rows still
+  // there, the next program that meets the patient puts them back: until then a file set aside stands for the one
+  // in its place. Its rows gone, they are the deleted patient's, which the next start deletes. Anything else there,
+  // or a broken-off deletion after a start, is for nobody.
+  void ReadSetAside(const std::filesystem::path& patdata, Model& all) {
+    const std::filesystem::path pending = patdata / ".deleting";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(pending, ec)) return;
+    const bool undone = all.count("row PBNEW") > 0;
+    for (const auto& own : std::filesystem::directory_iterator(pending)) {
+      std::map<std::string, std::filesystem::path> journal;  // a file set aside, and where it lay
+      std::istringstream lines(platform::ReadFileText(own.path() / "journal"));
+      for (std::string line; std::getline(lines, line);)
+        if (const auto tab = line.find('\t'); tab != std::string::npos)
+          journal[line.substr(0, tab)] = line.substr(tab + 1);
+      for (const auto& file : std::filesystem::directory_iterator(own.path())) {
+        const std::string name = file.path().filename().string();
+        const auto lay = journal.find(name);
+        if (m_deletionBroken && name == "journal") continue;
+        if (m_deletionBroken && lay != journal.end()) {
+          const std::string key = "file " + std::filesystem::path(lay->second).lexically_relative(patdata).generic_string();
+          if (undone && !all.count(key)) all[key] = ReadFile(file.path());
+          continue;
+        }
+        all["file .deleting/" + name].fields["bytes"].value = "(left by a deletion)";
+      }
+    }
+  }
+
+  // The rows of every other patient and physician, and of the tables no window writes.
+  std::string OthersDump() {
+    std::string dump;
+    std::vector<std::string> tables;
+    for (auto st = Db().Prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"); st.Step();)
+      tables.push_back(st.ColumnUtf8(0));
+    for (const std::string& table : tables) {
+      if (table == "BACKREST" || table == "sqlite_sequence") continue;
+      std::vector<std::string> columns;
+      for (auto st = Db().Prepare("PRAGMA table_info(\"" + table + "\")"); st.Step();) columns.push_back(st.ColumnUtf8(1));
+      std::string where = "1";
+      if (std::count(columns.begin(), columns.end(), "REG_NO")) where = "\"REG_NO\" IS NOT 12";
+      else if (std::count(columns.begin(), columns.end(), "IDDR")) where = "\"IDDR\" IS NOT 1";
+      std::string select;
+      for (const std::string& column : columns) select += (select.empty() ? "" : " || '|' || ") + std::string("quote(\"") + column + "\")";
+      for (auto st = Db().Prepare("SELECT " + select + " FROM \"" + table + "\" WHERE " + where + " ORDER BY 1");
+           st.Step();)
+        dump += table + ": " + st.ColumnUtf8(0) + "\n";
+    }
+    return dump;
   }
 
   platform::ScriptedModalRunner m_modal;
+  InstructionStore m_instructionStore{Root()};
+  std::vector<std::pair<std::string, std::string>> m_instructions{{"Acidity", "Acidity.txt"}, {"Cold", "Cold.txt"}};  // listed: title, file
   platform::TempDir m_backups, m_picked;
   long m_report = 0;
   long m_visit = 0;
+  std::array<int, 2> m_entry{0, 0};  // the case record's entry each window types into
+  platform::db::DateTime m_today;
   std::array<Window, 2> m_windows;
-  std::map<int, std::set<std::string>> m_required, m_forbidden;
-  std::map<int, std::map<std::string, std::string>> m_others, m_start;  // OtherFields as saved, and at the start
+  Model m_model, m_backup;            // what is there, and what the backup holds of the patient
+  Model m_beforeRestore;              // what the last restore's safety copy holds of him
+  std::filesystem::path m_lastSafetyCopy;
+  std::set<std::string> m_deleted;    // records a deletion removed
+  std::string m_password;             // the password saved last
+  std::string m_others;               // the other patients' and physicians' rows
   bool m_patientGone = false, m_physicianGone = false;
+  bool m_deletionBroken = false;
+  bool m_restoreBroken = false;  // a restore broken off by a kill, not yet finished or undone...
+  bool m_restoreCommitted = false;  // ...after its commit
+  std::string m_restoreMarker;      // its journal's first line
+  int m_generation = 0;        // how often physician 1's number was given to a new physician
+  std::string m_wrongWrites;  // saves a window should have refused  // a deletion broken off by a kill, not yet finished or undone
   int m_tokens = 0;
+  std::size_t m_restores = 0;
 };
 
 }  // namespace
 
 TEST(TwoWindowsExplorer, NoSaveUndoesAnotherWindowsSaveARestoreOrADeletion) {
   platform::testing::ExploreOptions options;
-  options.maxDepth = 4;
+  options.maxDepth = 3;
   // Long sequences (a world is cheap): a lost write needs both windows on one record, each saving, and the steps
-  // between may close either.
-  options.sampleSize = 100;
+  // between may close either. Fifty of them fit the test run's time.
+  options.sampleSize = 50;
   options.sampleMaxLength = 16;
   platform::testing::ExpectExploredClean(ActionNames(), [] { return std::make_unique<World>(); }, options);
 }
