@@ -1,5 +1,9 @@
 #include "suite/archive/PpmdSubAllocator.h"
 
+#include <sys/mman.h>
+
+#include <new>
+
 namespace suite {
 
 namespace {
@@ -34,8 +38,24 @@ constexpr std::uint32_t kNodeUnits = 2, kNodeNext = 4, kNodePrev = 8;
 const std::array<std::uint8_t, PpmdSubAllocator::kNumIndexes> PpmdSubAllocator::kIndex2Units = MakeIndex2Units();
 const std::array<std::uint8_t, 128> PpmdSubAllocator::kUnits2Index = MakeUnits2Index(MakeIndex2Units());
 
+namespace {
+
+std::uint8_t* MapZeroed(std::size_t bytes) {
+  void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (block == MAP_FAILED) throw std::bad_alloc();
+  return static_cast<std::uint8_t*>(block);
+}
+
+}  // namespace
+
+std::size_t PpmdSubAllocator::HeapBytes(std::uint32_t size) {
+  return std::size_t(kHeapStart) + size + kUnitSize + kReadSlack;
+}
+
+void PpmdSubAllocator::Unmap::operator()(std::uint8_t* block) const { ::munmap(block, bytes); }
+
 PpmdSubAllocator::PpmdSubAllocator(std::uint32_t size)
-    : heap_(kHeapStart + size + kUnitSize + kReadSlack), size_(size) {
+    : heap_(MapZeroed(HeapBytes(size)), Unmap{HeapBytes(size)}), size_(size) {
   Reset();
 }
 

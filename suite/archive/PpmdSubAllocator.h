@@ -7,8 +7,9 @@
 // restarts, so every size and offset here is part of the stream format.
 #include <array>
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace suite {
 
@@ -28,7 +29,7 @@ class PpmdSubAllocator {
 
   // Offset 0 is never a block or a text position, so it serves as the null reference.
   std::uint8_t Byte(std::uint32_t ref) const { return heap_[ref]; }
-  const std::uint8_t* Data() const { return heap_.data(); }
+  const std::uint8_t* Data() const { return heap_.get(); }
   void SetByte(std::uint32_t ref, std::uint8_t v) { heap_[ref] = v; }
   std::uint16_t U16(std::uint32_t ref) const {
     std::uint16_t v;
@@ -77,7 +78,14 @@ class PpmdSubAllocator {
   std::uint32_t AllocUnitsRare(unsigned index);
   void GlueFreeBlocks();
 
-  std::vector<std::uint8_t> heap_;
+  // Zeroed pages from the system, mapped as they are first touched: a model sized for megabytes that packs a
+  // few kilobytes touches (and pays for) only those.
+  struct Unmap {
+    std::size_t bytes;
+    void operator()(std::uint8_t* block) const;
+  };
+  static std::size_t HeapBytes(std::uint32_t size);
+  std::unique_ptr<std::uint8_t[], Unmap> heap_;
   std::uint32_t size_;
   std::array<std::uint32_t, kNumIndexes> freeList_{};
   std::uint32_t text_ = 0, unitsStart_ = 0, loUnit_ = 0, hiUnit_ = 0;

@@ -2,7 +2,8 @@
 # planted-faults.sh [sample] [full]: plants each known fault, one at a time, in a scratch copy of the committed
 # tree, runs the explorer that must catch it, and prints "caught" or "not caught": with the seeded sample every
 # test run takes (the Debug build with sanitizers, as `make test`), and with the full enumeration (the optimised
-# build, as `make explore`). Run by hand, not by CI; both modes by default.
+# build, as `make explore`; once a share has failed, the shares not yet started are left out: one failing road is
+# the verdict). Run by hand, not by CI; both modes by default.
 #   SCRATCH=DIR  where the copy and its builds go (default: build/planted-faults; kept between runs, so that a
 #                second run only rebuilds what a fault touches)
 #   JOBS=N       build jobs and explorer shares at a time (default 3)
@@ -80,7 +81,8 @@ explore() {
       env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 LUMETRA_SOURCE_DIR="$tree" "$@" \
         LUMETRA_BUILD_DIR="$tree/build/test" sh "$tree/cmake/run-isolated.sh" \
         "$tree/build/test/test-home/$program-$seed" "$tree/build/test/bin/$program" --gtest_filter="$filter" >"$log" 2>&1 ;;
-    full) sh "$tree/tools/explore/run-shards.sh" "$tree/build/explore" "$jobs" "$program:$filter" >"$log" 2>&1 ;;
+    full) EXPLORE_FIRST_FAILURE=1 sh "$tree/tools/explore/run-shards.sh" "$tree/build/explore" "$jobs" "$program:$filter" \
+            >"$log" 2>&1 ;;
   esac
 }
 

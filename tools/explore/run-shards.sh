@@ -4,6 +4,8 @@
 # side, JOBS at a time, each in a home folder of its own. Prints each explorer's sequences, steps and time, and
 # every failure with the line that replays it; exits 1 when a share failed.
 #   EXPLORE_SHARES=N   shares per explorer (default: 2 x JOBS)
+#   EXPLORE_FIRST_FAILURE=1  the shares not yet started once one has failed are not run (a planted fault's
+#                      verdict needs one failing road)
 # An explorer is "test-program:gtest-filter"; by default the three of the suite.
 set -eu
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -13,6 +15,10 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 if [ "$1" = --share ]; then
   build=$2 shares=$3 program=$4 filter=$5 share=$6
   log=$build/explore-logs/$program.$share.log
+  if [ -e "$build/explore-logs/failed" ]; then
+    echo "share-status skipped seconds 0" >"$log"
+    exit 0
+  fi
   start=$(date +%s)
   status=0
   env QT_QPA_PLATFORM=offscreen LUMETRA_SOURCE_DIR="$source_dir" LUMETRA_BUILD_DIR="$build" \
@@ -20,6 +26,7 @@ if [ "$1" = --share ]; then
     sh "$source_dir/cmake/run-isolated.sh" "$build/test-home/explore-$program-$share" \
     "$build/bin/$program" --gtest_filter="$filter" >"$log" 2>&1 || status=$?
   echo "share-status $status seconds $(($(date +%s) - start))" >>"$log"
+  if [ "$status" != 0 ] && [ "${EXPLORE_FIRST_FAILURE:-0}" = 1 ]; then touch "$build/explore-logs/failed"; fi
   exit 0
 fi
 
@@ -58,15 +65,16 @@ for explorer in "$@"; do
         if ($(i + 1) == "failing") failing += $i
       }
     }
+    /^share-status skipped/ { skipped++; next }
     /^share-status/ { if ($2 != 0) bad++; if ($4 > longest) longest = $4; cpu += $4 }
     END {
       lengths = ""
       for (l in bylen) lengths = lengths " " l "x" bylen[l]
-      printf "%s: %d possible sequences (by length:%s), %d worlds, %d steps; longest share %d s, %d s in all; %d failing, %d shares failed\n",
-        program, counted, lengths, worlds, steps, longest, cpu, failing, bad
+      printf "%s: %d possible sequences (by length:%s), %d worlds, %d steps; longest share %d s, %d s in all; %d failing, %d shares failed%s\n",
+        program, counted, lengths, worlds, steps, longest, cpu, failing, bad, skipped ? ", " skipped " not run after a failure" : ""
     }'
   for log in "$logs/$program".*.log; do
-    if ! grep -q '^share-status 0 ' "$log"; then
+    if ! grep -q -E '^share-status (0|skipped) ' "$log"; then
       failed=1
       echo "--- $(basename "$log" .log):"
       grep -v '^\[' "$log" | grep -A3 -E 'sequence:|Failure|thrown|share-status' | head -40

@@ -56,7 +56,21 @@ struct StepPolicy {
   // each such sequence goes to `leaf`. Cleared for the rest of the run when a child does not answer in time.
   bool* forkLast = nullptr;
   std::function<void(const SequenceResult&)> leaf;
+  // The full run: an action whose effect only later steps show is not offered last, and one that only sets what
+  // later ones use not right after another either (ExplorerRun::ShowsOnlyLater, OnlySets).
+  bool skipUnseen = false;
 };
+
+// The offered actions less those the policy skips where nothing they do could show.
+void SkipUnseen(ExplorerRun& run, const StepPolicy& policy, std::size_t position, const std::vector<std::size_t>& taken,
+                std::vector<std::size_t>& offered) {
+  if (!policy.skipUnseen) return;
+  const bool last = position + 1 == policy.length;
+  const bool afterSetter = !taken.empty() && run.OnlySets(taken.back());
+  std::erase_if(offered, [&](std::size_t a) {
+    return (last && (run.ShowsOnlyLater(a) || run.OnlySets(a))) || (afterSetter && run.OnlySets(a));
+  });
+}
 
 // How long a child process may take for its step.
 int ChildSeconds() { return std::stoi(EnvOr("LUMETRA_EXPLORE_CHILD_SECONDS", "60")); }
@@ -100,6 +114,7 @@ SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique
     std::unique_ptr<ExplorerRun> run = makeRun();
     for (std::size_t position = 0; position < policy.length; ++position) {
       std::vector<std::size_t> offered = policy.offer(position, result.taken, run->Candidates(alphabet));
+      SkipUnseen(*run, policy, position, result.taken, offered);
       if (policy.forkLast && *policy.forkLast && position + 1 == policy.length && !run->Folders().empty()) {
         result.untried.resize(position + 1);
         if (TakeLastStepsInChildren(*run, policy, offered, result, refused)) {
@@ -468,7 +483,8 @@ ExploreReport Explore(const std::vector<std::string>& actions,
           [](std::size_t, const std::vector<std::size_t>&, ExplorerRun&) { return std::size_t(0); },
           shard.ProbeEndsBefore(depth),
           &fork,
-          [&](const SequenceResult& leaf) { record(leaf, shard.Counts(depth, leaf)); }};
+          [&](const SequenceResult& leaf) { record(leaf, shard.Counts(depth, leaf)); },
+          true};
       ++report.worlds;
       SequenceResult result = RunSequence(alphabet, makeRun, walk, report.pruned);
       if (result.failure.empty() && result.taken.size() < prefix.size()) {

@@ -59,6 +59,14 @@ class ExplorerRun {
   // How much more often the sample draws `action` than another possible one in the state reached (1 by default):
   // a world may favour the actions that meet what an earlier step left open. The full run takes every action alike.
   virtual double Weight(std::size_t action);
+  // Whether what `action` does shows only through a later step: it opens an editor that later steps type into
+  // and save, say, and writes nothing itself. The full run does not take it as a road's last step, where the check
+  // could find only a write of its own, which the roads that take it earlier check. False by default.
+  virtual bool ShowsOnlyLater(std::size_t) { return false; }
+  // Whether `action` only sets what later actions use (the answer the world gives a question, say), each such
+  // setting replacing the last: the full run takes it neither last nor right after another one (either road's
+  // state is one the run reaches anyway). False by default.
+  virtual bool OnlySets(std::size_t) { return false; }
   // The folders the world keeps all its files in. A world that names them lets the full run take the last step
   // of a road once per action, each in a child process that shares the world as it stands, the folders put back
   // after each: the prefix is made once for all of them (LUMETRA_EXPLORE_FORK=0 turns that off). None by default.

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -181,6 +182,35 @@ TEST(ExplorerTest, TheFullRunTakesEveryPossibleRoadOnceInAWorldOfItsOwn) {
     }
     EXPECT_EQ(all, fullLength) << count << " shares";
     EXPECT_EQ(counted, expected.size()) << count << " shares";
+  }
+}
+
+// An action whose effect only later steps show ("Twice" here, a no-op without its fault) is no road's last step in
+// the full run; one that only sets what later ones use is not taken right after another such either. Every other
+// road is walked as before.
+TEST(ExplorerTest, TheFullRunTakesAnActionThatShowsOnlyLaterWhereALaterStepMayShowIt) {
+  EnvScope full("LUMETRA_EXPLORE", "full");
+  struct LaterRun : CounterRun {
+    bool setter = false;
+    bool ShowsOnlyLater(std::size_t action) override { return !setter && action == 2; }
+    bool OnlySets(std::size_t action) override { return setter && action == 2; }
+  };
+  for (const bool setter : {false, true}) {
+    std::set<std::vector<std::size_t>> expected;
+    for (const auto& road : PossibleRoads()) {
+      const bool twiceTwice = std::search_n(road.begin(), road.end(), 2, std::size_t(2)) != road.end();
+      if (road.back() != 2 && !(setter && twiceTwice)) expected.insert(road);
+    }
+    std::set<std::vector<std::size_t>> roads;
+    const auto report = Explore(kActions, [&] {
+      auto run = std::make_unique<LaterRun>();
+      run->roads = &roads;
+      run->setter = setter;
+      return run;
+    }, {.maxDepth = 3});
+    EXPECT_TRUE(report.failures.empty()) << setter;
+    EXPECT_EQ(roads, expected) << setter;
+    EXPECT_EQ(report.sequences, expected.size()) << setter;
   }
 }
 

@@ -221,6 +221,12 @@ class PackageWorld : public platform::testing::ExplorerRun {
     return held ? 1.0 : 3.0;
   }
 
+  // A folder choice is the answer the next folder questions get; nothing happens until a press asks.
+  bool OnlySets(std::size_t action) override {
+    static const std::set<std::size_t> folderChoices = {6, 7, 14, 15, 17, 18};
+    return folderChoices.contains(action);
+  }
+
   // Every file the world writes: the patients' copy, the package folders, the viewer's and the scratch folder.
   std::vector<fs::path> Folders() override { return {tmp_.Path()}; }
 

@@ -253,6 +253,10 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     m_report = SaveNewReport(Db(), Root(), {12, 0, {}, "PRESCRIPTION", ""}, "{\\rtf1 base\\par}");
     TakeBackup(Db(), Root(), m_backups.Path(), {BackupScope::SelectedPatients, 1, {12}});
     for (Window& w : m_windows) StartWindow(w);
+    // The physician's resume is there from the start, as in a practice that keeps one: his deletion must take it.
+    CResumeSheet(CResumeSheet::kCaption, m_windows[0].app->Context(), *m_windows[0].app->Db(),
+                 platform::HelpDialog::ShowHelp{})
+        .SaveResume();
 
     m_model = ReadAll();
     for (auto& [key, record] : m_model)
@@ -299,6 +303,14 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     for (std::size_t action = 0; action < alphabet; ++action)
       if (MayTake(int(action))) possible.push_back(action);
     return possible;
+  }
+
+  // Opening an editor, and typing into one unsaved, write nothing: a later save, question or exit shows them.
+  bool ShowsOnlyLater(std::size_t action) override {
+    if (action >= std::size_t(kDeletePatient)) return false;
+    if (action >= std::size_t(kBothOpen)) return true;
+    const int what = int(action % kPerWindow);
+    return what < kKinds || (what == kType && m_windows[action / kPerWindow].kind != kMedia);
   }
 
   StepOutcome Step(std::size_t action) override {
@@ -1380,14 +1392,18 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     } else if (extension == ".rep") {
       record.fields["text"].value = ReportPlainText(std::optional(platform::ReadFileText(path)));
     } else if (extension == ".res") {
+      // An entry typed into keeps the rest of its words as they were.
       const ResumeLoad load = ReadResumeFile(path);
       std::string typed;
       for (std::size_t i = 0; i < load.entries.size(); ++i) {
-        const std::set<std::string> tokens = Tokens(load.entries[i]);
-        if (std::any_of(tokens.begin(), tokens.end(), IsTyped))
-          typed += load.entries[i] + " ";
-        else
-          record.fields[std::to_string(i)].value = load.entries[i];
+        std::istringstream words(load.entries[i]);
+        std::string kept;
+        for (std::string word; words >> word;) {
+          const std::set<std::string> tokens = Tokens(word);
+          const bool typedWord = !tokens.empty() && std::all_of(tokens.begin(), tokens.end(), IsTyped);
+          (typedWord ? typed : kept) += word + " ";
+        }
+        record.fields[std::to_string(i)].value = kept;
       }
       record.fields["typed"].value = typed;
     } else {
