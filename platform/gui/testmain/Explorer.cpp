@@ -415,7 +415,9 @@ ExploreReport Explore(const std::vector<std::string>& actions,
   ExploreReport report;
   const auto started = std::chrono::steady_clock::now();
   const std::size_t alphabet = actions.size();
+  const bool list = EnvOr("LUMETRA_EXPLORE_LIST", "0") == "1";
   auto record = [&](const SequenceResult& result, bool counted) {
+    if (list) std::cout << "explorer, ran: " << DescribeSequence(actions, result.taken) << std::endl;
     ++report.sequences;
     report.steps += result.taken.size();
     if (counted) ++report.lengths[result.taken.size()];

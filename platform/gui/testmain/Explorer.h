@@ -13,6 +13,7 @@
 //   LUMETRA_EXPLORE_SAMPLE=NxL        a sample of N sequences of L actions instead of the explorer's own
 //   LUMETRA_EXPLORE_REPLAY="a | b"    the one sequence, by its actions' names; several, one a line, run in turn in
 //                                    one process (to find what one world leaves behind for the next)
+//   LUMETRA_EXPLORE_LIST=1            prints every sequence run, as it ends (to compare two runs' roads)
 //   LUMETRA_EXPLORE_FORK=0            the full run makes a world for every road (see ExplorerRun::Folders)
 //   LUMETRA_EXPLORE_CHILD_SECONDS=N   how long a child process may take for a last step (60); the run goes on
 //                                    without child processes after one that does not answer

@@ -221,6 +221,9 @@ class PackageWorld : public platform::testing::ExplorerRun {
     return held ? 1.0 : 3.0;
   }
 
+  // A window closed and opened again, and the viewer opened, write nothing: a later press or page shows them.
+  bool ShowsOnlyLater(std::size_t action) override { return action == 4 || action == 5 || action == 11; }
+
   // A folder choice is the answer the next folder questions get; nothing happens until a press asks.
   bool OnlySets(std::size_t action) override {
     static const std::set<std::size_t> folderChoices = {6, 7, 14, 15, 17, 18};
