@@ -16,10 +16,10 @@
 // besides the diagnosis list and the instruction sheets with their list. A text typed is a token of its own: a
 // column typed into keeps the tokens a save reported written (they must be there) and those a restore took away
 // (they must not come back); every other column and file must be as the model says (of the recorded case, the
-// symptoms of today's visit and every byte of the others). After every step the check
-// reads them all and names a record for nobody, one lost, one of two moments, one that came back after a deletion;
-// the rows of every other patient and physician must be as they were. Questions about a change made meanwhile are
-// answered with the default, Cancel: nothing is written then, and nothing is undone.
+// symptoms of today's visit and every byte of the others). After every step the check reads them all and names a
+// record for nobody, one lost, one of two moments, one that came back after a deletion; the rows of every other
+// patient and physician must be as they were. Questions about a change made meanwhile are answered with the
+// default, Cancel: nothing is written then, and nothing is undone.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -299,9 +299,10 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // The sample opens in one window the editor of a record the other window has open more often, and types and
   // saves there more often while both are on it: that is where two saves meet.
   // Lumetra records more often once a restore or a deletion has met the case it holds, and the restores and the
-  // deletion come more often while it holds one.
+  // deletion come more often while it holds one. Its Select Physician checks a password (slow by design).
   double Weight(std::size_t action) override {
     if (action == std::size_t(kLumetraRecords)) return m_lumetraMet ? 12.0 : 2.0;
+    if (action == std::size_t(kLumetraSelectsPhysician)) return 0.5;
     if (m_lumetra && LumetraHolds() && !m_lumetraMet &&
         (action == std::size_t(kRestore) || action == std::size_t(kUndoRestore) ||
          action == std::size_t(kRestoreKilledAfterCommit) || action == std::size_t(kDeletePatient)))
@@ -1151,7 +1152,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // keeps what the file's visit holds. A patient deleted, or a visit that a restore took from the file, is written
   // nothing: Lumetra lets him go and says why. Without a patient it records into the speed case alone.
   void LumetraRecords(LumetraWindow& l) {
-    const bool held = LumetraHolds();
+    // Only physician 1's window writes for his patient: under another physician nothing is saved.
+    const bool held = LumetraHolds() && l.app.Session().Patient().physicianId == "1";
     const std::string rubric = "Mind; lumetra " + std::to_string(++m_tokens);
     const std::size_t told = prompts_.Requests().size();
     const std::vector<std::string> refusals = l.finder->Record({rubric, std::string("\x01\x00\x02", 3), 2, 0, 0, ""});
