@@ -137,8 +137,8 @@ int RecordOf(int kind) {
 
 // The actions: per window, open each kind, type (and leave it unsaved), type and save, delete (a media file, a
 // visit), leave the editor as Exit does and start again; both windows open each kind in one step (where two saves
-// meet: the full run reaches a save in each after it in three steps); then the deletions, the restore, the backup
-// and a media file gone from disk.
+// meet: the full run reaches a save in each after it in three steps); then the deletions, the restore, the backup,
+// a media file gone from disk, and Lumetra's window.
 enum Action { kOpen = 0, kType = kKinds, kSave, kDelete, kRestart, kSelect, kPerWindow };
 constexpr int kBothOpen = 2 * kPerWindow, kDeletePatient = kBothOpen + kKinds, kDeletePhysician = kDeletePatient + 1,
               kRestore = kDeletePhysician + 1, kBackup = kRestore + 1, kMediaGone = kBackup + 1,
