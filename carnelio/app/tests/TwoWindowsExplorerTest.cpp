@@ -7,16 +7,19 @@
 // starting again, Select Patient; deleting the patient or the physician in B (the patient's deletion also killed
 // before or after its commit), A's New Physician under the deleted one's number, backing the patient up and
 // restoring him in A (also while B saves, from the last restore's safety copy, and killed before or after its
-// commit), and a media file gone from disk.
+// commit), and a media file gone from disk. Lumetra's main window beside them, logged in as physician 1, selects the
+// patient and records rubrics into his visit of today (his recorded case), and selects another physician: a
+// restore or a deletion of the patient, or his physician's number given to a new one, while it holds his case.
 //
 // The model holds every record a step may touch: the patient's and the physician's rows (every column), and every
 // file under Patdata (the case record's every entry, the recorded case, the reports, the media files, the resume),
 // besides the diagnosis list and the instruction sheets with their list. A text typed is a token of its own: a
 // column typed into keeps the tokens a save reported written (they must be there) and those a restore took away
-// (they must not come back); every other column and file must be as the model says. After every step the check
-// reads them all and names a record for nobody, one lost, one of two moments, one that came back after a deletion;
-// the rows of every other patient and physician must be as they were. Questions about a change made meanwhile are
-// answered with the default, Cancel: nothing is written then, and nothing is undone.
+// (they must not come back); every other column and file must be as the model says (of the recorded case, the
+// symptoms of today's visit and every byte of the others). After every step the check reads them all and names a
+// record for nobody, one lost, one of two moments, one that came back after a deletion; the rows of every other
+// patient and physician must be as they were. Questions about a change made meanwhile are answered with the
+// default, Cancel: nothing is written then, and nothing is undone.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -61,6 +64,11 @@
 #include "carnelio/shell/ui/CMediaFilesDlg.h"
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
+#include "lumetra/app/LumetraViewKinds.h"
+#include "lumetra/shell/ui/LumetraApp.h"
+#include "lumetra/shell/ui/LumetraChapterViews.h"
+#include "lumetra/shell/ui/MainFrame.h"
+#include "lumetra/shell/ui/PatientCommands.h"
 #include "controls/FormatRichEdit.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
@@ -69,6 +77,8 @@
 #include "platform/gui/testmain/Explorer.h"
 #include "suite/caserecord/CaseRecordFile.h"
 #include "suite/cases/CaseStore.h"
+#include "suite/cases/RecordRubric.h"
+#include "suite/cases/RsyFormat.h"
 #include "suite/patients/CDiagSet.h"
 #include "suite/patients/PatientHold.h"
 #include "suite/patients/PhysicianPassword.h"
@@ -76,6 +86,8 @@
 #include "suite/patients/ui/CSelectFolderDialog.h"
 #include "suite/patients/ui/PatientListPanel.h"
 #include "suite/patients/ui/PatientFields.h"
+#include "suite/patients/ui/PatientListModel.h"
+#include "suite/workspace/ui/CommandIds.h"
 #include "suite/records/MediaLists.h"
 #include "suite/records/PatientBackup.h"
 #include "suite/records/RecordDeletion.h"
@@ -125,15 +137,16 @@ int RecordOf(int kind) {
 
 // The actions: per window, open each kind, type (and leave it unsaved), type and save, delete (a media file, a
 // visit), leave the editor as Exit does and start again; both windows open each kind in one step (where two saves
-// meet: the full run reaches a save in each after it in three steps); then the deletions, the restore, the backup
-// and a media file gone from disk.
+// meet: the full run reaches a save in each after it in three steps); then the deletions, the restore, the backup,
+// a media file gone from disk, and Lumetra's window.
 enum Action { kOpen = 0, kType = kKinds, kSave, kDelete, kRestart, kSelect, kPerWindow };
 constexpr int kBothOpen = 2 * kPerWindow, kDeletePatient = kBothOpen + kKinds, kDeletePhysician = kDeletePatient + 1,
               kRestore = kDeletePhysician + 1, kBackup = kRestore + 1, kMediaGone = kBackup + 1,
               kKilledBeforeCommit = kMediaGone + 1, kKilledAfterCommit = kKilledBeforeCommit + 1,
               kUndoRestore = kKilledAfterCommit + 1, kNewPhysician = kUndoRestore + 1,
               kRestoreWhileSaving = kNewPhysician + 1, kRestoreKilledBeforeCommit = kRestoreWhileSaving + 1,
-              kRestoreKilledAfterCommit = kRestoreKilledBeforeCommit + 1;
+              kRestoreKilledAfterCommit = kRestoreKilledBeforeCommit + 1, kLumetraRecords = kRestoreKilledAfterCommit + 1,
+              kLumetraSelectsPatient = kLumetraRecords + 1, kLumetraSelectsPhysician = kLumetraSelectsPatient + 1;
 
 std::vector<std::string> ActionNames() {
   std::vector<std::string> names;
@@ -154,7 +167,9 @@ std::vector<std::string> ActionNames() {
                              "A adds a new physician with number 1",
                              "A restores the patient while B types and saves",
                              "A's restore of the patient is killed before its commit",
-                             "A's restore of the patient is killed after its commit"});
+                             "A's restore of the patient is killed after its commit",
+                             "Lumetra records for the patient", "Lumetra selects the patient",
+                             "Lumetra selects physician 2"});
   return names;
 }
 
@@ -249,7 +264,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     record[std::size_t(m_entry[1])] = "base";
     record[1] = "other entry";
     suite::WriteCaseRecordFile(suite::CaseRecordPath(Root(), "12"), record);
-    platform::AtomicWriteFile(Root() / "Patdata" / "12.rsy", std::string_view("recorded case of 12"));
+    WriteRecordedCase();
     m_report = SaveNewReport(Db(), Root(), {12, 0, {}, "PRESCRIPTION", ""}, "{\\rtf1 base\\par}");
     TakeBackup(Db(), Root(), m_backups.Path(), {BackupScope::SelectedPatients, 1, {12}});
     for (Window& w : m_windows) StartWindow(w);
@@ -273,6 +288,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     m_others = OthersDump();
   }
   ~World() override {
+    m_lumetra.reset();
     for (Window& w : m_windows) {
       w.Close();
       if (w.app) w.app->ExitInstance();
@@ -286,7 +302,15 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 
   // The sample opens in one window the editor of a record the other window has open more often, and types and
   // saves there more often while both are on it: that is where two saves meet.
+  // Lumetra records more often once a restore or a deletion has met the case it holds, and the restores and the
+  // deletion come more often while it holds one. Its Select Physician checks a password (slow by design).
   double Weight(std::size_t action) override {
+    if (action == std::size_t(kLumetraRecords)) return m_lumetraMet ? 12.0 : 2.0;
+    if (action == std::size_t(kLumetraSelectsPhysician)) return 0.5;
+    if (m_lumetra && LumetraHolds() && !m_lumetraMet &&
+        (action == std::size_t(kRestore) || action == std::size_t(kUndoRestore) ||
+         action == std::size_t(kRestoreKilledAfterCommit) || action == std::size_t(kDeletePatient)))
+      return 4.0;
     if (action >= std::size_t(kBothOpen)) return 1.0;
     const int what = int(action % kPerWindow);
     const Window& w = m_windows[action / kPerWindow];
@@ -314,6 +338,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   StepOutcome Step(std::size_t action) override {
+    if (action >= std::size_t(kLumetraRecords)) return LumetraStep(int(action));
     if (action >= std::size_t(kDeletePatient)) return Other(int(action));
     if (action >= std::size_t(kBothOpen)) {
       const int kind = int(action) - kBothOpen;
@@ -439,6 +464,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   };
 
   bool MayTake(int action) const {
+    if (action >= kLumetraRecords) return MayLumetra(action);
     if (action >= kBothOpen && action < kDeletePatient)
       return MayTake(action - kBothOpen) && MayTake(kPerWindow + action - kBothOpen);
     if (action >= kDeletePatient) {
@@ -1043,6 +1069,209 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     }
   }
 
+  // Lumetra's main window on the same data root, made when a Lumetra action is first taken. It logs in as the
+  // physician 1 there then (the row it stamps), and records rubrics through the quick finder's Record.
+  struct LumetraWindow {
+    lumetra::CLumetraApp app;
+    std::unique_ptr<lumetra::CMainFrame> frame;
+    std::unique_ptr<lumetra::LumetraChapterViewsHost> finder;
+    int generation = 0;     // the physician 1 it logged in as
+    bool sawToday = false;  // its case read or wrote today's visit of the patient's recorded case
+    ~LumetraWindow() {
+      app.Workspace().CloseAllViews();
+      frame.reset();
+    }
+  };
+  LumetraWindow& Lumetra() {
+    if (m_lumetra) return *m_lumetra;
+    m_lumetra = std::make_unique<LumetraWindow>();
+    LumetraWindow& l = *m_lumetra;
+    l.app.m_szDataPath = Root();
+    lumetra::SetViewFactories(l.app, {});
+    l.frame = std::make_unique<lumetra::CMainFrame>(l.app);
+    l.finder = std::make_unique<lumetra::LumetraChapterViewsHost>(l.app);
+    l.app.Session().Patient().physicianId = "1";
+    lumetra::StampPhysician(l.app, Db());
+    l.generation = m_generation;
+    return l;
+  }
+  bool LumetraHolds() const {
+    suite::CaseSession& session = m_lumetra->app.Session();
+    return session.Patient().regno == "12" && session.Case().PatientOpen();
+  }
+  // Whether Lumetra's physician is a row no longer there (deleted, or his number given to a new one).
+  bool LumetraPhysicianStale() const { return m_physicianGone || m_lumetra->generation != m_generation; }
+
+  bool MayLumetra(int action) const {
+    if (!m_lumetra) return action != kLumetraSelectsPhysician && !m_patientGone && !m_physicianGone;
+    const std::string& physician = m_lumetra->app.Session().Patient().physicianId;
+    switch (action) {
+      case kLumetraRecords: return true;
+      case kLumetraSelectsPatient: return physician == "1" && (!m_patientGone || LumetraPhysicianStale());
+      default: return physician != "2";
+    }
+  }
+
+  StepOutcome LumetraStep(int action) {
+    if (!MayLumetra(action)) return StepOutcome::NotApplicable;
+    LumetraWindow& l = Lumetra();
+    if (action == kLumetraSelectsPhysician) {
+      LumetraSelectsPhysician(l);
+    } else {
+      if (action == kLumetraSelectsPatient || (!LumetraHolds() && MayLumetra(kLumetraSelectsPatient)))
+        LumetraSelectsPatient(l);
+      if (action == kLumetraRecords) LumetraRecords(l);
+    }
+    DeletionMet();
+    return StepOutcome::Done;
+  }
+
+  // Patient > Select Patient, patient 12 from the list. A physician whose row is gone is refused first: Lumetra
+  // says why, lets his patient go and asks for a physician (Cancel). The speed case it holds (what a patient let go
+  // left on the screen) is not saved as a new patient, and its symptoms are removed.
+  void LumetraSelectsPatient(LumetraWindow& l) {
+    const bool stale = LumetraPhysicianStale();
+    const suite::RecordedCase& held = l.app.Session().Case();
+    if (held.SpeedCase() && held.RecordedCount() > 0) {
+      prompts_.Queue(platform::PromptAnswer::No);   // Do you want to save Speed Case?
+      prompts_.Queue(platform::PromptAnswer::Yes);  // remove the symptoms?
+    }
+    m_modal.Queue([](QDialog& d) {
+      auto* list = d.findChild<QTreeView*>("patientList");
+      if (!list) return int(QDialog::Rejected);  // Select Physician, after a physician found gone
+      for (int i = 0; i < list->model()->rowCount(); ++i)
+        if (list->model()->index(i, 0).data().toString() == "12") SelectListRow(*list, i);
+      d.accept();
+      return d.result();
+    });
+    const std::size_t told = prompts_.Requests().size();
+    l.frame->ExecuteCommand(suite::cmd::kSelectPatient);
+    if (stale) {
+      if (LumetraHolds() || l.app.Session().Patient().physicianId != "")
+        m_wrongWrites += "Lumetra went on as the physician whose number was given again; ";
+      if (!Told(told, kActivePhysicianGone)) m_wrongWrites += "Lumetra did not say its physician is gone; ";
+      return;
+    }
+    if (!LumetraHolds()) {
+      m_wrongWrites += "Lumetra's Select Patient did not open the patient; ";
+      return;
+    }
+    l.sawToday = TodayOf(m_model.count("file 12.rsy") ? m_model.at("file 12.rsy") : Record{}).has_value();
+    m_lumetraMet = false;
+  }
+
+  // The quick finder's Record of a rubric of its own: saved at once into the held patient's visit of today, which
+  // keeps what the file's visit holds. A patient deleted, or a visit that a restore took from the file, is written
+  // nothing: Lumetra lets him go and says why. Without a patient it records into the speed case alone.
+  void LumetraRecords(LumetraWindow& l) {
+    // Only physician 1's window writes for his patient: under another physician nothing is saved.
+    const bool held = LumetraHolds() && l.app.Session().Patient().physicianId == "1";
+    const std::string rubric = "Mind; lumetra " + std::to_string(++m_tokens);
+    const std::size_t told = prompts_.Requests().size();
+    const std::vector<std::string> refusals = l.finder->Record({rubric, std::string("\x01\x00\x02", 3), 2, 0, 0, ""});
+    if (!refusals.empty()) m_wrongWrites += "Lumetra's Record was refused: " + refusals.front() + "; ";
+    if (held) LumetraSaved(l, {rubric}, told);
+  }
+
+  // Lumetra saved its case of the patient (a Record, or a settling before it lets him go): the model's visit of
+  // today gains the rubrics recorded since, or Lumetra must have let him go, saying why.
+  void LumetraSaved(LumetraWindow& l, const std::set<std::string>& recorded, std::size_t told) {
+    Record* file = m_model.count("file 12.rsy") ? &m_model["file 12.rsy"] : nullptr;
+    std::optional<std::set<std::string>> today = file ? TodayOf(*file) : std::nullopt;
+    const char* why = m_patientGone ? "deleted by another window or program"
+                      : !today && l.sawToday ? "replaced by another window or program"
+                                             : nullptr;
+    if (why) {
+      if (LumetraHolds()) m_wrongWrites += std::string("Lumetra kept the patient its Record found ") + why + "; ";
+      if (!Told(told, why)) m_wrongWrites += std::string("Lumetra did not say the patient's case was ") + why + "; ";
+      return;
+    }
+    if (!file) {  // a recorded case of his own, begun with its header
+      file = &m_model["file 12.rsy"];
+      file->fields["earlier visits"].value = std::string(kRsyHeaderSize, kRsyHeaderByte);
+      m_deleted.erase("file 12.rsy");
+    }
+    if (!today) today.emplace();
+    today->insert(recorded.begin(), recorded.end());
+    std::string& texts = file->fields["today"].value;
+    texts.clear();
+    for (const std::string& text : *today) texts += text + "\n";
+    l.sawToday = true;
+    m_lumetraMet = false;
+  }
+
+  // Patient > Select Physician, physician 2 with his password: the patient is let go (his unsaved symptoms saved
+  // first), and the window is physician 2's.
+  void LumetraSelectsPhysician(LumetraWindow& l) {
+    if (!PhysicianHasPassword(Db(), 2)) {
+      SetPhysicianPassword(Db(), 2, "oster7");
+      m_others = OthersDump();
+    }
+    m_modal.Queue([](QDialog& d) {
+      auto* list = d.findChild<QTableWidget*>("physicianList");
+      if (!list) return int(QDialog::Rejected);
+      for (int row = 0; row < list->rowCount(); ++row)
+        if (list->item(row, 0) && list->item(row, 0)->text() == "2") list->selectRow(row);
+      d.findChild<QPushButton*>("selectButton")->click();
+      return d.result();
+    });
+    m_modal.Queue([](QDialog& d) {
+      auto* edit = d.findChild<QLineEdit*>("passwordEdit");
+      if (!edit) return int(QDialog::Rejected);
+      edit->setText("oster7");
+      d.findChild<QPushButton*>("okButton")->click();
+      return d.result();
+    });
+    const suite::RecordedCase& held = l.app.Session().Case();
+    std::set<std::string> unsaved;  // recorded and not yet saved
+    if (LumetraHolds() && held.todayChanged)
+      for (const SymptomPtr& symptom : held.recorded)
+        if (symptom && std::find(held.heldTexts.begin(), held.heldTexts.end(), symptom->text) == held.heldTexts.end())
+          unsaved.insert(symptom->text);
+    const std::size_t told = prompts_.Requests().size();
+    // The active physician the other programs read: the Carnelio windows' starts stay physician 1's.
+    const std::string iddr = Setting("Active Physician", "IDDR"), name = Setting("Active Physician", "Name");
+    l.frame->Commands().UpdateAll();
+    l.frame->ExecuteCommand(suite::cmd::kSelectPhysician);
+    Settings().WriteString("Active Physician", "IDDR", iddr);
+    Settings().WriteString("Active Physician", "Name", name);
+    if (!unsaved.empty()) LumetraSaved(l, unsaved, told);
+    if (LumetraHolds()) m_wrongWrites += "Lumetra kept physician 1's patient after Select Physician; ";
+    if (l.app.Session().Patient().physicianId != "2") m_wrongWrites += "Lumetra's physician is not physician 2; ";
+  }
+
+  // The symptoms of today's visit the model's recorded case holds, or none when it has no visit of today.
+  static std::optional<std::set<std::string>> TodayOf(const Record& file) {
+    const auto today = file.fields.find("today");
+    if (today == file.fields.end()) return std::nullopt;
+    std::set<std::string> texts;
+    const std::string& joined = today->second.value;
+    for (std::size_t at = 0, end; (end = joined.find('\n', at)) != std::string::npos; at = end + 1)
+      texts.insert(joined.substr(at, end - at));
+    return texts;
+  }
+  bool Told(std::size_t since, const std::string& text) const {
+    const auto& requests = prompts_.Requests();
+    return std::any_of(requests.begin() + std::ptrdiff_t(since), requests.end(),
+                       [&](const platform::PromptRequest& r) { return r.text.find(text) != std::string::npos; });
+  }
+
+  // The patient's recorded case: a visit of 9 January 2024 with one rubric.
+  void WriteRecordedCase() {
+    RecordedSymptom symptom;
+    symptom.text = "Mind; anger, base";
+    symptom.kind = kClassMind;
+    symptom.symptomType = kRecordedRubricType;
+    symptom.SetRemedyBytes(std::string("\x01\x00\x02", 3));
+    platform::AtomicWriteFile(Root() / "Patdata" / "12.rsy", [&](platform::ByteWriter& out) {
+      out.Text(std::string(kRsyHeaderSize, kRsyHeaderByte));
+      const std::size_t start = out.Size();
+      WriteRsyBlockHeader(out, RsyBlockHeader{0, CaseDate{9, 1, 2024}});
+      WriteRsySymptomRecord(out, RsySymptomRecord::FromSymptom(symptom));
+      out.PatchU32(start, std::uint32_t(out.Size() - start - kRsyBlockHeaderSize));
+    });
+  }
+
   // A's New Physician, under the deleted one's number, saved without a password: A is his from then on, its form
   // showing him; the windows that logged in as the deleted one write nothing for him; started again, they are his.
   StepOutcome NewPhysician() {
@@ -1050,7 +1279,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     if (a.kind == kPhysicianForm && !a.typed.empty())
       prompts_.Queue(platform::PromptAnswer::No);  // what was typed for the deleted one is dropped
     a.Close();
-    Command(*a.app, cmd::kNewPhysician)->trigger();
+    Command(*a.app, carnelio::cmd::kNewPhysician)->trigger();
     auto& form = ViewOf<CPhysicianView>(a, view::kPhysician);
     if (a.app->Context().m_bNewPhysicianEntry == 0) {
       ADD_FAILURE() << "New Physician shows no new physician's form";
@@ -1121,6 +1350,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 
   // The patient's records leave the model; a media file another patient lists stays.
   void DropPatient() {
+    if (m_lumetra && LumetraHolds()) m_lumetraMet = true;
     std::set<std::string> media;
     for (int list = 0; list < 3 && m_model.count("row MOREINFO"); ++list)
       for (const std::string& name : MediaList(list)) media.insert(name);
@@ -1253,6 +1483,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     for (const std::string& name : listedBefore)
       if (!listedNow.count(name) && !kOthersMedia.count(name)) m_model.erase("file Media/" + name);
     m_patientGone = false;
+    if (m_lumetra && LumetraHolds()) m_lumetraMet = true;
   }
 
   // The first file the patient's lists name that is there is removed from the media folder by hand.
@@ -1343,6 +1574,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     }
     for (const std::string& lock : locks) {
       const std::string file = lock.substr(0, lock.size() - 5);
+      // A deletion broken off after its commit removes the locks of the files it set aside when it is finished.
+      if (m_deletionBroken && OfPatient12("file " + file)) continue;
       if (!all.count("file " + file)) all["file " + lock].fields["bytes"].value = "(a lock file)";
     }
     all["file diaglst.dat"].fields["text"].value = platform::ReadFileText(Root() / "datfile" / "diaglst.dat");
@@ -1381,6 +1614,30 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     }
   }
 
+  // A recorded case as the model holds it: the symptoms of today's visit, and every byte of the rest (the header and
+  // the earlier visits); a file that does not read whole, by its bytes.
+  static Record ReadRecordedCase(const platform::Bytes& bytes) {
+    Record record;
+    if (bytes.size() < kRsyHeaderSize || !IsRsyFileWhole(bytes)) {
+      record.fields["bytes"].value.assign(bytes.begin(), bytes.end());
+      return record;
+    }
+    std::string rest(bytes.begin(), bytes.begin() + kRsyHeaderSize);
+    for (const RsyVisit& visit : ListRsyVisits(bytes)) {
+      const std::size_t end = std::min(bytes.size(), std::size_t(visit.offset) + kRsyBlockHeaderSize + visit.payload);
+      if (visit.date != CaseDate::Today()) {
+        rest.append(bytes.begin() + visit.offset, bytes.begin() + std::ptrdiff_t(end));
+        continue;
+      }
+      std::set<std::string> texts;
+      for (const RecordedSymptom& symptom : ReadRsyVisitSymptoms(bytes, visit.offset).symptoms) texts.insert(symptom.text);
+      std::string& today = record.fields["today"].value;
+      for (const std::string& text : texts) today += text + "\n";
+    }
+    record.fields["earlier visits"].value = rest;
+    return record;
+  }
+
   // A file as the model holds it: a case record's entries, a report's text, a resume's entries (those typed into
   // as one), the bytes of any other; `name` tells which, where the file lies under another name.
   static Record ReadFile(const std::filesystem::path& path, const std::filesystem::path& name = {}) {
@@ -1389,6 +1646,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     if (extension == ".cas") {
       const suite::CaseRecordLoad load = suite::ReadCaseRecordFile(path);
       for (std::size_t i = 0; i < load.record.size(); ++i) record.fields[std::to_string(i)].value = load.record[i];
+    } else if (extension == ".rsy") {
+      record = ReadRecordedCase(platform::ReadFileBytes(path));
     } else if (extension == ".rep") {
       record.fields["text"].value = ReportPlainText(std::optional(platform::ReadFileText(path)));
     } else if (extension == ".res") {
@@ -1433,7 +1692,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         if (m_deletionBroken && name == "journal") continue;
         if (m_deletionBroken && lay != journal.end()) {
           const std::string key = "file " + std::filesystem::path(lay->second).lexically_relative(patdata).generic_string();
-          if (undone && !all.count(key)) all[key] = ReadFile(file.path());
+          if (undone && !all.count(key)) all[key] = ReadFile(file.path(), lay->second);
           continue;
         }
         all["file .deleting/" + name].fields["bytes"].value = "(left by a deletion)";
@@ -1487,6 +1746,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   std::string m_wrongWrites;  // saves a window should have refused  // a deletion broken off by a kill, not yet finished or undone
   int m_tokens = 0;
   std::size_t m_restores = 0;
+  std::unique_ptr<LumetraWindow> m_lumetra;
+  bool m_lumetraMet = false;  // a restore or a deletion of the patient met the case Lumetra holds
 };
 
 }  // namespace
