@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "carnelio/physicians/ui/TitleStatic.h"
+#include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/DbaseTable.h"
 #include "carnelio/shell/OldDatabase.h"
 #include "suite/records/PatientBackup.h"
@@ -251,6 +252,9 @@ std::vector<long> CBackupRestoreDlg::SelectedPatients(QTreeWidget* list) const {
 }
 
 void CBackupRestoreDlg::OnOK() {
+  // Another window may have given the physician's number to a new one since this dialog opened: what it would
+  // back up or restore is his row's only.
+  if (!ActivePhysicianKept(m_context, m_db)) return reject();
   if (m_rules.InBackupMode())
     DoBackup();
   else if (m_rules.Checked(kRestoreVersion7))

@@ -204,7 +204,8 @@ TEST_F(HeldCommands, APreviousPatientsEntryOfTheWindowsPhysicianIsForHisRowOnly)
 }
 
 // The dialogs that list the window's physician's patients as they open: each one that opens after A gave B's
-// physician number to a new physician lists none of the new one's patients, says why and lets B's physician go.
+// physician number to a new physician lists none of the new one's patients, says why and lets B's physician go; so
+// does Backup & Restore's OK when the number was given again while it was open.
 TEST_F(HeldCommands, AListOfTheWindowsPhysiciansPatientsIsOfHisRowOnly) {
   std::filesystem::create_directories(Root() / "metmad");  // where the preview writes its page
   // Each road opens its dialog after A gave the number again; what the dialog listed, empty when it did not open.
@@ -251,6 +252,18 @@ TEST_F(HeldCommands, AListOfTheWindowsPhysiciansPatientsIsOfHisRowOnly) {
          });
          Command(b, cmd::kBackupRestore)->trigger();
          return listed;
+       }},
+      {"Tools > Backup & Restore, open as the number is given again, then OK",
+       [](CCarnelioApp& b, const std::function<void()>& giveAgain) {
+         platform::ScriptedModalRunner modal;
+         modal.Queue([&giveAgain](QDialog& dialog) {
+           giveAgain();
+           static_cast<CBackupRestoreDlg&>(dialog).OnOK();  // a backup of all his patients, by default
+           EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
+           return dialog.result();
+         });
+         Command(b, cmd::kBackupRestore)->trigger();
+         return QStringList{};
        }},
   };
   long iddr = 20, regNo = 770;
