@@ -6,6 +6,9 @@
 #   EXPLORE_SHARES=N   shares per explorer (default: 2 x JOBS)
 #   EXPLORE_FIRST_FAILURE=1  the shares not yet started once one has failed are not run (a planted fault's
 #                      verdict needs one failing road)
+# Each share makes a world for every sequence (LUMETRA_EXPLORE_FORK=0; =1 forks the last steps, which is faster
+# for one share alone, but on this machine forked children side by side slow each other down far more than the
+# worlds they spare cost), and skips fsync (no-fsync.c).
 # An explorer is "test-program:gtest-filter"; by default the three of the suite.
 set -eu
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -22,7 +25,8 @@ if [ "$1" = --share ]; then
   start=$(date +%s)
   status=0
   env QT_QPA_PLATFORM=offscreen LUMETRA_SOURCE_DIR="$source_dir" LUMETRA_BUILD_DIR="$build" \
-    LUMETRA_EXPLORE=full LUMETRA_EXPLORE_SHARD="$share/$shares" \
+    LUMETRA_EXPLORE=full LUMETRA_EXPLORE_SHARD="$share/$shares" LUMETRA_EXPLORE_FORK="${LUMETRA_EXPLORE_FORK:-0}" \
+    LD_PRELOAD="$build/explore-no-fsync.so" \
     sh "$source_dir/cmake/run-isolated.sh" "$build/test-home/explore-$program-$share" \
     "$build/bin/$program" --gtest_filter="$filter" >"$log" 2>&1 || status=$?
   echo "share-status $status seconds $(($(date +%s) - start))" >>"$log"
@@ -41,6 +45,7 @@ fi
 logs=$build/explore-logs
 rm -rf "$logs"
 mkdir -p "$logs"
+cc -shared -fPIC -O2 -o "$build/explore-no-fsync.so" "$source_dir/tools/explore/no-fsync.c"
 
 started=$(date +%s)
 # Share by share across the explorers, the first shares of each first: the slow ones start early.

@@ -15,8 +15,7 @@ namespace {
 
 using platform::db::DateTime;
 
-constexpr long kPhysicianId = 1;
-constexpr const char* kSamplePassword = "sample42";
+constexpr long kPhysicianId = kSamplePhysicianId;
 
 suite::PhysicianRecord SamplePhysician() {
   suite::PhysicianRecord p;

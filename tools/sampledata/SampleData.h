@@ -18,6 +18,10 @@ struct SampleContext {
 
 using SampleWriter = std::function<void(SampleContext&)>;
 
+// The sample's physician, and the password he logs in with.
+inline constexpr long kSamplePhysicianId = 1;
+inline constexpr const char* kSamplePassword = "sample42";
+
 // Registers a writer at static-initialisation time; the sample sources are linked as an object library,
 // so every registration is kept. Step numbers: 100 folders and settings, 200 remedy tables, 300 repertory
 // books, 400 word index, 500 patient database, 600 case files, higher for later subsystems.

@@ -82,6 +82,7 @@
 #include "suite/patients/CDiagSet.h"
 #include "suite/patients/PatientHold.h"
 #include "suite/patients/PhysicianPassword.h"
+#include "suite/patients/tests/QuickPassword.h"
 #include "suite/patients/ui/CPatientDetailsDlg.h"
 #include "suite/patients/ui/CSelectFolderDialog.h"
 #include "suite/patients/ui/PatientListPanel.h"
@@ -1204,7 +1205,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // first), and the window is physician 2's.
   void LumetraSelectsPhysician(LumetraWindow& l) {
     if (!PhysicianHasPassword(Db(), 2)) {
-      SetPhysicianPassword(Db(), 2, "oster7");
+      suite::testing::SetQuickPhysicianPassword(Db(), 2, "oster7");
       m_others = OthersDump();
     }
     m_modal.Queue([](QDialog& d) {

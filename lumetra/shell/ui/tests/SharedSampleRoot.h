@@ -12,7 +12,9 @@
 #include "platform/base/DataPath.h"
 #include "platform/base/Profile.h"
 #include "platform/base/TempDir.h"
+#include "platform/db/PatientDatabase.h"
 #include "platform/gui/ModalRunner.h"
+#include "suite/patients/tests/QuickPassword.h"
 #include "tools/sampledata/SampleData.h"
 
 namespace lumetra::sampletest {
@@ -22,10 +24,15 @@ inline platform::TempDir& SampleDir() {
   return dir;
 }
 
-// The shared folder, with the sample root built there the first time.
+// The shared folder, with the sample root built there the first time (its physician's password hashed at the least
+// cost: the tests log in often).
 inline const std::filesystem::path& BuiltSampleDir() {
-  if (!std::filesystem::exists(SampleDir() / "root"))
+  if (!std::filesystem::exists(SampleDir() / "root")) {
     sampledata::BuildSampleDataRoot(SampleDir() / "root", SampleDir() / "LumetraD.ini");
+    platform::db::Database db =
+        platform::db::OpenPatientDatabase(SampleDir() / "root", platform::db::OpenMode::ExistingOnly);
+    suite::testing::SetQuickPhysicianPassword(db, sampledata::kSamplePhysicianId, sampledata::kSamplePassword);
+  }
   return SampleDir().Path();
 }
 
@@ -58,7 +65,7 @@ inline bool StartOnSharedSampleRoot(CLumetraApp& app, platform::ScriptedModalRun
   UseSharedSampleRoot();
   platform::ClearDataPathCache();
   runner.Queue([](QDialog& d) {
-    d.findChild<QLineEdit*>("passwordEdit")->setText("sample42");
+    d.findChild<QLineEdit*>("passwordEdit")->setText(sampledata::kSamplePassword);
     d.findChild<QPushButton*>("okButton")->click();
     return d.result();
   });
