@@ -3,20 +3,21 @@
 # user's actions up to each explorer's length), each split into shares (LUMETRA_EXPLORE_SHARD) that run side by
 # side, JOBS at a time, each in a home folder of its own. Prints each explorer's sequences, steps and time, and
 # every failure with the line that replays it; exits 1 when a share failed.
-#   EXPLORE_SHARES=N   shares per explorer (default: 2 x JOBS)
+#   EXPLORE_SHARES=N   shares per explorer (default: its weight x JOBS)
 #   EXPLORE_FIRST_FAILURE=1  the shares not yet started once one has failed are not run (a planted fault's
 #                      verdict needs one failing road)
 # Each share makes a world for every sequence (LUMETRA_EXPLORE_FORK=0; =1 forks the last steps, which is faster
 # for one share alone, but on this machine forked children side by side slow each other down far more than the
 # worlds they spare cost), and skips fsync (no-fsync.c).
-# An explorer is "test-program:gtest-filter"; by default the three of the suite.
+# An explorer is "test-program:gtest-filter[:weight]" (weight: shares per job, 2 by default); by default the three of
+# the suite, the slowest first with the most shares, so that no long share is left running alone at the end.
 set -eu
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
 # One share (the script calls itself so for each): its log holds the program's output, then its exit status
 # and its seconds.
 if [ "$1" = --share ]; then
-  build=$2 shares=$3 program=$4 filter=$5 share=$6
+  build=$2 program=$3 filter=$4 share=$5 shares=$6
   log=$build/explore-logs/$program.$share.log
   if [ -e "$build/explore-logs/failed" ]; then
     echo "share-status skipped seconds 0" >"$log"
@@ -37,10 +38,9 @@ fi
 build=$(cd "$1" && pwd)
 jobs=$2
 shift 2
-shares=${EXPLORE_SHARES:-$((jobs * 2))}
 if [ $# -eq 0 ]; then
-  set -- bundora_package_explorer:PackageExplorer.* carnelio_two_windows_explorer:TwoWindowsExplorer.* \
-    lumetra_hosts_case_tests:CaseSessionExplorer.*
+  set -- 'carnelio_two_windows_explorer:TwoWindowsExplorer.*:4' 'bundora_package_explorer:PackageExplorer.*:2' \
+    'lumetra_hosts_case_tests:CaseSessionExplorer.*:1'
 fi
 logs=$build/explore-logs
 rm -rf "$logs"
@@ -48,12 +48,18 @@ mkdir -p "$logs"
 cc -shared -fPIC -O2 -o "$build/explore-no-fsync.so" "$source_dir/tools/explore/no-fsync.c"
 
 started=$(date +%s)
-# Share by share across the explorers, the first shares of each first: the slow ones start early.
-i=0
-while [ "$i" -lt "$shares" ]; do
-  for explorer in "$@"; do echo "${explorer%%:*} ${explorer#*:} $i"; done
-  i=$((i + 1))
-done | xargs -P "$jobs" -L 1 sh "$0" --share "$build" "$shares"
+# Explorer by explorer, in the order given, every share of each: "program filter share shares".
+for explorer in "$@"; do
+  program=${explorer%%:*} rest=${explorer#*:}
+  filter=${rest%%:*} weight=2
+  [ "$filter" != "$rest" ] && weight=${rest#*:}
+  shares=${EXPLORE_SHARES:-$((jobs * weight))}
+  i=0
+  while [ "$i" -lt "$shares" ]; do
+    echo "$program $filter $i $shares"
+    i=$((i + 1))
+  done
+done | xargs -P "$jobs" -L 1 sh "$0" --share "$build"
 elapsed=$(($(date +%s) - started))
 
 failed=0
@@ -71,12 +77,12 @@ for explorer in "$@"; do
       }
     }
     /^share-status skipped/ { skipped++; next }
-    /^share-status/ { if ($2 != 0) bad++; if ($4 > longest) longest = $4; cpu += $4 }
+    /^share-status/ { shares++; if ($2 != 0) bad++; if ($4 > longest) longest = $4; cpu += $4 }
     END {
       lengths = ""
       for (l in bylen) lengths = lengths " " l "x" bylen[l]
-      printf "%s: %d possible sequences (by length:%s), %d worlds, %d steps; longest share %d s, %d s in all; %d failing, %d shares failed%s\n",
-        program, counted, lengths, worlds, steps, longest, cpu, failing, bad, skipped ? ", " skipped " not run after a failure" : ""
+      printf "%s: %d possible sequences (by length:%s), %d worlds, %d steps; %d shares, the longest %d s, %d s in all; %d failing, %d shares failed%s\n",
+        program, counted, lengths, worlds, steps, shares, longest, cpu, failing, bad, skipped ? ", " skipped " not run after a failure" : ""
     }'
   for log in "$logs/$program".*.log; do
     if ! grep -q -E '^share-status (0|skipped) ' "$log"; then
@@ -86,5 +92,5 @@ for explorer in "$@"; do
     fi
   done
 done
-echo "explore: ${elapsed} s on $jobs jobs, $shares shares per explorer; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "explore: ${elapsed} s on $jobs jobs; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 exit $failed

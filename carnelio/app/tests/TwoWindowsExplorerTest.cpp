@@ -338,6 +338,12 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return what < kKinds || (what == kType && m_windows[action / kPerWindow].kind != kMedia);
   }
 
+  // Two of those in different windows: neither writes, and each reads only what the other leaves as it was.
+  bool Commutes(std::size_t earlier, std::size_t later) override {
+    return earlier < std::size_t(kBothOpen) && later < std::size_t(kBothOpen) &&
+           earlier / kPerWindow != later / kPerWindow && ShowsOnlyLater(earlier) && ShowsOnlyLater(later);
+  }
+
   StepOutcome Step(std::size_t action) override {
     if (action >= std::size_t(kLumetraRecords)) return LumetraStep(int(action));
     if (action >= std::size_t(kDeletePatient)) return Other(int(action));

@@ -56,8 +56,9 @@ struct StepPolicy {
   // each such sequence goes to `leaf`. Cleared for the rest of the run when a child does not answer in time.
   bool* forkLast = nullptr;
   std::function<void(const SequenceResult&)> leaf;
-  // The full run: an action whose effect only later steps show is not offered last, and one that only sets what
-  // later ones use not right after another either (ExplorerRun::ShowsOnlyLater, OnlySets).
+  // The full run: an action whose effect only later steps show is not offered last, one that only sets what later
+  // ones use not right after another either, and of two that commute only the ascending order is taken
+  // (ExplorerRun::ShowsOnlyLater, OnlySets, Commutes).
   bool skipUnseen = false;
 };
 
@@ -68,7 +69,8 @@ void SkipUnseen(ExplorerRun& run, const StepPolicy& policy, std::size_t position
   const bool last = position + 1 == policy.length;
   const bool afterSetter = !taken.empty() && run.OnlySets(taken.back());
   std::erase_if(offered, [&](std::size_t a) {
-    return (last && (run.ShowsOnlyLater(a) || run.OnlySets(a))) || (afterSetter && run.OnlySets(a));
+    return (last && (run.ShowsOnlyLater(a) || run.OnlySets(a))) || (afterSetter && run.OnlySets(a)) ||
+           (!taken.empty() && a < taken.back() && run.Commutes(a, taken.back()));
   });
 }
 

@@ -68,6 +68,10 @@ class ExplorerRun {
   // setting replacing the last: the full run takes it neither last nor right after another one (either road's
   // state is one the run reaches anyway). False by default.
   virtual bool OnlySets(std::size_t) { return false; }
+  // Whether `earlier` and then `later`, taken one right after the other in the state reached, leave the world as
+  // the other order would (two editors opened in different windows, say, neither writing anything): the full run
+  // takes such a pair in ascending order only. False by default.
+  virtual bool Commutes(std::size_t /*earlier*/, std::size_t /*later*/) { return false; }
   // The folders the world keeps all its files in. A world that names them lets the full run take the last step
   // of a road once per action, each in a child process that shares the world as it stands, the folders put back
   // after each: the prefix is made once for all of them (LUMETRA_EXPLORE_FORK=0 turns that off). None by default.

@@ -186,31 +186,40 @@ TEST(ExplorerTest, TheFullRunTakesEveryPossibleRoadOnceInAWorldOfItsOwn) {
 }
 
 // An action whose effect only later steps show ("Twice" here, a no-op without its fault) is no road's last step in
-// the full run; one that only sets what later ones use is not taken right after another such either. Every other
-// road is walked as before.
-TEST(ExplorerTest, TheFullRunTakesAnActionThatShowsOnlyLaterWhereALaterStepMayShowIt) {
+// the full run; one that only sets what later ones use is not taken right after another such either; of two said to
+// commute ("Add" and "Twice" here) the later-numbered is not taken right before the other. Every other road is
+// walked as before.
+TEST(ExplorerTest, TheFullRunLeavesOutTheRoadsThatNothingCouldTellFromOthers) {
   EnvScope full("LUMETRA_EXPLORE", "full");
+  enum Said { kShowsOnlyLater, kOnlySets, kCommutes };
   struct LaterRun : CounterRun {
-    bool setter = false;
-    bool ShowsOnlyLater(std::size_t action) override { return !setter && action == 2; }
-    bool OnlySets(std::size_t action) override { return setter && action == 2; }
+    Said said = kShowsOnlyLater;
+    bool ShowsOnlyLater(std::size_t action) override { return said == kShowsOnlyLater && action == 2; }
+    bool OnlySets(std::size_t action) override { return said == kOnlySets && action == 2; }
+    bool Commutes(std::size_t a, std::size_t b) override {
+      return said == kCommutes && std::min(a, b) == 0 && std::max(a, b) == 2;
+    }
   };
-  for (const bool setter : {false, true}) {
+  for (const Said said : {kShowsOnlyLater, kOnlySets, kCommutes}) {
     std::set<std::vector<std::size_t>> expected;
     for (const auto& road : PossibleRoads()) {
-      const bool twiceTwice = std::search_n(road.begin(), road.end(), 2, std::size_t(2)) != road.end();
-      if (road.back() != 2 && !(setter && twiceTwice)) expected.insert(road);
+      const auto adjacent = [&](std::size_t a, std::size_t b) {
+        return std::adjacent_find(road.begin(), road.end(),
+                                  [&](std::size_t x, std::size_t y) { return x == a && y == b; }) != road.end();
+      };
+      const bool left = said == kCommutes ? adjacent(2, 0) : road.back() == 2 || (said == kOnlySets && adjacent(2, 2));
+      if (!left) expected.insert(road);
     }
     std::set<std::vector<std::size_t>> roads;
     const auto report = Explore(kActions, [&] {
       auto run = std::make_unique<LaterRun>();
       run->roads = &roads;
-      run->setter = setter;
+      run->said = said;
       return run;
     }, {.maxDepth = 3});
-    EXPECT_TRUE(report.failures.empty()) << setter;
-    EXPECT_EQ(roads, expected) << setter;
-    EXPECT_EQ(report.sequences, expected.size()) << setter;
+    EXPECT_TRUE(report.failures.empty()) << said;
+    EXPECT_EQ(roads, expected) << said;
+    EXPECT_EQ(report.sequences, expected.size()) << said;
   }
 }
 
