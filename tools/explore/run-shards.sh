@@ -4,8 +4,8 @@
 # side, JOBS at a time, each in a home folder of its own. Prints each explorer's sequences, steps and time, and
 # every failure with the line that replays it; exits 1 when a share failed.
 #   EXPLORE_SHARES=N   shares per explorer (default: its weight x JOBS)
-#   EXPLORE_FIRST_FAILURE=1  the shares not yet started once one has failed are not run (a planted fault's
-#                      verdict needs one failing road)
+#   EXPLORE_FIRST_FAILURE=1  once a share has failed, the shares not yet started are not run and those running
+#                      are stopped (a planted fault's verdict needs one failing road)
 # Each share makes a world for every sequence (LUMETRA_EXPLORE_FORK=0; =1 forks the last steps, which is faster
 # for one share alone, but on this machine forked children side by side slow each other down far more than the
 # worlds they spare cost), and skips fsync (no-fsync.c).
@@ -24,12 +24,30 @@ if [ "$1" = --share ]; then
     exit 0
   fi
   start=$(date +%s)
-  status=0
   env QT_QPA_PLATFORM=offscreen LUMETRA_SOURCE_DIR="$source_dir" LUMETRA_BUILD_DIR="$build" \
     LUMETRA_EXPLORE=full LUMETRA_EXPLORE_SHARD="$share/$shares" LUMETRA_EXPLORE_FORK="${LUMETRA_EXPLORE_FORK:-0}" \
     LD_PRELOAD="$build/explore-no-fsync.so" \
     sh "$source_dir/cmake/run-isolated.sh" "$build/test-home/explore-$program-$share" \
-    "$build/bin/$program" --gtest_filter="$filter" >"$log" 2>&1 || status=$?
+    "$build/bin/$program" --gtest_filter="$filter" >"$log" 2>&1 &
+  pid=$!
+  # After another share's failure a share still running is stopped too (one failing road is the verdict).
+  stopped=0
+  if [ "${EXPLORE_FIRST_FAILURE:-0}" = 1 ]; then
+    while kill -0 "$pid" 2>/dev/null; do
+      if [ -e "$build/explore-logs/failed" ]; then
+        kill "$pid" 2>/dev/null || true
+        stopped=1
+        break
+      fi
+      sleep 1
+    done
+  fi
+  status=0
+  wait "$pid" || status=$?
+  if [ "$stopped" = 1 ] && ! grep -q 'sequence: ' "$log"; then
+    echo "share-status skipped seconds $(($(date +%s) - start))" >>"$log"
+    exit 0
+  fi
   echo "share-status $status seconds $(($(date +%s) - start))" >>"$log"
   if [ "$status" != 0 ] && [ "${EXPLORE_FIRST_FAILURE:-0}" = 1 ]; then touch "$build/explore-logs/failed"; fi
   exit 0
@@ -82,7 +100,7 @@ for explorer in "$@"; do
       lengths = ""
       for (l in bylen) lengths = lengths " " l "x" bylen[l]
       printf "%s: %d possible sequences (by length:%s), %d worlds, %d steps; %d shares, the longest %d s, %d s in all; %d failing, %d shares failed%s\n",
-        program, counted, lengths, worlds, steps, shares, longest, cpu, failing, bad, skipped ? ", " skipped " not run after a failure" : ""
+        program, counted, lengths, worlds, steps, shares, longest, cpu, failing, bad, skipped ? ", " skipped " not run or stopped after a failure" : ""
     }'
   for log in "$logs/$program".*.log; do
     if ! grep -q -E '^share-status (0|skipped) ' "$log"; then
