@@ -96,6 +96,13 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
   QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+  if (option || widget) return QProxyStyle::standardIcon(icon, option, widget);
+  auto known = m_icons.find(icon);
+  if (known == m_icons.end()) known = m_icons.emplace(icon, QProxyStyle::standardIcon(icon)).first;
+  return known->second;
+}
+
 void ApplyAppStyle(QApplication& app, SuiteProgram program) {
   SubstituteWindowsFaces();
   QApplication::setStyle(new AppStyle);

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QString>
+#include <map>
 
 class QApplication;
 
@@ -29,7 +30,8 @@ QColor SelectionColour();
 QIcon ProgramIcon(SuiteProgram program);
 
 // Fusion with the suite's own rules: dialog buttons carry no icons, and a read-only line edit is drawn on the
-// window colour, so that it does not look editable.
+// window colour, so that it does not look editable. A standard icon asked for without an option or a widget is
+// read from its image once, not again by every window that shows it.
 class AppStyle : public QProxyStyle {
   Q_OBJECT
  public:
@@ -40,6 +42,11 @@ class AppStyle : public QProxyStyle {
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
   QPalette standardPalette() const override { return SuitePalette(); }
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+
+ private:
+  mutable std::map<StandardPixmap, QIcon> m_icons;
 };
 
 }  // namespace platform

@@ -257,10 +257,11 @@ TEST(CaseSession, PreviousPatientsShowsARenamedPatientsNewName) {
 TEST(CaseSession, ExitAfterThePatientsDeleteTellsWhatHappensToTheSymptoms) {
   CaseWorld world;
   Walk(world, {A::kSelect, A::kRecordBook, A::kRecordBook, A::kQuickRepThenRep, A::kDeleteElsewhere, A::kTableDelete,
-              A::kExit});
+               A::kExit});
   const std::vector<std::string> said = world.LastPrompts();
   ASSERT_FALSE(said.empty());
-  EXPECT_EQ(said.front(), "This patient was deleted by another window or program. The recorded symptoms were not saved.");
+  EXPECT_EQ(said.front(),
+            "This patient was deleted by another window or program. The recorded symptoms were not saved.");
   EXPECT_EQ(said.at(1), "Do you want to save Speed Case?");
 }
 
@@ -270,7 +271,17 @@ TEST(CaseSessionExplorer, EverySequenceKeepsEachVisitAsTheUserLeftIt) {
   // between may undo any of them.
   options.sampleSize = 60;
   options.sampleMaxLength = 16;
-  platform::testing::ExpectExploredClean(CaseWorld::Names(), [] { return std::make_unique<CaseWorld>(); }, options);
+  platform::testing::ExpectExploredClean(
+      CaseWorld::Names(), [] { return std::make_unique<CaseWorld>(); }, options);
+}
+
+// The full run walks the table's roads a step further than it could from the start.
+TEST(CaseSessionExplorer, EveryRoadFromTheTableKeepsEachVisitAsTheUserLeftIt) {
+  platform::testing::ExploreOptions options;
+  options.sampleSize = 12;
+  options.sampleMaxLength = 8;
+  platform::testing::ExpectExploredClean(
+      CaseWorld::Names(), [] { return CaseWorld::AtTheTable(); }, options);
 }
 
 }  // namespace

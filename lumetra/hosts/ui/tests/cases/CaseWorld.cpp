@@ -5,13 +5,13 @@
 #include <QTest>
 
 #include "lumetra/shell/ui/LumetraBookHost.h"
+#include "platform/base/tests/BuiltPrograms.h"
+#include "platform/gui/MdiChildFrame.h"
 #include "suite/repertorisation/RepMethodCommands.h"
 #include "suite/repertorisation/ui/SelectSymptomDlg.h"
 #include "suite/repertorisation/ui/SymptomTypeDlg.h"
 #include "suite/repertorisation/ui/WeightageDlg.h"
 #include "suite/repertory/ui/NewFindSym.h"
-#include "platform/base/tests/BuiltPrograms.h"
-#include "platform/gui/MdiChildFrame.h"
 
 namespace lumetra::casetest {
 
@@ -38,7 +38,22 @@ struct CaseWorld::SecondWindow {
   std::unique_ptr<CMainFrame> frame;
 };
 
-CaseWorld::CaseWorld() = default;
+CaseWorld::CaseWorld(std::vector<Action> opening, std::set<Action> only)
+    : opening_(std::move(opening)), only_(std::move(only)) {}
+
+std::unique_ptr<CaseWorld> CaseWorld::AtTheTable() {
+  return std::make_unique<CaseWorld>(
+      std::vector<Action>{kSelect, kForwardingRepertorise},
+      std::set<Action>{kTableDelete, kTableSymptomType, kTableTypeAnalysis, kTableFullScreen, kTableWeightage,
+                       kTableCombine, kTableCross, kCloseTable, kForwardingRepertorise, kPrevRepTable, kExit});
+}
+
+std::vector<std::size_t> CaseWorld::Candidates(std::size_t alphabet) {
+  std::vector<std::size_t> possible;
+  for (std::size_t action = 0; action < alphabet; ++action)
+    if (only_.empty() || only_.count(Action(action))) possible.push_back(action);
+  return possible;
+}
 
 // Nothing is open at the start, no patient and no symptom: these actions are not possible then, and the explorer
 // drops their sequences without making the world.
@@ -100,8 +115,8 @@ void CaseWorld::Start() {
 bool CaseWorld::PatdataOwnFile(const std::string& name) {
   const fs::path path(name);
   const std::string extension = path.extension().string();
-  return (extension == ".rsy" && !path.has_parent_path()) || extension == ".lock" ||
-         name.starts_with("Patdata.db") || name.starts_with("patdata.db");
+  return (extension == ".rsy" && !path.has_parent_path()) || extension == ".lock" || name.starts_with("Patdata.db") ||
+         name.starts_with("patdata.db");
 }
 
 CRepView* CaseWorld::Table() { return dynamic_cast<CRepView*>(App().Workspace().Views().Find(kRepView)); }
@@ -201,15 +216,19 @@ void CaseWorld::NoteHeldRecords() {
 
 StepOutcome CaseWorld::Step(std::size_t action) {
   if (!begun_) {
-    if (!PossibleAtStart(action)) return StepOutcome::NotApplicable;
+    if (opening_.empty() && !PossibleAtStart(action)) return StepOutcome::NotApplicable;
     Start();
+    for (const Action step : opening_)
+      if (Step(step) != StepOutcome::Done)
+        throw std::runtime_error("the world's opening step " + Names()[step] + " was not possible");
   }
   if (ended_ || !started_) return StepOutcome::NotApplicable;
   // While the case file cannot be written: the roads that record and delete, and the one that mends it; after it,
   // until a road saves what the case kept: those and the roads that save or write nothing.
-  static const std::set<Action> whileUnwritable = {kRecordBook, kRecordWordSearch, kTableDelete, kListDelete, kWritable};
-  static const std::set<Action> untilSaved = {kRecordBook, kRecordWordSearch, kTableDelete, kListDelete, kSelect,
-                                              kExit, kSigterm, kPrevClose, kViewPatients, kCloseTable};
+  static const std::set<Action> whileUnwritable = {kRecordBook, kRecordWordSearch, kTableDelete, kListDelete,
+                                                   kWritable};
+  static const std::set<Action> untilSaved = {kRecordBook, kRecordWordSearch, kTableDelete, kListDelete,   kSelect,
+                                              kExit,       kSigterm,          kPrevClose,   kViewPatients, kCloseTable};
   if (!unwritable_.empty() && !whileUnwritable.count(Action(action))) return StepOutcome::NotApplicable;
   if (unwritable_.empty() && !stale_.empty() && !untilSaved.count(Action(action))) return StepOutcome::NotApplicable;
   lastPrompts_.reset();  // the last step's prompter goes before this step's takes its place
@@ -357,7 +376,8 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       const std::string question = "Do you want to Delete ";
       std::string named;
       for (const std::string& text : prompter.texts)
-        if (text.starts_with(question) && text.ends_with(" ?")) named = text.substr(question.size(), text.size() - question.size() - 2);
+        if (text.starts_with(question) && text.ends_with(" ?"))
+          named = text.substr(question.size(), text.size() - question.size() - 2);
       if (named.empty()) throw std::runtime_error("Delete Symptom asked nothing");
       DeletedFromHeld(before, named);
       break;
@@ -376,7 +396,8 @@ StepOutcome CaseWorld::Step(std::size_t action) {
             return d.result();
           }))
         return StepOutcome::NotApplicable;
-      if (!prompter.Said("No symptoms are recorded for this visit.")) throw std::runtime_error("Rep_Table was not refused");
+      if (!prompter.Said("No symptoms are recorded for this visit."))
+        throw std::runtime_error("Rep_Table was not refused");
       HoldToday();
       break;
     }
@@ -433,7 +454,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     }
     case kViewPatients: {
       if (!patient.empty() && Deleted(patient)) return StepOutcome::NotApplicable;
-      SavesHeld();  // the case is read again after the dialog
+      SavesHeld();          // the case is read again after the dialog
       DialogScript script;  // without a patient it is Select Patient, cancelled
       script.handlers["suite::CPatientDetailsDlg"] = [](QDialog& d) {
         static_cast<CPatientDetailsDlg&>(d).OnSave();
@@ -562,8 +583,8 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     case kCarnelioDeletes: {
       if (patient.empty() || Deleted(patient)) return StepOutcome::NotApplicable;
       const std::map<std::string, std::string> had = platform::testing::ReadFolderFiles(Patdata(), PatdataOwnFile);
-      const std::string command = "'" + platform::BuiltProgram("carnelio-delete-patient").string() + "' '" +
-                                  Root().string() + "' " + patient;
+      const std::string command =
+          "'" + platform::BuiltProgram("carnelio-delete-patient").string() + "' '" + Root().string() + "' " + patient;
       if (std::system(command.c_str()) != 0) throw std::runtime_error("Carnelio could not delete patient " + patient);
       deleted_.insert(patient);
       // His files go with him: his case record and follow-ups, and the media and reports only his lists named.
@@ -720,12 +741,12 @@ double CaseWorld::Weight(std::size_t action) {
   static const std::set<Action> choosePatient = {kSelect, kSelectModify, kNewPatientSave};
   static const std::set<Action> record = {kRecordBook, kRecordWordSearch};
   static const std::set<Action> openTable = {kQuickRepThenRep, kForwardingRepertorise, kPrevRepTable};
-  static const std::set<Action> onTable = {kTableDelete,  kTableTypeAnalysis, kTableWeightage, kTableCombine,
-                                           kTableCross,   kTableSymptomType,  kTableFullScreen};
+  static const std::set<Action> onTable = {kTableDelete, kTableTypeAnalysis, kTableWeightage, kTableCombine,
+                                           kTableCross,  kTableSymptomType,  kTableFullScreen};
   static const std::set<Action> newTable = {kTableFullScreen, kQuickRepThenRep, kForwardingRepertorise, kPrevRepTable};
   // The roads that save the visit the case holds without recording into it.
-  static const std::set<Action> save = {kSelect,      kSelectModify, kViewPatients, kPrevClose, kPrevTodayClose,
-                                        kPrevSaveAs,  kPrevSymRec,   kPrevRepTable, kExit,      kSigterm};
+  static const std::set<Action> save = {kSelect,     kSelectModify, kViewPatients, kPrevClose, kPrevTodayClose,
+                                        kPrevSaveAs, kPrevSymRec,   kPrevRepTable, kExit,      kSigterm};
   const Action a = Action(action);
   if (!begun_) return choosePatient.count(a) ? 3.0 : 1.0;
   if (ended_ || !started_) return 1.0;
@@ -801,8 +822,9 @@ std::string CaseWorld::CheckFreshTable() {
     if (found == fresh.end() || found->second != std::pair(result->score, result->count))
       return "a new table gives " + result->name + " " + std::to_string(result->score) + " (" +
              std::to_string(result->count) + " symptoms), a fresh scoring of its symptoms " +
-             (found == fresh.end() ? std::string("nothing")
-                                   : std::to_string(found->second.first) + " (" + std::to_string(found->second.second) + ")") +
+             (found == fresh.end()
+                  ? std::string("nothing")
+                  : std::to_string(found->second.first) + " (" + std::to_string(found->second.second) + ")") +
              "\n";
   }
   return {};
@@ -822,7 +844,8 @@ std::string CaseWorld::CheckSavedList(const fs::path& list, const std::string& d
       break;
     }
   std::string differs;
-  if (text.find("  Date: " + date + "\r\n") == std::string::npos) differs += "the saved list does not name the visit of " + date + "\n";
+  if (text.find("  Date: " + date + "\r\n") == std::string::npos)
+    differs += "the saved list does not name the visit of " + date + "\n";
   const auto body = text.find("\r\n\r\n");
   if (body == std::string::npos || text.substr(body + 4) != expected)
     differs += "the saved list of " + date + " holds other symptoms than its visit\n";
@@ -865,7 +888,8 @@ std::string CaseWorld::Check() {
     }
     if (regno == stale_) {
       if (platform::ReadFileBytes(file) != frozen_)
-        differs += "patient " + regno + ": the case file changed while it could not be written, or before a save since\n";
+        differs +=
+            "patient " + regno + ": the case file changed while it could not be written, or before a save since\n";
       continue;
     }
     const FileVisits now = ReadFileVisits(file);
@@ -877,7 +901,8 @@ std::string CaseWorld::Check() {
     for (const auto& [date, texts] : now.visits) dates.insert(date);
     for (const std::string& date : dates) {
       const auto nowVisit = now.visits.find(date);
-      const std::multiset<std::string> texts = nowVisit == now.visits.end() ? std::multiset<std::string>{} : nowVisit->second;
+      const std::multiset<std::string> texts =
+          nowVisit == now.visits.end() ? std::multiset<std::string>{} : nowVisit->second;
       if (!touched_[regno].count(date)) {
         const auto recordsOf = [&date](const FileVisits& file) {
           const auto visit = file.records.find(date);
@@ -895,7 +920,8 @@ std::string CaseWorld::Check() {
         if (!v.must.count(t) && !v.gone.count(t))
           differs += "patient " + regno + ", visit " + date + ": \"" + t + "\" was written there, not recorded there\n";
       for (const std::string& t : v.gone) {
-        if (!texts.count(t)) v.confirmedGone.insert(t);
+        if (!texts.count(t))
+          v.confirmedGone.insert(t);
         else if (v.confirmedGone.count(t))
           differs += "patient " + regno + ", visit " + date + ": deleted \"" + t + "\" came back\n";
         else if (v.saved.count(t))

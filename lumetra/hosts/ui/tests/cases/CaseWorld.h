@@ -18,13 +18,13 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdlib>
-#include <stdexcept>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,6 +33,13 @@
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/tests/PatientRoads.h"
 #include "lumetra/shell/ui/tests/SharedSampleRoot.h"
+#include "platform/base/BinaryIO.h"
+#include "platform/base/DataPath.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/testmain/Explorer.h"
+#include "platform/gui/testmain/ReachabilityWalk.h"
 #include "suite/cases/CaseStore.h"
 #include "suite/cases/RsyFormat.h"
 #include "suite/patients/ui/CPatientDetailsDlg.h"
@@ -44,13 +51,6 @@
 #include "suite/wordsearch/ui/RepserView.h"
 #include "suite/workspace/ViewKinds.h"
 #include "suite/workspace/ui/CommandIds.h"
-#include "platform/base/BinaryIO.h"
-#include "platform/base/DataPath.h"
-#include "platform/base/Prompt.h"
-#include "platform/base/TempDir.h"
-#include "platform/gui/ModalRunner.h"
-#include "platform/gui/testmain/Explorer.h"
-#include "platform/gui/testmain/ReachabilityWalk.h"
 
 namespace lumetra::casetest {
 using namespace suite;
@@ -69,7 +69,7 @@ inline std::string KeyText(const std::string& key) { return key.substr(0, key.fi
 struct FileVisits {
   std::map<std::string, std::multiset<std::string>> visits;
   std::map<std::string, std::multiset<std::string>> records;  // RecordKey of each record, by date
-  std::vector<std::string> order;  // the dates in file order
+  std::vector<std::string> order;                             // the dates in file order
   bool duplicateDate = false;
 };
 
@@ -238,8 +238,12 @@ class CaseWorld : public platform::testing::ExplorerRun {
   }
 
   // The world is made at its first possible step: a fresh copy of the sample root, the program started on it and
-  // logged in.
-  CaseWorld();
+  // logged in, then the `opening` steps taken (checked at the first step after them). `only`, when not empty, is
+  // the one alphabet the walk draws from.
+  explicit CaseWorld(std::vector<Action> opening = {}, std::set<Action> only = {});
+  // Where a practitioner spends most of a visit: patient 1 chosen and his symptoms repertorised; then the
+  // table's own commands and the roads that open another table, close it or save the visit it shows.
+  static std::unique_ptr<CaseWorld> AtTheTable();
   ~CaseWorld() override;
   void Start();
 
@@ -250,19 +254,24 @@ class CaseWorld : public platform::testing::ExplorerRun {
   fs::path Patdata() const { return platform::ResolveDataPath(Root(), "patdata"); }
   const std::string& Today() const { return today_; }
   const AnsweringPrompter* LastPrompter() const { return lastPrompts_.get(); }
-  std::vector<std::string> LastPrompts() const { return lastPrompts_ ? lastPrompts_->texts : std::vector<std::string>{}; }
+  std::vector<std::string> LastPrompts() const {
+    return lastPrompts_ ? lastPrompts_->texts : std::vector<std::string>{};
+  }
 
   platform::testing::StepOutcome Step(std::size_t action) override;
   std::string Check() override;
   // The sample follows what a user's last steps left open: a patient is chosen, symptoms recorded and
   // repertorised, the table worked on, a change to it seen in a new table, a deletion taken to a save.
   double Weight(std::size_t action) override;
+  std::vector<std::size_t> Candidates(std::size_t alphabet) override;
   // Every file the world writes is under its folder (the data root's copy and the settings).
-  std::vector<fs::path> Folders() override { return begun_ ? std::vector<fs::path>{dir_.Path()} : std::vector<fs::path>{}; }
+  std::vector<fs::path> Folders() override {
+    return begun_ ? std::vector<fs::path>{dir_.Path()} : std::vector<fs::path>{};
+  }
 
   // What the window holds, as the model sees it.
-  std::string patient;  // "" for a speed case
-  std::string held;     // the date of the visit the case holds
+  std::string patient;   // "" for a speed case
+  std::string held;      // the date of the visit the case holds
   bool reading = false;  // ... handed over by Rep_Table: a Record, or closing its table, brings today's back
 
  private:
@@ -300,7 +309,8 @@ class CaseWorld : public platform::testing::ExplorerRun {
     if (unwritable_ == patient) {
       // The step back to today's visit cannot be written: the Record is refused and the case stays a reading;
       // a Record into the visit held stays in the case until a save can write it.
-      if (reading && !texts.empty()) fault_ += "a Record over a reading was taken while the case file could not be written\n";
+      if (reading && !texts.empty())
+        fault_ += "a Record over a reading was taken while the case file could not be written\n";
       if (!reading)
         for (const std::string& t : texts) Join(patient, held, t);
       return;
@@ -422,6 +432,8 @@ class CaseWorld : public platform::testing::ExplorerRun {
   std::string CheckFreshTable();
   CRepView* Table();
 
+  std::vector<Action> opening_;
+  std::set<Action> only_;
   platform::TempDir dir_;
   bool begun_ = false;
   std::unique_ptr<LumetraProgram> program_;
