@@ -71,7 +71,10 @@ bool PhysicianHasPassword(platform::db::Database& db, long iddr) {
 }
 
 PasswordStore SetPhysicianPassword(platform::db::Database& db, long iddr, std::string_view password) {
-  std::string stored = password.empty() ? std::string() : HashPassword(password);
+  return StorePhysicianPassword(db, iddr, password.empty() ? std::string() : HashPassword(password));
+}
+
+PasswordStore StorePhysicianPassword(platform::db::Database& db, long iddr, const std::string& stored) {
   CPwdDaoSet set(db);
   if (set.SetStored(iddr, stored) > 0) return PasswordStore::Replaced;
   set.AddNew(iddr, stored);

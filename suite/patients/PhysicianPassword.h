@@ -33,6 +33,8 @@ enum class PasswordStore { Added, Replaced };
 // Replaces the value of every row of the physician, so no earlier password stays valid, or adds a row when
 // the physician has none.
 PasswordStore SetPhysicianPassword(platform::db::Database& db, long iddr, std::string_view password);
+// The same with the stored form given: a hash already made, or "".
+PasswordStore StorePhysicianPassword(platform::db::Database& db, long iddr, const std::string& stored);
 
 // The Argon2id hash string of a password (a fresh random salt each call).
 std::string HashPassword(std::string_view password);

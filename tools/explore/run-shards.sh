@@ -24,7 +24,10 @@ if [ "$1" = --share ]; then
     exit 0
   fi
   start=$(date +%s)
-  env QT_QPA_PLATFORM=offscreen LUMETRA_SOURCE_DIR="$source_dir" LUMETRA_BUILD_DIR="$build" \
+  # The share's temporary files (its worlds) go in a folder of its own, removed when it ends, even when it was
+  # stopped before it could remove them itself (a short path: the programs' sockets are made there too).
+  tmp=$(mktemp -d "${TMPDIR:-/tmp}/lumetra-share-XXXXXX")
+  env TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen LUMETRA_SOURCE_DIR="$source_dir" LUMETRA_BUILD_DIR="$build" \
     LUMETRA_EXPLORE=full LUMETRA_EXPLORE_SHARD="$share/$shares" LUMETRA_EXPLORE_FORK="${LUMETRA_EXPLORE_FORK:-0}" \
     LD_PRELOAD="$build/explore-no-fsync.so" \
     sh "$source_dir/cmake/run-isolated.sh" "$build/test-home/explore-$program-$share" \
@@ -44,6 +47,7 @@ if [ "$1" = --share ]; then
   fi
   status=0
   wait "$pid" || status=$?
+  rm -rf "$tmp"
   if [ "$stopped" = 1 ] && ! grep -q 'sequence: ' "$log"; then
     echo "share-status skipped seconds $(($(date +%s) - start))" >>"$log"
     exit 0

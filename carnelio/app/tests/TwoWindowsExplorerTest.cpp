@@ -64,12 +64,12 @@
 #include "carnelio/shell/ui/CMediaFilesDlg.h"
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
+#include "controls/FormatRichEdit.h"
 #include "lumetra/app/LumetraViewKinds.h"
 #include "lumetra/shell/ui/LumetraApp.h"
 #include "lumetra/shell/ui/LumetraChapterViews.h"
 #include "lumetra/shell/ui/MainFrame.h"
 #include "lumetra/shell/ui/PatientCommands.h"
-#include "controls/FormatRichEdit.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
 #include "platform/db/DateFormat.h"
@@ -85,14 +85,14 @@
 #include "suite/patients/tests/QuickPassword.h"
 #include "suite/patients/ui/CPatientDetailsDlg.h"
 #include "suite/patients/ui/CSelectFolderDialog.h"
-#include "suite/patients/ui/PatientListPanel.h"
 #include "suite/patients/ui/PatientFields.h"
 #include "suite/patients/ui/PatientListModel.h"
-#include "suite/workspace/ui/CommandIds.h"
+#include "suite/patients/ui/PatientListPanel.h"
 #include "suite/records/MediaLists.h"
 #include "suite/records/PatientBackup.h"
 #include "suite/records/RecordDeletion.h"
 #include "suite/records/tests/KilledAt.h"
+#include "suite/workspace/ui/CommandIds.h"
 
 using namespace carnelio;
 using namespace suite;
@@ -117,15 +117,27 @@ enum Kind {
   kInstructions,   // a condition's patient instruction sheet, of the practice
   kKinds
 };
-const char* const kKindNames[kKinds] = {
-    "patient form",      "case record", "report",        "More Info.",        "media files",
-    "diagnosis",         "follow-up Modify", "follow-up view", "Lumetra's Modify Patient",
-    "physician details", "resume",      "password",      "diagnosis list",    "patient instructions"};
+const char* const kKindNames[kKinds] = {"patient form",
+                                        "case record",
+                                        "report",
+                                        "More Info.",
+                                        "media files",
+                                        "diagnosis",
+                                        "follow-up Modify",
+                                        "follow-up view",
+                                        "Lumetra's Modify Patient",
+                                        "physician details",
+                                        "resume",
+                                        "password",
+                                        "diagnosis list",
+                                        "patient instructions"};
 bool OfPatient(int kind) { return kind <= kModifyPatient; }
 // The editors whose one change is its own save (an added file or list entry): nothing is typed and left unsaved.
 bool SavedAsTyped(int kind) { return kind == kMedia || kind == kDiagnosisList; }
 // The editors that are a view of the window (Exit asks to save them); the others are dialogs, closed unsaved.
-bool IsView(int kind) { return kind == kPatientForm || kind == kCaseRecord || kind == kFollowUp || kind == kPhysicianForm; }
+bool IsView(int kind) {
+  return kind == kPatientForm || kind == kCaseRecord || kind == kFollowUp || kind == kPhysicianForm;
+}
 // Editors of one row or file: two windows meet there.
 int RecordOf(int kind) {
   switch (kind) {
@@ -146,8 +158,9 @@ constexpr int kBothOpen = 2 * kPerWindow, kDeletePatient = kBothOpen + kKinds, k
               kKilledBeforeCommit = kMediaGone + 1, kKilledAfterCommit = kKilledBeforeCommit + 1,
               kUndoRestore = kKilledAfterCommit + 1, kNewPhysician = kUndoRestore + 1,
               kRestoreWhileSaving = kNewPhysician + 1, kRestoreKilledBeforeCommit = kRestoreWhileSaving + 1,
-              kRestoreKilledAfterCommit = kRestoreKilledBeforeCommit + 1, kLumetraRecords = kRestoreKilledAfterCommit + 1,
-              kLumetraSelectsPatient = kLumetraRecords + 1, kLumetraSelectsPhysician = kLumetraSelectsPatient + 1;
+              kRestoreKilledAfterCommit = kRestoreKilledBeforeCommit + 1,
+              kLumetraRecords = kRestoreKilledAfterCommit + 1, kLumetraSelectsPatient = kLumetraRecords + 1,
+              kLumetraSelectsPhysician = kLumetraSelectsPatient + 1;
 
 std::vector<std::string> ActionNames() {
   std::vector<std::string> names;
@@ -160,17 +173,15 @@ std::vector<std::string> ActionNames() {
     names.push_back(std::string(window) + " selects the patient");
   }
   for (const char* kind : kKindNames) names.push_back(std::string("A and B open the ") + kind);
-  names.insert(names.end(), {"B deletes the patient", "B deletes the physician", "A restores the patient",
-                             "A backs the patient up", "a media file is gone from disk",
-                             "B's deletion of the patient is killed before its commit",
-                             "B's deletion of the patient is killed after its commit",
-                             "A restores the patient from the last restore's safety copy",
-                             "A adds a new physician with number 1",
-                             "A restores the patient while B types and saves",
-                             "A's restore of the patient is killed before its commit",
-                             "A's restore of the patient is killed after its commit",
-                             "Lumetra records for the patient", "Lumetra selects the patient",
-                             "Lumetra selects physician 2"});
+  names.insert(
+      names.end(),
+      {"B deletes the patient", "B deletes the physician", "A restores the patient", "A backs the patient up",
+       "a media file is gone from disk", "B's deletion of the patient is killed before its commit",
+       "B's deletion of the patient is killed after its commit",
+       "A restores the patient from the last restore's safety copy", "A adds a new physician with number 1",
+       "A restores the patient while B types and saves", "A's restore of the patient is killed before its commit",
+       "A's restore of the patient is killed after its commit", "Lumetra records for the patient",
+       "Lumetra selects the patient", "Lumetra selects physician 2"});
   return names;
 }
 
@@ -199,7 +210,7 @@ using Fields = std::map<std::string, std::string>;
 // The model of one field: its value, or the tokens typed into it.
 struct Field {
   bool typed = false;
-  std::string value;                         // not typed: what it must hold
+  std::string value;                          // not typed: what it must hold
   std::set<std::string> required, forbidden;  // typed: tokens that must be there, and must not
   bool settles = false;  // empty at the start: the first value a form saves (its default) is taken, then kept
 };
@@ -230,15 +241,18 @@ const char* const kMediaExtensions[3] = {".wav", ".avi", ".jpg"};
 
 class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
  public:
-  World() : CarnelioMainWindow(false) {
+  // `favoured`: the kind of editor both windows open in one step more often in the sample (none by default).
+  explicit World(int favoured = -1) : CarnelioMainWindow(false), m_favoured(favoured) {
     std::filesystem::create_directories(Root() / "reports");
     std::ofstream(Root() / "reports" / "phyresum.tpl") << "{\\rtf1 [NAME]\\par}";
-    Db().Exec("UPDATE PBNEW SET CITY = 'base', MOBILE = 'base', ADD1 = 'Hill Road', ZIPCODE = '400050', "
-              "RESPHONE = '2640', EMAIL = 'tobin@castell' WHERE REG_NO = 12");
+    Db().Exec(
+        "UPDATE PBNEW SET CITY = 'base', MOBILE = 'base', ADD1 = 'Hill Road', ZIPCODE = '400050', "
+        "RESPHONE = '2640', EMAIL = 'tobin@castell' WHERE REG_NO = 12");
     Db().Exec("UPDATE PHYSIDAT SET CITY = 'base', QUALIFCT = 'BHMS', TEL_RES = '2641' WHERE IDDR = 1");
-    Db().Exec("INSERT INTO MOREINFO (REG_NO, OCCUPATION, RELIGION, DIET, OPD_DATE, OPD_NO, IPD_NO, COMMENTS, SOUND, "
-              "VIDEO, IMAGE) VALUES (12, 'clerk', 'none', 'Vegetarian', '2024-01-09 00:00:00', 'OPD-77', '', 'base', "
-              "'base.wav', 'base.avi', 'shared.jpg:base.jpg')");
+    Db().Exec(
+        "INSERT INTO MOREINFO (REG_NO, OCCUPATION, RELIGION, DIET, OPD_DATE, OPD_NO, IPD_NO, COMMENTS, SOUND, "
+        "VIDEO, IMAGE) VALUES (12, 'clerk', 'none', 'Vegetarian', '2024-01-09 00:00:00', 'OPD-77', '', 'base', "
+        "'base.wav', 'base.avi', 'shared.jpg:base.jpg')");
     Db().Exec("INSERT INTO MOREINFO (REG_NO, COMMENTS, IMAGE) VALUES (13, 'other', 'shared.jpg')");
     for (const char* name : {"base.wav", "base.avi", "base.jpg", "shared.jpg"})
       WriteMedia(name, std::string("media ") + name);
@@ -246,8 +260,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     m_today = {today.year(), today.month(), today.day(), 9, 0, 0};
     suite::CDiagSet(Db()).AddNew({12, 1, m_today, "base : second : third", "Sulph", 0});
     AddVisit(12);
-    Db().Exec("UPDATE FOLLOW SET COMP = 'base', POTENCY = '200', REPETITION = 'TDS', EVALN = '' "
-              "WHERE REG_NO = 12");
+    Db().Exec(
+        "UPDATE FOLLOW SET COMP = 'base', POTENCY = '200', REPETITION = 'TDS', EVALN = '' "
+        "WHERE REG_NO = 12");
     m_visit = suite::CFollowRec(Db()).Select(12).at(0).flwid;
     std::filesystem::create_directories(Root() / "datfile");
     platform::AtomicWriteFile(Root() / "datfile" / "diaglst.dat", "base:");
@@ -257,7 +272,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     for (const auto& [title, file] : m_instructions) {
       std::string heading = title;
       for (char& c : heading) c = char(std::toupper(static_cast<unsigned char>(c)));
-      platform::AtomicWriteFile(Root() / "patins" / "EngPI" / file, "\x8C" + heading + "\n\n\x8C" "DIET\nbase\n");
+      platform::AtomicWriteFile(Root() / "patins" / "EngPI" / file, "\x8C" + heading +
+                                                                        "\n\n\x8C"
+                                                                        "DIET\nbase\n");
     }
     suite::CaseRecord record = suite::DefaultCaseRecord();
     record[0] = "base";
@@ -302,7 +319,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   // The sample opens in one window the editor of a record the other window has open more often, and types and
-  // saves there more often while both are on it: that is where two saves meet.
+  // saves there more often while both are on it: that is where two saves meet. Both windows open the world's
+  // favoured kind in one step more often while neither has it open.
   // Lumetra records more often once a restore or a deletion has met the case it holds, and the restores and the
   // deletion come more often while it holds one. Its Select Physician checks a password (slow by design).
   double Weight(std::size_t action) override {
@@ -312,6 +330,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         (action == std::size_t(kRestore) || action == std::size_t(kUndoRestore) ||
          action == std::size_t(kRestoreKilledAfterCommit) || action == std::size_t(kDeletePatient)))
       return 4.0;
+    if (action == std::size_t(kBothOpen + m_favoured) && m_windows[0].kind != m_favoured &&
+        m_windows[1].kind != m_favoured)
+      return 12.0;
     if (action >= std::size_t(kBothOpen)) return 1.0;
     const int what = int(action % kPerWindow);
     const Window& w = m_windows[action / kPerWindow];
@@ -410,8 +431,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
           if (there.count(t)) differences += key + "'s " + name + " brought back " + t + " from before the restore; ";
       }
       for (const auto& [name, f] : record.fields)
-        if (!fields.fields.count(name) && !record.adopt)
-          differences += key + "'s " + name + " is missing; ";
+        if (!fields.fields.count(name) && !record.adopt) differences += key + "'s " + name + " is missing; ";
       record.adopt = false;
     }
     for (const auto& [key, record] : m_model)
@@ -443,15 +463,15 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     std::unique_ptr<CPatientInstructionDlg> instructions;  // the list of conditions...
     std::unique_ptr<CAddInstructionDlg> sheet;             // ...and its Modify of the one chosen at the opening
     InstructionCondition condition;                        // the condition the sheet is of
-    std::vector<std::string> typed;  // tokens typed since it last read or wrote
-    long visitOpened = 0;            // the visit its Modify opened
-    int deletions = 0;               // media Del takes the lists in turn
-    int generation = 0;              // the physician 1 it logged in as: the first, or one given his number since
+    std::vector<std::string> typed;                        // tokens typed since it last read or wrote
+    long visitOpened = 0;                                  // the visit its Modify opened
+    int deletions = 0;                                     // media Del takes the lists in turn
+    int generation = 0;  // the physician 1 it logged in as: the first, or one given his number since
 
     void Close() {
-      for (QDialog* open : std::initializer_list<QDialog*>{moreInfo.get(), media.get(), diagnosis.get(), visit.get(),
-                                                           modify.get(), password.get(), sheet.get(),
-                                                           instructions.get()})
+      for (QDialog* open :
+           std::initializer_list<QDialog*>{moreInfo.get(), media.get(), diagnosis.get(), visit.get(), modify.get(),
+                                           password.get(), sheet.get(), instructions.get()})
         if (open) open->hide();
       if (report) report->hide();
       report = nullptr;
@@ -481,9 +501,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       if (Broken()) return false;
       // The patient's backups are the deleted physician's: his number given again, they are not the new one's.
       if ((action == kRestore || action == kUndoRestore || action == kBackup || action == kRestoreKilledBeforeCommit ||
-         action == kRestoreKilledAfterCommit) &&
-        m_generation > 0)
-      return false;
+           action == kRestoreKilledAfterCommit) &&
+          m_generation > 0)
+        return false;
       switch (action) {
         case kNewPhysician: return m_physicianGone;
         case kDeletePhysician: return !m_physicianGone;
@@ -804,11 +824,10 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // Yes) at the list's end, its sheet as the dialog shows it.
   StepOutcome SaveSheet(Window& w) {
     const std::string key = "file patins/" + w.condition.file;
-    const auto listed = std::find(m_instructions.begin(), m_instructions.end(),
-                                  std::pair(w.condition.title, w.condition.file));
+    const auto listed =
+        std::find(m_instructions.begin(), m_instructions.end(), std::pair(w.condition.title, w.condition.file));
     const std::string shown = w.sheet->findChild<QPlainTextEdit*>("subBodyEdit")->toPlainText().toStdString();
-    if (!Accepted(*w.sheet, [&] { w.sheet->findChild<QPushButton*>("saveButton")->click(); }))
-      return StepOutcome::Done;
+    if (!Accepted(*w.sheet, [&] { w.sheet->findChild<QPushButton*>("saveButton")->click(); })) return StepOutcome::Done;
     if (listed != m_instructions.end()) {
       Written(w);
     } else {
@@ -835,8 +854,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     if (!list->currentItem() || list->currentItem()->text() != title) return StepOutcome::Done;  // told it is gone
     prompts_.Queue(platform::PromptAnswer::Yes);
     w.instructions->OnDelete();
-    const auto listed = std::find(m_instructions.begin(), m_instructions.end(),
-                                  std::pair(w.condition.title, w.condition.file));
+    const auto listed =
+        std::find(m_instructions.begin(), m_instructions.end(), std::pair(w.condition.title, w.condition.file));
     if (listed == m_instructions.end()) return StepOutcome::Done;  // another window deleted it: nothing changes
     m_instructions.erase(listed);
     m_model["file patins/pilist.dat"].fields["bytes"].value = InstructionListBytes();
@@ -886,7 +905,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     const std::string token = NextToken(w);
     const int list = m_tokens % 3;
     const auto kind = CMediaFilesDlg::Kind(list);
-    if (w.media->List(kind).count() >= int(kMaxMediaFiles)) return StepOutcome::Done;  // refused before a file is picked
+    if (w.media->List(kind).count() >= int(kMaxMediaFiles))
+      return StepOutcome::Done;  // refused before a file is picked
     const std::string name = token + kMediaExtensions[list];
     std::filesystem::create_directories(m_picked.Path());
     std::ofstream(m_picked.Path() / name) << "media " << name;
@@ -915,7 +935,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
           list = l;
         }
     const auto kind = CMediaFilesDlg::Kind(list);
-    if (w.media->List(kind).count() >= int(kMaxMediaFiles)) return StepOutcome::Done;  // refused before a file is picked
+    if (w.media->List(kind).count() >= int(kMaxMediaFiles))
+      return StepOutcome::Done;  // refused before a file is picked
     std::filesystem::create_directories(m_picked.Path());
     std::ofstream(m_picked.Path() / name) << "another " << name;
     m_modal.Queue([file = m_picked.Path() / name](QDialog& d) {
@@ -923,7 +944,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       return int(QDialog::Accepted);
     });
     w.media->OnAdd(kind);
-    if (!kOthersMedia.count(name) && !m_patientGone) m_model["file Media/" + name].fields["bytes"].value = "another " + name;
+    if (!kOthersMedia.count(name) && !m_patientGone)
+      m_model["file Media/" + name].fields["bytes"].value = "another " + name;
     return StepOutcome::Done;
   }
   static std::vector<std::string> Plus(std::vector<std::string> names, const std::string& name) {
@@ -939,8 +961,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return SplitMediaList(Unquote(field->second.value));
   }
 
-  // Media Del (the selected file of the next list that has one, images first) or the follow-up view's Delete of the last
-  // visit; nothing else deletes.
+  // Media Del (the selected file of the next list that has one, images first) or the follow-up view's Delete of the
+  // last visit; nothing else deletes.
   StepOutcome Delete(Window& w) {
     if (w.kind == kFollowUp) {
       auto& view = ViewOf<CFollowUp>(w, view::kFollowUp);
@@ -1016,7 +1038,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     std::error_code ec;
     if (m_deletionBroken && (!std::filesystem::exists(pending, ec) || std::filesystem::is_empty(pending, ec)))
       m_deletionBroken = false;
-    if (m_restoreBroken && !std::filesystem::exists(Root() / "Patdata" / ".restore-switch", ec)) m_restoreBroken = false;
+    if (m_restoreBroken && !std::filesystem::exists(Root() / "Patdata" / ".restore-switch", ec))
+      m_restoreBroken = false;
   }
   bool Broken() const { return m_deletionBroken || m_restoreBroken; }
 
@@ -1185,7 +1208,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   void LumetraSaved(LumetraWindow& l, const std::set<std::string>& recorded, std::size_t told) {
     Record* file = m_model.count("file 12.rsy") ? &m_model["file 12.rsy"] : nullptr;
     std::optional<std::set<std::string>> today = file ? TodayOf(*file) : std::nullopt;
-    const char* why = m_patientGone ? "deleted by another window or program"
+    const char* why = m_patientGone          ? "deleted by another window or program"
                       : !today && l.sawToday ? "replaced by another window or program"
                                              : nullptr;
     if (why) {
@@ -1335,9 +1358,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // its commit. Until a program meets the patient or starts, the files wait in the deletion's folder.
   StepOutcome KilledDeletion(bool committed) {
     // Killed before the commit, when the last of his files is set aside: his case record and reports are too.
-    const auto files = std::ranges::count_if(PatientFilesOf(Db(), Root(), 12), [](const PatientFile& file) {
-      return std::filesystem::exists(file.path);
-    });
+    const auto files = std::ranges::count_if(
+        PatientFilesOf(Db(), Root(), 12), [](const PatientFile& file) { return std::filesystem::exists(file.path); });
     int setAside = 0;
     const bool killed = suite::KilledWhen(
         Root(), [&](platform::db::Database& db) { DeletePatient(db, Root(), 12); },
@@ -1363,7 +1385,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       for (const std::string& name : MediaList(list)) media.insert(name);
     for (auto it = m_model.begin(); it != m_model.end();) {
       const bool file = it->first.rfind("file Media/", 0) == 0;
-      if (OfPatient12(it->first) && (!file || (media.count(MediaName(it->first)) && !kOthersMedia.count(MediaName(it->first))))) {
+      if (OfPatient12(it->first) &&
+          (!file || (media.count(MediaName(it->first)) && !kOthersMedia.count(MediaName(it->first))))) {
         m_deleted.insert(it->first);
         it = m_model.erase(it);
       } else {
@@ -1516,7 +1539,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       for (auto st = Db().Prepare(std::string("PRAGMA table_info(") + table + ")"); st.Step();)
         columns.push_back(st.ColumnUtf8(1));
       std::string select;
-      for (const std::string& column : columns) select += (select.empty() ? "" : ", ") + std::string("quote(\"") + column + "\")";
+      for (const std::string& column : columns)
+        select += (select.empty() ? "" : ", ") + std::string("quote(\"") + column + "\")";
       for (auto st = Db().Prepare("SELECT " + select + " FROM " + table + " WHERE " + where); st.Step();) {
         Fields fields;
         for (std::size_t i = 0; i < columns.size(); ++i) fields[columns[i]] = st.ColumnUtf8(int(i));
@@ -1524,7 +1548,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         if (!keyColumn.empty()) key += " " + Unquote(fields[keyColumn]);
         Record& record = all[key];
         // The zero date is how a form stores "no date", as NULL is.
-        for (auto& [name, value] : fields) record.fields[name].value = value == "'1899-12-30 00:00:00'" ? "NULL" : value;
+        for (auto& [name, value] : fields)
+          record.fields[name].value = value == "'1899-12-30 00:00:00'" ? "NULL" : value;
       }
     };
     rows("PBNEW", "REG_NO = 12", "");
@@ -1552,7 +1577,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 
     const std::filesystem::path patdata = Root() / "Patdata";
     std::set<std::string> locks;
-    for (auto it = std::filesystem::recursive_directory_iterator(patdata); it != std::filesystem::recursive_directory_iterator(); ++it) {
+    for (auto it = std::filesystem::recursive_directory_iterator(patdata);
+         it != std::filesystem::recursive_directory_iterator(); ++it) {
       const std::string name = it->path().lexically_relative(patdata).generic_string();
       if (it->is_directory()) {
         // The safety copies of the restores, a broken-off deletion's files (read below) and the files a recovery
@@ -1587,7 +1613,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     }
     all["file diaglst.dat"].fields["text"].value = platform::ReadFileText(Root() / "datfile" / "diaglst.dat");
     // A restore broken off after its commit places its safety copy with the patient's files.
-    if (const std::size_t copies = SafetyCopies().size(); copies != m_restores && !(m_restoreBroken && copies + 1 == m_restores))
+    if (const std::size_t copies = SafetyCopies().size();
+        copies != m_restores && !(m_restoreBroken && copies + 1 == m_restores))
       all["safety copies of the restores"].fields["count"].value = std::to_string(copies);
     return all;
   }
@@ -1637,7 +1664,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         continue;
       }
       std::set<std::string> texts;
-      for (const RecordedSymptom& symptom : ReadRsyVisitSymptoms(bytes, visit.offset).symptoms) texts.insert(symptom.text);
+      for (const RecordedSymptom& symptom : ReadRsyVisitSymptoms(bytes, visit.offset).symptoms)
+        texts.insert(symptom.text);
       std::string& today = record.fields["today"].value;
       for (const std::string& text : texts) today += text + "\n";
     }
@@ -1698,7 +1726,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         const auto lay = journal.find(name);
         if (m_deletionBroken && name == "journal") continue;
         if (m_deletionBroken && lay != journal.end()) {
-          const std::string key = "file " + std::filesystem::path(lay->second).lexically_relative(patdata).generic_string();
+          const std::string key =
+              "file " + std::filesystem::path(lay->second).lexically_relative(patdata).generic_string();
           if (undone && !all.count(key)) all[key] = ReadFile(file.path(), lay->second);
           continue;
         }
@@ -1716,12 +1745,16 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     for (const std::string& table : tables) {
       if (table == "BACKREST" || table == "sqlite_sequence") continue;
       std::vector<std::string> columns;
-      for (auto st = Db().Prepare("PRAGMA table_info(\"" + table + "\")"); st.Step();) columns.push_back(st.ColumnUtf8(1));
+      for (auto st = Db().Prepare("PRAGMA table_info(\"" + table + "\")"); st.Step();)
+        columns.push_back(st.ColumnUtf8(1));
       std::string where = "1";
-      if (std::count(columns.begin(), columns.end(), "REG_NO")) where = "\"REG_NO\" IS NOT 12";
-      else if (std::count(columns.begin(), columns.end(), "IDDR")) where = "\"IDDR\" IS NOT 1";
+      if (std::count(columns.begin(), columns.end(), "REG_NO"))
+        where = "\"REG_NO\" IS NOT 12";
+      else if (std::count(columns.begin(), columns.end(), "IDDR"))
+        where = "\"IDDR\" IS NOT 1";
       std::string select;
-      for (const std::string& column : columns) select += (select.empty() ? "" : " || '|' || ") + std::string("quote(\"") + column + "\")";
+      for (const std::string& column : columns)
+        select += (select.empty() ? "" : " || '|' || ") + std::string("quote(\"") + column + "\")";
       for (auto st = Db().Prepare("SELECT " + select + " FROM \"" + table + "\" WHERE " + where + " ORDER BY 1");
            st.Step();)
         dump += table + ": " + st.ColumnUtf8(0) + "\n";
@@ -1731,26 +1764,28 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 
   platform::ScriptedModalRunner m_modal;
   InstructionStore m_instructionStore{Root()};
-  std::vector<std::pair<std::string, std::string>> m_instructions{{"Acidity", "Acidity.txt"}, {"Cold", "Cold.txt"}};  // listed: title, file
+  std::vector<std::pair<std::string, std::string>> m_instructions{{"Acidity", "Acidity.txt"},
+                                                                  {"Cold", "Cold.txt"}};  // listed: title, file
   platform::TempDir m_backups, m_picked;
   long m_report = 0;
   long m_visit = 0;
   std::array<int, 2> m_entry{0, 0};  // the case record's entry each window types into
   platform::db::DateTime m_today;
   std::array<Window, 2> m_windows;
-  Model m_model, m_backup;            // what is there, and what the backup holds of the patient
-  Model m_beforeRestore;              // what the last restore's safety copy holds of him
+  Model m_model, m_backup;  // what is there, and what the backup holds of the patient
+  Model m_beforeRestore;    // what the last restore's safety copy holds of him
   std::filesystem::path m_lastSafetyCopy;
-  std::set<std::string> m_deleted;    // records a deletion removed
-  std::string m_password;             // the password saved last
-  std::string m_others;               // the other patients' and physicians' rows
+  std::set<std::string> m_deleted;  // records a deletion removed
+  std::string m_password;           // the password saved last
+  std::string m_others;             // the other patients' and physicians' rows
   bool m_patientGone = false, m_physicianGone = false;
-  bool m_deletionBroken = false;
-  bool m_restoreBroken = false;  // a restore broken off by a kill, not yet finished or undone...
+  bool m_deletionBroken = false;    // a deletion broken off by a kill, not yet finished or undone
+  bool m_restoreBroken = false;     // a restore broken off by a kill, not yet finished or undone...
   bool m_restoreCommitted = false;  // ...after its commit
   std::string m_restoreMarker;      // its journal's first line
-  int m_generation = 0;        // how often physician 1's number was given to a new physician
-  std::string m_wrongWrites;  // saves a window should have refused  // a deletion broken off by a kill, not yet finished or undone
+  int m_generation = 0;             // how often physician 1's number was given to a new physician
+  std::string m_wrongWrites;        // saves a window should have refused
+  int m_favoured = -1;              // the kind of editor the sample brings both windows to more often
   int m_tokens = 0;
   std::size_t m_restores = 0;
   std::unique_ptr<LumetraWindow> m_lumetra;
@@ -1763,8 +1798,10 @@ TEST(TwoWindowsExplorer, NoSaveUndoesAnotherWindowsSaveARestoreOrADeletion) {
   platform::testing::ExploreOptions options;
   options.maxDepth = 3;
   // Long sequences (a world is cheap): a lost write needs both windows on one record, each saving, and the steps
-  // between may close either. Fifty of them fit the test run's time.
+  // between may close either. Fifty of them fit the test run's time; each favours one kind of editor in turn, so
+  // that every kind has both windows on it in a few.
   options.sampleSize = 50;
   options.sampleMaxLength = 16;
-  platform::testing::ExpectExploredClean(ActionNames(), [] { return std::make_unique<World>(); }, options);
+  platform::testing::ExpectExploredClean(
+      ActionNames(), [worlds = 0]() mutable { return std::make_unique<World>(worlds++ % kKinds); }, options);
 }

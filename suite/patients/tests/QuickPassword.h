@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/db/Database.h"
-#include "suite/patients/CPwdDaoSet.h"
+#include "suite/patients/PhysicianPassword.h"
 
 namespace suite::testing {
 
@@ -17,8 +17,7 @@ inline void SetQuickPhysicianPassword(platform::db::Database& db, long iddr, con
   if (sodium_init() < 0 || crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_MIN,
                                              crypto_pwhash_MEMLIMIT_MIN) != 0)
     throw std::runtime_error("the password could not be hashed");
-  CPwdDaoSet set(db);
-  if (set.SetStored(iddr, hash) == 0) set.AddNew(iddr, std::string(hash));
+  StorePhysicianPassword(db, iddr, hash);
 }
 
 }  // namespace suite::testing
