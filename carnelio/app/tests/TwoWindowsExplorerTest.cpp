@@ -319,8 +319,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   // The sample opens in one window the editor of a record the other window has open more often, and types and
-  // saves there far more often while both are on it, and opens another editor seldom then: that is where two saves
-  // meet. Both windows open the world's favoured kind in one step more often while neither has it open.
+  // saves there more often while both are on it: that is where two saves meet. Both windows open the world's
+  // favoured kind in one step more often while neither has it open.
   // Lumetra records more often once a restore or a deletion has met the case it holds, and the restores and the
   // deletion come more often while it holds one. Its Select Physician checks a password (slow by design).
   double Weight(std::size_t action) override {
@@ -330,17 +330,17 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         (action == std::size_t(kRestore) || action == std::size_t(kUndoRestore) ||
          action == std::size_t(kRestoreKilledAfterCommit) || action == std::size_t(kDeletePatient)))
       return 4.0;
-    const bool met =
-        m_windows[0].kind >= 0 && m_windows[1].kind >= 0 && RecordOf(m_windows[0].kind) == RecordOf(m_windows[1].kind);
-    if (action == std::size_t(kBothOpen + m_favoured) && !met && m_windows[0].kind != m_favoured &&
+    if (action == std::size_t(kBothOpen + m_favoured) && m_windows[0].kind != m_favoured &&
         m_windows[1].kind != m_favoured)
       return 12.0;
-    if (action >= std::size_t(kBothOpen)) return met && action < std::size_t(kBothOpen + kKinds) ? 0.25 : 1.0;
+    if (action >= std::size_t(kBothOpen)) return 1.0;
     const int what = int(action % kPerWindow);
+    const Window& w = m_windows[action / kPerWindow];
     const Window& other = m_windows[1 - action / kPerWindow];
-    if (what < kKinds) return met ? 0.25 : other.kind >= 0 && RecordOf(what) == RecordOf(other.kind) ? 12.0 : 1.0;
-    if (!met) return 1.0;
-    return what == kSave ? 40.0 : what == kType ? 8.0 : 1.0;
+    if (other.kind < 0) return 1.0;
+    if (what < kKinds) return RecordOf(what) == RecordOf(other.kind) ? 12.0 : 1.0;
+    if (w.kind < 0 || RecordOf(w.kind) != RecordOf(other.kind)) return 1.0;
+    return what == kSave ? 12.0 : what == kType ? 4.0 : 1.0;
   }
 
   // What Step would refuse at once, without trying: every refusal costs a check.
