@@ -241,8 +241,8 @@ const char* const kMediaExtensions[3] = {".wav", ".avi", ".jpg"};
 
 class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
  public:
-  // `favoured`: the kind of editor both windows open in one step more often in the sample (none by default).
-  explicit World(int favoured = -1) : CarnelioMainWindow(false), m_favoured(favoured) {
+  // `favoured`: the kind of editor both windows open in one step more often in the sample.
+  explicit World(int favoured) : CarnelioMainWindow(false), m_favoured(favoured) {
     std::filesystem::create_directories(Root() / "reports");
     std::ofstream(Root() / "reports" / "phyresum.tpl") << "{\\rtf1 [NAME]\\par}";
     Db().Exec(
@@ -1785,7 +1785,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   std::string m_restoreMarker;      // its journal's first line
   int m_generation = 0;             // how often physician 1's number was given to a new physician
   std::string m_wrongWrites;        // saves a window should have refused
-  int m_favoured = -1;              // the kind of editor the sample brings both windows to more often
+  int m_favoured;                   // the kind of editor the sample brings both windows to more often
   int m_tokens = 0;
   std::size_t m_restores = 0;
   std::unique_ptr<LumetraWindow> m_lumetra;

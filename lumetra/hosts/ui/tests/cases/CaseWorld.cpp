@@ -49,9 +49,8 @@ std::unique_ptr<CaseWorld> CaseWorld::AtTheTable() {
 }
 
 std::vector<std::size_t> CaseWorld::Candidates(std::size_t alphabet) {
-  std::vector<std::size_t> possible;
-  for (std::size_t action = 0; action < alphabet; ++action)
-    if (only_.empty() || only_.count(Action(action))) possible.push_back(action);
+  std::vector<std::size_t> possible = ExplorerRun::Candidates(alphabet);
+  if (!only_.empty()) std::erase_if(possible, [this](std::size_t action) { return !only_.count(Action(action)); });
   return possible;
 }
 
