@@ -241,8 +241,10 @@ const char* const kMediaExtensions[3] = {".wav", ".avi", ".jpg"};
 
 class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
  public:
+  // The roads a world takes: every one, or only those where both windows meet on the favoured kind's record.
+  enum class Roads { kEvery, kMeetings };
   // `favoured`: the kind of editor both windows open in one step more often in the sample.
-  explicit World(int favoured) : CarnelioMainWindow(false), m_favoured(favoured) {
+  World(int favoured, Roads roads) : CarnelioMainWindow(false), m_favoured(favoured), m_roads(roads) {
     std::filesystem::create_directories(Root() / "reports");
     std::ofstream(Root() / "reports" / "phyresum.tpl") << "{\\rtf1 [NAME]\\par}";
     Db().Exec(
@@ -347,7 +349,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   std::vector<std::size_t> Candidates(std::size_t alphabet) override {
     std::vector<std::size_t> possible;
     for (std::size_t action = 0; action < alphabet; ++action)
-      if (MayTake(int(action))) possible.push_back(action);
+      if (MayTake(int(action)) && OnRoads(int(action))) possible.push_back(action);
     return possible;
   }
 
@@ -489,6 +491,15 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       typed.clear();
     }
   };
+
+  // A meeting's roads: both windows open the favoured kind, either opens an editor of its record, and each types,
+  // saves, deletes there or leaves it.
+  bool OnRoads(int action) const {
+    if (m_roads == Roads::kEvery || action == kBothOpen + m_favoured) return true;
+    if (action >= kBothOpen) return false;
+    const int what = action % kPerWindow;
+    return what >= kKinds || RecordOf(what) == RecordOf(m_favoured);
+  }
 
   bool MayTake(int action) const {
     if (action >= kLumetraRecords) return MayLumetra(action);
@@ -1786,6 +1797,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   int m_generation = 0;             // how often physician 1's number was given to a new physician
   std::string m_wrongWrites;        // saves a window should have refused
   int m_favoured;                   // the kind of editor the sample brings both windows to more often
+  Roads m_roads;
   int m_tokens = 0;
   std::size_t m_restores = 0;
   std::unique_ptr<LumetraWindow> m_lumetra;
@@ -1803,5 +1815,18 @@ TEST(TwoWindowsExplorer, NoSaveUndoesAnotherWindowsSaveARestoreOrADeletion) {
   options.sampleSize = 50;
   options.sampleMaxLength = 16;
   platform::testing::ExpectExploredClean(
-      ActionNames(), [worlds = 0]() mutable { return std::make_unique<World>(worlds++ % kKinds); }, options);
+      ActionNames(), [worlds = 0]() mutable { return std::make_unique<World>(worlds++ % kKinds, World::Roads::kEvery); },
+      options);
+}
+
+// Where two saves meet, for every kind of editor: a few short roads each, on which both windows open the kind and
+// then only type, save, delete and leave there. The first test's full run walks all of them.
+TEST(TwoWindowsExplorer, TwoWindowsOnOneRecordKeepEachOthersSaves) {
+  platform::testing::ExploreOptions options;
+  options.sampleOnly = true;
+  options.sampleSize = 3 * kKinds;
+  options.sampleMaxLength = 8;
+  platform::testing::ExpectExploredClean(
+      ActionNames(),
+      [worlds = 0]() mutable { return std::make_unique<World>(worlds++ % kKinds, World::Roads::kMeetings); }, options);
 }

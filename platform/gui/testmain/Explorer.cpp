@@ -462,6 +462,8 @@ ExploreReport Explore(const std::vector<std::string>& actions,
         report.failures.push_back("replay of \"" + Trim(line) + "\": step " + std::to_string(result.taken.size() + 1) +
                                   " was not possible in the state it met");
     }
+  } else if (EnvOr("LUMETRA_EXPLORE", "sample") == "full" && options.sampleOnly) {
+    report.mode = "full: none of its own (another test's full run walks its roads)";
   } else if (EnvOr("LUMETRA_EXPLORE", "sample") == "full") {
     const Shard shard = Shard::FromEnvironment();
     const std::size_t depth = std::max<std::size_t>(1, options.maxDepth);

@@ -37,6 +37,9 @@ struct ExploreOptions {
                                     // action seen to end roads is drawn the less before the last step)
   std::uint32_t seed = 20261216;
   std::size_t stopAfterFailures = 3;  // a fault usually fails many sequences: a few replays tell it
+  // A sample that only narrows another test's alphabet, to draw more often where a fault would hide: that test's
+  // full run walks every road of it, so this one's takes none.
+  bool sampleOnly = false;
 };
 
 // What one step did: run, or not possible in the state it met (and then nothing changed).
