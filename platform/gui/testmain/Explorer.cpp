@@ -464,6 +464,7 @@ ExploreReport Explore(const std::vector<std::string>& actions,
     }
   } else if (EnvOr("LUMETRA_EXPLORE", "sample") == "full" && options.sampleOnly) {
     report.mode = "full: none of its own (another test's full run walks its roads)";
+    report.walkedElsewhere = true;
   } else if (EnvOr("LUMETRA_EXPLORE", "sample") == "full") {
     const Shard shard = Shard::FromEnvironment();
     const std::size_t depth = std::max<std::size_t>(1, options.maxDepth);
@@ -555,6 +556,7 @@ void ExpectExploredClean(const std::vector<std::string>& actions,
                          const std::function<std::unique_ptr<ExplorerRun>()>& makeRun, const ExploreOptions& options) {
   const ExploreReport report = Explore(actions, makeRun, options);
   std::cout << report.Summary() << std::endl;
+  if (report.walkedElsewhere) GTEST_SKIP() << report.mode;
   EXPECT_GT(report.worlds + report.failures.size(), 0u) << "the explorer ran no sequence";
   for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
 }

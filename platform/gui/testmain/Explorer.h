@@ -127,6 +127,7 @@ struct ExploreReport {
   std::size_t pruned = 0;              // steps answered "not possible" (another action was taken instead)
   std::map<std::size_t, std::size_t> lengths;  // sequences run, by their length
   std::string roadEnds;  // the sample: the actions after which nothing was possible, drawn less since
+  bool walkedElsewhere = false;  // a full run of a sample-only explorer: it took no road of its own
   double seconds = 0;
   std::vector<std::string> failures;  // each: the sequence, the replay line and what differed
   std::string Summary() const;
