@@ -28,6 +28,7 @@
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "bundora/shell/ui/MainFrame.h"
+#include "suite/archive/PpmdSubAllocator.h"
 #include "suite/archive/SfxArchive.h"
 #include "suite/caserecord/CaseRecordFile.h"
 #include "suite/caserecord/PreviewPages.h"
@@ -598,6 +599,9 @@ class PackageWorld : public platform::testing::ExplorerRun {
 
 TEST(PackageExplorer, EveryPackageHoldsWhatItsWindowReportedAndEveryViewerItsOwn) {
   SampleRoot();
+  // Thousands of presses, each packing a few kilobytes with a model sized for megabytes: its memory is taken page
+  // by page as the coder touches it.
+  suite::PpmdSubAllocator::SetMemory(suite::PpmdSubAllocator::Memory::OnFirstTouch);
   platform::testing::ExploreOptions options;
   options.maxDepth = 4;
   options.sampleSize = 50;
