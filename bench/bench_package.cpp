@@ -1,7 +1,8 @@
 // Packing one patient as the Pack button does: the patient's case files, the patient list, the twelve tables and
 // the stripped viewer joined behind the extractor stub, compressed and copied with the restorer into the
 // destination; with the coder's model memory taken as the programs take it, and beside it as the tests take it.
-// Beside them, the plain copy of the same files into a folder, which is what joining and compressing add to. The counter "package_bytes" is the size of Pack.exe.ppm, "viewer_bytes" that of the viewer carried.
+// Beside them, the plain copy of the same files into a folder, which is what joining and compressing add to. The
+// counter "package_bytes" is the size of Pack.exe.ppm, "viewer_bytes" that of the viewer carried.
 //
 // The viewer is the stripped copy the build puts beside the benchmark (target BundoraPackaged, built with the
 // rest by `make bench`); LUMETRA_PACKAGE_VIEWER names another. The data root is generated: tables and case files

@@ -218,7 +218,8 @@ class PackageWorld : public platform::testing::ExplorerRun {
     const auto built = packages_.find(last_);
     const bool unextracted = built != packages_.end() && built->second.files != viewerFiles_;
     const bool viewerBusy = bundora_ && bundora_->Package().FolderUnchanged();
-    static const std::map<std::size_t, std::string> packs = {{0, "1"}, {1, "2"}, {2, "1"}, {3, "2"}, {13, "1"}, {16, "2"}, {20, "2"}};
+    static const std::map<std::size_t, std::string> packs = {{0, "1"},  {1, "2"},  {2, "1"}, {3, "2"},
+                                                             {13, "1"}, {16, "2"}, {20, "2"}};
     switch (action) {
       case 9: return unextracted && !viewerBusy ? 4.0 : 1.0;
       case 11: return !viewerFiles_.empty() && !unextracted && !bundora_ ? 4.0 : 1.0;
@@ -289,7 +290,8 @@ class PackageWorld : public platform::testing::ExplorerRun {
   }
 
   int Answer(QDialog& d) {
-    if (auto* build = dynamic_cast<suite::CPackProgressDlg*>(&d); build && swapDuringBuild_) return SwapDuringBuild(*build);
+    if (auto* build = dynamic_cast<suite::CPackProgressDlg*>(&d); build && swapDuringBuild_)
+      return SwapDuringBuild(*build);
     if (auto* folder = dynamic_cast<suite::CSelectFolderDialog*>(&d)) {
       if (folder_.empty()) return int(QDialog::Rejected);  // Cancel
       folder->TryFolder(QString::fromStdString(folder_.string()));
