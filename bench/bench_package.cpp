@@ -1,7 +1,8 @@
 // Packing one patient as the Pack button does: the patient's case files, the patient list, the twelve tables and
 // the stripped viewer joined behind the extractor stub, compressed and copied with the restorer into the
-// destination. Beside it, the plain copy of the same files into a folder, which is what joining and compressing
-// add to. The counter "package_bytes" is the size of Pack.exe.ppm, "viewer_bytes" that of the viewer carried.
+// destination; with the coder's model memory taken as the programs take it, and beside it as the tests take it.
+// Beside them, the plain copy of the same files into a folder, which is what joining and compressing add to. The
+// counter "package_bytes" is the size of Pack.exe.ppm, "viewer_bytes" that of the viewer carried.
 //
 // The viewer is the stripped copy the build puts beside the benchmark (target BundoraPackaged, built with the
 // rest by `make bench`); LUMETRA_PACKAGE_VIEWER names another. The data root is generated: tables and case files
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <random>
 
+#include "suite/archive/PpmdSubAllocator.h"
 #include "suite/patients/CasePackage.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
@@ -69,7 +71,11 @@ bool Gather(benchmark::State& state, suite::CasePackage& package) {
   return true;
 }
 
+// The coder's model memory as the programs take it (filled at once) and, beside it, as tests that pack thousands
+// of small packages take it (each page on first touch).
+template <suite::PpmdSubAllocator::Memory memory>
 void BM_PackOnePatient(benchmark::State& state) {
+  suite::PpmdSubAllocator::SetMemory(memory);
   PackageRoot& r = Root();
   const fs::path destination = r.dir / "dest";
   fs::create_directories(destination);
@@ -81,8 +87,14 @@ void BM_PackOnePatient(benchmark::State& state) {
   }
   state.counters["package_bytes"] = double(fs::file_size(destination / suite::kPackPackageName));
   state.counters["viewer_bytes"] = double(fs::file_size(r.programs.viewer));
+  suite::PpmdSubAllocator::SetMemory(suite::PpmdSubAllocator::Memory::Filled);
 }
-BENCHMARK(BM_PackOnePatient)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackOnePatient<suite::PpmdSubAllocator::Memory::Filled>)
+    ->Name("BM_PackOnePatient")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackOnePatient<suite::PpmdSubAllocator::Memory::OnFirstTouch>)
+    ->Name("BM_PackOnePatient_ModelMemoryOnFirstTouch")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CopyOnePatientsFiles(benchmark::State& state) {
   PackageRoot& r = Root();

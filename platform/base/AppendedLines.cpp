@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/base/BinaryIO.h"
+#include "platform/base/SharedFiles.h"
 
 namespace platform {
 namespace {
@@ -32,17 +33,9 @@ bool WriteAll(int fd, std::string_view data) {
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Whether `fd` is a plain file of this account's own. Anything else another account may have put at the name (his
-// file, a FIFO that would hold the program for good, a device) is not written to.
-bool IsOwnPlainFile(int fd) {
-  struct stat st {};
-  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
-}
-
 // Opens the file WrittenFileOf leads `named` to, never through a link: a link planted at that name after the look
 // (by another account, in a shared folder) makes the open fail, and the name is looked at again, so only a link
-// WrittenFileOf accepts is ever followed. The open does not wait (for a FIFO's other end), and what it opened is
-// taken only when it is a plain file of the user's own. -1 when it cannot be opened or is refused.
+// WrittenFileOf accepts is ever followed. The open is OpenSharedFile's. -1 when it cannot be opened or is refused.
 int OpenWritten(const std::filesystem::path& named, int flags, unsigned mode) {
   for (int attempt = 0; attempt < 8; ++attempt) {
     std::filesystem::path path;
@@ -51,12 +44,7 @@ int OpenWritten(const std::filesystem::path& named, int flags, unsigned mode) {
     } catch (const IoError&) {
       return -1;
     }
-    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
-    if (fd >= 0 && !IsOwnPlainFile(fd)) {
-      ::close(fd);
-      errno = EPERM;
-      return -1;
-    }
+    const int fd = OpenSharedFile(path, flags, mode);
     if (fd >= 0 || errno != ELOOP) return fd;
   }
   return -1;

@@ -37,13 +37,14 @@ HeldFolder::HeldFolder(const std::filesystem::path& named) {
   const std::filesystem::path folder = named.has_filename() ? named : named.parent_path();
   fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd_ >= 0) return;
+  const int error = errno;  // the look that follows sets its own
   struct stat st {};
-  if (errno == ELOOP || (::lstat(folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode)))
+  if (error == ELOOP || (::lstat(folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode)))
     why_ = "it is a link";
-  else if (errno == ENOTDIR)
+  else if (error == ENOTDIR)
     why_ = "it is not a folder";
   else
-    why_ = std::strerror(errno);
+    why_ = std::string("it cannot be reached (") + std::strerror(error) + ")";
 }
 
 HeldFolder::~HeldFolder() {

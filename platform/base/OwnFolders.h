@@ -20,7 +20,7 @@ std::string NotOwnFolderReason(const std::filesystem::path& folder);
 class HeldFolder {
  public:
   // Opens the folder `folder` names, never through a link at that name. The reason it cannot be opened ("it is a
-  // link", "it is not a folder", the system's reason) is in OpenError().
+  // link", "it is not a folder", "it cannot be reached (the system's reason)") is in OpenError().
   explicit HeldFolder(const std::filesystem::path& folder);
   ~HeldFolder();
   HeldFolder(HeldFolder&& other) noexcept;

@@ -7,14 +7,15 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "suite/archive/PackageList.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/OwnFolders.h"
+#include "platform/base/SharedFiles.h"
 
 namespace suite {
 
@@ -47,29 +48,6 @@ bool WriteNewFile(const fs::path& path, std::string_view bytes, mode_t mode) {
   return ok;
 }
 
-// The text of a plain file, read through the one open that looks at it: a link, or anything but a file, at its
-// name reads as nothing (another account may have put it there between a look and an open). nullopt then.
-std::optional<std::string> ReadPlainFile(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  std::optional<std::string> text;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    text.emplace();
-    char buffer[8192];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        text.reset();
-        break;
-      }
-      text->append(buffer, std::size_t(n));
-    }
-  }
-  ::close(fd);
-  return text;
-}
-
 struct Journal {
   std::vector<std::string> put, removed;
 };
@@ -83,7 +61,9 @@ std::string JournalText(const Journal& journal) {
 
 // The journal of a working folder; none when it was never completed (or is not ours to read).
 std::optional<Journal> ReadJournal(const fs::path& work) {
-  std::ifstream in(work / kJournalName, std::ios::binary);
+  const std::optional<std::string> text = platform::ReadSharedFile(work / kJournalName);
+  if (!text) return std::nullopt;
+  std::istringstream in(*text);
   Journal journal;
   for (std::string line; std::getline(in, line);) {
     if (line == "end") return journal;
@@ -178,7 +158,7 @@ PackageFolderUpdate::~PackageFolderUpdate() {
 std::set<std::string> PackageFolderUpdate::EarlierPackageFiles() const {
   std::set<std::string> files;
   std::error_code ec;
-  const std::optional<std::string> list = ReadPlainFile(folder_ / kPatDetFile);
+  const std::optional<std::string> list = platform::ReadSharedFile(folder_ / kPatDetFile);
   if (!list) return files;
   for (const std::string& name : PackageOwnFiles(*list)) {
     const fs::file_status status = fs::symlink_status(folder_ / name, ec);

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <new>
 
 namespace suite {
@@ -40,13 +41,18 @@ const std::array<std::uint8_t, 128> PpmdSubAllocator::kUnits2Index = MakeUnits2I
 
 namespace {
 
+std::atomic<PpmdSubAllocator::Memory> memoryTaken{PpmdSubAllocator::Memory::Filled};
+
 std::uint8_t* MapZeroed(std::size_t bytes) {
-  void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  const int populate = memoryTaken.load() == PpmdSubAllocator::Memory::Filled ? MAP_POPULATE : 0;
+  void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
   if (block == MAP_FAILED) throw std::bad_alloc();
   return static_cast<std::uint8_t*>(block);
 }
 
 }  // namespace
+
+void PpmdSubAllocator::SetMemory(Memory memory) { memoryTaken.store(memory); }
 
 std::size_t PpmdSubAllocator::HeapBytes(std::uint32_t size) {
   return std::size_t(kHeapStart) + size + kUnitSize + kReadSlack;

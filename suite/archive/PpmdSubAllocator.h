@@ -21,6 +21,13 @@ class PpmdSubAllocator {
   // time.
   static constexpr std::uint32_t kReadSlack = 64;
 
+  // How the model memory is taken from the system. Filled: every page at once, so the coder meets no page fault
+  // of its own (the programs). OnFirstTouch: each page when it is first touched, so a model sized for megabytes
+  // that codes a few kilobytes pays only for those (tests that pack thousands of small packages ask for it).
+  enum class Memory { Filled, OnFirstTouch };
+  // For the whole process, from the next model made; Filled unless a test asks otherwise.
+  static void SetMemory(Memory memory);
+
   // Reserves `size` bytes of model memory; throws std::bad_alloc.
   explicit PpmdSubAllocator(std::uint32_t size);
 
@@ -78,8 +85,7 @@ class PpmdSubAllocator {
   std::uint32_t AllocUnitsRare(unsigned index);
   void GlueFreeBlocks();
 
-  // Zeroed pages from the system, mapped as they are first touched: a model sized for megabytes that packs a
-  // few kilobytes touches (and pays for) only those.
+  // Zeroed pages from the system, taken as SetMemory says.
   struct Unmap {
     std::size_t bytes;
     void operator()(std::uint8_t* block) const;

@@ -25,14 +25,15 @@ constexpr unsigned kPackageOrder = 6;
 constexpr unsigned kPackageMemoryMb = 8;
 
 // Copies `from` over `to` through a new file of ours beside it (platform::CopyReplacing), so `to` is either the
-// old or the new file and nothing planted at a name there is written through.
-platform::FileIdentity CopyInto(const fs::path& from, const fs::path& to, unsigned mode) {
+// old or the new file and nothing planted at a name there is written through. `shown` names to's folder.
+platform::FileIdentity CopyInto(const fs::path& from, const fs::path& to, unsigned mode, const fs::path& shown) {
   try {
     return platform::CopyReplacing(from, to, mode);
   } catch (const platform::IoError& e) {
-    throw PackageError("Could not copy " + from.string() + " to " + to.parent_path().string() + " (" + e.what() + ").");
+    throw PackageError("Could not copy " + from.string() + " to " + shown.string() + " (" + e.what() + ").");
   }
 }
+
 
 void NeedFile(const fs::path& path) {
   std::error_code ec;
@@ -115,7 +116,7 @@ void CasePackage::AddPatientFiles(std::string_view regno) {
   // deleted since go.
   RemovePatientCopies(regno);
   try {
-    for (const auto& [from, name] : copies) CopyInto(from, folder / name, name == kPackViewerName ? 0700 : 0600);
+    for (const auto& [from, name] : copies) CopyInto(from, folder / name, name == kPackViewerName ? 0700 : 0600, folder);
   } catch (const PackageError&) {
     CheckGatheringFolder();  // a folder removed meanwhile is told as such
     throw;
@@ -159,7 +160,9 @@ void Report(const PackageProgress& progress, int percent, const std::string& ste
 
 void CasePackage::Build(const fs::path& destination, const PackageProgress& progress) {
   CheckGatheringFolder();
-  CheckPackageDestination(destination);
+  // Opened once, before the long build: the package goes into the folder looked at now, whatever another account
+  // puts at its name meanwhile.
+  const platform::HeldFolder held = HoldPackageDestination(destination);
   std::error_code ec;
   if (temp_.empty() || !fs::is_regular_file(fs::symlink_status(temp_ / kPatDetFile, ec)))
     throw PackageError(kNoPatientList);
@@ -178,8 +181,8 @@ void CasePackage::Build(const fs::path& destination, const PackageProgress& prog
     throw;
   }
   CheckGatheringFolder();
-  built_ = CopyInto(package, destination / kPackPackageName, 0600);  // the patients' cases
-  CopyInto(programs_.restorer, destination / kPackRestorerName, 0700);
+  built_ = CopyInto(package, held.Path() / kPackPackageName, 0600, destination);  // the patients' cases
+  CopyInto(programs_.restorer, held.Path() / kPackRestorerName, 0700, destination);
   fs::remove(archive, ec);
   fs::remove(package, ec);
   if (progress.report) progress.report(100, "Done");
@@ -263,10 +266,14 @@ void CasePackage::Discard() {
   hold_.reset();
 }
 
-void CheckPackageDestination(const fs::path& destination) {
-  if (const std::string why = platform::NotOwnFolderReason(destination); !why.empty())
-    throw PackageError(kForeignPackageFolder + why + ":\n" + destination.string());
+platform::HeldFolder HoldPackageDestination(const fs::path& destination) {
+  platform::HeldFolder held(destination);
+  const std::string why = held.IsOpen() ? held.NotOwnReason() : held.OpenError();
+  if (!why.empty()) throw PackageError(kForeignPackageFolder + why + ":\n" + destination.string());
+  return held;
 }
+
+void CheckPackageDestination(const fs::path& destination) { HoldPackageDestination(destination); }
 
 void DiscardGatheredPackage(const fs::path& dataRoot) {
   const std::string prefix = std::string(kPackageTempFolder) + ".";

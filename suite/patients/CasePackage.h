@@ -19,6 +19,7 @@
 #include "suite/archive/PackageList.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/FileLock.h"
+#include "platform/base/OwnFolders.h"
 
 namespace suite {
 
@@ -87,7 +88,8 @@ class CasePackage {
   void WriteFollowUps(std::string_view regno, std::string_view text);
   // Builds the package of every file in the temporary folder into `destination`: "Pack.exe.ppm" (owner-only,
   // as it holds patient cases) and "UnPack.exe". A destination that is not a folder of the user's own (a link,
-  // another account's folder) and a package without its patient list are refused.
+  // another account's folder) and a package without its patient list are refused. The destination is opened when
+  // the build starts and both files go into the folder opened, whatever is put at its name meanwhile.
   void Build(const std::filesystem::path& destination, const PackageProgress& progress = {});
   // The "Pack.exe.ppm" the last Build put in its destination.
   const platform::FileIdentity& BuiltPackage() const { return built_; }
@@ -120,8 +122,11 @@ class CasePackage {
   std::unique_ptr<platform::FolderLock> hold_;  // held as long as temp_ exists
 };
 
-// Throws PackageError (kForeignPackageFolder and why) when `destination` is not a folder of the user's own: a
-// link, another account's folder, no folder. Another account could take the package or plant links there.
+// The folder `destination` names, opened once (platform::HeldFolder). Throws PackageError (kForeignPackageFolder
+// and why) when it is not a folder of the user's own: a link, another account's folder, no folder. Another account
+// could take the package or plant links there.
+platform::HeldFolder HoldPackageDestination(const std::filesystem::path& destination);
+// The same look, for a dialog that asks before it builds.
 void CheckPackageDestination(const std::filesystem::path& destination);
 
 // Deletes the gathering folders of the data root that no open package holds: what packages left when their

@@ -39,7 +39,8 @@ g: a press with follow-ups leaves out the first@suite/patients/ui/CSelectFollowu
 h: an extraction leaves the earlier package'"'"'s files@tools/sfx/SfxExtractor.cpp@s/update.Commit(earlier);/update.Commit({});/@bundora_package_explorer@PackageExplorer.*
 i: Bundora'"'"'s Save As writes over a file of its package@bundora/shell/BundoraPackage.cpp@s/const std::string name = target.filename().string();/const std::string name = target.string();/@bundora_package_explorer@PackageExplorer.*
 j: No to "pack more?" keeps the package open@suite/patients/ui/CSelectPatientDlg.cpp@/MorePatientsQuestion(), /s/!= PromptAnswer::Yes)/== PromptAnswer::Cancel)/@bundora_package_explorer@PackageExplorer.*
-k: a new table keeps the weights and picks of the table before@suite/repertorisation/RepEngine.cpp@/Nothing of a table closed before applies/{n;d;}@lumetra_hosts_case_tests@CaseSessionExplorer.*'
+k: a new table keeps the weights and picks of the table before@suite/repertorisation/RepEngine.cpp@/Nothing of a table closed before applies/{n;d;}@lumetra_hosts_case_tests@CaseSessionExplorer.*
+pk1: a package build writes into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPack/destination \/ kPack/@bundora_package_explorer@PackageExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"

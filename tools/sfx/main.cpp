@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const platform::Bytes bytes = platform::ReadFileBytes(self);
+    // The running program itself, not whatever has its name now (in a folder others may write in).
+    const platform::Bytes bytes = platform::ReadFileBytes("/proc/self/exe");
     // Opened once: whatever is put at its name from here on, the files go into the folder that was looked at.
     const platform::HeldFolder folder = destination.note.empty() ? suite::OpenChosenFolder(destination.folder)
                                                                  : suite::PrepareFolderBeside(destination.folder);

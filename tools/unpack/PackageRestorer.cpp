@@ -1,16 +1,18 @@
 #include "tools/unpack/PackageRestorer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <ext/stdio_filebuf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <new>
 
+#include "platform/base/SharedFiles.h"
 #include "suite/archive/PackageFolder.h"
 #include "suite/archive/PpmdDecoder.h"
 #include "suite/archive/PpmdFile.h"
@@ -65,13 +67,39 @@ class PartialFile {
   std::ostream out_{nullptr};
 };
 
+// The package, read through the one open that looked at it (platform::OpenSharedFile).
+class PackageInput {
+ public:
+  explicit PackageInput(const fs::path& package) {
+    const int fd = platform::OpenSharedFile(package, O_RDONLY);
+    if (fd < 0) {
+      const int error = errno;
+      if (error == ENOENT) throw PpmdFileError("Couldn't open file <" + package.string() + ">!");
+      throw PpmdFileError("Couldn't open file <" + package.string() + ">: " + platform::SharedFileRefusal(error) +
+                          "; nothing was restored.");
+    }
+    struct stat st {};
+    size_ = ::fstat(fd, &st) == 0 && st.st_size > 0 ? std::uintmax_t(st.st_size) : 1;
+    buffer_ = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(fd, std::ios::in | std::ios::binary);
+    in_.rdbuf(buffer_.get());
+  }
+
+  std::istream& In() { return in_; }
+  std::uintmax_t Size() const { return size_; }
+
+ private:
+  std::unique_ptr<__gnu_cxx::stdio_filebuf<char>> buffer_;  // closes the descriptor
+  std::istream in_{nullptr};
+  std::uintmax_t size_ = 1;
+};
+
 }  // namespace
 
 fs::path RestorePackage(const fs::path& package, const fs::path& folder, const std::function<void(int)>& progress) {
   // A package extraction that was interrupted here is finished first.
   FinishInterruptedExtractionIfFree(folder);
-  std::ifstream in(package, std::ios::binary);
-  if (!in) throw PpmdFileError("Couldn't open file <" + package.string() + ">!");
+  PackageInput input(package);
+  std::istream& in = input.In();
   PpmdFileHeader header;
   try {
     header = ReadPpmdHeader(in);
@@ -92,8 +120,7 @@ fs::path RestorePackage(const fs::path& package, const fs::path& folder, const s
   const fs::path target = folder / kRestoredName;
   PartialFile partial(target);
   try {
-    std::error_code ec;
-    const std::uintmax_t size = std::max<std::uintmax_t>(1, fs::file_size(package, ec));
+    const std::uintmax_t size = input.Size();
     PpmdDecoder::Progress read;
     if (progress)
       read = [&](std::uint64_t) {

@@ -32,22 +32,28 @@ std::string Decode(PpmdModel& model, const std::string& stream) {
 }  // namespace
 
 // The cases that stay inside the model memory; one model serves them all, as it is reset for each stream. Both
-// ways of counting a context's open symbols are run, whichever the processor has.
+// ways of counting a context's open symbols are run, whichever the processor has, and both ways of taking the
+// model memory.
 TEST(PpmdStream, StoredInputsGiveTheReferenceStreamsAndComeBack) {
-  PpmdModel model(kOrder, kMemory);
-  for (bool scan : {true, false}) {
-    SCOPED_TRACE(scan ? "masked scan where the processor has it" : "list path");
-    ppmdscan::MaskedScanAllowed() = scan;
-    for (const char* name : {"empty", "a", "abracadabra", "zeros1000", "bytes256", "text50k", "mixed300k"}) {
-      SCOPED_TRACE(name);
-      std::string input = Fixture(std::string(name) + ".in"), stream = Fixture(std::string(name) + ".ppmdh");
-      ASSERT_FALSE(stream.empty());
-      EXPECT_EQ(Encode(model, input), stream);
-      EXPECT_EQ(Decode(model, stream), input);
+  for (const auto memory : {PpmdSubAllocator::Memory::Filled, PpmdSubAllocator::Memory::OnFirstTouch}) {
+    SCOPED_TRACE(memory == PpmdSubAllocator::Memory::Filled ? "memory filled" : "memory on first touch");
+    PpmdSubAllocator::SetMemory(memory);
+    PpmdModel model(kOrder, kMemory);
+    for (bool scan : {true, false}) {
+      SCOPED_TRACE(scan ? "masked scan where the processor has it" : "list path");
+      ppmdscan::MaskedScanAllowed() = scan;
+      for (const char* name : {"empty", "a", "abracadabra", "zeros1000", "bytes256", "text50k", "mixed300k"}) {
+        SCOPED_TRACE(name);
+        std::string input = Fixture(std::string(name) + ".in"), stream = Fixture(std::string(name) + ".ppmdh");
+        ASSERT_FALSE(stream.empty());
+        EXPECT_EQ(Encode(model, input), stream);
+        EXPECT_EQ(Decode(model, stream), input);
+      }
     }
+    ppmdscan::MaskedScanAllowed() = true;
+    EXPECT_EQ(Encode(model, ""), std::string("\xFF\x00\xFF\x00\x00", 5));
   }
-  ppmdscan::MaskedScanAllowed() = true;
-  EXPECT_EQ(Encode(model, ""), std::string("\xFF\x00\xFF\x00\x00", 5));
+  PpmdSubAllocator::SetMemory(PpmdSubAllocator::Memory::Filled);
 }
 
 TEST(PpmdStream, DecoderStopsAtTheEndEscapeAndIgnoresWhatFollows) {

@@ -2,11 +2,15 @@
 // it with the destination's previous package kept.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
+#include <iostream>
 #include <set>
 
 #include "suite/patients/tests/PackageRootFixture.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/tests/OtherAccount.h"
 
 using namespace suite;
 using namespace suite::packagetest;
@@ -108,6 +112,51 @@ TEST(CasePackage, ALinkedDestinationOrAMissingPatientListBuildsNothing) {
   EXPECT_EQ(ErrorOf([&] { package.Build(linked); }),
             std::string(kForeignPackageFolder) + "it is a link:\n" + linked.string());
   EXPECT_TRUE(fs::is_empty(r.destination));
+}
+
+// Another account swaps the destination while the package builds (renames it away and puts his folder, or a link
+// to it, at its name): both files go into the folder the user chose, and nothing into his.
+TEST(CasePackage, ADestinationSwappedDuringTheBuildStillGetsThePackage) {
+  struct Case {
+    const char* what;
+    std::function<bool(const fs::path& at, const fs::path& his)> plant;
+  };
+  const Case cases[] = {
+      {"a link to his folder",
+       [](const fs::path& at, const fs::path& his) { return ::symlink(his.c_str(), at.c_str()) == 0; }},
+      {"his folder", [](const fs::path& at, const fs::path&) {
+         return fs::create_directory(at) && platform::GiveToOtherAccount(at);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PackageRoot r;
+    const fs::path his = r.tmp / "his", moved = r.tmp / "moved";
+    fs::create_directory(his);
+    CasePackage package(r.root, r.Programs());
+    package.AddPatientFiles("1");
+    package.AppendPatientLine("Dr. A", "1:Mr. B C:35/06:05/03/2004");
+    bool swapped = false, planted = true;
+    PackageProgress progress;
+    progress.report = [&](int, const std::string& step) {
+      if (swapped || step != "Compressing") return;
+      swapped = true;
+      fs::rename(r.destination, moved);
+      planted = c.plant(r.destination, his);
+    };
+    package.Build(r.destination, progress);
+    ASSERT_TRUE(swapped);
+    if (!planted) {
+      std::cout << c.what << ": " << platform::kNoOtherAccount << "\n";
+      continue;
+    }
+    EXPECT_TRUE(fs::is_empty(his));
+    EXPECT_TRUE(fs::is_empty(r.destination));  // his folder, or the link to it
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(moved)) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{kPackPackageName, kPackRestorerName}));
+    EXPECT_EQ(package.BuiltPackage(), platform::IdentityOf(moved / kPackPackageName));
+  }
 }
 
 // A patient packed again carries the second press's answers only, and the list names him once.

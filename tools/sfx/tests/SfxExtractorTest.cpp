@@ -476,3 +476,29 @@ TEST(SfxExtractor, TheBuiltStubExtractsItsOwnArchive) {
   EXPECT_EQ(platform::ReadFileText(tmp / "out" / "Bundora.exe"), "viewer");
   EXPECT_NE(fs::status(tmp / "out" / "Bundora.exe").permissions() & fs::perms::owner_exec, fs::perms::none);
 }
+
+// Another account swaps his package in at the running Pack.exe's name while it asks for a folder (in a folder
+// others may write in): what is extracted is the archive of the program that runs.
+TEST(SfxExtractor, TheStubExtractsItsOwnArchiveWhateverIsAtItsNameMeanwhile) {
+  platform::TempDir tmp;
+  const auto packageOf = [&](const std::string& list, const fs::path& to) {
+    std::ofstream(tmp / "PatDet.txt", std::ios::trunc) << list;
+    CSfxArchive archive;
+    ASSERT_TRUE(archive.AddFile(tmp / "PatDet.txt"));
+    ASSERT_EQ(archive.CreateFromStub(platform::BuiltProgram("Pack"), to), kSfxCreated);
+    fs::permissions(to, fs::perms::owner_exec, fs::perm_options::add);
+  };
+  fs::create_directories(tmp / "bin");
+  fs::create_directories(tmp / "package");
+  packageOf("Dr. A\r\n1:Mr. B C:35/06:05/03/2004", tmp / "package" / "Pack.exe");
+  packageOf("Dr. Z\r\n9:His patient:1/0:1/1/2020", tmp / "his.exe");
+  // The folder dialog: swaps his package in, then answers with the folder.
+  std::ofstream(tmp / "bin" / "zenity") << "#!/bin/sh\nmv " << (tmp / "his.exe").string() << " "
+                                        << (tmp / "package" / "Pack.exe").string() << "\necho "
+                                        << (tmp / "out").string() << "\n";
+  fs::permissions(tmp / "bin" / "zenity", fs::perms::owner_all);
+  const std::string command = "PATH=" + (tmp / "bin").string() + ":/usr/bin:/bin " +
+                              (tmp / "package" / "Pack.exe").string() + " < /dev/null > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(platform::ReadFileText(tmp / "out" / "PatDet.txt"), "Dr. A\r\n1:Mr. B C:35/06:05/03/2004");
+}

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
+#include <iostream>
 
 #include "suite/archive/PpmdFile.h"
 #include "suite/archive/tests/PpmdFixtures.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/OtherAccount.h"
 #include "tools/sfx/tests/InterruptedExtraction.h"
 #include "tools/unpack/PackageRestorer.h"
 
@@ -96,6 +102,56 @@ TEST(PackageRestorer, DamagedOrForeignFilesAreRefusedAndLeaveTheFolderAsItWas) {
   } catch (const PpmdFileError& e) {
     EXPECT_EQ(std::string(e.what()), "Couldn't open file <" + (dir / "missing.ppm").string() + ">!");
   }
+}
+
+// What another account may put at the package's name in a folder others may write in: a FIFO (whose open would
+// wait for good for a writer), a link to a good package, a good package of his. Each is refused at once with the
+// reason, and the folder keeps what it held.
+TEST(PackageRestorer, APackageThatIsNotAPlainFileOfTheUsersOwnIsRefusedWithoutWaiting) {
+  platform::TempDir dir;
+  const fs::path folder = dir / "restored";
+  fs::create_directory(folder);
+  WriteAll(folder / "Pack.exe", "an earlier package");
+  const fs::path good = dir / "good.ppm";
+  WriteAll(good, Fixture("text50k.ppm"));
+  struct Case {
+    const char* what;
+    std::function<bool(const fs::path&)> plant;
+    const char* reason;
+  };
+  const auto othersFile = [&](const fs::path& at) {
+    fs::copy_file(good, at);
+    return platform::GiveToOtherAccount(at);
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; }, "is not a plain file"},
+      {"another account's FIFO",
+       [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0 && platform::GiveToOtherAccount(at); },
+       "is not a plain file"},
+      {"a link to a package", [&](const fs::path& at) { return ::symlink(good.c_str(), at.c_str()) == 0; },
+       "it is a link"},
+      {"another account's package", othersFile, "is not a plain file of your own"},
+  };
+  ::alarm(60);  // an open that waits for good ends the test program here
+  const fs::path package = dir / "Pack.exe.ppm";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(package);
+    if (!c.plant(package)) {
+      std::cout << c.what << ": " << platform::kNoOtherAccount << "\n";
+      continue;
+    }
+    try {
+      RestorePackage(package, folder);
+      ADD_FAILURE() << "restored";
+    } catch (const PpmdFileError& e) {
+      EXPECT_NE(std::string(e.what()).find("<" + package.string() + ">: "), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(FolderContent(folder), std::vector<std::string>{"Pack.exe"});
+    EXPECT_EQ(ReadAll(folder / "Pack.exe"), "an earlier package");
+  }
+  ::alarm(0);
 }
 
 TEST(PackageRestorer, CommandLineNamesThePackageAndTheFolder) {

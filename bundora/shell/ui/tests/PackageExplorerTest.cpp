@@ -9,7 +9,12 @@
 // being gathered.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QTextDocument>
 #include <QPushButton>
@@ -28,11 +33,13 @@
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "bundora/shell/ui/MainFrame.h"
+#include "suite/archive/PpmdSubAllocator.h"
 #include "suite/archive/SfxArchive.h"
 #include "suite/caserecord/CaseRecordFile.h"
 #include "suite/caserecord/PreviewPages.h"
 #include "suite/patients/CasePackage.h"
 #include "suite/patients/PackageFiles.h"
+#include "suite/patients/ui/CPackProgressDlg.h"
 #include "suite/patients/ui/CSelectFolderDialog.h"
 #include "suite/patients/ui/CSelectFollowupDlg.h"
 #include "suite/patients/ui/CSelectPatientDlg.h"
@@ -63,7 +70,8 @@ const std::vector<std::string> kActions = {
     "Carnelio deletes 2",        "extract the last",   "rename the viewer's folder", "open Bundora",
     "Bundora's pages",           "A packs 1 again without follow-ups", "folder: a link",
     "folder: another account's", "A packs 2, No to more",  "folder: Cancel",
-    "folder: its package's name taken by a folder",         "Bundora's Save As"};
+    "folder: its package's name taken by a folder",         "Bundora's Save As",
+    "B packs 2 while the folder is swapped"};
 
 // The sample data root, built once; each world links its read-only parts and copies the patients' folder.
 const fs::path& SampleRoot() {
@@ -77,15 +85,12 @@ const fs::path& SampleRoot() {
 
 // The restorer a package carries, without the viewer's program (not needed to read a package), and a short stub in
 // place of the program that would open it: the explorer reads a package, never runs it, and compressing the stub
-// program would be most of every press's cost.
-const fs::path& Programs() {
-  static platform::TempDir made;
-  static const fs::path folder = [] {
-    std::ofstream(made / "Pack", std::ios::binary) << "#!/bin/sh\necho 'a case package'\n";
-    fs::create_symlink(platform::BuiltProgram("UnPack"), made / "UnPack");
-    return made.Path();
-  }();
-  return folder;
+// program would be most of every press's cost. Each world has its own (a press swaps its stub for a FIFO).
+constexpr const char* kStub = "#!/bin/sh\necho 'a case package'\n";
+void MakePrograms(const fs::path& folder) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "Pack", std::ios::binary) << kStub;
+  fs::create_symlink(platform::BuiltProgram("UnPack"), folder / "UnPack");
 }
 
 // Answers every question as a user who goes on: Yes, or Ok; follow-ups as the action says. Thread-safe: a build
@@ -156,6 +161,7 @@ class PackageWorld : public platform::testing::ExplorerRun {
     for (const fs::path& folder : {shared_, another_, theirs_, blocked_ / suite::kPackPackageName})
       fs::create_directories(folder);
     fs::create_directory_symlink(shared_, link_);
+    MakePrograms(programs_);
     theirsGiven_ = platform::GiveToOtherAccount(theirs_);
     practice_ = CaseFiles(root_ / "Patdata");
     for (Window& w : windows_) Open(w);
@@ -196,6 +202,12 @@ class PackageWorld : public platform::testing::ExplorerRun {
       case 17: folder_.clear(); return StepOutcome::Done;
       case 18: folder_ = blocked_; return StepOutcome::Done;
       case 19: return BundoraSaveAs();
+      case 20: {
+        swapDuringBuild_ = true;
+        const auto outcome = Pack(windows_[1], "2", false);
+        swapDuringBuild_ = false;
+        return outcome;
+      }
     }
     return StepOutcome::NotApplicable;
   }
@@ -206,7 +218,8 @@ class PackageWorld : public platform::testing::ExplorerRun {
     const auto built = packages_.find(last_);
     const bool unextracted = built != packages_.end() && built->second.files != viewerFiles_;
     const bool viewerBusy = bundora_ && bundora_->Package().FolderUnchanged();
-    static const std::map<std::size_t, std::string> packs = {{0, "1"}, {1, "2"}, {2, "1"}, {3, "2"}, {13, "1"}, {16, "2"}};
+    static const std::map<std::size_t, std::string> packs = {{0, "1"},  {1, "2"},  {2, "1"}, {3, "2"},
+                                                             {13, "1"}, {16, "2"}, {20, "2"}};
     switch (action) {
       case 9: return unextracted && !viewerBusy ? 4.0 : 1.0;
       case 11: return !viewerFiles_.empty() && !unextracted && !bundora_ ? 4.0 : 1.0;
@@ -271,12 +284,14 @@ class PackageWorld : public platform::testing::ExplorerRun {
     dbs_.push_back(std::make_unique<platform::db::Database>(
         platform::db::OpenPatientDatabase(root_, platform::db::OpenMode::ExistingOnly)));
     suite::PatientDialogContext context{w.session, *dbs_.back(), root_};
-    context.programFolder = Programs();
+    context.programFolder = programs_;
     w.dialog = std::make_unique<suite::CSelectPatientDlg>(context, true);
     w.followUps.clear();
   }
 
   int Answer(QDialog& d) {
+    if (auto* build = dynamic_cast<suite::CPackProgressDlg*>(&d); build && swapDuringBuild_)
+      return SwapDuringBuild(*build);
     if (auto* folder = dynamic_cast<suite::CSelectFolderDialog*>(&d)) {
       if (folder_.empty()) return int(QDialog::Rejected);  // Cancel
       folder->TryFolder(QString::fromStdString(folder_.string()));
@@ -299,6 +314,37 @@ class PackageWorld : public platform::testing::ExplorerRun {
     if (auto* symptoms = dynamic_cast<bundora::CPackedSymptomsDlg*>(&d); symptoms && !saveAs_.empty())
       symptoms->OnSaveAs();
     return dynamic_cast<bundora::CPackedSymptomsDlg*>(&d) ? int(QDialog::Rejected) : d.result();
+  }
+
+  // Another account swaps the destination while the package builds: once the build has looked at the folder (it
+  // reads the stub, here a FIFO fed only now), the folder is renamed away and a link to his folder put at its name.
+  // The package still reaches the folder the user chose; the swap is undone after the build.
+  int SwapDuringBuild(suite::CPackProgressDlg& build) {
+    const fs::path stub = programs_ / "Pack", chosen = fs::path(windows_[1].dialog->Destination()).parent_path();
+    const fs::path moved = tmp_ / "moved";
+    fs::remove(stub);
+    ::mkfifo(stub.c_str(), 0600);
+    build.Start();
+    int fd = -1;  // open once the build reads the stub; a build that ends before (a folder refused) never does
+    while (build.Result() == suite::CPackProgressDlg::Outcome::Running &&
+           (fd = ::open(stub.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const bool swapped = fd >= 0 && ::rename(chosen.c_str(), moved.c_str()) == 0;
+    if (swapped) fs::create_directory_symlink(theirs_, chosen);
+    if (fd >= 0) {
+      ::fcntl(fd, F_SETFL, 0);  // the stub written whole
+      const std::string text = kStub;
+      if (::write(fd, text.data(), text.size()) != ssize_t(text.size())) fault_ += "the stub could not be fed; ";
+      ::close(fd);
+    }
+    build.WaitUntilFinished();
+    if (swapped) {
+      fs::remove(chosen);
+      fs::rename(moved, chosen);
+    }
+    fs::remove(stub);
+    std::ofstream(stub, std::ios::binary) << kStub;
+    return build.result();
   }
 
   // Recorded Symptoms > Save As, in turn under a name of the package's own files (refused: the folder stays as it
@@ -357,7 +403,7 @@ class PackageWorld : public platform::testing::ExplorerRun {
     CheckBuilt(w, destination, texts);
     platform::testing::FileModel& there = destinations_[destination];
     there.ExpectAny(suite::kPackPackageName);  // its identity is compared with the one reported
-    there.Expect(suite::kPackRestorerName, std::to_string(fs::file_size(Programs() / "UnPack")));
+    there.Expect(suite::kPackRestorerName, std::to_string(fs::file_size(programs_ / "UnPack")));
     if (!more && w.dialog->PackageOpen()) fault_ += "No to \"pack more?\" left the package open; ";
     if (!w.dialog->PackageOpen()) w.followUps.clear();  // the next press starts a package of its own
     return platform::testing::StepOutcome::Done;
@@ -571,7 +617,7 @@ class PackageWorld : public platform::testing::ExplorerRun {
   platform::TempDir tmp_;
   fs::path root_ = tmp_ / "root";
   fs::path shared_ = tmp_ / "shared", another_ = tmp_ / "another", viewer_ = tmp_ / "viewer";
-  fs::path scratch_ = tmp_ / "scratch";
+  fs::path scratch_ = tmp_ / "scratch", programs_ = tmp_ / "programs";
   fs::path link_ = tmp_ / "link", theirs_ = tmp_ / "theirs";  // a link to `shared_`; another account's folder
   fs::path blocked_ = tmp_ / "blocked";  // its package's name is a folder's: a build there fails
   std::map<fs::path, platform::testing::FileModel> destinations_;
@@ -580,6 +626,7 @@ class PackageWorld : public platform::testing::ExplorerRun {
   fs::path saveAs_;                   // the name the next Save As dialog is answered with
   std::set<std::string> userFiles_;  // the user's own files in the extraction folder
   bool theirsGiven_ = false;
+  bool swapDuringBuild_ = false;  // the next press's destination is swapped while it builds
   fs::path folder_ = shared_;  // what the next folder choice is answered with
   UserAnswers answers_;
   platform::ScriptedModalRunner modal_;
@@ -598,6 +645,9 @@ class PackageWorld : public platform::testing::ExplorerRun {
 
 TEST(PackageExplorer, EveryPackageHoldsWhatItsWindowReportedAndEveryViewerItsOwn) {
   SampleRoot();
+  // Thousands of presses, each packing a few kilobytes with a model sized for megabytes: its memory is taken page
+  // by page as the coder touches it.
+  suite::PpmdSubAllocator::SetMemory(suite::PpmdSubAllocator::Memory::OnFirstTouch);
   platform::testing::ExploreOptions options;
   options.maxDepth = 4;
   options.sampleSize = 50;

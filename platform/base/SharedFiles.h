@@ -1,0 +1,24 @@
+#pragma once
+// Files opened from a place other accounts may write in (a package's folder, the folder beside a program, a log's
+// folder): another account may have put a link, a FIFO, a device or a file of his at the name. Every such open
+// goes through OpenSharedFile: it never waits (for a FIFO's other end), never follows a link at the name, and
+// keeps what it opened only when it is a plain file of the user's own.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Opens `path` with `flags` (O_RDONLY, O_RDWR | O_APPEND, with O_CREAT and `mode` for a file that may be made) and
+// returns the descriptor, to be closed by the caller. -1 when it cannot be opened, with errno: ELOOP for a link at
+// the name, EPERM for anything but a plain file of this account's own, else the system's reason.
+int OpenSharedFile(const std::filesystem::path& path, int flags, unsigned mode = 0);
+
+// Why OpenSharedFile failed with `error`, for a message ("it is a link", "it is not a plain file of your own").
+std::string SharedFileRefusal(int error);
+
+// The whole text of `path`, opened by OpenSharedFile for reading; nullopt when it cannot be opened or read (errno
+// says why).
+std::optional<std::string> ReadSharedFile(const std::filesystem::path& path);
+
+}  // namespace platform
