@@ -3,10 +3,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace platform::db {
@@ -47,20 +51,27 @@ std::filesystem::path Companion(const std::filesystem::path& file, const char* s
   return companion += suffix;
 }
 
-// Whether another program has the database open: each connection holds a shared lock on the scratch index's
-// "dead man switch" byte while it is connected. This process's own locks are not seen.
+// Whether another program has the database open: each connection holds a lock on the scratch index while it is
+// connected. The system's table of locks is read rather than the file opened: closing a file this process has
+// open would let go of the locks its own connections hold on it.
 bool HeldByAnotherProgram(const std::filesystem::path& shm) {
-  constexpr off_t kDeadManSwitch = 128;
-  const int fd = ::open(shm.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct flock probe {};
-  probe.l_type = F_WRLCK;
-  probe.l_whence = SEEK_SET;
-  probe.l_start = kDeadManSwitch;
-  probe.l_len = 1;
-  const bool held = ::fcntl(fd, F_GETLK, &probe) != 0 || probe.l_type != F_UNLCK;
-  ::close(fd);
-  return held;
+  struct stat st {};
+  if (::lstat(shm.c_str(), &st) != 0) return false;
+  std::ifstream locks("/proc/locks");
+  if (!locks) return true;  // cannot tell: taken as held
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string id, kind, mode, type, where;
+    long pid = 0;
+    fields >> id >> kind;
+    if (kind == "->") fields >> kind;  // a waiter for a lock
+    fields >> mode >> type >> pid >> where;
+    unsigned major = 0, minor = 0;
+    unsigned long long inode = 0;
+    if (std::sscanf(where.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
+    if (inode == st.st_ino && makedev(major, minor) == st.st_dev && pid != ::getpid()) return true;
+  }
+  return false;
 }
 
 // A log or scratch index left without its owner's write permission (by a start on a database that was then
@@ -69,28 +80,23 @@ bool HeldByAnotherProgram(const std::filesystem::path& shm) {
 void MendCompanions(const std::filesystem::path& file) {
   struct stat db {};
   if (::stat(file.c_str(), &db) != 0 || (db.st_mode & S_IWUSR) == 0) return;
-  const std::filesystem::path shm = Companion(file, "-shm");
-  if (HeldByAnotherProgram(shm)) return;
-  for (const char* suffix : {"-wal", "-shm"}) {
-    const std::filesystem::path companion = Companion(file, suffix);
-    const int fd = ::open(companion.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) continue;
+  auto leftReadOnly = [](const std::filesystem::path& companion) {
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR) == 0)
-      ::fchmod(fd, db.st_mode & 0666);
-    ::close(fd);
-  }
+    return ::lstat(companion.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & S_IWUSR) == 0;
+  };
+  const std::filesystem::path wal = Companion(file, "-wal"), shm = Companion(file, "-shm");
+  if ((!leftReadOnly(wal) && !leftReadOnly(shm)) || HeldByAnotherProgram(shm)) return;
+  for (const std::filesystem::path& companion : {wal, shm})
+    if (leftReadOnly(companion)) ::chmod(companion.c_str(), db.st_mode & 0666);
 }
 
-// The first of the database's files that this program cannot open for writing, and the system's reason.
+// The first of the database's files that this program may not write, and the system's reason. Asked by name:
+// the files are not opened (see HeldByAnotherProgram).
 std::string UnwritableFile(const std::filesystem::path& file) {
   for (const char* suffix : {"", "-wal", "-shm"}) {
     const std::filesystem::path member = Companion(file, suffix);
-    const int fd = ::open(member.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-      ::close(fd);
-      continue;
-    }
+    if (::faccessat(AT_FDCWD, member.c_str(), W_OK, AT_EACCESS) == 0) continue;
     if (errno == EACCES || errno == EPERM || errno == EROFS)
       return "The database cannot be written: this file of it cannot be written:\n" + member.string() + "\n(" +
              std::strerror(errno) + ")";

@@ -188,16 +188,14 @@ bool CResumeSheet::WriteResume() {
   const std::optional<long> id = platform::ParseInteger<long>(iddr);
   try {
     if (!id) throw suite::PhysicianGone(suite::kPhysicianDeletedNothingSaved);
-    std::optional<std::vector<std::string>> written;  // the file as this save leaves it
     suite::WriteForPhysician(
         m_db, *id,
         [&] {
           m_read.Check(StoredResume(), [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
           WriteResumeFile(ResumePath(m_context.m_szDataRoot, iddr), m_strEntries);
-          written = StoredResume();
+          m_read.Take(StoredResume());
         },
         KnownPhysicianStamp(m_context, *id));
-    m_read.Take(std::move(written));
     return true;
   } catch (const suite::PhysicianGone&) {  // the sheet closes: nothing of it is kept
     platform::Prompt(suite::kPhysicianDeletedNothingKept, platform::PromptButtons::Ok, platform::PromptIcon::Warning);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +11,10 @@
 
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/FileSizeLimit.h"
+#include "platform/base/tests/ImmutableFile.h"
 #include "platform/db/Database.h"
+#include "platform/db/OnlineBackup.h"
 #include "platform/db/Transaction.h"
 
 using namespace platform::db;
@@ -290,17 +291,7 @@ TEST(Database, TheCauseOfAFailureIsToldInTheUsersWords) {
 
 namespace {
 
-// A file no one may write, root included, where the file system has the immutable flag; false where it has not.
-bool SetImmutable(const std::filesystem::path& file, bool on) {
-  const int fd = ::open(file.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  ::close(fd);
-  return done;
-}
+using platform::SetImmutable;
 
 // A database with one row, its connection closed, and a scratch index left beside it with `mode`.
 std::filesystem::path DatabaseWithLeftIndex(const TempDir& dir, std::filesystem::perms mode) {
@@ -388,4 +379,21 @@ TEST(Database, AScratchIndexLeftReadOnlyIsMendedWhenNoOtherProgramHoldsIt) {
     }
     for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
   }
+}
+
+// A copy whose write fails mid-way (here the file may grow no further) says the disk error in SQLite's own words,
+// not as "not an error": the copy's failure is not the connection's last error.
+TEST(Database, ACopyThatCannotBeWrittenSaysItsOwnError) {
+  TempDir dir;
+  Database from(dir / "from.db", OpenMode::CreateIfMissing);
+  from.Exec("CREATE TABLE t (a BLOB); INSERT INTO t VALUES (zeroblob(200000))");
+  std::string message = "copied";
+  try {
+    platform::FileSizeLimit limit(16384);
+    CopyDatabase(from, dir / "to.db");
+  } catch (const DbError& e) {
+    message = e.what();
+  }
+  EXPECT_TRUE(message.starts_with("The database file could not be read or written (a disk error).")) << message;
+  EXPECT_EQ(message.find("not an error"), std::string::npos) << message;
 }
