@@ -1,6 +1,7 @@
-// A save whose commit fails (a full disk at the last step): the form keeps what was typed, the status bar no
-// longer tells of an earlier save, nothing is stored, and the next save, once the database takes writes again,
-// writes without asking whether another window changed the record: nothing but this form's own save touched it.
+// Writes of the patient database that fail. A save whose commit fails (a full disk at the last step): the form
+// keeps what was typed, the status bar no longer tells of an earlier save, nothing is stored, and the next save,
+// once the database takes writes again, writes without asking whether another window changed the record: nothing
+// but this form's own save touched it. A database that cannot be written is said at the start, naming the file.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -15,6 +16,7 @@
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "suite/patients/ui/PatientFields.h"
 #include "platform/base/EditBase.h"
+#include "platform/base/tests/ImmutableFile.h"
 #include "platform/gui/ModalRunner.h"
 
 using namespace carnelio;
@@ -23,7 +25,7 @@ namespace {
 
 int RefuseCommit(void*) { return 1; }
 
-class FailedCommit : public CarnelioMainWindow {
+class FailedWrites : public CarnelioMainWindow {
  protected:
   static void TypeInto(QLineEdit* edit, const char* text) {
     edit->setText(text);
@@ -70,7 +72,7 @@ class FailedCommit : public CarnelioMainWindow {
 
 }  // namespace
 
-TEST_F(FailedCommit, ThePatientFormKeepsItsBase) {
+TEST_F(FailedWrites, ThePatientFormKeepsItsBase) {
   auto app = Start();
   OpenPatient12(*app);
   auto& form = Show<CEditCtrlView>(*app, view::kPatientDetails);
@@ -79,7 +81,7 @@ TEST_F(FailedCommit, ThePatientFormKeepsItsBase) {
   app->ExitInstance();
 }
 
-TEST_F(FailedCommit, MoreInfoKeepsItsBase) {
+TEST_F(FailedWrites, MoreInfoKeepsItsBase) {
   auto app = Start();
   OpenPatient12(*app);
   modal_.Queue([&](QDialog& dialog) {
@@ -93,10 +95,22 @@ TEST_F(FailedCommit, MoreInfoKeepsItsBase) {
   app->ExitInstance();
 }
 
-TEST_F(FailedCommit, ThePhysicianFormKeepsItsBase) {
+TEST_F(FailedWrites, ThePhysicianFormKeepsItsBase) {
   auto app = Start();
   auto& form = Show<CPhysicianView>(*app, view::kPhysician);
   Walk(*app, {[&] { return form.Fields().Edit("CITY"); }, [&] { return form.ValidateAndSave(); },
               [&] { return Column("PHYSIDAT", "CITY", "IDDR", 1); }});
+  app->ExitInstance();
+}
+
+TEST_F(FailedWrites, AStartOnADatabaseThatCannotBeWrittenNamesTheFile) {
+  const std::filesystem::path file = Db().Path();
+  if (!platform::SetImmutable(file, true)) GTEST_SKIP() << "no file can be made unwritable here";
+  auto app = Start();
+  EXPECT_TRUE(platform::SetImmutable(file, false));
+  bool named = false;
+  for (const std::string& text : prompts_.Texts())
+    named = named || text.find("this file of it cannot be written:\n" + file.string() + "\n") != std::string::npos;
+  EXPECT_TRUE(named) << testing::PrintToString(prompts_.Texts());
   app->ExitInstance();
 }
