@@ -4,7 +4,8 @@
 // Several programs of the suite use the same file at once, so every connection runs in WAL mode (readers
 // never block the writer) and waits up to kBusyTimeoutMs for a lock before it reports the file as busy.
 // A file this class creates is readable and writable by its owner only; SQLite gives the -wal and -shm files
-// the same permissions.
+// the same permissions. A log or scratch index left read-only by an earlier start on a read-only database takes
+// the database's mode again at the next open, while no other program uses the database.
 //
 // Values never go into SQL text: statements are prepared once and every value is a bound parameter
 // (Statement). Exec() is for fixed SQL written in the code (schema, pragmas).
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/db/DbError.h"
@@ -38,6 +40,8 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
+  // Why this connection cannot write, naming the file of the database that cannot be written; empty when it can.
+  std::string ReadOnlyReason() const;
 
   Statement Prepare(std::string_view sql);
   // Runs fixed SQL text (one or more statements) that carries no outside value.

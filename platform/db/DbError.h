@@ -35,15 +35,17 @@ struct DbCause {
   std::string text;
 };
 // What the folder of a database lets this program do, asked of the system itself.
-enum class FolderState { Writable, ReadOnlyFileSystem, NotWritable, Unknown };
+enum class FolderState { Writable, ReadOnlyFileSystem, NotWritable, Full, Unknown };
 using FolderProbe = std::function<FolderState(const std::filesystem::path& folder)>;
-// The folder on a file system mounted read-only, or not writable for this user; Unknown when it cannot be asked.
+// The folder on a file system mounted read-only, or not writable for this user, or on a disk with (next to) no
+// room left; Unknown when it cannot be asked.
 FolderState ProbeFolder(const std::filesystem::path& folder);
 
 // The cause of a failure of the database `file` from SQLite's result code and the system's error number behind
 // it (0 when none): a folder that cannot be written, a full disk and a database in use by another program are
 // told as such. A file that cannot be opened for no reason the system names (a read-only file system gives
-// "no such file" for the database's shared-memory file) is explained by asking `probe` about its folder.
+// "no such file" for the database's shared-memory file), or a disk error without the system's reason, is explained
+// by asking `probe` about its folder.
 DbCause CauseOfFailure(int sqliteCode, int systemErrno, const std::filesystem::path& file,
                        const FolderProbe& probe = ProbeFolder);
 

@@ -62,12 +62,12 @@ std::string FormatDrugMarks(const DrugMarks& marks) {
   return text;
 }
 
-bool WriteDrugMarks(const std::filesystem::path& file, const DrugMarks& marks) {
+DrugMarksWritten WriteDrugMarks(const std::filesystem::path& file, const DrugMarks& marks) {
   try {
     platform::AtomicWriteFile(file, std::string_view(FormatDrugMarks(marks)));
-    return true;
-  } catch (const std::exception&) {
-    return false;
+    return {};
+  } catch (const std::exception& e) {
+    return {e.what()};
   }
 }
 

@@ -24,8 +24,13 @@ std::filesystem::path DrugMarksPath(const std::filesystem::path& dataRoot);
 std::optional<DrugMarks> ReadDrugMarks(const std::filesystem::path& file);
 // The file's text for the ranges; the fixed "0" and "100" are written whatever the ranges hold.
 std::string FormatDrugMarks(const DrugMarks& marks);
-// Replaces the file whole; false when it cannot be written.
-bool WriteDrugMarks(const std::filesystem::path& file, const DrugMarks& marks);
+// Whether the file was written, and why not.
+struct [[nodiscard]] DrugMarksWritten {
+  std::string failure;  // the system's reason; empty when written
+  explicit operator bool() const { return failure.empty(); }
+};
+// Replaces the file whole.
+DrugMarksWritten WriteDrugMarks(const std::filesystem::path& file, const DrugMarks& marks);
 
 // The eight values the options page edits, in chain order: max 1, min 2, max 2, min 3, max 3, min 4, max 4, min 5.
 using DrugMarkEdits = std::array<std::string, 8>;

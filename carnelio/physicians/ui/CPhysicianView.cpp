@@ -135,6 +135,12 @@ void CPhysicianView::ShowNewState() {
 
 // ---- Save
 
+// The status bar no longer tells of an earlier save as if it were this one.
+bool CPhysicianView::NotSaved() {
+  if (m_hooks.status) m_hooks.status({});
+  return false;
+}
+
 bool CPhysicianView::WritePhysician(bool offerPassword) {
   suite::PhysicianRecord record;
   if (!m_fields->ReadRecord(record)) return false;
@@ -150,15 +156,15 @@ bool CPhysicianView::WritePhysician(bool offerPassword) {
       StoreNewPhysician(m_db, record);
       m_read.Take(suite::CPhySetDao(m_db).SelectById(record.iddr));  // the base of the next save, as a read's
     } else if (!StoreChanged(record)) {
-      return false;
+      return NotSaved();
     }
   } catch (const suite::PhysicianGone& gone) {
     Prompt(gone.what(), PromptButtons::Ok, PromptIcon::Warning);
     LetGoOfPhysician(record.iddr);
-    return false;
+    return NotSaved();
   } catch (const std::exception& e) {  // the form keeps what was typed
     platform::PromptFailure(e);
-    return false;
+    return NotSaved();
   }
   m_context.m_strActivePhysicianName = DoctorName(record.fname, record.mname, record.lname);
   DropChanges();
@@ -219,6 +225,7 @@ std::string DescribeChange(const std::optional<suite::PhysicianRecord>& read,
 // over another window's change); false when nothing was written. PhysicianGone when he was deleted meanwhile.
 bool CPhysicianView::StoreChanged(const suite::PhysicianRecord& record) {
   suite::CPhySetDao physicians(m_db);
+  std::optional<suite::PhysicianRecord> written;  // the row as this save leaves it, once its commit went through
   const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This physician's details were", false, [&] {
     suite::WriteForPhysician(
         m_db, record.iddr,
@@ -226,11 +233,12 @@ bool CPhysicianView::StoreChanged(const suite::PhysicianRecord& record) {
           m_read.Check(physicians.SelectById(record.iddr),
                        [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
           physicians.Update(record.iddr, record);
-          m_read.Take(physicians.SelectById(record.iddr));
+          written = physicians.SelectById(record.iddr);
         },
         KnownPhysicianStamp(m_context, record.iddr));
     return true;
   });
+  if (outcome == platform::SaveOutcome::Saved) m_read.Take(std::move(written));
   if (outcome == platform::SaveOutcome::KeepTheirs) ShowStoredState();
   return outcome == platform::SaveOutcome::Saved;
 }

@@ -51,9 +51,9 @@ class CPhysicianView : public QWidget, public CNavigationForm {
   void DropChanges() override;
 
   // Checks the required fields and stores the form; false when nothing was stored (the form says why).
-  bool ValidateAndSave() { return WritePhysician(true); }
+  [[nodiscard]] bool ValidateAndSave() { return WritePhysician(true); }
   // Save: stores the form; `offerPassword` asks a new physician whether to set his password now.
-  bool WritePhysician(bool offerPassword);
+  bool WritePhysician(bool offerPassword);  // the Save button: a failure is told, the form keeps its text
   void OnSetPassword();
   void OnPreview();
   void OnClearFields();
@@ -74,7 +74,8 @@ class CPhysicianView : public QWidget, public CNavigationForm {
   void EnableStoredButtons(bool stored);
   bool OpenPasswordDialog(const std::string& id);
   void LetGoOfPhysician(long iddr);
-  bool StoreChanged(const suite::PhysicianRecord& record);
+  bool NotSaved();
+  [[nodiscard]] bool StoreChanged(const suite::PhysicianRecord& record);
 
   CarnelioContext& m_context;
   platform::db::Database& m_db;

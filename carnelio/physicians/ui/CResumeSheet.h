@@ -57,7 +57,7 @@ class CResumeSheet : public platform::HelpDialog {
   std::vector<std::string> StoreEntries();
   // The resume file as it is now: its entries, or nothing when there is none (or it is empty).
   std::optional<std::vector<std::string>> StoredResume() const;
-  bool WriteResume();
+  [[nodiscard]] bool WriteResume();
 
   CarnelioContext& m_context;
   platform::db::Database& m_db;

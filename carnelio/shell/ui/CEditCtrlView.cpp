@@ -254,7 +254,10 @@ bool CEditCtrlView::Save(bool genderHint) {
   record.fname = m_fields->TrimmedText("firstName");
   record.mname = m_fields->TrimmedText("middleName");
   record.lname = m_fields->TrimmedText("lastName");
-  if (!Store(record)) return false;
+  if (!Store(record)) {
+    SayNotSaved();
+    return false;
+  }
   if (added) m_read.Take(Written(record));
   TakeSaved(record);
   return true;
@@ -282,6 +285,7 @@ bool CEditCtrlView::Store(suite::PatientRecord& record) {
 // since this form read him is written only when the user chooses so, and Keep theirs shows the row as it is now.
 bool CEditCtrlView::Update(suite::PatientRecord& record) {
   suite::CNewDAOPatientSet patients(*m_app.Db());
+  std::optional<suite::PatientRecord> written;  // the row as this save leaves it, once its commit went through
   const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This patient's details were", false, [&] {
     bool updated = false;
     const bool held = SaveForPatient(m_app.Context(), *m_app.Db(), record.regNo, [&] {
@@ -294,10 +298,11 @@ bool CEditCtrlView::Update(suite::PatientRecord& record) {
       record.lang = stored->lang;
       record.font = stored->font;
       updated = patients.Update(record);
-      m_read.Take(Written(patients.SelectFirst(suite::PatientFilter::ByRegNo(record.regNo))));
+      written = Written(patients.SelectFirst(suite::PatientFilter::ByRegNo(record.regNo)));
     });
     return held && updated;
   });
+  if (outcome == platform::SaveOutcome::Saved) m_read.Take(std::move(written));
   if (outcome == platform::SaveOutcome::KeepTheirs) {
     DropChanges();
     LoadOpenPatient();
@@ -323,6 +328,11 @@ void CEditCtrlView::AskForAnotherPhysician(const char* message) {
   Prompt(message, PromptButtons::Ok, PromptIcon::Warning);
   RunDialog(nav::kSelectPhysician);
   m_fields->SetPhysician(c.m_strActivePhysicianName, c.m_strActivePhysicianId);
+}
+
+// The status bar no longer tells of an earlier save as if it were this one.
+void CEditCtrlView::SayNotSaved() {
+  if (CMainFrame* frame = m_app.MainFrame()) frame->SetMessageText({});
 }
 
 void CEditCtrlView::TakeSaved(const suite::PatientRecord& record) {

@@ -49,7 +49,7 @@ class CEditCtrlView : public QWidget, public CNavigationForm {
   void DropChanges() override;
 
   // Validates and writes the form; false when nothing was written.
-  bool SavePatient() { return Save(false); }
+  [[nodiscard]] bool SavePatient() { return Save(false); }
   // The buttons.
   void WritePatient() { Save(true); }
   void OnNewPatient();
@@ -67,10 +67,11 @@ class CEditCtrlView : public QWidget, public CNavigationForm {
  private:
   QLayout* BuildButtons();
   bool Save(bool genderHint);
-  bool Store(suite::PatientRecord& record);
-  bool Update(suite::PatientRecord& record);
+  [[nodiscard]] bool Store(suite::PatientRecord& record);
+  [[nodiscard]] bool Update(suite::PatientRecord& record);
   void OnPatientsReplaced(const std::vector<long>& replaced);
   void TakeSaved(const suite::PatientRecord& record);
+  void SayNotSaved();
   void LoadOpenPatient();
   std::string NextRegNo();
   void AskForAnotherPhysician(const char* message);

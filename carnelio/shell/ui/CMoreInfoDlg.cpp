@@ -258,6 +258,7 @@ bool CMoreInfoDlg::OnSave() {
   const std::optional<long> regNo = platform::ParseInteger<long>(m_strRegNo);
   if (!regNo) return false;
   const MoreInfoRecord record = Record(*regNo);
+  std::optional<MoreInfoReading> written;  // the row as this save leaves it, once its commit went through
   const platform::SaveOutcome outcome =
       platform::SaveOverBase(m_read, "This patient's More Information was", false, [&] {
         return SaveForPatient(m_context, m_db, *regNo, [&] {
@@ -265,7 +266,7 @@ bool CMoreInfoDlg::OnSave() {
           m_read.Check(rows.ReadDetails(*regNo),
                        [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
           rows.SaveDetails(record);
-          m_read.Take(rows.ReadDetails(*regNo));
+          written = rows.ReadDetails(*regNo);
         });
       });
   if (outcome == platform::SaveOutcome::KeepTheirs) {
@@ -273,7 +274,11 @@ bool CMoreInfoDlg::OnSave() {
     m_bModified = false;
     m_pSave->setEnabled(false);
   }
-  if (outcome != platform::SaveOutcome::Saved) return false;  // said why; nothing typed is lost
+  if (outcome != platform::SaveOutcome::Saved) {  // said why; nothing typed is lost
+    if (m_hooks.status) m_hooks.status({});
+    return false;
+  }
+  m_read.Take(std::move(written));
   m_bModified = false;
   if (m_hooks.status) m_hooks.status(kSavedMessage);
   return true;

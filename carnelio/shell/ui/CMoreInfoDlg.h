@@ -45,7 +45,7 @@ class CMoreInfoDlg : public platform::HelpDialog {
 
   // Writes the fields unless another window or program changed the row since it was read (then asks); false when
   // nothing was written.
-  bool OnSave();
+  [[nodiscard]] bool OnSave();
   void OnClear();
   void OnPreview();
   void OnMedia();

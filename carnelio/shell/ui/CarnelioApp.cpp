@@ -84,6 +84,8 @@ bool CCarnelioApp::ComputeDatabasePath() {
     if (m_context.m_szDataRoot.empty()) throw platform::db::DbError(platform::db::DbErrorKind::NotFound, "");
     m_context.m_strDatabasePath = platform::db::PatientDatabasePath(m_context.m_szDataRoot).string();
     m_db.emplace(platform::db::OpenPatientDatabase(m_context.m_szDataRoot, platform::db::OpenMode::ExistingOnly));
+    if (const std::string why = m_db->ReadOnlyReason(); !why.empty())  // the program goes on to show what it can
+      platform::Prompt(why, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
     return true;
   } catch (const platform::db::DbError& e) {
     platform::PromptRequest request;

@@ -67,6 +67,39 @@ TEST_F(AppCommandsTest, DisplayTypeAndStartupWindowWriteTheirSettings) {
   EXPECT_EQ(prompter.Texts(), V{});
 }
 
+// With the settings file read-only each of them says why and what is checked stays what the file holds; the
+// start-up window's box too. Writable again, they write.
+TEST_F(AppCommandsTest, ASettingThatCannotBeWrittenChecksNothingNew) {
+  const std::filesystem::path ini = dir / "LumetraD.ini";
+  ASSERT_TRUE(Run(cmd::kTextView));
+  platform::ProfileFile(ini).WriteString("InitStart", "Startinit", "0");  // the start-up window shows
+  std::filesystem::permissions(ini, std::filesystem::perms::owner_read);
+  const std::string before = platform::ReadFileText(ini);
+  ASSERT_TRUE(Run(cmd::kHtmlView));
+  ASSERT_TRUE(Run(cmd::kStartupWindow));
+  EXPECT_TRUE(Checked(cmd::kTextView));
+  EXPECT_FALSE(Checked(cmd::kHtmlView));
+  EXPECT_FALSE(Checked(cmd::kStartupWindow));
+  modal.Queue([](QDialog& d) {
+    QCheckBox& box = dynamic_cast<CStartupDlg&>(d).DoNotShow();
+    box.click();
+    EXPECT_FALSE(box.isChecked());
+    return int(QDialog::Accepted);
+  });
+  EXPECT_TRUE(program.App().ShowStartupWindow());
+  EXPECT_EQ(platform::ReadFileText(ini), before);
+  ASSERT_EQ(prompter.Texts().size(), 3u);
+  for (const std::string& text : prompter.Texts()) {
+    EXPECT_TRUE(text.starts_with("Error Writing to ini file\n")) << text;
+    EXPECT_NE(text.find(ini.string()), std::string::npos) << text;
+  }
+
+  std::filesystem::permissions(ini, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  ASSERT_TRUE(Run(cmd::kHtmlView));
+  EXPECT_TRUE(Checked(cmd::kHtmlView));
+  EXPECT_EQ(Setting("Display", "Type"), "HTML");
+}
+
 // Book List copies the installed page to SymStat.html and shows it in an HTML view titled "Book List"; without
 // the page it says so and opens nothing.
 TEST_F(AppCommandsTest, BookListShowsTheInstalledPage) {

@@ -53,9 +53,9 @@ void CDrugMarkOptionsDlg::OnLastRangeTooHigh() {
   m_ranges->RangeEdit(0).setFocus();
 }
 
+// A save that fails keeps the dialog open with what was typed.
 void CDrugMarkOptionsDlg::accept() {
-  m_ranges->Save(m_file);
-  QDialog::accept();
+  if (m_ranges->Save(m_file)) QDialog::accept();
 }
 
 }  // namespace folvane

@@ -23,14 +23,14 @@ FolvaneAppCommands::FolvaneAppCommands(CFolvaneApp& app) : m_app(app) {
   m_about.Register(targets, target::kAbout, [this](int) { RunFolvaneAbout(m_app); });
 }
 
+// The item is checked once the setting it names is written: topics open by what the file says.
 void FolvaneAppCommands::OnDisplayType(int commandId) {
-  m_app.m_nDisplayCmd = commandId;
-  m_app.WriteSetting("Display", "Type", commandId == cmd::kHtmlView ? "HTML" : "TEXT");
+  if (m_app.WriteSetting("Display", "Type", commandId == cmd::kHtmlView ? "HTML" : "TEXT"))
+    m_app.m_nDisplayCmd = commandId;
 }
 
 void FolvaneAppCommands::OnStartupWindow() {
-  m_app.m_nStartupCmd = cmd::kStartupWindow;
-  m_app.WriteSetting("InitStart", "Startinit", "0");
+  if (m_app.WriteSetting("InitStart", "Startinit", "0")) m_app.m_nStartupCmd = cmd::kStartupWindow;
 }
 
 void FolvaneAppCommands::OnBookList() {

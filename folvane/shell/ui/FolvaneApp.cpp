@@ -91,11 +91,13 @@ bool CFolvaneApp::ShowStartupWindow() {
   return true;
 }
 
-void CFolvaneApp::WriteSetting(const char* section, const char* key, const std::string& value) {
+bool CFolvaneApp::WriteSetting(const char* section, const char* key, const std::string& value) {
   try {
     Settings().WriteString(section, key, value);
-  } catch (const std::exception&) {
-    platform::Prompt("Error Writing to ini file");
+    return true;
+  } catch (const std::exception& e) {
+    platform::Prompt(std::string("Error Writing to ini file\n") + e.what());
+    return false;
   }
 }
 

@@ -48,8 +48,8 @@ class CFolvaneApp {
   // Start shows the main window; Exit closes the main frame, which ends the program through its normal shutdown;
   // false then.
   bool ShowStartupWindow();
-  // Writes a value of "LumetraD.ini"; a failed write is reported.
-  void WriteSetting(const char* section, const char* key, const std::string& value);
+  // Writes a value of "LumetraD.ini"; a failed write is reported with its reason, and false.
+  [[nodiscard]] bool WriteSetting(const char* section, const char* key, const std::string& value);
   // Makes each topic of the opening current in turn and opens its view (text or HTML by [Display] Type, the HTML
   // view on the current topic); returns the number of topics made current. Each topic is read from its own book;
   // a topic whose book files cannot be read is reported and skipped.

@@ -30,6 +30,10 @@ CStartupDlg::CStartupDlg(CFolvaneApp& app, QWidget* parent)
   static_cast<QBoxLayout*>(layout())->addLayout(row);
 }
 
-void CStartupDlg::OnDoNotShow() { m_app.WriteSetting("InitStart", "Startinit", m_doNotShow->isChecked() ? "1" : "0"); }
+// The box shows what the settings file holds: a write that fails puts it back.
+void CStartupDlg::OnDoNotShow() {
+  const bool ticked = m_doNotShow->isChecked();
+  if (!m_app.WriteSetting("InitStart", "Startinit", ticked ? "1" : "0")) m_doNotShow->setChecked(!ticked);
+}
 
 }  // namespace folvane

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,7 +11,10 @@
 
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/FileSizeLimit.h"
+#include "platform/base/tests/ImmutableFile.h"
 #include "platform/db/Database.h"
+#include "platform/db/OnlineBackup.h"
 #include "platform/db/Transaction.h"
 
 using namespace platform::db;
@@ -232,6 +237,7 @@ TEST(Database, TheCauseOfAFailureIsToldInTheUsersWords) {
       {FolderState::ReadOnlyFileSystem, DbErrorKind::ReadOnly,
        "The folder of the database is on a file system that may only be read:\n/data/Patdata"},
       {FolderState::NotWritable, DbErrorKind::ReadOnly, "The folder of the database cannot be written:\n/data/Patdata"},
+      {FolderState::Full, DbErrorKind::DiskFull, "The disk is full: the database cannot be written."},
       {FolderState::Writable, DbErrorKind::NotFound, "The database file cannot be opened."},
       {FolderState::Unknown, DbErrorKind::NotFound, "The database file cannot be opened."},
   };
@@ -244,6 +250,15 @@ TEST(Database, TheCauseOfAFailureIsToldInTheUsersWords) {
     EXPECT_EQ(asked, "/data/Patdata");
     EXPECT_EQ(cause.kind, c.kind) << int(c.state);
     EXPECT_EQ(cause.text, c.text) << int(c.state);
+  }
+  // A backup's write reports a disk error with no reason of the system's: the folder's disk tells whether it is
+  // full. With a reason, the folder is not asked.
+  for (FolderState state : {FolderState::Full, FolderState::Writable}) {
+    const FolderProbe probe = [state](const std::filesystem::path&) { return state; };
+    EXPECT_EQ(CauseOfFailure(SQLITE_IOERR_WRITE, 0, file, probe).text,
+              state == FolderState::Full ? "The disk is full: the database cannot be written."
+                                         : "The database file could not be read or written (a disk error).");
+    EXPECT_EQ(CauseOfFailure(SQLITE_IOERR_READ, EIO, file, probe).kind, DbErrorKind::Other);
   }
   // The system's own answer about a real folder: writable here, and not for an ordinary user once its write bits
   // are gone (folder permissions do not bind the superuser).
@@ -272,4 +287,113 @@ TEST(Database, TheCauseOfAFailureIsToldInTheUsersWords) {
     EXPECT_EQ(std::string(e.what()), "The database file cannot be written.\n" + (dir / "t.db").string());
     EXPECT_NE(e.Details().find("INSERT INTO t VALUES (1)"), std::string::npos) << e.Details();
   }
+}
+
+namespace {
+
+using platform::SetImmutable;
+
+// A database with one row, its connection closed, and a scratch index left beside it with `mode`.
+std::filesystem::path DatabaseWithLeftIndex(const TempDir& dir, std::filesystem::perms mode) {
+  const std::filesystem::path file = dir / "Patdata.db";
+  {
+    Database db(file, OpenMode::CreateIfMissing);
+    db.Exec("CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1)");
+  }
+  platform::AtomicWriteFile(file.string() + "-shm", std::string(32768, '\0'));
+  std::filesystem::permissions(file.string() + "-shm", mode);
+  return file;
+}
+
+}  // namespace
+
+// A file of the database that cannot be written (here its scratch index) is named at the open and by a write that
+// fails; the reads go on.
+TEST(Database, TheFileThatCannotBeWrittenIsNamed) {
+  TempDir dir;
+  const std::filesystem::path file = DatabaseWithLeftIndex(dir, std::filesystem::perms::owner_read |
+                                                                     std::filesystem::perms::owner_write);
+  const std::string shm = file.string() + "-shm";
+  if (!SetImmutable(shm, true)) GTEST_SKIP() << "no file can be made unwritable here";
+  {
+    Database db(file, OpenMode::ExistingOnly);
+    const std::string named = "this file of it cannot be written:\n" + shm + "\n(";
+    EXPECT_NE(db.ReadOnlyReason().find(named), std::string::npos) << db.ReadOnlyReason();
+    auto count = db.Prepare("SELECT count(*) FROM t");
+    ASSERT_TRUE(count.Step());
+    EXPECT_EQ(count.ColumnInt(0), 1);
+    try {
+      db.Exec("INSERT INTO t VALUES (2)");
+      ADD_FAILURE() << "written";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.Kind(), DbErrorKind::ReadOnly);
+      EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_TRUE(SetImmutable(shm, false));
+  Database db(file, OpenMode::ExistingOnly);
+  EXPECT_EQ(db.ReadOnlyReason(), "");
+  db.Exec("INSERT INTO t VALUES (2)");
+}
+
+// A scratch index left without write permission takes the database's mode at the next open, unless another
+// program has the database open (it holds a lock on the index): that one's index is left alone.
+TEST(Database, AScratchIndexLeftReadOnlyIsMendedWhenNoOtherProgramHoldsIt) {
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "free");
+    TempDir dir;
+    const std::filesystem::path file = DatabaseWithLeftIndex(dir, std::filesystem::perms::owner_read);
+    const std::string shm = file.string() + "-shm";
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    pid_t holder = -1;
+    if (held) {
+      holder = ::fork();
+      ASSERT_GE(holder, 0);
+      if (holder == 0) {  // another program: a shared lock on the index's dead man switch, as SQLite takes it
+        const int fd = ::open(shm.c_str(), O_RDONLY);
+        struct flock lock {};
+        lock.l_type = F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 128;
+        lock.l_len = 1;
+        char byte = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'n';
+        [[maybe_unused]] const auto told = ::write(ready[1], &byte, 1);
+        [[maybe_unused]] const auto waited = ::read(release[0], &byte, 1);
+        ::_exit(0);
+      }
+      char byte = 0;
+      ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+      ASSERT_EQ(byte, 'y');
+    }
+    {
+      Database db(file, OpenMode::ExistingOnly);
+      struct stat st {};
+      ASSERT_EQ(::stat(shm.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, held ? 0400u : 0600u);
+    }
+    if (held) {
+      [[maybe_unused]] const auto told = ::write(release[1], "x", 1);
+      ::waitpid(holder, nullptr, 0);
+    }
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+  }
+}
+
+// A copy whose write fails mid-way (here the file may grow no further) says the disk error in SQLite's own words,
+// not as "not an error": the copy's failure is not the connection's last error.
+TEST(Database, ACopyThatCannotBeWrittenSaysItsOwnError) {
+  TempDir dir;
+  Database from(dir / "from.db", OpenMode::CreateIfMissing);
+  from.Exec("CREATE TABLE t (a BLOB); INSERT INTO t VALUES (zeroblob(200000))");
+  std::string message = "copied";
+  try {
+    platform::FileSizeLimit limit(16384);
+    CopyDatabase(from, dir / "to.db");
+  } catch (const DbError& e) {
+    message = e.what();
+  }
+  EXPECT_TRUE(message.starts_with("The database file could not be read or written (a disk error).")) << message;
+  EXPECT_EQ(message.find("not an error"), std::string::npos) << message;
 }

@@ -66,7 +66,14 @@ bool CDrugMarkRanges::Load(const std::filesystem::path& file) {
 }
 
 bool CDrugMarkRanges::Save(const std::filesystem::path& file) {
-  return WriteDrugMarks(file, MarksOf(Edits())) || FileError(file);
+  const DrugMarksWritten written = WriteDrugMarks(file, MarksOf(Edits()));
+  if (written) return true;
+  platform::PromptRequest box;
+  box.text = std::string("Error opening file !\n") + kDrugMarksNotSaved + "\n" + written.failure;
+  box.caption = file.string();
+  box.icon = platform::PromptIcon::Error;
+  platform::Prompt(box);
+  return false;
 }
 
 void CDrugMarkRanges::OnRangeChanged(int index, const QString& text) {

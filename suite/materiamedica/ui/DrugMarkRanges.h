@@ -12,6 +12,9 @@ class QLineEdit;
 
 namespace suite {
 
+// Said under "Error opening file !" when the ranges could not be written, before the system's reason.
+inline constexpr const char* kDrugMarksNotSaved = "The ranges were not saved:";
+
 class CDrugMarkRanges : public QGroupBox {
   Q_OBJECT
  public:
@@ -27,8 +30,8 @@ class CDrugMarkRanges : public QGroupBox {
   // The ranges of the file into the edits; "Error opening file !" (the path as caption) and false when it cannot
   // be read.
   bool Load(const std::filesystem::path& file);
-  // The edits into the file; the same message and false when it cannot be written.
-  bool Save(const std::filesystem::path& file);
+  // The edits into the file; false, after saying that nothing was saved and why, when it cannot be written.
+  [[nodiscard]] bool Save(const std::filesystem::path& file);
 
  signals:
   // The last bound was changed to 100 or more.

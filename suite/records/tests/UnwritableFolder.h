@@ -1,13 +1,12 @@
 #pragma once
 // A folder no file can be made in, also for root (who passes over permissions): it is made immutable where the
 // file system allows, else read-only. The folder is writable again when the object goes.
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+
+#include "platform/base/tests/ImmutableFile.h"
 
 namespace suite {
 
@@ -32,16 +31,7 @@ class UnwritableFolder {
   }
 
  private:
-  bool SetImmutable(bool on) {
-    const int fd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
-  }
+  bool SetImmutable(bool on) { return platform::SetImmutable(m_folder, on); }
 
   std::filesystem::path m_folder;
   bool m_immutable = false;

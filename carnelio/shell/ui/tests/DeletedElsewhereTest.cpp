@@ -70,7 +70,7 @@ class DeletedElsewhere : public CarnelioMainWindow {
       occupation->setText("Weaver");
       emit occupation->textEdited("Weaver");
       deleteInB();
-      static_cast<CMoreInfoDlg&>(dialog).OnSave();
+      EXPECT_FALSE(static_cast<CMoreInfoDlg&>(dialog).OnSave()) << "the deleted patient gets no row";
       EXPECT_EQ(occupation->text(), "Weaver");
       return int(QDialog::Rejected);
     });

@@ -89,7 +89,7 @@ TEST_F(MoreInfoTest, ShowsAndSavesTheRowAndNeedsAPatient) {
     religion->setText("Friends");
     emit religion->textEdited(religion->text());
     EXPECT_TRUE(save->isEnabled());
-    info.OnSave();
+    EXPECT_TRUE(info.OnSave());
     EXPECT_FALSE(info.IsModified());
     return int(QDialog::Rejected);
   });

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <cstdlib>
+#include <optional>
 
 #include "folvane/app/FolvaneProgram.h"
 #include "folvane/app/tests/FolvaneProgramTest.h"
@@ -16,6 +17,7 @@
 #include "platform/base/TempDir.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/ModalRunner.h"
+#include "suite/records/tests/UnwritableFolder.h"
 #include "tools/sampledata/SampleData.h"
 
 namespace folvane {
@@ -117,6 +119,33 @@ TEST_F(DrugMarkOptionsTest, SaveWritesAndCancelLeavesTheFile) {
   ASSERT_FALSE(prompter.Requests().empty());
   EXPECT_EQ(prompter.Requests().back().text, "Error opening file !");
   EXPECT_EQ(prompter.Requests().back().caption, file.string());
+}
+
+// A save whose file cannot be written keeps the dialog open with what was typed and says why; the file stays.
+TEST_F(DrugMarkOptionsTest, ASaveThatFailsKeepsTheDialogAndItsRanges) {
+  const std::string stored = platform::ReadFileText(file);
+  std::optional<suite::UnwritableFolder> readOnly(std::in_place, file.parent_path());
+  if (!readOnly->Made()) GTEST_SKIP() << "no folder can be made unwritable here";
+  RunOptions([&](CDrugMarkOptionsDlg& dialog) {
+    dialog.Ranges().RangeEdit(0).setText("2");
+    const suite::DrugMarkEdits typed = dialog.Ranges().Edits();
+    dialog.accept();
+    EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dialog.Ranges().Edits(), typed);
+    EXPECT_EQ(platform::ReadFileText(file), stored);
+    EXPECT_EQ(prompter.Requests().size(), 1u);
+    if (!prompter.Requests().empty()) {
+      const platform::PromptRequest& told = prompter.Requests().back();
+      EXPECT_TRUE(told.text.starts_with(std::string("Error opening file !\n") + suite::kDrugMarksNotSaved + "\n"))
+          << told.text;
+      EXPECT_GT(told.text.size(), std::string(suite::kDrugMarksNotSaved).size() + 21) << "the reason";
+      EXPECT_EQ(told.caption, file.string());
+    }
+    readOnly.reset();
+    dialog.accept();
+    return dialog.result();
+  });
+  EXPECT_EQ(platform::ReadFileText(file), "dm1:0:2\ndm2:3:18\ndm3:19:33\ndm4:34:73\ndm5:74:100\n");
 }
 
 // The saved ranges grade a remedy's coverage: each range takes its upper edge, the next one everything above it.
