@@ -14,6 +14,7 @@
 #include "controls/CustomListBox.h"
 #include "suite/cases/SymptomListEdit.h"
 #include "platform/base/Prompt.h"
+#include "platform/gui/PrintColumns.h"
 #include "platform/gui/PrintDialogRunner.h"
 #include "platform/gui/QtText.h"
 
@@ -65,6 +66,8 @@ void AddLine(controls::CCustomListBox* list, const CoverageLine& line) {
   const QFontMetrics metrics(StyleLook(line.style).first);
   list->item(list->count() - 1)->setSizeHint(QSize(5 + metrics.horizontalAdvance(text), 2 + metrics.height()));
 }
+
+constexpr int kRuleEndColumn = 85;  // where the rules of the printout end
 
 }  // namespace
 
@@ -203,31 +206,56 @@ bool CSymCoveredDlg::PrintOn(QPrinter& printer) {
   }
   const QFontMetrics device(QFont("Arial", 10), &printer);
   const int lh = device.height() + device.leading();
-  const int cw = device.maxWidth();
   const int linesPerPage = std::max(12, painter.device()->height() / lh - 3);
-  const auto text = [&painter, cw, lh](int x, int y, const QString& s, const QFont& font) {
-    painter.setFont(font);
-    painter.drawText(QPoint(x * cw, y * lh + painter.fontMetrics().ascent()), s);
-  };
-  const auto rule = [&painter, cw, lh](int y) { painter.drawLine(2 * cw, y * lh, 85 * cw, y * lh); };
   const QFont plain = ArialFont(lh + 10);
   const QFont emphasis = ArialFont(lh + 15, 400, true);
   const QFont light = ArialFont(lh + 10, 300);
+  const QFont listTitle = ArialFont(lh + 10, 300, true);
   const QFont body = ArialFont(lh);
-  text(2, 3, "Patient Name:", plain);
-  text(16, 3, platform::ToQString(m_input.patientName), plain);
-  text(60, 3, "Date:", plain);
-  text(66, 3, platform::ToQString(m_input.today.substr(0, 10)), plain);
-  text(2, 5, "Selected Remedy:", emphasis);
-  text(20, 5, Remedy(), light);
-  text(60, 5, "Reg No:", light);
-  text(67, 5, platform::ToQString(m_input.registration), emphasis);
-  text(2, 7, "Symptoms Covered by Remedy:", ArialFont(lh + 10, 300, true));
-  text(31, 7, QString::number(m_split.covered.size()), ArialFont(lh + 10, 300, true));
-  rule(9);
+
+  const std::vector<platform::ColumnText> heading{
+      {2, "Patient Name:", plain},
+      {16, platform::ToQString(m_input.patientName), plain},
+      {60, "Date:", plain},
+      {66, platform::ToQString(m_input.today.substr(0, 10)), plain},
+      {2, "Selected Remedy:", emphasis},
+      {20, Remedy(), light},
+      {60, "Reg No:", light},
+      {67, platform::ToQString(m_input.registration), emphasis},
+      {2, "Symptoms Covered by Remedy:", listTitle},
+      {31, QString::number(m_split.covered.size()), listTitle},
+      {2, "Symptoms Not Covered by Remedy:", listTitle},
+      {35, QString::number(m_split.notCovered.size()), listTitle},
+      {kRuleEndColumn, {}, body}};
+  std::vector<platform::ColumnText> placed = heading;
+  for (const auto* list : {&m_split.covered, &m_split.notCovered}) {
+    CoveragePrintCursor dryRun{0, 10};
+    for (const CoveragePrintLine& l : PlanCoveragePrint(Texts(*list), dryRun, linesPerPage))
+      placed.push_back({8, platform::ToQString(l.text), body});
+  }
+  const int cw = platform::FitColumnWidth(printer, body, placed);
+
+  // Each text drawn returns where it ends below; a rule goes under the text above it, never through it.
+  const auto text = [&painter, cw, lh](int x, int y, const QString& s, const QFont& font) {
+    painter.setFont(font);
+    painter.drawText(QPoint(x * cw, y * lh + painter.fontMetrics().ascent()), s);
+    return y * lh + painter.fontMetrics().height();
+  };
+  const auto rule = [&painter, cw, lh](int line, int textBottom) {
+    const int y = std::max(line * lh, textBottom + lh / 4);
+    painter.drawLine(2 * cw, y, kRuleEndColumn * cw, y);
+    return y / lh + 1;  // the first whole line below the rule
+  };
+  // The heading: three lines of four, four and two texts, then its rule.
+  int bottom = 0;
+  for (std::size_t i = 0; i < 10; ++i) {
+    const int line = i < 4 ? 3 : i < 8 ? 5 : 7;
+    bottom = std::max(bottom, text(heading[i].column, line, heading[i].text, heading[i].font));
+  }
+  CoveragePrintCursor cursor{0, std::max(10, rule(9, bottom))};
 
   int page = 0;
-  const auto printList = [&](const std::vector<CoverageLine>& lines, CoveragePrintCursor& cursor) {
+  const auto printList = [&](const std::vector<CoverageLine>& lines) {
     for (const CoveragePrintLine& l : PlanCoveragePrint(Texts(lines), cursor, linesPerPage)) {
       if (l.page != page) {
         printer.newPage();
@@ -237,21 +265,19 @@ bool CSymCoveredDlg::PrintOn(QPrinter& printer) {
       text(8, l.line, platform::ToQString(l.text), body);
     }
   };
-  CoveragePrintCursor cursor{0, 10};
-  printList(m_split.covered, cursor);
-  rule(cursor.line);
+  printList(m_split.covered);
+  rule(cursor.line, 0);
   cursor.line += 2;
   if (cursor.line + 2 > linesPerPage) {
     printer.newPage();
     page = ++cursor.page;
     cursor.line = 1;
   }
-  text(2, cursor.line, "Symptoms Not Covered by Remedy:", ArialFont(lh + 10, 300, true));
-  text(35, cursor.line, QString::number(m_split.notCovered.size()), ArialFont(lh + 10, 300, true));
-  rule(cursor.line + 1);
-  cursor.line += 2;
-  printList(m_split.notCovered, cursor);
-  rule(cursor.line);
+  bottom = std::max(text(heading[10].column, cursor.line, heading[10].text, heading[10].font),
+                    text(heading[11].column, cursor.line, heading[11].text, heading[11].font));
+  cursor.line = rule(cursor.line + 1, bottom);
+  printList(m_split.notCovered);
+  rule(cursor.line, 0);
   painter.end();
   return true;
 }
