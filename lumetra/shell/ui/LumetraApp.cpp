@@ -97,11 +97,6 @@ bool CLumetraApp::LoadDefaultChapters(int chapterUse) {
 }
 
 void CLumetraApp::OnRepertorisation() {
-  // A table of an earlier visit read gives way to today's case, or stays (refused, told).
-  if (m_session.HoldsReading()) {
-    if (!m_session.GiveWayToToday()) return;
-    m_workspace.CloseView(kRepView);
-  }
   m_session.m_nRepCount = int(m_session.Case().RecordedCount());
   if (m_session.m_nRepCount == 0) {
     platform::Prompt("No Symptom recorded, Please record symptoms first");

@@ -9,11 +9,6 @@ namespace suite {
 bool HasSymptomsToList(const RecordedCase& rc) { return rc.RecordedCount() > 0 || rc.HasDeleted(); }
 
 void RunRecordedSymptomsList(SymptomListContext& context, int initialPosition, QWidget* parent) {
-  // The list adds to the case (Undelete): a visit held for reading gives way to today's first, or it is refused.
-  const bool reading = context.session.HoldsReading();
-  if (!context.session.GiveWayToToday()) return;
-  if (reading && context.session.Hooks().postCloseRepertorisationViews)
-    context.session.Hooks().postCloseRepertorisationViews();  // its tables show a visit the case holds no more
   CRecordedSymptomsDlg::Request request = CRecordedSymptomsDlg::Request::None;
   {
     CRecordedSymptomsDlg dialog(context, initialPosition, parent);

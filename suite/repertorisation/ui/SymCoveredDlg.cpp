@@ -213,33 +213,42 @@ bool CSymCoveredDlg::PrintOn(QPrinter& printer) {
   const QFont listTitle = ArialFont(lh + 10, 300, true);
   const QFont body = ArialFont(lh);
 
-  const std::vector<platform::ColumnText> heading{
-      {2, "Patient Name:", plain},
-      {16, platform::ToQString(m_input.patientName), plain},
-      {60, "Date:", plain},
-      {66, platform::ToQString(m_input.today.substr(0, 10)), plain},
-      {2, "Selected Remedy:", emphasis},
-      {20, Remedy(), light},
-      {60, "Reg No:", light},
-      {67, platform::ToQString(m_input.registration), emphasis},
-      {2, "Symptoms Covered by Remedy:", listTitle},
-      {31, QString::number(m_split.covered.size()), listTitle},
-      {2, "Symptoms Not Covered by Remedy:", listTitle},
-      {35, QString::number(m_split.notCovered.size()), listTitle},
-      {kRuleEndColumn, {}, body}};
-  std::vector<platform::ColumnText> placed = heading;
+  // The heading's texts by row (its three lines, the second list's title, the rules), then every body line.
+  std::vector<platform::ColumnText> placed{
+      {3, 2, "Patient Name:", plain},
+      {3, 16, platform::ToQString(m_input.patientName), plain},
+      {3, 60, "Date:", plain},
+      {3, 66, platform::ToQString(m_input.today.substr(0, 10)), plain},
+      {5, 2, "Selected Remedy:", emphasis},
+      {5, 20, Remedy(), light},
+      {5, 60, "Reg No:", light},
+      {5, 67, platform::ToQString(m_input.registration), emphasis},
+      {7, 2, "Symptoms Covered by Remedy:", listTitle},
+      {7, 31, QString::number(m_split.covered.size()), listTitle},
+      {-1, 2, "Symptoms Not Covered by Remedy:", listTitle},
+      {-1, 35, QString::number(m_split.notCovered.size()), listTitle},
+      {-2, kRuleEndColumn, {}, body}};
+  const std::size_t headingTexts = placed.size();
   for (const auto* list : {&m_split.covered, &m_split.notCovered}) {
     CoveragePrintCursor dryRun{0, 10};
     for (const CoveragePrintLine& l : PlanCoveragePrint(Texts(*list), dryRun, linesPerPage))
-      placed.push_back({8, platform::ToQString(l.text), body});
+      placed.push_back({int(placed.size()) + 1000, 8, platform::ToQString(l.text), body});
   }
-  const int cw = platform::FitColumnWidth(printer, body, placed);
+  const platform::ColumnPlacing x = platform::PlaceColumns(printer, body, placed);
+  const int cw = x.width;
+  placed.resize(headingTexts);
 
   // Each text drawn returns where it ends below; a rule goes under the text above it, never through it.
-  const auto text = [&painter, cw, lh](int x, int y, const QString& s, const QFont& font) {
+  const auto textAt = [&painter, lh](int xPixels, int y, const QString& s, const QFont& font) {
     painter.setFont(font);
-    painter.drawText(QPoint(x * cw, y * lh + painter.fontMetrics().ascent()), s);
+    painter.drawText(QPoint(xPixels, y * lh + painter.fontMetrics().ascent()), s);
     return y * lh + painter.fontMetrics().height();
+  };
+  const auto text = [&textAt, cw](int column, int y, const QString& s, const QFont& font) {
+    return textAt(column * cw, y, s, font);
+  };
+  const auto headingText = [&](std::size_t i, int line) {
+    return textAt(x.x[i], line, placed[i].text, placed[i].font);
   };
   const auto rule = [&painter, cw, lh](int line, int textBottom) {
     const int y = std::max(line * lh, textBottom + lh / 4);
@@ -248,10 +257,7 @@ bool CSymCoveredDlg::PrintOn(QPrinter& printer) {
   };
   // The heading: three lines of four, four and two texts, then its rule.
   int bottom = 0;
-  for (std::size_t i = 0; i < 10; ++i) {
-    const int line = i < 4 ? 3 : i < 8 ? 5 : 7;
-    bottom = std::max(bottom, text(heading[i].column, line, heading[i].text, heading[i].font));
-  }
+  for (std::size_t i = 0; i < 10; ++i) bottom = std::max(bottom, headingText(i, placed[i].row));
   CoveragePrintCursor cursor{0, std::max(10, rule(9, bottom))};
 
   int page = 0;
@@ -273,8 +279,7 @@ bool CSymCoveredDlg::PrintOn(QPrinter& printer) {
     page = ++cursor.page;
     cursor.line = 1;
   }
-  bottom = std::max(text(heading[10].column, cursor.line, heading[10].text, heading[10].font),
-                    text(heading[11].column, cursor.line, heading[11].text, heading[11].font));
+  bottom = std::max(headingText(10, cursor.line), headingText(11, cursor.line));
   cursor.line = rule(cursor.line + 1, bottom);
   printList(m_split.notCovered);
   rule(cursor.line, 0);

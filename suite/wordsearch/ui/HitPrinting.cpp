@@ -65,18 +65,19 @@ void PaintPrintPlan(QPainter& painter, QPrinter& printer, const std::vector<HitP
   const QFontMetrics metrics(base, &printer);
   const int h = metrics.height() + metrics.leading();
   std::vector<platform::ColumnText> placed;
-  for (const HitPrintItem& item : plan) placed.push_back({item.x, TextOf(item), FontOf(item, h)});
-  const int w = platform::FitColumnWidth(printer, Arial(h, 500), placed);
+  for (const HitPrintItem& item : plan)
+    placed.push_back({item.page * 1000 + item.line, item.x, TextOf(item), FontOf(item, h)});
+  const platform::ColumnPlacing x = platform::PlaceColumns(printer, Arial(h, 500), placed);
   int page = 0;
-  for (const HitPrintItem& item : plan) {
+  for (std::size_t k = 0; k < plan.size(); ++k) {
+    const HitPrintItem& item = plan[k];
     while (item.page > page) {
       printer.newPage();
       ++page;
     }
-    const QFont font = FontOf(item, h);
-    painter.setFont(font);
+    painter.setFont(placed[k].font);
     painter.setPen(item.style == HitPrintStyle::Remedy ? LookOfGrade(item.grade).colour : QColor(Qt::black));
-    painter.drawText(QPoint(item.x * w, item.line * h + QFontMetrics(font).ascent()), TextOf(item));
+    painter.drawText(QPoint(x.x[k], item.line * h + QFontMetrics(placed[k].font).ascent()), placed[k].text);
   }
 }
 

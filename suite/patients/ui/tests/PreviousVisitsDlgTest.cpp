@@ -146,7 +146,7 @@ TEST_F(PreviousVisitsDlgTest, PrintAndSaveAsWriteTheShownVisit) {
     EXPECT_LE(w.xMax, w.pageWidth) << w.text;
   }
   for (const char* part : {"Patient", "Name:", "Reg_No.:", "4", "Phy.", "Rep_Date:", "Recorded", "Symptoms"})
-    EXPECT_TRUE(printed.count(part)) << part << " missing";
+    EXPECT_TRUE(printed.count(part)) << part << " missing from " << ::testing::PrintToString(printed);
 
   const std::filesystem::path text = Root() / "Visit Of Lena.TXT";  // kept as chosen
   runner_.Queue([&text](QDialog& d) {

@@ -114,7 +114,7 @@ TEST_F(RemedyDialogsTest, SymptomCoveredSplitsTheWorkingSymptomsAndPrints) {
       EXPECT_LE(w.xMax, w.pageWidth) << w.text;
     }
     for (const char* part : {"Patient", "Date:", "Selected", "Reg", "No:", "Covered", "Not"})
-      EXPECT_TRUE(printed.count(part)) << part << " missing";
+      EXPECT_TRUE(printed.count(part)) << part << " missing from " << ::testing::PrintToString(printed);
   });
   BookSelection ars;
   ars.remedy = "Ars";
