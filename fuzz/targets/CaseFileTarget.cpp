@@ -14,7 +14,8 @@ LUMETRA_FUZZ_TARGET(case_file) {
     const int visits = int(rc.visitDates.size());
     for (int v = 0; v < visits && v < 16; ++v) {
       rc.visitIndex = v;
-      fuzz::Answered([&] { suite::LoadVisit(rc); });
+      // A load stopped by a damaged record answers with its message; the next visit is read all the same.
+      fuzz::Answered([&] { return suite::LoadVisit(rc).ok; });
     }
   });
 }

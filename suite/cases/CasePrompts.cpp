@@ -35,7 +35,7 @@ PromptAnswer AskSaveSpeedCase(const CaseHooks& hooks, PromptButtons buttons) {
 // After OK in the New Patient dialog the case belongs to the new patient and is saved into its file (the caller
 // has marked it no speed case). False when the case could not be saved: it then stays a speed case with all its
 // symptoms.
-bool SaveAsNewPatient(RecordedCase& rc, const CaseHooks& hooks, int count) {
+[[nodiscard]] bool SaveAsNewPatient(RecordedCase& rc, const CaseHooks& hooks, int count) {
   if (count == 0) return true;
   rc.todayChanged = true;
   return ShowResult(hooks, SaveHeldCase(rc, hooks));
@@ -138,10 +138,10 @@ void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks) {
   if (count == 0) return;
   rc.speedCase_ = false;
   if (AskSaveSpeedCase(hooks, PromptButtons::YesNo) == PromptAnswer::Yes) {
-    if (RunNewPatientDialog(hooks))
-      SaveAsNewPatient(rc, hooks, count);
-    else
+    if (!RunNewPatientDialog(hooks))
       rc.speedCase_ = true;
+    else if (!SaveAsNewPatient(rc, hooks, count))
+      rc.todayChanged = true;  // told; the program's last save tries once more
     return;
   }
   if (AskRemoveSymptoms(hooks) == PromptAnswer::Yes) {
@@ -150,7 +150,7 @@ void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks) {
   }
   // Keeping the symptoms still offers to save them as a new patient.
   if (RunNewPatientDialog(hooks)) {
-    SaveAsNewPatient(rc, hooks, count);
+    if (!SaveAsNewPatient(rc, hooks, count)) rc.todayChanged = true;  // told; the program's last save tries again
   } else {
     if (count > 0) rc.todayChanged = true;
     rc.speedCase_ = true;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "suite/cases/PreviousVisits.h"
+#include "platform/base/Text.h"
 
 namespace suite {
 
@@ -12,7 +13,7 @@ CaseSession::CaseSession() {
   m_caseHooks.forgetPatient = [this] { ForgetPatient(); };
   m_caseHooks.beginNewPatient = [this] { BeginNewPatient(); };
   // A Record over a visit shown for reading goes into today's visit, or nowhere.
-  m_case.beforeRecord = [this] { return StepBackBeforeRecord(); };
+  m_case.beforeRecord = [this] { return StepBackToToday(); };
 }
 
 void CaseSession::SetVisitDateToday(const CaseDate& today) {
@@ -46,6 +47,12 @@ CaseResult CaseSession::SaveHeld() {
 
 bool CaseSession::SaveCase() { return ShowResult(m_caseHooks, SaveHeld()); }
 
+void CaseSession::SaveKeepingChanges() {
+  if (!SaveCase() && HasPatientInHand()) m_case.todayChanged = true;
+}
+
+CaseResult CaseSession::SaveHeldChanges() { return m_case.todayChanged ? SaveHeld() : CaseResult{true, {}, {}}; }
+
 std::size_t CaseSession::RecordingCount() const {
   if (!HoldsReading()) return m_case.RecordedCount();
   return std::size_t(
@@ -59,35 +66,52 @@ bool CaseSession::HandOverVisit(const std::string& date, std::optional<std::size
     m_todayAside = m_case.recorded;
   else if (!HoldsReading())
     m_todayAside.clear();  // today's symptoms are in the file alone
+  m_visitAsRead.clear();
+  if (place)
+    for (const SymptomPtr& s : m_case.previousSymptoms)
+      if (s) m_visitAsRead.push_back(s->text);
   RecordVisitSymptoms(m_case, date, place.has_value(), place);
   m_reading = reading;
   m_case.todayChanged = !place;
-  if (!place) SaveCase();
+  if (!place) SaveKeepingChanges();  // the forwarded symptoms are today's, saved now or by the next save
   headingChanged.Notify();
   return true;
 }
 
-std::optional<std::string> CaseSession::StepBackBeforeRecord() {
+std::optional<std::string> CaseSession::StepBackToToday() {
   if (!HoldsReading()) return std::nullopt;
-  CaseResult stepped{true, {}, {}};
-  if (m_case.todayChanged) stepped = SaveHeld();
-  // A patient found gone leaves today's symptoms as a speed case, which takes the Record.
-  if (stepped.ok || !HoldsReading()) {
-    ShowResult(m_caseHooks, stepped);
-    if (HoldsReading()) ReturnToCurrentVisit();
-    return std::nullopt;
+  const CaseResult stepped = SaveHeldChanges();
+  // The step back cannot be made: the case stays the reading, and the caller is refused with the save's reason.
+  // A patient found gone leaves today's symptoms as a speed case, which takes what is added.
+  if (!stepped.ok && HoldsReading()) {
+    if (stepped.damage && m_caseHooks.prompt) m_caseHooks.prompt(*stepped.damage);
+    return stepped.message ? stepped.message->text : std::string("The recorded symptoms could not be saved.");
   }
-  // The step back cannot be made: the case stays the reading, and the Record is refused with the save's reason.
-  if (stepped.damage && m_caseHooks.prompt) m_caseHooks.prompt(*stepped.damage);
-  return stepped.message ? stepped.message->text : std::string("The recorded symptoms could not be saved.");
+  ShowResult(m_caseHooks, stepped);
+  if (HoldsReading()) HoldCurrentVisit(stepped.damage.has_value());
+  return std::nullopt;
+}
+
+bool CaseSession::GiveWayToToday() {
+  const std::optional<std::string> refusal = StepBackToToday();
+  if (refusal && m_caseHooks.prompt)
+    m_caseHooks.prompt({*refusal, {}, platform::PromptButtons::Ok, platform::PromptIcon::Error, 0});
+  return !refusal;
 }
 
 bool CaseSession::ReturnToCurrentVisit() {
   // What was deleted in the visit's table is kept, as the program's end keeps it.
-  if (m_case.todayChanged && !SaveCase()) return false;
+  const CaseResult saved = SaveHeldChanges();
+  if (!ShowResult(m_caseHooks, saved)) return false;
+  HoldCurrentVisit(saved.damage.has_value());
+  return true;
+}
+
+void CaseSession::HoldCurrentVisit(bool writeTodayBack) {
   m_reading = false;
   std::vector<SymptomPtr> today = std::move(m_todayAside);
   m_todayAside.clear();
+  m_visitAsRead.clear();
   const bool keepPatient = m_case.keepPatient;
   m_case.keepPatient = true;
   ClearCase();
@@ -97,12 +121,44 @@ bool CaseSession::ReturnToCurrentVisit() {
   // A file gone meanwhile (its patient deleted in another program) is not made again: today's symptoms as this
   // session had them stay in the case, for whatever comes of the patient.
   std::error_code ec;
-  if (m_case.HasCaseFile() && std::filesystem::exists(m_case.CasePath(), ec))
+  if (m_case.HasCaseFile() && std::filesystem::exists(m_case.CasePath(), ec)) {
     ShowResult(m_caseHooks, LoadVisitList(m_case));
-  else
+    // The file written anew after its damage may have lost today's visit, whole or in part.
+    if (writeTodayBack) WriteTodayBack(today);
+  } else {
     HoldTodaysSymptoms(std::move(today));
+  }
   headingChanged.Notify();
-  return true;
+}
+
+void CaseSession::WriteTodayBack(const std::vector<SymptomPtr>& today) {
+  int added = 0;
+  for (const SymptomPtr& s : today) {
+    if (!s || AlreadyInCase(m_case, s->text)) continue;
+    m_case.StoreSymptom(int(m_case.recorded.size()), *s);
+    ++added;
+  }
+  if (added == 0) return;
+  m_case.symptomCount = int(m_case.RecordedCount());
+  m_case.todayChanged = true;
+  SaveKeepingChanges();
+}
+
+std::vector<SymptomPtr> CaseSession::RecordedToday() const {
+  auto has = [](const std::vector<SymptomPtr>& list, const std::string& text) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const SymptomPtr& s) { return s && platform::EqualsNoCase(s->text, text); });
+  };
+  auto read = [this](const std::string& text) {
+    return std::any_of(m_visitAsRead.begin(), m_visitAsRead.end(),
+                       [&](const std::string& t) { return platform::EqualsNoCase(t, text); });
+  };
+  std::vector<SymptomPtr> today;
+  for (const SymptomPtr& s : m_todayAside)
+    if (s) today.push_back(s);
+  for (const SymptomPtr& s : m_case.recorded)
+    if (s && !read(s->text) && !has(today, s->text)) today.push_back(s);
+  return today;
 }
 
 void CaseSession::ForgetPatient() {
@@ -111,10 +167,10 @@ void CaseSession::ForgetPatient() {
   patient = PatientInfo{};
   patient.physicianId = physician;
   patient.firstName = "Speed Case";
-  // Nothing of an earlier visit read goes into the speed case: it is what was recorded today. The tables that
-  // show the visit read close, since their rows are no symptoms of the case any more.
-  const bool dropsReading = HoldsReading();
-  if (dropsReading) HoldTodaysSymptoms(std::move(m_todayAside));
+  // Nothing of an earlier visit goes into the speed case, whether it was read or recorded into: it is what was
+  // recorded today. The tables that show the visit close, since their rows are no symptoms of the case any more.
+  const bool dropsEarlierVisit = !m_case.HoldsToday();
+  if (dropsEarlierVisit) HoldTodaysSymptoms(RecordedToday());
   m_case.SetCasePath({});
   m_case.patientOpen_ = false;
   m_case.speedCase_ = true;
@@ -122,8 +178,9 @@ void CaseSession::ForgetPatient() {
   m_case.HoldToday();
   m_reading = false;
   m_todayAside.clear();
+  m_visitAsRead.clear();
   m_case.todayChanged = m_case.RecordedCount() > 0;
-  if (dropsReading && m_caseHooks.postCloseRepertorisationViews) m_caseHooks.postCloseRepertorisationViews();
+  if (dropsEarlierVisit && m_caseHooks.postCloseRepertorisationViews) m_caseHooks.postCloseRepertorisationViews();
   headingChanged.Notify();
 }
 
@@ -150,6 +207,7 @@ void CaseSession::OpenPatient(const PatientInfo& patient, const std::filesystem:
   m_case.HoldToday();
   m_reading = false;
   m_todayAside.clear();
+  m_visitAsRead.clear();
   headingChanged.Notify();
 }
 
@@ -165,6 +223,7 @@ void CaseSession::ReopenPatientCase() {
   m_case.creatingPatient_ = false;
   m_reading = false;
   m_todayAside.clear();
+  m_visitAsRead.clear();
   headingChanged.Notify();
 }
 

@@ -38,13 +38,16 @@ class CaseSession {
   void AllocPatientInfo() { m_pPatient = std::make_unique<PatientInfo>(); }
 
   // The case flows (CaseStore.h) on this session's case.
-  bool PromptSaveSpeedCase() { return suite::PromptSaveSpeedCase(m_case, m_caseHooks) != 0; }
+  [[nodiscard]] bool PromptSaveSpeedCase() { return suite::PromptSaveSpeedCase(m_case, m_caseHooks) != 0; }
   void QueryCloseCase() { suite::QueryCloseCase(m_case, m_caseHooks); }
   // Saves the visit the case holds while its patient is held (CaseHooks::holdPatient); a failure is shown
   // through the prompt hook. The save alone decides whether anything is written: nothing for a speed case or a
   // case of no patient's file. When the patient was deleted meanwhile, he is current no more: the symptoms stay
-  // as a speed case.
-  bool SaveCase();
+  // as a speed case. False when nothing could be written (told): the caller decides what that means for its step.
+  [[nodiscard]] bool SaveCase();
+  // Saves a change that stays in the case whether or not it is written now (a Record, a type chosen): a failure
+  // is told, and the case keeps the change for the next save.
+  void SaveKeepingChanges();
   // Which visit the case holds is decided here alone; dialogs, tables and book commands ask.
   //
   // What an earlier visit is handed to the case for: a table to repertorise it (a reading: the next Record, or
@@ -55,7 +58,7 @@ class CaseSession {
   // the visit at `place` of the file's visit list, or, without a place, symptoms forwarded into today's visit,
   // which are saved at once. What changed in the visit held before is saved first; when that save fails (told),
   // nothing is handed over and the result is false.
-  bool HandOverVisit(const std::string& date, std::optional<std::size_t> place, VisitUse use);
+  [[nodiscard]] bool HandOverVisit(const std::string& date, std::optional<std::size_t> place, VisitUse use);
   // The case holds an earlier visit handed over for reading.
   bool HoldsReading() const { return m_reading && !m_case.HoldsToday(); }
   // The visit a Record goes into, which the book views and word tools name: today's while the case holds a
@@ -64,10 +67,17 @@ class CaseSession {
   std::size_t RecordingCount() const;
   // The visit the case holds is done with: what changed in it is saved, and the patient's current case, today's
   // visit as his file holds it, is loaded again. A save that fails (told) leaves the case as it is, and the
-  // result is false; when it found the patient deleted, the case is his today's symptoms as a speed case.
-  bool ReturnToCurrentVisit();
+  // result is false; when it found the patient deleted, the case is his today's symptoms as a speed case. A save
+  // that met the case file damaged tells so, and today's symptoms this session held go back into today's visit.
+  [[nodiscard]] bool ReturnToCurrentVisit();
+  // Every road that adds to the case asks this first: a visit held for reading gives way to today's visit. The
+  // refusal's text when that step cannot be made; the case then stays the reading.
+  [[nodiscard]] std::optional<std::string> StepBackToToday();
+  // The same for a command's road: a refusal is told here, and the result is false.
+  [[nodiscard]] bool GiveWayToToday();
   // There is no current patient any more; what was recorded today stays, as a speed case of no file (a visit
-  // held for reading gives way to today's symptoms as this session last had them).
+  // held gives way to what was recorded today: today's symptoms as this session last had them, and those recorded
+  // into the earlier visit since it was handed over).
   void ForgetPatient();
   // `patient` is current (the active physician stays the session's), his case file `caseFile`: the case is his,
   // open, no speed case, no patient being created, today's visit. His visits are not read here.
@@ -86,7 +96,7 @@ class CaseSession {
   void ClearCase() { suite::ClearCase(m_case); }
   // Before another patient's case is opened: offers to save a speed case, and saves today's changes. False
   // when the user cancelled or the save failed (the patient deleted meanwhile too), and the case stays.
-  bool SettleBeforeAnotherPatient();
+  [[nodiscard]] bool SettleBeforeAnotherPatient();
   void ClearSymptomLists();
 
   std::unique_ptr<PatientInfo> m_pPatient = std::make_unique<PatientInfo>();
@@ -100,9 +110,15 @@ class CaseSession {
   int m_nDay = 0, m_nMonth = 0, m_nYear = 0;
 
  private:
-  // The step back to today's visit a Record asks for first: the refusal when it cannot be made.
-  std::optional<std::string> StepBackBeforeRecord();
   CaseResult SaveHeld();
+  // What changed in the held visit, saved: the result of a save, or success when nothing changed.
+  CaseResult SaveHeldChanges();
+  // The held visit is saved and done with: today's visit as the file holds it is the case again. After a save
+  // that met the file damaged, today's symptoms set aside are written back into today's visit.
+  void HoldCurrentVisit(bool writeTodayBack);
+  void WriteTodayBack(const std::vector<SymptomPtr>& today);
+  // Today's symptoms set aside, and those recorded into the earlier visit held since it was read.
+  std::vector<SymptomPtr> RecordedToday() const;
   // The case holds today's visit with these symptoms, none of them in a file.
   void HoldTodaysSymptoms(std::vector<SymptomPtr> symptoms);
 
@@ -111,6 +127,8 @@ class CaseSession {
   bool m_reading = false;  // the held visit was handed over for reading
   // Today's symptoms while a reading is held, in their places: what stays of them when the patient is gone.
   std::vector<SymptomPtr> m_todayAside;
+  // The texts of the earlier visit the case holds, as they were handed over.
+  std::vector<std::string> m_visitAsRead;
 };
 
 }  // namespace suite

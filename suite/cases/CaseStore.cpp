@@ -248,9 +248,11 @@ CaseResult WriteHeldVisit(RecordedCase& rc, const CaseFileWriter& write) {
   std::error_code ec;
   const bool exists = fs::exists(path, ec);
   if (ec || (exists && !ReadCaseFile(path, old))) return SaveFailure(path);
-  if (!IsRsyFileWhole(old) && KeepDamagedCopy(path, old).empty()) return SaveFailure(path);
+  const bool whole = IsRsyFileWhole(old);
+  const fs::path damagedCopy = whole ? fs::path() : KeepDamagedCopy(path, old);
+  if (!whole && damagedCopy.empty()) return SaveFailure(path);
   // A damaged part is never kept: the file is written anew from what of it reads whole.
-  const Bytes kept = IsRsyFileWhole(old) ? std::move(old) : WholeRsyFile(old);
+  const Bytes kept = whole ? std::move(old) : WholeRsyFile(old);
   const HeldBlock held = FindHeldBlock(rc, kept);
   // Writing the visit anew would bring back what the replacement took away.
   if (!held.found && HeldBlockWasInFile(rc) && kept.size() >= kRsyHeaderSize) return CaseReplacedResult();
@@ -278,7 +280,9 @@ CaseResult WriteHeldVisit(RecordedCase& rc, const CaseFileWriter& write) {
   }
   RememberHeldVisit(rc);
   rc.todayChanged = false;
-  return MergedNotice(merge, today);
+  CaseResult written = MergedNotice(merge, today);
+  if (!whole) written.damage = DamageNotice(damagedCopy);  // told as a load tells it
+  return written;
 }
 
 }  // namespace

@@ -23,11 +23,12 @@ namespace suite {
 constexpr unsigned kCaseFileMode = 0600;
 
 // How a store operation ended, and the message box the user is to be shown about it (exact text, caption and
-// icon), whether it succeeded or not.
-struct CaseResult {
+// icon), whether it succeeded or not. Whoever runs one decides what its failure means for his step.
+struct [[nodiscard]] CaseResult {
   bool ok = false;
   std::optional<platform::PromptRequest> message;
-  // The case file was found damaged: told before the message.
+  // The case file was found damaged (by a load, or by a save, which then wrote it anew from what of it reads
+  // whole): told before the message.
   std::optional<platform::PromptRequest> damage;
   // The case's patient is no longer in the patient database: nothing was written.
   bool patientGone = false;

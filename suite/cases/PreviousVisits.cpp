@@ -83,7 +83,9 @@ void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate, bool re
       if (s) rc.heldTexts.push_back(s->text);
 }
 
-int ForwardSymptoms(RecordedCase& rc, const std::vector<int>& lines) {
+ForwardOutcome ForwardSymptoms(RecordedCase& rc, const std::vector<int>& lines) {
+  if (rc.beforeRecord)
+    if (std::optional<std::string> refusal = rc.beforeRecord()) return {0, std::move(refusal)};
   int added = 0;
   for (int line : lines) {
     if (line < 0 || std::size_t(line) >= rc.previousSymptoms.size()) continue;
@@ -93,7 +95,7 @@ int ForwardSymptoms(RecordedCase& rc, const std::vector<int>& lines) {
     ++added;
   }
   rc.symptomCount = int(rc.RecordedCount());
-  return added;
+  return {added, std::nullopt};
 }
 
 }  // namespace suite

@@ -39,8 +39,15 @@ void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate, bool re
 // Whether the text is recorded in the case or deleted from it (letter case ignored).
 bool AlreadyInCase(const RecordedCase& rc, const std::string& text);
 
+// What a forward added, or why it added nothing.
+struct [[nodiscard]] ForwardOutcome {
+  int added = 0;
+  std::optional<std::string> refusal;
+};
+
 // Adds the previous symptoms at `lines` (in that order) to the end of the case, skipping those whose text is
-// recorded or deleted already (letter case ignored). Returns how many were added.
-int ForwardSymptoms(RecordedCase& rc, const std::vector<int>& lines);
+// recorded or deleted already (letter case ignored). The case's beforeRecord is asked first, as a Record asks
+// it: its refusal adds nothing.
+ForwardOutcome ForwardSymptoms(RecordedCase& rc, const std::vector<int>& lines);
 
 }  // namespace suite

@@ -144,7 +144,8 @@ bool SaveVisit(const Root& root, const char* regno, std::uint32_t generation) {
   RecordedCase rc;
   rc.today = DateOf(generation);
   rc.SetCasePath(CaseFilePath(root.data, regno));
-  LoadVisitList(rc);
+  // A file that holds no visit yet gets its first one from this save.
+  if (!LoadVisitList(rc).ok) rc.todayVisitExists = false;
   RecordedSymptom s;
   s.kind = 'G';
   s.book = 1;
@@ -236,7 +237,7 @@ long ReadTableGeneration(const Root& root) {
 std::set<std::string> VisitsOf(const Root& root, const char* regno) {
   RecordedCase rc;
   rc.SetCasePath(CaseFilePath(root.data, regno));
-  LoadVisitList(rc);
+  if (!LoadVisitList(rc).ok) return {};  // no visit yet
   return {rc.visitDates.begin(), rc.visitDates.end()};
 }
 

@@ -93,7 +93,7 @@ std::vector<std::string> LumetraWordToolsHost::RecordFoundRubric(const std::stri
   }
   CaseSession& session = m_app.Session();
   std::vector<std::string> refusals = RecordRubric(session.Case(), found);
-  if (refusals.empty() && !session.Case().SpeedCase()) session.SaveCase();
+  if (refusals.empty()) session.SaveKeepingChanges();
   return refusals;
 }
 

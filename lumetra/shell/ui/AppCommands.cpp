@@ -113,10 +113,8 @@ void OnSaveSpeedCase(CLumetraApp& app) {
   if (rc.SpeedCase() && !session.PromptSaveSpeedCase()) rc.todayChanged = false;
   // Only a saved new patient receives the speed case: after Close on the New Patient form it is still a speed
   // case, and the file named earlier is the previous patient's.
-  if (rc.todayChanged && !rc.SpeedCase()) {
-    session.SaveCase();
-    rc.todayChanged = false;
-  }
+  // A save that fails is told, and the case keeps its changes for the next save.
+  if (rc.todayChanged && !rc.SpeedCase()) session.SaveKeepingChanges();
   // The book views name the case's patient: one saved from the speed case shows at once.
   if (CMainFrame* frame = app.MainFrame())
     for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
@@ -130,6 +128,8 @@ void OnRubricSelection(CLumetraApp& app, int purposeCode) {
 }
 
 void OnQuickRepertory(CLumetraApp& app) {
+  // A table of an earlier visit read gives way to today's case first, or stays (refused, told).
+  if (!app.Session().GiveWayToToday()) return;
   LumetraWorkspace& workspace = app.Workspace();
   workspace.PostCloseView(kRepView);
   app.ShowOrOpenView(kQuickRep);

@@ -49,7 +49,7 @@ bool LumetraBookCommands::RecordRubric(const BookRubric& rubric) {
     for (const std::string& text : refusals) platform::Prompt(text);
     return false;
   }
-  if (!rc.SpeedCase()) session.SaveCase();
+  session.SaveKeepingChanges();
   return true;
 }
 

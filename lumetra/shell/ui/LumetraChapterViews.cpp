@@ -99,7 +99,7 @@ std::vector<std::string> LumetraChapterViewsHost::Record(const FinderRecord& rub
   messages.noRemedy = "This symptom does not have any remedies listed";
   RecordedCase& recordedCase = m_app.Session().Case();
   std::vector<std::string> refusals = RecordRubric(recordedCase, record, messages);
-  if (refusals.empty() && !recordedCase.SpeedCase()) m_app.Session().SaveCase();
+  if (refusals.empty()) m_app.Session().SaveKeepingChanges();
   return refusals;
 }
 

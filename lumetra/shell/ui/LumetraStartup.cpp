@@ -254,7 +254,9 @@ int CLumetraApp::ExitInstance() {
   // A start stopped by the guard leaves everything, the settings above all, to the instance that runs.
   if (m_bOtherInstance) return 0;
   m_tables.FreeSearchEngine();
-  m_session.SaveCase();  // it writes nothing for a speed case
+  // The program's last save (nothing for a speed case): a failure is told, and no window is left to keep the
+  // symptoms in.
+  m_session.SaveKeepingChanges();
   m_session.Case().todayChanged = true;
   m_ownedFrame.reset();
   m_session.ClearSymptomLists();

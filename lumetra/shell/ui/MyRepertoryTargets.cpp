@@ -71,7 +71,7 @@ void LumetraCombineHost::Record(const std::string& text, const std::string& reme
   workspace.PostCloseView(kQuickRep);
   CaseSession& session = m_app.Session();
   if (!RecordRubric(session.Case(), CombinedRubric(text, remedyBytes, kind), kCombinedRecordMessages).empty()) return;
-  if (!session.Case().SpeedCase()) session.SaveCase();
+  session.SaveKeepingChanges();
 }
 
 void LumetraCombineHost::Help(unsigned long topic) { m_app.WinHelp(topic, 15); }

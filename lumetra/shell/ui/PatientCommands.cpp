@@ -240,12 +240,14 @@ void OnPreviousRecordedSymptoms(CLumetraApp& app) {
   CaseSession& session = app.Session();
   RecordedCase& rc = session.Case();
   rc.loadTodayDirect = false;
-  if (rc.HasDeleted()) session.SaveCase();
+  // A save that fails (told) leaves the user where he was, with his symptoms kept.
+  if (rc.HasDeleted() && !session.SaveCase()) return;
   if (rc.todayChanged) {
     // No leaves today's changes unsaved: the visit chosen next replaces them.
     if (platform::Prompt("Symptoms are recorded for today's date , Do you want to save?",
-                         platform::PromptButtons::YesNo) == platform::PromptAnswer::Yes)
-      session.SaveCase();
+                         platform::PromptButtons::YesNo) == platform::PromptAnswer::Yes &&
+        !session.SaveCase())
+      return;
     rc.todayChanged = false;
   }
   LoadPreviousSymptoms(rc, session.Hooks());
@@ -259,6 +261,8 @@ void OnSymptomForwarding(CLumetraApp& app) {
   // forwarded goes into today's visit.
   workspace.CloseView(kRepView);
   workspace.CloseView(kQuickRep);
+  // A table whose step back could not be saved (told) stays open, and nothing is forwarded.
+  if (app.Session().HoldsReading()) return;
   CSymptomForwardingDlg dialog(ContextOf(app, *db), app.MainFrame());
   platform::RunModal(dialog);
   CaseSession& session = app.Session();

@@ -102,10 +102,10 @@ TEST_F(PreviousVisitsTest, ForwardingSkipsTextsRecordedOrDeletedInAnyCase) {
   std::vector<std::string> dates;
   ReadAllVisits(rc_, file_, dates);
 
-  EXPECT_EQ(ForwardSymptoms(rc_, {2, 1, 0}), 1);
+  EXPECT_EQ(ForwardSymptoms(rc_, {2, 1, 0}).added, 1);
   ASSERT_EQ(rc_.recorded.size(), 2u);
   EXPECT_EQ(rc_.recorded[1]->text, "[Grisen ][Head]PAIN, morning");
   EXPECT_EQ(rc_.remedyCounts[1], "1");
   EXPECT_EQ(rc_.symptomCount, 2);
-  EXPECT_EQ(ForwardSymptoms(rc_, {1}), 0);  // forwarded once only
+  EXPECT_EQ(ForwardSymptoms(rc_, {1}).added, 0);  // forwarded once only
 }

@@ -387,7 +387,7 @@ void CCompareView::RecordRubric() {
   }
   const std::vector<std::string> refusals = RecordComparedRubric(session.Case(), *found, m_result->ChapterTitle());
   for (const std::string& text : refusals) platform::Prompt(text);
-  if (refusals.empty() && !session.Case().SpeedCase()) session.SaveCase();
+  if (refusals.empty()) session.SaveKeepingChanges();
   RefreshRecordedCount();
 }
 

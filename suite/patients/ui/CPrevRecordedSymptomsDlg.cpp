@@ -206,8 +206,9 @@ void CPrevRecordedSymptomsDlg::OnRepTable() {
 void CPrevRecordedSymptomsDlg::OnClose() {
   // Nothing chosen to work on: the case is the patient's visit of today again, as his file holds it, and not
   // whichever visit it held before.
+  // A step back that cannot be saved (told) leaves the user in the dialog.
+  if (!context_.session.ReturnToCurrentVisit()) return;
   resultKind_ = -1;
-  context_.session.ReturnToCurrentVisit();
   accept();
 }
 

@@ -208,7 +208,7 @@ void CRecordedSymptomsDlg::OnChoiceChanged(bool typeChanged) {
   if (position < 0 || std::size_t(position) >= Case().recorded.size() || !Case().recorded[std::size_t(position)])
     return;
   SetSymptomChoice(Case(), position, type_->currentIndex(), miasm_->currentIndex());
-  if (!Case().SpeedCase()) context_.session.SaveCase();
+  context_.session.SaveKeepingChanges();
 }
 
 void CRecordedSymptomsDlg::OnDelete() {
@@ -304,7 +304,7 @@ void CRecordedSymptomsDlg::done(int result) {
   if (!closed_) {
     closed_ = true;
     RecordedCase& rc = Case();
-    if (rc.HasDeleted()) context_.session.SaveCase();
+    if (rc.HasDeleted()) context_.session.SaveKeepingChanges();
     RebuildClassLists(rc);
     RebuildSymptomTypes(rc, SymptomTypesOfCase(rc));
   }

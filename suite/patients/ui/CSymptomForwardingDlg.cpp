@@ -159,7 +159,12 @@ void CSymptomForwardingDlg::OnSelect() {
   RecordedCase& rc = context_.session.Case();
   // The forwarded symptoms are today's recording, whichever button closes the dialog: kept when another
   // patient is chosen or the program closes.
-  if (ForwardSymptoms(rc, lines) > 0) rc.todayChanged = true;
+  const ForwardOutcome forwarded = ForwardSymptoms(rc, lines);
+  if (forwarded.refusal) {
+    platform::Prompt(*forwarded.refusal);
+    return;
+  }
+  if (forwarded.added > 0) rc.todayChanged = true;
   const std::size_t count = rc.RecordedCount();
   if (count == 0) return;
   open_->setEnabled(true);
@@ -168,9 +173,10 @@ void CSymptomForwardingDlg::OnSelect() {
 }
 
 void CSymptomForwardingDlg::OnRepertorise() {
+  // A save that fails (told) leaves the user in the dialog with the forwarded symptoms kept.
+  if (!context_.session.SaveCase()) return;
   outcome_ = kRepertorise;
   context_.session.Case().ClearPreviousSymptoms();
-  context_.session.SaveCase();
   accept();
 }
 

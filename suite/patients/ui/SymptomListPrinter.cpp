@@ -7,6 +7,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/PrintColumns.h"
 #include "platform/gui/PrintDialogRunner.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/SaveTextDialog.h"
@@ -33,7 +34,6 @@ bool PrintSymptomListOn(QPrinter& printer, const std::vector<std::string>& sympt
   }
   const QFontMetrics device(QFont("Arial", 10), &printer);
   const int h = device.height() + device.leading();
-  const int w = device.maxWidth();
   QFont body("Arial");
   body.setPixelSize(h);
   body.setWeight(QFont::Weight(500));
@@ -46,12 +46,19 @@ bool PrintSymptomListOn(QPrinter& printer, const std::vector<std::string>& sympt
 
   const int linesPerPage = painter.device()->height() / h - 3;
   const std::vector<PrintPage> pages = PlanSymptomPages(symptoms, heading, linesPerPage);
+  std::vector<platform::ColumnText> placed;
+  for (std::size_t p = 0; p < pages.size(); ++p)
+    for (const PrintItem& item : pages[p])
+      placed.push_back({int(p) * 1000 + item.line, item.column, platform::ToQString(item.text),
+                        item.font == PrintFont::Title ? title : body});
+  const platform::ColumnPlacing x = platform::PlaceColumns(printer, body, placed);
+  std::size_t k = 0;
   for (std::size_t p = 0; p < pages.size(); ++p) {
     if (p > 0 && !printer.newPage()) break;  // a failed page ends the printing with what was printed
     for (const PrintItem& item : pages[p]) {
-      painter.setFont(item.font == PrintFont::Title ? title : body);
-      painter.drawText(QPoint(item.column * w, item.line * h + painter.fontMetrics().ascent()),
-                       platform::ToQString(item.text));
+      painter.setFont(placed[k].font);
+      painter.drawText(QPoint(x.x[k], item.line * h + painter.fontMetrics().ascent()), placed[k].text);
+      ++k;
     }
   }
   painter.end();

@@ -593,7 +593,7 @@ void CQuickRep::RecordFoundRubric() {
 bool CQuickRep::RecordResultRubric(int result) {
   if (!m_search) return false;
   const QuickRecordOutcome outcome = RecordQuickRubric(*m_search, result, m_session.Case(), m_lists.quickHistory,
-                                                       m_cleanQuery, [this] { m_session.SaveCase(); });
+                                                       m_cleanQuery, [this] { m_session.SaveKeepingChanges(); });
   m_recordedText = outcome.text;
   if (outcome.recorded) {  // a double-click on an alternate replaces this symptom
     m_commands->m_strLastRecordedText = outcome.text;

@@ -110,7 +110,7 @@ void QuickRepCommands::RecordOrReplace(const RubricToRecord& rubric) {
   for (const std::string& refusal : refusals) Context().Say(refusal);
   replace->setChecked(true);  // every further double-click replaces until Record is chosen again
   if (!refusals.empty()) return;
-  if (!rc.SpeedCase()) m_view.m_session.SaveCase();
+  m_view.m_session.SaveKeepingChanges();
   AfterSymptomChange();
   const int count = int(rc.RecordedCount());
   if (count > kRowsBeforeScrolling) m_view.Scroll(CQuickRep::kSymptomScroll).SetPos(count);

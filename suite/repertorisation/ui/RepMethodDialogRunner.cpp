@@ -101,7 +101,7 @@ void RepMethodDialogRunner::StoreSymptomType(int workingPosition, int type) {
     std::replace(list->begin(), list->end(), old, replacement);
   m_engine.WorkingSet().ReplaceSymptom(old, replacement);
   rc.todayChanged = true;
-  if (!rc.SpeedCase()) m_session.SaveCase();
+  m_session.SaveKeepingChanges();
 }
 
 }  // namespace suite

@@ -203,8 +203,12 @@ void CRepView::closeEvent(QCloseEvent* event) {
   // what was deleted in it is saved, and the patient's case of today comes back. A visit handed over to record
   // more into stays.
   if (m_options.returnToCurrentVisitOnClose && !m_bWentFullScreen && m_session.HoldsReading()) {
+    // A step back that cannot be saved (told) keeps the table open on the visit it shows.
+    if (!m_session.ReturnToCurrentVisit() && m_session.HoldsReading()) {
+      event->ignore();
+      return;
+    }
     m_strVisitDate.clear();
-    m_session.ReturnToCurrentVisit();
   }
   QWidget::closeEvent(event);
 }

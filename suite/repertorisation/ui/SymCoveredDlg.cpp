@@ -14,6 +14,7 @@
 #include "controls/CustomListBox.h"
 #include "suite/cases/SymptomListEdit.h"
 #include "platform/base/Prompt.h"
+#include "platform/gui/PrintColumns.h"
 #include "platform/gui/PrintDialogRunner.h"
 #include "platform/gui/QtText.h"
 
@@ -65,6 +66,8 @@ void AddLine(controls::CCustomListBox* list, const CoverageLine& line) {
   const QFontMetrics metrics(StyleLook(line.style).first);
   list->item(list->count() - 1)->setSizeHint(QSize(5 + metrics.horizontalAdvance(text), 2 + metrics.height()));
 }
+
+constexpr int kRuleEndColumn = 85;  // where the rules of the printout end
 
 }  // namespace
 
@@ -203,31 +206,62 @@ bool CSymCoveredDlg::PrintOn(QPrinter& printer) {
   }
   const QFontMetrics device(QFont("Arial", 10), &printer);
   const int lh = device.height() + device.leading();
-  const int cw = device.maxWidth();
   const int linesPerPage = std::max(12, painter.device()->height() / lh - 3);
-  const auto text = [&painter, cw, lh](int x, int y, const QString& s, const QFont& font) {
-    painter.setFont(font);
-    painter.drawText(QPoint(x * cw, y * lh + painter.fontMetrics().ascent()), s);
-  };
-  const auto rule = [&painter, cw, lh](int y) { painter.drawLine(2 * cw, y * lh, 85 * cw, y * lh); };
   const QFont plain = ArialFont(lh + 10);
   const QFont emphasis = ArialFont(lh + 15, 400, true);
   const QFont light = ArialFont(lh + 10, 300);
+  const QFont listTitle = ArialFont(lh + 10, 300, true);
   const QFont body = ArialFont(lh);
-  text(2, 3, "Patient Name:", plain);
-  text(16, 3, platform::ToQString(m_input.patientName), plain);
-  text(60, 3, "Date:", plain);
-  text(66, 3, platform::ToQString(m_input.today.substr(0, 10)), plain);
-  text(2, 5, "Selected Remedy:", emphasis);
-  text(20, 5, Remedy(), light);
-  text(60, 5, "Reg No:", light);
-  text(67, 5, platform::ToQString(m_input.registration), emphasis);
-  text(2, 7, "Symptoms Covered by Remedy:", ArialFont(lh + 10, 300, true));
-  text(31, 7, QString::number(m_split.covered.size()), ArialFont(lh + 10, 300, true));
-  rule(9);
+
+  // The heading's texts by row (its three lines, the second list's title, the rules), then every body line.
+  std::vector<platform::ColumnText> placed{
+      {3, 2, "Patient Name:", plain},
+      {3, 16, platform::ToQString(m_input.patientName), plain},
+      {3, 60, "Date:", plain},
+      {3, 66, platform::ToQString(m_input.today.substr(0, 10)), plain},
+      {5, 2, "Selected Remedy:", emphasis},
+      {5, 20, Remedy(), light},
+      {5, 60, "Reg No:", light},
+      {5, 67, platform::ToQString(m_input.registration), emphasis},
+      {7, 2, "Symptoms Covered by Remedy:", listTitle},
+      {7, 31, QString::number(m_split.covered.size()), listTitle},
+      {-1, 2, "Symptoms Not Covered by Remedy:", listTitle},
+      {-1, 35, QString::number(m_split.notCovered.size()), listTitle},
+      {-2, kRuleEndColumn, {}, body}};
+  const std::size_t headingTexts = placed.size();
+  for (const auto* list : {&m_split.covered, &m_split.notCovered}) {
+    CoveragePrintCursor dryRun{0, 10};
+    for (const CoveragePrintLine& l : PlanCoveragePrint(Texts(*list), dryRun, linesPerPage))
+      placed.push_back({int(placed.size()) + 1000, 8, platform::ToQString(l.text), body});
+  }
+  const platform::ColumnPlacing x = platform::PlaceColumns(printer, body, placed);
+  const int cw = x.width;
+  placed.resize(headingTexts);
+
+  // Each text drawn returns where it ends below; a rule goes under the text above it, never through it.
+  const auto textAt = [&painter, lh](int xPixels, int y, const QString& s, const QFont& font) {
+    painter.setFont(font);
+    painter.drawText(QPoint(xPixels, y * lh + painter.fontMetrics().ascent()), s);
+    return y * lh + painter.fontMetrics().height();
+  };
+  const auto text = [&textAt, cw](int column, int y, const QString& s, const QFont& font) {
+    return textAt(column * cw, y, s, font);
+  };
+  const auto headingText = [&](std::size_t i, int line) {
+    return textAt(x.x[i], line, placed[i].text, placed[i].font);
+  };
+  const auto rule = [&painter, cw, lh](int line, int textBottom) {
+    const int y = std::max(line * lh, textBottom + lh / 4);
+    painter.drawLine(2 * cw, y, kRuleEndColumn * cw, y);
+    return y / lh + 1;  // the first whole line below the rule
+  };
+  // The heading: three lines of four, four and two texts, then its rule.
+  int bottom = 0;
+  for (std::size_t i = 0; i < 10; ++i) bottom = std::max(bottom, headingText(i, placed[i].row));
+  CoveragePrintCursor cursor{0, std::max(10, rule(9, bottom))};
 
   int page = 0;
-  const auto printList = [&](const std::vector<CoverageLine>& lines, CoveragePrintCursor& cursor) {
+  const auto printList = [&](const std::vector<CoverageLine>& lines) {
     for (const CoveragePrintLine& l : PlanCoveragePrint(Texts(lines), cursor, linesPerPage)) {
       if (l.page != page) {
         printer.newPage();
@@ -237,21 +271,18 @@ bool CSymCoveredDlg::PrintOn(QPrinter& printer) {
       text(8, l.line, platform::ToQString(l.text), body);
     }
   };
-  CoveragePrintCursor cursor{0, 10};
-  printList(m_split.covered, cursor);
-  rule(cursor.line);
+  printList(m_split.covered);
+  rule(cursor.line, 0);
   cursor.line += 2;
   if (cursor.line + 2 > linesPerPage) {
     printer.newPage();
     page = ++cursor.page;
     cursor.line = 1;
   }
-  text(2, cursor.line, "Symptoms Not Covered by Remedy:", ArialFont(lh + 10, 300, true));
-  text(35, cursor.line, QString::number(m_split.notCovered.size()), ArialFont(lh + 10, 300, true));
-  rule(cursor.line + 1);
-  cursor.line += 2;
-  printList(m_split.notCovered, cursor);
-  rule(cursor.line);
+  bottom = std::max(headingText(10, cursor.line), headingText(11, cursor.line));
+  cursor.line = rule(cursor.line + 1, bottom);
+  printList(m_split.notCovered);
+  rule(cursor.line, 0);
   painter.end();
   return true;
 }

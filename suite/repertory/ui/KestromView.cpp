@@ -747,6 +747,23 @@ QString FitCaseName(const QString& name, const QFontMetrics& metrics, int width)
   return metrics.elidedText(name.left(at), Qt::ElideRight, width - tailWidth) + tail;
 }
 
+namespace {
+
+// The control font, made smaller in steps (to three quarters of its size at least) until `name` fits `width`.
+QFont CaseNameFont(const QFont& control, const QString& name, int width) {
+  QFont font = control;
+  for (int step = 1; step <= 5 && QFontMetrics(font).horizontalAdvance(name) > width; ++step) {
+    const double scale = 1.0 - 0.05 * step;
+    if (control.pixelSize() > 0)
+      font.setPixelSize(std::max(1, int(control.pixelSize() * scale)));
+    else
+      font.setPointSizeF(control.pointSizeF() * scale);
+  }
+  return font;
+}
+
+}  // namespace
+
 // ---- Drawing
 
 const QFont& CKestromView::FontOf(BookFont font, const QFont& unchanged) const {
@@ -788,16 +805,22 @@ void CKestromView::DrawLabels(QPainter& p) {
   };
   p.setFont(m_ctrlFont);
   p.setPen(kLabelColour);
-  // The case name keeps to its box, left of the drug count's label.
+  // The case name keeps to its box, left of the drug count's label: in a smaller font where it is too long for
+  // the box (down to three quarters of the size), and only then cut.
   const QFontMetrics metrics = p.fontMetrics();
   const QString drugsLabel = " Total No. of Drugs: ";
   m_drugCountLabelBox = QRect(m_scale.ScaleX(310), m_scale.ScaleY(2), metrics.horizontalAdvance(drugsLabel),
                               metrics.height());
   const int nameWidth = m_drugCountLabelBox.left() - m_scale.ScaleX(120) - 1;
-  m_caseNameShown = FitCaseName(platform::ToQString(m_caseName), metrics, nameWidth);
-  m_caseNameBox = QRect(m_scale.ScaleX(120), m_scale.ScaleY(2), metrics.horizontalAdvance(m_caseNameShown),
+  const QString caseName = platform::ToQString(m_caseName);
+  const QFont nameFont = CaseNameFont(m_ctrlFont, caseName, nameWidth);
+  const QFontMetrics nameMetrics(nameFont);
+  m_caseNameShown = FitCaseName(caseName, nameMetrics, nameWidth);
+  m_caseNameBox = QRect(m_scale.ScaleX(120), m_scale.ScaleY(2), nameMetrics.horizontalAdvance(m_caseNameShown),
                         metrics.height());
+  p.setFont(nameFont);
   text(120, 2, m_caseNameShown);
+  p.setFont(m_ctrlFont);
   text(430, 2, "Remedy Search:");
   text(5, 308, "2nd Level Search");
   text(100, 308, "3rd Level Search");

@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "platform/base/Text.h"
+#include "platform/gui/PrintColumns.h"
 
 namespace suite {
 
@@ -29,6 +30,8 @@ GradeLook LookOfGrade(int grade) {
   }
 }
 
+QString TextOf(const HitPrintItem& item) { return QString::fromStdString(platform::Cp1252ToUtf8(item.text)); }
+
 QFont Arial(int pixelHeight, int weight) {
   QFont f("Arial");
   f.setPixelSize(std::max(pixelHeight, 1));
@@ -38,33 +41,43 @@ QFont Arial(int pixelHeight, int weight) {
 
 }  // namespace
 
+namespace {
+
+// The font an item of the plan is drawn in, for lines `h` pixels high.
+QFont FontOf(const HitPrintItem& item, int h) {
+  if (item.style == HitPrintStyle::Title) {
+    QFont font = Arial(h + 15, 600);
+    font.setItalic(true);
+    font.setUnderline(true);
+    return font;
+  }
+  if (item.style != HitPrintStyle::Remedy) return Arial(h, 500);
+  const GradeLook look = LookOfGrade(item.grade);
+  QFont font = Arial(h, look.weight);
+  font.setItalic(look.italic);
+  return font;
+}
+
+}  // namespace
+
 void PaintPrintPlan(QPainter& painter, QPrinter& printer, const std::vector<HitPrintItem>& plan) {
   QFont base("Arial", 10);
   const QFontMetrics metrics(base, &printer);
   const int h = metrics.height() + metrics.leading();
-  const int w = metrics.maxWidth();
+  std::vector<platform::ColumnText> placed;
+  for (const HitPrintItem& item : plan)
+    placed.push_back({item.page * 1000 + item.line, item.x, TextOf(item), FontOf(item, h)});
+  const platform::ColumnPlacing x = platform::PlaceColumns(printer, Arial(h, 500), placed);
   int page = 0;
-  for (const HitPrintItem& item : plan) {
+  for (std::size_t k = 0; k < plan.size(); ++k) {
+    const HitPrintItem& item = plan[k];
     while (item.page > page) {
       printer.newPage();
       ++page;
     }
-    QFont font = Arial(h, 500);
-    QColor colour = Qt::black;
-    if (item.style == HitPrintStyle::Title) {
-      font = Arial(h + 15, 600);
-      font.setItalic(true);
-      font.setUnderline(true);
-    } else if (item.style == HitPrintStyle::Remedy) {
-      const GradeLook look = LookOfGrade(item.grade);
-      font = Arial(h, look.weight);
-      font.setItalic(look.italic);
-      colour = look.colour;
-    }
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(QPoint(item.x * w, item.line * h + QFontMetrics(font).ascent()),
-                     QString::fromStdString(platform::Cp1252ToUtf8(item.text)));
+    painter.setFont(placed[k].font);
+    painter.setPen(item.style == HitPrintStyle::Remedy ? LookOfGrade(item.grade).colour : QColor(Qt::black));
+    painter.drawText(QPoint(x.x[k], item.line * h + QFontMetrics(placed[k].font).ascent()), placed[k].text);
   }
 }
 

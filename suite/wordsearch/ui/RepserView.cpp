@@ -661,8 +661,8 @@ void CRepserView::RecordSelectedHit() {
   const std::vector<std::string> refusals = RecordRubric(session->Case(), rubric, messages);
   if (!refusals.empty())
     platform::Prompt(refusals.front());
-  else if (!session->Case().SpeedCase())
-    session->SaveCase();
+  else
+    session->SaveKeepingChanges();  // the Record stays in the case; a failed save is told
   ShowRecordedCount();
 }
 

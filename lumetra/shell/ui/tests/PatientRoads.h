@@ -97,9 +97,8 @@ inline std::vector<std::string> TodayInFile(const std::filesystem::path& dataRoo
   rc.SetCasePath(CaseFilePath(dataRoot, regno));
   if (!std::filesystem::exists(rc.CasePath())) return {};
   rc.loadTodayDirect = true;
-  LoadVisitList(rc);
   std::vector<std::string> texts;
-  if (!rc.todayVisitExists) return texts;
+  if (!LoadVisitList(rc).ok || !rc.todayVisitExists) return texts;
   for (const SymptomPtr& s : rc.recorded)
     if (s) texts.push_back(s->text);
   return texts;

@@ -50,7 +50,7 @@ TEST_F(PatientDialogTest, GalleryOfTheEarlierVisitsDialogs) {
              Block(5, 3, 2003, Record('G', 2, Remedy('2', 9), 2, "[Mervale ][Generals]COLD, agg."));
   session_.Patient() = PatientInfo{"Mrs.", "Lena", "", "Fairholm", "1", "1", ""};
   SetCurrentRsyPath(session_, Root());
-  LoadVisitList(session_.Case());
+  ASSERT_TRUE(LoadVisitList(session_.Case()).ok);
 
   CPrevRecordedSymptomsDlg previous(Context());
   EXPECT_TRUE(std::filesystem::exists(platform::SaveGalleryShot(previous, "patients-previous-recorded-symptoms")));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -55,7 +57,7 @@ class PreviousVisitsDlgTest : public PatientDialogTest {
   void OpenPatient(const char* regno) {
     session_.Patient().physicianId = "1";
     MakePatientCurrent(session_, PatientInfo{"Mrs.", "Lena", "", "Fairholm", regno, "1", ""}, Root());
-    LoadVisitList(session_.Case());
+    ShowResult(session_.Hooks(), LoadVisitList(session_.Case()));
   }
   PatientDialogContext PrevContext() {
     PatientDialogContext c = Context();
@@ -135,6 +137,16 @@ TEST_F(PreviousVisitsDlgTest, PrintAndSaveAsWriteTheShownVisit) {
   runner_.Queue(platform::PrintToPdf(pdf));
   Click(dlg, "printButton");
   EXPECT_EQ(platform::PdfPageCount(pdf), 1);
+  // Every part of the heading is on the page, and nothing runs past its printable width.
+  const std::vector<platform::PdfWord> words = platform::PdfWords(pdf);
+  std::set<std::string> printed;
+  for (const platform::PdfWord& w : words) {
+    printed.insert(w.text);
+    EXPECT_GE(w.xMin, 0) << w.text;
+    EXPECT_LE(w.xMax, w.pageWidth) << w.text;
+  }
+  for (const char* part : {"Patient", "Name:", "Reg_No.:", "4", "Phy.", "Rep_Date:", "Recorded", "Symptoms"})
+    EXPECT_TRUE(printed.count(part)) << part << " missing from " << ::testing::PrintToString(printed);
 
   const std::filesystem::path text = Root() / "Visit Of Lena.TXT";  // kept as chosen
   runner_.Queue([&text](QDialog& d) {

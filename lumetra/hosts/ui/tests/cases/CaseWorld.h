@@ -322,6 +322,10 @@ class CaseWorld : public platform::testing::ExplorerRun {
     for (const std::string& t : texts) Join(patient, held, t);
     if (!texts.empty()) SavesHeld();
   }
+  // A reading changed in its table (a deletion, a type) cannot take its step back while its file cannot be written.
+  bool StepBackRefused() {
+    return tableOpen_ && reading && unwritable_ == patient && App().Session().Case().todayChanged;
+  }
   void HoldToday() {
     held = today_;
     reading = false;
@@ -402,7 +406,10 @@ class CaseWorld : public platform::testing::ExplorerRun {
     return {};
   }
   // Only a table of a visit shown for reading hands the case back to today's visit as it closes.
+  // A table of a reading goes only with its step back: one that could not be saved leaves the table, and the
+  // reading, as they were.
   void TableClosed() {
+    if (StepBackRefused()) return;
     if (tableOpen_ && reading) {
       SavesHeld();
       HoldToday();

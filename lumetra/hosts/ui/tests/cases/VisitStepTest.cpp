@@ -246,6 +246,115 @@ TEST(VisitStep, AReadingNamesTodaysVisitAndSymRecTheEarlierOne) {
   EXPECT_EQ(wordToolsCount(), std::to_string(held));
 }
 
+// Rep_Table, Delete Symptom, and the case file cannot be written: closing the table is refused with the save's
+// reason and the table stays on the reading; Symptom Forwarding then forwards nothing, into no visit. Once the file
+// can be written again, the table closes, its deletion saved into the earlier visit alone.
+TEST(VisitStep, ATableWhoseStepBackCannotBeSavedStaysOpenAndNothingIsForwardedIntoItsVisit) {
+  CaseWorld world;
+  Steps(world, {A::kSelect, A::kRecordBook, A::kPrevRepTable, A::kTableDelete});
+  CaseSession& session = world.App().Session();
+  const std::multiset<std::string> reading = CaseTexts(session.Case());
+  const platform::Bytes before = platform::ReadFileBytes(CaseFileOf(world, "1"));
+
+  BlockWrites(world, "1");
+  for (A action : {A::kCloseTable, A::kForwardingRepertorise}) {
+    SCOPED_TRACE(CaseWorld::Names()[action]);
+    ASSERT_EQ(world.Step(action), StepOutcome::Done);
+    EXPECT_GE(TimesSaid(world.LastPrompts(), "could not be saved"), 1) << ::testing::PrintToString(world.LastPrompts());
+    EXPECT_TRUE(session.HoldsReading());
+    EXPECT_NE(world.App().Workspace().Views().Find(kRepView), nullptr) << "the table stays";
+    EXPECT_EQ(CaseTexts(session.Case()), reading);
+    EXPECT_EQ(platform::ReadFileBytes(CaseFileOf(world, "1")), before);
+  }
+
+  FreeWrites(world, "1");
+  Steps(world, {A::kCloseTable});
+  EXPECT_EQ(world.App().Workspace().Views().Find(kRepView), nullptr);
+  EXPECT_TRUE(session.Case().HoldsToday());
+}
+
+// Today's symptom recorded while the file cannot be written; Previous Recorded Symptoms, "Yes" to save them: the
+// save fails, no dialog opens, and the symptoms stay in the case for the next save, which writes them.
+TEST(VisitStep, YesToSaveTodaysSymptomsWhoseSaveFailsKeepsThemAndOpensNothing) {
+  CaseWorld world;
+  Steps(world, {A::kSelect, A::kRecordBook});
+  BlockWrites(world, "1");
+  ASSERT_EQ(world.Step(A::kRecordBook), StepOutcome::Done);
+  CaseSession& session = world.App().Session();
+  const std::multiset<std::string> recorded = CaseTexts(session.Case());
+  ASSERT_EQ(recorded.size(), 2u);
+
+  AnsweringPrompter prompter;
+  bool opened = false;
+  DialogScript script;
+  script.handlers["suite::CPrevRecordedSymptomsDlg"] = [&opened](QDialog&) {
+    opened = true;
+    return int(QDialog::Rejected);
+  };
+  world.Frame().Commands().UpdateAll();
+  world.Frame().ExecuteCommand(cmd::kPreviousRecordedSymptoms);
+  EXPECT_TRUE(prompter.Said("could not be saved")) << ::testing::PrintToString(prompter.texts);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(CaseTexts(session.Case()), recorded);
+  EXPECT_TRUE(session.Case().todayChanged);
+
+  FreeWrites(world, "1");
+  ASSERT_TRUE(session.SaveCase());
+  EXPECT_EQ(ReadFileVisits(CaseFileOf(world, "1")).visits.at(world.Today()), recorded);
+}
+
+// Sym_Rec of an earlier visit, a Record into it, then the records program deletes the patient: the next Record
+// leaves a speed case of what was recorded today (today's visit and the two Records), nothing of the earlier visit
+// as it was read.
+TEST(VisitStep, APatientDeletedAfterSymRecLeavesASpeedCaseOfWhatWasRecordedToday) {
+  CaseWorld world;
+  Steps(world, {A::kSelect, A::kRecordBook});
+  const FileVisits start = ReadFileVisits(CaseFileOf(world, "1"));
+  const std::multiset<std::string> today = start.visits.at(world.Today());
+  Steps(world, {A::kPrevSymRec});
+  const std::multiset<std::string> earlier = CaseTexts(world.App().Session().Case());
+  ASSERT_EQ(world.Step(A::kRecordBook), StepOutcome::Done);
+  ASSERT_EQ(world.Step(A::kDeleteElsewhere), StepOutcome::Done);
+  ASSERT_EQ(world.Step(A::kRecordBook), StepOutcome::Done);
+
+  const RecordedCase& rc = world.App().Session().Case();
+  EXPECT_TRUE(rc.SpeedCase());
+  const std::multiset<std::string> kept = CaseTexts(rc);
+  EXPECT_EQ(kept.size(), today.size() + 2) << ::testing::PrintToString(kept);
+  for (const std::string& t : today) EXPECT_EQ(kept.count(t), 1u) << t;
+  for (const std::string& t : earlier) {
+    if (!today.count(t)) {
+      EXPECT_EQ(kept.count(t), 0u) << t << " of the earlier visit";
+    }
+  }
+}
+
+// A step back whose save finds the case file damaged since it was read (today's block cut): the damage is told as
+// a load tells it, the file as it was kept beside, and today's symptoms the window held are in today's visit again.
+TEST(VisitStep, AStepBackMeetingADamagedFileTellsItAndWritesTodayBack) {
+  CaseWorld world;
+  Steps(world, {A::kSelect, A::kRecordBook, A::kRecordBook, A::kPrevRepTable, A::kTableDelete});
+  const fs::path file = CaseFileOf(world, "1");
+  const FileVisits start = ReadFileVisits(file);
+  const std::multiset<std::string> today = start.visits.at(world.Today());
+  ASSERT_EQ(start.order.back(), world.Today());
+  platform::Bytes bytes = platform::ReadFileBytes(file);
+  const RsyVisit last = ListRsyVisits(bytes).back();
+  bytes.resize(last.offset + kRsyBlockHeaderSize + 3);  // today's block ends inside its first record
+  platform::AtomicWriteFile(file, bytes, kCaseFileMode);
+
+  AnsweringPrompter prompter;
+  world.Frame().MdiArea()->setActiveSubWindow(platform::MdiChildFrame::Of(world.App().Workspace().Views().Find(kRepView)));
+  world.Frame().Commands().UpdateAll();
+  world.Frame().ExecuteCommand(cmd::kClose);
+  EXPECT_TRUE(prompter.Said("The case file is damaged.")) << ::testing::PrintToString(prompter.texts);
+  EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+  const FileVisits after = ReadFileVisits(file);
+  ASSERT_EQ(after.visits.count(world.Today()), 1u);
+  EXPECT_EQ(after.visits.at(world.Today()), today);
+  EXPECT_EQ(CaseTexts(world.App().Session().Case()), today);
+}
+
 // The book view's heading at 1280 pixels: the visit date stays whole and left of "Total No. of Drugs:"; a name too
 // long for the room gives way before the date.
 TEST(VisitStep, TheBookViewsHeadingKeepsItsPartsApart) {
@@ -255,6 +364,7 @@ TEST(VisitStep, TheBookViewsHeadingKeepsItsPartsApart) {
   view.resize(1280, 900);
   view.grab();
   const QString date = QString::fromStdString("   Visit Date : " + world.held);
+  EXPECT_EQ(view.CaseNameShown().toStdString(), CaseNameOf(world.App().Session())) << "the whole name and date";
   EXPECT_TRUE(view.CaseNameShown().endsWith(date)) << view.CaseNameShown().toStdString();
   EXPECT_LT(view.CaseNameBox().right(), view.DrugCountLabelBox().left());
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <algorithm>
+#include <set>
 
 #include "controls/MyScroll.h"
 #include "suite/remedies/ui/DrugListDlg.h"
@@ -106,6 +107,14 @@ TEST_F(RemedyDialogsTest, SymptomCoveredSplitsTheWorkingSymptomsAndPrints) {
     runner.Queue(platform::PrintToPdf(out.Path() / "covered.pdf"));
     dialog.OnPrint();
     EXPECT_EQ(platform::PdfPageCount(out.Path() / "covered.pdf"), 1);
+    // Every part of the heading is on the page, and nothing runs past its printable width.
+    std::set<std::string> printed;
+    for (const platform::PdfWord& w : platform::PdfWords(out.Path() / "covered.pdf")) {
+      printed.insert(w.text);
+      EXPECT_LE(w.xMax, w.pageWidth) << w.text;
+    }
+    for (const char* part : {"Patient", "Date:", "Selected", "Reg", "No:", "Covered", "Not"})
+      EXPECT_TRUE(printed.count(part)) << part << " missing from " << ::testing::PrintToString(printed);
   });
   BookSelection ars;
   ars.remedy = "Ars";
