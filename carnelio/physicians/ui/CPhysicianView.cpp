@@ -220,15 +220,12 @@ std::string DescribeChange(const std::optional<suite::PhysicianRecord>& read,
 bool CPhysicianView::StoreChanged(const suite::PhysicianRecord& record) {
   suite::CPhySetDao physicians(m_db);
   const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This physician's details were", false, [&] {
-    suite::WriteForPhysician(
-        m_db, record.iddr,
-        [&] {
-          m_read.Check(physicians.SelectById(record.iddr),
-                       [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
-          physicians.Update(record.iddr, record);
-          m_read.Take(physicians.SelectById(record.iddr));
-        },
-        KnownPhysicianStamp(m_context, record.iddr));
+    suite::WriteForPhysician(m_db, PhysicianHoldOf(m_context, record.iddr), [&] {
+      m_read.Check(physicians.SelectById(record.iddr),
+                   [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
+      physicians.Update(record.iddr, record);
+      m_read.Take(physicians.SelectById(record.iddr));
+    });
     return true;
   });
   if (outcome == platform::SaveOutcome::KeepTheirs) ShowStoredState();
