@@ -13,10 +13,11 @@ std::optional<DiagnosisRecord> FindVisitRow(const CDiagSet& rows, long regNo, co
   return std::nullopt;
 }
 
-void SaveVisitDiagnosis(CDiagSet& rows, long regNo, long iddr, const platform::db::DateTime& visit,
-                        const std::string& diag1) {
+void SaveVisitDiagnosis(CDiagSet& rows, long regNo, const PhysicianHold& physician,
+                        const platform::db::DateTime& visit, const std::string& diag1) {
+  HoldPhysician(rows.Db(), physician, kPhysicianDeletedNothingSaved);
   if (std::optional<DiagnosisRecord> row = FindVisitRow(rows, regNo, visit)) return rows.Update(row->rowId, diag1, "");
-  rows.AddNew({regNo, iddr, visit, diag1, "", 0});
+  rows.AddNew({regNo, physician.iddr, visit, diag1, "", 0});
 }
 
 }  // namespace carnelio

@@ -51,13 +51,16 @@ std::optional<ReportSettings> CGenInfoRS::SelectByPhysician(long iddr) const {
   return settings;
 }
 
-void CGenInfoRS::Save(const ReportSettings& settings) {
+void CGenInfoRS::Save(const ReportSettings& settings, const suite::PhysicianHold& physician) {
   ReportSettings copy = settings;
-  Statement st = m_db.Prepare("INSERT OR REPLACE INTO \"REPGENINFO\" (" + suite::ColumnList("REPGENINFO") +
-                              ") VALUES (" + suite::Placeholders("REPGENINFO") + ")");
-  int index = 1;
-  for (Member member : Members(copy)) std::visit(Binder{st, index++}, member);
-  st.Run();
+  copy.iddr = physician.iddr;
+  suite::WriteForPhysician(m_db, physician, [&] {
+    Statement st = m_db.Prepare("INSERT OR REPLACE INTO \"REPGENINFO\" (" + suite::ColumnList("REPGENINFO") +
+                                ") VALUES (" + suite::Placeholders("REPGENINFO") + ")");
+    int index = 1;
+    for (Member member : Members(copy)) std::visit(Binder{st, index++}, member);
+    st.Run();
+  });
 }
 
 }  // namespace carnelio

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "suite/patients/PatientHold.h"
 #include "platform/db/Database.h"
 
 namespace carnelio {
@@ -48,8 +49,9 @@ class CGenInfoRS {
   explicit CGenInfoRS(platform::db::Database& db) : m_db(db) {}
 
   std::optional<ReportSettings> SelectByPhysician(long iddr) const;
-  // Adds the physician's row, or rewrites it when there is one.
-  void Save(const ReportSettings& settings);
+  // Adds the held physician's row, or rewrites it when there is one. Throws PhysicianGone, writing nothing, when
+  // his row is not the one held (suite::WriteForPhysician).
+  void Save(const ReportSettings& settings, const suite::PhysicianHold& physician);
 
  private:
   platform::db::Database& m_db;

@@ -60,6 +60,10 @@ std::optional<std::int64_t> KnownPhysicianStamp(const CarnelioContext& context, 
   return context.m_activePhysicianStamp;
 }
 
+suite::PhysicianHold PhysicianHoldOf(const CarnelioContext& context, long iddr) {
+  return {iddr, KnownPhysicianStamp(context, iddr)};
+}
+
 bool KeepActivePhysician(CarnelioContext& context, platform::db::Database& db) {
   const std::optional<long> iddr = platform::ParseInteger<long>(context.m_strActivePhysicianId);
   if (!iddr || suite::PhysicianIs(db, *iddr, KnownPhysicianStamp(context, *iddr))) return true;

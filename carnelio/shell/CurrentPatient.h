@@ -5,6 +5,7 @@
 #include "carnelio/shell/CarnelioContext.h"
 #include "platform/db/Database.h"
 #include "suite/patients/CNewDAOPatientSet.h"
+#include "suite/patients/PatientHold.h"
 
 namespace carnelio {
 
@@ -29,6 +30,8 @@ void LetGoOfDeletedPhysician(CarnelioContext& context, long iddr);
 void StampActivePhysician(CarnelioContext& context, platform::db::Database& db);
 // The identity the window knows for physician `iddr`: the active physician's as he became active, else none.
 std::optional<std::int64_t> KnownPhysicianStamp(const CarnelioContext& context, long iddr);
+// The hold (suite::PhysicianHold) of physician `iddr` for this window: the identity it knows for him.
+suite::PhysicianHold PhysicianHoldOf(const CarnelioContext& context, long iddr);
 // Whether the active physician's row is still the one the window became active as. When not, the user is told
 // (suite::kActivePhysicianGone) and he is let go (LetGoOfDeletedPhysician). Throws DbError.
 bool KeepActivePhysician(CarnelioContext& context, platform::db::Database& db);

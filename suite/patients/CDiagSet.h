@@ -35,6 +35,7 @@ class CDiagSet {
   // The diagnosis and remedy of a stored row; the delete of one row.
   void Update(long long rowId, const std::string& diag1, const std::string& remedy);
   void Delete(long long rowId);
+  platform::db::Database& Db() const { return m_db; }
 
  private:
   platform::db::Database& m_db;

@@ -192,9 +192,10 @@ void CNewDAOPatientSet::AddNew(const PatientRecord& record) {
   st.Run();
 }
 
-long CNewDAOPatientSet::AddNewWithNextRegNo(PatientRecord record) {
+long CNewDAOPatientSet::AddNewWithNextRegNo(PatientRecord record, const PhysicianHold& physician) {
   platform::db::Transaction transaction(db_);
-  if (!PhysicianExists(db_, record.iddr)) throw PhysicianGone();
+  HoldPhysician(db_, physician);
+  record.iddr = physician.iddr;
   record.regNo = NextRegNo();
   AddNew(record);
   transaction.Commit();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "suite/patients/PatientHold.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateTime.h"
 
@@ -89,9 +90,10 @@ class CNewDAOPatientSet {
   // Adds a row; a registration number that is taken is a DbError.
   void AddNew(const PatientRecord& record);
   // Adds a row under the next free registration number, read and taken in one write transaction so that
-  // another program adding a patient at the same time cannot get the same number. Returns the number. Throws
-  // PhysicianGone (PatientHold.h), adding nothing, when the record's physician is no longer in the database.
-  long AddNewWithNextRegNo(PatientRecord record);
+  // another program adding a patient at the same time cannot get the same number, under the held physician (his
+  // number goes into the record). Returns the number. Throws PhysicianGone (PatientHold.h), adding nothing, when
+  // the held physician's row is no longer in the database.
+  long AddNewWithNextRegNo(PatientRecord record, const PhysicianHold& physician);
   // Writes every column of the row with the record's physician and registration number; false when there is
   // no such row.
   bool Update(const PatientRecord& record);

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
+#include <vector>
 
+#include "platform/base/Text.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
 
@@ -29,6 +32,20 @@ bool RestoreUnfinished(platform::db::Database& db) {
   return st.Step();
 }
 
+// What the journals of the deletions under the database's Patdata folder name, one each.
+std::vector<std::string> PendingDeletionMarkers(platform::db::Database& db) {
+  const fs::path folder = db.Path().parent_path() / ".deleting";
+  std::error_code ec;
+  std::vector<std::string> markers;
+  if (!fs::is_directory(fs::symlink_status(folder, ec))) return markers;
+  for (const fs::directory_entry& own : fs::directory_iterator(folder, ec)) {
+    std::ifstream journal(own.path() / "journal");
+    std::string marker;
+    if (std::getline(journal, marker)) markers.push_back(marker);
+  }
+  return markers;
+}
+
 }  // namespace
 
 std::string NoLongerInDatabase(const std::string& who) {
@@ -37,24 +54,42 @@ std::string NoLongerInDatabase(const std::string& who) {
 
 bool FilesSetAside(platform::db::Database& db, long regNo) {
   if (RestoreUnfinished(db)) return true;
-  const fs::path folder = db.Path().parent_path() / ".deleting";
-  std::error_code ec;
-  if (!fs::is_directory(fs::symlink_status(folder, ec))) return false;
-  std::optional<std::string> physician;
-  for (const fs::directory_entry& own : fs::directory_iterator(folder, ec)) {
-    std::ifstream journal(own.path() / "journal");
-    std::string marker;
-    if (!std::getline(journal, marker)) continue;
+  std::optional<std::optional<long>> iddr;  // the patient's physician, read once
+  for (const std::string& marker : PendingDeletionMarkers(db)) {
     if (marker == "patient " + std::to_string(regNo)) return true;
-    if (!marker.starts_with("physician ")) continue;
-    if (!physician) {
+    const std::optional<PhysicianHold> physician = PhysicianOfMarker(marker);
+    if (!physician) continue;
+    if (!iddr) {
       platform::db::Statement st = db.Prepare("SELECT \"IDDR\" FROM \"PBNEW\" WHERE \"REG_NO\" = ?1");
       st.BindInt(1, regNo);
-      physician = st.Step() ? "physician " + std::to_string(st.ColumnInt(0)) : std::string();
+      iddr = st.Step() ? std::optional<long>(long(st.ColumnInt(0))) : std::nullopt;
     }
-    if (marker == *physician) return true;
+    // A deletion of another row of the same number (deleted, and the number given again) holds none of his files.
+    if (*iddr == physician->iddr && PhysicianIs(db, physician->iddr, physician->stamp)) return true;
   }
   return false;
+}
+
+bool AnyFilesSetAside(platform::db::Database& db) {
+  return RestoreUnfinished(db) || !PendingDeletionMarkers(db).empty();
+}
+
+std::string PhysicianMarker(const PhysicianHold& physician) {
+  std::string marker = "physician " + std::to_string(physician.iddr);
+  if (physician.stamp) marker += " " + std::to_string(*physician.stamp);
+  return marker;
+}
+
+std::optional<PhysicianHold> PhysicianOfMarker(const std::string& marker) {
+  std::istringstream words(marker);
+  std::string kind, number, stamp, more;
+  words >> kind >> number >> stamp >> more;
+  const std::optional<long> iddr = platform::ParseInteger<long>(number);
+  if (kind != "physician" || !iddr || !more.empty()) return std::nullopt;
+  if (stamp.empty()) return PhysicianHold{*iddr, std::nullopt};
+  const std::optional<std::int64_t> identity = platform::ParseInteger<std::int64_t>(stamp);
+  if (!identity) return std::nullopt;
+  return PhysicianHold{*iddr, identity};
 }
 
 bool PatientExists(platform::db::Database& db, long regNo) {
@@ -87,10 +122,18 @@ bool PhysicianIs(platform::db::Database& db, long iddr, std::optional<std::int64
   return PhysicianStamp(db, iddr) == stamp;
 }
 
-void WriteForPhysician(platform::db::Database& db, long iddr, const std::function<void()>& write,
-                       std::optional<std::int64_t> stamp) {
+PhysicianHold HoldOf(long iddr, const std::string& stampedId, std::optional<std::int64_t> stamp) {
+  if (stampedId != std::to_string(iddr)) return {iddr, std::nullopt};
+  return {iddr, stamp};
+}
+
+void HoldPhysician(platform::db::Database& db, const PhysicianHold& hold, const char* message) {
+  if (!PhysicianIs(db, hold.iddr, hold.stamp)) throw PhysicianGone(message);
+}
+
+void WriteForPhysician(platform::db::Database& db, const PhysicianHold& physician, const std::function<void()>& write) {
   platform::db::Transaction transaction(db);
-  if (!PhysicianIs(db, iddr, stamp)) throw PhysicianGone(kPhysicianDeletedNothingSaved);
+  HoldPhysician(db, physician, kPhysicianDeletedNothingSaved);
   write();
   transaction.Commit();
 }

@@ -57,9 +57,11 @@ class PatientSetAside : public std::runtime_error {
  public:
   explicit PatientSetAside(const char* message = kPatientSetAside) : std::runtime_error(message) {}
 };
-// Whether a deletion's folder under the database's Patdata folder names the patient or his physician, or a
+// Whether a deletion's folder under the database's Patdata folder names the patient or his physician's row, or a
 // restore that committed has files still to place.
 bool FilesSetAside(platform::db::Database& db, long regNo);
+// Whether any patient's files are set aside so (a command on many patients meets one of them).
+bool AnyFilesSetAside(platform::db::Database& db);
 
 bool PatientExists(platform::db::Database& db, long regNo);
 bool PhysicianExists(platform::db::Database& db, long iddr);
@@ -70,14 +72,32 @@ std::optional<std::int64_t> PhysicianStamp(platform::db::Database& db, long iddr
 // Whether physician `iddr` is there and, when `stamp` is given, is the row of that identity.
 bool PhysicianIs(platform::db::Database& db, long iddr, std::optional<std::int64_t> stamp);
 
+// The physician a window works as: his number and the identity of his row as the window took him (none when it
+// could not be read: then his number alone). Every store that writes a row naming a physician takes it, and
+// checks it inside the write's transaction (HoldPhysician), so that a window whose physician was deleted, and his
+// number perhaps given to someone else, writes nothing under that number.
+struct PhysicianHold {
+  long iddr = 0;
+  std::optional<std::int64_t> stamp = std::nullopt;
+};
+// The hold of physician `iddr` for a window that took `stamp` when the physician numbered `stampedId` (decimal
+// text) became active: his stamp when that is `iddr`, else his number alone.
+PhysicianHold HoldOf(long iddr, const std::string& stampedId, std::optional<std::int64_t> stamp);
+// What a deletion's journal names for a physician's row: "physician <iddr> <identity>", or "physician <iddr>" for
+// a row of no known identity (and in journals of older versions). PhysicianOfMarker reads it back; nullopt for a
+// marker of anything else.
+std::string PhysicianMarker(const PhysicianHold& physician);
+std::optional<PhysicianHold> PhysicianOfMarker(const std::string& marker);
+// Inside a write transaction: throws PhysicianGone(`message`) unless the hold's physician row is there.
+void HoldPhysician(platform::db::Database& db, const PhysicianHold& hold,
+                   const char* message = kPhysicianDeletedElsewhere);
+
 // Runs `write` inside one write transaction in which the patient's row was found, and commits it. Throws
 // PatientGone, with nothing written, when he is not there, PatientSetAside when a deletion broken off holds his
 // files; a DbError or the write's own exception rolls back.
 void WriteForPatient(platform::db::Database& db, long regNo, const std::function<void()>& write);
-// The same for a write of a physician's own record (his row, his resume, his password): PhysicianGone
-// (kPhysicianDeletedNothingSaved), with nothing written, when he is not there, or when `stamp` is given and his
-// row is another than the one of that identity (deleted, and the number given again).
-void WriteForPhysician(platform::db::Database& db, long iddr, const std::function<void()>& write,
-                       std::optional<std::int64_t> stamp = std::nullopt);
+// The same for a write of a physician's own record (his row, his resume, his password, his report settings):
+// PhysicianGone (kPhysicianDeletedNothingSaved), with nothing written, unless the held row is there (HoldPhysician).
+void WriteForPhysician(platform::db::Database& db, const PhysicianHold& physician, const std::function<void()>& write);
 
 }  // namespace suite

@@ -21,6 +21,13 @@ std::string FinishCommandsOfPatient(platform::db::Database& db, const std::files
   return told;
 }
 
+std::string FinishCommandsOfAll(platform::db::Database& db, const std::filesystem::path& dataRoot) {
+  if (!AnyFilesSetAside(db)) return {};
+  const std::string told = FinishBrokenCommands(db, dataRoot);
+  if (AnyFilesSetAside(db)) throw PatientSetAside(kCommandUnderWay);
+  return told;
+}
+
 void WriteFinishingBrokenCommands(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo,
                                   const std::function<void()>& write,
                                   const std::function<void(const std::string&)>& tell) {

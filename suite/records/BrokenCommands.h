@@ -18,6 +18,13 @@ std::string FinishBrokenCommands(platform::db::Database& db, const std::filesyst
 std::string FinishCommandsOfPatient(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo,
                                     const char* refusal);
 
+// Before a command that reads or writes many patients (a backup, a restore): a deletion or a restore broken off is
+// finished or undone first (FinishBrokenCommands). Returns what was done, for the user, or empty text; throws
+// suite::PatientSetAside(kCommandUnderWay) while one still runs in another window or program.
+inline constexpr const char* kCommandUnderWay =
+    "Another window or program is deleting patients or restoring a backup; please try again when it is done.";
+std::string FinishCommandsOfAll(platform::db::Database& db, const std::filesystem::path& dataRoot);
+
 // A window's save for patient `regNo`: WriteForPatient, and when a deletion broken off holds his files, that is
 // finished or undone first (`tell` hears what was done, when anything was) and `write` runs once more, reading what
 // came back. Throws as WriteForPatient does; suite::PatientSetAside(kPatientSetAside) while the deletion still runs.

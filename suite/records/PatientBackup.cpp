@@ -9,10 +9,12 @@
 #include <set>
 
 #include "suite/records/BackupFiles.h"
+#include "suite/records/BrokenCommands.h"
 #include "suite/records/CRepInfoRS.h"
 #include "suite/records/FileSwitch.h"
 #include "suite/records/MediaLists.h"
 #include "suite/records/RecordDeletion.h"
+#include "suite/patients/PatientHold.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/OwnFolders.h"
@@ -330,6 +332,19 @@ Selection Present(Database& live, const Selection& s) {
   return present;
 }
 
+// What a command broken off set aside is finished or undone before a backup or a restore; BackupError while one
+// runs.
+void FinishBrokenCommandsFirst(Database& live, const std::filesystem::path& dataRoot, const ToldFirst& toldFirst) {
+  try {
+    const std::string told = FinishCommandsOfAll(live, dataRoot);
+    if (!told.empty() && toldFirst) toldFirst(told);
+  } catch (const PatientSetAside& e) {
+    throw BackupError(e.what());
+  } catch (const platform::db::DbError& e) {
+    throw BackupError(DbMessage(e));
+  }
+}
+
 }  // namespace
 
 const char* BackupKindName(BackupScope scope) {
@@ -389,13 +404,14 @@ std::string NoBackupDatabaseMessage(const std::string& folder) {
 
 int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
                const BackupChoice& choice, const std::string& kind, const BackupPercent& progress,
-               std::vector<std::string>* leftOut) {
+               std::vector<std::string>* leftOut, const ToldFirst& toldFirst) {
   // The database's pages up to 40 %, the look-up of the patients' files up to 70 %, their copies up to 99 %.
   PercentSteps percent(progress);
   percent.Part(0, 0, 0, 0);
   std::error_code ec;
   if (!folder.is_absolute() || !std::filesystem::is_directory(folder, ec))
     throw BackupError(kNoBackupFolder + folder.string());
+  FinishBrokenCommandsFirst(live, dataRoot, toldFirst);
   Selection selection;
   try {
     selection = Select(live, choice);
@@ -440,6 +456,7 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
       }
       percent.Part(70, 99, i + 1, names.size());
     }
+    if (AnyFilesSetAside(live)) throw BackupError(kCommandUnderWay);  // met while it copied
     files.Ready(kBackupWork);
     ReplaceFile(staging, target);
     BreakPoint("committed");
@@ -710,7 +727,7 @@ class Attached {
 }  // namespace
 
 RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
-                            const BackupChoice& choice, const ConfirmReplace& confirm) {
+                            const BackupChoice& choice, const ConfirmReplace& confirm, const ToldFirst& toldFirst) {
   const std::filesystem::path backupFile = BackupDatabasePath(folder);
   std::error_code ec;
   RefuseForeignFolders(folder);
@@ -723,6 +740,7 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
   }
   const std::filesystem::path patdata = platform::ResolveDataPath(dataRoot, "Patdata");
   RefuseOwnDatabase(live, backupFile);
+  FinishBrokenCommandsFirst(live, dataRoot, toldFirst);
   if (RecoverRestore(live, dataRoot) == SwitchOutcome::Busy) throw BackupError(kRestoreUnderWay);
   try {
     FileSwitch files(patdata, kRestoreWork);

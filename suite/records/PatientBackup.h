@@ -103,6 +103,12 @@ inline constexpr const char* kOldSafetyCopyWayBack =
 // How far a backup is, in percent: told as it rises, 100 when the backup stands.
 using BackupPercent = std::function<void(int percent)>;
 
+// A backup and a restore read or write many patients: a deletion or a restore broken off is finished or undone
+// before they begin (FinishCommandsOfAll, BrokenCommands.h), and what was done is told here; while one runs in
+// another window or program they throw BackupError(kCommandUnderWay), and a backup that meets one before it
+// stands fails so too: no backup leaves out files that a deletion or a restore set aside.
+using ToldFirst = std::function<void(const std::string& told)>;
+
 // Takes a backup of `live` into `folder` (an existing folder) and records it in BACKREST under `kind` (the scope's
 // own name when empty). Returns the number of patients backed up. Throws BackupError (BackupNotRecorded when the
 // backup was taken but not recorded).
@@ -111,7 +117,7 @@ using BackupPercent = std::function<void(int percent)>;
 // the backup it held.
 int TakeBackup(platform::db::Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
                const BackupChoice& choice, const std::string& kind = {}, const BackupPercent& progress = {},
-               std::vector<std::string>* leftOut = nullptr);
+               std::vector<std::string>* leftOut = nullptr, const ToldFirst& toldFirst = {});
 
 // `done` followed by the files a backup left out, one a line.
 std::string LeftOutMessage(const std::string& done, const std::vector<std::string>& leftOut);
@@ -146,7 +152,7 @@ struct RestoreResult {
 // failure the database and the files are as they were.
 RestoreResult RestoreBackup(platform::db::Database& live, const std::filesystem::path& dataRoot,
                             const std::filesystem::path& folder, const BackupChoice& choice,
-                            const ConfirmReplace& confirm);
+                            const ConfirmReplace& confirm, const ToldFirst& toldFirst = {});
 
 // Finishes or undoes the backups and the restore that a kill broke off, and removes their leftovers; for the
 // start. Returns what it did, for the user, or empty text when nothing was under way.

@@ -8,6 +8,7 @@
 #include "suite/records/PendingDeletion.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/PatientDetailsRules.h"
+#include "suite/patients/PatientHold.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/FileLock.h"
@@ -220,8 +221,13 @@ std::string DeletePhysician(platform::db::Database& db, const std::filesystem::p
   } catch (const platform::db::DbError& e) {
     return e.what() + std::string(kUnableToProceed);
   }
-  return DeleteWithFiles(db, dataRoot, "physician " + std::to_string(iddr), files,
-                         [&] { DeletePhysicianRows(db, iddr); });
+  std::string marker;
+  try {
+    marker = PhysicianMarker({iddr, PhysicianStamp(db, iddr)});
+  } catch (const platform::db::DbError& e) {
+    return e.what() + std::string(kUnableToProceed);
+  }
+  return DeleteWithFiles(db, dataRoot, marker, files, [&] { DeletePhysicianRows(db, iddr); });
 }
 
 std::string KeptNewerMessage(const std::vector<std::filesystem::path>& kept) {
@@ -231,15 +237,13 @@ std::string KeptNewerMessage(const std::vector<std::filesystem::path>& kept) {
 }
 
 std::string RecoverDeletions(platform::db::Database& db, const std::filesystem::path& dataRoot) {
+  // A physician's deletion asks for the row it deleted: his number may have been given to another since.
   auto gone = [&db](const std::string& marker) {
-    const std::size_t space = marker.find(' ');
-    const std::optional<long> id = platform::ParseInteger<long>(marker.substr(space + 1));
-    if (space == std::string::npos || !id) return true;  // a journal of no deletion of ours: its files go
-    const bool patient = marker.substr(0, space) == "patient";
-    platform::db::Statement st = db.Prepare(patient ? "SELECT 1 FROM \"PBNEW\" WHERE \"REG_NO\" = ?1"
-                                                    : "SELECT 1 FROM \"PHYSIDAT\" WHERE \"IDDR\" = ?1");
-    st.BindInt(1, *id);
-    return !st.Step();
+    if (const std::optional<PhysicianHold> physician = PhysicianOfMarker(marker))
+      return !PhysicianIs(db, physician->iddr, physician->stamp);
+    const std::optional<long> regNo =
+        marker.starts_with("patient ") ? platform::ParseInteger<long>(marker.substr(8)) : std::nullopt;
+    return !regNo || !PatientExists(db, *regNo);  // a journal of no deletion of ours: its files go
   };
   std::string told;
   for (const DeletionOutcome& outcome : RecoverPendingDeletions(PendingDeletionFolder(dataRoot), gone)) {

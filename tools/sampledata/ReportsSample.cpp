@@ -231,7 +231,7 @@ void WriteReports(SampleContext& ctx) {
   settings.footOffAdd = "Darrow Clinic, 3 Mill Lane, Harwick";
   settings.footOffTel = "0455 210 330";
   settings.footEmail = "clinic@darrow.example";
-  carnelio::CGenInfoRS(db).Save(settings);
+  carnelio::CGenInfoRS(db).Save(settings, {settings.iddr});
 }
 
 SampleRegistration regReports(760, "report templates and saved reports", WriteReports);

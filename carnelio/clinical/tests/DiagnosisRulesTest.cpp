@@ -133,12 +133,13 @@ TEST(VisitDiagnosis, EditsTheDaysRowOrAddsOneOnThatDay) {
   std::filesystem::create_directories(dir / "Patdata");
   platform::db::Database db = platform::db::OpenPatientDatabase(dir.Path(), platform::db::OpenMode::CreateIfMissing);
   db.Exec("INSERT INTO PBNEW (REG_NO, IDDR) VALUES (7, 1), (8, 1)");  // the patients the diagnoses belong to
+  db.Exec("INSERT INTO PHYSIDAT (IDDR) VALUES (1)");
   CDiagSet rows(db);
   rows.AddNew({7, 1, DateTime{2024, 3, 5, 9, 30, 0}, "Asthma", "Ars", 0});
   rows.AddNew({8, 1, DateTime{2024, 3, 6, 9, 30, 0}, "Fever", "", 0});
 
-  SaveVisitDiagnosis(rows, 7, 1, DateTime{2024, 3, 5, 17, 0, 0}, "Asthma : Cough");
-  SaveVisitDiagnosis(rows, 7, 1, DateTime{2024, 3, 6, 11, 0, 0}, "Cough");
+  SaveVisitDiagnosis(rows, 7, {1}, DateTime{2024, 3, 5, 17, 0, 0}, "Asthma : Cough");
+  SaveVisitDiagnosis(rows, 7, {1}, DateTime{2024, 3, 6, 11, 0, 0}, "Cough");
   const std::vector<DiagnosisRecord> seven = rows.Select(7, std::nullopt, DiagnosisSort::VisitDate);
   ASSERT_EQ(seven.size(), 2u);
   EXPECT_EQ(seven[0].vstDate, (DateTime{2024, 3, 5, 9, 30, 0}));

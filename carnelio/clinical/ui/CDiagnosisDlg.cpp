@@ -302,7 +302,7 @@ void CDiagnosisDlg::OnSave() {
     return SaveForPatient(m_context, m_db, *regNo, [&] {
       CDiagSet rows(m_db);
       m_read.Check(StoredDiagnosis(rows, *regNo, m_dtVisit), DescribeDiagnosis);
-      SaveVisitDiagnosis(rows, *regNo, iddr.value_or(0), m_dtVisit, diag1);
+      SaveVisitDiagnosis(rows, *regNo, PhysicianHoldOf(m_context, iddr.value_or(0)), m_dtVisit, diag1);
     });
   });
   if (outcome == platform::SaveOutcome::KeepTheirs) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <QVBoxLayout>
 
+#include "carnelio/shell/CurrentPatient.h"
 #include "suite/patients/CPhySetDao.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -255,9 +256,10 @@ std::string CGenInfoPage::TitleOf(int page) const {
 }
 
 bool CGenInfoPage::SaveSettings() {
-  if (m_context.m_strActivePhysicianId.empty()) return true;
+  const std::optional<long> iddr = platform::ParseInteger<long>(m_context.m_strActivePhysicianId);
+  if (!iddr) return true;
   try {
-    CGenInfoRS(m_db).Save(Current());
+    CGenInfoRS(m_db).Save(Current(), PhysicianHoldOf(m_context, *iddr));
   } catch (const std::exception& e) {  // the page keeps what was typed
     platform::PromptFailure(e);
     return false;

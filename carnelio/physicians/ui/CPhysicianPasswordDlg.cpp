@@ -167,8 +167,8 @@ void CPhysicianPasswordDlg::StorePassword(const std::string& typed) {
   const char* promptPwd = boxInUse && m_promptCheck->isChecked() ? "1" : "0";
   suite::PasswordStore stored = suite::PasswordStore::Added;
   try {
-    suite::WriteForPhysician(
-        m_db, *id, [&] { stored = suite::SetPhysicianPassword(m_db, *id, typed); }, StampOpenedFor(*id));
+    suite::WriteForPhysician(m_db, {*id, StampOpenedFor(*id)},
+                             [&] { stored = suite::SetPhysicianPassword(m_db, *id, typed); });
   } catch (const suite::PhysicianGone&) {
     m_bPhysicianGone = true;
     platform::Prompt(suite::kPhysicianDeletedNothingKept, platform::PromptButtons::Ok, platform::PromptIcon::Warning);

@@ -227,15 +227,12 @@ bool CPhysicianView::StoreChanged(const suite::PhysicianRecord& record) {
   suite::CPhySetDao physicians(m_db);
   std::optional<suite::PhysicianRecord> written;  // the row as this save leaves it, once its commit went through
   const platform::SaveOutcome outcome = platform::SaveOverBase(m_read, "This physician's details were", false, [&] {
-    suite::WriteForPhysician(
-        m_db, record.iddr,
-        [&] {
-          m_read.Check(physicians.SelectById(record.iddr),
-                       [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
-          physicians.Update(record.iddr, record);
-          written = physicians.SelectById(record.iddr);
-        },
-        KnownPhysicianStamp(m_context, record.iddr));
+    suite::WriteForPhysician(m_db, PhysicianHoldOf(m_context, record.iddr), [&] {
+      m_read.Check(physicians.SelectById(record.iddr),
+                   [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
+      physicians.Update(record.iddr, record);
+      written = physicians.SelectById(record.iddr);
+    });
     return true;
   });
   if (outcome == platform::SaveOutcome::Saved) m_read.Take(std::move(written));

@@ -188,14 +188,11 @@ bool CResumeSheet::WriteResume() {
   const std::optional<long> id = platform::ParseInteger<long>(iddr);
   try {
     if (!id) throw suite::PhysicianGone(suite::kPhysicianDeletedNothingSaved);
-    suite::WriteForPhysician(
-        m_db, *id,
-        [&] {
-          m_read.Check(StoredResume(), [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
-          WriteResumeFile(ResumePath(m_context.m_szDataRoot, iddr), m_strEntries);
-          m_read.Take(StoredResume());
-        },
-        KnownPhysicianStamp(m_context, *id));
+    suite::WriteForPhysician(m_db, PhysicianHoldOf(m_context, *id), [&] {
+      m_read.Check(StoredResume(), [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
+      WriteResumeFile(ResumePath(m_context.m_szDataRoot, iddr), m_strEntries);
+      m_read.Take(StoredResume());
+    });
     return true;
   } catch (const suite::PhysicianGone&) {  // the sheet closes: nothing of it is kept
     platform::Prompt(suite::kPhysicianDeletedNothingKept, platform::PromptButtons::Ok, platform::PromptIcon::Warning);

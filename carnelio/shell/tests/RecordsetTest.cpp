@@ -85,8 +85,9 @@ TEST_F(PatientDbTest, ReportSettingsStartWithEverySwitchOnAndKeepEveryColumnApar
   s.footFax = "0161";
   s.web = false;
   s.footWeb = "example.org";
-  CGenInfoRS(Db()).Save(s);
-  CGenInfoRS(Db()).Save(s);
+  Db().Exec("INSERT INTO PHYSIDAT (IDDR) VALUES (4)");
+  CGenInfoRS(Db()).Save(s, {4});
+  CGenInfoRS(Db()).Save(s, {4});
   EXPECT_EQ(CGenInfoRS(Db()).SelectByPhysician(4), s);
   EXPECT_EQ(Rows(Db(), "REPGENINFO"), 1);
   EXPECT_FALSE(CGenInfoRS(Db()).SelectByPhysician(5));

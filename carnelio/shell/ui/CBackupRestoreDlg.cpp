@@ -62,6 +62,9 @@ void Say(const std::string& text, platform::PromptIcon icon) {
 // A list of files that can be long (thousands after a restore of many patients): its heading and how many in the
 // box's text, the names in its details.
 using FileList = std::pair<const char*, const std::vector<std::string>*>;
+// What a backup or a restore finished or undid of a command broken off before it began.
+void TellFirst(const std::string& told) { Say(told, platform::PromptIcon::Information); }
+
 void SayWithLists(std::string text, const std::vector<FileList>& lists, platform::PromptIcon icon) {
   platform::PromptRequest request;
   for (const auto& [heading, names] : lists) {
@@ -291,7 +294,7 @@ void CBackupRestoreDlg::DoBackup() {
     std::vector<std::string> leftOut;
     {
       BackupProgress progress("backupProgress", kBackupRunning, "Backup & Restore", this);
-      TakeBackup(m_db, m_context.m_szDataRoot, folder, *choice, {}, progress.Callback(), &leftOut);
+      TakeBackup(m_db, m_context.m_szDataRoot, folder, *choice, {}, progress.Callback(), &leftOut, TellFirst);
     }
     if (leftOut.empty())
       Say(kBackupDone, platform::PromptIcon::Information);
@@ -324,7 +327,7 @@ void CBackupRestoreDlg::DoRestore() {
       request.icon = platform::PromptIcon::Question;
       for (const std::string& line : question.listed) request.details += line + "\n";
       return platform::Prompt(request) == platform::PromptAnswer::Yes;
-    });
+    }, TellFirst);
   } catch (const BackupError& e) {
     return Say(e.what(), platform::PromptIcon::Error);
   }

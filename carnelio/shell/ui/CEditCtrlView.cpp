@@ -269,7 +269,7 @@ bool CEditCtrlView::Store(suite::PatientRecord& record) {
   suite::CNewDAOPatientSet patients(*m_app.Db());
   if (!m_app.Context().m_bPatientUnsaved) return Update(record);
   try {
-    record.regNo = patients.AddNewWithNextRegNo(record);
+    record.regNo = patients.AddNewWithNextRegNo(record, PhysicianHoldOf(m_app.Context(), record.iddr));
     m_fields->SetRegNo(std::to_string(record.regNo));
     return true;
   } catch (const suite::PhysicianGone& gone) {

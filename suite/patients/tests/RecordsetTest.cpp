@@ -219,13 +219,13 @@ TEST_F(PatientDbTest, NumbersAreNeverGivenTwiceAndRowsNeedTheirPatientAndPhysici
   physician.iddr = 1;
   CPhySetDao(Db()).AddNew(physician);
   CNewDAOPatientSet set(Db());
-  EXPECT_EQ(set.AddNewWithNextRegNo(Patient(0, 1, "Ada", "Quill", {})), 1);
-  EXPECT_EQ(set.AddNewWithNextRegNo(Patient(0, 1, "Bo", "Lind", {})), 2);
+  EXPECT_EQ(set.AddNewWithNextRegNo(Patient(0, 1, "Ada", "Quill", {}), {1}), 1);
+  EXPECT_EQ(set.AddNewWithNextRegNo(Patient(0, 1, "Bo", "Lind", {}), {1}), 2);
   Db().Exec("DELETE FROM PBNEW WHERE REG_NO = 2");
   EXPECT_EQ(set.NextRegNo(), 3);
-  EXPECT_EQ(set.AddNewWithNextRegNo(Patient(0, 1, "Cy", "Moor", {})), 3);
+  EXPECT_EQ(set.AddNewWithNextRegNo(Patient(0, 1, "Cy", "Moor", {}), {1}), 3);
 
-  EXPECT_THROW(set.AddNewWithNextRegNo(Patient(0, 9, "No", "Physician", {})), PhysicianGone);
+  EXPECT_THROW(set.AddNewWithNextRegNo(Patient(0, 9, "No", "Physician", {}), {9}), PhysicianGone);
   EXPECT_EQ(set.Select().size(), 2u);
 
   int written = 0;

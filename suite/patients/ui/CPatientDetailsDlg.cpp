@@ -110,7 +110,9 @@ bool CPatientDetailsDlg::Store(PatientRecord& record) {
   try {
     if (!newPatient_) return StoreChanged(record);
     const std::string shown = fields_->RegNo();
-    record.regNo = set.AddNewWithNextRegNo(record);
+    const CaseSession& session = context_.session;
+    record.regNo = set.AddNewWithNextRegNo(
+        record, HoldOf(record.iddr, session.m_stampedPhysicianId, session.m_physicianStamp));
     if (std::to_string(record.regNo) != shown) {
       fields_->SetRegNo(std::to_string(record.regNo));
       platform::Prompt("Patient saved with " + std::to_string(record.regNo) + " ID");

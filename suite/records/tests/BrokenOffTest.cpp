@@ -315,6 +315,96 @@ TEST_F(BrokenOffTest, APatientWhoseFilesABrokenDeletionSetAsideIsNeitherWrittenN
   }
 }
 
+// A physician's deletion killed after its commit, and his number given to a new physician before the next start:
+// the journal names the row that was deleted, so the new physician's patients are not held by it, and the start
+// finishes the deletion (the files go) instead of putting the files back for nobody.
+TEST_F(BrokenOffTest, APhysiciansDeletionBrokenOffAfterItsCommitIsFinishedThoughHisNumberWasGivenAgain) {
+  const fs::path cas = platform::ResolveDataPath(Root(), "Patdata\\1.cas");
+  ASSERT_TRUE(fs::exists(cas));
+  const long physician = [&] {
+    auto st = Db().Prepare("SELECT IDDR FROM PBNEW WHERE REG_NO = 1");
+    return st.Step() ? long(st.ColumnInt(0)) : 0L;
+  }();
+  ASSERT_TRUE(KilledWhen(
+      Root(), [&](Database& db) { ASSERT_EQ(DeletePhysician(db, Root(), physician), ""); },
+      [](const char* where) { return std::string(where) == "deletion committed"; }));
+  ASSERT_FALSE(PhysicianExists(Db(), physician));
+  ASSERT_FALSE(fs::exists(cas));
+
+  auto st = Db().Prepare("INSERT INTO PHYSIDAT (IDDR, FNAME, LNAME) VALUES (?1, 'Yann', 'Newer')");
+  st.BindInt(1, physician);
+  st.Run();
+  PatientRecord patient;
+  patient.fname = "Ulf";
+  const long added =
+      CNewDAOPatientSet(Db()).AddNewWithNextRegNo(patient, {physician, PhysicianStamp(Db(), physician)});
+  EXPECT_FALSE(FilesSetAside(Db(), added)) << "the new physician's patient is held by no deletion";
+  EXPECT_NO_THROW(WriteForPatient(Db(), added, [] {}));
+
+  EXPECT_EQ(FinishBrokenCommands(Db(), Root()), kDeletionFinished);
+  EXPECT_FALSE(fs::exists(cas)) << "the deleted patient's files are not put back";
+  EXPECT_FALSE(fs::exists(PendingDeletionFolder(Root())) && !fs::is_empty(PendingDeletionFolder(Root())));
+  EXPECT_TRUE(PhysicianExists(Db(), physician));
+}
+
+// A deletion of a patient broken off while it set his files aside, then a backup of all patients or of him, or a
+// restore of him: the deletion is undone first and said, and the backup holds every file of his (the folder's
+// older copies are not dropped), the restore places the backup's. While a deletion runs they are refused.
+TEST_F(BrokenOffTest, ABackupOrARestoreFirstUndoesADeletionBrokenOffAndIsRefusedWhileOneRuns) {
+  const long physician = [&] {
+    auto st = Db().Prepare("SELECT IDDR FROM PBNEW WHERE REG_NO = 1");
+    return st.Step() ? long(st.ColumnInt(0)) : 0L;
+  }();
+  const BackupChoice him{BackupScope::SelectedPatients, physician, {1}};
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::AllPatients, physician, {}});
+  const std::map<std::string, std::string> backedUp = Files(Folder() / "Patdata");
+  const State old = LiveState();
+  SavePatdata(tmp_ / "saved");
+  auto yes = [](const ReplaceQuestion&) { return true; };
+  const struct {
+    const char* command;
+    std::function<void(Database&, const ToldFirst&)> run;
+  } commands[] = {
+      {"backup of all patients",
+       [&](Database& db, const ToldFirst& told) {
+         TakeBackup(db, Root(), Folder(), {BackupScope::AllPatients, physician, {}}, {}, {}, nullptr, told);
+       }},
+      {"backup of selected patients",
+       [&](Database& db, const ToldFirst& told) { TakeBackup(db, Root(), Folder(), him, {}, {}, nullptr, told); }},
+      {"restore", [&](Database& db, const ToldFirst& told) { RestoreBackup(db, Root(), Folder(), him, yes, told); }},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.command);
+    int setAside = 0;
+    ASSERT_TRUE(KilledWhen(
+        Root(), [&](Database& db) { ASSERT_EQ(DeletePatient(db, Root(), 1), ""); },
+        [&setAside](const char* where) { return std::string(where) == "file set aside" && ++setAside == 2; }));
+    ASSERT_TRUE(FilesSetAside(Db(), 1));
+    std::string told;
+    c.run(Db(), [&told](const std::string& text) { told += text; });
+    EXPECT_TRUE(told.starts_with(kDeletionUndone)) << told;
+    EXPECT_EQ(LiveState(), old) << Unlike(LiveState(), old, old);
+    EXPECT_EQ(Files(Folder() / "Patdata"), backedUp) << "the backup holds every file of his";
+
+    // A deletion under way in this process holds his files while another window's command begins.
+    Database windowB = platform::db::OpenPatientDatabase(Root(), platform::db::OpenMode::ExistingOnly);
+    std::string refused;
+    SetBreakPointHook([&](const char* where) {
+      if (std::string(where) != "file set aside" || !refused.empty()) return;
+      try {
+        c.run(windowB, {});
+        refused = "done";
+      } catch (const BackupError& e) {
+        refused = e.what();
+      }
+    });
+    EXPECT_EQ(DeletePatient(Db(), Root(), 1), "");
+    SetBreakPointHook({});
+    EXPECT_EQ(refused, kCommandUnderWay);
+    ResetRoot(tmp_ / "saved");
+  }
+}
+
 // A restore holds the patients it replaces from its safety copy until its last file is placed: a save in another
 // window meanwhile waits and is refused, or is refused at once, and none can finish the restore from under it.
 TEST_F(BrokenOffTest, ARestoreHoldsThePatientsItReplacesForItsWholeLength) {

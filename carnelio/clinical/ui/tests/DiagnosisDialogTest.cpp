@@ -42,6 +42,7 @@ class Diagnoses : public ::testing::Test {
     context.m_strActivePhysicianName = "Dr. Anselm Darrow";
     context.m_strPatRegNo = "7";
     db->Exec("INSERT INTO PBNEW (REG_NO, IDDR) VALUES (7, 1), (8, 1)");  // the patients the diagnoses belong to
+    db->Exec("INSERT INTO PHYSIDAT (IDDR) VALUES (1)");                 // and their physician
     context.m_strPatFirstName = "Lena";
     context.m_strPatLastName = "Fairholm";
   }

@@ -15,11 +15,13 @@
 #include <fstream>
 #include <functional>
 
+#include "carnelio/clinical/VisitDiagnosis.h"
 #include "carnelio/clinical/ui/CDiagnosisDlg.h"
 #include "carnelio/clinical/ui/CFollowUp.h"
 #include "carnelio/clinical/ui/CListCtrlView.h"
 #include "carnelio/physicians/ReportFiles.h"
 #include "carnelio/physicians/ui/CReportEditorDlg.h"
+#include "carnelio/shell/CGenInfoRS.h"
 #include "carnelio/shell/CMoreInfoRS.h"
 #include "carnelio/shell/CurrentPatient.h"
 #include "suite/records/RecordDeletion.h"
@@ -30,9 +32,13 @@
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "controls/FormatRichEdit.h"
 #include "suite/caserecord/CaseRecordFile.h"
+#include "suite/patients/CDiagSet.h"
 #include "suite/patients/CFollowRec.h"
+#include "suite/patients/CPhySetDao.h"
 #include "suite/patients/PatientHold.h"
+#include "suite/patients/PhysicianPassword.h"
 #include "suite/patients/ui/PatientFields.h"
+#include "platform/db/Schema.h"
 #include "platform/gui/ModalRunner.h"
 
 using namespace carnelio;
@@ -355,4 +361,96 @@ TEST_F(DeletedElsewhere, AfterARefusalTheEmptyPatientFormIsShownAndEveryClickDoe
     b->ExitInstance();
     a->ExitInstance();
   }
+}
+
+// Window B deletes A's physician and gives his number to a new physician: A's window still works as the row it
+// logged in as, so its new patient goes to no one, and another physician is asked for.
+TEST_F(DeletedElsewhere, ANewPatientUnderAPhysicianDeletedAndHisNumberGivenAgainIsRefused) {
+  auto a = Start();  // works as physician 1
+  auto b = Start();
+  auto& form = Show<CEditCtrlView>(*a, view::kPatientDetails);
+  form.OnNewPatient();
+  TypeInto(*a, "firstName", "Ulf");
+  TypeInto(*a, "lastName", "Brand");
+  EXPECT_EQ(DeletePhysician(*b->Db(), Root(), 1), "");
+  AddPhysician(1, "Xeno", "Later");
+  bool asked = false;
+  modal_.Queue([&](QDialog&) {
+    asked = true;  // Select Physician
+    return int(QDialog::Rejected);
+  });
+  EXPECT_FALSE(form.SaveChanges());
+  EXPECT_TRUE(Said(suite::kPhysicianDeletedElsewhere)) << testing::PrintToString(prompts_.Texts());
+  EXPECT_TRUE(asked) << "another physician is asked for";
+  EXPECT_EQ(form.Fields().Edit("firstName")->text(), "Ulf");
+  EXPECT_TRUE(CNewDAOPatientSet(Db()).Select(PatientFilter::ByPhysician(1)).empty()) << "nothing added for Xeno";
+  b->ExitInstance();
+  a->ExitInstance();
+}
+
+// Every store that writes a row naming a physician, run for a window whose physician another window deleted and
+// whose number it gave to a new physician (who has a patient of his own): each is refused, and nothing is written.
+TEST_F(DeletedElsewhere, EveryStoreNamingAPhysicianRefusesHisRowDeletedAndHisNumberGivenAgain) {
+  auto a = Start();
+  platform::db::Database& db = *a->Db();
+  const PhysicianHold held{1, PhysicianStamp(db, 1)};
+  PatientRecord tobin = *CNewDAOPatientSet(db).SelectFirst(PatientFilter::ByRegNo(12));
+  ASSERT_EQ(DeletePhysician(db, Root(), 1), "");
+  AddPhysician(1, "Xeno", "Later");
+  PatientRecord ulf;
+  ulf.fname = "Ulf";
+  const long xenosPatient = CNewDAOPatientSet(Db()).AddNewWithNextRegNo(ulf, {1, PhysicianStamp(Db(), 1)});
+  PhysicianRecord renamed;
+  renamed.iddr = 1;
+  renamed.fname = "Stale";
+
+  const struct {
+    const char* store;
+    const char* table;
+    std::function<void()> write;
+  } stores[] = {
+      {"a new patient", "PBNEW", [&] { CNewDAOPatientSet(db).AddNewWithNextRegNo(tobin, held); }},
+      {"a patient's details", "PBNEW",
+       [&] { WriteForPatient(db, tobin.regNo, [&] { CNewDAOPatientSet(db).Update(tobin); }); }},
+      {"a visit's diagnosis", "CASEANL",
+       [&] {
+         WriteForPatient(db, xenosPatient, [&] {
+           CDiagSet rows(db);
+           SaveVisitDiagnosis(rows, xenosPatient, held, platform::db::DateTime::Date(2024, 1, 9), "Coryza");
+         });
+       }},
+      {"the physician's details", "PHYSIDAT",
+       [&] { WriteForPhysician(db, held, [&] { CPhySetDao(db).Update(1, renamed); }); }},
+      {"his password", "PHYSIPWD",
+       [&] {
+         WriteForPhysician(db, held,
+                           [&] { ADD_FAILURE() << "written: " << int(SetPhysicianPassword(db, 1, "stale")); });
+       }},
+      {"his report settings", "REPGENINFO", [&] { CGenInfoRS(db).Save(ReportSettings{}, held); }},
+  };
+  auto rowsNamingOne = [&](const char* table) {  // every column of the rows of IDDR 1, as text
+    std::string columns = "''";
+    for (const platform::db::ColumnDef& c : platform::db::SuiteTable(table).columns)
+      columns += " || '|' || quote(\"" + c.name + "\")";
+    auto st = Db().Prepare("SELECT " + columns + " FROM \"" + std::string(table) + "\" WHERE \"IDDR\" = 1");
+    std::string rows;
+    while (st.Step()) rows += st.ColumnText(0) + "\n";
+    return rows;
+  };
+  for (const auto& s : stores) {
+    SCOPED_TRACE(s.store);
+    const std::string before = rowsNamingOne(s.table);
+    bool refused = false;
+    try {
+      s.write();
+    } catch (const PhysicianGone&) {
+      refused = true;
+    } catch (const PatientGone&) {  // his patients went with him
+      refused = true;
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(rowsNamingOne(s.table), before) << "nothing written";
+  }
+  EXPECT_EQ(CPhySetDao(Db()).SelectById(1)->fname, "Xeno");
+  a->ExitInstance();
 }

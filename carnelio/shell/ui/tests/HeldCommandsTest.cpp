@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <cstring>
 #include <filesystem>
 
@@ -137,6 +139,54 @@ TEST_F(HeldCommands, ASaveForAPatientWhoseFilesABrokenDeletionSetAsideUndoesItFi
   EXPECT_TRUE(Said(kDeletionUndone)) << ::testing::PrintToString(prompts_.Texts());
   EXPECT_EQ(Complaint(), "Typed in B");
   EXPECT_FALSE(std::filesystem::exists(PendingDeletionFolder(Root())));
+}
+
+// A's Delete of Tobin killed once it set his case record aside; then B's Tools > Backup & Restore takes a backup of
+// all patients or of Tobin, or restores the backup: the deletion is undone first and said, and the backup keeps
+// his case record (the copy the folder held is not dropped).
+TEST_F(HeldCommands, BackupAndRestoreInAnotherWindowUndoADeletionBrokenOffFirst) {
+  platform::TempDir backups;
+  TakeBackup(Db(), Root(), backups.Path(), {BackupScope::AllPatients, 1, {}});
+  const std::filesystem::path cas = CaseRecordPath(Root(), "12");
+  const std::filesystem::path backedUp = platform::ResolveDataPath(backups.Path(), "Patdata\\12.cas");
+  ASSERT_TRUE(std::filesystem::exists(backedUp));
+  auto b = Start();
+  b->Context().m_strBackupPath = backups.Path().string() + "/";
+  const struct {
+    const char* road;
+    std::vector<const char*> radios;
+    const char* done;
+  } roads[] = {{"Backup, All Patients", {"backupAll"}, kBackupDone},
+               {"Backup, Selected Patient/s", {"backupSelected"}, kBackupDone},
+               {"Restore, All Patients", {"restoreRadio", "restoreAll"}, kRestoreDone}};
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    ASSERT_TRUE(KilledWhen(
+        Root(), [this](platform::db::Database& db) { ASSERT_EQ(DeletePatient(db, Root(), 12), ""); },
+        [&cas](const char* where) {
+          return std::strcmp(where, "file set aside") == 0 && !std::filesystem::exists(cas);
+        }));
+    prompts_.Clear();
+    if (road.done == kRestoreDone) {
+      prompts_.Queue(platform::PromptAnswer::Ok);   // what was undone
+      prompts_.Queue(platform::PromptAnswer::Yes);  // Tobin is replaced
+    }
+    platform::ScriptedModalRunner modal;
+    modal.Queue([&road](QDialog& dialog) {
+      for (const char* radio : road.radios) dialog.findChild<QRadioButton*>(radio)->click();
+      QTreeWidget* list = static_cast<CBackupRestoreDlg&>(dialog).BackupList();
+      for (int i = 0; i < list->topLevelItemCount(); ++i)
+        list->topLevelItem(i)->setSelected(list->topLevelItem(i)->text(0) == "12");
+      static_cast<CBackupRestoreDlg&>(dialog).OnOK();
+      return dialog.result();
+    });
+    Command(*b, cmd::kBackupRestore)->trigger();
+    EXPECT_TRUE(Said(kDeletionUndone)) << ::testing::PrintToString(prompts_.Texts());
+    EXPECT_TRUE(Said(road.done)) << ::testing::PrintToString(prompts_.Texts());
+    EXPECT_EQ(Complaint(), "Chief from the file");
+    EXPECT_EQ(ReadCaseRecordFile(backedUp).record[0], "Chief from the file") << "the backup keeps his case record";
+    EXPECT_EQ(FinishBrokenCommands(Db(), Root()), "") << "nothing left for the next start";
+  }
 }
 
 // A restores Tobin while B saves his case record at each step from A's safety copy to its last file: B's save

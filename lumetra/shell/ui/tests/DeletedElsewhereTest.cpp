@@ -535,3 +535,43 @@ TEST_F(DeletedElsewhere, ThePatientFormsSaveUndoesADeletionBrokenOffMeanwhileFir
   EXPECT_EQ(row->lname, "Renamed");
   EXPECT_EQ(FinishBrokenCommands(db, root), "");
 }
+
+// Save Speed Case in a window logged in as Dr. 1; while its New Patient form is open another program deletes him
+// and gives his number to a new physician: the form adds nobody under the new one, says why, keeps what was typed
+// and asks for a physician.
+TEST_F(DeletedElsewhere, SaveSpeedCaseUnderAPhysicianDeletedAndHisNumberGivenAgainAddsNoPatient) {
+  ChoosePhysician(*this, 0, "sample42");
+  ASSERT_EQ(s.app.Session().Patient().physicianId, "1");
+  s.frame->ExecuteCommand(cmd::kSpeedCase);
+  s.app.Workspace().CloseAllViews();
+  Record(s.app, "FEAR", "death");
+  prompter.Clear();
+  prompter.Queue(platform::PromptAnswer::Yes);  // Do you want to save Speed Case?
+  const std::filesystem::path root = s.app.m_szDataPath;
+  std::string kept;
+  runner.Queue([&kept, root](QDialog& d) {  // the New Patient form: typed, and meanwhile Dr. 1 goes
+    auto& dialog = static_cast<CPatientDetailsDlg&>(d);
+    dialog.findChild<QLineEdit*>("firstNameEdit")->setText("Ulf");
+    dialog.findChild<QLineEdit*>("lastNameEdit")->setText("Brand");
+    {
+      platform::db::Database db = platform::db::OpenPatientDatabase(root, platform::db::OpenMode::ExistingOnly);
+      EXPECT_EQ(DeletePhysician(db, root, 1), "");
+    }
+    AddPhysicianWithPassword(root, 1, "Xeno", "xeno9");
+    dialog.OnSave();
+    kept = dialog.findChild<QLineEdit*>("firstNameEdit")->text().toStdString();
+    d.reject();
+    return d.result();
+  });
+  runner.Queue([](QDialog& d) {  // Select Physician: Cancel
+    d.reject();
+    return d.result();
+  });
+  s.frame->Commands().UpdateAll();
+  s.frame->ExecuteCommand(cmd::kSaveSpeedCase);
+  EXPECT_TRUE(Said(kPhysicianDeletedElsewhere)) << ::testing::PrintToString(prompter.Texts());
+  EXPECT_EQ(kept, "Ulf");
+  platform::db::Database db = platform::db::OpenPatientDatabase(root, platform::db::OpenMode::ExistingOnly);
+  EXPECT_TRUE(CNewDAOPatientSet(db).Select(PatientFilter::ByPhysician(1)).empty()) << "nothing added for Xeno";
+  EXPECT_TRUE(s.app.Session().Case().SpeedCase()) << "the symptoms stay as a speed case";
+}
