@@ -687,21 +687,29 @@ void DropMediaName(Database& db, long regNo, const std::string& name) {
 }
 
 // A restored patient is never given a name a patient outside the restore lists now: the name is left off his
-// lists, and the backup's file of it is kept aside in the safety copy's folder, under its own name. Returns a
-// line for each such name, saying who holds it and where the file is.
+// lists, and the backup's file of it is kept aside in the safety copy's folder, under its own name. A name his
+// lists shared with that patient before the restore stays shared, its file as it is. Returns a line for each
+// such name, saying who holds it and where the file is. `listedBefore`: the restored patients' names before.
 std::vector<std::string> LeaveOffOthersNames(Database& live, FileSwitch& files, const std::filesystem::path& patdata,
                                              const std::filesystem::path& backupPatdata,
-                                             const std::string& beforeRestore, const std::vector<long>& restored) {
-  const std::set<long> inside(restored.begin(), restored.end());
+                                             const std::string& beforeRestore,
+                                             std::map<long, std::set<std::string>>& listedBefore) {
+  std::set<long> inside;
+  for (const auto& entry : listedBefore) inside.insert(entry.first);
   const std::string aside = beforeRestore.substr(beforeRestore.find('\\') + 1) + "\\Media kept aside\\";
   std::vector<std::string> lines;
-  for (long regNo : restored) {
+  for (long regNo : inside) {
     const std::vector<std::string> listed = MediaNamesOf(live, regNo);
     for (const std::string& name : std::set<std::string>(listed.begin(), listed.end())) {
       std::string holder;
       for (const MediaHolder& h : MediaHoldersOf(live, name))
         if (!inside.count(h.regNo)) holder = PatientNameLine(live, h.regNo);
       if (holder.empty()) continue;
+      if (listedBefore[regNo].count(name)) {
+        lines.push_back(name + " of " + PatientNameLine(live, regNo) + ": patient " + holder +
+                        " lists it too; its file was kept as it is");
+        continue;
+      }
       DropMediaName(live, regNo, name);
       std::string line = name + " of " + PatientNameLine(live, regNo) + ": patient " + holder + " holds the name";
       const std::string keptAs = aside + std::to_string(regNo) + "\\" + name;
@@ -833,9 +841,13 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
     const std::set<std::string> othersMedia = MediaNamesOutside(live, selection.patients);
     const std::vector<std::string> unlisted =
         MediaNoLongerListed(live, patdata, staging, replaced, selection, othersMedia);
+    std::map<long, std::set<std::string>> listedBefore;
+    for (long regNo : selection.patients)
+      for (std::string& name : MediaNamesOf(live, regNo)) listedBefore[regNo].insert(std::move(name));
     std::map<std::string, std::string> renamed;
     for (long regNo : selection.patients) RestorePatientRows(live, regNo, renamed);
-    result.keptMedia = LeaveOffOthersNames(live, files, patdata, backupFile.parent_path(), beforeRestore, selection.patients);
+    result.keptMedia =
+        LeaveOffOthersNames(live, files, patdata, backupFile.parent_path(), beforeRestore, listedBefore);
     for (long iddr : selection.physicians) RestorePhysicianRows(live, iddr);
     RecordBackup(live, choice.iddr, copyFolder, kBeforeRestoreKind, now);
     {

@@ -153,7 +153,9 @@ RestoreResult RestoreBackup(platform::db::Database& live, const std::filesystem:
                             const ConfirmReplace& confirm);
 
 // Finishes or undoes the backups and the restore that a kill broke off, and removes their leftovers; for the
-// start. Returns what it did, for the user, or empty text when nothing was under way.
+// start. Returns what it did, for the user, or empty text when nothing was under way. A backup finished here is
+// recorded with the time of its commit; one broken off in a folder removed since (the folder that held it there)
+// is forgotten, nothing of it remaining.
 inline constexpr const char* kRestoreFinished =
     "A restore was broken off after its records were replaced: it has been finished with the backup's files.";
 inline constexpr const char* kRestoreUndone =

@@ -302,9 +302,12 @@ void CMediaFilesDlg::OnDelete(Kind kind) {
       },
       name);
   std::error_code ec;
-  if (aside && stored) std::filesystem::remove(*aside, ec);  // else a start removes it
+  if (aside && stored) std::filesystem::remove(*aside, ec);  // one that cannot go now goes at a start
   if (aside && !stored) std::filesystem::rename(*aside, *file, ec);
-  if (notRemoved || ec)
+  if (aside && !stored && ec)
+    platform::Prompt("File \"" + name + "\" could not be put back under its name; it is here:\n" + aside->string(),
+                     PromptButtons::Ok, PromptIcon::Error);
+  if (notRemoved)
     platform::Prompt("Enable to delete file \"" + name + "\" from list", PromptButtons::Ok, PromptIcon::Error);
 }
 

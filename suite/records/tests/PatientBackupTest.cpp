@@ -326,7 +326,8 @@ TEST_F(PatientBackupTest, AMediaFileAnotherPatientListsIsNotReplacedByARestore) 
   const RestoreResult result = Restore(BackupScope::CurrentPatient, {1}, nullptr, true);
   ASSERT_EQ(result.keptMedia.size(), 1u);
   EXPECT_TRUE(result.keptMedia[0].starts_with("fairholm1.jpg of 1 ")) << result.keptMedia[0];
-  EXPECT_EQ(Value("SELECT IMAGE FROM MOREINFO WHERE REG_NO = 1"), "fairholm2.jpg");
+  EXPECT_TRUE(result.keptMedia[0].ends_with(" lists it too; its file was kept as it is")) << result.keptMedia[0];
+  EXPECT_EQ(Value("SELECT IMAGE FROM MOREINFO WHERE REG_NO = 1"), "fairholm1.jpg:fairholm2.jpg");
   EXPECT_EQ(platform::ReadFileText(shared), "patient 3's picture");
   EXPECT_EQ(platform::ReadFileText(own), ownPicture);  // the name no one else lists is restored
 }

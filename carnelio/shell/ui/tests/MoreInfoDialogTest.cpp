@@ -393,11 +393,13 @@ TEST_F(MoreInfoTest, ARestoreLeavesANameAnotherPatientHoldsOffTheRestoredList) {
   CMediaFilesDlg tobin(app_->Context(), *app_->Db(), 2, {});
   Pick(outside / "fairholm2.jpg");
   tobin.OnAdd(CMediaFilesDlg::kImage);
-  // The mirror: Tobin's list names her sound, whose file is gone.
+  // The mirror: she deletes her sound, and Tobin's list comes to name it, his file missing.
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  lena.OnDelete(CMediaFilesDlg::kSound);
+  ASSERT_FALSE(std::filesystem::exists(Media("fairholm-heart.wav")));
   MoreInfoRecord his = Row(2);
   his.sound = "fairholm-heart.wav";
   CMoreInfoRS(*app_->Db()).Save(his);
-  std::filesystem::remove(Media("fairholm-heart.wav"));
   const MoreInfoRecord lenaBefore = Row(1);
 
   prompts_.Clear();
@@ -411,7 +413,7 @@ TEST_F(MoreInfoTest, ARestoreLeavesANameAnotherPatientHoldsOffTheRestoredList) {
   press(restore, "okButton");
   ASSERT_EQ(prompts_.Texts().size(), 2u);
   const platform::PromptRequest& done = prompts_.Requests()[1];
-  EXPECT_NE(done.text.find("Media names another patient holds now, left off the restored lists: 2 files"),
+  EXPECT_NE(done.text.find("Media names another patient holds (left off the restored lists unless shared before): 2 files"),
             std::string::npos)
       << done.text;
   EXPECT_NE(done.details.find("fairholm2.jpg of 1 Lena Fairholm: patient 2 Tobin J Castell holds the name"),
