@@ -68,6 +68,40 @@ class MoreInfoTest : public SampleRootFixture {
     return items.join(":");
   }
 
+  static void Press(QWidget& dialog, const char* name) {
+    if (auto* radio = dialog.findChild<QRadioButton*>(name)) return radio->click();
+    dialog.findChild<QPushButton*>(name)->click();
+  }
+  // Backup & Restore: all patients into `folder`, made the default folder.
+  void BackupAll(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    app_->Context().m_strBackupPath = folder.string() + "/";
+    CBackupRestoreDlg all(app_->Context(), *app_->Db(), {});
+    Press(all, "backupAll");
+    Press(all, "okButton");
+  }
+  // Restore from the default folder, of patient `regNo` (all its patients when empty), answering Yes; what the
+  // restore said at its end.
+  platform::PromptRequest Restore(const QString& regNo) {
+    prompts_.Clear();
+    CBackupRestoreDlg restore(app_->Context(), *app_->Db(), {});
+    Press(restore, "restoreRadio");
+    Press(restore, "restoreSelected");
+    QTreeWidget* list = restore.RestoreList();
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      list->topLevelItem(i)->setSelected(list->topLevelItem(i)->text(0) == regNo);
+    if (regNo.isEmpty()) Press(restore, "restoreAll");
+    prompts_.Queue(platform::PromptAnswer::Yes);
+    Press(restore, "okButton");
+    EXPECT_EQ(prompts_.Texts().size(), 2u);
+    return prompts_.Requests().back();
+  }
+  // The safety copy of the last restore: a backup folder.
+  std::string SafetyCopy() {
+    auto st = app_->Db()->Prepare("SELECT FOLDER FROM BACKREST WHERE KIND = 'Before Restore' ORDER BY rowid DESC");
+    return st.Step() ? st.ColumnText(0) : "";
+  }
+
   std::optional<CCarnelioApp> app_;
 };
 
@@ -367,19 +401,7 @@ TEST_F(MoreInfoTest, AnAddCopiesUnderATemporaryNameAndAStartRemovesWhatABrokenAd
 // A restore of one patient never gives her a name another patient holds by then, whether his file is there or not:
 // the name is left off her list, her file is kept aside, and the message names the patient who holds it.
 TEST_F(MoreInfoTest, ARestoreLeavesANameAnotherPatientHoldsOffTheRestoredList) {
-  const std::filesystem::path backup = dir_ / "backup";
-  std::filesystem::create_directories(backup);
-  app_->Context().m_strBackupPath = backup.string() + "/";
-  app_->Context().m_strActivePhysicianId = "1";
-  const auto press = [](QWidget& dialog, const char* name) {
-    if (auto* radio = dialog.findChild<QRadioButton*>(name)) return radio->click();
-    dialog.findChild<QPushButton*>(name)->click();
-  };
-  {
-    CBackupRestoreDlg all(app_->Context(), *app_->Db(), {});
-    press(all, "backupAll");
-    press(all, "okButton");
-  }
+  BackupAll(dir_ / "backup");
   const std::string lenas = platform::ReadFileText(Media("fairholm2.jpg"));
   const std::string hers = platform::ReadFileText(Media("fairholm-heart.wav"));
   CMediaFilesDlg lena(app_->Context(), *app_->Db(), 1, {});
@@ -402,18 +424,9 @@ TEST_F(MoreInfoTest, ARestoreLeavesANameAnotherPatientHoldsOffTheRestoredList) {
   CMoreInfoRS(*app_->Db()).Save(his);
   const MoreInfoRecord lenaBefore = Row(1);
 
-  prompts_.Clear();
-  CBackupRestoreDlg restore(app_->Context(), *app_->Db(), {});
-  press(restore, "restoreRadio");
-  press(restore, "restoreSelected");
-  QTreeWidget* list = restore.RestoreList();
-  for (int i = 0; i < list->topLevelItemCount(); ++i)
-    list->topLevelItem(i)->setSelected(list->topLevelItem(i)->text(0) == "1");
-  prompts_.Queue(platform::PromptAnswer::Yes);
-  press(restore, "okButton");
-  ASSERT_EQ(prompts_.Texts().size(), 2u);
-  const platform::PromptRequest& done = prompts_.Requests()[1];
-  EXPECT_NE(done.text.find("Media names another patient holds (left off the restored lists unless shared before): 2 files"),
+  const platform::PromptRequest done = Restore("1");
+  EXPECT_NE(done.text.find("Media names another patient holds (left off the restored lists unless shared before): "
+                           "2 files"),
             std::string::npos)
       << done.text;
   EXPECT_NE(done.details.find("fairholm2.jpg of 1 Lena Fairholm: patient 2 Tobin J Castell holds the name"),
@@ -437,6 +450,45 @@ TEST_F(MoreInfoTest, ARestoreLeavesANameAnotherPatientHoldsOffTheRestoredList) {
   const std::filesystem::path kept = done.details.substr(at + keptIn.size(), done.details.find('\n', at) - at - keptIn.size());
   EXPECT_EQ(platform::ReadFileText(kept.parent_path() / "fairholm2.jpg"), lenas);
   EXPECT_EQ(platform::ReadFileText(kept.parent_path() / "fairholm-heart.wav"), hers);
+}
+
+// The undo road: a restore takes away a name the backup's lists lack, another patient takes the name, and the undo
+// from the safety copy leaves it off her list, her file kept aside, his file and list as they are.
+TEST_F(MoreInfoTest, AnUndoneRestoreLeavesANameAnotherPatientTookOffTheList) {
+  BackupAll(dir_ / "backup");
+  const std::filesystem::path outside = dir_ / "picked";
+  std::filesystem::create_directories(outside / "his");
+  platform::AtomicWriteFile(outside / "ya.jpg", std::string_view("Lena's ya"));
+  platform::AtomicWriteFile(outside / "his" / "ya.jpg", std::string_view("Tobin's ya"));
+  {
+    CMediaFilesDlg lena(app_->Context(), *app_->Db(), 1, {});
+    Pick(outside / "ya.jpg");
+    lena.OnAdd(CMediaFilesDlg::kImage);
+  }
+  ASSERT_EQ(Row(1).image, "fairholm1.jpg:fairholm2.jpg:ya.jpg");
+  Restore("1");
+  EXPECT_EQ(Row(1).image, "fairholm1.jpg:fairholm2.jpg");
+  EXPECT_FALSE(std::filesystem::exists(Media("ya.jpg")));
+  {
+    CMediaFilesDlg tobin(app_->Context(), *app_->Db(), 2, {});
+    Pick(outside / "his" / "ya.jpg");
+    tobin.OnAdd(CMediaFilesDlg::kImage);
+  }
+  ASSERT_EQ(Row(2).image, "ya.jpg");
+
+  app_->Context().m_strBackupPath = SafetyCopy() + "/";
+  const platform::PromptRequest done = Restore("");
+  EXPECT_NE(done.details.find("ya.jpg of 1 Lena Fairholm: patient 2 Tobin J Castell holds the name"),
+            std::string::npos)
+      << done.details;
+  EXPECT_EQ(Row(1).image, "fairholm1.jpg:fairholm2.jpg");
+  EXPECT_EQ(Row(2).image, "ya.jpg");
+  EXPECT_EQ(platform::ReadFileText(Media("ya.jpg")), "Tobin's ya");
+  const std::string keptIn = "; the backup's file is kept in ";
+  const std::size_t at = done.details.find(keptIn);
+  ASSERT_NE(at, std::string::npos) << done.details;
+  const std::size_t end = done.details.find('\n', at);
+  EXPECT_EQ(platform::ReadFileText(done.details.substr(at + keptIn.size(), end - at - keptIn.size())), "Lena's ya");
 }
 
 }  // namespace
