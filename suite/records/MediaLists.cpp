@@ -1,5 +1,7 @@
 #include "suite/records/MediaLists.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "suite/materiamedica/TopicHtmlPage.h"
@@ -7,6 +9,7 @@
 #include "platform/base/DataPath.h"
 #include "platform/base/Html.h"
 #include "platform/base/OwnFolders.h"
+#include "platform/db/Statement.h"
 
 namespace suite {
 
@@ -70,14 +73,64 @@ std::string BuildImagePage(const std::filesystem::path& image) {
          platform::EscapeHtml(url) + "\"></TD></TR></TABLE></BODY></HTML>";
 }
 
-bool CopyIntoMedia(const std::filesystem::path& source, const std::filesystem::path& target, std::string* why) {
+std::vector<MediaHolder> MediaHoldersOf(platform::db::Database& db, std::string_view name) {
+  platform::db::Statement st = db.Prepare(
+      "SELECT \"REG_NO\", \"SOUND\", \"VIDEO\", \"IMAGE\" FROM \"MOREINFO\" WHERE "
+      "instr(coalesce(\"SOUND\", '') || ':' || coalesce(\"VIDEO\", '') || ':' || coalesce(\"IMAGE\", ''), ?1) > 0 "
+      "ORDER BY \"REG_NO\"");
+  st.BindText(1, std::string(name));
+  std::vector<MediaHolder> holders;
+  constexpr const char* kColumns[] = {"SOUND", "VIDEO", "IMAGE"};
+  while (st.Step())
+    for (int k = 0; k < 3; ++k) {
+      const std::vector<std::string> names = SplitMediaList(st.ColumnText(k + 1));
+      const MediaHolder holder{long(st.ColumnInt(0)), kColumns[k]};
+      if (std::ranges::count(names, name) > 0 && std::ranges::count(holders, holder) == 0) holders.push_back(holder);
+    }
+  return holders;
+}
+
+std::string PatientNameLine(platform::db::Database& db, long regNo) {
+  platform::db::Statement st = db.Prepare("SELECT \"FNAME\", \"MNAME\", \"LNAME\" FROM \"PBNEW\" WHERE \"REG_NO\" = ?1");
+  st.BindInt(1, regNo);
+  std::string line = std::to_string(regNo);
+  if (st.Step())
+    for (int i = 0; i < 3; ++i)
+      if (!st.ColumnText(i).empty()) line += " " + st.ColumnText(i);
+  return line;
+}
+
+std::filesystem::path MediaAddingFolder(const std::filesystem::path& dataRoot) {
+  return platform::ResolveDataPath(dataRoot, "Patdata\\Media\\.adding");
+}
+
+void RemoveMediaTemporaries(const std::filesystem::path& dataRoot) {
+  std::error_code ec;
+  const std::filesystem::path folder = MediaAddingFolder(dataRoot);
+  if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder, ec))) return;
+  std::vector<std::filesystem::path> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) left.push_back(entry.path());
+  for (const std::filesystem::path& file : left) std::filesystem::remove(file, ec);
+}
+
+std::optional<std::filesystem::path> CopyIntoMedia(const std::filesystem::path& dataRoot,
+                                                   const std::filesystem::path& source, std::string* why) {
+  const std::filesystem::path copy = MediaAddingFolder(dataRoot) / platform::UnguessableName();
   try {
-    platform::MakeOwnerOnlyFolder(target.parent_path());
-    platform::CopyToNewFile(source, target, 0600);
+    platform::MakeOwnerOnlyFolder(copy.parent_path());
+    platform::CopyToNewFile(source, copy, 0600);
   } catch (const platform::IoError& e) {
     if (why) *why = e.Details().empty() ? e.what() : std::string(e.what()) + ": " + e.Details();
-    return false;
+    return std::nullopt;
   }
+  return copy;
+}
+
+bool PlaceMediaCopy(const std::filesystem::path& copy, const std::filesystem::path& target) {
+  // A second name for the copy is refused where the name is taken: a file there is never replaced.
+  if (::link(copy.c_str(), target.c_str()) != 0) return false;
+  std::error_code ec;
+  std::filesystem::remove(copy, ec);
   return true;
 }
 

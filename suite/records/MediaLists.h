@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/Database.h"
+
 namespace suite {
 
 inline constexpr std::size_t kMaxMediaFiles = 5;
@@ -31,11 +33,31 @@ bool RemoveMediaName(std::string& list, std::string_view name);
 // The file of a name in the data root's media folder (nullopt for a name a list may not hold).
 std::optional<std::filesystem::path> MediaFile(const std::filesystem::path& dataRoot, std::string_view name);
 
-// Copies `source` to `target` in the media folder, which is made owner-only when missing; the copy is readable by
-// its owner only from its first byte and never written through a file or link already at `target`. False (and
-// no partial copy) on failure, with the cause in `why` when given.
-bool CopyIntoMedia(const std::filesystem::path& source, const std::filesystem::path& target,
-                   std::string* why = nullptr);
+// A list that names a media file: the patient and the MOREINFO column ("SOUND", "VIDEO" or "IMAGE").
+struct MediaHolder {
+  long regNo = 0;
+  std::string column;
+  bool operator==(const MediaHolder&) const = default;
+};
+// Every list of every patient that names `name`. A media name has one owner: each road that gives, takes or moves
+// a name asks here, inside the transaction that writes the lists, so that no other window lists it between.
+std::vector<MediaHolder> MediaHoldersOf(platform::db::Database& db, std::string_view name);
+// "<regno> <names>" of the patient, for messages that name him.
+std::string PatientNameLine(platform::db::Database& db, long regNo);
+
+// An Add copies its file first into a folder inside the media folder, where no list can name a file, and gives it
+// its name once the list names it; a start removes what an Add broken off left there.
+std::filesystem::path MediaAddingFolder(const std::filesystem::path& dataRoot);
+void RemoveMediaTemporaries(const std::filesystem::path& dataRoot);
+
+// Copies `source` to a new file of the adding folder, which is made owner-only when missing; the copy is readable by
+// its owner only from its first byte. Returns the copy, or nothing (and no partial copy) on failure, with the cause
+// in `why` when given.
+[[nodiscard]] std::optional<std::filesystem::path> CopyIntoMedia(const std::filesystem::path& dataRoot,
+                                                                 const std::filesystem::path& source,
+                                                                 std::string* why = nullptr);
+// Gives the copy the name `target` unless a file or link holds that name already. False when it did not.
+[[nodiscard]] bool PlaceMediaCopy(const std::filesystem::path& copy, const std::filesystem::path& target);
 
 // The page that shows an image file alone, centred on black; its path goes in as an escaped file URL.
 std::string BuildImagePage(const std::filesystem::path& image);

@@ -1,9 +1,12 @@
 #include "suite/records/PatientBackup.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <set>
@@ -190,6 +193,7 @@ constexpr const char* kBackupWork = ".backup-switch";
 constexpr const char* kBackupWorkDatabase = "Patdata.db";
 constexpr const char* kRestoreWork = ".restore-switch";
 constexpr const char* kBackupNotePrefix = ".backup-under-way.";
+constexpr const char* kCommittedAt = "committed at ";
 constexpr const char* kBackupBeingWritten =
     "Another program is writing a backup in this folder; please try again when it is done:\n";
 constexpr const char* kBrokenBackupKept = "A backup broken off in this folder could not be finished or undone:\n";
@@ -235,6 +239,15 @@ void RecoverBackupFolderOrRefuse(const std::filesystem::path& folder) {
   }
 }
 
+// A folder that is gone while the folder that held it is there: the user removed it, and nothing of a backup
+// broken off in it remains. A folder that cannot be looked at (a drive not there, no access) is not gone.
+bool FolderRemoved(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!folder.is_absolute() || !std::filesystem::is_directory(folder.parent_path(), ec)) return false;
+  struct stat st {};
+  return ::lstat(folder.c_str(), &st) != 0 && errno == ENOENT;
+}
+
 // A note under the data root of a backup under way, so that the next start finds a folder it broke off in.
 // It names the folder, and the physician and kind the backup is recorded under once it is finished.
 class BackupNote {
@@ -242,12 +255,10 @@ class BackupNote {
   BackupNote(const std::filesystem::path& dataRoot, const std::filesystem::path& folder, long iddr,
              const std::string& kind)
       : m_file(platform::ResolveDataPath(dataRoot, "Patdata") / (kBackupNotePrefix + platform::UnguessableName())) {
-    try {
-      platform::AtomicWriteFile(m_file, folder.string() + "\n" + std::to_string(iddr) + "\n" + kind, 0600);
-    } catch (const platform::IoError& e) {
-      throw FileCopyError(e.what());
-    }
+    Write(folder.string() + "\n" + std::to_string(iddr) + "\n" + kind);
   }
+  // Just before the commit: the backup is recorded with this time, also when a start finishes it.
+  void Committing(const platform::db::DateTime& when) { Write(m_text + "\n" + kCommittedAt + when.ToText()); }
   ~BackupNote() {
     if (!m_keep) Done();
   }
@@ -259,7 +270,17 @@ class BackupNote {
   }
 
  private:
+  void Write(const std::string& text) {
+    try {
+      platform::AtomicWriteFile(m_file, text, 0600);
+    } catch (const platform::IoError& e) {
+      throw FileCopyError(e.what());
+    }
+    if (m_text.empty()) m_text = text;
+  }
+
   std::filesystem::path m_file;
+  std::string m_text;
   bool m_keep = false;
 };
 
@@ -267,15 +288,28 @@ struct NoteText {
   std::string folder;
   std::optional<long> iddr;  // none in a note of an earlier version, which named the folder alone
   std::string kind;
+  std::optional<platform::db::DateTime> committed;  // none before the commit, and in notes of earlier versions
 };
 
-NoteText ReadNote(const std::string& text) {
+NoteText ReadNoteLines(const std::string& text) {
   const std::size_t kindLine = text.rfind('\n');
   const std::size_t iddrLine = kindLine == std::string::npos || kindLine == 0 ? std::string::npos
                                                                              : text.rfind('\n', kindLine - 1);
-  if (iddrLine == std::string::npos) return {text, std::nullopt, {}};
+  if (iddrLine == std::string::npos) return {text, std::nullopt, {}, std::nullopt};
   return {text.substr(0, iddrLine), platform::ParseInteger<long>(text.substr(iddrLine + 1, kindLine - iddrLine - 1)),
-          text.substr(kindLine + 1)};
+          text.substr(kindLine + 1), std::nullopt};
+}
+
+NoteText ReadNote(std::string text) {
+  std::optional<platform::db::DateTime> committed;
+  if (const std::size_t last = text.rfind('\n');
+      last != std::string::npos && text.compare(last + 1, std::strlen(kCommittedAt), kCommittedAt) == 0) {
+    committed = platform::db::DateTime::Parse(text.substr(last + 1 + std::strlen(kCommittedAt)));
+    text.erase(last);
+  }
+  NoteText note = ReadNoteLines(text);
+  note.committed = committed;
+  return note;
 }
 
 // The files of a backup that committed are put in place; a folder that cannot take them now keeps the backup's
@@ -288,11 +322,10 @@ void FinishCommittedBackup(FileSwitch& files, const std::filesystem::path& folde
   }
 }
 
-// A backup finished at the start is recorded as it would have been at its end.
-void RecordFinishedBackup(Database& live, long iddr, const std::string& folder, const std::string& kind,
-                          const std::function<void(const std::string&)>& tell) {
+// A backup finished at the start is recorded with the time of its commit, as it would have been at its end.
+void RecordFinishedBackup(Database& live, const NoteText& note, const std::function<void(const std::string&)>& tell) {
   try {
-    RecordBackup(live, iddr, folder, kind);
+    RecordBackup(live, *note.iddr, note.folder, note.kind, note.committed.value_or(LocalNow()));
   } catch (const platform::db::DbError& e) {
     tell(BackupNotRecorded(e.what()).what());
   }
@@ -413,6 +446,7 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
     throw BackupError(kNoBackupFolder + folder.string());
   FinishBrokenCommandsFirst(live, dataRoot, toldFirst);
   Selection selection;
+  platform::db::DateTime committed;
   try {
     selection = Select(live, choice);
     if (selection.patients.empty() && selection.physicians.empty()) throw BackupError(kNothingToBackUp);
@@ -458,6 +492,8 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
     }
     if (AnyFilesSetAside(live)) throw BackupError(kCommandUnderWay);  // met while it copied
     files.Ready(kBackupWork);
+    committed = LocalNow();
+    note.Committing(committed);
     ReplaceFile(staging, target);
     BreakPoint("committed");
     files.Committed();
@@ -473,7 +509,7 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
     throw BackupError(e.what());
   }
   try {
-    RecordBackup(live, choice.iddr, folder, kind.empty() ? BackupKindName(choice.scope) : kind);
+    RecordBackup(live, choice.iddr, folder, kind.empty() ? BackupKindName(choice.scope) : kind, committed);
   } catch (const platform::db::DbError& e) {
     throw BackupNotRecorded(DbMessage(e));
   }
@@ -526,14 +562,20 @@ std::string FinishBrokenBackups(Database& live, const std::filesystem::path& dat
     const std::string& folder = text.folder;
     SwitchOutcome outcome = SwitchOutcome::Nothing;
     if (!std::filesystem::is_directory(folder, ec)) {
-      tell(kBackupNotReached + folder);
+      if (!FolderRemoved(folder)) {
+        tell(kBackupNotReached + folder + "\n" + kBackupNotReachedEnd +
+             std::filesystem::path(folder).parent_path().string());
+        continue;
+      }
+      tell(kBackupFolderGone + folder);
+      std::filesystem::remove(note, ec);
       continue;
     }
     outcome = RecoverBackupFolder(folder);
     if (outcome == SwitchOutcome::Busy) continue;
     if (outcome == SwitchOutcome::Finished) {
       tell(kBackupFinished + folder);
-      if (text.iddr) RecordFinishedBackup(live, *text.iddr, folder, text.kind, tell);
+      if (text.iddr) RecordFinishedBackup(live, text, tell);
     }
     if (outcome == SwitchOutcome::Undone) tell(kBackupUndone + folder);
     if (outcome == SwitchOutcome::Failed) {
@@ -563,21 +605,11 @@ void StageBackup(const std::filesystem::path& backupFile, const std::filesystem:
   }
 }
 
-std::string PatientLine(Database& db, long regNo) {
-  Statement st = db.Prepare("SELECT \"FNAME\", \"MNAME\", \"LNAME\" FROM main.\"PBNEW\" WHERE \"REG_NO\" = ?1");
-  st.BindInt(1, regNo);
-  std::string line = std::to_string(regNo);
-  if (st.Step())
-    for (int i = 0; i < 3; ++i)
-      if (!st.ColumnText(i).empty()) line += " " + st.ColumnText(i);
-  return line;
-}
-
 // The question before rows of the database are replaced, with nothing listed when nothing would be.
 ReplaceQuestion AskReplace(Database& live, const Selection& s, const std::string& copy) {
   ReplaceQuestion question;
   for (long regNo : s.patients)
-    if (HasRow(live, "PBNEW", "REG_NO", regNo)) question.listed.push_back(PatientLine(live, regNo));
+    if (HasRow(live, "PBNEW", "REG_NO", regNo)) question.listed.push_back(PatientNameLine(live, regNo));
   for (long iddr : s.physicians)
     if (HasRow(live, "PHYSIDAT", "IDDR", iddr)) question.listed.push_back("Physician " + std::to_string(iddr));
   const std::size_t n = question.listed.size();
@@ -654,6 +686,56 @@ std::set<std::string> MediaNamesOutside(Database& db, const std::vector<long>& p
       for (std::string& name : MediaNames(st.ColumnText(1), st.ColumnText(2), st.ColumnText(3)))
         names.insert("Media\\" + name);
   return names;
+}
+
+// Takes `name` off every list of the patient's MOREINFO row.
+void DropMediaName(Database& db, long regNo, const std::string& name) {
+  Statement read = db.Prepare("SELECT \"SOUND\", \"VIDEO\", \"IMAGE\" FROM main.\"MOREINFO\" WHERE \"REG_NO\" = ?1");
+  read.BindInt(1, regNo);
+  if (!read.Step()) return;
+  std::string lists[3] = {read.ColumnText(0), read.ColumnText(1), read.ColumnText(2)};
+  for (std::string& list : lists)
+    while (RemoveMediaName(list, name)) {
+    }
+  Statement write = db.Prepare(
+      "UPDATE main.\"MOREINFO\" SET \"SOUND\" = ?2, \"VIDEO\" = ?3, \"IMAGE\" = ?4 WHERE \"REG_NO\" = ?1");
+  write.BindInt(1, regNo).BindText(2, lists[0]).BindText(3, lists[1]).BindText(4, lists[2]);
+  write.Run();
+}
+
+// A restored patient is never given a name a patient outside the restore lists now: the name is left off his
+// lists, and the backup's file of it is kept aside in the safety copy's folder, under its own name. A name his
+// lists shared with that patient before the restore stays shared, its file as it is. Returns a line for each
+// such name, saying who holds it and where the file is. `listedBefore`: the restored patients' names before.
+std::vector<std::string> LeaveOffOthersNames(Database& live, FileSwitch& files, const std::filesystem::path& patdata,
+                                             const std::filesystem::path& backupPatdata,
+                                             const std::string& beforeRestore,
+                                             std::map<long, std::set<std::string>>& listedBefore) {
+  std::set<long> inside;
+  for (const auto& entry : listedBefore) inside.insert(entry.first);
+  const std::string aside = beforeRestore.substr(beforeRestore.find('\\') + 1) + "\\Media kept aside\\";
+  std::vector<std::string> lines;
+  for (long regNo : inside) {
+    const std::vector<std::string> listed = MediaNamesOf(live, regNo);
+    for (const std::string& name : std::set<std::string>(listed.begin(), listed.end())) {
+      std::string holder;
+      for (const MediaHolder& h : MediaHoldersOf(live, name))
+        if (!inside.count(h.regNo)) holder = PatientNameLine(live, h.regNo);
+      if (holder.empty()) continue;
+      if (listedBefore[regNo].count(name)) {
+        lines.push_back(name + " of " + PatientNameLine(live, regNo) + ": patient " + holder +
+                        " lists it too; its file was kept as it is");
+        continue;
+      }
+      DropMediaName(live, regNo, name);
+      std::string line = name + " of " + PatientNameLine(live, regNo) + ": patient " + holder + " holds the name";
+      const std::string keptAs = aside + std::to_string(regNo) + "\\" + name;
+      if (IsMediaName(name) && files.Stage(platform::ResolveDataPath(backupPatdata, "Media\\" + name), keptAs))
+        line += "; the backup's file is kept in " + platform::ResolveDataPath(patdata, keptAs).string();
+      lines.push_back(line);
+    }
+  }
+  return lines;
 }
 
 // The physician's row keeps the identity the backup holds (a new one when the backup holds none).
@@ -777,20 +859,20 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
     const std::set<std::string> othersMedia = MediaNamesOutside(live, selection.patients);
     const std::vector<std::string> unlisted =
         MediaNoLongerListed(live, patdata, staging, replaced, selection, othersMedia);
+    std::map<long, std::set<std::string>> listedBefore;
+    for (long regNo : selection.patients)
+      for (std::string& name : MediaNamesOf(live, regNo)) listedBefore[regNo].insert(std::move(name));
     std::map<std::string, std::string> renamed;
     for (long regNo : selection.patients) RestorePatientRows(live, regNo, renamed);
+    result.keptMedia =
+        LeaveOffOthersNames(live, files, patdata, backupFile.parent_path(), beforeRestore, listedBefore);
     for (long iddr : selection.physicians) RestorePhysicianRows(live, iddr);
     RecordBackup(live, choice.iddr, copyFolder, kBeforeRestoreKind, now);
     {
       Database copy(staging, platform::db::OpenMode::ExistingOnly);
       const std::filesystem::path backupPatdata = backupFile.parent_path();
       for (const std::string& name : FilesOf(copy, selection)) {
-        if (othersMedia.count(name) && std::filesystem::exists(platform::ResolveDataPath(patdata, name), ec)) {
-          const std::string media = name.substr(name.find('\\') + 1);
-          auto& kept = result.keptMedia;
-          if (std::find(kept.begin(), kept.end(), media) == kept.end()) kept.push_back(media);
-          continue;
-        }
+        if (othersMedia.count(name)) continue;  // his, whether his file is there or not
         auto to = renamed.find(name);
         const std::string as = to == renamed.end() ? name : to->second;
         // A file of the live data root that the restore replaces, not already kept with its patient, is kept too.

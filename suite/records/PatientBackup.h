@@ -11,7 +11,8 @@
 // folder, checks it, asks before any patient or physician already in the database is replaced, stages the files
 // and a safety copy (the database as it was, and the files of what it replaces), and replaces the rows in one
 // transaction whose BACKREST line of the safety copy tells a later start that it committed; then the files are
-// put in place. A media file that a patient outside the restore also lists is left as it is. The next start,
+// put in place. A media name that a patient outside the restore lists stays his: the restored lists leave it off
+// and the backup's file is kept aside in the safety copy's folder. The next start,
 // backup or restore finishes or undoes what a kill broke off and removes its leftovers.
 #include <filesystem>
 #include <functional>
@@ -115,6 +116,7 @@ using ToldFirst = std::function<void(const std::string& told)>;
 // A file that cannot be read is left out and named in `leftOut` when it is given (no older copy of it stays in the
 // folder); without it, it fails the backup. A file that cannot be written fails the backup, and the folder keeps
 // the backup it held.
+// The backup is recorded with the time of its commit, also when a start finishes it.
 int TakeBackup(platform::db::Database& live, const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
                const BackupChoice& choice, const std::string& kind = {}, const BackupPercent& progress = {},
                std::vector<std::string>* leftOut = nullptr, const ToldFirst& toldFirst = {});
@@ -143,7 +145,9 @@ struct RestoreResult {
   std::string beforeRestoreCopy;
   int patients = 0;
   int physicians = 0;
-  std::vector<std::string> keptMedia;  // media names another patient lists: the live files were not replaced
+  // Media names a patient outside the restore lists: left off the restored lists, his files kept as they are; a
+  // line for each, saying who holds the name and where the backup's file was kept aside.
+  std::vector<std::string> keptMedia;
   std::vector<std::string> lacking;    // the live files whose copies the backup lacks: they stay as they are
   std::vector<std::string> keptNewer;  // files written while the restore ran: kept as they are
 };
@@ -155,7 +159,9 @@ RestoreResult RestoreBackup(platform::db::Database& live, const std::filesystem:
                             const ConfirmReplace& confirm, const ToldFirst& toldFirst = {});
 
 // Finishes or undoes the backups and the restore that a kill broke off, and removes their leftovers; for the
-// start. Returns what it did, for the user, or empty text when nothing was under way.
+// start. Returns what it did, for the user, or empty text when nothing was under way. A backup finished here is
+// recorded with the time of its commit; one broken off in a folder removed since (the folder that held it there)
+// is forgotten, nothing of it remaining.
 inline constexpr const char* kRestoreFinished =
     "A restore was broken off after its records were replaced: it has been finished with the backup's files.";
 inline constexpr const char* kRestoreUndone =
@@ -167,6 +173,12 @@ inline constexpr const char* kBackupUndone =
     "A backup that was broken off has been undone; the folder holds the backup it held before:\n";
 inline constexpr const char* kBackupNotReached =
     "A backup was broken off in a folder that cannot be reached now; it is finished or undone when it can be:\n";
+// After the folder: how such a note ends, followed by the folder that held it.
+inline constexpr const char* kBackupNotReachedEnd =
+    "If that folder is gone for good, this note ends at the first start that finds the folder which held it "
+    "without it:\n";
+inline constexpr const char* kBackupFolderGone =
+    "A backup was broken off in a folder that has been removed since; nothing of that backup remains:\n";
 std::string FinishBrokenBackups(platform::db::Database& live, const std::filesystem::path& dataRoot);
 
 // The current local time, to the second.

@@ -1,5 +1,6 @@
 #include "suite/records/RecordDeletion.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -93,12 +94,15 @@ std::set<std::string> MediaWhere(platform::db::Database& db, const std::string& 
   return names;
 }
 
-// The media files of `names` that may go: plain names inside Patdata/Media that no one in `others` lists.
-void AddMediaFiles(std::vector<PatientFile>& files, const std::filesystem::path& dataRoot,
-                   const std::vector<std::string>& names, const std::set<std::string>& others) {
-  for (const std::string& name : names)
-    if (std::optional<std::filesystem::path> file = MediaFile(dataRoot, name); file && !others.count(name))
+// The media files of `names` that may go: plain names inside Patdata/Media that no patient who stays lists.
+void AddMediaFiles(std::vector<PatientFile>& files, platform::db::Database& db, const std::filesystem::path& dataRoot,
+                   const std::set<std::string>& names, const std::function<bool(long regNo)>& goes) {
+  for (const std::string& name : names) {
+    const std::vector<MediaHolder> holders = MediaHoldersOf(db, name);
+    const bool kept = std::ranges::any_of(holders, [&](const MediaHolder& h) { return !goes(h.regNo); });
+    if (std::optional<std::filesystem::path> file = MediaFile(dataRoot, name); file && !kept)
       files.push_back({*file, "Unable to delete one of the media files. Delete Patient Failed"});
+  }
 }
 
 std::filesystem::path ReportFile(const std::filesystem::path& dataRoot, long rptId) {
@@ -165,13 +169,10 @@ std::vector<long> ReportIdsOf(platform::db::Database& db, long regNo) {
   return ids;
 }
 
-std::set<std::string> MediaNamesOfOtherPatients(platform::db::Database& db, long regNo) {
-  return MediaWhere(db, "\"REG_NO\" <> ?1", regNo);
-}
-
 std::vector<PatientFile> PatientFilesOf(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo) {
   std::vector<PatientFile> files;
-  AddMediaFiles(files, dataRoot, MediaNamesOf(db, regNo), MediaNamesOfOtherPatients(db, regNo));
+  const std::vector<std::string> names = MediaNamesOf(db, regNo);
+  AddMediaFiles(files, db, dataRoot, {names.begin(), names.end()}, [regNo](long holder) { return holder == regNo; });
   for (long rptId : ReportIdsOf(db, regNo)) files.push_back({ReportFile(dataRoot, rptId), kReportFileFailure, true});
   files.push_back({CaseFile(dataRoot, regNo, ".cas"), "Unable to delete case record file. Delete Failed.", true});
   files.push_back({CaseFile(dataRoot, regNo, ".rsy"), "Unable to delete recorded symptoms file. Delete Failed", true});
@@ -185,9 +186,9 @@ std::vector<PatientFile> PhysicianFilesOf(platform::db::Database& db, const std:
   std::vector<PatientFile> files;
   for (const char* extension : {".cas", ".rsy"})
     for (long regNo : regNos) files.push_back({CaseFile(dataRoot, regNo, extension), kFileFailure, true});
-  const std::set<std::string> mine = MediaWhere(db, std::string("\"REG_NO\" IN ") + kPatientsOfPhysician, iddr);
-  AddMediaFiles(files, dataRoot, {mine.begin(), mine.end()},
-                MediaWhere(db, std::string("\"REG_NO\" NOT IN ") + kPatientsOfPhysician, iddr));
+  const std::set<long> his(regNos.begin(), regNos.end());
+  AddMediaFiles(files, db, dataRoot, MediaWhere(db, std::string("\"REG_NO\" IN ") + kPatientsOfPhysician, iddr),
+                [&his](long holder) { return his.count(holder) > 0; });
   platform::db::Statement reports = db.Prepare(std::string("SELECT \"RPT_ID\" FROM \"REPORTS\" WHERE \"REG_NO\" IN ") +
                                                kPatientsOfPhysician + " ORDER BY \"RPT_ID\"");
   reports.BindInt(1, iddr);

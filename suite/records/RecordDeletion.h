@@ -31,8 +31,6 @@ std::vector<std::string> MediaNames(const std::string& sound, const std::string&
 // those rows stops no backup or deletion.
 std::vector<std::string> MediaNamesOf(platform::db::Database& db, long regNo);
 std::vector<long> ReportIdsOf(platform::db::Database& db, long regNo);
-// The media names the MOREINFO rows of the other patients hold.
-std::set<std::string> MediaNamesOfOtherPatients(platform::db::Database& db, long regNo);
 
 // Deletes the patient with every row and file: the files are set aside inside the transaction, deleted after
 // its commit and put back when it fails. Returns the message of a failure, or empty text.

@@ -2,7 +2,9 @@
 // another account planted there, and told when it stands but could not be recorded.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "carnelio/shell/AutoBackup.h"
 #include "suite/records/PatientBackup.h"
@@ -102,8 +104,11 @@ TEST_F(AutoBackupTest, AnAutomaticBackupFinishedAtTheStartIsRecordedAndNotTakenA
   const DateTime now = LocalNow();
   fs::create_directories(Folder() / "Patdata" / "Media");
   std::optional<UnwritableFolder> readOnly;
+  DateTime committed;
   SetBreakPointHook([&](const char* where) {
-    if (std::string(where) == "committed") readOnly.emplace(Folder() / "Patdata" / "Media");
+    if (std::string(where) != "committed") return;
+    committed = LocalNow();
+    readOnly.emplace(Folder() / "Patdata" / "Media");
   });
   const std::string message = RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, now);
   SetBreakPointHook({});
@@ -112,10 +117,13 @@ TEST_F(AutoBackupTest, AnAutomaticBackupFinishedAtTheStartIsRecordedAndNotTakenA
   EXPECT_FALSE(LastAutoBackup(Db()).has_value());
   readOnly->Release();
 
-  // The start: the broken backup is finished first, then the automatic backup is not due.
+  // The start, a clock second later: the broken backup is finished first and recorded with the time of its commit
+  // (a backup due at the start is taken), then the automatic backup is not due.
+  while (LocalNow() <= committed) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   const std::string told = FinishBrokenBackups(Db(), Root());
   EXPECT_NE(told.find(kBackupFinished), std::string::npos) << told;
   ASSERT_TRUE(LastAutoBackup(Db()).has_value());
+  EXPECT_LE(*LastAutoBackup(Db()), committed);
   const auto stamp = fs::last_write_time(BackupDatabasePath(Folder()));
   EXPECT_EQ(RunAutoBackupIfDue(Db(), Root(), Folder().string(), BackupFrequency::Daily, 1, LocalNow()), "");
   EXPECT_EQ(fs::last_write_time(BackupDatabasePath(Folder())), stamp);

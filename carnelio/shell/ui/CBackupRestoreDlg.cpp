@@ -338,7 +338,8 @@ void CBackupRestoreDlg::DoRestore() {
   done += "\n\nYour database as it was before the restore is kept in " + copy.string() +
           ", with the files the restore replaced; a Restore from that folder takes them back.";
   SayWithLists(done,
-               {{"Media files listed by other patients too, kept as they were", &result.keptMedia},
+               {{"Media names another patient holds (left off the restored lists unless shared before)",
+                 &result.keptMedia},
                 {"Files the backup lacks, of which the patient data keep their own", &result.lacking},
                 {"Files saved while the restore ran, kept as they are", &result.keptNewer}},
                platform::PromptIcon::Information);

@@ -13,7 +13,10 @@
 #include "suite/records/MediaLists.h"
 #include "suite/records/RecordDeletion.h"
 #include "controls/ImageButton.h"
+#include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/OwnFolders.h"
+#include "platform/base/Text.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/GeneratedPage.h"
 #include "platform/gui/MediaPlayer.h"
@@ -65,6 +68,11 @@ std::string Selected(const QComboBox& list) { return platform::FromQString(list.
 
 std::string TakenMessage(const std::string& name) {
   return "File \"" + name + "\" is listed for some other patient, though the file itself is missing.\n" +
+         "Please RENAME the file you Wish To Add and TRY AGAIN.";
+}
+
+std::string OwnListMessage(const std::string& name, const std::string& column) {
+  return "File \"" + name + "\" is listed in this patient's " + platform::AsciiLowerCopy(column) + " files.\n" +
          "Please RENAME the file you Wish To Add and TRY AGAIN.";
 }
 
@@ -157,8 +165,11 @@ bool CMediaFilesDlg::StoreList(Kind kind, const std::function<bool(std::string& 
     CMoreInfoRS rows(m_db);
     MoreInfoRecord stored = rows.SelectMediaByRegNo(m_regNo).value_or(MoreInfoRecord{});
     list = *ListField(stored, kind);
-    changed = change(list);
-    if (changed) rows.SaveMediaList(m_regNo, kListColumns[kind], list);
+    std::string changedList = list;
+    changed = change(changedList);
+    if (!changed) return;
+    rows.SaveMediaList(m_regNo, kListColumns[kind], changedList);
+    list = changedList;
   });
   if (held) ShowList(kind, list, select);  // as stored now, another window's names with it
   return held && changed;
@@ -189,17 +200,13 @@ void CMediaFilesDlg::OnAdd(Kind kind) {
     return;
   }
   std::error_code ec;
-  if (std::filesystem::exists(*target, ec) || ec) {
-    platform::Prompt("File \"" + name + "\" already exists. It may belong to some other patient.\n" +
-                         "Please RENAME the file you Wish To Add and TRY AGAIN.\n" +
-                         "If this file already exists in your list then DELETE it and ADD again.",
-                     PromptButtons::Ok, PromptIcon::Warning);
-    return;
-  }
-  // A name another patient lists is his, even while his file is missing: a file of that name would be his.
-  if (NameTaken(name)) return;
+  if (std::filesystem::exists(*target, ec) || ec) return SayExists(name);
+  // A name another list holds is its owner's, even while his file is missing: a file of that name would be his.
+  if (NameTaken(kind, name)) return;
   std::string why = "it is not a file that can be read";
-  if (!std::filesystem::is_regular_file(source, ec) || !CopyIntoMedia(source, *target, &why)) {
+  std::optional<std::filesystem::path> copy;
+  if (std::filesystem::is_regular_file(source, ec)) copy = CopyIntoMedia(m_dataRoot, source, &why);
+  if (!copy) {
     platform::PromptRequest request;
     request.text = "Enable to add file due to file copy error.";
     request.icon = PromptIcon::Warning;
@@ -207,33 +214,56 @@ void CMediaFilesDlg::OnAdd(Kind kind) {
     platform::Prompt(request);
     return;
   }
-  // Decided again while the patient is held: another window may have listed the name since. A name on the
-  // patient's own list whose file was missing keeps its place; the list gets it once.
+  // Decided again while the patient is held: another window may have listed the name since. The copy takes its
+  // name in the transaction that lists it. A name on the patient's own list whose file was missing keeps its
+  // place; the list gets it once.
   std::optional<MediaAdd> added;
-  bool taken = false;
+  std::string owner;
+  bool placed = false;
   const bool stored = StoreList(
       kind,
       [&](std::string& list) {
-        taken = MediaNamesOfOtherPatients(m_db, m_regNo).count(name) > 0;
-        if (taken) return false;
+        owner = OtherOwner(kind, name);
+        if (!owner.empty()) return false;
         added = AddMediaName(list, name);
-        return added == MediaAdd::Added;
+        if (added != MediaAdd::Added && added != MediaAdd::Listed) return false;
+        placed = PlaceMediaCopy(*copy, *target);
+        return placed && added == MediaAdd::Added;
       },
       name);
-  if (stored || added == MediaAdd::Listed) return;
-  std::filesystem::remove(*target, ec);  // no name stored: no copy either
-  if (taken) platform::Prompt(TakenMessage(name), PromptButtons::Ok, PromptIcon::Warning);
+  std::filesystem::remove(*copy, ec);  // no name stored: no copy either
+  if (stored || (placed && added == MediaAdd::Listed)) return;
+  if (placed) std::filesystem::remove(*target, ec);  // listed by no one after all
+  if (!owner.empty()) platform::Prompt(owner, PromptButtons::Ok, PromptIcon::Warning);
   if (added == MediaAdd::Full) platform::Prompt(kFull, PromptButtons::Ok, PromptIcon::Warning);
+  if ((added == MediaAdd::Added || added == MediaAdd::Listed) && !placed) SayExists(name);
 }
 
-bool CMediaFilesDlg::NameTaken(const std::string& name) {
+void CMediaFilesDlg::SayExists(const std::string& name) {
+  platform::Prompt("File \"" + name + "\" already exists. It may belong to some other patient.\n" +
+                       "Please RENAME the file you Wish To Add and TRY AGAIN.\n" +
+                       "If this file already exists in your list then DELETE it and ADD again.",
+                   PromptButtons::Ok, PromptIcon::Warning);
+}
+
+std::string CMediaFilesDlg::OtherOwner(Kind kind, const std::string& name) {
+  for (const MediaHolder& holder : MediaHoldersOf(m_db, name)) {
+    if (holder.regNo != m_regNo) return TakenMessage(name);
+    if (holder.column != kListColumns[kind]) return OwnListMessage(name, holder.column);
+  }
+  return {};
+}
+
+bool CMediaFilesDlg::NameTaken(Kind kind, const std::string& name) {
+  std::string owner;
   try {
-    if (!MediaNamesOfOtherPatients(m_db, m_regNo).count(name)) return false;
+    owner = OtherOwner(kind, name);
   } catch (const std::exception& e) {
     platform::PromptFailure(e);
     return true;
   }
-  platform::Prompt(TakenMessage(name), PromptButtons::Ok, PromptIcon::Warning);
+  if (owner.empty()) return false;
+  platform::Prompt(owner, PromptButtons::Ok, PromptIcon::Warning);
   return true;
 }
 
@@ -251,21 +281,47 @@ void CMediaFilesDlg::OnDelete(Kind kind) {
   if (platform::Prompt("Are you sure you want to delete \"" + name + "\"", PromptButtons::YesNo,
                        PromptIcon::Question) != platform::PromptAnswer::Yes)
     return;
-  // The list is written first: a list that cannot be written keeps its file. A file another patient also lists
-  // stays for him; a name that names no file of the folder removes nothing. Both are decided while the patient
-  // is held, so that no other window lists the file between.
+  // The file is set aside in the transaction that writes the list, and goes once the list is written: a file
+  // that cannot be set aside keeps its name on the list, and a list that cannot be written gets its file back.
+  // A file any other list names (another patient's, or another of this patient's) stays for it; a name that
+  // names no file of the folder removes nothing.
   const std::optional<std::filesystem::path> file = MediaFile(m_dataRoot, name);
+  std::optional<std::filesystem::path> aside;
+  bool notRemoved = false;
+  const bool stored = StoreList(
+      kind,
+      [&](std::string& names) {
+        if (!RemoveMediaName(names, name)) return false;
+        const bool listed = std::ranges::count(SplitMediaList(names), name) > 0;  // twice on the list
+        std::error_code missing;
+        if (!file || listed || !OtherOwner(kind, name).empty() || !std::filesystem::exists(*file, missing))
+          return true;
+        aside = SetAside(*file);
+        notRemoved = !aside;
+        return !notRemoved;
+      },
+      name);
   std::error_code ec;
-  StoreList(kind,
-            [&](std::string& names) {
-              const bool removed = RemoveMediaName(names, name);
-              const bool listed = std::ranges::count(SplitMediaList(names), name) > 0;  // twice on the list
-              if (file && !listed && !MediaNamesOfOtherPatients(m_db, m_regNo).count(name))
-                std::filesystem::remove(*file, ec);
-              return removed;
-            },
-            {});
-  if (ec) platform::Prompt("Enable to delete file \"" + name + "\" from list", PromptButtons::Ok, PromptIcon::Error);
+  if (aside && stored) std::filesystem::remove(*aside, ec);  // one that cannot go now goes at a start
+  if (aside && !stored) std::filesystem::rename(*aside, *file, ec);
+  if (aside && !stored && ec)
+    platform::Prompt("File \"" + name + "\" could not be put back under its name; it is here:\n" + aside->string(),
+                     PromptButtons::Ok, PromptIcon::Error);
+  if (notRemoved)
+    platform::Prompt("Enable to delete file \"" + name + "\" from list", PromptButtons::Ok, PromptIcon::Error);
+}
+
+std::optional<std::filesystem::path> CMediaFilesDlg::SetAside(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::path aside = MediaAddingFolder(m_dataRoot) / platform::UnguessableName();
+  try {
+    platform::MakeOwnerOnlyFolder(aside.parent_path());
+  } catch (const platform::IoError&) {
+    return std::nullopt;
+  }
+  std::filesystem::rename(file, aside, ec);
+  if (ec) return std::nullopt;
+  return aside;
 }
 
 void CMediaFilesDlg::OnPlay(Kind kind) {

@@ -1,11 +1,12 @@
 #pragma once
 // "Patient Media Files": up to five sound, five video and five image files of the current patient, copies in the
-// shared media folder. Add copies a picked file there, Delete removes it (unless another patient lists it too),
+// shared media folder. Add copies a picked file there, Delete removes it (unless another list names it too),
 // and each change is written to the patient's MOREINFO row at once. Sound and video play in the player, an image
 // shows in the browser, both in the same place.
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "carnelio/shell/CarnelioContext.h"
@@ -45,8 +46,14 @@ class CMediaFilesDlg : public platform::HelpDialog {
   void LoadLists();
   // The names the list of `kind` shows, as a stored list.
   std::string ListText(Kind kind) const;
-  // True, after saying so, when another patient's list holds `name` (its file there or not).
-  bool NameTaken(const std::string& name);
+  // True, after saying so, when a list other than this patient's list of `kind` holds `name` (its file there or
+  // not).
+  bool NameTaken(Kind kind, const std::string& name);
+  // The message that says which other list holds `name`, or empty text when none does.
+  std::string OtherOwner(Kind kind, const std::string& name);
+  void SayExists(const std::string& name);
+  // Moves a media file out of its name, into the adding folder (removed at a start); nothing when it cannot.
+  std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
   // Changes the stored list of `kind` with `change` while the patient is held, so that a name another window
   // stored meanwhile stays, and shows the list as it is then stored, `select` selected (else the first).
   // `change` returns false to write nothing. False, after saying why when the row could not be written, when

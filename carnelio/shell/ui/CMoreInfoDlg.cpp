@@ -1,9 +1,11 @@
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,18 +52,36 @@ QLineEdit* LimitedEdit(const char* name, int limit) {
   return edit;
 }
 
-// A date picker that never shows a day after today, and starts empty.
-QDateEdit* DatePicker(const char* name) {
-  auto* date = new QDateEdit;
-  date->setObjectName(name);
-  date->setDisplayFormat("dd-MM-yyyy");
-  date->setCalendarPopup(true);
-  date->setMinimumDate(kNoDate);
-  date->setSpecialValueText(" ");
-  date->setMaximumDate(QDate::currentDate());
-  date->setDate(kNoDate);
-  return date;
-}
+// A date picker that never shows a day after today, and starts empty. A digit typed into the empty field starts a
+// date in today's month, its day section taken by the digit, so that a typed date is kept as a date is typed into
+// a filled field; the calendar of an empty field opens at today's month.
+class DateField : public QDateEdit {
+ public:
+  explicit DateField(const char* name) {
+    setObjectName(name);
+    setDisplayFormat("dd-MM-yyyy");
+    setCalendarPopup(true);
+    setMinimumDate(kNoDate);
+    setSpecialValueText(" ");
+    setMaximumDate(QDate::currentDate());
+    setDate(kNoDate);
+    calendarWidget()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == calendarWidget() && event->type() == QEvent::Show && date() == minimumDate())
+      calendarWidget()->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
+    return QDateEdit::eventFilter(watched, event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (date() == minimumDate() && !event->text().isEmpty() && event->text().front().isDigit()) {
+      setDate(QDate::currentDate());
+      setSelectedSection(DaySection);
+    }
+    QDateEdit::keyPressEvent(event);
+  }
+};
 
 }  // namespace
 
@@ -95,8 +115,8 @@ void CMoreInfoDlg::OnInitDialog() {
   m_pDiet = new QComboBox;
   m_pDiet->setObjectName("diet");
   m_pDiet->addItems({"Vegetarian", "Non-Vegetarian", "Eggetarian"});
-  m_pOpdDate = DatePicker("opdDate");
-  m_pIpdDate = DatePicker("ipdDate");
+  m_pOpdDate = new DateField("opdDate");
+  m_pIpdDate = new DateField("ipdDate");
   m_pComments = new QPlainTextEdit;
   m_pComments->setObjectName("comments");
 

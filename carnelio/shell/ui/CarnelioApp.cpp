@@ -11,6 +11,7 @@
 #include "suite/records/BrokenCommands.h"
 #include "carnelio/shell/CarnelioStartup.h"
 #include "carnelio/shell/NavigationTree.h"
+#include "suite/records/MediaLists.h"
 #include "suite/records/PatientBackup.h"
 #include "carnelio/shell/ui/BackupProgress.h"
 #include "carnelio/shell/ui/CLeftPaneView.h"
@@ -53,6 +54,7 @@ bool CCarnelioApp::InitInstance() {
     return false;
   }
   platform::ClearLeftPages(m_context.m_szDataRoot);  // what killed programs left
+  suite::RemoveMediaTemporaries(m_context.m_szDataRoot);
   if (!LoginPhysician()) {
     m_splash.reset();
     return false;

@@ -16,6 +16,7 @@
 #include "suite/records/PatientBackup.h"
 #include "suite/records/FileSwitch.h"
 #include "suite/records/RecordDeletion.h"
+#include "suite/records/tests/KilledAt.h"
 #include "suite/records/tests/UnwritableFolder.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
@@ -285,6 +286,33 @@ TEST_F(PatientBackupTest, RestoredVisitsWhoseNumbersAreTakenAreNumberedAfresh) {
   EXPECT_EQ(Count("SELECT count(*) FROM FOLLOW WHERE REG_NO = 1 AND COMP = 'Second visit'"), 1);
 }
 
+// A backup broken off in a folder that is gone by the start: where the folder that held it is there, nothing of
+// the backup remains and its note ends; where that is gone too (a drive not there), the note stays and says how
+// it ends.
+TEST_F(PatientBackupTest, ABackupBrokenOffInAFolderThatIsGoneEndsItsNoteOrSaysHow) {
+  struct Case {
+    fs::path folder, removed;
+    bool ends;
+  } cases[] = {{tmp_ / "gone" / "backup", tmp_ / "gone" / "backup", true},
+               {tmp_ / "drive" / "backup", tmp_ / "drive", false}};
+  for (const Case& c : cases) {
+    fs::create_directories(c.folder);
+    ASSERT_TRUE(KilledWhen(
+        Root(), [&](platform::db::Database& db) { TakeBackup(db, Root(), c.folder, {BackupScope::AllPatients, 1, {}}); },
+        [](const char* where) { return std::string(where) == "database staged"; }));
+    fs::remove_all(c.removed);
+    const std::string told = FinishBrokenBackups(Db(), Root());
+    if (c.ends) {
+      EXPECT_EQ(told, kBackupFolderGone + c.folder.string());
+      EXPECT_EQ(FinishBrokenBackups(Db(), Root()), "");
+    } else {
+      EXPECT_EQ(told, std::string(kBackupNotReached) + c.folder.string() + "\n" + kBackupNotReachedEnd +
+                          c.folder.parent_path().string());
+      EXPECT_EQ(FinishBrokenBackups(Db(), Root()), told);
+    }
+  }
+}
+
 TEST_F(PatientBackupTest, AMediaFileAnotherPatientListsIsNotReplacedByARestore) {
   TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
   // Patient 3 comes to list one of patient 1's picture names, with a picture of his own under it.
@@ -296,7 +324,10 @@ TEST_F(PatientBackupTest, AMediaFileAnotherPatientListsIsNotReplacedByARestore) 
   platform::AtomicWriteFile(own, "changed");
 
   const RestoreResult result = Restore(BackupScope::CurrentPatient, {1}, nullptr, true);
-  EXPECT_EQ(result.keptMedia, (std::vector<std::string>{"fairholm1.jpg"}));
+  ASSERT_EQ(result.keptMedia.size(), 1u);
+  EXPECT_TRUE(result.keptMedia[0].starts_with("fairholm1.jpg of 1 ")) << result.keptMedia[0];
+  EXPECT_TRUE(result.keptMedia[0].ends_with(" lists it too; its file was kept as it is")) << result.keptMedia[0];
+  EXPECT_EQ(Value("SELECT IMAGE FROM MOREINFO WHERE REG_NO = 1"), "fairholm1.jpg:fairholm2.jpg");
   EXPECT_EQ(platform::ReadFileText(shared), "patient 3's picture");
   EXPECT_EQ(platform::ReadFileText(own), ownPicture);  // the name no one else lists is restored
 }

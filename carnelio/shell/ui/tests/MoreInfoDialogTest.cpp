@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaPlayer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QTest>
 #include <cstdlib>
 #include <optional>
@@ -17,11 +21,15 @@
 #include "carnelio/shell/CarnelioMenus.h"
 #include "carnelio/shell/CurrentPatient.h"
 #include "carnelio/shell/NavigationTree.h"
+#include "carnelio/shell/ui/CBackupRestoreDlg.h"
 #include "carnelio/shell/ui/CMediaFilesDlg.h"
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/tests/SampleRootFixture.h"
+#include "suite/records/MediaLists.h"
+#include "suite/records/PatientBackup.h"
+#include "suite/records/tests/UnwritableFolder.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -58,6 +66,40 @@ class MoreInfoTest : public SampleRootFixture {
     QStringList items;
     for (int i = 0; i < list.count(); ++i) items << list.itemText(i);
     return items.join(":");
+  }
+
+  static void Press(QWidget& dialog, const char* name) {
+    if (auto* radio = dialog.findChild<QRadioButton*>(name)) return radio->click();
+    dialog.findChild<QPushButton*>(name)->click();
+  }
+  // Backup & Restore: all patients into `folder`, made the default folder.
+  void BackupAll(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    app_->Context().m_strBackupPath = folder.string() + "/";
+    CBackupRestoreDlg all(app_->Context(), *app_->Db(), {});
+    Press(all, "backupAll");
+    Press(all, "okButton");
+  }
+  // Restore from the default folder, of patient `regNo` (all its patients when empty), answering Yes; what the
+  // restore said at its end.
+  platform::PromptRequest Restore(const QString& regNo) {
+    prompts_.Clear();
+    CBackupRestoreDlg restore(app_->Context(), *app_->Db(), {});
+    Press(restore, "restoreRadio");
+    Press(restore, "restoreSelected");
+    QTreeWidget* list = restore.RestoreList();
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      list->topLevelItem(i)->setSelected(list->topLevelItem(i)->text(0) == regNo);
+    if (regNo.isEmpty()) Press(restore, "restoreAll");
+    prompts_.Queue(platform::PromptAnswer::Yes);
+    Press(restore, "okButton");
+    EXPECT_EQ(prompts_.Texts().size(), 2u);
+    return prompts_.Requests().back();
+  }
+  // The safety copy of the last restore: a backup folder.
+  std::string SafetyCopy() {
+    auto st = app_->Db()->Prepare("SELECT FOLDER FROM BACKREST WHERE KIND = 'Before Restore' ORDER BY rowid DESC");
+    return st.Step() ? st.ColumnText(0) : "";
   }
 
   std::optional<CCarnelioApp> app_;
@@ -101,6 +143,35 @@ TEST_F(MoreInfoTest, ShowsAndSavesTheRowAndNeedsAPatient) {
   EXPECT_EQ(row.diet, "Vegetarian");
   EXPECT_EQ(row.image, "fairholm1.jpg:fairholm2.jpg") << "the media lists stay as stored";
   EXPECT_TRUE(prompts_.Texts().empty());
+}
+
+// A date typed into an empty OPD date is taken and saved; an empty IPD date opens its calendar at today's month
+// and stays empty.
+TEST_F(MoreInfoTest, ADateTypedIntoAnEmptyDateFieldIsTakenAndTheCalendarOpensAtToday) {
+  OpenPatient("2");
+  modals_.Queue([](QDialog& dialog) {
+    dialog.show();
+    auto* opd = dialog.findChild<QDateEdit*>("opdDate");
+    auto* ipd = dialog.findChild<QDateEdit*>("ipdDate");
+    opd->setFocus();
+    QTest::keyClicks(opd, "15032024");
+    dialog.findChild<QLineEdit*>("religion")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(opd->date(), QDate(2024, 3, 15));
+    EXPECT_EQ(opd->text(), "15-03-2024");
+
+    QTest::mouseClick(ipd, Qt::LeftButton, {}, QPoint(ipd->width() - 5, ipd->height() / 2));
+    EXPECT_TRUE(ipd->calendarWidget()->isVisible());
+    EXPECT_EQ(ipd->calendarWidget()->yearShown(), QDate::currentDate().year());
+    EXPECT_EQ(ipd->calendarWidget()->monthShown(), QDate::currentDate().month());
+    ipd->calendarWidget()->window()->hide();
+    EXPECT_EQ(ipd->text().trimmed(), "");
+    dynamic_cast<CMoreInfoDlg&>(dialog).OnSave();
+    return int(QDialog::Rejected);
+  });
+  EXPECT_TRUE(RunMoreInfoDialog(*app_));
+  EXPECT_EQ(Row(2).opdDate, platform::db::DateTime::Date(2024, 3, 15));
+  EXPECT_TRUE(Row(2).ipdDate.IsZero());
 }
 
 // A typed name is shown as typed in the patient header: markup in it is text, never bold type or a hidden script.
@@ -233,6 +304,191 @@ TEST_F(MoreInfoTest, PlaysTheSoundAndShowsAnImage) {
   EXPECT_NE(page.find("Patdata/Media/fairholm2.jpg\"></TD>"), std::string::npos) << page;
   platform::SaveGalleryShot(dialog, "carnelio_media_files");
   EXPECT_TRUE(prompts_.Texts().empty()) << prompts_.Texts().front();
+}
+
+// Del while the media folder cannot be written: the file stays, and so do its name on the list and in the row; once
+// the folder can be written, Del removes both.
+TEST_F(MoreInfoTest, AMediaDelWhoseFileCannotBeRemovedLeavesListAndRow) {
+  CMediaFilesDlg lena(app_->Context(), *app_->Db(), 1, {});
+  std::optional<suite::UnwritableFolder> readOnly;
+  readOnly.emplace(Media(""));
+  if (!readOnly->Made()) GTEST_SKIP() << "no folder can be made unwritable here";
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  lena.OnDelete(CMediaFilesDlg::kImage);
+  readOnly.reset();
+  EXPECT_EQ(prompts_.Texts().back(), "Enable to delete file \"fairholm1.jpg\" from list");
+  EXPECT_TRUE(std::filesystem::exists(Media("fairholm1.jpg")));
+  EXPECT_EQ(Row(1).image, "fairholm1.jpg:fairholm2.jpg");
+  EXPECT_EQ(Items(lena.List(CMediaFilesDlg::kImage)), "fairholm1.jpg:fairholm2.jpg");
+  EXPECT_EQ(lena.List(CMediaFilesDlg::kImage).currentText(), "fairholm1.jpg");
+
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  lena.OnDelete(CMediaFilesDlg::kImage);
+  EXPECT_FALSE(std::filesystem::exists(Media("fairholm1.jpg")));
+  EXPECT_EQ(Row(1).image, "fairholm2.jpg");
+  EXPECT_EQ(Items(lena.List(CMediaFilesDlg::kImage)), "fairholm2.jpg");
+  EXPECT_TRUE(std::filesystem::is_empty(suite::MediaAddingFolder(dir_ / "root")));
+}
+
+// The patient's own other lists count as another patient's: Add refuses a name another of her lists holds (its
+// file there or not), and Del keeps a file another of her lists names.
+TEST_F(MoreInfoTest, ANameOnAnotherListOfThePatientIsRefusedByAddAndKeptByDel) {
+  const std::filesystem::path outside = dir_ / "picked";
+  std::filesystem::create_directories(outside);
+  std::filesystem::copy_file(Media("fairholm-heart.wav"), outside / "fairholm-heart.wav");
+  std::filesystem::remove(Media("fairholm-heart.wav"));
+  const MoreInfoRecord before = Row(1);
+  CMediaFilesDlg lena(app_->Context(), *app_->Db(), 1, {});
+  Pick(outside / "fairholm-heart.wav");
+  lena.OnAdd(CMediaFilesDlg::kVideo);
+  ASSERT_EQ(prompts_.Texts().size(), 1u);
+  EXPECT_TRUE(prompts_.Texts()[0].starts_with("File \"fairholm-heart.wav\" is listed in this patient's sound files."))
+      << prompts_.Texts()[0];
+  EXPECT_FALSE(std::filesystem::exists(Media("fairholm-heart.wav")));
+  EXPECT_EQ(Row(1).video, before.video);
+  EXPECT_EQ(Row(1).sound, before.sound);
+
+  // A row of before that lists one file on two of her lists: Del from one keeps it for the other.
+  MoreInfoRecord both = Row(1);
+  both.video = both.video + ":fairholm1.jpg";
+  CMoreInfoRS(*app_->Db()).Save(both);
+  CMediaFilesDlg again(app_->Context(), *app_->Db(), 1, {});
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  again.OnDelete(CMediaFilesDlg::kImage);
+  EXPECT_TRUE(std::filesystem::exists(Media("fairholm1.jpg")));
+  EXPECT_EQ(Row(1).image, "fairholm2.jpg");
+  EXPECT_EQ(Row(1).video, both.video);
+  EXPECT_EQ(prompts_.Texts().back(), "Are you sure you want to delete \"fairholm1.jpg\"");
+}
+
+// An Add copies under a name no list can hold and gives the file its name with the list; what an Add broken off
+// left goes at the next start, and its name is free.
+TEST_F(MoreInfoTest, AnAddCopiesUnderATemporaryNameAndAStartRemovesWhatABrokenAddLeft) {
+  const std::filesystem::path outside = dir_ / "picked";
+  std::filesystem::create_directories(outside);
+  platform::AtomicWriteFile(outside / "clip.avi", std::string(100000, 'v'));
+  std::vector<std::filesystem::path> copiedTo;
+  bool nameSeen = false;
+  platform::SetCopyWriteFault([&](const std::filesystem::path& to) {
+    copiedTo.push_back(to);
+    nameSeen = nameSeen || std::filesystem::exists(Media("clip.avi"));
+    return 0;
+  });
+  {
+    CMediaFilesDlg tobin(app_->Context(), *app_->Db(), 2, {});
+    Pick(outside / "clip.avi");
+    tobin.OnAdd(CMediaFilesDlg::kVideo);
+  }
+  platform::SetCopyWriteFault({});
+  ASSERT_FALSE(copiedTo.empty());
+  EXPECT_EQ(copiedTo.front().parent_path(), suite::MediaAddingFolder(dir_ / "root"));
+  EXPECT_FALSE(nameSeen);
+  EXPECT_EQ(Row(2).video, "clip.avi");
+  EXPECT_EQ(platform::ReadFileText(Media("clip.avi")), std::string(100000, 'v'));
+  EXPECT_TRUE(std::filesystem::is_empty(suite::MediaAddingFolder(dir_ / "root")));
+
+  // A kill midway leaves its partial copy in the adding folder: the start removes it.
+  platform::AtomicWriteFile(suite::MediaAddingFolder(dir_ / "root") / "0123456789abcdef", std::string(500, 'v'));
+  app_->ExitInstance();
+  app_.reset();
+  QueueSampleLogin(modals_);
+  app_.emplace();
+  ASSERT_TRUE(app_->InitInstance());
+  EXPECT_TRUE(std::filesystem::is_empty(suite::MediaAddingFolder(dir_ / "root")));
+  EXPECT_EQ(platform::ReadFileText(Media("clip.avi")), std::string(100000, 'v'));
+}
+
+// A restore of one patient never gives her a name another patient holds by then, whether his file is there or not:
+// the name is left off her list, her file is kept aside, and the message names the patient who holds it.
+TEST_F(MoreInfoTest, ARestoreLeavesANameAnotherPatientHoldsOffTheRestoredList) {
+  BackupAll(dir_ / "backup");
+  const std::string lenas = platform::ReadFileText(Media("fairholm2.jpg"));
+  const std::string hers = platform::ReadFileText(Media("fairholm-heart.wav"));
+  CMediaFilesDlg lena(app_->Context(), *app_->Db(), 1, {});
+  lena.List(CMediaFilesDlg::kImage).setCurrentIndex(1);
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  lena.OnDelete(CMediaFilesDlg::kImage);
+  ASSERT_FALSE(std::filesystem::exists(Media("fairholm2.jpg")));
+  const std::filesystem::path outside = dir_ / "picked";
+  std::filesystem::create_directories(outside);
+  platform::AtomicWriteFile(outside / "fairholm2.jpg", std::string_view("Tobin's picture"));
+  CMediaFilesDlg tobin(app_->Context(), *app_->Db(), 2, {});
+  Pick(outside / "fairholm2.jpg");
+  tobin.OnAdd(CMediaFilesDlg::kImage);
+  // The mirror: she deletes her sound, and Tobin's list comes to name it, his file missing.
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  lena.OnDelete(CMediaFilesDlg::kSound);
+  ASSERT_FALSE(std::filesystem::exists(Media("fairholm-heart.wav")));
+  MoreInfoRecord his = Row(2);
+  his.sound = "fairholm-heart.wav";
+  CMoreInfoRS(*app_->Db()).Save(his);
+  const MoreInfoRecord lenaBefore = Row(1);
+
+  const platform::PromptRequest done = Restore("1");
+  EXPECT_NE(done.text.find("Media names another patient holds (left off the restored lists unless shared before): "
+                           "2 files"),
+            std::string::npos)
+      << done.text;
+  EXPECT_NE(done.details.find("fairholm2.jpg of 1 Lena Fairholm: patient 2 Tobin J Castell holds the name"),
+            std::string::npos)
+      << done.details;
+  EXPECT_NE(done.details.find("fairholm-heart.wav of 1 Lena Fairholm: patient 2 Tobin J Castell holds the name"),
+            std::string::npos)
+      << done.details;
+
+  EXPECT_EQ(Row(1).image, "fairholm1.jpg");
+  EXPECT_EQ(Row(1).sound, "");
+  EXPECT_EQ(Row(1).video, lenaBefore.video);
+  EXPECT_EQ(Row(2).image, "fairholm2.jpg");
+  EXPECT_EQ(Row(2).sound, "fairholm-heart.wav");
+  EXPECT_EQ(platform::ReadFileText(Media("fairholm2.jpg")), "Tobin's picture");
+  EXPECT_FALSE(std::filesystem::exists(Media("fairholm-heart.wav")));
+  // Her files, kept aside where the message says.
+  const std::string keptIn = "; the backup's file is kept in ";
+  const std::size_t at = done.details.find(keptIn);
+  ASSERT_NE(at, std::string::npos) << done.details;
+  const std::filesystem::path kept = done.details.substr(at + keptIn.size(), done.details.find('\n', at) - at - keptIn.size());
+  EXPECT_EQ(platform::ReadFileText(kept.parent_path() / "fairholm2.jpg"), lenas);
+  EXPECT_EQ(platform::ReadFileText(kept.parent_path() / "fairholm-heart.wav"), hers);
+}
+
+// The undo road: a restore takes away a name the backup's lists lack, another patient takes the name, and the undo
+// from the safety copy leaves it off her list, her file kept aside, his file and list as they are.
+TEST_F(MoreInfoTest, AnUndoneRestoreLeavesANameAnotherPatientTookOffTheList) {
+  BackupAll(dir_ / "backup");
+  const std::filesystem::path outside = dir_ / "picked";
+  std::filesystem::create_directories(outside / "his");
+  platform::AtomicWriteFile(outside / "ya.jpg", std::string_view("Lena's ya"));
+  platform::AtomicWriteFile(outside / "his" / "ya.jpg", std::string_view("Tobin's ya"));
+  {
+    CMediaFilesDlg lena(app_->Context(), *app_->Db(), 1, {});
+    Pick(outside / "ya.jpg");
+    lena.OnAdd(CMediaFilesDlg::kImage);
+  }
+  ASSERT_EQ(Row(1).image, "fairholm1.jpg:fairholm2.jpg:ya.jpg");
+  Restore("1");
+  EXPECT_EQ(Row(1).image, "fairholm1.jpg:fairholm2.jpg");
+  EXPECT_FALSE(std::filesystem::exists(Media("ya.jpg")));
+  {
+    CMediaFilesDlg tobin(app_->Context(), *app_->Db(), 2, {});
+    Pick(outside / "his" / "ya.jpg");
+    tobin.OnAdd(CMediaFilesDlg::kImage);
+  }
+  ASSERT_EQ(Row(2).image, "ya.jpg");
+
+  app_->Context().m_strBackupPath = SafetyCopy() + "/";
+  const platform::PromptRequest done = Restore("");
+  EXPECT_NE(done.details.find("ya.jpg of 1 Lena Fairholm: patient 2 Tobin J Castell holds the name"),
+            std::string::npos)
+      << done.details;
+  EXPECT_EQ(Row(1).image, "fairholm1.jpg:fairholm2.jpg");
+  EXPECT_EQ(Row(2).image, "ya.jpg");
+  EXPECT_EQ(platform::ReadFileText(Media("ya.jpg")), "Tobin's ya");
+  const std::string keptIn = "; the backup's file is kept in ";
+  const std::size_t at = done.details.find(keptIn);
+  ASSERT_NE(at, std::string::npos) << done.details;
+  const std::size_t end = done.details.find('\n', at);
+  EXPECT_EQ(platform::ReadFileText(done.details.substr(at + keptIn.size(), end - at - keptIn.size())), "Lena's ya");
 }
 
 }  // namespace
