@@ -166,7 +166,7 @@ TEST_F(MoreInfoTest, ADateTypedIntoAnEmptyDateFieldIsTakenAndTheCalendarOpensAtT
     EXPECT_EQ(ipd->calendarWidget()->monthShown(), QDate::currentDate().month());
     ipd->calendarWidget()->window()->hide();
     EXPECT_EQ(ipd->text().trimmed(), "");
-    dynamic_cast<CMoreInfoDlg&>(dialog).OnSave();
+    EXPECT_TRUE(dynamic_cast<CMoreInfoDlg&>(dialog).OnSave());
     return int(QDialog::Rejected);
   });
   EXPECT_TRUE(RunMoreInfoDialog(*app_));
