@@ -23,6 +23,7 @@
 #include "platform/base/Text.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace carnelio {
 using namespace suite;
@@ -97,7 +98,7 @@ void CMoreInfoDlg::OnInitDialog() {
   m_pDiet->addItems({"Vegetarian", "Non-Vegetarian", "Eggetarian"});
   m_pOpdDate = DatePicker("opdDate");
   m_pIpdDate = DatePicker("ipdDate");
-  m_pComments = new QPlainTextEdit;
+  m_pComments = new platform::PlainTextBox;
   m_pComments->setObjectName("comments");
 
   auto* header = new PatientHeader(true);
