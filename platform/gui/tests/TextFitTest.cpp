@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -22,6 +24,17 @@ class ShortMeasure : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {40, 20}; }
+};
+
+// A delegate that paints its texts as shapes, which leave no text for the check to read.
+class PaintsShapes : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QPainterPath path;
+    path.addText(QPointF(option.rect.left() + 3, option.rect.bottom() - 4), option.font, index.data().toString());
+    painter->fillPath(path, Qt::black);
+  }
 };
 
 TEST(TextFit, NamesWhatIsCutOrOutsideAndNothingElse) {
@@ -83,6 +96,18 @@ TEST(TextFit, NamesWhatIsCutOrOutsideAndNothingElse) {
        "has room to spare",
        [&](QDialog& d, int w) {
          auto* t = new QTreeWidget(&d);
+         t->setHeaderLabels({"Book Name", "Type"});
+         t->addTopLevelItem(new QTreeWidgetItem(QStringList{"Kent", text}));
+         t->setGeometry(10, 10, 380, 200);
+         t->setColumnWidth(0, 376 - w / 2);
+         t->setColumnWidth(1, w + 40);
+       },
+       false},
+      {"a last column running past the viewport, its text drawn where the check reads no text, while another "
+       "column has room to spare",
+       [&](QDialog& d, int w) {
+         auto* t = new QTreeWidget(&d);
+         t->setItemDelegate(new PaintsShapes(t));
          t->setHeaderLabels({"Book Name", "Type"});
          t->addTopLevelItem(new QTreeWidgetItem(QStringList{"Kent", text}));
          t->setGeometry(10, 10, 380, 200);
