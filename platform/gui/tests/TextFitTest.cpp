@@ -39,6 +39,16 @@ class PaintsShapes : public QStyledItemDelegate {
 
 TEST(TextFit, NamesWhatIsCutOrOutsideAndNothingElse) {
   const QString text = "Recorded Symptoms :";
+  // Two columns whose second starts past the middle of the viewport and runs beyond it.
+  const auto pastTheViewport = [&](QDialog& d, int w) {
+    auto* t = new QTreeWidget(&d);
+    t->setHeaderLabels({"Book Name", "Type"});
+    t->addTopLevelItem(new QTreeWidgetItem(QStringList{"Kent", text}));
+    t->setGeometry(10, 10, 380, 200);
+    t->setColumnWidth(0, 376 - w / 2);
+    t->setColumnWidth(1, w + 40);
+    return t;
+  };
   struct Case {
     const char* what;
     std::function<void(QDialog&, int textWidth)> build;
@@ -94,25 +104,12 @@ TEST(TextFit, NamesWhatIsCutOrOutsideAndNothingElse) {
        false},
       {"a last column running past the viewport, its text painted whole but not seen whole, while another column "
        "has room to spare",
-       [&](QDialog& d, int w) {
-         auto* t = new QTreeWidget(&d);
-         t->setHeaderLabels({"Book Name", "Type"});
-         t->addTopLevelItem(new QTreeWidgetItem(QStringList{"Kent", text}));
-         t->setGeometry(10, 10, 380, 200);
-         t->setColumnWidth(0, 376 - w / 2);
-         t->setColumnWidth(1, w + 40);
-       },
-       false},
+       [&](QDialog& d, int w) { pastTheViewport(d, w); }, false},
       {"a last column running past the viewport, its text drawn where the check reads no text, while another "
        "column has room to spare",
        [&](QDialog& d, int w) {
-         auto* t = new QTreeWidget(&d);
+         QTreeWidget* t = pastTheViewport(d, w);
          t->setItemDelegate(new PaintsShapes(t));
-         t->setHeaderLabels({"Book Name", "Type"});
-         t->addTopLevelItem(new QTreeWidgetItem(QStringList{"Kent", text}));
-         t->setGeometry(10, 10, 380, 200);
-         t->setColumnWidth(0, 376 - w / 2);
-         t->setColumnWidth(1, w + 40);
        },
        false},
       {"a last column past the viewport whose text is seen whole",

@@ -4,9 +4,7 @@
 
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QToolButton>
-#include <QWhatsThis>
 #include <fstream>
 #include <set>
 
@@ -18,6 +16,7 @@
 #include "folvane/shell/ui/MainFrame.h"
 #include "folvane/shell/ui/tests/FolvaneRoot.h"
 #include "suite/workspace/ui/ContextHelp.h"
+#include "suite/workspace/ui/tests/ContextHelpClick.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/HelpService.h"
 
@@ -119,14 +118,7 @@ TEST_F(MainFrameTest, AContextHelpClickOpensTheTopicOfTheWindowClicked) {
   topicPane->show();
   const auto clickInContextHelp = [&](QWidget* target) {
     shown.clear();
-    EXPECT_TRUE(frame.Commands().Execute(cmd::kContextHelp));
-    EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
-    const QPoint at(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QApplication::processEvents();
-    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    suite::ClickInContextHelp([&] { return frame.Commands().Execute(cmd::kContextHelp); }, *target);
   };
   clickInContextHelp(inner);
   EXPECT_EQ(shown, (decltype(shown){{HelpCommand::Context, 0x20087}}));
