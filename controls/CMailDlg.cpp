@@ -22,6 +22,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/SaveTextDialog.h"
+#include "platform/gui/TextBox.h"
 
 namespace controls {
 namespace {
@@ -56,7 +57,7 @@ void CMailDlg::BuildControls() {
   m_to = AddField(fields, 1, "To :", "toEdit");
   m_subject = AddField(fields, 2, "Subject :", "subjectEdit");
 
-  m_message = new QTextEdit;
+  m_message = new platform::RichTextBox;
   m_message->setObjectName("messageEdit");
   m_message->setAcceptRichText(false);
   QPalette palette = m_message->palette();

@@ -47,7 +47,7 @@ void ShiftLeftMargin(QTextBlockFormat& format, qreal pixels) {
 
 }  // namespace
 
-CFormatRichEdit::CFormatRichEdit(QWidget* parent) : QTextEdit(parent) {}
+CFormatRichEdit::CFormatRichEdit(QWidget* parent) : platform::RichTextBox(parent) {}
 
 void CFormatRichEdit::Apply(const QTextCharFormat& format) {
   QTextCursor cursor = textCursor();

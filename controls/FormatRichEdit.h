@@ -3,12 +3,13 @@
 // to apply the user's font, size, colour and style choices and to mark found words. Each acts on the
 // current selection (or the insertion point when nothing is selected).
 // CKeyForwardRichEdit: the variant that hands every key press to its parent view.
-#include <QTextEdit>
 #include <vector>
+
+#include "platform/gui/TextBox.h"
 
 namespace controls {
 
-class CFormatRichEdit : public QTextEdit {
+class CFormatRichEdit : public platform::RichTextBox {
   Q_OBJECT
 
  public:

@@ -41,6 +41,10 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer, QPainter& p
   }
 }
 
+// A frame with nothing to read (no text, no picture: only a background, as a frameset's bottom strip) is no page
+// of the topic and is not printed.
+bool HoldsContent(const QTextDocument& document) { return !document.toPlainText().trimmed().isEmpty(); }
+
 }  // namespace
 
 HtmlDocument::HtmlDocument(const std::vector<HtmlFrame*>& frames) {
@@ -66,6 +70,7 @@ bool HtmlDocument::Print(QWidget* parent) const {
 
 bool HtmlDocument::PrintTo(QPrinter& printer) const {
   std::vector<const QTextDocument*> documents = Documents();
+  std::erase_if(documents, [](const QTextDocument* d) { return !HoldsContent(*d); });
   if (documents.empty()) return false;
   QPainter painter;
   if (!painter.begin(&printer)) return false;

@@ -1,7 +1,8 @@
 #pragma once
 // What the HTML view gives its callers to print: the documents of the page shown, one per frame in document
-// order. Printing shows the print dialog and prints each frame's document from a new sheet, laid out for the
-// printer's page with margins of 2 cm. An empty HtmlDocument (no page shown) prints nothing.
+// order. Printing shows the print dialog and prints each frame's document that has something to read (a frame of
+// only a background is left out) from a new sheet, laid out for the printer's page with margins of 2 cm. An empty
+// HtmlDocument (no page shown) prints nothing.
 #include <QPointer>
 #include <QTextDocument>
 #include <vector>

@@ -3,8 +3,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/base/OwnFiles.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/QtText.h"
 
 namespace platform {
 
@@ -18,7 +20,7 @@ bool RunPrintDialog(QPrinter& printer, QWidget* parent, QAbstractPrintDialog::Pr
     Prompt(kNoPrinter, PromptButtons::Ok, PromptIcon::Warning);
     return false;
   }
-  return true;
+  return !toFile || !RefusedAsOwnFile(PathFromQString(printer.outputFileName()));
 }
 
 }  // namespace platform

@@ -17,7 +17,8 @@ inline constexpr const char* kNoPrinter =
     "No printer is installed. Choose \"Print to File (PDF)\" in the Print dialog to print into a file.";
 
 // Shows the print dialog for `printer`, which always offers printing to a PDF file beside the printers; true
-// when the user chose to print. Print without a printer to print on says so (kNoPrinter) and gives false.
+// when the user chose to print. Print without a printer to print on says so (kNoPrinter) and gives false; so does
+// a print to a file that is one of the programs' own (RefusedAsOwnFile), which is never written over.
 bool RunPrintDialog(QPrinter& printer, QWidget* parent,
                     QAbstractPrintDialog::PrintDialogOptions options = kDefaultPrintOptions);
 

@@ -15,6 +15,7 @@
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace carnelio {
 namespace {
@@ -43,7 +44,7 @@ QLineEdit* LimitedEdit(const char* name, const QString& refused, int limit, QWid
 }
 
 QPlainTextEdit* TextBox(const char* name) {
-  auto* box = new QPlainTextEdit;
+  auto* box = new platform::PlainTextBox;
   box->setObjectName(name);
   box->setTabChangesFocus(true);
   return box;

@@ -8,6 +8,7 @@
 #include "carnelio/clinical/CaseRecordSections.h"
 #include "carnelio/physicians/ui/TitleStatic.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace carnelio {
 
@@ -17,7 +18,7 @@ CComplaintsDlg::CComplaintsDlg(std::string text, std::string caption, bool readO
       m_strCaption(std::move(caption)),
       m_bReadOnly(readOnly) {
   setWindowTitle(platform::ToQString(m_strCaption));
-  m_text = new QPlainTextEdit(platform::ToQString(EntryToBoxText(m_strText)));
+  m_text = new platform::PlainTextBox(platform::ToQString(EntryToBoxText(m_strText)));
   m_text->setObjectName("text");
   m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_text->setReadOnly(m_bReadOnly);

@@ -31,6 +31,7 @@
 #include "platform/db/DbError.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace carnelio {
 using namespace suite;
@@ -60,10 +61,10 @@ CFirstPrescriptionDlg::CFirstPrescriptionDlg(int use, CFollowUp::VisitRow row, C
       m_hooks(std::move(hooks)),
       m_picker(new PrescriptionPicker(drugs, m_hooks.drugInfo, this)),
       m_date(new QDateEdit),
-      m_complaints(new QPlainTextEdit),
+      m_complaints(new platform::PlainTextBox),
       m_prescription(m_picker->Prescription()),
-      m_potency(new QPlainTextEdit),
-      m_repetition(new QPlainTextEdit),
+      m_potency(new platform::PlainTextBox),
+      m_repetition(new platform::PlainTextBox),
       m_evaluation(new QComboBox) {
   const bool modify = m_nUse == kModify;
   setWindowTitle(modify ? "Modify Followup Record" : "First Prescription");

@@ -32,6 +32,7 @@
 #include "platform/db/DateFormat.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace carnelio {
 namespace {
@@ -91,7 +92,7 @@ QWidget* CFollowUp::BuildEntryArea() {
   auto* area = new QWidget;
   auto* grid = new QGridLayout(area);
   auto box = [this](const char* name, int column) {
-    auto* edit = new QPlainTextEdit;
+    auto* edit = new platform::PlainTextBox;
     edit->setObjectName(name);
     edit->setTabChangesFocus(true);
     connect(edit, &QPlainTextEdit::textChanged, this, [this, column] { OnBoxEdited(column); });

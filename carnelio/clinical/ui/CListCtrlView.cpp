@@ -26,6 +26,7 @@
 #include "platform/base/Text.h"
 #include "platform/db/DateFormat.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace carnelio {
 using namespace suite;
@@ -71,7 +72,7 @@ CListCtrlView::CListCtrlView(CarnelioContext& context, StatusText status, ShowHe
     Box& b = m_boxes[box];
     const bool large = box < kBoxG1;
     if (large || box == kBoxG1 + 6) {
-      b.multi = new QPlainTextEdit(m_pool);
+      b.multi = new platform::PlainTextBox(m_pool);
       b.multi->setObjectName(large ? BoxName(box) : BoxName(box) + "Multi");
       b.multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       connect(b.multi, &QPlainTextEdit::textChanged, this, &CListCtrlView::OnUserChange);

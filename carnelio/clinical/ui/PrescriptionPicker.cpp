@@ -13,6 +13,7 @@
 #include "carnelio/clinical/PrescriptionRules.h"
 #include "controls/ImageButton.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace carnelio {
 namespace {
@@ -53,7 +54,7 @@ PrescriptionPicker::PrescriptionPicker(DrugData& drugs, DrugInfo drugInfo, QWidg
       m_drugInfo(std::move(drugInfo)),
       m_drugList(new QListWidget),
       m_fullName(new QLabel),
-      m_prescription(new QPlainTextEdit),
+      m_prescription(new platform::PlainTextBox),
       m_add(new QPushButton("&Add ->")),
       m_relation(MakeFormButton("Drug &Rel.", "drugRelation", "Drug Relation")),
       m_properties(MakeFormButton("Drug Pr&op.", "drugProperties", "Drug Properties")),

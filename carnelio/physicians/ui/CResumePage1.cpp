@@ -1,4 +1,5 @@
 #include "carnelio/physicians/ui/CResumePage1.h"
+#include "platform/gui/TextBox.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -63,7 +64,7 @@ CResumePage1::CResumePage1(QWidget* parent) : CResumePage(kDialogId, parent) {
     });
     QWidget* edit = nullptr;
     if (IsAddress(f)) {
-      auto* address = m_addresses[std::size_t(f)] = new QPlainTextEdit;
+      auto* address = m_addresses[std::size_t(f)] = new platform::PlainTextBox;
       address->setObjectName(spec.name);
       address->setLineWrapMode(QPlainTextEdit::NoWrap);
       address->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -14,6 +14,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/db/Transaction.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace carnelio {
 namespace {
@@ -118,7 +119,7 @@ QLineEdit* PhysicianFields::AddEdit(const char* column, int limit) {
 }
 
 QPlainTextEdit* PhysicianFields::AddAddress(const char* column) {
-  auto* edit = new QPlainTextEdit;
+  auto* edit = new platform::PlainTextBox;
   edit->setObjectName(column);
   edit->setTabChangesFocus(true);
   connect(edit, &QPlainTextEdit::textChanged, this, &PhysicianFields::modified);

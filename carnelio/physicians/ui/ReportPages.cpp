@@ -18,6 +18,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace carnelio {
 
@@ -78,7 +79,7 @@ QLineEdit* CReportPage::AddEdit(const char* name, const QString& label, const QS
 }
 
 QPlainTextEdit* CReportPage::AddMemo(const char* name, const QString& label) {
-  auto* memo = new QPlainTextEdit;
+  auto* memo = new platform::PlainTextBox;
   memo->setObjectName(name);
   memo->setMaximumHeight(70);
   m_form->addRow(label, memo);

@@ -59,11 +59,11 @@ std::string LeftOutNote(const platform::RtfLeftOut& leftOut) {
 // The pasted content is built in a document of its own, held to the editor's limits there and then inserted
 // whole; the paragraphs it joins at its two ends are then held to them too. Plain text within the limits is
 // pasted as the control pastes it.
-void ReportRichEdit::insertFromMimeData(const QMimeData* source) {
-  const bool rich = acceptRichText() && source->hasHtml();
-  if (!rich && !source->hasText()) {
+void ReportRichEdit::InsertPaste(const QMimeData& source) {
+  const bool rich = acceptRichText() && source.hasHtml();
+  if (!rich && !source.hasText()) {
     // A picture alone (no text with it) would be pasted as nothing at all.
-    if (source->hasImage())
+    if (source.hasImage())
       platform::Prompt(kPicturesNotPasted, platform::PromptButtons::Ok, platform::PromptIcon::Information);
     return;
   }
@@ -72,17 +72,17 @@ void ReportRichEdit::insertFromMimeData(const QMimeData* source) {
   QTextCursor into(&pasted);
   int pictures = 0;
   if (rich) {
-    into.insertFragment(QTextDocumentFragment::fromHtml(source->html(), document()));
+    into.insertFragment(QTextDocumentFragment::fromHtml(source.html(), document()));
     pictures = platform::RemovePictures(pasted);
   } else {
-    into.insertText(source->text(), textCursor().charFormat());  // the format at the caret, as typing takes
+    into.insertText(source.text(), textCursor().charFormat());  // the format at the caret, as typing takes
   }
   bool shortened = platform::CapParagraphs(pasted);
   QTextCursor step = textCursor();
   step.beginEditBlock();  // the paste and the holding of its paragraphs undo as one
   const int start = step.selectionStart();
   if (!rich && !shortened) {
-    CFormatRichEdit::insertFromMimeData(source);
+    CFormatRichEdit::InsertPaste(source);
   } else {
     QTextCursor cursor = textCursor();
     cursor.insertFragment(QTextDocumentFragment(&pasted));

@@ -27,7 +27,7 @@ class ReportRichEdit : public controls::CFormatRichEdit {
   using CFormatRichEdit::CFormatRichEdit;
 
  protected:
-  void insertFromMimeData(const QMimeData* source) override;
+  void InsertPaste(const QMimeData& source) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

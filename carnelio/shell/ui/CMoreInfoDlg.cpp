@@ -25,6 +25,7 @@
 #include "platform/base/Text.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace carnelio {
 using namespace suite;
@@ -117,7 +118,7 @@ void CMoreInfoDlg::OnInitDialog() {
   m_pDiet->addItems({"Vegetarian", "Non-Vegetarian", "Eggetarian"});
   m_pOpdDate = new DateField("opdDate");
   m_pIpdDate = new DateField("ipdDate");
-  m_pComments = new QPlainTextEdit;
+  m_pComments = new platform::PlainTextBox;
   m_pComments->setObjectName("comments");
 
   auto* header = new PatientHeader(true);

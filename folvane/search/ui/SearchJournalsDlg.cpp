@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 #include "controls/MyScroll.h"
+#include "suite/materiamedica/MatSrCls.h"
 #include "suite/materiamedica/ui/BookListDlg.h"
 #include "suite/materiamedica/ui/MmQueryControls.h"
 #include "suite/materiamedica/ui/MoreSearchOptionsDlg.h"
@@ -75,6 +77,7 @@ CSearchJournalsDlg::CSearchJournalsDlg(std::shared_ptr<suite::CMatSrCls> engine,
   setWindowTitle(platform::ToQString(title));
   setModal(false);
   BuildControls();
+  WidenToWidestWord();
 
   std::vector<int> lastTopics;
   m_engine->SearchMat(m_books.names, lastTopics);
@@ -203,6 +206,21 @@ void CSearchJournalsDlg::BuildControls() {
   grid->setColumnStretch(1, 2);
 }
 
+// The word list is as wide from the start as the index's widest word needs, so the dialog keeps its size while
+// the pages shown change under typing.
+void CSearchJournalsDlg::WidenToWidestWord() {
+  const QFontMetrics metrics(m_words->font());
+  const suite::WordList& index = m_engine->Words();
+  QString widest;
+  for (std::size_t record = 0; record < index.WordCount(); ++record) {
+    QString word = platform::ToQString(index.WordAt(record));
+    if (metrics.horizontalAdvance(word) > metrics.horizontalAdvance(widest)) widest = std::move(word);
+  }
+  m_words->addItem(widest);
+  platform::WidenToItems(*m_words, kWordColumns);
+  m_words->clear();
+}
+
 // ---- Status field
 
 QString CSearchJournalsDlg::StatusText() const { return m_status->Shown(); }
@@ -216,7 +234,6 @@ void CSearchJournalsDlg::ShowPage(int first) {
   m_firstRecord = m_engine->DispWords(words, 1, first, first + kWordPage);
   m_words->clear();
   for (const std::string& w : words) m_words->addItem(platform::ToQString(w));
-  platform::WidenToItems(*m_words, kWordColumns);
   m_scroll->SetPos(m_firstRecord);
 }
 

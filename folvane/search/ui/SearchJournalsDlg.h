@@ -94,6 +94,7 @@ class CSearchJournalsDlg : public QDialog {
 
  private:
   void BuildControls();
+  void WidenToWidestWord();
   void ShowStatus(const QString& text, int milliseconds);
   void ShowWordList();
   void SetClassesEnabled(bool enabled);

@@ -9,6 +9,7 @@
 #include "suite/materiamedica/MatSrCls.h"
 #include "suite/materiamedica/ui/FavoritesDlg.h"
 #include "suite/materiamedica/ui/FileDisp.h"
+#include "platform/base/Text.h"
 #include "suite/materiamedica/ui/HtmalcmpView.h"
 #include "suite/materiamedica/ui/MyBrowserView.h"
 #include "suite/materiamedica/ui/OpenMatMedDlg.h"
@@ -26,6 +27,14 @@ constexpr const char* kRegionSearched = "Specified Region Searched !";
 // Find looks for any word of a text of up to 99 characters.
 constexpr std::size_t kFindTextChars = 99;
 constexpr int kMinFontSize = 8, kMaxFontSize = 40;
+
+// A kind by its name ("Regional Therapeutics") for the short form the favourites file keeps of it ("Regional
+// Therap"); a form that names no kind as it is.
+std::string KindNamed(const std::string& shortForm) {
+  for (const BookKind& kind : kBookKinds)
+    if (platform::EqualsNoCase(kind.openCaption, shortForm)) return std::string(kind.name);
+  return shortForm;
+}
 
 }  // namespace
 
@@ -62,6 +71,7 @@ void FolvaneMatMedHost::MakeFavoritesDialog() {
   suite::FavoritesDlgOptions options;
   options.library = true;
   options.makeKindCurrent = [this](const std::string& kind) { m_app.MakeKindCurrentByName(kind); };
+  options.kindName = KindNamed;
   m_pFavoritesDlg.reset();
   m_pFavoritesDlg = std::make_unique<suite::CFavoritesDlg>(*this, nullptr, std::move(options));
   m_pFavoritesDlg->show();

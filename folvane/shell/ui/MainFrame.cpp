@@ -15,6 +15,7 @@
 #include "folvane/shell/ProgramName.h"
 #include "folvane/shell/ui/FolvaneApp.h"
 #include "folvane/shell/ui/FolvaneCommands.h"
+#include "suite/workspace/ui/ContextHelp.h"
 #include "platform/base/DataPath.h"
 #include "platform/gui/HelpService.h"
 #include "platform/gui/MdiChildFrame.h"
@@ -172,6 +173,19 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void CMainFrame::OnHelpTopics() { m_app.WinHelp(kHelpContentsData, int(platform::HelpCommand::Contents)); }
+
+void CMainFrame::ShowHelpTopic(std::optional<unsigned long> topic) {
+  if (topic)
+    m_app.WinHelp(*topic, kHelpContextCommand);
+  else
+    OnHelpTopics();
+}
+
+bool CMainFrame::event(QEvent* event) {
+  if (suite::OnContextHelpClick(*this, *event, [this](std::optional<unsigned long> topic) { ShowHelpTopic(topic); }))
+    return true;
+  return QMainWindow::event(event);
+}
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   m_app.OnMainFrameClosing();

@@ -2,6 +2,7 @@
 // The main window of Folvane: the MDI area, the menu of the moment, the top toolbar and the bottom toolbar of
 // the seven Search and Open commands. Every command has one action in the frame's command table.
 #include <QMainWindow>
+#include <optional>
 
 #include "platform/gui/CommandTable.h"
 
@@ -26,8 +27,11 @@ class CMainFrame : public QMainWindow {
   void ShowMenu(int menuId);
 
   void OnHelpTopics();
+  // The topic's help, or the contents without one.
+  void ShowHelpTopic(std::optional<unsigned long> topic);
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;

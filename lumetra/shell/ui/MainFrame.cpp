@@ -231,23 +231,6 @@ void CMainFrame::ShowHelpTopic(std::optional<unsigned long> topic) {
     m_app.WinHelp(kHelpContentsData, kHelpContentsCommand);
 }
 
-bool CMainFrame::OnContextHelpClick(QHelpEvent& event) {
-  // Every window of the frame answers: one without a topic of its own opens the contents.
-  event.accept();
-  if (event.type() == QEvent::QueryWhatsThis) return true;
-  QWidget* clicked = childAt(event.pos());
-  const std::optional<unsigned long> topic = HelpTopicAt(clicked ? clicked : this);
-  // The help opens once the click has ended the mode: the mode still filters every event while it lasts.
-  QMetaObject::invokeMethod(
-      this,
-      [this, topic] {
-        QWhatsThis::leaveWhatsThisMode();
-        ShowHelpTopic(topic);
-      },
-      Qt::QueuedConnection);
-  return true;
-}
-
 void CMainFrame::RunMail(controls::MailMode mode) {
   controls::MailCommandContext context;
   context.dataRoot = m_app.m_szDataPath;
@@ -443,8 +426,8 @@ void CMainFrame::RemovePreviousPatient(int index) {
 }
 
 bool CMainFrame::event(QEvent* event) {
-  if (event->type() == QEvent::WhatsThis || event->type() == QEvent::QueryWhatsThis)
-    return OnContextHelpClick(*static_cast<QHelpEvent*>(event));
+  if (suite::OnContextHelpClick(*this, *event, [this](std::optional<unsigned long> topic) { ShowHelpTopic(topic); }))
+    return true;
   if (event->type() != QEvent::StatusTip) return QMainWindow::event(event);
   const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
   SetPaneText(0, tip.isEmpty() ? QString(kIdleText) : tip);

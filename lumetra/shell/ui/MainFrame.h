@@ -15,7 +15,6 @@
 #include "lumetra/shell/ui/MainCommands.h"
 #include "platform/gui/CommandTable.h"
 
-class QHelpEvent;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -108,8 +107,6 @@ class CMainFrame : public QMainWindow {
   void UpdateMainMenu();
   // The caption names the active window by its title now.
   void UpdateCaption();
-  // A click in context-help mode reached the frame: opens the help of the window clicked.
-  bool OnContextHelpClick(QHelpEvent& event);
   // Send Feedback and Refer To Friend.
   void RunMail(controls::MailMode mode);
   void EnterFullScreen();

@@ -13,6 +13,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "platform/gui/TextBox.h"
+
 namespace platform::testing {
 namespace {
 
@@ -60,23 +62,46 @@ void PasteFromContextMenu(QWidget& box) {
   }
 }
 
+// A middle click, which pastes the selection where the window system keeps one.
+void PasteSelection(QWidget& box) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(&box);
+  QWidget* target = area ? area->viewport() : &box;
+  QTest::mouseClick(target, Qt::MiddleButton, {}, target->rect().center());
+}
+
+// A multi-line box whose insert from a mime source is the toolkit's own, which takes a source of no format (the
+// middle click's selection included) unguarded.
+bool InsertsUnguarded(const QWidget& box) {
+  if (qobject_cast<const QPlainTextEdit*>(&box)) return !qobject_cast<const PlainTextBox*>(&box);
+  if (qobject_cast<const QTextEdit*>(&box)) return !qobject_cast<const RichTextBox*>(&box);
+  return false;
+}
+
 }  // namespace
 
-void EmptyClipboard() { QGuiApplication::clipboard()->setMimeData(new QMimeData); }
+void EmptyClipboard() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setMimeData(new QMimeData);
+  if (clipboard->supportsSelection()) clipboard->setMimeData(new QMimeData, QClipboard::Selection);
+}
 
 std::vector<std::string> PastesOfNothingThatChanged(QWidget& window) {
   std::vector<std::string> changed;
   for (QWidget* box : window.findChildren<QWidget*>()) {
     if (!box->isVisibleTo(&window) || !box->isEnabled() || !IsEditableTextBox(*box)) continue;
+    std::string name = box->metaObject()->className();
+    if (!box->objectName().isEmpty()) name += " " + box->objectName().toStdString();
+    if (InsertsUnguarded(*box)) {  // a paste of nothing there would end the test run
+      changed.push_back(name + ": pastes through the toolkit's unguarded insert");
+      continue;
+    }
     const QString before = TextOf(*box);
     EmptyClipboard();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     PasteFromContextMenu(*box);
-    if (TextOf(*box) != before) {
-      std::string name = box->metaObject()->className();
-      if (!box->objectName().isEmpty()) name += " " + box->objectName().toStdString();
-      changed.push_back(name + ": a paste with nothing copied changed its text");
-    }
+    EmptyClipboard();
+    PasteSelection(*box);
+    if (TextOf(*box) != before) changed.push_back(name + ": a paste with nothing copied changed its text");
   }
   EmptyClipboard();
   return changed;

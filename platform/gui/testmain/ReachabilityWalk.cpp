@@ -10,6 +10,8 @@
 #include <QMetaMethod>
 #include <QPixmap>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
 #include <algorithm>
@@ -96,6 +98,7 @@ void ReachabilityWalk::LookAtEveryDialog(ScriptedModalRunner& runner) {
         return handler(d);
       }
       if (inspect) inspect(d);
+      if (!gallery_.empty() && qobject_cast<QPrintDialog*>(&d)) return PrintToOwnFile(d);
       return int(QDialog::Rejected);
     });
 }
@@ -223,6 +226,10 @@ void ReachabilityWalk::ExpectEverythingReached(const CommandTargets& targets) {
         << "texts wider than their controls, or controls outside their window, at " << gallery_;
     EXPECT_EQ(std::vector<std::string>(pastes_.begin(), pastes_.end()), std::vector<std::string>{})
         << "text boxes a paste with nothing copied changed";
+    std::vector<std::string> written;
+    for (const auto& [file, where] : printsToOwn_)
+      if (std::filesystem::exists(printed_ / file)) written.push_back(where + ": " + file);
+    EXPECT_EQ(written, std::vector<std::string>{}) << "prints to a file that wrote over one of the programs' own";
   }
 }
 
@@ -249,6 +256,16 @@ void ReachabilityWalk::CheckFit(QWidget& window, const std::string& where) {
     window.grab().save(QString::fromStdString((GalleryDir() / (name + ".png")).string()), "PNG");
   }
   if (!shown) window.hide();
+}
+
+int ReachabilityWalk::PrintToOwnFile(QDialog& print) {
+  const std::string file = "own-" + std::to_string(printsToOwn_.size()) + ".pdf";
+  const QWidget* owner = print.parentWidget() ? print.parentWidget()->window() : nullptr;
+  printsToOwn_.emplace_back(file, owner ? owner->metaObject()->className() : "no window");
+  QPrinter* printer = static_cast<QPrintDialog&>(print).printer();
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(QString::fromStdString((printed_ / file).string()));
+  return int(QDialog::Accepted);
 }
 
 void Settle() {

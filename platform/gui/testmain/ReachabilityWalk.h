@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/OwnFiles.h"
+#include "platform/base/TempDir.h"
+
 class QAbstractButton;
 class QMainWindow;
 class QWidget;
@@ -82,13 +85,16 @@ class ReachabilityWalk {
   // Set when the walk runs as the gallery walk (the environment's LUMETRA_GALLERY_WALK names the screen, as
   // "1024x768"): each dialog and view looked at is also saved as a picture and checked for texts wider than
   // their controls and for controls outside their window (TextFit.h), its text boxes take a paste with nothing
-  // copied (PasteOfNothing.h), and ExpectEverythingReached expects everything to fit and every such paste to
-  // change nothing.
+  // copied (PasteOfNothing.h), each print dialog not scripted prints to a file that is one of the programs' own
+  // (a rule the walk installs), and ExpectEverythingReached expects everything to fit, every such paste to change
+  // nothing and every such print to leave the file unwritten.
   static std::string GalleryScreen();
 
  private:
   bool Listed(const std::string& name) const { return staysDisabled_.count(name) != 0; }
   void CheckFit(QWidget& window, const std::string& where);
+  // Points a print dialog at a new file the walk's rule names as the programs' own, and prints.
+  int PrintToOwnFile(QDialog& print);
 
   StaysDisabled staysDisabled_;
   std::map<std::string, bool> ever_;  // seen, and whether ever enabled
@@ -98,6 +104,12 @@ class ReachabilityWalk {
   std::deque<std::function<int(QDialog&)>> scripted_;
   std::string gallery_ = GalleryScreen();
   std::set<std::string> unfit_, pictured_, pastes_;
+  TempDir printed_;
+  std::vector<std::pair<std::string, std::string>> printsToOwn_;  // the file, the print dialog's owner
+  OwnFileRuleRegistration ownPrints_{"the walk", [this](const std::filesystem::path& target) {
+                                       const bool own = !gallery_.empty() && target.parent_path() == printed_.Path();
+                                       return OwnFile{own ? target.filename().string() : "", "the walk's files"};
+                                     }};
 };
 
 // Gives pending events (queued signals, deferred deletions, timers due) a few turns.

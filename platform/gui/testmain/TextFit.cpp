@@ -240,8 +240,9 @@ constexpr QChar kEllipsis(0x2026);
 // a cell is its part inside the viewport, and that is the width it has: a text painted whole fits when all of it
 // lies in that part, and a text that runs past the viewport's edge lacks what lies beyond. (A list without columns
 // scrolls its items: there the cell is the item.) A text painted cut lacks besides the width of what was left out,
-// in the font it was painted in. Cells the view does not paint (scrolled away) keep the width their delegate asks
-// for.
+// in the font it was painted in. A cell whose painted text is not found (drawn as shapes, or not drawn) asks for
+// the width its delegate asks for, and has what is seen of it. Cells the view does not paint (scrolled away) keep
+// the width their delegate asks for.
 void MeasureAsPainted(const QAbstractItemView& view, bool columns, std::vector<CellWidth>& cells) {
   DrawnTexts drawn(*view.viewport());
   const QRect viewport = view.viewport()->rect();
@@ -250,6 +251,8 @@ void MeasureAsPainted(const QAbstractItemView& view, bool columns, std::vector<C
     const QRect place = view.visualRect(cell.index);
     const QRect seen = columns ? place.intersected(viewport) : place;
     if (text.contains('\n') || !place.intersects(viewport)) continue;
+    // What lies past the viewport's edge is not seen, whether or not the painter was given a text to draw there.
+    cell.has = seen.width();
     for (const DrawnTexts::Text& d : drawn.Texts()) {
       // Only what is drawn in the cell itself: another cell may show a text that starts the same way.
       if (d.at.x() < place.left() || d.at.x() > place.right() || d.at.y() < place.top() || d.at.y() > place.bottom())

@@ -3,23 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
-#include <QComboBox>
-#include <QDialog>
 #include <QEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QTest>
-#include <QTextEdit>
-#include <QTimer>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <stdexcept>
 
 #include "platform/base/Prompt.h"
 #include "platform/gui/GuardedApplication.h"
-#include "platform/gui/testmain/PasteOfNothing.h"
 
 namespace {
 
@@ -50,34 +39,6 @@ TEST(GuardedApplication, AnEscapedExceptionIsToldAndTheLoopGoesOn) {
   EXPECT_EQ(prompts.Requests()[0].icon, platform::PromptIcon::Error);
   EXPECT_EQ(prompts.Requests()[1].text, std::string(platform::kEscapedErrorLead) + "Cannot read x.rep");
   EXPECT_TRUE(prompts.Requests()[1].details.empty());
-}
-
-// A paste with nothing copied (the clipboard as after a log-in) does nothing in a text box of every kind, by
-// Ctrl+V and by the Paste of its context menu; with text copied, Ctrl+V pastes it as before.
-TEST(GuardedApplication, APasteWithNothingCopiedDoesNothingInEveryKindOfTextBox) {
-  QDialog window;
-  window.setAttribute(Qt::WA_DontShowOnScreen);
-  auto* layout = new QVBoxLayout(&window);
-  auto* line = new QLineEdit("kept", &window);
-  auto* plain = new QPlainTextEdit("kept", &window);
-  auto* rich = new QTextEdit("kept", &window);
-  auto* plainRich = new QTextEdit(&window);
-  plainRich->setAcceptRichText(false);
-  auto* combo = new QComboBox(&window);
-  combo->setEditable(true);
-  auto* spin = new QSpinBox(&window);
-  for (QWidget* box : std::initializer_list<QWidget*>{line, plain, rich, plainRich, combo, spin}) layout->addWidget(box);
-  window.show();
-  EXPECT_EQ(platform::testing::PastesOfNothingThatChanged(window), std::vector<std::string>{});
-  EXPECT_FALSE(platform::ClipboardHasData());
-
-  QGuiApplication::clipboard()->setText("copied");
-  EXPECT_TRUE(platform::ClipboardHasData());
-  for (QWidget* box : std::initializer_list<QWidget*>{line, plain, rich}) QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(line->text(), "keptcopied");
-  EXPECT_EQ(plain->toPlainText(), "copiedkept");
-  EXPECT_EQ(rich->toPlainText(), "copiedkept");
-  platform::testing::EmptyClipboard();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -24,8 +26,29 @@ class ShortMeasure : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {40, 20}; }
 };
 
+// A delegate that paints its texts as shapes, which leave no text for the check to read.
+class PaintsShapes : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QPainterPath path;
+    path.addText(QPointF(option.rect.left() + 3, option.rect.bottom() - 4), option.font, index.data().toString());
+    painter->fillPath(path, Qt::black);
+  }
+};
+
 TEST(TextFit, NamesWhatIsCutOrOutsideAndNothingElse) {
   const QString text = "Recorded Symptoms :";
+  // Two columns whose second starts past the middle of the viewport and runs beyond it.
+  const auto pastTheViewport = [&](QDialog& d, int w) {
+    auto* t = new QTreeWidget(&d);
+    t->setHeaderLabels({"Book Name", "Type"});
+    t->addTopLevelItem(new QTreeWidgetItem(QStringList{"Kent", text}));
+    t->setGeometry(10, 10, 380, 200);
+    t->setColumnWidth(0, 376 - w / 2);
+    t->setColumnWidth(1, w + 40);
+    return t;
+  };
   struct Case {
     const char* what;
     std::function<void(QDialog&, int textWidth)> build;
@@ -81,13 +104,12 @@ TEST(TextFit, NamesWhatIsCutOrOutsideAndNothingElse) {
        false},
       {"a last column running past the viewport, its text painted whole but not seen whole, while another column "
        "has room to spare",
+       [&](QDialog& d, int w) { pastTheViewport(d, w); }, false},
+      {"a last column running past the viewport, its text drawn where the check reads no text, while another "
+       "column has room to spare",
        [&](QDialog& d, int w) {
-         auto* t = new QTreeWidget(&d);
-         t->setHeaderLabels({"Book Name", "Type"});
-         t->addTopLevelItem(new QTreeWidgetItem(QStringList{"Kent", text}));
-         t->setGeometry(10, 10, 380, 200);
-         t->setColumnWidth(0, 376 - w / 2);
-         t->setColumnWidth(1, w + 40);
+         QTreeWidget* t = pastTheViewport(d, w);
+         t->setItemDelegate(new PaintsShapes(t));
        },
        false},
       {"a last column past the viewport whose text is seen whole",

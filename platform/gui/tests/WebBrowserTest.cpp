@@ -11,6 +11,7 @@
 
 #include "platform/base/Prompt.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/OwnFiles.h"
 #include "platform/base/TempDir.h"
 #include "platform/base/tests/OtherAccount.h"
 #include "platform/gui/DesktopLink.h"
@@ -228,6 +229,35 @@ TEST_F(WebBrowserTest, PrintsEachFrameFromANewSheetThroughThePrintDialog) {
 
   browser.Navigate((dir / "single.html").string());
   EXPECT_TRUE(document.IsEmpty()) << "a new page replaces the documents of the old one";
+
+  // A topic over a bottom frame that is only a background prints as the topic alone.
+  Write(dir / "topic.html", "<frameset rows='*,40'><frame src=single.html><frame src=strip.html></frameset>");
+  Write(dir / "strip.html", "<body bgcolor='#0000ff'> </body>");
+  browser.Navigate((dir / "topic.html").string());
+  runner.Queue(PrintToPdf(dir / "topic.pdf"));
+  EXPECT_TRUE(browser.GetDocument().Print(&browser));
+  EXPECT_EQ(PdfPageCount(dir / "topic.pdf"), 1);
+}
+
+// A print to a file that is one of the programs' own is refused with the file's name and writes nothing.
+TEST_F(WebBrowserTest, APrintToAFileOfTheProgramsOwnIsRefused) {
+  Write(dir / "single.html", "<p>One short page</p>");
+  Write(dir / "LumetraD.ini", "[Path]");
+  OwnFileRuleRegistration rule("Lumetra", [](const std::filesystem::path& target) {
+    return OwnFile{target.filename() == "LumetraD.ini" ? "LumetraD.ini" : "", "the settings folder"};
+  });
+  ScriptedPrompter prompts;
+  ScriptedModalRunner runner;
+  browser.Navigate((dir / "single.html").string());
+  runner.Queue(PrintToPdf(dir / "LumetraD.ini"));
+  EXPECT_FALSE(browser.GetDocument().Print(&browser));
+  EXPECT_EQ(ReadFileText(dir / "LumetraD.ini"), "[Path]");
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"LumetraD.ini is a file of the settings folder, which Lumetra "
+                                                      "reads; nothing was saved. Save it under another name or in "
+                                                      "another folder."});
+  runner.Queue(PrintToPdf(dir / "mine.pdf"));
+  EXPECT_TRUE(browser.GetDocument().Print(&browser));
+  EXPECT_EQ(PdfPageCount(dir / "mine.pdf"), 1);
 }
 
 // A generated page shows from its file; when the file cannot be written the user is told why and the view shows

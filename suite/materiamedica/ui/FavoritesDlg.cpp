@@ -52,7 +52,7 @@ void CFavoritesDlg::AddFilterCombos(QGridLayout& grid,
     grid.addWidget(new QLabel(columns[std::size_t(i)].first, this), 0, i);
     grid.addWidget(&FilterCombo(column), 1, i);
     connect(&FilterCombo(column), &QComboBox::activated, this,
-            [this, column](int index) { OnFilter(column, FilterCombo(column).itemText(index).toStdString()); });
+            [this, column](int index) { OnFilter(column, FilterCombo(column).itemData(index).toString().toStdString()); });
   }
 }
 
@@ -247,7 +247,7 @@ void CFavoritesDlg::FillTable() {
   m_lstFavorites->clear();
   for (const FavoriteEntry& e : m_table.Rows()) {
     QStringList cells;
-    for (FavoriteColumn column : Columns()) cells << Q(FavoriteField(e, column));
+    for (FavoriteColumn column : Columns()) cells << Q(Shown(column, FavoriteField(e, column)));
     m_lstFavorites->addTopLevelItem(new QTreeWidgetItem(cells));
   }
   // Fitted now, not at the next turn of the event loop: a filter or sort shows its rows in fitted columns at once.
@@ -258,9 +258,13 @@ void CFavoritesDlg::FillTable() {
     combo.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo.setMinimumContentsLength(kFilterComboChars);
     combo.clear();
-    for (const std::string& value : m_table.ColumnValues(column)) combo.addItem(Q(value));
+    for (const std::string& value : m_table.ColumnValues(column)) combo.addItem(Q(Shown(column, value)), Q(value));
     combo.setCurrentIndex(-1);
   }
+}
+
+std::string CFavoritesDlg::Shown(FavoriteColumn column, const std::string& value) const {
+  return column == FavoriteColumn::type && m_options.kindName ? m_options.kindName(value) : value;
 }
 
 void CFavoritesDlg::OnShowAll() {

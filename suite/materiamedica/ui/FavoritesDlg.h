@@ -25,10 +25,12 @@ namespace suite {
 
 // The library browser's form of the dialog ("Favorites"): the favourites of every kind with a Type column and
 // filter, hover buttons to sort, open and close, Text View / HTML View buttons writing [Display] Type "TEXT" /
-// "HTML", and Open making the favourite's kind current (`makeKindCurrent`) before its topic is looked up.
+// "HTML", and Open making the favourite's kind current (`makeKindCurrent`) before its topic is looked up. The
+// Type column and its filter show a kind by the name `kindName` gives the file's short form of it.
 struct FavoritesDlgOptions {
   bool library = false;
   std::function<void(const std::string& kind)> makeKindCurrent;
+  std::function<std::string(const std::string& kind)> kindName;
 };
 
 class CFavoritesDlg : public QDialog {
@@ -50,6 +52,8 @@ class CFavoritesDlg : public QDialog {
 
   controls::CListCtrlEx& List() { return *m_lstFavorites; }
   QComboBox& FilterCombo(FavoriteColumn column);
+  // A value of the favourites file as its column shows it.
+  std::string Shown(FavoriteColumn column, const std::string& value) const;
   QRadioButton& HtmlRadio() { return *m_radHtml; }
   QRadioButton& TextRadio() { return *m_radText; }
   // The library browser's buttons.

@@ -13,6 +13,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace suite {
 namespace {
@@ -45,7 +46,7 @@ CSectionDlg::CSectionDlg(MatMedViewHost& host, QWidget* parent) : QDialog(parent
   m_pBook = AddRow(*grid, this, 2, "Book Name    :");
   m_pSection = AddRow(*grid, this, 3, "Section  :");
   m_pSubject = AddRow(*grid, this, 4, "Subject  :");
-  m_pText = new QTextEdit(this);
+  m_pText = new platform::RichTextBox(this);
   m_pText->setFont(TimesFont(18));
   m_pText->setStyleSheet("QTextEdit { background: rgb(245, 250, 255); }");
   grid->addWidget(m_pText, 5, 0, 1, 2);

@@ -13,6 +13,7 @@
 #include "suite/materiamedica/ui/MatMedViewHost.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace suite {
 
@@ -27,7 +28,7 @@ CSelSymptom::CSelSymptom(MatMedViewHost& host, QWidget* parent)
     : QWidget(parent),
       m_host(host),
       m_chapters(new QComboBox(this)),
-      m_wording(new QPlainTextEdit(this)),
+      m_wording(new platform::PlainTextBox(this)),
       m_hierarchy(new QLineEdit(this)) {
   m_chapters->setObjectName("1182");
   m_wording->setObjectName("1183");

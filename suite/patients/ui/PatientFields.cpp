@@ -15,6 +15,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace suite {
 namespace {
@@ -124,13 +125,6 @@ QLabel* BoldLabel(const char* name) {
   return label;
 }
 
-void LimitPlainText(QPlainTextEdit* edit) {
-  QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
-    const QString text = edit->toPlainText();
-    if (text.size() > kAddressLimit) edit->setPlainText(text.left(kAddressLimit));
-  });
-}
-
 }  // namespace
 
 template <typename F>
@@ -182,13 +176,13 @@ void PatientFields::Build(Captions captions) {
   m_age->setObjectName("ageEdit");
   m_age->setMaxLength(5);
   m_age->SetMask("00/00", "__/__", "0123456789");
-  m_address = new QPlainTextEdit;
+  m_address = new platform::PlainTextBox;
   m_address->setObjectName("addressEdit");
-  m_officeAddress = new QPlainTextEdit;
+  m_officeAddress = new platform::PlainTextBox;
   m_officeAddress->setObjectName("officeAddressEdit");
-  for (QPlainTextEdit* e : {m_address, m_officeAddress}) {
+  for (platform::PlainTextBox* e : {m_address, m_officeAddress}) {
     e->setMaximumHeight(48);
-    LimitPlainText(e);
+    e->SetMaxLength(kAddressLimit);
   }
 
   auto* outer = new QVBoxLayout(this);

@@ -18,10 +18,12 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace controls {
 class CMaskEdit;
+}
+namespace platform {
+class PlainTextBox;
 }
 
 namespace suite {
@@ -102,8 +104,8 @@ class PatientFields : public QWidget {
   QComboBox* m_marital = nullptr;
   controls::CMaskEdit* m_age = nullptr;
   std::map<std::string, QLineEdit*> m_edits;
-  QPlainTextEdit* m_address = nullptr;
-  QPlainTextEdit* m_officeAddress = nullptr;
+  platform::PlainTextBox* m_address = nullptr;
+  platform::PlainTextBox* m_officeAddress = nullptr;
 };
 
 }  // namespace suite

@@ -11,6 +11,7 @@
 #include "suite/repertory/RemedyTable.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace suite {
 
@@ -44,7 +45,7 @@ RemedyPanel::RemedyPanel(const SymptomListContext& context, const RemedyPanelTex
 
   auto* nameBox = new QGroupBox("Full Remedy Name", this);
   auto* nameLayout = new QVBoxLayout(nameBox);
-  fullName_ = new QTextEdit(nameBox);
+  fullName_ = new platform::RichTextBox(nameBox);
   fullName_->setObjectName("fullName");
   fullName_->setReadOnly(true);
   fullName_->setMaximumHeight(48);

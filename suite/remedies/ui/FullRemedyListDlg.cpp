@@ -24,6 +24,7 @@
 #include "platform/gui/QtText.h"
 #include "platform/gui/WebBrowser.h"
 #include "platform/gui/SaveTextDialog.h"
+#include "platform/gui/TextBox.h"
 
 namespace suite {
 
@@ -70,7 +71,7 @@ CFullRemedyListDlg::CFullRemedyListDlg(FullRemedyListInput input, QWidget* paren
     : QDialog(parent), m_input(std::move(input)) {
   setObjectName("CFullRemedyListDlg");
   setWindowTitle("Full Remedy List");
-  auto* symptom = new QTextEdit(this);
+  auto* symptom = new platform::RichTextBox(this);
   symptom->setObjectName("symptomText");
   symptom->setReadOnly(true);
   symptom->setFont(ArialFont(600));
@@ -96,7 +97,7 @@ CFullRemedyListDlg::CFullRemedyListDlg(FullRemedyListInput input, QWidget* paren
     if (row >= 0) ShowRemedy(std::size_t(row));
   });
 
-  m_remedyLine = new QTextEdit(this);
+  m_remedyLine = new platform::RichTextBox(this);
   m_remedyLine->setObjectName("remedyLine");
   m_remedyLine->setReadOnly(true);
   m_remedyLine->setFont(ArialFont(400));

@@ -29,6 +29,7 @@
 #include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace suite {
 
@@ -201,7 +202,7 @@ void CRemedyList::BuildButtons() {
 }
 
 void CRemedyList::BuildPanes() {
-  m_text = new QTextEdit(this);
+  m_text = new platform::RichTextBox(this);
   m_text->setReadOnly(true);
   m_text->setTextInteractionFlags(Qt::NoTextInteraction);  // scrolled, never selected
   m_controls[kPropertyText] = m_text;

@@ -16,6 +16,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace suite {
 
@@ -55,7 +56,7 @@ void CCombineReferenceDlg::BuildControls(const std::string& name) {
   rubrics_->setToolTip("Symptoms used for combining the symptom");
   remedyList_ = new QListWidget(this);
   remedyList_->setToolTip("Remedies of selected Reference Symptom");
-  fullName_ = new QTextEdit(this);
+  fullName_ = new platform::RichTextBox(this);
   fullName_->setReadOnly(true);
   fullName_->setToolTip("Full Name of selected Remedy");
   fullName_->setMaximumHeight(40);

@@ -10,6 +10,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace suite {
 
@@ -58,7 +59,7 @@ void CSubRubricsDlg::BuildControls() {
   list_->setFont(ArialFont());
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list_->setMinimumWidth(kListExtent / 2);
-  text_ = new QPlainTextEdit(this);
+  text_ = new platform::PlainTextBox(this);
   text_->setObjectName("symptomText");
   text_->setReadOnly(true);
   text_->setFont(ArialFont());

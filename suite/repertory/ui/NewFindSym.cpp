@@ -24,6 +24,7 @@
 #include "platform/base/Text.h"
 #include "platform/gui/MdiChildFrame.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace suite {
 
@@ -101,7 +102,7 @@ void CNewFindSym::CreateControls() {
   m_chapters = new QListWidget(this);
   m_rubrics = new QListWidget(this);
   m_search = new QLineEdit(this);
-  m_pathEdit = new QPlainTextEdit(this);
+  m_pathEdit = new platform::PlainTextBox(this);
   m_pathEdit->setReadOnly(true);
   m_count = new QLabel(this);
   m_controls = {{kFinderRepertoryId, m_repertories}, {kFinderChaptersId, m_chapters}, {kFinderRubricsId, m_rubrics},

@@ -16,6 +16,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace suite {
 namespace {
@@ -70,7 +71,7 @@ void CCrossRefDlg::BuildControls() {
   m_listEntries = new QListWidget(this);
   m_listCrossRefs = new QListWidget(this);
   m_comboMeanings = new QComboBox(this);
-  m_editMeaning = new QTextEdit(this);
+  m_editMeaning = new platform::RichTextBox(this);
   m_btnFind = new QPushButton("&Find Symptom", this);
   auto* cancel = new QPushButton("&Cancel", this);
   m_btnWordMeaning = new QPushButton("&WordMeaning", this);

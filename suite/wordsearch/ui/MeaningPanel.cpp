@@ -6,6 +6,7 @@
 #include "suite/wordsearch/WordMeaningFile.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/TextBox.h"
 
 namespace suite {
 namespace {
@@ -28,7 +29,7 @@ std::optional<WordMap> LookUpMeaningsOrTell(const std::filesystem::path& dataRoo
 }
 
 MeaningPanel::MeaningPanel(QWidget* parent)
-    : m_comboHeadwords(new QComboBox(parent)), m_editMeaning(new QTextEdit(parent)) {
+    : m_comboHeadwords(new QComboBox(parent)), m_editMeaning(new platform::RichTextBox(parent)) {
   m_editMeaning->setReadOnly(true);
   m_editMeaning->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QFont font("Times New Roman");

@@ -43,6 +43,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/PrintDialogRunner.h"
 #include "platform/gui/ViewScroller.h"
+#include "platform/gui/TextBox.h"
 
 namespace suite {
 
@@ -163,8 +164,8 @@ void CRepserView::BuildControls() {
   m_queryEdit = readOnly(kQueryEdit);
   m_found = readOnly(kFoundEdit);
   m_remedyCount = readOnly(kRemediesEdit);
-  m_symptom = new QTextEdit(this);
-  m_toolText = new QTextEdit(this);
+  m_symptom = new platform::RichTextBox(this);
+  m_toolText = new platform::RichTextBox(this);
   auto label = [this](int id, const QString& text) {
     auto* l = new QLabel(text, this);
     m_controls[id] = l;

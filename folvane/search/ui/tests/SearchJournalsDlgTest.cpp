@@ -114,6 +114,24 @@ TEST_F(SearchJournalsTest, PagesTheWordListToBothEnds) {
   EXPECT_EQ(dialog.FirstRecord(), 0);
 }
 
+// The dialog keeps its size whatever page of words typing or paging shows.
+TEST_F(SearchJournalsTest, KeepsItsSizeWhileWordsAreTypedAndPaged) {
+  for (int command : {kSearchMatMed, kSearchPhilosophy}) {
+    SCOPED_TRACE(command);
+    CSearchJournalsDlg& dialog = Open(command);
+    QApplication::processEvents();
+    const QSize shown = dialog.size();
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+      Type(dialog, QString(letter));
+      QApplication::processEvents();
+      EXPECT_EQ(dialog.size(), shown) << letter;
+    }
+    QTest::keyClick(dialog.WordList(), Qt::Key_End);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.size(), shown);
+  }
+}
+
 // Typed prefixes find index words; words and operators compose the query up to seven words.
 TEST_F(SearchJournalsTest, ComposesAQueryByPrefixesAndButtons) {
   ListenForResults();

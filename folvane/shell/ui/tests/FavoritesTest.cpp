@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -131,6 +132,23 @@ TEST_F(FavoritesTest, TheSortButtonsAreHoverButtons) {
   EXPECT_EQ(type->Align(), 1);
   type->click();
   EXPECT_EQ(Dialog().List().topLevelItem(0)->text(3), "Therapeutics");  // Type sorts descending first
+}
+
+// A kind the favourites file keeps in short ("Regional Therap") shows by its name in the Type column and its
+// filter, and the filter finds its favourites; the file keeps the short form.
+TEST_F(FavoritesTest, TheTypeColumnShowsAKindByItsName) {
+  ASSERT_TRUE(app.MainFrame()->Commands().Execute(kOpenFavorite));
+  controls::CListCtrlEx& list = Dialog().List();
+  ASSERT_EQ(list.findItems("Regional Therapeutics", Qt::MatchExactly, 3).size(), 1);
+  EXPECT_EQ(list.findItems("Regional Therap", Qt::MatchExactly, 3).size(), 0);
+  QComboBox* types = nullptr;
+  for (QComboBox* combo : Dialog().findChildren<QComboBox*>())
+    if (combo->findText("Regional Therapeutics") >= 0) types = combo;
+  ASSERT_NE(types, nullptr);
+  emit types->activated(types->findText("Regional Therapeutics"));
+  ASSERT_EQ(list.topLevelItemCount(), 1);
+  EXPECT_EQ(list.topLevelItem(0)->text(2), "O. Headwise");
+  EXPECT_NE(platform::ReadFileText(FavoritesFile()).find(":Regional Therap\n"), std::string::npos);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QMdiArea>
 #include <QMenuBar>
+#include <QToolButton>
+#include <fstream>
 #include <set>
 
 #include "controls/NGenericToolBar.h"
@@ -12,7 +15,10 @@
 #include "folvane/shell/ui/FolvaneCommands.h"
 #include "folvane/shell/ui/MainFrame.h"
 #include "folvane/shell/ui/tests/FolvaneRoot.h"
+#include "suite/workspace/ui/ContextHelp.h"
+#include "suite/workspace/ui/tests/ContextHelpClick.h"
 #include "platform/base/Prompt.h"
+#include "platform/gui/HelpService.h"
 
 namespace folvane {
 namespace {
@@ -90,6 +96,39 @@ TEST_F(MainFrameTest, MenusAndToolbarsInTheirOrder) {
   EXPECT_EQ(bottom->SlotAction(7), app.MainFrame()->Commands().Action(32771));
   EXPECT_EQ(app.MainFrame()->TopToolBar()->actions().size(), 16);
   EXPECT_EQ(app.MainFrame()->Commands().Action(cmd::kLargerFont)->toolTip(), "Increment Font");
+}
+
+// Context help, by Shift+F1 (as by the "?" button): a click in a view or on a toolbar button opens the topic of
+// the window clicked, found on it or around it, or the contents where none has one; the click ends the mode.
+TEST_F(MainFrameTest, AContextHelpClickOpensTheTopicOfTheWindowClicked) {
+  std::ofstream(root.Dir() / "FolvaneHelp.chm") << "help";
+  using platform::HelpCommand;
+  std::vector<std::pair<HelpCommand, unsigned long>> shown;
+  platform::HelpService::SetViewer([&shown](const std::filesystem::path&, HelpCommand c, unsigned long t) {
+    shown.emplace_back(c, t);
+    return true;
+  });
+  CMainFrame& frame = *app.MainFrame();
+  frame.show();
+  auto* topicPane = new QWidget(app.Workspace().Area()->viewport());
+  topicPane->setProperty(suite::kHelpTopicProperty, 0x20087);
+  auto* inner = new QWidget(topicPane);
+  topicPane->setGeometry(0, 0, 80, 80);
+  inner->setGeometry(10, 10, 20, 20);
+  topicPane->show();
+  const auto clickInContextHelp = [&](QWidget* target) {
+    shown.clear();
+    suite::ClickInContextHelp([&] { return frame.Commands().Execute(cmd::kContextHelp); }, *target);
+  };
+  clickInContextHelp(inner);
+  EXPECT_EQ(shown, (decltype(shown){{HelpCommand::Context, 0x20087}}));
+  QToolButton* button = nullptr;
+  for (QToolButton* b : frame.TopToolBar()->findChildren<QToolButton*>())
+    if (!button && b->isVisible()) button = b;
+  ASSERT_NE(button, nullptr);
+  clickInContextHelp(button);
+  EXPECT_EQ(shown, (decltype(shown){{HelpCommand::Contents, 131200}}));
+  platform::HelpService::SetViewer(nullptr);
 }
 
 }  // namespace

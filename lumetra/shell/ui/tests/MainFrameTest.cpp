@@ -5,12 +5,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QWhatsThis>
 #include <fstream>
 
 #include "controls/NGenericToolBar.h"
@@ -18,6 +16,7 @@
 #include "suite/repertory/ui/SharedTargets.h"
 #include "suite/workspace/ui/CommandIds.h"
 #include "suite/workspace/ui/ContextHelp.h"
+#include "suite/workspace/ui/tests/ContextHelpClick.h"
 #include "suite/workspace/ui/ProgramTitle.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Prompt.h"
@@ -135,14 +134,7 @@ TEST_F(ShellTest, HelpCommandsOpenTheContentsOrTheTopicOfTheWindowClicked) {
   topicPane->show();
   auto clickInContextHelp = [&](QWidget* target) {
     shown.clear();
-    EXPECT_TRUE(frame->ExecuteCommand(cmd::kContextHelp));
-    EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
-    const QPoint at(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QApplication::processEvents();
-    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    suite::ClickInContextHelp([&] { return frame->ExecuteCommand(cmd::kContextHelp); }, *target);
   };
   clickInContextHelp(inner);
   EXPECT_EQ(shown, (decltype(shown){{HelpCommand::Context, 0x20087}}));
