@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "suite/records/BackupFiles.h"
@@ -693,13 +694,17 @@ void DropMediaName(Database& db, long regNo, const std::string& name) {
   Statement read = db.Prepare("SELECT \"SOUND\", \"VIDEO\", \"IMAGE\" FROM main.\"MOREINFO\" WHERE \"REG_NO\" = ?1");
   read.BindInt(1, regNo);
   if (!read.Step()) return;
-  std::string lists[3] = {read.ColumnText(0), read.ColumnText(1), read.ColumnText(2)};
-  for (std::string& list : lists)
-    while (RemoveMediaName(list, name)) {
-    }
+  std::optional<std::string> lists[3];  // only the lists that named it are written (an empty one stays NULL)
+  for (int i = 0; i < 3; ++i) {
+    std::string list = read.ColumnText(i);
+    bool changed = false;
+    while (RemoveMediaName(list, name)) changed = true;
+    if (changed) lists[i] = std::move(list);
+  }
   Statement write = db.Prepare(
-      "UPDATE main.\"MOREINFO\" SET \"SOUND\" = ?2, \"VIDEO\" = ?3, \"IMAGE\" = ?4 WHERE \"REG_NO\" = ?1");
-  write.BindInt(1, regNo).BindText(2, lists[0]).BindText(3, lists[1]).BindText(4, lists[2]);
+      "UPDATE main.\"MOREINFO\" SET \"SOUND\" = coalesce(?2, \"SOUND\"), \"VIDEO\" = coalesce(?3, \"VIDEO\"), "
+      "\"IMAGE\" = coalesce(?4, \"IMAGE\") WHERE \"REG_NO\" = ?1");
+  write.BindInt(1, regNo).BindOptionalText(2, lists[0]).BindOptionalText(3, lists[1]).BindOptionalText(4, lists[2]);
   write.Run();
 }
 

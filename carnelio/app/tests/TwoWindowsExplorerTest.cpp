@@ -1513,6 +1513,13 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       m_model[key] = restored;
       m_deleted.erase(key);
     }
+    // A name another patient holds now, which the patient's lists did not name before, is left off them.
+    for (int list = 0; list < 3; ++list) {
+      std::vector<std::string> names = MediaList(list);
+      const auto taken = [&](const std::string& name) { return kOthersMedia.count(name) && !listedBefore.count(name); };
+      if (std::erase_if(names, taken) > 0)
+        m_model["row MOREINFO"].fields[kMediaColumns[list]].value = Quote(JoinMediaList(names));
+    }
     std::set<std::string> listedNow;
     for (int list = 0; list < 3; ++list)
       for (const std::string& name : MediaList(list)) listedNow.insert(name);

@@ -49,12 +49,14 @@ class WindowsAndCommandsTest : public FolvaneProgramTest {
     open.OnOpenAll();
     Settle();
   }
-  // Opens the favourite in the row whose kind column reads `kind`; whether there was one.
-  bool OpenFavoriteOfKind(const QString& kind) {
+  // Opens the favourite in the row whose kind column reads `kind` (and whose book is `book`, when one is given);
+  // whether there was one.
+  bool OpenFavoriteOfKind(const QString& kind, const QString& book = {}) {
     if (!Run(cmd::kOpenFavorite)) return false;
     controls::CListCtrlEx& list = Host().FavoritesDialog()->List();
     for (int row = 0; row < list.topLevelItemCount(); ++row) {
       if (list.topLevelItem(row)->text(3) != kind) continue;
+      if (!book.isEmpty() && list.topLevelItem(row)->text(0) != book) continue;
       list.setCurrentItem(list.topLevelItem(row));
       list.topLevelItem(row)->setSelected(true);
       Host().FavoritesDialog()->OnOpen();
@@ -130,10 +132,11 @@ TEST_F(WindowsAndCommandsTest, TheWindowMenuListsTheOpenWindows) {
   EXPECT_EQ(Area().activeSubWindow(), windows[0]);
 }
 
-// The sample's favourites file writes one kind as "materia medica": it opens also while another kind is current.
+// The sample's favourites file writes one kind as "materia medica" (the second book's favourite): the list names it
+// as the kind, and it opens also while another kind is current.
 TEST_F(WindowsAndCommandsTest, AFavouriteOpensWhateverLetterCaseItsKindIsWrittenIn) {
   ASSERT_TRUE(Run(kBookKinds[kPhilosophyKind].openId));
-  ASSERT_TRUE(OpenFavoriteOfKind("materia medica"));
+  ASSERT_TRUE(OpenFavoriteOfKind("Materia Medica", "Lessons in Remedy Study"));
   EXPECT_EQ(prompter.Texts(), V{});
   ASSERT_EQ(Area().subWindowList().size(), 1);
   EXPECT_EQ(program.App().m_nBookKind, kMatMedKind);
