@@ -864,9 +864,11 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
     const std::set<std::string> othersMedia = MediaNamesOutside(live, selection.patients);
     const std::vector<std::string> unlisted =
         MediaNoLongerListed(live, patdata, staging, replaced, selection, othersMedia);
-    std::map<long, std::set<std::string>> listedBefore;
-    for (long regNo : selection.patients)
-      for (std::string& name : MediaNamesOf(live, regNo)) listedBefore[regNo].insert(std::move(name));
+    std::map<long, std::set<std::string>> listedBefore;  // every restored patient, also one who has no row now
+    for (long regNo : selection.patients) {
+      std::set<std::string>& names = listedBefore[regNo];
+      for (std::string& name : MediaNamesOf(live, regNo)) names.insert(std::move(name));
+    }
     std::map<std::string, std::string> renamed;
     for (long regNo : selection.patients) RestorePatientRows(live, regNo, renamed);
     result.keptMedia =

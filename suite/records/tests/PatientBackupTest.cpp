@@ -332,6 +332,23 @@ TEST_F(PatientBackupTest, AMediaFileAnotherPatientListsIsNotReplacedByARestore) 
   EXPECT_EQ(platform::ReadFileText(own), ownPicture);  // the name no one else lists is restored
 }
 
+// A patient deleted since his backup is given back no name another patient came to hold meanwhile: it is left off
+// his list, and the other patient's file stays his.
+TEST_F(PatientBackupTest, ADeletedPatientsRestoreLeavesANameAnotherPatientTookOffHisList) {
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::CurrentPatient, 1, {1}});
+  DeletePatient(Db(), Root(), 1);
+  Db().Exec("DELETE FROM MOREINFO WHERE REG_NO = 3; INSERT INTO MOREINFO (REG_NO, IMAGE) VALUES (3, 'fairholm1.jpg')");
+  const fs::path shared = platform::ResolveDataPath(Root(), "Patdata\\Media\\fairholm1.jpg");
+  platform::AtomicWriteFile(shared, "patient 3's picture");
+
+  const RestoreResult result = Restore(BackupScope::CurrentPatient, {1}, nullptr, true);
+  ASSERT_EQ(result.keptMedia.size(), 1u);
+  EXPECT_TRUE(result.keptMedia[0].starts_with("fairholm1.jpg of 1 ")) << result.keptMedia[0];
+  EXPECT_NE(result.keptMedia[0].find(" holds the name"), std::string::npos) << result.keptMedia[0];
+  EXPECT_EQ(Value("SELECT IMAGE FROM MOREINFO WHERE REG_NO = 1"), "fairholm2.jpg");
+  EXPECT_EQ(platform::ReadFileText(shared), "patient 3's picture");
+}
+
 TEST_F(PatientBackupTest, AMediaFileTwoRestoredPatientsListIsRestoredOnce) {
   Db().Exec("DELETE FROM MOREINFO WHERE REG_NO = 3; INSERT INTO MOREINFO (REG_NO, IMAGE) VALUES (3, 'fairholm1.jpg')");
   const fs::path shared = platform::ResolveDataPath(Root(), "Patdata\\Media\\fairholm1.jpg");
