@@ -12,6 +12,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/SharedFiles.h"
 #include "platform/base/Text.h"
 #include "platform/gui/WebBrowser.h"
 
@@ -49,9 +50,8 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // A page a killed program left: a file (no link) of this account's, owner-only, that no open view holds.
 void RemoveIfLeft(const std::filesystem::path& file) {
   struct stat st {};
-  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077))
-    return;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (::lstat(file.c_str(), &st) != 0 || (st.st_mode & 077)) return;
+  const int fd = OpenSharedFile(file, O_RDONLY);
   if (fd < 0) return;
   struct stat opened {};
   if (::fstat(fd, &opened) == 0 && SameFile(opened, st) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(file.c_str());
