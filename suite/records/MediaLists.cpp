@@ -104,10 +104,22 @@ std::filesystem::path MediaAddingFolder(const std::filesystem::path& dataRoot) {
   return platform::ResolveDataPath(dataRoot, "Patdata\\Media\\.adding");
 }
 
+platform::FolderLock HoldMediaAddingFolder(const std::filesystem::path& dataRoot) {
+  const std::filesystem::path folder = MediaAddingFolder(dataRoot);
+  try {
+    platform::MakeOwnerOnlyFolder(folder);
+  } catch (const platform::IoError&) {
+    // Unheld then: the copy or the setting aside into it fails and says why.
+  }
+  return platform::FolderLock(folder, platform::FolderLock::Mode::Shared);
+}
+
 void RemoveMediaTemporaries(const std::filesystem::path& dataRoot) {
   std::error_code ec;
   const std::filesystem::path folder = MediaAddingFolder(dataRoot);
   if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder, ec))) return;
+  const platform::FolderLock unused(folder, platform::FolderLock::Mode::ExclusiveIfFree);
+  if (!unused.Held()) return;  // another program's Add or Del is under way
   std::vector<std::filesystem::path> left;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) left.push_back(entry.path());
   for (const std::filesystem::path& file : left) std::filesystem::remove(file, ec);

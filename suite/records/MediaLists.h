@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/FileLock.h"
 #include "platform/db/Database.h"
 
 namespace suite {
@@ -47,7 +48,10 @@ std::string PatientNameLine(platform::db::Database& db, long regNo);
 
 // An Add copies its file first into a folder inside the media folder, where no list can name a file, and gives it
 // its name once the list names it; a start removes what an Add broken off left there.
+// An Add or a Del holds the folder (shared) while a file of its own is there; a start clears the folder only while
+// no running program holds it.
 std::filesystem::path MediaAddingFolder(const std::filesystem::path& dataRoot);
+platform::FolderLock HoldMediaAddingFolder(const std::filesystem::path& dataRoot);
 void RemoveMediaTemporaries(const std::filesystem::path& dataRoot);
 
 // Copies `source` to a new file of the adding folder, which is made owner-only when missing; the copy is readable by

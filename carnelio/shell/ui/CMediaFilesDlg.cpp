@@ -204,6 +204,7 @@ void CMediaFilesDlg::OnAdd(Kind kind) {
   // A name another list holds is its owner's, even while his file is missing: a file of that name would be his.
   if (NameTaken(kind, name)) return;
   std::string why = "it is not a file that can be read";
+  const platform::FolderLock adding = HoldMediaAddingFolder(m_dataRoot);  // until the copy has its name or is gone
   std::optional<std::filesystem::path> copy;
   if (std::filesystem::is_regular_file(source, ec)) copy = CopyIntoMedia(m_dataRoot, source, &why);
   if (!copy) {
@@ -286,6 +287,7 @@ void CMediaFilesDlg::OnDelete(Kind kind) {
   // A file any other list names (another patient's, or another of this patient's) stays for it; a name that
   // names no file of the folder removes nothing.
   const std::optional<std::filesystem::path> file = MediaFile(m_dataRoot, name);
+  const platform::FolderLock adding = HoldMediaAddingFolder(m_dataRoot);  // until the file set aside goes or is back
   std::optional<std::filesystem::path> aside;
   bool notRemoved = false;
   const bool stored = StoreList(

@@ -387,8 +387,14 @@ TEST_F(MoreInfoTest, AnAddCopiesUnderATemporaryNameAndAStartRemovesWhatABrokenAd
   EXPECT_EQ(platform::ReadFileText(Media("clip.avi")), std::string(100000, 'v'));
   EXPECT_TRUE(std::filesystem::is_empty(suite::MediaAddingFolder(dir_ / "root")));
 
-  // A kill midway leaves its partial copy in the adding folder: the start removes it.
+  // A kill midway leaves its partial copy in the adding folder: the start removes it, but not while another
+  // program's Add or Del is under way there.
   platform::AtomicWriteFile(suite::MediaAddingFolder(dir_ / "root") / "0123456789abcdef", std::string(500, 'v'));
+  {
+    const platform::FolderLock addUnderWay = suite::HoldMediaAddingFolder(dir_ / "root");
+    suite::RemoveMediaTemporaries(dir_ / "root");
+    EXPECT_FALSE(std::filesystem::is_empty(suite::MediaAddingFolder(dir_ / "root")));
+  }
   app_->ExitInstance();
   app_.reset();
   QueueSampleLogin(modals_);
