@@ -17,6 +17,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/Profile.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/FileSizeLimit.h"
 #include "platform/gui/ModalRunner.h"
 #include "suite/patients/ui/CSelectFolderDialog.h"
 #include "tools/sampledata/DbaseWriter.h"
@@ -304,6 +305,42 @@ TEST_F(BackupDialogs, ABackupShowsHowFarItIs) {
   EXPECT_EQ(watch.seen[0].second, 0);
   EXPECT_EQ(watch.seen[1], std::make_pair(QString("Backup & Restore: ") + kBackupRunning, 100));
   EXPECT_EQ(ListBackupPatients(Folder(), 1).size(), 1u);
+}
+
+// A backup that runs out of room, in the copy of a patient's file (the disk fills up midway) or in the copy of the
+// database (a file may grow no further): the message says why in words of its own (never the database library's
+// "not an error"), the dialog stays open, no backup is left in the folder and nothing is recorded as backed up.
+TEST_F(BackupDialogs, ABackupThatRunsOutOfRoomSaysSoAndRecordsNothing) {
+  platform::AtomicWriteFile(Root() / "Patdata" / "12.cas", std::string(20000, 'n'));
+  const int recorded = Rows("BACKREST");
+  const struct {
+    const char* name;
+    bool diskFull;  // else the database's copy may grow no further
+    std::string told;
+  } cases[] = {
+      {"the disk full", true, kBackupFolderFull + Folder().string()},
+      {"a file that may grow no further", false, "The database file could not be read or written (a disk error)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompts_.Clear();
+    CBackupRestoreDlg backup(context_, Db(), {});
+    Click(backup, "backupAll");
+    {
+      std::optional<platform::FileSizeLimit> limit;
+      if (c.diskFull) platform::SetCopyWriteFault([](const fs::path&) { return ENOSPC; });
+      if (!c.diskFull) limit.emplace(2 * 4096 + 100);
+      Press(backup, "okButton");
+      platform::SetCopyWriteFault({});
+    }
+    ASSERT_EQ(prompts_.Texts().size(), 1u);
+    const std::string told = prompts_.Texts()[0];
+    EXPECT_TRUE(told.starts_with(c.told)) << told;
+    EXPECT_EQ(told.find("not an error"), std::string::npos) << told;
+    EXPECT_NE(backup.result(), QDialog::Accepted);
+    EXPECT_EQ(Rows("BACKREST"), recorded);
+    EXPECT_FALSE(fs::exists(BackupDatabasePath(Folder())));
+  }
 }
 
 TEST_F(BackupDialogs, AMissingBackupDatabaseIsReported) {
