@@ -133,6 +133,7 @@ bool CPatientDetailsDlg::Store(PatientRecord& record) {
 bool CPatientDetailsDlg::StoreChanged(PatientRecord& record) {
   CNewDAOPatientSet set(context_.db);
   platform::SaveOutcome outcome = platform::SaveOutcome::NotSaved;
+  std::optional<PatientRecord> written;  // the row as this save leaves it, once its commit went through
   try {
     outcome = platform::SaveOverBase(read_, "This patient's details were", false, [&] {
       WriteForPatientOf(context_, record.regNo, [&] {
@@ -141,7 +142,7 @@ bool CPatientDetailsDlg::StoreChanged(PatientRecord& record) {
         record.lang = stored->lang;
         record.font = stored->font;
         if (!set.Update(record)) throw PatientGone();  // under another physician now
-        read_.Take(Written(set.SelectFirst(PatientFilter::ByRegNo(record.regNo))));
+        written = Written(set.SelectFirst(PatientFilter::ByRegNo(record.regNo)));
       });
       return true;
     });
@@ -153,6 +154,7 @@ bool CPatientDetailsDlg::StoreChanged(PatientRecord& record) {
     platform::Prompt(setAside.what(), PromptButtons::Ok, PromptIcon::Warning);
     return false;
   }
+  if (outcome == platform::SaveOutcome::Saved) read_.Take(std::move(written));
   if (outcome == platform::SaveOutcome::KeepTheirs) {
     LoadForModify();
     fields_->SetModified(false);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -12,6 +13,7 @@
 #include "suite/patients/ui/PatientDialogs.h"
 #include "suite/patients/ui/tests/PatientDialogFixture.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/EditBase.h"
 
 using namespace suite;
 using platform::db::DateTime;
@@ -221,6 +223,38 @@ TEST_F(PatientDetailsDlgTest, ModifyShowsTheStoredRowAndReportsARowDeletedMeanwh
   EXPECT_NE(again.result(), QDialog::Accepted);
   ASSERT_FALSE(prompter_.Texts().empty());
   EXPECT_NE(prompter_.Texts().back().find("no longer in the patient database"), std::string::npos);
+}
+
+// A save whose commit fails (a full disk at the last step) keeps the dialog open with what was typed, and the next
+// save, once the database takes writes again, writes it without asking whether another window changed the patient:
+// nothing but this dialog's own failed save touched him.
+TEST_F(PatientDetailsDlgTest, ASaveWhoseCommitFailedIsNotTakenForAChangeMadeMeanwhile) {
+  PatientRecord r;
+  r.regNo = 4;
+  r.iddr = 1;
+  r.title = "Dr.";
+  r.fname = "Lena";
+  r.lname = "Fairholm";
+  r.sex = "F";
+  r.city = "Oldtown";
+  CNewDAOPatientSet(Db()).AddNew(r);
+  session_.OpenPatient(PatientInfo{"", "", "", "", "4", "", ""}, {});
+  CPatientDetailsDlg dlg(Context());
+  Child(dlg, "cityEdit")->setText("Harwick");
+  sqlite3_commit_hook(Db().Handle(), [](void*) { return 1; }, nullptr);
+  Click(dlg, "saveButton");
+  sqlite3_commit_hook(Db().Handle(), nullptr, nullptr);
+  EXPECT_NE(dlg.result(), QDialog::Accepted);
+  EXPECT_FALSE(prompter_.Texts().empty()) << "the failure is said";
+  EXPECT_EQ(Child(dlg, "cityEdit")->text(), "Harwick");
+  EXPECT_EQ(Patient(4)->city, "Oldtown");
+
+  prompter_.Clear();
+  Click(dlg, "saveButton");
+  for (const std::string& text : prompter_.Texts())
+    EXPECT_EQ(text.find(platform::kChangedMeanwhile), std::string::npos) << text;
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(Patient(4)->city, "Harwick");
 }
 
 TEST_F(PatientDetailsDlgTest, AgeAndBirthDateFollowEachOtherAndFutureDatesGoBackToToday) {
