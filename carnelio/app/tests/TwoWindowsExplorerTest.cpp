@@ -72,6 +72,8 @@
 #include "lumetra/shell/ui/PatientCommands.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/TempDir.h"
+#include "platform/base/tests/FileSizeLimit.h"
+#include "platform/base/tests/ImmutableFile.h"
 #include "platform/db/DateFormat.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/Explorer.h"
@@ -161,6 +163,9 @@ constexpr int kBothOpen = 2 * kPerWindow, kDeletePatient = kBothOpen + kKinds, k
               kRestoreKilledAfterCommit = kRestoreKilledBeforeCommit + 1,
               kLumetraRecords = kRestoreKilledAfterCommit + 1, kLumetraSelectsPatient = kLumetraRecords + 1,
               kLumetraSelectsPhysician = kLumetraSelectsPatient + 1;
+// Writes that fail, and the end of that.
+constexpr int kDiskFull = kLumetraSelectsPhysician + 1, kFoldersReadOnly = kDiskFull + 1,
+              kDatabaseReadOnly = kFoldersReadOnly + 1, kWritesAgain = kDatabaseReadOnly + 1;
 
 std::vector<std::string> ActionNames() {
   std::vector<std::string> names;
@@ -182,6 +187,8 @@ std::vector<std::string> ActionNames() {
        "A restores the patient while B types and saves", "A's restore of the patient is killed before its commit",
        "A's restore of the patient is killed after its commit", "Lumetra records for the patient",
        "Lumetra selects the patient", "Lumetra selects physician 2"});
+  names.insert(names.end(), {"the disk is full", "Patdata, its Media and Reports folders and the case record are read-only",
+                             "the patient database is read-only", "writes can be made again"});
   return names;
 }
 
@@ -326,6 +333,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // Lumetra records more often once a restore or a deletion has met the case it holds, and the restores and the
   // deletion come more often while it holds one. Its Select Physician checks a password (slow by design).
   double Weight(std::size_t action) override {
+    if (const double weight = FaultWeight(action); weight > 0) return weight;
     if (action == std::size_t(kLumetraRecords)) return m_lumetraMet ? 12.0 : 2.0;
     if (action == std::size_t(kLumetraSelectsPhysician)) return 0.5;
     if (m_lumetra && LumetraHolds() && !m_lumetraMet &&
@@ -368,6 +376,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   StepOutcome Step(std::size_t action) override {
+    if (action >= std::size_t(kDiskFull)) return FaultStep(int(action));
+    if (const std::optional<StepOutcome> met = StepMeetingFault(action)) return *met;
     if (action >= std::size_t(kLumetraRecords)) return LumetraStep(int(action));
     if (action >= std::size_t(kDeletePatient)) return Other(int(action));
     if (action >= std::size_t(kBothOpen)) {
@@ -502,6 +512,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   bool MayTake(int action) const {
+    if (action >= kDiskFull) return MayFault(action);
+    if (m_fault != WriteFault::kNone && !TakenWhileFailing(action)) return false;
     if (action >= kLumetraRecords) return MayLumetra(action);
     if (action >= kBothOpen && action < kDeletePatient)
       return MayTake(action - kBothOpen) && MayTake(kPerWindow + action - kBothOpen);
@@ -920,7 +932,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       return StepOutcome::Done;  // refused before a file is picked
     const std::string name = token + kMediaExtensions[list];
     std::filesystem::create_directories(m_picked.Path());
-    std::ofstream(m_picked.Path() / name) << "media " << name;
+    Pick(name, "media " + name);
     m_modal.Queue([file = m_picked.Path() / name](QDialog& d) {
       static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
       return int(QDialog::Accepted);
@@ -949,7 +961,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     if (w.media->List(kind).count() >= int(kMaxMediaFiles))
       return StepOutcome::Done;  // refused before a file is picked
     std::filesystem::create_directories(m_picked.Path());
-    std::ofstream(m_picked.Path() / name) << "another " << name;
+    Pick(name, "another " + name);
     m_modal.Queue([file = m_picked.Path() / name](QDialog& d) {
       static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
       return int(QDialog::Accepted);
@@ -1779,6 +1791,210 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     }
     return dump;
   }
+
+  // ---- Writes that fail. While a fault is in force, each step of a window meets it for its length (set at the
+  // step's start and lifted at its end, so that neither the check nor the run's copies of the folders meet it),
+  // and the windows only type, save and delete in the editors open. A step that wrote nothing leaves the model as
+  // it was and must say why, keep its editor open with what was typed (the window's next save, once writes can be
+  // made again, writes it), show the media lists as they are, and not say on the status bar that the patient was
+  // saved; a save that failed writes none of its text. The window's next save after a failed one asks nothing
+  // about a change made meanwhile where nothing but that save touched the record.
+  enum class WriteFault { kNone, kDiskFull, kFoldersReadOnly, kDatabaseReadOnly };
+
+  // One step's fault: the disk full (no file may take a byte, a copy runs out of room), or files and folders
+  // read-only by their immutable flag (which binds root too).
+  class FaultScope {
+   public:
+    FaultScope(WriteFault fault, const std::vector<std::filesystem::path>& unwritable) : m_unwritable(unwritable) {
+      if (fault == WriteFault::kDiskFull) {
+        m_limit.emplace(kRoomLeft);
+        platform::SetCopyWriteFault([](const std::filesystem::path&) { return ENOSPC; });
+      }
+      for (const std::filesystem::path& path : m_unwritable) platform::SetImmutable(path, true);
+    }
+    ~FaultScope() {
+      for (const std::filesystem::path& path : m_unwritable) platform::SetImmutable(path, false);
+      if (m_limit) platform::SetCopyWriteFault({});
+    }
+    FaultScope(const FaultScope&) = delete;
+    FaultScope& operator=(const FaultScope&) = delete;
+
+   private:
+    static constexpr rlim_t kRoomLeft = 0;
+    std::vector<std::filesystem::path> m_unwritable;
+    std::optional<platform::FileSizeLimit> m_limit;
+  };
+  struct FailedSave {
+    int kind = -1;
+    std::string record;  // its record as the failed save left it
+  };
+
+  bool MayFault(int action) const {
+    if (action == kWritesAgain) return m_fault != WriteFault::kNone;
+    return m_fault == WriteFault::kNone && !Broken() &&
+           std::any_of(m_windows.begin(), m_windows.end(), [](const Window& w) { return w.kind >= 0 && Held(w); });
+  }
+  static bool TakenWhileFailing(int action) {
+    const int what = action % kPerWindow;
+    return action < kBothOpen && (what == kType || what == kSave || what == kDelete);
+  }
+  // A fault comes now and then while an editor is open, more often while the world's favoured kind is; while it is
+  // in force the windows save and delete, and once a save has failed, writes can be made again and the window saves
+  // once more.
+  double FaultWeight(std::size_t action) const {
+    if (action == std::size_t(kWritesAgain)) return m_failedWhileFaulted ? 30.0 : 2.0;
+    if (action >= std::size_t(kDiskFull))
+      return std::any_of(m_windows.begin(), m_windows.end(), [&](const Window& w) { return w.kind == m_favoured; })
+                 ? 12.0
+                 : 3.0;
+    if (action >= std::size_t(kBothOpen)) return 0;
+    const std::size_t what = action % kPerWindow;
+    if (m_fault != WriteFault::kNone) return what == std::size_t(kSave) || what == std::size_t(kDelete) ? 12.0 : 0;
+    return what == std::size_t(kSave) && m_failedSave[action / kPerWindow] ? 100.0 : 0;
+  }
+
+  StepOutcome FaultStep(int action) {
+    if (!MayTake(action)) return StepOutcome::NotApplicable;
+    if (action == kWritesAgain) {
+      m_fault = WriteFault::kNone;
+      m_unwritable.clear();
+      return StepOutcome::Done;
+    }
+    const std::filesystem::path patdata = Root() / "Patdata";
+    std::vector<std::filesystem::path> unwritable;
+    if (action == kFoldersReadOnly) unwritable = {patdata, patdata / "Media", patdata / "Reports", patdata / "12.cas"};
+    if (action == kDatabaseReadOnly) unwritable = {patdata / "Patdata.db", patdata / "Patdata.db-wal"};
+    std::error_code ec;
+    if (action == kDatabaseReadOnly && !std::filesystem::exists(unwritable.back(), ec))
+      return StepOutcome::NotApplicable;
+    std::erase_if(unwritable, [&](const std::filesystem::path& path) { return !std::filesystem::exists(path, ec); });
+    for (const std::filesystem::path& path : unwritable)
+      if (!platform::SetImmutable(path, true) || !platform::SetImmutable(path, false))
+        return StepOutcome::NotApplicable;  // no file may be made read-only here
+    m_fault = action == kDiskFull           ? WriteFault::kDiskFull
+              : action == kFoldersReadOnly ? WriteFault::kFoldersReadOnly
+                                           : WriteFault::kDatabaseReadOnly;
+    m_unwritable = unwritable;
+    m_failedWhileFaulted = false;
+    return StepOutcome::Done;
+  }
+
+  // A window's step while a fault is in force, or its first save after one of its saves failed.
+  std::optional<StepOutcome> StepMeetingFault(std::size_t action) {
+    const std::size_t index = action / kPerWindow;
+    if (m_meetingFault || action >= std::size_t(kBothOpen) || (m_fault == WriteFault::kNone && !m_failedSave[index]))
+      return std::nullopt;
+    if (m_fault != WriteFault::kNone && !MayTake(int(action))) return StepOutcome::NotApplicable;
+    Window& w = m_windows[index];
+    const int what = int(action % kPerWindow), kind = w.kind;
+    const Model model = m_model, before = ReadAll();
+    const auto instructions = m_instructions;
+    const std::vector<std::vector<std::string>> lists = MediaShown(w);
+    const bool listFull = std::any_of(lists.begin(), lists.end(), [](const std::vector<std::string>& list) {
+      return list.size() >= kMaxMediaFiles;
+    });
+    const std::size_t told = prompts_.Requests().size();
+    const WriteFault fault = m_fault;
+    StepOutcome outcome = StepOutcome::NotApplicable;
+    {
+      m_meetingFault = true;
+      struct Met {
+        World& world;
+        ~Met() {
+          world.m_faultNow.reset();
+          world.m_meetingFault = false;
+        }
+      } met{*this};
+      m_faultNow.emplace(fault, m_unwritable);
+      outcome = Step(action);
+    }
+    if (outcome != StepOutcome::Done || kind < 0) return outcome;
+    const std::string who = std::string(index == 0 ? "A" : "B") + "'s " + kKindNames[kind];
+    if (fault == WriteFault::kNone) {
+      if (what != kSave) return outcome;
+      if (m_failedSave[index]->kind == kind && m_failedSave[index]->record == TargetDump(before, kind, index) &&
+          Told(told, platform::kChangedMeanwhile))
+        m_wrongWrites += who + " asked about a change made meanwhile where only its own failed save had been; ";
+      m_failedSave[index].reset();
+      return outcome;
+    }
+    if (what == kType && kind != kMedia) return outcome;  // typing writes nothing
+    const Model after = ReadAll();
+    const bool reported = what == kSave && !SavedAsTyped(kind);  // the model took the product's answer
+    const bool failed = reported && !w.typed.empty();
+    if (reported && !failed) return outcome;  // said saved: the check finds what it wrote
+    m_failedWhileFaulted = true;
+    if (Dump(after) != Dump(before)) {  // written: the check holds it to the model
+      const auto [key, name] = Target(kind, int(index));
+      const auto record = after.find(key);
+      if (failed && record != after.end() && record->second.fields.count(name))
+        for (const std::string& t : Tokens(record->second.fields.at(name).value))
+          if (std::count(w.typed.begin(), w.typed.end(), t)) m_wrongWrites += who + "'s failed save wrote " + t + "; ";
+      return outcome;
+    }
+    const bool meant = failed || Dump(m_model) != Dump(model);  // the step meant to write (its record is there)
+    if (!reported) {
+      m_model = model;
+      m_instructions = instructions;
+    }
+    if (meant && prompts_.Requests().size() < told + (what == kDelete ? 2 : 1) && !listFull)
+      m_wrongWrites += who + " wrote nothing and did not say so; ";
+    if (w.kind != kind) m_wrongWrites += who + " was closed by a save that wrote nothing, what was typed gone; ";
+    if (kind == kMedia) DroppedFromLists(w, who, lists);
+    if (kind == kPatientForm && w.app->MainFrame()->MessageText() == kPatientModifiedMessage)
+      m_wrongWrites += who + "'s status bar still says the patient was saved; ";
+    if (failed && !Target(kind, int(index)).first.empty() && !Told(told, platform::kChangedMeanwhile))
+      m_failedSave[index] = FailedSave{kind, TargetDump(after, kind, index)};
+    return outcome;
+  }
+  // A file for Media Add to pick, written as on a disk with room: the fault is the product's to meet.
+  void Pick(const std::string& name, const std::string& content) {
+    const bool faulted = m_faultNow.has_value();
+    m_faultNow.reset();
+    std::ofstream(m_picked.Path() / name) << content;
+    if (faulted) m_faultNow.emplace(m_fault, m_unwritable);
+  }
+  // The names the media dialog lists, a list each (none while the window has no media dialog open).
+  static std::vector<std::vector<std::string>> MediaShown(Window& w) {
+    if (w.kind != kMedia || !w.media) return {};
+    std::vector<std::vector<std::string>> shown(3);
+    for (int list = 0; list < 3; ++list) {
+      const QComboBox& combo = w.media->List(CMediaFilesDlg::Kind(list));
+      for (int i = 0; i < combo.count(); ++i) shown[std::size_t(list)].push_back(combo.itemText(i).toStdString());
+    }
+    return shown;
+  }
+  // A media step that wrote nothing drops from the dialog no name it showed that its list still holds.
+  void DroppedFromLists(Window& w, const std::string& who, const std::vector<std::vector<std::string>>& before) {
+    const std::vector<std::vector<std::string>> after = MediaShown(w);
+    for (std::size_t list = 0; list < before.size() && list < after.size(); ++list)
+      for (const std::string& name : before[list]) {
+        const std::vector<std::string> held = MediaList(int(list));
+        if (std::count(held.begin(), held.end(), name) && !std::count(after[list].begin(), after[list].end(), name))
+          m_wrongWrites += who + " no longer lists " + name + ", which its list holds; ";
+      }
+  }
+  std::string TargetDump(const Model& model, int kind, std::size_t window) const {
+    const auto record = model.find(Target(kind, int(window)).first);
+    return record == model.end() ? std::string("(none)") : Dump(record->second);
+  }
+  static std::string Dump(const Record& record) {
+    std::string dump;
+    for (const auto& [name, field] : record.fields) dump += " " + name + "=" + field.value + "\n";
+    return dump;
+  }
+  static std::string Dump(const Model& model) {
+    std::string dump;
+    for (const auto& [key, record] : model) dump += key + "\n" + Dump(record);
+    return dump;
+  }
+
+  WriteFault m_fault = WriteFault::kNone;
+  std::vector<std::filesystem::path> m_unwritable;  // what the fault makes read-only
+  bool m_failedWhileFaulted = false;                // a step wrote nothing since the fault came
+  bool m_meetingFault = false;                      // a step of a window is meeting it now...
+  std::optional<FaultScope> m_faultNow;             // ...and this is the fault it meets
+  std::array<std::optional<FailedSave>, 2> m_failedSave;  // a window's save that failed, until its next save
 
   platform::ScriptedModalRunner m_modal;
   InstructionStore m_instructionStore{Root()};
