@@ -40,7 +40,10 @@ h: an extraction leaves the earlier package'"'"'s files@tools/sfx/SfxExtractor.c
 i: Bundora'"'"'s Save As writes over a file of its package@bundora/shell/BundoraPackage.cpp@s/const std::string name = target.filename().string();/const std::string name = target.string();/@bundora_package_explorer@PackageExplorer.*
 j: No to "pack more?" keeps the package open@suite/patients/ui/CSelectPatientDlg.cpp@/MorePatientsQuestion(), /s/!= PromptAnswer::Yes)/== PromptAnswer::Cancel)/@bundora_package_explorer@PackageExplorer.*
 k: a new table keeps the weights and picks of the table before@suite/repertorisation/RepEngine.cpp@/Nothing of a table closed before applies/{n;d;}@lumetra_hosts_case_tests@CaseSessionExplorer.*
-pk1: a package build writes into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPack/destination \/ kPack/@bundora_package_explorer@PackageExplorer.*'
+pk1: a package build writes into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPack/destination \/ kPack/@bundora_package_explorer@PackageExplorer.*
+w170-1: the patient form takes its base from a save whose commit failed@carnelio/shell/ui/CEditCtrlView.cpp@s/if (outcome == platform::SaveOutcome::Saved) m_read.Take(std::move(written));/if (written) m_read.Take(std::move(written));/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w170-2: media Del stores the list without a file it could not remove@carnelio/shell/ui/CMediaFilesDlg.cpp@s/return !notRemoved;/return true;/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w170-3: the patient form'"'"'s failed save leaves the status bar saying it was saved@carnelio/shell/ui/CEditCtrlView.cpp@/^void CEditCtrlView::SayNotSaved() {$/{n;d;}@carnelio_two_windows_explorer@TwoWindowsExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"
