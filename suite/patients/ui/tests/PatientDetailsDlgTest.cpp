@@ -39,6 +39,17 @@ class PatientDetailsDlgTest : public PatientDialogTest {
     combo->setCurrentIndex(combo->findText(title));
     dlg.OnTitleChanged();
   }
+  // Patient 4 of physician 1, as Modify finds him.
+  static PatientRecord Lena() {
+    PatientRecord r;
+    r.regNo = 4;
+    r.iddr = 1;
+    r.title = "Dr.";
+    r.fname = "Lena";
+    r.lname = "Fairholm";
+    r.sex = "F";
+    return r;
+  }
   std::vector<std::string> SavedWithMessages() {
     std::vector<std::string> found;
     for (const std::string& t : prompter_.Texts())
@@ -187,13 +198,7 @@ TEST_F(PatientDetailsDlgTest, NothingIsSavedWithoutAnActivePhysicianAndAnEmailNe
 }
 
 TEST_F(PatientDetailsDlgTest, ModifyShowsTheStoredRowAndReportsARowDeletedMeanwhile) {
-  PatientRecord r;
-  r.regNo = 4;
-  r.iddr = 1;
-  r.title = "Dr.";
-  r.fname = "Lena";
-  r.lname = "Fairholm";
-  r.sex = "F";
+  PatientRecord r = Lena();
   r.age = 5.03f;
   r.marStatus = "Married";
   r.birthDate = DateTime::Date(2021, 9, 3);
@@ -229,13 +234,7 @@ TEST_F(PatientDetailsDlgTest, ModifyShowsTheStoredRowAndReportsARowDeletedMeanwh
 // save, once the database takes writes again, writes it without asking whether another window changed the patient:
 // nothing but this dialog's own failed save touched him.
 TEST_F(PatientDetailsDlgTest, ASaveWhoseCommitFailedIsNotTakenForAChangeMadeMeanwhile) {
-  PatientRecord r;
-  r.regNo = 4;
-  r.iddr = 1;
-  r.title = "Dr.";
-  r.fname = "Lena";
-  r.lname = "Fairholm";
-  r.sex = "F";
+  PatientRecord r = Lena();
   r.city = "Oldtown";
   CNewDAOPatientSet(Db()).AddNew(r);
   session_.OpenPatient(PatientInfo{"", "", "", "", "4", "", ""}, {});
