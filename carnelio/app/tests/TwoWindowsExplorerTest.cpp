@@ -20,6 +20,10 @@
 // record for nobody, one lost, one of two moments, one that came back after a deletion; the rows of every other
 // patient and physician must be as they were. Questions about a change made meanwhile are answered with the
 // default, Cancel: nothing is written then, and nothing is undone.
+//
+// Writes fail now and then (the disk full, Patdata's folders and the case record read-only, or the database
+// read-only) while the windows type, save and delete, until they can be made again: a step that wrote nothing
+// must say why and keep what was typed, and the window's next save writes it without asking about a change.
 #include <gtest/gtest.h>
 
 #include <QDate>
