@@ -191,8 +191,9 @@ std::vector<std::string> ActionNames() {
        "A restores the patient while B types and saves", "A's restore of the patient is killed before its commit",
        "A's restore of the patient is killed after its commit", "Lumetra records for the patient",
        "Lumetra selects the patient", "Lumetra selects physician 2"});
-  names.insert(names.end(), {"the disk is full", "Patdata, its Media and Reports folders and the case record are read-only",
-                             "the patient database is read-only", "writes can be made again"});
+  names.insert(names.end(),
+               {"the disk is full", "Patdata, its Media and Reports folders and the case record are read-only",
+                "the patient database is read-only", "writes can be made again"});
   return names;
 }
 
@@ -1875,13 +1876,22 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     for (const std::filesystem::path& path : unwritable)
       if (!platform::SetImmutable(path, true) || !platform::SetImmutable(path, false))
         return StepOutcome::NotApplicable;  // no file may be made read-only here
-    m_fault = action == kDiskFull           ? WriteFault::kDiskFull
+    m_fault = action == kDiskFull          ? WriteFault::kDiskFull
               : action == kFoldersReadOnly ? WriteFault::kFoldersReadOnly
                                            : WriteFault::kDatabaseReadOnly;
     m_unwritable = unwritable;
     m_failedWhileFaulted = false;
     return StepOutcome::Done;
   }
+
+  // What a window's step meeting a fault began with.
+  struct BeforeStep {
+    int what = 0, kind = -1;
+    Model model, disk;  // the model, and what was on disk
+    std::vector<std::pair<std::string, std::string>> instructions;
+    std::vector<std::vector<std::string>> lists;  // the media dialog's
+    std::size_t told = 0;                         // the prompts before it
+  };
 
   // A window's step while a fault is in force, or its first save after one of its saves failed.
   std::optional<StepOutcome> StepMeetingFault(std::size_t action) {
@@ -1890,14 +1900,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       return std::nullopt;
     if (m_fault != WriteFault::kNone && !MayTake(int(action))) return StepOutcome::NotApplicable;
     Window& w = m_windows[index];
-    const int what = int(action % kPerWindow), kind = w.kind;
-    const Model model = m_model, before = ReadAll();
-    const auto instructions = m_instructions;
-    const std::vector<std::vector<std::string>> lists = MediaShown(w);
-    const bool listFull = std::any_of(lists.begin(), lists.end(), [](const std::vector<std::string>& list) {
-      return list.size() >= kMaxMediaFiles;
-    });
-    const std::size_t told = prompts_.Requests().size();
+    const BeforeStep was{int(action % kPerWindow),  w.kind, m_model, ReadAll(), m_instructions, MediaShown(w),
+                         prompts_.Requests().size()};
     const WriteFault fault = m_fault;
     StepOutcome outcome = StepOutcome::NotApplicable;
     {
@@ -1912,44 +1916,51 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       m_faultNow.emplace(fault, m_unwritable);
       outcome = Step(action);
     }
-    if (outcome != StepOutcome::Done || kind < 0) return outcome;
-    const std::string who = std::string(index == 0 ? "A" : "B") + "'s " + kKindNames[kind];
-    if (fault == WriteFault::kNone) {
-      if (what != kSave) return outcome;
-      if (m_failedSave[index]->kind == kind && m_failedSave[index]->record == TargetDump(before, kind, index) &&
-          Told(told, platform::kChangedMeanwhile))
-        m_wrongWrites += who + " asked about a change made meanwhile where only its own failed save had been; ";
-      m_failedSave[index].reset();
-      return outcome;
-    }
-    if (what == kType && kind != kMedia) return outcome;  // typing writes nothing
+    if (outcome != StepOutcome::Done || was.kind < 0) return outcome;
+    const std::string who = std::string(index == 0 ? "A" : "B") + "'s " + kKindNames[was.kind];
+    if (fault == WriteFault::kNone && was.what == kSave) SavedAfterFailure(index, who, was);
+    if (fault != WriteFault::kNone && (was.what != kType || was.kind == kMedia)) MetFault(w, index, who, was);
+    return outcome;
+  }
+  // The window's save after its own failed one, nothing else having changed the record since, asks nothing about
+  // a change made meanwhile.
+  void SavedAfterFailure(std::size_t index, const std::string& who, const BeforeStep& was) {
+    if (m_failedSave[index]->kind == was.kind && m_failedSave[index]->record == TargetDump(was.disk, was.kind, index) &&
+        Told(was.told, platform::kChangedMeanwhile))
+      m_wrongWrites += who + " asked about a change made meanwhile where only its own failed save had been; ";
+    m_failedSave[index].reset();
+  }
+  // A save or deletion that met the fault.
+  void MetFault(Window& w, std::size_t index, const std::string& who, const BeforeStep& was) {
     const Model after = ReadAll();
-    const bool reported = what == kSave && !SavedAsTyped(kind);  // the model took the product's answer
+    const bool reported = was.what == kSave && !SavedAsTyped(was.kind);  // the model took the product's answer
     const bool failed = reported && !w.typed.empty();
-    if (reported && !failed) return outcome;  // said saved: the check finds what it wrote
+    if (reported && !failed) return;  // said saved: the check finds what it wrote
     m_failedWhileFaulted = true;
-    if (Dump(after) != Dump(before)) {  // written: the check holds it to the model
-      const auto [key, name] = Target(kind, int(index));
+    if (Dump(after) != Dump(was.disk)) {  // written: the check holds it to the model
+      const auto [key, name] = Target(was.kind, int(index));
       const auto record = after.find(key);
       if (failed && record != after.end() && record->second.fields.count(name))
         for (const std::string& t : Tokens(record->second.fields.at(name).value))
           if (std::count(w.typed.begin(), w.typed.end(), t)) m_wrongWrites += who + "'s failed save wrote " + t + "; ";
-      return outcome;
+      return;
     }
-    const bool meant = failed || Dump(m_model) != Dump(model);  // the step meant to write (its record is there)
+    const bool meant = failed || Dump(m_model) != Dump(was.model);  // the step meant to write (its record is there)
     if (!reported) {
-      m_model = model;
-      m_instructions = instructions;
+      m_model = was.model;
+      m_instructions = was.instructions;
     }
-    if (meant && prompts_.Requests().size() < told + (what == kDelete ? 2 : 1) && !listFull)
+    const bool listFull = std::any_of(was.lists.begin(), was.lists.end(), [](const std::vector<std::string>& list) {
+      return list.size() >= kMaxMediaFiles;
+    });
+    if (meant && prompts_.Requests().size() < was.told + (was.what == kDelete ? 2 : 1) && !listFull)
       m_wrongWrites += who + " wrote nothing and did not say so; ";
-    if (w.kind != kind) m_wrongWrites += who + " was closed by a save that wrote nothing, what was typed gone; ";
-    if (kind == kMedia) DroppedFromLists(w, who, lists);
-    if (kind == kPatientForm && w.app->MainFrame()->MessageText() == kPatientModifiedMessage)
+    if (w.kind != was.kind) m_wrongWrites += who + " was closed by a save that wrote nothing, what was typed gone; ";
+    if (was.kind == kMedia) DroppedFromLists(w, who, was.lists);
+    if (was.kind == kPatientForm && w.app->MainFrame()->MessageText() == kPatientModifiedMessage)
       m_wrongWrites += who + "'s status bar still says the patient was saved; ";
-    if (failed && !Target(kind, int(index)).first.empty() && !Told(told, platform::kChangedMeanwhile))
-      m_failedSave[index] = FailedSave{kind, TargetDump(after, kind, index)};
-    return outcome;
+    if (failed && !Target(was.kind, int(index)).first.empty() && !Told(was.told, platform::kChangedMeanwhile))
+      m_failedSave[index] = FailedSave{was.kind, TargetDump(after, was.kind, index)};
   }
   // A file for Media Add to pick, written as on a disk with room: the fault is the product's to meet.
   void Pick(const std::string& name, const std::string& content) {
@@ -1994,10 +2005,10 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   WriteFault m_fault = WriteFault::kNone;
-  std::vector<std::filesystem::path> m_unwritable;  // what the fault makes read-only
-  bool m_failedWhileFaulted = false;                // a step wrote nothing since the fault came
-  bool m_meetingFault = false;                      // a step of a window is meeting it now...
-  std::optional<FaultScope> m_faultNow;             // ...and this is the fault it meets
+  std::vector<std::filesystem::path> m_unwritable;        // what the fault makes read-only
+  bool m_failedWhileFaulted = false;                      // a step wrote nothing since the fault came
+  bool m_meetingFault = false;                            // a step of a window is meeting it now...
+  std::optional<FaultScope> m_faultNow;                   // ...and this is the fault it meets
   std::array<std::optional<FailedSave>, 2> m_failedSave;  // a window's save that failed, until its next save
 
   platform::ScriptedModalRunner m_modal;
