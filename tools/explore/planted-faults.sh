@@ -40,7 +40,11 @@ h: an extraction leaves the earlier package'"'"'s files@tools/sfx/SfxExtractor.c
 i: Bundora'"'"'s Save As writes over a file of its package@bundora/shell/BundoraPackage.cpp@s/const std::string name = target.filename().string();/const std::string name = target.string();/@bundora_package_explorer@PackageExplorer.*
 j: No to "pack more?" keeps the package open@suite/patients/ui/CSelectPatientDlg.cpp@/MorePatientsQuestion(), /s/!= PromptAnswer::Yes)/== PromptAnswer::Cancel)/@bundora_package_explorer@PackageExplorer.*
 k: a new table keeps the weights and picks of the table before@suite/repertorisation/RepEngine.cpp@/Nothing of a table closed before applies/{n;d;}@lumetra_hosts_case_tests@CaseSessionExplorer.*
-pk1: a package build writes into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPack/destination \/ kPack/@bundora_package_explorer@PackageExplorer.*'
+pk1: a package build writes into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPack/destination \/ kPack/@bundora_package_explorer@PackageExplorer.*
+w171-1: a physician hold checks his number only, not his row'"'"'s stamp@suite/patients/PatientHold.cpp@s/if (!PhysicianIs(db, hold.iddr, hold.stamp)) throw PhysicianGone(message);/if (!PhysicianIs(db, hold.iddr, std::nullopt)) throw PhysicianGone(message);/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w171-2: the start'"'"'s recovery of a physician'"'"'s deletion asks for his number only@suite/records/RecordDeletion.cpp@s/return !PhysicianIs(db, physician->iddr, physician->stamp);/return !PhysicianIs(db, physician->iddr, std::nullopt);/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w171-3: a backup does not finish a command broken off first@suite/records/PatientBackup.cpp@/^int TakeBackup(/,/^}/s/^  FinishBrokenCommandsFirst(live, dataRoot, toldFirst);/  if (false) FinishBrokenCommandsFirst(live, dataRoot, toldFirst);/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w171-4: a backup leaves out the files a command broken off set aside, and says it is done@suite/records/PatientBackup.cpp@/^int TakeBackup(/,/^}/{s/^  FinishBrokenCommandsFirst(live, dataRoot, toldFirst);/  if (false) FinishBrokenCommandsFirst(live, dataRoot, toldFirst);/;/if (AnyFilesSetAside(live)) throw/d}@carnelio_two_windows_explorer@TwoWindowsExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"
