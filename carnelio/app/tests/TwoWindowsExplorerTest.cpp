@@ -1593,9 +1593,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // is gone, and after the physician's deletion broken off, the new physician and then a start.
   std::optional<double> WeightAfterPhysicianOrBrokenCommand(std::size_t action) const {
     const int a = int(action);
-    if (a == kBackupAll || a == kBackupSelected) return Broken() ? 12.0 : 1.0;
+    if (a == kBackupAll || a == kBackupSelected) return Broken() ? 6.0 : 0.5;
     if (a == kStaleNewPatient) return 12.0;
-    if (a == kPhysicianGivenAgain) return 2.0;
+    if (a == kPhysicianGivenAgain) return 1.5;
     if (m_deletionBroken && m_physicianGone && a == kNewPhysician) return 12.0;
     if (m_deletionBroken && m_generation > 0 && a < kBothOpen && a % kPerWindow == kRestart) return 12.0;
     if (BIsStale() && a == kPerWindow + kSave) return 12.0;
