@@ -270,7 +270,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       WriteMedia(name, std::string("media ") + name);
     const QDate today = QDate::currentDate();
     m_today = {today.year(), today.month(), today.day(), 9, 0, 0};
-    suite::CDiagSet(Db()).AddNew({12, 1, m_today, "base : second : third", "Sulph", 0});
+    suite::CDiagSet(Db()).AddNew({12, 1, m_today, "base : second : third", "Sulph", 0}, {1});
     AddVisit(12);
     Db().Exec(
         "UPDATE FOLLOW SET COMP = 'base', POTENCY = '200', REPETITION = 'TDS', EVALN = '' "
