@@ -10,6 +10,9 @@
 // commit), and a media file gone from disk. Lumetra's main window beside them, logged in as physician 1, selects the
 // patient and records rubrics into his visit of today (his recorded case), and selects another physician: a
 // restore or a deletion of the patient, or his physician's number given to a new one, while it holds his case.
+// A also backs up all patients, or the patient chosen in the list, after a deletion or a restore broken off; B's
+// deletion of the physician is also killed after its commit, or followed at once by A's new physician under his
+// number, and B, its physician gone, adds a new patient.
 //
 // The model holds every record a step may touch: the patient's and the physician's rows (every column), and every
 // file under Patdata (the case record's every entry, the recorded case, the reports, the media files, the resume),
