@@ -17,7 +17,7 @@ void SaveVisitDiagnosis(CDiagSet& rows, long regNo, const PhysicianHold& physici
                         const platform::db::DateTime& visit, const std::string& diag1) {
   HoldPhysician(rows.Db(), physician, kPhysicianDeletedNothingSaved);
   if (std::optional<DiagnosisRecord> row = FindVisitRow(rows, regNo, visit)) return rows.Update(row->rowId, diag1, "");
-  rows.AddNew({regNo, physician.iddr, visit, diag1, "", 0});
+  rows.AddNew({regNo, physician.iddr, visit, diag1, "", 0}, physician);
 }
 
 }  // namespace carnelio

@@ -2,6 +2,7 @@
 
 #include "suite/patients/DamagedRows.h"
 #include "suite/patients/RecordColumns.h"
+#include "platform/db/Transaction.h"
 
 namespace suite {
 
@@ -28,11 +29,15 @@ std::vector<DiagnosisRecord> CDiagSet::Select(long regNo, std::optional<long> id
   return ReadListedRows(st, read, "CASEANL", 5, damaged);
 }
 
-void CDiagSet::AddNew(const DiagnosisRecord& r) {
+void CDiagSet::AddNew(DiagnosisRecord r, const PhysicianHold& physician) {
+  platform::db::Transaction transaction(m_db);
+  HoldPhysician(m_db, physician);
+  r.iddr = physician.iddr;
   Statement st = m_db.Prepare("INSERT INTO \"CASEANL\" (" + suite::ColumnList("CASEANL") + ") VALUES (" +
                               suite::Placeholders("CASEANL") + ")");
   st.BindInt(1, r.regNo).BindInt(2, r.iddr).BindDateTime(3, r.vstDate).BindText(4, r.diag1).BindText(5, r.remedy);
   st.Run();
+  transaction.Commit();
 }
 
 void CDiagSet::Update(long long rowId, const std::string& diag1, const std::string& remedy) {

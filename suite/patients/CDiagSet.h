@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "suite/patients/PatientHold.h"
 #include "platform/db/DateTime.h"
 
 namespace suite {
@@ -31,7 +32,9 @@ class CDiagSet {
   std::vector<DiagnosisRecord> Select(long regNo, std::optional<long> iddr = std::nullopt,
                                       DiagnosisSort sort = DiagnosisSort::TableOrder,
                                       std::vector<std::string>* damaged = nullptr) const;
-  void AddNew(const DiagnosisRecord& record);
+  // Adds a row under the held physician (his number goes into the row), inside a write transaction in which his
+  // row was found. Throws PhysicianGone (PatientHold.h), adding nothing, when the held row is no longer there.
+  void AddNew(DiagnosisRecord record, const PhysicianHold& physician);
   // The diagnosis and remedy of a stored row; the delete of one row.
   void Update(long long rowId, const std::string& diag1, const std::string& remedy);
   void Delete(long long rowId);

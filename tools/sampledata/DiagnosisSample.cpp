@@ -35,7 +35,7 @@ void WriteDiagnoses(SampleContext& ctx) {
   platform::db::Database db = platform::db::OpenPatientDatabase(ctx.root, platform::db::OpenMode::ExistingOnly);
   platform::db::Transaction tx(db);
   suite::CDiagSet visits(db);
-  for (const suite::DiagnosisRecord& visit : kVisits) visits.AddNew(visit);
+  for (const suite::DiagnosisRecord& visit : kVisits) visits.AddNew(visit, {visit.iddr});
   tx.Commit();
 }
 

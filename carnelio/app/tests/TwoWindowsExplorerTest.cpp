@@ -10,6 +10,9 @@
 // commit), and a media file gone from disk. Lumetra's main window beside them, logged in as physician 1, selects the
 // patient and records rubrics into his visit of today (his recorded case), and selects another physician: a
 // restore or a deletion of the patient, or his physician's number given to a new one, while it holds his case.
+// A also backs up all patients, or the patient chosen in the list, after a deletion or a restore broken off; B's
+// deletion of the physician is also killed after its commit, or followed at once by A's new physician under his
+// number, and B, its physician gone, adds a new patient.
 //
 // The model holds every record a step may touch: the patient's and the physician's rows (every column), and every
 // file under Patdata (the case record's every entry, the recorded case, the reports, the media files, the resume),
@@ -41,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -170,6 +174,12 @@ constexpr int kBothOpen = 2 * kPerWindow, kDeletePatient = kBothOpen + kKinds, k
 // Writes that fail, and the end of that.
 constexpr int kDiskFull = kLumetraSelectsPhysician + 1, kFoldersReadOnly = kDiskFull + 1,
               kDatabaseReadOnly = kFoldersReadOnly + 1, kWritesAgain = kDatabaseReadOnly + 1;
+// A's backups of all patients and of the patient chosen in the list (also while a command broken off waits), B's
+// deletion of the physician with A's new physician under his number in one step (the stale window's saves are then
+// one step away), B's new patient, and B's deletion of the physician killed after its commit.
+constexpr int kBackupAll = kWritesAgain + 1, kBackupSelected = kBackupAll + 1,
+              kPhysicianGivenAgain = kBackupSelected + 1, kStaleNewPatient = kPhysicianGivenAgain + 1,
+              kPhysicianDeletionKilled = kStaleNewPatient + 1;
 
 std::vector<std::string> ActionNames() {
   std::vector<std::string> names;
@@ -194,6 +204,9 @@ std::vector<std::string> ActionNames() {
   names.insert(names.end(),
                {"the disk is full", "Patdata, its Media and Reports folders and the case record are read-only",
                 "the patient database is read-only", "writes can be made again"});
+  names.insert(names.end(), {"A backs up all patients", "A backs up the patient chosen in the list",
+                             "B deletes the physician and A gives his number to a new physician",
+                             "B adds a new patient", "B's deletion of the physician is killed after its commit"});
   return names;
 }
 
@@ -272,7 +285,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       WriteMedia(name, std::string("media ") + name);
     const QDate today = QDate::currentDate();
     m_today = {today.year(), today.month(), today.day(), 9, 0, 0};
-    suite::CDiagSet(Db()).AddNew({12, 1, m_today, "base : second : third", "Sulph", 0});
+    suite::CDiagSet(Db()).AddNew({12, 1, m_today, "base : second : third", "Sulph", 0}, {1});
     AddVisit(12);
     Db().Exec(
         "UPDATE FOLLOW SET COMP = 'base', POTENCY = '200', REPETITION = 'TDS', EVALN = '' "
@@ -338,6 +351,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // Lumetra records more often once a restore or a deletion has met the case it holds, and the restores and the
   // deletion come more often while it holds one. Its Select Physician checks a password (slow by design).
   double Weight(std::size_t action) override {
+    if (const std::optional<double> weight = WeightAfterPhysicianOrBrokenCommand(action)) return *weight;
     if (const double weight = FaultWeight(action); weight > 0) return weight;
     if (action == std::size_t(kLumetraRecords)) return m_lumetraMet ? 12.0 : 2.0;
     if (action == std::size_t(kLumetraSelectsPhysician)) return 0.5;
@@ -381,6 +395,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   StepOutcome Step(std::size_t action) override {
+    if (action >= std::size_t(kBackupAll))
+      return m_fault != WriteFault::kNone ? StepOutcome::NotApplicable : StepOfBackupOrPhysician(int(action));
     if (action >= std::size_t(kDiskFull)) return FaultStep(int(action));
     if (const std::optional<StepOutcome> met = StepMeetingFault(action)) return *met;
     if (action >= std::size_t(kLumetraRecords)) return LumetraStep(int(action));
@@ -517,6 +533,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   bool MayTake(int action) const {
+    if (action >= kBackupAll) return m_fault == WriteFault::kNone && MayBackupOrPhysician(action);
     if (action >= kDiskFull) return MayFault(action);
     if (m_fault != WriteFault::kNone && !TakenWhileFailing(action)) return false;
     if (action >= kLumetraRecords) return MayLumetra(action);
@@ -526,7 +543,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       // While a deletion or a restore broken off waits for the next program that meets the patient (or starts), the
       // commands that replace or delete his files wait too.
       const CarnelioContext& a = m_windows[0].app->Context();
-      if (Broken()) return false;
+      if (Broken() && action != kNewPhysician) return false;  // his deletion broken off: a start finishes it
       // The patient's backups are the deleted physician's: his number given again, they are not the new one's.
       if ((action == kRestore || action == kUndoRestore || action == kBackup || action == kRestoreKilledBeforeCommit ||
            action == kRestoreKilledAfterCommit) &&
@@ -1104,16 +1121,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       case kDeletePhysician:
         if (m_physicianGone) return StepOutcome::NotApplicable;
         EXPECT_EQ(DeletePhysician(*b.app->Db(), Root(), 1), "");
-        if (!m_patientGone) DropPatient();
-        m_physicianGone = m_patientGone = true;
-        for (auto it = m_model.begin(); it != m_model.end();)
-          if (OfPhysician1(it->first) && it->first.rfind("file Media/", 0) != 0) {
-            m_deleted.insert(it->first);
-            it = m_model.erase(it);
-          } else {
-            ++it;
-          }
-        m_password.clear();
+        DropPhysician();
         return StepOutcome::Done;
       case kRestore:
       case kUndoRestore: return Restore(action == kUndoRestore);
@@ -1564,6 +1572,165 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return StepOutcome::NotApplicable;
   }
 
+  // ---- The backups of many patients, and the physician's deletion with his number given again.
+
+  // Whether B works as a physician 1 whose row is gone: deleted, or his number given to a new physician since.
+  bool BIsStale() const {
+    const Window& b = m_windows[1];
+    return b.app->Context().m_strActivePhysicianId == "1" && (m_physicianGone || b.generation != m_generation);
+  }
+
+  bool MayBackupOrPhysician(int action) const {
+    const Window& a = m_windows[0];
+    switch (action) {
+      case kBackupAll:
+      case kBackupSelected:  // the patient's backups are the deleted physician's once his number is given again
+        return !m_physicianGone && m_generation == 0 && a.app->Context().m_strActivePhysicianId == "1" &&
+               (action == kBackupAll || !m_patientGone);
+      case kPhysicianGivenAgain:
+      case kPhysicianDeletionKilled: return !m_physicianGone && !Broken();
+      case kStaleNewPatient: {
+        const Window& b = m_windows[1];
+        return BIsStale() && (!IsView(b.kind) || b.typed.empty());  // nothing typed is left on a view
+      }
+      default: return false;
+    }
+  }
+
+  StepOutcome StepOfBackupOrPhysician(int action) {
+    if (!MayBackupOrPhysician(action)) return StepOutcome::NotApplicable;
+    switch (action) {
+      case kBackupAll:
+      case kBackupSelected: return BackupOfMany(action == kBackupAll);
+      case kPhysicianGivenAgain:
+        if (Other(kDeletePhysician) != StepOutcome::Done) return StepOutcome::NotApplicable;
+        return NewPhysician();
+      case kStaleNewPatient: return StaleNewPatient();
+      default: return KilledPhysicianDeletion();
+    }
+  }
+
+  // The sample takes a backup more often while a command broken off waits, B's new patient whenever its physician
+  // is gone, and after the physician's deletion broken off, the new physician and then a start.
+  std::optional<double> WeightAfterPhysicianOrBrokenCommand(std::size_t action) const {
+    const int a = int(action);
+    if (a == kBackupAll || a == kBackupSelected) return Broken() ? 6.0 : 0.5;
+    if (a == kStaleNewPatient) return 12.0;
+    if (a == kPhysicianGivenAgain) return 1.5;
+    if (m_deletionBroken && m_physicianGone && a == kNewPhysician) return 12.0;
+    if (m_deletionBroken && m_generation > 0 && a < kBothOpen && a % kPerWindow == kRestart) return 12.0;
+    if (BIsStale() && a == kPerWindow + kSave) return 12.0;
+    return std::nullopt;
+  }
+
+  // The physician's records leave the model with his patient's (a media file another patient lists stays).
+  void DropPhysician() {
+    if (!m_patientGone) DropPatient();
+    m_physicianGone = m_patientGone = true;
+    for (auto it = m_model.begin(); it != m_model.end();)
+      if (OfPhysician1(it->first) && it->first.rfind("file Media/", 0) != 0) {
+        m_deleted.insert(it->first);
+        it = m_model.erase(it);
+      } else {
+        ++it;
+      }
+    m_password.clear();
+  }
+
+  // B's Select Physician > Delete of physician 1, its process killed right after its commit: his rows are gone,
+  // his files wait in the deletion's folder, and the next start deletes them, whoever has his number by then.
+  StepOutcome KilledPhysicianDeletion() {
+    const bool killed = suite::KilledWhen(
+        Root(), [&](platform::db::Database& db) { DeletePhysician(db, Root(), 1); },
+        [](const char* where) { return std::string_view(where) == "deletion committed"; });
+    EXPECT_TRUE(killed) << "the physician's deletion ended before its commit";
+    m_deletionBroken = true;
+    DropPhysician();
+    return StepOutcome::Done;
+  }
+
+  // Patient Details, New, "Ulf" "Brand", Save in B, whose physician is gone: refused and said, the window lets him
+  // go (Select Physician, cancelled), and no row is added.
+  StepOutcome StaleNewPatient() {
+    Window& b = m_windows[1];
+    b.Close();  // a dialog open is left unsaved
+    auto& form = Show<CEditCtrlView>(*b.app, view::kPatientDetails);
+    form.OnNewPatient();
+    Append(form.Fields().Edit("firstName"), "Ulf");
+    Append(form.Fields().Edit("lastName"), "Brand");
+    m_modal.Queue([](QDialog&) { return int(QDialog::Rejected); });  // Select Physician
+    const std::size_t told = prompts_.Requests().size();
+    if (form.SaveChanges())
+      m_wrongWrites += "B's new patient was saved under the number of a physician deleted since it logged in; ";
+    else if (!Told(told, kPhysicianDeletedElsewhere))
+      m_wrongWrites += "B did not say its physician is gone when its new patient was refused; ";
+    if (!b.app->Context().m_strActivePhysicianId.empty()) m_wrongWrites += "B went on as its physician, gone; ";
+    return StepOutcome::Done;
+  }
+
+  // Backup, All Patients or Selected Patient/s (the patient chosen in the list), to the default folder, in window A.
+  // A deletion or a restore broken off is finished or undone first; the backup then holds every file of the
+  // patient as the model has him. Without the patient, All Patients finds no one of physician 1's to back up.
+  StepOutcome BackupOfMany(bool all) {
+    Window& a = m_windows[0];
+    CBackupRestoreDlg backup(a.app->Context(), *a.app->Db(), {});
+    backup.findChild<QRadioButton*>("backupRadio")->click();
+    backup.findChild<QRadioButton*>(all ? "backupAll" : "backupSelected")->click();
+    if (!all) {
+      const QList<QTreeWidgetItem*> listed =
+          backup.findChild<QTreeWidget*>("backupList")->findItems("12", Qt::MatchExactly, 0);
+      if (listed.size() != 1) {
+        ADD_FAILURE() << "Backup & Restore does not list patient 12";
+        return StepOutcome::NotApplicable;
+      }
+      listed.front()->setSelected(true);
+    }
+    const std::size_t told = prompts_.Requests().size();
+    Press(backup, "okButton");
+    DeletionMet();
+    // A restore broken off before its commit replaced nothing yet: the next start undoes it.
+    if (m_deletionBroken || (m_restoreBroken && m_restoreCommitted))
+      m_wrongWrites += "the backup left a command broken off as it was; ";
+    if (m_patientGone) return StepOutcome::Done;
+    if (!Told(told, kBackupDone)) {
+      const auto& requests = prompts_.Requests();
+      m_wrongWrites += "the backup was not taken: " + (requests.size() > told ? requests.back().text : "") + "; ";
+      return StepOutcome::Done;
+    }
+    m_wrongWrites += BackupDifferences();
+    m_backup = PatientRecords(m_model);
+    return StepOutcome::Done;
+  }
+
+  // What the backup folder holds of the patient's files unlike the model: each of his files (of the media, those
+  // his lists name) must be there with the model's content.
+  std::string BackupDifferences() {
+    std::set<std::string> listed;
+    for (int list = 0; list < 3; ++list)
+      for (const std::string& name : MediaList(list)) listed.insert("file Media/" + name);
+    const std::filesystem::path patdata = m_backups.Path() / "Patdata";
+    std::string differences;
+    for (const auto& [key, record] : PatientRecords(m_model)) {
+      if (key.rfind("file ", 0) != 0 || (key.rfind("file Media/", 0) == 0 && !listed.count(key))) continue;
+      const std::string name = key.substr(5);
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(patdata / name, ec)) {
+        differences += "the backup lacks " + name + "; ";
+        continue;
+      }
+      const Record read = ReadFile(patdata / name, name);
+      for (const auto& [field, f] : record.fields) {
+        const auto there = read.fields.find(field);
+        const std::string value = there == read.fields.end() ? "" : there->second.value;
+        bool same = f.typed || f.value == value;
+        for (const std::string& t : f.required) same = same && Tokens(value).count(t);
+        for (const std::string& t : f.forbidden) same = same && !Tokens(value).count(t);
+        if (!same) differences += "the backup's " + name + "'s " + field + " is " + Short(value) + "; ";
+      }
+    }
+    return differences;
+  }
+
   // Everything the model holds, as it is now: the rows of the patient and the physician, the files under Patdata
   // (the database, the lock files beside files that are there and the safety copies of the restores excepted) and
   // the diagnosis list.
@@ -1848,7 +2015,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // once more.
   double FaultWeight(std::size_t action) const {
     if (action == std::size_t(kWritesAgain)) return m_failedWhileFaulted ? 30.0 : 2.0;
-    if (action >= std::size_t(kDiskFull))
+    if (action >= std::size_t(kDiskFull) && action <= std::size_t(kWritesAgain))
       return std::any_of(m_windows.begin(), m_windows.end(), [&](const Window& w) { return w.kind == m_favoured; })
                  ? 12.0
                  : 3.0;

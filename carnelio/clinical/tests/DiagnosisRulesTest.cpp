@@ -135,8 +135,8 @@ TEST(VisitDiagnosis, EditsTheDaysRowOrAddsOneOnThatDay) {
   db.Exec("INSERT INTO PBNEW (REG_NO, IDDR) VALUES (7, 1), (8, 1)");  // the patients the diagnoses belong to
   db.Exec("INSERT INTO PHYSIDAT (IDDR) VALUES (1)");
   CDiagSet rows(db);
-  rows.AddNew({7, 1, DateTime{2024, 3, 5, 9, 30, 0}, "Asthma", "Ars", 0});
-  rows.AddNew({8, 1, DateTime{2024, 3, 6, 9, 30, 0}, "Fever", "", 0});
+  rows.AddNew({7, 1, DateTime{2024, 3, 5, 9, 30, 0}, "Asthma", "Ars", 0}, {1});
+  rows.AddNew({8, 1, DateTime{2024, 3, 6, 9, 30, 0}, "Fever", "", 0}, {1});
 
   SaveVisitDiagnosis(rows, 7, {1}, DateTime{2024, 3, 5, 17, 0, 0}, "Asthma : Cough");
   SaveVisitDiagnosis(rows, 7, {1}, DateTime{2024, 3, 6, 11, 0, 0}, "Cough");

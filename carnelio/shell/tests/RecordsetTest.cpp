@@ -105,9 +105,10 @@ TEST_F(PatientDbTest, MoreInfoHoldsOneRowPerPatientAndDiagnosesSortAsAsked) {
   EXPECT_EQ(Rows(Db(), "MOREINFO"), 1);
 
   CDiagSet diagnoses(Db());
-  diagnoses.AddNew({7, 1, DateTime::Date(2024, 1, 5), "Coryza", "Ars"});
-  diagnoses.AddNew({7, 2, DateTime::Date(2024, 3, 5), "Asthma", "Ant-t"});
-  diagnoses.AddNew({7, 1, DateTime::Date(2024, 2, 5), "Eczema", "Sulph"});
+  Db().Exec("INSERT INTO PHYSIDAT (IDDR) VALUES (1), (2)");  // the rows' physicians
+  diagnoses.AddNew({7, 1, DateTime::Date(2024, 1, 5), "Coryza", "Ars"}, {1});
+  diagnoses.AddNew({7, 2, DateTime::Date(2024, 3, 5), "Asthma", "Ant-t"}, {2});
+  diagnoses.AddNew({7, 1, DateTime::Date(2024, 2, 5), "Eczema", "Sulph"}, {1});
   auto diag1 = [](const std::vector<DiagnosisRecord>& rows) {
     std::vector<std::string> texts;
     for (const auto& r : rows) texts.push_back(r.diag1);
@@ -138,7 +139,7 @@ class RecordDeletionTest : public PatientDbTest {
       DiagnosisRecord diagnosis;
       diagnosis.regNo = regNo;
       diagnosis.iddr = iddr;
-      CDiagSet(Db()).AddNew(diagnosis);
+      CDiagSet(Db()).AddNew(diagnosis, {iddr});
       ReportRecord report;
       report.regNo = regNo;
       CRepInfoRS(Db()).AddNewWithNextId(report);

@@ -97,7 +97,7 @@ TEST_F(Diagnoses, WithoutAPatientTheDialogIsNotShown) {
 }
 
 TEST_F(Diagnoses, TodaysRowIsEditedNotDoubled) {
-  CDiagSet(*db).AddNew({7, 1, Today(8), "Asthma", "Ars", 0});
+  CDiagSet(*db).AddNew({7, 1, Today(8), "Asthma", "Ars", 0}, {1});
   EXPECT_EQ(Run([&](CDiagnosisDlg& d) {
               EXPECT_EQ(Shown(*Find<QListWidget>(d, "diagnosisList")),
                         (QStringList{"Asthma", "Cold", "Common Cold", "Cough", "Fever"}));
@@ -129,7 +129,7 @@ TEST_F(Diagnoses, TodaysRowIsEditedNotDoubled) {
 
 TEST_F(Diagnoses, APastDayWithoutARowGetsOneOnThatDay) {
   const QDate past = QDate::currentDate().addDays(-10);
-  CDiagSet(*db).AddNew({7, 1, Today(8), "Asthma", "", 0});
+  CDiagSet(*db).AddNew({7, 1, Today(8), "Asthma", "", 0}, {1});
   Run([&](CDiagnosisDlg& d) {
     Find<QDateEdit>(d, "visitDate")->setDate(past);
     EXPECT_EQ(Edit(d, 1)->text(), "") << "a day without a row shows no diagnoses";
@@ -204,10 +204,10 @@ TEST_F(Diagnoses, TheListIsExtendedAndShortened) {
 
 TEST_F(Diagnoses, TheHistorySortsSearchesChangesAndDeletes) {
   CDiagSet rows(*db);
-  rows.AddNew({7, 1, DateTime{2024, 1, 5, 9, 0, 0}, "Fever", "", 0});
-  rows.AddNew({7, 1, DateTime{2024, 2, 9, 9, 0, 0}, "Asthma : Cough", "", 0});
-  rows.AddNew({7, 1, DateTime{2024, 3, 1, 9, 0, 0}, "Common Cold", "", 0});
-  rows.AddNew({8, 1, DateTime{2024, 2, 9, 9, 0, 0}, "Eczema", "", 0});
+  rows.AddNew({7, 1, DateTime{2024, 1, 5, 9, 0, 0}, "Fever", "", 0}, {1});
+  rows.AddNew({7, 1, DateTime{2024, 2, 9, 9, 0, 0}, "Asthma : Cough", "", 0}, {1});
+  rows.AddNew({7, 1, DateTime{2024, 3, 1, 9, 0, 0}, "Common Cold", "", 0}, {1});
+  rows.AddNew({8, 1, DateTime{2024, 2, 9, 9, 0, 0}, "Eczema", "", 0}, {1});
   int historyPreviews = 0;
   CDiagHistView view(context, *db, nullptr, nullptr, [&] { ++historyPreviews; });
   view.resize(800, 600);

@@ -419,6 +419,8 @@ TEST_F(DeletedElsewhere, EveryStoreNamingAPhysicianRefusesHisRowDeletedAndHisNum
            SaveVisitDiagnosis(rows, xenosPatient, held, platform::db::DateTime::Date(2024, 1, 9), "Coryza");
          });
        }},
+      {"a diagnosis row", "CASEANL",
+       [&] { CDiagSet(db).AddNew({xenosPatient, 1, platform::db::DateTime::Date(2024, 1, 9), "Coryza", "", 0}, held); }},
       {"the physician's details", "PHYSIDAT",
        [&] { WriteForPhysician(db, held, [&] { CPhySetDao(db).Update(1, renamed); }); }},
       {"his password", "PHYSIPWD",

@@ -159,7 +159,7 @@ TEST_F(CarnelioMainWindow, PatientInstructionsOpenFromTheTreeAndTheMenuWithoutAP
 TEST_F(CarnelioMainWindow, DiagnosisAndItsHistoryWaitForAPatient) {
   std::filesystem::create_directories(Root() / "datfile");
   platform::AtomicWriteFile(Root() / "datfile" / "diaglst.dat", "Asthma:Cough:");
-  CDiagSet(Db()).AddNew({12, 1, platform::db::DateTime{2024, 2, 9, 9, 0, 0}, "Cough", "", 0});
+  CDiagSet(Db()).AddNew({12, 1, platform::db::DateTime{2024, 2, 9, 9, 0, 0}, "Cough", "", 0}, {1});
   auto app = Start();
   EXPECT_FALSE(Command(*app, cmd::kDiagnosis)->isEnabled());
   EXPECT_FALSE(Command(*app, cmd::kDiagnosisHistory)->isEnabled());

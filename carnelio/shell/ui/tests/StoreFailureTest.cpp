@@ -70,7 +70,7 @@ class StoreFailures : public CarnelioMainWindow {
  protected:
   StoreFailures() {
     AddVisit(12);
-    suite::CDiagSet(Db()).AddNew({12, 1, platform::db::DateTime::Date(2024, 1, 9), "Coryza", "Nux-v", 0});
+    suite::CDiagSet(Db()).AddNew({12, 1, platform::db::DateTime::Date(2024, 1, 9), "Coryza", "Nux-v", 0}, {1});
   }
 
 
