@@ -194,7 +194,7 @@ std::vector<std::string> ActionNames() {
                 "an older program lists a media name of the patient on a second list of his",
                 "A deletes a media name two of the patient's lists hold",
                 "A deletes a media name of the backup and B adds a file of that name for patient 13",
-                "another program adds or edits patient 15 of physician 1",
+                "another program edits patient 15 of physician 1",
                 "A restores all patients from the last restore's safety copy"});
   return names;
 }
@@ -270,6 +270,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         "VIDEO, IMAGE) VALUES (12, 'clerk', 'none', 'Vegetarian', '2024-01-09 00:00:00', 'OPD-77', '', 'base', "
         "'base.wav', 'base.avi', 'shared.jpg:base.jpg')");
     Db().Exec("INSERT INTO MOREINFO (REG_NO, COMMENTS, IMAGE) VALUES (13, 'other', 'shared.jpg')");
+    AddOtherPatient();
     for (const char* name : {"base.wav", "base.avi", "base.jpg", "shared.jpg"})
       WriteMedia(name, std::string("media ") + name);
     const QDate today = QDate::currentDate();
@@ -973,7 +974,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       return int(QDialog::Accepted);
     });
     w.media->OnAdd(kind);
-    if (!kOthersMedia.count(name) && !m_patientGone)
+    if (!kOthersMedia.count(name) && !m_patientGone && ListsNaming(name) == 1)  // another list of his: refused
       m_model["file Media/" + name].fields["bytes"].value = "another " + name;
     return StepOutcome::Done;
   }
@@ -1090,7 +1091,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     w.app.reset();
     StartWindow(w);
     m_deletionBroken = m_restoreBroken = false;  // the start finished or undid them
-    m_addKilled = false;                          // and removed what a killed Add left
+    m_addsKilled = 0;                             // and removed what the killed Adds left
     return StepOutcome::Done;
   }
   StepOutcome Other(int action) {
@@ -1472,7 +1473,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     const Model before = PatientRecords(m_model);
     const std::set<std::filesystem::path> copies = SafetyCopies();
     const std::size_t told = prompts_.Requests().size();
-    Press(restore, "okButton");  // the question before the restore answered with its default, Yes
+    Press(restore, "okButton");
     for (const std::filesystem::path& copy : SafetyCopies())
       if (!copies.count(copy)) m_lastSafetyCopy = copy;
     ++m_restores;
@@ -1553,13 +1554,14 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       for (const std::string& name : MediaList(list)) listedNow.insert(name);
     for (const std::string& name : listedNow) {
       const std::string key = "file Media/" + name;
-      if (OthersList(name) && m_model.count(key)) continue;
+      if (OthersList(name)) continue;  // his, whether his file is there or not
       if (auto kept = backup.find(key); kept != backup.end()) m_model[key] = kept->second;
     }
     for (const std::string& name : listedBefore)
       if (!listedNow.count(name) && !OthersList(name)) m_model.erase("file Media/" + name);
     m_patientGone = false;
     m_takenSinceRestore = m_editedSinceRestore = false;
+    m_copyHoldsFifteen = !m_fifteenGone;
     if (m_lumetra && LumetraHolds()) m_lumetraMet = true;
   }
 
@@ -1578,7 +1580,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 
   // The roads that give, take or move a media name. Patient 13 lists the names both patients share from the start
   // and those he took since (a file Added under a name patient 12's lists freed); patient 15, physician 1's other
-  // patient, is there once another program added him, and his edits must outlive a restore of all patients.
+  // patient, keeps another program's edits through a restore of all patients from a safety copy.
   bool OthersList(const std::string& name) const { return kOthersMedia.count(name) || m_othersMedia.count(name); }
 
   bool MayMedia(int action) const {
@@ -1592,7 +1594,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       case kSecondList: return onPatient && OwnNameForAnotherList().has_value();
       case kDeleteTwiceListed: return onPatient && TwiceListed().has_value();
       case kOtherTakesName: return onPatient && NameToTake().has_value();
-      case kEditOtherPatient: return !m_physicianGone && m_generation == 0 && m_fifteen != Fifteen::kGone;
+      case kEditOtherPatient: return !m_fifteenGone && !m_physicianGone;
       default:
         return !Broken() && !m_physicianGone && m_generation == 0 && a.app->Context().m_strActivePhysicianId == "1" &&
                m_beforeRestore.count("row PBNEW");
@@ -1602,16 +1604,17 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // A start after a killed Add, a name on two lists Del, the restore after another patient took a name and the one
   // of all patients after patient 15's edit come more often once their first steps are taken.
   double MediaWeight(int action) const {
-    if (action == kRestart || action == kPerWindow + kRestart) return m_addKilled ? 6.0 : 0.0;
-    const bool safetyCopy = m_beforeRestore.count("row PBNEW") > 0;
+    if (action == kRestart || action == kPerWindow + kRestart) return m_addsKilled > 0 ? 6.0 : 0.0;
     switch (action) {
       case kAddKilledAgain:
       case kDeleteTwiceListed: return 12.0;
-      case kRestore: return m_takenSinceRestore || (m_fifteen == Fifteen::kThere && !safetyCopy) ? 8.0 : 0.0;
+      case kRestore: return m_takenSinceRestore ? 8.0 : 0.0;
       case kEditOtherPatient:
-        return m_fifteen == Fifteen::kAbsent ? 2.0 : safetyCopy && !m_editedSinceRestore ? 12.0 : 0.5;
+        return m_copyHoldsFifteen && !m_editedSinceRestore ? 12.0 : 0.5;
       case kRestoreAllFromSafetyCopy: return m_editedSinceRestore ? 12.0 : 0.0;
-      case kOtherTakesName: return 2.0;
+      case kMediaAddKilled:
+      case kSecondList:
+      case kOtherTakesName: return 3.0;
       default: return 0.0;
     }
   }
@@ -1676,17 +1679,17 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     EXPECT_TRUE(killed) << "the media Add ended before its copy was made";
     m_killedName = name;
     m_killedList = list;
-    m_addKilled = true;
+    ++m_addsKilled;
     return StepOutcome::Done;
   }
   // The user adds the file again: its name is free, nothing the killed Add left holds it.
   StepOutcome AddKilledAgain() {
     const std::string name = std::exchange(m_killedName, "");
+    std::vector<std::string> names = MediaList(m_killedList);
+    if (names.size() >= kMaxMediaFiles) return StepOutcome::Done;  // refused before a file is picked
     const std::string content = "media " + name;
     PickNext(name, content);
-    std::vector<std::string> names = MediaList(m_killedList);
     MediaDialog(m_windows[0])->OnAdd(CMediaFilesDlg::Kind(m_killedList));
-    if (names.size() >= kMaxMediaFiles) return StepOutcome::Done;  // refused: the list is full
     names.push_back(name);
     SetMediaList(m_killedList, names);
     m_model["file Media/" + name].fields["bytes"].value = content;
@@ -1728,6 +1731,12 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     SetMediaList(second, names);
     return StepOutcome::Done;
   }
+  // How many of the patient's lists name `name`.
+  int ListsNaming(const std::string& name) const {
+    int lists = 0;
+    for (int list = 0; list < 3; ++list) lists += std::ranges::count(MediaList(list), name) > 0;
+    return lists;
+  }
   // A name two of the patient's lists hold: the first of them, and the name.
   std::optional<std::pair<int, std::string>> TwiceListed() const {
     for (int list = 0; list < 3; ++list)
@@ -1757,11 +1766,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     for (const char* column : kMediaColumns) {
       const auto field = row->second.fields.find(column);
       if (field == row->second.fields.end()) continue;
-      for (const std::string& name : SplitMediaList(Unquote(field->second.value))) {
-        int lists = 0;
-        for (int list = 0; list < 3; ++list) lists += int(std::ranges::count(MediaList(list), name));
-        if (!OthersList(name) && lists <= 1) return name;
-      }
+      for (const std::string& name : SplitMediaList(Unquote(field->second.value)))
+        if (!OthersList(name) && ListsNaming(name) <= 1) return name;
     }
     return std::nullopt;
   }
@@ -1802,21 +1808,19 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     m_leftOff.clear();
   }
 
-  // Another program adds patient 15 of physician 1, or types into his city.
+  // Patient 15, physician 1's other patient.
+  void AddOtherPatient() {
+    AddPatient(15, 1, "Mrs.", "Ilse", "", "Varga");
+    m_fifteenCity = FifteensCity().value_or("");
+  }
+  // Another program types into patient 15's city.
   StepOutcome EditOtherPatient() {
-    if (m_fifteen == Fifteen::kAbsent) {
-      AddPatient(15, 1, "Mrs.", "Ilse", "", "Varga");
-      m_fifteen = Fifteen::kThere;
-      m_fifteenCity = FifteensCity().value_or("");
-      m_others = OthersDump();  // the tables that count patients
-      return StepOutcome::Done;
-    }
     const std::string city = "c" + std::to_string(++m_tokens);
     auto st = Db().Prepare("UPDATE PBNEW SET CITY = ?1 WHERE REG_NO = 15");
     st.BindText(1, city);
     st.Run();
     m_fifteenCity = Quote(city);
-    m_editedSinceRestore = m_beforeRestore.count("row PBNEW") > 0;
+    m_editedSinceRestore = m_copyHoldsFifteen;
     return StepOutcome::Done;
   }
   std::optional<std::string> FifteensCity() {
@@ -1826,17 +1830,17 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
   // Patient 15 as his last edit left him, or gone with his physician.
   std::string OtherPatientCheck() {
-    if (m_fifteen == Fifteen::kThere && m_physicianGone) m_fifteen = Fifteen::kGone;
+    m_fifteenGone = m_fifteenGone || m_physicianGone;
     const std::optional<std::string> city = FifteensCity();
-    if (m_fifteen == Fifteen::kThere && city != m_fifteenCity)
+    if (!m_fifteenGone && city != m_fifteenCity)
       return "patient 15's city is " + city.value_or("(no patient 15)") + ", not " + m_fifteenCity + "; ";
-    if (m_fifteen != Fifteen::kThere && city) return "patient 15 is there for nobody; ";
+    if (m_fifteenGone && city) return "patient 15 came back after his physician's deletion; ";
     return "";
   }
 
   // The media folder against every patient's lists: each file a list names, no name on two patients' lists (but
-  // the one they share from the start), and the adding folder empty but for the copy of a killed Add until the
-  // next start. (Which lists name each file the model compares.)
+  // the one they share from the start), and the adding folder empty but for the copies of the Adds killed since the
+  // last start. (Which lists name each file the model compares.)
   std::string MediaCheck() {
     std::map<std::string, std::set<long>> holders;
     for (auto st = Db().Prepare("SELECT REG_NO, SOUND, VIDEO, IMAGE FROM MOREINFO"); st.Step();)
@@ -1852,9 +1856,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       if (name == ".adding") {
         const auto left = std::distance(std::filesystem::directory_iterator(entry.path(), ec),
                                         std::filesystem::directory_iterator());
-        if (left > (m_addKilled ? 1 : 0))
-          differences += "the adding folder holds " + std::to_string(left) + " files" +
-                         (m_addKilled ? "; " : " with no Add killed since the last start; ");
+        if (left > m_addsKilled)
+          differences += "the adding folder holds " + std::to_string(left) + " files after " +
+                         std::to_string(m_addsKilled) + " Adds killed since the last start; ";
       } else if (!name.ends_with(".lock") && !holders.count(name) && !m_restoreBroken) {
         differences += "Media/" + name + " is named by no list; ";
       }
@@ -2129,11 +2133,12 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   std::set<std::string> m_leftOff;      // names the last restore left off the patient's lists: another holds them
   std::string m_killedName;             // a file whose Add a kill broke off, not added again yet...
   int m_killedList = 0;                 // ...to this list
-  bool m_addKilled = false;             // its partial copy may wait in the adding folder until the next start
+  int m_addsKilled = 0;                 // their partial copies may wait in the adding folder until the next start
   bool m_takenSinceRestore = false;     // patient 13 took a name of the backup since the last restore
-  enum class Fifteen { kAbsent, kThere, kGone } m_fifteen = Fifteen::kAbsent;  // physician 1's other patient
+  bool m_fifteenGone = false;           // patient 15, deleted with his physician
   std::string m_fifteenCity;            // his city, quoted, as the last edit left it
-  bool m_editedSinceRestore = false;    // he was edited after the last restore made its safety copy
+  bool m_copyHoldsFifteen = false;      // he was there when the last restore made its safety copy...
+  bool m_editedSinceRestore = false;    // ...and was edited since
 };
 
 }  // namespace
