@@ -40,7 +40,12 @@ h: an extraction leaves the earlier package'"'"'s files@tools/sfx/SfxExtractor.c
 i: Bundora'"'"'s Save As writes over a file of its package@bundora/shell/BundoraPackage.cpp@s/const std::string name = target.filename().string();/const std::string name = target.string();/@bundora_package_explorer@PackageExplorer.*
 j: No to "pack more?" keeps the package open@suite/patients/ui/CSelectPatientDlg.cpp@/MorePatientsQuestion(), /s/!= PromptAnswer::Yes)/== PromptAnswer::Cancel)/@bundora_package_explorer@PackageExplorer.*
 k: a new table keeps the weights and picks of the table before@suite/repertorisation/RepEngine.cpp@/Nothing of a table closed before applies/{n;d;}@lumetra_hosts_case_tests@CaseSessionExplorer.*
-pk1: a package build writes into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPack/destination \/ kPack/@bundora_package_explorer@PackageExplorer.*'
+pk1: a package build writes into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPack/destination \/ kPack/@bundora_package_explorer@PackageExplorer.*
+w172-1: a media Add copies under the final name first, so a kill leaves a partial file there@suite/records/MediaLists.cpp@s|platform::CopyToNewFile(source, copy, 0600);|platform::CopyToNewFile(source, copy.parent_path().parent_path() / source.filename(), 0600); std::filesystem::rename(copy.parent_path().parent_path() / source.filename(), copy);|@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w172-2: media Del asks only the other patients, not the patient'"'"'s own other lists@carnelio/shell/ui/CMediaFilesDlg.cpp@s/|| !OtherOwner(kind, name).empty() ||/|| std::ranges::any_of(MediaHoldersOf(m_db, name), [\&](const MediaHolder\& h) { return h.regNo != m_regNo; }) ||/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w172-3: a restore does not ask who holds a name it gives back@suite/records/PatientBackup.cpp@s/for (const MediaHolder\& h : MediaHoldersOf(live, name))/for (const MediaHolder\& h : std::vector<MediaHolder>{})/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w172-4: a restore'"'"'s safety copy holds every patient@suite/records/PatientBackup.cpp@/ReduceCopy(safetyDatabase, replaced, false);/d@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+w172-5: a start leaves what a killed media Add left@suite/records/MediaLists.cpp@/for (const std::filesystem::path\& file : left) std::filesystem::remove(file, ec);/d@carnelio_two_windows_explorer@TwoWindowsExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"
