@@ -1448,8 +1448,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return records;
   }
 
-  // Restore, Selected Patient/s, patient 12, in window A: from the default folder's backup, or from the safety copy
-  // the last restore made (a folder chosen).
+  // Restore, Selected Patient/s, patient 12 (or the `scope` named), in window A: from the default folder's backup,
+  // or from the safety copy the last restore made (a folder chosen).
   StepOutcome Restore(bool undo, const char* scope = "restoreSelected") {
     Window& a = m_windows[0];
     CBackupRestoreDlg restore(a.app->Context(), *a.app->Db(), {});
@@ -1473,7 +1473,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     const Model before = PatientRecords(m_model);
     const std::set<std::filesystem::path> copies = SafetyCopies();
     const std::size_t told = prompts_.Requests().size();
-    Press(restore, "okButton");
+    Press(restore, "okButton");  // the question before the restore answered with its default, Yes
     for (const std::filesystem::path& copy : SafetyCopies())
       if (!copies.count(copy)) m_lastSafetyCopy = copy;
     ++m_restores;
@@ -1854,10 +1854,14 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     for (const auto& entry : std::filesystem::directory_iterator(Root() / "Patdata" / "Media", ec)) {
       const std::string name = entry.path().filename().string();
       if (name == ".adding") {
-        const auto left = std::distance(std::filesystem::directory_iterator(entry.path(), ec),
-                                        std::filesystem::directory_iterator());
+        std::string sizes;  // a killed Add's copy holds its first block
+        for (const auto& file : std::filesystem::directory_iterator(entry.path(), ec))
+          sizes += " " + std::to_string(std::filesystem::file_size(file.path(), ec));
+        const auto left = std::ranges::count(sizes, ' ');
+        const platform::FolderLock free(entry.path(), platform::FolderLock::Mode::ExclusiveIfFree);
         if (left > m_addsKilled)
-          differences += "the adding folder holds " + std::to_string(left) + " files after " +
+          differences += "the adding folder holds " + std::to_string(left) + " files (of" + sizes + " bytes" +
+                         (free.Held() ? "" : ", the folder held by a running program") + ") after " +
                          std::to_string(m_addsKilled) + " Adds killed since the last start; ";
       } else if (!name.ends_with(".lock") && !holders.count(name) && !m_restoreBroken) {
         differences += "Media/" + name + " is named by no list; ";
