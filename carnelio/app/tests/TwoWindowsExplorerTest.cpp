@@ -188,14 +188,13 @@ std::vector<std::string> ActionNames() {
        "A restores the patient while B types and saves", "A's restore of the patient is killed before its commit",
        "A's restore of the patient is killed after its commit", "Lumetra records for the patient",
        "Lumetra selects the patient", "Lumetra selects physician 2"});
-  names.insert(names.end(),
-               {"A's media Add is killed midway", "A's media adds again the file whose Add was killed",
-                "a media file is gone from disk and A adds its name to another list of the patient",
-                "an older program lists a media name of the patient on a second list of his",
-                "A deletes a media name two of the patient's lists hold",
-                "A deletes a media name of the backup and B adds a file of that name for patient 13",
-                "another program edits patient 15 of physician 1",
-                "A restores all patients from the last restore's safety copy"});
+  names.insert(names.end(), {"A's media Add is killed midway", "A's media adds again the file whose Add was killed",
+                             "a media file is gone from disk and A adds its name to another list of the patient",
+                             "an older program lists a media name of the patient on a second list of his",
+                             "A deletes a media name two of the patient's lists hold",
+                             "A deletes a media name of the backup and B adds a file of that name for patient 13",
+                             "another program edits patient 15 of physician 1",
+                             "A restores all patients from the last restore's safety copy"});
   return names;
 }
 
@@ -1091,7 +1090,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     w.app.reset();
     StartWindow(w);
     m_deletionBroken = m_restoreBroken = false;  // the start finished or undid them
-    m_addsKilled = 0;                             // and removed what the killed Adds left
+    m_addsKilled = 0;                            // and removed what the killed Adds left
     return StepOutcome::Done;
   }
   StepOutcome Other(int action) {
@@ -1585,8 +1584,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 
   bool MayMedia(int action) const {
     const Window& a = m_windows[0];
-    const bool onPatient = !m_patientGone && !m_physicianGone && !Broken() && Held(a, kMedia) &&
-                           a.generation == m_generation;
+    const bool onPatient =
+        !m_patientGone && !m_physicianGone && !Broken() && Held(a, kMedia) && a.generation == m_generation;
     switch (action) {
       case kMediaAddKilled: return onPatient && m_killedName.empty() && ListWithRoom() >= 0;
       case kAddKilledAgain: return onPatient && !m_killedName.empty();
@@ -1609,8 +1608,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       case kAddKilledAgain:
       case kDeleteTwiceListed: return 12.0;
       case kRestore: return m_takenSinceRestore ? 8.0 : 0.0;
-      case kEditOtherPatient:
-        return m_copyHoldsFifteen && !m_editedSinceRestore ? 12.0 : 0.5;
+      case kEditOtherPatient: return m_copyHoldsFifteen && !m_editedSinceRestore ? 12.0 : 0.5;
       case kRestoreAllFromSafetyCopy: return m_editedSinceRestore ? 12.0 : 0.0;
       case kMediaAddKilled:
       case kSecondList:
@@ -1793,16 +1791,16 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   void SaidWhoHolds(std::size_t told, const Model& restored) {
     const auto& requests = prompts_.Requests();
     for (const std::string& name : m_leftOff) {
-      const std::string line = name + " of " + PatientNameLine(Db(), 12) + ": patient " + PatientNameLine(Db(), 13) +
-                               " holds the name";
+      const std::string line =
+          name + " of " + PatientNameLine(Db(), 12) + ": patient " + PatientNameLine(Db(), 13) + " holds the name";
       if (std::none_of(requests.begin() + std::ptrdiff_t(told), requests.end(),
                        [&](const platform::PromptRequest& r) { return r.details.find(line) != std::string::npos; }))
         m_wrongWrites += "the restore did not say that patient 13 holds " + name + "; ";
       const auto file = restored.find("file Media/" + name);
       const std::filesystem::path kept = m_lastSafetyCopy / "Media kept aside" / "12" / name;
       std::error_code ec;
-      if (file != restored.end() && (!std::filesystem::exists(kept, ec) ||
-                                     platform::ReadFileText(kept) != file->second.fields.at("bytes").value))
+      if (file != restored.end() &&
+          (!std::filesystem::exists(kept, ec) || platform::ReadFileText(kept) != file->second.fields.at("bytes").value))
         m_wrongWrites += "the restore did not keep its file of " + name + " aside; ";
     }
     m_leftOff.clear();
@@ -1824,8 +1822,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return StepOutcome::Done;
   }
   std::optional<std::string> FifteensCity() {
-    for (auto st = Db().Prepare("SELECT quote(CITY) FROM PBNEW WHERE REG_NO = 15"); st.Step();)
-      return st.ColumnUtf8(0);
+    for (auto st = Db().Prepare("SELECT quote(CITY) FROM PBNEW WHERE REG_NO = 15"); st.Step();) return st.ColumnUtf8(0);
     return std::nullopt;
   }
   // Patient 15 as his last edit left him, or gone with his physician.
@@ -1845,7 +1842,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     std::map<std::string, std::set<long>> holders;
     for (auto st = Db().Prepare("SELECT REG_NO, SOUND, VIDEO, IMAGE FROM MOREINFO"); st.Step();)
       for (int column = 1; column <= 3; ++column)
-        for (const std::string& name : SplitMediaList(st.ColumnText(column))) holders[name].insert(long(st.ColumnInt(0)));
+        for (const std::string& name : SplitMediaList(st.ColumnText(column)))
+          holders[name].insert(long(st.ColumnInt(0)));
     std::string differences;
     for (const auto& [name, patients] : holders)
       if (patients.size() > 1 && !kOthersMedia.count(name))
