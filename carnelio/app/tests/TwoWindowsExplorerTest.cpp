@@ -47,6 +47,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "carnelio/clinical/CaseRecordSections.h"
 #include "carnelio/clinical/InstructionStore.h"
@@ -180,6 +181,11 @@ constexpr int kDiskFull = kLumetraSelectsPhysician + 1, kFoldersReadOnly = kDisk
 constexpr int kBackupAll = kWritesAgain + 1, kBackupSelected = kBackupAll + 1,
               kPhysicianGivenAgain = kBackupSelected + 1, kStaleNewPatient = kPhysicianGivenAgain + 1,
               kPhysicianDeletionKilled = kStaleNewPatient + 1;
+// The roads that give, take or move a media name.
+constexpr int kMediaAddKilled = kPhysicianDeletionKilled + 1, kAddKilledAgain = kMediaAddKilled + 1,
+              kAddOwnListedName = kAddKilledAgain + 1, kSecondList = kAddOwnListedName + 1,
+              kDeleteTwiceListed = kSecondList + 1, kOtherTakesName = kDeleteTwiceListed + 1,
+              kEditOtherPatient = kOtherTakesName + 1, kRestoreAllFromSafetyCopy = kEditOtherPatient + 1;
 
 std::vector<std::string> ActionNames() {
   std::vector<std::string> names;
@@ -207,6 +213,13 @@ std::vector<std::string> ActionNames() {
   names.insert(names.end(), {"A backs up all patients", "A backs up the patient chosen in the list",
                              "B deletes the physician and A gives his number to a new physician",
                              "B adds a new patient", "B's deletion of the physician is killed after its commit"});
+  names.insert(names.end(), {"A's media Add is killed midway", "A's media adds again the file whose Add was killed",
+                             "a media file is gone from disk and A adds its name to another list of the patient",
+                             "an older program lists a media name of the patient on a second list of his",
+                             "A deletes a media name two of the patient's lists hold",
+                             "A deletes a media name of the backup and B adds a file of that name for patient 13",
+                             "another program edits patient 15 of physician 1",
+                             "A restores all patients from the last restore's safety copy"});
   return names;
 }
 
@@ -281,6 +294,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         "VIDEO, IMAGE) VALUES (12, 'clerk', 'none', 'Vegetarian', '2024-01-09 00:00:00', 'OPD-77', '', 'base', "
         "'base.wav', 'base.avi', 'shared.jpg:base.jpg')");
     Db().Exec("INSERT INTO MOREINFO (REG_NO, COMMENTS, IMAGE) VALUES (13, 'other', 'shared.jpg')");
+    AddOtherPatient();
     for (const char* name : {"base.wav", "base.avi", "base.jpg", "shared.jpg"})
       WriteMedia(name, std::string("media ") + name);
     const QDate today = QDate::currentDate();
@@ -351,6 +365,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // Lumetra records more often once a restore or a deletion has met the case it holds, and the restores and the
   // deletion come more often while it holds one. Its Select Physician checks a password (slow by design).
   double Weight(std::size_t action) override {
+    if (const double media = MediaWeight(int(action)); media > 0) return media;
     if (const std::optional<double> weight = WeightAfterPhysicianOrBrokenCommand(action)) return *weight;
     if (const double weight = FaultWeight(action); weight > 0) return weight;
     if (action == std::size_t(kLumetraRecords)) return m_lumetraMet ? 12.0 : 2.0;
@@ -395,6 +410,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   StepOutcome Step(std::size_t action) override {
+    if (action >= std::size_t(kMediaAddKilled))
+      return m_fault != WriteFault::kNone ? StepOutcome::NotApplicable : MediaStep(int(action));
     if (action >= std::size_t(kBackupAll))
       return m_fault != WriteFault::kNone ? StepOutcome::NotApplicable : StepOfBackupOrPhysician(int(action));
     if (action >= std::size_t(kDiskFull)) return FaultStep(int(action));
@@ -476,6 +493,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     m_wrongWrites.clear();
     if (const std::string others = OthersDump(); others != m_others)
       differences += "the rows of another patient or physician changed; ";
+    differences += MediaCheck() + OtherPatientCheck();
     return differences;
   }
 
@@ -533,6 +551,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   bool MayTake(int action) const {
+    if (action >= kMediaAddKilled) return m_fault == WriteFault::kNone && MayMedia(action);
     if (action >= kBackupAll) return m_fault == WriteFault::kNone && MayBackupOrPhysician(action);
     if (action >= kDiskFull) return MayFault(action);
     if (m_fault != WriteFault::kNone && !TakenWhileFailing(action)) return false;
@@ -554,9 +573,11 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         case kDeletePhysician: return !m_physicianGone;
         case kRestore:
         case kRestoreKilledBeforeCommit:
-        case kRestoreKilledAfterCommit: return !m_physicianGone && a.m_strActivePhysicianId == "1";
+        case kRestoreKilledAfterCommit:
+          return !m_physicianGone && a.m_strActivePhysicianId == "1" && m_backup.count("row PBNEW");
         case kRestoreWhileSaving:
-          return !m_physicianGone && a.m_strActivePhysicianId == "1" && m_windows[1].kind >= 0 &&
+          return !m_physicianGone && a.m_strActivePhysicianId == "1" && m_backup.count("row PBNEW") &&
+                 m_windows[1].kind >= 0 &&
                  OfPatient(m_windows[1].kind) && !SavedAsTyped(m_windows[1].kind) && Held(m_windows[1]);
         case kUndoRestore:
           return !m_physicianGone && a.m_strActivePhysicianId == "1" && m_beforeRestore.count("row PBNEW");
@@ -989,7 +1010,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       return int(QDialog::Accepted);
     });
     w.media->OnAdd(kind);
-    if (!kOthersMedia.count(name) && !m_patientGone)
+    if (!kOthersMedia.count(name) && !m_patientGone && ListsNaming(name) == 1)  // another list of his: refused
       m_model["file Media/" + name].fields["bytes"].value = "another " + name;
     return StepOutcome::Done;
   }
@@ -1041,7 +1062,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
   // Whether a patient's lists name the file.
   bool Listed(const std::string& name) {
-    if (kOthersMedia.count(name)) return true;
+    if (OthersList(name)) return true;
     if (!m_model.count("row MOREINFO")) return false;
     for (int list = 0; list < 3; ++list) {
       const std::vector<std::string> names = MediaList(list);
@@ -1106,6 +1127,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     w.app.reset();
     StartWindow(w);
     m_deletionBroken = m_restoreBroken = false;  // the start finished or undid them
+    m_addsKilled = 0;                            // and removed what the killed Adds left
     return StepOutcome::Done;
   }
   StepOutcome Other(int action) {
@@ -1422,7 +1444,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     for (auto it = m_model.begin(); it != m_model.end();) {
       const bool file = it->first.rfind("file Media/", 0) == 0;
       if (OfPatient12(it->first) &&
-          (!file || (media.count(MediaName(it->first)) && !kOthersMedia.count(MediaName(it->first))))) {
+          (!file || (media.count(MediaName(it->first)) && !OthersList(MediaName(it->first))))) {
         m_deleted.insert(it->first);
         it = m_model.erase(it);
       } else {
@@ -1453,14 +1475,14 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return records;
   }
 
-  // Restore, Selected Patient/s, patient 12, in window A: from the default folder's backup, or from the safety copy
-  // the last restore made (a folder chosen).
-  StepOutcome Restore(bool undo) {
+  // Restore, Selected Patient/s, patient 12 (or the `scope` named), in window A: from the default folder's backup,
+  // or from the safety copy the last restore made (a folder chosen).
+  StepOutcome Restore(bool undo, const char* scope = "restoreSelected") {
     Window& a = m_windows[0];
     CBackupRestoreDlg restore(a.app->Context(), *a.app->Db(), {});
     restore.SetVolumeProbe([](const std::string&) { return VolumeKind::Fixed; });
     restore.findChild<QRadioButton*>("restoreRadio")->click();
-    restore.findChild<QRadioButton*>("restoreSelected")->click();
+    restore.findChild<QRadioButton*>(scope)->click();
     if (undo) {
       m_modal.Queue([folder = m_lastSafetyCopy](QDialog& d) {
         auto& picker = dynamic_cast<suite::CSelectFolderDialog&>(d);
@@ -1469,18 +1491,22 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       });
       restore.findChild<QRadioButton*>("restoreChosen")->click();  // asks for the folder first
     }
-    if (restore.RestoreList()->topLevelItemCount() != 1) {
+    const bool selected = std::string_view(scope) == "restoreSelected";
+    if (selected && restore.RestoreList()->topLevelItemCount() != 1) {
       ADD_FAILURE() << "the backup lists no patient 12";
       return StepOutcome::NotApplicable;
     }
-    restore.RestoreList()->topLevelItem(0)->setSelected(true);
+    if (selected) restore.RestoreList()->topLevelItem(0)->setSelected(true);
     const Model before = PatientRecords(m_model);
     const std::set<std::filesystem::path> copies = SafetyCopies();
+    const std::size_t told = prompts_.Requests().size();
     Press(restore, "okButton");  // the question before the restore answered with its default, Yes
     for (const std::filesystem::path& copy : SafetyCopies())
       if (!copies.count(copy)) m_lastSafetyCopy = copy;
     ++m_restores;
-    RestoreModel(undo ? m_beforeRestore : m_backup);
+    const Model& restored = undo ? m_beforeRestore : m_backup;
+    RestoreModel(restored);
+    SaidWhoHolds(told, restored);
     m_beforeRestore = before;
     return StepOutcome::Done;
   }
@@ -1539,9 +1565,14 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       m_deleted.erase(key);
     }
     // A name another patient holds now, which the patient's lists did not name before, is left off them.
+    m_leftOff.clear();
     for (int list = 0; list < 3; ++list) {
       std::vector<std::string> names = MediaList(list);
-      const auto taken = [&](const std::string& name) { return kOthersMedia.count(name) && !listedBefore.count(name); };
+      const auto taken = [&](const std::string& name) {
+        const bool left = OthersList(name) && !listedBefore.count(name);
+        if (left) m_leftOff.insert(name);
+        return left;
+      };
       if (std::erase_if(names, taken) > 0)
         m_model["row MOREINFO"].fields[kMediaColumns[list]].value = Quote(JoinMediaList(names));
     }
@@ -1550,12 +1581,14 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       for (const std::string& name : MediaList(list)) listedNow.insert(name);
     for (const std::string& name : listedNow) {
       const std::string key = "file Media/" + name;
-      if (kOthersMedia.count(name) && m_model.count(key)) continue;
+      if (OthersList(name)) continue;  // his, whether his file is there or not
       if (auto kept = backup.find(key); kept != backup.end()) m_model[key] = kept->second;
     }
     for (const std::string& name : listedBefore)
-      if (!listedNow.count(name) && !kOthersMedia.count(name)) m_model.erase("file Media/" + name);
+      if (!listedNow.count(name) && !OthersList(name)) m_model.erase("file Media/" + name);
     m_patientGone = false;
+    m_takenSinceRestore = m_editedSinceRestore = false;
+    m_copyHoldsFifteen = !m_fifteenGone;
     if (m_lumetra && LumetraHolds()) m_lumetraMet = true;
   }
 
@@ -1626,7 +1659,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // The physician's records leave the model with his patient's (a media file another patient lists stays).
   void DropPhysician() {
     if (!m_patientGone) DropPatient();
-    m_physicianGone = m_patientGone = true;
+    m_physicianGone = m_patientGone = m_fifteenGone = true;
     for (auto it = m_model.begin(); it != m_model.end();)
       if (OfPhysician1(it->first) && it->first.rfind("file Media/", 0) != 0) {
         m_deleted.insert(it->first);
@@ -1691,7 +1724,11 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     // A restore broken off before its commit replaced nothing yet: the next start undoes it.
     if (m_deletionBroken || (m_restoreBroken && m_restoreCommitted))
       m_wrongWrites += "the backup left a command broken off as it was; ";
-    if (m_patientGone) return StepOutcome::Done;
+    if (m_patientGone) {
+      // All Patients without him (physician 1's other patient is there): the backup holds him no more.
+      if (all && Told(told, kBackupDone)) m_backup.clear();
+      return StepOutcome::Done;
+    }
     if (!Told(told, kBackupDone)) {
       const auto& requests = prompts_.Requests();
       m_wrongWrites += "the backup was not taken: " + (requests.size() > told ? requests.back().text : "") + "; ";
@@ -1726,6 +1763,297 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         for (const std::string& t : f.required) same = same && Tokens(value).count(t);
         for (const std::string& t : f.forbidden) same = same && !Tokens(value).count(t);
         if (!same) differences += "the backup's " + name + "'s " + field + " is " + Short(value) + "; ";
+      }
+    }
+    return differences;
+  }
+
+  // The roads that give, take or move a media name. Patient 13 lists the names both patients share from the start
+  // and those he took since (a file Added under a name patient 12's lists freed); patient 15, physician 1's other
+  // patient, keeps another program's edits through a restore of all patients from a safety copy.
+  bool OthersList(const std::string& name) const { return kOthersMedia.count(name) || m_othersMedia.count(name); }
+
+  bool MayMedia(int action) const {
+    const Window& a = m_windows[0];
+    const bool onPatient =
+        !m_patientGone && !m_physicianGone && !Broken() && Held(a, kMedia) && a.generation == m_generation;
+    switch (action) {
+      case kMediaAddKilled: return onPatient && m_killedName.empty() && ListWithRoom() >= 0;
+      case kAddKilledAgain: return onPatient && !m_killedName.empty();
+      case kAddOwnListedName:
+      case kSecondList: return onPatient && OwnNameForAnotherList().has_value();
+      case kDeleteTwiceListed: return onPatient && TwiceListed().has_value();
+      case kOtherTakesName: return onPatient && NameToTake().has_value();
+      case kEditOtherPatient: return !m_fifteenGone && !m_physicianGone;
+      default:
+        return !Broken() && !m_physicianGone && m_generation == 0 && a.app->Context().m_strActivePhysicianId == "1" &&
+               m_beforeRestore.count("row PBNEW");
+    }
+  }
+
+  // A start after a killed Add, a name on two lists Del, the restore after another patient took a name and the one
+  // of all patients after patient 15's edit come more often once their first steps are taken.
+  double MediaWeight(int action) const {
+    if (action == kRestart || action == kPerWindow + kRestart) return m_addsKilled > 0 ? 6.0 : 0.0;
+    switch (action) {
+      case kAddKilledAgain:
+      case kDeleteTwiceListed: return 12.0;
+      case kRestore: return m_takenSinceRestore ? 8.0 : 0.0;
+      case kEditOtherPatient: return m_copyHoldsFifteen && !m_editedSinceRestore ? 12.0 : 0.5;
+      case kRestoreAllFromSafetyCopy: return m_editedSinceRestore ? 12.0 : 0.0;
+      case kMediaAddKilled:
+      case kSecondList:
+      case kOtherTakesName: return 3.0;
+      default: return 0.0;
+    }
+  }
+
+  StepOutcome MediaStep(int action) {
+    if (!MayMedia(action)) return StepOutcome::NotApplicable;
+    switch (action) {
+      case kMediaAddKilled: return KilledMediaAdd();
+      case kAddKilledAgain: return AddKilledAgain();
+      case kAddOwnListedName: return AddOwnListedName();
+      case kSecondList: return ListOnSecondList();
+      case kDeleteTwiceListed: return DeleteFromList(TwiceListed()->second, TwiceListed()->first);
+      case kOtherTakesName: return OtherTakesName();
+      case kEditOtherPatient: return EditOtherPatient();
+      default: return Restore(true, "restoreAll");
+    }
+  }
+
+  // A media dialog of patient `regNo` in window `w`, as its Media >> opens it.
+  std::unique_ptr<CMediaFilesDlg> MediaDialog(Window& w, long regNo = 12) {
+    return std::make_unique<CMediaFilesDlg>(w.app->Context(), *w.app->Db(), regNo, platform::HelpDialog::ShowHelp{});
+  }
+  // The file picked for the next Add: `name` in the picked folder, holding `content`.
+  void PickNext(const std::string& name, const std::string& content) {
+    std::filesystem::create_directories(m_picked.Path());
+    platform::AtomicWriteFile(m_picked.Path() / name, std::string_view(content));
+    m_modal.Queue([file = m_picked.Path() / name](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file.string()));
+      return int(QDialog::Accepted);
+    });
+  }
+  int ListWithRoom() const {
+    for (int list : {1, 0, 2})
+      if (CountMediaNames(JoinMediaList(MediaList(list))) < kMaxMediaFiles) return list;
+    return -1;
+  }
+  void SetMediaList(int list, const std::vector<std::string>& names) {
+    m_model["row MOREINFO"].fields[kMediaColumns[list]].value = Quote(JoinMediaList(names));
+  }
+
+  // A's Add of a new file of three copy blocks into a list with room, in a process killed when the copy has its
+  // first block: the partial copy waits in the adding folder for the next start, and no list names it.
+  StepOutcome KilledMediaAdd() {
+    Window& a = m_windows[0];
+    const int list = ListWithRoom();
+    const std::string name = NextToken(a) + kMediaExtensions[list];
+    const std::string content(3 << 16, 'k');
+    std::filesystem::create_directories(m_picked.Path());
+    platform::AtomicWriteFile(m_picked.Path() / name, std::string_view(content));
+    const bool killed = suite::KilledWhen(
+        Root(),
+        [&](platform::db::Database& db) {
+          int blocks = 0;
+          platform::SetCopyWriteFault([&blocks](const std::filesystem::path&) {
+            if (++blocks == 2) ::raise(SIGKILL);
+            return 0;
+          });
+          PickNext(name, content);
+          CMediaFilesDlg(a.app->Context(), db, 12, platform::HelpDialog::ShowHelp{}).OnAdd(CMediaFilesDlg::Kind(list));
+        },
+        [](const char*) { return false; });
+    EXPECT_TRUE(killed) << "the media Add ended before its copy was made";
+    m_killedName = name;
+    m_killedList = list;
+    ++m_addsKilled;
+    return StepOutcome::Done;
+  }
+  // The user adds the file again: its name is free, nothing the killed Add left holds it.
+  StepOutcome AddKilledAgain() {
+    const std::string name = std::exchange(m_killedName, "");
+    std::vector<std::string> names = MediaList(m_killedList);
+    if (names.size() >= kMaxMediaFiles) return StepOutcome::Done;  // refused before a file is picked
+    const std::string content = "media " + name;
+    PickNext(name, content);
+    MediaDialog(m_windows[0])->OnAdd(CMediaFilesDlg::Kind(m_killedList));
+    names.push_back(name);
+    SetMediaList(m_killedList, names);
+    m_model["file Media/" + name].fields["bytes"].value = content;
+    return StepOutcome::Done;
+  }
+
+  // A name of one of the patient's lists that the next list does not hold and has room for: its list and name.
+  std::optional<std::pair<int, std::string>> OwnNameForAnotherList() const {
+    for (int list = 0; list < 3; ++list) {
+      const std::vector<std::string> next = MediaList((list + 1) % 3);
+      if (CountMediaNames(JoinMediaList(next)) >= kMaxMediaFiles) continue;
+      for (const std::string& name : MediaList(list))
+        if (!OthersList(name) && std::ranges::count(next, name) == 0) return std::pair(list, name);
+    }
+    return std::nullopt;
+  }
+  // The file of a name one list holds is gone from disk, and A adds a file of that name to the next list: the name
+  // is the first list's, so the Add is refused, says so and changes nothing.
+  StepOutcome AddOwnListedName() {
+    const auto [list, name] = *OwnNameForAnotherList();
+    std::filesystem::remove(Root() / "Patdata" / "Media" / name);
+    m_model.erase("file Media/" + name);
+    PickNext(name, "another " + name);
+    const std::size_t told = prompts_.Requests().size();
+    MediaDialog(m_windows[0])->OnAdd(CMediaFilesDlg::Kind((list + 1) % 3));
+    if (!Told(told, "is listed in this patient's"))
+      m_wrongWrites += "A's Add of " + name + " did not say another list of the patient holds it; ";
+    return StepOutcome::Done;
+  }
+  // Data of an older program: a name of one list also heads the next list.
+  StepOutcome ListOnSecondList() {
+    const auto [list, name] = *OwnNameForAnotherList();
+    const int second = (list + 1) % 3;
+    std::vector<std::string> names = MediaList(second);
+    names.insert(names.begin(), name);
+    auto st = Db().Prepare(std::string("UPDATE MOREINFO SET ") + kMediaColumns[second] + " = ?1 WHERE REG_NO = 12");
+    st.BindText(1, JoinMediaList(names));
+    st.Run();
+    SetMediaList(second, names);
+    return StepOutcome::Done;
+  }
+  // How many of the patient's lists name `name`.
+  int ListsNaming(const std::string& name) const {
+    int lists = 0;
+    for (int list = 0; list < 3; ++list) lists += std::ranges::count(MediaList(list), name) > 0;
+    return lists;
+  }
+  // A name two of the patient's lists hold: the first of them, and the name.
+  std::optional<std::pair<int, std::string>> TwiceListed() const {
+    for (int list = 0; list < 3; ++list)
+      for (const std::string& name : MediaList(list))
+        for (int other = list + 1; other < 3; ++other)
+          if (std::ranges::count(MediaList(other), name)) return std::pair(list, name);
+    return std::nullopt;
+  }
+  // A's Del of `name` from the list: its file goes when no list names it any more.
+  StepOutcome DeleteFromList(const std::string& name, int list) {
+    const std::unique_ptr<CMediaFilesDlg> media = MediaDialog(m_windows[0]);
+    QComboBox& combo = media->List(CMediaFilesDlg::Kind(list));
+    combo.setCurrentIndex(combo.findText(QString::fromStdString(name)));
+    prompts_.Queue(platform::PromptAnswer::Yes);
+    media->OnDelete(CMediaFilesDlg::Kind(list));
+    std::vector<std::string> names = MediaList(list);
+    names.erase(std::find(names.begin(), names.end(), name));
+    SetMediaList(list, names);
+    if (!Listed(name)) Forget("file Media/" + name);
+    return StepOutcome::Done;
+  }
+
+  // A name the backup lists that no other patient holds and the patient's lists hold at most once.
+  std::optional<std::string> NameToTake() const {
+    const auto row = m_backup.find("row MOREINFO");
+    if (row == m_backup.end()) return std::nullopt;
+    for (const char* column : kMediaColumns) {
+      const auto field = row->second.fields.find(column);
+      if (field == row->second.fields.end()) continue;
+      for (const std::string& name : SplitMediaList(Unquote(field->second.value)))
+        if (!OthersList(name) && ListsNaming(name) <= 1) return name;
+    }
+    return std::nullopt;
+  }
+  // A's Del frees a name of the backup, and B's Add gives it to patient 13 with a file of his own: a restore of
+  // patient 12 must leave that name to patient 13.
+  StepOutcome OtherTakesName() {
+    const std::string name = *NameToTake();
+    for (int list = 0; list < 3; ++list)
+      if (std::ranges::count(MediaList(list), name)) DeleteFromList(name, list);
+    if (m_model.count("file Media/" + name)) return StepOutcome::Done;  // a file for nobody: the check names it
+    const std::string content = "patient 13's " + name;
+    PickNext(name, content);
+    MediaDialog(m_windows[1], 13)->OnAdd(CMediaFilesDlg::kImage);
+    m_othersMedia.insert(name);
+    m_model["file Media/" + name].fields["bytes"].value = content;
+    m_deleted.erase("file Media/" + name);
+    m_others = OthersDump();
+    m_takenSinceRestore = true;
+    return StepOutcome::Done;
+  }
+  // A restore that left a name off the patient's lists says which patient holds it, and keeps the file of it that
+  // it restored from aside in its safety copy's folder.
+  void SaidWhoHolds(std::size_t told, const Model& restored) {
+    const auto& requests = prompts_.Requests();
+    for (const std::string& name : m_leftOff) {
+      const std::string line =
+          name + " of " + PatientNameLine(Db(), 12) + ": patient " + PatientNameLine(Db(), 13) + " holds the name";
+      if (std::none_of(requests.begin() + std::ptrdiff_t(told), requests.end(),
+                       [&](const platform::PromptRequest& r) { return r.details.find(line) != std::string::npos; }))
+        m_wrongWrites += "the restore did not say that patient 13 holds " + name + "; ";
+      const auto file = restored.find("file Media/" + name);
+      const std::filesystem::path kept = m_lastSafetyCopy / "Media kept aside" / "12" / name;
+      std::error_code ec;
+      if (file != restored.end() &&
+          (!std::filesystem::exists(kept, ec) || platform::ReadFileText(kept) != file->second.fields.at("bytes").value))
+        m_wrongWrites += "the restore did not keep its file of " + name + " aside; ";
+    }
+    m_leftOff.clear();
+  }
+
+  // Patient 15, physician 1's other patient.
+  void AddOtherPatient() {
+    AddPatient(15, 1, "Mrs.", "Ilse", "", "Varga");
+    m_fifteenCity = FifteensCity().value_or("");
+  }
+  // Another program types into patient 15's city.
+  StepOutcome EditOtherPatient() {
+    const std::string city = "c" + std::to_string(++m_tokens);
+    auto st = Db().Prepare("UPDATE PBNEW SET CITY = ?1 WHERE REG_NO = 15");
+    st.BindText(1, city);
+    st.Run();
+    m_fifteenCity = Quote(city);
+    m_editedSinceRestore = m_copyHoldsFifteen;
+    return StepOutcome::Done;
+  }
+  std::optional<std::string> FifteensCity() {
+    for (auto st = Db().Prepare("SELECT quote(CITY) FROM PBNEW WHERE REG_NO = 15"); st.Step();) return st.ColumnUtf8(0);
+    return std::nullopt;
+  }
+  // Patient 15 as his last edit left him, or gone with his physician.
+  std::string OtherPatientCheck() {
+    m_fifteenGone = m_fifteenGone || m_physicianGone;
+    const std::optional<std::string> city = FifteensCity();
+    if (!m_fifteenGone && city != m_fifteenCity)
+      return "patient 15's city is " + city.value_or("(no patient 15)") + ", not " + m_fifteenCity + "; ";
+    if (m_fifteenGone && city) return "patient 15 came back after his physician's deletion; ";
+    return "";
+  }
+
+  // The media folder against every patient's lists: each file a list names, no name on two patients' lists (but
+  // the one they share from the start), and the adding folder empty but for the copies of the Adds killed since the
+  // last start. (Which lists name each file the model compares.)
+  std::string MediaCheck() {
+    std::map<std::string, std::set<long>> holders;
+    for (auto st = Db().Prepare("SELECT REG_NO, SOUND, VIDEO, IMAGE FROM MOREINFO"); st.Step();)
+      for (int column = 1; column <= 3; ++column)
+        for (const std::string& name : SplitMediaList(st.ColumnText(column)))
+          holders[name].insert(long(st.ColumnInt(0)));
+    std::string differences;
+    for (const auto& [name, patients] : holders)
+      if (patients.size() > 1 && !kOthersMedia.count(name))
+        differences += "the media name " + name + " is on " + std::to_string(patients.size()) + " patients' lists; ";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(Root() / "Patdata" / "Media", ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name == ".adding") {
+        std::string sizes;  // a killed Add's copy holds its first block
+        for (const auto& file : std::filesystem::directory_iterator(entry.path(), ec))
+          sizes += " " + std::to_string(std::filesystem::file_size(file.path(), ec));
+        const auto left = std::ranges::count(sizes, ' ');
+        const platform::FolderLock free(entry.path(), platform::FolderLock::Mode::ExclusiveIfFree);
+        if (left > m_addsKilled)
+          differences += "the adding folder holds " + std::to_string(left) + " files (of" + sizes + " bytes" +
+                         (free.Held() ? "" : ", the folder held by a running program") + ") after " +
+                         std::to_string(m_addsKilled) + " Adds killed since the last start; ";
+      } else if (!name.ends_with(".lock") && !holders.count(name) && !m_restoreBroken) {
+        differences += "Media/" + name + " is named by no list; ";
       }
     }
     return differences;
@@ -1786,7 +2114,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         // The safety copies of the restores, a broken-off deletion's files (read below) and the files a recovery
         // kept aside.
         if (name.rfind("BeforeRestore ", 0) == 0 || name == ".deleting" || name == ".restore-switch" ||
-            name.rfind("Kept ", 0) == 0)
+            name.rfind("Kept ", 0) == 0 || name == "Media/.adding")  // (read by the media check)
           it.disable_recursion_pending();
         continue;
       }
@@ -1951,7 +2279,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         columns.push_back(st.ColumnUtf8(1));
       std::string where = "1";
       if (std::count(columns.begin(), columns.end(), "REG_NO"))
-        where = "\"REG_NO\" IS NOT 12";
+        where = "\"REG_NO\" IS NOT 12 AND \"REG_NO\" IS NOT 15";  // patient 15: OtherPatientCheck
       else if (std::count(columns.begin(), columns.end(), "IDDR"))
         where = "\"IDDR\" IS NOT 1";
       std::string select;
@@ -2207,6 +2535,17 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   std::size_t m_restores = 0;
   std::unique_ptr<LumetraWindow> m_lumetra;
   bool m_lumetraMet = false;  // a restore or a deletion of the patient met the case Lumetra holds
+  // The media names' roads.
+  std::set<std::string> m_othersMedia;  // names patient 13 took since the start
+  std::set<std::string> m_leftOff;      // names the last restore left off the patient's lists: another holds them
+  std::string m_killedName;             // a file whose Add a kill broke off, not added again yet...
+  int m_killedList = 0;                 // ...to this list
+  int m_addsKilled = 0;                 // their partial copies may wait in the adding folder until the next start
+  bool m_takenSinceRestore = false;     // patient 13 took a name of the backup since the last restore
+  bool m_fifteenGone = false;           // patient 15, deleted with his physician
+  std::string m_fifteenCity;            // his city, quoted, as the last edit left it
+  bool m_copyHoldsFifteen = false;      // he was there when the last restore made its safety copy...
+  bool m_editedSinceRestore = false;    // ...and was edited since
 };
 
 }  // namespace
