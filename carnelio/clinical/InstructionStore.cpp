@@ -122,12 +122,15 @@ void InstructionStore::Modify(const InstructionCondition& condition, const Instr
 void InstructionStore::AddAgain(const InstructionCondition& condition, const InstructionSheet& sheet) const {
   platform::FileLock lock(ListPath(InstructionLanguage::English));  // from the read of the list to its write
   const std::string list = ReadListBytes(InstructionLanguage::English, "Error reading pilist.dat file");
+  const bool wasThere = TextExists(condition.file);
   WriteText(condition.file, sheet);
   if (Lists(ParseInstructionList(list), condition)) return;
   try {
     platform::AtomicWriteFile(ListPath(InstructionLanguage::English),
                               WithInstructionAdded(list, condition.title, condition.file));
   } catch (const std::exception&) {
+    std::error_code ec;  // a sheet written anew that no list names would be a file for nobody
+    if (!wasThere) std::filesystem::remove(FileIn(InstructionLanguage::English, condition.file), ec);
     throw InstructionError("Error reading pilist.dat file");
   }
 }

@@ -244,6 +244,15 @@ TEST_F(InstructionStoreTest, AChangeSavedAfterAnotherWindowDeletedOrChangedTheCo
   EXPECT_THROW(store_.Modify({"Zeta", "Z.txt"}, mine, read), InstructionNotListed);
   EXPECT_FALSE(Exists("Z.txt")) << "no sheet is written for a condition that is not listed";
 
+  // Added again, the list cannot be written (the sheet can): the sheet is taken back.
+  const std::string listed = List();
+  {
+    const platform::FileSizeLimit sheetOnly(ComposeInstructionText(mine).size());
+    EXPECT_THROW(store_.AddAgain({"Zeta", "Z.txt"}, mine), InstructionError);
+  }
+  EXPECT_EQ(List(), listed);
+  EXPECT_FALSE(Exists("Z.txt")) << "a sheet no list names is left for nobody";
+
   store_.AddAgain({"Zeta", "Z.txt"}, mine);
   EXPECT_EQ(List(), "Alpha*A.txt~Shared*A.txt~Zeta*Z.txt~");
   EXPECT_EQ(store_.ReadText(InstructionLanguage::English, "Z.txt"), ComposeInstructionText(mine));
