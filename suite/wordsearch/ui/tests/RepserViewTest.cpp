@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
@@ -19,6 +21,7 @@
 #include "suite/wordsearch/ui/RepserView.h"
 #include "suite/wordsearch/ui/tests/FakeRepSearchHost.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
 #include "platform/base/Text.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/PrintTestSupport.h"
@@ -229,6 +232,47 @@ TEST(RepserView, SavesPrintsAndOpensTheSelectedHit) {
   static_cast<QPushButton*>(view.Control(CRepserView::kOpenRepButton))->click();
   ASSERT_EQ(host.opened.size(), 1u);
   EXPECT_EQ(host.opened[0].rubric, view.Engine()->Result(0).rubric);
+}
+
+// A printed hit's heading stands whole inside the printable area of the page: the title, the repertory, chapter
+// and symptom (the longest of the frequent word's hits, in pieces), the remedy count and the page number.
+TEST(RepserView, APrintedHitsHeadingStandsInsideTheMargins) {
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedModalRunner modal;
+  FakeRepSearchHost host;
+  host.request = QueryRequest(Words().frequent);
+  CRepserView view(host, host.request);
+  view.OnInitialUpdate();
+  ASSERT_GT(view.HitList().count(), 0);
+  int longest = 0;
+  for (int row = 0; row < view.HitList().count(); ++row)
+    if (view.HitList().item(row)->text().size() > view.HitList().item(longest)->text().size()) longest = row;
+  view.HitList().setCurrentRow(longest);
+  view.ShowSelectedHit();
+  ASSERT_GT(view.HitList().item(longest)->text().size(), 70) << "a symptom printed in pieces";
+
+  platform::TempDir tmp;
+  QRectF paper;  // the printable area, in points from the page's top left
+  modal.Queue([&tmp, &paper](QDialog& d) {
+    const int result = platform::PrintToPdf(tmp / "hit.pdf")(d);
+    paper = dynamic_cast<QPrintDialog&>(d).printer()->pageLayout().paintRectPoints();
+    return result;
+  });
+  view.OnPrint();
+  ASSERT_EQ(modal.Runs(), 1);
+  std::set<std::string> printed;
+  for (const platform::PdfWord& w : platform::PdfWords(tmp / "hit.pdf")) {
+    printed.insert(w.text);
+    EXPECT_GE(w.xMin, paper.left() - 0.5) << w.text;
+    EXPECT_LE(w.xMax, paper.right() + 0.5) << w.text;
+    EXPECT_GE(w.yMin, paper.top() - 0.5) << w.text;
+    EXPECT_LE(w.yMax, paper.bottom() + 0.5) << w.text;
+  }
+  for (const char* part :
+       {"Kestrom", "Lumetra", "8.0", "Search", "Results", "Repertory", "Chapter", "Symptom", "Drugs", "Page", "No"})
+    EXPECT_TRUE(printed.count(part)) << part << " missing from " << ::testing::PrintToString(printed);
+  const std::string chapter = view.SelectedHit()->chapter;
+  EXPECT_TRUE(printed.count(chapter.substr(0, chapter.find(' ')))) << chapter;
 }
 
 // The rubric "with indignation" of the sample's Mind chapter: Coloc:2 Staph:4 Staph:2.

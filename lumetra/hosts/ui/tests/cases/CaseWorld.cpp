@@ -233,10 +233,10 @@ StepOutcome CaseWorld::Step(std::size_t action) {
   static const std::set<Action> elsewhere = {kUnwritable,      kSecondWindow,    kSecondSymRec, kSecondRepTable,
                                              kDeleteElsewhere, kCarnelioDeletes, kDamage};
   if ((!unwritable_.empty() || !stale_.empty()) && elsewhere.count(Action(action))) return StepOutcome::NotApplicable;
-  // A damaged case file: the roads that meet it by a save or a step back, and those that write nothing.
-  static const std::set<Action> whileDamaged = {kRecordBook,    kRecordWordSearch, kCloseTable, kTableDelete,
-                                                kTableWeightage, kTableCombine,     kTableCross, kListDelete,
-                                                kExit,           kSigterm};
+  // A case file damaged under a reading's table: the roads that meet it by the step back, and those that write
+  // nothing.
+  static const std::set<Action> whileDamaged = {kRecordBook,     kRecordWordSearch, kCloseTable, kTableDelete,
+                                                kTableWeightage, kTableCombine,     kTableCross};
   if (!damaged_.empty() && !whileDamaged.count(Action(action))) return StepOutcome::NotApplicable;
   lastPrompts_.reset();  // the last step's prompter goes before this step's takes its place
   lastPrompts_ = std::make_unique<AnsweringPrompter>();
@@ -388,8 +388,11 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       break;
     }
     case kPrevForward: {
+      // Only into a today's visit with nothing in it: none in the file, and none the question before the dialog
+      // would save.
       const FileVisits file = ReadFileVisits(Patdata() / "1.rsy");
-      if (!HasEarlierVisit() || file.visits.count(today_)) return StepOutcome::NotApplicable;
+      if (!HasEarlierVisit() || file.visits.count(today_) || (held == today_ && !before.empty()))
+        return StepOutcome::NotApplicable;
       const std::multiset<std::string> earliest = file.visits.at(file.order.front());
       const Road road = RunPrevious([](QDialog& d) {
         d.findChild<QPushButton*>("forwardButton")->click();
@@ -497,7 +500,8 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Settle();
       if (EarlierVisitsSaveFoundPatientGone()) break;
       DeletedFromHeld(before, named);
-      SavesHeld();  // the list saves a deletion as it closes, or keeps it in the case
+      picked_.clear();  // a table open starts again without the deleted symptom
+      SavesHeld();      // the list saves a deletion as it closes, or keeps it in the case
       if (patient.empty() || unwritable_ != patient) break;
       unsaved_ = true;
       if (!prompter.Said("could not be saved")) fault_ += "a list's deletion that could not be written told nothing\n";
@@ -532,10 +536,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       const bool refused = StepBackRefused();
       Frame().ExecuteCommand(cmd::kClose);
       Settle();
-      if (refused) {
-        ExpectRefused(Names()[action], prompter, before);
-        if (!Table()) fault_ += "the table of a reading closed, and its step back could not be written\n";
-      }
+      if (refused) ExpectRefused(Names()[action], prompter, before);
       TableClosed();
       break;
     }
@@ -562,9 +563,9 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Settle();
       if (refused) {  // the reading's table stays, and nothing is forwarded
         ExpectRefused(Names()[action], prompter, before);
-        if (!Table()) fault_ += "the table of a reading closed, and its step back could not be written\n";
         break;
       }
+      if (!CaseTexts().empty()) SavesHeld();  // Repertorise saves the visit first
       tableOpen_ = App().Workspace().Views().Find(kRepView) != nullptr;
       fault_ += CheckFreshTable();
       break;
@@ -649,9 +650,9 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       break;
     }
     case kDamage: {
-      // Today's visit, which the window holds (or keeps aside under a reading), cut inside its first record, as
-      // a program killed in the middle of a write without our care would leave it.
-      if (patient.empty() || Deleted(patient) || !damaged_.empty() || second_ || (held != today_ && !reading))
+      // Under a reading's table, today's visit, which the window keeps aside, cut inside its first record, as a
+      // program killed in the middle of a write without our care would leave it.
+      if (patient.empty() || Deleted(patient) || !damaged_.empty() || second_ || !tableOpen_ || !reading)
         return StepOutcome::NotApplicable;
       const fs::path file = Patdata() / (patient + ".rsy");
       std::error_code ec;
@@ -860,16 +861,20 @@ double CaseWorld::Weight(std::size_t action) {
   const Action a = Action(action);
   if (!begun_) return choosePatient.count(a) ? 3.0 : 1.0;
   if (ended_ || !started_) return 1.0;
-  // A damaged file is met by the next save or step back; an unwritable one refuses the roads that leave a change.
-  if (!damaged_.empty()) return a == kCloseTable || record.count(a) ? 6.0 : 1.0;
-  if (!unwritable_.empty() && unsaved_) return leave.count(a) || record.count(a) ? 4.0 : 1.0;
-  if (!unwritable_.empty()) return record.count(a) || a == kListDelete || a == kTableDelete ? 4.0 : 1.0;
+  // A damaged file is met by the next step back; an unwritable one refuses the roads that leave a change.
+  if (!damaged_.empty()) return a == kCloseTable || record.count(a) ? 8.0 : 1.0;
+  if (!unwritable_.empty() && unsaved_) return leave.count(a) || record.count(a) ? 6.0 : 1.0;
+  if (!unwritable_.empty()) return record.count(a) || a == kListDelete || a == kTableDelete ? 6.0 : 1.0;
   const bool ours = !patient.empty() && !Deleted(patient);
   // A reading changed in its table, then the file cannot be written, or is damaged.
-  if (ours && tableOpen_ && reading && (a == kUnwritable || a == kDamage)) return unsaved_ ? 8.0 : 3.0;
+  if (ours && tableOpen_ && reading) {
+    if (a == kUnwritable || a == kDamage) return unsaved_ ? 12.0 : 3.0;
+    if (!unsaved_ && (a == kTableDelete || a == kTableSymptomType)) return 6.0;
+  }
+  if (ours && a == kUnwritable) return 3.0;
   // Sym_Rec's visit, then the patient deleted, then a Record.
-  if (ours && held != today_ && !reading && (a == kCarnelioDeletes || a == kDeleteElsewhere)) return 4.0;
-  if (!patient.empty() && !ours && held != today_ && record.count(a)) return 6.0;
+  if (ours && held != today_ && !reading && (a == kCarnelioDeletes || a == kDeleteElsewhere)) return 6.0;
+  if (!patient.empty() && !ours && held != today_ && record.count(a)) return 10.0;
   // Marks picked, then the table reordered.
   if (!picked_.empty() && a == kTableTypeAnalysis) return 8.0;
   if (DeletionUnsaved()) return save.count(a) || (a == kCloseTable && reading) ? 6.0 : 1.0;

@@ -357,6 +357,7 @@ class CaseWorld : public platform::testing::ExplorerRun {
     if (CaseTexts() != before) fault_ += step + ", whose save could not be written, changed the case's symptoms\n";
     if (App().Session().Patient().regno != patient)
       fault_ += step + ", whose save could not be written, let go of patient " + patient + "\n";
+    if (tableOpen_ && reading && !Table()) fault_ += step + ", whose save could not be written, closed the reading's table\n";
   }
   void HoldToday() {
     held = today_;
