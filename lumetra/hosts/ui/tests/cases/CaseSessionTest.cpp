@@ -284,5 +284,14 @@ TEST(CaseSessionExplorer, EveryRoadFromTheTableKeepsEachVisitAsTheUserLeftIt) {
       CaseWorld::Names(), [] { return CaseWorld::AtTheTable(); }, options);
 }
 
+// The roads to an earlier visit meet a case file that cannot be written, a damaged one and a deleted patient.
+TEST(CaseSessionExplorer, EveryRoadToAnEarlierVisitKeepsEachVisitAsTheUserLeftIt) {
+  platform::testing::ExploreOptions options;
+  options.sampleSize = 12;
+  options.sampleMaxLength = 8;
+  platform::testing::ExpectExploredClean(
+      CaseWorld::Names(), [] { return CaseWorld::BeforeAnEarlierVisit(); }, options);
+}
+
 }  // namespace
 }  // namespace lumetra::casetest

@@ -49,6 +49,14 @@ std::unique_ptr<CaseWorld> CaseWorld::AtTheTable() {
                        kRecordBook, kUnwritable, kWritable});
 }
 
+std::unique_ptr<CaseWorld> CaseWorld::BeforeAnEarlierVisit() {
+  return std::make_unique<CaseWorld>(
+      std::vector<Action>{kSelect, kRecordBook},
+      std::set<Action>{kPrevRepTable, kPrevSymRec, kTableDelete, kTableSymptomType, kRecordBook, kRecordWordSearch,
+                       kCloseTable, kForwardingRepertorise, kListDelete, kSelect, kUnwritable, kWritable, kDamage,
+                       kCarnelioDeletes, kDeleteElsewhere, kSaveSpeedCase, kExit});
+}
+
 std::vector<std::size_t> CaseWorld::Candidates(std::size_t alphabet) {
   std::vector<std::size_t> possible = ExplorerRun::Candidates(alphabet);
   if (!only_.empty()) std::erase_if(possible, [this](std::size_t action) { return !only_.count(Action(action)); });
@@ -266,6 +274,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     }
     case kSelectCancel: {
       const bool refused = SaveRefused();
+      SavesHeld();
       DialogScript script;  // Cancel
       Frame().ExecuteCommand(cmd::kSelectPatient);
       if (refused) {
@@ -304,6 +313,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       };
       App().Session().Patient().physicianId = "1";
       const bool refused = SaveRefused();
+      SavesHeld();
       Frame().ExecuteCommand(cmd::kNewPatient);
       if (refused) {
         ExpectRefused(Names()[action], prompter, before);
@@ -317,6 +327,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     }
     case kF7: {
       const bool refused = SaveRefused();
+      SavesHeld();
       Frame().Commands().UpdateAll();
       Frame().ExecuteCommand(cmd::kSpeedCase);
       if (refused) {
@@ -855,9 +866,9 @@ double CaseWorld::Weight(std::size_t action) {
   static const std::set<Action> save = {kSelect,     kSelectModify, kViewPatients, kPrevClose, kPrevTodayClose,
                                         kPrevSaveAs, kPrevSymRec,   kPrevRepTable, kExit,      kSigterm};
   // The roads that leave the visit the case holds, saving what changed in it first.
-  static const std::set<Action> leave = {kSelect,       kSelectCancel, kSelectModify,    kNewPatientSave,
-                                         kF7,           kViewPatients, kPrevSymRec,      kPrevClose,
-                                         kPrevSaveAs,   kCloseTable,   kForwardingRepertorise, kExit};
+  static const std::set<Action> leave = {kSelect,     kSelectCancel, kSelectModify, kNewPatientSave,        kF7,
+                                         kViewPatients, kPrevSymRec, kPrevRepTable, kPrevClose, kPrevSaveAs,
+                                         kCloseTable, kForwardingRepertorise, kExit};
   const Action a = Action(action);
   if (!begun_) return choosePatient.count(a) ? 3.0 : 1.0;
   if (ended_ || !started_) return 1.0;
@@ -866,9 +877,11 @@ double CaseWorld::Weight(std::size_t action) {
   if (!unwritable_.empty() && unsaved_) return leave.count(a) || record.count(a) ? 6.0 : 1.0;
   if (!unwritable_.empty()) return record.count(a) || a == kListDelete || a == kTableDelete ? 6.0 : 1.0;
   const bool ours = !patient.empty() && !Deleted(patient);
-  // A reading changed in its table, then the file cannot be written, or is damaged.
+  // An earlier visit's table over today's, changed in it, then the file cannot be written, or is damaged.
+  if (ours && held == today_ && (a == kPrevRepTable || a == kPrevSymRec)) return 4.0;
   if (ours && tableOpen_ && reading) {
-    if (a == kUnwritable || a == kDamage) return unsaved_ ? 12.0 : 3.0;
+    if (a == kDamage) return 8.0;
+    if (a == kUnwritable) return unsaved_ ? 12.0 : 3.0;
     if (!unsaved_ && (a == kTableDelete || a == kTableSymptomType)) return 6.0;
   }
   if (ours && a == kUnwritable) return 3.0;

@@ -246,6 +246,9 @@ class CaseWorld : public platform::testing::ExplorerRun {
   // Where a practitioner spends most of a visit: patient 1 chosen and his symptoms repertorised; then the
   // table's own commands and the roads that open another table, close it or save the visit it shows.
   static std::unique_ptr<CaseWorld> AtTheTable();
+  // Patient 1 chosen with a symptom of today: the roads to an earlier visit (read in a table or recorded into),
+  // what changes it, and what can befall the case file or the patient meanwhile.
+  static std::unique_ptr<CaseWorld> BeforeAnEarlierVisit();
   ~CaseWorld() override;
   void Start();
 
