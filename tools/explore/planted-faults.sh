@@ -40,7 +40,12 @@ h: an extraction leaves the earlier package'"'"'s files@tools/sfx/SfxExtractor.c
 i: Bundora'"'"'s Save As writes over a file of its package@bundora/shell/BundoraPackage.cpp@s/const std::string name = target.filename().string();/const std::string name = target.string();/@bundora_package_explorer@PackageExplorer.*
 j: No to "pack more?" keeps the package open@suite/patients/ui/CSelectPatientDlg.cpp@/MorePatientsQuestion(), /s/!= PromptAnswer::Yes)/== PromptAnswer::Cancel)/@bundora_package_explorer@PackageExplorer.*
 k: a new table keeps the weights and picks of the table before@suite/repertorisation/RepEngine.cpp@/Nothing of a table closed before applies/{n;d;}@lumetra_hosts_case_tests@CaseSessionExplorer.*
-pk1: a package build writes into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPack/destination \/ kPack/@bundora_package_explorer@PackageExplorer.*'
+pk1: a package build writes into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPack/destination \/ kPack/@bundora_package_explorer@PackageExplorer.*
+a169-1: a reading'"'"'s table closes although its step back could not be saved@suite/repertorisation/ui/RepView.cpp@s/if (!m_session.ReturnToCurrentVisit() \&\& m_session.HoldsReading()) {/if (!m_session.ReturnToCurrentVisit() \&\& false) {/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+a169-2: Yes to save today'"'"'s symptoms whose save fails goes on and drops them@lumetra/shell/ui/PatientCommands.cpp@/^        !session.SaveCase())$/{n;s/return;/{}/}@lumetra_hosts_case_tests@CaseSessionExplorer.*
+a169-3: a patient deleted after Sym_Rec leaves the earlier visit'"'"'s symptoms in the speed case@suite/cases/CaseSession.cpp@s/const bool dropsEarlierVisit = !m_case.HoldsToday();/const bool dropsEarlierVisit = HoldsReading();/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+a169-4: a damaged case file is written anew without a word@suite/cases/CaseStore.cpp@/if (result.damage) hooks.prompt(\*result.damage);/d@lumetra_hosts_case_tests@CaseSessionExplorer.*
+a169-5: the table'"'"'s Combine and Cross marks stay with their rows as the symptoms move@suite/repertorisation/RepWorkingSet.cpp@s/if (auto m = lists_.symptomMarks.find(p);/if (auto m = lists_.symptomMarks.find(q);/@lumetra_hosts_case_tests@CaseSessionExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"

@@ -78,6 +78,13 @@ TEST(CaseSession, ADeletionReachesTheFileByTheNextRoadThatSaves) {
   }
 }
 
+// A symptom deleted here and saved, then recorded again by another window, stays in today's visit when this
+// window saves the visit again.
+TEST(CaseSession, ASymptomRecordedAgainElsewhereAfterItsDeletionWasSavedStays) {
+  CaseWorld world;
+  Walk(world, {A::kSecondRepTable, A::kSelect, A::kListDelete, A::kSecondWindow, A::kPrevSymRec});
+}
+
 // Rep_Table, then a Record: the rubric goes into today's visit, which the screen shows with it; the earlier visit
 // stays as it was.
 TEST(CaseSession, ARecordOverAnEarlierVisitsTableGoesIntoToday) {

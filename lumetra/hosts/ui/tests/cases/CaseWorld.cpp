@@ -46,7 +46,7 @@ std::unique_ptr<CaseWorld> CaseWorld::AtTheTable() {
       std::vector<Action>{kSelect, kForwardingRepertorise},
       std::set<Action>{kTableDelete, kTableSymptomType, kTableTypeAnalysis, kTableFullScreen, kTableWeightage,
                        kTableCombine, kTableCross, kCloseTable, kForwardingRepertorise, kPrevRepTable, kExit,
-                       kRecordBook, kUnwritable, kWritable});
+                       kRecordBook, kUnwritable, kWritable, kDamage});
 }
 
 std::unique_ptr<CaseWorld> CaseWorld::BeforeAnEarlierVisit() {
@@ -661,9 +661,10 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       break;
     }
     case kDamage: {
-      // Under a reading's table, today's visit, which the window keeps aside, cut inside its first record, as a
-      // program killed in the middle of a write without our care would leave it.
-      if (patient.empty() || Deleted(patient) || !damaged_.empty() || second_ || !tableOpen_ || !reading)
+      // Under a reading's table changed in it, today's visit, which the window keeps aside, cut inside its first
+      // record, as a program killed in the middle of a write without our care would leave it: the step back saves
+      // the reading first, and meets the damage.
+      if (patient.empty() || Deleted(patient) || !damaged_.empty() || second_ || !tableOpen_ || !reading || !unsaved_)
         return StepOutcome::NotApplicable;
       const fs::path file = Patdata() / (patient + ".rsy");
       std::error_code ec;
@@ -880,7 +881,7 @@ double CaseWorld::Weight(std::size_t action) {
   // An earlier visit's table over today's, changed in it, then the file cannot be written, or is damaged.
   if (ours && held == today_ && (a == kPrevRepTable || a == kPrevSymRec)) return 4.0;
   if (ours && tableOpen_ && reading) {
-    if (a == kDamage) return 8.0;
+    if (a == kDamage) return 12.0;
     if (a == kUnwritable) return unsaved_ ? 12.0 : 3.0;
     if (!unsaved_ && (a == kTableDelete || a == kTableSymptomType)) return 6.0;
   }
@@ -1053,6 +1054,8 @@ std::string CaseWorld::Check() {
   // The visit on the screen is the visit the next save writes; the book view's heading names an earlier one.
   if (started_ && !ended_ && !patient.empty() && !Deleted(patient)) {
     CaseSession& session = App().Session();
+    if (session.Patient().regno != patient)
+      differs += "the case is patient " + session.Patient().regno + "'s, the user chose " + patient + "\n";
     const std::string holds = session.Case().HeldVisit().Text();
     if (holds != held) differs += "the case holds the visit of " + holds + ", the user chose " + held + "\n";
     const bool named = CaseNameOf(session).find(held) != std::string::npos;
