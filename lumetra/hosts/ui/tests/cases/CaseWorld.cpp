@@ -601,8 +601,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       break;
     }
     case kExit:
-    case kSigterm:
-    {
+    case kSigterm: {
       // The program ends whatever its last save does; one that could not be written is told.
       const bool unwritten = SaveRefused();
       SavesHeld();
@@ -867,9 +866,9 @@ double CaseWorld::Weight(std::size_t action) {
   static const std::set<Action> save = {kSelect,     kSelectModify, kViewPatients, kPrevClose, kPrevTodayClose,
                                         kPrevSaveAs, kPrevSymRec,   kPrevRepTable, kExit,      kSigterm};
   // The roads that leave the visit the case holds, saving what changed in it first.
-  static const std::set<Action> leave = {kSelect,     kSelectCancel, kSelectModify, kNewPatientSave,        kF7,
-                                         kViewPatients, kPrevSymRec, kPrevRepTable, kPrevClose, kPrevSaveAs,
-                                         kCloseTable, kForwardingRepertorise, kExit};
+  static const std::set<Action> leave = {
+      kSelect,    kSelectCancel, kSelectModify, kNewPatientSave,        kF7,  kViewPatients, kPrevSymRec, kPrevRepTable,
+      kPrevClose, kPrevSaveAs,   kCloseTable,   kForwardingRepertorise, kExit};
   const Action a = Action(action);
   if (!begun_) return choosePatient.count(a) ? 3.0 : 1.0;
   if (ended_ || !started_) return 1.0;

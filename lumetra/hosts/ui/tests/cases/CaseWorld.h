@@ -342,7 +342,8 @@ class CaseWorld : public platform::testing::ExplorerRun {
     today.insert(texts.begin(), texts.end());
     const std::vector<std::string> kept = CaseTexts();
     for (const std::string& t : kept)
-      if (!today.count(t)) fault_ += "the speed case left by a deleted patient holds \"" + t + "\", not recorded today\n";
+      if (!today.count(t))
+        fault_ += "the speed case left by a deleted patient holds \"" + t + "\", not recorded today\n";
     if (second_) return;  // another window may have recorded into today's visit, which this one never held
     const std::set<std::string>& deletedSince = model_[patient][held].gone;
     for (const std::string& t : today)
@@ -355,12 +356,14 @@ class CaseWorld : public platform::testing::ExplorerRun {
   // written that save fails, and the step does not happen.
   bool SaveRefused() const { return !patient.empty() && !Deleted(patient) && unwritable_ == patient && unsaved_; }
   // Notes what a refused step did otherwise: it tells the failure, and the case keeps its symptoms and patient.
-  void ExpectRefused(const std::string& step, const AnsweringPrompter& prompter, const std::vector<std::string>& before) {
+  void ExpectRefused(const std::string& step, const AnsweringPrompter& prompter,
+                     const std::vector<std::string>& before) {
     if (!prompter.Said("could not be saved")) fault_ += step + ", whose save could not be written, told nothing\n";
     if (CaseTexts() != before) fault_ += step + ", whose save could not be written, changed the case's symptoms\n";
     if (App().Session().Patient().regno != patient)
       fault_ += step + ", whose save could not be written, let go of patient " + patient + "\n";
-    if (tableOpen_ && reading && !Table()) fault_ += step + ", whose save could not be written, closed the reading's table\n";
+    if (tableOpen_ && reading && !Table())
+      fault_ += step + ", whose save could not be written, closed the reading's table\n";
   }
   void HoldToday() {
     held = today_;
@@ -526,12 +529,12 @@ class CaseWorld : public platform::testing::ExplorerRun {
   // until a road saves his visit after it can again, his file stays as it was then.
   std::string unwritable_, stale_;
   platform::Bytes frozen_;
-  bool unsaved_ = false;                  // the case holds a change of its visit that its file lacks
-  std::set<std::string> sinceHandOver_;   // recorded into the earlier visit the case holds since it was handed over
-  std::string damaged_;                   // the patient whose case file was damaged between steps, until it is met
+  bool unsaved_ = false;                 // the case holds a change of its visit that its file lacks
+  std::set<std::string> sinceHandOver_;  // recorded into the earlier visit the case holds since it was handed over
+  std::string damaged_;                  // the patient whose case file was damaged between steps, until it is met
   platform::Bytes damagedBytes_;
   bool damageTold_ = false;
-  std::multiset<std::string> picked_;     // the symptoms ticked in the open table's last Combine or Cross
+  std::multiset<std::string> picked_;  // the symptoms ticked in the open table's last Combine or Cross
   int deletes_ = 0;
   int savedLists_ = 0;
   std::string fault_;                     // what a step found wrong as it went
