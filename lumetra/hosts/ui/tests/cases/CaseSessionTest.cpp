@@ -294,7 +294,7 @@ TEST(CaseSessionExplorer, EveryRoadFromTheTableKeepsEachVisitAsTheUserLeftIt) {
 // The roads to an earlier visit meet a case file that cannot be written, a damaged one and a deleted patient.
 TEST(CaseSessionExplorer, EveryRoadToAnEarlierVisitKeepsEachVisitAsTheUserLeftIt) {
   platform::testing::ExploreOptions options;
-  options.sampleSize = 12;
+  options.sampleSize = 16;
   options.sampleMaxLength = 8;
   platform::testing::ExpectExploredClean(
       CaseWorld::Names(), [] { return CaseWorld::BeforeAnEarlierVisit(); }, options);

@@ -878,13 +878,13 @@ double CaseWorld::Weight(std::size_t action) {
   if (!unwritable_.empty()) return record.count(a) || a == kListDelete || a == kTableDelete ? 6.0 : 1.0;
   const bool ours = !patient.empty() && !Deleted(patient);
   // An earlier visit's table over today's, changed in it, then the file cannot be written, or is damaged.
-  if (ours && held == today_ && (a == kPrevRepTable || a == kPrevSymRec)) return 4.0;
+  if (ours && held == today_ && (a == kPrevRepTable || a == kPrevSymRec)) return a == kPrevRepTable ? 6.0 : 4.0;
   if (ours && tableOpen_ && reading) {
     if (a == kDamage) return 12.0;
     if (a == kUnwritable) return unsaved_ ? 12.0 : 3.0;
     if (!unsaved_ && (a == kTableDelete || a == kTableSymptomType)) return 6.0;
   }
-  if (ours && a == kUnwritable) return 3.0;
+  if (ours && a == kUnwritable) return 2.0;
   // Sym_Rec's visit, then the patient deleted, then a Record.
   if (ours && held != today_ && !reading && (a == kCarnelioDeletes || a == kDeleteElsewhere)) return 6.0;
   if (!patient.empty() && !ours && held != today_ && record.count(a)) return 10.0;
