@@ -62,10 +62,9 @@ std::size_t CaseSession::RecordingCount() const {
 bool CaseSession::HandOverVisit(const std::string& date, std::optional<std::size_t> place, VisitUse use) {
   if (m_case.todayChanged && !SaveCase()) return false;
   const bool reading = use == VisitUse::Reading;
-  if (m_case.HoldsToday())
-    m_todayAside = m_case.recorded;
-  else if (!HoldsReading())
-    m_todayAside.clear();  // today's symptoms are in the file alone
+  // Today's symptoms as this session last held them stay aside from one earlier visit to the next: what was
+  // recorded today when the patient is gone, and what a damaged file lost of today's visit.
+  if (m_case.HoldsToday()) m_todayAside = m_case.recorded;
   m_visitAsRead.clear();
   if (place)
     for (const SymptomPtr& s : m_case.previousSymptoms)

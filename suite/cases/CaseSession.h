@@ -125,7 +125,7 @@ class CaseSession {
   RecordedCase m_case;
   CaseHooks m_caseHooks;
   bool m_reading = false;  // the held visit was handed over for reading
-  // Today's symptoms while a reading is held, in their places: what stays of them when the patient is gone.
+  // Today's symptoms while an earlier visit is held, in their places: what stays of them when the patient is gone.
   std::vector<SymptomPtr> m_todayAside;
   // The texts of the earlier visit the case holds, as they were handed over.
   std::vector<std::string> m_visitAsRead;

@@ -214,7 +214,11 @@ TodayMerge MergeHeldBlock(RecordedCase& rc, const Bytes& file, const HeldBlock& 
   for (RecordedSymptom& symptom : block.symptoms) {
     const bool seen = std::any_of(rc.heldTexts.begin(), rc.heldTexts.end(),
                                   [&](const std::string& t) { return platform::EqualsNoCase(t, symptom.text); });
-    if (seen || AlreadyInCase(rc, symptom.text)) continue;
+    // One deleted here before this case last wrote the block and recorded there since is there again: it joins.
+    const bool held = std::any_of(rc.recorded.begin(), rc.recorded.end(), [&](const SymptomPtr& s) {
+      return s && platform::EqualsNoCase(s->text, symptom.text);
+    });
+    if (seen || held) continue;
     rc.StoreSymptom(int(rc.recorded.size()), std::move(symptom));
     ++merge.joined;
   }

@@ -52,7 +52,12 @@ w172-1: a media Add copies under the final name first, so a kill leaves a partia
 w172-2: media Del asks only the other patients, not the patient'"'"'s own other lists@carnelio/shell/ui/CMediaFilesDlg.cpp@s/|| !OtherOwner(kind, name).empty() ||/|| std::ranges::any_of(MediaHoldersOf(m_db, name), [\&](const MediaHolder\& h) { return h.regNo != m_regNo; }) ||/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
 w172-3: a restore does not ask who holds a name it gives back@suite/records/PatientBackup.cpp@s/for (const MediaHolder\& h : MediaHoldersOf(live, name))/for (const MediaHolder\& h : std::vector<MediaHolder>{})/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
 w172-4: a restore'"'"'s safety copy holds every patient@suite/records/PatientBackup.cpp@/ReduceCopy(safetyDatabase, replaced, false);/d@carnelio_two_windows_explorer@TwoWindowsExplorer.*
-w172-5: a start leaves what a killed media Add left@suite/records/MediaLists.cpp@/for (const std::filesystem::path\& file : left) std::filesystem::remove(file, ec);/d@carnelio_two_windows_explorer@TwoWindowsExplorer.*'
+w172-5: a start leaves what a killed media Add left@suite/records/MediaLists.cpp@/for (const std::filesystem::path\& file : left) std::filesystem::remove(file, ec);/d@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+a169-1: a reading'"'"'s table closes although its step back could not be saved@suite/repertorisation/ui/RepView.cpp@s/if (!m_session.ReturnToCurrentVisit() \&\& m_session.HoldsReading()) {/if (!m_session.ReturnToCurrentVisit() \&\& false) {/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+a169-2: Yes to save today'"'"'s symptoms whose save fails goes on and drops them@lumetra/shell/ui/PatientCommands.cpp@/^        !session.SaveCase())$/{n;s/return;/{}/}@lumetra_hosts_case_tests@CaseSessionExplorer.*
+a169-3: a patient deleted after Sym_Rec leaves the earlier visit'"'"'s symptoms in the speed case@suite/cases/CaseSession.cpp@s/const bool dropsEarlierVisit = !m_case.HoldsToday();/const bool dropsEarlierVisit = HoldsReading();/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+a169-4: a damaged case file is written anew without a word@suite/cases/CaseStore.cpp@/if (result.damage) hooks.prompt(\*result.damage);/d@lumetra_hosts_case_tests@CaseSessionExplorer.*
+a169-5: the table'"'"'s Combine and Cross marks stay with their rows as the symptoms move@suite/repertorisation/RepWorkingSet.cpp@s/if (auto m = lists_.symptomMarks.find(p);/if (auto m = lists_.symptomMarks.find(q);/@lumetra_hosts_case_tests@CaseSessionExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"

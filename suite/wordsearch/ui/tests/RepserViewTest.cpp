@@ -6,22 +6,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <set>
 
-#include "suite/repertory/ChapterReader.h"
-#include "suite/repertory/ui/SharedTargets.h"
-#include "suite/wordsearch/RepQueryRun.h"
-#include "suite/wordsearch/ui/InternalSearchDlg.h"
-#include "suite/wordsearch/ui/RepserView.h"
-#include "suite/wordsearch/ui/tests/FakeRepSearchHost.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/TempDir.h"
 #include "platform/base/Text.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/testmain/PrintTestSupport.h"
+#include "suite/repertory/ChapterReader.h"
+#include "suite/repertory/ui/SharedTargets.h"
+#include "suite/wordsearch/HitPrintPlan.h"
+#include "suite/wordsearch/RepQueryRun.h"
+#include "suite/wordsearch/ui/HitPrinting.h"
+#include "suite/wordsearch/ui/InternalSearchDlg.h"
+#include "suite/wordsearch/ui/RepserView.h"
+#include "suite/wordsearch/ui/tests/FakeRepSearchHost.h"
 
 namespace {
 
@@ -229,6 +234,41 @@ TEST(RepserView, SavesPrintsAndOpensTheSelectedHit) {
   static_cast<QPushButton*>(view.Control(CRepserView::kOpenRepButton))->click();
   ASSERT_EQ(host.opened.size(), 1u);
   EXPECT_EQ(host.opened[0].rubric, view.Engine()->Result(0).rubric);
+}
+
+// A printed hit stands whole inside the printable area of the page: its heading (the title, the repertory, chapter
+// and a symptom long enough to be printed in pieces, the remedy count and the page number) and its rows of
+// remedies, six to a row, each graded in its own font.
+TEST(RepserView, APrintedHitStandsInsideTheMargins) {
+  std::vector<HitRemedy> remedies;
+  for (int i = 0; i < 14; ++i) remedies.push_back({"Kali-bich" + std::to_string(i), i + 1, 1 + i % 7, 1});
+  const std::string symptom =
+      "WEEPING, tearful mood, alternating with laughter, involuntary, when telling of her "
+      "sickness, in the evening, amel. in open air, from consolation agg.";
+  const std::vector<HitPrintItem> plan =
+      HitPrintPlan("Mervale Complete Repertory", "Generalities and Modalities", symptom, remedies);
+  platform::TempDir tmp;
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString((tmp / "hit.pdf").string()));
+  const QRectF paper = printer.pageLayout().paintRectPoints();  // the printable area, from the page's top left
+  QPainter painter;
+  ASSERT_TRUE(painter.begin(&printer));
+  PaintPrintPlan(painter, printer, plan);
+  painter.end();
+
+  std::set<std::string> printed;
+  for (const platform::PdfWord& w : platform::PdfWords(tmp / "hit.pdf")) {
+    printed.insert(w.text);
+    EXPECT_GE(w.xMin, paper.left() - 0.5) << w.text;
+    EXPECT_LE(w.xMax, paper.right() + 0.5) << w.text;
+    EXPECT_GE(w.yMin, paper.top() - 0.5) << w.text;
+    EXPECT_LE(w.yMax, paper.bottom() + 0.5) << w.text;
+  }
+  for (const char* part :
+       {"Kestrom", "Lumetra", "8.0", "Search", "Results", "Repertory", "Mervale", "Chapter", "Modalities", "Symptom",
+        "WEEPING,", "agg.", "Drugs", "[", "14", "]", "Page", "No", "Kali-bich13"})
+    EXPECT_TRUE(printed.count(part)) << part << " missing from " << ::testing::PrintToString(printed);
 }
 
 // The rubric "with indignation" of the sample's Mind chapter: Coloc:2 Staph:4 Staph:2.

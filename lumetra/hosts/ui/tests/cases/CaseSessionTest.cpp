@@ -78,6 +78,13 @@ TEST(CaseSession, ADeletionReachesTheFileByTheNextRoadThatSaves) {
   }
 }
 
+// A symptom deleted here and saved, then recorded again by another window, stays in today's visit when this
+// window saves the visit again.
+TEST(CaseSession, ASymptomRecordedAgainElsewhereAfterItsDeletionWasSavedStays) {
+  CaseWorld world;
+  Walk(world, {A::kSecondRepTable, A::kSelect, A::kListDelete, A::kSecondWindow, A::kPrevSymRec});
+}
+
 // Rep_Table, then a Record: the rubric goes into today's visit, which the screen shows with it; the earlier visit
 // stays as it was.
 TEST(CaseSession, ARecordOverAnEarlierVisitsTableGoesIntoToday) {
@@ -282,6 +289,15 @@ TEST(CaseSessionExplorer, EveryRoadFromTheTableKeepsEachVisitAsTheUserLeftIt) {
   options.sampleMaxLength = 8;
   platform::testing::ExpectExploredClean(
       CaseWorld::Names(), [] { return CaseWorld::AtTheTable(); }, options);
+}
+
+// The roads to an earlier visit meet a case file that cannot be written, a damaged one and a deleted patient.
+TEST(CaseSessionExplorer, EveryRoadToAnEarlierVisitKeepsEachVisitAsTheUserLeftIt) {
+  platform::testing::ExploreOptions options;
+  options.sampleSize = 16;
+  options.sampleMaxLength = 8;
+  platform::testing::ExpectExploredClean(
+      CaseWorld::Names(), [] { return CaseWorld::BeforeAnEarlierVisit(); }, options);
 }
 
 }  // namespace

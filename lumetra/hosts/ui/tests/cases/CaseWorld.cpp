@@ -45,7 +45,16 @@ std::unique_ptr<CaseWorld> CaseWorld::AtTheTable() {
   return std::make_unique<CaseWorld>(
       std::vector<Action>{kSelect, kForwardingRepertorise},
       std::set<Action>{kTableDelete, kTableSymptomType, kTableTypeAnalysis, kTableFullScreen, kTableWeightage,
-                       kTableCombine, kTableCross, kCloseTable, kForwardingRepertorise, kPrevRepTable, kExit});
+                       kTableCombine, kTableCross, kCloseTable, kForwardingRepertorise, kPrevRepTable, kExit,
+                       kRecordBook, kUnwritable, kWritable, kDamage});
+}
+
+std::unique_ptr<CaseWorld> CaseWorld::BeforeAnEarlierVisit() {
+  return std::make_unique<CaseWorld>(
+      std::vector<Action>{kSelect, kRecordBook},
+      std::set<Action>{kPrevRepTable, kPrevSymRec, kTableDelete, kTableSymptomType, kRecordBook, kRecordWordSearch,
+                       kCloseTable, kForwardingRepertorise, kListDelete, kSelect, kUnwritable, kWritable, kDamage,
+                       kCarnelioDeletes, kDeleteElsewhere, kSaveSpeedCase, kExit});
 }
 
 std::vector<std::size_t> CaseWorld::Candidates(std::size_t alphabet) {
@@ -80,7 +89,8 @@ bool CaseWorld::PossibleAtStart(std::size_t action) {
     case kTableCross:
     case kUnwritable:
     case kWritable:
-    case kCarnelioDeletes: return false;
+    case kCarnelioDeletes:
+    case kDamage: return false;
     default: return true;
   }
 }
@@ -172,9 +182,11 @@ void CaseWorld::SelectInDialog(const std::string& regno, bool modify) {
 }
 
 // Previous Recorded Symptoms with the earliest visit chosen, then what `inDialog` clicks.
-bool CaseWorld::RunPrevious(const std::function<int(QDialog&)>& inDialog, const DialogHandlers& more) {
+CaseWorld::Road CaseWorld::RunPrevious(const std::function<int(QDialog&)>& inDialog, const DialogHandlers& more) {
   Frame().Commands().UpdateAll();
-  if (!Frame().Commands().Action(cmd::kPreviousRecordedSymptoms)->isEnabled()) return false;
+  if (!Frame().Commands().Action(cmd::kPreviousRecordedSymptoms)->isEnabled()) return Road::NotPossible;
+  const bool refused = SaveRefused();
+  const std::vector<std::string> before = CaseTexts();
   SavesHeld();
   TableClosed();  // the command closes the tables before its dialog
   DialogScript script;
@@ -185,13 +197,15 @@ bool CaseWorld::RunPrevious(const std::function<int(QDialog&)>& inDialog, const 
   };
   Frame().ExecuteCommand(cmd::kPreviousRecordedSymptoms);
   Settle();
-  return true;
+  if (!refused) return Road::Taken;
+  ExpectRefused("Previous Recorded Symptoms", *lastPrompts_, before);
+  return Road::Refused;
 }
 
-bool CaseWorld::RunPreviousOn(const std::string& date, const std::function<int(QDialog&)>& inDialog) {
+CaseWorld::Road CaseWorld::RunPreviousOn(const std::string& date, const std::function<int(QDialog&)>& inDialog) {
   const FileVisits file = ReadFileVisits(Patdata() / "1.rsy");
   const auto place = std::find(file.order.begin(), file.order.end(), date);
-  if (date.empty() || place == file.order.end()) return false;
+  if (date.empty() || place == file.order.end()) return Road::NotPossible;
   const int index = int(place - file.order.begin());
   return RunPrevious([index, &inDialog](QDialog& d) {
     d.findChild<QComboBox*>("visitCombo")->setCurrentIndex(index);
@@ -222,14 +236,16 @@ StepOutcome CaseWorld::Step(std::size_t action) {
         throw std::runtime_error("the world's opening step " + Names()[step] + " was not possible");
   }
   if (ended_ || !started_) return StepOutcome::NotApplicable;
-  // While the case file cannot be written: the roads that record and delete, and the one that mends it; after it,
-  // until a road saves what the case kept: those and the roads that save or write nothing.
-  static const std::set<Action> whileUnwritable = {kRecordBook, kRecordWordSearch, kTableDelete, kListDelete,
-                                                   kWritable};
-  static const std::set<Action> untilSaved = {kRecordBook, kRecordWordSearch, kTableDelete, kListDelete,   kSelect,
-                                              kExit,       kSigterm,          kPrevClose,   kViewPatients, kCloseTable};
-  if (!unwritable_.empty() && !whileUnwritable.count(Action(action))) return StepOutcome::NotApplicable;
-  if (unwritable_.empty() && !stale_.empty() && !untilSaved.count(Action(action))) return StepOutcome::NotApplicable;
+  // While a case file cannot be written, and until a road has saved what the case kept meanwhile, every road of
+  // this window stays open; another window's or program's change of the patients' files waits.
+  static const std::set<Action> elsewhere = {kUnwritable,      kSecondWindow,    kSecondSymRec, kSecondRepTable,
+                                             kDeleteElsewhere, kCarnelioDeletes, kDamage};
+  if ((!unwritable_.empty() || !stale_.empty()) && elsewhere.count(Action(action))) return StepOutcome::NotApplicable;
+  // A case file damaged under a reading's table: the roads that meet it by the step back, and those that write
+  // nothing.
+  static const std::set<Action> whileDamaged = {kRecordBook,     kRecordWordSearch, kCloseTable, kTableDelete,
+                                                kTableWeightage, kTableCombine,     kTableCross};
+  if (!damaged_.empty() && !whileDamaged.count(Action(action))) return StepOutcome::NotApplicable;
   lastPrompts_.reset();  // the last step's prompter goes before this step's takes its place
   lastPrompts_ = std::make_unique<AnsweringPrompter>();
   AnsweringPrompter& prompter = *lastPrompts_;
@@ -242,30 +258,48 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     };
   };
   switch (Action(action)) {
-    case kSelect:
+    case kSelect: {
       if (Deleted("1")) return StepOutcome::NotApplicable;
+      const bool refused = SaveRefused();
       SavesHeld();
       SelectInDialog("1", false);
+      if (refused) {
+        ExpectRefused(Names()[action], prompter, before);
+        break;
+      }
       patient = "1";
       HoldToday();
       tableOpen_ = false;
       break;
+    }
     case kSelectCancel: {
+      const bool refused = SaveRefused();
+      SavesHeld();
       DialogScript script;  // Cancel
       Frame().ExecuteCommand(cmd::kSelectPatient);
+      if (refused) {
+        ExpectRefused(Names()[action], prompter, before);
+        break;
+      }
       patient.clear();
       HoldToday();
       tableOpen_ = false;
       break;
     }
-    case kSelectModify:
+    case kSelectModify: {
       if (Deleted("2")) return StepOutcome::NotApplicable;
+      const bool refused = SaveRefused();
       SavesHeld();
       SelectInDialog("2", true);
+      if (refused) {
+        ExpectRefused(Names()[action], prompter, before);
+        break;
+      }
       patient = "2";
       HoldToday();
       tableOpen_ = false;
       break;
+    }
     case kNewPatientSave:
     case kNewPatientClose: {
       const bool save = Action(action) == kNewPatientSave;
@@ -278,20 +312,33 @@ StepOutcome CaseWorld::Step(std::size_t action) {
         return d.result();
       };
       App().Session().Patient().physicianId = "1";
+      const bool refused = SaveRefused();
+      SavesHeld();
       Frame().ExecuteCommand(cmd::kNewPatient);
+      if (refused) {
+        ExpectRefused(Names()[action], prompter, before);
+        break;
+      }
       patient = save ? App().Session().Patient().regno : std::string();
       if (save) created_.insert(patient);
       HoldToday();
       tableOpen_ = false;
       break;
     }
-    case kF7:
+    case kF7: {
+      const bool refused = SaveRefused();
+      SavesHeld();
       Frame().Commands().UpdateAll();
       Frame().ExecuteCommand(cmd::kSpeedCase);
+      if (refused) {
+        ExpectRefused(Names()[action], prompter, before);
+        break;
+      }
       patient.clear();
       HoldToday();
       tableOpen_ = false;
       break;
+    }
     case kSaveSpeedCase: {
       Frame().Commands().UpdateAll();
       if (!patient.empty() || !Frame().Commands().Action(cmd::kSaveSpeedCase)->isEnabled())
@@ -316,8 +363,9 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     }
     case kRecordBook: {
       if (!RecordFromBook(App(), 1 + (lines_++ % 20))) return StepOutcome::NotApplicable;
-      const bool refused = unwritable_ == patient && reading;  // the reading's table stays
+      const bool refused = StepBackRefused();  // the reading's table stays
       Recorded(Added(before, CaseTexts()));
+      if (refused) ExpectRefused(Names()[action], prompter, before);
       Settle();
       if (!refused) TableClosed();
       break;
@@ -329,8 +377,9 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       if (!results || results->HitList().count() == 0) return StepOutcome::NotApplicable;
       results->HitList().setCurrentRow(lines_++ % results->HitList().count());
       results->RecordSelectedHit();
-      const bool refused = unwritable_ == patient && reading;
+      const bool refused = StepBackRefused();
       Recorded(Added(before, CaseTexts()));
+      if (refused) ExpectRefused(Names()[action], prompter, before);
       Settle();
       if (!refused) TableClosed();
       break;
@@ -339,30 +388,38 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     case kPrevSymRec: {
       if (!HasEarlierVisit()) return StepOutcome::NotApplicable;
       const bool table = Action(action) == kPrevRepTable;
-      if (!RunPrevious(click(table ? "repTableButton" : "symRecButton"))) return StepOutcome::NotApplicable;
+      if (const Road road = RunPrevious(click(table ? "repTableButton" : "symRecButton")); road != Road::Taken)
+        return OutcomeOf(road);
       held = EarliestDate();
+      unsaved_ = false;
+      sinceHandOver_.clear();
       reading = table;
       tableOpen_ = table;
       fault_ += CheckFreshTable();
       break;
     }
     case kPrevForward: {
+      // Only into a today's visit with nothing in it: none in the file, and none the question before the dialog
+      // would save.
       const FileVisits file = ReadFileVisits(Patdata() / "1.rsy");
-      if (!HasEarlierVisit() || file.visits.count(today_)) return StepOutcome::NotApplicable;
-      const std::multiset<std::string> earliest = file.visits.at(file.order.front());
-      if (!RunPrevious([](QDialog& d) {
-            d.findChild<QPushButton*>("forwardButton")->click();
-            d.findChild<QPushButton*>("symRecButton")->click();
-            return d.result();
-          }))
+      if (!HasEarlierVisit() || file.visits.count(today_) || (held == today_ && !before.empty()))
         return StepOutcome::NotApplicable;
+      const std::multiset<std::string> earliest = file.visits.at(file.order.front());
+      const Road road = RunPrevious([](QDialog& d) {
+        d.findChild<QPushButton*>("forwardButton")->click();
+        d.findChild<QPushButton*>("symRecButton")->click();
+        return d.result();
+      });
+      if (road != Road::Taken) return OutcomeOf(road);
       HoldToday();
       tableOpen_ = false;
       for (const std::string& t : earliest) Join("1", today_, t);
+      unsaved_ = unwritable_ == "1" && !earliest.empty();  // saved at once, or kept in the case
       break;
     }
     case kPrevClose:
-      if (!HasEarlierVisit() || !RunPrevious(click("closeButton"))) return StepOutcome::NotApplicable;
+      if (!HasEarlierVisit()) return StepOutcome::NotApplicable;
+      if (const Road road = RunPrevious(click("closeButton")); road != Road::Taken) return OutcomeOf(road);
       HoldToday();
       tableOpen_ = false;
       break;
@@ -379,6 +436,8 @@ StepOutcome CaseWorld::Step(std::size_t action) {
           named = text.substr(question.size(), text.size() - question.size() - 2);
       if (named.empty()) throw std::runtime_error("Delete Symptom asked nothing");
       DeletedFromHeld(before, named);
+      unsaved_ = !patient.empty();  // the deletion waits for the next road that saves
+      picked_.clear();              // the table starts again, in its Normal method, without the deleted symptom
       break;
     }
     case kPrevRepTableEmpty: {
@@ -386,15 +445,15 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       if (!HasEarlierVisit() || !ReadFileVisits(Patdata() / "1.rsy").visits[EmptyDate()].empty())
         return StepOutcome::NotApplicable;
       const std::string today = today_;
-      if (!RunPreviousOn(EmptyDate(), [today](QDialog& d) {
-            d.findChild<QPushButton*>("repTableButton")->click();
-            auto* visits = d.findChild<QComboBox*>("visitCombo");
-            const int todays = visits->findText(QString::fromStdString(today));
-            if (todays >= 0) visits->setCurrentIndex(todays);
-            d.findChild<QPushButton*>("closeButton")->click();
-            return d.result();
-          }))
-        return StepOutcome::NotApplicable;
+      const Road road = RunPreviousOn(EmptyDate(), [today](QDialog& d) {
+        d.findChild<QPushButton*>("repTableButton")->click();
+        auto* visits = d.findChild<QComboBox*>("visitCombo");
+        const int todays = visits->findText(QString::fromStdString(today));
+        if (todays >= 0) visits->setCurrentIndex(todays);
+        d.findChild<QPushButton*>("closeButton")->click();
+        return d.result();
+      });
+      if (road != Road::Taken) return OutcomeOf(road);
       if (!prompter.Said("No symptoms are recorded for this visit."))
         throw std::runtime_error("Rep_Table was not refused");
       HoldToday();
@@ -402,13 +461,16 @@ StepOutcome CaseWorld::Step(std::size_t action) {
     }
     case kPrevSymRecEmpty:
       if (!HasEarlierVisit()) return StepOutcome::NotApplicable;
-      if (!RunPreviousOn(EmptyDate(), click("symRecButton"))) return StepOutcome::NotApplicable;
+      if (const Road road = RunPreviousOn(EmptyDate(), click("symRecButton")); road != Road::Taken)
+        return OutcomeOf(road);
       held = EmptyDate();
       reading = false;
+      unsaved_ = false;
+      sinceHandOver_.clear();
       break;
     case kPrevTodayClose:
       if (!HasEarlierVisit()) return StepOutcome::NotApplicable;
-      if (!RunPreviousOn(today_, click("closeButton"))) return StepOutcome::NotApplicable;
+      if (const Road road = RunPreviousOn(today_, click("closeButton")); road != Road::Taken) return OutcomeOf(road);
       HoldToday();
       break;
     case kTableSymptomType: {
@@ -423,10 +485,11 @@ StepOutcome CaseWorld::Step(std::size_t action) {
         d.reject();
         return d.result();
       };
+      const std::multiset<std::string> records = CaseRecords();
       view->OnRepMethodCommand(repmethod::kSymptomType);
       Settle();
-      if (ReadingsSaveFoundPatientGone()) break;
-      if (!patient.empty()) Touch(patient, held);  // a symptom's type is part of the visit's records
+      if (EarlierVisitsSaveFoundPatientGone()) break;
+      TypeChanged(records);
       break;
     }
     case kListDelete: {
@@ -446,13 +509,18 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Frame().Commands().UpdateAll();
       Frame().ExecuteCommand(cmd::kSymptomList);
       Settle();
-      if (ReadingsSaveFoundPatientGone()) break;
+      if (EarlierVisitsSaveFoundPatientGone()) break;
       DeletedFromHeld(before, named);
-      SavesHeld();  // the list saves a deletion as it closes
+      picked_.clear();  // a table open starts again without the deleted symptom
+      SavesHeld();      // the list saves a deletion as it closes, or keeps it in the case
+      if (patient.empty() || unwritable_ != patient) break;
+      unsaved_ = true;
+      if (!prompter.Said("could not be saved")) fault_ += "a list's deletion that could not be written told nothing\n";
       break;
     }
     case kViewPatients: {
       if (!patient.empty() && Deleted(patient)) return StepOutcome::NotApplicable;
+      const bool refused = SaveRefused();
       SavesHeld();          // the case is read again after the dialog
       DialogScript script;  // without a patient it is Select Patient, cancelled
       script.handlers["suite::CPatientDetailsDlg"] = [](QDialog& d) {
@@ -463,6 +531,10 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       Frame().Commands().UpdateAll();
       Frame().ExecuteCommand(cmd::kViewPatients);
       Settle();
+      if (refused) {
+        ExpectRefused(Names()[action], prompter, before);
+        break;
+      }
       if (patient.empty()) tableOpen_ = false;
       HoldToday();
       break;
@@ -472,8 +544,10 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       if (!view) return StepOutcome::NotApplicable;
       Frame().MdiArea()->setActiveSubWindow(platform::MdiChildFrame::Of(view));
       Frame().Commands().UpdateAll();
+      const bool refused = StepBackRefused();
       Frame().ExecuteCommand(cmd::kClose);
       Settle();
+      if (refused) ExpectRefused(Names()[action], prompter, before);
       TableClosed();
       break;
     }
@@ -493,10 +567,16 @@ StepOutcome CaseWorld::Step(std::size_t action) {
           d.reject();
         return d.result();
       };
+      const bool refused = StepBackRefused();
       TableClosed();  // the command closes the tables before its dialog
       Frame().ExecuteCommand(cmd::kSymptomForwarding);
       Recorded(Added(before, CaseTexts()));
       Settle();
+      if (refused) {  // the reading's table stays, and nothing is forwarded
+        ExpectRefused(Names()[action], prompter, before);
+        break;
+      }
+      if (!CaseTexts().empty()) SavesHeld();  // Repertorise saves the visit first
       tableOpen_ = App().Workspace().Views().Find(kRepView) != nullptr;
       fault_ += CheckFreshTable();
       break;
@@ -521,18 +601,22 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       break;
     }
     case kExit:
+    case kSigterm: {
+      // The program ends whatever its last save does; one that could not be written is told.
+      const bool unwritten = SaveRefused();
       SavesHeld();
-      Frame().ExecuteCommand(cmd::kExit);
-      Settle();
+      if (Action(action) == kExit) {
+        Frame().ExecuteCommand(cmd::kExit);
+        Settle();
+      } else {
+        Frame().QueryEndSession();
+      }
       App().ExitInstance();
       ended_ = true;
+      if (unwritten && !prompter.Said("could not be saved"))
+        fault_ += "the program ended, and its last save, which could not be written, told nothing\n";
       break;
-    case kSigterm:
-      SavesHeld();
-      Frame().QueryEndSession();
-      App().ExitInstance();
-      ended_ = true;
-      break;
+    }
     case kDeleteElsewhere:
       if (patient.empty() || Deleted(patient)) return StepOutcome::NotApplicable;
       roads::DeleteInAnotherProgram(Root(), std::stol(patient));
@@ -558,10 +642,11 @@ StepOutcome CaseWorld::Step(std::size_t action) {
         d.accept();
         return d.result();
       };
+      const std::multiset<std::string> records = CaseRecords();
       view->OnRepMethodCommand(repmethod::kTypeAnalysis1);
       Settle();
-      if (ReadingsSaveFoundPatientGone()) break;
-      if (!patient.empty()) Touch(patient, held);  // a symptom's type is part of the visit's records
+      if (EarlierVisitsSaveFoundPatientGone()) break;
+      TypeChanged(records);
       break;
     }
     case kUnwritable: {
@@ -572,6 +657,27 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       fs::create_directory(lock);
       unwritable_ = stale_ = patient;
       frozen_ = platform::ReadFileBytes(file);
+      break;
+    }
+    case kDamage: {
+      // Under a reading's table changed in it, today's visit, which the window keeps aside, cut inside its first
+      // record, as a program killed in the middle of a write without our care would leave it: the step back saves
+      // the reading first, and meets the damage.
+      if (patient.empty() || Deleted(patient) || !damaged_.empty() || second_ || !tableOpen_ || !reading || !unsaved_)
+        return StepOutcome::NotApplicable;
+      const fs::path file = Patdata() / (patient + ".rsy");
+      std::error_code ec;
+      if (!fs::exists(file, ec)) return StepOutcome::NotApplicable;
+      platform::Bytes bytes = platform::ReadFileBytes(file);
+      const std::vector<RsyVisit> visits = ListRsyVisits(bytes);
+      if (visits.empty() || visits.back().date.Text() != today_ || ReadFileVisits(file).visits[today_].empty())
+        return StepOutcome::NotApplicable;
+      Touch(patient, today_);
+      bytes.resize(visits.back().offset + kRsyBlockHeaderSize + 3);
+      platform::AtomicWriteFile(file, bytes, kCaseFileMode);
+      damaged_ = patient;
+      damagedBytes_ = bytes;
+      damageTold_ = false;
       break;
     }
     case kWritable:
@@ -618,15 +724,22 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       if (!tableOpen_ || !view || view->SymptomCount() < 2) return StepOutcome::NotApplicable;
       DialogScript script;
       const int last = std::min(view->SymptomCount(), int(CSelectSymptomDlg::kRows)) - 1;
-      script.handlers["suite::CSelectSymptomDlg"] = [last](QDialog& d) {
+      std::multiset<std::string> picked;
+      script.handlers["suite::CSelectSymptomDlg"] = [last, view, &picked](QDialog& d) {
         auto& picks = static_cast<CSelectSymptomDlg&>(d);
         for (int row : {0, last})
           if (!picks.Box(row)->isChecked()) picks.Box(row)->click();
+        // What the user picked: every symptom ticked as he confirms, those an earlier pick left ticked too.
+        const std::vector<int>& ticks = picks.Ticks();
+        for (int p = 0; p < int(ticks.size()); ++p)
+          if (const RecordedSymptom* s = view->Engine().WorkingSet().Symptom(p); s && ticks[std::size_t(p)] == 1)
+            picked.insert(s->text);
         d.accept();
         return d.result();
       };
       view->OnFormButton(Action(action) == kTableCross ? CRepView::kCrossButton : CRepView::kCombineButton);
       Settle();
+      if (!picked.empty()) picked_ = picked;
       break;
     }
     case kTableFullScreen: {
@@ -649,15 +762,15 @@ StepOutcome CaseWorld::Step(std::size_t action) {
                                         return int(QDialog::Accepted);
                                       }}};
       std::string date;
-      if (!RunPrevious(
-              [&date](QDialog& d) {
-                date = d.findChild<QComboBox*>("visitCombo")->currentText().toStdString();
-                d.findChild<QPushButton*>("saveAsButton")->click();
-                d.findChild<QPushButton*>("closeButton")->click();
-                return d.result();
-              },
-              saveAs))
-        return StepOutcome::NotApplicable;
+      const Road road = RunPrevious(
+          [&date](QDialog& d) {
+            date = d.findChild<QComboBox*>("visitCombo")->currentText().toStdString();
+            d.findChild<QPushButton*>("saveAsButton")->click();
+            d.findChild<QPushButton*>("closeButton")->click();
+            return d.result();
+          },
+          saveAs);
+      if (road != Road::Taken) return OutcomeOf(road);
       HoldToday();
       tableOpen_ = false;
       fault_ += CheckSavedList(list, date);
@@ -732,7 +845,13 @@ StepOutcome CaseWorld::Step(std::size_t action) {
                                            kTableSymptomType};
   static const std::set<Action> newTables = {kQuickRepThenRep, kForwardingRepertorise, kPrevRepTable, kTableFullScreen};
   if (changes.count(Action(action))) tableChanged_ = true;
-  if (newTables.count(Action(action)) || !tableOpen_) tableChanged_ = false;
+  // A method that leaves no remedy says so, and the table falls back to its Normal method, without picks.
+  if (changes.count(Action(action)) && (prompter.Said("does not have any") || prompter.Said("not found")))
+    picked_.clear();
+  if (newTables.count(Action(action)) || !tableOpen_) {
+    tableChanged_ = false;
+    picked_.clear();
+  }
   return StepOutcome::Done;
 }
 
@@ -746,9 +865,31 @@ double CaseWorld::Weight(std::size_t action) {
   // The roads that save the visit the case holds without recording into it.
   static const std::set<Action> save = {kSelect,     kSelectModify, kViewPatients, kPrevClose, kPrevTodayClose,
                                         kPrevSaveAs, kPrevSymRec,   kPrevRepTable, kExit,      kSigterm};
+  // The roads that leave the visit the case holds, saving what changed in it first.
+  static const std::set<Action> leave = {
+      kSelect,    kSelectCancel, kSelectModify, kNewPatientSave,        kF7,  kViewPatients, kPrevSymRec, kPrevRepTable,
+      kPrevClose, kPrevSaveAs,   kCloseTable,   kForwardingRepertorise, kExit};
   const Action a = Action(action);
   if (!begun_) return choosePatient.count(a) ? 3.0 : 1.0;
   if (ended_ || !started_) return 1.0;
+  // A damaged file is met by the next step back; an unwritable one refuses the roads that leave a change.
+  if (!damaged_.empty()) return a == kCloseTable || record.count(a) ? 8.0 : 1.0;
+  if (!unwritable_.empty() && unsaved_) return leave.count(a) || record.count(a) ? 6.0 : 1.0;
+  if (!unwritable_.empty()) return record.count(a) || a == kListDelete || a == kTableDelete ? 6.0 : 1.0;
+  const bool ours = !patient.empty() && !Deleted(patient);
+  // An earlier visit's table over today's, changed in it, then the file cannot be written, or is damaged.
+  if (ours && held == today_ && (a == kPrevRepTable || a == kPrevSymRec)) return a == kPrevRepTable ? 6.0 : 4.0;
+  if (ours && tableOpen_ && reading) {
+    if (a == kDamage) return 12.0;
+    if (a == kUnwritable) return unsaved_ ? 12.0 : 3.0;
+    if (!unsaved_ && (a == kTableDelete || a == kTableSymptomType)) return 6.0;
+  }
+  if (ours && a == kUnwritable) return 2.0;
+  // Sym_Rec's visit, then the patient deleted, then a Record.
+  if (ours && held != today_ && !reading && (a == kCarnelioDeletes || a == kDeleteElsewhere)) return 6.0;
+  if (!patient.empty() && !ours && held != today_ && record.count(a)) return 10.0;
+  // Marks picked, then the table reordered.
+  if (!picked_.empty() && a == kTableTypeAnalysis) return 8.0;
   if (DeletionUnsaved()) return save.count(a) || (a == kCloseTable && reading) ? 6.0 : 1.0;
   if (tableOpen_) {
     if (tableChanged_) return a == kTableDelete ? 10.0 : newTable.count(a) ? 5.0 : 1.0;
@@ -851,6 +992,46 @@ std::string CaseWorld::CheckSavedList(const fs::path& list, const std::string& d
   return differs;
 }
 
+std::string CaseWorld::CheckDamage() {
+  if (damaged_.empty()) return {};
+  if (lastPrompts_ && lastPrompts_->Said("The case file is damaged.")) damageTold_ = true;
+  // The file as it was, kept beside by whichever road met it first.
+  bool kept = false;
+  for (const auto& entry : fs::directory_iterator(Patdata())) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(damaged_ + ".rsy.damaged")) continue;
+    if (!patdata_.Expects(name)) patdata_.Expect(name, std::string(damagedBytes_.begin(), damagedBytes_.end()));
+    kept = true;
+  }
+  const fs::path file = Patdata() / (damaged_ + ".rsy");
+  std::error_code ec;
+  if (fs::exists(file, ec) && platform::ReadFileBytes(file) == damagedBytes_) return {};
+  // Written since: from now on its visits are checked as any other's.
+  const std::string where = "patient " + std::exchange(damaged_, {}) + ": the damaged case file was written anew";
+  std::string differs;
+  if (!damageTold_) differs += where + " without a word\n";
+  if (!kept) differs += where + ", and not kept as it was\n";
+  return differs;
+}
+
+std::string CaseWorld::CheckMarks() {
+  CRepView* view = Table();
+  if (!tableOpen_ || !view || picked_.empty()) return {};
+  const RepWorkingSet& working = view->Engine().WorkingSet();
+  std::multiset<std::string> marked, expected;
+  for (const auto& [position, mark] : view->Engine().Lists().symptomMarks)
+    if (const RecordedSymptom* s = working.Symptom(position); s && (mark.Ticked == 1 || mark.Ticked == 6))
+      marked.insert(s->text);
+  for (int i = 0; i < working.Size(); ++i)
+    if (const RecordedSymptom* s = working.Symptom(i); s && picked_.count(s->text)) expected.insert(s->text);
+  if (marked == expected) return {};
+  std::string differs = "the table's Combine/Cross marks stand beside";
+  for (const std::string& t : marked) differs += " \"" + t + "\"";
+  differs += "; the user picked";
+  for (const std::string& t : expected) differs += " \"" + t + "\"";
+  return differs + "\n";
+}
+
 std::string CaseWorld::CheckPatdataFiles() {
   std::string differs = patdata_.Compare("Patdata/", platform::testing::ReadFolderFiles(Patdata(), PatdataOwnFile));
   for (const auto& entry : fs::directory_iterator(Patdata())) {
@@ -866,10 +1047,14 @@ std::string CaseWorld::Check() {
   if (!begun_) return {};
   NoteHeldRecords();
   std::string differs = std::exchange(fault_, {});
+  differs += CheckDamage();
   differs += CheckPatdataFiles();
+  if (started_ && !ended_) differs += CheckMarks();
   // The visit on the screen is the visit the next save writes; the book view's heading names an earlier one.
   if (started_ && !ended_ && !patient.empty() && !Deleted(patient)) {
     CaseSession& session = App().Session();
+    if (session.Patient().regno != patient)
+      differs += "the case is patient " + session.Patient().regno + "'s, the user chose " + patient + "\n";
     const std::string holds = session.Case().HeldVisit().Text();
     if (holds != held) differs += "the case holds the visit of " + holds + ", the user chose " + held + "\n";
     const bool named = CaseNameOf(session).find(held) != std::string::npos;
@@ -885,6 +1070,7 @@ std::string CaseWorld::Check() {
       if (fs::exists(file)) differs += "patient " + regno + " was deleted, and his case file was written again\n";
       continue;
     }
+    if (regno == damaged_) continue;  // CheckDamage: as it was made
     if (regno == stale_) {
       if (platform::ReadFileBytes(file) != frozen_)
         differs +=

@@ -194,6 +194,7 @@ class CaseWorld : public platform::testing::ExplorerRun {
     kTableWeightage,
     kTableCombine,
     kTableCross,
+    kDamage,
   };
   static const std::vector<std::string>& Names() {
     static const std::vector<std::string> names = {"Select Patient",
@@ -233,7 +234,8 @@ class CaseWorld : public platform::testing::ExplorerRun {
                                                    "Carnelio deletes the patient",
                                                    "Table > Weightage",
                                                    "Table > Combine",
-                                                   "Table > Cross"};
+                                                   "Table > Cross",
+                                                   "The case file is damaged"};
     return names;
   }
 
@@ -244,6 +246,9 @@ class CaseWorld : public platform::testing::ExplorerRun {
   // Where a practitioner spends most of a visit: patient 1 chosen and his symptoms repertorised; then the
   // table's own commands and the roads that open another table, close it or save the visit it shows.
   static std::unique_ptr<CaseWorld> AtTheTable();
+  // Patient 1 chosen with a symptom of today: the roads to an earlier visit (read in a table or recorded into),
+  // what changes it, and what can befall the case file or the patient meanwhile.
+  static std::unique_ptr<CaseWorld> BeforeAnEarlierVisit();
   ~CaseWorld() override;
   void Start();
 
@@ -297,22 +302,25 @@ class CaseWorld : public platform::testing::ExplorerRun {
   void Recorded(const std::vector<std::string>& texts) {
     if (patient.empty()) return;
     if (Deleted(patient)) {
-      // Told, and kept as a speed case; over a reading, of what was recorded today only.
-      const VisitModel& todays = model_[patient][today_];
-      for (const std::string& t : reading ? CaseTexts() : std::vector<std::string>{})
-        if (!todays.must.count(t) && std::find(texts.begin(), texts.end(), t) == texts.end())
-          fault_ += "the speed case left by a deleted patient holds \"" + t + "\", not recorded today\n";
+      // Told, and kept as a speed case; over an earlier visit (read or recorded into), of what was recorded today.
+      if (held != today_) CheckSpeedCaseOfToday(texts);
       patient.clear();
       HoldToday();
       return;
     }
     if (unwritable_ == patient) {
-      // The step back to today's visit cannot be written: the Record is refused and the case stays a reading;
-      // a Record into the visit held stays in the case until a save can write it.
-      if (reading && !texts.empty())
-        fault_ += "a Record over a reading was taken while the case file could not be written\n";
-      if (!reading)
-        for (const std::string& t : texts) Join(patient, held, t);
+      // A step back to today's visit with a change to write cannot be made: the Record is refused and the case
+      // stays a reading. Else the Record goes where it goes, and stays in the case until a save can write it.
+      if (reading && unsaved_) {
+        if (!texts.empty()) fault_ += "a Record over a reading was taken while its step back could not be written\n";
+        return;
+      }
+      if (reading) HoldToday();
+      for (const std::string& t : texts) Join(patient, held, t);
+      NoteRecordedIntoEarlierVisit(texts);
+      if (texts.empty()) return;
+      unsaved_ = true;
+      if (!lastPrompts_->Said("could not be saved")) fault_ += "a Record that could not be written told nothing\n";
       return;
     }
     if (reading) {
@@ -320,20 +328,53 @@ class CaseWorld : public platform::testing::ExplorerRun {
       HoldToday();
     }
     for (const std::string& t : texts) Join(patient, held, t);
+    NoteRecordedIntoEarlierVisit(texts);
     if (!texts.empty()) SavesHeld();
   }
+  void NoteRecordedIntoEarlierVisit(const std::vector<std::string>& texts) {
+    if (held != today_ && !reading) sinceHandOver_.insert(texts.begin(), texts.end());
+  }
+  // The patient is gone while the case held an earlier visit: the speed case is today's visit as the user left
+  // it, what he recorded into the earlier visit since it was handed over, and what he just recorded; nothing else.
+  void CheckSpeedCaseOfToday(const std::vector<std::string>& texts) {
+    std::set<std::string> today = Touch(patient, today_).must;
+    today.insert(sinceHandOver_.begin(), sinceHandOver_.end());
+    today.insert(texts.begin(), texts.end());
+    const std::vector<std::string> kept = CaseTexts();
+    for (const std::string& t : kept)
+      if (!today.count(t))
+        fault_ += "the speed case left by a deleted patient holds \"" + t + "\", not recorded today\n";
+    if (second_) return;  // another window may have recorded into today's visit, which this one never held
+    const std::set<std::string>& deletedSince = model_[patient][held].gone;
+    for (const std::string& t : today)
+      if (!deletedSince.count(t) && std::find(kept.begin(), kept.end(), t) == kept.end())
+        fault_ += "the speed case left by a deleted patient lost \"" + t + "\", recorded today\n";
+  }
   // A reading changed in its table (a deletion, a type) cannot take its step back while its file cannot be written.
-  bool StepBackRefused() {
-    return tableOpen_ && reading && unwritable_ == patient && App().Session().Case().todayChanged;
+  bool StepBackRefused() const { return tableOpen_ && reading && unwritable_ == patient && unsaved_; }
+  // A step that leaves the visit the case holds saves first what the file lacks of it; while the file cannot be
+  // written that save fails, and the step does not happen.
+  bool SaveRefused() const { return !patient.empty() && !Deleted(patient) && unwritable_ == patient && unsaved_; }
+  // Notes what a refused step did otherwise: it tells the failure, and the case keeps its symptoms and patient.
+  void ExpectRefused(const std::string& step, const AnsweringPrompter& prompter,
+                     const std::vector<std::string>& before) {
+    if (!prompter.Said("could not be saved")) fault_ += step + ", whose save could not be written, told nothing\n";
+    if (CaseTexts() != before) fault_ += step + ", whose save could not be written, changed the case's symptoms\n";
+    if (App().Session().Patient().regno != patient)
+      fault_ += step + ", whose save could not be written, let go of patient " + patient + "\n";
+    if (tableOpen_ && reading && !Table())
+      fault_ += step + ", whose save could not be written, closed the reading's table\n";
   }
   void HoldToday() {
     held = today_;
     reading = false;
+    unsaved_ = false;
+    sinceHandOver_.clear();
   }
-  // A save of an earlier visit shown for reading (a list's deletion, a symptom's type) found its patient deleted:
-  // a speed case of today's symptoms stays, and the tables that showed the reading close. False otherwise.
-  bool ReadingsSaveFoundPatientGone() {
-    if (patient.empty() || !Deleted(patient) || !reading) return false;
+  // A save of an earlier visit (a list's deletion, a symptom's type) found its patient deleted: a speed case of
+  // today's symptoms stays, and the tables that showed the earlier visit close. False otherwise.
+  bool EarlierVisitsSaveFoundPatientGone() {
+    if (patient.empty() || !Deleted(patient) || held == today_) return false;
     tableOpen_ = false;
     Recorded({});
     return true;
@@ -363,6 +404,7 @@ class CaseWorld : public platform::testing::ExplorerRun {
   // visit, a Record into it): what was deleted from it must be gone from its block from now on.
   void SavesHeld() {
     if (patient.empty() || Deleted(patient) || unwritable_ == patient) return;
+    unsaved_ = false;
     if (stale_ == patient) stale_.clear();
     if (!touched_[patient].count(held)) return;
     VisitModel& v = model_[patient][held];
@@ -416,12 +458,33 @@ class CaseWorld : public platform::testing::ExplorerRun {
     }
     tableOpen_ = false;
   }
-  // Previous Recorded Symptoms, when it is possible (it closes the tables first), then `inDialog`; false, and
-  // nothing changed, when it is not.
+  // A road that leaves the visit the case holds: not possible (nothing changed), refused (its save could not be
+  // written; checked here), or taken, when the caller's model follows it.
+  enum class Road { NotPossible, Refused, Taken };
+  static platform::testing::StepOutcome OutcomeOf(Road road) {
+    return road == Road::NotPossible ? platform::testing::StepOutcome::NotApplicable
+                                     : platform::testing::StepOutcome::Done;
+  }
+  // Previous Recorded Symptoms, when it is possible (it closes the tables first), then `inDialog`.
   using DialogHandlers = std::map<std::string, std::function<int(QDialog&)>>;
-  bool RunPrevious(const std::function<int(QDialog&)>& inDialog, const DialogHandlers& more = {});
+  Road RunPrevious(const std::function<int(QDialog&)>& inDialog, const DialogHandlers& more = {});
   // Previous Recorded Symptoms with the visit of `date` chosen (its place in the file's list), then `inDialog`.
-  bool RunPreviousOn(const std::string& date, const std::function<int(QDialog&)>& inDialog);
+  Road RunPreviousOn(const std::string& date, const std::function<int(QDialog&)>& inDialog);
+  // Every record the case holds, whole: a symptom's type is part of it.
+  std::multiset<std::string> CaseRecords() {
+    std::multiset<std::string> keys;
+    for (const SymptomPtr& s : App().Session().Case().recorded)
+      if (s) keys.insert(RecordKey(*s));
+    return keys;
+  }
+  // A symptom's type chosen in the table is saved at once: while the file cannot be written the case keeps it.
+  void TypeChanged(const std::multiset<std::string>& before) {
+    if (patient.empty() || CaseRecords() == before) return;
+    Touch(patient, held);  // a symptom's type is part of the visit's records
+    if (unwritable_ != patient) return SavesHeld();
+    unsaved_ = true;
+    if (!lastPrompts_->Said("could not be saved")) fault_ += "a type whose save could not be written told nothing\n";
+  }
   void SelectInDialog(const std::string& regno, bool modify);
   CLumetraApp& Second();
 
@@ -437,6 +500,12 @@ class CaseWorld : public platform::testing::ExplorerRun {
   std::string CheckPatdataFiles();
   std::string CheckSavedList(const fs::path& list, const std::string& date);
   std::string CheckFreshTable();
+  // The Combine and Cross marks of the open table stand beside the symptoms the user picked, wherever the table
+  // has put them since.
+  std::string CheckMarks();
+  // A damaged case file stays as it was until a road meets it; that road tells it, keeps the file as it was beside,
+  // and from then on the visits are checked as before.
+  std::string CheckDamage();
   CRepView* Table();
 
   std::vector<Action> opening_;
@@ -460,6 +529,12 @@ class CaseWorld : public platform::testing::ExplorerRun {
   // until a road saves his visit after it can again, his file stays as it was then.
   std::string unwritable_, stale_;
   platform::Bytes frozen_;
+  bool unsaved_ = false;                 // the case holds a change of its visit that its file lacks
+  std::set<std::string> sinceHandOver_;  // recorded into the earlier visit the case holds since it was handed over
+  std::string damaged_;                  // the patient whose case file was damaged between steps, until it is met
+  platform::Bytes damagedBytes_;
+  bool damageTold_ = false;
+  std::multiset<std::string> picked_;  // the symptoms ticked in the open table's last Combine or Cross
   int deletes_ = 0;
   int savedLists_ = 0;
   std::string fault_;                     // what a step found wrong as it went

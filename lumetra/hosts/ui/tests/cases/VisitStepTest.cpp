@@ -303,28 +303,31 @@ TEST(VisitStep, YesToSaveTodaysSymptomsWhoseSaveFailsKeepsThemAndOpensNothing) {
   EXPECT_EQ(ReadFileVisits(CaseFileOf(world, "1")).visits.at(world.Today()), recorded);
 }
 
-// Sym_Rec of an earlier visit, a Record into it, then the records program deletes the patient: the next Record
-// leaves a speed case of what was recorded today (today's visit and the two Records), nothing of the earlier visit
-// as it was read.
+// Sym_Rec of an earlier visit (once, or again from there), a Record into it, then the records program deletes the
+// patient: the next Record leaves a speed case of what was recorded today (today's visit and the two Records),
+// nothing of the earlier visit as it was read.
 TEST(VisitStep, APatientDeletedAfterSymRecLeavesASpeedCaseOfWhatWasRecordedToday) {
-  CaseWorld world;
-  Steps(world, {A::kSelect, A::kRecordBook});
-  const FileVisits start = ReadFileVisits(CaseFileOf(world, "1"));
-  const std::multiset<std::string> today = start.visits.at(world.Today());
-  Steps(world, {A::kPrevSymRec});
-  const std::multiset<std::string> earlier = CaseTexts(world.App().Session().Case());
-  ASSERT_EQ(world.Step(A::kRecordBook), StepOutcome::Done);
-  ASSERT_EQ(world.Step(A::kDeleteElsewhere), StepOutcome::Done);
-  ASSERT_EQ(world.Step(A::kRecordBook), StepOutcome::Done);
+  for (const std::vector<A>& road : {std::vector<A>{A::kPrevSymRec}, std::vector<A>{A::kPrevSymRec, A::kPrevSymRec}}) {
+    SCOPED_TRACE(::testing::PrintToString(road));
+    CaseWorld world;
+    Steps(world, {A::kSelect, A::kRecordBook});
+    const FileVisits start = ReadFileVisits(CaseFileOf(world, "1"));
+    const std::multiset<std::string> today = start.visits.at(world.Today());
+    Steps(world, road);
+    const std::multiset<std::string> earlier = CaseTexts(world.App().Session().Case());
+    ASSERT_EQ(world.Step(A::kRecordBook), StepOutcome::Done);
+    ASSERT_EQ(world.Step(A::kDeleteElsewhere), StepOutcome::Done);
+    ASSERT_EQ(world.Step(A::kRecordBook), StepOutcome::Done);
 
-  const RecordedCase& rc = world.App().Session().Case();
-  EXPECT_TRUE(rc.SpeedCase());
-  const std::multiset<std::string> kept = CaseTexts(rc);
-  EXPECT_EQ(kept.size(), today.size() + 2) << ::testing::PrintToString(kept);
-  for (const std::string& t : today) EXPECT_EQ(kept.count(t), 1u) << t;
-  for (const std::string& t : earlier) {
-    if (!today.count(t)) {
-      EXPECT_EQ(kept.count(t), 0u) << t << " of the earlier visit";
+    const RecordedCase& rc = world.App().Session().Case();
+    EXPECT_TRUE(rc.SpeedCase());
+    const std::multiset<std::string> kept = CaseTexts(rc);
+    EXPECT_EQ(kept.size(), today.size() + 2) << ::testing::PrintToString(kept);
+    for (const std::string& t : today) EXPECT_EQ(kept.count(t), 1u) << t;
+    for (const std::string& t : earlier) {
+      if (!today.count(t)) {
+        EXPECT_EQ(kept.count(t), 0u) << t << " of the earlier visit";
+      }
     }
   }
 }
