@@ -40,7 +40,9 @@ h: an extraction leaves the earlier package'"'"'s files@tools/sfx/SfxExtractor.c
 i: Bundora'"'"'s Save As writes over a file of its package@bundora/shell/BundoraPackage.cpp@s/const std::string name = target.filename().string();/const std::string name = target.string();/@bundora_package_explorer@PackageExplorer.*
 j: No to "pack more?" keeps the package open@suite/patients/ui/CSelectPatientDlg.cpp@/MorePatientsQuestion(), /s/!= PromptAnswer::Yes)/== PromptAnswer::Cancel)/@bundora_package_explorer@PackageExplorer.*
 k: a new table keeps the weights and picks of the table before@suite/repertorisation/RepEngine.cpp@/Nothing of a table closed before applies/{n;d;}@lumetra_hosts_case_tests@CaseSessionExplorer.*
-pk1: a package build writes into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPack/destination \/ kPack/@bundora_package_explorer@PackageExplorer.*'
+pk1: a package build writes into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPack/destination \/ kPack/@bundora_package_explorer@PackageExplorer.*
+pk2: a print to a file writes over a file the programs read@platform/gui/PrintDialogRunner.cpp@s/return !toFile || !RefusedAsOwnFile(PathFromQString(printer.outputFileName()));/return true;/@bundora_package_explorer@PackageExplorer.*
+pk3: a package build puts its restorer into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPackRestorerName/destination \/ kPackRestorerName/@bundora_package_explorer@PackageExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"

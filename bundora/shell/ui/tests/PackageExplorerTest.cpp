@@ -3,10 +3,10 @@
 // holds exactly the patients its window last reported, each with his own files and the answers of his last press
 // (his follow-ups as the patient's FOLLOW rows hold them), and the tables as the data root has them; no window
 // replaced a package it did not write last without asking; every file of each destination and of the extraction
-// folder is the model's (a package's, the user's own saved list; nothing an earlier package left); a viewer's pages
-// show its own package; the practice's case files are untouched but for a patient Carnelio deleted; no package is
-// put through a link or in another account's folder; "Already Packed" is asked exactly of a patient of the package
-// being gathered.
+// folder is the model's (a package's, the user's own saved list or print; nothing an earlier package left, no
+// Save As or print to a file over a file of the package); a viewer's pages show its own package; the practice's
+// case files are untouched but for a patient Carnelio deleted; no package is put through a link or in another
+// account's folder; "Already Packed" is asked exactly of a patient of the package being gathered.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTextDocument>
 #include <QPushButton>
 #include <QTreeView>
@@ -33,6 +35,7 @@
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "bundora/shell/ui/MainFrame.h"
+#include "bundora/shell/ui/BundoraWorkspace.h"
 #include "suite/archive/PpmdSubAllocator.h"
 #include "suite/archive/SfxArchive.h"
 #include "suite/caserecord/CaseRecordFile.h"
@@ -44,6 +47,8 @@
 #include "suite/patients/ui/CSelectFollowupDlg.h"
 #include "suite/patients/ui/CSelectPatientDlg.h"
 #include "suite/patients/ui/PatientListModel.h"
+#include "suite/repertorisation/ui/RepView.h"
+#include "suite/repertorisation/ui/SymCoveredDlg.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -71,7 +76,7 @@ const std::vector<std::string> kActions = {
     "Bundora's pages",           "A packs 1 again without follow-ups", "folder: a link",
     "folder: another account's", "A packs 2, No to more",  "folder: Cancel",
     "folder: its package's name taken by a folder",         "Bundora's Save As",
-    "B packs 2 while the folder is swapped"};
+    "B packs 2 while the folder is swapped",               "Bundora prints to a file"};
 
 // The sample data root, built once; each world links its read-only parts and copies the patients' folder.
 const fs::path& SampleRoot() {
@@ -208,6 +213,7 @@ class PackageWorld : public platform::testing::ExplorerRun {
         swapDuringBuild_ = false;
         return outcome;
       }
+      case 21: return BundoraPrintToFile();
     }
     return StepOutcome::NotApplicable;
   }
@@ -224,7 +230,8 @@ class PackageWorld : public platform::testing::ExplorerRun {
       case 9: return unextracted && !viewerBusy ? 4.0 : 1.0;
       case 11: return !viewerFiles_.empty() && !unextracted && !bundora_ ? 4.0 : 1.0;
       case 12:
-      case 19: return viewerBusy ? 4.0 : 1.0;
+      case 19:
+      case 21: return viewerBusy ? 4.0 : 1.0;
     }
     // After an extraction the viewer may still take another: a package of a patient it does not hold.
     const auto pack = packs.find(action);
@@ -311,6 +318,20 @@ class PackageWorld : public platform::testing::ExplorerRun {
       file->selectFile(QString::fromStdString(saveAs_.string()));
       return int(QDialog::Accepted);
     }
+    if (auto* symptoms = dynamic_cast<bundora::CPackedSymptomsDlg*>(&d); symptoms && !printTo_.empty()) {
+      symptoms->OnRepTable();
+      return symptoms->result();
+    }
+    if (auto* covered = dynamic_cast<suite::CSymCoveredDlg*>(&d)) {
+      covered->OnPrint();
+      return int(QDialog::Rejected);
+    }
+    if (auto* print = qobject_cast<QPrintDialog*>(&d)) {
+      print->printer()->setOutputFormat(QPrinter::PdfFormat);
+      print->printer()->setOutputFileName(QString::fromStdString(printTo_.string()));
+      printAsked_ = true;
+      return int(QDialog::Accepted);
+    }
     if (auto* symptoms = dynamic_cast<bundora::CPackedSymptomsDlg*>(&d); symptoms && !saveAs_.empty())
       symptoms->OnSaveAs();
     return dynamic_cast<bundora::CPackedSymptomsDlg*>(&d) ? int(QDialog::Rejected) : d.result();
@@ -365,6 +386,32 @@ class PackageWorld : public platform::testing::ExplorerRun {
     }
     if (!own && !Contains(texts, "nothing was saved"))
       fault_ += "Save As under a name of the package's own files was not refused; ";
+    return platform::testing::StepOutcome::Done;
+  }
+
+  // Recorded Symptoms > Rep_Table > Symptom Covered > Print to a PDF file, in turn under a name of the package's
+  // own files (refused: the folder stays as it was) and under a name of the user's own in the extraction folder.
+  platform::testing::StepOutcome BundoraPrintToFile() {
+    if (!bundora_ || !bundora_->Package().HasPatient() || !bundora_->Package().FolderUnchanged())
+      return platform::testing::StepOutcome::NotApplicable;
+    const bool own = ++printedFiles_ % 2 == 0;
+    const std::string name = own ? "printed " + std::to_string(printedFiles_) + ".pdf"
+                                 : bundora_->Package().patient.regNo + ".rsy";
+    printTo_ = viewer_ / name;
+    printAsked_ = false;
+    bundora_->MainFrame()->findChild<QAction*>("recordedSymptoms")->trigger();
+    if (auto* table = bundora_->Workspace().Views().FindAs<suite::CRepView>(bundora::kBundoraRepView)) {
+      table->SelectRemedy(0);
+      table->OnFormButton(suite::CRepView::kCoveredButton);
+    }
+    printTo_.clear();
+    const std::vector<std::string> texts = answers_.Take();
+    if (own && fs::exists(viewer_ / name)) {
+      viewerModel_.ExpectAny(name);
+      userFiles_.insert(name);
+    }
+    if (!own && std::exchange(printAsked_, false) && !Contains(texts, "is a file of the case package"))
+      fault_ += "a print to a file of the package was not refused; ";
     return platform::testing::StepOutcome::Done;
   }
 
@@ -624,6 +671,9 @@ class PackageWorld : public platform::testing::ExplorerRun {
   platform::testing::FileModel viewerModel_;  // the extraction folder's
   int savedLists_ = 0;
   fs::path saveAs_;                   // the name the next Save As dialog is answered with
+  int printedFiles_ = 0;
+  fs::path printTo_;                  // the file the next print dialog prints into
+  bool printAsked_ = false;           // the print dialog was answered with it
   std::set<std::string> userFiles_;  // the user's own files in the extraction folder
   bool theirsGiven_ = false;
   bool swapDuringBuild_ = false;  // the next press's destination is swapped while it builds
