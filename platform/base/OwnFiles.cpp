@@ -62,6 +62,11 @@ bool RefusedAsOwnFile(const fs::path& target) {
 
 namespace {
 
+// The files the programs read under a folder, as patterns of their paths there: parts separated by '/', letter
+// case aside; '*' stands for any run of characters within a name, and a part "**" for any number of folders
+// (none too).
+using OwnFilePatterns = std::vector<std::string>;
+
 // The path of the existing file a save to `target` would replace, as its parts under `folder` (the last one the
 // file's name as it is there); empty when the target is no existing file under `folder`.
 std::vector<std::string> PathUnderFolder(const fs::path& folder, const fs::path& target) {
@@ -112,17 +117,11 @@ std::vector<std::string_view> PatternParts(std::string_view pattern) {
   }
 }
 
-}  // namespace
-
+// Whether `path`, a file's path under a folder as its parts, matches one of `patterns`.
 bool MatchesOwnFile(const OwnFilePatterns& patterns, const std::vector<std::string>& path) {
   return !path.empty() && std::any_of(patterns.begin(), patterns.end(), [&path](const std::string& pattern) {
     return PartsMatch(PatternParts(pattern), 0, path, 0);
   });
-}
-
-std::string FileUnderFolder(const fs::path& folder, const fs::path& target) {
-  const std::vector<std::string> path = PathUnderFolder(folder, target);
-  return path.empty() ? std::string() : path.back();
 }
 
 std::string OwnFileUnderFolder(const fs::path& folder, const fs::path& target, const OwnFilePatterns& patterns) {
@@ -130,6 +129,7 @@ std::string OwnFileUnderFolder(const fs::path& folder, const fs::path& target, c
   return MatchesOwnFile(patterns, path) ? path.back() : std::string();
 }
 
+// What the programs name and read under the data root: a file of the user's own saved beside them matches none.
 const OwnFilePatterns& SuiteDataRootFiles() {
   static const OwnFilePatterns files = [] {
     OwnFilePatterns own = {
@@ -168,17 +168,24 @@ const OwnFilePatterns& SuiteDataRootFiles() {
   return files;
 }
 
+// The settings files, Lumetra's profile and the programs' instance locks.
 const OwnFilePatterns& SuiteSettingsFiles() {
   static const OwnFilePatterns files = {"*.ini", "*.lock", "**/.*"};
   return files;
 }
 
-OwnFileRule DataRootFiles(std::function<fs::path()> dataRoot, OwnFilePatterns programFiles) {
-  OwnFilePatterns files = SuiteDataRootFiles();
-  files.insert(files.end(), programFiles.begin(), programFiles.end());
-  return [dataRoot = std::move(dataRoot), files = std::move(files)](const fs::path& target) -> OwnFile {
+}  // namespace
+
+std::string FileUnderFolder(const fs::path& folder, const fs::path& target) {
+  const std::vector<std::string> path = PathUnderFolder(folder, target);
+  return path.empty() ? std::string() : path.back();
+}
+
+OwnFileRule DataRootFiles(std::function<fs::path()> dataRoot) {
+  return [dataRoot = std::move(dataRoot)](const fs::path& target) -> OwnFile {
     const fs::path root = dataRoot();
-    if (std::string name = root.empty() ? std::string() : OwnFileUnderFolder(root, target, files); !name.empty())
+    if (std::string name = root.empty() ? std::string() : OwnFileUnderFolder(root, target, SuiteDataRootFiles());
+        !name.empty())
       return {std::move(name), "the data folder"};
     if (std::string name = OwnFileUnderFolder(ConfigDir(), target, SuiteSettingsFiles()); !name.empty())
       return {std::move(name), "the settings folder"};

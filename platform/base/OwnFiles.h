@@ -35,26 +35,9 @@ bool RefusedAsOwnFile(const std::filesystem::path& target);
 // case aside (the data is found without regard to letter case); empty when it replaces none there.
 std::string FileUnderFolder(const std::filesystem::path& folder, const std::filesystem::path& target);
 
-// The files the programs read under a folder, as patterns of their paths there: parts separated by '/', letter
-// case aside; '*' stands for any run of characters within a name, and a part "**" for any number of folders
-// (none too).
-using OwnFilePatterns = std::vector<std::string>;
-
-// The files every program of the suite reads under the data root, and under the settings folder (ConfigDir).
-const OwnFilePatterns& SuiteDataRootFiles();
-const OwnFilePatterns& SuiteSettingsFiles();
-
-// Whether `path`, a file's path under a folder as its parts, matches one of `patterns`.
-bool MatchesOwnFile(const OwnFilePatterns& patterns, const std::vector<std::string>& path);
-
-// The file that a save to `target` would replace in `folder` or in a folder under it (as FileUnderFolder) when
-// its path there matches one of `patterns`; empty otherwise.
-std::string OwnFileUnderFolder(const std::filesystem::path& folder, const std::filesystem::path& target,
-                               const OwnFilePatterns& patterns);
-
-// The rule of a program over a data root: the files the suite reads under the data root and under the settings
-// folder, and those of `programFiles` under the data root (what only this program reads). A file of the user's
-// own saved there is none of them. `dataRoot` is asked each time, as it may change while the program runs.
-OwnFileRule DataRootFiles(std::function<std::filesystem::path()> dataRoot, OwnFilePatterns programFiles = {});
+// The rule of a program over a data root: the files the programs of the suite read under the data root and under
+// the settings folder (the programs share both); a file of the user's own saved there is none of them.
+// `dataRoot` is asked each time, as it may change while the program runs.
+OwnFileRule DataRootFiles(std::function<std::filesystem::path()> dataRoot);
 
 }  // namespace platform

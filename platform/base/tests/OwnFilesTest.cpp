@@ -28,7 +28,7 @@ TEST(OwnFiles, TheFilesTheProgramsReadWhateverRoadLeadsThereAndNoneOfTheUsers) {
   for (const char* file : {"datfile/repertory.dat", "Patdata/12.rsy", "Patdata/Patdata.db", "Patdata/Media/Lena 1.jpg",
                            "Patdata/Reports/3.rep", "Patdata/.Patdata.db.tmp-x1", "repdata/HAVERELL/hvmind.sec",
                            "repdata/User/User.txt", "matmed/FullProp.txt", "philos/Orgwise.idx", "MetMad/Compare/1.html",
-                           "Tips.tip", "lanth.txt", "Backup/Patdata/12.cas", "iipresc/cured.txt", "Clinic Notes.dat",
+                           "Tips.tip", "lanth.txt", "Backup/Patdata/12.cas", "iipresc/cured.txt",
                            "remedies-closing.txt", "datfile/SymptomList.txt", "Patdata/letter.txt",
                            "repdata/remedies-closing.txt", "Patdata/Media/notes.txt", "MetMad/list.txt"})
     WriteOwn(root / file, "a file");
@@ -39,7 +39,7 @@ TEST(OwnFiles, TheFilesTheProgramsReadWhateverRoadLeadsThereAndNoneOfTheUsers) {
   fs::create_directory_symlink(root / "datfile", outside / "datfile-link");
   ::setenv("LUMETRA_CONFIG_DIR", config.c_str(), 1);
   ScriptedPrompter prompts;
-  const OwnFileRuleRegistration installed("Lumetra", DataRootFiles([&root] { return root; }, {"*.dat"}));
+  const OwnFileRuleRegistration installed("Lumetra", DataRootFiles([&root] { return root; }));
   const struct {
     fs::path target;
     std::string name, place;  // the file said to be the programs'; none: the save goes ahead
@@ -63,7 +63,6 @@ TEST(OwnFiles, TheFilesTheProgramsReadWhateverRoadLeadsThereAndNoneOfTheUsers) {
       {root / "Lanth.txt", "lanth.txt", "the data folder"},
       {root / "Backup" / "Patdata" / "12.cas", "12.cas", "the data folder"},
       {root / "iipresc" / "cured.txt", "cured.txt", "the data folder"},
-      {root / "Clinic Notes.dat", "Clinic Notes.dat", "the data folder"},  // the program's own pattern
       {config / "lumetrad.ini", "LumetraD.ini", "the settings folder"},
       {root / "remedies-closing.txt", "", ""},  // the user's own, saved there before
       {root / "datfile" / "SymptomList.txt", "", ""},
