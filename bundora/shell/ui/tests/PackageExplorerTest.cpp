@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -368,50 +369,47 @@ class PackageWorld : public platform::testing::ExplorerRun {
     return build.result();
   }
 
-  // Recorded Symptoms > Save As, in turn under a name of the package's own files (refused: the folder stays as it
-  // was) and under a name of the user's own in the extraction folder (kept there by later extractions).
+  // Recorded Symptoms > Save As.
   platform::testing::StepOutcome BundoraSaveAs() {
-    if (!bundora_ || !bundora_->Package().HasPatient() || !bundora_->Package().FolderUnchanged())
-      return platform::testing::StepOutcome::NotApplicable;
-    const bool own = ++savedLists_ % 2 == 0;
-    const std::string name = own ? "saved list " + std::to_string(savedLists_) + ".txt"
-                                 : bundora_->Package().patient.regNo + ".rsy";
-    saveAs_ = viewer_ / name;
-    bundora_->MainFrame()->findChild<QAction*>("recordedSymptoms")->trigger();
-    saveAs_.clear();
-    const std::vector<std::string> texts = answers_.Take();
-    if (own && fs::exists(viewer_ / name)) {
-      viewerModel_.ExpectAny(name);
-      userFiles_.insert(name);
-    }
-    if (!own && !Contains(texts, "nothing was saved"))
-      fault_ += "Save As under a name of the package's own files was not refused; ";
-    return platform::testing::StepOutcome::Done;
+    return ViewerWrites(savedLists_, "saved list", ".txt", saveAs_, [this] {
+      bundora_->MainFrame()->findChild<QAction*>("recordedSymptoms")->trigger();
+      return true;
+    });
   }
 
-  // Recorded Symptoms > Rep_Table > Symptom Covered > Print to a PDF file, in turn under a name of the package's
-  // own files (refused: the folder stays as it was) and under a name of the user's own in the extraction folder.
+  // Recorded Symptoms > Rep_Table > Symptom Covered > Print, into a PDF file.
   platform::testing::StepOutcome BundoraPrintToFile() {
+    return ViewerWrites(printedFiles_, "printed", ".pdf", printTo_, [this] {
+      printAsked_ = false;
+      bundora_->MainFrame()->findChild<QAction*>("recordedSymptoms")->trigger();
+      if (auto* table = bundora_->Workspace().Views().FindAs<suite::CRepView>(bundora::kBundoraRepView)) {
+        table->SelectRemedy(0);
+        table->OnFormButton(suite::CRepView::kCoveredButton);
+      }
+      return std::exchange(printAsked_, false);
+    });
+  }
+
+  // A write of the viewer into its folder, in turn under a name of the package's own files (refused: the folder
+  // stays as it was) and under a name of the user's own there (kept there by later extractions). `aim` is what the
+  // write's file dialog is answered with; `write` says whether it was asked for a file at all.
+  platform::testing::StepOutcome ViewerWrites(int& count, const std::string& mine, const std::string& extension,
+                                              fs::path& aim, const std::function<bool()>& write) {
     if (!bundora_ || !bundora_->Package().HasPatient() || !bundora_->Package().FolderUnchanged())
       return platform::testing::StepOutcome::NotApplicable;
-    const bool own = ++printedFiles_ % 2 == 0;
-    const std::string name = own ? "printed " + std::to_string(printedFiles_) + ".pdf"
-                                 : bundora_->Package().patient.regNo + ".rsy";
-    printTo_ = viewer_ / name;
-    printAsked_ = false;
-    bundora_->MainFrame()->findChild<QAction*>("recordedSymptoms")->trigger();
-    if (auto* table = bundora_->Workspace().Views().FindAs<suite::CRepView>(bundora::kBundoraRepView)) {
-      table->SelectRemedy(0);
-      table->OnFormButton(suite::CRepView::kCoveredButton);
-    }
-    printTo_.clear();
+    const bool own = ++count % 2 == 0;
+    const std::string name =
+        own ? mine + " " + std::to_string(count) + extension : bundora_->Package().patient.regNo + ".rsy";
+    aim = viewer_ / name;
+    const bool asked = write();
+    aim.clear();
     const std::vector<std::string> texts = answers_.Take();
     if (own && fs::exists(viewer_ / name)) {
       viewerModel_.ExpectAny(name);
       userFiles_.insert(name);
     }
-    if (!own && std::exchange(printAsked_, false) && !Contains(texts, "is a file of the case package"))
-      fault_ += "a print to a file of the package was not refused; ";
+    if (!own && asked && !Contains(texts, "is a file of the case package"))
+      fault_ += "a " + mine + " file under a name of the package's own files was not refused; ";
     return platform::testing::StepOutcome::Done;
   }
 
