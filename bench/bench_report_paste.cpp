@@ -2,7 +2,8 @@
 // paragraph of 900 formats (bold and italic letters from another program, as HTML) at one place in a short
 // report, then one letter typed there and laid out; the iteration time is the letter's. Beside it the same
 // letter typed at the end of the short report alone. Counters: "paste_s", the forty pastes with their layout;
-// "formats", how many formats the paragraph ends with.
+// "formats", how many formats the paragraph ends with. Last, one paste of five megabytes of plain text (lines of a
+// letter) into the short report, until it is laid out and shown; "characters", the report's length after it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -86,7 +87,29 @@ void BM_TypeInShortParagraph(benchmark::State& st) {
   }
 }
 
+void BM_PasteFiveMegabytes(benchmark::State& st) {
+  const platform::ScriptedPrompter prompter;
+  const QString line = "Remedy Sulphur 30C taken mornings for three weeks; the skin improved, sleep better.\n";
+  QString text;
+  while (text.size() < 5'000'000) text += line;
+  int characters = 0;
+  for (auto _ : st) {
+    carnelio::ReportRichEdit edit;
+    OpenShortReport(edit);
+    auto* mime = new QMimeData;
+    mime->setText(text);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    const auto start = std::chrono::steady_clock::now();
+    edit.paste();
+    LayOutAndPaint(edit);
+    st.SetIterationTime(Seconds(start));
+    characters = edit.document()->characterCount();
+  }
+  st.counters["characters"] = characters;
+}
+
 BENCHMARK(BM_TypeAfterFortyPastes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeInShortParagraph)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteFiveMegabytes)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/base/OwnFiles.h"
 
+#include <algorithm>
 #include <mutex>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -58,31 +60,134 @@ bool RefusedAsOwnFile(const fs::path& target) {
   return false;
 }
 
-std::string FileUnderFolder(const fs::path& folder, const fs::path& target) {
+namespace {
+
+// The files the programs read under a folder, as patterns of their paths there: parts separated by '/', letter
+// case aside; '*' stands for any run of characters within a name, and a part "**" for any number of folders
+// (none too).
+using OwnFilePatterns = std::vector<std::string>;
+
+// The path of the existing file a save to `target` would replace, as its parts under `folder` (the last one the
+// file's name as it is there); empty when the target is no existing file under `folder`.
+std::vector<std::string> PathUnderFolder(const fs::path& folder, const fs::path& target) {
   std::error_code ec;
   const fs::path file = LinkedFileOf(target);
   // The folder the file would be written in, as the system resolves it; none there, nothing to replace.
   const fs::path in = fs::canonical(FolderOf(file), ec);
   const FileIdentity own = IdentityOf(folder, true);
   if (ec || !own.Known()) return {};
-  bool under = false;
-  for (fs::path p = in; !under; p = p.parent_path()) {
-    under = IdentityOf(p, true) == own;
-    if (p == p.parent_path()) break;
+  std::vector<std::string> parts;
+  for (fs::path p = in; IdentityOf(p, true) != own; p = p.parent_path()) {
+    if (p == p.parent_path()) return {};
+    parts.insert(parts.begin(), p.filename().string());
   }
-  if (!under) return {};
   const std::string name = file.filename().string();
-  for (const fs::directory_entry& entry : fs::directory_iterator(in, ec))
-    if (EqualsNoCase(entry.path().filename().string(), name)) return entry.path().filename().string();
+  for (const fs::directory_entry& entry : fs::directory_iterator(in, ec)) {
+    if (!EqualsNoCase(entry.path().filename().string(), name)) continue;
+    parts.push_back(entry.path().filename().string());
+    return parts;
+  }
   return {};
+}
+
+bool NameMatches(std::string_view pattern, std::string_view name) {
+  if (pattern.empty()) return name.empty();
+  if (pattern.front() == '*')
+    return NameMatches(pattern.substr(1), name) || (!name.empty() && NameMatches(pattern, name.substr(1)));
+  return !name.empty() && AsciiLower(pattern.front()) == AsciiLower(name.front()) &&
+         NameMatches(pattern.substr(1), name.substr(1));
+}
+
+// Parts of `pattern` from `p` on against parts of `path` from `q` on; "**" takes folders only, never the name.
+bool PartsMatch(const std::vector<std::string_view>& pattern, std::size_t p, const std::vector<std::string>& path,
+                std::size_t q) {
+  if (p == pattern.size()) return q == path.size();
+  if (pattern[p] == "**")
+    return PartsMatch(pattern, p + 1, path, q) || (q + 1 < path.size() && PartsMatch(pattern, p, path, q + 1));
+  return q < path.size() && NameMatches(pattern[p], path[q]) && PartsMatch(pattern, p + 1, path, q + 1);
+}
+
+std::vector<std::string_view> PatternParts(std::string_view pattern) {
+  std::vector<std::string_view> parts;
+  for (std::size_t from = 0;;) {
+    const std::size_t slash = pattern.find('/', from);
+    parts.push_back(pattern.substr(from, slash - from));
+    if (slash == std::string_view::npos) return parts;
+    from = slash + 1;
+  }
+}
+
+// Whether `path`, a file's path under a folder as its parts, matches one of `patterns`.
+bool MatchesOwnFile(const OwnFilePatterns& patterns, const std::vector<std::string>& path) {
+  return !path.empty() && std::any_of(patterns.begin(), patterns.end(), [&path](const std::string& pattern) {
+    return PartsMatch(PatternParts(pattern), 0, path, 0);
+  });
+}
+
+std::string OwnFileUnderFolder(const fs::path& folder, const fs::path& target, const OwnFilePatterns& patterns) {
+  const std::vector<std::string> path = PathUnderFolder(folder, target);
+  return MatchesOwnFile(patterns, path) ? path.back() : std::string();
+}
+
+// What the programs name and read under the data root: a file of the user's own saved beside them matches none.
+const OwnFilePatterns& SuiteDataRootFiles() {
+  static const OwnFilePatterns files = [] {
+    OwnFilePatterns own = {
+        // Locks, temporaries, journals and set-aside copies beside the files they serve.
+        "**/*.lock", "**/.*", "**/.*/**/*", "**/*.journal",
+        // At the top: help, programs, the quotes and the element tables.
+        "*.chm", "*.exe", "Tips.tip", "lanth.txt", "period.txt", "othergrp.txt", "rep.txt",
+        // Remedy tables and pictures, kingdom tables, saved picks, selections and toolbars.
+        "datfile/*.dat", "datfile/*.idx", "datfile/*.ndx", "datfile/*.sym", "datfile/fulldrug.txt",
+        "datfile/DrgMark.txt",
+        // Repertory books (four files a chapter, user repertories among them), the word index and its postings,
+        // the book and chapter lists, comparisons and saved extracts.
+        "repdata/**/*.sec", "repdata/**/*.new", "repdata/**/*.ndx", "repdata/**/*.sym", "repdata/*.hdr",
+        "repdata/*.idx", "repdata/*.sdx", "repdata/*.cdx", "repdata/CompFile.txt", "repdata/SaveExtract.txt",
+        "repdata/crosdesc.txt", "repdata/filedesc.txt", "repdata/fnamemap.txt", "repdata/rep-syno.txt",
+        "repdata/rep-simi.txt", "repdata/Combsym/Reference.txt", "repdata/User/User.txt",
+        // Cross references and word meanings.
+        "Crosref/*.src", "Crosref/*.ndx", "Crosref/*.xrf", "Crosref/*.dat", "Crosref/AmxEng.txt",
+        // Materia medica and library books, each folder with its topic offsets, index and lists.
+        "*/*.mat", "*/*.ndx", "*/*.idx", "*/*.sdx", "*/*.cdx", "*/fnamemap.txt", "*/filedesc.txt",
+        "*/FullProp.txt", "*/fullnameNew.txt",
+        // The pages made for the HTML views, with what they show.
+        "MetMad/**/*.htm", "MetMad/**/*.html", "MetMad/**/*.js", "MetMad/**/*.dat", "MetMad/**/*.jpg",
+        "MetMad/**/*.png",
+        // Evaluations, instruction sheets, report templates, tables of a dBase import.
+        "iipresc/*.txt", "iipresc/*.dat", "patins/*/*.txt", "patins/*/*.dat", "reports/*.tpl", "**/*.dbf",
+        // A case package being gathered.
+        "tempLumetra*/*"};
+    // The patients (database, case files, media, reports), and the same in the backup of them.
+    for (const char* prefix : {"", "Backup/"})
+      for (const char* file : {"Patdata/Patdata.db*", "Patdata/*.rsy", "Patdata/*.cas", "Patdata/*.flw",
+                               "Patdata/*.dat", "Patdata/Media/*", "Patdata/Reports/*.rep", "Patdata/Reports/*.res"})
+        own.push_back(std::string(prefix) + file);
+    return own;
+  }();
+  return files;
+}
+
+// The settings files, Lumetra's profile and the programs' instance locks.
+const OwnFilePatterns& SuiteSettingsFiles() {
+  static const OwnFilePatterns files = {"*.ini", "*.lock", "**/.*"};
+  return files;
+}
+
+}  // namespace
+
+std::string FileUnderFolder(const fs::path& folder, const fs::path& target) {
+  const std::vector<std::string> path = PathUnderFolder(folder, target);
+  return path.empty() ? std::string() : path.back();
 }
 
 OwnFileRule DataRootFiles(std::function<fs::path()> dataRoot) {
   return [dataRoot = std::move(dataRoot)](const fs::path& target) -> OwnFile {
     const fs::path root = dataRoot();
-    if (std::string name = root.empty() ? std::string() : FileUnderFolder(root, target); !name.empty())
+    if (std::string name = root.empty() ? std::string() : OwnFileUnderFolder(root, target, SuiteDataRootFiles());
+        !name.empty())
       return {std::move(name), "the data folder"};
-    if (std::string name = FileUnderFolder(ConfigDir(), target); !name.empty())
+    if (std::string name = OwnFileUnderFolder(ConfigDir(), target, SuiteSettingsFiles()); !name.empty())
       return {std::move(name), "the settings folder"};
     return {};
   };

@@ -35,8 +35,9 @@ bool RefusedAsOwnFile(const std::filesystem::path& target);
 // case aside (the data is found without regard to letter case); empty when it replaces none there.
 std::string FileUnderFolder(const std::filesystem::path& folder, const std::filesystem::path& target);
 
-// The rule of a program over a data root: every file under the data root and under the settings folder
-// (ConfigDir) is the program's. `dataRoot` is asked each time, as it may change while the program runs.
+// The rule of a program over a data root: the files the programs of the suite read under the data root and under
+// the settings folder (the programs share both); a file of the user's own saved there is none of them.
+// `dataRoot` is asked each time, as it may change while the program runs.
 OwnFileRule DataRootFiles(std::function<std::filesystem::path()> dataRoot);
 
 }  // namespace platform

@@ -57,7 +57,9 @@ a169-1: a reading'"'"'s table closes although its step back could not be saved@s
 a169-2: Yes to save today'"'"'s symptoms whose save fails goes on and drops them@lumetra/shell/ui/PatientCommands.cpp@/^        !session.SaveCase())$/{n;s/return;/{}/}@lumetra_hosts_case_tests@CaseSessionExplorer.*
 a169-3: a patient deleted after Sym_Rec leaves the earlier visit'"'"'s symptoms in the speed case@suite/cases/CaseSession.cpp@s/const bool dropsEarlierVisit = !m_case.HoldsToday();/const bool dropsEarlierVisit = HoldsReading();/@lumetra_hosts_case_tests@CaseSessionExplorer.*
 a169-4: a damaged case file is written anew without a word@suite/cases/CaseStore.cpp@/if (result.damage) hooks.prompt(\*result.damage);/d@lumetra_hosts_case_tests@CaseSessionExplorer.*
-a169-5: the table'"'"'s Combine and Cross marks stay with their rows as the symptoms move@suite/repertorisation/RepWorkingSet.cpp@s/if (auto m = lists_.symptomMarks.find(p);/if (auto m = lists_.symptomMarks.find(q);/@lumetra_hosts_case_tests@CaseSessionExplorer.*'
+a169-5: the table'"'"'s Combine and Cross marks stay with their rows as the symptoms move@suite/repertorisation/RepWorkingSet.cpp@s/if (auto m = lists_.symptomMarks.find(p);/if (auto m = lists_.symptomMarks.find(q);/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+pk2: a print to a file writes over a file the programs read@platform/gui/PrintDialogRunner.cpp@s/return !toFile || !RefusedAsOwnFile(PathFromQString(printer.outputFileName()));/return true;/@bundora_package_explorer@PackageExplorer.*
+pk3: a package build puts its restorer into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPackRestorerName/destination \/ kPackRestorerName/@bundora_package_explorer@PackageExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"

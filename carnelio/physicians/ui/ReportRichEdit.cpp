@@ -56,9 +56,15 @@ std::string LeftOutNote(const platform::RtfLeftOut& leftOut) {
   return note;
 }
 
+ReportRichEdit::ReportRichEdit(QWidget* parent) : CFormatRichEdit(parent) {
+  // The text keeps its width whatever its length: a scroll bar that came and went with it would lay out the
+  // whole report again each time (seconds for a long paste).
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
 // The pasted content is built in a document of its own, held to the editor's limits there and then inserted
-// whole; the paragraphs it joins at its two ends are then held to them too. Plain text within the limits is
-// pasted as the control pastes it.
+// whole, in one step; the paragraphs it joins at its two ends are then held to them too. Plain text within the
+// limits is inserted as typed text, in the format at the caret.
 void ReportRichEdit::InsertPaste(const QMimeData& source) {
   const bool rich = acceptRichText() && source.hasHtml();
   if (!rich && !source.hasText()) {
@@ -81,13 +87,12 @@ void ReportRichEdit::InsertPaste(const QMimeData& source) {
   QTextCursor step = textCursor();
   step.beginEditBlock();  // the paste and the holding of its paragraphs undo as one
   const int start = step.selectionStart();
-  if (!rich && !shortened) {
-    CFormatRichEdit::InsertPaste(source);
-  } else {
-    QTextCursor cursor = textCursor();
+  QTextCursor cursor = textCursor();
+  if (!rich && !shortened)
+    cursor.insertText(source.text());  // no second copy of the text as a fragment
+  else
     cursor.insertFragment(QTextDocumentFragment(&pasted));
-    setTextCursor(cursor);
-  }
+  setTextCursor(cursor);
   shortened = HoldToLimits(start) || shortened;
   step.endEditBlock();
   ensureCursorVisible();

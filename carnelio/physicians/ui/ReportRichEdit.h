@@ -24,7 +24,7 @@ class ReportRichEdit : public controls::CFormatRichEdit {
   Q_OBJECT
 
  public:
-  using CFormatRichEdit::CFormatRichEdit;
+  explicit ReportRichEdit(QWidget* parent = nullptr);
 
  protected:
   void InsertPaste(const QMimeData& source) override;

@@ -236,5 +236,39 @@ TEST_F(TableRestart, EverySaveOfATextRefusesTheProgramsOwnFiles) {
   EXPECT_FALSE(fs::exists(platform::ConfigDir() / "lumetrad.INI"));
 }
 
+// Every file of the sample data root is one the programs read, refused with its name (a case package extracted
+// there is the viewer's, which keeps its own files); a text of the user's own saved in the data folder by
+// Symptom List > Save As is saved there again.
+TEST_F(TableRestart, TheDataRootsFilesAreRefusedAndAUsersOwnTextThereIsSavedAgain) {
+  namespace fs = std::filesystem;
+  const fs::path root = App().m_szDataPath;
+  std::vector<std::string> taken;
+  int files = 0;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    if (it->path().filename() == "Package") it.disable_recursion_pending();
+    else if (it->is_regular_file() && ++files && !platform::RefusedAsOwnFile(it->path()))
+      taken.push_back(fs::relative(it->path(), root).string());
+  }
+  EXPECT_GT(files, 300);
+  EXPECT_EQ(taken, std::vector<std::string>{}) << "files of the data root a save would replace";
+
+  const fs::path mine = root / "remedies-closing.txt";
+  platform::AtomicWriteFile(mine, "saved before\n");
+  prompter.Clear();
+  runner.Queue([&](QDialog& d) {
+    runner.Queue([&](QDialog& save) {
+      static_cast<QFileDialog&>(save).selectFile(QString::fromStdString(mine.string()));
+      return int(QDialog::Accepted);
+    });
+    d.findChild<QAbstractButton*>("saveAsButton")->click();
+    return int(QDialog::Rejected);
+  });
+  Frame().ExecuteCommand(cmd::kSymptomList);
+  Settle();
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{});
+  EXPECT_NE(platform::ReadFileText(mine), "saved before\n");
+  fs::remove(mine);
+}
+
 }  // namespace
 }  // namespace lumetra

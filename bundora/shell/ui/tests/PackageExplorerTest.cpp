@@ -3,10 +3,10 @@
 // holds exactly the patients its window last reported, each with his own files and the answers of his last press
 // (his follow-ups as the patient's FOLLOW rows hold them), and the tables as the data root has them; no window
 // replaced a package it did not write last without asking; every file of each destination and of the extraction
-// folder is the model's (a package's, the user's own saved list; nothing an earlier package left); a viewer's pages
-// show its own package; the practice's case files are untouched but for a patient Carnelio deleted; no package is
-// put through a link or in another account's folder; "Already Packed" is asked exactly of a patient of the package
-// being gathered.
+// folder is the model's (a package's, the user's own saved list or print; nothing an earlier package left, no
+// Save As or print to a file over a file of the package); a viewer's pages show its own package; the practice's
+// case files are untouched but for a patient Carnelio deleted; no package is put through a link or in another
+// account's folder; "Already Packed" is asked exactly of a patient of the package being gathered.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -16,12 +16,15 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTextDocument>
 #include <QPushButton>
 #include <QTreeView>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -33,6 +36,7 @@
 #include "bundora/shell/ui/CPackedPatientDlg.h"
 #include "bundora/shell/ui/CPackedSymptomsDlg.h"
 #include "bundora/shell/ui/MainFrame.h"
+#include "bundora/shell/ui/BundoraWorkspace.h"
 #include "suite/archive/PpmdSubAllocator.h"
 #include "suite/archive/SfxArchive.h"
 #include "suite/caserecord/CaseRecordFile.h"
@@ -44,6 +48,8 @@
 #include "suite/patients/ui/CSelectFollowupDlg.h"
 #include "suite/patients/ui/CSelectPatientDlg.h"
 #include "suite/patients/ui/PatientListModel.h"
+#include "suite/repertorisation/ui/RepView.h"
+#include "suite/repertorisation/ui/SymCoveredDlg.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
@@ -71,7 +77,7 @@ const std::vector<std::string> kActions = {
     "Bundora's pages",           "A packs 1 again without follow-ups", "folder: a link",
     "folder: another account's", "A packs 2, No to more",  "folder: Cancel",
     "folder: its package's name taken by a folder",         "Bundora's Save As",
-    "B packs 2 while the folder is swapped"};
+    "B packs 2 while the folder is swapped",               "Bundora prints to a file"};
 
 // The sample data root, built once; each world links its read-only parts and copies the patients' folder.
 const fs::path& SampleRoot() {
@@ -208,6 +214,7 @@ class PackageWorld : public platform::testing::ExplorerRun {
         swapDuringBuild_ = false;
         return outcome;
       }
+      case 21: return BundoraPrintToFile();
     }
     return StepOutcome::NotApplicable;
   }
@@ -224,7 +231,8 @@ class PackageWorld : public platform::testing::ExplorerRun {
       case 9: return unextracted && !viewerBusy ? 4.0 : 1.0;
       case 11: return !viewerFiles_.empty() && !unextracted && !bundora_ ? 4.0 : 1.0;
       case 12:
-      case 19: return viewerBusy ? 4.0 : 1.0;
+      case 19:
+      case 21: return viewerBusy ? 4.0 : 1.0;
     }
     // After an extraction the viewer may still take another: a package of a patient it does not hold.
     const auto pack = packs.find(action);
@@ -311,6 +319,20 @@ class PackageWorld : public platform::testing::ExplorerRun {
       file->selectFile(QString::fromStdString(saveAs_.string()));
       return int(QDialog::Accepted);
     }
+    if (auto* symptoms = dynamic_cast<bundora::CPackedSymptomsDlg*>(&d); symptoms && !printTo_.empty()) {
+      symptoms->OnRepTable();
+      return symptoms->result();
+    }
+    if (auto* covered = dynamic_cast<suite::CSymCoveredDlg*>(&d)) {
+      covered->OnPrint();
+      return int(QDialog::Rejected);
+    }
+    if (auto* print = qobject_cast<QPrintDialog*>(&d)) {
+      print->printer()->setOutputFormat(QPrinter::PdfFormat);
+      print->printer()->setOutputFileName(QString::fromStdString(printTo_.string()));
+      printAsked_ = true;
+      return int(QDialog::Accepted);
+    }
     if (auto* symptoms = dynamic_cast<bundora::CPackedSymptomsDlg*>(&d); symptoms && !saveAs_.empty())
       symptoms->OnSaveAs();
     return dynamic_cast<bundora::CPackedSymptomsDlg*>(&d) ? int(QDialog::Rejected) : d.result();
@@ -347,24 +369,47 @@ class PackageWorld : public platform::testing::ExplorerRun {
     return build.result();
   }
 
-  // Recorded Symptoms > Save As, in turn under a name of the package's own files (refused: the folder stays as it
-  // was) and under a name of the user's own in the extraction folder (kept there by later extractions).
+  // Recorded Symptoms > Save As.
   platform::testing::StepOutcome BundoraSaveAs() {
+    return ViewerWrites(savedLists_, "saved list", ".txt", saveAs_, [this] {
+      bundora_->MainFrame()->findChild<QAction*>("recordedSymptoms")->trigger();
+      return true;
+    });
+  }
+
+  // Recorded Symptoms > Rep_Table > Symptom Covered > Print, into a PDF file.
+  platform::testing::StepOutcome BundoraPrintToFile() {
+    return ViewerWrites(printedFiles_, "printed", ".pdf", printTo_, [this] {
+      printAsked_ = false;
+      bundora_->MainFrame()->findChild<QAction*>("recordedSymptoms")->trigger();
+      if (auto* table = bundora_->Workspace().Views().FindAs<suite::CRepView>(bundora::kBundoraRepView)) {
+        table->SelectRemedy(0);
+        table->OnFormButton(suite::CRepView::kCoveredButton);
+      }
+      return std::exchange(printAsked_, false);
+    });
+  }
+
+  // A write of the viewer into its folder, in turn under a name of the package's own files (refused: the folder
+  // stays as it was) and under a name of the user's own there (kept there by later extractions). `aim` is what the
+  // write's file dialog is answered with; `write` says whether it was asked for a file at all.
+  platform::testing::StepOutcome ViewerWrites(int& count, const std::string& mine, const std::string& extension,
+                                              fs::path& aim, const std::function<bool()>& write) {
     if (!bundora_ || !bundora_->Package().HasPatient() || !bundora_->Package().FolderUnchanged())
       return platform::testing::StepOutcome::NotApplicable;
-    const bool own = ++savedLists_ % 2 == 0;
-    const std::string name = own ? "saved list " + std::to_string(savedLists_) + ".txt"
-                                 : bundora_->Package().patient.regNo + ".rsy";
-    saveAs_ = viewer_ / name;
-    bundora_->MainFrame()->findChild<QAction*>("recordedSymptoms")->trigger();
-    saveAs_.clear();
+    const bool own = ++count % 2 == 0;
+    const std::string name =
+        own ? mine + " " + std::to_string(count) + extension : bundora_->Package().patient.regNo + ".rsy";
+    aim = viewer_ / name;
+    const bool asked = write();
+    aim.clear();
     const std::vector<std::string> texts = answers_.Take();
     if (own && fs::exists(viewer_ / name)) {
       viewerModel_.ExpectAny(name);
       userFiles_.insert(name);
     }
-    if (!own && !Contains(texts, "nothing was saved"))
-      fault_ += "Save As under a name of the package's own files was not refused; ";
+    if (!own && asked && !Contains(texts, "is a file of the case package"))
+      fault_ += "a " + mine + " file under a name of the package's own files was not refused; ";
     return platform::testing::StepOutcome::Done;
   }
 
@@ -624,6 +669,9 @@ class PackageWorld : public platform::testing::ExplorerRun {
   platform::testing::FileModel viewerModel_;  // the extraction folder's
   int savedLists_ = 0;
   fs::path saveAs_;                   // the name the next Save As dialog is answered with
+  int printedFiles_ = 0;
+  fs::path printTo_;                  // the file the next print dialog prints into
+  bool printAsked_ = false;           // the print dialog was answered with it
   std::set<std::string> userFiles_;  // the user's own files in the extraction folder
   bool theirsGiven_ = false;
   bool swapDuringBuild_ = false;  // the next press's destination is swapped while it builds

@@ -434,3 +434,46 @@ TEST_F(ReportEditorTest, CutCopyPasteAndUndoButtons) {
   Click(*editor, "undoButton");
   EXPECT_FALSE(editor->RichEdit().toPlainText().contains("Rest"));
 }
+
+// A paste of megabytes of plain text lands whole at the caret, in the caret's format, undoes as one step, and is
+// what the report saves.
+TEST_F(ReportEditorTest, ALongPlainPasteLandsWholeAndIsSaved) {
+  CReportEditorDlg* editor = Open();
+  ASSERT_NE(editor, nullptr);
+  controls::CFormatRichEdit& edit = editor->RichEdit();
+  const QString before = edit.toPlainText();
+  QString text;
+  for (int k = 0; text.size() < 600'000; ++k)
+    text += QString("Line %1: Sulphur 30C mornings, the skin better;\r\n").arg(k);
+  SelectWord(*editor, "Patient");
+  QTextCursor caret = edit.textCursor();
+  caret.setPosition(caret.selectionStart());
+  edit.setTextCursor(caret);
+  const QTextCharFormat format = edit.currentCharFormat();
+  auto* mime = new QMimeData;
+  mime->setText(text);
+  QGuiApplication::clipboard()->setMimeData(mime);
+  Click(*editor, "pasteButton");
+
+  QString landed = text;
+  landed.replace("\r\n", QString(QChar::ParagraphSeparator));
+  const int at = int(before.indexOf("Patient"));
+  QString expected = before;
+  expected.insert(at, QString(landed).replace(QChar::ParagraphSeparator, '\n'));
+  EXPECT_TRUE(edit.toPlainText() == expected);
+  EXPECT_EQ(edit.textCursor().position(), at + landed.size());
+  QTextCursor inside(edit.document());
+  inside.setPosition(at + 10);
+  EXPECT_EQ(inside.charFormat().fontPointSize(), format.fontPointSize());
+  EXPECT_TRUE(editor->IsModified());
+
+  editor->OnSave();
+  const platform::RtfDocument saved = platform::ReadRtf(carnelio::ReadReportFile(carnelio::ReportFile(Root(), 1)));
+  std::size_t lines = 0;
+  for (const platform::RtfParagraph& p : saved.paragraphs)
+    if (!p.runs.empty() && p.runs.front().text.starts_with("Line ")) ++lines;
+  EXPECT_EQ(lines, std::size_t(text.count("\r\n")));
+
+  Click(*editor, "undoButton");
+  EXPECT_TRUE(edit.toPlainText() == before);
+}
