@@ -121,9 +121,11 @@ void CaseSession::HoldCurrentVisit(bool writeTodayBack) {
   // session had them stay in the case, for whatever comes of the patient.
   std::error_code ec;
   if (m_case.HasCaseFile() && std::filesystem::exists(m_case.CasePath(), ec)) {
-    ShowResult(m_caseHooks, LoadVisitList(m_case));
-    // The file written anew after its damage may have lost today's visit, whole or in part.
-    if (writeTodayBack) WriteTodayBack(today);
+    const CaseResult loaded = LoadVisitList(m_case);
+    ShowResult(m_caseHooks, loaded);
+    // A file damaged since it was read (found by the step back's save or by this load) may have lost today's
+    // visit, whole or in part.
+    if (writeTodayBack || loaded.damage) WriteTodayBack(today);
   } else {
     HoldTodaysSymptoms(std::move(today));
   }

@@ -258,8 +258,11 @@ CaseResult WriteHeldVisit(RecordedCase& rc, const CaseFileWriter& write) {
   // A damaged part is never kept: the file is written anew from what of it reads whole.
   const Bytes kept = whole ? std::move(old) : WholeRsyFile(old);
   const HeldBlock held = FindHeldBlock(rc, kept);
-  // Writing the visit anew would bring back what the replacement took away.
-  if (!held.found && HeldBlockWasInFile(rc) && kept.size() >= kRsyHeaderSize) return CaseReplacedResult();
+  // Writing the visit anew would bring back what the replacement took away. A visit that is there only in the
+  // damaged part was not replaced: it is written anew.
+  const bool lostToDamage = !whole && FindHeldBlock(rc, old).found;
+  if (!held.found && HeldBlockWasInFile(rc) && !lostToDamage && kept.size() >= kRsyHeaderSize)
+    return CaseReplacedResult();
 
   std::size_t blockStart = 0;
   auto fill = [&](ByteWriter& out) {

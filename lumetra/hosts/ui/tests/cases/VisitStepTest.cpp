@@ -332,30 +332,35 @@ TEST(VisitStep, APatientDeletedAfterSymRecLeavesASpeedCaseOfWhatWasRecordedToday
   }
 }
 
-// A step back whose save finds the case file damaged since it was read (today's block cut): the damage is told as
-// a load tells it, the file as it was kept beside, and today's symptoms the window held are in today's visit again.
+// A step back that finds the case file damaged since it was read (today's block cut), whether it saves a change of
+// the reading or only loads today again: the damage is told as a load tells it, the file as it was kept beside, and
+// today's symptoms the window held are in today's visit again.
 TEST(VisitStep, AStepBackMeetingADamagedFileTellsItAndWritesTodayBack) {
-  CaseWorld world;
-  Steps(world, {A::kSelect, A::kRecordBook, A::kRecordBook, A::kPrevRepTable, A::kTableDelete});
-  const fs::path file = CaseFileOf(world, "1");
-  const FileVisits start = ReadFileVisits(file);
-  const std::multiset<std::string> today = start.visits.at(world.Today());
-  ASSERT_EQ(start.order.back(), world.Today());
-  platform::Bytes bytes = platform::ReadFileBytes(file);
-  const RsyVisit last = ListRsyVisits(bytes).back();
-  bytes.resize(last.offset + kRsyBlockHeaderSize + 3);  // today's block ends inside its first record
-  platform::AtomicWriteFile(file, bytes, kCaseFileMode);
+  for (const bool changed : {true, false}) {
+    SCOPED_TRACE(changed ? "a change of the reading saved" : "no change of the reading");
+    CaseWorld world;
+    Steps(world, {A::kSelect, A::kRecordBook, A::kRecordBook, A::kPrevRepTable});
+    if (changed) Steps(world, {A::kTableDelete});
+    const fs::path file = CaseFileOf(world, "1");
+    const FileVisits start = ReadFileVisits(file);
+    const std::multiset<std::string> today = start.visits.at(world.Today());
+    ASSERT_EQ(start.order.back(), world.Today());
+    platform::Bytes bytes = platform::ReadFileBytes(file);
+    const RsyVisit last = ListRsyVisits(bytes).back();
+    bytes.resize(last.offset + kRsyBlockHeaderSize + 3);  // today's block ends inside its first record
+    platform::AtomicWriteFile(file, bytes, kCaseFileMode);
 
-  AnsweringPrompter prompter;
-  world.Frame().MdiArea()->setActiveSubWindow(platform::MdiChildFrame::Of(world.App().Workspace().Views().Find(kRepView)));
-  world.Frame().Commands().UpdateAll();
-  world.Frame().ExecuteCommand(cmd::kClose);
-  EXPECT_TRUE(prompter.Said("The case file is damaged.")) << ::testing::PrintToString(prompter.texts);
-  EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
-  const FileVisits after = ReadFileVisits(file);
-  ASSERT_EQ(after.visits.count(world.Today()), 1u);
-  EXPECT_EQ(after.visits.at(world.Today()), today);
-  EXPECT_EQ(CaseTexts(world.App().Session().Case()), today);
+    AnsweringPrompter prompter;
+    world.Frame().MdiArea()->setActiveSubWindow(platform::MdiChildFrame::Of(world.App().Workspace().Views().Find(kRepView)));
+    world.Frame().Commands().UpdateAll();
+    world.Frame().ExecuteCommand(cmd::kClose);
+    EXPECT_TRUE(prompter.Said("The case file is damaged.")) << ::testing::PrintToString(prompter.texts);
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+    const FileVisits after = ReadFileVisits(file);
+    ASSERT_EQ(after.visits.count(world.Today()), 1u);
+    EXPECT_EQ(after.visits.at(world.Today()), today) << ::testing::PrintToString(prompter.texts);
+    EXPECT_EQ(CaseTexts(world.App().Session().Case()), today);
+  }
 }
 
 // The book view's heading at 1280 pixels: the visit date stays whole and left of "Total No. of Drugs:"; a name too
