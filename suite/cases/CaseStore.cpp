@@ -215,10 +215,7 @@ TodayMerge MergeHeldBlock(RecordedCase& rc, const Bytes& file, const HeldBlock& 
     const bool seen = std::any_of(rc.heldTexts.begin(), rc.heldTexts.end(),
                                   [&](const std::string& t) { return platform::EqualsNoCase(t, symptom.text); });
     // One deleted here before this case last wrote the block and recorded there since is there again: it joins.
-    const bool held = std::any_of(rc.recorded.begin(), rc.recorded.end(), [&](const SymptomPtr& s) {
-      return s && platform::EqualsNoCase(s->text, symptom.text);
-    });
-    if (seen || held) continue;
+    if (seen || RecordedInCase(rc, symptom.text)) continue;
     rc.StoreSymptom(int(rc.recorded.size()), std::move(symptom));
     ++merge.joined;
   }

@@ -31,9 +31,14 @@ bool TextIn(const std::vector<std::string>& texts, const std::string& text) {
 
 }  // namespace
 
-bool AlreadyInCase(const RecordedCase& rc, const std::string& text) {
+bool RecordedInCase(const RecordedCase& rc, const std::string& text) {
   for (const SymptomPtr& s : rc.recorded)
     if (s && platform::EqualsNoCase(s->text, text)) return true;
+  return false;
+}
+
+bool AlreadyInCase(const RecordedCase& rc, const std::string& text) {
+  if (RecordedInCase(rc, text)) return true;
   for (const SymptomPtr& s : rc.deleted)
     if (s && platform::EqualsNoCase(s->text, text)) return true;
   return TextIn(rc.deletedTexts, text);

@@ -36,6 +36,8 @@ VisitReadStatus ReadAllVisits(RecordedCase& rc, const std::filesystem::path& cas
 void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate, bool readFromFile = true,
                          std::optional<std::size_t> place = std::nullopt);
 
+// Whether the text is recorded in the case (letter case ignored).
+bool RecordedInCase(const RecordedCase& rc, const std::string& text);
 // Whether the text is recorded in the case or deleted from it (letter case ignored).
 bool AlreadyInCase(const RecordedCase& rc, const std::string& text);
 
