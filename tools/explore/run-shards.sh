@@ -110,6 +110,8 @@ for explorer in "$@"; do
     if ! grep -q -E '^share-status (0|skipped) ' "$log"; then
       failed=1
       echo "--- $(basename "$log" .log):"
+      # A share that failed and names no road failed outside every sequence: it fails the run all the same.
+      grep -q 'sequence: ' "$log" || echo "(it names no road: a failure outside the explorer's sequences)"
       grep -v '^\[' "$log" | grep -A3 -E 'sequence:|Failure|thrown|share-status' | head -40
     fi
   done

@@ -2,6 +2,7 @@
 
 #include "platform/gui/testmain/ForkedStep.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,6 +106,43 @@ bool TakeLastStepsInChildren(ExplorerRun& run, const StepPolicy& policy, std::ve
   return true;
 }
 
+// For as long as it lives (one step, one check, the making of a world), the test assertions that fail are kept
+// here instead of failing the test on their own: they are the sequence's failure, which names its road.
+class StepAssertions {
+ public:
+  StepAssertions() = default;
+  StepAssertions(const StepAssertions&) = delete;
+  StepAssertions& operator=(const StepAssertions&) = delete;
+  // "" when none failed.
+  std::string Failed() const {
+    std::string failed;
+    for (int i = 0; i < results_.size(); ++i)
+      if (results_.GetTestPartResult(i).failed())
+        failed += (failed.empty() ? "a test assertion failed: " : "; ") +
+                  std::string(results_.GetTestPartResult(i).message());
+    return failed;
+  }
+
+ private:
+  ::testing::TestPartResultArray results_;
+  ::testing::ScopedFakeTestPartResultReporter intercept_{
+      ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results_};
+};
+
+// Whether `run` took `action`; an assertion that failed inside the step goes to `failed`.
+bool TakeStep(ExplorerRun& run, std::size_t action, std::string& failed) {
+  const StepAssertions assertions;
+  const bool done = run.Step(action) == StepOutcome::Done;
+  failed = assertions.Failed();
+  return done;
+}
+// What `check` finds, with any assertion that failed inside it.
+std::string Checked(const std::function<std::string()>& check) {
+  const StepAssertions assertions;
+  const std::string difference = check();
+  return difference + assertions.Failed();
+}
+
 // Makes a world and takes up to `policy.length` steps, each the first offered action the world can take, with a
 // check after each. The sequence ends early where no offered action is possible, or at a failure.
 SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique_ptr<ExplorerRun>()>& makeRun,
@@ -113,7 +151,22 @@ SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique
   std::size_t attempting = 0;  // the action a step or a check was taken for
   bool midStep = false;
   try {
-    std::unique_ptr<ExplorerRun> run = makeRun();
+    std::unique_ptr<ExplorerRun> run;
+    if (std::string failed = Checked([&] {
+          run = makeRun();
+          return std::string();
+        });
+        !failed.empty()) {
+      result.failure = "making the world, " + failed;
+      return result;
+    }
+    // The sequence fails at `action`, tried after the steps taken.
+    auto failAt = [&result](std::size_t action, const std::string& what) {
+      result.failing = result.taken;
+      result.failing.push_back(action);
+      result.failure = "at step " + std::to_string(result.failing.size()) + ", " + what;
+      return result;
+    };
     for (std::size_t position = 0; position < policy.length; ++position) {
       std::vector<std::size_t> offered = policy.offer(position, result.taken, run->Candidates(alphabet));
       SkipUnseen(*run, policy, position, result.taken, offered);
@@ -139,31 +192,33 @@ SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique
         offered.erase(offered.begin() + static_cast<std::ptrdiff_t>(at));
         result.untried.resize(position + 1);
         result.untried[position] = offered.empty() ? std::nullopt : std::optional(offered.front());
-        took = run->Step(chosen) == StepOutcome::Done;
+        std::string failed;
+        took = TakeStep(*run, chosen, failed);
+        if (!failed.empty()) return failAt(chosen, failed);
         if (took) continue;
         ++refused;
-        if (std::string changed = CheckAfterRefusal(*run); !changed.empty()) {
-          result.failing = result.taken;
-          result.failing.push_back(chosen);
-          result.failure = "at step " + std::to_string(result.failing.size()) + ", " + changed;
-          return result;
-        }
+        if (std::string changed = Checked([&] { return CheckAfterRefusal(*run); }); !changed.empty())
+          return failAt(chosen, changed);
       }
       if (!took) {
         result.roadEnds = true;
         if (position < policy.probeEndsBefore) {
           midStep = false;
-          for (std::size_t a : run->Candidates(alphabet))
-            if (run->Step(a) == StepOutcome::Done) {
+          for (std::size_t a : run->Candidates(alphabet)) {
+            std::string failed;
+            const bool done = TakeStep(*run, a, failed);
+            if (!failed.empty()) return failAt(a, failed);
+            if (done) {
               result.roadEnds = false;
               break;
             }
+          }
         }
         break;
       }
       result.taken.push_back(chosen);
       midStep = false;
-      const std::string difference = run->Check();
+      const std::string difference = Checked([&] { return run->Check(); });
       if (!difference.empty()) {
         result.failure = "after step " + std::to_string(position + 1) + ": " + difference;
         result.failing = result.taken;

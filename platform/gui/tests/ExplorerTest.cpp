@@ -420,6 +420,41 @@ TEST(ExplorerTest, AStepAnsweringNotPossibleAfterItChangedSomethingFails) {
   }
 }
 
+// An assertion that fails inside a step (here one that then answers "not possible", as a world's step that finds the
+// screen unlike its model may) fails that sequence: it names its road and replays, and fails the test through it.
+TEST(ExplorerTest, AnAssertionFailingInsideAStepFailsItsSequenceWhichNamesItsRoad) {
+  struct AssertingRun : CounterRun {
+    StepOutcome Step(std::size_t action) override {
+      if (action == 2 && model > 0 && !stopped) {
+        ADD_FAILURE() << "the list shows no counter";
+        return StepOutcome::NotApplicable;
+      }
+      return CounterRun::Step(action);
+    }
+  };
+  const std::function<std::unique_ptr<ExplorerRun>()> make = [] { return std::make_unique<AssertingRun>(); };
+  const std::string said = "the list shows no counter";
+  for (const char* mode : {"full", "sample"}) {
+    SCOPED_TRACE(mode);
+    std::string printed;
+    {
+      EnvScope explore("LUMETRA_EXPLORE", mode);
+      const auto report = Explore(kActions, make, {.maxDepth = 3, .stopAfterFailures = 1});
+      ASSERT_EQ(report.failures.size(), 1u);
+      printed = report.failures[0];
+    }
+    EXPECT_NE(printed.find("a test assertion failed"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(said), std::string::npos) << printed;
+    const auto begin = printed.find("LUMETRA_EXPLORE_REPLAY='") + 24;
+    const std::string line = printed.substr(begin, printed.find('\'', begin) - begin);
+    EXPECT_TRUE(line.ends_with("Twice") && line.find("Counter > Add") != std::string::npos) << line;
+    EnvScope replay("LUMETRA_EXPLORE_REPLAY", line.c_str());
+    const auto replayed = Explore(kActions, make);
+    ASSERT_EQ(replayed.failures.size(), 1u);
+    EXPECT_NE(replayed.failures[0].find(said), std::string::npos) << replayed.failures[0];
+  }
+}
+
 // A replay of several lines runs each line's sequence on a world of its own, in order, in one process (one world
 // may leave something behind for the next, as in the full run); each line that fails is named.
 TEST(ExplorerTest, AReplayOfSeveralLinesRunsEachInTurn) {
