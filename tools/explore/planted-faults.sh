@@ -59,7 +59,13 @@ a169-3: a patient deleted after Sym_Rec leaves the earlier visit'"'"'s symptoms 
 a169-4: a damaged case file is written anew without a word@suite/cases/CaseStore.cpp@/if (result.damage) hooks.prompt(\*result.damage);/d@lumetra_hosts_case_tests@CaseSessionExplorer.*
 a169-5: the table'"'"'s Combine and Cross marks stay with their rows as the symptoms move@suite/repertorisation/RepWorkingSet.cpp@s/if (auto m = lists_.symptomMarks.find(p);/if (auto m = lists_.symptomMarks.find(q);/@lumetra_hosts_case_tests@CaseSessionExplorer.*
 pk2: a print to a file writes over a file the programs read@platform/gui/PrintDialogRunner.cpp@s/return !toFile || !RefusedAsOwnFile(PathFromQString(printer.outputFileName()));/return true;/@bundora_package_explorer@PackageExplorer.*
-pk3: a package build puts its restorer into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPackRestorerName/destination \/ kPackRestorerName/@bundora_package_explorer@PackageExplorer.*'
+pk3: a package build puts its restorer into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPackRestorerName/destination \/ kPackRestorerName/@bundora_package_explorer@PackageExplorer.*
+p177-1: media Del removes the name now at the row'"'"'s place on the stored list, not the name it showed@carnelio/shell/ui/CMediaFilesDlg.cpp@s/if (!RemoveMediaName(names, name)) return false;/{ std::vector<std::string> all = SplitMediaList(names); const int at = list.currentIndex(); if (at >= int(all.size())) return false; all.erase(all.begin() + at); names = JoinMediaList(all); }/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+p177-2: media Add of a name whose file is gone lists the name a second time@suite/records/MediaLists.cpp@/!= names.end()) return MediaAdd::Listed;/d@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+p177-3: media Add and Del write the list their dialog shows, dropping another window'"'"'s change since@carnelio/shell/ui/CMediaFilesDlg.cpp@s/list = \*ListField(stored, kind);/list = ListText(kind);/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+p177-4: the physician form takes its base from a save whose commit failed@carnelio/physicians/ui/CPhysicianView.cpp@s/if (outcome == platform::SaveOutcome::Saved) m_read.Take(std::move(written));/if (written) m_read.Take(std::move(written));/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+p177-5: More Info. takes its base from a save whose commit failed@carnelio/shell/ui/CMoreInfoDlg.cpp@s|^  if (outcome != platform::SaveOutcome::Saved) {  // said why|  if (written) m_read.Take(written);\n&|@carnelio_two_windows_explorer@TwoWindowsExplorer.*
+p177-6: a press into a folder of the user'"'"'s own ends without a word when its follow-ups are chosen@suite/patients/ui/CSelectPatientDlg.cpp@s/!RunSelectFollowups(context_.db, regno, package, context_.showHelp, this))/true)/@bundora_package_explorer@PackageExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"
@@ -142,6 +148,8 @@ echo "$faults" | while IFS='@' read -r name file script program filter; do
       read -r status took <"$log.status"
       if [ "$status" != 0 ] && grep -q 'sequence: ' "$log"; then
         verdict="caught ($(grep -m1 'sequence: ' "$log" | sed 's/^ *//'))"
+      elif [ "$status" != 0 ]; then
+        verdict="failed without naming a road (see $log)"
       else
         verdict="not caught"
       fi

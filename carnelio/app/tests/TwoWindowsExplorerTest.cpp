@@ -12,7 +12,9 @@
 // restore or a deletion of the patient, or his physician's number given to a new one, while it holds his case.
 // A also backs up all patients, or the patient chosen in the list, after a deletion or a restore broken off; B's
 // deletion of the physician is also killed after its commit, or followed at once by A's new physician under his
-// number, and B, its physician gone, adds a new patient.
+// number, and B, its physician gone, adds a new patient. A's Select Physician (physician 3 chosen) or Select Patient
+// (the patient chosen) stays open while B deletes the physician and another program gives his number to a new one,
+// or B deletes the patient; then the list's Delete or Open acts on the row it showed or refuses and says why.
 //
 // The model holds every record a step may touch: the patient's and the physician's rows (every column), and every
 // file under Patdata (the case record's every entry, the recorded case, the reports, the media files, the resume),
@@ -26,7 +28,8 @@
 //
 // Writes fail now and then (the disk full, Patdata's folders and the case record read-only, or the database
 // read-only) while the windows type, save and delete, until they can be made again: a step that wrote nothing
-// must say why and keep what was typed, and the window's next save writes it without asking about a change.
+// must say why and keep what was typed, and the window's next save writes it without asking about a change. A's
+// save while the disk is full, with writes made possible again after it, is also one step of its own.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -58,6 +61,7 @@
 #include "carnelio/clinical/ui/CListCtrlView.h"
 #include "carnelio/clinical/ui/CPatientInstructionDlg.h"
 #include "carnelio/physicians/ReportFiles.h"
+#include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
 #include "carnelio/physicians/ResumeFile.h"
 #include "carnelio/physicians/ui/CPhysicianPasswordDlg.h"
 #include "carnelio/physicians/ui/CPhysicianView.h"
@@ -186,6 +190,15 @@ constexpr int kMediaAddKilled = kPhysicianDeletionKilled + 1, kAddKilledAgain = 
               kAddOwnListedName = kAddKilledAgain + 1, kSecondList = kAddOwnListedName + 1,
               kDeleteTwiceListed = kSecondList + 1, kOtherTakesName = kDeleteTwiceListed + 1,
               kEditOtherPatient = kOtherTakesName + 1, kRestoreAllFromSafetyCopy = kEditOtherPatient + 1;
+// Stale lists: A shows a list to pick from, B changes its rows (deletes the physician listed and gives his number to
+// a new one, or deletes the patient), and A's command acts on the row listed: on the row it showed, or refused with
+// the reason, never on the row now under that number.
+constexpr int kPhysicianListShown = kRestoreAllFromSafetyCopy + 1, kListedNumberGivenAgain = kPhysicianListShown + 1,
+              kDeleteListedPhysician = kListedNumberGivenAgain + 1, kPatientListShown = kDeleteListedPhysician + 1,
+              kOpenListedPatient = kPatientListShown + 1, kDeleteListedPatient = kOpenListedPatient + 1;
+// A's save of what it types while the disk is full, and writes made possible again, in one step: the editor opened
+// before and the save after it are within three steps for every kind of editor.
+constexpr int kFailedSaveThenWritesAgain = kDeleteListedPatient + 1;
 
 std::vector<std::string> ActionNames() {
   std::vector<std::string> names;
@@ -220,6 +233,11 @@ std::vector<std::string> ActionNames() {
                              "A deletes a media name of the backup and B adds a file of that name for patient 13",
                              "another program edits patient 15 of physician 1",
                              "A restores all patients from the last restore's safety copy"});
+  names.insert(names.end(), {"A opens Select Physician's list on physician 3",
+                             "B deletes physician 3 and another program gives his number to a new physician",
+                             "A deletes the physician listed", "A opens Select Patient's list on the patient",
+                             "A opens the patient listed", "A deletes the patient listed"});
+  names.push_back("A types and saves while the disk is full, then writes can be made again");
   return names;
 }
 
@@ -347,6 +365,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     m_others = OthersDump();
   }
   ~World() override {
+    m_physicianList.reset();
+    m_patientList.reset();
     m_lumetra.reset();
     for (Window& w : m_windows) {
       w.Close();
@@ -365,7 +385,10 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // Lumetra records more often once a restore or a deletion has met the case it holds, and the restores and the
   // deletion come more often while it holds one. Its Select Physician checks a password (slow by design).
   double Weight(std::size_t action) override {
+    if (const double list = ListWeight(int(action)); list > 0) return list;
     if (const double media = MediaWeight(int(action)); media > 0) return media;
+    if (const double media = MediaRoadWeight(int(action)); media > 0) return media;
+    if (action == std::size_t(kFailedSaveThenWritesAgain)) return 6.0;
     if (const std::optional<double> weight = WeightAfterPhysicianOrBrokenCommand(action)) return *weight;
     if (const double weight = FaultWeight(action); weight > 0) return weight;
     if (action == std::size_t(kLumetraRecords)) return m_lumetraMet ? 12.0 : 2.0;
@@ -397,6 +420,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
 
   // Opening an editor, and typing into one unsaved, write nothing: a later save, question or exit shows them.
   bool ShowsOnlyLater(std::size_t action) override {
+    if (action == std::size_t(kPhysicianListShown) || action == std::size_t(kPatientListShown)) return true;
     if (action >= std::size_t(kDeletePatient)) return false;
     if (action >= std::size_t(kBothOpen)) return true;
     const int what = int(action % kPerWindow);
@@ -410,6 +434,10 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   StepOutcome Step(std::size_t action) override {
+    if (ListOpen() && !TakenWhileListOpen(int(action))) return StepOutcome::NotApplicable;
+    if (action == std::size_t(kFailedSaveThenWritesAgain)) return FailedSaveThenWritesAgain();
+    if (action >= std::size_t(kPhysicianListShown))
+      return m_fault != WriteFault::kNone ? StepOutcome::NotApplicable : ListStep(int(action));
     if (action >= std::size_t(kMediaAddKilled))
       return m_fault != WriteFault::kNone ? StepOutcome::NotApplicable : MediaStep(int(action));
     if (action >= std::size_t(kBackupAll))
@@ -516,7 +544,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     InstructionCondition condition;                        // the condition the sheet is of
     std::vector<std::string> typed;                        // tokens typed since it last read or wrote
     long visitOpened = 0;                                  // the visit its Modify opened
-    int deletions = 0;                                     // media Del takes the lists in turn
+    int deletions = 0;                                     // media Del takes the lists in turn...
+    int adds = 0;                                          // ...and so does media Add, each window's on its own
     int generation = 0;  // the physician 1 it logged in as: the first, or one given his number since
 
     void Close() {
@@ -551,6 +580,9 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   }
 
   bool MayTake(int action) const {
+    if (ListOpen() && !TakenWhileListOpen(action)) return false;
+    if (action == kFailedSaveThenWritesAgain) return MayFailSave();
+    if (action >= kPhysicianListShown) return m_fault == WriteFault::kNone && MayList(action);
     if (action >= kMediaAddKilled) return m_fault == WriteFault::kNone && MayMedia(action);
     if (action >= kBackupAll) return m_fault == WriteFault::kNone && MayBackupOrPhysician(action);
     if (action >= kDiskFull) return MayFault(action);
@@ -969,7 +1001,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // Media Add: a new file into the lists in turn (sound, video, image).
   StepOutcome AddMedia(Window& w) {
     const std::string token = NextToken(w);
-    const int list = m_tokens % 3;
+    const int list = ++w.adds % 3;
     const auto kind = CMediaFilesDlg::Kind(list);
     if (w.media->List(kind).count() >= int(kMaxMediaFiles))
       return StepOutcome::Done;  // refused before a file is picked
@@ -1491,12 +1523,15 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       });
       restore.findChild<QRadioButton*>("restoreChosen")->click();  // asks for the folder first
     }
+    // A backup of all patients lists physician 1's other patient too: patient 12 is chosen among them.
     const bool selected = std::string_view(scope) == "restoreSelected";
-    if (selected && restore.RestoreList()->topLevelItemCount() != 1) {
+    const QList<QTreeWidgetItem*> listed =
+        selected ? restore.RestoreList()->findItems("12", Qt::MatchExactly, 0) : QList<QTreeWidgetItem*>{};
+    if (selected && listed.size() != 1) {
       ADD_FAILURE() << "the backup lists no patient 12";
       return StepOutcome::NotApplicable;
     }
-    if (selected) restore.RestoreList()->topLevelItem(0)->setSelected(true);
+    if (selected) listed.front()->setSelected(true);
     const Model before = PatientRecords(m_model);
     const std::set<std::filesystem::path> copies = SafetyCopies();
     const std::size_t told = prompts_.Requests().size();
@@ -1801,11 +1836,30 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       case kRestore: return m_takenSinceRestore ? 8.0 : 0.0;
       case kEditOtherPatient: return m_copyHoldsFifteen && !m_editedSinceRestore ? 12.0 : 0.5;
       case kRestoreAllFromSafetyCopy: return m_editedSinceRestore ? 12.0 : 0.0;
+      case kSecondList: return 6.0;
       case kMediaAddKilled:
-      case kSecondList:
       case kOtherTakesName: return 3.0;
       default: return 0.0;
     }
+  }
+
+  // Once a file a list names is gone, an Add in a media dialog open (which takes that name) comes more often, and so
+  // does the opening of one; so do the opening and Del of a media dialog while a name is on two of his lists.
+  double MediaRoadWeight(int action) const {
+    if (action >= kBothOpen) return 0.0;
+    const Window& w = m_windows[std::size_t(action / kPerWindow)];
+    const int what = action % kPerWindow;
+    const bool fileGone = std::ranges::any_of(std::array{0, 1, 2}, [&](int list) {
+      return std::ranges::any_of(MediaList(list), [&](const std::string& name) {
+        return !OthersList(name) && !m_model.count("file Media/" + name);
+      });
+    });
+    const bool twice = TwiceListed().has_value();
+    if (what == kMedia) return w.kind < 0 && (fileGone || twice) ? 8.0 : 0.0;
+    if (w.kind != kMedia) return 0.0;
+    if (what == kType && fileGone) return 12.0;
+    if (what == kDelete && twice) return 12.0;
+    return 0.0;
   }
 
   StepOutcome MediaStep(int action) {
@@ -2292,6 +2346,158 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return dump;
   }
 
+  // ---- Stale lists. A's Select Physician (physician 3 chosen in it) or Select Patient (the patient chosen) stays
+  // open while B changes its rows; then the list's command acts on the row it showed, or refuses and says why.
+  bool ListOpen() const { return m_physicianList || m_patientList; }
+  // A list is modal: while it is open, A does nothing else; B and the other programs go on.
+  static bool TakenWhileListOpen(int action) {
+    if (action >= kPerWindow && action < kBothOpen) return true;
+    switch (action) {
+      case kDeletePatient:
+      case kKilledBeforeCommit:
+      case kKilledAfterCommit:
+      case kMediaGone:
+      case kLumetraRecords:
+      case kLumetraSelectsPatient:
+      case kLumetraSelectsPhysician:
+      case kEditOtherPatient:
+      case kListedNumberGivenAgain:
+      case kDeleteListedPhysician:
+      case kOpenListedPatient:
+      case kDeleteListedPatient: return true;
+      default: return false;
+    }
+  }
+  bool MayList(int action) const {
+    const Window& a = m_windows[0];
+    const bool onA = !ListOpen() && a.kind < 0 && !m_physicianGone && !Broken() && a.generation == m_generation &&
+                     a.app->Context().m_strActivePhysicianId == "1";
+    switch (action) {
+      case kPhysicianListShown: return onA && !m_threeGone;
+      case kListedNumberGivenAgain: return m_physicianList && !m_listedGivenAgain;
+      case kDeleteListedPhysician: return bool(m_physicianList);
+      case kPatientListShown: return onA && !m_patientGone;
+      case kOpenListedPatient: return bool(m_patientList);
+      default: return m_patientList && !Broken();
+    }
+  }
+  // The sample changes a list's rows soon after it is shown, and acts on it soon after that.
+  double ListWeight(int action) const {
+    switch (action) {
+      case kPhysicianListShown:
+      case kPatientListShown: return 2.0;
+      case kListedNumberGivenAgain: return 12.0;
+      case kDeleteListedPhysician: return m_listedGivenAgain ? 30.0 : 2.0;
+      case kOpenListedPatient:
+      case kDeleteListedPatient: return m_patientGone ? 30.0 : 2.0;
+      case kDeletePatient:
+      case kKilledAfterCommit: return m_patientList ? 12.0 : 0.0;
+      default: return 0.0;
+    }
+  }
+
+  StepOutcome ListStep(int action) {
+    if (!MayList(action)) return StepOutcome::NotApplicable;
+    Window& a = m_windows[0];
+    switch (action) {
+      case kPhysicianListShown: {
+        auto list = std::make_unique<CChoosePhysicianDlg>(a.app->Context(), *a.app->Db(), Settings(),
+                                                          platform::HelpDialog::ShowHelp{}, std::function<void()>{});
+        for (int row = 0; row < list->Panel().RowCount(); ++row)
+          if (list->Panel().Text(row, 0) == "3") list->Panel().SelectRow(row);
+        if (list->Panel().SelectedRegNo() != "3") return StepOutcome::NotApplicable;
+        m_physicianList = std::move(list);
+        return StepOutcome::Done;
+      }
+      case kListedNumberGivenAgain: {
+        EXPECT_EQ(DeletePhysician(*m_windows[1].app->Db(), Root(), 3), "");
+        AddPhysician(3, "Yara", "Newer");
+        m_others = OthersDump();
+        m_listedGivenAgain = true;
+        return StepOutcome::Done;
+      }
+      case kDeleteListedPhysician: return DeleteListedPhysician();
+      case kPatientListShown: {
+        auto list = std::make_unique<CChoosePatientDlg>(*a.app);
+        list->Panel().SearchEdit(1)->setText("tobin");
+        if (list->Panel().SelectedRegNo() != "12") return StepOutcome::NotApplicable;
+        m_patientList = std::move(list);
+        return StepOutcome::Done;
+      }
+      case kOpenListedPatient: return OpenListedPatient();
+      default: return DeleteListedPatient();
+    }
+  }
+
+  // Whether a message other than `question` was shown since the `since`-th.
+  bool ToldOtherThan(std::size_t since, const std::string& question) const {
+    const auto& requests = prompts_.Requests();
+    return std::any_of(requests.begin() + std::ptrdiff_t(since), requests.end(),
+                       [&](const platform::PromptRequest& r) { return r.text.find(question) == std::string::npos; });
+  }
+
+  // Select Physician's Delete of physician 3 as listed, his password (he has none) and Yes to the question. The
+  // physician given his number since is another: he stays (the one listed is gone already, said or not).
+  StepOutcome DeleteListedPhysician() {
+    const std::unique_ptr<CChoosePhysicianDlg> list = std::move(m_physicianList);
+    const bool stale = std::exchange(m_listedGivenAgain, false);
+    const int runs = m_modal.Runs();
+    m_modal.Queue([](QDialog& d) {
+      auto* ok = d.findChild<QPushButton*>("okButton");
+      if (!dynamic_cast<CPhysicianPasswordDlg*>(&d) || !ok) return int(QDialog::Rejected);
+      ok->click();
+      return d.result();
+    });
+    prompts_.Queue(platform::PromptAnswer::Yes);
+    const std::size_t told = prompts_.Requests().size();
+    list->OnDelete();
+    if (m_modal.Runs() == runs) {  // the password was not asked: its answer is taken off the queue
+      QDialog unasked;
+      platform::RunModal(unasked);
+    }
+    const std::string others = OthersDump();
+    if (!stale) {
+      for (auto st = Db().Prepare("SELECT count(*) FROM PHYSIDAT WHERE IDDR = 3"); st.Step();)
+        m_threeGone = st.ColumnInt(0) == 0;
+    } else if (others != m_others) {
+      m_wrongWrites += "A's Select Physician deleted the physician given the number of the one it listed" +
+                       (ToldOtherThan(told, "Do you want to delete Physician") ? std::string() : ", and said nothing") +
+                       "; ";
+    }
+    m_others = others;
+    return StepOutcome::Done;
+  }
+
+  // Select Patient's Open of the patient as listed: a patient deleted since is not opened, and A says why.
+  StepOutcome OpenListedPatient() {
+    const std::unique_ptr<CChoosePatientDlg> list = std::move(m_patientList);
+    const bool gone = m_patientGone;
+    const std::size_t told = prompts_.Requests().size();
+    list->setResult(QDialog::Rejected);
+    list->OnOpen();
+    DeletionMet();
+    if (gone && list->result() == QDialog::Accepted)
+      m_wrongWrites += "A's Select Patient opened a patient deleted since it listed him; ";
+    else if (gone && prompts_.Requests().size() == told)
+      m_wrongWrites += "A's Select Patient's Open of a patient deleted since it listed him said nothing; ";
+    return StepOutcome::Done;
+  }
+
+  // Select Patient's Delete of the patient as listed, Yes to the question: a patient deleted since stays deleted and
+  // nothing else goes (the check sees every other row).
+  StepOutcome DeleteListedPatient() {
+    const std::unique_ptr<CChoosePatientDlg> list = std::move(m_patientList);
+    const bool gone = m_patientGone;
+    prompts_.Queue(platform::PromptAnswer::Yes);
+    list->OnDelete();
+    DeletionMet();
+    if (!gone) {
+      m_patientGone = true;
+      DropPatient();
+    }
+    return StepOutcome::Done;
+  }
+
   // ---- Writes that fail. While a fault is in force, each step of a window meets it for its length (set at the
   // step's start and lifted at its end, so that neither the check nor the run's copies of the folders meet it),
   // and the windows only type, save and delete in the editors open. A step that wrote nothing leaves the model as
@@ -2376,6 +2582,21 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
                                            : WriteFault::kDatabaseReadOnly;
     m_unwritable = unwritable;
     m_failedWhileFaulted = false;
+    return StepOutcome::Done;
+  }
+
+  // A's step of typing and saving while the disk is full, writes made possible again after it: in an editor that
+  // types and saves (not one whose one change is its own save).
+  bool MayFailSave() const {
+    const Window& a = m_windows[0];
+    return m_fault == WriteFault::kNone && !m_failedSave[0] && a.kind >= 0 && !SavedAsTyped(a.kind) && Held(a) &&
+           MayFault(kDiskFull) && MayTake(kSave);
+  }
+  StepOutcome FailedSaveThenWritesAgain() {
+    if (!MayFailSave() || FaultStep(kDiskFull) != StepOutcome::Done) return StepOutcome::NotApplicable;
+    const std::optional<StepOutcome> saved = StepMeetingFault(std::size_t(kSave));
+    if (FaultStep(kWritesAgain) != StepOutcome::Done) ADD_FAILURE() << "writes could not be made possible again";
+    if (saved != StepOutcome::Done) m_failedSave[0].reset();
     return StepOutcome::Done;
   }
 
@@ -2546,6 +2767,11 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   std::string m_fifteenCity;            // his city, quoted, as the last edit left it
   bool m_copyHoldsFifteen = false;      // he was there when the last restore made its safety copy...
   bool m_editedSinceRestore = false;    // ...and was edited since
+  // The stale lists.
+  std::unique_ptr<CChoosePhysicianDlg> m_physicianList;  // A's Select Physician, physician 3 chosen
+  bool m_listedGivenAgain = false;                       // physician 3 deleted and his number given again since
+  bool m_threeGone = false;                              // physician 3 deleted through the list
+  std::unique_ptr<CChoosePatientDlg> m_patientList;      // A's Select Patient, the patient chosen
 };
 
 }  // namespace

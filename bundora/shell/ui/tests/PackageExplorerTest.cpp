@@ -434,7 +434,10 @@ class PackageWorld : public platform::testing::ExplorerRun {
                               : "\"Already Packed\" was asked of a patient of no open package; ";
     const bool reported = Contains(texts, "Patient Data Packed in");
     if (!w.dialog->PackageOpen() && !reported) w.followUps.clear();
-    if (!reported) return platform::testing::StepOutcome::Done;
+    if (!reported) {
+      ReportedNothing(w, regno, texts);
+      return platform::testing::StepOutcome::Done;
+    }
     if (deleted_.contains(regno)) fault_ += "a patient deleted meanwhile was packed; ";
     const fs::path destination = fs::path(w.dialog->Destination()).parent_path();
     const platform::FileIdentity after = platform::IdentityOf(destination / suite::kPackPackageName);
@@ -452,6 +455,18 @@ class PackageWorld : public platform::testing::ExplorerRun {
     if (!more && w.dialog->PackageOpen()) fault_ += "No to \"pack more?\" left the package open; ";
     if (!w.dialog->PackageOpen()) w.followUps.clear();  // the next press starts a package of its own
     return platform::testing::StepOutcome::Done;
+  }
+
+  // A press of a patient who is there, into a folder of the user's own (chosen now or by an earlier press), packs
+  // him there: every question is answered as a user who goes on, so a press that says nothing of a package has
+  // failed.
+  void ReportedNothing(const Window& w, const std::string& regno, const std::vector<std::string>& texts) {
+    if (deleted_.contains(regno) || w.dialog->Destination().empty()) return;
+    const fs::path aimed = fs::path(w.dialog->Destination()).parent_path();
+    if (aimed != shared_ && aimed != another_ && aimed != root_ / "Patdata") return;
+    fault_ += "a press of patient " + regno + " into " + aimed.filename().string() +
+              ", a folder of the user's own, reported no package there" +
+              (texts.empty() ? std::string() : " (said last: " + texts.back() + ")") + "; ";
   }
 
   // The package just built holds exactly the patients reported, one line each, each with his own files.
