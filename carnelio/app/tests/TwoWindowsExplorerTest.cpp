@@ -313,6 +313,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
         "'base.wav', 'base.avi', 'shared.jpg:base.jpg')");
     Db().Exec("INSERT INTO MOREINFO (REG_NO, COMMENTS, IMAGE) VALUES (13, 'other', 'shared.jpg')");
     AddOtherPatient();
+    NoPassword(3);  // as New Physician leaves one who is given none
     for (const char* name : {"base.wav", "base.avi", "base.jpg", "shared.jpg"})
       WriteMedia(name, std::string("media ") + name);
     const QDate today = QDate::currentDate();
@@ -2412,6 +2413,7 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       case kListedNumberGivenAgain: {
         EXPECT_EQ(DeletePhysician(*m_windows[1].app->Db(), Root(), 3), "");
         AddPhysician(3, "Yara", "Newer");
+        NoPassword(3);
         m_others = OthersDump();
         m_listedGivenAgain = true;
         return StepOutcome::Done;
@@ -2427,6 +2429,12 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
       case kOpenListedPatient: return OpenListedPatient();
       default: return DeleteListedPatient();
     }
+  }
+
+  // Physician `iddr`'s password row, empty: his log-in asks for nothing.
+  void NoPassword(long iddr) {
+    if (suite::StorePhysicianPassword(Db(), iddr, "") != suite::PasswordStore::Added)
+      ADD_FAILURE() << "physician " << iddr << " had a password row already";
   }
 
   // Whether a message other than `question` was shown since the `since`-th.
