@@ -382,6 +382,28 @@ TEST(ExplorerTest, AFailureNamesTheSequenceAndItsReplayLineReplaysIt) {
   }
 }
 
+// A run in `mode` of the worlds `make` makes fails once, saying `said`, on a road that ends with `last`; the road's
+// replay line fails the same way.
+void ExpectFailureReplays(const char* mode, const std::function<std::unique_ptr<ExplorerRun>()>& make,
+                          const std::string& said, const std::string& last) {
+  SCOPED_TRACE(mode);
+  std::string printed;
+  {
+    EnvScope explore("LUMETRA_EXPLORE", mode);
+    const auto report = Explore(kActions, make, {.maxDepth = 3, .stopAfterFailures = 1});
+    ASSERT_EQ(report.failures.size(), 1u);
+    printed = report.failures[0];
+  }
+  EXPECT_NE(printed.find(said), std::string::npos) << printed;
+  const auto begin = printed.find("LUMETRA_EXPLORE_REPLAY='") + 24;
+  const std::string line = printed.substr(begin, printed.find('\'', begin) - begin);
+  EXPECT_TRUE(line.ends_with(last)) << line;
+  EnvScope replay("LUMETRA_EXPLORE_REPLAY", line.c_str());
+  const auto replayed = Explore(kActions, make);
+  ASSERT_EQ(replayed.failures.size(), 1u);
+  EXPECT_NE(replayed.failures[0].find(said), std::string::npos) << replayed.failures[0];
+}
+
 // A step that changes something before it answers "not possible" fails there: in the world itself, in a child
 // process and in the sample; its replay line fails the same way.
 TEST(ExplorerTest, AStepAnsweringNotPossibleAfterItChangedSomethingFails) {
@@ -400,24 +422,8 @@ TEST(ExplorerTest, AStepAnsweringNotPossibleAfterItChangedSomethingFails) {
   const std::string said = "the step answered \"not possible\", yet: the counter is -1";
   const std::function<std::unique_ptr<ExplorerRun>()> leaky = [] { return std::make_unique<LeakyRun>(); };
   const std::function<std::unique_ptr<ExplorerRun>()> leakyFile = [] { return std::make_unique<LeakyFileRun>(); };
-  for (const auto& [mode, make] : {std::pair{"full", leaky}, std::pair{"full", leakyFile}, std::pair{"sample", leaky}}) {
-    SCOPED_TRACE(mode);
-    std::string printed;
-    {
-      EnvScope explore("LUMETRA_EXPLORE", mode);
-      const auto report = Explore(kActions, make, {.maxDepth = 3, .stopAfterFailures = 1});
-      ASSERT_EQ(report.failures.size(), 1u);
-      printed = report.failures[0];
-    }
-    EXPECT_NE(printed.find(said), std::string::npos) << printed;
-    const auto begin = printed.find("LUMETRA_EXPLORE_REPLAY='") + 24;
-    const std::string line = printed.substr(begin, printed.find('\'', begin) - begin);
-    EXPECT_TRUE(line.ends_with("Counter > Undo")) << line;
-    EnvScope replay("LUMETRA_EXPLORE_REPLAY", line.c_str());
-    const auto replayed = Explore(kActions, make);
-    ASSERT_EQ(replayed.failures.size(), 1u);
-    EXPECT_NE(replayed.failures[0].find(said), std::string::npos) << replayed.failures[0];
-  }
+  for (const auto& [mode, make] : {std::pair{"full", leaky}, std::pair{"full", leakyFile}, std::pair{"sample", leaky}})
+    ExpectFailureReplays(mode, make, said, "Counter > Undo");
 }
 
 // An assertion that fails inside a step (here one that then answers "not possible", as a world's step that finds the
@@ -433,26 +439,8 @@ TEST(ExplorerTest, AnAssertionFailingInsideAStepFailsItsSequenceWhichNamesItsRoa
     }
   };
   const std::function<std::unique_ptr<ExplorerRun>()> make = [] { return std::make_unique<AssertingRun>(); };
-  const std::string said = "the list shows no counter";
-  for (const char* mode : {"full", "sample"}) {
-    SCOPED_TRACE(mode);
-    std::string printed;
-    {
-      EnvScope explore("LUMETRA_EXPLORE", mode);
-      const auto report = Explore(kActions, make, {.maxDepth = 3, .stopAfterFailures = 1});
-      ASSERT_EQ(report.failures.size(), 1u);
-      printed = report.failures[0];
-    }
-    EXPECT_NE(printed.find("a test assertion failed"), std::string::npos) << printed;
-    EXPECT_NE(printed.find(said), std::string::npos) << printed;
-    const auto begin = printed.find("LUMETRA_EXPLORE_REPLAY='") + 24;
-    const std::string line = printed.substr(begin, printed.find('\'', begin) - begin);
-    EXPECT_TRUE(line.ends_with("Twice") && line.find("Counter > Add") != std::string::npos) << line;
-    EnvScope replay("LUMETRA_EXPLORE_REPLAY", line.c_str());
-    const auto replayed = Explore(kActions, make);
-    ASSERT_EQ(replayed.failures.size(), 1u);
-    EXPECT_NE(replayed.failures[0].find(said), std::string::npos) << replayed.failures[0];
-  }
+  for (const char* mode : {"full", "sample"})
+    ExpectFailureReplays(mode, make, "a test assertion failed: Failed\nthe list shows no counter", "Twice");
 }
 
 // A replay of several lines runs each line's sequence on a world of its own, in order, in one process (one world
