@@ -29,7 +29,7 @@
 // Writes fail now and then (the disk full, Patdata's folders and the case record read-only, or the database
 // read-only) while the windows type, save and delete, until they can be made again: a step that wrote nothing
 // must say why and keep what was typed, and the window's next save writes it without asking about a change. A's
-// save while the disk is full, with writes made possible again after it, is also one step of its own.
+// save while its writes fail, with writes made possible again after it, is also one step of its own.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -196,7 +196,7 @@ constexpr int kMediaAddKilled = kPhysicianDeletionKilled + 1, kAddKilledAgain = 
 constexpr int kPhysicianListShown = kRestoreAllFromSafetyCopy + 1, kListedNumberGivenAgain = kPhysicianListShown + 1,
               kDeleteListedPhysician = kListedNumberGivenAgain + 1, kPatientListShown = kDeleteListedPhysician + 1,
               kOpenListedPatient = kPatientListShown + 1, kDeleteListedPatient = kOpenListedPatient + 1;
-// A's save of what it types while the disk is full, and writes made possible again, in one step: the editor opened
+// A's save of what it types while its writes fail, and writes made possible again, in one step: the editor opened
 // before and the save after it are within three steps for every kind of editor.
 constexpr int kFailedSaveThenWritesAgain = kDeleteListedPatient + 1;
 
@@ -237,7 +237,7 @@ std::vector<std::string> ActionNames() {
                              "B deletes physician 3 and another program gives his number to a new physician",
                              "A deletes the physician listed", "A opens Select Patient's list on the patient",
                              "A opens the patient listed", "A deletes the patient listed"});
-  names.push_back("A types and saves while the disk is full, then writes can be made again");
+  names.push_back("A types and saves while its writes fail, then writes can be made again");
   return names;
 }
 
@@ -2593,15 +2593,20 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     return StepOutcome::Done;
   }
 
-  // A's step of typing and saving while the disk is full, writes made possible again after it: in an editor that
-  // types and saves (not one whose one change is its own save).
+  // A's step of typing and saving while its writes fail, writes made possible again after it: in an editor that
+  // types and saves (not one whose one change is its own save). A row's editor meets the database read-only (a
+  // full disk may leave the log room enough for a small commit), a file's the disk full.
   bool MayFailSave() const {
     const Window& a = m_windows[0];
     return m_fault == WriteFault::kNone && !m_failedSave[0] && a.kind >= 0 && !SavedAsTyped(a.kind) && Held(a) &&
            MayFault(kDiskFull) && MayTake(kSave);
   }
   StepOutcome FailedSaveThenWritesAgain() {
-    if (!MayFailSave() || FaultStep(kDiskFull) != StepOutcome::Done) return StepOutcome::NotApplicable;
+    if (!MayFailSave()) return StepOutcome::NotApplicable;
+    const int kind = m_windows[0].kind;
+    const bool ofRow = kind != kCaseRecord && kind != kReport && kind != kResume && kind != kInstructions;
+    if ((!ofRow || FaultStep(kDatabaseReadOnly) != StepOutcome::Done) && FaultStep(kDiskFull) != StepOutcome::Done)
+      return StepOutcome::NotApplicable;
     const std::optional<StepOutcome> saved = StepMeetingFault(std::size_t(kSave));
     if (FaultStep(kWritesAgain) != StepOutcome::Done) ADD_FAILURE() << "writes could not be made possible again";
     if (saved != StepOutcome::Done) m_failedSave[0].reset();
