@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/base/BinaryIO.h"
+#include "platform/base/FaultPoints.h"
 #include "platform/base/SharedFiles.h"
 
 namespace platform {
@@ -23,6 +24,7 @@ bool EndsWithLineFeed(int fd) {
 
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
+    if (FaultAt(FaultKind::Write, nullptr)) return false;
     ssize_t n = ::write(fd, data.data(), data.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
@@ -88,7 +90,7 @@ bool AppendLines(const std::filesystem::path& named, std::string_view lines, uns
   if (!EndsWithLineFeed(fd)) out.append(eol);
   out.append(lines);
   if (out.empty() || out.back() != '\n') out.append(eol);
-  const bool ok = WriteAll(fd, out) && ::fsync(fd) == 0;
+  const bool ok = WriteAll(fd, out) && !FaultAt(FaultKind::Sync) && ::fsync(fd) == 0;
   return ::close(fd) == 0 && ok;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/base/FileLock.h"
 
 #include "platform/base/BinaryIO.h"
+#include "platform/base/FaultPoints.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -32,7 +33,9 @@ FileLock::FileLock(const std::filesystem::path& file) {
     why_ = e.what();
     return;
   }
-  fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  fd_ = FaultAt(FaultKind::Create, lockPath.c_str())
+            ? -1
+            : ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd_ < 0) {
     why_ = "cannot lock " + lockPath.string() + ": " + std::strerror(errno);
     return;
