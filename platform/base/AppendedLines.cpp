@@ -85,19 +85,23 @@ bool AppendLines(const std::filesystem::path& named, std::string_view lines, uns
   const int fd = lines.empty() ? OpenWritten(named, flags, mode) : OpenLocked(named, flags, mode);
   if (fd < 0) return false;
   if (lines.empty()) return ::close(fd) == 0;
+  NoteLockTaken();
   const std::string_view eol = lines.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
   std::string out;
   if (!EndsWithLineFeed(fd)) out.append(eol);
   out.append(lines);
   if (out.empty() || out.back() != '\n') out.append(eol);
   const bool ok = WriteAll(fd, out) && !FaultAt(FaultKind::Sync) && ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
+  const bool closed = ::close(fd) == 0;
+  NoteLockLetGo();
+  return closed && ok;
 }
 
 bool RewriteLines(const std::filesystem::path& path,
                   const std::function<std::optional<std::string>(std::string_view text)>& change, unsigned mode) {
   const int fd = OpenLocked(path, O_RDONLY, 0);
   if (fd < 0) return false;
+  NoteLockTaken();
   bool ok = false;
   if (const std::optional<std::string> text = ReadAll(fd)) {
     try {
@@ -107,6 +111,7 @@ bool RewriteLines(const std::filesystem::path& path,
     }
   }
   ::close(fd);  // after the replacement: appenders waiting for the lock then find the new file
+  NoteLockLetGo();
   return ok;
 }
 

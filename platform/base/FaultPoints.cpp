@@ -2,10 +2,12 @@
 
 #include <cerrno>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 namespace detail {
 std::atomic<bool> g_faultPointsArmed{false};
+std::atomic<int> g_locksHeld{0};
 }  // namespace detail
 
 namespace {
@@ -65,7 +67,7 @@ bool detail::FaultAtArmed(FaultKind kind, const char* path) {
     const std::lock_guard lock(plan.mutex);
     if (!g_faultPointsArmed.load()) return false;
     point.number = ++plan.counted;
-    if (point.number != plan.at) return false;
+    if (plan.at != 0 ? point.number != plan.at : !plan.then) return false;
     point.kind = kind;
     point.path = path ? path : "";
     plan.reached = point;
@@ -87,6 +89,10 @@ bool detail::FaultAtArmed(FaultKind kind, const char* path) {
   errno = error;
   return true;
 }
+
+FaultPointsAside::FaultPointsAside() : was_(std::exchange(t_inAction, true)) {}
+
+FaultPointsAside::~FaultPointsAside() { t_inAction = was_; }
 
 void FaultPoints::Count() { Arm(0, 0, {}); }
 

@@ -38,13 +38,22 @@ class FaultPoints {
   static void Count();
   // Counts, and fails the n-th (from 1) with `error`, an errno (ENOSPC, EROFS, EACCES, EIO).
   static void FailAt(std::size_t n, int error);
-  // Counts, and at the n-th runs `then` before the point goes on unfailed.
+  // Counts, and at the n-th (at every one for 0) runs `then` before the point goes on unfailed.
   static void At(std::size_t n, std::function<void(const Point&)> then);
   static void Disarm();
   static std::size_t Counted();
   // The planned point, once reached.
   static std::optional<Point> Reached();
 };
+
+// The file locks this process holds now (FileLock, FolderLock, an appended or rewritten line's lock): another
+// window's step taken at a point inside one would wait for it for ever, as both are this process.
+namespace detail {
+extern std::atomic<int> g_locksHeld;
+}  // namespace detail
+inline void NoteLockTaken() { detail::g_locksHeld.fetch_add(1, std::memory_order_relaxed); }
+inline void NoteLockLetGo() { detail::g_locksHeld.fetch_sub(1, std::memory_order_relaxed); }
+inline int LocksHeldNow() { return detail::g_locksHeld.load(); }
 
 // Arms a plan for a scope; disarms at its end.
 class FaultPointsScope {
@@ -53,6 +62,19 @@ class FaultPointsScope {
   ~FaultPointsScope() { FaultPoints::Disarm(); }
   FaultPointsScope(const FaultPointsScope&) = delete;
   FaultPointsScope& operator=(const FaultPointsScope&) = delete;
+};
+
+// The points passed while it lives are neither counted nor failed: a test's own writes beside the step it plans
+// (a world writing its fixtures, say).
+class FaultPointsAside {
+ public:
+  FaultPointsAside();
+  ~FaultPointsAside();
+  FaultPointsAside(const FaultPointsAside&) = delete;
+  FaultPointsAside& operator=(const FaultPointsAside&) = delete;
+
+ private:
+  bool was_;
 };
 
 }  // namespace platform

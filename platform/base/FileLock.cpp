@@ -41,10 +41,13 @@ FileLock::FileLock(const std::filesystem::path& file) {
     return;
   }
   Take(fd_, LOCK_EX);
+  NoteLockTaken();
 }
 
 FileLock::~FileLock() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ < 0) return;
+  ::close(fd_);
+  NoteLockLetGo();
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder, Mode mode) {
@@ -55,6 +58,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder, Mode mode) {
     ::close(fd_);
     fd_ = -1;
   }
+  if (fd_ >= 0) NoteLockTaken();
 }
 
 void FolderLock::Change(Mode mode) {
@@ -62,7 +66,9 @@ void FolderLock::Change(Mode mode) {
 }
 
 FolderLock::~FolderLock() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ < 0) return;
+  ::close(fd_);
+  NoteLockLetGo();
 }
 
 }  // namespace platform
