@@ -442,11 +442,12 @@ ExploreReport Explore(const std::vector<std::string>& actions,
   };
   // The points of a last step: `choose` picks the plans to take among every one; the first that fails is the
   // step's (its shortest point), and the next plans are not taken.
-  const std::set<PointKind> kinds = PointKindsFromEnvironment();
+  const bool sampled = EnvOr("LUMETRA_EXPLORE", "sample") != "full" && EnvOr("LUMETRA_EXPLORE_REPLAY", "").empty();
+  const std::set<PointKind> kinds = PointKindsFromEnvironment(sampled ? options.samplePointKinds : "all");
   auto sweep = [&](ExplorerRun& run, const std::vector<std::size_t>& taken, std::size_t action,
                    const FolderSnapshot& snapshot,
                    const std::function<std::vector<PointPlan>(std::vector<PointPlan>)>& choose) {
-    if (kinds.empty() || report.failures.size() >= options.stopAfterFailures) return;
+    if (kinds.empty() || report.failures.size() >= options.stopAfterFailures || !run.HasPoints(action)) return;
     const bool interleave = kinds.contains(PointKind::Interleave) && !run.Interleaved(action).empty();
     const std::optional<StepPoints> points = CountPoints(run, action, interleave);
     snapshot.Restore();

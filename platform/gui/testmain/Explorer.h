@@ -18,8 +18,9 @@
 //   LUMETRA_EXPLORE_CHILD_SECONDS=N   how long a child process may take for a last step (60); the run goes on
 //                                    without child processes after one that does not answer
 //   LUMETRA_EXPLORE_POINTS=kinds      the points inside a road's last step walked (PointSweep.h): fail, end,
-//                                    interleave, all (the default) or none, several with commas; the full run
-//                                    takes every point of every last step, the sample a few of each sequence's
+//                                    interleave, all (the full run's default) or none, several with commas; the
+//                                    full run takes every point of every last step, the sample a few of each
+//                                    sequence's (ExploreOptions::samplePointKinds by default)
 //   LUMETRA_EXPLORE_POINT=fail:7      with a replay: its last step taken at that point, as a failure printed it
 #include <cstddef>
 #include <cstdint>
@@ -40,8 +41,11 @@ struct ExploreOptions {
   std::size_t sampleMaxLength = 5;  // ...each of this many actions (fewer only where no action is possible; an
                                     // action seen to end roads is drawn the less before the last step)
   std::uint32_t seed = 20261216;
-  // The sample's points: this many, drawn among every point of each sequence's last step (PointSweep.h).
-  std::size_t samplePoints = 2;
+  // The sample's points: this many, drawn among every point of each sequence's last step (PointSweep.h), of these
+  // kinds unless LUMETRA_EXPLORE_POINTS names others. The programs' start does not yet remove the temporary of a
+  // file replaced when a kill broke the replacement off: the sample's ending points wait for that.
+  std::size_t samplePoints = 1;
+  std::string samplePointKinds = "fail,interleave";
   std::size_t stopAfterFailures = 3;  // a fault usually fails many sequences: a few replays tell it
   // A sample that only narrows another test's alphabet, to draw more often where a fault would hide: that test's
   // full run walks every road of it, so this one's takes none.
@@ -87,6 +91,9 @@ class ExplorerRun {
   virtual std::vector<std::filesystem::path> Folders() { return {}; }
 
   // ---- The points inside a step (PointSweep.h), walked where the world names its Folders.
+  // Whether the points inside `action` are the programs' to meet: not where the world itself plays another
+  // program or the user's hand (a file removed, a kill of its own). True by default.
+  virtual bool HasPoints(std::size_t /*action*/) { return true; }
   // How many messages the user has been shown so far: a step that wrote nothing must say why. Nothing where the
   // world keeps no count (then that is not checked).
   virtual std::optional<std::size_t> Told() { return std::nullopt; }

@@ -240,9 +240,9 @@ std::optional<PointPlan> ParsePoint(const std::string& text, const std::vector<s
   return plan;
 }
 
-std::set<PointKind> PointKindsFromEnvironment() {
+std::set<PointKind> PointKindsFromEnvironment(const std::string& fallback) {
   const char* value = std::getenv("LUMETRA_EXPLORE_POINTS");
-  const std::string text = value && *value ? value : "all";
+  const std::string text = value && *value ? value : fallback;
   std::set<PointKind> kinds;
   std::istringstream in(text);
   for (std::string kind; std::getline(in, kind, ',');) {

@@ -35,9 +35,9 @@ struct PointPlan {
 // "fail:7", "end:3", "interleave:4:B saves the patient form": how a point is printed and replayed.
 std::string DescribePoint(const PointPlan& plan, const std::vector<std::string>& actions);
 std::optional<PointPlan> ParsePoint(const std::string& text, const std::vector<std::string>& actions);
-// The kinds LUMETRA_EXPLORE_POINTS names ("fail", "end", "interleave", "all" or "none", several with commas);
-// all of them when it names none.
-std::set<PointKind> PointKindsFromEnvironment();
+// The kinds LUMETRA_EXPLORE_POINTS names ("fail", "end", "interleave", "all" or "none", several with commas); when
+// it names none, `fallback`'s.
+std::set<PointKind> PointKindsFromEnvironment(const std::string& fallback = "all");
 
 // A step's points in the state reached: how many, and at which the other window may act.
 struct StepPoints {
