@@ -368,7 +368,8 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
     static const std::set<int> worlds = {kMediaGone,        kKilledBeforeCommit,       kKilledAfterCommit,
                                          kRestoreKilledBeforeCommit, kRestoreKilledAfterCommit,
                                          kPhysicianDeletionKilled,   kMediaAddKilled,  kEditOtherPatient,
-                                         kDiskFull, kFoldersReadOnly, kDatabaseReadOnly, kWritesAgain};
+                                         kDiskFull, kFoldersReadOnly, kDatabaseReadOnly, kWritesAgain,
+                                         kSecondList,       kPhysicianGivenAgain};  // two steps in one
     return !worlds.contains(int(action));
   }
   std::optional<std::size_t> Told() override { return prompts_.Requests().size(); }
