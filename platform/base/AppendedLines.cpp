@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/base/BinaryIO.h"
+#include "platform/base/FaultPoints.h"
 #include "platform/base/SharedFiles.h"
 
 namespace platform {
@@ -23,6 +24,7 @@ bool EndsWithLineFeed(int fd) {
 
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
+    if (FaultAt(FaultKind::Write, nullptr)) return false;
     ssize_t n = ::write(fd, data.data(), data.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
@@ -83,19 +85,23 @@ bool AppendLines(const std::filesystem::path& named, std::string_view lines, uns
   const int fd = lines.empty() ? OpenWritten(named, flags, mode) : OpenLocked(named, flags, mode);
   if (fd < 0) return false;
   if (lines.empty()) return ::close(fd) == 0;
+  NoteLockTaken();
   const std::string_view eol = lines.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
   std::string out;
   if (!EndsWithLineFeed(fd)) out.append(eol);
   out.append(lines);
   if (out.empty() || out.back() != '\n') out.append(eol);
-  const bool ok = WriteAll(fd, out) && ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
+  const bool ok = WriteAll(fd, out) && !FaultAt(FaultKind::Sync) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  NoteLockLetGo();
+  return closed && ok;
 }
 
 bool RewriteLines(const std::filesystem::path& path,
                   const std::function<std::optional<std::string>(std::string_view text)>& change, unsigned mode) {
   const int fd = OpenLocked(path, O_RDONLY, 0);
   if (fd < 0) return false;
+  NoteLockTaken();
   bool ok = false;
   if (const std::optional<std::string> text = ReadAll(fd)) {
     try {
@@ -105,6 +111,7 @@ bool RewriteLines(const std::filesystem::path& path,
     }
   }
   ::close(fd);  // after the replacement: appenders waiting for the lock then find the new file
+  NoteLockLetGo();
   return ok;
 }
 

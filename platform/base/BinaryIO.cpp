@@ -1,5 +1,7 @@
 #include "platform/base/BinaryIO.h"
 
+#include "platform/base/FaultPoints.h"
+
 #include "platform/base/FileSet.h"
 
 #include <fcntl.h>
@@ -164,6 +166,7 @@ namespace {
 bool WriteAll(int fd, std::span<const std::uint8_t> data) {
   std::size_t done = 0;
   while (done < data.size()) {
+    if (FaultAt(FaultKind::Write)) return false;
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
@@ -173,7 +176,9 @@ bool WriteAll(int fd, std::span<const std::uint8_t> data) {
 }
 
 // The same, then flushed to disk.
-bool WriteAllSynced(int fd, std::span<const std::uint8_t> data) { return WriteAll(fd, data) && ::fsync(fd) == 0; }
+bool WriteAllSynced(int fd, std::span<const std::uint8_t> data) {
+  return WriteAll(fd, data) && !FaultAt(FaultKind::Sync) && ::fsync(fd) == 0;
+}
 
 // Writes `data` to `fd`, opened as `path`, flushed and closed; on failure the file goes and FileWriteError is thrown.
 void FinishFile(int fd, const std::filesystem::path& path, std::span<const std::uint8_t> data) {
@@ -196,6 +201,7 @@ int CreateNewFile(const std::filesystem::path& path, unsigned mode, const std::f
   const bool keep = (mode & kKeepReplacedMode) && !replaced.empty() && ::stat(replaced.c_str(), &old) == 0 &&
                     S_ISREG(old.st_mode) && old.st_uid == ::geteuid();
   mode &= 07777;
+  if (FaultAt(FaultKind::Create, path.c_str())) return -1;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, keep ? 0600 : mode);
   if (fd >= 0 && keep) {
     if (::fchown(fd, uid_t(-1), old.st_gid) != 0) {  // a group the writer is not in stays his own
@@ -219,6 +225,14 @@ int CreateTemporary(const std::filesystem::path& target, unsigned mode, std::fil
 
 }  // namespace
 
+int RenameAtPoint(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return FaultAt(FaultKind::Rename, to.c_str()) ? -1 : ::rename(from.c_str(), to.c_str());
+}
+
+int UnlinkAtPoint(const std::filesystem::path& path) {
+  return FaultAt(FaultKind::Unlink, path.c_str()) ? -1 : ::unlink(path.c_str());
+}
+
 std::string UnguessableName() {
   std::random_device rd;
   const std::uint64_t value = (std::uint64_t(rd()) << 32) ^ rd();
@@ -228,7 +242,9 @@ std::string UnguessableName() {
 }
 
 void WriteFileSynced(const std::filesystem::path& path, std::span<const std::uint8_t> data, unsigned mode) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
+  int fd = FaultAt(FaultKind::Create, path.c_str())
+               ? -1
+               : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0) throw IoError(ErrnoText("cannot create", path));
   FinishFile(fd, path, data);
 }
@@ -306,7 +322,7 @@ FileIdentity CopyReplacing(const std::filesystem::path& from, const std::filesys
   const int out = CreateTemporary(to, mode & 07777, tmp);
   const FileIdentity made = IdentityOfOpen(out);
   CopyIntoNewFile(from, out, tmp);
-  if (::rename(tmp.c_str(), to.c_str()) != 0) {
+  if (RenameAtPoint(tmp, to) != 0) {
     const std::string err = ErrnoText("cannot replace", to);
     ::unlink(tmp.c_str());
     throw IoError(err);
@@ -348,7 +364,7 @@ void RemoveStrayTemporaries(const std::filesystem::path& named) {
   std::vector<std::filesystem::path> strays;
   for (std::filesystem::directory_iterator it(FolderOf(file), ec), end; !ec && it != end; it.increment(ec))
     if (it->path().filename().string().starts_with(prefix)) strays.push_back(it->path());
-  for (const auto& stray : strays) ::unlink(stray.c_str());
+  for (const auto& stray : strays) UnlinkAtPoint(stray);
 }
 
 void AtomicWriteFiles(std::span<const FileContent> files, unsigned mode) {
@@ -413,7 +429,7 @@ std::filesystem::path WrittenFileOf(const std::filesystem::path& path) {
 void AtomicWriteFile(const std::filesystem::path& named, std::span<const std::uint8_t> data, unsigned mode) {
   const std::filesystem::path path = WrittenFileOf(named);
   const std::filesystem::path tmp = WriteTemporaryOf(path, data, mode);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (RenameAtPoint(tmp, path) != 0) {
     std::string err = ErrnoText("cannot replace", path);
     ::unlink(tmp.c_str());
     throw IoError(err);

@@ -181,6 +181,10 @@ FileIdentity IdentityOf(const std::filesystem::path& path, bool followLinks = fa
 // can guess, as WriteNewFile makes it (with `target`'s mode when it is there), and returns its path.
 std::filesystem::path WriteTemporaryOf(const std::filesystem::path& target, std::span<const std::uint8_t> data,
                                        unsigned mode);
+// rename(2) and unlink(2) of the programs' own files, each behind its fault point (platform/base/FaultPoints.h):
+// 0, or -1 with errno set.
+int RenameAtPoint(const std::filesystem::path& from, const std::filesystem::path& to);
+int UnlinkAtPoint(const std::filesystem::path& path);
 // Random letters and digits that no one can guess, for the names of new files.
 std::string UnguessableName();
 // The folder `file` lies in ("." for a bare name).

@@ -1,6 +1,7 @@
 #include "platform/base/FileLock.h"
 
 #include "platform/base/BinaryIO.h"
+#include "platform/base/FaultPoints.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -32,16 +33,21 @@ FileLock::FileLock(const std::filesystem::path& file) {
     why_ = e.what();
     return;
   }
-  fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  fd_ = FaultAt(FaultKind::Create, lockPath.c_str())
+            ? -1
+            : ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd_ < 0) {
     why_ = "cannot lock " + lockPath.string() + ": " + std::strerror(errno);
     return;
   }
   Take(fd_, LOCK_EX);
+  NoteLockTaken();
 }
 
 FileLock::~FileLock() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ < 0) return;
+  ::close(fd_);
+  NoteLockLetGo();
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder, Mode mode) {
@@ -52,6 +58,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder, Mode mode) {
     ::close(fd_);
     fd_ = -1;
   }
+  if (fd_ >= 0) NoteLockTaken();
 }
 
 void FolderLock::Change(Mode mode) {
@@ -59,7 +66,9 @@ void FolderLock::Change(Mode mode) {
 }
 
 FolderLock::~FolderLock() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ < 0) return;
+  ::close(fd_);
+  NoteLockLetGo();
 }
 
 }  // namespace platform

@@ -172,7 +172,7 @@ void SyncFolders(const std::vector<fs::path>& files) {
   }
 }
 
-void Remove(const fs::path& path) { ::unlink(path.c_str()); }
+void Remove(const fs::path& path) { UnlinkAtPoint(path); }
 
 // Renames the temporaries of the journal's set that are left over their files. Throws IoError when one cannot
 // be, or is not a file this account wrote.
@@ -184,7 +184,7 @@ void RollForward(const Journal& journal) {
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
       throw IoError("cannot complete the replacement of " + file.string() + ": " + tmp.string() +
                     " is not a file of this account");
-    if (::rename(tmp.c_str(), file.c_str()) != 0)
+    if (RenameAtPoint(tmp, file) != 0)
       throw IoError("cannot complete the replacement of " + file.string() + ": " + std::strerror(errno));
   }
   SyncFolders(journal.files);
@@ -247,7 +247,7 @@ std::string Prepare(std::span<const FileContent> files, const std::vector<fs::pa
     }
     for (const auto& file : JournalHolders(set)) {
       made.push_back(WriteTemporaryOf(FileSetJournalOf(file), AsBytes(JournalText(token, set, FolderOf(file))), mode));
-      if (::rename(made.back().c_str(), FileSetJournalOf(file).c_str()) != 0)
+      if (RenameAtPoint(made.back(), FileSetJournalOf(file)) != 0)
         throw IoError("cannot write the journal of " + file.string() + ": " + std::strerror(errno));
     }
   } catch (...) {

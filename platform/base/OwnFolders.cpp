@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/base/BinaryIO.h"
+#include "platform/base/FaultPoints.h"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ void MakeOwnerOnlyFolder(const std::filesystem::path& folder) {
   std::error_code ec;
   if (folder.empty() || std::filesystem::is_directory(folder, ec)) return;
   if (folder.has_parent_path() && folder.parent_path() != folder) MakeOwnerOnlyFolder(folder.parent_path());
-  if (::mkdir(folder.c_str(), 0700) != 0) {
+  if (FaultAt(FaultKind::Folder, folder.c_str()) || ::mkdir(folder.c_str(), 0700) != 0) {
     const int error = errno;  // the look that follows sets its own
     if (!std::filesystem::is_directory(folder, ec))
       throw IoError("Unable to create the folder:\n" + folder.string(), std::strerror(error));

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/base/FaultPoints.h"
+
 namespace platform {
 
 namespace {
@@ -22,6 +24,7 @@ bool IsOwnPlainFile(int fd) {
 
 int OpenSharedFile(const std::filesystem::path& path, int flags, unsigned mode) {
   int fd;
+  if ((flags & O_CREAT) && FaultAt(FaultKind::Create, path.c_str())) return -1;
   do {
     fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);

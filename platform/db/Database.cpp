@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "platform/db/FaultPointVfs.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -193,6 +194,7 @@ Database::Database(const std::filesystem::path& path, OpenMode mode) : path_(pat
     CreateOwnerOnlyFile(path);
   }
   MendCompanions(path);
+  RegisterFaultPointVfs();
   // No SQLITE_OPEN_CREATE: the file exists by now, and SQLite must never make one with the default mode.
   int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {

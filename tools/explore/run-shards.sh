@@ -8,7 +8,9 @@
 #                      are stopped (a planted fault's verdict needs one failing road)
 # Each share makes a world for every sequence (LUMETRA_EXPLORE_FORK=0; =1 forks the last steps, which is faster
 # for one share alone, but on this machine forked children side by side slow each other down far more than the
-# worlds they spare cost), and skips fsync (no-fsync.c).
+# worlds they spare cost), and skips fsync (no-fsync.c). Each share also walks the points inside every road's last
+# step in child processes (platform/gui/testmain/PointSweep.h): LUMETRA_EXPLORE_POINTS (fail, end, interleave, all
+# by default, or none) is passed on.
 # An explorer is "test-program:gtest-filter[:weight]" (weight: shares per job, 2 by default); by default the three of
 # the suite, the slowest first with the most shares, so that no long share is left running alone at the end.
 set -eu

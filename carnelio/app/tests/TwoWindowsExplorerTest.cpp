@@ -31,6 +31,7 @@
 // must say why and keep what was typed, and the window's next save writes it without asking about a change. A's
 // save while its writes fail, with writes made possible again after it, is also one step of its own.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDate>
 #include <QFileDialog>
@@ -378,6 +379,59 @@ class World : public CarnelioMainWindow, public platform::testing::ExplorerRun {
   // Every file the world writes: the data root and settings, and the backups.
   std::vector<std::filesystem::path> Folders() override {
     return {Root().parent_path(), m_backups.Path(), m_picked.Path()};
+  }
+
+  // ---- The points inside a step (platform/gui/testmain/PointSweep.h): every message shown counts as telling;
+  // a window's failed save is written by its next one; the start after an end at a point is both windows' start
+  // as after a kill; and at a point of one window's save, deletion or long command the other window saves, or B
+  // deletes the patient, where neither would wait for what the step holds.
+  bool HasPoints(std::size_t action) override {
+    static const std::set<int> worlds = {kMediaGone,        kKilledBeforeCommit,       kKilledAfterCommit,
+                                         kRestoreKilledBeforeCommit, kRestoreKilledAfterCommit,
+                                         kPhysicianDeletionKilled,   kMediaAddKilled,  kEditOtherPatient,
+                                         kDiskFull, kFoldersReadOnly, kDatabaseReadOnly, kWritesAgain,
+                                         kSecondList,       kPhysicianGivenAgain};  // two steps in one
+    return !worlds.contains(int(action));
+  }
+  std::optional<std::size_t> Told() override { return prompts_.Requests().size(); }
+  std::optional<std::size_t> NextSave(std::size_t action) override {
+    if (action >= std::size_t(kBothOpen) || action % kPerWindow != std::size_t(kSave)) return std::nullopt;
+    return action;
+  }
+  StepOutcome StartAgain() override {
+    if (m_physicianGone || m_fault != WriteFault::kNone) return StepOutcome::NotApplicable;
+    for (Window& w : m_windows) {
+      w.Close();  // killed: nothing typed is saved, nothing asked
+      w.app.reset();
+      StartWindow(w);
+    }
+    m_deletionBroken = m_restoreBroken = false;  // the start finished or undid them
+    m_addsKilled = 0;
+    return StepOutcome::Done;
+  }
+  std::vector<std::size_t> Interleaved(std::size_t action) override {
+    const std::size_t aSaves = kSave, bSaves = kPerWindow + kSave;
+    if (action < std::size_t(kBothOpen)) {
+      const std::size_t what = action % kPerWindow;
+      if (what != std::size_t(kSave) && what != std::size_t(kDelete)) return {};
+      return action < std::size_t(kPerWindow) ? std::vector<std::size_t>{bSaves, std::size_t(kDeletePatient)}
+                                              : std::vector<std::size_t>{aSaves};
+    }
+    if (action == std::size_t(kDeletePatient) || action == std::size_t(kDeletePhysician) ||
+        action == std::size_t(kRestore) || action == std::size_t(kUndoRestore) || action == std::size_t(kBackup) ||
+        action == std::size_t(kBackupAll) || action == std::size_t(kBackupSelected))
+      return {aSaves, bSaves};
+    return {};
+  }
+  // Not while a write transaction is open on the database: the other window's write would wait for it.
+  bool MayInterleave() override {
+    sqlite3* probe = nullptr;
+    const std::string file = (Root() / "Patdata" / "Patdata.db").string();
+    bool free = sqlite3_open_v2(file.c_str(), &probe, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                sqlite3_exec(probe, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (free) sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(probe);
+    return free;
   }
 
   // The sample opens in one window the editor of a record the other window has open more often, and types and

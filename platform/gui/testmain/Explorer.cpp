@@ -1,6 +1,7 @@
 #include "platform/gui/testmain/Explorer.h"
 
 #include "platform/gui/testmain/ForkedStep.h"
+#include "platform/gui/testmain/PointSweep.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -36,14 +37,19 @@ struct SequenceResult {
   std::vector<std::size_t> taken;    // the actions taken, in order
   std::vector<std::size_t> failing;  // the actions up to the one that failed
   std::string failure;
+  std::string point;  // the point inside the last step the failure met ("fail:7"), if any
   // Per position taken: the next action, in the order offered, that was not tried there.
   std::vector<std::optional<std::size_t>> untried;
   bool roadEnds = false;  // where no offered action was possible, none of the others was either
   std::size_t forkedLeaves = 0;  // last steps taken in child processes (each a sequence of its own)
 };
 
+using PointsOfLastStep =
+    std::function<void(ExplorerRun&, const std::vector<std::size_t>&, std::size_t, const FolderSnapshot&)>;
+
 // How a sequence chooses its steps: the actions offered at a position (given the actions taken before and the
 // world's candidates), and which of them to try next (an index into the ones not yet refused).
+
 struct StepPolicy {
   std::size_t length = 0;
   std::function<std::vector<std::size_t>(std::size_t position, const std::vector<std::size_t>& taken,
@@ -61,6 +67,9 @@ struct StepPolicy {
   // ones use not right after another either, and of two that commute only the ascending order is taken
   // (ExplorerRun::ShowsOnlyLater, OnlySets, Commutes).
   bool skipUnseen = false;
+  // Walks the points inside a road's last step (PointSweep.h) before it is taken: the world as the road left it,
+  // the actions taken, the last one, and the folders as they are.
+  PointsOfLastStep points;
 };
 
 // The offered actions less those the policy skips where nothing they do could show.
@@ -93,6 +102,7 @@ bool TakeLastStepsInChildren(ExplorerRun& run, const StepPolicy& policy, std::ve
       ++refused;
       continue;
     }
+    if (policy.points) policy.points(run, result.taken, action, snapshot);
     ++result.forkedLeaves;
     SequenceResult leaf;
     leaf.taken = result.taken;
@@ -192,6 +202,8 @@ SequenceResult RunSequence(std::size_t alphabet, const std::function<std::unique
         offered.erase(offered.begin() + static_cast<std::ptrdiff_t>(at));
         result.untried.resize(position + 1);
         result.untried[position] = offered.empty() ? std::nullopt : std::optional(offered.front());
+        if (policy.points && position + 1 == policy.length && !run->Folders().empty())
+          policy.points(*run, result.taken, chosen, FolderSnapshot(run->Folders()));
         std::string failed;
         took = TakeStep(*run, chosen, failed);
         if (!failed.empty()) return failAt(chosen, failed);
@@ -243,8 +255,10 @@ std::string FailureText(const std::vector<std::string>& actions, const SequenceR
   std::string filter;
   if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
     filter = std::string(" --gtest_filter=") + info->test_suite_name() + "." + info->name();
-  return "sequence: " + described + "\n  replay: LUMETRA_EXPLORE_REPLAY='" + described + "' <test program>" + filter +
-         "\n  " + result.failure;
+  const std::string point = result.point.empty() ? "" : " LUMETRA_EXPLORE_POINT='" + result.point + "'";
+  return "sequence: " + described + (result.point.empty() ? "" : " (at the point " + result.point + " of its last step)") +
+         "\n  replay: LUMETRA_EXPLORE_REPLAY='" + described + "'" + point + " <test program>" + filter + "\n  " +
+         result.failure;
 }
 
 // The full run's share: "i/n" from the environment, or all of it.
@@ -422,6 +436,7 @@ std::string ExploreReport::Summary() const {
   for (const auto& [length, count] : lengths) out << " " << length << "x" << count;
   out << ")";
   if (!roadEnds.empty()) out << "; roads ended after " << roadEnds;
+  if (points > 0) out << "; " << points << " steps taken at a point inside them";
   out << " in " << seconds << " s, " << failures.size() << " failing";
   return out.str();
 }
@@ -484,6 +499,34 @@ ExploreReport Explore(const std::vector<std::string>& actions,
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return report;
   };
+  // The points of a last step: `choose` picks the plans to take among every one; the first that fails is the
+  // step's (its shortest point), and the next plans are not taken.
+  const bool sampled = EnvOr("LUMETRA_EXPLORE", "sample") != "full" && EnvOr("LUMETRA_EXPLORE_REPLAY", "").empty();
+  const std::set<PointKind> kinds = PointKindsFromEnvironment(sampled ? options.samplePointKinds : "all");
+  auto sweep = [&](ExplorerRun& run, const std::vector<std::size_t>& taken, std::size_t action,
+                   const FolderSnapshot& snapshot,
+                   const std::function<std::vector<PointPlan>(std::vector<PointPlan>)>& choose) {
+    if (kinds.empty() || report.failures.size() >= options.stopAfterFailures || !run.HasPoints(action)) return;
+    const bool interleave = kinds.contains(PointKind::Interleave) && !run.Interleaved(action).empty();
+    const std::optional<StepPoints> points = CountPoints(run, action, interleave);
+    snapshot.Restore();
+    if (!points || points->count == 0) return;
+    bool noStart = false;
+    for (const PointPlan& plan : choose(EveryPlan(run, action, *points, kinds))) {
+      if (plan.kind == PointKind::End && noStart) continue;
+      ++report.points;
+      const std::string wrong = TakeAtPoint(run, action, plan, snapshot, actions, &noStart);
+      if (wrong.empty()) continue;
+      SequenceResult failed;
+      failed.failing = taken;
+      failed.failing.push_back(action);
+      failed.point = DescribePoint(plan, actions);
+      failed.failure = "at step " + std::to_string(failed.failing.size()) + ", " + wrong;
+      report.failures.push_back(FailureText(actions, failed));
+      return;
+    }
+  };
+  auto every = [](std::vector<PointPlan> plans) { return plans; };
   if (const std::string names = UnreplayableNames(actions); !names.empty()) {
     report.mode = "none";
     report.failures.push_back("the sequences would not replay: " + names);
@@ -493,6 +536,12 @@ ExploreReport Explore(const std::vector<std::string>& actions,
   const std::string replay = EnvOr("LUMETRA_EXPLORE_REPLAY", "");
   if (!replay.empty()) {
     report.mode = "replay";
+    const std::string pointText = EnvOr("LUMETRA_EXPLORE_POINT", "");
+    const std::optional<PointPlan> point = ParsePoint(pointText, actions);
+    if (!pointText.empty() && !point) {
+      report.failures.push_back("replay: no point is named \"" + pointText + "\"");
+      return finish();
+    }
     // One sequence a line, each on a fresh world, all in this process: what one world leaves behind for the
     // next shows as it does in the full run.
     std::istringstream lines(replay);
@@ -509,9 +558,17 @@ ExploreReport Explore(const std::vector<std::string>& actions,
                                  return std::vector<std::size_t>{(*sequence)[position]};
                                },
                                [](std::size_t, const std::vector<std::size_t>&, ExplorerRun&) { return std::size_t(0); },
-                               0, nullptr, {}};
+                               0, nullptr, {}, false, {}};
+      StepPolicy atPoint = exactly;
+      if (point)
+        atPoint.points = [&](ExplorerRun& run, const std::vector<std::size_t>& taken, std::size_t action,
+                             const FolderSnapshot& snapshot) {
+          sweep(run, taken, action, snapshot, [&](const std::vector<PointPlan>&) {
+            return std::vector<PointPlan>{*point};
+          });
+        };
       ++report.worlds;
-      const SequenceResult result = RunSequence(alphabet, makeRun, exactly, report.pruned);
+      const SequenceResult result = RunSequence(alphabet, makeRun, atPoint, report.pruned);
       record(result, true);
       if (result.failure.empty() && result.taken.size() < sequence->size())
         report.failures.push_back("replay of \"" + Trim(line) + "\": step " + std::to_string(result.taken.size() + 1) +
@@ -546,7 +603,9 @@ ExploreReport Explore(const std::vector<std::string>& actions,
           shard.ProbeEndsBefore(depth),
           &fork,
           [&](const SequenceResult& leaf) { record(leaf, shard.Counts(depth, leaf)); },
-          true};
+          true,
+          [&](ExplorerRun& run, const std::vector<std::size_t>& taken, std::size_t action,
+              const FolderSnapshot& snapshot) { sweep(run, taken, action, snapshot, every); }};
       ++report.worlds;
       SequenceResult result = RunSequence(alphabet, makeRun, walk, report.pruned);
       if (result.failure.empty() && result.taken.size() < prefix.size()) {
@@ -594,7 +653,18 @@ ExploreReport Explore(const std::vector<std::string>& actions,
                                                 (position + 1 == size.length ? 1.0 : ends.Weight(action)));
                             return std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random);
                           },
-                          0, nullptr, {}};
+                          0, nullptr, {}, false,
+                          [&]() -> PointsOfLastStep {
+                            if (kinds.empty()) return nullptr;  // spares the last step's snapshot
+                            return [&](ExplorerRun& run, const std::vector<std::size_t>& taken, std::size_t action,
+                                       const FolderSnapshot& snapshot) {
+                              sweep(run, taken, action, snapshot, [&](std::vector<PointPlan> plans) {
+                                std::shuffle(plans.begin(), plans.end(), random);
+                                plans.resize(std::min(plans.size(), options.samplePoints));
+                                return plans;
+                              });
+                            };
+                          }()};
     for (std::size_t n = 0; n < size.sequences && alphabet > 0 && report.failures.size() < options.stopAfterFailures;
          ++n) {
       ++report.worlds;

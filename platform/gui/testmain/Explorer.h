@@ -17,6 +17,11 @@
 //   LUMETRA_EXPLORE_FORK=0            the full run makes a world for every road (see ExplorerRun::Folders)
 //   LUMETRA_EXPLORE_CHILD_SECONDS=N   how long a child process may take for a last step (60); the run goes on
 //                                    without child processes after one that does not answer
+//   LUMETRA_EXPLORE_POINTS=kinds      the points inside a road's last step walked (PointSweep.h): fail, end,
+//                                    interleave, all (the full run's default) or none, several with commas; the
+//                                    full run takes every point of every last step, the sample a few of each
+//                                    sequence's (ExploreOptions::samplePointKinds by default)
+//   LUMETRA_EXPLORE_POINT=fail:7      with a replay: its last step taken at that point, as a failure printed it
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +41,13 @@ struct ExploreOptions {
   std::size_t sampleMaxLength = 5;  // ...each of this many actions (fewer only where no action is possible; an
                                     // action seen to end roads is drawn the less before the last step)
   std::uint32_t seed = 20261216;
+  // The sample's points: this many, drawn among every point of each sequence's last step (PointSweep.h), of these
+  // kinds unless LUMETRA_EXPLORE_POINTS names others. None by default yet: the sweep still meets faults of the
+  // programs (a temporary a kill left during a replacement stays after the start; a physician's deletion whose sync
+  // fails says nothing; a package press failing late changes the package without a word), and each point of a
+  // sample costs a forked step and a check.
+  std::size_t samplePoints = 1;
+  std::string samplePointKinds = "none";
   std::size_t stopAfterFailures = 3;  // a fault usually fails many sequences: a few replays tell it
   // A sample that only narrows another test's alphabet, to draw more often where a fault would hide: that test's
   // full run walks every road of it, so this one's takes none.
@@ -79,6 +91,25 @@ class ExplorerRun {
   // of a road once per action, each in a child process that shares the world as it stands, the folders put back
   // after each: the prefix is made once for all of them (LUMETRA_EXPLORE_FORK=0 turns that off). None by default.
   virtual std::vector<std::filesystem::path> Folders() { return {}; }
+
+  // ---- The points inside a step (PointSweep.h), walked where the world names its Folders.
+  // Whether the points inside `action` are the programs' to meet: not where the world itself plays another
+  // program or the user's hand (a file removed, a kill of its own). True by default.
+  virtual bool HasPoints(std::size_t /*action*/) { return true; }
+  // How many messages the user has been shown so far: a step that wrote nothing must say why. Nothing where the
+  // world keeps no count (then that is not checked).
+  virtual std::optional<std::size_t> Told() { return std::nullopt; }
+  // The action that writes again what `action` was to write (its save, say), taken after a point of `action`
+  // failed: the model after both must hold then, so what was typed stayed in the window. None by default.
+  virtual std::optional<std::size_t> NextSave(std::size_t /*action*/) { return std::nullopt; }
+  // The programs started again after they ended at a point (as a kill ends them): their start finishes or undoes
+  // what was under way. "Not possible" by default: the world's ending points are not walked.
+  virtual StepOutcome StartAgain() { return StepOutcome::NotApplicable; }
+  // The other window's actions taken at a point of `action` (none by default: no interleaving).
+  virtual std::vector<std::size_t> Interleaved(std::size_t /*action*/) { return {}; }
+  // Whether the other window may act at the point reached now: not where it would only wait for what the step
+  // holds (a transaction of the database). True by default.
+  virtual bool MayInterleave() { return true; }
 };
 
 // What a world's model says of the files under one of its folders, for a check that compares every file there
@@ -125,6 +156,7 @@ struct ExploreReport {
   std::size_t worlds = 0;              // worlds made: one per sequence, or per prefix when last steps fork
   std::size_t steps = 0;               // actions taken in all
   std::size_t pruned = 0;              // steps answered "not possible" (another action was taken instead)
+  std::size_t points = 0;              // steps taken at a point inside them (PointSweep.h)
   std::map<std::size_t, std::size_t> lengths;  // sequences run, by their length
   std::string roadEnds;  // the sample: the actions after which nothing was possible, drawn less since
   bool walkedElsewhere = false;  // a full run of a sample-only explorer: it took no road of its own

@@ -172,9 +172,7 @@ void WaitForOtherThreadsToRest() {
 
 // In the child: the step, the check and any test assertion that failed meanwhile, as one answer.
 std::string ChildAnswer(ExplorerRun& run, std::size_t action) {
-  const ::testing::TestResult* result = nullptr;
-  if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) result = info->result();
-  const int before = result ? result->total_part_count() : 0;
+  const int before = TestPartsSoFar();
   std::string answer;
   try {
     const bool possible = run.Step(action) == StepOutcome::Done;
@@ -186,14 +184,26 @@ std::string ChildAnswer(ExplorerRun& run, std::size_t action) {
   } catch (...) {
     answer = "Dthrown: an unknown exception";
   }
-  for (int i = before; result && i < result->total_part_count(); ++i)
-    if (result->GetTestPartResult(i).failed()) answer += std::string("; ") + result->GetTestPartResult(i).message();
-  return answer;
+  return answer + FailedAssertionsSince(before);
 }
 
 }  // namespace
 
-std::optional<ForkedOutcome> TakeStepInChild(ExplorerRun& run, std::size_t action, int timeoutSeconds) {
+std::string FailedAssertionsSince(int before) {
+  std::string failed;
+  const ::testing::TestResult* result = nullptr;
+  if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) result = info->result();
+  for (int i = before; result && i < result->total_part_count(); ++i)
+    if (result->GetTestPartResult(i).failed()) failed += std::string("; ") + result->GetTestPartResult(i).message();
+  return failed;
+}
+
+int TestPartsSoFar() {
+  if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) return info->result()->total_part_count();
+  return 0;
+}
+
+std::optional<ChildEnd> RunInChild(const std::function<std::string()>& body, int timeoutSeconds) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return std::nullopt;
   std::cout.flush();
@@ -212,7 +222,7 @@ std::optional<ForkedOutcome> TakeStepInChild(ExplorerRun& run, std::size_t actio
   }
   if (child == 0) {
     ::close(pipeEnds[0]);
-    const std::string answer = ChildAnswer(run, action);
+    const std::string answer = body();
     for (std::size_t written = 0; written < answer.size();) {
       const ssize_t n = ::write(pipeEnds[1], answer.data() + written, answer.size() - written);
       if (n <= 0) break;
@@ -221,7 +231,7 @@ std::optional<ForkedOutcome> TakeStepInChild(ExplorerRun& run, std::size_t actio
     ::_exit(0);  // no destructor runs: the parent's world goes on
   }
   ::close(pipeEnds[1]);
-  std::string answer;
+  ChildEnd end;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
   bool timedOut = false;
   for (;;) {
@@ -235,20 +245,25 @@ std::optional<ForkedOutcome> TakeStepInChild(ExplorerRun& run, std::size_t actio
     char buffer[4096];
     const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
     if (n <= 0) break;
-    answer.append(buffer, std::size_t(n));
+    end.answer.append(buffer, std::size_t(n));
   }
   ::close(pipeEnds[0]);
   if (timedOut) ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);
   if (timedOut) return std::nullopt;
-  if (answer.empty()) {
-    const std::string how = WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
-                                                : "status " + std::to_string(WEXITSTATUS(status));
-    return ForkedOutcome{true, "the step ended the process (" + how + ")"};
-  }
-  if (answer == "N") return ForkedOutcome{false, {}};
-  return ForkedOutcome{true, answer.substr(1)};
+  end.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  end.how = WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                : "status " + std::to_string(WEXITSTATUS(status));
+  return end;
+}
+
+std::optional<ForkedOutcome> TakeStepInChild(ExplorerRun& run, std::size_t action, int timeoutSeconds) {
+  const std::optional<ChildEnd> end = RunInChild([&] { return ChildAnswer(run, action); }, timeoutSeconds);
+  if (!end) return std::nullopt;
+  if (end->answer.empty()) return ForkedOutcome{true, "the step ended the process (" + end->how + ")"};
+  if (end->answer == "N") return ForkedOutcome{false, {}};
+  return ForkedOutcome{true, end->answer.substr(1)};
 }
 
 }  // namespace platform::testing

@@ -4,6 +4,7 @@
 // next action starts from the same world.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,6 +27,7 @@ class FolderSnapshot {
   FolderSnapshot(const FolderSnapshot&) = delete;
   FolderSnapshot& operator=(const FolderSnapshot&) = delete;
   void Restore() const;
+  const std::vector<std::filesystem::path>& Folders() const { return m_folders; }
 
  private:
   struct Entry {
@@ -52,5 +54,18 @@ struct ForkedOutcome {
   std::string failure;
 };
 std::optional<ForkedOutcome> TakeStepInChild(ExplorerRun& run, std::size_t action, int timeoutSeconds);
+
+// How a child process ended: what it answered ("" when it ended without answering) and how it ended.
+struct ChildEnd {
+  std::string answer;
+  int exitStatus = -1;  // -1 when a signal ended it
+  std::string how;      // "status 0", "signal 9"
+};
+// Runs `body` in a child process that shares this process's state as it stands, and ends it there; what `body`
+// returned is its answer. Nothing when the child did not answer in time (it is killed).
+std::optional<ChildEnd> RunInChild(const std::function<std::string()>& body, int timeoutSeconds);
+// The current test's assertions that failed since it had `before` parts (TestPartsSoFar), each after "; ".
+int TestPartsSoFar();
+std::string FailedAssertionsSince(int before);
 
 }  // namespace platform::testing

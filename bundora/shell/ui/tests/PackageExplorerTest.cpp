@@ -107,6 +107,7 @@ class UserAnswers : public platform::Prompter {
   ~UserAnswers() override { platform::SetPrompter(previous_); }
   platform::PromptAnswer Ask(const platform::PromptRequest& request) override {
     std::lock_guard<std::mutex> lock(mutex_);
+    ++asked;
     texts_.push_back(request.text);
     if (request.text.find("include the 'Followup'") != std::string::npos)
       return followUps ? platform::PromptAnswer::Yes : platform::PromptAnswer::No;
@@ -121,6 +122,7 @@ class UserAnswers : public platform::Prompter {
   }
   bool followUps = false;
   bool more = true;
+  std::size_t asked = 0;  // every question and message so far
 
  private:
   std::mutex mutex_;
@@ -253,6 +255,17 @@ class PackageWorld : public platform::testing::ExplorerRun {
 
   // Every file the world writes: the patients' copy, the package folders, the viewer's and the scratch folder.
   std::vector<fs::path> Folders() override { return {tmp_.Path()}; }
+
+  // ---- The points inside a step (platform/gui/testmain/PointSweep.h): every message shown counts as telling;
+  // at a point of one window's press the other window presses, or patient 2 is deleted while his package is made.
+  std::optional<std::size_t> Told() override { return answers_.asked; }
+  std::vector<std::size_t> Interleaved(std::size_t action) override {
+    static const std::set<std::size_t> firstWindow = {0, 1, 13, 16}, ofPatient2 = {1, 3, 16, 20};
+    if (action > 3 && action != 13 && action != 16 && action != 20) return {};
+    std::vector<std::size_t> others = {firstWindow.contains(action) ? std::size_t(3) : std::size_t(0)};
+    if (ofPatient2.contains(action)) others.push_back(8);
+    return others;
+  }
 
   std::string Check() override {
     std::string found = std::exchange(fault_, {});
