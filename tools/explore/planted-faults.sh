@@ -59,7 +59,11 @@ a169-3: a patient deleted after Sym_Rec leaves the earlier visit'"'"'s symptoms 
 a169-4: a damaged case file is written anew without a word@suite/cases/CaseStore.cpp@/if (result.damage) hooks.prompt(\*result.damage);/d@lumetra_hosts_case_tests@CaseSessionExplorer.*
 a169-5: the table'"'"'s Combine and Cross marks stay with their rows as the symptoms move@suite/repertorisation/RepWorkingSet.cpp@s/if (auto m = lists_.symptomMarks.find(p);/if (auto m = lists_.symptomMarks.find(q);/@lumetra_hosts_case_tests@CaseSessionExplorer.*
 pk2: a print to a file writes over a file the programs read@platform/gui/PrintDialogRunner.cpp@s/return !toFile || !RefusedAsOwnFile(PathFromQString(printer.outputFileName()));/return true;/@bundora_package_explorer@PackageExplorer.*
-pk3: a package build puts its restorer into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPackRestorerName/destination \/ kPackRestorerName/@bundora_package_explorer@PackageExplorer.*'
+pk3: a package build puts its restorer into whatever is at its destination'"'"'s name by then@suite/patients/CasePackage.cpp@s/held.Path() \/ kPackRestorerName/destination \/ kPackRestorerName/@bundora_package_explorer@PackageExplorer.*
+a178-1: Exit goes on after a save that failed, and the symptoms are lost@suite/cases/CasePrompts.cpp@/kEndAndLoseSymptoms, {}, PromptButtons::YesNo/{n;s/return false;/return true;/}@lumetra_hosts_case_tests@CaseSessionExplorer.*
+a178-2: an end signal keeps nothing of a change it could not save@suite/cases/CasePrompts.cpp@s/if (rc.HasCaseFile() \&\& hooks.keepUnsaved \&\& !hooks.keepUnsaved() \&\& hooks.prompt)/if (false)/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+a178-3: a save of an earlier visit that meets the file damaged does not write today back@suite/cases/CaseStore.cpp@s/WithTodayWrittenBack(rc, WholeRsyFile(old))/WholeRsyFile(old)/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+a178-4: a record lost to a damaged file is taken for a deletion made elsewhere@suite/cases/CaseStore.cpp@s/if (HasText(block.symptoms, text) || !IsMarked(block.deletionMarks, text)) continue;/if (HasText(block.symptoms, text)) continue;/@lumetra_hosts_case_tests@CaseSessionExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"
