@@ -439,8 +439,9 @@ bool CMainFrame::event(QEvent* event) {
 }
 
 void CMainFrame::RepaintViews() {
+  // A view paints itself apart from its frame: each widget inside the windows is asked.
   for (QMdiSubWindow* window : m_mdiArea->subWindowList())
-    if (window->widget()) window->widget()->update();
+    for (QWidget* widget : window->findChildren<QWidget*>()) widget->update();
 }
 
 // ---- Closing

@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QTest>
 
 #include "lumetra/hosts/ui/tests/cases/CaseWorld.h"
 #include "lumetra/shell/ui/LumetraBookHost.h"
@@ -388,7 +389,7 @@ TEST(VisitStep, TheBookViewCountsWhatForwardingSelectedBeforeCancel) {
   CaseWorld world;
   Steps(world, {A::kSelect, A::kRecordBook});
   world.Frame().show();
-  platform::testing::Settle();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&world.Frame()));
   ASSERT_EQ(PaintedHeading(world).count, 1);
   DialogScript script;
   script.handlers["suite::CSymptomForwardingDlg"] = [](QDialog& d) {
@@ -404,10 +405,10 @@ TEST(VisitStep, TheBookViewCountsWhatForwardingSelectedBeforeCancel) {
   world.Frame().ExecuteCommand(cmd::kSymptomForwarding);
   const int recorded = int(world.App().Session().Case().RecordedCount());
   ASSERT_GT(recorded, 1);
-  platform::testing::Settle();
   auto* book = dynamic_cast<CKestromView*>(world.App().Workspace().Views().Find(kKestromView));
   ASSERT_NE(book, nullptr);
-  EXPECT_EQ(book->RecordedCountShown(), recorded) << "painted again, without being asked to";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return book->RecordedCountShown() == recorded; }, 2000))
+      << "painted again, without being asked to: " << book->RecordedCountShown() << " of " << recorded;
 }
 
 // The book view's heading at 1280 pixels: the visit date stays whole and left of "Total No. of Drugs:"; a name too
