@@ -54,6 +54,16 @@ class CaseStoreTest : public ::testing::Test {
     rc.SetCasePath(PathOf("1001"));
   }
   fs::path PathOf(const std::string& regno) const { return tmp / "Patdata" / (regno + ".rsy"); }
+  // This case and `other`, a second window's, both load today's visit of case 1001, of `count` symptoms.
+  void OpenTodayInTwoWindows(RecordedCase& other, std::size_t count) {
+    other.today = rc.today;
+    other.SetCasePath(PathOf("1001"));
+    for (RecordedCase* window : {&rc, &other}) {
+      window->loadTodayDirect = true;
+      ASSERT_TRUE(LoadVisitList(*window).ok);
+      ASSERT_EQ(window->RecordedCount(), count);
+    }
+  }
 
   platform::TempDir tmp;
   platform::ScriptedPrompter prompter;
@@ -476,13 +486,7 @@ TEST_F(CaseStoreTest, TwoWindowsOnTodaysVisitKeepEachOthersSymptoms) {
   const std::string anxiety = Record('M', 1, Remedy('3', 2), 2, "2 Anxiety");
   WriteAll(PathOf("1001"), kHeader + Block(14, 3, 2025, anxiety));
   RecordedCase other;
-  other.today = rc.today;
-  other.SetCasePath(PathOf("1001"));
-  for (RecordedCase* window : {&rc, &other}) {
-    window->loadTodayDirect = true;
-    ASSERT_TRUE(LoadVisitList(*window).ok);
-    ASSERT_EQ(window->RecordedCount(), 1u);
-  }
+  ASSERT_NO_FATAL_FAILURE(OpenTodayInTwoWindows(other, 1));
   RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
   ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   RecordSymptom(other, Symptom('G', 3, Remedy('2', 8), "2 Heat"));
@@ -512,13 +516,7 @@ TEST_F(CaseStoreTest, ARecordLostToDamageIsNoDeletionWhileADeletionLeavesAMark) 
   const std::string whole = kHeader + Block(14, 3, 2025, anxiety + grief);
   WriteAll(PathOf("1001"), whole);
   RecordedCase other;
-  other.today = rc.today;
-  other.SetCasePath(PathOf("1001"));
-  for (RecordedCase* window : {&rc, &other}) {
-    window->loadTodayDirect = true;
-    ASSERT_TRUE(LoadVisitList(*window).ok);
-    ASSERT_EQ(window->RecordedCount(), 2u);
-  }
+  ASSERT_NO_FATAL_FAILURE(OpenTodayInTwoWindows(other, 2));
   WriteAll(PathOf("1001"), whole.substr(0, whole.size() - 5));  // Grief's record cut
 
   auto texts = [](const RecordedCase& c) {
